@@ -1,0 +1,29 @@
+#pragma once
+// The data file format: UTF-8 JSON, deterministic (same data, same bytes).
+//
+//   {"format":"PARVEN-CALC","version":1,"file":"DmNClc.df990","taxYear":2024,
+//    "clientType":"N","clientName":"...",
+//    "records":[
+//      {"tag":"NGENSCRN$","fields":{"1":"Acme","4":"12-3456789"}},
+//      {"tag":"AssetSales$","table":{"columns":["Desc","AssetType",...],
+//                                    "rows":[["Truck","","","01/02/20"],[]]}},
+//      {"tag":"PSAEXEMPTPURPOSE$","table":{"columns":[...,"soExplain"],
+//                                    "rows":[["Food bank",...,{"columns":["Line"],"rows":[["..."]]}]]}},
+//      {"header":"Dm2439.io2439","fields":{...}},       (a remote record without a tag)
+//      {"block":"Dm3800.hb3800","records":[...]}],       (another module's block)
+//    "checksum":"<sha-256 of every byte before the checksum member>"}
+//
+// Only non-empty values are written; a record with nothing in it is left out.
+// Records, positions and columns this build does not know are carried through.
+
+#include "host/runtime/calc/CalcItem.h"
+
+class QDateTime;
+
+void LoadCalcFile(TCalcFile& file, const QString& path);
+void SaveCalcFile(TCalcFile& file, const QString& path);
+
+// A record's content without its key, as the file holds it. Remote records
+// keep it while their owner is not loaded.
+QJsonObject WriteHeaderPayload(TCalcHeader& header);
+void ReadHeaderPayload(TCalcHeader& header, const QJsonObject& payload);

@@ -1,0 +1,418 @@
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcFileFormat.h"
+#include "host/runtime/calc/TestModules_fixture.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QJsonObject Parse(const QString& path) { return QJsonDocument::fromJson(ReadAll(path)).object(); }
+
+// Writes a document as the program would, checksum last over every byte
+// before it, so a test can hand-craft what a newer build might have written.
+void WriteSigned(const QString& path, QJsonObject root)
+{
+    root.remove(QStringLiteral("checksum"));
+    QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    bytes.chop(1);  // the closing brace
+    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    WriteAll(path, bytes + ",\"checksum\":\"" + sum + "\"}");
+}
+
+QJsonObject RecordOf(const QJsonObject& root, const QString& tag)
+{
+    for (const QJsonValue& v : root.value(QStringLiteral("records")).toArray())
+        if (v.toObject().value(QStringLiteral("tag")).toString() == tag)
+            return v.toObject();
+    return {};
+}
+
+QString TableValue(const QJsonObject& record, int row, const QString& column)
+{
+    const QJsonObject table = record.value(QStringLiteral("table")).toObject();
+    const qsizetype c = table.value(QStringLiteral("columns")).toArray().toVariantList().indexOf(column);
+    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+    if (c < 0 || row >= rows.size())
+        return QStringLiteral("<missing>");
+    return rows[row].toArray().at(c).toString();
+}
+
+const QString kOdd = QStringLiteral("Caf\u00e9 \"Les Amis\" & <Co>\nline 2");
+
+class CalcFiles : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const char* name) const { return Dir.filePath(QString::fromUtf8(name)); }
+
+    // Values in every kind of record the 990 file holds.
+    static void Fill(TFixtureExempt& m)
+    {
+        TDmFixtureNClc& n = m.NClc;
+        n.CalcLayer->SetClientType(QStringLiteral("N"));
+        n.CalcLayer->SetClientName(QStringLiteral("ACMEFOUN"));
+        n.ceGenName->SetText(kOdd);
+        n.ioGen->Field(37)->SetText(QStringLiteral("retired but kept"));
+        n.ceGenOfficerForZip->SetText(QStringLiteral("SW1A 1AA"));
+        n.ioPg1Old->Field(3)->SetText(QStringLiteral("old position 3"));
+        n.ceSumC3FRExpenseOvr->SetAmount(-4200);
+        n.cePg1Total->SetAmount(99);  // calculated only: never stored
+        n.ceHasReturn->SetBoolean(true);
+
+        TCalcSchedule* sales = n.soAssetSales;
+        for (int r = 0; r < 3; ++r)
+            sales->AddRow();
+        sales->GetSchItem(0, u"Desc")->SetText(QStringLiteral("Truck"));
+        sales->GetSchItem(0, u"Price")->SetAmount(9000000000LL);
+        sales->GetSchItem(2, u"ExclCode")->SetText(QStringLiteral("14"));  // row 1 stays empty
+
+        TCalcSchedule* psa = n.sopsaExemptPurpose;
+        psa->AddRow();
+        psa->GetSchItem(0, u"Description")->SetText(QStringLiteral("Food bank"));
+        TCalcSchedule* lines = psa->GetEmbSch(0, 0);
+        lines->GetSchItem(lines->AddRow(), u"Line")->SetText(QStringLiteral("Served 10,000 meals"));
+        lines->GetSchItem(lines->AddRow(), u"Line")->SetText(kOdd);
+
+        n.soEmpComp->AddRow();
+        n.soEmpComp->GetSchItem(0, u"Name")->SetText(QStringLiteral("Pat Doe"));
+        TCalcSchedule* j = n.soEmpComp->GetEmbSch(0, 0);
+        j->GetSchItem(j->AddRow(), u"BaseOrg")->SetAmount(185000);
+
+        for (int r = 0; r < 4; ++r)
+            n.soFuncExp->GetSchItem(n.soFuncExp->AddRow(), u"Total")->SetAmount(1000 * (r + 1));
+
+        TCalcSchedule* affil = m.SchC.soSchCAffil;
+        affil->GetSchItem(affil->AddRow(), u"Name")->SetText(QStringLiteral("Acme Action Fund"));
+        affil->GetSchItem(0, u"FEIN")->SetText(QStringLiteral("98-7654321"));
+
+        m.F2439.ce2439Amount1->SetAmount(1200);
+        m.F2439.io2439Misc->Field(2)->SetText(QStringLiteral("Boston, MA"));
+        m.F3800.ce3800Line1->SetAmount(310);
+        m.F3800.so3800Sch->GetSchItem(m.F3800.so3800Sch->AddRow(), u"Credit")->SetText(QStringLiteral("8941"));
+        n.ceBill->SetText(QStringLiteral("2"));
+    }
+
+    static void ExpectFilled(TFixtureExempt& m)
+    {
+        TDmFixtureNClc& n = m.NClc;
+        EXPECT_EQ(n.CalcLayer->ClientType(), QStringLiteral("N"));
+        EXPECT_EQ(n.CalcLayer->ClientName(), QStringLiteral("ACMEFOUN"));
+        EXPECT_EQ(n.ceGenName->AsText(), kOdd);
+        EXPECT_EQ(n.ioGen->Field(37)->AsText(), QStringLiteral("retired but kept"));
+        EXPECT_EQ(n.ceGenOfficerForZip->AsText(), QStringLiteral("SW1A 1AA"));
+        EXPECT_EQ(n.ioPg1Old->Field(3)->AsText(), QStringLiteral("old position 3"));
+        EXPECT_EQ(n.ceSumC3FRExpenseOvr->AsAmount(), -4200);
+        EXPECT_EQ(n.cePg1Total->AsText(), QString());
+        EXPECT_EQ(n.ceHasReturn->AsText(), QString());
+
+        ASSERT_EQ(n.soAssetSales->RowCount(), 3);
+        EXPECT_EQ(n.soAssetSales->GetSchItem(0, u"Price")->AsAmount(), 9000000000LL);
+        EXPECT_TRUE(n.soAssetSales->EmptyRecord(1));
+        EXPECT_EQ(n.soAssetSales->GetSchItem(2, u"ExclCode")->AsText(), QStringLiteral("14"));
+
+        ASSERT_EQ(n.sopsaExemptPurpose->RowCount(), 1);
+        TCalcSchedule* lines = n.sopsaExemptPurpose->GetEmbSch(0, 0);
+        ASSERT_EQ(lines->RowCount(), 2);
+        EXPECT_EQ(lines->GetSchItem(1, u"Line")->AsText(), kOdd);
+        EXPECT_EQ(n.soEmpComp->GetEmbSch(0, 0)->GetSchItem(0, u"BaseOrg")->AsAmount(), 185000);
+        ASSERT_EQ(n.soFuncExp->RowCount(), 4);
+        EXPECT_EQ(n.soFuncExp->GetSchItem(3, u"Total")->AsAmount(), 4000);
+
+        ASSERT_EQ(m.SchC.soSchCAffil->RowCount(), 1);
+        EXPECT_EQ(m.SchC.soSchCAffil->GetSchItem(0, u"FEIN")->AsText(), QStringLiteral("98-7654321"));
+        EXPECT_EQ(m.F2439.ce2439Amount1->AsAmount(), 1200);
+        EXPECT_EQ(m.F2439.io2439Misc->Field(2)->AsText(), QStringLiteral("Boston, MA"));
+        EXPECT_EQ(m.F3800.ce3800Line1->AsAmount(), 310);
+        EXPECT_EQ(m.F3800.so3800Sch->GetSchItem(0, u"Credit")->AsText(), QStringLiteral("8941"));
+        EXPECT_EQ(n.ceBill->AsText(), QStringLiteral("2"));
+    }
+
+    static void ExpectEmpty(TFixtureExempt& m)
+    {
+        EXPECT_EQ(m.NClc.ceGenName->AsText(), QString());
+        EXPECT_EQ(m.NClc.soAssetSales->RowCount(), 0);
+        EXPECT_EQ(m.NClc.sopsaExemptPurpose->RowCount(), 0);
+        EXPECT_EQ(m.SchC.soSchCAffil->RowCount(), 0);
+        EXPECT_EQ(m.F2439.ce2439Amount1->AsText(), QString());
+        EXPECT_EQ(m.F3800.ce3800Line1->AsText(), QString());
+        EXPECT_FALSE(m.NClc.df990->Modified());
+    }
+};
+
+TEST_F(CalcFiles, EveryKindOfRecordRoundTrips)
+{
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.df990->SetEncryptionType(2024, true);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("ACMEFOUN24N"));
+    EXPECT_FALSE(m.NClc.df990->Modified());
+
+    // Remote records sit under this file's tags, untagged ones by owner.
+    const QJsonObject root = Parse(Path("ACMEFOUN24N"));
+    EXPECT_FALSE(RecordOf(root, QStringLiteral("SCHCAFFIL$")).isEmpty());
+    EXPECT_TRUE(RecordOf(root, QStringLiteral("AFFILIATES$")).isEmpty());
+    EXPECT_EQ(RecordOf(root, QStringLiteral("NGENSCRN$")).value(QStringLiteral("fields")).toObject().value(QStringLiteral("37")).toString(),
+              QStringLiteral("retired but kept"));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("ACMEFOUN24N"))).contains(QStringLiteral("\"header\":\"Dm2439.io2439Misc\"")));
+    EXPECT_EQ(root.value(QStringLiteral("taxYear")).toInt(), 2024);
+
+    m.NClc.CalcLayer->ClearCalcElements();
+    ExpectEmpty(m);
+    m.NClc.df990->SetEncryptionType(2024, false);
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("ACMEFOUN24N"));
+    ExpectFilled(m);
+    EXPECT_FALSE(m.NClc.df990->Modified());
+    EXPECT_EQ(m.NClc.df990->FileTaxYear(), 2024);
+    EXPECT_GT(m.NClc.df990->GetDOSTimeStamp(), 0);
+
+    // Same data, same bytes.
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("again"));
+    EXPECT_EQ(ReadAll(Path("ACMEFOUN24N")), ReadAll(Path("again")));
+}
+
+TEST_F(CalcFiles, EveryKindOfRecordRoundTripsThroughTheClientArchive)
+{
+    TFixtureExempt m;
+    Fill(m);
+    const QString loose = Path("ACMEFOUN24N");
+    m.NClc.df990->SetEncryptionType(2024, true);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, loose);
+
+    TClientZipFile zip;
+    zip.SetFilename(Path("ACMEFOUN24Z"));
+    zip.ClearFilesToProcess();
+    zip.AddFileToProcess(loose);
+    zip.Zip();
+    ASSERT_TRUE(QFile::remove(loose));
+    m.NClc.CalcLayer->ClearCalcElements();
+
+    QDir().mkpath(Path("work"));
+    zip.ClearFilesToProcess();
+    ASSERT_FALSE(zip.GetMatchingFiles(loose, QStringLiteral("24N")).isEmpty());
+    zip.SetPath(Path("work"));
+    ASSERT_EQ(zip.ExtractFilesInZip(), 1);
+    m.NClc.df990->SetEncryptionType(2024, false);
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("work/ACMEFOUN24N"));
+    ExpectFilled(m);
+}
+
+TEST_F(CalcFiles, WhatThisBuildDoesNotKnowIsCarriedThrough)
+{
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("newer"));
+
+    // What a newer build might add: a record, a position, a column, a block record.
+    QJsonObject root = Parse(Path("newer"));
+    QJsonArray records = root.value(QStringLiteral("records")).toArray();
+    QJsonArray edited;
+    for (QJsonValue v : records) {
+        QJsonObject r = v.toObject();
+        if (r.value(QStringLiteral("tag")) == QStringLiteral("NGENSCRN$")) {
+            QJsonObject f = r.value(QStringLiteral("fields")).toObject();
+            f.insert(QStringLiteral("60"), QStringLiteral("position of next year"));
+            r.insert(QStringLiteral("fields"), f);
+        }
+        if (r.value(QStringLiteral("tag")) == QStringLiteral("AssetSales$")) {
+            QJsonObject table = r.value(QStringLiteral("table")).toObject();
+            QJsonArray columns = table.value(QStringLiteral("columns")).toArray();
+            columns.append(QStringLiteral("NewCol"));
+            QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+            QJsonArray row = rows[0].toArray();
+            while (row.size() < columns.size() - 1)
+                row.append(QString());
+            row.append(QStringLiteral("new column value"));
+            rows[0] = row;
+            table.insert(QStringLiteral("columns"), columns);
+            table.insert(QStringLiteral("rows"), rows);
+            r.insert(QStringLiteral("table"), table);
+        }
+        if (r.contains(QStringLiteral("block"))) {
+            QJsonArray inner = r.value(QStringLiteral("records")).toArray();
+            inner.append(QJsonObject{{QStringLiteral("tag"), QStringLiteral("FORM3800NEW$")},
+                                     {QStringLiteral("fields"), QJsonObject{{QStringLiteral("1"), QStringLiteral("b")}}}});
+            r.insert(QStringLiteral("records"), inner);
+        }
+        edited.append(r);
+        if (r.value(QStringLiteral("tag")) == QStringLiteral("NGENSCRN$"))
+            edited.append(QJsonObject{{QStringLiteral("tag"), QStringLiteral("FUTURE$")},
+                                      {QStringLiteral("fields"), QJsonObject{{QStringLiteral("1"), QStringLiteral("kept")}}}});
+    }
+    root.insert(QStringLiteral("records"), edited);
+    WriteSigned(Path("newer"), root);
+
+    m.NClc.CalcLayer->ClearCalcElements();
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("newer"));
+    ExpectFilled(m);
+    m.NClc.ceGenName->SetText(QStringLiteral("Changed here"));
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("older-saved"));
+
+    const QJsonObject saved = Parse(Path("older-saved"));
+    const QJsonArray out = saved.value(QStringLiteral("records")).toArray();
+    ASSERT_GE(out.size(), 2);
+    EXPECT_EQ(out[0].toObject().value(QStringLiteral("tag")).toString(), QStringLiteral("NGENSCRN$"));
+    EXPECT_EQ(out[1].toObject().value(QStringLiteral("tag")).toString(), QStringLiteral("FUTURE$"));
+    EXPECT_EQ(RecordOf(saved, QStringLiteral("NGENSCRN$")).value(QStringLiteral("fields")).toObject().value(QStringLiteral("60")).toString(),
+              QStringLiteral("position of next year"));
+    EXPECT_EQ(TableValue(RecordOf(saved, QStringLiteral("AssetSales$")), 0, QStringLiteral("NewCol")),
+              QStringLiteral("new column value"));
+    EXPECT_EQ(TableValue(RecordOf(saved, QStringLiteral("AssetSales$")), 0, QStringLiteral("Desc")), QStringLiteral("Truck"));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("older-saved"))).contains(QStringLiteral("FORM3800NEW$")));
+}
+
+TEST_F(CalcFiles, BadFilesAreRefusedByNameAndLeaveNothingHalfLoaded)
+{
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.df990->SetEncryptionType(2024, true);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("good"));
+    const QByteArray good = ReadAll(Path("good"));
+    QJsonObject root = Parse(Path("good"));
+
+    TDmFixtureDClc zaz;
+    zaz.ceKeepAMT->SetBoolean(true);
+    zaz.CalcLayer->SaveFile(zaz.dfZaz, Path("zaz"));
+
+    QJsonObject tampered = root;
+    QJsonArray recs = tampered.value(QStringLiteral("records")).toArray();
+    QJsonObject first = recs[0].toObject();
+    first.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("1"), QStringLiteral("Mallory")}});
+    recs[0] = first;
+    tampered.insert(QStringLiteral("records"), recs);
+
+    QJsonObject newer = root;
+    newer.insert(QStringLiteral("version"), 2);
+    QJsonObject laterYear = root;
+    laterYear.insert(QStringLiteral("taxYear"), 2025);
+    QJsonObject numberField = root;
+    QJsonArray recs2 = numberField.value(QStringLiteral("records")).toArray();
+    QJsonObject gen = recs2[0].toObject();
+    gen.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("1"), 5}});
+    recs2[0] = gen;
+    numberField.insert(QStringLiteral("records"), recs2);
+
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        const char* Says;
+    };
+    const std::vector<TCase> cases = {
+        {"empty", [](const QString& p) { WriteAll(p, QByteArray()); }, "is not a data file"},
+        {"truncated", [&](const QString& p) { WriteAll(p, good.left(good.size() / 2)); }, "damaged or truncated"},
+        {"pdf", [](const QString& p) { WriteAll(p, QByteArrayLiteral("%PDF-1.4\n%\xe2\xe3\n1 0 obj")); }, "not a data file"},
+        {"other json", [](const QString& p) { WriteAll(p, QByteArrayLiteral("{\"a\": 1}")); }, "not a data file"},
+        {"depreciation file", [&](const QString& p) { WriteAll(p, ReadAll(Path("zaz"))); }, "DmDClc.dfZaz"},
+        {"edited", [&](const QString& p) { WriteAll(p, QJsonDocument(tampered).toJson(QJsonDocument::Compact)); }, "checksum"},
+        {"newer version", [&](const QString& p) { WriteSigned(p, newer); }, "newer version"},
+        {"later tax year", [&](const QString& p) { WriteSigned(p, laterYear); }, "tax year 2025"},
+        {"number for text", [&](const QString& p) { WriteSigned(p, numberField); }, "does not hold text"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Path(c.Name);
+        c.Make(path);
+        Fill(m);  // the previous client's data must not survive a refused load
+        m.NClc.df990->SetEncryptionType(2024, false);
+        try {
+            m.NClc.CalcLayer->LoadFile(m.NClc.df990, path);
+            ADD_FAILURE() << "loaded";
+        } catch (const EBadDataFile& e) {
+            EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Says))) << e.Message().toStdString();
+        }
+        ExpectEmpty(m);
+        m.NClc.CalcLayer->ClearCalcElements();
+    }
+
+    EXPECT_THROW(m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("no such file")), EMissingFile);
+}
+
+TEST_F(CalcFiles, EarlierTaxYearLoadsForRollover)
+{
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.df990->SetEncryptionType(2023, true);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("prior"));
+    m.NClc.CalcLayer->ClearCalcElements();
+    m.NClc.df990->SetEncryptionType(2024, false);
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("prior"));
+    EXPECT_EQ(m.NClc.df990->FileTaxYear(), 2023);
+    ExpectFilled(m);
+}
+
+TEST_F(CalcFiles, LoadingEmptiesRecordsTheFileLacksAlsoInOtherModules)
+{
+    TFixtureExempt m;
+    m.NClc.ceGenName->SetText(QStringLiteral("Second client"));
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("sparse"));
+    Fill(m);
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("sparse"));
+    EXPECT_EQ(m.NClc.ceGenName->AsText(), QStringLiteral("Second client"));
+    EXPECT_EQ(m.SchC.soSchCAffil->RowCount(), 0);
+    EXPECT_EQ(m.F2439.ce2439Amount1->AsText(), QString());
+    EXPECT_EQ(m.F3800.so3800Sch->RowCount(), 0);
+}
+
+TEST_F(CalcFiles, AChangeInAnotherModulesRecordMarksThisFile)
+{
+    TFixtureExempt m;
+    m.SchC.soSchCAffil->AddRow();
+    EXPECT_TRUE(m.NClc.df990->Modified());
+    m.NClc.df990->SetModified(false);
+    m.F2439.ce2439Amount2->SetAmount(5);
+    EXPECT_TRUE(m.NClc.df990->Modified());
+    m.NClc.df990->SetModified(false);
+    m.F3800.ce3800Line1->SetAmount(5);
+    EXPECT_TRUE(m.NClc.df990->Modified());
+}
+
+TEST_F(CalcFiles, RecordsOfAModuleNotLoadedAreKeptAndAdoptedLater)
+{
+    {
+        TFixtureExempt m;
+        Fill(m);
+        m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("full"));
+    }
+    auto nclc = std::make_unique<TDmFixtureNClc>();
+    nclc->CalcLayer->LoadFile(nclc->df990, Path("full"));
+    EXPECT_EQ(nclc->ioSchCAffil->CurrentTarget(), nullptr);
+    nclc->ceGenName->SetText(QStringLiteral("Edited without Schedule C loaded"));
+    nclc->CalcLayer->SaveFile(nclc->df990, Path("kept"));
+    EXPECT_FALSE(RecordOf(Parse(Path("kept")), QStringLiteral("SCHCAFFIL$")).isEmpty());
+
+    std::optional<TDmFixtureSchC> schC;
+    schC.emplace();  // the owner appears and takes its rows
+    ASSERT_EQ(schC->soSchCAffil->RowCount(), 1);
+    EXPECT_EQ(schC->soSchCAffil->GetSchItem(0, u"Name")->AsText(), QStringLiteral("Acme Action Fund"));
+    schC->soSchCAffil->GetSchItem(0, u"Name")->SetText(QStringLiteral("Renamed Fund"));
+    EXPECT_TRUE(nclc->df990->Modified());
+
+    schC.reset();  // and goes away: its data stays with the file
+    nclc->CalcLayer->SaveFile(nclc->df990, Path("after"));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("after"))).contains(QStringLiteral("Renamed Fund")));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("after"))).contains(QStringLiteral("8941")));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "host/runtime/util/StrFuncs.h"
+
+#include <QStringView>
+
+namespace {
+
+// A cut must not split a character outside the BMP into its two halves.
+qsizetype CutPoint(QStringView word, qsizetype width)
+{
+    qsizetype cut = width;
+    if (cut < word.size() && word[cut - 1].isHighSurrogate() && word[cut].isLowSurrogate())
+        cut = cut > 1 ? cut - 1 : cut + 1;
+    return cut;
+}
+
+// Greedy wrap of one paragraph. Blanks inside a line stay as typed (they may
+// line up columns); the blanks where a line breaks are dropped.
+void WrapParagraph(QStringView paragraph, qsizetype width, QStringList& out)
+{
+    QString line;
+    bool hasWords = false;
+    qsizetype i = 0;
+    const qsizetype n = paragraph.size();
+    while (i < n) {
+        const qsizetype gapStart = i;
+        while (i < n && paragraph[i].isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const QStringView gap = paragraph.mid(gapStart, i - gapStart);
+        const qsizetype wordStart = i;
+        while (i < n && !paragraph[i].isSpace())
+            ++i;
+        QStringView word = paragraph.mid(wordStart, i - wordStart);
+        hasWords = true;
+
+        if (!line.isEmpty() && line.size() + gap.size() + word.size() <= width) {
+            line += gap;
+            line += word;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            out << line;
+            line.clear();
+        }
+        while (word.size() > width) {
+            const qsizetype cut = CutPoint(word, width);
+            out << word.left(cut).toString();
+            word = word.mid(cut);
+        }
+        line = word.toString();
+    }
+    if (!line.isEmpty())
+        out << line;
+    else if (!hasWords)
+        out << QString();   // a blank line between paragraphs is kept
+}
+
+QString JoinCityLine(const QString& city, const QString& region, const QString& code)
+{
+    const QString c = city.trimmed();
+    QString tail = region.trimmed();
+    const QString z = code.trimmed();
+    if (!z.isEmpty()) {
+        if (!tail.isEmpty())
+            tail += u' ';
+        tail += z;
+    }
+    if (c.isEmpty())
+        return tail;
+    if (tail.isEmpty())
+        return c;
+    return c + QStringLiteral(", ") + tail;
+}
+
+} // namespace
+
+QStringList BreakupString(const QString& text, int width)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (width <= 0)
+        return {trimmed};
+
+    QString normalized = trimmed;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(u'\r', u'\n');
+
+    QStringList lines;
+    for (QStringView paragraph : QStringView(normalized).split(u'\n'))
+        WrapParagraph(paragraph, width, lines);
+    return lines;
+}
+
+QString strLeft(const QString& text, int n)
+{
+    return n <= 0 ? QString() : text.left(n);
+}
+
+QString strRight(const QString& text, int n)
+{
+    return n <= 0 ? QString() : text.right(n);
+}
+
+QString csz(const QString& city, const QString& state, const QString& zip)
+{
+    return JoinCityLine(city, state, zip);
+}
+
+QString cpz(const QString& city, const QString& province, const QString& postalCode)
+{
+    return JoinCityLine(city, province, postalCode);
+}

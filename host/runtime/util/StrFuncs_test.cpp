@@ -1,0 +1,211 @@
+#include "host/runtime/util/StrFuncs.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace {
+
+// -------------------------------------------------------------- BreakupString
+
+struct WrapCase {
+    const char16_t* text;
+    int width;
+    std::initializer_list<const char16_t*> expected;
+};
+
+QStringList Lines(std::initializer_list<const char16_t*> lines)
+{
+    QStringList out;
+    for (const char16_t* line : lines)
+        out << QString::fromUtf16(line);
+    return out;
+}
+
+void ExpectWraps(std::initializer_list<WrapCase> cases)
+{
+    for (const WrapCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(BreakupString(text, c.width), Lines(c.expected))
+            << "'" << text.toStdString() << "' at width " << c.width;
+    }
+}
+
+TEST(BreakupString, BreaksAtBlanks)
+{
+    ExpectWraps({
+        {u"hello world", 20, {u"hello world"}},
+        {u"hello world", 11, {u"hello world"}},   // exactly fits
+        {u"hello world", 10, {u"hello", u"world"}},
+        {u"hello world", 5, {u"hello", u"world"}},
+        {u"the quick brown fox jumps", 10, {u"the quick", u"brown fox", u"jumps"}},
+        {u"a b c d e", 3, {u"a b", u"c d", u"e"}},
+    });
+}
+
+TEST(BreakupString, CutsWordsLongerThanALine)
+{
+    ExpectWraps({
+        {u"abcdefghijkl", 5, {u"abcde", u"fghij", u"kl"}},
+        {u"abcdefghij", 5, {u"abcde", u"fghij"}},
+        {u"ab abcdefghij", 5, {u"ab", u"abcde", u"fghij"}},
+        {u"abcdefg hi", 5, {u"abcde", u"fg hi"}},
+        {u"abc", 1, {u"a", u"b", u"c"}},
+    });
+}
+
+TEST(BreakupString, DropsBlanksAtBreaksAndKeepsThemInsideALine)
+{
+    ExpectWraps({
+        {u"one     two", 5, {u"one", u"two"}},
+        {u"one  two", 10, {u"one  two"}},
+        {u"   padded   ", 10, {u"padded"}},
+        {u"one \t two", 4, {u"one", u"two"}},
+    });
+}
+
+TEST(BreakupString, LineBreaksStartNewLines)
+{
+    ExpectWraps({
+        {u"one\ntwo three", 20, {u"one", u"two three"}},
+        {u"one\r\ntwo", 20, {u"one", u"two"}},
+        {u"one\rtwo", 20, {u"one", u"two"}},
+        {u"one\n\ntwo", 20, {u"one", u"", u"two"}},        // a blank line between paragraphs stays
+        {u"one\n   \ntwo", 20, {u"one", u"", u"two"}},
+        {u"\n\none\n\n", 20, {u"one"}},                     // but not around the text
+        {u"one\n   two", 20, {u"one", u"two"}},
+        {u"aaa bbb\nccc ddd", 3, {u"aaa", u"bbb", u"ccc", u"ddd"}},
+    });
+}
+
+TEST(BreakupString, BlankTextGivesNoLines)
+{
+    ExpectWraps({
+        {u"", 10, {}},
+        {u"   ", 10, {}},
+        {u" \n\t\r\n ", 10, {}},
+        {u"", 0, {}},
+        {u"  ", -1, {}},
+    });
+}
+
+TEST(BreakupString, NoWidthGivesTheTrimmedTextAsOneLine)
+{
+    ExpectWraps({
+        {u"  some text  ", 0, {u"some text"}},
+        {u"some text", -5, {u"some text"}},
+    });
+}
+
+TEST(BreakupString, NeverSplitsACharacterOutsideTheBasicPlane)
+{
+    // U+1F600 takes two UTF-16 units; a cut between them would leave broken text.
+    const QString face = QString::fromUtf16(u"\U0001F600");
+    const QString word = QStringLiteral("ab") + face + QStringLiteral("cd");
+    const QStringList lines = BreakupString(word, 3);
+    EXPECT_EQ(lines.join(QString()), word);
+    for (const QString& line : lines) {
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_FALSE(line.back().isHighSurrogate()) << "line ends in half a character";
+        EXPECT_FALSE(line.front().isLowSurrogate()) << "line starts with half a character";
+    }
+}
+
+TEST(BreakupString, KeepsEveryWordAndFitsEveryWidth)
+{
+    const QString text = QStringLiteral(
+        "Explanation of the change in accounting method: the organization moved "
+        "from cash to accrual for its unrelated business income during the year, "
+        "as shown on the attached statement.");
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (int width = 12; width <= 60; width += 7) {
+        const QStringList lines = BreakupString(text, width);
+        QStringList rejoined;
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), width) << line.toStdString();
+            EXPECT_EQ(line, line.trimmed()) << "blank at an end of '" << line.toStdString() << "'";
+            rejoined += line.split(u' ', Qt::SkipEmptyParts);
+        }
+        EXPECT_EQ(rejoined, words) << "width " << width;
+        // Greedy: the next line's first word would not have fitted.
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString next = lines[i + 1].section(u' ', 0, 0);
+            EXPECT_GT(lines[i].size() + 1 + next.size(), width) << "width " << width << " line " << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------- strLeft, strRight
+
+TEST(StrLeftRight, TakeCharactersFromEitherEnd)
+{
+    struct Case {
+        const char16_t* text;
+        int n;
+        const char16_t* left;
+        const char16_t* right;
+    };
+    const Case cases[] = {
+        {u"abcdef", 3, u"abc", u"def"},
+        {u"abcdef", 1, u"a", u"f"},
+        {u"abcdef", 6, u"abcdef", u"abcdef"},
+        {u"abcdef", 10, u"abcdef", u"abcdef"},
+        {u"abcdef", 0, u"", u""},
+        {u"abcdef", -1, u"", u""},
+        {u"", 3, u"", u""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(strLeft(text, c.n), QString::fromUtf16(c.left)) << c.n;
+        EXPECT_EQ(strRight(text, c.n), QString::fromUtf16(c.right)) << c.n;
+    }
+}
+
+// ------------------------------------------------------------------ city lines
+
+struct CityCase {
+    const char16_t* city;
+    const char16_t* region;
+    const char16_t* code;
+    const char16_t* expected;
+};
+
+TEST(Csz, PutsTogetherTheUsCityLine)
+{
+    const CityCase cases[] = {
+        {u"Springfield", u"IL", u"62701-1234", u"Springfield, IL 62701-1234"},
+        {u"  Springfield ", u" IL ", u" 62701 ", u"Springfield, IL 62701"},
+        {u"Springfield", u"IL", u"", u"Springfield, IL"},
+        {u"Springfield", u"", u"", u"Springfield"},
+        {u"Springfield", u" ", u" ", u"Springfield"},
+        {u"", u"IL", u"62701", u"IL 62701"},
+        {u"", u"IL", u"", u"IL"},
+        {u"", u"", u"62701", u"62701"},
+        {u"Springfield", u"", u"62701", u"Springfield, 62701"},
+        {u"", u"", u"", u""},
+        {u"  ", u"\t", u" ", u""},
+    };
+    for (const CityCase& c : cases)
+        EXPECT_EQ(csz(QString::fromUtf16(c.city), QString::fromUtf16(c.region), QString::fromUtf16(c.code)),
+                  QString::fromUtf16(c.expected));
+}
+
+TEST(Cpz, PutsTogetherTheForeignCityLine)
+{
+    const CityCase cases[] = {
+        {u"Toronto", u"ON", u"M5V 2T6", u"Toronto, ON M5V 2T6"},
+        {u" Toronto ", u" ON ", u" M5V 2T6 ", u"Toronto, ON M5V 2T6"},
+        {u"London", u"", u"SW1A 1AA", u"London, SW1A 1AA"},
+        {u"Bern", u"", u"", u"Bern"},
+        {u"", u"Bavaria", u"80331", u"Bavaria 80331"},
+        {u"", u"", u"", u""},
+    };
+    for (const CityCase& c : cases)
+        EXPECT_EQ(cpz(QString::fromUtf16(c.city), QString::fromUtf16(c.region), QString::fromUtf16(c.code)),
+                  QString::fromUtf16(c.expected));
+}
+
+} // namespace
