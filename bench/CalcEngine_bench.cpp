@@ -7,7 +7,6 @@
 #include "host/runtime/calc/DataModule.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -154,33 +153,3 @@ void BM_LoadAndSaveThroughArchive(benchmark::State& state)
 BENCHMARK(BM_LoadAndSaveThroughArchive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-namespace {
-void BM_TmpSaveOnly(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    TDmBenchFile dm;
-    const QString loose = dir.filePath(QStringLiteral("BENCHCLI24N"));
-    for (auto _ : state) dm.CalcLayer->SaveFile(dm.dfBench, loose);
-    state.counters["bytes"] = double(QFileInfo(loose).size());
-}
-BENCHMARK(BM_TmpSaveOnly)->Unit(benchmark::kMillisecond);
-void BM_TmpLoadOnly(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    TDmBenchFile dm;
-    const QString loose = dir.filePath(QStringLiteral("BENCHCLI24N"));
-    dm.CalcLayer->SaveFile(dm.dfBench, loose);
-    for (auto _ : state) dm.CalcLayer->LoadFile(dm.dfBench, loose);
-}
-BENCHMARK(BM_TmpLoadOnly)->Unit(benchmark::kMillisecond);
-void BM_TmpZipOnly(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    TDmBenchFile dm;
-    const QString loose = dir.filePath(QStringLiteral("BENCHCLI24N"));
-    dm.CalcLayer->SaveFile(dm.dfBench, loose);
-    TClientZipFile zip; zip.SetFilename(dir.filePath(QStringLiteral("BENCHCLI24Z")));
-    for (auto _ : state) { zip.ClearFilesToProcess(); zip.AddFileToProcess(loose); zip.Zip(); }
-}
-BENCHMARK(BM_TmpZipOnly)->Unit(benchmark::kMillisecond);
-}

@@ -483,20 +483,12 @@ void ReadHeaderPayload(TCalcHeader& header, const QJsonObject& payload)
     }
 }
 
-void LoadCalcFile(TCalcFile& file, const QString& path)
+QJsonObject ReadCalcDocument(const QString& path)
 {
     QFile in(path);
     if (!in.exists())
         throw EMissingFile(QStringLiteral("The data file %1 does not exist").arg(path));
-
-    // Nothing of the tree changes until the whole file has been read and
-    // checked, and a fault while filling it leaves its records empty: a
-    // half-loaded return must never be shown, computed or saved.
-    auto refuse = [&](const QString& why) -> EBadDataFile {
-        file.Clear(true);
-        file.SetModified(false);
-        return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why));
-    };
+    auto refuse = [&](const QString& why) { return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why)); };
     if (!in.open(QIODevice::ReadOnly))
         throw refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
     const QByteArray bytes = in.readAll();
@@ -514,22 +506,44 @@ void LoadCalcFile(TCalcFile& file, const QString& path)
         throw refuse(QStringLiteral("is not a data file of this program"));
     if (root.value(u"version").toInt(0) > kVersion)
         throw refuse(QStringLiteral("was written by a newer version of the program"));
-    const QString identity = root.value(u"file").toString();
-    if (identity.compare(FileIdentity(file), Qt::CaseInsensitive) != 0)
-        throw refuse(QStringLiteral("holds %1 data, not %2").arg(identity, FileIdentity(file)));
     // The checksum covers every byte before its own member.
     const qsizetype at = bytes.lastIndexOf(kChecksumMember);
     const QByteArray stored = root.value(u"checksum").toString().toLatin1();
     if (at < 0 || stored.isEmpty() || stored != Checksum(QByteArrayView(bytes.constData(), at)))
         throw refuse(QStringLiteral("is damaged (its checksum does not match its content)"));
+    if (!root.value(u"records").isArray())
+        throw refuse(QStringLiteral("is damaged (it holds no record list)"));
+    return root;
+}
+
+void LoadCalcFile(TCalcFile& file, const QString& path)
+{
+    // Nothing of the tree changes until the whole file has been read and
+    // checked, and a fault while filling it leaves its records empty: a
+    // half-loaded return must never be shown, computed or saved.
+    auto refuse = [&](const QString& why) -> EBadDataFile {
+        file.Clear(true);
+        file.SetModified(false);
+        return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why));
+    };
+    QJsonObject root;
+    try {
+        root = ReadCalcDocument(path);
+    } catch (...) {
+        // A missing file is a new client: its records start empty too.
+        file.Clear(true);
+        file.SetModified(false);
+        throw;
+    }
+    const QString identity = root.value(u"file").toString();
+    if (identity.compare(FileIdentity(file), Qt::CaseInsensitive) != 0)
+        throw refuse(QStringLiteral("holds %1 data, not %2").arg(identity, FileIdentity(file)));
     const int fileYear = root.value(u"taxYear").toInt(0);
     if (file.EncryptionYear() > 0 && fileYear > file.EncryptionYear())
         throw refuse(QStringLiteral("was written for tax year %1; this program prepares %2")
                          .arg(fileYear)
                          .arg(file.EncryptionYear()));
     const QJsonValue recordsValue = root.value(u"records");
-    if (!recordsValue.isArray())
-        throw refuse(QStringLiteral("is damaged (it holds no record list)"));
 
     QHash<QString, TCalcHeader*> known;
     for (TCalcHeader* header : file.Records())

@@ -21,6 +21,9 @@
 class QDateTime;
 
 void LoadCalcFile(TCalcFile& file, const QString& path);
+// A data file's document after its format, version and checksum are checked,
+// for tools that read a file without its module's tree.
+QJsonObject ReadCalcDocument(const QString& path);
 void SaveCalcFile(TCalcFile& file, const QString& path);
 
 // A record's content without its key, as the file holds it. Remote records

@@ -218,6 +218,25 @@ TEST_F(CalcFiles, EveryKindOfRecordRoundTripsThroughTheClientArchive)
     ExpectFilled(m);
 }
 
+TEST_F(CalcFiles, ShippedDemoClientLoads)
+{
+    TClientZipFile zip(QStringLiteral(PARVEN_SOURCE_DIR "/demo/clients/DEMOFOUN24Z"));
+    zip.SetPath(Dir.path());
+    zip.GetMatchingFiles(QStringLiteral("DEMOFOUN24N"), QStringLiteral("24N"));
+    zip.GetMatchingFiles(QStringLiteral("DEMOFOUN24D"), QStringLiteral("24D"));
+    ASSERT_EQ(zip.ExtractFilesInZip(), 2);
+
+    TFixtureExempt m;
+    m.NClc.df990->SetEncryptionType(2024, false);
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("DEMOFOUN24N"));
+    EXPECT_EQ(m.NClc.ceGenName->AsText(), QStringLiteral("Riverside Community Food Bank"));
+    EXPECT_EQ(m.SchC.soSchCAffil->RowCount(), 1);
+    TDmFixtureDClc d;
+    d.CalcLayer->LoadFile(d.dfZaz, Path("DEMOFOUN24D"));
+    EXPECT_EQ(d.soAssetGroups->RowCount(), 3);
+    EXPECT_EQ(d.soAssetGroups->GetEmbSch(2, 0)->RowCount(), 2);
+}
+
 TEST_F(CalcFiles, WhatThisBuildDoesNotKnowIsCarriedThrough)
 {
     TFixtureExempt m;
