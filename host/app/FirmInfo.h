@@ -1,0 +1,38 @@
+#pragma once
+// The preparer and firm record the returns print in the paid-preparer block,
+// kept in the preparers' settings file under the preparer's code.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TFirmInfo {
+public:
+    QString Code;          // the preparer's code (the settings file's section)
+    QString PreparerName;
+    QString SSN;
+    QString PTIN;
+    bool SelfEmployed = false;
+    bool PrintPreparer = true;
+    QString FirmName;
+    QString AltFirmName;
+    bool UseAltFirmName = false;
+    QString EIN;
+    QString Address;
+    QString City;
+    QString State;
+    QString Zip;
+    QString Phone;
+    QString Password;      // empty: none asked at sign-in
+
+    // "City, ST 12345".
+    QString GetCityLine() const;
+
+    void Load(const QString& iniFile, const QString& code);
+    void Save(const QString& iniFile) const;
+    // The preparer whose PTIN this is, none when no preparer has it.
+    static std::unique_ptr<TFirmInfo> LookupPTIN(const QString& iniFile, const QString& ptin);
+    // The preparer codes of a settings file, sorted.
+    static QStringList Codes(const QString& iniFile);
+};

@@ -1,0 +1,121 @@
+#pragma once
+// Base of every module's return object. The host drives a return only through
+// these virtual operations (in this slot order), DoPrintPreview and the
+// callbacks the module's constructor hands over. The module's main data
+// module is built on the host's loader thread; the entry points that need it
+// wait for it, and an error raised while building it reaches them.
+
+#include "host/app/Year.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TControlledDataModule;
+class TQoformInfo;
+
+class TReturn : public QObject {
+public:
+    TReturn();
+    ~TReturn() override;
+
+    // ---- virtual operations, in slot order
+    virtual void SetupInputForms();
+    virtual void SetActivePage(TQoformInfo* page);
+    virtual void LoadClientData() {}
+    virtual void RecalcClientData() {}
+    virtual QStringList GetPeriodsWithReturns() { return {}; }
+    virtual QStringList GetAllProgramElements() { return {}; }
+    virtual void SaveClientElementValues() {}
+    virtual void Start() {}
+    virtual void Close() {}
+    virtual bool CanClose() { return true; }
+    virtual void CleanUp(int dosOrZipFormat) {}
+    virtual bool GetLoaded();
+    virtual void LoadDataFile() {}
+    virtual void LoadAndRecalc(const QString& id) {}
+    // first and third texts are the host's; folder receives the new year's files
+    virtual void Rollover(const QString& first, const QString& folder, const QString& third) {}
+    virtual void SaveDataFile(int dosOrZipFormat) {}
+    virtual void BatchPrintForm(const QString& entry) {}
+    virtual void PrintForm(TQoformInfo* page) {}
+    virtual void UpdatePrintList() {}
+    virtual void UpdateBatchList() {}
+    virtual void FirstPage() {}
+    virtual void LastPage() {}
+    virtual void NextPage() {}
+    virtual void PrevPage() {}
+    virtual void RedoFormsMenu() {}
+    virtual void Recalculate() {}
+
+    // The optional print-preview operation; the host asks first.
+    virtual bool HasPrintPreview() const { return false; }
+    virtual void DoPrintPreview() {}
+
+    // ---- what the constructor sets
+    int Program() const { return FProgram; }
+    void SetProgram(int program) { FProgram = program; }
+    std::function<void(QObject*)> OnSetReturnDueDates;
+    std::function<void(const QString&)> OnBumpUpDates;
+    std::function<bool(QObject*)> OnSkipDataModule;
+    std::function<void(QObject*)> OnPrintPrepareFedForms;
+    std::function<void(QObject*)> OnGenerateXMLAttachment;
+
+    // ---- the data file and the page last used (set by the host)
+    const QString& DataFile() const { return FDataFile; }
+    void SetDataFile(const QString& path) { FDataFile = path; }
+    const QString& LastPageString() const { return FLastPage; }
+    void SetLastPageString(const QString& page) { FLastPage = page; }
+
+    // ---- page descriptors and the input list
+    // The module's page descriptors (input, print and detail pages) in the
+    // order it declares them; the module keeps ownership.
+    void AddPageDescriptor(TQoformInfo* descriptor);
+    const std::vector<TQoformInfo*>& PageDescriptors() const { return FDescriptors; }
+    // The input list that the side list and page navigation walk; the base
+    // SetupInputForms fills it with the input pages in use, by Order.
+    const std::vector<TQoformInfo*>& InputForms() const { return FInputForms; }
+    void ClearInputForms() { FInputForms.clear(); }
+    void DeleteTaxForm(TQoformInfo* descriptor);
+    int InputFormIndexOf(const TQoformInfo* descriptor) const;
+
+    // ---- the loader thread
+    // Runs the builder on the loader thread; it creates the main data module
+    // and hands it over with LoadDataModule.
+    void LoadDataModuleThread(std::function<void()> builder);
+    void LoadDataModule(TControlledDataModule* module);
+    TControlledDataModule* DataModule() const;
+    // Blocks until the builder has finished; rethrows what it raised. Never
+    // waits when no loader was started.
+    void WaitForDataModuleToBeLoaded();
+    bool Loaded() const;
+
+    // ---- the client's check-out: the lock of the client archive (ClZip)
+    // True when another process holds the current client; the holder is
+    // named in CheckOutMessage. Otherwise this process now holds it.
+    bool CheckedOut();
+    const QString& CheckOutMessage() const { return FCheckOutMessage; }
+    void CheckItIn();
+
+private:
+    int FProgram = 0;
+    std::vector<TQoformInfo*> FDescriptors;
+    std::vector<TQoformInfo*> FInputForms;
+    QString FDataFile;
+    QString FLastPage;
+    QString FCheckOutMessage;
+
+    mutable std::mutex FLock;
+    std::condition_variable FDone;
+    std::thread FLoader;
+    bool FLoading = false;
+    bool FLoaded = false;
+    std::exception_ptr FLoadError;
+    TControlledDataModule* FDataModule = nullptr;
+};

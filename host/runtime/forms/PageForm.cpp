@@ -1,0 +1,39 @@
+#include "host/runtime/forms/PageForm.h"
+
+QString TQoformInfo::GetFormClass()
+{
+    if (OnGetClassName) {
+        const QString name = OnGetClassName(this);
+        if (!name.isEmpty())
+            return name;
+    }
+    return PageForm;
+}
+
+bool TQoformInfo::InUse() { return !OnGetInUse || OnGetInUse(this); }
+
+QString TQoformInfo::GetPageSetupString() { return OnGetPageSetupString ? OnGetPageSetupString(this) : QString(); }
+
+void TQoformInfo::SetPageSetupString(const QString& text)
+{
+    if (OnSetPageSetupString)
+        OnSetPageSetupString(this, text);
+}
+
+void TQoformInfo::DoOnPrint()
+{
+    if (OnPrint)
+        OnPrint(this);
+}
+
+TPageForm::TPageForm(QWidget* parent) : QWidget(parent) {}
+
+TPageForm::~TPageForm() = default;
+
+void TPageForm::PageTurn(QObject*) { Recalculate(this); }
+
+void TPageForm::MyShow()
+{
+    show();
+    raise();
+}

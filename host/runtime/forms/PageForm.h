@@ -1,0 +1,96 @@
+#pragma once
+// Page forms and the page descriptors that name them. A module lists every
+// input page, print page and detail page as a descriptor; the host creates the
+// descriptor's page class by name when the page is shown and raises the page's
+// events in a fixed order: OnCreate once, then on every turn to the page
+// PageTurn (which ends by raising Recalculate), Activate; on leaving it
+// PageTurning and Deactivate; Destroy last.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QKeyEvent;
+class TPageForm;
+
+enum TPageKind { pkInput, pkForm, pkSchedule };
+
+class TQoformInfo : public QObject {
+public:
+    explicit TQoformInfo(QObject* owner = nullptr) : QObject(owner) {}
+
+    TPageKind Kind = pkInput;
+    int Order = 0;
+    QString Description;
+    QString Hint;
+    int HelpContext = 0;
+    QString PageForm;  // the page's class name
+    int PageParam = 0;  // first row of a continuation page, page of a statement ...
+    int PrintIndex = 0;
+    int Tag = 0;
+
+    // The class to create: the event's answer when set (a page version by
+    // return year), else PageForm.
+    std::function<QString(TQoformInfo*)> OnGetClassName;
+    // Whether the page applies to this return; in use when unset.
+    std::function<bool(TQoformInfo*)> OnGetInUse;
+    std::function<TQoformInfo*(TQoformInfo*)> OnGetLinkForm;
+    std::function<void(TQoformInfo*)> OnPrint;
+    std::function<QString(TQoformInfo*)> OnGetBackButtonEntry;
+    std::function<QString(TQoformInfo*)> OnGetPageSetupString;
+    std::function<void(TQoformInfo*, const QString&)> OnSetPageSetupString;
+
+    QString GetFormClass();
+    bool InUse();
+    QString GetPageSetupString();
+    void SetPageSetupString(const QString& text);
+    void DoOnPrint();
+};
+
+class TPageForm : public QWidget {
+public:
+    explicit TPageForm(QWidget* parent = nullptr);
+    ~TPageForm() override;
+
+    TQoformInfo* Descriptor() const { return FDescriptor; }
+    void SetDescriptor(TQoformInfo* descriptor) { FDescriptor = descriptor; }
+
+    // Page events, raised by the host in the order above. The sender is the
+    // page for a page turn, the control for an entry.
+    virtual void PageCreate() {}
+    virtual void PageTurn(QObject* sender);
+    virtual void PageTurning(QObject* sender, QObject* argument) {}
+    virtual void Recalculate(QObject* sender) {}
+    virtual void DoActivate() {}
+    virtual void DoDeactivate() {}
+    virtual void PageDestroy() {}
+
+    // With key preview on, the page sees the keys before the main window.
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool on) { FKeyPreview = on; }
+    // Answers whether the key was handled.
+    virtual bool PageKeyDown(QKeyEvent* event) { return false; }
+    virtual bool PageKeyPress(QKeyEvent* event) { return false; }
+
+    // Runs the focused control's exit checks; a check that refuses raises.
+    virtual void MakeExit() {}
+
+    // The control to give the focus when the page becomes active, and a
+    // second one remembered by the page.
+    QWidget* CurrentControl() const { return FCurrentControl; }
+    void SetCurrentControl(QWidget* control) { FCurrentControl = control; }
+    QWidget* SecondControl() const { return FSecondControl; }
+    void SetSecondControl(QWidget* control) { FSecondControl = control; }
+
+    // Shows the page in its host panel.
+    void MyShow();
+
+private:
+    TQoformInfo* FDescriptor = nullptr;
+    bool FKeyPreview = false;
+    QPointer<QWidget> FCurrentControl;
+    QPointer<QWidget> FSecondControl;
+};
