@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libzip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #pragma once
 // The preparer and firm record the returns print in the paid-preparer block,
-// kept in the preparers' settings file under the preparer's code.
+// kept in the preparers' settings file under the preparer's code. The same
+// file holds sections that are no preparer's (settings of the modules); a
+// preparer's section is the one with the key "PreparerName".
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,16 @@ public:
     // "City, ST 12345".
     QString GetCityLine() const;
 
+    bool HasPassword() const { return !Password.isEmpty(); }
+    bool CheckPassword(const QString& password) const { return password == Password; }
+
+    // Raises EMissingFile when the file has no preparer of that code. Keys of
+    // the section this record does not hold ("StateSetting") are kept by Save.
     void Load(const QString& iniFile, const QString& code);
     void Save(const QString& iniFile) const;
+    // A code a new preparer may take: 1 to 10 letters and digits; "" when it
+    // may, else why not.
+    static QString CheckNewCode(const QString& iniFile, const QString& code);
     // The preparer whose PTIN this is, none when no preparer has it.
     static std::unique_ptr<TFirmInfo> LookupPTIN(const QString& iniFile, const QString& ptin);
     // The preparer codes of a settings file, sorted.

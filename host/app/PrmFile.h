@@ -1,7 +1,8 @@
 #pragma once
 // A client's permanent file: who the client is, kept beside the client's
 // archives as "<client file>.prm" (INI). The manager creates it; the returns
-// read it.
+// read it. The file has one section, "Client"; keys this build does not
+// know are kept when it is saved again.
 
 #include <QChar>
 #include <QString>
@@ -34,4 +35,9 @@ public:
     void Save() const;
     // The client files of every permanent file in a folder, sorted.
     static QStringList ClientFiles(const QString& folder);
+
+    // The client types a permanent file may hold, and their names
+    // ("Exempt Organization" ...); "" for any other letter.
+    static QString ClientTypes() { return QStringLiteral("ECSIPF"); }
+    static QString ClientTypeName(QChar clientType);
 };

@@ -103,6 +103,12 @@ public:
     const QString& CheckOutMessage() const { return FCheckOutMessage; }
     void CheckItIn();
 
+protected:
+    // Waits for the loader thread to end, without raising what the builder
+    // raised. The base destructor calls it; a derived destructor whose
+    // members the builder touches calls it first.
+    void JoinLoaderThread();
+
 private:
     int FProgram = 0;
     std::vector<TQoformInfo*> FDescriptors;

@@ -14,21 +14,26 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QMainWindow;
 class QMenuBar;
 class QSplitter;
+class QTemporaryDir;
 class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
 class TBackStack;
+class TClientZipFile;
 class TFirmInfo;
 class TPackage;
 class TPageForm;
 class TPrmFile;
 class TQoPageFormControl;
+class TQoTabSheet;
 class TQoformInfo;
 class TReturn;
 
@@ -61,6 +66,7 @@ struct TShellCallbacks {
 
 class TTaxInterface : public QObject {
 public:
+    // The first one made becomes TaxApi until it goes.
     TTaxInterface();
     ~TTaxInterface() override;
 
@@ -68,8 +74,8 @@ public:
     void SetBusinessEdition(QChar edition);  // 'N' or 'Y'
     QChar BusinessEdition() const { return FEdition; }
     bool IsBusinessEdition() const { return FEdition == u'Y'; }
-    void SetPageControl(TQoPageFormControl* control) { FPageControl = control; }
-    TQoPageFormControl* PageControl() const { return FPageControl; }
+    void SetPageControl(TQoPageFormControl* control);
+    TQoPageFormControl* PageControl() const;
     void SetMainControls(const TMainControls& controls);
     const TMainControls& MainControls() const { return FControls; }
     void SetCallbacks(const TShellCallbacks& callbacks) { FCallbacks = callbacks; }
@@ -86,8 +92,19 @@ public:
     // Starts the host with a manager program (12, or 14 in the business
     // edition): signs a preparer in and shows the client list. With no
     // preparer signed in the shell closes.
+    //
+    // Sign-in: PARVEN_PREPARER names a preparer of the settings file whose
+    // record has no password: signed in without a question. Otherwise
+    // AskPreparer answers the code ("" to cancel).
     void Initialize2(int program);
+    // Closes an open client (it saves), unloads the modules, removes the
+    // temporary folder.
     void Shutdown();
+    int ManagerProgram() const { return FManagerProgram; }
+    // The sign-in question, given the preparers' settings file; by default
+    // the modal sign-in dialog (or, with no preparer at all, the dialog that
+    // creates the first one). Tests replace it.
+    std::function<QString(const QString& iniFile)> AskPreparer;
 
     // ---- the preparer
     const QString& CurrentPreparer() const { return FPreparer; }
@@ -103,6 +120,8 @@ public:
     QString UserFolder() const;    // the preparer's own files (reports, queries)
     // The product's settings file (INI).
     QString ProductIniFile() const;
+    // A client's archive of the tax year: client file + yy + "Z".
+    QString ArchiveOf(const QString& clientFile) const;
 
     // ---- years
     TYear GetTaxYear() const { return FTaxYear; }
@@ -112,6 +131,9 @@ public:
 
     // ---- programs and packages
     TPackage* GetPack(int program);  // null for a number outside the table
+    // Puts a package of this program in place of the table's (a test runs
+    // its own module under a program's number); the old one is unloaded.
+    void SetPackage(const TProgramInfo& program);
     // The return object of a loaded module by its module name, else null.
     TReturn* ReturnNamed(const QString& moduleName);
     TPackage* ActivePackage() const { return FActivePackage; }
@@ -143,20 +165,39 @@ public:
     bool OrganizersActive() const { return FOrganizersActive; }
 
     // ---- pages
+    // Leaves the active page (its exit checks, PageTurning, DoDeactivate: a
+    // page that refuses raises, and nothing changes), shows the descriptor's
+    // page (created by class name the first time; a page that names its form
+    // when the class is not registered), pushes the page left on the back
+    // stack and raises PageTurn and DoActivate. None leaves the page only.
     void SetActivePage(TQoformInfo* page);
     TQoformInfo* ActivePage() const { return FActivePage; }
-    // The shown page form of a class, none when it is not shown.
+    // The page form of a class the host holds (shown, or kept to be shown
+    // again without being made anew); none when it holds none.
     TPageForm* FormByClass(const QString& className) const;
     // Runs the active page's exit checks.
     void MakeExit();
     void PrevPage();
     void NextPage();
+    // The return's own step, else the next or previous page of the input list.
+    void StepPage(int step);
     TBackStack* BackStack() const { return FBackStack.get(); }
+    // Back through the back stack (the host's own handler of "BM_BACK");
+    // a page that refuses to be left is reported, not raised.
+    void GoBack();
     void SetUseSidePanel(bool use);
+    bool UseSidePanel() const { return FUseSidePanel; }
+    // The descriptor of the manager's client list page (class "TfmMainMenu").
+    TQoformInfo* ManagerPageInfo() const { return FManagerInfo.get(); }
 
     // ---- tool buttons by name ("BM_BACK", "BM_SAVE", "BM_PRINT", "BM_CALC" ...)
+    // Made hidden, with no handler, the first time it is asked for; a module
+    // connects its handler, sets its hint and shows it. "BM_BACK" comes with
+    // the host's handler (GoBack): a module shows and enables it and
+    // connects nothing of its own to it.
     QToolButton* GetTool(const QString& name);
     QToolButton* GetToolByProgramID(int program);
+    // Hides the button and drops the handlers connected to it.
     void RemoveTool(const QString& name);
 
     // ---- menus: a module's menu bar merges into the main menu
@@ -177,6 +218,27 @@ public:
     std::function<bool(const QString&)> Confirm;
 
 private:
+    struct THeldForm {
+        QPointer<TPageForm> Form;
+        QString ClassName;
+    };
+
+    void TurnTo(TQoformInfo* page, bool remember);
+    TPageForm* HeldForm(const TQoformInfo* page) const;
+    TPageForm* MakeForm(TQoformInfo* page);
+    void ShowForm(TQoformInfo* page, TPageForm* form);
+    void DetachSheet();
+    void Watch(TQoformInfo* page);
+    void ForgetPage(const TQoformInfo* page);
+    void DropPageForms(bool manager);
+    void UpdateBackTool();
+    TPackage* ClientPackage() const;
+    void AbandonClient(TPackage* package, TReturn* ret);
+    QString AutoSignIn(const QString& iniFile) const;
+    TClientZipFile* Archive();
+    QWidget* ToolStrip();
+    QWidget* DialogParent() const;
+
     QChar FEdition = u'N';
     QPointer<TQoPageFormControl> FPageControl;
     TMainControls FControls;
@@ -193,8 +255,32 @@ private:
     TQoformInfo* FActivePage = nullptr;
     QString FSelectedState;
     bool FOrganizersActive = false;
-    mutable QString FTempFolder;
-    std::map<QString, QToolButton*> FTools;
+    mutable std::unique_ptr<QTemporaryDir> FTempFolder;
+    std::map<QString, QPointer<QToolButton>> FTools;
+    QPointer<QWidget> FToolStrip;
+
+    int FManagerProgram = prManager;
+    bool FUseSidePanel = false;
+    std::unique_ptr<TQoformInfo> FManagerInfo;
+    std::map<const TQoformInfo*, THeldForm> FForms;
+    std::map<const TQoformInfo*, QMetaObject::Connection> FWatched;
+    QPointer<TQoTabSheet> FSheet;
+    // The page each program showed last, to return to it.
+    std::map<int, QPointer<TQoformInfo>> FLastPages;
+    // The page last used in a program (class name, a line break, its page
+    // set-up string), handed to the program's next client.
+    std::map<int, QString> FLastPageStrings;
+    struct TMergedMenu {
+        QPointer<QMenuBar> Menu;
+        std::vector<QPointer<QAction>> Actions;
+    };
+    std::map<QMenuBar*, TMergedMenu> FMerged;
+    // The archive object of a host run without the shell's (tests, tools).
+    std::unique_ptr<TClientZipFile> FOwnArchive;
 };
 
 extern TTaxInterface* TaxApi;
+
+// Tells the preparer through TaxApi's ShowMessage, or in a message box when
+// there is no application object.
+void ShowHostMessage(TTaxInterface::TMessageKind kind, const QString& text);

@@ -1,0 +1,152 @@
+#include "host/app/FirmInfo.h"
+
+#include "host/app/IniText.h"
+
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString NameKey = u"PreparerName"_s;
+
+// The section of a code as the file spells it; codes match without regard to
+// case, as a preparer types them.
+QString SectionOf(const QSettings& ini, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    for (const QString& group : ini.childGroups())
+        if (group.compare(wanted, Qt::CaseInsensitive) == 0)
+            return group;
+    return {};
+}
+
+}  // namespace
+
+QString TFirmInfo::GetCityLine() const
+{
+    const QString city = City.trimmed();
+    const QString stateZip = (State.trimmed() + u' ' + Zip.trimmed()).trimmed();
+    if (city.isEmpty())
+        return stateZip;
+    return stateZip.isEmpty() ? city : city + u", "_s + stateZip;
+}
+
+void TFirmInfo::Load(const QString& iniFile, const QString& code)
+{
+    if (!QFileInfo(iniFile).isFile())
+        throw EMissingFile(u"The preparers' settings file %1 is missing."_s.arg(QDir::toNativeSeparators(iniFile)));
+    QSettings ini(iniFile, QSettings::IniFormat);
+    const QString section = SectionOf(ini, code);
+    if (section.isEmpty() || !ini.contains(section + u'/' + NameKey))
+        throw EMissingFile(u"There is no preparer \"%1\" in %2."_s.arg(code, QDir::toNativeSeparators(iniFile)));
+
+    ini.beginGroup(section);
+    TFirmInfo read;
+    read.Code = section;
+    read.PreparerName = IniText(ini, NameKey);
+    read.SSN = IniText(ini, u"SSN"_s);
+    read.PTIN = IniText(ini, u"PTIN"_s);
+    read.SelfEmployed = IniFlag(ini, u"SelfEmployed"_s, false);
+    read.PrintPreparer = IniFlag(ini, u"PrintPreparer"_s, true);
+    read.FirmName = IniText(ini, u"FirmName"_s);
+    read.AltFirmName = IniText(ini, u"AltFirmName"_s);
+    read.UseAltFirmName = IniFlag(ini, u"UseAltFirmName"_s, false);
+    read.EIN = IniText(ini, u"EIN"_s);
+    read.Address = IniText(ini, u"Address"_s);
+    read.City = IniText(ini, u"City"_s);
+    read.State = IniText(ini, u"State"_s);
+    read.Zip = IniText(ini, u"Zip"_s);
+    read.Phone = IniText(ini, u"Phone"_s);
+    // Not trimmed: a password is what the preparer typed.
+    read.Password = ini.value(u"Password"_s).toString();
+    ini.endGroup();
+    *this = read;
+}
+
+void TFirmInfo::Save(const QString& iniFile) const
+{
+    if (Code.trimmed().isEmpty())
+        throw Exception(u"The preparer has no code."_s);
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    {
+        QSettings ini(iniFile, QSettings::IniFormat);
+        ini.setAtomicSyncRequired(true);
+        const QString existing = SectionOf(ini, Code);
+        ini.beginGroup(existing.isEmpty() ? Code.trimmed() : existing);
+        ini.setValue(NameKey, PreparerName);
+        ini.setValue(u"SSN"_s, SSN);
+        ini.setValue(u"PTIN"_s, PTIN);
+        ini.setValue(u"SelfEmployed"_s, YorN(SelfEmployed));
+        ini.setValue(u"PrintPreparer"_s, YorN(PrintPreparer));
+        ini.setValue(u"FirmName"_s, FirmName);
+        ini.setValue(u"AltFirmName"_s, AltFirmName);
+        ini.setValue(u"UseAltFirmName"_s, YorN(UseAltFirmName));
+        ini.setValue(u"EIN"_s, EIN);
+        ini.setValue(u"Address"_s, Address);
+        ini.setValue(u"City"_s, City);
+        ini.setValue(u"State"_s, State);
+        ini.setValue(u"Zip"_s, Zip);
+        ini.setValue(u"Phone"_s, Phone);
+        ini.setValue(u"Password"_s, Password);
+        ini.endGroup();
+        ini.sync();
+        if (ini.status() == QSettings::NoError)
+            return;
+    }
+    LogData(u"Preparer record not written: "_s + iniFile);
+    throw Exception(u"The preparers' settings file %1 could not be written."_s.arg(QDir::toNativeSeparators(iniFile)));
+}
+
+QString TFirmInfo::CheckNewCode(const QString& iniFile, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty())
+        return u"Enter the preparer's code."_s;
+    if (wanted.size() > 10)
+        return u"A preparer's code has at most 10 letters and digits."_s;
+    for (const QChar c : wanted)
+        if (!(c.isDigit() || (c.isLetter() && c.unicode() < 128)))
+            return u"A preparer's code has letters and digits only."_s;
+    // QSettings keeps the keys outside any section under "General".
+    if (wanted.compare(u"General"_s, Qt::CaseInsensitive) == 0)
+        return u"\"%1\" cannot be a preparer's code."_s.arg(wanted);
+    // Any section counts: a preparer named like a module's settings section
+    // would share its keys.
+    if (QFileInfo(iniFile).isFile() && !SectionOf(QSettings(iniFile, QSettings::IniFormat), wanted).isEmpty())
+        return u"The code \"%1\" is taken."_s.arg(wanted);
+    return {};
+}
+
+std::unique_ptr<TFirmInfo> TFirmInfo::LookupPTIN(const QString& iniFile, const QString& ptin)
+{
+    const QString wanted = ptin.trimmed();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (const QString& code : Codes(iniFile)) {
+        auto record = std::make_unique<TFirmInfo>();
+        record->Load(iniFile, code);
+        if (record->PTIN.compare(wanted, Qt::CaseInsensitive) == 0)
+            return record;
+    }
+    return nullptr;
+}
+
+QStringList TFirmInfo::Codes(const QString& iniFile)
+{
+    if (!QFileInfo(iniFile).isFile())
+        return {};
+    QSettings ini(iniFile, QSettings::IniFormat);
+    QStringList codes;
+    for (const QString& group : ini.childGroups())
+        if (ini.contains(group + u'/' + NameKey))
+            codes << group;
+    codes.sort(Qt::CaseInsensitive);
+    return codes;
+}

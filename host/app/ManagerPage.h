@@ -1,0 +1,74 @@
+#pragma once
+// The manager program's page: the preparer's clients, to create, open and
+// delete them. The host shows it whenever the manager is the active program.
+
+#include "host/runtime/forms/PageForm.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// One client of the list, read from its permanent file.
+struct TClientRow {
+    QString ClientFile;  // folder and base name
+    QString Name;        // for a file that cannot be read: why
+    QString BaseName;
+    QChar ClientType;
+    QString EIN;
+    int FYEndMonth = 0;
+    bool Readable = true;
+};
+
+// The clients of a folder, by name without regard to case.
+std::vector<TClientRow> ReadClients(const QString& folder);
+
+// The files of a client in its folder besides the permanent file: archives
+// and loose data files of every year ("ACME24Z", "ACME23Z", "ACME24N") and
+// their lock files.
+QStringList ClientDataFiles(const QString& clientFile);
+
+// Removes a client's permanent file and all its data files. Raises
+// EClientLocked, removing nothing, when another process has the client open,
+// and Exception when a file cannot be removed (the permanent file goes last,
+// so the client stays listed).
+void DeleteClientFiles(const QString& clientFile);
+
+class TfmMainMenu : public TPageForm {
+public:
+    explicit TfmMainMenu(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TfmMainMenu"); }
+
+    // Reads the client folder again; the selected client stays selected.
+    void RefreshList();
+    int ClientCount() const;
+    QTreeWidget* ClientList() const { return lsClients; }
+    QString SelectedClientFile() const;
+    void SelectClient(const QString& clientFile);
+
+    // The commands of the page's buttons.
+    void NewClient();
+    void OpenSelected();
+    // Asks first; refuses a client open here or in another process.
+    void DeleteSelected();
+
+    void PageTurn(QObject* sender) override;
+    bool PageKeyDown(QKeyEvent* event) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateButtons();
+
+    QLabel* lbPreparer;
+    QLabel* lbCount;
+    QTreeWidget* lsClients;
+    QPushButton* btNew;
+    QPushButton* btOpen;
+    QPushButton* btDelete;
+};

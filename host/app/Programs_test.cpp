@@ -1,0 +1,36 @@
+#include "host/app/Programs.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(Programs, ClientTypeLeadsToItsProgram)
+{
+    struct TCase {
+        char16_t Type;
+        int Program;
+    };
+    const TCase cases[] = {
+        {u'C', prCorporation}, {u'S', prSCorporation}, {u'I', prIndividual}, {u'P', prPartnership},
+        {u'F', prFiduciary},   {u'E', prExempt},       {u'e', prExempt},     {u'N', 0},  // 'N' is a file letter
+        {u'D', 0},             {u'X', 0},              {u'\0', 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ProgramOfClientType(QChar(c.Type)), c.Program) << char(c.Type);
+}
+
+// The exempt-organization program files its data under 'N' but serves
+// clients of type 'E': the two letters must not be confused.
+TEST(Programs, FileLetterIsNotClientType)
+{
+    const TProgramInfo* exempt = FindProgram(prExempt);
+    ASSERT_NE(exempt, nullptr);
+    EXPECT_EQ(exempt->Letter, u'N');
+    EXPECT_EQ(exempt->ClientType, u'E');
+    EXPECT_EQ(FindProgram(13), nullptr);
+    EXPECT_EQ(FindProgram(0), nullptr);
+}
+
+}  // namespace

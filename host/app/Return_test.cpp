@@ -1,0 +1,308 @@
+#include "host/app/Return.h"
+
+#include "host/runtime/archive/ClientLockHolder_fixture.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/DataModule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Runs a wait on another thread so that a wait that never ends fails the
+// test instead of hanging it. Answers the message raised, "" when none.
+QString WaitWithin(TReturn& ret, std::chrono::milliseconds limit, bool* finished)
+{
+    auto wait = std::async(std::launch::async, [&ret]() -> QString {
+        try {
+            ret.WaitForDataModuleToBeLoaded();
+            return {};
+        } catch (const Exception& e) {
+            return e.Message();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    *finished = wait.wait_for(limit) == std::future_status::ready;
+    if (!*finished) {
+        wait.wait();  // the builder's own timeout ends it; do not leave the thread behind
+        return {};
+    }
+    return wait.get();
+}
+
+// ---- the loader thread
+
+TEST(ReturnLoader, GetLoadedWaitsForTheModuleBuiltOnTheLoaderThread)
+{
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<bool> released{false};
+    std::unique_ptr<TControlledDataModule> module;
+    std::thread::id builtOn;
+
+    TReturn ret;
+    ret.LoadDataModuleThread([&] {
+        // Held until the test lets go, so the wait below really waits.
+        if (opened.wait_for(10s) != std::future_status::ready)
+            throw Exception(u"the test never released the builder"_s);
+        builtOn = std::this_thread::get_id();
+        module = std::make_unique<TControlledDataModule>(u"DmLoaderTest"_s);
+        ret.LoadDataModule(module.get());
+    });
+    EXPECT_FALSE(ret.Loaded());
+    EXPECT_EQ(ret.DataModule(), nullptr);
+
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(50ms);
+        released = true;
+        gate.set_value();
+    });
+    EXPECT_TRUE(ret.GetLoaded());
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(ret.Loaded());
+    ASSERT_NE(ret.DataModule(), nullptr);
+    EXPECT_EQ(ret.DataModule(), module.get());
+    EXPECT_EQ(FindDataModule(u"dmloadertest"), module.get());
+    EXPECT_NE(builtOn, std::this_thread::get_id());
+    EXPECT_NE(builtOn, std::thread::id());
+    releaser.join();
+}
+
+TEST(ReturnLoader, WithoutLoaderNothingWaits)
+{
+    TReturn ret;
+    bool finished = false;
+    EXPECT_EQ(WaitWithin(ret, 2s, &finished), QString());
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(ret.GetLoaded());
+    EXPECT_FALSE(ret.Loaded());
+    EXPECT_EQ(ret.DataModule(), nullptr);
+}
+
+TEST(ReturnLoader, WhatTheBuilderRaisesReachesEveryWaiterEveryTime)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Raise;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"Exception", [] { throw EBadDataFile(u"DmBroken could not be built"_s); }, u"DmBroken could not be built"_s},
+        {"std::runtime_error", [] { throw std::runtime_error("out of handles"); }, u"out of handles"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TReturn ret;
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        ret.LoadDataModuleThread([&] {
+            opened.wait_for(10s);
+            c.Raise();
+        });
+        // Two waiters block at once; both get the error when the builder raises.
+        bool firstFinished = false;
+        bool secondFinished = false;
+        auto first = std::async(std::launch::async, [&] { return WaitWithin(ret, 5s, &firstFinished); });
+        auto second = std::async(std::launch::async, [&] { return WaitWithin(ret, 5s, &secondFinished); });
+        std::this_thread::sleep_for(20ms);
+        gate.set_value();
+        EXPECT_EQ(first.get(), c.Message);
+        EXPECT_EQ(second.get(), c.Message);
+        EXPECT_TRUE(firstFinished && secondFinished) << "a waiter hung";
+        // And again, after the builder is long gone.
+        for (int call = 0; call < 2; ++call) {
+            bool finished = false;
+            EXPECT_EQ(WaitWithin(ret, 2s, &finished), c.Message);
+            EXPECT_TRUE(finished);
+        }
+        EXPECT_FALSE(ret.Loaded());
+        EXPECT_EQ(ret.DataModule(), nullptr);
+    }
+}
+
+TEST(ReturnLoader, DestructorWaitsForTheBuilder)
+{
+    std::atomic<bool> done{false};
+    {
+        TReturn ret;
+        ret.LoadDataModuleThread([&] {
+            std::this_thread::sleep_for(100ms);
+            done = true;
+        });
+    }
+    EXPECT_TRUE(done) << "the return object went while its builder still ran";
+}
+
+TEST(ReturnLoader, BuilderThatWaitsForItselfDoesNotHang)
+{
+    TReturn ret;
+    std::unique_ptr<TControlledDataModule> module;
+    ret.LoadDataModuleThread([&] {
+        module = std::make_unique<TControlledDataModule>(u"DmSelfWait"_s);
+        ret.LoadDataModule(module.get());
+        // An entry point reached from the builder waits for the loader too.
+        ret.WaitForDataModuleToBeLoaded();
+    });
+    bool finished = false;
+    EXPECT_EQ(WaitWithin(ret, 5s, &finished), QString());
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(ret.Loaded());
+}
+
+TEST(ReturnLoader, ASecondLoaderForgetsTheFirstOnesError)
+{
+    TReturn ret;
+    ret.LoadDataModuleThread([] { throw Exception(u"first attempt failed"_s); });
+    EXPECT_THROW(ret.WaitForDataModuleToBeLoaded(), Exception);
+    std::unique_ptr<TControlledDataModule> module;
+    ret.LoadDataModuleThread([&] {
+        module = std::make_unique<TControlledDataModule>(u"DmSecondLoad"_s);
+        ret.LoadDataModule(module.get());
+    });
+    EXPECT_NO_THROW(ret.WaitForDataModuleToBeLoaded());
+    EXPECT_TRUE(ret.Loaded());
+    EXPECT_EQ(ret.DataModule(), module.get());
+}
+
+// ---- the input list
+
+TEST(ReturnInputForms, InputPagesInUseByOrderKeepingDeclarationOrder)
+{
+    struct TPage {
+        const char* Name;
+        TPageKind Kind;
+        int Order;
+        bool InUse;
+    };
+    const TPage pages[] = {
+        {"A", pkInput, 2, true},     {"Print1", pkForm, 1, true},  {"C", pkInput, 1, true},
+        {"D", pkInput, 2, false},    {"E", pkInput, 1, true},      {"Detail", pkSchedule, 0, true},
+        {"Unset", pkInput, 3, true},
+    };
+    TReturn ret;
+    std::vector<std::unique_ptr<TQoformInfo>> owned;
+    std::map<QString, bool> inUse;
+    for (const TPage& page : pages) {
+        auto descriptor = std::make_unique<TQoformInfo>();
+        descriptor->PageForm = QString::fromUtf8(page.Name);
+        descriptor->Kind = page.Kind;
+        descriptor->Order = page.Order;
+        inUse[descriptor->PageForm] = page.InUse;
+        // "Unset" has no in-use event: a page without one applies.
+        if (descriptor->PageForm != u"Unset"_s)
+            descriptor->OnGetInUse = [&inUse](TQoformInfo* self) { return inUse[self->PageForm]; };
+        ret.AddPageDescriptor(descriptor.get());
+        owned.push_back(std::move(descriptor));
+    }
+    const auto names = [&ret] {
+        QStringList list;
+        for (const TQoformInfo* page : ret.InputForms())
+            list << page->PageForm;
+        return list.join(u' ');
+    };
+
+    ret.SetupInputForms();
+    EXPECT_EQ(names(), u"C E A Unset"_s);
+    // Set up again (next client, forms menu redone): built afresh, not appended.
+    inUse[u"D"_s] = true;
+    inUse[u"C"_s] = false;
+    ret.SetupInputForms();
+    EXPECT_EQ(names(), u"E A D Unset"_s);
+
+    TQoformInfo* a = owned[0].get();
+    TQoformInfo* e = owned[4].get();
+    EXPECT_EQ(ret.InputFormIndexOf(a), 1);
+    ret.DeleteTaxForm(e);
+    EXPECT_EQ(names(), u"A D Unset"_s);
+    EXPECT_EQ(ret.InputFormIndexOf(e), -1);
+    EXPECT_EQ(ret.InputFormIndexOf(nullptr), -1);
+    EXPECT_EQ(ret.InputFormIndexOf(a), 0);
+    ret.ClearInputForms();
+    EXPECT_TRUE(ret.InputForms().empty());
+    EXPECT_EQ(ret.PageDescriptors().size(), std::size(pages));
+}
+
+// ---- the client's check-out
+
+class ReturnCheckOut : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FArchive = QDir(FDir.path()).filePath(u"ACMEFOUN24Z"_s);
+        FOld = ClZip;
+        FZip.SetFilename(FArchive);
+        ClZip = &FZip;
+    }
+    void TearDown() override { ClZip = FOld; }
+
+    QTemporaryDir FDir;
+    QString FArchive;
+    TClientZipFile FZip;
+    TClientZipFile* FOld = nullptr;
+};
+
+TEST_F(ReturnCheckOut, ClientHeldByAnotherProcessIsCheckedOutUntilItEnds)
+{
+    TReturn ret;
+    auto holder = std::make_unique<TClientLockHolder>(FArchive);
+    ASSERT_GT(holder->Pid(), 0);
+    ASSERT_EQ(holder->NextReport(), u"locked"_s);
+
+    EXPECT_TRUE(ret.CheckedOut());
+    EXPECT_TRUE(ret.CheckOutMessage().contains(u"ACMEFOUN"_s)) << ret.CheckOutMessage().toStdString();
+    EXPECT_TRUE(ret.CheckOutMessage().contains(QString::number(holder->Pid())))
+        << "the holder is not named: " << ret.CheckOutMessage().toStdString();
+    EXPECT_FALSE(FZip.IsLocked());
+
+    EXPECT_EQ(holder->ReleaseAndWait(), 0);
+    holder.reset();
+    EXPECT_FALSE(ret.CheckedOut());
+    EXPECT_TRUE(ret.CheckOutMessage().isEmpty());
+    EXPECT_TRUE(FZip.IsLocked());
+
+    // This process holds it now: another one is kept out until it is checked in.
+    {
+        TClientLockHolder other(FArchive);
+        EXPECT_EQ(other.NextReport(), u"refused"_s);
+    }
+    EXPECT_FALSE(ret.CheckedOut()) << "checking out twice in one process";
+    ret.CheckItIn();
+    EXPECT_FALSE(FZip.IsLocked());
+    TClientLockHolder next(FArchive);
+    EXPECT_EQ(next.NextReport(), u"locked"_s);
+    EXPECT_EQ(next.ReleaseAndWait(), 0);
+}
+
+TEST(ReturnCheckOutWithoutArchive, NoArchiveObjectMeansNotCheckedOut)
+{
+    TClientZipFile* old = ClZip;
+    ClZip = nullptr;
+    TReturn ret;
+    EXPECT_FALSE(ret.CheckedOut());
+    EXPECT_TRUE(ret.CheckOutMessage().isEmpty());
+    EXPECT_NO_THROW(ret.CheckItIn());
+    ClZip = old;
+}
+
+}  // namespace

@@ -1,0 +1,904 @@
+#include "host/app/TaxInterface.h"
+
+#include "host/app/BackStack.h"
+#include "host/app/FirmInfo.h"
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/PrmFile.h"
+#include "host/app/Return.h"
+#include "host/app/SignIn.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TTaxInterface* TaxApi = nullptr;
+
+namespace {
+
+const QString BackTool = u"BM_BACK"_s;
+
+// Shown in place of a page whose class no module has registered, so that a
+// module runs while its pages are still being written.
+class TMissingPage : public TPageForm {
+public:
+    TMissingPage(const QString& className, const QString& description)
+    {
+        setObjectName(u"MissingPage"_s);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(u"The page %1 (%2) is not available in this version."_s.arg(
+            className.isEmpty() ? u"with no name"_s : className, description));
+        label->setObjectName(u"lbMissing"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        layout->addStretch();
+    }
+};
+
+// Captions of the host's tool buttons; a name not listed shows as itself.
+QString ToolCaption(const QString& name)
+{
+    static const std::map<QString, QString> captions = {
+        {u"BM_BACK"_s, u"Back"_s},
+        {u"BM_SAVE"_s, u"Save"_s},
+        {u"BM_PRINT"_s, u"Print"_s},
+        {u"BM_PFORMS"_s, u"Print Forms"_s},
+        {u"BM_PFORM"_s, u"Print Page"_s},
+        {u"BM_CALC"_s, u"Calculator"_s},
+        {u"BM_LETTER"_s, u"Letters"_s},
+        {u"BM_BILL"_s, u"Bill"_s},
+        {u"BM_990T"_s, u"990/990-T"_s},
+        {u"BM_ZOOMIN"_s, u"Zoom In"_s},
+        {u"BM_ZOOMOUT"_s, u"Zoom Out"_s},
+    };
+    const auto it = captions.find(name);
+    if (it != captions.end())
+        return it->second;
+    return name.startsWith(u"BM_"_s) ? name.mid(3) : name;
+}
+
+QString Describe(const std::exception& e)
+{
+    if (const auto* error = dynamic_cast<const Exception*>(&e))
+        return error->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+}  // namespace
+
+void ShowHostMessage(TTaxInterface::TMessageKind kind, const QString& text)
+{
+    if (TaxApi && TaxApi->ShowMessage) {
+        TaxApi->ShowMessage(kind, text);
+        return;
+    }
+    QMessageBox::warning(nullptr, u"PARVEN"_s, text);
+}
+
+// ------------------------------------------------------------------ life
+
+TTaxInterface::TTaxInterface() : FBackStack(std::make_unique<TBackStack>())
+{
+    if (!TaxApi)
+        TaxApi = this;
+
+    FManagerInfo = std::make_unique<TQoformInfo>();
+    FManagerInfo->setObjectName(u"ManagerClients"_s);
+    FManagerInfo->Kind = pkInput;
+    FManagerInfo->Description = u"Clients"_s;
+    FManagerInfo->PageForm = TfmMainMenu::ClassName();
+    RegisterClass(TfmMainMenu::ClassName(), [](QWidget* parent) { return new TfmMainMenu(parent); });
+
+    FBackStack->SetShowPage([this](TQoformInfo* page) { TurnTo(page, false); });
+
+    ShowMessage = [this](TMessageKind kind, const QString& text) {
+        LogData(u"Message to the preparer: "_s + text);
+        const QMessageBox::Icon icon = kind == TMessageKind::Error ? QMessageBox::Critical
+            : kind == TMessageKind::Warning                        ? QMessageBox::Warning
+                                                                   : QMessageBox::Information;
+        QMessageBox box(icon, u"PARVEN"_s, text, QMessageBox::Ok, DialogParent());
+        box.exec();
+    };
+    Confirm = [this](const QString& text) {
+        return QMessageBox::question(DialogParent(), u"PARVEN"_s, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No)
+            == QMessageBox::Yes;
+    };
+    AskPreparer = [this](const QString& iniFile) { return AskForPreparer(iniFile, DialogParent()); };
+}
+
+TTaxInterface::~TTaxInterface()
+{
+    // Descriptors die with their modules; their watchers must not call into
+    // a half-destroyed object.
+    for (auto& [page, connection] : FWatched)
+        QObject::disconnect(connection);
+    FWatched.clear();
+    FBackStack->SetShowPage(nullptr);
+    FBackStack->Init(nullptr);
+    DetachSheet();
+    for (auto& [page, held] : FForms)
+        if (held.Form && !held.Form->parentWidget())
+            delete held.Form.data();
+    FForms.clear();
+    FPackages.clear();
+    for (auto& [name, button] : FTools)
+        if (button && !button->parentWidget())
+            delete button.data();
+    if (FOwnArchive && ClZip == FOwnArchive.get())
+        ClZip = nullptr;
+    if (TaxApi == this)
+        TaxApi = nullptr;
+}
+
+void TTaxInterface::SetPageControl(TQoPageFormControl* control) { FPageControl = control; }
+
+TQoPageFormControl* TTaxInterface::PageControl() const { return FPageControl; }
+
+void TTaxInterface::SetBusinessEdition(QChar edition) { FEdition = edition.toUpper(); }
+
+void TTaxInterface::SetMainControls(const TMainControls& controls)
+{
+    // The modules' side lists and menu forms live in the side panel but
+    // belong to the modules, which free them when they unload: a main window
+    // that goes first must not take them along.
+    if (FControls.SidePanel && FControls.SidePanel != controls.SidePanel)
+        for (auto* form : FControls.SidePanel->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly)) {
+            form->hide();
+            form->setParent(nullptr);
+        }
+    FControls = controls;
+    // Buttons asked for before the hand-over move into the tool bar now.
+    if (QWidget* strip = ToolStrip())
+        for (auto& [name, button] : FTools)
+            if (button && !button->parentWidget()) {
+                const bool visible = !button->isHidden();
+                strip->layout()->addWidget(button);
+                button->setVisible(visible);
+            }
+}
+
+void TTaxInterface::Initialize2(int program)
+{
+    LogValue(u"In TTaxInterface.Initialize2"_s, program);
+    FManagerProgram = program == prManagerBE ? prManagerBE : prManager;
+    if (FControls.Splash)
+        FControls.Splash->hide();
+    QDir().mkpath(ClientFolder());
+
+    const QString iniFile = GetPreparerIniFile();
+    QString code = AutoSignIn(iniFile);
+    if (code.isEmpty() && AskPreparer)
+        code = AskPreparer(iniFile);
+    FPreparer.clear();
+    if (code.trimmed().isEmpty()) {
+        LogData(u"No preparer signed in"_s);
+        return;
+    }
+
+    auto firm = std::make_unique<TFirmInfo>();
+    try {
+        firm->Load(iniFile, code);
+    } catch (const Exception& e) {
+        ShowMessage(TMessageKind::Error, e.Message());
+        return;
+    }
+    FPreparer = firm->Code;
+    FFirmInfo = std::move(firm);
+    {
+        QSettings ini(iniFile, QSettings::IniFormat);
+        FSelectedState = ini.value(FPreparer + u"/StateSetting"_s).toString();
+    }
+    LogData(u"Preparer signed in: "_s + FPreparer);
+    SetManagerActive();
+}
+
+QString TTaxInterface::AutoSignIn(const QString& iniFile) const
+{
+    const QString wanted = qEnvironmentVariable("PARVEN_PREPARER").trimmed();
+    if (wanted.isEmpty())
+        return {};
+    for (const QString& code : TFirmInfo::Codes(iniFile)) {
+        if (code.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        TFirmInfo record;
+        try {
+            record.Load(iniFile, code);
+        } catch (const Exception& e) {
+            LogData(u"PARVEN_PREPARER: "_s + e.Message());
+            return {};
+        }
+        if (record.HasPassword()) {
+            LogData(u"PARVEN_PREPARER names a preparer with a password; asking"_s);
+            return {};
+        }
+        return code;
+    }
+    LogData(u"PARVEN_PREPARER names no preparer of "_s + iniFile);
+    return {};
+}
+
+void TTaxInterface::Shutdown()
+{
+    LogData(u"In TTaxInterface.Shutdown"_s);
+    bool clientClosed = true;
+    if (ClientPackage())
+        clientClosed = CloseClient();
+    try {
+        TurnTo(nullptr, false);
+    } catch (const std::exception& e) {
+        LogData(u"Shutdown: the page refused to be left: "_s + Describe(e));
+    }
+    DropPageForms(true);
+    FBackStack->Init(nullptr);
+    for (auto& [program, package] : FPackages) {
+        // A client that refused to close keeps its module: unloading it
+        // would throw its entries away.
+        if (!package->Loaded() || (!clientClosed && package->ClientOpen()))
+            continue;
+        try {
+            package->Unload();
+        } catch (const std::exception& e) {
+            LogData(u"Shutdown: unloading %1 failed: %2"_s.arg(package->Name(), Describe(e)));
+        }
+    }
+    FActivePackage = nullptr;
+    FTempFolder.reset();
+}
+
+// --------------------------------------------------------------- folders
+
+QString TTaxInterface::DataFolder() const
+{
+    const QString folder = qEnvironmentVariable("PARVEN_DATA_DIR");
+    if (!folder.isEmpty())
+        return QDir::cleanPath(folder);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Parven24"_s;
+}
+
+QString TTaxInterface::ClientFolder() const { return DataFolder() + u"/clients"_s; }
+
+QString TTaxInterface::TempFolder() const
+{
+    if (!FTempFolder || !FTempFolder->isValid()) {
+        FTempFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/Parven24-XXXXXX"_s);
+        if (!FTempFolder->isValid())
+            throw Exception(u"No temporary folder can be made in %1: %2"_s.arg(
+                QDir::toNativeSeparators(QDir::tempPath()), FTempFolder->errorString()));
+    }
+    return FTempFolder->path();
+}
+
+QString TTaxInterface::UserFolder() const
+{
+    const QString folder =
+        DataFolder() + u"/Users"_s + (FPreparer.isEmpty() ? QString() : u'/' + FPreparer);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TTaxInterface::GetPreparerIniFile() const { return DataFolder() + u"/Preparer.ini"_s; }
+
+QString TTaxInterface::ProductIniFile() const { return DataFolder() + u"/Parven24.ini"_s; }
+
+QString TTaxInterface::ArchiveOf(const QString& clientFile) const
+{
+    return clientFile + FTaxYear.GetAs2str() + u'Z';
+}
+
+// -------------------------------------------------------------- packages
+
+TPackage* TTaxInterface::GetPack(int program)
+{
+    if (const auto it = FPackages.find(program); it != FPackages.end())
+        return it->second.get();
+    const TProgramInfo* info = FindProgram(program);
+    if (!info)
+        return nullptr;
+    return FPackages.emplace(program, std::make_unique<TPackage>(*info)).first->second.get();
+}
+
+void TTaxInterface::SetPackage(const TProgramInfo& program)
+{
+    auto package = std::make_unique<TPackage>(program);
+    auto& slot = FPackages[program.Number];
+    if (slot.get() == FActivePackage)
+        FActivePackage = package.get();
+    slot = std::move(package);
+}
+
+TReturn* TTaxInterface::ReturnNamed(const QString& moduleName)
+{
+    for (auto& [program, package] : FPackages)
+        if (package->Loaded() && !moduleName.isEmpty()
+            && package->GetModuleName().compare(moduleName, Qt::CaseInsensitive) == 0)
+            return package->GetRet();
+    return nullptr;
+}
+
+void TTaxInterface::SetActivePackage(TPackage* package) { FActivePackage = package; }
+
+int TTaxInterface::GetActiveProgram() const { return FActivePackage ? FActivePackage->Program() : 0; }
+
+void TTaxInterface::SetActiveProgram(int program)
+{
+    if (program == prManager || program == prManagerBE) {
+        SetManagerActive();
+        return;
+    }
+    TPackage* package = GetPack(program);
+    if (!package || package == FActivePackage)
+        return;
+    if (!package->ClientOpen()) {
+        FActivePackage = package;
+        return;
+    }
+    if (FActivePackage && FActivePackage->ClientOpen())
+        UpdateLastProgramPage(FActivePackage->Program());
+    try {
+        QPointer<TQoformInfo> last = FLastPages[program];
+        FActivePackage = package;
+        // The manager hid the panel; the program's side list comes back.
+        if (QWidget* panel = FControls.SidePanel) {
+            const auto forms = panel->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly);
+            if (FUseSidePanel || std::any_of(forms.begin(), forms.end(), [](TPageForm* f) { return !f->isHidden(); }))
+                panel->show();
+        }
+        if (last)
+            TurnTo(last, false);
+        else
+            package->GetRet()->FirstPage();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+    }
+}
+
+void TTaxInterface::SetManagerActive()
+{
+    TPackage* manager = GetPack(FManagerProgram);
+    if (FActivePackage && FActivePackage != manager && FActivePackage->ClientOpen())
+        UpdateLastProgramPage(FActivePackage->Program());
+    // Turning to the page refreshes it; a page shown already is not turned to.
+    const bool shown = FActivePage == FManagerInfo.get() && HeldForm(FManagerInfo.get());
+    try {
+        TurnTo(FManagerInfo.get(), false);
+    } catch (const EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+        return;
+    }
+    FActivePackage = manager;
+    if (FControls.SidePanel)
+        FControls.SidePanel->hide();
+    if (auto* page = dynamic_cast<TfmMainMenu*>(HeldForm(FManagerInfo.get())); page && shown)
+        page->RefreshList();
+}
+
+void TTaxInterface::UpdateLastProgramPage(int program)
+{
+    if (!FActivePackage || FActivePackage->Program() != program || !FActivePage
+        || FActivePage == FManagerInfo.get())
+        return;
+    FLastPages[program] = FActivePage;
+    QString text = FActivePage->GetFormClass();
+    const QString setup = FActivePage->GetPageSetupString();
+    if (!setup.isEmpty())
+        text += u'\r' + setup;
+    FLastPageStrings[program] = text;
+}
+
+// ---------------------------------------------------------------- client
+
+TPackage* TTaxInterface::ClientPackage() const
+{
+    if (FActivePackage && FActivePackage->ClientOpen())
+        return FActivePackage;
+    for (const auto& [program, package] : FPackages)
+        if (package->ClientOpen())
+            return package.get();
+    return nullptr;
+}
+
+TClientZipFile* TTaxInterface::Archive()
+{
+    if (!ClZip) {
+        FOwnArchive = std::make_unique<TClientZipFile>();
+        ClZip = FOwnArchive.get();
+    }
+    return ClZip;
+}
+
+void TTaxInterface::OpenClient(const QString& clientFile)
+{
+    LogData(u"In TTaxInterface.OpenClient "_s + clientFile);
+    if (TPackage* open = ClientPackage()) {
+        if (FPrmFile && FPrmFile->ClientFile == clientFile) {
+            SetActiveProgram(open->Program());
+            return;
+        }
+        // One client at a time: the one open is saved and closed first.
+        if (!CloseClient())
+            return;
+    }
+
+    TPackage* package = nullptr;
+    TReturn* ret = nullptr;
+    try {
+        auto prm = std::make_unique<TPrmFile>();
+        prm->Load(clientFile);
+        const int program = ProgramOfClientType(prm->ClientType);
+        if (!program)
+            throw Exception(u"Unknown client type \"%1\" of the client %2."_s.arg(QString(prm->ClientType), prm->Name));
+        package = GetPack(program);
+        if (!package)
+            throw Exception(u"The program of the client %1 is not known."_s.arg(prm->Name));
+        FPrmFile = std::move(prm);
+        // The return checks the client out in Start; it must know which one.
+        // The host takes it first all the same: a module that forgot to
+        // would let two preparers overwrite each other's work.
+        Archive()->SetFilename(ArchiveOf(clientFile));
+        Archive()->Lock();
+        ret = package->GetRet();
+        SetReturnYear(FTaxYear.GetAsInt());
+        FBackStack->Init(nullptr);
+        SetActivePackage(package);
+        package->SetClientOpen(true);
+        ret->SetLastPageString(FLastPageStrings[program]);
+        ret->Start();
+        LogData(u"Client opened: "_s + clientFile);
+    } catch (const EAbort&) {
+        AbandonClient(package, ret);
+    } catch (const std::exception& e) {
+        const QString message = Describe(e);
+        LogData(u"Client not opened: "_s + message);
+        AbandonClient(package, ret);
+        ShowMessage(TMessageKind::Error, message);
+    }
+}
+
+void TTaxInterface::AbandonClient(TPackage* package, TReturn* ret)
+{
+    // A return that got as far as checking the client out may have merged
+    // menus and shown buttons: its Close takes them down.
+    if (ret && ClZip && ClZip->IsLocked()) {
+        try {
+            ret->Close();
+        } catch (const std::exception& e) {
+            LogData(u"Closing a return that did not start: "_s + Describe(e));
+        }
+    }
+    try {
+        if (ret)
+            ret->CheckItIn();
+    } catch (const std::exception& e) {
+        LogData(u"Checking in a client that did not start: "_s + Describe(e));
+    }
+    if (ClZip)
+        ClZip->Unlock();
+    if (package)
+        package->SetClientOpen(false);
+    FPrmFile.reset();
+    FBackStack->Init(nullptr);
+    SetManagerActive();
+    DropPageForms(false);
+}
+
+bool TTaxInterface::CloseClient()
+{
+    TPackage* package = ClientPackage();
+    if (!package)
+        return true;
+    LogData(u"In TTaxInterface.CloseClient"_s);
+    TReturn* ret = nullptr;
+    try {
+        ret = package->GetRet();
+        UpdateLastProgramPage(package->Program());
+        if (!ret->CanClose())
+            return false;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+        return false;
+    }
+    try {
+        ret->Close();
+    } catch (const std::exception& e) {
+        // The data is saved by now; what Close failed to take down goes
+        // with the page forms below.
+        ShowMessage(TMessageKind::Error, Describe(e));
+    }
+    try {
+        if (ClZip && ClZip->IsLocked())
+            ret->CheckItIn();
+    } catch (const std::exception& e) {
+        LogData(u"Check-in failed: "_s + Describe(e));
+    }
+    if (ClZip)
+        ClZip->Unlock();
+    package->SetClientOpen(false);
+    FPrmFile.reset();
+    FBackStack->Init(nullptr);
+    SetManagerActive();
+    DropPageForms(false);
+    return true;
+}
+
+QChar TTaxInterface::GetClType() const { return FPrmFile ? FPrmFile->ClientType : QChar(); }
+
+QString TTaxInterface::GetClName() const { return FPrmFile ? FPrmFile->Name : QString(); }
+
+QString TTaxInterface::GetClFile() const { return FPrmFile ? FPrmFile->ClientFile : QString(); }
+
+QDate TTaxInterface::GetFYEnd() const
+{
+    if (!FPrmFile)
+        return {};
+    // A return of a tax year covers the fiscal year that begins in it: one
+    // ending before December ends in the next calendar year.
+    const int month = FPrmFile->FYEndMonth;
+    const QDate first(FReturnYear.GetAsInt() + (month < 12 ? 1 : 0), month, 1);
+    return first.addDays(first.daysInMonth() - 1);
+}
+
+void TTaxInterface::SetTempClFile(const QString& clientFile)
+{
+    auto prm = std::make_unique<TPrmFile>();
+    try {
+        prm->Load(clientFile);
+    } catch (const Exception&) {
+        prm = std::make_unique<TPrmFile>();
+        prm->ClientFile = clientFile;
+    }
+    FPrmFile = std::move(prm);
+}
+
+// ----------------------------------------------------------------- pages
+
+void TTaxInterface::SetActivePage(TQoformInfo* page) { TurnTo(page, true); }
+
+TPageForm* TTaxInterface::HeldForm(const TQoformInfo* page) const
+{
+    const auto it = FForms.find(page);
+    return it == FForms.end() ? nullptr : it->second.Form.data();
+}
+
+void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
+{
+    TQoformInfo* left = FActivePage;
+    if (page && page == left && HeldForm(page)) {
+        ShowForm(page, HeldForm(page));
+        return;
+    }
+    if (!page && !left)
+        return;
+
+    if (TPageForm* leaving = left ? HeldForm(left) : nullptr) {
+        // Any of these may refuse (raise); the page then stays.
+        leaving->MakeExit();
+        leaving->PageTurning(leaving, nullptr);
+        leaving->DoDeactivate();
+    }
+    FActivePage = page;
+    if (!page) {
+        DetachSheet();
+        if (remember && left != FManagerInfo.get())
+            FBackStack->PushPage(left);
+        UpdateBackTool();
+        return;
+    }
+
+    TPageForm* form = nullptr;
+    try {
+        form = HeldForm(page);
+        if (!form)
+            form = MakeForm(page);
+        ShowForm(page, form);
+    } catch (...) {
+        FActivePage = nullptr;
+        DetachSheet();
+        throw;
+    }
+    // The manager's list is no page of a return to go back to.
+    if (remember && left && left != FManagerInfo.get())
+        FBackStack->PushPage(left);
+    UpdateBackTool();
+    form->PageTurn(form);
+    // A page may turn on to another while it is turned to (a jump): that
+    // one is active now, not this.
+    if (FActivePage != page)
+        return;
+    form->DoActivate();
+    if (QWidget* control = form->CurrentControl(); control && control->isEnabled())
+        control->setFocus();
+}
+
+TPageForm* TTaxInterface::MakeForm(TQoformInfo* page)
+{
+    const QString className = page->GetFormClass();
+    TPageForm* form = nullptr;
+    if (const TClassFactory factory = FindClass(className)) {
+        QWidget* widget = factory(nullptr);
+        form = dynamic_cast<TPageForm*>(widget);
+        if (!form) {
+            delete widget;
+            throw Exception(u"The class %1 of the page %2 is not a page."_s.arg(className, page->Description));
+        }
+    } else {
+        LogData(u"Page class not registered: "_s + className);
+        form = new TMissingPage(className, page->Description);
+    }
+    form->SetDescriptor(page);
+    FForms[page] = {form, className};
+    Watch(page);
+    form->PageCreate();
+    return form;
+}
+
+void TTaxInterface::ShowForm(TQoformInfo* page, TPageForm* form)
+{
+    if (!FPageControl)
+        return;
+    if (FSheet && FSheet->PageForm() == form) {
+        FPageControl->SetActivePage(FSheet);
+        return;
+    }
+    DetachSheet();
+    FSheet = FPageControl->AddPage(page, form, page->Kind == pkForm);
+    FPageControl->SetActivePage(FSheet);
+    form->show();
+}
+
+void TTaxInterface::DetachSheet()
+{
+    if (!FSheet)
+        return;
+    // The page form outlives its sheet: it is shown again without being
+    // made anew.
+    if (TPageForm* form = FSheet->PageForm()) {
+        form->hide();
+        form->setParent(nullptr);
+    }
+    if (FPageControl)
+        FPageControl->RemovePage(FSheet);
+    else
+        delete FSheet.data();
+    FSheet = nullptr;
+}
+
+void TTaxInterface::Watch(TQoformInfo* page)
+{
+    if (page == FManagerInfo.get() || FWatched.count(page))
+        return;
+    FWatched[page] = QObject::connect(page, &QObject::destroyed, this, [this, page] { ForgetPage(page); });
+}
+
+void TTaxInterface::ForgetPage(const TQoformInfo* page)
+{
+    FWatched.erase(page);
+    FBackStack->Remove(page);
+    if (FActivePage == page)
+        FActivePage = nullptr;
+    const auto it = FForms.find(page);
+    if (it == FForms.end())
+        return;
+    if (FSheet && FSheet->PageForm() == it->second.Form)
+        DetachSheet();
+    if (TPageForm* form = it->second.Form) {
+        form->SetDescriptor(nullptr);
+        form->PageDestroy();
+        delete form;
+    }
+    FForms.erase(it);
+}
+
+void TTaxInterface::DropPageForms(bool manager)
+{
+    for (auto it = FForms.begin(); it != FForms.end();) {
+        if (!manager && it->first == FManagerInfo.get()) {
+            ++it;
+            continue;
+        }
+        TPageForm* form = it->second.Form;
+        if (form && FSheet && FSheet->PageForm() == form)
+            DetachSheet();
+        if (FActivePage == it->first)
+            FActivePage = nullptr;
+        if (form) {
+            form->PageDestroy();
+            delete form;
+        }
+        it = FForms.erase(it);
+    }
+}
+
+TPageForm* TTaxInterface::FormByClass(const QString& className) const
+{
+    for (const auto& [page, held] : FForms)
+        if (held.Form && held.ClassName.compare(className, Qt::CaseInsensitive) == 0)
+            return held.Form;
+    return nullptr;
+}
+
+void TTaxInterface::MakeExit()
+{
+    if (TPageForm* form = FActivePage ? HeldForm(FActivePage) : nullptr)
+        form->MakeExit();
+}
+
+void TTaxInterface::PrevPage() { StepPage(-1); }
+
+void TTaxInterface::NextPage() { StepPage(1); }
+
+void TTaxInterface::StepPage(int step)
+{
+    TPackage* package = ClientPackage();
+    if (!package || package != FActivePackage)
+        return;
+    try {
+        TReturn* ret = package->GetRet();
+        TQoformInfo* before = FActivePage;
+        if (step < 0)
+            ret->PrevPage();
+        else
+            ret->NextPage();
+        if (FActivePage != before)
+            return;
+        // The return leaves navigation to the host: its input list order.
+        const int index = ret->InputFormIndexOf(before);
+        const int target = index + step;
+        if (index >= 0 && target >= 0 && target < int(ret->InputForms().size()))
+            ret->SetActivePage(ret->InputForms()[size_t(target)]);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+    }
+}
+
+void TTaxInterface::GoBack()
+{
+    try {
+        FBackStack->Pop();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+    }
+    UpdateBackTool();
+}
+
+void TTaxInterface::UpdateBackTool()
+{
+    if (const auto it = FTools.find(BackTool); it != FTools.end() && it->second)
+        it->second->setEnabled(FBackStack->Count() > 0);
+}
+
+void TTaxInterface::SetUseSidePanel(bool use)
+{
+    FUseSidePanel = use;
+    if (use && FControls.SidePanel)
+        FControls.SidePanel->show();
+}
+
+// ----------------------------------------------------------------- tools
+
+QWidget* TTaxInterface::ToolStrip()
+{
+    if (!FToolStrip && FControls.Other) {
+        // Buttons in a strip of their own: a widget placed straight on a tool
+        // bar ignores show() and hide(), and modules show and hide buttons.
+        auto* strip = new QWidget;
+        strip->setObjectName(u"HostTools"_s);
+        auto* layout = new QHBoxLayout(strip);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        FControls.Other->addWidget(strip);
+        FToolStrip = strip;
+    }
+    return FToolStrip;
+}
+
+QToolButton* TTaxInterface::GetTool(const QString& name)
+{
+    const QString key = name.trimmed().toUpper();
+    if (const auto it = FTools.find(key); it != FTools.end() && it->second)
+        return it->second;
+    QWidget* strip = ToolStrip();
+    auto* button = new QToolButton(strip);
+    button->setObjectName(key);
+    button->setText(ToolCaption(key));
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (key == BackTool) {
+        button->setIcon(button->style()->standardIcon(QStyle::SP_ArrowBack));
+        QObject::connect(button, &QToolButton::clicked, this, [this] { GoBack(); });
+        button->setEnabled(FBackStack->Count() > 0);
+    }
+    if (strip)
+        strip->layout()->addWidget(button);
+    button->hide();
+    FTools[key] = button;
+    return button;
+}
+
+QToolButton* TTaxInterface::GetToolByProgramID(int) { return nullptr; }
+
+void TTaxInterface::RemoveTool(const QString& name)
+{
+    const QString key = name.trimmed().toUpper();
+    const auto it = FTools.find(key);
+    if (it == FTools.end() || !it->second)
+        return;
+    QToolButton* button = it->second;
+    button->hide();
+    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+    QObject::disconnect(button, &QToolButton::toggled, nullptr, nullptr);
+    button->setChecked(false);
+    button->setCheckable(false);
+    button->setToolTip({});
+    if (key == BackTool)
+        QObject::connect(button, &QToolButton::clicked, this, [this] { GoBack(); });
+}
+
+// ----------------------------------------------------------------- menus
+
+void TTaxInterface::Merge(QMenuBar* moduleMenu)
+{
+    if (!moduleMenu || !FControls.MainMenu)
+        return;
+    UnMerge(moduleMenu);
+    // Forget menu bars that went with their modules; another may be made at
+    // the same address.
+    std::erase_if(FMerged, [](const auto& entry) { return !entry.second.Menu; });
+    TMergedMenu& merged = FMerged[moduleMenu];
+    merged.Menu = moduleMenu;
+    for (QAction* action : moduleMenu->actions()) {
+        FControls.MainMenu->addAction(action);
+        merged.Actions.emplace_back(action);
+    }
+}
+
+void TTaxInterface::UnMerge(QMenuBar* moduleMenu)
+{
+    const auto it = FMerged.find(moduleMenu);
+    if (it == FMerged.end())
+        return;
+    if (FControls.MainMenu && it->second.Menu)
+        for (const QPointer<QAction>& action : it->second.Actions)
+            if (action)
+                FControls.MainMenu->removeAction(action);
+    FMerged.erase(it);
+}
+
+// ----------------------------------------------------------------- state
+
+void TTaxInterface::SetSelectedStateFullName(const QString& name) { FSelectedState = name; }
+
+QWidget* TTaxInterface::DialogParent() const
+{
+    if (FControls.MainForm)
+        return FControls.MainForm;
+    return FPageControl ? FPageControl->window() : nullptr;
+}

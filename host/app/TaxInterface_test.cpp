@@ -1,0 +1,658 @@
+#include "host/app/TaxInterface.h"
+
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/BackStack.h"
+#include "host/app/FirmInfo.h"
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Return.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using TKind = TTaxInterface::TMessageKind;
+
+// ------------------------------------------------------------------ sign-in
+
+TEST(TaxInterfaceSignIn, WhoIsSignedInAndWhetherAnyoneWasAsked)
+{
+    struct Case {
+        const char* what;
+        const char* environment;  // PARVEN_PREPARER; null: unset
+        bool preparers;           // DEMO (no password) and SAFE (password)
+        QString answer;           // what the sign-in question answers
+        int asked;
+        QString signedIn;
+    } cases[] = {
+        {"named preparer without password", "DEMO", true, u""_s, 0, u"DEMO"_s},
+        {"named in another case", "demo", true, u""_s, 0, u"DEMO"_s},
+        {"named preparer with a password", "SAFE", true, u""_s, 1, u""_s},
+        {"unknown code", "NOBODY", true, u""_s, 1, u""_s},
+        {"unknown code, then chosen", "NOBODY", true, u"SAFE"_s, 1, u"SAFE"_s},
+        {"nobody named, cancelled", nullptr, true, u""_s, 1, u""_s},
+        {"nobody named, chosen", nullptr, true, u"DEMO"_s, 1, u"DEMO"_s},
+        {"no preparer at all", "DEMO", false, u""_s, 1, u""_s},
+    };
+    for (const Case& c : cases) {
+        TAppTestBed bed;
+        if (c.preparers) {
+            bed.AddPreparer(u"DEMO"_s, u"Demo Preparer"_s);
+            bed.AddPreparer(u"SAFE"_s, u"Safe Preparer"_s, u"pw"_s);
+        }
+        if (c.environment)
+            qputenv("PARVEN_PREPARER", c.environment);
+        bed.AskAnswer = c.answer;
+        TTaxInterface& api = bed.Api();
+        api.Initialize2(prManager);
+
+        EXPECT_EQ(bed.Asked, c.asked) << c.what;
+        EXPECT_EQ(api.CurrentPreparer(), c.signedIn) << c.what;
+        if (c.signedIn.isEmpty()) {
+            EXPECT_EQ(api.ActivePackage(), nullptr) << c.what << ": the shell closes";
+            continue;
+        }
+        ASSERT_TRUE(api.FirmInfo()) << c.what;
+        EXPECT_EQ(api.FirmInfo()->Code, c.signedIn) << c.what;
+        ASSERT_TRUE(api.ActivePackage()) << c.what;
+        EXPECT_EQ(api.GetActiveProgram(), prManager) << c.what;
+        EXPECT_EQ(api.ActivePage(), api.ManagerPageInfo()) << c.what;
+        EXPECT_TRUE(api.FormByClass(u"TfmMainMenu"_s)) << c.what;
+    }
+}
+
+TEST(TaxInterfaceSignIn, BusinessEditionRunsItsOwnManager)
+{
+    TAppTestBed bed;
+    bed.AddPreparer(u"DEMO"_s, u"Demo Preparer"_s);
+    qputenv("PARVEN_PREPARER", "DEMO");
+    bed.Api().Initialize2(prManagerBE);
+    EXPECT_EQ(bed.Api().GetActiveProgram(), prManagerBE);
+    EXPECT_EQ(bed.Api().ManagerProgram(), prManagerBE);
+}
+
+// ------------------------------------------------------------------ folders
+
+TEST(TaxInterfaceFolders, FollowTheDataFolderAndTheTemporaryFolderGoesAtShutdown)
+{
+    TAppTestBed bed;
+    TTaxInterface& api = bed.Api();
+    EXPECT_EQ(api.DataFolder(), QDir::cleanPath(bed.Folder()));
+    EXPECT_EQ(api.ClientFolder(), QDir::cleanPath(bed.Folder()) + u"/clients"_s);
+    EXPECT_EQ(api.GetPreparerIniFile(), QDir::cleanPath(bed.Folder()) + u"/Preparer.ini"_s);
+    EXPECT_EQ(api.ProductIniFile(), QDir::cleanPath(bed.Folder()) + u"/Parven24.ini"_s);
+    EXPECT_EQ(api.ArchiveOf(u"/x/ACME"_s), u"/x/ACME24Z"_s);
+
+    const QString temp = api.TempFolder();
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+    EXPECT_EQ(api.TempFolder(), temp) << "one folder for the process";
+    api.Shutdown();
+    EXPECT_FALSE(QFileInfo::exists(temp));
+}
+
+TEST(TaxInterfaceClient, FiscalYearEndOfTheTaxYearsReturn)
+{
+    TAppTestBed bed;
+    struct Case {
+        int month;
+        QDate end;
+    } cases[] = {
+        {12, QDate(2024, 12, 31)},
+        {6, QDate(2025, 6, 30)},
+        {2, QDate(2025, 2, 28)},
+        {1, QDate(2025, 1, 31)},
+    };
+    for (const Case& c : cases) {
+        const QString client = bed.AddClient(u"FY%1"_s.arg(c.month), u"Client"_s, u'E', c.month);
+        bed.Api().SetTempClFile(client);
+        EXPECT_EQ(bed.Api().GetFYEnd(), c.end) << c.month;
+    }
+}
+
+// ------------------------------------------------------------ opening clients
+
+class TaxInterfaceClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FOldModules = qgetenv("PARVEN_MODULE_DIR");
+        qputenv("PARVEN_MODULE_DIR", PARVEN_TEST_MODULE_DIR);
+        Bed.AddPreparer(u"DEMO"_s, u"Demo Preparer"_s);
+        qputenv("PARVEN_PREPARER", "DEMO");
+        Api().Initialize2(prManager);
+        ASSERT_EQ(Api().CurrentPreparer(), u"DEMO"_s);
+    }
+
+    void TearDown() override
+    {
+        Bed.DestroyApi();
+        if (FOldModules.isNull())
+            qunsetenv("PARVEN_MODULE_DIR");
+        else
+            qputenv("PARVEN_MODULE_DIR", FOldModules);
+    }
+
+    TTaxInterface& Api() { return Bed.Api(); }
+
+    // The corporation program runs the loader's test module.
+    void UseTestModule(const QString& module = u"TestMod24"_s)
+    {
+        Api().SetPackage({prCorporation, u"Corporation"_s, u'C', module, u'C'});
+    }
+
+    bool AnyClientOpen()
+    {
+        for (int program : {prCorporation, prSCorporation, prIndividual, prPartnership, prFiduciary, prExempt})
+            if (TPackage* package = Api().GetPack(program); package && package->ClientOpen())
+                return true;
+        return false;
+    }
+
+    // Nothing half open: the manager shows, no client is held.
+    void ExpectManagerWithNoClient(const char* what)
+    {
+        EXPECT_EQ(Api().GetActiveProgram(), prManager) << what;
+        EXPECT_EQ(Api().ActivePage(), Api().ManagerPageInfo()) << what;
+        EXPECT_FALSE(AnyClientOpen()) << what;
+        EXPECT_TRUE(Api().GetClFile().isEmpty()) << what;
+        EXPECT_FALSE(ClZip && ClZip->IsLocked()) << what;
+        ASSERT_TRUE(Bed.PageControl()->GetActivePage()) << what;
+        EXPECT_EQ(Bed.PageControl()->GetActivePage()->Descriptor(), Api().ManagerPageInfo()) << what;
+    }
+
+    TAppTestBed Bed;
+    QByteArray FOldModules;
+};
+
+TEST_F(TaxInterfaceClientTest, ClientTypesWithoutAModuleAreNotInstalled)
+{
+    struct Case {
+        QChar type;
+        QString program;
+    } cases[] = {
+        {u'S', u"S Corporation"_s},
+        {u'I', u"Individual"_s},
+        {u'P', u"Partnership"_s},
+        {u'F', u"Fiduciary"_s},
+    };
+    for (const Case& c : cases) {
+        const QString client = Bed.AddClient(u"TYPE"_s + c.type, u"Client "_s + c.type, c.type);
+        Bed.Messages.clear();
+        Api().OpenClient(client);
+        ASSERT_EQ(Bed.Messages.size(), 1u) << QString(c.type).toStdString();
+        EXPECT_EQ(Bed.Messages[0].Kind, TKind::Error);
+        EXPECT_EQ(Bed.Messages[0].Text, u"The %1 program is not installed."_s.arg(c.program));
+        ExpectManagerWithNoClient("no module");
+        EXPECT_FALSE(QFileInfo::exists(Api().ArchiveOf(client) + u".lck"_s)) << "checked back in";
+    }
+}
+
+TEST_F(TaxInterfaceClientTest, PermanentFilesThatCannotBeOpenedAreReported)
+{
+    Bed.AddFile(u"BROKEN.prm"_s, "[Client]\nName=Broken\n");
+    Bed.AddFile(u"ODDTYPE.prm"_s, "[Client]\nName=Odd\nClientType=Q\n");
+    const struct {
+        QString file, says;
+    } cases[] = {
+        {Bed.ClientFolder() + u"/GONE"_s, u"missing"_s},
+        {Bed.ClientFolder() + u"/BROKEN"_s, u"client type"_s},
+        {Bed.ClientFolder() + u"/ODDTYPE"_s, u"Unknown client type"_s},
+    };
+    for (const auto& c : cases) {
+        Bed.Messages.clear();
+        Api().OpenClient(c.file);
+        ASSERT_EQ(Bed.Messages.size(), 1u) << c.file.toStdString();
+        EXPECT_TRUE(Bed.Messages[0].Text.contains(c.says)) << Bed.Messages[0].Text.toStdString();
+        ExpectManagerWithNoClient("bad permanent file");
+    }
+}
+
+TEST_F(TaxInterfaceClientTest, ClientOfTheTestModuleOpensAndClosesBackToTheManager)
+{
+    UseTestModule();
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C', 9);
+    Api().OpenClient(client);
+    ASSERT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
+
+    TPackage* package = Api().GetPack(prCorporation);
+    EXPECT_EQ(Api().ActivePackage(), package);
+    EXPECT_TRUE(package->ClientOpen());
+    EXPECT_TRUE(package->Loaded());
+    EXPECT_EQ(Api().GetClFile(), client);
+    EXPECT_EQ(Api().GetClName(), u"Harbor Marine Supply Inc"_s);
+    EXPECT_EQ(Api().GetClType(), u'C');
+    EXPECT_EQ(Api().GetReturnYear().GetAsInt(), 2024);
+    EXPECT_EQ(Api().GetFYEnd(), QDate(2025, 9, 30));
+    ASSERT_TRUE(ClZip);
+    EXPECT_EQ(ClZip->Filename(), client + u"24Z"_s);
+    EXPECT_TRUE(ClZip->IsLocked()) << "the client is checked out";
+
+    // The module's own page class, registered when it loaded.
+    TReturn* ret = package->GetRet();
+    ASSERT_FALSE(ret->PageDescriptors().empty());
+    TQoformInfo* page = ret->PageDescriptors().front();
+    ret->SetActivePage(page);
+    EXPECT_EQ(Api().ActivePage(), page);
+    ASSERT_TRUE(Api().FormByClass(u"tfmtestmodpage"_s));
+    EXPECT_EQ(Api().FormByClass(u"TFmTestModPage"_s)->objectName(), u"FmTestModPage"_s);
+
+    EXPECT_TRUE(Api().CloseClient());
+    ExpectManagerWithNoClient("closed");
+    EXPECT_FALSE(Api().FormByClass(u"TFmTestModPage"_s)) << "the client's pages go with it";
+    EXPECT_FALSE(QFileInfo::exists(client + u"24Z.lck"_s));
+    EXPECT_TRUE(Api().CloseClient()) << "nothing open: nothing refuses";
+}
+
+TEST_F(TaxInterfaceClientTest, ManagerAndBackToTheClientsProgramAndPage)
+{
+    UseTestModule();
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
+    Api().OpenClient(client);
+    TQoformInfo* page = Api().GetPack(prCorporation)->GetRet()->PageDescriptors().front();
+    Api().SetActivePage(page);
+
+    Api().SetManagerActive();
+    EXPECT_EQ(Api().GetActiveProgram(), prManager);
+    EXPECT_EQ(Api().ActivePage(), Api().ManagerPageInfo());
+    EXPECT_TRUE(Api().GetPack(prCorporation)->ClientOpen()) << "the manager does not close the client";
+
+    Api().SetActiveProgram(prCorporation);
+    EXPECT_EQ(Api().GetActiveProgram(), prCorporation);
+    EXPECT_EQ(Api().ActivePage(), page);
+    EXPECT_EQ(Bed.PageControl()->GetActivePage()->Descriptor(), page);
+    EXPECT_EQ(Api().BackStack()->Count(), 0) << "switching programs is no page turn to go back to";
+}
+
+TEST_F(TaxInterfaceClientTest, NextAndPreviousWalkTheInputListOfAReturnThatLeavesItToTheHost)
+{
+    UseTestModule();
+    Api().OpenClient(Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C'));
+    TReturn* ret = Api().GetPack(prCorporation)->GetRet();
+    const auto add = [ret](int order) {
+        auto* page = new TQoformInfo(ret);  // goes with the module
+        page->Order = order;
+        page->PageForm = u"TFmNotWritten"_s;
+        ret->AddPageDescriptor(page);
+        return page;
+    };
+    TQoformInfo* third = add(2);
+    TQoformInfo* second = add(1);
+    ret->SetupInputForms();
+    TQoformInfo* first = ret->InputForms().front();
+
+    Api().PrevPage();
+    EXPECT_EQ(Api().ActivePage(), Api().ManagerPageInfo()) << "no page of the return shown: nothing to walk from";
+    Api().SetActivePage(first);
+    Api().NextPage();
+    EXPECT_EQ(Api().ActivePage(), second);
+    Api().NextPage();
+    EXPECT_EQ(Api().ActivePage(), third);
+    Api().NextPage();
+    EXPECT_EQ(Api().ActivePage(), third);
+    Api().PrevPage();
+    Api().PrevPage();
+    Api().PrevPage();
+    EXPECT_EQ(Api().ActivePage(), first);
+    EXPECT_TRUE(Bed.Messages.empty());
+}
+
+TEST_F(TaxInterfaceClientTest, OpeningAnotherClientClosesTheFirst)
+{
+    UseTestModule();
+    const QString first = Bed.AddClient(u"FIRST"_s, u"First Corp"_s, u'C');
+    const QString second = Bed.AddClient(u"SECOND"_s, u"Second Corp"_s, u'C');
+    Api().OpenClient(first);
+    Api().OpenClient(second);
+    EXPECT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
+    EXPECT_EQ(Api().GetClFile(), second);
+    EXPECT_FALSE(QFileInfo::exists(first + u"24Z.lck"_s)) << "the first client is checked in";
+    EXPECT_TRUE(QFileInfo::exists(second + u"24Z.lck"_s));
+}
+
+TEST_F(TaxInterfaceClientTest, ClientHeldByAnotherProcessIsRefusedNamingTheHolder)
+{
+    UseTestModule();
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
+    TClientHolder holder(client + u"24Z"_s);
+    ASSERT_TRUE(holder.Holding());
+
+    Api().OpenClient(client);
+    ASSERT_EQ(Bed.Messages.size(), 1u);
+    EXPECT_EQ(Bed.Messages[0].Kind, TKind::Error);
+    EXPECT_TRUE(Bed.Messages[0].Text.contains(u"process %1"_s.arg(holder.Pid()))) << Bed.LastMessage().toStdString();
+    ExpectManagerWithNoClient("held elsewhere");
+
+    holder.Release();
+    Bed.Messages.clear();
+    Api().OpenClient(client);
+    EXPECT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
+    EXPECT_EQ(Api().GetClFile(), client);
+}
+
+TEST_F(TaxInterfaceClientTest, ModuleThatFailsToLoadLeavesTheClientCheckedIn)
+{
+    UseTestModule(u"TestModBare24"_s);
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
+    Api().OpenClient(client);
+    ASSERT_EQ(Bed.Messages.size(), 1u);
+    EXPECT_TRUE(Bed.Messages[0].Text.contains(u"cannot be loaded"_s)) << Bed.LastMessage().toStdString();
+    ExpectManagerWithNoClient("not a module");
+    TClientZipFile other(client + u"24Z"_s);
+    EXPECT_NO_THROW(other.Lock()) << "another manager can take the client";
+}
+
+TEST_F(TaxInterfaceClientTest, ShutdownClosesTheClientAndUnloadsItsModule)
+{
+    UseTestModule();
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
+    Api().OpenClient(client);
+    TPackage* package = Api().GetPack(prCorporation);
+    ASSERT_TRUE(package->Loaded());
+    Api().Shutdown();
+    EXPECT_FALSE(package->Loaded());
+    EXPECT_FALSE(package->ClientOpen());
+    EXPECT_FALSE(QFileInfo::exists(client + u"24Z.lck"_s));
+}
+
+// ------------------------------------------------------------------- pages
+
+std::vector<std::string> Events;
+std::set<std::string> Refusing;  // pages whose exit checks refuse
+std::map<std::string, TQoformInfo*> JumpOnTurn;  // pages that turn on to another
+
+class TRecordingPage : public TPageForm {
+public:
+    explicit TRecordingPage(std::string name) : FName(std::move(name)) {}
+    ~TRecordingPage() override { Events.push_back(FName + ".destroyed"); }
+    void PageCreate() override { Events.push_back(FName + ".PageCreate"); }
+    void PageTurn(QObject* sender) override
+    {
+        Events.push_back(FName + ".PageTurn");
+        EXPECT_EQ(sender, this);
+        if (const auto jump = JumpOnTurn.find(FName); jump != JumpOnTurn.end())
+            TaxApi->SetActivePage(jump->second);
+    }
+    void PageTurning(QObject*, QObject*) override { Events.push_back(FName + ".PageTurning"); }
+    void DoActivate() override { Events.push_back(FName + ".DoActivate"); }
+    void DoDeactivate() override { Events.push_back(FName + ".DoDeactivate"); }
+    void PageDestroy() override { Events.push_back(FName + ".PageDestroy"); }
+    void MakeExit() override
+    {
+        Events.push_back(FName + ".MakeExit");
+        if (Refusing.count(FName))
+            throw EInvalidEntry(u"Enter a valid date."_s);
+    }
+
+private:
+    std::string FName;
+};
+
+class TaxInterfacePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Events.clear();
+        Refusing.clear();
+        JumpOnTurn.clear();
+        for (const char* name : {"A", "B", "C"}) {
+            RegisterClass(u"TFmRec"_s + QLatin1String(name),
+                          [name](QWidget*) -> QWidget* { return new TRecordingPage(name); });
+            auto* page = new TQoformInfo;
+            page->PageForm = u"TFmRec"_s + QLatin1String(name);
+            page->Description = u"Page "_s + QLatin1String(name);
+            Pages.emplace_back(page);
+        }
+        Api();
+    }
+
+    void TearDown() override
+    {
+        Bed.DestroyApi();
+        for (const char* name : {"A", "B", "C"})
+            UnRegisterClass(u"TFmRec"_s + QLatin1String(name));
+    }
+
+    TTaxInterface& Api() { return Bed.Api(); }
+    TQoformInfo* A() { return Pages[0].get(); }
+    TQoformInfo* B() { return Pages[1].get(); }
+    TQoformInfo* C() { return Pages[2].get(); }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(Events, {}); }
+
+    TAppTestBed Bed;
+    std::vector<std::unique_ptr<TQoformInfo>> Pages;
+};
+
+using TEvents = std::vector<std::string>;
+
+TEST_F(TaxInterfacePageTest, TurningRaisesThePageEventsInOrderAndBackReturns)
+{
+    Api().SetActivePage(A());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.PageCreate", "A.PageTurn", "A.DoActivate"}));
+    EXPECT_EQ(Api().BackStack()->Count(), 0) << "no page was left";
+
+    Api().SetActivePage(B());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.MakeExit", "A.PageTurning", "A.DoDeactivate", "B.PageCreate", "B.PageTurn",
+                                     "B.DoActivate"}));
+    EXPECT_EQ(Api().ActivePage(), B());
+    EXPECT_EQ(Api().BackStack()->Count(), 1);
+    ASSERT_EQ(Bed.PageControl()->PageCount(), 1) << "one sheet: the page shown";
+    EXPECT_EQ(Bed.PageControl()->GetActivePage()->Descriptor(), B());
+
+    QToolButton* back = Api().GetTool(u"BM_BACK"_s);
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(TakeEvents(), (TEvents{"B.MakeExit", "B.PageTurning", "B.DoDeactivate", "A.PageTurn", "A.DoActivate"}))
+        << "the page made once is shown again";
+    EXPECT_EQ(Api().ActivePage(), A());
+    EXPECT_EQ(Bed.PageControl()->GetActivePage()->Descriptor(), A());
+    EXPECT_EQ(Api().BackStack()->Count(), 0) << "going back pushes nothing: no ping-pong";
+    EXPECT_FALSE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(Api().ActivePage(), A());
+}
+
+TEST_F(TaxInterfacePageTest, BackWalksThePagesInReverse)
+{
+    Api().SetActivePage(A());
+    Api().SetActivePage(B());
+    Api().SetActivePage(C());
+    Api().SetActivePage(C());  // the page shown: no turn, no push
+    EXPECT_EQ(Api().BackStack()->Count(), 2);
+    Api().GoBack();
+    EXPECT_EQ(Api().ActivePage(), B());
+    Api().GoBack();
+    EXPECT_EQ(Api().ActivePage(), A());
+}
+
+TEST_F(TaxInterfacePageTest, PageThatRefusesToBeLeftStays)
+{
+    Api().SetActivePage(A());
+    Api().SetActivePage(B());
+    TakeEvents();
+    Refusing.insert("B");
+
+    EXPECT_THROW(Api().SetActivePage(C()), EInvalidEntry);
+    EXPECT_EQ(TakeEvents(), TEvents{"B.MakeExit"});
+    EXPECT_EQ(Api().ActivePage(), B());
+    EXPECT_EQ(Api().BackStack()->Count(), 1);
+
+    Api().GoBack();
+    EXPECT_EQ(Bed.LastMessage(), u"Enter a valid date."_s) << "the back button reports, never raises";
+    EXPECT_EQ(Api().ActivePage(), B());
+    EXPECT_EQ(Api().BackStack()->Count(), 1) << "Back stays possible once the entry is put right";
+
+    Refusing.clear();
+    Api().GoBack();
+    EXPECT_EQ(Api().ActivePage(), A());
+}
+
+TEST_F(TaxInterfacePageTest, PageThatJumpsWhenTurnedToIsNotActivated)
+{
+    JumpOnTurn["A"] = B();
+    Api().SetActivePage(A());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.PageCreate", "A.PageTurn", "A.MakeExit", "A.PageTurning", "A.DoDeactivate",
+                                     "B.PageCreate", "B.PageTurn", "B.DoActivate"}));
+    EXPECT_EQ(Api().ActivePage(), B());
+    EXPECT_EQ(Bed.PageControl()->GetActivePage()->Descriptor(), B());
+}
+
+TEST_F(TaxInterfacePageTest, LeavingThePageShowsNone)
+{
+    Api().SetActivePage(A());
+    TakeEvents();
+    Api().SetActivePage(nullptr);
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.MakeExit", "A.PageTurning", "A.DoDeactivate"}));
+    EXPECT_EQ(Api().ActivePage(), nullptr);
+    EXPECT_EQ(Bed.PageControl()->PageCount(), 0);
+    EXPECT_TRUE(Api().FormByClass(u"TFmRecA"_s)) << "kept to be shown again";
+}
+
+TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageThatNamesIt)
+{
+    TQoformInfo missing;
+    missing.PageForm = u"TFmNotYetWritten"_s;
+    missing.Description = u"Schedule Z"_s;
+    Api().SetActivePage(&missing);
+    TPageForm* form = Api().FormByClass(u"tfmnotyetwritten"_s);
+    ASSERT_TRUE(form);
+    auto* label = form->findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->text().contains(u"TFmNotYetWritten"_s)) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(u"Schedule Z"_s));
+    Api().SetActivePage(nullptr);
+}
+
+TEST_F(TaxInterfacePageTest, ClassChosenByTheDescriptorsEvent)
+{
+    A()->OnGetClassName = [](TQoformInfo*) { return u"TFmRecC"_s; };
+    Api().SetActivePage(A());
+    EXPECT_EQ(TakeEvents(), (TEvents{"C.PageCreate", "C.PageTurn", "C.DoActivate"}));
+    EXPECT_TRUE(Api().FormByClass(u"TFmRecC"_s));
+    EXPECT_FALSE(Api().FormByClass(u"TFmRecA"_s));
+}
+
+TEST_F(TaxInterfacePageTest, DescriptorThatGoesAwayIsForgotten)
+{
+    Api().SetActivePage(A());
+    Api().SetActivePage(B());
+    TakeEvents();
+    Pages[0].reset();  // its module unloaded
+    EXPECT_EQ(Api().BackStack()->Count(), 0);
+    EXPECT_FALSE(Api().FormByClass(u"TFmRecA"_s));
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.PageDestroy", "A.destroyed"}));
+    Pages[1].reset();
+    EXPECT_EQ(Api().ActivePage(), nullptr);
+    EXPECT_EQ(Bed.PageControl()->PageCount(), 0);
+}
+
+// ---------------------------------------------------------- tools and menus
+
+TEST(TaxInterfaceTools, ButtonsByNameInTheHostsToolBar)
+{
+    TAppTestBed bed;
+    QMainWindow window;
+    auto* other = window.addToolBar(u"Other Stuff"_s);
+    TMainControls controls;
+    controls.Other = other;
+    controls.MainForm = &window;
+    TTaxInterface& api = bed.Api();
+    QToolButton* early = api.GetTool(u"BM_CALC"_s);  // before the hand-over
+    api.SetMainControls(controls);
+
+    QToolButton* save = api.GetTool(u"BM_SAVE"_s);
+    EXPECT_EQ(api.GetTool(u"bm_save"_s), save);
+    EXPECT_EQ(save->objectName(), u"BM_SAVE"_s);
+    EXPECT_TRUE(other->isAncestorOf(save));
+    EXPECT_TRUE(other->isAncestorOf(early)) << "moved into the tool bar at the hand-over";
+    EXPECT_TRUE(save->isHidden()) << "a module shows what it uses";
+
+    int clicks = 0;
+    QObject::connect(save, &QToolButton::clicked, [&clicks] { ++clicks; });
+    save->setToolTip(u"Save"_s);
+    window.show();
+    save->show();
+    EXPECT_TRUE(save->isVisible()) << "a button on a tool bar shows and hides as a module says";
+    save->click();
+    EXPECT_EQ(clicks, 1);
+
+    api.RemoveTool(u"BM_SAVE"_s);
+    EXPECT_TRUE(save->isHidden());
+    save->click();
+    EXPECT_EQ(clicks, 1) << "the module's handler is dropped";
+    EXPECT_EQ(api.GetTool(u"BM_SAVE"_s), save) << "the same button comes back";
+    EXPECT_EQ(api.GetToolByProgramID(prExempt), nullptr);
+}
+
+TEST(TaxInterfaceTools, BackKeepsTheHostsHandlerAfterRemoval)
+{
+    TAppTestBed bed;
+    TTaxInterface& api = bed.Api();
+    TQoformInfo a, b;
+    a.PageForm = u"TFmUnknownA"_s;
+    b.PageForm = u"TFmUnknownB"_s;
+    api.SetActivePage(&a);
+    api.SetActivePage(&b);
+    QToolButton* back = api.GetTool(u"BM_BACK"_s);
+    api.RemoveTool(u"BM_BACK"_s);
+    back->click();
+    EXPECT_EQ(api.ActivePage(), &a);
+    api.SetActivePage(nullptr);
+}
+
+TEST(TaxInterfaceMenus, ModuleMenusMergeAfterTheHostsAndComeOutAgain)
+{
+    TAppTestBed bed;
+    QMenuBar mainMenu;
+    mainMenu.addMenu(u"&File"_s);
+    TMainControls controls;
+    controls.MainMenu = &mainMenu;
+    TTaxInterface& api = bed.Api();
+    api.SetMainControls(controls);
+
+    QMenuBar moduleMenu;
+    moduleMenu.addMenu(u"&Return"_s);
+    moduleMenu.addMenu(u"&Print"_s);
+    const auto captions = [&mainMenu] {
+        QStringList texts;
+        for (const QAction* action : mainMenu.actions())
+            texts << action->text();
+        return texts;
+    };
+
+    api.Merge(&moduleMenu);
+    EXPECT_EQ(captions(), (QStringList{u"&File"_s, u"&Return"_s, u"&Print"_s}));
+    api.Merge(&moduleMenu);
+    EXPECT_EQ(captions().size(), 3) << "merged once";
+    api.UnMerge(&moduleMenu);
+    EXPECT_EQ(captions(), QStringList{u"&File"_s});
+    api.UnMerge(&moduleMenu);
+    EXPECT_EQ(captions(), QStringList{u"&File"_s});
+    EXPECT_EQ(moduleMenu.actions().size(), 2) << "the module keeps its menu";
+}
+
+}  // namespace

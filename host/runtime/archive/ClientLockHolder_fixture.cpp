@@ -1,0 +1,93 @@
+#include "host/runtime/archive/ClientLockHolder_fixture.h"
+
+#include "host/runtime/archive/ClientZipFile.h"
+
+#include <cstring>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void Report(int fd, const char* line) { [[maybe_unused]] const auto n = ::write(fd, line, std::strlen(line)); }
+
+}  // namespace
+
+TClientLockHolder::TClientLockHolder(const QString& archive)
+{
+    if (::pipe(FToParent) != 0 || ::pipe(FToChild) != 0)
+        return;
+    FPid = ::fork();
+    if (FPid == 0) {
+        ::close(FToParent[0]);
+        ::close(FToChild[1]);
+        int code = 0;
+        try {
+            TClientZipFile zip(archive);
+            zip.Lock();
+            Report(FToParent[1], "locked\n");
+            char c;
+            [[maybe_unused]] const auto n = ::read(FToChild[0], &c, 1);
+            zip.Unlock();
+        } catch (...) {
+            Report(FToParent[1], "refused\n");
+            code = 3;
+        }
+        // Not exit(): the parent's test state is not the child's to tear down.
+        ::_exit(code);
+    }
+    ::close(FToParent[1]);
+    ::close(FToChild[0]);
+}
+
+TClientLockHolder::~TClientLockHolder()
+{
+    if (FPid > 0 && !FReaped)
+        ReleaseAndWait();
+    ::close(FToParent[0]);
+    ::close(FToChild[1]);
+}
+
+QString TClientLockHolder::NextReport()
+{
+    QByteArray line;
+    for (;;) {
+        pollfd fd{FToParent[0], POLLIN, 0};
+        if (::poll(&fd, 1, 20000) <= 0)
+            return {};
+        char c;
+        if (::read(FToParent[0], &c, 1) != 1)
+            return {};
+        if (c == '\n')
+            return QString::fromUtf8(line);
+        line.append(c);
+    }
+}
+
+bool TClientLockHolder::Holding()
+{
+    if (FHolding < 0)
+        FHolding = FPid > 0 && NextReport() == QStringLiteral("locked") ? 1 : 0;
+    return FHolding == 1;
+}
+
+int TClientLockHolder::ReleaseAndWait()
+{
+    if (FPid <= 0 || FReaped)
+        return -1;
+    [[maybe_unused]] const auto n = ::write(FToChild[1], "q", 1);
+    int status = 0;
+    for (int i = 0; i < 500; ++i) {
+        if (::waitpid(FPid, &status, WNOHANG) == FPid) {
+            FReaped = true;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        ::usleep(10000);
+    }
+    ::kill(FPid, SIGKILL);
+    ::waitpid(FPid, &status, 0);
+    FReaped = true;
+    return -1;
+}
