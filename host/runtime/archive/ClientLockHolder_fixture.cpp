@@ -17,6 +17,9 @@ void Report(int fd, const char* line) { [[maybe_unused]] const auto n = ::write(
 
 TClientLockHolder::TClientLockHolder(const QString& archive)
 {
+    // Telling a child that already ended (it was refused) to let go writes to
+    // a closed pipe; that must fail the write, not end the test program.
+    ::signal(SIGPIPE, SIG_IGN);
     if (::pipe(FToParent) != 0 || ::pipe(FToChild) != 0)
         return;
     FPid = ::fork();
