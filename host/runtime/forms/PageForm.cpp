@@ -26,7 +26,7 @@ void TQoformInfo::DoOnPrint()
         OnPrint(this);
 }
 
-TPageForm::TPageForm(QWidget* parent) : QWidget(parent) {}
+TPageForm::TPageForm(QWidget* parent) : TParvenForm(parent) {}
 
 TPageForm::~TPageForm() = default;
 

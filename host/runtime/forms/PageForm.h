@@ -6,10 +6,11 @@
 // PageTurn (which ends by raising Recalculate), Activate; on leaving it
 // PageTurning and Deactivate; Destroy last.
 
+#include "host/runtime/forms/ParvenForm.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -50,7 +51,7 @@ public:
     void DoOnPrint();
 };
 
-class TPageForm : public QWidget {
+class TPageForm : public TParvenForm {
 public:
     explicit TPageForm(QWidget* parent = nullptr);
     ~TPageForm() override;
@@ -63,7 +64,6 @@ public:
     virtual void PageCreate() {}
     virtual void PageTurn(QObject* sender);
     virtual void PageTurning(QObject* sender, QObject* argument) {}
-    virtual void Recalculate(QObject* sender) {}
     virtual void DoActivate() {}
     virtual void DoDeactivate() {}
     virtual void PageDestroy() {}
