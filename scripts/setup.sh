@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
   xvfb xauth fonts-dejavu-core
+  libxml2-dev libxml2-utils poppler-utils
 )
 
 missing=()
