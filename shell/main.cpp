@@ -1,7 +1,9 @@
 // The program block of Parven24 and ParvenBE24: one instance per executable,
 // the splash, the main window; then the host drives.
 
+#include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -146,6 +148,13 @@ int main(int argc, char* argv[])
             TaxApi = taxApi.get();
     }
 
+    // The host's common data module (print slots, return dates) and its own
+    // dialog classes live as long as the program.
+    std::unique_ptr<TDmCommon> dmCommon;
+    if (!DmCommon)
+        dmCommon = std::make_unique<TDmCommon>();
+    RegisterGridDialogClasses();
+
     fmSplash = new TFmSplash;
     fmSplash->show();
     fmSplash->repaint();
@@ -187,5 +196,7 @@ int main(int argc, char* argv[])
         TaxApi = nullptr;
         taxApi.reset();
     }
+    UnRegisterGridDialogClasses();
+    dmCommon.reset();
     return exitCode;
 }

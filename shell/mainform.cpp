@@ -1,5 +1,6 @@
 #include "shell/mainform.h"
 
+#include "host/runtime/forms/BoundControls.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
@@ -39,7 +40,7 @@
 using namespace Qt::StringLiterals;
 
 TfmParven* fmParven = nullptr;
-TBoundEditKeys BoundEditKeys;
+TBoundEditKeys BoundEditKeys{BoundEditNeighbour, BoundEditEnterDetail};
 
 namespace {
 

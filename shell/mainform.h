@@ -26,9 +26,8 @@ class TFmSplash;
 class TQoPageFormControl;
 class TQoTabSheet;
 
-// What the keyboard asks of a bound edit. The run-time library's bound edits
-// will answer these; until they exist every line edit counts as a bound edit
-// without neighbours and without a detail action.
+// What the keyboard asks of a bound edit: the run-time library's bound edits
+// answer (their Up/Down neighbours and their F11 detail action).
 struct TBoundEditKeys {
     // The control above (up) or below the edit; none when it names none.
     std::function<QWidget*(QWidget* edit, bool up)> Neighbour;

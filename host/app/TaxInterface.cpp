@@ -601,6 +601,8 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
         leaving->MakeExit();
         leaving->PageTurning(leaving, nullptr);
         leaving->DoDeactivate();
+        // A page put away writes nothing until it is turned to again.
+        leaving->ReleaseCalcLayer();
     }
     FActivePage = page;
     if (!page) {
@@ -626,6 +628,7 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
     if (remember && left && left != FManagerInfo.get())
         FBackStack->PushPage(left);
     UpdateBackTool();
+    form->SetupCalcLayer();
     form->PageTurn(form);
     // A page may turn on to another while it is turned to (a jump): that
     // one is active now, not this.

@@ -7,6 +7,8 @@
 #include "host/app/Package.h"
 #include "host/app/Return.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/TestModules_fixture.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
@@ -653,6 +655,55 @@ TEST(TaxInterfaceMenus, ModuleMenusMergeAfterTheHostsAndComeOutAgain)
     api.UnMerge(&moduleMenu);
     EXPECT_EQ(captions(), QStringList{u"&File"_s});
     EXPECT_EQ(moduleMenu.actions().size(), 2) << "the module keeps its menu";
+}
+
+// A page whose edit shows what it is bound to when the page is turned to.
+class TBoundPage : public TPageForm {
+public:
+    TBoundPage()
+    {
+        Name = new TSEdit(this);
+        Name->setObjectName(u"QoCorpName"_s);
+        Name->SetCalcNm(u"DmNClc.ceGenName"_s);
+    }
+    void PageTurn(QObject* sender) override
+    {
+        ShownAtTurn << (Name->Calc() ? Name->text() : u"(unbound)"_s);
+        TPageForm::PageTurn(sender);
+    }
+    TSEdit* Name;
+    QStringList ShownAtTurn;
+};
+
+TEST_F(TaxInterfacePageTest, PageIsBoundWhileShownAndReleasedWhenLeft)
+{
+    TDmFixtureNClc dm;
+    dm.ceGenName->SetText(u"Harbor Community Foundation"_s);
+    TBoundPage* bound = nullptr;
+    RegisterClass(u"TFmBound"_s, [&bound](QWidget*) -> QWidget* { return bound = new TBoundPage; });
+    TQoformInfo page;
+    page.PageForm = u"TFmBound"_s;
+
+    Api().SetActivePage(&page);
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->ShownAtTurn, QStringList{u"Harbor Community Foundation"_s}) << "bound before PageTurn";
+
+    Api().SetActivePage(A());
+    EXPECT_EQ(bound->Name->Calc(), nullptr) << "a page put away writes nothing";
+    dm.ceGenName->SetText(u"Harbor Trust"_s);
+
+    Api().SetActivePage(&page);
+    EXPECT_EQ(bound->ShownAtTurn, (QStringList{u"Harbor Community Foundation"_s, u"Harbor Trust"_s}))
+        << "bound again, showing today's value";
+
+    // A refused exit keeps the page, and its layer, as they were.
+    bound->Name->setFocus();
+    bound->Name->OnExit = [](TSEdit*) { throw EInvalidEntry(u"Invalid date - Try again"_s); };
+    EXPECT_THROW(Api().SetActivePage(A()), EInvalidEntry);
+    EXPECT_NE(bound->Name->Calc(), nullptr);
+    bound->Name->OnExit = nullptr;
+    Api().SetActivePage(nullptr);
+    UnRegisterClass(u"TFmBound"_s);
 }
 
 }  // namespace

@@ -1,7 +1,274 @@
 #include "host/runtime/forms/BoundControls.h"
 
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ParvenForm.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StateCodes.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QValidator>
+
+using namespace Qt::StringLiterals;
+
+// ---- entry rules shared by edits and grid cells
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Masks may come in the form "!99/99/99;1;_": only the picture counts.
+QString MaskPicture(const QString& mask)
+{
+    QString picture = mask.section(u';', 0, 0);
+    if (picture.startsWith(u'!'))
+        picture.remove(0, 1);
+    return picture;
+}
+
+bool HasDigit(const QString& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
+
+// A masked text holding nothing but the mask's literals and blanks is empty.
+bool EmptyForMask(const QString& text, const QString& picture)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&](QChar c) { return c.isSpace() || (c != u'9' && picture.contains(c)); });
+}
+
+// The text an entry stores for its field type.
+QString NormalizedEntry(QString text, TFieldType type, const QString& mask, bool zeroOnEmpty)
+{
+    if (!mask.isEmpty() && EmptyForMask(text, mask))
+        text.clear();
+    switch (type) {
+    case ftInteger:
+    case ftReal:
+        // Separators are the preparer's reading aid, never part of the amount.
+        text.remove(u',');
+        if (type == ftReal && text.endsWith(u'.'))
+            text.chop(1);
+        if (text == u"-"_s || text == u"."_s || text == u"-."_s)
+            text.clear();
+        break;
+    case ftDate:
+        text = text.trimmed();
+        break;
+    default:
+        break;
+    }
+    if (text.isEmpty() && zeroOnEmpty)
+        text = u"0"_s;
+    return text;
+}
+
+}  // namespace
+
+// Accepts what a field type or a mask allows. With a mask, the digits typed
+// are laid into the mask, its literals coming in as the digits reach them.
+// An edit's validator reads the edit's own rules, which pages may set as
+// plain fields.
+class TEditValidator final : public QValidator {
+public:
+    struct TRules {
+        TFieldType Type = ftGeneral;
+        QString Special;
+        TEditCharCase Case = ecNormal;
+        QString Mask;
+    };
+
+    explicit TEditValidator(QObject* parent, const TSEdit* owner = nullptr) : QValidator(parent), FOwner(owner) {}
+
+    TRules Rules;  // without an owner
+
+    State validate(QString& input, int& pos) const override
+    {
+        const TRules rules =
+            FOwner ? TRules{FOwner->FieldType, FOwner->SpecialSet, FOwner->CharCase, MaskPicture(FOwner->EditMask())}
+                   : Rules;
+        if (rules.Case == ecUpperCase)
+            input = input.toUpper();
+        else if (rules.Case == ecLowerCase)
+            input = input.toLower();
+        if (!rules.Mask.isEmpty())
+            return ValidateMasked(input, pos, rules.Mask);
+        bool point = false;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            switch (rules.Type) {
+            case ftGeneral:
+                return Acceptable;
+            case ftInteger:
+                if (!IsDigit(c) && c != u',' && !(c == u'-' && i == 0))
+                    return Invalid;
+                break;
+            case ftOrdinal:
+                if (!IsDigit(c))
+                    return Invalid;
+                break;
+            case ftReal:
+                if (c == u'.') {
+                    if (point)
+                        return Invalid;
+                    point = true;
+                } else if (!IsDigit(c) && c != u',' && !(c == u'-' && i == 0))
+                    return Invalid;
+                break;
+            case ftDate:
+                if (!IsDigit(c) && c != u'/' && c != u'-')
+                    return Invalid;
+                break;
+            case ftSpecial:
+                if (!rules.Special.isEmpty() && !rules.Special.contains(c))
+                    return Invalid;
+                break;
+            }
+        }
+        return Acceptable;
+    }
+
+private:
+    static State ValidateMasked(QString& input, int& pos, const QString& mask)
+    {
+        QString digits;
+        int digitsBeforeCursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (IsDigit(c)) {
+                digits += c;
+                if (i < pos)
+                    ++digitsBeforeCursor;
+            } else if (c.isSpace() || mask.contains(c)) {
+                continue;  // literals come back in their places; pasted blanks go
+            } else {
+                return Invalid;
+            }
+        }
+        if (digits.size() > mask.count(u'9'))
+            return Invalid;
+        QString out;
+        int used = 0;
+        int cursor = digitsBeforeCursor == 0 ? -1 : 0;
+        for (const QChar m : mask) {
+            if (used == digits.size())
+                break;
+            if (m == u'9') {
+                out += digits.at(used++);
+                if (used == digitsBeforeCursor)
+                    cursor = int(out.size());
+            } else {
+                out += m;
+            }
+        }
+        input = out;
+        pos = cursor < 0 ? 0 : cursor;
+        return Acceptable;
+    }
+
+    const TSEdit* FOwner;
+};
+
+// ---- messages and handlers run from events
+
+namespace {
+
+void DefaultEntryMessage(QWidget* control, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
+                    control ? control->window() : nullptr);
+    box.exec();
+}
+
+TEntryMessageHook& EntryMessageHook()
+{
+    static TEntryMessageHook hook = DefaultEntryMessage;
+    return hook;
+}
+
+// A handler raised by a control's own event: what it raises is shown, never
+// let loose in the event loop.
+template <class F>
+void RunGuarded(QWidget* control, F&& run)
+{
+    try {
+        run();
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        ShowEntryMessage(control, e.Message());
+    } catch (const std::exception& e) {
+        ShowEntryMessage(control, QString::fromUtf8(e.what()));
+    }
+}
+
+// The edit whose exit is being checked, or whose refused entry takes the
+// focus back: the controls the focus passes on the way lose it without
+// checks of their own.
+QPointer<TSEdit> HoldingEdit;
+
+// After a refused exit caused by a click elsewhere, the click itself must not
+// act (a list line would change the row the edit is bound to): the mouse
+// events to other widgets are dropped until the button is released.
+class TClickBlocker final : public QObject {
+public:
+    explicit TClickBlocker(QWidget* keep) : FKeep(keep)
+    {
+        qApp->installEventFilter(this);
+        // A release that never comes must not leave the mouse dead.
+        QTimer::singleShot(2000, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (FKeep && (widget == FKeep || FKeep->isAncestorOf(widget))))
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return true;
+    }
+
+private:
+    QPointer<QWidget> FKeep;
+};
+
+void SetBold(QWidget* widget, bool bold)
+{
+    if (!widget || widget->font().bold() == bold)
+        return;
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+TEntryMessageHook SetEntryMessageHook(TEntryMessageHook hook)
+{
+    TEntryMessageHook previous = std::move(EntryMessageHook());
+    EntryMessageHook() = hook ? std::move(hook) : TEntryMessageHook(DefaultEntryMessage);
+    return previous;
+}
+
+void ShowEntryMessage(QWidget* control, const QString& message)
+{
+    if (!message.isEmpty())
+        EntryMessageHook()(control, message);
+}
 
 // ---- IBoundControl
 
@@ -10,6 +277,9 @@ void IBoundControl::SetCalcNm(const QString& path)
     FCalcNm = path;
     FGivenElement = false;
     FElement = nullptr;
+    TFormBinding* binding = TFormBinding::Of(Widget());
+    if (binding && binding->Bound())
+        Bind();
 }
 
 void IBoundControl::SetCalc(ICalcElement* element)
@@ -32,12 +302,1106 @@ void IBoundControl::Unbind()
         FElement = nullptr;
 }
 
-bool IBoundControl::Commit(const QString& text)
+bool IBoundControl::WriteElement(const QString& text)
 {
     if (!FElement || FElement->Text() == text)
         return false;
     FElement->SetText(text);
+    return true;
+}
+
+void IBoundControl::EntryMade()
+{
     if (TFormBinding* binding = TFormBinding::Of(Widget()))
         binding->EntryChanged(Widget());
+}
+
+bool IBoundControl::Commit(const QString& text)
+{
+    if (!WriteElement(text))
+        return false;
+    EntryMade();
     return true;
+}
+
+// ---- TSEdit
+
+TSEdit::TSEdit(QWidget* parent) : QLineEdit(parent), FValidator(new TEditValidator(this, this))
+{
+    setValidator(FValidator);
+    // QLineEdit forgets its modified state when the entry rules rewrite the
+    // text (a literal laid in, upper case): the edit keeps its own.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+        FPending = true;
+        FExitDone = false;
+    });
+}
+
+TSEdit::~TSEdit()
+{
+    if (HoldingEdit == this)
+        HoldingEdit = nullptr;
+}
+
+void TSEdit::SetFieldType(TFieldType type)
+{
+    FieldType = type;
+    if (type == ftInteger || type == ftReal)
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (type == ftDate && FMask.isEmpty() && maxLength() > 10)
+        setMaxLength(10);
+}
+
+void TSEdit::SetSpecialSet(const QString& characters)
+{
+    SpecialSet = characters;
+}
+
+void TSEdit::SetCharCase(TEditCharCase charCase)
+{
+    CharCase = charCase;
+}
+
+void TSEdit::SetEditMask(const QString& mask)
+{
+    FMask = mask;
+    // The mask decides the length: a cut before the literals are laid in
+    // would lose the digits of a pasted entry.
+    if (!MaskPicture(mask).isEmpty())
+        setMaxLength(32767);
+}
+
+void TSEdit::SetMaxLength(int length)
+{
+    if (MaskPicture(FMask).isEmpty())
+        setMaxLength(length > 0 ? length : 32767);
+}
+
+void TSEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+
+void TSEdit::SetHint(const QString& hint)
+{
+    QString text = hint;
+    text.replace(u'~', u'\n');
+    setToolTip(text);
+}
+
+void TSEdit::SetDisplayWidth(int characters)
+{
+    FDisplayChars = std::max(0, characters);
+    setSizePolicy(FDisplayChars ? QSizePolicy::Fixed : QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+    updateGeometry();
+}
+
+QSize TSEdit::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    if (FDisplayChars > 0) {
+        // QLineEdit's own hint is 17 "x" wide; the width asked for replaces them.
+        const QFontMetrics fm(font());
+        size.setWidth(size.width() - fm.horizontalAdvance(u'x') * 17 + fm.horizontalAdvance(u'0') * FDisplayChars);
+    }
+    return size;
+}
+
+QSize TSEdit::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    if (FDisplayChars > 0)
+        size.setWidth(sizeHint().width());
+    return size;
+}
+
+void TSEdit::UpdateFromElement()
+{
+    ICalcElement* element = Calc();
+    if (!element) {
+        FShownElement = nullptr;
+        return;
+    }
+    // The entry the preparer is typing stays until he leaves it; a refresh
+    // raised meanwhile (a tool button, a timer) must not wipe it.
+    if (EntryPending() && element == FShownElement && window()->focusWidget() == this)
+        return;
+    FShownElement = element;
+    if (text() != element->Text())
+        setText(element->Text());
+    ClearPending();
+}
+
+void TSEdit::ClearPending()
+{
+    FPending = false;
+    setModified(false);
+}
+
+void TSEdit::Unbind()
+{
+    IBoundControl::Unbind();
+    FShownElement = nullptr;
+    ClearPending();
+}
+
+QString TSEdit::EntryText() const { return NormalizedEntry(text(), FieldType, MaskPicture(FMask), ZeroOnEmpty); }
+
+void TSEdit::SetText(const QString& value)
+{
+    setText(value);
+    ClearPending();
+    WriteElement(value);
+    FShownElement = Calc();
+}
+
+void TSEdit::MakeExit()
+{
+    ICalcElement* element = Calc();
+    bool changed = false;
+    QString before;
+    if (element && EntryPending() && !isReadOnly()) {
+        before = element->Text();
+        changed = WriteElement(EntryText());
+    }
+    if (OnExit) {
+        try {
+            OnExit(this);
+        } catch (...) {
+            // The element gives the refused entry back; the edit keeps it for
+            // the preparer to put right.
+            if (changed)
+                element->SetText(before);
+            throw;
+        }
+    }
+    ClearPending();
+    FExitDone = true;
+    if (changed)
+        EntryMade();
+    else
+        UpdateFromElement();
+}
+
+void TSEdit::ResumeFocus()
+{
+    if (isEnabled() && isVisible() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TSEdit::focusInEvent(QFocusEvent* event)
+{
+    FExitDone = false;
+    FDetailKeyRun = false;
+    QLineEdit::focusInEvent(event);
+}
+
+void TSEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    ExitOnFocusLoss(event->reason());
+}
+
+void TSEdit::ExitOnFocusLoss(Qt::FocusReason reason)
+{
+    // A menu or another window takes the focus only for a while: the entry
+    // is left when the focus moves to another control.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    // Hidden with its page: the page's own leaving ran the checks.
+    if (!isVisible())
+        return;
+    if (FExitDone || (HoldingEdit && HoldingEdit != this))
+        return;
+    // A page being put away (its calc layer released) checks nothing.
+    if (const TFormBinding* binding = TFormBinding::Of(this); binding && !binding->Bound())
+        return;
+
+    QPointer<TSEdit> self(this);
+    HoldingEdit = this;
+    bool refused = false;
+    bool silent = false;
+    QString message;
+    try {
+        MakeExit();
+    } catch (const EAbort&) {
+        refused = silent = true;
+    } catch (const Exception& e) {
+        refused = true;
+        message = e.Message();
+    } catch (const std::exception& e) {
+        refused = true;
+        message = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        return;
+    // An exception after the checks passed comes from the recalculation: the
+    // entry stands, the preparer is told.
+    if (refused && FExitDone) {
+        HoldingEdit = nullptr;
+        ShowEntryMessage(this, message);
+        return;
+    }
+    if (refused) {
+        if (reason == Qt::MouseFocusReason)
+            new TClickBlocker(this);
+        if (!silent)
+            ShowEntryMessage(this, message);
+        if (self)
+            ResumeFocus();
+    }
+    if (HoldingEdit == self)
+        HoldingEdit = nullptr;
+}
+
+bool TSEdit::EnterDetail()
+{
+    if (!OnEnterDetail || !isEnabled())
+        return false;
+    OnEnterDetail(this);
+    return true;
+}
+
+void TSEdit::SetDetailButton(QAbstractButton* button)
+{
+    if (FDetailButton)
+        QObject::disconnect(FDetailButton, &QAbstractButton::clicked, this, nullptr);
+    FDetailButton = button;
+    if (button)
+        QObject::connect(button, &QAbstractButton::clicked, this,
+                         [this] { RunGuarded(this, [this] { EnterDetail(); }); });
+}
+
+void TSEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown) {
+        bool handled = false;
+        RunGuarded(this, [&] { handled = OnKeyDown(this, event); });
+        if (handled)
+            return;
+    }
+    if (event->key() == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        // The main window may have run the detail for this very key already.
+        if (!std::exchange(FDetailKeyRun, false))
+            RunGuarded(this, [this] { EnterDetail(); });
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        // Enter commits the entry where it stands; moving on is the main
+        // window's (a dialog's default button may take the key as well).
+        try {
+            MakeExit();
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            ShowEntryMessage(this, e.Message());
+        } catch (const std::exception& e) {
+            ShowEntryMessage(this, QString::fromUtf8(e.what()));
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString picture = MaskPicture(FMask);
+    if (!picture.isEmpty() && !hasSelectedText() && !isReadOnly()) {
+        // Deleting next to a literal deletes the digit beyond it.
+        const auto literalAt = [&](int i) { return i >= 0 && i < picture.size() && picture.at(i) != u'9'; };
+        int at = cursorPosition();
+        if (event->key() == Qt::Key_Backspace) {
+            while (at > 0 && literalAt(at - 1))
+                --at;
+            setCursorPosition(at);
+        } else if (event->key() == Qt::Key_Delete) {
+            while (at < text().size() && literalAt(at))
+                ++at;
+            setCursorPosition(at);
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TSEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (OnEnterDetail && isEnabled()) {
+        RunGuarded(this, [this] { EnterDetail(); });
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+bool TSEdit::ValidDate() const
+{
+    const QString t = text().trimmed();
+    if (t.isEmpty() || !HasDigit(t))
+        return true;
+    return mdyToDateTime(t).isValid();
+}
+
+QDate TSEdit::GetAsDate() const { return mdyToDateTime(text()); }
+
+QWidget* BoundEditNeighbour(QWidget* edit, bool up)
+{
+    auto* bound = dynamic_cast<TSEdit*>(edit);
+    if (!bound)
+        return nullptr;
+    return up ? bound->UpNeighbour : bound->DownNeighbour;
+}
+
+bool BoundEditEnterDetail(QWidget* edit)
+{
+    auto* bound = dynamic_cast<TSEdit*>(edit);
+    if (!bound || !bound->OnEnterDetail || !bound->isEnabled())
+        return false;
+    // The key goes on to the edit afterwards; it must not run the detail twice.
+    bound->FDetailKeyRun = true;
+    RunGuarded(bound, [bound] { bound->EnterDetail(); });
+    return true;
+}
+
+// ---- TQoCheckBox
+
+TQoCheckBox::TQoCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick && !FReadOnly)
+            RunGuarded(this, [this] { OnClick(this); });
+    });
+}
+
+QString TQoCheckBox::Value() const { return CheckedValue.isEmpty() ? u"Y"_s : CheckedValue; }
+
+void TQoCheckBox::UpdateFromElement()
+{
+    ICalcElement* element = Calc();
+    if (!element)
+        return;
+    const bool checked = CheckedValue.isEmpty() && RadioGroup.isEmpty() ? element->AsBoolean()
+                                                                         : element->Text() == Value();
+    if (isChecked() != checked)
+        setChecked(checked);
+}
+
+void TQoCheckBox::SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+
+QString TQoCheckBox::ClickedValue() const
+{
+    const QString current = Calc()->Text();
+    if (!RadioGroup.isEmpty())
+        return current == Value() ? (AllowClear ? QString() : Value()) : Value();
+    if (!CheckedValue.isEmpty())
+        return current == CheckedValue ? QString() : CheckedValue;
+    return BooleanOf(current) ? u"N"_s : u"Y"_s;
+}
+
+void TQoCheckBox::nextCheckState()
+{
+    if (FReadOnly)
+        return;
+    if (!Calc()) {
+        QCheckBox::nextCheckState();
+        return;
+    }
+    RunGuarded(this, [this] { Commit(ClickedValue()); });
+    UpdateFromElement();
+    ShowGroup();
+}
+
+void TQoCheckBox::ShowGroup()
+{
+    // Inside a form every box is shown again after an entry; a box on its
+    // own tells its partners.
+    if (TFormBinding::Of(this) || !Calc())
+        return;
+    for (TQoCheckBox* box : window()->findChildren<TQoCheckBox*>())
+        if (box != this && box->Calc() == Calc())
+            box->UpdateFromElement();
+}
+
+void TQoCheckBox::SetChecked(bool checked)
+{
+    if (!Calc()) {
+        setChecked(checked);
+        return;
+    }
+    const bool valueBox = !CheckedValue.isEmpty() || !RadioGroup.isEmpty();
+    if (checked)
+        WriteElement(Value());
+    else if (!valueBox)
+        WriteElement(u"N"_s);
+    else if (Calc()->Text() == Value())
+        WriteElement(QString());  // another box's answer stays
+    UpdateFromElement();
+    if (TFormBinding::Of(this)) {
+        for (TQoCheckBox* box : window()->findChildren<TQoCheckBox*>())
+            if (box != this && box->Calc() == Calc())
+                box->UpdateFromElement();
+    } else {
+        ShowGroup();
+    }
+}
+
+// ---- TQoComboBox
+
+namespace {
+
+constexpr int TextRole = Qt::UserRole;
+constexpr int CodeRole = Qt::UserRole + 1;
+
+}  // namespace
+
+TQoComboBox::TQoComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(this, &QComboBox::activated, this, [this](int index) { Picked(index); });
+}
+
+QString TQoComboBox::DisplayText(const QString& text, const QString&) const { return text; }
+
+void TQoComboBox::SetItems(const QStringList& items)
+{
+    FItems = items;
+    const QSignalBlocker block(this);
+    clear();
+    for (const QString& item : items) {
+        const qsizetype tab = item.indexOf(u'\t');
+        const QString text = tab < 0 ? item : item.left(tab);
+        const QString code = tab < 0 ? item : item.mid(tab + 1);
+        addItem(DisplayText(text, code));
+        setItemData(count() - 1, text, TextRole);
+        setItemData(count() - 1, code, CodeRole);
+    }
+    setCurrentIndex(-1);
+    UpdateFromElement();
+}
+
+void TQoComboBox::SetStyle(TComboStyle style)
+{
+    FStyle = style;
+    setEditable(style == csDropDown);
+}
+
+void TQoComboBox::SetReadOnly(bool readOnly)
+{
+    FReadOnly = readOnly;
+    if (QLineEdit* edit = lineEdit())
+        edit->setReadOnly(readOnly);
+}
+
+void TQoComboBox::SetDisplayWidth(int characters)
+{
+    if (characters > 0) {
+        setMinimumContentsLength(characters);
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    } else {
+        setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    }
+}
+
+int TQoComboBox::IndexOfValue(const QString& value) const
+{
+    const int role = MapList ? CodeRole : TextRole;
+    for (int i = 0; i < count(); ++i)
+        if (itemData(i, role).toString() == value)
+            return i;
+    return -1;
+}
+
+QString TQoComboBox::Value() const
+{
+    const int index = currentIndex();
+    if (FStyle == csDropDown && (index < 0 || itemText(index) != currentText()))
+        return currentText();
+    return index < 0 ? QString() : itemData(index, MapList ? CodeRole : TextRole).toString();
+}
+
+void TQoComboBox::UpdateFromElement()
+{
+    ICalcElement* element = Calc();
+    if (!element)
+        return;
+    const QString value = element->Text();
+    const int index = IndexOfValue(value);
+    if (currentIndex() != index)
+        setCurrentIndex(index);
+    if (FStyle == csDropDown && index < 0 && currentText() != value)
+        setEditText(value);
+    if (!std::exchange(FShownOnce, true) && OnChange)
+        RunGuarded(this, [this] { OnChange(this); });
+}
+
+void TQoComboBox::SetValue(const QString& value)
+{
+    WriteElement(value);
+    const int index = IndexOfValue(value);
+    setCurrentIndex(index);
+    if (FStyle == csDropDown && index < 0)
+        setEditText(value);
+}
+
+void TQoComboBox::Picked(int index)
+{
+    if (FReadOnly) {
+        UpdateFromElement();
+        return;
+    }
+    const QString value = index < 0 ? QString() : itemData(index, MapList ? CodeRole : TextRole).toString();
+    bool changed = false;
+    RunGuarded(this, [&] { changed = Commit(value); });
+    if (changed && OnChange)
+        RunGuarded(this, [this] { OnChange(this); });
+}
+
+void TQoComboBox::CommitTyped()
+{
+    if (FStyle != csDropDown || FReadOnly || !Calc())
+        return;
+    const int index = findText(currentText(), Qt::MatchFixedString);
+    const QString value = index >= 0 ? itemData(index, MapList ? CodeRole : TextRole).toString() : currentText();
+    if (Commit(value) && OnChange)
+        OnChange(this);
+}
+
+void TQoComboBox::MakeExit() { CommitTyped(); }
+
+void TQoComboBox::showPopup()
+{
+    if (FReadOnly)
+        return;
+    if (OnDropDown)
+        RunGuarded(this, [this] { OnDropDown(this); });
+    if (DropDownWidth > 0)
+        view()->setMinimumWidth(DropDownWidth);
+    QComboBox::showPopup();
+}
+
+void TQoComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (OnCloseUp)
+        RunGuarded(this, [this] { OnCloseUp(this); });
+}
+
+void TQoComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (FReadOnly) {
+        // Tab, Enter and the like go on to the form.
+        event->ignore();
+        return;
+    }
+    if (FStyle == csDropDown && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        RunGuarded(this, [this] { CommitTyped(); });
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+    if (OnKeyPress)
+        RunGuarded(this, [&] { OnKeyPress(this, event); });
+}
+
+void TQoComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        RunGuarded(this, [this] { CommitTyped(); });
+}
+
+void TQoComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (FReadOnly || !hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+// ---- TQoStateComboBox
+
+TQoStateComboBox::TQoStateComboBox(QWidget* parent) : TQoComboBox(parent)
+{
+    MapList = true;
+    QStringList items = StateCodes();
+    items << u"Out of Country\tOC"_s;
+    SetItems(items);
+    SetDisplayWidth(24);
+}
+
+QString TQoStateComboBox::DisplayText(const QString& text, const QString& code) const
+{
+    return code + u" - "_s + text;
+}
+
+// ---- TRkTabbedListBox
+
+namespace {
+
+// Draws each tab-separated field of a line at its tab stop.
+class TTabStopDelegate final : public QStyledItemDelegate {
+public:
+    explicit TTabStopDelegate(TRkTabbedListBox* list) : QStyledItemDelegate(list), FList(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString line = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QFontMetrics fm(opt.font);
+        const int charWidth = fm.horizontalAdvance(u'0');
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        const QStringList fields = line.split(u'\t');
+        int x = area.left();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0) {
+                const int stop = i - 1 < FList->TabStops.size() ? area.left() + FList->TabStops.at(i - 1) * charWidth : -1;
+                x = std::max(x + charWidth, stop);
+            }
+            const QRect cell(x, area.top(), std::max(0, area.right() - x), area.height());
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields.at(i));
+            x += fm.horizontalAdvance(fields.at(i));
+        }
+        painter->restore();
+    }
+
+private:
+    TRkTabbedListBox* FList;
+};
+
+}  // namespace
+
+TRkTabbedListBox::TRkTabbedListBox(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new TTabStopDelegate(this));
+    // Amounts are right-justified by blanks: they line up only in a fixed pitch.
+    QFont fixed;
+    fixed.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    fixed.setStyleHint(QFont::Monospace);
+    setFont(fixed);
+    setUniformItemSizes(true);
+}
+
+void TRkTabbedListBox::SetTabStops(const QList<int>& stops)
+{
+    TabStops = stops;
+    viewport()->update();
+}
+
+QString TRkTabbedListBox::GetField(int row, int index) const
+{
+    const QListWidgetItem* line = item(row);
+    if (!line || index < 0)
+        return {};
+    const QStringList fields = line->text().split(u'\t');
+    return index < fields.size() ? fields.at(index) : QString();
+}
+
+void TRkTabbedListBox::SetLines(const QStringList& lines)
+{
+    clear();
+    addItems(lines);
+}
+
+QStringList TRkTabbedListBox::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < count(); ++i)
+        lines << item(i)->text();
+    return lines;
+}
+
+void TRkTabbedListBox::SetMultiSelect(bool on)
+{
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TRkTabbedListBox::SetSorted(bool on) { setSortingEnabled(on); }
+
+QList<int> TRkTabbedListBox::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TRkTabbedListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (OnClick && event->button() == Qt::LeftButton)
+        RunGuarded(this, [this] { OnClick(this); });
+}
+
+void TRkTabbedListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (OnDblClick && event->button() == Qt::LeftButton)
+        RunGuarded(this, [this] { OnDblClick(this); });
+}
+
+void TRkTabbedListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (OnClick && currentRow() != before)
+        RunGuarded(this, [this] { OnClick(this); });
+}
+
+// ---- TQoGrid
+
+namespace {
+
+// A cell editor that accepts what its column's field type and mask allow.
+class TGridDelegate final : public QStyledItemDelegate {
+public:
+    explicit TGridDelegate(TQoGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        const TQoGrid::TColumnFormat format = FGrid->Format(index.column());
+        auto* validator = new TEditValidator(editor);
+        validator->Rules.Type = format.Type;
+        validator->Rules.Mask = MaskPicture(format.Mask);
+        editor->setValidator(validator);
+        if (format.Type == ftInteger || format.Type == ftReal)
+            editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setFrame(false);
+        return editor;
+    }
+
+private:
+    TQoGrid* FGrid;
+};
+
+}  // namespace
+
+TQoGrid::TQoGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new TGridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { CellChanged(item); });
+    QObject::connect(this, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int, int previousRow, int) {
+                         if (row != previousRow)
+                             RowChanged(row);
+                     });
+}
+
+void TQoGrid::SetSchedule(TCalcSchedule* table, const QStringList& columns, const QStringList& captions)
+{
+    FTable = table;
+    FGivenTable = table != nullptr;
+    SetColumns(columns, captions);
+}
+
+void TQoGrid::SetColumns(const QStringList& columns, const QStringList& captions)
+{
+    FColumns = columns;
+    FCaptions = captions;
+    while (FFormats.size() < FColumns.size())
+        FFormats.append(TColumnFormat());
+    ApplyHeaders();
+    Refresh();
+}
+
+void TQoGrid::ApplyHeaders()
+{
+    const QSignalBlocker block(this);
+    setColumnCount(int(FColumns.size()));
+    QStringList labels;
+    for (qsizetype i = 0; i < FColumns.size(); ++i)
+        labels << (i < FCaptions.size() && !FCaptions.at(i).isEmpty() ? FCaptions.at(i) : FColumns.at(i));
+    setHorizontalHeaderLabels(labels);
+}
+
+void TQoGrid::Bind()
+{
+    if (!FGivenTable) {
+        FTable = nullptr;
+        const QString& path = CalcNm();
+        const qsizetype dot = path.indexOf(u'.');
+        if (!path.isEmpty()) {
+            TCalcComponent* layer = dot > 0 ? FindCalcLayer(QStringView(path).left(dot)) : nullptr;
+            TCalcItem* item = layer ? layer->GetCalcObject(QStringView(path).mid(dot + 1)) : nullptr;
+            if (!item || item->Kind() != TCalcKind::Schedule)
+                throw ECalcError(u"No calculation table %1"_s.arg(path));
+            FTable = static_cast<TCalcSchedule*>(item);
+        }
+    }
+    Refresh();
+}
+
+void TQoGrid::Unbind()
+{
+    if (!FGivenTable)
+        FTable = nullptr;
+}
+
+void TQoGrid::SetColumnFormat(int column, TFieldType type, const QString& mask)
+{
+    while (FFormats.size() <= column)
+        FFormats.append(TColumnFormat());
+    FFormats[column].Type = type;
+    FFormats[column].Mask = mask;
+    Refresh();
+}
+
+void TQoGrid::SetColumnReadOnly(int column, bool readOnly)
+{
+    while (FFormats.size() <= column)
+        FFormats.append(TColumnFormat());
+    FFormats[column].ReadOnly = readOnly;
+    Refresh();
+}
+
+bool TQoGrid::ColumnReadOnly(int column) const { return FReadOnly || Format(column).ReadOnly; }
+
+TQoGrid::TColumnFormat TQoGrid::Format(int column) const
+{
+    return column >= 0 && column < FFormats.size() ? FFormats.at(column) : TColumnFormat();
+}
+
+void TQoGrid::SetReadOnly(bool readOnly)
+{
+    FReadOnly = readOnly;
+    Refresh();
+}
+
+void TQoGrid::Refresh()
+{
+    FFilling = true;
+    const int rows = FTable ? FTable->RowCount() : 0;
+    if (rowCount() != rows)
+        setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < FColumns.size(); ++c) {
+            ICalcElement* cell = FTable->GetSchItem(r, FColumns.at(c));
+            const QString value = cell ? cell->Text() : QString();
+            QTableWidgetItem* it = item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem(value);
+                setItem(r, c, it);
+            } else if (it->text() != value) {
+                it->setText(value);
+            }
+            Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+            if (!ColumnReadOnly(c))
+                flags |= Qt::ItemIsEditable;
+            if (it->flags() != flags)
+                it->setFlags(flags);
+            const Qt::Alignment align = Format(c).Type == ftInteger || Format(c).Type == ftReal
+                                            ? Qt::AlignRight | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignVCenter;
+            if (it->textAlignment() != int(align))
+                it->setTextAlignment(align);
+        }
+    }
+    if (FTable && FTable->Current() < rows && currentRow() != FTable->Current())
+        setCurrentCell(FTable->Current(), std::max(0, currentColumn()));
+    FFilling = false;
+}
+
+void TQoGrid::CellChanged(QTableWidgetItem* changed)
+{
+    if (FFilling || !FTable)
+        return;
+    const int row = changed->row();
+    const int column = changed->column();
+    if (row < 0 || row >= FTable->RowCount() || column < 0 || column >= FColumns.size())
+        return;
+    const TColumnFormat format = Format(column);
+    const QString value = NormalizedEntry(changed->text(), format.Type, MaskPicture(format.Mask), false);
+    ICalcElement* cell = FTable->GetSchItem(row, FColumns.at(column));
+    if (!cell || cell->Text() == value) {
+        Refresh();
+        return;
+    }
+    cell->SetText(value);
+    RunGuarded(this, [this] { EntryMade(); });
+    if (OnChanged)
+        RunGuarded(this, [this] { OnChanged(this); });
+    Refresh();
+}
+
+void TQoGrid::RowChanged(int row)
+{
+    if (FFilling || !FTable || row < 0 || row >= FTable->RowCount() || row == FTable->Current())
+        return;
+    FTable->SetCurrent(row);
+    // The controls bound to the table's columns show the row now current.
+    if (TFormBinding* binding = TFormBinding::Of(this))
+        binding->ForceUpdate();
+    if (OnSelect)
+        RunGuarded(this, [this] { OnSelect(this); });
+}
+
+void TQoGrid::MakeExit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = QApplication::focusWidget(); editor && viewport()->isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+// ---- TSpeedButton
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(true);
+    setText(u"..."_s);
+}
+
+void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint())) {
+        // The entry being typed counts before the button acts on it.
+        if (auto* edit = dynamic_cast<TSEdit*>(window()->focusWidget())) {
+            try {
+                edit->MakeExit();
+            } catch (const EAbort&) {
+                setDown(false);
+                return;
+            } catch (const Exception& e) {
+                setDown(false);
+                ShowEntryMessage(edit, e.Message());
+                return;
+            }
+        }
+    }
+    QToolButton::mouseReleaseEvent(event);
+}
+
+// ---- helpers
+
+void EnableControl(QWidget* control, bool enabled)
+{
+    if (control)
+        control->setEnabled(enabled);
+}
+
+void EnableControls(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        EnableControl(control, enabled);
+}
+
+void ControlVisible(QWidget* control, bool visible)
+{
+    if (control)
+        control->setVisible(visible);
+}
+
+void ControlsVisible(std::initializer_list<QWidget*> controls, bool visible)
+{
+    for (QWidget* control : controls)
+        ControlVisible(control, visible);
+}
+
+void SetTabStop(QWidget* control, bool tabStop)
+{
+    if (control)
+        control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void UpdateAttached(bool attached, TSEdit* indicator)
+{
+    if (!indicator)
+        return;
+    if (indicator->Calc()) {
+        SetBold(indicator, attached);
+        return;
+    }
+    const QString text = attached ? u"Attached"_s : QString();
+    if (indicator->text() != text)
+        indicator->setText(text);
+}
+
+void UpdateAttached(const TCalcSchedule* table, TSEdit* indicator)
+{
+    UpdateAttached(table && table->RowCount() > 0, indicator);
+}
+
+void InitCbSbPair(std::initializer_list<TQoCheckBox*> boxes)
+{
+    for (TQoCheckBox* box : boxes)
+        if (box && box->OnClick)
+            box->OnClick(box);
+}
+
+namespace {
+
+void MarkExplanation(bool mark, TQoCheckBox* box, QAbstractButton* detail)
+{
+    SetBold(box, mark);
+    SetBold(detail, mark);
+}
+
+}  // namespace
+
+void CheckTextBold(bool hasExplanation, TQoCheckBox* box, QAbstractButton* detail)
+{
+    if (!box)
+        return;
+    MarkExplanation(hasExplanation && box->isChecked(), box, detail);
+}
+
+void CheckTextBoldNo(bool hasExplanation, TQoCheckBox* box, QAbstractButton* detail)
+{
+    if (!box)
+        return;
+    bool answeredNo = box->isChecked();
+    if (box->CheckedValue.isEmpty() && box->RadioGroup.isEmpty())
+        answeredNo = box->Calc() ? box->Calc()->Text() == u"N"_s : !box->isChecked();
+    MarkExplanation(hasExplanation && answeredNo, box, detail);
+}
+
+bool GoodZip(const TSEdit* edit)
+{
+    if (!edit)
+        return true;
+    int digits = 0;
+    bool stray = false;
+    for (const QChar c : edit->text()) {
+        if (IsDigit(c))
+            ++digits;
+        else if (c != u'-' && !c.isSpace())
+            stray = true;
+    }
+    if (!stray && (digits == 0 || digits == 5 || digits == 9))
+        return true;
+    ShowEntryMessage(const_cast<TSEdit*>(edit), u"Invalid ZIP code - Try again"_s);
+    return false;
+}
+
+bool TextFitsMask(const QString& text, const QString& mask)
+{
+    const QString picture = MaskPicture(mask);
+    if (picture.isEmpty() || EmptyForMask(text, picture))
+        return true;
+    if (text.size() != picture.size())
+        return false;
+    for (qsizetype i = 0; i < picture.size(); ++i) {
+        const QChar m = picture.at(i);
+        if (m == u'9' ? !IsDigit(text.at(i)) : text.at(i) != m)
+            return false;
+    }
+    return true;
+}
+
+bool MaskMatches(QWidget* control, const QString& description)
+{
+    auto* edit = dynamic_cast<TSEdit*>(control);
+    if (!edit || TextFitsMask(edit->text(), edit->EditMask()))
+        return true;
+    ShowEntryMessage(control, u"Invalid %1 - Try again"_s.arg(description));
+    return false;
 }

@@ -30,7 +30,7 @@ TPageForm::TPageForm(QWidget* parent) : TParvenForm(parent) {}
 
 TPageForm::~TPageForm() = default;
 
-void TPageForm::PageTurn(QObject*) { Recalculate(this); }
+void TPageForm::PageTurn(QObject*) { RaiseRecalculate(this); }
 
 void TPageForm::MyShow()
 {

@@ -60,7 +60,9 @@ public:
     void SetDescriptor(TQoformInfo* descriptor) { FDescriptor = descriptor; }
 
     // Page events, raised by the host in the order above. The sender is the
-    // page for a page turn, the control for an entry.
+    // page for a page turn, the control for an entry. PageTurn ends by
+    // raising Recalculate with the page as sender (a page's own PageTurn
+    // calls this one last), after which every bound control shows the results.
     virtual void PageCreate() {}
     virtual void PageTurn(QObject* sender);
     virtual void PageTurning(QObject* sender, QObject* argument) {}
@@ -75,8 +77,9 @@ public:
     virtual bool PageKeyDown(QKeyEvent* event) { return false; }
     virtual bool PageKeyPress(QKeyEvent* event) { return false; }
 
-    // Runs the focused control's exit checks; a check that refuses raises.
-    virtual void MakeExit() {}
+    // Commits the entry of the focused control and runs its exit checks; a
+    // check that refuses raises (the host then keeps the page).
+    virtual void MakeExit() { Binding().MakeExit(); }
 
     // The control to give the focus when the page becomes active, and a
     // second one remembered by the page.

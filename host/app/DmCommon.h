@@ -1,0 +1,62 @@
+#pragma once
+// The host's common data module (global DmCommon): the numbered print slots
+// that print events fill and print pages read ("DmCommon.cePrint1" ..
+// "DmCommon.cePrint272"), and what every return reads of the host while it
+// prints: the print date, the paid preparer and the firm, the electronic
+// return originator's firm name and the return's fiscal-year dates. Nothing
+// here is stored in a data file. The application creates it once; it
+// registers its calculation layer as "DmCommon".
+
+#include "host/runtime/calc/DataModule.h"
+
+#include <array>
+
+class TFirmInfo;
+
+class TDmCommon final : public TControlledDataModule {
+public:
+    static constexpr int PrintSlotCount = 272;
+
+    // The first one made becomes DmCommon until it goes.
+    TDmCommon();
+    ~TDmCommon() override;
+
+    // Print slot n, 1 to 272; raises ECalcError naming the slot otherwise.
+    TCalcElement* cePrint(int n) const;
+    // Empties every print slot.
+    void ClearPrintElements();
+
+    // Today as the print date, the fiscal year of the open client (from the
+    // application object; the calendar year of the tax year when no client
+    // is open) with no short year, and the signed-in preparer's block.
+    void InitializeReturnDates();
+    // The first day of the return's year: the short year's begin date when
+    // one is set, else the fiscal year's.
+    QString GetFYBegin() const;
+    // The paid-preparer block and the firm names from a preparer record.
+    void SetPreparerInformation(const TFirmInfo& firm);
+
+    TLimboHeader* ioPrint = nullptr;
+    TLimboHeader* ioCommon = nullptr;
+    TCalcElement* cePrintDate = nullptr;    // "mm/dd/yyyy"
+    TCalcElement* ceEROFirmName = nullptr;  // electronic return originator's firm
+    TCalcElement* cePrintPreparer = nullptr;  // "Y": print the paid-preparer block
+    TCalcElement* cePrepName = nullptr;
+    TCalcElement* cePrepSSN = nullptr;
+    TCalcElement* cePrepPTIN = nullptr;
+    TCalcElement* cePrepSelfEmployed = nullptr;
+    TCalcElement* cePrepPhone = nullptr;
+    TCalcElement* ceFirmName = nullptr;  // the name the firm prints under
+    TCalcElement* ceFirmAddr = nullptr;
+    TCalcElement* ceFirmCity = nullptr;  // "City, ST 12345"
+    TCalcElement* ceFirmEIN = nullptr;
+    TCalcElement* ceFirmPhone = nullptr;
+    TCalcElement* ceShortYear = nullptr;  // begin date of a short year, else empty
+    TCalcElement* ceFYBegin = nullptr;
+    TCalcElement* ceFYEnd = nullptr;
+
+private:
+    std::array<TCalcElement*, PrintSlotCount + 1> FSlots{};
+};
+
+extern TDmCommon* DmCommon;

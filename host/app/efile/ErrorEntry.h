@@ -1,0 +1,94 @@
+#pragma once
+// The e-file problems of one return, collected while its writers check it and
+// shown to the preparer before anything is written. Each problem names the
+// page descriptor and the control it jumps to; a control in a grid row is
+// written "row,control" (rows from 0), or with further pieces
+// "row,grid,control" or "row,kind,nested row,control".
+//
+// Fatal errors and missing entries stop the return; a warning is a question
+// the preparer may accept.
+
+#include "host/runtime/forms/PageForm.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+enum class TErrorKind { Fatal, Missing, Warning };
+
+struct TErrorItem {
+    TErrorKind Kind = TErrorKind::Fatal;
+    QPointer<TQoformInfo> Page;  // none: nowhere to jump
+    QString Control;             // jump text: a control name, or a row and a control
+    QString Message;             // for a missing entry its label
+    QString Screen;              // the screen a missing entry is filed under
+
+    bool CanJump() const { return !Page.isNull(); }
+    // One line for lists and logs: "Missing: Officer Name (Efile Setup dialog)".
+    QString Text() const;
+};
+
+class TErrorEntry {
+public:
+    // ---- adding
+    // A message ending in "on the " is completed with the current screen.
+    void AddFatal(TQoformInfo* page, const QString& control, const QString& message);
+    void AddFatal(const QString& message);
+    void AddWarning(TQoformInfo* page, const QString& control, const QString& message);
+    void AddWarning(const QString& message);
+    // Queues a missing entry with its jump; AddMissing files the queue.
+    void MissingCtrl(TQoformInfo* page, const QString& control, const QString& label);
+    void AppendMissing(const QString& label);
+    // Files the queued missing entries under the screen's name.
+    void AddMissing(const QString& screen);
+    int PendingMissing() const { return int(FPending.size()); }
+
+    // The screen a check routine is on.
+    void SetScreen(const QString& screen) { FScreen = screen; }
+    const QString& Screen() const { return FScreen; }
+
+    // Set for a run that writes no file; some checks then stand aside.
+    bool Diagnostics() const { return FDiagnostics; }
+    void SetDiagnostics(bool on) { FDiagnostics = on; }
+
+    // ---- reading
+    // Fatal errors or missing entries, filed or still queued.
+    bool HasErrors() const;
+    bool HasWarnings() const;
+    int Count(TErrorKind kind) const;
+    const std::vector<TErrorItem>& Items() const { return FItems; }
+    bool IsEmpty() const { return FItems.empty() && FPending.empty(); }
+    void Clear();
+
+    // ---- the host's tests
+    // Every digit a 9 (blank: false); dashes and blanks do not count.
+    static bool AllNines(const QString& number);
+    static bool AllZerosOrNines(const QString& number);
+    // The armed-forces states AA, AE and AP go with the cities APO, FPO and
+    // DPO, and those cities with nothing else.
+    static bool ValidForArmedForces(const QString& city, const QString& state);
+    // A tax year ends on the last day of a month; a 52-53 week year up to six
+    // days before or three days after it. A short period may end on any day.
+    static bool ValidTaxPeriodEndDate(bool shortPeriod, const QDate& endDate);
+    static bool ValidTaxPeriodEndDate(bool shortPeriod, const QString& endDate);
+    // The ZIP code lies in a range the Postal Service gives the state.
+    static bool ZipMatchesState(const QString& zip, const QString& state);
+    // The five-digit ZIP code ends in "00".
+    static bool ZipEndsIn00(const QString& zip);
+    // "P" and eight digits.
+    static bool GoodPTIN(const QString& ptin);
+    // An EFIN of the internet application: six digits, not all zeros. Adds a
+    // fatal error on the current screen otherwise; answers whether it passed.
+    bool CheckInternetAppEFIN(const QString& efin);
+
+private:
+    QString Complete(const QString& message) const;
+
+    std::vector<TErrorItem> FItems;
+    std::vector<TErrorItem> FPending;
+    QString FScreen;
+    bool FDiagnostics = false;
+};

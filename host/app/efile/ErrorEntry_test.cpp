@@ -1,0 +1,192 @@
+#include "host/app/efile/ErrorEntry.h"
+
+#include "host/runtime/forms/PageForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+TEST(ErrorEntry, FatalAndMissingStopTheReturnWarningsDoNot)
+{
+    TErrorEntry errors;
+    EXPECT_FALSE(errors.HasErrors());
+    errors.AddWarning(u"You have filled out forms that transfer to Form 3800. Is this correct?"_s);
+    EXPECT_FALSE(errors.HasErrors());
+    EXPECT_TRUE(errors.HasWarnings());
+
+    errors.AppendMissing(u"Firm EFIN"_s);
+    EXPECT_TRUE(errors.HasErrors()) << "a queued missing entry is not yet filed, but it stops the return";
+    errors.AddMissing(u"Efile Setup dialog"_s);
+    EXPECT_TRUE(errors.HasErrors());
+    EXPECT_EQ(errors.PendingMissing(), 0);
+    EXPECT_EQ(errors.Count(TErrorKind::Missing), 1);
+
+    errors.Clear();
+    errors.AddFatal(u"Can not Efile with Applied For EIN"_s);
+    EXPECT_TRUE(errors.HasErrors());
+    EXPECT_EQ(errors.Items().front().Text(), u"Error: Can not Efile with Applied For EIN"_s);
+}
+
+TEST(ErrorEntry, MissingEntriesAreFiledUnderTheirScreenWithTheirJumps)
+{
+    TQoformInfo genInfo;
+    genInfo.setObjectName(u"InputGen"_s);
+    TErrorEntry errors;
+    errors.MissingCtrl(&genInfo, u"QoCorpName"_s, u"Company Name"_s);
+    errors.MissingCtrl(&genInfo, u"QoFEIN"_s, u"Company EIN"_s);
+    errors.AddMissing(u"General information screen"_s);
+    errors.AppendMissing(u"Officer Title"_s);
+    errors.AddMissing(u"Efile Setup dialog"_s);
+
+    ASSERT_EQ(errors.Items().size(), 3u);
+    const TErrorItem& name = errors.Items()[0];
+    EXPECT_EQ(name.Kind, TErrorKind::Missing);
+    EXPECT_EQ(name.Page, &genInfo);
+    EXPECT_EQ(name.Control, u"QoCorpName"_s);
+    EXPECT_EQ(name.Screen, u"General information screen"_s);
+    EXPECT_EQ(name.Text(), u"Missing: Company Name (General information screen)"_s);
+    EXPECT_TRUE(name.CanJump());
+    EXPECT_EQ(errors.Items()[2].Screen, u"Efile Setup dialog"_s);
+    EXPECT_FALSE(errors.Items()[2].CanJump()) << "queued without a page";
+}
+
+TEST(ErrorEntry, MessagesEndingInOnTheNameTheCurrentScreen)
+{
+    TErrorEntry errors;
+    errors.SetScreen(u"Demographics screen"_s);
+    errors.AddFatal(u"EIN of the filer cannot be all nines on the "_s);
+    errors.AddFatal(u"All information must be entered on Govrnce screen, line 20"_s);
+    errors.AddWarning(u"Check the phone number on the "_s);
+    EXPECT_EQ(errors.Items()[0].Message, u"EIN of the filer cannot be all nines on the Demographics screen"_s);
+    EXPECT_EQ(errors.Items()[1].Message, u"All information must be entered on Govrnce screen, line 20"_s);
+    EXPECT_EQ(errors.Items()[2].Message, u"Check the phone number on the Demographics screen"_s);
+}
+
+TEST(ErrorEntry, AProblemReportedTwiceIsListedOnce)
+{
+    TErrorEntry errors;
+    errors.AddFatal(u"Schedule O is not attached"_s);
+    errors.AddFatal(u"Schedule O is not attached"_s);
+    errors.AppendMissing(u"Officer Name"_s);
+    errors.AppendMissing(u"Officer Name"_s);
+    errors.AddMissing(u"Efile Setup dialog"_s);
+    EXPECT_EQ(errors.Items().size(), 2u);
+}
+
+TEST(ErrorEntry, AJumpToAPageThatWentAwayIsNoJump)
+{
+    TErrorEntry errors;
+    {
+        auto page = std::make_unique<TQoformInfo>();
+        errors.AddFatal(page.get(), u"SEdit1"_s, u"Must have an explanation on Part 1, line 1"_s);
+        EXPECT_TRUE(errors.Items().front().CanJump());
+    }
+    EXPECT_FALSE(errors.Items().front().CanJump());
+}
+
+TEST(ErrorEntryTests, NumbersAllNinesOrZeros)
+{
+    struct Case {
+        QString number;
+        bool nines;
+        bool zerosOrNines;
+    } cases[] = {
+        {u"99-9999999"_s, true, true}, {u"999999999"_s, true, true},   {u"00-0000000"_s, false, true},
+        {u"12-3456789"_s, false, false}, {u"99-9999990"_s, false, false}, {u""_s, false, false},
+        {u"Appld For"_s, false, false},  {u"P99999999"_s, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TErrorEntry::AllNines(c.number), c.nines) << c.number.toStdString();
+        EXPECT_EQ(TErrorEntry::AllZerosOrNines(c.number), c.zerosOrNines) << c.number.toStdString();
+    }
+}
+
+TEST(ErrorEntryTests, ArmedForcesStatesGoWithArmedForcesCities)
+{
+    struct Case {
+        QString city;
+        QString state;
+        bool valid;
+    } cases[] = {
+        {u"APO"_s, u"AE"_s, true},      {u"fpo"_s, u"ap"_s, true},    {u"DPO"_s, u"AA"_s, true},
+        {u"Dover"_s, u"AE"_s, false},   {u"APO"_s, u"NY"_s, false},   {u"Dover"_s, u"DE"_s, true},
+        {u" APO "_s, u" AE "_s, true},  {u""_s, u""_s, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TErrorEntry::ValidForArmedForces(c.city, c.state), c.valid)
+            << c.city.toStdString() << ", " << c.state.toStdString();
+}
+
+TEST(ErrorEntryTests, TaxPeriodEndsAtAMonthEndOrWithinAFiftyTwoWeekYear)
+{
+    struct Case {
+        QString end;
+        bool shortPeriod;
+        bool valid;
+    } cases[] = {
+        {u"12/31/2023"_s, false, true},  {u"06/30/2023"_s, false, true},  {u"02/29/2024"_s, false, true},
+        {u"12/25/2023"_s, false, true},   // six days before the month's end
+        {u"12/24/2023"_s, false, false},  // seven
+        {u"01/03/2024"_s, false, true},   // three days after
+        {u"01/04/2024"_s, false, false},  // four
+        {u"02/23/2023"_s, false, true},  {u"02/21/2023"_s, false, false},
+        {u"06/15/2023"_s, false, false}, {u"06/15/2023"_s, true, true},   // a short period ends any day
+        {u"2023-12-31"_s, false, true},  {u""_s, true, false},           {u"13/45/2023"_s, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TErrorEntry::ValidTaxPeriodEndDate(c.shortPeriod, c.end), c.valid)
+            << c.end.toStdString() << (c.shortPeriod ? " short" : "");
+}
+
+TEST(ErrorEntryTests, ZipCodesMatchTheirStates)
+{
+    struct Case {
+        QString zip;
+        QString state;
+        bool matches;
+    } cases[] = {
+        {u"10001"_s, u"NY"_s, true},      {u"10001-1234"_s, u"NY"_s, true}, {u"10001"_s, u"NJ"_s, false},
+        {u"06390"_s, u"NY"_s, true},      {u"06390"_s, u"CT"_s, true},      {u"06101"_s, u"CT"_s, true},
+        {u"20500"_s, u"DC"_s, true},      {u"20147"_s, u"VA"_s, true},      {u"73301"_s, u"TX"_s, true},
+        {u"73301"_s, u"OK"_s, false},     {u"73101"_s, u"OK"_s, true},      {u"96799"_s, u"AS"_s, true},
+        {u"96813"_s, u"HI"_s, true},      {u"96910"_s, u"GU"_s, true},      {u"00901"_s, u"PR"_s, true},
+        {u"00802"_s, u"VI"_s, true},      {u"09012"_s, u"AE"_s, true},      {u"34002"_s, u"AA"_s, true},
+        {u"96201"_s, u"AP"_s, true},      {u"99501"_s, u"AK"_s, true},      {u"83414"_s, u"WY"_s, true},
+        {u"1234"_s, u"NY"_s, false},      {u""_s, u"NY"_s, false},          {u"10001"_s, u"ZZ"_s, false},
+        {u"10001"_s, u" ny "_s, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TErrorEntry::ZipMatchesState(c.zip, c.state), c.matches)
+            << c.zip.toStdString() << " " << c.state.toStdString();
+
+    EXPECT_TRUE(TErrorEntry::ZipEndsIn00(u"10100"_s));
+    EXPECT_TRUE(TErrorEntry::ZipEndsIn00(u"10100-1234"_s));
+    EXPECT_FALSE(TErrorEntry::ZipEndsIn00(u"10101"_s));
+    EXPECT_FALSE(TErrorEntry::ZipEndsIn00(u"100"_s));
+}
+
+TEST(ErrorEntryTests, PreparerNumbersAndEfins)
+{
+    EXPECT_TRUE(TErrorEntry::GoodPTIN(u"P12345678"_s));
+    EXPECT_TRUE(TErrorEntry::GoodPTIN(u" p12345678 "_s));
+    EXPECT_FALSE(TErrorEntry::GoodPTIN(u"123-45-6789"_s)) << "an SSN";
+    EXPECT_FALSE(TErrorEntry::GoodPTIN(u"P1234567"_s));
+    EXPECT_FALSE(TErrorEntry::GoodPTIN(u"P1234567X"_s));
+
+    TErrorEntry errors;
+    errors.SetScreen(u"Setup menu | efile dialog"_s);
+    EXPECT_TRUE(errors.CheckInternetAppEFIN(u"123456"_s));
+    EXPECT_TRUE(errors.IsEmpty());
+    EXPECT_FALSE(errors.CheckInternetAppEFIN(u"12345A"_s));
+    EXPECT_FALSE(errors.CheckInternetAppEFIN(u"000000"_s));
+    ASSERT_EQ(errors.Items().size(), 1u) << "the same complaint once";
+    EXPECT_EQ(errors.Items().front().Message, u"EFIN must be 6 digits and not all zeros on the Setup menu | efile dialog"_s);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// Values in the IRS e-file types (Common/efileTypes.xsd). The writers take what
+// the preparer typed and hand the IRS what its schema accepts: whole dollars,
+// nine-digit EINs, names in the characters a name may hold, dates as
+// YYYY-MM-DD. A value the rules cannot turn into its type is passed on as
+// text rather than dropped or zeroed, so the IRS rejects it visibly instead of
+// a return going out with a value the preparer never gave.
+//
+// None of these escape anything: the XML writer escapes every text once.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+
+// Drops what XML 1.0 cannot carry at all (control characters other than tab,
+// line feed and carriage return, lone surrogates, U+FFFE and U+FFFF).
+QString XmlSafeText(QStringView text);
+
+// TextType: printable ASCII, the few Spanish letters and symbols the type
+// allows, single blanks; line breaks and runs of blanks become one blank,
+// typographic quotes and dashes their ASCII forms, other accented letters
+// their plain letter.
+QString IrsText(QStringView text);
+
+// BusinessNameLine1Type / BusinessNameLine2Type, before the 75-character limit.
+QString IrsBusinessNameLine(QStringView text, bool line2 = false);
+// Both lines, each at most 75 characters. A first line too long for the type
+// continues on the second at a word break when no second line is given.
+std::pair<QString, QString> IrsBusinessName(QStringView line1, QStringView line2 = {});
+// BusinessNameControlType: the first four letters, digits, "-" or "&" of the
+// name, "The" left out when more than one word follows it.
+QString IrsNameControl(QStringView businessName);
+// PersonNameType: at most 35 characters; "&" becomes "and".
+QString IrsPersonName(QStringView text);
+// PersonTitleType: printable ASCII and single blanks, at most 35 characters.
+QString IrsPersonTitle(QStringView text);
+// StreetAddressType (35 characters a line), split like a business name.
+std::pair<QString, QString> IrsStreet(QStringView line1, QStringView line2 = {});
+// CityType: letters and single blanks, at most 22 characters.
+QString IrsCity(QStringView text);
+// StateType: the code upper-cased.
+QString IrsState(QStringView text);
+// CountryType: a country code, or the code of a country named in full.
+QString IrsCountry(QStringView text);
+
+// The digits of the text only (EIN, SSN, ZIP code, EFIN, PIN).
+QString IrsDigits(QStringView text);
+// PhoneNumberType: ten digits; a leading 1 of an eleven-digit number is the
+// long-distance prefix and goes.
+QString IrsPhone(QStringView text);
+
+// USAmountType: whole dollars ("$1,234.60" gives "1235", "(500)" "-500");
+// text that is no number comes back trimmed.
+QString IrsAmount(QStringView text);
+// DateType: YYYY-MM-DD from "mm/dd/yy", "mm/dd/yyyy" or YYYY-MM-DD; "" when
+// the text is no date.
+QString IrsDate(QStringView text);
+QString IrsDate(const QDate& date);
+// RatioType: a fraction of one with a fixed number of decimals.
+QString IrsRatio(double fraction, int decimals = 5);
+// TimestampType: local time with its offset from UTC, no fractions.
+QString IrsTimestamp(const QDateTime& moment = QDateTime::currentDateTime());
+
+// "Y" or "X" (either case) reads as a yes.
+bool IsYes(QStringView text);

@@ -1,0 +1,157 @@
+#include "host/app/efile/IrsTypes.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct TTextCase {
+    QString in;
+    QString out;
+};
+
+TEST(IrsTypes, NameControlsFollowTheIrsRules)
+{
+    const TTextCase cases[] = {
+        {u"Acme Foundation"_s, u"ACME"_s},
+        {u"The Flower Shop"_s, u"FLOW"_s},         // "The" goes when more than one word follows
+        {u"The Hague"_s, u"THEH"_s},               // and stays before one word
+        {u"A & B Corp"_s, u"A&BC"_s},
+        {u"St. Mary's Church"_s, u"STMA"_s},
+        {u"1st Avenue Trust"_s, u"1STA"_s},
+        {u"Co-Op Grocers"_s, u"CO-O"_s},
+        {u"Caf\u00e9 \u00c9toile"_s, u"CAFE"_s},
+        {u"  Ox  "_s, u"OX"_s},
+        {u"<>"_s, u""_s},
+    };
+    for (const TTextCase& c : cases)
+        EXPECT_EQ(IrsNameControl(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(IrsTypes, NamesKeepOnlyWhatTheirTypeAllows)
+{
+    const TTextCase business[] = {
+        {u"Smith & Sons, Inc."_s, u"Smith & Sons Inc"_s},
+        {u"\"Best\" <Friends>"_s, u"Best Friends"_s},
+        {u"O'Neil (Parish #2)"_s, u"O'Neil (Parish #2)"_s},
+        {u"A/B  Partners"_s, u"A B Partners"_s},
+        {u"Z\u00fcrich \u2013 Gen\u00e8ve"_s, u"Zurich - Geneve"_s},
+        {u" \t "_s, u""_s},
+    };
+    for (const TTextCase& c : business)
+        EXPECT_EQ(IrsBusinessNameLine(c.in), c.out) << c.in.toStdString();
+    EXPECT_EQ(IrsBusinessNameLine(u"c/o Doe 100%"_s, true), u"c/o Doe 100%"_s) << "line 2 allows / and %";
+
+    const TTextCase people[] = {
+        {u"Jos\u00e9 O'Brien-Smith, Jr."_s, u"Jose O'Brien-Smith Jr"_s},
+        {u"John & Mary Roe"_s, u"John and Mary Roe"_s},
+        {u"Maximilian Alexander Bartholomew von Habsburg"_s, u"Maximilian Alexander Bartholomew"_s},
+    };
+    for (const TTextCase& c : people)
+        EXPECT_EQ(IrsPersonName(c.in), c.out) << c.in.toStdString();
+
+    const TTextCase cities[] = {
+        {u"St. Louis"_s, u"St Louis"_s},
+        {u"Winston-Salem"_s, u"Winston Salem"_s},
+        {u"O'Fallon"_s, u"OFallon"_s},
+        {u"Coeur d\u2019Al\u00e8ne"_s, u"Coeur dAlene"_s},
+        {u"Rancho Santa Margarita Valley"_s, u"Rancho Santa Margarita"_s},  // 22 characters at most
+    };
+    for (const TTextCase& c : cities)
+        EXPECT_EQ(IrsCity(c.in), c.out) << c.in.toStdString();
+
+    EXPECT_EQ(IrsStreet(u"-#12 Elm St., Apt. 3"_s).first, u"12 Elm St Apt 3"_s) << "starts with a letter or digit";
+    EXPECT_EQ(IrsStreet(u"1/2 Main St"_s).first, u"1/2 Main St"_s);
+}
+
+TEST(IrsTypes, TooLongNamesContinueOnTheSecondLine)
+{
+    const QString seventyFive = QString(u"Word "_s).repeated(15).trimmed();  // 74 characters
+    auto [one, two] = IrsBusinessName(seventyFive + u" More"_s);
+    EXPECT_EQ(one, seventyFive);
+    EXPECT_EQ(two, u"More"_s);
+
+    // A second line given stays; the first is cut at a word.
+    std::tie(one, two) = IrsBusinessName(seventyFive + u" More"_s, u"DBA Shop"_s);
+    EXPECT_EQ(one, seventyFive);
+    EXPECT_EQ(two, u"DBA Shop"_s);
+
+    // A name only on the second line becomes the first.
+    std::tie(one, two) = IrsBusinessName(u""_s, u"Second/Line"_s);
+    EXPECT_EQ(one, u"Second Line"_s);
+    EXPECT_EQ(two, u""_s);
+
+    // One word longer than the line is cut, not lost.
+    const QString word = QString(80, u'A');
+    std::tie(one, two) = IrsBusinessName(word);
+    EXPECT_EQ(one, QString(75, u'A'));
+    EXPECT_EQ(two, u"AAAAA"_s);
+}
+
+TEST(IrsTypes, AmountsDatesAndNumbers)
+{
+    const TTextCase amounts[] = {
+        {u"1234"_s, u"1234"_s},       {u"$1,234.49"_s, u"1234"_s}, {u"1234.5"_s, u"1235"_s},
+        {u"-1234.5"_s, u"-1235"_s},   {u"(75)"_s, u"-75"_s},       {u" 0 "_s, u"0"_s},
+        {u""_s, u""_s},               {u"N/A"_s, u"N/A"_s},        {u"12abc"_s, u"12abc"_s},
+    };
+    for (const TTextCase& c : amounts)
+        EXPECT_EQ(IrsAmount(c.in), c.out) << c.in.toStdString();
+
+    const TTextCase dates[] = {
+        {u"1/5/24"_s, u"2024-01-05"_s},     {u"01/05/2024"_s, u"2024-01-05"_s}, {u"2024-01-05"_s, u"2024-01-05"_s},
+        {u"010524"_s, u"2024-01-05"_s},     {u"02/30/2024"_s, u""_s},           {u"soon"_s, u""_s},
+        {u""_s, u""_s},
+    };
+    for (const TTextCase& c : dates)
+        EXPECT_EQ(IrsDate(c.in), c.out) << c.in.toStdString();
+
+    EXPECT_EQ(IrsPhone(u"+1 (555) 123-4567"_s), u"5551234567"_s);
+    EXPECT_EQ(IrsPhone(u"555-1234"_s), u"5551234"_s) << "too short: passed on, the IRS says so";
+    EXPECT_EQ(IrsDigits(u"12-3456789"_s), u"123456789"_s);
+
+    EXPECT_EQ(IrsRatio(0.455), u"0.45500"_s);
+    EXPECT_EQ(IrsRatio(1.0), u"1.00000"_s);
+    EXPECT_EQ(IrsRatio(-0.000001), u"0.00000"_s) << "no negative zero";
+    EXPECT_EQ(IrsRatio(0.123456, 2), u"0.12"_s);
+
+    EXPECT_EQ(IrsCountry(u"fr"_s), u"FR"_s);
+    EXPECT_EQ(IrsCountry(u"France"_s), u"FR"_s);
+    EXPECT_EQ(IrsCountry(u"Atlantis"_s), u"ATLANTIS"_s) << "unknown: passed on";
+    EXPECT_EQ(IrsState(u" ny "_s), u"NY"_s);
+}
+
+TEST(IrsTypes, TimestampsCarryTheirOffset)
+{
+    const QDateTime east(QDate(2024, 3, 15), QTime(9, 5, 7, 250), QTimeZone(-5 * 3600));
+    EXPECT_EQ(IrsTimestamp(east), u"2024-03-15T09:05:07-05:00"_s);
+    const QDateTime utc(QDate(2024, 3, 15), QTime(14, 5, 7), Qt::UTC);
+    EXPECT_EQ(IrsTimestamp(utc), u"2024-03-15T14:05:07+00:00"_s);
+    const QDateTime india(QDate(2024, 3, 15), QTime(19, 35, 7), QTimeZone(5 * 3600 + 1800));
+    EXPECT_EQ(IrsTimestamp(india), u"2024-03-15T19:35:07+05:30"_s);
+}
+
+TEST(IrsTypes, TextThatXmlCannotCarryIsDropped)
+{
+    EXPECT_EQ(XmlSafeText(u"plain"_s), u"plain"_s);
+    EXPECT_EQ(XmlSafeText(u"a\u0001b\u000bc\td\ne"_s), u"abc\td\ne"_s);
+    const QChar lone[] = {QChar(0xD800), u'x'};
+    EXPECT_EQ(XmlSafeText(QStringView(lone, 2)), u"x"_s);
+    EXPECT_EQ(XmlSafeText(u"\U0001F600 ok"_s), u"\U0001F600 ok"_s) << "a character outside the BMP is XML";
+    EXPECT_EQ(IrsText(u"\U0001F600 ok"_s), u"ok"_s) << "but no IRS text";
+}
+
+TEST(IrsTypes, YesMeansYOrX)
+{
+    for (const QString& yes : {u"Y"_s, u"y"_s, u"X"_s, u" x "_s})
+        EXPECT_TRUE(IsYes(yes)) << yes.toStdString();
+    for (const QString& no : {u"N"_s, u""_s, u"Yes"_s, u"1"_s})
+        EXPECT_FALSE(IsYes(no)) << no.toStdString();
+}
+
+}  // namespace

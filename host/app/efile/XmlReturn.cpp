@@ -1,0 +1,187 @@
+#include "host/app/efile/XmlReturn.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/app/efile/DgEfileErrors.h"
+#include "host/app/efile/FormJumper.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The return's document while it is written; gone again however the
+// writing ends.
+class TDocumentScope {
+public:
+    TDocumentScope(TxmlBaseClass& owner, TxmlDocument& doc) : FOwner(owner) { owner.SetDocument(&doc); }
+    ~TDocumentScope() { FOwner.SetDocument(nullptr); }
+
+private:
+    TxmlBaseClass& FOwner;
+};
+
+}  // namespace
+
+TxmlReturn::TxmlReturn(const QString& xmlTag, TControlledDataModule* dataObject) : FDataModule(dataObject)
+{
+    TxmForm::Create(xmlTag, nullptr);
+}
+
+TxmlReturn::~TxmlReturn() = default;
+
+void TxmlReturn::RegenList()
+{
+    ClearObjectList();
+    GenFormList();
+    FListBuilt = true;
+}
+
+void TxmlReturn::GenerateErrorsAndWarnings()
+{
+    ErrorInGenInfo();
+    ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+    // A check that queued missing entries without filing them must not let
+    // them pass unseen.
+    if (FErrors.PendingMissing() > 0)
+        FErrors.AddMissing(FErrors.Screen());
+}
+
+bool TxmlReturn::CheckForErrors()
+{
+    FErrors.Clear();
+    if (!FListBuilt)
+        RegenList();
+    GenerateErrorsAndWarnings();
+    for (const QString& line : GetErrorsAndWarnings())
+        LogData(u"E-file check: "_s + line);
+    if (FErrors.IsEmpty())
+        return false;
+    const bool goOn = ShowErrorDialog();
+    return FErrors.HasErrors() || !goOn;
+}
+
+void TxmlReturn::Diagnostics()
+{
+    FErrors.Clear();
+    FErrors.SetDiagnostics(true);
+    RegenList();
+    GenerateErrorsAndWarnings();
+    if (FErrors.IsEmpty())
+        ShowHostMessage(TTaxInterface::TMessageKind::Information, u"No e-file errors were found."_s);
+    else
+        ShowErrorDialog();
+}
+
+QStringList TxmlReturn::GetErrorsAndWarnings() const
+{
+    QStringList lines;
+    for (const TErrorItem& item : FErrors.Items())
+        lines.append(item.Text());
+    return lines;
+}
+
+bool TxmlReturn::ShowErrorDialog()
+{
+    QWidget* parent = TaxApi ? TaxApi->MainControls().MainForm : nullptr;
+    TFmDgEfileErrors dialog(parent);
+    dialog.SetEntries(FErrors.Items(), FErrors.Diagnostics());
+    dialog.exec();
+    switch (dialog.Choice()) {
+    case TFmDgEfileErrors::chContinue:
+        return !FErrors.HasErrors();
+    case TFmDgEfileErrors::chJump:
+        JumpTo(FErrors.Items()[size_t(dialog.SelectedIndex())]);
+        return false;
+    case TFmDgEfileErrors::chClose:
+        break;
+    }
+    return false;
+}
+
+std::unique_ptr<TFormJumperBase> TxmlReturn::CreateFormJumper()
+{
+    return std::make_unique<TFormJumperBase>(FDataModule, nullptr);
+}
+
+bool TxmlReturn::JumpTo(const TErrorItem& item)
+{
+    try {
+        return CreateFormJumper()->JumpTo(item);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning, e.Message());
+        return false;
+    }
+}
+
+QString TxmlReturn::FileName() const
+{
+    if (!FFileName.isEmpty())
+        return FFileName;
+    const QString folder = TaxApi ? TaxApi->TempFolder() : QDir::tempPath();
+    return folder + u"/efile/"_s + XmlTag() + u".xml"_s;
+}
+
+QByteArray TxmlReturn::GenXmlBytes()
+{
+    if (!FListBuilt)
+        RegenList();
+    TxmlDocument doc;
+    TDocumentScope scope(*this, doc);
+    FReturnAttributesAdded = false;
+    GenReturn();
+    return doc.Finish();
+}
+
+void TxmlReturn::GenReturn()
+{
+    StartElement(XmlTag());
+    GenerateXML();
+    EndElement(XmlTag());
+}
+
+QString TxmlReturn::GenFile(const QString& kind)
+{
+    if (kind.compare(u"xml", Qt::CaseInsensitive) != 0)
+        throw Exception(u"An e-file return is written as \"xml\", not \"%1\""_s.arg(kind));
+    FXml = GenXmlBytes();
+    const QString path = FileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(FXml) != FXml.size() || !file.commit())
+        throw Exception(u"The e-file return could not be written to %1: %2"_s.arg(QDir::toNativeSeparators(path),
+                                                                                   file.errorString()));
+    FFileName = path;
+    LogData(u"E-file return written: "_s + path);
+    return path;
+}
+
+int TxmlReturn::ReturnYear() const
+{
+    if (FReturnYear == 0 && TaxApi)
+        return TaxApi->GetReturnYear().GetAsInt();
+    return FReturnYear;
+}
+
+QString TxmlReturn::FullSchemaVersion() const
+{
+    if (FSchemaVersion.isEmpty())
+        throw Exception(u"The e-file return %1 has no schema version"_s.arg(XmlTag()));
+    const int year = ReturnYear();
+    if (year < 1000 || year > 9999)
+        throw Exception(u"No return year for the schema version of the e-file return"_s);
+    return QString::number(year) + u'v' + FSchemaVersion;
+}
+
+void TxmlReturn::AddReturnAttributes(const QString& fullSchemaVersion)
+{
+    AddAttr(u"returnVersion"_s, fullSchemaVersion);
+    FReturnAttributesAdded = true;
+}

@@ -1,0 +1,137 @@
+#include "host/app/print/PrintJob.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/print/PrintPage.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TPrintJob* CurrentJob = nullptr;
+
+}  // namespace
+
+// ---------------------------------------------------------------- TPreparedPage
+
+TPreparedPage::TPreparedPage(TQoformInfo* descriptor) : FDescriptor(descriptor)
+{
+    if (!descriptor)
+        throw Exception(u"There is no page to print"_s);
+    descriptor->DoOnPrint();
+    if (dynamic_cast<TBlankFormInfo*>(descriptor))
+        return;
+    const QString className = descriptor->GetFormClass();
+    if (className.isEmpty()) {
+        if (dynamic_cast<TImageFormInfo*>(descriptor))
+            return;  // a report page: the image is the whole page
+        throw Exception(u"The page \"%1\" names no print page to print"_s.arg(descriptor->Description));
+    }
+    FForm = CreatePrintPage(className);
+    if (!FForm)
+        throw Exception(u"The page \"%1\" names %2, which is not a registered print page"_s
+                            .arg(descriptor->Description, className));
+    FForm->SetDescriptor(descriptor);
+    FForm->BindElements();
+}
+
+TPreparedPage::~TPreparedPage() = default;
+TPreparedPage::TPreparedPage(TPreparedPage&&) noexcept = default;
+
+void TPreparedPage::Draw(QPainter& painter)
+{
+    if (auto* blank = dynamic_cast<TBlankFormInfo*>(FDescriptor))
+        DrawPageFrame(painter, blank->FormName, blank->TaxYear);
+    if (FForm)
+        DrawPrintPage(painter, *FForm);
+    if (auto* image = dynamic_cast<TImageFormInfo*>(FDescriptor))
+        if (image->Document())
+            image->Document()->DrawPage(painter, image->Page());
+}
+
+// ---------------------------------------------------------------- TPrintJob
+
+TPrintJob::TPrintJob(QPagedPaintDevice& device)
+    : FDevice(device), FPrinter(dynamic_cast<QPrinter*>(&device)), FPrevious(CurrentJob)
+{
+    if (FPrinter) {
+        FPrinter->setFullPage(true);
+        FPrinter->setPageSize(QPageSize(QPageSize::Letter));
+        FPrinter->setPageOrientation(QPageLayout::Portrait);
+    } else {
+        device.setPageSize(QPageSize(QPageSize::Letter));
+        device.setPageOrientation(QPageLayout::Portrait);
+        device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    CurrentJob = this;
+}
+
+TPrintJob::~TPrintJob()
+{
+    try {
+        End();
+    } catch (...) {
+    }
+    CurrentJob = FPrevious;
+}
+
+TPrintJob* TPrintJob::Current() { return CurrentJob; }
+
+void TPrintJob::PrintForm(TQoformInfo* descriptor)
+{
+    if (FAborted || (AbortTest && AbortTest())) {
+        FAborted = true;
+        throw EAbort();
+    }
+    TPreparedPage page(descriptor);
+    if (!FPainter) {
+        FPainter = std::make_unique<QPainter>();
+        if (!FPainter->begin(&FDevice)) {
+            FPainter.reset();
+            throw Exception(u"The printer could not be started"_s);
+        }
+    } else if (!FDevice.newPage()) {
+        throw Exception(u"The printer could not start a new page"_s);
+    }
+    FPainter->save();
+    SetupPageWindow(*FPainter, QRectF(0, 0, FDevice.width(), FDevice.height()));
+    page.Draw(*FPainter);
+    FPainter->restore();
+    ++FPages;
+}
+
+void TPrintJob::End()
+{
+    if (FAborted && FPrinter)
+        FPrinter->abort();
+    if (FPainter) {
+        if (FPainter->isActive())
+            FPainter->end();
+        FPainter.reset();
+    }
+}
+
+void PrintForm(TQoformInfo* descriptor)
+{
+    if (!CurrentJob)
+        throw Exception(u"Nothing is being printed: \"%1\" has no print job"_s
+                            .arg(descriptor ? descriptor->Description : QString()));
+    CurrentJob->PrintForm(descriptor);
+}
+
+void PaintPreview(QPrinter* printer, TPrintList& list)
+{
+    if (!printer)
+        return;
+    TPrintJob job(*printer);
+    for (int i = 0; i < list.GetPrintListCount(); ++i)
+        if (list.Copies(i) > 0 && list.GetfiPrintForm(i))
+            job.PrintForm(list.GetfiPrintForm(i));
+}

@@ -1,0 +1,208 @@
+#include "host/app/print/PrintList.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintJob.h"
+#include "host/runtime/util/Exceptions.h"
+
+using namespace Qt::StringLiterals;
+
+TImageFormInfo::TImageFormInfo(QObject* owner, std::shared_ptr<TmetafileSupp> document, int page)
+    : TQoformInfo(owner), FDocument(std::move(document)), FPage(page)
+{
+    Kind = pkForm;
+}
+
+// ---------------------------------------------------------------- TPrintList
+
+TPrintList::TPrintList() = default;
+TPrintList::~TPrintList() = default;
+
+TQoformInfo* TPrintList::GetfiPrintForm(int i) const
+{
+    if (i < 0 || i >= GetPrintListCount())
+        return nullptr;
+    return FEntries[size_t(i)].Info.data();
+}
+
+int TPrintList::Copies(int i) const
+{
+    return i >= 0 && i < GetPrintListCount() ? FEntries[size_t(i)].Copies : 0;
+}
+
+void TPrintList::SetCopies(int i, int copies)
+{
+    if (i >= 0 && i < GetPrintListCount())
+        FEntries[size_t(i)].Copies = qMax(0, copies);
+}
+
+void TPrintList::SetAllPrintFormCopies(int copies)
+{
+    for (TEntry& e : FEntries)
+        e.Copies = qMax(0, copies);
+}
+
+int TPrintList::SetThisFormsCopies(const QString& description, int copies)
+{
+    int found = 0;
+    for (TEntry& e : FEntries)
+        if (e.Info && e.Info->Description == description) {
+            e.Copies = qMax(0, copies);
+            ++found;
+        }
+    return found;
+}
+
+int TPrintList::IndexOf(const QString& description) const
+{
+    for (size_t i = 0; i < FEntries.size(); ++i)
+        if (FEntries[i].Info && FEntries[i].Info->Description == description)
+            return int(i);
+    return -1;
+}
+
+QStringList TPrintList::Descriptions() const
+{
+    QStringList out;
+    for (const TEntry& e : FEntries)
+        out << (e.Info ? e.Info->Description : QString());
+    return out;
+}
+
+void TPrintList::Clear() { FEntries.clear(); }
+
+bool TPrintList::CopiesLeft() const
+{
+    for (const TEntry& e : FEntries)
+        if (e.Info && e.Copies > 0)
+            return true;
+    return false;
+}
+
+void TPrintList::PrintAll(bool firstCopy)
+{
+    Q_UNUSED(firstCopy);
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        TEntry& e = FEntries[i];
+        if (e.Copies <= 0 || !e.Info)
+            continue;
+        if (OnBeforePage)
+            OnBeforePage(e.Info.data());
+        PrintForm(e.Info.data());
+        // The list may have been rebuilt by the page's print event; count
+        // the copy only when the entry is still the one printed.
+        if (i < FEntries.size())
+            --FEntries[i].Copies;
+    }
+}
+
+// ---------------------------------------------------------------- TfiList
+
+TfiList& TfiList::GetInstance()
+{
+    static TfiList instance;
+    return instance;
+}
+
+TfiList::~TfiList() = default;
+
+void TfiList::SetupPrinting(bool all)
+{
+    FForms.clear();
+    FTemps.clear();
+    FAll = all || FAllRequested;
+}
+
+void TfiList::Add(TQoformInfo* descriptor)
+{
+    if (!descriptor)
+        return;
+    TPrintList::TEntry entry;
+    entry.Info = descriptor;
+    FForms.push_back(std::move(entry));
+}
+
+void TfiList::AddTemp(TQoformInfo* descriptor)
+{
+    if (!descriptor)
+        return;
+    // From here the list owns it, whoever its owner was.
+    descriptor->setParent(nullptr);
+    FTemps.push_back({std::unique_ptr<TQoformInfo>(descriptor), FForms.size()});
+}
+
+QStringList TfiList::TempDescriptions() const
+{
+    QStringList out;
+    for (const TTemp& t : FTemps)
+        out << t.Info->Description;
+    return out;
+}
+
+void TfiList::AddTempToList()
+{
+    if (FTemps.empty())
+        return;
+    std::vector<TPrintList::TEntry> merged;
+    merged.reserve(FForms.size() + FTemps.size());
+    size_t t = 0;
+    for (size_t i = 0; i <= FForms.size(); ++i) {
+        // Temporary pages anchored here follow the page before them.
+        while (t < FTemps.size() && FTemps[t].Anchor <= i) {
+            TPrintList::TEntry entry;
+            entry.Info = FTemps[t].Info.get();
+            entry.Owned = std::move(FTemps[t].Info);
+            merged.push_back(std::move(entry));
+            ++t;
+        }
+        if (i < FForms.size())
+            merged.push_back(std::move(FForms[i]));
+    }
+    FForms = std::move(merged);
+    FTemps.clear();
+}
+
+int TfiList::AddBlankPages(QObject* owner, const QStringList& formNames, const QStringList& descriptions)
+{
+    if (formNames.size() != descriptions.size())
+        throw Exception(u"AddBlankPages: %1 form names but %2 descriptions"_s.arg(formNames.size())
+                            .arg(descriptions.size()));
+    if (!FAll)
+        return 0;
+    const QString year = TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString();
+    for (qsizetype i = 0; i < formNames.size(); ++i) {
+        auto* blank = new TBlankFormInfo(owner, formNames[i], year);
+        blank->Kind = pkForm;
+        blank->Description = descriptions[i];
+        AddTemp(blank);
+    }
+    return int(formNames.size());
+}
+
+QStringList TfiList::Descriptions() const
+{
+    QStringList out;
+    for (const TPrintList::TEntry& e : FForms)
+        out << (e.Info ? e.Info->Description : QString());
+    return out;
+}
+
+int TfiList::IndexOf(const QString& description) const
+{
+    for (size_t i = 0; i < FForms.size(); ++i)
+        if (FForms[i].Info && FForms[i].Info->Description == description)
+            return int(i);
+    return -1;
+}
+
+void TfiList::MoveToPrintList()
+{
+    // Nothing a preparation handed over is dropped: pages still held go in
+    // after the pages that asked for them.
+    AddTempToList();
+    FPrintList.FEntries = std::move(FForms);
+    FForms.clear();
+    for (TPrintList::TEntry& e : FPrintList.FEntries)
+        e.Copies = 1;
+    FAllRequested = false;
+}

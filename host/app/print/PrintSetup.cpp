@@ -1,0 +1,559 @@
+#include "host/app/print/PrintSetup.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A name a file may carry on every system the preparers use.
+QString FileSafe(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        out += (c.unicode() < 32 || u"\\/:*?\"<>|"_s.contains(c)) ? u'_' : c;
+    return out.simplified();
+}
+
+int CopiesSum(const TPrintList& list)
+{
+    int sum = 0;
+    for (int i = 0; i < list.GetPrintListCount(); ++i)
+        if (list.GetfiPrintForm(i))
+            sum += list.Copies(i);
+    return sum;
+}
+
+// A PDF holds each page once: copies are for paper.
+void OneCopyAtMost(TPrintList& list)
+{
+    for (int i = 0; i < list.GetPrintListCount(); ++i)
+        if (list.Copies(i) > 1)
+            list.SetCopies(i, 1);
+}
+
+bool TestPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"offscreen"_s || platform == u"minimal"_s;
+}
+
+}  // namespace
+
+QString GetPDFFolder()
+{
+    const QString folder = TaxApi ? TaxApi->DataFolder() + u"/PDF"_s : QDir::tempPath() + u"/Parven24 PDF"_s;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool ShowPDFFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    if (TestPlatform())
+        return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::unique_ptr<QPrintPreviewDialog> MakePreviewDialog(QPrinter* printer, TPrintList& list, QWidget* parent)
+{
+    auto dialog = std::make_unique<QPrintPreviewDialog>(printer, parent);
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(), [&list](QPrinter* target) {
+        try {
+            PaintPreview(target, list);
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            // The preview stays open with what printed; the preparer learns why the rest did not.
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        }
+    });
+    return dialog;
+}
+
+// ---------------------------------------------------------------- TSaveAsPDF
+
+TSaveAsPDF::TSaveAsPDF(QString folder, QString client) : FFolder(std::move(folder)), FClient(std::move(client)) {}
+
+TSaveAsPDF::~TSaveAsPDF() { Discard(); }
+
+QString TSaveAsPDF::FileName() const
+{
+    QStringList parts;
+    for (const QString& part : {FClient, FormName, Year})
+        if (!FileSafe(part).isEmpty())
+            parts << FileSafe(part);
+    QString base = parts.join(u' ');
+    // Windows drops a name's trailing points and blanks: the file would not
+    // be found again under the name given.
+    while (base.endsWith(u'.') || base.endsWith(u' '))
+        base.chop(1);
+    if (base.isEmpty())
+        base = u"Return"_s;
+    return QDir(FFolder).filePath(base + u".pdf"_s);
+}
+
+QPdfWriter& TSaveAsPDF::InitializeSaveAsPDF()
+{
+    Discard();
+    const QString target = FileName();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        throw Exception(u"The PDF folder %1 cannot be made"_s.arg(QDir::toNativeSeparators(FFolder)));
+    FPartFile = target + u".part"_s;
+    QFile probe(FPartFile);
+    if (!probe.open(QIODevice::WriteOnly))
+        throw Exception(u"The PDF %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(target), probe.errorString()));
+    probe.close();
+    FWriter = std::make_unique<QPdfWriter>(FPartFile);
+    FWriter->setResolution(300);
+    FWriter->setCreator(u"Parven24"_s);
+    return *FWriter;
+}
+
+QString TSaveAsPDF::Commit()
+{
+    if (!FWriter)
+        throw Exception(u"No PDF is being written"_s);
+    FWriter.reset();  // ends the file
+    const QString target = FileName();
+    if (QFileInfo(FPartFile).size() == 0) {
+        QFile::remove(FPartFile);
+        FPartFile.clear();
+        throw Exception(u"The PDF %1 came out empty"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        QFile::remove(FPartFile);
+        FPartFile.clear();
+        throw Exception(u"The PDF %1 is in use and cannot be replaced"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    if (!QFile::rename(FPartFile, target)) {
+        QFile::remove(FPartFile);
+        FPartFile.clear();
+        throw Exception(u"The PDF %1 cannot be written"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    FPartFile.clear();
+    return target;
+}
+
+void TSaveAsPDF::Discard()
+{
+    FWriter.reset();
+    if (!FPartFile.isEmpty()) {
+        QFile::remove(FPartFile);
+        FPartFile.clear();
+    }
+}
+
+// ---------------------------------------------------------------- dialogs
+
+TFmAbortDlg::TFmAbortDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(u"Printing"_s);
+    // Shown, not run: printing goes on while it is up, and nothing else of
+    // the program may be touched meanwhile.
+    setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+    auto* cancel = new QPushButton(u"Cancel"_s, this);
+    connect(cancel, &QPushButton::clicked, this, [this] { Abort(); });
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    SetPrintItems(3);
+}
+
+void TFmAbortDlg::SetPrintItems(int lines)
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    while (FLines.size() < lines) {
+        auto* label = new QLabel(this);
+        layout->insertWidget(int(FLines.size()), label);
+        FLines.append(label);
+    }
+    for (qsizetype i = 0; i < FLines.size(); ++i)
+        FLines[i]->setVisible(i < lines);
+}
+
+void TFmAbortDlg::SetLine(int index, const QString& text)
+{
+    if (index >= 0 && index < FLines.size())
+        FLines[index]->setText(text);
+}
+
+TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(title.isEmpty() ? u"Print"_s : title);
+    auto* layout = new QVBoxLayout(this);
+    if (!forms.isEmpty()) {
+        FForms = new QListWidget(this);
+        FForms->setObjectName(u"lsForms"_s);
+        FForms->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        FForms->addItems(forms);
+        layout->addWidget(FForms);
+    }
+    auto* form = new QFormLayout;
+    FCopies = new QSpinBox(this);
+    FCopies->setObjectName(u"edCopies"_s);
+    FCopies->setRange(1, 99);
+    form->addRow(u"Copies"_s, FCopies);
+    FPrinter = new QComboBox(this);
+    FPrinter->setObjectName(u"cmPrinter"_s);
+    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+    FPrinter->addItems(QPrinterInfo::availablePrinterNames());
+    if (const int at = FPrinter->findText(defaultPrinter); at >= 0)
+        FPrinter->setCurrentIndex(at);
+    form->addRow(u"Printer"_s, FPrinter);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+TPrintChoice TFmPrDlg::Choice() const
+{
+    TPrintChoice choice;
+    choice.Accepted = result() == QDialog::Accepted;
+    choice.Copies = FCopies->value();
+    choice.PrinterName = FPrinter->currentText();
+    if (FForms)
+        for (int i = 0; i < FForms->count(); ++i)
+            if (FForms->item(i)->isSelected())
+                choice.Pages << i;
+    return choice;
+}
+
+// ---------------------------------------------------------------- TPrintReturnSetup
+
+TPrintReturnSetup::TPrintReturnSetup(QObject* owner) : QObject(owner)
+{
+    FLetters = {u"Transmittal Letter"_s, u"Wild card letter"_s, u"Amended Letter"_s};
+    AskPrintChoice = [](const QString& title, const QStringList& forms) {
+        TFmPrDlg dialog(title, forms);
+        dialog.exec();
+        return dialog.Choice();
+    };
+    MakePrinter = [](const TPrintChoice& choice) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!choice.PrinterName.isEmpty())
+            printer->setPrinterName(choice.PrinterName);
+        return printer;
+    };
+    ShowPreview = [](QPrinter* printer, TPrintList& list) { MakePreviewDialog(printer, list)->exec(); };
+    ShowPDF = [](const QString& path) { return ShowPDFFile(path); };
+}
+
+TPrintReturnSetup::~TPrintReturnSetup() = default;
+
+void TPrintReturnSetup::SetDiagnosticsID(int program, int tag)
+{
+    FDiagnosticsProgram = program;
+    FDiagnosticsTag = tag;
+}
+
+void TPrintReturnSetup::SetSpecificPage(const QString& pageID, const QString& formName)
+{
+    FSpecificID = pageID;
+    FSpecificForm = formName;
+}
+
+void TPrintReturnSetup::SetPDFTarget(std::unique_ptr<TSaveAsPDF> target) { FPDF = std::move(target); }
+
+TPrintList& TPrintReturnSetup::List() { return TfiList::GetInstance().PrintList(); }
+
+void TPrintReturnSetup::SetNonReturnCopiesToZero()
+{
+    TPrintList& list = List();
+    for (const QString& letter : FLetters)
+        list.SetThisFormsCopies(letter, 0);
+    list.SetThisFormsCopies(u"Client Bill"_s, 0);
+}
+
+bool TPrintReturnSetup::OKtoPrint()
+{
+    // Forms carry the day they are printed.
+    if (DmCommon)
+        DmCommon->cePrintDate->SetText(DateIntoMDY(QDate::currentDate(), true));
+    return !OnOKtoPrint || OnOKtoPrint(this);
+}
+
+void TPrintReturnSetup::RebuildList(bool all)
+{
+    TfiList& forms = TfiList::GetInstance();
+    forms.SetAllFormsRequested(all);
+    try {
+        if (FReturn)
+            FReturn->UpdatePrintList();
+    } catch (...) {
+        forms.SetAllFormsRequested(false);
+        throw;
+    }
+    forms.SetAllFormsRequested(false);
+}
+
+TPrintChoice TPrintReturnSetup::Ask(const QStringList& forms)
+{
+    return AskPrintChoice ? AskPrintChoice(FTitle, forms) : TPrintChoice{true, 1, {}, {}};
+}
+
+int TPrintReturnSetup::PrintPasses(QPagedPaintDevice& device)
+{
+    TPrintList& list = List();
+    TPrintJob job(device);
+    std::unique_ptr<TFmAbortDlg> progress;
+    if (ShowProgress) {
+        progress = std::make_unique<TFmAbortDlg>();
+        progress->SetLine(0, FTitle);
+        progress->show();
+    }
+    job.AbortTest = [&progress, &job] {
+        if (!progress)
+            return false;
+        progress->SetLine(1, u"Page %1"_s.arg(job.PagesPrinted() + 1));
+        QCoreApplication::processEvents();
+        return progress->Aborted();
+    };
+    FCounter = 0;
+    while (list.CopiesLeft()) {
+        ++FCounter;
+        const int before = CopiesSum(list);
+        if (OnPrintAllPages)
+            OnPrintAllPages(this);
+        else
+            list.PrintAll(FCounter == 1);
+        // A print-everything routine that uses up no copy would never end.
+        if (CopiesSum(list) >= before)
+            break;
+    }
+    job.End();
+    return job.PagesPrinted();
+}
+
+void TPrintReturnSetup::PrintOnPaper(const TPrintChoice& choice)
+{
+    std::unique_ptr<QPrinter> printer = MakePrinter(choice);
+    if (!printer)
+        throw Exception(u"There is no printer to print on"_s);
+    printer->setDocName(FTitle);
+    printer->setCopyCount(1);  // copies are passes of the list, collated
+    PrintPasses(*printer);
+}
+
+QString TPrintReturnSetup::PrintToPDF(TSaveAsPDF& target)
+{
+    if (!List().CopiesLeft()) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Information, u"There is nothing to print."_s);
+        return {};
+    }
+    QPdfWriter& writer = target.InitializeSaveAsPDF();
+    writer.setTitle(FTitle);
+    try {
+        PrintPasses(writer);
+    } catch (...) {
+        target.Discard();
+        throw;
+    }
+    return target.Commit();
+}
+
+void TPrintReturnSetup::PrintThisReturn()
+{
+    if (!OKtoPrint())
+        return;
+    RebuildList(false);
+    const TPrintChoice choice = Ask({});
+    if (!choice.Accepted)
+        return;
+    if (OnSetReturnCopies)
+        OnSetReturnCopies(this, choice);
+    else
+        List().SetAllPrintFormCopies(choice.Copies);
+    try {
+        PrintOnPaper(choice);
+    } catch (const EAbort&) {
+        return;
+    }
+    if (OnAfterPrint)
+        OnAfterPrint(this);
+}
+
+void TPrintReturnSetup::PrintFormList()
+{
+    if (!OKtoPrint())
+        return;
+    RebuildList(FAction == paPrintAnyForm);
+    TPrintList& list = List();
+    const TPrintChoice choice = Ask(list.Descriptions());
+    if (!choice.Accepted || choice.Pages.isEmpty())
+        return;
+    list.SetAllPrintFormCopies(0);
+    for (int page : choice.Pages)
+        list.SetCopies(page, choice.Copies);
+    try {
+        PrintOnPaper(choice);
+    } catch (const EAbort&) {
+        return;
+    }
+    if (OnAfterPrint)
+        OnAfterPrint(this);
+}
+
+void TPrintReturnSetup::PrintPDF()
+{
+    if (!OKtoPrint())
+        return;
+    RebuildList(false);
+    List().SetAllPrintFormCopies(1);
+    OneCopyAtMost(List());
+    const QString folder = TaxApi ? TaxApi->TempFolder() : QDir::tempPath();
+    TSaveAsPDF view(folder, FTitle.isEmpty() ? u"Return"_s : FTitle);
+    try {
+        FLastPDF = PrintToPDF(view);
+    } catch (const EAbort&) {
+        return;
+    }
+    if (!FLastPDF.isEmpty() && ShowPDF)
+        ShowPDF(FLastPDF);
+}
+
+QString TPrintReturnSetup::SaveAsPDF()
+{
+    if (!FPDF)
+        throw Exception(u"Save as PDF was given no file to save to"_s);
+    if (!OKtoPrint())
+        return {};
+    RebuildList(false);
+    if (OnSetPDFCopies)
+        OnSetPDFCopies(this);
+    else
+        List().SetAllPrintFormCopies(1);
+    OneCopyAtMost(List());
+    try {
+        return PrintToPDF(*FPDF);
+    } catch (const EAbort&) {
+        return {};
+    }
+}
+
+void TPrintReturnSetup::PrintSinglePage()
+{
+    TPrintList& list = List();
+    TQoformInfo* page = list.GetfiPrintForm(FPageIndex);
+    if (!page) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Information, u"There is no such page to print."_s);
+        return;
+    }
+    if (!OKtoPrint())
+        return;
+    const TPrintChoice choice = Ask({});
+    if (!choice.Accepted)
+        return;
+    FActivePage = page;
+    FSetPrintDate = OnShowPageDate ? OnShowPageDate(this) : true;
+    list.SetAllPrintFormCopies(0);
+    list.SetCopies(FPageIndex, choice.Copies);
+    try {
+        PrintOnPaper(choice);
+    } catch (const EAbort&) {
+    }
+    FActivePage = nullptr;
+}
+
+void TPrintReturnSetup::PrintSpecificPage()
+{
+    if (!OKtoPrint())
+        return;
+    RebuildList(false);
+    TPrintList& list = List();
+    int found = -1;
+    for (int i = 0; i < list.GetPrintListCount(); ++i) {
+        TQoformInfo* page = list.GetfiPrintForm(i);
+        if (!page || !page->Description.startsWith(FSpecificForm, Qt::CaseInsensitive))
+            continue;
+        if (found < 0)
+            found = i;
+        if (!FSpecificID.isEmpty() && page->Description.contains(u'(' + FSpecificID + u')')) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Information, u"There is no %1 to print."_s.arg(FSpecificForm));
+        return;
+    }
+    const TPrintChoice choice = Ask({});
+    if (!choice.Accepted)
+        return;
+    FActivePage = list.GetfiPrintForm(found);
+    list.SetAllPrintFormCopies(0);
+    list.SetCopies(found, choice.Copies);
+    try {
+        PrintOnPaper(choice);
+    } catch (const EAbort&) {
+    }
+    FActivePage = nullptr;
+}
+
+void TPrintReturnSetup::PrintPreview()
+{
+    if (!OKtoPrint())
+        return;
+    RebuildList(false);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(FTitle);
+    if (ShowPreview)
+        ShowPreview(&printer, List());
+}
+
+QString TPrintReturnSetup::Run()
+{
+    switch (FAction) {
+    case paPrintReturn:
+        PrintThisReturn();
+        return {};
+    case paPrintForms:
+    case paPrintAnyForm:
+        PrintFormList();
+        return {};
+    case paViewPDF:
+        PrintPDF();
+        return {};
+    case paSaveAsPDF:
+        return SaveAsPDF();
+    case paPrintPage:
+        PrintSinglePage();
+        return {};
+    case paPrintEFileAuthorization:
+        PrintSpecificPage();
+        return {};
+    default:
+        break;
+    }
+    LogData(u"TPrintReturnSetup.Run: print action %1 prints nothing"_s.arg(FAction));
+    return {};
+}

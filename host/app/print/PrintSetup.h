@@ -1,0 +1,214 @@
+#pragma once
+// The print commands of a return: a module menu fills a TPrintReturnSetup
+// (title, short name, return object, callbacks) and runs one print action;
+// the set-up has the return rebuild its print list, asks the preparer (print
+// dialog), prints the pages with their copy counts on paper or into a PDF,
+// shows progress with a cancel button, and calls back when done.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrintPreviewDialog;
+class QPrinter;
+class QSpinBox;
+class QComboBox;
+class TPrintList;
+class TQoformInfo;
+class TReturn;
+
+// The folder PDF copies of returns go to: "PDF" in the data folder (the
+// system's temporary folder when no application object runs). Made when
+// missing.
+QString GetPDFFolder();
+
+// Opens a PDF in the preparer's viewer. Answers false when the file is not
+// there. Under the test platforms (offscreen, minimal) nothing is opened.
+bool ShowPDFFile(const QString& path);
+
+// The print preview of a print list: each time it repaints it prints the
+// pages that have a copy to print through the same job and drawing routine
+// as paper and PDF (PaintPreview).
+std::unique_ptr<QPrintPreviewDialog> MakePreviewDialog(QPrinter* printer, TPrintList& list, QWidget* parent = nullptr);
+
+// A PDF copy of a return for a client: "<client> <form name> <year>.pdf" in
+// the folder. The PDF is written beside its final name and takes that name
+// only when complete, so a failed or cancelled print never replaces a good
+// copy with a broken one.
+class TSaveAsPDF {
+public:
+    TSaveAsPDF(QString folder, QString client);
+    ~TSaveAsPDF();
+
+    QString FormName;
+    QString Year;
+    QString FileName() const;
+
+    // Starts the PDF (the folder is made when missing). Raises Exception
+    // naming the file when it cannot be written.
+    QPdfWriter& InitializeSaveAsPDF();
+    QPdfWriter* Writer() const { return FWriter.get(); }
+    // Gives the finished PDF its name; answers the path.
+    QString Commit();
+    // Drops what was written; an earlier copy stays.
+    void Discard();
+
+private:
+    QString FFolder;
+    QString FClient;
+    QString FPartFile;
+    std::unique_ptr<QPdfWriter> FWriter;
+};
+
+// The progress window of a print: three lines and a cancel button.
+class TFmAbortDlg : public QDialog {
+public:
+    explicit TFmAbortDlg(QWidget* parent = nullptr);
+    void SetPrintItems(int lines);
+    void SetLine(int index, const QString& text);
+    bool Aborted() const { return FAborted; }
+    void Abort() { FAborted = true; }
+
+private:
+    QList<QLabel*> FLines;
+    bool FAborted = false;
+};
+
+// What the preparer chose in the print dialog.
+struct TPrintChoice {
+    bool Accepted = false;
+    int Copies = 1;
+    QList<int> Pages;      // print-list indexes, when the dialog lists forms
+    QString PrinterName;   // empty: the default printer
+};
+
+// The host's print dialog: the forms to print (when it lists them), the
+// number of copies and the printer.
+class TFmPrDlg : public QDialog {
+public:
+    TFmPrDlg(const QString& title, const QStringList& forms, QWidget* parent = nullptr);
+    TPrintChoice Choice() const;
+
+private:
+    QListWidget* FForms = nullptr;
+    QSpinBox* FCopies = nullptr;
+    QComboBox* FPrinter = nullptr;
+};
+
+enum TPrintAction {
+    paPrintReturn = 0,
+    paPrintForms = 1,
+    paPrintAnyForm = 2,
+    paViewPDF = 3,
+    paSaveAsPDF = 4,
+    paPrintPage = 5,
+    paPrintEFileAuthorization = 6,
+};
+
+class TPrintReturnSetup : public QObject {
+public:
+    explicit TPrintReturnSetup(QObject* owner = nullptr);
+    ~TPrintReturnSetup() override;
+
+    void SetNeedsBill(bool needsBill) { FNeedsBill = needsBill; }
+    bool NeedsBill() const { return FNeedsBill; }
+    void SetShortName(const QString& name) { FShortName = name; }
+    const QString& ShortName() const { return FShortName; }
+    void SetTitle(const QString& title) { FTitle = title; }
+    const QString& Title() const { return FTitle; }
+    void SetHelpContext(int context) { FHelpContext = context; }
+    void SetReturn(TReturn* ret) { FReturn = ret; }
+    void SetDiagnosticsID(int program, int tag);
+    void SetAction(int action) { FAction = action; }
+    int Action() const { return FAction; }
+    // The letters of the return (not part of the return itself); the bill
+    // ("Client Bill") is never part of it either.
+    void SetLetterList(const QStringList& letters) { FLetters = letters; }
+    // Action 5: the print-list index of the page.
+    void SetPageIndex(int index) { FPageIndex = index; }
+    // Action 6: the page to print, found by the description it begins with
+    // ("Form 8879-TE") and, among several, the one naming the identifier.
+    void SetSpecificPage(const QString& pageID, const QString& formName);
+    // Action 4: where the PDF goes (the set-up takes it).
+    void SetPDFTarget(std::unique_ptr<TSaveAsPDF> target);
+    TSaveAsPDF* PDFTarget() const { return FPDF.get(); }
+    // No PDF copy is made beside a paper print; kept for the callers.
+    void SetNoPDFCopies(const QString& profile, int copies) {}
+    // The letters and the bill get no copy: only the return prints.
+    void SetNonReturnCopiesToZero();
+
+    // The pass being printed: 1 for the first copy.
+    int Counter() const { return FCounter; }
+    // The page the set-up is printing (one-page and specific-page prints).
+    TQoformInfo* ActivePage() const { return FActivePage; }
+    // Whether the page printed by action 5 records its print date.
+    bool SetPrintDate() const { return FSetPrintDate; }
+    // The PDF that View as PDF made last.
+    const QString& LastPDF() const { return FLastPDF; }
+
+    // ---- callbacks of the module menu
+    std::function<bool(QObject*)> OnOKtoPrint;
+    std::function<void(QObject*)> OnPrintAllPages;
+    std::function<void(QObject*)> OnAfterPrint;
+    std::function<void(TPrintReturnSetup*)> OnSetPDFCopies;
+    std::function<bool(QObject*)> OnShowPageDate;
+    // Sets the copy counts from the dialog's choice (all pages get the
+    // dialog's copies when unset).
+    std::function<void(QObject*, const TPrintChoice&)> OnSetReturnCopies;
+    std::function<void(QObject*)> OnDiagnostics;
+
+    // ---- the print actions
+    void PrintThisReturn();            // 0
+    void PrintFormList();              // 1 and 2
+    void PrintPDF();                   // 3
+    QString SaveAsPDF();               // 4: the PDF's path, "" when nothing printed
+    void PrintSinglePage();            // 5
+    void PrintSpecificPage();          // 6
+    void PrintPreview();
+    // Runs the stored action.
+    QString Run();
+
+    // ---- what the platform does; tests replace these
+    std::function<TPrintChoice(const QString& title, const QStringList& forms)> AskPrintChoice;
+    std::function<std::unique_ptr<QPrinter>(const TPrintChoice&)> MakePrinter;
+    std::function<void(QPrinter*, TPrintList&)> ShowPreview;
+    std::function<bool(const QString& path)> ShowPDF;
+    bool ShowProgress = true;
+
+private:
+    TPrintList& List();
+    bool OKtoPrint();
+    void RebuildList(bool all);
+    // Prints every copy of the list on the device: passes while copies are
+    // left, the module's print-everything routine or the list's own.
+    int PrintPasses(QPagedPaintDevice& device);
+    void PrintOnPaper(const TPrintChoice& choice);
+    TPrintChoice Ask(const QStringList& forms);
+    QString PrintToPDF(TSaveAsPDF& target);
+
+    bool FNeedsBill = false;
+    QString FShortName;
+    QString FTitle;
+    int FHelpContext = 0;
+    TReturn* FReturn = nullptr;
+    int FDiagnosticsProgram = 0;
+    int FDiagnosticsTag = 0;
+    int FAction = paPrintReturn;
+    QStringList FLetters;
+    int FPageIndex = -1;
+    QString FSpecificID;
+    QString FSpecificForm;
+    std::unique_ptr<TSaveAsPDF> FPDF;
+    int FCounter = 0;
+    TQoformInfo* FActivePage = nullptr;
+    bool FSetPrintDate = true;
+    QString FLastPDF;
+};

@@ -1,0 +1,283 @@
+#include "host/app/print/PrintSetup.h"
+
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintReturn_fixture.h"
+#include "host/runtime/print/PrintPages_fixture.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PrintSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Bed.Api();
+        RegisterFixturePages();
+        Dm.ceOrgName->SetText(u"Acme Community Foundation"_s);
+        Dm.ceEIN->SetText(u"12-3456789"_s);
+        Dm.ceTotal->SetText(u"5000"_s);
+        Dm.FillExpenses(8);  // the list goes to the statement
+        Setup.SetReturn(&Ret);
+        Setup.SetTitle(u"Federal 990 tax return"_s);
+        Setup.ShowProgress = false;
+        Setup.AskPrintChoice = [this](const QString&, const QStringList& forms) {
+            Offered = forms;
+            return Choice;
+        };
+        Setup.MakePrinter = [this](const TPrintChoice&) {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(Paper);
+            return printer;
+        };
+        Setup.ShowPDF = [this](const QString& path) {
+            Shown << path;
+            return true;
+        };
+        Choice.Accepted = true;
+    }
+    void TearDown() override
+    {
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+        UnRegisterFixturePages();
+    }
+    std::unique_ptr<TSaveAsPDF> Target()
+    {
+        auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), Dm.ceOrgName->Text());
+        target->FormName = u"FD990"_s;
+        target->Year = u"2024"_s;
+        return target;
+    }
+    // The text of each printed page.
+    static QStringList Pages(const QString& file)
+    {
+        const TPdfText pdf = ReadPdfText(file);
+        QStringList pages;
+        for (int p = 1; p <= pdf.Pages; ++p)
+            pages << PageText(pdf.Words, p);
+        return pages;
+    }
+    TQoformInfo* Extra(const QString& description)
+    {
+        auto page = std::make_unique<TQoformInfo>();
+        page->Kind = pkForm;
+        page->Description = description;
+        page->PageForm = u"TFmFixSupp"_s;
+        Extras.push_back(std::move(page));
+        Ret.More.push_back(Extras.back().get());
+        return Extras.back().get();
+    }
+
+    TAppTestBed Bed;
+    TDmCommon Common;
+    TDmRetFixture Dm;
+    TFixtureReturn Ret{Dm};
+    TPrintReturnSetup Setup;
+    TPrintChoice Choice;
+    QStringList Offered;
+    QStringList Shown;
+    QString Paper = Bed.Folder() + u"/paper.pdf"_s;
+    std::vector<std::unique_ptr<TQoformInfo>> Extras;
+};
+
+TEST_F(PrintSetupTest, SaveAsPDFWritesTheReturnOnceUnderTheClientsNameAndAnswersThePath)
+{
+    Setup.SetAction(paSaveAsPDF);
+    Setup.SetPDFTarget(Target());
+    int copySetterCalls = 0;
+    Setup.OnSetPDFCopies = [&copySetterCalls](TPrintReturnSetup* setup) {
+        ++copySetterCalls;
+        TfiList::GetInstance().PrintList().SetAllPrintFormCopies(3);  // a PDF holds each page once
+    };
+    const QString path = Setup.Run();
+    EXPECT_EQ(path, QDir(GetPDFFolder()).filePath(u"Acme Community Foundation FD990 2024.pdf"_s));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + u".part"_s));
+    EXPECT_EQ(copySetterCalls, 1);
+    const QStringList pages = Pages(path);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(u"See Statement"_s));
+    EXPECT_TRUE(pages[1].contains(u"Expense 8"_s));
+}
+
+TEST_F(PrintSetupTest, AFailedSaveKeepsTheEarlierCopyWhole)
+{
+    Setup.SetPDFTarget(Target());
+    const QString path = Setup.SaveAsPDF();
+    QFile good(path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray before = good.readAll();
+    good.close();
+
+    TQoformInfo* broken = Extra(u"Sch Z p1"_s);
+    broken->PageForm = u"TFmNzNoSuchPage"_s;
+    Setup.SetPDFTarget(Target());
+    EXPECT_THROW(Setup.SaveAsPDF(), Exception);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    EXPECT_EQ(good.readAll(), before);
+    EXPECT_FALSE(QFile::exists(path + u".part"_s));
+}
+
+TEST_F(PrintSetupTest, NothingToPrintMakesNoPdfAndSaysSo)
+{
+    Setup.SetPDFTarget(Target());
+    Setup.OnSetPDFCopies = [](TPrintReturnSetup*) { TfiList::GetInstance().PrintList().SetAllPrintFormCopies(0); };
+    EXPECT_EQ(Setup.SaveAsPDF(), QString());
+    EXPECT_FALSE(QFile::exists(Target()->FileName()));
+    EXPECT_EQ(Bed.LastMessage(), u"There is nothing to print."_s);
+}
+
+TEST_F(PrintSetupTest, PaperCopiesPrintTheWholeReturnThatManyTimesInOrder)
+{
+    Extra(u"FIX - Page 2"_s);
+    Choice.Copies = 2;
+    int after = 0;
+    Setup.OnAfterPrint = [&after](QObject*) { ++after; };
+    Setup.SetAction(paPrintReturn);
+    Setup.Run();
+    EXPECT_EQ(Ret.Rebuilt, 1);
+    EXPECT_EQ(after, 1);
+    const QStringList pages = Pages(Paper);
+    ASSERT_EQ(pages.size(), 6);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(pages[3 * pass].contains(u"See Statement"_s)) << pass;
+        EXPECT_TRUE(pages[3 * pass + 1].contains(u"Expense 1"_s)) << pass;
+        EXPECT_TRUE(pages[3 * pass + 2].contains(u"FIX Supp"_s)) << pass;
+    }
+    // Each copy ran the page's print event again.
+    EXPECT_EQ(Ret.PrintEvents.size(), 2);
+    EXPECT_EQ(Common.cePrintDate->Text(), DateIntoMDY(QDate::currentDate(), true));
+}
+
+TEST_F(PrintSetupTest, AReturnOutOfBalanceThePreparerStoppedPrintsNothing)
+{
+    Setup.OnOKtoPrint = [](QObject*) { return false; };
+    for (int action : {paPrintReturn, paPrintForms, paViewPDF, paSaveAsPDF}) {
+        Setup.SetAction(action);
+        Setup.SetPDFTarget(Target());
+        EXPECT_EQ(Setup.Run(), QString());
+    }
+    EXPECT_EQ(Ret.Rebuilt, 0);
+    EXPECT_FALSE(QFile::exists(Paper));
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(PrintSetupTest, ACancelledPrintDialogPrintsNothing)
+{
+    Choice.Accepted = false;
+    Setup.SetAction(paPrintReturn);
+    Setup.Run();
+    EXPECT_FALSE(QFile::exists(Paper));
+    EXPECT_TRUE(Ret.PrintEvents.isEmpty());
+}
+
+TEST_F(PrintSetupTest, PrintFormsPrintsOnlyThePagesChosen)
+{
+    Extra(u"FIX - Page 2"_s);
+    Choice.Pages = {2};
+    Setup.SetAction(paPrintForms);
+    Setup.Run();
+    EXPECT_EQ(Offered, QStringList({u"FIX - Page 1"_s, u"Fix Supp p1"_s, u"FIX - Page 2"_s}));
+    EXPECT_FALSE(Ret.SawAllForms);
+    EXPECT_EQ(Pages(Paper).size(), 1);
+    EXPECT_TRUE(Ret.PrintEvents.isEmpty());
+
+    Setup.SetAction(paPrintAnyForm);
+    Setup.Run();
+    EXPECT_TRUE(Ret.SawAllForms);  // every form, blank ones included
+}
+
+TEST_F(PrintSetupTest, LettersAndTheBillAreNotPartOfTheReturn)
+{
+    for (const QString& d : {u"Transmittal Letter"_s, u"Client Bill"_s, u"Wild card letter"_s})
+        Extra(d);
+    Ret.UpdatePrintList();
+    Setup.SetNonReturnCopiesToZero();
+    TPrintList& list = TfiList::GetInstance().PrintList();
+    EXPECT_EQ(list.Copies(list.IndexOf(u"FIX - Page 1"_s)), 1);
+    for (const QString& d : {u"Transmittal Letter"_s, u"Client Bill"_s, u"Wild card letter"_s})
+        EXPECT_EQ(list.Copies(list.IndexOf(d)), 0) << d.toStdString();
+}
+
+TEST_F(PrintSetupTest, TheEFileAuthorizationIsFoundByItsFormAndIdentifier)
+{
+    Extra(u"Form 8879-TE (990T)"_s);
+    Extra(u"Form 8879-TE (990)"_s);
+    Setup.SetAction(paPrintEFileAuthorization);
+    Setup.SetSpecificPage(u"990"_s, u"Form 8879-TE"_s);
+    Setup.Run();
+    const QStringList pages = Pages(Paper);
+    ASSERT_EQ(pages.size(), 1);
+
+    Setup.SetSpecificPage(u"990"_s, u"Form 8879-EO"_s);
+    QFile::remove(Paper);
+    Setup.Run();
+    EXPECT_FALSE(QFile::exists(Paper));
+    EXPECT_EQ(Bed.LastMessage(), u"There is no Form 8879-EO to print."_s);
+}
+
+TEST_F(PrintSetupTest, OnePagePrintsTheCopiesAskedForAndAsksAboutItsDate)
+{
+    Ret.UpdatePrintList();
+    Choice.Copies = 3;
+    QString asked;
+    Setup.OnShowPageDate = [&asked, this](QObject*) {
+        asked = Setup.ActivePage()->Description;
+        return false;
+    };
+    Setup.SetPageIndex(0);
+    Setup.SetAction(paPrintPage);
+    Setup.Run();
+    EXPECT_EQ(asked, u"FIX - Page 1"_s);
+    EXPECT_FALSE(Setup.SetPrintDate());
+    EXPECT_EQ(Pages(Paper).size(), 3);
+
+    Setup.SetPageIndex(7);
+    Setup.Run();
+    EXPECT_EQ(Bed.LastMessage(), u"There is no such page to print."_s);
+}
+
+TEST_F(PrintSetupTest, APrintEverythingRoutineThatCountsNoCopyDoesNotPrintForever)
+{
+    int passes = 0;
+    Setup.OnPrintAllPages = [&passes](QObject*) { ++passes; };
+    Setup.SetAction(paPrintReturn);
+    Setup.Run();
+    EXPECT_EQ(passes, 1);
+}
+
+TEST_F(PrintSetupTest, ViewAsPDFShowsTheReturnItPrinted)
+{
+    Setup.SetAction(paViewPDF);
+    Setup.Run();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_EQ(Shown.front(), Setup.LastPDF());
+    EXPECT_TRUE(QFile::exists(Shown.front()));
+    EXPECT_EQ(Pages(Shown.front()).size(), 2);
+}
+
+TEST(ShowPDFFile, AMissingFileIsNotShown)
+{
+    EXPECT_FALSE(ShowPDFFile(u"/nonexistent/return.pdf"_s));
+}
+
+TEST(TSaveAsPDF, TheFileNameIsSafeOnEverySystem)
+{
+    TSaveAsPDF pdf(u"/tmp/pdf"_s, u"Smith/Jones: \"A*B\" Co."_s);
+    pdf.FormName = u"FD990EZ"_s;
+    pdf.Year = u"2024"_s;
+    EXPECT_EQ(pdf.FileName(), u"/tmp/pdf/Smith_Jones_ _A_B_ Co. FD990EZ 2024.pdf"_s);
+}
+
+}  // namespace

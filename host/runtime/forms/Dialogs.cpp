@@ -1,0 +1,440 @@
+#include "host/runtime/forms/Dialogs.h"
+
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// ------------------------------------------------------------------ messages
+
+namespace {
+
+TMessageHandler& MessageHandler()
+{
+    static TMessageHandler handler;
+    return handler;
+}
+
+QWidget* MessageParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+int ShowMessageBox(const TMessageRequest& request)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (request.Type) {
+    case TMsgDlgType::mtInformation: icon = QMessageBox::Information; break;
+    case TMsgDlgType::mtWarning: icon = QMessageBox::Warning; break;
+    case TMsgDlgType::mtError: icon = QMessageBox::Critical; break;
+    case TMsgDlgType::mtConfirmation: icon = QMessageBox::Question; break;
+    }
+    QMessageBox box(icon, u"PARVEN"_s, request.Text, QMessageBox::NoButton, MessageParent());
+    QMessageBox::StandardButtons buttons;
+    if (request.Buttons & mbYes)
+        buttons |= QMessageBox::Yes;
+    if (request.Buttons & mbNo)
+        buttons |= QMessageBox::No;
+    if (request.Buttons & mbOK)
+        buttons |= QMessageBox::Ok;
+    if (request.Buttons & mbCancel)
+        buttons |= QMessageBox::Cancel;
+    if (!buttons)
+        buttons = QMessageBox::Ok;
+    box.setStandardButtons(buttons);
+    // A question's default is the answer that changes nothing.
+    if (buttons & QMessageBox::No)
+        box.setDefaultButton(QMessageBox::No);
+    else if (buttons & QMessageBox::Cancel)
+        box.setDefaultButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    default: return mrCancel;
+    }
+}
+
+}  // namespace
+
+int MessageDlg(const QString& text, TMsgDlgType type, int buttons)
+{
+    const TMessageRequest request{type, text, buttons};
+    if (const TMessageHandler& handler = MessageHandler())
+        return handler(request);
+    return ShowMessageBox(request);
+}
+
+void ShowInformation(const QString& text) { MessageDlg(text, TMsgDlgType::mtInformation, mbOK); }
+void ShowWarning(const QString& text) { MessageDlg(text, TMsgDlgType::mtWarning, mbOK); }
+void ShowError(const QString& text) { MessageDlg(text, TMsgDlgType::mtError, mbOK); }
+
+bool Confirm(const QString& text)
+{
+    return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+void ShowException(const std::exception& error)
+{
+    if (dynamic_cast<const EAbort*>(&error))
+        return;
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        ShowError(own->Message());
+    else
+        ShowError(QString::fromUtf8(error.what()));
+}
+
+TMessageHandler SetMessageHandler(TMessageHandler handler)
+{
+    TMessageHandler previous = std::move(MessageHandler());
+    MessageHandler() = std::move(handler);
+    return previous;
+}
+
+// ------------------------------------------------------------------ saved values
+
+namespace {
+
+struct TTableImage {
+    struct TRowImage {
+        QStringList Cells;
+        QJsonObject Extra;
+        std::vector<TTableImage> Nested;
+        bool operator==(const TRowImage&) const = default;
+    };
+    std::vector<TRowImage> Rows;
+    int Current = 0;
+    bool operator==(const TTableImage&) const = default;
+};
+
+TTableImage ImageOf(const TCalcSchedule& table)
+{
+    TTableImage image;
+    image.Current = table.Current();
+    image.Rows.reserve(size_t(table.RowCount()));
+    const int columns = table.Def().Count();
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const TCalcRow* row = table.Row(r);
+        TTableImage::TRowImage rowImage;
+        rowImage.Cells.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            rowImage.Cells << row->Cell(c).Text();
+        rowImage.Extra = row->Extra();
+        for (int n = 0; n < row->NestedCount(); ++n)
+            rowImage.Nested.push_back(row->Nested(n) ? ImageOf(*row->Nested(n)) : TTableImage());
+        image.Rows.push_back(std::move(rowImage));
+    }
+    return image;
+}
+
+// Writes only what differs, so that putting back unchanged rows marks nothing
+// modified. Rows are matched by position: rows added at the end go, rows
+// deleted anywhere come back with their values in their places.
+void RestoreImage(TCalcSchedule& table, const TTableImage& image)
+{
+    const int wanted = int(image.Rows.size());
+    while (table.RowCount() > wanted)
+        table.DeleteRecord(table.RowCount() - 1);
+    while (table.RowCount() < wanted)
+        table.AddRow();
+    const int columns = table.Def().Count();
+    for (int r = 0; r < wanted; ++r) {
+        TCalcRow* row = table.Row(r);
+        const TTableImage::TRowImage& rowImage = image.Rows[size_t(r)];
+        for (int c = 0; c < columns && c < rowImage.Cells.size(); ++c)
+            row->Cell(c).SetText(rowImage.Cells[c]);
+        if (row->Extra() != rowImage.Extra) {
+            row->Extra() = rowImage.Extra;
+            table.MarkModified();
+        }
+        for (int n = 0; n < row->NestedCount() && n < int(rowImage.Nested.size()); ++n)
+            if (TCalcSchedule* nested = row->Nested(n))
+                RestoreImage(*nested, rowImage.Nested[size_t(n)]);
+    }
+    table.SetCurrent(image.Current);
+}
+
+TCalcSchedule* TopTable(TCalcSchedule* table)
+{
+    while (table && table->IsNestedInstance())
+        table = table->OwnerRow()->Table();
+    return table;
+}
+
+// The declared table an element lives in, none for an element of a record.
+// A control bound to a column follows the current row, and a fixed-row path
+// can create rows: either way Cancel must put back the whole table.
+TCalcSchedule* TableOf(ICalcElement* element)
+{
+    if (dynamic_cast<TCalcElement*>(element))
+        return nullptr;
+    if (auto* cell = dynamic_cast<TCalcCell*>(element))
+        return TopTable(cell->Row()->Table());
+    if (auto* column = dynamic_cast<TCalcColumn*>(element)) {
+        for (TCalcItem* item = column->Parent(); item; item = item->Parent())
+            if (item->Kind() == TCalcKind::Schedule)
+                return TopTable(static_cast<TCalcSchedule*>(item));
+        return nullptr;
+    }
+    // A fixed-row path ("Module.soTable.Column.#1"): its first name is the table.
+    const QString path = element->CalcPath();
+    const QStringList parts = path.split(u'.');
+    if (parts.size() < 3)
+        return nullptr;
+    TCalcComponent* layer = FindCalcLayer(parts[0]);
+    TCalcItem* item = layer ? layer->GetCalcObject(parts[1]) : nullptr;
+    if (item && item->Kind() == TCalcKind::EmbeddedSchHeader)
+        item = static_cast<TEmbeddedSchHeader*>(item)->Schedule();
+    return item && item->Kind() == TCalcKind::Schedule ? TopTable(static_cast<TCalcSchedule*>(item)) : nullptr;
+}
+
+}  // namespace
+
+struct TQoDialog::TSavedValues {
+    std::vector<std::pair<ICalcElement*, QString>> Elements;
+    std::vector<std::pair<TCalcSchedule*, TTableImage>> Tables;
+    bool operator==(const TSavedValues&) const = default;
+};
+
+TQoDialog::TSavedValues TQoDialog::TakeImage() const
+{
+    TSavedValues image;
+    std::vector<TCalcSchedule*> tables;
+    auto addTable = [&tables](TCalcSchedule* table) {
+        if (table && std::find(tables.begin(), tables.end(), table) == tables.end())
+            tables.push_back(table);
+    };
+    for (IBoundControl* control : FBinding.Controls()) {
+        ICalcElement* element = control->Calc();
+        if (!element)
+            continue;
+        if (TCalcSchedule* table = TableOf(element)) {
+            addTable(table);
+            continue;
+        }
+        const bool known = std::any_of(image.Elements.begin(), image.Elements.end(),
+                                       [element](const auto& saved) { return saved.first == element; });
+        if (!known)
+            image.Elements.emplace_back(element, element->Text());
+    }
+    for (TQoGrid* grid : findChildren<TQoGrid*>())
+        if (TFormBinding::Of(grid) == &FBinding)
+            addTable(TopTable(grid->Schedule()));
+    for (TCalcSchedule* table : tables)
+        image.Tables.emplace_back(table, ImageOf(*table));
+    return image;
+}
+
+// ------------------------------------------------------------------ TQoDialog
+
+namespace {
+
+TQoDialog::TExecHook& ExecHook()
+{
+    static TQoDialog::TExecHook hook;
+    return hook;
+}
+
+}  // namespace
+
+TQoDialog::TQoDialog(QWidget* parent)
+    : QDialog(parent), FBinding(this, [this](QObject* sender) { RaiseRecalculate(sender); })
+{
+}
+
+TQoDialog::~TQoDialog() = default;
+
+TQoDialog::TExecHook TQoDialog::SetExecHook(TExecHook hook)
+{
+    TExecHook previous = std::move(ExecHook());
+    ExecHook() = std::move(hook);
+    return previous;
+}
+
+void TQoDialog::RaiseRecalculate(QObject* sender)
+{
+    // An entry's recalculation runs inside a widget's event handler, which
+    // must not let an exception through: the preparer sees the message and
+    // the entry stays.
+    try {
+        QoDialogRecalculate(sender);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+int TQoDialog::exec()
+{
+    FResultByte = 0;
+    FModalResult = mrNone;
+    if (!FCreated) {
+        FCreated = true;
+        SetupCalcLayer();
+        QoDialogCreate();
+    }
+    QoDialogShow();
+    ForceUpdate();
+
+    if (const TExecHook hook = ExecHook()) {
+        setModal(true);
+        show();
+        hook(this);
+        if (isVisible()) {
+            FResultByte = 1;
+            Close();
+            if (isVisible())
+                QDialog::done(mrCancel);
+        }
+        return result();
+    }
+    return QDialog::exec();
+}
+
+void TQoDialog::OkClick()
+{
+    FResultByte = 2;
+    Close();
+}
+
+void TQoDialog::CancelClick()
+{
+    FResultByte = 1;
+    Close();
+}
+
+void TQoDialog::Close()
+{
+    if (FInClose)
+        return;
+    const QScopedValueRollback inClose(FInClose, true);
+
+    FButtonless = FResultByte == 0;
+    if (FButtonless)
+        FResultByte = 1;
+    bool canClose = true;
+    try {
+        QoDialogCloseQuery(canClose);
+    } catch (const std::exception& error) {
+        canClose = false;
+        ShowException(error);
+    }
+    FButtonless = false;
+    if (!canClose || FResultByte == 0) {
+        FResultByte = 0;
+        return;
+    }
+
+    FModalResult = FResultByte == 2 ? mrOk : mrCancel;
+    // Once the close is allowed the dialog goes, whatever its close handler
+    // raises: the values are kept or put back by then.
+    try {
+        QoDialogClose();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    QDialog::done(FModalResult);
+}
+
+void TQoDialog::done(int result)
+{
+    if (FInClose) {
+        QDialog::done(result);
+        return;
+    }
+    // accept() is an OK; reject() and Escape are a close without a button.
+    if (result == QDialog::Accepted)
+        FResultByte = 2;
+    Close();
+}
+
+void TQoDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible() || FInClose) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    Close();
+}
+
+void TQoDialog::QoDialogCreate() { SaveForCancel(); }
+
+void TQoDialog::QoDialogCloseQuery(bool& canClose) { canClose = QueryUserToSave(false); }
+
+void TQoDialog::QoDialogClose()
+{
+    if (FResultByte == 1)
+        CancelChanges();
+    QoDialogRecalculate(this);
+}
+
+void TQoDialog::SaveForCancel() { FSaved = std::make_unique<TSavedValues>(TakeImage()); }
+
+void TQoDialog::CancelChanges()
+{
+    if (!FSaved)
+        return;
+    for (auto& [table, image] : FSaved->Tables)
+        RestoreImage(*table, image);
+    for (auto& [element, text] : FSaved->Elements)
+        if (element->Text() != text)
+            element->SetText(text);
+    ForceUpdate();
+}
+
+bool TQoDialog::Modified() const
+{
+    if (!FSaved)
+        return false;
+    for (const auto& [element, text] : FSaved->Elements)
+        if (element->Text() != text)
+            return true;
+    for (const auto& [table, image] : FSaved->Tables)
+        if (!(ImageOf(*table) == image))
+            return true;
+    return false;
+}
+
+bool TQoDialog::QueryUserToSave(bool ask)
+{
+    if (!ask || !FButtonless || !Modified())
+        return true;
+    switch (MessageDlg(u"Save changes?"_s, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
+    case mrYes:
+        FResultByte = 2;
+        return true;
+    case mrNo:
+        FResultByte = 1;
+        return true;
+    default:
+        FResultByte = 0;
+        return false;
+    }
+}
+
+// ------------------------------------------------------------------ registered dialogs
+
+int ShowRegisteredDialog(const QString& className, std::unique_ptr<QObject> parameter, QWidget* parent)
+{
+    const TClassFactory factory = FindClass(className);
+    if (!factory)
+        throw Exception(u"No dialog class named \"%1\" is registered"_s.arg(className));
+    std::unique_ptr<QWidget> widget(factory(parent ? parent : QApplication::activeWindow()));
+    auto* dialog = dynamic_cast<TQoDialog*>(widget.get());
+    if (!dialog)
+        throw Exception(u"The class \"%1\" is not a dialog"_s.arg(className));
+    dialog->SetParameter(parameter.get());
+    return dialog->exec();
+}

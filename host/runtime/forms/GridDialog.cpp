@@ -1,0 +1,508 @@
+#include "host/runtime/forms/GridDialog.h"
+
+#include "host/runtime/calc/Calculator.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRubberBand>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs a button's or a grid signal's handler: an error must not leave a Qt
+// event handler; the preparer sees its message instead.
+template <typename F>
+void Guarded(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+// The open cell editors of a grid: item views parent them to the viewport.
+QList<QWidget*> OpenEditors(TQoGrid* grid)
+{
+    QList<QWidget*> editors;
+    for (QObject* child : grid->viewport()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && widget->isVisible() && !qobject_cast<QRubberBand*>(widget))
+            editors << widget;
+    return editors;
+}
+
+void CloseEditor(TQoGrid* grid, QWidget* editor, bool commit)
+{
+    // Both are protected slots of the view: reached through the meta-object.
+    if (commit)
+        QMetaObject::invokeMethod(grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    // Enter belongs to the grid: it must not close the dialog.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TFmGridDlg
+
+TFmGridDlg::TFmGridDlg(QWidget* parent) : TQoDialog(parent)
+{
+    Grid = new TQoGrid(this);
+    Grid->setObjectName(u"Grid"_s);
+
+    pnTotals = new QWidget(this);
+    pnTotals->setObjectName(u"pnTotals"_s);
+    LbTotals = new QLabel(u"Totals:"_s, pnTotals);
+    LbTotals->setObjectName(u"LbTotals"_s);
+    lbTotal = new QLabel(pnTotals);
+    lbTotal->setObjectName(u"lbTotal"_s);
+    lbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotal->setMinimumWidth(fontMetrics().horizontalAdvance(u'9') * 12);
+    auto* totals = new QHBoxLayout(pnTotals);
+    totals->setContentsMargins(0, 0, 0, 0);
+    totals->addStretch(1);
+    totals->addWidget(LbTotals);
+    totals->addWidget(lbTotal);
+
+    sbInsert = Button(this, u"sbInsert"_s, u"&Insert"_s);
+    sbDelete = Button(this, u"sbDelete"_s, u"&Delete"_s);
+    sbOkay = Button(this, u"sbOkay"_s, u"&OK"_s);
+    sbCancel = Button(this, u"sbCancel"_s, u"&Cancel"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbInsert);
+    buttons->addWidget(sbDelete);
+    buttons->addStretch(1);
+    buttons->addWidget(sbOkay);
+    buttons->addWidget(sbCancel);
+
+    PnStatusBar = new QLabel(this);
+    PnStatusBar->setObjectName(u"PnStatusBar"_s);
+    PnStatusBar->setFrameShape(QFrame::StyledPanel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(pnTotals);
+    layout->addLayout(buttons);
+    layout->addWidget(PnStatusBar);
+    resize(640, 400);
+
+    QObject::connect(sbInsert, &QPushButton::clicked, this, [this] { Guarded([this] { sbInsertClick(); }); });
+    QObject::connect(sbDelete, &QPushButton::clicked, this, [this] { Guarded([this] { sbDeleteClick(); }); });
+    QObject::connect(sbOkay, &QPushButton::clicked, this, [this] { OkClick(); });
+    QObject::connect(sbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    QObject::connect(Grid, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int col, int previousRow, int previousCol) {
+                         GridCellChanged(row, col, previousRow, previousCol);
+                     });
+    Grid->OnChanged = [this](TQoGrid*) { GridEdited(); };
+}
+
+TFmGridDlg::~TFmGridDlg()
+{
+    // The grid outlives this part of the dialog while its base tears the
+    // children down: nothing it signals may reach the dialog any more.
+    QObject::disconnect(Grid, nullptr, this, nullptr);
+    Grid->OnChanged = nullptr;
+}
+
+void TFmGridDlg::SetTable(TCalcSchedule* table)
+{
+    if (table && FFields.isEmpty()) {
+        for (const TCalcColumn* column : table->Def().Columns())
+            if (!column->IsNested()) {
+                FFields << column->Name();
+                FCaptions << column->Name();
+            }
+    }
+    FTable = table;
+    ShowColumns();
+}
+
+void TFmGridDlg::SetColumns(const QStringList& fields, const QStringList& captions, const QStringList& statusTexts)
+{
+    FFields = fields;
+    FCaptions = captions;
+    FStatusTexts = statusTexts;
+    ShowColumns();
+}
+
+void TFmGridDlg::ShowColumns()
+{
+    if (!FTable)
+        return;
+    // A dialog handed a table it was not made for says so before it shows anything.
+    for (const QString& field : FFields)
+        if (FTable->Def().IndexOf(field) < 0)
+            throw Exception(u"The table %1 has no column \"%2\""_s.arg(FTable->TablePath(), field));
+    const QScopedValueRollback selecting(FSelecting, true);
+    Grid->SetSchedule(FTable, FFields, FCaptions);
+}
+
+int TFmGridDlg::Col() const { return FSelectingCell ? FLeftCol : Grid->currentColumn(); }
+
+int TFmGridDlg::Row() const { return FSelectingCell ? FLeftRow : Grid->currentRow(); }
+
+void TFmGridDlg::GridCellChanged(int row, int col, int previousRow, int previousCol)
+{
+    // Moves the dialog makes itself, before it is shown or while it closes
+    // (the table put back) are no preparer's moves: nothing to check.
+    if (FSelecting || !isVisible() || Closing())
+        return;
+    bool canSelect = true;
+    QString message;
+    {
+        const QScopedValueRollback selectingCell(FSelectingCell, true);
+        FLeftCol = previousCol;
+        FLeftRow = previousRow;
+        try {
+            GridSelectCell(col, row, canSelect);
+        } catch (const EAbort&) {
+            canSelect = false;
+        } catch (const Exception& error) {
+            canSelect = false;
+            message = error.Message();
+        } catch (const std::exception& error) {
+            canSelect = false;
+            message = QString::fromUtf8(error.what());
+        }
+    }
+    if (!canSelect && previousRow >= 0 && previousCol >= 0) {
+        {
+            const QScopedValueRollback selecting(FSelecting, true);
+            Grid->setCurrentCell(previousRow, previousCol);
+        }
+        // A move by Tab out of an editor opens the next cell's editor after
+        // this slot has refused the move; that editor must not take entries
+        // for a cell the cursor never reached.
+        QTimer::singleShot(0, this, [this, previousRow, previousCol] {
+            const QList<QWidget*> editors = OpenEditors(Grid);
+            if (editors.isEmpty())
+                return;
+            const QScopedValueRollback selecting(FSelecting, true);
+            for (QWidget* editor : editors)
+                CloseEditor(Grid, editor, false);
+            Grid->setCurrentCell(previousRow, previousCol);
+        });
+    }
+    if (!message.isEmpty())
+        ShowError(message);
+}
+
+void TFmGridDlg::GridEdited()
+{
+    // The grid's entry has raised the dialog's recalculation already.
+    FGridModified = true;
+}
+
+void TFmGridDlg::GridSelectCell(int col, int row, bool& canSelect) { SetInsertDeleteButtons(row); }
+
+void TFmGridDlg::ChangeStatusBar(int col)
+{
+    const int field = col - FixedCols();
+    if (field >= 0 && field < FStatusTexts.size())
+        PnStatusBar->setText(FStatusTexts[field]);
+    else if (field >= 0 && field < FCaptions.size())
+        PnStatusBar->setText(FCaptions[field]);
+    else
+        PnStatusBar->clear();
+}
+
+void TFmGridDlg::RecalcGrid()
+{
+    if (FRecalc)
+        FRecalc(this);
+    if (FTable) {
+        const QScopedValueRollback selecting(FSelecting, true);
+        Grid->Refresh();
+    }
+}
+
+void TFmGridDlg::FormShow()
+{
+    if (!FTable)
+        throw Exception(u"The grid dialog \"%1\" has no table to show"_s.arg(windowTitle()));
+    {
+        const QScopedValueRollback selecting(FSelecting, true);
+        Grid->Refresh();
+        if (FTable->RowCount() > 0 && Grid->rowCount() > 0 && Grid->columnCount() > 0)
+            Grid->setCurrentCell(0, 0);
+    }
+    SetInsertDeleteButtons(Grid->currentRow());
+    if (Grid->currentColumn() >= 0)
+        ChangeStatusBar(Grid->currentColumn());
+    RecalcGrid();
+}
+
+void TFmGridDlg::FormClose(TCloseAction& action)
+{
+    if (ResultByte() == 1)
+        CancelChanges();
+}
+
+void TFmGridDlg::sbInsertClick()
+{
+    CommitGridEdit();
+    if (!FTable)
+        return;
+    const int row = FTable->AddRow();
+    FTable->SetCurrent(row);
+    {
+        const QScopedValueRollback selecting(FSelecting, true);
+        Grid->Refresh();
+    }
+    FGridModified = true;
+    if (row < Grid->rowCount())
+        Grid->setCurrentCell(row, std::max(0, FixedCols()));
+    RecalcGrid();
+    Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TFmGridDlg::sbDeleteClick()
+{
+    CommitGridEdit();
+    const int row = Grid->currentRow();
+    if (!FTable || row < 0 || row >= FTable->RowCount()) {
+        ShowInformation(u"No item selected"_s);
+        return;
+    }
+    if (!Confirm(u"Delete this item?"_s))
+        return;
+    const int col = std::max(0, Grid->currentColumn());
+    FTable->DeleteRecord(row);
+    {
+        // The rows below move up: the cursor stays on the position, no cell is left.
+        const QScopedValueRollback selecting(FSelecting, true);
+        Grid->Refresh();
+        const int next = std::min(row, FTable->RowCount() - 1);
+        if (next >= 0) {
+            FTable->SetCurrent(next);
+            Grid->setCurrentCell(next, col);
+        } else {
+            Grid->setCurrentCell(-1, -1);
+        }
+    }
+    FGridModified = true;
+    SetInsertDeleteButtons(Grid->currentRow());
+    RecalcGrid();
+}
+
+bool TFmGridDlg::Modified() const { return FGridModified || TQoDialog::Modified(); }
+
+void TFmGridDlg::SetInsertDeleteButtons(int row)
+{
+    // Delete stays enabled with no row selected: the preparer is told why
+    // nothing was deleted rather than left with a dead button.
+    sbInsert->setEnabled(FTable != nullptr);
+    sbDelete->setEnabled(FTable != nullptr);
+}
+
+void TFmGridDlg::CommitGridEdit()
+{
+    Grid->MakeExit();
+    // Without the focus in its editor the grid does not see the entry as open.
+    for (QWidget* editor : OpenEditors(Grid))
+        CloseEditor(Grid, editor, true);
+}
+
+void TFmGridDlg::QoDialogCreate()
+{
+    FormCreate();
+    // After FormCreate, so that what it binds is put back on Cancel as well.
+    TQoDialog::QoDialogCreate();
+}
+
+void TFmGridDlg::QoDialogShow() { FormShow(); }
+
+void TFmGridDlg::QoDialogRecalculate(QObject* sender) { RecalcGrid(); }
+
+void TFmGridDlg::QoDialogCloseQuery(bool& canClose)
+{
+    // What is being typed in a cell belongs to the table before OK keeps it.
+    CommitGridEdit();
+    TQoDialog::QoDialogCloseQuery(canClose);
+}
+
+void TFmGridDlg::QoDialogClose()
+{
+    TCloseAction action = caHide;
+    FormClose(action);
+    // Also after Cancel: the page's totals must follow the table put back.
+    RecalcGrid();
+}
+
+// ------------------------------------------------------------------ TFmDgSimple
+
+namespace {
+
+const QString kDescription = u"Description"_s;
+const QString kAmount = u"Amount"_s;
+
+// Reads as AmountOf reads it; anything else would count silently as zero.
+bool IsAmountText(const QString& text)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return true;
+    s.remove(u',');
+    s.remove(u'$');
+    if (s.startsWith(u'(') && s.endsWith(u')'))
+        s = u'-' + s.mid(1, s.size() - 2);
+    bool ok = false;
+    const double value = s.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+}  // namespace
+
+TFmDgSimple::TFmDgSimple(QWidget* parent) : TFmGridDlg(parent)
+{
+    setObjectName(u"FmDgSimple"_s);
+    SetColumns({kDescription, kAmount}, {kDescription, kAmount}, {kDescription, kAmount});
+    Grid->SetColumnFormat(1, ftInteger);
+}
+
+TFmDgSimple::~TFmDgSimple() = default;
+
+void TFmDgSimple::FormShow()
+{
+    if (TCalcSchedule* table = Table()) {
+        if (auto* simple = dynamic_cast<TclcSimple*>(Calculator())) {
+            FTotals = simple;
+        } else {
+            FOwnCalculator = std::make_unique<TclcSimple>(table, kAmount);
+            FTotals = FOwnCalculator.get();
+        }
+    }
+    TFmGridDlg::FormShow();
+}
+
+void TFmDgSimple::CheckAmount(int row) const
+{
+    TCalcSchedule* table = Table();
+    if (!table || row < 0 || row >= table->RowCount())
+        return;
+    if (!IsAmountText(table->GetSchItem(row, kAmount)->Text()))
+        throw EInvalidEntry(u"The amount on line %1 is not a number"_s.arg(row + 1));
+}
+
+void TFmDgSimple::GridSelectCell(int col, int row, bool& canSelect)
+{
+    if (Col() - FixedCols() == 1)
+        CheckAmount(Row());
+    ChangeStatusBar(col);
+    TFmGridDlg::GridSelectCell(col, row, canSelect);
+}
+
+void TFmDgSimple::ChangeStatusBar(int col)
+{
+    switch (col - FixedCols()) {
+    case 0: PnStatusBar->setText(kDescription); break;
+    case 1: PnStatusBar->setText(kAmount); break;
+    default: TFmGridDlg::ChangeStatusBar(col); break;
+    }
+}
+
+void TFmDgSimple::RecalcGrid()
+{
+    if (FTotals) {
+        FTotals->CalcTotals();
+        lbTotal->setText(QString::number(FTotals->Total()));
+    }
+    TFmGridDlg::RecalcGrid();
+}
+
+void TFmDgSimple::QoDialogCloseQuery(bool& canClose)
+{
+    TFmGridDlg::QoDialogCloseQuery(canClose);
+    if (!canClose || ResultByte() != 2 || !Table())
+        return;
+    try {
+        for (int row = 0; row < Table()->RowCount(); ++row)
+            CheckAmount(row);
+    } catch (const EInvalidEntry&) {
+        SetResultByte(0);
+        throw;
+    }
+}
+
+// ------------------------------------------------------------------ TGridDialog
+
+int TGridDialog::ShowGridDialog(TclcSchedule* calculator, std::unique_ptr<QObject> parameter)
+{
+    if (!calculator)
+        throw Exception(u"The grid dialog \"%1\" was given no calculator"_s.arg(FCaption));
+    return Show(calculator->Table(), calculator, std::move(parameter));
+}
+
+int TGridDialog::ShowGridDialog(TCalcSchedule* table, std::unique_ptr<QObject> parameter)
+{
+    return Show(table, nullptr, std::move(parameter));
+}
+
+int TGridDialog::Show(TCalcSchedule* table, TclcSchedule* calculator, std::unique_ptr<QObject> parameter)
+{
+    if (!table)
+        throw Exception(u"The grid dialog \"%1\" has no table to show"_s.arg(FCaption));
+    const TClassFactory factory = FindClass(FClassName);
+    if (!factory)
+        throw Exception(u"No grid dialog class named \"%1\" is registered"_s.arg(FClassName));
+    std::unique_ptr<QWidget> widget(factory(FOwner ? FOwner : QApplication::activeWindow()));
+    auto* dialog = dynamic_cast<TFmGridDlg*>(widget.get());
+    if (!dialog)
+        throw Exception(u"The class \"%1\" is not a grid dialog"_s.arg(FClassName));
+
+    if (!FCaption.isEmpty())
+        dialog->setWindowTitle(FCaption);
+    dialog->SetParameter(parameter.get());
+    dialog->SetDataModule(FDataModule);
+    dialog->SetRecalc(FRecalc);
+    dialog->SetCalculator(calculator);
+    dialog->SetTable(table);
+
+    FDialog = dialog;
+    int result = mrCancel;
+    try {
+        result = dialog->exec();
+    } catch (...) {
+        FDialog = nullptr;
+        throw;
+    }
+    FDialog = nullptr;
+
+    if (TSEdit* edit = FEdit.data()) {
+        if (edit->Calc())
+            edit->UpdateFromElement();
+        UpdateAttached(table, edit);
+    }
+    return result;
+}
+
+// ------------------------------------------------------------------ registration
+
+void RegisterGridDialogClasses()
+{
+    RegisterClass(TFmDgSimple::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgSimple(parent); });
+}
+
+void UnRegisterGridDialogClasses() { UnRegisterClass(TFmDgSimple::ClassName()); }

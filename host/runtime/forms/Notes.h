@@ -1,0 +1,162 @@
+#pragma once
+// Explanations: free-text notes the preparer attaches to a line of a form.
+// They are rows of a notes table (the federal module's, or one nested in a
+// table row) with the columns "Group", "FormID" (the note's key),
+// "Description" and "Explanation"; pages, statements and e-file sections find
+// a note by its key. The editor keeps rich text when the preparer formats it;
+// print and e-file read plain text through HTMLToAscii and GetXmlText.
+
+#include "host/runtime/forms/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class TCalcSchedule;
+
+// The columns of a notes table.
+inline const QString kNoteGroup = QStringLiteral("Group");
+inline const QString kNoteKey = QStringLiteral("FormID");
+inline const QString kNoteDescription = QStringLiteral("Description");
+inline const QString kNoteExplanation = QStringLiteral("Explanation");
+
+// A note's stored text (plain, or rich text as HTML) as plain text: one
+// element per line, the lines joined by separator. Blank lines at either end
+// go; inner blank lines stay only when the separator breaks lines.
+QString HTMLToAscii(const QString& text, const QString& separator);
+
+// Reads notes. Made over a notes table with -1 it holds no note until
+// GetExplanation picks one; made with a key it holds that key's note.
+class TProgramNote {
+public:
+    TProgramNote(TCalcSchedule* notes, int row);
+    TProgramNote(TCalcSchedule* notes, const QString& key);
+
+    // The stored text of the key's note, empty when there is none or it
+    // holds nothing but formatting; the note becomes this reader's.
+    QString GetExplanation(const QString& key);
+    // Whether the key's note holds text.
+    static bool HasExplanation(const TCalcSchedule* notes, const QString& key);
+    // The key's note as e-file text: plain, on one line, blanks single.
+    static QString GetXmlText(const TCalcSchedule* notes, const QString& key);
+    QString GetXmlText() const;
+    // The reader's note as plain text (see the free function).
+    QString HTMLToAscii(const QString& separator) const;
+
+    // The reader's note: its row (-1: none) and fields.
+    int Row() const { return FRow; }
+    bool Exists() const;
+    QString Text() const;
+    QString Group() const;
+    QString Key() const;
+    QString Description() const;
+
+private:
+    QString Field(const QString& column) const;
+    TCalcSchedule* FNotes;
+    int FRow = -1;
+};
+
+// The editor of one note, opened under the control it explains.
+class TFmNoteEditor : public TQoDialog {
+public:
+    explicit TFmNoteEditor(QWidget* parent = nullptr);
+    QLabel* lbDescription = nullptr;
+    QTextEdit* reNote = nullptr;
+    QPushButton* sbOkay = nullptr;
+    QPushButton* sbCancel = nullptr;
+};
+
+// The editor of a group of notes: a list of the notes, the one chosen below it.
+class TFmNoteGroupEditor : public TQoDialog {
+public:
+    explicit TFmNoteGroupEditor(QWidget* parent = nullptr);
+    ~TFmNoteGroupEditor() override;
+
+    struct TNote {
+        int Row = -1;  // the table row, -1 for a note added here
+        QString Key;
+        QString Description;
+        QString Text;  // as stored
+    };
+    // The notes as edited so far; TExplanation writes them back after OK.
+    std::vector<TNote> Notes;
+    std::vector<int> DeletedRows;
+    // Makes keys for the notes the preparer adds.
+    std::function<QString()> NewKey;
+
+    void SetNotes(std::vector<TNote> notes);
+    // Keeps the entries of the note on screen in Notes.
+    void TakeEntries();
+    void AddNote();
+    void DeleteNote();
+
+    QListWidget* lsNotes = nullptr;
+    QLineEdit* edDescription = nullptr;
+    QTextEdit* reNote = nullptr;
+    QPushButton* sbAdd = nullptr;
+    QPushButton* sbDelete = nullptr;
+    QPushButton* sbOkay = nullptr;
+    QPushButton* sbCancel = nullptr;
+
+    void QoDialogCloseQuery(bool& canClose) override;
+
+private:
+    void ShowNote(int index);
+    int FShown = -1;
+};
+
+// Shows a note's stored text in an editor, and gives an editor's text as it
+// is to be stored: empty when it holds no text, plain text when the preparer
+// used no formatting, rich text otherwise.
+void LoadNoteText(QTextEdit* editor, const QString& stored);
+QString StoredNoteText(const QTextEdit* editor);
+
+// Edits notes: set the notes table, queue the records (one note, or a
+// group's), show them. Nothing reaches the table before the preparer's OK,
+// and a note the preparer leaves empty adds no row.
+class TExplanation {
+public:
+    explicit TExplanation(QString caption, QWidget* owner = nullptr);
+    ~TExplanation();
+
+    const QString& Caption() const { return FCaption; }
+    // Raises Exception for a table without the notes columns.
+    void SetNotesTable(TCalcSchedule* notes);
+    TCalcSchedule* NotesTable() const { return FNotes; }
+
+    // Queues the note of (group, key); the description names a new note.
+    void AddThisNoteRecord(const QString& group, const QString& key, const QString& description = {});
+    // Queues every note of the group.
+    void AddAllGroupRecords(const QString& group);
+
+    // Edits the note queued last in an editor under the control and, when the
+    // control is an edit, marks it "Attached" while the note holds text.
+    // Answers whether the preparer chose OK.
+    bool ShowOne(QWidget* control);
+    // Edits the queued notes of the group (all of its notes when none was queued).
+    bool ShowGroup(const QString& group);
+
+private:
+    struct TRecord {
+        QString Group;
+        QString Key;
+        QString Description;
+    };
+    void CheckTable() const;
+    int FindRow(const QString& group, const QString& key) const;
+    QString Cell(int row, const QString& column) const;
+    void SetCell(int row, const QString& column, const QString& value);
+    QString NewKey(const QString& group, const std::vector<TFmNoteGroupEditor::TNote>& staged) const;
+
+    QString FCaption;
+    QWidget* FOwner;
+    TCalcSchedule* FNotes = nullptr;
+    std::vector<TRecord> FRecords;
+};

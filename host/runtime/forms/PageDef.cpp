@@ -1,0 +1,478 @@
+#include "host/runtime/forms/PageDef.h"
+
+#include "host/runtime/util/Exceptions.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+void RaiseWrongControlClass(const QString& name)
+{
+    throw Exception(u"The control %1 is not of the class its page expects"_s.arg(name));
+}
+
+namespace PageDef {
+
+TControlDef Edit(const QString& name, const QString& calcNm)
+{
+    TControlDef def;
+    def.Kind = TControlKind::Edit;
+    def.Name = name;
+    def.CalcNm = calcNm;
+    return def;
+}
+
+TControlDef Amount(const QString& name, const QString& calcNm) { return Edit(name, calcNm).Type(ftInteger); }
+
+TControlDef Date(const QString& name, const QString& calcNm)
+{
+    return Edit(name, calcNm).Type(ftDate).Mask(u"99/99/99"_s);
+}
+
+TControlDef Check(const QString& name, const QString& calcNm, const QString& caption)
+{
+    TControlDef def;
+    def.Kind = TControlKind::CheckBox;
+    def.Name = name;
+    def.CalcNm = calcNm;
+    def.Caption = caption;
+    return def;
+}
+
+std::vector<TControlDef> YesNo(const QString& yesName, const QString& noName, const QString& calcNm)
+{
+    return {Check(yesName, calcNm, u"Yes"_s).Checked(u"Y"_s).Group(calcNm),
+            Check(noName, calcNm, u"No"_s).Checked(u"N"_s).Group(calcNm)};
+}
+
+TControlDef Combo(const QString& name, const QString& calcNm, const QStringList& items)
+{
+    TControlDef def;
+    def.Kind = TControlKind::ComboBox;
+    def.Name = name;
+    def.CalcNm = calcNm;
+    def.Items = items;
+    return def;
+}
+
+TControlDef StateCombo(const QString& name, const QString& calcNm)
+{
+    TControlDef def;
+    def.Kind = TControlKind::StateComboBox;
+    def.Name = name;
+    def.CalcNm = calcNm;
+    return def;
+}
+
+TControlDef List(const QString& name, const QList<int>& tabStops)
+{
+    TControlDef def;
+    def.Kind = TControlKind::ListBox;
+    def.Name = name;
+    def.TabStops = tabStops;
+    return def;
+}
+
+TControlDef Grid(const QString& name, const QString& tablePath, const QStringList& columns, const QStringList& captions)
+{
+    TControlDef def;
+    def.Kind = TControlKind::Grid;
+    def.Name = name;
+    def.CalcNm = tablePath;
+    def.Columns = columns;
+    def.ColumnCaptions = captions;
+    return def;
+}
+
+TControlDef Label(const QString& name, const QString& caption)
+{
+    TControlDef def;
+    def.Kind = TControlKind::Label;
+    def.Name = name;
+    def.Caption = caption;
+    return def;
+}
+
+TControlDef Speed(const QString& name, const QString& caption)
+{
+    TControlDef def;
+    def.Kind = TControlKind::SpeedButton;
+    def.Name = name;
+    def.Caption = caption;
+    return def;
+}
+
+TControlDef Button(const QString& name, const QString& caption)
+{
+    TControlDef def;
+    def.Kind = TControlKind::Button;
+    def.Name = name;
+    def.Caption = caption;
+    return def;
+}
+
+TRowDef Row(const QString& label, std::vector<TControlDef> controls)
+{
+    TRowDef row;
+    row.Label = label;
+    row.Controls = std::move(controls);
+    return row;
+}
+
+TRowDef Row(std::vector<TControlDef> controls) { return Row(QString(), std::move(controls)); }
+
+TRowDef Note(const QString& text, const QString& labelName)
+{
+    TRowDef row = Row(text, {});
+    row.LabelName = labelName;
+    row.Wide = true;
+    return row;
+}
+
+TSectionDef Section(const QString& title, std::vector<TRowDef> rows)
+{
+    TSectionDef section;
+    section.Title = title;
+    section.Rows = std::move(rows);
+    return section;
+}
+
+TPageDef Page(const QString& title, std::vector<TSectionDef> sections)
+{
+    TPageDef page;
+    page.Title = title;
+    page.Sections = std::move(sections);
+    return page;
+}
+
+}  // namespace PageDef
+
+namespace {
+
+// Labels without a buddy show "&&" as it is written; the forms mean one "&".
+QString PlainCaption(const QString& caption)
+{
+    QString text = caption;
+    text.replace(u"&&"_s, u"&"_s);
+    return text;
+}
+
+QString HintText(const QString& hint)
+{
+    QString text = hint;
+    text.replace(u'~', u'\n');
+    return text;
+}
+
+int EditWidth(const TControlDef& def, const QString& mask)
+{
+    if (def.Width > 0)
+        return def.Width;
+    if (!mask.isEmpty())
+        return int(mask.section(u';', 0, 0).size()) + 1;
+    if (def.MaxLength > 0)
+        return std::min(def.MaxLength, 40) + 1;
+    switch (def.FieldType) {
+    case ftInteger:
+    case ftReal:
+        return 13;
+    case ftDate:
+        return 11;
+    default:
+        return 0;  // as wide as the row lets it
+    }
+}
+
+int ItemsWidth(const QStringList& items)
+{
+    qsizetype widest = 4;
+    for (const QString& item : items)
+        widest = std::max(widest, item.indexOf(u'\t') < 0 ? item.size() : item.indexOf(u'\t'));
+    return int(std::min<qsizetype>(widest, 40));
+}
+
+class TPageBuilder {
+public:
+    explicit TPageBuilder(QWidget* form) : FForm(form), FGrid(new QGridLayout(form))
+    {
+        FGrid->setColumnStretch(1, 1);
+        FGrid->setVerticalSpacing(4);
+    }
+
+    void Build(const TPageDef& def)
+    {
+        if (!def.Title.isEmpty()) {
+            auto* title = new QLabel(u"<big><b>%1</b></big>"_s.arg(PlainCaption(def.Title).toHtmlEscaped()), FForm);
+            title->setObjectName(u"lbPageTitle"_s);
+            FGrid->addWidget(title, FRow++, 0, 1, 2);
+        }
+        for (const TSectionDef& section : def.Sections) {
+            if (!section.Title.isEmpty()) {
+                auto* title = new QLabel(u"<b>%1</b>"_s.arg(PlainCaption(section.Title).toHtmlEscaped()), FForm);
+                Claim(section.Name, title);
+                title->setContentsMargins(0, FRow ? 10 : 0, 0, 2);
+                FGrid->addWidget(title, FRow++, 0, 1, 2);
+            }
+            for (const TRowDef& row : section.Rows)
+                AddRow(row);
+        }
+        // The rows keep to the top; the space below is the page's.
+        FGrid->setRowStretch(FRow, 1);
+    }
+
+private:
+    void Claim(const QString& name, QWidget* widget)
+    {
+        if (name.isEmpty())
+            return;
+        const QString key = name.toLower();
+        if (FNames.contains(key))
+            throw Exception(u"Two controls of the page are named %1"_s.arg(name));
+        FNames.insert(key);
+        widget->setObjectName(name);
+    }
+
+    void AddRow(const TRowDef& row)
+    {
+        QLabel* label = nullptr;
+        if (!row.Label.isEmpty()) {
+            label = new QLabel(row.Label, FForm);
+            Claim(row.LabelName, label);
+            if (row.Label.size() > 60 || row.Wide) {
+                label->setWordWrap(true);
+                if (row.Controls.empty())
+                    label->setText(PlainCaption(row.Label));
+            }
+        }
+        std::vector<QWidget*> widgets;
+        bool expanding = false;
+        for (const TControlDef& def : row.Controls)
+            Make(def, widgets, expanding);
+
+        if (label) {
+            for (QWidget* w : widgets)
+                if (w->focusPolicy() != Qt::NoFocus) {
+                    label->setBuddy(w);
+                    break;
+                }
+            if (!label->buddy())
+                label->setText(PlainCaption(row.Label));
+        }
+
+        const bool wide = row.Wide;
+        if (label) {
+            if (wide)
+                FGrid->addWidget(label, FRow++, 0, 1, 2);
+            else
+                FGrid->addWidget(label, FRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (widgets.empty()) {
+            if (label && !wide)
+                ++FRow;
+            return;
+        }
+        const int column = wide ? 0 : 1;
+        const int span = wide ? 2 : 1;
+        if (widgets.size() == 1 && expanding) {
+            FGrid->addWidget(widgets.front(), FRow++, column, 1, span);
+            return;
+        }
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        for (QWidget* w : widgets)
+            line->addWidget(w);
+        if (!expanding)
+            line->addStretch(1);
+        FGrid->addLayout(line, FRow++, column, 1, span);
+    }
+
+    void Common(QWidget* w, const TControlDef& def)
+    {
+        Claim(def.Name, w);
+        if (!def.Hint.isEmpty())
+            w->setToolTip(HintText(def.Hint));
+        if (!def.TabStop && w->focusPolicy() != Qt::NoFocus)
+            w->setFocusPolicy(Qt::ClickFocus);
+        if (!def.Enabled)
+            w->setEnabled(false);
+        if (!def.Visible)
+            w->setVisible(false);
+        if (def.Assign)
+            def.Assign(w);
+    }
+
+    void Make(const TControlDef& def, std::vector<QWidget*>& widgets, bool& expanding)
+    {
+        switch (def.Kind) {
+        case TControlKind::Edit: {
+            auto* edit = new TSEdit(FForm);
+            if (def.FieldType != ftGeneral)
+                edit->SetFieldType(def.FieldType);
+            if (!def.SpecialSet.isEmpty())
+                edit->SetSpecialSet(def.SpecialSet);
+            if (def.CharCase != ecNormal)
+                edit->SetCharCase(def.CharCase);
+            if (!def.EditMask.isEmpty())
+                edit->SetEditMask(def.EditMask);
+            if (def.MaxLength > 0)
+                edit->SetMaxLength(def.MaxLength);
+            edit->ZeroOnEmpty = def.ZeroOnEmpty;
+            edit->Tag = def.Tag;
+            if (def.ReadOnly)
+                edit->SetReadOnly(true);
+            const int width = EditWidth(def, def.EditMask);
+            if (width > 0)
+                edit->SetDisplayWidth(width);
+            else
+                expanding = true;
+            if (!def.CalcNm.isEmpty())
+                edit->SetCalcNm(def.CalcNm);
+            edit->OnExit = def.OnExit;
+            edit->OnEnterDetail = def.OnEnterDetail;
+            edit->OnKeyDown = def.OnKeyDown;
+            Common(edit, def);
+            widgets.push_back(edit);
+            if (!def.DetailName.isEmpty()) {
+                auto* button = new TSpeedButton(FForm);
+                if (!def.DetailCaption.isEmpty())
+                    button->setText(def.DetailCaption);
+                Claim(def.DetailName, button);
+                edit->SetDetailButton(button);
+                if (!def.Visible)
+                    button->setVisible(false);
+                widgets.push_back(button);
+            }
+            return;
+        }
+        case TControlKind::CheckBox: {
+            auto* box = new TQoCheckBox(FForm);
+            box->setText(def.Caption);
+            box->CheckedValue = def.CheckedValue;
+            box->RadioGroup = def.RadioGroup;
+            box->AllowClear = def.AllowClear;
+            if (def.ReadOnly)
+                box->SetReadOnly(true);
+            if (!def.CalcNm.isEmpty())
+                box->SetCalcNm(def.CalcNm);
+            box->OnClick = def.OnCheckClick;
+            Common(box, def);
+            widgets.push_back(box);
+            return;
+        }
+        case TControlKind::ComboBox:
+        case TControlKind::StateComboBox: {
+            TQoComboBox* combo = def.Kind == TControlKind::StateComboBox ? new TQoStateComboBox(FForm)
+                                                                           : new TQoComboBox(FForm);
+            if (def.Kind == TControlKind::ComboBox) {
+                combo->MapList = def.MapList;
+                combo->SetItems(def.Items);
+                combo->SetDisplayWidth(def.Width > 0 ? def.Width : ItemsWidth(def.Items));
+            } else if (def.Width > 0) {
+                combo->SetDisplayWidth(def.Width);
+            }
+            combo->DropDownWidth = def.DropDownWidth;
+            if (def.ReadOnly)
+                combo->SetReadOnly(true);
+            if (!def.CalcNm.isEmpty())
+                combo->SetCalcNm(def.CalcNm);
+            combo->OnChange = def.OnChange;
+            combo->OnDropDown = def.OnDropDown;
+            Common(combo, def);
+            widgets.push_back(combo);
+            return;
+        }
+        case TControlKind::ListBox: {
+            auto* list = new TRkTabbedListBox(FForm);
+            list->SetTabStops(def.TabStops);
+            if (!def.Items.isEmpty())
+                list->SetLines(def.Items);
+            list->SetMultiSelect(def.MultiSelect);
+            list->setMinimumHeight(list->fontMetrics().height() * (def.Lines > 0 ? def.Lines : 6) + 6);
+            list->OnClick = def.OnListClick;
+            list->OnDblClick = def.OnListDblClick;
+            Common(list, def);
+            widgets.push_back(list);
+            expanding = true;
+            return;
+        }
+        case TControlKind::Grid: {
+            auto* grid = new TQoGrid(FForm);
+            // On a page Tab walks the page's fields; the arrows walk the cells.
+            grid->setTabKeyNavigation(false);
+            grid->SetColumns(def.Columns, def.ColumnCaptions);
+            if (def.ReadOnly)
+                grid->SetReadOnly(true);
+            grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+            grid->setMinimumHeight((grid->fontMetrics().height() + 6) * ((def.Lines > 0 ? def.Lines : 6) + 1) + 4);
+            if (!def.CalcNm.isEmpty())
+                grid->SetCalcNm(def.CalcNm);
+            Common(grid, def);
+            widgets.push_back(grid);
+            expanding = true;
+            return;
+        }
+        case TControlKind::Label: {
+            auto* label = new TQoLabel(FForm);
+            label->setText(PlainCaption(def.Caption));
+            Common(label, def);
+            widgets.push_back(label);
+            return;
+        }
+        case TControlKind::SpeedButton: {
+            auto* button = new TSpeedButton(FForm);
+            if (!def.Caption.isEmpty())
+                button->setText(def.Caption);
+            button->Tag = def.Tag ? def.Tag : 99;
+            if (def.OnButtonClick)
+                QObject::connect(button, &QAbstractButton::clicked, button,
+                                 [button, handler = def.OnButtonClick] { handler(button); });
+            Common(button, def);
+            widgets.push_back(button);
+            return;
+        }
+        case TControlKind::Button: {
+            auto* button = new QPushButton(def.Caption, FForm);
+            // Enter walks the fields; it never presses a button by default.
+            button->setAutoDefault(false);
+            if (def.OnButtonClick)
+                QObject::connect(button, &QAbstractButton::clicked, button,
+                                 [button, handler = def.OnButtonClick] { handler(button); });
+            Common(button, def);
+            widgets.push_back(button);
+            return;
+        }
+        }
+    }
+
+    QWidget* FForm;
+    QGridLayout* FGrid;
+    QSet<QString> FNames;
+    int FRow = 0;
+};
+
+}  // namespace
+
+void BuildPage(QWidget* form, const TPageDef& def)
+{
+    if (!form)
+        return;
+    if (form->layout())
+        throw Exception(u"The page %1 is laid out already"_s.arg(form->objectName()));
+    const QList<QWidget*> before = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    TPageBuilder builder(form);
+    try {
+        builder.Build(def);
+    } catch (...) {
+        // A page that could not be made whole is not left half made.
+        delete form->layout();
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!before.contains(child))
+                delete child;
+        throw;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The parts a print page is made of: its background (TxScrollBack: which
+// official form page it stands for) and its print elements (TQoElement: one
+// value at a fixed place). Positions and sizes are 96-dpi pixels on a letter
+// page of 816 by 1056; an element reads either a numbered print slot
+// ("DmCommon.cePrint" + N) or any calculation element by calc path.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class ICalcElement;
+
+inline constexpr int PrintPageWidth = 816;
+inline constexpr int PrintPageHeight = 1056;
+inline constexpr int PrintPageDPI = 96;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// How a Boolean prints: bpNone prints the text itself; the others print an
+// "X" or nothing.
+enum TBoolPrint {
+    bpNone,
+    bpXTrue,     // when the value is true ("Y")
+    bpXFalse,    // when the value is an answered No ("N"); blank prints nothing
+    bpXNotTrue,  // whenever the value is not true, blank included
+};
+
+// The official form behind a page. The host has no form images: the page is
+// drawn as a plain frame that names the form and year.
+class TxScrollBack {
+public:
+    QString TaxYear;  // "2023"
+    QString TaxForm;  // "990 p1"
+    int DPI = PrintPageDPI;
+    int Height = PrintPageHeight;
+};
+
+class TQoElement : public QObject {
+public:
+    explicit TQoElement(QObject* page = nullptr) : QObject(page) {}
+
+    QString CalcNm;
+    int pTop = 0;
+    int pLeft = 0;
+    int pWidth = 0;
+    int pHeight = 17;
+    int pPoint = 12;
+    TAlignment Alignment = taLeftJustify;
+    int MaxLength = 0;  // 0: no limit
+    bool Currency = false;
+    TBoolPrint BoolPrint = bpNone;
+    bool Vertical = false;
+    // The element's own font; empty uses the page's ("Courier New").
+    QString FontName;
+
+    // Raised before the element prints (a page's ShouldBeBold).
+    std::function<void(TQoElement* sender)> OnPrint;
+    // Decides the "X" of a box of a group that shares one value.
+    std::function<bool(ICalcElement* value)> OnPrintX;
+
+    // Set for one printing by PrintElementBold; cleared before OnPrint runs.
+    bool PrintBold = false;
+
+    // The text the element prints for this value ("" prints nothing).
+    QString PrintText(const ICalcElement* value) const;
+};
+
+// The host's print settings every page consults.
+struct TPrintSettings {
+    bool BoldPrint = false;  // the preparer asked for bold values on forms
+};
+TPrintSettings& PrintSettings();
+
+// Decides whether the element prints in bold this time (a page's
+// ShouldBeBold hands its elements here).
+void PrintElementBold(TQoElement* element);
+
+// Whole dollars with thousands separators and a leading minus sign
+// ("-1,234,567"); text that is not a whole amount comes back trimmed as it is.
+QString FormatAmount(const QString& text);
+QString FormatAmount(qint64 amount);

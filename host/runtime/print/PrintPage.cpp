@@ -1,0 +1,194 @@
+#include "host/runtime/print/PrintPage.h"
+
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont ElementFont(const TQoElement& element)
+{
+    QFont font;
+    // The layouts are drawn for Courier New; where it is missing a metric
+    // twin keeps the values in their boxes.
+    QStringList families;
+    if (!element.FontName.isEmpty())
+        families << element.FontName;
+    families << u"Courier New"_s << u"Liberation Mono"_s << u"DejaVu Sans Mono"_s;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(qMax(1, qRound(element.pPoint * 4 / 3.0)));
+    font.setBold(element.PrintBold);
+    return font;
+}
+
+Qt::Alignment HorizontalOf(TAlignment alignment)
+{
+    switch (alignment) {
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    case taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void DrawElement(QPainter& painter, TQoElement& element, const QString& text)
+{
+    const QRectF box(element.pLeft, element.pTop, element.pWidth, element.pHeight);
+    // A faint outline stands in for the form's box, so a value is read
+    // against the place it belongs to.
+    painter.setPen(QPen(QColor(205, 205, 205), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    if (text.isEmpty())
+        return;
+    painter.setFont(ElementFont(element));
+    painter.setPen(Qt::black);
+    const int flags = int(HorizontalOf(element.Alignment) | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine);
+    if (!element.Vertical) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    painter.save();
+    painter.translate(box.left(), box.bottom());
+    painter.rotate(-90);
+    painter.drawText(QRectF(0, 0, box.height(), box.width()), flags, text);
+    painter.restore();
+}
+
+}  // namespace
+
+TPrintPageForm::TPrintPageForm(QWidget* parent) : TPageForm(parent)
+{
+    setMinimumSize(PrintPageWidth / 2, PrintPageHeight / 2);
+    resize(PrintPageWidth, PrintPageHeight);
+}
+
+TPrintPageForm::~TPrintPageForm() = default;
+
+void TPrintPageForm::SetScrollBack(const QString& taxForm, const QString& taxYear)
+{
+    xScrollBack1.TaxForm = taxForm;
+    xScrollBack1.TaxYear = taxYear;
+}
+
+TQoElement* TPrintPageForm::AddElement(const QString& name, const QString& calcNm, int left, int top, int width,
+                                       int height)
+{
+    auto* element = new TQoElement(this);
+    element->setObjectName(name);
+    element->CalcNm = calcNm;
+    element->pLeft = left;
+    element->pTop = top;
+    element->pWidth = width;
+    element->pHeight = height;
+    FElements.append(element);
+    return element;
+}
+
+TQoElement* TPrintPageForm::Element(const QString& name) const
+{
+    for (TQoElement* element : FElements)
+        if (element->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return element;
+    return nullptr;
+}
+
+std::vector<ICalcElement*> TPrintPageForm::BindElements() const
+{
+    std::vector<ICalcElement*> values;
+    values.reserve(size_t(FElements.size()));
+    for (const TQoElement* element : FElements) {
+        ICalcElement* value = element->CalcNm.isEmpty() ? nullptr : FindCalcPath(element->CalcNm);
+        if (!value)
+            throw ECalcError(u"Print page "_s + objectName() + u" ("_s + xScrollBack1.TaxForm +
+                             u" "_s + xScrollBack1.TaxYear + u"): element "_s + element->objectName() +
+                             u" is bound to \""_s + element->CalcNm + u"\", which names no element"_s);
+        values.push_back(value);
+    }
+    return values;
+}
+
+void TPrintPageForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    SetupPageWindow(painter, QRectF(rect()));
+    try {
+        DrawPrintPage(painter, *this);
+    } catch (const Exception& e) {
+        painter.setPen(Qt::red);
+        painter.drawText(QRectF(40, 40, PrintPageWidth - 80, 200), Qt::TextWordWrap, e.Message());
+    }
+}
+
+void SetupPageWindow(QPainter& painter, const QRectF& target)
+{
+    const double scale = qMin(target.width() / PrintPageWidth, target.height() / PrintPageHeight);
+    painter.resetTransform();
+    painter.translate(target.left(), target.top());
+    painter.scale(scale, scale);
+}
+
+void DrawPageFrame(QPainter& painter, const QString& taxForm, const QString& taxYear)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(150, 150, 150), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(12, 12, PrintPageWidth - 24, PrintPageHeight - 30));
+    if (!taxForm.isEmpty() || !taxYear.isEmpty()) {
+        QFont font;
+        font.setFamilies({u"DejaVu Sans"_s, u"Arial"_s});
+        font.setPixelSize(10);
+        painter.setFont(font);
+        painter.setPen(QColor(90, 90, 90));
+        QString caption = u"Form "_s + taxForm;
+        if (!taxYear.isEmpty())
+            caption += u"  ("_s + taxYear + u')';
+        painter.drawText(QRectF(16, PrintPageHeight - 17, PrintPageWidth - 32, 14),
+                         Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+    painter.restore();
+}
+
+void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
+{
+    // Every path is resolved before anything is drawn: a page that cannot
+    // be bound leaves no half-drawn sheet behind.
+    const std::vector<ICalcElement*> values = page.BindElements();
+    painter.save();
+    DrawPageFrame(painter, page.xScrollBack1.TaxForm, page.xScrollBack1.TaxYear);
+    const QList<TQoElement*>& elements = page.Elements();
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        TQoElement& element = *elements[i];
+        element.PrintBold = false;
+        if (element.OnPrint)
+            element.OnPrint(&element);
+        DrawElement(painter, element, element.PrintText(values[size_t(i)]));
+    }
+    painter.restore();
+}
+
+std::unique_ptr<TPrintPageForm> CreatePrintPage(const QString& className)
+{
+    const TClassFactory factory = FindClass(className);
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<QWidget> widget(factory(nullptr));
+    auto* page = dynamic_cast<TPrintPageForm*>(widget.get());
+    if (!page)
+        return nullptr;
+    widget.release();
+    page->setObjectName(className);
+    return std::unique_ptr<TPrintPageForm>(page);
+}

@@ -1,0 +1,132 @@
+#include "host/runtime/print/PrintPages_fixture.h"
+
+#include "host/runtime/calc/CalcDef.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+TDmPrintFixture::TDmPrintFixture() : TControlledDataModule(u"DmPrintFix"_s)
+{
+    CalcLayer->Build({
+        Limbo(u"ioValues"_s, nullptr,
+              {El(u"ceName"_s, &ceName), El(u"ceEIN"_s, &ceEIN), El(u"ceAmount"_s, &ceAmount),
+               El(u"ceLoss"_s, &ceLoss), El(u"ceAnswer"_s, &ceAnswer), El(u"ceStatus"_s, &ceStatus)}),
+        Table(u"ROWS$"_s, u"ioRows"_s, nullptr, u"soRows"_s, &soRows, {Col(u"Desc"_s), Col(u"Amount"_s)}),
+    });
+}
+
+TFmPrintFixturePage::TFmPrintFixturePage()
+{
+    SetScrollBack(u"990 p1"_s, u"2023"_s);
+    TQoElement* e = AddElement(u"Pg1Name"_s, u"DmPrintFix.ceName"_s, 96, 60, 360);
+    e->MaxLength = 36;
+    e = AddElement(u"Pg1EIN"_s, u"DmPrintFix.ceEIN"_s, 600, 60, 120);
+    e->MaxLength = 11;
+    e->Alignment = taRightJustify;
+    e = AddElement(u"QoElement1"_s, u"DmPrintFix.ceAmount"_s, 560, 200, 160);
+    e->Currency = true;
+    e->Alignment = taRightJustify;
+    e->MaxLength = 15;
+    e = AddElement(u"QoElement2"_s, u"DmPrintFix.ceLoss"_s, 560, 230, 160);
+    e->Currency = true;
+    e->Alignment = taRightJustify;
+    e->MaxLength = 15;
+    e = AddElement(u"QoElement3"_s, u"DmPrintFix.ceAnswer"_s, 600, 300, 16);
+    e->BoolPrint = bpXTrue;
+    e->MaxLength = 1;
+    e = AddElement(u"QoElement4"_s, u"DmPrintFix.ceAnswer"_s, 660, 300, 16);
+    e->BoolPrint = bpXFalse;
+    e->MaxLength = 1;
+    const QStringList statuses = {u"A"_s, u"B"_s, u"C"_s};
+    for (int i = 0; i < 3; ++i) {
+        e = AddElement(u"QoElement"_s + QString::number(5 + i), u"DmPrintFix.ceStatus"_s, 100 + 60 * i, 360, 16);
+        e->BoolPrint = bpXTrue;
+        e->MaxLength = 1;
+        const QString wanted = statuses[i];
+        e->OnPrintX = [wanted](ICalcElement* value) { return value && value->AsText() == wanted; };
+    }
+    e = AddElement(u"QoElement8"_s, u"DmPrintFix.soRows.Desc.#0"_s, 96, 420, 400);
+    e->MaxLength = 40;
+    for (TQoElement* element : Elements())
+        element->OnPrint = [this](TQoElement* sender) { ShouldBeBold(sender); };
+}
+
+TPdfText ReadPdfText(const QString& pdfFile)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + pdfFile.toStdString() + ": " +
+                                 process.readAllStandardError().toStdString());
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+
+    TPdfText result;
+    static const QRegularExpression tag(
+        uR"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    double scale = 96.0 / 72.0;
+    auto it = tag.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++result.Pages;
+            scale = 816.0 / m.captured(1).toDouble();
+            continue;
+        }
+        QString text = m.captured(7);
+        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s)
+            .replace(u"&apos;"_s, u"'"_s).replace(u"&amp;"_s, u"&"_s);
+        const double x0 = m.captured(3).toDouble() * scale, y0 = m.captured(4).toDouble() * scale;
+        const double x1 = m.captured(5).toDouble() * scale, y1 = m.captured(6).toDouble() * scale;
+        result.Words.push_back({text, QRectF(QPointF(x0, y0), QPointF(x1, y1)), result.Pages});
+    }
+    return result;
+}
+
+namespace {
+
+std::vector<const TPdfWord*> InBox(const std::vector<TPdfWord>& words, int page, const QRectF& box)
+{
+    const QRectF slack = box.adjusted(-1, -1, 1, 1);
+    std::vector<const TPdfWord*> found;
+    for (const TPdfWord& w : words)
+        if (w.Page == page && slack.contains(w.Box.center()))
+            found.push_back(&w);
+    std::sort(found.begin(), found.end(), [](const TPdfWord* a, const TPdfWord* b) {
+        if (qAbs(a->Box.center().y() - b->Box.center().y()) > 3)
+            return a->Box.center().y() < b->Box.center().y();
+        return a->Box.left() < b->Box.left();
+    });
+    return found;
+}
+
+}  // namespace
+
+QString WordsInBox(const std::vector<TPdfWord>& words, int page, const QRectF& box)
+{
+    QStringList parts;
+    for (const TPdfWord* w : InBox(words, page, box))
+        parts << w->Text;
+    return parts.join(u' ');
+}
+
+bool WordsWhollyInside(const std::vector<TPdfWord>& words, int page, const QRectF& box)
+{
+    // A glyph's box reaches above and below the type by the font's ascent
+    // and descent; sideways it must stay in the box.
+    const QRectF slack = box.adjusted(-1.5, -4, 1.5, 4);
+    for (const TPdfWord* w : InBox(words, page, box))
+        if (!slack.contains(w->Box))
+            return false;
+    return true;
+}
+
+QString PageText(const std::vector<TPdfWord>& words, int page)
+{
+    return WordsInBox(words, page, QRectF(-10, -10, 900, 1100));
+}

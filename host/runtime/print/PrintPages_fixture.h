@@ -1,0 +1,54 @@
+#pragma once
+// What tests of print pages share: a small data module with the kinds of
+// values forms print, a print page laid out over it, and the words of a PDF
+// with their places as poppler's pdftotext finds them.
+
+#include "host/runtime/calc/DataModule.h"
+#include "host/runtime/print/PrintPage.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class TDmPrintFixture final : public TControlledDataModule {
+public:
+    TDmPrintFixture();
+    TCalcElement* ceName = nullptr;
+    TCalcElement* ceEIN = nullptr;
+    TCalcElement* ceAmount = nullptr;
+    TCalcElement* ceLoss = nullptr;
+    TCalcElement* ceAnswer = nullptr;
+    TCalcElement* ceStatus = nullptr;
+    TCalcSchedule* soRows = nullptr;
+};
+
+// A page over "DmPrintFix": name, EIN, two amounts, a Yes/No pair, a box
+// with an OnPrintX predicate and one of three status boxes.
+class TFmPrintFixturePage final : public TPrintPageForm {
+public:
+    TFmPrintFixturePage();
+};
+
+struct TPdfWord {
+    QString Text;
+    QRectF Box;  // 96-dpi page pixels, the layouts' unit
+    int Page = 0;
+};
+
+struct TPdfText {
+    int Pages = 0;
+    std::vector<TPdfWord> Words;
+};
+
+// Every word of the PDF with its box (pdftotext -bbox, run with QProcess).
+// Raises std::runtime_error when pdftotext cannot run or fails.
+TPdfText ReadPdfText(const QString& pdfFile);
+
+// The words whose centre lies in the box on that page, joined by blanks in
+// reading order; the box is widened by a pixel for rounding.
+QString WordsInBox(const std::vector<TPdfWord>& words, int page, const QRectF& box);
+// Whether every one of those words lies wholly inside the box (a pixel of slack).
+bool WordsWhollyInside(const std::vector<TPdfWord>& words, int page, const QRectF& box);
+// Every word of a page in reading order, joined by blanks.
+QString PageText(const std::vector<TPdfWord>& words, int page);
