@@ -2,6 +2,8 @@
 // the splash, the main window; then the host drives.
 
 #include "host/app/DmCommon.h"
+#include "host/app/Return.h"
+#include "host/app/print/PrintJob.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -154,6 +156,7 @@ int main(int argc, char* argv[])
     if (!DmCommon)
         dmCommon = std::make_unique<TDmCommon>();
     RegisterGridDialogClasses();
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
 
     fmSplash = new TFmSplash;
     fmSplash->show();

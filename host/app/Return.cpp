@@ -156,3 +156,11 @@ void TReturn::CheckItIn()
     if (ClZip)
         ClZip->Unlock();
 }
+
+std::function<void(TQoformInfo*)> TReturn::HostPrintForm;
+
+void TReturn::PrintForm(TQoformInfo* page)
+{
+    if (HostPrintForm)
+        HostPrintForm(page);
+}

@@ -44,7 +44,8 @@ public:
     virtual void Rollover(const QString& first, const QString& folder, const QString& third) {}
     virtual void SaveDataFile(int dosOrZipFormat) {}
     virtual void BatchPrintForm(const QString& entry) {}
-    virtual void PrintForm(TQoformInfo* page) {}
+    // Prints one page on the host's current print job.
+    virtual void PrintForm(TQoformInfo* page);
     virtual void UpdatePrintList() {}
     virtual void UpdateBatchList() {}
     virtual void FirstPage() {}
@@ -84,6 +85,10 @@ public:
     void ClearInputForms() { FInputForms.clear(); }
     void DeleteTaxForm(TQoformInfo* descriptor);
     int InputFormIndexOf(const TQoformInfo* descriptor) const;
+
+    // ---- the host's printing, which the application library cannot reach
+    // itself (printing is a layer above it); the program sets it at start-up.
+    static std::function<void(TQoformInfo* page)> HostPrintForm;
 
     // ---- the loader thread
     // Runs the builder on the loader thread; it creates the main data module

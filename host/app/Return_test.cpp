@@ -306,3 +306,20 @@ TEST(ReturnCheckOutWithoutArchive, NoArchiveObjectMeansNotCheckedOut)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReturnPrinting, ThePrintOfAPageReachesTheHostsPrinting)
+{
+    TReturn ret;
+    TQoformInfo page;
+    std::vector<TQoformInfo*> printed;
+    const auto old = TReturn::HostPrintForm;
+    ret.PrintForm(&page);  // no printing set up: nothing happens, nothing crashes
+    TReturn::HostPrintForm = [&](TQoformInfo* p) { printed.push_back(p); };
+    ret.PrintForm(&page);
+    TReturn::HostPrintForm = old;
+    EXPECT_EQ(printed, std::vector<TQoformInfo*>{&page});
+}
+
+}  // namespace
