@@ -16,7 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
+#include "host/runtime/forms/Dialogs.h"
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -37,7 +37,7 @@ bool Ask(const QString& question)
 {
     if (TaxApi && TaxApi->Confirm)
         return TaxApi->Confirm(question);
-    return QMessageBox::question(nullptr, u"PARVEN"_s, question) == QMessageBox::Yes;
+    return Confirm(question);
 }
 
 }  // namespace

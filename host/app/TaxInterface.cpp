@@ -20,7 +20,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
+#include "host/runtime/forms/Dialogs.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -93,7 +94,7 @@ void ShowHostMessage(TTaxInterface::TMessageKind kind, const QString& text)
         TaxApi->ShowMessage(kind, text);
         return;
     }
-    QMessageBox::warning(nullptr, u"PARVEN"_s, text);
+    ShowWarning(text);
 }
 
 // ------------------------------------------------------------------ life
@@ -112,19 +113,16 @@ TTaxInterface::TTaxInterface() : FBackStack(std::make_unique<TBackStack>())
 
     FBackStack->SetShowPage([this](TQoformInfo* page) { TurnTo(page, false); });
 
-    ShowMessage = [this](TMessageKind kind, const QString& text) {
+    // Through the host's one message box, so one test hook sees every message.
+    ShowMessage = [](TMessageKind kind, const QString& text) {
         LogData(u"Message to the preparer: "_s + text);
-        const QMessageBox::Icon icon = kind == TMessageKind::Error ? QMessageBox::Critical
-            : kind == TMessageKind::Warning                        ? QMessageBox::Warning
-                                                                   : QMessageBox::Information;
-        QMessageBox box(icon, u"PARVEN"_s, text, QMessageBox::Ok, DialogParent());
-        box.exec();
+        MessageDlg(text,
+                   kind == TMessageKind::Error     ? TMsgDlgType::mtError
+                   : kind == TMessageKind::Warning ? TMsgDlgType::mtWarning
+                                                   : TMsgDlgType::mtInformation,
+                   mbOK);
     };
-    Confirm = [this](const QString& text) {
-        return QMessageBox::question(DialogParent(), u"PARVEN"_s, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::No)
-            == QMessageBox::Yes;
-    };
+    Confirm = [](const QString& text) { return ::Confirm(text); };
     AskPreparer = [this](const QString& iniFile) { return AskForPreparer(iniFile, DialogParent()); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/ParvenForm.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -180,12 +181,8 @@ private:
 
 namespace {
 
-void DefaultEntryMessage(QWidget* control, const QString& message)
-{
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
-                    control ? control->window() : nullptr);
-    box.exec();
-}
+// Through the host's one message box, so one test hook sees every message.
+void DefaultEntryMessage(QWidget*, const QString& message) { ShowWarning(message); }
 
 TEntryMessageHook& EntryMessageHook()
 {
