@@ -1,49 +1,12 @@
 #!/usr/bin/env bash
-# Starts Parven24 on a scratch copy of the demo data, saves a picture of its
-# main window once the first page is up, and prints the picture's path.
+# Starts Parven24 on a scratch copy of the demo data (the demo preparer signed
+# in), saves a picture of its main window once the first page is up, and
+# prints the picture's path.
 #
 #   scripts/screenshot.sh [OUT.png]
-#
-# Without a display the program runs under a virtual X server (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-
-# PARVEN_BUILD_DIR: another build folder than build/.
-build=${PARVEN_BUILD_DIR:-build}
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-# Ninja does nothing when the program is up to date.
-cmake --build "$build" --target Parven24 >&2
-
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/parven24-shot.XXXXXX")
-if [ -d demo/data ]; then
-  cp -R demo/data/. "$scratch/"
-fi
+cp -R demo/data/. "$scratch/"
 out=${1:-$scratch/Parven24.png}
-case $out in /*) ;; *) out=$root/$out ;; esac
-rm -f "$out"
-
-run=("$build/bin/Parven24" "--screenshot=$out")
-if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-  missing=()
-  for p in xvfb xauth; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq >&2
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-  fi
-  run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
-fi
-
-PARVEN_DATA_DIR=$scratch PARVEN_PREPARER=DEMO "${run[@]}" >&2
-if [ ! -s "$out" ]; then
-  echo "screenshot.sh: no picture was written" >&2
-  exit 1
-fi
-echo "$out"
+exec scripts/run-for-screenshot.sh Parven24 "$out" PARVEN_DATA_DIR="$scratch" PARVEN_PREPARER=DEMO
