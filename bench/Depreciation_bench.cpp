@@ -5,6 +5,9 @@
 
 #include "modules/depreciation/engine/ZazData_fixture.h"
 #include "modules/depreciation/engine/clZazCalc.h"
+#include "modules/depreciation/engine/clZazTotals.h"
+
+#include "host/fedforms/Dm4562calc.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 
@@ -144,5 +147,45 @@ void BM_Register10000EveryBookWritten(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Register10000EveryBookWritten)->Unit(benchmark::kMillisecond);
+
+// The same register as the book totals run it after an entry: the 40 %
+// mid-quarter test over the register, then every asset's mid-quarter flag,
+// every book kept recomputed (only changed rows written), and the Section
+// 179, zone, Section 199A and MACRS totals of Form 4562 and of each group.
+// One asset in ten is a current-year acquisition electing Section 179.
+void BM_Register10000EveryBookWithTotals(benchmark::State& state)
+{
+    TZazTestBed bed(2024);
+    KeepEveryBook(bed);
+    for (int g = 0; g < 20; ++g) {
+        bed.Dm.AddGroup();
+        for (int a = 0; a < 500; ++a) {
+            const int id = g * 500 + a;
+            const size_t kind = id % 20 < 14 ? size_t(id % 3) : size_t(3 + id % 7);
+            TMethodAsset m = kMethods[kind];
+            const bool current = id % 10 == 0 && kind < 3;
+            if (current)
+                m.Acquired = id % 40 == 0 ? u"11/15/24" : u"04/15/24";
+            const int n = AddAsset(bed, g, m, id);
+            if (current)
+                bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(n, 0)->GetSchItem(0, u"Sec179")->SetText(u"1000"_s);
+        }
+    }
+    bed.Ctx.Host.ClientType = u'S';  // an S corporation also totals the Section 199A basis
+    bed.Init();
+    Tdm4562 fed;
+    fed.SetClient(u'S', 2024, 2024);
+    TclcZaz totals(bed.Ctx, fed);
+    totals.CalcSections = {clcAll, clcCurrSec179};
+    totals.UserPrompt = ccpIfChanged;
+    totals.CalcTotals();
+    for (auto _ : state)
+        totals.CalcTotals();
+    benchmark::DoNotOptimize(fed.ceBrdgSec179CostClc->Text());
+    state.counters["assets"] = totals.TotalRecordCount;
+    state.counters["written"] = totals.BooksWritten;
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_Register10000EveryBookWithTotals)->Unit(benchmark::kMillisecond);
 
 }  // namespace

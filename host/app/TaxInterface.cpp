@@ -562,6 +562,10 @@ QDate TTaxInterface::GetFYEnd() const
     return first.addDays(first.daysInMonth() - 1);
 }
 
+QStringList TTaxInterface::GetRtfFilesToUnzip(int) const { return {}; }
+
+TTaxInterface::TRtfFilesToZip TTaxInterface::GetRtfFilesToZip(int, const QStringList&) const { return {}; }
+
 void TTaxInterface::SetTempClFile(const QString& clientFile)
 {
     auto prm = std::make_unique<TPrmFile>();

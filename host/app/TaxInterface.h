@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -163,6 +164,18 @@ public:
     TPrmFile* PrmFile() const { return FPrmFile.get(); }
     void SetOrganizersActive(bool active) { FOrganizersActive = active; }
     bool OrganizersActive() const { return FOrganizersActive; }
+
+    // ---- a client's transmittal letters, kept in its archive
+    // The letter files of a program's client to take out of the archive when
+    // its data file is loaded (entry names). The host keeps no letters yet.
+    virtual QStringList GetRtfFilesToUnzip(int program) const;
+    struct TRtfFilesToZip {
+        QStringList ToAdd;     // files on disk to store in the archive
+        QStringList ToRemove;  // entries to take out of the archive
+    };
+    // The letter files to store with a program's data file and those to take
+    // out of the archive, of the letter kinds named. The host keeps no letters yet.
+    virtual TRtfFilesToZip GetRtfFilesToZip(int program, const QStringList& kinds) const;
 
     // ---- pages
     // Leaves the active page (its exit checks, PageTurning, DoDeactivate: a

@@ -158,12 +158,16 @@ void PreparePre81Allowance(const TZazContext& ctx, TAsset& a)
         if (acq < ctx.ProgDates->YearStart(0).AsDate())
             return;
         a.SpecAllowance().Clear();
-        if (a.AfterSpecAllPeriod() && acq <= d123124)
+        if (a.AfterSpecAllPeriod() && acq <= d123124 && a.BookIndex == biReg)
             a.BonusZaz.Clear();
         return;
     }
     a.SpecAllowance().Clear();
-    a.BonusZaz.Clear();
+    // The bonus rate is the asset's, elected for its regular book: a straight
+    // line kept in another book (internal, AMT) must not wipe the election the
+    // regular book's MACRS allowance is computed from.
+    if (a.BookIndex == biReg)
+        a.BonusZaz.Clear();
 }
 
 }  // namespace

@@ -203,4 +203,17 @@ TEST(RecalcAssetBooks, WritesOnlyWhatChanged)
     EXPECT_EQ(t.Bed.Dm.AssetValue(t.G, a, u"BonusZaz"), u"60"_s);
 }
 
+TEST(RecalcAssetBooks, AStraightLineInAnotherBookKeepsTheRegularBooksBonus)
+{
+    TCalcBed t(2024, {{u"ceKeepInt"_s, u"Y"_s}, {u"ceStimulusLives"_s, u"$"_s}});
+    const int a = t.Add({{u"DateAcq"_s, u"06/01/24"_s}, {u"AssetType"_s, u"P"_s}}, {},
+                        {{{u"Book"_s, u"B"_s}, {u"Method"_s, u"S"_s}, {u"Life"_s, u"5"_s}, {u"Cost"_s, u"100000"_s}}});
+    TCurrentAsset asset(t.Bed.Ctx);
+    RecalcAssetBooks(t.Bed.Ctx, t.G, a, {acCurrent, acNext, acDiags});
+    EXPECT_EQ(t.Bed.Dm.AssetValue(t.G, a, u"BonusZaz"), u"60"_s);
+    // A second run changes nothing: the election is not lost and found again.
+    EXPECT_EQ(RecalcAssetBooks(t.Bed.Ctx, t.G, a, {acCurrent, acNext, acDiags}), 0);
+    EXPECT_EQ(t.Bed.Dm.AssetValue(t.G, a, u"BonusZaz"), u"60"_s);
+}
+
 }  // namespace

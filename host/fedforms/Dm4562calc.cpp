@@ -1,0 +1,310 @@
+#include "host/fedforms/Dm4562calc.h"
+
+#include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <algorithm>
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+Tdm4562* dm4562 = nullptr;
+
+namespace {
+
+std::vector<TCalcDef> Columns(std::initializer_list<QString> names)
+{
+    std::vector<TCalcDef> defs;
+    for (const QString& name : names)
+        defs.push_back(Col(name));
+    return defs;
+}
+
+// One entry of an activity: one Form 4562.
+std::vector<TCalcDef> EntryColumns()
+{
+    std::vector<TCalcDef> columns = Columns({
+        // the preparer's answers, kept from run to run
+        u"Description"_s, u"DescripOvr"_s, u"Sec168GroupAssets"_s, u"Sec168Property"_s, u"Sec263Costs"_s,
+        u"BusUseProof"_s, u"WrittenBusUseProof"_s, u"ProhibitAllPers"_s, u"AllowCommuting"_s, u"AllIsPersUse"_s,
+        u"MoreThan5Veh"_s, u"QualAutoDemoUse"_s, u"S179DeductionOvr"_s, u"DeMinimus"_s, u"Zaz4797IDs"_s,
+        u"Print4562"_s,
+        // Part I and II
+        u"S179Deduction"_s, u"Sep11Unlisted"_s, u"Sep11Listed"_s,
+        // Part III, section B
+        u"GDS3YrBasis"_s, u"GDS3YrDeprec"_s, u"GDS3YrMethod"_s, u"GDS3YrConvention"_s, u"GDS3YrLife"_s,
+        u"GDS5YrBasis"_s, u"GDS5YrDeprec"_s, u"GDS5YrMethod"_s, u"GDS5YrConvention"_s, u"GDS5YrLife"_s,
+        u"GDS7YrBasis"_s, u"GDS7YrDeprec"_s, u"GDS7YrMethod"_s, u"GDS7YrConvention"_s, u"GDS7YrLife"_s,
+        u"GDS10YrBasis"_s, u"GDS10YrDeprec"_s, u"GDS10YrMethod"_s, u"GDS10YrConvention"_s, u"GDS10YrLife"_s,
+        u"GDS15YrBasis"_s, u"GDS15YrDeprec"_s, u"GDS15YrMethod"_s, u"GDS15YrConvention"_s, u"GDS15YrLife"_s,
+        u"GDS20YrBasis"_s, u"GDS20YrDeprec"_s, u"GDS20YrMethod"_s, u"GDS20YrConvention"_s, u"GDS20YrLife"_s,
+        u"GDS25YrBasis"_s, u"GDS25YrDeprec"_s, u"GDS25YrConvention"_s,
+        u"GDSResDateAcq1"_s, u"GDSResBasis1"_s, u"GDSResDeprec1"_s,
+        u"GDSResDateAcq2"_s, u"GDSResBasis2"_s, u"GDSResDeprec2"_s,
+        u"GDSNonResDateAcq1"_s, u"GDSNonResBasis1"_s, u"GDSNonResDeprec1"_s,
+        u"GDSNonResDateAcq2"_s, u"GDSNonResBasis2"_s, u"GDSNonResDeprec2"_s, u"GDSNonResLife"_s,
+        // Part III, section C
+        u"ADSClassBasis"_s, u"ADSClassDeprec"_s, u"ADSClassConvention"_s, u"ADSClassLife"_s,
+        u"ADS12YrBasis"_s, u"ADS12YrDeprec"_s, u"ADS12YrConvention"_s,
+        u"ADS30YrDateAcq"_s, u"ADS30YrBasis"_s, u"ADS30YrDeprec"_s,
+        u"ADS40YrDateAcq"_s, u"ADS40YrBasis"_s, u"ADS40YrDeprec"_s,
+        // Part II and VI
+        u"PriorGDSandADS"_s, u"OtherDeprec"_s, u"PriorAmort"_s,
+        // Part IV
+        u"TotalZaz"_s,
+        u"Sec199AUBIA"_s,
+    });
+    const std::vector<TCalcDef> listed = Columns({u"Description"_s, u"DateAcq"_s, u"Percent"_s, u"Cost"_s,
+                                                  u"Basis"_s, u"Life"_s, u"Method"_s, u"Deprec"_s, u"VIN"_s,
+                                                  u"Convention"_s, u"Sec179"_s});
+    // The fifth list (listed property used more than 50 %) is the one the
+    // bonus election looks for current acquisitions in; the sixth holds the elections.
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soSec179), nullptr,
+                             Columns({u"Description"_s, u"Cost"_s, u"Sec179"_s})));
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soListed), nullptr, listed));
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soAutoUse), nullptr,
+                             Columns({u"Description"_s, u"TotMiles"_s, u"BusMiles"_s, u"CommMiles"_s, u"VIN"_s,
+                                      u"PersUse"_s, u"PrinUse"_s, u"OthVeh"_s})));
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soAmort), nullptr,
+                             Columns({u"Description"_s, u"DateAcq"_s, u"Cost"_s, u"AmortCode"_s, u"Life"_s,
+                                      u"Deprec"_s})));
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soListed179), nullptr, listed));
+    columns.push_back(Nested(QString::fromUtf16(Bridge4562::soBonusElect), nullptr, Columns({u"Description"_s})));
+    return columns;
+}
+
+qint64 ColumnSum(const TCalcSchedule& table, QStringView column)
+{
+    const int c = table.Def().IndexOf(column);
+    if (c < 0)
+        return 0;
+    qint64 sum = 0;
+    for (int r = 0; r < table.RowCount(); ++r)
+        sum += AmountOf(table.Row(r)->Cell(c).Text());
+    return sum;
+}
+
+TCalcSchedule* List(TCalcSchedule& bridge, int entry, QStringView name)
+{
+    const int c = bridge.Def().IndexOf(name);
+    if (c < 0 || entry < 0 || entry >= bridge.RowCount())
+        return nullptr;
+    return bridge.Row(entry)->Nested(bridge.Def().NestedOrdinal(c));
+}
+
+}  // namespace
+
+Tdm4562::Tdm4562() : TControlledDataModule(u"Dm4562"_s)
+{
+    const std::vector<TCalcDef> entry = EntryColumns();
+    CalcLayer->Build({
+        File(u"dfBridge"_s, &dfBridge, {
+            Simple(u"BRIDGE4562$"_s, u"ioBridge4562"_s, &ioBridge4562,
+                   {El(u"ceDefaultActivity"_s, &ceDefaultActivity), El(u"ceBrdgSec179CostClc"_s, &ceBrdgSec179CostClc),
+                    El(u"ceBrdgSec179Cost"_s, &ceBrdgSec179Cost), El(u"ceBrdgMaxDollarLimit"_s, &ceBrdgMaxDollarLimit),
+                    El(u"ceBrdgThreshholdCost"_s, &ceBrdgThreshholdCost), El(u"ceSec199UBIA"_s, &ceSec199UBIA),
+                    El(u"ceBrdgRegMACRS"_s, &ceBrdgRegMACRS), El(u"ceBrdgAMTMACRS"_s, &ceBrdgAMTMACRS),
+                    El(u"ceSpecAllRetro50"_s, &ceSpecAllRetro50), El(u"ceSec179RealProp"_s, &ceSec179RealProp),
+                    El(u"ceSec179Leasehold"_s, &ceSec179Leasehold), El(u"ceSec179Restaurant"_s, &ceSec179Restaurant),
+                    El(u"ceSec179Retail"_s, &ceSec179Retail)}),
+            Simple(u"MANUAL179SUM$"_s, u"io4562Sec179"_s, &io4562Sec179,
+                   {El(u"ceBrdgOvrMaxDollarLimit"_s, &ceBrdgOvrMaxDollarLimit),
+                    El(u"ceBrdgOvrSec179Cost"_s, &ceBrdgOvrSec179Cost),
+                    El(u"ceBrdgOvrThreshholdCost"_s, &ceBrdgOvrThreshholdCost),
+                    El(u"ceBrdgOvrSec179"_s, &ceBrdgOvrSec179), El(u"ceBrdgOvrSec179Listed"_s, &ceBrdgOvrSec179Listed),
+                    El(u"ceBrdgLastYearsDisallowed"_s, &ceBrdgLastYearsDisallowed),
+                    El(u"ceBrdgIncomeLimitation"_s, &ceBrdgIncomeLimitation)}),
+            Table(u"MANUAL4562RETT$"_s, u"io4562Ret"_s, &io4562Ret, u"so4562RetBridge"_s, &so4562RetBridge, entry),
+            Table(u"BRIDGE4562SCHC$"_s, u"io4562SchC"_s, &io4562SchC, u"so4562SchCBridge"_s, &so4562SchCBridge, entry),
+            Table(u"BRIDGE4562SCHE$"_s, u"io4562SchE"_s, &io4562SchE, u"so4562SchEBridge"_s, &so4562SchEBridge, entry),
+            Table(u"BRIDGE4562SCHF$"_s, u"io4562SchF"_s, &io4562SchF, u"so4562SchFBridge"_s, &so4562SchFBridge, entry),
+            Table(u"BRIDGE45622106$"_s, u"io45622106"_s, &io45622106, u"so45622106Bridge"_s, &so45622106Bridge, entry),
+            Table(u"BRIDGE45624835$"_s, u"io45624835"_s, &io45624835, u"so45624835Bridge"_s, &so45624835Bridge, entry),
+            Table(u"MANUAL4562SCHA$"_s, u"io4562SchA"_s, &io4562SchA, u"so4562SchABridge"_s, &so4562SchABridge, entry),
+            Table(u"BRIDGE4562ZONE$"_s, u"io4562ZoneProperty"_s, &io4562ZoneProperty, u"so4562ZoneProperty"_s,
+                  &so4562ZoneProperty, Columns({u"Description"_s, u"Amount"_s})),
+        }),
+    });
+    FBridges = {so4562RetBridge,  so4562SchCBridge, so4562SchEBridge, so4562SchFBridge,
+                so45622106Bridge, so45624835Bridge, so4562SchABridge};
+    if (!dm4562)
+        dm4562 = this;
+}
+
+Tdm4562::~Tdm4562()
+{
+    if (dm4562 == this)
+        dm4562 = nullptr;
+}
+
+void Tdm4562::SetClient(QChar clientType, int taxYear, int returnYear)
+{
+    FClientType = clientType.toUpper();
+    FTaxYear = taxYear;
+    FReturnYear = returnYear;
+}
+
+T4562Activities Tdm4562::ClientActivities() const
+{
+    switch (FClientType.unicode()) {
+    case u'I':
+        return {actSchC, actSchE, actSchF, act2106, act4835};
+    case u'F':
+        return {actSchC, actSchE, actSchF};
+    case u'P':
+        return {actReturn, actSchE, actSchF};
+    case u'S':
+        return {actReturn, actSchE};
+    case u'E':
+        // Before 2020 the 990-T carried one Form 4562; from 2020 each
+        // unrelated trade or business has its Schedule A.
+        return {actReturn, actSchA};
+    default:
+        return {actReturn};
+    }
+}
+
+bool Tdm4562::actReturnIsTheOnlyOne() const { return ClientActivities() == T4562Activities{actReturn}; }
+
+QString Tdm4562::ScheduleName(int activity) const
+{
+    switch (activity) {
+    case actReturn:
+        switch (FClientType.unicode()) {
+        case u'S':
+            return u"1120S"_s;
+        case u'P':
+            return u"1065"_s;
+        case u'F':
+            return u"1041"_s;
+        case u'I':
+            return u"1040"_s;
+        case u'E':
+            return u"990T"_s;
+        default:
+            return u"1120"_s;
+        }
+    case actSchC:
+        return u"Sch C"_s;
+    case actSchE:
+        return FClientType == u'P' || FClientType == u'S' ? u"8825"_s : u"Sch E"_s;
+    case actSchF:
+        return u"Sch F"_s;
+    case act2106:
+        return u"2106"_s;
+    case act4835:
+        return u"4835"_s;
+    case actSchA:
+        return u"Sch A"_s;
+    default:
+        return QString();
+    }
+}
+
+qint64 Tdm4562::EntrySec179Total(TCalcSchedule& bridge, int entry)
+{
+    const TCalcSchedule* list = List(bridge, entry, Bridge4562::soSec179);
+    return list ? ColumnSum(*list, u"Sec179") : 0;
+}
+
+qint64 Tdm4562::EntryListedSec179Total(TCalcSchedule& bridge, int entry)
+{
+    // Only listed property used more than 50 % may take Section 179; the
+    // other list is counted too so an entry typed there is not lost.
+    qint64 sum = 0;
+    for (QStringView name : {QStringView(Bridge4562::soListed179), QStringView(Bridge4562::soListed)})
+        if (const TCalcSchedule* list = List(bridge, entry, name))
+            sum += ColumnSum(*list, u"Sec179");
+    return sum;
+}
+
+qint64 Tdm4562::GetUnlistedSec179() const
+{
+    const T4562Activities activities = ClientActivities();
+    qint64 sum = 0;
+    for (int a = 0; a < BridgeActivityCount; ++a)
+        if (activities.Contains(a))
+            for (int e = 0; e < FBridges[size_t(a)]->RowCount(); ++e)
+                sum += EntrySec179Total(*FBridges[size_t(a)], e);
+    return sum;
+}
+
+qint64 Tdm4562::GetListedSec179() const
+{
+    const T4562Activities activities = ClientActivities();
+    qint64 sum = 0;
+    for (int a = 0; a < BridgeActivityCount; ++a)
+        if (activities.Contains(a))
+            for (int e = 0; e < FBridges[size_t(a)]->RowCount(); ++e)
+                sum += EntryListedSec179Total(*FBridges[size_t(a)], e);
+    return sum;
+}
+
+void Tdm4562::CalculateBridgeTotals()
+{
+    static const QStringList lines = {
+        u"Sep11Unlisted"_s,    u"Sec168Property"_s,   u"OtherDeprec"_s,      u"PriorGDSandADS"_s,  // lines 14-17
+        u"GDS3YrDeprec"_s,     u"GDS5YrDeprec"_s,     u"GDS7YrDeprec"_s,     u"GDS10YrDeprec"_s,
+        u"GDS15YrDeprec"_s,    u"GDS20YrDeprec"_s,    u"GDS25YrDeprec"_s,    u"GDSResDeprec1"_s,
+        u"GDSResDeprec2"_s,    u"GDSNonResDeprec1"_s, u"GDSNonResDeprec2"_s,                        // line 19
+        u"ADSClassDeprec"_s,   u"ADS12YrDeprec"_s,    u"ADS30YrDeprec"_s,    u"ADS40YrDeprec"_s,    // line 20
+        u"Sep11Listed"_s,                                                                            // line 25
+    };
+    const T4562Activities activities = ClientActivities();
+    for (int a = 0; a < BridgeActivityCount; ++a) {
+        if (!activities.Contains(a))
+            continue;
+        TCalcSchedule& bridge = *FBridges[size_t(a)];
+        for (int e = 0; e < bridge.RowCount(); ++e) {
+            qint64 total = 0;
+            for (const QString& line : lines)
+                total += bridge.GetSchItem(e, line)->AsAmount();
+            // Line 21: the listed property's depreciation, both lists.
+            for (QStringView name : {QStringView(Bridge4562::soListed179), QStringView(Bridge4562::soListed)})
+                if (const TCalcSchedule* list = List(bridge, e, name))
+                    total += ColumnSum(*list, u"Deprec");
+            bridge.GetSchItem(e, u"TotalZaz")->SetAmount(total);
+        }
+    }
+}
+
+void T4562Sec179Summary::CalculateBridge(const Tdm4562& dm)
+{
+    auto entered = [](const ICalcElement* e) { return !e->IsEmpty(); };
+    const int year = dm.TaxYear();
+
+    if (entered(dm.ceBrdgOvrMaxDollarLimit))
+        DollarLimit = dm.ceBrdgOvrMaxDollarLimit->AsAmount();
+    else if (dm.ceBrdgMaxDollarLimit->AsAmount() != 0)
+        DollarLimit = dm.ceBrdgMaxDollarLimit->AsAmount();
+    else
+        DollarLimit = GetSec179MaxValue(year);
+
+    Sec179Cost = entered(dm.ceBrdgOvrSec179Cost) ? dm.ceBrdgOvrSec179Cost->AsAmount()
+                                                  : dm.ceBrdgSec179CostClc->AsAmount();
+
+    if (entered(dm.ceBrdgOvrThreshholdCost))
+        Threshhold = dm.ceBrdgOvrThreshholdCost->AsAmount();
+    else if (dm.ceBrdgThreshholdCost->AsAmount() != 0)
+        Threshhold = dm.ceBrdgThreshholdCost->AsAmount();
+    else
+        Threshhold = Get4562Threshhold(year);
+
+    LimitReduction = std::max<qint64>(0, Sec179Cost - Threshhold);
+    DollarLimitTot = std::max<qint64>(0, DollarLimit - LimitReduction);
+
+    UnlistedSec179 = entered(dm.ceBrdgOvrSec179) ? dm.ceBrdgOvrSec179->AsAmount() : dm.GetUnlistedSec179();
+    ListedSec179 = entered(dm.ceBrdgOvrSec179Listed) ? dm.ceBrdgOvrSec179Listed->AsAmount() : dm.GetListedSec179();
+    ElectedCost = UnlistedSec179 + ListedSec179;
+    TentDeduc = std::min(DollarLimitTot, ElectedCost);
+    PriorDisallowed = std::max<qint64>(0, dm.ceBrdgLastYearsDisallowed->AsAmount());
+
+    // The business income limit: the smaller of the income (not below 0)
+    // and line 5; left blank, there is no limit beyond line 5.
+    IncomeLimit = entered(dm.ceBrdgIncomeLimitation)
+                      ? std::min(std::max<qint64>(0, dm.ceBrdgIncomeLimitation->AsAmount()), DollarLimitTot)
+                      : DollarLimitTot;
+    Sec179Deduc = std::min(TentDeduc + PriorDisallowed, IncomeLimit);
+    NextDisallowed = TentDeduc + PriorDisallowed - Sec179Deduc;
+}
