@@ -27,7 +27,7 @@ struct TDClcHost {
     QString WorkingFolder;
 };
 
-class TDmDClc final : public TControlledDataModule {
+class TDmDClc : public TControlledDataModule {
 public:
     TDmDClc();
     ~TDmDClc() override;

@@ -1,26 +1,22 @@
 #pragma once
-// The depreciation data module's records as the engine reads them, for tests
-// and benchmarks: settings, books kept, short year, special options and the
-// register of groups holding assets holding book rows, plus the asset grid
-// and the computed 40-percent flag. A test bed pairs it with an engine
-// context for a client whose year is chosen by the test.
+// The depreciation data module's register as the engine reads it, for tests
+// and benchmarks: the real data module, set up as a newly loaded client's,
+// with its elements and tables filled and read by name. A test bed pairs it
+// with an engine context for a client whose year is chosen by the test.
 
+#include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
-
-#include "host/runtime/calc/DataModule.h"
 
 #include <utility>
 #include <vector>
 
 using TColumnValues = std::vector<std::pair<QString, QString>>;
 
-class TDmZazFixture final : public TControlledDataModule {
+class TDmZazFixture final : public TDmDClc {
 public:
+    // Empty but for what loading fills into a new client's empty settings:
+    // the special allowance at 50 percent and no stimulus lives.
     TDmZazFixture();
-
-    TCalcFile* dfZaz = nullptr;
-    TCalcSchedule* soAssetGroups = nullptr;
-    TCalcSchedule* soAssetGrid = nullptr;
 
     // Sets an element by name.
     void Set(QStringView element, const QString& value);
@@ -32,6 +28,7 @@ public:
     // A cell of a book row ("Zaz0" of the "A" book, say); empty when the asset has no such book.
     QString BookValue(int group, int asset, QStringView book, QStringView column);
     QString AssetValue(int group, int asset, QStringView column);
+    QString GroupValue(int group, QStringView column);
 };
 
 class TZazTestBed {
@@ -40,7 +37,7 @@ public:
     explicit TZazTestBed(int taxYear = 2024);
     explicit TZazTestBed(const TZazHost& host);
 
-    static TZazHost CalendarHost(int taxYear);
+    static TZazHost CalendarHost(int taxYear, QChar clientType = u'C');
 
     TDmZazFixture Dm;
     TZazContext Ctx;

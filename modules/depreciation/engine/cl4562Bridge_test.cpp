@@ -41,20 +41,20 @@ struct TRegisterBed {
         Bed.Init();
     }
     int Add(const QString& description, const QString& type, const QString& acquired, const QString& sch,
-            const QString& index, const TFieldValues& book, TFieldValues asset = {})
+            const QString& index, const TColumnValues& book, TColumnValues asset = {})
     {
         asset.insert(asset.end(), {{u"Description"_s, description},
                                    {u"AssetType"_s, type},
                                    {u"DateAcq"_s, acquired},
                                    {u"Sch4562"_s, sch},
                                    {u"Index4562"_s, index}});
-        TFieldValues reg = {{u"Book"_s, u"F"_s}};
+        TColumnValues reg = {{u"Book"_s, u"F"_s}};
         reg.insert(reg.end(), book.begin(), book.end());
         return Bed.Dm.AddAsset(G, asset, {reg});
     }
-    static TFieldValues Book(const QString& method, const QString& life, qint64 cost, const TFieldValues& more = {})
+    static TColumnValues Book(const QString& method, const QString& life, qint64 cost, const TColumnValues& more = {})
     {
-        TFieldValues book = {{u"Method"_s, method}, {u"Life"_s, life}, {u"Cost"_s, QString::number(cost)}};
+        TColumnValues book = {{u"Method"_s, method}, {u"Life"_s, life}, {u"Cost"_s, QString::number(cost)}};
         book.insert(book.end(), more.begin(), more.end());
         return book;
     }

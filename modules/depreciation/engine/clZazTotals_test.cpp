@@ -29,7 +29,7 @@ struct TDiagnosticsLog final : IZazDiagnostics {
 // A register of one client year; every class life elected out of the bonus
 // so the figures are the plain MACRS ones unless a test asks otherwise.
 struct TTotalsBed {
-    explicit TTotalsBed(int taxYear = 2024, QChar clientType = u'C', TFieldValues options = {})
+    explicit TTotalsBed(int taxYear = 2024, QChar clientType = u'C', TColumnValues options = {})
         : Bed(taxYear, clientType), Totals(Bed.Ctx, Bed.Fed)
     {
         Bed.Dm.Set(u"ceStimulusLives", u"$3$5$7$10$15$20$"_s);
@@ -39,12 +39,12 @@ struct TTotalsBed {
         Bed.Init();
         Totals.OnNotice = [this](const QString& notice) { Notices.append(notice); };
     }
-    int Personal(const QString& acquired, qint64 cost, TFieldValues asset = {}, TFieldValues book = {}, int g = -1)
+    int Personal(const QString& acquired, qint64 cost, TColumnValues asset = {}, TColumnValues book = {}, int g = -1)
     {
         asset.push_back({u"DateAcq"_s, acquired});
         if (std::none_of(asset.begin(), asset.end(), [](const auto& v) { return v.first == u"AssetType"; }))
             asset.push_back({u"AssetType"_s, u"P"_s});
-        TFieldValues reg = TZaz4562TestBed::RegBook(u"M"_s, u"5"_s, cost);
+        TColumnValues reg = TZaz4562TestBed::RegBook(u"M"_s, u"5"_s, cost);
         for (const auto& v : book)
             reg.push_back(v);
         return Bed.Dm.AddAsset(g < 0 ? G : g, asset, {reg});
@@ -121,8 +121,8 @@ TEST(MidQtrConvention, TheBasisLeavesOutSection179AndTheAllowanceOrCredit)
         const QString y = QString::number(c.Year % 100).rightJustified(2, u'0');
         t.Personal(u"03/01/"_s + y, 100000, {}, {{u"Sec179"_s, u"20000"_s}});
         const bool itc = QLatin1StringView(c.Reduced) == "ITC"_L1;
-        t.Personal(u"11/01/"_s + y, 60000, itc ? TFieldValues{{u"ITC"_s, u"5000"_s}} : TFieldValues{},
-                   itc ? TFieldValues{} : TFieldValues{{u"SpecAllowance"_s, u"5000"_s}});
+        t.Personal(u"11/01/"_s + y, 60000, itc ? TColumnValues{{u"ITC"_s, u"5000"_s}} : TColumnValues{},
+                   itc ? TColumnValues{} : TColumnValues{{u"SpecAllowance"_s, u"5000"_s}});
         TMidQtrConvention midQtr(t.Bed.Ctx);
         const TMidQtrTest test = midQtr.Do40PercentCalculation();
         EXPECT_EQ(test.CurrentYearCost, 135000) << c.Year;
@@ -377,7 +377,7 @@ TEST(Sec179Available, WhatOtherAssetsTookAndTheLimitsOfTheAsset)
         const char16_t* Type;
         const char16_t* Acquired;
         qint64 Cost;
-        TFieldValues Asset;
+        TColumnValues Asset;
         qint64 Available;
         const char16_t* Limitation;
     };
@@ -393,7 +393,7 @@ TEST(Sec179Available, WhatOtherAssetsTookAndTheLimitsOfTheAsset)
         const int other = t.Bed.Dm.AddGroup();
         t.Personal(u"01/15/24"_s, 1200000, {}, {{u"Sec179"_s, u"1200000"_s}}, other);
         t.Personal(u"01/20/24"_s, 5000, {}, {{u"Sec179"_s, u"5000"_s}});
-        TFieldValues asset = c.Asset;
+        TColumnValues asset = c.Asset;
         asset.push_back({u"AssetType"_s, QString::fromUtf16(c.Type)});
         const int n = t.Personal(QString::fromUtf16(c.Acquired), c.Cost, asset);
         t.Bed.Dm.soAssetGroups->SetCurrent(t.G);
@@ -472,12 +472,12 @@ TEST(GridSec179, EachRowSeesWhatIsLeftWithTheRestOfTheRegister)
     auto row = [&](const QString& acquired, qint64 cost, qint64 sec179, qint64 prior = 0) {
         const int r = grid.AddRow();
         grid.GetSchItem(r, u"Prior")->SetAmount(prior);
-        for (const auto& [column, value] : TFieldValues{{u"DateAcq"_s, acquired},
-                                                        {u"AssetType"_s, u"P"_s},
-                                                        {u"Method"_s, u"M"_s},
-                                                        {u"Life"_s, u"5"_s},
-                                                        {u"Cost"_s, QString::number(cost)},
-                                                        {u"Sec179"_s, QString::number(sec179)}})
+        for (const auto& [column, value] : TColumnValues{{u"DateAcq"_s, acquired},
+                                                         {u"AssetType"_s, u"P"_s},
+                                                         {u"Method"_s, u"M"_s},
+                                                         {u"Life"_s, u"5"_s},
+                                                         {u"Cost"_s, QString::number(cost)},
+                                                         {u"Sec179"_s, QString::number(sec179)}})
             grid.GetSchItem(r, column)->SetText(value);
         return r;
     };
