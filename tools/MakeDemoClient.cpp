@@ -5,6 +5,7 @@
 //   makedemo FOLDER      (writes FOLDER/DEMOFOUN24Z)
 
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
@@ -41,6 +42,27 @@ int main(int argc, char** argv)
             d.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));
             FillRegister(d);
             d.CalcLayer->Element(u"ceTopLine")->SetText(QStringLiteral("Riverside Community Food Bank - Fixed assets"));
+            // The warehouse's land, never depreciated, and the director's car.
+            TCalcSchedule* groups = d.soAssetGroups;
+            for (int g = 0; g < groups->RowCount(); ++g) {
+                TCalcSchedule* assets = groups->GetEmbSch(g, 0);
+                for (int a = 0; a < assets->RowCount(); ++a)
+                    if (assets->GetSchItem(a, u"Description")->AsText() == u"Owner's car")
+                        assets->GetSchItem(a, u"Description")->SetText(QStringLiteral("Executive director's car"));
+                if (groups->GetSchItem(g, u"Description")->AsText() != u"Warehouse")
+                    continue;
+                const int land = assets->AddRow();
+                assets->GetSchItem(land, u"AssetID")->SetText(QStringLiteral("8"));
+                assets->GetSchItem(land, u"Description")->SetText(QStringLiteral("Land at 12 Dock Rd"));
+                assets->GetSchItem(land, u"DateAcq")->SetText(QStringLiteral("07/01/2015"));
+                assets->GetSchItem(land, u"AssetType")->SetText(QStringLiteral("P"));
+                TCalcSchedule* books = assets->GetEmbSch(land, 0);
+                const int row = books->AddRow();
+                books->GetSchItem(row, u"Book")->SetText(QStringLiteral("F"));
+                books->GetSchItem(row, u"Cost")->SetText(QStringLiteral("95000"));
+                books->GetSchItem(row, u"Method")->SetText(QStringLiteral("N"));
+            }
+            d.CalcLayer->Element(u"ceLastAssetID")->SetText(QStringLiteral("8"));
             d.dfZaz->SetEncryptionType(2024, true);
             d.CalcLayer->SaveFile(d.dfZaz, depreciation);
         }
