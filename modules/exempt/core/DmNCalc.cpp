@@ -747,3 +747,13 @@ void TDmNClc::AssignPermanentInformation()
     ceGenEIN->SetText(prm->GetSSNorFEIN());
     ceGenPhone->SetText(prm->GetPhone());
 }
+
+void TDmNClc::RecalcAll()
+{
+    CalcLayer->EnterCalculations();
+    CalcLayer->ExitCalculations();
+}
+
+void TDmNClc::CalculateAllSchedules(QObject*) {}
+
+void TDmNClc::CalcSimpleSchedules(QObject*) {}

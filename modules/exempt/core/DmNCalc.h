@@ -56,6 +56,15 @@ public:
     // 4797 totals, Forms 4952 and 4684. Each module adds its own when it is made.
     std::vector<std::function<void()>> AfterLoadSteps;
 
+    // ---- recalculation
+    // The whole return in its fixed order, inside the calculation layer's bracket.
+    void RecalcAll();
+    // The grids' calculators the sender concerns (none: every grid), then the
+    // module-level totals; never the Form 990 or 990-EZ figures (callers
+    // follow it with RecalcAll).
+    void CalculateAllSchedules(QObject* sender);
+    void CalcSimpleSchedules(QObject* sender);
+
     // ---- calculated only, never stored
     TSimpleHeader* ioPg1Clc = nullptr;
     TCalcElement *ceFYBegin = nullptr, *ceFYEnd = nullptr, *cePg1FYBegin = nullptr, *cePg1FyEndMo = nullptr,
