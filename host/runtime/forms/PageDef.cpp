@@ -18,14 +18,22 @@ void RaiseWrongControlClass(const QString& name)
 
 namespace PageDef {
 
-TControlDef Edit(const QString& name, const QString& calcNm)
+namespace {
+
+// Every control of a page has a kind and a name; most have an element and a caption.
+TControlDef Control(TControlKind kind, const QString& name, const QString& calcNm = {}, const QString& caption = {})
 {
     TControlDef def;
-    def.Kind = TControlKind::Edit;
+    def.Kind = kind;
     def.Name = name;
     def.CalcNm = calcNm;
+    def.Caption = caption;
     return def;
 }
+
+}  // namespace
+
+TControlDef Edit(const QString& name, const QString& calcNm) { return Control(TControlKind::Edit, name, calcNm); }
 
 TControlDef Amount(const QString& name, const QString& calcNm) { return Edit(name, calcNm).Type(ftInteger); }
 
@@ -36,12 +44,7 @@ TControlDef Date(const QString& name, const QString& calcNm)
 
 TControlDef Check(const QString& name, const QString& calcNm, const QString& caption)
 {
-    TControlDef def;
-    def.Kind = TControlKind::CheckBox;
-    def.Name = name;
-    def.CalcNm = calcNm;
-    def.Caption = caption;
-    return def;
+    return Control(TControlKind::CheckBox, name, calcNm, caption);
 }
 
 std::vector<TControlDef> YesNo(const QString& yesName, const QString& noName, const QString& calcNm)
@@ -52,68 +55,41 @@ std::vector<TControlDef> YesNo(const QString& yesName, const QString& noName, co
 
 TControlDef Combo(const QString& name, const QString& calcNm, const QStringList& items)
 {
-    TControlDef def;
-    def.Kind = TControlKind::ComboBox;
-    def.Name = name;
-    def.CalcNm = calcNm;
+    TControlDef def = Control(TControlKind::ComboBox, name, calcNm);
     def.Items = items;
     return def;
 }
 
 TControlDef StateCombo(const QString& name, const QString& calcNm)
 {
-    TControlDef def;
-    def.Kind = TControlKind::StateComboBox;
-    def.Name = name;
-    def.CalcNm = calcNm;
-    return def;
+    return Control(TControlKind::StateComboBox, name, calcNm);
 }
 
 TControlDef List(const QString& name, const QList<int>& tabStops)
 {
-    TControlDef def;
-    def.Kind = TControlKind::ListBox;
-    def.Name = name;
+    TControlDef def = Control(TControlKind::ListBox, name);
     def.TabStops = tabStops;
     return def;
 }
 
 TControlDef Grid(const QString& name, const QString& tablePath, const QStringList& columns, const QStringList& captions)
 {
-    TControlDef def;
-    def.Kind = TControlKind::Grid;
-    def.Name = name;
-    def.CalcNm = tablePath;
+    TControlDef def = Control(TControlKind::Grid, name, tablePath);
     def.Columns = columns;
     def.ColumnCaptions = captions;
     return def;
 }
 
-TControlDef Label(const QString& name, const QString& caption)
-{
-    TControlDef def;
-    def.Kind = TControlKind::Label;
-    def.Name = name;
-    def.Caption = caption;
-    return def;
-}
+TControlDef Label(const QString& name, const QString& caption) { return Control(TControlKind::Label, name, {}, caption); }
 
 TControlDef Speed(const QString& name, const QString& caption)
 {
-    TControlDef def;
-    def.Kind = TControlKind::SpeedButton;
-    def.Name = name;
-    def.Caption = caption;
-    return def;
+    return Control(TControlKind::SpeedButton, name, {}, caption);
 }
 
 TControlDef Button(const QString& name, const QString& caption)
 {
-    TControlDef def;
-    def.Kind = TControlKind::Button;
-    def.Name = name;
-    def.Caption = caption;
-    return def;
+    return Control(TControlKind::Button, name, {}, caption);
 }
 
 TRowDef Row(const QString& label, std::vector<TControlDef> controls)
