@@ -17,13 +17,6 @@ constexpr TZazDay d013103 = ZazDay(2003, 1, 31);
 
 bool IsAutoLimitedType(QChar type) { return type == u'A' || type == u'E' || type == u'T'; }
 
-// The number an element holds, `none` when it is empty.
-int NumberElement(const ICalcElement* element, int none)
-{
-    if (!element || element->IsEmpty())
-        return none;
-    return int(AmountOf(element->Text()));
-}
 
 // A percentage rounded as the IRS tables print it.
 long double RoundTo(long double percent, int decimals)
@@ -33,6 +26,13 @@ long double RoundTo(long double percent, int decimals)
 }
 
 }  // namespace
+
+int NumberElement(const ICalcElement* element, int none)
+{
+    if (!element || element->IsEmpty())
+        return none;
+    return int(AmountOf(element->Text()));
+}
 
 // ---------------------------------------------------------------- rounding and tables
 
@@ -236,24 +236,9 @@ void TMACRSobj::Calculate(TAssetCalcPeriods periods)
     YearAcqIndex = Ctx.ProgDates->YearIndexOf(a.DateAcq.AsDate());
     const TZazDay prevShortYearEnd = GetPrevShortYearEnd(Ctx);
 
-    if (periods.Contains(acPrior)) {
-        // The month handed on makes a prior short year's factor its own
-        // months over twelve, as the current year's short year gets.
-        for (int i = GetPriorYearStartIndex(Ctx); i <= -1; ++i)
-            Prior += YearStep(i, MonthOf(Ctx.ProgDates->YearStart(i).AsDate()) - 1, 0, prevShortYearEnd);
-        a.Prior().SetAsInt(Prior);
-        return;
-    }
-    if (!periods.Contains(acCurrent))
-        return;
-    FYEmo = Ctx.ProgDates->FYEmo().AsInt();
-    a.ZazClc().SetAsInt(YearStep(0, NumberElement(Ctx.Dm.ceCurrentShortYearBeginMo, 0) - 1, 0, prevShortYearEnd));
-    a.ClcOvrZaz0();
-    a.GetZaz(1).SetAsInt(
-        YearStep(1, NumberElement(Ctx.Dm.ceNextYearsShortYearEndMo, -1), a.GetZaz(0).AsInt(), prevShortYearEnd));
-    if (periods.Contains(acNext))
-        for (int i = 2; i <= 5; ++i)
-            a.GetZaz(i).SetAsInt(YearStep(i, GetEndMo(Ctx, i), a.GetZaz(i - 1).AsInt(), prevShortYearEnd));
+    WalkMethodYears(Ctx, a, periods, Prior, FYEmo, [&](int index, int month, qint64 previous) {
+        return YearStep(index, month, previous, prevShortYearEnd);
+    });
 }
 
 qint64 TMACRSobj::YearStep(int index, int month, qint64 previous, TZazDay prevShortYearEnd)

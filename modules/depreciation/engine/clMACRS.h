@@ -7,7 +7,9 @@
 // methods share.
 
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clZazCalc.h"
+#include "host/runtime/calc/CalcElement.h"
 
 #include <array>
 #include <vector>
@@ -45,6 +47,37 @@ TZazDay GetPrevShortYearEnd(const TZazContext& ctx);
 // The first index, from the current year back, whose year begins on or before
 // the current asset's acquisition.
 int GetPriorYearStartIndex(const TZazContext& ctx);
+
+// The number an element holds, `none` when it is empty.
+int NumberElement(const ICalcElement* element, int none);
+
+// The years every method computes, walked in one order: the prior years
+// summed into Prior (and nothing else), or the current year (its first month
+// from a short year's beginning), the next year (to a next short year's end)
+// and, with acNext, the projected years 2 to 5. `step(index, month, previous)`
+// computes one year of the method.
+template <class TStep>
+void WalkMethodYears(const TZazContext& ctx, TAsset& a, TAssetCalcPeriods periods, qint64& prior, int& fyEmo,
+                     TStep step)
+{
+    if (periods.Contains(acPrior)) {
+        // A prior short year gets its own months over twelve, as the current
+        // year's short year does.
+        for (int i = GetPriorYearStartIndex(ctx); i <= -1; ++i)
+            prior += step(i, MonthOf(ctx.ProgDates->YearStart(i).AsDate()) - 1, 0);
+        a.Prior().SetAsInt(prior);
+        return;
+    }
+    if (!periods.Contains(acCurrent))
+        return;
+    fyEmo = ctx.ProgDates->FYEmo().AsInt();
+    a.ZazClc().SetAsInt(step(0, NumberElement(ctx.Dm.ceCurrentShortYearBeginMo, 0) - 1, 0));
+    a.ClcOvrZaz0();
+    a.GetZaz(1).SetAsInt(step(1, NumberElement(ctx.Dm.ceNextYearsShortYearEndMo, -1), a.GetZaz(0).AsInt()));
+    if (periods.Contains(acNext))
+        for (int i = 2; i <= 5; ++i)
+            a.GetZaz(i).SetAsInt(step(i, GetEndMo(ctx, i), a.GetZaz(i - 1).AsInt()));
+}
 bool InterveningYear(const TZazContext& ctx, int index, TZazDay dateAcq);
 // The year of service (1 = first) of the year of that index.
 int CountYears(const TZazContext& ctx, int index, TZazDay prevYearEnd, TZazDay dateAcq, TZazDay prevShortYearEnd);

@@ -90,28 +90,9 @@ void TPre81obj::Calculate(TAssetCalcPeriods periods)
     }
     Life.SetEndDate(a.DateAcq.AsDate());
 
-    if (periods.Contains(acPrior)) {
-        // A prior short year gets its own months over twelve.
-        for (int i = GetPriorYearStartIndex(Ctx); i <= -1; ++i)
-            Prior += YearStep(i, MonthOf(Ctx.ProgDates->YearStart(i).AsDate()) - 1, 0, basis, depreciable);
-        a.Prior().SetAsInt(Prior);
-        return;
-    }
-    if (!periods.Contains(acCurrent))
-        return;
-    FYEmo = Ctx.ProgDates->FYEmo().AsInt();
-    const int beginMo = Ctx.Dm.ceCurrentShortYearBeginMo->IsEmpty()
-                            ? 0
-                            : int(AmountOf(Ctx.Dm.ceCurrentShortYearBeginMo->Text()));
-    const int endMo = Ctx.Dm.ceNextYearsShortYearEndMo->IsEmpty()
-                          ? -1
-                          : int(AmountOf(Ctx.Dm.ceNextYearsShortYearEndMo->Text()));
-    a.ZazClc().SetAsInt(YearStep(0, beginMo - 1, 0, basis, depreciable));
-    a.ClcOvrZaz0();
-    a.GetZaz(1).SetAsInt(YearStep(1, endMo, a.GetZaz(0).AsInt(), basis, depreciable));
-    if (periods.Contains(acNext))
-        for (int i = 2; i <= 5; ++i)
-            a.GetZaz(i).SetAsInt(YearStep(i, GetEndMo(Ctx, i), a.GetZaz(i - 1).AsInt(), basis, depreciable));
+    WalkMethodYears(Ctx, a, periods, Prior, FYEmo, [&](int index, int month, qint64 previous) {
+        return YearStep(index, month, previous, basis, depreciable);
+    });
 }
 
 qint64 TPre81obj::YearStep(int index, int month, qint64 previous, long double basis, long double depreciable)
