@@ -5,6 +5,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -83,6 +84,7 @@ ICalcElement* Cell(TCalcSchedule* table, int row, QStringView column) { return t
 TDmNClc::TDmNClc() : TControlledDataModule(u"DmNClc"_s)
 {
     InitializeCalcComponent();
+    CreateCalculators();
     if (!DmNClc)
         DmNClc = this;
 }
@@ -91,6 +93,51 @@ TDmNClc::~TDmNClc()
 {
     if (DmNClc == this)
         DmNClc = nullptr;
+    FreeCalculators();
+}
+
+void TDmNClc::CreateCalculators()
+{
+    csAssetSales = new TclcAssetSales(*this, soAssetSales);
+    csOthChanges = new TclcSimple(soOthChanges);
+    csGrantAlloc = new TclcGrantAlloc(*this, soGrantAlloc);
+    csOthExp = new TclcOthExp(*this, soOthExp);
+    csOthFees = new TclcOthExp(*this, soOthFees);
+    csOthPrgSrv = new TclcOthPrgSrv(*this, soOthPrgSrv);
+    csOthAss = new TclcSimple(soOthAss);
+    csOthLiab = new TclcSimple(soOthLiab);
+    csEZOthRevenue = new TclcSimple(soEZOthRevenue);
+    csEmpComp = new TclcEmpComp(*this, soEmpComp);
+    csContractor = new TclcContractor(*this, soContractor);
+    csPrgSrvRev = new TclcBusCodeRevenue(*this, soPrgSrvRev);
+    csMiscRev = new TclcBusCodeRevenue(*this, soMiscRev);
+    csFuncExp = new TclcFuncExp(*this, soFuncExp);
+    cspsaExemptPurpose = new TclcpsaExemptPurpose(*this, sopsaExemptPurpose);
+    csSchDOthLiab = new TclcSimple(soOthLiab);
+}
+
+void TDmNClc::FreeCalculators()
+{
+    const auto free = [](auto*& calculator) {
+        delete calculator;
+        calculator = nullptr;
+    };
+    free(csAssetSales);
+    free(csOthChanges);
+    free(csGrantAlloc);
+    free(csOthExp);
+    free(csOthFees);
+    free(csOthPrgSrv);
+    free(csOthAss);
+    free(csOthLiab);
+    free(csEZOthRevenue);
+    free(csEmpComp);
+    free(csContractor);
+    free(csPrgSrvRev);
+    free(csMiscRev);
+    free(csFuncExp);
+    free(cspsaExemptPurpose);
+    free(csSchDOthLiab);
 }
 
 void TDmNClc::InitializeCalcComponent()
@@ -748,12 +795,203 @@ void TDmNClc::AssignPermanentInformation()
     ceGenPhone->SetText(prm->GetPhone());
 }
 
-void TDmNClc::RecalcAll()
+// ------------------------------------------------------------ recalculation
+
+namespace {
+
+template <typename Signature, typename... Args>
+void Call(const std::function<Signature>& step, Args&&... args)
 {
-    CalcLayer->EnterCalculations();
-    CalcLayer->ExitCalculations();
+    if (step)
+        step(std::forward<Args>(args)...);
 }
 
-void TDmNClc::CalculateAllSchedules(QObject*) {}
+// A neighbour's element, none while its module is not loaded.
+ICalcElement* Neighbour(QStringView path) { return FindCalcPath(path); }
 
-void TDmNClc::CalcSimpleSchedules(QObject*) {}
+void SetNeighbour(QStringView path, const QString& value)
+{
+    if (ICalcElement* element = Neighbour(path))
+        element->SetText(value);
+}
+
+// Closes the calculation bracket however the recalculation ends.
+class TCalcBracket {
+public:
+    explicit TCalcBracket(TCalcComponent* layer) : FLayer(layer) { FLayer->EnterCalculations(); }
+    ~TCalcBracket() { FLayer->ExitCalculations(); }
+    TCalcBracket(const TCalcBracket&) = delete;
+    TCalcBracket& operator=(const TCalcBracket&) = delete;
+
+private:
+    TCalcComponent* FLayer;
+};
+
+// The grids this module tests itself: no sender, a sender that is not a
+// calculator (a page or a control) or the calculator itself.
+bool Recalculates(const QObject* sender, const TclcSchedule* calculator)
+{
+    return !sender || sender == calculator || !dynamic_cast<const TclcSchedule*>(sender);
+}
+
+}  // namespace
+
+void TDmNClc::RecalcAll()
+{
+    const TCalcBracket bracket(CalcLayer);
+
+    CalcDates();
+    Call(Neighbours.Fed.SetCorpInfo, ceGenName->Text(), ceGenName2->Text(), ceGenEIN->Text(), QString(), QString());
+    Depreciation990T();
+
+    if (ceGenReturnType->Text() == u"990") {
+        Call(Neighbours.SchD.CalcSchD3to5);
+        SchD6to10();
+        if (ceFile990EZ->AsBoolean())
+            Calc990EZ();
+        else
+            Calc990();
+        ce990part5SchOcb->SetBoolean(ceifFiled990ThisYear->Text() == u"N" || ce990LicSts->AsBoolean() ||
+                                     ce990IndoorTan720->Text() == u"N");
+        cersIsC3or4947->SetBoolean(IsC3() || Is4947());
+        if (cersIsC3or4947->AsBoolean()) {
+            Call(Neighbours.SchA.CalcSchAPart2);
+            Call(Neighbours.SchA.CalcSchAPart3);
+            Call(Neighbours.SchA.CalcSchAPart5);
+        }
+        RunSchC();
+        Call(Neighbours.SchD.CalcSchD11to13);
+    }
+    if (ceGenReturnType->Text() == u"990T")
+        Call(Neighbours.Ubit.Calc990T);
+}
+
+// The depreciation of the statement of functional expenses comes from the
+// federal Form 4562 through the 990-T module.
+void TDmNClc::Depreciation990T()
+{
+    if (Neighbours.Ubit.Calc4562ForPage1990T) {
+        Neighbours.Ubit.Calc4562ForPage1990T();
+        return;
+    }
+    const QString depreciation = clcOvrS(clcOvrS(ccDeprClc->Text(), ceDeprMan->Text()), ceDeprOvr->Text());
+    if (depreciation.isEmpty() && soFuncExp->RowCount() == 0)
+        return;
+    soFuncExp->EnsureRow(0);
+    soFuncExp->GetSchItem(0, u"Depreciation")->SetText(depreciation);
+}
+
+void TDmNClc::SchD6to10()
+{
+    if (Neighbours.SchD.CalcSchD6to10)
+        Neighbours.SchD.CalcSchD6to10();
+    else
+        cc3IVNetFAB->SetText(Subtract(ce3IVFA, ce3IVFAAccumDepr, -1));
+}
+
+void TDmNClc::RunSchC()
+{
+    const auto inUse = [](const TExemptNeighbours::TTest& test, const auto& ownAnswer) {
+        return test ? test() : ownAnswer();
+    };
+    if (inUse(Neighbours.SchC.InputSchC1GetInUse, [this] { return cersCampaign->AsBoolean(); }))
+        Call(Neighbours.SchC.CalcSchCpart1);
+    if (inUse(Neighbours.SchC.InputSchC2GetInUse, [this] { return (IsC3() || Is4947()) && cersLobby->AsBoolean(); }))
+        Call(Neighbours.SchC.CalcSchCpart2);
+    const auto part3 = [this] {
+        const bool activities = ceFile990EZ->AsBoolean()
+                                    ? cePgZ2UBI1000->AsBoolean() || cePgZ3UBI1000NeedSchC->AsBoolean()
+                                    : cersSec6033->AsBoolean();
+        const QString status = ExemptStatus();
+        return activities && (status == u"501(c)(4)" || status == u"501(c)(5)" || status == u"501(c)(6)");
+    };
+    if (inUse(Neighbours.SchC.InputSchC3GetInUse, part3))
+        Call(Neighbours.SchC.CalcSchCpart3);
+}
+
+void TDmNClc::CalculateAllSchedules(QObject* sender)
+{
+    CalcSimpleSchedules(sender);
+
+    if (Recalculates(sender, csAssetSales))
+        csAssetSales->CalcTotals();
+    if (csOthExp->RecalcIfNeeded(sender))
+        cePgZ1OtherExp->SetText(csOthExp->GetTotal());
+    csOthFees->RecalcIfNeeded(sender);
+    if (Recalculates(sender, csEmpComp)) {
+        csEmpComp->CalcTotals();
+        ceecTotComp->SetText(csEmpComp->GetTotalComp());
+        ceecTotRelatedComp->SetText(csEmpComp->GetTotalRelatedComp());
+        ceecTotOtherComp->SetText(csEmpComp->GetTotalOtherComp());
+        ceecOver100Gclc->SetText(csEmpComp->GetNumOver100G());
+    }
+    if (Recalculates(sender, csContractor)) {
+        csContractor->CalcTotals();
+        ceccOver100Gclc->SetText(csContractor->GetNumOver100K());
+    }
+    if (Recalculates(sender, csPrgSrvRev)) {
+        csPrgSrvRev->CalcTotals();
+        cepsrSchTot->SetText(csPrgSrvRev->GetTotal());
+        cepsrSchTotRl->SetText(csPrgSrvRev->GetTotalRl());
+        cepsrSchTotUn->SetText(csPrgSrvRev->GetTotalUn());
+        cepsrSchTotEx->SetText(csPrgSrvRev->GetTotalEx());
+    }
+    if (Recalculates(sender, csMiscRev)) {
+        csMiscRev->CalcTotals();
+        cemrSchTot->SetText(csMiscRev->GetTotal());
+        cemrSchTotRl->SetText(csMiscRev->GetTotalRl());
+        cemrSchTotUn->SetText(csMiscRev->GetTotalUn());
+        cemrSchTotEx->SetText(csMiscRev->GetTotalEx());
+    }
+
+    Call(Neighbours.SchD.CalculateAllSchedules, sender);
+    Call(Neighbours.SchA.CalculateAllSchedules, sender);
+    Call(Neighbours.SchF.CalculateAllSchedules, sender);
+    Call(Neighbours.SchG.CalculateAllSchedules, sender);
+    Call(Neighbours.SchL.CalculateAllSchedules, sender);
+    Call(Neighbours.SchM.CalculateAllSchedules, sender);
+
+    Call(Neighbours.Fed.Calculate3115Schedules, nullptr);
+    Call(Neighbours.Fed.Calculate8936Schedules, sender);
+    Call(Neighbours.Fed.Calculate8941Sch, sender);
+
+    CalcGrossReceipts();
+    CalcOtherRev();
+    csOthPrgSrv->CalcTotals();
+    if (csGrantAlloc->RecalcIfNeeded(sender))
+        ce2IIGrantsA->SetText(csGrantAlloc->GetTotalGrants());
+
+    Call(Neighbours.Ubit.CalculateAllSchedules, sender);
+}
+
+void TDmNClc::CalcSimpleSchedules(QObject* sender)
+{
+    Call(Neighbours.SchA.CalcSimpleSchedules, sender);
+    if (Recalculates(sender, csOthChanges)) {
+        csOthChanges->CalcTotals();
+        ccPg1Changes->SetText(csOthChanges->GetTotal());
+    }
+    CalcSimpleBalSheetSchedules(sender);
+    if (Recalculates(sender, csEZOthRevenue)) {
+        csEZOthRevenue->CalcTotals();
+        cePg1OtherRevClc->SetText(csEZOthRevenue->GetTotal());
+    }
+    Call(Neighbours.Ubit.CalcSimpleSchedules, sender);
+}
+
+void TDmNClc::CalcSimpleBalSheetSchedules(QObject* sender)
+{
+    if (csOthAss->RecalcIfNeeded(sender)) {
+        const QString total = csOthAss->GetTotal();
+        cc3IVOtherAssetsB->SetText(total);
+        SetNeighbour(u"Dm990SchD.ceD9OthrAsstDtl", total);
+        cePgZ1EndOther->SetText(total);
+    }
+    if (csOthLiab->RecalcIfNeeded(sender)) {
+        // Federal income taxes are listed among the other liabilities on Schedule D.
+        const ICalcElement* federalTax = Neighbour(u"Dm990SchD.ceD10OthrLiabFedTax");
+        SetAmountOrNull(cc3IVOtherLiabB, csOthLiab->Total() + (federalTax ? federalTax->AsAmount() : 0));
+        SetNeighbour(u"Dm990SchD.ceD10OthrLiabAmt", cc3IVOtherLiabB->Text());
+        cePgZ1EndLiab->SetText(cc3IVOtherLiabB->Text());
+    }
+}

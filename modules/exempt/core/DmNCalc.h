@@ -10,11 +10,14 @@
 //
 // Here: the tree, the data file's way in and out of the client archive
 // (LoadF, UnZipFile, SaveF), the repairs of older layouts after loading
-// (DoIOFixes) and the permanent client information (AssignPermanentInformation).
-// The line calculators, the whole-return recalculation and the 990 and 990-EZ
-// figures work on the members below and come with their own units.
+// (DoIOFixes), the permanent client information (AssignPermanentInformation)
+// and the whole-return recalculation with its grid entries. The line
+// calculators (Cl990), the dates, due dates and exempt status (NDates) and
+// the Form 990 and 990-EZ figures (N990, N990EZ) have units of their own.
 
 #include "host/runtime/calc/DataModule.h"
+#include "modules/exempt/core/Cl990.h"
+#include "modules/exempt/core/NNeighbours.h"
 
 #include <functional>
 #include <vector>
@@ -57,13 +60,83 @@ public:
     std::vector<std::function<void()>> AfterLoadSteps;
 
     // ---- recalculation
-    // The whole return in its fixed order, inside the calculation layer's bracket.
+    // The whole return in its fixed order, inside the calculation layer's
+    // bracket: dates, identity, depreciation; for a "990" the Schedule D
+    // parts, Form 990 or 990-EZ, Schedules A and C; for a "990T" the 990-T.
+    // A step that raises leaves the bracket closed and the figures before it.
     void RecalcAll();
-    // The grids' calculators the sender concerns (none: every grid), then the
-    // module-level totals; never the Form 990 or 990-EZ figures (callers
-    // follow it with RecalcAll).
+    // The grids' calculators the sender concerns (none, or a sender that is
+    // not a calculator: every grid), then the module-level totals; never the
+    // Form 990 or 990-EZ figures (callers follow it with RecalcAll).
     void CalculateAllSchedules(QObject* sender);
+    // The one-total grids of the main forms and of the 990-T.
     void CalcSimpleSchedules(QObject* sender);
+    // The balance sheet's other assets and other liabilities.
+    void CalcSimpleBalSheetSchedules(QObject* sender);
+
+    // What the recalculation asks of the schedule modules, the 990-T and the
+    // federal forms library; each fills in its own when it is made.
+    TExemptNeighbours Neighbours;
+
+    // ---- line calculators, each bound to its grid; made and freed with the module
+    TclcAssetSales* csAssetSales = nullptr;
+    TclcSimple* csOthChanges = nullptr;
+    TclcGrantAlloc* csGrantAlloc = nullptr;
+    TclcOthExp* csOthExp = nullptr;
+    TclcOthExp* csOthFees = nullptr;
+    TclcOthPrgSrv* csOthPrgSrv = nullptr;
+    TclcSimple* csOthAss = nullptr;
+    TclcSimple* csOthLiab = nullptr;
+    TclcSimple* csEZOthRevenue = nullptr;
+    TclcEmpComp* csEmpComp = nullptr;
+    TclcContractor* csContractor = nullptr;
+    TclcBusCodeRevenue* csPrgSrvRev = nullptr;
+    TclcBusCodeRevenue* csMiscRev = nullptr;
+    TclcFuncExp* csFuncExp = nullptr;
+    TclcpsaExemptPurpose* cspsaExemptPurpose = nullptr;
+    // A second calculator over the other liabilities, for Schedule D.
+    TclcSimple* csSchDOthLiab = nullptr;
+
+    // ---- dates and exempt status (NDates)
+    // The fiscal year's first day and the page-1 header of a fiscal or short
+    // year, handed on to the federal forms library and the common data module.
+    void CalcDates();
+    QString ExemptStatus() const;
+    // 501(c)(3) and the statuses treated alike: 501(e), (f), (k), (n).
+    bool IsC3() const;
+    bool IsC4() const;
+    // A nonexempt charitable trust.
+    bool Is4947() const;
+    // The organizations that split their expenses into program, management
+    // and fundraising columns: 501(c)(3), 501(c)(4), 4947(a)(1). Not 501(e).
+    bool c3() const;
+    // Any return type but "990T", the empty one included.
+    bool Doing990() const;
+    // The host's return year; without an application object (tests, tools)
+    // the year set here.
+    int ReturnYear() const;
+    void SetReturnYear(int year) { FReturnYear = year; }
+
+    // ---- Form 990 (N990)
+    // Revenue, functional expenses and accomplishments, balance sheet,
+    // summary and the reconciliation of net assets, in that order.
+    void Calc990();
+    // Whether gross receipts are normally more than $50,000.
+    void CalcGrossReceipts();
+    void CalcOtherRev();
+    void CalcMemBene();
+
+    // ---- Form 990-EZ (N990EZ)
+    void Calc990EZ();
+    // Gross receipts and end-of-year assets both under their limits; asks
+    // the figures of the last Calc990EZ.
+    bool QualifiesFor990EZ() const;
+    static void Get990EZThreshholds(int& Rcpts, int& Assets);
+    // Gross receipts are normally $50,000 or less when they are at most
+    // $75,000 with one year of figures, average at most $60,000 over two
+    // and at most $50,000 over three. The captions show the multi-year figure.
+    static void GetGRAvgThresholds(int& OneYrAvg, int& MultiYrAvg);
+    static constexpr int GRAvgTwoYears = 60000;
 
     // ---- calculated only, never stored
     TSimpleHeader* ioPg1Clc = nullptr;
@@ -477,6 +550,21 @@ private:
     void MoveOldFunctionalExpenseAnswers();
     void ClearOldInvestmentDeductions();
     void Convert990TOldLayout();
+
+    void CreateCalculators();
+    void FreeCalculators();
+    // The neighbours' steps, or the least each would do without its module.
+    void Depreciation990T();
+    void SchD6to10();
+    void RunSchC();
+    void CalcRevenue();
+    void CalcBalSheets();
+    void CalcSummary();
+    // The functional-expense grid's cell; the grid always has its four rows
+    // once the functional expenses have been totalled.
+    ICalcElement* FuncExp(int row, QStringView field) const;
+
+    int FReturnYear = 0;
 };
 
 // The one main data module while it lives.

@@ -1,0 +1,525 @@
+#include "modules/exempt/core/Cl990.h"
+
+#include "host/runtime/calc/CalcHelpers.h"
+#include "modules/exempt/core/DmNCalc.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Always(qint64 value) { return QString::number(value); }
+
+}  // namespace
+
+void SetAmountOrNull(ICalcElement* element, qint64 amount) { element->SetText(NumberOrNull(amount)); }
+
+// ------------------------------------------------------------ base
+
+TclcNBase::TclcNBase(TDmNClc& owner, TCalcSchedule* table) : TclcSchedule(table), N(owner) {}
+
+void TclcNBase::BindColumns()
+{
+    if (!Table() || FBoundTo == Table())
+        return;
+    LookUpColumns();
+    FBoundTo = Table();
+}
+
+int TclcNBase::Col(QStringView name) const { return Table()->ColumnIndex(name); }
+
+void TclcNBase::LoadRecord(int row)
+{
+    BindColumns();
+    TclcSchedule::LoadRecord(row);
+}
+
+void TclcNBase::CalcTotals()
+{
+    BindColumns();
+    TclcSchedule::CalcTotals();
+}
+
+// ------------------------------------------------------------ asset sales
+
+void TclcAssetSales::LookUpColumns()
+{
+    cPrice = Col(u"Price");
+    cCost = Col(u"Cost");
+    cDepr = Col(u"Depr");
+    cExp = Col(u"Exp");
+    cGain = Col(u"Gain");
+    cAssetType = Col(u"AssetType");
+    cIncomeType = Col(u"IncomeType");
+}
+
+void TclcAssetSales::ZeroTotals()
+{
+    FTotPrice = FTotBasis = FTotGain = FTotUBI = FTotExcl = FTotRel = 0;
+    FTotGrossSec = FTotCostSec = FTotGainSec = FTotGrossOther = FTotCostOther = FTotGainOther = 0;
+}
+
+void TclcAssetSales::CalcRecord()
+{
+    FPrice = Cell(cPrice);
+    FCost = Cell(cCost);
+    FDepr = Cell(cDepr);
+    FExp = Cell(cExp);
+    FGain = Cell(cGain);
+    FAssetType = Cell(cAssetType);
+    FIncomeType = Cell(cIncomeType);
+    SetAmountOrNull(FGain, FPrice->AsAmount() - FCost->AsAmount() + FDepr->AsAmount() - FExp->AsAmount());
+}
+
+void TclcAssetSales::AddRecordToTotals()
+{
+    const qint64 price = FPrice->AsAmount();
+    const qint64 basis = FCost->AsAmount() - FDepr->AsAmount() + FExp->AsAmount();
+    const qint64 gain = FGain->AsAmount();
+    FTotPrice += price;
+    FTotBasis += basis;
+    FTotGain += gain;
+
+    const QString& income = FIncomeType->Text();
+    if (income == u"U")
+        FTotUBI += gain;
+    else if (income == u"E")
+        FTotExcl += gain;
+    else if (income == u"R")
+        FTotRel += gain;
+
+    if (FAssetType->Text() == u"S") {
+        FTotGrossSec += price;
+        FTotCostSec += basis;
+        FTotGainSec += gain;
+    } else {
+        FTotGrossOther += price;
+        FTotCostOther += basis;
+        FTotGainOther += gain;
+    }
+}
+
+void TclcAssetSales::CalcTotals()
+{
+    TclcNBase::CalcTotals();
+    SetAmountOrNull(N.ccPg1NetFromSales, FTotGain);
+    if (N.ceFile990EZ->AsBoolean()) {
+        SetAmountOrNull(N.cePgZ1GrossOther, FTotGrossSec + FTotGrossOther);
+        SetAmountOrNull(N.cePgZ1CostOther, FTotCostSec + FTotCostOther);
+    } else {
+        SetAmountOrNull(N.ccPg1CostSec, FTotCostSec);
+        SetAmountOrNull(N.ccPg1CostOther, FTotCostOther);
+    }
+}
+
+// ------------------------------------------------------------ grants
+
+void TclcGrantAlloc::LookUpColumns()
+{
+    cNonCash = Col(u"NonCash");
+    cAmount = Col(u"Amount");
+    cForeignGrant = Col(u"ForeignGrant");
+    cDonorAdvised = Col(u"DonorAdvised");
+}
+
+void TclcGrantAlloc::ZeroTotals()
+{
+    FTotCashDonor = FTotCashOther = FTotNonCashDonor = FTotNonCashOther = FTotCash = FTotNonCash = 0;
+    FDonorHasForeign = FOtherHasForeign = false;
+}
+
+void TclcGrantAlloc::CalcRecord()
+{
+    FNonCash = Cell(cNonCash);
+    FAmount = Cell(cAmount);
+    FForeignGrant = Cell(cForeignGrant);
+    FDonorAdvised = Cell(cDonorAdvised);
+}
+
+void TclcGrantAlloc::AddRecordToTotals()
+{
+    const qint64 amount = FAmount->AsAmount();
+    const bool donor = FDonorAdvised->AsBoolean();
+    const bool nonCash = FNonCash->AsBoolean();
+    if (donor)
+        (nonCash ? FTotNonCashDonor : FTotCashDonor) += amount;
+    else
+        (nonCash ? FTotNonCashOther : FTotCashOther) += amount;
+    (nonCash ? FTotNonCash : FTotCash) += amount;
+    if (FForeignGrant->AsBoolean())
+        (donor ? FDonorHasForeign : FOtherHasForeign) = true;
+}
+
+QString TclcGrantAlloc::GetTotalGrants() const
+{
+    return NumberOrNull(FTotCashDonor + FTotNonCashDonor + FTotCashOther + FTotNonCashOther);
+}
+QString TclcGrantAlloc::GetTotalDonor() const { return NumberOrNull(FTotCashDonor + FTotNonCashDonor); }
+QString TclcGrantAlloc::GetTotalDonorCash() const { return NumberOrNull(FTotCashDonor); }
+QString TclcGrantAlloc::GetTotalDonorNonCash() const { return NumberOrNull(FTotNonCashDonor); }
+QString TclcGrantAlloc::GetTotalOther() const { return NumberOrNull(FTotCashOther + FTotNonCashOther); }
+QString TclcGrantAlloc::GetTotalOtherCash() const { return NumberOrNull(FTotCashOther); }
+QString TclcGrantAlloc::GetTotalOtherNonCash() const { return NumberOrNull(FTotNonCashOther); }
+QString TclcGrantAlloc::GetTotalCash() const { return NumberOrNull(FTotCash); }
+QString TclcGrantAlloc::GetTotalNonCash() const { return NumberOrNull(FTotNonCash); }
+
+// ------------------------------------------------------------ other expenses and fees
+
+void TclcOthExp::LookUpColumns()
+{
+    cPrgSrv = Col(u"PrgSrv");
+    cMgt = Col(u"Mgt");
+    cFundRaise = Col(u"FundRaise");
+    cTotal = Col(u"Total");
+}
+
+void TclcOthExp::ZeroTotals() { FTotPrgSrv = FTotMgt = FTotFundRaise = FTotTotal = 0; }
+
+void TclcOthExp::CalcRecord()
+{
+    FPrgSrv = Cell(cPrgSrv);
+    FMgt = Cell(cMgt);
+    FFundRaise = Cell(cFundRaise);
+    FTotal = Cell(cTotal);
+    // The split belongs to the full form only; elsewhere the total is entered.
+    if (N.c3() && !N.ceFile990EZ->AsBoolean())
+        SetAmountOrNull(FTotal, FPrgSrv->AsAmount() + FMgt->AsAmount() + FFundRaise->AsAmount());
+    else
+        BlankOutElements({FPrgSrv, FMgt, FFundRaise});
+}
+
+void TclcOthExp::AddRecordToTotals()
+{
+    if (N.c3()) {
+        FTotPrgSrv += FPrgSrv->AsAmount();
+        FTotMgt += FMgt->AsAmount();
+        FTotFundRaise += FFundRaise->AsAmount();
+    }
+    FTotTotal += FTotal->AsAmount();
+}
+
+QString TclcOthExp::GetTotal() const { return PositiveOrNull(FTotTotal); }
+QString TclcOthExp::GetTotalPrgSrv() const { return PositiveOrNull(FTotPrgSrv); }
+QString TclcOthExp::GetTotalMgt() const { return PositiveOrNull(FTotMgt); }
+QString TclcOthExp::GetTotalFundRs() const { return PositiveOrNull(FTotFundRaise); }
+
+// ------------------------------------------------------------ other program services
+
+void TclcOthPrgSrv::LookUpColumns()
+{
+    cGrants = Col(u"Grants");
+    cExp = Col(u"Exp");
+}
+
+void TclcOthPrgSrv::ZeroTotals() { FTotGrants = FTotExpenses = 0; }
+
+void TclcOthPrgSrv::CalcRecord()
+{
+    FGrants = Cell(cGrants);
+    FExp = Cell(cExp);
+}
+
+void TclcOthPrgSrv::AddRecordToTotals()
+{
+    if (N.c3()) {
+        FTotGrants += FGrants->AsAmount();
+        FTotExpenses += FExp->AsAmount();
+    } else {
+        BlankOutElements({FGrants, FExp});
+    }
+}
+
+void TclcOthPrgSrv::CalcTotals()
+{
+    TclcNBase::CalcTotals();
+    if (N.c3()) {
+        SetAmountOrNull(N.cc2IIIGrantsE, FTotGrants);
+        SetAmountOrNull(N.cc2IIIExpensesE, FTotExpenses);
+    } else {
+        BlankOutElements({N.cc2IIIGrantsE, N.cc2IIIExpensesE});
+    }
+}
+
+// ------------------------------------------------------------ compensation
+
+void TclcEmpComp::LookUpColumns()
+{
+    cComp = Col(u"Comp");
+    cPrgSrv = Col(u"PrgSrvComp");
+    cMgtComp = Col(u"MgtComp");
+    cFundRsComp = Col(u"FundRsComp");
+    cRelatedComp = Col(u"RelatedComp");
+    cOtherComp = Col(u"OtherComp");
+    cBigBucks = Col(u"BigBucks");
+    cSchJ = Table()->Def().NestedOrdinal(Col(u"soSchJ"));
+}
+
+void TclcEmpComp::ZeroTotals()
+{
+    FNumHighestPaid = FNumOver100G = FTotalComp = FTotalPrgSrv = FTotalMgtComp = FTotalFundRsComp = FTotalRelated =
+        FTotalOther = 0;
+}
+
+void TclcEmpComp::CalcRecord()
+{
+    FComp = Cell(cComp);
+    FPrgSrv = Cell(cPrgSrv);
+    FMgtComp = Cell(cMgtComp);
+    FFundRsComp = Cell(cFundRsComp);
+    FRelatedComp = Cell(cRelatedComp);
+    FOtherComp = Cell(cOtherComp);
+    FBigBucks = Cell(cBigBucks);
+    if (N.c3())
+        SetAmountOrNull(FMgtComp, FComp->AsAmount() - FPrgSrv->AsAmount() - FFundRsComp->AsAmount());
+    else
+        FMgtComp->SetText(QString());
+    // Schedule J has one line per person: a sub-grid of more rows is not one
+    // person's figures, so none are derived.
+    TCalcSchedule* schJ = Table()->GetEmbSch(Record(), cSchJ);
+    if (schJ->RowCount() == 1)
+        CalcSchJ(schJ);
+}
+
+void TclcEmpComp::CalcSchJ(TCalcSchedule* schJ)
+{
+    const auto cell = [schJ](QStringView column) { return schJ->GetSchItem(0, column); };
+    const auto columns = [&](const ICalcElement* comp, QStringView base, QStringView bonus, QStringView other,
+                             QStringView w2Total, QStringView deferComp, QStringView nonTaxBene, QStringView totCols) {
+        SetAmountOrNull(cell(base), comp->AsAmount() - cell(bonus)->AsAmount() - cell(other)->AsAmount());
+        cell(w2Total)->SetText(AddEm({cell(base), cell(bonus), cell(other)}));
+        cell(totCols)->SetText(AddEm({cell(w2Total), cell(deferComp), cell(nonTaxBene)}));
+    };
+    columns(FComp, u"BaseOrg", u"BonusOrg", u"OtherOrg", u"W2TotalOrg", u"DeferCompOrg", u"NonTaxBeneOrg",
+            u"TotColsOrg");
+    columns(FRelatedComp, u"BaseRel", u"BonusRel", u"OtherRel", u"W2TotalRel", u"DeferCompRel", u"NonTaxBeneRel",
+            u"TotColsRel");
+}
+
+void TclcEmpComp::AddRecordToTotals()
+{
+    const qint64 comp = FComp->AsAmount();
+    FTotalComp += comp;
+    FTotalPrgSrv += FPrgSrv->AsAmount();
+    FTotalMgtComp += FMgtComp->AsAmount();
+    FTotalFundRsComp += FFundRsComp->AsAmount();
+    FTotalRelated += FRelatedComp->AsAmount();
+    FTotalOther += FOtherComp->AsAmount();
+    if (FBigBucks->AsBoolean())
+        ++FNumHighestPaid;
+    if (comp > 100000)
+        ++FNumOver100G;
+}
+
+QString TclcEmpComp::GetTotalComp() const { return PositiveOrNull(FTotalComp); }
+QString TclcEmpComp::GetPrgSrv() const { return PositiveOrNull(FTotalPrgSrv); }
+QString TclcEmpComp::GetMgtComp() const { return PositiveOrNull(FTotalMgtComp); }
+QString TclcEmpComp::GetFundRsComp() const { return PositiveOrNull(FTotalFundRsComp); }
+QString TclcEmpComp::GetTotalRelatedComp() const { return PositiveOrNull(FTotalRelated); }
+QString TclcEmpComp::GetTotalOtherComp() const { return PositiveOrNull(FTotalOther); }
+QString TclcEmpComp::GetNumOfHighestPaid() const { return Always(FNumHighestPaid); }
+QString TclcEmpComp::GetNumOver100G() const { return Always(FNumOver100G); }
+
+void TclcEmpComp::Rollover()
+{
+    if (!Table())
+        return;
+    BindColumns();
+    static const QStringList kept = {u"TypeOfName"_s, u"Name"_s, u"Title"_s, u"AvgHrs"_s, u"RelOrgHrs"_s,
+                                     u"Director"_s, u"InstTrustee"_s, u"Officer"_s, u"KeyEmp"_s, u"BigBucks"_s,
+                                     u"Former"_s};
+    static const QStringList prior = {u"PrevOrg"_s, u"PrevRel"_s};
+    for (int row = 0; row < RowCount(); ++row) {
+        Table()->ClearIndexedRecord(row, kept, false);
+        TCalcSchedule* schJ = Table()->GetEmbSch(row, cSchJ);
+        if (schJ->RowCount() == 0)
+            continue;
+        schJ->GetSchItem(0, u"PrevOrg")->SetText(schJ->GetSchItem(0, u"TotColsOrg")->Text());
+        schJ->GetSchItem(0, u"PrevRel")->SetText(schJ->GetSchItem(0, u"TotColsRel")->Text());
+        schJ->KeepColumns(prior);
+    }
+}
+
+// ------------------------------------------------------------ contractors
+
+void TclcContractor::CalcTotals()
+{
+    FTotal = FNumOver100K = 0;
+    if (!Table())
+        return;
+    const int comp = Col(u"Comp");
+    for (int row = 0; row < RowCount(); ++row) {
+        const qint64 amount = Table()->GetSchItem(row, comp)->AsAmount();
+        FTotal += amount;
+        if (amount > 100000)
+            ++FNumOver100K;
+    }
+}
+
+void TclcContractor::Rollover()
+{
+    if (Table())
+        Table()->ClearColumns({u"Comp"_s});
+}
+
+QString TclcContractor::GetTotal() const { return PositiveOrNull(FTotal); }
+QString TclcContractor::GetNumOver100K() const { return Always(FNumOver100K); }
+
+// ------------------------------------------------------------ revenue by business code
+
+void TclcBusCodeRevenue::LookUpColumns()
+{
+    cTotal = Col(u"Total");
+    cRl = Col(u"Rl");
+    cUn = Col(u"Un");
+    cEx = Col(u"Ex");
+}
+
+void TclcBusCodeRevenue::ZeroTotals() { FTotalTot = FTotalRl = FTotalUn = FTotalEx = 0; }
+
+void TclcBusCodeRevenue::CalcRecord()
+{
+    FTotal = Cell(cTotal);
+    FRl = Cell(cRl);
+    FUn = Cell(cUn);
+    FEx = Cell(cEx);
+    SetAmountOrNull(FEx, FTotal->AsAmount() - FRl->AsAmount() - FUn->AsAmount());
+}
+
+void TclcBusCodeRevenue::AddRecordToTotals()
+{
+    FTotalTot += FTotal->AsAmount();
+    FTotalRl += FRl->AsAmount();
+    FTotalUn += FUn->AsAmount();
+    FTotalEx += FEx->AsAmount();
+}
+
+void TclcBusCodeRevenue::Rollover()
+{
+    if (Table())
+        Table()->KeepColumns({u"Description"_s, u"BusCode"_s});
+}
+
+QString TclcBusCodeRevenue::GetTotal() const { return NumberOrNull(FTotalTot); }
+QString TclcBusCodeRevenue::GetTotalRl() const { return NumberOrNull(FTotalRl); }
+QString TclcBusCodeRevenue::GetTotalUn() const { return NumberOrNull(FTotalUn); }
+QString TclcBusCodeRevenue::GetTotalEx() const { return NumberOrNull(FTotalEx); }
+
+// ------------------------------------------------------------ functional expenses
+
+TclcFuncExp::TclcFuncExp(TDmNClc& owner, TCalcSchedule* table)
+    : TclcNBase(owner, table),
+      slFields({u"GrantsInUS"_s, u"GrantsToInd"_s, u"GrantsForeign"_s, u"Benefits"_s, u"OfficerComp"_s,
+                u"DisqualComp"_s, u"OtherSalaries"_s, u"PensionContrib"_s, u"OtherBenefits"_s, u"PayrollTax"_s,
+                u"Mgt"_s, u"Legal"_s, u"Accounting"_s, u"Lobbying"_s, u"Fundraising"_s, u"InvMgt"_s,
+                u"OtherFees"_s, u"Advertising"_s, u"OfficeExpense"_s, u"InformationTech"_s, u"Royalties"_s,
+                u"Occupancy"_s, u"Travel"_s, u"FedEmpTravel"_s, u"Conferences"_s, u"Interest"_s,
+                u"AffiliatePayments"_s, u"Depreciation"_s, u"Insurance"_s, u"Other"_s, u"JointCosts"_s})
+{
+}
+
+void TclcFuncExp::ClientInit(bool)
+{
+    if (Table())
+        Table()->EnsureRow(RowFundRs);
+}
+
+void TclcFuncExp::CalcTotals()
+{
+    FTotal = 0;
+    for (qint64& total : FRowTotals)
+        total = 0;
+    TCalcSchedule* grid = Table();
+    if (!grid)
+        return;
+    // The four columns of the statement always exist, loaded file or not.
+    grid->EnsureRow(RowFundRs);
+    const auto cell = [grid](int row, QStringView field) { return grid->GetSchItem(row, field); };
+    const auto set = [&](int row, QStringView field, const QString& value) { cell(row, field)->SetText(value); };
+
+    N.ccMemBeneTot->SetText(
+        AddEm({N.ceMemBeneDeath, N.ceMemBeneUnemploy, N.ceMemBeneAmount1, N.ceMemBeneAmount2, N.ceMemBeneAmount3}));
+    const bool split = N.c3();
+    const QString memberBenefits = N.ccMemBeneTot->Text();
+    if (split) {
+        set(RowPrgSrv, u"Benefits", memberBenefits);
+        set(RowPrgSrv, u"OtherFees", N.csOthFees->GetTotalPrgSrv());
+        set(RowMgt, u"OtherFees", N.csOthFees->GetTotalMgt());
+        set(RowFundRs, u"OtherFees", N.csOthFees->GetTotalFundRs());
+        set(RowPrgSrv, u"Other", N.csOthExp->GetTotalPrgSrv());
+        set(RowMgt, u"Other", N.csOthExp->GetTotalMgt());
+        set(RowFundRs, u"Other", N.csOthExp->GetTotalFundRs());
+    } else {
+        set(RowTotal, u"Benefits", memberBenefits);
+        set(RowTotal, u"OfficerComp", N.csEmpComp->GetTotalComp());
+        set(RowTotal, u"Other", N.csOthExp->GetTotal());
+        set(RowTotal, u"OtherFees", N.csOthFees->GetTotal());
+    }
+
+    bool any[4] = {false, false, false, false};
+    for (const QString& field : slFields) {
+        const bool joint = field == u"JointCosts";
+        if (split) {
+            ICalcElement* total = cell(RowTotal, field);
+            ICalcElement* prgSrv = cell(RowPrgSrv, field);
+            ICalcElement* mgt = cell(RowMgt, field);
+            ICalcElement* fundRs = cell(RowFundRs, field);
+            // Depreciation is entered as a total; fundraising takes what the
+            // program and management columns leave of it.
+            if (field == u"Depreciation")
+                fundRs->SetText(Subtract(total->Text(), AddEm({prgSrv, mgt}), -1));
+            else
+                total->SetText(AddEm({prgSrv, mgt, fundRs}));
+            if (!joint) {
+                int row = RowPrgSrv;
+                for (const ICalcElement* column : {prgSrv, mgt, fundRs}) {
+                    FRowTotals[row] += column->AsAmount();
+                    any[row] = any[row] || !column->IsEmpty();
+                    ++row;
+                }
+            }
+        }
+        if (!joint) {
+            const ICalcElement* total = cell(RowTotal, field);
+            FRowTotals[RowTotal] += total->AsAmount();
+            any[RowTotal] = any[RowTotal] || !total->IsEmpty();
+        }
+    }
+
+    // A column with an entry of 0 totals "0"; a column without entries stays blank.
+    const auto totalText = [&](int row) { return any[row] ? QString::number(FRowTotals[row]) : QString(); };
+    FTotal = FRowTotals[RowTotal];
+    set(RowTotal, u"Total", totalText(RowTotal));
+    for (int row = RowPrgSrv; row <= RowFundRs; ++row)
+        set(row, u"Total", split ? totalText(row) : QString());
+}
+
+// ------------------------------------------------------------ accomplishments
+
+void TclcpsaExemptPurpose::LookUpColumns()
+{
+    cRevenue = Col(u"Revenue");
+    cExpense = Col(u"Expense");
+    cGrants = Col(u"Grants");
+    cNet = Col(u"Net");
+}
+
+void TclcpsaExemptPurpose::ZeroTotals() { FTotalExpense = FTotalGrants = FTotalRevenue = 0; }
+
+void TclcpsaExemptPurpose::CalcRecord()
+{
+    FRevenue = Cell(cRevenue);
+    FExpense = Cell(cExpense);
+    FGrants = Cell(cGrants);
+    FNet = Cell(cNet);
+    SetAmountOrNull(FNet, FRevenue->AsAmount() - FExpense->AsAmount());
+}
+
+void TclcpsaExemptPurpose::AddRecordToTotals()
+{
+    FTotalExpense += FExpense->AsAmount();
+    FTotalGrants += FGrants->AsAmount();
+    FTotalRevenue += FRevenue->AsAmount();
+}
+
+QString TclcpsaExemptPurpose::GetTotalExpense() const { return NumberOrNull(FTotalExpense); }
+QString TclcpsaExemptPurpose::GetTotalGrants() const { return NumberOrNull(FTotalGrants); }
+QString TclcpsaExemptPurpose::GetTotalRevenue() const { return NumberOrNull(FTotalRevenue); }
