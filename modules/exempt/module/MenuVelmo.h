@@ -1,0 +1,72 @@
+#pragma once
+// The exempt-organization module menu: a page form that exists once for the
+// life of the library and holds the menu bar (MainMenu1) whose menus the
+// return object merges into the host's main menu while a client is open.
+// Its commands act on the open return (AReturn).
+
+#include "host/runtime/forms/PageForm.h"
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TFmMenuVelmo final : public TPageForm {
+public:
+    explicit TFmMenuVelmo(QWidget* parent = nullptr);
+    ~TFmMenuVelmo() override;
+
+    QMenuBar* MainMenu1;
+    QMenu* mnFile;
+    QAction* mnSave;
+    QAction* mnPrintPreview;
+    QAction* mnPrintReturn;
+    QAction* mnPrintForms;
+    QAction* PrintAnyForm1;
+    QAction* mnViewAsPDF;
+    QAction* mnQuitWithoutSaving;
+    QAction* mnExit;
+
+    // Set once the preparer confirmed "Quit Without Saving": the close that
+    // follows saves nothing. Start clears it.
+    bool QuitIt = false;
+    // The copy count batch printing asks for; kept for the print set-up.
+    int Copies = 0;
+    void SetMenuFormCopies(int value) { Copies = value; }
+
+    // Refreshes the items after the forms menu was rebuilt.
+    void InitMenuItems();
+
+    // ---- the commands
+    void mnSaveClick();
+    void mnPrintPreviewClick();
+    void mnPrintReturnClick();
+    void mnPrintFormsClick();
+    void PrintAnyForm1Click();
+    void mnViewAsPDFClick();
+    void mnQuitWithoutSavingClick();
+    // Leaves the client (it is saved) for the client list.
+    void mnExitClick();
+
+    // Runs a print action of the host's print set-up (0 return, 1 forms,
+    // 2 any form, 3 view as PDF, 5 one page: the page index is the form's tag).
+    void SetupAndPrint(QObject* sender, int action);
+    // Prints page `index` of the print list.
+    void PrintOnePage(int index);
+    // The preparer's go-ahead when a 990 or 990-EZ does not balance: true
+    // when they chose to cancel.
+    bool ShowOutOfBalanceMessage();
+    // "990", "990-EZ" or "990-T": the return the commands act on.
+    static QString ShortName();
+
+    int Tag = 0;
+
+private:
+    // Runs a command, reporting what it raises to the preparer.
+    void Guarded(void (TFmMenuVelmo::*command)());
+};
+
+// The module's menu form: created by the return object's CreateMenu, once.
+TFmMenuVelmo* FmMenu();
+void SetFmMenu(TFmMenuVelmo* menu);

@@ -1,0 +1,251 @@
+#include "modules/exempt/module/NDescriptors.h"
+
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/DmCommon.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// The descriptors over a data module of their own, with the host's
+// application object for the return year.
+class Descriptors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Bed.Api();
+        ASSERT_EQ(DmNClc, &N) << "another data module is the module's";
+    }
+
+    TQoformInfo* Page(QStringView name)
+    {
+        TQoformInfo* page = Forms.ByName(name);
+        EXPECT_NE(page, nullptr) << name.toString().toStdString();
+        return page;
+    }
+
+    TAppTestBed Bed;
+    TDmNClc N;
+    TDm990T T;
+    TDmCommon Common;
+    TNDescriptors Forms;
+};
+
+TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
+{
+    std::map<TPageKind, int> kinds;
+    for (TQoformInfo* page : Forms.All())
+        ++kinds[page->Kind];
+    EXPECT_EQ(kinds[pkInput], 74);
+    EXPECT_EQ(kinds[pkForm], 100);
+    EXPECT_EQ(kinds[pkSchedule], 3);
+
+    // Input pages are numbered 1 to 74 in declaration order.
+    int order = 0;
+    for (TQoformInfo* page : Forms.All()) {
+        if (page->Kind == pkInput)
+            EXPECT_EQ(page->Order, ++order) << page->objectName().toStdString();
+    }
+
+    // Each published reference is the descriptor of its name.
+    EXPECT_EQ(Forms.ByName(u"InputPart1"), Forms.InputPart1);
+    EXPECT_EQ(Forms.InputPart1->Description, u"990 - Page 1"_s);
+    EXPECT_EQ(Forms.InputPart5->Description, u"IRS && Tax Compliance"_s);
+    EXPECT_EQ(Forms.PrintT1->Description, u"990-T  Page 1"_s);
+    EXPECT_EQ(Forms.PrintZ1->Hint, u"Exempt Organization - Short Form"_s);
+    EXPECT_EQ(Forms.PrintPage3->Hint, u"Organization Exempt from Income Tax"_s);
+    EXPECT_TRUE(Forms.InputTSchA->Hint.isEmpty());
+    EXPECT_EQ(Forms.DetailAssetSales->PageForm, u"TfmAssetSales"_s);
+}
+
+TEST_F(Descriptors, NameTheirPageClassByReturnYear)
+{
+    struct TCase {
+        const char16_t* Page;
+        int Year;
+        const char16_t* Class;
+    };
+    const TCase cases[] = {
+        {u"PrintPage5", 2020, u"TFmNz9905_18"},     {u"PrintPage5", 2021, u"TFmNz9905_21"},
+        {u"PrintSchA5", 2021, u"TFmNz990SchA5"},    {u"PrintSchA5", 2022, u"TFmNz990SchA5_22"},
+        {u"PrintSchE", 2021, u"TFmNz990SchE_20"},   {u"PrintSchE", 2022, u"TFmNz990SchE_22"},
+        {u"InputT1", 2020, u"TFm990T"},             {u"InputT1", 2021, u"TFm990T_21"},
+        {u"InputT1", 2022, u"TFm990T_21"},          {u"InputT1", 2023, u"TFm990T_23"},
+        {u"InputT1", 2031, u"TFm990T_23"},          {u"PrintT1", 2022, u"TFmNzTPage1_20"},
+        {u"PrintT1", 2023, u"TFmNzTPage1_23"},      {u"PrintT2", 2020, u"TFmNzTPage2_20"},
+        {u"PrintT2", 2022, u"TFmNzTPage2_21"},      {u"PrintT2", 2024, u"TFmNzTPage2_23"},
+        // one class for every year
+        {u"PrintPage1", 2019, u"TFmNz9901_10"},     {u"InputPart8", 2024, u"TFm990Part8_19"},
+        {u"DemoType", 2024, u"Tfm990Dem_13"},
+    };
+    for (const TCase& c : cases) {
+        Bed.Api().SetReturnYear(c.Year);
+        EXPECT_EQ(Page(c.Page)->GetFormClass(), QString::fromUtf16(c.Class))
+            << QString::fromUtf16(c.Page).toStdString() << " in " << c.Year;
+    }
+}
+
+TEST_F(Descriptors, FindAPrintCopyByDescriptionAndRecord)
+{
+    const auto copy = [this](const QString& description, int param) {
+        auto* page = new TQoformInfo(&Forms);
+        page->Kind = pkForm;
+        page->Description = description;
+        page->PageParam = param;
+        return page;
+    };
+    // Nothing printed yet: no copy to link to.
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 0), nullptr);
+
+    TQoformInfo* second = copy(u"Form 8283 (2)"_s, 2);
+    TQoformInfo* first = copy(u"Form 8283 (1)"_s, 1);
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 0), nullptr) << "no copy of record 0, none with 0";
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 1), first);
+
+    TQoformInfo* zero = copy(u"Form 8283"_s, 0);
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 0), zero);
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 2), second) << "an exact record wins over a 0 seen first";
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 7), zero) << "no such record: the copy with 0";
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 828"_s, 1), first) << "descriptions match by their beginning";
+    EXPECT_EQ(Forms.GetIndexedPrintForm(u"8283"_s, 1), nullptr) << "only at the beginning";
+
+    // Schedule C part III: its own page stands for the first copy.
+    EXPECT_EQ(Forms.InputSchC3->OnGetLinkForm(Forms.InputSchC3), Forms.PrintSchC3);
+}
+
+TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
+{
+    const std::pair<TQoformInfo*, TQoformInfo*> links[] = {
+        {Forms.InputPart1, Forms.PrintPage1},  {Forms.PrintPage1, Forms.InputPart1},
+        {Forms.InputPart8, Forms.PrintPage9},  {Forms.PrintPage8, Forms.InputPart7},
+        {Forms.InputSchA5, Forms.PrintSchA6},  {Forms.PrintSchA7, Forms.InputSchA4},
+        {Forms.InputZ3, Forms.PrintZ3},        {Forms.PrintT2, Forms.InputT1},
+        {Forms.Print22202, Forms.Print22201},  {Forms.Print1041SchI3, Forms.Print1041SchI1},
+        {Forms.Print4562Sum, Forms.InputTSchA},
+    };
+    for (const auto& [from, to] : links) {
+        ASSERT_TRUE(from->OnGetLinkForm) << from->objectName().toStdString();
+        EXPECT_EQ(from->OnGetLinkForm(from), to) << from->objectName().toStdString();
+    }
+
+    // Schedule D of the 990-T: the trust's form or the corporation's.
+    T.ceGenTaxedAs->SetText(u"Trust"_s);
+    EXPECT_EQ(Forms.InputSchD->OnGetLinkForm(Forms.InputSchD), Forms.Print1041D1);
+    T.ceGenTaxedAs->SetText(u"Corp"_s);
+    EXPECT_EQ(Forms.InputSchD->OnGetLinkForm(Forms.InputSchD), Forms.Print1120D);
+
+    // Form 3468: its first page up to 2022, a copy per property after.
+    Bed.Api().SetReturnYear(2022);
+    EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), Forms.Print34681);
+    Bed.Api().SetReturnYear(2023);
+    EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), nullptr);
+}
+
+TEST_F(Descriptors, AnswerWhetherASchedulePageIsInUse)
+{
+    const auto exempt = [this](const QString& status) { N.ceGenExemptStatus->SetText(status); };
+
+    // Part III of Schedule C: (c)(4), (5) and (6) organizations only.
+    N.cersSec6033->SetText(u"Y"_s);
+    exempt(u"501(c)(3)"_s);
+    EXPECT_FALSE(Forms.InputSchC3->InUse());
+    exempt(u"501(c)(4)"_s);
+    EXPECT_TRUE(Forms.InputSchC3->InUse());
+    N.ceFile990EZ->SetText(u"Y"_s);
+    EXPECT_FALSE(Forms.InputSchC3->InUse()) << "a 990-EZ filer answers on its own page";
+    N.cePgZ3UBI1000NeedSchC->SetText(u"Y"_s);
+    EXPECT_TRUE(Forms.InputSchC3->InUse());
+
+    // Schedule G part II of a 990-EZ filer: more than $15,000 of special
+    // events and gaming, not $15,000 itself.
+    N.cePg1GrossSpecCont->SetText(u"5000"_s);
+    N.cePg1GrossSpec->SetText(u"6000"_s);
+    N.ceGEVTotalGaming->SetText(u"4000"_s);
+    EXPECT_FALSE(Forms.InputSchG2->InUse());
+    N.ceGEVTotalGaming->SetText(u"4001"_s);
+    EXPECT_TRUE(Forms.InputSchG2->InUse());
+
+    // A 990-EZ filer never has the Schedule D, G part I or M pages.
+    for (TCalcElement* answer : {N.cersDonorAdvised, N.cersArtCollection, N.cerscbLandBE, N.cersGAAP,
+                                 N.cersFundraisingFE, N.cersNonCash})
+        answer->SetText(u"Y"_s);
+    for (TQoformInfo* page : {Forms.InputSchD1, Forms.InputSchD3, Forms.InputSchD6, Forms.InputSchD11,
+                              Forms.InputSchG1, Forms.InputSchM})
+        EXPECT_FALSE(page->InUse()) << page->objectName().toStdString();
+    N.ceFile990EZ->SetText(u"N"_s);
+    for (TQoformInfo* page : {Forms.InputSchD1, Forms.InputSchD3, Forms.InputSchD6, Forms.InputSchD11,
+                              Forms.InputSchG1, Forms.InputSchM})
+        EXPECT_TRUE(page->InUse()) << page->objectName().toStdString();
+
+    // Schedule A: public charities and charitable trusts.
+    exempt(u"501(c)(4)"_s);
+    EXPECT_FALSE(Forms.InputSchA1->InUse());
+    exempt(u"4947(a)(1)"_s);
+    EXPECT_TRUE(Forms.InputSchA1->InUse());
+    exempt(u"501(e)"_s);
+    EXPECT_TRUE(Forms.InputSchA1->InUse());
+
+    // The 990-T's Schedule A page: once an activity is entered.
+    EXPECT_FALSE(Forms.InputTSchA->InUse());
+    T.so990TSchA->AddRow();
+    EXPECT_TRUE(Forms.InputTSchA->InUse());
+
+    // Form 990-W: an installment the preparer overrode.
+    EXPECT_FALSE(Forms.Input990W->InUse());
+    T.ceWInstCOvr->SetText(u"0"_s);
+    EXPECT_TRUE(Forms.Input990W->InUse());
+}
+
+TEST_F(Descriptors, SaveAndRestoreTheRowADetailPageWasLeftOn)
+{
+    TCalcSchedule* sales = N.soAssetSales;
+    struct TCase {
+        const char16_t* Saved;
+        int Row;
+    };
+    const TCase cases[] = {
+        {u"3", 3},
+        {u"0", 0},
+        // what the host hands back: the page's class, then the text
+        {u"TfmAssetSales\r2", 2},
+        // a text that names no row opens the first, it does not fail
+        {u"", 0},
+        {u"three", 0},
+        {u"-4", 0},
+        {u"TfmAssetSales", 0},
+    };
+    for (const TCase& c : cases) {
+        const QString saved = QString::fromUtf16(c.Saved);
+        sales->SetCurrent(1);
+        ASSERT_NO_THROW(Forms.DetailAssetSales->SetPageSetupString(saved)) << saved.toStdString();
+        EXPECT_EQ(sales->Current(), c.Row) << saved.toStdString();
+        EXPECT_GT(sales->RowCount(), c.Row) << "the current record exists: " << saved.toStdString();
+        EXPECT_EQ(Forms.DetailAssetSales->GetPageSetupString(), QString::number(c.Row));
+    }
+    N.soGrantAlloc->SetCurrent(4);
+    EXPECT_EQ(Forms.DetailGrantAlloc->GetPageSetupString(), u"4"_s);
+}
+
+TEST_F(Descriptors, TheTaxWorksheetPrintsOnlyItsYear)
+{
+    Common.cePrint(1)->SetText(u"old"_s);
+    Common.cePrint(2)->SetText(u"kept"_s);
+    Bed.Api().SetReturnYear(2023);
+    Forms.Print1041DTaxws->DoOnPrint();
+    EXPECT_EQ(Common.cePrint(1)->Text(), u"2023"_s);
+    EXPECT_EQ(Common.cePrint(2)->Text(), u"kept"_s);
+}
+
+}  // namespace

@@ -1,0 +1,1107 @@
+#include "modules/exempt/module/Ret990.h"
+
+#include "host/app/BackStack.h"
+#include "host/app/DmCommon.h"
+#include "host/app/FirmInfo.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/MenuVelmo.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+T990Return* AReturn = nullptr;
+
+namespace {
+
+// The side list of the module's return, made by the first Start. The main
+// window may take it down first; the pointer then reads none.
+QPointer<TfmSide> SideBar;
+
+TTaxInterface& Api()
+{
+    if (!TaxApi)
+        throw Exception(u"The exempt-organization return needs the application object."_s);
+    return *TaxApi;
+}
+
+TDmNClc& Dm()
+{
+    if (!DmNClc)
+        throw Exception(u"The exempt-organization data module is not loaded."_s);
+    return *DmNClc;
+}
+
+QString TwoDigitTaxYear() { return Api().GetTaxYear().GetAs2str(); }
+
+// Writes an element of the data module by calc path: the page-1 preparer
+// block is calculated only, and a tree that does not declare it has nothing
+// to fill.
+void SetByPath(QStringView path, const QString& value)
+{
+    if (ICalcElement* element = FindCalcPath(path))
+        element->SetText(value);
+}
+
+bool RecordEmpty(const TCalcHeader* record)
+{
+    if (!record)
+        return true;
+    for (const auto& field : record->Children())
+        if (const auto* element = dynamic_cast<const TCalcElement*>(field.get()); element && !element->IsEmpty())
+            return false;
+    return true;
+}
+
+QString LoadFailedText()
+{
+    return u"The return's data file could not be read, so this return will not be saved: the client's archive "
+           u"keeps the data file as it was."_s;
+}
+
+// ---- page classes of the module
+
+struct TClassEntry {
+    QString Name;
+    std::function<QWidget*(QWidget*)> Factory;
+};
+
+std::vector<TClassEntry>& VelmoClasses()
+{
+    static std::vector<TClassEntry> classes;
+    return classes;
+}
+
+}  // namespace
+
+TVelmoClass::TVelmoClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory)
+{
+    VelmoClasses().push_back({QString::fromUtf16(name), std::move(factory)});
+}
+
+// ------------------------------------------------------------------ life
+
+T990Return::T990Return()
+{
+    WhichReturn.clear();
+    SetProgram(prExempt);
+    JDebug.Send(u"Trace"_s, u"In T990Return.Create"_s);
+    FForms = new TNDescriptors(this);
+    for (TQoformInfo* descriptor : FForms->All())
+        AddPageDescriptor(descriptor);
+    // The global is cleared before the loader starts, so the loader's
+    // assignment is never overwritten.
+    DmNClc = nullptr;
+    LoadDataModuleThread([this] { DoLoading(); });
+}
+
+T990Return::~T990Return()
+{
+    // The builder may still be making the data module.
+    JoinLoaderThread();
+    if (AReturn == this)
+        AReturn = nullptr;
+}
+
+void T990Return::DoLoading()
+{
+    LogData(u"In T990Return.DoLoading"_s);
+    auto* module = new TDmNClc;
+    DmNClc = module;
+    LoadDataModule(module);
+    LogData(u"Leaving T990Return.DoLoading"_s);
+}
+
+bool T990Return::GetLoaded()
+{
+    WaitForDataModuleToBeLoaded();
+    return true;
+}
+
+TfmSide* T990Return::SideList() const { return SideBar; }
+
+QString T990Return::DataFileName()
+{
+    const TPackage* pack = Api().GetPack(prExempt);
+    return Api().GetClFile() + TwoDigitTaxYear() + QString(pack ? pack->Letter() : u'N');
+}
+
+QString T990Return::ArchiveName() const { return Api().GetClFile() + TwoDigitTaxYear() + u'Z'; }
+
+// ------------------------------------------------------------------ Start
+
+void T990Return::Start()
+{
+    LogData(u"1. In T990Return.Start"_s);
+    WaitForDataModuleToBeLoaded();
+    if (CheckedOut())
+        throw EClientLocked(CheckOutMessage());
+    LogData(u"2. In T990Return.Start"_s);
+
+    TTaxInterface& api = Api();
+    const QString clientFile = api.GetClFile();
+    const QString yy = TwoDigitTaxYear();
+    if (!ClZip)
+        throw Exception(u"The exempt-organization return needs the client archive."_s);
+    ClZip->SetFilename(ArchiveName());
+
+    // The depreciation module refreshes the client's depreciation and its
+    // bridge before this return reads the bridge.
+    if (ClZip->FileexistsInZip(QFileInfo(clientFile).fileName() + yy + u'B')) {
+        TPackage* depreciation = api.GetPack(prDepreciation);
+        if (depreciation && depreciation->Installed())
+            depreciation->GetRet()->LoadAndRecalc(u"FedStart"_s);
+        else
+            LogData(u"The archive holds a depreciation bridge; the depreciation program is not installed"_s);
+    }
+
+    api.SetUseSidePanel(true);
+    if (!SideBar) {
+        LogData(u"Create Sidebar"_s);
+        SideBar = new TfmSide(this);
+        SideBar->SetFirstPageInfo(FForms->InputPart1);
+    }
+    api.BackStack()->Init([] {
+        if (SideBar)
+            SideBar->SyncList();
+    });
+    if (QToolBar* other = api.MainControls().Other)
+        other->show();
+    if (QToolBar* tools = api.MainControls().Tools)
+        tools->show();
+    if (!FCaptionSet) {
+        FOldDisplayName = QGuiApplication::applicationDisplayName();
+        if (QMainWindow* window = api.MainControls().MainForm)
+            FOldTitle = window->windowTitle();
+        FCaptionSet = true;
+    }
+    QGuiApplication::setApplicationDisplayName(u"PARVEN 990"_s);
+
+    CreateMenu();
+    SetupInputForms();
+    FmMenu()->QuitIt = false;
+    api.Merge(FmMenu()->MainMenu1);
+
+    if (DmCommon)
+        DmCommon->InitializeReturnDates();
+    SetDataFile(DataFileName());
+    LoadAndRecalculate();
+
+    LogData(u"Before Redo"_s);
+    FStarting = true;
+    {
+        const auto started = qScopeGuard([this] { FStarting = false; });
+        RedoFormsMenu();
+    }
+
+    LogData(u"Before LastProgramPage"_s);
+    bool found = !LastPageString().isEmpty() && SetLastProgramPage(LastPageString());
+    LogData(u"Before SettingActivePage"_s);
+    if (!found) {
+        TDmNClc& n = Dm();
+        TQoformInfo* first = FForms->InputPart1;
+        if (n.ceFirstTime->Text() != u"N")
+            first = FForms->DemoType;
+        else if (n.ceGenReturnType->Text() == u"990T")
+            first = FForms->InputT1;
+        else if (n.ceFile990EZ->AsBoolean())
+            first = FForms->InputZ1;
+        SetActivePage(first);
+    }
+
+    SideBar->MyShow();
+    SideBar->SyncList();
+    ShowToolBarButtons();
+    SetCaption();
+}
+
+void T990Return::LoadAndRecalculate()
+{
+    TDmNClc& n = Dm();
+    FLoadFailed = false;
+    bool loaded = false;
+    try {
+        // Calculations stay on while the return loads and computes: the
+        // recalculation below is the return's first.
+        n.CalcLayer->SetState(0);
+        LogData(u"Before LoadDataFile"_s);
+        LoadDataFile();
+        loaded = true;
+        LogData(u"After LoadDataFile"_s);
+        SetFirmInformation();
+        n.AssignPermanentInformation();
+        LogData(u"Before CalculateAllSchedules"_s);
+        n.CalculateAllSchedules(nullptr);
+        LogData(u"Before RecalcAll"_s);
+        n.RecalcAll();
+    } catch (const Exception& e) {
+        // A return whose data file could not be read holds what was left of
+        // it: saving it would replace the client's data in the archive.
+        FLoadFailed = !loaded;
+        QString text = u"Load and Recalculate Exception: %1"_s.arg(e.Message());
+        if (FLoadFailed)
+            text += u"\n\n"_s + LoadFailedText();
+        LogData(text);
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning, text);
+    }
+}
+
+// ------------------------------------------------------------------ loading
+
+void T990Return::LoadDataFile()
+{
+    TDmNClc& n = Dm();
+    try {
+        ReadDepreciationBridge();
+        n.LoadF(DataFile());
+        SetPermanentFileInfo();
+        if (n.csFuncExp)
+            n.csFuncExp->ClientInit(false);
+    } catch (const EMissingFile&) {
+        // A client new to this module starts empty, as the host's client.
+        n.CalcLayer->SetClientType(QString(Api().GetClType()));
+        n.CalcLayer->SetClientName(Api().GetClName());
+    }
+}
+
+void T990Return::ReadDepreciationBridge()
+{
+    if (ClZip)
+        ClZip->SetFilename(ArchiveName());
+    // The federal Form 4562 module takes the bridge in once it can read one;
+    // until then the depreciation module's own refresh is all there is.
+}
+
+void T990Return::SetPermanentFileInfo()
+{
+    TDmNClc& n = Dm();
+    TTaxInterface& api = Api();
+    if (RecordEmpty(n.ioGen)) {
+        // A client new to this module takes the signed-in preparer's defaults.
+        if (const TFirmInfo* preparer = api.FirmInfo()) {
+            if (preparer->PrintPreparer)
+                n.ceGenIRSDiscuss->SetText(u"Y"_s);
+            n.ceGenPrepSSN->SetText(!preparer->PTIN.isEmpty() ? preparer->PTIN : preparer->SSN);
+            n.ceGenSelfEmployed->SetText(YorN(preparer->SelfEmployed));
+        }
+    }
+    if (n.ceGenReturnType->IsEmpty())
+        n.ceGenReturnType->SetText(u"990"_s);
+    n.AssignPermanentInformation();
+    const QDate yearEnd = api.GetFYEnd();
+    n.ceFYEnd->SetText(yearEnd.isValid() ? DateIntoMDY(yearEnd) : QString());
+}
+
+void T990Return::SetFirmInformation() { SetPreparerAndFirmElements(nullptr); }
+
+void T990Return::SetPreparerAndFirmElements(QObject*)
+{
+    TDmNClc& n = Dm();
+    TTaxInterface& api = Api();
+    const TFirmInfo* preparer = api.FirmInfo();
+    std::unique_ptr<TFirmInfo> lookedUp;
+    const QString prepID = n.ceGenPrepSSN->Text();
+    if (!prepID.isEmpty() && (!preparer || prepID != preparer->PTIN)) {
+        lookedUp = TFirmInfo::LookupPTIN(api.GetPreparerIniFile(), prepID);
+        if (lookedUp)
+            preparer = lookedUp.get();
+    }
+    if (!preparer)
+        return;
+
+    if (DmCommon)
+        DmCommon->SetPreparerInformation(*preparer);
+    if (!preparer->PrintPreparer) {
+        for (const char16_t* path :
+             {u"DmNClc.cePg1PrepName", u"DmNClc.cePg1PrepAddr", u"DmNClc.cePg1PrepCity", u"DmNClc.cePg1PrepEIN"})
+            SetByPath(QStringView(path), QString());
+        if (DmCommon)
+            for (TCalcElement* element :
+                 {DmCommon->cePrepName, DmCommon->cePrepSSN, DmCommon->cePrepPTIN, DmCommon->cePrepSelfEmployed,
+                  DmCommon->cePrepPhone, DmCommon->ceFirmName, DmCommon->ceFirmAddr, DmCommon->ceFirmCity,
+                  DmCommon->ceFirmEIN, DmCommon->ceFirmPhone})
+                element->SetText(QString());
+        return;
+    }
+    SetByPath(u"DmNClc.cePg1PrepName", preparer->FirmName);
+    SetByPath(u"DmNClc.cePg1PrepAddr", preparer->Address);
+    SetByPath(u"DmNClc.cePg1PrepCity", preparer->GetCityLine());
+    SetByPath(u"DmNClc.cePg1PrepEIN", preparer->EIN);
+}
+
+void T990Return::LoadAndRecalc(const QString& id)
+{
+    WaitForDataModuleToBeLoaded();
+    TDmNClc& n = Dm();
+    if (DmCommon)
+        DmCommon->InitializeReturnDates();
+    SetDataFile(DataFileName());
+    FLoadFailed = false;
+    bool loaded = false;
+    try {
+        LoadDataFile();
+        loaded = true;
+        SetFirmInformation();
+        CreateMenu();
+        FmMenu()->QuitIt = false;
+        n.AssignPermanentInformation();
+        n.ceHasReturn->SetText(QString());
+        bool isNumber = false;
+        int kind = id.toInt(&isNumber);
+        if (!isNumber)
+            kind = -1;
+        if (kind >= 2) {
+            n.ceGenReturnType->SetText(u"990"_s);
+            n.ceHasReturn->SetBoolean(!n.ExemptStatus().isEmpty());
+        } else if (kind >= 0) {
+            n.ceGenReturnType->SetText(u"990T"_s);
+            n.ceHasReturn->SetBoolean(Dm990T && !Dm990T->ceGenTType->IsEmpty());
+        }
+        if (kind >= 0 && !n.ceHasReturn->AsBoolean())
+            return;
+        n.CalculateAllSchedules(nullptr);
+        n.RecalcAll();
+    } catch (const Exception& e) {
+        FLoadFailed = !loaded;
+        const QString text = u"Load and Recalculate Exception: %1"_s.arg(e.Message());
+        LogData(text);
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning, text);
+    }
+}
+
+// ------------------------------------------------------------------ saving and closing
+
+void T990Return::SaveDataFile(int dosOrZipFormat)
+{
+    TDmNClc& n = Dm();
+    if (FLoadFailed)
+        throw Exception(LoadFailedText());
+    const bool modified = n.df990->Modified();
+    JDebug.Send(u"DmNClc.df990.Modified"_s, modified);
+    if (modified && dosOrZipFormat == -1)
+        n.ceFirstTime->SetText(u"N"_s);
+    n.SaveF(DataFile(), dosOrZipFormat);
+    n.df990->SetModified(false);
+    if (OnSetReturnDueDates)
+        OnSetReturnDueDates(this);
+}
+
+bool T990Return::CanClose()
+{
+    try {
+        SetActivePage(nullptr);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        QApplication::beep();
+        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        return false;
+    }
+    TDmNClc& n = Dm();
+    const bool modified = n.df990->Modified();
+    FStatusTickled = modified;
+    if (!(FmMenu() && FmMenu()->QuitIt) && modified) {
+        if (FLoadFailed)
+            ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                            u"The changes to this return were not saved. "_s + LoadFailedText());
+        else
+            SaveDataFile(-1);
+    }
+    CleanUp(-1);
+    return true;
+}
+
+void T990Return::CleanUp(int)
+{
+    if (!ClZip || DataFile().isEmpty())
+        return;
+    try {
+        if (ClZip->ClientFileInZip(DataFile().right(3)))
+            QFile::remove(DataFile());
+        // A zip cannot be empty: an archive left with nothing in it goes.
+        const QString archive = ClZip->Filename();
+        if (!archive.isEmpty() && QFileInfo::exists(archive) && ClZip->EntryNames().isEmpty())
+            QFile::remove(archive);
+    } catch (const Exception& e) {
+        // An archive that cannot be read is left as it is.
+        LogData(u"T990Return.CleanUp: "_s + e.Message());
+    }
+}
+
+void T990Return::Close()
+{
+    TTaxInterface& api = Api();
+    ClearInputForms();
+    if (FmMenu())
+        api.UnMerge(FmMenu()->MainMenu1);
+    if (SideBar)
+        SideBar->hide();
+    if (FmMenu())
+        FmMenu()->hide();
+    RemoveToolBarButtons();
+    if (QToolBar* other = api.MainControls().Other)
+        other->hide();
+    api.BackStack()->Init(nullptr);
+    CheckItIn();
+    RestoreCaption();
+}
+
+void T990Return::SetCaption()
+{
+    QMainWindow* window = Api().MainControls().MainForm;
+    if (!window)
+        return;
+    window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - 01/01/"_s
+                           + TwoDigitTaxYear());
+}
+
+void T990Return::RestoreCaption()
+{
+    if (!FCaptionSet)
+        return;
+    QGuiApplication::setApplicationDisplayName(FOldDisplayName);
+    if (TaxApi)
+        if (QMainWindow* window = TaxApi->MainControls().MainForm)
+            window->setWindowTitle(FOldTitle);
+    FCaptionSet = false;
+}
+
+void T990Return::Recalculate() { Dm().RecalcAll(); }
+
+void T990Return::CreateMenu()
+{
+    if (FmMenu())
+        return;
+    QWidget* panel = TaxApi ? TaxApi->MainControls().SidePanel : nullptr;
+    SetFmMenu(new TFmMenuVelmo(panel));
+}
+
+// ------------------------------------------------------------------ input pages
+
+std::vector<TQoformInfo*> T990Return::GetInputScreens() const
+{
+    const TNDescriptors& f = *FForms;
+    std::vector<TQoformInfo*> list;
+    const auto add = [&list](TQoformInfo* page) { list.push_back(page); };
+    const auto addIf = [&list](TQoformInfo* page, bool include) {
+        if (include)
+            list.push_back(page);
+    };
+    const auto inUse = [&list](TQoformInfo* page) {
+        if (page->InUse())
+            list.push_back(page);
+    };
+
+    add(f.DemoType);
+    const TDmNClc& n = Dm();
+    if (n.Doing990()) {
+        const bool ez = n.ceFile990EZ->AsBoolean();
+        if (ez)
+            for (TQoformInfo* page : {f.GenInfoZ, f.InputZ1, f.InputZ2, f.InputZ3, f.InputZ4})
+                add(page);
+        else
+            for (TQoformInfo* page : {f.GenInfo, f.InputPart1, f.InputPart3, f.InputPart4, f.InputPart5,
+                                      f.InputPart6, f.InputPart7, f.InputPart8, f.InputPart9, f.InputBalSheet,
+                                      f.InputPart11, f.InputPart12})
+                add(page);
+        if (f.IsSchAInUse()) {
+            add(f.InputSchA1);
+            for (TQoformInfo* page : {f.InputSchA2, f.InputSchA3, f.InputSchA4, f.InputSchA5})
+                inUse(page);
+        }
+        add(f.InputSchB);
+        for (TQoformInfo* page : {f.InputSchC1, f.InputSchC2, f.InputSchC3})
+            inUse(page);
+        if (!ez)
+            for (TQoformInfo* page : {f.InputSchD1, f.InputSchD3, f.InputSchD6, f.InputSchD11})
+                inUse(page);
+        for (TQoformInfo* page : {f.InputSchE, f.InputSchF1, f.InputSchF2, f.InputSchG1, f.InputSchG2, f.InputSchG3,
+                                  f.InputSchI})
+            inUse(page);
+        if (f.InputSchJ2GetInUse()) {
+            add(f.InputSchJ1);
+            add(f.InputSchJ2);
+        }
+        for (TQoformInfo* page : {f.InputSchL, f.InputSchM, f.InputSchN})
+            inUse(page);
+    } else {
+        const int year = TNDescriptors::ReturnYear();
+        const bool trust = TNDescriptors::TaxedAsATrust();
+        for (TQoformInfo* page : {f.GenInfoT, f.InputT1, f.InputTSchA, f.InputContrib, f.InputSchD})
+            add(page);
+        addIf(f.Input1041SchI, trust);
+        addIf(f.Input1116List, trust && year >= 2021);
+        addIf(f.Input1118List, !trust && year >= 2023);
+        for (TQoformInfo* page : {f.Input2220, f.Input3468, f.Input3800, f.Input4136, f.Input4255})
+            add(page);
+        addIf(f.Input4626, year > 2022 && TNDescriptors::OrgedAsACorp());
+        add(f.Input4797);
+        addIf(f.Input4952, trust);
+        for (TQoformInfo* page : {f.Input5884, f.Input6252, f.Input6765})
+            add(page);
+        addIf(f.Input8801, trust);
+        for (TQoformInfo* page : {f.Input8824, f.Input8844})
+            add(page);
+        addIf(f.Input8845, year <= 2022);
+        for (TQoformInfo* page : {f.Input8936, f.Input8941, f.Input8994})
+            add(page);
+        addIf(f.Input8995, trust);
+        add(f.Input990W);
+    }
+    for (TQoformInfo* page : {f.Input970List, f.Input3115List, f.Input8868})
+        add(page);
+    return list;
+}
+
+void T990Return::SetupInputForms() { HandOverInputList(GetInputScreens()); }
+
+void T990Return::HandOverInputList(const std::vector<TQoformInfo*>& list)
+{
+    // The base lists the input pages in use by their order. For the moment
+    // of the call the listed pages are the pages in use, ordered as listed;
+    // every descriptor gets its own order and in-use answer back after.
+    struct TSaved {
+        TQoformInfo* Page;
+        int Order;
+        std::function<bool(TQoformInfo*)> InUse;
+    };
+    std::vector<TSaved> saved;
+    for (TQoformInfo* page : PageDescriptors()) {
+        if (page->Kind != pkInput)
+            continue;
+        saved.push_back({page, page->Order, std::move(page->OnGetInUse)});
+        const auto at = std::find(list.begin(), list.end(), page);
+        const bool listed = at != list.end();
+        page->Order = listed ? int(at - list.begin()) : -1;
+        page->OnGetInUse = [listed](TQoformInfo*) { return listed; };
+    }
+    const auto restore = qScopeGuard([&saved] {
+        for (TSaved& entry : saved) {
+            entry.Page->Order = entry.Order;
+            entry.Page->OnGetInUse = std::move(entry.InUse);
+        }
+    });
+    TReturn::SetupInputForms();
+}
+
+void T990Return::SetActivePage(TQoformInfo* page)
+{
+    if (!TaxApi || page == TaxApi->ActivePage())
+        return;
+    // A page left for another goes on the back stack as the host turns.
+    TaxApi->SetActivePage(page);
+    if (SideBar)
+        SideBar->SyncList();
+    if (QToolButton* back = TaxApi->GetTool(u"BM_BACK"_s))
+        back->setEnabled(TaxApi->BackStack()->Count() > 0);
+    UpdatePrintPageButtons();
+}
+
+bool T990Return::SetLastProgramPage(const QString& text)
+{
+    const QString className = text.section(u'\r', 0, 0);
+    for (TQoformInfo* page : FForms->All()) {
+        if (page->Kind != pkInput && page->Kind != pkSchedule)
+            continue;
+        if (page->GetFormClass() != className)
+            continue;
+        page->SetPageSetupString(text);
+        Api().SetActivePage(page);
+        return true;
+    }
+    return false;
+}
+
+void T990Return::RedoFormsMenu()
+{
+    TTaxInterface& api = Api();
+    TReturn::RedoFormsMenu();
+    LogData(u"In RedoForms"_s);
+    TQoformInfo* active = api.ActivePage();
+    TPageForm* extension = nullptr;
+    if (active && active == FForms->Input8868)
+        extension = api.FormByClass(active->GetFormClass());
+    if (extension)
+        extension->DoDeactivate();
+
+    LogData(u"Unmerge"_s);
+    CreateMenu();
+    api.UnMerge(FmMenu()->MainMenu1);
+    ClearInputForms();
+    SetupInputForms();
+    LogData(u"SetFormsMenu"_s);
+    api.Merge(FmMenu()->MainMenu1);
+    LogData(u"InitMenuITems"_s);
+    FmMenu()->InitMenuItems();
+    UpdatePrintButtons();
+    LogData(u"Refresh"_s);
+    if (SideBar)
+        SideBar->RefreshAvailable();
+
+    if (InputFormIndexOf(active) < 0) {
+        // While the client starts, its first page is chosen right after.
+        if (!FStarting && SideBar) {
+            LogData(u"Setting first page info"_s);
+            const TDmNClc& n = Dm();
+            SideBar->SetFirstPageInfo(n.ceGenReturnType->Text() != u"990" ? FForms->InputT1
+                                      : n.ceFile990EZ->AsBoolean()        ? FForms->InputZ1
+                                                                          : FForms->InputPart1);
+            LogData(u"myShow"_s);
+            SideBar->MyShow();
+            LogData(u"goto first page"_s);
+            FirstPage();
+        }
+    } else {
+        if (SideBar)
+            SideBar->SyncList();
+        if (extension)
+            extension->DoActivate();
+    }
+    LogData(u"Leaving Redo"_s);
+}
+
+void T990Return::FirstPage()
+{
+    if (SideBar)
+        SideBar->FirstPage();
+}
+
+void T990Return::LastPage()
+{
+    if (SideBar)
+        SideBar->LastPage();
+}
+
+void T990Return::NextPage()
+{
+    if (SideBar)
+        SideBar->NextPage();
+}
+
+void T990Return::PrevPage()
+{
+    if (SideBar)
+        SideBar->PrevPage();
+}
+
+void T990Return::Toggle990TClick(bool down)
+{
+    Dm().ceGenReturnType->SetText(down ? u"990T"_s : u"990"_s);
+    RedoFormsMenu();
+}
+
+// ------------------------------------------------------------------ tool buttons
+
+void T990Return::ShowTool(const QString& name, const QString& hint, std::function<void()> onClick)
+{
+    QToolButton* button = Api().GetTool(name);
+    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+    if (onClick)
+        QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] {
+            try {
+                onClick();
+            } catch (const EAbort&) {
+            } catch (const Exception& e) {
+                ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            }
+        });
+    button->setToolTip(hint);
+    button->show();
+}
+
+void T990Return::ShowToolBarButtons()
+{
+    TTaxInterface& api = Api();
+    // The back button keeps the host's own handler.
+    QToolButton* back = api.GetTool(u"BM_BACK"_s);
+    back->setToolTip(u"Go Back to Previous Page"_s);
+    back->setEnabled(api.BackStack()->Count() > 0);
+    back->show();
+    ShowTool(u"BM_SAVE"_s, u"Save"_s, [] {
+        if (FmMenu())
+            FmMenu()->mnSaveClick();
+    });
+    ShowTool(u"BM_PRINT"_s, u"Print Return"_s, [] {
+        if (FmMenu())
+            FmMenu()->mnPrintReturnClick();
+    });
+    ShowTool(u"BM_PFORMS"_s, u"Print Selected Forms"_s, [] {
+        if (FmMenu())
+            FmMenu()->mnPrintFormsClick();
+    });
+    api.GetTool(u"BM_SAVE"_s)->setEnabled(true);
+    FButtonsShown = true;
+    UpdatePrintButtons();
+    UpdatePrintPageButtons();
+    // The tool bar sizes itself anew for the buttons it holds now.
+    if (QToolBar* other = api.MainControls().Other) {
+        if (other->layout())
+            other->layout()->invalidate();
+        other->updateGeometry();
+    }
+}
+
+void T990Return::UpdatePrintButtons()
+{
+    if (!FButtonsShown || !FmMenu())
+        return;
+    const bool printable = FmMenu()->mnPrintReturn->isEnabled();
+    for (const QString& name : {u"BM_PRINT"_s, u"BM_PFORMS"_s})
+        Api().GetTool(name)->setEnabled(printable);
+}
+
+void T990Return::UpdatePrintPageButtons()
+{
+    // Until Start shows the buttons there are none to trade.
+    if (!FButtonsShown)
+        return;
+    TTaxInterface& api = Api();
+    const TQoformInfo* active = api.ActivePage();
+    if (active && active->Kind == pkForm) {
+        api.RemoveTool(u"BM_990T"_s);
+        ShowTool(u"BM_PFORM"_s, u"Print current page"_s, [this] { PrintOneForm(); });
+        ShowTool(u"BM_ZOOMIN"_s, u"Zoom in on preview page"_s, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(1);
+        });
+        ShowTool(u"BM_ZOOMOUT"_s, u"Zoom out on preview page"_s, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(-1);
+        });
+        return;
+    }
+    for (const QString& name : {u"BM_PFORM"_s, u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s})
+        api.RemoveTool(name);
+    QToolButton* toggle = api.GetTool(u"BM_990T"_s);
+    QObject::disconnect(toggle, &QToolButton::clicked, nullptr, nullptr);
+    toggle->setCheckable(true);
+    toggle->setChecked(DmNClc && DmNClc->ceGenReturnType->Text() == u"990T");
+    QObject::connect(toggle, &QToolButton::clicked, toggle, [this](bool down) {
+        try {
+            Toggle990TClick(down);
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        }
+    });
+    toggle->setToolTip(u"990/990-T"_s);
+    toggle->show();
+}
+
+void T990Return::RemoveToolBarButtons()
+{
+    TTaxInterface& api = Api();
+    FButtonsShown = false;
+    for (const QString& name : {u"BM_BACK"_s, u"BM_SAVE"_s, u"BM_PRINT"_s, u"BM_PFORMS"_s, u"BM_CALC"_s,
+                                u"BM_LETTER"_s, u"BM_BILL"_s, u"BM_990T"_s, u"BM_PFORM"_s, u"BM_ZOOMIN"_s,
+                                u"BM_ZOOMOUT"_s})
+        api.RemoveTool(name);
+}
+
+void T990Return::PrintOneForm()
+{
+    if (FmMenu() && SideBar)
+        FmMenu()->PrintOnePage(SideBar->SelectedIndex());
+}
+
+// ------------------------------------------------------------------ print list
+
+void T990Return::DoPrintPreview()
+{
+    if (SideBar)
+        SideBar->SetMode(TfmSide::rmPreview);
+}
+
+void T990Return::UpdatePrintList()
+{
+    TReturn::UpdatePrintList();
+    TDmNClc& n = Dm();
+    n.CalcSimpleSchedules(nullptr);
+    n.RecalcAll();
+
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    try {
+        if (n.ceGenReturnType->Text() != u"990")
+            Update990TList();
+        else if (n.ce990NQualifies->AsBoolean())
+            list.Add(FForms->Print990N);
+        else
+            Update990List();
+        if (!n.ce990NQualifies->AsBoolean() && (list.PrintAllForms() || FForms->Input990W->InUse()))
+            list.Add(FForms->Print990W);
+        UpdateWorksheetList();
+    } catch (...) {
+        list.MoveToPrintList();
+        throw;
+    }
+    list.MoveToPrintList();
+}
+
+void T990Return::Update990List()
+{
+    TfiList& list = TfiList::GetInstance();
+    const TNDescriptors& f = *FForms;
+    const TDmNClc& n = Dm();
+    const bool all = list.PrintAllForms();
+    const bool ez = n.ceFile990EZ->AsBoolean();
+    const auto add = [&list](TQoformInfo* page, bool include = true) {
+        if (include)
+            list.Add(page);
+    };
+    const auto yes = [](const TCalcElement* element) { return element->AsBoolean(); };
+    const auto kept = [](QStringView path) {
+        const ICalcElement* element = FindCalcPath(path);
+        return element ? element->AsAmount() : 0;
+    };
+
+    if (ez)
+        for (TQoformInfo* page : {f.PrintZ1, f.PrintZ2, f.PrintZ3, f.PrintZ4})
+            add(page);
+    else
+        for (TQoformInfo* page : {f.PrintPage1, f.PrintPage2, f.PrintPage3, f.PrintPage4, f.PrintPage5, f.PrintPage6,
+                                  f.PrintPage7, f.PrintPage8, f.PrintPage9, f.PrintPage10, f.PrintPage11,
+                                  f.PrintPage12})
+            add(page);
+
+    if (f.IsSchAInUse()) {
+        add(f.PrintSchA1);
+        add(f.PrintSchA2, all || f.InputSchA2GetInUse());
+        add(f.PrintSchA3, all || f.InputSchA3GetInUse());
+        if (all || f.InputSchA4GetInUse()) {
+            add(f.PrintSchA4);
+            add(f.PrintSchA5);
+        }
+        if (all || f.InputSchA5GetInUse()) {
+            add(f.PrintSchA6);
+            const ICalcElement* qualifier = FindCalcPath(u"Dm990SchA.ceA51970Qualifier");
+            add(f.PrintSchA7, all || !qualifier || !qualifier->AsBoolean());
+        }
+    }
+    add(f.PrintSchB1, all || f.InputSchBGetInUse());
+    add(f.PrintSchC1, all || f.InputSchC1GetInUse());
+    add(f.PrintSchC2, all || f.InputSchC2GetInUse());
+    add(f.PrintSchC3, all || f.InputSchC2GetInUse() || f.InputSchC3GetInUse());
+
+    if (!ez || all) {
+        add(f.PrintSchD1, all || yes(n.cersDonorAdvised) || yes(n.cersEasement) || yes(n.cersArtCollection));
+        add(f.PrintSchD2, all || yes(n.cersArtCollection) || yes(n.cersCreditRepair) || yes(n.cersQuasiEndowments)
+                              || n.ce3IVFA->AsAmount() != 0 || n.ce3IVFAAccumDepr->AsAmount() != 0);
+        add(f.PrintSchD3, all || kept(u"Dm990SchD.ceD7BookValTot") != 0 || kept(u"Dm990SchD.ceD8InvstProgRelTot") != 0
+                              || kept(u"Dm990SchD.ceD9OthrAsstDtl") != 0
+                              || kept(u"Dm990SchD.ceD10OthrLiabAmt") + kept(u"Dm990SchD.ceD10OthrLiabFedTax") != 0);
+        add(f.PrintSchD4, all || f.InputSchD11GetInUse());
+    }
+    add(f.PrintSchE, all || f.InputSchEGetInUse());
+    for (TQoformInfo* page : {f.PrintSchF1, f.PrintSchF2, f.PrintSchF3, f.PrintSchF4})
+        add(page, all || page->InUse());
+    add(f.PrintSchG1, all || f.InputSchG1->InUse());
+    add(f.PrintSchG2, all || f.PrintSchG2->InUse());
+    add(f.PrintSchG3, all || f.PrintSchG3->InUse());
+    add(f.PrintSchI1, all || f.PrintSchI1->InUse());
+    add(f.PrintSchI2, all || f.PrintSchI2->InUse());
+    add(f.PrintSchJp1, all || f.PrintSchJp1->InUse());
+    add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
+    if (all || f.InputSchLGetInUse()) {
+        const auto rows = [](TRemoteHeader* remote) {
+            TCalcHeader* target = remote ? remote->Target() : nullptr;
+            if (!target || target->Kind() != TCalcKind::EmbeddedSchHeader)
+                return 0;
+            return static_cast<TEmbeddedSchHeader*>(target)->Schedule()->RowCount();
+        };
+        add(f.PrintSchL, all || rows(n.ioSchLExcessBenTrans) > 0 || rows(n.ioSchLLoanToFrIntPrsn) > 0
+                             || rows(n.ioSchLGrantAsstIntPrsn) > 0);
+        add(f.PrintSchL2, all || (rows(n.ioSchLBusTransIntPrsn) > 0 && !ez));
+    }
+    add(f.PrintSchM1, all || f.InputSchMGetInUse());
+    add(f.PrintSchN1, all || f.PrintSchN1->InUse());
+    add(f.PrintSchN2, all || f.PrintSchN2->InUse());
+}
+
+void T990Return::Update990TList()
+{
+    TfiList& list = TfiList::GetInstance();
+    const TNDescriptors& f = *FForms;
+    const bool all = list.PrintAllForms();
+    const int year = TNDescriptors::ReturnYear();
+    const bool trust = TNDescriptors::TaxedAsATrust();
+    const bool corp = TNDescriptors::TaxedAsACorp();
+    const auto add = [&list](TQoformInfo* page, bool include = true) {
+        if (include)
+            list.Add(page);
+    };
+    // The federal forms library answers which of its pages a return needs;
+    // until it provides a form, its pages print only when every form does.
+    const auto needs = [all](TQoformInfo* input) { return all || input->InUse(); };
+
+    add(f.PrintT1);
+    add(f.PrintT2);
+    if (needs(f.InputSchD)) {
+        if (corp) {
+            add(f.Print1120D);
+        } else {
+            add(f.Print1041D1);
+            add(f.Print1041D2);
+        }
+    }
+    if (trust)
+        for (TQoformInfo* page : {f.Print1041SchI1, f.Print1041SchI2, f.Print1041SchI3})
+            add(page);
+    if (needs(f.Input2220)) {
+        add(f.Print22201);
+        add(f.Print22202, all);
+    }
+    if (year < 2023 && (all || f.Input3468->InUse()))
+        for (TQoformInfo* page : {f.Print34681, f.Print34682, f.Print34683})
+            add(page);
+    if (needs(f.Input3800)) {
+        add(f.Print38001);
+        add(f.Print38002);
+        if (year >= 2023)
+            for (TQoformInfo* page : {f.Print3800p3, f.Print3800p4, f.Print3800p5, f.Print3800p6})
+                add(page, all);
+    }
+    if (needs(f.Input4136))
+        for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
+            add(page);
+    if (all) {
+        const QStringList temps = list.TempDescriptions();
+        const auto held = [&temps](const QString& description) {
+            return std::any_of(temps.begin(), temps.end(),
+                               [&description](const QString& temp) { return temp.startsWith(description); });
+        };
+        if (list.IndexOf(u"4562 Pg 1"_s) < 0 && !held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+            list.AddBlankPages(nullptr, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
+        if (!held(u"4562 Pg 2"_s))
+            list.AddBlankPages(nullptr, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
+    }
+    list.AddTempToList();
+    if (year > 2022 && needs(f.Input4626)) {
+        add(f.Print4626p1);
+        add(f.Print4626p2, all);
+        add(f.Print4626p3);
+        add(f.Print4626p4);
+        add(f.Print4626p6);
+    }
+    add(f.Print47971, needs(f.Input4797));
+    add(f.Print4952, trust && needs(f.Input4952));
+    add(f.Print5884, needs(f.Input5884));
+    if (needs(f.Input6765)) {
+        add(f.Print67651);
+        add(f.Print67652);
+    }
+    if (needs(f.Input8801)) {
+        add(f.Print88011);
+        add(f.Print88012);
+        add(f.Print88013, all);
+        add(f.Print88014, all);
+    }
+    add(f.Print8827, all);
+    add(f.Print8844, needs(f.Input8844));
+    add(f.Print8845, year <= 2022 && needs(f.Input8845));
+    if (needs(f.Input8936)) {
+        add(f.Print89361);
+        add(f.Print89362, year < 2023);
+    }
+    add(f.Print8941, needs(f.Input8941));
+    add(f.Print8994, needs(f.Input8994));
+    add(f.Print8995, all);
+    add(f.Print8995ASchC, all);
+}
+
+void T990Return::UpdateWorksheetList()
+{
+    if (Dm().ceGenReturnType->Text() == u"990")
+        return;
+    TfiList& list = TfiList::GetInstance();
+    // Which worksheets a trust's Schedule D needs is the federal Schedule D
+    // module's answer; without it they print only when every form does.
+    if (TNDescriptors::TaxedAsATrust() && list.PrintAllForms()) {
+        list.Add(FForms->Print1041DTaxws);
+        list.Add(FForms->PrintSchD1250Gain);
+    }
+}
+
+// ------------------------------------------------------------------ the library
+
+namespace {
+
+int UnitCount = 0;
+std::unique_ptr<TDm990T> OwnDm990T;
+
+void InitializeUnits()
+{
+    for (const TClassEntry& entry : VelmoClasses())
+        RegisterClass(entry.Name, entry.Factory);
+    // The 990-T keeps its records in the 990 data file: it is there before
+    // the first client's file is read.
+    if (!Dm990T)
+        OwnDm990T = std::make_unique<TDm990T>();
+    AReturn = new T990Return;
+    SideBar = nullptr;
+    SetFmMenu(nullptr);
+}
+
+void FinalizeUnits()
+{
+    // The return object first: its destructor waits for the loader, which
+    // may still be making the data module.
+    delete AReturn;
+    AReturn = nullptr;
+    delete FmMenu();
+    SetFmMenu(nullptr);
+    delete SideBar.data();
+    SideBar = nullptr;
+    delete DmNClc;
+    DmNClc = nullptr;
+    OwnDm990T.reset();
+    for (const TClassEntry& entry : VelmoClasses())
+        UnRegisterClass(entry.Name);
+}
+
+}  // namespace
+
+extern "C" {
+
+// A start-up that fails is undone by the finalization the loader calls next.
+Q_DECL_EXPORT void PackageInitialize()
+{
+    if (UnitCount++ == 0)
+        InitializeUnits();
+}
+
+Q_DECL_EXPORT TReturn* GetReturn() { return AReturn; }
+
+Q_DECL_EXPORT void PackageFinalize()
+{
+    if (UnitCount > 0 && --UnitCount == 0)
+        FinalizeUnits();
+}
+
+}  // extern "C"

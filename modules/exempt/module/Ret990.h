@@ -1,0 +1,127 @@
+#pragma once
+// The exempt-organization return object. The host drives a 990 client only
+// through it: starting the client, loading, recalculating and saving its data
+// file, the input pages and their navigation, the print list, leaving and
+// closing. The client's data lives in the main data module DmNClc, which the
+// return object has the host build on its loader thread, and in the 990-T
+// module Dm990T; the return object keeps none itself.
+//
+// The library's entries (C linkage): PackageInitialize makes the 990-T data
+// module, the return object and registers the module's classes with the host;
+// GetReturn hands out the return object; PackageFinalize undoes it all. Each
+// runs its work once however often it is called.
+
+#include "host/app/Return.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TFmMenuVelmo;
+class TNDescriptors;
+class TfmSide;
+
+class T990Return final : public TReturn {
+public:
+    T990Return();
+    ~T990Return() override;
+
+    // ---- the host's operations
+    void SetupInputForms() override;
+    void SetActivePage(TQoformInfo* page) override;
+    void Start() override;
+    void Close() override;
+    bool CanClose() override;
+    void CleanUp(int dosOrZipFormat) override;
+    bool GetLoaded() override;
+    void LoadDataFile() override;
+    void LoadAndRecalc(const QString& id) override;
+    void SaveDataFile(int dosOrZipFormat) override;
+    void UpdatePrintList() override;
+    void FirstPage() override;
+    void LastPage() override;
+    void NextPage() override;
+    void PrevPage() override;
+    void RedoFormsMenu() override;
+    void Recalculate() override;
+    bool HasPrintPreview() const override { return true; }
+    void DoPrintPreview() override;
+
+    // ---- input pages and navigation
+    // The input list of the current client: its pages by return kind, year
+    // and what is in use, in the order the preparer walks them.
+    std::vector<TQoformInfo*> GetInputScreens() const;
+    // Reopens the page last used, named by the host's page set-up text (its
+    // first line is the page's class); false when no input or detail page
+    // of that class exists.
+    bool SetLastProgramPage(const QString& text);
+    // The 990/990-T button: down makes the return a 990-T.
+    void Toggle990TClick(bool down);
+    void ShowToolBarButtons();
+    void RemoveToolBarButtons();
+    // Prints the print page selected in the side list.
+    void PrintOneForm();
+
+    // ---- parts of Start and loading
+    void CreateMenu();
+    void ReadDepreciationBridge();
+    void SetPermanentFileInfo();
+    void SetFirmInformation();
+    void SetPreparerAndFirmElements(QObject* sender);
+
+    // ---- the print list
+    void Update990List();
+    void Update990TList();
+    void UpdateWorksheetList();
+
+    // The kind of return a PDF is being made of ("8868" for the extension);
+    // empty otherwise.
+    QString WhichReturn;
+    // Whether the return changed since it was loaded, as the last close found.
+    bool StatusTickled() const { return FStatusTickled; }
+    // Whether the client's data file could not be read when the client was
+    // opened. Such a return is never saved: saving would put whatever is
+    // left over the data the archive still holds.
+    bool LoadFailed() const { return FLoadFailed; }
+
+    TNDescriptors* Forms() const { return FForms; }
+    TfmSide* SideList() const;
+
+    // The data file: client file + two-digit tax year + the program letter.
+    static QString DataFileName();
+
+private:
+    void DoLoading();
+    // The guarded load and recalculation of Start.
+    void LoadAndRecalculate();
+    // Hands the input list to the base in this order.
+    void HandOverInputList(const std::vector<TQoformInfo*>& list);
+    QString ArchiveName() const;
+    void ShowTool(const QString& name, const QString& hint, std::function<void()> onClick);
+    void UpdatePrintPageButtons();
+    // The print buttons follow the print commands of the menu.
+    void UpdatePrintButtons();
+    void SetCaption();
+    void RestoreCaption();
+
+    TNDescriptors* FForms = nullptr;
+    bool FStatusTickled = false;
+    bool FLoadFailed = false;
+    bool FStarting = false;
+    bool FButtonsShown = false;
+    QString FOldDisplayName;
+    QString FOldTitle;
+    bool FCaptionSet = false;
+};
+
+// The module's return object while the library is loaded.
+extern T990Return* AReturn;
+
+// Page classes of the module, registered with the host when the library
+// starts and withdrawn when it ends. A page unit declares its class with a
+// static TVelmoClass.
+struct TVelmoClass {
+    TVelmoClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory);
+};

@@ -1,0 +1,152 @@
+// The screenshot run of the exempt-organization module: the shell's main
+// window signs the preparer in, opens the 990 client from the client list as
+// the preparer would, walks the forms menu (the next-page key, then a line of
+// the side list), saves from the merged File menu, and writes a picture of
+// the window.
+//
+//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE]
+//
+// PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
+// scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
+// client defaults to the demo food bank of that folder.
+
+#include "host/app/DmCommon.h"
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Say(const QString& text) { std::fprintf(stderr, "velmoshot: %s\n", qPrintable(text)); }
+
+QAction* MergedItem(QMenuBar* menu, const QString& name)
+{
+    for (QAction* top : menu->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->objectName() == name)
+                    return item;
+    return nullptr;
+}
+
+// The steps of the run; false (with why) as soon as one fails.
+bool Walk(TfmParven& window, const QString& clientFile)
+{
+    if (TaxApi->CurrentPreparer().isEmpty()) {
+        Say(u"no preparer signed in (PARVEN_PREPARER)"_s);
+        return false;
+    }
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients) {
+        Say(u"the client list is not shown"_s);
+        return false;
+    }
+    clients->SelectClient(clientFile);
+    clients->OpenSelected();
+    QCoreApplication::processEvents();
+    TPackage* exempt = TaxApi->GetPack(prExempt);
+    if (!exempt || !exempt->ClientOpen()) {
+        Say(u"the client %1 did not open"_s.arg(clientFile));
+        return false;
+    }
+    Say(u"opened on %1"_s.arg(TaxApi->ActivePage() ? TaxApi->ActivePage()->Description : u"no page"_s));
+
+    TaxApi->NextPage();
+    TaxApi->NextPage();
+    Say(u"next page, next page: %1"_s.arg(TaxApi->ActivePage()->Description));
+
+    TfmSide* side = nullptr;
+    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
+        if (auto* candidate = dynamic_cast<TfmSide*>(form))
+            side = candidate;
+    if (!side) {
+        Say(u"the side list is not in the side panel"_s);
+        return false;
+    }
+    QListWidget* list = side->List();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == u"Balance Sheets") {
+            list->setCurrentRow(row);
+            Q_EMIT list->itemClicked(list->item(row));
+        }
+    Say(u"forms menu, Balance Sheets: %1"_s.arg(TaxApi->ActivePage()->Description));
+
+    QAction* save = MergedItem(window.xMainMenu1, u"mnSave"_s);
+    if (!save) {
+        Say(u"the module's File menu is not merged"_s);
+        return false;
+    }
+    save->trigger();
+    const bool saved = DmNClc && !DmNClc->df990->Modified();
+    Say(saved ? u"saved"_s : u"not saved"_s);
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption screenshotOption(u"screenshot"_s, u"Where the picture goes."_s, u"file"_s);
+    const QCommandLineOption clientOption(u"client"_s, u"The client file to open."_s, u"file"_s);
+    parser.addOption(screenshotOption);
+    parser.addOption(clientOption);
+    parser.process(app);
+    QApplication::setApplicationDisplayName(u"PARVEN"_s);
+
+    auto api = std::make_unique<TTaxInterface>();
+    // Unattended: what the host would put in a message box goes to the log.
+    api->ShowMessage = [](TTaxInterface::TMessageKind, const QString& text) { Say(u"message: "_s + text); };
+    api->Confirm = [](const QString& text) {
+        Say(u"question answered No: "_s + text);
+        return false;
+    };
+    auto common = std::make_unique<TDmCommon>();
+    RegisterGridDialogClasses();
+
+    const QString clientFile =
+        parser.isSet(clientOption) ? parser.value(clientOption) : api->ClientFolder() + u"/DEMOFOUN"_s;
+    int exitCode = 0;
+    {
+        TfmParven window(u'N');
+        window.resize(1180, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        if (!Walk(window, clientFile))
+            exitCode = 1;
+        QCoreApplication::processEvents();
+        if (parser.isSet(screenshotOption)) {
+            const QString file = parser.value(screenshotOption);
+            if (!window.grab().save(file, "PNG")) {
+                Say(u"the picture could not be written to "_s + file);
+                exitCode = 1;
+            }
+        }
+        TaxApi->CloseClient();
+        TaxApi->Shutdown();
+    }
+    UnRegisterGridDialogClasses();
+    common.reset();
+    api.reset();
+    return exitCode;
+}
