@@ -289,16 +289,19 @@ bool WritePayload(TJsonOut& out, TCalcHeader& header, bool& first)
             out.String(value);
         }
         WriteMembers(out, simple.Extra(), firstField);
-        return fields.Close(!firstField, '}');
+        const bool wroteFields = fields.Close(!firstField, '}');
+        return WriteMembers(out, simple.OtherMembers(), first) || wroteFields;
     }
     case TCalcKind::EmbeddedSchHeader: {
         const TCalcSchedule& table = *static_cast<TEmbeddedSchHeader&>(header).Schedule();
-        if (!table.RowCount())
-            return false;
-        out.Comma(first);
-        out.Raw("\"table\":");
-        WriteTable(out, table);
-        return true;
+        bool wrote = false;
+        if (table.RowCount()) {
+            out.Comma(first);
+            out.Raw("\"table\":");
+            WriteTable(out, table);
+            wrote = true;
+        }
+        return WriteMembers(out, header.OtherMembers(), first) || wrote;
     }
     case TCalcKind::RemoteHeader: {
         auto& remote = static_cast<TRemoteHeader&>(header);
@@ -318,7 +321,8 @@ bool WritePayload(TJsonOut& out, TCalcHeader& header, bool& first)
             out.Comma(firstRecord);
             out.Value(value);
         }
-        return records.Close(!firstRecord, ']');
+        const bool wroteRecords = records.Close(!firstRecord, ']');
+        return WriteMembers(out, block.OtherMembers(), first) || wroteRecords;
     }
     default:
         return false;
@@ -375,6 +379,16 @@ void ReadTable(TCalcSchedule& table, const QJsonValue& value, const QString& whe
     }
 }
 
+// Keeps what a record holds beyond its key and the member its kind reads.
+void KeepOtherMembers(TCalcHeader& header, const QJsonObject& record, QStringView own)
+{
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const QString& key = it.key();
+        if (key != u"tag" && key != u"header" && key != u"block" && key != own)
+            header.OtherMembers().insert(key, it.value());
+    }
+}
+
 void ReadPayload(TCalcHeader& header, const QJsonObject& record, const QString& where)
 {
     switch (header.Kind()) {
@@ -382,6 +396,7 @@ void ReadPayload(TCalcHeader& header, const QJsonObject& record, const QString& 
     case TCalcKind::OneLineHeader:
     case TCalcKind::LimboHeader: {
         auto& simple = static_cast<TSimpleHeader&>(header);
+        KeepOtherMembers(header, record, u"fields");
         const QJsonValue fields = record.value(u"fields");
         if (fields.isUndefined())
             return;
@@ -401,6 +416,7 @@ void ReadPayload(TCalcHeader& header, const QJsonObject& record, const QString& 
     case TCalcKind::EmbeddedSchHeader: {
         TCalcSchedule& table = *static_cast<TEmbeddedSchHeader&>(header).Schedule();
         table.Clear(true);
+        KeepOtherMembers(header, record, u"table");
         const QJsonValue value = record.value(u"table");
         if (!value.isUndefined())
             ReadTable(table, value, where);
@@ -421,12 +437,16 @@ void ReadPayload(TCalcHeader& header, const QJsonObject& record, const QString& 
     case TCalcKind::RemoteHeaderBlock: {
         auto& block = static_cast<TRemoteHeaderBlock&>(header);
         const QJsonValue inner = record.value(u"records");
+        if (!block.Targets().empty())
+            KeepOtherMembers(header, record, u"records");
         if (inner.isUndefined())
             return;
         if (!inner.isArray())
             Fail(where + QStringLiteral(" does not hold records"));
         if (block.Targets().empty()) {
-            block.Carried() = QJsonObject{{QStringLiteral("records"), inner}};
+            QJsonObject carried = record;
+            carried.remove(u"block");
+            block.Carried() = carried;
             return;
         }
         QHash<QString, TCalcHeader*> byKey;

@@ -303,6 +303,46 @@ TEST_F(CalcFiles, WhatThisBuildDoesNotKnowIsCarriedThrough)
     EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("older-saved"))).contains(QStringLiteral("FORM3800NEW$")));
 }
 
+TEST_F(CalcFiles, MembersOfAnotherKindOfRecordAreCarriedThrough)
+{
+    // A newer layout may turn a record of fields into a table or give a
+    // record a member this build does not read: the member is kept.
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("newer"));
+    QJsonObject root = Parse(Path("newer"));
+    QJsonArray edited;
+    const QJsonObject table{{QStringLiteral("columns"), QJsonArray{QStringLiteral("Line")}},
+                            {QStringLiteral("rows"), QJsonArray{QJsonArray{QStringLiteral("kept row")}}}};
+    for (QJsonValue v : root.value(QStringLiteral("records")).toArray()) {
+        QJsonObject r = v.toObject();
+        if (r.value(QStringLiteral("tag")) == QStringLiteral("NGENSCRN$"))
+            r.insert(QStringLiteral("table"), table);
+        if (r.value(QStringLiteral("tag")) == QStringLiteral("AssetSales$"))
+            r.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("1"), QStringLiteral("kept field")}});
+        if (r.contains(QStringLiteral("block")))
+            r.insert(QStringLiteral("note"), QStringLiteral("kept member"));
+        edited.append(r);
+    }
+    root.insert(QStringLiteral("records"), edited);
+    WriteSigned(Path("newer"), root);
+
+    m.NClc.CalcLayer->ClearCalcElements();
+    m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("newer"));
+    ExpectFilled(m);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("saved"));
+    const QJsonObject saved = Parse(Path("saved"));
+    EXPECT_EQ(RecordOf(saved, QStringLiteral("NGENSCRN$")).value(QStringLiteral("table")).toObject(), table);
+    EXPECT_EQ(RecordOf(saved, QStringLiteral("AssetSales$")).value(QStringLiteral("fields")).toObject().value(QStringLiteral("1")).toString(),
+              QStringLiteral("kept field"));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(Path("saved"))).contains(QStringLiteral("kept member")));
+
+    // A new client's load empties them with everything else.
+    m.NClc.CalcLayer->ClearCalcElements();
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("empty"));
+    EXPECT_FALSE(QString::fromUtf8(ReadAll(Path("empty"))).contains(QStringLiteral("kept")));
+}
+
 TEST_F(CalcFiles, BadFilesAreRefusedByNameAndLeaveNothingHalfLoaded)
 {
     TFixtureExempt m;

@@ -107,6 +107,7 @@ void TCalcHeader::RemoveStoredIn(TCalcFile* file)
 void TCalcHeader::Clear(bool removeRows)
 {
     FExtra = QJsonObject();
+    FOtherMembers = QJsonObject();
     TCalcItem::Clear(removeRows);
 }
 
@@ -178,6 +179,7 @@ void TRemoteHeader::Clear(bool removeRows)
 {
     FCarried = QJsonObject();
     Extra() = QJsonObject();
+    OtherMembers() = QJsonObject();
     if (TCalcHeader* target = Target())
         target->Clear(removeRows);
 }
@@ -213,6 +215,7 @@ void TRemoteHeaderBlock::Clear(bool removeRows)
 {
     FCarried = QJsonObject();
     Extra() = QJsonObject();
+    OtherMembers() = QJsonObject();
     for (TCalcHeader* target : Targets())
         target->Clear(removeRows);
 }

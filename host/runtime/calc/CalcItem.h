@@ -122,6 +122,10 @@ public:
     // What a newer layout stored beyond this record's fields, written back as read.
     QJsonObject& Extra() { return FExtra; }
     const QJsonObject& Extra() const { return FExtra; }
+    // Members of the record this kind of record does not hold (a newer layout
+    // that turned a record of fields into a table, say), written back as read.
+    QJsonObject& OtherMembers() { return FOtherMembers; }
+    const QJsonObject& OtherMembers() const { return FOtherMembers; }
     void Clear(bool removeRows = true) override;
 
 protected:
@@ -132,6 +136,7 @@ private:
     QString FTag;
     std::vector<TCalcFile*> FStoredIn;
     QJsonObject FExtra;
+    QJsonObject FOtherMembers;
 };
 
 // A record of positional fields: field n is the n-th child element.
