@@ -5,6 +5,7 @@
 #include "host/app/Return.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/log/Log.h"
@@ -150,11 +151,12 @@ int main(int argc, char* argv[])
             TaxApi = taxApi.get();
     }
 
-    // The host's common data module (print slots, return dates) and its own
-    // dialog classes live as long as the program.
+    // The host's common data module (print slots, return dates), the federal
+    // form modules and the host's own dialog classes live as long as the program.
     std::unique_ptr<TDmCommon> dmCommon;
     if (!DmCommon)
         dmCommon = std::make_unique<TDmCommon>();
+    CreateFederalForms();
     RegisterGridDialogClasses();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
 
@@ -200,6 +202,7 @@ int main(int argc, char* argv[])
         taxApi.reset();
     }
     UnRegisterGridDialogClasses();
+    FreeFederalForms();
     dmCommon.reset();
     return exitCode;
 }

@@ -27,6 +27,7 @@ TDmCommon::TDmCommon() : TControlledDataModule(u"DmCommon"_s)
                El(u"ceFirmName"_s, &ceFirmName), El(u"ceFirmAddr"_s, &ceFirmAddr), El(u"ceFirmCity"_s, &ceFirmCity),
                El(u"ceFirmEIN"_s, &ceFirmEIN), El(u"ceFirmPhone"_s, &ceFirmPhone),
                El(u"ceShortYear"_s, &ceShortYear), El(u"ceFYBegin"_s, &ceFYBegin), El(u"ceFYEnd"_s, &ceFYEnd)}),
+        Simple(u"BANKXML$"_s, u"ioBank"_s, &ioBank, {}),
     });
     if (!DmCommon)
         DmCommon = this;

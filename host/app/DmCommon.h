@@ -4,8 +4,9 @@
 // "DmCommon.cePrint272"), and what every return reads of the host while it
 // prints: the print date, the paid preparer and the firm, the electronic
 // return originator's firm name and the return's fiscal-year dates. Nothing
-// here is stored in a data file. The application creates it once; it
-// registers its calculation layer as "DmCommon".
+// here is stored in a data file of its own; the returns keep its bank record
+// in theirs. The application creates it once; it registers its calculation
+// layer as "DmCommon".
 
 #include "host/runtime/calc/DataModule.h"
 
@@ -54,6 +55,10 @@ public:
     TCalcElement* ceShortYear = nullptr;  // begin date of a short year, else empty
     TCalcElement* ceFYBegin = nullptr;
     TCalcElement* ceFYEnd = nullptr;
+
+    // "BANKXML$": the electronic payment and refund account, kept by each
+    // return in its own data file; its fields are carried as read.
+    TSimpleHeader* ioBank = nullptr;
 
 private:
     std::array<TCalcElement*, PrintSlotCount + 1> FSlots{};

@@ -55,8 +55,9 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
     // Input pages are numbered 1 to 74 in declaration order.
     int order = 0;
     for (TQoformInfo* page : Forms.All()) {
-        if (page->Kind == pkInput)
+        if (page->Kind == pkInput) {
             EXPECT_EQ(page->Order, ++order) << page->objectName().toStdString();
+        }
     }
 
     // Each published reference is the descriptor of its name.

@@ -1,0 +1,296 @@
+#include "host/fedforms/FederalForms.h"
+
+#include "host/fedforms/Dm4562calc.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcDef.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A record as the returns keep it: its fields beyond those named are kept by
+// position as read.
+TCalcDef Rec(const QString& tag, const QString& name, TSimpleHeader** bind, std::vector<TCalcDef> fields = {})
+{
+    return Simple(tag, name, bind, std::move(fields));
+}
+
+// Elements some module reads or binds by name that no record stores.
+TCalcDef Loose(std::vector<TCalcDef> elements) { return Nul(u"Loose_Elements"_s, std::move(elements)); }
+
+TCalcDef Headers(std::vector<TCalcDef> headers) { return Nul(u"Headers"_s, std::move(headers)); }
+
+}  // namespace
+
+TDmSchD::TDmSchD() : TControlledDataModule(u"DmSchD"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM1041SCHD$"_s, u"io1041D"_s, &io1041D),
+                 Rec(u"SCHD1250WS$"_s, u"ioSchD1250ws"_s, &ioSchD1250ws),
+                 Rec(u"FORM1120SCHD$"_s, u"io1120D"_s, &io1120D)}),
+        Loose({El(u"ce1120DLTExcess"_s, &ce1120DLTExcess)}),
+    });
+}
+
+TDm1041SchI::TDm1041SchI() : TControlledDataModule(u"Dm1041SchI"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM1041SCHI1$"_s, u"ioAltMin1"_s, &ioAltMin1),
+                 Rec(u"FORM1041SCHI2$"_s, u"ioAltMin2"_s, &ioAltMin2),
+                 Rec(u"FORM1041SCHI3$"_s, u"ioAltMin3"_s, &ioAltMin3),
+                 Rec(u"FORM1041SCHIADJ$"_s, u"ioAltMinAdj"_s, &ioAltMinAdj)}),
+    });
+}
+
+TDm1116::TDm1116() : TControlledDataModule(u"Dm1116"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM1116MISC$"_s, u"io1116Misc"_s, &io1116Misc),
+                 Rec(u"FORM1116$"_s, u"io1116"_s, &io1116)}),
+    });
+}
+
+TDm2220::TDm2220() : TControlledDataModule(u"Dm2220"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM2220SCH$"_s, u"io2220Sch"_s, &io2220Sch),
+                 Rec(u"FORM2220$"_s, u"io2220"_s, &io2220),
+                 Rec(u"ESTTAX$"_s, u"ioEstTax"_s, &ioEstTax)}),
+        Loose({El(u"ceUseHurricaneDueDate"_s, &ceUseHurricaneDueDate)}),
+    });
+}
+
+TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(QString(), u"io2439"_s, &io2439,
+                     {El(u"ce2439Amount1"_s, &ce2439Amount1), El(u"ce2439Amount2"_s, &ce2439Amount2)}),
+                 Rec(QString(), u"io2439Misc"_s, &io2439Misc)}),
+    });
+}
+
+TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM3468SCH$"_s, u"io3468Sch"_s, &io3468Sch),
+                 Rec(u"FORM3468$"_s, u"io3468"_s, &io3468),
+                 Rec(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor)}),
+    });
+}
+
+TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
+{
+    // The block's own records are kept as read until they are declared.
+    CalcLayer->Build({
+        Nul(u"hb3800"_s, {}, &hb3800),
+        Headers({Rec(u"FORM3800$"_s, u"io3800"_s, &io3800),
+                 Rec(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch),
+                 Rec(u"FORM8844$"_s, u"io8844"_s, &io8844),
+                 Rec(u"FORM8845$"_s, u"io8845"_s, &io8845),
+                 Rec(u"FORM8994$"_s, u"io8994"_s, &io8994)}),
+    });
+}
+
+TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch),
+                 Rec(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum)}),
+    });
+}
+
+TDm4255::TDm4255() : TControlledDataModule(u"Dm4255"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM4255PROP$"_s, u"io4255Prop"_s, &io4255Prop),
+                 Rec(u"FORM4255$"_s, u"io4255"_s, &io4255)}),
+    });
+}
+
+TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
+{
+    CalcLayer->Build({Nul(u"hb4626"_s, {}, &hb4626)});
+}
+
+TDm4684::TDm4684() : TControlledDataModule(u"Dm4684"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM4684$"_s, u"io4684"_s, &io4684)})});
+}
+
+TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797),
+                 Rec(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch)}),
+    });
+}
+
+TDm4952::TDm4952() : TControlledDataModule(u"Dm4952"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM4952$"_s, u"io4952"_s, &io4952)})});
+}
+
+TDm6252::TDm6252() : TControlledDataModule(u"Dm6252"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM6252$"_s, u"io6252"_s, &io6252)})});
+}
+
+TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM6765$"_s, u"io6765"_s, &io6765)})});
+}
+
+TDm8283::TDm8283() : TControlledDataModule(u"Dm8283"_s)
+{
+    CalcLayer->Build({
+        Nul(u"hb8283"_s, {}, &hb8283),
+        Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll)}),
+    });
+}
+
+TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM8801$"_s, u"io8801"_s, &io8801)})});
+}
+
+TDm8824::TDm8824() : TControlledDataModule(u"Dm8824"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM8824$"_s, u"io8824"_s, &io8824)})});
+}
+
+TDm8826::TDm8826() : TControlledDataModule(u"Dm8826"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM8826$"_s, u"io8826"_s, &io8826)})});
+}
+
+TDm8827::TDm8827() : TControlledDataModule(u"Dm8827"_s)
+{
+    CalcLayer->Build({Headers({Rec(u"FORM8827$"_s, u"io8827"_s, &io8827)})});
+}
+
+TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
+{
+    // The columns the returns read and write; "ID" is the program and
+    // extension identifier a row is found by.
+    CalcLayer->Build({
+        Headers({Table(u"FORM8868$"_s, u"io8868"_s, &io8868, u"so8868"_s, &so8868,
+                       {Col(u"ID"_s), Col(u"FileIt"_s), Col(u"ExtType"_s), Col(u"ExtDate"_s), Col(u"BalDue"_s),
+                        Col(u"Payment5330"_s), Col(u"InitialRet"_s), Col(u"FinalRet"_s), Col(u"AcctPer"_s)})}),
+    });
+}
+
+TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM8936$"_s, u"io8936"_s, &io8936),
+                 Rec(u"FORM8936VEH$"_s, u"io8936Veh"_s, &io8936Veh),
+                 Rec(u"FORM8936CARS$"_s, u"io8936Cars"_s, &io8936Cars)}),
+    });
+}
+
+TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM8941$"_s, u"io8941"_s, &io8941),
+                 Rec(u"FORM8941SCH$"_s, u"io8941Sch"_s, &io8941Sch)}),
+    });
+}
+
+TDm8949::TDm8949() : TControlledDataModule(u"Dm8949"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM8949INPUT$"_s, u"io8949Input"_s, &io8949Input),
+                 Rec(u"FORM8949$"_s, u"io8949"_s, &io8949)}),
+    });
+}
+
+TDm8995::TDm8995() : TControlledDataModule(u"Dm8995"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"QBI$"_s, u"ioQBI"_s, &ioQBI), Rec(u"QBISCH$"_s, u"ioQBISch"_s, &ioQBISch)}),
+    });
+}
+
+TDmSchK1::TDmSchK1() : TControlledDataModule(u"DmSchK1"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"PSK1$"_s, u"ioPSK1"_s, &ioPSK1), Rec(u"ETK1$"_s, u"ioETK1"_s, &ioETK1)}),
+    });
+}
+
+TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"EFILE$"_s, u"ioEFileResponsibility"_s, &ioEFileResponsibility),
+                 Rec(u"PDFFILES$"_s, u"ioPDFFiles"_s, &ioPDFFiles),
+                 Rec(u"TRANSHISTORY$"_s, u"ioTransHistory"_s, &ioTransHistory),
+                 // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
+                 Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
+                       {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),
+                        Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)})}),
+        Loose({El(u"ceNameOnReturn"_s, &ceNameOnReturn), El(u"ceFEIN"_s, &ceFEIN),
+               El(u"ceefPYIncome"_s, &ceefPYIncome)}),
+    });
+}
+
+// ---------------------------------------------------------------- creation
+
+namespace {
+
+struct TFederalForm {
+    const char16_t* Layer;
+    std::function<std::unique_ptr<TControlledDataModule>()> Make;
+};
+
+template <class T>
+std::unique_ptr<TControlledDataModule> Make()
+{
+    return std::make_unique<T>();
+}
+
+const std::vector<TFederalForm>& FederalFormList()
+{
+    static const std::vector<TFederalForm> list = {
+        {u"DmSchD", Make<TDmSchD>}, {u"Dm1041SchI", Make<TDm1041SchI>}, {u"Dm1116", Make<TDm1116>},
+        {u"Dm2220", Make<TDm2220>}, {u"Dm2439", Make<TDm2439>},         {u"Dm3468", Make<TDm3468>},
+        {u"Dm3800", Make<TDm3800>}, {u"Dm4136", Make<TDm4136>},         {u"Dm4255", Make<TDm4255>},
+        {u"Dm4562", Make<Tdm4562>}, {u"Dm4626", Make<TDm4626>},         {u"Dm4684", Make<TDm4684>},
+        {u"Dm4797", Make<TDm4797>}, {u"Dm4952", Make<TDm4952>},         {u"Dm6252", Make<TDm6252>},
+        {u"Dm6765", Make<TDm6765>}, {u"Dm8283", Make<TDm8283>},         {u"Dm8801", Make<TDm8801>},
+        {u"Dm8824", Make<TDm8824>}, {u"Dm8826", Make<TDm8826>},         {u"Dm8827", Make<TDm8827>},
+        {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
+        {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
+        {u"DmFed", Make<TDmFed>},
+    };
+    return list;
+}
+
+std::vector<std::unique_ptr<TControlledDataModule>>& Created()
+{
+    static std::vector<std::unique_ptr<TControlledDataModule>> created;
+    return created;
+}
+
+}  // namespace
+
+void CreateFederalForms()
+{
+    // A module already there (a test's own, or one a module library brought)
+    // keeps its layer: two layers of one name would split the records kept for it.
+    for (const TFederalForm& form : FederalFormList())
+        if (!FindCalcLayer(QStringView(form.Layer)))
+            Created().push_back(form.Make());
+}
+
+void FreeFederalForms()
+{
+    // Last made, first freed: the returns carry each one's records again as it goes.
+    auto& created = Created();
+    while (!created.empty())
+        created.pop_back();
+}

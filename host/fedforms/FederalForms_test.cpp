@@ -1,0 +1,259 @@
+#include "host/fedforms/FederalForms.h"
+
+#include "host/app/DmCommon.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcFileFormat.h"
+#include "modules/exempt/core/DmNCalc.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every federal form module for as long as the test runs.
+struct TFederalForms {
+    TFederalForms() { CreateFederalForms(); }
+    ~TFederalForms() { FreeFederalForms(); }
+};
+
+bool IsRemote(const TCalcHeader* header)
+{
+    return header->Kind() == TCalcKind::RemoteHeader || header->Kind() == TCalcKind::RemoteHeaderBlock;
+}
+
+QString LocationOf(TCalcHeader* header)
+{
+    return header->Kind() == TCalcKind::RemoteHeaderBlock ? static_cast<TRemoteHeaderBlock*>(header)->Location()
+                                                          : static_cast<TRemoteHeader*>(header)->Location();
+}
+
+// The schedules and the 990-T belong to the exempt-organization modules.
+bool IsFederal(TCalcHeader* header) { return IsRemote(header) && !LocationOf(header).startsWith(u"Dm990"); }
+
+// A record's name in the file: its tag, else its owner and header or block.
+QJsonObject KeyOf(TCalcHeader* header)
+{
+    if (header->Kind() == TCalcKind::RemoteHeaderBlock) {
+        auto* block = static_cast<TRemoteHeaderBlock*>(header);
+        return {{u"block"_s, block->Location() + u'.' + block->BlockName()}};
+    }
+    if (!header->Tag().isEmpty())
+        return {{u"tag"_s, header->Tag()}};
+    auto* remote = static_cast<TRemoteHeader*>(header);
+    return {{u"header"_s, remote->Location() + u'.' + remote->LinkName()}};
+}
+
+QString NameOf(TCalcHeader* header) { return KeyOf(header).begin().value().toString(); }
+
+// Values in the shape the owner's header has, plus a position or column it
+// does not declare, which a fuller layout of the owner would have written.
+QJsonObject FilledRecord(TCalcHeader* remote)
+{
+    const QString key = NameOf(remote);
+    QJsonObject record = KeyOf(remote);
+    if (remote->Kind() == TCalcKind::RemoteHeaderBlock) {
+        record.insert(u"records"_s, QJsonArray{QJsonObject{{u"tag"_s, key + u"$A"_s},
+                                                           {u"fields"_s, QJsonObject{{u"2"_s, key + u" 2"_s}}}}});
+        return record;
+    }
+    TCalcHeader* target = static_cast<TRemoteHeader*>(remote)->Target();
+    if (target && target->Kind() == TCalcKind::EmbeddedSchHeader) {
+        QJsonArray columns, row;
+        for (TCalcColumn* column : static_cast<TEmbeddedSchHeader*>(target)->Schedule()->Def().Columns()) {
+            columns.append(column->Name());
+            row.append(column->IsNested() ? QString() : key + u':' + column->Name());
+        }
+        columns.append(u"Retired"_s);
+        row.append(key + u":Retired"_s);
+        record.insert(u"table"_s, QJsonObject{{u"columns"_s, columns}, {u"rows"_s, QJsonArray{row}}});
+    } else {
+        record.insert(u"fields"_s,
+                      QJsonObject{{u"1"_s, key + u" 1"_s}, {u"2"_s, key + u" 2"_s}, {u"7"_s, key + u" 7"_s}});
+    }
+    return record;
+}
+
+// A data file of the 990 module as the program signs it.
+class T990File {
+public:
+    explicit T990File(TDmNClc& n) : N(n)
+    {
+        N.df990->SetEncryptionType(2024, true);
+        N.CalcLayer->SetClientType(u"E"_s);
+        N.CalcLayer->SetClientName(u"Acme Foundation"_s);
+    }
+
+    void Write(const QJsonArray& records)
+    {
+        N.CalcLayer->SaveFile(N.df990, Path());
+        QJsonObject root = ReadCalcDocument(Path());
+        root.insert(u"records"_s, records);
+        root.remove(u"checksum"_s);
+        QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+        bytes.chop(1);
+        const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        QFile f(Path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes + ",\"checksum\":\"" + sum + "\"}");
+    }
+    void Load() { N.CalcLayer->LoadFile(N.df990, Path()); }
+    // The records as written now, one JSON text to compare and to show.
+    std::string Saved()
+    {
+        N.CalcLayer->SaveFile(N.df990, Path());
+        return Text(ReadCalcDocument(Path()).value(u"records"_s).toArray());
+    }
+    static std::string Text(const QJsonArray& records)
+    {
+        return QJsonDocument(records).toJson(QJsonDocument::Indented).toStdString();
+    }
+    QString Path() const { return Dir.filePath(u"ACMEFOUN24N"_s); }
+
+private:
+    TDmNClc& N;
+    QTemporaryDir Dir;
+};
+
+template <class T>
+T* Owner(QStringView layer)
+{
+    TCalcComponent* found = FindCalcLayer(layer);
+    return found ? dynamic_cast<T*>(found->Module()) : nullptr;
+}
+
+// ---------------------------------------------------------------- creation
+
+TEST(FederalForms, AreMadeOnceAndLeaveAModuleAlreadyThere)
+{
+    Tdm4562 own;
+    CreateFederalForms();
+    TCalcComponent* f2439 = FindCalcLayer(u"Dm2439");
+    ASSERT_NE(f2439, nullptr);
+    CreateFederalForms();
+
+    std::map<QString, int> layers;
+    for (TCalcComponent* layer : CalcLayers())
+        ++layers[layer->Name().toLower()];
+    for (const auto& [name, count] : layers)
+        EXPECT_EQ(count, 1) << name.toStdString();
+    EXPECT_EQ(FindCalcLayer(u"Dm2439"), f2439);
+    EXPECT_EQ(FindCalcLayer(u"Dm4562"), own.CalcLayer);
+
+    FreeFederalForms();
+    EXPECT_EQ(FindCalcLayer(u"Dm2439"), nullptr);
+    EXPECT_EQ(FindCalcLayer(u"DmFed"), nullptr);
+    EXPECT_EQ(FindCalcLayer(u"Dm4562"), own.CalcLayer);
+
+    // Freed, they can be made again.
+    CreateFederalForms();
+    EXPECT_NE(FindCalcLayer(u"Dm2439"), nullptr);
+    FreeFederalForms();
+}
+
+// ---------------------------------------------------------------- the 990 file
+
+TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
+{
+    TDmCommon common;
+    TFederalForms forms;
+    TDmNClc n;
+    T990File file(n);
+
+    QJsonArray records;
+    int federal = 0;
+    for (TCalcHeader* header : n.df990->Records()) {
+        if (!IsFederal(header))
+            continue;
+        ++federal;
+        if (header->Kind() == TCalcKind::RemoteHeaderBlock) {
+            EXPECT_TRUE(static_cast<TRemoteHeaderBlock*>(header)->Resolved()) << NameOf(header).toStdString();
+        } else {
+            TCalcHeader* target = static_cast<TRemoteHeader*>(header)->Target();
+            ASSERT_NE(target, nullptr) << NameOf(header).toStdString();
+            EXPECT_EQ(target->Layer()->Name().toLower(), LocationOf(header).toLower());
+        }
+        records.append(FilledRecord(header));
+    }
+    // The 990 file's federal records: 56 headers and 3 blocks kept for 28 owners.
+    ASSERT_EQ(federal, 59);
+    file.Write(records);
+    file.Load();
+
+    // The values are the owners' now, named fields and tables included.
+    for (TCalcHeader* header : n.df990->Records())
+        if (IsFederal(header) && header->Kind() == TCalcKind::RemoteHeader) {
+            auto* remote = static_cast<TRemoteHeader*>(header);
+            EXPECT_TRUE(remote->Carried().isEmpty()) << NameOf(header).toStdString();
+        }
+    auto* f2439 = Owner<TDm2439>(u"Dm2439");
+    ASSERT_NE(f2439, nullptr);
+    EXPECT_EQ(f2439->ce2439Amount1->Text(), u"Dm2439.io2439 1"_s);
+    EXPECT_EQ(f2439->ce2439Amount2->Text(), u"Dm2439.io2439 2"_s);
+    auto* f8868 = Owner<TDm8868>(u"Dm8868");
+    ASSERT_NE(f8868, nullptr);
+    ASSERT_EQ(f8868->so8868->RowCount(), 1);
+    EXPECT_EQ(f8868->so8868->GetSchItem(0, u"BalDue")->Text(), u"FORM8868$:BalDue"_s);
+    auto* fed = Owner<TDmFed>(u"DmFed");
+    ASSERT_NE(fed, nullptr);
+    EXPECT_EQ(fed->soNotes->GetSchItem(0, u"FormID")->Text(), u"NOTES$:FormID"_s);
+    auto* common4562 = Owner<Tdm4562>(u"Dm4562");
+    ASSERT_NE(common4562, nullptr);
+    EXPECT_EQ(common4562->ceBrdgOvrMaxDollarLimit->Text(), u"MANUAL179SUM$ 1"_s);
+
+    // A change in an owner's record is a change of the return.
+    n.df990->SetModified(false);
+    EXPECT_FALSE(n.df990->Modified());
+    fed->soNotes->GetSchItem(0, u"Group")->SetText(u"Changed"_s);
+    EXPECT_TRUE(n.df990->Modified());
+    fed->soNotes->GetSchItem(0, u"Group")->SetText(u"NOTES$:Group"_s);
+
+    // Written with the owners there, and again after they went, the file
+    // holds what it was read with.
+    EXPECT_EQ(file.Saved(), T990File::Text(records));
+    FreeFederalForms();
+    EXPECT_EQ(file.Saved(), T990File::Text(records));
+}
+
+TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
+{
+    // Positions and tables written by a fuller layout of the owner, in
+    // headers that declare nothing of them; in the 990 file's order.
+    struct TCase {
+        const char* Tag;
+        const char* Payload;
+    };
+    const TCase cases[] = {
+        {"FORM4797SCH$", R"({"table":{"columns":["Name","DateSold"],"rows":[["Lot 4","03/01/24"],[],["Truck"]]}})"},
+        {"FORM8801$", R"({"fields":{"3":"Minimum tax credit","12":"-4500"}})"},
+        {"BANKXML$", R"({"fields":{"1":"021000021","2":"123456789"},"account":"checking"})"},
+    };
+    TDmCommon common;
+    TFederalForms forms;
+    TDmNClc n;
+    T990File file(n);
+    QJsonArray records;
+    for (const TCase& c : cases) {
+        QJsonObject record = QJsonDocument::fromJson(c.Payload).object();
+        record.insert(u"tag"_s, QString::fromLatin1(c.Tag));
+        records.append(record);
+    }
+    file.Write(records);
+    file.Load();
+
+    auto* f8801 = Owner<TDm8801>(u"Dm8801");
+    ASSERT_NE(f8801, nullptr);
+    EXPECT_EQ(f8801->io8801->Extra().value(u"12"_s).toString(), u"-4500"_s);
+    EXPECT_EQ(common.ioBank->Extra().value(u"2"_s).toString(), u"123456789"_s);
+    EXPECT_EQ(file.Saved(), T990File::Text(records));
+}
+
+}  // namespace
