@@ -83,6 +83,9 @@ public:
     // SetupInputForms fills it with the input pages in use, by Order.
     const std::vector<TQoformInfo*>& InputForms() const { return FInputForms; }
     void ClearInputForms() { FInputForms.clear(); }
+    // A module that orders its input pages itself (by return kind and year)
+    // hands the host its list instead of the base's order.
+    void SetInputForms(std::vector<TQoformInfo*> pages) { FInputForms = std::move(pages); }
     void DeleteTaxForm(TQoformInfo* descriptor);
     int InputFormIndexOf(const TQoformInfo* descriptor) const;
 

@@ -579,36 +579,7 @@ std::vector<TQoformInfo*> T990Return::GetInputScreens() const
     return list;
 }
 
-void T990Return::SetupInputForms() { HandOverInputList(GetInputScreens()); }
-
-void T990Return::HandOverInputList(const std::vector<TQoformInfo*>& list)
-{
-    // The base lists the input pages in use by their order. For the moment
-    // of the call the listed pages are the pages in use, ordered as listed;
-    // every descriptor gets its own order and in-use answer back after.
-    struct TSaved {
-        TQoformInfo* Page;
-        int Order;
-        std::function<bool(TQoformInfo*)> InUse;
-    };
-    std::vector<TSaved> saved;
-    for (TQoformInfo* page : PageDescriptors()) {
-        if (page->Kind != pkInput)
-            continue;
-        saved.push_back({page, page->Order, std::move(page->OnGetInUse)});
-        const auto at = std::find(list.begin(), list.end(), page);
-        const bool listed = at != list.end();
-        page->Order = listed ? int(at - list.begin()) : -1;
-        page->OnGetInUse = [listed](TQoformInfo*) { return listed; };
-    }
-    const auto restore = qScopeGuard([&saved] {
-        for (TSaved& entry : saved) {
-            entry.Page->Order = entry.Order;
-            entry.Page->OnGetInUse = std::move(entry.InUse);
-        }
-    });
-    TReturn::SetupInputForms();
-}
+void T990Return::SetupInputForms() { SetInputForms(GetInputScreens()); }
 
 void T990Return::SetActivePage(TQoformInfo* page)
 {

@@ -96,8 +96,6 @@ private:
     void DoLoading();
     // The guarded load and recalculation of Start.
     void LoadAndRecalculate();
-    // Hands the input list to the base in this order.
-    void HandOverInputList(const std::vector<TQoformInfo*>& list);
     QString ArchiveName() const;
     void ShowTool(const QString& name, const QString& hint, std::function<void()> onClick);
     void UpdatePrintPageButtons();
