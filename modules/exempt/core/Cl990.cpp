@@ -174,27 +174,41 @@ void TclcOthExp::LookUpColumns()
 
 void TclcOthExp::ZeroTotals() { FTotPrgSrv = FTotMgt = FTotFundRaise = FTotTotal = 0; }
 
+bool TclcOthExp::SplitApplies() const { return N.c3() && !N.ceFile990EZ->AsBoolean(); }
+
 void TclcOthExp::CalcRecord()
 {
     FPrgSrv = Cell(cPrgSrv);
     FMgt = Cell(cMgt);
     FFundRaise = Cell(cFundRaise);
     FTotal = Cell(cTotal);
-    // The split belongs to the full form only; elsewhere the total is entered.
-    if (N.c3() && !N.ceFile990EZ->AsBoolean())
-        SetAmountOrNull(FTotal, FPrgSrv->AsAmount() + FMgt->AsAmount() + FFundRaise->AsAmount());
-    else
-        BlankOutElements({FPrgSrv, FMgt, FFundRaise});
+    FTotalWaits = false;
+    // Where the split does not apply the preparer enters the total. The
+    // split stays as entered, out of every figure, for when the status or
+    // the form makes it apply again: a switch and back loses nothing.
+    if (!SplitApplies()) {
+        FFigured.remove(FTotal);
+        return;
+    }
+    const bool split = !FPrgSrv->IsEmpty() || !FMgt->IsEmpty() || !FFundRaise->IsEmpty();
+    const auto figured = FFigured.constFind(FTotal);
+    const bool ownFigure = figured != FFigured.cend() && *figured == FTotal->Text();
+    FTotalWaits = !split && !FTotal->IsEmpty() && !ownFigure;
+    if (FTotalWaits)
+        return;
+    SetAmountOrNull(FTotal, FPrgSrv->AsAmount() + FMgt->AsAmount() + FFundRaise->AsAmount());
+    FFigured.insert(FTotal, FTotal->Text());
 }
 
 void TclcOthExp::AddRecordToTotals()
 {
-    if (N.c3()) {
+    if (SplitApplies()) {
         FTotPrgSrv += FPrgSrv->AsAmount();
         FTotMgt += FMgt->AsAmount();
         FTotFundRaise += FFundRaise->AsAmount();
     }
-    FTotTotal += FTotal->AsAmount();
+    if (!FTotalWaits)
+        FTotTotal += FTotal->AsAmount();
 }
 
 QString TclcOthExp::GetTotal() const { return PositiveOrNull(FTotTotal); }
@@ -220,11 +234,11 @@ void TclcOthPrgSrv::CalcRecord()
 
 void TclcOthPrgSrv::AddRecordToTotals()
 {
+    // Organizations that do not report their programs' grants and expenses
+    // keep the rows as entered, out of the totals, should the status change back.
     if (N.c3()) {
         FTotGrants += FGrants->AsAmount();
         FTotExpenses += FExp->AsAmount();
-    } else {
-        BlankOutElements({FGrants, FExp});
     }
 }
 
@@ -427,6 +441,7 @@ void TclcFuncExp::CalcTotals()
     FTotal = 0;
     for (qint64& total : FRowTotals)
         total = 0;
+    FLeftOut.clear();
     TCalcSchedule* grid = Table();
     if (!grid)
         return;
@@ -452,8 +467,17 @@ void TclcFuncExp::CalcTotals()
         set(RowTotal, u"OfficerComp", N.csEmpComp->GetTotalComp());
         set(RowTotal, u"Other", N.csOthExp->GetTotal());
         set(RowTotal, u"OtherFees", N.csOthFees->GetTotal());
+        // What the grids handed the columns under an earlier status is no
+        // entry of the preparer's: the columns that do not apply read empty.
+        for (int row = RowPrgSrv; row <= RowFundRs; ++row)
+            for (const QStringView field : {u"Benefits", u"OtherFees", u"Other"})
+                set(row, field, QString());
     }
 
+    // Lines whose total column the calculation fills under either status:
+    // none of them is ever the preparer's entry.
+    static const QStringList transferred = {u"Benefits"_s, u"OfficerComp"_s, u"OtherFees"_s, u"Other"_s};
+    QHash<QString, QString> summed;
     bool any[4] = {false, false, false, false};
     for (const QString& field : slFields) {
         const bool joint = field == u"JointCosts";
@@ -462,12 +486,19 @@ void TclcFuncExp::CalcTotals()
             ICalcElement* prgSrv = cell(RowPrgSrv, field);
             ICalcElement* mgt = cell(RowMgt, field);
             ICalcElement* fundRs = cell(RowFundRs, field);
+            const bool columns = !prgSrv->IsEmpty() || !mgt->IsEmpty() || !fundRs->IsEmpty();
+            const auto last = FSummed.constFind(field);
+            const bool ownSum = last != FSummed.cend() && *last == total->Text();
             // Depreciation is entered as a total; fundraising takes what the
             // program and management columns leave of it.
-            if (field == u"Depreciation")
+            if (field == u"Depreciation") {
                 fundRs->SetText(Subtract(total->Text(), AddEm({prgSrv, mgt}), -1));
-            else
+            } else if (!columns && !total->IsEmpty() && !ownSum && !transferred.contains(field)) {
+                FLeftOut.insert(field);
+            } else {
                 total->SetText(AddEm({prgSrv, mgt, fundRs}));
+                summed.insert(field, total->Text());
+            }
             if (!joint) {
                 int row = RowPrgSrv;
                 for (const ICalcElement* column : {prgSrv, mgt, fundRs}) {
@@ -477,12 +508,14 @@ void TclcFuncExp::CalcTotals()
                 }
             }
         }
-        if (!joint) {
+        if (!joint && !FLeftOut.contains(field)) {
             const ICalcElement* total = cell(RowTotal, field);
             FRowTotals[RowTotal] += total->AsAmount();
             any[RowTotal] = any[RowTotal] || !total->IsEmpty();
         }
     }
+    // Under a status that does not split, the total column is the preparer's.
+    FSummed = summed;
 
     // A column with an entry of 0 totals "0"; a column without entries stays blank.
     const auto totalText = [&](int row) { return any[row] ? QString::number(FRowTotals[row]) : QString(); };

@@ -11,6 +11,8 @@
 
 #include "host/runtime/calc/Calculator.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 class TDmNClc;
@@ -27,6 +29,9 @@ public:
 
     void LoadRecord(int row) override;
     void CalcTotals() override;
+    // A newly loaded return: what the calculator wrote into cells that are
+    // entries under another status or form belonged to the last return.
+    virtual void ForgetFigures() {}
 
 protected:
     TDmNClc& N;
@@ -104,7 +109,14 @@ class TclcOthExp final : public TclcNBase {
 public:
     using TclcNBase::TclcNBase;
 
+    // The full Form 990 of an organization that splits its expenses; else
+    // each row's total is entered and the column totals read empty.
+    bool SplitApplies() const;
+    // Where the split applies, a row's total is the sum of its columns. A row
+    // never split keeps the total entered while the split did not apply: it
+    // counts in no figure until the preparer splits it.
     void CalcRecord() override;
+    void ForgetFigures() override { FFigured.clear(); }
 
     QString GetTotal() const;
     QString GetTotalPrgSrv() const;
@@ -121,6 +133,11 @@ protected:
 
 private:
     int cPrgSrv = -1, cMgt = -1, cFundRaise = -1, cTotal = -1;
+    // The current row's entered total waits to be split.
+    bool FTotalWaits = false;
+    // The totals this calculator last figured, as it wrote them: a total that
+    // still reads so is its own and follows its columns, also to empty.
+    QHash<const ICalcElement*, QString> FFigured;
 };
 
 // Other program services of the accomplishments: their grants and expenses.
@@ -230,7 +247,14 @@ public:
     // After every load and rollover of the data file: the grid gets its
     // four rows. The flag changes nothing.
     void ClientInit(bool RollingOver);
+    // Where the columns apply, each line's total column is the sum of its
+    // three columns. A line with none keeps the total entered under a status
+    // that does not split: it counts in no figure until the preparer splits it.
     void CalcTotals() override;
+    void ForgetFigures() override { FSummed.clear(); }
+    // The line's total-column entry waits to be split and counts nowhere;
+    // whoever reads the total column line by line leaves it out.
+    bool LeftOut(const QString& field) const { return FLeftOut.contains(field); }
 
     // The expense lines that make up the totals, in form order: every line
     // but fees for services (not a line of this statement) and the total;
@@ -238,6 +262,11 @@ public:
     const QStringList slFields;
     qint64 FTotal = 0;
     qint64 FRowTotals[4] = {0, 0, 0, 0};
+
+private:
+    // The lines' totals this calculator last summed, as it wrote them.
+    QHash<QString, QString> FSummed;
+    QSet<QString> FLeftOut;
 };
 
 // The accomplishments of the program services.

@@ -1,8 +1,11 @@
 #include "modules/exempt/core/Cl990.h"
 
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/ExemptArchive_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -112,28 +115,36 @@ TEST_F(LineCalculators, GrantTotalsAreEmptyWhenNothingIsGranted)
 
 // ---------------------------------------------------------------- other expenses and program services
 
-TEST_F(LineCalculators, OtherExpensesAreSplitOnlyByOrganizationsThatSplitOnTheFullForm)
+TEST_F(LineCalculators, OtherExpensesAndFeesAreSplitOnlyByOrganizationsThatSplitOnTheFullForm)
 {
     struct TCase {
         const char16_t* Status;
         bool EZ;
-        const char16_t* Total;  // of the row, after the calculation
-        bool ColumnsKept;
+        bool Split;
     };
-    for (const TCase& c : {TCase{u"501(c)(3)", false, u"600", true}, TCase{u"501(c)(4)", false, u"600", true},
-                           TCase{u"501(c)(3)", true, u"999", false}, TCase{u"501(c)(6)", false, u"999", false},
-                           TCase{u"501(e)", false, u"999", false}}) {
-        SCOPED_TRACE(QString::fromUtf16(c.Status).toStdString() + (c.EZ ? " 990-EZ" : " 990"));
-        Status(QString::fromUtf16(c.Status));
-        N.ceFile990EZ->SetBoolean(c.EZ);
-        SetRow(N.soOthExp, 0,
-               {{u"Total", u"999"}, {u"PrgSrv", u"100"}, {u"Mgt", u"200"}, {u"FundRaise", u"300"}});
-        N.csOthExp->CalcTotals();
-        EXPECT_EQ(At(N.soOthExp, 0, u"Total"), QString::fromUtf16(c.Total));
-        EXPECT_EQ(At(N.soOthExp, 0, u"PrgSrv"), c.ColumnsKept ? u"100"_s : QString());
-        EXPECT_EQ(At(N.soOthExp, 0, u"FundRaise"), c.ColumnsKept ? u"300"_s : QString());
-        EXPECT_EQ(N.csOthExp->GetTotal(), QString::fromUtf16(c.Total));
-        EXPECT_EQ(N.csOthExp->GetTotalMgt(), c.ColumnsKept ? u"200"_s : QString());
+    for (const TCase& c : {TCase{u"501(c)(3)", false, true}, TCase{u"501(c)(4)", false, true},
+                           TCase{u"4947(a)(1)", false, true}, TCase{u"501(c)(3)", true, false},
+                           TCase{u"501(c)(6)", false, false}, TCase{u"501(e)", false, false},
+                           TCase{u"", false, false}}) {
+        for (TclcOthExp* calculator : {N.csOthExp, N.csOthFees}) {
+            TCalcSchedule* grid = calculator->Table();
+            SCOPED_TRACE(QString::fromUtf16(c.Status).toStdString() + (c.EZ ? " 990-EZ " : " 990 ") +
+                         grid->Name().toStdString());
+            Status(QString::fromUtf16(c.Status));
+            N.ceFile990EZ->SetBoolean(c.EZ);
+            SetRow(grid, 0, {{u"Total", u"999"}, {u"PrgSrv", u"100"}, {u"Mgt", u"200"}, {u"FundRaise", u"300"}});
+            calculator->CalcTotals();
+            EXPECT_EQ(calculator->SplitApplies(), c.Split);
+            // The split is the preparer's either way; it counts only where it applies.
+            EXPECT_EQ(At(grid, 0, u"Total"), c.Split ? u"600"_s : u"999"_s);
+            EXPECT_EQ(At(grid, 0, u"PrgSrv"), u"100"_s);
+            EXPECT_EQ(At(grid, 0, u"Mgt"), u"200"_s);
+            EXPECT_EQ(At(grid, 0, u"FundRaise"), u"300"_s);
+            EXPECT_EQ(calculator->GetTotal(), c.Split ? u"600"_s : u"999"_s);
+            EXPECT_EQ(calculator->GetTotalPrgSrv(), c.Split ? u"100"_s : QString());
+            EXPECT_EQ(calculator->GetTotalMgt(), c.Split ? u"200"_s : QString());
+            EXPECT_EQ(calculator->GetTotalFundRs(), c.Split ? u"300"_s : QString());
+        }
     }
 }
 
@@ -156,13 +167,18 @@ TEST_F(LineCalculators, OtherProgramServicesBelongToTheOrganizationsThatReportTh
     EXPECT_EQ(N.cc2IIIGrantsE->Text(), u"1000"_s);
     EXPECT_EQ(N.cc2IIIExpensesE->Text(), u"4250"_s);
 
-    Status(u"501(c)(6)"_s);
-    N.csOthPrgSrv->CalcTotals();
-    EXPECT_TRUE(N.cc2IIIGrantsE->IsEmpty());
-    EXPECT_TRUE(N.cc2IIIExpensesE->IsEmpty());
-    EXPECT_EQ(At(N.soOthPrgSrv, 0, u"Grants"), QString());
-    EXPECT_EQ(At(N.soOthPrgSrv, 0, u"Exp"), QString());
-    EXPECT_EQ(At(N.soOthPrgSrv, 0, u"Desc"), u"Tutoring"_s);
+    // Other organizations, and one whose status is not chosen yet, report no
+    // totals; the rows stay as entered.
+    for (const char16_t* status : {u"501(c)(6)", u""}) {
+        SCOPED_TRACE(QString::fromUtf16(status).toStdString());
+        Status(QString::fromUtf16(status));
+        N.csOthPrgSrv->CalcTotals();
+        EXPECT_TRUE(N.cc2IIIGrantsE->IsEmpty());
+        EXPECT_TRUE(N.cc2IIIExpensesE->IsEmpty());
+        EXPECT_EQ(At(N.soOthPrgSrv, 0, u"Grants"), u"1000"_s);
+        EXPECT_EQ(At(N.soOthPrgSrv, 0, u"Exp"), u"4000"_s);
+        EXPECT_EQ(At(N.soOthPrgSrv, 1, u"Exp"), u"250"_s);
+    }
 }
 
 // ---------------------------------------------------------------- compensation and contractors
@@ -475,5 +491,202 @@ TEST_F(FunctionalExpenses, OrganizationsThatDoNotSplitFillOnlyTheTotalColumn)
     for (int row : {1, 2, 3})
         EXPECT_EQ(Cell(row, u"Total"), QString()) << row;
 }
+
+// ---------------------------------------------------------------- entries that do not apply
+
+// What makes the split of other expenses and fees, or the other programs'
+// figures, stop applying to a full Form 990 of a 501(c)(3).
+struct TSwitch {
+    const char* Name;
+    const char16_t* Status;
+    bool EZ;
+    bool ProgramsReported;  // the status still reports the other programs' figures
+};
+
+void PrintTo(const TSwitch& s, std::ostream* out) { *out << s.Name; }
+
+class EntriesThatDoNotApply : public testing::TestWithParam<TSwitch> {
+protected:
+    void SetUp() override
+    {
+        N->ceGenReturnType->SetText(u"990"_s);
+        Apply();
+        SetRow(N->soOthExp, 0, {{u"Desc", u"Printing"}, {u"PrgSrv", u"100"}, {u"Mgt", u"200"}, {u"FundRaise", u"300"}});
+        SetRow(N->soOthFees, 0,
+               {{u"Desc", u"Payroll service"}, {u"PrgSrv", u"40"}, {u"Mgt", u"50"}, {u"FundRaise", u"60"}});
+        SetRow(N->soOthPrgSrv, 0, {{u"Desc", u"Tutoring"}, {u"Grants", u"1000"}, {u"Exp", u"4000"}});
+        Recalculate();
+    }
+    void Apply()
+    {
+        N->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+        N->ceFile990EZ->SetBoolean(false);
+    }
+    void Recalculate()
+    {
+        N->csFuncExp->ClientInit(false);
+        N->CalculateAllSchedules(nullptr);
+        N->RecalcAll();
+    }
+    QString Func(int row, QStringView field) { return At(N->soFuncExp, row, field); }
+    void ExpectEntriesKept()
+    {
+        EXPECT_EQ(At(N->soOthExp, 0, u"PrgSrv"), u"100"_s);
+        EXPECT_EQ(At(N->soOthExp, 0, u"Mgt"), u"200"_s);
+        EXPECT_EQ(At(N->soOthExp, 0, u"FundRaise"), u"300"_s);
+        EXPECT_EQ(At(N->soOthFees, 0, u"PrgSrv"), u"40"_s);
+        EXPECT_EQ(At(N->soOthFees, 0, u"Mgt"), u"50"_s);
+        EXPECT_EQ(At(N->soOthFees, 0, u"FundRaise"), u"60"_s);
+        EXPECT_EQ(At(N->soOthPrgSrv, 0, u"Grants"), u"1000"_s);
+        EXPECT_EQ(At(N->soOthPrgSrv, 0, u"Exp"), u"4000"_s);
+    }
+    void ExpectLeftOut(const TSwitch& s, const QString& otherExpenses)
+    {
+        for (const TclcOthExp* grid : {N->csOthExp, N->csOthFees}) {
+            EXPECT_EQ(grid->GetTotalPrgSrv(), QString());
+            EXPECT_EQ(grid->GetTotalMgt(), QString());
+            EXPECT_EQ(grid->GetTotalFundRs(), QString());
+        }
+        EXPECT_EQ(N->csOthExp->GetTotal(), otherExpenses);
+        if (s.EZ) {
+            EXPECT_EQ(N->cePgZ1OtherExp->Text(), otherExpenses);
+        } else {
+            // The statement of functional expenses has its total column only.
+            EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Other"), otherExpenses);
+            EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"OtherFees"), u"150"_s);
+            for (int row = TclcFuncExp::RowPrgSrv; row <= TclcFuncExp::RowFundRs; ++row) {
+                EXPECT_EQ(Func(row, u"Other"), QString()) << row;
+                EXPECT_EQ(Func(row, u"OtherFees"), QString()) << row;
+                EXPECT_EQ(Func(row, u"Total"), QString()) << row;
+            }
+        }
+        EXPECT_EQ(N->cc2IIIGrantsE->Text(), s.ProgramsReported ? u"1000"_s : QString());
+        EXPECT_EQ(N->cc2IIIExpensesE->Text(), s.ProgramsReported ? u"4000"_s : QString());
+    }
+
+    TExemptBed Bed;
+    std::unique_ptr<TDmNClc> N = std::make_unique<TDmNClc>();
+};
+
+TEST_P(EntriesThatDoNotApply, AreKeptOutOfTheFiguresAndCountAgainWhenTheyApply)
+{
+    const TSwitch& s = GetParam();
+    ASSERT_EQ(At(N->soOthExp, 0, u"Total"), u"600"_s);
+    ASSERT_EQ(Func(TclcFuncExp::RowMgt, u"Other"), u"200"_s);
+
+    N->ceGenExemptStatus->SetText(QString::fromUtf16(s.Status));
+    N->ceFile990EZ->SetBoolean(s.EZ);
+    Recalculate();
+    ExpectEntriesKept();
+    // The total last figured stands as the entry it now is.
+    EXPECT_EQ(At(N->soOthExp, 0, u"Total"), u"600"_s);
+    EXPECT_EQ(At(N->soOthFees, 0, u"Total"), u"150"_s);
+    ExpectLeftOut(s, u"600"_s);
+
+    {
+        SCOPED_TRACE("saved and opened again");
+        Bed.SaveAndReopen(N);
+        Recalculate();
+        ExpectEntriesKept();
+        ExpectLeftOut(s, u"600"_s);
+    }
+
+    // A total of the preparer's own is the figure while the split does not apply.
+    N->soOthExp->GetSchItem(0, u"Total")->SetText(u"650"_s);
+    Recalculate();
+    EXPECT_EQ(At(N->soOthExp, 0, u"Total"), u"650"_s);
+    ExpectLeftOut(s, u"650"_s);
+
+    Apply();
+    Recalculate();
+    ExpectEntriesKept();
+    EXPECT_EQ(At(N->soOthExp, 0, u"Total"), u"600"_s);
+    EXPECT_EQ(At(N->soOthFees, 0, u"Total"), u"150"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowPrgSrv, u"Other"), u"100"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowMgt, u"Other"), u"200"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowFundRs, u"Other"), u"300"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowFundRs, u"OtherFees"), u"60"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Other"), u"600"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowMgt, u"Total"), u"250"_s);
+    EXPECT_EQ(N->cc2IIIGrantsE->Text(), u"1000"_s);
+    EXPECT_EQ(N->cc2IIIExpensesE->Text(), u"4000"_s);
+}
+
+TEST_P(EntriesThatDoNotApply, TotalsEnteredMeanwhileWaitToBeSplit)
+{
+    const TSwitch& s = GetParam();
+    const bool partIX = !s.EZ;  // the short form has no statement of functional expenses
+    N->ceGenExemptStatus->SetText(QString::fromUtf16(s.Status));
+    N->ceFile990EZ->SetBoolean(s.EZ);
+    Recalculate();
+    // Entered while the columns do not apply: totals only.
+    SetRow(N->soOthExp, 1, {{u"Desc", u"Insurance"}, {u"Total", u"75"}});
+    if (partIX)
+        N->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Travel")->SetText(u"50"_s);
+    Recalculate();
+    EXPECT_EQ(N->csOthExp->GetTotal(), u"675"_s);
+    if (partIX)
+        EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Total"), u"875"_s);
+
+    Bed.SaveAndReopen(N);
+    Apply();
+    Recalculate();
+    // Kept as entered, and in no figure: the columns hold nothing of them.
+    EXPECT_EQ(At(N->soOthExp, 1, u"Total"), u"75"_s);
+    EXPECT_EQ(N->csOthExp->GetTotal(), u"600"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Other"), u"600"_s);
+    if (partIX) {
+        EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Travel"), u"50"_s);
+        EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Total"), u"750"_s);
+        EXPECT_EQ(N->ceSumOthExp->Text(), u"750"_s);
+        EXPECT_EQ(N->ceSumTotExp->Text(), u"750"_s);
+    }
+
+    // Split, they count; their split cleared again, the totals follow it.
+    N->soOthExp->GetSchItem(1, u"Mgt")->SetText(u"75"_s);
+    N->soFuncExp->GetSchItem(TclcFuncExp::RowMgt, u"Travel")->SetText(u"50"_s);
+    Recalculate();
+    EXPECT_EQ(N->csOthExp->GetTotalMgt(), u"275"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Travel"), u"50"_s);
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Total"), u"875"_s);
+    EXPECT_EQ(N->ceSumOthExp->Text(), u"875"_s);
+    N->soOthExp->GetSchItem(1, u"Mgt")->SetText(QString());
+    N->soFuncExp->GetSchItem(TclcFuncExp::RowMgt, u"Travel")->SetText(QString());
+    Recalculate();
+    EXPECT_EQ(At(N->soOthExp, 1, u"Total"), QString());
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Travel"), QString());
+    EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Total"), u"750"_s);
+}
+
+TEST(EnteredTotals, OfAnotherReturnAreNotTakenForTheLastReturnsFigures)
+{
+    // The last return summed its travel to 50; the next one opened in the
+    // same session holds 50 of travel entered before a status was chosen.
+    TExemptBed bed;
+    auto n = std::make_unique<TDmNClc>();
+    n->ceGenReturnType->SetText(u"990"_s);
+    n->csFuncExp->ClientInit(false);
+    n->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Travel")->SetText(u"50"_s);
+    n->SaveF(bed.DataFile(), -1);
+    n->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+    n->soFuncExp->GetSchItem(TclcFuncExp::RowPrgSrv, u"Travel")->SetText(u"50"_s);
+    n->RecalcAll();
+    ASSERT_EQ(n->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Travel")->Text(), u"50"_s);
+
+    n->LoadF(bed.DataFile());
+    n->csFuncExp->ClientInit(false);
+    n->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+    n->RecalcAll();
+    EXPECT_EQ(n->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Travel")->Text(), u"50"_s);
+    EXPECT_TRUE(n->csFuncExp->LeftOut(u"Travel"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, EntriesThatDoNotApply,
+                         testing::Values(TSwitch{"Form990EZ", u"501(c)(3)", true, true},
+                                         TSwitch{"TradeAssociation", u"501(c)(6)", false, false},
+                                         TSwitch{"NoStatusChosen", u"", false, false},
+                                         TSwitch{"Section501e", u"501(e)", false, false},
+                                         TSwitch{"SocialClubOn990EZ", u"501(c)(7)", true, false}),
+                         [](const testing::TestParamInfo<TSwitch>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -546,6 +546,8 @@ int TDmNClc::LoadF(const QString& AFile)
     const QString archiveName = ArchiveName(AFile);
 
     CalcLayer->ClearCalcElements();
+    for (TclcNBase* calculator : std::initializer_list<TclcNBase*>{csOthExp, csOthFees, csFuncExp})
+        calculator->ForgetFigures();
 
     // Only what comes out of the archive is read: a loose copy left behind by
     // an earlier failure must not pass for this client's data.
@@ -842,6 +844,8 @@ void TDmNClc::RecalcAll()
 
     CalcDates();
     Call(Neighbours.Fed.SetCorpInfo, ceGenName->Text(), ceGenName2->Text(), ceGenEIN->Text(), QString(), QString());
+    Call(Neighbours.Fed.SetAddress, ceGenAddr->Text(), ceGenCity->Text(), ceGenState->Text(), ceGenZip->Text(),
+         ceGenForeignProvince->Text(), ceGenForeignCountry->Text(), ceGenForeignZip->Text());
     Depreciation990T();
 
     if (ceGenReturnType->Text() == u"990") {

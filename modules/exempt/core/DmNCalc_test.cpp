@@ -1,5 +1,6 @@
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/ExemptArchive_fixture.h"
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -25,62 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // ---------------------------------------------------------------- test bed
-
-// The application object with letters of its own: the host keeps none yet.
-class TLetterApi final : public TTaxInterface {
-public:
-    QStringList ToUnzip;
-    TRtfFilesToZip ToZip;
-    mutable QList<int> AskedPrograms;
-
-    QStringList GetRtfFilesToUnzip(int program) const override
-    {
-        AskedPrograms << program;
-        return ToUnzip;
-    }
-    TRtfFilesToZip GetRtfFilesToZip(int program, const QStringList&) const override
-    {
-        AskedPrograms << program;
-        return ToZip;
-    }
-};
-
-// One client, "ACMEFOUN", with its data file ACMEFOUN24N in archive ACMEFOUN24Z.
-class TExemptBed {
-public:
-    TExemptBed()
-    {
-        ClZip = &Zip;
-        Api.SetTempClFile(Dir.filePath(u"ACMEFOUN"_s));
-        Api.PrmFile()->ClientType = u'E';
-        Api.PrmFile()->Name = u"Acme Foundation"_s;
-    }
-    ~TExemptBed() { ClZip = nullptr; }
-
-    QString DataFile() const { return Dir.filePath(u"ACMEFOUN24N"_s); }
-    QString ArchiveFile() const { return Dir.filePath(u"ACMEFOUN24Z"_s); }
-    QString Loose() const { return Api.TempFolder() + u"/ACMEFOUN24N"_s; }
-    QString Path(const QString& name) const { return Dir.filePath(name); }
-
-    // Puts files into the client archive as the host would have saved them.
-    void Store(const QStringList& files)
-    {
-        TClientZipFile zip(ArchiveFile());
-        for (const QString& file : files)
-            zip.AddFileToProcess(file);
-        zip.Zip();
-    }
-    QByteArray Entry(const QString& name)
-    {
-        TClientZipFile zip(ArchiveFile());
-        return zip.ReadEntry(name);
-    }
-    QJsonObject DataEntry() { return QJsonDocument::fromJson(Entry(u"ACMEFOUN24N"_s)).object(); }
-
-    QTemporaryDir Dir;
-    TLetterApi Api;
-    TClientZipFile Zip;
-};
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {

@@ -24,6 +24,17 @@ void ExcludedColumn(const ICalcElement* line, const ICalcElement* related, const
     excluded->SetText(Subtract(line->Text(), AddEm({related, unrelated}), -1));
 }
 
+// Reads as an empty line.
+class TNoFigure final : public ICalcElement {
+public:
+    const QString& Text() const override { return FEmpty; }
+    void SetText(const QString&) override {}
+    QString CalcPath() const override { return QString(); }
+
+private:
+    QString FEmpty;
+};
+
 void ZeroWhenEmpty(std::initializer_list<ICalcElement*> elements)
 {
     for (ICalcElement* element : elements)
@@ -192,8 +203,12 @@ void TDmNClc::CalcSummary()
     if (!ceSumTotRevenue->IsEmpty())
         ZeroWhenEmpty({cecntTotal, cepsrTotal, ceSumInvInc, ceSumOthRevenue});
 
+    // A line of the total column that waits to be split counts in no figure.
+    static const TNoFigure none;
     const int total = TclcFuncExp::RowTotal;
-    const auto line = [this, total](QStringView field) -> const ICalcElement* { return FuncExp(total, field); };
+    const auto line = [this, total](QStringView field) -> const ICalcElement* {
+        return csFuncExp->LeftOut(field.toString()) ? &none : FuncExp(total, field);
+    };
     ceSumGrants->SetText(AddEm({line(u"GrantsInUS"), line(u"GrantsToInd"), line(u"GrantsForeign")}));
     ceSumMemBenefits->SetText(line(u"Benefits")->Text());
     ceSumSalaries->SetText(AddEm({line(u"OfficerComp"), line(u"DisqualComp"), line(u"OtherSalaries"),
@@ -234,15 +249,16 @@ void TDmNClc::CalcGrossReceipts()
         ceGenRecTest->SetText(u"No"_s);
         return;
     }
-    SetAmountOrNull(ceGenGrossRecAvg, RoundIt(double(sum) / years));
+    const qint64 average = RoundIt(double(sum) / years);
+    SetAmountOrNull(ceGenGrossRecAvg, average);
 
     int oneYear = 0;
     int threeYears = 0;
     GetGRAvgThresholds(oneYear, threeYears);
     const qint64 limit = years == 1 ? oneYear : years == 2 ? GRAvgTwoYears : threeYears;
-    // The average against the limit without rounding: $150,001 over three
-    // years is more than $50,000 a year although it shows as 50,000.
-    ceGenRecTest->SetText(sum > limit * years ? u"Yes"_s : u"No"_s);
+    // The whole-dollar average the preparer sees is what is tested: an
+    // average shown as 50,000 is not more than $50,000.
+    ceGenRecTest->SetText(average > limit ? u"Yes"_s : u"No"_s);
 }
 
 void TDmNClc::CalcOtherRev()

@@ -48,12 +48,13 @@ void TDmNClc::Calc990EZ()
     // inventory added back.
     cePgZ1TotLines->SetText(AddEm({cePgZ1TotRev, cePgZ1CostOther, cePg1ExpSpec, cePg1GrossCGS}));
 
-    // Only the organizations that report their programs' grants and expenses keep them.
+    // Only the organizations that report their programs' grants and expenses
+    // have the totals. The three programs' figures are the preparer's: they
+    // stay as entered, out of the totals, for when the status changes back.
     if (c3())
         cc2IIITotExp->SetText(AddEm({ce2IIIExpensesA, ce2IIIExpensesB, ce2IIIExpensesC, cc2IIIExpensesE}));
     else
-        BlankOutElements({ce2IIIGrantsA, ce2IIIGrantsB, ce2IIIGrantsC, cc2IIIGrantsE, ce2IIIExpensesA, ce2IIIExpensesB,
-                          ce2IIIExpensesC, cc2IIIExpensesE, cc2IIITotExp});
+        BlankOutElements({cc2IIIGrantsE, cc2IIIExpensesE, cc2IIITotExp});
 
     // Without the Schedule B module the return's own answer stands.
     if (Neighbours.SchB.FileB)

@@ -1,7 +1,10 @@
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/ExemptArchive_fixture.h"
 #include "modules/exempt/core/ExemptNeighbours_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -192,18 +195,6 @@ TEST_F(Form990EZ, GamingCountsAmongEventsWithoutEventsOfTheirOwn)
     EXPECT_EQ(N.cePg1NetFromSpec->Text(), u"1000"_s);
 }
 
-TEST_F(Form990EZ, OrganizationsThatDoNotReportTheirProgramsFiguresHaveThemBlanked)
-{
-    N.ceGenExemptStatus->SetText(u"501(c)(7)"_s);
-    N.ce2IIIGrantsB->SetText(u"10"_s);
-    N.ce2IIIExpensesC->SetText(u"20"_s);
-    Recalculate();
-    for (const TCalcElement* element : {N.ce2IIIGrantsA, N.ce2IIIGrantsB, N.ce2IIIGrantsC, N.cc2IIIGrantsE,
-                                        N.ce2IIIExpensesA, N.ce2IIIExpensesB, N.ce2IIIExpensesC, N.cc2IIIExpensesE,
-                                        N.cc2IIITotExp})
-        EXPECT_EQ(element->Text(), QString()) << element->CalcPath().toStdString();
-}
-
 TEST_F(Form990EZ, ScheduleBAnswerComesFromItsModuleWhenThereIsOne)
 {
     N.ceGenSchB->SetBoolean(true);
@@ -224,6 +215,57 @@ TEST_F(Form990EZ, FigureGrowingPastTheLimitLosesTheShortForm)
     N.ccPg1TotCont->SetText(u"169000"_s);
     Recalculate();
     EXPECT_FALSE(N.QualifiesFor990EZ());
+}
+
+// ---------------------------------------------------------------- programs of another status
+
+// The three programs' grants and expenses are the preparer's: a status that
+// does not report them (none chosen yet included) leaves them out of the
+// totals, keeps them through a save, and counts them again when it changes back.
+TEST(Form990EZPartIII, ProgramFiguresSurviveAStatusThatDoesNotReportThem)
+{
+    for (const char16_t* status : {u"501(c)(7)", u"", u"501(e)"}) {
+        SCOPED_TRACE("status \"" + QString::fromUtf16(status).toStdString() + '"');
+        TExemptBed bed;
+        auto n = std::make_unique<TDmNClc>();
+        const auto recalculate = [&n] {
+            n->CalculateAllSchedules(nullptr);
+            n->RecalcAll();
+        };
+        n->ceGenReturnType->SetText(u"990"_s);
+        n->ceFile990EZ->SetBoolean(true);
+        n->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+        const std::pair<TCalcElement* TDmNClc::*, const char16_t*> entries[] = {
+            {&TDmNClc::ce2IIIGrantsA, u"4000"},    {&TDmNClc::ce2IIIGrantsB, u"300"},
+            {&TDmNClc::ce2IIIGrantsC, u"20"},      {&TDmNClc::ce2IIIExpensesA, u"20000"},
+            {&TDmNClc::ce2IIIExpensesB, u"1500"},  {&TDmNClc::ce2IIIExpensesC, u"70"}};
+        for (const auto& [element, value] : entries)
+            ((*n).*element)->SetText(QString::fromUtf16(value));
+        SetRow(n->soOthPrgSrv, 0, {{u"Desc", u"Other programs"}, {u"Grants", u"200"}, {u"Exp", u"1500"}});
+        recalculate();
+        ASSERT_EQ(n->cc2IIITotExp->Text(), u"23070"_s);
+
+        const auto expectKeptAndLeftOut = [&] {
+            for (const auto& [element, value] : entries)
+                EXPECT_EQ(((*n).*element)->Text(), QString::fromUtf16(value)) << ((*n).*element)->Name().toStdString();
+            EXPECT_EQ(n->soOthPrgSrv->GetSchItem(0, u"Exp")->Text(), u"1500"_s);
+            EXPECT_EQ(n->cc2IIIGrantsE->Text(), QString());
+            EXPECT_EQ(n->cc2IIIExpensesE->Text(), QString());
+            EXPECT_EQ(n->cc2IIITotExp->Text(), QString());
+        };
+        n->ceGenExemptStatus->SetText(QString::fromUtf16(status));
+        recalculate();
+        expectKeptAndLeftOut();
+
+        bed.SaveAndReopen(n);
+        recalculate();
+        expectKeptAndLeftOut();
+
+        n->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+        recalculate();
+        EXPECT_EQ(n->cc2IIIGrantsE->Text(), u"200"_s);
+        EXPECT_EQ(n->cc2IIITotExp->Text(), u"23070"_s);
+    }
 }
 
 }  // namespace

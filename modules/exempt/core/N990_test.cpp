@@ -80,6 +80,31 @@ TEST_F(Demo990Figures, FunctionalExpensesAndAccomplishments)
     EXPECT_EQ(N.ceccOver100Gclc->Text(), u"1"_s);
 }
 
+TEST_F(Demo990Figures, EveryExpenseLineIsTheSumOfItsThreeColumns)
+{
+    // Other fees, other expenses and benefits arrive from their grids, and
+    // depreciation's fundraising share is what the total leaves: each line
+    // and each column must still add up. Joint costs are never totalled.
+    const auto amount = [this](int row, const QString& field) {
+        return N.soFuncExp->GetSchItem(row, field)->AsAmount();
+    };
+    qint64 columns[4] = {0, 0, 0, 0};
+    for (const QString& field : N.csFuncExp->slFields) {
+        if (field == u"JointCosts")
+            continue;
+        qint64 split = 0;
+        for (int row = TclcFuncExp::RowTotal; row <= TclcFuncExp::RowFundRs; ++row) {
+            columns[row] += amount(row, field);
+            if (row != TclcFuncExp::RowTotal)
+                split += amount(row, field);
+        }
+        EXPECT_EQ(amount(TclcFuncExp::RowTotal, field), split) << field.toStdString();
+    }
+    for (int row = TclcFuncExp::RowTotal; row <= TclcFuncExp::RowFundRs; ++row)
+        EXPECT_EQ(Func(row, u"Total"), Text(columns[row])) << row;
+    EXPECT_EQ(columns[1] + columns[2] + columns[3], columns[0]);
+}
+
 TEST_F(Demo990Figures, Summary)
 {
     EXPECT_EQ(N.ceSumInvInc->Text(), u"14400"_s);
@@ -318,26 +343,32 @@ TEST_P(GrossReceiptsTest, NormallyMoreThanFiftyThousand)
     EXPECT_EQ(n.ceGenRecTest->Text(), QString::fromUtf16(c.Test));
 }
 
+// The test compares the whole-dollar average the preparer sees: just under,
+// at and just over each limit, and averages of a fraction that round.
 INSTANTIATE_TEST_SUITE_P(
     YearsOfFigures, GrossReceiptsTest,
     testing::Values(
         TGrossReceiptsCase{u"", u"", u"", u"", u"No"},
         // one year: $75,000 or less
-        TGrossReceiptsCase{u"40000", u"", u"", u"40000", u"No"},
-        TGrossReceiptsCase{u"60000", u"", u"", u"60000", u"No"},
+        TGrossReceiptsCase{u"74999", u"", u"", u"74999", u"No"},
         TGrossReceiptsCase{u"75000", u"", u"", u"75000", u"No"},
         TGrossReceiptsCase{u"75001", u"", u"", u"75001", u"Yes"},
         TGrossReceiptsCase{u"", u"", u"80000", u"80000", u"Yes"},
         // two years: an average of $60,000 or less
+        TGrossReceiptsCase{u"60000", u"59998", u"", u"59999", u"No"},
         TGrossReceiptsCase{u"70000", u"50000", u"", u"60000", u"No"},
-        TGrossReceiptsCase{u"70001", u"50000", u"", u"60001", u"Yes"},
+        TGrossReceiptsCase{u"70001", u"50001", u"", u"60001", u"Yes"},
         TGrossReceiptsCase{u"", u"55000", u"58000", u"56500", u"No"},
+        // 59,999.50 shows as 60,000: not over; 60,000.50 shows as 60,001: over
+        TGrossReceiptsCase{u"59999", u"60000", u"", u"60000", u"No"},
+        TGrossReceiptsCase{u"60000", u"", u"60001", u"60001", u"Yes"},
         // three years: an average of $50,000 or less
-        TGrossReceiptsCase{u"45000", u"45000", u"45000", u"45000", u"No"},
+        TGrossReceiptsCase{u"49999", u"49999", u"49999", u"49999", u"No"},
         TGrossReceiptsCase{u"50000", u"50000", u"50000", u"50000", u"No"},
         TGrossReceiptsCase{u"50001", u"50001", u"50001", u"50001", u"Yes"},
-        // 50,000.33 a year shows as 50,000 and is still more
-        TGrossReceiptsCase{u"50001", u"50000", u"50000", u"50000", u"Yes"},
+        // 50,000.33 shows as 50,000: not over; 50,000.67 shows as 50,001: over
+        TGrossReceiptsCase{u"50001", u"50000", u"50000", u"50000", u"No"},
+        TGrossReceiptsCase{u"50001", u"50001", u"50000", u"50001", u"Yes"},
         // an entered zero is a year of figures
         TGrossReceiptsCase{u"0", u"", u"110000", u"55000", u"No"}));
 

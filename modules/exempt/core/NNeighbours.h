@@ -70,6 +70,9 @@ struct TExemptNeighbours {
         std::function<void(const QString& name, const QString& name2, const QString& ein, const QString& fourth,
                            const QString& fifth)>
             SetCorpInfo;
+        std::function<void(const QString& addr, const QString& city, const QString& state, const QString& zip,
+                           const QString& foreignProvince, const QString& foreignCountry, const QString& foreignZip)>
+            SetAddress;
         std::function<void(const QDate& begin, const QDate& end)> SetFYDates;
         std::function<QString(const QString& dueDate, bool useHurricaneDueDate)> BumpupDueDateForHurricaneToNextYear;
         std::function<QString(const QString& dueDate)> BumpupDueDateForCoronaVirus;
