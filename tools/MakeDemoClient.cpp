@@ -1,14 +1,23 @@
-// Writes the demo client archive: a food bank's 990 data file and its
-// fixed-asset register, in the exempt-organization and depreciation modules'
-// own data files.
+// Writes the demo client archive: a food bank's 990 data file, its
+// fixed-asset register and the federal Form 4562 bridge computed from the
+// register, in the exempt-organization and depreciation modules' own data
+// files, as the modules would save them. The 990's depreciation comes from
+// the register through the bridge, so the demo 990 holds no depreciation
+// entry of its own that would hide it.
 //
 //   makedemo FOLDER      (writes FOLDER/DEMOFOUN24Z)
 
+#include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/cl4562Bridge.h"
+#include "modules/depreciation/engine/cl4562Zaz.h"
+#include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 
@@ -16,6 +25,56 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+
+namespace {
+
+// The register recomputed for the tax year and its Form 4562 figures
+// written into the bridge, as the depreciation module does before the 990
+// reads the bridge. The food bank reports on the return's own Form 4562.
+void ComputeBridge(TDmDClc& d, Tdm4562& fed)
+{
+    TZazHost host;
+    host.FYEnd = QDate(2024, 12, 31);
+    host.FYEmo = QStringLiteral("12");
+    host.ClientType = u'E';
+    host.TaxYear = 2024;
+    host.ReturnYear = 2024;
+    host.ProcessingYear = 2025;
+    d.Host.Zaz = host;
+    fed.SetClient(u'E', 2024, 2024);
+
+    TZazContext ctx(host, TZazDataLink(*d.CalcLayer));
+    ctx.Dm.ceSpecAllRetro50 = fed.ceSpecAllRetro50;
+    TZazBridgeAccess activities(fed, *d.CalcLayer);
+    d.Bridge = &activities;
+    const int form = fed.so4562RetBridge->AddRow();
+    fed.so4562RetBridge->GetSchItem(form, u"Description")->SetText(QStringLiteral("Page 1"));
+    d.ceActReturn->SetBoolean(true);
+    activities.Reset();
+    ctx.InitializeClient();
+
+    TclcZaz books(ctx, fed);
+    books.UserPrompt = ccpInit;
+    books.CalcSections = {clcAll, clcCurrSec179};
+    d.CalcLayer->EnterCalculations();
+    books.CalcTotals();
+    d.CalcLayer->ExitCalculations();
+    CalculateDepreciation4562s(ctx, activities, books);
+    fed.CalculateAll4562s();
+    d.Bridge = nullptr;
+}
+
+// Column (A) of the statement of functional expenses follows the bridge;
+// the preparer's split of it over columns (B) and (C) follows that figure.
+void SplitDepreciation(TDmNClc& n, qint64 depreciation)
+{
+    n.soFuncExp->EnsureRow(3);
+    n.soFuncExp->GetSchItem(0, u"Depreciation")->SetText(QString());
+    n.soFuncExp->GetSchItem(1, u"Depreciation")->SetAmount(depreciation * 90 / 100);
+    n.soFuncExp->GetSchItem(2, u"Depreciation")->SetAmount(depreciation * 8 / 100);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,14 +87,8 @@ int main(int argc, char** argv)
     try {
         const QString exempt = folder.filePath(QStringLiteral("DEMOFOUN24N"));
         const QString depreciation = folder.filePath(QStringLiteral("DEMOFOUN24D"));
-        {
-            TDmNClc n;
-            n.CalcLayer->SetClientType(QStringLiteral("E"));
-            n.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));
-            Demo990::Fill(n);
-            n.df990->SetEncryptionType(2024, true);
-            n.CalcLayer->SaveFile(n.df990, exempt);
-        }
+        const QString bridge = folder.filePath(QStringLiteral("DEMOFOUN24B"));
+        qint64 bridgeDepreciation = 0;
         {
             TDmDClc d;
             d.CalcLayer->SetClientType(QStringLiteral("E"));
@@ -63,15 +116,47 @@ int main(int argc, char** argv)
                 books->GetSchItem(row, u"Method")->SetText(QStringLiteral("N"));
             }
             d.CalcLayer->Element(u"ceLastAssetID")->SetText(QStringLiteral("8"));
+            // A register made for a corporation reports on that return's
+            // form; an exempt organization's return is its 990-T.
+            for (int g = 0; g < groups->RowCount(); ++g) {
+                groups->GetSchItem(g, u"DefaultSch4562")->SetText(QStringLiteral("990T"));
+                TCalcSchedule* assets = groups->GetEmbSch(g, 0);
+                for (int a = 0; a < assets->RowCount(); ++a)
+                    assets->GetSchItem(a, u"Sch4562")->SetText(QStringLiteral("990T"));
+            }
+            Tdm4562 fed;
+            ComputeBridge(d, fed);
             d.dfZaz->SetEncryptionType(2024, true);
             d.CalcLayer->SaveFile(d.dfZaz, depreciation);
+            fed.SetBridgeFile(bridge);
+            fed.dfBridge->SetEncryptionType(2024, true);
+            fed.CalcLayer->SaveFile(fed.dfBridge, bridge);
+            fed.csCalculatedAssets()->CalcTotals();
+            bridgeDepreciation = AmountOf(fed.csCalculatedAssets()->Depreciation()) +
+                                 AmountOf(fed.csCalculatedAssets()->Amortization());
+        }
+        {
+            TDmNClc n;
+            n.CalcLayer->SetClientType(QStringLiteral("E"));
+            n.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));
+            Demo990::Fill(n);
+            // The register's depreciation reaches the 990 through the bridge;
+            // an override would hide it.
+            n.ceDeprOvr->SetText(QString());
+            SplitDepreciation(n, bridgeDepreciation);
+            n.df990->SetEncryptionType(2024, true);
+            n.CalcLayer->SaveFile(n.df990, exempt);
         }
         TClientZipFile zip(folder.filePath(QStringLiteral("DEMOFOUN24Z")));
         zip.AddFileToProcess(exempt);
         zip.AddFileToProcess(depreciation);
+        zip.AddFileToProcess(bridge);
         zip.Zip();
         QFile::remove(exempt);
         QFile::remove(depreciation);
+        QFile::remove(bridge);
+        QTextStream(stdout) << "Form 4562 depreciation and amortization from the register: " << bridgeDepreciation
+                            << '\n';
     } catch (const Exception& e) {
         QTextStream(stderr) << e.Message() << '\n';
         return 1;

@@ -51,3 +51,26 @@ private:
     TReturn* FReturn = nullptr;
     bool FClientOpen = false;
 };
+
+// Defines a module library's three entries. Its unit start and end run once
+// however often the host calls them (the host's start-up may call them more
+// than once), and a start-up that fails is undone by the finalization the
+// loader calls next. Used once, at namespace scope, in the unit that owns
+// the library's return object.
+#define PARVEN_PACKAGE_ENTRIES(initializeUnits, finalizeUnits, returnObject)                \
+    namespace {                                                                              \
+    int PackageUnitCount = 0;                                                                \
+    }                                                                                        \
+    extern "C" {                                                                             \
+    Q_DECL_EXPORT void PackageInitialize()                                                   \
+    {                                                                                        \
+        if (PackageUnitCount++ == 0)                                                         \
+            initializeUnits();                                                               \
+    }                                                                                        \
+    Q_DECL_EXPORT TReturn* GetReturn() { return returnObject; }                              \
+    Q_DECL_EXPORT void PackageFinalize()                                                     \
+    {                                                                                        \
+        if (PackageUnitCount > 0 && --PackageUnitCount == 0)                                 \
+            finalizeUnits();                                                                 \
+    }                                                                                        \
+    }

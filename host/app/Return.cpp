@@ -2,9 +2,15 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -163,4 +169,132 @@ void TReturn::PrintForm(TQoformInfo* page)
 {
     if (HostPrintForm)
         HostPrintForm(page);
+}
+
+// ---- closing a client
+
+void TReturn::ShowStatusUpdateWindow(bool tickled, const QString& otherReturns)
+{
+    if (!tickled || !TaxApi || !TaxApi->ShowStatusUpdate)
+        return;
+    TStatusUpdate update;
+    update.ClientFile = TaxApi->GetClFile();
+    update.ClientName = TaxApi->GetClName();
+    update.Program = FProgram;
+    update.Tickled = tickled;
+    update.OtherReturns = otherReturns;
+    TaxApi->ShowStatusUpdate(update);
+}
+
+void TReturn::ColdStoreForms()
+{
+    if (TaxApi)
+        TaxApi->ColdStoreForms();
+}
+
+void TReturn::AddDynoForm(TQoformInfo* descriptor)
+{
+    if (!descriptor || std::find(FDyno.begin(), FDyno.end(), descriptor) != FDyno.end())
+        return;
+    FDyno.push_back(descriptor);
+    AddPageDescriptor(descriptor);
+}
+
+void TReturn::ClearDynoPrint()
+{
+    for (auto it = FDyno.begin(); it != FDyno.end();) {
+        if ((*it)->Kind != pkForm) {
+            ++it;
+            continue;
+        }
+        std::erase(FDescriptors, *it);
+        std::erase(FInputForms, *it);
+        it = FDyno.erase(it);
+    }
+}
+
+void TReturn::ClearDynoAll()
+{
+    for (TQoformInfo* descriptor : FDyno) {
+        std::erase(FDescriptors, descriptor);
+        std::erase(FInputForms, descriptor);
+    }
+    FDyno.clear();
+}
+
+void TReturn::LoadRemoteDetailList(TQoformInfo* descriptor)
+{
+    if (descriptor && descriptor->Kind == pkSchedule)
+        AddDynoForm(descriptor);
+}
+
+void TReturn::DeleteClientLetters(int program, const QStringList& kinds)
+{
+    if (!TaxApi || !ClZip || ClZip->Filename().isEmpty())
+        return;
+    // The letters were taken out of the archive beside it when the client
+    // was loaded, and stored back when it was saved: the archive keeps them,
+    // the loose copies go.
+    const QString folder = QFileInfo(ClZip->Filename()).absolutePath();
+    for (const QString& entry : TaxApi->GetRtfFilesToUnzip(program)) {
+        const bool wanted = kinds.isEmpty() || std::any_of(kinds.begin(), kinds.end(), [&entry](const QString& kind) {
+                                return entry.contains(kind, Qt::CaseInsensitive);
+                            });
+        if (wanted)
+            QFile::remove(folder + u'/' + QFileInfo(entry).fileName());
+    }
+}
+
+// ---- records and detail pages a data module keeps for other modules
+
+void ClearRemoteDataModules(TControlledDataModule& module, bool removeRows)
+{
+    for (TRemoteHeader* header : module.CalcLayer->RemoteHeaders())
+        header->Clear(removeRows);
+    for (TRemoteHeaderBlock* block : module.CalcLayer->RemoteBlocks())
+        block->Clear(removeRows);
+}
+
+namespace {
+
+struct TRemoteDetail {
+    QString ModuleName;
+    QPointer<TQoformInfo> Descriptor;
+};
+
+std::vector<TRemoteDetail>& RemoteDetails()
+{
+    static std::vector<TRemoteDetail> details;
+    return details;
+}
+
+}  // namespace
+
+void RegisterRemoteDetailForm(const QString& moduleName, TQoformInfo* descriptor)
+{
+    if (!descriptor)
+        return;
+    UnregisterRemoteDetailForm(descriptor);
+    RemoteDetails().push_back({moduleName, descriptor});
+}
+
+void UnregisterRemoteDetailForm(TQoformInfo* descriptor)
+{
+    std::erase_if(RemoteDetails(), [descriptor](const TRemoteDetail& detail) {
+        return !detail.Descriptor || detail.Descriptor == descriptor;
+    });
+}
+
+void AddRemoteDetailForms(TControlledDataModule& module, const std::function<void(TQoformInfo*)>& load)
+{
+    if (!load)
+        return;
+    QStringList owners;
+    for (const TRemoteHeader* header : module.CalcLayer->RemoteHeaders())
+        owners << header->Location();
+    for (const TRemoteHeaderBlock* block : module.CalcLayer->RemoteBlocks())
+        owners << block->Location();
+    for (const TRemoteDetail& detail : RemoteDetails())
+        if (detail.Descriptor && owners.contains(detail.ModuleName, Qt::CaseInsensitive))
+            load(detail.Descriptor);
 }

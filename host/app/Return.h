@@ -64,7 +64,8 @@ public:
     void SetProgram(int program) { FProgram = program; }
     std::function<void(QObject*)> OnSetReturnDueDates;
     std::function<void(const QString&)> OnBumpUpDates;
-    std::function<bool(QObject*)> OnSkipDataModule;
+    // Whether the host leaves a data module out of its per-module work.
+    std::function<bool(const TControlledDataModule*)> OnSkipDataModule;
     std::function<void(QObject*)> OnPrintPrepareFedForms;
     std::function<void(QObject*)> OnGenerateXMLAttachment;
 
@@ -88,6 +89,32 @@ public:
     void SetInputForms(std::vector<TQoformInfo*> pages) { FInputForms = std::move(pages); }
     void DeleteTaxForm(TQoformInfo* descriptor);
     int InputFormIndexOf(const TQoformInfo* descriptor) const;
+
+    // ---- closing a client
+    // Asks for the status of the client being closed when its return
+    // changed (tickled); otherReturns names the further returns whose status
+    // goes with it ("$id$" of their permanent-file identifiers).
+    void ShowStatusUpdateWindow(bool tickled, const QString& otherReturns);
+    // Puts away the page forms of the client's pages; the next client's
+    // pages are made anew.
+    void ColdStoreForms();
+    // Forgets the descriptors taken in while the client was open: the
+    // print pages among them, or all of them (the other modules' detail
+    // pages too).
+    void ClearDynoPrint();
+    void ClearDynoAll();
+    // Removes the loose copies of the open client's letter files of the
+    // program, of the letter kinds named (none: every kind); the archive
+    // keeps the letters.
+    void DeleteClientLetters(int program, const QStringList& kinds);
+
+    // ---- pages of other modules
+    // Takes a detail page of another module into this return's
+    // descriptors for as long as the client is open.
+    void LoadRemoteDetailList(TQoformInfo* descriptor);
+    // A descriptor taken in at run time; ClearDynoPrint and ClearDynoAll
+    // forget it again.
+    void AddDynoForm(TQoformInfo* descriptor);
 
     // ---- the host's printing, which the application library cannot reach
     // itself (printing is a layer above it); the program sets it at start-up.
@@ -124,6 +151,7 @@ private:
     QString FDataFile;
     QString FLastPage;
     QString FCheckOutMessage;
+    std::vector<TQoformInfo*> FDyno;
 
     mutable std::mutex FLock;
     std::condition_variable FDone;
@@ -133,3 +161,17 @@ private:
     std::exception_ptr FLoadError;
     TControlledDataModule* FDataModule = nullptr;
 };
+
+// ---- records and detail pages a data module keeps for other modules
+
+// Empties every record the module keeps for another module (its remote
+// records), with their rows when removeRows is set: what the previous client
+// left there must not reach the next one.
+void ClearRemoteDataModules(TControlledDataModule& module, bool removeRows);
+// A module's detail page that other modules' returns may show: registered
+// under the data module name that owns the records the page edits.
+void RegisterRemoteDetailForm(const QString& moduleName, TQoformInfo* descriptor);
+void UnregisterRemoteDetailForm(TQoformInfo* descriptor);
+// Hands load every registered detail page of a module whose records this
+// module keeps remotely.
+void AddRemoteDetailForms(TControlledDataModule& module, const std::function<void(TQoformInfo*)>& load);

@@ -1,12 +1,21 @@
 #include "host/app/Return.h"
 
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/TaxInterface.h"
+#include "host/runtime/calc/TestModules_fixture.h"
+
 #include "host/runtime/archive/ClientLockHolder_fixture.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -320,6 +329,120 @@ TEST(ReturnPrinting, ThePrintOfAPageReachesTheHostsPrinting)
     ret.PrintForm(&page);
     TReturn::HostPrintForm = old;
     EXPECT_EQ(printed, std::vector<TQoformInfo*>{&page});
+}
+
+}  // namespace
+
+// ---- records and detail pages kept for other modules
+
+namespace {
+
+TEST(ReturnRemoteRecords, AreEmptiedBeforeAClientLoadsAndTheirDetailPagesJoinWhileItIsOpen)
+{
+    TFixtureExempt modules;
+    modules.SchC.soSchCAffil->AddRow();
+    modules.SchC.soSchCAffil->AddRow();
+    modules.F2439.ce2439Amount1->SetText(u"125"_s);
+    modules.F3800.ce3800Line1->SetText(u"9"_s);
+    modules.NClc.ceGenName->SetText(u"Kept"_s);
+
+    // What the previous client left in the other modules goes; the
+    // module's own records are its loading's affair.
+    ClearRemoteDataModules(modules.NClc, true);
+    EXPECT_EQ(modules.SchC.soSchCAffil->RowCount(), 0);
+    EXPECT_TRUE(modules.F2439.ce2439Amount1->IsEmpty());
+    EXPECT_TRUE(modules.F3800.ce3800Line1->IsEmpty());
+    EXPECT_EQ(modules.NClc.ceGenName->Text(), u"Kept"_s);
+
+    TQoformInfo affiliates;
+    affiliates.Kind = pkSchedule;
+    TQoformInfo unrelated;
+    unrelated.Kind = pkSchedule;
+    RegisterRemoteDetailForm(modules.SchC.Name(), &affiliates);
+    RegisterRemoteDetailForm(u"DmNotKeptHere"_s, &unrelated);
+    const auto unregister = qScopeGuard([&] {
+        UnregisterRemoteDetailForm(&affiliates);
+        UnregisterRemoteDetailForm(&unrelated);
+    });
+    TQoformInfo own;
+    TReturn ret;
+    ret.AddPageDescriptor(&own);
+    AddRemoteDetailForms(modules.NClc, [&ret](TQoformInfo* page) { ret.LoadRemoteDetailList(page); });
+    EXPECT_EQ(ret.PageDescriptors(), (std::vector<TQoformInfo*>{&own, &affiliates}));
+
+    // Closing the client forgets them again, and only them.
+    ret.ClearDynoPrint();
+    EXPECT_EQ(ret.PageDescriptors().size(), 2u) << "a detail page is no print page";
+    ret.ClearDynoAll();
+    EXPECT_EQ(ret.PageDescriptors(), std::vector<TQoformInfo*>{&own});
+}
+
+TEST(ReturnStatusUpdate, AsksOnlyWhenTheReturnChangedAndStoresTheStatusForEveryReturnNamed)
+{
+    TAppTestBed bed;
+    const QString client = bed.AddClient(u"RIVERFB"_s, u"Riverside Food Bank"_s, u'E');
+    bed.Api().SetTempClFile(client);
+    TReturn ret;
+    ret.SetProgram(11);
+
+    std::vector<TStatusUpdate> asked;
+    const auto window = bed.Api().ShowStatusUpdate;
+    bed.Api().ShowStatusUpdate = [&asked](const TStatusUpdate& update) { asked.push_back(update); };
+    ret.ShowStatusUpdateWindow(false, u"$2$"_s);
+    EXPECT_TRUE(asked.empty());
+    ret.ShowStatusUpdateWindow(true, u"$2$"_s);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ClientFile, client);
+    EXPECT_EQ(asked[0].ClientName, u"Riverside Food Bank"_s);
+    EXPECT_EQ(asked[0].Program, 11);
+    EXPECT_EQ(asked[0].OtherReturns, u"$2$"_s);
+
+    // The host's own window stays beside the client list; the preparer's
+    // answer goes into the client's permanent file.
+    bed.Api().ShowStatusUpdate = window;
+    ret.ShowStatusUpdateWindow(true, u"$2$"_s);
+    QWidget* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"StatusUpdate" && widget->isVisible())
+            shown = widget;
+    ASSERT_NE(shown, nullptr);
+    shown->findChild<QComboBox*>(u"cbStatus"_s)->setCurrentText(u"Ready for Review"_s);
+    shown->findChild<QPushButton*>(u"btnOK"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bed.Api().GetReturnStatus(fpd990), u"Ready for Review"_s);
+    EXPECT_EQ(bed.Api().GetReturnStatus(fpd990T), u"Ready for Review"_s);
+}
+
+TEST(ReturnLetters, TheLooseCopiesGoAndTheArchiveKeepsTheLetters)
+{
+    class TLetterHost final : public TTaxInterface {
+    public:
+        QStringList GetRtfFilesToUnzip(int program) const override
+        {
+            return program == 11 ? QStringList{u"RIVERFB24L990TL.rtf"_s, u"RIVERFB24LBILL.rtf"_s} : QStringList{};
+        }
+    };
+    TAppTestBed bed;
+    TLetterHost host;
+    const QString client = bed.AddClient(u"RIVERFB"_s, u"Riverside Food Bank"_s, u'E');
+    const QString letter = bed.AddFile(u"RIVERFB24L990TL.rtf"_s, "{\\rtf1 letter}");
+    const QString bill = bed.AddFile(u"RIVERFB24LBILL.rtf"_s, "{\\rtf1 bill}");
+    const QString other = bed.AddFile(u"RIVERFB24N"_s, "data");
+    TClientZipFile archive(client + u"24Z"_s);
+    archive.AddFileToProcess(letter);
+    archive.Zip();
+    TClientZipFile* const held = ClZip;
+    ClZip = &archive;
+    const auto restore = qScopeGuard([held] { ClZip = held; });
+
+    TReturn ret;
+    ret.DeleteClientLetters(11, {u"BILL"_s});
+    EXPECT_TRUE(QFileInfo::exists(letter));
+    EXPECT_FALSE(QFileInfo::exists(bill));
+    ret.DeleteClientLetters(11, {});
+    EXPECT_FALSE(QFileInfo::exists(letter));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(archive.FileexistsInZip(u"RIVERFB24L990TL.rtf"_s));
 }
 
 }  // namespace

@@ -15,10 +15,14 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include "host/runtime/forms/Dialogs.h"
 
@@ -79,6 +83,89 @@ QString ToolCaption(const QString& name)
     return name.startsWith(u"BM_"_s) ? name.mid(3) : name;
 }
 
+// A value the permanent file keeps beside the client's own record: the
+// returns' due dates and statuses, under the return's identifier.
+QString PrmValue(const QString& clientFile, const QString& key)
+{
+    if (clientFile.isEmpty())
+        return {};
+    QSettings ini(clientFile + u".prm"_s, QSettings::IniFormat);
+    return ini.value(key).toString();
+}
+
+void SetPrmValue(const QString& clientFile, const QString& key, const QString& value)
+{
+    // A client without a permanent file (a copy being made elsewhere) keeps
+    // nothing: a file of these values alone would pass for a client.
+    if (clientFile.isEmpty() || !QFileInfo::exists(clientFile + u".prm"_s))
+        return;
+    QSettings ini(clientFile + u".prm"_s, QSettings::IniFormat);
+    ini.setValue(key, value);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw Exception(u"The client's permanent file %1 could not be written."_s.arg(
+            QDir::toNativeSeparators(clientFile + u".prm"_s)));
+}
+
+QString StatusKey(int returnID) { return u"Status/%1"_s.arg(returnID); }
+
+// The window that asks for a closed client's return status. It keeps the
+// client file, not the client: the client is closed by the time the
+// preparer answers.
+class TStatusUpdateWindow final : public QWidget {
+public:
+    explicit TStatusUpdateWindow(const TStatusUpdate& update, QWidget* parent)
+        : QWidget(parent, Qt::Tool), FUpdate(update)
+    {
+        setObjectName(u"StatusUpdate"_s);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(u"Return Status"_s);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(u"The return of %1 changed. Its status:"_s.arg(update.ClientName));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        FStatus = new QComboBox;
+        FStatus->setObjectName(u"cbStatus"_s);
+        FStatus->setEditable(true);
+        FStatus->addItems({u"In Progress"_s, u"Waiting for Information"_s, u"Ready for Review"_s, u"Complete"_s,
+                           u"Filed"_s});
+        const QString current = PrmValue(update.ClientFile, StatusKey(OwnID()));
+        FStatus->setCurrentText(current.isEmpty() ? u"In Progress"_s : current);
+        layout->addWidget(FStatus);
+        auto* buttons = new QHBoxLayout;
+        auto* ok = new QPushButton(u"OK"_s);
+        ok->setObjectName(u"btnOK"_s);
+        auto* cancel = new QPushButton(u"Cancel"_s);
+        cancel->setObjectName(u"btnCancel"_s);
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+        connect(ok, &QPushButton::clicked, this, [this] { Store(); });
+        connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+private:
+    int OwnID() const { return FUpdate.Program == prExempt ? fpd990 : FUpdate.Program; }
+
+    void Store()
+    {
+        const QString status = FStatus->currentText().trimmed();
+        try {
+            SetPrmValue(FUpdate.ClientFile, StatusKey(OwnID()), status);
+            for (const QString& id : FUpdate.OtherReturns.split(u'$', Qt::SkipEmptyParts))
+                SetPrmValue(FUpdate.ClientFile, StatusKey(id.toInt()), status);
+        } catch (const Exception& e) {
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            return;
+        }
+        close();
+    }
+
+    TStatusUpdate FUpdate;
+    QComboBox* FStatus = nullptr;
+};
+
 QString Describe(const std::exception& e)
 {
     if (const auto* error = dynamic_cast<const Exception*>(&e))
@@ -124,6 +211,13 @@ TTaxInterface::TTaxInterface() : FBackStack(std::make_unique<TBackStack>())
     };
     Confirm = [](const QString& text) { return ::Confirm(text); };
     AskPreparer = [this](const QString& iniFile) { return AskForPreparer(iniFile, DialogParent()); };
+    ShowStatusUpdate = [this](const TStatusUpdate& update) {
+        if (FStatusWindow)
+            FStatusWindow->close();
+        auto* window = new TStatusUpdateWindow(update, DialogParent());
+        FStatusWindow = window;
+        window->show();
+    };
 }
 
 TTaxInterface::~TTaxInterface()
@@ -146,6 +240,8 @@ TTaxInterface::~TTaxInterface()
             delete button.data();
     if (FOwnArchive && ClZip == FOwnArchive.get())
         ClZip = nullptr;
+    if (FStatusWindow && !FStatusWindow->parentWidget())
+        delete FStatusWindow.data();
     if (TaxApi == this)
         TaxApi = nullptr;
 }
@@ -355,7 +451,7 @@ void TTaxInterface::SetActiveProgram(int program)
     if (FActivePackage && FActivePackage->ClientOpen())
         UpdateLastProgramPage(FActivePackage->Program());
     try {
-        QPointer<TQoformInfo> last = FLastPages[program];
+        QPointer<TQoformInfo> last = FLastPages[{GetClFile(), program}];
         FActivePackage = package;
         // The manager hid the panel; the program's side list comes back.
         if (QWidget* panel = FControls.SidePanel) {
@@ -400,12 +496,13 @@ void TTaxInterface::UpdateLastProgramPage(int program)
     if (!FActivePackage || FActivePackage->Program() != program || !FActivePage
         || FActivePage == FManagerInfo.get())
         return;
-    FLastPages[program] = FActivePage;
+    const TClientProgram key{GetClFile(), program};
+    FLastPages[key] = FActivePage;
     QString text = FActivePage->GetFormClass();
     const QString setup = FActivePage->GetPageSetupString();
     if (!setup.isEmpty())
         text += u'\r' + setup;
-    FLastPageStrings[program] = text;
+    FLastPageStrings[key] = text;
 }
 
 // ---------------------------------------------------------------- client
@@ -454,6 +551,8 @@ void TTaxInterface::OpenClient(const QString& clientFile)
         if (!package)
             throw Exception(u"The program of the client %1 is not known."_s.arg(prm->Name));
         FPrmFile = std::move(prm);
+        FDueDatesChanged = false;
+        FStatusChanged = false;
         // The return checks the client out in Start; it must know which one.
         // The host takes it first all the same: a module that forgot to
         // would let two preparers overwrite each other's work.
@@ -464,7 +563,9 @@ void TTaxInterface::OpenClient(const QString& clientFile)
         FBackStack->Init(nullptr);
         SetActivePackage(package);
         package->SetClientOpen(true);
-        ret->SetLastPageString(FLastPageStrings[program]);
+        // A page position (a row of a table) means something only to the
+        // client it was taken from.
+        ret->SetLastPageString(FLastPageStrings[{GetClFile(), program}]);
         ret->Start();
         LogData(u"Client opened: "_s + clientFile);
     } catch (const EAbort&) {
@@ -562,6 +663,38 @@ QDate TTaxInterface::GetFYEnd() const
     return first.addDays(first.daysInMonth() - 1);
 }
 
+void TTaxInterface::SetDueDates(int returnID, const QString& dueDate, const QString& extensionDate)
+{
+    const QString clientFile = GetClFile();
+    const QString due = u"DueDates/%1"_s.arg(returnID);
+    const QString extension = u"ExtensionDates/%1"_s.arg(returnID);
+    if (PrmValue(clientFile, due) == dueDate && PrmValue(clientFile, extension) == extensionDate)
+        return;
+    SetPrmValue(clientFile, due, dueDate);
+    SetPrmValue(clientFile, extension, extensionDate);
+    FDueDatesChanged = true;
+}
+
+QString TTaxInterface::GetDueDate(int returnID) const
+{
+    return PrmValue(GetClFile(), u"DueDates/%1"_s.arg(returnID));
+}
+
+QString TTaxInterface::GetExtensionDate(int returnID) const
+{
+    return PrmValue(GetClFile(), u"ExtensionDates/%1"_s.arg(returnID));
+}
+
+QString TTaxInterface::GetReturnStatus(int returnID) const { return PrmValue(GetClFile(), StatusKey(returnID)); }
+
+void TTaxInterface::SetReturnStatus(int returnID, const QString& status)
+{
+    if (GetReturnStatus(returnID) == status)
+        return;
+    SetPrmValue(GetClFile(), StatusKey(returnID), status);
+    FStatusChanged = true;
+}
+
 QStringList TTaxInterface::GetRtfFilesToUnzip(int) const { return {}; }
 
 TTaxInterface::TRtfFilesToZip TTaxInterface::GetRtfFilesToZip(int, const QStringList&) const { return {}; }
@@ -606,6 +739,10 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
         // A page put away writes nothing until it is turned to again.
         leaving->ReleaseCalcLayer();
     }
+    // The module's own work on leaving a page (a recalculation the page's
+    // entries call for) runs once the page has let go of its entries.
+    if (left && left != page)
+        left->DoExit();
     FActivePage = page;
     if (!page) {
         DetachSheet();
@@ -637,6 +774,9 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
     if (FActivePage != page)
         return;
     form->DoActivate();
+    page->DoEnter();
+    if (FActivePage != page)
+        return;
     if (QWidget* control = form->CurrentControl(); control && control->isEnabled())
         control->setFocus();
 }
@@ -883,6 +1023,16 @@ void TTaxInterface::Merge(QMenuBar* moduleMenu)
         FControls.MainMenu->addAction(action);
         merged.Actions.emplace_back(action);
     }
+    // The items' short cuts work in the main window while merged: their
+    // menus belong to the module's hidden bar, whose window never has the focus.
+    if (FControls.MainForm)
+        for (QAction* top : moduleMenu->actions())
+            if (QMenu* menu = top->menu())
+                for (QAction* item : menu->actions())
+                    if (!item->shortcut().isEmpty()) {
+                        FControls.MainForm->addAction(item);
+                        merged.ShortCuts.emplace_back(item);
+                    }
 }
 
 void TTaxInterface::UnMerge(QMenuBar* moduleMenu)
@@ -894,6 +1044,10 @@ void TTaxInterface::UnMerge(QMenuBar* moduleMenu)
         for (const QPointer<QAction>& action : it->second.Actions)
             if (action)
                 FControls.MainMenu->removeAction(action);
+    if (FControls.MainForm)
+        for (const QPointer<QAction>& action : it->second.ShortCuts)
+            if (action)
+                FControls.MainForm->removeAction(action);
     FMerged.erase(it);
 }
 

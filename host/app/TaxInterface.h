@@ -65,6 +65,21 @@ struct TShellCallbacks {
     std::function<void(QObject*, QObject*)> NoOpCallback2;
 };
 
+// The returns a client's permanent file keeps due dates and statuses for.
+enum TPrmReturnID : int { fpd990 = 1, fpd990T = 2 };
+
+// What the status-update window is opened with when a client closes.
+struct TStatusUpdate {
+    QString ClientFile;
+    QString ClientName;
+    int Program = 0;
+    // Whether the return changed while it was open.
+    bool Tickled = false;
+    // Further returns of the client whose status goes with it, as "$id$"
+    // of their permanent-file identifiers ("$2$"); empty for none.
+    QString OtherReturns;
+};
+
 class TTaxInterface : public QObject {
 public:
     // The first one made becomes TaxApi until it goes.
@@ -129,6 +144,8 @@ public:
     TYear GetReturnYear() const { return FReturnYear; }
     TYear GetProcessingYear() const { return FProcessingYear; }
     void SetReturnYear(int year) { FReturnYear = year; }
+    // The season's tax year (a host of an earlier season, a test).
+    void SetTaxYear(int year) { FTaxYear = year; }
 
     // ---- programs and packages
     TPackage* GetPack(int program);  // null for a number outside the table
@@ -162,6 +179,25 @@ public:
     QDate GetFYEnd() const;
     void SetTempClFile(const QString& clientFile);
     TPrmFile* PrmFile() const { return FPrmFile.get(); }
+    // The open client's two status flags, cleared when a client opens: its
+    // due dates changed, and its status was changed (from the client list,
+    // the status window) while it was open.
+    bool ClientDueDatesChanged() const { return FDueDatesChanged; }
+    bool ClientStatusChanged() const { return FStatusChanged; }
+    void SetClientStatusChanged(bool changed) { FStatusChanged = changed; }
+    // The due date and extended due date ("mm/dd/yyyy" or empty) of one
+    // return of the open client, kept in its permanent file; a change sets
+    // the due-dates flag.
+    void SetDueDates(int returnID, const QString& dueDate, const QString& extensionDate);
+    QString GetDueDate(int returnID) const;
+    QString GetExtensionDate(int returnID) const;
+    // A return's status text kept in the open client's permanent file.
+    QString GetReturnStatus(int returnID) const;
+    void SetReturnStatus(int returnID, const QString& status);
+    // The status window of a client being closed; by default a window that
+    // stays open beside the client list (it never holds the close up).
+    // Tests replace it.
+    std::function<void(const TStatusUpdate&)> ShowStatusUpdate;
     void SetOrganizersActive(bool active) { FOrganizersActive = active; }
     bool OrganizersActive() const { return FOrganizersActive; }
 
@@ -188,6 +224,9 @@ public:
     // The page form of a class the host holds (shown, or kept to be shown
     // again without being made anew); none when it holds none.
     TPageForm* FormByClass(const QString& className) const;
+    // Puts away the page forms of the returns' pages (the client list's
+    // stays); a page shown is taken down without being left.
+    void ColdStoreForms() { DropPageForms(false); }
     // Runs the active page's exit checks.
     void MakeExit();
     void PrevPage();
@@ -268,6 +307,9 @@ private:
     TQoformInfo* FActivePage = nullptr;
     QString FSelectedState;
     bool FOrganizersActive = false;
+    bool FDueDatesChanged = false;
+    bool FStatusChanged = false;
+    QPointer<QWidget> FStatusWindow;
     mutable std::unique_ptr<QTemporaryDir> FTempFolder;
     std::map<QString, QPointer<QToolButton>> FTools;
     QPointer<QWidget> FToolStrip;
@@ -278,14 +320,18 @@ private:
     std::map<const TQoformInfo*, THeldForm> FForms;
     std::map<const TQoformInfo*, QMetaObject::Connection> FWatched;
     QPointer<TQoTabSheet> FSheet;
+    // Kept per client and program: a page's set-up string names a row of
+    // that client's tables.
+    using TClientProgram = std::pair<QString, int>;
     // The page each program showed last, to return to it.
-    std::map<int, QPointer<TQoformInfo>> FLastPages;
+    std::map<TClientProgram, QPointer<TQoformInfo>> FLastPages;
     // The page last used in a program (class name, a line break, its page
-    // set-up string), handed to the program's next client.
-    std::map<int, QString> FLastPageStrings;
+    // set-up string), handed to the program when the client opens again.
+    std::map<TClientProgram, QString> FLastPageStrings;
     struct TMergedMenu {
         QPointer<QMenuBar> Menu;
         std::vector<QPointer<QAction>> Actions;
+        std::vector<QPointer<QAction>> ShortCuts;
     };
     std::map<QMenuBar*, TMergedMenu> FMerged;
     // The archive object of a host run without the shell's (tests, tools).

@@ -5,6 +5,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
+#include "host/app/PrmFile.h"
 #include "host/app/Return.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/TestModules_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -657,6 +659,31 @@ TEST(TaxInterfaceMenus, ModuleMenusMergeAfterTheHostsAndComeOutAgain)
     EXPECT_EQ(moduleMenu.actions().size(), 2) << "the module keeps its menu";
 }
 
+TEST(TaxInterfaceMenus, AMergedItemsShortCutWorksInTheMainWindowWhileMerged)
+{
+    TAppTestBed bed;
+    QMainWindow window;
+    auto* mainMenu = new QMenuBar;
+    window.setMenuBar(mainMenu);
+    TMainControls controls;
+    controls.MainMenu = mainMenu;
+    controls.MainForm = &window;
+    TTaxInterface& api = bed.Api();
+    api.SetMainControls(controls);
+
+    QMenuBar moduleMenu;
+    QMenu* tools = moduleMenu.addMenu(u"&Tools"_s);
+    QAction* calculator = tools->addAction(u"&Calculator"_s);
+    calculator->setShortcut(QKeySequence(Qt::Key_F2));
+    QAction* plain = tools->addAction(u"Diagnostics"_s);
+
+    api.Merge(&moduleMenu);
+    EXPECT_TRUE(window.actions().contains(calculator));
+    EXPECT_FALSE(window.actions().contains(plain)) << "only items with a short cut";
+    api.UnMerge(&moduleMenu);
+    EXPECT_FALSE(window.actions().contains(calculator)) << "the key is the module's only while it is merged";
+}
+
 // A page whose edit shows what it is bound to when the page is turned to.
 class TBoundPage : public TPageForm {
 public:
@@ -704,6 +731,99 @@ TEST_F(TaxInterfacePageTest, PageIsBoundWhileShownAndReleasedWhenLeft)
     bound->Name->OnExit = nullptr;
     Api().SetActivePage(nullptr);
     UnRegisterClass(u"TFmBound"_s);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaxInterfacePageTest, DescriptorsHearWhenTheirPageIsEnteredAndLeft)
+{
+    for (TQoformInfo* page : {A(), B(), C()}) {
+        const std::string name = page->PageForm.right(1).toStdString();
+        page->OnEnter = [name](TQoformInfo*) { Events.push_back(name + ".Enter"); };
+        page->OnExit = [name](TQoformInfo*) { Events.push_back(name + ".Exit"); };
+    }
+    Api().SetActivePage(A());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.PageCreate", "A.PageTurn", "A.DoActivate", "A.Enter"}));
+
+    // Left once it let go of its entries, before the next page is made.
+    Api().SetActivePage(B());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.MakeExit", "A.PageTurning", "A.DoDeactivate", "A.Exit", "B.PageCreate",
+                                     "B.PageTurn", "B.DoActivate", "B.Enter"}));
+
+    // The page shown already is neither left nor entered.
+    Api().SetActivePage(B());
+    EXPECT_EQ(TakeEvents(), TEvents{});
+
+    // Back turns the page like any other turn.
+    Api().GoBack();
+    EXPECT_EQ(TakeEvents(), (TEvents{"B.MakeExit", "B.PageTurning", "B.DoDeactivate", "B.Exit", "A.PageTurn",
+                                     "A.DoActivate", "A.Enter"}));
+
+    // A page that refuses to be left is not left.
+    Refusing.insert("A");
+    EXPECT_THROW(Api().SetActivePage(C()), EInvalidEntry);
+    EXPECT_EQ(TakeEvents(), TEvents{"A.MakeExit"});
+    Refusing.clear();
+
+    // A page that jumps on while it is turned to is never entered.
+    JumpOnTurn["B"] = C();
+    Api().SetActivePage(B());
+    EXPECT_EQ(TakeEvents(), (TEvents{"A.MakeExit", "A.PageTurning", "A.DoDeactivate", "A.Exit", "B.PageTurn",
+                                     "B.MakeExit", "B.PageTurning", "B.DoDeactivate", "B.Exit", "C.PageCreate",
+                                     "C.PageTurn", "C.DoActivate", "C.Enter"}));
+
+    // Leaving for none leaves.
+    Api().SetActivePage(nullptr);
+    EXPECT_EQ(TakeEvents(), (TEvents{"C.MakeExit", "C.PageTurning", "C.DoDeactivate", "C.Exit"}));
+}
+
+TEST_F(TaxInterfaceClientTest, ThePageLastUsedIsKeptForEachClient)
+{
+    UseTestModule();
+    const QString first = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
+    const QString second = Bed.AddClient(u"BAYSIDEC"_s, u"Bayside Chandlery Inc"_s, u'C');
+    Api().OpenClient(first);
+    TReturn* ret = Api().GetPack(prCorporation)->GetRet();
+    TQoformInfo* page = ret->PageDescriptors().front();
+    // The position a page keeps is a row of this client's tables.
+    page->OnGetPageSetupString = [](TQoformInfo*) { return u"5"_s; };
+    Api().SetActivePage(page);
+    ASSERT_TRUE(Api().CloseClient());
+
+    Api().OpenClient(second);
+    ASSERT_TRUE(Api().GetPack(prCorporation)->ClientOpen());
+    EXPECT_EQ(ret->LastPageString(), QString()) << "another client's page position was handed on";
+    ASSERT_TRUE(Api().CloseClient());
+
+    Api().OpenClient(first);
+    EXPECT_EQ(ret->LastPageString(), page->GetFormClass() + u"\r5"_s);
+    page->OnGetPageSetupString = nullptr;
+}
+
+TEST_F(TaxInterfaceClientTest, DueDatesAndStatusesOfTheOpenClientAreKeptInItsPermanentFile)
+{
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'E');
+    Api().SetTempClFile(client);
+    EXPECT_FALSE(Api().ClientDueDatesChanged());
+    Api().SetDueDates(fpd990, u"05/15/25"_s, u""_s);
+    EXPECT_TRUE(Api().ClientDueDatesChanged());
+    Api().SetDueDates(fpd990T, u"05/15/25"_s, u"11/17/25"_s);
+    Api().SetReturnStatus(fpd990, u"Complete"_s);
+    EXPECT_TRUE(Api().ClientStatusChanged());
+
+    // What another session reads.
+    Api().SetTempClFile(client);
+    EXPECT_EQ(Api().GetDueDate(fpd990), u"05/15/25"_s);
+    EXPECT_EQ(Api().GetExtensionDate(fpd990), QString());
+    EXPECT_EQ(Api().GetExtensionDate(fpd990T), u"11/17/25"_s);
+    EXPECT_EQ(Api().GetReturnStatus(fpd990), u"Complete"_s);
+    // The client's own record is untouched.
+    TPrmFile prm;
+    prm.Load(client);
+    EXPECT_EQ(prm.Name, u"Harbor Marine Supply Inc"_s);
+    EXPECT_EQ(prm.ClientType, u'E');
 }
 
 }  // namespace

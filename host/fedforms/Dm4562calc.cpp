@@ -1,8 +1,16 @@
 #include "host/fedforms/Dm4562calc.h"
 
+#include "host/fedforms/ArchivedFile.h"
+
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -93,6 +101,56 @@ TCalcSchedule* List(TCalcSchedule& bridge, int entry, QStringView name)
     return bridge.Row(entry)->Nested(bridge.Def().NestedOrdinal(c));
 }
 
+// The depreciation lines of line 22 (14 to 17, 19, 20 and 25); line 21 is
+// the listed property's own lists.
+const QStringList& DepreciationLines()
+{
+    static const QStringList lines = {
+        u"Sep11Unlisted"_s,    u"Sec168Property"_s,   u"OtherDeprec"_s,      u"PriorGDSandADS"_s,  // lines 14-17
+        u"GDS3YrDeprec"_s,     u"GDS5YrDeprec"_s,     u"GDS7YrDeprec"_s,     u"GDS10YrDeprec"_s,
+        u"GDS15YrDeprec"_s,    u"GDS20YrDeprec"_s,    u"GDS25YrDeprec"_s,    u"GDSResDeprec1"_s,
+        u"GDSResDeprec2"_s,    u"GDSNonResDeprec1"_s, u"GDSNonResDeprec2"_s,                        // line 19
+        u"ADSClassDeprec"_s,   u"ADS12YrDeprec"_s,    u"ADS30YrDeprec"_s,    u"ADS40YrDeprec"_s,    // line 20
+        u"Sep11Listed"_s,                                                                            // line 25
+    };
+    return lines;
+}
+
+// A sum of cells that remembers whether any of them held a figure.
+struct TFigure {
+    qint64 Amount = 0;
+    bool Any = false;
+    void Add(const ICalcElement* cell)
+    {
+        if (cell->IsEmpty())
+            return;
+        Amount += cell->AsAmount();
+        Any = true;
+    }
+    void Add(const TFigure& other)
+    {
+        Amount += other.Amount;
+        Any = Any || other.Any;
+    }
+    QString Text() const { return Any ? QString::number(Amount) : QString(); }
+};
+
+TFigure ListFigure(TCalcSchedule& bridge, int entry, QStringView list, QStringView column)
+{
+    TFigure figure;
+    if (TCalcSchedule* table = List(bridge, entry, list)) {
+        const int c = table->Def().IndexOf(column);
+        if (c >= 0)
+            for (int r = 0; r < table->RowCount(); ++r)
+                figure.Add(&table->Row(r)->Cell(c));
+    }
+    return figure;
+}
+
+const QString BridgeWhat = u"the depreciation bridge"_s;
+
+QString ArchiveOfBridge(const QString& file) { return file.chopped(file.isEmpty() ? 0 : 1) + u'Z'; }
+
 }  // namespace
 
 Tdm4562::Tdm4562() : TControlledDataModule(u"Dm4562"_s)
@@ -107,7 +165,7 @@ Tdm4562::Tdm4562() : TControlledDataModule(u"Dm4562"_s)
                     El(u"ceBrdgRegMACRS"_s, &ceBrdgRegMACRS), El(u"ceBrdgAMTMACRS"_s, &ceBrdgAMTMACRS),
                     El(u"ceSpecAllRetro50"_s, &ceSpecAllRetro50), El(u"ceSec179RealProp"_s, &ceSec179RealProp),
                     El(u"ceSec179Leasehold"_s, &ceSec179Leasehold), El(u"ceSec179Restaurant"_s, &ceSec179Restaurant),
-                    El(u"ceSec179Retail"_s, &ceSec179Retail)}),
+                    El(u"ceSec179Retail"_s, &ceSec179Retail), El(u"ceBridgeStatus"_s, &ceBridgeStatus)}),
             Simple(u"MANUAL179SUM$"_s, u"io4562Sec179"_s, &io4562Sec179,
                    {El(u"ceBrdgOvrMaxDollarLimit"_s, &ceBrdgOvrMaxDollarLimit),
                     El(u"ceBrdgOvrSec179Cost"_s, &ceBrdgOvrSec179Cost),
@@ -115,19 +173,37 @@ Tdm4562::Tdm4562() : TControlledDataModule(u"Dm4562"_s)
                     El(u"ceBrdgOvrSec179"_s, &ceBrdgOvrSec179), El(u"ceBrdgOvrSec179Listed"_s, &ceBrdgOvrSec179Listed),
                     El(u"ceBrdgLastYearsDisallowed"_s, &ceBrdgLastYearsDisallowed),
                     El(u"ceBrdgIncomeLimitation"_s, &ceBrdgIncomeLimitation)}),
-            Table(u"MANUAL4562RETT$"_s, u"io4562Ret"_s, &io4562Ret, u"so4562RetBridge"_s, &so4562RetBridge, entry),
+            Table(u"BRIDGE4562RET$"_s, u"io4562RetBridge"_s, &io4562RetBridge, u"so4562RetBridge"_s,
+                  &so4562RetBridge, entry),
             Table(u"BRIDGE4562SCHC$"_s, u"io4562SchC"_s, &io4562SchC, u"so4562SchCBridge"_s, &so4562SchCBridge, entry),
             Table(u"BRIDGE4562SCHE$"_s, u"io4562SchE"_s, &io4562SchE, u"so4562SchEBridge"_s, &so4562SchEBridge, entry),
             Table(u"BRIDGE4562SCHF$"_s, u"io4562SchF"_s, &io4562SchF, u"so4562SchFBridge"_s, &so4562SchFBridge, entry),
             Table(u"BRIDGE45622106$"_s, u"io45622106"_s, &io45622106, u"so45622106Bridge"_s, &so45622106Bridge, entry),
             Table(u"BRIDGE45624835$"_s, u"io45624835"_s, &io45624835, u"so45624835Bridge"_s, &so45624835Bridge, entry),
-            Table(u"MANUAL4562SCHA$"_s, u"io4562SchA"_s, &io4562SchA, u"so4562SchABridge"_s, &so4562SchABridge, entry),
+            Table(u"BRIDGE4562SCHA$"_s, u"io4562SchABridge"_s, &io4562SchABridge, u"so4562SchABridge"_s,
+                  &so4562SchABridge, entry),
             Table(u"BRIDGE4562ZONE$"_s, u"io4562ZoneProperty"_s, &io4562ZoneProperty, u"so4562ZoneProperty"_s,
                   &so4562ZoneProperty, Columns({u"Description"_s, u"Amount"_s})),
+        }),
+        // The returns' files keep these through their remote records.
+        Nul(u"ncManual4562"_s, {
+            Table(u"MANUAL4562RETT$"_s, u"io4562Ret"_s, &io4562Ret, u"so4562RetManual"_s, &so4562RetManual, entry),
+            Table(u"MANUAL4562SCHA$"_s, u"io4562SchA"_s, &io4562SchA, u"so4562SchAManual"_s, &so4562SchAManual,
+                  entry),
+        }),
+        Nul(u"nc4562Computed"_s, {
+            Table(QString(), u"io4562Summary"_s, nullptr, u"so4562Summary"_s, &so4562Summary,
+                  Columns({u"Source"_s, u"Activity"_s, u"Schedule"_s, u"Description"_s, u"Deprec"_s, u"Amort"_s})),
+            Table(QString(), u"io4562CalcAssets"_s, nullptr, u"so4562CalcAssets"_s, &so4562CalcAssets,
+                  Columns({u"Activity"_s, u"Entry"_s, u"Description"_s, u"Deprec"_s, u"Amort"_s})),
+            Table(QString(), u"io4562ManualAssets"_s, nullptr, u"so4562ManualAssets"_s, &so4562ManualAssets,
+                  Columns({u"Activity"_s, u"Entry"_s, u"Description"_s, u"Deprec"_s, u"Amort"_s})),
         }),
     });
     FBridges = {so4562RetBridge,  so4562SchCBridge, so4562SchEBridge, so4562SchFBridge,
                 so45622106Bridge, so45624835Bridge, so4562SchABridge};
+    FCalculatedAssets = std::make_unique<Tclc4562Assets>(*this, FBridges, so4562CalcAssets, false);
+    FManualAssets = std::make_unique<Tclc4562Assets>(*this, ManualTables(), so4562ManualAssets, true);
     if (!dm4562)
         dm4562 = this;
 }
@@ -136,6 +212,11 @@ Tdm4562::~Tdm4562()
 {
     if (dm4562 == this)
         dm4562 = nullptr;
+}
+
+std::array<TCalcSchedule*, BridgeActivityCount> Tdm4562::ManualTables() const
+{
+    return {so4562RetManual, nullptr, nullptr, nullptr, nullptr, nullptr, so4562SchAManual};
 }
 
 void Tdm4562::SetClient(QChar clientType, int taxYear, int returnYear)
@@ -243,14 +324,12 @@ qint64 Tdm4562::GetListedSec179() const
 
 void Tdm4562::CalculateBridgeTotals()
 {
-    static const QStringList lines = {
-        u"Sep11Unlisted"_s,    u"Sec168Property"_s,   u"OtherDeprec"_s,      u"PriorGDSandADS"_s,  // lines 14-17
-        u"GDS3YrDeprec"_s,     u"GDS5YrDeprec"_s,     u"GDS7YrDeprec"_s,     u"GDS10YrDeprec"_s,
-        u"GDS15YrDeprec"_s,    u"GDS20YrDeprec"_s,    u"GDS25YrDeprec"_s,    u"GDSResDeprec1"_s,
-        u"GDSResDeprec2"_s,    u"GDSNonResDeprec1"_s, u"GDSNonResDeprec2"_s,                        // line 19
-        u"ADSClassDeprec"_s,   u"ADS12YrDeprec"_s,    u"ADS30YrDeprec"_s,    u"ADS40YrDeprec"_s,    // line 20
-        u"Sep11Listed"_s,                                                                            // line 25
-    };
+    const QStringList& lines = DepreciationLines();
+    // Line 12 is part of line 22 where the return deducts Section 179 itself;
+    // a partnership, S corporation or estate passes it through instead. Each
+    // form's share is its "S179Deduction" (empty until the depreciation
+    // module splits line 12), so totals made again later give the same figure.
+    const bool withSec179 = FClientType == u'C' || FClientType == u'E' || FClientType == u'I';
     const T4562Activities activities = ClientActivities();
     for (int a = 0; a < BridgeActivityCount; ++a) {
         if (!activities.Contains(a))
@@ -264,6 +343,8 @@ void Tdm4562::CalculateBridgeTotals()
             for (QStringView name : {QStringView(Bridge4562::soListed179), QStringView(Bridge4562::soListed)})
                 if (const TCalcSchedule* list = List(bridge, e, name))
                     total += ColumnSum(*list, u"Deprec");
+            if (withSec179)
+                total += bridge.GetSchItem(e, u"S179Deduction")->AsAmount();
             bridge.GetSchItem(e, u"TotalZaz")->SetAmount(total);
         }
     }
@@ -307,4 +388,135 @@ void T4562Sec179Summary::CalculateBridge(const Tdm4562& dm)
                       : DollarLimitTot;
     Sec179Deduc = std::min(TentDeduc + PriorDisallowed, IncomeLimit);
     NextDisallowed = TentDeduc + PriorDisallowed - Sec179Deduc;
+}
+
+// ---------------------------------------------------------------- all forms
+
+void Tdm4562::CalculateAll4562s()
+{
+    CalculateBridgeTotals();
+    CalculateSec179Summary();
+    CalculateSummary();
+}
+
+void Tdm4562::CalculateSummary()
+{
+    so4562Summary->Clear();
+    FCalculatedAssets->CalcTotals();
+    FManualAssets->CalcTotals();
+    for (const Tclc4562Assets* calc : {FCalculatedAssets.get(), FManualAssets.get()}) {
+        const TCalcSchedule& forms = *calc->Table();
+        for (int r = 0; r < forms.RowCount(); ++r) {
+            const int row = so4562Summary->AddRow();
+            const int activity = int(forms.Row(r)->Cell(0).AsAmount());
+            so4562Summary->GetSchItem(row, u"Source")->SetText(calc->Manual() ? u"Manual"_s : u"Calc"_s);
+            so4562Summary->GetSchItem(row, u"Activity")->SetText(QString::number(activity));
+            so4562Summary->GetSchItem(row, u"Schedule")->SetText(ScheduleName(activity));
+            for (const char16_t* column : {u"Description", u"Deprec", u"Amort"})
+                so4562Summary->GetSchItem(row, QStringView(column))
+                    ->SetText(forms.Row(r)->Cell(forms.Def().IndexOf(QStringView(column))).Text());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the calculators
+
+Tclc4562Assets::Tclc4562Assets(const Tdm4562& dm, std::array<TCalcSchedule*, 7> forms, TCalcSchedule* table,
+                               bool manual)
+    : TclcSchedule(table), FDm(dm), FForms(forms), FManual(manual)
+{
+}
+
+void Tclc4562Assets::CalcTotals()
+{
+    FDeprec = FAmort = 0;
+    FAnyDeprec = FAnyAmort = false;
+    TCalcSchedule& out = *Table();
+    out.Clear();
+    const T4562Activities activities = FDm.ClientActivities();
+    for (int a = 0; a < BridgeActivityCount; ++a) {
+        TCalcSchedule* forms = FForms[size_t(a)];
+        if (!forms || !activities.Contains(a))
+            continue;
+        for (int e = 0; e < forms->RowCount(); ++e) {
+            TFigure deprec;
+            if (FManual) {
+                // The preparer's form: line 22 is its lines, its listed
+                // property and the Section 179 deduction it was given.
+                for (const QString& line : DepreciationLines())
+                    deprec.Add(forms->GetSchItem(e, line));
+                deprec.Add(ListFigure(*forms, e, Bridge4562::soListed179, u"Deprec"));
+                deprec.Add(ListFigure(*forms, e, Bridge4562::soListed, u"Deprec"));
+                const ICalcElement* override179 = forms->GetSchItem(e, u"S179DeductionOvr");
+                deprec.Add(!override179->IsEmpty() ? override179 : forms->GetSchItem(e, u"S179Deduction"));
+            } else {
+                deprec.Add(forms->GetSchItem(e, u"TotalZaz"));
+            }
+            // Part VI: this year's amortization and that of earlier years.
+            TFigure amort = ListFigure(*forms, e, Bridge4562::soAmort, u"Deprec");
+            amort.Add(forms->GetSchItem(e, u"PriorAmort"));
+
+            const int row = out.AddRow();
+            out.GetSchItem(row, u"Activity")->SetText(QString::number(a));
+            out.GetSchItem(row, u"Entry")->SetText(QString::number(e));
+            out.GetSchItem(row, u"Description")->SetText(forms->GetSchItem(e, u"Description")->Text());
+            out.GetSchItem(row, u"Deprec")->SetText(deprec.Text());
+            out.GetSchItem(row, u"Amort")->SetText(amort.Text());
+            FDeprec += deprec.Amount;
+            FAmort += amort.Amount;
+            FAnyDeprec = FAnyDeprec || deprec.Any;
+            FAnyAmort = FAnyAmort || amort.Any;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the bridge file
+
+void Tdm4562::SetBridgeFile(const QString& file) { FBridgeFile = file; }
+
+QString Tdm4562::BridgeStatus() const { return ceBridgeStatus->Text().trimmed(); }
+
+void Tdm4562::ClearComputedTables()
+{
+    so4562Summary->Clear();
+    so4562CalcAssets->Clear();
+    so4562ManualAssets->Clear();
+}
+
+void Tdm4562::ClearBridge()
+{
+    dfBridge->Clear();
+    dfBridge->SetModified(false);
+    ClearComputedTables();
+    Sec179Summary = T4562Sec179Summary();
+}
+
+void Tdm4562::LoadBridge()
+{
+    // Whatever follows, the previous client's bridge is gone.
+    ClearBridge();
+    if (FBridgeFile.isEmpty())
+        throw EMissingFile(u"No depreciation bridge file is named."_s);
+    const QString archive = ArchiveOfBridge(FBridgeFile);
+    try {
+        if (!ArchivedFile::Load(*CalcLayer, *dfBridge, FBridgeFile, archive, FTaxYear, BridgeWhat))
+            throw EMissingFile(u"The depreciation bridge %1 is not in the client's archive %2."_s.arg(
+                QFileInfo(FBridgeFile).fileName(), QDir::toNativeSeparators(archive)));
+    } catch (...) {
+        ClearBridge();
+        throw;
+    }
+}
+
+void Tdm4562::SaveBridge(bool rollingOver)
+{
+    if (FBridgeFile.isEmpty())
+        throw Exception(u"No depreciation bridge file is named."_s);
+    if (rollingOver && !ceBridgeStatus->IsEmpty()) {
+        ceBridgeStatus->SetText(QString());
+        dfBridge->MarkModified();
+    }
+    if (!dfBridge->Modified())
+        return;
+    ArchivedFile::Store(*CalcLayer, *dfBridge, FBridgeFile, ArchiveOfBridge(FBridgeFile), FTaxYear, BridgeWhat);
 }

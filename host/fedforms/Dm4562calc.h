@@ -6,15 +6,25 @@
 // and the return's Section 179 figures, and the Part I computation (lines 1
 // to 13) by the published Form 4562 rules.
 //
-// The depreciation module writes the bridge; the returns keep its records in
-// their own files under their tags ("MANUAL179SUM$", "MANUAL4562RETT$",
-// "MANUAL4562SCHA$") as records of this module.
+// The depreciation module computes the bridge from the client's asset
+// register and stores it in the client archive as its own file (client file
+// + yy + "B"); the returns read it from there. The forms a preparer fills in
+// by hand for assets the register does not hold (the return's and Schedule
+// A's) are the returns' own: they keep them in their own files under their
+// tags ("MANUAL4562RETT$", "MANUAL4562SCHA$") as records of this module. The
+// bridge's forms and the preparer's never share a table, so loading one can
+// never overwrite the other. The preparer's Part I entries ("MANUAL179SUM$")
+// travel with both: the return's file has the last word when it loads.
 
 #include "host/fedforms/Access4562.h"
 
+#include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/DataModule.h"
 
+#include <QString>
+
 #include <array>
+#include <memory>
 
 // Part I of Form 4562, computed from the bridge and the preparer's entries.
 struct T4562Sec179Summary {
@@ -33,6 +43,34 @@ struct T4562Sec179Summary {
     qint64 NextDisallowed = 0;   // line 13
 
     void CalculateBridge(const Tdm4562& dm);
+};
+
+// The depreciation and amortization of a set of Form 4562 tables, form by
+// form: one row per form (activity, its row, description, depreciation of
+// line 22, amortization of Part VI) in the calculator's own table, and the
+// totals over every form of the client's activities. The calculated-asset
+// calculator reads the bridge, where the depreciation module already wrote
+// each form's line 22 ("TotalZaz"); the manual-asset calculator reads the
+// forms the preparer filled in and adds their lines itself, with the Section
+// 179 deduction the preparer gave the form.
+class Tclc4562Assets final : public TclcSchedule {
+public:
+    Tclc4562Assets(const Tdm4562& dm, std::array<TCalcSchedule*, 7> forms, TCalcSchedule* table, bool manual);
+
+    void CalcTotals() override;
+    // The totals as text: empty when no form holds a figure ("0" is a figure).
+    QString Depreciation() const { return FAnyDeprec ? QString::number(FDeprec) : QString(); }
+    QString Amortization() const { return FAnyAmort ? QString::number(FAmort) : QString(); }
+    bool Manual() const { return FManual; }
+
+private:
+    const Tdm4562& FDm;
+    std::array<TCalcSchedule*, 7> FForms;
+    bool FManual;
+    qint64 FDeprec = 0;
+    qint64 FAmort = 0;
+    bool FAnyDeprec = false;
+    bool FAnyAmort = false;
 };
 
 class Tdm4562 final : public TControlledDataModule {
@@ -63,12 +101,53 @@ public:
     qint64 GetListedSec179() const;
 
     // The bridge's own totals: each entry's total depreciation of lines 14
-    // to 17 and 19 to 21 ("TotalZaz"); the depreciation module adds its
-    // Section 179 deduction afterwards.
+    // to 17 and 19 to 21 ("TotalZaz"), with the entry's Section 179
+    // deduction where the return deducts it (client types C, E and I).
     void CalculateBridgeTotals();
     // Part I from the bridge and the entries.
     void CalculateSec179Summary() { Sec179Summary.CalculateBridge(*this); }
     T4562Sec179Summary Sec179Summary;
+    // Every Form 4562 of the bridge recomputed from what it holds: the
+    // bridge's totals and Part I, then both calculators and the summary grid.
+    void CalculateAll4562s();
+    // Recomputes the summary grid from both calculators' forms.
+    void CalculateSummary();
+
+    // ---- the bridge file
+    // The loose bridge file: client file name + yy + "B". Its archive is the
+    // same name with "Z" in place of the last character; its entry there has
+    // the loose file's name.
+    void SetBridgeFile(const QString& file);
+    const QString& BridgeFile() const { return FBridgeFile; }
+    // Reads the bridge out of the client archive (ClZip). A bridge that is
+    // missing raises EMissingFile, one that cannot be read EBadDataFile, each
+    // naming it; the bridge is then left empty.
+    void LoadBridge();
+    // Writes the bridge when it changed and stores it in the archive. A
+    // bridge rolled over into the next year is open again (status cleared).
+    // A failed store leaves the bridge marked changed and its loose file in place.
+    void SaveBridge(bool rollingOver);
+    // The status text the loaded bridge carries ("BRIDGE4562$"). "C" is a
+    // closed bridge: the return it feeds was filed with its figures, so the
+    // depreciation module must not refresh it from the register. Only the
+    // preparer closes a bridge (element ceBridgeStatus); rolling the bridge
+    // over into the next year opens it again.
+    QString BridgeStatus() const;
+    static inline const QString ClosedBridge = QStringLiteral("C");
+    // Empties the tables computed from the forms (the summary grid and both
+    // calculators' tables); they are never stored.
+    void ClearComputedTables();
+    // Empties every record of the bridge: a client without a bridge must
+    // never show the previous client's depreciation.
+    void ClearBridge();
+
+    // The calculated-asset calculator (the bridge the register fed) and the
+    // manual-asset calculator (the forms the preparer filled in).
+    Tclc4562Assets* csCalculatedAssets() const { return FCalculatedAssets.get(); }
+    Tclc4562Assets* csManualAssets() const { return FManualAssets.get(); }
+    // The preparer's forms of the return and of Schedule A; the other
+    // activities have none.
+    std::array<TCalcSchedule*, BridgeActivityCount> ManualTables() const;
 
     // ---- the tree
     TCalcFile* dfBridge = nullptr;
@@ -88,6 +167,7 @@ public:
     TCalcElement* ceSec179Leasehold = nullptr;
     TCalcElement* ceSec179Restaurant = nullptr;
     TCalcElement* ceSec179Retail = nullptr;
+    TCalcElement* ceBridgeStatus = nullptr;         // "C": closed, not to be refreshed
 
     // "MANUAL179SUM$": the preparer's entries of Part I.
     TSimpleHeader* io4562Sec179 = nullptr;
@@ -99,14 +179,14 @@ public:
     TCalcElement* ceBrdgLastYearsDisallowed = nullptr;  // line 10
     TCalcElement* ceBrdgIncomeLimitation = nullptr;     // line 11; blank is no limit
 
-    // The activity bridges ("MANUAL4562RETT$" the return's, "MANUAL4562SCHA$" Schedule A's).
-    TEmbeddedSchHeader* io4562Ret = nullptr;
+    // The activity bridges, in activity order.
+    TEmbeddedSchHeader* io4562RetBridge = nullptr;
     TEmbeddedSchHeader* io4562SchC = nullptr;
     TEmbeddedSchHeader* io4562SchE = nullptr;
     TEmbeddedSchHeader* io4562SchF = nullptr;
     TEmbeddedSchHeader* io45622106 = nullptr;
     TEmbeddedSchHeader* io45624835 = nullptr;
-    TEmbeddedSchHeader* io4562SchA = nullptr;
+    TEmbeddedSchHeader* io4562SchABridge = nullptr;
     TCalcSchedule* so4562RetBridge = nullptr;
     TCalcSchedule* so4562SchCBridge = nullptr;
     TCalcSchedule* so4562SchEBridge = nullptr;
@@ -119,11 +199,27 @@ public:
     TEmbeddedSchHeader* io4562ZoneProperty = nullptr;
     TCalcSchedule* so4562ZoneProperty = nullptr;
 
+    // The preparer's own forms, kept by the returns' files ("MANUAL4562RETT$"
+    // the return's, "MANUAL4562SCHA$" Schedule A's); not part of the bridge.
+    TEmbeddedSchHeader* io4562Ret = nullptr;
+    TEmbeddedSchHeader* io4562SchA = nullptr;
+    TCalcSchedule* so4562RetManual = nullptr;
+    TCalcSchedule* so4562SchAManual = nullptr;
+
+    // Computed, never stored: the summary grid (one row per form of either
+    // kind) and the calculators' own tables.
+    TCalcSchedule* so4562Summary = nullptr;
+    TCalcSchedule* so4562CalcAssets = nullptr;
+    TCalcSchedule* so4562ManualAssets = nullptr;
+
 private:
     std::array<TCalcSchedule*, BridgeActivityCount> FBridges{};
     QChar FClientType = u'C';
     int FTaxYear = 2024;
     int FReturnYear = 2024;
+    QString FBridgeFile;
+    std::unique_ptr<Tclc4562Assets> FCalculatedAssets;
+    std::unique_ptr<Tclc4562Assets> FManualAssets;
 };
 
 // The federal Form 4562 module; none until it is created.

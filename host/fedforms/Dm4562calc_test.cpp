@@ -3,7 +3,13 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/util/Exceptions.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -132,6 +138,25 @@ TEST(Dm4562, BridgeTotalsAddTheDepreciationLinesOfEachEntry)
     EXPECT_TRUE(dm.so4562RetBridge->GetSchItem(r, u"TotalZaz")->IsEmpty());
 }
 
+TEST(Dm4562, LineTwentyTwoHoldsTheSection179DeductionOnlyWhereTheReturnDeductsIt)
+{
+    // Totals made again (the returns recompute every form after reading the
+    // bridge) must give what the depreciation module wrote.
+    for (const auto& [type, expected] : {std::pair{u'E', 5800}, {u'C', 5800}, {u'I', 5800}, {u'S', 5000},
+                                         {u'P', 5000}}) {
+        Tdm4562 dm;
+        dm.SetClient(QChar(type), 2024, 2024);
+        TCalcSchedule& forms = dm.ClientActivities().Contains(actReturn) ? *dm.so4562RetBridge : *dm.so4562SchCBridge;
+        const int e = AddEntry(forms, u"Page 1"_s, 800, 0);
+        forms.GetSchItem(e, u"PriorGDSandADS")->SetAmount(5000);
+        forms.GetSchItem(e, u"S179Deduction")->SetAmount(800);
+        dm.CalculateAll4562s();
+        EXPECT_EQ(forms.GetSchItem(e, u"TotalZaz")->AsAmount(), expected) << QString(QChar(type)).toStdString();
+        dm.CalculateAll4562s();
+        EXPECT_EQ(forms.GetSchItem(e, u"TotalZaz")->AsAmount(), expected) << "made again";
+    }
+}
+
 // A return's data module that keeps the Form 4562 module's records in its
 // own file, as the 990 file does.
 class TDmFixtureKeeps4562 final : public TControlledDataModule {
@@ -148,7 +173,7 @@ public:
     TCalcFile* dfReturn = nullptr;
 };
 
-TEST(Dm4562, AReturnFileKeepsThePartIEntriesAndTheExemptOrganizationsBridges)
+TEST(Dm4562, AReturnFileKeepsThePartIEntriesAndTheExemptOrganizationsOwnForms)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"ACME24N"_s);
@@ -156,23 +181,198 @@ TEST(Dm4562, AReturnFileKeepsThePartIEntriesAndTheExemptOrganizationsBridges)
         auto dm = std::make_unique<Tdm4562>();
         TDmFixtureKeeps4562 ret;
         dm->ceBrdgIncomeLimitation->SetAmount(75000);
-        AddEntry(*dm->so4562RetBridge, u"990-T"_s, 1200, 0);
-        AddEntry(*dm->so4562SchABridge, u"541511"_s, 0, 3400);
+        AddEntry(*dm->so4562RetManual, u"990-T"_s, 1200, 0);
+        AddEntry(*dm->so4562SchAManual, u"541511"_s, 0, 3400);
         dm->so4562SchCBridge->AddRow();  // not kept by the return
+        AddEntry(*dm->so4562RetBridge, u"From the register"_s, 99, 0);  // the bridge's, not the return's
         ret.dfReturn->SetEncryptionType(2024, true);
         ret.CalcLayer->SaveFile(ret.dfReturn, path);
     }
     Tdm4562 dm;
     TDmFixtureKeeps4562 ret;
+    // What the bridge brought is not the return file's to replace.
+    AddEntry(*dm.so4562RetBridge, u"Refreshed from the register"_s, 0, 0);
     ret.dfReturn->SetEncryptionType(2024, false);
     ret.CalcLayer->LoadFile(ret.dfReturn, path);
     EXPECT_EQ(dm.ceBrdgIncomeLimitation->AsAmount(), 75000);
-    ASSERT_EQ(dm.so4562RetBridge->RowCount(), 1);
-    EXPECT_EQ(Tdm4562::EntrySec179Total(*dm.so4562RetBridge, 0), 1200);
-    ASSERT_EQ(dm.so4562SchABridge->RowCount(), 1);
-    EXPECT_EQ(dm.so4562SchABridge->GetSchItem(0, u"Description")->Text(), u"541511"_s);
-    EXPECT_EQ(Tdm4562::EntryListedSec179Total(*dm.so4562SchABridge, 0), 3400);
+    ASSERT_EQ(dm.so4562RetManual->RowCount(), 1);
+    EXPECT_EQ(Tdm4562::EntrySec179Total(*dm.so4562RetManual, 0), 1200);
+    ASSERT_EQ(dm.so4562SchAManual->RowCount(), 1);
+    EXPECT_EQ(dm.so4562SchAManual->GetSchItem(0, u"Description")->Text(), u"541511"_s);
+    EXPECT_EQ(Tdm4562::EntryListedSec179Total(*dm.so4562SchAManual, 0), 3400);
     EXPECT_EQ(dm.so4562SchCBridge->RowCount(), 0);
+    ASSERT_EQ(dm.so4562RetBridge->RowCount(), 1);
+    EXPECT_EQ(dm.so4562RetBridge->GetSchItem(0, u"Description")->Text(), u"Refreshed from the register"_s);
+}
+
+// ---------------------------------------------------------------- the bridge file
+
+// A client folder with the client's archive as the process's archive.
+class BridgeFile : public ::testing::Test {
+protected:
+    BridgeFile() : FPrevious(ClZip) { ClZip = &Zip; }
+    ~BridgeFile() override { ClZip = FPrevious; }
+
+    QString File(const QString& client = u"ACME"_s) const { return Dir.filePath(client + u"24B"_s); }
+    QString Archive(const QString& client = u"ACME"_s) const { return Dir.filePath(client + u"24Z"_s); }
+    QStringList Entries(const QString& client = u"ACME"_s)
+    {
+        TClientZipFile zip(Archive(client));
+        return zip.EntryNames();
+    }
+    // Stores bytes in a client's archive as its bridge.
+    void PutBridge(const QString& client, const QByteArray& bytes)
+    {
+        QTemporaryDir staging;
+        const QString path = staging.filePath(QFileInfo(File(client)).fileName());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        TClientZipFile zip(Archive(client));
+        zip.AddFileToProcess(path);
+        zip.Zip();
+    }
+    // A bridge with a form, Part I and the status, saved for a client.
+    void SaveBridgeOf(const QString& client, const QString& form, const QString& status = {})
+    {
+        Tdm4562 dm;
+        dm.SetClient(u'E', 2024, 2024);
+        AddEntry(*dm.so4562RetBridge, form, 2500, 0);
+        dm.so4562RetBridge->GetSchItem(0, u"TotalZaz")->SetText(u"6100"_s);
+        dm.ceBrdgSec179CostClc->SetText(u"2500"_s);
+        dm.ceBridgeStatus->SetText(status);
+        dm.SetBridgeFile(File(client));
+        dm.SaveBridge(false);
+    }
+
+    QTemporaryDir Dir;
+    TClientZipFile Zip;
+
+private:
+    TClientZipFile* FPrevious;
+};
+
+TEST_F(BridgeFile, SavedAndLoadedThroughTheClientArchive)
+{
+    SaveBridgeOf(u"ACME"_s, u"990-T"_s, u"C"_s);
+    EXPECT_EQ(Entries(), QStringList{u"ACME24B"_s});
+    EXPECT_FALSE(QFileInfo::exists(File())) << "the loose bridge outlived the save";
+
+    {
+    Tdm4562 dm;
+    dm.SetClient(u'E', 2024, 2024);
+    dm.SetBridgeFile(File());
+    dm.LoadBridge();
+    ASSERT_EQ(dm.so4562RetBridge->RowCount(), 1);
+    EXPECT_EQ(dm.so4562RetBridge->GetSchItem(0, u"Description")->Text(), u"990-T"_s);
+    EXPECT_EQ(dm.so4562RetBridge->GetSchItem(0, u"TotalZaz")->Text(), u"6100"_s);
+    EXPECT_EQ(Tdm4562::EntrySec179Total(*dm.so4562RetBridge, 0), 2500);
+    EXPECT_EQ(dm.ceBrdgSec179CostClc->Text(), u"2500"_s);
+    EXPECT_EQ(dm.BridgeStatus(), u"C"_s);
+    EXPECT_FALSE(dm.dfBridge->Modified());
+    EXPECT_FALSE(QFileInfo::exists(File())) << "the loose bridge outlived the load";
+
+    // Unchanged: nothing is written.
+    const QDateTime stored = QFileInfo(Archive()).lastModified();
+    dm.SaveBridge(false);
+    EXPECT_EQ(QFileInfo(Archive()).lastModified(), stored);
+    EXPECT_FALSE(QFileInfo::exists(File()));
+
+    // Rolled over into the next year, the bridge is open again.
+    dm.SaveBridge(true);
+    }
+    Tdm4562 next;
+    next.SetClient(u'E', 2024, 2024);
+    next.SetBridgeFile(File());
+    next.LoadBridge();
+    EXPECT_EQ(next.BridgeStatus(), QString());
+    EXPECT_EQ(next.so4562RetBridge->RowCount(), 1);
+}
+
+TEST_F(BridgeFile, ABridgeThatCannotBeReadIsRefusedByNameAndLeavesNothing)
+{
+    struct TCase {
+        const char* Name;
+        QByteArray Stored;  // empty: no bridge in the archive
+    };
+    const TCase cases[] = {
+        {"damaged", QByteArray("{\"format\": \"not quite")},
+        {"not a data file", QByteArray("just some text")},
+        {"missing", QByteArray()},
+    };
+    for (const TCase& c : cases) {
+        const QString client = QString::fromLatin1(c.Name).remove(u' ').toUpper().left(8);
+        SaveBridgeOf(u"OTHER"_s, u"Somebody else's"_s);
+        if (!c.Stored.isEmpty())
+            PutBridge(client, c.Stored);
+        else
+            PutBridge(client + u"X"_s, "unrelated");  // an archive elsewhere; this client has none
+
+        Tdm4562 dm;
+        dm.SetClient(u'E', 2024, 2024);
+        dm.SetBridgeFile(File(u"OTHER"_s));
+        dm.LoadBridge();
+        ASSERT_EQ(dm.so4562RetBridge->RowCount(), 1) << c.Name;
+
+        dm.SetBridgeFile(File(client));
+        try {
+            dm.LoadBridge();
+            ADD_FAILURE() << c.Name << ": the bridge was taken";
+        } catch (const EMissingFile& e) {
+            EXPECT_TRUE(c.Stored.isEmpty()) << c.Name;
+            EXPECT_TRUE(e.Message().contains(client + u"24B"_s)) << e.Message().toStdString();
+        } catch (const EBadDataFile& e) {
+            EXPECT_FALSE(c.Stored.isEmpty()) << c.Name;
+            EXPECT_TRUE(e.Message().contains(client + u"24B"_s)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(dm.so4562RetBridge->RowCount(), 0) << c.Name << ": the other client's form is still there";
+        EXPECT_TRUE(dm.ceBrdgSec179CostClc->IsEmpty()) << c.Name;
+        EXPECT_FALSE(QFileInfo::exists(File(client))) << c.Name << ": the loose bridge outlived the load";
+    }
+}
+
+TEST_F(BridgeFile, ClearingTheBridgeLeavesNothingOfThePreviousClient)
+{
+    SaveBridgeOf(u"ACME"_s, u"990-T"_s, u"C"_s);
+    Tdm4562 dm;
+    dm.SetClient(u'E', 2024, 2024);
+    dm.SetBridgeFile(File());
+    dm.LoadBridge();
+    AddEntry(*dm.so4562SchABridge, u"541511"_s, 0, 0);
+    dm.so4562ZoneProperty->GetSchItem(dm.so4562ZoneProperty->AddRow(), u"Amount")->SetText(u"5"_s);
+    dm.CalculateAll4562s();
+    ASSERT_GT(dm.so4562Summary->RowCount(), 0);
+
+    dm.ClearBridge();
+    for (TCalcSchedule* table : dm.BridgeTables())
+        EXPECT_EQ(table->RowCount(), 0) << table->Name().toStdString();
+    EXPECT_EQ(dm.so4562ZoneProperty->RowCount(), 0);
+    EXPECT_TRUE(dm.ceBrdgSec179CostClc->IsEmpty());
+    EXPECT_EQ(dm.BridgeStatus(), QString());
+    EXPECT_EQ(dm.so4562Summary->RowCount(), 0);
+    EXPECT_FALSE(dm.dfBridge->Modified()) << "an emptied bridge must not be saved over the client's";
+    dm.CalculateAll4562s();
+    EXPECT_EQ(dm.csCalculatedAssets()->Depreciation(), QString());
+}
+
+TEST_F(BridgeFile, ABridgeThatCouldNotBeStoredStaysChanged)
+{
+    // A folder where the archive should be: no archive can be written there.
+    QDir().mkpath(Archive());
+    Tdm4562 dm;
+    dm.SetClient(u'E', 2024, 2024);
+    AddEntry(*dm.so4562RetBridge, u"990-T"_s, 0, 0);
+    dm.SetBridgeFile(File());
+    EXPECT_THROW(dm.SaveBridge(false), Exception);
+    EXPECT_TRUE(dm.dfBridge->Modified());
+    EXPECT_TRUE(QFileInfo::exists(File())) << "the only copy of the bridge is gone";
+
+    // Once the archive can be written, the next save stores it.
+    QDir(Archive()).removeRecursively();
+    dm.SaveBridge(false);
+    EXPECT_FALSE(dm.dfBridge->Modified());
+    EXPECT_EQ(Entries(), QStringList{u"ACME24B"_s});
 }
 
 TEST(Dm4562, TheGlobalNamesTheModuleWhileItLives)

@@ -1,6 +1,8 @@
 #include "host/fedforms/FederalForms.h"
 
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/DueDates.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 
@@ -11,7 +13,27 @@
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
+TDmFed* DmFed = nullptr;
+TDm8868* Dm8868 = nullptr;
+TDm4797* Dm4797 = nullptr;
+TControlledDataModule* DmReturn = nullptr;
+
 namespace {
+
+// The first module of its kind made is the one the returns reach by name.
+template <class T>
+void Register(T*& global, T* module)
+{
+    if (!global)
+        global = module;
+}
+
+template <class T>
+void Unregister(T*& global, T* module)
+{
+    if (global == module)
+        global = nullptr;
+}
 
 // A record as the returns keep it: its fields beyond those named are kept by
 // position as read.
@@ -126,8 +148,37 @@ TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797),
-                 Rec(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch)}),
+                 Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
+                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
+                        Col(u"Cost"_s), Col(u"Deprec"_s)})}),
+        Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec)}),
     });
+    Register(Dm4797, this);
+}
+
+TDm4797::~TDm4797() { Unregister(Dm4797, this); }
+
+void TDm4797::CalcZaz4797()
+{
+    // Only what an item holds is added: no item with a figure, no figure.
+    qint64 cost = 0, deprec = 0;
+    bool anyCost = false, anyDeprec = false;
+    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
+        if (so4797Sch->GetSchItem(row, u"CRFAsset")->IsEmpty())
+            continue;
+        const ICalcElement* rowCost = so4797Sch->GetSchItem(row, u"Cost");
+        const ICalcElement* rowDeprec = so4797Sch->GetSchItem(row, u"Deprec");
+        if (!rowCost->IsEmpty()) {
+            anyCost = true;
+            cost += rowCost->AsAmount();
+        }
+        if (!rowDeprec->IsEmpty()) {
+            anyDeprec = true;
+            deprec += rowDeprec->AsAmount();
+        }
+    }
+    ceZaz4797Cost->SetText(anyCost ? QString::number(cost) : QString());
+    ceZaz4797Deprec->SetText(anyDeprec ? QString::number(deprec) : QString());
 }
 
 TDm4952::TDm4952() : TControlledDataModule(u"Dm4952"_s)
@@ -180,8 +231,27 @@ TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
     CalcLayer->Build({
         Headers({Table(u"FORM8868$"_s, u"io8868"_s, &io8868, u"so8868"_s, &so8868,
                        {Col(u"ID"_s), Col(u"FileIt"_s), Col(u"ExtType"_s), Col(u"ExtDate"_s), Col(u"BalDue"_s),
-                        Col(u"Payment5330"_s), Col(u"InitialRet"_s), Col(u"FinalRet"_s), Col(u"AcctPer"_s)})}),
+                        Col(u"Payment5330"_s), Col(u"InitialRet"_s), Col(u"FinalRet"_s), Col(u"AcctPer"_s),
+                        Col(u"FYBegin"_s), Col(u"Printed"_s), Col(u"BooksBus"_s), Col(u"Books"_s),
+                        Col(u"BooksAddress"_s), Col(u"BooksCity"_s), Col(u"BooksState"_s), Col(u"BooksZip"_s),
+                        Col(u"TelNo"_s), Col(u"FaxNo"_s), Col(u"NoUSAoffice"_s), Col(u"GroupNum"_s),
+                        Col(u"TentTaxClc"_s), Col(u"TentTaxOvr"_s), Col(u"TentTax"_s), Col(u"PriorOverpayClc"_s),
+                        Col(u"PriorOverpayOvr"_s), Col(u"PriorOverpay"_s), Col(u"EstTaxClc"_s), Col(u"EstTaxOvr"_s),
+                        Col(u"EstTax"_s), Col(u"CreditsClc"_s), Col(u"CreditsOvr"_s), Col(u"Credits"_s),
+                        Col(u"BalDueClc"_s)})}),
     });
+    cs8868 = std::make_unique<Tclc8868>(so8868);
+    Register(Dm8868, this);
+}
+
+TDm8868::~TDm8868() { Unregister(Dm8868, this); }
+
+QString TDm8868::GetProgAndExtID(const QString& prog)
+{
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    if (year > 0 && year < 2023)
+        return prog + u'1';
+    return u"990"_s + prog;
 }
 
 TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
@@ -236,6 +306,69 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
         Loose({El(u"ceNameOnReturn"_s, &ceNameOnReturn), El(u"ceFEIN"_s, &ceFEIN),
                El(u"ceefPYIncome"_s, &ceefPYIncome)}),
     });
+    Register(DmFed, this);
+}
+
+TDmFed::~TDmFed() { Unregister(DmFed, this); }
+
+QString TDmFed::BumpupFriday415(const QString& due) const { return BumpupFriday415Rule(due); }
+
+QString TDmFed::BumpupDueDateForHurricaneToNextYear(const QString& due, bool useHurricaneDueDate) const
+{
+    return useHurricaneDueDate ? PostponeForDisaster(due, GenInfo.State) : due;
+}
+
+QString TDmFed::BumpupDueDateForCoronaVirus(const QString& due) const { return PostponeForCoronaVirus(due); }
+
+bool TDmFed::QualifiesForFEMAFilingRelief(int returnYear) const
+{
+    return DisasterReliefCoversFilingSeason(GenInfo.State, returnYear);
+}
+
+// ---------------------------------------------------------------- general information
+
+void TGenInfo::SetCorpInfo(const QString& name, const QString& name2, const QString& ein, const QString& fourth,
+                           const QString& fifth)
+{
+    Name = name;
+    Name2 = name2;
+    EIN = ein;
+    Fourth = fourth;
+    Fifth = fifth;
+}
+
+void TGenInfo::SetTpInfo(const QString& first, const QString& last, const QString& nameLine, const QString& ssn)
+{
+    TpFirst = first;
+    TpLast = last;
+    TpNameLine = nameLine;
+    TpSSN = ssn;
+}
+
+void TGenInfo::SetSpInfo(const QString& first, const QString& last, const QString& nameLine, const QString& ssn)
+{
+    SpFirst = first;
+    SpLast = last;
+    SpNameLine = nameLine;
+    SpSSN = ssn;
+}
+
+void TGenInfo::SetAddress(const QString& addr, const QString& city, const QString& state, const QString& zip,
+                          const QString& foreignProvince, const QString& foreignCountry, const QString& foreignZip)
+{
+    Address = addr;
+    City = city;
+    State = state;
+    Zip = zip;
+    ForeignProvince = foreignProvince;
+    ForeignCountry = foreignCountry;
+    ForeignZip = foreignZip;
+}
+
+void TGenInfo::SetFYDates(const QDate& begin, const QDate& end)
+{
+    FYBegin = begin;
+    FYEnd = end;
 }
 
 // ---------------------------------------------------------------- creation
@@ -265,7 +398,7 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm8824", Make<TDm8824>}, {u"Dm8826", Make<TDm8826>},         {u"Dm8827", Make<TDm8827>},
         {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
         {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
-        {u"DmFed", Make<TDmFed>},
+        {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
     };
     return list;
 }

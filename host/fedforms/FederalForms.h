@@ -10,7 +10,13 @@
 // CreateFederalForms makes every one of them (and the Form 4562 module) once
 // for the life of the program; FreeFederalForms frees what it made.
 
+#include "host/fedforms/Dm8868calc.h"
 #include "host/runtime/calc/DataModule.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <memory>
 
 // Schedule D of Forms 1041 and 1120, and the section 1250 worksheet.
 class TDmSchD final : public TControlledDataModule {
@@ -108,11 +114,22 @@ public:
     TSimpleHeader* io4684 = nullptr;
 };
 
+// Form 4797. The sale-items table holds one row per item sold; an item the
+// depreciation module linked to an asset names it in "CRFAsset", an item the
+// preparer entered by hand leaves it empty.
 class TDm4797 final : public TControlledDataModule {
 public:
     TDm4797();
+    ~TDm4797() override;
     TSimpleHeader* io4797 = nullptr;
-    TSimpleHeader* io4797Sch = nullptr;
+    TEmbeddedSchHeader* io4797Sch = nullptr;
+    TCalcSchedule* so4797Sch = nullptr;
+    // Cost and accumulated depreciation of the items linked to assets;
+    // calculated, never stored, empty while no linked item has the figure.
+    TCalcElement* ceZaz4797Cost = nullptr;
+    TCalcElement* ceZaz4797Deprec = nullptr;
+
+    void CalcZaz4797();
 };
 
 class TDm4952 final : public TControlledDataModule {
@@ -168,8 +185,18 @@ public:
 class TDm8868 final : public TControlledDataModule {
 public:
     TDm8868();
+    ~TDm8868() override;
     TEmbeddedSchHeader* io8868 = nullptr;
     TCalcSchedule* so8868 = nullptr;
+    std::unique_ptr<Tclc8868> cs8868;
+    // Which 990-T filer the extension page is for ("Form 990-T - Corporation"
+    // ...), set by the return when the page is entered.
+    QString Caption990TOrgType;
+
+    // The row identifier of a program's extension ("" the 990 family, "T"
+    // the 990-T): "1" and "T1" before return year 2023, "990" and "990T"
+    // from then on (DmFed's return year; the newest form when none is known).
+    static QString GetProgAndExtID(const QString& prog);
 };
 
 class TDm8936 final : public TControlledDataModule {
@@ -209,11 +236,59 @@ public:
     TSimpleHeader* ioETK1 = nullptr;
 };
 
+// The entity the return is for, as the current return hands it over.
+struct TGenInfo {
+    QString Name, Name2, EIN, Fourth, Fifth;
+    // A person's return: the taxpayer and the spouse.
+    QString TpFirst, TpLast, TpNameLine, TpSSN;
+    QString SpFirst, SpLast, SpNameLine, SpSSN;
+    QString Address, City, State, Zip, ForeignProvince, ForeignCountry, ForeignZip;
+    QDate FYBegin, FYEnd;
+
+    void SetCorpInfo(const QString& name, const QString& name2, const QString& ein, const QString& fourth,
+                     const QString& fifth);
+    void SetTpInfo(const QString& first, const QString& last, const QString& nameLine, const QString& ssn);
+    void SetSpInfo(const QString& first, const QString& last, const QString& nameLine, const QString& ssn);
+    void SetAddress(const QString& addr, const QString& city, const QString& state, const QString& zip,
+                    const QString& foreignProvince, const QString& foreignCountry, const QString& foreignZip);
+    void SetFYDates(const QDate& begin, const QDate& end);
+};
+
 // The federal forms' shared module: e-file responsibility, attached PDF
 // files, transmission history and the return's notes.
 class TDmFed final : public TControlledDataModule {
 public:
     TDmFed();
+    ~TDmFed() override;
+
+    TGenInfo GenInfo;
+    // The return year of the program the forms serve; 0 while not known.
+    int ReturnYear = 0;
+
+    // The current return's pages for the federal forms, so that their
+    // links and error jumps reach them (page descriptors, kept as QObject).
+    struct TFedFormInfos {
+        QObject *Input970List = nullptr, *InputSchD = nullptr, *InputSchD2 = nullptr, *Input1041SchI = nullptr,
+                *Input1116List = nullptr, *Input1118List = nullptr, *Input3115List = nullptr, *Input3468 = nullptr,
+                *Detail3800Line = nullptr, *Input4136 = nullptr, *Input4255 = nullptr, *Input4626 = nullptr,
+                *Input4797 = nullptr, *Input4952 = nullptr, *Input5884 = nullptr, *Input6252 = nullptr,
+                *Input6765 = nullptr, *InputContrib = nullptr, *Input8824 = nullptr, *Input8844 = nullptr,
+                *Input8845 = nullptr, *Input8868 = nullptr, *Input8936 = nullptr, *Input8941 = nullptr,
+                *Input8994 = nullptr, *Input8995 = nullptr;
+    } FormInfos;
+
+    // Due dates, "mm/dd/yy" in and out; a text that is not a date, or a date
+    // no rule moves, comes back as given.
+    QString BumpupFriday415(const QString& due) const;
+    // With the preparer's choice of the disaster postponement, a due date
+    // inside an IRS relief of the organization's state (any relief while the
+    // state is not known) moves to the relief's postponed date.
+    QString BumpupDueDateForHurricaneToNextYear(const QString& due, bool useHurricaneDueDate) const;
+    QString BumpupDueDateForCoronaVirus(const QString& due) const;
+    // A relief of the organization's state reaches into the filing season
+    // of a return of that year.
+    bool QualifiesForFEMAFilingRelief(int returnYear) const;
+
     TSimpleHeader* ioEFileResponsibility = nullptr;
     TSimpleHeader* ioPDFFiles = nullptr;
     TSimpleHeader* ioTransHistory = nullptr;
@@ -225,6 +300,12 @@ public:
     TCalcElement* ceFEIN = nullptr;
     TCalcElement* ceefPYIncome = nullptr;
 };
+
+extern TDmFed* DmFed;
+extern TDm8868* Dm8868;
+extern TDm4797* Dm4797;
+// The current return's main data module; each return sets it at its start.
+extern TControlledDataModule* DmReturn;
 
 // Makes every federal form module whose calculation layer is not there yet;
 // a second call makes nothing. FreeFederalForms frees only what was made here.

@@ -1,6 +1,7 @@
 #include "host/fedforms/FederalForms.h"
 
 #include "host/app/DmCommon.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcFileFormat.h"
@@ -232,7 +233,7 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
         const char* Payload;
     };
     const TCase cases[] = {
-        {"FORM4797SCH$", R"({"table":{"columns":["Name","DateSold"],"rows":[["Lot 4","03/01/24"],[],["Truck"]]}})"},
+        {"FORM6252$", R"({"table":{"columns":["Name","DateSold"],"rows":[["Lot 4","03/01/24"],[],["Truck"]]}})"},
         {"FORM8801$", R"({"fields":{"3":"Minimum tax credit","12":"-4500"}})"},
         {"BANKXML$", R"({"fields":{"1":"021000021","2":"123456789"},"account":"checking"})"},
     };
@@ -254,6 +255,87 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
     EXPECT_EQ(f8801->io8801->Extra().value(u"12"_s).toString(), u"-4500"_s);
     EXPECT_EQ(common.ioBank->Extra().value(u"2"_s).toString(), u"123456789"_s);
     EXPECT_EQ(file.Saved(), T990File::Text(records));
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the shared module's due dates
+
+TEST(DmFed, PostponesADueDateForTheOrganizationsStateOnlyWhenAsked)
+{
+    TDmFed fed;
+    fed.GenInfo.SetAddress(u"1 Main St"_s, u"Tampa"_s, u"FL"_s, u"33601"_s, QString(), QString(), QString());
+    EXPECT_EQ(fed.BumpupDueDateForHurricaneToNextYear(u"11/15/24"_s, true), u"05/01/25"_s);
+    EXPECT_EQ(fed.BumpupDueDateForHurricaneToNextYear(u"11/15/24"_s, false), u"11/15/24"_s);
+    EXPECT_TRUE(fed.QualifiesForFEMAFilingRelief(2024));
+
+    fed.GenInfo.SetAddress(u"1 Main St"_s, u"Albany"_s, u"NY"_s, u"12207"_s, QString(), QString(), QString());
+    EXPECT_EQ(fed.BumpupDueDateForHurricaneToNextYear(u"11/15/24"_s, true), u"11/15/24"_s);
+    EXPECT_FALSE(fed.QualifiesForFEMAFilingRelief(2024));
+    EXPECT_TRUE(fed.QualifiesForFEMAFilingRelief(2021));
+
+    EXPECT_EQ(fed.BumpupDueDateForCoronaVirus(u"05/15/20"_s), u"07/15/20"_s);
+    EXPECT_EQ(fed.BumpupFriday415(u"04/15/22"_s), u"04/18/22"_s);
+}
+
+TEST(DmFed, TheFirstMadeIsTheOneTheReturnsReach)
+{
+    ASSERT_EQ(DmFed, nullptr);
+    {
+        TFederalForms forms;
+        ASSERT_NE(DmFed, nullptr);
+        EXPECT_EQ(DmFed, Owner<TDmFed>(u"DmFed"));
+        ASSERT_NE(Dm3115, nullptr);
+        EXPECT_EQ(Dm3115, Owner<TDm3115>(u"Dm3115"));
+        EXPECT_EQ(Dm8868, Owner<TDm8868>(u"Dm8868"));
+        EXPECT_EQ(Dm4797, Owner<TDm4797>(u"Dm4797"));
+    }
+    EXPECT_EQ(DmFed, nullptr);
+    EXPECT_EQ(Dm3115, nullptr);
+    EXPECT_EQ(Dm8868, nullptr);
+    EXPECT_EQ(Dm4797, nullptr);
+}
+
+// ---------------------------------------------------------------- Form 4797
+
+TEST(Dm4797, TotalsTheItemsLinkedToAssetsAndInventsNoFigure)
+{
+    struct TItem {
+        const char16_t *CRFAsset, *Cost, *Deprec;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TItem> Items;
+        const char16_t *Cost, *Deprec;
+    };
+    const TCase cases[] = {
+        {"no items", {}, u"", u""},
+        {"only items entered by hand", {{u"", u"999", u"999"}}, u"", u""},
+        {"linked and hand-entered",
+         {{u"A1", u"10000", u"4000"}, {u"", u"999", u"999"}, {u"A2", u"2500", u""}},
+         u"12500",
+         u"4000"},
+        {"a linked item without figures", {{u"A1", u"", u""}}, u"", u""},
+        {"figures that net to zero", {{u"A1", u"0", u"0"}}, u"0", u"0"},
+    };
+    TDm4797 dm;
+    for (const TCase& c : cases) {
+        dm.so4797Sch->Clear();
+        for (const TItem& item : c.Items) {
+            const int row = dm.so4797Sch->AddRow();
+            dm.so4797Sch->GetSchItem(row, u"CRFAsset")->SetText(QString::fromUtf16(item.CRFAsset));
+            dm.so4797Sch->GetSchItem(row, u"Cost")->SetText(QString::fromUtf16(item.Cost));
+            dm.so4797Sch->GetSchItem(row, u"Deprec")->SetText(QString::fromUtf16(item.Deprec));
+        }
+        dm.CalcZaz4797();
+        EXPECT_EQ(dm.ceZaz4797Cost->Text(), QString::fromUtf16(c.Cost)) << c.Name;
+        EXPECT_EQ(dm.ceZaz4797Deprec->Text(), QString::fromUtf16(c.Deprec)) << c.Name;
+        // The items themselves are the preparer's and the depreciation module's.
+        for (int row = 0; row < int(c.Items.size()); ++row)
+            EXPECT_EQ(dm.so4797Sch->GetSchItem(row, u"Cost")->Text(), QString::fromUtf16(c.Items[row].Cost)) << c.Name;
+    }
 }
 
 }  // namespace

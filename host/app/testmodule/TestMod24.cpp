@@ -10,6 +10,7 @@
 //   PARVEN_TESTMOD_INIT_FAIL when set, PackageInitialize raises Exception with
 //                            this text after registering its page class
 
+#include "host/app/Package.h"
 #include "host/app/Return.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/DataModule.h"
@@ -102,10 +103,6 @@ private:
 
 TTestModReturn* AReturn = nullptr;
 
-// Each unit's start-up and end run once however often the package's entries
-// are called.
-int UnitCount = 0;
-
 void InitializeUnit()
 {
     RegisterClass(u"TFmTestModPage"_s, [](QWidget* parent) -> QWidget* { return new TFmTestModPage(parent); });
@@ -127,20 +124,4 @@ void FinalizeUnit()
 
 }  // namespace
 
-extern "C" {
-
-Q_DECL_EXPORT void PackageInitialize()
-{
-    if (UnitCount++ == 0)
-        InitializeUnit();
-}
-
-Q_DECL_EXPORT TReturn* GetReturn() { return AReturn; }
-
-Q_DECL_EXPORT void PackageFinalize()
-{
-    if (UnitCount > 0 && --UnitCount == 0)
-        FinalizeUnit();
-}
-
-}  // extern "C"
+PARVEN_PACKAGE_ENTRIES(InitializeUnit, FinalizeUnit, AReturn)

@@ -26,6 +26,18 @@ void TQoformInfo::DoOnPrint()
         OnPrint(this);
 }
 
+void TQoformInfo::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TQoformInfo::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
 TPageForm::TPageForm(QWidget* parent) : TParvenForm(parent) {}
 
 TPageForm::~TPageForm() = default;

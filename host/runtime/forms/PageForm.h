@@ -43,12 +43,19 @@ public:
     std::function<QString(TQoformInfo*)> OnGetBackButtonEntry;
     std::function<QString(TQoformInfo*)> OnGetPageSetupString;
     std::function<void(TQoformInfo*, const QString&)> OnSetPageSetupString;
+    // Raised by the host when its page is shown (after the page turned to
+    // it) and when it is left (after the page let go). What they raise
+    // reaches whoever turned the page.
+    std::function<void(TQoformInfo*)> OnEnter;
+    std::function<void(TQoformInfo*)> OnExit;
 
     QString GetFormClass();
     bool InUse();
     QString GetPageSetupString();
     void SetPageSetupString(const QString& text);
     void DoOnPrint();
+    void DoEnter();
+    void DoExit();
 };
 
 class TPageForm : public TParvenForm {

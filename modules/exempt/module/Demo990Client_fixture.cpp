@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
@@ -44,6 +45,8 @@ TDemo990Client::TDemo990Client(TControls controls) : FControls(controls)
     CopyFolder(QStringLiteral(PARVEN_SOURCE_DIR) + u"/demo/data"_s, Bed.Folder());
     if (!DmCommon)
         FCommon = std::make_unique<TDmCommon>();
+    // The program makes the federal forms once, before any module loads.
+    CreateFederalForms();
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }

@@ -1,5 +1,6 @@
 #include "modules/exempt/module/MenuVelmo.h"
 
+#include "host/app/Calculator.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
@@ -12,6 +13,8 @@
 #include "modules/exempt/module/Ret990.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -57,6 +60,21 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     mnFile->addSeparator()->setObjectName(u"N2"_s);
     mnQuitWithoutSaving = AddItem(mnFile, u"mnQuitWithoutSaving"_s, u"Quit Without Saving"_s, 20071);
     mnExit = AddItem(mnFile, u"mnExit"_s, u"&Exit"_s, 20020);
+    mnFile->menuAction()->setProperty("GroupIndex", 1);
+
+    mnSetup = MainMenu1->addMenu(u"&Setup"_s);
+    mnSetup->setObjectName(u"mnSetup"_s);
+    mnSetup->menuAction()->setProperty("HelpContext", 20152);
+    mnSetup->menuAction()->setProperty("GroupIndex", 2);
+    mnTransmittal = AddItem(mnSetup, u"mnTransmittal"_s, u"&Transmittal Letter"_s, 20085);
+    mnClientBill = AddItem(mnSetup, u"mnClientBill"_s, u"Client &Bill"_s, 20010);
+
+    mnTools = MainMenu1->addMenu(u"&Tools"_s);
+    mnTools->setObjectName(u"mnTools"_s);
+    mnTools->menuAction()->setProperty("HelpContext", 101);
+    mnTools->menuAction()->setProperty("GroupIndex", 4);
+    mnCalculator = AddItem(mnTools, u"mnCalculator"_s, u"&Calculator"_s, 20006);
+    mnCalculator->setShortcut(QKeySequence(Qt::Key_F2));
 
     const auto bind = [this](QAction* action, void (TFmMenuVelmo::*command)()) {
         connect(action, &QAction::triggered, this, [this, command] { Guarded(command); });
@@ -69,6 +87,9 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     bind(mnViewAsPDF, &TFmMenuVelmo::mnViewAsPDFClick);
     bind(mnQuitWithoutSaving, &TFmMenuVelmo::mnQuitWithoutSavingClick);
     bind(mnExit, &TFmMenuVelmo::mnExitClick);
+    bind(mnTransmittal, &TFmMenuVelmo::mnTransmittalClick);
+    bind(mnClientBill, &TFmMenuVelmo::mnClientBillClick);
+    bind(mnCalculator, &TFmMenuVelmo::mnCalculatorClick);
     hide();
 }
 
@@ -160,6 +181,29 @@ void TFmMenuVelmo::mnExitClick()
 {
     if (TaxApi)
         TaxApi->CloseClient();
+}
+
+// The letter and the bill come with their own dialogs; until then the
+// preparer is told so rather than shown nothing.
+void TFmMenuVelmo::mnTransmittalClick()
+{
+    if (TaxApi)
+        TaxApi->MakeExit();
+    ShowHostMessage(TTaxInterface::TMessageKind::Information,
+                    u"Transmittal letters are not available in this version yet."_s);
+}
+
+void TFmMenuVelmo::mnClientBillClick()
+{
+    ShowHostMessage(TTaxInterface::TMessageKind::Information,
+                    u"Client bills are not available in this version yet."_s);
+}
+
+void TFmMenuVelmo::mnCalculatorClick()
+{
+    ShowTheCalculator(TaxApi ? TaxApi->MainControls().MainForm : nullptr);
+    if (CalculatorPasted() && DmNClc)
+        DmNClc->RecalcAll();
 }
 
 // ------------------------------------------------------------------ printing

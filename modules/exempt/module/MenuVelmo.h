@@ -27,6 +27,11 @@ public:
     QAction* mnViewAsPDF;
     QAction* mnQuitWithoutSaving;
     QAction* mnExit;
+    QMenu* mnSetup;
+    QAction* mnTransmittal;
+    QAction* mnClientBill;
+    QMenu* mnTools;
+    QAction* mnCalculator;
 
     // Set once the preparer confirmed "Quit Without Saving": the close that
     // follows saves nothing. Start clears it.
@@ -48,6 +53,11 @@ public:
     void mnQuitWithoutSavingClick();
     // Leaves the client (it is saved) for the client list.
     void mnExitClick();
+    void mnTransmittalClick();
+    void mnClientBillClick();
+    // The host's calculator; a result pasted into an entry recalculates
+    // the return.
+    void mnCalculatorClick();
 
     // Runs a print action of the host's print set-up (0 return, 1 forms,
     // 2 any form, 3 view as PDF, 5 one page: the page index is the form's tag).

@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -377,6 +378,7 @@ TNDescriptors::TNDescriptors(QObject* owner) : QObject(owner)
     SetInUse();
     SetLinks();
     SetPageSetupStrings();
+    SetEnterExitEvents();
     SetPrintEvents();
     if (!NForms)
         NForms = this;
@@ -806,9 +808,13 @@ void SaveRowOf(TQoformInfo* info, TCalcSchedule* TDmNClc::*table)
     info->OnSetPageSetupString = [table](TQoformInfo*, const QString& text) {
         if (!Dm())
             return;
+        // The row remembered may be one this client does not have (the text
+        // may come from an earlier session or another client): the page
+        // then opens at its start. Opening a page never adds rows: they
+        // would be saved with the client's data.
         TCalcSchedule* rows = Dm()->*table;
-        rows->SetCurrent(RowOfSetupString(text));
-        rows->CreateCurrentRecord();
+        const int row = RowOfSetupString(text);
+        rows->SetCurrent(row < rows->RowCount() ? row : 0);
     };
 }
 
@@ -830,4 +836,70 @@ void TNDescriptors::SetPrintEvents()
         if (DmCommon)
             DmCommon->cePrint(1)->SetText(QString::number(ReturnYear()));
     };
+}
+
+// ---------------------------------------------------------------- enter and exit
+
+void TNDescriptors::SetEnterExitEvents()
+{
+    Input6252->OnEnter = [](TQoformInfo*) { CommonInputRecalcAll(); };
+    Input6252->OnExit = [](TQoformInfo*) { CommonInputRecalcAll(); };
+    Input8868->OnEnter = [](TQoformInfo*) { Input8868Enter(); };
+}
+
+void TNDescriptors::CommonInputRecalcAll()
+{
+    if (Dm())
+        Dm()->RecalcAll();
+}
+
+QString TNDescriptors::Form990TOrgCaption()
+{
+    if (TaxedAsACorp())
+        return u"Form 990-T - Corporation"_s;
+    if (Dm990T && Dm990T->ceGenTType->Text() == u"401(a) trust")
+        return u"Form 990-T - 401(a) or 401(b)"_s;
+    return u"Form 990-T - Other Trust"_s;
+}
+
+void TNDescriptors::Input8868Enter()
+{
+    if (Dm8868)
+        Dm8868->Caption990TOrgType = Form990TOrgCaption();
+}
+
+// ---------------------------------------------------------------- the federal forms
+
+void TNDescriptors::SetFedFormInfos() const
+{
+    if (!DmFed)
+        return;
+    TDmFed::TFedFormInfos& f = DmFed->FormInfos;
+    f.Input970List = Input970List;
+    // Schedule D of both the trust and the corporation is the one page.
+    f.InputSchD = InputSchD;
+    f.InputSchD2 = InputSchD;
+    f.Input1041SchI = Input1041SchI;
+    f.Input1116List = Input1116List;
+    f.Input1118List = Input1118List;
+    f.Input3115List = Input3115List;
+    f.Input3468 = Input3468;
+    f.Detail3800Line = Detail3800Line;
+    f.Input4136 = Input4136;
+    f.Input4255 = Input4255;
+    f.Input4626 = Input4626;
+    f.Input4797 = Input4797;
+    f.Input4952 = Input4952;
+    f.Input5884 = Input5884;
+    f.Input6252 = Input6252;
+    f.Input6765 = Input6765;
+    f.InputContrib = InputContrib;
+    f.Input8824 = Input8824;
+    f.Input8844 = Input8844;
+    f.Input8845 = Input8845;
+    f.Input8868 = Input8868;
+    f.Input8936 = Input8936;
+    f.Input8941 = Input8941;
+    f.Input8994 = Input8994;
+    f.Input8995 = Input8995;
 }

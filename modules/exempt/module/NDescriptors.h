@@ -81,6 +81,20 @@ public:
                 *Print8845 = nullptr, *Print8994 = nullptr, *Print8995 = nullptr, *Print8995ASchC = nullptr,
                 *Print4952 = nullptr, *Print5884 = nullptr;
 
+    // The 990-T module's Form 3800 line detail page, once that module
+    // provides it; the federal forms reach it through SetFedFormInfos.
+    TQoformInfo* Detail3800Line = nullptr;
+
+    // Makes this module's pages the federal forms library's pages of the
+    // current return, so that its links and error jumps reach them.
+    void SetFedFormInfos() const;
+
+    // The whole return recalculated: the Form 6252 page's entries feed it.
+    static void CommonInputRecalcAll();
+    // The Form 8868 page shows which 990-T filer the extension is for.
+    static void Input8868Enter();
+    static QString Form990TOrgCaption();
+
     // Every descriptor above, in the order declared.
     const std::vector<TQoformInfo*>& All() const { return FAll; }
     // A descriptor by its name ("InputPart1"); none when unknown.
@@ -136,6 +150,7 @@ private:
     void SetLinks();
     void SetPageSetupStrings();
     void SetPrintEvents();
+    void SetEnterExitEvents();
 
     std::vector<TQoformInfo*> FAll;
 };

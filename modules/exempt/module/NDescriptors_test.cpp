@@ -209,9 +209,12 @@ TEST_F(Descriptors, AnswerWhetherASchedulePageIsInUse)
     EXPECT_TRUE(Forms.Input990W->InUse());
 }
 
-TEST_F(Descriptors, SaveAndRestoreTheRowADetailPageWasLeftOn)
+TEST_F(Descriptors, RestoreADetailPageAtAnExistingRowAndNeverAddRows)
 {
     TCalcSchedule* sales = N.soAssetSales;
+    for (int row = 0; row < 4; ++row)
+        sales->AddRow();
+    N.df990->SetModified(false);
     struct TCase {
         const char16_t* Saved;
         int Row;
@@ -221,6 +224,9 @@ TEST_F(Descriptors, SaveAndRestoreTheRowADetailPageWasLeftOn)
         {u"0", 0},
         // what the host hands back: the page's class, then the text
         {u"TfmAssetSales\r2", 2},
+        // a row this client does not have: the page's start
+        {u"4", 0},
+        {u"TfmAssetSales\r250", 0},
         // a text that names no row opens the first, it does not fail
         {u"", 0},
         {u"three", 0},
@@ -232,11 +238,17 @@ TEST_F(Descriptors, SaveAndRestoreTheRowADetailPageWasLeftOn)
         sales->SetCurrent(1);
         ASSERT_NO_THROW(Forms.DetailAssetSales->SetPageSetupString(saved)) << saved.toStdString();
         EXPECT_EQ(sales->Current(), c.Row) << saved.toStdString();
-        EXPECT_GT(sales->RowCount(), c.Row) << "the current record exists: " << saved.toStdString();
+        EXPECT_EQ(sales->RowCount(), 4) << "navigating added rows: " << saved.toStdString();
         EXPECT_EQ(Forms.DetailAssetSales->GetPageSetupString(), QString::number(c.Row));
     }
-    N.soGrantAlloc->SetCurrent(4);
-    EXPECT_EQ(Forms.DetailGrantAlloc->GetPageSetupString(), u"4"_s);
+    EXPECT_FALSE(N.df990->Modified()) << "restoring a page changed the client's data";
+
+    // An empty table stays empty.
+    ASSERT_EQ(N.soGrantAlloc->RowCount(), 0);
+    Forms.DetailGrantAlloc->SetPageSetupString(u"TfmGrantAlloc\r5"_s);
+    EXPECT_EQ(N.soGrantAlloc->RowCount(), 0);
+    EXPECT_EQ(N.soGrantAlloc->Current(), 0);
+    EXPECT_FALSE(N.df990->Modified());
 }
 
 TEST_F(Descriptors, TheTaxWorksheetPrintsOnlyItsYear)

@@ -1,6 +1,7 @@
 #include "modules/exempt/module/Ret990.h"
 
 #include "host/app/BackStack.h"
+#include "host/app/Calculator.h"
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
 #include "host/app/Package.h"
@@ -17,12 +18,18 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/NDates.h"
+#include "modules/exempt/module/FedLinks.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -112,6 +119,9 @@ T990Return::T990Return()
     WhichReturn.clear();
     SetProgram(prExempt);
     JDebug.Send(u"Trace"_s, u"In T990Return.Create"_s);
+    OnSetReturnDueDates = [this](QObject* sender) { SetReturnDueDates(sender); };
+    OnBumpUpDates = [this](const QString& folder) { BumpUpDates(folder); };
+    OnSkipDataModule = [this](const TControlledDataModule* module) { return SkipDataMoudle(module); };
     FForms = new TNDescriptors(this);
     for (TQoformInfo* descriptor : FForms->All())
         AddPageDescriptor(descriptor);
@@ -133,6 +143,12 @@ void T990Return::DoLoading()
 {
     LogData(u"In T990Return.DoLoading"_s);
     auto* module = new TDmNClc;
+    ConnectFederalForms(module->Neighbours);
+    if (Dm990T)
+        module->Neighbours.Ubit.Calc4562ForPage1990T = [] {
+            if (Dm990T)
+                Dm990T->Calc4562ForPage1990T();
+        };
     DmNClc = module;
     LoadDataModule(module);
     LogData(u"Leaving T990Return.DoLoading"_s);
@@ -153,6 +169,8 @@ QString T990Return::DataFileName()
 }
 
 QString T990Return::ArchiveName() const { return Api().GetClFile() + TwoDigitTaxYear() + u'Z'; }
+
+QString T990Return::DataFileBase() { return Api().GetClFile() + TwoDigitTaxYear(); }
 
 // ------------------------------------------------------------------ Start
 
@@ -208,6 +226,15 @@ void T990Return::Start()
     FmMenu()->QuitIt = false;
     api.Merge(FmMenu()->MainMenu1);
 
+    DmReturn = &Dm();
+    if (DmFed)
+        DmFed->ReturnYear = TNDescriptors::ReturnYear();
+    FForms->SetFedFormInfos();
+    // Nothing the previous client left in the other modules' records
+    // may reach this one.
+    ClearRemoteDataModules(Dm(), true);
+    AddRemoteDetailForms(Dm(), [this](TQoformInfo* descriptor) { LoadRemoteDetailList(descriptor); });
+
     if (DmCommon)
         DmCommon->InitializeReturnDates();
     SetDataFile(DataFileName());
@@ -256,6 +283,7 @@ void T990Return::LoadAndRecalculate()
         LogData(u"After LoadDataFile"_s);
         SetFirmInformation();
         n.AssignPermanentInformation();
+        CalculateDepreciation();
         LogData(u"Before CalculateAllSchedules"_s);
         n.CalculateAllSchedules(nullptr);
         LogData(u"Before RecalcAll"_s);
@@ -283,19 +311,60 @@ void T990Return::LoadDataFile()
         SetPermanentFileInfo();
         if (n.csFuncExp)
             n.csFuncExp->ClientInit(false);
+        // The extension's figures are this return's.
+        if (Dm8868 && Dm8868->cs8868) {
+            Dm8868->cs8868->OnGetReturnValues = [](int row) {
+                if (Dm990T)
+                    Dm990T->Get8868ReturnValuesRec(row);
+            };
+            Dm8868->cs8868->CallbackObject = this;
+        }
     } catch (const EMissingFile&) {
         // A client new to this module starts empty, as the host's client.
         n.CalcLayer->SetClientType(QString(Api().GetClType()));
         n.CalcLayer->SetClientName(Api().GetClName());
     }
+    if (Dm3115)
+        Dm3115->Load3115(DataFileBase());
+}
+
+void T990Return::CalculateDepreciation()
+{
+    if (Dm4797)
+        Dm4797->CalcZaz4797();
+    if (dm4562)
+        dm4562->CalculateAll4562s();
 }
 
 void T990Return::ReadDepreciationBridge()
 {
-    if (ClZip)
-        ClZip->SetFilename(ArchiveName());
-    // The federal Form 4562 module takes the bridge in once it can read one;
-    // until then the depreciation module's own refresh is all there is.
+    if (!ClZip)
+        return;
+    ClZip->SetFilename(ArchiveName());
+    TTaxInterface& api = Api();
+    if (!dm4562)
+        return;
+    const TPackage* depreciation = api.GetPack(prDepreciation);
+    dm4562->SetBridgeFile(DataFileBase() + u'B');
+    // Without the depreciation program there is no bridge to read, and the
+    // one the federal forms hold is another client's.
+    const bool present = depreciation && api.ReturnNamed(depreciation->GetModuleName());
+    if (!present || !ClZip->ClientFileInZip(TwoDigitTaxYear() + u'B')) {
+        // A client without a bridge must not show the previous client's.
+        dm4562->ClearBridge();
+        return;
+    }
+    try {
+        dm4562->LoadBridge();
+        dm4562->ClearComputedTables();
+    } catch (const Exception& e) {
+        // The return itself is readable: it opens without the depreciation
+        // the bridge would have brought, and the preparer is told.
+        dm4562->ClearBridge();
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                        u"The depreciation of this client could not be read, so the return shows none from the "
+                        u"depreciation program: %1"_s.arg(e.Message()));
+    }
 }
 
 void T990Return::SetPermanentFileInfo()
@@ -362,6 +431,11 @@ void T990Return::LoadAndRecalc(const QString& id)
     if (DmCommon)
         DmCommon->InitializeReturnDates();
     SetDataFile(DataFileName());
+    // The extension calculator asks the current return which program it is,
+    // and files by the return's year.
+    DmReturn = &n;
+    if (DmFed)
+        DmFed->ReturnYear = TNDescriptors::ReturnYear();
     FLoadFailed = false;
     bool loaded = false;
     try {
@@ -385,13 +459,39 @@ void T990Return::LoadAndRecalc(const QString& id)
         }
         if (kind >= 0 && !n.ceHasReturn->AsBoolean())
             return;
+        const bool extension = kind == 1 || kind == 3;
+        if (n.ceHasReturn->AsBoolean() && extension)
+            MarkExtensionFiled();
+        CalculateDepreciation();
         n.CalculateAllSchedules(nullptr);
         n.RecalcAll();
+        if (n.ceHasReturn->AsBoolean() && kind == 3 && TNDescriptors::ReturnYear() >= 2023 && Dm8868
+            && Dm8868->cs8868)
+            Dm8868->cs8868->DropInFYBegin(TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg()));
     } catch (const Exception& e) {
         FLoadFailed = !loaded;
         const QString text = u"Load and Recalculate Exception: %1"_s.arg(e.Message());
         LogData(text);
         ShowHostMessage(TTaxInterface::TMessageKind::Warning, text);
+    }
+}
+
+void T990Return::MarkExtensionFiled()
+{
+    if (!Dm8868 || !Dm8868->cs8868 || !Dm8868->so8868)
+        return;
+    Tclc8868& extension = *Dm8868->cs8868;
+    TCalcSchedule& rows = *Dm8868->so8868;
+    const QString id = TDm8868::GetProgAndExtID(extension.GetProg());
+    int row = extension.FindProgAndExtPage(id);
+    if (row < 0) {
+        row = rows.AddRow();
+        rows.GetSchItem(row, u"ID")->SetText(id);
+    }
+    ICalcElement* fileIt = rows.GetSchItem(row, u"FileIt");
+    if (!fileIt->AsBoolean()) {
+        fileIt->SetBoolean(true);
+        extension.DropInLessThan12mo(row);
     }
 }
 
@@ -408,6 +508,8 @@ void T990Return::SaveDataFile(int dosOrZipFormat)
         n.ceFirstTime->SetText(u"N"_s);
     n.SaveF(DataFile(), dosOrZipFormat);
     n.df990->SetModified(false);
+    if (Dm3115)
+        Dm3115->Save3115(DataFileBase());
     if (OnSetReturnDueDates)
         OnSetReturnDueDates(this);
 }
@@ -425,8 +527,11 @@ bool T990Return::CanClose()
     }
     TDmNClc& n = Dm();
     const bool modified = n.df990->Modified();
-    FStatusTickled = modified;
-    if (!(FmMenu() && FmMenu()->QuitIt) && modified) {
+    FStatusTickled = modified || Api().ClientDueDatesChanged() || Api().ClientStatusChanged();
+    // A change of accounting method is the client's, kept apart from the
+    // return: it alone is reason enough to save.
+    const bool changed = modified || (Dm3115 && Dm3115->Modified());
+    if (!(FmMenu() && FmMenu()->QuitIt) && changed) {
         if (FLoadFailed)
             ShowHostMessage(TTaxInterface::TMessageKind::Warning,
                             u"The changes to this return were not saved. "_s + LoadFailedText());
@@ -437,10 +542,14 @@ bool T990Return::CanClose()
     return true;
 }
 
-void T990Return::CleanUp(int)
+void T990Return::CleanUp(int dosOrZipFormat)
 {
     if (!ClZip || DataFile().isEmpty())
         return;
+    const auto letters = qScopeGuard([this, dosOrZipFormat] {
+        if (dosOrZipFormat != 0)
+            DeleteClientLetters(prExempt, {});
+    });
     try {
         if (ClZip->ClientFileInZip(DataFile().right(3)))
             QFile::remove(DataFile());
@@ -454,20 +563,36 @@ void T990Return::CleanUp(int)
     }
 }
 
+QString T990Return::OtherReturnsOnClose() const
+{
+    if (Api().GetTaxYear().GetAsInt() < 2022)
+        return {};
+    // The 990-T is filed with the 990 when it reports any of these.
+    for (const char16_t* path :
+         {u"Dm990T.ceT1AllUnrelated", u"Dm990T.ceT2SubTot", u"Dm990T.ceT2TotTax", u"Dm990T.ceT2Payments"})
+        if (const ICalcElement* amount = FindCalcPath(QStringView(path)); amount && amount->AsAmount() > 0)
+            return u"$%1$"_s.arg(int(fpd990T));
+    return {};
+}
+
 void T990Return::Close()
 {
     TTaxInterface& api = Api();
+    ShowStatusUpdateWindow(FStatusTickled, OtherReturnsOnClose());
     ClearInputForms();
     if (FmMenu())
         api.UnMerge(FmMenu()->MainMenu1);
+    ColdStoreForms();
     if (SideBar)
-        SideBar->hide();
+        SideBar->close();
     if (FmMenu())
-        FmMenu()->hide();
+        FmMenu()->close();
     RemoveToolBarButtons();
     if (QToolBar* other = api.MainControls().Other)
         other->hide();
     api.BackStack()->Init(nullptr);
+    ClearDynoPrint();
+    ClearDynoAll();
     CheckItIn();
     RestoreCaption();
 }
@@ -726,7 +851,26 @@ void T990Return::ShowToolBarButtons()
         if (FmMenu())
             FmMenu()->mnPrintFormsClick();
     });
-    api.GetTool(u"BM_SAVE"_s)->setEnabled(true);
+    // The business edition has no letters or bills: its menu hides the bill.
+    const bool business = api.IsBusinessEdition();
+    if (FmMenu())
+        FmMenu()->mnClientBill->setVisible(!business);
+    if (!business) {
+        ShowTool(u"BM_LETTER"_s, u"Transmittal letters"_s, [] {
+            if (FmMenu())
+                FmMenu()->mnTransmittalClick();
+        });
+        ShowTool(u"BM_BILL"_s, u"Client Bill"_s, [] {
+            if (FmMenu())
+                FmMenu()->mnClientBillClick();
+        });
+    }
+    ShowTool(u"BM_CALC"_s, u"api.dgCalculator"_s, [] {
+        if (FmMenu())
+            FmMenu()->mnCalculatorClick();
+    });
+    for (const QString& name : {u"BM_SAVE"_s, u"BM_LETTER"_s, u"BM_BILL"_s, u"BM_CALC"_s})
+        api.GetTool(name)->setEnabled(true);
     FButtonsShown = true;
     UpdatePrintButtons();
     UpdatePrintPageButtons();
@@ -1019,11 +1163,99 @@ void T990Return::UpdateWorksheetList()
     }
 }
 
+// ------------------------------------------------------------------ the constructor's callbacks
+
+void T990Return::SetReturnDueDates(QObject*)
+{
+    JDebug.Send(u"Trace"_s, u"SetReturnDueDates"_s);
+    TTaxInterface& api = Api();
+    const QDate yearEnd = mdyToDateTime(Dm().ceFYEnd->Text());
+    const int year = TNDescriptors::ReturnYear();
+    const auto extensionDate = [](const QString& prog) -> QString {
+        if (!Dm8868 || !Dm8868->cs8868 || !Dm8868->so8868)
+            return {};
+        const QString id = TDm8868::GetProgAndExtID(prog);
+        if (!Dm8868->cs8868->FileIt(id))
+            return {};
+        const int row = Dm8868->cs8868->FindProgAndExtPage(id);
+        return row < 0 ? QString() : Dm8868->so8868->GetSchItem(row, u"ExtDate")->Text();
+    };
+    api.SetDueDates(fpd990T, GetDueDate(yearEnd, 0, year < 2023 ? u"T"_s : u"990T"_s), extensionDate(u"T"_s));
+    api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), extensionDate(QString()));
+    JDebug.Send(u"Trace"_s, u"Leaving SetReturnDueDates"_s);
+}
+
+bool T990Return::SkipDataMoudle(const TControlledDataModule* module) const
+{
+    return module && module == DmFed;
+}
+
+qint64 T990Return::RollLoadDataFile()
+{
+    TDmNClc& n = Dm();
+    ClearRemoteDataModules(n, true);
+    ReadDepreciationBridge();
+    qint64 stamp = -1;
+    try {
+        stamp = n.LoadF(DataFile());
+    } catch (const EMissingFile&) {
+        n.CalcLayer->SetClientType(QString(Api().GetClType()));
+        n.CalcLayer->SetClientName(Api().GetClName());
+        return -1;
+    }
+    if (stamp < 0)
+        return -1;
+    if (n.csFuncExp)
+        n.csFuncExp->ClientInit(true);
+    SetPermanentFileInfo();
+    CalculateDepreciation();
+    n.CalculateAllSchedules(nullptr);
+    n.RecalcAll();
+    return stamp;
+}
+
+void T990Return::BumpUpDates(const QString& folder)
+{
+    WaitForDataModuleToBeLoaded();
+    TTaxInterface& api = Api();
+    const QString fileName = QFileInfo(api.GetClFile()).fileName();
+    const QString target = QDir(folder).filePath(fileName);
+    const QString newBase = target + TwoDigitTaxYear();
+
+    api.SetOrganizersActive(true);
+    qint64 stamp = -1;
+    {
+        const auto off = qScopeGuard([&api] { api.SetOrganizersActive(false); });
+        if (DmCommon)
+            DmCommon->InitializeReturnDates();
+        SetDataFile(DataFileName());
+        stamp = RollLoadDataFile();
+    }
+    if (stamp < 0)
+        return;
+    BumpDataModuleDates();
+
+    const TPackage* pack = api.GetPack(prExempt);
+    if (ClZip)
+        ClZip->SetFilename(newBase + u'Z');
+    SetDataFile(newBase + QString(pack ? pack->Letter() : u'N'));
+    api.SetTempClFile(target);
+    SaveDataFile(-1);
+}
+
+void T990Return::BumpDataModuleDates()
+{
+    TDmNClc& n = Dm();
+    n.CalcLayer->SetState(1);
+    if (Dm4797 && Dm4797->so4797Sch)
+        Dm4797->so4797Sch->BumpDates({u"DateAcq"_s, u"Sold"_s});
+    n.df990->MarkModified();
+}
+
 // ------------------------------------------------------------------ the library
 
 namespace {
 
-int UnitCount = 0;
 std::unique_ptr<TDm990T> OwnDm990T;
 
 void InitializeUnits()
@@ -1058,21 +1290,4 @@ void FinalizeUnits()
 
 }  // namespace
 
-extern "C" {
-
-// A start-up that fails is undone by the finalization the loader calls next.
-Q_DECL_EXPORT void PackageInitialize()
-{
-    if (UnitCount++ == 0)
-        InitializeUnits();
-}
-
-Q_DECL_EXPORT TReturn* GetReturn() { return AReturn; }
-
-Q_DECL_EXPORT void PackageFinalize()
-{
-    if (UnitCount > 0 && --UnitCount == 0)
-        FinalizeUnits();
-}
-
-}  // extern "C"
+PARVEN_PACKAGE_ENTRIES(InitializeUnits, FinalizeUnits, AReturn)

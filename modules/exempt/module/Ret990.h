@@ -22,6 +22,7 @@ class QWidget;
 class TFmMenuVelmo;
 class TNDescriptors;
 class TfmSide;
+class TControlledDataModule;
 
 class T990Return final : public TReturn {
 public:
@@ -71,6 +72,19 @@ public:
     void SetFirmInformation();
     void SetPreparerAndFirmElements(QObject* sender);
 
+    // ---- the constructor's callbacks
+    // After every save: the 990's and the 990-T's due and extended due
+    // dates go into the client's permanent file.
+    void SetReturnDueDates(QObject* sender);
+    // The date bump-up: the return of this year with its dates one year on,
+    // saved under folder.
+    void BumpUpDates(const QString& folder);
+    // The host leaves the federal forms' shared module alone.
+    bool SkipDataMoudle(const TControlledDataModule* module) const;
+    // Loads and recalculates the data file without a page; the file's time
+    // stamp, -1 when there was none.
+    qint64 RollLoadDataFile();
+
     // ---- the print list
     void Update990List();
     void Update990TList();
@@ -91,6 +105,9 @@ public:
 
     // The data file: client file + two-digit tax year + the program letter.
     static QString DataFileName();
+    // Client file + two-digit tax year: what the client's other files of
+    // the year are named after.
+    static QString DataFileBase();
 
 private:
     void DoLoading();
@@ -102,6 +119,13 @@ private:
     // The print buttons follow the print commands of the menu.
     void UpdatePrintButtons();
     void SetCaption();
+    // The federal Form 4797 and every Form 4562, before the return's figures.
+    void CalculateDepreciation();
+    // The extension row of the batch's program exists and is filed.
+    void MarkExtensionFiled();
+    // The status window's further returns: the 990-T when it reports figures.
+    QString OtherReturnsOnClose() const;
+    void BumpDataModuleDates();
     void RestoreCaption();
 
     TNDescriptors* FForms = nullptr;
@@ -114,8 +138,17 @@ private:
     bool FCaptionSet = false;
 };
 
-// The module's return object while the library is loaded.
-extern T990Return* AReturn;
+// The module's return object while the library is loaded. Kept inside the
+// library: the depreciation module's library has a global of the same name,
+// and a program that loads both must not have one write the other's.
+extern Q_DECL_HIDDEN T990Return* AReturn;
+
+extern "C" {
+// The library's entries, as the host resolves them.
+Q_DECL_EXPORT void PackageInitialize();
+Q_DECL_EXPORT TReturn* GetReturn();
+Q_DECL_EXPORT void PackageFinalize();
+}
 
 // Page classes of the module, registered with the host when the library
 // starts and withdrawn when it ends. A page unit declares its class with a

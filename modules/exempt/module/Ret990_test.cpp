@@ -1,6 +1,7 @@
 #include "modules/exempt/module/Ret990.h"
 
 #include "host/app/BackStack.h"
+#include "host/app/Calculator.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
@@ -8,7 +9,12 @@
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/DataModule.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/Demo990_fixture.h"
@@ -21,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
+#include <QKeySequence>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,9 +40,11 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +107,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
 
     TReturn* ret = pack->GetRet();
     ASSERT_NE(ret, nullptr);
-    EXPECT_EQ(ret, AReturn);
+    EXPECT_EQ(ret, GetReturn());
     EXPECT_NE(dynamic_cast<T990Return*>(ret), nullptr);
     EXPECT_EQ(ret->Program(), 11);
     EXPECT_EQ(pack->GetRet(), ret) << "a second request loaded the library again";
@@ -112,7 +124,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
 
     pack->Unload();
     EXPECT_FALSE(ClassRegistered(u"TFmVelmoTestPage"_s));
-    EXPECT_EQ(AReturn, nullptr);
+    EXPECT_EQ(GetReturn(), nullptr);
     EXPECT_EQ(DmNClc, nullptr);
     EXPECT_EQ(FindDataModule(u"DmNClc"), nullptr);
     EXPECT_EQ(FindDataModule(u"Dm990T"), nullptr);
@@ -268,10 +280,13 @@ TEST_F(DemoClient, ClosingAChangedReturnSavesIt)
 TEST_F(DemoClient, AnUnchangedCloseSavesNothing)
 {
     Demo.FirstSession();
-    const QByteArray archive = Demo.ArchiveBytes();
-    const QDateTime written = QFileInfo(Demo.ArchivePath()).lastModified();
+    const QByteArray stored = Demo.StoredDataFile();
     ASSERT_TRUE(Demo.Open());
     EXPECT_FALSE(DmNClc->df990->Modified()) << "loading and recalculating a saved return changes nothing";
+    // The depreciation program refreshes its own files as the client opens;
+    // from here on nothing is written.
+    const QByteArray archive = Demo.ArchiveBytes();
+    const QDateTime written = QFileInfo(Demo.ArchivePath()).lastModified();
     // Moving through the pages changes nothing either.
     T990Return& ret = Demo.Return();
     for (TQoformInfo* page : {Demo.Forms().GenInfo, Demo.Forms().InputPart8, Demo.Forms().InputSchB})
@@ -280,12 +295,13 @@ TEST_F(DemoClient, AnUnchangedCloseSavesNothing)
     EXPECT_FALSE(ret.StatusTickled());
     EXPECT_EQ(Demo.ArchiveBytes(), archive);
     EXPECT_EQ(QFileInfo(Demo.ArchivePath()).lastModified(), written);
+    EXPECT_EQ(Demo.StoredDataFile(), stored);
     EXPECT_EQ(Demo.TakeMessages(), QString());
 }
 
 TEST_F(DemoClient, QuitWithoutSavingLeavesTheArchiveAsItWas)
 {
-    const QByteArray archive = Demo.ArchiveBytes();
+    const QByteArray stored = Demo.StoredDataFile();
     ASSERT_TRUE(Demo.Open());
     DmNClc->ceGenWebSite->SetText(u"not to be kept"_s);
     Demo.Bed.ConfirmAnswer = false;
@@ -296,7 +312,7 @@ TEST_F(DemoClient, QuitWithoutSavingLeavesTheArchiveAsItWas)
     Demo.Bed.ConfirmAnswer = true;
     FmMenu()->mnQuitWithoutSaving->trigger();
     EXPECT_FALSE(Demo.Api().GetPack(prExempt)->ClientOpen());
-    EXPECT_EQ(Demo.ArchiveBytes(), archive);
+    EXPECT_EQ(Demo.StoredDataFile(), stored);
 
     // The next start saves again.
     ASSERT_TRUE(Demo.Open());
@@ -321,7 +337,7 @@ TEST_F(DemoClient, APageThatRefusesToBeLeftKeepsTheClientOpenAndUnsaved)
         UnRegisterClass(u"Tfm990Dem_13"_s);
         TStubbornPage::Refuse = false;
     });
-    const QByteArray archive = Demo.ArchiveBytes();
+    const QByteArray stored = Demo.StoredDataFile();
     ASSERT_TRUE(Demo.Open());
     ASSERT_EQ(ActivePageName(), u"DemoType"_s);
     DmNClc->ceGenPhone->SetText(u"(410)555-0199"_s);
@@ -329,7 +345,7 @@ TEST_F(DemoClient, APageThatRefusesToBeLeftKeepsTheClientOpenAndUnsaved)
 
     EXPECT_FALSE(Demo.Close());
     EXPECT_EQ(Demo.TakeMessages(), u"Enter the organization's phone number."_s);
-    EXPECT_EQ(Demo.ArchiveBytes(), archive);
+    EXPECT_EQ(Demo.StoredDataFile(), stored);
     EXPECT_EQ(ActivePageName(), u"DemoType"_s);
 
     // Quit Without Saving that cannot close leaves the return to be saved later.
@@ -348,8 +364,8 @@ TEST_F(DemoClient, APageThatRefusesToBeLeftKeepsTheClientOpenAndUnsaved)
 TEST_F(DemoClient, AReturnWhoseDataFileCannotBeReadIsNeverSavedOverIt)
 {
     const QByteArray good = Demo.StoredDataFile();
-    Demo.ReplaceStoredDataFile("{\"not\": \"a 990 data file\"");
-    const QByteArray archive = Demo.ArchiveBytes();
+    const QByteArray bad = "{\"not\": \"a 990 data file\"";
+    Demo.ReplaceStoredDataFile(bad);
 
     ASSERT_TRUE(Demo.Open()) << "the client opens with what could be loaded";
     const QString told = Demo.TakeMessages();
@@ -363,12 +379,12 @@ TEST_F(DemoClient, AReturnWhoseDataFileCannotBeReadIsNeverSavedOverIt)
     DmNClc->ceGenName->SetText(u"Riverside"_s);
     FmMenu()->mnSave->trigger();
     EXPECT_TRUE(Demo.TakeMessages().contains(u"will not be saved"_s));
-    EXPECT_EQ(Demo.ArchiveBytes(), archive);
+    EXPECT_EQ(Demo.StoredDataFile(), bad);
 
     // Closing closes, says so, and leaves the archive alone.
     ASSERT_TRUE(Demo.Close());
     EXPECT_TRUE(Demo.TakeMessages().contains(u"were not saved"_s));
-    EXPECT_EQ(Demo.ArchiveBytes(), archive);
+    EXPECT_EQ(Demo.StoredDataFile(), bad);
     EXPECT_FALSE(Demo.Api().GetPack(prExempt)->ClientOpen());
 
     // Once the file is good again the return loads and saves as ever.
@@ -734,6 +750,444 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     for (const QString& page : {u"Form 8845"_s, u"Form 4952"_s, u"1041 Sch I p1"_s, u"Form 3468 p1"_s,
                                 u"Sch D, Tax ws"_s})
         EXPECT_FALSE(corp2023.contains(page)) << page.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- what Start and Close bring in
+
+// The figure every whole recalculation puts back: made stale to see whether
+// one ran.
+void MakeRevenueStale() { DmNClc->cervTotal->SetText(u"0"_s); }
+bool Recalculated() { return DmNClc->cervTotal->AsAmount() == Demo990::TotalRevenue; }
+
+TEST_F(DemoClient, BatchExtensionFilesThe8868RowOnceAndDropsInTheFiscalYearsBeginning)
+{
+    // A fiscal year ending in June: its beginning is what the extension asks.
+    {
+        QSettings prm(Demo.ClientFile() + u".prm"_s, QSettings::IniFormat);
+        prm.setValue(u"Client/FYEndMonth"_s, 6);
+    }
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_TRUE(Demo.Close());
+    T990Return& ret = Demo.Return();
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    ASSERT_NE(Dm8868, nullptr);
+    TCalcSchedule& rows = *Dm8868->so8868;
+
+    struct TCase {
+        int ReturnYear;
+        const char16_t* Entry;
+        const char16_t* ID;
+        const char16_t* FYBegin;  // none: the row is not there
+    };
+    const TCase cases[] = {
+        {2024, u"3", u"990", u"07/01/24"},
+        // before 2023 the row carries the old program code and no beginning
+        {2022, u"3", u"1", u""},
+        // the return itself files no extension
+        {2024, u"2", u"990", nullptr},
+        // the food bank files no 990-T: nothing is filed for it
+        {2024, u"1", u"990T", nullptr},
+    };
+    for (const TCase& c : cases) {
+        const QString entry = QString::fromUtf16(c.Entry);
+        SCOPED_TRACE(entry.toStdString() + " in " + std::to_string(c.ReturnYear));
+        Demo.Api().SetReturnYear(c.ReturnYear);
+        ret.LoadAndRecalc(entry);
+        EXPECT_EQ(Demo.TakeMessages(), QString());
+        const int row = Dm8868->cs8868->FindProgAndExtPage(QString::fromUtf16(c.ID));
+        if (!c.FYBegin) {
+            EXPECT_EQ(row, -1);
+            continue;
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(rows.GetSchItem(row, u"FileIt")->AsBoolean());
+        EXPECT_EQ(rows.GetSchItem(row, u"FYBegin")->Text(), QString::fromUtf16(c.FYBegin));
+
+        // Asked again: the same row, not a second one.
+        const int count = rows.RowCount();
+        ret.LoadAndRecalc(entry);
+        EXPECT_EQ(rows.RowCount(), count);
+    }
+}
+
+TEST_F(DemoClient, BatchLeavesAClientWithoutAnExemptStatusAlone)
+{
+    ASSERT_TRUE(Demo.Open());
+    DmNClc->ceGenExemptStatus->SetText(QString());
+    ASSERT_TRUE(Demo.Close());
+    T990Return& ret = Demo.Return();
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    for (const char16_t* entry : {u"2", u"3"}) {
+        ret.LoadAndRecalc(QString::fromUtf16(entry));
+        EXPECT_FALSE(DmNClc->ceHasReturn->AsBoolean());
+        EXPECT_FALSE(Recalculated()) << "a client without a return was recalculated";
+        EXPECT_EQ(Dm8868->cs8868->FindProgAndExtPage(u"990"_s), -1) << "an extension was filed for no return";
+    }
+}
+
+TEST_F(DemoClient, AccountingMethodChangesAreSavedWithTheReturnAndComeBack)
+{
+    Demo.FirstSession();
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_NE(Dm3115, nullptr);
+    EXPECT_EQ(Dm3115->so3115List->RowCount(), 0);
+    const int row = Dm3115->so3115List->AddRow();
+    Dm3115->so3115List->GetSchItem(row, u"Description")->SetText(u"Cash to accrual"_s);
+    ASSERT_FALSE(DmNClc->df990->Modified()) << "the change is the client's, not the return's";
+    // It alone is reason to save at close.
+    ASSERT_TRUE(Demo.Close());
+    TClientZipFile zip(Demo.ArchivePath());
+    EXPECT_TRUE(zip.FileexistsInZip(TDm3115::EntryName(Demo.ClientFile() + u"24"_s)));
+
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_EQ(Dm3115->so3115List->RowCount(), 1);
+    EXPECT_EQ(Dm3115->so3115List->GetSchItem(0, u"Description")->Text(), u"Cash to accrual"_s);
+    // Saved from the menu as well.
+    Dm3115->so3115List->GetSchItem(0, u"Description")->SetText(u"Accrual to cash"_s);
+    FmMenu()->mnSave->trigger();
+    EXPECT_FALSE(Dm3115->Modified());
+    ASSERT_TRUE(Demo.Close());
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(Dm3115->so3115List->GetSchItem(0, u"Description")->Text(), u"Accrual to cash"_s);
+}
+
+TEST_F(DemoClient, SavingPutsTheDueDatesOfBothReturnsInThePermanentFile)
+{
+    ASSERT_TRUE(Demo.Open());
+    const int row = Dm8868->so8868->AddRow();
+    Dm8868->so8868->GetSchItem(row, u"ID")->SetText(u"990"_s);
+    Dm8868->so8868->GetSchItem(row, u"FileIt")->SetBoolean(true);
+    Dm8868->so8868->GetSchItem(row, u"ExtDate")->SetText(u"11/17/25"_s);
+    FmMenu()->mnSave->trigger();
+    EXPECT_EQ(Demo.Api().GetDueDate(fpd990), u"05/15/25"_s);
+    EXPECT_EQ(Demo.Api().GetExtensionDate(fpd990), u"11/17/25"_s);
+    EXPECT_EQ(Demo.Api().GetDueDate(fpd990T), u"05/15/25"_s);
+    EXPECT_EQ(Demo.Api().GetExtensionDate(fpd990T), QString()) << "no extension of the 990-T is filed";
+    EXPECT_TRUE(Demo.Api().ClientDueDatesChanged());
+}
+
+TEST_F(DemoClient, TheInstallmentSalePageRecalculatesTheReturnWhenEnteredAndLeft)
+{
+    ASSERT_TRUE(Demo.Open());
+    T990Return& ret = Demo.Return();
+    TNDescriptors& f = Demo.Forms();
+    ret.SetActivePage(f.InputPart1);
+    MakeRevenueStale();
+    ret.SetActivePage(f.InputPart3);
+    EXPECT_FALSE(Recalculated()) << "other pages leave it to their entries";
+    ret.SetActivePage(f.Input6252);
+    EXPECT_TRUE(Recalculated()) << "entering";
+    MakeRevenueStale();
+    ret.SetActivePage(f.InputPart1);
+    EXPECT_TRUE(Recalculated()) << "leaving";
+}
+
+TEST_F(DemoClient, ClosingAChangedReturnAsksForItsStatusNamingThe990TWhenItHasFigures)
+{
+    struct TCase {
+        int TaxYear;
+        bool Changed;
+        qint64 T990Tax;
+        std::optional<QString> OtherReturns;  // none: not asked
+    };
+    const TCase cases[] = {
+        {2024, false, 0, std::nullopt},
+        {2024, true, 0, u""_s},
+        {2022, true, 0, u""_s},
+        // from here on the 990-T reports a tax
+        {2024, true, 1200, u"$2$"_s},
+        {2022, true, 1200, u"$2$"_s},
+        {2021, true, 1200, u""_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.TaxYear) + (c.Changed ? " changed " : " unchanged ") + std::to_string(c.T990Tax));
+        if (c.T990Tax && !FindCalcPath(u"Dm990T.ceT2TotTax"))
+            GTEST_SKIP() << "the 990-T module does not compute its total tax yet";
+        Demo.Restart();
+        Demo.Api().SetTaxYear(c.TaxYear);
+        std::vector<TStatusUpdate> asked;
+        Demo.Api().ShowStatusUpdate = [&asked](const TStatusUpdate& update) { asked.push_back(update); };
+        ASSERT_TRUE(Demo.Open());
+        if (ICalcElement* tax = FindCalcPath(u"Dm990T.ceT2TotTax"))
+            tax->SetAmount(c.T990Tax);
+        if (c.Changed)
+            DmNClc->ceGenWebSite->SetText(u"www.rcfb%1-%2.example"_s.arg(c.TaxYear).arg(c.T990Tax));
+        else
+            DmNClc->df990->SetModified(false);
+        ASSERT_TRUE(Demo.Close());
+        if (!c.OtherReturns) {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].Tickled);
+        EXPECT_EQ(asked[0].Program, int(prExempt));
+        EXPECT_EQ(asked[0].OtherReturns, *c.OtherReturns);
+    }
+}
+
+TEST_F(DemoClient, ClosingTakesDownWhatStartPutUp)
+{
+    ASSERT_TRUE(Demo.Open());
+    T990Return& ret = Demo.Return();
+    ret.SetActivePage(Demo.Forms().InputPart3);
+    ret.SetActivePage(Demo.Forms().InputPart4);
+    ASSERT_TRUE(Demo.Close());
+    for (const QString& name : {u"BM_BACK"_s, u"BM_SAVE"_s, u"BM_PRINT"_s, u"BM_PFORMS"_s, u"BM_CALC"_s,
+                                u"BM_LETTER"_s, u"BM_BILL"_s, u"BM_990T"_s})
+        EXPECT_TRUE(Demo.Api().GetTool(name)->isHidden()) << name.toStdString();
+    EXPECT_TRUE(Demo.Other()->isHidden());
+    EXPECT_TRUE(ret.SideList()->isHidden());
+    EXPECT_EQ(Demo.Api().BackStack()->Count(), 0);
+    EXPECT_EQ(Demo.Api().FormByClass(u"TFm990Part3"_s), nullptr) << "the client's pages are put away";
+    EXPECT_FALSE(ClZip->IsLocked()) << "the client is checked in";
+}
+
+// ---------------------------------------------------------------- the page last used
+
+TEST_F(DemoClient, ReopeningADetailPageNeverAddsRowsToAnotherClient)
+{
+    const QString other = Demo.Bed.AddClient(u"GRANTORG"_s, u"Grantmakers Trust"_s, u'E');
+    // The other client gives two grants.
+    Demo.Api().OpenClient(other);
+    ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+    DmNClc->soGrantAlloc->AddRow();
+    DmNClc->soGrantAlloc->AddRow();
+    ASSERT_TRUE(Demo.Close());
+
+    // The food bank is left on the sixth of its grants.
+    ASSERT_TRUE(Demo.Open());
+    T990Return& ret = Demo.Return();
+    while (DmNClc->soGrantAlloc->RowCount() < 6)
+        DmNClc->soGrantAlloc->AddRow();
+    DmNClc->soGrantAlloc->SetCurrent(5);
+    ret.SetActivePage(Demo.Forms().DetailGrantAlloc);
+    ASSERT_TRUE(Demo.Close());
+
+    Demo.Api().OpenClient(other);
+    EXPECT_EQ(DmNClc->soGrantAlloc->RowCount(), 2);
+    EXPECT_FALSE(DmNClc->df990->Modified()) << "opening the client changed its data";
+    // Even a position of the food bank's restored here adds nothing.
+    EXPECT_TRUE(ret.SetLastProgramPage(u"TfmGrantAlloc\r5"_s));
+    EXPECT_EQ(DmNClc->soGrantAlloc->RowCount(), 2);
+    EXPECT_EQ(DmNClc->soGrantAlloc->Current(), 0);
+    FmMenu()->mnSave->trigger();
+    ASSERT_TRUE(Demo.Close());
+    Demo.Api().OpenClient(other);
+    EXPECT_EQ(DmNClc->soGrantAlloc->RowCount(), 2) << "the archive holds rows the preparer never made";
+    ASSERT_TRUE(Demo.Close());
+
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(ActivePageName(), u"DetailGrantAlloc"_s);
+    EXPECT_EQ(DmNClc->soGrantAlloc->Current(), 5);
+    EXPECT_EQ(DmNClc->soGrantAlloc->RowCount(), 6);
+}
+
+// ---------------------------------------------------------------- tools and letters
+
+TEST_F(DemoClient, ACalculatorResultPastedIntoAnEntryRecalculatesTheReturn)
+{
+    ASSERT_TRUE(Demo.Open());
+    QWidget window;
+    auto* edit = new TSEdit(&window);
+    edit->SetCalc(DmNClc->ceGenWebSite);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != edit; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    struct TCase {
+        bool Paste;
+        bool Recalculated;
+    };
+    for (const TCase c : {TCase{false, false}, TCase{true, true}}) {
+        MakeRevenueStale();
+        TDialogDriver driver([paste = c.Paste](TQoDialog* dialog) {
+            auto* calculator = dynamic_cast<TFmCalculator*>(dialog);
+            ASSERT_NE(calculator, nullptr);
+            calculator->Keys(u"1200+34="_s);
+            if (paste)
+                calculator->Paste();
+        });
+        Demo.Api().GetTool(u"BM_CALC"_s)->click();
+        EXPECT_EQ(driver.Shown, 1);
+        EXPECT_EQ(Recalculated(), c.Recalculated) << (c.Paste ? "pasted" : "closed");
+    }
+    EXPECT_EQ(DmNClc->ceGenWebSite->Text(), u"1234"_s);
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+}
+
+TEST_F(DemoClient, TheBusinessEditionHasNoLettersOrBills)
+{
+    struct TCase {
+        QChar Edition;
+        bool LettersAndBills;
+    };
+    for (const TCase c : {TCase{u'N', true}, TCase{u'Y', false}}) {
+        SCOPED_TRACE(QString(c.Edition).toStdString());
+        Demo.Restart();
+        Demo.Api().SetBusinessEdition(c.Edition);
+        ASSERT_TRUE(Demo.Open());
+        QToolButton* calc = Demo.Api().GetTool(u"BM_CALC"_s);
+        EXPECT_FALSE(calc->isHidden());
+        EXPECT_EQ(calc->toolTip(), u"api.dgCalculator"_s);
+        EXPECT_EQ(FmMenu()->mnCalculator->shortcut(), QKeySequence(Qt::Key_F2));
+        EXPECT_EQ(FmMenu()->mnClientBill->isVisible(), c.LettersAndBills);
+        for (const QString& name : {u"BM_LETTER"_s, u"BM_BILL"_s})
+            EXPECT_EQ(Demo.Api().GetTool(name)->isHidden(), !c.LettersAndBills) << name.toStdString();
+        EXPECT_TRUE(FmMenu()->mnTransmittal->isVisible());
+        ASSERT_TRUE(Demo.Close());
+    }
+}
+
+TEST_F(DemoClient, LettersAndBillsTellThePreparerTheyAreNotThereYet)
+{
+    ASSERT_TRUE(Demo.Open());
+    const QByteArray stored = Demo.StoredDataFile();
+    const struct {
+        QAbstractButton* Button;
+        QAction* Item;
+        QString Told;
+    } commands[] = {
+        {Demo.Api().GetTool(u"BM_LETTER"_s), FmMenu()->mnTransmittal,
+         u"Transmittal letters are not available in this version yet."_s},
+        {Demo.Api().GetTool(u"BM_BILL"_s), FmMenu()->mnClientBill, u"Client bills are not available in this version yet."_s},
+    };
+    for (const auto& command : commands) {
+        command.Button->click();
+        EXPECT_EQ(Demo.TakeMessages(), command.Told);
+        command.Item->trigger();
+        EXPECT_EQ(Demo.TakeMessages(), command.Told);
+    }
+    EXPECT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
+    EXPECT_EQ(Demo.StoredDataFile(), stored);
+}
+
+}  // namespace
+
+namespace {
+
+int BridgeRows()
+{
+    int rows = 0;
+    for (const TCalcSchedule* table : dm4562->BridgeTables())
+        rows += table ? table->RowCount() : 0;
+    return rows;
+}
+
+TEST_F(DemoClient, StartHandsTheFederalFormsThisReturnAndOnlyThisClientsDepreciation)
+{
+    ASSERT_TRUE(Demo.Open());
+    TNDescriptors& f = Demo.Forms();
+    EXPECT_EQ(DmReturn, DmNClc);
+    const TDmFed::TFedFormInfos& infos = DmFed->FormInfos;
+    EXPECT_EQ(infos.Input8868, f.Input8868);
+    EXPECT_EQ(infos.Input3115List, f.Input3115List);
+    EXPECT_EQ(infos.InputSchD, f.InputSchD);
+    EXPECT_EQ(infos.InputSchD2, f.InputSchD);
+    EXPECT_EQ(infos.Input8995, f.Input8995);
+    // The food bank's depreciation comes over the bridge in its archive.
+    ASSERT_NE(dm4562, nullptr);
+    EXPECT_EQ(dm4562->BridgeFile(), Demo.ClientFile() + u"24B"_s);
+    EXPECT_GT(BridgeRows(), 0);
+    ASSERT_TRUE(Demo.Close());
+
+    // A client without a bridge sees none of it.
+    Demo.Api().OpenClient(Demo.Bed.AddClient(u"GRANTORG"_s, u"Grantmakers Trust"_s, u'E'));
+    ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
+    EXPECT_EQ(BridgeRows(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoClient, TheHostSkipsOnlyTheFederalFormsSharedModule)
+{
+    T990Return& ret = Demo.Return();
+    ASSERT_TRUE(ret.OnSkipDataModule);
+    EXPECT_TRUE(ret.OnSkipDataModule(DmFed));
+    for (const TControlledDataModule* module :
+         {static_cast<const TControlledDataModule*>(DmNClc), static_cast<const TControlledDataModule*>(Dm990T),
+          static_cast<const TControlledDataModule*>(Dm8868), static_cast<const TControlledDataModule*>(Dm3115)})
+        EXPECT_FALSE(ret.OnSkipDataModule(module)) << module->Name().toStdString();
+}
+
+TEST_F(DemoClient, TheDateBumpUpSavesTheReturnIntoTheFolderGiven)
+{
+    // The bump-up runs with no client open, over the archive the host keeps.
+    Demo.FirstSession();
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_TRUE(Demo.Close());
+    T990Return& ret = Demo.Return();
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    const QByteArray original = Demo.StoredDataFile();
+    QTemporaryDir folder;
+    ASSERT_TRUE(ret.OnBumpUpDates);
+    ret.OnBumpUpDates(folder.path());
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+
+    TClientZipFile bumped(folder.filePath(u"DEMOFOUN24Z"_s));
+    const QByteArray saved = bumped.ReadEntry(u"DEMOFOUN24N"_s);
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_EQ(Demo.StoredDataFile(), original) << "the client's own archive is left as it was";
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"DEMOFOUN.prm"_s))) << "no stray permanent file";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoClient, TheExtensionPageNamesThe990TFilerWhenEntered)
+{
+    ASSERT_TRUE(Demo.Open());
+    T990Return& ret = Demo.Return();
+    struct TCase {
+        const char16_t* TaxedAs;
+        const char16_t* Type;
+        const char16_t* Caption;
+    };
+    const TCase cases[] = {
+        {u"Corp", u"501(c) corporation", u"Form 990-T - Corporation"},
+        {u"Trust", u"401(a) trust", u"Form 990-T - 401(a) or 401(b)"},
+        {u"Trust", u"501(c)(3) trust", u"Form 990-T - Other Trust"},
+        {u"", u"", u"Form 990-T - Other Trust"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Type).toStdString());
+        Dm990T->ceGenTaxedAs->SetText(QString::fromUtf16(c.TaxedAs));
+        Dm990T->ceGenTType->SetText(QString::fromUtf16(c.Type));
+        Dm8868->Caption990TOrgType.clear();
+        ret.SetActivePage(Demo.Forms().InputPart1);
+        EXPECT_EQ(Dm8868->Caption990TOrgType, QString()) << "set by the extension page only";
+        ret.SetActivePage(Demo.Forms().Input8868);
+        EXPECT_EQ(Dm8868->Caption990TOrgType, QString::fromUtf16(c.Caption));
+    }
+}
+
+TEST_F(DemoClient, TheExtensionTakesThe990TsFiguresForItsOwnRowOnly)
+{
+    ASSERT_TRUE(Demo.Open());
+    TCalcSchedule& rows = *Dm8868->so8868;
+    const int own = rows.AddRow();
+    rows.GetSchItem(own, u"ID")->SetText(TDm8868::GetProgAndExtID(u"T"_s));
+    const int other = rows.AddRow();
+    rows.GetSchItem(other, u"ID")->SetText(TDm8868::GetProgAndExtID(QString()));
+    rows.GetSchItem(other, u"TentTaxOvr")->SetText(u"75"_s);
+    Dm990T->ceT2TotTax->SetAmount(1200);
+    Dm990T->ceT2PriorOverPayment->SetAmount(40);
+
+    Dm8868->cs8868->CalculateAllSchedules(nullptr);
+    EXPECT_EQ(rows.GetSchItem(own, u"TentTaxClc")->AsAmount(), 1200);
+    EXPECT_EQ(rows.GetSchItem(own, u"PriorOverpayClc")->AsAmount(), 40);
+    EXPECT_TRUE(rows.GetSchItem(other, u"TentTaxClc")->IsEmpty());
+    EXPECT_EQ(rows.GetSchItem(other, u"TentTaxOvr")->Text(), u"75"_s) << "the preparer's entry is kept";
 }
 
 }  // namespace

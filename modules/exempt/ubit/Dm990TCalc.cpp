@@ -1,5 +1,11 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
 using namespace Qt::StringLiterals;
 using namespace CalcDef;
 
@@ -145,5 +151,81 @@ void TDm990T::InitializeCalcComponent()
         Simple(u"FORM990W$"_s, u"io990W"_s, &io990W, {
             EL(ceWTaxableInc), EL(ceWAltMin), EL(ceWEstTaxCred), EL(ceWOthTaxes), EL(ceWFuelCredit), EL(ceWPriorTax),
             EL(ceWInstAOvr), EL(ceWInstBOvr), EL(ceWInstCOvr), EL(ceWInstDOvr)}),
+        Nul(u"ncPgT1Clc"_s, {
+            EL(ceT1DeprecClc), EL(ceT1DeprecMan), EL(ceT1Deprec), EL(ceT1AmortClc), EL(ceT1AmortMan), EL(ceT1Amort),
+            EL(ceT1AllUnrelated), EL(ceT2SubTot), EL(ceT2TotTax), EL(ceT2Payments)}),
     });
+}
+
+namespace {
+
+// The first of the texts that is not empty; empty when all are.
+QString FirstEntered(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (!text.isEmpty())
+            return text;
+    return {};
+}
+
+// A figure of a calculator as an amount: a text that is no number reads 0;
+// no figure stays empty.
+QString AmountText(const QString& figure)
+{
+    return figure.trimmed().isEmpty() ? QString() : QString::number(AmountOf(figure));
+}
+
+}  // namespace
+
+void TDm990T::Calc4562ForPage1990T()
+{
+    QString deprecClc, deprecMan, amortClc, amortMan;
+    if (dm4562) {
+        if (dm4562->so4562Summary->RowCount() > 0)
+            dm4562->so4562Summary->Clear();
+        // Both calculators afresh, and the summary grid from them.
+        dm4562->CalculateSummary();
+        deprecClc = AmountText(dm4562->csCalculatedAssets()->Depreciation());
+        deprecMan = AmountText(dm4562->csManualAssets()->Depreciation());
+        amortClc = AmountText(dm4562->csCalculatedAssets()->Amortization());
+        amortMan = AmountText(dm4562->csManualAssets()->Amortization());
+    }
+    ceT1DeprecClc->SetText(deprecClc);
+    ceT1DeprecMan->SetText(deprecMan);
+    ceT1Deprec->SetText(FirstEntered({ceT1DeprecOvr->Text(), deprecMan, deprecClc}));
+    ceT1AmortClc->SetText(amortClc);
+    ceT1AmortMan->SetText(amortMan);
+    ceT1Amort->SetText(FirstEntered({ceT1AmortOvr->Text(), amortMan, amortClc}));
+
+    // The 990's own elements: this library does not link the return's core.
+    ICalcElement* calculated = FindCalcPath(u"DmNClc.ccDeprClc");
+    ICalcElement* manual = FindCalcPath(u"DmNClc.ceDeprMan");
+    const ICalcElement* override_ = FindCalcPath(u"DmNClc.ceDeprOvr");
+    if (calculated)
+        calculated->SetText(AddEm({ceT1DeprecClc, ceT1AmortClc}));
+    if (manual)
+        manual->SetText(AddEm({ceT1DeprecMan, ceT1AmortMan}));
+    const TCalcComponent* core = FindCalcLayer(u"DmNClc");
+    auto* expenses = core ? dynamic_cast<TCalcSchedule*>(core->GetCalcObject(u"soFuncExp")) : nullptr;
+    if (!expenses)
+        return;
+    const QString depreciation = FirstEntered({override_ ? override_->Text() : QString(),
+                                               manual ? manual->Text() : QString(),
+                                               calculated ? calculated->Text() : QString()});
+    // A statement the preparer never started is not started for an empty figure.
+    if (depreciation.isEmpty() && expenses->RowCount() == 0)
+        return;
+    expenses->EnsureRow(0);
+    expenses->GetSchItem(0, u"Depreciation")->SetText(depreciation);
+}
+
+void TDm990T::Get8868ReturnValuesRec(int row)
+{
+    if (!Dm8868 || !Dm8868->so8868 || row < 0 || row >= Dm8868->so8868->RowCount())
+        return;
+    TCalcSchedule& rows = *Dm8868->so8868;
+    const bool own = rows.GetSchItem(row, u"ID")->Text() == TDm8868::GetProgAndExtID(QStringLiteral("T"));
+    rows.GetSchItem(row, u"TentTaxClc")->SetText(own ? ceT2TotTax->Text() : QString());
+    rows.GetSchItem(row, u"PriorOverpayClc")->SetText(own ? ceT2PriorOverPayment->Text() : QString());
+    rows.GetSchItem(row, u"EstTaxClc")->SetText(QString());
 }

@@ -4,8 +4,9 @@
 // every record below through a remote record of the main data module, so the
 // 990-T is loaded, saved and backed up with the 990 return.
 //
-// So far this is the tree only, as the data file and the repairs after loading
-// need it; the computation, printing and pages come with their own units.
+// So far this is the tree, as the data file and the repairs after loading
+// need it, and the depreciation of page 1; the rest of the computation,
+// printing and pages come with their own units.
 
 #include "host/runtime/calc/DataModule.h"
 
@@ -32,6 +33,18 @@ public:
         *ceTSpecDedSmall = nullptr, *ceT1AmortOvr = nullptr, *ceTSec199AOvr = nullptr, *ceTInclDeferred = nullptr,
         *ceTDeferredTax = nullptr, *ceTAcctMethChg = nullptr, *ceTAcctMethDesc = nullptr, *ceTQualDiv = nullptr,
         *cePrintCharContrib = nullptr, *cePrxDues = nullptr, *cePrxLobby = nullptr, *cePrxNondeduc = nullptr;
+
+    // Page 1's depreciation and amortization, computed and never stored: the
+    // Form 4562 figures of the register's assets (Clc) and of the forms the
+    // preparer filled in (Man), and the figure the page uses: the
+    // preparer's override, else the manual figure, else the calculated one.
+    TCalcElement *ceT1DeprecClc = nullptr, *ceT1DeprecMan = nullptr, *ceT1Deprec = nullptr,
+        *ceT1AmortClc = nullptr, *ceT1AmortMan = nullptr, *ceT1Amort = nullptr;
+    // The 990-T's totals the 990 reads (whether the 990-T has figures, its
+    // tax on the e-file copies), computed and never stored; empty until the
+    // 990-T computation fills them.
+    TCalcElement *ceT1AllUnrelated = nullptr, *ceT2SubTot = nullptr, *ceT2TotTax = nullptr,
+        *ceT2Payments = nullptr;
 
     // "PgT2$": page-2 entries
     TSimpleHeader* ioPgT2 = nullptr;
@@ -69,6 +82,19 @@ public:
     TCalcElement *ceWTaxableInc = nullptr, *ceWAltMin = nullptr, *ceWEstTaxCred = nullptr, *ceWOthTaxes = nullptr,
         *ceWFuelCredit = nullptr, *ceWPriorTax = nullptr, *ceWInstAOvr = nullptr, *ceWInstBOvr = nullptr,
         *ceWInstCOvr = nullptr, *ceWInstDOvr = nullptr;
+
+    // Page 1's depreciation and amortization from the federal Form 4562
+    // module, and the depreciation of the 990's statement of functional
+    // expenses (the main data module's, reached by calc path): its
+    // calculated and manual figures and the figure column (A) shows.
+    // Without figures the elements stay empty, not 0. Overrides are only read.
+    void Calc4562ForPage1990T();
+
+    // The 990-T's figures for one row of the Form 8868 extensions grid
+    // (Dm8868): the 990-T's own row gets its total tax and the prior year's
+    // overpayment in its calculated columns; other returns' rows carry none.
+    // The preparer's overrides are never touched.
+    void Get8868ReturnValuesRec(int row);
 
 protected:
     void InitializeCalcComponent() override;

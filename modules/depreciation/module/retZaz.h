@@ -1,0 +1,100 @@
+#pragma once
+// The depreciation return object. The host drives a client's depreciation
+// through it, and the other returns reach it through the host (program 10)
+// to refresh the client's depreciation and the federal Form 4562 bridge
+// before they read the bridge: LoadAndRecalc("FedStart"). The client's data
+// lives in the data module DmDClc, which the host builds on its loader
+// thread, and the bridge in the federal Form 4562 module; the return object
+// keeps none itself.
+//
+// So far the object serves the other returns: loading, recalculating and
+// saving the register and the bridge. The module's own pages, menu, side
+// list, printing and rollover come with their own units; until then Start is
+// the base's.
+//
+// The library's entries (C linkage): PackageInitialize makes the return
+// object (which starts the loader), GetReturn hands it out, PackageFinalize
+// undoes it all. Each runs its work once however often it is called.
+
+#include "host/app/Return.h"
+
+#include <QString>
+
+#include <memory>
+
+class TDmDClc;
+class TZazBridgeAccess;
+class TZazContext;
+class TclcZaz;
+class Tdm4562;
+
+class TZazReturn final : public TReturn {
+public:
+    TZazReturn();
+    ~TZazReturn() override;
+
+    // ---- the host's operations
+    bool GetLoaded() override;
+    void CleanUp(int dosOrZipFormat) override;
+    void LoadDataFile() override;
+    // Loads and recalculates the client's register and its Form 4562
+    // figures. "FedStart" (the other returns' refresh) shows the progress
+    // window, can be aborted, and saves the data file and the bridge; it
+    // stops before anything when the bridge cannot be read or is closed
+    // (status "C"). Any other identifier recalculates silently, saving nothing.
+    void LoadAndRecalc(const QString& id) override;
+    void SaveDataFile(int dosOrZipFormat) override;
+
+    // ---- parts of loading
+    // Loads the bridge for the client (the shared part of Start and
+    // LoadAndRecalc); false when the bridge could not be read, which the
+    // preparer has been told. A client without a bridge has an empty one.
+    bool LoadBridge();
+    // The bridge for rollover and the date bump-up.
+    void ReadDepreciationBridge();
+    // Some Form 4562 activity of the client has a form in the bridge.
+    bool HasActivitiesDefined();
+    // The engine set up for the client: tangible-property locations, the
+    // year table with its short-year information, the screen book.
+    void InitClient();
+    // The client's permanent information to the federal forms.
+    void HandClientToFederalForms();
+    // The register's Form 4797 feed: the federal forms recompute what they hold.
+    void CalculateAllSchedules();
+    // Every asset and book of the register, and the totals Form 4562 needs.
+    void RecalcAll();
+    // The Form 4562 figures of every activity form from the register.
+    void CalculateDepreciation4562s();
+
+    // The data file: client file + two-digit tax year + the program letter.
+    static QString DataFileName();
+    // The loose bridge file: client file + two-digit tax year + "B".
+    static QString BridgeFileName();
+
+    // The engine over the current data module and Form 4562 module; made
+    // when first needed and again when either changed.
+    TZazContext& Context();
+    TZazBridgeAccess& BridgeAccess();
+    TclcZaz& BookTotals();
+
+private:
+    void DoLoading();
+    void MakeEngine();
+    // The host's facts about the client, into the data module and the engine.
+    void SetHostFacts();
+
+    struct TEngine;
+    std::unique_ptr<TEngine> FEngine;
+};
+
+// The module's return object while the library is loaded. Kept inside the
+// library: the 990 module's library has a global of the same name, and a
+// program that loads both must not have one write the other's.
+extern Q_DECL_HIDDEN TZazReturn* AReturn;
+
+extern "C" {
+// The library's entries, as the host resolves them.
+Q_DECL_EXPORT void PackageInitialize();
+Q_DECL_EXPORT TReturn* GetReturn();
+Q_DECL_EXPORT void PackageFinalize();
+}
