@@ -1,16 +1,12 @@
 // The program block of Parven24 and ParvenBE24: one instance per executable,
 // the splash, the main window; then the host drives.
 
-#include "host/app/DmCommon.h"
-#include "host/app/Return.h"
-#include "host/app/print/PrintJob.h"
 #include "host/app/TaxInterface.h"
-#include "host/fedforms/FederalForms.h"
-#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "shell/CheckPrevious.h"
+#include "shell/HostServices.h"
 #include "shell/mainform.h"
 #include "shell/splash.h"
 
@@ -143,22 +139,7 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
-    // The host's application object, unless its library made one already.
-    std::unique_ptr<TTaxInterface> taxApi;
-    if (!TaxApi) {
-        taxApi = std::make_unique<TTaxInterface>();
-        if (!TaxApi)
-            TaxApi = taxApi.get();
-    }
-
-    // The host's common data module (print slots, return dates), the federal
-    // form modules and the host's own dialog classes live as long as the program.
-    std::unique_ptr<TDmCommon> dmCommon;
-    if (!DmCommon)
-        dmCommon = std::make_unique<TDmCommon>();
-    CreateFederalForms();
-    RegisterGridDialogClasses();
-    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    const THostServices host;
 
     fmSplash = new TFmSplash;
     fmSplash->show();
@@ -197,12 +178,5 @@ int main(int argc, char* argv[])
     // The host may still hold the splash until it is shut down.
     delete fmSplash;
     fmSplash = nullptr;
-    if (taxApi) {
-        TaxApi = nullptr;
-        taxApi.reset();
-    }
-    UnRegisterGridDialogClasses();
-    FreeFederalForms();
-    dmCommon.reset();
     return exitCode;
 }

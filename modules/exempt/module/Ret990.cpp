@@ -1273,6 +1273,17 @@ void InitializeUnits()
 
 void FinalizeUnits()
 {
+    // What the module handed the federal forms points into this library:
+    // it goes before the library does, or the program would call into, or
+    // free through, code that is no longer loaded.
+    if (Dm8868 && Dm8868->cs8868) {
+        Dm8868->cs8868->OnGetReturnValues = nullptr;
+        Dm8868->cs8868->CallbackObject = nullptr;
+    }
+    if (DmFed)
+        DmFed->FormInfos = {};
+    if (DmReturn && DmReturn == DmNClc)
+        DmReturn = nullptr;
     // The return object first: its destructor waits for the loader, which
     // may still be making the data module.
     delete AReturn;

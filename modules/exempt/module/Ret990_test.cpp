@@ -14,6 +14,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
@@ -1102,6 +1103,24 @@ TEST_F(DemoClient, StartHandsTheFederalFormsThisReturnAndOnlyThisClientsDeprecia
     Demo.Api().OpenClient(Demo.Bed.AddClient(u"GRANTORG"_s, u"Grantmakers Trust"_s, u'E'));
     ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
     EXPECT_EQ(BridgeRows(), 0);
+}
+
+TEST_F(DemoClient, UnloadingTheModuleTakesBackWhatItHandedTheFederalForms)
+{
+    // The federal forms outlive the module: a callback or a page left with
+    // them would run, or be freed, through a library no longer loaded.
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_TRUE(Demo.Close());
+    ASSERT_TRUE(Dm8868 && Dm8868->cs8868);
+    ASSERT_TRUE(Dm8868->cs8868->OnGetReturnValues);
+    ASSERT_NE(DmFed->FormInfos.Input8868, nullptr);
+
+    Demo.Api().GetPack(prExempt)->Unload();
+    EXPECT_FALSE(Dm8868->cs8868->OnGetReturnValues);
+    EXPECT_EQ(Dm8868->cs8868->CallbackObject, nullptr);
+    EXPECT_EQ(DmFed->FormInfos.Input8868, nullptr);
+    EXPECT_EQ(DmFed->FormInfos.InputSchD, nullptr);
+    EXPECT_EQ(DmReturn, nullptr);
 }
 
 }  // namespace

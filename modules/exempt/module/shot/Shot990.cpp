@@ -10,15 +10,14 @@
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
 // client defaults to the demo food bank of that folder.
 
-#include "host/app/DmCommon.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
-#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "shell/HostServices.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -114,15 +113,14 @@ int main(int argc, char* argv[])
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
-    auto api = std::make_unique<TTaxInterface>();
+    const THostServices host;
+    TTaxInterface* api = &host.Api();
     // Unattended: what the host would put in a message box goes to the log.
     api->ShowMessage = [](TTaxInterface::TMessageKind, const QString& text) { Say(u"message: "_s + text); };
     api->Confirm = [](const QString& text) {
         Say(u"question answered No: "_s + text);
         return false;
     };
-    auto common = std::make_unique<TDmCommon>();
-    RegisterGridDialogClasses();
 
     const QString clientFile =
         parser.isSet(clientOption) ? parser.value(clientOption) : api->ClientFolder() + u"/DEMOFOUN"_s;
@@ -145,8 +143,5 @@ int main(int argc, char* argv[])
         TaxApi->CloseClient();
         TaxApi->Shutdown();
     }
-    UnRegisterGridDialogClasses();
-    common.reset();
-    api.reset();
     return exitCode;
 }

@@ -1,0 +1,39 @@
+#include "shell/HostServices.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/forms/GridDialog.h"
+
+THostServices::THostServices()
+{
+    if (!TaxApi) {
+        FTaxApi = std::make_unique<TTaxInterface>();
+        if (!TaxApi)
+            TaxApi = FTaxApi.get();
+    }
+    // The print slots and return dates, the federal form modules and the
+    // host's dialog classes live as long as the program.
+    if (!DmCommon)
+        FDmCommon = std::make_unique<TDmCommon>();
+    CreateFederalForms();
+    RegisterGridDialogClasses();
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+}
+
+THostServices::~THostServices()
+{
+    TReturn::HostPrintForm = nullptr;
+    if (FTaxApi) {
+        if (TaxApi == FTaxApi.get())
+            TaxApi = nullptr;
+        FTaxApi.reset();
+    }
+    UnRegisterGridDialogClasses();
+    FreeFederalForms();
+    FDmCommon.reset();
+}
+
+TTaxInterface& THostServices::Api() const { return *TaxApi; }

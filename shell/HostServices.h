@@ -1,0 +1,27 @@
+#pragma once
+// What the program makes before the host starts and frees after it has shut
+// down: the host's application object (unless its library made one), its
+// common data module, the federal form modules and the host's own dialog
+// classes. The shell and every run of the main window outside it (the
+// screenshot runs) start the host the same way, so a module sees the same
+// services whichever started it.
+
+#include <memory>
+
+class TDmCommon;
+class TTaxInterface;
+
+class THostServices {
+public:
+    THostServices();
+    ~THostServices();
+    THostServices(const THostServices&) = delete;
+    THostServices& operator=(const THostServices&) = delete;
+
+    // The application object, whoever made it.
+    TTaxInterface& Api() const;
+
+private:
+    std::unique_ptr<TTaxInterface> FTaxApi;
+    std::unique_ptr<TDmCommon> FDmCommon;
+};
