@@ -870,6 +870,8 @@ void TNDescriptors::Input8868Enter()
 
 // ---------------------------------------------------------------- the federal forms
 
+void TNDescriptors::UpdateSchDHelpContext() const { InputSchD->HelpContext = TaxedAsACorp() ? 65 : 54; }
+
 void TNDescriptors::SetFedFormInfos() const
 {
     if (!DmFed)

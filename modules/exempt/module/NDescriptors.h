@@ -88,6 +88,10 @@ public:
     // Makes this module's pages the federal forms library's pages of the
     // current return, so that its links and error jumps reach them.
     void SetFedFormInfos() const;
+    // The Schedule D page's help follows the form the 990-T files: Schedule D
+    // of Form 1120 for an organization taxed as a corporation, of Form 1041
+    // otherwise (also before the 990-T says how it is taxed).
+    void UpdateSchDHelpContext() const;
 
     // The whole return recalculated: the Form 6252 page's entries feed it.
     static void CommonInputRecalcAll();

@@ -149,6 +149,8 @@ void T990Return::DoLoading()
             if (Dm990T)
                 Dm990T->Calc4562ForPage1990T();
         };
+    // After every load, also of an empty file, before the file's repairs.
+    module->AfterLoadSteps.push_back([this] { FForms->UpdateSchDHelpContext(); });
     DmNClc = module;
     LoadDataModule(module);
     LogData(u"Leaving T990Return.DoLoading"_s);

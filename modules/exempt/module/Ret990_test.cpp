@@ -1105,6 +1105,20 @@ TEST_F(DemoClient, StartHandsTheFederalFormsThisReturnAndOnlyThisClientsDeprecia
     EXPECT_EQ(BridgeRows(), 0);
 }
 
+TEST_F(DemoClient, TheScheduleDHelpFollowsHowThe990TIsTaxedFromTheLoadOn)
+{
+    // Loaded as a trust (or not said): the trust's Schedule D help.
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(Demo.Forms().InputSchD->HelpContext, 54);
+    Dm990T->ceGenTaxedAs->SetText(u"Corp"_s);
+    ASSERT_TRUE(Demo.Close());
+
+    // The saved answer is read before anything else asks for the page.
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(Dm990T->ceGenTaxedAs->Text(), u"Corp"_s);
+    EXPECT_EQ(Demo.Forms().InputSchD->HelpContext, 65);
+}
+
 TEST_F(DemoClient, UnloadingTheModuleTakesBackWhatItHandedTheFederalForms)
 {
     // The federal forms outlive the module: a callback or a page left with
