@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 TDmFed* DmFed = nullptr;
 TDm8868* Dm8868 = nullptr;
 TDm4797* Dm4797 = nullptr;
+TDmSchK1* DmSchK1 = nullptr;
 TControlledDataModule* DmReturn = nullptr;
 
 namespace {
@@ -139,11 +140,6 @@ TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
     CalcLayer->Build({Nul(u"hb4626"_s, {}, &hb4626)});
 }
 
-TDm4684::TDm4684() : TControlledDataModule(u"Dm4684"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM4684$"_s, u"io4684"_s, &io4684)})});
-}
-
 TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
 {
     CalcLayer->Build({
@@ -151,39 +147,39 @@ TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
                  Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
                        {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
                         Col(u"Cost"_s), Col(u"Deprec"_s)})}),
-        Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec)}),
+        Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec),
+               El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec)}),
     });
     Register(Dm4797, this);
 }
 
 TDm4797::~TDm4797() { Unregister(Dm4797, this); }
 
-void TDm4797::CalcZaz4797()
+void TDm4797::CalcZaz4797() { TotalItems(true, ceZaz4797Cost, ceZaz4797Deprec); }
+
+void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDeprec); }
+
+void TDm4797::TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const
 {
     // Only what an item holds is added: no item with a figure, no figure.
-    qint64 cost = 0, deprec = 0;
+    qint64 costSum = 0, deprecSum = 0;
     bool anyCost = false, anyDeprec = false;
     for (int row = 0; row < so4797Sch->RowCount(); ++row) {
-        if (so4797Sch->GetSchItem(row, u"CRFAsset")->IsEmpty())
+        if (linkedOnly && so4797Sch->GetSchItem(row, u"CRFAsset")->IsEmpty())
             continue;
         const ICalcElement* rowCost = so4797Sch->GetSchItem(row, u"Cost");
         const ICalcElement* rowDeprec = so4797Sch->GetSchItem(row, u"Deprec");
         if (!rowCost->IsEmpty()) {
             anyCost = true;
-            cost += rowCost->AsAmount();
+            costSum += rowCost->AsAmount();
         }
         if (!rowDeprec->IsEmpty()) {
             anyDeprec = true;
-            deprec += rowDeprec->AsAmount();
+            deprecSum += rowDeprec->AsAmount();
         }
     }
-    ceZaz4797Cost->SetText(anyCost ? QString::number(cost) : QString());
-    ceZaz4797Deprec->SetText(anyDeprec ? QString::number(deprec) : QString());
-}
-
-TDm4952::TDm4952() : TControlledDataModule(u"Dm4952"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM4952$"_s, u"io4952"_s, &io4952)})});
+    cost->SetText(anyCost ? QString::number(costSum) : QString());
+    deprec->SetText(anyDeprec ? QString::number(deprecSum) : QString());
 }
 
 TDm6252::TDm6252() : TControlledDataModule(u"Dm6252"_s)
@@ -291,7 +287,12 @@ TDmSchK1::TDmSchK1() : TControlledDataModule(u"DmSchK1"_s)
     CalcLayer->Build({
         Headers({Rec(u"PSK1$"_s, u"ioPSK1"_s, &ioPSK1), Rec(u"ETK1$"_s, u"ioETK1"_s, &ioETK1)}),
     });
+    Register(DmSchK1, this);
 }
+
+TDmSchK1::~TDmSchK1() { Unregister(DmSchK1, this); }
+
+void TDmSchK1::CalcTotals() {}
 
 TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 {

@@ -10,6 +10,8 @@
 // CreateFederalForms makes every one of them (and the Form 4562 module) once
 // for the life of the program; FreeFederalForms frees what it made.
 
+#include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/runtime/calc/DataModule.h"
 
@@ -108,12 +110,6 @@ public:
     TCalcNul* hb4626 = nullptr;
 };
 
-class TDm4684 final : public TControlledDataModule {
-public:
-    TDm4684();
-    TSimpleHeader* io4684 = nullptr;
-};
-
 // Form 4797. The sale-items table holds one row per item sold; an item the
 // depreciation module linked to an asset names it in "CRFAsset", an item the
 // preparer entered by hand leaves it empty.
@@ -128,14 +124,18 @@ public:
     // calculated, never stored, empty while no linked item has the figure.
     TCalcElement* ceZaz4797Cost = nullptr;
     TCalcElement* ceZaz4797Deprec = nullptr;
+    // The same over every item, linked or entered by hand.
+    TCalcElement* ce4797ItemsCost = nullptr;
+    TCalcElement* ce4797ItemsDeprec = nullptr;
 
     void CalcZaz4797();
-};
+    // The sale items' totals. The sales of several items for one price are
+    // not held here: no file this module reads names the record they are
+    // stored under, and a guessed one would split them from their data.
+    void CalcTotals();
 
-class TDm4952 final : public TControlledDataModule {
-public:
-    TDm4952();
-    TSimpleHeader* io4952 = nullptr;
+private:
+    void TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const;
 };
 
 class TDm6252 final : public TControlledDataModule {
@@ -229,11 +229,18 @@ public:
     TSimpleHeader* ioQBISch = nullptr;
 };
 
+// The Schedules K-1 the return received: one from a partnership, one from
+// an estate or trust, each a single record whose figures are its totals.
 class TDmSchK1 final : public TControlledDataModule {
 public:
     TDmSchK1();
+    ~TDmSchK1() override;
     TSimpleHeader* ioPSK1 = nullptr;
     TSimpleHeader* ioETK1 = nullptr;
+
+    // Derives nothing while no return reads a K-1 figure by name: a single
+    // record's figures are its own totals, read where they are kept.
+    void CalcTotals();
 };
 
 // The entity the return is for, as the current return hands it over.
@@ -304,6 +311,7 @@ public:
 extern TDmFed* DmFed;
 extern TDm8868* Dm8868;
 extern TDm4797* Dm4797;
+extern TDmSchK1* DmSchK1;
 // The current return's main data module; each return sets it at its start.
 extern TControlledDataModule* DmReturn;
 

@@ -257,6 +257,63 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
     EXPECT_EQ(file.Saved(), T990File::Text(records));
 }
 
+// What the return runs after every load of its data file.
+void RunAfterLoadCalculations()
+{
+    DmSchK1->CalcTotals();
+    Dm4797->CalcTotals();
+    Dm4952->Calc4952();
+    Dm4684->Calc4684();
+}
+
+TEST(FederalForms, TheCalculationsAfterALoadReadThePositionsAndStoreNothing)
+{
+    TDmCommon common;
+    TFederalForms forms;
+    TDmNClc n;
+    T990File file(n);
+    const std::vector<const TCalcElement*> results = {
+        Dm4797->ce4797ItemsCost, Dm4797->ce4797ItemsDeprec, Dm4952->ce4952Line3, Dm4952->ce4952Line4h,
+        Dm4952->ce4952Line7,     Dm4952->ce4952Line8,       Dm4684->ce4684Line26, Dm4684->ce4684Line28};
+
+    // A return without entries, as after a missing file: no figure at all.
+    RunAfterLoadCalculations();
+    for (const TCalcElement* result : results)
+        EXPECT_EQ(result->Text(), QString()) << result->Name().toStdString();
+
+    // In the 990 file's order; each record has a position a fuller layout wrote.
+    const QJsonArray records = QJsonDocument::fromJson(R"([
+        {"tag":"FORM4684$","fields":{"1":"10000","2":"2000","3":"9000","4":"3000","9":"kept"}},
+        {"tag":"FORM4797SCH$","table":{"columns":["ID","CRFAsset","DateAcq","Sold","SaleIDID","Cost","Deprec"],
+            "rows":[["1","7","01/05/20","06/30/24","","10000","4000"],["2","","03/01/21","06/30/24","","2500","500"]]}},
+        {"tag":"FORM4952$","fields":{"1":"5000","2":"1000","3":"4000","4":"1000","5":"2000","6":"1500","7":"500",
+            "8":"400","12":"kept"}},
+        {"tag":"PSK1$","fields":{"1":"Harbor Partners LP","4":"1200"}},
+        {"tag":"ETK1$","fields":{"2":"Family Trust"}}
+    ])").array();
+    ASSERT_EQ(records.size(), 5);
+    file.Write(records);
+    file.Load();
+    n.df990->SetModified(false);
+    RunAfterLoadCalculations();
+
+    const std::pair<const TCalcElement*, const char16_t*> expected[] = {
+        {Dm4797->ce4797ItemsCost, u"12500"}, {Dm4797->ce4797ItemsDeprec, u"4500"}, {Dm4952->ce4952Line3, u"6000"},
+        {Dm4952->ce4952Line4h, u"4000"},     {Dm4952->ce4952Line7, u"2400"},       {Dm4952->ce4952Line8, u"3600"},
+        {Dm4684->ce4684Line26, u"6000"},     {Dm4684->ce4684Line28, u"4000"},
+    };
+    for (const auto& [result, value] : expected)
+        EXPECT_EQ(result->Text(), QString::fromUtf16(value)) << result->Name().toStdString();
+
+    // The results are nobody's entries: the return is unchanged, and its
+    // file holds what it was read with, position for position.
+    EXPECT_FALSE(n.df990->Modified());
+    EXPECT_EQ(file.Saved(), T990File::Text(records));
+    file.Load();
+    RunAfterLoadCalculations();
+    EXPECT_EQ(file.Saved(), T990File::Text(records));
+}
+
 }  // namespace
 
 namespace {
@@ -291,16 +348,22 @@ TEST(DmFed, TheFirstMadeIsTheOneTheReturnsReach)
         EXPECT_EQ(Dm3115, Owner<TDm3115>(u"Dm3115"));
         EXPECT_EQ(Dm8868, Owner<TDm8868>(u"Dm8868"));
         EXPECT_EQ(Dm4797, Owner<TDm4797>(u"Dm4797"));
+        EXPECT_EQ(DmSchK1, Owner<TDmSchK1>(u"DmSchK1"));
+        EXPECT_EQ(Dm4952, Owner<TDm4952>(u"Dm4952"));
+        EXPECT_EQ(Dm4684, Owner<TDm4684>(u"Dm4684"));
     }
     EXPECT_EQ(DmFed, nullptr);
     EXPECT_EQ(Dm3115, nullptr);
     EXPECT_EQ(Dm8868, nullptr);
     EXPECT_EQ(Dm4797, nullptr);
+    EXPECT_EQ(DmSchK1, nullptr);
+    EXPECT_EQ(Dm4952, nullptr);
+    EXPECT_EQ(Dm4684, nullptr);
 }
 
 // ---------------------------------------------------------------- Form 4797
 
-TEST(Dm4797, TotalsTheItemsLinkedToAssetsAndInventsNoFigure)
+TEST(Dm4797, TotalsTheItemsAllAndThoseLinkedToAssetsAndInventsNoFigure)
 {
     struct TItem {
         const char16_t *CRFAsset, *Cost, *Deprec;
@@ -308,17 +371,20 @@ TEST(Dm4797, TotalsTheItemsLinkedToAssetsAndInventsNoFigure)
     struct TCase {
         const char* Name;
         std::vector<TItem> Items;
-        const char16_t *Cost, *Deprec;
+        const char16_t *LinkedCost, *LinkedDeprec, *AllCost, *AllDeprec;
     };
     const TCase cases[] = {
-        {"no items", {}, u"", u""},
-        {"only items entered by hand", {{u"", u"999", u"999"}}, u"", u""},
+        {"no items", {}, u"", u"", u"", u""},
+        {"only items entered by hand", {{u"", u"999", u"999"}, {u"", u"1", u""}}, u"", u"", u"1000", u"999"},
         {"linked and hand-entered",
          {{u"A1", u"10000", u"4000"}, {u"", u"999", u"999"}, {u"A2", u"2500", u""}},
          u"12500",
-         u"4000"},
-        {"a linked item without figures", {{u"A1", u"", u""}}, u"", u""},
-        {"figures that net to zero", {{u"A1", u"0", u"0"}}, u"0", u"0"},
+         u"4000",
+         u"13499",
+         u"4999"},
+        {"a linked item without figures", {{u"A1", u"", u""}}, u"", u"", u"", u""},
+        {"figures that net to zero", {{u"A1", u"0", u"0"}, {u"", u"-5", u"5"}, {u"", u"5", u"-5"}}, u"0", u"0", u"0",
+         u"0"},
     };
     TDm4797 dm;
     for (const TCase& c : cases) {
@@ -330,8 +396,11 @@ TEST(Dm4797, TotalsTheItemsLinkedToAssetsAndInventsNoFigure)
             dm.so4797Sch->GetSchItem(row, u"Deprec")->SetText(QString::fromUtf16(item.Deprec));
         }
         dm.CalcZaz4797();
-        EXPECT_EQ(dm.ceZaz4797Cost->Text(), QString::fromUtf16(c.Cost)) << c.Name;
-        EXPECT_EQ(dm.ceZaz4797Deprec->Text(), QString::fromUtf16(c.Deprec)) << c.Name;
+        dm.CalcTotals();
+        EXPECT_EQ(dm.ceZaz4797Cost->Text(), QString::fromUtf16(c.LinkedCost)) << c.Name;
+        EXPECT_EQ(dm.ceZaz4797Deprec->Text(), QString::fromUtf16(c.LinkedDeprec)) << c.Name;
+        EXPECT_EQ(dm.ce4797ItemsCost->Text(), QString::fromUtf16(c.AllCost)) << c.Name;
+        EXPECT_EQ(dm.ce4797ItemsDeprec->Text(), QString::fromUtf16(c.AllDeprec)) << c.Name;
         // The items themselves are the preparer's and the depreciation module's.
         for (int row = 0; row < int(c.Items.size()); ++row)
             EXPECT_EQ(dm.so4797Sch->GetSchItem(row, u"Cost")->Text(), QString::fromUtf16(c.Items[row].Cost)) << c.Name;

@@ -356,6 +356,10 @@ void TClientZipFile::Zip()
                 ThrowSaveError(FFilename, zipFailure());
             }
         }
+        // The fastest deflate: a large register is written again at every
+        // opening of the client, and the files shrink almost as much.
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0)
+            ThrowSaveError(FFilename, zipFailure());
         if (zip_file_set_mtime(archive.get(), zip_uint64_t(index), item.mtime, 0) != 0)
             ThrowSaveError(FFilename, zipFailure());
     }

@@ -149,8 +149,20 @@ void T990Return::DoLoading()
             if (Dm990T)
                 Dm990T->Calc4562ForPage1990T();
         };
-    // After every load, also of an empty file, before the file's repairs.
-    module->AfterLoadSteps.push_back([this] { FForms->UpdateSchDHelpContext(); });
+    // After every load, also of an empty file, before the file's repairs:
+    // the federal figures the file's records give are there before anything
+    // reads them.
+    module->AfterLoadSteps.push_back([this] {
+        FForms->UpdateSchDHelpContext();
+        if (DmSchK1)
+            DmSchK1->CalcTotals();
+        if (Dm4797)
+            Dm4797->CalcTotals();
+        if (Dm4952)
+            Dm4952->Calc4952();
+        if (Dm4684)
+            Dm4684->Calc4684();
+    });
     DmNClc = module;
     LoadDataModule(module);
     LogData(u"Leaving T990Return.DoLoading"_s);

@@ -14,6 +14,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/PageControl.h"
@@ -1117,6 +1118,21 @@ TEST_F(DemoClient, TheScheduleDHelpFollowsHowThe990TIsTaxedFromTheLoadOn)
     ASSERT_TRUE(Demo.Open());
     EXPECT_EQ(Dm990T->ceGenTaxedAs->Text(), u"Corp"_s);
     EXPECT_EQ(Demo.Forms().InputSchD->HelpContext, 65);
+}
+
+TEST_F(DemoClient, TheFederalFiguresOfTheFileAreThereOnceItIsLoaded)
+{
+    // Form 4952 of the 990-T: interest of 1,000 against 400 of investment income.
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_NE(Dm4952, nullptr);
+    Dm4952->ce4952Line1->SetText(u"1000"_s);
+    Dm4952->ce4952Line4a->SetText(u"400"_s);
+    ASSERT_TRUE(Demo.Close());
+    Dm4952->ce4952Line8->SetText(QString());
+
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(Dm4952->ce4952Line8->Text(), u"400"_s);
+    EXPECT_EQ(Dm4952->ce4952Line7->Text(), u"600"_s);
 }
 
 TEST_F(DemoClient, UnloadingTheModuleTakesBackWhatItHandedTheFederalForms)
