@@ -20,6 +20,7 @@
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/Demo990_fixture.h"
+#include "modules/exempt/core/Cl990.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
@@ -1104,6 +1105,32 @@ TEST_F(DemoClient, StartHandsTheFederalFormsThisReturnAndOnlyThisClientsDeprecia
     Demo.Api().OpenClient(Demo.Bed.AddClient(u"GRANTORG"_s, u"Grantmakers Trust"_s, u'E'));
     ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
     EXPECT_EQ(BridgeRows(), 0);
+}
+
+TEST_F(DemoClient, PartIXDepreciationComesFromTheRegisterUnlessThePreparerEntersIt)
+{
+    // The food bank's register, refreshed at start and read over the bridge.
+    ASSERT_TRUE(Demo.Open());
+    TDmNClc& n = *DmNClc;
+    const QString registerFigure = dm4562->csCalculatedAssets()->Depreciation();
+    ASSERT_FALSE(registerFigure.isEmpty());
+    EXPECT_EQ(registerFigure, u"77250"_s) << "the demo register's depreciation of the year";
+    EXPECT_TRUE(n.ceDeprOvr->IsEmpty());
+    EXPECT_EQ(n.ccDeprClc->Text(), registerFigure);
+    EXPECT_EQ(n.soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Depreciation")->Text(), registerFigure);
+
+    // The preparer's own figure wins and is never written over; the
+    // register's stays beside it for when the entry is taken out.
+    n.ceDeprOvr->SetText(u"70000"_s);
+    n.RecalcAll();
+    EXPECT_EQ(n.soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Depreciation")->Text(), u"70000"_s);
+    EXPECT_EQ(n.ceDeprOvr->Text(), u"70000"_s);
+    EXPECT_EQ(n.ccDeprClc->Text(), registerFigure);
+    ASSERT_TRUE(Demo.Close());
+
+    ASSERT_TRUE(Demo.Open());
+    EXPECT_EQ(DmNClc->ceDeprOvr->Text(), u"70000"_s);
+    EXPECT_EQ(DmNClc->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Depreciation")->Text(), u"70000"_s);
 }
 
 TEST_F(DemoClient, TheScheduleDHelpFollowsHowThe990TIsTaxedFromTheLoadOn)
