@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,6 +38,15 @@ QString DigitsOf(const QString& text)
     }
     return digits;
 }
+
+bool IsZeros(const QString& digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+}
+
+// Nine digits, not all zero: no EIN or SSN is 00-0000000, and a return
+// filed under it reaches no one.
+bool IsIdentifyingNumber(const QString& digits) { return digits.size() == 9 && !IsZeros(digits); }
 
 QString FormatEIN(const QString& digits, QChar clientType)
 {
@@ -73,7 +84,7 @@ TEntryProblem CheckNewClient(const TNewClientEntry& entry)
     if (entry.ClientType.isNull() || !TPrmFile::ClientTypes().contains(entry.ClientType))
         return {u"Choose the client's type."_s, u"cmClientType"_s};
     const QString ein = entry.EIN.trimmed();
-    if (!ein.isEmpty() && DigitsOf(ein).size() != 9) {
+    if (!ein.isEmpty() && !IsIdentifyingNumber(DigitsOf(ein))) {
         if (entry.ClientType == u'I')
             return {u"The social security number must have nine digits, as 123-45-6789."_s, u"edEIN"_s};
         return {u"The EIN must have nine digits, as 12-3456789."_s, u"edEIN"_s};
@@ -85,8 +96,8 @@ TEntryProblem CheckNewClient(const TNewClientEntry& entry)
         return {u"\"%1\" is not a state code."_s.arg(state), u"edState"_s};
     const QString zip = entry.Zip.trimmed();
     if (!zip.isEmpty()) {
-        const qsizetype digits = DigitsOf(zip).size();
-        if (digits != 5 && digits != 9)
+        const QString digits = DigitsOf(zip);
+        if ((digits.size() != 5 && digits.size() != 9) || IsZeros(digits.left(5)))
             return {u"The ZIP code must have 5 or 9 digits, as 12345 or 12345-6789."_s, u"edZip"_s};
     }
     return {};

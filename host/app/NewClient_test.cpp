@@ -37,6 +37,7 @@ struct TBadEntry {
     const char* what;
     void (*spoil)(TNewClientEntry&);
     QString field;
+    QString message = {};  // checked where given
 };
 
 const TBadEntry BadEntries[] = {
@@ -48,6 +49,10 @@ const TBadEntry BadEntries[] = {
     {"EIN with a letter", [](TNewClientEntry& e) { e.EIN = u"36-12345B7"_s; }, u"edEIN"_s},
     {"SSN of an individual too short", [](TNewClientEntry& e) { e.ClientType = u'I'; e.EIN = u"123-45-678"_s; },
      u"edEIN"_s},
+    {"EIN of zeros", [](TNewClientEntry& e) { e.EIN = u"00-0000000"_s; }, u"edEIN"_s,
+     u"The EIN must have nine digits, as 12-3456789."_s},
+    {"SSN of zeros", [](TNewClientEntry& e) { e.ClientType = u'I'; e.EIN = u"000-00-0000"_s; }, u"edEIN"_s,
+     u"The social security number must have nine digits, as 123-45-6789."_s},
     {"month 0", [](TNewClientEntry& e) { e.FYEndMonth = 0; }, u"cmFYEnd"_s},
     {"month 13", [](TNewClientEntry& e) { e.FYEndMonth = 13; }, u"cmFYEnd"_s},
     {"state not a code", [](TNewClientEntry& e) { e.State = u"XX"_s; }, u"edState"_s},
@@ -55,6 +60,9 @@ const TBadEntry BadEntries[] = {
     {"ZIP of four digits", [](TNewClientEntry& e) { e.Zip = u"6270"_s; }, u"edZip"_s},
     {"ZIP of six digits", [](TNewClientEntry& e) { e.Zip = u"627011"_s; }, u"edZip"_s},
     {"ZIP with letters", [](TNewClientEntry& e) { e.Zip = u"62A01"_s; }, u"edZip"_s},
+    {"ZIP of zeros", [](TNewClientEntry& e) { e.Zip = u"00000"_s; }, u"edZip"_s,
+     u"The ZIP code must have 5 or 9 digits, as 12345 or 12345-6789."_s},
+    {"nine-digit ZIP of zeros", [](TNewClientEntry& e) { e.Zip = u"00000-0000"_s; }, u"edZip"_s},
 };
 
 TEST(CheckNewClient, RefusesEachKindOfBadInputAtItsField)
@@ -66,6 +74,9 @@ TEST(CheckNewClient, RefusesEachKindOfBadInputAtItsField)
         const TEntryProblem problem = CheckNewClient(entry);
         EXPECT_FALSE(problem.Message.isEmpty()) << bad.what;
         EXPECT_EQ(problem.Field, bad.field) << bad.what;
+        if (!bad.message.isEmpty()) {
+            EXPECT_EQ(problem.Message, bad.message) << bad.what;
+        }
     }
 }
 
@@ -164,6 +175,9 @@ TEST(TfmNewClient, RefusesBadInputWithAMessageAndWritesNothing)
         EXPECT_FALSE(dialog.TryAccept()) << bad.what;
         ASSERT_EQ(bed.Messages.size(), 1u) << bad.what;
         EXPECT_EQ(bed.Messages[0].Kind, TTaxInterface::TMessageKind::Warning);
+        if (!bad.message.isEmpty()) {
+            EXPECT_EQ(bed.Messages[0].Text, bad.message) << bad.what;
+        }
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << bad.what;
     }
     EXPECT_TRUE(FilesIn(bed.ClientFolder()).isEmpty());

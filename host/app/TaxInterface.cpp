@@ -29,7 +29,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -280,6 +282,7 @@ void TTaxInterface::Initialize2(int program)
     if (FControls.Splash)
         FControls.Splash->hide();
     QDir().mkpath(ClientFolder());
+    RemoveStaleTempFolders();
 
     const QString iniFile = GetPreparerIniFile();
     QString code = AutoSignIn(iniFile);
@@ -373,15 +376,112 @@ QString TTaxInterface::DataFolder() const
 
 QString TTaxInterface::ClientFolder() const { return DataFolder() + u"/clients"_s; }
 
+// The process's own folder under the program's data folder, not the system's
+// temporary folder: what lands in it is the preparer's clients' data and is
+// no one else's to read. Each folder has a lock file beside it (its name +
+// ".lck") held for the process's life, which tells the folder of a live
+// process from one a crash left behind.
+class TTaxInterface::TPrivateFolder {
+public:
+    TPrivateFolder(QString path, std::unique_ptr<QLockFile> lock) : Path(std::move(path)), FLock(std::move(lock)) {}
+    ~TPrivateFolder()
+    {
+        QDir(Path).removeRecursively();
+        FLock->unlock();
+    }
+    TPrivateFolder(const TPrivateFolder&) = delete;
+    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
+
+    const QString Path;
+
+private:
+    std::unique_ptr<QLockFile> FLock;
+};
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+QString TempRoot(const QString& dataFolder) { return dataFolder + u"/Temp"_s; }
+
+// The lock of a temporary folder, taken when no live process holds it.
+std::unique_ptr<QLockFile> TakeFolderLock(const QString& folder)
+{
+    auto lock = std::make_unique<QLockFile>(folder + u".lck"_s);
+    // Only a process that is gone gives its folder up, however long it ran.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+}  // namespace
+
+void TTaxInterface::RemoveStaleTempFolders() const
+{
+    const QDir root(TempRoot(DataFolder()));
+    if (!root.exists())
+        return;
+    QSet<QString> folders;
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders.insert(name);
+    for (const QString& name : root.entryList({u"*.lck"_s}, QDir::Files | QDir::Hidden))
+        folders.insert(name.chopped(4));
+    for (const QString& name : std::as_const(folders)) {
+        const QString folder = root.filePath(name);
+        if (FTempFolder && QFileInfo(folder) == QFileInfo(FTempFolder->Path))
+            continue;
+        const std::unique_ptr<QLockFile> lock = TakeFolderLock(folder);
+        if (!lock)
+            continue;
+        if (!QFileInfo::exists(folder))
+            continue;
+        if (QDir(folder).removeRecursively())
+            LogData(u"Removed the temporary folder %1 of a program that ended"_s.arg(QDir::toNativeSeparators(folder)));
+        else
+            LogData(u"The temporary folder %1 of a program that ended cannot be removed"_s.arg(
+                QDir::toNativeSeparators(folder)));
+    }
+}
+
 QString TTaxInterface::TempFolder() const
 {
-    if (!FTempFolder || !FTempFolder->isValid()) {
-        FTempFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/Parven24-XXXXXX"_s);
-        if (!FTempFolder->isValid())
-            throw Exception(u"No temporary folder can be made in %1: %2"_s.arg(
-                QDir::toNativeSeparators(QDir::tempPath()), FTempFolder->errorString()));
+    if (FTempFolder)
+        return FTempFolder->Path;
+    const QString root = TempRoot(DataFolder());
+    const auto refuse = [&](const QString& why) {
+        return Exception(u"No temporary folder can be made in %1: %2"_s.arg(QDir::toNativeSeparators(root), why));
+    };
+    if (!QFileInfo(root).isDir()) {
+        QDir().mkpath(DataFolder());
+        if (!QDir().mkdir(root, kOwnerOnly) && !QFileInfo(root).isDir())
+            throw refuse(u"the folder cannot be created"_s);
     }
-    return FTempFolder->path();
+    // A folder made before it was kept private is made so now.
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFileInfo(root).permissions() & others)
+        QFile::setPermissions(root, kOwnerOnly);
+    RemoveStaleTempFolders();
+
+    // The process id names the folder; a second application object in the
+    // same process takes the next free suffix.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString folder = root + u'/' + pid + (attempt == 1 ? QString() : u'-' + QString::number(attempt));
+        std::unique_ptr<QLockFile> lock = TakeFolderLock(folder);
+        if (!lock)
+            continue;
+        // The lock is free, so whatever lies there is a dead process's.
+        if (QFileInfo::exists(folder))
+            QDir(folder).removeRecursively();
+        if (!QDir().mkdir(folder, kOwnerOnly))
+            throw refuse(u"the folder %1 cannot be created"_s.arg(QDir::toNativeSeparators(folder)));
+        FTempFolder = std::make_unique<TPrivateFolder>(folder, std::move(lock));
+        return folder;
+    }
+    throw refuse(u"every folder name of this process is in use"_s);
 }
 
 QString TTaxInterface::UserFolder() const

@@ -22,7 +22,6 @@ class QComboBox;
 class QMainWindow;
 class QMenuBar;
 class QSplitter;
-class QTemporaryDir;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -132,7 +131,13 @@ public:
     // ---- folders: PARVEN_DATA_DIR or the user's data location
     QString DataFolder() const;
     QString ClientFolder() const;  // DataFolder()/clients
-    QString TempFolder() const;    // a folder of this process, removed at shutdown
+    // A folder of this process under DataFolder()/Temp, named with its
+    // process id and open to its owner only, removed at shutdown. Files that
+    // must lie on disk a while (letters, e-file and print output) go there.
+    QString TempFolder() const;
+    // Removes the temporary folders of processes that no longer run (a crash
+    // leaves its folder behind); done at start and with the first TempFolder.
+    void RemoveStaleTempFolders() const;
     QString UserFolder() const;    // the preparer's own files (reports, queries)
     // The product's settings file (INI).
     QString ProductIniFile() const;
@@ -310,7 +315,8 @@ private:
     bool FDueDatesChanged = false;
     bool FStatusChanged = false;
     QPointer<QWidget> FStatusWindow;
-    mutable std::unique_ptr<QTemporaryDir> FTempFolder;
+    class TPrivateFolder;
+    mutable std::unique_ptr<TPrivateFolder> FTempFolder;
     std::map<QString, QPointer<QToolButton>> FTools;
     QPointer<QWidget> FToolStrip;
 

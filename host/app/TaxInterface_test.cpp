@@ -16,7 +16,9 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
@@ -32,6 +34,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +121,100 @@ TEST(TaxInterfaceFolders, FollowTheDataFolderAndTheTemporaryFolderGoesAtShutdown
     EXPECT_EQ(api.TempFolder(), temp) << "one folder for the process";
     api.Shutdown();
     EXPECT_FALSE(QFileInfo::exists(temp));
+}
+
+// Another run of the program with its temporary folder (folder and lock file
+// beside it, as TempFolder makes them), holding a file of a client's data.
+// It ends at once leaving them behind, as a killed program does, or holds on
+// until told to end.
+class TOtherRun {
+public:
+    TOtherRun(const QString& root, bool keepRunning) : FKeepRunning(keepRunning)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(FRelease) != 0)
+            return;
+        FPid = ::fork();
+        if (FPid == 0) {
+            ::close(ready[0]);
+            ::close(FRelease[1]);
+            const QString folder = root + u'/' + QString::number(::getpid());
+            QDir().mkpath(root);
+            auto* lock = new QLockFile(folder + u".lck"_s);  // never released: the process just ends
+            lock->tryLock(0);
+            QDir().mkpath(folder);
+            QFile data(folder + u"/ACME24N.Letter.rtf"_s);
+            if (data.open(QIODevice::WriteOnly))
+                data.write("{\\rtf1 Dear Acme}");
+            data.close();
+            [[maybe_unused]] auto w = ::write(ready[1], "r", 1);
+            char c;
+            if (keepRunning)
+                [[maybe_unused]] auto r = ::read(FRelease[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(FRelease[0]);
+        char c;
+        [[maybe_unused]] auto r = ::read(ready[0], &c, 1);
+        ::close(ready[0]);
+        if (!keepRunning)
+            End();
+    }
+    ~TOtherRun() { End(); }
+    TOtherRun(const TOtherRun&) = delete;
+    TOtherRun& operator=(const TOtherRun&) = delete;
+
+    QString Folder(const QString& root) const { return root + u'/' + QString::number(FPid); }
+    void End()
+    {
+        if (FPid <= 0 || FEnded)
+            return;
+        if (FKeepRunning)
+            [[maybe_unused]] auto w = ::write(FRelease[1], "q", 1);
+        ::waitpid(FPid, nullptr, 0);
+        ::close(FRelease[1]);
+        FEnded = true;
+    }
+
+private:
+    pid_t FPid = -1;
+    bool FKeepRunning;
+    bool FEnded = false;
+    int FRelease[2] = {-1, -1};
+};
+
+TEST(TaxInterfaceFolders, TheTemporaryFolderIsThisProcesssOwnAndEndedRunsLeaveNoneBehind)
+{
+    TAppTestBed bed;
+    const QString root = QDir::cleanPath(bed.Folder()) + u"/Temp"_s;
+    const TOtherRun ended(root, false);
+    TOtherRun running(root, true);
+    const QString endedFolder = ended.Folder(root);
+    const QString runningFolder = running.Folder(root);
+    ASSERT_TRUE(QFileInfo::exists(endedFolder + u"/ACME24N.Letter.rtf"_s));
+    ASSERT_TRUE(QFileInfo::exists(endedFolder + u".lck"_s));
+
+    TTaxInterface& api = bed.Api();
+    const QString temp = api.TempFolder();
+    EXPECT_EQ(temp, root + u'/' + QString::number(::getpid()));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(temp).permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(root).permissions() & others, QFileDevice::Permissions());
+    EXPECT_FALSE(temp.startsWith(QDir::cleanPath(QDir::tempPath()) + u"/Parven24-"_s));
+    EXPECT_FALSE(QFileInfo::exists(endedFolder)) << "the folder of an ended run stayed";
+    EXPECT_FALSE(QFileInfo::exists(endedFolder + u".lck"_s));
+    EXPECT_TRUE(QFileInfo::exists(runningFolder + u"/ACME24N.Letter.rtf"_s)) << "a running program lost its file";
+
+    // The next start finds the other run ended.
+    running.End();
+    api.RemoveStaleTempFolders();
+    EXPECT_FALSE(QFileInfo::exists(runningFolder));
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+    api.Shutdown();
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 TEST(TaxInterfaceClient, FiscalYearEndOfTheTaxYearsReturn)

@@ -2,17 +2,35 @@
 
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace ArchivedFile {
+
+namespace {
+
+// Best effort: the store's own fault is the one to report.
+void KeepUnstoredCopy(TCalcFile& file, const QString& looseFile)
+{
+    try {
+        const QByteArray bytes = CalcFileBytes::Save(file);
+        QDir().mkpath(QFileInfo(looseFile).absolutePath());
+        QSaveFile out(looseFile);
+        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
+            out.commit();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
 
 TClientZipFile& ClientArchive(const QString& what)
 {
@@ -28,32 +46,23 @@ bool Load(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, cons
     // archive holds.
     file.Clear();
     file.SetModified(false);
-    const QFileInfo loose(looseFile);
-    const QString entry = loose.fileName();
+    const QString entry = QFileInfo(looseFile).fileName();
     TClientZipFile& zip = ClientArchive(what);
     zip.SetFilename(archive);
     if (!zip.FileexistsInZip(entry))
         return false;
 
-    // The loose copy never outlives the load: one left behind could be
-    // stored over the archive's by a later save.
-    const auto removeLoose = qScopeGuard([&looseFile] { QFile::remove(looseFile); });
     try {
-        zip.ClearFilesToProcess();
-        zip.AddFileToProcess(entry);
-        zip.SetPath(loose.absolutePath());
-        zip.ExtractFilesInZip();
-        zip.ClearFilesToProcess();
+        int stamp = -1;
+        const QByteArray bytes = zip.ReadEntry(entry, &stamp);
         file.SetEncryptionType(taxYear, false);
-        layer.LoadFile(&file, looseFile);
+        CalcFileBytes::Load(layer, file, bytes, entry, stamp);
     } catch (const EBadDataFile& error) {
-        zip.ClearFilesToProcess();
         file.Clear();
         file.SetModified(false);
         throw EBadDataFile(u"The entry %1 of the client archive %2 cannot be read as %3: %4"_s.arg(
             entry, QDir::toNativeSeparators(archive), what, error.Message()));
     } catch (...) {
-        zip.ClearFilesToProcess();
         file.Clear();
         file.SetModified(false);
         throw;
@@ -65,20 +74,21 @@ bool Load(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, cons
 void Store(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, const QString& archive, int taxYear,
            const QString& what)
 {
+    Q_UNUSED(layer);
     TClientZipFile& zip = ClientArchive(what);
     try {
-        QDir().mkpath(QFileInfo(looseFile).absolutePath());
         file.SetEncryptionType(taxYear, true);
-        layer.SaveFile(&file, looseFile);
         zip.SetFilename(archive);
         zip.ClearFilesToProcess();
-        zip.AddFileToProcess(looseFile);
+        zip.AddEntryToProcess(QFileInfo(looseFile).fileName(), CalcFileBytes::Save(file));
         zip.Zip();
         zip.ClearFilesToProcess();
     } catch (...) {
-        // The archive still holds the old data: the change is not saved yet.
+        // The archive still holds the old data: the change is not saved yet,
+        // and a copy of it stays on disk beside the archive until it is.
         zip.ClearFilesToProcess();
         file.MarkModified();
+        KeepUnstoredCopy(file, looseFile);
         throw;
     }
     file.SetModified(false);

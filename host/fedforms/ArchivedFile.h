@@ -1,8 +1,8 @@
 #pragma once
 // A federal form module's own data file, kept as one entry of the client
 // archive beside the returns' files (the Form 4562 bridge, the Form 3115
-// lists). The loose copy is written beside the archive, as every data file
-// of the program is, and lives only as long as a load or store needs it.
+// lists). It goes between the archive and the tree in memory; the loose
+// file beside the archive is written only when a store fails.
 
 #include <QString>
 
@@ -23,9 +23,10 @@ TClientZipFile& ClientArchive(const QString& what);
 bool Load(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, const QString& archive, int taxYear,
           const QString& what);
 
-// Writes the data file and stores it in the archive under the loose file's
-// name. A store that fails is no save: the data file stays marked modified
-// and the loose copy is kept as the copy on disk of what was not stored.
+// Stores the data file in the archive under the loose file's name. A store
+// that fails is no save: the data file stays marked modified and the loose
+// file, beside the archive, is written as the copy on disk of what was not
+// stored; the next store that succeeds removes it.
 void Store(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, const QString& archive, int taxYear,
            const QString& what);
 

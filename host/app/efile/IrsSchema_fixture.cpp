@@ -99,10 +99,13 @@ QString XmlParseError(const QByteArray& xml)
 QStringList XsdErrors(const QByteArray& xml, const QString& xsdPath)
 {
     QStringList errors;
-    static std::map<QString, xmlSchemaPtr> compiled;
+    // A schema compiles once per run; the process frees it at exit so that a
+    // leak check sees only leaks of the code under test.
+    using TSchema = std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)>;
+    static std::map<QString, TSchema> compiled;
     xmlSchemaPtr schema = nullptr;
     if (const auto found = compiled.find(xsdPath); found != compiled.end()) {
-        schema = found->second;
+        schema = found->second.get();
     } else {
         xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(QFile::encodeName(xsdPath).constData());
         xmlSchemaSetParserErrors(parser, &Collect, &Collect, &errors);
@@ -112,7 +115,7 @@ QStringList XsdErrors(const QByteArray& xml, const QString& xsdPath)
             errors.prepend(u"the schema "_s + xsdPath + u" does not compile"_s);
             return errors;
         }
-        compiled[xsdPath] = schema;
+        compiled.emplace(xsdPath, TSchema(schema, &xmlSchemaFree));
     }
     xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "written.xml", nullptr,
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);

@@ -388,9 +388,10 @@ QString IrsAmount(QStringView text)
     const QStringView t = text.trimmed();
     if (t.isEmpty())
         return {};
-    if (!IsNumberText(t))
-        return IrsText(t);
-    return QString::number(AmountOf(t));
+    // A number no amount can hold goes on as typed as well: a figure the
+    // IRS refuses is better than one the preparer never gave.
+    const std::optional<qint64> amount = IsNumberText(t) ? AmountIn(t) : std::nullopt;
+    return amount ? QString::number(*amount) : IrsText(t);
 }
 
 QString IrsDate(const QDate& date)

@@ -53,7 +53,8 @@ QString IrsDigits(QStringView text);
 QString IrsPhone(QStringView text);
 
 // USAmountType: whole dollars ("$1,234.60" gives "1235", "(500)" "-500");
-// text that is no number comes back trimmed.
+// text that is no number, or a number beyond the amount range, comes back
+// trimmed.
 QString IrsAmount(QStringView text);
 // DateType: YYYY-MM-DD from "mm/dd/yy", "mm/dd/yyyy" or YYYY-MM-DD; "" when
 // the text is no date.

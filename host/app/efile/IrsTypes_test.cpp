@@ -99,6 +99,11 @@ TEST(IrsTypes, AmountsDatesAndNumbers)
         {u"1234"_s, u"1234"_s},       {u"$1,234.49"_s, u"1234"_s}, {u"1234.5"_s, u"1235"_s},
         {u"-1234.5"_s, u"-1235"_s},   {u"(75)"_s, u"-75"_s},       {u" 0 "_s, u"0"_s},
         {u""_s, u""_s},               {u"N/A"_s, u"N/A"_s},        {u"12abc"_s, u"12abc"_s},
+        // Beyond what an amount holds: passed on as typed, never a figure of its own.
+        {u"9223372036854775807"_s, u"9223372036854775807"_s},
+        {u" 9223372036854775808 "_s, u"9223372036854775808"_s},
+        {u"-9223372036854775808"_s, u"-9223372036854775808"_s},
+        {u"$99,999,999,999,999,999,999"_s, u"$99,999,999,999,999,999,999"_s},
     };
     for (const TTextCase& c : amounts)
         EXPECT_EQ(IrsAmount(c.in), c.out) << c.in.toStdString();

@@ -71,6 +71,9 @@ TEST(XmlHelpers, EachHelperWritesItsValueInTheIrsTypeOrNothing)
          u"<SupportAmt>0</SupportAmt>"_s},
         {"amount that is no number stays visible", [](auto& w) { w.AddIt(u"TotalAssetsAmt"_s, u"see stmt"_s); },
          u"<TotalAssetsAmt>see stmt</TotalAssetsAmt>"_s},
+        {"amount no 64-bit figure holds stays as typed",
+         [](auto& w) { w.AddIt(u"TotalAssetsAmt"_s, u"9223372036854775808"_s); },
+         u"<TotalAssetsAmt>9223372036854775808</TotalAssetsAmt>"_s},
         {"count", [](auto& w) { w.AddIt(u"OfficesCnt"_s, u"1,200"_s); }, u"<OfficesCnt>1200</OfficesCnt>"_s},
         // dates, identifiers, phone numbers by the element's name
         {"date from mm/dd/yy", [](auto& w) { w.AddIt(u"SignatureDt"_s, u"1/5/24"_s); },

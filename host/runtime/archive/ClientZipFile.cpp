@@ -144,12 +144,31 @@ const TEntry* FindEntry(const std::vector<TEntry>& entries, const QString& name)
     ThrowReadError(archivePath, u"the file %1 in it cannot be read (%2)"_s.arg(entryName, cause));
 }
 
+// The size check comes before the first byte is read, so a small archive
+// declaring a huge entry costs nothing; the count while reading catches a
+// header that understates what the data inflates to.
 QByteArray ReadEntryData(zip_t* archive, const TEntry& entry, const QString& archivePath)
 {
+    const auto refuseSize = [&] {
+        const QString message =
+            u"The file %1 in the client archive %2 is larger than %3 MB, far more than any return holds; it is not read."_s
+                .arg(entry.name, Native(archivePath))
+                .arg(TClientZipFile::MaxEntrySize >> 20);
+        LogData(u"Client archive: "_s + message);
+        return EBadDataFile(message);
+    };
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, entry.index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+        && stat.size > zip_uint64_t(TClientZipFile::MaxEntrySize))
+        throw refuseSize();
+
     zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
     if (!file)
         ThrowEntryError(archivePath, entry.name, ZipErrorText(zip_get_error(archive)));
     QByteArray data;
+    if (stat.valid & ZIP_STAT_SIZE)
+        data.reserve(qsizetype(stat.size));
     char buffer[64 * 1024];
     for (;;) {
         const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
@@ -162,12 +181,58 @@ QByteArray ReadEntryData(zip_t* archive, const TEntry& entry, const QString& arc
         }
         if (n == 0)
             break;
+        if (data.size() + n > TClientZipFile::MaxEntrySize) {
+            zip_fclose(file);
+            throw refuseSize();
+        }
         data.append(buffer, qsizetype(n));
     }
     zip_fclose(file);
     return data;
 }
 
+// Entry times as DOS time stamps, read and given as GetDOSTimeStamp and
+// FileSetDate do for a loose file, so a stamp survives the trip through
+// memory as it did through the disk.
+int DosTimeStamp(const QDateTime& time)
+{
+    const QDateTime local = time.toLocalTime();
+    const QDate date = local.date();
+    const QTime clock = local.time();
+    if (date.year() < 1980)
+        return int(quint32(1) << 21 | quint32(1) << 16);
+    if (date.year() > 2107)
+        return int(quint32(127) << 25 | quint32(12) << 21 | quint32(31) << 16 | quint32(23) << 11 | quint32(59) << 5 | 29);
+    return int(quint32(date.year() - 1980) << 25 | quint32(date.month()) << 21 | quint32(date.day()) << 16
+               | quint32(clock.hour()) << 11 | quint32(clock.minute()) << 5 | quint32(clock.second() / 2));
+}
+
+QDateTime TimeOfDosStamp(int dosTimeStamp)
+{
+    if (dosTimeStamp == -1)
+        return QDateTime::currentDateTime();
+    const quint32 stamp = quint32(dosTimeStamp);
+    const QDate date(int(stamp >> 25) + 1980, int(stamp >> 21 & 0x0F), int(stamp >> 16 & 0x1F));
+    const QTime time(int(stamp >> 11 & 0x1F), int(stamp >> 5 & 0x3F), int(stamp & 0x1F) * 2);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime::currentDateTime();
+    return QDateTime(date, time);
+}
+
+// libzip writes a save to "<archive>.XXXXXX" (mkstemp's six letters and
+// digits) and renames it over the archive; a process killed in between
+// leaves that copy behind. Anything else of a similar name is not libzip's.
+bool IsPartialSaveName(const QString& archiveName, const QString& name)
+{
+    if (name.size() != archiveName.size() + 7 || !name.startsWith(archiveName) || name.at(archiveName.size()) != u'.')
+        return false;
+    for (qsizetype i = archiveName.size() + 1; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    return true;
+}
 
 // libzip's rename puts the new archive in place, but its bytes may still sit
 // in the page cache; a power cut then leaves a zero-length archive. Flush the
@@ -285,10 +350,15 @@ int TClientZipFile::ExtractFilesInZip()
     return FProcessedCount;
 }
 
+void TClientZipFile::AddEntryToProcess(const QString& entryName, const QByteArray& data, int dosTimeStamp)
+{
+    FEntriesToStore.append({entryName, data, dosTimeStamp});
+}
+
 void TClientZipFile::Zip()
 {
     FProcessedCount = 0;
-    if (FFilesToProcess.isEmpty())
+    if (FFilesToProcess.isEmpty() && FEntriesToStore.isEmpty())
         return;
     if (FFilename.isEmpty())
         throw EArchiveError(u"Cannot save: no client archive is chosen."_s);
@@ -303,6 +373,17 @@ void TClientZipFile::Zip()
     // Every file is read before the archive is touched, so a missing or
     // unreadable one stops the save while nothing has changed.
     std::vector<TItem> items;
+    // The same file name listed twice: the later one wins, as it would had
+    // the two been saved one after the other.
+    const auto add = [&items](TItem item) {
+        auto same = std::find_if(items.begin(), items.end(), [&](const TItem& other) {
+            return other.name.compare(item.name, Qt::CaseInsensitive) == 0;
+        });
+        if (same != items.end())
+            *same = std::move(item);
+        else
+            items.push_back(std::move(item));
+    };
     for (const QString& path : std::as_const(FFilesToProcess)) {
         const QFileInfo info(path);
         if (!info.exists())
@@ -315,15 +396,13 @@ void TClientZipFile::Zip()
         TItem item{info.fileName(), file.readAll(), time_t(info.lastModified().toSecsSinceEpoch())};
         if (file.error() != QFileDevice::NoError)
             ThrowSaveError(FFilename, u"the file %1 cannot be read (%2)"_s.arg(Native(path), file.errorString()));
-        // The same file name listed twice: the later one wins, as it would
-        // had the two been saved one after the other.
-        auto same = std::find_if(items.begin(), items.end(), [&](const TItem& other) {
-            return other.name.compare(item.name, Qt::CaseInsensitive) == 0;
-        });
-        if (same != items.end())
-            *same = std::move(item);
-        else
-            items.push_back(std::move(item));
+        add(std::move(item));
+    }
+    for (const TMemoryEntry& entry : std::as_const(FEntriesToStore)) {
+        const QString name = PlainFileName(entry.Name);
+        if (name.isEmpty())
+            ThrowSaveError(FFilename, u"\"%1\" is not a file name"_s.arg(entry.Name));
+        add({name, entry.Data, time_t(TimeOfDosStamp(entry.DosTimeStamp).toSecsSinceEpoch())});
     }
 
     const QString folder = QFileInfo(FFilename).absolutePath();
@@ -411,7 +490,7 @@ QStringList TClientZipFile::EntryNames()
     return names;
 }
 
-QByteArray TClientZipFile::ReadEntry(const QString& entryName)
+QByteArray TClientZipFile::ReadEntry(const QString& entryName, int* dosTimeStamp)
 {
     if (!Exists())
         throw EMissingFile(u"The client archive %1 does not exist."_s.arg(Native(FFilename)));
@@ -420,7 +499,15 @@ QByteArray TClientZipFile::ReadEntry(const QString& entryName)
     const TEntry* entry = FindEntry(entries, entryName);
     if (!entry)
         throw EMissingFile(u"The file %1 is not in the client archive %2."_s.arg(entryName, Native(FFilename)));
-    return ReadEntryData(archive.get(), *entry, FFilename);
+    QByteArray data = ReadEntryData(archive.get(), *entry, FFilename);
+    if (dosTimeStamp) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        *dosTimeStamp = zip_stat_index(archive.get(), entry->index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME)
+                            ? DosTimeStamp(QDateTime::fromSecsSinceEpoch(stat.mtime))
+                            : -1;
+    }
+    return data;
 }
 
 std::unique_ptr<QLockFile> TClientZipFile::TryLock(bool forWriting) const
@@ -470,6 +557,44 @@ void TClientZipFile::Lock()
     if (IsLocked())
         return;
     FLock = TryLock(true);
+    // With the lock no other process can be saving this client: whatever
+    // temporary archive lies beside it belongs to a save that never finished.
+    if (FLock)
+        RemovePartialSaves();
+}
+
+QStringList TClientZipFile::PartialSaves() const
+{
+    if (FFilename.isEmpty())
+        return {};
+    const QFileInfo archive(FFilename);
+    const QString name = archive.fileName();
+    QStringList found;
+    const QDir folder = archive.absoluteDir();
+    for (const QFileInfo& info : folder.entryInfoList({name + u".*"_s}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsPartialSaveName(name, info.fileName()))
+            continue;
+        // A file of that name that is not the start of a zip is someone
+        // else's, not a save of this program.
+        QFile file(info.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray head = file.read(4);
+            if (!head.isEmpty() && head != QByteArrayLiteral("PK\x03\x04"))
+                continue;
+        }
+        found.append(info.absoluteFilePath());
+    }
+    return found;
+}
+
+void TClientZipFile::RemovePartialSaves() const
+{
+    for (const QString& path : PartialSaves()) {
+        if (QFile::remove(path))
+            LogData(u"Client archive: removed %1, left by a save that did not finish"_s.arg(Native(path)));
+        else
+            LogData(u"Client archive: %1, left by a save that did not finish, cannot be removed"_s.arg(Native(path)));
+    }
 }
 
 void TClientZipFile::Unlock()

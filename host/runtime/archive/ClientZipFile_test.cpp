@@ -742,3 +742,233 @@ TEST_F(ClientZipFileTest, EntryNamesCannotEscapeTheExtractionFolder)
 }
 
 } // namespace
+
+namespace {
+
+// Peak memory of this process since the last reset, in KB (Linux).
+void ResetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+qint64 ProcStatusKb(const char* field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Patches every size field libzip wrote for the one entry of an archive
+// (local header and central directory) to `size`: a header that lies.
+void UnderstateUncompressedSize(QByteArray& zip, quint32 size)
+{
+    const auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char(size >> (8 * i) & 0xFF);
+    };
+    const qsizetype local = zip.indexOf(QByteArrayLiteral("PK\x03\x04"));
+    const qsizetype central = zip.indexOf(QByteArrayLiteral("PK\x01\x02"));
+    ASSERT_GE(local, 0);
+    ASSERT_GT(central, local);
+    put(local + 22);
+    put(central + 24);
+}
+
+}  // namespace
+
+TEST_F(ClientZipFileTest, EntriesFromMemoryAreStoredWithTheFilesAllOrNothing)
+{
+    MakeClientArchive();
+    const int stamp = (45 << 25) | (3 << 21) | (14 << 16) | (10 << 11) | (30 << 5);  // 03/14/2025 10:30
+    TClientZipFile zip(FArchive);
+    zip.AddFileToProcess(Loose(u"ACMEFOUN24N.Letter.rtf"_s, "{\\rtf1 letter}"));
+    zip.AddEntryToProcess(u"acmefoun24n"_s, "exempt data, changed", stamp);
+    zip.AddEntryToProcess(u"ACMEFOUN24B"_s, "bridge, changed");
+    zip.Zip();
+    EXPECT_EQ(zip.ProcessedCount(), 3);
+    QStringList names = zip.EntryNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"ACMEFOUN24B"_s, u"ACMEFOUN24D"_s, u"ACMEFOUN24N.Letter.rtf"_s, u"D.bak"_s,
+                                  u"acmefoun24n"_s}));
+    int read = 0;
+    EXPECT_EQ(zip.ReadEntry(u"ACMEFOUN24N"_s, &read), "exempt data, changed");
+    EXPECT_EQ(read, stamp) << "the time stamp given is the entry's";
+    EXPECT_EQ(zip.ReadEntry(u"ACMEFOUN24B"_s, &read), "bridge, changed");
+    EXPECT_LE(std::abs(QDateTime::currentDateTime().secsTo(
+                  QDateTime(QDate(int(quint32(read) >> 25) + 1980, int(read >> 21 & 0xF), int(read >> 16 & 0x1F)),
+                            QTime(int(read >> 11 & 0x1F), int(read >> 5 & 0x3F), int(read & 0x1F) * 2)))),
+              60)
+        << "no stamp given: the time of the save";
+
+    // A file of the same save that cannot be read stops it all; the bytes
+    // from memory do not reach the archive either, nor the next save.
+    const QByteArray before = ReadBytes(FArchive);
+    zip.ClearFilesToProcess();
+    zip.AddEntryToProcess(u"ACMEFOUN24N"_s, "lost");
+    zip.AddFileToProcess(Path(u"work/missing"_s));
+    EXPECT_THROW(zip.Zip(), EArchiveError);
+    EXPECT_EQ(ReadBytes(FArchive), before);
+    zip.ClearFilesToProcess();
+    zip.Zip();
+    EXPECT_EQ(ReadBytes(FArchive), before);
+
+    zip.ClearFilesToProcess();
+    zip.AddEntryToProcess(u"../ACMEFOUN24N"_s, "escaped");
+    zip.Zip();
+    EXPECT_EQ(zip.ReadEntry(u"ACMEFOUN24N"_s), "escaped") << "an entry is stored under its file name only";
+}
+
+// An entry is read whole into memory: one declaring (or inflating to) more
+// than any return holds is refused by name before that memory is spent. A
+// child process measures its own peak memory for the read.
+TEST_F(ClientZipFileTest, AnOversizedEntryIsRefusedByNameWithoutSpendingItsSize)
+{
+    const qint64 huge = TClientZipFile::MaxEntrySize + 1;
+    {
+        TClientZipFile zip(FArchive);
+        zip.AddEntryToProcess(u"ACMEFOUN24N"_s, "the data file");
+        zip.AddEntryToProcess(u"ACMEFOUN24D"_s, QByteArray(huge, '\0'));
+        zip.Zip();
+    }
+    ASSERT_LT(QFileInfo(FArchive).size(), 1024 * 1024) << "zeros deflate to almost nothing";
+    QByteArray lying = ReadBytes(FArchive);
+    {
+        // The same entry alone, its headers claiming 1000 bytes.
+        TClientZipFile zip(Path(u"clients/LIARCLI24Z"_s));
+        zip.AddEntryToProcess(u"ACMEFOUN24D"_s, QByteArray(huge, '\0'));
+        zip.Zip();
+        lying = ReadBytes(zip.Filename());
+        UnderstateUncompressedSize(lying, 1000);
+        WriteBytes(zip.Filename(), lying);
+    }
+
+    struct TCase {
+        const char* Name;
+        QString Archive;
+        bool Extract;
+        qint64 MaxPeakKb;  // what the refused read may cost
+    };
+    const TCase cases[] = {
+        {"declared past the limit, read", FArchive, false, 16 * 1024},
+        {"declared past the limit, extracted", FArchive, true, 16 * 1024},
+        {"header understating the size", Path(u"clients/LIARCLI24Z"_s), false,
+         TClientZipFile::MaxEntrySize / 1024 * 2 + 16 * 1024},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray before = ReadBytes(c.Archive);
+        TChildProcess reader([&](TChildProcess& self) {
+            TClientZipFile zip(c.Archive);
+            const qint64 start = ProcStatusKb("VmRSS:");
+            ResetPeakMemory();
+            try {
+                if (c.Extract) {
+                    zip.SetPath(Path(u"work/extracted"_s));
+                    zip.AddFileToProcess(u"ACMEFOUN24D"_s);
+                    zip.ExtractFilesInZip();
+                } else {
+                    zip.ReadEntry(u"ACMEFOUN24D"_s);
+                }
+                self.Report(u"read"_s);
+            } catch (const EBadDataFile& e) {
+                self.Report(u"EBadDataFile: "_s + e.Message());
+            } catch (const EArchiveError& e) {
+                self.Report(u"EArchiveError: "_s + e.Message());
+            }
+            self.Report(QString::number(ProcStatusKb("VmHWM:") - start));
+        });
+        const QString report = reader.NextReport();
+        const qint64 peakKb = reader.NextReport().toLongLong();
+        reader.Wait();
+        EXPECT_TRUE(report.startsWith(u"EBadDataFile: "_s) || report.startsWith(u"EArchiveError: "_s))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains(u"ACMEFOUN24D"_s)) << report.toStdString();
+        EXPECT_TRUE(report.contains(QDir::toNativeSeparators(c.Archive))) << report.toStdString();
+        EXPECT_LT(peakKb, c.MaxPeakKb) << "the entry was read into memory";
+        EXPECT_FALSE(QFileInfo::exists(Path(u"work/extracted/ACMEFOUN24D"_s)));
+        EXPECT_EQ(ReadBytes(c.Archive), before);
+    }
+
+    // The archive's other entries are read as ever.
+    TClientZipFile zip(FArchive);
+    EXPECT_EQ(zip.ReadEntry(u"ACMEFOUN24N"_s), "the data file");
+}
+
+// libzip saves into "<archive>.XXXXXX" and renames it over the archive; a
+// process killed in between leaves that partial copy of the client's data
+// beside the archive. Whoever takes the client next removes it.
+TEST_F(ClientZipFileTest, APartialSaveOfAKilledProcessIsRemovedWhenTheClientIsTakenAgain)
+{
+    MakeClientArchive();
+    const QByteArray before = ReadBytes(FArchive);
+    const QString folder = Path(u"clients"_s);
+    const QStringList listingBefore = FolderListing(folder);
+
+    // Incompressible and large: the save takes long enough to be caught.
+    QByteArray big(96 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+    TChildProcess saver([&](TChildProcess& self) {
+        TClientZipFile zip(FArchive);
+        zip.Lock();
+        zip.AddEntryToProcess(u"ACMEFOUN24D"_s, big);
+        self.Report(u"saving"_s);
+        zip.Zip();
+        self.Report(u"saved"_s);
+    });
+    ASSERT_EQ(saver.NextReport(), u"saving"_s);
+    QStringList partial;
+    for (int i = 0; i < 2000 && partial.isEmpty(); ++i) {
+        partial = TClientZipFile(FArchive).PartialSaves();
+        if (partial.isEmpty())
+            ::usleep(1000);
+    }
+    saver.Kill();
+    ASSERT_FALSE(partial.isEmpty()) << "the save was not caught in the middle";
+    // libzip may have moved on to another temporary file meanwhile.
+    partial = TClientZipFile(FArchive).PartialSaves();
+    ASSERT_EQ(partial.size(), 1) << "the killed save left no partial archive";
+    EXPECT_TRUE(QFileInfo(partial.first()).fileName().startsWith(u"ACMEFOUN24Z."_s));
+    EXPECT_EQ(ReadBytes(FArchive), before);
+
+    // Files of similar names that are no partial save of this client stay.
+    const QList<std::pair<QString, QByteArray>> others = {
+        {u"ACMEFOUN24Z.backup"_s, "a note of the preparer's"},
+        {u"ACMEFOUN24Z.bak"_s, "PK\x03\x04 a copy"},
+        {u"OTHERCLI24Z.Ab12Cd"_s, "PK\x03\x04 another client's"},
+        {u"ACMEFOUN24Z.Ab12Cd.old"_s, "PK\x03\x04"},
+    };
+    for (const auto& [name, bytes] : others)
+        WriteBytes(folder + u'/' + name, bytes);
+    WriteBytes(folder + u"/ACMEFOUN24Z.x1Y2z3"_s, {});  // killed before its first byte
+
+    {
+        TClientZipFile zip(FArchive);
+        zip.Lock();
+        QStringList expected = listingBefore;
+        for (const auto& [name, bytes] : others)
+            expected.append(name);
+        expected.append(QFileInfo(zip.LockFilename()).fileName());
+        expected.sort();
+        EXPECT_EQ(FolderListing(folder), expected);
+        EXPECT_EQ(ReadBytes(FArchive), before);
+        EXPECT_EQ(zip.ReadEntry(u"ACMEFOUN24D"_s), "depreciation");
+    }
+
+    // While another live process holds the client, a save beside it is its
+    // own, in progress.
+    TChildProcess holder([&](TChildProcess& self) { HoldLock(self, FArchive); });
+    ASSERT_EQ(holder.NextReport(), u"locked"_s);
+    const QString inProgress = folder + u"/ACMEFOUN24Z.Zz9Yy8"_s;
+    WriteBytes(inProgress, "PK\x03\x04");
+    TClientZipFile zip(FArchive);
+    EXPECT_THROW(zip.Lock(), EClientLocked);
+    EXPECT_TRUE(QFileInfo::exists(inProgress));
+    holder.Release();
+    holder.Wait();
+}

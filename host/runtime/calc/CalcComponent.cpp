@@ -143,8 +143,10 @@ TCalcComponent::TCalcComponent(QString moduleName, TControlledDataModule* module
 TCalcComponent::~TCalcComponent()
 {
     UnregisterCalcLayer(this);
-    // Path elements point into the tree, which goes next.
+    // Path elements point into the tree, which goes next, while the layer its
+    // items name is still whole.
     FPathElements.clear();
+    DestroyChildren();
 }
 
 void TCalcComponent::Build(const std::vector<TCalcDef>& items)

@@ -1,15 +1,18 @@
 #include "host/runtime/calc/CalcElement.h"
 
 #include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
+enum class TWhole { Amount, NotWhole, Beyond };
+
 // Amounts are usually plain digits, but preparers paste "$1,234" and older
 // files hold "(500)" for negatives; read all of them rather than a silent 0.
-bool ParseWholeAmount(QStringView t, qint64& out)
+TWhole ParseWholeAmount(QStringView t, qint64& out)
 {
     qsizetype i = 0;
     const qsizetype n = t.size();
@@ -28,14 +31,15 @@ bool ParseWholeAmount(QStringView t, qint64& out)
         ++i;
     qint64 value = 0;
     bool any = false;
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10;
+    bool beyond = false;
     for (; i < n; ++i) {
         const char16_t c = t[i].unicode();
         if (c >= u'0' && c <= u'9') {
-            if (value > limit)
-                value = std::numeric_limits<qint64>::max();
+            const int digit = c - u'0';
+            if (value > (MaxAmount - digit) / 10)
+                beyond = true;
             else
-                value = value * 10 + (c - u'0');
+                value = value * 10 + digit;
             any = true;
         } else if (c != u',') {
             break;
@@ -46,9 +50,11 @@ bool ParseWholeAmount(QStringView t, qint64& out)
     while (i < n && t[i].isSpace())
         ++i;
     if (i != n || !any)
-        return false;
+        return TWhole::NotWhole;
+    if (beyond)
+        return TWhole::Beyond;
     out = negative ? -value : value;
-    return true;
+    return TWhole::Amount;
 }
 
 QString CleanNumber(QStringView text)
@@ -71,32 +77,39 @@ bool IsBlank(QStringView text)
     return true;
 }
 
-qint64 AmountOf(QStringView text)
+std::optional<qint64> AmountIn(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
+    if (IsBlank(text))
+        return std::nullopt;
     qint64 whole = 0;
-    if (ParseWholeAmount(text, whole))
+    switch (ParseWholeAmount(text, whole)) {
+    case TWhole::Amount:
         return whole;
+    case TWhole::Beyond:
+        return std::nullopt;
+    case TWhole::NotWhole:
+        break;
+    }
     // Fractions ("150.50") round to whole dollars like every other amount.
     bool ok = false;
     const double d = CleanNumber(text).toDouble(&ok);
     if (!ok || !std::isfinite(d))
-        return 0;
+        return std::nullopt;
     const double r = std::round(d);
-    if (r >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (r <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
+    // 2^63 is the first double past the range; every double below it fits.
+    if (std::fabs(r) >= 9223372036854775808.0)
+        return std::nullopt;
     return static_cast<qint64>(r);
 }
+
+qint64 AmountOf(QStringView text) { return AmountIn(text).value_or(0); }
 
 double NumberOf(QStringView text)
 {
     if (IsBlank(text))
         return 0.0;
     qint64 whole = 0;
-    if (ParseWholeAmount(text, whole))
+    if (ParseWholeAmount(text, whole) == TWhole::Amount)
         return static_cast<double>(whole);
     bool ok = false;
     const double d = CleanNumber(text).toDouble(&ok);
@@ -116,5 +129,11 @@ bool ICalcElement::AsBoolean() const { return BooleanOf(Text()); }
 QDate ICalcElement::AsDate() const { return mdyToDateTime(Text()); }
 bool ICalcElement::IsEmpty() const { return IsBlank(Text()); }
 
-void ICalcElement::SetAmount(qint64 value) { SetText(QString::number(value)); }
+void ICalcElement::SetAmount(qint64 value)
+{
+    if (value < -MaxAmount)
+        throw ECalcError(QStringLiteral("%1: %2 is beyond the largest amount").arg(CalcPath(), QString::number(value)));
+    SetText(QString::number(value));
+}
+
 void ICalcElement::SetBoolean(bool value) { SetText(value ? QStringLiteral("Y") : QStringLiteral("N")); }

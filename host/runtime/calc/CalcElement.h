@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
+#include <optional>
+
 class ICalcElement {
 public:
     virtual ~ICalcElement() = default;
@@ -19,7 +22,7 @@ public:
     virtual QString CalcPath() const = 0;
 
     QString AsText() const { return Text(); }
-    qint64 AsAmount() const;   // whole dollars; empty reads 0
+    qint64 AsAmount() const;   // whole dollars; empty and not a number read 0
     double AsNumber() const;   // "150" reads 150.0
     double AsFloat() const;    // a percentage as a fraction: "100" reads 1.0
     bool AsBoolean() const;    // only "Y" reads true
@@ -27,12 +30,22 @@ public:
     // Blank counts as empty: a preparer's stray space is not an answer.
     bool IsEmpty() const;
 
+    // A value outside the amount range raises ECalcError naming the element:
+    // written, it would read back as no number at all.
     void SetAmount(qint64 value);
     void SetBoolean(bool value);  // "Y" or "N": an answered No differs from no answer
 };
 
+// The amount range is symmetric, so that every amount can be negated:
+// -2^63 is no amount. A text beyond the range is not a number; it never
+// wraps round and never stops at the limit as if it were that figure.
+inline constexpr qint64 MaxAmount = std::numeric_limits<qint64>::max();
+
 // Text conversions shared by elements and the text-amount helpers.
-qint64 AmountOf(QStringView text);
+// The text's amount; none for a blank text, text that is no number, or a
+// number beyond the amount range.
+std::optional<qint64> AmountIn(QStringView text);
+qint64 AmountOf(QStringView text);  // AmountIn, or 0
 double NumberOf(QStringView text);
 bool BooleanOf(QStringView text);
 bool IsBlank(QStringView text);

@@ -1,4 +1,5 @@
 #include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,19 @@ const TReadCase kReads[] = {
     {"150.5", 151, 150.5, false, false},
     {"-150.5", -151, -150.5, false, false},
     {"9000000000000", 9000000000000LL, 9e12, false, false},  // beyond 32 bits
+    // The amount range ends at 2^63 - 1 either way; past it a text is no
+    // number (read 0), never a wrapped or clipped figure.
+    {"999999999999999", 999999999999999LL, 999999999999999.0, false, false},
+    {"9999999999999999", 9999999999999999LL, 9999999999999999.0, false, false},
+    {"9223372036854775807", 9223372036854775807LL, 9223372036854775807.0, false, false},
+    {"-9223372036854775807", -9223372036854775807LL, -9223372036854775807.0, false, false},
+    {"9223372036854775808", 0, 9223372036854775808.0, false, false},
+    {"-9223372036854775808", 0, -9223372036854775808.0, false, false},
+    {"$9,223,372,036,854,775,808", 0, 9223372036854775808.0, false, false},
+    {"(9223372036854775808)", 0, -9223372036854775808.0, false, false},
+    {"18446744073709551617", 0, 18446744073709551617.0, false, false},  // 2^64 + 1: a 64-bit wrap reads 1
+    {"9223372036854775808.4", 0, 9223372036854775808.4, false, false},
+    {"1e19", 0, 1e19, false, false},
     {"abc", 0, 0.0, false, false},
     {"Y", 0, 0.0, true, false},
     {"y", 0, 0.0, true, false},
@@ -47,6 +61,40 @@ TEST(CalcElement, ReadsTextAsEachType)
         EXPECT_EQ(e.IsEmpty(), c.Empty);
         EXPECT_EQ(e.AsText(), QString::fromUtf8(c.Text));
     }
+}
+
+TEST(CalcElement, AmountInTellsNoNumberFromZero)
+{
+    struct {
+        const char* Text;
+        std::optional<qint64> Amount;
+    } cases[] = {
+        {"0", 0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775807", -9223372036854775807LL},
+        {"-9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountIn(QString::fromUtf8(c.Text)), c.Amount) << c.Text;
+}
+
+TEST(CalcElement, SetAmountRefusesWhatWouldReadBackAsNoNumber)
+{
+    TCalcElement e(QStringLiteral("ceAmt"));
+    e.SetAmount(-MaxAmount);
+    EXPECT_EQ(e.AsAmount(), -MaxAmount);
+    try {
+        e.SetAmount(std::numeric_limits<qint64>::min());
+        ADD_FAILURE() << "-2^63 was written";
+    } catch (const ECalcError& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("ceAmt"))) << error.what();
+    }
+    EXPECT_EQ(e.AsAmount(), -MaxAmount) << "the element keeps what it held";
 }
 
 TEST(CalcElement, PercentReadsAsFraction)

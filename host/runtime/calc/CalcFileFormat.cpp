@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -476,6 +477,136 @@ QByteArray Checksum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+// Limits far above any real return (the largest register, 10,000 assets with
+// every book kept, is some 70,000 rows in a few MB). Past them a file is
+// refused before it is parsed or a row of it built: an empty row is three
+// bytes in the file but a row of cells in the tree, so a small file could
+// otherwise spend memory out of all proportion to its size.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxTableRows = 250'000;
+// Far deeper than any file of nested tables; the scan below keeps a level per step.
+constexpr size_t kMaxNesting = 512;
+
+QString TooLarge() { return QStringLiteral("is larger than any data file (over %1 MB)").arg(kMaxFileBytes / (1024 * 1024)); }
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What the parser hides or would build at any cost. It keeps the last of two
+// equal keys, so a second "taxYear" or "records" would silently replace the
+// first; the scan finds it, and counts the rows of every table (nested ones
+// too) before any is read.
+struct TShape {
+    QString DuplicateKey;  // the first key named twice in one object
+    qint64 Rows = 0;       // stops counting past kMaxTableRows
+    bool TooDeep = false;
+};
+
+TShape ScanShape(QByteArrayView bytes)
+{
+    struct TLevel {
+        bool Object;
+        bool RowList;          // the "rows" of a table
+        bool Expecting = true;  // a key (object) or an element (array) comes next
+        QString LastKey;
+        QSet<QString> Keys;
+    };
+    TShape shape;
+    std::vector<TLevel> levels;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (IsJsonSpace(c) || c == ':')
+            continue;
+        TLevel* top = levels.empty() ? nullptr : &levels.back();
+        if (c == ',') {
+            if (top)
+                top->Expecting = true;
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            if (top)
+                levels.pop_back();
+            continue;
+        }
+        // A key, or the start of a value.
+        if (top && top->Object && top->Expecting && c == '"') {
+            qsizetype end = i + 1;
+            bool escaped = false;
+            while (end < n && bytes[end] != '"')
+                if (bytes[end] == '\\') {
+                    escaped = true;
+                    end += 2;
+                } else {
+                    ++end;
+                }
+            const QByteArrayView raw = bytes.sliced(i, std::min(end + 1, n) - i);
+            const QString key = escaped ? QJsonDocument::fromJson("[" + raw.toByteArray() + "]").array().at(0).toString()
+                                        : QString::fromUtf8(raw.sliced(1, raw.size() - (end < n ? 2 : 1)));
+            if (top->Keys.contains(key) && shape.DuplicateKey.isNull())
+                shape.DuplicateKey = key;
+            top->Keys.insert(key);
+            top->LastKey = key;
+            top->Expecting = false;
+            i = end;
+            continue;
+        }
+        if (top && !top->Object && top->Expecting) {
+            top->Expecting = false;
+            if (top->RowList && ++shape.Rows > kMaxTableRows)
+                return shape;
+        }
+        if (c == '{' || c == '[') {
+            if (levels.size() >= kMaxNesting) {
+                shape.TooDeep = true;
+                return shape;
+            }
+            const bool rowList = c == '[' && top && top->Object && top->LastKey == u"rows";
+            levels.push_back(TLevel{c == '{', rowList, true, QString(), {}});
+        } else if (c == '"') {
+            // A value's text: skipped whole, so nothing in it reads as structure.
+            ++i;
+            while (i < n && bytes[i] != '"')
+                i += bytes[i] == '\\' ? 2 : 1;
+        }
+    }
+    return shape;
+}
+
+// The closing this program's writer puts after the hashed bytes: the checksum
+// member of 64 hex digits and the brace, then at most whitespace. Anything
+// else there would be read (a member after the checksum wins over the hashed
+// one of its name) without being covered by the checksum.
+bool ClosesWithChecksum(QByteArrayView bytes, qsizetype at)
+{
+    QByteArrayView tail = bytes.sliced(at + qsizetype(sizeof kChecksumMember - 1));
+    if (tail.size() < 66)
+        return false;
+    for (char c : tail.first(64))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    if (tail.sliced(64, 2) != "\"}")
+        return false;
+    for (char c : tail.sliced(66))
+        if (!IsJsonSpace(c))
+            return false;
+    return true;
+}
+
+// A data file's bytes from disk; one past the limit is refused before it is read.
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile in(path);
+    if (!in.exists())
+        throw EMissingFile(QStringLiteral("The data file %1 does not exist").arg(path));
+    auto refuse = [&](const QString& why) { return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why)); };
+    if (!in.open(QIODevice::ReadOnly))
+        throw refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    if (in.size() > kMaxFileBytes)
+        throw refuse(TooLarge());
+    // Bounded even if the file grows while it is read; the reader refuses the excess.
+    return in.read(kMaxFileBytes + 1);
+}
+
 QString FileIdentity(const TCalcFile& file)
 {
     return (file.Layer() ? file.Layer()->Name() : QString()) + u'.' + file.Name();
@@ -503,17 +634,44 @@ void ReadHeaderPayload(TCalcHeader& header, const QJsonObject& payload)
     }
 }
 
-QJsonObject ReadCalcDocument(const QString& path)
-{
-    QFile in(path);
-    if (!in.exists())
-        throw EMissingFile(QStringLiteral("The data file %1 does not exist").arg(path));
-    auto refuse = [&](const QString& why) { return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why)); };
-    if (!in.open(QIODevice::ReadOnly))
-        throw refuse(QStringLiteral("cannot be read: %1").arg(in.errorString()));
-    const QByteArray bytes = in.readAll();
-    in.close();
+QJsonObject ReadCalcDocument(const QString& path) { return ReadCalcDocument(ReadFileBytes(path), path); }
 
+void LoadCalcFile(TCalcFile& file, const QString& path)
+{
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (...) {
+        // A missing file is a new client: its records start empty too.
+        file.Clear(true);
+        file.SetModified(false);
+        throw;
+    }
+    LoadCalcBytes(file, bytes, path, GetDOSTimeStamp(path));
+}
+
+void SaveCalcFile(TCalcFile& file, const QString& path)
+{
+    const QByteArray bytes = WriteCalcBytes(file);
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit())
+        throw Exception(QStringLiteral("The data file %1 cannot be written: %2").arg(path, save.errorString()));
+    file.SetModified(false);
+}
+
+// ---- the data file held in memory (an entry of the client archive): `path`
+// names it in messages; the file-based reader and writer above go through these.
+
+QJsonObject ReadCalcDocument(const QByteArray& bytes, const QString& path)
+{
+    auto refuse = [&](const QString& why) { return EBadDataFile(QStringLiteral("The data file %1 %2.").arg(path, why)); };
+    if (bytes.size() > kMaxFileBytes)
+        throw refuse(TooLarge());
+    const TShape shape = ScanShape(bytes);
+    if (shape.Rows > kMaxTableRows)
+        throw refuse(QStringLiteral("holds more than %1 table rows, more than any return").arg(kMaxTableRows));
+    if (shape.TooDeep)
+        throw refuse(QStringLiteral("is damaged (its tables nest too deeply)"));
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
@@ -526,17 +684,22 @@ QJsonObject ReadCalcDocument(const QString& path)
         throw refuse(QStringLiteral("is not a data file of this program"));
     if (root.value(u"version").toInt(0) > kVersion)
         throw refuse(QStringLiteral("was written by a newer version of the program"));
-    // The checksum covers every byte before its own member.
+    // The checksum covers every byte before its own member, and nothing may
+    // follow it that the parser would read.
     const qsizetype at = bytes.lastIndexOf(kChecksumMember);
     const QByteArray stored = root.value(u"checksum").toString().toLatin1();
     if (at < 0 || stored.isEmpty() || stored != Checksum(QByteArrayView(bytes.constData(), at)))
         throw refuse(QStringLiteral("is damaged (its checksum does not match its content)"));
+    if (!ClosesWithChecksum(bytes, at))
+        throw refuse(QStringLiteral("is damaged (it holds text after its checksum)"));
+    if (!shape.DuplicateKey.isNull())
+        throw refuse(QStringLiteral("is damaged (it names \"%1\" twice in one place)").arg(shape.DuplicateKey));
     if (!root.value(u"records").isArray())
         throw refuse(QStringLiteral("is damaged (it holds no record list)"));
     return root;
 }
 
-void LoadCalcFile(TCalcFile& file, const QString& path)
+void LoadCalcBytes(TCalcFile& file, const QByteArray& bytes, const QString& path, int dosStamp)
 {
     // Nothing of the tree changes until the whole file has been read and
     // checked, and a fault while filling it leaves its records empty: a
@@ -548,9 +711,8 @@ void LoadCalcFile(TCalcFile& file, const QString& path)
     };
     QJsonObject root;
     try {
-        root = ReadCalcDocument(path);
+        root = ReadCalcDocument(bytes, path);
     } catch (...) {
-        // A missing file is a new client: its records start empty too.
         file.Clear(true);
         file.SetModified(false);
         throw;
@@ -597,11 +759,11 @@ void LoadCalcFile(TCalcFile& file, const QString& path)
         layer->SetClientName(root.value(u"clientName").toString());
     }
     file.FFileTaxYear = fileYear;
-    file.FDosStamp = GetDOSTimeStamp(path);
+    file.FDosStamp = dosStamp;
     file.SetModified(false);
 }
 
-void SaveCalcFile(TCalcFile& file, const QString& path)
+QByteArray WriteCalcBytes(TCalcFile& file)
 {
     TJsonOut out;
     out.Bytes.reserve(64 * 1024);
@@ -646,9 +808,5 @@ void SaveCalcFile(TCalcFile& file, const QString& path)
     out.Raw(kChecksumMember);
     out.Raw(checksum.constData());
     out.Raw("\"}");
-
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly) || save.write(out.Bytes) != out.Bytes.size() || !save.commit())
-        throw Exception(QStringLiteral("The data file %1 cannot be written: %2").arg(path, save.errorString()));
-    file.SetModified(false);
+    return std::move(out.Bytes);
 }

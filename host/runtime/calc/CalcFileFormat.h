@@ -15,6 +15,10 @@
 //
 // Only non-empty values are written; a record with nothing in it is left out.
 // Records, positions and columns this build does not know are carried through.
+//
+// The checksum member closes the file; only whitespace may follow it. A file
+// with anything else there, a key named twice in one object, more than 64 MB,
+// or tables holding more than 250,000 rows in all is refused by name.
 
 #include "host/runtime/calc/CalcItem.h"
 
@@ -30,3 +34,10 @@ void SaveCalcFile(TCalcFile& file, const QString& path);
 // keep it while their owner is not loaded.
 QJsonObject WriteHeaderPayload(TCalcHeader& header);
 void ReadHeaderPayload(TCalcHeader& header, const QJsonObject& payload);
+
+// The same for a data file held in memory (an entry of the client archive),
+// so that it is never written out in the clear to be read or stored; `name`
+// names it in messages and `dosStamp` is its time as GetDOSTimeStamp packs it.
+QJsonObject ReadCalcDocument(const QByteArray& bytes, const QString& name);
+void LoadCalcBytes(TCalcFile& file, const QByteArray& bytes, const QString& name, int dosStamp);
+QByteArray WriteCalcBytes(TCalcFile& file);

@@ -42,6 +42,31 @@ void WriteSigned(const QString& path, QJsonObject root)
     WriteAll(path, bytes + ",\"checksum\":\"" + sum + "\"}");
 }
 
+// The bytes a checksum covers: all before its member.
+QByteArray Hashed(const QByteArray& file) { return file.left(file.lastIndexOf(",\"checksum\":\"")); }
+
+QByteArray Signed(const QByteArray& hashed)
+{
+    return hashed + ",\"checksum\":\"" + QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex() + "\"}";
+}
+
+// A record's table given other rows, signed as the program would write it.
+QJsonObject WithRows(QJsonObject root, const QString& tag, const QJsonArray& rows)
+{
+    QJsonArray records = root.value(QStringLiteral("records")).toArray();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records[i].toObject();
+        if (record.value(QStringLiteral("tag")).toString() != tag)
+            continue;
+        QJsonObject table = record.value(QStringLiteral("table")).toObject();
+        table.insert(QStringLiteral("rows"), rows);
+        record.insert(QStringLiteral("table"), table);
+        records[i] = record;
+    }
+    root.insert(QStringLiteral("records"), records);
+    return root;
+}
+
 QJsonObject RecordOf(const QJsonObject& root, const QString& tag)
 {
     for (const QJsonValue& v : root.value(QStringLiteral("records")).toArray())
@@ -374,6 +399,43 @@ TEST_F(CalcFiles, BadFilesAreRefusedByNameAndLeaveNothingHalfLoaded)
     recs2[0] = gen;
     numberField.insert(QStringLiteral("records"), recs2);
 
+    // Whatever follows the checksum would be read, and the parser keeps the
+    // last of two equal keys: another return, year or client in text the
+    // checksum does not cover, or under a key named twice in text it does.
+    const QByteArray open = good.left(good.lastIndexOf('}'));
+    const QByteArray anotherReturn = ",\"records\":[{\"tag\":\"NGENSCRN$\",\"fields\":{\"1\":\"Mallory\"}}]";
+    const QByteArray anotherClient = ",\"taxYear\":2023,\"clientName\":\"OTHER\"";
+    const QByteArray header = "\"taxYear\":2024,";
+    QByteArray twiceInHeader = Hashed(good);
+    twiceInHeader.replace(header, header + "\"taxYear\":2023,");
+    const QByteArray field = "{\"tag\":\"NGENSCRN$\",\"fields\":{";
+    QByteArray twiceInRecord = Hashed(good);
+    twiceInRecord.replace(field, field + "\"1\":\"Mallory\",");
+    ASSERT_NE(twiceInHeader, Hashed(good));
+    ASSERT_NE(twiceInRecord, Hashed(good));
+
+    // Rows a return could never hold, in a file small enough to pass for one:
+    // in one table, and spread over nested tables no one of which is large.
+    QJsonArray emptyRows;
+    for (int r = 0; r < 250'001; ++r)
+        emptyRows.append(QJsonArray());
+    const QJsonArray psaRows = RecordOf(root, QStringLiteral("PSAEXEMPTPURPOSE$"))
+                                   .value(QStringLiteral("table")).toObject().value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(psaRows.size(), 1);
+    QJsonArray psaRow = psaRows[0].toArray();
+    QJsonArray nestedRows;
+    for (int r = 0; r < 501; ++r)
+        nestedRows.append(QJsonArray());
+    for (qsizetype c = 0; c < psaRow.size(); ++c)
+        if (psaRow[c].isObject()) {
+            QJsonObject nested = psaRow[c].toObject();
+            nested.insert(QStringLiteral("rows"), nestedRows);
+            psaRow[c] = nested;
+        }
+    QJsonArray manyNested;
+    for (int r = 0; r < 500; ++r)
+        manyNested.append(psaRow);
+
     struct TCase {
         const char* Name;
         std::function<void(const QString&)> Make;
@@ -389,6 +451,15 @@ TEST_F(CalcFiles, BadFilesAreRefusedByNameAndLeaveNothingHalfLoaded)
         {"newer version", [&](const QString& p) { WriteSigned(p, newer); }, "newer version"},
         {"later tax year", [&](const QString& p) { WriteSigned(p, laterYear); }, "tax year 2025"},
         {"number for text", [&](const QString& p) { WriteSigned(p, numberField); }, "does not hold text"},
+        {"another return after the checksum", [&](const QString& p) { WriteAll(p, open + anotherReturn + "}"); }, "after its checksum"},
+        {"another client after the checksum", [&](const QString& p) { WriteAll(p, open + anotherClient + "}"); }, "after its checksum"},
+        {"a key twice in the header", [&](const QString& p) { WriteAll(p, Signed(twiceInHeader)); }, "\"taxYear\" twice"},
+        {"a key twice in a record", [&](const QString& p) { WriteAll(p, Signed(twiceInRecord)); }, "\"1\" twice"},
+        {"larger than any data file", [&](const QString& p) { WriteAll(p, good + QByteArray(64 * 1024 * 1024, ' ')); }, "over 64 MB"},
+        {"too many rows", [&](const QString& p) { WriteSigned(p, WithRows(root, QStringLiteral("AssetSales$"), emptyRows)); },
+         "more than 250000 table rows"},
+        {"too many nested rows", [&](const QString& p) { WriteSigned(p, WithRows(root, QStringLiteral("PSAEXEMPTPURPOSE$"), manyNested)); },
+         "more than 250000 table rows"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -404,10 +475,106 @@ TEST_F(CalcFiles, BadFilesAreRefusedByNameAndLeaveNothingHalfLoaded)
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Says))) << e.Message().toStdString();
         }
         ExpectEmpty(m);
+        EXPECT_EQ(m.NClc.CalcLayer->ClientName(), QStringLiteral("ACMEFOUN"));
         m.NClc.CalcLayer->ClearCalcElements();
     }
 
     EXPECT_THROW(m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("no such file")), EMissingFile);
+}
+
+TEST_F(CalcFiles, WhatTheWriterMayLeaveAfterTheChecksumStillLoads)
+{
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("good"));
+    const QByteArray good = ReadAll(Path("good"));
+    for (const char* after : {"\n", "\r\n", " \t\n\n"}) {
+        SCOPED_TRACE(QByteArray(after).toPercentEncoding().toStdString());
+        WriteAll(Path("spaced"), good + after);
+        m.NClc.CalcLayer->ClearCalcElements();
+        m.NClc.CalcLayer->LoadFile(m.NClc.df990, Path("spaced"));
+        ExpectFilled(m);
+    }
+}
+
+TEST_F(CalcFiles, DataFileBytesPastTheLimitAreRefusedByTheirName)
+{
+    // The archive hands its entry over in memory: the reader refuses it there too.
+    TFixtureExempt m;
+    Fill(m);
+    m.NClc.CalcLayer->SaveFile(m.NClc.df990, Path("good"));
+    const QByteArray good = ReadAll(Path("good"));
+    m.NClc.CalcLayer->ClearCalcElements();
+    LoadCalcBytes(*m.NClc.df990, good + "\n", QStringLiteral("ACMEFOUN24N in ACMEFOUN24Z"), -1);
+    ExpectFilled(m);
+
+    try {
+        LoadCalcBytes(*m.NClc.df990, good + QByteArray(64 * 1024 * 1024, ' '), QStringLiteral("ACMEFOUN24N in ACMEFOUN24Z"), -1);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBadDataFile& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ACMEFOUN24N in ACMEFOUN24Z"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("over 64 MB"))) << e.Message().toStdString();
+    }
+    ExpectEmpty(m);
+}
+
+TEST_F(CalcFiles, TheLargestRegisterLoads)
+{
+    // 10,000 assets in 20 groups, every one of six books kept.
+    TDmFixtureDClc d;
+    for (int g = 0; g < 20; ++g) {
+        d.soAssetGroups->GetSchItem(d.soAssetGroups->AddRow(), u"Description")->SetText(QStringLiteral("Group %1").arg(g));
+        TCalcSchedule* assets = d.soAssetGroups->GetEmbSch(g, 0);
+        for (int a = 0; a < 500; ++a) {
+            assets->GetSchItem(assets->AddRow(), u"AssetID")->SetText(QString::number(g * 500 + a));
+            TCalcSchedule* books = assets->GetEmbSch(a, 0);
+            for (const char* book : {"F", "A", "C", "B", "S", "O"})
+                books->GetSchItem(books->AddRow(), u"Book")->SetText(QString::fromLatin1(book));
+        }
+    }
+    d.CalcLayer->SaveFile(d.dfZaz, Path("register"));
+    d.CalcLayer->ClearCalcElements();
+    d.CalcLayer->LoadFile(d.dfZaz, Path("register"));
+    ASSERT_EQ(d.soAssetGroups->RowCount(), 20);
+    ASSERT_EQ(d.soAssetGroups->GetEmbSch(19, 0)->RowCount(), 500);
+    EXPECT_EQ(d.soAssetGroups->GetEmbSch(19, 0)->GetSchItem(499, u"AssetID")->AsText(), QStringLiteral("9999"));
+    ASSERT_EQ(d.soAssetGroups->GetEmbSch(19, 0)->GetEmbSch(499, 0)->RowCount(), 6);
+    EXPECT_EQ(d.soAssetGroups->GetEmbSch(19, 0)->GetEmbSch(499, 0)->GetSchItem(5, u"Book")->AsText(), QStringLiteral("O"));
+}
+
+TEST_F(CalcFiles, ModulesGoInEitherOrderLeavingNoLinkToAGoneFile)
+{
+    // The records the 990 file keeps for its neighbours link both ways; the
+    // side that goes first must undo them while it is still whole.
+    for (const bool fileFirst : {true, false}) {
+        SCOPED_TRACE(fileFirst ? "the 990 module first" : "its neighbours first");
+        auto schC = std::make_unique<TDmFixtureSchC>();
+        auto f2439 = std::make_unique<TDmFixture2439>();
+        auto f3800 = std::make_unique<TDmFixture3800>();
+        auto nclc = std::make_unique<TDmFixtureNClc>();
+        schC->soSchCAffil->AddRow();
+        ASSERT_EQ(schC->ioSchCAffil->StoredIn().size(), 1u);
+        ASSERT_EQ(f3800->io3800Sch->StoredIn().size(), 1u);
+        if (fileFirst) {
+            nclc.reset();
+            EXPECT_TRUE(schC->ioSchCAffil->StoredIn().empty());
+            EXPECT_TRUE(f2439->io2439->StoredIn().empty());
+            EXPECT_TRUE(f2439->io2439Misc->StoredIn().empty());
+            EXPECT_TRUE(f3800->io3800Part1->StoredIn().empty());
+            EXPECT_TRUE(f3800->io3800Sch->StoredIn().empty());
+            // A change now marks no file, least of all the gone one.
+            schC->soSchCAffil->GetSchItem(0, u"Name")->SetText(QStringLiteral("After the 990"));
+            f3800->so3800Sch->AddRow();
+        } else {
+            schC.reset();
+            f2439.reset();
+            f3800.reset();
+            EXPECT_EQ(nclc->ioSchCAffil->CurrentTarget(), nullptr);
+            EXPECT_EQ(nclc->io2439->CurrentTarget(), nullptr);
+            EXPECT_FALSE(nclc->hb3800->Resolved());
+            nclc.reset();
+        }
+    }
 }
 
 TEST_F(CalcFiles, EarlierTaxYearLoadsForRollover)

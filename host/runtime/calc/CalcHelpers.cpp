@@ -1,11 +1,30 @@
 #include "host/runtime/calc/CalcHelpers.h"
 
 #include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// 2^63: the first double past the amount range.
+constexpr double kBeyondAmounts = 9223372036854775808.0;
+
+// The message is made only when it is needed: sums run over every row of
+// every table at each recalculation.
+template <typename Describe>
+qint64 CheckedSum(qint64 a, qint64 b, Describe describe)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum) || sum < -MaxAmount)
+        throw ECalcError(describe() + u" is beyond the largest amount"_s);
+    return sum;
+}
+
+QString Figure(const QString& text) { return text.trimmed().isEmpty() ? u"0"_s : text.trimmed(); }
 
 template <typename List>
 QString Sum(const List& elements)
@@ -16,12 +35,42 @@ QString Sum(const List& elements)
         if (!element || element->IsEmpty())
             continue;
         any = true;
-        total += element->AsAmount();
+        AddAmount(total, element->AsAmount(), element);
     }
     return any ? QString::number(total) : QString();
 }
 
+// a - b; describe names a and b in a refusal.
+template <typename Describe>
+QString Difference(const QString& a, const QString& b, int keepNegative, Describe describe)
+{
+    if (IsBlank(a) && IsBlank(b))
+        return QString();
+    // AmountOf never reads -2^63, so the negation fits.
+    qint64 result = CheckedSum(AmountOf(a), -AmountOf(b), describe);
+    if (!keepNegative && result < 0)
+        result = 0;
+    return QString::number(result);
+}
+
+QString Product(const QString& amount, double factor, const QString& name)
+{
+    if (IsBlank(amount))
+        return QString();
+    const double product = NumberOf(amount) * factor;
+    if (std::fabs(product) >= kBeyondAmounts)
+        throw ECalcError(u"%1 times %2 is beyond the largest amount"_s.arg(name, QString::number(factor)));
+    return QString::number(RoundIt(product));
+}
+
 }  // namespace
+
+qint64 SumAmounts(qint64 total, qint64 amount, const ICalcElement* from)
+{
+    return CheckedSum(total, amount, [&] {
+        return from ? u"The total with %1"_s.arg(from->CalcPath()) : u"The total with %1"_s.arg(amount);
+    });
+}
 
 QString AddEm(TElementList elements) { return Sum(elements); }
 QString AddEm(const std::vector<const ICalcElement*>& elements) { return Sum(elements); }
@@ -38,29 +87,22 @@ bool IsEmpty(const QString& text) { return IsBlank(text); }
 
 QString Subtract(const QString& a, const QString& b, int keepNegative)
 {
-    if (IsBlank(a) && IsBlank(b))
-        return QString();
-    qint64 result = AmountOf(a) - AmountOf(b);
-    if (!keepNegative && result < 0)
-        result = 0;
-    return QString::number(result);
+    return Difference(a, b, keepNegative, [&] { return u"%1 less %2"_s.arg(Figure(a), Figure(b)); });
 }
 
 QString Subtract(const ICalcElement* a, const ICalcElement* b, int keepNegative)
 {
-    return Subtract(a ? a->Text() : QString(), b ? b->Text() : QString(), keepNegative);
+    const QString none;
+    return Difference(a ? a->Text() : none, b ? b->Text() : none, keepNegative, [&] {
+        return u"%1 less %2"_s.arg(a ? a->CalcPath() : u"0"_s, b ? b->CalcPath() : u"0"_s);
+    });
 }
 
-QString Multiply(const QString& amount, double factor)
-{
-    if (IsBlank(amount))
-        return QString();
-    return QString::number(RoundIt(NumberOf(amount) * factor));
-}
+QString Multiply(const QString& amount, double factor) { return Product(amount, factor, Figure(amount)); }
 
 QString Multiply(const ICalcElement* amount, double factor)
 {
-    return Multiply(amount ? amount->Text() : QString(), factor);
+    return amount ? Product(amount->Text(), factor, amount->CalcPath()) : QString();
 }
 
 QString clcOvr(const ICalcElement* calculated, const ICalcElement* override_)
@@ -83,8 +125,8 @@ qint64 RoundIt(double value)
     if (!std::isfinite(value))
         return 0;
     const double a = std::fabs(value);
-    if (a >= 9.2e18)
-        return value > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    if (a >= kBeyondAmounts)
+        return value > 0 ? MaxAmount : -MaxAmount;
     // A product such as 0.35 * 10 lands a few units of the last place below
     // the half in binary; such a near-half still rounds away from zero.
     const double whole = std::floor(a);

@@ -3,6 +3,11 @@
 // held as text; an empty element counts as zero, and a result that no input
 // contributed to stays empty so a form line the preparer never touched prints
 // blank instead of "0".
+//
+// A result beyond the amount range (MaxAmount either way) raises ECalcError
+// naming the element, or the figures, that took it there. It never wraps
+// round and never stops at the limit: either would print a figure the return
+// does not hold, with nothing to show it.
 
 #include "host/runtime/calc/CalcElement.h"
 
@@ -10,6 +15,15 @@
 #include <vector>
 
 using TElementList = std::initializer_list<const ICalcElement*>;
+
+// total + amount, where amount is what `from` holds (null: a figure of no
+// element). The one range check of every sum: AddEm, Subtract, the
+// calculators' running totals.
+qint64 SumAmounts(qint64 total, qint64 amount, const ICalcElement* from);
+inline void AddAmount(qint64& total, qint64 amount, const ICalcElement* from)
+{
+    total = SumAmounts(total, amount, from);
+}
 
 // The sum as text; empty when no element holds a value.
 QString AddEm(TElementList elements);
@@ -32,7 +46,9 @@ QString clcOvrS(const QString& calculated, const QString& override_);
 
 QString NumberOrNull(qint64 amount);    // empty when zero
 QString PositiveOrNull(qint64 amount);  // empty unless above zero
-// Whole dollars, halves away from zero.
+// Whole dollars, halves away from zero. Beyond the amount range it stops at
+// MaxAmount (either way); callers whose figure must not stop check first, as
+// Multiply does.
 qint64 RoundIt(double value);
 qint64 min(qint64 a, qint64 b);
 qint64 max(qint64 a, qint64 b);

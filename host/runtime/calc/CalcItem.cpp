@@ -222,7 +222,7 @@ void TRemoteHeaderBlock::Clear(bool removeRows)
 
 // ---- TCalcFile
 
-TCalcFile::~TCalcFile() = default;
+TCalcFile::~TCalcFile() { DestroyChildren(); }
 
 void TCalcFile::SetEncryptionType(int taxYear, bool forWrite)
 {

@@ -61,6 +61,12 @@ public:
     QString ItemPath() const;
 
 protected:
+    // Destroys the children while this item is still whole: a child's
+    // destructor may reach its parent as what it is (a remote record takes
+    // itself off the other module's header through its file), which it no
+    // longer is once the derived destructor has run.
+    void DestroyChildren() { FChildren.clear(); }
+
     TCalcComponent* FLayer = nullptr;
 
 private:
@@ -267,6 +273,7 @@ private:
     friend class TCalcComponent;
     friend void LoadCalcFile(TCalcFile&, const QString&);
     friend void SaveCalcFile(TCalcFile&, const QString&);
+    friend void LoadCalcBytes(TCalcFile&, const QByteArray&, const QString&, int);
     bool FModified = false;
     int FTaxYear = 0;
     bool FForWrite = false;

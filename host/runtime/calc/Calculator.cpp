@@ -1,5 +1,6 @@
 #include "host/runtime/calc/Calculator.h"
 
+#include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/util/Exceptions.h"
 
 TclcSchedule::TclcSchedule(TCalcSchedule* table) : FTable(table) {}
@@ -64,10 +65,10 @@ void TclcSimple::CalcTotals()
         return;
     const int column = Table()->ColumnIndex(FAmountColumn);
     for (int row = 0; row < RowCount(); ++row) {
-        const QString& text = Table()->Row(row)->Cell(column).Text();
-        if (!IsBlank(text)) {
+        const ICalcElement& cell = Table()->Row(row)->Cell(column);
+        if (!cell.IsEmpty()) {
             FAny = true;
-            FTotal += AmountOf(text);
+            AddAmount(FTotal, cell.AsAmount(), &cell);
         }
     }
 }

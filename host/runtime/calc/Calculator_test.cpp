@@ -1,5 +1,6 @@
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/TestModules_fixture.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,25 @@ TEST(Calculators, SimpleTotalIsEmptyUntilAnAmountIsThere)
     calc.CalcTotals();
     EXPECT_EQ(calc.GetTotal(), QStringLiteral("2999999999"));
     EXPECT_EQ(calc.Total(), 2999999999LL);
+}
+
+TEST(Calculators, SimpleTotalPastTheAmountRangeRaisesNamingTheRow)
+{
+    TDmFixture3800 m;
+    TCalcSchedule* t = m.so3800Sch;
+    TclcSimple calc(t);
+    t->GetSchItem(t->AddRow(), u"Amount")->SetText(QStringLiteral("9223372036854775807"));
+    t->GetSchItem(t->AddRow(), u"Amount")->SetText(QStringLiteral("9223372036854775808"));  // no number
+    calc.CalcTotals();
+    EXPECT_EQ(calc.Total(), 9223372036854775807LL);
+    const ICalcElement* third = t->GetSchItem(t->AddRow(), u"Amount");
+    t->GetSchItem(2, u"Amount")->SetText(QStringLiteral("1"));
+    try {
+        calc.CalcTotals();
+        ADD_FAILURE() << "the total wrapped to " << calc.Total();
+    } catch (const ECalcError& error) {
+        EXPECT_TRUE(error.Message().contains(third->CalcPath())) << error.what();
+    }
 }
 
 // A line calculator in the way the modules write them: LoadRecord binds the

@@ -45,6 +45,60 @@ bool EmptyForMask(const QString& text, const QString& picture)
                        [&](QChar c) { return c.isSpace() || (c != u'9' && picture.contains(c)); });
 }
 
+// What a date picture shows before anything is typed ("  /  /  "): a blank
+// in every digit position, the literals in theirs.
+bool IsBlankPicture(const QString& text, const QString& picture)
+{
+    if (picture.isEmpty() || text.size() != picture.size())
+        return false;
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        if (picture.at(i) == u'9' ? !text.at(i).isSpace() : text.at(i) != picture.at(i))
+            return false;
+    return true;
+}
+
+// The length of the IRS amount type: an amount entry holds no more digits,
+// so every figure a preparer enters fits the return and every sum of them.
+constexpr int kAmountDigits = 15;
+
+// The refusal of an amount entry too long for its type ("" when it fits);
+// counted in the whole dollars, cents are no part of the length.
+QString AmountEntryProblem(const QString& entry, TFieldType type, const QString& field)
+{
+    if (type != ftInteger && type != ftReal)
+        return {};
+    const QStringView whole = QStringView(entry).left(type == ftReal ? entry.indexOf(u'.') : -1);
+    if (std::count_if(whole.begin(), whole.end(), IsDigit) <= kAmountDigits)
+        return {};
+    return u"The amount in %1 has more than %2 digits - Try again"_s.arg(field).arg(kAmountDigits);
+}
+
+// The name a preparer knows a control by: its label's caption, else its
+// accessible name, else its object name.
+QString FieldName(const QWidget* control)
+{
+    QString caption;
+    if (const QWidget* window = control->window())
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == control) {
+                caption = label->text();
+                break;
+            }
+    if (caption.isEmpty())
+        caption = control->accessibleName();
+    // "&Name:" shows as "Name"; "&&" is an ampersand.
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption.at(i);
+    }
+    plain = plain.trimmed();
+    if (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain.isEmpty() ? control->objectName() : u"\"%1\""_s.arg(plain.trimmed());
+}
+
 // The text an entry stores for its field type.
 QString NormalizedEntry(QString text, TFieldType type, const QString& mask, bool zeroOnEmpty)
 {
@@ -454,9 +508,15 @@ void TSEdit::MakeExit()
     ICalcElement* element = Calc();
     bool changed = false;
     QString before;
-    if (element && EntryPending() && !isReadOnly()) {
-        before = element->Text();
-        changed = WriteElement(EntryText());
+    if (EntryPending() && !isReadOnly()) {
+        const QString entry = EntryText();
+        // Refused before it is written: the element keeps its value.
+        if (const QString problem = AmountEntryProblem(entry, FieldType, FieldName(this)); !problem.isEmpty())
+            throw EInvalidEntry(problem);
+        if (element) {
+            before = element->Text();
+            changed = WriteElement(entry);
+        }
     }
     if (OnExit) {
         try {
@@ -626,8 +686,13 @@ void TSEdit::mouseDoubleClickEvent(QMouseEvent* event)
 bool TSEdit::ValidDate() const
 {
     const QString t = text().trimmed();
-    if (t.isEmpty() || !HasDigit(t))
+    if (t.isEmpty())
         return true;
+    // Nothing typed into a date's picture is no date yet; separators typed
+    // alone ("//") are an entry, and no date.
+    if (!HasDigit(t))
+        return IsBlankPicture(text(), MaskPicture(FMask)) || IsBlankPicture(text(), u"99/99/99"_s) ||
+               IsBlankPicture(text(), u"99/99/9999"_s);
     return mdyToDateTime(t).isValid();
 }
 
@@ -1214,6 +1279,14 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
         return;
     const TColumnFormat format = Format(column);
     const QString value = NormalizedEntry(changed->text(), format.Type, MaskPicture(format.Mask), false);
+    const QString caption = horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : FColumns.at(column);
+    if (const QString problem = AmountEntryProblem(value, format.Type, u"\"%1\" on line %2"_s.arg(caption).arg(row + 1));
+        !problem.isEmpty()) {
+        // The cell shows its value again; the table never held the entry.
+        ShowEntryMessage(this, problem);
+        Refresh();
+        return;
+    }
     ICalcElement* cell = FTable->GetSchItem(row, FColumns.at(column));
     if (!cell || cell->Text() == value) {
         Refresh();

@@ -12,6 +12,12 @@
 // its message, EAbort silently) the element gets back what it held before,
 // the edit keeps the preparer's text and the focus, and nothing is
 // recalculated; an element never keeps an entry its checks refused.
+//
+// An amount entry (ftInteger, ftReal) holds at most 15 digits of whole
+// dollars, the length of the IRS amount type: a longer one is refused as a
+// check would refuse it, with a message naming the field (its label's
+// caption), before the element is written. A table's amount cell is refused
+// the same way, naming its column and line.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,7 +131,8 @@ public:
     void MakeExit() override;
     // Puts the focus back after a refused exit.
     void ResumeFocus();
-    // The text is a valid date (an empty text counts as valid).
+    // The text is a valid date. An empty text, or a date picture nothing was
+    // typed into ("  /  /  "), counts as valid; separators alone do not.
     bool ValidDate() const;
     QDate GetAsDate() const;
     QString GetText() const { return text(); }

@@ -313,6 +313,88 @@ TEST_F(BoundControlsTest, RefusedExitKeepsFocusAndEntryAndGivesTheElementItsValu
     EXPECT_EQ(Form->Senders[0], date);
 }
 
+TEST_F(BoundControlsTest, DateOfSeparatorsAloneIsRefusedAndNotStored)
+{
+    auto* date = Add<TSEdit>(u"QoShort"_s, u"DmNClc.ceGenShort"_s);
+    date->SetFieldType(ftDate);
+    date->OnExit = CheckDate;
+    Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
+    Element(u"ceGenShort")->SetText(u"01/05/24"_s);
+    Start();
+    TMessageCatcher messages;
+
+    date->setFocus();
+    date->selectAll();
+    TypeText(date, u"//"_s);
+    PressKey(date, Qt::Key_Tab);
+    EXPECT_EQ(messages.Take(), QStringList{u"Invalid date - Try again"_s});
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(S(date->text()), "//");
+    EXPECT_EQ(S(Element(u"ceGenShort")->Text()), "01/05/24");
+    EXPECT_EQ(Recalcs(), 0u);
+}
+
+// Amount entries hold the IRS amount type's 15 digits: a longer one is
+// refused naming the field, before the element or a sum could take it.
+TEST_F(BoundControlsTest, AmountEntryPastFifteenDigitsIsRefusedNamingTheField)
+{
+    struct TCase {
+        const char* What;
+        TFieldType Type;
+        const char16_t* Typed;
+        const char16_t* Stored;  // null: refused
+    };
+    const TCase cases[] = {
+        {"15 digits", ftInteger, u"999999999999999", u"999999999999999"},
+        {"15 digits with separators and sign", ftInteger, u"-999,999,999,999,999", u"-999999999999999"},
+        {"16 digits", ftInteger, u"1000000000000000", nullptr},
+        {"2^63 - 1", ftInteger, u"9223372036854775807", nullptr},
+        {"2^63", ftInteger, u"9223372036854775808", nullptr},
+        {"-2^63", ftInteger, u"-9223372036854775808", nullptr},
+        {"-2^63 + 1", ftInteger, u"-9223372036854775807", nullptr},
+        {"real: cents are no part of the length", ftReal, u"999999999999999.99", u"999999999999999.99"},
+        {"real of 16 whole digits", ftReal, u"1000000000000000.5", nullptr},
+    };
+    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
+    label->setBuddy(amount);
+    Layout->addWidget(label);
+    auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
+    Start();
+    TMessageCatcher messages;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        amount->SetFieldType(c.Type);
+        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
+        Form->ForceUpdate();
+        const size_t recalcs = Recalcs();
+        amount->setFocus();
+        amount->selectAll();
+        TypeText(amount, QString::fromUtf16(c.Typed));
+        PressKey(amount, Qt::Key_Tab);
+        if (c.Stored) {
+            EXPECT_TRUE(messages.Take().isEmpty());
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(c.Stored)));
+            EXPECT_EQ(QApplication::focusWidget(), next);
+            EXPECT_EQ(Recalcs(), recalcs + 1);
+        } else {
+            EXPECT_EQ(messages.Take(),
+                      QStringList{u"The amount in \"Gross receipts\" has more than 15 digits - Try again"_s});
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
+            EXPECT_EQ(S(amount->text()), S(QString::fromUtf16(c.Typed))) << "the entry stays to be put right";
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            EXPECT_EQ(Recalcs(), recalcs);
+            // Leaving the page raises the same refusal.
+            EXPECT_THROW(Form->Binding().MakeExit(), EInvalidEntry);
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100");
+            amount->selectAll();
+            PressKey(amount, Qt::Key_Backspace);
+            amount->MakeExit();
+        }
+        next->setFocus();
+    }
+}
+
 TEST_F(BoundControlsTest, SilentRefusalShowsNothingAndKeepsTheFocus)
 {
     auto* zip = Add<TSEdit>(u"edZip"_s, u"DmNClc.ceGenZip"_s);
@@ -718,6 +800,21 @@ TEST_F(GridTest, EditedCellWritesTheTableAndRecalculatesWithTheGridAsSender)
     EXPECT_EQ(Recalcs(), 1u) << "the same value again changes nothing";
 }
 
+TEST_F(GridTest, AmountCellPastFifteenDigitsIsRefusedNamingColumnAndLine)
+{
+    Start();
+    TMessageCatcher messages;
+    Grid->item(1, 1)->setText(u"9223372036854775808"_s);
+    EXPECT_EQ(messages.Take(), QStringList{u"The amount in \"Price\" on line 2 has more than 15 digits - Try again"_s});
+    EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(1, u"Price")->Text()), "2000");
+    EXPECT_EQ(S(Grid->item(1, 1)->text()), "2000");
+    EXPECT_EQ(Recalcs(), 0u);
+
+    Grid->item(1, 1)->setText(u"999,999,999,999,999"_s);
+    EXPECT_TRUE(messages.Take().isEmpty());
+    EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(1, u"Price")->Text()), "999999999999999");
+}
+
 TEST_F(GridTest, SelectedRowIsTheTablesCurrentRow)
 {
     Start();
@@ -781,7 +878,9 @@ TEST_F(BoundControlsTest, ValidDateTable)
         bool Valid;
     };
     const TCase cases[] = {{u"", true},          {u"  /  /  ", true}, {u"01/05/24", true}, {u"02/29/24", true},
-                           {u"02/29/23", false}, {u"13/01/24", false}, {u"1/5/2024", true}, {u"01/05", false}};
+                           {u"02/29/23", false}, {u"13/01/24", false}, {u"1/5/2024", true}, {u"01/05", false},
+                           {u"  /  /    ", true}, {u"//", false},      {u"/", false},        {u"--", false},
+                           {u" / / ", false}};
     auto* edit = Add<TSEdit>(u"QoShort"_s);
     for (const TCase& c : cases) {
         edit->setText(QString::fromUtf16(c.Text));

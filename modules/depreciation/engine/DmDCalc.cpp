@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/Zaz4562Link.h"
 
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/log/Log.h"
@@ -63,18 +64,6 @@ QString LoosePath(const TDClcHost& host, const QString& file)
         throw Exception(u"No working folder is set for the depreciation data file %1."_s.arg(file));
     return QDir(host.WorkingFolder).filePath(QFileInfo(file).fileName());
 }
-
-// Removes a loose file when the scope ends, whatever ends it.
-class TRemoveOnExit {
-public:
-    explicit TRemoveOnExit(QString path) : FPath(std::move(path)) {}
-    ~TRemoveOnExit() { QFile::remove(FPath); }
-    TRemoveOnExit(const TRemoveOnExit&) = delete;
-    TRemoveOnExit& operator=(const TRemoveOnExit&) = delete;
-
-private:
-    QString FPath;
-};
 
 }  // namespace
 
@@ -218,27 +207,29 @@ int TDmDClc::LoadF(const QString& AFile)
     zip.ClearFilesToProcess();
 
     int result = -1;
-    {
-        // The loose copy never outlives the load, whether it succeeds or not:
-        // a copy left behind would be read in place of the archive's the next
-        // time the archive lacks the file.
-        TRemoveOnExit loose(DataFilename);
-        if (archiveExists) {
-            QString year;
-            UnZipZaz(AFile, year);
-        }
-        dfZaz->SetEncryptionType(Host.Zaz.TaxYear, false);
-        try {
-            CalcLayer->LoadFile(dfZaz, DataFilename);
-            result = dfZaz->GetDOSTimeStamp();
-            // Only a file that reads back is worth a backup: a damaged one
-            // would replace the last good backup of its size.
-            if (archiveExists)
-                CreateBackupFile(DataFilename);
-        } catch (const EMissingFile&) {
-            CalcLayer->SetClientType(QString(Host.Zaz.ClientType));
-            CalcLayer->SetClientName(Host.ClientName);
-        }
+    // The file goes from the archive into the tree in memory: a copy in a
+    // folder would be the taxpayer's data in the clear after a crash.
+    QString entry;
+    if (archiveExists) {
+        const QString year = AFile.size() >= 3 ? AFile.mid(AFile.size() - 3, 2) : QString();
+        entry = zip.GetMatchingFiles(AFile, year + u'D').section(u'\n', 0, 0);
+        zip.ClearFilesToProcess();
+    }
+    dfZaz->SetEncryptionType(Host.Zaz.TaxYear, false);
+    if (!entry.isEmpty()) {
+        int stamp = -1;
+        const QByteArray bytes = zip.ReadEntry(entry, &stamp);
+        CalcFileBytes::Load(*CalcLayer, *dfZaz, bytes,
+                            u"%1 of the client archive %2"_s.arg(entry, QDir::toNativeSeparators(archiveName)), stamp);
+        result = dfZaz->GetDOSTimeStamp();
+        // Only a file that reads back is worth a backup: a damaged one
+        // would replace the last good backup of its size.
+        CreateBackup(bytes);
+    } else {
+        dfZaz->Clear(true);
+        dfZaz->SetModified(false);
+        CalcLayer->SetClientType(QString(Host.Zaz.ClientType));
+        CalcLayer->SetClientName(Host.ClientName);
     }
 
     if (CalcLayer->ClientType().trimmed().isEmpty()) {
@@ -356,24 +347,30 @@ void TDmDClc::UnZipZaz(const QString& AFile, QString& Year)
 
 void TDmDClc::CreateBackupFile(const QString& AFile)
 {
-    const QFileInfo info(AFile);
-    if (!info.isFile())
+    QFile file(AFile);
+    if (!QFileInfo(AFile).isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    const qint64 size = info.size();
-    const QString extension = size > 500000 ? u"bak"_s : size > 100000 ? u"bak2"_s : size > 50000 ? u"bak3"_s : u"bak4"_s;
-    const QString copy = QDir(Host.WorkingFolder).filePath(u"D."_s + extension);
-    QFile::remove(copy);
-    TRemoveOnExit loose(copy);
-    if (!QFile::copy(AFile, copy))
-        return;
+    CreateBackup(file.readAll());
+}
+
+void TDmDClc::CreateBackup(const QByteArray& bytes)
+{
+    const qint64 size = bytes.size();
     // A copy this small holds no register worth keeping and must not replace
     // the backup that does.
-    if (QFileInfo(copy).size() <= 2000)
+    if (size <= 2000)
         return;
+    const QString extension = size > 500000 ? u"bak"_s : size > 100000 ? u"bak2"_s : size > 50000 ? u"bak3"_s : u"bak4"_s;
     TClientZipFile& zip = Archive();
     zip.ClearFilesToProcess();
-    zip.AddFileToProcess(copy);
-    zip.Zip();
+    zip.AddEntryToProcess(u"D."_s + extension, bytes);
+    try {
+        zip.Zip();
+    } catch (...) {
+        zip.ClearFilesToProcess();
+        throw;
+    }
+    zip.ClearFilesToProcess();
 }
 
 // ---------------------------------------------------------------- fix-ups
@@ -456,28 +453,20 @@ void TDmDClc::SaveF(const QString& AFile, int WinFmt)
 {
     DataFilename = LoosePath(Host, AFile);
     const QString archiveName = ArchiveNameOf(AFile);
-    bool written = false;
-    if (dfZaz->Modified()) {
-        QDir().mkpath(Host.WorkingFolder);
-        dfZaz->SetEncryptionType(Host.Zaz.TaxYear, true);
-        CalcLayer->SaveFile(dfZaz, DataFilename);
-        written = true;
-        if (WinFmt != -1)
-            FileSetDate(DataFilename, WinFmt);
-    }
     TClientZipFile& zip = Archive();
     zip.SetFilename(archiveName);
     zip.ClearFilesToProcess();
-    if (!written)
+    if (!dfZaz->Modified())
         return;
-    zip.AddFileToProcess(DataFilename);
     try {
+        dfZaz->SetEncryptionType(Host.Zaz.TaxYear, true);
+        zip.AddEntryToProcess(QFileInfo(AFile).fileName(), CalcFileBytes::Save(*dfZaz), WinFmt);
         zip.Zip();
     } catch (...) {
-        // Not stored is not saved: the changes must still count as unsaved,
-        // and the loose file stays as the only copy of them.
-        dfZaz->MarkModified();
+        // Not stored is not saved: the changes must still count as unsaved.
+        zip.ClearFilesToProcess();
         throw;
     }
-    QFile::remove(DataFilename);
+    zip.ClearFilesToProcess();
+    dfZaz->SetModified(false);
 }

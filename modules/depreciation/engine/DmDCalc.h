@@ -39,7 +39,8 @@ public:
     IZaz4562Link* Bridge = nullptr;
 
     bool ClearReports = false;
-    // Full path of the loose data file while it is read or written.
+    // The path the data file would have in the working folder; the file is
+    // read and stored in memory and never written there.
     QString DataFilename;
     // True while the module's start loads a client of tax year 2023.
     bool InStart = false;
@@ -59,6 +60,8 @@ public:
     void UnZipZaz(const QString& AFile, QString& Year);
     // Stores a copy of the loose file in the archive as "D.bak" .. "D.bak4" by size.
     void CreateBackupFile(const QString& AFile);
+    // The same for the file's bytes as read from the archive.
+    void CreateBackup(const QByteArray& bytes);
     // The fix-ups applied after every load.
     void DoIOFixes();
     // The next asset number, counted in "ceLastAssetID".

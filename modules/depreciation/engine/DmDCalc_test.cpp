@@ -207,7 +207,14 @@ TEST(DmDClcFile, AStoreThatFailsLeavesTheChangesUnsaved)
     QDir().mkpath(bed.ArchiveFile());
     EXPECT_THROW(bed.Dm.SaveF(bed.DataFile(), -1), Exception);
     EXPECT_TRUE(bed.Dm.dfZaz->Modified());
-    EXPECT_TRUE(QFileInfo::exists(bed.LooseFile()));
+    // The changes wait in memory, not in the clear in the working folder.
+    EXPECT_FALSE(QFileInfo::exists(bed.LooseFile()));
+
+    // Once the archive can be written, the next save stores them.
+    QDir(bed.ArchiveFile()).removeRecursively();
+    bed.Dm.SaveF(bed.DataFile(), -1);
+    EXPECT_FALSE(bed.Dm.dfZaz->Modified());
+    EXPECT_EQ(bed.ArchiveEntries(), QStringList{u"ACME24D"_s});
 }
 
 TEST(DmDClcFile, ANewClientStartsWithTheDefaults)

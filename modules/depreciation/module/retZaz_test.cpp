@@ -317,8 +317,9 @@ TEST(LoadAndRecalc, SavesNothingWhenTheBridgeMustStayOrThePreparerStopsOrItIsNot
             EXPECT_TRUE(client.Messages().startsWith(QString::fromUtf16(c.Message))) << client.Messages().toStdString();
             EXPECT_TRUE(client.Messages().contains(client.BridgeEntry())) << c.Name << ": the bridge is not named";
         }
-        if (c.Id == u"FedStart")
+        if (c.Id == u"FedStart") {
             EXPECT_EQ(FmAbortIt, nullptr) << c.Name;
+        }
     }
 }
 

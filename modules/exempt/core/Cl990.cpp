@@ -75,26 +75,26 @@ void TclcAssetSales::AddRecordToTotals()
     const qint64 price = FPrice->AsAmount();
     const qint64 basis = FCost->AsAmount() - FDepr->AsAmount() + FExp->AsAmount();
     const qint64 gain = FGain->AsAmount();
-    FTotPrice += price;
-    FTotBasis += basis;
-    FTotGain += gain;
+    AddAmount(FTotPrice, price, FPrice);
+    AddAmount(FTotBasis, basis, FCost);
+    AddAmount(FTotGain, gain, FGain);
 
     const QString& income = FIncomeType->Text();
     if (income == u"U")
-        FTotUBI += gain;
+        AddAmount(FTotUBI, gain, FGain);
     else if (income == u"E")
-        FTotExcl += gain;
+        AddAmount(FTotExcl, gain, FGain);
     else if (income == u"R")
-        FTotRel += gain;
+        AddAmount(FTotRel, gain, FGain);
 
     if (FAssetType->Text() == u"S") {
-        FTotGrossSec += price;
-        FTotCostSec += basis;
-        FTotGainSec += gain;
+        AddAmount(FTotGrossSec, price, FPrice);
+        AddAmount(FTotCostSec, basis, FCost);
+        AddAmount(FTotGainSec, gain, FGain);
     } else {
-        FTotGrossOther += price;
-        FTotCostOther += basis;
-        FTotGainOther += gain;
+        AddAmount(FTotGrossOther, price, FPrice);
+        AddAmount(FTotCostOther, basis, FCost);
+        AddAmount(FTotGainOther, gain, FGain);
     }
 }
 
@@ -141,10 +141,10 @@ void TclcGrantAlloc::AddRecordToTotals()
     const bool donor = FDonorAdvised->AsBoolean();
     const bool nonCash = FNonCash->AsBoolean();
     if (donor)
-        (nonCash ? FTotNonCashDonor : FTotCashDonor) += amount;
+        AddAmount(nonCash ? FTotNonCashDonor : FTotCashDonor, amount, FAmount);
     else
-        (nonCash ? FTotNonCashOther : FTotCashOther) += amount;
-    (nonCash ? FTotNonCash : FTotCash) += amount;
+        AddAmount(nonCash ? FTotNonCashOther : FTotCashOther, amount, FAmount);
+    AddAmount(nonCash ? FTotNonCash : FTotCash, amount, FAmount);
     if (FForeignGrant->AsBoolean())
         (donor ? FDonorHasForeign : FOtherHasForeign) = true;
 }
@@ -203,12 +203,12 @@ void TclcOthExp::CalcRecord()
 void TclcOthExp::AddRecordToTotals()
 {
     if (SplitApplies()) {
-        FTotPrgSrv += FPrgSrv->AsAmount();
-        FTotMgt += FMgt->AsAmount();
-        FTotFundRaise += FFundRaise->AsAmount();
+        AddAmount(FTotPrgSrv, FPrgSrv->AsAmount(), FPrgSrv);
+        AddAmount(FTotMgt, FMgt->AsAmount(), FMgt);
+        AddAmount(FTotFundRaise, FFundRaise->AsAmount(), FFundRaise);
     }
     if (!FTotalWaits)
-        FTotTotal += FTotal->AsAmount();
+        AddAmount(FTotTotal, FTotal->AsAmount(), FTotal);
 }
 
 QString TclcOthExp::GetTotal() const { return PositiveOrNull(FTotTotal); }
@@ -237,8 +237,8 @@ void TclcOthPrgSrv::AddRecordToTotals()
     // Organizations that do not report their programs' grants and expenses
     // keep the rows as entered, out of the totals, should the status change back.
     if (N.c3()) {
-        FTotGrants += FGrants->AsAmount();
-        FTotExpenses += FExp->AsAmount();
+        AddAmount(FTotGrants, FGrants->AsAmount(), FGrants);
+        AddAmount(FTotExpenses, FExp->AsAmount(), FExp);
     }
 }
 
@@ -311,12 +311,12 @@ void TclcEmpComp::CalcSchJ(TCalcSchedule* schJ)
 void TclcEmpComp::AddRecordToTotals()
 {
     const qint64 comp = FComp->AsAmount();
-    FTotalComp += comp;
-    FTotalPrgSrv += FPrgSrv->AsAmount();
-    FTotalMgtComp += FMgtComp->AsAmount();
-    FTotalFundRsComp += FFundRsComp->AsAmount();
-    FTotalRelated += FRelatedComp->AsAmount();
-    FTotalOther += FOtherComp->AsAmount();
+    AddAmount(FTotalComp, comp, FComp);
+    AddAmount(FTotalPrgSrv, FPrgSrv->AsAmount(), FPrgSrv);
+    AddAmount(FTotalMgtComp, FMgtComp->AsAmount(), FMgtComp);
+    AddAmount(FTotalFundRsComp, FFundRsComp->AsAmount(), FFundRsComp);
+    AddAmount(FTotalRelated, FRelatedComp->AsAmount(), FRelatedComp);
+    AddAmount(FTotalOther, FOtherComp->AsAmount(), FOtherComp);
     if (FBigBucks->AsBoolean())
         ++FNumHighestPaid;
     if (comp > 100000)
@@ -361,8 +361,9 @@ void TclcContractor::CalcTotals()
         return;
     const int comp = Col(u"Comp");
     for (int row = 0; row < RowCount(); ++row) {
-        const qint64 amount = Table()->GetSchItem(row, comp)->AsAmount();
-        FTotal += amount;
+        const ICalcElement* cell = Table()->GetSchItem(row, comp);
+        const qint64 amount = cell->AsAmount();
+        AddAmount(FTotal, amount, cell);
         if (amount > 100000)
             ++FNumOver100K;
     }
@@ -400,10 +401,10 @@ void TclcBusCodeRevenue::CalcRecord()
 
 void TclcBusCodeRevenue::AddRecordToTotals()
 {
-    FTotalTot += FTotal->AsAmount();
-    FTotalRl += FRl->AsAmount();
-    FTotalUn += FUn->AsAmount();
-    FTotalEx += FEx->AsAmount();
+    AddAmount(FTotalTot, FTotal->AsAmount(), FTotal);
+    AddAmount(FTotalRl, FRl->AsAmount(), FRl);
+    AddAmount(FTotalUn, FUn->AsAmount(), FUn);
+    AddAmount(FTotalEx, FEx->AsAmount(), FEx);
 }
 
 void TclcBusCodeRevenue::Rollover()
@@ -502,7 +503,7 @@ void TclcFuncExp::CalcTotals()
             if (!joint) {
                 int row = RowPrgSrv;
                 for (const ICalcElement* column : {prgSrv, mgt, fundRs}) {
-                    FRowTotals[row] += column->AsAmount();
+                    AddAmount(FRowTotals[row], column->AsAmount(), column);
                     any[row] = any[row] || !column->IsEmpty();
                     ++row;
                 }
@@ -510,7 +511,7 @@ void TclcFuncExp::CalcTotals()
         }
         if (!joint && !FLeftOut.contains(field)) {
             const ICalcElement* total = cell(RowTotal, field);
-            FRowTotals[RowTotal] += total->AsAmount();
+            AddAmount(FRowTotals[RowTotal], total->AsAmount(), total);
             any[RowTotal] = any[RowTotal] || !total->IsEmpty();
         }
     }
@@ -548,9 +549,9 @@ void TclcpsaExemptPurpose::CalcRecord()
 
 void TclcpsaExemptPurpose::AddRecordToTotals()
 {
-    FTotalExpense += FExpense->AsAmount();
-    FTotalGrants += FGrants->AsAmount();
-    FTotalRevenue += FRevenue->AsAmount();
+    AddAmount(FTotalExpense, FExpense->AsAmount(), FExpense);
+    AddAmount(FTotalGrants, FGrants->AsAmount(), FGrants);
+    AddAmount(FTotalRevenue, FRevenue->AsAmount(), FRevenue);
 }
 
 QString TclcpsaExemptPurpose::GetTotalExpense() const { return NumberOrNull(FTotalExpense); }

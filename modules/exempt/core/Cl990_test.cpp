@@ -1,5 +1,6 @@
 #include "modules/exempt/core/Cl990.h"
 
+#include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
 
@@ -63,6 +64,33 @@ TEST_F(LineCalculators, AssetSalesSplitSecuritiesFromOtherAssetsAndFillTheFullFo
     EXPECT_EQ(N.ccPg1CostOther->Text(), u"5500"_s);
     EXPECT_TRUE(N.cePgZ1GrossOther->IsEmpty());
     EXPECT_TRUE(N.cePgZ1CostOther->IsEmpty());
+}
+
+// Rows carried in from older files may hold figures no entry could: a total
+// past the amount range stops the calculation naming the row, never wraps.
+TEST_F(LineCalculators, TotalsPastTheAmountRangeRaiseNamingTheCell)
+{
+    struct {
+        const char* What;
+        TCalcSchedule* Table;
+        TclcSchedule* Calculator;
+        const char16_t* Column;
+    } cases[] = {
+        {"asset sales", N.soAssetSales, N.csAssetSales, u"Price"},
+        {"contractors", N.soContractor, N.csContractor, u"Comp"},
+        {"program service revenue", N.soPrgSrvRev, N.csPrgSrvRev, u"Total"},
+    };
+    for (const auto& c : cases) {
+        SetRow(c.Table, 0, {{c.Column, u"9223372036854775807"}});
+        SetRow(c.Table, 1, {{c.Column, u"1"}});
+        try {
+            c.Calculator->CalcTotals();
+            ADD_FAILURE() << c.What << ": no refusal";
+        } catch (const ECalcError& error) {
+            EXPECT_TRUE(error.Message().contains(c.Table->GetSchItem(1, QStringView(c.Column))->CalcPath()))
+                << c.What << ": " << error.what();
+        }
+    }
 }
 
 TEST_F(LineCalculators, AssetSalesOfA990EZFillTheShortFormsLines)
@@ -625,8 +653,9 @@ TEST_P(EntriesThatDoNotApply, TotalsEnteredMeanwhileWaitToBeSplit)
         N->soFuncExp->GetSchItem(TclcFuncExp::RowTotal, u"Travel")->SetText(u"50"_s);
     Recalculate();
     EXPECT_EQ(N->csOthExp->GetTotal(), u"675"_s);
-    if (partIX)
+    if (partIX) {
         EXPECT_EQ(Func(TclcFuncExp::RowTotal, u"Total"), u"875"_s);
+    }
 
     Bed.SaveAndReopen(N);
     Apply();

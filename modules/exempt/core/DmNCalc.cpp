@@ -5,10 +5,12 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,22 +46,11 @@ QString ArchiveName(const QString& dataFile)
     return dataFile.chopped(1) + u'Z';
 }
 
-QString LooseCopyOf(const QString& dataFile)
-{
-    return Api().TempFolder() + u'/' + QFileInfo(dataFile).fileName();
-}
+// The data file's entry in the archive: the file-name part of "ACMEFOUN24N".
+QString DataEntryOf(const QString& dataFile) { return QFileInfo(dataFile).fileName(); }
 
-// Removes the loose copy however the read or write it served ends.
-class TLooseCopy {
-public:
-    explicit TLooseCopy(QString path) : FPath(std::move(path)) {}
-    ~TLooseCopy() { QFile::remove(FPath); }
-    TLooseCopy(const TLooseCopy&) = delete;
-    TLooseCopy& operator=(const TLooseCopy&) = delete;
-
-private:
-    QString FPath;
-};
+// "24" of "ACMEFOUN24N".
+QString YearOf(const QString& dataFile) { return dataFile.size() >= 3 ? dataFile.mid(dataFile.size() - 3, 2) : QString(); }
 
 // The table of another module that one of this file's remote records keeps;
 // none while that module is not loaded.
@@ -542,34 +533,43 @@ void TDmNClc::InitializeCalcComponent()
 int TDmNClc::LoadF(const QString& AFile)
 {
     int stamp = -1;
-    DataFilename = LooseCopyOf(AFile);
     const QString archiveName = ArchiveName(AFile);
+    DataFilename = DataEntryOf(AFile);
 
     CalcLayer->ClearCalcElements();
     for (TclcNBase* calculator : std::initializer_list<TclcNBase*>{csOthExp, csOthFees, csFuncExp})
         calculator->ForgetFigures();
 
-    // Only what comes out of the archive is read: a loose copy left behind by
-    // an earlier failure must not pass for this client's data.
-    QFile::remove(DataFilename);
     const bool archiveExists = QFileInfo::exists(archiveName);
     TClientZipFile& zip = Archive();
     zip.SetFilename(archiveName);
     zip.ClearFilesToProcess();
 
-    {
-        const TLooseCopy loose(DataFilename);
-        if (archiveExists)
-            UnZipFile(AFile);
-        df990->SetEncryptionType(Api().GetTaxYear().GetAsInt(), false);
-        try {
-            CalcLayer->LoadFile(df990, DataFilename);
-            stamp = df990->GetDOSTimeStamp();
-        } catch (const EMissingFile&) {
-            // A client new to this module: it starts empty, as the host's client.
-            CalcLayer->SetClientType(QString(Api().GetClType()));
-            CalcLayer->SetClientName(Api().GetClName());
-        }
+    // The data file goes from the archive into the tree in memory: a copy in
+    // a folder would be the taxpayer's data in the clear for anyone to find
+    // after a crash.
+    QString entry;
+    if (archiveExists) {
+        UnZipFile(AFile);
+        const TPackage* pack = Api().GetPack(prExempt);
+        const QString found = zip.GetMatchingFiles(AFile, YearOf(AFile) + (pack ? QString(pack->Letter()) : QString()));
+        zip.ClearFilesToProcess();
+        entry = found.section(u'\n', 0, 0);
+    }
+    df990->SetEncryptionType(Api().GetTaxYear().GetAsInt(), false);
+    if (!entry.isEmpty()) {
+        int entryStamp = -1;
+        const QByteArray bytes = zip.ReadEntry(entry, &entryStamp);
+        CalcFileBytes::Load(*CalcLayer, *df990, bytes,
+                            u"%1 of the client archive %2"_s.arg(entry, QDir::toNativeSeparators(archiveName)),
+                            entryStamp);
+        stamp = df990->GetDOSTimeStamp();
+    } else {
+        // A client new to this module: it starts empty, as the host's client.
+        df990->Clear(true);
+        df990->SetModified(false);
+        CalcLayer->SetClientType(QString(Api().GetClType()));
+        CalcLayer->SetClientName(Api().GetClName());
     }
 
     for (const std::function<void()>& step : AfterLoadSteps)
@@ -580,25 +580,18 @@ int TDmNClc::LoadF(const QString& AFile)
 
 int TDmNClc::UnZipFile(const QString& AFile)
 {
+    Q_UNUSED(AFile);
     TTaxInterface& api = Api();
     TClientZipFile& zip = Archive();
-    const QString yy = AFile.size() >= 3 ? AFile.mid(AFile.size() - 3, 2) : QString();
-    const TPackage* pack = api.GetPack(prExempt);
-    const QString pattern = yy + (pack ? QString(pack->Letter()) : QString());
-
-    int written = 0;
-    zip.ClearFilesToProcess();
-    if (!zip.GetMatchingFiles(AFile, pattern).isEmpty() && !zip.GetFilesToProcess().isEmpty()) {
-        zip.SetPath(api.TempFolder());
-        written += zip.ExtractFilesInZip();
-    }
-
+    // Only the letters: the letter module opens them as files. The data file
+    // is read from the archive in memory.
     zip.ClearFilesToProcess();
     for (const QString& letter : api.GetRtfFilesToUnzip(prExempt))
         zip.GetMatchingFiles(letter, QString());
+    int written = 0;
     if (!zip.GetFilesToProcess().isEmpty()) {
         zip.SetPath(api.TempFolder());
-        written += zip.ExtractFilesInZip();
+        written = zip.ExtractFilesInZip();
     }
     zip.ClearFilesToProcess();
     return written;
@@ -608,33 +601,31 @@ void TDmNClc::SaveF(const QString& AFile, int Stamp)
 {
     TTaxInterface& api = Api();
     const bool modified = df990->Modified();
-    DataFilename = LooseCopyOf(AFile);
     const QString archiveName = ArchiveName(AFile);
-    const TLooseCopy loose(DataFilename);
+    DataFilename = DataEntryOf(AFile);
+    TClientZipFile& zip = Archive();
 
     try {
-        if (modified) {
-            df990->SetEncryptionType(api.GetTaxYear().GetAsInt(), true);
-            CalcLayer->SaveFile(df990, DataFilename);
-            if (Stamp != -1)
-                FileSetDate(DataFilename, Stamp);
-        }
-
-        TClientZipFile& zip = Archive();
         zip.SetFilename(archiveName);
         zip.ClearFilesToProcess();
         const TTaxInterface::TRtfFilesToZip letters = api.GetRtfFilesToZip(prExempt, {});
         for (const QString& letter : letters.ToAdd)
             zip.AddFileToProcess(letter);
-        if (modified)
-            zip.AddFileToProcess(DataFilename);
-        if (!zip.GetFilesToProcess().isEmpty())
+        if (modified) {
+            df990->SetEncryptionType(api.GetTaxYear().GetAsInt(), true);
+            zip.AddEntryToProcess(DataFilename, CalcFileBytes::Save(*df990), Stamp);
+        }
+        if (modified || !zip.GetFilesToProcess().isEmpty())
             zip.Zip();
         zip.ClearFilesToProcess();
+        // Saved once the archive holds it; until then the return stays
+        // changed, so the next save tries again.
+        if (modified)
+            df990->SetModified(false);
         zip.RemoveFiles(letters.ToRemove);
     } catch (...) {
-        // Writing the loose copy cleared the changed mark; the archive still
-        // holds the old data, so the return is not saved yet.
+        // Neither the bytes nor the letters may ride along on someone else's save.
+        zip.ClearFilesToProcess();
         if (modified)
             df990->SetModified(true);
         throw;

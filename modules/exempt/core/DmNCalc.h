@@ -35,8 +35,9 @@ public:
     // error, its tree stays empty. The after-load steps and DoIOFixes run
     // after every load, of an empty tree too. A damaged file raises, naming it.
     int LoadF(const QString& AFile);
-    // Copies the data file and the client's letters out of the archive into
-    // the host's temporary folder; answers how many files it wrote.
+    // Copies the client's letters out of the archive into the host's
+    // temporary folder; answers how many files it wrote. The data file is
+    // read from the archive in memory and never written out.
     int UnZipFile(const QString& AFile);
     // Writes the data file only when something changed, stamped with Stamp
     // unless it is -1, and brings the archive up to date: the data file when
@@ -50,8 +51,7 @@ public:
     // edition) and the return has a name.
     void AssignPermanentInformation();
 
-    // The loose copy of the data file in the host's temporary folder; it
-    // exists only while it is read or written.
+    // The data file's entry in the client archive, as last read or written.
     QString DataFilename;
 
     // The neighbours' steps after every load, before DoIOFixes, in the order

@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -489,9 +496,9 @@ TEST_F(ExemptDataFile, SavedReturnComesBackWithItsStampAndLetters)
     // The letter waits in the temporary folder for the letter module; the data file does not.
     EXPECT_TRUE(QFileInfo::exists(Bed.Api.TempFolder() + u"/ACMEFOUN24N.Letter1.rtf"_s));
     EXPECT_FALSE(QFileInfo::exists(Bed.Loose()));
-    EXPECT_EQ(n->UnZipFile(Bed.DataFile()), 2);
+    EXPECT_EQ(n->UnZipFile(Bed.DataFile()), 1) << "the letter, not the data file";
+    EXPECT_FALSE(QFileInfo::exists(Bed.Loose()));
     EXPECT_TRUE(Bed.Api.AskedPrograms.contains(11));
-    QFile::remove(Bed.Loose());
 }
 
 TEST_F(ExemptDataFile, UnchangedSaveWritesNoDataFileAndZipsOnlyTheLetters)
@@ -782,6 +789,167 @@ TEST_F(ExemptDataFile, PermanentInformationFillsTheGeneralRecordUnlessTheReturnK
             EXPECT_EQ(fields[i]->Text(), c.Copied ? fromPrm[i] : before) << fields[i]->Name().toStdString();
         }
     }
+}
+
+// ---------------------------------------------------------------- no taxpayer data left in the clear
+
+// Names made in the watched folders while a step ran (Linux inotify: a file
+// made and removed again in between is seen all the same).
+class TFolderWatch {
+public:
+    explicit TFolderWatch(const QStringList& folders) : FFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& folder : folders)
+            ::inotify_add_watch(FFd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~TFolderWatch() { ::close(FFd); }
+    TFolderWatch(const TFolderWatch&) = delete;
+    TFolderWatch& operator=(const TFolderWatch&) = delete;
+
+    bool Valid() const { return FFd >= 0; }
+    QStringList Made()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(FFd, buffer, sizeof buffer);
+            if (n <= 0)
+                return names;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    names.append(QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int FFd;
+};
+
+TEST_F(ExemptDataFile, LoadAndSaveWriteTheDataFileToNoFolder)
+{
+    Demo990::Fill(*N);
+    const QString privateFolder = Bed.Api.TempFolder();
+    TFolderWatch watch({QDir::tempPath(), Bed.Dir.path(), QFileInfo(privateFolder).absolutePath(), privateFolder});
+    ASSERT_TRUE(watch.Valid());
+
+    N->SaveF(Bed.DataFile(), -1);
+    N.reset();
+    N = std::make_unique<TDmNClc>();
+    ASSERT_NE(N->LoadF(Bed.DataFile()), -1);
+    EXPECT_EQ(N->ceGenName->Text(), u"Riverside Community Food Bank"_s);
+    N->ceGenPhone->SetText(u"(410)555-0100"_s);
+    N->SaveF(Bed.DataFile(), -1);
+
+    for (const QString& name : watch.Made()) {
+        EXPECT_FALSE(name.startsWith(u"ACMEFOUN24N"_s, Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_FALSE(name.startsWith(u"Parven24-"_s)) << name.toStdString();
+    }
+}
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under the folder whose bytes hold the text.
+QStringList FilesHolding(const QString& folder, const QByteArray& text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            found.append(path);
+    }
+    return found;
+}
+
+}  // namespace
+
+// A preparer's program killed in the middle of a save (a crash, a power
+// cut, a forced end) leaves nothing of the client in the clear once the
+// program is started and the client opened again, and the archive as the
+// last finished save left it.
+TEST_F(ExemptDataFile, ASaveKilledMidwayLeavesNoTaxpayerDataAfterTheNextStartAndOpen)
+{
+    const QByteArray marker = "Acme-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    QTemporaryDir letters;
+    const QString letter = letters.filePath(u"ACMEFOUN24N.Letter1.rtf"_s);
+    WriteFile(letter, "{\\rtf1 Dear " + marker + "}");
+    Demo990::Fill(*N);
+    N->ceGenName->SetText(QString::fromLatin1(marker));
+    Bed.Api.ToZip.ToAdd = {letter};
+    N->SaveF(Bed.DataFile(), -1);
+    const QByteArray before = ReadBytes(Bed.ArchiveFile());
+
+    // Incompressible and large, so the save is caught before it ends.
+    const QString big = letters.filePath(u"ACMEFOUN24N.Scan.rtf"_s);
+    {
+        QByteArray bytes(96 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        WriteFile(big, bytes);
+    }
+    int toParent[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(toParent[0]);
+        try {
+            // The client opened: the letter waits in the program's folder.
+            Bed.Zip.Lock();
+            Bed.Api.ToUnzip = {u"ACMEFOUN24N.Letter1.rtf"_s};
+            N->LoadF(Bed.DataFile());
+            N->ceGenPhone->SetText(u"(410)555-0199"_s);
+            Bed.Api.ToZip.ToAdd = {letter, big};
+            [[maybe_unused]] auto w = ::write(toParent[1], "s", 1);
+            N->SaveF(Bed.DataFile(), -1);
+        } catch (const std::exception& e) {
+            const QByteArray why = QByteArray("!") + e.what();
+            [[maybe_unused]] auto w = ::write(toParent[1], why.constData(), size_t(why.size()));
+        }
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    char said[512] = {};
+    ASSERT_GT(::read(toParent[0], said, sizeof said - 1), 0);
+    ::close(toParent[0]);
+    ASSERT_EQ(said[0], 's') << said;
+    QStringList partial;
+    for (int i = 0; i < 5000 && partial.isEmpty(); ++i) {
+        partial = TClientZipFile(Bed.ArchiveFile()).PartialSaves();
+        if (partial.isEmpty())
+            ::usleep(1000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_FALSE(partial.isEmpty()) << "the save was not caught in the middle";
+    // libzip may have moved on to another temporary file meanwhile.
+    partial = TClientZipFile(Bed.ArchiveFile()).PartialSaves();
+    ASSERT_EQ(partial.size(), 1) << "the killed save left no partial archive";
+    const QString childFolder = Bed.Dir.filePath(u"Temp/"_s + QString::number(child));
+    ASSERT_FALSE(FilesHolding(childFolder, marker).isEmpty()) << "the killed program held no letter";
+
+    // The next start, and the client opened again.
+    Bed.Api.RemoveStaleTempFolders();
+    Bed.Zip.SetFilename(Bed.ArchiveFile());
+    Bed.Zip.Lock();
+
+    EXPECT_FALSE(QFileInfo::exists(childFolder));
+    EXPECT_FALSE(QFileInfo::exists(partial.first()));
+    EXPECT_EQ(ReadBytes(Bed.ArchiveFile()), before);
+    EXPECT_EQ(FilesHolding(Bed.Dir.filePath(u"Temp"_s), marker), QStringList());
+    for (const QString& old : QDir(QDir::tempPath()).entryList({u"Parven24-*"_s}, QDir::Dirs))
+        EXPECT_EQ(FilesHolding(QDir(QDir::tempPath()).filePath(old), marker), QStringList()) << old.toStdString();
+    N->LoadF(Bed.DataFile());
+    EXPECT_EQ(N->ceGenName->Text(), QString::fromLatin1(marker));
+    EXPECT_NE(N->ceGenPhone->Text(), u"(410)555-0199"_s);
 }
 
 }  // namespace

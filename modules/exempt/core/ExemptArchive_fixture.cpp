@@ -20,15 +20,24 @@ TLetterApi::TRtfFilesToZip TLetterApi::GetRtfFilesToZip(int program, const QStri
     return ToZip;
 }
 
-TExemptBed::TExemptBed()
+TExemptBed::TExemptBed() : FOldDataDir(qgetenv("PARVEN_DATA_DIR")), FHadDataDir(qEnvironmentVariableIsSet("PARVEN_DATA_DIR"))
 {
+    // The program's temporary folder lives in its data folder: this one's.
+    qputenv("PARVEN_DATA_DIR", Dir.path().toUtf8());
     ClZip = &Zip;
     Api.SetTempClFile(Dir.filePath(u"ACMEFOUN"_s));
     Api.PrmFile()->ClientType = u'E';
     Api.PrmFile()->Name = u"Acme Foundation"_s;
 }
 
-TExemptBed::~TExemptBed() { ClZip = nullptr; }
+TExemptBed::~TExemptBed()
+{
+    ClZip = nullptr;
+    if (FHadDataDir)
+        qputenv("PARVEN_DATA_DIR", FOldDataDir);
+    else
+        qunsetenv("PARVEN_DATA_DIR");
+}
 
 QString TExemptBed::DataFile() const { return Dir.filePath(u"ACMEFOUN24N"_s); }
 QString TExemptBed::ArchiveFile() const { return Dir.filePath(u"ACMEFOUN24Z"_s); }

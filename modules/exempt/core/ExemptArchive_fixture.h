@@ -47,6 +47,11 @@ public:
     // new data module, as the preparer closing and reopening the client does.
     void SaveAndReopen(std::unique_ptr<TDmNClc>& n);
 
+private:
+    QByteArray FOldDataDir;
+    bool FHadDataDir;
+
+public:
     QTemporaryDir Dir;
     TLetterApi Api;
     TClientZipFile Zip;

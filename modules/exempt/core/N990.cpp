@@ -13,7 +13,7 @@ qint64 Amounts(std::initializer_list<const ICalcElement*> elements)
 {
     qint64 total = 0;
     for (const ICalcElement* element : elements)
-        total += element->AsAmount();
+        AddAmount(total, element->AsAmount(), element);
     return total;
 }
 
@@ -242,7 +242,7 @@ void TDmNClc::CalcGrossReceipts()
         if (year->IsEmpty())
             continue;
         ++years;
-        sum += year->AsAmount();
+        AddAmount(sum, year->AsAmount(), year);
     }
     if (years == 0) {
         ceGenGrossRecAvg->SetText(QString());
