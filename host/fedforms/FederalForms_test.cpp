@@ -75,7 +75,10 @@ QJsonObject FilledRecord(TCalcHeader* remote)
         }
         columns.append(u"Retired"_s);
         row.append(key + u":Retired"_s);
-        record.insert(u"table"_s, QJsonObject{{u"columns"_s, columns}, {u"rows"_s, QJsonArray{row}}});
+        // One row: appended, so that no compiler can read the braces as a copy.
+        QJsonArray rows;
+        rows.append(row);
+        record.insert(u"table"_s, QJsonObject{{u"columns"_s, columns}, {u"rows"_s, rows}});
     } else {
         record.insert(u"fields"_s,
                       QJsonObject{{u"1"_s, key + u" 1"_s}, {u"2"_s, key + u" 2"_s}, {u"7"_s, key + u" 7"_s}});

@@ -30,7 +30,7 @@ QStringList PrintItem(TClassParameters* parameters, const QString& description =
     {
         TPrintCon con(doc);
         TSet set(description);
-        set.SetupPrinting<TPrinter>(0, parameters);
+        set.template SetupPrinting<TPrinter>(0, parameters);
         set.PrintSch();
         if (needed)
             *needed = set.PrintedAny();

@@ -28,6 +28,20 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
+// The address sanitizer pads every allocation and keeps freed blocks in
+// quarantine: the same read costs about twice the memory in its builds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 SanitizerMemoryFactor = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 SanitizerMemoryFactor = 2;
+#else
+constexpr qint64 SanitizerMemoryFactor = 1;
+#endif
+#else
+constexpr qint64 SanitizerMemoryFactor = 1;
+#endif
+
 // The archive code logs its failures; keep that out of the developer's own log.
 class TLogInTempFolder : public ::testing::Environment {
 public:
@@ -890,7 +904,7 @@ TEST_F(ClientZipFileTest, AnOversizedEntryIsRefusedByNameWithoutSpendingItsSize)
             << report.toStdString();
         EXPECT_TRUE(report.contains(u"ACMEFOUN24D"_s)) << report.toStdString();
         EXPECT_TRUE(report.contains(QDir::toNativeSeparators(c.Archive))) << report.toStdString();
-        EXPECT_LT(peakKb, c.MaxPeakKb) << "the entry was read into memory";
+        EXPECT_LT(peakKb, c.MaxPeakKb * SanitizerMemoryFactor) << "the entry was read into memory";
         EXPECT_FALSE(QFileInfo::exists(Path(u"work/extracted/ACMEFOUN24D"_s)));
         EXPECT_EQ(ReadBytes(c.Archive), before);
     }

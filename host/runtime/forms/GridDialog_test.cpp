@@ -218,7 +218,9 @@ TEST_F(GridDialogTest, CancelPutsTheTableBackAndStillRecalculatesThePage)
         m->ceOthLiabTotal->SetText(QString());
         TMessageRecorder messages;
         messages.Answers = {mrYes};
-        TDialogDriver driver([&](TQoDialog* dialog) {
+        // A structured binding is captured through an init-capture: not every
+        // compiler lets a lambda name one directly yet.
+        TDialogDriver driver([&, &cancel = cancel](TQoDialog* dialog) {
             auto* d = static_cast<TFmGridDlg*>(dialog);
             d->sbInsert->click();
             d->Grid->item(2, 1)->setText(u"9000"_s);

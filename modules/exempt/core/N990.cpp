@@ -205,9 +205,8 @@ void TDmNClc::CalcSummary()
 
     // A line of the total column that waits to be split counts in no figure.
     static const TNoFigure none;
-    const int total = TclcFuncExp::RowTotal;
-    const auto line = [this, total](QStringView field) -> const ICalcElement* {
-        return csFuncExp->LeftOut(field.toString()) ? &none : FuncExp(total, field);
+    const auto line = [this](QStringView field) -> const ICalcElement* {
+        return csFuncExp->LeftOut(field.toString()) ? &none : FuncExp(TclcFuncExp::RowTotal, field);
     };
     ceSumGrants->SetText(AddEm({line(u"GrantsInUS"), line(u"GrantsToInd"), line(u"GrantsForeign")}));
     ceSumMemBenefits->SetText(line(u"Benefits")->Text());
