@@ -6,7 +6,6 @@
 // whole time, so this is the wait that grows with the register. Then the 990
 // reads the bridge back and puts the figures on the 990-T's page 1.
 
-#include "host/app/AppTestBed_fixture.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
@@ -18,6 +17,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
+#include "modules/depreciation/module/ZazClient_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -39,49 +39,16 @@ namespace {
 // 4562 and a bridge with those forms, as the depreciation module left them
 // when the forms were set up. The module is loaded by the host from the
 // build's lib folder, as the program loads it.
-class TFedStartClient {
+class TFedStartClient : public TZazClientBed {
 public:
     TFedStartClient(int assets, int forms)
-        : FPreviousZip(ClZip)
     {
         // The build's module, never one an environment points elsewhere.
         qputenv("PARVEN_MODULE_DIR", QByteArrayLiteral(PARVEN_SKARBO_DIR));
-        ClZip = &Zip;
-        if (!dm4562) {
-            CreateFederalForms();
-            FMadeFederalForms = true;
-        }
-        ClientFile = Bed.AddClient(u"FOODBANK"_s, u"Riverside Community Food Bank"_s, u'E');
-        Bed.Api().SetTempClFile(ClientFile);
         WriteRegister(assets, forms);
         WriteBridge(forms);
     }
-    ~TFedStartClient()
-    {
-        Bed.DestroyApi();
-        if (FMadeFederalForms)
-            FreeFederalForms();
-        ClZip = FPreviousZip;
-    }
-    TFedStartClient(const TFedStartClient&) = delete;
-    TFedStartClient& operator=(const TFedStartClient&) = delete;
 
-    TAppTestBed Bed;
-    TClientZipFile Zip;
-    QString ClientFile;
-
-    QString Archive() const { return ClientFile + u"24Z"_s; }
-    QString BridgeFile() const { return ClientFile + u"24B"_s; }
-    QByteArray ArchiveBytes() const
-    {
-        QFile file(Archive());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QByteArray Entry(const QString& name) const
-    {
-        TClientZipFile zip(Archive());
-        return zip.ReadEntry(name);
-    }
     void RestoreArchive(const QByteArray& bytes)
     {
         QFile file(Archive());
@@ -112,24 +79,10 @@ public:
         return ret;
     }
 
-    QString Messages() const
-    {
-        QStringList texts;
-        for (const TAppTestBed::TMessage& m : Bed.Messages)
-            texts << m.Text;
-        return texts.join(u'\n');
-    }
-
 private:
     void WriteRegister(int assets, int forms)
     {
-        QTemporaryDir staging;
-        const QString path = staging.filePath(QFileInfo(ClientFile).fileName() + u"24D"_s);
-        {
-            TDmDClc d;
-            d.CalcLayer->SetClientType(u"E"_s);
-            d.CalcLayer->SetClientName(u"Riverside Community Food Bank"_s);
-            d.ceActReturn->SetText(u"Y"_s);
+        StoreRegister([assets, forms](TDmDClc& d) {
             FillLargeRegister(d, assets);
             // Round robin over the forms, so each form totals its share.
             int n = 0;
@@ -140,12 +93,7 @@ private:
                     table.GetSchItem(a, u"Index4562")->SetText(QString::number(n % forms));
                 }
             }
-            d.dfZaz->SetEncryptionType(2024, true);
-            d.CalcLayer->SaveFile(d.dfZaz, path);
-        }
-        TClientZipFile zip(Archive());
-        zip.AddFileToProcess(path);
-        zip.Zip();
+        });
     }
 
     void WriteBridge(int forms)
@@ -164,8 +112,6 @@ private:
         fed.ClearBridge();
     }
 
-    TClientZipFile* FPreviousZip;
-    bool FMadeFederalForms = false;
 };
 
 // The refresh saves only what it changed, and a second refresh of the same

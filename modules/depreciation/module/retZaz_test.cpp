@@ -1,4 +1,5 @@
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/module/ZazClient_fixture.h"
 
 #include "host/app/AbortIt.h"
 #include "host/app/AppTestBed_fixture.h"
@@ -37,48 +38,15 @@ namespace {
 // them after the activities were set up. The host's application object and
 // federal forms are there; the module is loaded by the host from the build's
 // lib folder, as the program loads it.
-class TZazClient {
+class TZazClient : public TZazClientBed {
 public:
     TZazClient()
-        : FPreviousZip(ClZip)
     {
-        ClZip = &Zip;
-        if (!dm4562) {
-            CreateFederalForms();
-            FMadeFederalForms = true;
-        }
-        ClientFile = Bed.AddClient(u"FOODBANK"_s, u"Riverside Community Food Bank"_s, u'E');
-        Bed.Api().SetTempClFile(ClientFile);
         WriteRegister();
         WriteBridge(QString());
     }
-    ~TZazClient()
-    {
-        Bed.DestroyApi();
-        if (FMadeFederalForms)
-            FreeFederalForms();
-        ClZip = FPreviousZip;
-    }
-    TZazClient(const TZazClient&) = delete;
-    TZazClient& operator=(const TZazClient&) = delete;
 
-    TAppTestBed Bed;
-    TClientZipFile Zip;
-    QString ClientFile;
-
-    QString Archive() const { return ClientFile + u"24Z"_s; }
-    QString DataEntry() const { return u"FOODBANK24D"_s; }
     QString BridgeEntry() const { return u"FOODBANK24B"_s; }
-    QByteArray ArchiveBytes() const
-    {
-        QFile file(Archive());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QByteArray Entry(const QString& name) const
-    {
-        TClientZipFile zip(Archive());
-        return zip.ReadEntry(name);
-    }
     void PutEntry(const QString& name, const QByteArray& bytes)
     {
         QTemporaryDir staging;
@@ -149,24 +117,10 @@ public:
         return sum;
     }
 
-    QString Messages() const
-    {
-        QStringList texts;
-        for (const TAppTestBed::TMessage& m : Bed.Messages)
-            texts << m.Text;
-        return texts.join(u'\n');
-    }
-
 private:
     void WriteRegister()
     {
-        QTemporaryDir staging;
-        const QString path = staging.filePath(DataEntry());
-        {
-            TDmDClc d;
-            d.CalcLayer->SetClientType(u"E"_s);
-            d.CalcLayer->SetClientName(u"Riverside Community Food Bank"_s);
-            d.ceActReturn->SetText(u"Y"_s);
+        StoreRegister([](TDmDClc& d) {
             d.ceSpecAllPercent->SetText(u"50"_s);
             d.ceStimulusLives->SetText(u"$"_s);
             d.ceLastAssetID->SetText(u"2"_s);
@@ -189,16 +143,8 @@ private:
             };
             asset(u"1"_s, u"Walk-in cooler"_s, u"03/15/23"_s, u"P"_s, u"M"_s, u"7"_s, u"20000"_s);
             asset(u"2"_s, u"Warehouse"_s, u"07/01/2015"_s, u"R"_s, u"3"_s, u"39"_s, u"500000"_s);
-            d.dfZaz->SetEncryptionType(2024, true);
-            d.CalcLayer->SaveFile(d.dfZaz, path);
-        }
-        TClientZipFile zip(Archive());
-        zip.AddFileToProcess(path);
-        zip.Zip();
+        });
     }
-
-    TClientZipFile* FPreviousZip;
-    bool FMadeFederalForms = false;
 };
 
 // Runs once the run pumps events: what a preparer does while it runs.
