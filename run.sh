@@ -5,7 +5,23 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-scripts/build.sh
+
+# A start after an unchanged tree skips the build: asking CMake and Ninja
+# whether anything changed costs more than the program's own start. The
+# stamp is made before the build and put in place after it, so a file saved
+# while the build ran is newer than the stamp and is built next time.
+stamp=build/.run-built
+changed=yes
+if [ -f "$stamp" ] && [ -x build/bin/Parven24 ]; then
+  changed=$(find . \( -path './build*' -o -path ./.git \) -prune -o -newer "$stamp" -print -quit)
+fi
+if [ -n "$changed" ]; then
+  mkdir -p build
+  touch "$stamp.new"
+  scripts/build.sh
+  mv "$stamp.new" "$stamp"
+fi
+
 data="$PWD/build/demo-data"
 if [ ! -d "$data" ]; then
   cp -r demo/data "$data"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, only
-# those still missing, so a second run costs nothing.
+# those still missing, so a second run costs nothing: all of them are asked
+# about in one query, and not at all while nothing was installed or removed
+# since the last run found them all (a stamp in build/ newer than dpkg's
+# status file, naming the same packages).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
@@ -12,10 +16,30 @@ packages=(
   libxml2-dev libxml2-utils poppler-utils
 )
 
+# CXX=clang++ (or clang++-N) asks for clang; it is only installed then.
+cxx=$(basename "${CXX:-}")
+case $cxx in
+  clang++) packages+=(clang) ;;
+  clang++-*) packages+=("clang-${cxx#clang++-}") ;;
+esac
+
+stamp=build/.packages-installed
+wanted="${packages[*]} sanitize=${SANITIZE:-0} cxx=$cxx"
+status=/var/lib/dpkg/status
+if [ -f "$stamp" ] && [ -f "$status" ] && [ "$stamp" -nt "$status" ]; then
+  IFS= read -r checked <"$stamp" || true
+  [ "$checked" != "$wanted" ] || exit 0
+fi
+
 install_missing() {
-  local missing=() p
+  local missing=() p installed=" "
+  local name state
+  # One query for all; a package dpkg has never heard of is not listed.
+  while IFS=$'\t' read -r name state; do
+    [ "$state" = "install ok installed" ] && installed+="$name "
+  done < <(dpkg-query -W -f='${Package}\t${Status}\n' "$@" 2>/dev/null || true)
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [[ $installed == *" $p "* ]] || missing+=("$p")
   done
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
@@ -26,13 +50,6 @@ install_missing() {
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 }
-
-# CXX=clang++ (or clang++-N) asks for clang; it is only installed then.
-cxx=$(basename "${CXX:-}")
-case $cxx in
-  clang++) packages+=(clang) ;;
-  clang++-*) packages+=("clang-${cxx#clang++-}") ;;
-esac
 
 install_missing "${packages[@]}"
 
@@ -49,3 +66,6 @@ case $cxx in
     esac
     ;;
 esac
+
+mkdir -p build
+printf '%s\n' "$wanted" >"$stamp"

@@ -37,3 +37,14 @@ THostServices::~THostServices()
 }
 
 TTaxInterface& THostServices::Api() const { return *TaxApi; }
+
+void THostServices::Unattended(const std::function<void(const QString&)>& say) const
+{
+    Api().ShowMessage = [say](TTaxInterface::TMessageKind, const QString& text) {
+        say(QStringLiteral("message: ") + text);
+    };
+    Api().Confirm = [say](const QString& text) {
+        say(QStringLiteral("question answered No: ") + text);
+        return false;
+    };
+}

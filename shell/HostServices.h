@@ -6,6 +6,9 @@
 // screenshot runs) start the host the same way, so a module sees the same
 // services whichever started it.
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class TDmCommon;
@@ -20,6 +23,10 @@ public:
 
     // The application object, whoever made it.
     TTaxInterface& Api() const;
+
+    // For a run nobody watches (the screenshot runs): what the host would
+    // show in a message box goes to say, and every question is answered No.
+    void Unattended(const std::function<void(const QString&)>& say) const;
 
 private:
     std::unique_ptr<TTaxInterface> FTaxApi;

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +12,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +109,7 @@ void TFmSysMenu::FormCreate(QMenuBar* menuBar)
         if (FMaximizeVertically) {
             SetMaximizeVertically(false);
             setGeometry(FBoundsBeforeVertical);
+            KeepOnScreen();
         } else {
             DoMaximizeVertically();
         }
@@ -191,15 +193,17 @@ void TFmSysMenu::FitVertically()
 void TFmSysMenu::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // A window placed before it was shown had no frame yet to allow for.
-    if (FMaximizeVertically)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (FMaximizeVertically && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                    FitVertically();
-            },
-            Qt::QueuedConnection);
+    // A window placed before it was shown had no frame yet to allow for:
+    // its title bar could sit above the top of the screen.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (FMaximizeVertically && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                FitVertically();
+            else
+                KeepOnScreen();
+        },
+        Qt::QueuedConnection);
 }
 
 QRect TFmSysMenu::NormalBounds() const
@@ -213,10 +217,39 @@ QRect TFmSysMenu::NormalBounds() const
 
 std::unique_ptr<QSettings> TFmSysMenu::PlacementSettings()
 {
-    const QString dataDir = qEnvironmentVariable("PARVEN_DATA_DIR");
-    if (!dataDir.isEmpty())
-        return std::make_unique<QSettings>(QDir(dataDir).filePath(u"Shell.ini"_s), QSettings::IniFormat);
+    // The user's own: the data folder may be shared by every preparer of
+    // the office, each at a screen of their own.
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, u"Software"_s, u"PARVEN"_s);
+}
+
+QRect TFmSysMenu::ClampedToScreen(const QRect& bounds, const QRect& available, const QMargins& frame)
+{
+    if (!available.isValid())
+        return bounds;
+    // The whole window with its frame, title bar first, on the screen.
+    const int width = std::min(bounds.width(), available.width() - frame.left() - frame.right());
+    const int height = std::min(bounds.height(), available.height() - frame.top() - frame.bottom());
+    const int left = std::clamp(bounds.left(), available.left() + frame.left(),
+                                std::max(available.left() + frame.left(), available.right() + 1 - frame.right() - width));
+    const int top = std::clamp(bounds.top(), available.top() + frame.top(),
+                               std::max(available.top() + frame.top(), available.bottom() + 1 - frame.bottom() - height));
+    return {left, top, std::max(width, 1), std::max(height, 1)};
+}
+
+void TFmSysMenu::KeepOnScreen()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect clamped = ClampedToScreen(inner, screen->availableGeometry(), frame);
+    if (clamped != inner)
+        setGeometry(clamped);
 }
 
 void TFmSysMenu::GetWindowSettings(const QString& prefix)
@@ -243,6 +276,8 @@ void TFmSysMenu::GetWindowSettings(const QString& prefix)
     setWindowState(Qt::WindowNoState);
     SetMaximizeVertically(false);
     setGeometry(bounds[0], bounds[1], bounds[2], bounds[3]);
+    // Stored on another screen, or on a larger one: where it can be reached.
+    KeepOnScreen();
     if (maximized) {
         if (vertical)
             DoMaximizeVertically();

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 
 #include <memory>
@@ -38,9 +39,14 @@ public:
     // Stores the window's placement under the prefix.
     void SaveWindowSettings(const QString& prefix);
 
-    // Where the placement lives: Shell.ini in PARVEN_DATA_DIR when that is
-    // set, else the user's settings of "Software"/"PARVEN". Group "PARVEN".
+    // Where the placement lives: the user's own settings of
+    // "Software"/"PARVEN", group "PARVEN" (never the shared data folder).
     static std::unique_ptr<QSettings> PlacementSettings();
+    // The bounds moved and shrunk so that the window with its frame lies on
+    // the available part of the screen (the title bar can be reached).
+    static QRect ClampedToScreen(const QRect& bounds, const QRect& available, const QMargins& frame);
+    // Keeps the window, not maximized, on its screen.
+    void KeepOnScreen();
     // A hint as shown: "~" breaks the line.
     static QString HintText(const QString& hint);
 

@@ -2,11 +2,13 @@
 
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "shell/UserSettings_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -55,30 +57,20 @@ void ShowPlaced(TTestWindow& window)
     QCoreApplication::processEvents();
 }
 
-// Each test keeps its placement in a folder of its own.
+// Each test keeps its placement in user settings of its own.
 class Placement : public ::testing::Test {
 protected:
     void SetUp() override
     {
         TestApplication();
-        ASSERT_TRUE(FData.isValid());
-        qputenv("PARVEN_DATA_DIR", QFile::encodeName(FData.path()));
+        ASSERT_TRUE(QDir(FSettings.Path()).exists());
     }
-    void TearDown() override { qunsetenv("PARVEN_DATA_DIR"); }
 
-    QString Stored(const QString& name) const
-    {
-        QSettings ini(FData.filePath(u"Shell.ini"_s), QSettings::IniFormat);
-        return ini.value(u"PARVEN/"_s + name).toString();
-    }
-    void Store(const QString& name, const QString& value) const
-    {
-        QSettings ini(FData.filePath(u"Shell.ini"_s), QSettings::IniFormat);
-        ini.setValue(u"PARVEN/"_s + name, value);
-    }
+    static QString Stored(const QString& name) { return TUserSettingsFolder::Stored(name); }
+    static void Store(const QString& name, const QString& value) { TUserSettingsFolder::Store(name, value); }
     static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    QTemporaryDir FData;
+    TUserSettingsFolder FSettings;
 };
 
 TEST(StringToIntegerList, SplitsBlankSeparatedIntegersStrictly)
@@ -177,10 +169,10 @@ TEST_F(Placement, DamagedBoundsFallBackToTheDesignBounds)
         Store(u"MgrMainWin"_s, damaged);
         Store(u"MgrMainMaximized"_s, u"false"_s);
         TTestWindow window;
-        window.resize(800, 520);
+        window.resize(760, 520);
         EXPECT_NO_THROW(ShowPlaced(window));
         EXPECT_FALSE(window.isMaximized());
-        EXPECT_EQ(window.size(), QSize(800, 520));
+        EXPECT_EQ(window.size(), QSize(760, 520));
     }
 }
 
@@ -200,7 +192,7 @@ TEST_F(Placement, WindowIsNeverSmallerThanItsMinimum)
 TEST_F(Placement, MaximizeVerticallyIsGreyedWhileMaximizedAndUndoneByItself)
 {
     TTestWindow window;
-    window.setGeometry(60, 50, 740, 490);
+    window.setGeometry(40, 50, 740, 490);
     window.show();
     QAction* command = window.MaximizeVerticallyAction();
     EXPECT_EQ(command->text(), u"Maximize Vertically"_s);
@@ -219,12 +211,50 @@ TEST_F(Placement, MaximizeVerticallyIsGreyedWhileMaximizedAndUndoneByItself)
     // Picking it again restores the bounds it had.
     command->trigger();
     EXPECT_FALSE(window.MaximizeVertically());
-    EXPECT_EQ(window.geometry(), QRect(60, 50, 740, 490));
+    EXPECT_EQ(window.geometry(), QRect(40, 50, 740, 490));
 
     // A full maximize ends a vertical one.
     command->trigger();
     window.showMaximized();
     EXPECT_FALSE(window.MaximizeVertically());
+}
+
+TEST(PlacementBounds, AreClampedSoTheTitleBarCanBeReached)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QMargins frame(4, 30, 4, 4);  // the title bar on top
+    struct TCase {
+        const char* Name;
+        QRect Bounds;
+        QRect Expected;
+    };
+    const TCase cases[] = {
+        {"on the screen", {100, 80, 800, 600}, {100, 80, 800, 600}},
+        {"title bar above the top", {100, 0, 800, 600}, {100, 30, 800, 600}},
+        {"above the top altogether", {100, -400, 800, 600}, {100, 30, 800, 600}},
+        {"taller than the screen", {100, 10, 800, 900}, {100, 30, 800, 766}},
+        {"off to the right", {1200, 80, 800, 600}, {476, 80, 800, 600}},
+        {"left of the screen", {-900, 80, 800, 600}, {4, 80, 800, 600}},
+        {"below the bottom", {100, 2000, 800, 600}, {100, 196, 800, 600}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TFmSysMenu::ClampedToScreen(c.Bounds, screen, frame), c.Expected);
+    }
+    // A screen with a panel on top: the available part starts below it.
+    EXPECT_EQ(TFmSysMenu::ClampedToScreen({0, 0, 800, 600}, {0, 28, 1280, 772}, frame), QRect(4, 58, 800, 600));
+}
+
+TEST_F(Placement, AStoredPlacementOffTheScreenIsBroughtBack)
+{
+    const QRect available = Available();
+    Store(u"MgrMainWin"_s, u"%1 %2 730 500"_s.arg(available.left() + 20).arg(available.top() - 300));
+    Store(u"MgrMainMaximized"_s, u"false"_s);
+    TTestWindow window;
+    ShowPlaced(window);
+    EXPECT_GE(window.frameGeometry().top(), available.top());
+    EXPECT_EQ(window.geometry().left(), available.left() + 20);
+    EXPECT_EQ(window.size(), QSize(730, 500));
 }
 
 TEST(WindowMenu, StaysLastAfterTheHostsMenus)

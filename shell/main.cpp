@@ -139,12 +139,14 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
-    const THostServices host;
-
+    // Up while the host's services start; the host takes it down once the
+    // client list is up.
     fmSplash = new TFmSplash;
     fmSplash->show();
     fmSplash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const THostServices host;
 
     int exitCode = 0;
     {
@@ -155,8 +157,14 @@ int main(int argc, char* argv[])
         if (parser.isSet(screenshotOption))
             screenshot = new TScreenshot(parser.value(screenshotOption), &app);
 
+        // Showing the window starts the host: the client list is up when
+        // show returns (or the program is on its way out without a preparer).
         fmParven->show();
-        LogValue(u"Start-up to main window shown (ms)"_s, MillisecondsSinceProcessStart());
+        const qint64 startUp = MillisecondsSinceProcessStart();
+        LogValue(u"Start-up to main window with the client list (ms)"_s, startUp);
+        if (qEnvironmentVariableIsSet("PARVEN_STARTUP_TIME"))
+            std::fprintf(stderr, "Parven24: start-up to the main window with the client list: %lld ms\n",
+                         static_cast<long long>(startUp));
         // The host takes the splash down once it is up; if it did not, the
         // main window is there now.
         if (fmSplash->isVisible())

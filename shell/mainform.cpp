@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -50,6 +51,8 @@ const QColor StateComboSelectedColor(0xD8, 0xE4, 0xF8);
 // The manager form is told that the state changed; what it does is the host's.
 constexpr QEvent::Type StateChangedEvent = QEvent::Type(QEvent::User + 115);
 constexpr int LastProgramNumber = 36;
+// The side list's width, a setting of the user's beside the window placement.
+const QString SideWidthKey = u"PARVEN/SideListWidth"_s;
 
 bool IsMemo(const QWidget* w) { return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
 bool IsGrid(const QWidget* w) { return qobject_cast<const QTableView*>(w); }
@@ -68,6 +71,8 @@ bool CanFocus(const QWidget* w)
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+// The keys that turn pages: previous, next, back.
+bool IsPageKey(int key) { return key == Qt::Key_F9 || key == Qt::Key_F10 || key == Qt::Key_F12; }
 
 // A field reached from the keyboard below or above the visible part of its
 // page scrolls into view, as it does when tabbed to.
@@ -167,7 +172,8 @@ void TfmParven::CreateControls()
     cmStateCombo->setIconSize(QSize(23, 16));
     cmStateCombo->setMinimumContentsLength(12);
     cmStateCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    pnTools->addWidget(cmStateCombo);
+    // A widget on a tool bar is shown and hidden through its action.
+    FStateComboAction = pnTools->addWidget(cmStateCombo);
     toolRow->addWidget(pnOther);
     toolRow->addStretch(1);
     toolRow->addWidget(pnTools);
@@ -185,8 +191,9 @@ void TfmParven::CreateControls()
     Splitter1->setChildrenCollapsible(false);
     pnSide = new QWidget;
     pnSide->setObjectName(u"pnSide"_s);
-    pnSide->setMinimumWidth(5);
-    pnSide->setMaximumWidth(110);
+    // No fixed bounds: the side list asks for the width of its names, and
+    // the preparer may widen it.
+    pnSide->installEventFilter(this);
     pcInput = new TQoPageFormControl;
     pcInput->setObjectName(u"pcInput"_s);
     Splitter1->addWidget(pnSide);
@@ -199,6 +206,20 @@ void TfmParven::CreateControls()
     pnStatus->setFixedHeight(122);
     body->addWidget(pnStatus);
     setCentralWidget(central);
+
+    mnFile = new QMenu(u"&File"_s, this);
+    mnFile->setObjectName(u"mnShellFile"_s);
+    QAction* exit = mnFile->addAction(u"E&xit"_s);
+    exit->setObjectName(u"mnShellExit"_s);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    mnHelp = new QMenu(u"&Help"_s, this);
+    mnHelp->setObjectName(u"mnShellHelp"_s);
+    QAction* about = mnHelp->addAction(u"&About"_s);
+    about->setObjectName(u"mnShellAbout"_s);
+    connect(about, &QAction::triggered, this, &TfmParven::ShowAbout);
+    xMainMenu1->addMenu(mnFile);
+    xMainMenu1->addMenu(mnHelp);
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { FSideWidthChosen = true; });
 
     ToolbuttonTimer = new QTimer(this);
     ToolbuttonTimer->setObjectName(u"ToolbuttonTimer"_s);
@@ -228,6 +249,8 @@ void TfmParven::FormCreate(TFmSplash* splash)
 
     TaxApi->SetPageControl(pcInput);
     AlreadyClosing = false;
+    // A state selector with no state to select is not shown at all.
+    FStateComboAction->setVisible(TaxApi->GetNumberOfStatePrograms() > 0);
 
     // Qt scales the header band with the screen's pixel ratio itself.
     JDebug.Send(u"AdvDockPanel1.Top"_s, AdvDockPanel1->y());
@@ -323,27 +346,22 @@ void TfmParven::FormClose(QCloseEvent* event)
     AlreadyClosing = true;
     const auto closingDone = qScopeGuard([this] { AlreadyClosing = false; });
 
-    TPackage* package = TaxApi->ActivePackage();
-    if (!package) {
+    if (!TaxApi->ActivePackage()) {
         event->accept();
         return;
     }
-    if (package->ClientOpen()) {
-        // The program never ends over an open client: back to the manager, or
-        // from the depreciation module to the client's own return.
+    // An open client (also one behind the client list) is closed as its
+    // own Exit closes it: saved, checked in, its menus and buttons taken
+    // down. A return that refuses keeps the program open as it was.
+    bool closed = false;
+    try {
+        closed = TaxApi->CloseClient();
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
+    if (!closed) {
         event->ignore();
-        try {
-            if (package->Program() == prDepreciation && TaxApi->ReturnToClientProgram) {
-                const int program = ClientProgram();
-                TaxApi->UpdateLastProgramPage(program);
-                TaxApi->SetActiveProgram(program);
-            } else {
-                TaxApi->SetManagerActive();
-            }
-        } catch (const EAbort&) {
-        } catch (const Exception& e) {
-            ShowError(e.Message());
-        }
         return;
     }
 
@@ -358,8 +376,10 @@ void TfmParven::FormClose(QCloseEvent* event)
     } catch (const Exception& e) {
         ShowError(e.Message());
     }
-    if (!FClosingWithoutPreparer)
+    if (!FClosingWithoutPreparer) {
         SaveWindowSettings(u"Mgr"_s);
+        SaveSideListWidth();
+    }
     event->accept();
 }
 
@@ -466,6 +486,13 @@ void TfmParven::ChangeZoom(int direction)
 bool TfmParven::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == xMainMenu1 && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved) && !FArrangePending) {
+        // Modules merge and withdraw their menus; ours follow once they are done.
+        FArrangePending = true;
+        QMetaObject::invokeMethod(this, [this] { ArrangeShellMenus(); }, Qt::QueuedConnection);
+    } else if (watched == pnSide && type == QEvent::Show) {
+        QMetaObject::invokeMethod(this, [this] { FitSidePanel(); }, Qt::QueuedConnection);
+    }
     if ((type == QEvent::KeyPress || type == QEvent::InputMethod) && watched->isWidgetType()) {
         // A key travels up the parents when its control ignores it; take it
         // once, where it starts: at this window's focused control.
@@ -489,8 +516,15 @@ bool TfmParven::FormKeyDown(QKeyEvent* event)
 {
     TQoTabSheet* sheet = pcInput->GetActivePage();
     TPageForm* page = sheet ? sheet->PageForm() : nullptr;
-    if (page && page->KeyPreview())
-        return page->PageKeyDown(event);
+    // A page that previews keys has them instead of the window; only the
+    // page keys it leaves alone still turn pages, or the preparer would be
+    // held on it.
+    if (page && page->KeyPreview()) {
+        if (page->PageKeyDown(event))
+            return true;
+        if (!IsPageKey(event->key()))
+            return false;
+    }
     // Keys with Alt are the menus' and the controls' own (Alt+Down opens a list).
     if (event->modifiers() & Qt::AltModifier)
         return false;
@@ -634,6 +668,79 @@ QScrollArea* TfmParven::ActiveScrollBox() const
         if (box->isVisibleTo(sheet))
             return box;
     return nullptr;
+}
+
+// ---- menus, side panel
+
+void TfmParven::ArrangeShellMenus()
+{
+    FArrangePending = false;
+    // A module's own File menu has its Exit; ours stands in while none is merged.
+    const auto plain = [](QString text) { return text.remove(u'&').trimmed(); };
+    bool moduleFile = false;
+    for (QAction* top : xMainMenu1->actions())
+        if (top != mnFile->menuAction() && top->menu() && plain(top->text()) == u"File"_s)
+            moduleFile = true;
+    mnFile->menuAction()->setVisible(!moduleFile);
+    if (!xMainMenu1->actions().contains(mnFile->menuAction()) || xMainMenu1->actions().front() != mnFile->menuAction()) {
+        xMainMenu1->removeAction(mnFile->menuAction());
+        const QList<QAction*> actions = xMainMenu1->actions();
+        xMainMenu1->insertAction(actions.isEmpty() ? nullptr : actions.front(), mnFile->menuAction());
+    }
+    // Help comes after the merged menus, just before the Window menu.
+    QAction* help = mnHelp->menuAction();
+    QAction* window = WindowMenu() ? WindowMenu()->menuAction() : nullptr;
+    QList<QAction*> actions = xMainMenu1->actions();
+    const qsizetype at = actions.indexOf(help);
+    const bool inPlace = window && actions.size() >= 2 && actions.back() == window
+        ? at == actions.size() - 2
+        : at == actions.size() - 1;
+    if (!inPlace) {
+        xMainMenu1->removeAction(help);
+        const bool windowLast = window && !xMainMenu1->actions().isEmpty() && xMainMenu1->actions().back() == window;
+        xMainMenu1->insertAction(windowLast ? window : nullptr, help);
+    }
+}
+
+void TfmParven::ShowAbout()
+{
+    const QString text = u"PARVEN for Tax Year 2024\nVersion %1"_s.arg(QStringLiteral(PARVEN_VERSION));
+    if (TaxApi->ShowMessage)
+        TaxApi->ShowMessage(TTaxInterface::TMessageKind::Information, text);
+    else
+        QMessageBox::about(this, u"About PARVEN"_s, text);
+}
+
+int TfmParven::SideListWidth()
+{
+    const std::unique_ptr<QSettings> settings = PlacementSettings();
+    return settings->value(SideWidthKey, 0).toInt();
+}
+
+void TfmParven::FitSidePanel()
+{
+    if (pnSide->isHidden())
+        return;
+    const int total = Splitter1->width() - Splitter1->handleWidth();
+    // The preparer's own width wins; else wide enough for the page names.
+    int wanted = SideListWidth();
+    if (wanted <= 0)
+        wanted = pnSide->sizeHint().width();
+    wanted = std::max(wanted, pnSide->minimumSizeHint().width());
+    if (total > 0)
+        wanted = std::min(wanted, total / 2);
+    if (Splitter1->sizes().value(0) == wanted)
+        return;
+    Splitter1->setSizes({wanted, std::max(0, total - wanted)});
+}
+
+void TfmParven::SaveSideListWidth()
+{
+    if (!FSideWidthChosen)
+        return;
+    const std::unique_ptr<QSettings> settings = PlacementSettings();
+    settings->setValue(SideWidthKey, Splitter1->sizes().value(0));
+    settings->sync();
 }
 
 // ---- tool bar, state selector, timer

@@ -14,7 +14,9 @@
 #include <memory>
 
 class QComboBox;
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QSplitter;
@@ -55,6 +57,10 @@ public:
     TQoPageFormControl* pcInput;
     QWidget* pnStatus;
     QTimer* ToolbuttonTimer;
+    // The program's own menus: Exit while no module's File menu is merged,
+    // and About.
+    QMenu* mnFile;
+    QMenu* mnHelp;
 
     // ---- zoom memories, for the life of the process
     int ppZoom = 100;  // ordinary zoomable pages
@@ -82,6 +88,12 @@ public:
     void cmStateComboSelect();
     void ToolbuttonTimerTimer();
     void SneekButtonClick();
+    void ShowAbout();
+    // Gives the shown side panel the preparer's width, else the width of
+    // its page names.
+    void FitSidePanel();
+    // The side list width the user chose (0: none yet).
+    static int SideListWidth();
 
     QChar Edition() const { return FEdition; }
     // The memory the active page zooms by.
@@ -106,6 +118,8 @@ private:
     QToolButton* SalesTaxTool() const;
     QToolButton* TangibleTool() const;
     void ShowError(const QString& message);
+    void ArrangeShellMenus();
+    void SaveSideListWidth();
 
     QChar FEdition;
     std::unique_ptr<TClientZipFile> FClZip;
@@ -114,6 +128,10 @@ private:
     // Closing because nobody signed in: nothing is stored.
     bool FClosingWithoutPreparer = false;
     bool FLayoutToolsPending = false;
+    bool FArrangePending = false;
+    // The preparer moved the splitter: the width is theirs to keep.
+    bool FSideWidthChosen = false;
+    QAction* FStateComboAction = nullptr;
 };
 
 extern TfmParven* fmParven;

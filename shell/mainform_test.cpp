@@ -10,6 +10,7 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "shell/splash.h"
+#include "shell/UserSettings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,7 +91,7 @@ protected:
         QCoreApplication::processEvents();
     }
     QString PreparerIni() const { return FData.filePath(u"Preparer.ini"_s); }
-    bool PlacementSaved() const { return QFile::exists(FData.filePath(u"Shell.ini"_s)); }
+    static bool PlacementSaved() { return TUserSettingsFolder::Contains(u"MgrMainWin"_s); }
     QString PreparerValue(const QString& key) const
     {
         QSettings preparers(PreparerIni(), QSettings::IniFormat);
@@ -108,6 +110,7 @@ protected:
     }
 
     QTemporaryDir FData;
+    TUserSettingsFolder FUserSettings;
     std::unique_ptr<TTaxInterface> FHost;
     std::unique_ptr<TfmParven> FWindow;
     QString FSignIn = u"DEMO"_s;
@@ -190,11 +193,8 @@ TEST_F(MainWindow, PictureFollowsTheFileNameAndTheEditionTheBuild)
 
 TEST_F(MainWindow, ShowHidesSidePanelAndStateBarAndRestoresThePlacement)
 {
-    {
-        QSettings placement(FData.filePath(u"Shell.ini"_s), QSettings::IniFormat);
-        placement.setValue(u"PARVEN/MgrMainWin"_s, u"40 30 760 520"_s);
-        placement.setValue(u"PARVEN/MgrMainMaximized"_s, false);
-    }
+    TUserSettingsFolder::Store(u"MgrMainWin"_s, u"40 30 760 520"_s);
+    TUserSettingsFolder::Store(u"MgrMainMaximized"_s, false);
     TfmParven& window = Window();
     Show(window);
     EXPECT_TRUE(window.isVisible());
@@ -202,6 +202,7 @@ TEST_F(MainWindow, ShowHidesSidePanelAndStateBarAndRestoresThePlacement)
     EXPECT_TRUE(window.pnTools->isHidden());
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.size(), QSize(760, 520));
+    EXPECT_FALSE(QFile::exists(FData.filePath(u"Shell.ini"_s))) << "the shared data folder keeps no placement";
     EXPECT_EQ(TaxApi->CurrentPreparer(), u"DEMO"_s);
 }
 
@@ -244,47 +245,24 @@ TEST_F(MainWindow, NoActivePackageClosesWithoutStoringAnything)
     EXPECT_EQ(PreparerValue(u"DEMO/StateSetting"_s), u"California"_s);
 }
 
-TEST_F(MainWindow, ClosingWithAClientOpenGoesBackInsteadOfEnding)
+TEST_F(MainWindow, AClientThatCannotBeClosedKeepsTheProgramOpenAsItWas)
 {
-    struct TCase {
-        const char* Name;
-        int OpenProgram;
-        bool HostReference;  // the host's reference for going back from depreciation
-        QChar ClientType;
-        int ExpectedProgram;
-        bool Error;
-    };
-    const TCase cases[] = {
-        {"return open", prExempt, false, u'E', prManager, false},
-        {"depreciation without the reference", prDepreciation, false, u'E', prManager, false},
-        {"depreciation of an exempt client", prDepreciation, true, u'E', prExempt, false},
-        {"depreciation of a corporation", prDepreciation, true, u'C', prCorporation, false},
-        {"depreciation of an unknown client type", prDepreciation, true, u'X', prDepreciation, true},
-    };
-    QObject reference;
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        NewHost();
-        FMessages.clear();
-        TfmParven& window = Window();
-        Show(window);
-        CurrentClient(c.ClientType);
-        TPackage* open = TaxApi->GetPack(c.OpenProgram);
-        open->SetClientOpen(true);
-        TaxApi->SetActivePackage(open);
-        TaxApi->ReturnToClientProgram = c.HostReference ? &reference : nullptr;
+    // A client open in a program whose module cannot be reached: its return
+    // cannot be asked to close, so nothing may end under it.
+    TfmParven& window = Window();
+    Show(window);
+    CurrentClient(u'E');
+    TPackage* open = TaxApi->GetPack(prCorporation);
+    open->SetClientOpen(true);
+    TaxApi->SetActivePackage(open);
 
-        EXPECT_FALSE(window.close());
-        EXPECT_TRUE(window.isVisible());
-        ASSERT_NE(TaxApi->ActivePackage(), nullptr);
-        EXPECT_EQ(TaxApi->ActivePackage()->Program(), c.ExpectedProgram);
-        EXPECT_EQ(FMessages, c.Error ? QStringList{u"Unknown client type"_s} : QStringList{});
-        EXPECT_FALSE(PlacementSaved());
-
-        open->SetClientOpen(false);
-        TaxApi->ReturnToClientProgram = nullptr;
-        FWindow.reset();
-    }
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(TaxApi->ActivePackage(), open);
+    EXPECT_TRUE(open->ClientOpen());
+    EXPECT_EQ(FMessages.size(), 1) << "the preparer is told why";
+    EXPECT_FALSE(PlacementSaved());
+    open->SetClientOpen(false);
 }
 
 // ---- pages: leaving, refreshing, zooming
@@ -588,7 +566,7 @@ TEST_F(KeyboardPage, PageDownPagesTheSheetAndF12GoesBack)
     EXPECT_EQ(wentBack, 1);
 }
 
-TEST_F(KeyboardPage, APageWithKeyPreviewGetsTheKeysInstead)
+TEST_F(KeyboardPage, APageWithKeyPreviewGetsTheKeysInsteadButThePageKeys)
 {
     class TPreviewPage : public TPageForm {
     public:
@@ -612,6 +590,16 @@ TEST_F(KeyboardPage, APageWithKeyPreviewGetsTheKeysInstead)
     EXPECT_EQ(page->Keys, 2);
     EXPECT_EQ(FWindow->focusWidget(), edit);
     EXPECT_EQ(edit->text(), u"\""_s);
+
+    // The page keys still turn pages: a page that leaves them alone does not
+    // hold the preparer on it.
+    QToolButton* back = TaxApi->GetTool(u"BM_BACK"_s);
+    back->setEnabled(true);
+    int wentBack = 0;
+    QObject::connect(back, &QToolButton::clicked, [&] { ++wentBack; });
+    QTest::keyClick(edit, Qt::Key_F12);
+    EXPECT_EQ(page->Keys, 3);
+    EXPECT_EQ(wentBack, 1);
 }
 
 // ---- state selector and tool buttons
@@ -643,18 +631,95 @@ TEST_F(MainWindow, TimerResetsToolButtonsTheMouseHasLeft)
     EXPECT_FALSE(window.ToolbuttonTimer->isActive());
 }
 
-TEST_F(MainWindow, WindowMenuComesAfterTheHostsMenus)
+TEST_F(MainWindow, ItsOwnMenusFrameTheModulesMenusAndAboutNamesTheVersion)
 {
     TfmParven& window = Window();
+    const auto titles = [&window] {
+        QStringList shown;
+        for (QAction* action : window.xMainMenu1->actions())
+            if (action->isVisible())
+                shown << action->text();
+        return shown;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{u"&File"_s, u"&Help"_s, u"Window"_s}));
+
     auto moduleMenu = std::make_unique<QMenuBar>();
     moduleMenu->addMenu(u"Return"_s);
     moduleMenu->addMenu(u"Forms"_s);
     TaxApi->Merge(moduleMenu.get());
     QCoreApplication::processEvents();
-    const QList<QAction*> actions = window.xMainMenu1->actions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions.back(), window.WindowMenu()->menuAction());
+    EXPECT_EQ(titles(), (QStringList{u"&File"_s, u"Return"_s, u"Forms"_s, u"&Help"_s, u"Window"_s}));
     TaxApi->UnMerge(moduleMenu.get());
+
+    // A module with a File menu of its own: one File menu, the module's.
+    auto withFile = std::make_unique<QMenuBar>();
+    withFile->addMenu(u"&File"_s)->setObjectName(u"mnFile"_s);
+    withFile->addMenu(u"F&orms"_s);
+    TaxApi->Merge(withFile.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{u"&File"_s, u"F&orms"_s, u"&Help"_s, u"Window"_s}));
+    EXPECT_FALSE(window.mnFile->menuAction()->isVisible());
+    TaxApi->UnMerge(withFile.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{u"&File"_s, u"&Help"_s, u"Window"_s}));
+
+    window.mnHelp->actions().front()->trigger();
+    ASSERT_EQ(FMessages.size(), 1);
+    EXPECT_TRUE(FMessages.front().contains(u"Version 24.1.0"_s)) << FMessages.front().toStdString();
+
+    Show(window);
+    window.mnFile->actions().front()->trigger();
+    EXPECT_FALSE(window.isVisible()) << "Exit ends the program";
+    EXPECT_TRUE(PlacementSaved());
+}
+
+TEST_F(MainWindow, TheStateSelectorIsNotShownWithoutAStateProgram)
+{
+    ASSERT_EQ(TaxApi->GetNumberOfStatePrograms(), 0);
+    TfmParven& window = Window();
+    Show(window);
+    window.pnTools->show();  // a module shows the bar for its state buttons
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.cmStateCombo->isVisible());
+}
+
+TEST_F(MainWindow, TheSidePanelFitsItsNamesAndKeepsTheWidthThePreparerChose)
+{
+    TfmParven& window = Window();
+    Show(window);
+    window.showNormal();
+    window.resize(1000, 700);
+    // A side list with long names, as a module puts one in the panel.
+    auto* layout = new QVBoxLayout(window.pnSide);
+    auto* names = new QListWidget;
+    const QString longest = u"Govrnce, Mgt, Disclosure and a good deal more"_s;
+    names->addItems({u"990 - Page 1"_s, longest});
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->addWidget(names);
+    layout->addWidget(side);
+    const int needed = names->fontMetrics().horizontalAdvance(longest);
+    names->setMinimumWidth(needed);
+    window.pnSide->show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.Splitter1->sizes().front(), needed) << "no names cut";
+
+    // The preparer widens it; the next start keeps their width.
+    window.Splitter1->setSizes({needed + 120, 1000});
+    Q_EMIT window.Splitter1->splitterMoved(needed + 120, 1);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(TfmParven::SideListWidth(), needed + 120);
+
+    NewHost();
+    TfmParven& again = Window();
+    Show(again);
+    again.showNormal();
+    again.resize(1000, 700);
+    (new QVBoxLayout(again.pnSide))->addWidget(new QListWidget);
+    again.pnSide->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.Splitter1->sizes().front(), needed + 120);
 }
 
 }  // namespace

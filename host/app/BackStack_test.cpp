@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -86,7 +87,7 @@ TEST_F(BackStackTest, RemoveForgetsEveryEntryOfAPageAndTheDoubleItLeaves)
 TEST_F(BackStackTest, PopTurnsToThePageThroughTheShowRoutine)
 {
     std::vector<TQoformInfo*> shown;
-    Stack.SetShowPage([&](TQoformInfo* page) { shown.push_back(page); });
+    Stack.SetShowPage([&](const TBackEntry& entry) { shown.push_back(entry.Page); });
     Stack.PushPage(&A);
     Stack.PushPage(&B);
     EXPECT_EQ(Stack.Pop(), &B);
@@ -95,7 +96,7 @@ TEST_F(BackStackTest, PopTurnsToThePageThroughTheShowRoutine)
 
 TEST_F(BackStackTest, APageThatRefusesToBeLeftKeepsTheStackAsItWas)
 {
-    Stack.SetShowPage([](TQoformInfo*) { throw EInvalidEntry(u"Enter a date"_s); });
+    Stack.SetShowPage([](const TBackEntry&) { throw EInvalidEntry(u"Enter a date"_s); });
     Stack.PushPage(&A);
     Stack.PushPage(&B);
     const int before = Refreshes;
@@ -103,6 +104,46 @@ TEST_F(BackStackTest, APageThatRefusesToBeLeftKeepsTheStackAsItWas)
     EXPECT_EQ(Stack.Count(), 2);
     EXPECT_EQ(Stack.Top(), &B);
     EXPECT_EQ(Refreshes, before);
+}
+
+TEST_F(BackStackTest, AnEntryThatKnowsItsRowOutlivesTheHostsPlainPushOfItsPage)
+{
+    // A page over a table row pushes its own entry before it jumps; the
+    // host's push of the same page as it turns must not forget the row.
+    const auto row3 = std::make_shared<TBackEntry>(&B, 3, nullptr, u"SEdit7"_s);
+    Stack.PushPage(&A);
+    Stack.PushPage(row3);
+    Stack.PushPage(&B);
+    EXPECT_EQ(Stack.Count(), 2);
+    EXPECT_EQ(Stack.TopEntry(), row3);
+
+    // The other way round the row entry takes the plain one's place.
+    Stack.PushPage(&C);
+    const auto row1 = std::make_shared<TBackEntry>(&C, 1);
+    Stack.PushPage(row1);
+    EXPECT_EQ(Stack.Count(), 3);
+    EXPECT_EQ(Stack.TopEntry(), row1);
+
+    // An entry of no page is no step back.
+    Stack.PushPage(IBackEntry());
+    Stack.PushPage(std::make_shared<TBackEntry>(nullptr, 2));
+    EXPECT_EQ(Stack.Count(), 3);
+
+    std::vector<std::pair<TQoformInfo*, int>> shown;
+    Stack.SetShowPage([&](const TBackEntry& entry) { shown.emplace_back(entry.Page, entry.Row); });
+    while (Stack.Pop()) {
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<TQoformInfo*, int>>{{&C, 1}, {&B, 3}, {&A, -1}}));
+}
+
+TEST_F(BackStackTest, ADescriptorAnswersItsOwnEntryOrAPlainOne)
+{
+    EXPECT_EQ(A.GetBackButtonEntry()->Page, &A);
+    EXPECT_EQ(A.GetBackButtonEntry()->Row, -1);
+    A.OnGetBackButtonEntry = [](TQoformInfo* sender) { return std::make_shared<TBackEntry>(sender, 4); };
+    EXPECT_EQ(A.GetBackButtonEntry()->Row, 4);
+    B.OnGetBackButtonEntry = [](TQoformInfo*) { return IBackEntry(); };
+    EXPECT_EQ(B.GetBackButtonEntry()->Page, &B) << "an event that answers none still leaves a way back";
 }
 
 }  // namespace

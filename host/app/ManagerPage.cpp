@@ -15,8 +15,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
-#include "host/runtime/forms/Dialogs.h"
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -31,14 +31,34 @@ namespace {
 
 enum TColumn { colName, colFile, colType, colEIN, colFYEnd };
 
+// Per column, what the list sorts by: the month's number rather than its
+// name, the number's digits, names without regard to case.
+constexpr int SortRole = Qt::UserRole + 1;
+
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-bool Ask(const QString& question)
+QString DigitsIn(const QString& text)
 {
-    if (TaxApi && TaxApi->Confirm)
-        return TaxApi->Confirm(question);
-    return Confirm(question);
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    return digits;
 }
+
+class TClientItem : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : colName;
+        const int byColumn = data(column, SortRole).toString().compare(other.data(column, SortRole).toString());
+        if (byColumn != 0)
+            return byColumn < 0;
+        // Equal in the column: by name, then by client file, so the order
+        // never depends on the folder's.
+        return data(colName, SortRole).toString() < other.data(colName, SortRole).toString();
+    }
+};
 
 }  // namespace
 
@@ -125,17 +145,19 @@ void DeleteClientFiles(const QString& clientFile)
 // ----------------------------------------------------------- TfmMainMenu
 
 TfmMainMenu::TfmMainMenu(QWidget* parent)
-    : TPageForm(parent), lbPreparer(new QLabel), lbCount(new QLabel), lsClients(new QTreeWidget),
-      btNew(new QPushButton(u"&New Client..."_s)), btOpen(new QPushButton(u"&Open"_s)),
-      btDelete(new QPushButton(u"&Delete..."_s))
+    : TPageForm(parent), lbPreparer(new QLabel), lbCount(new QLabel), edFind(new QLineEdit),
+      lsClients(new QTreeWidget), btNew(new QPushButton(u"&New Client..."_s)), btOpen(new QPushButton(u"&Open"_s)),
+      btEdit(new QPushButton(u"&Edit..."_s)), btDelete(new QPushButton(u"&Delete..."_s))
 {
     setObjectName(ClassName());
     setWindowTitle(u"Clients"_s);
     lbPreparer->setObjectName(u"lbPreparer"_s);
     lbCount->setObjectName(u"lbCount"_s);
+    edFind->setObjectName(u"edFind"_s);
     lsClients->setObjectName(u"lsClients"_s);
     btNew->setObjectName(u"btNew"_s);
     btOpen->setObjectName(u"btOpen"_s);
+    btEdit->setObjectName(u"btEdit"_s);
     btDelete->setObjectName(u"btDelete"_s);
 
     auto* title = new QLabel(u"Clients"_s);
@@ -143,6 +165,13 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     title->setFont(big);
+
+    auto* findLabel = new QLabel(u"&Find:"_s);
+    findLabel->setBuddy(edFind);
+    edFind->setPlaceholderText(u"Name, client file or EIN"_s);
+    edFind->setClearButtonEnabled(true);
+    edFind->setMinimumWidth(edFind->fontMetrics().averageCharWidth() * 32);
+    edFind->installEventFilter(this);
 
     lsClients->setHeaderLabels({u"Name"_s, u"Client File"_s, u"Type"_s, u"EIN/SSN"_s, u"FY Ends"_s});
     lsClients->setRootIsDecorated(false);
@@ -153,26 +182,36 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
     for (int column : {colFile, colType, colEIN, colFYEnd})
         lsClients->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    lsClients->setSortingEnabled(true);
+    lsClients->sortByColumn(colName, Qt::AscendingOrder);
     lsClients->installEventFilter(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(lbPreparer, 1);
+    top->addWidget(findLabel);
+    top->addWidget(edFind);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btNew);
     buttons->addWidget(btOpen);
+    buttons->addWidget(btEdit);
     buttons->addWidget(btDelete);
     buttons->addStretch();
     buttons->addWidget(lbCount);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(lbPreparer);
+    layout->addLayout(top);
     layout->addWidget(lsClients, 1);
     layout->addLayout(buttons);
 
     connect(btNew, &QPushButton::clicked, this, [this] { NewClient(); });
     connect(btOpen, &QPushButton::clicked, this, [this] { OpenSelected(); });
+    connect(btEdit, &QPushButton::clicked, this, [this] { EditSelected(); });
     connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(lsClients, &QTreeWidget::itemActivated, this, [this] { OpenSelected(); });
     connect(lsClients, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+    connect(edFind, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
 
     // The main window moves the focus on Enter unless the page takes the key.
     SetKeyPreview(true);
@@ -198,33 +237,101 @@ void TfmMainMenu::RefreshList()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QList<QTreeWidgetItem*> items;
     for (const TClientRow& row : ReadClients(TaxApi->ClientFolder())) {
-        auto* item = new QTreeWidgetItem;
+        auto* item = new TClientItem;
         item->setText(colName, row.Name);
         item->setText(colFile, row.BaseName);
+        const QString byName = row.Name.toCaseFolded() + QChar(0) + row.BaseName;
+        item->setData(colName, SortRole, byName);
+        item->setData(colFile, SortRole, row.BaseName.toUpper());
         if (row.Readable) {
             item->setText(colType, u"%1 - %2"_s.arg(QString(row.ClientType), TPrmFile::ClientTypeName(row.ClientType)));
             item->setText(colEIN, row.EIN);
             item->setText(colFYEnd, english.monthName(row.FYEndMonth));
+            item->setData(colFYEnd, SortRole, QString::number(row.FYEndMonth).rightJustified(2, u'0'));
         } else {
             item->setForeground(colName, palette().brush(QPalette::Disabled, QPalette::Text));
         }
+        item->setData(colType, SortRole, item->text(colType));
+        item->setData(colEIN, SortRole, DigitsIn(row.EIN));
         item->setData(colName, Qt::UserRole, row.ClientFile);
         items << item;
     }
     // One insertion: a few hundred clients appear at once.
     lsClients->addTopLevelItems(items);
-    lbCount->setText(items.size() == 1 ? u"1 client"_s : u"%1 clients"_s.arg(items.size()));
     SelectClient(keep);
-    if (!lsClients->currentItem() && !items.isEmpty())
-        lsClients->setCurrentItem(items.first());
+    ApplyFilter();
+}
+
+void TfmMainMenu::ApplyFilter()
+{
+    const QStringList words = edFind->text().split(u' ', Qt::SkipEmptyParts);
+    const int total = lsClients->topLevelItemCount();
+    int shown = 0;
+    for (int i = 0; i < total; ++i) {
+        QTreeWidgetItem* item = lsClients->topLevelItem(i);
+        bool match = true;
+        for (const QString& word : words) {
+            bool found = false;
+            for (int column : {colName, colFile, colType, colEIN})
+                found = found || item->text(column).contains(word, Qt::CaseInsensitive);
+            // "521234567" finds 52-1234567.
+            const QString digits = DigitsIn(word);
+            if (!found && !digits.isEmpty() && digits.size() == word.size() - word.count(u'-'))
+                found = item->data(colEIN, SortRole).toString().contains(digits);
+            if (!found) {
+                match = false;
+                break;
+            }
+        }
+        item->setHidden(!match);
+        shown += match ? 1 : 0;
+    }
+    if (shown == total)
+        lbCount->setText(total == 1 ? u"1 client"_s : u"%1 clients"_s.arg(total));
+    else
+        lbCount->setText(u"%1 of %2 clients"_s.arg(shown).arg(total));
+
+    // The selection follows the list: a client the find box hides is no
+    // longer the one Enter opens.
+    if (!SelectedItem()) {
+        const QList<QTreeWidgetItem*> visible = ShownItems();
+        lsClients->setCurrentItem(visible.isEmpty() ? nullptr : visible.first());
+        if (visible.isEmpty())
+            lsClients->clearSelection();
+    }
     UpdateButtons();
 }
 
+QList<QTreeWidgetItem*> TfmMainMenu::ShownItems() const
+{
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < lsClients->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = lsClients->topLevelItem(i); !item->isHidden())
+            items << item;
+    return items;
+}
+
+QStringList TfmMainMenu::ShownClientFiles() const
+{
+    QStringList files;
+    for (const QTreeWidgetItem* item : ShownItems())
+        files << item->data(colName, Qt::UserRole).toString();
+    return files;
+}
+
+void TfmMainMenu::SetFindText(const QString& text) { edFind->setText(text); }
+
 int TfmMainMenu::ClientCount() const { return lsClients->topLevelItemCount(); }
+
+QTreeWidgetItem* TfmMainMenu::SelectedItem() const
+{
+    QTreeWidgetItem* item = lsClients->currentItem();
+    return item && !item->isHidden() ? item : nullptr;
+}
 
 QString TfmMainMenu::SelectedClientFile() const
 {
-    const QTreeWidgetItem* item = lsClients->currentItem();
+    const QTreeWidgetItem* item = SelectedItem();
     return item ? item->data(colName, Qt::UserRole).toString() : QString();
 }
 
@@ -244,8 +351,9 @@ void TfmMainMenu::SelectClient(const QString& clientFile)
 
 void TfmMainMenu::UpdateButtons()
 {
-    const bool selected = lsClients->currentItem() != nullptr;
+    const bool selected = SelectedItem() != nullptr;
     btOpen->setEnabled(selected);
+    btEdit->setEnabled(selected);
     btDelete->setEnabled(selected);
     btNew->setEnabled(TaxApi != nullptr);
 }
@@ -257,6 +365,8 @@ void TfmMainMenu::NewClient()
     TfmNewClient dialog(TaxApi->ClientFolder(), window());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The new client is shown even when the find box would hide it.
+    edFind->clear();
     RefreshList();
     SelectClient(dialog.CreatedClientFile());
 }
@@ -269,22 +379,51 @@ void TfmMainMenu::OpenSelected()
     TaxApi->OpenClient(clientFile);
 }
 
+bool TfmMainMenu::RefuseOpenClient(const QString& clientFile, const QString& name, const QString& doing)
+{
+    if (TaxApi->GetClFile() != clientFile)
+        return false;
+    ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+        u"The client %1 is open. Close it before %2 it."_s.arg(name, doing));
+    return true;
+}
+
+void TfmMainMenu::EditSelected()
+{
+    const QTreeWidgetItem* item = SelectedItem();
+    if (!item || !TaxApi)
+        return;
+    const QString clientFile = item->data(colName, Qt::UserRole).toString();
+    if (RefuseOpenClient(clientFile, item->text(colName), u"changing"_s))
+        return;
+    TPrmFile prm;
+    try {
+        prm.Load(clientFile);
+    } catch (const Exception& e) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        return;
+    }
+    TfmNewClient dialog(prm, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RefreshList();
+    SelectClient(clientFile);
+}
+
 void TfmMainMenu::DeleteSelected()
 {
-    const QTreeWidgetItem* item = lsClients->currentItem();
+    const QTreeWidgetItem* item = SelectedItem();
     if (!item || !TaxApi)
         return;
     const QString clientFile = item->data(colName, Qt::UserRole).toString();
     const QString name = item->text(colName);
     const QString baseName = item->text(colFile);
-    if (TaxApi->GetClFile() == clientFile) {
-        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
-            u"The client %1 is open. Close it before deleting it."_s.arg(name));
+    if (RefuseOpenClient(clientFile, name, u"deleting"_s))
         return;
-    }
-    if (!Ask(u"Delete the client %1 (%2)? Its permanent file and all its return archives are removed."_s.arg(
+    if (!AskYesNo(u"Delete the client %1 (%2)? Its permanent file and all its return archives are removed."_s.arg(
             name, baseName)))
         return;
+    const int row = ShownItems().indexOf(item);
     try {
         DeleteClientFiles(clientFile);
     } catch (const EClientLocked& e) {
@@ -294,6 +433,14 @@ void TfmMainMenu::DeleteSelected()
         ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
     }
     RefreshList();
+    // The preparer goes on where the client was: the one that took its place,
+    // or the one before it at the end of the list.
+    const QList<QTreeWidgetItem*> shown = ShownItems();
+    if (!shown.isEmpty() && SelectedClientFile() != clientFile) {
+        QTreeWidgetItem* near = shown[std::min<qsizetype>(row, shown.size() - 1)];
+        lsClients->setCurrentItem(near);
+        lsClients->scrollToItem(near);
+    }
 }
 
 void TfmMainMenu::PageTurn(QObject* sender)
@@ -304,6 +451,18 @@ void TfmMainMenu::PageTurn(QObject* sender)
 
 bool TfmMainMenu::PageKeyDown(QKeyEvent* event)
 {
+    if (edFind->hasFocus()) {
+        // From the find box into what it found, as Enter moves on elsewhere.
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            lsClients->setFocus(Qt::TabFocusReason);
+            return true;
+        default:
+            return false;
+        }
+    }
     if (!lsClients->hasFocus())
         return false;
     switch (event->key()) {
@@ -325,10 +484,12 @@ bool TfmMainMenu::PageKeyDown(QKeyEvent* event)
 bool TfmMainMenu::eventFilter(QObject* watched, QEvent* event)
 {
     // Without a main window that hands the keys over first (the list on its
-    // own, as in a test), the list's keys come here.
-    if (watched == lsClients && event->type() == QEvent::KeyPress) {
+    // own, as in a test), the list's and the find box's keys come here.
+    if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert)
+        if (watched == lsClients && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert))
+            return PageKeyDown(key);
+        if (watched == edFind)
             return PageKeyDown(key);
     }
     return TPageForm::eventFilter(watched, event);

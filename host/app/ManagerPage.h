@@ -1,6 +1,7 @@
 #pragma once
-// The manager program's page: the preparer's clients, to create, open and
-// delete them. The host shows it whenever the manager is the active program.
+// The manager program's page: the preparer's clients, to find, create,
+// change, open and delete them. The host shows it whenever the manager is
+// the active program.
 
 #include "host/runtime/forms/PageForm.h"
 
@@ -10,8 +11,10 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // One client of the list, read from its permanent file.
 struct TClientRow {
@@ -43,17 +46,28 @@ public:
     explicit TfmMainMenu(QWidget* parent = nullptr);
     static QString ClassName() { return QStringLiteral("TfmMainMenu"); }
 
-    // Reads the client folder again; the selected client stays selected.
+    // Reads the client folder again; the selected client stays selected,
+    // the list keeps its order and the find box its text.
     void RefreshList();
     int ClientCount() const;
     QTreeWidget* ClientList() const { return lsClients; }
+    QLineEdit* FindBox() const { return edFind; }
+    // The client files listed (not hidden by the find box), in list order.
+    QStringList ShownClientFiles() const;
     QString SelectedClientFile() const;
     void SelectClient(const QString& clientFile);
+    // Shows only the clients whose name, client file, type or number holds
+    // every word of the text ("" shows all).
+    void SetFindText(const QString& text);
 
     // The commands of the page's buttons.
     void NewClient();
     void OpenSelected();
-    // Asks first; refuses a client open here or in another process.
+    // The name, address, number and year end of the selected client, with
+    // the checks of a new client; refuses the client open here.
+    void EditSelected();
+    // Asks first; refuses a client open here or in another process. The
+    // client listed next to it is selected then.
     void DeleteSelected();
 
     void PageTurn(QObject* sender) override;
@@ -64,11 +78,17 @@ protected:
 
 private:
     void UpdateButtons();
+    void ApplyFilter();
+    QList<QTreeWidgetItem*> ShownItems() const;
+    QTreeWidgetItem* SelectedItem() const;
+    bool RefuseOpenClient(const QString& clientFile, const QString& name, const QString& doing);
 
     QLabel* lbPreparer;
     QLabel* lbCount;
+    QLineEdit* edFind;
     QTreeWidget* lsClients;
     QPushButton* btNew;
     QPushButton* btOpen;
+    QPushButton* btEdit;
     QPushButton* btDelete;
 };

@@ -1,13 +1,22 @@
 #include "host/app/ManagerPage.h"
 
 #include "host/app/AppTestBed_fixture.h"
+#include "host/app/NewClient.h"
+#include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -34,6 +43,9 @@ protected:
         Food = Bed.AddClient(u"DEMOFOUN"_s, u"Riverside Community Food Bank"_s, u'E', 6);
         Harbor = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C');
         Smith = Bed.AddClient(u"SMITHJOH"_s, u"john smith"_s, u'I');
+        SetNumber(Food, u"52-1234567"_s);
+        SetNumber(Harbor, u"52-2345678"_s);
+        SetNumber(Smith, u"123-45-6789"_s);
         Bed.AddFile(u"DEMOFOUN24Z"_s, "archive of 2024");
         Bed.AddFile(u"DEMOFOUN23Z"_s, "archive of 2023");
         Bed.AddFile(u"DEMOFOUN24N"_s, "a loose data file");
@@ -53,6 +65,24 @@ protected:
     }
 
     QStringList Folder() const { return QDir(Bed.ClientFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    static void SetNumber(const QString& clientFile, const QString& number)
+    {
+        TPrmFile prm;
+        prm.Load(clientFile);
+        prm.SSNorFEIN = number;
+        prm.Save();
+    }
+
+    QStringList Shown() const
+    {
+        QStringList names;
+        for (const QString& clientFile : Page->ShownClientFiles())
+            names << QFileInfo(clientFile).fileName();
+        return names;
+    }
+
+    QString Count() const { return Page->findChild<QLabel*>(u"lbCount"_s)->text(); }
 
     TAppTestBed Bed;
     QString Food, Harbor, Smith;
@@ -168,6 +198,151 @@ TEST_F(ManagerPageTest, OpeningAClientWithoutAModuleComesBackToTheList)
     EXPECT_EQ(Bed.LastMessage(), u"The Individual program is not installed."_s);
     EXPECT_EQ(Bed.Api().ActivePage(), Bed.Api().ManagerPageInfo());
     EXPECT_EQ(Page->SelectedClientFile(), Smith);
+}
+
+TEST_F(ManagerPageTest, SortsByAnyColumn)
+{
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        QStringList files;
+    } cases[] = {
+        {0, Qt::AscendingOrder, {u"HARBORMA"_s, u"SMITHJOH"_s, u"DEMOFOUN"_s}},  // "john" between H and R
+        {0, Qt::DescendingOrder, {u"DEMOFOUN"_s, u"SMITHJOH"_s, u"HARBORMA"_s}},
+        {1, Qt::AscendingOrder, {u"DEMOFOUN"_s, u"HARBORMA"_s, u"SMITHJOH"_s}},
+        {2, Qt::AscendingOrder, {u"HARBORMA"_s, u"DEMOFOUN"_s, u"SMITHJOH"_s}},   // C, E, I
+        {3, Qt::AscendingOrder, {u"SMITHJOH"_s, u"DEMOFOUN"_s, u"HARBORMA"_s}},   // by digits, not by text
+        {4, Qt::AscendingOrder, {u"DEMOFOUN"_s, u"HARBORMA"_s, u"SMITHJOH"_s}},   // June before December
+        {4, Qt::DescendingOrder, {u"SMITHJOH"_s, u"HARBORMA"_s, u"DEMOFOUN"_s}},
+    };
+    for (const Case& c : cases) {
+        // As a click on the column's header does.
+        Page->ClientList()->sortByColumn(c.column, c.order);
+        EXPECT_EQ(Shown(), c.files) << "column " << c.column << " order " << c.order;
+    }
+
+    // A client added later takes its place in the order chosen.
+    Page->ClientList()->sortByColumn(4, Qt::AscendingOrder);
+    Page->SelectClient(Smith);
+    Bed.AddClient(u"AAAA"_s, u"Aardvark Holdings"_s, u'C', 9);
+    Page->RefreshList();
+    EXPECT_EQ(Shown(), (QStringList{u"DEMOFOUN"_s, u"AAAA"_s, u"HARBORMA"_s, u"SMITHJOH"_s}));
+    EXPECT_EQ(Page->SelectedClientFile(), Smith);
+}
+
+TEST_F(ManagerPageTest, FindBoxFiltersTheList)
+{
+    struct Case {
+        QString text;
+        QStringList files;
+    } cases[] = {
+        {u"harbor"_s, {u"HARBORMA"_s}},
+        {u"SMITH"_s, {u"SMITHJOH"_s}},
+        {u"demofoun"_s, {u"DEMOFOUN"_s}},
+        {u"exempt"_s, {u"DEMOFOUN"_s}},                     // the type
+        {u"52-2345678"_s, {u"HARBORMA"_s}},
+        {u"522345678"_s, {u"HARBORMA"_s}},                  // the number without its dash
+        {u"52"_s, {u"HARBORMA"_s, u"DEMOFOUN"_s}},
+        {u" food  bank "_s, {u"DEMOFOUN"_s}},               // every word, anywhere
+        {u"bank harbor"_s, {}},
+        {u"zzz"_s, {}},
+        {QString(), {u"HARBORMA"_s, u"SMITHJOH"_s, u"DEMOFOUN"_s}},
+    };
+    for (const Case& c : cases) {
+        Page->SetFindText(c.text);
+        EXPECT_EQ(Shown(), c.files) << c.text.toStdString();
+        if (c.files.isEmpty()) {
+            EXPECT_TRUE(Page->SelectedClientFile().isEmpty()) << c.text.toStdString();
+            EXPECT_FALSE(Page->findChild<QPushButton*>(u"btOpen"_s)->isEnabled()) << c.text.toStdString();
+        } else {
+            EXPECT_TRUE(Page->ShownClientFiles().contains(Page->SelectedClientFile()))
+                << c.text.toStdString() << ": a hidden client is never the one Enter opens";
+        }
+    }
+    EXPECT_EQ(Count(), u"3 clients"_s);
+
+    Page->SetFindText(u"smith"_s);
+    EXPECT_EQ(Count(), u"1 of 3 clients"_s);
+    Bed.AddClient(u"SMITHJAN"_s, u"Jane Smith"_s, u'I');
+    Page->RefreshList();
+    EXPECT_EQ(Shown(), (QStringList{u"SMITHJAN"_s, u"SMITHJOH"_s})) << "the find text stays on a refresh";
+    EXPECT_EQ(Count(), u"2 of 4 clients"_s);
+}
+
+TEST_F(ManagerPageTest, TypingANameThenEnterTwiceOpensTheClient)
+{
+    ShowActive(Bed.PageControl());
+    QLineEdit* find = Page->FindBox();
+    find->setFocus();
+    TypeText(find, u"smith"_s);
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_TRUE(Page->ClientList()->hasFocus());
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(Bed.LastMessage(), u"The Individual program is not installed."_s);
+}
+
+TEST_F(ManagerPageTest, EditChangesTheClientAndKeepsItSelected)
+{
+    const QStringList before = Folder();
+    Page->SelectClient(Harbor);
+    Bed.ConfirmAnswer = true;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        TfmNewClient* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = dynamic_cast<TfmNewClient*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog)
+            return;
+        shown = true;
+        TNewClientEntry entry = dialog->Entry();
+        EXPECT_EQ(entry.Name, u"Harbor Marine Supply Inc"_s);
+        EXPECT_EQ(entry.EIN, u"52-2345678"_s);
+        entry.Name = u"Zephyr Marine Supply Inc"_s;
+        entry.EIN = u"521234567"_s;  // the food bank's, of another type
+        entry.FYEndMonth = 3;
+        dialog->SetEntry(entry);
+        if (!dialog->TryAccept())
+            dialog->reject();
+    });
+    Page->EditSelected();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
+    EXPECT_TRUE(Bed.Questions.isEmpty()) << "another type's number is no duplicate";
+    EXPECT_EQ(Listed(), (QStringList{u"john smith"_s, u"Riverside Community Food Bank"_s, u"Zephyr Marine Supply Inc"_s}));
+    EXPECT_EQ(Page->SelectedClientFile(), Harbor);
+    const QTreeWidgetItem* item = Page->ClientList()->currentItem();
+    EXPECT_EQ(item->text(3), u"52-1234567"_s);
+    EXPECT_EQ(item->text(4), u"March"_s);
+    EXPECT_EQ(Folder(), before) << "the client keeps its file name";
+
+    Bed.Api().SetTempClFile(Food);
+    Page->SelectClient(Food);
+    Page->EditSelected();
+    EXPECT_TRUE(Bed.LastMessage().contains(u"Close it before changing it"_s)) << Bed.LastMessage().toStdString();
+}
+
+TEST_F(ManagerPageTest, SelectionStaysNearADeletedClient)
+{
+    Bed.ConfirmAnswer = true;
+    Bed.AddClient(u"ZULU"_s, u"Zulu Corp"_s, u'C');
+    Page->RefreshList();
+    // Harbor, john smith, Riverside, Zulu
+    Page->SelectClient(Smith);
+    Page->DeleteSelected();
+    EXPECT_EQ(Page->SelectedClientFile(), Food) << "the one that took its place";
+    Page->SelectClient(Bed.ClientFolder() + u"/ZULU"_s);
+    Page->DeleteSelected();
+    EXPECT_EQ(Page->SelectedClientFile(), Food) << "the last one's neighbour before it";
+
+    // In a filtered list: the neighbour among those shown.
+    Bed.AddClient(u"HARBORM2"_s, u"Harbor Marine Two"_s, u'C');
+    Page->RefreshList();
+    Page->SetFindText(u"harbor"_s);
+    Page->SelectClient(Harbor);
+    Page->DeleteSelected();
+    EXPECT_EQ(Shown(), QStringList{u"HARBORM2"_s});
+    EXPECT_EQ(Page->SelectedClientFile(), Bed.ClientFolder() + u"/HARBORM2"_s);
 }
 
 // The demo data folder the run script starts the program on.

@@ -4,20 +4,27 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/app/Programs.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/ZipStates.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -48,9 +55,31 @@ bool IsZeros(const QString& digits)
 // filed under it reaches no one.
 bool IsIdentifyingNumber(const QString& digits) { return digits.size() == 9 && !IsZeros(digits); }
 
+bool IsIndividual(QChar clientType) { return clientType.toUpper() == u'I'; }
+
+// How the number is grouped: nine digits together, or as an EIN (12-3456789)
+// or an SSN (123-45-6789), with dashes or blanks.
+enum class TNumberPattern { Plain, EIN, SSN, Other };
+
+TNumberPattern PatternOf(const QString& number)
+{
+    static const QRegularExpression plain(u"^\\d{9}$"_s);
+    static const QRegularExpression ein(u"^\\d{2}[- ]\\d{7}$"_s);
+    static const QRegularExpression ssn(u"^\\d{3}[- ]\\d{2}[- ]\\d{4}$"_s);
+    if (plain.match(number).hasMatch())
+        return TNumberPattern::Plain;
+    if (ein.match(number).hasMatch())
+        return TNumberPattern::EIN;
+    if (ssn.match(number).hasMatch())
+        return TNumberPattern::SSN;
+    return TNumberPattern::Other;
+}
+
+QString NumberName(QChar clientType) { return IsIndividual(clientType) ? u"social security number"_s : u"EIN"_s; }
+
 QString FormatEIN(const QString& digits, QChar clientType)
 {
-    if (clientType == u'I')
+    if (IsIndividual(clientType))
         return digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
     return digits.left(2) + u'-' + digits.mid(2);
 }
@@ -75,19 +104,68 @@ QSet<QString> TakenBaseNames(const QString& folder)
     return taken;
 }
 
+QString StateText(const QString& code)
+{
+    const QString name = StateCodeToName(code);
+    return name.isEmpty() ? code : u"%1 (%2)"_s.arg(code, name);
+}
+
+// The entry's values as the permanent file keeps them.
+void PutEntry(TPrmFile& prm, const TNewClientEntry& entry)
+{
+    prm.Name = entry.Name.trimmed();
+    prm.FYEndMonth = entry.FYEndMonth;
+    prm.Address = entry.Address.trimmed();
+    prm.City = entry.City.trimmed();
+    prm.State = entry.State.trimmed().toUpper();
+    const QString ein = DigitsOf(entry.EIN.trimmed());
+    prm.SSNorFEIN = ein.isEmpty() ? QString() : FormatEIN(ein, prm.ClientType);
+    const QString zip = DigitsOf(entry.Zip.trimmed());
+    prm.Zip = zip.isEmpty() ? QString() : FormatZip(zip);
+}
+
+void Refuse(const TNewClientEntry& entry)
+{
+    if (const TEntryProblem problem = CheckNewClient(entry); !problem.Message.isEmpty())
+        throw EInvalidEntry(problem.Message);
+}
+
 }  // namespace
+
+bool AskYesNo(const QString& question)
+{
+    if (TaxApi && TaxApi->Confirm)
+        return TaxApi->Confirm(question);
+    return Confirm(question);
+}
 
 TEntryProblem CheckNewClient(const TNewClientEntry& entry)
 {
-    if (entry.Name.trimmed().isEmpty())
+    const QString name = entry.Name.trimmed();
+    if (name.isEmpty())
         return {u"Enter the client's name."_s, u"edName"_s};
+    if (name.size() > ClientNameLength)
+        return {u"The client's name may have at most %1 characters, as the returns print it; this one has %2."_s.arg(
+                    ClientNameLength)
+                    .arg(name.size()),
+            u"edName"_s};
     if (entry.ClientType.isNull() || !TPrmFile::ClientTypes().contains(entry.ClientType))
         return {u"Choose the client's type."_s, u"cmClientType"_s};
     const QString ein = entry.EIN.trimmed();
-    if (!ein.isEmpty() && !IsIdentifyingNumber(DigitsOf(ein))) {
-        if (entry.ClientType == u'I')
-            return {u"The social security number must have nine digits, as 123-45-6789."_s, u"edEIN"_s};
-        return {u"The EIN must have nine digits, as 12-3456789."_s, u"edEIN"_s};
+    if (!ein.isEmpty()) {
+        const TNumberPattern pattern = PatternOf(ein);
+        const bool individual = IsIndividual(entry.ClientType);
+        if (!individual && pattern == TNumberPattern::SSN)
+            return {u"%1 is a social security number. A client of type %2 is known by its EIN, as 12-3456789."_s.arg(
+                        ein, TPrmFile::ClientTypeName(entry.ClientType)),
+                u"edEIN"_s};
+        const bool grouped = pattern == TNumberPattern::Plain
+            || pattern == (individual ? TNumberPattern::SSN : TNumberPattern::EIN);
+        if (!grouped || !IsIdentifyingNumber(DigitsOf(ein))) {
+            if (individual)
+                return {u"The social security number must have nine digits, as 123-45-6789."_s, u"edEIN"_s};
+            return {u"The EIN must have nine digits, as 12-3456789."_s, u"edEIN"_s};
+        }
     }
     if (entry.FYEndMonth < 1 || entry.FYEndMonth > 12)
         return {u"The fiscal year must end in a month from 1 to 12."_s, u"cmFYEnd"_s};
@@ -101,6 +179,50 @@ TEntryProblem CheckNewClient(const TNewClientEntry& entry)
             return {u"The ZIP code must have 5 or 9 digits, as 12345 or 12345-6789."_s, u"edZip"_s};
     }
     return {};
+}
+
+std::vector<TEntryProblem> NewClientQuestions(const QString& folder, const TNewClientEntry& entry,
+    const QString& ownClientFile)
+{
+    std::vector<TEntryProblem> questions;
+    const bool editing = !ownClientFile.isEmpty();
+
+    const QString digits = DigitsOf(entry.EIN.trimmed());
+    if (!digits.isEmpty()) {
+        const QChar type = entry.ClientType.toUpper();
+        for (const QString& clientFile : TPrmFile::ClientFiles(folder)) {
+            if (clientFile == ownClientFile)
+                continue;
+            TPrmFile other;
+            try {
+                other.Load(clientFile);
+            } catch (const Exception&) {
+                continue;  // the list shows why; it names no number to compare
+            }
+            if (other.ClientType != type || DigitsOf(other.SSNorFEIN) != digits)
+                continue;
+            const QString number = FormatEIN(digits, type);
+            QString question = u"The client %1 (%2) has the same client type, %3, and the same %4, %5."_s.arg(
+                other.Name, QFileInfo(clientFile).fileName(), TPrmFile::ClientTypeName(type), NumberName(type), number);
+            question += editing ? u" Give this client that %1 as well?"_s.arg(NumberName(type))
+                                : u" Create another client with this %1?"_s.arg(NumberName(type));
+            questions.push_back({question, u"edEIN"_s});
+            break;
+        }
+    }
+
+    if (!ZipFitsState(entry.Zip, entry.State)) {
+        const QString zip = entry.Zip.trimmed();
+        const QStringList states = StatesOfZip(zip);
+        QStringList named;
+        for (const QString& state : states)
+            named << StateText(state);
+        const QString where = named.isEmpty() ? u"no state"_s : named.join(u", "_s);
+        questions.push_back({u"The ZIP code %1 is not one of %2: ZIP codes beginning %3 are in %4. Keep this ZIP code?"_s
+                                 .arg(zip, StateText(entry.State.trimmed().toUpper()), zip.left(3), where),
+            u"edZip"_s});
+    }
+    return questions;
 }
 
 QString NewClientBaseName(const QString& folder, const QString& name)
@@ -124,22 +246,13 @@ QString NewClientBaseName(const QString& folder, const QString& name)
 
 QString CreateClient(const QString& folder, const TNewClientEntry& entry)
 {
-    if (const TEntryProblem problem = CheckNewClient(entry); !problem.Message.isEmpty())
-        throw EInvalidEntry(problem.Message);
+    Refuse(entry);
     if (!QDir().mkpath(folder))
         throw Exception(u"The client folder %1 cannot be made."_s.arg(QDir::toNativeSeparators(folder)));
 
     TPrmFile prm;
-    prm.Name = entry.Name.trimmed();
-    prm.ClientType = entry.ClientType;
-    prm.FYEndMonth = entry.FYEndMonth;
-    prm.Address = entry.Address.trimmed();
-    prm.City = entry.City.trimmed();
-    prm.State = entry.State.trimmed().toUpper();
-    const QString ein = DigitsOf(entry.EIN.trimmed());
-    prm.SSNorFEIN = ein.isEmpty() ? QString() : FormatEIN(ein, entry.ClientType);
-    const QString zip = DigitsOf(entry.Zip.trimmed());
-    prm.Zip = zip.isEmpty() ? QString() : FormatZip(zip);
+    prm.ClientType = entry.ClientType.toUpper();
+    PutEntry(prm, entry);
 
     // The name is taken by making the file, so that a second manager creating
     // a client at the same moment cannot take it too.
@@ -165,6 +278,18 @@ QString CreateClient(const QString& folder, const TNewClientEntry& entry)
     throw Exception(u"No free client file name for %1 in %2."_s.arg(prm.Name, QDir::toNativeSeparators(folder)));
 }
 
+void UpdateClient(const QString& clientFile, const TNewClientEntry& entry)
+{
+    TPrmFile prm;
+    prm.Load(clientFile);
+    TNewClientEntry judged = entry;
+    judged.ClientType = prm.ClientType;
+    Refuse(judged);
+    PutEntry(prm, judged);
+    prm.Save();
+    LogData(u"Client changed: "_s + clientFile);
+}
+
 // ---------------------------------------------------------- TfmNewClient
 
 TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
@@ -172,8 +297,37 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
       cmFYEnd(new QComboBox), edAddress(new QLineEdit), edCity(new QLineEdit), edState(new QLineEdit),
       edZip(new QLineEdit)
 {
-    setObjectName(u"TfmNewClient"_s);
     setWindowTitle(u"New Client"_s);
+    Build(ShippedClientTypes());
+    cmClientType->setCurrentIndex(std::max(0, cmClientType->findData(u"E"_s)));
+}
+
+TfmNewClient::TfmNewClient(const TPrmFile& client, QWidget* parent)
+    : QDialog(parent), FFolder(QFileInfo(client.ClientFile).path()), FEditing(client.ClientFile),
+      edName(new QLineEdit), cmClientType(new QComboBox), edEIN(new QLineEdit), cmFYEnd(new QComboBox),
+      edAddress(new QLineEdit), edCity(new QLineEdit), edState(new QLineEdit), edZip(new QLineEdit)
+{
+    setWindowTitle(u"Edit Client"_s);
+    Build(QString(client.ClientType));
+    cmClientType->setEnabled(false);
+    // A name longer than the returns take, kept from an older file, is shown
+    // whole: the preparer shortens it, nothing is cut unseen.
+    edName->setMaxLength(std::max<int>(ClientNameLength, client.Name.size()));
+    TNewClientEntry entry;
+    entry.Name = client.Name;
+    entry.ClientType = client.ClientType;
+    entry.EIN = client.SSNorFEIN;
+    entry.FYEndMonth = client.FYEndMonth;
+    entry.Address = client.Address;
+    entry.City = client.City;
+    entry.State = client.State;
+    entry.Zip = client.Zip;
+    SetEntry(entry);
+}
+
+void TfmNewClient::Build(const QString& types)
+{
+    setObjectName(u"TfmNewClient"_s);
     edName->setObjectName(u"edName"_s);
     cmClientType->setObjectName(u"cmClientType"_s);
     edEIN->setObjectName(u"edEIN"_s);
@@ -183,18 +337,20 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
     edState->setObjectName(u"edState"_s);
     edZip->setObjectName(u"edZip"_s);
 
-    for (const QChar type : TPrmFile::ClientTypes())
+    for (const QChar type : types)
         cmClientType->addItem(u"%1 - %2"_s.arg(type).arg(TPrmFile::ClientTypeName(type)), QString(type));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int month = 1; month <= 12; ++month)
         cmFYEnd->addItem(english.monthName(month), month);
     cmFYEnd->setCurrentIndex(11);
+    edName->setMaxLength(ClientNameLength);
+    edName->setToolTip(u"At most %1 characters: the returns print no more."_s.arg(ClientNameLength));
     edEIN->setMaxLength(11);
     edEIN->setPlaceholderText(u"12-3456789"_s);
     edState->setMaxLength(2);
     edState->setMaximumWidth(edState->fontMetrics().horizontalAdvance(u"WWWW"_s));
     edZip->setMaxLength(10);
-    edName->setMinimumWidth(edName->fontMetrics().averageCharWidth() * 45);
+    edName->setMinimumWidth(edName->fontMetrics().averageCharWidth() * (ClientNameLength + 8));
 
     auto* form = new QFormLayout;
     form->addRow(u"&Name:"_s, edName);
@@ -206,6 +362,8 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
     form->addRow(u"&State:"_s, edState);
     form->addRow(u"&ZIP code:"_s, edZip);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    btOK = buttons->button(QDialogButtonBox::Ok);
+    btOK->setObjectName(u"btOK"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -240,21 +398,61 @@ void TfmNewClient::SetEntry(const TNewClientEntry& entry)
     edZip->setText(entry.Zip);
 }
 
+void TfmNewClient::FocusField(const QString& name)
+{
+    if (auto* field = findChild<QWidget*>(name))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
 bool TfmNewClient::TryAccept()
 {
     const TNewClientEntry entry = Entry();
     if (const TEntryProblem problem = CheckNewClient(entry); !problem.Message.isEmpty()) {
         ShowHostMessage(TTaxInterface::TMessageKind::Warning, problem.Message);
-        if (auto* field = findChild<QWidget*>(problem.Field))
-            field->setFocus();
+        FocusField(problem.Field);
         return false;
     }
+    for (const TEntryProblem& question : NewClientQuestions(FFolder, entry, FEditing)) {
+        if (!AskYesNo(question.Message)) {
+            FocusField(question.Field);
+            return false;
+        }
+    }
     try {
-        FCreated = CreateClient(FFolder, entry);
+        if (FEditing.isEmpty()) {
+            FCreated = CreateClient(FFolder, entry);
+        } else {
+            UpdateClient(FEditing, entry);
+            FCreated = FEditing;
+        }
     } catch (const Exception& e) {
         ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
         return false;
     }
     accept();
     return true;
+}
+
+void TfmNewClient::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on from field to field, as on every page; from the last
+    // field it reaches OK, where Enter accepts. A button takes it as usual.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
+    QWidget* focused = focusWidget();
+    if (enter && focused && !qobject_cast<QPushButton*>(focused)) {
+        QWidget* const fields[] = {edName, cmClientType, edEIN, cmFYEnd, edAddress, edCity, edState, edZip};
+        const auto at = std::find(std::begin(fields), std::end(fields), focused);
+        QWidget* next = btOK;
+        if (at != std::end(fields))
+            for (auto later = at + 1; later != std::end(fields); ++later)
+                if ((*later)->isEnabled()) {
+                    next = *later;
+                    break;
+                }
+        next->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -42,3 +42,12 @@ int ProgramOfClientType(QChar clientType)
             return program.Number;
     return 0;
 }
+
+QString ShippedClientTypes()
+{
+    QString types;
+    for (const TProgramInfo& program : ProgramTable())
+        if (!program.ClientType.isNull() && !program.ModuleName.isEmpty())
+            types += program.ClientType;
+    return types;
+}

@@ -35,3 +35,6 @@ const TProgramInfo* FindProgram(int number);
 // The program of a client type's return: 'C' 4, 'S' 5, 'I' 7, 'P' 8, 'F' 9,
 // 'E' 11; 0 for any other letter.
 int ProgramOfClientType(QChar clientType);
+// The client types whose program ships a module, in the table's order: the
+// clients this program can open ("CE").
+QString ShippedClientTypes();

@@ -33,4 +33,11 @@ TEST(Programs, FileLetterIsNotClientType)
     EXPECT_EQ(FindProgram(0), nullptr);
 }
 
+// New clients are offered only in the types whose program is shipped: a
+// client of any other type could be made but never opened.
+TEST(Programs, ShippedClientTypesAreThoseWithAModule)
+{
+    EXPECT_EQ(ShippedClientTypes(), u"CE"_s);
+}
+
 }  // namespace

@@ -63,6 +63,8 @@ void TReturn::DeleteTaxForm(TQoformInfo* descriptor)
     std::erase(FInputForms, descriptor);
 }
 
+TQoformInfo* TReturn::GetActivePage() const { return TaxApi ? TaxApi->ActivePage() : nullptr; }
+
 int TReturn::InputFormIndexOf(const TQoformInfo* descriptor) const
 {
     const auto found = std::find(FInputForms.begin(), FInputForms.end(), descriptor);

@@ -88,6 +88,9 @@ public:
     // hands the host its list instead of the base's order.
     void SetInputForms(std::vector<TQoformInfo*> pages) { FInputForms = std::move(pages); }
     void DeleteTaxForm(TQoformInfo* descriptor);
+    // The descriptor of the page shown now (its GetPageForm is the page
+    // form); none while no page is shown.
+    TQoformInfo* GetActivePage() const;
     int InputFormIndexOf(const TQoformInfo* descriptor) const;
 
     // ---- closing a client

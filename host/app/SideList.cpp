@@ -6,6 +6,9 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -147,7 +150,7 @@ void TfmSide::Fill()
         for (TQoformInfo* page : FPages) {
             auto* item = new QListWidgetItem(SingleAmpersand(page->Description));
             if (!page->Hint.isEmpty())
-                item->setToolTip(page->Hint);
+                item->setToolTip(SingleAmpersand(page->Hint));
             lbForms->addItem(item);
         }
     }
@@ -169,6 +172,13 @@ int TfmSide::SelectedIndex() const { return lbForms->currentRow(); }
 
 void TfmSide::SyncList()
 {
+    // A print page left for an input page, whichever way (Back, a menu, a
+    // jump), ends print preview: the list shows the input pages again.
+    if (FMode == rmPreview && !FChangingMode && TaxApi && TaxApi->ActivePage()
+        && TaxApi->ActivePage()->Kind != pkForm) {
+        LeavePreview();
+        return;
+    }
     // The input list changes under the list (a page comes into use); a
     // list that no longer matches is made again first.
     if (PagesOf(FMode) != FPages) {
@@ -194,17 +204,74 @@ void TfmSide::SetMode(int mode)
         static const QString none[] = {u"No Available Input Screens."_s, u"No Used Input Screens."_s,
             u"No pages in print preview."_s};
         ShowHostMessage(TTaxInterface::TMessageKind::Information, none[mode]);
-    } else {
-        FMode = mode;
+        CheckModeButtons();
+        return;
     }
+    const int before = FMode;
+    if (mode == rmPreview && before != rmPreview) {
+        FModeBeforePreview = before;
+        FPageBeforePreview = TaxApi ? TaxApi->ActivePage() : nullptr;
+    }
+    {
+        const QScopedValueRollback changing(FChangingMode, true);
+        FMode = mode;
+        CheckModeButtons();
+        Fill();
+        if (IndexOfActive() < 0 && !FPages.empty()) {
+            // Out of preview, back to the page it was started from.
+            const bool back = before == rmPreview && FPageBeforePreview
+                && std::find(FPages.begin(), FPages.end(), FPageBeforePreview.data()) != FPages.end();
+            if (back)
+                ShowPage(FPageBeforePreview);
+            else
+                FirstPage();
+        }
+    }
+    SyncList();
+}
+
+void TfmSide::CheckModeButtons()
+{
     sbAvailable->setChecked(FMode == rmInput);
     sbUsed->setChecked(FMode == rmUsed);
     sbPreview->setChecked(FMode == rmPreview);
     if (TaxApi && TaxApi->BackStack())
         TaxApi->BackStack()->SetPreviewing(FMode == rmPreview);
+}
+
+void TfmSide::LeavePreview()
+{
+    FMode = FModeBeforePreview == rmPreview ? rmInput : FModeBeforePreview;
+    FPageBeforePreview = nullptr;
+    CheckModeButtons();
     Fill();
-    if (IndexOfActive() < 0 && !FPages.empty())
-        FirstPage();
+}
+
+void TfmSide::closeEvent(QCloseEvent* event)
+{
+    FMode = rmInput;
+    FPageBeforePreview = nullptr;
+    CheckModeButtons();
+    FPages.clear();
+    lbForms->clear();
+    TPageForm::closeEvent(event);
+}
+
+QSize TfmSide::sizeHint() const
+{
+    QSize hint = TPageForm::sizeHint();
+    const QFontMetrics metrics(lbForms->font());
+    int widest = 0;
+    for (int row = 0; row < lbForms->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(lbForms->item(row)->text()));
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    // Room for the list's frame, its item padding and its scroll bar.
+    const int list = widest + 2 * lbForms->frameWidth() + 12
+        + lbForms->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() + margins.right();
+    // The list alone would ask for a width of its own, whatever it holds.
+    const int captions = layout() ? layout()->itemAt(0)->sizeHint().width() + margins.left() + margins.right() : 0;
+    hint.setWidth(std::max(captions, list));
+    return hint;
 }
 
 void TfmSide::ShowPage(TQoformInfo* page)

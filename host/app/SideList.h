@@ -51,15 +51,27 @@ public:
 
     // Showing the side list shows the panel it lives in.
     void setVisible(bool visible) override;
+    // Wide enough for the mode captions and the longest page name.
+    QSize sizeHint() const override;
+
+protected:
+    // Closed with its client: the next client starts on the input list.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::vector<TQoformInfo*> PagesOf(int mode) const;
     void Fill();
     void ShowPage(TQoformInfo* page);
     int IndexOfActive() const;
+    void CheckModeButtons();
+    void LeavePreview();
 
     TReturn* FReturn;
     int FMode = rmInput;
+    // Where print preview was started from, to go back to when it ends.
+    int FModeBeforePreview = rmInput;
+    QPointer<TQoformInfo> FPageBeforePreview;
+    bool FChangingMode = false;
     TQoformInfo* FFirstInput = nullptr;
     TQoformInfo* FFirstPrint = nullptr;
     std::vector<TQoformInfo*> FPages;

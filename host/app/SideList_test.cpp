@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -140,6 +142,52 @@ TEST_F(SideListTest, PreviewWithNoPrintPageKeepsTheInputList)
     EXPECT_EQ(Bed.LastMessage(), u"No pages in print preview."_s);
     EXPECT_EQ(Side->Mode(), TfmSide::rmInput);
     EXPECT_EQ(Lines().size(), 3);
+}
+
+TEST_F(SideListTest, HintsShowOneAmpersandAndTheListIsWideEnoughForItsNames)
+{
+    SchA->Hint = u"Schedules A && B"_s;
+    Side->RefreshAvailable();
+    EXPECT_EQ(Side->List()->item(2)->toolTip(), u"Schedules A & B"_s);
+
+    const QString longest = u"Governance, Management and Disclosure of the Organization"_s;
+    Add(pkInput, 4, longest);
+    Ret.SetupInputForms();
+    Side->RefreshAvailable();
+    const int text = Side->List()->fontMetrics().horizontalAdvance(longest);
+    EXPECT_GT(Side->sizeHint().width(), text) << "the longest name is not cut";
+    EXPECT_LT(Side->sizeHint().width(), text + 80) << "nor the list much wider than its names";
+    for (const char* mode : {"sbAvailable", "sbUsed", "sbPreview"}) {
+        const QToolButton* button = Side->findChild<QToolButton*>(QLatin1String(mode));
+        EXPECT_GE(Side->sizeHint().width(), button->sizeHint().width()) << mode;
+    }
+}
+
+TEST_F(SideListTest, LeavingAPrintPageAnyWayEndsPrintPreview)
+{
+    Ret.SetActivePage(Part1);
+    Side->SetMode(TfmSide::rmPreview);
+    ASSERT_EQ(Bed.Api().ActivePage(), Print1);
+    ASSERT_TRUE(Bed.Api().BackStack()->Previewing());
+
+    // Back, a jump, a menu: the input page is turned to elsewhere.
+    Bed.Api().GoBack();
+    Side->SyncList();
+    EXPECT_EQ(Side->Mode(), TfmSide::rmInput);
+    EXPECT_FALSE(Bed.Api().BackStack()->Previewing());
+    EXPECT_EQ(Lines(), (QStringList{u"General"_s, u"Part I - Summary"_s, u"Schedule A & B"_s}));
+    EXPECT_EQ(Side->SelectedIndex(), 1);
+
+    // The Input tab goes back to the page preview was started from.
+    Side->SetMode(TfmSide::rmPreview);
+    Side->SetMode(TfmSide::rmInput);
+    EXPECT_EQ(Bed.Api().ActivePage(), Part1);
+
+    // A client closed in preview: the next one starts on the input list.
+    Side->SetMode(TfmSide::rmPreview);
+    Side->close();
+    EXPECT_EQ(Side->Mode(), TfmSide::rmInput);
+    EXPECT_FALSE(Bed.Api().BackStack()->Previewing());
 }
 
 TEST(SideListPanel, LivesInTheSidePanelAndOutlivesTheMainWindow)

@@ -8,9 +8,12 @@
 #include "host/app/Return.h"
 #include "host/app/SignIn.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PageServices.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -24,8 +27,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include "host/runtime/forms/Dialogs.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -37,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +114,10 @@ void SetPrmValue(const QString& clientFile, const QString& key, const QString& v
 }
 
 QString StatusKey(int returnID) { return u"Status/%1"_s.arg(returnID); }
+
+// The page a program showed last for the client (class name, a line break,
+// its page set-up string).
+QString LastPageKey(int program) { return u"LastPage/%1"_s.arg(program); }
 
 // The window that asks for a closed client's return status. It keeps the
 // client file, not the client: the client is closed by the time the
@@ -200,7 +208,9 @@ TTaxInterface::TTaxInterface() : FBackStack(std::make_unique<TBackStack>())
     FManagerInfo->PageForm = TfmMainMenu::ClassName();
     RegisterClass(TfmMainMenu::ClassName(), [](QWidget* parent) { return new TfmMainMenu(parent); });
 
-    FBackStack->SetShowPage([this](TQoformInfo* page) { TurnTo(page, false); });
+    FBackStack->SetShowPage([this](const TBackEntry& entry) { ShowBackEntry(entry); });
+    // The year marks of page captions are the year of the return open here.
+    SetReturnYearSource([this] { return FReturnYear.GetAsInt(); });
 
     // Through the host's one message box, so one test hook sees every message.
     ShowMessage = [](TMessageKind kind, const QString& text) {
@@ -231,6 +241,8 @@ TTaxInterface::~TTaxInterface()
     FWatched.clear();
     FBackStack->SetShowPage(nullptr);
     FBackStack->Init(nullptr);
+    if (TaxApi == this)
+        SetReturnYearSource(nullptr);
     DetachSheet();
     for (auto& [page, held] : FForms)
         if (held.Form && !held.Form->parentWidget())
@@ -279,15 +291,22 @@ void TTaxInterface::Initialize2(int program)
 {
     LogValue(u"In TTaxInterface.Initialize2"_s, program);
     FManagerProgram = program == prManagerBE ? prManagerBE : prManager;
-    if (FControls.Splash)
-        FControls.Splash->hide();
+    // The splash stays up while the host starts; it goes before anything
+    // asks the preparer, and once the client list is up.
+    const auto splashDown = qScopeGuard([this] {
+        if (FControls.Splash)
+            FControls.Splash->hide();
+    });
     QDir().mkpath(ClientFolder());
     RemoveStaleTempFolders();
 
     const QString iniFile = GetPreparerIniFile();
     QString code = AutoSignIn(iniFile);
-    if (code.isEmpty() && AskPreparer)
+    if (code.isEmpty() && AskPreparer) {
+        if (FControls.Splash)
+            FControls.Splash->hide();
         code = AskPreparer(iniFile);
+    }
     FPreparer.clear();
     if (code.trimmed().isEmpty()) {
         LogData(u"No preparer signed in"_s);
@@ -602,7 +621,13 @@ void TTaxInterface::UpdateLastProgramPage(int program)
     const QString setup = FActivePage->GetPageSetupString();
     if (!setup.isEmpty())
         text += u'\r' + setup;
-    FLastPageStrings[key] = text;
+    // Beside the client, so that it outlives the session; a client that
+    // cannot keep it still closes.
+    try {
+        SetPrmValue(GetClFile(), LastPageKey(program), text);
+    } catch (const Exception& e) {
+        LogData(e.Message());
+    }
 }
 
 // ---------------------------------------------------------------- client
@@ -665,7 +690,7 @@ void TTaxInterface::OpenClient(const QString& clientFile)
         package->SetClientOpen(true);
         // A page position (a row of a table) means something only to the
         // client it was taken from.
-        ret->SetLastPageString(FLastPageStrings[{GetClFile(), program}]);
+        ret->SetLastPageString(PrmValue(clientFile, LastPageKey(program)));
         ret->Start();
         LogData(u"Client opened: "_s + clientFile);
     } catch (const EAbort&) {
@@ -821,11 +846,43 @@ TPageForm* TTaxInterface::HeldForm(const TQoformInfo* page) const
     return it == FForms.end() ? nullptr : it->second.Form.data();
 }
 
+namespace {
+
+// The page shows the current row of its table; a row deleted since is not
+// made again: the last one left stands in.
+void SelectEntryRow(const TBackEntry* entry)
+{
+    if (!entry || !entry->Table || entry->Row < 0)
+        return;
+    entry->Table->SetCurrent(std::min(entry->Row, std::max(0, entry->Table->RowCount() - 1)));
+}
+
+}  // namespace
+
 void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
 {
+    // The turn Back asked for; a page that jumps on while it is turned to
+    // makes a turn of its own.
+    const TBackEntry* entry = std::exchange(FBackEntry, nullptr);
+    if (entry && entry->Page != page) {
+        FBackEntry = entry;
+        entry = nullptr;
+    }
+    if (entry)
+        remember = false;
     TQoformInfo* left = FActivePage;
     if (page && page == left && HeldForm(page)) {
-        ShowForm(page, HeldForm(page));
+        TPageForm* form = HeldForm(page);
+        ShowForm(page, form);
+        if (entry && entry->Table) {
+            // Back to another row of the page shown: its controls let go of
+            // the row they show and take up the remembered one.
+            form->MakeExit();
+            form->ReleaseCalcLayer();
+            SelectEntryRow(entry);
+            form->SetupCalcLayer();
+            form->RaiseRecalculate(form);
+        }
         return;
     }
     if (!page && !left)
@@ -834,6 +891,10 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
     if (TPageForm* leaving = left ? HeldForm(left) : nullptr) {
         // Any of these may refuse (raise); the page then stays.
         leaving->MakeExit();
+        // Coming back (Back, the forms menu) the preparer finds the line
+        // the page was left from.
+        if (QWidget* focused = leaving->focusWidget(); focused && leaving->isAncestorOf(focused))
+            leaving->SetCurrentControl(focused);
         leaving->PageTurning(leaving, nullptr);
         leaving->DoDeactivate();
         // A page put away writes nothing until it is turned to again.
@@ -867,6 +928,7 @@ void TTaxInterface::TurnTo(TQoformInfo* page, bool remember)
     if (remember && left && left != FManagerInfo.get())
         FBackStack->PushPage(left);
     UpdateBackTool();
+    SelectEntryRow(entry);
     form->SetupCalcLayer();
     form->PageTurn(form);
     // A page may turn on to another while it is turned to (a jump): that
@@ -1021,6 +1083,26 @@ void TTaxInterface::StepPage(int step)
     } catch (const std::exception& e) {
         ShowMessage(TMessageKind::Error, Describe(e));
     }
+}
+
+void TTaxInterface::ShowBackEntry(const TBackEntry& entry)
+{
+    // Through the open return, as any other turn of its pages: what it
+    // shows beside a page (its tool buttons, the side list's tab) follows
+    // the page it goes back to. The turn it asks for takes the entry's row
+    // and pushes nothing.
+    FBackEntry = &entry;
+    const auto done = qScopeGuard([this] { FBackEntry = nullptr; });
+    TPackage* package = ClientPackage();
+    if (package && package == FActivePackage && package->Loaded())
+        package->GetRet()->SetActivePage(entry.Page);
+    // A return ignores the page it shows: the row is still to be made current.
+    if (FBackEntry)
+        TurnTo(entry.Page, false);
+    if (FActivePage != entry.Page || entry.Control.isEmpty())
+        return;
+    if (TPageForm* form = HeldForm(entry.Page))
+        form->SetFocusControl(entry.Control);
 }
 
 void TTaxInterface::GoBack()

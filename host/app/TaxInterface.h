@@ -27,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TBackStack;
+struct TBackEntry;
 class TClientZipFile;
 class TFirmInfo;
 class TPackage;
@@ -280,7 +281,10 @@ private:
         QString ClassName;
     };
 
+    // Turning for Back (FBackEntry set) pushes nothing and makes the
+    // entry's row current once the page left has let go.
     void TurnTo(TQoformInfo* page, bool remember);
+    void ShowBackEntry(const TBackEntry& entry);
     TPageForm* HeldForm(const TQoformInfo* page) const;
     TPageForm* MakeForm(TQoformInfo* page);
     void ShowForm(TQoformInfo* page, TPageForm* form);
@@ -326,14 +330,12 @@ private:
     std::map<const TQoformInfo*, THeldForm> FForms;
     std::map<const TQoformInfo*, QMetaObject::Connection> FWatched;
     QPointer<TQoTabSheet> FSheet;
+    const TBackEntry* FBackEntry = nullptr;
     // Kept per client and program: a page's set-up string names a row of
     // that client's tables.
     using TClientProgram = std::pair<QString, int>;
     // The page each program showed last, to return to it.
     std::map<TClientProgram, QPointer<TQoformInfo>> FLastPages;
-    // The page last used in a program (class name, a line break, its page
-    // set-up string), handed to the program when the client opens again.
-    std::map<TClientProgram, QString> FLastPageStrings;
     struct TMergedMenu {
         QPointer<QMenuBar> Menu;
         std::vector<QPointer<QAction>> Actions;

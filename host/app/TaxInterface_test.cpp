@@ -8,6 +8,7 @@
 #include "host/app/PrmFile.h"
 #include "host/app/Return.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/TestModules_fixture.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -830,6 +831,90 @@ TEST_F(TaxInterfacePageTest, PageIsBoundWhileShownAndReleasedWhenLeft)
     bound->Name->OnExit = nullptr;
     Api().SetActivePage(nullptr);
     UnRegisterClass(u"TFmBound"_s);
+}
+
+// A detail page over the current row of the affiliates table.
+class TAffilPage : public TPageForm {
+public:
+    TAffilPage()
+    {
+        Name = new TSEdit(this);
+        Name->setObjectName(u"edName"_s);
+        Name->SetCalcNm(u"Dm990SchC.soSchCAffil.Name"_s);
+        Fein = new TSEdit(this);
+        Fein->setObjectName(u"edFEIN"_s);
+        Fein->SetCalcNm(u"Dm990SchC.soSchCAffil.FEIN"_s);
+    }
+    TSEdit* Name;
+    TSEdit* Fein;
+};
+
+TEST_F(TaxInterfacePageTest, PagesReachTheShownPageFormThroughTheReturnAndBackReturnsToTheirRow)
+{
+    TDmFixtureSchC dm;
+    TCalcSchedule* table = dm.soSchCAffil;
+    for (const char16_t* name : {u"Harbor Holdings", u"Bayside Trust", u"Marina Fund", u"Pier Foundation"})
+        table->GetSchItem(table->AddRow(), u"Name")->SetText(QString::fromUtf16(name));
+    RegisterClass(u"TFmAffil"_s, [](QWidget*) -> QWidget* { return new TAffilPage; });
+    TQoformInfo affil;
+    affil.PageForm = u"TFmAffil"_s;
+    affil.OnGetBackButtonEntry = [table](TQoformInfo* sender) {
+        return std::make_shared<TBackEntry>(sender, table->Current(), table, u"edFEIN"_s);
+    };
+    TReturn ret;
+    Bed.PageControl()->show();
+
+    // What a page does to land on a control of another page.
+    EXPECT_EQ(ret.GetActivePage(), nullptr);
+    EXPECT_EQ(affil.GetPageForm(), nullptr) << "not made yet";
+    table->SetCurrent(2);
+    ret.SetActivePage(&affil);
+    ASSERT_EQ(ret.GetActivePage(), &affil);
+    auto* page = dynamic_cast<TAffilPage*>(ret.GetActivePage()->GetPageForm());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page, Bed.PageControl()->GetActivePage()->PageForm()) << "the form shown";
+    EXPECT_TRUE(page->SetFocusControl(u"edfein"_s));
+    EXPECT_EQ(page->focusWidget(), page->Fein);
+    EXPECT_EQ(page->Name->text(), u"Marina Fund"_s);
+
+    // A jump from the affiliate: its entry first, then the turn, whose own
+    // push of the page must not forget the row.
+    Api().BackStack()->PushPage(Api().ActivePage()->GetBackButtonEntry());
+    Api().SetActivePage(A());
+    EXPECT_EQ(Api().BackStack()->Count(), 1);
+    table->SetCurrent(0);  // the other page walks the table
+    Api().GoBack();
+    EXPECT_EQ(Api().ActivePage(), &affil);
+    EXPECT_EQ(table->Current(), 2);
+    EXPECT_EQ(page->Name->text(), u"Marina Fund"_s) << "bound to the remembered row";
+    EXPECT_EQ(page->focusWidget(), page->Fein);
+
+    // Back to the page shown, at another row: it lets go and binds again.
+    Api().BackStack()->PushPage(std::make_shared<TBackEntry>(&affil, 1, table, u"edName"_s));
+    table->SetCurrent(3);
+    page->ReleaseCalcLayer();
+    page->SetupCalcLayer();
+    EXPECT_EQ(page->Name->text(), u"Pier Foundation"_s);
+    Api().GoBack();
+    EXPECT_EQ(table->Current(), 1);
+    EXPECT_EQ(page->Name->text(), u"Bayside Trust"_s);
+    EXPECT_EQ(page->focusWidget(), page->Name);
+
+    // A row deleted since is not made again.
+    Api().BackStack()->PushPage(std::make_shared<TBackEntry>(&affil, 3, table));
+    Api().SetActivePage(B());
+    table->DeleteRecord(3);
+    table->DeleteRecord(2);
+    Api().GoBack();
+    EXPECT_EQ(table->RowCount(), 2) << "navigation never adds rows";
+    EXPECT_EQ(table->Current(), 1);
+    EXPECT_EQ(page->Name->text(), u"Bayside Trust"_s);
+
+    // Put away with the client's pages, the form is no longer the page's.
+    Api().ColdStoreForms();
+    EXPECT_EQ(affil.GetPageForm(), nullptr);
+    EXPECT_EQ(ret.GetActivePage(), nullptr);
+    UnRegisterClass(u"TFmAffil"_s);
 }
 
 }  // namespace

@@ -38,7 +38,31 @@ void TQoformInfo::DoExit()
         OnExit(this);
 }
 
+IBackEntry TQoformInfo::GetBackButtonEntry()
+{
+    if (OnGetBackButtonEntry)
+        if (IBackEntry entry = OnGetBackButtonEntry(this))
+            return entry;
+    return std::make_shared<TBackEntry>(this);
+}
+
+TPageForm* TQoformInfo::GetPageForm() const
+{
+    // A form handed to another descriptor since is no longer this page's.
+    auto* form = static_cast<TPageForm*>(FForm.data());
+    return form && form->Descriptor() == this ? form : nullptr;
+}
+
 TPageForm::TPageForm(QWidget* parent) : TParvenForm(parent) {}
+
+void TPageForm::SetDescriptor(TQoformInfo* descriptor)
+{
+    // The old descriptor is not touched: it may be going away as it lets
+    // go of its form.
+    FDescriptor = descriptor;
+    if (descriptor)
+        descriptor->FForm = this;
+}
 
 TPageForm::~TPageForm() = default;
 

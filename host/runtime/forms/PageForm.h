@@ -13,9 +13,28 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
+class TCalcSchedule;
 class TPageForm;
+class TQoformInfo;
+
+// Where Back returns to: a page and, for a page over one row of a table, the
+// row to make current again and the control to focus there. The table is the
+// module's own; the back stack is emptied whenever a client opens or closes,
+// so an entry never outlives the tables of its client.
+struct TBackEntry {
+    explicit TBackEntry(TQoformInfo* page, int row = -1, TCalcSchedule* table = nullptr, QString control = {})
+        : Page(page), Row(row), Table(table), Control(std::move(control))
+    {
+    }
+    TQoformInfo* Page;
+    int Row;
+    TCalcSchedule* Table;
+    QString Control;
+};
+using IBackEntry = std::shared_ptr<TBackEntry>;
 
 enum TPageKind { pkInput, pkForm, pkSchedule };
 
@@ -40,7 +59,9 @@ public:
     std::function<bool(TQoformInfo*)> OnGetInUse;
     std::function<TQoformInfo*(TQoformInfo*)> OnGetLinkForm;
     std::function<void(TQoformInfo*)> OnPrint;
-    std::function<QString(TQoformInfo*)> OnGetBackButtonEntry;
+    // The entry Back returns to for this page (a row of its table); a plain
+    // entry for the page when unset or when it answers none.
+    std::function<IBackEntry(TQoformInfo*)> OnGetBackButtonEntry;
     std::function<QString(TQoformInfo*)> OnGetPageSetupString;
     std::function<void(TQoformInfo*, const QString&)> OnSetPageSetupString;
     // Raised by the host when its page is shown (after the page turned to
@@ -56,6 +77,16 @@ public:
     void DoOnPrint();
     void DoEnter();
     void DoExit();
+    IBackEntry GetBackButtonEntry();
+
+    // The page form made for this descriptor while the host holds it (the
+    // one shown when this is the active page); none before it is made and
+    // after it was put away.
+    TPageForm* GetPageForm() const;
+
+private:
+    friend class TPageForm;
+    QPointer<TParvenForm> FForm;
 };
 
 class TPageForm : public TParvenForm {
@@ -64,7 +95,11 @@ public:
     ~TPageForm() override;
 
     TQoformInfo* Descriptor() const { return FDescriptor; }
-    void SetDescriptor(TQoformInfo* descriptor) { FDescriptor = descriptor; }
+    void SetDescriptor(TQoformInfo* descriptor);
+
+    // The page's help topic and the second context number the host reads.
+    int HelpContext = 0;
+    int InsContext = 0;
 
     // Page events, raised by the host in the order above. The sender is the
     // page for a page turn, the control for an entry. PageTurn ends by
