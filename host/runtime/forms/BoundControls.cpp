@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QValidator>
@@ -72,6 +73,43 @@ QString AmountEntryProblem(const QString& entry, TFieldType type, const QString&
         return {};
     return u"The amount in %1 has more than %2 digits - Try again"_s.arg(field).arg(kAmountDigits);
 }
+
+// The refusal of an amount, percentage or count entry that is no number
+// ("" when it is one or empty). A number is never guessed from such an
+// entry: "1,5" meant as one and a half must not be kept as fifteen, so
+// separators stand only between groups of three digits.
+QString NumberEntryProblem(const QString& typed, const QString& entry, TFieldType type, const QString& field)
+{
+    if ((type != ftInteger && type != ftReal && type != ftOrdinal) || entry.isEmpty())
+        return {};
+    static const QRegularExpression integer(u"^-?\\d+$"_s);
+    static const QRegularExpression count(u"^\\d+$"_s);
+    static const QRegularExpression real(u"^-?(\\d+\\.?\\d*|\\.\\d+)$"_s);
+    static const QRegularExpression grouped(u"^-?\\d{1,3}(,\\d{3})*$"_s);
+    const QRegularExpression& form = type == ftInteger ? integer : type == ftOrdinal ? count : real;
+    bool good = form.match(entry).hasMatch();
+    if (good && typed.contains(u',')) {
+        const QString whole = typed.trimmed().section(u'.', 0, 0);
+        good = grouped.match(whole).hasMatch();
+    }
+    return good ? QString() : u"The entry in %1 is not a number - Try again"_s.arg(field);
+}
+
+}  // namespace
+
+QString AmountDisplay(const QString& text)
+{
+    static const QRegularExpression plain(u"^(-?)(\\d+)(\\.\\d*)?$"_s);
+    const QRegularExpressionMatch match = plain.match(text);
+    if (!match.hasMatch())
+        return text;
+    QString digits = match.captured(2);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    return match.captured(1) + digits + match.captured(3);
+}
+
+namespace {
 
 // The name a preparer knows a control by: its label's caption, else its
 // accessible name, else its object name.
@@ -475,9 +513,22 @@ void TSEdit::UpdateFromElement()
     if (EntryPending() && element == FShownElement && window()->focusWidget() == this)
         return;
     FShownElement = element;
-    if (text() != element->Text())
-        setText(element->Text());
+    const QString shown = hasFocus() ? element->Text() : DisplayText(element->Text());
+    if (text() != shown)
+        setText(shown);
     ClearPending();
+}
+
+bool TSEdit::ShowsSeparators() const
+{
+    // A field of four characters or fewer holds a year or a small count: "2,024" would misread.
+    return (FieldType == ftInteger || FieldType == ftReal) && FMask.isEmpty()
+           && (maxLength() <= 0 || maxLength() > 4);
+}
+
+QString TSEdit::DisplayText(const QString& value) const
+{
+    return ShowsSeparators() ? AmountDisplay(value) : value;
 }
 
 void TSEdit::ClearPending()
@@ -497,7 +548,7 @@ QString TSEdit::EntryText() const { return NormalizedEntry(text(), FieldType, Ma
 
 void TSEdit::SetText(const QString& value)
 {
-    setText(value);
+    setText(hasFocus() ? value : DisplayText(value));
     ClearPending();
     WriteElement(value);
     FShownElement = Calc();
@@ -511,6 +562,8 @@ void TSEdit::MakeExit()
     if (EntryPending() && !isReadOnly()) {
         const QString entry = EntryText();
         // Refused before it is written: the element keeps its value.
+        if (const QString problem = NumberEntryProblem(text(), entry, FieldType, FieldName(this)); !problem.isEmpty())
+            throw EInvalidEntry(problem);
         if (const QString problem = AmountEntryProblem(entry, FieldType, FieldName(this)); !problem.isEmpty())
             throw EInvalidEntry(problem);
         if (element) {
@@ -547,6 +600,11 @@ void TSEdit::focusInEvent(QFocusEvent* event)
 {
     FExitDone = false;
     FDetailKeyRun = false;
+    // The preparer edits the figure itself; the separators come back when he leaves.
+    if (ShowsSeparators() && !EntryPending() && Calc() && text() != Calc()->Text()) {
+        setText(Calc()->Text());
+        ClearPending();
+    }
     QLineEdit::focusInEvent(event);
 }
 
@@ -729,13 +787,19 @@ TQoCheckBox::TQoCheckBox(QWidget* parent) : QCheckBox(parent)
 
 QString TQoCheckBox::Value() const { return CheckedValue.isEmpty() ? u"Y"_s : CheckedValue; }
 
+bool TQoCheckBox::SameAnswer(const QString& stored, const QString& value)
+{
+    // As AsBoolean reads "y" and " Y" as Yes, the boxes show them as Yes.
+    return stored.trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 void TQoCheckBox::UpdateFromElement()
 {
     ICalcElement* element = Calc();
     if (!element)
         return;
     const bool checked = CheckedValue.isEmpty() && RadioGroup.isEmpty() ? element->AsBoolean()
-                                                                         : element->Text() == Value();
+                                                                         : SameAnswer(element->Text(), Value());
     if (isChecked() != checked)
         setChecked(checked);
 }
@@ -746,9 +810,9 @@ QString TQoCheckBox::ClickedValue() const
 {
     const QString current = Calc()->Text();
     if (!RadioGroup.isEmpty())
-        return current == Value() ? (AllowClear ? QString() : Value()) : Value();
+        return SameAnswer(current, Value()) ? (AllowClear ? QString() : Value()) : Value();
     if (!CheckedValue.isEmpty())
-        return current == CheckedValue ? QString() : CheckedValue;
+        return SameAnswer(current, CheckedValue) ? QString() : CheckedValue;
     return BooleanOf(current) ? u"N"_s : u"Y"_s;
 }
 
@@ -787,7 +851,7 @@ void TQoCheckBox::SetChecked(bool checked)
         WriteElement(Value());
     else if (!valueBox)
         WriteElement(u"N"_s);
-    else if (Calc()->Text() == Value())
+    else if (SameAnswer(Calc()->Text(), Value()))
         WriteElement(QString());  // another box's answer stays
     UpdateFromElement();
     if (TFormBinding::Of(this)) {
@@ -1244,7 +1308,9 @@ void TQoGrid::Refresh()
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < FColumns.size(); ++c) {
             ICalcElement* cell = FTable->GetSchItem(r, FColumns.at(c));
-            const QString value = cell ? cell->Text() : QString();
+            const TColumnFormat format = Format(c);
+            const bool amount = (format.Type == ftInteger || format.Type == ftReal) && format.Mask.isEmpty();
+            const QString value = !cell ? QString() : amount ? AmountDisplay(cell->Text()) : cell->Text();
             QTableWidgetItem* it = item(r, c);
             if (!it) {
                 it = new QTableWidgetItem(value);
@@ -1280,8 +1346,11 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
     const TColumnFormat format = Format(column);
     const QString value = NormalizedEntry(changed->text(), format.Type, MaskPicture(format.Mask), false);
     const QString caption = horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : FColumns.at(column);
-    if (const QString problem = AmountEntryProblem(value, format.Type, u"\"%1\" on line %2"_s.arg(caption).arg(row + 1));
-        !problem.isEmpty()) {
+    const QString field = u"\"%1\" on line %2"_s.arg(caption).arg(row + 1);
+    QString problem = NumberEntryProblem(changed->text(), value, format.Type, field);
+    if (problem.isEmpty())
+        problem = AmountEntryProblem(value, format.Type, field);
+    if (!problem.isEmpty()) {
         // The cell shows its value again; the table never held the entry.
         ShowEntryMessage(this, problem);
         Refresh();
@@ -1430,7 +1499,7 @@ void CheckTextBoldNo(bool hasExplanation, TQoCheckBox* box, QAbstractButton* det
         return;
     bool answeredNo = box->isChecked();
     if (box->CheckedValue.isEmpty() && box->RadioGroup.isEmpty())
-        answeredNo = box->Calc() ? box->Calc()->Text() == u"N"_s : !box->isChecked();
+        answeredNo = box->Calc() ? TQoCheckBox::SameAnswer(box->Calc()->Text(), u"N"_s) : !box->isChecked();
     MarkExplanation(hasExplanation && answeredNo, box, detail);
 }
 

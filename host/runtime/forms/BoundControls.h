@@ -142,6 +142,11 @@ public:
     // The text the entry stores: separators dropped from amounts, "0" for an
     // emptied ZeroOnEmpty edit.
     QString EntryText() const;
+    // An amount (ftInteger, ftReal without a mask, longer than four
+    // characters) shows thousands separators while the preparer is not in it.
+    bool ShowsSeparators() const;
+    // What the edit shows for a stored value when it is not focused.
+    QString DisplayText(const QString& value) const;
     // The entry typed since the value was last shown or committed.
     bool EntryPending() const { return FPending || isModified(); }
 
@@ -193,6 +198,9 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     // The value checking this box stores.
     QString Value() const;
+    // Whether a stored answer is this value, read as AsBoolean reads "Y":
+    // blanks around it and the letter case do not count.
+    static bool SameAnswer(const QString& stored, const QString& value);
 
 protected:
     void nextCheckState() override;
@@ -386,10 +394,30 @@ QWidget* BoundEditNeighbour(QWidget* edit, bool up);
 bool BoundEditEnterDetail(QWidget* edit);
 
 // ---- helpers the pages use
+// An amount as the form shows it: thousands separators, the cents as typed;
+// text that is no number shows as it is.
+QString AmountDisplay(const QString& text);
 void EnableControl(QWidget* control, bool enabled);
 void EnableControls(std::initializer_list<QWidget*> controls, bool enabled);
 void ControlVisible(QWidget* control, bool visible);
 void ControlsVisible(std::initializer_list<QWidget*> controls, bool visible);
+// The same over the first lastIndex + 1 controls of a page's array.
+template <class Controls>
+void EnableControls(const Controls& controls, int lastIndex, bool enabled)
+{
+    int index = 0;
+    for (auto* control : controls)
+        if (index++ <= lastIndex)
+            EnableControl(control, enabled);
+}
+template <class Controls>
+void ControlsVisible(const Controls& controls, int lastIndex, bool visible)
+{
+    int index = 0;
+    for (auto* control : controls)
+        if (index++ <= lastIndex)
+            ControlVisible(control, visible);
+}
 // Tab stop: reached by Tab and Enter; without it only by a click.
 void SetTabStop(QWidget* control, bool tabStop);
 // Shows "Attached" in an indicator edit when the flag holds (or the table has
@@ -400,6 +428,14 @@ void UpdateAttached(const TCalcSchedule* table, TSEdit* indicator);
 // Brings check boxes whose clicks set marks and enabling into their starting
 // state: runs each box's OnClick.
 void InitCbSbPair(std::initializer_list<TQoCheckBox*> boxes);
+template <class Boxes>
+void InitCbSbPair(const Boxes& boxes, int lastIndex)
+{
+    int index = 0;
+    for (TQoCheckBox* box : boxes)
+        if (index++ <= lastIndex)
+            InitCbSbPair({box});
+}
 // Marks a check box (bold caption) and its detail button (bold) when an
 // explanation exists and belongs to the box's answer: Yes (CheckTextBold, the
 // box checked) or No (CheckTextBoldNo, the "N" box checked, or a Boolean box

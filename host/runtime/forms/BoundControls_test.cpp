@@ -395,6 +395,135 @@ TEST_F(BoundControlsTest, AmountEntryPastFifteenDigitsIsRefusedNamingTheField)
     }
 }
 
+TEST_F(BoundControlsTest, AnEntryThatIsNoNumberIsRefusedNamingTheFieldNeverReadAsZero)
+{
+    struct TCase {
+        const char* What;
+        TFieldType Type;
+        QString Entry;
+        const char16_t* Stored;  // null: refused
+    };
+    const TCase cases[] = {
+        {"grouped thousands", ftInteger, u"12,345"_s, u"12345"},
+        {"a comma for a decimal point", ftReal, u"1,5"_s, nullptr},
+        {"misplaced separators", ftInteger, u"1,00"_s, nullptr},
+        {"letters that came in past the keys", ftInteger, u"12abc"_s, nullptr},
+        {"a count with a sign", ftOrdinal, u"-3"_s, nullptr},
+        {"a percentage", ftReal, u"12.5"_s, u"12.5"},
+        {"a blank entry is no entry", ftInteger, QString(), u""},
+    };
+    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
+    label->setBuddy(amount);
+    Layout->addWidget(label);
+    Start();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        amount->SetFieldType(c.Type);
+        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
+        Form->ForceUpdate();
+        amount->setFocus();
+        // Put in as a paste or another program would, past the keys' rules.
+        amount->setText(c.Entry);
+        amount->setModified(true);
+        if (c.Stored) {
+            amount->MakeExit();
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(c.Stored)));
+        } else {
+            try {
+                amount->MakeExit();
+                ADD_FAILURE() << "accepted";
+            } catch (const EInvalidEntry& error) {
+                EXPECT_EQ(error.Message(), u"The entry in \"Gross receipts\" is not a number - Try again"_s);
+            }
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
+            EXPECT_EQ(amount->text(), c.Entry) << "the entry stays to be put right";
+        }
+    }
+}
+
+TEST_F(BoundControlsTest, AmountsShowThousandsSeparatorsWhenNotBeingEdited)
+{
+    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+    amount->SetFieldType(ftInteger);
+    auto* year = Add<TSEdit>(u"edYear"_s, u"DmNClc.ceGenCity"_s);
+    year->SetFieldType(ftInteger);
+    year->SetMaxLength(4);
+    auto* other = Add<TSEdit>(u"edOther"_s, u"DmNClc.ceGenState"_s);
+    Element(u"ceGenGrossRec3")->SetText(u"-1234567"_s);
+    Element(u"ceGenCity")->SetText(u"2024"_s);
+    Start();
+    other->setFocus();
+    EXPECT_EQ(amount->text(), u"-1,234,567"_s);
+    EXPECT_EQ(amount->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(year->text(), u"2024"_s);  // a year is no amount
+
+    amount->setFocus();
+    EXPECT_EQ(amount->text(), u"-1234567"_s);  // the figure itself while it is edited
+    amount->selectAll();
+    TypeText(amount, u"2500000"_s);
+    other->setFocus();
+    EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "2500000");
+    EXPECT_EQ(amount->text(), u"2,500,000"_s);
+
+    struct TCase {
+        QString Stored;
+        QString Shown;
+    };
+    const TCase cases[] = {{u"999"_s, u"999"_s}, {u"1000"_s, u"1,000"_s}, {u"1234.5"_s, u"1,234.5"_s},
+                           {u"abc"_s, u"abc"_s}, {QString(), QString()}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(AmountDisplay(c.Stored), c.Shown) << S(c.Stored);
+}
+
+TEST_F(BoundControlsTest, AYesNoPairShowsEveryAnswerItsReadersSee)
+{
+    auto* yes = Add<TQoCheckBox>(u"cbGroupY"_s, u"DmNClc.ceGenGroupRet"_s);
+    auto* no = Add<TQoCheckBox>(u"cbGroupN"_s, u"DmNClc.ceGenGroupRet"_s);
+    yes->CheckedValue = u"Y"_s;
+    no->CheckedValue = u"N"_s;
+    yes->RadioGroup = no->RadioGroup = u"Group"_s;
+    auto* single = Add<TQoCheckBox>(u"cbSingle"_s, u"DmNClc.ceGenAffilIncl"_s);
+    for (const QString& stored : {u"y"_s, u" Y"_s, u"Y"_s}) {
+        Element(u"ceGenGroupRet")->SetText(stored);
+        Start();
+        ASSERT_TRUE(Element(u"ceGenGroupRet")->AsBoolean());
+        EXPECT_TRUE(yes->isChecked()) << S(stored);
+        EXPECT_FALSE(no->isChecked()) << S(stored);
+    }
+    no->click();
+    EXPECT_EQ(S(Element(u"ceGenGroupRet")->Text()), "N");
+    EXPECT_FALSE(Element(u"ceGenGroupRet")->AsBoolean());
+    yes->click();
+    EXPECT_EQ(S(Element(u"ceGenGroupRet")->Text()), "Y");
+    yes->click();  // the answer cleared
+    EXPECT_EQ(S(Element(u"ceGenGroupRet")->Text()), "");
+
+    // A box without a checked value answers as AsBoolean reads.
+    single->click();
+    EXPECT_TRUE(Element(u"ceGenAffilIncl")->AsBoolean());
+    single->click();
+    EXPECT_EQ(S(Element(u"ceGenAffilIncl")->Text()), "N");
+}
+
+TEST_F(BoundControlsTest, ArraysOfControlsAreEnabledAndInitializedUpToTheirLastIndex)
+{
+    auto* a = Add<TSEdit>(u"a"_s);
+    auto* b = Add<TSEdit>(u"b"_s);
+    auto* c = Add<TSEdit>(u"c"_s);
+    const QList<TSEdit*> edits{a, b, c};
+    EnableControls(edits, 1, false);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(c->isEnabled());
+    auto* box1 = Add<TQoCheckBox>(u"cb1"_s);
+    auto* box2 = Add<TQoCheckBox>(u"cb2"_s);
+    int clicks = 0;
+    box1->OnClick = box2->OnClick = [&](TQoCheckBox*) { ++clicks; };
+    InitCbSbPair(std::vector<TQoCheckBox*>{box1, box2}, 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(BoundControlsTest, SilentRefusalShowsNothingAndKeepsTheFocus)
 {
     auto* zip = Add<TSEdit>(u"edZip"_s, u"DmNClc.ceGenZip"_s);
@@ -775,7 +904,7 @@ TEST_F(GridTest, ShowsTheTablesRowsAndColumns)
     EXPECT_EQ(S(Grid->horizontalHeaderItem(0)->text()), "Description");
     EXPECT_EQ(S(Grid->horizontalHeaderItem(2)->text()), "Gain") << "a column without caption shows its name";
     EXPECT_EQ(S(Grid->item(1, 0)->text()), "Van");
-    EXPECT_EQ(S(Grid->item(2, 1)->text()), "3000");
+    EXPECT_EQ(S(Grid->item(2, 1)->text()), "3,000");  // amounts read as on the form
     EXPECT_FALSE(Grid->item(0, 2)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(Grid->item(0, 1)->flags() & Qt::ItemIsEditable);
 
@@ -791,7 +920,7 @@ TEST_F(GridTest, EditedCellWritesTheTableAndRecalculatesWithTheGridAsSender)
     Start();
     Grid->item(1, 1)->setText(u"12,500"_s);
     EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(1, u"Price")->Text()), "12500");
-    EXPECT_EQ(S(Grid->item(1, 1)->text()), "12500");
+    EXPECT_EQ(S(Grid->item(1, 1)->text()), "12,500");
     ASSERT_EQ(Recalcs(), 1u);
     EXPECT_EQ(Form->Senders[0], Grid);
     EXPECT_EQ(changes, 1);
@@ -807,7 +936,7 @@ TEST_F(GridTest, AmountCellPastFifteenDigitsIsRefusedNamingColumnAndLine)
     Grid->item(1, 1)->setText(u"9223372036854775808"_s);
     EXPECT_EQ(messages.Take(), QStringList{u"The amount in \"Price\" on line 2 has more than 15 digits - Try again"_s});
     EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(1, u"Price")->Text()), "2000");
-    EXPECT_EQ(S(Grid->item(1, 1)->text()), "2000");
+    EXPECT_EQ(S(Grid->item(1, 1)->text()), "2,000");
     EXPECT_EQ(Recalcs(), 0u);
 
     Grid->item(1, 1)->setText(u"999,999,999,999,999"_s);

@@ -1,10 +1,13 @@
 #include "host/runtime/forms/GridDialog.h"
 
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/Calculator.h"
+#include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAbstractItemDelegate>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +66,90 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ TMoreGridFields
+
+TMoreGridFields::TMoreGridFields(TQoGrid* grid, QWidget* panel, int count, std::initializer_list<QWidget*> edits)
+    : QObject(panel), FGrid(grid), FPanel(panel), FCount(count)
+{
+    for (QWidget* edit : edits)
+        if (edit) {
+            FEdits << edit;
+            edit->installEventFilter(this);
+        }
+}
+
+TMoreGridFields::~TMoreGridFields()
+{
+    for (QWidget* edit : std::as_const(FEdits))
+        edit->removeEventFilter(this);
+}
+
+bool TMoreGridFields::TabToPanel(int row, int column)
+{
+    if (!FGrid || FEdits.isEmpty())
+        return false;
+    const int lastColumn = std::min(FCount, FGrid->columnCount()) - 1;
+    // While the dialog checks a move, its cursor names the cell being left.
+    const auto* dialog = dynamic_cast<const TFmGridDlg*>(FGrid->window());
+    const int fromRow = dialog ? dialog->Row() : FGrid->currentRow();
+    const int fromColumn = dialog ? dialog->Col() : FGrid->currentColumn();
+    // Tab out of the row's last column wraps to the first column of the next
+    // row; the row's further fields are in the panel, so they come first.
+    const bool outOfRow = fromColumn == lastColumn && column == 0 && (row == fromRow + 1 || row == fromRow);
+    if (!outOfRow || column > lastColumn)
+        return false;
+    QWidget* first = nullptr;
+    for (QWidget* edit : std::as_const(FEdits))
+        if (edit->isEnabled() && edit->isVisible()) {
+            first = edit;
+            break;
+        }
+    if (!first)
+        return false;
+    first->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void TMoreGridFields::ForcePanelUpdate()
+{
+    for (QWidget* edit : std::as_const(FEdits)) {
+        if (auto* bound = dynamic_cast<IBoundControl*>(edit))
+            bound->UpdateFromElement();
+        edit->update();
+    }
+}
+
+bool TMoreGridFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !FGrid)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                         && !(key->modifiers() & Qt::ShiftModifier);
+    QWidget* last = nullptr;
+    for (QWidget* edit : std::as_const(FEdits))
+        if (edit->isEnabled() && edit->isVisible())
+            last = edit;
+    if (!forward || watched != last)
+        return false;
+    // Leaving the panel's last field forward goes on with the grid's next
+    // row, as Tab in the grid itself would; the entry is committed first.
+    if (auto* bound = dynamic_cast<IBoundControl*>(last)) {
+        try {
+            bound->MakeExit();
+        } catch (const std::exception& error) {
+            ShowException(error);
+            return true;
+        }
+    }
+    SetLastField(last);
+    const int next = std::min(FGrid->currentRow() + 1, FGrid->rowCount() - 1);
+    FGrid->setFocus(Qt::TabFocusReason);
+    if (next >= 0)
+        FGrid->setCurrentCell(next, 0);
+    return true;
+}
 
 // ------------------------------------------------------------------ TFmGridDlg
 
@@ -177,6 +264,9 @@ void TFmGridDlg::GridCellChanged(int row, int col, int previousRow, int previous
         FLeftRow = previousRow;
         try {
             GridSelectCell(col, row, canSelect);
+            // The panel follows the cursor to its new row.
+            if (canSelect && row != previousRow && row >= 0)
+                SyncRowAndPanel(row);
         } catch (const EAbort&) {
             canSelect = false;
         } catch (const Exception& error) {
@@ -252,6 +342,7 @@ void TFmGridDlg::FormShow()
     if (Grid->currentColumn() >= 0)
         ChangeStatusBar(Grid->currentColumn());
     RecalcGrid();
+    SyncRowAndPanel(Grid->currentRow());
 }
 
 void TFmGridDlg::FormClose(TCloseAction& action)
@@ -275,6 +366,7 @@ void TFmGridDlg::sbInsertClick()
     if (row < Grid->rowCount())
         Grid->setCurrentCell(row, std::max(0, FixedCols()));
     RecalcGrid();
+    SyncRowAndPanel(Grid->currentRow());
     Grid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -305,9 +397,48 @@ void TFmGridDlg::sbDeleteClick()
     FGridModified = true;
     SetInsertDeleteButtons(Grid->currentRow());
     RecalcGrid();
+    SyncRowAndPanel(Grid->currentRow());
 }
 
 bool TFmGridDlg::Modified() const { return FGridModified || TQoDialog::Modified(); }
+
+void TFmGridDlg::CheckRowsForOk(bool canClose, const std::function<void(int row)>& check)
+{
+    if (!canClose || ResultByte() != 2 || !FTable)
+        return;
+    try {
+        for (int row = 0; row < FTable->RowCount(); ++row)
+            check(row);
+    } catch (const EInvalidEntry&) {
+        // The dialog stays open on the row to put right.
+        SetResultByte(0);
+        throw;
+    }
+}
+
+void TFmGridDlg::ChangeSetupEdit(QWidget* edit, ICalcElement* element)
+{
+    auto* bound = dynamic_cast<IBoundControl*>(edit);
+    if (!bound)
+        return;
+    // What the preparer typed belongs to the row it was typed for.
+    if (bound->Calc() != element)
+        bound->MakeExit();
+    bound->SetCalc(element);
+    // No row: nothing to enter into.
+    EnableControl(edit, element != nullptr);
+}
+
+bool TFmGridDlg::DateValid(const QString& text) const
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed == u"/  /"_s || trimmed == u"/ /"_s)
+        return true;
+    if (mdyToDateTime(trimmed).isValid())
+        return true;
+    ShowError(u"Invalid date - Try again"_s);
+    return false;
+}
 
 void TFmGridDlg::SetInsertDeleteButtons(int row)
 {
@@ -427,7 +558,7 @@ void TFmDgSimple::RecalcGrid()
 {
     if (FTotals) {
         FTotals->CalcTotals();
-        lbTotal->setText(QString::number(FTotals->Total()));
+        lbTotal->setText(AmountDisplay(QString::number(FTotals->Total())));
     }
     TFmGridDlg::RecalcGrid();
 }
@@ -435,16 +566,66 @@ void TFmDgSimple::RecalcGrid()
 void TFmDgSimple::QoDialogCloseQuery(bool& canClose)
 {
     TFmGridDlg::QoDialogCloseQuery(canClose);
-    if (!canClose || ResultByte() != 2 || !Table())
-        return;
-    try {
-        for (int row = 0; row < Table()->RowCount(); ++row)
-            CheckAmount(row);
-    } catch (const EInvalidEntry&) {
-        SetResultByte(0);
-        throw;
-    }
+    CheckRowsForOk(canClose, [this](int row) { CheckAmount(row); });
 }
+
+// ------------------------------------------------------------------ TFmDgNameFEIN
+
+namespace {
+
+const QString kName = u"Name"_s;
+const QString kEINMask = u"99-9999999"_s;
+
+// The EIN column of a table: "FEIN" where there is one, else "EIN".
+QString EINColumn(const TCalcSchedule* table)
+{
+    return table && table->Def().IndexOf(u"FEIN"_s) < 0 && table->Def().IndexOf(u"EIN"_s) >= 0 ? u"EIN"_s
+                                                                                                 : u"FEIN"_s;
+}
+
+}  // namespace
+
+TFmDgNameFEIN::TFmDgNameFEIN(QWidget* parent) : TFmGridDlg(parent)
+{
+    setObjectName(u"FmDgNameFEIN"_s);
+    pnTotals->hide();
+}
+
+void TFmDgNameFEIN::FormShow()
+{
+    const QString ein = EINColumn(Table());
+    SetColumns({kName, ein}, {kName, u"EIN"_s}, {u"Name of the group"_s, u"Employer identification number"_s});
+    Grid->SetColumnFormat(1, ftGeneral, kEINMask);
+    TFmGridDlg::FormShow();
+}
+
+void TFmDgNameFEIN::CheckEIN(int row) const
+{
+    TCalcSchedule* table = Table();
+    if (!table || row < 0 || row >= table->RowCount())
+        return;
+    const ICalcElement* cell = table->GetSchItem(row, EINColumn(table));
+    if (cell && !TextFitsMask(cell->Text(), kEINMask))
+        throw EInvalidEntry(u"The EIN on line %1 must be complete (99-9999999)"_s.arg(row + 1));
+}
+
+void TFmDgNameFEIN::GridSelectCell(int col, int row, bool& canSelect)
+{
+    if (Col() - FixedCols() == 1)
+        CheckEIN(Row());
+    ChangeStatusBar(col);
+    TFmGridDlg::GridSelectCell(col, row, canSelect);
+}
+
+void TFmDgNameFEIN::QoDialogCloseQuery(bool& canClose)
+{
+    TFmGridDlg::QoDialogCloseQuery(canClose);
+    CheckRowsForOk(canClose, [this](int row) { CheckEIN(row); });
+}
+
+// ------------------------------------------------------------------ TFmDgSimple64
+
+TFmDgSimple64::TFmDgSimple64(QWidget* parent) : TFmDgSimple(parent) { setObjectName(u"FmDgSimple64"_s); }
 
 // ------------------------------------------------------------------ TGridDialog
 
@@ -503,6 +684,13 @@ int TGridDialog::Show(TCalcSchedule* table, TclcSchedule* calculator, std::uniqu
 void RegisterGridDialogClasses()
 {
     RegisterClass(TFmDgSimple::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgSimple(parent); });
+    RegisterClass(TFmDgSimple64::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgSimple64(parent); });
+    RegisterClass(TFmDgNameFEIN::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgNameFEIN(parent); });
 }
 
-void UnRegisterGridDialogClasses() { UnRegisterClass(TFmDgSimple::ClassName()); }
+void UnRegisterGridDialogClasses()
+{
+    UnRegisterClass(TFmDgSimple::ClassName());
+    UnRegisterClass(TFmDgSimple64::ClassName());
+    UnRegisterClass(TFmDgNameFEIN::ClassName());
+}

@@ -19,12 +19,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
 class QPushButton;
 class QWidget;
 class TCalcSchedule;
+class ICalcElement;
 class TclcSchedule;
 class TclcSimple;
 class TControlledDataModule;
@@ -34,6 +36,39 @@ class TControlledDataModule;
 using TRecalcRoutine = std::function<void(QObject* sender)>;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The detail panel of a grid dialog: edits on the totals panel that show
+// more fields of the grid's current row. Tab from the last of the grid's
+// first `count` columns goes on into the panel; Tab from the last panel
+// edit comes back to the grid's next row. The dialog rebinds the edits to
+// each row it moves to (ChangeSetupEdit in its SyncRowAndPanel).
+class TMoreGridFields : public QObject {
+public:
+    TMoreGridFields(TQoGrid* grid, QWidget* panel, int count, std::initializer_list<QWidget*> edits);
+    ~TMoreGridFields() override;
+
+    // Whether the cursor's move to (row, column) is a Tab out of the grid's
+    // last column; then the focus went to the panel's first edit and the
+    // dialog refuses the grid move.
+    bool TabToPanel(int row, int column);
+    // The panel edit the preparer left last.
+    void SetLastField(QWidget* edit) { FLastField = edit; }
+    QWidget* LastField() const { return FLastField; }
+    // The panel edits show their elements again.
+    void ForcePanelUpdate();
+    const QList<QWidget*>& Fields() const { return FEdits; }
+    int Count() const { return FCount; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TQoGrid* FGrid;
+    QWidget* FPanel;
+    int FCount;
+    QList<QWidget*> FEdits;
+    QWidget* FLastField = nullptr;
+};
 
 class TFmGridDlg : public TQoDialog {
 public:
@@ -101,6 +136,18 @@ public:
     // Whether the grid changed or a bound value differs from when the dialog opened.
     bool Modified() const override;
 
+    // Binds the panel's edits to the row: an override calls ChangeSetupEdit
+    // for each. The dialog runs it when the cursor moves to another row and
+    // after an insert or delete; the base does nothing.
+    virtual void SyncRowAndPanel(int row) {}
+    // Binds a panel control (edit, check box, combo) to an element of the
+    // current row and shows it; an entry still being typed into it is
+    // committed to the row it showed first. Raises what that entry's checks raise.
+    void ChangeSetupEdit(QWidget* edit, ICalcElement* element);
+    // A date cell's text is a date (or empty); otherwise the preparer is told
+    // "Invalid date - Try again" and the answer is false.
+    bool DateValid(const QString& text) const;
+
     // The delete button is enabled on a row of the table.
     void SetInsertDeleteButtons(int row);
     // Writes the cell being typed into the table.
@@ -114,6 +161,9 @@ public:
 
 protected:
     void SetGridModified() { FGridModified = true; }
+    // On OK, runs a row check (raising EInvalidEntry) over every row; a
+    // refusal keeps the dialog open with its message.
+    void CheckRowsForOk(bool canClose, const std::function<void(int row)>& check);
 
 private:
     void ShowColumns();
@@ -153,6 +203,29 @@ private:
     void CheckAmount(int row) const;
     std::unique_ptr<TclcSimple> FOwnCalculator;
     TclcSimple* FTotals = nullptr;
+};
+
+// The names and EINs of the groups a return includes: a table with "Name"
+// and "FEIN" (or "EIN"); an EIN must be complete ("99-9999999").
+class TFmDgNameFEIN : public TFmGridDlg {
+public:
+    explicit TFmDgNameFEIN(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TFmDgNameFEIN"); }
+
+    void GridSelectCell(int col, int row, bool& canSelect) override;
+    void FormShow() override;
+    void QoDialogCloseQuery(bool& canClose) override;
+
+private:
+    // Raises EInvalidEntry for an EIN that is not complete.
+    void CheckEIN(int row) const;
+};
+
+// Descriptions and amounts of the whole amount range, with their total.
+class TFmDgSimple64 : public TFmDgSimple {
+public:
+    explicit TFmDgSimple64(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TFmDgSimple64"); }
 };
 
 // The page's side of a grid dialog: create it, set it up, show, free.

@@ -8,7 +8,9 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -156,11 +158,11 @@ TEST_F(GridDialogTest, AddsEditsAndDeletesRowsRecalculatingAfterEachChange)
         d->sbOkay->click();
     });
     EXPECT_EQ(Show(edTotal), mrOk);
-    EXPECT_EQ(steps, (QStringList{u"insert: 1 recalculation(s), total 1250"_s,
-                                  u"describe: 1 recalculation(s), total 1250"_s,
-                                  u"amount: 1 recalculation(s), total 5250"_s,
-                                  u"edit: 1 recalculation(s), total 5750"_s,
-                                  u"delete: 1 recalculation(s), total 5500"_s}));
+    EXPECT_EQ(steps, (QStringList{u"insert: 1 recalculation(s), total 1,250"_s,
+                                  u"describe: 1 recalculation(s), total 1,250"_s,
+                                  u"amount: 1 recalculation(s), total 5,250"_s,
+                                  u"edit: 1 recalculation(s), total 5,750"_s,
+                                  u"delete: 1 recalculation(s), total 5,500"_s}));
     EXPECT_EQ(Rows(m->soOthLiab), "Accrued payroll|1500 / Loan from officer|4000");
     EXPECT_EQ(messages.Texts(), QStringList{u"Delete this item?"_s});
     ASSERT_FALSE(senders.empty());
@@ -422,6 +424,123 @@ TEST_F(GridDialogTest, ACheckOnTheCellLeftKeepsTheCursorThere)
         }
     }
     UnRegisterClass(u"TDgEinGrid"_s);
+}
+
+// A dialog with a detail panel: the supported organization's amount in the
+// grid, its EIN in a panel edit that follows the grid's row.
+class TDgPanelGrid final : public TFmGridDlg {
+public:
+    using TFmGridDlg::TFmGridDlg;
+    TSEdit* SEdit1 = nullptr;
+    std::unique_ptr<TMoreGridFields> MoreFields;
+    int Syncs = 0;
+
+    void FormCreate() override
+    {
+        SetColumns({u"Name"_s, u"AmountOfSupport"_s}, {u"Name"_s, u"Support"_s});
+        SEdit1 = new TSEdit(pnTotals);
+        SEdit1->setObjectName(u"SEdit1"_s);
+        pnTotals->layout()->addWidget(SEdit1);
+        MoreFields = std::make_unique<TMoreGridFields>(Grid, pnTotals, 2, std::initializer_list<QWidget*>{SEdit1});
+    }
+    void SyncRowAndPanel(int row) override
+    {
+        ++Syncs;
+        ChangeSetupEdit(SEdit1, row >= 0 && row < Table()->RowCount() ? Table()->GetSchItem(row, u"EIN") : nullptr);
+    }
+    void GridSelectCell(int col, int row, bool& canSelect) override
+    {
+        if (MoreFields->TabToPanel(row, col)) {
+            canSelect = false;
+            return;
+        }
+        TFmGridDlg::GridSelectCell(col, row, canSelect);
+    }
+};
+
+TEST_F(GridDialogTest, ThePanelFollowsTheGridsRowAndKeepsEachEntryInItsRow)
+{
+    RegisterClass(u"TDgPanelGrid"_s, [](QWidget* parent) -> QWidget* { return new TDgPanelGrid(parent); });
+    for (const auto& [name, ein] : {std::pair{u"Food Bank"_s, u"12-3456789"_s}, std::pair{u"Shelter"_s, u"98-7654321"_s}}) {
+        const int row = m->soSupOrg->AddRow();
+        m->soSupOrg->GetSchItem(row, u"Name")->SetText(name);
+        m->soSupOrg->GetSchItem(row, u"EIN")->SetText(ein);
+    }
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* d = static_cast<TDgPanelGrid*>(dialog);
+        EXPECT_EQ(d->SEdit1->text(), u"12-3456789"_s);
+        d->Grid->setCurrentCell(1, 0);
+        EXPECT_EQ(d->SEdit1->text(), u"98-7654321"_s);
+
+        // Typed for the second row, still being typed when the cursor moves back.
+        d->SEdit1->setFocus();
+        d->SEdit1->selectAll();
+        d->SEdit1->insert(u"55-5555555"_s);
+        d->SEdit1->setModified(true);
+        d->Grid->setCurrentCell(0, 0);
+        EXPECT_EQ(m->soSupOrg->GetSchItem(1, u"EIN")->Text(), u"55-5555555"_s);
+        EXPECT_EQ(m->soSupOrg->GetSchItem(0, u"EIN")->Text(), u"12-3456789"_s);
+        EXPECT_EQ(d->SEdit1->text(), u"12-3456789"_s);
+
+        // A new row shows in the panel at once, empty and open for entry.
+        d->sbInsertClick();
+        EXPECT_EQ(d->SEdit1->text(), QString());
+        EXPECT_TRUE(d->SEdit1->isEnabled());
+        d->MoreFields->ForcePanelUpdate();
+
+        // Tab out of the row's last column goes into the panel, not to the next row.
+        d->Grid->setCurrentCell(0, 1);
+        d->Grid->setFocus();
+        d->Grid->setCurrentCell(1, 0);
+        EXPECT_EQ(d->Grid->currentRow(), 0);
+        EXPECT_EQ(d->focusWidget(), d->SEdit1);
+        d->CancelClick();
+    });
+    TGridDialog grid(page.get());
+    grid.SetDialogClass(u"TDgPanelGrid"_s);
+    grid.ShowGridDialog(m->soSupOrg);
+    UnRegisterClass(u"TDgPanelGrid"_s);
+}
+
+TEST_F(GridDialogTest, ADateCellIsValidOnlyAsARealDate)
+{
+    TFmGridDlg dialog;
+    struct TCase {
+        QString Text;
+        bool Valid;
+    };
+    const TCase cases[] = {{QString(), true}, {u"  /  /  "_s, true}, {u"02/29/24"_s, true}, {u"12/31/2023"_s, true},
+                           {u"02/29/23"_s, false}, {u"13/01/24"_s, false}, {u"1/"_s, false}, {u"abc"_s, false}};
+    for (const TCase& c : cases) {
+        TMessageRecorder messages;
+        EXPECT_EQ(dialog.DateValid(c.Text), c.Valid) << c.Text.toStdString();
+        EXPECT_EQ(messages.Texts(), c.Valid ? QStringList() : QStringList{u"Invalid date - Try again"_s});
+    }
+}
+
+TEST_F(GridDialogTest, TheHostsNameAndEinDialogRefusesAnIncompleteEin)
+{
+    const int row = m->soSupOrg->AddRow();
+    m->soSupOrg->GetSchItem(row, u"Name")->SetText(u"Chapter North"_s);
+    m->soSupOrg->GetSchItem(row, u"EIN")->SetText(u"12-345"_s);
+    TMessageRecorder messages;
+    bool refusedOk = false;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* d = dynamic_cast<TFmDgNameFEIN*>(dialog);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Fields(), (QStringList{u"Name"_s, u"EIN"_s}));
+        d->OkClick();
+        refusedOk = d->isVisible();
+        m->soSupOrg->GetSchItem(0, u"EIN")->SetText(u"12-3456789"_s);
+        d->OkClick();
+    });
+    TGridDialog grid(page.get());
+    grid.SetDialogClass(u"tfmdgnamefein"_s);
+    EXPECT_EQ(grid.ShowGridDialog(m->soSupOrg), mrOk);
+    EXPECT_TRUE(refusedOk);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().contains(u"EIN on line 1"_s));
+    EXPECT_NE(FindClass(u"TFmDgSimple64"_s), nullptr);
 }
 
 }  // namespace

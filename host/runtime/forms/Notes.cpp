@@ -1,5 +1,6 @@
 #include "host/runtime/forms/Notes.h"
 
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/util/Exceptions.h"
@@ -156,6 +157,57 @@ QString TProgramNote::GetXmlText(const TCalcSchedule* notes, const QString& key)
 QString TProgramNote::GetXmlText() const { return ::HTMLToAscii(Text(), u" "_s).simplified(); }
 
 QString TProgramNote::HTMLToAscii(const QString& separator) const { return ::HTMLToAscii(Text(), separator); }
+
+namespace {
+
+// The next row at or after `from` that is a note of the group.
+int NoteOfGroup(const TCalcSchedule* notes, const QString& group, int from)
+{
+    if (!notes || notes->Def().IndexOf(kNoteGroup) < 0)
+        return -1;
+    for (int row = std::max(from, 0); row < notes->RowCount(); ++row) {
+        if (NoteField(notes, row, kNoteGroup).compare(group, Qt::CaseInsensitive) == 0
+            && HoldsText(NoteField(notes, row, kNoteExplanation)))
+            return row;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int TProgramNote::GetFirstNote(const QString& group)
+{
+    FGroup = group;
+    FRow = NoteOfGroup(FNotes, group, 0);
+    return FRow;
+}
+
+int TProgramNote::GetNextNote(int row)
+{
+    // Walking on from a row past the end, or before any GetFirstNote, ends the walk.
+    FRow = row < 0 ? -1 : NoteOfGroup(FNotes, FGroup, row + 1);
+    return FRow;
+}
+
+qint64 TProgramNote::GetGroupTotal(const QString& group, const QString& column) const
+{
+    qint64 total = 0;
+    if (!FNotes || FNotes->Def().IndexOf(column) < 0)
+        return 0;
+    for (int row = NoteOfGroup(FNotes, group, 0); row >= 0; row = NoteOfGroup(FNotes, group, row + 1)) {
+        if (ICalcElement* cell = FNotes->GetSchItem(row, column))
+            total += cell->AsAmount();
+    }
+    return total;
+}
+
+int NoteGroupCount(const TCalcSchedule* notes, const QString& group)
+{
+    int count = 0;
+    for (int row = NoteOfGroup(notes, group, 0); row >= 0; row = NoteOfGroup(notes, group, row + 1))
+        ++count;
+    return count;
+}
 
 // ------------------------------------------------------------------ editors
 

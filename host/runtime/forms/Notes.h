@@ -49,6 +49,15 @@ public:
     // The reader's note as plain text (see the free function).
     QString HTMLToAscii(const QString& separator) const;
 
+    // Walking a group's notes in table order: the row of the first note of
+    // the group, then of the next one after a row; -1 when there is no more.
+    // A note whose text was emptied is no note. The row found becomes the
+    // reader's note.
+    int GetFirstNote(const QString& group);
+    int GetNextNote(int row);
+    // The sum of a column (whole dollars) over the group's notes.
+    qint64 GetGroupTotal(const QString& group, const QString& column) const;
+
     // The reader's note: its row (-1: none) and fields.
     int Row() const { return FRow; }
     bool Exists() const;
@@ -61,7 +70,11 @@ private:
     QString Field(const QString& column) const;
     TCalcSchedule* FNotes;
     int FRow = -1;
+    QString FGroup;  // the group being walked
 };
+
+// How many notes of the group the table holds (none for no table).
+int NoteGroupCount(const TCalcSchedule* notes, const QString& group);
 
 // The editor of one note, opened under the control it explains.
 class TFmNoteEditor : public TQoDialog {

@@ -344,4 +344,42 @@ TEST_F(NotesTest, MisuseIsAClearError)
     EXPECT_EQ(driver.Shown, 0);
 }
 
+TEST_F(NotesTest, AGroupIsWalkedInTableOrderAndCounted)
+{
+    // Notes of two groups interleaved, and an emptied note that is no note.
+    AddNote(m->soNotes, u"990T Sch A"_s, u"n1"_s, u"First"_s);
+    AddNote(m->soNotes, u"Amended"_s, u"a1"_s, u"Other group"_s);
+    AddNote(m->soNotes, u"990T Sch A"_s, u"n2"_s, QString());
+    AddNote(m->soNotes, u"990t sch a"_s, u"n3"_s, u"Third"_s);
+    for (int row = 0; row < m->soNotes->RowCount(); ++row)
+        m->soNotes->GetSchItem(row, u"Description")->SetText(QString::number((row + 1) * 100));
+
+    TProgramNote reader(m->soNotes, -1);
+    QStringList walked;
+    for (int row = reader.GetFirstNote(u"990T Sch A"_s); row >= 0; row = reader.GetNextNote(row))
+        walked << reader.Text();
+    EXPECT_EQ(walked, (QStringList{u"First"_s, u"Third"_s}));
+    EXPECT_EQ(reader.Row(), -1);
+    EXPECT_EQ(reader.GetNextNote(-1), -1);
+    EXPECT_EQ(reader.GetGroupTotal(u"990T Sch A"_s, u"Description"_s), 100 + 400);
+    EXPECT_EQ(reader.GetGroupTotal(u"990T Sch A"_s, u"NoSuchColumn"_s), 0);
+
+    struct TCase {
+        const TCalcSchedule* Table;
+        QString Group;
+        int Count;
+    };
+    const TCase cases[] = {
+        {m->soNotes, u"990T Sch A"_s, 2},
+        {m->soNotes, u"Amended"_s, 1},
+        {m->soNotes, u"K3OtherInternational"_s, 0},
+        {m->soOther, u"Amended"_s, 0},  // a table without the note columns
+        {nullptr, u"Amended"_s, 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(NoteGroupCount(c.Table, c.Group), c.Count) << c.Group.toStdString();
+    TProgramNote none(m->soOther, -1);
+    EXPECT_EQ(none.GetFirstNote(u"Amended"_s), -1);
+}
+
 }  // namespace

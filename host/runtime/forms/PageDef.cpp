@@ -126,6 +126,15 @@ TPageDef Page(const QString& title, std::vector<TSectionDef> sections)
     return page;
 }
 
+TPageDef QuestionsAbove(TPageDef page)
+{
+    for (TSectionDef& section : page.Sections)
+        for (TRowDef& row : section.Rows)
+            if (row.Label.size() > 60 && !row.Controls.empty())
+                row.Across();
+    return page;
+}
+
 }  // namespace PageDef
 
 namespace {
@@ -172,6 +181,31 @@ int ItemsWidth(const QStringList& items)
     return int(std::min<qsizetype>(widest, 40));
 }
 
+// A caption that wraps. The grid sizes its row from the label's size hint,
+// which Qt guesses for wrapped text at a width the label may not get: the
+// last lines were cut off. The hint here is the width the label asks for (at
+// most a line of the form) and the height its text takes at that width, and
+// it follows the font, so a zoomed page wraps again.
+class TWrappedCaption final : public QLabel {
+public:
+    TWrappedCaption(const QString& text, QWidget* parent, int maxChars) : QLabel(text, parent), FMaxChars(maxChars)
+    {
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        const int width = std::min(metrics.horizontalAdvance(text()) + 2 * margin() + 4,
+                                   metrics.averageCharWidth() * FMaxChars);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int FMaxChars;
+};
+
 class TPageBuilder {
 public:
     explicit TPageBuilder(QWidget* form) : FForm(form), FGrid(new QGridLayout(form))
@@ -217,13 +251,14 @@ private:
     {
         QLabel* label = nullptr;
         if (!row.Label.isEmpty()) {
-            label = new QLabel(row.Label, FForm);
-            Claim(row.LabelName, label);
             if (row.Label.size() > 60 || row.Wide) {
-                label->setWordWrap(true);
+                label = new TWrappedCaption(row.Label, FForm, row.Wide ? 110 : 60);
                 if (row.Controls.empty())
                     label->setText(PlainCaption(row.Label));
+            } else {
+                label = new QLabel(row.Label, FForm);
             }
+            Claim(row.LabelName, label);
         }
         std::vector<QWidget*> widgets;
         bool expanding = false;

@@ -177,6 +177,9 @@ TRowDef Row(std::vector<TControlDef> controls);
 TRowDef Note(const QString& text, const QString& labelName = {});
 TSectionDef Section(const QString& title, std::vector<TRowDef> rows);
 TPageDef Page(const QString& title, std::vector<TSectionDef> sections);
+// The page with every question too long for the label column set across the
+// page, its answers under it, so it reads whole on one line of the page.
+TPageDef QuestionsAbove(TPageDef page);
 
 }  // namespace PageDef
 

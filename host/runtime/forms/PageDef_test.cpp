@@ -106,8 +106,8 @@ TEST_F(DemoPageTest, TurnShowsTheValuesAndRecalculatesWithThePageAsSender)
     EXPECT_EQ(Page->ls->count(), 3);
     EXPECT_EQ(Page->Grid->rowCount(), 3);
     EXPECT_EQ(S(Page->ls->GetField(1, 3)), "   -21700");
-    EXPECT_EQ(S(Control<TSEdit>(u"SEdit9")->text()), "6850") << "results of the turn's recalculation are shown";
-    EXPECT_EQ(S(Page->Grid->item(1, 5)->text()), "-21700");
+    EXPECT_EQ(S(Control<TSEdit>(u"SEdit9")->text()), "6,850") << "results of the turn's recalculation are shown";
+    EXPECT_EQ(S(Page->Grid->item(1, 5)->text()), "-21,700");
 }
 
 TEST_F(DemoPageTest, TabWalksTheFieldsInReadingOrder)
@@ -201,9 +201,9 @@ TEST_F(DemoPageTest, ListChoosesTheRowItsFieldsShowAndEntriesRecalculate)
     EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(2, u"Price")->Text()), "170000");
     EXPECT_EQ(Page->LastSender, Page->SEdit11);
     EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(2, u"Gain")->Text()), "71500");
-    EXPECT_EQ(S(Control<TSEdit>(u"SEdit9")->text()), "71500");
+    EXPECT_EQ(S(Control<TSEdit>(u"SEdit9")->text()), "71,500");
     EXPECT_EQ(S(Page->ls->GetField(2, 1)), "   170000");
-    EXPECT_EQ(S(Page->Grid->item(2, 5)->text()), "71500");
+    EXPECT_EQ(S(Page->Grid->item(2, 5)->text()), "71,500");
 
     // The grid chooses the row as well.
     Page->Grid->setCurrentCell(1, 0);
