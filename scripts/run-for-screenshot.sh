@@ -3,8 +3,10 @@
 # --screenshot=OUT (under a virtual X server when there is no display) and
 # prints OUT once the picture is there.
 #
-#   scripts/run-for-screenshot.sh TARGET OUT.png [NAME=VALUE ...]
+#   scripts/run-for-screenshot.sh TARGET OUT.png [NAME=VALUE ...] [--option ...]
 #
+# NAME=VALUE goes into the program's environment, --option onto its command
+# line.
 # PARVEN_BUILD_DIR chooses another build folder than build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +25,12 @@ cmake --build "$build" --target "$target" >&2
 case $out in /*) ;; *) out=$root/$out ;; esac
 rm -f "$out"
 
-run=(env "$@" "$build/bin/$target" "--screenshot=$out")
+vars=()
+options=()
+for arg in "$@"; do
+  case $arg in --*) options+=("$arg") ;; *) vars+=("$arg") ;; esac
+done
+run=(env "${vars[@]}" "$build/bin/$target" "--screenshot=$out" "${options[@]}")
 if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   missing=()
   for p in xvfb xauth; do

@@ -41,6 +41,69 @@ void Demo990::Fill(TDmNClc& n)
     Set(n.ceGenSigningOfficer, u"Maria Alvarez");
     Set(n.ceGenSigningOfficerTitle, u"Executive Director");
     Set(n.ceGenReturnType, u"990");
+    Set(n.ceGenOrgType, u"Corporation");
+    Set(n.ceGenStateOrCountry, u"State");
+    Set(n.ceGenGroupRet, u"N");
+    Set(n.ceGenIRSDiscuss, u"Y");
+    Set(n.ceGenMeth, u"A");
+
+    // ---- Part V: other IRS filings
+    Set(n.ceif1096Emp, u"6");
+    Set(n.ceifW2GEmp, u"0");
+    Set(n.ceifW2Emp, u"23");
+    Set(n.ceifFiledEmploymentReturns, u"Y");
+    Set(n.ceifUnrelatedBusIncome, u"N");
+    Set(n.ceifForeignAuthority, u"N");
+    Set(n.ceifProhibTaxShelter, u"N");
+    Set(n.ceifNonDeducContrib, u"N");
+    Set(n.ceifGoodsAndServices, u"Y");
+    Set(n.ceifDonorNotified, u"Y");
+    Set(n.ceifForm8282, u"N");
+    Set(n.ceifReceiveFundsPBF, u"N");
+    Set(n.ceifPayForPBF, u"N");
+    Set(n.ceifForm1098C, u"N");
+
+    // ---- Part VI: governance, policies and disclosure
+    Set(n.cegvOfficerRelationship, u"N");
+    Set(n.cegvOffRespOutsourced, u"N");
+    Set(n.cegvOrgDocumentChanges, u"N");
+    Set(n.cegvDiversionOfAssets, u"N");
+    Set(n.cegvMembersOrSH, u"N");
+    Set(n.cegvMembersCanElect, u"N");
+    Set(n.cegvDecisSubjToApprov, u"N");
+    Set(n.cegvRecordsOnGovBody, u"Y");
+    Set(n.cegvRecordsOnCommittee, u"Y");
+    Set(n.cegvOfficerNotAtOffice, u"N");
+    Set(n.cegvHasAffil, u"N");
+    Set(n.cegv990Reviewed, u"Y");
+    Set(n.ceplMonitorCompliance, u"Y");
+    Set(n.ceplAnnualEmpDisclosure, u"Y");
+    Set(n.ceplCEOsalaryReviewed, u"Y");
+    Set(n.ceplOffSalaryReviewed, u"Y");
+    Set(n.ceplJointVenture, u"N");
+    Set(n.cedsHasMultipleStates, u"N");
+    Set(n.cedsSingleState, u"MD");
+    Set(n.cedsOwnWebsite, u"Y");
+    Set(n.cedsOnRequest, u"Y");
+    Set(n.cedsBooksTypeOfName, u"Person's Name:");
+    Set(n.cedsBooksName, u"Dana Okafor");
+    Set(n.cedsBooksAddress, u"1200 Harbor Road");
+    Set(n.cedsBooksCity, u"Annapolis");
+    Set(n.cedsBooksState, u"MD");
+    Set(n.cedsBooksZip, u"21401");
+    Set(n.cedsBooksPhone, u"(410)555-0142");
+
+    // ---- Part VII questions
+    Set(n.ceecFormerOfficersListed, u"N");
+    Set(n.ceecGT150G, u"N");
+    Set(n.ceecPaidBothWays, u"N");
+
+    // ---- Part XII: audited by an independent accountant, issued separately
+    Set(n.cefsReviewedByAccountant, u"N");
+    Set(n.cefsAuditedByAccountant, u"Y");
+    Set(n.cefsIssuedBasis2, u"sep");
+    Set(n.cefsCommitteeOverseesAudit, u"Y");
+    Set(n.cefsAuditRequired, u"N");
 
     Set(n.cepsaNewProgramServices, u"N");
     Set(n.cepsaSignificantChanges, u"N");
@@ -136,12 +199,12 @@ void Demo990::Fill(TDmNClc& n)
     SetRow(n.soOthExp, 2, {{u"Desc", u"Vehicle fuel and maintenance"}, {u"PrgSrv", u"58700"}});
     SetRow(n.soOthExp, 3, {{u"Desc", u"Bank and card processing fees"}, {u"Mgt", u"2300"}});
 
-    SetRow(n.sopsaExemptPurpose, 0, {{u"Description", u"Food distribution to families in need"}, {u"Code", u"K31"},
+    SetRow(n.sopsaExemptPurpose, 0, {{u"Description", u"Food distribution to families in need"},
                                      {u"Expense", u"2078400"}, {u"Revenue", u"48600"}});
     TCalcSchedule* explained = n.sopsaExemptPurpose->GetEmbSch(0, 0);
     SetRow(explained, 0, {{u"Line", u"Distributed 2.4 million pounds of food through 38 partner pantries."}});
     SetRow(explained, 1, {{u"Line", u"Served an average of 6,200 households each month."}});
-    SetRow(n.sopsaExemptPurpose, 1, {{u"Description", u"Senior and child nutrition programs"}, {u"Code", u"K36"},
+    SetRow(n.sopsaExemptPurpose, 1, {{u"Description", u"Senior and child nutrition programs"},
                                      {u"Expense", u"441210"}, {u"Grants", u"25000"}, {u"Revenue", u"6400"}});
 
     // ---- compensation

@@ -5,6 +5,7 @@
 #include "host/app/Programs.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -14,11 +15,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -45,8 +47,10 @@ TDemo990Client::TDemo990Client(TControls controls) : FControls(controls)
     CopyFolder(QStringLiteral(PARVEN_SOURCE_DIR) + u"/demo/data"_s, Bed.Folder());
     if (!DmCommon)
         FCommon = std::make_unique<TDmCommon>();
-    // The program makes the federal forms once, before any module loads.
+    // The program makes the federal forms once, before any module loads,
+    // and registers the host's own dialogs the pages open by name.
     CreateFederalForms();
+    RegisterGridDialogClasses();
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }
@@ -56,6 +60,7 @@ TDemo990Client::~TDemo990Client()
     // The host goes before the window whose controls it holds.
     Bed.DestroyApi();
     FWindow.reset();
+    UnRegisterGridDialogClasses();
 }
 
 void TDemo990Client::HandOverControls()
@@ -71,9 +76,12 @@ void TDemo990Client::HandOverControls()
     FWindow->addToolBar(FOther);
     FWindow->addToolBar(FTools);
     auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
+    auto* layout = new QHBoxLayout(central);
     FSide = new QWidget;
     layout->addWidget(FSide);
+    // The pages are shown inside the window, as the shell shows them, so a
+    // shown window lets the focus move from control to control.
+    layout->addWidget(Bed.PageControl(), 1);
     FWindow->setCentralWidget(central);
     TMainControls controls;
     controls.MainMenu = FMenu;
@@ -123,10 +131,15 @@ bool TDemo990Client::Open()
 
 bool TDemo990Client::Close() { return Api().CloseClient(); }
 
-void TDemo990Client::Restart()
+void TDemo990Client::Restart(TLastPage lastPage)
 {
     Bed.DestroyApi();
     FWindow.reset();
+    if (lastPage == ForgetLastPage) {
+        QSettings prm(ClientFile() + u".prm"_s, QSettings::IniFormat);
+        prm.remove(u"LastPage"_s);
+        prm.sync();
+    }
     HandOverControls();
 }
 

@@ -47,9 +47,11 @@ public:
     // Opens the demo client through the host; false when it did not open.
     bool Open();
     bool Close();
-    // The host of a new session: the page last used is forgotten, the module
-    // is loaded anew on the next open.
-    void Restart();
+    // The host of a new session: the module is loaded anew on the next open.
+    // The host keeps the page last used beside the client; unless kept, it
+    // is forgotten, so the client opens where a first visit would.
+    enum TLastPage { ForgetLastPage, KeepLastPage };
+    void Restart(TLastPage lastPage = ForgetLastPage);
     // One session that opens and closes the client: the demo archive holds
     // the entries only, and the first recalculation stores the figures
     // derived from them, so afterwards the archive holds the return as this

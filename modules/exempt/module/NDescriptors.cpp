@@ -125,7 +125,7 @@ const TDescriptorDef Definitions[] = {
     IN(Input8824, 66, u"Form 8824", u"Like-Kind Exchanges", u"TFm8824List"),
     IN(Input8844, 67, u"Form 8844", u"Empowerment Zone Employment Credit", u"TFm8844"),
     IN(Input8845, 68, u"Form 8845", u"Indian Employment Credit", u"TFm8845"),
-    IN(Input8868, 69, u"Form 8868", u"Extension", u""),
+    IN(Input8868, 69, u"Form 8868", u"Extension", u"TFm8868_16"),
     IN(Input8936, 70, u"Form 8936", u"Qualified Plug-In Electric Drive Motor Vehicle Credit", u""),
     IN(Input8941, 71, u"Form 8941", u"Credit for small employer health insurance premiums", u""),
     IN(Input8994, 72, u"Form 8994", u"Employer Credit for Paid Family and Medical Leave", u"TFm8994"),

@@ -70,6 +70,13 @@ QString ActivePageName()
     return page ? page->objectName() : QString();
 }
 
+// The class of the page form shown.
+QString ShownPageClass()
+{
+    TQoTabSheet* sheet = TaxApi && TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
+    return sheet && sheet->PageForm() ? sheet->PageForm()->objectName() : QString();
+}
+
 // The text the host shows on the page of a class no module registered.
 QString MissingPageText(TTaxInterface& api)
 {
@@ -163,9 +170,11 @@ TEST_F(DemoClient, StartLoadsRecalculatesAndShowsTheDemographicsPage)
     // Never saved after a change: the demographics page first.
     EXPECT_NE(DmNClc->ceFirstTime->Text(), u"N"_s);
     EXPECT_EQ(ActivePageName(), u"DemoType"_s);
-    // No module registered its class yet: the host's plain page names the form.
-    EXPECT_TRUE(MissingPageText(Demo.Api()).contains(u"Tfm990Dem_13"_s));
-    EXPECT_TRUE(MissingPageText(Demo.Api()).contains(u"Demographics - Return type"_s));
+    // The module's own demographics page, not the host's plain page.
+    TQoTabSheet* shown = Demo.Api().PageControl()->GetActivePage();
+    ASSERT_TRUE(shown && shown->PageForm());
+    EXPECT_EQ(shown->PageForm()->objectName(), u"TFm990Dem_13"_s);
+    EXPECT_EQ(MissingPageText(Demo.Api()), QString());
 
     // The side list lists the input pages with the page shown selected.
     TfmSide* side = ret.SideList();
@@ -335,13 +344,18 @@ public:
 
 TEST_F(DemoClient, APageThatRefusesToBeLeftKeepsTheClientOpenAndUnsaved)
 {
-    RegisterClass(u"Tfm990Dem_13"_s, [](QWidget*) -> QWidget* { return new TStubbornPage; });
-    const auto unregister = qScopeGuard([] {
-        UnRegisterClass(u"Tfm990Dem_13"_s);
-        TStubbornPage::Refuse = false;
-    });
     const QByteArray stored = Demo.StoredDataFile();
     ASSERT_TRUE(Demo.Open());
+    // The module registered its own demographics page as it loaded: the
+    // stubborn one stands in for it from the next time the page is made.
+    const TClassFactory own = FindClass(u"Tfm990Dem_13"_s);
+    RegisterClass(u"Tfm990Dem_13"_s, [](QWidget*) -> QWidget* { return new TStubbornPage; });
+    const auto restore = qScopeGuard([own] {
+        RegisterClass(u"Tfm990Dem_13"_s, own);
+        TStubbornPage::Refuse = false;
+    });
+    Demo.Api().ColdStoreForms();
+    Demo.Return().SetActivePage(Demo.Forms().DemoType);
     ASSERT_EQ(ActivePageName(), u"DemoType"_s);
     DmNClc->ceGenPhone->SetText(u"(410)555-0199"_s);
     TStubbornPage::Refuse = true;
@@ -464,7 +478,7 @@ TEST(ShellWith990Client, OpensTheDemoClientMovesThroughTheFormsMenuAndSaves)
     ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << demo.TakeMessages().toStdString();
     EXPECT_EQ(window.windowTitle(), u"PARVEN 990/990-T  - Riverside Community Food Bank - 01/01/24"_s);
     EXPECT_EQ(ActivePageName(), u"InputPart1"_s);
-    EXPECT_TRUE(MissingPageText(*TaxApi).contains(u"990 - Page 1"_s));
+    EXPECT_EQ(ShownPageClass(), u"TFm990Part1"_s);
     QAction* save = nullptr;
     for (QAction* top : window.xMainMenu1->actions())
         if (top->menu())
@@ -484,7 +498,7 @@ TEST(ShellWith990Client, OpensTheDemoClientMovesThroughTheFormsMenuAndSaves)
     list->scrollToItem(list->item(balance));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(balance)).center());
     EXPECT_EQ(ActivePageName(), u"InputBalSheet"_s);
-    EXPECT_TRUE(MissingPageText(*TaxApi).contains(u"Balance Sheets"_s));
+    EXPECT_EQ(ShownPageClass(), u"TFm990BalSheet_19"_s);
     TaxApi->NextPage();
     EXPECT_EQ(ActivePageName(), u"InputPart11"_s);
     EXPECT_EQ(side->SelectedIndex(), balance + 1);
@@ -607,7 +621,7 @@ TEST_F(Navigation, TheFormsMenuAndPageKeysMoveThroughTheInputList)
     // A line of the side list is a page.
     Q_EMIT side->List()->itemClicked(side->List()->item(4));
     EXPECT_EQ(ActivePageName(), u"InputPart4"_s);
-    EXPECT_TRUE(MissingPageText(Demo.Api()).contains(u"Req Schedules"_s));
+    EXPECT_EQ(ShownPageClass(), u"TFm990Part4_10"_s);
     EXPECT_EQ(side->SelectedIndex(), 4);
 
     Demo.Api().NextPage();
@@ -878,10 +892,8 @@ TEST_F(DemoClient, TheInstallmentSalePageRecalculatesTheReturnWhenEnteredAndLeft
     ASSERT_TRUE(Demo.Open());
     T990Return& ret = Demo.Return();
     TNDescriptors& f = Demo.Forms();
-    ret.SetActivePage(f.InputPart1);
-    MakeRevenueStale();
     ret.SetActivePage(f.InputPart3);
-    EXPECT_FALSE(Recalculated()) << "other pages leave it to their entries";
+    MakeRevenueStale();
     ret.SetActivePage(f.Input6252);
     EXPECT_TRUE(Recalculated()) << "entering";
     MakeRevenueStale();
@@ -958,15 +970,20 @@ TEST_F(DemoClient, ReopeningADetailPageNeverAddsRowsToAnotherClient)
     // The other client gives two grants.
     Demo.Api().OpenClient(other);
     ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
-    DmNClc->soGrantAlloc->AddRow();
-    DmNClc->soGrantAlloc->AddRow();
+    // (The grants page drops rows with nothing in them as it is left.)
+    const auto addGrant = [] {
+        const int row = DmNClc->soGrantAlloc->AddRow();
+        DmNClc->soGrantAlloc->GetSchItem(row, u"Amount")->SetText(u"1000"_s);
+    };
+    addGrant();
+    addGrant();
     ASSERT_TRUE(Demo.Close());
 
     // The food bank is left on the sixth of its grants.
     ASSERT_TRUE(Demo.Open());
     T990Return& ret = Demo.Return();
     while (DmNClc->soGrantAlloc->RowCount() < 6)
-        DmNClc->soGrantAlloc->AddRow();
+        addGrant();
     DmNClc->soGrantAlloc->SetCurrent(5);
     ret.SetActivePage(Demo.Forms().DetailGrantAlloc);
     ASSERT_TRUE(Demo.Close());

@@ -4,7 +4,11 @@
 // the side list), saves from the merged File menu, and writes a picture of
 // the window.
 //
-//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE]
+//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER]
+//
+// With --pages the run also turns to every page of the side list, first of
+// the 990 and then of the same client made a 990-EZ (not saved), and writes
+// a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -13,8 +17,10 @@
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/app/Return.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "shell/HostServices.h"
@@ -23,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +52,58 @@ QAction* MergedItem(QMenuBar* menu, const QString& name)
                 if (item->objectName() == name)
                     return item;
     return nullptr;
+}
+
+TfmSide* SideListOf(TfmParven& window)
+{
+    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
+        if (auto* side = dynamic_cast<TfmSide*>(form))
+            return side;
+    return nullptr;
+}
+
+// Clicks each line of the side list and writes the whole page it shows (not
+// only what the window's scroll area lets through).
+bool PicturePages(TfmParven& window, const QString& folder, const QString& prefix)
+{
+    TfmSide* side = SideListOf(window);
+    if (!side) {
+        Say(u"the side list is not in the side panel"_s);
+        return false;
+    }
+    QListWidget* list = side->List();
+    bool written = true;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(item);
+        QCoreApplication::processEvents();
+        TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
+        QWidget* page = sheet ? static_cast<QWidget*>(sheet->PageForm()) : nullptr;
+        if (!page) {
+            Say(u"no page shown for "_s + item->text());
+            written = false;
+            continue;
+        }
+        QString name = item->text();
+        name.replace(u'/', u'-');
+        const QString file = u"%1/%2-%3-%4.png"_s.arg(folder, prefix).arg(row + 1, 2, 10, QChar(u'0')).arg(name);
+        if (!page->grab().save(file, "PNG")) {
+            Say(u"the picture could not be written to "_s + file);
+            written = false;
+        }
+    }
+    Say(u"%1 pages of the %2 pictured"_s.arg(list->count()).arg(prefix));
+    return written;
+}
+
+// The same client as a 990-EZ, for the pictures only: the change is never saved.
+void MakeShortForm()
+{
+    DmNClc->ceFile990EZ->SetText(u"Y"_s);
+    DmNClc->RecalcAll();
+    TaxApi->GetPack(prExempt)->GetRet()->RedoFormsMenu();
+    QCoreApplication::processEvents();
 }
 
 // The steps of the run; false (with why) as soon as one fails.
@@ -73,10 +132,7 @@ bool Walk(TfmParven& window, const QString& clientFile)
     TaxApi->NextPage();
     Say(u"next page, next page: %1"_s.arg(TaxApi->ActivePage()->Description));
 
-    TfmSide* side = nullptr;
-    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
-        if (auto* candidate = dynamic_cast<TfmSide*>(form))
-            side = candidate;
+    TfmSide* side = SideListOf(window);
     if (!side) {
         Say(u"the side list is not in the side panel"_s);
         return false;
@@ -108,19 +164,16 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const QCommandLineOption screenshotOption(u"screenshot"_s, u"Where the picture goes."_s, u"file"_s);
     const QCommandLineOption clientOption(u"client"_s, u"The client file to open."_s, u"file"_s);
+    const QCommandLineOption pagesOption(u"pages"_s, u"Where the pictures of the pages go."_s, u"folder"_s);
     parser.addOption(screenshotOption);
     parser.addOption(clientOption);
+    parser.addOption(pagesOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
     const THostServices host;
     TTaxInterface* api = &host.Api();
-    // Unattended: what the host would put in a message box goes to the log.
-    api->ShowMessage = [](TTaxInterface::TMessageKind, const QString& text) { Say(u"message: "_s + text); };
-    api->Confirm = [](const QString& text) {
-        Say(u"question answered No: "_s + text);
-        return false;
-    };
+    host.Unattended(Say);
 
     const QString clientFile =
         parser.isSet(clientOption) ? parser.value(clientOption) : api->ClientFolder() + u"/DEMOFOUN"_s;
@@ -139,6 +192,15 @@ int main(int argc, char* argv[])
                 Say(u"the picture could not be written to "_s + file);
                 exitCode = 1;
             }
+        }
+        if (exitCode == 0 && parser.isSet(pagesOption)) {
+            const QString folder = parser.value(pagesOption);
+            QDir().mkpath(folder);
+            if (!PicturePages(window, folder, u"990"_s))
+                exitCode = 1;
+            MakeShortForm();
+            if (!PicturePages(window, folder, u"990EZ"_s))
+                exitCode = 1;
         }
         TaxApi->CloseClient();
         TaxApi->Shutdown();

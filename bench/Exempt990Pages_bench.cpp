@@ -1,0 +1,86 @@
+// The largest input page of the 990, Part IX (128 amounts bound to the
+// functional-expense table), over the demo food bank with 50 rows in each of
+// its other-expense and other-fee tables, opened through the host as the
+// preparer opens it: turning to the page, and one entry's recalculation of
+// the whole return with every bound control shown again.
+
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/pages/PageBed_fixture.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void FillRows(TCalcSchedule* table, int rows)
+{
+    for (int row = table->RowCount(); row < rows; ++row) {
+        table->EnsureRow(row);
+        table->GetSchItem(row, u"Desc")->SetText(u"Expense %1"_s.arg(row + 1));
+        table->GetSchItem(row, u"PrgSrv")->SetText(QString::number(700 + row));
+        table->GetSchItem(row, u"Mgt")->SetText(u"80"_s);
+        table->GetSchItem(row, u"FundRaise")->SetText(u"20"_s);
+    }
+}
+
+// One client for every benchmark: opening it is no part of what is measured.
+TPageBed& Bed()
+{
+    static std::unique_ptr<TPageBed> bed = [] {
+        auto made = std::make_unique<TPageBed>();
+        FillRows(DmNClc->soOthExp, 50);
+        FillRows(DmNClc->soOthFees, 50);
+        DmNClc->CalculateAllSchedules(nullptr);
+        DmNClc->RecalcAll();
+        return made;
+    }();
+    return *bed;
+}
+
+void BM_Part9PageTurn(benchmark::State& state)
+{
+    TPageBed& bed = Bed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.Turn(bed.Forms().InputPart8);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.Turn(bed.Forms().InputPart9));
+    }
+}
+BENCHMARK(BM_Part9PageTurn)->Unit(benchmark::kMillisecond);
+
+// An entry in line 7, column (B): the return recalculates and the page shows
+// every result again.
+void BM_Part9EntryRecalcAndRefresh(benchmark::State& state)
+{
+    TPageBed& bed = Bed();
+    TPageForm* page = bed.Turn(bed.Forms().InputPart9);
+    auto* edit = page->findChild<QWidget*>(u"SEdit4"_s);
+    ICalcElement* cell = DmNClc->soFuncExp->GetSchItem(1, u"OtherSalaries");
+    qint64 amount = cell->AsAmount();
+    for (auto _ : state) {
+        cell->SetAmount(++amount);
+        page->Binding().EntryChanged(edit);
+    }
+}
+BENCHMARK(BM_Part9EntryRecalcAndRefresh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TestApplication();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,251 @@
+// The Form 8868 page of the demo food bank: the extension of its 990 (and,
+// made a 990-T, of its 990-T).
+#include "modules/exempt/pages/Fm8868_16.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/pages/PageBed_fixture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The host may hold its pages in a window of their own: the preparer's
+// entries need it shown and active.
+void ShowPage(QWidget* page)
+{
+    if (page && !page->isActiveWindow())
+        ShowActive(page->window());
+}
+
+class Form8868Page : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The 8868 descriptor names the page through the federal 8868 module.
+        if (Bed.Forms().Input8868->PageForm.isEmpty() && !Bed.Forms().Input8868->OnGetClassName)
+            Bed.Forms().Input8868->PageForm = u"TFm8868_16"_s;
+        DmNClc->ceGenReturnType->SetText(u"990"_s);
+        DmNClc->ceFYEnd->SetText(u"12/31/24"_s);
+        DmNClc->ceGenShort->SetText(QString());
+        DmNClc->RecalcAll();
+    }
+    void TearDown() override { DmNClc->ceGenReturnType->SetText(u"990"_s); }
+    QString Key() const { return TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg()); }
+    int Row() const { return Dm8868->cs8868->FindProgAndExtPage(Key()); }
+    ICalcElement* Field(const char16_t* name) { return Dm8868->so8868->GetSchItem(Row(), QStringView(name)); }
+    // The extension row as the preparer last left it, or a new one.
+    void Extension(const QString& type, bool file, bool printed = false)
+    {
+        int row = Row();
+        if (row < 0) {
+            row = Dm8868->so8868->AddRow();
+            Dm8868->so8868->GetSchItem(row, u"ID")->SetText(Key());
+        }
+        Dm8868->so8868->GetSchItem(row, u"ExtType")->SetText(type);
+        Dm8868->so8868->GetSchItem(row, u"FileIt")->SetText(file ? u"Y"_s : u"N"_s);
+        Dm8868->so8868->GetSchItem(row, u"Printed")->SetText(printed ? u"Y"_s : QString());
+    }
+    void DropExtension()
+    {
+        if (Row() >= 0)
+            Dm8868->so8868->DeleteRecord(Row());
+    }
+    TFm8868_16* Turn()
+    {
+        Bed.Turn(Bed.Forms().InputZ1->InUse() ? Bed.Forms().InputZ1 : Bed.Forms().InputPart1);
+        auto* page = dynamic_cast<TFm8868_16*>(Bed.Turn(Bed.Forms().Input8868));
+        ShowPage(page);
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    QWidget* Control(const char16_t* name) { return Bed.Control<QWidget>(QString::fromUtf16(name)); }
+    TSEdit* Edit(const char16_t* name) { return Bed.Control<TSEdit>(QString::fromUtf16(name)); }
+    void Enter(const char16_t* name, const QString& text)
+    {
+        TSEdit* edit = Edit(name);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        TypeText(edit, text);
+        PressKey(edit, Qt::Key_Tab);
+    }
+
+    // Outlives the host, whose closing may still refuse an entry.
+    TMessageCatcher Messages;
+    TPageBed Bed;
+};
+
+TEST_F(Form8868Page, AVisitWithoutEntriesLeavesNoExtensionBehind)
+{
+    DropExtension();
+    const int rows = Dm8868->so8868->RowCount();
+    Turn();
+    ASSERT_GE(Row(), 0) << "the page works on a row of its return";
+    EXPECT_EQ(Field(u"ExtType")->Text(), DmNClc->ceFile990EZ->AsBoolean() ? u"Form 990-EZ"_s : u"Form 990"_s);
+    Bed.Turn(Bed.Forms().DemoType);
+    EXPECT_EQ(Row(), -1);
+    EXPECT_EQ(Dm8868->so8868->RowCount(), rows);
+    // Coming back works on a row again, and an entry keeps it.
+    Turn();
+    Bed.Control<TQoCheckBox>(u"cbFileY"_s)->click();
+    EXPECT_EQ(Field(u"FileIt")->Text(), u"Y"_s);
+    Enter(u"SEdit26", u"Marta Ruiz"_s);
+    EXPECT_EQ(Field(u"Books")->Text(), u"Marta Ruiz"_s);
+    Bed.Turn(Bed.Forms().DemoType);
+    ASSERT_GE(Row(), 0);
+    EXPECT_EQ(Field(u"Books")->Text(), u"Marta Ruiz"_s);
+}
+
+TEST_F(Form8868Page, TheTaxPeriodShowsAsCalendarOrFiscalYear)
+{
+    const struct {
+        const char16_t* YearEnd;
+        const char16_t* Type;
+        bool Calendar;
+    } cases[] = {
+        {u"12/31/24", u"Form 990/Form 990-EZ", true},
+        {u"06/30/24", u"Form 990/Form 990-EZ", false},
+        {u"06/30/24", u"Form 1041-A", true},
+        {u"06/30/24", u"Form 5227", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.YearEnd).toStdString() + " " + QString::fromUtf16(c.Type).toStdString());
+        DmNClc->ceFYEnd->SetText(QString::fromUtf16(c.YearEnd));
+        DmNClc->RecalcAll();
+        Extension(QString::fromUtf16(c.Type), true);
+        Turn();
+        EXPECT_EQ(!Control(u"lbCalendar")->isHidden(), c.Calendar);
+        EXPECT_EQ(!Control(u"lbTYBegin")->isHidden(), !c.Calendar);
+        EXPECT_EQ(Edit(u"SEdit4")->text(), c.Calendar ? u"2024"_s : QString());
+        EXPECT_EQ(Edit(u"SEdit5")->text(), c.Calendar ? QString() : DmNClc->ceFYEnd->Text());
+        EXPECT_EQ(Edit(u"SEdit3")->text(), c.Calendar ? QString() : DmNClc->ceFYBegin->Text());
+    }
+}
+
+TEST_F(Form8868Page, ThePaymentPartShowsForReturnsThatOweATentativeTax)
+{
+    const struct {
+        const char16_t* Type;
+        bool Payment;
+    } cases[] = {{u"Form 990/Form 990-EZ", false}, {u"Form 990-PF", true}, {u"Form 4720", true},
+                 {u"Form 5227", false}, {u"Form 8870", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Type).toStdString());
+        Extension(QString::fromUtf16(c.Type), true);
+        Turn();
+        EXPECT_EQ(!Control(u"Panel2")->isHidden(), c.Payment);
+        if (c.Payment) {
+            EXPECT_TRUE(Control(u"SEdit7")->isEnabled());
+            EXPECT_TRUE(Edit(u"SEdit41")->isReadOnly());
+        }
+    }
+    // Picking another type on the page shows or hides the part at once.
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Turn();
+    auto* type = Bed.Control<TQoComboBox>(u"cmExtType"_s);
+    const int pf = type->findText(u"Form 990-PF"_s);
+    ASSERT_GE(pf, 0);
+    type->setCurrentIndex(pf);
+    type->activated(pf);
+    EXPECT_EQ(Field(u"ExtType")->Text(), u"Form 990-PF"_s);
+    EXPECT_FALSE(Control(u"Panel2")->isHidden());
+    // A printed extension is kept as printed: nothing of it opens.
+    Extension(u"Form 990-PF"_s, true, true);
+    Turn();
+    EXPECT_FALSE(Control(u"SEdit7")->isEnabled());
+    EXPECT_FALSE(Control(u"SEdit26")->isEnabled());
+}
+
+TEST_F(Form8868Page, FilingTheExtensionAnewClearsItsDateUnlessPrinted)
+{
+    for (const bool printed : {false, true}) {
+        SCOPED_TRACE(printed ? "printed" : "not printed");
+        Extension(u"Form 990/Form 990-EZ"_s, false, printed);
+        Field(u"ExtDate")->SetText(u"11/15/25"_s);
+        Turn();
+        Bed.Control<TQoCheckBox>(u"cbFileY"_s)->click();
+        EXPECT_EQ(Field(u"ExtDate")->Text(), printed ? u"11/15/25"_s : QString());
+        EXPECT_EQ(Control(u"SEdit26")->isEnabled(), !printed);
+    }
+}
+
+TEST_F(Form8868Page, TheExtensionDateMustNotComeBeforeTheYearEnd)
+{
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Field(u"ExtDate")->SetText(QString());
+    Turn();
+    Enter(u"SEdit11", u"123024"_s);
+    EXPECT_TRUE(Field(u"ExtDate")->Text().isEmpty());
+    const QStringList told = Messages.Take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front(), u"Date must be after Year End Date"_s);
+    Enter(u"SEdit11", u"123124"_s);
+    EXPECT_EQ(Field(u"ExtDate")->Text(), u"12/31/24"_s);
+    EXPECT_TRUE(Messages.Take().isEmpty());
+}
+
+TEST_F(Form8868Page, OnA990TTheTaxYearMayBeginUpToTenDaysEarly)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    DmNClc->RecalcAll();
+    ASSERT_EQ(Dm8868->cs8868->GetProg(), u"T"_s);
+    Extension(u"Form 990-T - Corporation"_s, true);
+    Turn();
+    EXPECT_FALSE(Edit(u"SEdit3")->isReadOnly());
+    const QDate begin = DmNClc->ceFYBegin->AsDate();
+    ASSERT_TRUE(begin.isValid());
+    const auto typed = [](const QDate& date) { return DateIntoMDY(date).remove(u'/'); };
+    Enter(u"SEdit3", typed(begin.addDays(-11)));
+    EXPECT_TRUE(Field(u"FYBegin")->Text().isEmpty());
+    const QStringList told = Messages.Take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(u"Date should be after beginning of the year("_s));
+    Enter(u"SEdit3", typed(begin.addDays(-10)));
+    EXPECT_EQ(Field(u"FYBegin")->AsDate(), begin.addDays(-10));
+    EXPECT_TRUE(Messages.Take().isEmpty());
+    EXPECT_FALSE(Control(u"Panel2")->isHidden()) << "a 990-T extension carries its tax";
+}
+
+TEST_F(Form8868Page, TheTypesOfferedFollowTheReturn)
+{
+    const struct {
+        const char16_t* ReturnType;
+        int Year;
+        bool Bl;
+        const char16_t* First;
+    } cases[] = {{u"990", 2020, true, u"Form 990/Form 990-EZ"},
+                 {u"990", 2024, false, u"Form 990/Form 990-EZ"},
+                 {u"990T", 2024, false, u"Form 990-T - 401(a) or 401(b)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        DmNClc->ceGenReturnType->SetText(QString::fromUtf16(c.ReturnType));
+        Bed.Demo.Api().SetReturnYear(c.Year);
+        Turn();
+        auto* type = Bed.Control<TQoComboBox>(u"cmExtType"_s);
+        EXPECT_EQ(type->itemText(0), QString::fromUtf16(c.First));
+        EXPECT_EQ(type->findText(u"Form 990-BL"_s) >= 0, c.Bl);
+        Bed.Demo.Api().SetReturnYear(2024);
+    }
+}
+
+TEST_F(Form8868Page, ReadsLikeTheForm)
+{
+    Extension(u"Form 990-PF"_s, true);
+    TPageForm* page = Turn();
+    page->resize(1000, 1300);
+    QApplication::processEvents();
+    page->grab().save(u"/tmp/p5_8868.png"_s);
+    EXPECT_EQ(page->HelpContext, 22);
+    EXPECT_EQ(page->InsContext, 9055);
+    EXPECT_EQ(Bed.Control<QLabel>(u"lbTitle"_s)->text(), u"Application for Extension of Time to File - Form 990"_s);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// Form 990-EZ page 1 of the demo food bank, filed as a 990-EZ.
+#include "modules/exempt/pages/Fm990EZ1_10.h"
+
+#include "host/app/BackStack.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/NDates.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/pages/PageBed_fixture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The host may hold its pages in a window of their own: the preparer's
+// entries need it shown and active.
+void ShowPage(QWidget* page)
+{
+    if (page && !page->isActiveWindow())
+        ShowActive(page->window());
+}
+
+class Form990EZPage1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DmNClc->ceFile990EZ->SetText(u"Y"_s);
+        DmNClc->RecalcAll();
+        Page = Bed.Turn(Bed.Forms().InputZ1);
+        ShowPage(Page);
+        ASSERT_NE(dynamic_cast<TFm990EZ1_10*>(Page), nullptr);
+    }
+    void TearDown() override
+    {
+        DmNClc->Neighbours.Fed.QualifiesForFEMAFilingRelief = FRelief;
+        Bed.Demo.Api().SetReturnYear(2024);
+    }
+
+    TSEdit* Edit(const QString& name) { return Bed.Control<TSEdit>(name); }
+    // Types an entry and leaves the edit, as the preparer does.
+    void Enter(const QString& name, const QString& text)
+    {
+        TSEdit* edit = Edit(name);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        TypeText(edit, text);
+        PressKey(edit, Qt::Key_Tab);
+    }
+    // The page shown again, as after leaving it and coming back.
+    void TurnAgain()
+    {
+        Bed.Turn(Bed.Forms().InputZ2);
+        Page = Bed.Turn(Bed.Forms().InputZ1);
+        ShowPage(Page);
+    }
+    void GiveRelief()
+    {
+        DmNClc->Neighbours.Fed.QualifiesForFEMAFilingRelief = [] { return true; };
+    }
+    void FileExtension(bool file)
+    {
+        TCalcSchedule* rows = Dm8868->so8868;
+        const QString key = TDm8868::GetProgAndExtID(QString());
+        int row = Dm8868->cs8868->FindProgAndExtPage(key);
+        if (row < 0) {
+            row = rows->AddRow();
+            rows->GetSchItem(row, u"ID")->SetText(key);
+        }
+        rows->GetSchItem(row, u"FileIt")->SetText(file ? u"Y"_s : u"N"_s);
+    }
+
+    // Outlives the host, whose closing may still refuse an entry.
+    TMessageCatcher Messages;
+    TPageBed Bed;
+    TPageForm* Page = nullptr;
+    std::function<bool()> FRelief = DmNClc->Neighbours.Fed.QualifiesForFEMAFilingRelief;
+};
+
+TEST_F(Form990EZPage1, EntriesLandInTheirLinesAndTheTotalsFollow)
+{
+    struct TCase {
+        const char16_t* Edit;
+        TCalcElement* TDmNClc::*Element;
+        TCalcElement* TDmNClc::*Total;  // the total line the entry adds to
+    };
+    const TCase cases[] = {
+        {u"SEdit9", &TDmNClc::ccPg1TotCont, &TDmNClc::cePgZ1TotRev},
+        {u"SEdit10", &TDmNClc::cePg1PrgSrvRev, &TDmNClc::cePgZ1TotRev},
+        {u"SEdit11", &TDmNClc::cePg1MemberDues, &TDmNClc::cePgZ1TotRev},
+        {u"SEdit12", &TDmNClc::cePgZ1InvestInc, &TDmNClc::cePgZ1TotRev},
+        {u"SEdit31", &TDmNClc::cePg1GrossInven, &TDmNClc::cePgZ1TotRev},
+        {u"SEdit37", &TDmNClc::ce2IIMemberBeneA, &TDmNClc::cePgZ1TotExp},
+        {u"SEdit38", &TDmNClc::cePgZ1Salaries, &TDmNClc::cePgZ1TotExp},
+        {u"SEdit3", &TDmNClc::cePgZ1ProfFees, &TDmNClc::cePgZ1TotExp},
+        {u"SEdit4", &TDmNClc::cePgZ1Rent, &TDmNClc::cePgZ1TotExp},
+        {u"SEdit5", &TDmNClc::cePgZ1Print, &TDmNClc::cePgZ1TotExp},
+    };
+    for (const TCase& c : cases) {
+        const QString name = QString::fromUtf16(c.Edit);
+        SCOPED_TRACE(name.toStdString());
+        const qint64 before = (DmNClc->*c.Element)->AsAmount();
+        const qint64 total = (DmNClc->*c.Total)->AsAmount();
+        Enter(name, QString::number(before + 1234));
+        EXPECT_EQ((DmNClc->*c.Element)->AsAmount(), before + 1234);
+        EXPECT_EQ((DmNClc->*c.Total)->AsAmount(), total + 1234);
+    }
+    EXPECT_TRUE(Messages.Take().isEmpty());
+    // The totals shown are the return's, with thousands separators.
+    Edit(u"SEdit9"_s)->setFocus(Qt::OtherFocusReason);
+    const qint64 revenue = DmNClc->cePgZ1TotRev->AsAmount();
+    const qint64 expenses = DmNClc->cePgZ1TotExp->AsAmount();
+    EXPECT_EQ(Edit(u"SEdit35"_s)->text().remove(u','), QString::number(revenue));
+    EXPECT_EQ(Edit(u"SEdit40"_s)->text().remove(u','), QString::number(expenses));
+    EXPECT_EQ(Edit(u"SEdit41"_s)->text().remove(u','), QString::number(revenue - expenses));
+    if (revenue >= 1000) {
+        EXPECT_TRUE(Edit(u"SEdit35"_s)->text().contains(u','));
+    }
+}
+
+TEST_F(Form990EZPage1, AnEntryThatIsNoNumberNeverReachesTheReturn)
+{
+    for (const QString& name : {u"SEdit11"_s, u"SEdit26"_s, u"SEdit34"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString before = Edit(name)->Calc()->Text();
+        Enter(name, u"12a4"_s);
+        const QString kept = Edit(name)->Calc()->Text();
+        // Either the letter is refused as typed, or the entry with a message.
+        const QStringList told = Messages.Take();
+        if (told.isEmpty()) {
+            EXPECT_FALSE(Edit(name)->text().contains(u'a'));
+        } else {
+            EXPECT_EQ(kept, before);
+        }
+        EXPECT_FALSE(kept.contains(u'a'));
+        Enter(name, u"250"_s);
+        EXPECT_EQ(Edit(name)->Calc()->Text(), u"250"_s);
+    }
+}
+
+TEST_F(Form990EZPage1, CalculatedLinesAreShownNotEntered)
+{
+    for (const char16_t* name : {u"SEdit20", u"SEdit22", u"SEdit25", u"SEdit1", u"SEdit27", u"SEdit28", u"SEdit29",
+                                 u"SEdit33", u"SEdit6", u"SEdit2", u"SEdit35", u"SEdit36", u"SEdit39", u"SEdit40",
+                                 u"SEdit41", u"SEdit42", u"SEdit43", u"SEdit44"}) {
+        TSEdit* edit = Edit(QString::fromUtf16(name));
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->alignment() & Qt::AlignRight, Qt::AlignRight) << edit->objectName().toStdString();
+    }
+    // Line 8: what the return uses is the override when there is one.
+    Enter(u"SEdit34"_s, u"4321"_s);
+    EXPECT_EQ(DmNClc->cePg1OtherRev->AsAmount(), 4321);
+    EXPECT_EQ(Edit(u"SEdit2"_s)->text(), u"4,321"_s);
+}
+
+TEST_F(Form990EZPage1, TheReliefBoxShowsOnlyWithReliefCaptionedByYear)
+{
+    struct TCase {
+        int Year;
+        bool Relief;
+        const char16_t* Caption;
+    };
+    const TCase cases[] = {
+        {2021, true, u"Qualifies for Hurricane Relief"},
+        {2022, true, u"Qualifies for FEMA filing relief"},
+        {2024, true, u"Qualifies for FEMA filing relief"},
+        {2024, false, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Year);
+        Bed.Demo.Api().SetReturnYear(c.Year);
+        DmNClc->ceGenState->SetText(u"TX"_s);
+        DmNClc->ceUseHurricaneDueDate->SetText(u"Y"_s);
+        DmNClc->Neighbours.Fed.QualifiesForFEMAFilingRelief = [relief = c.Relief] { return relief; };
+        TurnAgain();
+        auto* box = Bed.Control<TQoCheckBox>(u"cbHurricane"_s);
+        EXPECT_EQ(!box->isHidden(), c.Relief);
+        if (c.Caption) {
+            EXPECT_EQ(box->text(), QString::fromUtf16(c.Caption));
+        } else {
+            EXPECT_TRUE(Bed.Control<QLabel>(u"lbDue"_s)->isHidden());
+            EXPECT_TRUE(Edit(u"edDue"_s)->isHidden());
+        }
+    }
+}
+
+TEST_F(Form990EZPage1, TheDueDateFollowsTheReliefAnswerAndTheExtension)
+{
+    GiveRelief();
+    DmNClc->ceUseHurricaneDueDate->SetText(QString());
+    FileExtension(false);
+    TurnAgain();
+    auto* box = Bed.Control<TQoCheckBox>(u"cbHurricane"_s);
+    TSEdit* due = Edit(u"edDue"_s);
+    EXPECT_TRUE(due->isHidden());
+
+    box->click();
+    ASSERT_TRUE(DmNClc->ceUseHurricaneDueDate->AsBoolean());
+    EXPECT_FALSE(due->isHidden());
+    EXPECT_FALSE(Bed.Control<QLabel>(u"lbDue"_s)->isHidden());
+    const QDate yearEnd = DmNClc->ceFYEnd->AsDate();
+    EXPECT_EQ(due->text(), GetDueDate(yearEnd, 0, QString()));
+
+    // Another entry recalculates the return but leaves the date.
+    FileExtension(true);
+    Enter(u"SEdit11"_s, u"777"_s);
+    EXPECT_EQ(due->text(), GetDueDate(yearEnd, 0, QString()));
+
+    // Answering again takes the extension in: six months later.
+    box->click();
+    EXPECT_TRUE(due->isHidden());
+    box->click();
+    EXPECT_EQ(due->text(), GetDueDate(yearEnd, 6, QString()));
+    EXPECT_NE(GetDueDate(yearEnd, 6, QString()), GetDueDate(yearEnd, 0, QString()));
+
+    // Turning to the page shows it as it stands.
+    TurnAgain();
+    EXPECT_EQ(Edit(u"edDue"_s)->text(), GetDueDate(yearEnd, 6, QString()));
+}
+
+TEST_F(Form990EZPage1, DetailButtonsJumpAndBackReturnsToTheLine)
+{
+    struct TCase {
+        const char16_t* Button;
+        TQoformInfo* TNDescriptors::*Page;
+        const char16_t* Line;
+    };
+    const TCase cases[] = {
+        {u"SpeedButton4", &TNDescriptors::InputSchG2, u"SEdit27"},
+        {u"SpeedButton3", &TNDescriptors::InputSchG3, u"SEdit1"},
+        {u"sbAssetSales", &TNDescriptors::DetailAssetSales, u"SEdit25"},
+        {u"sbGrants", &TNDescriptors::DetailGrantAlloc, u"SEdit36"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Button).toStdString());
+        Page = Bed.Turn(Bed.Forms().InputZ1);
+        ShowPage(Page);
+        Bed.Control<QAbstractButton>(QString::fromUtf16(c.Button))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Bed.Demo.Api().ActivePage(), Bed.Forms().*c.Page);
+        ASSERT_NE(Bed.Demo.Api().BackStack(), nullptr);
+        EXPECT_EQ(Bed.Demo.Api().BackStack()->Top(), Bed.Forms().InputZ1);
+        Bed.Demo.Api().BackStack()->Pop();
+        QApplication::processEvents();
+        EXPECT_EQ(Bed.Demo.Api().ActivePage(), Bed.Forms().InputZ1);
+        ASSERT_EQ(Bed.Page()->CurrentControl() ? Bed.Page()->CurrentControl()->objectName() : QString(),
+                  QString::fromUtf16(c.Line));
+    }
+}
+
+TEST_F(Form990EZPage1, CancelledDialogsLeaveTheReturnAsItWas)
+{
+    const QString otherExpenses = DmNClc->cePgZ1OtherExp->Text();
+    const QString otherRevenue = DmNClc->cePg1OtherRev->Text();
+    const int expenseRows = DmNClc->csOthExp->Table()->RowCount();
+    int shown = 0;
+    TQoDialog::TExecHook previous = TQoDialog::SetExecHook([&shown](TQoDialog* dialog) {
+        ++shown;
+        if (auto* grid = dynamic_cast<TFmGridDlg*>(dialog)) {
+            grid->sbInsertClick();
+            const int row = grid->Table()->RowCount() - 1;
+            grid->Table()->GetSchItem(row, u"Total")->SetText(u"999999"_s);
+            grid->RecalcGrid();
+        } else if (auto* edit = dialog->findChild<TSEdit*>(u"SEdit3"_s)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            TypeText(edit, u"55555"_s);
+            edit->MakeExit();
+        }
+        dialog->CancelClick();
+    });
+    Bed.Control<QAbstractButton>(u"SpeedButton2"_s)->click();
+    Bed.Control<QAbstractButton>(u"sbOthRev"_s)->click();
+    TQoDialog::SetExecHook(previous);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(DmNClc->csOthExp->Table()->RowCount(), expenseRows);
+    EXPECT_EQ(DmNClc->cePgZ1OtherExp->Text(), otherExpenses);
+    EXPECT_EQ(DmNClc->cePg1OtherRev->Text(), otherRevenue);
+    // The other-revenue dialog opens from the override's line.
+    EXPECT_EQ(QApplication::focusWidget(), Edit(u"SEdit34"_s));
+}
+
+TEST_F(Form990EZPage1, ReadsLikeTheForm)
+{
+    Page->resize(1000, 1400);
+    QApplication::processEvents();
+    Page->grab().save(u"/tmp/p5_ez1.png"_s);
+    for (const char16_t* line : {u"1 ", u"5c", u"6d", u"9 ", u"17", u"21"}) {
+        bool found = false;
+        for (const QLabel* label : Page->findChildren<QLabel*>())
+            found = found || label->text().startsWith(QString::fromUtf16(line));
+        EXPECT_TRUE(found) << "line " << QString::fromUtf16(line).toStdString();
+    }
+    EXPECT_EQ(Page->windowTitle(), u"Form 990-EZ - Page 1"_s);
+    EXPECT_EQ(Page->HelpContext, 41);
+    EXPECT_EQ(Page->InsContext, 9002);
+}
+
+}  // namespace
