@@ -1,8 +1,9 @@
-// The largest input page of the 990, Part IX (128 amounts bound to the
-// functional-expense table), over the demo food bank with 50 rows in each of
-// its other-expense and other-fee tables, opened through the host as the
-// preparer opens it: turning to the page, and one entry's recalculation of
-// the whole return with every bound control shown again.
+// The largest input pages of the 990 over the demo food bank, opened through
+// the host as the preparer opens them: Part IX (128 amounts bound to the
+// functional-expense table, 50 rows in each of its other-expense and
+// other-fee tables) and Part VII (its list of 50 people). Turning to the page
+// (again, and made anew), and one entry's recalculation of the whole return
+// with every bound control shown again.
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -37,6 +38,15 @@ TPageBed& Bed()
         auto made = std::make_unique<TPageBed>();
         FillRows(DmNClc->soOthExp, 50);
         FillRows(DmNClc->soOthFees, 50);
+        TCalcSchedule* people = DmNClc->soEmpComp;
+        for (int row = people->RowCount(); row < 50; ++row) {
+            people->EnsureRow(row);
+            people->GetSchItem(row, u"TypeOfName")->SetText(u"Person's Name:"_s);
+            people->GetSchItem(row, u"Name")->SetText(u"Board member %1"_s.arg(row + 1));
+            people->GetSchItem(row, u"Title")->SetText(u"Director"_s);
+            people->GetSchItem(row, u"Director")->SetText(u"Y"_s);
+            people->GetSchItem(row, u"AvgHrs")->SetText(u"2"_s);
+        }
         DmNClc->CalculateAllSchedules(nullptr);
         DmNClc->RecalcAll();
         return made;
@@ -55,6 +65,32 @@ void BM_Part9PageTurn(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Part9PageTurn)->Unit(benchmark::kMillisecond);
+
+// The first turn of a session: the page is made, laid out and bound.
+void BM_Part9PageMadeAndTurned(benchmark::State& state)
+{
+    TPageBed& bed = Bed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.Turn(bed.Forms().InputPart8);
+        bed.Demo.Api().ColdStoreForms();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.Turn(bed.Forms().InputPart9));
+    }
+}
+BENCHMARK(BM_Part9PageMadeAndTurned)->Unit(benchmark::kMillisecond);
+
+void BM_Part7PageTurn50People(benchmark::State& state)
+{
+    TPageBed& bed = Bed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.Turn(bed.Forms().InputPart6);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.Turn(bed.Forms().InputPart7));
+    }
+}
+BENCHMARK(BM_Part7PageTurn50People)->Unit(benchmark::kMillisecond);
 
 // An entry in line 7, column (B): the return recalculates and the page shows
 // every result again.

@@ -6,6 +6,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PageServices.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -115,6 +116,7 @@ TfmParven::TfmParven(QChar edition, TFmSplash* splash, QWidget* parent) : TFmSys
 
 TfmParven::~TfmParven()
 {
+    SetZoomHandler(std::move(FOldZoomHandler));
     // FormDestroy: the archive object is the shell's own.
     if (ClZip == FClZip.get())
         ClZip = nullptr;
@@ -229,6 +231,9 @@ void TfmParven::CreateControls()
 
     // Key preview: the window sees every key of its controls first.
     qApp->installEventFilter(this);
+    // A page's zoom keys zoom as the zoom buttons do, so the zoom of each
+    // kind of page is remembered alike.
+    FOldZoomHandler = SetZoomHandler([this](QWidget*, int direction) { ChangeZoom(direction); });
 }
 
 void TfmParven::FormCreate(TFmSplash* splash)

@@ -123,6 +123,8 @@ private:
 
     QChar FEdition;
     std::unique_ptr<TClientZipFile> FClZip;
+    // The page zoom keys' handler before this window took them.
+    std::function<void(QWidget*, int)> FOldZoomHandler;
     bool AlreadyClosing = false;
     bool FShown = false;
     // Closing because nobody signed in: nothing is stored.

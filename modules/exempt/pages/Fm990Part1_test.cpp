@@ -59,22 +59,12 @@ TEST_F(Part1, PriorYearEntriesLandAndTheirTotalsFollow)
     Turn();
     const qint64 revenue = N().ceSumTotRevenuePrior->AsAmount();
     const qint64 expenses = N().ceSumTotExpPrior->AsAmount();
-    const struct {
-        const char16_t* Control;
-        const char16_t* Typed;
-        TCalcElement* TDmNClc::*Element;
-        const char16_t* Stored;
-    } entries[] = {
+    Bed.ExpectEntriesLand({
         {u"SEdit9", u"2,600,000", &TDmNClc::ceSumContribPrior, u"2600000"},
         {u"SEdit19", u"25000", &TDmNClc::ceSumGrantsPrior, u"25000"},
         {u"SEdit5", u"1310", &TDmNClc::ceSumNumVolunteers, u"1310"},
         {u"SEdit7", u"4200", &TDmNClc::ceSum990TIncome, u"4200"},
-    };
-    for (const auto& entry : entries) {
-        Bed.Type(entry.Control, QString::fromUtf16(entry.Typed));
-        EXPECT_EQ((N().*entry.Element)->Text(), QString::fromUtf16(entry.Stored))
-            << QString::fromUtf16(entry.Control).toStdString();
-    }
+    });
     EXPECT_EQ(N().ceSumTotRevenuePrior->AsAmount(), revenue + 2600000 - 2512300);
     EXPECT_EQ(N().ceSumTotExpPrior->AsAmount(), expenses + 25000 - 20000);
     EXPECT_EQ(Bed.Edit(u"SEdit17"_s)->EntryText(), N().ceSumTotRevenuePrior->Text()) << "the total shown follows";

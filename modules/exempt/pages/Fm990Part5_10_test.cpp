@@ -135,22 +135,13 @@ TEST_F(Part5, EntriesLandAndWhatIsNoNumberIsRefused)
 {
     N().ceGenExemptStatus->SetText(u"501(c)(7)"_s);
     TurnAgain();
-    const struct {
-        const char16_t* Control;
-        const char16_t* Typed;
-        TCalcElement* TDmNClc::*Element;
-        const char16_t* Stored;
-    } entries[] = {
+    Bed.ExpectEntriesLand({
         {u"SEdit7", u"14", &TDmNClc::ceif1096Emp, u"14"},
         {u"SEdit2", u"31", &TDmNClc::ceifW2Emp, u"31"},
         {u"SEdit3", u"2", &TDmNClc::ceifNumOf8282s, u"2"},
         {u"SEdit5", u"12,500", &TDmNClc::ceifInitiationFees, u"12500"},
         {u"SEdit10", u"250000", &TDmNClc::ce990LicStsRsrvAmt, u"250000"},
-    };
-    for (const auto& e : entries) {
-        Bed.Type(e.Control, QString::fromUtf16(e.Typed));
-        EXPECT_EQ((N().*e.Element)->Text(), QString::fromUtf16(e.Stored)) << QString::fromUtf16(e.Control).toStdString();
-    }
+    });
     EXPECT_EQ(N().ceifW2Emp->Text(), u"31"_s) << "Part I, line 5 reads it";
 
     TMessageCatcher messages;

@@ -7,6 +7,7 @@
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -119,6 +120,15 @@ void TPageBed::Detail(QStringView name)
 {
     if (TSEdit* edit = Edit(name))
         Detail(edit);
+}
+
+void TPageBed::ExpectEntriesLand(std::initializer_list<TEntry> entries)
+{
+    for (const TEntry& entry : entries) {
+        const QString control = QString::fromUtf16(entry.Control);
+        Type(control, QString::fromUtf16(entry.Typed));
+        EXPECT_EQ((DmNClc->*entry.Element)->Text(), QString::fromUtf16(entry.Stored)) << control.toStdString();
+    }
 }
 
 void TPageBed::Select(QStringView listName, int line)

@@ -17,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 class QWidget;
+class TCalcElement;
+class TDmNClc;
 class TNDescriptors;
 class TQoComboBox;
 class TSEdit;
@@ -79,6 +83,18 @@ public:
     // an edit of the page shown.
     static void Detail(QWidget* control);
     void Detail(QStringView editName);
+
+    // What is typed into an edit of the page shown, and what the return's
+    // element holds afterwards.
+    struct TEntry {
+        const char16_t* Control;
+        const char16_t* Typed;
+        TCalcElement* TDmNClc::*Element;
+        const char16_t* Stored;
+    };
+    // Types the entries one after another (Return after each); a test fails
+    // for each whose element does not hold what it should.
+    void ExpectEntriesLand(std::initializer_list<TEntry> entries);
 
     // Picks the line of a list as a click on it does: the line made current
     // and the list's click handler run (a list without one fails the test).
