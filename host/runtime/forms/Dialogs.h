@@ -63,6 +63,11 @@ public:
     explicit TQoDialog(QWidget* parent = nullptr);
     ~TQoDialog() override;
 
+    // The help topic of the dialog's Help button, and the second context
+    // number the host reads.
+    int HelpContext = 0;
+    int InsContext = 0;
+
     // 2: OK or an action button, 1: Cancel, 0: none yet or a refused close.
     int ResultByte() const { return FResultByte; }
     void SetResultByte(int value) { FResultByte = value; }

@@ -18,14 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The host may hold its pages in a window of their own: the preparer's
-// entries need it shown and active.
-void ShowPage(QWidget* page)
-{
-    if (page && !page->isActiveWindow())
-        ShowActive(page->window());
-}
-
 class Form8868Page : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,21 +53,10 @@ protected:
     }
     TFm8868_16* Turn()
     {
-        Bed.Turn(Bed.Forms().InputZ1->InUse() ? Bed.Forms().InputZ1 : Bed.Forms().InputPart1);
-        auto* page = dynamic_cast<TFm8868_16*>(Bed.Turn(Bed.Forms().Input8868));
-        ShowPage(page);
+        TQoformInfo* before = Bed.Forms().InputZ1->InUse() ? Bed.Forms().InputZ1 : Bed.Forms().InputPart1;
+        auto* page = dynamic_cast<TFm8868_16*>(Bed.TurnFrom(before, Bed.Forms().Input8868));
         EXPECT_NE(page, nullptr);
         return page;
-    }
-    QWidget* Control(const char16_t* name) { return Bed.Control<QWidget>(QString::fromUtf16(name)); }
-    TSEdit* Edit(const char16_t* name) { return Bed.Control<TSEdit>(QString::fromUtf16(name)); }
-    void Enter(const char16_t* name, const QString& text)
-    {
-        TSEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        TypeText(edit, text);
-        PressKey(edit, Qt::Key_Tab);
     }
 
     // Outlives the host, whose closing may still refuse an entry.
@@ -97,7 +78,7 @@ TEST_F(Form8868Page, AVisitWithoutEntriesLeavesNoExtensionBehind)
     Turn();
     Bed.Control<TQoCheckBox>(u"cbFileY"_s)->click();
     EXPECT_EQ(Field(u"FileIt")->Text(), u"Y"_s);
-    Enter(u"SEdit26", u"Marta Ruiz"_s);
+    Bed.Type(u"SEdit26", u"Marta Ruiz"_s, Qt::Key_Tab);
     EXPECT_EQ(Field(u"Books")->Text(), u"Marta Ruiz"_s);
     Bed.Turn(Bed.Forms().DemoType);
     ASSERT_GE(Row(), 0);
@@ -122,11 +103,11 @@ TEST_F(Form8868Page, TheTaxPeriodShowsAsCalendarOrFiscalYear)
         DmNClc->RecalcAll();
         Extension(QString::fromUtf16(c.Type), true);
         Turn();
-        EXPECT_EQ(!Control(u"lbCalendar")->isHidden(), c.Calendar);
-        EXPECT_EQ(!Control(u"lbTYBegin")->isHidden(), !c.Calendar);
-        EXPECT_EQ(Edit(u"SEdit4")->text(), c.Calendar ? u"2024"_s : QString());
-        EXPECT_EQ(Edit(u"SEdit5")->text(), c.Calendar ? QString() : DmNClc->ceFYEnd->Text());
-        EXPECT_EQ(Edit(u"SEdit3")->text(), c.Calendar ? QString() : DmNClc->ceFYBegin->Text());
+        EXPECT_EQ(!Bed.Control<QWidget>(u"lbCalendar")->isHidden(), c.Calendar);
+        EXPECT_EQ(!Bed.Control<QWidget>(u"lbTYBegin")->isHidden(), !c.Calendar);
+        EXPECT_EQ(Bed.Edit(u"SEdit4")->text(), c.Calendar ? u"2024"_s : QString());
+        EXPECT_EQ(Bed.Edit(u"SEdit5")->text(), c.Calendar ? QString() : DmNClc->ceFYEnd->Text());
+        EXPECT_EQ(Bed.Edit(u"SEdit3")->text(), c.Calendar ? QString() : DmNClc->ceFYBegin->Text());
     }
 }
 
@@ -141,10 +122,10 @@ TEST_F(Form8868Page, ThePaymentPartShowsForReturnsThatOweATentativeTax)
         SCOPED_TRACE(QString::fromUtf16(c.Type).toStdString());
         Extension(QString::fromUtf16(c.Type), true);
         Turn();
-        EXPECT_EQ(!Control(u"Panel2")->isHidden(), c.Payment);
+        EXPECT_EQ(!Bed.Control<QWidget>(u"Panel2")->isHidden(), c.Payment);
         if (c.Payment) {
-            EXPECT_TRUE(Control(u"SEdit7")->isEnabled());
-            EXPECT_TRUE(Edit(u"SEdit41")->isReadOnly());
+            EXPECT_TRUE(Bed.Enabled(u"SEdit7"));
+            EXPECT_TRUE(Bed.Edit(u"SEdit41")->isReadOnly());
         }
     }
     // Picking another type on the page shows or hides the part at once.
@@ -156,12 +137,12 @@ TEST_F(Form8868Page, ThePaymentPartShowsForReturnsThatOweATentativeTax)
     type->setCurrentIndex(pf);
     type->activated(pf);
     EXPECT_EQ(Field(u"ExtType")->Text(), u"Form 990-PF"_s);
-    EXPECT_FALSE(Control(u"Panel2")->isHidden());
+    EXPECT_FALSE(Bed.Control<QWidget>(u"Panel2")->isHidden());
     // A printed extension is kept as printed: nothing of it opens.
     Extension(u"Form 990-PF"_s, true, true);
     Turn();
-    EXPECT_FALSE(Control(u"SEdit7")->isEnabled());
-    EXPECT_FALSE(Control(u"SEdit26")->isEnabled());
+    EXPECT_FALSE(Bed.Enabled(u"SEdit7"));
+    EXPECT_FALSE(Bed.Enabled(u"SEdit26"));
 }
 
 TEST_F(Form8868Page, FilingTheExtensionAnewClearsItsDateUnlessPrinted)
@@ -173,7 +154,7 @@ TEST_F(Form8868Page, FilingTheExtensionAnewClearsItsDateUnlessPrinted)
         Turn();
         Bed.Control<TQoCheckBox>(u"cbFileY"_s)->click();
         EXPECT_EQ(Field(u"ExtDate")->Text(), printed ? u"11/15/25"_s : QString());
-        EXPECT_EQ(Control(u"SEdit26")->isEnabled(), !printed);
+        EXPECT_EQ(Bed.Enabled(u"SEdit26"), !printed);
     }
 }
 
@@ -182,12 +163,12 @@ TEST_F(Form8868Page, TheExtensionDateMustNotComeBeforeTheYearEnd)
     Extension(u"Form 990/Form 990-EZ"_s, true);
     Field(u"ExtDate")->SetText(QString());
     Turn();
-    Enter(u"SEdit11", u"123024"_s);
+    Bed.Type(u"SEdit11", u"123024"_s, Qt::Key_Tab);
     EXPECT_TRUE(Field(u"ExtDate")->Text().isEmpty());
     const QStringList told = Messages.Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.front(), u"Date must be after Year End Date"_s);
-    Enter(u"SEdit11", u"123124"_s);
+    Bed.Type(u"SEdit11", u"123124"_s, Qt::Key_Tab);
     EXPECT_EQ(Field(u"ExtDate")->Text(), u"12/31/24"_s);
     EXPECT_TRUE(Messages.Take().isEmpty());
 }
@@ -199,19 +180,19 @@ TEST_F(Form8868Page, OnA990TTheTaxYearMayBeginUpToTenDaysEarly)
     ASSERT_EQ(Dm8868->cs8868->GetProg(), u"T"_s);
     Extension(u"Form 990-T - Corporation"_s, true);
     Turn();
-    EXPECT_FALSE(Edit(u"SEdit3")->isReadOnly());
+    EXPECT_FALSE(Bed.Edit(u"SEdit3")->isReadOnly());
     const QDate begin = DmNClc->ceFYBegin->AsDate();
     ASSERT_TRUE(begin.isValid());
     const auto typed = [](const QDate& date) { return DateIntoMDY(date).remove(u'/'); };
-    Enter(u"SEdit3", typed(begin.addDays(-11)));
+    Bed.Type(u"SEdit3", typed(begin.addDays(-11)), Qt::Key_Tab);
     EXPECT_TRUE(Field(u"FYBegin")->Text().isEmpty());
     const QStringList told = Messages.Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().startsWith(u"Date should be after beginning of the year("_s));
-    Enter(u"SEdit3", typed(begin.addDays(-10)));
+    Bed.Type(u"SEdit3", typed(begin.addDays(-10)), Qt::Key_Tab);
     EXPECT_EQ(Field(u"FYBegin")->AsDate(), begin.addDays(-10));
     EXPECT_TRUE(Messages.Take().isEmpty());
-    EXPECT_FALSE(Control(u"Panel2")->isHidden()) << "a 990-T extension carries its tax";
+    EXPECT_FALSE(Bed.Control<QWidget>(u"Panel2")->isHidden()) << "a 990-T extension carries its tax";
 }
 
 TEST_F(Form8868Page, TheTypesOfferedFollowTheReturn)

@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The host may hold its pages in a window of their own: the preparer's
-// entries need it shown and active.
-void ShowPage(QWidget* page)
-{
-    if (page && !page->isActiveWindow())
-        ShowActive(page->window());
-}
-
 class Form990EZPage1 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,7 +28,6 @@ protected:
         DmNClc->ceFile990EZ->SetText(u"Y"_s);
         DmNClc->RecalcAll();
         Page = Bed.Turn(Bed.Forms().InputZ1);
-        ShowPage(Page);
         ASSERT_NE(dynamic_cast<TFm990EZ1_10*>(Page), nullptr);
     }
     void TearDown() override
@@ -45,22 +36,10 @@ protected:
         Bed.Demo.Api().SetReturnYear(2024);
     }
 
-    TSEdit* Edit(const QString& name) { return Bed.Control<TSEdit>(name); }
-    // Types an entry and leaves the edit, as the preparer does.
-    void Enter(const QString& name, const QString& text)
-    {
-        TSEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        TypeText(edit, text);
-        PressKey(edit, Qt::Key_Tab);
-    }
     // The page shown again, as after leaving it and coming back.
     void TurnAgain()
     {
-        Bed.Turn(Bed.Forms().InputZ2);
-        Page = Bed.Turn(Bed.Forms().InputZ1);
-        ShowPage(Page);
+        Page = Bed.TurnFrom(Bed.Forms().InputZ2, Bed.Forms().InputZ1);
     }
     void GiveRelief()
     {
@@ -109,20 +88,20 @@ TEST_F(Form990EZPage1, EntriesLandInTheirLinesAndTheTotalsFollow)
         SCOPED_TRACE(name.toStdString());
         const qint64 before = (DmNClc->*c.Element)->AsAmount();
         const qint64 total = (DmNClc->*c.Total)->AsAmount();
-        Enter(name, QString::number(before + 1234));
+        Bed.Type(name, QString::number(before + 1234), Qt::Key_Tab);
         EXPECT_EQ((DmNClc->*c.Element)->AsAmount(), before + 1234);
         EXPECT_EQ((DmNClc->*c.Total)->AsAmount(), total + 1234);
     }
     EXPECT_TRUE(Messages.Take().isEmpty());
     // The totals shown are the return's, with thousands separators.
-    Edit(u"SEdit9"_s)->setFocus(Qt::OtherFocusReason);
+    Bed.Edit(u"SEdit9"_s)->setFocus(Qt::OtherFocusReason);
     const qint64 revenue = DmNClc->cePgZ1TotRev->AsAmount();
     const qint64 expenses = DmNClc->cePgZ1TotExp->AsAmount();
-    EXPECT_EQ(Edit(u"SEdit35"_s)->text().remove(u','), QString::number(revenue));
-    EXPECT_EQ(Edit(u"SEdit40"_s)->text().remove(u','), QString::number(expenses));
-    EXPECT_EQ(Edit(u"SEdit41"_s)->text().remove(u','), QString::number(revenue - expenses));
+    EXPECT_EQ(Bed.Edit(u"SEdit35"_s)->text().remove(u','), QString::number(revenue));
+    EXPECT_EQ(Bed.Edit(u"SEdit40"_s)->text().remove(u','), QString::number(expenses));
+    EXPECT_EQ(Bed.Edit(u"SEdit41"_s)->text().remove(u','), QString::number(revenue - expenses));
     if (revenue >= 1000) {
-        EXPECT_TRUE(Edit(u"SEdit35"_s)->text().contains(u','));
+        EXPECT_TRUE(Bed.Edit(u"SEdit35"_s)->text().contains(u','));
     }
 }
 
@@ -130,19 +109,19 @@ TEST_F(Form990EZPage1, AnEntryThatIsNoNumberNeverReachesTheReturn)
 {
     for (const QString& name : {u"SEdit11"_s, u"SEdit26"_s, u"SEdit34"_s}) {
         SCOPED_TRACE(name.toStdString());
-        const QString before = Edit(name)->Calc()->Text();
-        Enter(name, u"12a4"_s);
-        const QString kept = Edit(name)->Calc()->Text();
+        const QString before = Bed.Edit(name)->Calc()->Text();
+        Bed.Type(name, u"12a4"_s, Qt::Key_Tab);
+        const QString kept = Bed.Edit(name)->Calc()->Text();
         // Either the letter is refused as typed, or the entry with a message.
         const QStringList told = Messages.Take();
         if (told.isEmpty()) {
-            EXPECT_FALSE(Edit(name)->text().contains(u'a'));
+            EXPECT_FALSE(Bed.Edit(name)->text().contains(u'a'));
         } else {
             EXPECT_EQ(kept, before);
         }
         EXPECT_FALSE(kept.contains(u'a'));
-        Enter(name, u"250"_s);
-        EXPECT_EQ(Edit(name)->Calc()->Text(), u"250"_s);
+        Bed.Type(name, u"250"_s, Qt::Key_Tab);
+        EXPECT_EQ(Bed.Edit(name)->Calc()->Text(), u"250"_s);
     }
 }
 
@@ -151,15 +130,15 @@ TEST_F(Form990EZPage1, CalculatedLinesAreShownNotEntered)
     for (const char16_t* name : {u"SEdit20", u"SEdit22", u"SEdit25", u"SEdit1", u"SEdit27", u"SEdit28", u"SEdit29",
                                  u"SEdit33", u"SEdit6", u"SEdit2", u"SEdit35", u"SEdit36", u"SEdit39", u"SEdit40",
                                  u"SEdit41", u"SEdit42", u"SEdit43", u"SEdit44"}) {
-        TSEdit* edit = Edit(QString::fromUtf16(name));
+        TSEdit* edit = Bed.Edit(name);
         EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
         EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << edit->objectName().toStdString();
         EXPECT_EQ(edit->alignment() & Qt::AlignRight, Qt::AlignRight) << edit->objectName().toStdString();
     }
     // Line 8: what the return uses is the override when there is one.
-    Enter(u"SEdit34"_s, u"4321"_s);
+    Bed.Type(u"SEdit34"_s, u"4321"_s, Qt::Key_Tab);
     EXPECT_EQ(DmNClc->cePg1OtherRev->AsAmount(), 4321);
-    EXPECT_EQ(Edit(u"SEdit2"_s)->text(), u"4,321"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit2"_s)->text(), u"4,321"_s);
 }
 
 TEST_F(Form990EZPage1, TheReliefBoxShowsOnlyWithReliefCaptionedByYear)
@@ -188,7 +167,7 @@ TEST_F(Form990EZPage1, TheReliefBoxShowsOnlyWithReliefCaptionedByYear)
             EXPECT_EQ(box->text(), QString::fromUtf16(c.Caption));
         } else {
             EXPECT_TRUE(Bed.Control<QLabel>(u"lbDue"_s)->isHidden());
-            EXPECT_TRUE(Edit(u"edDue"_s)->isHidden());
+            EXPECT_TRUE(Bed.Edit(u"edDue"_s)->isHidden());
         }
     }
 }
@@ -200,7 +179,7 @@ TEST_F(Form990EZPage1, TheDueDateFollowsTheReliefAnswerAndTheExtension)
     FileExtension(false);
     TurnAgain();
     auto* box = Bed.Control<TQoCheckBox>(u"cbHurricane"_s);
-    TSEdit* due = Edit(u"edDue"_s);
+    TSEdit* due = Bed.Edit(u"edDue"_s);
     EXPECT_TRUE(due->isHidden());
 
     box->click();
@@ -212,7 +191,7 @@ TEST_F(Form990EZPage1, TheDueDateFollowsTheReliefAnswerAndTheExtension)
 
     // Another entry recalculates the return but leaves the date.
     FileExtension(true);
-    Enter(u"SEdit11"_s, u"777"_s);
+    Bed.Type(u"SEdit11"_s, u"777"_s, Qt::Key_Tab);
     EXPECT_EQ(due->text(), GetDueDate(yearEnd, 0, QString()));
 
     // Answering again takes the extension in: six months later.
@@ -224,7 +203,7 @@ TEST_F(Form990EZPage1, TheDueDateFollowsTheReliefAnswerAndTheExtension)
 
     // Turning to the page shows it as it stands.
     TurnAgain();
-    EXPECT_EQ(Edit(u"edDue"_s)->text(), GetDueDate(yearEnd, 6, QString()));
+    EXPECT_EQ(Bed.Edit(u"edDue"_s)->text(), GetDueDate(yearEnd, 6, QString()));
 }
 
 TEST_F(Form990EZPage1, DetailButtonsJumpAndBackReturnsToTheLine)
@@ -243,7 +222,6 @@ TEST_F(Form990EZPage1, DetailButtonsJumpAndBackReturnsToTheLine)
     for (const TCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Button).toStdString());
         Page = Bed.Turn(Bed.Forms().InputZ1);
-        ShowPage(Page);
         Bed.Control<QAbstractButton>(QString::fromUtf16(c.Button))->click();
         QApplication::processEvents();
         EXPECT_EQ(Bed.Demo.Api().ActivePage(), Bed.Forms().*c.Page);
@@ -285,7 +263,7 @@ TEST_F(Form990EZPage1, CancelledDialogsLeaveTheReturnAsItWas)
     EXPECT_EQ(DmNClc->cePgZ1OtherExp->Text(), otherExpenses);
     EXPECT_EQ(DmNClc->cePg1OtherRev->Text(), otherRevenue);
     // The other-revenue dialog opens from the override's line.
-    EXPECT_EQ(QApplication::focusWidget(), Edit(u"SEdit34"_s));
+    EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit34"_s));
 }
 
 TEST_F(Form990EZPage1, ReadsLikeTheForm)

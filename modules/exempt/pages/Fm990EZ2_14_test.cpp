@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The host may hold its pages in a window of their own: the preparer's
-// entries need it shown and active.
-void ShowPage(QWidget* page)
-{
-    if (page && !page->isActiveWindow())
-        ShowActive(page->window());
-}
-
 class Form990EZPage2 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,22 +31,10 @@ protected:
     }
     void Turn()
     {
-        Bed.Turn(Bed.Forms().InputZ1);
-        Page = Bed.Turn(Bed.Forms().InputZ2);
-        ShowPage(Page);
+        Page = Bed.TurnFrom(Bed.Forms().InputZ1, Bed.Forms().InputZ2);
         ASSERT_NE(dynamic_cast<TFm990EZ2_14*>(Page), nullptr);
     }
-    TSEdit* Edit(const QString& name) { return Bed.Control<TSEdit>(name); }
     TRkTabbedListBox* List() { return Bed.Control<TRkTabbedListBox>(u"ls"_s); }
-    void Enter(const QString& name, const QString& text)
-    {
-        TSEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        TypeText(edit, text);
-        PressKey(edit, Qt::Key_Tab);
-    }
-    void Click(const QString& button) { Bed.Control<QPushButton>(button)->click(); }
     TCalcSchedule* Officers() { return DmNClc->soEmpComp; }
 
     // Outlives the host, whose closing may still refuse an entry.
@@ -84,14 +64,14 @@ TEST_F(Form990EZPage2, BalanceSheetEntriesCarryToTheTotals)
         SCOPED_TRACE(name.toStdString());
         const qint64 before = (DmNClc->*c.Element)->AsAmount();
         const qint64 total = (DmNClc->*c.Total)->AsAmount();
-        Enter(name, QString::number(before + 2500));
+        Bed.Type(name, QString::number(before + 2500), Qt::Key_Tab);
         EXPECT_EQ((DmNClc->*c.Element)->AsAmount(), before + 2500);
         EXPECT_EQ((DmNClc->*c.Total)->AsAmount(), total + c.Sign * 2500);
     }
     EXPECT_TRUE(Messages.Take().isEmpty());
     for (const char16_t* shown : {u"SEdit9", u"SEdit10", u"SEdit12", u"SEdit13", u"SEdit1", u"SEdit15", u"SEdit16",
                                   u"SEdit2", u"SEdit114", u"SEdit113", u"SEdit116"})
-        EXPECT_TRUE(Edit(QString::fromUtf16(shown))->isReadOnly()) << QString::fromUtf16(shown).toStdString();
+        EXPECT_TRUE(Bed.Edit(shown)->isReadOnly()) << QString::fromUtf16(shown).toStdString();
 }
 
 TEST_F(Form990EZPage2, GrantsAndExpensesOfPartIIIFollowTheExemptStatusAtPageTurn)
@@ -110,25 +90,25 @@ TEST_F(Form990EZPage2, GrantsAndExpensesOfPartIIIFollowTheExemptStatusAtPageTurn
             EXPECT_EQ(Bed.Control<QWidget>(QString::fromUtf16(name))->isEnabled(), c.Asked)
                 << QString::fromUtf16(name).toStdString();
         for (const char16_t* name : {u"SEdit91", u"SEdit93", u"SEdit98", u"SEdit103"})
-            EXPECT_TRUE(Edit(QString::fromUtf16(name))->isEnabled()) << QString::fromUtf16(name).toStdString();
+            EXPECT_TRUE(Bed.Edit(name)->isEnabled()) << QString::fromUtf16(name).toStdString();
     }
 }
 
 TEST_F(Form990EZPage2, ANewOfficerIsListedAsNameAndTheEntriesRewriteTheLine)
 {
     const int before = Officers()->RowCount();
-    Click(u"bbAdd"_s);
+    Bed.Click<QPushButton>(u"bbAdd"_s);
     ASSERT_EQ(Officers()->RowCount(), before + 1);
     ASSERT_EQ(List()->count(), before + 1);
     EXPECT_EQ(List()->currentRow(), before);
     EXPECT_EQ(List()->item(before)->text(), u"Name\t         "_s);
     EXPECT_EQ(Officers()->GetSchItem(before, u"TypeOfName")->Text(), u"Business Name:"_s);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmBusName"_s)->currentText(), u"Business Name:"_s);
-    EXPECT_EQ(QApplication::focusWidget(), Edit(u"SEdit26"_s));
+    EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit26"_s));
 
-    Enter(u"SEdit26"_s, u"Ruth Calloway"_s);
-    Enter(u"SEdit23"_s, u"48250"_s);
-    Enter(u"SEdit29"_s, u"Treasurer"_s);
+    Bed.Type(u"SEdit26"_s, u"Ruth Calloway"_s, Qt::Key_Tab);
+    Bed.Type(u"SEdit23"_s, u"48250"_s, Qt::Key_Tab);
+    Bed.Type(u"SEdit29"_s, u"Treasurer"_s, Qt::Key_Tab);
     EXPECT_EQ(Officers()->GetSchItem(before, u"Name")->Text(), u"Ruth Calloway"_s);
     EXPECT_EQ(Officers()->GetSchItem(before, u"Comp")->Text(), u"48250"_s);
     EXPECT_EQ(Officers()->GetSchItem(before, u"Title")->Text(), u"Treasurer"_s);
@@ -145,25 +125,25 @@ TEST_F(Form990EZPage2, DeletingSelectsTheNextLineAndTheLastLeavesTheEditsClosed)
     // Three officers of the page's own.
     while (Officers()->RowCount() > 0) {
         List()->setCurrentRow(0);
-        Click(u"bbDelete"_s);
+        Bed.Click<QPushButton>(u"bbDelete"_s);
     }
     for (const QString& name : {u"Ann"_s, u"Ben"_s, u"Cal"_s}) {
-        Click(u"bbAdd"_s);
-        Enter(u"SEdit26"_s, name);
+        Bed.Click<QPushButton>(u"bbAdd"_s);
+        Bed.Type(u"SEdit26"_s, name, Qt::Key_Tab);
     }
     List()->setCurrentRow(2);
-    Click(u"bbDelete"_s);
+    Bed.Click<QPushButton>(u"bbDelete"_s);
     EXPECT_EQ(List()->currentRow(), 1) << "the new last line";
     List()->setCurrentRow(0);
-    Click(u"bbDelete"_s);
+    Bed.Click<QPushButton>(u"bbDelete"_s);
     ASSERT_EQ(List()->count(), 1);
     EXPECT_EQ(List()->currentRow(), 0);
-    EXPECT_EQ(Edit(u"SEdit26"_s)->text(), u"Ben"_s) << "the line that took its place";
-    Click(u"bbDelete"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit26"_s)->text(), u"Ben"_s) << "the line that took its place";
+    Bed.Click<QPushButton>(u"bbDelete"_s);
     EXPECT_EQ(Officers()->RowCount(), 0);
     for (const char16_t* name : {u"SEdit26", u"SEdit29", u"SEdit27", u"SEdit23", u"SEdit24", u"SEdit25"}) {
-        EXPECT_FALSE(Edit(QString::fromUtf16(name))->isEnabled()) << QString::fromUtf16(name).toStdString();
-        EXPECT_TRUE(Edit(QString::fromUtf16(name))->text().isEmpty()) << QString::fromUtf16(name).toStdString();
+        EXPECT_FALSE(Bed.Edit(name)->isEnabled()) << QString::fromUtf16(name).toStdString();
+        EXPECT_TRUE(Bed.Edit(name)->text().isEmpty()) << QString::fromUtf16(name).toStdString();
     }
     EXPECT_FALSE(Bed.Control<TQoComboBox>(u"cmBusName"_s)->isEnabled());
     // Delete with nothing selected tells the preparer and changes nothing.
@@ -172,7 +152,7 @@ TEST_F(Form990EZPage2, DeletingSelectsTheNextLineAndTheLastLeavesTheEditsClosed)
         told += request.Text == u"No item selected"_s;
         return int(mrOk);
     });
-    Click(u"bbDelete"_s);
+    Bed.Click<QPushButton>(u"bbDelete"_s);
     SetMessageHandler(previous);
     EXPECT_EQ(told, 1);
 }
@@ -180,7 +160,7 @@ TEST_F(Form990EZPage2, DeletingSelectsTheNextLineAndTheLastLeavesTheEditsClosed)
 TEST_F(Form990EZPage2, LeavingThePageDropsOfficersWhoseRowsHoldNothing)
 {
     const int before = Officers()->RowCount();
-    Click(u"bbAdd"_s);
+    Bed.Click<QPushButton>(u"bbAdd"_s);
     const int blank = Officers()->RowCount() - 1;
     Officers()->GetSchItem(blank, u"Name")->SetText(QString());
     Officers()->GetSchItem(blank, u"TypeOfName")->SetText(QString());
@@ -205,7 +185,7 @@ TEST_F(Form990EZPage2, TheMissionStatementIsMarkedAttachedOnceWritten)
     TQoDialog::SetExecHook(previous);
     EXPECT_TRUE(TProgramNote::HasExplanation(DmFed->soNotes, u"Purpose"_s)) << "had one before: " << had;
     Turn();
-    EXPECT_EQ(Edit(u"edMission"_s)->text(), u"Attached"_s);
+    EXPECT_EQ(Bed.Edit(u"edMission"_s)->text(), u"Attached"_s);
 }
 
 TEST_F(Form990EZPage2, AnOfficerEnteredOnTheForm990PageShowsWhole)
@@ -217,8 +197,8 @@ TEST_F(Form990EZPage2, AnOfficerEnteredOnTheForm990PageShowsWhole)
     Officers()->SetCurrent(row);
     Turn();
     ASSERT_EQ(List()->currentRow(), row);
-    EXPECT_EQ(Edit(u"SEdit26"_s)->text(), u"Margaret Ellison-Whitcombe"_s);
-    EXPECT_EQ(Edit(u"SEdit29"_s)->text(), u"Executive Director"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit26"_s)->text(), u"Margaret Ellison-Whitcombe"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit29"_s)->text(), u"Executive Director"_s);
 }
 
 TEST_F(Form990EZPage2, ReadsLikeTheForm)
@@ -228,7 +208,7 @@ TEST_F(Form990EZPage2, ReadsLikeTheForm)
     Page->grab().save(u"/tmp/p5_ez2.png"_s);
     EXPECT_EQ(Page->HelpContext, 40);
     EXPECT_EQ(Page->InsContext, 9003);
-    EXPECT_EQ(Edit(u"SEdit112"_s)->text(), u"Other program services"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit112"_s)->text(), u"Other program services"_s);
 }
 
 }  // namespace

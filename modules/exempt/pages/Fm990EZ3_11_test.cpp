@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The host may hold its pages in a window of their own: the preparer's
-// entries need it shown and active.
-void ShowPage(QWidget* page)
-{
-    if (page && !page->isActiveWindow())
-        ShowActive(page->window());
-}
-
 class Form990EZPage3 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,13 +31,9 @@ protected:
     }
     void Turn()
     {
-        Bed.Turn(Bed.Forms().InputZ2);
-        Page = Bed.Turn(Bed.Forms().InputZ3);
-        ShowPage(Page);
+        Page = Bed.TurnFrom(Bed.Forms().InputZ2, Bed.Forms().InputZ3);
         ASSERT_NE(dynamic_cast<TFm990EZ3_11*>(Page), nullptr);
     }
-    TQoCheckBox* Box(const char16_t* name) { return Bed.Control<TQoCheckBox>(QString::fromUtf16(name)); }
-    QWidget* Control(const char16_t* name) { return Bed.Control<QWidget>(QString::fromUtf16(name)); }
     // The pages the side list offers.
     QStringList SidePages()
     {
@@ -91,12 +79,12 @@ TEST_F(Form990EZPage3, EveryAnswerIsStoredAsYesOrNo)
         SCOPED_TRACE(QString::fromUtf16(q.Yes).toStdString());
         (DmNClc->*q.Element)->SetText(QString());
         Turn();
-        Box(q.No)->click();
+        Bed.Control<TQoCheckBox>(q.No)->click();
         EXPECT_EQ((DmNClc->*q.Element)->Text(), u"N"_s);
-        EXPECT_FALSE(Box(q.Yes)->isChecked());
-        Box(q.Yes)->click();
+        EXPECT_FALSE(Bed.Control<TQoCheckBox>(q.Yes)->isChecked());
+        Bed.Control<TQoCheckBox>(q.Yes)->click();
         EXPECT_EQ((DmNClc->*q.Element)->Text(), u"Y"_s);
-        EXPECT_FALSE(Box(q.No)->isChecked());
+        EXPECT_FALSE(Bed.Control<TQoCheckBox>(q.No)->isChecked());
     }
 }
 
@@ -117,15 +105,15 @@ TEST_F(Form990EZPage3, TheForm720AnswerAndItsExplanationFollowTheTanningAnswer)
         DmNClc->ceEZ3Tanning->SetText(QString());
         DmNClc->ceEZ3Form720->SetText(QString());
         Turn();
-        Box(c.Tanning)->click();
+        Bed.Control<TQoCheckBox>(c.Tanning)->click();
         if (c.Form720)
-            Box(c.Form720)->click();
+            Bed.Control<TQoCheckBox>(c.Form720)->click();
         const auto check = [&](const char* when) {
             SCOPED_TRACE(when);
-            EXPECT_EQ(Control(u"QoCheckBox30")->isEnabled(), c.AnswerOpen);
-            EXPECT_EQ(Control(u"QoCheckBox29")->isEnabled(), c.AnswerOpen);
-            EXPECT_EQ(Control(u"SpeedButton5")->isEnabled(), c.ExplanationOpen);
-            EXPECT_EQ(Control(u"SEdit3")->isEnabled(), c.ExplanationOpen);
+            EXPECT_EQ(Bed.Enabled(u"QoCheckBox30"), c.AnswerOpen);
+            EXPECT_EQ(Bed.Enabled(u"QoCheckBox29"), c.AnswerOpen);
+            EXPECT_EQ(Bed.Enabled(u"SpeedButton5"), c.ExplanationOpen);
+            EXPECT_EQ(Bed.Enabled(u"SEdit3"), c.ExplanationOpen);
         };
         check("after the clicks");
         Turn();
@@ -144,10 +132,10 @@ TEST_F(Form990EZPage3, AmountsOpenOnlyForTheOrganizationsTheyConcern)
         SCOPED_TRACE(QString::fromUtf16(c.Status).toStdString());
         DmNClc->ceGenExemptStatus->SetText(QString::fromUtf16(c.Status));
         Turn();
-        EXPECT_EQ(Control(u"SEdit8")->isEnabled(), c.Club);
-        EXPECT_EQ(Control(u"SEdit9")->isEnabled(), c.Club);
-        EXPECT_EQ(Control(u"QoCheckBox39")->isEnabled(), c.Trust);
-        EXPECT_EQ(Control(u"SEdit10")->isEnabled(), c.Trust);
+        EXPECT_EQ(Bed.Enabled(u"SEdit8"), c.Club);
+        EXPECT_EQ(Bed.Enabled(u"SEdit9"), c.Club);
+        EXPECT_EQ(Bed.Enabled(u"QoCheckBox39"), c.Trust);
+        EXPECT_EQ(Bed.Enabled(u"SEdit10"), c.Trust);
     }
 }
 
@@ -162,19 +150,19 @@ TEST_F(Form990EZPage3, LoansAndControlledEntityAnswersOpenTheirFollowUps)
         DmNClc->cePgZ2Loans->SetText(QString());
         Turn();
         if (c.Answer)
-            Box(c.Answer)->click();
-        EXPECT_EQ(Control(u"SpeedButton2")->isEnabled(), c.Open);
-        EXPECT_EQ(Control(u"SEdit5")->isEnabled(), c.Open);
+            Bed.Control<TQoCheckBox>(c.Answer)->click();
+        EXPECT_EQ(Bed.Enabled(u"SpeedButton2"), c.Open);
+        EXPECT_EQ(Bed.Enabled(u"SEdit5"), c.Open);
     }
     // The payment question of line 45b follows 45a, from the page turn on.
     for (const QString& answer : {u"N"_s, u"Y"_s}) {
         DmNClc->cersControlledEntity->SetText(answer);
         Turn();
-        EXPECT_EQ(Control(u"QoCheckBox32")->isEnabled(), answer == u"Y"_s);
-        EXPECT_EQ(Control(u"QoCheckBox31")->isEnabled(), answer == u"Y"_s);
+        EXPECT_EQ(Bed.Enabled(u"QoCheckBox32"), answer == u"Y"_s);
+        EXPECT_EQ(Bed.Enabled(u"QoCheckBox31"), answer == u"Y"_s);
     }
-    Box(u"QoCheckBox84")->click();
-    EXPECT_FALSE(Control(u"QoCheckBox32")->isEnabled());
+    Bed.Control<TQoCheckBox>(u"QoCheckBox84")->click();
+    EXPECT_FALSE(Bed.Enabled(u"QoCheckBox32"));
 }
 
 TEST_F(Form990EZPage3, ACampaignAnswerBringsScheduleCIntoTheSideList)
@@ -186,9 +174,9 @@ TEST_F(Form990EZPage3, ACampaignAnswerBringsScheduleCIntoTheSideList)
     ASSERT_FALSE(SidePages().isEmpty());
     const QString scheduleC = Bed.Forms().InputSchC1->Description;
     EXPECT_FALSE(SidePages().contains(scheduleC));
-    Box(u"QoCheckBox17")->click();
+    Bed.Control<TQoCheckBox>(u"QoCheckBox17")->click();
     EXPECT_TRUE(SidePages().contains(scheduleC));
-    Box(u"QoCheckBox18")->click();
+    Bed.Control<TQoCheckBox>(u"QoCheckBox18")->click();
     EXPECT_FALSE(SidePages().contains(scheduleC));
 }
 
@@ -197,12 +185,12 @@ TEST_F(Form990EZPage3, TheBooksKeeperAbroadHasNoZipCode)
     auto* state = Bed.Control<TQoComboBox>(u"cmState"_s);
     DmNClc->ce5HasBooksState->SetText(u"OC"_s);
     Turn();
-    EXPECT_FALSE(Control(u"sbForeign")->isHidden());
-    EXPECT_FALSE(Control(u"edZip")->isEnabled());
+    EXPECT_FALSE(Bed.Control<QWidget>(u"sbForeign")->isHidden());
+    EXPECT_FALSE(Bed.Enabled(u"edZip"));
     DmNClc->ce5HasBooksState->SetText(u"TX"_s);
     Turn();
-    EXPECT_TRUE(Control(u"sbForeign")->isHidden());
-    EXPECT_TRUE(Control(u"edZip")->isEnabled());
+    EXPECT_TRUE(Bed.Control<QWidget>(u"sbForeign")->isHidden());
+    EXPECT_TRUE(Bed.Enabled(u"edZip"));
     (void)state;
 }
 

@@ -17,14 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The host may hold its pages in a window of their own: the preparer's
-// entries need it shown and active.
-void ShowPage(QWidget* page)
-{
-    if (page && !page->isActiveWindow())
-        ShowActive(page->window());
-}
-
 const char16_t* const kEmployeeInputs[] = {u"SEdit26", u"SEdit29", u"SEdit27", u"SEdit23", u"SEdit24",
                                            u"SEdit25", u"SEdit28", u"SEdit1",  u"cmState2", u"SEdit2"};
 const char16_t* const kContractorInputs[] = {u"SEdit10", u"SEdit11", u"SEdit12", u"cmState",
@@ -41,27 +33,14 @@ protected:
     }
     void Turn()
     {
-        Bed.Turn(Bed.Forms().InputZ3);
-        Page = dynamic_cast<TFm990EZ4_11*>(Bed.Turn(Bed.Forms().InputZ4));
-        ShowPage(Page);
+        Page = dynamic_cast<TFm990EZ4_11*>(Bed.TurnFrom(Bed.Forms().InputZ3, Bed.Forms().InputZ4));
         ASSERT_NE(Page, nullptr);
-    }
-    QWidget* Control(const char16_t* name) { return Bed.Control<QWidget>(QString::fromUtf16(name)); }
-    TQoCheckBox* Box(const char16_t* name) { return Bed.Control<TQoCheckBox>(QString::fromUtf16(name)); }
-    TRkTabbedListBox* List(const char16_t* name) { return Bed.Control<TRkTabbedListBox>(QString::fromUtf16(name)); }
-    void Enter(const char16_t* name, const QString& text)
-    {
-        auto* edit = Bed.Control<TSEdit>(QString::fromUtf16(name));
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        TypeText(edit, text);
-        PressKey(edit, Qt::Key_Tab);
     }
     void ExpectInputs(const char16_t* const* names, int count, bool enabled, const char* when)
     {
         SCOPED_TRACE(when);
         for (int i = 0; i < count; ++i)
-            EXPECT_EQ(Control(names[i])->isEnabled(), enabled) << QString::fromUtf16(names[i]).toStdString();
+            EXPECT_EQ(Bed.Enabled(names[i]), enabled) << QString::fromUtf16(names[i]).toStdString();
     }
 
     // Outlives the host, whose closing may still refuse an entry.
@@ -74,23 +53,24 @@ TEST_F(Form990EZPage4, NoEmployeesClosesTheListAndEveryFieldOfTheEmployee)
 {
     DmNClc->ceezNoEmployees->SetText(QString());
     Turn();
-    Control(u"bbAdd")->setFocus();
-    static_cast<QPushButton*>(Control(u"bbAdd"))->click();
-    ASSERT_GE(List(u"ls")->currentRow(), 0);
+    Bed.Control<QWidget>(u"bbAdd")->setFocus();
+    Bed.Click<QPushButton>(u"bbAdd");
+    ASSERT_GE(Bed.Control<TRkTabbedListBox>(u"ls")->currentRow(), 0);
     ExpectInputs(kEmployeeInputs, std::size(kEmployeeInputs), true, "a line selected");
 
-    Box(u"QoCheckBox7")->click();
+    Bed.Control<TQoCheckBox>(u"QoCheckBox7")->click();
     ASSERT_TRUE(DmNClc->ceezNoEmployees->AsBoolean());
     for (const char16_t* name : {u"bbAdd", u"bbDelete", u"ls", u"QoCheckBox2"})
-        EXPECT_FALSE(Control(name)->isEnabled()) << QString::fromUtf16(name).toStdString();
+        EXPECT_FALSE(Bed.Enabled(name)) << QString::fromUtf16(name).toStdString();
     ExpectInputs(kEmployeeInputs, std::size(kEmployeeInputs), false, "none, a line selected");
     Turn();
     ExpectInputs(kEmployeeInputs, std::size(kEmployeeInputs), false, "none, at page turn");
-    EXPECT_FALSE(Control(u"ls")->isEnabled());
+    EXPECT_FALSE(Bed.Enabled(u"ls"));
 
-    Box(u"QoCheckBox7")->click();
-    EXPECT_TRUE(Control(u"ls")->isEnabled());
-    ExpectInputs(kEmployeeInputs, std::size(kEmployeeInputs), List(u"ls")->currentRow() >= 0, "unchecked");
+    Bed.Control<TQoCheckBox>(u"QoCheckBox7")->click();
+    EXPECT_TRUE(Bed.Enabled(u"ls"));
+    const bool selected = Bed.Control<TRkTabbedListBox>(u"ls")->currentRow() >= 0;
+    ExpectInputs(kEmployeeInputs, std::size(kEmployeeInputs), selected, "unchecked");
 }
 
 TEST_F(Form990EZPage4, WithoutEmployeesNoFieldTakesAnEntry)
@@ -109,11 +89,11 @@ TEST_F(Form990EZPage4, NoContractorsClosesTheContractorList)
     DmNClc->ceezNoContractors->SetText(u"Y"_s);
     Turn();
     for (const char16_t* name : {u"Button1", u"Button2", u"lsContractor"})
-        EXPECT_FALSE(Control(name)->isEnabled()) << QString::fromUtf16(name).toStdString();
+        EXPECT_FALSE(Bed.Enabled(name)) << QString::fromUtf16(name).toStdString();
     ExpectInputs(kContractorInputs, std::size(kContractorInputs), false, "none at page turn");
-    Box(u"QoCheckBox1")->click();
+    Bed.Control<TQoCheckBox>(u"QoCheckBox1")->click();
     EXPECT_FALSE(DmNClc->ceezNoContractors->AsBoolean());
-    EXPECT_TRUE(Control(u"Button1")->isEnabled());
+    EXPECT_TRUE(Bed.Enabled(u"Button1"));
 }
 
 TEST_F(Form990EZPage4, ANewContractorIsABusinessListedByNameAndCompensation)
@@ -122,22 +102,22 @@ TEST_F(Form990EZPage4, ANewContractorIsABusinessListedByNameAndCompensation)
     Turn();
     TCalcSchedule* contractors = DmNClc->soContractor;
     const int before = contractors->RowCount();
-    static_cast<QPushButton*>(Control(u"Button1"))->click();
+    Bed.Click<QPushButton>(u"Button1");
     ASSERT_EQ(contractors->RowCount(), before + 1);
     EXPECT_EQ(contractors->GetSchItem(before, u"TypeOfName")->Text(), u"Business Name:"_s);
     EXPECT_EQ(contractors->GetSchItem(before, u"Name")->Text(), u"Name"_s);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmBusName"_s)->currentText(), u"Business Name:"_s);
-    Enter(u"SEdit10", u"Pinecrest Logistics LLC"_s);
-    Enter(u"SEdit14", u"184500"_s);
+    Bed.Type(u"SEdit10", u"Pinecrest Logistics LLC"_s, Qt::Key_Tab);
+    Bed.Type(u"SEdit14", u"184500"_s, Qt::Key_Tab);
     EXPECT_EQ(contractors->GetSchItem(before, u"Comp")->Text(), u"184500"_s);
-    const QString line = List(u"lsContractor")->item(before)->text();
+    const QString line = Bed.Control<TRkTabbedListBox>(u"lsContractor")->item(before)->text();
     EXPECT_EQ(line.section(u'\t', 0, 0), u"Pinecrest Logistics LLC"_s);
     EXPECT_EQ(line.section(u'\t', 1).trimmed().remove(u','), u"184500"_s);
     // A ZIP code of four digits is refused; the row keeps what it had.
-    Enter(u"edZip", u"1234"_s);
+    Bed.Type(u"edZip", u"1234"_s, Qt::Key_Tab);
     EXPECT_TRUE(contractors->GetSchItem(before, u"Zip")->Text().isEmpty());
     EXPECT_FALSE(Messages.Take().isEmpty());
-    Enter(u"edZip", u"75201"_s);
+    Bed.Type(u"edZip", u"75201"_s, Qt::Key_Tab);
     EXPECT_EQ(contractors->GetSchItem(before, u"Zip")->Text(), u"75201"_s);
 }
 
@@ -154,12 +134,12 @@ TEST_F(Form990EZPage4, QuestionsAreForCharitiesAndTrustsOnly)
         Turn();
         for (const char16_t* name :
              {u"QoCheckBox3", u"QoCheckBox4", u"QoCheckBox5", u"QoCheckBox6", u"QoCheckBox8", u"QoCheckBox9"})
-            EXPECT_EQ(Control(name)->isEnabled(), c.Asked) << QString::fromUtf16(name).toStdString();
-        EXPECT_EQ(Control(u"QoCheckBox10")->isEnabled(), c.Asked) << "the 527 question";
+            EXPECT_EQ(Bed.Enabled(name), c.Asked) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(Bed.Enabled(u"QoCheckBox10"), c.Asked) << "the 527 question";
         if (c.Asked) {
-            Box(u"QoCheckBox9")->click();
-            EXPECT_FALSE(Control(u"QoCheckBox10")->isEnabled());
-            EXPECT_FALSE(Control(u"QoCheckBox11")->isEnabled());
+            Bed.Control<TQoCheckBox>(u"QoCheckBox9")->click();
+            EXPECT_FALSE(Bed.Enabled(u"QoCheckBox10"));
+            EXPECT_FALSE(Bed.Enabled(u"QoCheckBox11"));
         }
     }
 }
@@ -167,12 +147,12 @@ TEST_F(Form990EZPage4, QuestionsAreForCharitiesAndTrustsOnly)
 TEST_F(Form990EZPage4, TheScheduleAAnswerFollowsTheScheduleAModule)
 {
     const bool inUse = Bed.Forms().IsSchAInUse();
-    EXPECT_EQ(Box(u"QoCheckBox13")->isChecked(), inUse);
-    EXPECT_EQ(Box(u"QoCheckBox12")->isChecked(), !inUse);
-    Box(u"QoCheckBox13")->click();
-    Box(u"QoCheckBox12")->click();
-    EXPECT_EQ(Box(u"QoCheckBox13")->isChecked(), inUse);
-    EXPECT_EQ(Box(u"QoCheckBox12")->isChecked(), !inUse);
+    EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox13")->isChecked(), inUse);
+    EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox12")->isChecked(), !inUse);
+    Bed.Control<TQoCheckBox>(u"QoCheckBox13")->click();
+    Bed.Control<TQoCheckBox>(u"QoCheckBox12")->click();
+    EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox13")->isChecked(), inUse);
+    EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox12")->isChecked(), !inUse);
 }
 
 TEST_F(Form990EZPage4, LeavingThePageFreesTheListsAndLateExitsDoNothing)
@@ -199,7 +179,7 @@ TEST_F(Form990EZPage4, AContractorEnteredOnTheForm990PageShowsWhole)
     contractors->GetSchItem(row, u"Services")->SetText(u"Refrigeration maintenance/repair"_s);
     contractors->SetCurrent(row);
     Turn();
-    ASSERT_EQ(List(u"lsContractor")->currentRow(), row);
+    ASSERT_EQ(Bed.Control<TRkTabbedListBox>(u"lsContractor")->currentRow(), row);
     for (const auto& [edit, field] : {std::pair{u"SEdit10", u"Name"}, {u"SEdit11", u"Address"}, {u"SEdit13", u"Services"}})
         EXPECT_EQ(Bed.Control<TSEdit>(QString::fromUtf16(edit))->text(),
                   contractors->GetSchItem(row, QStringView(field))->Text());

@@ -16,8 +16,6 @@ class TOthExpDialog : public TFmGridDlg {
 public:
     ~TOthExpDialog() override;
 
-    int HelpContext = 0;
-    int InsContext = 0;
 
     void FormCreate() override;
     void FormShow() override;

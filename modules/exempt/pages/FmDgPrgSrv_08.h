@@ -19,8 +19,6 @@ public:
     TBusCodeRevenueDialog(QWidget* parent, const QString& caption, int rows, TCalcSchedule* table,
                           TclcSchedule* calculator, const QString& totals);
 
-    int HelpContext = 0;
-    int InsContext = 0;
 
     void QoDialogCreate() override;
     void QoDialogShow() override;

@@ -20,8 +20,6 @@ public:
     // calculation totals the dialog's elements; firstEdit takes the focus.
     TTotalsDialog(QWidget* parent, std::function<void()> calculation, QString firstEdit);
 
-    int HelpContext = 0;
-    int InsContext = 0;
 
     void QoDialogShow() override;
     void QoDialogRecalculate(QObject* sender) override;

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 TfmdgOthPrgSrv::TfmdgOthPrgSrv(QWidget* parent) : TFmGridDlg(parent)
 {
     setObjectName(u"TfmdgOthPrgSrv"_s);
+    HelpContext = 88;
+    InsContext = 9011;
     const QString status = u"Enter Grants and Allocations and Program Service Expenses only for 501(c)(3) and (4) "
                            u"orgs and 4947(a)(1) nonexempt charitable trusts"_s;
     SetColumns({u"Desc"_s, u"Grants"_s, u"Exp"_s}, {u"Description"_s, u"Grants and Allocations"_s,

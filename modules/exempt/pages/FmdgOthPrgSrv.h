@@ -16,8 +16,6 @@ public:
     explicit TfmdgOthPrgSrv(QWidget* parent = nullptr);
     ~TfmdgOthPrgSrv() override;
 
-    int HelpContext = 88;
-    int InsContext = 9011;
 
     void FormCreate() override;
     void FormShow() override;

@@ -17,6 +17,8 @@ void ShowLastRow(TFmGridDlg* dialog)
 TfmdgOthPrgSrv2::TfmdgOthPrgSrv2(QWidget* parent) : TFmGridDlg(parent)
 {
     setObjectName(u"TfmdgOthPrgSrv2"_s);
+    HelpContext = 88;
+    InsContext = 9003;
     const QString status = u"Enter Program Service descriptions  Amounts required only for 501(c)(3) and (4) orgs "
                            u"and 4947(a)(1) nonexempt charitable trusts"_s;
     SetColumns({u"Desc"_s}, {u"Description"_s}, {status});

@@ -8,8 +8,6 @@ class TfmdgOthPrgSrv2 final : public TFmGridDlg {
 public:
     explicit TfmdgOthPrgSrv2(QWidget* parent = nullptr);
 
-    int HelpContext = 88;
-    int InsContext = 9003;
 
     void FormShow() override;
 };
