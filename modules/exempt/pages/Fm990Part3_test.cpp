@@ -32,7 +32,7 @@ TEST_F(Part3, TheFoodBanksProgramServicesAreListedWithTheirLines)
     ASSERT_NE(Turn(), nullptr);
     ASSERT_EQ(List()->count(), 2);
     EXPECT_EQ(List()->GetField(0, 0), u"Food distribution to families in need"_s);
-    EXPECT_EQ(List()->GetField(0, 1).trimmed(), u"2078400"_s);
+    EXPECT_EQ(List()->GetField(0, 1).trimmed(), u"2,078,400"_s);
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_EQ(Bed.Edit(u"SEdit5"_s)->text(), u"Food distribution to families in need"_s);
     EXPECT_EQ(Bed.Edit(u"SEdit1"_s)->text(), u"2,078,400"_s);

@@ -51,7 +51,7 @@ TEST_F(Part7Page, AnAddedPersonStartsAsAPersonAndTheLineFollowsTheTyping)
     EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"Comp")->Text(), u"64250"_s);
     const QString line = Lines(u"ls"_s).value(rows);
     EXPECT_EQ(line.section(u'\t', 0, 0), u"Dolores Whitcomb"_s);
-    EXPECT_EQ(line.section(u'\t', 1, 1).trimmed(), u"64250"_s);
+    EXPECT_EQ(line.section(u'\t', 1, 1).trimmed(), u"64,250"_s);
 
     // Moving to the first line shows that person; the new one is still there.
     Bed.Select(u"ls", 0);

@@ -152,12 +152,18 @@ QString TScheduleUpdater::Entry(bool FromSchedule, int Row) const
 {
     QStringList values;
     for (const auto& [field, edit] : FActiveScheduleListInput->slListBoxFields()) {
+        QString value;
         if (FromSchedule || !edit) {
             ICalcElement* element = Row >= 0 && Row < FSchObj->RowCount() ? FSchObj->GetSchItem(Row, field) : nullptr;
-            values << (element ? element->AsText() : QString());
+            value = element ? element->AsText() : QString();
         } else {
-            values << edit->text();
+            value = edit->text();
         }
+        // An amount reads in the list as in its edit: with thousands
+        // separators, whether the edit has the focus or not.
+        if (edit && (edit->FieldType == ftInteger || edit->FieldType == ftReal))
+            value = AmountDisplay(value.remove(u','));
+        values << value;
     }
     return FormatListLine(FActiveScheduleListInput->ListFormat(), values);
 }

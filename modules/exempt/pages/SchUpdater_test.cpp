@@ -154,7 +154,7 @@ TEST_F(SchUpdaterTest, FillsTheListFromTheRowsAndShowsTheCurrentRow)
     Table->SetCurrent(1);
     TListPage& page = Open();
 
-    EXPECT_EQ(page.ls->Lines(), (QStringList{u"Ann Lee\t    52000"_s, u"Bo Diaz\t    48000"_s}));
+    EXPECT_EQ(page.ls->Lines(), (QStringList{u"Ann Lee\t   52,000"_s, u"Bo Diaz\t   48,000"_s}));
     EXPECT_EQ(Selected(), 1);
     EXPECT_EQ(page.SEdit6->text(), u"Bo Diaz"_s);
     EXPECT_TRUE(page.SEdit6->isEnabled());
@@ -243,7 +243,7 @@ TEST_F(SchUpdaterTest, LeavingAnEditThatFeedsTheListRewritesItsLine)
     TypeText(page.SEdit9, u"61000"_s);
     page.MakeExit();
     EXPECT_EQ(Table->GetSchItem(0, u"Comp")->Text(), u"61000"_s);
-    EXPECT_EQ(page.ls->Lines(), (QStringList{u"Ann Lee\t    61000"_s}));
+    EXPECT_EQ(page.ls->Lines(), (QStringList{u"Ann Lee\t   61,000"_s}));
 }
 
 TEST_F(SchUpdaterTest, DeletingSelectsTheLineThatTookItsPlaceAndRecalculates)
