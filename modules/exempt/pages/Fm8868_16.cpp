@@ -308,7 +308,7 @@ void TFm8868_16::EnableEdits(const QString& key)
     if (recalc && !Is990T()) {
         const bool calendar = code == u"08"_s || code == u"10"_s
                               || (DmNClc->ceGenShort->AsDate().isNull() && DmNClc->ceFYEnd->Text().contains(u"12/31/"_s));
-        SEdit4->setText(calendar ? EZPage::ReturnYear4() : QString());
+        SEdit4->setText(calendar ? GenInfo::ReturnYear4() : QString());
         SEdit3->QLineEdit::setText(calendar ? QString() : DmNClc->ceFYBegin->Text());
         SEdit5->setText(calendar ? QString() : DmNClc->ceFYEnd->Text());
         ControlVisible(lbCalendar, calendar);
@@ -343,7 +343,7 @@ void TFm8868_16::SetFYEndDate(const QString& key)
     const bool fiscal = (table && row >= 0 && table->GetSchItem(row, u"FYBegin")->AsDate().isValid())
                         || !DmNClc->ceFYEnd->Text().contains(u"12/31/"_s);
     SEdit5->setText(fiscal ? DmNClc->ceFYEnd->Text() : QString());
-    SEdit4->setText(fiscal ? QString() : EZPage::ReturnYear4());
+    SEdit4->setText(fiscal ? QString() : GenInfo::ReturnYear4());
     ControlVisible(lbCalendar, !SEdit4->text().isEmpty());
     ControlVisible(lbTYBegin, !SEdit5->text().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageJump.h"
 
 #include <QApplication>
 
@@ -51,8 +52,8 @@ TFm990BalSheet_19::TFm990BalSheet_19(QWidget* parent) : TPageForm(parent)
     InsContext = 9007;
 
     const auto forms = [] { return AReturn->Forms(); };
-    const auto toSchL = [this, forms](TSEdit* own) { JumpTo(own, forms()->InputSchL, u"sedit4"_s); };
-    const auto toInvestments = [this, forms](TSEdit*) { JumpTo(SEdit76, forms()->InputSchD6, u"sedit22"_s); };
+    const auto toSchL = [this, forms](TSEdit* own) { JumpToPage(forms()->InputSchL, u"sedit4"_s, own); };
+    const auto toInvestments = [this, forms](TSEdit*) { JumpToPage(forms()->InputSchD6, u"sedit22"_s, SEdit76); };
 
     BuildPage(this, Page(u"Form 990, Part X"_s, {
         Section(u"Balance Sheets"_s, {
@@ -85,7 +86,7 @@ TFm990BalSheet_19::TFm990BalSheet_19(QWidget* parent) : TPageForm(parent)
                  A(u"SEdit35"_s, u"ce3IVNetFAA"_s), A(u"SEdit36"_s, u"cc3IVNetFAB"_s).Display(),
                  {Label(u"lbFA"_s, u"10a"_s),
                   A(u"SEdit33"_s, u"ce3IVFA"_s).Read().To(&SEdit33).Detail(u"sbFA"_s).EnterDetail([this, forms](TSEdit*) {
-                      JumpTo(SEdit33, forms()->InputSchD6, u"sedit1"_s);
+                      JumpToPage(forms()->InputSchD6, u"sedit1"_s, SEdit33);
                   }),
                   Label(u"lbFADepr"_s, u"10b"_s), A(u"SEdit34"_s, u"ce3IVFAAccumDepr"_s)}),
             Line(u"11 Investments - publicly traded securities"_s, A(u"SEdit25"_s, u"ce3IVSecuritiesA"_s),
@@ -114,7 +115,7 @@ TFm990BalSheet_19::TFm990BalSheet_19(QWidget* parent) : TPageForm(parent)
             Line(u"21 Escrow or custodial account liability"_s,
                  A(u"SEdit27"_s, u"cebsEscrowA"_s).Display(),
                  A(u"SEdit28"_s, u"cebsEscrowB"_s).Read().To(&SEdit28).Detail(u"SpeedButton3"_s).EnterDetail([this, forms](TSEdit*) {
-                     JumpTo(SEdit28, forms()->InputSchD3, u"qoCheckBox1"_s);
+                     JumpToPage(forms()->InputSchD3, u"qoCheckBox1"_s, SEdit28);
                  })),
             Line(u"22 Loans and other payables to officers and other insiders"_s,
                  A(u"SEdit47"_s, u"ce3IVOfficerLoansA"_s),
@@ -193,16 +194,6 @@ void TFm990BalSheet_19::Recalculate(QObject*)
         NeedsSchD = schD;
         NeedsSchL = schL;
     }
-}
-
-void TFm990BalSheet_19::JumpTo(TSEdit* own, TQoformInfo* page, const QString& control)
-{
-    own->setFocus(Qt::OtherFocusReason);
-    AReturn->SetActivePage(page);
-    QApplication::processEvents();
-    if (TQoformInfo* active = AReturn->GetActivePage())
-        if (TPageForm* form = active->GetPageForm())
-            form->SetFocusControl(control);
 }
 
 void TFm990BalSheet_19::sbOthAssetsClick()

@@ -20,7 +20,6 @@ public:
 private:
     // Focuses the line's own edit (where Back returns) and turns to the
     // schedule page that keeps the line, onto its control.
-    void JumpTo(TSEdit* own, TQoformInfo* page, const QString& control);
     void sbOthAssetsClick();
     void sbOthLiabClick();
     void SpeedButton1Click();

@@ -13,6 +13,8 @@
 #include "modules/exempt/core/NDates.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/GenInfoCommon.h"
+#include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/FmdgOthRev.h"
 #include "modules/exempt/pages/SchUpdater.h"
 
@@ -122,7 +124,7 @@ void TFm990EZ1_10::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void TFm990EZ1_10::PageTurn(QObject* sender)
 {
-    lbYear->setText(EZPage::ReturnYear4());
+    lbYear->setText(GenInfo::ReturnYear4());
     const bool relief = QualifiesForFEMAFilingRelief();
     ControlVisible(cbHurricane, relief);
     if (relief)
@@ -164,19 +166,19 @@ void TFm990EZ1_10::FocusLine(TSEdit* line)
 void TFm990EZ1_10::sbAssetSalesClick()
 {
     FocusLine(SEdit25);
-    EZPage::JumpTo(AReturn->Forms()->DetailAssetSales, u"ls"_s);
+    JumpToPage(AReturn->Forms()->DetailAssetSales, u"ls"_s);
 }
 
 void TFm990EZ1_10::SpeedButton3Click()
 {
     FocusLine(SEdit1);
-    EZPage::JumpTo(AReturn->Forms()->InputSchG3);
+    JumpToPage(AReturn->Forms()->InputSchG3);
 }
 
 void TFm990EZ1_10::SpeedButton4Click()
 {
     FocusLine(SEdit27);
-    EZPage::JumpTo(AReturn->Forms()->InputSchG2);
+    JumpToPage(AReturn->Forms()->InputSchG2);
 }
 
 void TFm990EZ1_10::sbGrantsClick()
@@ -243,20 +245,6 @@ void AddNamedRow(TScheduleUpdater& binder, TQoComboBox* kinds)
 }
 
 int ReturnYear() { return TaxApi ? TaxApi->GetReturnYear().GetAsInt() : DmNClc->ReturnYear(); }
-
-QString ReturnYear4() { return u"%1"_s.arg(ReturnYear(), 4, 10, QLatin1Char('0')); }
-
-void JumpTo(TQoformInfo* page, const QString& control)
-{
-    if (!page || !AReturn)
-        return;
-    AReturn->SetActivePage(page);
-    if (control.isEmpty())
-        return;
-    QApplication::processEvents();
-    if (TQoformInfo* active = AReturn->GetActivePage(); active && active->GetPageForm())
-        active->GetPageForm()->SetFocusControl(control);
-}
 
 void ShowGrid(QWidget* owner, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
               TSEdit* indicator, std::function<void(QObject*)> routine)

@@ -70,12 +70,8 @@ TRowDef Line(const QString& label, std::vector<TControlDef> controls);
 QStringList NameKinds();
 // Adds a row to the binder's active section, of the first kind of name.
 void AddNamedRow(TScheduleUpdater& binder, TQoComboBox* kinds);
-// The return year as four digits, for the pages' year labels.
-QString ReturnYear4();
+// The return year, for the pages' year tests.
 int ReturnYear();
-// Turns to another page of the return, lets it show, and focuses the named
-// control there (none: the page's own first control).
-void JumpTo(TQoformInfo* page, const QString& control = {});
 // A grid dialog over a table of DmNClc, as the pages open them; the
 // indicator edit reflects the table afterwards.
 void ShowGrid(QWidget* owner, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,

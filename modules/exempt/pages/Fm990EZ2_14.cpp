@@ -141,7 +141,7 @@ void TFm990EZ2_14::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void TFm990EZ2_14::PageTurn(QObject* sender)
 {
-    lbYear->setText(EZPage::ReturnYear4());
+    lbYear->setText(GenInfo::ReturnYear4());
     EZPage::MarkExplanation(u"Purpose"_s, edMission);
     const bool grantsAsked = DmNClc->IsC3() || DmNClc->IsC4() || DmNClc->Is4947();
     for (const char16_t* name : {u"SEdit96", u"QoCheckBox11", u"SEdit92", u"SEdit101", u"QoCheckBox12", u"SEdit97",

@@ -7,6 +7,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/Fm990EZ1_10.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
 
@@ -191,7 +192,7 @@ void TFm990EZ3_11::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void TFm990EZ3_11::PageTurn(QObject* sender)
 {
-    lbYear->setText(EZPage::ReturnYear4());
+    lbYear->setText(GenInfo::ReturnYear4());
     TNDescriptors& forms = *AReturn->Forms();
     HasC1 = forms.InputSchC1->InUse();
     HasC2 = forms.InputSchC2->InUse();
@@ -262,13 +263,13 @@ void TFm990EZ3_11::SpeedButton5Click()
                             u"990Other"_s, u"ReasonNo720"_s, SEdit3);
 }
 
-void TFm990EZ3_11::sb89Click() { EZPage::JumpTo(AReturn->Forms()->InputSchL, u"Button1"_s); }
+void TFm990EZ3_11::sb89Click() { JumpToPage(AReturn->Forms()->InputSchL, u"Button1"_s); }
 
-void TFm990EZ3_11::SpeedButton2Click() { EZPage::JumpTo(AReturn->Forms()->InputSchL, u"sedit4"_s); }
+void TFm990EZ3_11::SpeedButton2Click() { JumpToPage(AReturn->Forms()->InputSchL, u"sedit4"_s); }
 
-void TFm990EZ3_11::SpeedButton3Click() { EZPage::JumpTo(AReturn->Forms()->InputSchC1, u"SEdit9"_s); }
+void TFm990EZ3_11::SpeedButton3Click() { JumpToPage(AReturn->Forms()->InputSchC1, u"SEdit9"_s); }
 
-void TFm990EZ3_11::SpeedButton4Click() { EZPage::JumpTo(AReturn->Forms()->InputSchC3, u"QoCheckBox14"_s); }
+void TFm990EZ3_11::SpeedButton4Click() { JumpToPage(AReturn->Forms()->InputSchC3, u"QoCheckBox14"_s); }
 
 void TFm990EZ3_11::sbForeignClick()
 {

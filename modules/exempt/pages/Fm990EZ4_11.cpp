@@ -6,6 +6,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/Fm990EZ1_10.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/pages/SchUpdater.h"
@@ -147,7 +148,7 @@ void TFm990EZ4_11::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void TFm990EZ4_11::PageTurn(QObject* sender)
 {
-    lbYear->setText(EZPage::ReturnYear4());
+    lbYear->setText(GenInfo::ReturnYear4());
     EnableControls({QoCheckBox3, QoCheckBox4, QoCheckBox5, QoCheckBox6, QoCheckBox8, QoCheckBox9},
                    DmNClc->IsC3() || DmNClc->Is4947());
     QoCheckBox8Click();
@@ -311,6 +312,6 @@ void TFm990EZ4_11::QoCheckBox8Click()
                    (DmNClc->IsC3() || DmNClc->Is4947()) && Yes(DmNClc->ceezTransToNonchar));
 }
 
-void TFm990EZ4_11::SpeedButton1Click() { EZPage::JumpTo(AReturn->Forms()->InputSchC2, u"SEdit1"_s); }
+void TFm990EZ4_11::SpeedButton1Click() { JumpToPage(AReturn->Forms()->InputSchC2, u"SEdit1"_s); }
 
-void TFm990EZ4_11::SpeedButton2Click() { EZPage::JumpTo(AReturn->Forms()->InputSchE, u"qoCheckBox17"_s); }
+void TFm990EZ4_11::SpeedButton2Click() { JumpToPage(AReturn->Forms()->InputSchE, u"qoCheckBox17"_s); }

@@ -9,6 +9,7 @@
 #include "modules/exempt/core/NDates.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageJump.h"
 
 #include <QApplication>
 
@@ -219,14 +220,6 @@ void TFm990Part1::speedbutton1Click()
 
 void TFm990Part1::JumpTo(TQoformInfo* TNDescriptors::*page, TSEdit* own)
 {
-    if (!AReturn || !AReturn->Forms())
-        return;
-    // The page is hidden while the other is shown, and loses its focus:
-    // coming back (Back) the host focuses the line it was left from.
-    if (own) {
-        own->setFocus(Qt::OtherFocusReason);
-        SetCurrentControl(own);
-    }
-    AReturn->SetActivePage(AReturn->Forms()->*page);
-    QApplication::processEvents();
+    if (AReturn && AReturn->Forms())
+        JumpToPage(AReturn->Forms()->*page, {}, own);
 }

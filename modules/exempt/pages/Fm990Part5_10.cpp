@@ -9,6 +9,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageJump.h"
 
 #include <QApplication>
 
@@ -254,12 +255,6 @@ void TFm990Part5_10::SpeedButton3Click()
 
 void TFm990Part5_10::RevenueClick(TSEdit* own)
 {
-    if (!TaxApi || !AReturn || !AReturn->Forms())
-        return;
-    // The page is hidden while the other is shown, and loses its focus:
-    // coming back (Back) the host focuses the line it was left from.
-    own->setFocus(Qt::OtherFocusReason);
-    SetCurrentControl(own);
-    TaxApi->SetActivePage(AReturn->Forms()->InputPart8);
-    QApplication::processEvents();
+    if (AReturn && AReturn->Forms())
+        JumpToPage(AReturn->Forms()->InputPart8, {}, own);
 }
