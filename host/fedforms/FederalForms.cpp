@@ -300,6 +300,13 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
         Headers({Rec(u"EFILE$"_s, u"ioEFileResponsibility"_s, &ioEFileResponsibility),
                  Rec(u"PDFFILES$"_s, u"ioPDFFiles"_s, &ioPDFFiles),
                  Rec(u"TRANSHISTORY$"_s, u"ioTransHistory"_s, &ioTransHistory),
+                 Rec(u"EFILESIGN$"_s, u"ioEFileSign"_s, &ioEFileSign,
+                     {El(u"ceEFileIt"_s, &ceEFileIt), El(u"ceEFOfficerFirst"_s, &ceEFOfficerFirst),
+                      El(u"ceEFOfficerLast"_s, &ceEFOfficerLast), El(u"ceEFOfficerTitle"_s, &ceEFOfficerTitle),
+                      El(u"ceEFOfficerPIN"_s, &ceEFOfficerPIN), El(u"ceEFOfficerEMail"_s, &ceEFOfficerEMail),
+                      El(u"ceEFSignatureDate"_s, &ceEFSignatureDate), El(u"ceEFIN"_s, &ceEFIN),
+                      El(u"ceEFEROPIN"_s, &ceEFEROPIN), El(u"ceEFSignatureOption"_s, &ceEFSignatureOption),
+                      El(u"ceEFPayByWithdrawal"_s, &ceEFPayByWithdrawal)}),
                  // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
                  Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),

@@ -306,6 +306,17 @@ public:
     TCalcElement* ceNameOnReturn = nullptr;
     TCalcElement* ceFEIN = nullptr;
     TCalcElement* ceefPYIncome = nullptr;
+
+    // "EFILESIGN$": the e-file signature of the return (Form 8879-EO/TE):
+    // whether the return is filed electronically, the signing officer and
+    // the officer's PIN, the date signed, the ERO's EFIN and PIN, and the
+    // officer's choice that the ERO enters the PIN ("Y") rather than the
+    // officer ("N"). Entered on the e-file set-up; the 8879 prints them.
+    TSimpleHeader* ioEFileSign = nullptr;
+    TCalcElement *ceEFileIt = nullptr, *ceEFOfficerFirst = nullptr, *ceEFOfficerLast = nullptr,
+                 *ceEFOfficerTitle = nullptr, *ceEFOfficerPIN = nullptr, *ceEFOfficerEMail = nullptr,
+                 *ceEFSignatureDate = nullptr, *ceEFIN = nullptr, *ceEFEROPIN = nullptr,
+                 *ceEFSignatureOption = nullptr, *ceEFPayByWithdrawal = nullptr;
 };
 
 extern TDmFed* DmFed;

@@ -187,8 +187,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 56 headers and 3 blocks kept for 28 owners.
-    ASSERT_EQ(federal, 59);
+    // The 990 file's federal records: 57 headers and 3 blocks kept for 28 owners.
+    ASSERT_EQ(federal, 60);
     file.Write(records);
     file.Load();
 

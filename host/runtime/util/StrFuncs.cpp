@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 // A cut must not split a character outside the BMP into its two halves.
@@ -111,4 +113,60 @@ QString csz(const QString& city, const QString& state, const QString& zip)
 QString cpz(const QString& city, const QString& province, const QString& postalCode)
 {
     return JoinCityLine(city, province, postalCode);
+}
+
+QStringList BustupNote(const QString& text, int firstWidth, int width)
+{
+    QStringList first = BreakupString(text, firstWidth);
+    if (first.size() <= 1 || firstWidth == width)
+        return first;
+    // The rest of the text flows anew into the wider (or narrower) lines.
+    const QString rest = QStringView(text).trimmed().mid(first.first().size()).toString();
+    QStringList lines{first.first()};
+    lines += BreakupString(rest, width);
+    return lines;
+}
+
+namespace {
+
+QString DigitsOf(const QString& text)
+{
+    QString digits;
+    digits.reserve(text.size());
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits;
+}
+
+}  // namespace
+
+QString GetZip(const QString& zip, int)
+{
+    const QString trimmed = zip.trimmed();
+    const QString digits = DigitsOf(trimmed);
+    const bool onlyZipCharacters = std::all_of(trimmed.begin(), trimmed.end(),
+                                               [](QChar c) { return c.isDigit() || c == u'-' || c == u' '; });
+    if (onlyZipCharacters && digits.size() == 9)
+        return digits.left(5) + u'-' + digits.mid(5);
+    if (onlyZipCharacters && digits.size() == 5)
+        return digits;
+    return trimmed;
+}
+
+QString RawZip(const QString& zip) { return DigitsOf(zip); }
+
+QString RawPhone(const QString& phone) { return DigitsOf(phone); }
+
+QString RawEIN(const QString& ein)
+{
+    QString raw = ein.trimmed();
+    raw.remove(u'-');
+    raw.remove(u' ');
+    return raw;
+}
+
+bool InDollarList(const QString& name, const QString& list)
+{
+    return !name.isEmpty() && list.contains(u'$' + name + u'$');
 }

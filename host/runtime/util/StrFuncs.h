@@ -22,6 +22,25 @@ QString csz(const QString& city, const QString& state, const QString& zip);
 // The foreign city line "City, Province Postal", put together the same way.
 QString cpz(const QString& city, const QString& province, const QString& postalCode);
 
+// Text broken into lines for a form's room: the first line at most
+// firstWidth characters, every further line at most width (the breaks of
+// BreakupString). Empty or blank text gives no lines.
+QStringList BustupNote(const QString& text, int firstWidth, int width);
+
+// A ZIP code as printed: nine digits as "12345-6789", five as they are;
+// anything else (a foreign postal code) trimmed as typed. Option 0 is the
+// only layout the forms ask for.
+QString GetZip(const QString& zip, int option = 0);
+// Only the digits of a ZIP code, a telephone number or an EIN.
+QString RawZip(const QString& zip);
+QString RawPhone(const QString& phone);
+// The identifier without its dashes and blanks ("12-3456789" -> "123456789",
+// "990-EZ" -> "990EZ").
+QString RawEIN(const QString& ein);
+// Whether name is one of a "$"-separated list ("$990$990EZ$"): whole names
+// only, so "99" is not in it.
+bool InDollarList(const QString& name, const QString& list);
+
 inline QString YorN(bool value) { return value ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 inline QString BUS_NAME() { return QStringLiteral("Business Name:"); }

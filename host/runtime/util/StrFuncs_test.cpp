@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // -------------------------------------------------------------- BreakupString
@@ -209,3 +211,32 @@ TEST(Cpz, PutsTogetherTheForeignCityLine)
 }
 
 } // namespace
+
+TEST(BustupNote, FirstLineNarrowerThanTheRest)
+{
+    EXPECT_EQ(BustupNote(u"Jonathan Q. Whitmoreland"_s, 10, 40),
+              (QStringList{u"Jonathan"_s, u"Q. Whitmoreland"_s}));
+    EXPECT_EQ(BustupNote(u"Short"_s, 10, 40), QStringList{u"Short"_s});
+    EXPECT_TRUE(BustupNote(u"   "_s, 30, 30).isEmpty());
+    EXPECT_EQ(BustupNote(u"Food for every family in the county"_s, 30, 30).size(), 2);
+}
+
+TEST(ZipAndRawText, FormatAndStrip)
+{
+    struct Case {
+        QString Zip, Printed;
+    };
+    const Case cases[] = {
+        {u"123456789"_s, u"12345-6789"_s}, {u"12345-6789"_s, u"12345-6789"_s}, {u" 12345 "_s, u"12345"_s},
+        {u"SW1A 1AA"_s, u"SW1A 1AA"_s},    {u"1234"_s, u"1234"_s},             {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetZip(c.Zip), c.Printed) << c.Zip.toStdString();
+    EXPECT_EQ(RawZip(u"12345-6789"_s), u"123456789"_s);
+    EXPECT_EQ(RawPhone(u"(555) 123-4567"_s), u"5551234567"_s);
+    EXPECT_EQ(RawEIN(u"12-3456789"_s), u"123456789"_s);
+    EXPECT_EQ(RawEIN(u"990-EZ"_s), u"990EZ"_s);
+    EXPECT_TRUE(InDollarList(u"990"_s, u"$990$990EZ$"_s));
+    EXPECT_FALSE(InDollarList(u"99"_s, u"$990$990EZ$"_s));
+    EXPECT_FALSE(InDollarList(QString(), u"$$"_s));
+}

@@ -524,6 +524,7 @@ void TDmNClc::InitializeCalcComponent()
             Simple(u"MISC$"_s, u"ioMisc"_s, &ioMisc, {EL(ceKEoption1), EL(ce990TEFilePayDate),
                 EL(ceInvIncDeducsConverted)}),
             OneLine(u"PRNTBILL$"_s, u"ioBill"_s, &ioBill, EL(ceBill)),
+            Remote(u"EFILESIGN$"_s, u"ioEFileSign"_s, &ioEFileSign, u"DmFed"_s, u"ioEFileSign"_s),
         }),
     });
 }

@@ -138,6 +138,21 @@ public:
     static void GetGRAvgThresholds(int& OneYrAvg, int& MultiYrAvg);
     static constexpr int GRAvgTwoYears = 60000;
 
+    // ---- what the printed return and the letters share
+    // "City, ST  12345-6789" of the organization, empty when city, state and
+    // ZIP are all empty.
+    QString GetCityLine() const;
+    // Persons the 990-EZ page holds in Part IV.
+    int GetKeyEmpItemsOnForm() const { return 12; }
+
+    // ---- rollover and date bump-up (NRollover.cpp)
+    // BEGIN rollover declarations
+    // END rollover declarations
+
+    // ---- print preparation: the print events of the 990 family (NPrint.cpp, NPrintEZ.cpp)
+    // BEGIN print declarations
+    // END print declarations
+
     // ---- calculated only, never stored
     TSimpleHeader* ioPg1Clc = nullptr;
     TCalcElement *ceFYBegin = nullptr, *ceFYEnd = nullptr, *cePg1FYBegin = nullptr, *cePg1FyEndMo = nullptr,
@@ -542,6 +557,8 @@ public:
     // "PRNTBILL$"
     TOneLineHeader* ioBill = nullptr;
     TCalcElement* ceBill = nullptr;
+    // "EFILESIGN$": the federal forms' e-file signature record
+    TRemoteHeader* ioEFileSign = nullptr;
 
 protected:
     void InitializeCalcComponent() override;

@@ -190,8 +190,8 @@ TEST_F(ExemptDataFile, RecordsStandInFileOrder)
         u"FORM8941$"_s, u"FORM8941SCH$"_s, u"FORM8949INPUT$"_s, u"FORM8949$"_s, u"FORM8994$"_s, u"QBI$"_s,
         u"QBISCH$"_s, u"PSK1$"_s, u"ETK1$"_s, u"PgZ1$"_s, u"OTHREVENUE$"_s, u"PgZ2$"_s, u"KEYEMPEZ$"_s,
         u"FormerKeyEmp$"_s, u"EFILE$"_s, u"BANKXML$"_s, u"PDFFILES$"_s, u"TRANSHISTORY$"_s, u"NOTES$"_s,
-        u"MISC$"_s, u"PRNTBILL$"_s};
-    ASSERT_EQ(expected.size(), 167);
+        u"MISC$"_s, u"PRNTBILL$"_s, u"EFILESIGN$"_s};
+    ASSERT_EQ(expected.size(), 168);
 
     QStringList actual;
     std::map<TCalcKind, int> kinds;

@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 
 using namespace Qt::StringLiterals;
@@ -132,4 +133,11 @@ bool QualifiesForFEMAFilingRelief()
         return true;
     const auto& fema = DmNClc->Neighbours.Fed.QualifiesForFEMAFilingRelief;
     return fema && fema();
+}
+
+QString TDmNClc::GetCityLine() const
+{
+    const QString line =
+        (ceGenCity->Text() + u", "_s + ceGenState->Text() + u"  "_s + GetZip(ceGenZip->Text(), 0)).trimmed();
+    return line == u","_s ? QString() : line;
 }

@@ -39,6 +39,8 @@ public:
     bool GetLoaded() override;
     void LoadDataFile() override;
     void LoadAndRecalc(const QString& id) override;
+    // Carries the client into next year's folder (Ret990Roll.cpp).
+    void Rollover(const QString& first, const QString& folder, const QString& third) override;
     void SaveDataFile(int dosOrZipFormat) override;
     void UpdatePrintList() override;
     void FirstPage() override;

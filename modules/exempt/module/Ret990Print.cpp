@@ -1,0 +1,260 @@
+// The print list of the exempt-organization return and its printing.
+#include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/module/Ret990Units.h"
+
+#include "host/app/BackStack.h"
+#include "host/app/Calculator.h"
+#include "host/app/DmCommon.h"
+#include "host/app/FirmInfo.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/NDates.h"
+#include "modules/exempt/module/FedLinks.h"
+#include "modules/exempt/module/MenuVelmo.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Ret990Units;
+
+// ------------------------------------------------------------------ print list
+
+void T990Return::UpdatePrintList()
+{
+    TReturn::UpdatePrintList();
+    TDmNClc& n = Dm();
+    n.CalcSimpleSchedules(nullptr);
+    n.RecalcAll();
+
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    try {
+        if (n.ceGenReturnType->Text() != u"990")
+            Update990TList();
+        else if (n.ce990NQualifies->AsBoolean())
+            list.Add(FForms->Print990N);
+        else
+            Update990List();
+        if (!n.ce990NQualifies->AsBoolean() && (list.PrintAllForms() || FForms->Input990W->InUse()))
+            list.Add(FForms->Print990W);
+        UpdateWorksheetList();
+    } catch (...) {
+        list.MoveToPrintList();
+        throw;
+    }
+    list.MoveToPrintList();
+}
+
+void T990Return::Update990List()
+{
+    TfiList& list = TfiList::GetInstance();
+    const TNDescriptors& f = *FForms;
+    const TDmNClc& n = Dm();
+    const bool all = list.PrintAllForms();
+    const bool ez = n.ceFile990EZ->AsBoolean();
+    const auto add = [&list](TQoformInfo* page, bool include = true) {
+        if (include)
+            list.Add(page);
+    };
+    const auto yes = [](const TCalcElement* element) { return element->AsBoolean(); };
+    const auto kept = [](QStringView path) {
+        const ICalcElement* element = FindCalcPath(path);
+        return element ? element->AsAmount() : 0;
+    };
+
+    if (ez)
+        for (TQoformInfo* page : {f.PrintZ1, f.PrintZ2, f.PrintZ3, f.PrintZ4})
+            add(page);
+    else
+        for (TQoformInfo* page : {f.PrintPage1, f.PrintPage2, f.PrintPage3, f.PrintPage4, f.PrintPage5, f.PrintPage6,
+                                  f.PrintPage7, f.PrintPage8, f.PrintPage9, f.PrintPage10, f.PrintPage11,
+                                  f.PrintPage12})
+            add(page);
+
+    if (f.IsSchAInUse()) {
+        add(f.PrintSchA1);
+        add(f.PrintSchA2, all || f.InputSchA2GetInUse());
+        add(f.PrintSchA3, all || f.InputSchA3GetInUse());
+        if (all || f.InputSchA4GetInUse()) {
+            add(f.PrintSchA4);
+            add(f.PrintSchA5);
+        }
+        if (all || f.InputSchA5GetInUse()) {
+            add(f.PrintSchA6);
+            const ICalcElement* qualifier = FindCalcPath(u"Dm990SchA.ceA51970Qualifier");
+            add(f.PrintSchA7, all || !qualifier || !qualifier->AsBoolean());
+        }
+    }
+    add(f.PrintSchB1, all || f.InputSchBGetInUse());
+    add(f.PrintSchC1, all || f.InputSchC1GetInUse());
+    add(f.PrintSchC2, all || f.InputSchC2GetInUse());
+    add(f.PrintSchC3, all || f.InputSchC2GetInUse() || f.InputSchC3GetInUse());
+
+    if (!ez || all) {
+        add(f.PrintSchD1, all || yes(n.cersDonorAdvised) || yes(n.cersEasement) || yes(n.cersArtCollection));
+        add(f.PrintSchD2, all || yes(n.cersArtCollection) || yes(n.cersCreditRepair) || yes(n.cersQuasiEndowments)
+                              || n.ce3IVFA->AsAmount() != 0 || n.ce3IVFAAccumDepr->AsAmount() != 0);
+        add(f.PrintSchD3, all || kept(u"Dm990SchD.ceD7BookValTot") != 0 || kept(u"Dm990SchD.ceD8InvstProgRelTot") != 0
+                              || kept(u"Dm990SchD.ceD9OthrAsstDtl") != 0
+                              || kept(u"Dm990SchD.ceD10OthrLiabAmt") + kept(u"Dm990SchD.ceD10OthrLiabFedTax") != 0);
+        add(f.PrintSchD4, all || f.InputSchD11GetInUse());
+    }
+    add(f.PrintSchE, all || f.InputSchEGetInUse());
+    for (TQoformInfo* page : {f.PrintSchF1, f.PrintSchF2, f.PrintSchF3, f.PrintSchF4})
+        add(page, all || page->InUse());
+    add(f.PrintSchG1, all || f.InputSchG1->InUse());
+    add(f.PrintSchG2, all || f.PrintSchG2->InUse());
+    add(f.PrintSchG3, all || f.PrintSchG3->InUse());
+    add(f.PrintSchI1, all || f.PrintSchI1->InUse());
+    add(f.PrintSchI2, all || f.PrintSchI2->InUse());
+    add(f.PrintSchJp1, all || f.PrintSchJp1->InUse());
+    add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
+    if (all || f.InputSchLGetInUse()) {
+        const auto rows = [](TRemoteHeader* remote) {
+            TCalcHeader* target = remote ? remote->Target() : nullptr;
+            if (!target || target->Kind() != TCalcKind::EmbeddedSchHeader)
+                return 0;
+            return static_cast<TEmbeddedSchHeader*>(target)->Schedule()->RowCount();
+        };
+        add(f.PrintSchL, all || rows(n.ioSchLExcessBenTrans) > 0 || rows(n.ioSchLLoanToFrIntPrsn) > 0
+                             || rows(n.ioSchLGrantAsstIntPrsn) > 0);
+        add(f.PrintSchL2, all || (rows(n.ioSchLBusTransIntPrsn) > 0 && !ez));
+    }
+    add(f.PrintSchM1, all || f.InputSchMGetInUse());
+    add(f.PrintSchN1, all || f.PrintSchN1->InUse());
+    add(f.PrintSchN2, all || f.PrintSchN2->InUse());
+}
+
+void T990Return::Update990TList()
+{
+    TfiList& list = TfiList::GetInstance();
+    const TNDescriptors& f = *FForms;
+    const bool all = list.PrintAllForms();
+    const int year = TNDescriptors::ReturnYear();
+    const bool trust = TNDescriptors::TaxedAsATrust();
+    const bool corp = TNDescriptors::TaxedAsACorp();
+    const auto add = [&list](TQoformInfo* page, bool include = true) {
+        if (include)
+            list.Add(page);
+    };
+    // The federal forms library answers which of its pages a return needs;
+    // until it provides a form, its pages print only when every form does.
+    const auto needs = [all](TQoformInfo* input) { return all || input->InUse(); };
+
+    add(f.PrintT1);
+    add(f.PrintT2);
+    if (needs(f.InputSchD)) {
+        if (corp) {
+            add(f.Print1120D);
+        } else {
+            add(f.Print1041D1);
+            add(f.Print1041D2);
+        }
+    }
+    if (trust)
+        for (TQoformInfo* page : {f.Print1041SchI1, f.Print1041SchI2, f.Print1041SchI3})
+            add(page);
+    if (needs(f.Input2220)) {
+        add(f.Print22201);
+        add(f.Print22202, all);
+    }
+    if (year < 2023 && (all || f.Input3468->InUse()))
+        for (TQoformInfo* page : {f.Print34681, f.Print34682, f.Print34683})
+            add(page);
+    if (needs(f.Input3800)) {
+        add(f.Print38001);
+        add(f.Print38002);
+        if (year >= 2023)
+            for (TQoformInfo* page : {f.Print3800p3, f.Print3800p4, f.Print3800p5, f.Print3800p6})
+                add(page, all);
+    }
+    if (needs(f.Input4136))
+        for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
+            add(page);
+    if (all) {
+        const QStringList temps = list.TempDescriptions();
+        const auto held = [&temps](const QString& description) {
+            return std::any_of(temps.begin(), temps.end(),
+                               [&description](const QString& temp) { return temp.startsWith(description); });
+        };
+        if (list.IndexOf(u"4562 Pg 1"_s) < 0 && !held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+            list.AddBlankPages(nullptr, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
+        if (!held(u"4562 Pg 2"_s))
+            list.AddBlankPages(nullptr, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
+    }
+    list.AddTempToList();
+    if (year > 2022 && needs(f.Input4626)) {
+        add(f.Print4626p1);
+        add(f.Print4626p2, all);
+        add(f.Print4626p3);
+        add(f.Print4626p4);
+        add(f.Print4626p6);
+    }
+    add(f.Print47971, needs(f.Input4797));
+    add(f.Print4952, trust && needs(f.Input4952));
+    add(f.Print5884, needs(f.Input5884));
+    if (needs(f.Input6765)) {
+        add(f.Print67651);
+        add(f.Print67652);
+    }
+    if (needs(f.Input8801)) {
+        add(f.Print88011);
+        add(f.Print88012);
+        add(f.Print88013, all);
+        add(f.Print88014, all);
+    }
+    add(f.Print8827, all);
+    add(f.Print8844, needs(f.Input8844));
+    add(f.Print8845, year <= 2022 && needs(f.Input8845));
+    if (needs(f.Input8936)) {
+        add(f.Print89361);
+        add(f.Print89362, year < 2023);
+    }
+    add(f.Print8941, needs(f.Input8941));
+    add(f.Print8994, needs(f.Input8994));
+    add(f.Print8995, all);
+    add(f.Print8995ASchC, all);
+}
+
+void T990Return::UpdateWorksheetList()
+{
+    if (Dm().ceGenReturnType->Text() == u"990")
+        return;
+    TfiList& list = TfiList::GetInstance();
+    // Which worksheets a trust's Schedule D needs is the federal Schedule D
+    // module's answer; without it they print only when every form does.
+    if (TNDescriptors::TaxedAsATrust() && list.PrintAllForms()) {
+        list.Add(FForms->Print1041DTaxws);
+        list.Add(FForms->PrintSchD1250Gain);
+    }
+}
+

@@ -1,0 +1,4 @@
+#include "modules/exempt/print/NSchOFrom.h"
+
+TSchOFromPageSet SchOFrom;
+TSchOEZPageSet SchOFromEZ;
