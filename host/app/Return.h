@@ -13,12 +13,14 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 class TControlledDataModule;
 class TQoformInfo;
+class TTransLtr;
 
 class TReturn : public QObject {
 public:
@@ -110,6 +112,15 @@ public:
     // program, of the letter kinds named (none: every kind); the archive
     // keeps the letters.
     void DeleteClientLetters(int program, const QStringList& kinds);
+
+    // ---- letters in the print list (host/app/print/TransLtr.cpp)
+    // Adds the letter of that description (its print date stamped when the
+    // preparer asks for dated letters) to the form list being built.
+    void PrintPrepareTrans(const QString& description, bool addToList,
+                           const std::function<std::unique_ptr<TTransLtr>()>& create);
+    // Stamps the print date into the stored letter of that description.
+    void UpdateTransWithPrintDate(const QString& description,
+                                  const std::function<std::unique_ptr<TTransLtr>()>& create);
 
     // ---- pages of other modules
     // Takes a detail page of another module into this return's

@@ -199,6 +199,8 @@ void TFmMenuVelmo::mnClientBillClick()
                     u"Client bills are not available in this version yet."_s);
 }
 
+void TFmMenuVelmo::mnEMailClick() {}
+
 void TFmMenuVelmo::mnCalculatorClick()
 {
     ShowTheCalculator(TaxApi ? TaxApi->MainControls().MainForm : nullptr);
@@ -208,10 +210,10 @@ void TFmMenuVelmo::mnCalculatorClick()
 
 // ------------------------------------------------------------------ printing
 
-void TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
+QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
 {
     if (!AReturn || !DmNClc)
-        return;
+        return {};
     if (TaxApi)
         TaxApi->MakeExit();
     AReturn->WhichReturn.clear();
@@ -254,7 +256,7 @@ void TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
             || active->Description == forms->PrintZ4->Description
             || active->Description == forms->PrintT2->Description;
     };
-    setup.Run();
+    return setup.Run();
 }
 
 void TFmMenuVelmo::PrintOnePage(int index)

@@ -25,6 +25,9 @@ public:
     QAction* mnPrintForms;
     QAction* PrintAnyForm1;
     QAction* mnViewAsPDF;
+    // "EMail to client": made hidden; its "Tag" property (0 990, 1 990EZ,
+    // 2 990T, 3 8868) chooses the return a PDF is saved of (action 4).
+    QAction* mnEMail = nullptr;
     QAction* mnQuitWithoutSaving;
     QAction* mnExit;
     QMenu* mnSetup;
@@ -50,6 +53,7 @@ public:
     void mnPrintFormsClick();
     void PrintAnyForm1Click();
     void mnViewAsPDFClick();
+    void mnEMailClick();
     void mnQuitWithoutSavingClick();
     // Leaves the client (it is saved) for the client list.
     void mnExitClick();
@@ -60,8 +64,10 @@ public:
     void mnCalculatorClick();
 
     // Runs a print action of the host's print set-up (0 return, 1 forms,
-    // 2 any form, 3 view as PDF, 5 one page: the page index is the form's tag).
-    void SetupAndPrint(QObject* sender, int action);
+    // 2 any form, 3 view as PDF, 4 save as PDF: the return by the sender's
+    // "Tag" property, 5 one page: the page index is the form's tag). Answers
+    // the saved PDF's path for action 4, else "".
+    QString SetupAndPrint(QObject* sender, int action);
     // Prints page `index` of the print list.
     void PrintOnePage(int index);
     // The preparer's go-ahead when a 990 or 990-EZ does not balance: true
