@@ -70,6 +70,9 @@ void TPrmFile::Load(const QString& clientFile)
     read.Zip = IniText(ini, u"Zip"_s);
     read.SSNorFEIN = IniText(ini, u"SSNorFEIN"_s);
     read.Phone = IniText(ini, u"Phone"_s);
+    read.EMail = IniText(ini, u"EMail"_s);
+    read.Addressee = IniText(ini, u"Addressee"_s);
+    read.SalutationName = IniText(ini, u"SalutationName"_s);
     const QString type = IniText(ini, u"ClientType"_s);
     const QString month = IniText(ini, u"FYEndMonth"_s);
     ini.endGroup();
@@ -109,6 +112,9 @@ void TPrmFile::Save() const
         ini.setValue(u"Zip"_s, Zip);
         ini.setValue(u"SSNorFEIN"_s, SSNorFEIN);
         ini.setValue(u"Phone"_s, Phone);
+        ini.setValue(u"EMail"_s, EMail);
+        ini.setValue(u"Addressee"_s, Addressee);
+        ini.setValue(u"SalutationName"_s, SalutationName);
         ini.setValue(u"ClientType"_s, QString(ClientType));
         ini.setValue(u"FYEndMonth"_s, QString::number(FYEndMonth));
         ini.endGroup();

@@ -20,6 +20,11 @@ public:
     QString Zip;
     QString SSNorFEIN;
     QString Phone;
+    // Where the returns are e-mailed, and how letters address the client
+    // ("Ms. Jane Doe", "Jane").
+    QString EMail;
+    QString Addressee;
+    QString SalutationName;
     QChar ClientType;    // 'E', 'C', 'S', 'I', 'P', 'F'
     int FYEndMonth = 12;
 
