@@ -35,6 +35,23 @@ public:
     QString TaxForm;  // "990 p1"
     int DPI = PrintPageDPI;
     int Height = PrintPageHeight;
+    // The header band a page drawn without the form's image starts with:
+    // the form ("Form 990"), its title ("Return of Organization Exempt From
+    // Income Tax") and the page ("Page 1"). No form name: no band.
+    QString FormName;
+    QString Title;
+    QString PageCaption;
+};
+
+// A caption, heading or title printed on a page: fixed text at a place.
+struct TPrintLabel {
+    QString Text;
+    int Left = 0, Top = 0, Width = 0, Height = 13;
+    int PixelSize = 11;
+    bool Bold = false;
+    TAlignment Alignment = taLeftJustify;
+    // A part's title band: shaded across its width.
+    bool Band = false;
 };
 
 class TQoElement : public QObject {

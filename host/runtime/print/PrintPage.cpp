@@ -82,6 +82,13 @@ void TPrintPageForm::SetScrollBack(const QString& taxForm, const QString& taxYea
     xScrollBack1.TaxYear = taxYear;
 }
 
+void TPrintPageForm::SetHeader(const QString& formName, const QString& title, const QString& pageCaption)
+{
+    xScrollBack1.FormName = formName;
+    xScrollBack1.Title = title;
+    xScrollBack1.PageCaption = pageCaption;
+}
+
 TQoElement* TPrintPageForm::AddElement(const QString& name, const QString& calcNm, int left, int top, int width,
                                        int height)
 {
@@ -161,6 +168,66 @@ void DrawPageFrame(QPainter& painter, const QString& taxForm, const QString& tax
     painter.restore();
 }
 
+namespace {
+
+QFont CaptionFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Arial"_s});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+Qt::Alignment LabelAlignment(TAlignment alignment)
+{
+    return HorizontalOf(alignment) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+void DrawLabel(QPainter& painter, const TPrintLabel& label)
+{
+    const QRectF box(label.Left, label.Top, label.Width, label.Height);
+    painter.save();
+    if (label.Band) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(225, 225, 225));
+        painter.drawRect(box);
+    }
+    painter.setFont(CaptionFont(label.PixelSize, label.Bold || label.Band));
+    painter.setPen(Qt::black);
+    painter.drawText(box.adjusted(label.Band ? 4 : 0, 0, 0, 0),
+                     int(LabelAlignment(label.Alignment) | Qt::TextSingleLine), label.Text);
+    painter.restore();
+}
+
+void DrawHeaderBand(QPainter& painter, const TxScrollBack& back)
+{
+    if (back.FormName.isEmpty())
+        return;
+    painter.save();
+    const QRectF band(12, 12, PrintPageWidth - 24, 44);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(band.bottomLeft(), band.bottomRight());
+    painter.setPen(Qt::black);
+    painter.setFont(CaptionFont(20, true));
+    const QRectF formBox(band.left() + 8, band.top(), 150, band.height());
+    painter.drawText(formBox, int(Qt::AlignLeft | Qt::AlignVCenter), back.FormName);
+    const double formRight = formBox.left() + painter.fontMetrics().horizontalAdvance(back.FormName) + 16;
+    painter.setFont(CaptionFont(13, true));
+    painter.drawText(QRectF(formRight, band.top(), band.right() - 110 - formRight, band.height()),
+                     int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), back.Title);
+    painter.setFont(CaptionFont(20, true));
+    painter.drawText(QRectF(band.right() - 104, band.top() + 2, 96, 24), int(Qt::AlignRight | Qt::AlignVCenter),
+                     back.TaxYear);
+    painter.setFont(CaptionFont(11, false));
+    painter.drawText(QRectF(band.right() - 104, band.top() + 26, 96, 16), int(Qt::AlignRight | Qt::AlignVCenter),
+                     back.PageCaption);
+    painter.restore();
+}
+
 void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
 {
     // Every path is resolved before anything is drawn: a page that cannot
@@ -168,6 +235,9 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     const std::vector<ICalcElement*> values = page.BindElements();
     painter.save();
     DrawPageFrame(painter, page.xScrollBack1.TaxForm, page.xScrollBack1.TaxYear);
+    DrawHeaderBand(painter, page.xScrollBack1);
+    for (const TPrintLabel& label : page.Labels())
+        DrawLabel(painter, label);
     const QList<TQoElement*>& elements = page.Elements();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         TQoElement& element = *elements[i];

@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -22,6 +23,12 @@ public:
 
     TxScrollBack xScrollBack1;
     void SetScrollBack(const QString& taxForm, const QString& taxYear);
+    // The header band: form, title and page ("Form 990", "Return of ...", "Page 1").
+    void SetHeader(const QString& formName, const QString& title, const QString& pageCaption);
+
+    // The page's fixed texts (captions, headings), drawn before the values.
+    void AddLabel(const TPrintLabel& label) { FLabels.push_back(label); }
+    const std::vector<TPrintLabel>& Labels() const { return FLabels; }
 
     // A new element owned by the page, named (objectName) as the layout names it.
     TQoElement* AddElement(const QString& name, const QString& calcNm, int left, int top, int width,
@@ -43,6 +50,7 @@ protected:
 
 private:
     QList<TQoElement*> FElements;
+    std::vector<TPrintLabel> FLabels;
 };
 
 // Maps the painter's coordinates to the 816 x 1056 page on the given target
@@ -57,6 +65,9 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page);
 
 // The frame drawn in place of the official form's image.
 void DrawPageFrame(QPainter& painter, const QString& taxForm, const QString& taxYear);
+// The header band of a page that names its form (TxScrollBack::FormName).
+void DrawHeaderBand(QPainter& painter, const TxScrollBack& back);
+void DrawLabel(QPainter& painter, const TPrintLabel& label);
 
 // Creates a registered class by name when it is a print page; none when the
 // name is not registered or names another kind of page.
