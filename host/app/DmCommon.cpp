@@ -21,7 +21,8 @@ TDmCommon::TDmCommon() : TControlledDataModule(u"DmCommon"_s)
         Limbo(u"ioPrint"_s, &ioPrint, std::move(slots)),
         Limbo(u"ioCommon"_s, &ioCommon,
               {El(u"cePrintDate"_s, &cePrintDate), El(u"ceEROFirmName"_s, &ceEROFirmName),
-               El(u"cePrintPreparer"_s, &cePrintPreparer), El(u"cePrepName"_s, &cePrepName),
+               El(u"cePrintPreparer"_s, &cePrintPreparer), El(u"cePrintSignDate"_s, &cePrintSignDate),
+               El(u"cePrintPrepSignature"_s, &cePrintPrepSignature), El(u"cePrepName"_s, &cePrepName),
                El(u"cePrepSSN"_s, &cePrepSSN), El(u"cePrepPTIN"_s, &cePrepPTIN),
                El(u"cePrepSelfEmployed"_s, &cePrepSelfEmployed), El(u"cePrepPhone"_s, &cePrepPhone),
                El(u"ceFirmName"_s, &ceFirmName), El(u"ceFirmAddr"_s, &ceFirmAddr), El(u"ceFirmCity"_s, &ceFirmCity),
@@ -89,6 +90,8 @@ QString TDmCommon::GetFYBegin() const
 void TDmCommon::SetPreparerInformation(const TFirmInfo& firm)
 {
     cePrintPreparer->SetBoolean(firm.PrintPreparer);
+    cePrintSignDate->SetBoolean(firm.PrintDate);
+    cePrintPrepSignature->SetBoolean(firm.PrintNameAsSignature);
     cePrepName->SetText(firm.PreparerName);
     cePrepSSN->SetText(firm.SSN);
     cePrepPTIN->SetText(firm.PTIN);
@@ -102,5 +105,5 @@ void TDmCommon::SetPreparerInformation(const TFirmInfo& firm)
     ceFirmAddr->SetText(firm.Address);
     ceFirmCity->SetText(firm.GetCityLine());
     ceFirmEIN->SetText(firm.EIN);
-    ceFirmPhone->SetText(firm.Phone);
+    ceFirmPhone->SetText(firm.GetFirmPhone());
 }

@@ -42,6 +42,8 @@ public:
     TCalcElement* cePrintDate = nullptr;    // "mm/dd/yyyy"
     TCalcElement* ceEROFirmName = nullptr;  // electronic return originator's firm
     TCalcElement* cePrintPreparer = nullptr;  // "Y": print the paid-preparer block
+    TCalcElement* cePrintSignDate = nullptr;  // "Y": the print date goes beside the preparer's signature
+    TCalcElement* cePrintPrepSignature = nullptr;  // "Y": the preparer's name prints as the signature
     TCalcElement* cePrepName = nullptr;
     TCalcElement* cePrepSSN = nullptr;
     TCalcElement* cePrepPTIN = nullptr;
@@ -51,7 +53,7 @@ public:
     TCalcElement* ceFirmAddr = nullptr;
     TCalcElement* ceFirmCity = nullptr;  // "City, ST 12345"
     TCalcElement* ceFirmEIN = nullptr;
-    TCalcElement* ceFirmPhone = nullptr;
+    TCalcElement* ceFirmPhone = nullptr;  // the firm's own, else the preparer's
     TCalcElement* ceShortYear = nullptr;  // begin date of a short year, else empty
     TCalcElement* ceFYBegin = nullptr;
     TCalcElement* ceFYEnd = nullptr;

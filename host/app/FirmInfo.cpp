@@ -38,6 +38,12 @@ QString TFirmInfo::GetCityLine() const
     return stateZip.isEmpty() ? city : city + u", "_s + stateZip;
 }
 
+QString TFirmInfo::GetFirmPhone() const
+{
+    const QString firm = FirmPhone.trimmed();
+    return firm.isEmpty() ? Phone.trimmed() : firm;
+}
+
 void TFirmInfo::Load(const QString& iniFile, const QString& code)
 {
     if (!QFileInfo(iniFile).isFile())
@@ -64,6 +70,9 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
     read.State = IniText(ini, u"State"_s);
     read.Zip = IniText(ini, u"Zip"_s);
     read.Phone = IniText(ini, u"Phone"_s);
+    read.FirmPhone = IniText(ini, u"FirmPhone"_s);
+    read.PrintDate = IniFlag(ini, u"PrintDate"_s, true);
+    read.PrintNameAsSignature = IniFlag(ini, u"PrintNameAsSignature"_s, false);
     // Not trimmed: a password is what the preparer typed.
     read.Password = ini.value(u"Password"_s).toString();
     ini.endGroup();
@@ -94,6 +103,9 @@ void TFirmInfo::Save(const QString& iniFile) const
         ini.setValue(u"State"_s, State);
         ini.setValue(u"Zip"_s, Zip);
         ini.setValue(u"Phone"_s, Phone);
+        ini.setValue(u"FirmPhone"_s, FirmPhone);
+        ini.setValue(u"PrintDate"_s, YorN(PrintDate));
+        ini.setValue(u"PrintNameAsSignature"_s, YorN(PrintNameAsSignature));
         ini.setValue(u"Password"_s, Password);
         ini.endGroup();
         ini.sync();

@@ -25,8 +25,19 @@ public:
     QString City;
     QString State;
     QString Zip;
-    QString Phone;
+    QString Phone;         // the preparer's telephone
+    // The firm's telephone when it is not the preparer's own.
+    QString FirmPhone;
+    // The signature block: the print date beside the preparer's signature,
+    // and the preparer's name printed as the signature itself (a preparer
+    // who signs by hand leaves it off). Records written before these were
+    // kept read as date on, name off.
+    bool PrintDate = true;
+    bool PrintNameAsSignature = false;
     QString Password;      // empty: none asked at sign-in
+
+    // The telephone the firm prints under: its own, else the preparer's.
+    QString GetFirmPhone() const;
 
     // "City, ST 12345".
     QString GetCityLine() const;

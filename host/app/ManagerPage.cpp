@@ -8,8 +8,10 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -147,7 +149,8 @@ void DeleteClientFiles(const QString& clientFile)
 TfmMainMenu::TfmMainMenu(QWidget* parent)
     : TPageForm(parent), lbPreparer(new QLabel), lbCount(new QLabel), edFind(new QLineEdit),
       lsClients(new QTreeWidget), btNew(new QPushButton(u"&New Client..."_s)), btOpen(new QPushButton(u"&Open"_s)),
-      btEdit(new QPushButton(u"&Edit..."_s)), btDelete(new QPushButton(u"&Delete..."_s))
+      btEdit(new QPushButton(u"&Edit..."_s)), btDelete(new QPushButton(u"&Delete..."_s)),
+      acRollover(new QAction(u"Roll Over to Next Year..."_s, this))
 {
     setObjectName(ClassName());
     setWindowTitle(u"Clients"_s);
@@ -177,7 +180,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->setRootIsDecorated(false);
     lsClients->setUniformRowHeights(true);  // keeps a long list quick to lay out
     lsClients->setAllColumnsShowFocus(true);
-    lsClients->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several clients are rolled over into next year at once.
+    lsClients->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lsClients->header()->setStretchLastSection(false);
     lsClients->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
     for (int column : {colFile, colType, colEIN, colFYEnd})
@@ -185,6 +189,18 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->setSortingEnabled(true);
     lsClients->sortByColumn(colName, Qt::AscendingOrder);
     lsClients->installEventFilter(this);
+    acRollover->setObjectName(u"acRollover"_s);
+    lsClients->setContextMenuPolicy(Qt::ActionsContextMenu);
+    lsClients->addAction(acRollover);
+    AskRolloverFolder = [this](const QString& suggested) {
+        QString start = suggested;
+        if (start.isEmpty() && TaxApi) {
+            QDir parent(TaxApi->ClientFolder());
+            parent.cdUp();
+            start = parent.absolutePath();
+        }
+        return QFileDialog::getExistingDirectory(window(), u"Next Year's Client Folder"_s, start);
+    };
 
     auto* top = new QHBoxLayout;
     top->addWidget(lbPreparer, 1);
@@ -211,6 +227,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(lsClients, &QTreeWidget::itemActivated, this, [this] { OpenSelected(); });
     connect(lsClients, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+    connect(lsClients, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(acRollover, &QAction::triggered, this, [this] { RollOverSelected(); });
     connect(edFind, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
 
     // The main window moves the focus on Enter unless the page takes the key.
@@ -351,11 +369,43 @@ void TfmMainMenu::SelectClient(const QString& clientFile)
 
 void TfmMainMenu::UpdateButtons()
 {
-    const bool selected = SelectedItem() != nullptr;
+    // With several clients selected, which one Open, Edit or Delete meant
+    // would be a guess.
+    const int chosen = int(SelectedClientFiles().size());
+    const bool selected = SelectedItem() != nullptr && chosen <= 1;
     btOpen->setEnabled(selected);
     btEdit->setEnabled(selected);
     btDelete->setEnabled(selected);
     btNew->setEnabled(TaxApi != nullptr);
+    acRollover->setEnabled(TaxApi != nullptr && chosen > 0);
+}
+
+QStringList TfmMainMenu::SelectedClientFiles() const
+{
+    QStringList files;
+    for (const QTreeWidgetItem* item : ShownItems())
+        if (item->isSelected())
+            files << item->data(colName, Qt::UserRole).toString();
+    if (files.isEmpty() && SelectedItem())
+        files << SelectedClientFile();
+    return files;
+}
+
+void TfmMainMenu::RollOverSelected()
+{
+    const QStringList clients = SelectedClientFiles();
+    if (clients.isEmpty() || !TaxApi || !AskRolloverFolder)
+        return;
+    const QString folder = AskRolloverFolder(TaxApi->DefaultRolloverFolder());
+    if (folder.isEmpty())
+        return;
+    const std::vector<TTaxInterface::TRolloverResult> results = TaxApi->RollOverClients(clients, folder);
+    const bool allDone = std::all_of(results.begin(), results.end(), [](const TTaxInterface::TRolloverResult& r) {
+        return r.Outcome != TTaxInterface::TRolloverResult::Failed;
+    });
+    ShowHostMessage(allDone ? TTaxInterface::TMessageKind::Information : TTaxInterface::TMessageKind::Warning,
+                    u"Roll over into %1:\n\n%2"_s.arg(Native(folder), TTaxInterface::RolloverReport(results)));
+    RefreshList();
 }
 
 void TfmMainMenu::NewClient()
@@ -374,7 +424,7 @@ void TfmMainMenu::NewClient()
 void TfmMainMenu::OpenSelected()
 {
     const QString clientFile = SelectedClientFile();
-    if (clientFile.isEmpty() || !TaxApi)
+    if (clientFile.isEmpty() || !TaxApi || SelectedClientFiles().size() > 1)
         return;
     TaxApi->OpenClient(clientFile);
 }
@@ -391,7 +441,7 @@ bool TfmMainMenu::RefuseOpenClient(const QString& clientFile, const QString& nam
 void TfmMainMenu::EditSelected()
 {
     const QTreeWidgetItem* item = SelectedItem();
-    if (!item || !TaxApi)
+    if (!item || !TaxApi || SelectedClientFiles().size() > 1)
         return;
     const QString clientFile = item->data(colName, Qt::UserRole).toString();
     if (RefuseOpenClient(clientFile, item->text(colName), u"changing"_s))
@@ -413,7 +463,7 @@ void TfmMainMenu::EditSelected()
 void TfmMainMenu::DeleteSelected()
 {
     const QTreeWidgetItem* item = SelectedItem();
-    if (!item || !TaxApi)
+    if (!item || !TaxApi || SelectedClientFiles().size() > 1)
         return;
     const QString clientFile = item->data(colName, Qt::UserRole).toString();
     const QString name = item->text(colName);

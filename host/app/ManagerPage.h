@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +71,19 @@ public:
     // Asks first; refuses a client open here or in another process. The
     // client listed next to it is selected then.
     void DeleteSelected();
+    // The list's "Roll Over to Next Year...": asks for next year's client
+    // folder and rolls every selected client over into it, then reports
+    // each client's outcome. The commands that act on one client wait
+    // while several are selected.
+    void RollOverSelected();
+    // The clients selected and shown, in list order; the current one when
+    // none is selected.
+    QStringList SelectedClientFiles() const;
+    QAction* RolloverAction() const { return acRollover; }
+    // Asks for next year's client folder, offering the one suggested (empty
+    // when there is none to offer); empty cancels. A folder dialog unless
+    // replaced (tests).
+    std::function<QString(const QString& suggested)> AskRolloverFolder;
 
     void PageTurn(QObject* sender) override;
     bool PageKeyDown(QKeyEvent* event) override;
@@ -91,4 +106,5 @@ private:
     QPushButton* btOpen;
     QPushButton* btEdit;
     QPushButton* btDelete;
+    QAction* acRollover;
 };

@@ -5,6 +5,7 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/app/Programs.h"
+#include "host/app/email/EMailAddress.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/ZipStates.h"
@@ -122,6 +123,9 @@ void PutEntry(TPrmFile& prm, const TNewClientEntry& entry)
     prm.SSNorFEIN = ein.isEmpty() ? QString() : FormatEIN(ein, prm.ClientType);
     const QString zip = DigitsOf(entry.Zip.trimmed());
     prm.Zip = zip.isEmpty() ? QString() : FormatZip(zip);
+    prm.EMail = entry.EMail.trimmed();
+    prm.Addressee = entry.Addressee.trimmed();
+    prm.SalutationName = entry.SalutationName.trimmed();
 }
 
 void Refuse(const TNewClientEntry& entry)
@@ -178,6 +182,10 @@ TEntryProblem CheckNewClient(const TNewClientEntry& entry)
         if ((digits.size() != 5 && digits.size() != 9) || IsZeros(digits.left(5)))
             return {u"The ZIP code must have 5 or 9 digits, as 12345 or 12345-6789."_s, u"edZip"_s};
     }
+    const QString email = entry.EMail.trimmed();
+    if (!email.isEmpty() && !ValidEMailAddress(email))
+        return {u"The E-mail address \"%1\" is not a valid e-mail address, as jane.doe@example.org."_s.arg(email),
+                u"edEMail"_s};
     return {};
 }
 
@@ -295,7 +303,7 @@ void UpdateClient(const QString& clientFile, const TNewClientEntry& entry)
 TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
     : QDialog(parent), FFolder(folder), edName(new QLineEdit), cmClientType(new QComboBox), edEIN(new QLineEdit),
       cmFYEnd(new QComboBox), edAddress(new QLineEdit), edCity(new QLineEdit), edState(new QLineEdit),
-      edZip(new QLineEdit)
+      edZip(new QLineEdit), edEMail(new QLineEdit), edAddressee(new QLineEdit), edSalutation(new QLineEdit)
 {
     setWindowTitle(u"New Client"_s);
     Build(ShippedClientTypes());
@@ -305,7 +313,8 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
 TfmNewClient::TfmNewClient(const TPrmFile& client, QWidget* parent)
     : QDialog(parent), FFolder(QFileInfo(client.ClientFile).path()), FEditing(client.ClientFile),
       edName(new QLineEdit), cmClientType(new QComboBox), edEIN(new QLineEdit), cmFYEnd(new QComboBox),
-      edAddress(new QLineEdit), edCity(new QLineEdit), edState(new QLineEdit), edZip(new QLineEdit)
+      edAddress(new QLineEdit), edCity(new QLineEdit), edState(new QLineEdit), edZip(new QLineEdit),
+      edEMail(new QLineEdit), edAddressee(new QLineEdit), edSalutation(new QLineEdit)
 {
     setWindowTitle(u"Edit Client"_s);
     Build(QString(client.ClientType));
@@ -322,6 +331,9 @@ TfmNewClient::TfmNewClient(const TPrmFile& client, QWidget* parent)
     entry.City = client.City;
     entry.State = client.State;
     entry.Zip = client.Zip;
+    entry.EMail = client.EMail;
+    entry.Addressee = client.Addressee;
+    entry.SalutationName = client.SalutationName;
     SetEntry(entry);
 }
 
@@ -336,6 +348,9 @@ void TfmNewClient::Build(const QString& types)
     edCity->setObjectName(u"edCity"_s);
     edState->setObjectName(u"edState"_s);
     edZip->setObjectName(u"edZip"_s);
+    edEMail->setObjectName(u"edEMail"_s);
+    edAddressee->setObjectName(u"edAddressee"_s);
+    edSalutation->setObjectName(u"edSalutation"_s);
 
     for (const QChar type : types)
         cmClientType->addItem(u"%1 - %2"_s.arg(type).arg(TPrmFile::ClientTypeName(type)), QString(type));
@@ -350,6 +365,10 @@ void TfmNewClient::Build(const QString& types)
     edState->setMaxLength(2);
     edState->setMaximumWidth(edState->fontMetrics().horizontalAdvance(u"WWWW"_s));
     edZip->setMaxLength(10);
+    edEMail->setMaxLength(254);
+    edEMail->setPlaceholderText(u"jane.doe@example.org"_s);
+    edAddressee->setToolTip(u"How letters address the client, as Ms. Jane Doe."_s);
+    edSalutation->setToolTip(u"The name after \"Dear\" in letters, as Jane."_s);
     edName->setMinimumWidth(edName->fontMetrics().averageCharWidth() * (ClientNameLength + 8));
 
     auto* form = new QFormLayout;
@@ -361,6 +380,9 @@ void TfmNewClient::Build(const QString& types)
     form->addRow(u"&City:"_s, edCity);
     form->addRow(u"&State:"_s, edState);
     form->addRow(u"&ZIP code:"_s, edZip);
+    form->addRow(u"E-&mail address:"_s, edEMail);
+    form->addRow(u"A&ddressee:"_s, edAddressee);
+    form->addRow(u"Sa&lutation:"_s, edSalutation);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     btOK = buttons->button(QDialogButtonBox::Ok);
     btOK->setObjectName(u"btOK"_s);
@@ -383,6 +405,9 @@ TNewClientEntry TfmNewClient::Entry() const
     entry.City = edCity->text();
     entry.State = edState->text();
     entry.Zip = edZip->text();
+    entry.EMail = edEMail->text();
+    entry.Addressee = edAddressee->text();
+    entry.SalutationName = edSalutation->text();
     return entry;
 }
 
@@ -396,6 +421,9 @@ void TfmNewClient::SetEntry(const TNewClientEntry& entry)
     edCity->setText(entry.City);
     edState->setText(entry.State);
     edZip->setText(entry.Zip);
+    edEMail->setText(entry.EMail);
+    edAddressee->setText(entry.Addressee);
+    edSalutation->setText(entry.SalutationName);
 }
 
 void TfmNewClient::FocusField(const QString& name)
@@ -441,7 +469,8 @@ void TfmNewClient::keyPressEvent(QKeyEvent* event)
         && !(event->modifiers() & ~Qt::KeypadModifier);
     QWidget* focused = focusWidget();
     if (enter && focused && !qobject_cast<QPushButton*>(focused)) {
-        QWidget* const fields[] = {edName, cmClientType, edEIN, cmFYEnd, edAddress, edCity, edState, edZip};
+        QWidget* const fields[] = {edName,  cmClientType, edEIN,  cmFYEnd,     edAddress,   edCity,
+                                   edState, edZip,        edEMail, edAddressee, edSalutation};
         const auto at = std::find(std::begin(fields), std::end(fields), focused);
         QWidget* next = btOK;
         if (at != std::end(fields))

@@ -27,13 +27,18 @@ struct TNewClientEntry {
     QString City;
     QString State;
     QString Zip;
+    // Where the returns are e-mailed, and how letters address the client.
+    QString EMail;
+    QString Addressee;
+    QString SalutationName;
 };
 
 // What is wrong with an entry: the message for the preparer and the name of
 // the field (as the dialog names its control); no message when it is good.
-// The identifying number, state and ZIP code may be left empty. An
-// individual's number is a social security number (123-45-6789 or nine
-// digits), every other client's an EIN (12-3456789 or nine digits).
+// The identifying number, state, ZIP code and e-mail address may be left
+// empty. An individual's number is a social security number (123-45-6789 or
+// nine digits), every other client's an EIN (12-3456789 or nine digits). An
+// e-mail address given must be one a mail server takes.
 struct TEntryProblem {
     QString Message;
     QString Field;
@@ -58,8 +63,9 @@ QString NewClientBaseName(const QString& folder, const QString& name);
 // cannot be written.
 QString CreateClient(const QString& folder, const TNewClientEntry& entry);
 
-// Changes the name, address, number and year end in a client's permanent
-// file; its type and everything else in it stay. Raises EInvalidEntry for an
+// Changes the name, address, number, year end, e-mail address, addressee and
+// salutation in a client's permanent file; its type and everything else in
+// it (the e-mail log among them) stay. Raises EInvalidEntry for an
 // entry CheckNewClient refuses (judged with the client's own type), and
 // EMissingFile, EBadDataFile or Exception as TPrmFile's Load and Save do.
 void UpdateClient(const QString& clientFile, const TNewClientEntry& entry);
@@ -103,5 +109,8 @@ private:
     QLineEdit* edCity;
     QLineEdit* edState;
     QLineEdit* edZip;
+    QLineEdit* edEMail;
+    QLineEdit* edAddressee;
+    QLineEdit* edSalutation;
     QPushButton* btOK = nullptr;
 };

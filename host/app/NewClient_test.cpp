@@ -341,7 +341,7 @@ TEST(TfmNewClient, EnterMovesToTheNextField)
     name->setFocus();
     TypeText(name, u"Riverside Community Food Bank"_s);
     const QStringList order = {u"cmClientType"_s, u"edEIN"_s, u"cmFYEnd"_s, u"edAddress"_s, u"edCity"_s,
-        u"edState"_s, u"edZip"_s, u"btOK"_s};
+        u"edState"_s, u"edZip"_s, u"edEMail"_s, u"edAddressee"_s, u"edSalutation"_s, u"btOK"_s};
     for (const QString& next : order) {
         PressKeyOnFocus(Qt::Key_Return);
         ASSERT_TRUE(QApplication::focusWidget());

@@ -5,7 +5,9 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -14,6 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Section = u"Client"_s;
+const QString EMailLogSection = u"EMailLog"_s;
+const QStringList EMailLogColumns = {u"EMail"_s, u"Year"_s, u"LogID"_s, u"FileName"_s, u"Subject"_s, u"DateTimeSent"_s};
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -136,4 +140,90 @@ QStringList TPrmFile::ClientFiles(const QString& folder)
             files << dir.filePath(info.completeBaseName());
     }
     return files;
+}
+
+// ------------------------------------------------------------ the e-mail log
+
+QString TEMailLogRow::Value(const QString& column) const
+{
+    const QString* const values[] = {&EMail, &Year, &LogID, &FileName, &Subject, &DateTimeSent};
+    const qsizetype index = EMailLogColumns.indexOf(column);
+    return index < 0 ? QString() : *values[index];
+}
+
+QString TEMailLogRow::Now()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(QDateTime::currentDateTime(), u"MM/dd/yyyy h:mm AP"_s);
+}
+
+QString TEMailLog::Value(int row, const QString& column) const
+{
+    return row >= 0 && row < RowCount() ? Rows[row].Value(column) : QString();
+}
+
+TEMailLog TDmPrm::GetsoEMail(const TPrmFile& client)
+{
+    TEMailLog log;
+    if (client.ClientFile.isEmpty() || !QFileInfo(client.Path()).isFile())
+        return log;
+    QSettings ini(client.Path(), QSettings::IniFormat);
+    const int rows = ini.beginReadArray(EMailLogSection);
+    for (int i = 0; i < rows; ++i) {
+        ini.setArrayIndex(i);
+        TEMailLogRow row;
+        row.EMail = IniText(ini, u"EMail"_s);
+        row.Year = IniText(ini, u"Year"_s);
+        row.LogID = IniText(ini, u"LogID"_s);
+        row.FileName = IniText(ini, u"FileName"_s);
+        row.Subject = IniText(ini, u"Subject"_s);
+        row.DateTimeSent = IniText(ini, u"DateTimeSent"_s);
+        log.Rows << row;
+    }
+    ini.endArray();
+    return log;
+}
+
+int TDmPrm::FindEMailReturnRec(const TPrmFile& client, const QString& address, const QString& year,
+                               const QString& logID)
+{
+    const QString wanted = address.trimmed();
+    if (wanted.isEmpty())
+        return -1;
+    const TEMailLog log = GetsoEMail(client);
+    for (int i = log.RowCount() - 1; i >= 0; --i) {
+        const TEMailLogRow& row = log.Rows[i];
+        if (row.EMail.compare(wanted, Qt::CaseInsensitive) == 0 && row.Year == year.trimmed()
+            && row.LogID.compare(logID.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const QString path = client.Path();
+    if (client.ClientFile.isEmpty() || !QFileInfo(path).isFile())
+        throw EMissingFile(u"The client's permanent file %1 is missing: the e-mail log cannot be kept."_s.arg(
+            Native(path)));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setAtomicSyncRequired(true);
+        const int existing = ini.beginReadArray(EMailLogSection);
+        ini.endArray();
+        ini.beginWriteArray(EMailLogSection, existing + int(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            ini.setArrayIndex(existing + i);
+            for (const QString& column : EMailLogColumns)
+                ini.setValue(column, rows[i].Value(column));
+        }
+        ini.endArray();
+        ini.sync();
+        if (ini.status() == QSettings::NoError)
+            return;
+    }
+    LogData(u"E-mail log not written: "_s + path);
+    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(Native(path)));
 }

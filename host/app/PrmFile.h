@@ -1,10 +1,12 @@
 #pragma once
 // A client's permanent file: who the client is, kept beside the client's
 // archives as "<client file>.prm" (INI). The manager creates it; the returns
-// read it. The file has one section, "Client"; keys this build does not
-// know are kept when it is saved again.
+// read it. The client's own record is the section "Client"; the e-mail log
+// (TDmPrm) and the returns' dates and statuses have sections of their own.
+// Keys this build does not know are kept when it is saved again.
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,4 +47,46 @@ public:
     // ("Exempt Organization" ...); "" for any other letter.
     static QString ClientTypes() { return QStringLiteral("ECSIPF"); }
     static QString ClientTypeName(QChar clientType);
+};
+
+// A return e-mailed to the client: one row of the client's e-mail log.
+struct TEMailLogRow {
+    QString EMail;         // the address it went to
+    QString Year;          // the return year, four digits
+    QString LogID;         // which return ("FD990", "FD990T", "FD8868")
+    QString FileName;      // the file sent
+    QString Subject;
+    QString DateTimeSent;  // "mm/dd/yyyy h:mm AM"
+
+    // The value of a column ("EMail", "Year", "LogID", "FileName",
+    // "Subject", "DateTimeSent"); "" for any other name.
+    QString Value(const QString& column) const;
+    // The time now as DateTimeSent shows it.
+    static QString Now();
+};
+
+// The client's e-mail log, as a table of rows.
+struct TEMailLog {
+    QList<TEMailLogRow> Rows;
+    int RowCount() const { return int(Rows.size()); }
+    // A row's column; "" for a row that is not there.
+    QString Value(int row, const QString& column) const;
+};
+
+// The client's permanent information beyond the client record: the e-mail
+// log, kept in the permanent file (section "EMailLog"). A row is added only
+// once the mail server accepted the message, so the log never claims a
+// return reached a client that did not.
+class TDmPrm {
+public:
+    static TEMailLog GetsoEMail(const TPrmFile& client);
+    // The latest row of the address (letter case aside), the return year
+    // and the log identifier; negative when there is none.
+    static int FindEMailReturnRec(const TPrmFile& client, const QString& address, const QString& year,
+                                  const QString& logID);
+    // Adds the rows in one write. Raises EMissingFile when the client has
+    // no permanent file (a file of the log alone would pass for a client),
+    // Exception naming the file when it cannot be written; the log then
+    // stays as it was.
+    static void AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& rows);
 };

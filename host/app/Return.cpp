@@ -8,6 +8,7 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -167,10 +168,28 @@ void TReturn::CheckItIn()
 
 std::function<void(TQoformInfo*)> TReturn::HostPrintForm;
 
-void TReturn::PrintForm(TQoformInfo* page)
+void TReturn::PrintForm(TQoformInfo* page, bool)
 {
+    if (OnBeforePrintPage)
+        OnBeforePrintPage(page);
     if (HostPrintForm)
         HostPrintForm(page);
+}
+
+bool TReturn::AppendPrintDate(const TQoformInfo* page, std::initializer_list<const TQoformInfo*> firstPages,
+                              int returnID)
+{
+    if (!page || !TaxApi || std::find(firstPages.begin(), firstPages.end(), page) == firstPages.end())
+        return false;
+    try {
+        TaxApi->AppendPrintDate(returnID, QDate::currentDate());
+    } catch (const Exception& e) {
+        // The page is on paper already; stopping the print here would only
+        // leave the rest of the return unprinted.
+        LogData(u"TReturn.AppendPrintDate: "_s + e.Message());
+        return false;
+    }
+    return true;
 }
 
 // ---- closing a client

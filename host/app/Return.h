@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,6 +22,7 @@
 class TControlledDataModule;
 class TQoformInfo;
 class TTransLtr;
+class TfiList;
 
 class TReturn : public QObject {
 public:
@@ -46,8 +48,10 @@ public:
     virtual void Rollover(const QString& first, const QString& folder, const QString& third) {}
     virtual void SaveDataFile(int dosOrZipFormat) {}
     virtual void BatchPrintForm(const QString& entry) {}
-    // Prints one page on the host's current print job.
-    virtual void PrintForm(TQoformInfo* page);
+    // Prints one page on the host's current print job, after the
+    // before-page routine. SetPrintDate: this print is the copy that counts
+    // as the return printed (a module records it in its override).
+    virtual void PrintForm(TQoformInfo* page, bool SetPrintDate);
     virtual void UpdatePrintList() {}
     virtual void UpdateBatchList() {}
     virtual void FirstPage() {}
@@ -133,6 +137,51 @@ public:
     // ---- the host's printing, which the application library cannot reach
     // itself (printing is a layer above it); the program sets it at start-up.
     static std::function<void(TQoformInfo* page)> HostPrintForm;
+    // Runs before each page PrintForm prints (a divider before the first
+    // worksheet); the module sets it for one print run.
+    std::function<void(TQoformInfo* page)> OnBeforePrintPage;
+
+    // ---- the print list (host/app/print/PrintList.cpp): the list the last
+    // UpdatePrintList built, with a copy count per page
+    // The form list a print list is built in.
+    TfiList& fiList();
+    int GetPrintListCount() const;
+    // Page i of the print list; none past its end or when its module freed it.
+    TQoformInfo* GetfiPrintForm(int i) const;
+    // The page the side list's print preview shows at index i.
+    TQoformInfo* PrintPageByIndex(int i) const { return GetfiPrintForm(i); }
+    // The print list's descriptions, one line per page.
+    QStringList GetPrintable() const;
+    int GetPrintFormCopies(int i) const;
+    void SetPrintFormCopies(int i, int copies);
+    void SetAllPrintFormCopies(int copies);
+    // Every page of that description; answers how many.
+    int SetThisFormsCopies(const QString& description, int copies);
+    // Runs action with the index of every page of that description; answers
+    // how many there were.
+    int WithFormsNamed(const QString& description, const std::function<void(int index)>& action);
+    // Frees the pages made for the last print (statement and continuation
+    // pages) and takes them out of the print list; the module's own pages stay.
+    void FreeDynoSheets();
+
+    // The e-file authorization being printed (its page identifier, "990",
+    // "8868T" ...), set by the print set-up while it has the list rebuilt
+    // for it; empty otherwise.
+    const QString& SpecificPageID() const { return FSpecificPageID; }
+    void SetSpecificPageID(const QString& id) { FSpecificPageID = id; }
+
+    // The module's batch entries, in the order the host offers them; the
+    // host passes an entry's position to BatchPrintForm and LoadAndRecalc.
+    QStringList BatchList;
+
+    // Records in the client's permanent information that the return of
+    // returnID (TPrmReturnID) was printed today, when page is one of the
+    // return's first pages. Answers whether it recorded. The return's data
+    // file is left alone: printing never makes a return "changed". A
+    // permanent file that cannot be written loses the date, not the print
+    // (the failure is logged).
+    bool AppendPrintDate(const TQoformInfo* page, std::initializer_list<const TQoformInfo*> firstPages,
+                         int returnID);
 
     // ---- the loader thread
     // Runs the builder on the loader thread; it creates the main data module
@@ -165,6 +214,7 @@ private:
     QString FDataFile;
     QString FLastPage;
     QString FCheckOutMessage;
+    QString FSpecificPageID;
     std::vector<TQoformInfo*> FDyno;
 
     mutable std::mutex FLock;

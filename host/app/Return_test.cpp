@@ -1,6 +1,7 @@
 #include "host/app/Return.h"
 
 #include "host/app/AppTestBed_fixture.h"
+#include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/TestModules_fixture.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -318,17 +320,56 @@ TEST(ReturnCheckOutWithoutArchive, NoArchiveObjectMeansNotCheckedOut)
 
 namespace {
 
-TEST(ReturnPrinting, ThePrintOfAPageReachesTheHostsPrinting)
+TEST(ReturnPrinting, ThePrintOfAPageReachesTheHostsPrintingAfterTheBeforePageRoutine)
 {
     TReturn ret;
     TQoformInfo page;
+    TQoformInfo divider;
     std::vector<TQoformInfo*> printed;
     const auto old = TReturn::HostPrintForm;
-    ret.PrintForm(&page);  // no printing set up: nothing happens, nothing crashes
+    const auto restore = qScopeGuard([old] { TReturn::HostPrintForm = old; });
+    TReturn::HostPrintForm = nullptr;
+    ret.PrintForm(&page, true);  // no printing set up: nothing happens, nothing crashes
     TReturn::HostPrintForm = [&](TQoformInfo* p) { printed.push_back(p); };
-    ret.PrintForm(&page);
-    TReturn::HostPrintForm = old;
-    EXPECT_EQ(printed, std::vector<TQoformInfo*>{&page});
+    ret.OnBeforePrintPage = [&](TQoformInfo* p) {
+        if (p == &page)
+            TReturn::HostPrintForm(&divider);
+    };
+    ret.PrintForm(&page, false);
+    EXPECT_EQ(printed, (std::vector<TQoformInfo*>{&divider, &page}));
+}
+
+TEST(ReturnPrinting, AReturnPrintedAtItsFirstPageIsRecordedOncePerDayInThePermanentFile)
+{
+    TAppTestBed bed;
+    TTaxInterface& api = bed.Api();
+    const QString client = bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'E');
+    api.SetTempClFile(client);
+    TReturn ret;
+    TQoformInfo page1, pageZ1, page2, pageT1;
+    const QString today = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
+
+    EXPECT_FALSE(ret.AppendPrintDate(&page2, {&page1, &pageZ1}, fpd990)) << "not the return's first page";
+    EXPECT_TRUE(api.GetPrintDates(fpd990).isEmpty());
+    EXPECT_TRUE(ret.AppendPrintDate(&pageZ1, {&page1, &pageZ1}, fpd990));
+    EXPECT_TRUE(ret.AppendPrintDate(&page1, {&page1, &pageZ1}, fpd990));
+    EXPECT_EQ(api.GetPrintDates(fpd990), QStringList{today}) << "printed twice today: one date";
+    EXPECT_TRUE(api.GetPrintDates(fpd990T).isEmpty()) << "the 990-T was not printed";
+
+    // Earlier days stay, in the order they were printed.
+    api.AppendPrintDate(fpd990T, QDate(2025, 3, 1));
+    EXPECT_TRUE(ret.AppendPrintDate(&pageT1, {&pageT1}, fpd990T));
+    api.SetTempClFile(client);  // what another session reads
+    EXPECT_EQ(api.GetPrintDates(fpd990T), (QStringList{u"03/01/2025"_s, today}));
+    TPrmFile prm;
+    prm.Load(client);
+    EXPECT_EQ(prm.Name, u"Harbor Marine Supply Inc"_s) << "the client's record is untouched";
+
+    // A client without a permanent file (a copy made elsewhere) keeps no
+    // date and the print goes on.
+    api.SetTempClFile(bed.ClientFolder() + u"/NOPRM"_s);
+    EXPECT_NO_THROW(ret.AppendPrintDate(&page1, {&page1}, fpd990));
+    EXPECT_FALSE(QFileInfo::exists(bed.ClientFolder() + u"/NOPRM.prm"_s));
 }
 
 }  // namespace

@@ -820,6 +820,23 @@ void TTaxInterface::SetReturnStatus(int returnID, const QString& status)
     FStatusChanged = true;
 }
 
+QStringList TTaxInterface::GetPrintDates(int returnID) const
+{
+    return PrmValue(GetClFile(), u"PrintDates/%1"_s.arg(returnID)).split(u',', Qt::SkipEmptyParts);
+}
+
+void TTaxInterface::AppendPrintDate(int returnID, const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    QStringList dates = GetPrintDates(returnID);
+    const QString day = date.toString(u"MM/dd/yyyy"_s);
+    if (!dates.isEmpty() && dates.last() == day)
+        return;
+    dates << day;
+    SetPrmValue(GetClFile(), u"PrintDates/%1"_s.arg(returnID), dates.join(u','));
+}
+
 QStringList TTaxInterface::GetRtfFilesToUnzip(int) const { return {}; }
 
 TTaxInterface::TRtfFilesToZip TTaxInterface::GetRtfFilesToZip(int, const QStringList&) const { return {}; }
@@ -1242,4 +1259,180 @@ QWidget* TTaxInterface::DialogParent() const
     if (FControls.MainForm)
         return FControls.MainForm;
     return FPageControl ? FPageControl->window() : nullptr;
+}
+
+// ================================================================
+// Year-end rollover of clients into next year's folder.
+
+#include <QTemporaryDir>
+
+namespace {
+
+bool SameFolder(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+// What a folder holds of a client already: its permanent file, archives
+// and data files of any year.
+QStringList ClientFilesIn(const QString& folder, const QString& baseName)
+{
+    const QString clientFile = QDir(folder).filePath(baseName);
+    QStringList files = ClientDataFiles(clientFile);
+    if (QFileInfo::exists(clientFile + u".prm"_s))
+        files << clientFile + u".prm"_s;
+    return files;
+}
+
+// Moves what the rollover wrote beside itself into the folder, the permanent
+// file last: a client is listed by its permanent file, and one listed
+// without its return would look rolled over. Any file that cannot be moved
+// takes those moved before it back out again.
+void MoveIntoFolder(const QString& staging, const QString& folder)
+{
+    QFileInfoList files = QDir(staging).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    std::stable_partition(files.begin(), files.end(), [](const QFileInfo& file) { return file.suffix() != u"prm"_s; });
+    QStringList moved;
+    for (const QFileInfo& file : std::as_const(files)) {
+        if (file.suffix() == u"lck"_s)
+            continue;
+        const QString target = QDir(folder).filePath(file.fileName());
+        if (QFileInfo::exists(target) || !QFile::rename(file.absoluteFilePath(), target)) {
+            for (const QString& done : std::as_const(moved))
+                QFile::remove(done);
+            throw Exception(u"The file %1 could not be put into %2."_s.arg(file.fileName(),
+                                                                           QDir::toNativeSeparators(folder)));
+        }
+        moved << target;
+    }
+}
+
+}  // namespace
+
+QString TTaxInterface::DefaultRolloverFolder() const
+{
+    QDir parent(ClientFolder());
+    if (!parent.cdUp())
+        return {};
+    const QString folder = parent.filePath(QString::number(FTaxYear.GetAsInt() + 1));
+    return QFileInfo(folder).isDir() ? QDir(folder).absolutePath() : QString();
+}
+
+std::vector<TTaxInterface::TRolloverResult> TTaxInterface::RollOverClients(const QStringList& clientFiles,
+                                                                             const QString& folder)
+{
+    std::vector<TRolloverResult> results;
+    // The open client's latest entries are what goes into next year.
+    if (ClientPackage() && !CloseClient()) {
+        for (const QString& clientFile : clientFiles)
+            results.push_back({clientFile, QFileInfo(clientFile).fileName(), TRolloverResult::Failed,
+                               u"the client open in the program could not be closed"_s});
+        return results;
+    }
+    for (const QString& clientFile : clientFiles)
+        results.push_back(RollOverClient(clientFile, folder));
+    return results;
+}
+
+TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clientFile, const QString& folder)
+{
+    TRolloverResult result;
+    result.ClientFile = clientFile;
+    const QString baseName = QFileInfo(clientFile).fileName();
+    result.Name = baseName;
+    LogData(u"Rollover of "_s + clientFile + u" into "_s + folder);
+    try {
+        TPrmFile prm;
+        prm.Load(clientFile);
+        result.Name = prm.Name;
+        if (folder.trimmed().isEmpty())
+            throw Exception(u"no folder for next year's clients was chosen"_s);
+        if (SameFolder(folder, QFileInfo(clientFile).absolutePath()))
+            throw Exception(u"%1 is this year's client folder"_s.arg(QDir::toNativeSeparators(folder)));
+        if (!QDir().mkpath(folder))
+            throw Exception(u"the folder %1 cannot be created"_s.arg(QDir::toNativeSeparators(folder)));
+        // Next year's work on the client may have begun there: it is never
+        // written over.
+        if (!ClientFilesIn(folder, baseName).isEmpty())
+            throw Exception(u"%1 holds this client already"_s.arg(QDir::toNativeSeparators(folder)));
+        const int program = ProgramOfClientType(prm.ClientType);
+        TPackage* package = program ? GetPack(program) : nullptr;
+        if (!package)
+            throw Exception(u"its client type \"%1\" has no program"_s.arg(QString(prm.ClientType)));
+
+        // No one may change this year's return while it is read.
+        TClientZipFile* zip = Archive();
+        zip->SetFilename(ArchiveOf(clientFile));
+        zip->Lock();
+        std::unique_ptr<TPrmFile> previous = std::move(FPrmFile);
+        const int returnYear = FReturnYear.GetAsInt();
+        const auto restore = qScopeGuard([this, zip, &previous, returnYear] {
+            zip->Unlock();
+            zip->SetFilename(QString());
+            FPrmFile = std::move(previous);
+            FReturnYear = returnYear;
+        });
+
+        // Written beside the folder's clients first and moved in once whole:
+        // a client that fails leaves nothing behind.
+        QTemporaryDir staging(QDir(folder).filePath(u".rollover-XXXXXX"_s));
+        if (!staging.isValid())
+            throw Exception(u"the folder %1 cannot be written (%2)"_s.arg(QDir::toNativeSeparators(folder),
+                                                                           staging.errorString()));
+        TPrmFile next = prm;
+        next.ClientFile = QDir(staging.path()).filePath(baseName);
+        next.Save();
+
+        FPrmFile = std::make_unique<TPrmFile>(prm);
+        SetReturnYear(FTaxYear.GetAsInt());
+        package->GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.path(), prm.Name);
+        if (!QFileInfo::exists(ArchiveOf(next.ClientFile))) {
+            // A return that carries nothing forward without a word is the
+            // organization's last.
+            result.Outcome = TRolloverResult::SkippedFinal;
+            return result;
+        }
+
+        // The depreciation program cannot roll a register over yet; the
+        // client's depreciation stays in this year's archive.
+        if (program != prDepreciation)
+            if (const TPackage* depreciation = GetPack(prDepreciation)) {
+                TClientZipFile thisYear(ArchiveOf(clientFile));
+                const QString yy = FTaxYear.GetAs2str();
+                if (thisYear.ClientFileInZip(yy + depreciation->Letter()) || thisYear.ClientFileInZip(yy + u'B'))
+                    result.Reason = u"its depreciation was not rolled over: the depreciation program cannot roll "
+                                    u"clients over yet"_s;
+            }
+        MoveIntoFolder(staging.path(), folder);
+        result.Outcome = TRolloverResult::Rolled;
+    } catch (const std::exception& e) {
+        result.Outcome = TRolloverResult::Failed;
+        result.Reason = Describe(e);
+    }
+    LogData(u"Rollover of "_s + clientFile + u": "_s + RolloverReport({result}));
+    return result;
+}
+
+QString TTaxInterface::RolloverReport(const std::vector<TRolloverResult>& results)
+{
+    QStringList lines;
+    for (const TRolloverResult& result : results) {
+        QString line = u"%1 (%2): "_s.arg(result.Name, QFileInfo(result.ClientFile).fileName());
+        switch (result.Outcome) {
+        case TRolloverResult::Rolled:
+            line += u"rolled over"_s;
+            if (!result.Reason.isEmpty())
+                line += u"; "_s + result.Reason;
+            break;
+        case TRolloverResult::SkippedFinal:
+            line += u"skipped: final return"_s;
+            break;
+        case TRolloverResult::Failed:
+            line += u"not rolled over: "_s + result.Reason;
+            break;
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
 }

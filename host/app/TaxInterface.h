@@ -200,6 +200,11 @@ public:
     // A return's status text kept in the open client's permanent file.
     QString GetReturnStatus(int returnID) const;
     void SetReturnStatus(int returnID, const QString& status);
+    // The days a return of the open client was printed ("mm/dd/yyyy", oldest
+    // first), kept in its permanent file. A second print on the same day
+    // adds nothing. Raises Exception when the permanent file cannot be written.
+    QStringList GetPrintDates(int returnID) const;
+    void AppendPrintDate(int returnID, const QDate& date);
     // The status window of a client being closed; by default a window that
     // stays open beside the client list (it never holds the close up).
     // Tests replace it.
@@ -344,6 +349,34 @@ private:
     std::map<QMenuBar*, TMergedMenu> FMerged;
     // The archive object of a host run without the shell's (tests, tools).
     std::unique_ptr<TClientZipFile> FOwnArchive;
+
+    // ================================================================
+    // Year-end rollover of clients into next year's folder (the client
+    // list's "Roll Over to Next Year...").
+public:
+    // How one client's rollover ended.
+    struct TRolloverResult {
+        enum TOutcome { Rolled, SkippedFinal, Failed };
+        QString ClientFile;
+        QString Name;  // the client's name, else the client file's base name
+        TOutcome Outcome = Failed;
+        // Why it failed; for a client rolled over, what was left behind.
+        QString Reason;
+    };
+    // Next year's client folder: the folder beside the client folder named
+    // by the next tax year, when it exists; empty otherwise.
+    QString DefaultRolloverFolder() const;
+    // Rolls each client over into the folder, one after the other; a client
+    // that fails stops none of the others. An open client is closed first
+    // (it saves); when it refuses, nothing is rolled.
+    std::vector<TRolloverResult> RollOverClients(const QStringList& clientFiles, const QString& folder);
+    // One client: its permanent file and the return of its program (through
+    // the return object's Rollover) go into the folder, or nothing does.
+    // This year's files are only read. The folder must not be the client's
+    // own and must not hold the client already.
+    TRolloverResult RollOverClient(const QString& clientFile, const QString& folder);
+    // One line of the report per client: its name and file, and how it ended.
+    static QString RolloverReport(const std::vector<TRolloverResult>& results);
 };
 
 extern TTaxInterface* TaxApi;

@@ -80,6 +80,12 @@ void TDm3115::Save3115(const QString& dataFileBase)
 
 bool TDm3115::Modified() const { return df3115->Modified(); }
 
+void TDm3115::Rollover()
+{
+    if (so3115List->RowCount() > 0 || so970List->RowCount() > 0)
+        df3115->MarkModified();
+}
+
 bool TDm3115::Input3115ListGetInUse() const { return so3115List->RowCount() > 0; }
 
 bool TDm3115::Input970ListGetInUse() const { return so970List->RowCount() > 0; }

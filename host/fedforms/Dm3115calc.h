@@ -25,6 +25,9 @@ public:
     // Writes the lists into the archive when they changed since the load.
     void Save3115(const QString& dataFileBase);
     bool Modified() const;
+    // A change of method and a LIFO election are the client's history: the
+    // lists carry whole, marked changed so that next year's archive gets them.
+    void Rollover();
 
     bool Input3115ListGetInUse() const;
     bool Input970ListGetInUse() const;

@@ -470,6 +470,93 @@ void Tclc4562Assets::CalcTotals()
     }
 }
 
+// ---------------------------------------------------------------- rollover
+
+namespace {
+
+// The columns of a preparer's form that are answers rather than the year's
+// figures: the vehicle questions of Part V and what the form is called.
+const QStringList& KeptFormColumns()
+{
+    static const QStringList kept = {u"Description"_s,      u"DescripOvr"_s,     u"BusUseProof"_s,
+                                     u"WrittenBusUseProof"_s, u"ProhibitAllPers"_s, u"AllowCommuting"_s,
+                                     u"AllIsPersUse"_s,     u"MoreThan5Veh"_s,   u"QualAutoDemoUse"_s,
+                                     u"Print4562"_s};
+    return kept;
+}
+
+void KeepOnly(TCalcSchedule* list, const QStringList& columns)
+{
+    if (list)
+        list->KeepColumns(columns);
+}
+
+void EmptyList(TCalcSchedule* list)
+{
+    if (list && list->RowCount()) {
+        list->Clear(true);
+        list->MarkModified();
+    }
+}
+
+// The dates of a placed-in-service column hold month and year; BumpDate
+// leaves any text that is not a date as it is.
+const QStringList& FormDateColumns()
+{
+    static const QStringList dates = {u"GDSResDateAcq1"_s,    u"GDSResDateAcq2"_s, u"GDSNonResDateAcq1"_s,
+                                      u"GDSNonResDateAcq2"_s, u"ADS30YrDateAcq"_s, u"ADS40YrDateAcq"_s};
+    return dates;
+}
+
+}  // namespace
+
+void Tdm4562::Rollover()
+{
+    CalculateSec179Summary();
+    const qint64 disallowed = Sec179Summary.NextDisallowed;
+    io4562Sec179->Rollover(QStringList());
+    if (disallowed > 0)
+        ceBrdgLastYearsDisallowed->SetAmount(disallowed);
+
+    for (TCalcSchedule* forms : {so4562RetManual, so4562SchAManual}) {
+        for (int e = 0; e < forms->RowCount(); ++e) {
+            forms->ClearIndexedRecord(e, KeptFormColumns(), false);
+            if (!forms->Row(e)->Extra().isEmpty()) {
+                forms->Row(e)->Extra() = QJsonObject();
+                forms->MarkModified();
+            }
+            // Section 179 is elected, and the special allowance declined, for
+            // the year's property only.
+            EmptyList(List(*forms, e, Bridge4562::soSec179));
+            EmptyList(List(*forms, e, Bridge4562::soBonusElect));
+            // Listed property is reported every year it is used; the year's
+            // use and depreciation are that year's.
+            for (QStringView list : {QStringView(Bridge4562::soListed), QStringView(Bridge4562::soListed179)})
+                KeepOnly(List(*forms, e, list), {u"Description"_s, u"DateAcq"_s, u"Cost"_s, u"Basis"_s, u"Life"_s,
+                                                 u"Method"_s, u"VIN"_s, u"Convention"_s});
+            KeepOnly(List(*forms, e, Bridge4562::soAutoUse),
+                     {u"Description"_s, u"VIN"_s, u"PersUse"_s, u"PrinUse"_s, u"OthVeh"_s});
+            // Amortization runs on over its period; the year's amount goes.
+            KeepOnly(List(*forms, e, Bridge4562::soAmort),
+                     {u"Description"_s, u"DateAcq"_s, u"Cost"_s, u"AmortCode"_s, u"Life"_s});
+        }
+    }
+}
+
+void TWhich4562::BumpManualDates()
+{
+    if (!dm4562)
+        return;
+    for (TCalcSchedule* forms : {dm4562->so4562RetManual, dm4562->so4562SchAManual}) {
+        forms->BumpDates(FormDateColumns());
+        for (int e = 0; e < forms->RowCount(); ++e)
+            for (QStringView name : {QStringView(Bridge4562::soListed), QStringView(Bridge4562::soListed179),
+                                     QStringView(Bridge4562::soAmort)})
+                if (TCalcSchedule* list = List(*forms, e, name))
+                    list->BumpDates({u"DateAcq"_s});
+    }
+}
+
 // ---------------------------------------------------------------- the bridge file
 
 void Tdm4562::SetBridgeFile(const QString& file) { FBridgeFile = file; }

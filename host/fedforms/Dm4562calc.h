@@ -149,6 +149,14 @@ public:
     // activities have none.
     std::array<TCalcSchedule*, BridgeActivityCount> ManualTables() const;
 
+    // The year-end rollover of what the returns keep of this module (the
+    // bridge is the depreciation module's to roll): Part I's disallowed
+    // Section 179 deduction (line 13) becomes next year's carryover (line
+    // 10) and the other Part I entries go; the preparer's forms keep their
+    // answers, the listed property and the amortization still running, and
+    // lose the year's figures and the property placed in service in it.
+    void Rollover();
+
     // ---- the tree
     TCalcFile* dfBridge = nullptr;
 
@@ -224,3 +232,10 @@ private:
 
 // The federal Form 4562 module; none until it is created.
 extern Tdm4562* dm4562;
+
+// The Forms 4562 of every activity, as a whole.
+struct TWhich4562 {
+    // Moves the dates the preparer's forms hold (placed in service,
+    // acquired) on by one year: the date bump-up of a return.
+    static void BumpManualDates();
+};

@@ -48,3 +48,9 @@ void TDm4684::Calc4684()
     ce4684TotGain->SetText(ce4684Line22->Text());
     ce4684Line28->SetText(ce4684Line27->Text());
 }
+
+void TDm4684::Rollover()
+{
+    io4684->Rollover(QStringList());
+    Calc4684();
+}

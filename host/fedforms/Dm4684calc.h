@@ -31,6 +31,8 @@ public:
     TCalcElement* ce4684Line28 = nullptr;   // the properties' losses (line 27)
 
     void Calc4684();
+    // A casualty is figured in the year it happens: nothing carries.
+    void Rollover();
 };
 
 extern TDm4684* Dm4684;

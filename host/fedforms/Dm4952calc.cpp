@@ -53,3 +53,12 @@ void TDm4952::Calc4952()
     ce4952Line7->SetText(Subtract(ce4952Line3, ce4952Line6, 0));
     ce4952Line8->SetText(SmallerOf(ce4952Line3->Text(), ce4952Line6->Text()));
 }
+
+void TDm4952::Rollover()
+{
+    Calc4952();
+    const QString disallowed = AmountOf(ce4952Line7->Text()) > 0 ? ce4952Line7->Text() : QString();
+    io4952->Rollover(QStringList());
+    ce4952Line2->SetText(disallowed);
+    Calc4952();
+}

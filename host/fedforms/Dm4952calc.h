@@ -33,6 +33,9 @@ public:
     TCalcElement* ce4952Line8 = nullptr;   // the deduction
 
     void Calc4952();
+    // The year's disallowed expense (line 7) is next year's line 2; every
+    // other entry is the year's.
+    void Rollover();
 };
 
 extern TDm4952* Dm4952;

@@ -2,9 +2,16 @@
 
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FedPrint.h"
 #include "host/fedforms/DueDates.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QJsonArray>
 
 #include <functional>
 #include <memory>
@@ -48,7 +55,119 @@ TCalcDef Loose(std::vector<TCalcDef> elements) { return Nul(u"Loose_Elements"_s,
 
 TCalcDef Headers(std::vector<TCalcDef> headers) { return Nul(u"Headers"_s, std::move(headers)); }
 
+// A record the next year starts without: emptied as the preparer would empty
+// it, so that the file keeping it is written without it.
+void EmptyRecord(TCalcHeader* record)
+{
+    if (!record || !RecordHoldsEntries(record))
+        return;
+    record->Clear(true);
+    record->MarkModified();
+}
+
+// A form whose carryover this build cannot compute stops the rollover: carried
+// as it is, this year's figures would pass for next year's.
+void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                       const QString& form, const QString& carryover)
+{
+    bool holds = KeptAsReadHoldsEntries(module);
+    for (TCalcHeader* record : records)
+        holds = holds || RecordHoldsEntries(record);
+    if (holds)
+        throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
+}
+
+bool SameModule(const QString& location, const TControlledDataModule& module)
+{
+    return location.compare(module.Name(), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- rollover
+
+bool RecordHoldsEntries(TCalcHeader* record)
+{
+    if (!record)
+        return false;
+    if (!record->OtherMembers().isEmpty())
+        return true;
+    switch (record->Kind()) {
+    case TCalcKind::RemoteHeader: {
+        auto* remote = static_cast<TRemoteHeader*>(record);
+        if (TCalcHeader* target = remote->Target())
+            return RecordHoldsEntries(target);
+        return !remote->Carried().isEmpty() || !remote->Extra().isEmpty();
+    }
+    case TCalcKind::RemoteHeaderBlock: {
+        auto* block = static_cast<TRemoteHeaderBlock*>(record);
+        for (TCalcHeader* target : block->Targets())
+            if (RecordHoldsEntries(target))
+                return true;
+        return !block->Carried().isEmpty() || !block->Extra().isEmpty();
+    }
+    case TCalcKind::EmbeddedSchHeader: {
+        const TCalcSchedule* table = static_cast<TEmbeddedSchHeader*>(record)->Schedule();
+        for (int row = 0; table && row < table->RowCount(); ++row)
+            if (!table->EmptyRecord(row))
+                return true;
+        return false;
+    }
+    default:
+        if (!record->Extra().isEmpty())
+            return true;
+        for (const auto& child : record->Children())
+            if (const auto* element = dynamic_cast<const TCalcElement*>(child.get()); element && !element->IsEmpty())
+                return true;
+        return false;
+    }
+}
+
+void BumpKeptTableDates(TCalcHeader* record, const QStringList& columns)
+{
+    if (!record || !record->OtherMembers().value(u"table").isObject())
+        return;
+    QJsonObject table = record->OtherMembers().value(u"table").toObject();
+    const QJsonArray names = table.value(u"columns").toArray();
+    std::vector<qsizetype> dated;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (columns.contains(names[i].toString(), Qt::CaseInsensitive))
+            dated.push_back(i);
+    QJsonArray rows = table.value(u"rows").toArray();
+    bool moved = false;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QJsonArray row = rows[r].toArray();
+        for (const qsizetype i : dated) {
+            if (i >= row.size() || !row[i].isString())
+                continue;
+            const QString date = row[i].toString();
+            const QString next = IsBlank(date) ? date : BumpDate(date, 1);
+            if (next != date) {
+                row[i] = next;
+                moved = true;
+            }
+        }
+        rows[r] = row;
+    }
+    if (!moved)
+        return;
+    table.insert(u"rows"_s, rows);
+    record->OtherMembers().insert(u"table"_s, table);
+    record->MarkModified();
+}
+
+bool KeptAsReadHoldsEntries(const TControlledDataModule& module)
+{
+    for (TCalcComponent* layer : CalcLayers()) {
+        for (TRemoteHeaderBlock* block : layer->RemoteBlocks())
+            if (SameModule(block->Location(), module) && (!block->Carried().isEmpty() || !block->Extra().isEmpty()))
+                return true;
+        for (TRemoteHeader* remote : layer->RemoteHeaders())
+            if (SameModule(remote->Location(), module) && !remote->CurrentTarget() && !remote->Carried().isEmpty())
+                return true;
+    }
+    return false;
+}
 
 TDmSchD::TDmSchD() : TControlledDataModule(u"DmSchD"_s)
 {
@@ -58,6 +177,21 @@ TDmSchD::TDmSchD() : TControlledDataModule(u"DmSchD"_s)
                  Rec(u"FORM1120SCHD$"_s, u"io1120D"_s, &io1120D)}),
         Loose({El(u"ce1120DLTExcess"_s, &ce1120DLTExcess)}),
     });
+}
+
+void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement*, const ICalcElement*)
+{
+    // The carryover is the year's net capital loss the income did not absorb,
+    // by the carryover worksheet, whose lines this module does not name.
+    RefuseWithEntries(*this, {io1041D, ioSchD1250ws, io1120D}, u"Schedule D"_s, u"capital loss carryover"_s);
+}
+
+void TDmSchD::Rollover(int)
+{
+    // Whichever program keeps them, these are the year's sales; the one
+    // figure that carries was refused above when there were any.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io1041D, ioSchD1250ws, io1120D})
+        EmptyRecord(record);
 }
 
 TDm1041SchI::TDm1041SchI() : TControlledDataModule(u"Dm1041SchI"_s)
@@ -70,12 +204,25 @@ TDm1041SchI::TDm1041SchI() : TControlledDataModule(u"Dm1041SchI"_s)
     });
 }
 
+void TDm1041SchI::Rollover()
+{
+    // The year's alternative minimum tax: the credit it gives later years is
+    // Form 8801's, not this schedule's.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{ioAltMin1, ioAltMin2, ioAltMin3, ioAltMinAdj})
+        EmptyRecord(record);
+}
+
 TDm1116::TDm1116() : TControlledDataModule(u"Dm1116"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"FORM1116MISC$"_s, u"io1116Misc"_s, &io1116Misc),
                  Rec(u"FORM1116$"_s, u"io1116"_s, &io1116)}),
     });
+}
+
+void TDm1116::Rollover()
+{
+    RefuseWithEntries(*this, {io1116Misc, io1116}, u"Form 1116"_s, u"foreign tax carryover"_s);
 }
 
 TDm2220::TDm2220() : TControlledDataModule(u"Dm2220"_s)
@@ -88,6 +235,20 @@ TDm2220::TDm2220() : TControlledDataModule(u"Dm2220"_s)
     });
 }
 
+void TDm2220::RollPriorYearTax()
+{
+    RefuseWithEntries(*this, {io2220Sch, io2220, ioEstTax}, u"Form 2220"_s,
+                      u"prior-year tax for next year's penalty test"_s);
+}
+
+void TDm2220::Rollover()
+{
+    // The year's installments and payments; the prior-year tax was refused
+    // above when the form had any entry.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io2220Sch, io2220, ioEstTax})
+        EmptyRecord(record);
+}
+
 TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
 {
     CalcLayer->Build({
@@ -97,6 +258,13 @@ TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
     });
 }
 
+void TDm2439::Rollover()
+{
+    // Each year's notices of undistributed capital gains are that year's.
+    EmptyRecord(io2439);
+    EmptyRecord(io2439Misc);
+}
+
 TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
 {
     CalcLayer->Build({
@@ -104,6 +272,14 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
                  Rec(u"FORM3468$"_s, u"io3468"_s, &io3468),
                  Rec(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor)}),
     });
+}
+
+void TDm3468::Rollover()
+{
+    // The property placed in service in the year; what the credit leaves
+    // unused carries on Form 3800, not here.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468Sch, io3468, io3468Lessor})
+        EmptyRecord(record);
 }
 
 TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
@@ -119,6 +295,15 @@ TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
     });
 }
 
+void TDm3800::Rollover()
+{
+    RefuseWithEntries(*this, {io3800, io3800Sch}, u"Form 3800"_s, u"general business credit carryforward"_s);
+    // The credits it gathers are the year's; their unused part carries on
+    // Form 3800 itself.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8844, io8845, io8994})
+        EmptyRecord(record);
+}
+
 TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
 {
     CalcLayer->Build({
@@ -127,12 +312,26 @@ TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
     });
 }
 
+void TDm4136::Rollover()
+{
+    // The year's fuel goes; the registration numbers are the organization's
+    // and stay.
+    EmptyRecord(io4136Sch);
+}
+
 TDm4255::TDm4255() : TControlledDataModule(u"Dm4255"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"FORM4255PROP$"_s, u"io4255Prop"_s, &io4255Prop),
                  Rec(u"FORM4255$"_s, u"io4255"_s, &io4255)}),
     });
+}
+
+void TDm4255::Rollover()
+{
+    // Recapture is figured in the year property leaves service: nothing carries.
+    EmptyRecord(io4255Prop);
+    EmptyRecord(io4255);
 }
 
 TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
@@ -158,6 +357,14 @@ TDm4797::~TDm4797() { Unregister(Dm4797, this); }
 void TDm4797::CalcZaz4797() { TotalItems(true, ceZaz4797Cost, ceZaz4797Deprec); }
 
 void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDeprec); }
+
+void TDm4797::Rollover4797()
+{
+    EmptyRecord(io4797);
+    EmptyRecord(io4797Sch);
+    CalcZaz4797();
+    CalcTotals();
+}
 
 void TDm4797::TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const
 {
@@ -187,12 +394,30 @@ TDm6252::TDm6252() : TControlledDataModule(u"Dm6252"_s)
     CalcLayer->Build({Headers({Rec(u"FORM6252$"_s, u"io6252"_s, &io6252)})});
 }
 
+void TDm6252::Rollover()
+{
+    // An installment sale goes on into the next years, each with its own
+    // payments, which this module cannot tell from the sale itself.
+    RefuseWithEntries(*this, {io6252}, u"Form 6252"_s, u"installment sale"_s);
+}
+
+void TDm6252::BumpDates() { BumpKeptTableDates(io6252, {u"DateAcq"_s, u"Sold"_s, u"DispDate"_s}); }
+
 TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
 {
     CalcLayer->Build({Headers({Rec(u"FORM6765$"_s, u"io6765"_s, &io6765)})});
 }
 
-TDm8283::TDm8283() : TControlledDataModule(u"Dm8283"_s)
+void TDm6765::Rollover()
+{
+    // The year's research expenses and base figures; the unused credit
+    // carries on Form 3800.
+    EmptyRecord(io6765);
+}
+
+TDm8283::TDm8283()
+    : TControlledDataModule(u"Dm8283"_s), cs8283(std::make_unique<Tclc8283>()),
+      csContribCO(std::make_unique<TclcContribCO>())
 {
     CalcLayer->Build({
         Nul(u"hb8283"_s, {}, &hb8283),
@@ -200,9 +425,43 @@ TDm8283::TDm8283() : TControlledDataModule(u"Dm8283"_s)
     });
 }
 
+TDm8283::~TDm8283() = default;
+
+void TDm8283::Rollover()
+{
+    RefuseWithEntries(*this, {}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+}
+
+TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)
+    : FBase(contributionBase), FContributions(contributions), FCarryover(carryover)
+{
+}
+
+void TclcPub526::LimitContrib()
+{
+    // The percentage limits depend on each gift's kind and donee, which come
+    // with the contribution records; with none declared there is nothing
+    // the base must absorb.
+    FUnusedCY = 0;
+    if (!FContributions.GetTotalCY().isEmpty() || !FContributions.GetTotalCash().isEmpty())
+        throw Exception(u"The year's charitable contributions cannot be limited: the kind of each gift is not recorded."_s);
+}
+
+void TclcPub526::RollAndDistributeCarryover()
+{
+    FUnusedCarryover = 0;
+    if (!FCarryover.GetTotal().isEmpty())
+        throw Exception(u"The charitable contribution carryover cannot be distributed: its years are not recorded."_s);
+}
+
 TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)
 {
     CalcLayer->Build({Headers({Rec(u"FORM8801$"_s, u"io8801"_s, &io8801)})});
+}
+
+void TDm8801::Rollover()
+{
+    RefuseWithEntries(*this, {io8801}, u"Form 8801"_s, u"minimum tax credit carryforward"_s);
 }
 
 TDm8824::TDm8824() : TControlledDataModule(u"Dm8824"_s)
@@ -210,14 +469,32 @@ TDm8824::TDm8824() : TControlledDataModule(u"Dm8824"_s)
     CalcLayer->Build({Headers({Rec(u"FORM8824$"_s, u"io8824"_s, &io8824)})});
 }
 
+void TDm8824::Rollover()
+{
+    // The year's exchanges: the gain they defer lives on in the new
+    // property's basis, not on the form.
+    EmptyRecord(io8824);
+}
+
 TDm8826::TDm8826() : TControlledDataModule(u"Dm8826"_s)
 {
     CalcLayer->Build({Headers({Rec(u"FORM8826$"_s, u"io8826"_s, &io8826)})});
 }
 
+void TDm8826::Rollover()
+{
+    // The year's access expenditures; the unused credit carries on Form 3800.
+    EmptyRecord(io8826);
+}
+
 TDm8827::TDm8827() : TControlledDataModule(u"Dm8827"_s)
 {
     CalcLayer->Build({Headers({Rec(u"FORM8827$"_s, u"io8827"_s, &io8827)})});
+}
+
+void TDm8827::Rollover()
+{
+    RefuseWithEntries(*this, {io8827}, u"Form 8827"_s, u"minimum tax credit carryforward"_s);
 }
 
 TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
@@ -250,6 +527,35 @@ QString TDm8868::GetProgAndExtID(const QString& prog)
     return u"990"_s + prog;
 }
 
+void TDm8868::Rollover()
+{
+    static const QStringList kept = {u"ID"_s,        u"BooksBus"_s,  u"Books"_s, u"BooksAddress"_s,
+                                     u"BooksCity"_s, u"BooksState"_s, u"BooksZip"_s, u"TelNo"_s,
+                                     u"FaxNo"_s,     u"NoUSAoffice"_s, u"GroupNum"_s};
+    // The form of 2023 names its rows by return, the forms before it by
+    // program and extension: next year's row must be found by next year's name.
+    const int nextYear = DmFed && DmFed->ReturnYear > 0 ? DmFed->ReturnYear + 1 : 0;
+    const bool renamed = nextYear == 0 || nextYear >= 2023;
+    const auto hasRow = [this](const QString& id) { return cs8868->FindProgAndExtPage(id) >= 0; };
+    for (int row = 0; row < so8868->RowCount(); ++row) {
+        so8868->ClearIndexedRecord(row, kept, false);
+        TCalcRow* r = so8868->Row(row);
+        if (!r->Extra().isEmpty()) {
+            r->Extra() = QJsonObject();
+            so8868->MarkModified();
+        }
+        ICalcElement* id = so8868->GetSchItem(row, u"ID");
+        if (!renamed)
+            continue;
+        for (const QString& prog : {QString(), u"T"_s})
+            if (id->Text() == prog + u'1' && !hasRow(u"990"_s + prog)) {
+                id->SetText(u"990"_s + prog);
+                break;
+            }
+    }
+    so8868->Pack({u"ID"_s});
+}
+
 TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
 {
     CalcLayer->Build({
@@ -257,6 +563,13 @@ TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
                  Rec(u"FORM8936VEH$"_s, u"io8936Veh"_s, &io8936Veh),
                  Rec(u"FORM8936CARS$"_s, u"io8936Cars"_s, &io8936Cars)}),
     });
+}
+
+void TDm8936::Rollover()
+{
+    // Vehicles placed in service in the year; the unused credit carries on Form 3800.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8936, io8936Veh, io8936Cars})
+        EmptyRecord(record);
 }
 
 TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
@@ -267,6 +580,13 @@ TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
     });
 }
 
+void TDm8941::Rollover()
+{
+    // The year's premiums and employees.
+    EmptyRecord(io8941);
+    EmptyRecord(io8941Sch);
+}
+
 TDm8949::TDm8949() : TControlledDataModule(u"Dm8949"_s)
 {
     CalcLayer->Build({
@@ -275,11 +595,29 @@ TDm8949::TDm8949() : TControlledDataModule(u"Dm8949"_s)
     });
 }
 
+void TDm8949::Rollover()
+{
+    // The year's sales and exchanges.
+    EmptyRecord(io8949Input);
+    EmptyRecord(io8949);
+}
+
+void TDm8949::BumpDates()
+{
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8949Input, io8949})
+        BumpKeptTableDates(record, {u"DateAcq"_s, u"Sold"_s});
+}
+
 TDm8995::TDm8995() : TControlledDataModule(u"Dm8995"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"QBI$"_s, u"ioQBI"_s, &ioQBI), Rec(u"QBISCH$"_s, u"ioQBISch"_s, &ioQBISch)}),
     });
+}
+
+void TDm8995::Rollover()
+{
+    RefuseWithEntries(*this, {ioQBI, ioQBISch}, u"Form 8995"_s, u"qualified business loss carryforward"_s);
 }
 
 TDmSchK1::TDmSchK1() : TControlledDataModule(u"DmSchK1"_s)
@@ -293,6 +631,12 @@ TDmSchK1::TDmSchK1() : TControlledDataModule(u"DmSchK1"_s)
 TDmSchK1::~TDmSchK1() { Unregister(DmSchK1, this); }
 
 void TDmSchK1::CalcTotals() {}
+
+void TDmSchK1::Rollover()
+{
+    EmptyRecord(ioPSK1);
+    EmptyRecord(ioETK1);
+}
 
 TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 {
@@ -318,6 +662,14 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 }
 
 TDmFed::~TDmFed() { Unregister(DmFed, this); }
+
+void TDmFed::RolloverEFile()
+{
+    EmptyRecord(ioPDFFiles);
+    EmptyRecord(ioTransHistory);
+    // A signature is given for one return: next year's is signed anew.
+    BlankOutElements({ceEFOfficerPIN, ceEFSignatureDate, ceEFEROPIN, ceEFPayByWithdrawal});
+}
 
 QString TDmFed::BumpupFriday415(const QString& due) const { return BumpupFriday415Rule(due); }
 
@@ -426,6 +778,7 @@ void CreateFederalForms()
     for (const TFederalForm& form : FederalFormList())
         if (!FindCalcLayer(QStringView(form.Layer)))
             Created().push_back(form.Make());
+    RegisterFederalPrintPages();
 }
 
 void FreeFederalForms()

@@ -20,6 +20,30 @@
 
 #include <memory>
 
+class ICalcElement;
+
+// ---- the year-end rollover of the federal forms
+//
+// Each module rolls only what it names. A record kept as read (positions or
+// records this build does not declare) is emptied when the form carries
+// nothing into the next year, and kept whole when all of it carries; a form
+// whose carryover must be computed from lines this build does not name
+// refuses (Exception naming the form) rather than carry this year's figures
+// into next year's return as if they were that year's. A refusal stops the
+// return's rollover before anything is written.
+
+// The record holds an entry: a field, a row with a value, or anything kept
+// as read. A record of another module holds what its owner holds.
+bool RecordHoldsEntries(TCalcHeader* record);
+// Some return's data file keeps records of this module that the module does
+// not declare (a block of it, or a record while the module was not there),
+// and they hold entries.
+bool KeptAsReadHoldsEntries(const TControlledDataModule& module);
+// Moves the dates of the named columns on one year in a table that a record
+// keeps as read (a fuller layout's table in a record that declares none of
+// it); any other value stays as it was.
+void BumpKeptTableDates(TCalcHeader* record, const QStringList& columns);
+
 // Schedule D of Forms 1041 and 1120, and the section 1250 worksheet.
 class TDmSchD final : public TControlledDataModule {
 public:
@@ -28,6 +52,14 @@ public:
     TSimpleHeader* ioSchD1250ws = nullptr;
     TSimpleHeader* io1120D = nullptr;
     TCalcElement* ce1120DLTExcess = nullptr;  // net capital gain; calculated, never stored
+
+    // The capital loss carryover into next year, from the unrelated business
+    // taxable income (and a second income figure, none for the 990-T). The
+    // carryover worksheet's lines are not named here: a Schedule D with
+    // entries refuses.
+    void Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second);
+    // The year's sales go; for the program whose return keeps the records.
+    void Rollover(int program);
 };
 
 // Schedule I of Form 1041: alternative minimum tax.
@@ -38,6 +70,7 @@ public:
     TSimpleHeader* ioAltMin2 = nullptr;
     TSimpleHeader* ioAltMin3 = nullptr;
     TSimpleHeader* ioAltMinAdj = nullptr;
+    void Rollover();
 };
 
 class TDm1116 final : public TControlledDataModule {
@@ -45,6 +78,7 @@ public:
     TDm1116();
     TSimpleHeader* io1116Misc = nullptr;
     TSimpleHeader* io1116 = nullptr;
+    void Rollover();
 };
 
 class TDm2220 final : public TControlledDataModule {
@@ -56,6 +90,11 @@ public:
     // The preparer's choice of the disaster postponement of the due date,
     // bound by the returns' own first pages.
     TCalcElement* ceUseHurricaneDueDate = nullptr;
+
+    // Next year's prior-year tax, for the penalty's safe harbor. Its lines
+    // are not named here: a form with entries refuses.
+    void RollPriorYearTax();
+    void Rollover();
 };
 
 // Form 2439; the returns keep its records without a tag of their own.
@@ -68,6 +107,7 @@ public:
     // moves the former 990-T amount into the first while both are empty.
     TCalcElement* ce2439Amount1 = nullptr;
     TCalcElement* ce2439Amount2 = nullptr;
+    void Rollover();
 };
 
 class TDm3468 final : public TControlledDataModule {
@@ -76,6 +116,7 @@ public:
     TSimpleHeader* io3468Sch = nullptr;
     TSimpleHeader* io3468 = nullptr;
     TSimpleHeader* io3468Lessor = nullptr;
+    void Rollover();
 };
 
 // Form 3800 with the credits it gathers (Forms 8844, 8845, 8994).
@@ -88,6 +129,7 @@ public:
     TSimpleHeader* io8844 = nullptr;
     TSimpleHeader* io8845 = nullptr;
     TSimpleHeader* io8994 = nullptr;
+    void Rollover();
 };
 
 class TDm4136 final : public TControlledDataModule {
@@ -95,6 +137,7 @@ public:
     TDm4136();
     TSimpleHeader* io4136Sch = nullptr;
     TSimpleHeader* io4136RegNum = nullptr;
+    void Rollover();
 };
 
 class TDm4255 final : public TControlledDataModule {
@@ -102,6 +145,7 @@ public:
     TDm4255();
     TSimpleHeader* io4255Prop = nullptr;
     TSimpleHeader* io4255 = nullptr;
+    void Rollover();
 };
 
 class TDm4626 final : public TControlledDataModule {
@@ -133,6 +177,8 @@ public:
     // not held here: no file this module reads names the record they are
     // stored under, and a guessed one would split them from their data.
     void CalcTotals();
+    // The year's sales go, every one of them.
+    void Rollover4797();
 
 private:
     void TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const;
@@ -142,43 +188,108 @@ class TDm6252 final : public TControlledDataModule {
 public:
     TDm6252();
     TSimpleHeader* io6252 = nullptr;
+    void Rollover();
+    // The sales' dates acquired, sold and disposed of move on one year, in
+    // the table a fuller layout stored and this module keeps as read.
+    void BumpDates();
 };
 
 class TDm6765 final : public TControlledDataModule {
 public:
     TDm6765();
     TSimpleHeader* io6765 = nullptr;
+    void Rollover();
+};
+
+class TclcPub526;
+
+// The contributions of the year that Form 8283 and the cash lines report.
+// The module declares no record of them yet, so there are no figures: the
+// totals are empty, never a zero standing in for what was given.
+class Tclc8283 {
+public:
+    QString GetTotalCY() const { return {}; }
+    QString GetTotalCash() const { return {}; }
+};
+
+// The charitable contributions carried over from earlier years. A
+// Publication 526 worksheet attached while the module rolls over decides
+// what carries into next year.
+class TclcContribCO {
+public:
+    // The carryover into this year; empty while no record of it is declared.
+    QString GetTotal() const { return {}; }
+    void SetPub526(TclcPub526* worksheet) { FPub526 = worksheet; }
+    TclcPub526* Pub526() const { return FPub526; }
+
+private:
+    TclcPub526* FPub526 = nullptr;
+};
+
+// The Publication 526 worksheet of a trust's unrelated business return: the
+// year's contributions and the carryover limited by the contribution base
+// (the unrelated business taxable income), and what is left over carried
+// into the next year. With no contribution declared there is nothing to
+// limit and nothing left over.
+class TclcPub526 {
+public:
+    TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover);
+    void LimitContrib();
+    void RollAndDistributeCarryover();
+    qint64 ContributionBase() const { return FBase; }
+    // The year's contributions and the carryover the base did not absorb.
+    qint64 UnusedCY() const { return FUnusedCY; }
+    qint64 UnusedCarryover() const { return FUnusedCarryover; }
+
+private:
+    qint64 FBase;
+    Tclc8283& FContributions;
+    TclcContribCO& FCarryover;
+    qint64 FUnusedCY = 0;
+    qint64 FUnusedCarryover = 0;
 };
 
 class TDm8283 final : public TControlledDataModule {
 public:
     TDm8283();
+    ~TDm8283() override;
     TCalcNul* hb8283 = nullptr;
     TCalcElement* ce8283ContribCOAll = nullptr;  // prior years' carryover; calculated, never stored
+    std::unique_ptr<Tclc8283> cs8283;
+    std::unique_ptr<TclcContribCO> csContribCO;
+
+    // The contribution carryover is the form's own figure: records of it
+    // that a return keeps as read (this module does not declare them yet)
+    // cannot be carried, and refuse.
+    void Rollover();
 };
 
 class TDm8801 final : public TControlledDataModule {
 public:
     TDm8801();
     TSimpleHeader* io8801 = nullptr;
+    void Rollover();
 };
 
 class TDm8824 final : public TControlledDataModule {
 public:
     TDm8824();
     TSimpleHeader* io8824 = nullptr;
+    void Rollover();
 };
 
 class TDm8826 final : public TControlledDataModule {
 public:
     TDm8826();
     TSimpleHeader* io8826 = nullptr;
+    void Rollover();
 };
 
 class TDm8827 final : public TControlledDataModule {
 public:
     TDm8827();
     TSimpleHeader* io8827 = nullptr;
+    void Rollover();
 };
 
 // Form 8868: one row per extension, identified by program and extension.
@@ -197,6 +308,12 @@ public:
     // the 990-T): "1" and "T1" before return year 2023, "990" and "990T"
     // from then on (DmFed's return year; the newest form when none is known).
     static QString GetProgAndExtID(const QString& prog);
+
+    // An extension is asked for anew each year: a row keeps who keeps the
+    // books and where, and the group number, under the identifier of next
+    // year's form; the year's request, dates and tax figures go. A row left
+    // with nothing but its identifier goes.
+    void Rollover();
 };
 
 class TDm8936 final : public TControlledDataModule {
@@ -205,6 +322,7 @@ public:
     TSimpleHeader* io8936 = nullptr;
     TSimpleHeader* io8936Veh = nullptr;
     TSimpleHeader* io8936Cars = nullptr;
+    void Rollover();
 };
 
 class TDm8941 final : public TControlledDataModule {
@@ -212,6 +330,7 @@ public:
     TDm8941();
     TSimpleHeader* io8941 = nullptr;
     TSimpleHeader* io8941Sch = nullptr;
+    void Rollover();
 };
 
 class TDm8949 final : public TControlledDataModule {
@@ -219,6 +338,10 @@ public:
     TDm8949();
     TSimpleHeader* io8949Input = nullptr;
     TSimpleHeader* io8949 = nullptr;
+    void Rollover();
+    // The dates acquired and sold of the sales table a fuller layout stored
+    // (under either record) move on one year.
+    void BumpDates();
 };
 
 // Form 8995: the qualified business income deduction.
@@ -227,6 +350,7 @@ public:
     TDm8995();
     TSimpleHeader* ioQBI = nullptr;
     TSimpleHeader* ioQBISch = nullptr;
+    void Rollover();
 };
 
 // The Schedules K-1 the return received: one from a partnership, one from
@@ -241,6 +365,8 @@ public:
     // Derives nothing while no return reads a K-1 figure by name: a single
     // record's figures are its own totals, read where they are kept.
     void CalcTotals();
+    // A Schedule K-1 reports one year: next year's is a new one.
+    void Rollover();
 };
 
 // The entity the return is for, as the current return hands it over.
@@ -317,6 +443,11 @@ public:
                  *ceEFOfficerTitle = nullptr, *ceEFOfficerPIN = nullptr, *ceEFOfficerEMail = nullptr,
                  *ceEFSignatureDate = nullptr, *ceEFIN = nullptr, *ceEFEROPIN = nullptr,
                  *ceEFSignatureOption = nullptr, *ceEFPayByWithdrawal = nullptr;
+
+    // The e-file set-up and the signing officer carry into next year; the
+    // files attached to this year's return, its transmissions and what was
+    // signed for it (the PINs, the date signed, the payment authorized) do not.
+    void RolloverEFile();
 };
 
 extern TDmFed* DmFed;

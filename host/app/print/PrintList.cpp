@@ -1,5 +1,6 @@
 #include "host/app/print/PrintList.h"
 
+#include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
@@ -70,6 +71,11 @@ QStringList TPrintList::Descriptions() const
 }
 
 void TPrintList::Clear() { FEntries.clear(); }
+
+int TPrintList::FreeOwned()
+{
+    return int(std::erase_if(FEntries, [](const TEntry& e) { return e.Owned != nullptr; }));
+}
 
 bool TPrintList::CopiesLeft() const
 {
@@ -206,3 +212,44 @@ void TfiList::MoveToPrintList()
         e.Copies = 1;
     FAllRequested = false;
 }
+
+// ---------------------------------------------------------------- TReturn's print list
+
+// The return's side of the print list lives here, beside the list: the
+// application library under printing cannot reach it.
+
+TfiList& TReturn::fiList() { return TfiList::GetInstance(); }
+
+int TReturn::GetPrintListCount() const { return TfiList::GetInstance().PrintList().GetPrintListCount(); }
+
+TQoformInfo* TReturn::GetfiPrintForm(int i) const { return TfiList::GetInstance().PrintList().GetfiPrintForm(i); }
+
+QStringList TReturn::GetPrintable() const { return TfiList::GetInstance().PrintList().Descriptions(); }
+
+int TReturn::GetPrintFormCopies(int i) const { return TfiList::GetInstance().PrintList().Copies(i); }
+
+void TReturn::SetPrintFormCopies(int i, int copies) { TfiList::GetInstance().PrintList().SetCopies(i, copies); }
+
+void TReturn::SetAllPrintFormCopies(int copies) { TfiList::GetInstance().PrintList().SetAllPrintFormCopies(copies); }
+
+int TReturn::SetThisFormsCopies(const QString& description, int copies)
+{
+    return TfiList::GetInstance().PrintList().SetThisFormsCopies(description, copies);
+}
+
+int TReturn::WithFormsNamed(const QString& description, const std::function<void(int)>& action)
+{
+    const TPrintList& list = TfiList::GetInstance().PrintList();
+    int found = 0;
+    for (int i = 0; i < list.GetPrintListCount(); ++i) {
+        const TQoformInfo* page = list.GetfiPrintForm(i);
+        if (!page || page->Description != description)
+            continue;
+        ++found;
+        if (action)
+            action(i);
+    }
+    return found;
+}
+
+void TReturn::FreeDynoSheets() { TfiList::GetInstance().PrintList().FreeOwned(); }

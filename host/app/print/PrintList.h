@@ -63,6 +63,9 @@ public:
     int IndexOf(const QString& description) const;
     QStringList Descriptions() const;
     void Clear();
+    // Frees the descriptors the list owns (made for the last print) and
+    // takes them out; answers how many.
+    int FreeOwned();
 
     // Prints, in list order, every page whose copy count is above zero,
     // once, and lowers its count by one (the host's print of one page, with

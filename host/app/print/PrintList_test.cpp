@@ -1,6 +1,7 @@
 #include "host/app/print/PrintList.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/Return.h"
 #include "host/app/print/PrintJob.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -8,6 +9,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QPdfWriter>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,39 @@ TEST_F(TfiListTest, APageItsModuleFreedIsSkippedNotPrinted)
     EXPECT_EQ(list.GetfiPrintForm(0), nullptr);
     EXPECT_EQ(list.Descriptions(), QStringList({QString(), u"Kept"_s}));
     EXPECT_EQ(list.IndexOf(u"Kept"_s), 1);
+}
+
+TEST_F(TfiListTest, TheReturnReadsAndSetsThePrintListAndFreesThePagesMadeForIt)
+{
+    TReturn ret;
+    EXPECT_EQ(&ret.fiList(), &List());
+    List().Add(Own(u"990 - Page 1"_s));
+    QPointer<TQoformInfo> statement = Page(u"Sch O - Page 1"_s);
+    List().AddTemp(statement);
+    List().Add(Own(u"Form 8868 (990)"_s));
+    List().Add(Own(u"990 - Page 1"_s));
+    List().MoveToPrintList();
+    EXPECT_EQ(ret.GetPrintListCount(), 4);
+    EXPECT_EQ(ret.GetPrintable(),
+              (QStringList{u"990 - Page 1"_s, u"Sch O - Page 1"_s, u"Form 8868 (990)"_s, u"990 - Page 1"_s}));
+    EXPECT_EQ(ret.PrintPageByIndex(1), statement.data());
+    EXPECT_EQ(ret.GetfiPrintForm(4), nullptr);
+
+    ret.SetAllPrintFormCopies(0);
+    QList<int> named;
+    EXPECT_EQ(ret.WithFormsNamed(u"990 - Page 1"_s, [&](int i) { named << i; }), 2);
+    EXPECT_EQ(named, (QList<int>{0, 3}));
+    EXPECT_EQ(ret.SetThisFormsCopies(u"Form 8868 (990)"_s, 2), 1);
+    ret.SetPrintFormCopies(3, 1);
+    EXPECT_EQ(ret.GetPrintFormCopies(2), 2);
+    EXPECT_EQ(ret.GetPrintFormCopies(3), 1);
+
+    // The statement page made for the print goes; the module's pages and
+    // their copies stay.
+    ret.FreeDynoSheets();
+    EXPECT_TRUE(statement.isNull());
+    EXPECT_EQ(ret.GetPrintable(), (QStringList{u"990 - Page 1"_s, u"Form 8868 (990)"_s, u"990 - Page 1"_s}));
+    EXPECT_EQ(ret.GetPrintFormCopies(1), 2);
 }
 
 class PrintListPrinting : public TfiListTest {

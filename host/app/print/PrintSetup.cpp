@@ -21,11 +21,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -73,6 +75,35 @@ QString GetPDFFolder()
     const QString folder = TaxApi ? TaxApi->DataFolder() + u"/PDF"_s : QDir::tempPath() + u"/Parven24 PDF"_s;
     QDir().mkpath(folder);
     return folder;
+}
+
+bool PDFWriterWorks(QString* reason)
+{
+    const QString folder = TaxApi ? TaxApi->TempFolder() : QDir::tempPath();
+    const QString path = QDir(folder).filePath(u"PDFWriterTest.pdf"_s);
+    QString why;
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly))
+            why = u"%1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(path), probe.errorString());
+    }
+    if (why.isEmpty()) {
+        {
+            QPdfWriter writer(path);
+            QPainter painter;
+            if (!painter.begin(&writer))
+                why = u"The PDF writer could not start %1"_s.arg(QDir::toNativeSeparators(path));
+            else
+                painter.drawText(QPointF(100, 100), u"PDF"_s);
+        }
+        QFile written(path);
+        if (why.isEmpty() && (!written.open(QIODevice::ReadOnly) || !written.read(5).startsWith("%PDF-")))
+            why = u"The PDF writer wrote no PDF to %1"_s.arg(QDir::toNativeSeparators(path));
+    }
+    QFile::remove(path);
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
 }
 
 bool ShowPDFFile(const QString& path)
@@ -488,6 +519,13 @@ void TPrintReturnSetup::PrintSpecificPage()
 {
     if (!OKtoPrint())
         return;
+    // The return makes the page of this identifier while it builds its list.
+    if (FReturn)
+        FReturn->SetSpecificPageID(FSpecificID);
+    const auto forget = qScopeGuard([this] {
+        if (FReturn)
+            FReturn->SetSpecificPageID(QString());
+    });
     RebuildList(false);
     TPrintList& list = List();
     int found = -1;

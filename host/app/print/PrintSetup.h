@@ -30,6 +30,10 @@ class TReturn;
 // missing.
 QString GetPDFFolder();
 
+// Whether PDF files can be written here: a one-page PDF is written to the
+// temporary folder and read back (and removed). reason: why not.
+bool PDFWriterWorks(QString* reason = nullptr);
+
 // Opens a PDF in the preparer's viewer. Answers false when the file is not
 // there. Under the test platforms (offscreen, minimal) nothing is opened.
 bool ShowPDFFile(const QString& path);

@@ -1,6 +1,7 @@
 #include "host/app/print/PrintSetup.h"
 
 #include "host/app/AppTestBed_fixture.h"
+#include "host/app/Return.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintReturn_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
@@ -227,6 +228,43 @@ TEST_F(PrintSetupTest, TheEFileAuthorizationIsFoundByItsFormAndIdentifier)
     EXPECT_EQ(Bed.LastMessage(), u"There is no Form 8879-EO to print."_s);
 }
 
+TEST_F(PrintSetupTest, TheReturnMakesTheAuthorizationAskedForWhileItRebuildsItsList)
+{
+    // The return names the authorization it is asked for while it builds
+    // its list, and only then.
+    class TAuthorizingReturn final : public TReturn {
+    public:
+        explicit TAuthorizingReturn(TFixtureReturn& inner) : FInner(inner) {}
+        void UpdatePrintList() override
+        {
+            Seen << SpecificPageID();
+            FInner.UpdatePrintList();
+            if (SpecificPageID() == u"8868T")
+                throw Exception(u"unknown SpecificPageID (8868T)"_s);
+        }
+        QStringList Seen;
+
+    private:
+        TFixtureReturn& FInner;
+    };
+    TAuthorizingReturn ret(Ret);
+    Setup.SetReturn(&ret);
+    Extra(u"Form 8879-TE (990EZ)"_s);
+    Setup.SetAction(paPrintEFileAuthorization);
+    Setup.SetSpecificPage(u"990EZ"_s, u"Form 8879-TE"_s);
+    Setup.Run();
+    EXPECT_EQ(Pages(Paper).size(), 1);
+    EXPECT_EQ(ret.Seen, QStringList{u"990EZ"_s});
+    EXPECT_EQ(ret.SpecificPageID(), QString());
+
+    Setup.SetSpecificPage(u"8868T"_s, u"Form 8879-TE"_s);
+    EXPECT_THROW(Setup.Run(), Exception);
+    EXPECT_EQ(ret.SpecificPageID(), QString()) << "kept after the failure";
+    Setup.SetAction(paPrintReturn);
+    Setup.Run();
+    EXPECT_EQ(ret.Seen, (QStringList{u"990EZ"_s, u"8868T"_s, QString()}));
+}
+
 TEST_F(PrintSetupTest, OnePagePrintsTheCopiesAskedForAndAsksAboutItsDate)
 {
     Ret.UpdatePrintList();
@@ -265,6 +303,16 @@ TEST_F(PrintSetupTest, ViewAsPDFShowsTheReturnItPrinted)
     EXPECT_EQ(Shown.front(), Setup.LastPDF());
     EXPECT_TRUE(QFile::exists(Shown.front()));
     EXPECT_EQ(Pages(Shown.front()).size(), 2);
+}
+
+TEST(PDFWriterWorks, WritesAPDFAndLeavesNothingBehind)
+{
+    TAppTestBed bed;
+    bed.Api();
+    QString reason = u"not asked"_s;
+    EXPECT_TRUE(PDFWriterWorks(&reason));
+    EXPECT_EQ(reason, QString());
+    EXPECT_FALSE(QFile::exists(QDir(TaxApi->TempFolder()).filePath(u"PDFWriterTest.pdf"_s)));
 }
 
 TEST(ShowPDFFile, AMissingFileIsNotShown)

@@ -229,6 +229,79 @@ void TPrintNoteGroup::PrintIt(TObjSuppSchs* sender)
     }
 }
 
+// ---------------------------------------------------------------- line-list notes
+
+TPrintK1NoteParameters::TPrintK1NoteParameters(TCalcSchedule* lines, QString key, int room, QString title,
+                                               QString column)
+    : TClassParameters(lines), Key(std::move(key)), Room(room), Title(std::move(title)), Column(std::move(column))
+{
+}
+
+TPrintK1Note::TPrintK1Note(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
+{
+    FNote = dynamic_cast<TPrintK1NoteParameters*>(parameters);
+    if (!FNote)
+        throw Exception(u"TPrintK1Note needs TPrintK1NoteParameters"_s);
+    FormCount = FNote->Room;
+}
+
+bool TPrintK1Note::IsItem(int row)
+{
+    const int column = soTemp ? soTemp->Def().IndexOf(FNote->Column) : -1;
+    return column >= 0 && !IsBlank(Cell(soTemp, row, column));
+}
+
+bool TPrintK1Note::Needed()
+{
+    // The form counts the rows it has room for, blank ones too: a list of
+    // more rows than that is marked on the form as attached, so it must
+    // print here whenever it holds any text.
+    return soTemp && soTemp->RowCount() > FNote->Room && GetCount() > 0;
+}
+
+int TPrintK1Note::PrintHdr(TObjSuppSchs* sender)
+{
+    if (FNote->Title.isEmpty())
+        return TPrintGeneric::PrintHdr(sender);
+    TObjSuppSchs* set = sender ? sender : Set();
+    int y = GetYPos();
+    QString title = FNote->Title;
+    if (set->Continued())
+        title += u" (continued)"_s;
+    SaveFontInfo();
+    TPrintCon* con = TPrintCon::Current();
+    SetFontInfo(con->Font.Name, con->Font.Size, con->Font.Styles | fsBold);
+    Print(set->LeftColumn, y++, title);
+    RestoreFontInfo();
+    SetYPos(y);
+    return y;
+}
+
+void TPrintK1Note::PrintIt(TObjSuppSchs* sender)
+{
+    const int column = Set()->LeftColumn;
+    const int text = soTemp->Def().IndexOf(FNote->Column);
+    int first = 0, last = soTemp->RowCount() - 1;
+    while (first <= last && !IsItem(first))
+        ++first;
+    while (last >= first && !IsItem(last))
+        --last;
+    // Blank rows inside the list are the preparer's paragraph breaks.
+    std::vector<QStringList> rows;
+    PlannedLines = 0;
+    for (int row = first; row <= last; ++row) {
+        QStringList lines = LinesFor(Cell(soTemp, row, text).trimmed(), column);
+        if (lines.isEmpty())
+            lines << QString();
+        PlannedLines += int(lines.size());
+        rows.push_back(std::move(lines));
+    }
+    Set()->PrintScheduleHeader();
+    for (const QStringList& lines : rows)
+        for (const QString& line : lines)
+            Print(column, -1, line);
+}
+
 // ---------------------------------------------------------------- simple lists
 
 TSimpleParameters::TSimpleParameters(TclcSimple* calculator, int setting)

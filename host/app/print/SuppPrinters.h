@@ -65,6 +65,33 @@ protected:
     TPrintNoteParameters* FNote = nullptr;
 };
 
+// A note kept as a list of lines (a table row's nested description, one
+// line a row) rather than as one text: the form has room for so many rows,
+// and the list goes to the statement only when it has more, under the
+// title given (the key names the list among its kind).
+class TPrintK1NoteParameters : public TClassParameters {
+public:
+    TPrintK1NoteParameters(TCalcSchedule* lines, QString key, int room, QString title = {},
+                           QString column = QStringLiteral("Line"));
+    QString Key;
+    int Room;
+    QString Title;
+    QString Column;
+};
+
+class TPrintK1Note : public TPrintGeneric {
+public:
+    TPrintK1Note(TObjSuppSchs* set, TClassParameters* parameters);
+    // A row whose line holds text.
+    bool IsItem(int row) override;
+    int PrintHdr(TObjSuppSchs* sender) override;
+    bool Needed() override;
+    void PrintIt(TObjSuppSchs* sender) override;
+
+protected:
+    TPrintK1NoteParameters* FNote = nullptr;
+};
+
 // A description-and-amount list over a one-total calculator.
 class TSimpleParameters : public TClassParameters {
 public:

@@ -4,6 +4,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -157,6 +158,22 @@ QString TProgramNote::GetXmlText(const TCalcSchedule* notes, const QString& key)
 QString TProgramNote::GetXmlText() const { return ::HTMLToAscii(Text(), u" "_s).simplified(); }
 
 QString TProgramNote::HTMLToAscii(const QString& separator) const { return ::HTMLToAscii(Text(), separator); }
+
+void TProgramNote::PrintOnForm(const QList<ICalcElement*>& formSlots, int width, const QString& overflowText) const
+{
+    if (formSlots.isEmpty())
+        return;
+    const QStringList lines = BreakupString(HTMLToAscii(u"\n"_s), width);
+    const bool overflows = lines.size() > formSlots.size();
+    for (qsizetype i = 0; i < formSlots.size(); ++i) {
+        QString text;
+        if (overflows && i == formSlots.size() - 1)
+            text = overflowText;
+        else if (i < lines.size())
+            text = lines[i];
+        formSlots[i]->SetText(text);
+    }
+}
 
 namespace {
 

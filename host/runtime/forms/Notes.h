@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
+class ICalcElement;
 class TCalcSchedule;
 
 // The columns of a notes table.
@@ -48,6 +49,12 @@ public:
     QString GetXmlText() const;
     // The reader's note as plain text (see the free function).
     QString HTMLToAscii(const QString& separator) const;
+    // Lays the note into a form's lines (print slots), one line of at most
+    // width characters a slot, the note's own line breaks kept. A note that
+    // needs more lines than there are slots fills all but the last, which
+    // takes overflowText ("See Attached"): the whole note then prints on a
+    // statement. Every slot is written, so one without a line is empty.
+    void PrintOnForm(const QList<ICalcElement*>& formSlots, int width, const QString& overflowText) const;
 
     // Walking a group's notes in table order: the row of the first note of
     // the group, then of the next one after a row; -1 when there is no more.

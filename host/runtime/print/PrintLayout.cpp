@@ -46,8 +46,22 @@ TPrintLayout::TPrintLayout(TPrintPageForm& page) : FPage(page) {}
 
 QString TPrintLayout::NextName()
 {
-    // Names continue after the elements the page placed before the layout.
-    return u"QoElement"_s + QString::number(FPage.Elements().size() + 1);
+    // Names continue after the elements the page placed before the layout;
+    // a name the page gave one of its elements (Name) is not given twice.
+    for (qsizetype n = FPage.Elements().size() + 1;; ++n) {
+        QString name = u"QoElement"_s + QString::number(n);
+        if (!FPage.Element(name))
+            return name;
+    }
+}
+
+void TPrintLayout::Name(TQoElement* element, const QString& name)
+{
+    if (!element)
+        return;
+    if (TQoElement* holder = FPage.Element(name); holder && holder != element)
+        holder->setObjectName(NextName());
+    element->setObjectName(name);
 }
 
 TQoElement* TPrintLayout::Add(const QString& calc, int left, int top, int width, int height)
@@ -61,14 +75,14 @@ int TPrintLayout::ValueLeft() const
     return Right - FColumnCount * FColumnWidth - (FColumnCount - 1) * 4;
 }
 
-QStringList TPrintLayout::WrapCaption(const QString& caption, int width, int pixelSize)
+QStringList TPrintLayout::WrapCaption(const QString& caption, int width, int pixelSize, bool bold)
 {
     QStringList lines;
     for (const QString& paragraph : caption.split(u'\n')) {
         QString line;
         for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
             const QString tried = line.isEmpty() ? word : line + u' ' + word;
-            if (line.isEmpty() || TextWidth(tried, pixelSize) <= width) {
+            if (line.isEmpty() || TextWidth(tried, pixelSize, bold) <= width) {
                 line = tried;
                 continue;
             }
@@ -154,10 +168,10 @@ void TPrintLayout::Columns(const QStringList& headings, int width)
     Columns(int(headings.size()), width);
     int height = 0;
     for (const QString& heading : headings)
-        height = std::max(height, int(WrapCaption(heading, width, HeadingPixels).size()) * HeadingLineHeight);
+        height = std::max(height, int(WrapCaption(heading, width, HeadingPixels, true).size()) * HeadingLineHeight);
     for (int i = 0; i < headings.size(); ++i) {
         const int left = ValueLeft() + i * (FColumnWidth + 4);
-        const QStringList lines = WrapCaption(headings[i], width, HeadingPixels);
+        const QStringList lines = WrapCaption(headings[i], width, HeadingPixels, true);
         int top = FTop + height - int(lines.size()) * HeadingLineHeight;
         for (const QString& line : lines) {
             FPage.AddLabel({line, left, top, width, HeadingLineHeight, HeadingPixels, true, taCenter});
@@ -213,17 +227,112 @@ TQoElement* TPrintLayout::Text(const QString& line, const QString& caption, cons
 }
 
 std::vector<TQoElement*> TPrintLayout::Lines(const QString& line, const QString& caption, const QStringList& calcs,
-                                             int chars)
+                                             int chars, int point, int rowHeight)
 {
-    FTop += CaptionRow(line, caption, Right);
+    // Lines that go on from the row above need no caption row of their own.
+    if (!line.isEmpty() || !caption.isEmpty())
+        FTop += CaptionRow(line, caption, Right);
     std::vector<TQoElement*> elements;
     for (const QString& calc : calcs) {
-        TQoElement* element = Add(calc, CaptionLeft, FTop, Right - CaptionLeft);
-        element->pPoint = 10;
+        TQoElement* element = Add(calc, CaptionLeft, FTop, Right - CaptionLeft, rowHeight);
+        element->pPoint = point;
         element->MaxLength = chars;
         elements.push_back(element);
-        FTop += RowHeight;
+        FTop += rowHeight;
     }
+    return elements;
+}
+
+std::vector<TQoElement*> TPrintLayout::InnerAmounts(const QString& line, const QString& caption,
+                                                    const QStringList& inner, const QStringList& outer,
+                                                    int innerWidth)
+{
+    const int innerLeft = ValueLeft() - Gap - int(inner.size()) * (innerWidth + 4) + 4;
+    const int height = CaptionRow(line, caption, innerLeft - Gap);
+    const int top = FTop + height - RowHeight;
+    std::vector<TQoElement*> elements;
+    for (int i = 0; i < inner.size(); ++i) {
+        if (inner[i].isEmpty())
+            continue;
+        TQoElement* element = Add(inner[i], innerLeft + i * (innerWidth + 4), top, innerWidth);
+        ConfigureAmount(element, innerWidth);
+        elements.push_back(element);
+    }
+    for (int i = 0; i < outer.size() && i < FColumnCount; ++i) {
+        if (outer[i].isEmpty())
+            continue;
+        TQoElement* element = Add(outer[i], ValueLeft() + i * (FColumnWidth + 4), top, FColumnWidth);
+        ConfigureAmount(element, FColumnWidth);
+        elements.push_back(element);
+    }
+    FTop += height;
+    return elements;
+}
+
+void TPrintLayout::InnerHeadings(const QStringList& headings, int innerWidth)
+{
+    const int innerLeft = ValueLeft() - Gap - int(headings.size()) * (innerWidth + 4) + 4;
+    int height = 0;
+    for (const QString& heading : headings)
+        height = std::max(height,
+                          int(WrapCaption(heading, innerWidth, HeadingPixels, true).size()) * HeadingLineHeight);
+    for (int i = 0; i < headings.size(); ++i) {
+        const QStringList lines = WrapCaption(headings[i], innerWidth, HeadingPixels, true);
+        int top = FTop + height - int(lines.size()) * HeadingLineHeight;
+        for (const QString& text : lines) {
+            FPage.AddLabel({text, innerLeft + i * (innerWidth + 4), top, innerWidth, HeadingLineHeight, HeadingPixels,
+                            true, taCenter});
+            top += HeadingLineHeight;
+        }
+    }
+    FTop += height + 2;
+}
+
+std::vector<TQoElement*> TPrintLayout::Fields(const QString& line, const std::vector<TField>& fields)
+{
+    constexpr int point = 10;
+    std::vector<TQoElement*> elements;
+    if (!line.isEmpty())
+        FPage.AddLabel({line, Left, FTop + 2, LineNumberRight - Left, CaptionLineHeight, CaptionPixels, true,
+                        taRightJustify});
+    int left = CaptionLeft;
+    for (const TField& field : fields) {
+        const int captionWidth = field.Caption.isEmpty() ? 0 : int(TextWidth(field.Caption, CaptionPixels)) + 2;
+        int valueWidth = 0;
+        if (field.Kind == TField::fkBox && !field.Calc.isEmpty())
+            valueWidth = BoxSize;
+        else if (!field.Calc.isEmpty())
+            valueWidth = std::max(BoxSize, int(field.Chars * point * 4.0 / 3.0 * 0.6) + 6);
+        const int spacing = captionWidth > 0 && valueWidth > 0 ? 4 : 0;
+        const int width = captionWidth + spacing + valueWidth;
+        if (left > CaptionLeft && left + width > Right) {
+            FTop += RowHeight;
+            left = CaptionLeft + 20;
+        }
+        int captionLeft = left;
+        if (!field.Calc.isEmpty()) {
+            const int valueLeft = field.Kind == TField::fkBox ? left : left + captionWidth + spacing;
+            if (field.Kind == TField::fkBox) {
+                elements.push_back(AddBox(field.Calc, valueLeft, FTop, field.BoolPrint));
+                captionLeft = left + valueWidth + spacing;
+            } else {
+                TQoElement* element = Add(field.Calc, valueLeft, FTop, valueWidth);
+                if (field.Kind == TField::fkAmount) {
+                    ConfigureAmount(element, valueWidth);
+                } else {
+                    element->pPoint = point;
+                    element->MaxLength = field.Chars;
+                    if (field.Kind == TField::fkNumber)
+                        element->Alignment = taRightJustify;
+                }
+                elements.push_back(element);
+            }
+        }
+        if (captionWidth > 0)
+            FPage.AddLabel({field.Caption, captionLeft, FTop + 2, captionWidth, CaptionLineHeight, CaptionPixels});
+        left += width + 12;
+    }
+    FTop += RowHeight;
     return elements;
 }
 
@@ -300,14 +409,14 @@ void TPrintLayout::Table(const QString& line, const QString& caption, const std:
         FTableLefts.push_back(left);
         int lines = 0;
         for (const QString& part : column.Heading.split(u'\n'))
-            lines += int(WrapCaption(part, column.Width, HeadingPixels).size());
+            lines += int(WrapCaption(part, column.Width, HeadingPixels, true).size());
         height = std::max(height, lines * HeadingLineHeight);
         left += column.Width + 4;
     }
     for (size_t i = 0; i < columns.size(); ++i) {
         QStringList lines;
         for (const QString& part : columns[i].Heading.split(u'\n'))
-            lines += WrapCaption(part, columns[i].Width, HeadingPixels);
+            lines += WrapCaption(part, columns[i].Width, HeadingPixels, true);
         int top = FTop + height - int(lines.size()) * HeadingLineHeight;
         for (const QString& text : lines) {
             FPage.AddLabel({text, FTableLefts[i], top, columns[i].Width, HeadingLineHeight, HeadingPixels, true,
@@ -397,6 +506,18 @@ QStringList CheckLayout(const TPrintPageForm& page)
         for (size_t i = 0; i < boxes.size(); ++i)
             if (text.adjusted(1, 1, -1, -1).intersects(boxes[i].adjusted(1, 1, -1, -1)))
                 problems << u"\""_s + label.Text + u"\" runs into "_s + elements[int(i)]->objectName();
+    }
+    return problems;
+}
+
+QStringList CheckTextFits(const TPrintPageForm& page)
+{
+    QStringList problems;
+    for (const TPrintLabel& label : page.Labels()) {
+        const bool bold = label.Bold || label.Band;
+        const double room = label.Width - (label.Band ? 4 : 0);
+        if (TextWidth(label.Text, label.PixelSize, bold) > room + 1)
+            problems << u"\""_s + label.Text + u"\" is wider than its place"_s;
     }
     return problems;
 }

@@ -58,9 +58,11 @@ public:
     TQoElement* Text(const QString& line, const QString& caption, const QString& calc, int chars = 40);
     // A number or short code right-aligned in the last value column.
     TQoElement* Number(const QString& line, const QString& caption, const QString& calc);
-    // The caption on its own row, then one full-width text line per path.
+    // The caption on its own row (none without line and caption), then one
+    // full-width text line per path (a long list of lines may take a
+    // smaller type and closer rows).
     std::vector<TQoElement*> Lines(const QString& line, const QString& caption, const QStringList& calcs,
-                                   int chars = 80);
+                                   int chars = 80, int point = 10, int rowHeight = RowHeight);
     // A question answered Yes or No: an "X" in the Yes box when the value is
     // true, in the No box when it is an answered No (noPrint: bpXNotTrue to
     // mark an unanswered question No too).
@@ -73,6 +75,32 @@ public:
     // group sharing one value, set each element's OnPrintX afterwards.
     std::vector<TQoElement*> Checks(const QString& line, const QString& caption,
                                     const std::vector<std::pair<QString, QString>>& boxes);
+
+    // Amounts in narrower columns just left of the value columns, where the
+    // form sets a line's parts before its total (contributions 1a to 1f,
+    // gross rents by kind); outer paths fill the value columns of the same
+    // row ("" leaves a cell blank). Answers the inner elements, then the outer.
+    std::vector<TQoElement*> InnerAmounts(const QString& line, const QString& caption, const QStringList& inner,
+                                          const QStringList& outer = {}, int innerWidth = 88);
+    // Headings over the inner columns of the rows that follow.
+    void InnerHeadings(const QStringList& headings, int innerWidth = 88);
+
+    // ---- several short entries on one row
+    struct TField {
+        QString Caption;  // before a value, after a box; alone when there is no path
+        QString Calc;
+        int Chars = 12;   // the value's width in characters
+        enum TKind { fkText, fkAmount, fkNumber, fkBox } Kind = fkText;
+        TBoolPrint BoolPrint = bpXTrue;  // a box's
+    };
+    // Captions with their values (or boxes) side by side from the caption
+    // column, going on to a further row where the next would not fit.
+    // Answers the elements in order.
+    std::vector<TQoElement*> Fields(const QString& line, const std::vector<TField>& fields);
+
+    // Gives a placed element a name of its own (a role, or the name its
+    // handlers are known by); an element that had the name gets another.
+    void Name(TQoElement* element, const QString& name);
 
     // ---- tables (persons, contractors, revenue lines)
     struct TColumn {
@@ -99,8 +127,9 @@ public:
     // Where the value columns begin (the caption ends before it).
     int ValueLeft() const;
 
-    // The caption as it wraps into the width: its lines.
-    static QStringList WrapCaption(const QString& caption, int width, int pixelSize = 11);
+    // The caption as it wraps into the width: its lines (headings print bold,
+    // which is wider).
+    static QStringList WrapCaption(const QString& caption, int width, int pixelSize = 11, bool bold = false);
 
 private:
     QString NextName();
@@ -124,3 +153,8 @@ private:
 // or caption off the page or under the header band, elements overlapping
 // each other, a caption running into an element. Empty when none.
 QStringList CheckLayout(const TPrintPageForm& page);
+
+// Fixed texts wider than the place they were given (a heading over a narrow
+// column, a part's title past its band): they run into their neighbours or
+// off the page. Empty when none.
+QStringList CheckTextFits(const TPrintPageForm& page);

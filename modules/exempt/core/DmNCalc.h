@@ -147,10 +147,87 @@ public:
 
     // ---- rollover and date bump-up (NRollover.cpp)
     // BEGIN rollover declarations
+    // Turns the loaded and recalculated return of the year into the start of
+    // the next: end-of-year figures become beginning-of-year and prior-year
+    // ones, the answers that usually stay are kept, the year's amounts go,
+    // and the schedules, the 990-T and the federal forms roll their own
+    // records. A neighbour that cannot carry what it holds raises, naming
+    // the form; the return is then not saved, and the next load reads the
+    // year's file again.
+    void Rollover();
+    // The date bump-up of the data: the federal sale, installment and
+    // Form 8949 dates and those of the preparer's Forms 4562 move on one
+    // year, and the file is marked changed so that the save writes it.
+    void BumpUpDates();
+    // The rollover steps of the modules that keep their records in this
+    // file and roll them themselves, filled in by each module when it is
+    // made. A step left empty rolls nothing: while its module's records
+    // hold no entry that is all there is to do, and records that hold
+    // entries stop the rollover, naming the form (carried unchanged they
+    // would be this year's figures in next year's return).
+    struct TRolloverSteps {
+        std::function<void()> RollValuesTo8801, Rollover990T;
+        std::function<void()> SchA, SchB, SchC, SchD, SchF, SchG, SchI, SchJ, SchL, SchM, SchN;
+    } RolloverSteps;
     // END rollover declarations
 
     // ---- print preparation: the print events of the 990 family (NPrint.cpp, NPrintEZ.cpp)
     // BEGIN print declarations
+    // The host raises a page's print event just before it draws the page.
+    // Each event empties the common module's print slots and fills those of
+    // its page; the routines an event calls fill their lines and empty
+    // nothing. What the preparer entered is only read.
+    void PrintPage1Print(class TQoformInfo* Sender);
+    void PrintPage2Print(TQoformInfo* Sender);
+    void PrintPage3Print(TQoformInfo* Sender);
+    void PrintPage4Print(TQoformInfo* Sender);
+    void PrintPage5Print(TQoformInfo* Sender);
+    void PrintPage6Print(TQoformInfo* Sender);
+    void PrintPage7Print(TQoformInfo* Sender);
+    void PrintPage8Print(TQoformInfo* Sender);
+    void PrintPage9Print(TQoformInfo* Sender);
+    void PrintPage10Print(TQoformInfo* Sender);
+    void PrintPage11Print(TQoformInfo* Sender);
+    void PrintPage12Print(TQoformInfo* Sender);
+    // A Part VII continuation page: 20 persons from the page's PageParam on.
+    void PrintSchJ2Print(TQoformInfo* Sender);
+    // Persons StartNum .. Last of Part VII Section A on the page's lines from
+    // the first; Last -1: as many as recsOnPage lines hold.
+    void PrintEmpComp(int StartNum, int recsOnPage, int Last);
+    // Section B's first five contractors (page 8).
+    void PrintContractor();
+    // The net-asset lines of Part X (page 11).
+    void PrintBalanceSheet();
+    // Parts XI and XII (page 12).
+    void PrintFinancialStatements();
+    // The officer's and the paid preparer's signature block, slots 153-165,
+    // on every signed page of the family.
+    void FillInSignatureArea();
+    // The organization's address lines into slots 1-3, empty lines closed
+    // up, and its country into slot 16 when the address is foreign.
+    void PrintAddressLines();
+    // The Part VII continuation pages ("Sch J-2 p" + n, 20 persons each) for
+    // the persons after the 25th, as temporary print pages.
+    void PrintPrepareEmpComp();
+
+    void PrintZ1Print(TQoformInfo* Sender);
+    void PrintZ2Print(TQoformInfo* Sender);
+    void PrintZ3Print(TQoformInfo* Sender);
+    void PrintZ4Print(TQoformInfo* Sender);
+    void Print990NPrint(TQoformInfo* Sender);
+    // The 990-EZ Part IV person lines; a list longer than the page holds is
+    // "Attached" (the statement prints it).
+    void PrintOfficers();
+    // The e-file signature authorization pages the return needs: one for the
+    // return, one for its extension when one is filed; blank ones when every
+    // form prints and none applies.
+    void PrintPrepare8879();
+    // One authorization page for the return SpecificPageID names ("990",
+    // "990EZ", "990T", "8868", "8868T"); any other raises, naming it.
+    void PrintPrepare8879Dlg(const QString& SpecificPageID);
+    QString Print8879GetClassName(TQoformInfo* Sender) const;
+    // Fills an authorization page for the return its PageParam names.
+    void Print8879DlgPrint(TQoformInfo* Sender);
     // END print declarations
 
     // ---- calculated only, never stored

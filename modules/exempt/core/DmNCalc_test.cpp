@@ -207,7 +207,7 @@ TEST_F(ExemptDataFile, RecordsStandInFileOrder)
     EXPECT_EQ(kinds[TCalcKind::SimpleHeader], 25);
     EXPECT_EQ(kinds[TCalcKind::EmbeddedSchHeader], 18);
     EXPECT_EQ(kinds[TCalcKind::OneLineHeader], 1);
-    EXPECT_EQ(kinds[TCalcKind::RemoteHeader], 120);
+    EXPECT_EQ(kinds[TCalcKind::RemoteHeader], 121);
     EXPECT_EQ(kinds[TCalcKind::RemoteHeaderBlock], 3);
     EXPECT_EQ(reusable, 139);
 }
@@ -339,7 +339,7 @@ TEST_F(ExemptDataFile, EveryRecordOfTheListRoundTrips)
         else
             records.append(own.at(header->Tag()));
     }
-    ASSERT_EQ(records.size(), 167);
+    ASSERT_EQ(records.size(), 168);
     root.insert(u"records"_s, records);
     const QString source = Bed.Path(u"ACMEFOUN24N"_s);
     WriteFile(source, Signed(root));

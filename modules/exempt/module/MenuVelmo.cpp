@@ -4,13 +4,17 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/app/print/TransLtr.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/Dgemailvelmo.h"
+#include "modules/exempt/print/Trans990.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -57,6 +61,9 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     mnPrintForms = AddItem(mnFile, u"mnPrintForms"_s, u"Print &Forms"_s, 20065);
     PrintAnyForm1 = AddItem(mnFile, u"PrintAnyForm1"_s, u"Print Any Form"_s, 20063);
     mnViewAsPDF = AddItem(mnFile, u"mnViewAsPDF"_s, u"View as PDF"_s, 20086);
+    // Qt writes the PDFs itself, so the command is there wherever the
+    // program runs; its click still makes sure a PDF can be written.
+    mnEMail = AddItem(mnFile, u"mnEMail"_s, u"EMail to client"_s, 0);
     mnFile->addSeparator()->setObjectName(u"N2"_s);
     mnQuitWithoutSaving = AddItem(mnFile, u"mnQuitWithoutSaving"_s, u"Quit Without Saving"_s, 20071);
     mnExit = AddItem(mnFile, u"mnExit"_s, u"&Exit"_s, 20020);
@@ -85,6 +92,7 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     bind(mnPrintForms, &TFmMenuVelmo::mnPrintFormsClick);
     bind(PrintAnyForm1, &TFmMenuVelmo::PrintAnyForm1Click);
     bind(mnViewAsPDF, &TFmMenuVelmo::mnViewAsPDFClick);
+    bind(mnEMail, &TFmMenuVelmo::mnEMailClick);
     bind(mnQuitWithoutSaving, &TFmMenuVelmo::mnQuitWithoutSavingClick);
     bind(mnExit, &TFmMenuVelmo::mnExitClick);
     bind(mnTransmittal, &TFmMenuVelmo::mnTransmittalClick);
@@ -183,23 +191,56 @@ void TFmMenuVelmo::mnExitClick()
         TaxApi->CloseClient();
 }
 
-// The letter and the bill come with their own dialogs; until then the
-// preparer is told so rather than shown nothing.
 void TFmMenuVelmo::mnTransmittalClick()
 {
     if (TaxApi)
         TaxApi->MakeExit();
-    ShowHostMessage(TTaxInterface::TMessageKind::Information,
-                    u"Transmittal letters are not available in this version yet."_s);
+    // The client's copy of the letter is saved by the time the dialog
+    // answers; the return is "changed" so that its archive takes it along.
+    if (ShowClientLetters(u"990 Transmittal Letter"_s, [] { return TTransLtrRet::CreateLetterDialog(); }) && DmNClc)
+        DmNClc->df990->MarkModified();
 }
 
+// The host has no bill module: the preparer is told so rather than shown
+// nothing.
 void TFmMenuVelmo::mnClientBillClick()
 {
     ShowHostMessage(TTaxInterface::TMessageKind::Information,
                     u"Client bills are not available in this version yet."_s);
 }
 
-void TFmMenuVelmo::mnEMailClick() {}
+void TFmMenuVelmo::mnEMailClick()
+{
+    if (!DmNClc)
+        return;
+    QString reason;
+    if (!PDFWriterWorks(&reason)) {
+        MessageDlg(u"Writing PDF files is necessary for this program to save returns before being emailed. Exiting."_s
+                       + u"\r"_s + reason,
+                   TMsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    // The dialog turns the return into each kind it saves a PDF of; the
+    // preparer's own choice comes back whatever happens there.
+    const QString returnType = DmNClc->ceGenReturnType->Text();
+    const QString file990EZ = DmNClc->ceFile990EZ->Text();
+    DmNClc->ceEmailingReturns->SetText(u"Y"_s);
+    const auto restore = [returnType, file990EZ] {
+        if (!DmNClc)
+            return;
+        DmNClc->ceEmailingReturns->SetText(QString());
+        DmNClc->ceGenReturnType->SetText(returnType);
+        DmNClc->ceFile990EZ->SetText(file990EZ);
+        DmNClc->RecalcAll();
+    };
+    try {
+        ShowEMailVelmo(this);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
 
 void TFmMenuVelmo::mnCalculatorClick()
 {
@@ -210,21 +251,49 @@ void TFmMenuVelmo::mnCalculatorClick()
 
 // ------------------------------------------------------------------ printing
 
-QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
+int TFmMenuVelmo::SenderTag(const QObject* sender, bool* valid) const
+{
+    if (valid)
+        *valid = true;
+    if (!sender || sender == this)
+        return Tag;
+    const QVariant tag = sender->property("Tag");
+    // An item that was never tagged has the tag 0, as every item starts.
+    if (!tag.isValid())
+        return 0;
+    bool number = false;
+    const int value = tag.toInt(&number);
+    if (valid)
+        *valid = number;
+    return value;
+}
+
+QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action, const QString& PageID)
 {
     if (!AReturn || !DmNClc)
         return {};
-    if (TaxApi)
-        TaxApi->MakeExit();
+    // The return being made into a PDF is named only while it prints.
     AReturn->WhichReturn.clear();
     const auto clear = qScopeGuard([] {
         if (AReturn)
             AReturn->WhichReturn.clear();
     });
+    QString which;
+    if (action == paSaveAsPDF) {
+        bool valid = false;
+        const int tag = SenderTag(sender, &valid);
+        static const QString returns[] = {u"990"_s, u"990EZ"_s, u"990T"_s, u"8868"_s};
+        if (!valid || tag < 0 || tag > 3)
+            throw Exception(u"Bad menu tag in SetupAndPrint"_s);
+        which = returns[tag];
+    }
+    if (TaxApi)
+        TaxApi->MakeExit();
+    AReturn->WhichReturn = which;
 
     TPrintReturnSetup setup(this);
     setup.SetNeedsBill(DmNClc->ceBill->AsBoolean());
-    const QString shortName = ShortName();
+    const QString shortName = which == u"8868" ? which : ShortName();
     setup.SetShortName(shortName);
     switch (action) {
     case paPrintForms:
@@ -235,7 +304,13 @@ QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
         break;
     case paPrintPage:
         setup.SetTitle(u"Print Page"_s);
-        setup.SetPageIndex(Tag);
+        break;
+    case paPrintEFileAuthorization:
+        setup.SetTitle(u"Print efile authorization"_s);
+        break;
+    case paSaveAsPDF:
+        setup.SetTitle(shortName == u"8868" ? u"Federal 8868 extension"_s
+                                            : u"Federal "_s + shortName + u" tax return"_s);
         break;
     default:
         setup.SetTitle(u"Federal "_s + shortName + u" tax return"_s);
@@ -246,16 +321,53 @@ QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action)
         setup.SetHelpContext(sender->property("HelpContext").toInt());
     setup.SetReturn(AReturn);
     setup.SetDiagnosticsID(990, DmNClc->Doing990() ? 0 : 84);
-    setup.OnOKtoPrint = [this](QObject*) { return !ShowOutOfBalanceMessage(); };
-    setup.OnShowPageDate = [](QObject* printing) {
-        const auto* active = static_cast<TPrintReturnSetup*>(printing)->ActivePage();
-        const TNDescriptors* forms = NForms;
-        if (!active || !forms)
-            return false;
-        return active->Description == forms->PrintPage1->Description
-            || active->Description == forms->PrintZ4->Description
-            || active->Description == forms->PrintT2->Description;
-    };
+    setup.OnOKtoPrint = [this](QObject* printing) { return OKtoPrint(printing); };
+    setup.OnPrintAllPages = [this](QObject* printing) { PrintAllPages(printing); };
+    setup.OnAfterPrint = [this](QObject* printing) { UpdateLettersAndPrintDate(printing); };
+
+    switch (action) {
+    case paViewPDF:
+        setup.SetNoPDFCopies(u"Default"_s, 0);
+        break;
+    case paSaveAsPDF: {
+        auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), DmNClc->ceGenName->Text());
+        target->FormName = u"FD"_s + RawEIN(shortName);
+        target->Year = TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString();
+        setup.SetPDFTarget(std::move(target));
+        if (shortName == u"8868")
+            setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) {
+                if (AReturn)
+                    AReturn->Set8868PDFReturnCopies(printing);
+            };
+        else
+            setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) {
+                if (AReturn)
+                    AReturn->Set990and990TPDFReturnCopies(printing);
+            };
+        setup.SetNoPDFCopies(u"Default"_s, 0);
+        try {
+            return setup.Run();
+        } catch (const EAbort&) {
+            return {};
+        } catch (const Exception& e) {
+            // Whoever asked for the PDF goes on without it; the preparer
+            // learns why, and the copy saved before is still there.
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            return {};
+        }
+    }
+    case paPrintPage:
+        setup.SetPageIndex(SenderTag(sender));
+        setup.OnShowPageDate = [this](QObject* printing) { return ShowPageDate(printing); };
+        break;
+    case paPrintEFileAuthorization: {
+        const int year = TaxApi ? TaxApi->GetReturnYear().GetAsInt() : 0;
+        setup.SetSpecificPage(PageID, year >= 2021 ? u"Form 8879-TE"_s : u"Form 8879-EO"_s);
+        break;
+    }
+    default:
+        break;
+    }
     return setup.Run();
 }
 
@@ -263,6 +375,40 @@ void TFmMenuVelmo::PrintOnePage(int index)
 {
     Tag = index;
     SetupAndPrint(this, paPrintPage);
+}
+
+void TFmMenuVelmo::PrintEFileAuthorization(const QString& PageID)
+{
+    SetupAndPrint(this, paPrintEFileAuthorization, PageID);
+}
+
+bool TFmMenuVelmo::OKtoPrint(QObject*) { return !ShowOutOfBalanceMessage(); }
+
+void TFmMenuVelmo::PrintAllPages(QObject* Sender)
+{
+    if (!AReturn)
+        return;
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    // A page printed alone records its date only when it carries the date.
+    AReturn->PrintAll(setup && setup->Counter() == 1 && setup->SetPrintDate());
+}
+
+void TFmMenuVelmo::UpdateLettersAndPrintDate(QObject*)
+{
+    if (AReturn)
+        AReturn->UpdateLettersWithPrintDate();
+}
+
+bool TFmMenuVelmo::ShowPageDate(QObject* Sender)
+{
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    const TQoformInfo* active = setup ? setup->ActivePage() : nullptr;
+    const TNDescriptors* forms = AReturn ? AReturn->Forms() : nullptr;
+    if (!active || !forms)
+        return false;
+    const QString dated = u"$"_s + forms->PrintPage1->Description + u"$"_s + forms->PrintZ4->Description + u"$"_s
+                          + forms->PrintT2->Description + u"$"_s;
+    return InDollarList(active->Description, dated);
 }
 
 bool TFmMenuVelmo::ShowOutOfBalanceMessage()

@@ -25,8 +25,8 @@ public:
     QAction* mnPrintForms;
     QAction* PrintAnyForm1;
     QAction* mnViewAsPDF;
-    // "EMail to client": made hidden; its "Tag" property (0 990, 1 990EZ,
-    // 2 990T, 3 8868) chooses the return a PDF is saved of (action 4).
+    // "EMail to client": its "Tag" property (0 990, 1 990EZ, 2 990T, 3 8868)
+    // chooses the return a PDF is saved of (action 4).
     QAction* mnEMail = nullptr;
     QAction* mnQuitWithoutSaving;
     QAction* mnExit;
@@ -65,11 +65,27 @@ public:
 
     // Runs a print action of the host's print set-up (0 return, 1 forms,
     // 2 any form, 3 view as PDF, 4 save as PDF: the return by the sender's
-    // "Tag" property, 5 one page: the page index is the form's tag). Answers
-    // the saved PDF's path for action 4, else "".
-    QString SetupAndPrint(QObject* sender, int action);
+    // "Tag" property, 5 one page: the page index is the sender's tag, 6 the
+    // e-file authorization of PageID). Answers the saved PDF's path for
+    // action 4, else "". A PDF that cannot be written is reported to the
+    // preparer (the earlier copy stays) and answers "".
+    QString SetupAndPrint(QObject* sender, int action, const QString& PageID = QString());
     // Prints page `index` of the print list.
     void PrintOnePage(int index);
+    // The e-file set-up's print of the authorization ("990", "990EZ",
+    // "990T", "8868", "8868T").
+    void PrintEFileAuthorization(const QString& PageID);
+
+    // ---- the print set-up's callbacks (the sender is the set-up)
+    // The go-ahead: false when the preparer stopped an out-of-balance return.
+    bool OKtoPrint(QObject* Sender);
+    // One pass of the print: every page with a copy left; the first pass
+    // is the one that records the print date.
+    void PrintAllPages(QObject* Sender);
+    void UpdateLettersAndPrintDate(QObject* Sender);
+    // Whether the page printed alone carries the signature date (990 page
+    // 1, 990-EZ page 4, 990-T page 2).
+    bool ShowPageDate(QObject* Sender);
     // The preparer's go-ahead when a 990 or 990-EZ does not balance: true
     // when they chose to cancel.
     bool ShowOutOfBalanceMessage();
@@ -79,6 +95,8 @@ public:
     int Tag = 0;
 
 private:
+    // The "Tag" of a menu item, or of this form.
+    int SenderTag(const QObject* sender, bool* valid = nullptr) const;
     // Runs a command, reporting what it raises to the preparer.
     void Guarded(void (TFmMenuVelmo::*command)());
 };

@@ -52,7 +52,8 @@ TEST_F(ModuleMenu, IsMergedIntoTheMainMenuWhileTheClientIsOpen)
         if (!item->isSeparator())
             captions << item->text();
     EXPECT_EQ(captions, (QStringList{u"&Save"_s, u"P&rint Preview"_s, u"&Print Return"_s, u"Print &Forms"_s,
-                                     u"Print Any Form"_s, u"View as PDF"_s, u"Quit Without Saving"_s, u"&Exit"_s}));
+                                     u"Print Any Form"_s, u"View as PDF"_s, u"EMail to client"_s,
+                                     u"Quit Without Saving"_s, u"&Exit"_s}));
     EXPECT_EQ(MergedItem(Demo.MainMenu(), u"mnExit"_s)->property("HelpContext").toInt(), 20020);
     EXPECT_EQ(file->property("HelpContext").toInt(), 51);
 
@@ -85,18 +86,25 @@ TEST_F(ModuleMenu, SaveAndExitWorkThroughTheMergedItems)
 TEST_F(ModuleMenu, PrintsOnlyOnceTheReturnsPrintPagesAreThere)
 {
     ASSERT_TRUE(Demo.Open());
-    for (const QString& name : {u"mnPrintReturn"_s, u"mnPrintForms"_s, u"PrintAnyForm1"_s, u"mnViewAsPDF"_s})
-        EXPECT_FALSE(MergedItem(Demo.MainMenu(), name)->isEnabled()) << name.toStdString();
-    EXPECT_FALSE(Demo.Api().GetTool(u"BM_PRINT"_s)->isEnabled());
-    EXPECT_TRUE(MergedItem(Demo.MainMenu(), u"mnSave"_s)->isEnabled());
+    const auto enabled = [this](bool expected) {
+        for (const QString& name : {u"mnPrintReturn"_s, u"mnPrintForms"_s, u"PrintAnyForm1"_s, u"mnViewAsPDF"_s})
+            EXPECT_EQ(MergedItem(Demo.MainMenu(), name)->isEnabled(), expected) << name.toStdString();
+        EXPECT_EQ(Demo.Api().GetTool(u"BM_PRINT"_s)->isEnabled(), expected);
+        EXPECT_TRUE(MergedItem(Demo.MainMenu(), u"mnSave"_s)->isEnabled());
+    };
+    enabled(true);
 
-    // A 990-T prints once its own first page can be drawn.
-    RegisterClass(u"TFmNzTPage1_20"_s, [](QWidget*) -> QWidget* { return nullptr; });
-    const auto unregister = qScopeGuard([] { UnRegisterClass(u"TFmNzTPage1_20"_s); });
+    // The 990-T's first page is not there yet: its return does not print.
     Demo.Api().SetReturnYear(2022);
     Demo.Return().Toggle990TClick(true);
-    EXPECT_TRUE(MergedItem(Demo.MainMenu(), u"mnPrintReturn"_s)->isEnabled());
-    EXPECT_TRUE(Demo.Api().GetTool(u"BM_PRINT"_s)->isEnabled());
+    if (ClassRegistered(u"TFmNzTPage1_20"_s))
+        GTEST_SKIP() << "the 990-T prints already";
+    enabled(false);
+    RegisterClass(u"TFmNzTPage1_20"_s, [](QWidget*) -> QWidget* { return nullptr; });
+    const auto unregister = qScopeGuard([] { UnRegisterClass(u"TFmNzTPage1_20"_s); });
+    Demo.Return().Toggle990TClick(false);
+    Demo.Return().Toggle990TClick(true);
+    enabled(true);
 }
 
 TEST_F(ModuleMenu, NamesTheReturnAndWarnsWhenItDoesNotBalance)

@@ -830,6 +830,24 @@ void TNDescriptors::SetPageSetupStrings()
 
 void TNDescriptors::SetPrintEvents()
 {
+    // The data module fills the slots of its own returns' pages.
+    const std::pair<TQoformInfo*, void (TDmNClc::*)(TQoformInfo*)> own[] = {
+        {PrintPage1, &TDmNClc::PrintPage1Print},   {PrintPage2, &TDmNClc::PrintPage2Print},
+        {PrintPage3, &TDmNClc::PrintPage3Print},   {PrintPage4, &TDmNClc::PrintPage4Print},
+        {PrintPage5, &TDmNClc::PrintPage5Print},   {PrintPage6, &TDmNClc::PrintPage6Print},
+        {PrintPage7, &TDmNClc::PrintPage7Print},   {PrintPage8, &TDmNClc::PrintPage8Print},
+        {PrintPage9, &TDmNClc::PrintPage9Print},   {PrintPage10, &TDmNClc::PrintPage10Print},
+        {PrintPage11, &TDmNClc::PrintPage11Print}, {PrintPage12, &TDmNClc::PrintPage12Print},
+        {PrintZ1, &TDmNClc::PrintZ1Print},         {PrintZ2, &TDmNClc::PrintZ2Print},
+        {PrintZ3, &TDmNClc::PrintZ3Print},         {PrintZ4, &TDmNClc::PrintZ4Print},
+        {Print990N, &TDmNClc::Print990NPrint},
+    };
+    for (const auto& [page, print] : own)
+        page->OnPrint = [print](TQoformInfo* sender) {
+            if (Dm())
+                (Dm()->*print)(sender);
+        };
+
     // The worksheet prints the year it belongs to; every other slot stays
     // as the page before it left it.
     Print1041DTaxws->OnPrint = [](TQoformInfo*) {

@@ -866,7 +866,7 @@ void T990Return::ShowToolBarButtons()
                 FmMenu()->mnClientBillClick();
         });
     }
-    ShowTool(u"BM_CALC"_s, u"api.dgCalculator"_s, [] {
+    ShowTool(u"BM_CALC"_s, u"Calculator"_s, [] {
         if (FmMenu())
             FmMenu()->mnCalculatorClick();
     });

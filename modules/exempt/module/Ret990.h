@@ -21,6 +21,7 @@
 class QWidget;
 class TFmMenuVelmo;
 class TNDescriptors;
+class TPrintReturnSetup;
 class TfmSide;
 class TControlledDataModule;
 
@@ -87,10 +88,40 @@ public:
     // stamp, -1 when there was none.
     qint64 RollLoadDataFile();
 
-    // ---- the print list
+    // ---- the print list and printing (Ret990Print.cpp)
     void Update990List();
     void Update990TList();
     void UpdateWorksheetList();
+    // "990T - Return", "990T - Extension", "990 - Return", "990 - Extension".
+    void UpdateBatchList() override;
+    // Prints the return ("0", "2": all but the bill) or its extension ("1",
+    // "3": the Form 8868 pages) of the list built, once; other entries print
+    // nothing.
+    void BatchPrintForm(const QString& entry) override;
+    // With SetPrintDate the client's permanent information records that the
+    // 990 or 990-T was printed (at its first page) and an 8868 page marks
+    // its extension row printed.
+    void PrintForm(TQoformInfo* page, bool SetPrintDate) override;
+    // Prints, in list order, every page with a copy left, once, and uses one
+    // copy of it up; the worksheets get their divider once.
+    void PrintAll(bool FirstCopy);
+    // Prints the page once when it has a copy left, and uses that copy up.
+    void PrintOutPageToPrinter(TQoformInfo* Sender);
+    // Every page of the print list gets value copies.
+    void SetCopies(int value);
+    // A PDF of the return: one copy of each page but the letters, the bill
+    // and the Form 8868 pages. Of the extension: the Form 8868 pages only.
+    void Set990and990TPDFReturnCopies(TPrintReturnSetup* setup);
+    void Set8868PDFReturnCopies(TPrintReturnSetup* setup);
+    // The 990-T worksheets and the two Schedule D worksheets.
+    static bool IsWorksheet(const TQoformInfo* page);
+    // The Form 8868 and its supplemental pages.
+    static bool Is8868Page(const TQoformInfo* page);
+    // Before page: the divider sheet ahead of the first worksheet of a run.
+    void PrintwsDivider(TQoformInfo* Sender);
+    void SetWorksheetCopies(int value);
+    // The letters take the day they print when the preparer dates letters.
+    void UpdateLettersWithPrintDate();
 
     // The kind of return a PDF is being made of ("8868" for the extension);
     // empty otherwise.
@@ -130,6 +161,8 @@ private:
     void BumpDataModuleDates();
     void RestoreCaption();
 
+    // The worksheet divider went out in this print run.
+    bool FDividerPrinted = false;
     TNDescriptors* FForms = nullptr;
     bool FStatusTickled = false;
     bool FLoadFailed = false;

@@ -11,6 +11,9 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/app/print/SuppSch.h"
+#include "host/app/print/TransLtr.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -22,12 +25,16 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
 #include "modules/exempt/module/FedLinks.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/NSuppSchO.h"
+#include "modules/exempt/print/Trans990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QApplication>
@@ -54,24 +61,43 @@ void T990Return::UpdatePrintList()
     TDmNClc& n = Dm();
     n.CalcSimpleSchedules(nullptr);
     n.RecalcAll();
-
-    TfiList& list = TfiList::GetInstance();
-    list.SetupPrinting(false);
-    try {
-        if (n.ceGenReturnType->Text() != u"990")
-            Update990TList();
-        else if (n.ce990NQualifies->AsBoolean())
-            list.Add(FForms->Print990N);
-        else
-            Update990List();
-        if (!n.ce990NQualifies->AsBoolean() && (list.PrintAllForms() || FForms->Input990W->InUse()))
-            list.Add(FForms->Print990W);
-        UpdateWorksheetList();
-    } catch (...) {
-        list.MoveToPrintList();
-        throw;
+    // The federal forms print the organization as the return names it now.
+    if (DmFed) {
+        DmFed->GenInfo.SetCorpInfo(n.ceGenName->Text(), QString(), n.ceGenEIN->Text(), QString(), QString());
+        DmFed->GenInfo.SetAddress(n.ceGenAddr->Text(), n.ceGenCity->Text(), n.ceGenState->Text(),
+                                  n.ceGenZip->Text(), n.ceGenForeignProvince->Text(),
+                                  n.ceGenForeignCountry->Text(), n.ceGenForeignZip->Text());
     }
-    list.MoveToPrintList();
+
+    TfiList& list = fiList();
+    list.SetupPrinting(false);
+    // Whatever a preparation raised, the pages prepared so far become the
+    // print list: the temporary pages handed over are the list's to free.
+    const auto move = qScopeGuard([&list] { list.MoveToPrintList(); });
+
+    PrintPrepareTrans(u"Transmittal Letter"_s, true, [] { return TTransLtrRet::CreateMainLetter(); });
+    if (TTransLtr::HasWildcardLetter(prExempt))
+        PrintPrepareTrans(u"Wild card letter"_s, true, [] { return TTransLtr::CreateWildcardLetter(); });
+
+    if (n.ceGenReturnType->Text() != u"990")
+        Update990TList();
+    else if (n.ce990NQualifies->AsBoolean())
+        list.Add(FForms->Print990N);
+    else
+        Update990List();
+
+    // The federal Forms 970 and 3115 print nothing yet; the extension does.
+    PrintPrepare8868();
+
+    // One authorization alone when the e-file set-up asks to print it.
+    if (!SpecificPageID().isEmpty())
+        n.PrintPrepare8879Dlg(SpecificPageID());
+    else
+        n.PrintPrepare8879();
+
+    if (!n.ce990NQualifies->AsBoolean() && (list.PrintAllForms() || FForms->Input990W->InUse()))
+        list.Add(FForms->Print990W);
+    UpdateWorksheetList();
 }
 
 void T990Return::Update990List()
@@ -138,6 +164,8 @@ void T990Return::Update990List()
     add(f.PrintSchI2, all || f.PrintSchI2->InUse());
     add(f.PrintSchJp1, all || f.PrintSchJp1->InUse());
     add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
+    // The Part VII persons past the form's room.
+    Dm().PrintPrepareEmpComp();
     if (all || f.InputSchLGetInUse()) {
         const auto rows = [](TRemoteHeader* remote) {
             TCalcHeader* target = remote ? remote->Target() : nullptr;
@@ -152,6 +180,8 @@ void T990Return::Update990List()
     add(f.PrintSchM1, all || f.InputSchMGetInUse());
     add(f.PrintSchN1, all || f.PrintSchN1->InUse());
     add(f.PrintSchN2, all || f.PrintSchN2->InUse());
+
+    TPrintSuppBase::PrintPrepare<TSuppSchSchO>();
 }
 
 void T990Return::Update990TList()
@@ -258,3 +288,152 @@ void T990Return::UpdateWorksheetList()
     }
 }
 
+
+// ------------------------------------------------------------------ printing
+
+void T990Return::UpdateBatchList()
+{
+    BatchList = {u"990T - Return"_s, u"990T - Extension"_s, u"990 - Return"_s, u"990 - Extension"_s};
+}
+
+void T990Return::BatchPrintForm(const QString& entry)
+{
+    bool number = false;
+    const int n = entry.trimmed().toInt(&number);
+    if (!number)
+        return;
+    // The pages taken in for this print go whatever happens: the next
+    // client of the batch must not find them.
+    const auto clear = qScopeGuard([this] { ClearDynoPrint(); });
+    switch (n) {
+    case 0:
+    case 2: {
+        SetAllPrintFormCopies(1);
+        const int bill = fiList().PrintList().IndexOf(u"Client Bill"_s);
+        if (bill >= 0)
+            SetPrintFormCopies(bill, 0);
+        PrintAll(true);
+        break;
+    }
+    case 1:
+    case 3:
+        SetAllPrintFormCopies(0);
+        if (FmMenu())
+            FmMenu()->SetMenuFormCopies(1);
+        for (int i = 0; i < GetPrintListCount(); ++i)
+            if (Is8868Page(GetfiPrintForm(i)))
+                SetPrintFormCopies(i, 1);
+        PrintAll(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void T990Return::PrintForm(TQoformInfo* page, bool SetPrintDate)
+{
+    TReturn::PrintForm(page, SetPrintDate);
+    if (!SetPrintDate || !page)
+        return;
+    AppendPrintDate(page, {FForms->PrintPage1, FForms->PrintZ1}, fpd990);
+    AppendPrintDate(page, {FForms->PrintT1}, fpd990T);
+    if (!page->Description.startsWith(u"Form 8868") || !Dm8868 || !Dm8868->cs8868 || !Dm8868->so8868)
+        return;
+    // The page names the extension it is ("Form 8868 (990T)"): a 990's list
+    // may hold the 990-T's extension too.
+    QString prog = Dm8868->cs8868->GetProg();
+    if (page->Description.contains(u"(990T)"))
+        prog = u"T"_s;
+    else if (page->Description.contains(u"(990)"))
+        prog.clear();
+    const int row = Dm8868->cs8868->FindProgAndExtPage(TDm8868::GetProgAndExtID(prog));
+    if (row < 0)
+        return;
+    // Marked once: a second print must not make the return "changed".
+    ICalcElement* printed = Dm8868->so8868->GetSchItem(row, u"Printed");
+    if (printed && !printed->AsBoolean())
+        printed->SetText(u"Y"_s);
+}
+
+void T990Return::PrintAll(bool FirstCopy)
+{
+    FDividerPrinted = false;
+    OnBeforePrintPage = [this](TQoformInfo* page) { PrintwsDivider(page); };
+    const auto clear = qScopeGuard([this] { OnBeforePrintPage = nullptr; });
+    for (int i = 0; i < GetPrintListCount(); ++i) {
+        TQoformInfo* page = GetfiPrintForm(i);
+        const int copies = GetPrintFormCopies(i);
+        if (!page || copies <= 0)
+            continue;
+        PrintForm(page, FirstCopy);
+        SetPrintFormCopies(i, copies - 1);
+    }
+}
+
+void T990Return::PrintOutPageToPrinter(TQoformInfo* Sender)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i) {
+        if (GetfiPrintForm(i) != Sender || GetPrintFormCopies(i) <= 0)
+            continue;
+        PrintForm(Sender, true);
+        SetPrintFormCopies(i, GetPrintFormCopies(i) - 1);
+        return;
+    }
+}
+
+void T990Return::SetCopies(int value) { SetAllPrintFormCopies(value); }
+
+void T990Return::Set990and990TPDFReturnCopies(TPrintReturnSetup* setup)
+{
+    SetAllPrintFormCopies(1);
+    if (setup)
+        setup->SetNonReturnCopiesToZero();
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        if (Is8868Page(GetfiPrintForm(i)))
+            SetPrintFormCopies(i, 0);
+}
+
+void T990Return::Set8868PDFReturnCopies(TPrintReturnSetup*)
+{
+    SetAllPrintFormCopies(0);
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        if (Is8868Page(GetfiPrintForm(i)))
+            SetPrintFormCopies(i, 1);
+}
+
+bool T990Return::IsWorksheet(const TQoformInfo* page)
+{
+    if (!page)
+        return false;
+    const QString& description = page->Description;
+    return description.startsWith(u"990T ws p") || description == u"Sch D 1250 Gain ws"
+        || description == u"Sch D, Tax ws";
+}
+
+bool T990Return::Is8868Page(const TQoformInfo* page) { return ::Is8868Page(page); }
+
+void T990Return::PrintwsDivider(TQoformInfo* Sender)
+{
+    if (FDividerPrinted || !IsWorksheet(Sender))
+        return;
+    // The divider is a sheet of its own on the job: it takes no copy and no
+    // print date, and the page after it starts a sheet of its own.
+    if (HostPrintForm)
+        HostPrintForm(FForms->PrintWSDivider);
+    FDividerPrinted = true;
+}
+
+void T990Return::SetWorksheetCopies(int value)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        if (IsWorksheet(GetfiPrintForm(i)))
+            SetPrintFormCopies(i, value);
+}
+
+void T990Return::UpdateLettersWithPrintDate()
+{
+    if (!TransLtrSettings(this).DatedLetters)
+        return;
+    UpdateTransWithPrintDate(u"Transmittal Letter"_s, [] { return TTransLtrRet::CreateMainLetter(); });
+    UpdateTransWithPrintDate(u"Wild card letter"_s, [] { return TTransLtr::CreateWildcardLetter(); });
+}

@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/TransLtr.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -25,6 +26,7 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/Trans990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "shell/mainform.h"
 
@@ -679,7 +681,7 @@ TEST_F(Navigation, APrintPageTradesThe990TButtonForThePrintButtons)
     T990Return& ret = Demo.Return();
     TTaxInterface& api = Demo.Api();
     ret.SetActivePage(Demo.Forms().PrintPage1);
-    EXPECT_TRUE(MissingPageText(api).contains(u"TFmNz9901_10"_s));
+    EXPECT_EQ(ActivePageName(), u"PrintPage1"_s);
     EXPECT_TRUE(api.GetTool(u"BM_990T"_s)->isHidden());
     for (const QString& name : {u"BM_PFORM"_s, u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s})
         EXPECT_FALSE(api.GetTool(name)->isHidden()) << name.toStdString();
@@ -714,10 +716,12 @@ TEST_F(PrintList, OfAForm990AndItsSchedules)
 {
     // The food bank is a public charity (Schedule A) that owns its warehouse
     // (Schedule D part II) and holds fundraising events (Schedule G part II).
-    EXPECT_EQ(List(), (QStringList{u"990 - Page 1"_s, u"990 - Page 2"_s, u"990 - Page 3"_s, u"990 - Page 4"_s,
-                                   u"990 - Page 5"_s, u"990 - Page 6"_s, u"990 - Page 7"_s, u"990 - Page 8"_s,
-                                   u"990 - Page 9"_s, u"990 - Page 10"_s, u"990 - Page 11"_s, u"990 - Page 12"_s,
-                                   u"Sch A p1"_s, u"Sch D p2"_s, u"Sch G p2"_s}));
+    // The letter goes first, Schedule O ends the 990's pages.
+    EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990 - Page 1"_s, u"990 - Page 2"_s, u"990 - Page 3"_s,
+                                   u"990 - Page 4"_s, u"990 - Page 5"_s, u"990 - Page 6"_s, u"990 - Page 7"_s,
+                                   u"990 - Page 8"_s, u"990 - Page 9"_s, u"990 - Page 10"_s, u"990 - Page 11"_s,
+                                   u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch D p2"_s, u"Sch G p2"_s,
+                                   u"Sch O - Page 1"_s}));
     DmNClc->cersGAAP->SetText(u"Y"_s);
     DmNClc->cersNonCash->SetText(u"Y"_s);
     const QStringList list = List();
@@ -730,23 +734,23 @@ TEST_F(PrintList, OfAForm990EZAndA990N)
 {
     DmNClc->ceFile990EZ->SetText(u"Y"_s);
     DmNClc->cersDonorAdvised->SetText(u"Y"_s);
-    EXPECT_EQ(List(), (QStringList{u"990-EZ - Page 1"_s, u"990-EZ - Page 2"_s, u"990-EZ - Page 3"_s,
-                                   u"990-EZ - Page 4"_s, u"Sch A p1"_s}))
+    EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-EZ - Page 1"_s, u"990-EZ - Page 2"_s,
+                                   u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch O - Page 1"_s}))
         << "no Schedule D for a 990-EZ filer";
     EXPECT_TRUE(List(true).contains(u"Sch D p1"_s)) << "unless every form prints";
 
     // A 990-N filer files the 990-N alone, even with a 990-W worked out.
     DmNClc->ce990NQualifies->SetText(u"Y"_s);
     Dm990T->ceWInstAOvr->SetText(u"100"_s);
-    EXPECT_EQ(List(), QStringList{u"990-N"_s});
+    EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-N"_s})) << "no Schedule O either";
 }
 
 TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
 {
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
     Dm990T->ceGenTaxedAs->SetText(u"Trust"_s);
-    EXPECT_EQ(List(), (QStringList{u"990-T  Page 1"_s, u"990-T  Page 2"_s, u"1041 Sch I p1"_s,
-                                   u"1041 Sch I p2"_s, u"1041 Sch I p3"_s}));
+    EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-T  Page 1"_s, u"990-T  Page 2"_s,
+                                   u"1041 Sch I p1"_s, u"1041 Sch I p2"_s, u"1041 Sch I p3"_s}));
     Dm990T->ceWInstAOvr->SetText(u"100"_s);
     EXPECT_TRUE(List().contains(u"990W"_s));
 
@@ -1056,7 +1060,7 @@ TEST_F(DemoClient, TheBusinessEditionHasNoLettersOrBills)
         ASSERT_TRUE(Demo.Open());
         QToolButton* calc = Demo.Api().GetTool(u"BM_CALC"_s);
         EXPECT_FALSE(calc->isHidden());
-        EXPECT_EQ(calc->toolTip(), u"api.dgCalculator"_s);
+        EXPECT_EQ(calc->toolTip(), u"Calculator"_s);
         EXPECT_EQ(FmMenu()->mnCalculator->shortcut(), QKeySequence(Qt::Key_F2));
         EXPECT_EQ(FmMenu()->mnClientBill->isVisible(), c.LettersAndBills);
         for (const QString& name : {u"BM_LETTER"_s, u"BM_BILL"_s})
@@ -1066,25 +1070,35 @@ TEST_F(DemoClient, TheBusinessEditionHasNoLettersOrBills)
     }
 }
 
-TEST_F(DemoClient, LettersAndBillsTellThePreparerTheyAreNotThereYet)
+TEST_F(DemoClient, TheTransmittalLetterOpensTheClientsLetterAndTheBillSaysItIsNotThere)
 {
     ASSERT_TRUE(Demo.Open());
-    const QByteArray stored = Demo.StoredDataFile();
-    const struct {
-        QAbstractButton* Button;
-        QAction* Item;
-        QString Told;
-    } commands[] = {
-        {Demo.Api().GetTool(u"BM_LETTER"_s), FmMenu()->mnTransmittal,
-         u"Transmittal letters are not available in this version yet."_s},
-        {Demo.Api().GetTool(u"BM_BILL"_s), FmMenu()->mnClientBill, u"Client bills are not available in this version yet."_s},
+    QStringList titles;
+    bool kept = false;
+    const auto previous = ShowLettersDialog;
+    const auto restore = qScopeGuard([previous] { ShowLettersDialog = previous; });
+    ShowLettersDialog = [&](const QString& title, TTransLtr& letter) {
+        titles << title;
+        EXPECT_NE(dynamic_cast<TTransLtrRet*>(&letter), nullptr) << "the 990's own letter";
+        return kept;
     };
-    for (const auto& command : commands) {
-        command.Button->click();
-        EXPECT_EQ(Demo.TakeMessages(), command.Told);
-        command.Item->trigger();
-        EXPECT_EQ(Demo.TakeMessages(), command.Told);
-    }
+    // Left alone, the letter changes nothing of the return.
+    DmNClc->df990->SetModified(false);
+    FmMenu()->mnTransmittal->trigger();
+    EXPECT_FALSE(DmNClc->df990->Modified());
+    // Kept, the return is changed so that its save takes the letter along.
+    kept = true;
+    Demo.Api().GetTool(u"BM_LETTER"_s)->click();
+    EXPECT_TRUE(DmNClc->df990->Modified());
+    EXPECT_EQ(titles, (QStringList{u"990 Transmittal Letter"_s, u"990 Transmittal Letter"_s}));
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+
+    const QByteArray stored = Demo.StoredDataFile();
+    const QString told = u"Client bills are not available in this version yet."_s;
+    Demo.Api().GetTool(u"BM_BILL"_s)->click();
+    EXPECT_EQ(Demo.TakeMessages(), told);
+    FmMenu()->mnClientBill->trigger();
+    EXPECT_EQ(Demo.TakeMessages(), told);
     EXPECT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
     EXPECT_EQ(Demo.StoredDataFile(), stored);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Which Parts of Form 990 and Form 990-EZ have a response on Schedule O.
-// The Schedule O builder rewrites both sets each time it prepares the
-// statements; the page print events read them to tick each Part's
-// "Check if Schedule O contains a response" box.
+// The Schedule O builder (NSuppSchO) rewrites SchOFrom each time it prepares
+// the statements and SchOFromEZ when it prepares a 990-EZ's; the page print
+// events read them to tick each Part's "Check if Schedule O contains a
+// response" box. A member is set only when a statement of that Part prints,
+// so no box promises a response Schedule O does not hold: no 990-EZ
+// statement answers Part VI, so opEZ6 is never set.
 
 #include <QFlags>
 

@@ -1,0 +1,400 @@
+#include "modules/exempt/print/FmNz990Pages.h"
+
+#include "host/app/DmCommon.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/print/PrintLayout.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// ------------------------------------------------------------ the PDF's words
+//
+// The words of a printed PDF with their places, as poppler's pdftotext finds
+// them: what a reader of the page sees where.
+
+struct TWord {
+    QString Text;
+    QRectF Box;  // 96-dpi page pixels, the layouts' unit
+};
+
+std::vector<TWord> PdfWords(const QString& pdfFile)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdfFile, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + pdfFile.toStdString());
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        uR"re(<page width="([\d.]+)"|)re"
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    std::vector<TWord> words;
+    double scale = 96.0 / 72.0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            scale = PrintPageWidth / m.captured(1).toDouble();
+            continue;
+        }
+        QString text = m.captured(6);
+        text.replace(u"&amp;"_s, u"&"_s).replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s);
+        words.push_back({text, QRectF(QPointF(m.captured(2).toDouble() * scale, m.captured(3).toDouble() * scale),
+                                      QPointF(m.captured(4).toDouble() * scale, m.captured(5).toDouble() * scale))});
+    }
+    return words;
+}
+
+// The words whose centre lies in the box (a pixel of slack), in reading order.
+QString WordsIn(const std::vector<TWord>& words, const QRectF& box)
+{
+    std::vector<const TWord*> found;
+    for (const TWord& w : words)
+        if (box.adjusted(-1, -1, 1, 1).contains(w.Box.center()))
+            found.push_back(&w);
+    std::sort(found.begin(), found.end(), [](const TWord* a, const TWord* b) {
+        if (std::abs(a->Box.center().y() - b->Box.center().y()) > 3)
+            return a->Box.center().y() < b->Box.center().y();
+        return a->Box.left() < b->Box.left();
+    });
+    QStringList texts;
+    for (const TWord* w : found)
+        texts << w->Text;
+    return texts.join(u' ');
+}
+
+QString AllWords(const std::vector<TWord>& words) { return WordsIn(words, QRectF(-10, -10, 900, 1100)); }
+
+QRectF BoxOf(const TQoElement* element)
+{
+    return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight);
+}
+
+// ------------------------------------------------------------ the pages
+
+struct TPageCase {
+    const char16_t* Class;
+    const char16_t* TaxForm;
+    const char16_t* TaxYear;
+    const char16_t* PageCaption;
+    const char16_t* Slots;  // the print slots the page reads, as ranges
+    int Direct;             // elements of the data module besides the name and EIN
+};
+
+const TPageCase Pages[] = {
+    {u"TFmNz9901_10", u"990 p1", u"2023", u"Page 1", u"1-4, 6-9, 11-14, 16-17, 153-165", 62},
+    {u"TFmNz9902_10", u"990 p2", u"2023", u"Page 2", u"1-57", 4},
+    {u"TFmNz9903_18", u"990 p3", u"2023", u"Page 3", u"1-2, 8", 52},
+    {u"TFmNz9904_18", u"990 p4", u"2023", u"Page 4", u"1, 3-7, 22", 40},
+    {u"TFmNz9905_18", u"990 p5", u"2020", u"Page 5", u"1-21", 27},
+    {u"TFmNz9905_21", u"990 p5", u"2023", u"Page 5", u"1-22", 27},
+    {u"TFmNz9906_11", u"990 p6", u"2023", u"Page 6", u"1-7", 42},
+    {u"TFmNz9907_19", u"990 p7", u"2023", u"Page 7", u"1-168, 193, 241-254", 1},
+    {u"TFmNz9908_12", u"990 p8", u"2023", u"Page 8", u"1-132, 145-150, 205-223, 241-251", 9},
+    {u"TFmNz9909_08", u"990 p9", u"2023", u"Page 9", u"1-49", 74},
+    {u"TFmNz99010_14", u"990 p10", u"2023", u"Page 10", u"1-8, 11-88, 93-136, 138-141, 146-155", 0},
+    {u"TFmNz99011_19", u"990 p11", u"2023", u"Page 11", u"1, 3-6, 9-14", 60},
+    {u"TFmNz99012_12", u"990 p12", u"2023", u"Page 12", u"1-2, 15-19", 19},
+    {u"TFmNz990J2_12", u"990 - Sch J-2", u"2021", u"Continuation", u"1-260", 0},
+};
+
+std::set<int> Ranges(const QString& text)
+{
+    std::set<int> numbers;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.trimmed().split(u'-');
+        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
+            numbers.insert(n);
+    }
+    return numbers;
+}
+
+std::set<int> SlotsRead(const TPrintPageForm& page)
+{
+    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
+    std::set<int> numbers;
+    for (const TQoElement* element : page.Elements())
+        if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
+            numbers.insert(m.captured(1).toInt());
+    return numbers;
+}
+
+// The demo food bank opened through the host: the module loaded (its page
+// classes registered), its data modules made and its data file read.
+class FmNz990PagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo = std::make_unique<TDemo990Client>();
+        Opened = Demo->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        if (Opened)
+            Demo->Close();
+        Demo.reset();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        ASSERT_TRUE(DmNClc && DmCommon);
+        DmCommon->ClearPrintElements();
+    }
+
+    static std::unique_ptr<TPrintPageForm> Make(const QString& className)
+    {
+        std::unique_ptr<TPrintPageForm> page = CreatePrintPage(className);
+        if (!page)
+            ADD_FAILURE() << className.toStdString() << " is not a registered print page";
+        return page;
+    }
+
+    // The page drawn into a PDF as the host prints it: its words.
+    std::vector<TWord> Print(TPrintPageForm& page)
+    {
+        const QString file = Dir.filePath(page.objectName() + u".pdf"_s);
+        {
+            QPdfWriter writer(file);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(300);
+            QPainter painter(&writer);
+            SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
+            DrawPrintPage(painter, page);
+        }
+        return PdfWords(file);
+    }
+
+    static void Set(const QString& path, const QString& text)
+    {
+        ICalcElement* element = FindCalcPath(path);
+        ASSERT_TRUE(element) << path.toStdString();
+        element->SetText(text);
+    }
+
+    // The box of a Yes/No pair or a single box: the element on that path
+    // that prints its "X" that way.
+    static TQoElement* BoxOn(const TPrintPageForm& page, const QString& path, TBoolPrint boolPrint)
+    {
+        for (TQoElement* element : page.Elements())
+            if (element->CalcNm == path && element->BoolPrint == boolPrint && !element->OnPrintX)
+                return element;
+        ADD_FAILURE() << "no box on " << path.toStdString();
+        return nullptr;
+    }
+
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+    QTemporaryDir Dir;
+};
+
+TEST_F(FmNz990PagesTest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsItsSheet)
+{
+    for (const TPageCase& c : Pages) {
+        const QString className = QString::fromUtf16(c.Class);
+        SCOPED_TRACE(className.toStdString());
+        const std::unique_ptr<TPrintPageForm> page = Make(className);
+        if (!page)
+            continue;
+        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
+        EXPECT_EQ(page->xScrollBack1.TaxYear, QString::fromUtf16(c.TaxYear));
+        EXPECT_EQ(page->xScrollBack1.PageCaption, QString::fromUtf16(c.PageCaption));
+        EXPECT_TRUE(page->xScrollBack1.FormName.startsWith(u"Form 990"_s));
+
+        EXPECT_EQ(CheckLayout(*page), QStringList());
+        EXPECT_EQ(CheckTextFits(*page), QStringList());
+        EXPECT_EQ(SlotsRead(*page), Ranges(QString::fromUtf16(c.Slots)));
+        int direct = 0;
+        for (const TQoElement* element : page->Elements())
+            if (element->CalcNm.startsWith(u"DmNClc."_s, Qt::CaseInsensitive))
+                ++direct;
+        // The name and EIN at the head of the page are not counted.
+        EXPECT_EQ(direct - 2, c.Direct);
+        EXPECT_NO_THROW(page->BindElements());
+
+        // Every value asks the host about bold print but the preparer's
+        // signature, which keeps its own type.
+        PrintSettings().BoldPrint = true;
+        for (TQoElement* element : page->Elements()) {
+            element->PrintBold = false;
+            if (element->OnPrint)
+                element->OnPrint(element);
+            EXPECT_EQ(element->PrintBold, element->objectName() != u"elPrepSig"_s)
+                << element->objectName().toStdString();
+        }
+        PrintSettings().BoldPrint = false;
+    }
+}
+
+// The boxes of a question with several answers share one value; each box's
+// handler marks it for its own answer only, compared exactly, case and all.
+TEST_F(FmNz990PagesTest, BoxGroupsMarkOnlyTheBoxOfTheirAnswer)
+{
+    struct TCase {
+        const char16_t* Class;
+        QString Path;
+        const char16_t* Value;
+        std::vector<const char16_t*> Group;
+        const char16_t* Marked;  // none: no box
+    };
+    const std::vector<const char16_t*> status{u"QoElement80", u"QoElement23", u"QoElement24", u"QoElement25"};
+    const std::vector<const char16_t*> kind{u"QoElement10", u"QoElement11", u"QoElement21", u"QoElement20"};
+    const std::vector<const char16_t*> method{u"QoElement67", u"QoElement68", u"QoElement69"};
+    const std::vector<const char16_t*> reviewed{u"QoElement3", u"QoElement4", u"QoElement5"};
+    const std::vector<const char16_t*> audited{u"QoElement14", u"QoElement15", u"QoElement16"};
+    const QString exempt = u"DmNClc.ceGenExemptStatus"_s;
+    const QString orgType = u"DmNClc.ceGenOrgType"_s;
+    const QString meth = u"DmNClc.ceGenMeth"_s;
+    const TCase cases[] = {
+        {u"TFmNz9901_10", exempt, u"501(c)(3)", status, u"QoElement80"},
+        {u"TFmNz9901_10", exempt, u"501(c)(4)", status, u"QoElement23"},
+        {u"TFmNz9901_10", exempt, u"501(c)(29)", status, u"QoElement23"},
+        {u"TFmNz9901_10", exempt, u"4947(a)(1)", status, u"QoElement24"},
+        {u"TFmNz9901_10", exempt, u"527", status, u"QoElement25"},
+        {u"TFmNz9901_10", exempt, u"", status, nullptr},
+        {u"TFmNz9901_10", orgType, u"Corporation", kind, u"QoElement10"},
+        {u"TFmNz9901_10", orgType, u"Trust", kind, u"QoElement11"},
+        {u"TFmNz9901_10", orgType, u"Association", kind, u"QoElement21"},
+        {u"TFmNz9901_10", orgType, u"Other", kind, u"QoElement20"},
+        {u"TFmNz9901_10", orgType, u"trust", kind, nullptr},
+        {u"TFmNz99012_12", meth, u"C", method, u"QoElement67"},
+        {u"TFmNz99012_12", meth, u"A", method, u"QoElement68"},
+        {u"TFmNz99012_12", meth, u"O", method, u"QoElement69"},
+        {u"TFmNz99012_12", meth, u"c", method, nullptr},
+        {u"TFmNz99012_12", u"DmCommon.cePrint18"_s, u"sep", reviewed, u"QoElement3"},
+        {u"TFmNz99012_12", u"DmCommon.cePrint18"_s, u"con", reviewed, u"QoElement4"},
+        {u"TFmNz99012_12", u"DmCommon.cePrint18"_s, u"both", reviewed, u"QoElement5"},
+        {u"TFmNz99012_12", u"DmCommon.cePrint19"_s, u"both", audited, u"QoElement16"},
+        {u"TFmNz99012_12", u"DmCommon.cePrint19"_s, u"Sep", audited, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Class).toStdString() + " " + c.Path.toStdString() + " = \"" +
+                     QString::fromUtf16(c.Value).toStdString() + "\"");
+        const std::unique_ptr<TPrintPageForm> page = Make(QString::fromUtf16(c.Class));
+        ASSERT_TRUE(page);
+        Set(c.Path, QString::fromUtf16(c.Value));
+        for (const char16_t* name : c.Group) {
+            const TQoElement* box = page->Element(QString::fromUtf16(name));
+            ASSERT_TRUE(box) << QString::fromUtf16(name).toStdString();
+            EXPECT_EQ(box->CalcNm, c.Path);
+            ASSERT_TRUE(box->OnPrintX);
+            const bool marked = c.Marked && QStringView(name) == QStringView(c.Marked);
+            EXPECT_EQ(box->PrintText(FindCalcPath(box->CalcNm)), marked ? u"X"_s : QString())
+                << QString::fromUtf16(name).toStdString();
+        }
+    }
+}
+
+TEST_F(FmNz990PagesTest, PageOnePrintsTheReturnBesideItsCaptions)
+{
+    const std::unique_ptr<TPrintPageForm> page = Make(u"TFmNz9901_10"_s);
+    ASSERT_TRUE(page);
+    DmNClc->ceGenName->SetText(u"Harbor Community Food Bank"_s);
+    DmNClc->ceSumTotRevenue->SetText(u"1234567"_s);
+    DmNClc->ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    DmCommon->cePrint(4)->SetText(u"4"_s);
+    DmCommon->cePrint(6)->SetText(u"N"_s);    // not a group return: an answered No
+    DmCommon->cePrint(8)->SetText(u"Y"_s);
+    DmCommon->cePrint(162)->SetText(QString());  // the IRS question left unanswered
+
+    const std::vector<TWord> words = Print(*page);
+    EXPECT_TRUE(AllWords(words).contains(u"Harbor Community Food Bank"_s)) << AllWords(words).toStdString();
+
+    // Line 12's current-year amount, with its separators, on the caption's row.
+    const TQoElement* total = nullptr;
+    for (const TQoElement* element : page->Elements())
+        if (element->CalcNm == u"DmNClc.ceSumTotRevenue"_s)
+            total = element;
+    ASSERT_TRUE(total);
+    EXPECT_EQ(WordsIn(words, BoxOf(total)), u"1,234,567"_s);
+    const QString row = WordsIn(words, QRectF(0, total->pTop, total->pLeft, total->pHeight));
+    EXPECT_TRUE(row.startsWith(u"12 Total revenue"_s)) << row.toStdString();
+
+    // A Yes/No pair marks the box of its answer only; an unanswered one neither.
+    const struct {
+        int Slot;
+        const char16_t* Yes;
+        const char16_t* No;
+    } pairs[] = {{6, u"", u"X"}, {8, u"X", u""}, {162, u"", u""}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE("slot " + std::to_string(pair.Slot));
+        const QString path = TFmNz990Page::Slot(pair.Slot);
+        const TQoElement* yes = BoxOn(*page, path, bpXTrue);
+        const TQoElement* no = BoxOn(*page, path, bpXFalse);
+        ASSERT_TRUE(yes && no);
+        EXPECT_EQ(WordsIn(words, BoxOf(yes)), QString::fromUtf16(pair.Yes));
+        EXPECT_EQ(WordsIn(words, BoxOf(no)), QString::fromUtf16(pair.No));
+    }
+
+    // The exempt status picks the "501(c) ( )" box, and the section number
+    // stands in its parentheses.
+    for (const char16_t* name : {u"QoElement80", u"QoElement23", u"QoElement24", u"QoElement25"}) {
+        const TQoElement* box = page->Element(QString::fromUtf16(name));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(WordsIn(words, BoxOf(box)), QStringView(name) == u"QoElement23" ? u"X"_s : QString())
+            << QString::fromUtf16(name).toStdString();
+    }
+    const TQoElement* section = nullptr;
+    for (const TQoElement* element : page->Elements())
+        if (element->CalcNm == TFmNz990Page::Slot(4))
+            section = element;
+    ASSERT_TRUE(section);
+    EXPECT_EQ(WordsIn(words, BoxOf(section)), u"4"_s);
+    const QString status = WordsIn(words, QRectF(TPrintLayout::CaptionLeft, section->pTop, 560, section->pHeight));
+    EXPECT_TRUE(status.contains(u"X 501(c) ( 4 ) (insert no.)"_s)) << status.toStdString();
+}
+
+// The checks the table above relies on: they must see what a reader would
+// trip over, or an empty answer proves nothing.
+TEST_F(FmNz990PagesTest, TheLayoutChecksSeeTextsTooWideForTheirPlaceAndNamesGivenTwice)
+{
+    TPrintPageForm page;
+    TPrintLayout l(page);
+    l.Part(u"Part VII"_s, u"Compensation of Officers, Directors, Trustees, Key Employees, Highest Compensated "
+                          u"Employees, and Independent Contractors"_s);
+    l.Table(QString(), QString(), {{u"Institutional trustee"_s, 30, TPrintLayout::TColumn::ckBox}});
+    l.Row({TFmNz990Page::Slot(1)});
+    const QString problems = CheckTextFits(page).join(u'\n');
+    EXPECT_TRUE(problems.contains(u"\"Part VII   Compensation of Officers"_s)) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(u"\"Institutional\" is wider than its place"_s)) << problems.toStdString();
+
+    // A box named for its handler keeps that name; the element that had it
+    // takes a free one, and names given later skip it: no two elements
+    // share a name.
+    using TField = TPrintLayout::TField;
+    const auto box = [](const QString& caption, int slot) {
+        return TField{caption, TFmNz990Page::Slot(slot), 1, TField::fkBox};
+    };
+    const std::vector<TQoElement*> boxes = l.Fields(QString(), {box(u"A"_s, 2), box(u"B"_s, 3)});
+    TQoElement* first = page.Element(u"QoElement1"_s);
+    ASSERT_TRUE(first && boxes.size() == 2);
+    l.Name(boxes[1], u"QoElement1"_s);
+    l.Name(boxes[0], u"QoElement5"_s);
+    l.Fields(QString(), {box(u"C"_s, 4), box(u"D"_s, 5)});
+    EXPECT_EQ(page.Element(u"QoElement1"_s), boxes[1]);
+    EXPECT_EQ(page.Element(u"QoElement5"_s), boxes[0]);
+    QStringList names;
+    for (const TQoElement* element : page.Elements())
+        names << element->objectName();
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(u' ').toStdString();
+}
+
+}  // namespace
+

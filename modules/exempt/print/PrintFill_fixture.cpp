@@ -1,0 +1,83 @@
+#include "modules/exempt/print/PrintFill_fixture.h"
+
+#include "host/app/FirmInfo.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Notes.h"
+#include "modules/exempt/print/NSchOFrom.h"
+
+using namespace Qt::StringLiterals;
+
+TPrintFill::TPrintFill(int returnYear)
+{
+    CreateFederalForms();
+    DmReturn = &N;
+    SetYear(returnYear);
+    SchOFrom = {};
+    SchOFromEZ = {};
+
+    N.ceGenReturnType->SetText(u"990"_s);
+    N.ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+    N.ceGenName->SetText(u"Harbor Food Bank"_s);
+    N.ceGenEIN->SetText(u"52-1234567"_s);
+    N.ceGenAddr->SetText(u"100 Dock Street"_s);
+    N.ceGenCity->SetText(u"Annapolis"_s);
+    N.ceGenState->SetText(u"MD"_s);
+    N.ceGenZip->SetText(u"214011234"_s);
+    N.ceGenSigningOfficer->SetText(u"Dana Reyes"_s);
+    N.ceGenSigningOfficerTitle->SetText(u"Treasurer"_s);
+
+    TFirmInfo firm;
+    firm.PreparerName = u"Pat Preparer"_s;
+    firm.PrintPreparer = true;
+    firm.FirmName = u"Ledger & Sons LLP"_s;
+    firm.EIN = u"36-7654321"_s;
+    firm.Address = u"5 Main St"_s;
+    firm.City = u"Peoria"_s;
+    firm.State = u"IL"_s;
+    firm.Zip = u"61602"_s;
+    firm.Phone = u"309-555-0100"_s;
+    Common.SetPreparerInformation(firm);
+    Common.cePrintDate->SetText(u"05/01/2024"_s);
+}
+
+TPrintFill::~TPrintFill()
+{
+    if (DmReturn == &N)
+        DmReturn = nullptr;
+    FreeFederalForms();
+}
+
+void TPrintFill::SetYear(int year)
+{
+    N.SetReturnYear(year);
+    if (DmFed)
+        DmFed->ReturnYear = year;
+}
+
+QString TPrintFill::Slot(int n) const { return Common.cePrint(n)->Text(); }
+
+std::map<int, QString> TPrintFill::Filled() const
+{
+    std::map<int, QString> filled;
+    for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
+        if (!Common.cePrint(n)->Text().isEmpty())
+            filled[n] = Common.cePrint(n)->Text();
+    return filled;
+}
+
+void TPrintFill::SetRow(TCalcSchedule* table, int row, TValues values)
+{
+    table->EnsureRow(row);
+    for (const auto& [column, value] : values)
+        table->GetSchItem(row, QStringView(column))->SetText(value);
+}
+
+void TPrintFill::SetMission(const QString& text)
+{
+    TCalcSchedule* notes = DmFed->soNotes;
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, kNoteGroup)->SetText(u"Part 1"_s);
+    notes->GetSchItem(row, kNoteKey)->SetText(u"Purpose"_s);
+    notes->GetSchItem(row, kNoteExplanation)->SetText(text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A small return to print: the main data module with the 990-T's, the common
+// data module's print slots, the federal forms and the module's page
+// descriptors, an organization with its address, a signing officer and a
+// paid preparer. Cases add the entries their page reads and read back the
+// slots the page's print event filled.
+
+#include "host/app/DmCommon.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+class TCalcSchedule;
+
+class TPrintFill {
+public:
+    explicit TPrintFill(int returnYear = 2023);
+    ~TPrintFill();
+    TPrintFill(const TPrintFill&) = delete;
+    TPrintFill& operator=(const TPrintFill&) = delete;
+
+    // The return year of the return, of its page versions and of the 8868.
+    void SetYear(int year);
+
+    // The text of print slot n.
+    QString Slot(int n) const;
+    // Every slot that holds text, by number.
+    std::map<int, QString> Filled() const;
+
+    using TValues = std::initializer_list<std::pair<const char16_t*, QString>>;
+    // Writes the columns of a table row, adding rows up to it.
+    static void SetRow(TCalcSchedule* table, int row, TValues values);
+    // The "Purpose" note (the mission) of the federal forms' notes.
+    void SetMission(const QString& text);
+
+    TDmNClc N;
+    TDm990T T;
+    TDmCommon Common;
+    TNDescriptors Forms;
+};
