@@ -6,6 +6,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/print/PrintElements.h"
 
 THostServices::THostServices()
 {
@@ -21,11 +22,13 @@ THostServices::THostServices()
     CreateFederalForms();
     RegisterGridDialogClasses();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
 }
 
 THostServices::~THostServices()
 {
     TReturn::HostPrintForm = nullptr;
+    PrintSettings().ReturnYear = nullptr;
     if (FTaxApi) {
         if (TaxApi == FTaxApi.get())
             TaxApi = nullptr;

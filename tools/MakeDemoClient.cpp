@@ -8,6 +8,7 @@
 //   makedemo FOLDER      (writes FOLDER/DEMOFOUN24Z)
 
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -136,6 +137,23 @@ int main(int argc, char** argv)
                                  AmountOf(fed.csCalculatedAssets()->Amortization());
         }
         {
+            // The explanations the printed return carries (mission, review
+            // of the return, public documents) are notes of the federal forms.
+            TDmFed fed;
+            const auto note = [&fed](const QString& key, const QString& text) {
+                const int row = fed.soNotes->AddRow();
+                fed.soNotes->GetSchItem(row, u"FormID")->SetText(key);
+                fed.soNotes->GetSchItem(row, u"Explanation")->SetText(text);
+            };
+            note(QStringLiteral("Purpose"),
+                 QStringLiteral("Collects, stores and distributes donated and purchased food to families in need in "
+                                "Anne Arundel County, and runs a mobile pantry for its rural neighborhoods."));
+            note(QStringLiteral("Review Process"),
+                 QStringLiteral("The finance committee reviewed the return with the treasurer before it was filed; "
+                                "every board member received a copy."));
+            note(QStringLiteral("PublicDocs"),
+                 QStringLiteral("The articles, bylaws, conflict of interest policy and financial statements are "
+                                "available on request at the office."));
             TDmNClc n;
             n.CalcLayer->SetClientType(QStringLiteral("E"));
             n.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));

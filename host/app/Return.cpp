@@ -170,10 +170,12 @@ std::function<void(TQoformInfo*)> TReturn::HostPrintForm;
 
 void TReturn::PrintForm(TQoformInfo* page, bool)
 {
+    // A program that cannot print must not report a print as done.
+    if (!HostPrintForm)
+        throw Exception(u"Printing is not set up in this program"_s);
     if (OnBeforePrintPage)
         OnBeforePrintPage(page);
-    if (HostPrintForm)
-        HostPrintForm(page);
+    HostPrintForm(page);
 }
 
 bool TReturn::AppendPrintDate(const TQoformInfo* page, std::initializer_list<const TQoformInfo*> firstPages,

@@ -329,7 +329,8 @@ TEST(ReturnPrinting, ThePrintOfAPageReachesTheHostsPrintingAfterTheBeforePageRou
     const auto old = TReturn::HostPrintForm;
     const auto restore = qScopeGuard([old] { TReturn::HostPrintForm = old; });
     TReturn::HostPrintForm = nullptr;
-    ret.PrintForm(&page, true);  // no printing set up: nothing happens, nothing crashes
+    // No printing set up: the print is refused, never reported as done.
+    EXPECT_THROW(ret.PrintForm(&page, true), Exception);
     TReturn::HostPrintForm = [&](TQoformInfo* p) { printed.push_back(p); };
     ret.OnBeforePrintPage = [&](TQoformInfo* p) {
         if (p == &page)

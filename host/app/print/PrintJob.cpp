@@ -1,4 +1,5 @@
 #include "host/app/print/PrintJob.h"
+#include "host/runtime/forms/ClassRegistry.h"
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
@@ -20,6 +21,14 @@ TPrintJob* CurrentJob = nullptr;
 }  // namespace
 
 // ---------------------------------------------------------------- TPreparedPage
+
+bool PrintFormBuilt(TQoformInfo* descriptor)
+{
+    if (!descriptor || dynamic_cast<TBlankFormInfo*>(descriptor) || dynamic_cast<TImageFormInfo*>(descriptor))
+        return true;
+    const QString className = descriptor->GetFormClass();
+    return className.isEmpty() || FindClass(className);
+}
 
 TPreparedPage::TPreparedPage(TQoformInfo* descriptor) : FDescriptor(descriptor)
 {
@@ -89,6 +98,11 @@ void TPrintJob::PrintForm(TQoformInfo* descriptor)
     if (FAborted || (AbortTest && AbortTest())) {
         FAborted = true;
         throw EAbort();
+    }
+    if (!PrintFormBuilt(descriptor)) {
+        if (!FNotPrinted.contains(descriptor->Description))
+            FNotPrinted << descriptor->Description;
+        return;
     }
     TPreparedPage page(descriptor);
     if (!FPainter) {

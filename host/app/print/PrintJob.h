@@ -6,6 +6,7 @@
 // PDF holds.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ private:
     std::unique_ptr<TPrintPageForm> FForm;
 };
 
+// Whether this build has the print form the page names (a blank form or a
+// statement page always has).
+bool PrintFormBuilt(TQoformInfo* descriptor);
+
 class TPrintJob {
 public:
     // Prints on a printer (paper, preview) or a PDF writer; the page is the
@@ -53,6 +58,9 @@ public:
     // Raises EAbort when the abort test says stop (the sheet is not begun).
     void PrintForm(TQoformInfo* descriptor);
     int PagesPrinted() const { return FPages; }
+    // The pages left out because their print form is not part of this
+    // build (by description, once each): the rest of the return prints.
+    const QStringList& NotPrinted() const { return FNotPrinted; }
     // Asked before every page; true stops the job.
     std::function<bool()> AbortTest;
     // Ends the job; a job aborted on a printer discards what it spooled.
@@ -65,6 +73,7 @@ private:
     TPrintJob* FPrevious;
     int FPages = 0;
     bool FAborted = false;
+    QStringList FNotPrinted;
 };
 
 // The host's print of one page on the current job. Raises Exception when

@@ -181,22 +181,21 @@ TEST_F(PrintJobTest, EachPagesPrintEventFillsTheSlotsJustBeforeItPrints)
     EXPECT_EQ(Ret.PrintEvents, QStringList({u"FIX - Page 1"_s, u"FIX - Page 1 (second org)"_s}));
 }
 
-TEST_F(PrintJobTest, APageWhoseClassIsNotRegisteredStopsBeforeItsSheet)
+TEST_F(PrintJobTest, APageWhosePrintFormIsNotBuiltIsLeftOutAndNamedOnce)
 {
     TQoformInfo missing;
     missing.Kind = pkForm;
     missing.Description = u"Sch Z p1"_s;
     missing.PageForm = u"TFmNzNoSuchPage"_s;
+    int filled = 0;
+    missing.OnPrint = [&filled](TQoformInfo*) { ++filled; };
     QPdfWriter pdf(Dir.filePath(u"missing.pdf"_s));
     TPrintJob job(pdf);
-    try {
-        job.PrintForm(&missing);
-        FAIL() << "printed a page that does not exist";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(u"Sch Z p1"_s));
-        EXPECT_TRUE(e.Message().contains(u"TFmNzNoSuchPage"_s));
-    }
+    job.PrintForm(&missing);
+    job.PrintForm(&missing);
     EXPECT_EQ(job.PagesPrinted(), 0);
+    EXPECT_EQ(filled, 0) << "no slot is filled for a page that is not drawn";
+    EXPECT_EQ(job.NotPrinted(), QStringList{u"Sch Z p1"_s});
 }
 
 TEST_F(PrintJobTest, ABlankFormPrintsItsFrameAndNothingElse)

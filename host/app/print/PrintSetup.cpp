@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -236,7 +237,8 @@ void TFmAbortDlg::SetLine(int index, const QString& text)
         FLines[index]->setText(text);
 }
 
-TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, QWidget* parent) : QDialog(parent)
+TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, const QString& pdfFile, QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle(title.isEmpty() ? u"Print"_s : title);
     auto* layout = new QVBoxLayout(this);
@@ -256,9 +258,18 @@ TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, QWidget* pare
     FPrinter->setObjectName(u"cmPrinter"_s);
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
     FPrinter->addItems(QPrinterInfo::availablePrinterNames());
-    if (const int at = FPrinter->findText(defaultPrinter); at >= 0)
+    FPrinter->addItem(PdfFileChoice());
+    if (const int at = FPrinter->findText(defaultPrinter); at >= 0 && !defaultPrinter.isEmpty())
         FPrinter->setCurrentIndex(at);
+    else
+        FPrinter->setCurrentIndex(FPrinter->count() - 1);  // no printer: the PDF file
     form->addRow(u"Printer"_s, FPrinter);
+    FPdfFile = new QLineEdit(pdfFile, this);
+    FPdfFile->setObjectName(u"edPdfFile"_s);
+    form->addRow(u"PDF file"_s, FPdfFile);
+    const auto follow = [this] { FPdfFile->setEnabled(FPrinter->currentText() == PdfFileChoice()); };
+    connect(FPrinter, &QComboBox::currentIndexChanged, this, follow);
+    follow();
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -272,6 +283,14 @@ TPrintChoice TFmPrDlg::Choice() const
     choice.Accepted = result() == QDialog::Accepted;
     choice.Copies = FCopies->value();
     choice.PrinterName = FPrinter->currentText();
+    if (choice.PrinterName == PdfFileChoice()) {
+        choice.PrinterName.clear();
+        choice.PdfFile = FPdfFile->text().trimmed();
+        if (choice.PdfFile.isEmpty())
+            choice.Accepted = false;  // no file named: nothing to print into
+        else if (!choice.PdfFile.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+            choice.PdfFile += u".pdf"_s;
+    }
     if (FForms)
         for (int i = 0; i < FForms->count(); ++i)
             if (FForms->item(i)->isSelected())
@@ -285,7 +304,11 @@ TPrintReturnSetup::TPrintReturnSetup(QObject* owner) : QObject(owner)
 {
     FLetters = {u"Transmittal Letter"_s, u"Wild card letter"_s, u"Amended Letter"_s};
     AskPrintChoice = [](const QString& title, const QStringList& forms) {
-        TFmPrDlg dialog(title, forms);
+        // A PDF is named after the client, so one client's never replaces another's.
+        QString base = title.isEmpty() ? u"Return"_s : title;
+        if (TaxApi && !TaxApi->GetClName().isEmpty())
+            base = TaxApi->GetClName() + u' ' + base;
+        TFmPrDlg dialog(title, forms, QDir(GetPDFFolder()).filePath(FileSafe(base) + u".pdf"_s));
         dialog.exec();
         return dialog.Choice();
     };
@@ -382,11 +405,21 @@ int TPrintReturnSetup::PrintPasses(QPagedPaintDevice& device)
             break;
     }
     job.End();
+    for (const QString& page : job.NotPrinted())
+        if (!FNotPrinted.contains(page))
+            FNotPrinted << page;
     return job.PagesPrinted();
 }
 
 void TPrintReturnSetup::PrintOnPaper(const TPrintChoice& choice)
 {
+    if (!choice.PdfFile.isEmpty()) {
+        // Into a PDF file as onto paper: the file takes its name only when whole.
+        const QFileInfo file(choice.PdfFile);
+        TSaveAsPDF target(file.absolutePath(), file.completeBaseName());
+        FLastPDF = PrintToPDF(target);
+        return;
+    }
     std::unique_ptr<QPrinter> printer = MakePrinter(choice);
     if (!printer)
         throw Exception(u"There is no printer to print on"_s);
@@ -570,6 +603,15 @@ void TPrintReturnSetup::PrintPreview()
 
 QString TPrintReturnSetup::Run()
 {
+    // Said once the print is done: what of the return this build left out.
+    FNotPrinted.clear();
+    const auto notPrinted = qScopeGuard([this] {
+        const QStringList& missing = FNotPrinted;
+        if (!missing.isEmpty())
+            ShowHostMessage(TTaxInterface::TMessageKind::Information,
+                            u"These pages of the return are not printed: this version has no printed form for them "
+                            u"yet: "_s + missing.join(u", "_s) + u'.');
+    });
     switch (FAction) {
     case paPrintReturn:
         PrintThisReturn();

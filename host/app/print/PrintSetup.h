@@ -21,6 +21,7 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QSpinBox;
 class QComboBox;
+class QLineEdit;
 class TPrintList;
 class TQoformInfo;
 class TReturn;
@@ -92,19 +93,24 @@ struct TPrintChoice {
     int Copies = 1;
     QList<int> Pages;      // print-list indexes, when the dialog lists forms
     QString PrinterName;   // empty: the default printer
+    QString PdfFile;       // not empty: print into this PDF file instead
 };
 
 // The host's print dialog: the forms to print (when it lists them), the
-// number of copies and the printer.
+// number of copies and the printer. Besides the system's printers it offers
+// "PDF file" (chosen when there is no printer), printing into the file named
+// (pdfFile: the name it proposes).
 class TFmPrDlg : public QDialog {
 public:
-    TFmPrDlg(const QString& title, const QStringList& forms, QWidget* parent = nullptr);
+    TFmPrDlg(const QString& title, const QStringList& forms, const QString& pdfFile = {}, QWidget* parent = nullptr);
     TPrintChoice Choice() const;
+    static QString PdfFileChoice() { return QStringLiteral("PDF file"); }
 
 private:
     QListWidget* FForms = nullptr;
     QSpinBox* FCopies = nullptr;
     QComboBox* FPrinter = nullptr;
+    QLineEdit* FPdfFile = nullptr;
 };
 
 enum TPrintAction {
@@ -215,4 +221,5 @@ private:
     TQoformInfo* FActivePage = nullptr;
     bool FSetPrintDate = true;
     QString FLastPDF;
+    QStringList FNotPrinted;  // pages this build has no print form for
 };

@@ -122,7 +122,7 @@ TEST_F(PrintSetupTest, AFailedSaveKeepsTheEarlierCopyWhole)
     good.close();
 
     TQoformInfo* broken = Extra(u"Sch Z p1"_s);
-    broken->PageForm = u"TFmNzNoSuchPage"_s;
+    broken->OnPrint = [](TQoformInfo*) { throw Exception(u"The page cannot be filled"_s); };
     Setup.SetPDFTarget(Target());
     EXPECT_THROW(Setup.SaveAsPDF(), Exception);
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));

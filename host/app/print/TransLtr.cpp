@@ -729,6 +729,8 @@ std::unique_ptr<TTransLtr> TTransLtr::CreateWildcardLetter()
 
 void TTransLtr::RegisterLetterClass(int program, TFactory create) { LetterClasses()[program] = std::move(create); }
 
+void TTransLtr::UnregisterLetterClass(int program) { LetterClasses().erase(program); }
+
 TTransLtr::TFactory TTransLtr::LetterClass(int program)
 {
     const auto it = LetterClasses().find(program);

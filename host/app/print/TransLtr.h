@@ -175,6 +175,7 @@ public:
     static std::unique_ptr<TTransLtr> CreateWildcardLetter();
     // A module's letter class (its virtual constructor), by program number.
     static void RegisterLetterClass(int program, TFactory create);
+    static void UnregisterLetterClass(int program);
     static TFactory LetterClass(int program);
 
 private:

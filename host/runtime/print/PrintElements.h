@@ -87,6 +87,10 @@ public:
 // The host's print settings every page consults.
 struct TPrintSettings {
     bool BoldPrint = false;  // the preparer asked for bold values on forms
+    // The year of the return being printed, for the header band: a page's
+    // layout may serve several years, and the client reads the return's own.
+    // Unset or empty: the layout's year.
+    std::function<QString()> ReturnYear;
 };
 TPrintSettings& PrintSettings();
 

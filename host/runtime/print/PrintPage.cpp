@@ -213,15 +213,18 @@ void DrawHeaderBand(QPainter& painter, const TxScrollBack& back)
     painter.drawLine(band.bottomLeft(), band.bottomRight());
     painter.setPen(Qt::black);
     painter.setFont(CaptionFont(20, true));
-    const QRectF formBox(band.left() + 8, band.top(), 150, band.height());
-    painter.drawText(formBox, int(Qt::AlignLeft | Qt::AlignVCenter), back.FormName);
-    const double formRight = formBox.left() + painter.fontMetrics().horizontalAdvance(back.FormName) + 16;
+    // The form's name is never cut: the title takes what room is left.
+    const double formWidth = painter.fontMetrics().horizontalAdvance(back.FormName) + 2;
+    const QRectF formBox(band.left() + 8, band.top(), formWidth, band.height());
+    painter.drawText(formBox, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), back.FormName);
+    const double formRight = formBox.right() + 14;
     painter.setFont(CaptionFont(13, true));
     painter.drawText(QRectF(formRight, band.top(), band.right() - 110 - formRight, band.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), back.Title);
+    const QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
     painter.setFont(CaptionFont(20, true));
     painter.drawText(QRectF(band.right() - 104, band.top() + 2, 96, 24), int(Qt::AlignRight | Qt::AlignVCenter),
-                     back.TaxYear);
+                     year.isEmpty() ? back.TaxYear : year);
     painter.setFont(CaptionFont(11, false));
     painter.drawText(QRectF(band.right() - 104, band.top() + 26, 96, 16), int(Qt::AlignRight | Qt::AlignVCenter),
                      back.PageCaption);
@@ -234,7 +237,10 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     // be bound leaves no half-drawn sheet behind.
     const std::vector<ICalcElement*> values = page.BindElements();
     painter.save();
-    DrawPageFrame(painter, page.xScrollBack1.TaxForm, page.xScrollBack1.TaxYear);
+    // A page with a header band is named there; the frame's caption would
+    // only repeat it.
+    const bool band = !page.xScrollBack1.FormName.isEmpty();
+    DrawPageFrame(painter, band ? QString() : page.xScrollBack1.TaxForm, band ? QString() : page.xScrollBack1.TaxYear);
     DrawHeaderBand(painter, page.xScrollBack1);
     for (const TPrintLabel& label : page.Labels())
         DrawLabel(painter, label);

@@ -416,7 +416,6 @@ TEST_F(Printing990, APagePrintedAloneRecordsItsDateOnlyWhenItCarriesTheDate)
 {
     File8868();
     Built();
-    DrawSheets = false;
     const QStringList list = Ret().GetPrintable();
     const auto printAlone = [this](int index) {
         // The print dialog: one copy on the default printer.

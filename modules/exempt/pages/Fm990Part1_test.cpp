@@ -204,6 +204,10 @@ TEST_F(Part1, DetailButtonsTurnToThePageOfTheLineAndBackReturnsToIt)
 
 TEST_F(Part1, TheMissionIsOneExplanationWithPartIII)
 {
+    // The demo food bank states its mission; a return without one shows none.
+    for (int row = DmFed->soNotes->RowCount() - 1; row >= 0; --row)
+        if (DmFed->soNotes->GetSchItem(row, u"FormID"_s)->Text() == u"Purpose"_s)
+            DmFed->soNotes->DeleteRecord(row);
     Turn();
     EXPECT_TRUE(Bed.Edit(u"SEdit1"_s)->text().isEmpty());
     TDialogDriver typeMission([](TQoDialog* dialog) {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "host/runtime/print/PrintPages_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,61 +28,10 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-// ------------------------------------------------------------ the PDF's words
-//
-// The words of a printed PDF with their places, as poppler's pdftotext finds
-// them: what a reader of the page sees where.
-
-struct TWord {
-    QString Text;
-    QRectF Box;  // 96-dpi page pixels, the layouts' unit
-};
-
-std::vector<TWord> PdfWords(const QString& pdfFile)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdfFile, u"-"_s});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed on " + pdfFile.toStdString());
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(
-        uR"re(<page width="([\d.]+)"|)re"
-        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
-    std::vector<TWord> words;
-    double scale = 96.0 / 72.0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            scale = PrintPageWidth / m.captured(1).toDouble();
-            continue;
-        }
-        QString text = m.captured(6);
-        text.replace(u"&amp;"_s, u"&"_s).replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s);
-        words.push_back({text, QRectF(QPointF(m.captured(2).toDouble() * scale, m.captured(3).toDouble() * scale),
-                                      QPointF(m.captured(4).toDouble() * scale, m.captured(5).toDouble() * scale))});
-    }
-    return words;
-}
-
-// The words whose centre lies in the box (a pixel of slack), in reading order.
-QString WordsIn(const std::vector<TWord>& words, const QRectF& box)
-{
-    std::vector<const TWord*> found;
-    for (const TWord& w : words)
-        if (box.adjusted(-1, -1, 1, 1).contains(w.Box.center()))
-            found.push_back(&w);
-    std::sort(found.begin(), found.end(), [](const TWord* a, const TWord* b) {
-        if (std::abs(a->Box.center().y() - b->Box.center().y()) > 3)
-            return a->Box.center().y() < b->Box.center().y();
-        return a->Box.left() < b->Box.left();
-    });
-    QStringList texts;
-    for (const TWord* w : found)
-        texts << w->Text;
-    return texts.join(u' ');
-}
-
-QString AllWords(const std::vector<TWord>& words) { return WordsIn(words, QRectF(-10, -10, 900, 1100)); }
+// The words of page 1 of a printed PDF and where they stand.
+std::vector<TPdfWord> PdfWords(const QString& pdfFile) { return ReadPdfText(pdfFile).Words; }
+QString WordsIn(const std::vector<TPdfWord>& words, const QRectF& box) { return WordsInBox(words, 1, box); }
+QString AllWords(const std::vector<TPdfWord>& words) { return PageText(words, 1); }
 
 QRectF BoxOf(const TQoElement* element)
 {
@@ -167,7 +118,7 @@ protected:
     }
 
     // The page drawn into a PDF as the host prints it: its words.
-    std::vector<TWord> Print(TPrintPageForm& page)
+    std::vector<TPdfWord> Print(TPrintPageForm& page)
     {
         const QString file = Dir.filePath(page.objectName() + u".pdf"_s);
         {
@@ -314,7 +265,7 @@ TEST_F(FmNz990PagesTest, PageOnePrintsTheReturnBesideItsCaptions)
     DmCommon->cePrint(8)->SetText(u"Y"_s);
     DmCommon->cePrint(162)->SetText(QString());  // the IRS question left unanswered
 
-    const std::vector<TWord> words = Print(*page);
+    const std::vector<TPdfWord> words = Print(*page);
     EXPECT_TRUE(AllWords(words).contains(u"Harbor Community Food Bank"_s)) << AllWords(words).toStdString();
 
     // Line 12's current-year amount, with its separators, on the caption's row.

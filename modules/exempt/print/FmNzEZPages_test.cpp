@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "host/runtime/print/PrintPages_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,74 +37,6 @@ using namespace Qt::StringLiterals;
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// The words of a printed PDF with their places (96-dpi page pixels), as
-// poppler's pdftotext finds them. The host's print-page fixture has the same
-// reader; this test program does not link it.
-struct TPdfWord {
-    QString Text;
-    QRectF Box;
-    int Page = 0;
-};
-
-struct TPdfText {
-    int Pages = 0;
-    std::vector<TPdfWord> Words;
-};
-
-TPdfText ReadPdfText(const QString& pdfFile)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed on " + pdfFile.toStdString());
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(
-        uR"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
-    TPdfText result;
-    double scale = 96.0 / 72.0;
-    auto it = tag.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            ++result.Pages;
-            scale = 816.0 / m.captured(1).toDouble();
-            continue;
-        }
-        QString text = m.captured(7);
-        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s)
-            .replace(u"&apos;"_s, u"'"_s).replace(u"&amp;"_s, u"&"_s);
-        result.Words.push_back({text,
-                                QRectF(QPointF(m.captured(3).toDouble() * scale, m.captured(4).toDouble() * scale),
-                                       QPointF(m.captured(5).toDouble() * scale, m.captured(6).toDouble() * scale)),
-                                result.Pages});
-    }
-    return result;
-}
-
-// The words whose centre lies in the box, in reading order, joined by blanks.
-QString WordsInBox(const std::vector<TPdfWord>& words, int page, const QRectF& box)
-{
-    const QRectF slack = box.adjusted(-1, -1, 1, 1);
-    std::vector<const TPdfWord*> found;
-    for (const TPdfWord& w : words)
-        if (w.Page == page && slack.contains(w.Box.center()))
-            found.push_back(&w);
-    std::sort(found.begin(), found.end(), [](const TPdfWord* a, const TPdfWord* b) {
-        if (qAbs(a->Box.center().y() - b->Box.center().y()) > 3)
-            return a->Box.center().y() < b->Box.center().y();
-        return a->Box.left() < b->Box.left();
-    });
-    QStringList parts;
-    for (const TPdfWord* w : found)
-        parts << w->Text;
-    return parts.join(u' ');
-}
-
-QString PageText(const std::vector<TPdfWord>& words, int page)
-{
-    return WordsInBox(words, page, QRectF(-10, -10, 900, 1100));
-}
 
 QString Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
 QString N(const QString& name) { return u"DmNClc."_s + name; }

@@ -57,18 +57,20 @@ const std::pair<const char16_t*, const char16_t*> Hints[] = {
     {u"@INSTALLMENTS@", u"List of Installments"},
 };
 
-// The module's letter class, for the host's wildcard letter.
-const bool Registered = [] {
-    TTransLtr::RegisterLetterClass(prExempt, &TTransLtrRet::Create);
-    return true;
-}();
+// The module's letter class, for the host's wildcard letter, for as long as
+// the library is loaded: the host must not keep a way into unloaded code.
+struct TLetterClassRegistration {
+    TLetterClassRegistration() { TTransLtr::RegisterLetterClass(prExempt, &TTransLtrRet::Create); }
+    ~TLetterClassRegistration() { TTransLtr::UnregisterLetterClass(prExempt); }
+};
+const TLetterClassRegistration Registered;
 
 }  // namespace
 
 TTransLtrRet::TTransLtrRet(TTransLtrSettings settings, TControlledDataModule* dataModule)
     : TTransLtr(prExempt, settings, dataModule)
 {
-    Q_UNUSED(Registered);
+    Q_UNUSED(Registered)
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::Create()

@@ -4,11 +4,13 @@
 // the side list), saves from the merged File menu, and writes a picture of
 // the window.
 //
-//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER]
+//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
+// With --print-pdf it prints the return with "Print Return" of the File menu
+// into that PDF file, as a preparer without a printer would.
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -20,6 +22,7 @@
 #include "host/app/Return.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -28,7 +31,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
@@ -156,6 +163,38 @@ bool Walk(TfmParven& window, const QString& clientFile)
     return saved;
 }
 
+// "Print Return" of the merged File menu into a PDF file: the print dialog
+// answered with the PDF file and its name.
+bool PrintReturnToPdf(TfmParven& window, const QString& pdf)
+{
+    QAction* print = MergedItem(window.xMainMenu1, u"mnPrintReturn"_s);
+    if (!print) {
+        Say(u"the module's Print Return is not merged"_s);
+        return false;
+    }
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
+        if (!printer || !file)
+            return;
+        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+        file->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    QFile::remove(pdf);
+    print->trigger();
+    QCoreApplication::processEvents();
+    if (!answered || !QFileInfo::exists(pdf)) {
+        Say(u"the return was not printed to "_s + pdf);
+        return false;
+    }
+    Say(u"printed to "_s + pdf);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -168,6 +207,8 @@ int main(int argc, char* argv[])
     parser.addOption(screenshotOption);
     parser.addOption(clientOption);
     parser.addOption(pagesOption);
+    const QCommandLineOption pdfOption(u"print-pdf"_s, u"Prints the return into this PDF file."_s, u"file"_s);
+    parser.addOption(pdfOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -193,6 +234,8 @@ int main(int argc, char* argv[])
                 exitCode = 1;
             }
         }
+        if (exitCode == 0 && parser.isSet(pdfOption) && !PrintReturnToPdf(window, parser.value(pdfOption)))
+            exitCode = 1;
         if (exitCode == 0 && parser.isSet(pagesOption)) {
             const QString folder = parser.value(pagesOption);
             QDir().mkpath(folder);

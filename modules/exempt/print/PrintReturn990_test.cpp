@@ -1,0 +1,162 @@
+// The printed return as a preparer makes it: the demo food bank opened from
+// the client list of the real main window, "Print Return" from the merged
+// File menu into a PDF file, and the PDF read back as a client would read it.
+#include "modules/exempt/module/Demo990Client_fixture.h"
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/print/PrintPages_fixture.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction* MergedItem(QMenuBar* menu, const QString& name)
+{
+    for (QAction* top : menu->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->objectName() == name)
+                    return item;
+    return nullptr;
+}
+
+class PrintReturn990 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // As the program sets it up: a page of the print list prints on the
+        // current print job.
+        TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+        Demo.FirstSession();
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->resize(1180, 760);
+        ShowActive(Window.get());
+        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+        ASSERT_NE(clients, nullptr);
+        clients->SelectClient(Demo.ClientFile());
+        clients->OpenSelected();
+        QApplication::processEvents();
+        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (TaxApi)
+            TaxApi->CloseClient();
+        Window.reset();
+        TReturn::HostPrintForm = nullptr;
+    }
+
+    // "Print Return" with the print dialog answered as a preparer without a
+    // printer would: the PDF file, under the name given.
+    void PrintReturnInto(const QString& pdf)
+    {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* printer = dialog->findChild<QComboBox*>(u"cmPrinter"_s);
+            auto* file = dialog->findChild<QLineEdit*>(u"edPdfFile"_s);
+            if (!printer || !file)
+                return;
+            printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+            file->setText(pdf);
+            answered = true;
+            dialog->accept();
+        });
+        QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(answered) << "the print dialog was not shown";
+    }
+
+    TDemo990Client Demo{TDemo990Client::ShellControls};
+    std::unique_ptr<TfmParven> Window;
+    QTemporaryDir Dir;
+};
+
+TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
+{
+    const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
+    PrintReturnInto(pdf);
+    // The schedules have no printed form in this version: the preparer is
+    // told which pages are left out, and nothing else goes wrong.
+    const QString messages = Demo.TakeMessages();
+    EXPECT_TRUE(messages.isEmpty() || messages.startsWith(u"These pages of the return are not printed"_s))
+        << messages.toStdString();
+    EXPECT_FALSE(messages.contains(u"990 - Page"_s)) << messages.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(pdf + u".part"_s));
+
+    // Every page of the list is in the PDF, in the list's order, but those
+    // the message named.
+    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    if (!messages.isEmpty()) {
+        const QString named = messages.section(u": "_s, -1);
+        pages.removeIf([&named](const QString& page) {
+            return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
+        });
+    }
+    const TPdfText text = ReadPdfText(pdf);
+    EXPECT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
+    for (const QString& form : {u"990 - Page 1"_s, u"990 - Page 12"_s, u"Transmittal Letter"_s})
+        EXPECT_TRUE(pages.contains(form)) << form.toStdString();
+
+    // Form 990 page 1 as the client reads it: the organization and its total
+    // revenue beside the line's caption.
+    const int page1 = int(pages.indexOf(u"990 - Page 1"_s)) + 1;
+    const QString first = PageText(text.Words, page1);
+    const QString name = DmNClc->ceGenName->Text();
+    const QString revenue = FormatAmount(DmNClc->ceSumTotRevenue->AsAmount());
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_NE(DmNClc->ceSumTotRevenue->AsAmount(), 0);
+    EXPECT_TRUE(first.contains(name)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Total revenue"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(revenue)) << revenue.toStdString() << "\n" << first.toStdString();
+
+    // The letter opens the package and names the organization too.
+    const int letter = int(pages.indexOf(u"Transmittal Letter"_s)) + 1;
+    EXPECT_TRUE(PageText(text.Words, letter).contains(name));
+}
+
+TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    const QString blocked = Dir.filePath(u"blocked"_s);
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file where the folder should be
+    file.close();
+    PrintReturnInto(blocked + u"/return.pdf"_s);
+    const QString messages = Demo.TakeMessages();
+    EXPECT_TRUE(messages.contains(u"return.pdf"_s) || messages.contains(u"blocked"_s)) << messages.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(blocked + u"/return.pdf"_s));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Opens the demo 990 client (the food bank) in the main window on a scratch
+# copy of the demo data, prints the return with "Print Return" into a PDF
+# file, and turns every page of the PDF into a picture (pdftoppm) in a folder,
+# whose path it prints.
+#
+#   scripts/screenshot-print.sh [FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/parven24-print.XXXXXX")
+cp -R demo/data/. "$scratch/"
+folder=${1:-$scratch/print}
+case $folder in /*) ;; *) folder=$PWD/$folder ;; esac
+mkdir -p "$folder"
+pdf="$folder/Food bank 990.pdf"
+scripts/run-for-screenshot.sh velmoshot "$folder/window.png" PARVEN_DATA_DIR="$scratch" PARVEN_PREPARER=DEMO \
+  --print-pdf="$pdf" >/dev/null
+pdftoppm -r 96 -png "$pdf" "$folder/page"
+echo "$folder"
