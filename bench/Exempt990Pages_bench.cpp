@@ -3,15 +3,23 @@
 // functional-expense table, 50 rows in each of its other-expense and
 // other-fee tables) and Part VII (its list of 50 people). Turning to the page
 // (again, and made anew), and one entry's recalculation of the whole return
-// with every bound control shown again.
+// with every bound control shown again. And the whole return of the demo food
+// bank saved as a PDF, as the e-mail dialog saves it: the print list built,
+// every page filled and drawn, the file written (QT_QPA_PLATFORM=offscreen).
 
+#include "host/app/Return.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,6 +115,25 @@ void BM_Part9EntryRecalcAndRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Part9EntryRecalcAndRefresh)->Unit(benchmark::kMillisecond);
+
+// The demo food bank's whole return into a PDF, with the 50 people and the
+// 100 expense rows above: Part VII's continuation pages and a Schedule O of
+// several pages come with it.
+void BM_WholeReturnToPdf(benchmark::State& state)
+{
+    Bed();
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    FmMenu()->mnEMail->setProperty("Tag", 0);
+    QString path;
+    for (auto _ : state) {
+        path = FmMenu()->SetupAndPrint(FmMenu()->mnEMail, paSaveAsPDF);
+        if (path.isEmpty())
+            state.SkipWithError("no PDF was written");
+    }
+    state.counters["KiB"] = double(QFile(path).size()) / 1024.0;
+    TReturn::HostPrintForm = nullptr;
+}
+BENCHMARK(BM_WholeReturnToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

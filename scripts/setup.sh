@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
   xvfb xauth fonts-dejavu-core
-  libxml2-dev libxml2-utils poppler-utils
+  libxml2-dev libxml2-utils poppler-utils xdg-utils
 )
 
 # CXX=clang++ (or clang++-N) asks for clang; it is only installed then.

@@ -237,7 +237,9 @@ void SetupEZ(TSuppSch& set, TDmNClc& n)
 void Setup990(TSuppSch& set, TDmNClc& n)
 {
     set.SetupPrinting<TPrintAffiliates>(16, new TClassParameters(n.soAffiliates));
-    set.SetupPrinting<TPrintNote>(17, new TPrintNoteParameters(Notes(), u"Purpose"_s, 4, 64));
+    // Page 1 holds three lines of the mission, Part III four: a mission that
+    // page 1 marks "See Attached" is carried here, whatever Part III holds.
+    set.SetupPrinting<TPrintNote>(17, new TPrintNoteParameters(Notes(), u"Purpose"_s, 3, 64));
     if (Yes(n.cepsaNewProgramServices))
         set.SetupPrinting<TPrintNote>(18, Note(u"ActivityNotReported"_s));
     if (Yes(n.cepsaSignificantChanges))

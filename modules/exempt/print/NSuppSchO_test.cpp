@@ -52,11 +52,14 @@ TEST(SchOPages, NotesPrintOnlyPastTheRoomTheFormGivesThem)
         bool MissionStmt;
         QString Text;
         bool Printed;
+        bool PartIIIBox = Printed;
     };
     const QString line64 = QString(63, u'm') + u' ';
     const TCase cases[] = {
-        // Form 990: four lines of 64 on the form.
-        {"990 four lines", false, false, line64.repeated(4).trimmed(), false},
+        // Form 990: three lines of 64 on page 1, four in Part III. A mission
+        // page 1 cannot hold is attached, though Part III holds it whole.
+        {"990 three lines", false, false, line64.repeated(3).trimmed(), false},
+        {"990 four lines", false, false, line64.repeated(4).trimmed(), true, false},
         {"990 five lines", false, false, line64.repeated(5).trimmed(), true},
         // 990-EZ with the mission statement: one line of 30.
         {"EZ 30", true, true, QString(30, u'p'), false},
@@ -73,7 +76,7 @@ TEST(SchOPages, NotesPrintOnlyPastTheRoomTheFormGivesThem)
         if (c.EZ) {
             EXPECT_EQ(SchOFromEZ.testFlag(opEZ3), c.Printed) << c.Name;
         } else {
-            EXPECT_EQ(SchOFrom.testFlag(opPart3), c.Printed) << c.Name;
+            EXPECT_EQ(SchOFrom.testFlag(opPart3), c.PartIIIBox) << c.Name;
         }
     }
 }
