@@ -16,10 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The code the form asks for, by the return the preparer chose to extend.
-QString ReturnCode(const QString& type)
+QString ReturnCode8868(const QString& type)
 {
     static const QList<std::pair<QString, QString>> codes = {
         {u"Form 990/Form 990-EZ"_s, u"01"_s},
@@ -42,6 +39,8 @@ QString ReturnCode(const QString& type)
             return code;
     return QString();
 }
+
+namespace {
 
 bool CalendarYear(const QDate& begin, const QDate& end)
 {
@@ -123,7 +122,7 @@ void Print8868Print(TQoformInfo* sender)
     }
 
     const QString type = text(u"ExtType");
-    const QString code = ReturnCode(type);
+    const QString code = ReturnCode8868(type);
     put(s8868ReturnCode, code);
     put(s8868ReturnType, type);
 

@@ -75,3 +75,8 @@ void PrintPrepare8868();
 void Print8868Print(TQoformInfo* sender);
 // The Form 8868 pages and the supplemental pages of the extension.
 bool Is8868Page(const TQoformInfo* page);
+
+// The two-digit code of the return an extension is for ("01" for Form 990
+// or 990-EZ, "07" for a corporation's 990-T ...), by the return the preparer
+// chose; "" for none.
+QString ReturnCode8868(const QString& extensionType);

@@ -36,14 +36,7 @@ protected:
     QString WritePdf(TPrintPageForm& page)
     {
         const QString file = Dir.filePath(u"page.pdf"_s);
-        QPdfWriter writer(file);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        QPainter painter(&writer);
-        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, page);
-        painter.end();
+        PrintPageToPdf(page, file);
         return file;
     }
 

@@ -1,4 +1,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
+#include <QPdfWriter>
+#include <QPainter>
+#include <QPageSize>
 
 #include "host/runtime/calc/CalcDef.h"
 
@@ -55,6 +58,19 @@ TFmPrintFixturePage::TFmPrintFixturePage()
     e->MaxLength = 40;
     for (TQoElement* element : Elements())
         element->OnPrint = [this](TQoElement* sender) { ShouldBeBold(sender); };
+}
+
+QString PrintPageToPdf(TPrintPageForm& page, const QString& pdfFile)
+{
+    QPdfWriter writer(pdfFile);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
+    DrawPrintPage(painter, page);
+    painter.end();
+    return pdfFile;
 }
 
 TPdfText ReadPdfText(const QString& pdfFile)

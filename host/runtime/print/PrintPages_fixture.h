@@ -41,6 +41,10 @@ struct TPdfText {
     std::vector<TPdfWord> Words;
 };
 
+// Draws the page into a one-page PDF file as the host prints it (letter,
+// no margins, 300 dpi) and answers the file.
+QString PrintPageToPdf(TPrintPageForm& page, const QString& pdfFile);
+
 // Every word of the PDF with its box (pdftotext -bbox, run with QProcess).
 // Raises std::runtime_error when pdftotext cannot run or fails.
 TPdfText ReadPdfText(const QString& pdfFile);

@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/Fm8868_16.h"
 
+#include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/GridDialog.h"
@@ -174,29 +175,7 @@ bool TFm8868_16::ShouldRecalc(int row) const
     return table->GetSchItem(row, u"FileIt")->AsBoolean() && !table->GetSchItem(row, u"Printed")->AsBoolean();
 }
 
-QString TFm8868_16::TwoDigitCode(const QString& extensionType)
-{
-    static const QList<std::pair<QString, QString>> codes = {
-        {u"Form 990/Form 990-EZ"_s, u"01"_s},
-        {u"Form 990"_s, u"01"_s},
-        {u"Form 990-EZ"_s, u"01"_s},
-        {u"Form 990-BL"_s, u"02"_s},
-        {u"Form 4720 - Individual"_s, u"03"_s},
-        {u"Form 990-PF"_s, u"04"_s},
-        {u"Form 990-T - 401(a) or 401(b)"_s, u"05"_s},
-        {u"Form 990-T - Other Trust"_s, u"06"_s},
-        {u"Form 990-T - Corporation"_s, u"07"_s},
-        {u"Form 1041-A"_s, u"08"_s},
-        {u"Form 4720"_s, u"09"_s},
-        {u"Form 5227"_s, u"10"_s},
-        {u"Form 6069"_s, u"11"_s},
-        {u"Form 8870"_s, u"12"_s},
-    };
-    for (const auto& [type, code] : codes)
-        if (type == extensionType)
-            return code;
-    return QString();
-}
+QString TFm8868_16::TwoDigitCode(const QString& extensionType) { return ReturnCode8868(extensionType); }
 
 QString TFm8868_16::RowCode(int row) const
 {

@@ -121,15 +121,7 @@ protected:
     std::vector<TPdfWord> Print(TPrintPageForm& page)
     {
         const QString file = Dir.filePath(page.objectName() + u".pdf"_s);
-        {
-            QPdfWriter writer(file);
-            writer.setPageSize(QPageSize(QPageSize::Letter));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setResolution(300);
-            QPainter painter(&writer);
-            SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-            DrawPrintPage(painter, page);
-        }
+        PrintPageToPdf(page, file);
         return PdfWords(file);
     }
 

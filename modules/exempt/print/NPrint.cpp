@@ -22,25 +22,15 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace PrintSlots;
 
 namespace {
 
-TDmCommon& Common()
-{
-    if (!DmCommon)
-        throw Exception(u"The print pages need the common data module for their print slots."_s);
-    return *DmCommon;
-}
-
-TCalcElement* Slot(int n) { return Common().cePrint(n); }
-void Put(int n, const QString& text) { Slot(n)->SetText(text); }
-void Put(int n, const ICalcElement* element) { Slot(n)->SetText(element->Text()); }
-void PutAmount(int n, qint64 amount) { Slot(n)->SetAmount(amount); }
-void PutFlag(int n, bool on) { Slot(n)->SetBoolean(on); }
 
 // The cell of a table row, none when the row is not there: a line the
 // return has no row for prints empty.

@@ -18,25 +18,16 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
+#include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace PrintSlots;
 
 namespace {
 
-TDmCommon& Common()
-{
-    if (!DmCommon)
-        throw Exception(u"The print pages need the common data module for their print slots."_s);
-    return *DmCommon;
-}
-
-TCalcElement* Slot(int n) { return Common().cePrint(n); }
-void Put(int n, const QString& text) { Slot(n)->SetText(text); }
-void Put(int n, const ICalcElement* element) { Slot(n)->SetText(element->Text()); }
-void PutFlag(int n, bool on) { Slot(n)->SetBoolean(on); }
 
 // Parts of an address line joined by ", ", a part left empty leaving no
 // stray comma.

@@ -19,21 +19,6 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-using TSlots = std::map<int, QString>;
-
-std::string Show(const TSlots& slots)
-{
-    std::string out;
-    for (const auto& [n, text] : slots)
-        out += std::to_string(n) + "=\"" + text.toStdString() + "\" ";
-    return out;
-}
-
-void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string& what = {})
-{
-    for (const auto& [n, text] : expected)
-        EXPECT_EQ(r.Slot(n), text) << what << " slot " << n;
-}
 
 // Schedule L's balance of loans to and from interested persons, which the
 // 990-EZ page 3 reads from the Schedule L module.

@@ -18,22 +18,6 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-using TSlots = std::map<int, QString>;
-
-std::string Show(const TSlots& slots)
-{
-    std::string out;
-    for (const auto& [n, text] : slots)
-        out += std::to_string(n) + "=\"" + text.toStdString() + "\" ";
-    return out;
-}
-
-// The slots of `expected` hold those texts (an empty text: the slot is empty).
-void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string& what = {})
-{
-    for (const auto& [n, text] : expected)
-        EXPECT_EQ(r.Slot(n), text) << what << " slot " << n;
-}
 
 // Words of ten letters: five fill a line of 64 characters.
 QString Words(int count)

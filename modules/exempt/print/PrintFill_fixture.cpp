@@ -1,5 +1,7 @@
 #include "modules/exempt/print/PrintFill_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "host/app/FirmInfo.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -80,4 +82,18 @@ void TPrintFill::SetMission(const QString& text)
     notes->GetSchItem(row, kNoteGroup)->SetText(u"Part 1"_s);
     notes->GetSchItem(row, kNoteKey)->SetText(u"Purpose"_s);
     notes->GetSchItem(row, kNoteExplanation)->SetText(text);
+}
+
+std::string Show(const TSlots& slots)
+{
+    std::string out;
+    for (const auto& [n, text] : slots)
+        out += std::to_string(n) + "=\"" + text.toStdString() + "\" ";
+    return out;
+}
+
+void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string& what)
+{
+    for (const auto& [n, text] : expected)
+        EXPECT_EQ(r.Slot(n), text) << what << " slot " << n;
 }

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <utility>
 
 class TCalcSchedule;
@@ -44,3 +45,9 @@ public:
     TDmCommon Common;
     TNDescriptors Forms;
 };
+
+// The slots a test expects: slot number and text (an empty text: the slot
+// is empty).
+using TSlots = std::map<int, QString>;
+std::string Show(const TSlots& slots);
+void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string& what = {});
