@@ -316,7 +316,11 @@ void TTransLtr::AddMgrLetterMnemonics(const ICalcElement* name, const ICalcEleme
 
     Add(u"@Date@"_s, GetPrintDate(DmCommon ? DmCommon->cePrintDate : nullptr), false);
     Add(u"@Addressee@"_s, addressee, false);
-    Add(u"@SalutationName@"_s, client ? client->SalutationName.trimmed() : QString(), false);
+    // A letter never opens "Dear :": without a salutation it greets the addressee.
+    QString salutation = client ? client->SalutationName.trimmed() : QString();
+    if (salutation.isEmpty())
+        salutation = addressee.isEmpty() ? u"Sir or Madam"_s : addressee;
+    Add(u"@SalutationName@"_s, salutation, false);
     Add(u"@corpname@"_s, first, true);
     Add(u"@corpname2@"_s, second, false);
     Add(u"@AddressAndCity@"_s, street, true);

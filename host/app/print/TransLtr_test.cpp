@@ -121,6 +121,15 @@ TEST_F(LetterTest, MnemonicsAreFilledAndUnknownTextIsLeftAsTyped)
             << QString::fromUtf16(text).toStdString();
 }
 
+TEST_F(LetterTest, WithoutASalutationTheLetterGreetsTheAddresseeOrSirOrMadam)
+{
+    TPrmFile& client = *Bed.Bed.Api().PrmFile();
+    client.SalutationName.clear();
+    EXPECT_EQ(Letter()->Fill(u"Dear @SalutationName@:"_s), u"Dear Ms. Jane Doe:"_s);
+    client.Addressee.clear();
+    EXPECT_EQ(Letter()->Fill(u"Dear @SalutationName@:"_s), u"Dear Sir or Madam:"_s);
+}
+
 TEST_F(LetterTest, NamesAndAddressComeFromTheReturnWhenItHasThem)
 {
     TCalcElement name(u"ceGenName"_s), name2(u"ceGenName2"_s), address(u"ceGenAddr"_s);
