@@ -54,15 +54,6 @@ namespace {
 QPointer<TfmSide> SideBar;
 
 
-// Writes an element of the data module by calc path: the page-1 preparer
-// block is calculated only, and a tree that does not declare it has nothing
-// to fill.
-void SetByPath(QStringView path, const QString& value)
-{
-    if (ICalcElement* element = FindCalcPath(path))
-        element->SetText(value);
-}
-
 bool RecordEmpty(const TCalcHeader* record)
 {
     if (!record)
@@ -407,22 +398,15 @@ void T990Return::SetPreparerAndFirmElements(QObject*)
 
     if (DmCommon)
         DmCommon->SetPreparerInformation(*preparer);
+    // The paid-preparer block the forms print is the common data module's.
     if (!preparer->PrintPreparer) {
-        for (const char16_t* path :
-             {u"DmNClc.cePg1PrepName", u"DmNClc.cePg1PrepAddr", u"DmNClc.cePg1PrepCity", u"DmNClc.cePg1PrepEIN"})
-            SetByPath(QStringView(path), QString());
         if (DmCommon)
             for (TCalcElement* element :
                  {DmCommon->cePrepName, DmCommon->cePrepSSN, DmCommon->cePrepPTIN, DmCommon->cePrepSelfEmployed,
                   DmCommon->cePrepPhone, DmCommon->ceFirmName, DmCommon->ceFirmAddr, DmCommon->ceFirmCity,
                   DmCommon->ceFirmEIN, DmCommon->ceFirmPhone})
                 element->SetText(QString());
-        return;
     }
-    SetByPath(u"DmNClc.cePg1PrepName", preparer->FirmName);
-    SetByPath(u"DmNClc.cePg1PrepAddr", preparer->Address);
-    SetByPath(u"DmNClc.cePg1PrepCity", preparer->GetCityLine());
-    SetByPath(u"DmNClc.cePg1PrepEIN", preparer->EIN);
 }
 
 void T990Return::LoadAndRecalc(const QString& id)

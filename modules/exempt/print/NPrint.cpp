@@ -47,16 +47,6 @@ QString SectionOf(const QString& status)
     return open >= 0 && close > open ? status.mid(open + 1, close - open - 1) : QString();
 }
 
-// The paid-preparer lines the return keeps for the print, else the firm's
-// as the preparer record gives them: a tree that does not keep them still
-// prints the firm.
-QString Kept(QStringView path, const ICalcElement* otherwise)
-{
-    if (const ICalcElement* element = FindCalcPath(path))
-        return element->Text();
-    return otherwise ? otherwise->Text() : QString();
-}
-
 // The mission: the "Purpose" note of the federal forms' notes, laid into the
 // slots; when it does not fit, Schedule O carries it.
 void PrintMission(std::initializer_list<int> numbers, int width, const QString& overflow)
@@ -527,13 +517,13 @@ void TDmNClc::FillInSignatureArea()
     if (!common.cePrintPreparer->AsBoolean())
         return;
 
-    Put(154, Kept(u"DmNClc.cePg1PrepName", common.ceFirmName));
-    Put(155, Kept(u"DmNClc.cePg1PrepAddr", common.ceFirmAddr));
-    Put(156, Kept(u"DmNClc.cePg1PrepCity", common.ceFirmCity));
-    Put(157, Kept(u"DmNClc.cePg1SelfEmployed", ceGenSelfEmployed));
+    Put(154, common.ceFirmName->Text());
+    Put(155, common.ceFirmAddr->Text());
+    Put(156, common.ceFirmCity->Text());
+    Put(157, ceGenSelfEmployed);
     if (!ceGenPrepSSN->IsEmpty())
         Put(158, ceGenPrepSSN);
-    const QString ein = Kept(u"DmNClc.cePg1PrepEIN", common.ceFirmEIN);
+    const QString ein = common.ceFirmEIN->Text();
     if (!IsBlank(QString(ein).remove(u'-')))
         Put(159, ein);
     if (!common.ceFirmPhone->IsEmpty())

@@ -40,14 +40,6 @@ QString Joined(std::initializer_list<QString> parts)
     return kept.join(u", "_s);
 }
 
-// The paid preparer's line the return keeps for the print, else the firm's.
-QString Kept(QStringView path, const ICalcElement* otherwise)
-{
-    if (const ICalcElement* element = FindCalcPath(path))
-        return element->Text();
-    return otherwise ? otherwise->Text() : QString();
-}
-
 // The title of the signature authorization by return year.
 QString Title8879(int year) { return year <= 2020 ? u"Form 8879-EO"_s : u"Form 8879-TE"_s; }
 
@@ -286,9 +278,9 @@ void TDmNClc::Print990NPrint(TQoformInfo*)
         Put(9, (DmFed->ceEFOfficerFirst->Text() + u' ' + DmFed->ceEFOfficerLast->Text()).trimmed());
     Put(3, common.cePrepName);
     Put(4, common.cePrepPhone);
-    Put(5, Kept(u"DmNClc.cePg1PrepName", common.ceFirmName));
-    Put(6, Kept(u"DmNClc.cePg1PrepAddr", common.ceFirmAddr));
-    Put(7, Kept(u"DmNClc.cePg1PrepCity", common.ceFirmCity));
+    Put(5, common.ceFirmName->Text());
+    Put(6, common.ceFirmAddr->Text());
+    Put(7, common.ceFirmCity->Text());
     if (!common.ceFirmPhone->IsEmpty())
         Put(8, common.ceFirmPhone);
 }
