@@ -642,15 +642,28 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"EFILE$"_s, u"ioEFileResponsibility"_s, &ioEFileResponsibility),
-                 Rec(u"PDFFILES$"_s, u"ioPDFFiles"_s, &ioPDFFiles),
-                 Rec(u"TRANSHISTORY$"_s, u"ioTransHistory"_s, &ioTransHistory),
+                 // One row per PDF file attached to a return: the return it goes with ("990",
+                 // "990T", "8868"), the preparer's description (the IRS reads it), the file.
+                 Table(u"PDFFILES$"_s, u"ioPDFFiles"_s, &ioPDFFiles, u"soPDFFiles"_s, &soPDFFiles,
+                       {Col(u"Prog"_s), Col(u"Description"_s), Col(u"FileName"_s)}),
+                 // One row per submission made of the return: what was filed ("990",
+                 // "990EZ", "990N", "990T", "8868"), when, its submission id, the package
+                 // written and its state ("Prepared" until an acknowledgement says more).
+                 Table(u"TRANSHISTORY$"_s, u"ioTransHistory"_s, &ioTransHistory, u"soTransHistory"_s,
+                       &soTransHistory,
+                       {Col(u"Kind"_s), Col(u"Date"_s), Col(u"SubmissionId"_s), Col(u"Package"_s),
+                        Col(u"Status"_s)}),
                  Rec(u"EFILESIGN$"_s, u"ioEFileSign"_s, &ioEFileSign,
                      {El(u"ceEFileIt"_s, &ceEFileIt), El(u"ceEFOfficerFirst"_s, &ceEFOfficerFirst),
                       El(u"ceEFOfficerLast"_s, &ceEFOfficerLast), El(u"ceEFOfficerTitle"_s, &ceEFOfficerTitle),
                       El(u"ceEFOfficerPIN"_s, &ceEFOfficerPIN), El(u"ceEFOfficerEMail"_s, &ceEFOfficerEMail),
                       El(u"ceEFSignatureDate"_s, &ceEFSignatureDate), El(u"ceEFIN"_s, &ceEFIN),
                       El(u"ceEFEROPIN"_s, &ceEFEROPIN), El(u"ceEFSignatureOption"_s, &ceEFSignatureOption),
-                      El(u"ceEFPayByWithdrawal"_s, &ceEFPayByWithdrawal)}),
+                      El(u"ceEFPayByWithdrawal"_s, &ceEFPayByWithdrawal),
+                      El(u"ceEFOfficerPhone"_s, &ceEFOfficerPhone), El(u"ceEFSignFirst"_s, &ceEFSignFirst),
+                      El(u"ceEFSignLast"_s, &ceEFSignLast), El(u"ceEFSignSSN"_s, &ceEFSignSSN),
+                      El(u"ceEFPrepDate"_s, &ceEFPrepDate), El(u"ceEFIRSRespParty"_s, &ceEFIRSRespParty),
+                      El(u"ceEFTaxpayerPIN"_s, &ceEFTaxpayerPIN)}),
                  // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
                  Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),

@@ -423,8 +423,10 @@ public:
     bool QualifiesForFEMAFilingRelief(int returnYear) const;
 
     TSimpleHeader* ioEFileResponsibility = nullptr;
-    TSimpleHeader* ioPDFFiles = nullptr;
-    TSimpleHeader* ioTransHistory = nullptr;
+    TEmbeddedSchHeader* ioPDFFiles = nullptr;
+    TCalcSchedule* soPDFFiles = nullptr;
+    TEmbeddedSchHeader* ioTransHistory = nullptr;
+    TCalcSchedule* soTransHistory = nullptr;
     TEmbeddedSchHeader* ioNotes = nullptr;
     TCalcSchedule* soNotes = nullptr;
     // The entity's name and EIN as the print pages show them, and the prior
@@ -443,6 +445,14 @@ public:
                  *ceEFOfficerTitle = nullptr, *ceEFOfficerPIN = nullptr, *ceEFOfficerEMail = nullptr,
                  *ceEFSignatureDate = nullptr, *ceEFIN = nullptr, *ceEFEROPIN = nullptr,
                  *ceEFSignatureOption = nullptr, *ceEFPayByWithdrawal = nullptr;
+    // The rest of the e-file set-up: the officer's telephone; the officer
+    // who signs when another than the one above (first, last name, SSN); the
+    // date the return was prepared; the answer whether the IRS's record of
+    // the responsible party is current ("Y"/"N"); the taxpayer's PIN an
+    // extension is signed with.
+    TCalcElement *ceEFOfficerPhone = nullptr, *ceEFSignFirst = nullptr, *ceEFSignLast = nullptr,
+                 *ceEFSignSSN = nullptr, *ceEFPrepDate = nullptr, *ceEFIRSRespParty = nullptr,
+                 *ceEFTaxpayerPIN = nullptr;
 
     // The e-file set-up and the signing officer carry into next year; the
     // files attached to this year's return, its transmissions and what was

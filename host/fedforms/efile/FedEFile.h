@@ -1,0 +1,117 @@
+#pragma once
+// What the federal forms keep of a return's e-filing, for every return
+// module alike: the e-file set-up (DmFed's "EFILESIGN$": officer, PINs, the
+// ERO's EFIN and PIN, dates), the firm that transmits (TPrepAndERO), the PDF
+// files attached to the return (DmFed's "PDFFILES$"), the record of each
+// submission made ("TRANSHISTORY$"), and the host's e-file services the
+// writers call (software id, the sender's IP address).
+
+#include "host/app/FirmInfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class IMEFEFileInfo;
+struct TTransmissionRecord;
+class QWidget;
+
+// ---- the firm of a transmission
+
+// The paid preparer and the electronic return originator of one transmission:
+// the signed-in preparer's record with the firm's EFIN and PIN. A return
+// filed by the organization itself (no paid preparer) says so.
+class TPrepAndERO : public TFirmInfo {
+public:
+    QString EFIN;
+    QString PIN;
+    QString EMail;
+    bool NoPaidPreparer = false;
+
+    // The signed-in preparer (TaxApi's firm record) with the EFIN and PIN of
+    // the return's e-file set-up, else the host's own (HostEFIN, HostPIN).
+    // None when no preparer is signed in.
+    static std::unique_ptr<TPrepAndERO> FromSignedIn();
+    // The text a submission names its originator by: "EFIN<TAB>firm name".
+    QString IdentifyingText() const;
+};
+
+// The firm record of the transmission under way (the module menu stores it
+// for the command and clears it after), none between commands.
+TPrepAndERO* CurrentPrepAndERO();
+void SetCurrentPrepAndERO(TPrepAndERO* firm);
+
+// The host application's own e-file set-up (preparers' settings file,
+// section "EFile", keys "EFIN" and "PIN"): used where a return names none.
+QString HostEFIN();
+QString HostPIN();
+void SetHostEFIN(const QString& efin, const QString& pin);
+
+// ---- the e-file set-up dialog
+
+// What a module hands the set-up dialog (ShowRegisteredDialog takes it):
+// the set-up text ("Y"/"N" CR form CR preparer's SSN CR EIN [CR kind]) and
+// the callbacks; the dialog owns and frees it.
+class TEFileParamFreeMe : public QObject {
+public:
+    TEFileParamFreeMe(QString text, std::function<void()> setPreparerAndFirm,
+                      std::function<void(const QString& pageID)> printAuthorization,
+                      std::function<void()> spare1 = {}, std::function<void()> spare2 = {});
+    QString Text;
+    std::function<void()> SetPreparerAndFirm;
+    // None for a return that has no authorization to print (the 990-N).
+    std::function<void(const QString& pageID)> PrintAuthorization;
+    std::function<void()> Spare1, Spare2;
+};
+
+// The registered class name of the e-file set-up dialog ("TFmDgEFileSetup").
+QString GetEfileSetupDlgClassName();
+// Registers the set-up and PDF attachment dialogs (CreateFederalForms' caller
+// does, once).
+void RegisterFedEFileDialogs();
+
+// ---- the e-file information and the record of a transmission
+
+// Tells the e-file information what the federal forms know of the return:
+// the EFIN of the set-up (else the host's), the entity's EIN and its tax
+// period (DmFed's general information).
+void SetupEFileInfo(IMEFEFileInfo* info);
+// Records a submission prepared for the IRS in "TRANSHISTORY$" (kind, date,
+// submission id, package, status "Prepared"); the caller saves the return.
+void WriteTransmission(const QString& kind, const TTransmissionRecord& record);
+
+// ---- PDF attachments ("PDFFILES$": "Prog", "Description", "FileName")
+
+// The programs' codes: "990" the 990 family, "990T", "8868".
+// The descriptions a program's attachments are expected under (the IRS and
+// the writers look for them): "8453 Signature Document", "Subordinates
+// Included", "Subordinates Not Included" for "990"; "8453 Signature
+// Document" for "990T"; none for "8868".
+QStringList GetPredefinedAttachments(const QString& prog);
+// The rows of a program's attachments, in table order.
+QList<int> PDFAttachmentRows(const QString& prog);
+int BinaryAttachmentCount(const QString& prog);
+// A program's attachment of that description (compared without regard to
+// case and surrounding blanks).
+bool HasPDFAttachment(const QString& prog, const QString& description);
+// The attached files of the program the e-file information is for, full
+// paths, in table order.
+QStringList GetPDFAttachmentNames(const QString& prog);
+// The attachment dialog for a program; true when the list was changed.
+bool ShowPdfAttachments(QWidget* parent, const QString& prog);
+
+// ---- host services of the writers
+
+// The software identifier the IRS assigned this program for a return kind
+// ("990" the 990 family, "990T"): eight digits.
+QString SoftwareId(const QString& kind);
+// The sender's external IP address. Raises Exception ("no internet
+// connection") when it cannot be found. The source can be replaced (tests,
+// a set-up without network); by default it asks the web-service settings'
+// address service.
+QString GetExternalIPAddress();
+using TIPAddressSource = std::function<QString()>;
+TIPAddressSource SetExternalIPAddressSource(TIPAddressSource source);

@@ -1,0 +1,139 @@
+#pragma once
+// The federal sections the exempt-organization returns list, and their
+// parameter objects (each section's list owns its parameter):
+//
+//   TxmlFreeMe1120Hdr          the return header's parameters
+//   TxmBinaryAttachment        "BinaryAttachment": one document per PDF
+//                              attached to the program's return
+//   TxmGeneralDependencySmall  "GeneralDependencySmall": one document per
+//                              explanation note of a group ("IRS Reg")
+//   TxmAffiliateListing        "AffiliateListing": the affiliates of a group
+//                              return (grid Name, FEIN, Address, City, State,
+//                              Zip, Province, Country, ForZip)
+//   TIRS970, TIRS3115          "IRS970", "IRS3115" over the client's lists
+//   TIRS8868                   "IRS8868": the extension of the current program
+//   TIRSPayment                "IRSPayment": the electronic withdrawal
+
+#include "host/app/efile/XmlForm.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class TCalcSchedule;
+class TQoformInfo;
+
+// ---- parameter objects
+
+class TxmlFreeMe1120Hdr : public TxmlFreeMe {
+public:
+    TxmlFreeMe1120Hdr(TQoformInfo* demoType, QString returnID, QString irsDiscuss)
+        : DemoType(demoType), ReturnID(std::move(returnID)), IRSDiscuss(std::move(irsDiscuss))
+    {
+    }
+    TQoformInfo* DemoType;  // the demographics page: jumps of the header's errors
+    QString ReturnID;       // "990", "990EZ", "990N", "990T", "8868"
+    QString IRSDiscuss;     // "Y": the IRS may discuss the return with the preparer
+};
+
+// The attachments of a program ("990", "990T", "8868") from DmFed's list.
+class TxmlFreeMeAttachment : public TxmlFreeMe {
+public:
+    explicit TxmlFreeMeAttachment(QString prog) : Prog(std::move(prog)) {}
+    QString Prog;
+};
+
+class TxmGeneralDependencyParam : public TxmlFreeMe {
+public:
+    TxmGeneralDependencyParam(TCalcSchedule* notes, QString group, bool needed)
+        : Notes(notes), Group(std::move(group)), NeededFlag(needed)
+    {
+    }
+    TCalcSchedule* Notes;
+    QString Group;
+    bool NeededFlag;  // false: the section is never written
+};
+
+// The 8868's due-date routine: the return's due date for a fiscal-year end
+// and extra months ("mm/dd/yyyy").
+class TxmlFreeMe8868 : public TxmlFreeMe {
+public:
+    explicit TxmlFreeMe8868(std::function<QString(const QDate& fyEnd, int extraMonths)> getDueDate)
+        : GetDueDate(std::move(getDueDate))
+    {
+    }
+    std::function<QString(const QDate& fyEnd, int extraMonths)> GetDueDate;
+};
+
+// ---- sections
+
+// One "BinaryAttachment" document per attached PDF: its description and
+// file name (the file itself travels in the submission package).
+class TxmBinaryAttachment : public TxmScheduleDocID {
+public:
+    void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
+    int GetItemCount() override;
+    void GenXMLItem(int index) override;
+    // The document id of the attachment of that description, "" when there
+    // is none.
+    QString DocIDOfDescription(const QString& description) const;
+
+private:
+    QString FProg;
+    QList<int> FRows;
+};
+
+class TxmGeneralDependencySmall : public TxmScheduleDocID {
+public:
+    void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
+    int GetItemCount() override;
+    bool NeedItem(int index) override;
+    void GenXMLItem(int index) override;
+
+private:
+    QList<int> FRows;
+};
+
+class TxmAffiliateListing : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+    // The affiliates' grid; not owned.
+    TCalcSchedule* Grid = nullptr;
+};
+
+// Forms 970 and 3115 of the client's lists. They cannot be e-filed by this
+// program yet: a return that holds one is stopped by CheckForErrors with a
+// message naming the form.
+class TIRS970 : public TxmFormDocID {
+public:
+    bool Needed() override;
+    bool CheckForErrors() override;
+};
+class TIRS3115 : public TxmFormDocID {
+public:
+    bool Needed() override;
+    bool CheckForErrors() override;
+};
+// The supporting documents of Forms 970 and 3115 for a return kind ("990");
+// nothing while those forms are not e-filed.
+void Gen970SupportingXML(TxmForm* list, const QString& kind);
+void Gen3115SupportingXML(TxmForm* list, const QString& kind);
+
+// Form 8868 from the extension row of the current program (Dm8868).
+class TIRS8868 : public TxmFormDocID {
+public:
+    bool CheckForErrors() override;
+    void GenXML() override;
+};
+
+// The electronic withdrawal of the payment record of the build under way
+// (TBankInformation::Current); not needed without one or without a
+// withdrawal chosen.
+class TIRSPayment : public TxmFormDocID {
+public:
+    bool Needed() override;
+    bool CheckForErrors() override;
+    void GenXML() override;
+};

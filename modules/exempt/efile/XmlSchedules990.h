@@ -1,0 +1,31 @@
+#pragma once
+// The sections of Schedules A to N of Forms 990 and 990-EZ and the Schedule
+// C affiliated group schedule. Each schedule's module brings its writer with
+// its data; until then a return lists the schedule and the section stays out
+// (Needed is false), so every check that requires the schedule reports it
+// as not attached.
+
+#include "host/app/efile/XmlForm.h"
+
+class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
+public:
+    bool Needed() override { return false; }
+};
+
+class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleB final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleE final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleI final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
+class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
+class TxmAffiliatedGroupSchedule final : public TIRS990ScheduleNotBuilt {};
+
+// Schedule A is in use for the return (its module's test); false while the
+// module is not there.
+bool IsSchAInUse();
