@@ -1,0 +1,136 @@
+#include "modules/exempt/efile/EfileReturn_fixture.h"
+
+#include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
+#include "modules/exempt/core/Demo990_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+TEfileReturn::TEfileReturn(int returnYear) : FYear(returnYear)
+{
+    TestApplication();
+    CreateFederalForms();
+    DmReturn = &N;
+    DmFed->soNotes->Clear();
+    DmFed->soPDFFiles->Clear();
+    DmFed->soTransHistory->Clear();
+    N.CalcLayer->SetClientType(u"E"_s);
+    N.CalcLayer->SetClientName(u"DEMOFOUN"_s);
+    Demo990::Fill(N);
+    SetYear(returnYear);
+    // The explanations the demo client keeps for its 990.
+    SetNote(u"Purpose"_s, u"Collects and distributes donated food to families in need."_s);
+    SetNote(u"Review Process"_s, u"The finance committee reviewed the return before it was filed."_s);
+    SetNote(u"PublicDocs"_s, u"The governing documents are available on request at the office."_s);
+
+    DmFed->ceEFOfficerFirst->SetText(u"Dana"_s);
+    DmFed->ceEFOfficerLast->SetText(u"Reyes"_s);
+    DmFed->ceEFOfficerTitle->SetText(u"Treasurer"_s);
+    DmFed->ceEFOfficerPIN->SetText(u"12345"_s);
+    DmFed->ceEFOfficerPhone->SetText(u"4105550123"_s);
+    DmFed->ceEFOfficerEMail->SetText(u"treasurer@foodbank.example"_s);
+    DmFed->ceEFSignatureDate->SetText(u"04/15/%1"_s.arg((returnYear + 1) % 100, 2, 10, QChar(u'0')));
+    DmFed->ceEFIN->SetText(u"123456"_s);
+    DmFed->ceEFEROPIN->SetText(u"54321"_s);
+    DmFed->ceEFIRSRespParty->SetText(u"Y"_s);
+
+    Firm = std::make_unique<TPrepAndERO>();
+    Firm->PreparerName = u"Pat Preparer"_s;
+    Firm->PTIN = u"P12345678"_s;
+    Firm->FirmName = u"Ledger & Sons LLP"_s;
+    Firm->EIN = u"36-7654321"_s;
+    Firm->Address = u"5 Main St"_s;
+    Firm->City = u"Peoria"_s;
+    Firm->State = u"IL"_s;
+    Firm->Zip = u"61602"_s;
+    Firm->Phone = u"3095550100"_s;
+    Firm->EFIN = u"123456"_s;
+    Firm->PIN = u"54321"_s;
+    SetCurrentPrepAndERO(Firm.get());
+    FOldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+    Recalc();
+}
+
+TEfileReturn::~TEfileReturn()
+{
+    SetExternalIPAddressSource(std::move(FOldIP));
+    if (CurrentPrepAndERO() == Firm.get())
+        SetCurrentPrepAndERO(nullptr);
+    if (DmReturn == &N)
+        DmReturn = nullptr;
+    if (DmFed) {
+        DmFed->soNotes->Clear();
+        DmFed->soPDFFiles->Clear();
+        DmFed->soTransHistory->Clear();
+    }
+}
+
+void TEfileReturn::SetYear(int year)
+{
+    FYear = year;
+    N.SetReturnYear(year);
+    DmFed->ReturnYear = year;
+    N.ceFYBegin->SetText(u"01/01/"_s + QString::number(year));
+    N.ceFYEnd->SetText(u"12/31/"_s + QString::number(year));
+}
+
+void TEfileReturn::MakeEZ()
+{
+    N.ceFile990EZ->SetBoolean(true);
+    Recalc();
+}
+
+void TEfileReturn::Recalc() { N.RecalcAll(); }
+
+void TEfileReturn::SetNote(const QString& key, const QString& text, const QString& group)
+{
+    TCalcSchedule* notes = DmFed->soNotes;
+    for (int row = 0; row < notes->RowCount(); ++row)
+        if (notes->GetSchItem(row, u"FormID")->AsText() == key) {
+            notes->GetSchItem(row, u"Explanation")->SetText(text);
+            notes->GetSchItem(row, u"Group")->SetText(group);
+            return;
+        }
+    SetRow(notes, notes->RowCount(), {{u"Group", group}, {u"FormID", key}, {u"Explanation", text}});
+}
+
+void TEfileReturn::RemoveNote(const QString& key)
+{
+    TCalcSchedule* notes = DmFed->soNotes;
+    for (int row = notes->RowCount() - 1; row >= 0; --row)
+        if (notes->GetSchItem(row, u"FormID")->AsText() == key)
+            notes->DeleteRecord(row);
+}
+
+void TEfileReturn::SetRow(TCalcSchedule* table, int row, TValues values)
+{
+    table->EnsureRow(row);
+    for (const auto& [column, value] : values)
+        table->GetSchItem(row, QStringView(column))->SetText(value);
+}
+
+void TEfileReturn::Prepare(TxmlReturn& r)
+{
+    r.SetReturnYear(FYear);
+    r.RegenList();
+}
+
+QStringList TEfileReturn::Problems(TxmlReturn& r, bool diagnostics)
+{
+    r.Errors().Clear();
+    r.Errors().SetDiagnostics(diagnostics);
+    if (!r.ListBuilt())
+        r.RegenList();
+    r.GenerateErrorsAndWarnings();
+    return r.GetErrorsAndWarnings();
+}
+
+TEfileReturn::TFound TEfileReturn::Find(TxmlReturn& r, const QString& part)
+{
+    for (const TErrorItem& item : r.Errors().Items())
+        if (item.Text().contains(part))
+            return {true, item.Page ? item.Page->objectName() : QString(), item.Control, item.Text()};
+    return {};
+}
