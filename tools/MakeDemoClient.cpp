@@ -5,7 +5,10 @@
 // the register through the bridge, so the demo 990 holds no depreciation
 // entry of its own that would hide it.
 //
-//   makedemo FOLDER      (writes FOLDER/DEMOFOUN24Z)
+//   makedemo FOLDER [YEAR]   (writes FOLDER/DEMOFOUN24Z, or the archive of
+//                             the tax year given: the same client a year
+//                             earlier is what the e-file tests file, since
+//                             the IRS schema versions known stop at 2023)
 
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
@@ -32,17 +35,17 @@ namespace {
 // The register recomputed for the tax year and its Form 4562 figures
 // written into the bridge, as the depreciation module does before the 990
 // reads the bridge. The food bank reports on the return's own Form 4562.
-void ComputeBridge(TDmDClc& d, Tdm4562& fed)
+void ComputeBridge(TDmDClc& d, Tdm4562& fed, int year)
 {
     TZazHost host;
-    host.FYEnd = QDate(2024, 12, 31);
+    host.FYEnd = QDate(year, 12, 31);
     host.FYEmo = QStringLiteral("12");
     host.ClientType = u'E';
-    host.TaxYear = 2024;
-    host.ReturnYear = 2024;
-    host.ProcessingYear = 2025;
+    host.TaxYear = year;
+    host.ReturnYear = year;
+    host.ProcessingYear = year + 1;
     d.Host.Zaz = host;
-    fed.SetClient(u'E', 2024, 2024);
+    fed.SetClient(u'E', year, year);
 
     TZazContext ctx(host, TZazDataLink(*d.CalcLayer));
     ctx.Dm.ceSpecAllRetro50 = fed.ceSpecAllRetro50;
@@ -80,15 +83,19 @@ void SplitDepreciation(TDmNClc& n, qint64 depreciation)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        QTextStream(stderr) << "usage: makedemo FOLDER\n";
+    const QStringList args = app.arguments();
+    bool yearOk = true;
+    const int year = args.size() == 3 ? args[2].toInt(&yearOk) : 2024;
+    if (args.size() < 2 || args.size() > 3 || !yearOk || year < 2000 || year > 2099) {
+        QTextStream(stderr) << "usage: makedemo FOLDER [YEAR]\n";
         return 2;
     }
-    const QDir folder(app.arguments()[1]);
+    const QDir folder(args[1]);
+    const QString yy = QString::number(year % 100).rightJustified(2, u'0');
     try {
-        const QString exempt = folder.filePath(QStringLiteral("DEMOFOUN24N"));
-        const QString depreciation = folder.filePath(QStringLiteral("DEMOFOUN24D"));
-        const QString bridge = folder.filePath(QStringLiteral("DEMOFOUN24B"));
+        const QString exempt = folder.filePath(QStringLiteral("DEMOFOUN") + yy + u'N');
+        const QString depreciation = folder.filePath(QStringLiteral("DEMOFOUN") + yy + u'D');
+        const QString bridge = folder.filePath(QStringLiteral("DEMOFOUN") + yy + u'B');
         qint64 bridgeDepreciation = 0;
         {
             TDmDClc d;
@@ -126,11 +133,11 @@ int main(int argc, char** argv)
                     assets->GetSchItem(a, u"Sch4562")->SetText(QStringLiteral("990T"));
             }
             Tdm4562 fed;
-            ComputeBridge(d, fed);
-            d.dfZaz->SetEncryptionType(2024, true);
+            ComputeBridge(d, fed, year);
+            d.dfZaz->SetEncryptionType(year, true);
             d.CalcLayer->SaveFile(d.dfZaz, depreciation);
             fed.SetBridgeFile(bridge);
-            fed.dfBridge->SetEncryptionType(2024, true);
+            fed.dfBridge->SetEncryptionType(year, true);
             fed.CalcLayer->SaveFile(fed.dfBridge, bridge);
             fed.csCalculatedAssets()->CalcTotals();
             bridgeDepreciation = AmountOf(fed.csCalculatedAssets()->Depreciation()) +
@@ -162,10 +169,10 @@ int main(int argc, char** argv)
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());
             SplitDepreciation(n, bridgeDepreciation);
-            n.df990->SetEncryptionType(2024, true);
+            n.df990->SetEncryptionType(year, true);
             n.CalcLayer->SaveFile(n.df990, exempt);
         }
-        TClientZipFile zip(folder.filePath(QStringLiteral("DEMOFOUN24Z")));
+        TClientZipFile zip(folder.filePath(QStringLiteral("DEMOFOUN") + yy + u'Z'));
         zip.AddFileToProcess(exempt);
         zip.AddFileToProcess(depreciation);
         zip.AddFileToProcess(bridge);

@@ -1,0 +1,37 @@
+#pragma once
+// Checks of a written 990-family return against the public IRS material of
+// ../shared/irs-reference:
+//
+// - ValidateReturn2015: the whole return (header and every document) against
+//   the 2015 schema package of its return type. The returns are written for
+//   2020 to 2023, so the elements the IRS added after 2015 are taken out
+//   first, each by name from a fixed list that says when it came; everything
+//   else (names, order, types, the required elements) must pass as it is.
+//   The package has no 990-N and no 8868 schemas: those say so in
+//   Unavailable.
+// - XPathProblems: every element the return writes under a form (its path
+//   from the form's root) must be known to the IRS xpath table, and the
+//   elements the table dates after 2015 must stand in the form's line order
+//   among their neighbours.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TIrsCheck {
+    QStringList Errors;    // the schema's complaints after the later elements went
+    QStringList Stripped;  // "IRS990/SubjToTaxRmnrtnExPrchtPymtInd (from 2018)": what went, once each
+    QString Unavailable;   // why nothing was validated (no schema for the type, no package)
+};
+
+TIrsCheck ValidateReturn2015(const QByteArray& returnXml);
+
+// Problems of the elements under the first element `formTag` ("IRS990",
+// "IRS990EZ", "IRS990ScheduleO"): paths the xpath table does not know, and
+// later elements out of line order. Empty when all is well.
+QStringList XPathProblems(const QByteArray& returnXml, const QString& formTag);
+
+// The text of the first element of that local name, "" when none.
+QString FirstText(const QByteArray& xml, const QString& localName);
+// The local names of the children of the first element `parent`, in order.
+QStringList ChildNames(const QByteArray& xml, const QString& parent);
