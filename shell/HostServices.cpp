@@ -5,6 +5,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/print/PrintElements.h"
 
@@ -21,6 +22,8 @@ THostServices::THostServices()
         FDmCommon = std::make_unique<TDmCommon>();
     CreateFederalForms();
     RegisterGridDialogClasses();
+    // The e-file set-up and attachment dialogs the modules' menus open by name.
+    RegisterFedEFileDialogs();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
     PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
 }

@@ -3,6 +3,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -28,7 +29,11 @@ TDmCommon::TDmCommon() : TControlledDataModule(u"DmCommon"_s)
                El(u"ceFirmName"_s, &ceFirmName), El(u"ceFirmAddr"_s, &ceFirmAddr), El(u"ceFirmCity"_s, &ceFirmCity),
                El(u"ceFirmEIN"_s, &ceFirmEIN), El(u"ceFirmPhone"_s, &ceFirmPhone),
                El(u"ceShortYear"_s, &ceShortYear), El(u"ceFYBegin"_s, &ceFYBegin), El(u"ceFYEnd"_s, &ceFYEnd)}),
-        Simple(u"BANKXML$"_s, u"ioBank"_s, &ioBank, {}),
+        Simple(u"BANKXML$"_s, u"ioBank"_s, &ioBank,
+               {El(u"ceBankRTN"_s, &ceBankRTN), El(u"ceBankAcctNo"_s, &ceBankAcctNo),
+                El(u"ceBankAcctType"_s, &ceBankAcctType), El(u"ceBankDirectDebit"_s, &ceBankDirectDebit),
+                El(u"ceBankDebitDate"_s, &ceBankDebitDate), El(u"ceBankDebitAmount"_s, &ceBankDebitAmount),
+                El(u"ceBankPhone"_s, &ceBankPhone)}),
     });
     if (!DmCommon)
         DmCommon = this;
@@ -106,4 +111,16 @@ void TDmCommon::SetPreparerInformation(const TFirmInfo& firm)
     ceFirmCity->SetText(firm.GetCityLine());
     ceFirmEIN->SetText(firm.EIN);
     ceFirmPhone->SetText(firm.GetFirmPhone());
+}
+
+bool TDmCommon::NeedsPayment(bool askPreparer)
+{
+    const QString answer = ceBankDirectDebit->Text().trimmed();
+    if (!answer.isEmpty() || !askPreparer)
+        return ceBankDirectDebit->AsBoolean();
+    const QString question =
+        u"Is the amount due to be paid by electronic withdrawal (direct debit) from the organization's bank account?"_s;
+    const bool yes = TaxApi && TaxApi->Confirm ? TaxApi->Confirm(question) : ::Confirm(question);
+    ceBankDirectDebit->SetBoolean(yes);
+    return yes;
 }

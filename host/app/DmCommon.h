@@ -59,8 +59,23 @@ public:
     TCalcElement* ceFYEnd = nullptr;
 
     // "BANKXML$": the electronic payment and refund account, kept by each
-    // return in its own data file; its fields are carried as read.
+    // return in its own data file. Positions beyond the named fields are
+    // carried as read.
     TSimpleHeader* ioBank = nullptr;
+    TCalcElement* ceBankRTN = nullptr;          // 1: routing transit number
+    TCalcElement* ceBankAcctNo = nullptr;       // 2: account number
+    TCalcElement* ceBankAcctType = nullptr;     // 3: "1" checking, "2" savings
+    TCalcElement* ceBankDirectDebit = nullptr;  // 4: "Y" pay by electronic withdrawal, "N" not
+    TCalcElement* ceBankDebitDate = nullptr;    // 5: requested payment date, "mm/dd/yy"
+    TCalcElement* ceBankDebitAmount = nullptr;  // 6: whole dollars
+    TCalcElement* ceBankPhone = nullptr;        // 7: the taxpayer's daytime phone
+
+    // Whether the open return's payment record asks for an electronic
+    // withdrawal ("Y" in ceBankDirectDebit). A record that does not answer
+    // yet answers No, unless askPreparer is set: the preparer is then asked
+    // (through the application object's Confirm) and the answer is kept in
+    // the record, so the question comes once.
+    bool NeedsPayment(bool askPreparer);
 
 private:
     std::array<TCalcElement*, PrintSlotCount + 1> FSlots{};

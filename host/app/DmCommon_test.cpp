@@ -118,4 +118,56 @@ TEST(TDmCommon, PreparerBlockPrintsTheChosenFirmNameButFilesUnderTheFirm)
     EXPECT_EQ(common.ceFirmName->Text(), u"Ledger & Sons LLP"_s);
 }
 
+TEST(TDmCommon, TheBankRecordNamesItsFieldsAtTheirOldPositions)
+{
+    TDmCommon common;
+    // Routing and account number stay at 1 and 2, where returns saved them.
+    const std::pair<int, TCalcElement*> fields[] = {
+        {1, common.ceBankRTN},         {2, common.ceBankAcctNo},      {3, common.ceBankAcctType},
+        {4, common.ceBankDirectDebit}, {5, common.ceBankDebitDate},   {6, common.ceBankDebitAmount},
+        {7, common.ceBankPhone},
+    };
+    EXPECT_EQ(common.ioBank->Tag(), u"BANKXML$"_s);
+    for (const auto& [position, element] : fields) {
+        ASSERT_TRUE(element) << position;
+        EXPECT_EQ(common.ioBank->Field(position), element) << position;
+        EXPECT_EQ(FindCalcPath(u"DmCommon."_s + element->Name()), element) << position;
+    }
+}
+
+TEST(TDmCommon, NeedsPaymentAsksOnlyWhenTheRecordDoesNotAnswerAndAskingIsWanted)
+{
+    struct TCase {
+        QString Stored;
+        bool Ask;
+        bool Answer;  // the preparer's, when asked
+        bool Needs;
+        QString StoredAfter;
+        bool Asked;
+    };
+    const TCase cases[] = {
+        {u"Y"_s, false, false, true, u"Y"_s, false},
+        {u"Y"_s, true, false, true, u"Y"_s, false},  // answered: never asked again
+        {u"N"_s, true, true, false, u"N"_s, false},
+        {u" y"_s, true, false, true, u" y"_s, false},  // read as every Boolean reads: blanks and case aside
+        {QString(), false, true, false, QString(), false},
+        {u" "_s, false, true, false, u" "_s, false},
+        {QString(), true, true, true, u"Y"_s, true},
+        {QString(), true, false, false, u"N"_s, true},
+    };
+    for (const TCase& c : cases) {
+        TAppTestBed bed;
+        bed.Api();
+        bed.ConfirmAnswer = c.Answer;
+        TDmCommon common;
+        common.ceBankDirectDebit->SetText(c.Stored);
+        EXPECT_EQ(common.NeedsPayment(c.Ask), c.Needs) << c.Stored.toStdString() << c.Ask;
+        EXPECT_EQ(common.ceBankDirectDebit->Text(), c.StoredAfter) << c.Stored.toStdString() << c.Ask;
+        EXPECT_EQ(bed.Questions.size(), c.Asked ? 1 : 0) << c.Stored.toStdString() << c.Ask;
+        // Asked once, the answer is the record's: the second call asks nothing.
+        EXPECT_EQ(common.NeedsPayment(c.Ask), c.Needs);
+        EXPECT_EQ(bed.Questions.size(), c.Asked ? 1 : 0);
+    }
+}
+
 }  // namespace

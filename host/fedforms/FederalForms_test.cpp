@@ -238,7 +238,8 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
     const TCase cases[] = {
         {"FORM6252$", R"({"table":{"columns":["Name","DateSold"],"rows":[["Lot 4","03/01/24"],[],["Truck"]]}})"},
         {"FORM8801$", R"({"fields":{"3":"Minimum tax credit","12":"-4500"}})"},
-        {"BANKXML$", R"({"fields":{"1":"021000021","2":"123456789"},"account":"checking"})"},
+        // The bank record names its first seven positions; the ninth is a fuller layout's.
+        {"BANKXML$", R"({"fields":{"1":"021000021","2":"123456789","9":"kept"},"account":"checking"})"},
     };
     TDmCommon common;
     TFederalForms forms;
@@ -256,7 +257,9 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
     auto* f8801 = Owner<TDm8801>(u"Dm8801");
     ASSERT_NE(f8801, nullptr);
     EXPECT_EQ(f8801->io8801->Extra().value(u"12"_s).toString(), u"-4500"_s);
-    EXPECT_EQ(common.ioBank->Extra().value(u"2"_s).toString(), u"123456789"_s);
+    EXPECT_EQ(common.ceBankRTN->Text(), u"021000021"_s);
+    EXPECT_EQ(common.ceBankAcctNo->Text(), u"123456789"_s);
+    EXPECT_EQ(common.ioBank->Extra().value(u"9"_s).toString(), u"kept"_s);
     EXPECT_EQ(file.Saved(), T990File::Text(records));
 }
 

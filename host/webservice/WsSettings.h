@@ -9,9 +9,13 @@
 // transmission history: with no connection to the IRS here, they list what
 // was prepared; they never report an acknowledgement that did not come.
 
+#include "host/runtime/forms/Dialogs.h"
+#include "host/webservice/WsTransmissionHistory.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -27,30 +31,54 @@ public:
     bool GetLaunchWebservice() const { return LaunchWebservice; }
     bool Equal(const TWebServiceInfo& other) const;
 
+    // The outbox folder the submissions go to: Outbox, else "outbox" in the
+    // host's data folder (empty without an application object).
+    QString OutboxFolder() const;
+
+    // The preparers' settings file of the application object; without one,
+    // Load leaves the defaults and Save raises Exception.
     void Load();
     void Save() const;
+    // The settings of that file; a missing file or section gives the
+    // defaults. Save raises Exception when the file cannot be written.
+    void Load(const QString& iniFile);
+    void Save(const QString& iniFile) const;
 
     // Before the first transmission of a processing year the settings are
-    // confirmed: when they were made for another year, `settingsCommand`
-    // runs (the module's settings command, which may abort the command).
+    // confirmed: when they were made for another year than the application
+    // object's processing year, `settingsCommand` runs (the module's
+    // settings command, which may abort the command: the year is then not
+    // stored and the next transmission asks again); afterwards the year is
+    // stored and saved.
     void SetupWebserviceForNewProcessingYear(const std::function<void()>& settingsCommand);
 };
 
+// Loaded from the preparers' settings file the first time it is asked for.
 TWebServiceInfo& wsInfo();
 
-// The transmission settings dialog. With `askIfCurrentYear` the dialog tells
-// whether the tax year is the processing year. Answers the dialog result:
-// QDialog::Accepted, Rejected, or 3 (mrNo: "do not transmit").
+// The transmission settings dialog (TFmDgTransSettings) over `info`: OK keeps
+// the entries in `info` and saves them. With `askIfCurrentYear` the dialog
+// tells whether the tax year is the processing year and offers "Do not
+// transmit". Answers mrOk, mrCancel, or mrNo for "Do not transmit".
 int ShowTransSettingsDlg(QWidget* parent, TWebServiceInfo& info, bool askIfCurrentYear, bool taxYearIsProcessingYear);
-constexpr int mrNo = 3;
 
-// The web-service window: the outbox's transmissions.
+// The web-service window's data: the transmissions of the outbox.
 class TDmWebSrv {
 public:
+    // The settings were made for another year than the processing year.
     static bool SeasonOutOfDate();
+    // Makes the outbox folder of the settings when it is missing and forgets
+    // the transmissions read of another season. Raises Exception when the
+    // folder cannot be made.
     static void InitSeason();
+    // Reads the outbox's transmission history.
     static void ReadMainFile();
+    static const std::vector<TTransmissionRecord>& Transmissions();
+    // Lines of the history that were no record, at the last read.
+    static int UnreadableLines();
 };
+// The web-service window: the outbox's transmissions, read afresh when it
+// opens. `callback` runs once it is closed.
 void ShowWebServiceDlg(QWidget* parent, const std::function<void()>& callback = {});
 // The transmission review: every submission prepared, with its package.
 void ReviewTransmissions(QWidget* parent);

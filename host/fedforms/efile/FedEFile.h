@@ -8,6 +8,7 @@
 
 #include "host/app/FirmInfo.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,11 @@ public:
 
     // The signed-in preparer (TaxApi's firm record) with the EFIN and PIN of
     // the return's e-file set-up, else the host's own (HostEFIN, HostPIN).
-    // None when no preparer is signed in.
+    // A PIN belongs to its EFIN: the host's PIN stands in for an empty one
+    // only when the EFIN is the host's. The e-mail is the sender's address
+    // of the firm's e-mail settings. A preparer whose record does not print
+    // the paid-preparer block files no return as paid preparer. None when
+    // no preparer is signed in.
     static std::unique_ptr<TPrepAndERO> FromSignedIn();
     // The text a submission names its originator by: "EFIN<TAB>firm name".
     QString IdentifyingText() const;
@@ -51,6 +56,36 @@ QString HostPIN();
 void SetHostEFIN(const QString& efin, const QString& pin);
 
 // ---- the e-file set-up dialog
+
+// The set-up text a module hands the dialog, read: "Y" while a return is
+// being transmitted ("N" from the set-up command), the form, the preparer's
+// SSN, the filer's EIN and, where it differs from the form, the kind
+// ("990EZ", "990N", "8868T" ...). Lines end in CR (CR LF and LF are read too).
+struct TEFileSetupText {
+    bool Transmitting = false;
+    QString Form;
+    QString PreparerSSN;
+    QString EIN;
+    QString Kind;  // as given; empty when none followed the EIN
+
+    // Raises Exception for a text that names no form.
+    static TEFileSetupText Parse(const QString& text);
+
+    // The return the set-up is for: the kind, else the form.
+    QString ReturnKind() const { return Kind.isEmpty() ? Form : Kind; }
+    bool Is990N() const { return ReturnKind() == u"990N"; }
+    bool Is8868() const { return Form.startsWith(u"8868") || ReturnKind().startsWith(u"8868"); }
+    // The 990, 990-EZ and 990-T name a signing officer and answer whether
+    // the IRS's record of the responsible party is current.
+    bool IsReturnOf990Family() const;
+    // The officer who signs: every return but the 990-N, which no one signs.
+    bool HasOfficer() const { return !Is990N(); }
+    // The officer's telephone and e-mail go with a return, not an extension.
+    bool HasOfficerContact() const { return HasOfficer() && !Is8868(); }
+    // The page the authorization (Form 8879) prints for: "990", "990EZ",
+    // "990T", "8868", "8868T"; "8879" for a corporation's 1120.
+    QString AuthorizationPageID() const;
+};
 
 // What a module hands the set-up dialog (ShowRegisteredDialog takes it):
 // the set-up text ("Y"/"N" CR form CR preparer's SSN CR EIN [CR kind]) and
@@ -81,6 +116,9 @@ void RegisterFedEFileDialogs();
 void SetupEFileInfo(IMEFEFileInfo* info);
 // Records a submission prepared for the IRS in "TRANSHISTORY$" (kind, date,
 // submission id, package, status "Prepared"); the caller saves the return.
+// An empty kind records the submission type of the record. The row marks
+// the return's data file as changed. A record without a submission id is
+// no submission: Exception, and nothing is recorded.
 void WriteTransmission(const QString& kind, const TTransmissionRecord& record);
 
 // ---- PDF attachments ("PDFFILES$": "Prog", "Description", "FileName")
@@ -91,7 +129,8 @@ void WriteTransmission(const QString& kind, const TTransmissionRecord& record);
 // Included", "Subordinates Not Included" for "990"; "8453 Signature
 // Document" for "990T"; none for "8868".
 QStringList GetPredefinedAttachments(const QString& prog);
-// The rows of a program's attachments, in table order.
+// The rows of a program's attachments, in table order (a row naming no
+// file is none).
 QList<int> PDFAttachmentRows(const QString& prog);
 int BinaryAttachmentCount(const QString& prog);
 // A program's attachment of that description (compared without regard to
@@ -106,7 +145,8 @@ bool ShowPdfAttachments(QWidget* parent, const QString& prog);
 // ---- host services of the writers
 
 // The software identifier the IRS assigned this program for a return kind
-// ("990" the 990 family, "990T"): eight digits.
+// ("990" and the rest of the 990 family, "990EZ", "990N", "8868", "8868T";
+// "990T"): eight digits. Raises Exception for a kind this program files none of.
 QString SoftwareId(const QString& kind);
 // The sender's external IP address. Raises Exception ("no internet
 // connection") when it cannot be found. The source can be replaced (tests,
@@ -115,3 +155,12 @@ QString SoftwareId(const QString& kind);
 QString GetExternalIPAddress();
 using TIPAddressSource = std::function<QString()>;
 TIPAddressSource SetExternalIPAddressSource(TIPAddressSource source);
+// The default source: asks the address service (a URL answering the
+// caller's address as text) with a short timeout. An empty URL, no answer,
+// an HTTP error or a reply that is no IP address raise Exception.
+QString AskIPAddressService(const QString& url);
+// The address an address service answered, in the form the IRS takes: an
+// IPv4 address in dotted decimal, an IPv6 address as its eight groups in
+// upper-case hex ("2001:db8::1" gives "2001:DB8:0:0:0:0:0:1"). A reply that
+// is no address raises Exception.
+QString ParseIPAddressReply(const QByteArray& reply);

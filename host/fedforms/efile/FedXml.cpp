@@ -1,30 +1,430 @@
-// Placeholder: the federal sections are being written.
 #include "host/fedforms/efile/FedXml.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/FedPrint.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/webservice/WsPayment.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A cell's text; "" for a row or column the table does not have (the group
+// members of an extension keep only a name and an EIN).
+QString CellText(TCalcSchedule* table, int row, const QString& column)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    const int index = table->Def().IndexOf(column);
+    return index < 0 ? QString() : table->Row(row)->Cell(index).Text();
+}
+
+bool SameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+TQoformInfo* PageOf(QObject* descriptor) { return dynamic_cast<TQoformInfo*>(descriptor); }
+
+// Counts what a check adds, so that it answers for itself and not for the
+// checks that ran before it.
+class TErrorCount {
+public:
+    explicit TErrorCount(const TErrorEntry& errors) : FErrors(errors), FBefore(Count()) {}
+    bool Grew() const { return Count() > FBefore; }
+
+private:
+    int Count() const
+    {
+        return FErrors.Count(TErrorKind::Fatal) + FErrors.Count(TErrorKind::Missing) + FErrors.PendingMissing();
+    }
+    const TErrorEntry& FErrors;
+    int FBefore;
+};
+
+// ---- Forms 970 and 3115
+
+bool HasEntry(TCalcSchedule* list)
+{
+    if (!list)
+        return false;
+    for (int row = 0; row < list->RowCount(); ++row)
+        if (!list->EmptyRecord(row))
+            return true;
+    return false;
+}
+
+TCalcSchedule* ListOf(const TxmForm& form, TCalcSchedule* TDm3115::*own)
+{
+    if (auto* ref = dynamic_cast<TxmlTableRef*>(form.DataObject()))
+        return ref->Table;
+    return Dm3115 ? Dm3115->*own : nullptr;
+}
+
+QString NotEFiledMessage(const QString& form)
+{
+    return u"Form %1 cannot be e-filed by this program yet; file it on paper or remove it from the return"_s.arg(form);
+}
+
+// The forms are not written at all: a return that holds one must stop, with
+// the preparer sent to the list to take it out.
+bool StopForForm(const TxmForm& form, const QString& number, QObject* listPage)
+{
+    TErrorEntry* errors = form.GetErrorObj();
+    const TErrorCount count(*errors);
+    if (TQoformInfo* page = PageOf(listPage))
+        errors->AddFatal(page, {}, NotEFiledMessage(number));
+    else
+        errors->AddFatal(NotEFiledMessage(number));
+    return count.Grew();
+}
+
+// ---- Form 8868
+
+// The figure a line of the extension uses: the amount used, else the
+// preparer's override, else the calculated one; "" when all are blank.
+QString UsedAmount(TCalcSchedule* rows, int row, const QString& line)
+{
+    for (const QString& column : {line, line + u"Ovr"_s, line + u"Clc"_s})
+        if (const QString text = CellText(rows, row, column); !IsBlank(text))
+            return text;
+    return {};
+}
+
+// The sum of the lines' figures, "" when every line is blank. A figure that
+// is no amount is handed on as it is: the IRS refuses it visibly, where a
+// zero in its place would understate the payments.
+QString SumOfAmounts(TCalcSchedule* rows, int row, const QStringList& lines)
+{
+    std::optional<qint64> sum;
+    for (const QString& line : lines) {
+        const QString text = UsedAmount(rows, row, line);
+        if (IsBlank(text))
+            continue;
+        const std::optional<qint64> amount = AmountIn(text);
+        if (!amount)
+            return text;
+        sum = sum.value_or(0) + *amount;
+    }
+    return sum ? QString::number(*sum) : QString();
+}
+
+}  // namespace
+
+// ----------------------------------------------------- TxmBinaryAttachment
 
 void TxmBinaryAttachment::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
 {
     TxmScheduleDocID::Create(xmlTag, std::move(dataObject));
+    const auto* param = dynamic_cast<TxmlFreeMeAttachment*>(DataObject());
+    FProg = param ? param->Prog : QString();
+    // Every row the program counts is written, so that the header's
+    // attachment count and the documents agree.
+    FRows = FProg.isEmpty() ? QList<int>() : PDFAttachmentRows(FProg);
 }
-int TxmBinaryAttachment::GetItemCount() { return 0; }
-void TxmBinaryAttachment::GenXMLItem(int) {}
-QString TxmBinaryAttachment::DocIDOfDescription(const QString&) const { return {}; }
+
+int TxmBinaryAttachment::GetItemCount() { return int(FRows.size()); }
+
+void TxmBinaryAttachment::GenXMLItem(int index)
+{
+    TCalcSchedule* files = DmFed ? DmFed->soPDFFiles : nullptr;
+    const int row = index >= 0 && index < FRows.size() ? FRows[index] : -1;
+    AddIt(u"DocumentTypeCd"_s, u"PDF"_s);
+    AddIt(u"Desc"_s, CellText(files, row, u"Description"_s));
+    // The file travels in the submission's attachment folder under its own
+    // name: the location is that name without the folder it was taken from,
+    // also when a return kept from another system names it with backslashes.
+    const QString file = CellText(files, row, u"FileName"_s).trimmed();
+    AddIt(u"AttachmentLocationTxt"_s, file.mid(std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\')) + 1));
+}
+
+QString TxmBinaryAttachment::DocIDOfDescription(const QString& description) const
+{
+    TCalcSchedule* files = DmFed ? DmFed->soPDFFiles : nullptr;
+    for (int i = 0; i < FRows.size(); ++i)
+        if (SameText(CellText(files, FRows[i], u"Description"_s), description))
+            if (const QString id = GetDocIDReference(i); !id.isEmpty())
+                return id;
+    return {};
+}
+
+// ----------------------------------------------- TxmGeneralDependencySmall
+
 void TxmGeneralDependencySmall::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
 {
     TxmScheduleDocID::Create(xmlTag, std::move(dataObject));
+    FRows.clear();
+    const auto* param = dynamic_cast<TxmGeneralDependencyParam*>(DataObject());
+    FNotes = param ? param->Notes : nullptr;
+    FNeeded = param && param->NeededFlag;
+    if (!FNotes)
+        return;
+    for (int row = 0; row < FNotes->RowCount(); ++row)
+        if (SameText(CellText(FNotes, row, u"Group"_s), param->Group))
+            FRows.append(row);
 }
-int TxmGeneralDependencySmall::GetItemCount() { return 0; }
-bool TxmGeneralDependencySmall::NeedItem(int) { return false; }
-void TxmGeneralDependencySmall::GenXMLItem(int) {}
-bool TxmAffiliateListing::Needed() { return false; }
-void TxmAffiliateListing::GenXML() {}
-bool TIRS970::Needed() { return false; }
-bool TIRS970::CheckForErrors() { return false; }
-bool TIRS3115::Needed() { return false; }
-bool TIRS3115::CheckForErrors() { return false; }
+
+int TxmGeneralDependencySmall::GetItemCount() { return int(FRows.size()); }
+
+QString TxmGeneralDependencySmall::Cell(int index, const QString& column) const
+{
+    return index >= 0 && index < FRows.size() ? CellText(FNotes, FRows[index], column) : QString();
+}
+
+bool TxmGeneralDependencySmall::NeedItem(int index)
+{
+    // A note that says nothing is no explanation.
+    return FNeeded && HasValues(QStringList{Cell(index, u"LineRef"_s), Cell(index, u"RegRef"_s),
+                                            Cell(index, u"Description"_s), Cell(index, u"Explanation"_s)});
+}
+
+void TxmGeneralDependencySmall::GenXMLItem(int index)
+{
+    if (DmFed) {
+        AddBusName(u"BusinessName"_s, DmFed->GenInfo.Name, DmFed->GenInfo.Name2);
+        AddEIN(u"EIN"_s, DmFed->GenInfo.EIN);
+    }
+    AddIt(u"FormLineOrInstructionRefTxt"_s, Cell(index, u"LineRef"_s));
+    AddIt(u"RegulationReferenceTxt"_s, Cell(index, u"RegRef"_s));
+    AddIt(u"Desc"_s, Cell(index, u"Description"_s));
+    AddIt(u"AttachmentInformationSmllDesc"_s, Cell(index, u"Explanation"_s));
+}
+
+// ----------------------------------------------------- TxmAffiliateListing
+
+void TxmAffiliateListing::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
+{
+    TxmFormDocID::Create(xmlTag, std::move(dataObject));
+    if (auto* ref = dynamic_cast<TxmlTableRef*>(DataObject())) {
+        Grid = ref->Table;
+        return;
+    }
+    // An extension for part of a group lists the members with its row.
+    const QString extensionID = DataObject() ? DataObject()->Text.trimmed() : QString();
+    if (extensionID.isEmpty() || !Dm8868 || !Dm8868->cs8868 || !Dm8868->so8868)
+        return;
+    const int row = Dm8868->cs8868->FindProgAndExtPage(extensionID);
+    if (row >= 0 && Dm8868->so8868->GetEmbSchCount() > 0)
+        Grid = Dm8868->so8868->GetEmbSch(row, 0);
+}
+
+bool TxmAffiliateListing::Needed()
+{
+    if (!Grid)
+        return false;
+    for (int row = 0; row < Grid->RowCount(); ++row)
+        if (!IsBlank(CellText(Grid, row, u"Name"_s)))
+            return true;
+    return false;
+}
+
+void TxmAffiliateListing::GenXML()
+{
+    for (int row = 0; Grid && row < Grid->RowCount(); ++row) {
+        const auto cell = [&](const QString& column) { return CellText(Grid, row, column); };
+        const QString name = cell(u"Name"_s);
+        if (IsBlank(name))
+            continue;
+        StartElement(u"AffiliateListingGrp"_s);
+        AddBusName(u"BusinessName"_s, name);
+        AddAddressGrp(u"USAddress"_s, u"ForeignAddress"_s, cell(u"Address"_s), cell(u"City"_s), cell(u"State"_s),
+                      cell(u"Zip"_s), cell(u"Province"_s), cell(u"Country"_s), cell(u"ForZip"_s));
+        AddEIN(u"EIN"_s, cell(u"FEIN"_s));
+        AddNmCtrlB(u"BusinessNameControlTxt"_s, name);
+        EndElement(u"AffiliateListingGrp"_s);
+    }
+}
+
+// ------------------------------------------------------- Forms 970 and 3115
+
+bool TIRS970::Needed() { return HasEntry(ListOf(*this, &TDm3115::so970List)); }
+
+bool TIRS970::CheckForErrors()
+{
+    return StopForForm(*this, u"970"_s, DmFed ? DmFed->FormInfos.Input970List : nullptr);
+}
+
+void TIRS970::GenXML() { throw Exception(NotEFiledMessage(u"970"_s)); }
+
+bool TIRS3115::Needed() { return HasEntry(ListOf(*this, &TDm3115::so3115List)); }
+
+bool TIRS3115::CheckForErrors()
+{
+    return StopForForm(*this, u"3115"_s, DmFed ? DmFed->FormInfos.Input3115List : nullptr);
+}
+
+void TIRS3115::GenXML() { throw Exception(NotEFiledMessage(u"3115"_s)); }
+
+// Forms 970 and 3115 are not e-filed by this program (TIRS970 and TIRS3115
+// stop a return that holds one), so they have no supporting documents to
+// list either: a statement without its form would be rejected on its own.
 void Gen970SupportingXML(TxmForm*, const QString&) {}
 void Gen3115SupportingXML(TxmForm*, const QString&) {}
-bool TIRS8868::CheckForErrors() { return false; }
-void TIRS8868::GenXML() {}
-bool TIRSPayment::Needed() { return false; }
-bool TIRSPayment::CheckForErrors() { return false; }
-void TIRSPayment::GenXML() {}
+
+// ---------------------------------------------------------------- TIRS8868
+
+int TIRS8868::ExtensionRow()
+{
+    if (!Dm8868 || !Dm8868->cs8868)
+        return -1;
+    const Tclc8868& extensions = *Dm8868->cs8868;
+    return extensions.FindProgAndExtPage(TDm8868::GetProgAndExtID(extensions.GetProg()));
+}
+
+bool TIRS8868::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    const TErrorCount count(*errors);
+    const QString screen = u"Form 8868 screen"_s;
+    errors->SetScreen(screen);
+    TQoformInfo* page = DmFed ? PageOf(DmFed->FormInfos.Input8868) : nullptr;
+    const int row = ExtensionRow();
+    if (row < 0) {
+        errors->AddFatal(page, {}, u"Extension record for 8868 not found"_s);
+        return count.Grew();
+    }
+    if (ReturnCode8868(CellText(Dm8868->so8868, row, u"ExtType"_s)).isEmpty())
+        errors->MissingCtrl(page, u"cmExtType"_s, u"Type of return extended"_s);
+    errors->AddMissing(screen);
+    return count.Grew();
+}
+
+void TIRS8868::GenXML()
+{
+    const int row = ExtensionRow();
+    if (row < 0)
+        throw Exception(u"Extension record for 8868 not found"_s);
+    TCalcSchedule* rows = Dm8868->so8868;
+    const auto cell = [&](const QString& column) { return CellText(rows, row, column); };
+
+    AddIt(u"ExtensionReturnCd"_s, ReturnCode8868(cell(u"ExtType"_s)));
+    StartElement(u"EOAutomaticExtensionFileTmGrp"_s);
+
+    const bool books = HasValues(QStringList{cell(u"Books"_s), cell(u"BooksAddress"_s), cell(u"BooksCity"_s),
+                                             cell(u"TelNo"_s), cell(u"FaxNo"_s)});
+    if (books) {
+        StartElement(u"BooksInCareOfDetail"_s);
+        // The page offers "Business Name:" and "Person's Name:".
+        if (cell(u"BooksBus"_s).contains(u"Business", Qt::CaseInsensitive) || IsYes(cell(u"BooksBus"_s)))
+            AddBusName(u"BusinessName"_s, cell(u"Books"_s));
+        else
+            AddPerson(u"PersonNm"_s, cell(u"Books"_s));
+        AddAddressGrp(u"USAddress"_s, u"ForeignAddress"_s, cell(u"BooksAddress"_s), cell(u"BooksCity"_s),
+                      cell(u"BooksState"_s), cell(u"BooksZip"_s), cell(u"BooksProvince"_s),
+                      cell(u"BooksCountry"_s), cell(u"BooksForZip"_s));
+        AddPhone(u"PhoneNum"_s, cell(u"TelNo"_s));
+        AddPhone(u"FaxNum"_s, cell(u"FaxNo"_s));
+        EndElement(u"BooksInCareOfDetail"_s);
+    }
+    CheckYes(u"OrgHasNoOfficeInUSInd"_s, cell(u"NoUSAoffice"_s));
+
+    // The number is four digits; one entered without its leading zeros gets
+    // them, anything else goes as entered for the IRS to refuse visibly.
+    QString group = cell(u"GroupNum"_s).trimmed();
+    static const QRegularExpression shortNumber(u"^[0-9]{1,4}$"_s);
+    if (shortNumber.match(group).hasMatch())
+        group = group.rightJustified(4, u'0');
+    if (AddIt(u"GroupExemptionNum"_s, group)) {
+        // Members listed with the row: the extension is for them only.
+        bool members = false;
+        if (rows->GetEmbSchCount() > 0)
+            members = rows->GetEmbSch(row, 0)->RowCount() > 0;
+        CheckYes(members ? u"PartialGroupInd"_s : u"WholeGroupInd"_s, true);
+    }
+
+    QString extendedTo = cell(u"ExtDate"_s);
+    if (IsBlank(extendedTo) && DmFed)
+        if (auto* dueDates = dynamic_cast<TxmlFreeMe8868*>(DataObject()); dueDates && dueDates->GetDueDate)
+            extendedTo = dueDates->GetDueDate(DmFed->GenInfo.FYEnd, 6);
+    AddDate(u"ExtensionDt"_s, extendedTo);
+
+    CheckYes(u"InitialReturnInd"_s, cell(u"InitialRet"_s));
+    CheckYes(u"FinalReturnInd"_s, cell(u"FinalRet"_s));
+    CheckYes(u"AccountingPeriodChangeInd"_s, cell(u"AcctPer"_s));
+
+    AddIt(u"TentativeTaxAmt"_s, UsedAmount(rows, row, u"TentTax"_s));
+    AddIt(u"EstTaxPymtAndRfdblCreditAmt"_s,
+          SumOfAmounts(rows, row, {u"PriorOverpay"_s, u"EstTax"_s, u"Credits"_s}));
+    AddIt(u"BalanceDueAmt"_s, UsedAmount(rows, row, u"BalDue"_s));
+
+    EndElement(u"EOAutomaticExtensionFileTmGrp"_s);
+}
+
+// ------------------------------------------------------------- TIRSPayment
+
+bool TIRSPayment::Needed()
+{
+    const TBankInformation* bank = TBankInformation::Current();
+    return bank && bank->WithdrawalChosen();
+}
+
+bool TIRSPayment::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    const TErrorCount count(*errors);
+    const TBankInformation* bank = TBankInformation::Current();
+    if (!bank)
+        return false;
+    const QString screen = u"Electronic payment dialog"_s;
+    errors->SetScreen(screen);
+
+    const QString rtn = bank->RoutingNumber()->Text().trimmed();
+    if (rtn.isEmpty())
+        errors->AppendMissing(u"Routing number"_s);
+    else if (!ValidRoutingNumber(rtn))
+        errors->AddFatal(u"Routing number %1 is not a bank routing number (9 digits beginning with 01 to 12 or 21 "
+                         u"to 32 whose check digit holds) on the "_s.arg(rtn));
+
+    const QString account = bank->AccountNumber()->Text().trimmed();
+    if (account.isEmpty())
+        errors->AppendMissing(u"Bank account number"_s);
+    else if (!ValidBankAccountNumber(account))
+        errors->AddFatal(u"Bank account number %1 must be up to 17 letters, digits and hyphens on the "_s.arg(account));
+
+    if (!ValidBankAccountType(bank->AccountType()->Text().trimmed()))
+        errors->AppendMissing(u"Account type (checking or savings)"_s);
+
+    const QString phone = bank->Phone()->Text();
+    if (IrsDigits(phone).isEmpty())
+        errors->AppendMissing(u"Daytime phone number"_s);
+    else if (IrsPhone(phone).size() != 10)
+        errors->AddFatal(u"Daytime phone number must have 10 digits on the "_s);
+
+    const QString date = bank->DebitDate()->Text();
+    if (IsBlank(date)) {
+        if (!bank->RequestedPaymentDate().isValid())
+            errors->AppendMissing(u"Requested payment date"_s);
+    } else if (const QString problem = bank->PaymentDateProblem(date, QDate::currentDate()); !problem.isEmpty()) {
+        errors->AddFatal(problem);
+    }
+
+    errors->AddMissing(screen);
+    return count.Grew();
+}
+
+void TIRSPayment::GenXML()
+{
+    const TBankInformation* bank = TBankInformation::Current();
+    if (!bank)
+        throw Exception(u"The payment section has no payment record"_s);
+    AddIt(u"RoutingTransitNum"_s, bank->RoutingNumber()->Text().trimmed());
+    AddIt(u"BankAccountNum"_s, bank->AccountNumber()->Text().trimmed());
+    AddIt(u"BankAccountTypeCd"_s, bank->AccountType()->Text().trimmed());
+    // What is owed now: a debit amount kept from an earlier answer may be stale.
+    AddIt(u"PaymentAmt"_s, QString::number(bank->AmountDue()));
+    // The date the preparer asked for, else the due date the record was made with.
+    if (!IsBlank(bank->DebitDate()->Text()))
+        AddDate(u"RequestedPaymentDt"_s, bank->DebitDate());
+    else
+        AddDate(u"RequestedPaymentDt"_s, bank->RequestedPaymentDate());
+    AddPhone(u"TaxpayerDaytimePhoneNum"_s, bank->Phone());
+}

@@ -9,7 +9,9 @@
 //                              explanation note of a group ("IRS Reg")
 //   TxmAffiliateListing        "AffiliateListing": the affiliates of a group
 //                              return (grid Name, FEIN, Address, City, State,
-//                              Zip, Province, Country, ForZip)
+//                              Zip, Province, Country, ForZip); for an
+//                              extension, the group members listed with its
+//                              8868 row
 //   TIRS970, TIRS3115          "IRS970", "IRS3115" over the client's lists
 //   TIRS8868                   "IRS8868": the extension of the current program
 //   TIRSPayment                "IRSPayment": the electronic withdrawal
@@ -84,6 +86,9 @@ private:
     QList<int> FRows;
 };
 
+// One "GeneralDependencySmall" document per note of the group that says
+// anything: the filer's name and EIN, the note's line and regulation
+// references, its description and its text.
 class TxmGeneralDependencySmall : public TxmScheduleDocID {
 public:
     void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
@@ -92,11 +97,20 @@ public:
     void GenXMLItem(int index) override;
 
 private:
+    QString Cell(int index, const QString& column) const;
+
+    TCalcSchedule* FNotes = nullptr;
+    bool FNeeded = false;
     QList<int> FRows;
 };
 
+// One "AffiliateListingGrp" per affiliate with a name. The grid is the one
+// handed over as a TxmlTableRef, or the one a subclass sets in its Create;
+// a data object naming an 8868 row (its program-and-extension identifier)
+// lists the group members kept with that row.
 class TxmAffiliateListing : public TxmFormDocID {
 public:
+    void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
     bool Needed() override;
     void GenXML() override;
     // The affiliates' grid; not owned.
@@ -106,31 +120,43 @@ public:
 // Forms 970 and 3115 of the client's lists. They cannot be e-filed by this
 // program yet: a return that holds one is stopped by CheckForErrors with a
 // message naming the form.
+// The list is the data object's table (TxmlTableRef), else Dm3115's. GenXML
+// raises Exception: an empty form must never go out in the forms' place.
 class TIRS970 : public TxmFormDocID {
 public:
     bool Needed() override;
     bool CheckForErrors() override;
+    void GenXML() override;
 };
 class TIRS3115 : public TxmFormDocID {
 public:
     bool Needed() override;
     bool CheckForErrors() override;
+    void GenXML() override;
 };
 // The supporting documents of Forms 970 and 3115 for a return kind ("990");
 // nothing while those forms are not e-filed.
 void Gen970SupportingXML(TxmForm* list, const QString& kind);
 void Gen3115SupportingXML(TxmForm* list, const QString& kind);
 
-// Form 8868 from the extension row of the current program (Dm8868).
+// Form 8868 from the extension row of the current program (Dm8868): the
+// return code, then the exempt organization's automatic extension (books in
+// care of, group, extended due date, short-year reasons, tentative tax,
+// payments and balance due). The extended due date is the row's, else the
+// return's due date plus six months from the data object's routine
+// (TxmlFreeMe8868).
 class TIRS8868 : public TxmFormDocID {
 public:
     bool CheckForErrors() override;
     void GenXML() override;
+    // The row of the current program's extension, -1 when there is none.
+    static int ExtensionRow();
 };
 
 // The electronic withdrawal of the payment record of the build under way
-// (TBankInformation::Current); not needed without one or without a
-// withdrawal chosen.
+// (TBankInformation::Current); not needed without one, without the
+// withdrawal chosen or without an amount due. A withdrawal chosen with the
+// account incomplete is reported by CheckForErrors, never left out.
 class TIRSPayment : public TxmFormDocID {
 public:
     bool Needed() override;

@@ -80,6 +80,10 @@ enum TFieldType { ftGeneral, ftInteger, ftOrdinal, ftReal, ftDate, ftSpecial };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
 class TSEdit : public QLineEdit, public IBoundControl {
+    // findChildren and qobject_cast must tell these from the plain widgets
+    // they derive from (a combo box's own line edit is no TSEdit).
+    Q_OBJECT
+
 public:
     explicit TSEdit(QWidget* parent = nullptr);
     ~TSEdit() override;
@@ -175,6 +179,8 @@ private:
 };
 
 class TQoCheckBox : public QCheckBox, public IBoundControl {
+    Q_OBJECT
+
 public:
     explicit TQoCheckBox(QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
@@ -215,6 +221,8 @@ private:
 enum TComboStyle { csDropDown, csDropDownList };
 
 class TQoComboBox : public QComboBox, public IBoundControl {
+    Q_OBJECT
+
 public:
     explicit TQoComboBox(QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
@@ -285,6 +293,8 @@ protected:
 
 // A list of tab-separated lines (not bound).
 class TRkTabbedListBox : public QListWidget {
+    Q_OBJECT
+
 public:
     explicit TRkTabbedListBox(QWidget* parent = nullptr);
     QList<int> TabStops;  // column starts in characters, for display
@@ -312,6 +322,8 @@ protected:
 // the table's current row. Bound by its table's path (CalcNm
 // "DmNClc.soAssetSales") or handed the table (SetSchedule).
 class TQoGrid : public QTableWidget, public IBoundControl {
+    Q_OBJECT
+
 public:
     explicit TQoGrid(QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
@@ -361,6 +373,8 @@ private:
 };
 
 class TQoLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TQoLabel(QWidget* parent = nullptr) : QLabel(parent) {}
     void SetCaption(const QString& caption) { setText(caption); }
@@ -370,6 +384,8 @@ public:
 // focus; before it acts, the entry being typed in its form is committed and
 // checked, and a refused entry keeps the button from acting.
 class TSpeedButton : public QToolButton {
+    Q_OBJECT
+
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
     int Tag = 99;

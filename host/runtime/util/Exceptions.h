@@ -43,6 +43,8 @@ PARVEN_EXCEPTION(EArchiveError, Exception)
 class EAbort : public Exception {
 public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+    // Still silent: the message says why in logs and to whoever catches it.
+    explicit EAbort(const QString& message) : Exception(message) {}
 };
 
 [[noreturn]] void Abort();

@@ -123,6 +123,11 @@ void TDmNClc::CalcRevenue()
                                 cervAssetGainRl, cervFundRaisingRl, cervGamingRl, cervInvenRl, cemrTotalRl}));
     cervTotalUn->SetText(AddEm({cepsrTotalUn, cervInvIncUn, cervExemptBondsUn, cervRoyaltiesUn, cervRentsUn,
                                 cervAssetGainUn, cervFundRaisingUn, cervGamingUn, cervInvenUn, cemrTotalUn}));
+    // Page 1 line 7a reports the column's total even when nothing in it is
+    // unrelated: the IRS takes no return without it, and the preparer cannot
+    // enter a figure the return calculates.
+    if (cervTotalUn->IsEmpty() && !cervTotal->IsEmpty())
+        cervTotalUn->SetText(u"0"_s);
     cervTotalEx->SetText(AddEm({cepsrTotalEx, cervInvIncEx, cervExemptBondsEx, cervRoyaltiesEx, cervRentsEx,
                                 cervAssetGainEx, cervFundRaisingEx, cervGamingEx, cervInvenEx, cemrTotalEx}));
 

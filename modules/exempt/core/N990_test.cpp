@@ -49,7 +49,7 @@ TEST_F(Demo990Figures, Revenue)
     EXPECT_EQ(N.cervTotal->Text(), Text(Demo990::TotalRevenue));
     // the columns add up to the total, contributions having none
     EXPECT_EQ(N.cervTotalRl->Text(), u"55000"_s);
-    EXPECT_EQ(N.cervTotalUn->Text(), QString());
+    EXPECT_EQ(N.cervTotalUn->Text(), u"0"_s) << "page 1 line 7a: no unrelated revenue";
     EXPECT_EQ(N.cervTotalEx->Text(), u"54150"_s);
     EXPECT_EQ(2740500 + 55000 + 54150, Demo990::TotalRevenue);
     // the event and sales costs added back

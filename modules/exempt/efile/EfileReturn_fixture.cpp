@@ -82,7 +82,63 @@ void TEfileReturn::MakeEZ()
     Recalc();
 }
 
-void TEfileReturn::Recalc() { N.RecalcAll(); }
+void TEfileReturn::FillEZPages()
+{
+    TDmNClc& n = N;
+    n.ceFile990EZ->SetBoolean(true);
+    // What the 990-EZ pages alone ask of the food bank: its figures as the
+    // 990-EZ lines read them, the three programs, the books and the answers.
+    const std::pair<TCalcElement*, const char16_t*> entries[] = {
+        {n.ccPg1TotCont, u"2740500"},
+        {n.cePg1PrgSrvRev, u"55000"},
+        {n.cePgZ1InvestInc, u"8350"},
+        {n.cePg1GrossSpec, u"58000"},
+        {n.cePg1ExpSpec, u"21400"},
+        {n.cePgZ1Salaries, u"941600"},
+        {n.cePgZ1Rent, u"148000"},
+        {n.cePgZ1BegCash, u"629200"},
+        {n.cePgZ1EndCash, u"669850"},
+        {n.cePgZ1BegLand, u"612800"},
+        {n.cePgZ1EndLand, u"552500"},
+        {n.cePgZ1BegLiab, u"370200"},
+        {n.cePgZ1EndLiab, u"364600"},
+        {n.ce2IIIPurposeA1, u"Food distribution to families in need"},
+        {n.ce2IIIExpensesA, u"2078400"},
+        {n.ce2IIIPurposeB1, u"Senior and child nutrition programs"},
+        {n.ce2IIIGrantsB, u"25000"},
+        {n.ce2IIIExpensesB, u"441210"},
+        {n.ce5States, u"MD"},
+        {n.ce5HasBooksTypeOfName, u"Person's Name:"},
+        {n.ce5HasBooksName, u"Dana Okafor"},
+        {n.ce5HasBooksAt, u"1200 Harbor Road"},
+        {n.ce5HasBooksCity, u"Annapolis"},
+        {n.ce5HasBooksState, u"MD"},
+        {n.ce5HasBooksZip, u"21401"},
+        {n.ce5HasBooksPhone, u"(410)555-0142"},
+    };
+    for (const auto& [element, text] : entries)
+        element->SetText(QString::fromUtf16(text));
+    n.ce2IIIExemptPurpose->SetText(u"Collects and distributes donated food to families in need"_s);
+    for (TCalcElement* no : {n.ce5IRSActivity, n.ce5DocChanges, n.cePgZ2UBI1000, n.cePgZ3UBI1000NeedSchC,
+                             n.ce5Liquidation, n.cePgZ2Loans, n.ce5ExcessBeneTrans, n.ce5prohibTransac,
+                             n.cePgZ3ForBank, n.cePgZ3ForOffice, n.cersDonorAdvised, n.cersHospital, n.ceEZ3Tanning,
+                             n.cersControlledEntity, n.cersControlledEntityPymt})
+        no->SetText(u"N"_s);
+    Recalc();
+}
+
+void TEfileReturn::Recalc()
+{
+    // As the pages leave the tables and the transmit command the return.
+    N.CalculateAllSchedules(nullptr);
+    N.CalcSimpleSchedules(nullptr);
+    N.RecalcAll();
+    DmFed->GenInfo.SetCorpInfo(N.ceGenName->Text(), QString(), N.ceGenEIN->Text(), QString(), QString());
+    DmFed->GenInfo.SetAddress(N.ceGenAddr->Text(), N.ceGenCity->Text(), N.ceGenState->Text(), N.ceGenZip->Text(),
+                              N.ceGenForeignProvince->Text(), N.ceGenForeignCountry->Text(),
+                              N.ceGenForeignZip->Text());
+    DmFed->GenInfo.SetFYDates(N.ceFYBegin->AsDate(), N.ceFYEnd->AsDate());
+}
 
 void TEfileReturn::SetNote(const QString& key, const QString& text, const QString& group)
 {

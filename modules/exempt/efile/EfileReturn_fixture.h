@@ -36,6 +36,10 @@ public:
     // A 990-EZ of the same organization (ceFile990EZ, the 990-EZ pages'
     // figures recalculated).
     void MakeEZ();
+    // The demo as a 990-EZ with what the 990-EZ pages alone ask (its figures
+    // on the 990-EZ lines, programs, books, answers): a 990-EZ that files
+    // (though the food bank's size is past the 990-EZ's limits).
+    void FillEZPages();
     void Recalc();
 
     // Stores (or replaces) the explanation note of a key.

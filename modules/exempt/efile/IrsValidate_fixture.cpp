@@ -33,10 +33,40 @@ const TLater LaterElements[] = {
     {u"IRS990", u"SubjToTaxRmnrtnExPrchtPymtInd", 2018},
     {u"IRS990", u"SubjectToExcsTaxNetInvstIncInd", 2018},
     {u"IRS990", u"ExcsTaxSect4951Or4952Or4953Ind", 2021},
-    {u"IRS990", u"NoDonorRestrictionNetAssetsGrp", 2018},
-    {u"IRS990", u"DonorRestrictionNetAssetsGrp", 2018},
-    {u"IRS990EZ", u"SubjectToProxyTaxInd", 2016},
+    {u"IRS990", u"NoDonorRestrictionNetAssetsGrp", 2020},
+    {u"IRS990", u"DonorRestrictionNetAssetsGrp", 2020},
 };
+
+// Elements the IRS renamed after 2015, by their current and their 2015 name:
+// validated under the old name, so that everything after them is checked.
+struct TRenamed {
+    const char16_t* Section;
+    const char16_t* Name;
+    const char16_t* Name2015;
+};
+const TRenamed RenamedElements[] = {
+    {u"IRS990", u"NameChangeInd", u"NameChange"},
+    {u"IRS990", u"ApplicationPendingInd", u"ApplicationPending"},
+    {u"IRS990", u"DonorRstrOrQuasiEndowmentsInd", u"TempOrPermanentEndowmentsInd"},
+    {u"IRS990", u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
+    {u"IRS990", u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
+    {u"IRS990", u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
+    {u"IRS990EZ", u"NameChangeInd", u"NameChange"},
+    {u"IRS990EZ", u"ApplicationPendingInd", u"ApplicationPending"},
+};
+
+// Whether the xpath table (2013 to 2019) cannot know the element: the IRS
+// added or renamed it later.
+bool AfterTheXPathTable(const QString& section, const QString& name)
+{
+    for (const TLater& l : LaterElements)
+        if (section == QStringView(l.Section) && name == QStringView(l.Name) && l.From > 2019)
+            return true;
+    for (const TRenamed& r : RenamedElements)
+        if (section == QStringView(r.Section) && name == QStringView(r.Name))
+            return true;
+    return false;
+}
 
 using TDoc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
@@ -87,6 +117,9 @@ void StripLater(xmlNode* section, const QString& sectionName, QSet<QString>& str
                 stripped.insert(sectionName + u'/' + Name(child) + u" (from %1)"_s.arg(l.From));
                 later = true;
             }
+        for (const TRenamed& r : RenamedElements)
+            if (sectionName == QStringView(r.Section) && Name(child) == QStringView(r.Name))
+                xmlNodeSetName(child, reinterpret_cast<const xmlChar*>(QString::fromUtf16(r.Name2015).toUtf8().constData()));
         if (later) {
             xmlUnlinkNode(child);
             xmlFreeNode(child);
@@ -162,7 +195,7 @@ const std::map<QString, TXPath>& XPaths()
             }
         };
         read(u"variables.csv"_s, 6, 9, 11, 12);
-        read(u"groups.csv"_s, 3, 5, 7, 8);
+        read(u"groups.csv"_s, 3, 5, 8, 9);
         return result;
     }();
     return paths;
@@ -182,10 +215,12 @@ std::pair<int, int> PartAndLine(const QString& text)
     return {r == roman.end() ? 0 : r->second, m.captured(2).toInt()};
 }
 
-void CollectPaths(xmlNode* node, const QString& path, QStringList& problems)
+void CollectPaths(xmlNode* node, const QString& section, const QString& path, QStringList& problems)
 {
     for (xmlNode* child : Children(node)) {
         const QString p = path + u'/' + Name(child);
+        if (path == u'/' + section && AfterTheXPathTable(section, Name(child)))
+            continue;
         if (!XPaths().contains(p) && !Children(child).empty()) {
             // A group the table knows only through its members.
             bool known = false;
@@ -201,7 +236,7 @@ void CollectPaths(xmlNode* node, const QString& path, QStringList& problems)
         } else if (const TXPath& info = XPaths().at(p); info.To && info.To < 2019) {
             problems << u"the xpath table ends %1 in %2"_s.arg(p).arg(info.To);
         }
-        CollectPaths(child, p, problems);
+        CollectPaths(child, section, p, problems);
     }
 }
 
@@ -263,7 +298,7 @@ QStringList XPathProblems(const QByteArray& returnXml, const QString& formTag)
     xmlNode* form = FindFirst(xmlDocGetRootElement(doc.get()), formTag);
     if (!form)
         return {u"no element "_s + formTag};
-    CollectPaths(form, u'/' + formTag, problems);
+    CollectPaths(form, formTag, u'/' + formTag, problems);
     // Elements the table dates after 2015 stand in line order among the
     // neighbours of their own part.
     const std::vector<xmlNode*> children = Children(form);

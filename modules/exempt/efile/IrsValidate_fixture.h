@@ -12,7 +12,8 @@
 // - XPathProblems: every element the return writes under a form (its path
 //   from the form's root) must be known to the IRS xpath table, and the
 //   elements the table dates after 2015 must stand in the form's line order
-//   among their neighbours.
+//   among their neighbours. Elements the IRS added or renamed after 2019,
+//   which the table cannot know, are left out of this check.
 
 #include <QByteArray>
 #include <QString>

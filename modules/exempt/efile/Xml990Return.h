@@ -11,13 +11,19 @@
 #include "host/webservice/WsPayment.h"
 
 #include <QString>
+#include <QStringList>
 
 class IMEFEFileInfo;
+class TDmNClc;
 
 // The schema version of a return kind ("990", "990EZ", "990N", "990T",
 // "8868") for a return year. Raises Exception "No schema version for " and
 // the four-digit year for a year the table does not hold.
 QString SchemaVersionFor(const QString& kind, int year);
+
+// The extension type of an 8868 row as the IRS codes it, two digits ("1"
+// gives "01"); "" when the row holds none.
+QString TwoDigitExtensionType(const QString& extType);
 
 class T990BaseReturn : public TxmlMEFReturn {
 public:
@@ -29,6 +35,15 @@ public:
     bool ErrorInReturnHeader();
     // "990", "990EZ", "990N" or "990T".
     virtual QString ReturnKind() const = 0;
+
+    // What the last GenFormList listed, in order, whether each section was
+    // kept or not: the tags, and the supporting calls as
+    // "Gen970SupportingXML(990)".
+    const QStringList& ListedSections() const { return FListed; }
+
+protected:
+    TDmNClc* Nclc() const;
+    QStringList FListed;
 };
 
 class T990xmlReturn : public T990BaseReturn {
@@ -61,9 +76,19 @@ public:
     void GenFormList() override;
     bool ErrorInGenInfo() override;
     bool ErrorInReturnHeader();
-    // The e-file information the menu hands over (also set as the return's
-    // EFileInfo).
+    // The e-file information the menu hands over; setting it also sets the
+    // return's own (TxmlMEFReturn::SetEFileInfo).
+    void SetEFileInfo(IMEFEFileInfo* info);
     IMEFEFileInfo* EFileInfo = nullptr;
+
+    // As T990BaseReturn::ListedSections.
+    const QStringList& ListedSections() const { return FListed; }
+    // The two-digit type of the current program's extension row; "" when
+    // the row is not there.
+    QString ExtensionType() const;
+
+private:
+    QStringList FListed;
 };
 
 // The direct-debit payment request of a 990-T return or an extension: the

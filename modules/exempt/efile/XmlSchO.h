@@ -4,11 +4,19 @@
 // for a 990-EZ, the details of the line 10 grants and of the other
 // expenses, assets and liabilities. The return is a 990-EZ return when
 // DmNClc.ceFile990EZ is true.
+//
+// The details are built as lines of "label: value" pairs. The IRS text type
+// of an explanation holds no line break at all (a return carrying one fails
+// the schema), so the lines reach the XML as one text, each line separated
+// from the next by a single blank.
 
 #include "host/app/efile/XmlForm.h"
 
 #include <QString>
 #include <QStringList>
+
+class TCalcSchedule;
+class TErrorEntry;
 
 class TIRS990ScheduleO : public TxmFormDocID {
 public:
@@ -20,17 +28,40 @@ public:
     // The explanations to write, in collection order: key TAB description
     // TAB line reference.
     const QStringList& NoteIDs() const { return fsNoteIDs; }
+    bool HasNoteID(const QString& key) const;
     bool HasGrantsPaid = false;
     bool HasGrantsNotPaid = false;
     bool HasNonCashGrants = false;
 
-    // The 990-EZ line 10 texts, as the detail groups write them (lines
-    // separated by carriage returns).
+    // The line that ends each line of a detail but the last.
+    static constexpr QChar kLineBreak = u'\n';
+
+    // The 990-EZ details as built, lines ending in kLineBreak but the last;
+    // empty when there is nothing to say.
     QString GrantsSummaryText();
     QString GrantsNotPaidText();
     QString NonCashDetailText();
+    // "Description: ..., 1200; Description: ..., 300" of the rows whose
+    // amount is entered and not zero; a blank description is "Misc".
+    static QString OtherExpensesText(TCalcSchedule* grid);
+    static QString OtherAmountsText(TCalcSchedule* grid);
+
+    // The 990-EZ Part V answers that want an explanation which the notes do
+    // not hold, as warnings on the Part V page. The 990-EZ's own checks run
+    // them when Schedule O is not in the return.
+    static void CheckEZExplanations(TErrorEntry& errors);
 
 private:
+    bool IsEZ() const;
+    void CollectNotes();
+    void SetGrantFlags();
+    // The line being built: a pair joins it after "; ".
+    void AddPair(const QString& label, const QString& value);
+    // Ends the line: it joins the explanation, followed by a line break
+    // unless it is the last; an empty line adds nothing.
+    void EndLine(bool last);
+    void WriteDetail(const QString& reference);
+
     QStringList fsNoteIDs;
     QString rec;
     QString Expl;

@@ -14,6 +14,9 @@ void MakeStateList(QStringList& list, const QString& text);
 // Whether every state of the text is known (a text that names nothing
 // passes).
 bool AllStatesInFieldValid(const QString& text);
+// The same, naming the words not known, comma-separated from the last to the
+// first ("" when all are known).
+bool AllStatesInFieldValid(const QString& text, QString& invalid);
 
 // "AffiliateListing" of a group return that is not filed for the whole
 // group: the affiliates of DmNClc.soAffiliates.

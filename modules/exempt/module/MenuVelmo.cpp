@@ -5,18 +5,33 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/fedforms/FedPrint.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Notes.h"
+#include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/webservice/WsEFileInfo.h"
+#include "host/webservice/WsPayment.h"
+#include "host/webservice/WsSettings.h"
+#include "host/webservice/WsXmlSubmission.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/Dg990n.h"
 #include "modules/exempt/print/Dgemailvelmo.h"
+#include "modules/exempt/print/NSuppSchO.h"
 #include "modules/exempt/print/Trans990.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -76,15 +91,49 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     mnTransmittal = AddItem(mnSetup, u"mnTransmittal"_s, u"&Transmittal Letter"_s, 20085);
     mnClientBill = AddItem(mnSetup, u"mnClientBill"_s, u"Client &Bill"_s, 20010);
 
+    mnEFileSetup = AddItem(mnSetup, u"mnEFileSetup"_s, u"EFile Client Setup"_s, 0);
+    EFileTransmissionSettings1 =
+        AddItem(mnSetup, u"EFileTransmissionSettings1"_s, u"EFile Transmission Settings"_s, 0);
+
+    mnForms = MainMenu1->addMenu(u"F&orms"_s);
+    mnForms->setObjectName(u"mnForms"_s);
+    mnForms->menuAction()->setProperty("HelpContext", 53);
+    mnForms->menuAction()->setProperty("GroupIndex", 3);
+    mnNotes990 = AddItem(mnForms, u"mnNotes990"_s, u"Notes to IRS (990)"_s, 20026);
+    mnNotes990T = AddItem(mnForms, u"mnNotes990T"_s, u"Notes to IRS (990-T)"_s, 20026);
+
     mnTools = MainMenu1->addMenu(u"&Tools"_s);
     mnTools->setObjectName(u"mnTools"_s);
     mnTools->menuAction()->setProperty("HelpContext", 101);
     mnTools->menuAction()->setProperty("GroupIndex", 4);
     mnCalculator = AddItem(mnTools, u"mnCalculator"_s, u"&Calculator"_s, 20006);
     mnCalculator->setShortcut(QKeySequence(Qt::Key_F2));
+    mnDiagnostics = AddItem(mnTools, u"mnDiagnostics"_s, u"Diagnostics"_s, 0);
+    mnDiagnostics->setProperty("Tag", 0);
+
+    mneFile = MainMenu1->addMenu(u"e-File"_s);
+    mneFile->setObjectName(u"mneFile"_s);
+    mneFile->menuAction()->setProperty("GroupIndex", 5);
+    mnTransmitReturn = AddItem(mneFile, u"mnTransmitReturn"_s, u"990 - Transmit Return"_s, 0);
+    mn990TTransmitReturn = AddItem(mneFile, u"mn990TTransmitReturn"_s, u"990-T - Transmit Return"_s, 0);
+    mn990NTransmitReturn = AddItem(mneFile, u"mn990NTransmitReturn"_s, u"990-N - Transmit Return"_s, 0);
+    mn88681 = AddItem(mneFile, u"mn88681"_s, u"8868 - Transmit Extension"_s, 0);
+    mneFile->addSeparator()->setObjectName(u"N5"_s);
+    mnAttachPDF = AddItem(mneFile, u"mnAttachPDF"_s, u"Attach PDF document to return"_s, 0);
+    mneFile->addSeparator()->setObjectName(u"N3"_s);
+    mnLaunchEI = AddItem(mneFile, u"mnLaunchEI"_s, u"Review Transmissions"_s, 0);
+    mnWebService = AddItem(mneFile, u"mnWebService"_s, u"Launch Web Service"_s, 0);
+    // The shell's own Help menu stands for the module's: the program has no
+    // help file whose topics the module's help items would open.
 
     const auto bind = [this](QAction* action, void (TFmMenuVelmo::*command)()) {
-        connect(action, &QAction::triggered, this, [this, command] { Guarded(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command] { Guarded([this, command] { (this->*command)(); }); });
+    };
+    // The commands that tell the menu from a caller of their own.
+    const auto bindSender = [this](QAction* action, void (TFmMenuVelmo::*command)(QObject*)) {
+        connect(action, &QAction::triggered, this,
+                [this, action, command] { Guarded([this, action, command] { (this->*command)(action); }); });
     };
     bind(mnSave, &TFmMenuVelmo::mnSaveClick);
     bind(mnPrintPreview, &TFmMenuVelmo::mnPrintPreviewClick);
@@ -98,6 +147,18 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     bind(mnTransmittal, &TFmMenuVelmo::mnTransmittalClick);
     bind(mnClientBill, &TFmMenuVelmo::mnClientBillClick);
     bind(mnCalculator, &TFmMenuVelmo::mnCalculatorClick);
+    bind(mnEFileSetup, &TFmMenuVelmo::mnEFileSetupClick);
+    bindSender(EFileTransmissionSettings1, &TFmMenuVelmo::EFileTransmissionSettings1Click);
+    bind(mnNotes990, &TFmMenuVelmo::mnNotes990Click);
+    bind(mnNotes990T, &TFmMenuVelmo::mnNotes990TClick);
+    bindSender(mnDiagnostics, &TFmMenuVelmo::mnDiagnosticsClick);
+    bind(mnTransmitReturn, &TFmMenuVelmo::mnTransmitReturnClick);
+    bind(mn990TTransmitReturn, &TFmMenuVelmo::mn990TTransmitReturnClick);
+    bind(mn990NTransmitReturn, &TFmMenuVelmo::mn990NTransmitReturnClick);
+    bind(mn88681, &TFmMenuVelmo::mn88681Click);
+    bind(mnAttachPDF, &TFmMenuVelmo::mnAttachPDFClick);
+    bind(mnLaunchEI, &TFmMenuVelmo::mnLaunchEIClick);
+    bindSender(mnWebService, &TFmMenuVelmo::mnWebServiceClick);
     hide();
 }
 
@@ -107,10 +168,10 @@ TFmMenuVelmo::~TFmMenuVelmo()
         Menu = nullptr;
 }
 
-void TFmMenuVelmo::Guarded(void (TFmMenuVelmo::*command)())
+void TFmMenuVelmo::Guarded(const std::function<void()>& command)
 {
     try {
-        (this->*command)();
+        command();
     } catch (const EAbort&) {
     } catch (const Exception& e) {
         ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
@@ -130,8 +191,30 @@ void TFmMenuVelmo::InitMenuItems()
                                                                     : forms->PrintPage1;
         printable = ClassRegistered(first->GetFormClass());
     }
-    for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF})
+    // The main menu shows the items once they are all set.
+    QMenuBar* mainMenu = TaxApi ? TaxApi->MainControls().MainMenu : nullptr;
+    const bool updating = mainMenu && mainMenu->updatesEnabled();
+    if (updating)
+        mainMenu->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([mainMenu, updating] {
+        if (updating)
+            mainMenu->setUpdatesEnabled(true);
+    });
+
+    for (QAction* action : {GetMergedItem(mnPrintReturn), GetMergedItem(mnPrintForms), GetMergedItem(PrintAnyForm1),
+                            GetMergedItem(mnViewAsPDF)})
         action->setEnabled(printable);
+
+    const QString returnType = DmNClc ? DmNClc->ceGenReturnType->Text() : QString();
+    const bool is990T = returnType == u"990T";
+    GetMergedItem(mnDiagnostics)->setProperty("Tag", is990T ? 84 : 0);
+    QAction* transmit = GetMergedItem(mnTransmitReturn);
+    transmit->setText((DmNClc && DmNClc->ceFile990EZ->AsBoolean() ? u"990-EZ"_s : u"990"_s)
+                      + u" - Transmit Return"_s);
+    transmit->setEnabled(!is990T);
+    GetMergedItem(mn990TTransmitReturn)->setEnabled(is990T);
+    GetMergedItem(mnLaunchEI)->setVisible(wsInfo().GetLaunchEI());
+    GetMergedItem(mnWebService)->setVisible(wsInfo().GetLaunchWebservice());
 }
 
 QString TFmMenuVelmo::ShortName()
@@ -320,7 +403,11 @@ QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action, const QString& 
     if (sender)
         setup.SetHelpContext(sender->property("HelpContext").toInt());
     setup.SetReturn(AReturn);
-    setup.SetDiagnosticsID(990, DmNClc->Doing990() ? 0 : 84);
+    const int diagnosticsTag = DmNClc->Doing990() ? 0 : 84;
+    setup.SetDiagnosticsID(990, diagnosticsTag);
+    setup.OnDiagnostics = [this, diagnosticsTag](QObject*) {
+        Guarded([this, diagnosticsTag] { ShowDiags(diagnosticsTag); });
+    };
     setup.OnOKtoPrint = [this](QObject* printing) { return OKtoPrint(printing); };
     setup.OnPrintAllPages = [this](QObject* printing) { PrintAllPages(printing); };
     setup.OnAfterPrint = [this](QObject* printing) { UpdateLettersAndPrintDate(printing); };
@@ -432,4 +519,368 @@ bool TFmMenuVelmo::ShowOutOfBalanceMessage()
     return MessageDlg(u"Out of balance condition exists in\r"_s + lines, TMsgDlgType::mtInformation,
                       mbOK | mbCancel)
         == mrCancel;
+}
+
+// ------------------------------------------------------------------ e-file
+
+namespace {
+
+const QString k990TNotAvailable =
+    u"The Form 990-T e-file return is not available in this version yet: the 990-T can be neither "
+    u"checked for e-file nor transmitted."_s;
+
+QWidget* DialogOwner(QWidget* menu)
+{
+    if (TaxApi && TaxApi->MainControls().MainForm)
+        return TaxApi->MainControls().MainForm;
+    return menu;
+}
+
+// The 8868 extension types the IRS takes no payment with.
+bool ExtensionTakesPayment(const QString& twoDigitType)
+{
+    return !u"$01$03$08$10$"_s.contains(u'$' + twoDigitType + u'$');
+}
+
+// A row of the 8868 table extending Form 5330 (its payment is its own).
+bool Is5330Extension(TCalcSchedule* table, int row)
+{
+    return table->GetSchItem(row, u"ExtType")->Text().contains(u"5330"_s);
+}
+
+// The column's element of a row, none when the table has no such column.
+ICalcElement* OptionalCell(TCalcSchedule* table, int row, const QString& column)
+{
+    return table->Def().IndexOf(column) >= 0 ? table->GetSchItem(row, column) : nullptr;
+}
+
+}  // namespace
+
+bool TFmMenuVelmo::YearAccepted()
+{
+    if (!TaxApi)
+        return false;
+    return TaxApi->GetReturnYear().GetAsInt() >= TaxApi->GetProcessingYear().GetAsInt() - 3;
+}
+
+bool TFmMenuVelmo::ReadyToEFile()
+{
+    if (!DmNClc)
+        return false;
+    DmNClc->CalcSimpleSchedules(nullptr);
+    DmNClc->RecalcAll();
+    // The header and the federal forms' sections name the organization as
+    // the return names it now.
+    if (DmFed) {
+        DmFed->GenInfo.SetCorpInfo(DmNClc->ceGenName->Text(), QString(), DmNClc->ceGenEIN->Text(), QString(),
+                                   QString());
+        DmFed->GenInfo.SetAddress(DmNClc->ceGenAddr->Text(), DmNClc->ceGenCity->Text(), DmNClc->ceGenState->Text(),
+                                  DmNClc->ceGenZip->Text(), DmNClc->ceGenForeignProvince->Text(),
+                                  DmNClc->ceGenForeignCountry->Text(), DmNClc->ceGenForeignZip->Text());
+    }
+    if (DmNClc->ceFile990EZ->AsBoolean())
+        SetSchOFromEZ();
+    else
+        SetSchOFrom();
+    return true;
+}
+
+bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
+{
+    if (!DmNClc)
+        return false;
+    const QString formText = form.isEmpty() ? DmNClc->ceGenReturnType->Text() : form;
+    QString text = (form.isEmpty() ? u"N"_s : u"Y"_s) + u'\r' + formText + u'\r' + DmNClc->ceGenPrepSSN->Text()
+                   + u'\r' + DmNClc->ceGenEIN->Text();
+    if (formText != kind)
+        text += u'\r' + kind;
+    std::function<void(const QString&)> printAuthorization;
+    // The e-Postcard is signed by no one: it has no authorization to print.
+    if (kind != u"990N")
+        printAuthorization = [this](const QString& pageID) { PrintEFileAuthorization(pageID); };
+    auto params = std::make_unique<TEFileParamFreeMe>(
+        text,
+        [] {
+            if (AReturn)
+                AReturn->SetPreparerAndFirmElements(nullptr);
+        },
+        std::move(printAuthorization));
+    return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), DialogOwner(this)) == mrOk;
+}
+
+bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
+{
+    std::unique_ptr<TxmlMEFReturn> xml;
+    if (kind == u"990EZ")
+        xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    else if (kind == u"990N")
+        xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
+    else if (kind == u"990T")
+        throw Exception(k990TNotAvailable);
+    else
+        xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+    xml->SetEFileInfo(info);
+    if (xml->CheckForErrors())
+        return false;
+    if (!info->ConfirmTransmission())
+        return false;
+    xml->GenFile(u"xml"_s);
+    return true;
+}
+
+bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
+{
+    TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
+    const QString program = Dm8868 ? Dm8868->cs8868->GetProg() : QString();
+    const QString id = TDm8868::GetProgAndExtID(program);
+    const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(id) : -1;
+    if (!table || row < 0)
+        throw Exception(u"Extension record for 8868 not found"_s);
+    const QString type = ReturnCode8868(table->GetSchItem(row, u"ExtType")->Text());
+    ICalcElement* amount = table->GetSchItem(row, u"BalDue");
+
+    std::unique_ptr<TBankInfo> payment;
+    const int year = TaxApi ? TaxApi->GetReturnYear().GetAsInt() : 0;
+    if (year < 2023) {
+        payment = std::make_unique<TBankInfo>(u"Extension"_s, u"1"_s, amount);
+    } else {
+        if (Is5330Extension(table, row))
+            amount = table->GetSchItem(row, u"Payment5330");
+        // From 2023 the payment names the extension as its row does ("990",
+        // "990T"), which is how it tells a 990-T's extension.
+        payment = std::make_unique<TBankInfo>(u"Extension"_s, id, amount);
+    }
+
+    T8868xmlReturn xml(u"Return"_s, DmNClc);
+    const bool neededPayment = payment->WithdrawalChosen();
+    xml.EFileInfo = info;
+    xml.SetEFileInfo(info);
+    if (xml.CheckForErrors())
+        return false;
+    if (amount->AsAmount() > 0 && ExtensionTakesPayment(type) && payment->ShowPayment() == 2)
+        return false;
+    if (!info->ConfirmTransmission())
+        return false;
+    // A withdrawal chosen (or dropped) in the payment dialog adds (or
+    // drops) the payment section.
+    if (payment->WithdrawalChosen() != neededPayment)
+        xml.RegenList();
+    xml.GenFile(u"xml"_s);
+    return true;
+}
+
+void TFmMenuVelmo::Transmit(const TTransmission& t)
+{
+    if (!DmNClc || !AReturn || !TaxApi)
+        return;
+    if (t.YearTest && !YearAccepted()) {
+        MessageDlg(u"IRS only accepts efile returns for the current year and 2 prior years"_s, TMsgDlgType::mtError,
+                   mbOK);
+        return;
+    }
+    TaxApi->MakeExit();
+    if (!ReadyToEFile())
+        return;
+    if (t.Before && !t.Before())
+        return;
+    wsInfo().SetupWebserviceForNewProcessingYear([this] { EFileTransmissionSettings1Click(nullptr); });
+
+    TMEFEFileInfo info(DmNClc, t.Code);
+    SetupEFileInfo(&info);
+    // The go-ahead question and the manifest name the form as filed.
+    if (t.BuildKind == u"990EZ" || t.BuildKind == u"990N")
+        info.SetKind(t.BuildKind);
+
+    std::unique_ptr<TPrepAndERO> firm;
+    QString originator = HostEFIN();
+    if (t.BuildKind == u"8868") {
+        // A Form 5330 extension covers the plan's year, not the organization's.
+        TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
+        const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(u"990"_s) : -1;
+        if (table && row >= 0 && Is5330Extension(table, row)) {
+            ICalcElement* begin = OptionalCell(table, row, u"PlanBeginDate"_s);
+            ICalcElement* end = OptionalCell(table, row, u"PlanEndDate"_s);
+            if (begin && end)
+                info.SetTaxPeriod(begin->AsDate(), end->AsDate());
+        }
+    } else {
+        firm = TPrepAndERO::FromSignedIn();
+        if (!firm)
+            firm = std::make_unique<TPrepAndERO>();
+        originator = firm->EFIN;
+    }
+    SetCurrentPrepAndERO(firm.get());
+    const auto dropFirm = qScopeGuard([] { SetCurrentPrepAndERO(nullptr); });
+
+    if (!getEfileSetup(t.Form, t.Kind))
+        return;
+    if (!(t.BuildKind == u"8868" ? BuildExtension(&info) : BuildReturn(&info, t.BuildKind)))
+        return;
+
+    TxmlMEFSubmission submission(u"IRSSubmissionManifest"_s, &info);
+    submission.SetOriginator(originator);
+    const QString outbox = wsInfo().OutboxFolder();
+    if (!outbox.isEmpty())
+        submission.SetOutbox(outbox);
+    if (!t.Attachments.isEmpty())
+        submission.SetAttachmentNames(GetPDFAttachmentNames(t.Attachments));
+    submission.CreateSubmissionFile();
+    TTransmissionRecord record;
+    try {
+        // Tells the preparer where the package is and that it is prepared,
+        // not yet accepted.
+        record = submission.TransmitFile();
+    } catch (const Exception&) {
+        // A package that reached the outbox may be sent: the return keeps
+        // its record even when the outbox's own list could not take it.
+        if (submission.PackageFile().isEmpty() || !t.Record)
+            throw;
+        record.SubmissionId = submission.SubmissionId();
+        record.ReturnType = info.SubmissionType();
+        record.Time = QDateTime::currentDateTime();
+        record.Status = TTransmissionHistory::Prepared();
+        record.Package = QFileInfo(submission.PackageFile()).fileName();
+        record.TIN = info.TIN();
+        record.TaxYear = info.TaxYear();
+        WriteTransmission(t.RecordKind, record);
+        AReturn->SaveDataFile(-1);
+        throw;
+    }
+    if (!t.Record)
+        return;
+    WriteTransmission(t.RecordKind, record);
+    AReturn->SaveDataFile(-1);
+}
+
+void TFmMenuVelmo::mnTransmitReturnClick()
+{
+    if (!DmNClc)
+        return;
+    const QString kind = DmNClc->ceFile990EZ->AsBoolean() ? u"990EZ"_s : u"990"_s;
+    TTransmission t;
+    t.Code = 23;
+    t.Form = u"990"_s;
+    t.Kind = kind;
+    t.BuildKind = kind;
+    t.RecordKind = kind;
+    t.Attachments = u"990"_s;
+    Transmit(t);
+}
+
+void TFmMenuVelmo::mn990TTransmitReturnClick()
+{
+    ShowHostMessage(TTaxInterface::TMessageKind::Information, k990TNotAvailable);
+}
+
+void TFmMenuVelmo::mn990NTransmitReturnClick()
+{
+    TTransmission t;
+    t.Code = 24;
+    t.Form = u"990"_s;
+    t.Kind = u"990N"_s;
+    t.BuildKind = u"990N"_s;
+    t.Before = [this] {
+        TFmDg990N notice(DialogOwner(this));
+        return notice.ShowModal() == mrOk;
+    };
+    Transmit(t);
+}
+
+void TFmMenuVelmo::mn88681Click()
+{
+    const QString program = Dm8868 ? Dm8868->cs8868->GetProg() : QString();
+    TTransmission t;
+    t.Code = 26;
+    t.Form = u"8868"_s;
+    t.Kind = u"8868"_s + program;
+    t.BuildKind = u"8868"_s;
+    t.YearTest = false;
+    t.Record = false;
+    t.Attachments = u"8868"_s;
+    Transmit(t);
+}
+
+void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
+{
+    const QObject* item = sender ? sender : GetMergedItem(mnDiagnostics);
+    if (item->property("Tag").toInt() == 84) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Information, k990TNotAvailable);
+        return;
+    }
+    if (!ReadyToEFile())
+        return;
+    std::unique_ptr<TxmlReturn> xml;
+    if (DmNClc->ceFile990EZ->AsBoolean())
+        xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    else
+        xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+    xml->Diagnostics();
+}
+
+void TFmMenuVelmo::ShowDiags(int lParam)
+{
+    QAction* item = GetMergedItem(mnDiagnostics);
+    // The item goes back to the return it checks from the menu.
+    const QVariant tag = item->property("Tag");
+    const auto restore = qScopeGuard([item, tag] { item->setProperty("Tag", tag); });
+    item->setProperty("Tag", lParam);
+    mnDiagnosticsClick(item);
+}
+
+void TFmMenuVelmo::mnEFileSetupClick()
+{
+    if (!DmNClc)
+        return;
+    QString kind = u"990T"_s;
+    if (DmNClc->ceGenReturnType->Text() == u"990")
+        kind = DmNClc->ceFile990EZ->AsBoolean() ? u"990EZ"_s : u"990"_s;
+    getEfileSetup(QString(), kind);
+}
+
+void TFmMenuVelmo::EFileTransmissionSettings1Click(QObject* sender)
+{
+    const TWebServiceInfo before = wsInfo();
+    const bool currentYear =
+        TaxApi && TaxApi->GetTaxYear().GetAsInt() == TaxApi->GetProcessingYear().GetAsInt();
+    if (ShowTransSettingsDlg(DialogOwner(this), wsInfo(), sender == nullptr, currentYear) == mrNo) {
+        LogData(ETransmissionCanceled::Reason());
+        throw ETransmissionCanceled();
+    }
+    if (!wsInfo().Equal(before))
+        InitMenuItems();
+}
+
+void TFmMenuVelmo::ShowNotes(const QString& caption, const QString& group)
+{
+    if (!DmFed)
+        return;
+    if (TaxApi)
+        TaxApi->MakeExit();
+    TExplanation notes(caption, DialogOwner(this));
+    notes.SetNotesTable(DmFed->soNotes);
+    notes.AddAllGroupRecords(group);
+    notes.ShowGroup(group);
+}
+
+void TFmMenuVelmo::mnNotes990Click() { ShowNotes(u"IRS efile Notes (990)"_s, u"IRS Reg"_s); }
+
+void TFmMenuVelmo::mnNotes990TClick() { ShowNotes(u"IRS efile Notes (990-T)"_s, u"IRS 990T"_s); }
+
+void TFmMenuVelmo::ShowEFileAttachments(const QString& form) { ShowPdfAttachments(DialogOwner(this), form); }
+
+void TFmMenuVelmo::mnAttachPDFClick()
+{
+    const bool is990T = DmNClc && DmNClc->ceGenReturnType->Text() == u"990T";
+    ShowEFileAttachments(is990T ? u"990T"_s : u"990"_s);
+}
+
+void TFmMenuVelmo::mnLaunchEIClick() { ReviewTransmissions(DialogOwner(this)); }
+
+void TFmMenuVelmo::mnWebServiceClick(QObject* sender)
+{
+    if (TDmWebSrv::SeasonOutOfDate() || sender)
+        TDmWebSrv::InitSeason();
+    if (sender)
+        TDmWebSrv::ReadMainFile();
+    ShowWebServiceDlg(DialogOwner(this));
 }

@@ -5,12 +5,24 @@
 // Its commands act on the open return (AReturn).
 
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <QString>
 
+#include <functional>
+
+class IMEFEFileInfo;
 class QAction;
 class QMenu;
 class QMenuBar;
+
+// The preparer chose "do not transmit" in the transmission settings asked
+// for before a transmission: the transmission ends without a word.
+class ETransmissionCanceled final : public EAbort {
+public:
+    ETransmissionCanceled() : EAbort(Reason()) {}
+    static QString Reason() { return QStringLiteral("Transmission canceled by user"); }
+};
 
 class TFmMenuVelmo final : public TPageForm {
 public:
@@ -33,8 +45,27 @@ public:
     QMenu* mnSetup;
     QAction* mnTransmittal;
     QAction* mnClientBill;
+    QAction* mnEFileSetup;
+    QAction* EFileTransmissionSettings1;
+    QMenu* mnForms;
+    QAction* mnNotes990;
+    QAction* mnNotes990T;
     QMenu* mnTools;
     QAction* mnCalculator;
+    // Its "Tag" property chooses the return checked: 84 the 990-T, else
+    // the 990 or 990-EZ.
+    QAction* mnDiagnostics;
+    QMenu* mneFile;
+    QAction* mnTransmitReturn;
+    QAction* mn990TTransmitReturn;
+    QAction* mn990NTransmitReturn;
+    QAction* mn88681;
+    QAction* mnAttachPDF;
+    QAction* mnLaunchEI;
+    QAction* mnWebService;
+    // The host merges the menus' own items into its main menu: the item the
+    // preparer sees is the item itself.
+    QAction* GetMergedItem(QAction* item) const { return item; }
 
     // Set once the preparer confirmed "Quit Without Saving": the close that
     // follows saves nothing. Start clears it.
@@ -43,7 +74,8 @@ public:
     int Copies = 0;
     void SetMenuFormCopies(int value) { Copies = value; }
 
-    // Refreshes the items after the forms menu was rebuilt.
+    // Refreshes the items after the forms menu was rebuilt or the
+    // transmission settings changed.
     void InitMenuItems();
 
     // ---- the commands
@@ -62,6 +94,48 @@ public:
     // The host's calculator; a result pasted into an entry recalculates
     // the return.
     void mnCalculatorClick();
+    void mnEFileSetupClick();
+    // Without a sender it is the question a transmission asks before the
+    // first transmission of a processing year: "do not transmit" raises
+    // ETransmissionCanceled there.
+    void EFileTransmissionSettings1Click(QObject* sender = nullptr);
+    void mnNotes990Click();
+    void mnNotes990TClick();
+    // The e-file checks of the return, without writing it; the item (or
+    // sender) tag 84 checks the 990-T.
+    void mnDiagnosticsClick(QObject* sender = nullptr);
+    // The transmit commands: each prepares the return, asks for the e-file
+    // set-up, builds the XML and puts the submission in the outbox. Only a
+    // package that reached the outbox is recorded in the return, which is
+    // then saved.
+    void mnTransmitReturnClick();
+    void mn990TTransmitReturnClick();
+    void mn990NTransmitReturnClick();
+    void mn88681Click();
+    void mnAttachPDFClick();
+    void mnLaunchEIClick();
+    // With a sender (the menu) the web-service season is read anew.
+    void mnWebServiceClick(QObject* sender = nullptr);
+
+    // ---- the e-file steps
+    // Recalculates the return and hands the federal forms what they print
+    // and write of the organization. Always true.
+    bool ReadyToEFile();
+    // The e-file set-up dialog for the form ("" the return type) and kind
+    // ("990", "990EZ", "990N", "990T", "8868" + the 8868 program); true when
+    // the preparer confirmed it.
+    bool getEfileSetup(const QString& form, const QString& kind);
+    // Checks, asks for the go-ahead and writes the XML of the return of
+    // that kind ("990", "990EZ", "990N"); false, with nothing written, when
+    // the checks or the preparer stopped it.
+    bool BuildReturn(IMEFEFileInfo* info, const QString& kind);
+    // The same for the Form 8868 of the current program; raises "Extension
+    // record for 8868 not found" when the program has no extension row.
+    bool BuildExtension(IMEFEFileInfo* info);
+    // The PDF attachments of "990" or "990T".
+    void ShowEFileAttachments(const QString& form);
+    // The diagnostics asked for by a page (the tag to check with).
+    void ShowDiags(int lParam);
 
     // Runs a print action of the host's print set-up (0 return, 1 forms,
     // 2 any form, 3 view as PDF, 4 save as PDF: the return by the sender's
@@ -95,10 +169,25 @@ public:
     int Tag = 0;
 
 private:
+    // What sets the transmit commands apart.
+    struct TTransmission {
+        int Code = 0;            // the e-file information's return type code
+        QString Form, Kind;      // what the e-file set-up is asked with
+        QString BuildKind;       // BuildReturn's kind; "8868" builds the extension
+        bool YearTest = true;    // refuses returns the IRS no longer takes
+        bool Record = true;      // records the transmission and saves
+        QString RecordKind;      // what WriteTransmission is told
+        QString Attachments;     // the program whose PDFs go along, "" none
+        std::function<bool()> Before;  // asked before the transmission starts
+    };
+    void Transmit(const TTransmission& t);
+    // The IRS takes returns of the processing year's three prior years.
+    static bool YearAccepted();
     // The "Tag" of a menu item, or of this form.
     int SenderTag(const QObject* sender, bool* valid = nullptr) const;
     // Runs a command, reporting what it raises to the preparer.
-    void Guarded(void (TFmMenuVelmo::*command)());
+    void Guarded(const std::function<void()>& command);
+    void ShowNotes(const QString& caption, const QString& group);
 };
 
 // The module's menu form: created by the return object's CreateMenu, once.

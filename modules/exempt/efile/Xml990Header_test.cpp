@@ -1,0 +1,567 @@
+#include "modules/exempt/efile/Xml990Header.h"
+
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/FedXml.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/webservice/WsEFileInfo.h"
+#include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/Xml990Return.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+void ReadyToEFile(TEfileReturn& fx)
+{
+    TDmNClc& n = fx.N;
+    DmFed->GenInfo.SetCorpInfo(n.ceGenName->Text(), {}, n.ceGenEIN->Text(), {}, {});
+    DmFed->GenInfo.SetAddress(n.ceGenAddr->Text(), n.ceGenCity->Text(), n.ceGenState->Text(), n.ceGenZip->Text(),
+                              n.ceGenForeignProvince->Text(), n.ceGenForeignCountry->Text(),
+                              n.ceGenForeignZip->Text());
+    DmFed->GenInfo.SetFYDates(n.ceFYBegin->AsDate(), n.ceFYEnd->AsDate());
+}
+
+QString Lines(const QStringList& lines) { return lines.join(u'\n'); }
+
+// The host's address service when the computer is offline.
+QString NoConnection() { throw Exception(u"no internet connection"_s); }
+
+Txml990Header* HeaderOf(TxmlReturn& r)
+{
+    auto* header = r.FindClassInstance<Txml990Header>();
+    EXPECT_NE(header, nullptr);
+    return header;
+}
+
+// The header's checks alone, as lines.
+QStringList HeaderProblems(TxmlReturn& r, bool diagnostics = false)
+{
+    r.Errors().Clear();
+    r.Errors().SetDiagnostics(diagnostics);
+    HeaderOf(r)->CheckForErrors();
+    return r.GetErrorsAndWarnings();
+}
+
+// The header as the return writes it, after its checks kept the sender's
+// address.
+QByteArray WriteHeader(TxmlReturn& r)
+{
+    HeaderProblems(r);
+    TxmlDocument doc;
+    r.SetDocument(&doc);
+    HeaderOf(r)->WriteSection();
+    r.SetDocument(nullptr);
+    return doc.Finish();
+}
+
+QStringList ChildNames(const QByteArray& xml, const QString& parent)
+{
+    QXmlStreamReader reader(xml);
+    QStringList names;
+    int depth = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (depth >= 0) {
+                if (++depth == 1)
+                    names.append(reader.name().toString());
+            } else if (reader.name() == parent) {
+                depth = 0;
+            }
+        } else if (reader.isEndElement() && depth >= 0) {
+            if (depth-- == 0)
+                return names;
+        }
+    }
+    return names;
+}
+
+QString FirstText(const QByteArray& xml, const QString& name)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            return reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    return {};
+}
+
+// The document without the elements of these names (and what they hold).
+QByteArray Without(const QByteArray& xml, const QStringList& names)
+{
+    QXmlStreamReader reader(xml);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.writeStartDocument();
+    writer.writeDefaultNamespace(u"http://www.irs.gov/efile"_s);
+    int skip = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (skip > 0 || names.contains(reader.name().toString())) {
+                ++skip;
+                continue;
+            }
+            writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+            writer.writeAttributes(reader.attributes());
+        } else if (reader.isEndElement()) {
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            writer.writeEndElement();
+        } else if (reader.isCharacters() && skip == 0 && !reader.isWhitespace()) {
+            writer.writeCharacters(reader.text().toString());
+        }
+    }
+    writer.writeEndDocument();
+    return out;
+}
+
+// ------------------------------------------------------------- creating
+
+TEST(Header, AHeaderWithoutItsParametersIsRefused)
+{
+    Txml990Header header;
+    try {
+        header.Create(u"ReturnHeader"_s, nullptr);
+        ADD_FAILURE() << "a header without parameters was made";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"990/8868 Header needs a dataobject to initialize"_s);
+    }
+    header.Create(u"ReturnHeader"_s, std::make_unique<TxmlFreeMe1120Hdr>(nullptr, u"990EZ"_s, u"Y"_s));
+    EXPECT_EQ(header.ReturnID, u"990EZ"_s);
+    EXPECT_EQ(header.IRSDiscuss, u"Y"_s);
+    EXPECT_TRUE(header.Needed());
+}
+
+// --------------------------------------------------------------- order
+
+TEST(Header, EachReturnWritesItsHeaderElementsInOrder)
+{
+    const QStringList form990{u"ReturnTs"_s,
+                              u"TaxPeriodEndDt"_s,
+                              u"PreparerFirmGrp"_s,
+                              u"SoftwareId"_s,
+                              u"MultSoftwarePackagesUsedInd"_s,
+                              u"OriginatorGrp"_s,
+                              u"PINEnteredByCd"_s,
+                              u"SignatureOptionCd"_s,
+                              u"ReturnTypeCd"_s,
+                              u"TaxPeriodBeginDt"_s,
+                              u"Filer"_s,
+                              u"BusinessOfficerGrp"_s,
+                              u"SigningOfficerGrp"_s,
+                              u"IRSResponsiblePrtyInfoCurrInd"_s,
+                              u"PreparerPersonGrp"_s,
+                              u"FilingSecurityInformation"_s,
+                              u"TaxYr"_s};
+    const QStringList form990N{u"ReturnTs"_s,          u"TaxPeriodEndDt"_s,
+                               u"SoftwareId"_s,        u"MultSoftwarePackagesUsedInd"_s,
+                               u"OriginatorGrp"_s,     u"ReturnTypeCd"_s,
+                               u"TaxPeriodBeginDt"_s,  u"Filer"_s,
+                               u"PreparerPersonGrp"_s, u"FilingSecurityInformation"_s,
+                               u"TaxYr"_s};
+    const QStringList ext2022{u"ReturnTs"_s,       u"TaxPeriodEndDt"_s,    u"SoftwareId"_s,
+                              u"OriginatorGrp"_s,  u"PINEnteredByCd"_s,    u"SignatureOptionCd"_s,
+                              u"ReturnTypeCd"_s,   u"TaxPeriodBeginDt"_s,  u"Filer"_s,
+                              u"BusinessOfficerGrp"_s, u"TaxYr"_s};
+    const QStringList ext2023{u"ReturnTs"_s,       u"TaxYr"_s,             u"TaxPeriodBeginDt"_s,
+                              u"TaxPeriodEndDt"_s, u"SoftwareId"_s,        u"OriginatorGrp"_s,
+                              u"PINEnteredByCd"_s, u"SignatureOptionCd"_s, u"ReturnTypeCd"_s,
+                              u"Filer"_s,          u"BusinessOfficerGrp"_s};
+    struct TCase {
+        const char* Why;
+        int Year;
+        std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)> Make;
+        QStringList Elements;
+    };
+    const TCase cases[] = {
+        {"990 of 2023", 2023, [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990xmlReturn>()); },
+         form990},
+        {"990-EZ of 2022", 2022,
+         [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990EZxmlReturn>()); }, form990},
+        {"990-N of 2023", 2023,
+         [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990NxmlReturn>()); }, form990N},
+        {"8868 of 2022: the year at the end", 2022,
+         [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); }, ext2022},
+        {"8868 of 2023: the year and period first", 2023,
+         [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); }, ext2023},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TEfileReturn fx(c.Year);
+        fx.N.ceGenPrepSSN->SetText(u"P12345678"_s);
+        ReadyToEFile(fx);
+        auto r = c.Make(fx);
+        const QByteArray xml = WriteHeader(*r);
+        EXPECT_EQ(ChildNames(xml, u"ReturnHeader"_s), c.Elements) << xml.toStdString();
+        EXPECT_EQ(FirstText(xml, u"TaxYr"_s), QString::number(c.Year));
+    }
+}
+
+TEST(Header, TheOfficerGroupsFollowTheReturnKind)
+{
+    TEfileReturn fx;
+    fx.N.ceGenPrepSSN->SetText(u"P12345678"_s);
+    ReadyToEFile(fx);
+    const QByteArray f990 = WriteHeader(*fx.Make<T990xmlReturn>());
+    EXPECT_EQ(ChildNames(f990, u"BusinessOfficerGrp"_s),
+              (QStringList{u"PersonNm"_s, u"PersonTitleTxt"_s, u"PhoneNum"_s, u"EmailAddressTxt"_s,
+                           u"SignatureDt"_s, u"TaxpayerPIN"_s, u"DiscussWithPaidPreparerInd"_s}));
+    EXPECT_EQ(FirstText(f990, u"DiscussWithPaidPreparerInd"_s), u"true"_s);
+    EXPECT_EQ(ChildNames(f990, u"OriginatorGrp"_s),
+              (QStringList{u"EFIN"_s, u"OriginatorTypeCd"_s, u"PractitionerPINGrp"_s}));
+    EXPECT_EQ(FirstText(f990, u"OriginatorTypeCd"_s), u"ERO"_s);
+    EXPECT_EQ(FirstText(f990, u"PINEnteredByCd"_s), u"ERO"_s);
+    EXPECT_EQ(FirstText(f990, u"SignatureOptionCd"_s), u"PIN Number"_s);
+
+    const QByteArray f990N = WriteHeader(*fx.Make<T990NxmlReturn>());
+    EXPECT_EQ(ChildNames(f990N, u"OriginatorGrp"_s), (QStringList{u"EFIN"_s, u"OriginatorTypeCd"_s}));
+    EXPECT_EQ(FirstText(f990N, u"OriginatorTypeCd"_s), u"OnlineFiler"_s);
+
+    const QByteArray ext = WriteHeader(*fx.Make<T8868xmlReturn>());
+    EXPECT_EQ(ChildNames(ext, u"BusinessOfficerGrp"_s),
+              (QStringList{u"PersonNm"_s, u"PersonTitleTxt"_s, u"SignatureDt"_s, u"TaxpayerPIN"_s}));
+    EXPECT_EQ(ChildNames(ext, u"Filer"_s),
+              (QStringList{u"EIN"_s, u"BusinessName"_s, u"BusinessNameControlTxt"_s, u"USAddress"_s}));
+
+    // Without a paid preparer's number the officer is not asked about the
+    // preparer.
+    fx.N.ceGenPrepSSN->SetText(u"P"_s);
+    const QByteArray own = WriteHeader(*fx.Make<T990xmlReturn>());
+    EXPECT_FALSE(ChildNames(own, u"BusinessOfficerGrp"_s).contains(u"DiscussWithPaidPreparerInd"_s));
+}
+
+TEST(Header, TheSigningOfficerIsTheOfficerUnlessAnotherIsNamedInFull)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    auto r = fx.Make<T990xmlReturn>();
+    QByteArray xml = WriteHeader(*r);
+    EXPECT_EQ(FirstText(xml, u"PersonFirstNm"_s), u"Dana"_s);
+    EXPECT_EQ(FirstText(xml, u"PersonLastNm"_s), u"Reyes"_s);
+    EXPECT_EQ(Lines(HeaderProblems(*r)), QString());
+
+    DmFed->ceEFSignFirst->SetText(u"Lee"_s);
+    DmFed->ceEFSignLast->SetText(u"Park"_s);
+    DmFed->ceEFSignSSN->SetText(u"123-45-6789"_s);
+    xml = WriteHeader(*r);
+    EXPECT_EQ(ChildNames(xml, u"SigningOfficerGrp"_s), (QStringList{u"PersonFullName"_s, u"SSN"_s}));
+    EXPECT_EQ(FirstText(xml, u"PersonFirstNm"_s), u"Lee"_s);
+    EXPECT_EQ(FirstText(xml, u"SSN"_s), u"123456789"_s);
+
+    DmFed->ceEFSignLast->SetText(QString());
+    EXPECT_TRUE(HeaderProblems(*r).contains(u"Error: Signing officer name is incomplete on the Setup menu | efile "
+                                            "dialog"_s));
+    xml = WriteHeader(*r);
+    EXPECT_EQ(FirstText(xml, u"PersonFirstNm"_s), u"Dana"_s) << "an incomplete name is not written";
+    EXPECT_FALSE(HeaderProblems(*fx.Make<T990NxmlReturn>()).contains(
+        u"Error: Signing officer name is incomplete on the Setup menu | efile dialog"_s));
+}
+
+TEST(Header, TheSendersAddressIsWrittenByItsKindFrom2022)
+{
+    struct TCase {
+        int Year;
+        QString Address;
+        QString Element;  // "" none
+    };
+    const TCase cases[] = {
+        {2023, u"192.0.2.10"_s, u"IPv4AddressTxt"_s},
+        {2023, u"2001:db8::1"_s, u"IPv6AddressTxt"_s},
+        {2022, u"192.0.2.10"_s, u"IPv4AddressTxt"_s},
+        {2021, u"192.0.2.10"_s, QString()},
+    };
+    for (const TCase& c : cases) {
+        TEfileReturn fx(c.Year);
+        ReadyToEFile(fx);
+        const QString address = c.Address;
+        SetExternalIPAddressSource([address] { return address; });
+        const QByteArray xml = WriteHeader(*fx.Make<T990xmlReturn>());
+        const QStringList ip = ChildNames(xml, u"IPAddress"_s);
+        EXPECT_EQ(ip, c.Element.isEmpty() ? QStringList() : QStringList{c.Element}) << c.Year;
+        if (!c.Element.isEmpty()) {
+            EXPECT_EQ(FirstText(xml, c.Element), c.Address);
+        }
+        EXPECT_EQ(ChildNames(xml, u"ReturnHeader"_s).contains(u"IRSResponsiblePrtyInfoCurrInd"_s), c.Year > 2021);
+    }
+}
+
+TEST(Header, TheFilerIsTheFederalFormsOnceHandedElseTheReturnsOwn)
+{
+    TEfileReturn fx;
+    DmFed->GenInfo = TGenInfo();
+    auto r = fx.Make<T990xmlReturn>();
+    QByteArray xml = WriteHeader(*r);
+    EXPECT_EQ(FirstText(xml, u"TaxPeriodBeginDt"_s), u"2023-01-01"_s);
+    EXPECT_EQ(FirstText(xml, u"TaxPeriodEndDt"_s), u"2023-12-31"_s);
+    EXPECT_EQ(FirstText(xml, u"EIN"_s), u"521234567"_s);
+    EXPECT_EQ(ChildNames(xml, u"Filer"_s).last(), u"USAddress"_s);
+
+    DmFed->GenInfo.SetCorpInfo(u"Riverside Food Bank Inc"_s, {}, u"52-7777777"_s, {}, {});
+    DmFed->GenInfo.SetFYDates(QDate(2023, 7, 1), QDate(2024, 6, 30));
+    xml = WriteHeader(*r);
+    EXPECT_EQ(FirstText(xml, u"EIN"_s), u"527777777"_s);
+    EXPECT_EQ(FirstText(xml, u"TaxPeriodEndDt"_s), u"2024-06-30"_s);
+}
+
+TEST(Header, TheNameControlIsEscapedOnceByTheWriter)
+{
+    TEfileReturn fx;
+    fx.N.ceGenName->SetText(u"A & B Food Bank"_s);
+    ReadyToEFile(fx);
+    const QByteArray xml = WriteHeader(*fx.Make<T990xmlReturn>());
+    EXPECT_TRUE(xml.contains("<BusinessNameControlTxt>A&amp;BF</BusinessNameControlTxt>")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("#x26;"));
+    EXPECT_EQ(FirstText(xml, u"BusinessNameControlTxt"_s), u"A&BF"_s);
+}
+
+TEST(Header, AnEmptySignatureDateBecomesTodayInTheSetUp)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    DmFed->ceEFSignatureDate->SetText(QString());
+    const QByteArray xml = WriteHeader(*fx.Make<T990xmlReturn>());
+    EXPECT_EQ(DmFed->ceEFSignatureDate->Text(), QDate::currentDate().toString(u"MM/dd/yy"_s));
+    EXPECT_EQ(FirstText(xml, u"SignatureDt"_s), QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST(Header, TheSetUpsPreparationDateIsWrittenElseToday)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    DmFed->ceEFPrepDate->SetText(u"03/02/2024"_s);
+    auto r = fx.Make<T990xmlReturn>();
+    EXPECT_EQ(FirstText(WriteHeader(*r), u"PreparationDt"_s), u"2024-03-02"_s);
+    DmFed->ceEFPrepDate->SetText(QString());
+    EXPECT_EQ(FirstText(WriteHeader(*r), u"PreparationDt"_s), QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST(Header, AReturnSignedOnForm8453SaysSo)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    TEfileReturn::SetRow(DmFed->soPDFFiles, 0,
+                         {{u"Prog", u"990"_s}, {u"Description", u"8453 Signature Document"_s},
+                          {u"FileName", u"/tmp/signed8453.pdf"_s}});
+    const QByteArray xml = WriteHeader(*fx.Make<T990xmlReturn>());
+    EXPECT_EQ(FirstText(xml, u"PINEnteredByCd"_s), u"Taxpayer"_s);
+    EXPECT_EQ(FirstText(xml, u"SignatureOptionCd"_s), u"Binary Attachment 8453 Signature Document"_s);
+    EXPECT_EQ(ChildNames(xml, u"OriginatorGrp"_s), (QStringList{u"EFIN"_s, u"OriginatorTypeCd"_s}));
+}
+
+// ---------------------------------------------------------- the schema
+
+TEST(Header, TheFormHeadersValidateAgainstTheIrsSchema)
+{
+    QString why;
+    const QString folder = IrsSchemaFolder(&why);
+    if (folder.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString xsd = folder + u"/TEGE/Common/ReturnHeader990x.xsd"_s;
+    // What the IRS added to the header after 2015: the signing officer
+    // (2021), the responsible party's answer (2022) and the sender's address
+    // as filing security information (2022, at the place of the 2015
+    // IPAddress).
+    const QStringList later{u"SigningOfficerGrp"_s, u"IRSResponsiblePrtyInfoCurrInd"_s,
+                            u"FilingSecurityInformation"_s};
+    for (int ez = 0; ez < 2; ++ez) {
+        SCOPED_TRACE(ez ? "990-EZ" : "990");
+        TEfileReturn fx;
+        fx.N.ceGenPrepSSN->SetText(u"P12345678"_s);
+        fx.N.ceGenName->SetText(u"A & B Food Bank"_s);
+        ReadyToEFile(fx);
+        DmFed->ceEFSignFirst->SetText(u"Lee"_s);
+        DmFed->ceEFSignLast->SetText(u"Park"_s);
+        DmFed->ceEFSignSSN->SetText(u"123-45-6789"_s);
+        std::unique_ptr<TxmlReturn> r;
+        if (ez)
+            r = fx.Make<T990EZxmlReturn>();
+        else
+            r = fx.Make<T990xmlReturn>();
+        const QByteArray xml = WriteHeader(*r);
+        EXPECT_EQ(XmlParseError(xml), QString());
+        const QByteArray stripped = Without(xml, later);
+        EXPECT_EQ(Lines(XsdErrors(stripped, xsd)), QString()) << stripped.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- checks
+
+struct TCheckCase {
+    const char* Why;
+    std::function<void(TEfileReturn&)> Change;
+    QString Line;
+    bool Reported = true;
+    QString Page = {};
+    QString Control = {};
+};
+
+void RunHeaderCases(std::initializer_list<TCheckCase> cases, bool extension = false)
+{
+    for (const TCheckCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TEfileReturn fx;
+        ReadyToEFile(fx);
+        c.Change(fx);
+        ReadyToEFile(fx);
+        std::unique_ptr<TxmlReturn> r;
+        if (extension)
+            r = fx.Make<T8868xmlReturn>();
+        else
+            r = fx.Make<T990xmlReturn>();
+        const QStringList problems = HeaderProblems(*r);
+        EXPECT_EQ(problems.contains(c.Line), c.Reported) << Lines(problems).toStdString();
+        for (const TErrorItem& item : r->Errors().Items())
+            if (item.Text() == c.Line) {
+                EXPECT_EQ(item.Page ? item.Page->objectName() : QString(), c.Page);
+                EXPECT_EQ(item.Control, c.Control);
+            }
+    }
+}
+
+TEST(HeaderChecks, TheDemoReturnsHeaderPasses)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    EXPECT_EQ(Lines(HeaderProblems(*fx.Make<T990xmlReturn>())), QString());
+    EXPECT_EQ(Lines(HeaderProblems(*fx.Make<T990NxmlReturn>())), QString());
+}
+
+TEST(HeaderChecks, EachProblemOfTheOfficerAndThePreparerIsReported)
+{
+    const QString screen = u"Setup menu | efile dialog"_s;
+    RunHeaderCases({
+        {"no internet connection", [](TEfileReturn&) { SetExternalIPAddressSource(NoConnection); },
+         u"Error: An internet connection is required to write required IRS security information (sender's "
+         "external IP Address). See menu item: \"Tools | Show me my IP\""_s},
+        {"the officer's last name", [](TEfileReturn&) { DmFed->ceEFOfficerLast->SetText(u" "_s); },
+         u"Missing: Officer Name (Setup menu | efile dialog)"_s},
+        {"the officer's title", [](TEfileReturn&) { DmFed->ceEFOfficerTitle->SetText(QString()); },
+         u"Missing: Officer Title (Setup menu | efile dialog)"_s},
+        {"an officer's PIN of 0", [](TEfileReturn&) { DmFed->ceEFOfficerPIN->SetText(u"0"_s); },
+         u"Error: Officer PIN must be entered and must not be 0 on the Setup menu | efile dialog"_s},
+        {"an officer's PIN that is no number", [](TEfileReturn&) { DmFed->ceEFOfficerPIN->SetText(u"12a45"_s); },
+         u"Error: Officer PIN must be entered and must not be 0 on the Setup menu | efile dialog"_s},
+        {"an EIN applied for", [](TEfileReturn& fx) { fx.N.ceGenEIN->SetText(u"Appld For"_s); },
+         u"Error: Can not Efile with Applied For EIN"_s, true, u"DemoType"_s, u"QoFEIN"_s},
+        {"no firm record", [](TEfileReturn&) { SetCurrentPrepAndERO(nullptr); },
+         u"Error: Preparer information is not assigned"_s},
+        {"an EFIN of five characters", [](TEfileReturn& fx) { fx.Firm->EFIN = u"12345"_s; },
+         u"Error: EFIN should be 6 digits on the Setup menu | efile dialog"_s},
+        {"an EFIN of blanks", [](TEfileReturn& fx) { fx.Firm->EFIN = u"  "_s; },
+         u"Missing: Preparer EFIN (Setup menu | efile dialog)"_s},
+        {"the ERO's PIN", [](TEfileReturn& fx) { fx.Firm->PIN.clear(); },
+         u"Missing: 5 digit ERO PIN (Setup menu | efile dialog)"_s},
+        {"a firm EIN of zeros", [](TEfileReturn& fx) { fx.Firm->EIN = u"00-0000000"_s; },
+         u"Error: EIN of the preparer's firm cannot be all zeros or nines on the Setup menu | efile dialog"_s},
+        {"the IRS may call the preparer, who has no phone", [](TEfileReturn& fx) { fx.Firm->Phone.clear(); },
+         u"Error: If you authorize a third party to discuss this return with the IRS (Gen Info scrn) then you must "
+         "include the preparer's phone number on the Setup menu | efile dialog"_s,
+         true, u"DemoType"_s, u"cbIRSDiscuss"_s},
+        {"no call, no phone needed",
+         [](TEfileReturn& fx) {
+             fx.Firm->Phone.clear();
+             fx.N.ceGenIRSDiscuss->SetText(u"N"_s);
+         },
+         u"Error: If you authorize a third party to discuss this return with the IRS (Gen Info scrn) then you must "
+         "include the preparer's phone number on the Setup menu | efile dialog"_s,
+         false},
+        {"an invalid PTIN", [](TEfileReturn& fx) { fx.Firm->PTIN = u"P1234"_s; },
+         u"Error: PTIN (P1234) of preparer is invalid"_s},
+        {"a PTIN with half a firm", [](TEfileReturn& fx) { fx.Firm->City.clear(); },
+         u"Error: To report preparer's firm correctly, the firm name,  address, city, state and zip must be "
+         "complete"_s},
+        {"a PTIN without any firm",
+         [](TEfileReturn& fx) {
+             fx.Firm->FirmName.clear();
+             fx.Firm->Address.clear();
+             fx.Firm->City.clear();
+             fx.Firm->State.clear();
+             fx.Firm->Zip.clear();
+         },
+         u"Error: To report preparer's firm correctly, the firm name,  address, city, state and zip must be "
+         "complete"_s,
+         false},
+        {"a self-employed preparer without PTIN or firm EIN",
+         [](TEfileReturn& fx) {
+             fx.Firm->PTIN.clear();
+             fx.Firm->EIN.clear();
+             fx.Firm->SelfEmployed = true;
+         },
+         u"Error: Preparer's PTIN or Preparer Firm's EIN must have a value when \"Self Employed\" is checked"_s,
+         true, u"DemoType"_s, u"cbIRSDiscuss"_s},
+        {"no PTIN and an incomplete firm",
+         [](TEfileReturn& fx) {
+             fx.Firm->PTIN.clear();
+             fx.Firm->Zip = u"-"_s;
+         },
+         u"Error: When using a paid preparer and preparer's SSN/PTIN is blank, all of the following information "
+         "must be entered on the firm information screen in the program manager: Firm's name, address, city, "
+         "state and zip."_s},
+        {"a return without a paid preparer asks nothing of the firm",
+         [](TEfileReturn& fx) {
+             fx.Firm->NoPaidPreparer = true;
+             fx.Firm->PTIN.clear();
+             fx.Firm->Zip.clear();
+         },
+         u"Error: When using a paid preparer and preparer's SSN/PTIN is blank, all of the following information "
+         "must be entered on the firm information screen in the program manager: Firm's name, address, city, "
+         "state and zip."_s,
+         false},
+    });
+}
+
+TEST(HeaderChecks, ARunThatWritesNothingAsksNoSetUpNorConnection)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    SetExternalIPAddressSource(NoConnection);
+    DmFed->ceEFOfficerPIN->SetText(u"0"_s);
+    SetCurrentPrepAndERO(nullptr);
+    auto r = fx.Make<T990xmlReturn>();
+    EXPECT_EQ(Lines(HeaderProblems(*r, true)), QString());
+    EXPECT_TRUE(Txml990Header::KeptIPAddress().isEmpty());
+    // Nothing kept, nothing written.
+    const QByteArray xml = [&] {
+        TxmlDocument doc;
+        r->SetDocument(&doc);
+        HeaderOf(*r)->WriteSection();
+        r->SetDocument(nullptr);
+        return doc.Finish();
+    }();
+    EXPECT_FALSE(ChildNames(xml, u"ReturnHeader"_s).contains(u"FilingSecurityInformation"_s));
+}
+
+TEST(HeaderChecks, TheExtensionChecksTheHostsOwnEFIN)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    // The host keeps its own EFIN in the preparers' settings file.
+    TAppTestBed bed;
+    bed.Api();
+    SetHostEFIN(u"12345"_s, QString());
+    auto r = fx.Make<T8868xmlReturn>();
+    const QStringList problems = HeaderProblems(*r);
+    EXPECT_TRUE(problems.contains(u"Error: EFIN should be 6 digits on the efile menu | efile form 8868 dialog"_s))
+        << Lines(problems).toStdString();
+    EXPECT_TRUE(problems.contains(u"Missing: 5 digit ERO PIN (efile menu | efile form 8868 dialog)"_s))
+        << Lines(problems).toStdString();
+    EXPECT_FALSE(problems.contains(u"Error: Preparer information is not assigned"_s));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "modules/exempt/efile/Xml990N.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/Xml990Header.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
+
+}  // namespace
+
+bool TIRS990NMain::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    const TDmNClc* n = ReturnNClc(this);
+    if (!n || !n->ce990NQualifies->AsBoolean())
+        errors->AddFatal(u"You must check the box that indicates your gross receipts are less than or equal to "
+                         "$50,000"_s);
+    return errors->HasErrors();
+}
+
+void TIRS990NMain::GenXML()
+{
+    const TDmNClc* n = ReturnNClc(this);
+    if (!n)
+        return;
+    CheckYes(u"FinalReturnInd"_s, n->ceGenFinalRet->AsBoolean());
+    CheckYes(u"GrossReceiptsLimitInd"_s, n->ce990NQualifies->AsBoolean());
+    AddBusName(u"DoingBusinessAsName"_s, n->ceGenName2);
+    AddIt(u"WebsiteAddressTxt"_s, n->ceGenWebSite);
+    if (DmFed)
+        AddPerson(u"PersonNm"_s, (TextOf(DmFed->ceEFOfficerFirst).trimmed() + u' ' +
+                                  TextOf(DmFed->ceEFOfficerLast).trimmed()).trimmed());
+    AddAddressGrp(u"USAddress"_s, u"ForeignAddress"_s, n->ceGenAddr->Text(), n->ceGenCity->Text(),
+                  n->ceGenState->Text(), n->ceGenZip->Text(), n->ceGenForeignProvince->Text(),
+                  n->ceGenForeignCountry->Text(), n->ceGenForeignZip->Text());
+}

@@ -1,0 +1,410 @@
+#include "modules/exempt/efile/XmlSchO.h"
+
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlReturn.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/efile/Xml990EZ.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// A return of Schedule O alone.
+class TSchOOnly : public TxmlReturn {
+public:
+    using TxmlReturn::TxmlReturn;
+    void GenFormList() override { SetupSection<TIRS990ScheduleO>(u"IRS990ScheduleO"_s, u"IRS990ScheduleO"_s); }
+};
+
+// The 990-EZ with its Schedule O.
+class TEZWithSchO : public TxmlReturn {
+public:
+    using TxmlReturn::TxmlReturn;
+    void GenFormList() override
+    {
+        SetupSection<TIRS990EZMain>(u"IRS990EZ"_s);
+        SetupSection<TIRS990ScheduleO>(u"IRS990ScheduleO"_s, u"IRS990ScheduleO"_s);
+    }
+};
+
+TIRS990ScheduleO* SchO(TxmlReturn& r) { return r.FindClassInstance<TIRS990ScheduleO>(); }
+
+QStringList Keys(const TIRS990ScheduleO& schO)
+{
+    QStringList keys;
+    for (const QString& entry : schO.NoteIDs())
+        keys << entry.section(u'\t', 0, 0);
+    return keys;
+}
+
+QStringList Problems(TxmlReturn& r)
+{
+    r.Errors().Clear();
+    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+    QStringList lines;
+    for (const TErrorItem& item : r.Errors().Items())
+        lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
+    return lines;
+}
+
+// The detail groups of the written Schedule O: reference, a bar, explanation
+// as a parser reads them.
+QStringList Details(const QByteArray& xml)
+{
+    QStringList details;
+    const QByteArray open = "<SupplementalInformationDetail>";
+    for (qsizetype at = xml.indexOf(open); at >= 0; at = xml.indexOf(open, at + 1)) {
+        const qsizetype end = xml.indexOf("</SupplementalInformationDetail>", at);
+        const QByteArray group = xml.mid(at, end - at) + "</SupplementalInformationDetail>";
+        details << FirstText(group, u"FormAndLineReferenceDesc"_s) + u" | "_s + FirstText(group, u"ExplanationTxt"_s);
+    }
+    return details;
+}
+
+// Schedule O of the written return validated alone against its IRS schema.
+QStringList SchemaErrors(const QByteArray& xml)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const qsizetype start = xml.indexOf("<IRS990ScheduleO");
+    const QByteArray close = "</IRS990ScheduleO>";
+    const qsizetype end = xml.indexOf(close);
+    if (start < 0 || end < 0)
+        return {u"no Schedule O"_s};
+    QByteArray document = xml.mid(start, end + close.size() - start);
+    document.insert(int(sizeof("<IRS990ScheduleO")) - 1, R"( xmlns="http://www.irs.gov/efile")");
+    const QString wrapper = WriteTestSchema(
+        u"Test/ScheduleO.xsd"_s,
+        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+        R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleO/IRS990ScheduleO.xsd"/></xsd:schema>)");
+    return XsdErrors(document, wrapper);
+}
+
+// A 990-EZ without anything for Schedule O: no Part V answer that asks for
+// an explanation, no grants, no other expenses, assets or liabilities.
+void QuietEZ(TEfileReturn& f)
+{
+    f.MakeEZ();
+    f.N.soOthExp->Clear();
+    f.N.soOthAss->Clear();
+    f.N.soOthLiab->Clear();
+    f.N.soGrantAlloc->Clear();
+}
+
+void Grant(TEfileReturn& f, int row, TEfileReturn::TValues values)
+{
+    TEfileReturn::SetRow(f.N.soGrantAlloc, row, values);
+}
+
+// ---------------------------------------------------------------- Form 990
+
+TEST(ScheduleO990, WithoutTheTwoRequiredExplanationsBothAreFatalAndTheScheduleStays)
+{
+    TEfileReturn f;
+    f.RemoveNote(u"Review Process"_s);
+    f.RemoveNote(u"PublicDocs"_s);
+    auto r = f.Make<TSchOOnly>();
+    ASSERT_NE(SchO(*r), nullptr);
+    EXPECT_EQ(Problems(*r),
+              (QStringList{u"InputPart6 SEdit6: Error: Line 11b must have an explanation on the Govrnce, Mgt, "
+                           u"Disclosure screen"_s,
+                           u"InputPart6 SEdit9: Error: Line 19 must have an explanation on the Govrnce, Mgt, "
+                           u"Disclosure screen"_s}));
+}
+
+TEST(ScheduleO990, CollectsTheExplanationsWhoseAnswersAskForThem)
+{
+    const QStringList everyKey = {
+        u"ActivityNotReported"_s, u"psaChanges"_s,      u"ReasonNo990T"_s,        u"No720Filed"_s,
+        u"Officer Relationship"_s, u"Delegate Mgt"_s,   u"Change Org Docs"_s,     u"Material Diversion"_s,
+        u"Members And SH"_s,      u"Elect Gov Body"_s,  u"Member Approval"_s,     u"Gov Body Docs"_s,
+        u"Committee Docs"_s,      u"Mailing Addresses"_s, u"Affiliate Policy"_s,  u"Review Process"_s,
+        u"Conflict Policy"_s,     u"Compensation Review"_s, u"PublicDocsOth"_s,   u"PublicDocs"_s,
+        u"ReconcilChanges"_s,     u"AcctMethChange"_s,  u"OversightProcess"_s,    u"AuditProcess"_s};
+    const QStringList demo = {u"Review Process"_s, u"Conflict Policy"_s, u"Compensation Review"_s,
+                              u"PublicDocs"_s, u"ReconcilChanges"_s, u"AcctMethChange"_s,
+                              u"OversightProcess"_s};
+    struct {
+        const char* Name;
+        std::function<void(TDmNClc&)> Answers;
+        QStringList Keys;
+    } cases[] = {
+        {"the demo's answers", {}, demo},
+        {"every answer that asks",
+         [](TDmNClc& n) {
+             for (TCalcElement* yes : {n.cepsaNewProgramServices, n.cepsaSignificantChanges, n.ceifUnrelatedBusIncome,
+                                       n.ce990IndoorTan, n.cegvOfficerRelationship, n.cegvOffRespOutsourced,
+                                       n.cegvOrgDocumentChanges, n.cegvDiversionOfAssets, n.cegvMembersOrSH,
+                                       n.cegvMembersCanElect, n.cegvDecisSubjToApprov, n.cegvOfficerNotAtOffice,
+                                       n.cegvHasAffil, n.cedsOther, n.cefsAuditRequired})
+                 yes->SetText(u"Y"_s);
+             for (TCalcElement* no : {n.ceifFiled990ThisYear, n.ce990IndoorTan720, n.cegvRecordsOnGovBody,
+                                      n.cegvRecordsOnCommittee, n.cegvHasAffilPolicy, n.cefsUnderwentAudit})
+                 no->SetText(u"N"_s);
+         },
+         everyKey},
+        {"unanswered is no \"N\"",
+         [](TDmNClc& n) {
+             n.cegvRecordsOnGovBody->SetText({});
+             n.ceifUnrelatedBusIncome->SetText(u"Y"_s);
+             n.ceplMonitorCompliance->SetText(u"N"_s);
+             n.ceplCEOsalaryReviewed->SetText(u"N"_s);
+         },
+         {u"Review Process"_s, u"Compensation Review"_s, u"PublicDocs"_s, u"ReconcilChanges"_s,
+          u"AcctMethChange"_s, u"OversightProcess"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEfileReturn f;
+        for (const QString& key : everyKey)
+            f.SetNote(key, u"Explained."_s);
+        if (c.Answers)
+            c.Answers(f.N);
+        auto r = f.Make<TSchOOnly>();
+        EXPECT_EQ(Keys(*SchO(*r)), c.Keys);
+    }
+}
+
+TEST(ScheduleO990, AnAnswerWithoutItsNoteCollectsNothing)
+{
+    TEfileReturn f;
+    f.N.cegvRecordsOnGovBody->SetText(u"N"_s);
+    auto r = f.Make<TSchOOnly>();
+    EXPECT_EQ(SchO(*r)->NoteIDs(), (QStringList{
+                                       u"Review Process\tProcess used by the organization to review this 990 return\t"
+                                       u"Part 6, Line 11b"_s,
+                                       u"PublicDocs\tHow org makes Documentation, Policies, and Statements public\t"
+                                       u"Part 6, Line 19"_s}));
+    f.SetNote(u"Gov Body Docs"_s, u"Minutes are kept by the secretary."_s);
+    r = f.Make<TSchOOnly>();
+    EXPECT_EQ(SchO(*r)->NoteIDs().at(0), u"Gov Body Docs\tIncomplete gov body meetings/actions undertaken "
+                                         u"documentation\tPart 6, Line 8a"_s);
+}
+
+TEST(ScheduleO990, WritesEachExplanationUnderItsLineAndFitsTheSchema)
+{
+    TEfileReturn f;
+    f.SetNote(u"Review Process"_s, u"The board read the return.\nThe treasurer signed it."_s);
+    f.SetNote(u"AcctMethChange"_s, u"<p>Accrual since <b>2019</b> &amp; no change.</p>"_s);
+    auto r = f.Make<TSchOOnly>();
+    const QByteArray xml = r->GenXmlBytes();
+    EXPECT_EQ(Details(xml), (QStringList{u"Part 6, Line 11b | The board read the return. The treasurer signed it."_s,
+                                         u"Part 6, Line 19 | The governing documents are available on request at the "
+                                         u"office."_s,
+                                         u"Part 12, Line 1 | Accrual since 2019 & no change."_s}));
+    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
+}
+
+TEST(ScheduleO990, ANoteEmptiedAfterItWasCollectedWritesNoDetail)
+{
+    TEfileReturn f;
+    auto r = f.Make<TSchOOnly>();
+    ASSERT_EQ(Keys(*SchO(*r)), (QStringList{u"Review Process"_s, u"PublicDocs"_s}));
+    f.SetNote(u"PublicDocs"_s, {});
+    EXPECT_EQ(Details(r->GenXmlBytes()),
+              QStringList{u"Part 6, Line 11b | The finance committee reviewed the return before it was filed."_s});
+}
+
+// ---------------------------------------------------------------- 990-EZ: whether it is written
+
+TEST(ScheduleOEZ, WhenTheReturnNeedsIt)
+{
+    struct {
+        const char* Name;
+        std::function<void(TEfileReturn&)> Entries;
+        bool Needed;
+    } cases[] = {
+        {"nothing to say", {}, false},
+        {"the notes of a Form 990 only", [](TEfileReturn& f) { f.SetNote(u"Gov Body Docs"_s, u"Kept."_s); }, false},
+        {"why no 990-T was filed", [](TEfileReturn& f) { f.SetNote(u"ReasonNo990T"_s, u"Below $1,000."_s); }, true},
+        {"activities explained but not reported as such",
+         [](TEfileReturn& f) { f.SetNote(u"ActivityNotReported"_s, u"A thrift store."_s); }, false},
+        {"only a negative other expense",
+         [](TEfileReturn& f) { TEfileReturn::SetRow(f.N.soOthExp, 0, {{u"Desc", u"Refund"_s}, {u"Total", u"-50"_s}}); },
+         false},
+        {"another expense",
+         [](TEfileReturn& f) { TEfileReturn::SetRow(f.N.soOthExp, 0, {{u"Total", u"50"_s}}); }, true},
+        {"other assets of zero", [](TEfileReturn& f) { TEfileReturn::SetRow(f.N.soOthAss, 0, {{u"Amount", u"0"_s}}); },
+         false},
+        {"other liabilities", [](TEfileReturn& f) { TEfileReturn::SetRow(f.N.soOthLiab, 0, {{u"Amount", u"-1"_s}}); },
+         true},
+        {"a grants row without an amount", [](TEfileReturn& f) { Grant(f, 0, {{u"Name", u"Pantry"_s}}); }, false},
+        {"a paid grants row without an amount",
+         [](TEfileReturn& f) { Grant(f, 0, {{u"Name", u"Pantry"_s}, {u"PaidByExt", u"Y"_s}}); }, false},
+        {"a noncash grants row without an amount",
+         [](TEfileReturn& f) { Grant(f, 0, {{u"Name", u"Pantry"_s}, {u"NonCash", u"Y"_s}}); }, true},
+        {"a grant", [](TEfileReturn& f) { Grant(f, 0, {{u"Name", u"Pantry"_s}, {u"Amount", u"10"_s}}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEfileReturn f;
+        QuietEZ(f);
+        if (c.Entries)
+            c.Entries(f);
+        auto r = f.Make<TEZWithSchO>();
+        EXPECT_EQ(SchO(*r) != nullptr, c.Needed);
+        EXPECT_EQ(r->GenXmlBytes().contains("<IRS990ScheduleO"), c.Needed);
+    }
+}
+
+TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
+{
+    const QStringList both = {
+        u"InputZ3 SEdit1: Warning: Form 990-EZ, Line 33 has been answered yes but there is no explanation attached"_s,
+        u"InputZ3 SEdit3: Warning: Form 990-EZ, Line 44c has been answered \"Yes\", but there is no explanation "
+        u"attached when line 44d (filed Form 720) is answered \"No\""_s};
+    for (bool otherContent : {true, false}) {
+        SCOPED_TRACE(otherContent ? "Schedule O in the return" : "Schedule O not needed");
+        TEfileReturn f;
+        QuietEZ(f);
+        if (otherContent)
+            TEfileReturn::SetRow(f.N.soOthLiab, 0, {{u"Description", u"Deposits held"_s}, {u"Amount", u"900"_s}});
+        f.N.ce5IRSActivity->SetText(u"Y"_s);
+        f.N.ceEZ3Tanning->SetText(u"Y"_s);
+        f.N.ceEZ3Form720->SetText(u"N"_s);
+        auto r = f.Make<TEZWithSchO>();
+        ASSERT_EQ(SchO(*r) != nullptr, otherContent);
+        QStringList warnings;
+        for (const QString& line : Problems(*r))
+            if (line.contains(u"Warning:"))
+                warnings << line;
+        EXPECT_EQ(warnings, both);
+
+        f.SetNote(u"ActivityNotReported"_s, u"A thrift store."_s);
+        f.SetNote(u"ReasonNo720"_s, u"No tanning beds were used."_s);
+        r = f.Make<TEZWithSchO>();
+        for (const QString& line : Problems(*r))
+            EXPECT_FALSE(line.contains(u"Warning:")) << line.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- 990-EZ: the details
+
+class ScheduleOEZDetails : public ::testing::Test {
+protected:
+    void SetUp() override { QuietEZ(F); }
+    QByteArray Xml() { return F.Make<TEZWithSchO>()->GenXmlBytes(); }
+    TIRS990ScheduleO& Made()
+    {
+        R = F.Make<TEZWithSchO>();
+        if (!SchO(*R))
+            throw Exception(u"Schedule O is not in the return"_s);
+        return *SchO(*R);
+    }
+    TEfileReturn F;
+    std::unique_ptr<TEZWithSchO> R;
+};
+
+TEST_F(ScheduleOEZDetails, TheGrantsSummaryOfFiveLines)
+{
+    Grant(F, 0, {{u"Name", u"Eastside Pantry"_s}, {u"Amount", u"100"_s}, {u"PaidByExt", u"Y"_s}});
+    Grant(F, 1, {{u"Name", u"Shelter House"_s}, {u"Amount", u"50"_s}, {u"PaidByExt", u"Y"_s}, {u"NonCash", u"Y"_s}});
+    Grant(F, 2, {{u"Name", u"Youth League"_s}, {u"Amount", u"25"_s}});
+    const QStringList lines = {u"Donee's name: Eastside Pantry; Paid by due date (Cash): 100"_s,
+                               u"Donee's name: Shelter House; Paid by due date (nonCash): 50"_s,
+                               u"Total paid by due date (cash): 100; Total paid by due date (noncash): 50"_s,
+                               u"Total not paid by due date (cash): 25"_s,
+                               u"Total cash: 125; Total noncash: 50"_s};
+    EXPECT_EQ(Made().GrantsSummaryText(), lines.join(TIRS990ScheduleO::kLineBreak));
+
+    // The IRS text type holds no line break: the lines reach the XML one
+    // blank apart, as a parser reads them, and the schedule validates.
+    const QByteArray xml = Xml();
+    EXPECT_FALSE(xml.contains('\r') || xml.contains("&#13;") || xml.contains("&#xD;"));
+    const QStringList details = Details(xml);
+    ASSERT_FALSE(details.isEmpty());
+    EXPECT_EQ(details.first(),
+              u"Form 990-EZ, Line 10 - Summary of cash and noncash grants and allocations | "_s + lines.join(u' '));
+    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
+}
+
+TEST_F(ScheduleOEZDetails, TheSummaryOfPaidGrantsOnly)
+{
+    Grant(F, 0, {{u"Name", u"Eastside Pantry"_s}, {u"Amount", u"100"_s}, {u"PaidByExt", u"Y"_s}});
+    Grant(F, 1, {{u"Name", u"Shelter House"_s}, {u"Amount", u"0"_s}, {u"PaidByExt", u"Y"_s}});
+    EXPECT_EQ(Made().GrantsSummaryText(), u"Donee's name: Eastside Pantry; Paid by due date (Cash): 100\n"
+                                          u"Total cash: 100"_s);
+}
+
+TEST_F(ScheduleOEZDetails, GrantTotalsBeyondThirtyTwoBits)
+{
+    Grant(F, 0, {{u"Name", u"A"_s}, {u"Amount", u"2000000000"_s}, {u"PaidByExt", u"Y"_s}});
+    Grant(F, 1, {{u"Name", u"B"_s}, {u"Amount", u"1500000000"_s}, {u"PaidByExt", u"Y"_s}});
+    Grant(F, 2, {{u"Name", u"C"_s}, {u"Amount", u"3000000000"_s}});
+    EXPECT_TRUE(Made().GrantsSummaryText().endsWith(u"Total paid by due date (cash): 3500000000\n"
+                                                    u"Total not paid by due date (cash): 3000000000\n"
+                                                    u"Total cash: 6500000000"_s));
+}
+
+TEST_F(ScheduleOEZDetails, UnpaidGrantsKeepEveryLabel)
+{
+    Grant(F, 0,
+          {{u"Name", u"Youth League"_s}, {u"Amount", u"25"_s}, {u"Class", u"Sports"_s}, {u"Relation", u"None"_s}});
+    Grant(F, 1, {{u"Name", u"Eastside Pantry"_s}, {u"Amount", u"100"_s}, {u"PaidByExt", u"Y"_s}});
+    Grant(F, 2, {{u"Name", u"Shelter House"_s}, {u"Amount", u"40"_s}, {u"NonCash", u"Y"_s}, {u"Addr1", u"2 Elm St"_s},
+                 {u"Addr2", u"Dover, DE"_s}});
+    EXPECT_EQ(Made().GrantsNotPaidText(),
+              u"Donee's name: Youth League; Not paid by due date (Cash): 25; Donee Address: ; Donee Address (cont): ; "
+              u"Class of Activity: Sports; Relationship: None\n"
+              u"Donee's name: Shelter House; Not paid by due date (nonCash): 40; Donee Address: 2 Elm St; Donee "
+              u"Address (cont): Dover, DE; Class of Activity: ; Relationship: "_s);
+}
+
+TEST_F(ScheduleOEZDetails, NoncashDetailOfEveryNoncashRow)
+{
+    Grant(F, 0, {{u"Name", u"Shelter House"_s}, {u"NonCash", u"Y"_s}, {u"NCDesc", u"Blankets"_s},
+                 {u"NCDate", u"03/01/23"_s}, {u"NCBook", u"400"_s}, {u"NCBookHow", u"Cost"_s}, {u"NCFMV", u"350"_s},
+                 {u"NCFMVHow", u"Appraisal"_s}});
+    Grant(F, 1, {{u"Name", u"Eastside Pantry"_s}, {u"Amount", u"100"_s}});
+    Grant(F, 2, {{u"Name", u"Food Co-op"_s}, {u"NonCash", u"Y"_s}, {u"Amount", u"90"_s}});
+    EXPECT_EQ(Made().NonCashDetailText(),
+              u"Donee's name: Shelter House; Prop Description: Blankets; Date of gift: 03/01/23; Book Value: 400; How "
+              u"Book Value Determined: Cost; Fair Market Value: 350; How FMV Determined: Appraisal\n"
+              u"Donee's name: Food Co-op; Prop Description: ; Date of gift: ; Book Value: ; How Book Value Determined: "
+              u"; Fair Market Value: ; How FMV Determined: "_s);
+}
+
+TEST_F(ScheduleOEZDetails, OtherListsInTheirOrderWithMiscForABlankDescription)
+{
+    TEfileReturn::SetRow(F.N.soOthExp, 0, {{u"Desc", u"Bank fees"_s}, {u"Total", u"120"_s}});
+    TEfileReturn::SetRow(F.N.soOthExp, 1, {{u"Desc", u"Refund"_s}, {u"Total", u"-50"_s}});
+    TEfileReturn::SetRow(F.N.soOthExp, 2, {{u"Desc", u"Nothing"_s}, {u"Total", u"0"_s}});
+    TEfileReturn::SetRow(F.N.soOthAss, 0, {{u"Description", u"   "_s}, {u"Amount", u"6500"_s}});
+    TEfileReturn::SetRow(F.N.soOthAss, 1, {{u"Description", u"Prepaid rent"_s}, {u"Amount", u""_s}});
+    TEfileReturn::SetRow(F.N.soOthLiab, 0, {{u"Description", u"Deposits held"_s}, {u"Amount", u"900"_s}});
+    F.SetNote(u"ReasonNo990T"_s, u"Unrelated income below $1,000."_s);
+    const QByteArray xml = Xml();
+    EXPECT_EQ(Details(xml),
+              (QStringList{u"Form 990-EZ, Line 35 | Unrelated income below $1,000."_s,
+                           u"Part 1, line 16 - Other Expenses | Description: Bank fees, 120; Description: Refund, "
+                           u"-50"_s,
+                           u"Part 2, line 24 - Other Assets | Description: Misc, Amount: 6500"_s,
+                           u"Part 2, line 26 - Other Liabilities | Description: Deposits held, Amount: 900"_s}));
+    EXPECT_EQ(SchemaErrors(xml), QStringList());
+}
+
+TEST_F(ScheduleOEZDetails, AListWithoutRowsRepeatsNoEarlierDetail)
+{
+    Grant(F, 0, {{u"Name", u"Shelter House"_s}, {u"NonCash", u"Y"_s}, {u"NCDesc", u"Blankets"_s}});
+    TEfileReturn::SetRow(F.N.soOthAss, 0, {{u"Description", u"Deposits"_s}, {u"Amount", u"0"_s}});
+    // The unpaid detail is empty (no amount) and the lists hold nothing:
+    // only the noncash detail is written, once.
+    const QStringList details = Details(Xml());
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details[0].startsWith(u"Form 990-EZ, Line 10 - Noncash grant and allocation detail | "_s));
+}
+
+}  // namespace
