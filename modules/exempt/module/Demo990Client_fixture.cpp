@@ -4,6 +4,7 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -51,6 +52,7 @@ TDemo990Client::TDemo990Client(TControls controls) : FControls(controls)
     // and registers the host's own dialogs the pages open by name.
     CreateFederalForms();
     RegisterGridDialogClasses();
+    RegisterFedEFileDialogs();
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }

@@ -1,6 +1,7 @@
 #include "modules/exempt/module/MenuVelmo.h"
 
 #include "host/app/Calculator.h"
+#include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
@@ -652,7 +653,8 @@ bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
     }
 
     T8868xmlReturn xml(u"Return"_s, DmNClc);
-    const bool neededPayment = payment->WithdrawalChosen();
+    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
+    const bool neededPayment = needsPayment();
     xml.EFileInfo = info;
     xml.SetEFileInfo(info);
     if (xml.CheckForErrors())
@@ -663,7 +665,7 @@ bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
         return false;
     // A withdrawal chosen (or dropped) in the payment dialog adds (or
     // drops) the payment section.
-    if (payment->WithdrawalChosen() != neededPayment)
+    if (needsPayment() != neededPayment)
         xml.RegenList();
     xml.GenFile(u"xml"_s);
     return true;

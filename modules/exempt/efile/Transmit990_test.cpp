@@ -1,0 +1,295 @@
+// The road a preparer walks to e-file the food bank's 990, in the real main
+// window: the client opened from the client list, "Diagnostics" from the
+// Tools menu, a problem of the list gone to and mended on the page it opens,
+// and "990 - Transmit Return" from the e-File menu through the e-file set-up
+// to the submission package in the outbox, read back as the IRS reads it.
+//
+// The food bank is filed for 2023: the IRS schema versions known to the
+// program end with that year. As a 501(c)(3) with land and buildings, other
+// liabilities and fundraising events it needs Schedules A, B, D and G, whose
+// writers come with the schedules; the transmit is first stopped by them,
+// and then made for the same organization answered as one that needs none.
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/efile/DgEfileErrors.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/webservice/WsSettings.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction* MergedItem(QMenuBar* menu, const QString& name)
+{
+    for (QAction* top : menu->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->objectName() == name)
+                    return item;
+    return nullptr;
+}
+
+// The lines of the e-file problem list, "Kind | Screen | Problem".
+QStringList ListedProblems(const TFmDgEfileErrors& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list.lvErrors->topLevelItem(i);
+        lines << item->text(0) + u" | "_s + item->text(1) + u" | "_s + item->text(2);
+    }
+    return lines;
+}
+
+class Transmit990 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The same client a year earlier, made as the demo archive is made.
+        QProcess make;
+        make.start(QStringLiteral(PARVEN_MAKEDEMO), {Demo.Bed.ClientFolder(), u"2023"_s});
+        ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
+        Demo.Api().SetTaxYear(2023);
+
+        Outbox = Dir.filePath(u"outbox"_s);
+        SavedSettings = wsInfo();
+        wsInfo().Outbox = Outbox;
+        wsInfo().ProcessingYear = Demo.Api().GetProcessingYear().GetAsInt();
+        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->resize(1180, 760);
+        ShowActive(Window.get());
+        TaxApi->Confirm = [this](const QString& question) {
+            Questions << question;
+            return true;
+        };
+        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+        ASSERT_NE(clients, nullptr);
+        clients->SelectClient(Demo.ClientFile());
+        clients->OpenSelected();
+        QApplication::processEvents();
+        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_EQ(TaxApi->GetReturnYear().GetAsInt(), 2023);
+    }
+
+    void TearDown() override
+    {
+        TQoDialog::SetExecHook(nullptr);
+        if (TaxApi)
+            TaxApi->CloseClient();
+        Window.reset();
+        SetExternalIPAddressSource(std::move(OldIP));
+        wsInfo() = SavedSettings;
+    }
+
+    // Runs a menu command while the e-file problem list it shows is answered
+    // by `answer` (nothing: closed as it is); answers the listed lines.
+    QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
+    {
+        QStringList listed;
+        // Other dialogs (the set-up) may come first: the list is waited for.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            watch.stop();
+            listed = ListedProblems(*list);
+            if (answer)
+                answer(*list);
+            else
+                list->reject();
+        });
+        watch.start(10);
+        QAction* action = MergedItem(Window->xMainMenu1, item);
+        EXPECT_NE(action, nullptr) << item.toStdString();
+        if (action)
+            action->trigger();
+        QApplication::processEvents();
+        return listed;
+    }
+
+    // The e-file set-up as the officer signed Form 8879-EO and the firm
+    // enters it.
+    static void FillSetup(TQoDialog* dialog)
+    {
+        auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog);
+        if (!setup)
+            return;
+        // Active, as the modal dialog is on the preparer's screen: an entry
+        // is taken when the focus leaves it.
+        ShowActive(setup);
+        const std::pair<TSEdit*, const char16_t*> entries[] = {
+            {setup->edEFIN, u"123456"},           {setup->edEROPIN, u"54321"},
+            {setup->edOfficerFirst, u"Dana"},     {setup->edOfficerLast, u"Reyes"},
+            {setup->edOfficerTitle, u"Treasurer"}, {setup->edOfficerPIN, u"24680"},
+            {setup->edOfficerPhone, u"4105550123"}, {setup->edSignatureDate, u"05/01/24"},
+        };
+        for (const auto& [edit, text] : entries) {
+            edit->setFocus();
+            edit->selectAll();
+            TypeText(edit, QString::fromUtf16(text));
+            PressKey(edit, Qt::Key_Tab);
+        }
+        setup->bbOKClick();
+    }
+
+    TDemo990Client Demo{TDemo990Client::ShellControls};
+    std::unique_ptr<TfmParven> Window;
+    QTemporaryDir Dir;
+    QString Outbox;
+    TWebServiceInfo SavedSettings;
+    TIPAddressSource OldIP;
+    QStringList Questions;
+};
+
+// What the food bank would answer as an organization that files no schedule:
+// a social welfare organization whose books hold no land or buildings and no
+// other liabilities (the amounts moved to savings and payables, so every
+// total stays), that holds no fundraising events, and that answers every
+// question of Parts IV and V.
+void AsAnOrganizationThatNeedsNoSchedule(TDmNClc& n)
+{
+    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    n.cersIsC3or4947->SetText(u"N"_s);
+    n.cersSchBrequired->SetText(u"N"_s);
+    n.cersSec6033->SetText(u"N"_s);
+    n.ce3IVSavingsA->SetAmount(n.ce3IVSavingsA->AsAmount() + n.ce3IVNetFAA->AsAmount());
+    n.ce3IVSavingsB->SetAmount(n.ce3IVSavingsB->AsAmount() + n.cc3IVNetFAB->AsAmount());
+    for (TCalcElement* fixedAssets : {n.ce3IVNetFAA, n.ce3IVFA, n.ce3IVFAAccumDepr})
+        fixedAssets->SetText(QString());
+    n.ce3IVAcctsPayableA->SetAmount(n.ce3IVAcctsPayableA->AsAmount() + n.ce3IVOtherLiabA->AsAmount());
+    n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
+    n.ce3IVOtherLiabA->SetText(QString());
+    n.soOthLiab->Clear();
+    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
+    for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
+        events->SetText(QString());
+    for (TCalcElement* answer :
+         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
+          n.cerscbFIN48, n.cersGAAP, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue,
+          n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital,
+          n.cersGovtGrantsFE, n.cersGrantsToIndFE, n.cersEmpComp, n.cersExemptBonds, n.cersLoanOutstanding,
+          n.cersGrantToOfficer, n.cersBusRelationship, n.cersFamilyBus, n.cersOnRelatedBoard, n.cersNonCash,
+          n.cersArtContributions, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301, n.cersRelatedToExemptEnt,
+          n.cersControlledEntity, n.cersTaxedAsPship, n.ceifProhibOrgNotified, n.ce990IndoorTan})
+        if (answer->IsEmpty())
+            answer->SetText(u"N"_s);
+    // Part VII from 2021 asks one row with every amount: the treasurer
+    // received nothing from related organizations.
+    n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
+}
+
+TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
+{
+    // ---- Diagnostics: the problems of the return, before any set-up.
+    const QStringList first = RunWithProblemList(u"mnDiagnostics"_s, [](TFmDgEfileErrors& list) {
+        for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i)
+            if (list.lvErrors->topLevelItem(i)->text(2).contains(u"line 25a and 25b"_s))
+                list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+        list.btGoTo->click();
+    });
+    const QString excessBenefit = u"501(c)(3), 501(c)(4) and 4947(a)(1) organizations must answer Form 990, Part 4, "
+                                  u"line 25a and 25b"_s;
+    ASSERT_TRUE(first.join(u'\n').contains(excessBenefit)) << first.join(u'\n').toStdString();
+    EXPECT_TRUE(first.join(u'\n').contains(u"Schedule A must be attached"_s));
+    EXPECT_FALSE(first.join(u'\n').contains(u"Officer"_s)) << "the set-up is no part of the diagnostics";
+
+    // ---- The jump: Part IV shown, line 25a's "Yes" box focused.
+    TQoformInfo* page = TaxApi->GetPack(prExempt)->GetRet()->GetActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), u"InputPart4"_s);
+    QApplication::processEvents();
+    // The window's own focus child: the list that closed may leave the
+    // window inactive on a screen without a window manager.
+    QWidget* focus = Window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), u"QoCheckBox51"_s);
+
+    // ---- The mend, as the preparer makes it: "No" to lines 25a and 25b.
+    QWidget* form = focus->window();
+    for (const QString& no : {u"QoCheckBox52"_s, u"QoCheckBox62"_s}) {
+        auto* box = form->findChild<TQoCheckBox*>(no);
+        ASSERT_NE(box, nullptr) << no.toStdString();
+        box->click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(DmNClc->cersExcessBenefitCurrent->Text(), u"N"_s);
+    EXPECT_EQ(DmNClc->cersExcessBenefitPrior->Text(), u"N"_s);
+    const QStringList second = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_FALSE(second.join(u'\n').contains(excessBenefit)) << second.join(u'\n').toStdString();
+
+    // ---- Transmit: the set-up is asked, the checks stop the return on the
+    // schedules this version cannot write yet; nothing goes out.
+    TQoDialog::SetExecHook(&FillSetup);
+    const QStringList stopped = RunWithProblemList(u"mnTransmitReturn"_s);
+    EXPECT_TRUE(stopped.join(u'\n').contains(u"Schedule A must be attached"_s)) << stopped.join(u'\n').toStdString();
+    EXPECT_FALSE(QDir(Outbox).exists() && !QDir(Outbox).entryList({u"*.zip"_s}).isEmpty());
+    EXPECT_EQ(DmFed->soTransHistory->RowCount(), 0);
+    EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), u"24680"_s) << "the set-up keeps what was entered";
+
+    // ---- The same organization answered as one that needs no schedule.
+    AsAnOrganizationThatNeedsNoSchedule(*DmNClc);
+    const QStringList none = RunWithProblemList(u"mnTransmitReturn"_s);
+    EXPECT_TRUE(none.isEmpty()) << none.join(u'\n').toStdString();
+    ASSERT_EQ(Questions.size(), 1) << "the go-ahead is asked once";
+
+    const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
+    const QString package = QDir(Outbox).filePath(packages.first());
+    QProcess unzip;
+    unzip.start(u"unzip"_s, {u"-t"_s, package});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    QProcess extract;
+    extract.start(u"unzip"_s, {u"-p"_s, package, u"xml/submission.xml"_s});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QByteArray submission = extract.readAllStandardOutput();
+    ASSERT_FALSE(submission.isEmpty());
+    EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990"_s);
+    EXPECT_EQ(FirstText(submission, u"TaxYr"_s), u"2023"_s);
+    const TIrsCheck check = ValidateReturn2015(submission);
+    ASSERT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
+    EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
+    EXPECT_TRUE(XPathProblems(submission, u"IRS990"_s).isEmpty())
+        << XPathProblems(submission, u"IRS990"_s).join(u'\n').toStdString();
+
+    // Recorded as prepared, with the return saved; the preparer told where
+    // the package is and that the IRS has not yet received it.
+    ASSERT_EQ(DmFed->soTransHistory->RowCount(), 1);
+    EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Kind")->Text(), u"990"_s);
+    EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Status")->Text(), u"Prepared"_s);
+    EXPECT_FALSE(DmNClc->df990->Modified());
+    const QString told = Demo.TakeMessages();
+    EXPECT_TRUE(told.contains(packages.first()) || told.contains(package)) << told.toStdString();
+}
+
+}  // namespace
