@@ -35,9 +35,11 @@ TFmDgPayment::TFmDgPayment(TBankInformation& record, QWidget* parent) : TQoDialo
     debit[0].To(&cbDebitY);
     debit[1].To(&cbDebitN);
     BuildPage(this, Page(u"Payment by Electronic Withdrawal"_s, {
+        // The sentence and the question read across the page: in the label
+        // column they would push every field of the withdrawal far right.
         Section(QString(), {
-            Row({Label(u"lbAmountDue"_s).To(&lbAmountDue)}),
-            Row(u"Pay it by electronic withdrawal from the bank account?"_s, std::move(debit)),
+            Row({Label(u"lbAmountDue"_s).To(&lbAmountDue)}).Across(),
+            Row(u"Pay it by electronic withdrawal from the bank account?"_s, std::move(debit)).Across(),
         }),
         Section(u"Withdrawal"_s, {
             Row(u"Requested payment date:"_s,

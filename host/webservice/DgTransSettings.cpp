@@ -36,7 +36,7 @@ TFmDgTransSettings::TFmDgTransSettings(TWebServiceInfo& info, bool askIfCurrentY
     edOutbox->setMinimumWidth(edOutbox->fontMetrics().averageCharWidth() * 48);
     if (TaxApi)
         edOutbox->setPlaceholderText(QDir::toNativeSeparators(TaxApi->DataFolder() + u"/outbox"_s));
-    bbBrowse = new QPushButton(u"..."_s, this);
+    bbBrowse = new QPushButton(u"&Browse..."_s, this);
     bbBrowse->setObjectName(u"bbBrowse"_s);
     bbBrowse->setToolTip(u"Choose the outbox folder"_s);
     edIPService = new QLineEdit(this);
@@ -51,7 +51,11 @@ TFmDgTransSettings::TFmDgTransSettings(TWebServiceInfo& info, bool askIfCurrentY
     outboxRow->addWidget(edOutbox, 1);
     outboxRow->addWidget(bbBrowse);
     auto* form = new QFormLayout;
-    form->addRow(u"&Outbox folder:"_s, outboxRow);
+    // A row of a field and its button gets no buddy of its own: without
+    // one, the label would show its "&" instead of the shortcut.
+    auto* outboxLabel = new QLabel(u"&Outbox folder:"_s, this);
+    outboxLabel->setBuddy(edOutbox);
+    form->addRow(outboxLabel, outboxRow);
     form->addRow(u"&IP address service:"_s, edIPService);
     form->addRow(QString(), cbLaunchEI);
     form->addRow(QString(), cbLaunchWebservice);
@@ -80,10 +84,11 @@ TFmDgTransSettings::TFmDgTransSettings(TWebServiceInfo& info, bool askIfCurrentY
 
     if (askIfCurrentYear) {
         const QString year = TaxApi ? u" (%1)"_s.arg(TaxApi->GetProcessingYear().GetAsInt()) : QString();
+        const QString taxYear = TaxApi ? u" (%1)"_s.arg(TaxApi->GetTaxYear().GetAsInt()) : QString();
         lbYear->setText(taxYearIsProcessingYear
                             ? u"This return's tax year is the processing year%1."_s.arg(year)
-                            : u"This return's tax year is not the processing year%1. Check the settings before the "
-                              u"return is transmitted."_s.arg(year));
+                            : u"This return's tax year%1 is not the processing year%2. Check the settings before "
+                              u"the return is transmitted."_s.arg(taxYear, year));
     }
     lbYear->setVisible(askIfCurrentYear);
     bbNoTransmit->setVisible(askIfCurrentYear);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -80,8 +81,21 @@ TFmWebService::TFmWebService(const QString& outbox, std::vector<TTransmissionRec
                              record.Time.isValid() ? record.Time.toLocalTime().toString(u"MM/dd/yyyy hh:mm"_s) : QString(),
                              record.Status, package});
     }
-    for (int column = 0; column < colCount - 1; ++column)
+    // Each column as wide as its longest entry and a little more, so that
+    // an entry never runs into the next column's; a package path too long
+    // for its column keeps its file name in sight.
+    twTransmissions->setTextElideMode(Qt::ElideMiddle);
+    const int room = twTransmissions->fontMetrics().averageCharWidth() * 2;
+    int listWidth = 0;
+    for (int column = 0; column < colCount; ++column) {
         twTransmissions->resizeColumnToContents(column);
+        twTransmissions->setColumnWidth(column, twTransmissions->columnWidth(column) + room);
+        listWidth += twTransmissions->columnWidth(column);
+    }
+    for (int row = 0; row < twTransmissions->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = twTransmissions->topLevelItem(row);
+        item->setToolTip(colPackage, item->text(colPackage));
+    }
     if (!FRecords.empty())
         twTransmissions->setCurrentItem(twTransmissions->topLevelItem(0));
 
@@ -99,7 +113,9 @@ TFmWebService::TFmWebService(const QString& outbox, std::vector<TTransmissionRec
     layout->addWidget(twTransmissions, 1);
     layout->addWidget(lbNote);
     layout->addLayout(buttons);
-    resize(900, 420);
+    // Wide enough for the whole lines where the screen has the room.
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : 1200;
+    resize(std::clamp(listWidth + 60, std::min(900, screenWidth), std::max(screenWidth, 900)), 420);
     connect(bbShowFolder, &QPushButton::clicked, this, [this] { bbShowFolderClick(); });
     connect(bbClose, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(twTransmissions, &QTreeWidget::itemSelectionChanged, this,

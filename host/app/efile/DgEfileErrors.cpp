@@ -4,8 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +32,32 @@ QString KindText(TErrorKind kind)
     return {};
 }
 
+// The tree asks its rows' heights without the width of their columns, so a
+// wrapped problem would get the height of one line and end in "...": the
+// height here is the one the text takes in its column.
+class TWrappedRows final : public QStyledItemDelegate {
+public:
+    explicit TWrappedRows(QTreeWidget* list) : QStyledItemDelegate(list), FList(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, FList->columnWidth(index.column()), QWIDGETSIZE_MAX);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(wrapped, index) + QSize(0, 2);
+    }
+
+private:
+    QTreeWidget* FList;
+};
+
 }  // namespace
 
 TFmDgEfileErrors::TFmDgEfileErrors(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"FmDgEfileErrors"_s);
     setWindowTitle(u"E-file Errors"_s);
-    resize(760, 420);
+    resize(900, 500);
 
     lbSummary = new QLabel(this);
     lbSummary->setObjectName(u"lbSummary"_s);
@@ -46,11 +68,17 @@ TFmDgEfileErrors::TFmDgEfileErrors(QWidget* parent) : QDialog(parent)
     lvErrors->setColumnCount(3);
     lvErrors->setHeaderLabels({u"Kind"_s, u"Screen"_s, u"Problem"_s});
     lvErrors->setRootIsDecorated(false);
-    lvErrors->setUniformRowHeights(true);
+    lvErrors->setAlternatingRowColors(true);
+    // A problem is read whole: it wraps in its column instead of ending in
+    // "...", so its rows take the height their text needs.
+    lvErrors->setUniformRowHeights(false);
     lvErrors->setWordWrap(true);
+    lvErrors->setTextElideMode(Qt::ElideNone);
     lvErrors->header()->setStretchLastSection(true);
-    lvErrors->setColumnWidth(0, 80);
-    lvErrors->setColumnWidth(1, 190);
+    lvErrors->header()->setSectionsMovable(false);
+    lvErrors->setItemDelegate(new TWrappedRows(lvErrors));
+    // A column made wider or narrower wraps its problems anew.
+    connect(lvErrors->header(), &QHeaderView::sectionResized, lvErrors, [this] { lvErrors->doItemsLayout(); });
 
     btGoTo = new QPushButton(u"&Go To"_s, this);
     btGoTo->setObjectName(u"btGoTo"_s);
@@ -91,7 +119,15 @@ void TFmDgEfileErrors::SetEntries(const std::vector<TErrorItem>& items, bool dia
     int errors = 0;
     int missing = 0;
     int warnings = 0;
-    for (size_t i = 0; i < FItems.size(); ++i) {
+    // The errors first, then the missing entries, then the warnings, each
+    // in the order the checks found them: what stops the return is read
+    // together, not found one by one among the missing entries.
+    std::vector<size_t> order(FItems.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return FItems[a].Kind < FItems[b].Kind; });
+    for (const size_t i : order) {
         const TErrorItem& item = FItems[i];
         errors += item.Kind == TErrorKind::Fatal;
         missing += item.Kind == TErrorKind::Missing;
@@ -99,6 +135,9 @@ void TFmDgEfileErrors::SetEntries(const std::vector<TErrorItem>& items, bool dia
         auto* row = new QTreeWidgetItem(lvErrors, {KindText(item.Kind), item.Screen, item.Message});
         row->setData(0, Qt::UserRole, int(i));
         row->setToolTip(2, item.CanJump() ? item.Message : item.Message + u"\n(no entry to go to)"_s);
+        // A problem that wraps is read from its first line, beside its kind.
+        for (int column = 0; column < 3; ++column)
+            row->setTextAlignment(column, Qt::AlignLeft | Qt::AlignTop);
     }
     FCanContinue = !diagnostics && errors == 0 && missing == 0 && warnings > 0;
     setWindowTitle(diagnostics ? u"E-file Diagnostics"_s : u"E-file Errors"_s);
@@ -118,11 +157,27 @@ void TFmDgEfileErrors::SetEntries(const std::vector<TErrorItem>& items, bool dia
         summary += u" Continue to create the e-file return with these warnings?"_s;
     lbSummary->setText(summary);
 
+    FitColumns();
+
     btContinue->setVisible(FCanContinue);
     btClose->setText(FCanContinue ? u"Cancel"_s : u"Close"_s);
     if (lvErrors->topLevelItemCount() > 0)
         lvErrors->setCurrentItem(lvErrors->topLevelItem(0));
     UpdateButtons();
+}
+
+void TFmDgEfileErrors::FitColumns()
+{
+    // Kind and screen as wide as their longest entry (a screen's name up to
+    // a third of the list), the problem the rest.
+    const QFontMetrics metrics(lvErrors->font());
+    const int padding = metrics.averageCharWidth() * 3;
+    const int kind = std::max(lvErrors->header()->sectionSizeHint(0), metrics.horizontalAdvance(u"Warning"_s) + padding);
+    int screen = lvErrors->header()->sectionSizeHint(1);
+    for (int i = 0; i < lvErrors->topLevelItemCount(); ++i)
+        screen = std::max(screen, metrics.horizontalAdvance(lvErrors->topLevelItem(i)->text(1)) + padding);
+    lvErrors->setColumnWidth(0, kind);
+    lvErrors->setColumnWidth(1, std::min(screen, std::max(width(), 600) / 3));
 }
 
 int TFmDgEfileErrors::SelectedIndex() const

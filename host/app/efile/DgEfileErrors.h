@@ -1,8 +1,10 @@
 #pragma once
 // The list of a return's e-file problems: errors and missing entries that
-// stop it, warnings the preparer may accept. "Go To" (or a double click)
-// closes the list and asks for the jump to the chosen problem's control;
-// "Continue" is there only when nothing but warnings was found.
+// stop it, warnings the preparer may accept, listed in that order (each kind
+// in the order the checks found it), a long problem wrapped whole. "Go To"
+// (or a double click) closes the list and asks for the jump to the chosen
+// problem's control; "Continue" is there only when nothing but warnings was
+// found.
 
 #include "host/app/efile/ErrorEntry.h"
 
@@ -37,6 +39,7 @@ public:
 private:
     void GoTo();
     void UpdateButtons();
+    void FitColumns();
 
     std::vector<TErrorItem> FItems;
     TChoice FChoice = chClose;

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -72,6 +73,8 @@ TFmDgPdfAttachment::TFmDgPdfAttachment(QWidget* parent) : TQoDialog(parent)
     lvFiles->setRootIsDecorated(false);
     lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     lvFiles->header()->setStretchLastSection(true);
+    // A path too long for its column keeps its file name in sight.
+    lvFiles->setTextElideMode(Qt::ElideMiddle);
     bbRemove = MakeButton(this, u"bbRemove"_s, u"&Remove"_s);
     bbOK = MakeButton(this, u"bbOK"_s, u"OK"_s);
     bbCancel = MakeButton(this, u"bbCancel"_s, u"Cancel"_s);
@@ -81,7 +84,11 @@ TFmDgPdfAttachment::TFmDgPdfAttachment(QWidget* parent) : TQoDialog(parent)
     fileRow->addWidget(bbBrowse);
     auto* form = new QFormLayout;
     form->addRow(u"&Description:"_s, cmDescription);
-    form->addRow(u"&PDF file:"_s, fileRow);
+    // A row of a field and its button gets no buddy of its own: without
+    // one, the label would show its "&" instead of the shortcut.
+    auto* fileLabel = new QLabel(u"&PDF file:"_s, this);
+    fileLabel->setBuddy(edFileName);
+    form->addRow(fileLabel, fileRow);
     auto* addRow = new QHBoxLayout;
     addRow->addStretch();
     addRow->addWidget(bbAdd);
@@ -103,6 +110,7 @@ TFmDgPdfAttachment::TFmDgPdfAttachment(QWidget* parent) : TQoDialog(parent)
     setTabOrder(lvFiles, bbRemove);
     setTabOrder(bbRemove, bbOK);
     setTabOrder(bbOK, bbCancel);
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 22)));
 
     connect(bbBrowse, &QPushButton::clicked, this, [this] { bbBrowseClick(); });
     connect(bbAdd, &QPushButton::clicked, this, [this] { bbAddClick(); });
@@ -144,8 +152,19 @@ bool TFmDgPdfAttachment::Changed() const
 void TFmDgPdfAttachment::ShowList()
 {
     lvFiles->clear();
+    for (const TAttachment& attachment : FList) {
+        auto* item = new QTreeWidgetItem({attachment.Description, Shown(attachment.FileName)});
+        item->setToolTip(0, attachment.Description);
+        item->setToolTip(1, Shown(attachment.FileName));
+        lvFiles->addTopLevelItem(item);
+    }
+    // The description whole, up to half the list; the file the rest.
+    const int described = lvFiles->header()->sectionSizeHint(0);
+    int widest = described;
     for (const TAttachment& attachment : FList)
-        lvFiles->addTopLevelItem(new QTreeWidgetItem({attachment.Description, Shown(attachment.FileName)}));
+        widest = std::max(widest, lvFiles->fontMetrics().horizontalAdvance(attachment.Description)
+                                      + lvFiles->fontMetrics().averageCharWidth() * 3);
+    lvFiles->setColumnWidth(0, std::min(widest, std::max(lvFiles->viewport()->width(), width()) / 2));
     bbRemove->setEnabled(!FList.empty());
 }
 

@@ -47,16 +47,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction* MergedItem(QMenuBar* menu, const QString& name)
-{
-    for (QAction* top : menu->actions())
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->objectName() == name)
-                    return item;
-    return nullptr;
-}
-
 // The lines of the e-file problem list, "Kind | Screen | Problem".
 QStringList ListedProblems(const TFmDgEfileErrors& list)
 {

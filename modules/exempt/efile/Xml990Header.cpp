@@ -342,7 +342,7 @@ bool Txml990Header::CheckForErrors()
         } catch (const Exception&) {
             errors->AddFatal(
                 u"An internet connection is required to write required IRS security information (sender's "
-                "external IP Address). See menu item: \"Tools | Show me my IP\""_s);
+                "external IP Address). The address service is set in \"Setup | EFile Transmission Settings\""_s);
         }
 
         const QString first = DmFed ? TextOf(DmFed->ceEFOfficerFirst) : QString();

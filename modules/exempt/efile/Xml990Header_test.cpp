@@ -10,6 +10,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/efile/Xml990Return.h"
 
 #include <QXmlStreamReader>
@@ -66,37 +67,6 @@ QByteArray WriteHeader(TxmlReturn& r)
     HeaderOf(r)->WriteSection();
     r.SetDocument(nullptr);
     return doc.Finish();
-}
-
-QStringList ChildNames(const QByteArray& xml, const QString& parent)
-{
-    QXmlStreamReader reader(xml);
-    QStringList names;
-    int depth = -1;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (depth >= 0) {
-                if (++depth == 1)
-                    names.append(reader.name().toString());
-            } else if (reader.name() == parent) {
-                depth = 0;
-            }
-        } else if (reader.isEndElement() && depth >= 0) {
-            if (depth-- == 0)
-                return names;
-        }
-    }
-    return names;
-}
-
-QString FirstText(const QByteArray& xml, const QString& name)
-{
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
-            return reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    return {};
 }
 
 // The document without the elements of these names (and what they hold).
@@ -448,7 +418,7 @@ TEST(HeaderChecks, EachProblemOfTheOfficerAndThePreparerIsReported)
     RunHeaderCases({
         {"no internet connection", [](TEfileReturn&) { SetExternalIPAddressSource(NoConnection); },
          u"Error: An internet connection is required to write required IRS security information (sender's "
-         "external IP Address). See menu item: \"Tools | Show me my IP\""_s},
+         "external IP Address). The address service is set in \"Setup | EFile Transmission Settings\""_s},
         {"the officer's last name", [](TEfileReturn&) { DmFed->ceEFOfficerLast->SetText(u" "_s); },
          u"Missing: Officer Name (Setup menu | efile dialog)"_s},
         {"the officer's title", [](TEfileReturn&) { DmFed->ceEFOfficerTitle->SetText(QString()); },

@@ -9,6 +9,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/efile/Cljumpto990.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/efile/Xml990Header.h"
 #include "modules/exempt/efile/Xml990N.h"
 #include "modules/exempt/efile/XmlSchO.h"
@@ -57,28 +58,6 @@ QString RootAttribute(const QByteArray& xml, const QString& name)
         if (reader.readNext() == QXmlStreamReader::StartElement)
             return reader.attributes().value(name).toString();
     return {};
-}
-
-QStringList ChildNames(const QByteArray& xml, const QString& parent)
-{
-    QXmlStreamReader reader(xml);
-    QStringList names;
-    int depth = -1;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (depth >= 0) {
-                if (++depth == 1)
-                    names.append(reader.name().toString());
-            } else if (reader.name() == parent) {
-                depth = 0;
-            }
-        } else if (reader.isEndElement() && depth >= 0) {
-            if (depth-- == 0)
-                return names;
-        }
-    }
-    return names;
 }
 
 // The extension row of the 990 family's program, as the 8868 page keeps it.

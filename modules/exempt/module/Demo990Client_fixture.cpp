@@ -12,12 +12,14 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -177,4 +179,14 @@ QString TDemo990Client::TakeMessages()
         texts << message.Text;
     Bed.Messages.clear();
     return texts.join(u'\n');
+}
+
+QAction* MergedItem(QMenuBar* menu, const QString& name)
+{
+    for (QAction* top : menu->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->objectName() == name)
+                    return item;
+    return nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QAction;
 class QMainWindow;
 class QMenuBar;
 class QToolBar;
@@ -86,3 +87,7 @@ private:
     QToolBar* FTools = nullptr;
     QWidget* FSide = nullptr;
 };
+
+// An item of a menu bar's menus by object name (a module's items merged into
+// the main window's menu bar are found there); none when there is none.
+QAction* MergedItem(QMenuBar* menu, const QString& name);

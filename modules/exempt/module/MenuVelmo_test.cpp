@@ -47,17 +47,6 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-// The merged item of the host's main menu by its object name.
-QAction* MergedItem(QMenuBar* mainMenu, const QString& name)
-{
-    for (QAction* top : mainMenu->actions())
-        if (QMenu* menu = top->menu())
-            for (QAction* item : menu->actions())
-                if (item->objectName() == name)
-                    return item;
-    return nullptr;
-}
-
 class ModuleMenu : public ::testing::Test {
 protected:
     TDemo990Client Demo;

@@ -36,16 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction* MergedItem(QMenuBar* menu, const QString& name)
-{
-    for (QAction* top : menu->actions())
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->objectName() == name)
-                    return item;
-    return nullptr;
-}
-
 class PrintReturn990 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -34,6 +34,8 @@ TSchOReturn::~TSchOReturn()
     list.MoveToPrintList();
     if (DmFed)
         DmFed->soNotes->Clear();
+    // The next test of the program may make federal forms of its own.
+    FreeFederalForms();
 }
 
 void TSchOReturn::SetNote(const QString& key, const QString& text, const QString& group)

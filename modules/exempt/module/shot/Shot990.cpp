@@ -5,44 +5,72 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
+//             [--efile=FOLDER]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 // With --print-pdf it prints the return with "Print Return" of the File menu
 // into that PDF file, as a preparer without a printer would.
+// With --efile it walks the e-file road of the menus and writes a picture of
+// each window met on it into the folder: the problem list after
+// "Diagnostics", the e-file set-up, the PDF attachments, the payment by
+// withdrawal, the transmission settings (from the Setup menu and as asked
+// before the first transmission of a season) and the web-service window
+// after the return was transmitted. The return is filed for 2023, the last
+// year of the IRS schema versions the program knows: the data folder must
+// hold that year's archive of the client (makedemo FOLDER 2023).
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
 // client defaults to the demo food bank of that folder.
 
+#include "host/app/DmCommon.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/efile/DgEfileErrors.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/PdfAttachDlg.h"
+#include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/webservice/DgPayment.h"
+#include "host/webservice/DgTransSettings.h"
+#include "host/webservice/DgWebService.h"
+#include "host/webservice/WsPayment.h"
+#include "host/webservice/WsSettings.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimer>
-#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -195,6 +223,351 @@ bool PrintReturnToPdf(TfmParven& window, const QString& pdf)
     return true;
 }
 
+// ------------------------------------------------------------------ e-file
+
+bool Picture(QWidget* window, const QString& file)
+{
+    if (!window->grab().save(file, "PNG")) {
+        Say(u"the picture could not be written to "_s + file);
+        return false;
+    }
+    Say(u"pictured %1 (%2 x %3)"_s.arg(QFileInfo(file).fileName()).arg(window->width()).arg(window->height()));
+    return true;
+}
+
+// Answers the modal windows opened while it lives: `answer` gets each one
+// once it has been shown and painted, and closes it (after picturing it when
+// it is one of the pictures). A window it does not take, or leaves open, is
+// closed and named: the run never waits on a window no one answers.
+class TModalAnswers {
+public:
+    using TAnswer = std::function<bool(QWidget* window)>;
+    explicit TModalAnswers(TAnswer answer) : FAnswer(std::move(answer))
+    {
+        QObject::connect(&FWatch, &QTimer::timeout, [this] { Look(); });
+        FWatch.start(40);
+    }
+
+private:
+    void Look()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || FAnswering.contains(window)) {
+            FSeen = nullptr;
+            return;
+        }
+        // A window is answered at the look after the one that saw it first:
+        // by then it is laid out and painted.
+        if (window != FSeen) {
+            FSeen = window;
+            return;
+        }
+        FSeen = nullptr;
+        const QPointer<QWidget> guard(window);
+        FAnswering.append(window);
+        bool answered = false;
+        try {
+            answered = FAnswer(window);
+        } catch (const std::exception& error) {
+            Say(u"answering %1: %2"_s.arg(window->windowTitle(), QString::fromUtf8(error.what())));
+        }
+        FAnswering.removeAll(window);
+        if (guard && guard->isVisible()) {
+            Say((answered ? u"left open, closed: "_s : u"not expected, closed: "_s) + guard->windowTitle());
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+                dialog->reject();
+            else
+                guard->close();
+        }
+    }
+
+    TAnswer FAnswer;
+    QTimer FWatch;
+    QPointer<QWidget> FSeen;
+    QList<QWidget*> FAnswering;
+};
+
+// What the food bank would answer as an organization that files no
+// schedule: the schedules its return needs are ones this version cannot
+// write yet, and a return that needs them is never transmitted. A social
+// welfare organization whose books hold no land or buildings and no other
+// liabilities (the amounts moved to savings and payables, so every total
+// stays), that holds no fundraising events, and that answers every question
+// of Parts IV and V.
+void AsAnOrganizationThatNeedsNoSchedule(TDmNClc& n)
+{
+    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    n.cersIsC3or4947->SetText(u"N"_s);
+    n.cersSchBrequired->SetText(u"N"_s);
+    n.cersSec6033->SetText(u"N"_s);
+    n.ce3IVSavingsA->SetAmount(n.ce3IVSavingsA->AsAmount() + n.ce3IVNetFAA->AsAmount());
+    n.ce3IVSavingsB->SetAmount(n.ce3IVSavingsB->AsAmount() + n.cc3IVNetFAB->AsAmount());
+    for (TCalcElement* fixedAssets : {n.ce3IVNetFAA, n.ce3IVFA, n.ce3IVFAAccumDepr})
+        fixedAssets->SetText(QString());
+    n.ce3IVAcctsPayableA->SetAmount(n.ce3IVAcctsPayableA->AsAmount() + n.ce3IVOtherLiabA->AsAmount());
+    n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
+    n.ce3IVOtherLiabA->SetText(QString());
+    n.soOthLiab->Clear();
+    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
+    for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
+        events->SetText(QString());
+    for (TCalcElement* answer :
+         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
+          n.cerscbFIN48, n.cersGAAP, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue,
+          n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital,
+          n.cersGovtGrantsFE, n.cersGrantsToIndFE, n.cersEmpComp, n.cersExemptBonds, n.cersLoanOutstanding,
+          n.cersGrantToOfficer, n.cersBusRelationship, n.cersFamilyBus, n.cersOnRelatedBoard, n.cersNonCash,
+          n.cersArtContributions, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301, n.cersRelatedToExemptEnt,
+          n.cersControlledEntity, n.cersTaxedAsPship, n.ceifProhibOrgNotified, n.ce990IndoorTan,
+          n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior})
+        if (answer->IsEmpty())
+            answer->SetText(u"N"_s);
+    // Part VII from 2021 asks one row with every amount: the treasurer
+    // received nothing from related organizations.
+    n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
+}
+
+// The e-file road of the module's menus, a picture of each window on it.
+class TEfileWalk {
+public:
+    TEfileWalk(TfmParven& window, QString folder) : FWindow(window), FFolder(std::move(folder)) {}
+
+    bool Run()
+    {
+        if (!DmNClc || !DmFed || !DmCommon) {
+            Say(u"the e-file road needs the open return and the federal forms"_s);
+            return false;
+        }
+        QDir().mkpath(FFolder);
+        ProblemList();
+        Setup();
+        Attachments();
+        Payment();
+        Settings();
+        if (Transmit())
+            WebService();
+        for (const QString& name : FExpected)
+            if (!QFileInfo::exists(File(name))) {
+                Say(u"no picture of "_s + name);
+                FGood = false;
+            }
+        return FGood;
+    }
+
+private:
+    QString File(const QString& name) const { return FFolder + u'/' + name + u".png"_s; }
+
+    void Take(QWidget* window, const QString& name)
+    {
+        FExpected.removeAll(name);
+        FExpected.append(name);
+        if (!Picture(window, File(name)))
+            FGood = false;
+    }
+
+    // Clicks the merged menu item while its windows are answered.
+    bool RunItem(const QString& name, const TModalAnswers::TAnswer& answer)
+    {
+        QAction* item = MergedItem(FWindow.xMainMenu1, name);
+        if (!item) {
+            Say(u"the menu item %1 is not merged"_s.arg(name));
+            FGood = false;
+            return false;
+        }
+        TModalAnswers answers(answer);
+        item->trigger();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Tools > Diagnostics on the return as the demo holds it.
+    void ProblemList()
+    {
+        FExpected.append(u"1-problem-list"_s);
+        RunItem(u"mnDiagnostics"_s, [this](QWidget* window) {
+            auto* list = dynamic_cast<TFmDgEfileErrors*>(window);
+            if (!list)
+                return false;
+            Take(list, u"1-problem-list"_s);
+            list->reject();
+            return true;
+        });
+    }
+
+    // Setup > EFile Client Setup with the signature of the return entered
+    // as the officer signed Form 8879-TE; OK keeps it for the transmission.
+    void Setup()
+    {
+        const std::pair<TCalcElement*, QString> entries[] = {
+            {DmFed->ceEFIN, u"123456"_s},
+            {DmFed->ceEFEROPIN, u"54321"_s},
+            {DmFed->ceEFOfficerFirst, u"Dana"_s},
+            {DmFed->ceEFOfficerLast, u"Reyes"_s},
+            {DmFed->ceEFOfficerTitle, u"Treasurer"_s},
+            {DmFed->ceEFOfficerPIN, u"24680"_s},
+            {DmFed->ceEFOfficerPhone, u"4105550123"_s},
+            {DmFed->ceEFOfficerEMail, u"treasurer@riversidefoodbank.org"_s},
+            {DmFed->ceEFSignatureDate, u"05/01/24"_s},
+            {DmFed->ceEFPrepDate, u"04/29/24"_s},
+            {DmFed->ceEFIRSRespParty, u"Y"_s},
+        };
+        for (const auto& [element, text] : entries)
+            element->SetText(text);
+        FExpected.append(u"2-efile-setup"_s);
+        RunItem(u"mnEFileSetup"_s, [this](QWidget* window) {
+            auto* setup = dynamic_cast<TFmDgEFileSetup*>(window);
+            if (!setup)
+                return false;
+            Take(setup, u"2-efile-setup"_s);
+            setup->bbOKClick();
+            return true;
+        });
+    }
+
+    // e-File > Attach PDF document to return: one document added, a second
+    // described and named but not added yet; nothing is kept.
+    void Attachments()
+    {
+        const QString statements = TaxApi->DataFolder() + u"/Audited financial statements 2023.pdf"_s;
+        const QString letter = TaxApi->DataFolder() + u"/Form 8453-TE signed.pdf"_s;
+        for (const QString& path : {statements, letter}) {
+            QFile pdf(path);
+            if (pdf.open(QIODevice::WriteOnly))
+                pdf.write("%PDF-1.4\n%%EOF\n");
+        }
+        FExpected.append(u"3-pdf-attachments"_s);
+        RunItem(u"mnAttachPDF"_s, [&](QWidget* window) {
+            auto* attach = dynamic_cast<TFmDgPdfAttachment*>(window);
+            if (!attach)
+                return false;
+            attach->cmDescription->setEditText(u"Audited financial statements"_s);
+            attach->edFileName->setText(QDir::toNativeSeparators(statements));
+            attach->bbAddClick();
+            attach->cmDescription->setCurrentIndex(0);
+            attach->edFileName->setText(QDir::toNativeSeparators(letter));
+            QCoreApplication::processEvents();
+            Take(attach, u"3-pdf-attachments"_s);
+            attach->CancelClick();
+            return true;
+        });
+    }
+
+    // The payment dialog of an extension with a balance due, shown directly:
+    // the food bank's 8868 takes no payment, as the IRS takes none with it.
+    void Payment()
+    {
+        TCalcElement due(u"BalDue"_s);
+        due.SetText(u"12345"_s);
+        TBankInformation record(u"Extension"_s, u"990"_s, &due);
+        record.SetFormName(u"Form 8868"_s);
+        record.SetDocumentWord(u"extension"_s);
+        record.SetCanSettleOnSameDay(true);
+        const QDate today = QDate::currentDate();
+        record.SetRequestedPaymentDate(QDate(today.year(), today.month(), 15).addMonths(1));
+        const std::pair<TCalcElement*, QString> entries[] = {
+            {DmCommon->ceBankDirectDebit, u"Y"_s},    {DmCommon->ceBankRTN, u"123456780"_s},
+            {DmCommon->ceBankAcctNo, u"0047113582"_s}, {DmCommon->ceBankAcctType, u"1"_s},
+            {DmCommon->ceBankPhone, u"4105550142"_s},
+        };
+        std::vector<QString> before;
+        for (const auto& [element, text] : entries) {
+            before.push_back(element->Text());
+            element->SetText(text);
+        }
+        FExpected.append(u"4-payment"_s);
+        TModalAnswers answers([this](QWidget* window) {
+            auto* payment = dynamic_cast<TFmDgPayment*>(window);
+            if (!payment)
+                return false;
+            Take(payment, u"4-payment"_s);
+            payment->CancelClick();
+            return true;
+        });
+        record.ShowPayment();
+        size_t i = 0;
+        for (const auto& entry : entries)
+            entry.first->SetText(before[i++]);
+    }
+
+    // Setup > EFile Transmission Settings: the menus show both windows.
+    void Settings()
+    {
+        FExpected.append(u"5-transmission-settings"_s);
+        RunItem(u"EFileTransmissionSettings1"_s, [this](QWidget* window) {
+            auto* settings = dynamic_cast<TFmDgTransSettings*>(window);
+            if (!settings)
+                return false;
+            Take(settings, u"5-transmission-settings"_s);
+            settings->cbLaunchEI->setChecked(true);
+            settings->cbLaunchWebservice->setChecked(true);
+            settings->OkClick();
+            return true;
+        });
+    }
+
+    // e-File > 990 - Transmit Return, the go-ahead given; the settings are
+    // asked first, as before every first transmission of a season.
+    bool Transmit()
+    {
+        AsAnOrganizationThatNeedsNoSchedule(*DmNClc);
+        // The run asks no service on the network for the sender's address.
+        const TIPAddressSource oldSource = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        const auto oldConfirm = TaxApi->Confirm;
+        TaxApi->Confirm = [](const QString& question) {
+            Say(u"question answered Yes: "_s + question);
+            return true;
+        };
+        FExpected.append(u"5-transmission-settings-asked"_s);
+        bool stopped = false;
+        RunItem(u"mnTransmitReturn"_s, [this, &stopped](QWidget* window) {
+            if (auto* settings = dynamic_cast<TFmDgTransSettings*>(window)) {
+                Take(settings, u"5-transmission-settings-asked"_s);
+                settings->OkClick();
+            } else if (auto* setup = dynamic_cast<TFmDgEFileSetup*>(window)) {
+                setup->bbOKClick();
+            } else if (auto* list = dynamic_cast<TFmDgEfileErrors*>(window)) {
+                stopped = true;
+                Take(list, u"1-problem-list-at-transmit"_s);
+                for (int i = 0; i < list->lvErrors->topLevelItemCount(); ++i)
+                    Say(u"stopped by: "_s + list->lvErrors->topLevelItem(i)->text(2));
+                list->reject();
+            } else {
+                return false;
+            }
+            return true;
+        });
+        TaxApi->Confirm = oldConfirm;
+        SetExternalIPAddressSource(oldSource);
+        const QStringList packages = QDir(wsInfo().OutboxFolder()).entryList({u"*.zip"_s}, QDir::Files);
+        if (stopped || packages.isEmpty()) {
+            Say(u"the return was not transmitted"_s);
+            FGood = false;
+            return false;
+        }
+        Say(u"transmitted: "_s + packages.join(u", "_s));
+        return true;
+    }
+
+    // e-File > Launch Web Service after the transmission.
+    void WebService()
+    {
+        FExpected.append(u"6-web-service"_s);
+        RunItem(u"mnWebService"_s, [this](QWidget* window) {
+            auto* service = dynamic_cast<TFmWebService*>(window);
+            if (!service)
+                return false;
+            Take(service, u"6-web-service"_s);
+            service->bbClose->click();
+            return true;
+        });
+    }
+
+    TfmParven& FWindow;
+    QString FFolder;
+    QStringList FExpected;
+    bool FGood = true;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -209,12 +582,17 @@ int main(int argc, char* argv[])
     parser.addOption(pagesOption);
     const QCommandLineOption pdfOption(u"print-pdf"_s, u"Prints the return into this PDF file."_s, u"file"_s);
     parser.addOption(pdfOption);
+    const QCommandLineOption efileOption(u"efile"_s, u"Where the pictures of the e-file windows go."_s, u"folder"_s);
+    parser.addOption(efileOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
     const THostServices host;
     TTaxInterface* api = &host.Api();
     host.Unattended(Say);
+    // The IRS schema versions the program knows end with 2023.
+    if (parser.isSet(efileOption))
+        api->SetTaxYear(2023);
 
     const QString clientFile =
         parser.isSet(clientOption) ? parser.value(clientOption) : api->ClientFolder() + u"/DEMOFOUN"_s;
@@ -245,6 +623,9 @@ int main(int argc, char* argv[])
             if (!PicturePages(window, folder, u"990EZ"_s))
                 exitCode = 1;
         }
+        if (exitCode == 0 && parser.isSet(efileOption)
+            && !TEfileWalk(window, QDir(parser.value(efileOption)).absolutePath()).Run())
+            exitCode = 1;
         TaxApi->CloseClient();
         TaxApi->Shutdown();
     }
