@@ -257,3 +257,36 @@ void Demo990::Fill(TDmNClc& n)
     Set(n.cebsNetwoDonorB, u"1130350");
     Set(n.cebsNetwDonorB, u"190000");
 }
+
+void Demo990::AnswerAsNeedingNoSchedule(TDmNClc& n)
+{
+    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    n.cersIsC3or4947->SetText(u"N"_s);
+    n.cersSchBrequired->SetText(u"N"_s);
+    n.cersSec6033->SetText(u"N"_s);
+    n.ce3IVSavingsA->SetAmount(n.ce3IVSavingsA->AsAmount() + n.ce3IVNetFAA->AsAmount());
+    n.ce3IVSavingsB->SetAmount(n.ce3IVSavingsB->AsAmount() + n.cc3IVNetFAB->AsAmount());
+    for (TCalcElement* fixedAssets : {n.ce3IVNetFAA, n.ce3IVFA, n.ce3IVFAAccumDepr})
+        fixedAssets->SetText(QString());
+    n.ce3IVAcctsPayableA->SetAmount(n.ce3IVAcctsPayableA->AsAmount() + n.ce3IVOtherLiabA->AsAmount());
+    n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
+    n.ce3IVOtherLiabA->SetText(QString());
+    n.soOthLiab->Clear();
+    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
+    for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
+        events->SetText(QString());
+    for (TCalcElement* answer :
+         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
+          n.cerscbFIN48, n.cersGAAP, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue,
+          n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital,
+          n.cersGovtGrantsFE, n.cersGrantsToIndFE, n.cersEmpComp, n.cersExemptBonds, n.cersLoanOutstanding,
+          n.cersGrantToOfficer, n.cersBusRelationship, n.cersFamilyBus, n.cersOnRelatedBoard, n.cersNonCash,
+          n.cersArtContributions, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301, n.cersRelatedToExemptEnt,
+          n.cersControlledEntity, n.cersTaxedAsPship, n.ceifProhibOrgNotified, n.ce990IndoorTan,
+          n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior})
+        if (answer->IsEmpty())
+            answer->SetText(u"N"_s);
+    // Part VII from 2021 asks one row with every amount: the treasurer
+    // received nothing from related organizations.
+    n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
+}

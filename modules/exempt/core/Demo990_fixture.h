@@ -29,4 +29,12 @@ constexpr qint64 TotalLiabilitiesEnd = 364600;
 // Fills the return into a data module whose tree is empty.
 void Fill(TDmNClc& n);
 
+// What the food bank would answer as an organization that files no schedule
+// (the e-file of Schedules A to N comes with the schedules): a social welfare
+// organization whose books hold no land or buildings and no other
+// liabilities (those amounts moved to savings and payables, so every total
+// stays), that holds no fundraising events, and that answers every question
+// of Parts IV and V.
+void AnswerAsNeedingNoSchedule(TDmNClc& n);
+
 }  // namespace Demo990

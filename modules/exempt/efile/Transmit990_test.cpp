@@ -23,6 +23,7 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/webservice/WsSettings.h"
+#include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
@@ -161,42 +162,6 @@ protected:
     QStringList Questions;
 };
 
-// What the food bank would answer as an organization that files no schedule:
-// a social welfare organization whose books hold no land or buildings and no
-// other liabilities (the amounts moved to savings and payables, so every
-// total stays), that holds no fundraising events, and that answers every
-// question of Parts IV and V.
-void AsAnOrganizationThatNeedsNoSchedule(TDmNClc& n)
-{
-    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
-    n.cersIsC3or4947->SetText(u"N"_s);
-    n.cersSchBrequired->SetText(u"N"_s);
-    n.cersSec6033->SetText(u"N"_s);
-    n.ce3IVSavingsA->SetAmount(n.ce3IVSavingsA->AsAmount() + n.ce3IVNetFAA->AsAmount());
-    n.ce3IVSavingsB->SetAmount(n.ce3IVSavingsB->AsAmount() + n.cc3IVNetFAB->AsAmount());
-    for (TCalcElement* fixedAssets : {n.ce3IVNetFAA, n.ce3IVFA, n.ce3IVFAAccumDepr})
-        fixedAssets->SetText(QString());
-    n.ce3IVAcctsPayableA->SetAmount(n.ce3IVAcctsPayableA->AsAmount() + n.ce3IVOtherLiabA->AsAmount());
-    n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
-    n.ce3IVOtherLiabA->SetText(QString());
-    n.soOthLiab->Clear();
-    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
-    for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
-        events->SetText(QString());
-    for (TCalcElement* answer :
-         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
-          n.cerscbFIN48, n.cersGAAP, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue,
-          n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital,
-          n.cersGovtGrantsFE, n.cersGrantsToIndFE, n.cersEmpComp, n.cersExemptBonds, n.cersLoanOutstanding,
-          n.cersGrantToOfficer, n.cersBusRelationship, n.cersFamilyBus, n.cersOnRelatedBoard, n.cersNonCash,
-          n.cersArtContributions, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301, n.cersRelatedToExemptEnt,
-          n.cersControlledEntity, n.cersTaxedAsPship, n.ceifProhibOrgNotified, n.ce990IndoorTan})
-        if (answer->IsEmpty())
-            answer->SetText(u"N"_s);
-    // Part VII from 2021 asks one row with every amount: the treasurer
-    // received nothing from related organizations.
-    n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
-}
 
 TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 {
@@ -247,7 +212,7 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), u"24680"_s) << "the set-up keeps what was entered";
 
     // ---- The same organization answered as one that needs no schedule.
-    AsAnOrganizationThatNeedsNoSchedule(*DmNClc);
+    Demo990::AnswerAsNeedingNoSchedule(*DmNClc);
     const QStringList none = RunWithProblemList(u"mnTransmitReturn"_s);
     EXPECT_TRUE(none.isEmpty()) << none.join(u'\n').toStdString();
     ASSERT_EQ(Questions.size(), 1) << "the go-ahead is asked once";

@@ -47,6 +47,7 @@
 #include "host/webservice/DgWebService.h"
 #include "host/webservice/WsPayment.h"
 #include "host/webservice/WsSettings.h"
+#include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
@@ -287,45 +288,6 @@ private:
     QList<QWidget*> FAnswering;
 };
 
-// What the food bank would answer as an organization that files no
-// schedule: the schedules its return needs are ones this version cannot
-// write yet, and a return that needs them is never transmitted. A social
-// welfare organization whose books hold no land or buildings and no other
-// liabilities (the amounts moved to savings and payables, so every total
-// stays), that holds no fundraising events, and that answers every question
-// of Parts IV and V.
-void AsAnOrganizationThatNeedsNoSchedule(TDmNClc& n)
-{
-    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
-    n.cersIsC3or4947->SetText(u"N"_s);
-    n.cersSchBrequired->SetText(u"N"_s);
-    n.cersSec6033->SetText(u"N"_s);
-    n.ce3IVSavingsA->SetAmount(n.ce3IVSavingsA->AsAmount() + n.ce3IVNetFAA->AsAmount());
-    n.ce3IVSavingsB->SetAmount(n.ce3IVSavingsB->AsAmount() + n.cc3IVNetFAB->AsAmount());
-    for (TCalcElement* fixedAssets : {n.ce3IVNetFAA, n.ce3IVFA, n.ce3IVFAAccumDepr})
-        fixedAssets->SetText(QString());
-    n.ce3IVAcctsPayableA->SetAmount(n.ce3IVAcctsPayableA->AsAmount() + n.ce3IVOtherLiabA->AsAmount());
-    n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
-    n.ce3IVOtherLiabA->SetText(QString());
-    n.soOthLiab->Clear();
-    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
-    for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
-        events->SetText(QString());
-    for (TCalcElement* answer :
-         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
-          n.cerscbFIN48, n.cersGAAP, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue,
-          n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital,
-          n.cersGovtGrantsFE, n.cersGrantsToIndFE, n.cersEmpComp, n.cersExemptBonds, n.cersLoanOutstanding,
-          n.cersGrantToOfficer, n.cersBusRelationship, n.cersFamilyBus, n.cersOnRelatedBoard, n.cersNonCash,
-          n.cersArtContributions, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301, n.cersRelatedToExemptEnt,
-          n.cersControlledEntity, n.cersTaxedAsPship, n.ceifProhibOrgNotified, n.ce990IndoorTan,
-          n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior})
-        if (answer->IsEmpty())
-            answer->SetText(u"N"_s);
-    // Part VII from 2021 asks one row with every amount: the treasurer
-    // received nothing from related organizations.
-    n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
-}
 
 // The e-file road of the module's menus, a picture of each window on it.
 class TEfileWalk {
@@ -509,7 +471,7 @@ private:
     // asked first, as before every first transmission of a season.
     bool Transmit()
     {
-        AsAnOrganizationThatNeedsNoSchedule(*DmNClc);
+        Demo990::AnswerAsNeedingNoSchedule(*DmNClc);
         // The run asks no service on the network for the sender's address.
         const TIPAddressSource oldSource = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
         const auto oldConfirm = TaxApi->Confirm;
