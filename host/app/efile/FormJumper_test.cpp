@@ -360,6 +360,25 @@ TEST(DgEfileErrors, TheListSaysWhatWasFoundAndOffersOnlyWhatApplies)
     Q_EMIT dialog.lvErrors->itemDoubleClicked(dialog.lvErrors->topLevelItem(0), 0);
     EXPECT_EQ(dialog.Choice(), TFmDgEfileErrors::chJump);
     EXPECT_EQ(dialog.SelectedIndex(), 0);
+
+    // What stops the return is listed first, whatever order the checks found
+    // it in; the jump still goes to the problem chosen.
+    const std::vector<TErrorItem> mixed = {
+        items[1],
+        items[0],
+        {TErrorKind::Fatal, &page, u"SEdit4"_s, u"Group exemption number"_s, u"General screen"_s},
+        {TErrorKind::Missing, &page, u"SEdit7"_s, u"line 1a"_s, u"IRS & Tax Compliance screen"_s},
+    };
+    TFmDgEfileErrors ordered;
+    ordered.SetEntries(mixed, false);
+    QStringList kinds;
+    for (int i = 0; i < ordered.lvErrors->topLevelItemCount(); ++i)
+        kinds << ordered.lvErrors->topLevelItem(i)->text(0) + u' ' + ordered.lvErrors->topLevelItem(i)->text(2);
+    EXPECT_EQ(kinds, QStringList({u"Error Group exemption number"_s, u"Missing Company EIN"_s, u"Missing line 1a"_s,
+                                  u"Warning Paid tax preparers should use a PTIN"_s}));
+    ordered.lvErrors->setCurrentItem(ordered.lvErrors->topLevelItem(2));
+    Q_EMIT ordered.lvErrors->itemDoubleClicked(ordered.lvErrors->topLevelItem(2), 0);
+    EXPECT_EQ(ordered.SelectedIndex(), 3) << "the row of line 1a is the checks' fourth problem";
 }
 
 }  // namespace
