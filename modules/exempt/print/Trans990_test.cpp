@@ -76,6 +76,11 @@ protected:
     }
     static TTransLtrRet& Ret(const std::unique_ptr<TTransLtr>& letter) { return static_cast<TTransLtrRet&>(*letter); }
 
+    // The program's federal forms, made by an earlier test's host, give way
+    // to this test's own.
+    struct TOwnFederalForms {
+        TOwnFederalForms() { FreeFederalForms(); }
+    } OwnFederalForms;
     TExemptBed Bed;
     std::unique_ptr<TDmCommon> Common;
     TDmFed Fed;
