@@ -17,42 +17,6 @@
 using namespace Qt::StringLiterals;
 
 
-const QString& TFormJumper::DetailSchASupportName()
-{
-    static const QString name = u"DetailSchASupport"_s;
-    return name;
-}
-const QString& TFormJumper::Detail3115Name()
-{
-    static const QString name = u"Detail3115"_s;
-    return name;
-}
-const QString& TFormJumper::Detail3115Page2Name()
-{
-    static const QString name = u"Detail3115Page2"_s;
-    return name;
-}
-const QString& TFormJumper::Detail3115SchCName()
-{
-    static const QString name = u"Detail3115SchC"_s;
-    return name;
-}
-const QString& TFormJumper::Input4562Name()
-{
-    static const QString name = u"Input4562"_s;
-    return name;
-}
-const QString& TFormJumper::Detail6252Name()
-{
-    static const QString name = u"Detail6252"_s;
-    return name;
-}
-const QString& TFormJumper::Detail8824Name()
-{
-    static const QString name = u"Detail8824"_s;
-    return name;
-}
-
 TCalcSchedule* TFormJumper::FindGrid(const QString& module, const QString& grid)
 {
     TCalcComponent* layer = FindCalcLayer(module);
@@ -146,7 +110,7 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
         MakeCurrent(n ? n->soEmpComp : nullptr);
     } else if (f && Named(f->InputTSchA)) {
         MakeCurrent(schA);
-    } else if (page == DetailSchASupportName()) {
+    } else if (page == DetailSchASupportName) {
         MakeCurrent(schA);
         if (!FirstText().isEmpty()) {
             bool ok = false;
@@ -159,10 +123,10 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
         PushBackEntry(f ? f->InputTSchA : nullptr);
     } else if (fed && Named(fed->Input3115List)) {
         MakeCurrent(list3115);
-    } else if (page == Detail3115Name() || page == Detail3115Page2Name()) {
+    } else if (page == Detail3115Name || page == Detail3115Page2Name) {
         MakeCurrent(list3115);
         PushListEntry(fed ? fed->Input3115List : nullptr, list3115);
-    } else if (page == Detail3115SchCName()) {
+    } else if (page == Detail3115SchCName) {
         MakeCurrent(list3115);
         // The pool row must be a number; any other text leaves the pools as
         // they are rather than stopping the jump.
@@ -172,17 +136,17 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
             Row() < list3115->RowCount())
             MakeCurrent(list3115->GetEmbSch(Row(), 0), pool);
         PushListEntry(fed ? fed->Input3115List : nullptr, list3115);
-    } else if (page == Input4562Name()) {
+    } else if (page == Input4562Name) {
         MakeCurrent(schA);
         // The federal 4562 input follows the Schedule A activity's entry.
         if (dm4562 && schA)
             MakeCurrent(dm4562->BridgeTables()[size_t(actSchA)], schA->Current());
         PushBackEntry(f ? f->InputTSchA : nullptr);
-    } else if (page == Detail6252Name()) {
+    } else if (page == Detail6252Name) {
         TCalcSchedule* grid = FindGrid(u"Dm6252"_s, u"so6252"_s);
         MakeCurrent(grid);
         PushListEntry(fed ? fed->Input6252 : nullptr, grid);
-    } else if (page == Detail8824Name()) {
+    } else if (page == Detail8824Name) {
         TCalcSchedule* grid = FindGrid(u"Dm8824"_s, u"so8824"_s);
         MakeCurrent(grid);
         PushListEntry(fed ? fed->Input8824 : nullptr, grid);

@@ -13,6 +13,7 @@
 #include "host/app/efile/FormJumper.h"
 
 #include <QString>
+#include <QStringView>
 
 class QObject;
 class TCalcSchedule;
@@ -27,13 +28,13 @@ public:
     // own in this program yet (the 990-T's supporting-statement page, the
     // federal forms' detail pages): an error naming a page by one of these
     // is placed as on that page.
-    static const QString& DetailSchASupportName();
-    static const QString& Detail3115Name();
-    static const QString& Detail3115Page2Name();
-    static const QString& Detail3115SchCName();
-    static const QString& Input4562Name();
-    static const QString& Detail6252Name();
-    static const QString& Detail8824Name();
+    static constexpr QStringView DetailSchASupportName = u"DetailSchASupport";
+    static constexpr QStringView Detail3115Name = u"Detail3115";
+    static constexpr QStringView Detail3115Page2Name = u"Detail3115Page2";
+    static constexpr QStringView Detail3115SchCName = u"Detail3115SchC";
+    static constexpr QStringView Input4562Name = u"Input4562";
+    static constexpr QStringView Detail6252Name = u"Detail6252";
+    static constexpr QStringView Detail8824Name = u"Detail8824";
 
     // A grid of another module by its data module's and its own name; none
     // while that module or grid is not there.

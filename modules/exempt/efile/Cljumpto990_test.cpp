@@ -57,8 +57,8 @@ protected:
             FourRows(Dm3115->so3115List);
         Rents = FourRows(Nested(Fx.T.so990TSchA, 2, u"soRents"_s));
         Rents->SetCurrent(3);
-        Detail.setObjectName(TFormJumper::DetailSchASupportName());
-        Detail3115.setObjectName(TFormJumper::Detail3115Name());
+        Detail.setObjectName(TFormJumper::DetailSchASupportName.toString());
+        Detail3115.setObjectName(TFormJumper::Detail3115Name.toString());
         Unknown.setObjectName(u"InputSomewhereElse"_s);
     }
 
