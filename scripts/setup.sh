@@ -14,6 +14,7 @@ packages=(
   zip unzip
   xvfb xauth fonts-dejavu-core
   libxml2-dev libxml2-utils poppler-utils xdg-utils
+  libcsv-dev
 )
 
 # CXX=clang++ (or clang++-N) asks for clang; it is only installed then.

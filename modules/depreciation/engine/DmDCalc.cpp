@@ -1,6 +1,10 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 
 #include "modules/depreciation/engine/Zaz4562Link.h"
+#include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/engine/cl4562Bridge.h"
+
+#include "host/fedforms/FederalForms.h"
 
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcFileBytes.h"
@@ -12,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <QScopeGuard>
 
 #include <limits>
 
@@ -187,8 +193,58 @@ TDmDClc::TDmDClc() : TControlledDataModule(u"DmDClc"_s)
 
 TDmDClc::~TDmDClc()
 {
+    Bridge = nullptr;
+    FEngine.reset();
     if (DmDClc == this)
         DmDClc = nullptr;
+}
+
+// ---------------------------------------------------------------- the engine
+
+void TDmDClc::LinkEngine(Tdm4562& fed, ITangHost* tangHost)
+{
+    if (FEngine && &FEngine->Fed == &fed)
+        return;
+    Bridge = nullptr;
+    csZaz = nullptr;
+    cs4562Zaz = nullptr;
+    FEngine.reset();
+    FEngine = std::make_unique<TZazEngine>(*this, fed, tangHost);
+    csZaz = &FEngine->Totals;
+    cs4562Zaz = &FEngine->Access;
+    // The data file's client-type conversion renames the bridge's forms.
+    Bridge = cs4562Zaz;
+}
+
+TZazEngine& TDmDClc::Engine() const
+{
+    if (!FEngine)
+        throw Exception(u"The depreciation engine is not linked to the federal Form 4562 module."_s);
+    return *FEngine;
+}
+
+TZazContext& TDmDClc::Ctx() const { return Engine().Context; }
+
+void TDmDClc::RecalcAll()
+{
+    TclcZaz& totals = Engine().Totals;
+    CalcLayer->EnterCalculations();
+    const auto exit = qScopeGuard([this] { CalcLayer->ExitCalculations(); });
+    totals.CalcTotals();
+}
+
+void TDmDClc::CalculateDepreciation4562s()
+{
+    TZazEngine& engine = Engine();
+    ::CalculateDepreciation4562s(engine.Context, engine.Access, engine.Totals, &engine.Diags);
+}
+
+void TDmDClc::Update4797FromDepreciation() {}
+
+void TDmDClc::CalculateAllSchedules(const void*)
+{
+    if (Dm4797)
+        Dm4797->CalcZaz4797();
 }
 
 QString TDmDClc::ArchiveNameOf(const QString& AFile) { return AFile.chopped(AFile.isEmpty() ? 0 : 1) + u'Z'; }

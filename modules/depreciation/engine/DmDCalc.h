@@ -15,8 +15,15 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
+class ITangHost;
 class IZaz4562Link;
+class TZazBridgeAccess;
+class TZazContext;
+class TZazEngine;
+class TclcZaz;
+class Tdm4562;
 
 // What the data module needs to know of the host: the client's years and
 // type (as the engine's context has them), the client's name, and the folder
@@ -69,6 +76,32 @@ public:
 
     // The archive that holds a data file: its name with the last character "Z".
     static QString ArchiveNameOf(const QString& AFile);
+
+    // ---- the engine
+    // Makes the engine over this module, the federal Form 4562 module and the
+    // host's tangible-property programs (none: no program), or keeps the one
+    // made over the same Form 4562 module. Until then csZaz and cs4562Zaz are
+    // none and Engine raises.
+    void LinkEngine(Tdm4562& fed, ITangHost* tangHost = nullptr);
+    bool EngineLinked() const { return FEngine != nullptr; }
+    TZazEngine& Engine() const;
+    // The engine's context: the current asset (Asset), the year table
+    // (ProgDates), the options (CalcOps) and the host's facts.
+    TZazContext& Ctx() const;
+    // The register's calculator and the Form 4562 activities.
+    TclcZaz* csZaz = nullptr;
+    TZazBridgeAccess* cs4562Zaz = nullptr;
+
+    // Every asset and book of the register, inside one calculation bracket,
+    // with the prompt and sections the caller set on csZaz.
+    void RecalcAll();
+    // The Form 4797 items linked to assets take the assets' dates, cost and
+    // depreciation; items whose asset is gone go.
+    void Update4797FromDepreciation();
+    // The federal Form 4797 and Schedule K-1 figures the register feeds.
+    void CalculateAllSchedules(const void* Sender = nullptr);
+    // The Form 4562 figures of every activity entry from the register.
+    void CalculateDepreciation4562s();
 
     // ---- the tree
     TCalcFile* dfZaz = nullptr;
@@ -170,6 +203,7 @@ public:
     TCalcSchedule* soAssetDiag = nullptr;
 
 private:
+    std::unique_ptr<TZazEngine> FEngine;
     void ConvertClientType();
     void ScanSpecAll2023(bool& autoHasZaz, bool& autoHasSpecAll);
 };

@@ -13,7 +13,7 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
-#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clTang.h"
@@ -102,16 +102,6 @@ void PumpMessages()
         QCoreApplication::processEvents();
 }
 
-// The host has no tangible-property program: no locations to read.
-class TNoTangibleHost final : public ITangHost {
-public:
-    bool HasProgram(int) override { return false; }
-    std::vector<TTangHostLocation> Locations(int) override { return {}; }
-    bool ClientDataFileInArchive(int) override { return false; }
-    QString StateSetting() override { return {}; }
-    bool KeepWhichTang() override { return true; }
-};
-
 void InitializeUnits()
 {
     // The global is cleared before the return object starts the loader, so
@@ -134,23 +124,6 @@ void FinalizeUnits()
 
 }  // namespace
 
-// The engine of the current data module and Form 4562 module.
-struct TZazReturn::TEngine {
-    TEngine(TDmDClc& dm, Tdm4562& fed)
-        : Dm(&dm), Fed(&fed), Context(TZazHost{}, TZazDataLink(*dm.CalcLayer)), Access(fed, *dm.CalcLayer),
-          Totals(Context, fed), Tang(TangHost)
-    {
-        Context.Dm.ceSpecAllRetro50 = fed.ceSpecAllRetro50;
-    }
-    TDmDClc* Dm;
-    Tdm4562* Fed;
-    TZazContext Context;
-    TZazBridgeAccess Access;
-    TclcZaz Totals;
-    TNoTangibleHost TangHost;
-    TTangProgram Tang;
-};
-
 // ------------------------------------------------------------------ life
 
 TZazReturn::TZazReturn()
@@ -163,9 +136,6 @@ TZazReturn::TZazReturn()
 TZazReturn::~TZazReturn()
 {
     JoinLoaderThread();
-    if (DmDClc)
-        DmDClc->Bridge = nullptr;
-    FEngine.reset();
     if (AReturn == this)
         AReturn = nullptr;
 }
@@ -195,35 +165,24 @@ QString TZazReturn::BridgeFileName() { return Api().GetClFile() + TwoDigitTaxYea
 
 // ------------------------------------------------------------------ the engine
 
-void TZazReturn::MakeEngine()
-{
-    TDmDClc& dm = Dm();
-    Tdm4562& fed = Fed4562();
-    if (FEngine && FEngine->Dm == &dm && FEngine->Fed == &fed)
-        return;
-    dm.Bridge = nullptr;
-    FEngine.reset();
-    FEngine = std::make_unique<TEngine>(dm, fed);
-    // The data file's client-type conversion renames the bridge's forms.
-    dm.Bridge = &FEngine->Access;
-}
+void TZazReturn::MakeEngine() { Dm().LinkEngine(Fed4562()); }
 
 TZazContext& TZazReturn::Context()
 {
     MakeEngine();
-    return FEngine->Context;
+    return Dm().Ctx();
 }
 
 TZazBridgeAccess& TZazReturn::BridgeAccess()
 {
     MakeEngine();
-    return FEngine->Access;
+    return *Dm().cs4562Zaz;
 }
 
 TclcZaz& TZazReturn::BookTotals()
 {
     MakeEngine();
-    return FEngine->Totals;
+    return *Dm().csZaz;
 }
 
 void TZazReturn::SetHostFacts()
@@ -313,8 +272,9 @@ void TZazReturn::InitClient()
 {
     MakeEngine();
     TDmDClc& dm = Dm();
-    FEngine->Tang.Initialize();
-    FEngine->Tang.ReadTangibleLocations(dm.ceWhichTang);
+    TTangProgram& tang = dm.Engine().Tang();
+    tang.Initialize();
+    tang.ReadTangibleLocations(dm.ceWhichTang);
     // A new year table (with the short-year information) and the options.
     Context().InitializeClient();
     if (dm.ceScreenBook->IsEmpty())
@@ -335,24 +295,18 @@ bool TZazReturn::HasActivitiesDefined()
     return false;
 }
 
-void TZazReturn::CalculateAllSchedules()
-{
-    if (Dm4797)
-        Dm4797->CalcZaz4797();
-}
+void TZazReturn::CalculateAllSchedules() { Dm().CalculateAllSchedules(this); }
 
 void TZazReturn::RecalcAll()
 {
-    TDmDClc& dm = Dm();
-    TclcZaz& totals = BookTotals();
-    dm.CalcLayer->EnterCalculations();
-    const auto exit = qScopeGuard([&dm] { dm.CalcLayer->ExitCalculations(); });
-    totals.CalcTotals();
+    MakeEngine();
+    Dm().RecalcAll();
 }
 
 void TZazReturn::CalculateDepreciation4562s()
 {
-    ::CalculateDepreciation4562s(Context(), BridgeAccess(), BookTotals());
+    MakeEngine();
+    Dm().CalculateDepreciation4562s();
 }
 
 void TZazReturn::LoadAndRecalc(const QString& id)

@@ -83,8 +83,6 @@ private:
     // The host's facts about the client, into the data module and the engine.
     void SetHostFacts();
 
-    struct TEngine;
-    std::unique_ptr<TEngine> FEngine;
 };
 
 // The module's return object while the library is loaded. Kept inside the
