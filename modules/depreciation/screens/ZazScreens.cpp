@@ -1,0 +1,91 @@
+#include "modules/depreciation/screens/ZazScreens.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TZazPageDescriptors> Pages;
+QPointer<QObject> PagesOwner;
+IZazMenu* Menu = nullptr;
+
+TQoformInfo* Descriptor(QObject* owner, TPageKind kind, const QString& form, const QString& description = {},
+                        int order = 0)
+{
+    auto* info = new TQoformInfo(owner);
+    info->Kind = kind;
+    info->PageForm = form;
+    info->Description = description;
+    info->Order = order;
+    return info;
+}
+
+template <class T>
+T* PageOf(TQoformInfo* descriptor)
+{
+    if (!descriptor)
+        return nullptr;
+    return dynamic_cast<T*>(descriptor->GetPageForm());
+}
+
+}  // namespace
+
+TZazPageDescriptors& ZazPages()
+{
+    if (!Pages) {
+        PagesOwner = new QObject;
+        QObject* o = PagesOwner;
+        Pages = std::make_unique<TZazPageDescriptors>();
+        Pages->InputSummary = Descriptor(o, pkInput, u"TFmZazSummary"_s, u"Depreciation Summary"_s);
+        Pages->InputGrid = Descriptor(o, pkInput, u"TFmZazGrid"_s, u"Asset Grid"_s);
+        Pages->InputReportDesign = Descriptor(o, pkInput, u"TFmReportDesign"_s);
+        Pages->InputReports = Descriptor(o, pkInput, u"TFmPrintZaz"_s, u"Print Reports"_s, 1);
+        Pages->InputQueryDesign = Descriptor(o, pkInput, u"TFmQueryDesign"_s, u"Custom Printing Query Design"_s);
+        Pages->InputForm4797 = Descriptor(o, pkInput, u"TFm4797Mgt"_s, u"4797 Mgt"_s);
+        Pages->DummyPage1 = Descriptor(o, pkInput, u"TFmDummyD"_s);
+        Pages->Print4562Sum = Descriptor(o, pkForm, QString(), u"Form 4562 - Section 179 Summary"_s, 21);
+        Pages->Print4562Sum->Hint = u"Depreciation and Amortization"_s;
+        Pages->Print47971 = Descriptor(o, pkForm, QString(), u"Form 4797 - Pg 1"_s, 24);
+        Pages->Print47971->Hint = u"Sales of Business Property - Page 1"_s;
+    }
+    return *Pages;
+}
+
+void FreeZazPages()
+{
+    Pages.reset();
+    delete PagesOwner.data();
+}
+
+IZazSummaryPage* ZazSummaryPage() { return Pages ? PageOf<IZazSummaryPage>(Pages->InputSummary) : nullptr; }
+IZazGridPage* ZazGridPage() { return Pages ? PageOf<IZazGridPage>(Pages->InputGrid) : nullptr; }
+
+bool ZazPageActive(const TQoformInfo* descriptor)
+{
+    return descriptor && TaxApi && TaxApi->ActivePage() == descriptor;
+}
+
+IZazMenu* ZazMenu() { return Menu; }
+void SetZazMenu(IZazMenu* menu) { Menu = menu; }
+
+int ShowZazDialog(const QString& className, TZazDialogParam& param, QWidget* owner)
+{
+    const TClassFactory factory = FindClass(className);
+    if (!factory)
+        throw Exception(u"The dialog %1 is not registered"_s.arg(className));
+    std::unique_ptr<QWidget> made(factory(owner));
+    auto* dialog = dynamic_cast<TQoDialog*>(made.get());
+    if (!dialog)
+        throw Exception(u"%1 is not a dialog of the depreciation module"_s.arg(className));
+    dialog->SetParameter(&param);
+    return dialog->ShowModal();
+}
