@@ -14,6 +14,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/screens/ZazScreens.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clTang.h"
@@ -108,10 +109,13 @@ void InitializeUnits()
     // the loader's assignment is never overwritten.
     DmDClc = nullptr;
     AReturn = new TZazReturn;
+    RegisterSkarboClasses();
 }
 
 void FinalizeUnits()
 {
+    UnRegisterSkarboClasses();
+    FreeZazPages();
     // The return object first: its destructor waits for the loader, which
     // may still be making the data module.
     delete AReturn;

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,17 @@ namespace {
 std::unique_ptr<TZazPageDescriptors> Pages;
 QPointer<QObject> PagesOwner;
 IZazMenu* Menu = nullptr;
+
+struct TClassEntry {
+    QString Name;
+    std::function<QWidget*(QWidget*)> Factory;
+};
+
+std::vector<TClassEntry>& SkarboClasses()
+{
+    static std::vector<TClassEntry> classes;
+    return classes;
+}
 
 TQoformInfo* Descriptor(QObject* owner, TPageKind kind, const QString& form, const QString& description = {},
                         int order = 0)
@@ -88,4 +100,21 @@ int ShowZazDialog(const QString& className, TZazDialogParam& param, QWidget* own
         throw Exception(u"%1 is not a dialog of the depreciation module"_s.arg(className));
     dialog->SetParameter(&param);
     return dialog->ShowModal();
+}
+
+TSkarboClass::TSkarboClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory)
+{
+    SkarboClasses().push_back({QString::fromUtf16(name), std::move(factory)});
+}
+
+void RegisterSkarboClasses()
+{
+    for (const TClassEntry& entry : SkarboClasses())
+        RegisterClass(entry.Name, entry.Factory);
+}
+
+void UnRegisterSkarboClasses()
+{
+    for (const TClassEntry& entry : SkarboClasses())
+        UnRegisterClass(entry.Name);
 }

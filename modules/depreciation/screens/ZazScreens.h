@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class TQoformInfo;
 
@@ -126,3 +128,15 @@ public:
 // parameters, shows it modally and frees it; answers its modal result. The
 // caller keeps the parameters and reads what the dialog answered.
 int ShowZazDialog(const QString& className, TZazDialogParam& param, QWidget* owner = nullptr);
+
+// ---------------------------------------------------------------- classes
+
+// Page and dialog classes of the module, registered with the host when the
+// library starts and withdrawn when it ends. A unit declares its class with
+// a static TSkarboClass:
+//   static const TSkarboClass reg(u"TFmDgGroup", [](QWidget* p) { return new TFmDgGroup(p); });
+struct TSkarboClass {
+    TSkarboClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory);
+};
+void RegisterSkarboClasses();
+void UnRegisterSkarboClasses();
