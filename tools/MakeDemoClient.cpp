@@ -1,9 +1,10 @@
-// Writes the demo client archive: a food bank's 990 data file, its
+// Writes the demo client archives: a food bank's 990 data file, its
 // fixed-asset register and the federal Form 4562 bridge computed from the
 // register, in the exempt-organization and depreciation modules' own data
 // files, as the modules would save them. The 990's depreciation comes from
 // the register through the bridge, so the demo 990 holds no depreciation
-// entry of its own that would hide it.
+// entry of its own that would hide it. Beside it, the demo corporation's
+// larger register and its bridge.
 //
 //   makedemo FOLDER [YEAR]   (writes FOLDER/DEMOFOUN24Z, or the archive of
 //                             the tax year given: the same client a year
@@ -17,6 +18,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/DemoRegister_fixture.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
@@ -35,17 +37,17 @@ namespace {
 // The register recomputed for the tax year and its Form 4562 figures
 // written into the bridge, as the depreciation module does before the 990
 // reads the bridge. The food bank reports on the return's own Form 4562.
-void ComputeBridge(TDmDClc& d, Tdm4562& fed, int year)
+void ComputeBridge(TDmDClc& d, Tdm4562& fed, int year, QChar clientType = u'E')
 {
     TZazHost host;
     host.FYEnd = QDate(year, 12, 31);
     host.FYEmo = QStringLiteral("12");
-    host.ClientType = u'E';
+    host.ClientType = clientType;
     host.TaxYear = year;
     host.ReturnYear = year;
     host.ProcessingYear = year + 1;
     d.Host.Zaz = host;
-    fed.SetClient(u'E', year, year);
+    fed.SetClient(clientType, year, year);
 
     TZazContext ctx(host, TZazDataLink(*d.CalcLayer));
     ctx.Dm.ceSpecAllRetro50 = fed.ceSpecAllRetro50;
@@ -56,6 +58,8 @@ void ComputeBridge(TDmDClc& d, Tdm4562& fed, int year)
     d.ceActReturn->SetBoolean(true);
     activities.Reset();
     ctx.InitializeClient();
+    if (clientType == u'C')
+        FillPriorDepreciation(ctx, d);
 
     TclcZaz books(ctx, fed);
     books.UserPrompt = ccpInit;
@@ -76,6 +80,34 @@ void SplitDepreciation(TDmNClc& n, qint64 depreciation)
     n.soFuncExp->GetSchItem(0, u"Depreciation")->SetText(QString());
     n.soFuncExp->GetSchItem(1, u"Depreciation")->SetAmount(depreciation * 90 / 100);
     n.soFuncExp->GetSchItem(2, u"Depreciation")->SetAmount(depreciation * 8 / 100);
+}
+
+// The demo corporation: its depreciation register and bridge alone (the
+// corporation program is not part of this version), opened in the
+// depreciation program.
+void WriteCorporation(const QDir& folder, const QString& yy, int year)
+{
+    const QString depreciation = folder.filePath(QStringLiteral("HARBORMA") + yy + u'D');
+    const QString bridge = folder.filePath(QStringLiteral("HARBORMA") + yy + u'B');
+    {
+        TDmDClc d;
+        d.CalcLayer->SetClientType(QStringLiteral("C"));
+        d.CalcLayer->SetClientName(QStringLiteral("HARBORMA"));
+        FillCorporationRegister(d, year);
+        Tdm4562 fed;
+        ComputeBridge(d, fed, year, u'C');
+        d.dfZaz->SetEncryptionType(year, true);
+        d.CalcLayer->SaveFile(d.dfZaz, depreciation);
+        fed.SetBridgeFile(bridge);
+        fed.dfBridge->SetEncryptionType(year, true);
+        fed.CalcLayer->SaveFile(fed.dfBridge, bridge);
+    }
+    TClientZipFile zip(folder.filePath(QStringLiteral("HARBORMA") + yy + u'Z'));
+    zip.AddFileToProcess(depreciation);
+    zip.AddFileToProcess(bridge);
+    zip.Zip();
+    QFile::remove(depreciation);
+    QFile::remove(bridge);
 }
 
 }  // namespace
@@ -180,6 +212,7 @@ int main(int argc, char** argv)
         QFile::remove(exempt);
         QFile::remove(depreciation);
         QFile::remove(bridge);
+        WriteCorporation(folder, yy, year);
         QTextStream(stdout) << "Form 4562 depreciation and amortization from the register: " << bridgeDepreciation
                             << '\n';
     } catch (const Exception& e) {
