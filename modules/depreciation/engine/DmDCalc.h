@@ -13,6 +13,7 @@
 #include "host/runtime/calc/DataModule.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -32,6 +33,8 @@ struct TDClcHost {
     TZazHost Zaz;
     QString ClientName;
     QString WorkingFolder;
+    // The client file: the client's folder and base name.
+    QString ClientFile;
 };
 
 class TDmDClc : public TControlledDataModule {
@@ -102,6 +105,16 @@ public:
     void CalculateAllSchedules(const void* Sender = nullptr);
     // The Form 4562 figures of every activity entry from the register.
     void CalculateDepreciation4562s();
+
+    // ---- the year-end rollover (the register was recalculated for the
+    // closing year first). OutputPath is the next year's client folder,
+    // ending in a separator.
+    void Rollover(const QString& OutputPath);
+    void RolloverAssets(const QString& OutputPath);
+    // The asset loaded into the context's current asset, asset AssetIndex of
+    // group GroupIndex: dropped when it was disposed of in the closing year
+    // (listed when a tangible property return must report it), else carried.
+    void RolloverAsset(int GroupIndex, int AssetIndex, QStringList& List);
 
     // ---- the tree
     TCalcFile* dfZaz = nullptr;

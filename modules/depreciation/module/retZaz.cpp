@@ -204,6 +204,7 @@ void TZazReturn::SetHostFacts()
     dm.Host.Zaz = host;
     dm.Host.ClientName = api.GetClName();
     dm.Host.WorkingFolder = api.TempFolder();
+    dm.Host.ClientFile = api.GetClFile();
     Context().Host = host;
 
     Tdm4562& fed = Fed4562();
