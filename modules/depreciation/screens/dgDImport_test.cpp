@@ -86,6 +86,11 @@ protected:
         Select(d.lsMatch, field, 1);
         d.BtLeftToRight->click();
     }
+    static void Match(TFmDgDImport& d, std::initializer_list<std::pair<QString, QString>> columnsToFields)
+    {
+        for (const auto& [column, field] : columnsToFields)
+            Match(d, column, field);
+    }
 
     QSettings Ini() { return QSettings(Bed.Bed.Api().GetPreparerIniFile(), QSettings::IniFormat); }
 
@@ -123,11 +128,11 @@ TEST_F(AssetImport, ReadsQuotedCellsAmountsAndDatesIntoImportedItems)
     InImport = [&](TFmDgDImport& d) {
         Open(d, path);
         EXPECT_FALSE(d.bbImport->isEnabled()) << "no description column yet";
-        Match(d, u"Asset#"_s, u"Asset ID Number"_s);
-        Match(d, u"Desc"_s, u"Description"_s);
-        Match(d, u"Acquired"_s, u"Date Acquired"_s);
-        Match(d, u"Cost"_s, u"Federal Cost"_s);
-        Match(d, u"Line"_s, u"FL Tangible Line #"_s);
+        Match(d, {{u"Asset#"_s, u"Asset ID Number"_s},
+                  {u"Desc"_s, u"Description"_s},
+                  {u"Acquired"_s, u"Date Acquired"_s},
+                  {u"Cost"_s, u"Federal Cost"_s},
+                  {u"Line"_s, u"FL Tangible Line #"_s}});
         EXPECT_EQ(d.lsImport->count(), 1) << "Life is left";
         ASSERT_TRUE(d.bbImport->isEnabled());
         d.bbImport->click();
@@ -182,10 +187,10 @@ TEST_F(AssetImport, ABadRowImportsNothingAndNamesLineAndColumn)
     bool stayedOpen = false;
     InImport = [&](TFmDgDImport& d) {
         Open(d, path);
-        Match(d, u"Desc"_s, u"Description"_s);
-        Match(d, u"Cost"_s, u"AMT Cost"_s);
-        Match(d, u"Acquired"_s, u"Date Acquired"_s);
-        Match(d, u"Months"_s, u"AMT Life"_s);
+        Match(d, {{u"Desc"_s, u"Description"_s},
+                  {u"Cost"_s, u"AMT Cost"_s},
+                  {u"Acquired"_s, u"Date Acquired"_s},
+                  {u"Months"_s, u"AMT Life"_s}});
         fmtMgr->ChangeSetup({}, {}, QString(), u"M"_s);
         d.bbImport->click();
         stayedOpen = d.isVisible();
@@ -265,10 +270,10 @@ TEST_F(AssetImport, SetupMatchesTypesAndMethodsToTheEnginesLetters)
     };
     InImport = [&](TFmDgDImport& d) {
         Open(d, path);
-        Match(d, u"Desc"_s, u"Description"_s);
-        Match(d, u"Kind"_s, u"Asset Type"_s);
-        Match(d, u"FedMeth"_s, u"Federal Method"_s);
-        Match(d, u"StateMeth"_s, u"State Method"_s);
+        Match(d, {{u"Desc"_s, u"Description"_s},
+                  {u"Kind"_s, u"Asset Type"_s},
+                  {u"FedMeth"_s, u"Federal Method"_s},
+                  {u"StateMeth"_s, u"State Method"_s}});
         d.bbSetup->click();
         EXPECT_EQ(fmtMgr->LifeFormat, u"Y"_s) << "YM is no life format";
         EXPECT_EQ(fmtMgr->MatchTangLoc, u"Address"_s);
