@@ -1,0 +1,385 @@
+// The asset import and its setup dialog, driven as the preparer drives them:
+// a file is named, columns are matched, values are matched in "Import
+// Setup", and the assets land in "Imported Items" only when every row of the
+// file can be read.
+
+#include "modules/depreciation/screens/dgDImport.h"
+#include "modules/depreciation/screens/dgDImport2.h"
+
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
+#include "modules/depreciation/screens/ZazScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Selects the item of a plain list or the row of a tabbed list whose text
+// (field 1 for the tabbed list) is the one given.
+void Select(QListWidget* list, const QString& text, int field = -1)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        const QString item = list->item(row)->text();
+        if ((field < 0 ? item : item.section(u'\t', field, field)) == text) {
+            list->setCurrentRow(row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << text.toStdString();
+}
+
+class AssetImport : public ::testing::Test {
+protected:
+    TZazScreenBed Bed;
+    QTemporaryDir Dir;
+    TMessageRecorder Told;
+    // What the test does in "Import Data" and in "Import Setup".
+    std::function<void(TFmDgDImport&)> InImport;
+    std::function<void(TFmDgDImport2&)> InSetup;
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = Dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    void ShowImport()
+    {
+        TDialogDriver driver([this](TQoDialog* dialog) {
+            if (auto* import = dynamic_cast<TFmDgDImport*>(dialog); import && InImport)
+                InImport(*import);
+            if (auto* setup = dynamic_cast<TFmDgDImport2*>(dialog); setup && InSetup)
+                InSetup(*setup);
+        });
+        TZazDialogParam param;
+        ShowZazDialog(u"TFmDgDImport"_s, param);
+    }
+
+    static void Open(TFmDgDImport& d, const QString& path)
+    {
+        d.edSourceFile->setText(path);
+        d.edSourceFileExit();
+    }
+
+    static void Match(TFmDgDImport& d, const QString& column, const QString& field)
+    {
+        Select(d.lsImport, column);
+        Select(d.lsMatch, field, 1);
+        d.BtLeftToRight->click();
+    }
+    static void Match(TFmDgDImport& d, std::initializer_list<std::pair<QString, QString>> columnsToFields)
+    {
+        for (const auto& [column, field] : columnsToFields)
+            Match(d, column, field);
+    }
+
+    QSettings Ini() { return QSettings(Bed.Bed.Api().GetPreparerIniFile(), QSettings::IniFormat); }
+
+    TCalcSchedule& Groups() { return *Bed.Dm().soAssetGroups; }
+    int ImportedGroup()
+    {
+        for (int g = 0; g < Groups().RowCount(); ++g)
+            if (Groups().GetSchItem(g, u"Description"_s)->Text() == u"Imported Items"_s)
+                return g;
+        return -1;
+    }
+    TCalcSchedule& Imported() { return *Groups().Row(ImportedGroup())->Nested(0); }
+    QString Cell(int asset, const QString& column) { return Imported().GetSchItem(asset, column)->Text(); }
+    QString BookCell(int asset, const QString& book, const QString& column)
+    {
+        TCalcSchedule& books = *Imported().Row(asset)->Nested(0);
+        for (int b = 0; b < books.RowCount(); ++b)
+            if (books.GetSchItem(b, u"Book"_s)->Text() == book)
+                return books.GetSchItem(b, column)->Text();
+        return u"<no book>"_s;
+    }
+};
+
+const QByteArray kAssets = "Asset#,Desc,Acquired,Cost,Life,Line\n"
+                           "A1,\"Desk, oak\",12/31/2019,\"1,234.56\",7,16a\n"
+                           "A2,\"36\"\" monitor\",12-31-2019,\"1,234\",5,16A\n"
+                           "A3,Shelving,1/5/2019,800,7,\n"
+                           "\n"
+                           "A4";
+
+TEST_F(AssetImport, ReadsQuotedCellsAmountsAndDatesIntoImportedItems)
+{
+    const QString path = Write(u"assets.csv"_s, kAssets);
+    const int groupsBefore = Groups().RowCount();
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        EXPECT_FALSE(d.bbImport->isEnabled()) << "no description column yet";
+        Match(d, {{u"Asset#"_s, u"Asset ID Number"_s},
+                  {u"Desc"_s, u"Description"_s},
+                  {u"Acquired"_s, u"Date Acquired"_s},
+                  {u"Cost"_s, u"Federal Cost"_s},
+                  {u"Line"_s, u"FL Tangible Line #"_s}});
+        EXPECT_EQ(d.lsImport->count(), 1) << "Life is left";
+        ASSERT_TRUE(d.bbImport->isEnabled());
+        d.bbImport->click();
+    };
+    ShowImport();
+    ASSERT_EQ(Groups().RowCount(), groupsBefore + 1) << Told.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(Imported().RowCount(), 3) << "the short last line is not an asset";
+    struct Row {
+        const char16_t *id, *description, *date, *cost, *line;
+    };
+    const Row expected[] = {{u"A1", u"Desk, oak", u"12/31/19", u"1235", u"16a"},
+                            {u"A2", u"36' monitor", u"12/31/19", u"1234", u""},
+                            {u"A3", u"Shelving", u"01/05/19", u"800", u""}};
+    for (int a = 0; a < 3; ++a) {
+        const Row& r = expected[a];
+        EXPECT_EQ(Cell(a, u"AssetID"_s), QString::fromUtf16(r.id));
+        EXPECT_EQ(Cell(a, u"Description"_s), QString::fromUtf16(r.description));
+        EXPECT_EQ(Cell(a, u"DateAcq"_s), QString::fromUtf16(r.date)) << a;
+        EXPECT_EQ(BookCell(a, u"F"_s, u"Cost"_s), QString::fromUtf16(r.cost)) << a;
+        EXPECT_EQ(Cell(a, u"TangLine"_s), QString::fromUtf16(r.line)) << a;
+    }
+
+    // The matching was stored: Asset# first, Desc second, Cost sixteenth of 57.
+    const QStringList mapping = Ini().value(u"Depreciation/Format1"_s).toString().split(u'~');
+    ASSERT_EQ(mapping.size(), 57);
+    EXPECT_EQ(mapping[0], u"Asset#"_s);
+    EXPECT_EQ(mapping[1], u"Desc"_s);
+    EXPECT_EQ(mapping[15], u"Cost"_s);
+
+    // Again: the stored format is chosen by itself, and the assets join the same group.
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        EXPECT_EQ(d.cmFormat->currentText(), u"Format1"_s);
+        EXPECT_EQ(d.lsImport->count(), 1);
+        d.bbImport->click();
+    };
+    ShowImport();
+    EXPECT_EQ(Groups().RowCount(), groupsBefore + 1);
+    EXPECT_EQ(Imported().RowCount(), 6);
+    EXPECT_FALSE(Ini().contains(u"Depreciation/Format2"_s)) << "the same matching makes no new format";
+}
+
+TEST_F(AssetImport, ABadRowImportsNothingAndNamesLineAndColumn)
+{
+    const QString path = Write(u"bad.csv"_s,
+                               "Desc,Cost,Acquired,Months\n"
+                               "Desk,100,01/02/2020,60\n"
+                               "Chair,12x.50,02/30/2020,60\n"
+                               "\"Shelf\nunit\",5,06/01/1915,5.5\n"
+                               "Cart,7,13/01/2020,abc\n");
+    const int groupsBefore = Groups().RowCount();
+    bool stayedOpen = false;
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        Match(d, {{u"Desc"_s, u"Description"_s},
+                  {u"Cost"_s, u"AMT Cost"_s},
+                  {u"Acquired"_s, u"Date Acquired"_s},
+                  {u"Months"_s, u"AMT Life"_s}});
+        fmtMgr->ChangeSetup({}, {}, QString(), u"M"_s);
+        d.bbImport->click();
+        stayedOpen = d.isVisible();
+    };
+    ShowImport();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Groups().RowCount(), groupsBefore) << "nothing imported";
+    EXPECT_EQ(ImportedGroup(), -1);
+    ASSERT_EQ(Told.Messages.size(), 1u);
+    const QString text = Told.Messages[0].Text;
+    for (const QString& part : {u"Nothing was imported"_s, u"Line 3, column \"Cost\": \"12x.50\" is not an amount"_s,
+                                u"Line 3, column \"Acquired\": \"02/30/2020\" is not a date"_s,
+                                u"Line 4, column \"Acquired\": the year of \"06/01/1915\" would be read as 2015"_s,
+                                u"Line 4, column \"Months\": \"5.5\" is not a recovery period in months"_s,
+                                u"Line 6, column \"Acquired\""_s, u"Line 6, column \"Months\""_s})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Line 2"_s));
+    EXPECT_FALSE(Ini().contains(u"Depreciation/Format1"_s)) << "a refused import stores no format";
+}
+
+TEST_F(AssetImport, LivesAreReadInTheFormatTheFileWritesThem)
+{
+    struct Case {
+        const char16_t* format;
+        const char16_t* value;
+        const char16_t* life;
+    };
+    const Case cases[] = {{u"Y", u"27.5", u"27.5"}, {u"Y", u"7", u"7"},     {u"YMM", u"0506", u"6"},
+                          {u"YMM", u"2706", u"27"},  {u"YMM", u"0011", u"1"}, {u"YMM", u"0000", u"1"},
+                          {u"M", u"66", u"6"},       {u"M", u"3", u"1"},      {u"M", u"", u""}};
+    int asset = 0;
+    for (const Case& c : cases) {
+        const QString path = Write(u"lives.csv"_s, "Desc,Life\nThing," + QString::fromUtf16(c.value).toUtf8() + "\n");
+        InImport = [&](TFmDgDImport& d) {
+            Open(d, path);
+            if (d.lsImport->count() > 0) {
+                Match(d, u"Desc"_s, u"Description"_s);
+                Match(d, u"Life"_s, u"Federal Life"_s);
+            }
+            fmtMgr->ChangeSetup({}, {}, QString(), QString::fromUtf16(c.format));
+            d.bbImport->click();
+        };
+        ShowImport();
+        ASSERT_EQ(Imported().RowCount(), asset + 1) << Told.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(BookCell(asset, u"F"_s, u"Life"_s), QString::fromUtf16(c.life))
+            << QString::fromUtf16(c.format).toStdString() << " " << QString::fromUtf16(c.value).toStdString();
+        ++asset;
+    }
+}
+
+TEST_F(AssetImport, SetupMatchesTypesAndMethodsToTheEnginesLetters)
+{
+    const QString path = Write(u"methods.csv"_s,
+                               "Desc,Kind,FedMeth,StateMeth\n"
+                               "Press,Truck,DB150,DB125\n"
+                               "Lathe,Equip,DB125,DB150\n"
+                               "Bench,Equip,SL,\n");
+    InSetup = [](TFmDgDImport2& s) {
+        EXPECT_EQ(s.lsAssetType->count(), 2);
+        EXPECT_EQ(s.lsMethod->count(), 4) << "DB150, DB125, SL and the empty value, each once";
+        Select(s.lsAssetType, u"Truck"_s);
+        Select(s.lsAssetTypeValue, u"Truck or Van"_s, 1);
+        s.btAssetTypeLtoR->click();
+        Select(s.lsAssetType, u"Equip"_s);
+        Select(s.lsAssetTypeValue, u"Personal Property"_s, 1);
+        s.btAssetTypeLtoR->click();
+        for (const auto& [value, method] : {std::pair{u"DB150"_s, u"150% DB"_s}, std::pair{u"DB125"_s, u"125% DB"_s},
+                                            std::pair{u"SL"_s, u"Straight Line"_s}}) {
+            Select(s.lsMethod, value);
+            Select(s.lsMethodValue, method, 1);
+            s.btMethodLtoR->click();
+        }
+        s.edLife->clear();
+        QTest::keyClicks(s.edLife, u"ym"_s);
+        EXPECT_EQ(s.edLife->text(), u"YM"_s);
+        s.rbAddress->setChecked(true);
+    };
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        Match(d, {{u"Desc"_s, u"Description"_s},
+                  {u"Kind"_s, u"Asset Type"_s},
+                  {u"FedMeth"_s, u"Federal Method"_s},
+                  {u"StateMeth"_s, u"State Method"_s}});
+        d.bbSetup->click();
+        EXPECT_EQ(fmtMgr->LifeFormat, u"Y"_s) << "YM is no life format";
+        EXPECT_EQ(fmtMgr->MatchTangLoc, u"Address"_s);
+        d.bbImport->click();
+    };
+    ShowImport();
+    ASSERT_EQ(ImportedGroup() >= 0 ? Imported().RowCount() : 0, 3) << Told.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(Cell(0, u"AssetType"_s), u"T"_s);
+    EXPECT_EQ(Cell(1, u"AssetType"_s), u"P"_s);
+    // 5 is 150 % declining balance and B 125 %, as the engine computes them.
+    EXPECT_EQ(BookCell(0, u"F"_s, u"Method"_s), u"5"_s);
+    EXPECT_EQ(BookCell(0, u"S"_s, u"Method"_s), u"B"_s);
+    EXPECT_EQ(BookCell(1, u"F"_s, u"Method"_s), u"B"_s);
+    EXPECT_EQ(BookCell(2, u"F"_s, u"Method"_s), u"S"_s);
+    EXPECT_EQ(BookCell(2, u"S"_s, u"Method"_s), u""_s) << "an empty value makes the book row, no method";
+
+    QSettings ini = Ini();
+    EXPECT_EQ(ini.value(u"ZazFormat/Format1Meth"_s).toString(), u"~~~~~~DB150~DB125~SL~"_s);
+    EXPECT_EQ(ini.value(u"ZazFormat/Format1Type"_s).toString(), u"Equip~~~~Truck~~~~~~"_s);
+    EXPECT_EQ(ini.value(u"ZazFormat/Format1Life"_s).toString(), u"Y"_s);
+
+    // The next opening shows the stored matchings and leaves them out of the lists of values.
+    InSetup = [](TFmDgDImport2& s) {
+        EXPECT_EQ(s.lsAssetTypeValue->GetField(0, 0), u"Equip"_s);
+        EXPECT_EQ(s.lsAssetTypeValue->GetField(4, 0), u"Truck"_s);
+        EXPECT_EQ(s.lsAssetType->count(), 0);
+        EXPECT_EQ(s.lsMethodValue->GetField(6, 0), u"DB150"_s);
+        EXPECT_EQ(s.lsMethod->count(), 1) << "only the empty value is left";
+        EXPECT_TRUE(s.rbAddress->isChecked());
+    };
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        d.bbSetup->click();
+    };
+    ShowImport();
+}
+
+TEST_F(AssetImport, EachChangedMatchingIsSavedAsANewFormatAndOfferedWhereItFits)
+{
+    const QString wide = Write(u"wide.csv"_s, "ID,Desc,Cost\n1,Desk,100\n");
+    const QString narrow = Write(u"narrow.csv"_s, "ID,Desc\n1,Desk\n");
+    // Each Setup asks twice to go on without asset-type and method columns.
+    Told.Answers = {mrOk, mrOk, mrOk, mrOk, mrOk, mrOk};
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, wide);
+        Match(d, u"Desc"_s, u"Description"_s);
+        d.bbSetup->click();
+        Match(d, u"ID"_s, u"Asset ID Number"_s);
+        d.bbSetup->click();
+        Match(d, u"Cost"_s, u"Federal Cost"_s);
+        d.bbSetup->click();
+    };
+    ShowImport();
+    QSettings ini = Ini();
+    ini.beginGroup(u"Depreciation"_s);
+    EXPECT_EQ(ini.childKeys(), (QStringList{u"Format1"_s, u"Format2"_s, u"Format3"_s}));
+    EXPECT_TRUE(ini.value(u"Format1"_s).toString().startsWith(u"~Desc~"_s));
+    EXPECT_TRUE(ini.value(u"Format2"_s).toString().startsWith(u"ID~Desc~"_s));
+    EXPECT_TRUE(ini.value(u"Format3"_s).toString().contains(u"Cost"_s));
+
+    // A file without the Cost column is offered the first two only; deleting one leaves the other.
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, narrow);
+        ASSERT_EQ(d.cmFormat->count(), 2);
+        EXPECT_EQ(d.cmFormat->itemText(0), u"Format1"_s);
+        EXPECT_EQ(d.cmFormat->itemText(1), u"Format2"_s);
+        d.cmFormat->setCurrentIndex(1);
+        d.cmFormatClick();
+        EXPECT_EQ(d.lsImport->count(), 0) << "both columns matched by Format2";
+        d.mnDeleteFormatClick();
+        EXPECT_EQ(d.cmFormat->currentText(), u"Format1"_s);
+        EXPECT_EQ(d.lsImport->count(), 1);
+    };
+    ShowImport();
+    QSettings after = Ini();
+    EXPECT_TRUE(after.contains(u"Depreciation/Format1"_s) && after.contains(u"ZazFormat/Format1Type"_s));
+    EXPECT_FALSE(after.contains(u"Depreciation/Format2"_s) || after.contains(u"ZazFormat/Format2Meth"_s));
+}
+
+TEST_F(AssetImport, MatchingTellsThePreparerWhatIsMissing)
+{
+    const QString path = Write(u"two.csv"_s, "ID,Desc\n1,Desk\n");
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        d.lsImport->clearSelection();
+        d.BtLeftToRight->click();
+        Select(d.lsImport, u"ID"_s);
+        d.lsMatch->clearSelection();
+        d.BtLeftToRight->click();
+        Match(d, u"ID"_s, u"Description"_s);
+        Match(d, u"Desc"_s, u"Description"_s);
+        EXPECT_EQ(d.lsImport->count(), 1) << "Desc stays unmatched";
+        Select(d.lsMatch, u"Description"_s, 1);
+        d.BtRightToLeft->click();
+        EXPECT_EQ(d.lsImport->count(), 2);
+        EXPECT_FALSE(d.bbImport->isEnabled());
+        d.edSourceFile->setText(Dir.filePath(u"gone.csv"_s));
+        d.edSourceFileExit();
+    };
+    ShowImport();
+    const QStringList texts = Told.Texts();
+    ASSERT_EQ(texts.size(), 4) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts[0].startsWith(u"You must select an item in the Columns/Field list"_s));
+    EXPECT_TRUE(texts[1].startsWith(u"You must select an item in the list on the right in order to match"_s));
+    EXPECT_EQ(texts[2], u"You must put the new column into an empty field.  The field on the right is already defined as ID"_s);
+    EXPECT_EQ(texts[3], u"Could not find file"_s);
+}
+
+}  // namespace
