@@ -118,3 +118,14 @@ void UnRegisterSkarboClasses()
     for (const TClassEntry& entry : SkarboClasses())
         UnRegisterClass(entry.Name);
 }
+
+int& ZazDiagnosticsRow()
+{
+    static int row = -1;
+    return row;
+}
+
+void ShowZazHelp(int helpContext)
+{
+    ShowInformation(u"Help (topic %1) is not available in this version."_s.arg(helpContext));
+}
