@@ -7,6 +7,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 #include <memory>
 #include <vector>
@@ -128,4 +129,12 @@ int& ZazDiagnosticsRow()
 void ShowZazHelp(int helpContext)
 {
     ShowInformation(u"Help (topic %1) is not available in this version."_s.arg(helpContext));
+}
+
+QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }

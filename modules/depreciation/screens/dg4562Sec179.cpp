@@ -157,12 +157,8 @@ TFmDg4562Sec179::TFmDg4562Sec179(QWidget* parent) : TQoDialog(parent)
     }
     ed4562 = std::make_unique<Ted4562>(*this);
 
-    bbClose = new QPushButton(u"&Close"_s, this);
-    bbClose->setObjectName(u"bbClose"_s);
-    bbHelp = new QPushButton(u"&Help"_s, this);
-    bbHelp->setObjectName(u"bbHelp"_s);
-    for (QPushButton* b : {bbClose, bbHelp})
-        b->setAutoDefault(false);
+    bbClose = ZazDialogButton(this, u"bbClose"_s, u"&Close"_s);
+    bbHelp = ZazDialogButton(this, u"bbHelp"_s, u"&Help"_s);
     connect(bbClose, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(bbHelp, &QPushButton::clicked, this, [this] { ShowZazHelp(HelpContext); });
 

@@ -123,10 +123,7 @@ TFmDg4562Setup::TFmDg4562Setup(QWidget* parent) : TQoDialog(parent)
     pc->addTab(tsSchA, u"990T, Schedule A"_s);
 
     const auto button = [this](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
+        return ZazDialogButton(this, name, caption);
     };
     bbOK = button(u"bbOK"_s, u"&OK"_s);
     bbCancel = button(u"bbCancel"_s, u"&Cancel"_s);

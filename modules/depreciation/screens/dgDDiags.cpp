@@ -75,10 +75,7 @@ TFmDgDDiags::TFmDgDDiags(QWidget* parent) : TQoDialog(parent)
     connect(rbAsset, &QRadioButton::toggled, this, [this] { rbAssetClick(); });
 
     const auto button = [this](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
+        return ZazDialogButton(this, name, caption);
     };
     sbFind = button(u"sbFind"_s, u"Go To Error"_s);
     bbClose = button(u"bbClose"_s, u"&Close"_s);
