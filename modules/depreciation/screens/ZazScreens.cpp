@@ -7,6 +7,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 #include <memory>
 #include <vector>
@@ -117,4 +118,23 @@ void UnRegisterSkarboClasses()
 {
     for (const TClassEntry& entry : SkarboClasses())
         UnRegisterClass(entry.Name);
+}
+
+int& ZazDiagnosticsRow()
+{
+    static int row = -1;
+    return row;
+}
+
+void ShowZazHelp(int helpContext)
+{
+    ShowInformation(u"Help (topic %1) is not available in this version."_s.arg(helpContext));
+}
+
+QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }

@@ -140,3 +140,20 @@ struct TSkarboClass {
 };
 void RegisterSkarboClasses();
 void UnRegisterSkarboClasses();
+
+// ---------------------------------------------------------------- diagnostics
+
+// The asset-grid row the grid page puts its cursor on once it is active
+// after the diagnostics dialog's jump (the asset's index plus one, for the
+// grid's heading row); -1 when no jump is pending. The grid page sets it
+// back to -1 when it has placed the cursor.
+int& ZazDiagnosticsRow();
+
+// A dialog's Help button: the host has no help viewer, so the preparer is
+// told so plainly.
+void ShowZazHelp(int helpContext);
+
+// A dialog's push button: named, and not the default Enter takes, so that
+// Enter moves on from field to field.
+class QPushButton;
+QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString& caption);
