@@ -28,7 +28,6 @@ namespace {
 
 const TSkarboClass Registered(u"TFmDgGroup", [](QWidget* p) { return new TFmDgGroup(p); });
 
-const char16_t* const BookCaptions[6] = {u"Regular Tax", u"AMT", u"ACE", u"Internal", u"State", u"Other"};
 const char16_t* const BookNames[6] = {u"", u"A", u"C", u"B", u"S", u"O"};
 
 QString ProfileKey(int n) { return u"GroupName"_s + QString::number(n); }
@@ -187,11 +186,10 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
 
     grid->addWidget(new QLabel(u"Method:"_s, this), 3, 0);
     grid->addWidget(new QLabel(u"Life:"_s, this), 4, 0);
-    const char16_t* const headings[6] = {u"lbReg", u"lbAMT", u"lbACE", u"lbBooks", u"lbState", u"lbOther"};
     for (int b = 0; b < 6; ++b) {
         const QString suffix = QString::fromUtf16(BookNames[b]);
-        lbBooks[size_t(b)] = new QLabel(QString::fromUtf16(BookCaptions[b]), this);
-        lbBooks[size_t(b)]->setObjectName(QString::fromUtf16(headings[b]));
+        lbBooks[size_t(b)] = new QLabel(QString::fromUtf16(GroupBookCaptions[b]), this);
+        lbBooks[size_t(b)]->setObjectName(QString::fromUtf16(GroupBookLabels[b]));
         auto* method = new TQoComboBox(this);
         method->setObjectName(u"cm"_s + suffix + u"Method"_s);
         method->SetStyle(csDropDown);

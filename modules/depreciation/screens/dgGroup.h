@@ -22,6 +22,10 @@ class TQoComboBox;
 class TSEdit;
 class IZazComboBox;
 
+// The book column headings both group dialogs show, in book order: captions and label names.
+inline constexpr const char16_t* GroupBookCaptions[6] = {u"Regular Tax", u"AMT", u"ACE", u"Internal", u"State", u"Other"};
+inline constexpr const char16_t* GroupBookLabels[6] = {u"lbReg", u"lbAMT", u"lbACE", u"lbBooks", u"lbState", u"lbOther"};
+
 // The profile records of the product's settings file: section "General",
 // keys "GroupName1", "GroupName2", ... without gaps, each 14 fields joined
 // by "~" (name, type, six methods, six lives in book order).

@@ -19,7 +19,6 @@ namespace {
 
 const TSkarboClass Registered(u"TFmDgGroupProfile", [](QWidget* p) { return new TFmDgGroupProfile(p); });
 
-const char16_t* const BookCaptions[6] = {u"Regular Tax", u"AMT", u"ACE", u"Internal", u"State", u"Other"};
 
 }  // namespace
 
@@ -50,10 +49,9 @@ TFmDgGroupProfile::TFmDgGroupProfile(QWidget* parent) : TQoDialog(parent)
     grid->addWidget(new QLabel(u"Method:"_s, box), 2, 0);
     grid->addWidget(new QLabel(u"Life:"_s, box), 3, 0);
     const char16_t* const names[6] = {u"Reg", u"AMT", u"ACE", u"Books", u"State", u"Other"};
-    const char16_t* const headings[6] = {u"lbReg", u"lbAMT", u"lbACE", u"lbBooks", u"lbState", u"lbOther"};
     for (int b = 0; b < 6; ++b) {
-        lbBooks[size_t(b)] = new QLabel(QString::fromUtf16(BookCaptions[b]), box);
-        lbBooks[size_t(b)]->setObjectName(QString::fromUtf16(headings[b]));
+        lbBooks[size_t(b)] = new QLabel(QString::fromUtf16(GroupBookCaptions[b]), box);
+        lbBooks[size_t(b)]->setObjectName(QString::fromUtf16(GroupBookLabels[b]));
         lbMeth[size_t(b)] = value(u"lb"_s + QString::fromUtf16(names[b]) + u"Meth"_s);
         lbLife[size_t(b)] = value(u"lb"_s + QString::fromUtf16(names[b]) + u"Life"_s);
         grid->addWidget(lbBooks[size_t(b)], 1, b + 1);
