@@ -140,3 +140,25 @@ struct TSkarboClass {
 };
 void RegisterSkarboClasses();
 void UnRegisterSkarboClasses();
+
+// ---------------------------------------------------------------- the grid's field list
+
+// The columns the asset grid shows when the preparer chose none.
+inline constexpr char16_t ZazDefaultGridList[] = u"~Desc~DateAcq~Cost~Type~Method~Life~Sec179~Prior~Clc~Ovr~";
+// Whether a grid field list names the token, as "~Token~" or "~Token$width";
+// width receives the text after "$" up to the next "~", empty without one.
+bool ZazGridListEntry(const QString& list, const QString& token, QString* width = nullptr);
+// The preparer's grid field lists, section "Depreciation" of the settings
+// file ("ActiveGrid", "InactiveGrid"): empty when missing; writing an empty
+// list deletes the key.
+QString ZazReadGridList(const QString& key);
+void ZazWriteGridList(const QString& key, const QString& list);
+
+// ---------------------------------------------------------------- diagnostics and the grid
+
+// The diagnostics dialog, while open, may ask the grid page to put its
+// cursor on a row once the page is active: the grid row (the asset's
+// position in its group + 1), -1 for none. The dialog sets both.
+int& ZazDiagnosticsRow();
+bool ZazDiagnosticsOpen();
+void SetZazDiagnosticsOpen(bool open);
