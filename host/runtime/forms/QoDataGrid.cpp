@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 // ---------------------------------------------------------------- the model
 
@@ -174,13 +175,13 @@ int TQoDataGrid::RowCount() const
 
 int TQoDataGrid::Row() const
 {
-    const QModelIndex i = currentIndex();
+    const QModelIndex i = FAsking ? QModelIndex(FLeaving) : currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
 int TQoDataGrid::Col() const
 {
-    const QModelIndex i = currentIndex();
+    const QModelIndex i = FAsking ? QModelIndex(FLeaving) : currentIndex();
     return i.isValid() ? i.column() : -1;
 }
 
@@ -211,6 +212,10 @@ void TQoDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 {
     if (!FReverting && OnSelectCell && current.isValid()) {
         bool canSelect = true;
+        // While the owner is asked, the cursor is still on the cell being left.
+        FAsking = true;
+        FLeaving = previous;
+        const auto asked = qScopeGuard([this] { FAsking = false; });
         OnSelectCell(current.column(), current.row(), canSelect);
         if (!canSelect) {
             // The owner refused the move: the cursor and the row shown stay.

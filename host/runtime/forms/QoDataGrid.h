@@ -79,7 +79,8 @@ public:
     void RefreshCells() { FModel.RefreshCells(); }
 
     int RowCount() const;
-    // The current row and column of the table (-1 none).
+    // The current row and column of the table (-1 none); while OnSelectCell
+    // is asked, the cell being left.
     int Row() const;
     int Col() const;
     // Moves the cursor there, asking OnSelectCell first like a click does.
@@ -111,4 +112,6 @@ private:
     QString FSortField;
     bool FSortAscending = true;
     bool FReverting = false;
+    bool FAsking = false;
+    QPersistentModelIndex FLeaving;
 };
