@@ -577,6 +577,13 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
                   gRegCost = grid.ColumnIndex(u"RegCost"), gAMTMeth = grid.ColumnIndex(u"AMTMeth"),
                   gAMTLife = grid.ColumnIndex(u"AMTLife");
         QHash<QString, QString> locationNames;
+        // Column positions once, not per cell: the fill runs over every asset of the group.
+        std::vector<std::pair<int, int>> assetPairs;
+        for (const QString& field : kAssetFields)
+            assetPairs.emplace_back(grid.ColumnIndex(field), assets.ColumnIndex(field));
+        std::vector<std::pair<int, int>> bookPairs;
+        const TColumnList* bookDef = nullptr;
+        const QString screenBook = dm.ceScreenBook->Text().isEmpty() ? u"F"_s : dm.ceScreenBook->Text();
         for (int i = 0; i < assets.RowCount(); ++i) {
             const int r = grid.AddRow();
             FLastSavedIndex = i;
@@ -584,7 +591,9 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
             assets.Row(i)->Cell(cTemp).SetText(link);
             TCalcRow& row = *grid.Row(r);
             row.Cell(gRecnum).Assign(link);
-            CopyAssetFields(r, i, true);
+            const TCalcRow& asset = *assets.Row(i);
+            for (const auto& [gc, ac] : assetPairs)
+                row.Cell(gc).Assign(asset.Cell(ac).Text());
             const QString& code = assets.Row(i)->Cell(cTangLoc).Text();
             if (!code.isEmpty()) {
                 auto found = locationNames.find(code);
@@ -593,6 +602,11 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
                 row.Cell(gTangLocName).Assign(*found);
             }
             TCalcSchedule& books = *assets.GetEmbSch(i, 0);
+            if (!bookDef) {
+                bookDef = &books.Def();
+                for (const QString& field : kBookFields)
+                    bookPairs.emplace_back(grid.ColumnIndex(field), books.ColumnIndex(field));
+            }
             const int f = FindBookRow(books, u"F"_s);
             if (f >= 0) {
                 row.Cell(gRegMeth).Assign(Cell(books, f, u"Method"_s));
@@ -604,7 +618,9 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
                 row.Cell(gAMTMeth).Assign(Cell(books, amt, u"Method"_s));
                 row.Cell(gAMTLife).Assign(Cell(books, amt, u"Life"_s));
             }
-            UpdateGridEntryBook(assets, i, r);
+            const int shown = FindBookRow(books, screenBook);
+            for (const auto& [gc, bc] : bookPairs)
+                row.Cell(gc).Assign(shown >= 0 ? books.Row(shown)->Cell(bc).Text() : QString());
         }
         Grid->SetColumnTitle(u"Description"_s, Cell(*dm.soAssetGroups, dm.soAssetGroups->Current(), u"Description"_s));
     }
