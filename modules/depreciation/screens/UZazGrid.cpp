@@ -9,6 +9,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/engine/clDInputChecker.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -149,6 +150,17 @@ int FindBookRow(TCalcSchedule& books, const QString& letter)
 bool Contains(const QString& dollarList, const QString& field)
 {
     return dollarList.contains(u'$' + field + u'$', Qt::CaseInsensitive);
+}
+
+// The engine's checker only reports; the preparer sees its messages here.
+void TellThePreparer(TInputChecker& checker)
+{
+    checker.OnNotice = [](const QString& text, bool error) {
+        if (error)
+            ShowError(text);
+        else
+            ShowInformation(text);
+    };
 }
 
 }  // namespace
@@ -399,6 +411,8 @@ TFmZazGrid::TFmZazGrid(QWidget* parent) : TPageForm(parent)
     place(autoGrid, 2, 3, u"Primary use by a 5% owner or related person?"_s, edPrinUse);
     place(autoGrid, 3, 3, u"Is another vehicle available for personal use?"_s, edOtherVeh);
     place(autoGrid, 4, 3, u"VIN #"_s, edVIN);
+    for (TSEdit* e : {edAltRecov, edSalvage, edITC, edDateSold, edBusUseOvr, edPercentBusOvr})
+        e->OnExit = [this](TSEdit* sender) { edRecordEditsExit(sender); };
     for (TSEdit* e : {edTotMiles, edBusMiles, edPersUse, edPrinUse, edOtherVeh})
         e->OnExit = [this](TSEdit*) { edTotMilesExit(); };
     pc->addTab(tsAuto, u"Auto Information"_s);
@@ -1063,8 +1077,20 @@ void TFmZazGrid::GridSelectCell(int column, int row, bool& canSelect)
     canSelect = true;
     if (FFilling)
         return;
-    // The cell being left is checked by the engine's grid input checker once
-    // it is part of the engine; the grid's cells are read-only until then.
+    // The cell being left is checked first; the checker shows its own message.
+    const int leftRow = Grid->Row();
+    const QString leftField = Grid->ShownField(Grid->Col());
+    if (clc && leftRow >= 0 && leftRow < GridTable().RowCount() && !leftField.isEmpty()) {
+        const QString text = Cell(GridTable(), leftRow, leftField);
+        if (TGridInputChecker::NeedToValidateField(leftField, text)) {
+            TGridInputChecker checker(Dm().Ctx(), GridTable(), *clc);
+            TellThePreparer(checker);
+            if (!checker.ColumnInputValid(leftRow, leftField, text)) {
+                canSelect = false;
+                return;
+            }
+        }
+    }
     RecalcGrid();
     const int current = Grid->Row();
     if (row != current)
@@ -1315,6 +1341,34 @@ void TFmZazGrid::pcForceUpdate()
                 bound->UpdateFromElement();
     cmTangLoc->UpdateFromElement();
     cmIndex4562->UpdateFromElement();
+}
+
+void TFmZazGrid::edRecordEditsExit(TSEdit* edit)
+{
+    static const QHash<QString, QString> fields = {
+        {u"edBusUseOvr"_s, u"$PercentBusOvr$"_s}, {u"edPercentBusOvr"_s, u"$PercentBusOvr$"_s},
+        {u"edAltRecov"_s, u"$AltRecov$"_s},       {u"edSalvage"_s, u"$Salvage$"_s},
+        {u"edITC"_s, u"$ITC$"_s},                 {u"edDateSold"_s, u"$DateSold$"_s}};
+    const auto field = fields.find(edit->objectName());
+    if (field == fields.end())
+        throw Exception(u"Bad fieldname for edit in edRecordEditsExit"_s);
+    const int row = Grid->Row();
+    if (!clc || row < 0)
+        return;
+    TGridInputChecker checker(Dm().Ctx(), GridTable(), *clc);
+    TellThePreparer(checker);
+    checker.InputFieldName = *field;
+    checker.Value = edit->text();
+    // The checker has told the preparer why; the entry stays where it is.
+    if (!checker.Value.isEmpty() && !checker.InputValid(row))
+        throw EAbort();
+    if (*field == u"$PercentBusOvr$"_s) {
+        EnablepcFields(row);
+        TSEdit* other = edit == edBusUseOvr ? edPercentBusOvr : edBusUseOvr;
+        other->UpdateFromElement();
+    }
+    ScreenNeedsRecalc = true;
+    ScreenNeedsReenable = true;
 }
 
 void TFmZazGrid::edTotMilesExit()

@@ -80,6 +80,7 @@ public:
     void SyncRowAndPanel(int row);
     void EnablepcFields(int row);
     void pcForceUpdate();
+    void edRecordEditsExit(TSEdit* edit);
     void edTotMilesExit();
 
     // The asset row of the current group a grid row shows, -1 for none.

@@ -283,3 +283,22 @@ TEST(ZazGridFieldsDialog, OkWithTheDefaultsDeletesTheKey)
     EXPECT_EQ(ZazReadGridList(u"ActiveGrid"_s), QString());
     TQoDialog::SetExecHook({});
 }
+
+TEST_F(ZazGridPage, ABadCellKeepsTheCursorWithTheCheckersMessage)
+{
+    QStringList shown;
+    const TMessageHandler previous = SetMessageHandler([&](const TMessageRequest& r) {
+        shown << r.Text;
+        return int(mrOk);
+    });
+    page.Grid->SetCursor(0, 5);
+    ASSERT_EQ(page.Grid->ShownField(5), u"Life"_s);
+    grid.GetSchItem(0, u"Life"_s)->SetText(u"70"_s);
+    page.Grid->SetCursor(1, 5);
+    EXPECT_EQ(page.Grid->Row(), 0);
+    EXPECT_TRUE(shown.join(u'\n').contains(u"Life cannot be greater than 60"_s)) << shown.join(u'\n').toStdString();
+    grid.GetSchItem(0, u"Life"_s)->SetText(u"7"_s);
+    page.Grid->SetCursor(1, 5);
+    EXPECT_EQ(page.Grid->Row(), 1);
+    SetMessageHandler(previous);
+}
