@@ -1,5 +1,6 @@
 #include "modules/depreciation/screens/ZazScreens.h"
 
+#include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -8,6 +9,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 
 #include <memory>
 #include <vector>
@@ -120,12 +122,6 @@ void UnRegisterSkarboClasses()
         UnRegisterClass(entry.Name);
 }
 
-int& ZazDiagnosticsRow()
-{
-    static int row = -1;
-    return row;
-}
-
 void ShowZazHelp(int helpContext)
 {
     ShowInformation(u"Help (topic %1) is not available in this version."_s.arg(helpContext));
@@ -138,3 +134,61 @@ QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString&
     button->setAutoDefault(false);
     return button;
 }
+
+bool ZazGridListEntry(const QString& list, const QString& token, QString* width)
+{
+    if (width)
+        width->clear();
+    if (list.contains(u'~' + token + u'~', Qt::CaseInsensitive))
+        return true;
+    const QString lead = u'~' + token + u'$';
+    const int at = list.indexOf(lead, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    if (width) {
+        const int from = at + int(lead.size());
+        const int end = list.indexOf(u'~', from);
+        *width = list.mid(from, end < 0 ? -1 : end - from);
+    }
+    return true;
+}
+
+namespace {
+
+QString PreparerIni()
+{
+    return TaxApi ? TaxApi->GetPreparerIniFile() : QString();
+}
+
+}  // namespace
+
+QString ZazReadGridList(const QString& key)
+{
+    const QString file = PreparerIni();
+    if (file.isEmpty())
+        return {};
+    QSettings ini(file, QSettings::IniFormat);
+    return IniText(ini, u"Depreciation/"_s + key);
+}
+
+void ZazWriteGridList(const QString& key, const QString& list)
+{
+    const QString file = PreparerIni();
+    if (file.isEmpty())
+        return;
+    QSettings ini(file, QSettings::IniFormat);
+    if (list.isEmpty())
+        ini.remove(u"Depreciation/"_s + key);
+    else
+        ini.setValue(u"Depreciation/"_s + key, list);
+    ini.sync();
+}
+
+namespace {
+int DiagnosticsRow = -1;
+bool DiagnosticsOpen = false;
+}  // namespace
+
+int& ZazDiagnosticsRow() { return DiagnosticsRow; }
+bool ZazDiagnosticsOpen() { return DiagnosticsOpen; }
+void SetZazDiagnosticsOpen(bool open) { DiagnosticsOpen = open; }

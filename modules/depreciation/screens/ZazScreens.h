@@ -146,8 +146,10 @@ void UnRegisterSkarboClasses();
 // The asset-grid row the grid page puts its cursor on once it is active
 // after the diagnostics dialog's jump (the asset's index plus one, for the
 // grid's heading row); -1 when no jump is pending. The grid page sets it
-// back to -1 when it has placed the cursor.
+// back to -1 when it has placed the cursor. The dialog says while it is open.
 int& ZazDiagnosticsRow();
+bool ZazDiagnosticsOpen();
+void SetZazDiagnosticsOpen(bool open);
 
 // A dialog's Help button: the host has no help viewer, so the preparer is
 // told so plainly.
@@ -157,3 +159,17 @@ void ShowZazHelp(int helpContext);
 // Enter moves on from field to field.
 class QPushButton;
 QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString& caption);
+
+// ---------------------------------------------------------------- the grid's field list
+
+// The columns the asset grid shows when the preparer chose none.
+inline constexpr char16_t ZazDefaultGridList[] = u"~Desc~DateAcq~Cost~Type~Method~Life~Sec179~Prior~Clc~Ovr~";
+// Whether a grid field list names the token, as "~Token~" or "~Token$width";
+// width receives the text after "$" up to the next "~", empty without one.
+bool ZazGridListEntry(const QString& list, const QString& token, QString* width = nullptr);
+// The preparer's grid field lists, section "Depreciation" of the settings
+// file ("ActiveGrid", "InactiveGrid"): empty when missing; writing an empty
+// list deletes the key.
+QString ZazReadGridList(const QString& key);
+void ZazWriteGridList(const QString& key, const QString& list);
+

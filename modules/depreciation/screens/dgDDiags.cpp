@@ -29,8 +29,13 @@ TCalcSchedule* DiagTable() { return DmDClc ? DmDClc->soAssetDiag : nullptr; }
 
 }  // namespace
 
+// The grid page places its cursor on a jump's row only while the dialog
+// that asked for it lives.
+TFmDgDDiags::~TFmDgDDiags() { SetZazDiagnosticsOpen(false); }
+
 TFmDgDDiags::TFmDgDDiags(QWidget* parent) : TQoDialog(parent)
 {
+    SetZazDiagnosticsOpen(true);
     setObjectName(u"TFmDgDDiags"_s);
     setWindowTitle(u"Diagnostics"_s);
     HelpContext = 50;

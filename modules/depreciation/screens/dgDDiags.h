@@ -15,6 +15,7 @@ class TRkTabbedListBox;
 class TFmDgDDiags : public TQoDialog {
 public:
     explicit TFmDgDDiags(QWidget* parent = nullptr);
+    ~TFmDgDDiags() override;
 
     TRkTabbedListBox* ls = nullptr;
     QLabel* lbGroupName = nullptr;

@@ -99,6 +99,8 @@ TEST(dgDDiags, GoToErrorJumpsToTheFirstAssetOfThatDescription)
     bed.AddDiag(1, 0, u"Forklift"_s, u"P"_s, u"Sold before acquired"_s);
     bed.AddDiag(0, 1, u"Office desks"_s, u"P"_s, u"AMT life is not valid"_s);
     bed.Dm().soAssetGroups->SetCurrent(1);
+    // The grid shows the diagnostic's book only when the client keeps it.
+    bed.Dm().ceKeepAMT->SetText(u"Y"_s);
     ZazDiagnosticsRow() = -1;
     TMessageRecorder messages;
     bool stayedOpen = false;
