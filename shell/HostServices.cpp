@@ -6,6 +6,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/pages/Fm4797Dialogs.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/print/PrintElements.h"
 
@@ -24,6 +25,8 @@ THostServices::THostServices()
     RegisterGridDialogClasses();
     // The e-file set-up and attachment dialogs the modules' menus open by name.
     RegisterFedEFileDialogs();
+    // Form 4797's recapture and allocation grids the depreciation page opens by name.
+    RegisterFed4797Dialogs();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
     PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
 }
@@ -38,6 +41,7 @@ THostServices::~THostServices()
         FTaxApi.reset();
     }
     UnRegisterGridDialogClasses();
+    UnRegisterFed4797Dialogs();
     FreeFederalForms();
     FDmCommon.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4797calc.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/DueDates.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -343,12 +344,28 @@ TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797),
+                 // Columns only ever join at the end: the stored ones keep their places.
                  Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
                        {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
-                        Col(u"Cost"_s), Col(u"Deprec"_s)})}),
+                        Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
+                        Col(u"CodeSec"_s), Col(u"SalesPrice"_s), Col(u"SalesExpense"_s), Col(u"AddlDeprec"_s)}),
+                 Table(u"FORM4797SALEIDS$"_s, u"io4797SaleIDsZaz"_s, &io4797SaleIDsZaz, u"so4797SaleIDsZaz"_s,
+                       &so4797SaleIDsZaz,
+                       {Col(u"Name"_s), Col(u"DateSold"_s), Col(u"SoldFor"_s), Col(u"SalesExpense"_s),
+                        Col(u"ValueOfSale"_s), Col(u"SaleIDID"_s), Col(u"CostOrAdjBasis"_s),
+                        Nested(u"so4797SaleItems"_s, nullptr,
+                               {Col(u"CRF4797"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s), Col(u"OrigCost"_s),
+                                Col(u"AdjBasis"_s), Col(u"SalesPrice"_s)})}),
+                 Table(QString(), u"io4797Temp"_s, &io4797Temp, u"so4797Temp"_s, &so4797Temp,
+                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
+                        Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"CodeSec"_s), Col(u"SalesPrice"_s),
+                        Col(u"SalesExpense"_s), Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"AddlDeprec"_s)})}),
         Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec),
-               El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec)}),
+               El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec),
+               El(u"ce4797Gain"_s, &ce4797Gain), El(u"ce4797Recapture"_s, &ce4797Recapture)}),
     });
+    SaleIDs = std::make_unique<Tclc4797SaleIDs>(*this);
+    Items = std::make_unique<Tclc4797>(*this);
     Register(Dm4797, this);
 }
 
@@ -358,10 +375,46 @@ void TDm4797::CalcZaz4797() { TotalItems(true, ceZaz4797Cost, ceZaz4797Deprec); 
 
 void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDeprec); }
 
+void TDm4797::ClearCalculated()
+{
+    for (TCalcElement* element :
+         {ceZaz4797Cost, ceZaz4797Deprec, ce4797ItemsCost, ce4797ItemsDeprec, ce4797Gain, ce4797Recapture})
+        element->SetText(QString());
+}
+
+void TDm4797::Calc4797(const std::function<void(int row)>& callback)
+{
+    qint64 gain = 0, recapture = 0;
+    bool any = false;
+    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
+        if (callback)
+            callback(row);
+        const ICalcElement* price = so4797Sch->GetSchItem(row, u"SalesPrice");
+        if (price->IsEmpty())
+            continue;
+        any = true;
+        const qint64 deprec = so4797Sch->GetSchItem(row, u"Deprec")->AsAmount();
+        const qint64 basis = so4797Sch->GetSchItem(row, u"Cost")->AsAmount() - deprec;
+        const qint64 itemGain =
+            price->AsAmount() - so4797Sch->GetSchItem(row, u"SalesExpense")->AsAmount() - basis;
+        gain += itemGain;
+        if (itemGain <= 0)
+            continue;
+        const QString code = so4797Sch->GetSchItem(row, u"CodeSec")->Text().trimmed();
+        if (code == u"45")
+            recapture += std::min(deprec, itemGain);
+        else if (code == u"50")
+            recapture += std::min(so4797Sch->GetSchItem(row, u"AddlDeprec")->AsAmount(), itemGain);
+    }
+    ce4797Gain->SetText(any ? QString::number(gain) : QString());
+    ce4797Recapture->SetText(any ? QString::number(recapture) : QString());
+}
+
 void TDm4797::Rollover4797()
 {
     EmptyRecord(io4797);
     EmptyRecord(io4797Sch);
+    EmptyRecord(io4797SaleIDsZaz);
     CalcZaz4797();
     CalcTotals();
 }

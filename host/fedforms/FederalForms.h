@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class ICalcElement;
@@ -156,7 +157,10 @@ public:
 
 // Form 4797. The sale-items table holds one row per item sold; an item the
 // depreciation module linked to an asset names it in "CRFAsset", an item the
-// preparer entered by hand leaves it empty.
+// preparer entered by hand leaves it empty. Items sold together for one price
+// carry the sale's "SaleIDID"; the sale table holds those sales, each with
+// its member list (an asset's link in "CRF4797", an item that is no asset in
+// "CRFSaleID") and the share of the price allocated to each member.
 class TDm4797 final : public TControlledDataModule {
 public:
     TDm4797();
@@ -164,6 +168,13 @@ public:
     TSimpleHeader* io4797 = nullptr;
     TEmbeddedSchHeader* io4797Sch = nullptr;
     TCalcSchedule* so4797Sch = nullptr;
+    TEmbeddedSchHeader* io4797SaleIDsZaz = nullptr;
+    TCalcSchedule* so4797SaleIDsZaz = nullptr;
+    // The recapture schedule: the items of one sale (or the single items)
+    // while the recapture dialog edits them; never stored, the items keep
+    // what it holds.
+    TEmbeddedSchHeader* io4797Temp = nullptr;
+    TCalcSchedule* so4797Temp = nullptr;
     // Cost and accumulated depreciation of the items linked to assets;
     // calculated, never stored, empty while no linked item has the figure.
     TCalcElement* ceZaz4797Cost = nullptr;
@@ -171,12 +182,25 @@ public:
     // The same over every item, linked or entered by hand.
     TCalcElement* ce4797ItemsCost = nullptr;
     TCalcElement* ce4797ItemsDeprec = nullptr;
+    // The gain over the items with a sales price (price less the basis left
+    // after depreciation) and the part of it that is ordinary income by
+    // recapture: section 1245 property ("45") gives back its depreciation,
+    // section 1250 property ("50") its additional depreciation, never more
+    // than the gain. Calculated, never stored; empty while no item has a price.
+    TCalcElement* ce4797Gain = nullptr;
+    TCalcElement* ce4797Recapture = nullptr;
+
+    std::unique_ptr<class Tclc4797SaleIDs> SaleIDs;
+    std::unique_ptr<class Tclc4797> Items;
 
     void CalcZaz4797();
-    // The sale items' totals. The sales of several items for one price are
-    // not held here: no file this module reads names the record they are
-    // stored under, and a guessed one would split them from their data.
+    // The sale items' totals.
     void CalcTotals();
+    // Empties the calculated figures, before the schedules are figured again.
+    void ClearCalculated();
+    // The gain and recapture figures; the callback, when given, hears each
+    // item row as it is figured.
+    void Calc4797(const std::function<void(int row)>& callback = {});
     // The year's sales go, every one of them.
     void Rollover4797();
 

@@ -187,8 +187,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 57 headers and 3 blocks kept for 28 owners.
-    ASSERT_EQ(federal, 60);
+    // The 990 file's federal records: 58 headers and 3 blocks kept for 28 owners.
+    ASSERT_EQ(federal, 61);
     file.Write(records);
     file.Load();
 
@@ -263,6 +263,34 @@ TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
     EXPECT_EQ(file.Saved(), T990File::Text(records));
 }
 
+TEST(FederalForms, Form4797SalesComeBackWithTheirMembers)
+{
+    TDmCommon common;
+    TFederalForms forms;
+    TDmNClc n;
+    T990File file(n);
+    TCalcSchedule* sales = Dm4797->so4797SaleIDsZaz;
+    const int sale = sales->AddRow();
+    sales->GetSchItem(sale, u"Name")->SetText(u"Shop equipment"_s);
+    sales->GetSchItem(sale, u"SaleIDID")->SetText(u"4"_s);
+    sales->GetSchItem(sale, u"SoldFor")->SetText(u"12000"_s);
+    TCalcSchedule* members = sales->GetEmbSch(sale);
+    members->GetSchItem(members->AddRow(), u"CRF4797"_s)->SetText(u"7"_s);
+    members->GetSchItem(members->AddRow(), u"CRFSaleID"_s)->SetText(u"3"_s);
+    const std::string saved = file.Saved();
+
+    sales->Clear();
+    file.Load();
+    ASSERT_EQ(sales->RowCount(), 1);
+    EXPECT_EQ(sales->GetSchItem(0, u"Name")->Text(), u"Shop equipment"_s);
+    EXPECT_EQ(sales->GetSchItem(0, u"SoldFor")->Text(), u"12000"_s);
+    members = sales->GetEmbSch(0);
+    ASSERT_EQ(members->RowCount(), 2);
+    EXPECT_EQ(members->GetSchItem(0, u"CRF4797")->Text(), u"7"_s);
+    EXPECT_EQ(members->GetSchItem(1, u"CRFSaleID")->Text(), u"3"_s);
+    EXPECT_EQ(file.Saved(), saved);
+}
+
 // What the return runs after every load of its data file.
 void RunAfterLoadCalculations()
 {
@@ -290,7 +318,8 @@ TEST(FederalForms, TheCalculationsAfterALoadReadThePositionsAndStoreNothing)
     // In the 990 file's order; each record has a position a fuller layout wrote.
     const QJsonArray records = QJsonDocument::fromJson(R"([
         {"tag":"FORM4684$","fields":{"1":"10000","2":"2000","3":"9000","4":"3000","9":"kept"}},
-        {"tag":"FORM4797SCH$","table":{"columns":["ID","CRFAsset","DateAcq","Sold","SaleIDID","Cost","Deprec"],
+        {"tag":"FORM4797SCH$","table":{"columns":["ID","CRFAsset","DateAcq","Sold","SaleIDID","Cost","Deprec",
+            "CRFSaleID","Description","CodeSec","SalesPrice","SalesExpense","AddlDeprec"],
             "rows":[["1","7","01/05/20","06/30/24","","10000","4000"],["2","","03/01/21","06/30/24","","2500","500"]]}},
         {"tag":"FORM4952$","fields":{"1":"5000","2":"1000","3":"4000","4":"1000","5":"2000","6":"1500","7":"500",
             "8":"400","12":"kept"}},

@@ -239,14 +239,6 @@ void TDmDClc::CalculateDepreciation4562s()
     ::CalculateDepreciation4562s(engine.Context, engine.Access, engine.Totals, &engine.Diags);
 }
 
-void TDmDClc::Update4797FromDepreciation() {}
-
-void TDmDClc::CalculateAllSchedules(const void*)
-{
-    if (Dm4797)
-        Dm4797->CalcZaz4797();
-}
-
 QString TDmDClc::ArchiveNameOf(const QString& AFile) { return AFile.chopped(AFile.isEmpty() ? 0 : 1) + u'Z'; }
 
 // ---------------------------------------------------------------- load

@@ -476,6 +476,7 @@ void TDmNClc::InitializeCalcComponent()
             Remote(u"FORM4684$"_s, u"io4684"_s, &io4684, u"Dm4684"_s, u"io4684"_s),
             Remote(u"FORM4797$"_s, u"io4797"_s, &io4797, u"Dm4797"_s, u"io4797"_s),
             Remote(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"Dm4797"_s, u"io4797Sch"_s),
+            Remote(u"FORM4797SALEIDS$"_s, u"io4797SaleIDs"_s, &io4797SaleIDs, u"Dm4797"_s, u"io4797SaleIDsZaz"_s),
             Remote(u"FORM4952$"_s, u"io4952"_s, &io4952, u"Dm4952"_s, u"io4952"_s),
             Remote(u"FORM6252$"_s, u"io6252"_s, &io6252, u"Dm6252"_s, u"io6252"_s),
             Remote(u"FORM6765$"_s, u"io6765"_s, &io6765, u"Dm6765"_s, u"io6765"_s),

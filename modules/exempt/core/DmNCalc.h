@@ -565,7 +565,7 @@ public:
     // kept for Dm4684
     TRemoteHeader* io4684 = nullptr;
     // kept for Dm4797
-    TRemoteHeader *io4797 = nullptr, *io4797Sch = nullptr;
+    TRemoteHeader *io4797 = nullptr, *io4797Sch = nullptr, *io4797SaleIDs = nullptr;
     // kept for Dm4952
     TRemoteHeader* io4952 = nullptr;
     // kept for Dm6252
