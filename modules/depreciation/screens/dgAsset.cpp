@@ -34,12 +34,14 @@ const std::array<QString, BookCount> BookMessageName = {u"Regular"_s, u"AMT"_s, 
                                                         u"Books"_s,   u"State"_s, u"Other"_s};
 const std::array<QString, BookCount> BookSuffix = {QString(), u"A"_s, u"C"_s, u"B"_s, u"S"_s, u"O"_s};
 
-// Columns a new asset gets from its group or the engine: an asset holding
-// nothing else was never entered.
-const QStringList EmptyAssetIgnored = {u"AssetType"_s, u"TangLoc"_s,   u"TangLine"_s, u"Sch4562"_s,
-                                       u"Index4562"_s, u"MidQtr"_s,    u"SpecAllClc"_s, u"CRF4797"_s,
-                                       u"VIN"_s,       u"Book"_s,      u"Method"_s,   u"Life"_s,
-                                       u"Zaz0"_s,      u"SpecAllowance"_s};
+// Columns a new asset gets from its group, the dialog or the engine: an
+// asset holding nothing else was never entered. The asset number is drawn
+// by the dialog and every figure the engine writes back is its own.
+const QStringList EmptyAssetIgnored = {u"AssetID"_s,  u"AssetType"_s, u"TangLoc"_s,  u"TangLine"_s, u"Sch4562"_s,
+                                       u"Index4562"_s, u"MidQtr"_s,   u"SpecAllClc"_s, u"CRF4797"_s, u"VIN"_s,
+                                       u"Book"_s,     u"Method"_s,    u"Life"_s,     u"ZazClc"_s,   u"Zaz0"_s,
+                                       u"Zaz1"_s,     u"Zaz2"_s,      u"Zaz3"_s,     u"Zaz4"_s,     u"Zaz5"_s,
+                                       u"Accum"_s,    u"Interim"_s,   u"SpecAllowance"_s};
 
 const QStringList MethodItems = {u"M - 200% MACRS\tM"_s, u"2 - 150% MACRS\t2"_s,    u"3 - SL MACRS\t3"_s,
                                  u"A - ACRS\tA"_s,       u"O - SL ACRS\tO"_s,       u"D - 200% DB\tD"_s,
