@@ -6,6 +6,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/engine/clDInputChecker.h"
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -43,10 +44,32 @@ const QStringList EmptyAssetIgnored = {u"AssetID"_s,  u"AssetType"_s, u"TangLoc"
                                        u"Zaz1"_s,     u"Zaz2"_s,      u"Zaz3"_s,     u"Zaz4"_s,     u"Zaz5"_s,
                                        u"Accum"_s,    u"Interim"_s,   u"SpecAllowance"_s};
 
-const QStringList MethodItems = {u"M - 200% MACRS\tM"_s, u"2 - 150% MACRS\t2"_s,    u"3 - SL MACRS\t3"_s,
-                                 u"A - ACRS\tA"_s,       u"O - SL ACRS\tO"_s,       u"D - 200% DB\tD"_s,
-                                 u"5 - 150% DB\t5"_s,    u"B - 125% DB\tB"_s,       u"S - Straight Line\tS"_s,
-                                 u"N - No Depreciation\tN"_s};
+// Every method, so that a stored code shows its name before the list is
+// narrowed to the book's valid methods at the drop-down.
+QStringList MethodItems()
+{
+    QStringList items;
+    for (QChar code : QStringView(u"M23AOD5BSN"))
+        items << TDropDownLists::MethodText(code) + u'\t' + code;
+    return items;
+}
+
+// A combo box as the method and life lists see it.
+class TListBox final : public IZazComboBox {
+public:
+    explicit TListBox(TQoComboBox* box) : FBox(box) {}
+    QString Text() const override { return FBox->currentText(); }
+    void SetItems(const QStringList& lines) override { FBox->SetItems(lines); }
+    void SelectText(const QString& text) override
+    {
+        const int index = FBox->findText(text);
+        if (index >= 0)
+            FBox->setCurrentIndex(index);
+    }
+
+private:
+    TQoComboBox* FBox;
+};
 
 const QStringList YesNoItems = {u"Yes\tY"_s, u"No\tN"_s, u"Blank\t"_s};
 
@@ -79,6 +102,12 @@ TFmDgAsset::TFmDgAsset(QWidget* parent) : TQoDialog(parent)
     BuildLayout();
     WireHandlers();
     BuildTabOrder();
+}
+
+IZazComboBox* TFmDgAsset::ListBox(TQoComboBox* box)
+{
+    FListBoxes.push_back(std::make_unique<TListBox>(box));
+    return FListBoxes.back().get();
 }
 
 TFmDgAsset::~TFmDgAsset()
@@ -174,7 +203,7 @@ void TFmDgAsset::BuildLayout()
         cmMethod[size_t(b)] = combo(u"cm"_s + s + u"Method"_s, 4, b);
         cmMethod[size_t(b)]->MapList = true;
         cmMethod[size_t(b)]->SetStyle(csDropDown);
-        cmMethod[size_t(b)]->SetItems(MethodItems);
+        cmMethod[size_t(b)]->SetItems(MethodItems());
         cmMethod[size_t(b)]->SetDropDownWidth(170);
         cmLife[size_t(b)] = combo(u"cm"_s + s + u"Life"_s, 4, b);
         cmLife[size_t(b)]->SetStyle(csDropDown);
@@ -466,6 +495,12 @@ void TFmDgAsset::WireHandlers()
         edSec179[size_t(b)]->OnExit = [this](TSEdit* e) { edSec179Exit(e); };
         edPrior[size_t(b)]->OnKeyDown = [this](TSEdit* e, QKeyEvent* k) { return edPriorKeyDown(e, k); };
         cmMethod[size_t(b)]->OnChange = [this](TQoComboBox* c) { MethodChange(c); };
+        cmMethod[size_t(b)]->OnDropDown = [this, b](TQoComboBox*) {
+            DropDownLists->SetDropDownList(ddfMethod, TBookIndex(b));
+        };
+        cmLife[size_t(b)]->OnDropDown = [this, b](TQoComboBox*) {
+            DropDownLists->SetDropDownList(ddfLife, TBookIndex(b));
+        };
         cmLife[size_t(b)]->OnChange = [this](TQoComboBox* c) { LifeChange(c); };
     }
     connect(edDescrip, &QLineEdit::textChanged, this, [this] {
@@ -473,6 +508,7 @@ void TFmDgAsset::WireHandlers()
             EnableControl(sbNewRec, !edDescrip->text().trimmed().isEmpty());
     });
     cmKind->OnChange = [this](TQoComboBox*) { cmKindChange(); };
+    cmAltRecov->OnDropDown = [this](TQoComboBox*) { DropDownLists->SetDropDownList(ddfAltRecov, biAMT); };
     cmKind->OnDropDown = [this](TQoComboBox*) { cmKind->SetItems(AssetTypeItems(edDateAcq->text(), Ctx().ProgDates->ReferenceYear())); };
     cmTangLine->OnDropDown = [this](TQoComboBox* box) { box->SetDropDownWidth(box->fontMetrics().horizontalAdvance(u"16a. Rental Units - Stove, Refrig, etc."_s) + 40); };
     cmKind->OnKeyPress = [](TQoComboBox*, QKeyEvent* key) {
@@ -556,6 +592,16 @@ void TFmDgAsset::QoDialogCreate()
     TempHintHidePause = lbZaz[0]->toolTipDuration();
     csAsset = std::make_unique<TclcZazAsset>(Ctx());
     FAsset = std::make_unique<TCurrentAsset>(Ctx());
+    InputChecker = std::make_unique<TInputChecker>(Ctx());
+    InputChecker->OnNotice = [](const QString& text, bool error) { error ? ShowError(text) : ShowInformation(text); };
+    DropDownLists = std::make_unique<TDropDownLists>(Ctx(), ListBox(cmAltRecov), ListBox(cmKind));
+    std::vector<IZazComboBox*> methods, lives;
+    for (int b = 0; b < BookCount; ++b) {
+        methods.push_back(ListBox(cmMethod[size_t(b)]));
+        lives.push_back(ListBox(cmLife[size_t(b)]));
+    }
+    DropDownLists->SetupMethodCombos(methods);
+    DropDownLists->SetupLifeCombos(lives);
     csAsset->CalcSec179OtherGroups();
     const TZazComboItems activities = DmDClc->cs4562Zaz->SetupComboBox();
     cmSch4562->SetItems(activities.Items);
@@ -620,6 +666,8 @@ void TFmDgAsset::Setup()
     cb50Percent->SetCalc(cell(u"BonusZaz"_s));
     cb30Percent->SetCalc(cell(u"BonusZaz"_s));
     cmZone->SetItems(AssetZoneItems(cell(u"DateAcq"_s)->Text(), Ctx().ProgDates->ReferenceYear()));
+    if (DropDownLists)
+        DropDownLists->SetDateTypes(cell(u"DateAcq"_s)->Text());
     cmZone->SetCalc(cell(u"Zone179"_s));
 
     TCalcSchedule& books = Books();
@@ -1015,6 +1063,10 @@ void TFmDgAsset::edDateAcqExit()
 {
     if (!edDateAcq->ValidDate())
         throw EAbort();
+    TCalcSchedule& assets = Assets();
+    const QString acquired = assets.GetSchItem(recnum, u"DateAcq")->Text();
+    InputChecker->AlertUserToChangeDate(acquired, assets.GetSchItem(recnum, u"Sold")->Text(), true);
+    DropDownLists->SetDateTypes(acquired);
     Refresh |= arSec179s | arSpecAllowances | arPriors | arSep11Ovr | arDateSold | arMidQtr | arSec179Zone;
 }
 
@@ -1022,10 +1074,15 @@ void TFmDgAsset::edDateSoldExit()
 {
     if (!edDateSold->ValidDate())
         throw EAbort();
+    TCalcSchedule& assets = Assets();
+    InputChecker->AlertUserToChangeDate(assets.GetSchItem(recnum, u"DateAcq")->Text(),
+                                        assets.GetSchItem(recnum, u"Sold")->Text(), false);
 }
 
-void TFmDgAsset::edBusPercentExit(TSEdit*)
+void TFmDgAsset::edBusPercentExit(TSEdit* edit)
 {
+    if (!InputChecker->PercentBusInRange(edit->EntryText()))
+        throw EAbort();
     Refresh |= arSec179s | arSpecAllowances | arSep11Ovr | arSec179Zone;
 }
 

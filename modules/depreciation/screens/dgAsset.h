@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -28,6 +29,9 @@ class TQoComboBox;
 class TSEdit;
 class TZazContext;
 class TclcZazAsset;
+class TDropDownLists;
+class TInputChecker;
+class IZazComboBox;
 
 // The field groups whose rules the next recalculation re-applies.
 enum TAssetRefresh : unsigned {
@@ -76,6 +80,8 @@ public:
     bool ChangingRecords = false;
 
     std::unique_ptr<TclcZazAsset> csAsset;
+    std::unique_ptr<TInputChecker> InputChecker;
+    std::unique_ptr<TDropDownLists> DropDownLists;
 
     void QoDialogCreate() override;
     void QoDialogShow() override;
@@ -247,6 +253,9 @@ private:
     void edStimComboDSChange();
 
     std::unique_ptr<TCurrentAsset> FAsset;
+    // The combo boxes as the method and life lists see them.
+    std::vector<std::unique_ptr<IZazComboBox>> FListBoxes;
+    IZazComboBox* ListBox(TQoComboBox* box);
     bool FAutoTabWasShown = false;
     bool FLoadingOvr = false;
 };

@@ -371,6 +371,24 @@ TEST_F(AssetDialogTest, Section179BeyondWhatTheAssetMayTakeIsRefusedAndTheOldVal
     }
 }
 
+TEST_F(AssetDialogTest, DatesAndPercentagesAreCheckedOnLeavingAndMethodsFollowTheAsset)
+{
+    QStringList realMethods;
+    Run(1, [&](TFmDgAsset& d) {
+        Enter(d.edDateSold, u"01/01/24"_s);
+        Enter(d.edBusPercent, u"101"_s);
+        QComboBox* box = d.cmMethod[biReg];
+        box->showPopup();
+        box->hidePopup();
+        for (int i = 0; i < d.cmMethod[biReg]->count(); ++i)
+            realMethods << d.cmMethod[biReg]->itemText(i);
+        d.CancelClick();
+    });
+    EXPECT_EQ(S(Shown.value(0)), "Date Sold is earlier than Date Acquired");
+    EXPECT_EQ(S(Shown.value(1)), "Percentage cannot be over 100%");
+    EXPECT_EQ(realMethods, (QStringList{u"M - 200% MACRS"_s, u"2 - 150% MACRS"_s, u"3 - SL MACRS"_s, u"N - No Depreciation"_s}));
+}
+
 TEST_F(AssetDialogTest, CtrlPFillsThePriorDepreciationAndCtrlShiftPDoesNothing)
 {
     QString withShift, filled;
