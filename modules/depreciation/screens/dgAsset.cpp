@@ -617,32 +617,18 @@ void TFmDgAsset::QoDialogCreate()
 
 void TFmDgAsset::QoDialogShow()
 {
-    const QScopedValueRollback loading(ChangingRecords, true);
     if (auto* param = dynamic_cast<TZazDialogParam*>(Parameter()))
         recnum = param->recnum;
     cbSpecAllFix2023->SetCalc(DmDClc->ceFixSpecAll2023);
     ControlVisible(cbSpecAllFix2023, Ctx().Host.TaxYear == 2023);
     IsNew = recnum < 0;
     if (IsNew) {
-        setWindowTitle(u"New Asset"_s);
+        const QScopedValueRollback loading(ChangingRecords, true);
         AppendNewAsset();
-    } else {
-        setWindowTitle(u"Asset Maintenance"_s);
-        if (recnum >= Assets().RowCount())
-            throw Exception(u"The group has no asset %1"_s.arg(recnum + 1));
+    } else if (recnum >= Assets().RowCount()) {
+        throw Exception(u"The group has no asset %1"_s.arg(recnum + 1));
     }
-    Setup();
-    SetupCalcLayer();
-    SaveForCancel();
-    EnableControl(sbCancel, false);
-    EnableRecordNavigation();
-    EnablepcFields();
-    EnableBooks();
-    Binding().Recalculate(this);
-    if (auto* param = dynamic_cast<TZazDialogParam*>(Parameter())) {
-        param->recnum = recnum;
-        param->IsNew = IsNew;
-    }
+    Rebind(IsNew ? u"New Asset"_s : u"Asset Maintenance"_s);
 }
 
 void TFmDgAsset::AppendNewAsset()

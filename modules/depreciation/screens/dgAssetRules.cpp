@@ -80,29 +80,29 @@ QStringList AssetTypeItems(const QString& dateAcq, int referenceYear)
 
 bool IsAutoAssetType(QChar type) { return In(type, u"AENST"); }
 
+namespace {
+
+// The override's items and what each stores.
+const std::array<std::pair<QString, QString>, 4> SpecAllOvrChoices = {{{u"Qualified GO Zone"_s, u"GO"_s},
+                                                                        {u"Qualified Biomass"_s, u"Bio"_s},
+                                                                        {u"Qualified NYL"_s, u"NYL"_s},
+                                                                        {u"None/Non-qualifying"_s, u"None"_s}}};
+
+}  // namespace
+
 QString SpecAllOvrValue(const QString& item)
 {
-    if (item == u"Qualified GO Zone"_s)
-        return u"GO"_s;
-    if (item == u"Qualified Biomass"_s)
-        return u"Bio"_s;
-    if (item == u"Qualified NYL"_s)
-        return u"NYL"_s;
-    if (item == u"None/Non-qualifying"_s)
-        return u"None"_s;
+    for (const auto& [text, value] : SpecAllOvrChoices)
+        if (text == item)
+            return value;
     return {};
 }
 
 QString SpecAllOvrItem(const QString& value)
 {
-    if (value == u"None"_s)
-        return u"None/Non-qualifying"_s;
-    if (value == u"NYL"_s)
-        return u"Qualified NYL"_s;
-    if (value == u"Bio"_s)
-        return u"Qualified Biomass"_s;
-    if (value == u"GO"_s)
-        return u"Qualified GO Zone"_s;
+    for (const auto& [text, stored] : SpecAllOvrChoices)
+        if (stored == value)
+            return text;
     return u"Use Calculation"_s;
 }
 
