@@ -40,6 +40,7 @@ TZazDataLink::TZazDataLink(TCalcComponent& layer)
     , ceSpecAllPercent(layer.Element(u"ceSpecAllPercent"))
     , ceStimulusLives(layer.Element(u"ceStimulusLives"))
     , ceFixSpecAll2023(layer.Element(u"ceFixSpecAll2023"))
+    , ceSpecAllElect40(layer.Element(u"ceSpecAllElect40"))
     , ceSpecMidQtrMonths(layer.Element(u"ceSpecMidQtrMonths"))
     , ceOver40PercentInLastQtr(layer.Element(u"ceOver40PercentInLastQtr"))
     , soAssetGroups(Table(layer, u"soAssetGroups", true))
@@ -112,7 +113,7 @@ bool AllowSec179(const TZazContext& ctx, TZazDay date)
 bool BonusDepreciationYear(const TZazContext& ctx)
 {
     const int year = ctx.ProgDates->CurrYear().Start().GetYr();
-    return year >= 2008 && year <= 2024;
+    return year >= 2008 && year <= YearOf(kStimulusPeriodEnd);
 }
 
 TCurrentAsset::TCurrentAsset(TZazContext& ctx)

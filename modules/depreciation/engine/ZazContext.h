@@ -57,6 +57,9 @@ public:
     // 100 percent after 09/27/17 ("Dm4562.ceSpecAllRetro50"); none until the
     // federal forms are linked, which reads as not elected.
     const ICalcElement* ceSpecAllRetro50 = nullptr;
+    // The election of 40 percent instead of 100 percent for property acquired
+    // after 01/19/25 ("PROGRAMSETTINGS$").
+    ICalcElement* ceSpecAllElect40;
 };
 
 // A problem found while computing, for the diagnostics to show. Computing

@@ -24,6 +24,7 @@ constexpr TZazDay d092717 = ZazDay(2017, 9, 27);
 constexpr TZazDay d123122 = ZazDay(2022, 12, 31);
 constexpr TZazDay d123123 = ZazDay(2023, 12, 31);
 constexpr TZazDay d123124 = ZazDay(2024, 12, 31);
+constexpr TZazDay d011925 = ZazDay(2025, 1, 19);
 
 const QString kEveryClass = u"$3$5$7$10$15$20$"_s;
 
@@ -287,7 +288,7 @@ TDateTypes GetDateTypes(QStringView dateAcq, int referenceYear)
     // The window of the September 11 allowance includes its last day.
     if (types.Contains(AMTsameAsReg) && d >= d091101 && d <= d123104)
         types.Include(SEP11);
-    if (types.Contains(AMTsameAsReg) && d >= d010108 && d <= d123124)
+    if (types.Contains(AMTsameAsReg) && d >= d010108 && d <= kStimulusPeriodEnd)
         types.Include(STIM2008);
     if (types.Contains(AMTsameAsReg) && d > d092717) {
         types.Include(NoCorpAMT);
@@ -722,9 +723,12 @@ qint64 TAsset::ApplicSec179(TSec179Year window) const
 bool TAsset::BeforeSpecAllPeriod() const { return DateAcq.AsDate() < d091101; }
 bool TAsset::InSpecAllPeriod() const { return DateAcq.AsDate() >= d091101 && DateAcq.AsDate() <= d123104; }
 bool TAsset::AfterSpecAllPeriod() const { return DateAcq.AsDate() > d123104; }
-bool TAsset::InStimulusPeriod() const { return DateAcq.AsDate() >= d010108 && DateAcq.AsDate() <= d123124; }
-bool TAsset::PriorToStimulusEnd() const { return DateAcq.AsDate() <= d123124; }
-bool TAsset::AfterStimulusPeriod() const { return DateAcq.AsDate() > d123124; }
+bool TAsset::InStimulusPeriod() const
+{
+    return DateAcq.AsDate() >= d010108 && DateAcq.AsDate() <= kStimulusPeriodEnd;
+}
+bool TAsset::PriorToStimulusEnd() const { return DateAcq.AsDate() <= kStimulusPeriodEnd; }
+bool TAsset::AfterStimulusPeriod() const { return DateAcq.AsDate() > kStimulusPeriodEnd; }
 bool TAsset::InBonusAllPeriod() const { return DateAcq.AsDate() >= d090910 && DateAcq.AsDate() <= d123111; }
 bool TAsset::IsAfterStimBonus50PerEndDate() const { return DateAcq.AsDate() > d092717; }
 bool TAsset::IsAfterStimBonus100PerEndDate() const { return DateAcq.AsDate() > d123122; }
@@ -834,6 +838,14 @@ bool TAsset::GetSpecAllBook(TBookIndex book) const
 
 bool TAsset::SpecAllRetro50() const { return Ctx.Dm.ceSpecAllRetro50 && Ctx.Dm.ceSpecAllRetro50->AsBoolean(); }
 
+bool TAsset::SpecAllElect40() const
+{
+    if (!Ctx.Dm.ceSpecAllElect40 || !Ctx.Dm.ceSpecAllElect40->AsBoolean() || !Ctx.ProgDates)
+        return false;
+    const TProgramDates& pd = *Ctx.ProgDates;
+    return pd.YearEnd(0).AsDate() > d011925 && pd.YearStart(0).AsDate() <= d011925 + 1;
+}
+
 int TAsset::StimulusBonusRate() const
 {
     if (!IsStimulusAsset())
@@ -849,16 +861,28 @@ int TAsset::StimulusBonusRate() const
         return 0;
     if (InBonusAllPeriod())
         return 100;
-    if (IsAfterStimBonus50PerEndDate()) {
-        if (SpecAllRetro50())
-            return 50;
-        if (IsRetroactive100PercentBonusPeriod())
-            return 100;
-        if (Is80PercentBonusPeriod())
-            return 80;
-        return 60;
-    }
+    if (IsAfterStimBonus50PerEndDate())
+        return BonusRateAfter092717();
     return 50;
+}
+
+int TAsset::BonusRateAfter092717() const
+{
+    const TZazDay acq = DateAcq.AsDate();
+    if (acq > d123124) {
+        // 2025: the phase-down's 40 % until 01/19/25, 100 % after it unless
+        // the preparer elects 40 % for the first year ending after that day.
+        if (acq <= d011925)
+            return 40;
+        return SpecAllElect40() ? 40 : 100;
+    }
+    if (SpecAllRetro50())
+        return 50;
+    if (IsRetroactive100PercentBonusPeriod())
+        return 100;
+    if (Is80PercentBonusPeriod())
+        return 80;
+    return 60;
 }
 
 qint64 TAsset::ZazPlus30(int year)
@@ -906,6 +930,8 @@ bool TAsset::IsSec199AUBIAAsset() const
 qint64 TAsset::SUVSec179Limit() const
 {
     const TZazDay acq = DateAcq.AsDate();
+    if (acq >= ZazDay(2025, 1, 1))
+        return 31300;
     if (acq >= ZazDay(2024, 1, 1))
         return 30500;
     if (acq >= ZazDay(2023, 1, 1))

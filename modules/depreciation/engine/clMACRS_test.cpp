@@ -480,7 +480,8 @@ TEST(MACRSSpecialAllowance, BonusRateOnBothSidesOfEachDate)
     const TCase cases[] = {
         {u"01/01/08", 50},  {u"09/08/10", 50},  {u"09/09/10", 100}, {u"12/31/11", 100},
         {u"01/01/12", 50},  {u"09/27/17", 50},  {u"09/28/17", 100}, {u"12/31/22", 100}, {u"01/01/23", 80},
-        {u"12/31/23", 80},  {u"01/01/24", 60},  {u"12/31/24", 60},
+        {u"12/31/23", 80},  {u"01/01/24", 60},  {u"12/31/24", 60},  {u"01/01/25", 40},  {u"01/19/25", 40},
+        {u"01/20/25", 100}, {u"12/31/25", 100},
     };
     for (const TCase& c : cases) {
         const QString acquired = QString::fromUtf16(c.Acquired);
@@ -501,6 +502,56 @@ TEST(MACRSSpecialAllowance, BonusRateOnBothSidesOfEachDate)
     const std::vector<TZazYear> y = FollowAsset(t.Bed, t.G, a, biReg, 2007, 2007);
     EXPECT_EQ(y[0].SpecAllowance, 0);
     EXPECT_EQ(y[0].Zaz, 14290);
+}
+
+// The bonus of a 7-year asset of $100,000 in the year it is placed in service.
+qint64 FirstYearBonus(const TZazHost& host, const QString& acquired, bool elect40)
+{
+    TZazTestBed bed(host);
+    bed.Dm.Set(u"ceStimulusLives", u"$"_s);
+    bed.Dm.Set(u"ceSpecAllElect40", elect40 ? u"Y"_s : u"N"_s);
+    const int g = bed.Dm.AddGroup();
+    const int a = bed.Dm.AddAsset(g, {{u"DateAcq"_s, acquired}, {u"AssetType"_s, u"P"_s}},
+                                  {{{u"Book"_s, u"F"_s}, {u"Method"_s, u"M"_s}, {u"Life"_s, u"7"_s},
+                                    {u"Cost"_s, u"100000"_s}}});
+    bed.Init();
+    TCurrentAsset asset(bed.Ctx);
+    asset->LoadRecord(g, a);
+    asset->SetStimulusClc();
+    RecalcAssetZaz(bed.Ctx, {acCurrent});
+    return asset->SpecAllowance().AsInt();
+}
+
+TEST(MACRSSpecialAllowance, TheElectionOf40PercentIn2025)
+{
+    auto fiscal = [](int taxYear, int endYear, int endMonth) {
+        TZazHost host = TZazTestBed::CalendarHost(taxYear);
+        host.FYEnd = QDate(endYear, endMonth, QDate(endYear, endMonth, 1).daysInMonth());
+        host.FYEmo = QString::number(endMonth);
+        return host;
+    };
+    struct TCase {
+        const char* Name;
+        TZazHost Host;
+        const char16_t* Acquired;
+        bool Elect40;
+        qint64 Bonus;
+    };
+    const TCase cases[] = {
+        {"calendar 2025, after 01/19/25", TZazTestBed::CalendarHost(2025), u"03/01/25", false, 100000},
+        {"calendar 2025, after 01/19/25, elected", TZazTestBed::CalendarHost(2025), u"03/01/25", true, 40000},
+        {"calendar 2025, before 01/20/25, elected or not", TZazTestBed::CalendarHost(2025), u"01/10/25", false,
+         40000},
+        // A fiscal year of 2024 ending in 2025 holds property of 2025 on both sides of the date.
+        {"fiscal 2024 to June 2025, after 01/19/25", fiscal(2024, 2025, 6), u"03/01/25", false, 100000},
+        {"fiscal 2024 to June 2025, elected", fiscal(2024, 2025, 6), u"03/01/25", true, 40000},
+        {"fiscal 2024 to June 2025, before 01/20/25", fiscal(2024, 2025, 6), u"01/10/25", false, 40000},
+        {"fiscal 2024 to June 2025, 2024 property", fiscal(2024, 2025, 6), u"10/01/24", false, 60000},
+        // The election is open only in the first year ending after 01/19/25.
+        {"fiscal 2025 to June 2026: not the first year", fiscal(2025, 2026, 6), u"08/01/25", true, 100000},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FirstYearBonus(c.Host, QString::fromUtf16(c.Acquired), c.Elect40), c.Bonus) << c.Name;
 }
 
 TEST(MACRSSpecialAllowance, ElectionsSection179AndLaterYears)

@@ -218,7 +218,7 @@ TEST(ProgramDates, BonusDepreciationYears)
         int Year;
         bool Bonus;
     };
-    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, false}}) {
+    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, true}, TCase{2026, false}}) {
         TZazTestBed bed(c.Year);
         bed.Init();
         EXPECT_EQ(BonusDepreciationYear(bed.Ctx), c.Bonus) << c.Year;
