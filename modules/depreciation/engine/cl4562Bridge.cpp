@@ -454,7 +454,9 @@ void TZazBridgeCalculations::Calculate()
         SchIndex = QString::number(g);
         TCalcSchedule& assets = *groups.GetEmbSch(g, 0);
         for (int n = 0; n < assets.RowCount(); ++n) {
-            a.LoadRecord(g, n);
+            // An asset whose entries cannot be read is left out, as in the run.
+            if (!a.TryLoadRecord(g, n))
+                continue;
             UseAltRecov = false;
             RecPeriod.clear();
             HalfYearOrMidQtr.clear();

@@ -477,28 +477,47 @@ void TAsset::ReadAssetColumns(const TCalcRow& row, const TLayout& l)
     // The identity comes first so a refused entry can name its asset.
     Description = text(ac::Description);
     AssetID = text(ac::AssetID);
+    // The field being read, so a refused entry names it.
+    QString field;
+    auto read = [&](const QString& caption, auto&& set) {
+        field = caption;
+        set();
+    };
     try {
         AmortCode = text(ac::AmortCode);
-        BonusZaz.SetAsStr(text(ac::BonusZaz));
+        read(u"Bonus"_s, [&] { BonusZaz.SetAsStr(text(ac::BonusZaz)); });
         Zone179 = text(ac::Zone179);
-        DateAcq.SetAsStr(text(ac::DateAcq));
-        DateSold.SetAsStr(text(ac::Sold));
-        AssetType.SetValue(text(ac::AssetType).trimmed());
+        read(u"Date acquired"_s, [&] { DateAcq.SetAsStr(text(ac::DateAcq)); });
+        read(u"Date sold"_s, [&] { DateSold.SetAsStr(text(ac::Sold)); });
+        read(u"Type"_s, [&] { AssetType.SetValue(text(ac::AssetType).trimmed()); });
         MidQtr = BooleanOf(text(ac::MidQtr));
-        AltRecov.SetAsStr(text(ac::AltRecov));
-        ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s);
-        Form4562.SetSch4562(text(ac::Sch4562));
+        read(u"Alternate recovery period"_s, [&] { AltRecov.SetAsStr(text(ac::AltRecov)); });
+        read(u"ITC"_s, [&] { ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s); });
+        read(u"Form 4562 schedule"_s, [&] { Form4562.SetSch4562(text(ac::Sch4562)); });
         Form4562.Index4562 = text(ac::Index4562);
-        Auto.StoreBusMiles(AmountOf(text(ac::BusMiles)));
-        Auto.SetTotMiles(AmountOf(text(ac::TotMiles)));
-        Auto.CommMiles = AmountOf(text(ac::CommMiles));
-        PercentBus.SetOvr(text(ac::PercentBusOvr));
+        read(u"Miles"_s, [&] {
+            Auto.StoreBusMiles(AmountOf(text(ac::BusMiles)));
+            Auto.SetTotMiles(AmountOf(text(ac::TotMiles)));
+            Auto.CommMiles = AmountOf(text(ac::CommMiles));
+        });
+        read(u"Business use"_s, [&] { PercentBus.SetOvr(text(ac::PercentBusOvr)); });
         SpecAllClc = BooleanOf(text(ac::SpecAllClc));
         StimulusClc = BooleanOf(text(ac::StimulusClc));
         StimulusOvr = text(ac::StimulusOvr);
         UsedProperty = BooleanOf(text(ac::UsedProperty));
     } catch (const EInvalidEntry& e) {
-        throw EInvalidEntry(Where() + u": "_s + e.Message());
+        throw EInvalidEntry(Where() + u", "_s + field + u": "_s + e.Message());
+    }
+}
+
+bool TAsset::TryLoadRecord(int g, int a)
+{
+    try {
+        LoadRecord(g, a);
+        return true;
+    } catch (const EInvalidEntry& e) {
+        Ctx.AddRefusedEntry(g, a, e.Message());
+        return false;
     }
 }
 
@@ -523,23 +542,30 @@ void TAsset::LoadRecord(int g, int a)
         if (present[b])
             continue;  // the first row of a book is the one results go back to
         present[b] = true;
-        bkMethod[b].SetValue(text(bc::Method).trimmed());
+        QString field = u"Method"_s;
         try {
+            bkMethod[b].SetValue(text(bc::Method).trimmed());
+            field = u"Life"_s;
             bkLife[b].SetAsStr(text(bc::Life));
+            const std::pair<const char16_t*, TIntValue*> values[] = {
+                {u"Cost", &bkCost[b]},          {u"Section 179", &bkSec179[b]},
+                {u"Prior", &bkPrior[b]},        {u"Salvage", &bkSalvage[b]},
+                {u"Depreciation", &bkZazClc[b]}, {u"Override", &bkZazOvr[b]},
+                {u"Accumulated", &bkAccum[b]},  {u"Interim", &bkInterim[b]},
+                {u"Special allowance", &bkSpecAllowance[b]},
+            };
+            const int columns[] = {bc::Cost,   bc::Sec179, bc::Prior,   bc::Salvage,      bc::ZazClc,
+                                   bc::ZazOvr, bc::Accum,  bc::Interim, bc::SpecAllowance};
+            for (size_t k = 0; k < std::size(values); ++k) {
+                field = QString::fromUtf16(values[k].first);
+                values[k].second->SetAsStr(text(columns[k]));
+            }
+            field = u"Depreciation"_s;
+            for (int y = 0; y < 6; ++y)
+                bkZaz[b][size_t(y)].SetAsStr(text(bc::Zaz0 + y));
         } catch (const EInvalidEntry& e) {
-            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u": "_s + e.Message());
+            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u", "_s + field + u": "_s + e.Message());
         }
-        bkCost[b].SetAsStr(text(bc::Cost));
-        bkSec179[b].SetAsStr(text(bc::Sec179));
-        bkPrior[b].SetAsStr(text(bc::Prior));
-        bkSalvage[b].SetAsStr(text(bc::Salvage));
-        bkZazClc[b].SetAsStr(text(bc::ZazClc));
-        bkZazOvr[b].SetAsStr(text(bc::ZazOvr));
-        bkAccum[b].SetAsStr(text(bc::Accum));
-        bkInterim[b].SetAsStr(text(bc::Interim));
-        bkSpecAllowance[b].SetAsStr(text(bc::SpecAllowance));
-        for (int y = 0; y < 6; ++y)
-            bkZaz[b][size_t(y)].SetAsStr(text(bc::Zaz0 + y));
     }
 
     const TCalcSchedule& groups = *Ctx.Dm.soAssetGroups;

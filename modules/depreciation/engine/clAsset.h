@@ -298,6 +298,9 @@ public:
     // Loads asset a of group g of the register. Book rows of books not kept
     // stay as stored; a kept book without a row gets one from the group's
     // defaults.
+    // LoadRecord for a run over the register: an entry it cannot read is
+    // noted against the asset (its group, asset and field) and answers false.
+    bool TryLoadRecord(int g, int a);
     void LoadRecord(int g, int a);
     // Loads a row of the asset grid into the book BookIndex (the screen book).
     void LoadGridRecord(int row);
