@@ -4,6 +4,7 @@
 // assets, so the per-asset work here is the larger part of that budget.
 
 #include "modules/depreciation/engine/ZazData_fixture.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
 
@@ -187,5 +188,72 @@ void BM_Register10000EveryBookWithTotals(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Register10000EveryBookWithTotals)->Unit(benchmark::kMillisecond);
+
+// The grid page's rows of a group in the regular book: the asset's columns
+// and the book's, by name, as the page fills them.
+void FillGrid(TZazTestBed& bed, int g)
+{
+    TCalcSchedule& grid = *bed.Dm.soAssetGrid;
+    TCalcSchedule& assets = *bed.Dm.soAssetGroups->GetEmbSch(g, 0);
+    while (grid.RowCount() > 0)
+        grid.DeleteRecord(grid.RowCount() - 1);
+    for (int a = 0; a < assets.RowCount(); ++a) {
+        const int r = grid.AddRow();
+        TCalcSchedule& books = *assets.GetEmbSch(a, 0);
+        for (TCalcSchedule* source : {&assets, &books}) {
+            const int row = source == &assets ? a : 0;
+            const std::vector<TCalcColumn*>& columns = source->Def().Columns();
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const int target = grid.Def().IndexOf(columns[size_t(c)]->Name());
+                const QString& text = source->Row(row)->Cell(c).Text();
+                if (target >= 0 && !text.isEmpty())
+                    grid.Row(r)->Cell(target).SetText(text);
+            }
+        }
+    }
+}
+
+// One asset's entry in the 10,000-asset register of the totals benchmark: its
+// cost changes, it is recomputed in every kept book with what Section 179 it
+// may take, and the grid's totals of its group are computed again.
+void BM_OneAssetEntryIn10000(benchmark::State& state)
+{
+    TZazTestBed bed(2024);
+    KeepEveryBook(bed);
+    for (int g = 0; g < 20; ++g) {
+        bed.Dm.AddGroup();
+        for (int a = 0; a < 500; ++a) {
+            const int id = g * 500 + a;
+            const size_t kind = id % 20 < 14 ? size_t(id % 3) : size_t(3 + id % 7);
+            TMethodAsset m = kMethods[kind];
+            if (id % 10 == 0 && kind < 3)
+                m.Acquired = u"04/15/24";
+            AddAsset(bed, g, m, id);
+        }
+    }
+    bed.Dm.Set(u"ceScreenBook", u"F"_s);
+    bed.Init();
+    const int g = 7;
+    const int n = 230;  // a current-year 7-year asset
+    bed.Dm.soAssetGroups->SetCurrent(g);
+    FillGrid(bed, g);
+    TclcZazAsset dialog(bed.Ctx, bed.Dm.soAssetGroups->GetEmbSch(g, 0));
+    TclcZazGrid grid(bed.Ctx);
+    TCurrentAsset asset(bed.Ctx);
+    dialog.CalcSec179OtherGroups();
+    TCalcSchedule& books = *bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(n, 0);
+    qint64 cost = 20000;
+    for (auto _ : state) {
+        cost = cost == 20000 ? 21000 : 20000;
+        for (int b = 0; b < books.RowCount(); ++b)
+            books.GetSchItem(b, u"Cost")->SetText(QString::number(cost));
+        asset->LoadRecord(g, n);
+        dialog.CalcRecord(g, n);
+        dialog.CalcAvailableSec179(n);
+        grid.CalcTotals();
+    }
+    benchmark::DoNotOptimize(grid.TotZaz());
+}
+BENCHMARK(BM_OneAssetEntryIn10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

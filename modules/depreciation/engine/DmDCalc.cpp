@@ -398,7 +398,9 @@ void TDmDClc::UnZipZaz(const QString& AFile, QString& Year)
         zip.SetPath(Host.WorkingFolder);
         zip.ExtractFilesInZip();
     }
-    Year = u"20"_s + Year;
+    bool ok = false;
+    const int yy = Year.toInt(&ok);
+    Year = ok ? QString::number(ExpandTwoDigitYear(yy, Host.Zaz.TaxYear)) : u"20"_s + Year;
 }
 
 void TDmDClc::CreateBackupFile(const QString& AFile)

@@ -478,35 +478,35 @@ void TAsset::ReadAssetColumns(const TCalcRow& row, const TLayout& l)
     Description = text(ac::Description);
     AssetID = text(ac::AssetID);
     // The field being read, so a refused entry names it.
-    QString field;
-    auto read = [&](const QString& caption, auto&& set) {
+    const char16_t* field = u"";
+    auto read = [&](const char16_t* caption, auto&& set) {
         field = caption;
         set();
     };
     try {
         AmortCode = text(ac::AmortCode);
-        read(u"Bonus"_s, [&] { BonusZaz.SetAsStr(text(ac::BonusZaz)); });
+        read(u"Bonus", [&] { BonusZaz.SetAsStr(text(ac::BonusZaz)); });
         Zone179 = text(ac::Zone179);
-        read(u"Date acquired"_s, [&] { DateAcq.SetAsStr(text(ac::DateAcq)); });
-        read(u"Date sold"_s, [&] { DateSold.SetAsStr(text(ac::Sold)); });
-        read(u"Type"_s, [&] { AssetType.SetValue(text(ac::AssetType).trimmed()); });
+        read(u"Date acquired", [&] { DateAcq.SetAsStr(text(ac::DateAcq)); });
+        read(u"Date sold", [&] { DateSold.SetAsStr(text(ac::Sold)); });
+        read(u"Type", [&] { AssetType.SetValue(text(ac::AssetType).trimmed()); });
         MidQtr = BooleanOf(text(ac::MidQtr));
-        read(u"Alternate recovery period"_s, [&] { AltRecov.SetAsStr(text(ac::AltRecov)); });
-        read(u"ITC"_s, [&] { ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s); });
-        read(u"Form 4562 schedule"_s, [&] { Form4562.SetSch4562(text(ac::Sch4562)); });
+        read(u"Alternate recovery period", [&] { AltRecov.SetAsStr(text(ac::AltRecov)); });
+        read(u"ITC", [&] { ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s); });
+        read(u"Form 4562 schedule", [&] { Form4562.SetSch4562(text(ac::Sch4562)); });
         Form4562.Index4562 = text(ac::Index4562);
-        read(u"Miles"_s, [&] {
+        read(u"Miles", [&] {
             Auto.StoreBusMiles(AmountOf(text(ac::BusMiles)));
             Auto.SetTotMiles(AmountOf(text(ac::TotMiles)));
             Auto.CommMiles = AmountOf(text(ac::CommMiles));
         });
-        read(u"Business use"_s, [&] { PercentBus.SetOvr(text(ac::PercentBusOvr)); });
+        read(u"Business use", [&] { PercentBus.SetOvr(text(ac::PercentBusOvr)); });
         SpecAllClc = BooleanOf(text(ac::SpecAllClc));
         StimulusClc = BooleanOf(text(ac::StimulusClc));
         StimulusOvr = text(ac::StimulusOvr);
         UsedProperty = BooleanOf(text(ac::UsedProperty));
     } catch (const EInvalidEntry& e) {
-        throw EInvalidEntry(Where() + u", "_s + field + u": "_s + e.Message());
+        throw EInvalidEntry(Where() + u", "_s + QString::fromUtf16(field) + u": "_s + e.Message());
     }
 }
 
@@ -542,10 +542,10 @@ void TAsset::LoadRecord(int g, int a)
         if (present[b])
             continue;  // the first row of a book is the one results go back to
         present[b] = true;
-        QString field = u"Method"_s;
+        const char16_t* field = u"Method";
         try {
             bkMethod[b].SetValue(text(bc::Method).trimmed());
-            field = u"Life"_s;
+            field = u"Life";
             bkLife[b].SetAsStr(text(bc::Life));
             const std::pair<const char16_t*, TIntValue*> values[] = {
                 {u"Cost", &bkCost[b]},          {u"Section 179", &bkSec179[b]},
@@ -557,14 +557,15 @@ void TAsset::LoadRecord(int g, int a)
             const int columns[] = {bc::Cost,   bc::Sec179, bc::Prior,   bc::Salvage,      bc::ZazClc,
                                    bc::ZazOvr, bc::Accum,  bc::Interim, bc::SpecAllowance};
             for (size_t k = 0; k < std::size(values); ++k) {
-                field = QString::fromUtf16(values[k].first);
+                field = values[k].first;
                 values[k].second->SetAsStr(text(columns[k]));
             }
-            field = u"Depreciation"_s;
+            field = u"Depreciation";
             for (int y = 0; y < 6; ++y)
                 bkZaz[b][size_t(y)].SetAsStr(text(bc::Zaz0 + y));
         } catch (const EInvalidEntry& e) {
-            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u", "_s + field + u": "_s + e.Message());
+            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u", "_s + QString::fromUtf16(field) + u": "_s +
+                                e.Message());
         }
     }
 
