@@ -149,14 +149,10 @@ void BM_Register10000EveryBookWritten(benchmark::State& state)
 }
 BENCHMARK(BM_Register10000EveryBookWritten)->Unit(benchmark::kMillisecond);
 
-// The same register as the book totals run it after an entry: the 40 %
-// mid-quarter test over the register, then every asset's mid-quarter flag,
-// every book kept recomputed (only changed rows written), and the Section
-// 179, zone, Section 199A and MACRS totals of Form 4562 and of each group.
-// One asset in ten is a current-year acquisition electing Section 179.
-void BM_Register10000EveryBookWithTotals(benchmark::State& state)
+// 10,000 assets in 20 groups, every book kept; one asset in ten is a
+// current-year acquisition electing Section 179.
+void AddRegisterWithCurrentYear(TZazTestBed& bed)
 {
-    TZazTestBed bed(2024);
     KeepEveryBook(bed);
     for (int g = 0; g < 20; ++g) {
         bed.Dm.AddGroup();
@@ -172,6 +168,17 @@ void BM_Register10000EveryBookWithTotals(benchmark::State& state)
                 bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(n, 0)->GetSchItem(0, u"Sec179")->SetText(u"1000"_s);
         }
     }
+}
+
+// The same register as the book totals run it after an entry: the 40 %
+// mid-quarter test over the register, then every asset's mid-quarter flag,
+// every book kept recomputed (only changed rows written), and the Section
+// 179, zone, Section 199A and MACRS totals of Form 4562 and of each group.
+// One asset in ten is a current-year acquisition electing Section 179.
+void BM_Register10000EveryBookWithTotals(benchmark::State& state)
+{
+    TZazTestBed bed(2024);
+    AddRegisterWithCurrentYear(bed);
     bed.Ctx.Host.ClientType = u'S';  // an S corporation also totals the Section 199A basis
     bed.Init();
     Tdm4562 fed;
@@ -219,22 +226,11 @@ void FillGrid(TZazTestBed& bed, int g)
 void BM_OneAssetEntryIn10000(benchmark::State& state)
 {
     TZazTestBed bed(2024);
-    KeepEveryBook(bed);
-    for (int g = 0; g < 20; ++g) {
-        bed.Dm.AddGroup();
-        for (int a = 0; a < 500; ++a) {
-            const int id = g * 500 + a;
-            const size_t kind = id % 20 < 14 ? size_t(id % 3) : size_t(3 + id % 7);
-            TMethodAsset m = kMethods[kind];
-            if (id % 10 == 0 && kind < 3)
-                m.Acquired = u"04/15/24";
-            AddAsset(bed, g, m, id);
-        }
-    }
+    AddRegisterWithCurrentYear(bed);
     bed.Dm.Set(u"ceScreenBook", u"F"_s);
     bed.Init();
     const int g = 7;
-    const int n = 230;  // a current-year 7-year asset
+    const int n = 230;  // a 15-year asset placed in service this year, with Section 179
     bed.Dm.soAssetGroups->SetCurrent(g);
     FillGrid(bed, g);
     TclcZazAsset dialog(bed.Ctx, bed.Dm.soAssetGroups->GetEmbSch(g, 0));
