@@ -4,6 +4,7 @@
 // assets, so the per-asset work here is the larger part of that budget.
 
 #include "modules/depreciation/engine/ZazData_fixture.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
 
@@ -148,14 +149,10 @@ void BM_Register10000EveryBookWritten(benchmark::State& state)
 }
 BENCHMARK(BM_Register10000EveryBookWritten)->Unit(benchmark::kMillisecond);
 
-// The same register as the book totals run it after an entry: the 40 %
-// mid-quarter test over the register, then every asset's mid-quarter flag,
-// every book kept recomputed (only changed rows written), and the Section
-// 179, zone, Section 199A and MACRS totals of Form 4562 and of each group.
-// One asset in ten is a current-year acquisition electing Section 179.
-void BM_Register10000EveryBookWithTotals(benchmark::State& state)
+// 10,000 assets in 20 groups, every book kept; one asset in ten is a
+// current-year acquisition electing Section 179.
+void AddRegisterWithCurrentYear(TZazTestBed& bed)
 {
-    TZazTestBed bed(2024);
     KeepEveryBook(bed);
     for (int g = 0; g < 20; ++g) {
         bed.Dm.AddGroup();
@@ -171,6 +168,17 @@ void BM_Register10000EveryBookWithTotals(benchmark::State& state)
                 bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(n, 0)->GetSchItem(0, u"Sec179")->SetText(u"1000"_s);
         }
     }
+}
+
+// The same register as the book totals run it after an entry: the 40 %
+// mid-quarter test over the register, then every asset's mid-quarter flag,
+// every book kept recomputed (only changed rows written), and the Section
+// 179, zone, Section 199A and MACRS totals of Form 4562 and of each group.
+// One asset in ten is a current-year acquisition electing Section 179.
+void BM_Register10000EveryBookWithTotals(benchmark::State& state)
+{
+    TZazTestBed bed(2024);
+    AddRegisterWithCurrentYear(bed);
     bed.Ctx.Host.ClientType = u'S';  // an S corporation also totals the Section 199A basis
     bed.Init();
     Tdm4562 fed;
@@ -187,5 +195,61 @@ void BM_Register10000EveryBookWithTotals(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Register10000EveryBookWithTotals)->Unit(benchmark::kMillisecond);
+
+// The grid page's rows of a group in the regular book: the asset's columns
+// and the book's, by name, as the page fills them.
+void FillGrid(TZazTestBed& bed, int g)
+{
+    TCalcSchedule& grid = *bed.Dm.soAssetGrid;
+    TCalcSchedule& assets = *bed.Dm.soAssetGroups->GetEmbSch(g, 0);
+    while (grid.RowCount() > 0)
+        grid.DeleteRecord(grid.RowCount() - 1);
+    for (int a = 0; a < assets.RowCount(); ++a) {
+        const int r = grid.AddRow();
+        TCalcSchedule& books = *assets.GetEmbSch(a, 0);
+        for (TCalcSchedule* source : {&assets, &books}) {
+            const int row = source == &assets ? a : 0;
+            const std::vector<TCalcColumn*>& columns = source->Def().Columns();
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const int target = grid.Def().IndexOf(columns[size_t(c)]->Name());
+                const QString& text = source->Row(row)->Cell(c).Text();
+                if (target >= 0 && !text.isEmpty())
+                    grid.Row(r)->Cell(target).SetText(text);
+            }
+        }
+    }
+}
+
+// One asset's entry in the 10,000-asset register of the totals benchmark: its
+// cost changes, it is recomputed in every kept book with what Section 179 it
+// may take, and the grid's totals of its group are computed again.
+void BM_OneAssetEntryIn10000(benchmark::State& state)
+{
+    TZazTestBed bed(2024);
+    AddRegisterWithCurrentYear(bed);
+    bed.Dm.Set(u"ceScreenBook", u"F"_s);
+    bed.Init();
+    const int g = 7;
+    const int n = 230;  // a 15-year asset placed in service this year, with Section 179
+    bed.Dm.soAssetGroups->SetCurrent(g);
+    FillGrid(bed, g);
+    TclcZazAsset dialog(bed.Ctx, bed.Dm.soAssetGroups->GetEmbSch(g, 0));
+    TclcZazGrid grid(bed.Ctx);
+    TCurrentAsset asset(bed.Ctx);
+    dialog.CalcSec179OtherGroups();
+    TCalcSchedule& books = *bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(n, 0);
+    qint64 cost = 20000;
+    for (auto _ : state) {
+        cost = cost == 20000 ? 21000 : 20000;
+        for (int b = 0; b < books.RowCount(); ++b)
+            books.GetSchItem(b, u"Cost")->SetText(QString::number(cost));
+        asset->LoadRecord(g, n);
+        dialog.CalcRecord(g, n);
+        dialog.CalcAvailableSec179(n);
+        grid.CalcTotals();
+    }
+    benchmark::DoNotOptimize(grid.TotZaz());
+}
+BENCHMARK(BM_OneAssetEntryIn10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -154,7 +154,7 @@ TDmDClc::TDmDClc() : TControlledDataModule(u"DmDClc"_s)
                     El(u"ceAct4835"_s, &ceAct4835), El(u"ceSpecAllPercent"_s, &ceSpecAllPercent),
                     El(u"ceStimulusLives"_s, &ceStimulusLives), El(u"ceActSchA"_s, &ceActSchA),
                     El(u"ceWhichTang"_s, &ceWhichTang), El(u"ceLastAssetID"_s, &ceLastAssetID),
-                    El(u"ceFixSpecAll2023"_s, &ceFixSpecAll2023)}),
+                    El(u"ceFixSpecAll2023"_s, &ceFixSpecAll2023), El(u"ceSpecAllElect40"_s)}),
             Simple(u"BOOKSTOKEEP$"_s, u"ioBooksToKeep"_s, &ioBooksToKeep,
                    {El(u"ceKeepAMT"_s, &ceKeepAMT), El(u"ceKeepACE"_s, &ceKeepACE), El(u"ceKeepInt"_s, &ceKeepInt),
                     El(u"ceKeepState"_s, &ceKeepState), El(u"ceKeepOther"_s, &ceKeepOther)}),
@@ -390,7 +390,9 @@ void TDmDClc::UnZipZaz(const QString& AFile, QString& Year)
         zip.SetPath(Host.WorkingFolder);
         zip.ExtractFilesInZip();
     }
-    Year = u"20"_s + Year;
+    bool ok = false;
+    const int yy = Year.toInt(&ok);
+    Year = ok ? QString::number(ExpandTwoDigitYear(yy, Host.Zaz.TaxYear)) : u"20"_s + Year;
 }
 
 void TDmDClc::CreateBackupFile(const QString& AFile)

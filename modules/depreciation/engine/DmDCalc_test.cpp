@@ -63,7 +63,7 @@ TEST(DmDClcTree, StoredRecordsKeepTheirTagsAndFieldOrder)
          Strings({u"ceSLOption", u"ceMidQtrOption", u"ceUseTaxTables", u"ceActReturn", u"ceActSchC", u"ceActSchE",
                   u"ceActSchF", u"ceAct2106", u"ceScreenBook", u"ceScreenGroup", u"ceSpecAllLives", u"ceAct4835",
                   u"ceSpecAllPercent", u"ceStimulusLives", u"ceActSchA", u"ceWhichTang", u"ceLastAssetID",
-                  u"ceFixSpecAll2023"})},
+                  u"ceFixSpecAll2023", u"ceSpecAllElect40"})},
         {u"BOOKSTOKEEP$", Strings({u"ceKeepAMT", u"ceKeepACE", u"ceKeepInt", u"ceKeepState", u"ceKeepOther"})},
         {u"PICKBOOKS$", Strings({u"cePrintReg", u"cePrintAMT", u"cePrintACE", u"cePrintInt", u"cePrintState",
                                  u"cePrintOther", u"ceSavePaper", u"ceTopLine"})},

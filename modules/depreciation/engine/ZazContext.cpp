@@ -2,11 +2,48 @@
 
 #include "modules/depreciation/engine/clAsset.h"
 
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <algorithm>
+
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
 using namespace Qt::StringLiterals;
+
+void TZazContext::AddRefusedEntry(int gi, int ai, const QString& message)
+{
+    const TCalcSchedule* groups = Dm.soAssetGroups;
+    const QString group = groups && gi >= 0 && gi < groups->RowCount()
+                              ? groups->Row(gi)->Cell(groups->ColumnIndex(u"Description")).Text().trimmed()
+                              : QString();
+    TZazCalcMessage m;
+    m.gi = gi;
+    m.ai = ai;
+    m.Refused = true;
+    m.Message = (group.isEmpty() ? QStringLiteral("Group %1").arg(gi + 1) : QStringLiteral("Group %1").arg(group)) +
+                QStringLiteral(", ") + message + QStringLiteral(" - the asset was not computed");
+    if (Asset && Asset->gi == gi && Asset->ai == ai) {
+        m.AssetID = Asset->AssetID;
+        m.Description = Asset->Description;
+    }
+    for (const TZazCalcMessage& old : CalcMessages)
+        if (old.gi == gi && old.ai == ai && old.Message == m.Message)
+            return;
+    CalcMessages.push_back(std::move(m));
+}
+
+void TZazContext::ForgetCalcMessages(int gi, int ai)
+{
+    std::erase_if(CalcMessages, [&](const TZazCalcMessage& m) { return m.gi == gi && m.ai == ai; });
+}
+
+bool TZazContext::Refused(int gi, int ai) const
+{
+    return std::any_of(CalcMessages.begin(), CalcMessages.end(),
+                       [&](const TZazCalcMessage& m) { return m.gi == gi && m.ai == ai && m.Refused; });
+}
 
 namespace {
 
@@ -40,6 +77,7 @@ TZazDataLink::TZazDataLink(TCalcComponent& layer)
     , ceSpecAllPercent(layer.Element(u"ceSpecAllPercent"))
     , ceStimulusLives(layer.Element(u"ceStimulusLives"))
     , ceFixSpecAll2023(layer.Element(u"ceFixSpecAll2023"))
+    , ceSpecAllElect40(layer.Element(u"ceSpecAllElect40"))
     , ceSpecMidQtrMonths(layer.Element(u"ceSpecMidQtrMonths"))
     , ceOver40PercentInLastQtr(layer.Element(u"ceOver40PercentInLastQtr"))
     , soAssetGroups(Table(layer, u"soAssetGroups", true))
@@ -112,7 +150,7 @@ bool AllowSec179(const TZazContext& ctx, TZazDay date)
 bool BonusDepreciationYear(const TZazContext& ctx)
 {
     const int year = ctx.ProgDates->CurrYear().Start().GetYr();
-    return year >= 2008 && year <= 2024;
+    return year >= 2008 && year <= YearOf(kStimulusPeriodEnd);
 }
 
 TCurrentAsset::TCurrentAsset(TZazContext& ctx)

@@ -57,6 +57,9 @@ public:
     // 100 percent after 09/27/17 ("Dm4562.ceSpecAllRetro50"); none until the
     // federal forms are linked, which reads as not elected.
     const ICalcElement* ceSpecAllRetro50 = nullptr;
+    // The election of 40 percent instead of 100 percent for property acquired
+    // after 01/19/25 ("PROGRAMSETTINGS$").
+    ICalcElement* ceSpecAllElect40;
 };
 
 // A problem found while computing, for the diagnostics to show. Computing
@@ -68,6 +71,8 @@ struct TZazCalcMessage {
     QString AssetID;
     QString Description;
     QString Message;
+    // An entry the engine could not read: the asset was left out of the run.
+    bool Refused = false;
 };
 
 class TZazContext {
@@ -92,6 +97,11 @@ public:
 
     // Notes a message about the current asset in its current book, once.
     void AddCalcMessage(const QString& message);
+    // Notes that an entry of asset ai of group gi was refused, naming the group.
+    void AddRefusedEntry(int gi, int ai, const QString& message);
+    // Forgets what was noted of asset ai of group gi.
+    void ForgetCalcMessages(int gi, int ai);
+    bool Refused(int gi, int ai) const;
 };
 
 // Section 179 may be claimed: not for a fiduciary ("F") whose year begins

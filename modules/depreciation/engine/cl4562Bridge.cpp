@@ -21,7 +21,6 @@ namespace {
 constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
 constexpr TZazDay d123104 = ZazDay(2004, 12, 31);
 constexpr TZazDay d010108 = ZazDay(2008, 1, 1);
-constexpr TZazDay d123124 = ZazDay(2024, 12, 31);
 
 const QString kVars = u" VARS "_s;
 const QString kVar = u" VAR "_s;
@@ -455,7 +454,9 @@ void TZazBridgeCalculations::Calculate()
         SchIndex = QString::number(g);
         TCalcSchedule& assets = *groups.GetEmbSch(g, 0);
         for (int n = 0; n < assets.RowCount(); ++n) {
-            a.LoadRecord(g, n);
+            // An asset whose entries cannot be read is left out, as in the run.
+            if (!a.TryLoadRecord(g, n))
+                continue;
             UseAltRecov = false;
             RecPeriod.clear();
             HalfYearOrMidQtr.clear();
@@ -652,7 +653,7 @@ void TZazBridgeCalculations::CalcStimulusSch()
             const TCalcRow& row = *listed.Row(r);
             bool ok = false;
             const TZazDay acq = DayOfText(row.Cell(listed.ColumnIndex(u"DateAcq")).Text(), FCtx.Host.TaxYear, &ok);
-            currentListed = ok && acq >= d010108 && acq <= d123124 && acq >= yearStart && acq <= yearEnd &&
+            currentListed = ok && acq >= d010108 && acq <= kStimulusPeriodEnd && acq >= yearStart && acq <= yearEnd &&
                             NumberOr0(row.Cell(listed.ColumnIndex(u"Life")).Text()) <= 20;
         }
         if (noSec179 && noBonusDepreciation && !currentListed)

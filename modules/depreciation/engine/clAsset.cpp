@@ -24,6 +24,7 @@ constexpr TZazDay d092717 = ZazDay(2017, 9, 27);
 constexpr TZazDay d123122 = ZazDay(2022, 12, 31);
 constexpr TZazDay d123123 = ZazDay(2023, 12, 31);
 constexpr TZazDay d123124 = ZazDay(2024, 12, 31);
+constexpr TZazDay d011925 = ZazDay(2025, 1, 19);
 
 const QString kEveryClass = u"$3$5$7$10$15$20$"_s;
 
@@ -287,7 +288,7 @@ TDateTypes GetDateTypes(QStringView dateAcq, int referenceYear)
     // The window of the September 11 allowance includes its last day.
     if (types.Contains(AMTsameAsReg) && d >= d091101 && d <= d123104)
         types.Include(SEP11);
-    if (types.Contains(AMTsameAsReg) && d >= d010108 && d <= d123124)
+    if (types.Contains(AMTsameAsReg) && d >= d010108 && d <= kStimulusPeriodEnd)
         types.Include(STIM2008);
     if (types.Contains(AMTsameAsReg) && d > d092717) {
         types.Include(NoCorpAMT);
@@ -476,28 +477,47 @@ void TAsset::ReadAssetColumns(const TCalcRow& row, const TLayout& l)
     // The identity comes first so a refused entry can name its asset.
     Description = text(ac::Description);
     AssetID = text(ac::AssetID);
+    // The field being read, so a refused entry names it.
+    const char16_t* field = u"";
+    auto read = [&](const char16_t* caption, auto&& set) {
+        field = caption;
+        set();
+    };
     try {
         AmortCode = text(ac::AmortCode);
-        BonusZaz.SetAsStr(text(ac::BonusZaz));
+        read(u"Bonus", [&] { BonusZaz.SetAsStr(text(ac::BonusZaz)); });
         Zone179 = text(ac::Zone179);
-        DateAcq.SetAsStr(text(ac::DateAcq));
-        DateSold.SetAsStr(text(ac::Sold));
-        AssetType.SetValue(text(ac::AssetType).trimmed());
+        read(u"Date acquired", [&] { DateAcq.SetAsStr(text(ac::DateAcq)); });
+        read(u"Date sold", [&] { DateSold.SetAsStr(text(ac::Sold)); });
+        read(u"Type", [&] { AssetType.SetValue(text(ac::AssetType).trimmed()); });
         MidQtr = BooleanOf(text(ac::MidQtr));
-        AltRecov.SetAsStr(text(ac::AltRecov));
-        ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s);
-        Form4562.SetSch4562(text(ac::Sch4562));
+        read(u"Alternate recovery period", [&] { AltRecov.SetAsStr(text(ac::AltRecov)); });
+        read(u"ITC", [&] { ITC = WholeNumberOf(text(ac::ITC), u"The investment tax credit"_s); });
+        read(u"Form 4562 schedule", [&] { Form4562.SetSch4562(text(ac::Sch4562)); });
         Form4562.Index4562 = text(ac::Index4562);
-        Auto.StoreBusMiles(AmountOf(text(ac::BusMiles)));
-        Auto.SetTotMiles(AmountOf(text(ac::TotMiles)));
-        Auto.CommMiles = AmountOf(text(ac::CommMiles));
-        PercentBus.SetOvr(text(ac::PercentBusOvr));
+        read(u"Miles", [&] {
+            Auto.StoreBusMiles(AmountOf(text(ac::BusMiles)));
+            Auto.SetTotMiles(AmountOf(text(ac::TotMiles)));
+            Auto.CommMiles = AmountOf(text(ac::CommMiles));
+        });
+        read(u"Business use", [&] { PercentBus.SetOvr(text(ac::PercentBusOvr)); });
         SpecAllClc = BooleanOf(text(ac::SpecAllClc));
         StimulusClc = BooleanOf(text(ac::StimulusClc));
         StimulusOvr = text(ac::StimulusOvr);
         UsedProperty = BooleanOf(text(ac::UsedProperty));
     } catch (const EInvalidEntry& e) {
-        throw EInvalidEntry(Where() + u": "_s + e.Message());
+        throw EInvalidEntry(Where() + u", "_s + QString::fromUtf16(field) + u": "_s + e.Message());
+    }
+}
+
+bool TAsset::TryLoadRecord(int g, int a)
+{
+    try {
+        LoadRecord(g, a);
+        return true;
+    } catch (const EInvalidEntry& e) {
+        Ctx.AddRefusedEntry(g, a, e.Message());
+        return false;
     }
 }
 
@@ -522,23 +542,31 @@ void TAsset::LoadRecord(int g, int a)
         if (present[b])
             continue;  // the first row of a book is the one results go back to
         present[b] = true;
-        bkMethod[b].SetValue(text(bc::Method).trimmed());
+        const char16_t* field = u"Method";
         try {
+            bkMethod[b].SetValue(text(bc::Method).trimmed());
+            field = u"Life";
             bkLife[b].SetAsStr(text(bc::Life));
+            const std::pair<const char16_t*, TIntValue*> values[] = {
+                {u"Cost", &bkCost[b]},          {u"Section 179", &bkSec179[b]},
+                {u"Prior", &bkPrior[b]},        {u"Salvage", &bkSalvage[b]},
+                {u"Depreciation", &bkZazClc[b]}, {u"Override", &bkZazOvr[b]},
+                {u"Accumulated", &bkAccum[b]},  {u"Interim", &bkInterim[b]},
+                {u"Special allowance", &bkSpecAllowance[b]},
+            };
+            const int columns[] = {bc::Cost,   bc::Sec179, bc::Prior,   bc::Salvage,      bc::ZazClc,
+                                   bc::ZazOvr, bc::Accum,  bc::Interim, bc::SpecAllowance};
+            for (size_t k = 0; k < std::size(values); ++k) {
+                field = values[k].first;
+                values[k].second->SetAsStr(text(columns[k]));
+            }
+            field = u"Depreciation";
+            for (int y = 0; y < 6; ++y)
+                bkZaz[b][size_t(y)].SetAsStr(text(bc::Zaz0 + y));
         } catch (const EInvalidEntry& e) {
-            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u": "_s + e.Message());
+            throw EInvalidEntry(Where() + u", book "_s + Book[b] + u", "_s + QString::fromUtf16(field) + u": "_s +
+                                e.Message());
         }
-        bkCost[b].SetAsStr(text(bc::Cost));
-        bkSec179[b].SetAsStr(text(bc::Sec179));
-        bkPrior[b].SetAsStr(text(bc::Prior));
-        bkSalvage[b].SetAsStr(text(bc::Salvage));
-        bkZazClc[b].SetAsStr(text(bc::ZazClc));
-        bkZazOvr[b].SetAsStr(text(bc::ZazOvr));
-        bkAccum[b].SetAsStr(text(bc::Accum));
-        bkInterim[b].SetAsStr(text(bc::Interim));
-        bkSpecAllowance[b].SetAsStr(text(bc::SpecAllowance));
-        for (int y = 0; y < 6; ++y)
-            bkZaz[b][size_t(y)].SetAsStr(text(bc::Zaz0 + y));
     }
 
     const TCalcSchedule& groups = *Ctx.Dm.soAssetGroups;
@@ -722,9 +750,12 @@ qint64 TAsset::ApplicSec179(TSec179Year window) const
 bool TAsset::BeforeSpecAllPeriod() const { return DateAcq.AsDate() < d091101; }
 bool TAsset::InSpecAllPeriod() const { return DateAcq.AsDate() >= d091101 && DateAcq.AsDate() <= d123104; }
 bool TAsset::AfterSpecAllPeriod() const { return DateAcq.AsDate() > d123104; }
-bool TAsset::InStimulusPeriod() const { return DateAcq.AsDate() >= d010108 && DateAcq.AsDate() <= d123124; }
-bool TAsset::PriorToStimulusEnd() const { return DateAcq.AsDate() <= d123124; }
-bool TAsset::AfterStimulusPeriod() const { return DateAcq.AsDate() > d123124; }
+bool TAsset::InStimulusPeriod() const
+{
+    return DateAcq.AsDate() >= d010108 && DateAcq.AsDate() <= kStimulusPeriodEnd;
+}
+bool TAsset::PriorToStimulusEnd() const { return DateAcq.AsDate() <= kStimulusPeriodEnd; }
+bool TAsset::AfterStimulusPeriod() const { return DateAcq.AsDate() > kStimulusPeriodEnd; }
 bool TAsset::InBonusAllPeriod() const { return DateAcq.AsDate() >= d090910 && DateAcq.AsDate() <= d123111; }
 bool TAsset::IsAfterStimBonus50PerEndDate() const { return DateAcq.AsDate() > d092717; }
 bool TAsset::IsAfterStimBonus100PerEndDate() const { return DateAcq.AsDate() > d123122; }
@@ -834,6 +865,14 @@ bool TAsset::GetSpecAllBook(TBookIndex book) const
 
 bool TAsset::SpecAllRetro50() const { return Ctx.Dm.ceSpecAllRetro50 && Ctx.Dm.ceSpecAllRetro50->AsBoolean(); }
 
+bool TAsset::SpecAllElect40() const
+{
+    if (!Ctx.Dm.ceSpecAllElect40 || !Ctx.Dm.ceSpecAllElect40->AsBoolean() || !Ctx.ProgDates)
+        return false;
+    const TProgramDates& pd = *Ctx.ProgDates;
+    return pd.YearEnd(0).AsDate() > d011925 && pd.YearStart(0).AsDate() <= d011925 + 1;
+}
+
 int TAsset::StimulusBonusRate() const
 {
     if (!IsStimulusAsset())
@@ -849,16 +888,28 @@ int TAsset::StimulusBonusRate() const
         return 0;
     if (InBonusAllPeriod())
         return 100;
-    if (IsAfterStimBonus50PerEndDate()) {
-        if (SpecAllRetro50())
-            return 50;
-        if (IsRetroactive100PercentBonusPeriod())
-            return 100;
-        if (Is80PercentBonusPeriod())
-            return 80;
-        return 60;
-    }
+    if (IsAfterStimBonus50PerEndDate())
+        return BonusRateAfter092717();
     return 50;
+}
+
+int TAsset::BonusRateAfter092717() const
+{
+    const TZazDay acq = DateAcq.AsDate();
+    if (acq > d123124) {
+        // 2025: the phase-down's 40 % until 01/19/25, 100 % after it unless
+        // the preparer elects 40 % for the first year ending after that day.
+        if (acq <= d011925)
+            return 40;
+        return SpecAllElect40() ? 40 : 100;
+    }
+    if (SpecAllRetro50())
+        return 50;
+    if (IsRetroactive100PercentBonusPeriod())
+        return 100;
+    if (Is80PercentBonusPeriod())
+        return 80;
+    return 60;
 }
 
 qint64 TAsset::ZazPlus30(int year)
@@ -906,6 +957,8 @@ bool TAsset::IsSec199AUBIAAsset() const
 qint64 TAsset::SUVSec179Limit() const
 {
     const TZazDay acq = DateAcq.AsDate();
+    if (acq >= ZazDay(2025, 1, 1))
+        return 31300;
     if (acq >= ZazDay(2024, 1, 1))
         return 30500;
     if (acq >= ZazDay(2023, 1, 1))

@@ -13,6 +13,9 @@
 #include <array>
 #include <memory>
 
+// The last day of the bonus depreciation period that began 01/01/08.
+inline constexpr TZazDay kStimulusPeriodEnd = ZazDay(2025, 12, 31);
+
 class TAsset;
 class TCalcRow;
 class TCalcSchedule;
@@ -295,6 +298,9 @@ public:
     // Loads asset a of group g of the register. Book rows of books not kept
     // stay as stored; a kept book without a row gets one from the group's
     // defaults.
+    // LoadRecord for a run over the register: an entry it cannot read is
+    // noted against the asset (its group, asset and field) and answers false.
+    bool TryLoadRecord(int g, int a);
     void LoadRecord(int g, int a);
     // Loads a row of the asset grid into the book BookIndex (the screen book).
     void LoadGridRecord(int row);
@@ -328,7 +334,7 @@ public:
     bool InGOZonePeriodOnly() const;
     bool HasBonusZaz() const;
 
-    // Eligibility for the 2001-2004 special allowance and the 2008-2024 bonus.
+    // Eligibility for the 2001-2004 special allowance and the 2008-2025 bonus.
     bool IsSep11Asset() const;
     bool IsStimulusAsset() const;
     void SetSpecAllClc();
@@ -337,6 +343,9 @@ public:
     bool GetSpecAllBook(TBookIndex book) const;
     // The bonus rate the MACRS rules give a current-year stimulus asset.
     int StimulusBonusRate() const;
+    // The rate of a current-year acquisition after 09/27/17 before any
+    // override: 100, 80, 60, the elections' 50, and for 2025 40 or 100.
+    int BonusRateAfter092717() const;
     // A year's depreciation of the current book plus the allowance of the year of acquisition.
     qint64 ZazPlus30(int year);
     bool IsSec199AUBIAAsset() const;
@@ -344,6 +353,9 @@ public:
 
     // The Form 4562 election of 50 percent after 09/27/17.
     bool SpecAllRetro50() const;
+    // The election of 40 percent instead of 100 percent for property acquired
+    // after 01/19/25, open only in the first tax year ending after that day.
+    bool SpecAllElect40() const;
 
 private:
     struct TLayout;

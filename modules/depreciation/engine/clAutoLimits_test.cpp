@@ -54,13 +54,14 @@ TEST(PassengerAutoLimits, RowsOfTheRevenueProcedures)
         {2018, {10000, 16000, 9600, 5760}}, {2019, {10100, 16100, 9700, 5760}}, {2020, {10100, 16100, 9700, 5760}},
         {2021, {10200, 16400, 9800, 5860}}, {2022, {11200, 18000, 10800, 6460}},
         {2023, {12200, 19500, 11700, 6960}}, {2024, {12400, 19800, 11900, 7160}},
+        {2025, {12200, 19600, 11800, 7060}},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(PassengerAutoLimits(c.Year).has_value()) << c.Year;
         EXPECT_EQ(*PassengerAutoLimits(c.Year), c.Row) << c.Year;
     }
     EXPECT_FALSE(PassengerAutoLimits(2007).has_value());
-    EXPECT_FALSE(PassengerAutoLimits(2025).has_value());
+    EXPECT_FALSE(PassengerAutoLimits(2026).has_value());
 }
 
 TEST(AutoLimits, FirstYearWithAndWithoutTheSpecialAllowanceByYear)
@@ -71,7 +72,8 @@ TEST(AutoLimits, FirstYearWithAndWithoutTheSpecialAllowanceByYear)
         qint64 WithAllowance;
         qint64 Without;
     };
-    const TCase cases[] = {{2021, 18200, 10200}, {2022, 19200, 11200}, {2023, 20200, 12200}, {2024, 20400, 12400}};
+    const TCase cases[] = {{2021, 18200, 10200}, {2022, 19200, 11200}, {2023, 20200, 12200}, {2024, 20400, 12400},
+                           {2025, 20200, 12200}};
     for (const TCase& c : cases) {
         for (bool bonus : {true, false}) {
             TAutoBed t(c.Year, bonus);
@@ -93,6 +95,7 @@ TEST(AutoLimits, LaterYearsOfEachYearPlacedInService)
         {2022, {11200, 18000, 10800, 6460}},
         {2023, {12200, 19500, 11700, 6960}},
         {2024, {12400, 19800, 11900, 7160}},
+        {2025, {12200, 19600, 11800, 7060}},
     };
     for (const TCase& c : cases) {
         TAutoBed t(c.Year, false);
@@ -181,13 +184,13 @@ TEST(AutoLimits, AnOldCarsFirstYearLimitIsNotReducedBySection179)
 
 TEST(AutoLimits, AYearTheTableDoesNotHoldIsCappedAndReported)
 {
-    TAutoBed t(2025, false);
-    const int a = t.Add(u"03/01/25"_s, u'A', 90000, {{u"AssetID"_s, u"7"_s}});
-    EXPECT_EQ(t.Follow(a, 2025, 2025)[0], 12400);
+    TAutoBed t(2026, false);
+    const int a = t.Add(u"03/01/26"_s, u'A', 90000, {{u"AssetID"_s, u"7"_s}});
+    EXPECT_EQ(t.Follow(a, 2026, 2026)[0], 12200);
     ASSERT_EQ(t.Bed.Ctx.CalcMessages.size(), 1u);
     EXPECT_EQ(t.Bed.Ctx.CalcMessages[0].AssetID, u"7"_s);
+    EXPECT_TRUE(t.Bed.Ctx.CalcMessages[0].Message.contains(u"2026"_s));
     EXPECT_TRUE(t.Bed.Ctx.CalcMessages[0].Message.contains(u"2025"_s));
-    EXPECT_TRUE(t.Bed.Ctx.CalcMessages[0].Message.contains(u"2024"_s));
 }
 
 TEST(AutoLimits, TheYearPlacedInServiceIsCappedAtTheProcessingYear)

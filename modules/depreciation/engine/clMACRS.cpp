@@ -47,6 +47,36 @@ qint64 RoundUp(long double value) { return RoundEven(value + 0.00001L); }
 
 namespace {
 
+// Cells where the printed tables depart from the IRS's own arithmetic. The
+// printed table is what preparers and examiners check a return against, so it
+// rules: 17.85 (not 17.86) in the first year of 7-year property placed in
+// service in the second quarter, with 3.34 in its last year to make up 100;
+// 7.000 (not 7.008) in the second year of 20-year property placed in service
+// in the first quarter, the following years printed as if it were 7.008 but
+// the last (0.565) making up 100.
+struct TPrintedCell {
+    int Years;
+    long double Multiple;  // 2 for 200 %, 1.5 for 150 %
+    long double F;         // the first year's fraction
+    int Year;              // 0 = first
+    long double Percent;
+};
+
+constexpr TPrintedCell kPrintedCells[] = {
+    {7, 2.0L, 0.625L, 0, 17.85L},
+    {7, 2.0L, 0.625L, 7, 3.34L},
+    {20, 1.5L, 0.875L, 1, 7.000L},
+    {20, 1.5L, 0.875L, 20, 0.565L},
+};
+
+void ApplyPrintedCells(std::vector<long double>& table, int years, long double multiple, long double f)
+{
+    for (const TPrintedCell& c : kPrintedCells)
+        if (c.Years == years && std::fabs(c.Multiple - multiple) < 1e-9L && std::fabs(c.F - f) < 1e-9L &&
+            c.Year < int(table.size()))
+            table[size_t(c.Year)] = c.Percent;
+}
+
 // Every year's percentage of a table, by the loop the IRS tables follow. In
 // units of the table's last decimal, the straight-line step is rounded to it
 // like the declining-balance step, so 7-year property gives 8.92 in its sixth
@@ -66,6 +96,7 @@ std::vector<long double> MACRSTableYears(long double life, long double rate, lon
         table.push_back(p / scale);
         left -= p;
     }
+    ApplyPrintedCells(table, years, rate * life, f);
     return table;
 }
 
@@ -92,6 +123,30 @@ long double MidMonthFirstYearPercent(long double life, long double months)
 }
 
 long double MidMonthFullYearPercent(long double life) { return RoundTo(100.0L / life, 3); }
+
+long double MidMonthTablePercent(long double life, int month, int n)
+{
+    const long double firstMonths = 12 - month + 0.5L;
+    const long double first = MidMonthFirstYearPercent(life, firstMonths);
+    if (n <= 0)
+        return n == 0 ? first : 0;
+    // In thousandths of a percent. The 27.5- and 31.5-year tables spread what
+    // the rounded full years leave over the years left, so from some year
+    // they alternate a thousandth up and down; the 39- and 40-year tables
+    // keep their full-year rate to the end.
+    const bool spread = life == 27.5L || life == 31.5L;
+    const qint64 full = RoundUp(MidMonthFullYearPercent(life) * 1000);
+    qint64 left = 100000 - RoundUp(first * 1000);
+    long double yearsLeft = life - firstMonths / 12;
+    qint64 p = 0;
+    for (int k = 1; k <= n; ++k) {
+        p = spread && yearsLeft > 1 ? RoundUp(left / yearsLeft) : full;
+        p = std::max<qint64>(0, std::min(p, left));
+        left -= p;
+        yearsLeft -= 1;
+    }
+    return p / 1000.0L;
+}
 
 // ---------------------------------------------------------------- unit routines
 
@@ -393,9 +448,14 @@ long double TMACRSobj::SLCalc(long double life, long double amount, TZazDay prev
     if (y >= 1) {
         if (!UseTaxTable)
             return result / y;
-        // Real property tables print three decimals: 3.636 for 27.5 years.
-        if (Convention == cvMidMonth)
-            return result * MidMonthFullYearPercent(life) / 100;
+        // Real property tables print three decimals, year by year: 3.636
+        // for 27.5 years, and 3.637 every other year from the tenth.
+        if (Convention == cvMidMonth) {
+            const int m0 = prevYearEnd ? MonthOf(prevYearEnd) : 12;
+            const TCalendarMoAndYr prev = GetCalendarMoAndYr(prevYearEnd, m0);
+            const TCalendarMoAndYr acq = GetCalendarMoAndYr(Asset.DateAcq.AsDate(), m0);
+            return result * MidMonthTablePercent(life, acq.Month, prev.Year - acq.Year + 1) / 100;
+        }
         return result / life;
     }
     if (UseTaxTable)

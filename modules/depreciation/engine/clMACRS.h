@@ -98,6 +98,9 @@ long double MACRSTablePercent(int n, long double life, long double rate, long do
 long double MidMonthFirstYearPercent(long double life, long double months);
 // The full-year percentage of the mid-month tables (3.636 for 27.5 years).
 long double MidMonthFullYearPercent(long double life);
+// The percentage of the mid-month tables in recovery year n (0 = first) of
+// property placed in service in that month of its first year (1-12).
+long double MidMonthTablePercent(long double life, int month, int n);
 
 // ---------------------------------------------------------------- TMACRSobj
 

@@ -71,10 +71,7 @@ void TPre81obj::Calculate(TAssetCalcPeriods periods)
                 if (a.StimulusOvr == u"None")
                     rate = 0;
                 else if (a.IsAfterStimBonus50PerEndDate())
-                    rate = a.SpecAllRetro50()                       ? 50
-                           : a.IsRetroactive100PercentBonusPeriod() ? 100
-                           : a.Is80PercentBonusPeriod()             ? 80
-                                                                    : 60;
+                    rate = a.BonusRateAfter092717();
                 else
                     rate = 50;
                 a.BonusZaz.SetAsInt(rate);

@@ -80,6 +80,14 @@ bool IsEmptyDateText(QStringView text)
     return true;
 }
 
+int ExpandTwoDigitYear(int twoDigitYear, int referenceYear)
+{
+    // The year ending in those digits among the hundred that end six years
+    // after the reference.
+    const int last = referenceYear + 6;
+    return last - ((last - twoDigitYear) % 100 + 100) % 100;
+}
+
 TZazDay DayOfText(QStringView text, int referenceYear, bool* ok)
 {
     if (ok)
@@ -109,13 +117,8 @@ TZazDay DayOfText(QStringView text, int referenceYear, bool* ok)
     good = good && part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 && digits[1] <= 2 &&
            (digits[2] == 2 || digits[2] == 4);
     int year = parts[2];
-    if (good && digits[2] == 2) {
-        // A two-digit year is read against the return's year, not today's
-        // date, so a register computes the same next year: the year ending
-        // in yy among the hundred that end six years after the reference.
-        const int last = referenceYear + 6;
-        year = last - ((last - year) % 100 + 100) % 100;
-    }
+    if (good && digits[2] == 2)
+        year = ExpandTwoDigitYear(year, referenceYear);
     const int month = parts[0];
     const int day = parts[1];
     if (!good || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || year < 1) {

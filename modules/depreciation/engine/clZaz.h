@@ -95,9 +95,15 @@ TZazDay LastDayOfMonth(int year, int month);
 TZazDay DayOf(const QDate& date);  // 0 for an invalid date
 QDate DateOfDay(TZazDay day);      // invalid for 0
 
-// "mm/dd/yy" or "mm/dd/yyyy" text as a day. A two-digit year is placed in the
-// century that puts it at most six years past referenceYear (the tax year), so
-// "12/31/80" is 1980 and "06/30/26" 2026 for a 2024 return. *ok is false for a
+// The one rule for a two-digit year, wherever one is typed or stored: it is
+// placed in the century that puts it at most six years past referenceYear
+// (the tax year), so 80 is 1980 and 26 is 2026 for a 2024 return. Read
+// against the return's year, not today's date, a register computes the same
+// next year.
+int ExpandTwoDigitYear(int twoDigitYear, int referenceYear);
+
+// "mm/dd/yy" or "mm/dd/yyyy" text as a day, a two-digit year widened by
+// ExpandTwoDigitYear: "12/31/80" is 1980 and "06/30/26" 2026 for a 2024 return. *ok is false for a
 // text that holds something other than a date; an empty text gives 0 and ok.
 TZazDay DayOfText(QStringView text, int referenceYear, bool* ok = nullptr);
 // "mm/dd/yy"; empty for 0.

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
-constexpr TZazDay d123124 = ZazDay(2024, 12, 31);
 
 bool IsVehicle(QChar type)
 {
@@ -158,7 +157,7 @@ void PreparePre81Allowance(const TZazContext& ctx, TAsset& a)
         if (acq < ctx.ProgDates->YearStart(0).AsDate())
             return;
         a.SpecAllowance().Clear();
-        if (a.AfterSpecAllPeriod() && acq <= d123124 && a.BookIndex == biReg)
+        if (a.AfterSpecAllPeriod() && acq <= kStimulusPeriodEnd && a.BookIndex == biReg)
             a.BonusZaz.Clear();
         return;
     }

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/Zaz4562Link.h"
 #include "modules/depreciation/engine/clTang.h"
+#include "modules/depreciation/engine/clZazCalc.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -177,8 +178,32 @@ void TAssetDiagnostics::GenerateDiagnostics(int gi, int ai)
     TAsset& a = Current(FCtx);
     TRestore<TBookIndex> book(a.BookIndex, a.BookIndex);
     FGroupIndex = gi;
-    const QString tangLoc = FCtx.Dm.soAssetGroups->GetEmbSch(gi, 0)->GetSchItem(ai, u"TangLoc")->Text();
-    CheckAsset(tangLoc, true);
+    if (!FCtx.Refused(gi, ai)) {
+        const QString tangLoc = FCtx.Dm.soAssetGroups->GetEmbSch(gi, 0)->GetSchItem(ai, u"TangLoc")->Text();
+        CheckAsset(tangLoc, true);
+    }
+    AddCalcMessages(gi, ai);
+}
+
+void TAssetDiagnostics::ComputeInMemory()
+{
+    TAsset& a = Current(FCtx);
+    TRestore<TBookIndex> book(a.BookIndex, a.BookIndex);
+    a.SetSpecAllClc();
+    a.SetStimulusClc();
+    for (TBookIndex b : AllBooks) {
+        if (b != biReg && !FCtx.CalcOps.BooksToKeep.Contains(b))
+            continue;
+        a.BookIndex = b;
+        RecalcAssetZaz(FCtx, {acCurrent, acNext});
+    }
+}
+
+void TAssetDiagnostics::AddCalcMessages(int gi, int ai)
+{
+    for (const TZazCalcMessage& m : FCtx.CalcMessages)
+        if (m.gi == gi && m.ai == ai)
+            Add(m.Message);
 }
 
 void TAssetDiagnostics::GetCurrent(int gi, int ai, QStringList& lines)
@@ -187,9 +212,22 @@ void TAssetDiagnostics::GetCurrent(int gi, int ai, QStringList& lines)
     FDetached = true;
     TRestore<bool> attach(FDetached, false);
     TCurrentAsset asset(FCtx);
-    asset->LoadRecord(gi, ai);
     FGroupIndex = gi;
+    // What the asset holds now decides its messages, not the last run.
+    FCtx.ForgetCalcMessages(gi, ai);
+    try {
+        asset->LoadRecord(gi, ai);
+    } catch (const EInvalidEntry& e) {
+        FCtx.AddRefusedEntry(gi, ai, e.Message());
+        AddCalcMessages(gi, ai);
+        lines = FslAsset;
+        return;
+    }
+    // Computed for its messages, then read again: the findings are of what is stored.
+    ComputeInMemory();
+    asset->LoadRecord(gi, ai);
     CheckAsset(FCtx.Dm.soAssetGroups->GetEmbSch(gi, 0)->GetSchItem(ai, u"TangLoc")->Text(), true);
+    AddCalcMessages(gi, ai);
     lines = FslAsset;
 }
 

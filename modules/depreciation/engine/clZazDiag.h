@@ -68,6 +68,11 @@ public:
     // Orders the table by group, description and book.
     void Sort();
     void Add(const QString& message);
+    // The messages computing noted of that asset.
+    void AddCalcMessages(int gi, int ai);
+    // Computes the loaded asset in every kept book without writing it back,
+    // so its messages are those of its present entries.
+    void ComputeInMemory();
 
     // The book's name in messages ("regular tax", "AMT", "internal books" ...).
     static QString GetBookColumn(TBookIndex book);

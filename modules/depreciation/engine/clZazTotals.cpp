@@ -161,8 +161,7 @@ TMidQtrTest TMidQtrConvention::Do40PercentCalculation()
     a->BookIndex = biReg;
     for (int g = 0; g < GroupCount(FCtx); ++g)
         for (int n = 0; n < AssetCount(FCtx, g); ++n) {
-            a->LoadRecord(g, n);
-            if (!a->ApplicSec179Cost(InYearIndexYear))
+            if (!a->TryLoadRecord(g, n) || !a->ApplicSec179Cost(InYearIndexYear))
                 continue;
             qint64 amount = RoundEven(a->Cost().AsInt() * a->PercentBus.AsReal()) - a->Sec179().AsInt();
             amount -= lessITC ? a->ITC : a->SpecAllowance().AsInt();
@@ -356,6 +355,8 @@ void TclcZaz::CalcTotals()
     FMidQtrTest = {};
     if (CalcSections.Contains(clcDiag) && Diagnostics)
         Diagnostics->ClearAssetDiags();
+    if (CalcSections.Contains(clcAll))
+        FCtx.CalcMessages.clear();
 
     bool clearMidQtr = false;
     if (CalcSections.Contains(clcAll)) {
@@ -389,7 +390,13 @@ void TclcZaz::CalcTotals()
         for (int j = 0; j < AssetCount(FCtx, i); ++j) {
             FAssetIndex = j;
             ++TotalRecordCount;
-            a.LoadRecord(i, j);
+            // One bad entry leaves its asset out, as stored; the rest of
+            // the register is still computed.
+            if (!a.TryLoadRecord(i, j)) {
+                if (CalcSections.Contains(clcDiag) && Diagnostics)
+                    Diagnostics->GenerateDiagnostics(i, j);
+                continue;
+            }
             a.SetSpecAllClc();
             a.SetStimulusClc();
             if (books) {
@@ -515,8 +522,7 @@ void TclcZazGrid::CostOfOtherGroups(int currentGroup)
         if (g == currentGroup)
             continue;
         for (int n = 0; n < AssetCount(FCtx, g); ++n) {
-            a->LoadRecord(g, n);
-            if (a->ApplicSec179Cost(InYearIndexYear))
+            if (a->TryLoadRecord(g, n) && a->ApplicSec179Cost(InYearIndexYear))
                 FGridSec179.FOtherGroupsCost += BusinessCost(*a, a->Cost().AsInt());
         }
     }
@@ -586,8 +592,7 @@ void TclcZazAsset::CalcSec179OtherGroups()
         if (g == current)
             continue;
         for (int n = 0; n < AssetCount(FCtx, g); ++n) {
-            a->LoadRecord(g, n);
-            if (a->ApplicSec179Cost(InYearIndexYear))
+            if (a->TryLoadRecord(g, n) && a->ApplicSec179Cost(InYearIndexYear))
                 FOthSec179Cost += BusinessCost(*a, a->Cost().AsInt());
             if (a->CurrAcq() != caCurrent)
                 continue;
@@ -641,7 +646,8 @@ void TclcZazAsset::CalcAvailableSec179(int n)
     TCurrentAsset a(FCtx);
     for (int r = 0; r < AssetCount(FCtx, current); ++r) {
         a->BookIndex = biReg;
-        a->LoadRecord(current, r);
+        if (!a->TryLoadRecord(current, r))
+            continue;
         if (a->ApplicSec179Cost(InYearIndexYear)) {
             FCurrZone.Update(*a);
             FCurrSec179Cost += BusinessCost(*a, a->Cost().AsInt());

@@ -2,6 +2,7 @@
 
 #include "modules/depreciation/engine/Zaz4562Data_fixture.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/engine/clZazDiag.h"
 
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -495,6 +496,96 @@ TEST(GridSec179, EachRowSeesWhatIsLeftWithTheRestOfTheRegister)
     EXPECT_EQ(calc.Sec179().AvailableToAsset(a), 160000);
     EXPECT_EQ(calc.TotCost(), 300000);
     EXPECT_EQ(grid.GetSchItem(old, u"Zaz0")->AsAmount(), 10368);
+}
+
+// ---------------------------------------------------------------- entries the engine cannot read
+
+// The asset-table rows of the diagnostics, as "group | asset | message".
+QStringList DiagRows(const TCalcSchedule& table)
+{
+    QStringList rows;
+    for (int r = 0; r < table.RowCount(); ++r)
+        rows.append(table.Row(r)->Cell(table.ColumnIndex(u"GroupName")).Text() + u" | "_s +
+                    table.Row(r)->Cell(table.ColumnIndex(u"Diagnostic")).Text());
+    return rows;
+}
+
+TEST(RegisterRun, OneBadEntryLeavesItsAssetOutAndTheRestIsComputed)
+{
+    struct TCase {
+        const char* Name;
+        TColumnValues Asset;
+        TColumnValues Book;
+        const char16_t* Says;
+    };
+    const TCase cases[] = {
+        {"business use over 100", {{u"PercentBusOvr"_s, u"150"_s}}, {}, u"Business use"},
+        {"business use not a number", {{u"PercentBusOvr"_s, u"abc"_s}}, {}, u"Business use"},
+        {"sale date", {{u"Sold"_s, u"13/45/24"_s}}, {}, u"Date sold"},
+        {"life in half years", {}, {{u"Life"_s, u"7.5"_s}}, u"Life"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTotalsBed t;
+        t.Bed.Dm.soAssetGroups->GetSchItem(t.G, u"Description")->SetText(u"Shop"_s);
+        const int before = t.Personal(u"03/01/24"_s, 10000, {{u"AssetID"_s, u"1"_s}});
+        TColumnValues asset = c.Asset;
+        asset.push_back({u"AssetID"_s, u"2"_s});
+        TColumnValues book = c.Book;
+        book.push_back({u"Zaz0"_s, u"111"_s});
+        const int bad = t.Personal(u"03/01/24"_s, 50000, asset, book);
+        const int after = t.Personal(u"03/01/24"_s, 20000, {{u"AssetID"_s, u"3"_s}});
+        TZazDiagnostics diags(t.Bed.Ctx, t.Bed.Dm.soAssetDiag);
+        t.Totals.Diagnostics = &diags;
+        ASSERT_NO_THROW(t.Run({clcAll, clcDiag, clcCurrSec179}));
+
+        // The others are computed: 5-year MACRS, 20 % of the cost.
+        EXPECT_EQ(t.Zaz0(before), u"2000"_s);
+        EXPECT_EQ(t.Zaz0(after), u"4000"_s);
+        // The bad one stays as stored and out of the Section 179 cost.
+        EXPECT_EQ(t.Zaz0(bad), u"111"_s);
+        EXPECT_EQ(t.Bed.Fed.ceBrdgSec179CostClc->AsAmount(), 30000);
+
+        const QStringList rows = DiagRows(*t.Bed.Dm.soAssetDiag);
+        const QString *row = nullptr;
+        for (const QString& r : rows)
+            if (r.contains(u"Asset 2"_s))
+                row = &r;
+        ASSERT_NE(row, nullptr) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(row->startsWith(u"Shop | Group Shop, Asset 2"_s)) << row->toStdString();
+        EXPECT_TRUE(row->contains(QString::fromUtf16(c.Says))) << row->toStdString();
+
+        // The asset's own diagnostics say the same.
+        QStringList lines;
+        diags.AssetDiag.GetCurrent(t.G, bad, lines);
+        lines.removeAll(QString());
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf16(c.Says))) << lines[0].toStdString();
+    }
+}
+
+TEST(RegisterRun, ACarOfAYearWithoutLimitsIsReportedUntilItsDateIsCorrected)
+{
+    TTotalsBed t(2026);
+    const int car = t.Personal(u"03/01/26"_s, 90000, {{u"AssetID"_s, u"9"_s}, {u"AssetType"_s, u"A"_s}});
+    TZazDiagnostics diags(t.Bed.Ctx, t.Bed.Dm.soAssetDiag);
+    t.Totals.Diagnostics = &diags;
+    auto reported = [&](const QStringList& lines) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const QString& l) { return l.contains(u"automobile limits"_s); });
+    };
+    QStringList lines;
+
+    t.Run({clcAll, clcDiag, clcCurrSec179});
+    EXPECT_TRUE(reported(DiagRows(*t.Bed.Dm.soAssetDiag)));
+    diags.AssetDiag.GetCurrent(t.G, car, lines);
+    EXPECT_TRUE(reported(lines));
+
+    t.Bed.Dm.soAssetGroups->GetEmbSch(t.G, 0)->GetSchItem(car, u"DateAcq")->SetText(u"03/01/25"_s);
+    diags.AssetDiag.GetCurrent(t.G, car, lines);
+    EXPECT_FALSE(reported(lines));
+    t.Run({clcAll, clcDiag, clcCurrSec179});
+    EXPECT_FALSE(reported(DiagRows(*t.Bed.Dm.soAssetDiag)));
 }
 
 }  // namespace

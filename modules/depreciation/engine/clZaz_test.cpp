@@ -66,6 +66,21 @@ TEST(DayOfText, TwoDigitYearsAroundTheTaxYear)
             << QString::fromUtf16(c.Text).toStdString() << " in " << c.Reference;
 }
 
+TEST(ExpandTwoDigitYear, AtMostSixYearsPastTheReference)
+{
+    struct TCase {
+        int Digits;
+        int Reference;
+        int Year;
+    };
+    const TCase cases[] = {
+        {30, 2024, 2030}, {31, 2024, 1931}, {0, 2024, 2000}, {99, 2024, 1999}, {24, 2024, 2024},
+        {5, 1999, 2005},  {6, 1999, 1906},  {99, 2093, 2099}, {0, 2094, 2100},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ExpandTwoDigitYear(c.Digits, c.Reference), c.Year) << c.Digits << " in " << c.Reference;
+}
+
 TEST(DayOfText, EmptyAndBadTexts)
 {
     bool ok = false;
@@ -218,7 +233,7 @@ TEST(ProgramDates, BonusDepreciationYears)
         int Year;
         bool Bonus;
     };
-    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, false}}) {
+    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, true}, TCase{2026, false}}) {
         TZazTestBed bed(c.Year);
         bed.Init();
         EXPECT_EQ(BonusDepreciationYear(bed.Ctx), c.Bonus) << c.Year;
