@@ -132,9 +132,9 @@ private:
 };
 
 // The module's menu form: created by the return object's CreateMenu, once;
-// none before. Kept inside the library (the 990 module has a menu of its own).
-Q_DECL_HIDDEN TFmMenuZaz* FmMenuZaz();
-Q_DECL_HIDDEN void SetFmMenuZaz(TFmMenuZaz* menu);
+// none before. Named apart from the 990 module's menu, which a program loads beside it.
+TFmMenuZaz* FmMenuZaz();
+void SetFmMenuZaz(TFmMenuZaz* menu);
 
 // The message for a command whose dialog or page this build does not have.
-Q_DECL_HIDDEN void ShowNotAvailable(const QString& what);
+void ShowNotAvailable(const QString& what);
