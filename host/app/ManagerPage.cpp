@@ -149,7 +149,8 @@ void DeleteClientFiles(const QString& clientFile)
 TfmMainMenu::TfmMainMenu(QWidget* parent)
     : TPageForm(parent), lbPreparer(new QLabel), lbCount(new QLabel), edFind(new QLineEdit),
       lsClients(new QTreeWidget), btNew(new QPushButton(u"&New Client..."_s)), btOpen(new QPushButton(u"&Open"_s)),
-      btEdit(new QPushButton(u"&Edit..."_s)), btDelete(new QPushButton(u"&Delete..."_s)),
+      btDepreciation(new QPushButton(u"&Depreciation"_s)), btEdit(new QPushButton(u"&Edit..."_s)),
+      btDelete(new QPushButton(u"&Delete..."_s)), acDepreciation(new QAction(u"&Depreciation"_s, this)),
       acRollover(new QAction(u"Roll Over to Next Year..."_s, this))
 {
     setObjectName(ClassName());
@@ -160,6 +161,7 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->setObjectName(u"lsClients"_s);
     btNew->setObjectName(u"btNew"_s);
     btOpen->setObjectName(u"btOpen"_s);
+    btDepreciation->setObjectName(u"btDepreciation"_s);
     btEdit->setObjectName(u"btEdit"_s);
     btDelete->setObjectName(u"btDelete"_s);
 
@@ -191,6 +193,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->installEventFilter(this);
     acRollover->setObjectName(u"acRollover"_s);
     lsClients->setContextMenuPolicy(Qt::ActionsContextMenu);
+    acDepreciation->setObjectName(u"acDepreciation"_s);
+    lsClients->addAction(acDepreciation);
     lsClients->addAction(acRollover);
     AskRolloverFolder = [this](const QString& suggested) {
         QString start = suggested;
@@ -210,6 +214,7 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btNew);
     buttons->addWidget(btOpen);
+    buttons->addWidget(btDepreciation);
     buttons->addWidget(btEdit);
     buttons->addWidget(btDelete);
     buttons->addStretch();
@@ -223,6 +228,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
 
     connect(btNew, &QPushButton::clicked, this, [this] { NewClient(); });
     connect(btOpen, &QPushButton::clicked, this, [this] { OpenSelected(); });
+    connect(btDepreciation, &QPushButton::clicked, this, [this] { OpenSelectedDepreciation(); });
+    connect(acDepreciation, &QAction::triggered, this, [this] { OpenSelectedDepreciation(); });
     connect(btEdit, &QPushButton::clicked, this, [this] { EditSelected(); });
     connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(lsClients, &QTreeWidget::itemActivated, this, [this] { OpenSelected(); });
@@ -374,6 +381,8 @@ void TfmMainMenu::UpdateButtons()
     const int chosen = int(SelectedClientFiles().size());
     const bool selected = SelectedItem() != nullptr && chosen <= 1;
     btOpen->setEnabled(selected);
+    btDepreciation->setEnabled(selected);
+    acDepreciation->setEnabled(selected);
     btEdit->setEnabled(selected);
     btDelete->setEnabled(selected);
     btNew->setEnabled(TaxApi != nullptr);
@@ -421,12 +430,16 @@ void TfmMainMenu::NewClient()
     SelectClient(dialog.CreatedClientFile());
 }
 
-void TfmMainMenu::OpenSelected()
+void TfmMainMenu::OpenSelected() { OpenSelectedIn(0); }
+
+void TfmMainMenu::OpenSelectedDepreciation() { OpenSelectedIn(prDepreciation); }
+
+void TfmMainMenu::OpenSelectedIn(int program)
 {
     const QString clientFile = SelectedClientFile();
     if (clientFile.isEmpty() || !TaxApi || SelectedClientFiles().size() > 1)
         return;
-    TaxApi->OpenClient(clientFile);
+    TaxApi->OpenClient(clientFile, program);
 }
 
 bool TfmMainMenu::RefuseOpenClient(const QString& clientFile, const QString& name, const QString& doing)

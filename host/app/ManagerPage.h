@@ -65,6 +65,9 @@ public:
     // The commands of the page's buttons.
     void NewClient();
     void OpenSelected();
+    // Opens the selected client in the depreciation program, whatever
+    // program its client type names.
+    void OpenSelectedDepreciation();
     // The name, address, number and year end of the selected client, with
     // the checks of a new client; refuses the client open here.
     void EditSelected();
@@ -96,6 +99,8 @@ private:
     void ApplyFilter();
     QList<QTreeWidgetItem*> ShownItems() const;
     QTreeWidgetItem* SelectedItem() const;
+    // Program 0: the program of the client's type.
+    void OpenSelectedIn(int program);
     bool RefuseOpenClient(const QString& clientFile, const QString& name, const QString& doing);
 
     QLabel* lbPreparer;
@@ -104,7 +109,9 @@ private:
     QTreeWidget* lsClients;
     QPushButton* btNew;
     QPushButton* btOpen;
+    QPushButton* btDepreciation;
     QPushButton* btEdit;
     QPushButton* btDelete;
+    QAction* acDepreciation;
     QAction* acRollover;
 };

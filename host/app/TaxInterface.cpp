@@ -651,11 +651,11 @@ TClientZipFile* TTaxInterface::Archive()
     return ClZip;
 }
 
-void TTaxInterface::OpenClient(const QString& clientFile)
+void TTaxInterface::OpenClient(const QString& clientFile, int program)
 {
     LogData(u"In TTaxInterface.OpenClient "_s + clientFile);
     if (TPackage* open = ClientPackage()) {
-        if (FPrmFile && FPrmFile->ClientFile == clientFile) {
+        if (FPrmFile && FPrmFile->ClientFile == clientFile && (program == 0 || program == open->Program())) {
             SetActiveProgram(open->Program());
             return;
         }
@@ -669,7 +669,8 @@ void TTaxInterface::OpenClient(const QString& clientFile)
     try {
         auto prm = std::make_unique<TPrmFile>();
         prm->Load(clientFile);
-        const int program = ProgramOfClientType(prm->ClientType);
+        if (!program)
+            program = ProgramOfClientType(prm->ClientType);
         if (!program)
             throw Exception(u"Unknown client type \"%1\" of the client %2."_s.arg(QString(prm->ClientType), prm->Name));
         package = GetPack(program);

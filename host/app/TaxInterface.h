@@ -171,11 +171,12 @@ public:
     int GetNumberOfStatePrograms() const { return 0; }
 
     // ---- the client
-    // Opens a client (its permanent file) in the program of its client type:
-    // loads the module, checks the client out and starts its return. A
-    // program without a module, or a client checked out elsewhere, is refused
-    // with a message; nothing stays half open.
-    void OpenClient(const QString& clientFile);
+    // Opens a client (its permanent file) in a program, 0 the program of
+    // its client type: loads the module, checks the client out and starts
+    // its return. A program without a module, or a client checked out
+    // elsewhere, is refused with a message; nothing stays half open. A
+    // client open in another program is closed (it saves) first.
+    void OpenClient(const QString& clientFile, int program = 0);
     // Leaves the open client's return (it saves and checks the client in);
     // false when the return refuses to close.
     bool CloseClient();

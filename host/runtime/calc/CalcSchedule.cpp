@@ -229,6 +229,20 @@ void TCalcSchedule::DeleteRecord(int row)
     MarkModified();
 }
 
+void TCalcSchedule::ExchangeRecords(int a, int b)
+{
+    CheckRow(a);
+    CheckRow(b);
+    if (a == b)
+        return;
+    std::swap(FRows[size_t(a)], FRows[size_t(b)]);
+    if (FCurrent == a)
+        FCurrent = b;
+    else if (FCurrent == b)
+        FCurrent = a;
+    MarkModified();
+}
+
 bool TCalcSchedule::EmptyRecord(int row, const QStringList& ignoreColumns, bool checkNested) const
 {
     CheckRow(row);

@@ -148,6 +148,8 @@ public:
     int AddRow();
     // Removes a row with its nested tables.
     void DeleteRecord(int row);
+    // Swaps two rows with their nested tables; the current row follows its entry.
+    void ExchangeRecords(int a, int b);
     // A row is empty when every value outside the ignored columns is blank and,
     // with checkNested, every nested table holds only empty rows.
     bool EmptyRecord(int row, const QStringList& ignoreColumns = {}, bool checkNested = true) const;

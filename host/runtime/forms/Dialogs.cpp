@@ -51,6 +51,8 @@ int ShowMessageBox(const TMessageRequest& request)
         buttons |= QMessageBox::Ok;
     if (request.Buttons & mbCancel)
         buttons |= QMessageBox::Cancel;
+    if (request.Buttons & mbAbort)
+        buttons |= QMessageBox::Abort;
     if (request.Buttons & mbIgnore)
         buttons |= QMessageBox::Ignore;
     if (!buttons)
@@ -65,6 +67,7 @@ int ShowMessageBox(const TMessageRequest& request)
     case QMessageBox::Ok: return mrOk;
     case QMessageBox::Yes: return mrYes;
     case QMessageBox::No: return mrNo;
+    case QMessageBox::Abort: return mrAbort;
     case QMessageBox::Ignore: return mrIgnore;
     default: return mrCancel;
     }

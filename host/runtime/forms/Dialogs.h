@@ -26,12 +26,12 @@
 class QCloseEvent;
 
 // What a modal dialog or a message box answers.
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
 // ---- message dialogs
 
 enum class TMsgDlgType { mtInformation, mtWarning, mtError, mtConfirmation };
-enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbIgnore = 0x10 };
+enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10, mbIgnore = 0x20 };
 
 struct TMessageRequest {
     TMsgDlgType Type = TMsgDlgType::mtInformation;

@@ -1,6 +1,7 @@
 #include "modules/depreciation/module/retZaz.h"
 
 #include "host/app/AbortIt.h"
+#include "host/app/BackStack.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
@@ -10,10 +11,14 @@
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/module/MenuZaz.h"
+#include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
@@ -21,6 +26,11 @@
 #include "modules/depreciation/engine/clZazTotals.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +43,16 @@ using namespace Qt::StringLiterals;
 TZazReturn* AReturn = nullptr;
 
 namespace {
+
+// The module's side list, made by the first Start; the main window may take
+// it down first, and the pointer then reads none.
+QPointer<Skarbo::TfmSide> SideBar;
+
+QString LoadFailedText()
+{
+    return u"The client's depreciation data file could not be read, so it will not be saved: the client's "
+           u"archive keeps the data file as it was."_s;
+}
 
 // The calculation layer's states.
 constexpr int LayerOn = 0;
@@ -103,6 +123,30 @@ void PumpMessages()
         QCoreApplication::processEvents();
 }
 
+// Entering an input page makes the reports be prepared anew; the report
+// page links to the tax form chosen for preview, else the first print page.
+void WireZazPageEvents()
+{
+    TZazPageDescriptors& pages = ZazPages();
+    const auto inputScreenEnter = [](TQoformInfo*) {
+        if (DmDClc)
+            DmDClc->ClearReports = true;
+    };
+    for (TQoformInfo* page : {pages.InputSummary, pages.InputGrid, pages.InputReportDesign, pages.InputQueryDesign,
+                              pages.InputForm4797, pages.DummyPage1})
+        page->OnEnter = inputScreenEnter;
+    pages.InputReports->OnGetLinkForm = [](TQoformInfo*) -> TQoformInfo* {
+        if (!AReturn)
+            return nullptr;
+        if (TQoformInfo* chosen = AReturn->GetInitialTaxForm())
+            return chosen;
+        return AReturn->PrintPageByIndex(0);
+    };
+    for (TQoformInfo* page : {pages.InputSummary, pages.InputGrid, pages.InputReportDesign, pages.InputReports,
+                              pages.InputQueryDesign, pages.InputForm4797, pages.Print4562Sum, pages.Print47971})
+        AReturn->AddPageDescriptor(page);
+}
+
 void InitializeUnits()
 {
     // The global is cleared before the return object starts the loader, so
@@ -110,6 +154,7 @@ void InitializeUnits()
     DmDClc = nullptr;
     AReturn = new TZazReturn;
     RegisterSkarboClasses();
+    WireZazPageEvents();
 }
 
 void FinalizeUnits()
@@ -120,6 +165,11 @@ void FinalizeUnits()
     // may still be making the data module.
     delete AReturn;
     AReturn = nullptr;
+    delete FmMenuZaz();
+    SetFmMenuZaz(nullptr);
+    SetZazMenu(nullptr);
+    delete SideBar.data();
+    SideBar = nullptr;
     delete DmDClc;
     DmDClc = nullptr;
     delete FmAbortIt;
@@ -391,7 +441,12 @@ void TZazReturn::LoadAndRecalc(const QString& id)
 
 // ------------------------------------------------------------------ saving
 
-void TZazReturn::SaveDataFile(int dosOrZipFormat) { Dm().SaveF(DataFile(), dosOrZipFormat); }
+void TZazReturn::SaveDataFile(int dosOrZipFormat)
+{
+    if (FLoadFailed)
+        throw Exception(LoadFailedText());
+    Dm().SaveF(DataFile(), dosOrZipFormat);
+}
 
 void TZazReturn::CleanUp(int)
 {
@@ -404,6 +459,396 @@ void TZazReturn::CleanUp(int)
     QFile::remove(DataFile());
     if (DmDClc && !DmDClc->Host.WorkingFolder.isEmpty())
         QFile::remove(QDir(DmDClc->Host.WorkingFolder).filePath(QFileInfo(DataFile()).fileName()));
+}
+
+// ------------------------------------------------------------------ Start
+
+QString TZazReturn::CompanyInfo()
+{
+    const TTaxInterface& api = Api();
+    const TPrmFile* prm = api.PrmFile();
+    QString name = api.GetClName();
+    if (prm && api.GetClType().toUpper() == u'I' && !prm->Name.isEmpty())
+        name = prm->Name;
+    QString line = name;
+    if (DmDClc && DmDClc->EngineLinked()) {
+        const TZazContext& ctx = DmDClc->Ctx();
+        if (ctx.ProgDates) {
+            const bool shortYear = ctx.ProgDates->ShortYear().syKind == syCurr;
+            line += (shortYear ? u" - Short Year"_s : u" - Year"_s) + u" Ended "_s
+                    + ctx.ProgDates->CurrYear().Stop().AsStr();
+        }
+    }
+    return line;
+}
+
+void TZazReturn::SetCaption()
+{
+    TTaxInterface& api = Api();
+    if (!FCaptionSet) {
+        FOldDisplayName = QGuiApplication::applicationDisplayName();
+        if (QMainWindow* window = api.MainControls().MainForm)
+            FOldTitle = window->windowTitle();
+        FCaptionSet = true;
+    }
+    QGuiApplication::setApplicationDisplayName(u"PARVEN Depreciation"_s);
+    if (QMainWindow* window = api.MainControls().MainForm)
+        window->setWindowTitle(u"Depreciation - "_s + CompanyInfo());
+}
+
+void TZazReturn::RestoreCaption()
+{
+    if (!FCaptionSet)
+        return;
+    QGuiApplication::setApplicationDisplayName(FOldDisplayName);
+    if (TaxApi)
+        if (QMainWindow* window = TaxApi->MainControls().MainForm)
+            window->setWindowTitle(FOldTitle);
+    FCaptionSet = false;
+}
+
+Skarbo::TfmSide* TZazReturn::SideList() const { return SideBar; }
+
+void TZazReturn::CreateMenu()
+{
+    if (FmMenuZaz())
+        return;
+    QWidget* panel = TaxApi ? TaxApi->MainControls().SidePanel : nullptr;
+    auto* menu = new TFmMenuZaz(panel);
+    SetFmMenuZaz(menu);
+    SetZazMenu(menu);
+}
+
+void TZazReturn::Start()
+{
+    LogData(u"In TZazReturn.Start"_s);
+    WaitForDataModuleToBeLoaded();
+    if (CheckedOut())
+        throw EClientLocked(CheckOutMessage());
+    TTaxInterface& api = Api();
+    TDmDClc& dm = Dm();
+
+    Quitting = false;
+    PreviewFormIndex = -1;
+    api.SetUseSidePanel(false);
+    if (!SideBar)
+        SideBar = Skarbo::TfmSide::CreateFor(this);
+    api.BackStack()->Init([] {
+        if (SideBar)
+            SideBar->SyncList();
+    });
+    if (QToolBar* other = api.MainControls().Other)
+        other->show();
+    if (QToolBar* tools = api.MainControls().Tools)
+        tools->show();
+
+    CreateMenu();
+    DmReturn = &dm;
+    api.Merge(FmMenuZaz()->MainMenu1);
+    ClearRemoteDataModules(dm, true);
+    SetDataFile(DataFileName());
+
+    FLoadFailed = false;
+    FBridgeFailed = false;
+    bool loaded = false;
+    try {
+        SetHostFacts();
+        FBridgeFailed = !LoadBridge();
+        dm.InStart = api.GetTaxYear().GetAsInt() == 2023;
+        THourglass hourglass;
+        const auto done = qScopeGuard([&dm] { dm.InStart = false; });
+        PumpMessages();
+        LoadDataFile();
+        loaded = true;
+        HandClientToFederalForms();
+        PumpMessages();
+        InitializeClient();
+        PumpMessages();
+        dm.CalcLayer->SetState(LayerOn);
+        CalculateAllSchedules();
+        BookTotals().UserPrompt = ccpInit;
+        BookTotals().CalcSections = {clcAll, clcCurrSec179, clcDiag};
+        RecalcAll();
+        if (HasActivitiesDefined())
+            CalculateDepreciation4562s();
+        dm.CalcLayer->SetState(LayerOn);
+    } catch (const Exception& e) {
+        // What is left of a register that could not be read must never be
+        // saved over the one the archive holds.
+        FLoadFailed = !loaded;
+        QString text = QuitText(e.Message());
+        if (FLoadFailed)
+            text += u"\n\n"_s + LoadFailedText();
+        LogData(text);
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning, text);
+    }
+
+    SetActivePage(ZazPages().InputSummary);
+    ShowToolBarButtons();
+    SetCaption();
+    if (TFmMenuZaz* menu = FmMenuZaz()) {
+        menu->InitMenuItems();
+        menu->GetMergedItem(menu->mnSpecialAllowance)->setVisible(dm.EngineLinked()
+                                                                   && BonusDepreciationYear(dm.Ctx()));
+    }
+
+    dm.ClearReports = true;
+    if (dm.EngineLinked() && BridgeAccess().NoActivitiesDefined())
+        if (TPageForm* summary = ZazPages().InputSummary->GetPageForm())
+            QCoreApplication::postEvent(summary, new QEvent(QO_SETUPINITIALACTIVITIES));
+}
+
+void TZazReturn::InitializeClient()
+{
+    InitClient();
+    TDmDClc& dm = Dm();
+    TCalcSchedule& groups = *dm.soAssetGroups;
+    groups.SetCurrent(0);
+    bool isNumber = false;
+    const int screenGroup = dm.ceScreenGroup->Text().trimmed().toInt(&isNumber);
+    if (isNumber && screenGroup >= 0 && screenGroup < groups.RowCount())
+        groups.SetCurrent(screenGroup);
+    if (TFmMenuZaz* menu = FmMenuZaz()) {
+        menu->RebuildGroupMenuItems();
+        menu->GetMergedItem(menu->mnActivitySetup)->setEnabled(!Fed4562().actReturnIsTheOnlyOne());
+    }
+    if (SideBar || FCaptionSet)
+        SetCaption();
+}
+
+// ------------------------------------------------------------------ pages and buttons
+
+void TZazReturn::SetActivePage(TQoformInfo* page)
+{
+    TTaxInterface& api = Api();
+    if (page == api.ActivePage())
+        return;
+    if (page)
+        if (TPageForm* form = api.FormByClass(page->GetFormClass()))
+            form->setProperty("PageValue", 0);
+    // The host pushes the page being left on the back stack as it turns.
+    {
+        std::unique_ptr<THourglass> hourglass;
+        if (!QGuiApplication::overrideCursor() || QGuiApplication::overrideCursor()->shape() != Qt::WaitCursor) {
+            hourglass = std::make_unique<THourglass>();
+            PumpMessages();
+        }
+        api.SetActivePage(page);
+    }
+    if (SideBar && SideBar->Mode() == Skarbo::TfmSide::rmPreview)
+        SideBar->SyncList();
+    if (FButtonsShown)
+        api.GetTool(u"BM_BACK"_s)->setEnabled(api.BackStack()->Count() > 0);
+    UpdatePrintPageButtons();
+}
+
+void TZazReturn::FirstPage()
+{
+    if (SideBar && SideBar->Mode() == Skarbo::TfmSide::rmPreview) {
+        if (TQoformInfo* first = PrintPageByIndex(0))
+            SetActivePage(first);
+        return;
+    }
+    SetActivePage(ZazPages().InputReports);
+}
+
+void TZazReturn::OnBackClick()
+{
+    // The host shows the page popped; its refresh routine syncs the side list.
+    Api().GoBack();
+    UpdatePrintPageButtons();
+}
+
+void TZazReturn::GotoInputForms()
+{
+    FreeDynoSheets();
+    Api().SetUseSidePanel(false);
+    if (TFmMenuZaz* menu = FmMenuZaz())
+        menu->EnableDialogs(true);
+    if (SideBar)
+        SideBar->SetMode(Skarbo::TfmSide::rmInput);
+}
+
+TQoformInfo* TZazReturn::GetInitialTaxForm() const
+{
+    if (PreviewFormIndex < 0)
+        return nullptr;
+    return PrintPageByIndex(PreviewFormIndex);
+}
+
+void TZazReturn::ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick)
+{
+    QToolButton* button = Api().GetTool(name);
+    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+    if (onClick)
+        QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] {
+            try {
+                onClick();
+            } catch (const EAbort&) {
+            } catch (const Exception& e) {
+                ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            }
+        });
+    button->setToolTip(hint);
+    button->setEnabled(enabled);
+    button->show();
+}
+
+void TZazReturn::ShowToolBarButtons()
+{
+    TTaxInterface& api = Api();
+    // The back button keeps the host's own handler (the back stack's pop).
+    QToolButton* back = api.GetTool(u"BM_BACK"_s);
+    back->setToolTip(u"Go Back to Previous Page"_s);
+    back->setEnabled(api.BackStack()->Count() > 0);
+    back->show();
+    ShowTool(u"BM_SAVE"_s, u"Save"_s, true, [] {
+        if (FmMenuZaz())
+            FmMenuZaz()->mnSaveClick();
+    });
+    ShowTool(u"BM_PRINT"_s, u"Print Reports"_s, true, [] {
+        if (FmMenuZaz())
+            FmMenuZaz()->mnPrintClick();
+    });
+    ShowTool(u"BM_CALC"_s, u"Calculator"_s, true, [] {
+        if (FmMenuZaz())
+            FmMenuZaz()->mnCalculatorClick();
+    });
+    FButtonsShown = true;
+    UpdatePrintPageButtons();
+}
+
+void TZazReturn::UpdatePrintPageButtons()
+{
+    if (!FButtonsShown)
+        return;
+    TTaxInterface& api = Api();
+    const TQoformInfo* active = api.ActivePage();
+    if (active && active->Kind == pkForm) {
+        ShowTool(u"BM_ZOOMIN"_s, u"Zoom in on preview page"_s, true, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(1);
+        });
+        ShowTool(u"BM_ZOOMOUT"_s, u"Zoom out on preview page"_s, true, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(-1);
+        });
+        // Printing one page is the print layer's; until then it says so.
+        ShowTool(u"BM_PFORM"_s, u"Print current page"_s, true,
+                 [] { ShowNotAvailable(u"Printing the current page"_s); });
+        return;
+    }
+    for (const QString& name : {u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s, u"BM_PFORM"_s})
+        api.RemoveTool(name);
+}
+
+void TZazReturn::RemoveToolBarButtons()
+{
+    TTaxInterface& api = Api();
+    FButtonsShown = false;
+    for (const QString& name : {u"BM_BACK"_s, u"BM_SAVE"_s, u"BM_PRINT"_s, u"BM_DELREC"_s, u"BM_CALC"_s,
+                                u"BM_MAINTENANCE"_s, u"BM_ADD"_s, u"BM_INSREC"_s, u"BM_CPYFLD"_s, u"BM_CPYREC"_s,
+                                u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s, u"BM_PFORM"_s})
+        api.RemoveTool(name);
+}
+
+// ------------------------------------------------------------------ closing
+
+bool TZazReturn::CheckForNoAssets()
+{
+    TClientZipFile& zip = Archive();
+    zip.SetFilename(TDmDClc::ArchiveNameOf(DataFile()));
+    if (!zip.FileexistsInZip(u"D.bak"_s) || Dm().soAssetGroups->RowCount() > 0)
+        return false;
+    const int answer = MessageDlg(
+        u"No assets or asset groups detected - possible data loss! Click \"Ignore\" if there are no assets or "
+        u"groups defined.  Click \"Abort\" to discontinue saving and retrieve a backup file"_s,
+        TMsgDlgType::mtWarning, mbAbort | mbIgnore);
+    if (answer != mrAbort)
+        return false;
+    ShowInformation(u"There is a data loss problem with this client's depreciation. PARVEN support will help you "
+                    u"restore the program data from before depreciation was opened for this client. Do not open "
+                    u"depreciation for this client again until the client has been saved to another directory."_s);
+    return true;
+}
+
+bool TZazReturn::CanClose()
+{
+    TDmDClc& dm = Dm();
+    const int groupsAtEntry = dm.soAssetGroups->RowCount();
+    const bool previewing = SideBar && SideBar->Mode() == Skarbo::TfmSide::rmPreview;
+    try {
+        SetActivePage(nullptr);
+    } catch (const ECantClose&) {
+        return false;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        QApplication::beep();
+        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        return false;
+    }
+    const auto checkGroups = [&dm, groupsAtEntry](int check) {
+        if (groupsAtEntry > 0 && dm.soAssetGroups->RowCount() == 0)
+            throw Exception(u"%1. Something bad happened here - Call PARVEN"_s.arg(check));
+    };
+    checkGroups(1);
+    if (previewing && SideBar)
+        SideBar->SetMode(Skarbo::TfmSide::rmInput);
+    checkGroups(2);
+
+    TClientZipFile& zip = Archive();
+    zip.SetFilename(TDmDClc::ArchiveNameOf(DataFile()));
+    const QString yy = TwoDigitTaxYear();
+    if (!Quitting && !FLoadFailed && !FBridgeFailed) {
+        Fed4562().SaveBridge(false);
+    } else if (zip.ClientFileInZip(yy + u'B')) {
+        QFile::remove(BridgeFileName());
+    }
+    checkGroups(3);
+    if (dm.CalcLayer->State() != LayerOn)
+        dm.CalcLayer->SetState(LayerOn);
+    checkGroups(4);
+
+    if (!Quitting && dm.dfZaz->Modified()) {
+        if (FLoadFailed)
+            ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                            u"The changes to this client's depreciation were not saved. "_s + LoadFailedText());
+        else if (!CheckForNoAssets())
+            SaveDataFile(-1);
+        if (!FLoadFailed)
+            return true;
+    }
+    if (zip.ClientFileInZip(DataFile().right(3)))
+        QFile::remove(DataFile());
+    return true;
+}
+
+void TZazReturn::Close()
+{
+    TTaxInterface& api = Api();
+    if (QToolBar* tools = api.MainControls().Tools)
+        tools->show();
+    if (TFmMenuZaz* menu = FmMenuZaz()) {
+        menu->CloseForms(true);
+        api.UnMerge(menu->MainMenu1);
+    }
+    ColdStoreForms();
+    if (SideBar && SideBar->isVisible())
+        SideBar->close();
+    if (TFmMenuZaz* menu = FmMenuZaz())
+        menu->close();
+    RemoveToolBarButtons();
+    if (QToolBar* other = api.MainControls().Other)
+        other->hide();
+    api.BackStack()->Init(nullptr);
+    if (DmDClc && DmDClc->EngineLinked())
+        DmDClc->Engine().Tang().Initialize();
+    ClearDynoPrint();
+    if (DmReturn == DmDClc)
+        DmReturn = nullptr;
+    CheckItIn();
+    RestoreCaption();
 }
 
 // ------------------------------------------------------------------ the package's entries

@@ -7,10 +7,11 @@
 // thread, and the bridge in the federal Form 4562 module; the return object
 // keeps none itself.
 //
-// So far the object serves the other returns: loading, recalculating and
-// saving the register and the bridge. The module's own pages, menu, side
-// list, printing and rollover come with their own units; until then Start is
-// the base's.
+// A preparer works in the module between Start and Close: the summary page
+// first, the module menu merged into the host's, the module's tool buttons
+// and its side list. CanClose is where the client's changes are saved.
+// Printing (the print list, preview and the printed pages) is the host's
+// base behaviour until the module's print layer takes it over.
 //
 // The library's entries (C linkage): PackageInitialize makes the return
 // object (which starts the loader), GetReturn hands it out, PackageFinalize
@@ -20,9 +21,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TDmDClc;
+namespace Skarbo {
+class TfmSide;
+}
 class TZazBridgeAccess;
 class TZazContext;
 class TclcZaz;
@@ -34,6 +39,22 @@ public:
     ~TZazReturn() override;
 
     // ---- the host's operations
+    // Opens the host's current client in the module, always on the
+    // summary page.
+    void Start() override;
+    // Saves the client's changes (unless the preparer quit without saving
+    // or the data file could not be read); false when the page shown
+    // refuses to be left. Raises when every asset group vanished while the
+    // client was open, saving nothing.
+    bool CanClose() override;
+    // Takes the module's forms, menu and tool buttons off the host.
+    void Close() override;
+    void SetActivePage(TQoformInfo* page) override;
+    // In print preview the first print page, else the report page.
+    void FirstPage() override;
+    void LastPage() override {}
+    void NextPage() override {}
+    void PrevPage() override {}
     bool GetLoaded() override;
     void CleanUp(int dosOrZipFormat) override;
     void LoadDataFile() override;
@@ -44,6 +65,32 @@ public:
     // (status "C"). Any other identifier recalculates silently, saving nothing.
     void LoadAndRecalc(const QString& id) override;
     void SaveDataFile(int dosOrZipFormat) override;
+
+    // ---- pages, buttons and the menu
+    // The back tool button: the previous page of the back stack.
+    void OnBackClick();
+    // Leaves print preview for the input pages.
+    void GotoInputForms();
+    // The tax form the report page chose to preview; none when none was.
+    TQoformInfo* GetInitialTaxForm() const;
+    void ShowToolBarButtons();
+    void RemoveToolBarButtons();
+    // Shows a host tool button with its hint and handler; what the handler
+    // raises is shown to the preparer.
+    void ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick);
+    void CreateMenu();
+    Skarbo::TfmSide* SideList() const;
+    // Set by "Quit without Saving": the close drops the changes. Start clears it.
+    bool Quitting = false;
+    // The print-list index of the tax form the report page chose for
+    // preview; negative for none.
+    int PreviewFormIndex = -1;
+    // The client's data file could not be read when the client was opened:
+    // the module holds what was left, and saving it would replace the
+    // client's data in the archive. Such a return is never saved.
+    bool LoadFailed() const { return FLoadFailed; }
+    // The heading line of the client: its name and the year.
+    static QString CompanyInfo();
 
     // ---- parts of loading
     // Loads the bridge for the client (the shared part of Start and
@@ -57,6 +104,13 @@ public:
     // The engine set up for the client: tangible-property locations, the
     // year table with its short-year information, the screen book.
     void InitClient();
+    // InitClient, the current group, the menu's "Go to" items and
+    // activities, the caption.
+    void InitializeClient();
+    // The guard against saving a register that lost its groups when the
+    // archive holds a backup of a large file: true when the preparer chose
+    // not to save.
+    bool CheckForNoAssets();
     // The client's permanent information to the federal forms.
     void HandClientToFederalForms();
     // The register's Form 4797 feed: the federal forms recompute what they hold.
@@ -79,6 +133,18 @@ public:
 
 private:
     void DoLoading();
+    // The guarded load and recalculation of Start and LoadAndRecalc; false
+    // when it stopped before recalculating (FedStart only).
+    bool LoadAndCompute(bool fedStart);
+    void UpdatePrintPageButtons();
+    void SetCaption();
+    void RestoreCaption();
+    bool FLoadFailed = false;
+    bool FBridgeFailed = false;
+    bool FButtonsShown = false;
+    bool FCaptionSet = false;
+    QString FOldDisplayName;
+    QString FOldTitle;
     void MakeEngine();
     // The host's facts about the client, into the data module and the engine.
     void SetHostFacts();
