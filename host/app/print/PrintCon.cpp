@@ -392,3 +392,31 @@ int PrintColumnHeader(int column, int line, int width, const QStringList& headin
 }
 
 QPainter& Canvas() { return Con().Document().Canvas(); }
+
+// ---------------------------------------------------------------- page images
+
+TmetafileSupp* mfDoc = nullptr;
+
+namespace {
+
+std::unique_ptr<TPrintCon>& BoundCon()
+{
+    static std::unique_ptr<TPrintCon> con;
+    return con;
+}
+
+}  // namespace
+
+void InitPrintVariablesAndProcedures(int target)
+{
+    DonePrintVariablesAndProcedures();
+    if (target == 0)
+        return;
+    if (target != 1)
+        throw Exception(u"The print routines cannot print to target %1"_s.arg(target));
+    if (!mfDoc)
+        throw Exception(u"There is no report document to print the page images into"_s);
+    BoundCon() = std::make_unique<TPrintCon>(*mfDoc);
+}
+
+void DonePrintVariablesAndProcedures() { BoundCon().reset(); }
