@@ -12,6 +12,7 @@
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QCheckBox>
@@ -155,8 +156,15 @@ void TFmPrintZaz::PageFormActivate()
         DmDClc->csZaz->UserPrompt = ccpIfChanged;
     }
     DmDClc->RecalcAll();
-    DmDClc->CalculateDepreciation4562s();
-    DmDClc->Update4797FromDepreciation();
+    // The reports need the register, not the Form 4562 figures: a client
+    // whose activities are not set up yet still prints its schedule, and is
+    // told what the forms lack when it prints them.
+    try {
+        DmDClc->CalculateDepreciation4562s();
+        DmDClc->Update4797FromDepreciation();
+    } catch (const Exception& e) {
+        LogData(u"Print Reports: the Form 4562 figures were not brought up to date: "_s + e.Message());
+    }
 
     if (DmDClc->ClearReports || lsByGroup->count() == 0) {
         SetupInterimMoAndYr();
