@@ -398,6 +398,20 @@ void TReportCols::CalcTotals(int GroupIndex)
 
 TGroupSchReportCols::TGroupSchReportCols(TBookIndex book) : FBook(book) { CreateColumns(); }
 
+TReportCol& TGroupSchReportCols::AddBusinessAndDepreciationColumns()
+{
+    AddColumn(u"PercentBus"_s, u"%"_s, u"Bsns"_s, false, 2, 4);
+    AddColumn(u"Method"_s, {}, u"M"_s, false, 2, 1);
+    AddColumn(u"Life"_s, {}, u"Lf"_s, false, 3, 2);
+    AddColumn(u"PriorSec179"_s, {}, u"S 179"_s, true, 2, 5);
+    AddColumn(u"Prior"_s, {}, u"Deprec"_s, true, 1, 8);
+    AddColumn(u"PriorSpecAll"_s, {}, {}, false, 2, 1);
+    AddColumn(u"CurrSec179"_s, {}, u"S 179"_s, true, 2, 5);
+    TReportCol& zaz = AddColumn(u"Zaz"_s, {}, u"Deprec"_s, true, 1, 8);
+    AddColumn(u"CurrSpecAll"_s, {}, {}, false, 1, 1);
+    return zaz;
+}
+
 void TGroupSchReportCols::CreateColumns()
 {
     const bool interim = Interim();
@@ -408,15 +422,7 @@ void TGroupSchReportCols::CreateColumns()
         AddColumn(u"DateAcq"_s, u"Date"_s, u"Acquired"_s, false, 0, 8);
         AddColumn(u"MidQtr"_s, {}, {}, false, 1, 1);
         AddColumn(u"Cost"_s, ace ? u"ACE Cost"_s : u"AMT Cost"_s, u"or Basis"_s, true, 1, 8);
-        AddColumn(u"PercentBus"_s, u"%"_s, u"Bsns"_s, false, 2, 4);
-        AddColumn(u"Method"_s, {}, u"M"_s, false, 2, 1);
-        AddColumn(u"Life"_s, {}, u"Lf"_s, false, 3, 2);
-        AddColumn(u"PriorSec179"_s, {}, u"S 179"_s, true, 2, 5);
-        AddColumn(u"Prior"_s, {}, u"Deprec"_s, true, 1, 8);
-        AddColumn(u"PriorSpecAll"_s, {}, {}, false, 2, 1);
-        AddColumn(u"CurrSec179"_s, {}, u"S 179"_s, true, 2, 5);
-        AddColumn(u"Zaz"_s, {}, u"Deprec"_s, true, 1, 8);
-        AddColumn(u"CurrSpecAll"_s, {}, {}, false, 1, 1);
+        AddBusinessAndDepreciationColumns();
         AddColumn(ace ? u"AMTZaz"_s : u"RegZaz"_s, ace ? u"AMT"_s : u"Reg Tax"_s, u"Deprec"_s, true, 3, 8);
         AddColumn(ace ? u"ACEAdj"_s : u"AMTAdj"_s, ace ? u"ACE"_s : u"AMT MACRS"_s, u"Adjustment"_s, true, 2, 10);
         AddColumn(ace ? u"ACEAdjNext"_s : u"AMTAdjNext"_s, ace ? u"ACE Adjust"_s : u"AMT Adjust"_s, nextYear, true,
@@ -430,15 +436,7 @@ void TGroupSchReportCols::CreateColumns()
     AddColumn(u"MidQtr"_s, {}, {}, false, 1, 1);
     TReportCol& cost = AddColumn(u"Cost"_s, u"Cost or"_s, u"Basis"_s, true, 0, 8);
     AddColumn(u"DateSoldInd"_s, {}, {}, false, 0, 1);
-    AddColumn(u"PercentBus"_s, u"%"_s, u"Bsns"_s, false, 2, 4);
-    AddColumn(u"Method"_s, {}, u"M"_s, false, 2, 1);
-    AddColumn(u"Life"_s, {}, u"Lf"_s, false, 3, 2);
-    AddColumn(u"PriorSec179"_s, {}, u"S 179"_s, true, 2, 5);
-    AddColumn(u"Prior"_s, {}, u"Deprec"_s, true, 1, 8);
-    AddColumn(u"PriorSpecAll"_s, {}, {}, false, 2, 1);
-    AddColumn(u"CurrSec179"_s, {}, u"S 179"_s, true, 2, 5);
-    TReportCol& zaz = AddColumn(u"Zaz"_s, {}, u"Deprec"_s, true, 1, 8);
-    AddColumn(u"CurrSpecAll"_s, {}, {}, false, 1, 1);
+    TReportCol& zaz = AddBusinessAndDepreciationColumns();
     TReportCol& accum = AddColumn(u"Accum"_s, u"Accum"_s, u"Deprec"_s, true, 0, 8);
     AddColumn(u"DateSoldInd"_s, {}, {}, false, 3, 1);
     const auto& adj = adjTax[size_t(FBook)];

@@ -126,6 +126,9 @@ protected:
     void CreateColumns() override;
 
 private:
+    // The columns both layouts share, from the business share to the
+    // current allowance mark; answers the current depreciation column.
+    TReportCol& AddBusinessAndDepreciationColumns();
     TBookIndex FBook;
 };
 
