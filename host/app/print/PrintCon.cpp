@@ -50,6 +50,27 @@ QFont GridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWi
     return font;
 }
 
+// The grid font of the last text printed: a report sets thousands of
+// texts in one font, and measuring the face for each is most of their cost.
+const QFont& CachedGridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWidth)
+{
+    struct TKey {
+        QString Name;
+        int Size = -1, Styles = -1, Points = -1;
+        bool Bold = false;
+        double Width = -1;
+        bool operator==(const TKey&) const = default;
+    };
+    static TKey key;
+    static QFont font;
+    const TKey now{info.Name, info.Size, info.Styles, gridPoints, PrintSettings().BoldPrint, columnWidth};
+    if (!(now == key)) {
+        font = GridFont(info, gridPoints, columnWidth);
+        key = now;
+    }
+    return font;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TmetafileSupp
@@ -222,8 +243,7 @@ void TPrintCon::Text(double column, int line, const QString& text, bool underlin
         FDataOnPage = true;
     FDoc.Record(line, recordColumn > 0 ? recordColumn : int(std::lround(column)), text);
     QPainter& painter = FDoc.Canvas();
-    const QFont font = GridFont(Font, FDoc.PointSize(), FDoc.ColumnWidth());
-    painter.setFont(font);
+    painter.setFont(CachedGridFont(Font, FDoc.PointSize(), FDoc.ColumnWidth()));
     painter.setPen(Qt::black);
     const double x = qMax(0.0, FDoc.X(column));
     const double width = text.size() * FDoc.ColumnWidth();
@@ -392,3 +412,31 @@ int PrintColumnHeader(int column, int line, int width, const QStringList& headin
 }
 
 QPainter& Canvas() { return Con().Document().Canvas(); }
+
+// ---------------------------------------------------------------- page images
+
+TmetafileSupp* mfDoc = nullptr;
+
+namespace {
+
+std::unique_ptr<TPrintCon>& BoundCon()
+{
+    static std::unique_ptr<TPrintCon> con;
+    return con;
+}
+
+}  // namespace
+
+void InitPrintVariablesAndProcedures(int target)
+{
+    DonePrintVariablesAndProcedures();
+    if (target == 0)
+        return;
+    if (target != 1)
+        throw Exception(u"The print routines cannot print to target %1"_s.arg(target));
+    if (!mfDoc)
+        throw Exception(u"There is no report document to print the page images into"_s);
+    BoundCon() = std::make_unique<TPrintCon>(*mfDoc);
+}
+
+void DonePrintVariablesAndProcedures() { BoundCon().reset(); }

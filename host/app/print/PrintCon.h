@@ -169,3 +169,15 @@ void PrintColHeader(int column, int line, const QString& text);
 // the last one is underlined across the field. Answers the line after them.
 int PrintColumnHeader(int column, int line, int width, const QStringList& headings);
 QPainter& Canvas();
+
+// ---- the page images a report renders into
+
+// The report document being rendered: whoever renders a report makes it,
+// points mfDoc at it for the rendering and frees it afterwards.
+extern TmetafileSupp* mfDoc;
+// Binds the print routines to a target: 1 to the page images of mfDoc (a
+// print context over it, current until the next binding or until
+// DonePrintVariablesAndProcedures); 0 undoes the binding. Raises Exception
+// for page images when mfDoc is none, and for any other target.
+void InitPrintVariablesAndProcedures(int target);
+void DonePrintVariablesAndProcedures();

@@ -175,3 +175,23 @@ TEST(PrintCon, ReportGridHas138ColumnsOn63Lines)
 }
 
 }  // namespace
+
+TEST(PrintCon, PageImagesBindTheRoutinesToTheReportDocumentUntilUndone)
+{
+    TestApplication();
+    mfDoc = nullptr;
+    EXPECT_THROW(InitPrintVariablesAndProcedures(1), Exception);
+    TmetafileSupp doc(-63.0, 138, 7);
+    mfDoc = &doc;
+    InitPrintVariablesAndProcedures(1);
+    PrRJ(131, 5, 8, u"390000"_s);
+    ASSERT_EQ(TPrintCon::Current()->Document().Columns(), 138);
+    DonePrintVariablesAndProcedures();
+    mfDoc = nullptr;
+    EXPECT_EQ(TPrintCon::Current(), nullptr);
+    EXPECT_THROW(Print(1, 1, u"x"_s), Exception);
+    doc.Finish();
+    EXPECT_THROW(InitPrintVariablesAndProcedures(2), Exception);
+    ASSERT_GE(doc.GetCount(), 1);
+    EXPECT_EQ(doc.PageLines(0).at(4).mid(130), u"  390000"_s);
+}

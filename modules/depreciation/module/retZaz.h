@@ -149,6 +149,26 @@ private:
     // The host's facts about the client, into the data module and the engine.
     void SetHostFacts();
 
+    // ==== printing (retZazPrint.cpp) ====
+public:
+    // Rebuilds the print list for the printing group the preparer chose;
+    // bAll is not used (the base list never holds every form).
+    void UpdatePrintList() override;
+    void UpdatePrintList(bool bAll);
+    // Prints one page on the current print job; FirstCopy is not used.
+    void PrintForm(TQoformInfo* fi, bool FirstCopy) override;
+    // Prints every page of the print list with a copy left, once, using up one copy.
+    void PrintAll(bool FirstCopy);
+    void SetCopies(int val);
+    void BatchPrintForm(const QString& name) override;
+    bool HasPrintPreview() const override { return true; }
+    void DoPrintPreview() override;
+    // The preview's page chooser on the frame's tool bar.
+    void ShowPrintSelectionCombo(bool Show);
+    void PrintPreviewComboBoxClick(QObject* Sender);
+    void SetPrintPreviewComboText(int index);
+    // The one-page print button: the side list's selected page.
+    void PrintOneForm(QObject* Sender);
 };
 
 // The module's return object while the library is loaded. Kept inside the

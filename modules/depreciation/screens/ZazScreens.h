@@ -173,3 +173,33 @@ bool ZazGridListEntry(const QString& list, const QString& token, QString* width 
 QString ZazReadGridList(const QString& key);
 void ZazWriteGridList(const QString& key, const QString& list);
 
+
+// ---------------------------------------------------------------- printing
+
+// What the return object's printing needs of the module's frame: the side
+// list's preview of the print list, the menu's one-page print and dialogs,
+// and the tool bar the preview's page chooser sits on. The frame registers
+// itself once its menu and side list exist (SetZazPrintFrame) and withdraws
+// at close (SetZazPrintFrame(nullptr)); without one, preview falls back to
+// the host's print preview window.
+class IZazPrintFrame {
+public:
+    virtual ~IZazPrintFrame() = default;
+    // Switches the side list to the print list (rmPreview); answers whether
+    // preview mode is on (false when the print list is empty, after the
+    // side list said so).
+    virtual bool ShowPrintPreview() = 0;
+    // The side list's selected line in preview, -1 when none.
+    virtual int PreviewIndex() const = 0;
+    // Selects the line and runs the list's click handler (shows the page).
+    virtual void SelectPreviewIndex(int index) = 0;
+    // The menu's print of the side list's selected page ("BM_PFORM").
+    virtual void PrintOnePage() = 0;
+    virtual void EnableDialogs(bool enabled) = 0;
+    // The tool bar (pnTools) and its one-page print button, none while
+    // they do not exist.
+    virtual QWidget* ToolPanel() = 0;
+    virtual QWidget* PrintFormButton() = 0;
+};
+IZazPrintFrame* ZazPrintFrame();
+void SetZazPrintFrame(IZazPrintFrame* frame);

@@ -1,0 +1,115 @@
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/screens/ZazScreens.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QPrintPreviewDialog>
+#include <QScopeGuard>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The grid of every report: 138 columns by 63 lines in small type.
+constexpr double ReportLines = -63.0;
+constexpr int ReportColumns = 138;
+constexpr int ReportPoints = 7;
+
+}  // namespace
+
+QString GroupReportPageHint(const QString& description)
+{
+    const QStringList f = description.split(u'\t');
+    const QString report = f.value(0), group = f.value(1), books = f.value(2), page = f.value(3);
+    if (report == u"Current Additions"_s || report == u"Current Deletions"_s ||
+        report == u"Expense/Projection Report"_s)
+        return report + u'~' + TDPrint::GetBookNames(books) + u"~p."_s + page;
+    return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
+}
+
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
+{
+    if (!DPrint)
+        throw Exception(u"The depreciation reports have no print choices"_s);
+    DPrint->slGroupNames().clear();
+    QCoreApplication::processEvents();
+    auto doc = std::make_shared<TmetafileSupp>(ReportLines, ReportColumns, ReportPoints);
+    {
+        mfDoc = doc.get();
+        const auto release = qScopeGuard([] {
+            DonePrintVariablesAndProcedures();
+            mfDoc = nullptr;
+        });
+        // Bold print, when the preparer's print settings ask for it, is the
+        // grid font's own.
+        InitPrintVariablesAndProcedures(1);
+        PrintRoutine();
+    }
+    doc->Finish();
+
+    const QStringList& names = DPrint->slGroupNames();
+    QString previous;
+    int number = 0;
+    for (int j = 0; j < doc->GetCount(); ++j) {
+        const QString group = names.value(j);
+        number = j > 0 && group == previous ? number + 1 : 1;
+        previous = group;
+        auto* page = new TImageFormInfo(nullptr, doc, j);
+        page->Kind = pkForm;
+        page->PrintIndex = j;
+        page->Description = group + u'\t' + QString::number(number);
+        page->Hint = GroupReportPageHint(page->Description);
+        TfiList::GetInstance().AddTemp(page);
+    }
+    return doc->GetCount();
+}
+
+int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
+
+void InputScreenEnter(TQoformInfo*)
+{
+    if (DmDClc)
+        DmDClc->ClearReports = true;
+}
+
+TQoformInfo* InputReportsGetLinkForm(TQoformInfo*)
+{
+    // The first page to preview; the tax-form group has no pages of its own
+    // in this version, so it starts there too.
+    return AReturn ? AReturn->GetfiPrintForm(0) : nullptr;
+}
+
+void SetupZazPrintEvents()
+{
+    TZazPageDescriptors& pages = ZazPages();
+    for (TQoformInfo* input : {pages.InputSummary, pages.InputGrid, pages.InputReportDesign, pages.InputQueryDesign,
+                               pages.InputForm4797, pages.DummyPage1})
+        if (input && !input->OnEnter)
+            input->OnEnter = InputScreenEnter;
+    if (pages.InputReports && !pages.InputReports->OnGetLinkForm)
+        pages.InputReports->OnGetLinkForm = InputReportsGetLinkForm;
+}
+
+TFmAbortDlg* FmAbortDlg = nullptr;
+
+namespace {
+IZazPrintFrame* PrintFrame = nullptr;
+}
+
+IZazPrintFrame* ZazPrintFrame() { return PrintFrame; }
+void SetZazPrintFrame(IZazPrintFrame* frame) { PrintFrame = frame; }
+
+std::function<void(QPrinter*, TPrintList&)> ShowZazPreviewWindow = [](QPrinter* printer, TPrintList& list) {
+    MakePreviewDialog(printer, list)->exec();
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The depreciation module's print preparations: a report routine draws all
+// its pages into page images (138 columns by 63 lines), and every image
+// becomes a temporary print-list page with a caption and a hint; and the
+// events of the module's page descriptors that printing and the report page
+// rely on.
+
+#include <QString>
+
+#include <functional>
+
+class TQoformInfo;
+
+// A report routine that prints every page with the print routines.
+using TPrintSuppSchs = std::function<void()>;
+
+// Renders one group report and hands its pages to the form list as
+// temporary pages, captioned by the group and book each page names.
+// Answers the number of pages.
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine);
+int PrintPrepareGroupSchs();
+
+// The caption hint of a group report page from its caption (report, group,
+// book digits and page number, tab separated).
+QString GroupReportPageHint(const QString& description);
+
+// The descriptors' events: entering an input page asks the report page to
+// rebuild its lists; the report page links to the first page to preview;
+// the Form 4562 and 4797 pages hand their print to the federal forms.
+void InputScreenEnter(TQoformInfo* sender);
+TQoformInfo* InputReportsGetLinkForm(TQoformInfo* sender);
+// Hooks the events above onto the module's page descriptors (once).
+void SetupZazPrintEvents();
+
+class IZazPrintFrame;
+class TFmAbortDlg;
+// The progress window of the print running now (the report page's), none
+// when no print shows one.
+extern TFmAbortDlg* FmAbortDlg;
+
+class QPrinter;
+class TPrintList;
+// The host's print preview window over the print list, where no side list
+// previews it; tests replace it.
+extern std::function<void(QPrinter*, TPrintList&)> ShowZazPreviewWindow;

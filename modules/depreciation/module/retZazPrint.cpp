@@ -1,0 +1,198 @@
+// The return object's printing: the print list of the printing group the
+// preparer chose on the report page, printing it page by page with copy
+// counts, and the preview in the side list with its page chooser.
+#include "modules/depreciation/module/retZaz.h"
+
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/screens/ZazScreens.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QPointer<QComboBox> PrintPreviewComboBox;
+
+const QStringList& ScheduleReports()
+{
+    static const QStringList names = {u"Depreciation Schedule"_s, u"5-year Depreciation Projection"_s,
+                                      u"Asset/Accum Deprec Summary"_s, u"5-year Projection Summary"_s};
+    return names;
+}
+
+const QStringList& ListReports()
+{
+    static const QStringList names = {u"Current Additions"_s, u"Current Deletions"_s,
+                                      u"Expense/Projection Report"_s};
+    return names;
+}
+
+bool ContainsAny(const QString& text, const QStringList& names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return text.contains(n); });
+}
+
+// What the progress window says while the page prints.
+void ShowPageProgress(const TQoformInfo& fi)
+{
+    if (!FmAbortDlg)
+        return;
+    FmAbortDlg->SetPrintItems(3);
+    const QStringList f = fi.Description.split(u'\t');
+    const bool group = DPrint && DPrint->PrintingGroup() == pgGroup;
+    if (group && ContainsAny(fi.Description, ScheduleReports())) {
+        FmAbortDlg->SetLine(0, f.value(0));
+        FmAbortDlg->SetLine(1, f.value(1));
+        FmAbortDlg->SetLine(2, TDPrint::GetBookName(f.value(2)));
+    } else if (group && ContainsAny(fi.Description, ListReports())) {
+        FmAbortDlg->SetLine(0, f.value(0));
+        FmAbortDlg->SetLine(1, QString());
+        FmAbortDlg->SetLine(2, TDPrint::GetBookNames(f.value(2)));
+    } else {
+        FmAbortDlg->SetLine(0, fi.Description);
+        FmAbortDlg->SetLine(1, QString());
+        FmAbortDlg->SetLine(2, QString());
+    }
+    QCoreApplication::processEvents();
+}
+
+void TellPreparer(const QString& text) { ShowHostMessage(TTaxInterface::TMessageKind::Information, text); }
+
+}  // namespace
+
+void TZazReturn::UpdatePrintList() { UpdatePrintList(false); }
+
+void TZazReturn::UpdatePrintList(bool)
+{
+    TReturn::UpdatePrintList();
+    SetupZazPrintEvents();
+    if (!DPrint)
+        CreateDPrint();
+    TfiList& forms = fiList();
+    forms.SetupPrinting(false);
+    // What was prepared reaches the print list even when a report fails.
+    const auto move = qScopeGuard([&forms] { forms.MoveToPrintList(); });
+    switch (DPrint->PrintingGroup()) {
+    case pgGroup:
+        DPrint->PrintPrepareGroups();
+        break;
+    case pgTaxForms:
+        // The Form 4797 figures follow the register before the forms print.
+        if (DmDClc)
+            DmDClc->CalculateAllSchedules(DmDClc);
+        DPrint->PrintPrepare4562s();
+        break;
+    case pgCustom:
+        TellPreparer(u"Custom reports are not available in this version; nothing is printed."_s);
+        break;
+    case pgDiagnostics:
+        TellPreparer(u"The diagnostics report is not available in this version; nothing is printed."_s);
+        break;
+    }
+}
+
+void TZazReturn::PrintForm(TQoformInfo* fi, bool FirstCopy)
+{
+    if (!fi)
+        throw Exception(u"There is no depreciation page to print"_s);
+    ShowPageProgress(*fi);
+    TReturn::PrintForm(fi, FirstCopy);
+}
+
+void TZazReturn::PrintAll(bool FirstCopy)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i) {
+        if (GetPrintFormCopies(i) <= 0)
+            continue;
+        TQoformInfo* page = GetfiPrintForm(i);
+        if (!page)
+            continue;
+        PrintForm(page, FirstCopy);
+        SetPrintFormCopies(i, GetPrintFormCopies(i) - 1);
+    }
+}
+
+void TZazReturn::SetCopies(int val) { SetAllPrintFormCopies(val); }
+
+void TZazReturn::BatchPrintForm(const QString&) {}
+
+void TZazReturn::DoPrintPreview()
+{
+    if (IZazPrintFrame* frame = ZazPrintFrame()) {
+        if (frame->ShowPrintPreview()) {
+            frame->EnableDialogs(false);
+            ShowPrintSelectionCombo(true);
+        }
+        return;
+    }
+    // No side list of the module: the host's preview window of the list.
+    UpdatePrintList(false);
+    if (GetPrintListCount() == 0) {
+        TellPreparer(u"No pages in print preview."_s);
+        return;
+    }
+    SetAllPrintFormCopies(1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(u"Depreciation Reports"_s);
+    ShowZazPreviewWindow(&printer, fiList().PrintList());
+}
+
+void TZazReturn::ShowPrintSelectionCombo(bool Show)
+{
+    IZazPrintFrame* frame = ZazPrintFrame();
+    QWidget* tools = frame ? frame->ToolPanel() : nullptr;
+    if (!Show) {
+        if (tools)
+            tools->setVisible(true);
+        delete PrintPreviewComboBox.data();
+        return;
+    }
+    if (PrintPreviewComboBox || !tools)
+        return;
+    // The chooser sits on the tool bar beside the one-page print button; the
+    // bar's own buttons stay, so it is not hidden under the chooser.
+    auto* combo = new QComboBox(tools);
+    PrintPreviewComboBox = combo;
+    QWidget* button = frame->PrintFormButton();
+    const int left = button ? button->x() + button->width() + 5 : 5;
+    combo->setGeometry(left, tools->height() / 2 - 12, qMax(60, tools->width() - left - 5), 20);
+    combo->setEditable(false);
+    for (const QString& line : GetPrintable()) {
+        const qsizetype tab = line.lastIndexOf(u'\t');
+        combo->addItem(tab >= 0 ? line.mid(tab + 1) : line);
+    }
+    combo->setCurrentIndex(frame->PreviewIndex());
+    QObject::connect(combo, &QComboBox::activated, combo, [this, combo] { PrintPreviewComboBoxClick(combo); });
+    combo->setVisible(true);
+}
+
+void TZazReturn::PrintPreviewComboBoxClick(QObject*)
+{
+    if (IZazPrintFrame* frame = ZazPrintFrame(); frame && PrintPreviewComboBox)
+        frame->SelectPreviewIndex(PrintPreviewComboBox->currentIndex());
+}
+
+void TZazReturn::SetPrintPreviewComboText(int index)
+{
+    if (PrintPreviewComboBox && PrintPreviewComboBox->currentIndex() != index)
+        PrintPreviewComboBox->setCurrentIndex(index);
+}
+
+void TZazReturn::PrintOneForm(QObject*)
+{
+    if (IZazPrintFrame* frame = ZazPrintFrame())
+        frame->PrintOnePage();
+}

@@ -1,0 +1,334 @@
+// The depreciation schedule as it prints: its report grid over a small
+// register, its columns and totals, the value of each column key, and the
+// print list its pages make.
+
+#include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+#include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using TCells = std::initializer_list<std::pair<QString, QString>>;
+
+void Fill(TCalcSchedule& table, int row, TCells cells)
+{
+    for (const auto& [column, value] : cells)
+        table.GetSchItem(row, column)->SetText(value);
+}
+
+int Group(TDmDClc& dm, const QString& description)
+{
+    const int g = dm.soAssetGroups->AddRow();
+    Fill(*dm.soAssetGroups, g, {{u"Description"_s, description}, {u"DefaultAssetType"_s, u"P"_s},
+                                {u"DefaultMethod"_s, u"M"_s}, {u"DefaultLife"_s, u"5"_s}});
+    return g;
+}
+
+void Asset(TDmDClc& dm, int g, const QString& description, const QString& acquired, const QString& cost,
+           const QString& life, TCells more = {})
+{
+    static int id = 0;
+    TCalcSchedule& assets = *dm.soAssetGroups->Row(g)->Nested(0);
+    const int a = assets.AddRow();
+    Fill(assets, a, {{u"AssetID"_s, QString::number(++id)}, {u"Description"_s, description},
+                     {u"DateAcq"_s, acquired}, {u"AssetType"_s, u"P"_s}});
+    Fill(assets, a, more);
+    TCalcSchedule& books = *assets.Row(a)->Nested(0);
+    for (const QString& letter : {u"F"_s, u"A"_s}) {
+        const int b = books.AddRow();
+        Fill(books, b, {{u"Book"_s, letter}, {u"Cost"_s, cost}, {u"Method"_s, letter == u"F" ? u"M"_s : u"2"_s},
+                        {u"Life"_s, life}});
+    }
+}
+
+// Three groups of six assets kept in the tax and AMT books: one bought this
+// year at half business use, one sold this year.
+void SixAssets(TDmDClc& dm)
+{
+    dm.ceKeepAMT->SetText(u"Y"_s);
+    const int office = Group(dm, u"Office Equipment"_s);
+    Asset(dm, office, u"Copier"_s, u"03/15/22"_s, u"12000"_s, u"5"_s);
+    Asset(dm, office, u"Laptops"_s, u"02/01/24"_s, u"6000"_s, u"5"_s, {{u"PercentBusOvr"_s, u"50"_s}});
+    Asset(dm, office, u"Old printer"_s, u"06/01/20"_s, u"2500"_s, u"5"_s, {{u"Sold"_s, u"08/15/24"_s}});
+    const int vehicles = Group(dm, u"Vehicles"_s);
+    Asset(dm, vehicles, u"Pickup truck"_s, u"04/10/23"_s, u"38000"_s, u"5"_s);
+    Asset(dm, vehicles, u"Forklift"_s, u"09/01/24"_s, u"21000"_s, u"7"_s);
+    const int land = Group(dm, u"Land Improvements"_s);
+    Asset(dm, land, u"Parking lot"_s, u"01/05/19"_s, u"45000"_s, u"15"_s);
+}
+
+// Renders the depreciation schedule of the groups and books into page images.
+class TScheduleRun {
+public:
+    TScheduleRun(const QStringList& groups, const QString& books, bool savePaper = false)
+    {
+        CreateDPrint();
+        DPrint->SetupGroups({TDPrint::DepreciationScheduleName()}, groups, books);
+        DmDClc->ceSavePaper->SetText(savePaper ? u"Y"_s : u"N"_s);
+        mfDoc = &Doc;
+        const auto done = qScopeGuard([] {
+            DonePrintVariablesAndProcedures();
+            mfDoc = nullptr;
+        });
+        InitPrintVariablesAndProcedures(1);
+        PrintGroupSchs();
+        Doc.Finish();
+    }
+    QStringList Page(int i) const { return Doc.PageLines(i); }
+    QString Text() const
+    {
+        QStringList all;
+        for (int i = 0; i < Doc.GetCount(); ++i)
+            all << Doc.PageLines(i).join(u'\n') << u"=== page break ==="_s;
+        return all.join(u'\n');
+    }
+    TmetafileSupp Doc{-63.0, 138, 7};
+};
+
+class Schedule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssets); }
+    static void TearDownTestSuite()
+    {
+        FreeDPrint();
+        delete Bed;
+        Bed = nullptr;
+    }
+    static TZazScreenBed* Bed;
+};
+TZazScreenBed* Schedule::Bed = nullptr;
+
+// The lines of a page that hold text, each cut to its end.
+QStringList Printed(const QStringList& page)
+{
+    QStringList lines;
+    for (const QString& line : page)
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    return lines;
+}
+
+TEST_F(Schedule, TwoGroupsByTaxAndAmtPrintFourSchedulesWithTheReconciliation)
+{
+    TScheduleRun run({u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s);
+    // Save paper is off: every schedule starts a page, group by group and book by book.
+    ASSERT_EQ(run.Doc.GetCount(), 4) << run.Text().toStdString();
+    EXPECT_EQ(DPrint->slGroupNames(),
+              QStringList({u"Depreciation Schedule\tOffice Equipment\t0"_s, u"Depreciation Schedule\tOffice Equipment\t1"_s,
+                           u"Depreciation Schedule\tVehicles\t0"_s, u"Depreciation Schedule\tVehicles\t1"_s}));
+    const QString date = TDPrint::GetReportDate();
+    const QStringList expected = {
+        DPrint->CompanyInfo(),
+        u"Office Equipment"_s,
+        u"Tax Depreciation Schedule"_s + date,
+        u"                                    Date    Cost or    %                   Prior            Current       Accum     Adj Tax Depr & S179"_s,
+        u"Description                     Acquired      Basis Bsns  M  Lf   S 179    Deprec    S 179    Deprec     Deprec       Basis   Next Year"_s,
+        u"Copier                          03/15/22      12000       M   5                 0               4800       4800        7200        2880"_s,
+        u"Laptops                         02/01/24       6000  50%  M   5                 0                600        600        5400         960"_s,
+        u"Old printer                     06/01/20       2500*      M   5                 0                834        834*       1666*          0"_s,
+        u"    Totals                                    20500                   0         0        0      6234       6234       14266        3840"_s,
+        u"    Total current expense                                                                0      6234"_s,
+        u"    Dispositions (*)                          -2500                                                        -834       -1666"_s,
+        u"    Ending balance (12/31/24)                 18000                                                        5400       12600"_s,
+    };
+    const QStringList page = Printed(run.Page(0));
+    ASSERT_GE(page.size(), expected.size());
+    EXPECT_EQ(page.mid(0, expected.size()), expected);
+    EXPECT_TRUE(DPrint->CompanyInfo().endsWith(u" - Year Ended 12/31/24"_s));
+    // The AMT book prints its adjustments and no reconciliation.
+    const QStringList amt = Printed(run.Page(1));
+    EXPECT_EQ(amt.value(2), u"AMT Adjustment Schedule"_s + date);
+    EXPECT_TRUE(amt.value(3).contains(u"AMT Cost    %                AMT Prior        AMT Current    Reg Tax    AMT MACRS AMT Adjust"_s));
+    EXPECT_FALSE(run.Page(1).join(u'\n').contains(u"Ending balance"_s));
+    // This year's special allowance is split out of the current expense.
+    const QString vehicles = run.Page(2).join(u'\n');
+    EXPECT_TRUE(vehicles.contains(u"Forklift                        09/01/24      21000       M   7                 0              13800 S"_s));
+    EXPECT_TRUE(vehicles.contains(u"    Total special allowance (S)                                                                12600"_s));
+    EXPECT_TRUE(vehicles.contains(u"    Total regular depreciation                                                                 16400"_s));
+}
+
+TEST_F(Schedule, AGroupNotChosenPrintsNothingAndNamesNoPage)
+{
+    TScheduleRun run({u"Vehicles"_s}, u"F"_s);
+    ASSERT_EQ(run.Doc.GetCount(), 1);
+    EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Depreciation Schedule\tVehicles\t0"_s});
+    EXPECT_FALSE(run.Text().contains(u"Copier"_s));
+    TScheduleRun none({u"No such group"_s}, u"F"_s);
+    EXPECT_EQ(none.Doc.GetCount(), 0);
+    EXPECT_TRUE(DPrint->slGroupNames().isEmpty());
+}
+
+TEST_F(Schedule, SavingPaperPutsSchedulesThatFitOnOnePage)
+{
+    TScheduleRun run({u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s}, u"F"_s, true);
+    ASSERT_EQ(run.Doc.GetCount(), 1) << run.Text().toStdString();
+    const QString page = run.Page(0).join(u'\n');
+    for (const QString& group : {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s, u"Parking lot"_s})
+        EXPECT_TRUE(page.contains(group)) << group.toStdString();
+}
+
+// A register of one group longer than a page.
+void LongGroup(TDmDClc& dm)
+{
+    dm.ceKeepAMT->SetText(u"Y"_s);
+    const int g = Group(dm, u"Tools"_s);
+    for (int i = 0; i < 70; ++i)
+        Asset(dm, g, u"Tool %1"_s.arg(i + 1), u"03/15/22"_s, u"1000"_s, u"5"_s);
+}
+
+TEST(ScheduleLong, ASchedulePastThePageNumbersItsPagesAndTheNextStartsAgain)
+{
+    TZazScreenBed bed(LongGroup);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    TScheduleRun run({u"Tools"_s}, u"FA"_s);
+    ASSERT_EQ(run.Doc.GetCount(), 4) << run.Text().toStdString();
+    for (int p = 0; p < 4; ++p) {
+        const QStringList page = Printed(run.Page(p));
+        // The heading of each page names the schedule's own page, right-aligned.
+        const QString number = p % 2 == 0 ? u"Page 1"_s : u"Page 2"_s;
+        ASSERT_GE(page.size(), 3);
+        EXPECT_TRUE(page[2].endsWith(number)) << page[2].toStdString();
+        EXPECT_EQ(page[2].size(), 138);
+    }
+    EXPECT_TRUE(run.Page(1).join(u'\n').contains(u"Tool 70"_s));
+    EXPECT_EQ(DPrint->slGroupNames().value(1), u"Depreciation Schedule\tTools\t0"_s);
+    EXPECT_EQ(DPrint->slGroupNames().value(2), u"Depreciation Schedule\tTools\t1"_s);
+}
+
+// Columns laid out by a test: the running position and gaps.
+class TTestCols : public TReportCols {
+public:
+    TTestCols() { CreateColumns(); }
+
+protected:
+    void CreateColumns() override
+    {
+        AddColumn(u"Description"_s, {}, u"Description"_s, false, 2, 30);
+        AddColumn(u"DateSoldInd"_s, {}, {}, false, 1, 8);
+        AddColumn(u"DateSoldInd"_s, {}, {}, true, 0, 5);
+    }
+};
+
+TEST(ReportColumns, ColumnsFollowEachOtherByWidthAndGap)
+{
+    TTestCols cols;
+    EXPECT_EQ(cols.Cols(0).Left, 1);
+    EXPECT_EQ(cols.Cols(1).Left, 33);
+    EXPECT_EQ(cols.Cols(2).Left, 42);
+    EXPECT_EQ(&cols.Col(u"DateSoldInd"_s), &cols.Cols(1));
+    EXPECT_THROW(cols.Col(u"Nothing"_s), Exception);
+    EXPECT_THROW(cols.Cols(3), Exception);
+    EXPECT_EQ(cols.Cols(0).GetAlignment(), taLeftJustify);
+    TReportCol date;
+    date.fieldName = u"DateAcq"_s;
+    EXPECT_EQ(date.GetAlignment(), taCenter);
+    date.fieldName = u"Cost"_s;
+    EXPECT_EQ(date.GetAlignment(), taRightJustify);
+}
+
+TEST(ReportColumns, BottomLinesMakeEachSubTotalOnce)
+{
+    TReportTotals totals;
+    totals.Add(u"TotalYearEnd"_s);
+    totals.Add(u"TotalYearCurrent"_s);
+    totals.Add(u"Something else"_s);
+    QStringList names;
+    for (int i = 0; i < totals.GetCount(); ++i)
+        names << totals.GetTotals(i)->Name;
+    EXPECT_EQ(names, QStringList({u"TotalAcqNextYear"_s, u"TotalPriorDisp"_s, u"TotalCurrDisp"_s, u"TotalNextDisp"_s}));
+    EXPECT_EQ(totals.GetTotals(4), nullptr);
+    EXPECT_FALSE(totals.Tracking(u"TotalCurrSpecAllowance"_s));
+}
+
+TEST_F(Schedule, NegativeSubTotalsPrintWithOneMinusSign)
+{
+    TReportCol col;
+    col.Left = 11;
+    col.Width = 8;
+    col.Totals().Add(u"TotalYearCurrent"_s);
+    col.Totals().GetTotal(u"TotalPriorDisp"_s)->Value = 1500;
+    col.Totals().GetTotal(u"TotalCurrDisp"_s)->Value = -20;
+    TmetafileSupp doc(-63.0, 138, 7);
+    {
+        TPrintCon con(doc);
+        for (const char16_t* name : {u"TotalPriorDisp", u"TotalCurrDisp", u"TotalNextDisp"}) {
+            Print(1, -1, u"x"_s);
+            col.PrintNegReportTotal(QString::fromUtf16(name));
+        }
+    }
+    doc.Finish();
+    const QStringList lines = Printed(doc.PageLines(0));
+    EXPECT_EQ(lines, QStringList({u"x            -1500"_s, u"x              -20"_s, u"x                0"_s}));
+}
+
+TEST_F(Schedule, ColumnValuesOfTheCurrentAsset)
+{
+    TAsset asset(DmDClc->Ctx());
+    TAsset* previous = DmDClc->Ctx().Asset;
+    DmDClc->Ctx().Asset = &asset;
+    const auto back = qScopeGuard([previous] { DmDClc->Ctx().Asset = previous; });
+    struct TCase {
+        int Group, Asset;
+        const char16_t* Key;
+        const char16_t* Value;
+    };
+    const TCase cases[] = {
+        {0, 1, u"PercentBus", u"50%"},     {0, 0, u"PercentBus", u""},        {0, 0, u"NoSuchKey", u"@@@@@@@@@@@@@@"},
+        {0, 2, u"DateSoldInd", u"*"},      {0, 2, u"AccumProj", u"0"},        {0, 2, u"CostProj", u"0"},
+        {0, 0, u"CostProj", u"12000"},     {1, 1, u"CurrSpecAll", u"S"},      {1, 1, u"Zaz", u"13800"},
+        {1, 0, u"CurrSpecAll", u""},       {1, 0, u"AdjTax", u"22800"},       {0, 0, u"DateAcq", u"03/15/22"},
+        {0, 0, u"MidQtr", u""},            {0, 0, u"Method", u"M"},           {2, 0, u"Life", u"15"},
+    };
+    for (const TCase& c : cases) {
+        asset.BookIndex = biReg;
+        asset.LoadRecord(c.Group, c.Asset);
+        TReportCol col;
+        col.fieldName = QString::fromUtf16(c.Key);
+        EXPECT_EQ(col.GetValue(), QString::fromUtf16(c.Value)) << col.fieldName.toStdString() << " of asset "
+                                                               << c.Group << "/" << c.Asset;
+    }
+    // A value that is not a whole number adds nothing to a total.
+    asset.LoadRecord(0, 0);
+    TReportCol text;
+    text.fieldName = u"Description"_s;
+    text.ShowTotal = true;
+    text.UpdateTotal();
+    EXPECT_EQ(text.Total, 0);
+}
+
+TEST_F(Schedule, YearEndSubTotalsCountDispositionsOfTheYearOnly)
+{
+    CreateDPrint();
+    TCurrentAsset asset(DmDClc->Ctx());
+    TGroupSchReportCols cols(biReg);
+    cols.CalcTotals(0);
+    const TReportCol& cost = cols.Col(u"Cost"_s);
+    EXPECT_EQ(cost.Total, 20500);
+    EXPECT_EQ(cost.SubTotal(u"TotalCurrDisp"_s), 2500);
+    EXPECT_EQ(cost.SubTotal(u"TotalPriorDisp"_s), 0);
+    EXPECT_EQ(cost.SubTotal(u"TotalNextDisp"_s), 0);
+    EXPECT_EQ(cols.Col(u"Zaz"_s).Totals().GetCount(), 1);
+}
+
+
+}  // namespace
