@@ -637,9 +637,13 @@ TEST_F(ClientListRollover, RollsTheSelectedClientsIntoNextYearsFolderAndReportsE
     EXPECT_EQ(QFileInfo(offered).canonicalFilePath(), QFileInfo(nextYear).canonicalFilePath());
     const QString report = Demo.TakeMessages();
     EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over"_s)) << report.toStdString();
-    EXPECT_TRUE(report.contains(u"depreciation was not rolled over"_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over; with its depreciation"_s))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(u"Last Year Society (LASTYEAR): skipped: final return"_s)) << report.toStdString();
     EXPECT_EQ(FilesIn(nextYear), (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN24Z"_s}));
+    QStringList rolledEntries = TClientZipFile(nextYear + u"/DEMOFOUN24Z"_s).EntryNames();
+    rolledEntries.sort();
+    EXPECT_EQ(rolledEntries, (QStringList{u"DEMOFOUN24B"_s, u"DEMOFOUN24D"_s, u"DEMOFOUN24N"_s}));
     EXPECT_EQ(Demo.ArchiveBytes(), thisYear);
 
     TPrmFile rolled;
