@@ -27,33 +27,19 @@ namespace {
 
 constexpr int LayerOn = 0;
 
-TTaxInterface& Host()
+// What the year-end work cannot do without.
+template <class T>
+T& Needed(T* object, const QString& what)
 {
-    if (!TaxApi)
-        throw Exception(u"The depreciation rollover needs the application object."_s);
-    return *TaxApi;
+    if (!object)
+        throw Exception(u"The depreciation rollover needs %1."_s.arg(what));
+    return *object;
 }
 
-TDmDClc& Register()
-{
-    if (!DmDClc)
-        throw Exception(u"The depreciation data module is not loaded."_s);
-    return *DmDClc;
-}
-
-Tdm4562& Bridge()
-{
-    if (!dm4562)
-        throw Exception(u"The federal Form 4562 module is not there."_s);
-    return *dm4562;
-}
-
-TClientZipFile& ClientArchive()
-{
-    if (!ClZip)
-        throw Exception(u"The depreciation rollover needs the client archive."_s);
-    return *ClZip;
-}
+TTaxInterface& Host() { return Needed(TaxApi, u"the application object"_s); }
+TDmDClc& Register() { return Needed(DmDClc, u"the depreciation data module"_s); }
+Tdm4562& Bridge() { return Needed(dm4562, u"the federal Form 4562 module"_s); }
+TClientZipFile& ClientArchive() { return Needed(ClZip, u"the client archive"_s); }
 
 // The next year's files carry this year's names: written into the client's
 // own folder they would take the place of this year's.

@@ -36,19 +36,6 @@ QStringList FilesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A time stamp of the past, as the archive keeps one.
-int OldStamp()
-{
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(u"stamp"_s);
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
-    out.write("x");
-    out.close();
-    SetFileModificationTime(file, QDateTime(QDate(2020, 1, 2), QTime(10, 30, 0)));
-    return GetDOSTimeStamp(file);
-}
-
 // The Georgia tangible-property program with one location.
 class TGeorgia final : public ITangHost {
 public:
@@ -99,7 +86,7 @@ public:
         });
         // The register was last written long ago: next year's keeps that date.
         TClientZipFile zip(Archive());
-        zip.AddEntryToProcess(DataEntry(), zip.ReadEntry(DataEntry()), OldStamp());
+        zip.AddEntryToProcess(DataEntry(), zip.ReadEntry(DataEntry()), PastDosTimeStamp());
         zip.Zip();
 
         Tdm4562& fed = *dm4562;
@@ -193,7 +180,7 @@ TEST(ZazRollover, ACorporationsRegisterAndBridgeRollIntoNextYearsArchiveThroughT
 
     int stamp = -1;
     TClientZipFile(next.filePath(u"FOODBANK24Z"_s)).ReadEntry(u"FOODBANK24D"_s, &stamp);
-    EXPECT_EQ(stamp, OldStamp()) << "next year's register does not keep the date of the one it came from";
+    EXPECT_EQ(stamp, PastDosTimeStamp()) << "next year's register does not keep the date of the one it came from";
 
     client.ReadCopy(next.path());
     // The copier was sold during the year; the others carry their year into prior depreciation.

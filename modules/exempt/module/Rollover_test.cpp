@@ -83,19 +83,6 @@ void AddNote(const QString& key)
     DmFed->soNotes->GetSchItem(row, u"Explanation")->SetText(u"Why: "_s + key);
 }
 
-// A time stamp of the past, as the archive keeps one.
-int OldStamp()
-{
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(u"stamp"_s);
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
-    out.write("x");
-    out.close();
-    SetFileModificationTime(file, QDateTime(QDate(2020, 1, 2), QTime(10, 30, 0)));
-    return GetDOSTimeStamp(file);
-}
-
 // The demo client as the preparer left it: changed, saved and closed, its
 // data file last written long ago.
 void Prepare(TDemo990Client& demo, const std::function<void(TDmNClc&)>& change = {})
@@ -108,7 +95,7 @@ void Prepare(TDemo990Client& demo, const std::function<void(TDmNClc&)>& change =
     ASSERT_TRUE(demo.Close());
     TClientZipFile zip(demo.ArchivePath());
     const QString entry = QFileInfo(demo.DataFile()).fileName();
-    zip.AddEntryToProcess(entry, zip.ReadEntry(entry), OldStamp());
+    zip.AddEntryToProcess(entry, zip.ReadEntry(entry), PastDosTimeStamp());
     zip.Zip();
     demo.TakeMessages();
 }
