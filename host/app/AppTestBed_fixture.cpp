@@ -8,11 +8,25 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 
 using namespace Qt::StringLiterals;
+
+int PastDosTimeStamp()
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(u"stamp"_s);
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write("x");
+    out.close();
+    SetFileModificationTime(file, QDateTime(QDate(2020, 1, 2), QTime(10, 30, 0)));
+    return GetDOSTimeStamp(file);
+}
 
 // ----------------------------------------------------------- TAppTestBed
 

@@ -60,6 +60,10 @@ private:
     std::unique_ptr<TTaxInterface> FApi;
 };
 
+// A time stamp of the past (January 2, 2020) as the client archive keeps
+// one: what a file written long ago carries.
+int PastDosTimeStamp();
+
 // A second process that holds a client's archive (fork(): it has its own
 // pid, which is what the archive's lock tells holders apart by) until
 // released or destroyed.

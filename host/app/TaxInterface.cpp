@@ -1309,6 +1309,14 @@ void MoveIntoFolder(const QString& staging, const QString& folder)
     }
 }
 
+// The client's archive of the year holds a depreciation data file or bridge.
+bool HoldsDepreciation(const QString& archive, const TYear& year, const TPackage& depreciation)
+{
+    TClientZipFile zip(archive);
+    const QString yy = year.GetAs2str();
+    return zip.ClientFileInZip(yy + depreciation.Letter()) || zip.ClientFileInZip(yy + u'B');
+}
+
 }  // namespace
 
 QString TTaxInterface::DefaultRolloverFolder() const
@@ -1361,6 +1369,13 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         TPackage* package = program ? GetPack(program) : nullptr;
         if (!package)
             throw Exception(u"its client type \"%1\" has no program"_s.arg(QString(prm.ClientType)));
+        // The client's depreciation goes with it: the depreciation program
+        // rolls the register and the bridge it keeps in the client's archive.
+        TPackage* depreciation = program != prDepreciation ? GetPack(prDepreciation) : nullptr;
+        const bool hasDepreciation = depreciation && HoldsDepreciation(ArchiveOf(clientFile), FTaxYear, *depreciation);
+        // A client whose own program is not installed has the depreciation
+        // program alone to roll it.
+        const bool depreciationAlone = hasDepreciation && !package->Installed() && depreciation->Installed();
 
         // No one may change this year's return while it is read.
         TClientZipFile* zip = Archive();
@@ -1385,26 +1400,32 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         next.ClientFile = QDir(staging.path()).filePath(baseName);
         next.Save();
 
-        FPrmFile = std::make_unique<TPrmFile>(prm);
-        SetReturnYear(FTaxYear.GetAsInt());
-        package->GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.path(), prm.Name);
-        if (!QFileInfo::exists(ArchiveOf(next.ClientFile))) {
-            // A return that carries nothing forward without a word is the
-            // organization's last.
-            result.Outcome = TRolloverResult::SkippedFinal;
-            return result;
-        }
-
-        // The depreciation program cannot roll a register over yet; the
-        // client's depreciation stays in this year's archive.
-        if (program != prDepreciation)
-            if (const TPackage* depreciation = GetPack(prDepreciation)) {
-                TClientZipFile thisYear(ArchiveOf(clientFile));
-                const QString yy = FTaxYear.GetAs2str();
-                if (thisYear.ClientFileInZip(yy + depreciation->Letter()) || thisYear.ClientFileInZip(yy + u'B'))
-                    result.Reason = u"its depreciation was not rolled over: the depreciation program cannot roll "
-                                    u"clients over yet"_s;
+        // Each program's rollover starts on this year's client and leaves
+        // the host on next year's.
+        const auto rollWith = [&](TPackage& pack) {
+            FPrmFile = std::make_unique<TPrmFile>(prm);
+            zip->SetFilename(ArchiveOf(clientFile));
+            zip->Lock();
+            SetReturnYear(FTaxYear.GetAsInt());
+            pack.GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.path(), prm.Name);
+        };
+        if (!depreciationAlone) {
+            rollWith(*package);
+            if (!QFileInfo::exists(ArchiveOf(next.ClientFile))) {
+                // A return that carries nothing forward without a word is the
+                // organization's last.
+                result.Outcome = TRolloverResult::SkippedFinal;
+                return result;
             }
+        }
+        if (hasDepreciation && depreciation->Installed()) {
+            rollWith(*depreciation);
+            result.Reason = depreciationAlone
+                                ? u"its depreciation alone: the %1 program is not installed"_s.arg(package->Name())
+                                : u"with its depreciation"_s;
+        } else if (hasDepreciation) {
+            result.Reason = u"its depreciation was not rolled over: the depreciation program is not installed"_s;
+        }
         MoveIntoFolder(staging.path(), folder);
         result.Outcome = TRolloverResult::Rolled;
     } catch (const std::exception& e) {

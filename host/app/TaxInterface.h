@@ -361,7 +361,8 @@ public:
         QString ClientFile;
         QString Name;  // the client's name, else the client file's base name
         TOutcome Outcome = Failed;
-        // Why it failed; for a client rolled over, what was left behind.
+        // Why it failed; for a client rolled over, whether its depreciation
+        // went with it.
         QString Reason;
     };
     // Next year's client folder: the folder beside the client folder named
@@ -371,8 +372,10 @@ public:
     // that fails stops none of the others. An open client is closed first
     // (it saves); when it refuses, nothing is rolled.
     std::vector<TRolloverResult> RollOverClients(const QStringList& clientFiles, const QString& folder);
-    // One client: its permanent file and the return of its program (through
-    // the return object's Rollover) go into the folder, or nothing does.
+    // One client: its permanent file, the return of its program and its
+    // depreciation (each through its program's return object's Rollover; a
+    // client whose own program is not installed through the depreciation
+    // program's alone) go into the folder, or nothing does.
     // This year's files are only read. The folder must not be the client's
     // own and must not hold the client already.
     TRolloverResult RollOverClient(const QString& clientFile, const QString& folder);

@@ -543,6 +543,42 @@ void Tdm4562::Rollover()
     }
 }
 
+void Tdm4562::RolloverBridge()
+{
+    CalculateSec179Summary();
+    const qint64 disallowed = Sec179Summary.NextDisallowed;
+    ioBridge4562->Rollover({ceDefaultActivity, ceSpecAllRetro50, ceSec179RealProp, ceSec179Leasehold,
+                            ceSec179Restaurant, ceSec179Retail});
+    io4562Sec179->Rollover(QStringList());
+    if (disallowed > 0)
+        ceBrdgLastYearsDisallowed->SetAmount(disallowed);
+
+    // Emptied tables do not count as changes by themselves.
+    bool emptied = false;
+    const auto empty = [&emptied](TCalcSchedule* table) {
+        if (table && table->RowCount()) {
+            table->Clear(true);
+            emptied = true;
+        }
+    };
+    for (TCalcSchedule* forms : FBridges) {
+        for (int e = 0; e < forms->RowCount(); ++e) {
+            forms->ClearIndexedRecord(e, KeptFormColumns(), false);
+            if (!forms->Row(e)->Extra().isEmpty()) {
+                forms->Row(e)->Extra() = QJsonObject();
+                emptied = true;
+            }
+            for (int n = 0; n < forms->Row(e)->NestedCount(); ++n)
+                empty(forms->Row(e)->Nested(n));
+        }
+    }
+    empty(so4562ZoneProperty);
+    if (emptied)
+        dfBridge->MarkModified();
+    ClearComputedTables();
+    Sec179Summary = T4562Sec179Summary();
+}
+
 void TWhich4562::BumpManualDates()
 {
     if (!dm4562)

@@ -156,6 +156,16 @@ public:
     // answers, the listed property and the amortization still running, and
     // lose the year's figures and the property placed in service in it.
     void Rollover();
+    // The year-end rollover of the bridge, which the depreciation module
+    // writes into the next year after computing the closing year: each
+    // activity's forms stay with their names and the preparer's answers to
+    // the vehicle questions of Part V, and lose the year's figures and lists
+    // (the register fills them again); Part I's disallowed Section 179
+    // deduction (line 13) becomes next year's carryover (line 10) and the
+    // other Part I entries go; the bridge is open again. The default
+    // activity and the elections stay: they are the preparer's choices, and
+    // the special allowance election still decides old assets' depreciation.
+    void RolloverBridge();
 
     // ---- the tree
     TCalcFile* dfBridge = nullptr;

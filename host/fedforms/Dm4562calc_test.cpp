@@ -375,6 +375,82 @@ TEST_F(BridgeFile, ABridgeThatCouldNotBeStoredStaysChanged)
     EXPECT_EQ(Entries(), QStringList{u"ACME24B"_s});
 }
 
+TEST_F(BridgeFile, RolledOverItKeepsTheFormsAndAnswersAndCarriesTheDisallowedSection179)
+{
+    struct TCase {
+        const char* Name;
+        QString IncomeLimit;  // line 11
+        QString Carried;      // line 10 of the rolled bridge
+    };
+    // 3,200 elected (2,500 on the return, 700 of listed property on
+    // Schedule A) and 300 carried in: an income limit of 1,000 leaves 2,500
+    // disallowed; without a limit all of it is deducted.
+    const TCase cases[] = {
+        {"income limit", u"1000"_s, u"2500"_s},
+        {"no income limit", QString(), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir next;
+        {
+            Tdm4562 dm;
+            dm.SetClient(u'E', 2024, 2024);
+            const int e = AddEntry(*dm.so4562RetBridge, u"990-T"_s, 2500, 0);
+            TCalcSchedule& ret = *dm.so4562RetBridge;
+            for (const auto& [column, value] :
+                 {std::pair{u"DescripOvr"_s, u"Thrift store"_s}, {u"BusUseProof"_s, u"Y"_s},
+                  {u"MoreThan5Veh"_s, u"N"_s}, {u"GDS7YrDeprec"_s, u"400"_s}, {u"GDS7YrBasis"_s, u"2800"_s},
+                  {u"TotalZaz"_s, u"2900"_s}, {u"Zaz4797IDs"_s, u"3"_s}, {u"S179DeductionOvr"_s, u"2000"_s}})
+                ret.GetSchItem(e, column)->SetText(value);
+            ret.Row(e)->Extra().insert(u"Newer"_s, u"layout"_s);
+            AddEntry(*dm.so4562SchABridge, u"541511"_s, 0, 700);
+            dm.so4562ZoneProperty->GetSchItem(dm.so4562ZoneProperty->AddRow(), u"Amount")->SetText(u"5"_s);
+            dm.ceDefaultActivity->SetText(u"6"_s);
+            dm.ceSpecAllRetro50->SetText(u"Y"_s);
+            dm.ceBrdgSec179CostClc->SetText(u"2500"_s);
+            dm.ceBrdgRegMACRS->SetText(u"900"_s);
+            dm.ceBridgeStatus->SetText(u"C"_s);
+            dm.ceBrdgLastYearsDisallowed->SetText(u"300"_s);
+            dm.ceBrdgIncomeLimitation->SetText(c.IncomeLimit);
+            dm.ceBrdgOvrMaxDollarLimit->SetText(u"1000000"_s);
+            dm.SetBridgeFile(File());
+            dm.SaveBridge(false);
+            dm.LoadBridge();
+
+            dm.RolloverBridge();
+            dm.SetBridgeFile(QDir(next.path()).filePath(u"ACME24B"_s));
+            dm.SaveBridge(true);
+        }
+        Tdm4562 rolled;
+        rolled.SetClient(u'E', 2024, 2024);
+        rolled.SetBridgeFile(QDir(next.path()).filePath(u"ACME24B"_s));
+        rolled.LoadBridge();
+        EXPECT_EQ(rolled.BridgeStatus(), QString()) << "the filed return's bridge stayed closed";
+        EXPECT_EQ(rolled.ceBrdgLastYearsDisallowed->Text(), c.Carried);
+        EXPECT_TRUE(rolled.ceBrdgIncomeLimitation->IsEmpty()) << "line 11 is the year's";
+        EXPECT_TRUE(rolled.ceBrdgOvrMaxDollarLimit->IsEmpty()) << "Part I's entries are the year's";
+        EXPECT_TRUE(rolled.ceBrdgSec179CostClc->IsEmpty());
+        EXPECT_TRUE(rolled.ceBrdgRegMACRS->IsEmpty());
+        EXPECT_EQ(rolled.ceDefaultActivity->Text(), u"6"_s);
+        EXPECT_EQ(rolled.ceSpecAllRetro50->Text(), u"Y"_s);
+        EXPECT_EQ(rolled.so4562ZoneProperty->RowCount(), 0);
+
+        ASSERT_EQ(rolled.so4562RetBridge->RowCount(), 1);
+        TCalcSchedule& ret = *rolled.so4562RetBridge;
+        for (const auto& [column, value] :
+             {std::pair{u"Description"_s, u"990-T"_s}, {u"DescripOvr"_s, u"Thrift store"_s},
+              {u"BusUseProof"_s, u"Y"_s}, {u"MoreThan5Veh"_s, u"N"_s}, {u"GDS7YrDeprec"_s, QString()},
+              {u"GDS7YrBasis"_s, QString()}, {u"TotalZaz"_s, QString()}, {u"Zaz4797IDs"_s, QString()},
+              {u"S179DeductionOvr"_s, QString()}})
+            EXPECT_EQ(ret.GetSchItem(0, column)->Text(), value) << column.toStdString();
+        EXPECT_TRUE(ret.Row(0)->Extra().isEmpty());
+        EXPECT_EQ(Tdm4562::EntrySec179Total(ret, 0), 0) << "the year's Section 179 property went along";
+        ASSERT_EQ(rolled.so4562SchABridge->RowCount(), 1);
+        EXPECT_EQ(rolled.so4562SchABridge->GetSchItem(0, u"Description")->Text(), u"541511"_s);
+        EXPECT_EQ(Tdm4562::EntryListedSec179Total(*rolled.so4562SchABridge, 0), 0);
+    }
+}
+
 TEST(Dm4562, TheGlobalNamesTheModuleWhileItLives)
 {
     EXPECT_EQ(dm4562, nullptr);

@@ -272,7 +272,8 @@ int TDmDClc::LoadF(const QString& AFile)
         result = dfZaz->GetDOSTimeStamp();
         // Only a file that reads back is worth a backup: a damaged one
         // would replace the last good backup of its size.
-        CreateBackup(bytes);
+        if (BackupOnLoad)
+            CreateBackup(bytes);
     } else {
         dfZaz->Clear(true);
         dfZaz->SetModified(false);

@@ -54,6 +54,10 @@ public:
     QString DataFilename;
     // True while the module's start loads a client of tax year 2023.
     bool InStart = false;
+    // Whether LoadF keeps a backup of the file it read. Off while the
+    // year-end rollover and the date bump-up read the closing year: they
+    // only read this year's archive.
+    bool BackupOnLoad = true;
     bool NeedsSpecAll2023Message = false;
     // The Form 4562 support tables in TSupport4562 order.
     std::array<TCalcSchedule*, 16> soSupport{};

@@ -169,6 +169,30 @@ public:
     void SetPrintPreviewComboText(int index);
     // The one-page print button: the side list's selected page.
     void PrintOneForm(QObject* Sender);
+
+    // ================================================================
+    // Year-end rollover and date bump-up (retZazRoll.cpp)
+public:
+    // Carries the host's current client into the next year's folder
+    // OutputPath: the closing year recomputed, each kept book's depreciation
+    // moved into its prior depreciation, the assets disposed of in the year
+    // dropped, and the next year's data file (with the old file's date) and
+    // bridge written there, with the list of disposed assets a tangible
+    // property return must report. The host's client file is left on the
+    // next year's client. InputPath and EntityName are the host's.
+    void Rollover(const QString& InputPath, const QString& OutputPath, const QString& EntityName) override;
+    // The date bump-up callback: a copy of the client's depreciation in the
+    // folder Path, its acquisition and sale dates moved on one year.
+    void BumpUpZazDates(const QString& Path);
+
+private:
+    // The closing year as it stands: the bridge and the register read,
+    // every book recalculated and the Form 4562 figures computed. Answers
+    // the data file's date, -1 for a client without one.
+    int LoadForYearEnd();
+    // Hands the host the date bump-up callback while the object is made.
+    bool HandBumpUpToHost();
+    bool FBumpUpHanded = HandBumpUpToHost();
 };
 
 // The module's return object while the library is loaded. Kept inside the

@@ -83,19 +83,6 @@ void AddNote(const QString& key)
     DmFed->soNotes->GetSchItem(row, u"Explanation")->SetText(u"Why: "_s + key);
 }
 
-// A time stamp of the past, as the archive keeps one.
-int OldStamp()
-{
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(u"stamp"_s);
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
-    out.write("x");
-    out.close();
-    SetFileModificationTime(file, QDateTime(QDate(2020, 1, 2), QTime(10, 30, 0)));
-    return GetDOSTimeStamp(file);
-}
-
 // The demo client as the preparer left it: changed, saved and closed, its
 // data file last written long ago.
 void Prepare(TDemo990Client& demo, const std::function<void(TDmNClc&)>& change = {})
@@ -108,7 +95,7 @@ void Prepare(TDemo990Client& demo, const std::function<void(TDmNClc&)>& change =
     ASSERT_TRUE(demo.Close());
     TClientZipFile zip(demo.ArchivePath());
     const QString entry = QFileInfo(demo.DataFile()).fileName();
-    zip.AddEntryToProcess(entry, zip.ReadEntry(entry), OldStamp());
+    zip.AddEntryToProcess(entry, zip.ReadEntry(entry), PastDosTimeStamp());
     zip.Zip();
     demo.TakeMessages();
 }
@@ -637,9 +624,13 @@ TEST_F(ClientListRollover, RollsTheSelectedClientsIntoNextYearsFolderAndReportsE
     EXPECT_EQ(QFileInfo(offered).canonicalFilePath(), QFileInfo(nextYear).canonicalFilePath());
     const QString report = Demo.TakeMessages();
     EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over"_s)) << report.toStdString();
-    EXPECT_TRUE(report.contains(u"depreciation was not rolled over"_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over; with its depreciation"_s))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(u"Last Year Society (LASTYEAR): skipped: final return"_s)) << report.toStdString();
     EXPECT_EQ(FilesIn(nextYear), (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN24Z"_s}));
+    QStringList rolledEntries = TClientZipFile(nextYear + u"/DEMOFOUN24Z"_s).EntryNames();
+    rolledEntries.sort();
+    EXPECT_EQ(rolledEntries, (QStringList{u"DEMOFOUN24B"_s, u"DEMOFOUN24D"_s, u"DEMOFOUN24N"_s}));
     EXPECT_EQ(Demo.ArchiveBytes(), thisYear);
 
     TPrmFile rolled;
