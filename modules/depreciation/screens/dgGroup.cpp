@@ -243,17 +243,12 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
     grid->addWidget(loc, 6, 3);
     grid->addWidget(cmTangLoc, 6, 4, 1, 3);
 
-    bbOK = new QPushButton(u"&OK"_s, this);
-    bbOK->setObjectName(u"bbOK"_s);
-    bbCancel = new QPushButton(u"&Cancel"_s, this);
-    bbCancel->setObjectName(u"bbCancel"_s);
-    bbSave = new QPushButton(u"&Save Profile"_s, this);
-    bbSave->setObjectName(u"bbSave"_s);
+    bbOK = ZazDialogButton(this, u"bbOK"_s, u"&OK"_s);
+    bbCancel = ZazDialogButton(this, u"bbCancel"_s, u"&Cancel"_s);
+    bbSave = ZazDialogButton(this, u"bbSave"_s, u"&Save Profile"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bbSave);
     buttons->addStretch(1);
-    for (QPushButton* b : {bbSave, bbOK, bbCancel})
-        b->setAutoDefault(false);
     buttons->addWidget(bbOK);
     buttons->addWidget(bbCancel);
     layout->addLayout(buttons);

@@ -60,18 +60,13 @@ TFmDgGroupProfile::TFmDgGroupProfile(QWidget* parent) : TQoDialog(parent)
     }
     layout->addWidget(box);
 
-    bbOK = new QPushButton(u"&Select"_s, this);
-    bbOK->setObjectName(u"bbOK"_s);
-    bbCancel = new QPushButton(u"&Cancel"_s, this);
-    bbCancel->setObjectName(u"bbCancel"_s);
-    bbDelete = new QPushButton(u"&Delete"_s, this);
-    bbDelete->setObjectName(u"bbDelete"_s);
+    bbOK = ZazDialogButton(this, u"bbOK"_s, u"&Select"_s);
+    bbCancel = ZazDialogButton(this, u"bbCancel"_s, u"&Cancel"_s);
+    bbDelete = ZazDialogButton(this, u"bbDelete"_s, u"&Delete"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {bbOK, bbCancel, bbDelete}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {bbOK, bbCancel, bbDelete})
         buttons->addWidget(b);
-    }
     layout->addLayout(buttons);
     connect(bbOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(bbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });

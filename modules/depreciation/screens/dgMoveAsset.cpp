@@ -120,9 +120,7 @@ TFmDgMoveAsset::TFmDgMoveAsset(QWidget* parent) : TQoDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* bbClose = new QPushButton(u"&Close"_s, this);
-    bbClose->setObjectName(u"bbClose"_s);
-    bbClose->setAutoDefault(false);
+    QPushButton* bbClose = ZazDialogButton(this, u"bbClose"_s, u"&Close"_s);
     buttons->addWidget(bbClose);
     layout->addLayout(buttons);
     connect(bbClose, &QPushButton::clicked, this, [this] { OkClick(); });
