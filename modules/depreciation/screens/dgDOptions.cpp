@@ -121,25 +121,26 @@ TFmDgDOptions::TFmDgDOptions(QWidget* parent) : TQoDialog(parent)
     // ---- calculation options
     QVBoxLayout* calc = page(tsCalculation, u"tsCalculation"_s, u"Calculation Options"_s);
     QVBoxLayout* inside = nullptr;
-    calc->addWidget(Heading(tsCalculation, u"Mid-Quarter Convention"_s, inside));
-    cbMidQtrOpt = Box(tsCalculation, u"cbMidQtrOpt"_s,
-                      u"Override program calculation of mid-quarter convention by\n"
-                      u"marking applicable acquisitions for mid-quarter"_s,
-                      zaz + u"ceMidQtrOption"_s);
-    inside->addWidget(cbMidQtrOpt);
-    calc->addWidget(Heading(tsCalculation, u"IRS MACRS Tables (Internal Books Only)"_s, inside));
-    cbMACRS = Box(tsCalculation, u"cbMACRS"_s, u"Override program calculations and force use of IRS MACRS"_s,
-                  zaz + u"ceUseTaxTables"_s);
+    const auto overrideBox = [&](const QString& heading, const QString& name, const QString& caption,
+                                 const QString& element) {
+        calc->addWidget(Heading(tsCalculation, heading, inside));
+        TQoCheckBox* box = Box(tsCalculation, name, caption, zaz + element);
+        inside->addWidget(box);
+        return box;
+    };
+    cbMidQtrOpt = overrideBox(u"Mid-Quarter Convention"_s, u"cbMidQtrOpt"_s,
+                              u"Override program calculation of mid-quarter convention by\n"
+                              u"marking applicable acquisitions for mid-quarter"_s,
+                              u"ceMidQtrOption"_s);
+    cbMACRS = overrideBox(u"IRS MACRS Tables (Internal Books Only)"_s, u"cbMACRS"_s,
+                          u"Override program calculations and force use of IRS MACRS"_s, u"ceUseTaxTables"_s);
     lbMacrs2 = Label(tsCalculation, u"Tables."_s);
     lbMacrs2->setObjectName(u"lbMacrs2"_s);
-    inside->addWidget(cbMACRS);
     inside->addWidget(lbMacrs2);
-    calc->addWidget(Heading(tsCalculation, u"Straight Line Depreciation"_s, inside));
-    cbSLopt = Box(tsCalculation, u"cbSLopt"_s,
-                  u"Override straight line calculation and force differences to be\n"
-                  u"recovered in last year of asset's life."_s,
-                  zaz + u"ceSLOption"_s);
-    inside->addWidget(cbSLopt);
+    cbSLopt = overrideBox(u"Straight Line Depreciation"_s, u"cbSLopt"_s,
+                          u"Override straight line calculation and force differences to be\n"
+                          u"recovered in last year of asset's life."_s,
+                          u"ceSLOption"_s);
     calc->addStretch(1);
 
     // ---- bonus depreciation
