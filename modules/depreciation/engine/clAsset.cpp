@@ -865,12 +865,17 @@ bool TAsset::GetSpecAllBook(TBookIndex book) const
 
 bool TAsset::SpecAllRetro50() const { return Ctx.Dm.ceSpecAllRetro50 && Ctx.Dm.ceSpecAllRetro50->AsBoolean(); }
 
+bool SpecAllElect40Year(const TZazContext& ctx)
+{
+    if (!ctx.ProgDates)
+        return false;
+    const TProgramDates& pd = *ctx.ProgDates;
+    return pd.YearEnd(0).AsDate() > d011925 && pd.YearStart(0).AsDate() <= d011925 + 1;
+}
+
 bool TAsset::SpecAllElect40() const
 {
-    if (!Ctx.Dm.ceSpecAllElect40 || !Ctx.Dm.ceSpecAllElect40->AsBoolean() || !Ctx.ProgDates)
-        return false;
-    const TProgramDates& pd = *Ctx.ProgDates;
-    return pd.YearEnd(0).AsDate() > d011925 && pd.YearStart(0).AsDate() <= d011925 + 1;
+    return Ctx.Dm.ceSpecAllElect40 && Ctx.Dm.ceSpecAllElect40->AsBoolean() && SpecAllElect40Year(Ctx);
 }
 
 int TAsset::StimulusBonusRate() const

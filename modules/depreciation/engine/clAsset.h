@@ -21,6 +21,11 @@ class TCalcRow;
 class TCalcSchedule;
 class TZazContext;
 
+// The election of 40 percent instead of 100 percent for property acquired
+// after 01/19/25 is open: the current year is the first tax year ending
+// after that day.
+bool SpecAllElect40Year(const TZazContext& ctx);
+
 // Reads a whole number entered as text ("7", " 7 ", "7.0"); empty text is 0.
 // Anything else is refused with a message naming what was entered.
 qint64 WholeNumberOf(const QString& text, const QString& what);

@@ -70,12 +70,18 @@ QString SixDigits(const ICalcElement* e)
     return u"%1"_s.arg(QString(e->Text()).remove(u'/').trimmed().toLongLong(), 6, 10, QChar(u'0'));
 }
 
-// What the setup options change that needs the register computed anew.
+// What the setup options change that needs the register computed anew. The
+// bonus rate elections of the options count with the other options: each
+// changes the special allowance of assets already entered.
 struct TOptionPrints {
     QString Options, Stimulus, Books, ShortYear;
     static TOptionPrints Take(const TDmDClc& dm)
     {
-        return {YN(dm.ceMidQtrOption) + YN(dm.ceUseTaxTables) + YN(dm.ceSLOption), dm.ceStimulusLives->Text(),
+        const TZazDataLink& link = dm.Ctx().Dm;
+        const QString elections = dm.ceSpecAllPercent->Text().trimmed()
+            + (link.ceSpecAllRetro50 ? YN(link.ceSpecAllRetro50) : u"N"_s) + YN(link.ceSpecAllElect40);
+        return {YN(dm.ceMidQtrOption) + YN(dm.ceUseTaxTables) + YN(dm.ceSLOption) + elections,
+                dm.ceStimulusLives->Text(),
                 YN(dm.ceKeepAMT) + YN(dm.ceKeepACE) + YN(dm.ceKeepInt) + YN(dm.ceKeepState) + YN(dm.ceKeepOther),
                 TwoDigits(dm.ceCurrentShortYearBeginMo) + TwoDigits(dm.ceNextYearsShortYearEndMo)
                     + SixDigits(dm.cePriorShortYearBegin) + SixDigits(dm.cePriorShortYearEnd)};
