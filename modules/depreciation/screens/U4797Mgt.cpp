@@ -99,6 +99,32 @@ QString CodeSec(const QString& assetType)
     return assetType.startsWith(u'L') || assetType.startsWith(u'R') ? u"50"_s : u"45"_s;
 }
 
+// A new item linked to the asset under the next link number.
+int AddLinkedItem(TCalcSchedule* items, TCalcSchedule* assets, int asset, qint64& lastCRF)
+{
+    const int item = items->AddRow();
+    const QString link = QString::number(++lastCRF);
+    SetCell(items, item, u"CRFAsset", link);
+    SetCell(assets, asset, u"CRF4797", link);
+    return item;
+}
+
+// The item takes the asset's description, dates, section and regular-book
+// depreciation; with cost, its cost as well (a sale's items keep the cost
+// their allocation was made with).
+void FillItemFromAsset(TCalcSchedule* items, int item, TCalcSchedule* assets, int asset, bool withCost)
+{
+    for (const char16_t* column : {u"Description", u"DateAcq", u"Sold"})
+        SetCell(items, item, column, assets->GetSchItem(asset, column)->Text());
+    SetCell(items, item, u"CodeSec", CodeSec(Cell(assets, asset, u"AssetType")));
+    TCalcSchedule* books = assets->GetEmbSch(asset, 0);
+    if (const int book = RegularBookRow(books); book >= 0) {
+        if (withCost)
+            SetCell(items, item, u"Cost", Cell(books, book, u"Cost"));
+        SetCell(items, item, u"Deprec", Cell(books, book, u"Accum"));
+    }
+}
+
 QString Heading(std::initializer_list<std::pair<QString, int>> columns)
 {
     QString line;
@@ -723,18 +749,7 @@ void TFm4797Mgt::BtLeftToRightClick()
         for (const int line : chosen) {
             TCalcSchedule* assets = Assets(GroupOf(lsAssets, line));
             const int asset = AssetOf(lsAssets, line);
-            const int item = items->AddRow();
-            const QString link = QString::number(++FLastCRF);
-            SetCell(items, item, u"CRFAsset", link);
-            SetCell(assets, asset, u"CRF4797", link);
-            for (const char16_t* column : {u"Description", u"DateAcq", u"Sold"})
-                SetCell(items, item, column, assets->GetSchItem(asset, column)->Text());
-            SetCell(items, item, u"CodeSec", CodeSec(Cell(assets, asset, u"AssetType")));
-            TCalcSchedule* books = assets->GetEmbSch(asset, 0);
-            if (const int book = RegularBookRow(books); book >= 0) {
-                SetCell(items, item, u"Cost", Cell(books, book, u"Cost"));
-                SetCell(items, item, u"Deprec", Cell(books, book, u"Accum"));
-            }
+            FillItemFromAsset(items, AddLinkedItem(items, assets, asset, FLastCRF), assets, asset, true);
             AddLine(lsSaleID, Cell(assets, asset, u"Description"), GroupOf(lsAssets, line), asset);
         }
     } else {
@@ -762,10 +777,7 @@ void TFm4797Mgt::AddSaleIDItems()
     for (const int line : chosen) {
         TCalcSchedule* assets = Assets(GroupOf(lsAssets, line));
         const int asset = AssetOf(lsAssets, line);
-        const int item = items->AddRow();
-        const QString link = QString::number(++FLastCRF);
-        SetCell(items, item, u"CRFAsset", link);
-        SetCell(assets, asset, u"CRF4797", link);
+        const int item = AddLinkedItem(items, assets, asset, FLastCRF);
         SetCell(items, item, u"SaleIDID", saleId);
         fed.Items->SetIDs();
         if (individual) {
@@ -801,12 +813,7 @@ void TFm4797Mgt::AddSaleIDItems()
         const int item = FindRow(items, u"CRFAsset", Cell(assets, asset, u"CRF4797"));
         if (item < 0)
             continue;
-        for (const char16_t* column : {u"Description", u"DateAcq", u"Sold"})
-            SetCell(items, item, column, assets->GetSchItem(asset, column)->Text());
-        SetCell(items, item, u"CodeSec", CodeSec(Cell(assets, asset, u"AssetType")));
-        TCalcSchedule* books = assets->GetEmbSch(asset, 0);
-        if (const int book = RegularBookRow(books); book >= 0)
-            SetCell(items, item, u"Deprec", Cell(books, book, u"Accum"));
+        FillItemFromAsset(items, item, assets, asset, false);
         AddLine(lsSaleID, Cell(assets, asset, u"Description"), group, asset);
     }
 }
