@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4797calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -286,6 +287,10 @@ bool TZazReturn::LoadBridge()
         LogData(text);
         ShowHostMessage(TTaxInterface::TMessageKind::Error, text);
     }
+    // No other client's recapture details stay open, and every Form 4797
+    // item has its identifier.
+    if (Dm4797)
+        Dm4797->Items->Init();
     return read;
 }
 

@@ -172,8 +172,10 @@ void TZazReturn::BumpUpZazDates(const QString& Path)
     const QStringList dates = {u"DateAcq"_s, u"Sold"_s};
     for (int g = 0; g < dm.soAssetGroups->RowCount(); ++g)
         dm.soAssetGroups->GetEmbSch(g, 0)->BumpDates(dates);
-    if (Dm4797)
+    if (Dm4797) {
         Dm4797->so4797Sch->BumpDates(dates);
+        Dm4797->so4797SaleIDsZaz->BumpDates({u"DateSold"_s});
+    }
 
     // The client's permanent information goes with the copy: the host reads
     // the copy's own permanent file when the folder holds one.

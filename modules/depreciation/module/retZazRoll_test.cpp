@@ -288,6 +288,8 @@ TEST(ZazDateBumpUp, TheCopyHoldsTheRegisterWithItsDatesMovedOnAndTheBridge)
     const int sale = Dm4797->so4797Sch->AddRow();
     Dm4797->so4797Sch->GetSchItem(sale, u"DateAcq")->SetText(u"01/10/2020"_s);
     Dm4797->so4797Sch->GetSchItem(sale, u"Sold")->SetText(u"05/05/24"_s);
+    const int multiple = Dm4797->so4797SaleIDsZaz->AddRow();
+    Dm4797->so4797SaleIDsZaz->GetSchItem(multiple, u"DateSold")->SetText(u"11/30/24"_s);
     const QByteArray thisYear = client.ArchiveBytes();
     QTemporaryDir copy;
 
@@ -297,6 +299,8 @@ TEST(ZazDateBumpUp, TheCopyHoldsTheRegisterWithItsDatesMovedOnAndTheBridge)
     EXPECT_EQ(client.Bed.Api().GetClName(), u"Riverside Community Food Bank"_s) << "the client's name was lost";
     EXPECT_EQ(Dm4797->so4797Sch->GetSchItem(sale, u"DateAcq")->Text(), u"01/10/2021"_s);
     EXPECT_EQ(Dm4797->so4797Sch->GetSchItem(sale, u"Sold")->Text(), u"05/05/25"_s);
+    EXPECT_EQ(Dm4797->so4797SaleIDsZaz->GetSchItem(multiple, u"DateSold")->Text(), u"11/30/25"_s)
+        << "a sale of several assets kept last year's date";
     EXPECT_EQ(client.ArchiveBytes(), thisYear) << "this year's archive changed";
     EXPECT_EQ(FilesIn(copy.path()), QStringList{u"FOODBANK24Z"_s});
 

@@ -282,6 +282,17 @@ TEST(LoadAndRecalc, AnotherIdentifierRecalculatesWithoutSaving)
     EXPECT_TRUE(DmDClc->dfZaz->Modified()) << "what was computed counts as unsaved";
 }
 
+TEST(LoadAndRecalc, LeavesNoFormerRecaptureDetailsOpen)
+{
+    TZazClient client;
+    TZazReturn& ret = client.Return();
+    ASSERT_NE(Dm4797, nullptr);
+    // What the recapture dialog held for the client shown before.
+    Dm4797->so4797Temp->GetSchItem(Dm4797->so4797Temp->AddRow(), u"Description"_s)->SetText(u"Old truck"_s);
+    ret.LoadAndRecalc(u"x"_s);
+    EXPECT_EQ(Dm4797->so4797Temp->RowCount(), 0);
+}
+
 TEST(ZazReturn, ActivitiesAreDefinedByAFormOfAClientActivity)
 {
     TZazClient client;
