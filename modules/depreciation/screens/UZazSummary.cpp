@@ -5,6 +5,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
@@ -37,7 +38,8 @@ TDmDClc& Dm()
 }
 
 // A whole amount, padded on the left to the width and never cut.
-QString Column(qint64 amount, int width) { return u"%1"_s.arg(QString::number(amount), width); }
+// Amounts read as on the form: thousands separators, right-aligned in the column.
+QString Column(qint64 amount, int width) { return u"%1"_s.arg(FormatAmount(amount), width); }
 
 QLabel* Amount(const QString& name)
 {
