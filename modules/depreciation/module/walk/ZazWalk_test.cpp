@@ -17,6 +17,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/screens/UPrintZaz.h"
@@ -37,7 +38,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -83,13 +83,14 @@ qint64 Amount(const QLabel* label)
     return digits.trimmed().toLongLong();
 }
 
+// The PDF's words, page after page.
 QString PdfText(const QString& path)
 {
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    if (!pdftotext.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const TPdfText pdf = ReadPdfText(path);
+    QStringList pages;
+    for (int page = 0; page < pdf.Pages; ++page)
+        pages << PageText(pdf.Words, page);
+    return pages.join(u'\n');
 }
 
 // The page shown of that class (the module's pages have no meta-object of
