@@ -5,6 +5,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,7 +39,8 @@ TDmDClc& Dm()
 }
 
 // A whole amount, padded on the left to the width and never cut.
-QString Column(qint64 amount, int width) { return u"%1"_s.arg(QString::number(amount), width); }
+// Amounts read as on the form: thousands separators, right-aligned in the column.
+QString Column(qint64 amount, int width) { return u"%1"_s.arg(FormatAmount(amount), width); }
 
 QLabel* Amount(const QString& name)
 {
@@ -45,6 +48,34 @@ QLabel* Amount(const QString& name)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+
+// The list draws each field at its tab stop, whole characters of its font
+// from the text's left edge; the headings and totals take the same places so
+// that each amount's heading and total end where its column ends.
+void AlignColumns(TFmZazSummary& page)
+{
+    const QFontMetrics fm(page.ls->font());
+    const int digit = fm.horizontalAdvance(u'0');
+    const int left = page.ls->frameWidth();
+    const int widths[] = {10, 8, 9};  // the fields' widths in FillListBox
+    int ends[3];
+    for (int i = 0; i < 3; ++i)
+        ends[i] = left + page.ls->TabStops.value(i) * digit + fm.horizontalAdvance(QString(widths[i], u'0'));
+    const auto fix = [&page](const QString& name, int width) {
+        if (auto* label = page.findChild<QLabel*>(name))
+            label->setFixedWidth(width);
+    };
+    const int start = left + page.ls->TabStops.value(0) * digit;
+    fix(u"lbHeadGroup"_s, start);
+    fix(u"lbTotals"_s, start);
+    fix(u"lbHeadCost"_s, ends[0] - start);
+    fix(u"lbHeadSec179"_s, ends[1] - ends[0]);
+    fix(u"lbHeadZaz"_s, ends[2] - ends[1]);
+    page.lbTotCost->setFixedWidth(ends[0] - start);
+    page.lbTotSec179->setFixedWidth(ends[1] - ends[0]);
+    page.lbTotZaz->setFixedWidth(ends[2] - ends[1]);
 }
 
 }  // namespace
@@ -120,26 +151,36 @@ TFmZazSummary::TFmZazSummary(QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.3);
     title->setFont(big);
 
+    // The headings and totals stand over and under the list's own columns
+    // (AlignColumns places them once the list's font is known).
     auto* headings = new QGridLayout;
-    headings->addWidget(new QLabel(u"------Current Expense------"_s), 0, 2, 1, 2, Qt::AlignCenter);
-    headings->addWidget(new QLabel(u"Asset Group"_s), 1, 0);
-    auto* cost = new QLabel(u"Cost"_s);
-    auto* sec179 = new QLabel(u"Section 179"_s);
-    auto* zaz = new QLabel(u"Depreciation"_s);
-    zaz->setToolTip(u"Current Depreciation + Section 179"_s);
-    for (QLabel* l : {cost, sec179, zaz})
-        l->setAlignment(Qt::AlignRight);
-    headings->addWidget(cost, 1, 1);
-    headings->addWidget(sec179, 1, 2);
-    headings->addWidget(zaz, 1, 3);
-    headings->setColumnStretch(0, 1);
+    headings->setHorizontalSpacing(0);
+    const auto heading = [headings](const QString& name, const QString& text, int row, int column, int span,
+                                    Qt::Alignment align) {
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setAlignment(align);
+        headings->addWidget(label, row, column, 1, span);
+        return label;
+    };
+    heading(u"lbHeadExpense"_s, u"------Current Expense------"_s, 0, 2, 2, Qt::AlignCenter);
+    heading(u"lbHeadGroup"_s, u"Asset Group"_s, 1, 0, 1, Qt::AlignLeft);
+    heading(u"lbHeadCost"_s, u"Cost"_s, 1, 1, 1, Qt::AlignRight);
+    heading(u"lbHeadSec179"_s, u"Section 179"_s, 1, 2, 1, Qt::AlignRight);
+    heading(u"lbHeadZaz"_s, u"Depreciation"_s, 1, 3, 1, Qt::AlignRight)
+        ->setToolTip(u"Current Depreciation + Section 179"_s);
+    headings->setColumnStretch(4, 1);
 
     auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(u"Totals:"_s), 1);
+    totals->setSpacing(0);
+    auto* totalsCaption = new QLabel(u"Totals:"_s);
+    totalsCaption->setObjectName(u"lbTotals"_s);
+    totals->addWidget(totalsCaption);
     for (QLabel* l : {lbTotCost, lbTotSec179, lbTotZaz}) {
         l->setFont(fixed);
         totals->addWidget(l);
     }
+    totals->addStretch();
 
     auto* move = new QVBoxLayout;
     move->addStretch();
@@ -282,9 +323,10 @@ void TFmZazSummary::FillListBox()
         }
     }
     ls->SetLines(lines);
-    lbTotCost->setText(Column(totCost, 11));
-    lbTotSec179->setText(Column(totSec179, 11));
-    lbTotZaz->setText(Column(totZaz, 11));
+    AlignColumns(*this);
+    lbTotCost->setText(FormatAmount(totCost));
+    lbTotSec179->setText(FormatAmount(totSec179));
+    lbTotZaz->setText(FormatAmount(totZaz));
     EnablePopupMenu(ls->count() > 0);
 }
 

@@ -34,7 +34,8 @@ private:
     TMessageHandler FOld;
 };
 
-qint64 Field(TFmZazSummary& page, int line, int field) { return page.ls->GetField(line, field).trimmed().toLongLong(); }
+qint64 Amount(QString text) { return text.remove(u',').trimmed().toLongLong(); }
+qint64 Field(TFmZazSummary& page, int line, int field) { return Amount(page.ls->GetField(line, field)); }
 
 TEST_F(SummaryPage, SumsLeaveASoldAssetsCostOutButKeepItsDepreciation)
 {
@@ -44,7 +45,7 @@ TEST_F(SummaryPage, SumsLeaveASoldAssetsCostOutButKeepItsDepreciation)
     const qint64 zazBefore = Field(Page, 0, 3);
     EXPECT_EQ(costBefore, 18500 + 4200 + 390000);
     EXPECT_GT(zazBefore, 0);
-    EXPECT_EQ(Page.lbTotCost->text().trimmed().toLongLong(), costBefore + 42000);
+    EXPECT_EQ(Amount(Page.lbTotCost->text()), costBefore + 42000);
 
     // The cooler sold this year: its cost is no longer held, its year's depreciation still counts.
     TCalcSchedule& furniture = *Bed.Dm().soAssetGroups->GetEmbSch(0, 0);

@@ -1,0 +1,275 @@
+// A preparer's round through the demo corporation's depreciation in the
+// shell's main window: opened from the client list, an asset added in a
+// group's grid, a file of assets imported, the schedule printed to a PDF,
+// and the client closed and opened again with every asset still there.
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/Return.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/print/PrintPages_fixture.h"
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/module/MenuZaz.h"
+#include "modules/depreciation/screens/UPrintZaz.h"
+#include "modules/depreciation/screens/UZazGrid.h"
+#include "modules/depreciation/screens/UZazSummary.h"
+#include "modules/depreciation/screens/ZazScreens.h"
+#include "modules/depreciation/screens/dgAsset.h"
+#include "modules/depreciation/screens/dgDImport.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
+#include "shell/UserSettings_fixture.h"
+#include "shell/mainform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// The assets of every group by description.
+QStringList AssetDescriptions()
+{
+    QStringList found;
+    TCalcSchedule& groups = *DmDClc->soAssetGroups;
+    for (int g = 0; g < groups.RowCount(); ++g) {
+        TCalcSchedule& assets = *groups.GetEmbSch(g, 0);
+        for (int a = 0; a < assets.RowCount(); ++a)
+            found << assets.GetSchItem(a, u"Description"_s)->Text();
+    }
+    return found;
+}
+
+// Line 22 of every Form 4562 the bridge holds.
+qint64 Form4562Total()
+{
+    qint64 total = 0;
+    for (TCalcSchedule* bridge : {dm4562->so4562RetBridge, dm4562->so4562SchCBridge, dm4562->so4562SchEBridge,
+                                  dm4562->so4562SchFBridge, dm4562->so45622106Bridge, dm4562->so45624835Bridge,
+                                  dm4562->so4562SchABridge})
+        for (int e = 0; e < bridge->RowCount(); ++e)
+            total += bridge->GetSchItem(e, u"TotalZaz"_s)->AsAmount();
+    return total;
+}
+
+qint64 Amount(const QLabel* label)
+{
+    QString digits = label->text();
+    digits.remove(u',');
+    return digits.trimmed().toLongLong();
+}
+
+// The PDF's words, page after page.
+QString PdfText(const QString& path)
+{
+    const TPdfText pdf = ReadPdfText(path);
+    QStringList pages;
+    for (int page = 0; page < pdf.Pages; ++page)
+        pages << PageText(pdf.Words, page);
+    return pages.join(u'\n');
+}
+
+// The page shown of that class (the module's pages have no meta-object of
+// their own, so findChildren cannot tell them apart).
+template <class TPage>
+TPage* Shown(const QWidget& window)
+{
+    for (TPageForm* form : window.findChildren<TPageForm*>())
+        if (auto* page = dynamic_cast<TPage*>(form); page && page->isVisible())
+            return page;
+    return nullptr;
+}
+
+void Enter(TSEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    TypeText(edit, text);
+    PressKey(edit, Qt::Key_Tab);
+}
+
+class ZazWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The program's own printing, as the shell sets it up.
+        TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TaxApi->CurrentPreparer(), u"DEMO"_s);
+    }
+    void TearDown() override
+    {
+        if (TaxApi && TaxApi->GetPack(prDepreciation)->ClientOpen())
+            TaxApi->CloseClient();
+        Window.reset();
+        TReturn::HostPrintForm = nullptr;
+    }
+
+    QString Harbor() const { return Demo.Bed.ClientFolder() + u"/HARBORMA"_s; }
+    void OpenDepreciationFromList()
+    {
+        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+        ASSERT_NE(clients, nullptr);
+        clients->SelectClient(Harbor());
+        auto* depreciation = clients->findChild<QPushButton*>(u"btDepreciation"_s);
+        ASSERT_NE(depreciation, nullptr);
+        depreciation->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(TaxApi->GetPack(prDepreciation)->ClientOpen()) << Told.Texts().join(u'\n').toStdString();
+    }
+    QString Told_() const { return Told.Texts().join(u'\n'); }
+
+    TUserSettingsFolder Settings;
+    TDemo990Client Demo{TDemo990Client::ShellControls};
+    TMessageRecorder Told;
+    // What the test does in each modal dialog; the dialog's own loop never runs.
+    std::function<void(TQoDialog*)> InDialog;
+    TDialogDriver Driver{[this](TQoDialog* dialog) {
+        if (InDialog)
+            InDialog(dialog);
+    }};
+    std::unique_ptr<TfmParven> Window;
+};
+
+TEST_F(ZazWalk, AnAssetTypedAndAFileImportedReachTheFormsThePdfAndTheNextSession)
+{
+    OpenDepreciationFromList();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputSummary);
+    QCoreApplication::processEvents();
+
+    // The summary: a line a group, the register's totals below.
+    auto* summary = Shown<TFmZazSummary>(*Window);
+    ASSERT_NE(summary, nullptr);
+    const int groups = DmDClc->soAssetGroups->RowCount();
+    EXPECT_GT(groups, 1);
+    EXPECT_EQ(summary->ls->count(), groups);
+    const qint64 registerCost = Amount(summary->lbTotCost);
+    EXPECT_GT(registerCost, 1'000'000) << summary->lbTotCost->text().toStdString();
+    EXPECT_TRUE(summary->lbTotCost->text().contains(u',')) << "thousands separators";
+
+    // A group's grid.
+    summary->ls->setCurrentRow(0);
+    summary->bbGotoSch->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputGrid) << Told_().toStdString();
+    auto* grid = Shown<TFmZazGrid>(*Window);
+    ASSERT_NE(grid, nullptr);
+    const qint64 groupCost = Amount(grid->lbCost);
+    const qint64 groupZaz = Amount(grid->lbCurrZaz);
+    const qint64 form4562 = Form4562Total();
+    EXPECT_GT(form4562, 0);
+
+    // A new asset in the asset dialog.
+    int assetDialogs = 0;
+    InDialog = [&](TQoDialog* dialog) {
+        auto* asset = dynamic_cast<TFmDgAsset*>(dialog);
+        ASSERT_NE(asset, nullptr) << dialog->metaObject()->className();
+        ++assetDialogs;
+        ShowActive(asset);
+        Enter(asset->edDescrip, u"Harbor crane hoist"_s);
+        Enter(asset->edDateAcq, u"03/15/24"_s);
+        Enter(asset->edCost[biReg], u"48000"_s);
+        asset->OkClick();
+    };
+    grid->mnNewRecordClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(assetDialogs, 1);
+    EXPECT_TRUE(AssetDescriptions().contains(u"Harbor crane hoist"_s)) << Told_().toStdString();
+    EXPECT_EQ(Amount(grid->lbCost), groupCost + 48000) << grid->lbCost->text().toStdString();
+    const qint64 added = Amount(grid->lbCurrZaz) - groupZaz;
+    EXPECT_GT(added, 0) << "the new asset's depreciation";
+    EXPECT_EQ(Form4562Total(), form4562 + added) << "the Form 4562 follows the register";
+
+    // Import Assets from a small file.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u"harbor-additions.csv"_s);
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Desc,Acquired,Cost\n"
+                   "Dock fender set,05/01/2024,\"6,400\"\n"
+                   "Forklift battery,07/22/2024,3150\n");
+    }
+    int importDialogs = 0;
+    InDialog = [&](TQoDialog* dialog) {
+        auto* import = dynamic_cast<TFmDgDImport*>(dialog);
+        ASSERT_NE(import, nullptr) << dialog->metaObject()->className();
+        ++importDialogs;
+        import->edSourceFile->setText(csv);
+        import->edSourceFileExit();
+        const std::pair<QString, QString> matches[] = {
+            {u"Desc"_s, u"Description"_s}, {u"Acquired"_s, u"Date Acquired"_s}, {u"Cost"_s, u"Federal Cost"_s}};
+        for (const auto& [column, field] : matches) {
+            const auto found = import->lsImport->findItems(column, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << column.toStdString();
+            import->lsImport->setCurrentItem(found.front());
+            for (int row = 0; row < import->lsMatch->count(); ++row)
+                if (import->lsMatch->item(row)->text().section(u'\t', 1, 1) == field)
+                    import->lsMatch->setCurrentRow(row);
+            import->BtLeftToRight->click();
+        }
+        ASSERT_TRUE(import->bbImport->isEnabled());
+        import->bbImport->click();
+    };
+    FmMenuZaz()->Import1->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(importDialogs, 1);
+    InDialog = nullptr;
+    EXPECT_EQ(DmDClc->soAssetGroups->RowCount(), groups + 1) << Told_().toStdString();
+    EXPECT_TRUE(AssetDescriptions().contains(u"Dock fender set"_s));
+    EXPECT_TRUE(AssetDescriptions().contains(u"Forklift battery"_s));
+
+    // The schedule of the new asset's group as a PDF from the report page.
+    FmMenuZaz()->mnPrint->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputReports) << Told_().toStdString();
+    auto* reports = Shown<TFmPrintZaz>(*Window);
+    ASSERT_NE(reports, nullptr);
+    ASSERT_GT(reports->lsGroup->count(), 0);
+    reports->lsGroup->item(0)->setSelected(true);
+    reports->cbBooks[biReg]->setChecked(true);
+    TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
+    const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
+    const QString pdf = reports->bbPDFClick();
+    ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(u"Harbor crane hoist"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Harbor crane hoist +03/15/24 +48,?000"_s))) << text.toStdString();
+
+    // Closed, saved, and opened again.
+    ASSERT_TRUE(TaxApi->CloseClient()) << Told_().toStdString();
+    EXPECT_FALSE(TaxApi->GetPack(prDepreciation)->ClientOpen());
+    OpenDepreciationFromList();
+    for (const QString& asset : {u"Harbor crane hoist"_s, u"Dock fender set"_s, u"Forklift battery"_s})
+        EXPECT_TRUE(AssetDescriptions().contains(asset)) << asset.toStdString();
+    EXPECT_EQ(DmDClc->soAssetGroups->RowCount(), groups + 1);
+    EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
+}
+
+}  // namespace
