@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- the model
 
 void TDataGridModel::SetSchedule(TCalcSchedule* table)
@@ -95,12 +97,27 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
+namespace {
+
+// A heading of more than one word reads on two lines, so a narrow column of
+// figures keeps its whole heading: the first blank (or run of blanks) breaks it.
+QString HeadingLines(const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    const int at = int(trimmed.indexOf(u' '));
+    if (at < 0)
+        return trimmed;
+    return trimmed.left(at) + u'\n' + trimmed.mid(at).trimmed();
+}
+
+}  // namespace
+
 QVariant TDataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         const TDataGridColumn& column = FColumns[size_t(FShown[size_t(section)])];
         if (role == Qt::DisplayRole)
-            return column.Title;
+            return HeadingLines(column.Title);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};
@@ -149,9 +166,22 @@ void TQoDataGrid::SetColumns(const std::vector<TDataGridColumn>& columns)
 {
     const int row = Row();
     FModel.SetColumns(columns);
-    const int charWidth = fontMetrics().averageCharWidth();
-    for (int s = 0; s < ShownCount(); ++s)
-        setColumnWidth(s, FModel.Columns()[size_t(FModel.Shown()[size_t(s)])].Width * charWidth + 8);
+    // Widths count characters of figures; a column is never narrower than
+    // its heading's longer line.
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics headings = horizontalHeader()->fontMetrics();
+    const int digit = cells.horizontalAdvance(u'0');
+    bool twoLines = false;
+    for (int s = 0; s < ShownCount(); ++s) {
+        const TDataGridColumn& column = FModel.Columns()[size_t(FModel.Shown()[size_t(s)])];
+        int width = column.Width * digit + 12;
+        const QStringList lines = HeadingLines(column.Title).split(u'\n');
+        twoLines = twoLines || lines.size() > 1;
+        for (const QString& line : lines)
+            width = std::max(width, headings.horizontalAdvance(line) + 16);
+        setColumnWidth(s, width);
+    }
+    horizontalHeader()->setMinimumHeight(headings.height() * (twoLines ? 2 : 1) + 8);
     if (row >= 0 && row < RowCount())
         SetCursor(row, 0);
 }

@@ -132,8 +132,7 @@ int FillCorporationRegister(TDmDClc& dm, int taxYear)
          {std::pair{u"ceActReturn"_s, u"Y"_s}, std::pair{u"ceKeepAMT"_s, u"Y"_s}, std::pair{u"ceUseTaxTables"_s, u"Y"_s},
           std::pair{u"ceScreenBook"_s, u"F"_s}, std::pair{u"ceScreenGroup"_s, u"0"_s},
           std::pair{u"ceSpecAllPercent"_s, u"50"_s}, std::pair{u"ceStimulusLives"_s, u"$"_s},
-          std::pair{u"cePrintReg"_s, u"Y"_s}, std::pair{u"cePrintAMT"_s, u"Y"_s},
-          std::pair{u"ceTopLine"_s, u"Harbor Marine Supply Inc - Fixed assets"_s}})
+          std::pair{u"cePrintReg"_s, u"Y"_s}, std::pair{u"cePrintAMT"_s, u"Y"_s}})
         dm.CalcLayer->Element(element)->SetText(value);
 
     TRegister reg(dm, taxYear);
