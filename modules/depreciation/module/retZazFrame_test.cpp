@@ -412,6 +412,32 @@ TEST_F(ZazPrinting, TheSchedulePreviewListsItsPagesAndTheChooserFollowsTheList)
     EXPECT_EQ(Chooser(), nullptr) << "the chooser outlived the client";
 }
 
+TEST_F(ZazPrinting, TheReportPageLinksToTheChosenTaxFormOrToTheFirstPage)
+{
+    TZazReturn& ret = Open();
+    PreviewSchedule(ret);
+    ASSERT_EQ(ret.GetPrintListCount(), 2);
+    struct TCase {
+        const char* Name;
+        TPrintingGroup Group;
+        int Chosen;  // PreviewFormIndex
+        int Linked;  // -1: none
+    };
+    const TCase cases[] = {
+        {"reports", pgGroup, 1, 0},
+        {"the tax form chosen", pgTaxForms, 1, 1},
+        {"no tax form chosen", pgTaxForms, -1, -1},
+    };
+    TQoformInfo* reports = ZazPages().InputReports;
+    ASSERT_TRUE(reports->OnGetLinkForm);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DPrint->SetPrintingGroup(c.Group);
+        ret.PreviewFormIndex = c.Chosen;
+        EXPECT_EQ(reports->OnGetLinkForm(reports), c.Linked < 0 ? nullptr : ret.PrintPageByIndex(c.Linked));
+    }
+}
+
 TEST_F(ZazPrinting, LeavingThePreviewTakesTheChooserAway)
 {
     TZazReturn& ret = Open();
