@@ -3,6 +3,7 @@
 #include "host/app/BackStack.h"
 #include "host/app/Calculator.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/fedforms/Access4562.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -13,6 +14,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/module/retZaz.h"
 
 #include <QAction>
@@ -22,6 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -406,6 +410,44 @@ void TFmMenuZaz::mnPrintClick()
         return;
     }
     ShowPage(ZazPages().InputReports, u"Print Reports"_s);
+}
+
+void TFmMenuZaz::PrintOnePage(int index)
+{
+    if (index < 0 || !AReturn)
+        return;
+    TPrintReturnSetup setup(this);
+    setup.SetTitle(u"Depreciation Reports"_s);
+    setup.SetHelpContext(53);
+    setup.SetReturn(AReturn);
+    setup.SetAction(paPrintPage);
+    setup.SetPageIndex(index);
+    // The module's own progress window: the page names its report, group
+    // and book in it as it prints.
+    setup.ShowProgress = false;
+    TFmAbortDlg* const outer = FmAbortDlg;
+    std::unique_ptr<TFmAbortDlg> progress;
+    const auto done = qScopeGuard([outer] { FmAbortDlg = outer; });
+    // Saved only once the preparer chose to print; a cancelled dialog
+    // leaves everything as it was.
+    setup.AskPrintChoice = [this, &progress, ask = setup.AskPrintChoice](const QString& title,
+                                                                        const QStringList& forms) {
+        const TPrintChoice choice = ask(title, forms);
+        if (!choice.Accepted)
+            return choice;
+        mnSaveClick();
+        progress = std::make_unique<TFmAbortDlg>();
+        progress->SetPrintItems(3);
+        progress->SetLine(0, u"Print Preview Form"_s);
+        progress->show();
+        FmAbortDlg = progress.get();
+        QCoreApplication::processEvents();
+        return choice;
+    };
+    setup.OnPrintAllPages = [](QObject* printing) {
+        AReturn->PrintAll(static_cast<TPrintReturnSetup*>(printing)->Counter() == 1);
+    };
+    setup.Run();
 }
 
 void TFmMenuZaz::mnQuitWithoutSavingClick()

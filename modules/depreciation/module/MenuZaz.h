@@ -74,6 +74,10 @@ public:
     bool BackEnabled() const override;
     // Print preview disables the commands that open dialogs.
     void EnableDialogs(bool Value);
+    // Prints the print-list page at index (none for -1) on the printer the
+    // host's print dialog chooses, as many copies as it says; the client is
+    // saved first, as the Save command saves it.
+    void PrintOnePage(int index);
     void InitMenuItems();
     // A "Go to" item for asset group index.
     void AddGroupMenuItem(int index);

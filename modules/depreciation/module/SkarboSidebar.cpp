@@ -135,6 +135,14 @@ QString TfmSide::LineOf(TQoformInfo* page)
     return line;
 }
 
+QStringList TfmSide::PrintLines(const TReturn& ret)
+{
+    QStringList lines;
+    for (int i = 0; i < ret.GetPrintListCount(); ++i)
+        lines << LineOf(ret.PrintPageByIndex(i));
+    return lines;
+}
+
 int TfmSide::SelectedIndex() const { return lbForms->currentRow(); }
 
 TQoformInfo* TfmSide::PageAt(TRetMode mode, int index) const
@@ -230,13 +238,14 @@ void TfmSide::SetMode(TRetMode mode)
         break;
     }
     case rmPreview: {
-        const QStringList lines = FReturn ? FReturn->GetPrintable() : QStringList();
+        const QStringList lines = FReturn ? PrintLines(*FReturn) : QStringList();
         if (lines.isEmpty()) {
             ShowInformation(u"No pages in print preview."_s);
             PressButton(FMode);
             return;
         }
         lbForms->SetLines(lines);
+        SetPreviewing(true);
         FMode = rmPreview;
         PressButton(rmPreview);
         show(keepAgainst([](TQoformInfo* p) { return p->Kind == pkForm; }));
@@ -255,7 +264,11 @@ void TfmSide::SyncList()
     }
     const QString line = LineOf(active);
     const QStringList lines = lbForms->Lines();
-    lbForms->setCurrentRow(int(lines.indexOf(line)));
+    const int row = int(lines.indexOf(line));
+    lbForms->setCurrentRow(row);
+    // The tool bar's page chooser follows the list.
+    if (FMode == rmPreview && FReturn)
+        FReturn->SetPrintPreviewComboText(row);
     TPageForm* form = TaxApi ? TaxApi->FormByClass(active->GetFormClass()) : nullptr;
     lbForms->setProperty("HelpContext", form ? form->HelpContext : 0);
 }
@@ -273,6 +286,8 @@ void TfmSide::lbFormsClick()
     if (index < 0)
         return;
     ShowLine(index);
+    if (FMode == rmPreview && FReturn)
+        FReturn->SetPrintPreviewComboText(index);
 }
 
 void TfmSide::tbAvailableClick()

@@ -8,10 +8,12 @@
 #include "host/runtime/forms/PageForm.h"
 
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QToolButton;
 class TRkTabbedListBox;
+class TReturn;
 class TZazReturn;
 
 namespace Skarbo {
@@ -40,6 +42,8 @@ public:
     // The side list's line of a page: its description without menu
     // ampersands, a tab and its hint when it has one.
     static QString LineOf(TQoformInfo* page);
+    // The lines of the return's print list, in list order.
+    static QStringList PrintLines(const TReturn& ret);
 
     // The handlers of the mode buttons, the list and its menu.
     void tbAvailableClick();

@@ -85,9 +85,13 @@ void InputScreenEnter(TQoformInfo*)
 
 TQoformInfo* InputReportsGetLinkForm(TQoformInfo*)
 {
-    // The first page to preview; the tax-form group has no pages of its own
-    // in this version, so it starts there too.
-    return AReturn ? AReturn->GetfiPrintForm(0) : nullptr;
+    if (!AReturn)
+        return nullptr;
+    // The tax forms start on the form the report page chose (none: the side
+    // list starts on the first page); the reports on their first page.
+    if (DPrint && DPrint->PrintingGroup() == pgTaxForms)
+        return AReturn->GetInitialTaxForm();
+    return AReturn->GetfiPrintForm(0);
 }
 
 void SetupZazPrintEvents()

@@ -20,6 +20,8 @@
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+#include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
@@ -124,25 +126,11 @@ void PumpMessages()
         QCoreApplication::processEvents();
 }
 
-// Entering an input page makes the reports be prepared anew; the report
-// page links to the tax form chosen for preview, else the first print page.
-void WireZazPageEvents()
+// The module's pages as the host lists them; their events are the print
+// layer's (SetupZazPrintEvents).
+void AddZazPageDescriptors()
 {
     TZazPageDescriptors& pages = ZazPages();
-    const auto inputScreenEnter = [](TQoformInfo*) {
-        if (DmDClc)
-            DmDClc->ClearReports = true;
-    };
-    for (TQoformInfo* page : {pages.InputSummary, pages.InputGrid, pages.InputReportDesign, pages.InputQueryDesign,
-                              pages.InputForm4797, pages.DummyPage1})
-        page->OnEnter = inputScreenEnter;
-    pages.InputReports->OnGetLinkForm = [](TQoformInfo*) -> TQoformInfo* {
-        if (!AReturn)
-            return nullptr;
-        if (TQoformInfo* chosen = AReturn->GetInitialTaxForm())
-            return chosen;
-        return AReturn->PrintPageByIndex(0);
-    };
     for (TQoformInfo* page : {pages.InputSummary, pages.InputGrid, pages.InputReportDesign, pages.InputReports,
                               pages.InputQueryDesign, pages.InputForm4797, pages.Print4562Sum, pages.Print47971})
         AReturn->AddPageDescriptor(page);
@@ -155,13 +143,15 @@ void InitializeUnits()
     DmDClc = nullptr;
     AReturn = new TZazReturn;
     RegisterSkarboClasses();
-    WireZazPageEvents();
+    AddZazPageDescriptors();
 }
 
 void FinalizeUnits()
 {
     UnRegisterSkarboClasses();
     FreeZazPages();
+    if (AReturn && ZazPrintFrame() == AReturn)
+        SetZazPrintFrame(nullptr);
     // The return object first: its destructor waits for the loader, which
     // may still be making the data module.
     delete AReturn;
@@ -468,25 +458,6 @@ void TZazReturn::CleanUp(int)
 
 // ------------------------------------------------------------------ Start
 
-QString TZazReturn::CompanyInfo()
-{
-    const TTaxInterface& api = Api();
-    const TPrmFile* prm = api.PrmFile();
-    QString name = api.GetClName();
-    if (prm && api.GetClType().toUpper() == u'I' && !prm->Name.isEmpty())
-        name = prm->Name;
-    QString line = name;
-    if (DmDClc && DmDClc->EngineLinked()) {
-        const TZazContext& ctx = DmDClc->Ctx();
-        if (ctx.ProgDates) {
-            const bool shortYear = ctx.ProgDates->ShortYear().syKind == syCurr;
-            line += (shortYear ? u" - Short Year"_s : u" - Year"_s) + u" Ended "_s
-                    + ctx.ProgDates->CurrYear().Stop().AsStr();
-        }
-    }
-    return line;
-}
-
 void TZazReturn::SetCaption()
 {
     TTaxInterface& api = Api();
@@ -498,7 +469,7 @@ void TZazReturn::SetCaption()
     }
     QGuiApplication::setApplicationDisplayName(u"PARVEN Depreciation"_s);
     if (QMainWindow* window = api.MainControls().MainForm)
-        window->setWindowTitle(u"Depreciation - "_s + CompanyInfo());
+        window->setWindowTitle(u"Depreciation - "_s + (DPrint ? DPrint->CompanyInfo() : QString()));
 }
 
 void TZazReturn::RestoreCaption()
@@ -548,6 +519,10 @@ void TZazReturn::Start()
         tools->show();
 
     CreateMenu();
+    SetupZazPrintEvents();
+    // Printing reaches the side list, the menu and the tool bar through the
+    // return object while the client is open.
+    SetZazPrintFrame(this);
     DmReturn = &dm;
     api.Merge(FmMenuZaz()->MainMenu1);
     ClearRemoteDataModules(dm, true);
@@ -606,6 +581,8 @@ void TZazReturn::Start()
 void TZazReturn::InitializeClient()
 {
     InitClient();
+    // After the year table: the company line names the year's end.
+    CreateDPrint();
     TDmDClc& dm = Dm();
     TCalcSchedule& groups = *dm.soAssetGroups;
     groups.SetCurrent(0);
@@ -672,6 +649,7 @@ void TZazReturn::GotoInputForms()
         menu->EnableDialogs(true);
     if (SideBar)
         SideBar->SetMode(Skarbo::TfmSide::rmInput);
+    ShowPrintSelectionCombo(false);
 }
 
 TQoformInfo* TZazReturn::GetInitialTaxForm() const
@@ -738,9 +716,7 @@ void TZazReturn::UpdatePrintPageButtons()
             if (TaxApi && TaxApi->Callbacks().ChangeZoom)
                 TaxApi->Callbacks().ChangeZoom(-1);
         });
-        // Printing one page is the print layer's; until then it says so.
-        ShowTool(u"BM_PFORM"_s, u"Print current page"_s, true,
-                 [] { ShowNotAvailable(u"Printing the current page"_s); });
+        ShowTool(u"BM_PFORM"_s, u"Print current page"_s, true, [this] { PrintOneForm(nullptr); });
         return;
     }
     for (const QString& name : {u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s, u"BM_PFORM"_s})
@@ -798,8 +774,11 @@ bool TZazReturn::CanClose()
             throw Exception(u"%1. Something bad happened here - Call PARVEN"_s.arg(check));
     };
     checkGroups(1);
-    if (previewing && SideBar)
-        SideBar->SetMode(Skarbo::TfmSide::rmInput);
+    if (previewing) {
+        ShowPrintSelectionCombo(false);
+        if (SideBar)
+            SideBar->SetMode(Skarbo::TfmSide::rmInput);
+    }
     checkGroups(2);
 
     TClientZipFile& zip = Archive();
@@ -838,6 +817,9 @@ void TZazReturn::Close()
         menu->CloseForms(true);
         api.UnMerge(menu->MainMenu1);
     }
+    ShowPrintSelectionCombo(false);
+    if (ZazPrintFrame() == this)
+        SetZazPrintFrame(nullptr);
     ColdStoreForms();
     if (SideBar && SideBar->isVisible())
         SideBar->close();
@@ -849,6 +831,7 @@ void TZazReturn::Close()
     api.BackStack()->Init(nullptr);
     if (DmDClc && DmDClc->EngineLinked())
         DmDClc->Engine().Tang().Initialize();
+    FreeDPrint();
     ClearDynoPrint();
     if (DmReturn == DmDClc)
         DmReturn = nullptr;

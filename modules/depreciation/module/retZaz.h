@@ -10,14 +10,17 @@
 // A preparer works in the module between Start and Close: the summary page
 // first, the module menu merged into the host's, the module's tool buttons
 // and its side list. CanClose is where the client's changes are saved.
-// Printing (the print list, preview and the printed pages) is the host's
-// base behaviour until the module's print layer takes it over.
+// Printing runs through the module's reports: the print list of the
+// printing group the report page chose, previewed in the side list with a
+// page chooser on the tool bar, and printed a page or the whole list at a
+// time. The return object is the print layer's frame while a client is open.
 //
 // The library's entries (C linkage): PackageInitialize makes the return
 // object (which starts the loader), GetReturn hands it out, PackageFinalize
 // undoes it all. Each runs its work once however often it is called.
 
 #include "host/app/Return.h"
+#include "modules/depreciation/screens/ZazScreens.h"
 
 #include <QString>
 
@@ -33,7 +36,7 @@ class TZazContext;
 class TclcZaz;
 class Tdm4562;
 
-class TZazReturn final : public TReturn {
+class TZazReturn final : public TReturn, public IZazPrintFrame {
 public:
     TZazReturn();
     ~TZazReturn() override;
@@ -89,8 +92,6 @@ public:
     // the module holds what was left, and saving it would replace the
     // client's data in the archive. Such a return is never saved.
     bool LoadFailed() const { return FLoadFailed; }
-    // The heading line of the client: its name and the year.
-    static QString CompanyInfo();
 
     // ---- parts of loading
     // Loads the bridge for the client (the shared part of Start and
@@ -104,8 +105,9 @@ public:
     // The engine set up for the client: tangible-property locations, the
     // year table with its short-year information, the screen book.
     void InitClient();
-    // InitClient, the current group, the menu's "Go to" items and
-    // activities, the caption.
+    // InitClient, the client's print state (DPrint, whose company line heads
+    // the caption and every report), the current group, the menu's "Go to"
+    // items and activities, the caption.
     void InitializeClient();
     // The guard against saving a register that lost its groups when the
     // archive holds a backup of a large file: true when the preparer chose
@@ -169,6 +171,15 @@ public:
     void SetPrintPreviewComboText(int index);
     // The one-page print button: the side list's selected page.
     void PrintOneForm(QObject* Sender);
+
+    // ---- the print layer's frame: the side list, the menu and the tool bar
+    bool ShowPrintPreview() override;
+    int PreviewIndex() const override;
+    void SelectPreviewIndex(int index) override;
+    void PrintOnePage() override;
+    void EnableDialogs(bool enabled) override;
+    QWidget* ToolPanel() override;
+    QWidget* PrintFormButton() override;
 
     // ================================================================
     // Year-end rollover and date bump-up (retZazRoll.cpp)

@@ -18,14 +18,27 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/SkarboSidebar.h"
+#include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
+
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/print/PrintPages_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTemporaryDir>
 
@@ -281,6 +294,207 @@ TEST_F(ZazSession, ADialogThisVersionLacksIsReportedPlainly)
     FmMenuZaz()->mnMoveAssetClick();
     ASSERT_FALSE(Asked.isEmpty());
     EXPECT_EQ(Asked.back(), u"\"Move Assets to different group\" is not available in this version."_s);
+}
+
+// The client opened in a main window with the host's two tool bars, where
+// the preview puts its page chooser.
+class ZazPrinting : public ZazSession {
+protected:
+    void SetUp() override
+    {
+        TMainControls controls;
+        controls.MainForm = &Window;
+        controls.Tools = Window.addToolBar(u"Tools"_s);
+        controls.Other = Window.addToolBar(u"Other"_s);
+        Bed.Api().SetMainControls(controls);
+        // The program's print of a page on the print job running.
+        FOldHost = TReturn::HostPrintForm;
+        TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+        ZazSession::SetUp();
+    }
+    void TearDown() override
+    {
+        ZazSession::TearDown();
+        TReturn::HostPrintForm = FOldHost;
+        Bed.Api().SetMainControls({});
+    }
+    // The page chooser of the preview; none when it is not there.
+    QComboBox* Chooser()
+    {
+        const auto combos = Bed.Api().MainControls().Tools->findChildren<QComboBox*>();
+        return combos.isEmpty() ? nullptr : combos.front();
+    }
+    static Skarbo::TfmSide& Side(TZazReturn& ret) { return *ret.SideList(); }
+    // The depreciation schedule of both groups on the regular book,
+    // previewed from the report page.
+    void PreviewSchedule(TZazReturn& ret)
+    {
+        ret.SetActivePage(ZazPages().InputReports);
+        DPrint->SetPrintingGroup(pgGroup);
+        DPrint->SetupGroups(QStringList{TDPrint::DepreciationScheduleName()},
+                            QStringList{u"Furniture"_s, u"R&D Equipment"_s}, u"F"_s);
+        ret.DoPrintPreview();
+    }
+    QMainWindow Window;
+
+private:
+    std::function<void(TQoformInfo*)> FOldHost;
+};
+
+TEST_F(ZazPrinting, AStartedClientHasItsPrintStateWithItsCompanyLineUntilItCloses)
+{
+    Open();
+    ASSERT_NE(DPrint, nullptr);
+    EXPECT_EQ(DPrint->CompanyInfo(), u"Riverside Community Food Bank - Year Ended 12/31/24"_s);
+    EXPECT_EQ(Window.windowTitle(), u"Depreciation - "_s + DPrint->CompanyInfo());
+    EXPECT_NE(ZazPrintFrame(), nullptr);
+    ASSERT_TRUE(Bed.Api().CloseClient());
+    EXPECT_EQ(DPrint, nullptr);
+    EXPECT_EQ(ZazPrintFrame(), nullptr) << "printing still reaches a closed client's side list";
+}
+
+TEST_F(ZazPrinting, AnEmptyPrintListIsNotPreviewed)
+{
+    TZazReturn& ret = Open();
+    TQoformInfo* shown = Bed.Api().ActivePage();
+    DPrint->SetPrintingGroup(pgGroup);
+    DPrint->SetupGroups(QStringList{}, QStringList{}, u"F"_s);
+    ret.DoPrintPreview();
+    ASSERT_FALSE(Asked.isEmpty());
+    EXPECT_EQ(Asked.back(), u"No pages in print preview."_s);
+    EXPECT_EQ(Side(ret).Mode(), Skarbo::TfmSide::rmInput);
+    EXPECT_FALSE(Bed.Api().BackStack()->Previewing());
+    EXPECT_EQ(Bed.Api().ActivePage(), shown);
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_TRUE(FmMenuZaz()->mnRecalcAll->isEnabled()) << "the dialogs stay open to the preparer";
+}
+
+TEST_F(ZazPrinting, TheSchedulePreviewListsItsPagesAndTheChooserFollowsTheList)
+{
+    TZazReturn& ret = Open();
+    PreviewSchedule(ret);
+    Skarbo::TfmSide& side = Side(ret);
+    ASSERT_EQ(side.Mode(), Skarbo::TfmSide::rmPreview) << Asked.join(u'\n').toStdString();
+    EXPECT_TRUE(Bed.Api().BackStack()->Previewing());
+    EXPECT_TRUE(Bed.Api().UseSidePanel());
+    EXPECT_FALSE(FmMenuZaz()->mnRecalcAll->isEnabled()) << "a dialog opened over the preview";
+
+    const QStringList lines = side.List()->Lines();
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], u"Depreciation Schedule\tFurniture\t0\t1\tDepreciation Schedule~Furniture~Tax~p. 1"_s);
+    // The list reads a group's ampersand as a menu's; the hint keeps it.
+    EXPECT_EQ(lines[1], u"Depreciation Schedule\tRD Equipment\t0\t1\tDepreciation Schedule~R&D Equipment~Tax~p. 1"_s);
+    EXPECT_EQ(Bed.Api().ActivePage(), ret.PrintPageByIndex(0)) << "the report page's link names the first page";
+    EXPECT_EQ(side.SelectedIndex(), 0);
+
+    QComboBox* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->count(), 2);
+    EXPECT_EQ(chooser->itemText(1), u"Depreciation Schedule~R&D Equipment~Tax~p. 1"_s);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+
+    // A click in the list, and the back button, move the chooser along.
+    side.List()->setCurrentRow(1);
+    side.lbFormsClick();
+    EXPECT_EQ(Bed.Api().ActivePage(), ret.PrintPageByIndex(1));
+    EXPECT_EQ(chooser->currentIndex(), 1);
+    ret.OnBackClick();
+    EXPECT_EQ(Bed.Api().ActivePage(), ret.PrintPageByIndex(0));
+    EXPECT_EQ(side.SelectedIndex(), 0);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    // The chooser moves the list.
+    chooser->setCurrentIndex(1);
+    ret.PrintPreviewComboBoxClick(chooser);
+    EXPECT_EQ(side.SelectedIndex(), 1);
+    EXPECT_EQ(Bed.Api().ActivePage(), ret.PrintPageByIndex(1));
+
+    ASSERT_TRUE(Bed.Api().CloseClient());
+    EXPECT_EQ(Chooser(), nullptr) << "the chooser outlived the client";
+}
+
+TEST_F(ZazPrinting, TheReportPageLinksToTheChosenTaxFormOrToTheFirstPage)
+{
+    TZazReturn& ret = Open();
+    PreviewSchedule(ret);
+    ASSERT_EQ(ret.GetPrintListCount(), 2);
+    struct TCase {
+        const char* Name;
+        TPrintingGroup Group;
+        int Chosen;  // PreviewFormIndex
+        int Linked;  // -1: none
+    };
+    const TCase cases[] = {
+        {"reports", pgGroup, 1, 0},
+        {"the tax form chosen", pgTaxForms, 1, 1},
+        {"no tax form chosen", pgTaxForms, -1, -1},
+    };
+    TQoformInfo* reports = ZazPages().InputReports;
+    ASSERT_TRUE(reports->OnGetLinkForm);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DPrint->SetPrintingGroup(c.Group);
+        ret.PreviewFormIndex = c.Chosen;
+        EXPECT_EQ(reports->OnGetLinkForm(reports), c.Linked < 0 ? nullptr : ret.PrintPageByIndex(c.Linked));
+    }
+}
+
+TEST_F(ZazPrinting, LeavingThePreviewTakesTheChooserAway)
+{
+    TZazReturn& ret = Open();
+    PreviewSchedule(ret);
+    ASSERT_NE(Chooser(), nullptr);
+    FmMenuZaz()->mnPrintClick();
+    EXPECT_EQ(Side(ret).Mode(), Skarbo::TfmSide::rmInput);
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_TRUE(FmMenuZaz()->mnRecalcAll->isEnabled());
+    EXPECT_FALSE(Bed.Api().UseSidePanel());
+}
+
+TEST_F(ZazPrinting, ThePrintButtonPrintsTheSelectedPageAloneAfterSaving)
+{
+    struct TCase {
+        const char* Name;
+        bool Accept;  // the print dialog
+    };
+    for (const TCase c : {TCase{"printed", true}, TCase{"cancelled", false}}) {
+        SCOPED_TRACE(c.Name);
+        TZazReturn& ret = Open();
+        PreviewSchedule(ret);
+        Skarbo::TfmSide& side = Side(ret);
+        ASSERT_EQ(side.Mode(), Skarbo::TfmSide::rmPreview);
+        side.List()->setCurrentRow(1);
+        side.lbFormsClick();
+        DmDClc->ceScreenBook->SetText(u"A"_s);
+        const QByteArray before = Entry(DataEntry());
+        const QString pdf = Bed.Folder() + u"/page.pdf"_s;
+        QFile::remove(pdf);
+        // The host's print dialog: into a PDF file, or cancelled.
+        QTimer::singleShot(0, [pdf, accept = c.Accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QComboBox*>(u"cmPrinter"_s)->setCurrentText(TFmPrDlg::PdfFileChoice());
+            dialog->findChild<QLineEdit*>(u"edPdfFile"_s)->setText(pdf);
+            dialog->accept();
+        });
+        QToolButton* button = Bed.Api().GetTool(u"BM_PFORM"_s);
+        ASSERT_TRUE(button->isVisibleTo(&Window)) << "no one-page print on a print page";
+        button->click();
+        EXPECT_EQ(QFileInfo::exists(pdf), c.Accept) << Messages().toStdString();
+        EXPECT_EQ(Entry(DataEntry()) != before, c.Accept) << "saved as the Save command saves";
+        if (c.Accept) {
+            const TPdfText text = ReadPdfText(pdf);
+            EXPECT_EQ(text.Pages, 1);
+            EXPECT_TRUE(PageText(text.Words, 1).contains(u"R&D Equipment"_s)) << PageText(text.Words, 1).toStdString();
+            EXPECT_EQ(ret.GetPrintFormCopies(1), 0) << "the copy printed was not used up";
+        }
+        ASSERT_TRUE(Bed.Api().CloseClient());
+        Asked.clear();
+    }
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include "modules/depreciation/module/retZaz.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/module/MenuZaz.h"
+#include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -19,6 +22,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -131,6 +136,8 @@ void TZazReturn::BatchPrintForm(const QString&) {}
 
 void TZazReturn::DoPrintPreview()
 {
+    // The pages of what the report page chose, not those of an earlier choice.
+    UpdatePrintList(false);
     if (IZazPrintFrame* frame = ZazPrintFrame()) {
         if (frame->ShowPrintPreview()) {
             frame->EnableDialogs(false);
@@ -139,7 +146,6 @@ void TZazReturn::DoPrintPreview()
         return;
     }
     // No side list of the module: the host's preview window of the list.
-    UpdatePrintList(false);
     if (GetPrintListCount() == 0) {
         TellPreparer(u"No pages in print preview."_s);
         return;
@@ -170,7 +176,7 @@ void TZazReturn::ShowPrintSelectionCombo(bool Show)
     const int left = button ? button->x() + button->width() + 5 : 5;
     combo->setGeometry(left, tools->height() / 2 - 12, qMax(60, tools->width() - left - 5), 20);
     combo->setEditable(false);
-    for (const QString& line : GetPrintable()) {
+    for (const QString& line : Skarbo::TfmSide::PrintLines(*this)) {
         const qsizetype tab = line.lastIndexOf(u'\t');
         combo->addItem(tab >= 0 ? line.mid(tab + 1) : line);
     }
@@ -195,4 +201,57 @@ void TZazReturn::PrintOneForm(QObject*)
 {
     if (IZazPrintFrame* frame = ZazPrintFrame())
         frame->PrintOnePage();
+}
+
+// ------------------------------------------------------------------ the print frame
+
+bool TZazReturn::ShowPrintPreview()
+{
+    Skarbo::TfmSide* side = SideList();
+    if (!side)
+        return false;
+    side->SetMode(Skarbo::TfmSide::rmPreview);
+    if (side->Mode() != Skarbo::TfmSide::rmPreview)
+        return false;
+    if (TaxApi)
+        TaxApi->SetUseSidePanel(true);
+    side->MyShow();
+    return true;
+}
+
+int TZazReturn::PreviewIndex() const
+{
+    const Skarbo::TfmSide* side = SideList();
+    return side && side->Mode() == Skarbo::TfmSide::rmPreview ? side->SelectedIndex() : -1;
+}
+
+void TZazReturn::SelectPreviewIndex(int index)
+{
+    Skarbo::TfmSide* side = SideList();
+    if (!side || side->Mode() != Skarbo::TfmSide::rmPreview)
+        return;
+    side->List()->setCurrentRow(index);
+    side->lbFormsClick();
+}
+
+void TZazReturn::PrintOnePage()
+{
+    if (TFmMenuZaz* menu = FmMenuZaz(); menu && SideList())
+        menu->PrintOnePage(SideList()->SelectedIndex());
+}
+
+void TZazReturn::EnableDialogs(bool enabled)
+{
+    if (TFmMenuZaz* menu = FmMenuZaz())
+        menu->EnableDialogs(enabled);
+}
+
+QWidget* TZazReturn::ToolPanel() { return TaxApi ? TaxApi->MainControls().Tools : nullptr; }
+
+QWidget* TZazReturn::PrintFormButton()
+{
+    // Only a button on the same bar places the chooser beside it.
+    QWidget* tools = ToolPanel();
+    QToolButton* button = tools ? TaxApi->GetTool(u"BM_PFORM"_s) : nullptr;
+    return button && tools->isAncestorOf(button) ? button : nullptr;
 }
