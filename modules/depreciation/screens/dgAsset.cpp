@@ -200,7 +200,8 @@ void TFmDgAsset::BuildLayout()
         lbBook[size_t(b)] = label(BookCaption[size_t(b)], u"lbBook"_s + (s.isEmpty() ? u"F"_s : s));
         lbBook[size_t(b)]->setAlignment(Qt::AlignHCenter);
         edCost[size_t(b)] = edit(u"ed"_s + s + u"Cost"_s, ftInteger, 11, b);
-        cmMethod[size_t(b)] = combo(u"cm"_s + s + u"Method"_s, 4, b);
+        // Wide enough for the method's name: "M - 200% MACRS" reads whole.
+        cmMethod[size_t(b)] = combo(u"cm"_s + s + u"Method"_s, 15, b);
         cmMethod[size_t(b)]->MapList = true;
         cmMethod[size_t(b)]->SetStyle(csDropDown);
         cmMethod[size_t(b)]->SetItems(MethodItems());
