@@ -2,7 +2,8 @@
 // group: a cost typed into the regular book recomputes that asset in every
 // kept book and the Section 179 used and still available that the dialog
 // shows, which counts every asset of the group. The preparer waits for this
-// after each field; the aim is under 50 ms.
+// after each field; the aim is under 50 ms. Every key asks whether the
+// record changed, for the Cancel-record button.
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -64,6 +65,30 @@ void BM_AssetDialogCostEntry(benchmark::State& state)
     state.SetLabel("available " + shown.toStdString());
 }
 BENCHMARK(BM_AssetDialogCostEntry)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What each key in the dialog asks to set its Cancel-record button: whether
+// anything changed since the record was shown, over the whole register
+// (argument 0) or over the asset on screen (1), as the dialog asks it. Nothing
+// has changed, so every remembered value is compared.
+void BM_AssetDialogCancelRecordTest(benchmark::State& state)
+{
+    TZazScreenBed bed(TenThousandAssets);
+    bed.Dm().soAssetGroups->SetCurrent(0);
+    TZazDialogParam param;
+    param.recnum = 1;
+    bool modified = false;
+    TQoDialog::SetExecHook([&](TQoDialog* dialog) {
+        auto& d = *static_cast<TFmDgAsset*>(dialog);
+        const TCalcRow& row = *bed.Dm().soAssetGroups->GetEmbSch(0, 0)->Row(1);
+        for (auto _ : state)
+            modified = state.range(0) == 0 ? d.Modified() : d.RowModified(row);
+        d.CancelClick();
+    });
+    ShowZazDialog(u"TFmDgAsset"_s, param);
+    TQoDialog::SetExecHook({});
+    state.SetLabel(modified ? "modified" : "not modified");
+}
+BENCHMARK(BM_AssetDialogCancelRecordTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,9 +5,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -52,7 +57,8 @@ QFont GridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWi
 
 // The grid font of the last text printed: a report sets thousands of
 // texts in one font, and measuring the face for each is most of their cost.
-const QFont& CachedGridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWidth)
+// made counts the fonts made, so a caller can tell the font has changed.
+const QFont& CachedGridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWidth, quint64& made)
 {
     struct TKey {
         QString Name;
@@ -63,17 +69,49 @@ const QFont& CachedGridFont(const TPrintCon::TFontInfo& info, int gridPoints, do
     };
     static TKey key;
     static QFont font;
+    static quint64 count = 0;
     const TKey now{info.Name, info.Size, info.Styles, gridPoints, PrintSettings().BoldPrint, columnWidth};
     if (!(now == key)) {
         font = GridFont(info, gridPoints, columnWidth);
         key = now;
+        ++count;
     }
+    made = count;
     return font;
+}
+
+// Characters that take exactly one column of the grid, so a run of them
+// can stand in for the texts placed along a line.
+bool OneColumnEach(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x0300)
+            return false;
+    return true;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- TmetafileSupp
+
+struct TmetafileSupp::TPage {
+    struct TPlaced {
+        double Column;
+        int Line;
+        int Font;
+    };
+    struct TRule {
+        QLineF Line;
+        double Pen;
+    };
+    std::vector<TTextRecord> Text;
+    std::vector<TPlaced> Placed;  // of the texts placed with PlaceText, in order
+    std::vector<int> PlacedText;  // the Text index of each placed text
+    std::vector<TRule> Rules;
+    // What was drawn on the Canvas, and the page as a picture once asked for.
+    std::unique_ptr<QPicture> Drawn;
+    mutable std::unique_ptr<QPicture> Picture;
+};
 
 TmetafileSupp::TmetafileSupp(double lines, int columns, int pointSize)
     : FLines(qMax(1, int(std::lround(std::fabs(lines))))), FColumns(qMax(1, columns)), FPointSize(qMax(1, pointSize))
@@ -82,19 +120,34 @@ TmetafileSupp::TmetafileSupp(double lines, int columns, int pointSize)
 
 TmetafileSupp::~TmetafileSupp() { EndRecording(); }
 
-const QPicture& TmetafileSupp::GetmfList(int index) const
+const TmetafileSupp::TPage& TmetafileSupp::Page(int index) const
 {
     if (index < 0 || index >= GetCount())
         throw Exception(u"There is no page image %1 (%2 pages)"_s.arg(index).arg(GetCount()));
     return *FPages[size_t(index)];
 }
 
-const std::vector<TTextRecord>& TmetafileSupp::PageText(int index) const
+TmetafileSupp::TPage& TmetafileSupp::LastPage()
 {
-    if (index < 0 || index >= GetCount())
-        throw Exception(u"There is no page image %1 (%2 pages)"_s.arg(index).arg(GetCount()));
-    return FText[size_t(index)];
+    if (FPages.empty())
+        NewPage();
+    return *FPages.back();
 }
+
+const QPicture& TmetafileSupp::GetmfList(int index) const
+{
+    const TPage& page = Page(index);
+    if (!page.Picture) {
+        auto picture = std::make_unique<QPicture>();
+        QPainter painter(picture.get());
+        DrawPage(painter, index);
+        painter.end();
+        page.Picture = std::move(picture);
+    }
+    return *page.Picture;
+}
+
+const std::vector<TTextRecord>& TmetafileSupp::PageText(int index) const { return Page(index).Text; }
 
 QStringList TmetafileSupp::PageLines(int index) const
 {
@@ -121,20 +174,29 @@ double TmetafileSupp::Top(int line) const { return Margin + (line - 1) * LineHei
 
 QPainter& TmetafileSupp::Canvas()
 {
-    if (!FPainter)
+    if (!FRecording)
         NewPage();
+    if (!FPainter) {
+        TPage& page = *FPages.back();
+        page.Drawn = std::make_unique<QPicture>();
+        page.Picture.reset();
+        FPainter = std::make_unique<QPainter>(page.Drawn.get());
+    }
     return *FPainter;
 }
 
 void TmetafileSupp::NewPage()
 {
     EndRecording();
-    FPages.push_back(std::make_unique<QPicture>());
-    FText.emplace_back();
-    FPainter = std::make_unique<QPainter>(FPages.back().get());
+    FPages.push_back(std::make_unique<TPage>());
+    FRecording = true;
 }
 
-void TmetafileSupp::Finish() { EndRecording(); }
+void TmetafileSupp::Finish()
+{
+    EndRecording();
+    FRecording = false;
+}
 
 void TmetafileSupp::EndRecording()
 {
@@ -146,25 +208,193 @@ void TmetafileSupp::EndRecording()
 
 void TmetafileSupp::Record(int line, int column, const QString& text)
 {
-    if (FText.empty())
-        NewPage();
-    FText.back().push_back({line, column, text});
+    TPage& page = LastPage();
+    page.Text.push_back({line, column, text});
+    page.Picture.reset();
+}
+
+int TmetafileSupp::FontIndex(const QFont& font)
+{
+    for (size_t i = FFonts.size(); i-- > 0;)
+        if (FFonts[i] == font)
+            return int(i);
+    FFonts.push_back(font);
+    return int(FFonts.size()) - 1;
+}
+
+void TmetafileSupp::PlaceText(double column, int line, int recordColumn, const QString& text, int font,
+                              bool underline)
+{
+    Record(line, recordColumn, text);
+    TPage& page = *FPages.back();
+    page.Placed.push_back({column, line, font});
+    page.PlacedText.push_back(int(page.Text.size()) - 1);
+    if (underline && !text.isEmpty()) {
+        const double x = qMax(0.0, X(column));
+        const double y = Top(line) + LineHeight() - 1.5;
+        page.Rules.push_back({QLineF(x, y, x + text.size() * ColumnWidth(), y), 0.75});
+    }
+}
+
+void TmetafileSupp::PlaceRule(double x0, double x1, double y, double penWidth)
+{
+    TPage& page = LastPage();
+    page.Rules.push_back({QLineF(x0, y, x1, y), penWidth});
+    page.Picture.reset();
+}
+
+struct TmetafileSupp::TRunFont {
+    QRawFont Raw;
+    // Where the baseline sits below the top of a line: where a text set in
+    // the box of the line sits on a page image, whatever device prints it.
+    double Baseline = 0;
+};
+
+void TmetafileSupp::DrawRun(QPainter& painter, int font, int line, int column, QStringView text) const
+{
+    if (FRunFonts.size() < FFonts.size())
+        FRunFonts.resize(FFonts.size());
+    std::unique_ptr<TRunFont>& made = FRunFonts[size_t(font)];
+    if (!made) {
+        made = std::make_unique<TRunFont>();
+        made->Raw = QRawFont::fromFont(FFonts[size_t(font)]);
+        QPicture image;
+        QTextLayout layout(u"0"_s, FFonts[size_t(font)], &image);
+        layout.beginLayout();
+        const QTextLine measured = layout.createLine();
+        layout.endLayout();
+        made->Baseline = (LineHeight() - measured.ascent() - measured.descent()) / 2 + measured.ascent();
+    }
+    // Every glyph is set on its own column, so the grid lines up on any
+    // device whatever the face's own advances there.
+    // Blanks set nothing: leaving them out keeps what a PDF carries down
+    // to the figures and words.
+    QString marks;
+    marks.reserve(text.size());
+    QList<QPointF> positions;
+    positions.reserve(text.size());
+    const double width = ColumnWidth();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == u' ')
+            continue;
+        marks.append(text[k]);
+        positions.append(QPointF(k * width, 0));
+    }
+    const QList<quint32> glyphs = made->Raw.glyphIndexesForString(marks);
+    if (glyphs.size() != positions.size()) {
+        painter.setFont(FFonts[size_t(font)]);
+        const QRectF box(X(column), Top(line), text.size() * width, LineHeight());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine,
+                         text.toString());
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(made->Raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(X(column), Top(line) + made->Baseline), run);
 }
 
 void TmetafileSupp::DrawPage(QPainter& painter, int index) const
 {
-    const QPicture& picture = GetmfList(index);
-    if (FPainter && index == GetCount() - 1)
+    const TPage& page = Page(index);
+    if (FRecording && index == GetCount() - 1)
         throw Exception(u"The page image is still being recorded"_s);
-    // A picture plays itself back scaled from its own resolution to the
-    // device's; the painter is already mapped to page pixels, so that
-    // scaling is taken back out.
     painter.save();
-    if (const QPaintDevice* device = painter.device(); device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
-        painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
-                      double(picture.logicalDpiY()) / device->logicalDpiY());
-    painter.drawPicture(0, 0, picture);
+    painter.setPen(Qt::black);
+    const double width = ColumnWidth();
+    const auto drawText = [&](double column, int line, const QString& text) {
+        const double x = qMax(0.0, X(column));
+        const QRectF box(x, Top(line), qMax(text.size() * width, 1.0), LineHeight());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
+    };
+
+    // The texts of a line in one font go out as one run, blanks between
+    // them; a text that cannot share a run (off the grid, underlined by its
+    // font, overlapping another, wider characters) is set on its own.
+    std::vector<int> order(page.Placed.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const TPage::TPlaced& p = page.Placed[size_t(a)];
+        const TPage::TPlaced& q = page.Placed[size_t(b)];
+        return p.Line != q.Line ? p.Line < q.Line : p.Font < q.Font;
+    });
+    std::vector<int> alone;
+    QString run;
+    size_t i = 0;
+    while (i < order.size()) {
+        const TPage::TPlaced& first = page.Placed[size_t(order[i])];
+        const int font = first.Font;
+        const int line = first.Line;
+        const bool mayRun = !FFonts[size_t(font)].underline() && !FFonts[size_t(font)].strikeOut();
+        run.fill(u' ', FColumns);
+        int from = -1, to = -1;  // the run's used characters
+        size_t j = i;
+        for (; j < order.size(); ++j) {
+            const TPage::TPlaced& p = page.Placed[size_t(order[j])];
+            if (p.Line != line || p.Font != font)
+                break;
+            const QString& text = page.Text[size_t(page.PlacedText[size_t(order[j])])].Text;
+            const int start = int(p.Column) - 1;
+            bool fits = mayRun && p.Column == std::floor(p.Column) && start >= 0 && OneColumnEach(text);
+            if (fits && start + text.size() > run.size())
+                run.append(QString(start + text.size() - run.size(), u' '));
+            for (qsizetype k = 0; fits && k < text.size(); ++k)
+                fits = text[k] == u' ' || run[start + k] == u' ';
+            if (!fits) {
+                alone.push_back(order[j]);
+                continue;
+            }
+            for (qsizetype k = 0; k < text.size(); ++k) {
+                if (text[k] == u' ')
+                    continue;
+                run[start + k] = text[k];
+                if (from < 0 || start + k < from)
+                    from = int(start + k);
+                to = qMax(to, int(start + k));
+            }
+        }
+        if (from >= 0)
+            DrawRun(painter, font, line, from + 1, QStringView(run).mid(from, to - from + 1));
+        i = j;
+    }
+    for (int k : alone) {
+        const TPage::TPlaced& p = page.Placed[size_t(k)];
+        painter.setFont(FFonts[size_t(p.Font)]);
+        drawText(p.Column, p.Line, page.Text[size_t(page.PlacedText[size_t(k)])].Text);
+    }
+
+    // The rules, a batch per pen.
+    std::vector<QLineF> lines;
+    std::vector<bool> done(page.Rules.size(), false);
+    for (size_t r = 0; r < page.Rules.size(); ++r) {
+        if (done[r])
+            continue;
+        const double pen = page.Rules[r].Pen;
+        lines.clear();
+        for (size_t s = r; s < page.Rules.size(); ++s)
+            if (!done[s] && page.Rules[s].Pen == pen) {
+                lines.push_back(page.Rules[s].Line);
+                done[s] = true;
+            }
+        painter.setPen(QPen(Qt::black, pen));
+        painter.drawLines(lines.data(), int(lines.size()));
+    }
     painter.restore();
+
+    if (page.Drawn) {
+        // A picture plays itself back scaled from its own resolution to the
+        // device's; the painter is already mapped to page pixels, so that
+        // scaling is taken back out.
+        const QPicture& picture = *page.Drawn;
+        painter.save();
+        if (const QPaintDevice* device = painter.device(); device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+            painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
+                          double(picture.logicalDpiY()) / device->logicalDpiY());
+        painter.drawPicture(0, 0, picture);
+        painter.restore();
+    }
 }
 
 // ---------------------------------------------------------------- TPrintCon
@@ -180,10 +410,7 @@ TPrintCon* TPrintCon::Current() { return CurrentCon; }
 
 void TPrintCon::BeginPage()
 {
-    if (FDoc.HasPage() || FPageNumber > 0)
-        FDoc.NewPage();
-    else
-        FDoc.Canvas();
+    FDoc.NewPage();
     ++FPageNumber;
     FDataOnPage = false;
     YPos = FirstDataLine - 1;
@@ -237,40 +464,36 @@ int TPrintCon::ResolveLine(int line)
     return target;
 }
 
+int TPrintCon::DocumentFont()
+{
+    quint64 made = 0;
+    const QFont& font = CachedGridFont(Font, FDoc.PointSize(), FDoc.ColumnWidth(), made);
+    if (made != FFontMade || FFontIndex < 0) {
+        FFontIndex = FDoc.FontIndex(font);
+        FFontMade = made;
+    }
+    return FFontIndex;
+}
+
 void TPrintCon::Text(double column, int line, const QString& text, bool underline, int recordColumn)
 {
     if (!FInHook)
         FDataOnPage = true;
-    FDoc.Record(line, recordColumn > 0 ? recordColumn : int(std::lround(column)), text);
-    QPainter& painter = FDoc.Canvas();
-    painter.setFont(CachedGridFont(Font, FDoc.PointSize(), FDoc.ColumnWidth()));
-    painter.setPen(Qt::black);
-    const double x = qMax(0.0, FDoc.X(column));
-    const double width = text.size() * FDoc.ColumnWidth();
-    const QRectF box(x, FDoc.Top(line), qMax(width, 1.0), FDoc.LineHeight());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
-    if (underline && !text.isEmpty()) {
-        painter.setPen(QPen(Qt::black, 0.75));
-        const double y = box.bottom() - 1.5;
-        painter.drawLine(QPointF(x, y), QPointF(x + width, y));
-    }
+    FDoc.PlaceText(column, line, recordColumn > 0 ? recordColumn : int(std::lround(column)), text, DocumentFont(),
+                   underline);
 }
 
 void TPrintCon::Rule(int column, int line, int width, bool twice)
 {
     if (!FInHook)
         FDataOnPage = true;
-    QPainter& painter = FDoc.Canvas();
-    painter.setPen(QPen(Qt::black, PenSize <= 0 ? 0.0 : 0.75 * PenSize));
+    const double pen = PenSize <= 0 ? 0.0 : 0.75 * PenSize;
     const double x0 = FDoc.X(column), x1 = FDoc.X(column + width);
     const double bottom = FDoc.Top(line) + FDoc.LineHeight();
     // Rules sit below the type of their line, clear of the figures.
-    if (twice) {
-        painter.drawLine(QPointF(x0, bottom - 0.5), QPointF(x1, bottom - 0.5));
-        painter.drawLine(QPointF(x0, bottom + 1.5), QPointF(x1, bottom + 1.5));
-    } else {
-        painter.drawLine(QPointF(x0, bottom - 0.5), QPointF(x1, bottom - 0.5));
-    }
+    FDoc.PlaceRule(x0, x1, bottom - 0.5, pen);
+    if (twice)
+        FDoc.PlaceRule(x0, x1, bottom + 1.5, pen);
 }
 
 // ---------------------------------------------------------------- routines

@@ -11,6 +11,7 @@
 // moves below the last data line ends the page with the footer routine,
 // starts the next with the header routine and prints on its first free line.
 
+#include <QFont>
 #include <QPicture>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,11 @@ struct TTextRecord {
     QString Text;
 };
 
-// Page images of one statement or report.
+// Page images of one statement or report. A page keeps what the grid
+// placed on it (its texts with their fonts and its rules), not a recording
+// of paint calls: a report runs to thousands of pages, and a page drawn from
+// its grid sets each line as a few text runs in place of one text item per
+// field, which is what a PDF or a printer pays for.
 class TmetafileSupp {
 public:
     // lines: lines a page (the sign is ignored: -63.0 is 63 lines); columns:
@@ -40,6 +45,7 @@ public:
     TmetafileSupp& operator=(const TmetafileSupp&) = delete;
 
     int GetCount() const { return int(FPages.size()); }
+    // The page as a picture, made when first asked for.
     const QPicture& GetmfList(int index) const;
     const std::vector<TTextRecord>& PageText(int index) const;
     // The page's text as lines of the grid (blank lines kept), for reading.
@@ -54,25 +60,42 @@ public:
     double X(double column) const;
     double Top(int line) const;
 
-    // The painter of the page being recorded; starts one when none is.
+    // A painter over the page being recorded, for drawing beyond the grid;
+    // starts a page when none is.
     QPainter& Canvas();
     bool HasPage() const { return !FPages.empty(); }
     void NewPage();
     // Ends the recording of the last page.
     void Finish();
+    // Text the grid placed: record is what the page's text shows at
+    // recordColumn; the text is drawn from column (a grid column, or a
+    // fraction of one) in the font, with a rule under it when underlined.
     void Record(int line, int column, const QString& text);
+    void PlaceText(double column, int line, int recordColumn, const QString& text, int font, bool underline);
+    // The document's number for a font its texts are set in.
+    int FontIndex(const QFont& font);
+    // A rule from x0 to x1 (page pixels) at y, pen width in points (0: hairline).
+    void PlaceRule(double x0, double x1, double y, double penWidth);
 
     // Draws page index on a painter mapped to page coordinates.
     void DrawPage(QPainter& painter, int index) const;
 
 private:
+    struct TPage;
+    struct TRunFont;
+    // Sets a run of one-column characters from column on.
+    void DrawRun(QPainter& painter, int font, int line, int column, QStringView text) const;
+    TPage& LastPage();
+    const TPage& Page(int index) const;
     void EndRecording();
     int FLines;
     int FColumns;
     int FPointSize;
-    std::vector<std::unique_ptr<QPicture>> FPages;
-    std::vector<std::vector<TTextRecord>> FText;
+    std::vector<std::unique_ptr<TPage>> FPages;
+    std::vector<QFont> FFonts;
+    mutable std::vector<std::unique_ptr<TRunFont>> FRunFonts;
     std::unique_ptr<QPainter> FPainter;
+    bool FRecording = false;
 };
 
 enum TFontStyle { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
@@ -129,8 +152,13 @@ public:
 
 private:
     void BeginPage();
+    int DocumentFont();
     TmetafileSupp& FDoc;
     TPrintCon* FPrevious;
+    // The document's number of the grid font last set, and which making of
+    // the grid font it was.
+    int FFontIndex = -1;
+    quint64 FFontMade = 0;
     int FPageNumber = 0;
     bool FDataOnPage = false;
     bool FInHook = false;

@@ -87,7 +87,7 @@ void TCalcCell::SetText(const QString& value)
     if (FValue == value)
         return;
     FValue = value;
-    FRow->Table()->MarkModified();
+    FRow->Table()->MarkModified(*FRow);
 }
 
 QString TCalcCell::CalcPath() const
@@ -99,7 +99,20 @@ QString TCalcCell::CalcPath() const
 
 // ---- TCalcRow
 
-TCalcRow::TCalcRow(TCalcSchedule* table) : FTable(table), FCells(size_t(table->Def().Count()))
+namespace {
+
+quint64 Clock = 0;
+
+}  // namespace
+
+void TCalcRow::MarkChanged()
+{
+    const quint64 now = ++Clock;
+    for (TCalcRow* row = this; row; row = row->FTable->OwnerRow())
+        row->FChanged = now;
+}
+
+TCalcRow::TCalcRow(TCalcSchedule* table) : FChanged(++Clock), FTable(table), FCells(size_t(table->Def().Count()))
 {
     for (int i = 0; i < int(FCells.size()); ++i) {
         FCells[size_t(i)].FRow = this;
@@ -141,8 +154,22 @@ TCalcHeader* TCalcSchedule::Header() const
     return parent && parent->IsHeader() ? static_cast<TCalcHeader*>(parent) : nullptr;
 }
 
+quint64 TCalcSchedule::ChangeClock() { return Clock; }
+
+void TCalcSchedule::MarkModified(TCalcRow& row)
+{
+    row.MarkChanged();
+    if (TCalcHeader* header = Header())
+        header->MarkModified();
+    if (FLayer)
+        FLayer->Touch();
+}
+
 void TCalcSchedule::MarkModified()
 {
+    FRowsChanged = ++Clock;
+    if (FOwnerRow)
+        FOwnerRow->MarkChanged();
     if (TCalcHeader* header = Header())
         header->MarkModified();
     if (FLayer)
@@ -431,6 +458,10 @@ void TCalcSchedule::BumpDates(const QStringList& columns)
 
 void TCalcSchedule::Clear(bool removeRows)
 {
+    // A table read afresh is a changed table, though no record is modified.
+    FRowsChanged = ++Clock;
+    if (FOwnerRow)
+        FOwnerRow->MarkChanged();
     if (removeRows) {
         FRows.clear();
         FCurrent = 0;

@@ -102,9 +102,16 @@ public:
     QJsonObject& Extra() { return FExtra; }
     const QJsonObject& Extra() const { return FExtra; }
     int Index() const;
+    // The change clock (TCalcSchedule::ChangeClock) when a value of this row
+    // or of its nested tables last changed, or the row was made.
+    quint64 Changed() const { return FChanged; }
 
 private:
+    friend class TCalcCell;
     friend class TCalcSchedule;
+    // Stamps this row and the rows its table is nested in.
+    void MarkChanged();
+    quint64 FChanged = 0;
     TCalcSchedule* FTable;
     std::vector<TCalcCell> FCells;
     std::vector<std::unique_ptr<TCalcSchedule>> FNested;
@@ -171,8 +178,19 @@ public:
 
     void MarkModified();
     QString TablePath() const;
+    // A clock that moves on with every change of a value or of the rows of
+    // any table, so a calculation can keep a figure over many rows until one
+    // of them changes.
+    static quint64 ChangeClock();
+    // The clock when rows were last added, removed or moved, or the table
+    // marked modified as a whole (a cell's change stamps only its row).
+    quint64 RowsChanged() const { return FRowsChanged; }
 
 private:
+    friend class TCalcCell;
+    // A value of the row changed: the record is modified, the row stamped.
+    void MarkModified(TCalcRow& row);
+    quint64 FRowsChanged = 0;
     friend class TCalcComponent;
     void CheckRow(int row) const;
     TColumnList FOwnDef;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class CalcTables : public ::testing::Test {
@@ -179,6 +182,35 @@ TEST_F(CalcTables, OnlyRealChangesMarkTheFile)
     EXPECT_FALSE(N.df990->Modified());
     N.ceGenName->SetText(QStringLiteral("Acme Inc"));
     EXPECT_TRUE(N.df990->Modified());
+}
+
+// What a calculation keeping sums over rows relies on: a value that changes
+// stamps its row and the rows its table is nested in, and nothing else; rows
+// coming, going or moving stamp the table.
+TEST_F(CalcTables, ChangesStampTheirRowsAndTheRowsAbove)
+{
+    TCalcSchedule* psa = N.sopsaExemptPurpose;
+    for (int r = 0; r < 2; ++r)
+        psa->GetEmbSch(psa->AddRow(), 0)->AddRow();
+    TCalcSchedule* lines = psa->GetEmbSch(1, 0);
+    quint64 before = TCalcSchedule::ChangeClock();
+    lines->GetSchItem(0, u"Line")->SetText(QStringLiteral("new"));
+    EXPECT_GT(lines->Row(0)->Changed(), before);
+    EXPECT_GT(psa->Row(1)->Changed(), before) << "the row the changed table is nested in";
+    EXPECT_LE(psa->Row(0)->Changed(), before);
+    EXPECT_LE(psa->RowsChanged(), before) << "a value is no change of the rows";
+
+    before = TCalcSchedule::ChangeClock();
+    lines->GetSchItem(0, u"Line")->SetText(QStringLiteral("new"));
+    EXPECT_EQ(TCalcSchedule::ChangeClock(), before) << "the same value changes nothing";
+
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { psa->AddRow(); }, [&] { psa->ExchangeRecords(0, 1); }, [&] { psa->DeleteRecord(0); },
+             [&] { psa->Clear(false); }}) {
+        before = TCalcSchedule::ChangeClock();
+        change();
+        EXPECT_GT(psa->RowsChanged(), before);
+    }
 }
 
 }  // namespace

@@ -145,6 +145,39 @@ TTableImage ImageOf(const TCalcSchedule& table)
     return image;
 }
 
+// Whether a table or a row still holds what its image remembers; read in
+// place, as it is asked on every key press.
+bool SameAs(const TCalcSchedule& table, const TTableImage& image);
+
+bool SameAs(const TCalcRow& row, const TTableImage::TRowImage& image, int columns)
+{
+    if (image.Cells.size() != columns || row.Extra() != image.Extra || size_t(row.NestedCount()) != image.Nested.size())
+        return false;
+    for (int c = 0; c < columns; ++c)
+        if (row.Cell(c).Text() != image.Cells[c])
+            return false;
+    for (int n = 0; n < row.NestedCount(); ++n) {
+        if (!row.Nested(n)) {
+            if (!image.Nested[size_t(n)].Rows.empty() || image.Nested[size_t(n)].Current != 0)
+                return false;
+        } else if (!SameAs(*row.Nested(n), image.Nested[size_t(n)])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameAs(const TCalcSchedule& table, const TTableImage& image)
+{
+    if (table.Current() != image.Current || size_t(table.RowCount()) != image.Rows.size())
+        return false;
+    const int columns = table.Def().Count();
+    for (int r = 0; r < table.RowCount(); ++r)
+        if (!SameAs(*table.Row(r), image.Rows[size_t(r)], columns))
+            return false;
+    return true;
+}
+
 // Writes only what differs, so that putting back unchanged rows marks nothing
 // modified. Rows are matched by position: rows added at the end go, rows
 // deleted anywhere come back with their values in their places.
@@ -408,9 +441,54 @@ bool TQoDialog::Modified() const
         if (element->Text() != text)
             return true;
     for (const auto& [table, image] : FSaved->Tables)
-        if (!(ImageOf(*table) == image))
+        if (!SameAs(*table, image))
             return true;
     return false;
+}
+
+bool TQoDialog::RowModified(const TCalcRow& row) const
+{
+    if (!FSaved)
+        return false;
+    for (const auto& [element, text] : FSaved->Elements)
+        if (element->Text() != text)
+            return true;
+    // The way down to the row from its top table: a row index, then the
+    // nested table's ordinal, and so on.
+    std::vector<int> steps;
+    const TCalcRow* at = &row;
+    const TCalcSchedule* table = row.Table();
+    for (;;) {
+        steps.push_back(at->Index());
+        const TCalcRow* owner = table->OwnerRow();
+        if (!owner)
+            break;
+        int ordinal = 0;
+        while (ordinal < owner->NestedCount() && owner->Nested(ordinal) != table)
+            ++ordinal;
+        steps.push_back(ordinal);
+        at = owner;
+        table = owner->Table();
+    }
+    const auto saved = std::find_if(FSaved->Tables.begin(), FSaved->Tables.end(),
+                                    [table](const auto& entry) { return entry.first == table; });
+    if (saved == FSaved->Tables.end())
+        return Modified();
+    const TTableImage* image = &saved->second;
+    const TTableImage::TRowImage* rowImage = nullptr;
+    for (size_t i = steps.size(); i-- > 0;) {
+        const int index = steps[i];
+        if (i % 2 == 0) {
+            if (index < 0 || size_t(index) >= image->Rows.size())
+                return true;  // a row the dialog added
+            rowImage = &image->Rows[size_t(index)];
+        } else {
+            if (size_t(index) >= rowImage->Nested.size())
+                return true;
+            image = &rowImage->Nested[size_t(index)];
+        }
+    }
+    return !SameAs(row, *rowImage, row.Table()->Def().Count());
 }
 
 bool TQoDialog::QueryUserToSave(bool ask)

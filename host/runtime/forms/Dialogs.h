@@ -24,6 +24,7 @@
 #include <memory>
 
 class QCloseEvent;
+class TCalcRow;
 
 // What a modal dialog or a message box answers.
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrIgnore = 5, mrYes = 6, mrNo = 7 };
@@ -100,6 +101,9 @@ public:
     bool QueryUserToSave(bool ask);
     // Whether a remembered value differs from its element now.
     virtual bool Modified() const;
+    // The same for a dialog that edits one row of a table it shows: whether
+    // a remembered element or that row (with its nested tables) differs.
+    bool RowModified(const TCalcRow& row) const;
 
     // Inside Close: the close is allowed and being carried out or refused.
     bool Closing() const { return FInClose; }

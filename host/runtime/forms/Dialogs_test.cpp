@@ -222,6 +222,50 @@ TEST_F(DialogTest, CancelPutsBackEveryBoundValueAndOkKeepsThem)
     }
 }
 
+// What a dialog finds changed since it opened: anywhere, or in one row of a
+// table it shows (with that row's nested lines and the dialog's elements).
+TEST_F(DialogTest, ModifiedAnywhereOrInOneRow)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TDmDlgTest&)> Edit;
+        bool Anywhere, Row0, Row2;
+    };
+    const TCase cases[] = {
+        {"nothing", [](TDmDlgTest&) {}, false, false, false},
+        {"row 0's value", [](TDmDlgTest& d) { d.soItems->GetSchItem(0, u"Desc")->SetText(u"Rent!"_s); }, true, true,
+         false},
+        {"a value typed back as it was",
+         [](TDmDlgTest& d) {
+             d.soItems->GetSchItem(0, u"Desc")->SetText(u"Rent!"_s);
+             d.soItems->GetSchItem(0, u"Desc")->SetText(u"Rent"_s);
+         },
+         false, false, false},
+        {"row 2's nested line", [](TDmDlgTest& d) { d.soItems->GetEmbSch(2)->GetSchItem(0, u"Line")->SetText(u"x"_s); },
+         true, false, true},
+        {"a nested line added to row 2", [](TDmDlgTest& d) { d.soItems->GetEmbSch(2)->AddRow(); }, true, false, true},
+        {"row 1's newer columns", [](TDmDlgTest& d) { d.soItems->Row(1)->Extra().remove(u"NewerColumn"_s); }, true,
+         false, false},
+        {"an element the dialog shows", [](TDmDlgTest& d) { d.ceName->SetText(u"Other Hands"_s); }, true, true, true},
+        {"a row added", [](TDmDlgTest& d) { d.soItems->AddRow(); }, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        TDialogDriver driver([&](TQoDialog* d) {
+            c.Edit(*m);
+            EXPECT_EQ(d->Modified(), c.Anywhere);
+            EXPECT_EQ(d->RowModified(*m->soItems->Row(0)), c.Row0);
+            EXPECT_EQ(d->RowModified(*m->soItems->Row(2)), c.Row2);
+            if (m->soItems->RowCount() > 3)
+                EXPECT_TRUE(d->RowModified(*m->soItems->Row(3))) << "a row the dialog added";
+            d->CancelClick();
+        });
+        TDgTest dialog;
+        dialog.exec();
+    }
+}
+
 TEST_F(DialogTest, CancelWithoutEntriesLeavesTheDataFileUnmodified)
 {
     TDialogDriver driver([](TQoDialog* d) { d->CancelClick(); });

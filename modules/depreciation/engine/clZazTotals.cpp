@@ -450,6 +450,32 @@ void TclcZaz::WriteTotals()
     }
 }
 
+// ---------------------------------------------------------------- kept sums
+
+QString TRowsStamp::DatesKey(const TZazContext& ctx)
+{
+    const TZazYearDates& year = ctx.ProgDates->CurrYear();
+    return QString::number(ctx.Host.TaxYear) + u' ' + year.Start().As8Str() + u' ' + year.Stop().As8Str();
+}
+
+bool TRowsStamp::Holds(const TCalcSchedule& table, int skipped, const TZazContext& ctx) const
+{
+    if (FTable != &table || FSkipped != skipped || table.RowsChanged() > FAt)
+        return false;
+    for (int r = 0; r < table.RowCount(); ++r)
+        if (r != skipped && table.Row(r)->Changed() > FAt)
+            return false;
+    return DatesKey(ctx) == FDates;
+}
+
+void TRowsStamp::Take(const TCalcSchedule& table, int skipped, const TZazContext& ctx)
+{
+    FTable = &table;
+    FSkipped = skipped;
+    FAt = TCalcSchedule::ChangeClock();
+    FDates = DatesKey(ctx);
+}
+
 // ---------------------------------------------------------------- the grid
 
 qint64 TGridSec179::Limit(TBookIndex book) const
@@ -515,6 +541,9 @@ TclcZazGrid::TclcZazGrid(TZazContext& ctx) : TclcSchedule(ctx.Dm.soAssetGrid), F
 
 void TclcZazGrid::CostOfOtherGroups(int currentGroup)
 {
+    const TCalcSchedule& groups = *FCtx.Dm.soAssetGroups;
+    if (FOtherGroups.Holds(groups, currentGroup, FCtx))
+        return;
     FGridSec179.FOtherGroupsCost = 0;
     TCurrentAsset a(FCtx);
     a->BookIndex = biReg;
@@ -526,6 +555,9 @@ void TclcZazGrid::CostOfOtherGroups(int currentGroup)
                 FGridSec179.FOtherGroupsCost += BusinessCost(*a, a->Cost().AsInt());
         }
     }
+    // Reading the assets stamps nothing, so the stamp taken now holds until
+    // one of them changes.
+    FOtherGroups.Take(groups, currentGroup, FCtx);
 }
 
 void TclcZazGrid::CalcTotals()
@@ -632,44 +664,61 @@ void TclcZazAsset::CalcAvailableSec179(int n)
 {
     TCalcSchedule& groups = *FCtx.Dm.soAssetGroups;
     const int current = groups.Current();
-    SetTable(groups.GetEmbSch(current, 0));
-    FCurrSec179 = {};
-    FCurrRealPropSec179 = {};
-    FCurrZone.Clear();
-    FCurrSec179Cost = 0;
+    TCalcSchedule& assets = *groups.GetEmbSch(current, 0);
+    SetTable(&assets);
+    TCurrentAsset a(FCtx);
+    if (!FRest.Stamp.Holds(assets, n, FCtx)) {
+        FRest.Sec179 = {};
+        FRest.RealPropSec179 = {};
+        FRest.Zone.Clear();
+        FRest.Sec179Cost = 0;
+        for (int r = 0; r < AssetCount(FCtx, current); ++r) {
+            a->BookIndex = biReg;
+            if (r == n || !a->TryLoadRecord(current, r))
+                continue;
+            if (a->ApplicSec179Cost(InYearIndexYear)) {
+                FRest.Zone.Update(*a);
+                FRest.Sec179Cost += BusinessCost(*a, a->Cost().AsInt());
+            }
+            if (a->CurrAcq() != caCurrent)
+                continue;
+            const bool real = a->AssetType.AsChar() == u'R';
+            for (TBookIndex book : AllBooks) {
+                FRest.Sec179[book] += a->bkSec179[book].AsInt();
+                if (real)
+                    FRest.RealPropSec179[book] += a->bkSec179[book].AsInt();
+            }
+        }
+        FRest.Stamp.Take(assets, n, FCtx);
+    }
+    FCurrSec179 = FRest.Sec179;
+    FCurrRealPropSec179 = FRest.RealPropSec179;
+    FCurrZone = FRest.Zone;
+    FCurrSec179Cost = FRest.Sec179Cost;
     TBookAmounts cost{};
     TBookAmounts sec179{};
     bool isReal = false;
     bool isHeavySUV = false;
     qint64 suvLimit = 0;
 
-    TCurrentAsset a(FCtx);
-    for (int r = 0; r < AssetCount(FCtx, current); ++r) {
-        a->BookIndex = biReg;
-        if (!a->TryLoadRecord(current, r))
-            continue;
+    a->BookIndex = biReg;
+    if (n >= 0 && n < AssetCount(FCtx, current) && a->TryLoadRecord(current, n)) {
         if (a->ApplicSec179Cost(InYearIndexYear)) {
             FCurrZone.Update(*a);
             FCurrSec179Cost += BusinessCost(*a, a->Cost().AsInt());
         }
-        const bool real = a->AssetType.AsChar() == u'R';
+        isReal = a->AssetType.AsChar() == u'R';
         for (TBookIndex book : AllBooks) {
-            if (r == n)
-                cost[book] = BusinessCost(*a, a->bkCost[book].AsInt());
+            cost[book] = BusinessCost(*a, a->bkCost[book].AsInt());
             if (a->CurrAcq() != caCurrent)
                 continue;
-            const qint64 s = a->bkSec179[book].AsInt();
-            FCurrSec179[book] += s;
-            if (real)
-                FCurrRealPropSec179[book] += s;
-            if (r == n)
-                sec179[book] = s;
+            sec179[book] = a->bkSec179[book].AsInt();
+            FCurrSec179[book] += sec179[book];
+            if (isReal)
+                FCurrRealPropSec179[book] += sec179[book];
         }
-        if (r == n) {
-            isReal = real;
-            isHeavySUV = a->AssetType.AsChar() == u'S' && a->DateAcq.AsDate() >= d102304;
-            suvLimit = a->SUVSec179Limit();
-        }
+        isHeavySUV = a->AssetType.AsChar() == u'S' && a->DateAcq.AsDate() >= d102304;
+        suvLimit = a->SUVSec179Limit();
     }
 
     for (TBookIndex book : AllBooks) {

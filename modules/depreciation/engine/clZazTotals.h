@@ -182,6 +182,25 @@ private:
     bool FAnyMACRS = false;
 };
 
+// ---------------------------------------------------------------- kept sums
+
+// When sums kept over the rows of a table, all but one, still hold: no row
+// was added, removed or moved and none of the rows counted changed since,
+// for the same year's dates. Asked on every entry, so it reads no values.
+class TRowsStamp {
+public:
+    bool Holds(const TCalcSchedule& table, int skipped, const TZazContext& ctx) const;
+    void Take(const TCalcSchedule& table, int skipped, const TZazContext& ctx);
+    void Drop() { FTable = nullptr; }
+
+private:
+    static QString DatesKey(const TZazContext& ctx);
+    const TCalcSchedule* FTable = nullptr;
+    int FSkipped = -1;
+    quint64 FAt = 0;
+    QString FDates;
+};
+
 // ---------------------------------------------------------------- the grid
 
 class TGridSec179 {
@@ -222,7 +241,9 @@ public:
     TGridSec179& Sec179() { return FGridSec179; }
 
 private:
+    // Kept while the group on screen and the other groups stay as they are.
     void CostOfOtherGroups(int currentGroup);
+    TRowsStamp FOtherGroups;
     TZazContext& FCtx;
     qint64 FTotZaz = 0;
     qint64 FTotCost = 0;
@@ -271,4 +292,14 @@ private:
     TTotalZone179 FCurrZone;
     std::array<QString, BookCount> FLimitation;
     QChar FAssetType = u' ';
+    // The current group's figures but for the asset on screen, kept while
+    // the rest of the group stays as it is: an entry reads only its asset.
+    struct TGroupRest {
+        TBookAmounts Sec179{};
+        TBookAmounts RealPropSec179{};
+        qint64 Sec179Cost = 0;
+        TTotalZone179 Zone;
+        TRowsStamp Stamp;
+    };
+    TGroupRest FRest;
 };

@@ -417,6 +417,66 @@ TEST(Sec179Available, WhatOtherAssetsTookAndTheLimitsOfTheAsset)
     EXPECT_EQ(dialog.GetSec179Limitation(biReg), u"Heavy SUV"_s);
 }
 
+// The dialog keeps the rest of the group's figures between entries and the
+// grid the other groups' cost: any change outside the asset on screen must
+// show, as a calculator made afresh sees it.
+TEST(Sec179Available, KeptFiguresFollowEveryChangeOutsideTheAsset)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TTotalsBed&, int other)> Change;
+        // The dialog reads the other groups once, when it opens.
+        bool OtherGroups = false;
+    };
+    const auto book = [](TTotalsBed& t, int g, int a, const QString& column, const QString& value) {
+        t.Bed.Dm.soAssetGroups->GetEmbSch(g, 0)->GetEmbSch(a, 0)->GetSchItem(0, column)->SetText(value);
+    };
+    const TCase cases[] = {
+        {"the asset on screen itself", [&](TTotalsBed& t, int) { book(t, t.G, 2, u"Sec179"_s, u"9000"_s); }},
+        {"another asset's Section 179", [&](TTotalsBed& t, int) { book(t, t.G, 0, u"Sec179"_s, u"40000"_s); }},
+        {"another asset's cost", [&](TTotalsBed& t, int) { book(t, t.G, 1, u"Cost"_s, u"3100000"_s); }},
+        {"another asset bought last year",
+         [](TTotalsBed& t, int) { t.Bed.Dm.soAssetGroups->GetEmbSch(t.G, 0)->GetSchItem(0, u"DateAcq")->SetText(u"01/20/23"_s); }},
+        {"an asset added", [](TTotalsBed& t, int) { t.Personal(u"05/01/24"_s, 2000000, {}, {{u"Sec179"_s, u"70000"_s}}); }},
+        {"an asset removed", [](TTotalsBed& t, int) { t.Bed.Dm.soAssetGroups->GetEmbSch(t.G, 0)->DeleteRecord(0); }},
+        {"an asset of another group", [&](TTotalsBed& t, int other) { book(t, other, 0, u"Cost"_s, u"2900000"_s); },
+         true},
+        {"another group added",
+         [](TTotalsBed& t, int) { t.Personal(u"06/01/24"_s, 500000, {}, {}, t.Bed.Dm.AddGroup()); }, true},
+    };
+    for (const TCase& c : cases) {
+        TTotalsBed t(2024, u'C', {{u"ceScreenBook"_s, u"F"_s}});
+        const int other = t.Bed.Dm.AddGroup();
+        t.Personal(u"01/15/24"_s, 2700000, {}, {{u"Sec179"_s, u"100000"_s}}, other);
+        t.Personal(u"01/20/24"_s, 50000, {}, {{u"Sec179"_s, u"5000"_s}});
+        t.Personal(u"02/20/24"_s, 60000);
+        const int n = t.Personal(u"03/01/24"_s, 100000);
+        t.Bed.Dm.soAssetGroups->SetCurrent(t.G);
+        TclcZazAsset kept(t.Bed.Ctx);
+        kept.CalcSec179OtherGroups();
+        kept.CalcAvailableSec179(n);
+        TclcZazGrid keptGrid(t.Bed.Ctx);
+        keptGrid.CalcTotals();
+
+        c.Change(t, other);
+        const int shown = std::min(n, t.Bed.Dm.soAssetGroups->GetEmbSch(t.G, 0)->RowCount() - 1);
+        kept.CalcAvailableSec179(shown);
+        keptGrid.CalcTotals();
+        TclcZazAsset fresh(t.Bed.Ctx);
+        fresh.CalcSec179OtherGroups();
+        fresh.CalcAvailableSec179(shown);
+        TclcZazGrid freshGrid(t.Bed.Ctx);
+        freshGrid.CalcTotals();
+        if (!c.OtherGroups) {
+            EXPECT_EQ(kept.GetTotalUsed(biReg), fresh.GetTotalUsed(biReg)) << c.Name;
+            EXPECT_EQ(kept.GetTotalAvailable(biReg), fresh.GetTotalAvailable(biReg)) << c.Name;
+            EXPECT_EQ(kept.GetSec179AvailableToAsset(biReg), fresh.GetSec179AvailableToAsset(biReg)) << c.Name;
+        }
+        EXPECT_EQ(keptGrid.Sec179().FOtherGroupsCost, freshGrid.Sec179().FOtherGroupsCost) << c.Name;
+        EXPECT_EQ(keptGrid.Sec179().GetTotalAvailable(biReg), freshGrid.Sec179().GetTotalAvailable(biReg)) << c.Name;
+    }
+}
+
 TEST(Sec179Available, TheRealPropertyLimitOfTaxYears2010To2015)
 {
     struct TCase {

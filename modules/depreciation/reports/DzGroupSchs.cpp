@@ -9,6 +9,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QScopeGuard>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -264,12 +265,26 @@ QString TReportCol::GetValue() const
 
 qint64 TReportCol::GetAssetValue() const { return WholeNumber(GetValue()); }
 
+namespace {
+
+// Whether the key is one of a "$"-separated list's keys; asked for every
+// figure a schedule prints, so it makes no strings.
+bool Listed(QStringView list, QStringView key)
+{
+    for (QStringView listed : QStringTokenizer(list, u'$', Qt::SkipEmptyParts))
+        if (listed == key)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 TColAlignment TReportCol::GetAlignment() const
 {
-    const QString marked = u'$' + fieldName + u'$';
-    if (CenteredFields().contains(marked))
+    static const QString centered = CenteredFields(), left = LeftJustifiedFields();
+    if (Listed(centered, fieldName))
         return taCenter;
-    if (LeftJustifiedFields().contains(marked))
+    if (Listed(left, fieldName))
         return taLeftJustify;
     return taRightJustify;
 }

@@ -1024,7 +1024,16 @@ bool TFmDgAsset::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TFmDgAsset::QoDialogKeyPress(QKeyEvent*) { EnableControl(sbCancel, Modified()); }
+void TFmDgAsset::QoDialogKeyPress(QKeyEvent*)
+{
+    // Cancel puts back the record on screen: only its rows are compared,
+    // not the whole register, on every key.
+    const TCalcSchedule& groups = *DmDClc->soAssetGroups;
+    const int g = groups.Current();
+    const TCalcSchedule* assets = g >= 0 && g < groups.RowCount() ? groups.Row(g)->Nested(0) : nullptr;
+    EnableControl(sbCancel, assets && recnum >= 0 && recnum < assets->RowCount() ? RowModified(*assets->Row(recnum))
+                                                                                : Modified());
+}
 
 bool TFmDgAsset::edPriorKeyDown(TSEdit* edit, QKeyEvent* key)
 {
