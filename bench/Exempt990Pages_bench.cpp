@@ -11,7 +11,6 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/runtime/forms/TestApplication_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -136,14 +135,3 @@ void BM_WholeReturnToPdf(benchmark::State& state)
 BENCHMARK(BM_WholeReturnToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    TestApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

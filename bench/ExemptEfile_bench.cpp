@@ -4,7 +4,6 @@
 // The same with the Part VII list and the other-expense table grown to 50 rows.
 
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/runtime/forms/TestApplication_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/Xml990Return.h"
 
@@ -60,12 +59,3 @@ void CheckAndWrite(benchmark::State& state)
 BENCHMARK(CheckAndWrite)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    TestApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

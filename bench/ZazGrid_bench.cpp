@@ -7,7 +7,6 @@
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/runtime/forms/TestApplication_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 
 #include <QScrollBar>
@@ -84,14 +83,3 @@ void BM_ScrollGrid(benchmark::State& state)
 BENCHMARK(BM_ScrollGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    TestApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,7 +13,6 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,14 +70,3 @@ void BM_ScheduleOf10000AssetsToPdf(benchmark::State& state)
 BENCHMARK(BM_ScheduleOf10000AssetsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    TestApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
