@@ -1190,6 +1190,24 @@ QToolButton* TTaxInterface::GetTool(const QString& name)
 
 QToolButton* TTaxInterface::GetToolByProgramID(int) { return nullptr; }
 
+void TTaxInterface::ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick)
+{
+    QToolButton* button = GetTool(name);
+    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+    if (onClick)
+        QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] {
+            try {
+                onClick();
+            } catch (const EAbort&) {
+            } catch (const Exception& e) {
+                ShowHostMessage(TMessageKind::Error, e.Message());
+            }
+        });
+    button->setToolTip(hint);
+    button->setEnabled(enabled);
+    button->show();
+}
+
 void TTaxInterface::RemoveTool(const QString& name)
 {
     const QString key = name.trimmed().toUpper();

@@ -263,6 +263,10 @@ public:
     QToolButton* GetToolByProgramID(int program);
     // Hides the button and drops the handlers connected to it.
     void RemoveTool(const QString& name);
+    // Shows a module's tool button with its hint, enabled or not, its click
+    // running the command; a command's error is shown to the preparer, an
+    // EAbort silently ends it.
+    void ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick);
 
     // ---- menus: a module's menu bar merges into the main menu
     void Merge(QMenuBar* moduleMenu);

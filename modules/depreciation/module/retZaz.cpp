@@ -661,20 +661,7 @@ TQoformInfo* TZazReturn::GetInitialTaxForm() const
 
 void TZazReturn::ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick)
 {
-    QToolButton* button = Api().GetTool(name);
-    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
-    if (onClick)
-        QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] {
-            try {
-                onClick();
-            } catch (const EAbort&) {
-            } catch (const Exception& e) {
-                ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-            }
-        });
-    button->setToolTip(hint);
-    button->setEnabled(enabled);
-    button->show();
+    Api().ShowTool(name, hint, enabled, std::move(onClick));
 }
 
 void TZazReturn::ShowToolBarButtons()

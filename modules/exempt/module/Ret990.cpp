@@ -801,19 +801,7 @@ void T990Return::Toggle990TClick(bool down)
 
 void T990Return::ShowTool(const QString& name, const QString& hint, std::function<void()> onClick)
 {
-    QToolButton* button = Api().GetTool(name);
-    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
-    if (onClick)
-        QObject::connect(button, &QToolButton::clicked, button, [onClick = std::move(onClick)] {
-            try {
-                onClick();
-            } catch (const EAbort&) {
-            } catch (const Exception& e) {
-                ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-            }
-        });
-    button->setToolTip(hint);
-    button->show();
+    Api().ShowTool(name, hint, true, std::move(onClick));
 }
 
 void T990Return::ShowToolBarButtons()
@@ -854,8 +842,6 @@ void T990Return::ShowToolBarButtons()
         if (FmMenu())
             FmMenu()->mnCalculatorClick();
     });
-    for (const QString& name : {u"BM_SAVE"_s, u"BM_LETTER"_s, u"BM_BILL"_s, u"BM_CALC"_s})
-        api.GetTool(name)->setEnabled(true);
     FButtonsShown = true;
     UpdatePrintButtons();
     UpdatePrintPageButtons();
