@@ -587,6 +587,9 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
         const int cTangLoc = assets.ColumnIndex(u"TangLoc");
         const int gRecnum = grid.ColumnIndex(u"recnum");
         const int gTangLocName = grid.ColumnIndex(u"TangLocName");
+        const int cSch4562 = assets.ColumnIndex(u"Sch4562"), cIndex4562 = assets.ColumnIndex(u"Index4562");
+        const int gIndex4562Name = grid.ColumnIndex(u"Index4562Name");
+        QHash<QString, QString> entryNames;
         const int gRegMeth = grid.ColumnIndex(u"RegMeth"), gRegLife = grid.ColumnIndex(u"RegLife"),
                   gRegCost = grid.ColumnIndex(u"RegCost"), gAMTMeth = grid.ColumnIndex(u"AMTMeth"),
                   gAMTLife = grid.ColumnIndex(u"AMTLife");
@@ -614,6 +617,22 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
                 if (found == locationNames.end())
                     found = locationNames.insert(code, locations.GetName(code));
                 row.Cell(gTangLocName).Assign(*found);
+            }
+            // "Business Name": the asset's Form 4562 entry, as the panel names it.
+            const QString& schedule = asset.Cell(cSch4562).Text();
+            if (!schedule.isEmpty() && dm.cs4562Zaz) {
+                const QString key = schedule + u'\t' + asset.Cell(cIndex4562).Text();
+                auto found = entryNames.find(key);
+                if (found == entryNames.end()) {
+                    QString name;
+                    try {
+                        name = dm.cs4562Zaz->GetIndex4562Name(schedule, asset.Cell(cIndex4562).Text().toInt());
+                    } catch (const Exception&) {
+                        // An entry the activities no longer hold has no name to show.
+                    }
+                    found = entryNames.insert(key, name);
+                }
+                row.Cell(gIndex4562Name).Assign(*found);
             }
             TCalcSchedule& books = *assets.GetEmbSch(i, 0);
             if (!bookDef) {

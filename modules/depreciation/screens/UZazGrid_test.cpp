@@ -8,7 +8,9 @@
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/cl4562Zaz.h"
 
 #include "host/runtime/forms/BoundControls.h"
 
@@ -301,4 +303,19 @@ TEST_F(ZazGridPage, ABadCellKeepsTheCursorWithTheCheckersMessage)
     page.Grid->SetCursor(1, 5);
     EXPECT_EQ(page.Grid->Row(), 1);
     SetMessageHandler(previous);
+}
+
+TEST_F(ZazGridPage, BusinessNameColumnNamesTheAssetsForm4562Entry)
+{
+    // The food bank's 990-T entries; the cooler is reported on the second.
+    TCalcSchedule& entries = *dm4562->so4562SchABridge;
+    for (const QString& name : {u"Thrift store"_s, u"Catering"_s})
+        entries.GetSchItem(entries.AddRow(), u"Description"_s)->SetText(name);
+    dm.ceActSchA->SetText(u"Y"_s);
+    dm.cs4562Zaz->Reset();
+    group(0).GetSchItem(0, u"Sch4562"_s)->SetText(u"990T"_s);
+    group(0).GetSchItem(0, u"Index4562"_s)->SetText(u"1"_s);
+    page.UpdateGridGroup(false);
+    EXPECT_EQ(Text(grid, 0, u"Index4562Name"_s), u"Catering"_s);
+    EXPECT_EQ(Text(grid, 1, u"Index4562Name"_s), QString()) << "an asset without an entry names none";
 }
