@@ -901,6 +901,58 @@ void TQoComboBox::SetStyle(TComboStyle style)
 {
     FStyle = style;
     setEditable(style == csDropDown);
+    ApplyKeyFilter();
+}
+
+namespace {
+
+// What a box with a key filter takes as typed text: each character upper-cased
+// when asked, and only the characters accepted.
+class TComboKeyValidator final : public QValidator {
+public:
+    TComboKeyValidator(QString accepted, bool upperCase, QObject* parent)
+        : QValidator(parent), FAccepted(std::move(accepted)), FUpper(upperCase)
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (FUpper)
+            input = input.toUpper();
+        for (const QChar c : std::as_const(input))
+            if (!FAccepted.contains(c))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QString FAccepted;
+    bool FUpper;
+};
+
+}  // namespace
+
+void TQoComboBox::SetKeyFilter(const QString& accepted, bool upperCase)
+{
+    FAcceptedKeys = accepted;
+    FUpperCaseKeys = upperCase;
+    ApplyKeyFilter();
+}
+
+void TQoComboBox::ApplyKeyFilter()
+{
+    QLineEdit* edit = lineEdit();
+    if (!edit)
+        return;
+    edit->setValidator(FAcceptedKeys.isEmpty() ? nullptr
+                                               : new TComboKeyValidator(FAcceptedKeys, FUpperCaseKeys, edit));
+}
+
+bool TQoComboBox::KeyRefused(QKeyEvent* event) const
+{
+    if (FAcceptedKeys.isEmpty() || event->text().size() != 1 || !event->text()[0].isPrint())
+        return false;
+    const QChar typed = FUpperCaseKeys ? event->text()[0].toUpper() : event->text()[0];
+    return !FAcceptedKeys.contains(typed);
 }
 
 void TQoComboBox::SetReadOnly(bool readOnly)
@@ -1014,6 +1066,11 @@ void TQoComboBox::keyPressEvent(QKeyEvent* event)
     if (FStyle == csDropDown && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         RunGuarded(this, [this] { CommitTyped(); });
         event->ignore();
+        return;
+    }
+    if (KeyRefused(event)) {
+        // A letter outside the list must not pick an item by its first letter.
+        event->accept();
         return;
     }
     QComboBox::keyPressEvent(event);

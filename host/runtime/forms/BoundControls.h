@@ -239,6 +239,10 @@ public:
     TComboStyle Style() const { return FStyle; }
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const { return FReadOnly; }
+    // The characters a preparer may type (empty: any), letters turned to
+    // upper case first when asked; Backspace, Enter and the keys that move
+    // pass. A text typed into the box holds nothing else.
+    void SetKeyFilter(const QString& accepted, bool upperCase);
 
     // The value the control stores for the item shown ("" for none).
     QString Value() const;
@@ -275,9 +279,15 @@ private:
     void Picked(int index);
     void CommitTyped();
 
+    // The typed character the filter lets through (upper-cased), or none.
+    bool KeyRefused(QKeyEvent* event) const;
+    void ApplyKeyFilter();
+
     QStringList FItems;
     TComboStyle FStyle = csDropDownList;
     bool FReadOnly = false;
+    QString FAcceptedKeys;
+    bool FUpperCaseKeys = false;
     bool FShownOnce = false;
 };
 

@@ -836,6 +836,32 @@ TEST_F(BoundControlsTest, WheelOverAComboNotBeingEditedNeverChangesIt)
     EXPECT_EQ(S(combo->currentText()), "Trust");
 }
 
+TEST_F(BoundControlsTest, AKeyFilteredComboTakesOnlyItsKeysUpperCased)
+{
+    auto* typed = Add<TQoComboBox>(u"cmMethod"_s, u"DmNClc.ceGenOrgType"_s);
+    typed->SetStyle(csDropDown);
+    typed->SetKeyFilter(u"M23S"_s, true);
+    auto* listed = Add<TQoComboBox>(u"cmKind"_s, u"DmNClc.ceGenName"_s);
+    listed->SetItems({u"P - Personal"_s, u"R - Real"_s, u"Z - Not a type"_s});
+    listed->SetKeyFilter(u"PR"_s, true);
+    Start();
+
+    typed->lineEdit()->clear();
+    for (const char* key : {"m", "x", "2", "q"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(typed->lineEdit(), &press);
+    }
+    EXPECT_EQ(S(typed->lineEdit()->text()), "M2");
+
+    listed->setCurrentIndex(0);
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, u"z"_s);
+    QApplication::sendEvent(listed, &z);
+    EXPECT_EQ(listed->currentIndex(), 0) << "a refused letter must not pick the item it starts";
+    QKeyEvent r(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, u"r"_s);
+    QApplication::sendEvent(listed, &r);
+    EXPECT_EQ(listed->currentIndex(), 1);
+}
+
 TEST_F(BoundControlsTest, StateComboStoresTheCodeTypedOrPicked)
 {
     auto* state = Add<TQoStateComboBox>(u"cmState"_s, u"DmNClc.ceGenState"_s);

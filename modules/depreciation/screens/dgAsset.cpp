@@ -512,12 +512,12 @@ void TFmDgAsset::WireHandlers()
     cmAltRecov->OnDropDown = [this](TQoComboBox*) { DropDownLists->SetDropDownList(ddfAltRecov, biAMT); };
     cmKind->OnDropDown = [this](TQoComboBox*) { cmKind->SetItems(AssetTypeItems(edDateAcq->text(), Ctx().ProgDates->ReferenceYear())); };
     cmTangLine->OnDropDown = [this](TQoComboBox* box) { box->SetDropDownWidth(box->fontMetrics().horizontalAdvance(u"16a. Rental Units - Stove, Refrig, etc."_s) + 40); };
-    cmKind->OnKeyPress = [](TQoComboBox*, QKeyEvent* key) {
-        // Typed letters outside the type list are dropped.
-        const QString text = key->text().toUpper();
-        if (text.size() == 1 && text[0].isPrint() && !QStringView(u"PRANETSOLMC").contains(text[0]))
-            key->ignore();
-    };
+    // Only the letters of the lists (and digits for lives) can be typed.
+    cmKind->SetKeyFilter(u"PRANETSOLMC"_s, true);
+    for (int b = 0; b < BookCount; ++b) {
+        cmMethod[size_t(b)]->SetKeyFilter(u"M23AOD5BSN"_s, true);
+        cmLife[size_t(b)]->SetKeyFilter(u"0123456789"_s, false);
+    }
     cmZone->OnDropDown = [this](TQoComboBox* box) {
         box->SetItems(AssetZoneItems(edDateAcq->text(), Ctx().ProgDates->ReferenceYear()));
         box->SetDropDownWidth(160);

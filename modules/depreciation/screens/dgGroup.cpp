@@ -178,6 +178,7 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
                       u"L - Low Income Housing\tL"_s, u"M - Amortizable Property\tM"_s,
                       u"C - Computer Software\tC"_s});
     cmKind->SetCalcNm(group + u"DefaultAssetType"_s);
+    cmKind->SetKeyFilter(u"PRANETSOLMC"_s, true);
     cmKind->installEventFilter(this);
     auto* kindLabel = new QLabel(u"Asset Type:"_s, this);
     kindLabel->setBuddy(cmKind);
@@ -196,12 +197,14 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
         method->MapList = true;
         method->SetCalcNm(group + GetDefaultField(TBookIndex(b), u"Method"_s));
         method->OnDropDown = [this, b](TQoComboBox*) { cmMethodDropDown(b); };
+        method->SetKeyFilter(u"M23AOD5BSN"_s, true);
         method->installEventFilter(this);
         auto* life = new TQoComboBox(this);
         life->setObjectName(u"cm"_s + suffix + u"Life"_s);
         life->SetStyle(csDropDown);
         life->SetCalcNm(group + GetDefaultField(TBookIndex(b), u"Life"_s));
         life->OnDropDown = [this, b](TQoComboBox*) { cmLifeDropDown(b); };
+        life->SetKeyFilter(u"0123456789"_s, false);
         life->installEventFilter(this);
         cmMethods[size_t(b)] = method;
         cmLifes[size_t(b)] = life;
