@@ -344,7 +344,7 @@ struct TSortKey {
     QString Text;
 };
 
-TSortKey KeyOf(const QString& text)
+TSortKey KeyOf(const QString& text, const std::function<QDate(const QString&)>& readDate)
 {
     TSortKey key;
     const QString t = text.trimmed();
@@ -352,7 +352,7 @@ TSortKey KeyOf(const QString& text)
         key.Kind = 0;
         return key;
     }
-    const QDate date = mdyToDateTime(t);
+    const QDate date = readDate ? readDate(t) : mdyToDateTime(t);
     if (date.isValid()) {
         key.Kind = 1;
         key.Number = double(date.toJulianDay());
@@ -383,7 +383,7 @@ int Compare(const TSortKey& a, const TSortKey& b)
 
 }  // namespace
 
-void TCalcSchedule::Sort(const QString& spec)
+void TCalcSchedule::Sort(const QString& spec, const std::function<QDate(const QString&)>& readDate)
 {
     struct TKeyDef {
         int Column;
@@ -405,7 +405,7 @@ void TCalcSchedule::Sort(const QString& spec)
     for (auto& row : FRows) {
         std::vector<TSortKey> k;
         for (const TKeyDef& key : keys)
-            k.push_back(KeyOf(row->Cell(key.Column).Text()));
+            k.push_back(KeyOf(row->Cell(key.Column).Text(), readDate));
         items.emplace_back(std::move(k), std::move(row));
     }
     std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {

@@ -7,7 +7,10 @@
 
 #include "host/runtime/calc/CalcItem.h"
 
+#include <QDate>
 #include <QHash>
+
+#include <functional>
 
 class TCalcColumn;
 class TCalcRow;
@@ -169,7 +172,10 @@ public:
     void KeepColumns(const QStringList& names);
     // "Column" + tab + "1" sorts ascending, "0" descending; numbers compare as
     // numbers, dates as dates, other text without regard to case. Stable.
-    void Sort(const QString& spec);
+    // readDate, when given, reads a date text in place of the host's rule (a
+    // module whose two-digit years follow its own rule); an invalid answer
+    // means the text is no date.
+    void Sort(const QString& spec, const std::function<QDate(const QString&)>& readDate = {});
     // Drops the rows that are empty apart from the ignored columns.
     void Pack(const QStringList& ignoreColumns = {});
     // Moves the dates of the named columns on by one year.

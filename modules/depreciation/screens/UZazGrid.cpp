@@ -963,6 +963,18 @@ void TFmZazGrid::GridRowMoved(int from, int to)
 
 // ---------------------------------------------------------------- sorting
 
+// Dates of the register read by the engine's rule for two-digit years, so
+// a sort orders them as the depreciation does.
+std::function<QDate(const QString&)> TFmZazGrid::ZazDateReader()
+{
+    const int taxYear = Dm().Ctx().Host.TaxYear;
+    return [taxYear](const QString& text) {
+        bool ok = false;
+        const TZazDay day = DayOfText(text, taxYear, &ok);
+        return ok && day ? DateOfDay(day) : QDate();
+    };
+}
+
 void TFmZazGrid::GridCustomTitleButtonClick(const QString& field, bool ascending)
 {
     TCalcSchedule& grid = GridTable();
@@ -970,7 +982,7 @@ void TFmZazGrid::GridCustomTitleButtonClick(const QString& field, bool ascending
     QString spec = field + u'\t' + direction;
     if (field.compare(u"Description"_s, Qt::CaseInsensitive) != 0)
         spec += u"\nDescription\t1"_s;
-    grid.Sort(spec);
+    grid.Sort(spec, ZazDateReader());
     Grid->Reload();
     ResortZazAssets();
     if (!Contains(kBookSortFields, field))
@@ -999,7 +1011,7 @@ void TFmZazGrid::SortOtherGroups(const QString& field, bool ascending)
             QString spec = field + u'\t' + direction;
             if (field.compare(u"Description"_s, Qt::CaseInsensitive) != 0)
                 spec += u"\nDescription\t1"_s;
-            assets.Sort(spec);
+            assets.Sort(spec, ZazDateReader());
             continue;
         }
         // The other groups hold only the codes: they sort by the position of

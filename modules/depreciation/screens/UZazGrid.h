@@ -11,8 +11,10 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/QoDataGrid.h"
 
+#include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -152,6 +154,7 @@ private:
     QString SpecAllowanceText(TAsset& a) const;
     void edSep11OvrFollow();
     void RebuildIndexList(const QString& schedule);
+    std::function<QDate(const QString&)> ZazDateReader();
     void SortOtherGroups(const QString& field, bool ascending);
     // Puts the assets of the current group in the order given (asset positions).
     void ReorderAssets(const std::vector<int>& order);

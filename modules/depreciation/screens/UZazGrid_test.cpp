@@ -319,3 +319,16 @@ TEST_F(ZazGridPage, BusinessNameColumnNamesTheAssetsForm4562Entry)
     EXPECT_EQ(Text(grid, 0, u"Index4562Name"_s), u"Catering"_s);
     EXPECT_EQ(Text(grid, 1, u"Index4562Name"_s), QString()) << "an asset without an entry names none";
 }
+
+TEST_F(ZazGridPage, DatesSortByTheRegistersRuleForTwoDigitYears)
+{
+    // For a 2024 return "31" is 1931 (at most six years ahead), "29" is 2029.
+    group(0).GetSchItem(0, u"DateAcq"_s)->SetText(u"06/30/29"_s);
+    group(0).GetSchItem(1, u"DateAcq"_s)->SetText(u"01/01/31"_s);
+    group(0).GetSchItem(2, u"DateAcq"_s)->SetText(u"03/15/95"_s);
+    page.UpdateGridGroup(false);
+    page.GridCustomTitleButtonClick(u"DateAcq"_s, true);
+    EXPECT_EQ(Text(grid, 0, u"DateAcq"_s), u"01/01/31"_s);
+    EXPECT_EQ(Text(grid, 1, u"DateAcq"_s), u"03/15/95"_s);
+    EXPECT_EQ(Text(grid, 2, u"DateAcq"_s), u"06/30/29"_s);
+}
