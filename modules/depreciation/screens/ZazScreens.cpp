@@ -2,12 +2,15 @@
 
 #include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QPointer>
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 
@@ -192,3 +195,36 @@ bool DiagnosticsOpen = false;
 int& ZazDiagnosticsRow() { return DiagnosticsRow; }
 bool ZazDiagnosticsOpen() { return DiagnosticsOpen; }
 void SetZazDiagnosticsOpen(bool open) { DiagnosticsOpen = open; }
+
+namespace {
+TZazMenuChooser MenuChooser;
+}  // namespace
+
+TZazMenuChooser SetZazMenuChooser(TZazMenuChooser chooser)
+{
+    TZazMenuChooser previous = std::move(MenuChooser);
+    MenuChooser = std::move(chooser);
+    return previous;
+}
+
+void AddZazMethodPopup(TQoComboBox* box)
+{
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint& at) {
+        if (!box->isEnabled() || box->ReadOnly())
+            return;
+        box->setFocus(Qt::PopupFocusReason);
+        QMenu menu(box);
+        for (const char16_t* item : {u"&M - 200% MACRS", u"&2 - 150% MACRS", u"&3 - SL MACRS", u"&A - ACRS",
+                                     u"&O - SL ACRS", u"&D - 200% DB", u"&5 - 150% DB", u"&B - 125% DB",
+                                     u"&S - Straight Line", u"&N - No Depreciation"}) {
+            const QString text = QString::fromUtf16(item);
+            menu.addAction(text)->setData(text.mid(1, 1));
+        }
+        QAction* chosen = MenuChooser ? MenuChooser(menu, at) : menu.exec(box->mapToGlobal(at));
+        if (!chosen)
+            return;
+        box->setEditText(chosen->data().toString());
+        box->MakeExit();
+    });
+}

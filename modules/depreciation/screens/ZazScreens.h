@@ -203,3 +203,18 @@ public:
 };
 IZazPrintFrame* ZazPrintFrame();
 void SetZazPrintFrame(IZazPrintFrame* frame);
+
+// ---------------------------------------------------------------- the methods' pop-up
+
+// The method boxes' pop-up menu ("&M - 200% MACRS" .. "&N - No Depreciation"):
+// opened over a method box, it focuses the box, and the method chosen goes
+// into it as if typed.
+class QMenu;
+class QAction;
+class QPoint;
+class TQoComboBox;
+void AddZazMethodPopup(TQoComboBox* box);
+// Tests choose from the pop-up in place of the preparer; answers the chooser
+// replaced. An empty chooser brings the menu back.
+using TZazMenuChooser = std::function<QAction*(QMenu& menu, const QPoint& at)>;
+TZazMenuChooser SetZazMenuChooser(TZazMenuChooser chooser);

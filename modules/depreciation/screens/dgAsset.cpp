@@ -516,6 +516,7 @@ void TFmDgAsset::WireHandlers()
     cmKind->SetKeyFilter(u"PRANETSOLMC"_s, true);
     for (int b = 0; b < BookCount; ++b) {
         cmMethod[size_t(b)]->SetKeyFilter(u"M23AOD5BSN"_s, true);
+        AddZazMethodPopup(cmMethod[size_t(b)]);
         cmLife[size_t(b)]->SetKeyFilter(u"0123456789"_s, false);
     }
     cmZone->OnDropDown = [this](TQoComboBox* box) {

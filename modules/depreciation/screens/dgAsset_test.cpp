@@ -12,6 +12,8 @@
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -546,3 +548,26 @@ TEST(AssetDialogLists, ChoiceListsFollowTheAcquisitionDate)
 }
 
 }  // namespace
+
+TEST_F(AssetDialogTest, TheMethodsPopUpPutsTheMethodChosenIntoTheBoxItOpenedOver)
+{
+    Keep({biAMT});
+    QStringList offered;
+    const TZazMenuChooser previous = SetZazMenuChooser([&](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            offered << action->text();
+        return menu.actions().value(2);  // "&3 - SL MACRS"
+    });
+    // The AMT book has no life yet: the preparer goes on past the warning.
+    Answer = mrIgnore;
+    Run(1, [&](TFmDgAsset& d) {
+        Q_EMIT d.cmMethod[biAMT]->customContextMenuRequested(QPoint(2, 2));
+        d.OkClick();
+    });
+    SetZazMenuChooser(previous);
+    ASSERT_EQ(offered.size(), 10);
+    EXPECT_EQ(S(offered.front()), "&M - 200% MACRS");
+    EXPECT_EQ(S(offered.back()), "&N - No Depreciation");
+    EXPECT_EQ(S(Book(1, biAMT, u"Method"_s)), "3");
+    EXPECT_EQ(S(Book(1, biReg, u"Method"_s)), "M") << "only the box the menu opened over";
+}

@@ -198,6 +198,7 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
         method->SetCalcNm(group + GetDefaultField(TBookIndex(b), u"Method"_s));
         method->OnDropDown = [this, b](TQoComboBox*) { cmMethodDropDown(b); };
         method->SetKeyFilter(u"M23AOD5BSN"_s, true);
+        AddZazMethodPopup(method);
         method->installEventFilter(this);
         auto* life = new TQoComboBox(this);
         life->setObjectName(u"cm"_s + suffix + u"Life"_s);
