@@ -1068,6 +1068,14 @@ void TQoComboBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (BackspaceSelectsEmpty && FStyle == csDropDownList && event->key() == Qt::Key_Backspace) {
+        if (const int empty = IndexOfValue(QString()); empty >= 0) {
+            setCurrentIndex(empty);
+            Picked(empty);
+        }
+        event->accept();
+        return;
+    }
     if (KeyRefused(event)) {
         // A letter outside the list must not pick an item by its first letter.
         event->accept();

@@ -243,6 +243,8 @@ public:
     // upper case first when asked; Backspace, Enter and the keys that move
     // pass. A text typed into the box holds nothing else.
     void SetKeyFilter(const QString& accepted, bool upperCase);
+    // Backspace in a list box picks its empty item (the answer cleared).
+    bool BackspaceSelectsEmpty = false;
 
     // The value the control stores for the item shown ("" for none).
     QString Value() const;

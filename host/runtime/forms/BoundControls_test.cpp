@@ -862,6 +862,19 @@ TEST_F(BoundControlsTest, AKeyFilteredComboTakesOnlyItsKeysUpperCased)
     EXPECT_EQ(listed->currentIndex(), 1);
 }
 
+TEST_F(BoundControlsTest, BackspaceInAListBoxWithAnEmptyItemClearsTheAnswer)
+{
+    auto* line = Add<TQoComboBox>(u"cmTangLine"_s, u"DmNClc.ceGenOrgType"_s);
+    line->SetItems({QString(), u"10"_s, u"11"_s});
+    line->BackspaceSelectsEmpty = true;
+    Element(u"ceGenOrgType")->SetText(u"11"_s);
+    Start();
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(line, &back);
+    EXPECT_EQ(S(Element(u"ceGenOrgType")->Text()), "");
+    EXPECT_EQ(line->currentIndex(), 0);
+}
+
 TEST_F(BoundControlsTest, StateComboStoresTheCodeTypedOrPicked)
 {
     auto* state = Add<TQoStateComboBox>(u"cmState"_s, u"DmNClc.ceGenState"_s);

@@ -215,6 +215,9 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
     }
 
     cmSch4562 = new TQoComboBox(this);
+    // These lists clear with Backspace; typed keys reach only their numbered lines.
+    cmSch4562->BackspaceSelectsEmpty = true;
+    cmSch4562->SetKeyFilter(u"0123456789"_s, false);
     cmSch4562->setObjectName(u"cmSch4562"_s);
     cmSch4562->SetCalcNm(group + u"DefaultSch4562"_s);
     cmSch4562->OnChange = [this](TQoComboBox*) { cmSch4562Click(); };
@@ -224,6 +227,8 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
     cmIndex4562->SetCalcNm(group + u"DefaultIndex4562"_s);
     cmIndex4562->setVisible(false);
     cmIndex4562Name = new TQoComboBox(this);
+    cmIndex4562Name->BackspaceSelectsEmpty = true;
+    cmIndex4562Name->SetKeyFilter(u"0123456789"_s, false);
     cmIndex4562Name->setObjectName(u"cmIndex4562Name"_s);
     cmIndex4562Name->OnChange = [this](TQoComboBox*) { cmIndex4562NameClick(); };
     auto* activity = new QLabel(u"Activity:"_s, this);
@@ -233,10 +238,14 @@ TFmDgGroup::TFmDgGroup(QWidget* parent) : TQoDialog(parent)
     grid->addWidget(cmIndex4562Name, 5, 3, 1, 4);
 
     cmTangLine = new TQoComboBox(this);
+    cmTangLine->BackspaceSelectsEmpty = true;
+    cmTangLine->SetKeyFilter(u"0123456789"_s, false);
     cmTangLine->setObjectName(u"cmTangLine"_s);
     cmTangLine->MapList = true;
     cmTangLine->SetCalcNm(group + u"DefaultTangLine"_s);
     cmTangLoc = new TQoComboBox(this);
+    cmTangLoc->BackspaceSelectsEmpty = true;
+    cmTangLoc->SetKeyFilter(u"0123456789"_s, false);
     cmTangLoc->setObjectName(u"cmTangLoc"_s);
     auto* line = new QLabel(u"Tangible Line #:"_s, this);
     line->setBuddy(cmTangLine);
