@@ -1190,6 +1190,15 @@ QToolButton* TTaxInterface::GetTool(const QString& name)
 
 QToolButton* TTaxInterface::GetToolByProgramID(int) { return nullptr; }
 
+void TTaxInterface::ShowBackTool()
+{
+    // The back button keeps the host's own handler (the back stack's pop).
+    QToolButton* back = GetTool(u"BM_BACK"_s);
+    back->setToolTip(u"Go Back to Previous Page"_s);
+    back->setEnabled(BackStack()->Count() > 0);
+    back->show();
+}
+
 void TTaxInterface::ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick)
 {
     QToolButton* button = GetTool(name);

@@ -267,6 +267,8 @@ public:
     // running the command; a command's error is shown to the preparer, an
     // EAbort silently ends it.
     void ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick);
+    // Shows "BM_BACK" with its hint, enabled while the back stack holds a page.
+    void ShowBackTool();
 
     // ---- menus: a module's menu bar merges into the main menu
     void Merge(QMenuBar* moduleMenu);

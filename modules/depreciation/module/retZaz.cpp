@@ -666,12 +666,7 @@ void TZazReturn::ShowTool(const QString& name, const QString& hint, bool enabled
 
 void TZazReturn::ShowToolBarButtons()
 {
-    TTaxInterface& api = Api();
-    // The back button keeps the host's own handler (the back stack's pop).
-    QToolButton* back = api.GetTool(u"BM_BACK"_s);
-    back->setToolTip(u"Go Back to Previous Page"_s);
-    back->setEnabled(api.BackStack()->Count() > 0);
-    back->show();
+    Api().ShowBackTool();
     ShowTool(u"BM_SAVE"_s, u"Save"_s, true, [] {
         if (FmMenuZaz())
             FmMenuZaz()->mnSaveClick();

@@ -807,11 +807,7 @@ void T990Return::ShowTool(const QString& name, const QString& hint, std::functio
 void T990Return::ShowToolBarButtons()
 {
     TTaxInterface& api = Api();
-    // The back button keeps the host's own handler.
-    QToolButton* back = api.GetTool(u"BM_BACK"_s);
-    back->setToolTip(u"Go Back to Previous Page"_s);
-    back->setEnabled(api.BackStack()->Count() > 0);
-    back->show();
+    api.ShowBackTool();
     ShowTool(u"BM_SAVE"_s, u"Save"_s, [] {
         if (FmMenu())
             FmMenu()->mnSaveClick();
