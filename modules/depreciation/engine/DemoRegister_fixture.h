@@ -1,7 +1,7 @@
 #pragma once
 // The demo corporation's fixed-asset register: Harbor Marine Supply Inc, a
 // calendar-year corporation that keeps the regular and AMT books, with about
-// three hundred assets in seven groups: its buildings and land, machinery,
+// three hundred assets in six groups: its buildings and land, machinery,
 // computers and software, furniture, leasehold improvements and vehicles
 // (passenger cars with their mileage, trucks, a heavy SUV), a few assets sold
 // during the year. The demo tool writes it into the demo archive; tests and
