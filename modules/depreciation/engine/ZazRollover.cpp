@@ -116,7 +116,7 @@ void TDmDClc::RolloverAssets(const QString& OutputPath)
         TCurrentAsset asset(ctx);
         for (int g = 0; g < soAssetGroups->RowCount(); ++g) {
             TCalcSchedule& assets = *soAssetGroups->GetEmbSch(g, 0);
-            // Last to first: a deleted asset does not move those still to come.
+            // Last to first: a deleted asset does not move the assets not yet walked.
             for (int a = assets.RowCount() - 1; a >= 0; --a) {
                 asset->LoadRecord(g, a);
                 RolloverAsset(g, a, list);

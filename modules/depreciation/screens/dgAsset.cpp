@@ -436,7 +436,7 @@ void TFmDgAsset::BuildLayout()
 void TFmDgAsset::BuildTabOrder()
 {
     // Reading order: the asset, the books row by row, then the tabs (or the
-    // tabs right after the type for an auto whose miles are still to come).
+    // tabs right after the type for an auto with no miles entered yet).
     std::vector<QWidget*> head = {edAssetID, edDescrip, edDateAcq, cmKind, cb50Percent, cb30Percent, cmZone, cmSep11Ovr};
     std::vector<QWidget*> grid;
     for (int r = 0; r < 8; ++r)

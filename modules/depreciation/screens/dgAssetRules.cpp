@@ -324,7 +324,7 @@ void TFmDgAsset::EnableAutoTab()
     else if (!shown && pcFields->currentWidget() != tsOther)
         pcFields->setCurrentWidget(tsOther);
     EnableControls({lbBusPercent, edBusPercent}, !shown);
-    // An auto whose miles are still to come is best entered right after its type.
+    // An auto with no miles entered yet is best entered right after its type.
     TCalcSchedule& assets = Assets();
     const bool early = shown && IsBlank(assets.GetSchItem(recnum, u"TotMiles")->Text()) &&
                        IsBlank(assets.GetSchItem(recnum, u"PercentBusOvr")->Text());
