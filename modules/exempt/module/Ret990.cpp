@@ -27,6 +27,8 @@
 #include "modules/exempt/module/FedLinks.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/schedules/SchModules.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QApplication>
@@ -101,6 +103,7 @@ T990Return::T990Return()
     OnBumpUpDates = [this](const QString& folder) { BumpUpDates(folder); };
     OnSkipDataModule = [this](const TControlledDataModule* module) { return SkipDataMoudle(module); };
     FForms = new TNDescriptors(this);
+    SetScheduleEvents(*FForms);
     for (TQoformInfo* descriptor : FForms->All())
         AddPageDescriptor(descriptor);
     // The global is cleared before the loader starts, so the loader's
@@ -122,6 +125,7 @@ void T990Return::DoLoading()
     LogData(u"In T990Return.DoLoading"_s);
     auto* module = new TDmNClc;
     ConnectFederalForms(module->Neighbours);
+    ConnectScheduleModules(*module);
     if (Dm990T)
         module->Neighbours.Ubit.Calc4562ForPage1990T = [] {
             if (Dm990T)
@@ -934,6 +938,7 @@ void InitializeUnits()
     // the first client's file is read.
     if (!Dm990T)
         OwnDm990T = std::make_unique<TDm990T>();
+    CreateScheduleModules();
     AReturn = new T990Return;
     SideBar = nullptr;
     SetFmMenu(nullptr);
@@ -962,6 +967,7 @@ void FinalizeUnits()
     SideBar = nullptr;
     delete DmNClc;
     DmNClc = nullptr;
+    FreeScheduleModules();
     OwnDm990T.reset();
     for (const TClassEntry& entry : VelmoClasses())
         UnRegisterClass(entry.Name);

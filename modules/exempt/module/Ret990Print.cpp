@@ -33,6 +33,7 @@
 #include "modules/exempt/module/FedLinks.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/NSuppSchO.h"
 #include "modules/exempt/print/Trans990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -139,11 +140,17 @@ void T990Return::Update990List()
             const ICalcElement* qualifier = FindCalcPath(u"Dm990SchA.ceA51970Qualifier");
             add(f.PrintSchA7, all || !qualifier || !qualifier->AsBoolean());
         }
+        PrintPrepareSchedule(u"A"_s, *FForms, list, all);
     }
-    add(f.PrintSchB1, all || f.InputSchBGetInUse());
+    if (all || f.InputSchBGetInUse()) {
+        add(f.PrintSchB1);
+        PrintPrepareSchedule(u"B"_s, *FForms, list, all);
+    }
     add(f.PrintSchC1, all || f.InputSchC1GetInUse());
     add(f.PrintSchC2, all || f.InputSchC2GetInUse());
-    add(f.PrintSchC3, all || f.InputSchC2GetInUse() || f.InputSchC3GetInUse());
+    // Schedule C's statements take the place of its last page.
+    if (!PrintPrepareSchedule(u"C"_s, *FForms, list, all))
+        add(f.PrintSchC3, all || f.InputSchC2GetInUse() || f.InputSchC3GetInUse());
 
     if (!ez || all) {
         add(f.PrintSchD1, all || yes(n.cersDonorAdvised) || yes(n.cersEasement) || yes(n.cersArtCollection));
@@ -152,16 +159,22 @@ void T990Return::Update990List()
         add(f.PrintSchD3, all || kept(u"Dm990SchD.ceD7BookValTot") != 0 || kept(u"Dm990SchD.ceD8InvstProgRelTot") != 0
                               || kept(u"Dm990SchD.ceD9OthrAsstDtl") != 0
                               || kept(u"Dm990SchD.ceD10OthrLiabAmt") + kept(u"Dm990SchD.ceD10OthrLiabFedTax") != 0);
-        add(f.PrintSchD4, all || f.InputSchD11GetInUse());
+        if (!PrintPrepareSchedule(u"D"_s, *FForms, list, all))
+            add(f.PrintSchD4, all || f.InputSchD11GetInUse());
     }
-    add(f.PrintSchE, all || f.InputSchEGetInUse());
+    if (all || f.InputSchEGetInUse()) {
+        add(f.PrintSchE);
+        PrintPrepareSchedule(u"E"_s, *FForms, list, all);
+    }
     for (TQoformInfo* page : {f.PrintSchF1, f.PrintSchF2, f.PrintSchF3, f.PrintSchF4})
         add(page, all || page->InUse());
     add(f.PrintSchG1, all || f.InputSchG1->InUse());
     add(f.PrintSchG2, all || f.PrintSchG2->InUse());
     add(f.PrintSchG3, all || f.PrintSchG3->InUse());
     add(f.PrintSchI1, all || f.PrintSchI1->InUse());
-    add(f.PrintSchI2, all || f.PrintSchI2->InUse());
+    if (!PrintPrepareSchedule(u"I"_s, *FForms, list, all))
+        add(f.PrintSchI2, all || f.PrintSchI2->InUse());
+    PrintPrepareSchedule(u"I continuation"_s, *FForms, list, all);
     add(f.PrintSchJp1, all || f.PrintSchJp1->InUse());
     add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
     // The Part VII persons past the form's room.
