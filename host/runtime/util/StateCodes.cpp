@@ -436,3 +436,11 @@ QString CountryCodeToName(const QString& code)
 {
     return Countries().Name(code);
 }
+
+QString ExpandCountryNames(const QString& code, int width)
+{
+    QString name = CountryCodeToName(code.trimmed());
+    if (name.isEmpty())
+        name = code.trimmed();
+    return width > 0 ? name.left(width) : name;
+}

@@ -23,3 +23,7 @@ bool GoodCountryCode(const QString& code);
 
 // The country's name, "" for an unknown code.
 QString CountryCodeToName(const QString& code);
+
+// The country's name for a printed column of `width` characters: the name cut
+// to the width, the code as typed when it is unknown.
+QString ExpandCountryNames(const QString& code, int width);

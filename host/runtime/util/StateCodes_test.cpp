@@ -135,4 +135,12 @@ TEST(CountryCodeToName, KeepsCountriesApartFromStates)
     EXPECT_TRUE(GoodCountryCode(QStringLiteral(" mx ")));
 }
 
+TEST(ExpandCountryNames, NamesTheCountryWithinTheColumn)
+{
+    EXPECT_EQ(ExpandCountryNames(QStringLiteral("CA"), 35), u"Canada");
+    EXPECT_EQ(ExpandCountryNames(QStringLiteral("UK"), 12), CountryCodeToName(QStringLiteral("UK")).left(12));
+    EXPECT_EQ(ExpandCountryNames(QStringLiteral(" qq "), 12), u"qq");
+    EXPECT_EQ(ExpandCountryNames(QString(), 12), u"");
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "host/runtime/util/StrFuncs.h"
 
+#include "host/runtime/util/StateCodes.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -113,6 +115,27 @@ QString csz(const QString& city, const QString& state, const QString& zip)
 QString cpz(const QString& city, const QString& province, const QString& postalCode)
 {
     return JoinCityLine(city, province, postalCode);
+}
+
+QString cpcz(const QString& city, const QString& province, const QString& country, const QString& postalCode)
+{
+    const QString line = JoinCityLine(city, province, postalCode);
+    QString name = CountryCodeToName(country.trimmed());
+    if (name.isEmpty())
+        name = country.trimmed();
+    if (name.isEmpty())
+        return line;
+    return line.isEmpty() ? name : line + u' ' + name;
+}
+
+QString woMask(const QString& text, const QString& chars)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!chars.contains(c))
+            out += c;
+    return out;
 }
 
 QStringList BustupNote(const QString& text, int firstWidth, int width)

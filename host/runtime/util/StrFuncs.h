@@ -22,6 +22,13 @@ QString csz(const QString& city, const QString& state, const QString& zip);
 // The foreign city line "City, Province Postal", put together the same way.
 QString cpz(const QString& city, const QString& province, const QString& postalCode);
 
+// The foreign city line with the country: "City, Province Postal" and the
+// country's name (the code as typed when the code is unknown).
+QString cpcz(const QString& city, const QString& province, const QString& country, const QString& postalCode);
+
+// The text without any of the characters of `chars` ("12-345", "-" -> "12345").
+QString woMask(const QString& text, const QString& chars);
+
 // Text broken into lines for a form's room: the first line at most
 // firstWidth characters, every further line at most width (the breaks of
 // BreakupString). Empty or blank text gives no lines.

@@ -212,6 +212,24 @@ TEST(Cpz, PutsTogetherTheForeignCityLine)
 
 } // namespace
 
+TEST(Cpcz, PutsTheCountryNameAfterTheForeignCityLine)
+{
+    EXPECT_EQ(cpcz(u"Toronto"_s, u"ON"_s, u"CA"_s, u"M5V 2T6"_s), u"Toronto, ON M5V 2T6 Canada");
+    // An unknown code prints as typed, nothing is dropped.
+    EXPECT_EQ(cpcz(u"Bern"_s, QString(), u"QQ"_s, QString()), u"Bern QQ");
+    EXPECT_EQ(cpcz(QString(), QString(), u"GM"_s, QString()), u"Germany");
+    EXPECT_EQ(cpcz(u"Bern"_s, QString(), QString(), u"3000"_s), u"Bern, 3000");
+}
+
+TEST(WoMask, DropsEveryCharacterOfTheSet)
+{
+    EXPECT_EQ(woMask(u"12-3456789"_s, u"-"_s), u"123456789");
+    EXPECT_EQ(woMask(u"---"_s, u"-"_s), u"");
+    EXPECT_EQ(woMask(u"P"_s, u"P"_s), u"");
+    EXPECT_EQ(woMask(u"P01234567"_s, u"P"_s), u"01234567");
+    EXPECT_EQ(woMask(u"(555) 123-4567"_s, u"() -"_s), u"5551234567");
+}
+
 TEST(BustupNote, FirstLineNarrowerThanTheRest)
 {
     EXPECT_EQ(BustupNote(u"Jonathan Q. Whitmoreland"_s, 10, 40),
