@@ -1,8 +1,10 @@
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
+#include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/schedules/SchModules.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -125,4 +127,245 @@ TEST(Dm990SchA, RecordsOfThe990FileLoadIntoTheirElementsAndSaveBackUnchanged)
     n->df990->SetModified(false);
     a.ceA2PubSupGiftGrantCurYr->SetText(u"1500"_s);
     EXPECT_TRUE(n->df990->Modified());
+}
+
+// ---------------------------------------------------------------- pages in use
+
+TEST(Dm990SchA, PagesInUseFollowTheExemptSectionTheReasonAndTheType)
+{
+    struct TCase {
+        const char16_t* Status;
+        const char16_t* Reason;
+        const char16_t* Type;
+        const char16_t* Part1970;
+        bool Part1, Part2, Part3, Part4, Part5, Part5Answers;
+    };
+    const TCase cases[] = {
+        {u"501(c)(3)", u"", u"", u"", true, false, false, false, false, false},
+        {u"501(c)(3)", u"Support", u"", u"", true, true, false, false, false, false},
+        {u"501(c)(3)", u"College", u"", u"", true, true, false, false, false, false},
+        {u"501(e)", u"Trust", u"", u"", true, true, false, false, false, false},
+        {u"4947(a)(1)", u"Charity", u"", u"", true, false, true, false, false, false},
+        {u"501(c)(3)", u"charity", u"", u"", true, false, false, false, false, false},
+        {u"501(c)(3)", u"Church", u"", u"", true, false, false, false, false, false},
+        {u"501(c)(3)", u"Disqual", u"3", u"", true, false, false, true, false, false},
+        {u"501(c)(3)", u"Disqual", u"4", u"", true, false, false, true, true, true},
+        {u"501(c)(3)", u"Disqual", u"4", u"Y", true, false, false, true, true, false},
+        {u"501(c)(4)", u"Disqual", u"4", u"", false, false, false, false, false, true},
+        {u"", u"Support", u"", u"", false, false, false, false, false, false},
+    };
+    TDmNClc n;
+    TDm990SchA a;
+    for (const TCase& c : cases) {
+        const std::string name = QString::fromUtf16(c.Status).toStdString() + " " +
+                                 QString::fromUtf16(c.Reason).toStdString() + QString::fromUtf16(c.Type).toStdString();
+        n.ceGenExemptStatus->SetText(QString::fromUtf16(c.Status));
+        a.ceSchANonPriv->SetText(QString::fromUtf16(c.Reason));
+        a.ceA1TypeSupportOrg->SetText(QString::fromUtf16(c.Type));
+        a.ceA51970Qualifier->SetText(QString::fromUtf16(c.Part1970));
+        EXPECT_EQ(a.IsSchAInUse(), c.Part1) << name;
+        EXPECT_EQ(a.InputSchA1GetInUse(), c.Part1) << name;
+        EXPECT_EQ(a.InputSchA2GetInUse(), c.Part2) << name;
+        EXPECT_EQ(a.InputSchA3GetInUse(), c.Part3) << name;
+        EXPECT_EQ(a.InputSchA4GetInUse(), c.Part4) << name;
+        EXPECT_EQ(a.InputSchA5GetInUse(), c.Part5) << name;
+        EXPECT_EQ(a.NeedsPart5Answers(), c.Part5Answers) << name;
+    }
+}
+
+// ---------------------------------------------------------------- grids
+
+namespace {
+
+void AddRow(TCalcSchedule* table, std::initializer_list<std::pair<const char16_t*, const char16_t*>> cells)
+{
+    const int row = table->AddRow();
+    for (const auto& [column, value] : cells)
+        table->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(value));
+}
+
+}  // namespace
+
+TEST(Dm990SchA, LookupYearFindsTheFirstRowOfTheYear)
+{
+    TDm990SchA a;
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2021"}, {u"Amount", u"1500"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2022"}, {u"Amount", u"700"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2021"}, {u"Amount", u"99"}});
+    QString amount = u"stale"_s;
+    a.LookupYear(a.soSchAExcessCO, 2021, amount);
+    EXPECT_EQ(amount, u"1500"_s);
+    a.LookupYear(a.soSchAExcessCO, 2022, amount);
+    EXPECT_EQ(amount, u"700"_s);
+    a.LookupYear(a.soSchAExcessCO, 2020, amount);
+    EXPECT_EQ(amount, QString());
+    a.LookupYear(a.soSchAExcessCONY, 2021, amount);
+    EXPECT_EQ(amount, QString());
+}
+
+TEST(Dm990SchA, GridTotalsReachTheLinesTheyFeed)
+{
+    TDm990SchA a;
+    AddRow(a.soSchASupOrgDlg, {{u"NameSupportedOrg", u"Harbor Clinic"}, {u"AmountOfSupport", u"12000"},
+                               {u"OthSupport", u"300"}});
+    AddRow(a.soSchASupOrgDlg, {{u"NameSupportedOrg", u"Bay Shelter"}, {u"AmountOfSupport", u"8000"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2022"}, {u"Amount", u"1500"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2023"}, {u"Amount", u"-200"}});
+    AddRow(a.soSchAExcessCONY, {{u"Description", u"2024"}, {u"Amount", u"0"}});
+    AddRow(a.soSchAOtherIncome170, {{u"Description", u"Recycling"}, {u"Amount", u"3150"}});
+    AddRow(a.soSchAOtherIncome590, {{u"Description", u"Refund"}, {u"Amount", u"40"}});
+    AddRow(a.soSchAOtherIncome590, {{u"Description", u"Royalty"}, {u"Amount", u"60"}});
+    a.ceA2TotSupOthrIncCurYr->SetText(u"stale"_s);
+
+    a.CalculateAllSchedules(nullptr);
+    a.CalcSimpleSchedules(nullptr);
+    EXPECT_EQ(a.ceA1TotOrgsSup->Text(), u"20000"_s);
+    EXPECT_EQ(a.ceA1TotOrgsSupOth->Text(), u"300"_s);
+    EXPECT_EQ(a.ceA5ExcessDistCO->Text(), u"1300"_s);
+    EXPECT_EQ(a.ceA5ExcessDistCONY->Text(), u"0"_s);
+    EXPECT_EQ(a.ceA2TotSupOthrIncCurYr->Text(), u"3150"_s);
+    EXPECT_EQ(a.ceA3TSOtherIncCurYr->Text(), u"100"_s);
+
+    // The supported organizations' totals read empty, not 0, when nothing was given.
+    a.soSchASupOrgDlg->GetSchItem(0, u"OthSupport")->SetText(QString());
+    a.CalculateAllSchedules(a.csSchASupOrgDlg);
+    EXPECT_EQ(a.ceA1TotOrgsSupOth->Text(), QString());
+    EXPECT_EQ(a.ceA1TotOrgsSup->Text(), u"20000"_s);
+}
+
+// ---------------------------------------------------------------- rollover
+
+TEST(Dm990SchA, RolloverCarriesTheScheduleIntoTheNextYear)
+{
+    TTaxInterface api;
+    api.SetTaxYear(2024);
+    TDm990SchA a;
+    a.ceSchANonPriv->SetText(u"Disqual"_s);
+    a.ceA1HospitalName->SetText(u"Mercy General"_s);
+    AddRow(a.soSchASupOrgDlg, {{u"NameSupportedOrg", u"Harbor Clinic"}, {u"EIN", u"52-7654321"},
+                               {u"AmountOfSupport", u"12000"}, {u"OthSupport", u"300"}});
+    AddRow(a.soSchAOtherIncome170, {{u"Description", u"Recycling"}, {u"Amount", u"3150"}});
+    AddRow(a.soSchAOtherIncome590, {{u"Description", u"Refund"}, {u"Amount", u"40"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2023"}, {u"Amount", u"700"}});
+    AddRow(a.soSchAExcessCONY, {{u"Description", u"2024"}, {u"Amount", u"900"}});
+
+    const std::vector<TCalcElement*> gifts = {a.ceA2PubSupGiftGrantPrior4, a.ceA2PubSupGiftGrantPrior3,
+                                              a.ceA2PubSupGiftGrantPrior2, a.ceA2PubSupGiftGrantPrior1,
+                                              a.ceA2PubSupGiftGrantCurYr};
+    const std::vector<TCalcElement*> otherIncome = {a.ceA3TSOtherIncPrYr4, a.ceA3TSOtherIncPrYr3,
+                                                    a.ceA3TSOtherIncPrYr2, a.ceA3TSOtherIncPrYr1,
+                                                    a.ceA3TSOtherIncCurYr};
+    for (int i = 0; i < 5; ++i) {
+        gifts[size_t(i)]->SetAmount(1000 * (i + 1));
+        otherIncome[size_t(i)]->SetAmount(10 * (i + 1));
+    }
+    a.ceA2ExceedsPers2Pct->SetText(u"400"_s);
+    a.ceA2PublicSupCurYr->SetText(u"45.5"_s);
+    a.ceA3PubSupPctCurYr->SetText(u"60.71"_s);
+    a.ceA3PubSupInvPctCurYr->SetText(u"0"_s);
+    for (TCalcElement* box : {a.ceA23rdTestStopCurYr, a.ceA2TenPctTestStopPriorYr, a.ceA2FirstFiveTest,
+                              a.ceA3Stop33TestCurYr, a.ceA3PrivFoundation, a.ceA4ExcessHolding, a.ceA4ContribBy35,
+                              a.ceA4InGovDocs, a.ceA51970Qualifier})
+        box->SetText(u"Y"_s);
+    a.ceA2GrossRcptFrRelAct->SetText(u"55000"_s);
+    a.ceA4IntegTest->SetText(u"B"_s);
+    a.ceA5STCG->SetText(u"1000"_s);
+    a.ceA5STCGPY->SetText(u"stale"_s);
+    a.ceA5ExemptUse->SetText(u"4000"_s);
+    a.ceA5OthExpPY->SetText(u"stale"_s);
+    a.ceA5PaidToSuppOrg->SetText(u"60000"_s);
+    a.ceA5TaxImposed->SetText(u"1000"_s);
+    a.ceA5Add1->SetText(u"-2500"_s);
+    a.ceA5Subtract2->SetText(u"300"_s);
+    a.ceA5Subtract3->SetText(u"3500"_s);
+
+    a.Rollover();
+
+    EXPECT_EQ(a.soSchASupOrgDlg->RowCount(), 1);
+    EXPECT_EQ(a.soSchASupOrgDlg->GetSchItem(0, u"EIN")->Text(), u"52-7654321"_s);
+    EXPECT_EQ(a.soSchASupOrgDlg->GetSchItem(0, u"AmountOfSupport")->Text(), QString());
+    EXPECT_EQ(a.soSchASupOrgDlg->GetSchItem(0, u"OthSupport")->Text(), QString());
+    EXPECT_EQ(a.soSchAOtherIncome170->GetSchItem(0, u"Description")->Text(), u"Recycling"_s);
+    EXPECT_EQ(a.soSchAOtherIncome170->GetSchItem(0, u"Amount")->Text(), QString());
+    EXPECT_EQ(a.soSchAOtherIncome590->GetSchItem(0, u"Amount")->Text(), QString());
+
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(gifts[size_t(i)]->AsAmount(), 1000 * (i + 2)) << i;
+        EXPECT_EQ(otherIncome[size_t(i)]->AsAmount(), 10 * (i + 2)) << i;
+    }
+    EXPECT_EQ(a.ceA2PubSupGiftGrantCurYr->Text(), QString());
+    EXPECT_EQ(a.ceA3TSOtherIncCurYr->Text(), QString());
+    EXPECT_EQ(a.ceA2ExceedsPers2Pct->Text(), u"400"_s);
+    EXPECT_EQ(a.ceA2PublicSupPriorYr->Text(), u"45.5"_s);
+    EXPECT_EQ(a.ceA3PubSupPctPrYr->Text(), u"60.71"_s);
+    EXPECT_EQ(a.ceA3PubSupInvPctPrYr->Text(), u"0"_s);
+    for (TCalcElement* blank : {a.ceA23rdTestStopCurYr, a.ceA2TenPctTestStopPriorYr, a.ceA2FirstFiveTest,
+                                a.ceA2GrossRcptFrRelAct, a.ceA3Stop33TestCurYr, a.ceA3PrivFoundation,
+                                a.ceA4ExcessHolding, a.ceA4ContribBy35})
+        EXPECT_EQ(blank->Text(), QString()) << blank->Name().toStdString();
+    EXPECT_EQ(a.ceA4InGovDocs->Text(), u"Y"_s);
+    EXPECT_EQ(a.ceA4IntegTest->Text(), u"B"_s);
+    EXPECT_EQ(a.ceSchANonPriv->Text(), u"Disqual"_s);
+    EXPECT_EQ(a.ceA1HospitalName->Text(), u"Mercy General"_s);
+
+    // The year's excess distributions join the carryover under the year closed.
+    ASSERT_EQ(a.soSchAExcessCO->RowCount(), 2);
+    EXPECT_EQ(a.soSchAExcessCO->GetSchItem(1, u"Description")->Text(), u"2024"_s);
+    EXPECT_EQ(a.soSchAExcessCO->GetSchItem(1, u"Amount")->Text(), u"-2500"_s);
+    EXPECT_EQ(a.soSchAExcessCONY->RowCount(), 1);
+    EXPECT_EQ(a.soSchAExcessCONY->GetSchItem(0, u"Amount")->Text(), u"900"_s);
+
+    // Part V: this year's column becomes last year's, the underdistributions
+    // left carry on, and the year's other answers go.
+    EXPECT_EQ(a.ceA5STCGPY->Text(), u"1000"_s);
+    EXPECT_EQ(a.ceA5ExemptUsePY->Text(), u"4000"_s);
+    EXPECT_EQ(a.ceA5OthExpPY->Text(), QString());
+    EXPECT_EQ(a.ceA5Underdist->Text(), u"3800"_s);
+    EXPECT_EQ(a.ceA51970Qualifier->Text(), u"Y"_s);
+    for (TCalcElement* cleared : {a.ceA5STCG, a.ceA5ExemptUse, a.ceA5PaidToSuppOrg, a.ceA5TaxImposed})
+        EXPECT_EQ(cleared->Text(), QString()) << cleared->Name().toStdString();
+
+    // Rolled twice in one tax year: a second row of the same year, found second.
+    a.ceA5Add1->SetText(u"10"_s);
+    a.Rollover();
+    ASSERT_EQ(a.soSchAExcessCO->RowCount(), 3);
+    QString amount;
+    a.LookupYear(a.soSchAExcessCO, 2024, amount);
+    EXPECT_EQ(amount, u"-2500"_s);
+}
+
+// ---------------------------------------------------------------- the return's calls
+
+TEST(Dm990SchA, TheReturnsRecalculationAndRolloverReachTheModule)
+{
+    EXPECT_TRUE(ScheduleModuleNames().contains(u"Dm990SchA"_s));
+    TDmNClc n;
+    TDm990SchA a;
+    ConnectScheduleModules(n);
+    ASSERT_TRUE(n.RolloverSteps.SchA);
+
+    n.ceGenReturnType->SetText(u"990"_s);
+    n.ceFYEnd->SetText(u"12/31/24"_s);
+    a.ceA2PubSupGiftGrantCurYr->SetText(u"900"_s);
+    a.ceA2TotSupGrosIncCurYr->SetText(u"100"_s);
+    AddRow(a.soSchAOtherIncome590, {{u"Description", u"Refund"}, {u"Amount", u"40"}});
+    AddRow(a.soSchAExcessCO, {{u"Description", u"2023"}, {u"Amount", u"700"}});
+
+    // Not a charity: Schedule A's figures are not computed.
+    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    n.RecalcAll();
+    EXPECT_EQ(a.ceA2PublicSupCurYr->Text(), QString());
+
+    n.ceGenExemptStatus->SetText(u"501(c)(3)"_s);
+    n.CalculateAllSchedules(nullptr);
+    n.RecalcAll();
+    EXPECT_EQ(a.ceA2PublicSupCurYr->Text(), u"90"_s);
+    EXPECT_EQ(a.ceA3TSOtherIncCurYr->Text(), u"40"_s);
+    EXPECT_EQ(a.ceA5ExcessDistCO->Text(), u"700"_s);
+
+    TTaxInterface api;
+    api.SetTaxYear(2024);
+    n.RolloverSteps.SchA();
+    EXPECT_EQ(a.ceA2PubSupGiftGrantPrior1->Text(), u"900"_s);
+    EXPECT_EQ(a.ceA2PublicSupPriorYr->Text(), u"90"_s);
 }
