@@ -47,4 +47,6 @@ void FillDemoSchA()
     // Partner pantry fees and nutrition classes over the five years.
     a.ceA2GrossRcptFrRelAct->SetAmount(41200 + 44800 + 49300 + 52600 + DemoSchA::ProgramServiceCurYr);
     a.ceA2PublicSupPriorYr->SetText(u"98.04"_s);
+    // The preparer's answer to line 16a, which the figures bear out.
+    a.ceA23rdTestStopCurYr->SetText(u"Y"_s);
 }

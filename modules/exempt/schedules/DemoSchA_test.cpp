@@ -35,7 +35,8 @@ TEST(DemoSchA, TheFoodBankMeetsTheOneThirdTestWithItsOwnFigures)
     const qint64 limit = (a.ceA2TotSupAll->AsAmount() * 2 + 99) / 100;
     EXPECT_EQ(a.ceA2ExceedsPers2Pct->AsAmount(), (410000 - limit) + (300000 - limit));
     EXPECT_EQ(a.ceA2PubSupTotL2->AsAmount(), 12590924);
+    // Line 14 is well above a third: the preparer's check of line 16a holds.
     EXPECT_EQ(a.ceA2PublicSupCurYr->Text(), u"98.15"_s);
+    EXPECT_GT(a.ceA2PubSupTotL2->AsAmount() * 3, a.ceA2TotSupAll->AsAmount());
     EXPECT_EQ(a.ceA23rdTestStopCurYr->Text(), u"Y"_s);
-    EXPECT_EQ(a.ceA23rdTestStopPriorYr->Text(), QString());
 }

@@ -38,31 +38,6 @@ QString Percentage(qint64 numerator, qint64 denominator)
     return Decimals(static_cast<double>(hundredths) / 100, 2);
 }
 
-// How a share of a whole compares with one third, on the exact amounts: the
-// percentage shown is rounded, and 33.33 % is short of a third. Positive
-// when above a third, zero at a third exactly, negative below; negative for
-// a whole that is not above zero, as no share of it can pass a test.
-int AgainstOneThird(qint64 part, qint64 whole)
-{
-    if (whole <= 0)
-        return -1;
-    const __int128 thrice = static_cast<__int128>(part) * 3;
-    return thrice > whole ? 1 : thrice == whole ? 0 : -1;
-}
-
-// A percentage of an earlier year, as entered or rolled over ("34.56").
-int AgainstOneThird(const ICalcElement* percentage)
-{
-    if (percentage->IsEmpty())
-        return -1;
-    const double value = percentage->AsNumber() * 3;
-    return value > 100 ? 1 : value == 100 ? 0 : -1;
-}
-
-// A box the figures check; unchecked it stays blank, as an untouched box is,
-// so a return that never reached the test keeps its records as they were.
-void Check(ICalcElement* box, bool checked) { box->SetText(checked ? u"Y"_s : QString()); }
-
 // a - b - c ... as text, negative kept; empty when every one is empty.
 QString Less(const ICalcElement* from, std::initializer_list<const ICalcElement*> amounts)
 {
@@ -108,16 +83,6 @@ void TDm990SchA::CalcSchAPart2()
     ceA2PublicSupCurYr->SetText(QString());
     if (ceA2PubSupTotL2->AsAmount() != 0)
         ceA2PublicSupCurYr->SetText(Percentage(ceA2PubSupTotL2->AsAmount(), ceA2TotSupAll->AsAmount()));
-
-    // The 33 1/3 % tests follow from the figures: this year's from line 14,
-    // and only when this year's fails, last year's from line 15. An
-    // organization in its first five years (line 13) takes neither. The 10 %
-    // tests rest on facts and circumstances only the preparer can weigh, so
-    // lines 17a and 17b stay as answered.
-    const bool firstFive = ceA2FirstFiveTest->AsBoolean();
-    const bool thisYear = !firstFive && AgainstOneThird(ceA2PubSupTotL2->AsAmount(), ceA2TotSupAll->AsAmount()) >= 0;
-    Check(ceA23rdTestStopCurYr, thisYear);
-    Check(ceA23rdTestStopPriorYr, !firstFive && !thisYear && AgainstOneThird(ceA2PublicSupPriorYr) >= 0);
 }
 
 void TDm990SchA::CalcSchAPart3()
@@ -200,17 +165,6 @@ void TDm990SchA::CalcSchAPart3()
     ceA3PubSupPctCurYr->SetText(Percentage(ceA3PublicSupTotal->AsAmount(), totalSupport));
     // A zero investment income percentage is an answer, shown as "0".
     ceA3PubSupInvPctCurYr->SetText(Percentage(ceA3TSGrIncUnrlBTxTot->AsAmount(), totalSupport));
-
-    // Both 33 1/3 % tests at once: public support above a third and
-    // investment income not above it, this year (lines 15 and 17) or, when
-    // this year fails, last year (lines 16 and 18). Not in the first five
-    // years (line 14).
-    const bool firstFive = ceA3First5StopTest->AsBoolean();
-    const bool thisYear = !firstFive && AgainstOneThird(ceA3PublicSupTotal->AsAmount(), totalSupport) > 0 &&
-                          AgainstOneThird(ceA3TSGrIncUnrlBTxTot->AsAmount(), totalSupport) <= 0;
-    Check(ceA3Stop33TestCurYr, thisYear);
-    Check(ceA3Stop33TestPrYr, !firstFive && !thisYear && AgainstOneThird(ceA3PubSupPctPrYr) > 0 &&
-                                   !ceA3PubSupInvPctPrYr->IsEmpty() && AgainstOneThird(ceA3PubSupInvPctPrYr) <= 0);
 }
 
 void TDm990SchA::CalcSchAPart5()

@@ -35,13 +35,13 @@ struct TCase {
 
 // ---------------------------------------------------------------- Part II
 
-TEST(CalcSchAPart2, PublicSupportAndTheOneThirdTests)
+TEST(CalcSchAPart2, PublicSupportPercentage)
 {
     using A = TDm990SchA;
     const TCase cases[] = {
         {"nothing entered: no totals, no percentage, no test met", {},
          {{&A::ceA2PubSupTot, u""}, {&A::ceA2PubSupTotL2, u""}, {&A::ceA2TotSupAll, u""},
-          {&A::ceA2PublicSupCurYr, u""}, {&A::ceA23rdTestStopCurYr, u""}, {&A::ceA23rdTestStopPriorYr, u""}}},
+          {&A::ceA2PublicSupCurYr, u""}}},
         {"columns and lines add up; 12,345 of 67,890 is 18.18 %",
          {{&A::ceA2PubSupGiftGrantPrior4, u"2000"}, {&A::ceA2PubSupTaxRevPrior4, u"300"},
           {&A::ceA2PubSupValSVCPrior4, u"45"}, {&A::ceA2PubSupGiftGrantCurYr, u"10000"},
@@ -51,40 +51,31 @@ TEST(CalcSchAPart2, PublicSupportAndTheOneThirdTests)
           {&A::ceA2PubSupValSVCTot, u"45"}, {&A::ceA2PubSupTotPrYr4, u"2345"}, {&A::ceA2PubSupTotPrYr3, u""},
           {&A::ceA2PubSupTotCurYr, u"10000"}, {&A::ceA2PubSupTot, u"12345"}, {&A::ceA2PubSupTotL2, u"12345"},
           {&A::ceA2TotSupGrosInc, u"50000"}, {&A::ceA2TotSupNetInc, u"4545"}, {&A::ceA2TotSupOthrInc, u"1000"},
-          {&A::ceA2TotSupAll, u"67890"}, {&A::ceA2PublicSupCurYr, u"18.18"}, {&A::ceA23rdTestStopCurYr, u""}}},
+          {&A::ceA2TotSupAll, u"67890"}, {&A::ceA2PublicSupCurYr, u"18.18"}}},
         {"line 5 comes off the five years' public support",
          {{&A::ceA2PubSupGiftGrantPrior4, u"200000"}, {&A::ceA2PubSupGiftGrantCurYr, u"300000"},
           {&A::ceA2ExceedsPers2Pct, u"100000"}},
          {{&A::ceA2PubSupTot, u"500000"}, {&A::ceA2PubSupTotL2, u"400000"}, {&A::ceA2TotSupAll, u"500000"},
-          {&A::ceA2PublicSupCurYr, u"80"}, {&A::ceA23rdTestStopCurYr, u"Y"}}},
+          {&A::ceA2PublicSupCurYr, u"80"}}},
         {"total support of zero gives no percentage and no division",
          {{&A::ceA2PubSupGiftGrantCurYr, u"1000"}, {&A::ceA2TotSupNetIncCurYr, u"-1000"}},
-         {{&A::ceA2PubSupTotL2, u"1000"}, {&A::ceA2TotSupAll, u"0"}, {&A::ceA2PublicSupCurYr, u""},
-          {&A::ceA23rdTestStopCurYr, u""}}},
-        {"exactly a third meets the test",
+         {{&A::ceA2PubSupTotL2, u"1000"}, {&A::ceA2TotSupAll, u"0"}, {&A::ceA2PublicSupCurYr, u""}}},
+        {"exactly a third shows 33.33",
          {{&A::ceA2PubSupGiftGrantCurYr, u"1000"}, {&A::ceA2TotSupGrosIncCurYr, u"2000"}},
-         {{&A::ceA2PublicSupCurYr, u"33.33"}, {&A::ceA23rdTestStopCurYr, u"Y"}, {&A::ceA23rdTestStopPriorYr, u""}}},
-        {"a dollar short of a third fails it; last year's 35.2 % then meets it",
+         {{&A::ceA2PublicSupCurYr, u"33.33"}}},
+        {"a dollar short of a third shows 33.32",
          {{&A::ceA2PubSupGiftGrantCurYr, u"1000"}, {&A::ceA2TotSupGrosIncCurYr, u"2001"},
           {&A::ceA2PublicSupPriorYr, u"35.2"}},
-         {{&A::ceA2PublicSupCurYr, u"33.32"}, {&A::ceA23rdTestStopCurYr, u""}, {&A::ceA23rdTestStopPriorYr, u"Y"}}},
-        {"last year's 33.33 % is short of a third",
-         {{&A::ceA2PubSupGiftGrantCurYr, u"100"}, {&A::ceA2TotSupGrosIncCurYr, u"900"},
-          {&A::ceA2PublicSupPriorYr, u"33.33"}},
-         {{&A::ceA2PublicSupCurYr, u"10"}, {&A::ceA23rdTestStopCurYr, u""}, {&A::ceA23rdTestStopPriorYr, u""}}},
-        {"a stale check goes when the figures fail; the 10 % answers stay the preparer's",
+         {{&A::ceA2PublicSupCurYr, u"33.32"}}},
+        {"the test boxes are the preparer's answers: a computation never clears them",
          {{&A::ceA2PubSupGiftGrantCurYr, u"100"}, {&A::ceA2TotSupGrosIncCurYr, u"900"},
           {&A::ceA23rdTestStopCurYr, u"Y"}, {&A::ceA2TenPctTestStopCurYr, u"Y"}},
-         {{&A::ceA23rdTestStopCurYr, u""}, {&A::ceA2TenPctTestStopCurYr, u"Y"}}},
-        {"an organization in its first five years takes no test",
-         {{&A::ceA2PubSupGiftGrantCurYr, u"1000"}, {&A::ceA2FirstFiveTest, u"Y"},
-          {&A::ceA2PublicSupPriorYr, u"90"}},
-         {{&A::ceA2PublicSupCurYr, u"100"}, {&A::ceA23rdTestStopCurYr, u""}, {&A::ceA23rdTestStopPriorYr, u""}}},
+         {{&A::ceA2PublicSupCurYr, u"10"}, {&A::ceA23rdTestStopCurYr, u"Y"}, {&A::ceA2TenPctTestStopCurYr, u"Y"}}},
         {"amounts beyond 32 bits",
          {{&A::ceA2PubSupGiftGrantPrior4, u"4000000000000"}, {&A::ceA2PubSupGiftGrantCurYr, u"5000000000000"},
           {&A::ceA2TotSupGrosIncCurYr, u"1000000000000"}},
          {{&A::ceA2PubSupTot, u"9000000000000"}, {&A::ceA2TotSupAll, u"10000000000000"},
-          {&A::ceA2PublicSupCurYr, u"90"}, {&A::ceA23rdTestStopCurYr, u"Y"}}},
+          {&A::ceA2PublicSupCurYr, u"90"}}},
     };
     for (const TCase& c : cases) {
         TDm990SchA a;
@@ -96,7 +87,7 @@ TEST(CalcSchAPart2, PublicSupportAndTheOneThirdTests)
 
 // ---------------------------------------------------------------- Part III
 
-TEST(CalcSchAPart3, SupportInvestmentIncomeAndTheOneThirdTests)
+TEST(CalcSchAPart3, SupportAndInvestmentIncomePercentages)
 {
     using A = TDm990SchA;
     const TCase cases[] = {
@@ -105,15 +96,12 @@ TEST(CalcSchAPart3, SupportInvestmentIncomeAndTheOneThirdTests)
           {&A::ceA3GrosRcptActPrYr2, u"30"}, {&A::ceA3TxRevLvyPrYr1, u"4"}, {&A::ceA3ValSvcNoChCurYr, u"5000"}},
          {{&A::ceA3GiftGrantRcvdTot, u"1000"}, {&A::ceAA3PubSupTotPrYr3, u"200"}, {&A::ceAA3PubSupTotCurYr, u"5000"},
           {&A::ceAA3PubSupTot, u"6234"}, {&A::ceA3PublicSupTotal, u"6234"}, {&A::ceA3TotalSupPrYr4, u"1000"},
-          {&A::ceA3TotalSupTot, u"6234"}, {&A::ceA3PubSupPctCurYr, u"100"}, {&A::ceA3PubSupInvPctCurYr, u"0"},
-          {&A::ceA3Stop33TestCurYr, u"Y"}, {&A::ceA3Stop33TestPrYr, u""}}},
+          {&A::ceA3TotalSupTot, u"6234"}, {&A::ceA3PubSupPctCurYr, u"100"}, {&A::ceA3PubSupInvPctCurYr, u"0"}}},
         {"nothing entered: lines 15 and 17 stay empty", {},
-         {{&A::ceA3TotalSupTot, u""}, {&A::ceA3PubSupPctCurYr, u""}, {&A::ceA3PubSupInvPctCurYr, u""},
-          {&A::ceA3Stop33TestCurYr, u""}}},
+         {{&A::ceA3TotalSupTot, u""}, {&A::ceA3PubSupPctCurYr, u""}, {&A::ceA3PubSupInvPctCurYr, u""}}},
         {"total support of zero: lines 15 and 17 stay empty",
          {{&A::ceA3GiftGrantRcvdCurYr, u"500"}, {&A::ceA3TSNetIncFrBusCurYr, u"-500"}},
-         {{&A::ceA3TotalSupTot, u"0"}, {&A::ceA3PubSupPctCurYr, u""}, {&A::ceA3PubSupInvPctCurYr, u""},
-          {&A::ceA3Stop33TestCurYr, u""}}},
+         {{&A::ceA3TotalSupTot, u"0"}, {&A::ceA3PubSupPctCurYr, u""}, {&A::ceA3PubSupInvPctCurYr, u""}}},
         {"disqualified persons' and excess amounts come off; investment income counts in total support",
          {{&A::ceA3GiftGrantRcvdCurYr, u"6000"}, {&A::ceA3GrosRcptRelTxExmpCurYr, u"4000"},
           {&A::ceA3AmtFrDisqualPersCurYr, u"1000"}, {&A::ceA3AmtsInclExceedPrYr1, u"500"},
@@ -124,19 +112,14 @@ TEST(CalcSchAPart3, SupportInvestmentIncomeAndTheOneThirdTests)
           {&A::ceA3TSGrIncUnrlBTxTotCur, u"2000"}, {&A::ceA3TSGrIncUnrlBTxTot, u"2300"},
           {&A::ceA3ceA3TSNetIncFrBusTot, u"700"}, {&A::ceA3ceA3TSOtherIncTot, u"1000"},
           {&A::ceA3TotalSupCurYr, u"13700"}, {&A::ceA3TotalSupPrYr2, u"300"}, {&A::ceA3TotalSupTot, u"14000"},
-          {&A::ceA3PubSupPctCurYr, u"60.71"}, {&A::ceA3PubSupInvPctCurYr, u"16.43"},
-          {&A::ceA3Stop33TestCurYr, u"Y"}}},
-        {"investment income above a third fails this year; last year's figures pass",
+          {&A::ceA3PubSupPctCurYr, u"60.71"}, {&A::ceA3PubSupInvPctCurYr, u"16.43"}}},
+        {"investment income counts in total support and has its own percentage",
          {{&A::ceA3GiftGrantRcvdCurYr, u"600"}, {&A::ceA3TSGrosIncomeCurYr, u"400"},
           {&A::ceA3PubSupPctPrYr, u"70"}, {&A::ceA3PubSupInvPctPrYr, u"0"}},
-         {{&A::ceA3PubSupPctCurYr, u"60"}, {&A::ceA3PubSupInvPctCurYr, u"40"}, {&A::ceA3Stop33TestCurYr, u""},
-          {&A::ceA3Stop33TestPrYr, u"Y"}}},
-        {"public support of exactly a third is not more than a third",
+         {{&A::ceA3PubSupPctCurYr, u"60"}, {&A::ceA3PubSupInvPctCurYr, u"40"}}},
+        {"public support of exactly a third shows 33.33",
          {{&A::ceA3GiftGrantRcvdCurYr, u"100"}, {&A::ceA3TSNetIncFrBusCurYr, u"200"}},
-         {{&A::ceA3PubSupPctCurYr, u"33.33"}, {&A::ceA3Stop33TestCurYr, u""}}},
-        {"the first five years take no test",
-         {{&A::ceA3GiftGrantRcvdCurYr, u"100"}, {&A::ceA3First5StopTest, u"Y"}},
-         {{&A::ceA3PubSupPctCurYr, u"100"}, {&A::ceA3Stop33TestCurYr, u""}}},
+         {{&A::ceA3PubSupPctCurYr, u"33.33"}}},
     };
     for (const TCase& c : cases) {
         TDm990SchA a;
