@@ -26,10 +26,13 @@
 #include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/DemoSchA_fixture.h"
+#include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
 
 namespace {
@@ -123,6 +126,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(args[1]);
+    // The schedule modules are there before the 990 data module, which
+    // adopts their records as it is made.
+    CreateScheduleModules();
+    const auto freeSchedules = qScopeGuard([] { FreeScheduleModules(); });
     const QString yy = QString::number(year % 100).rightJustified(2, u'0');
     try {
         const QString exempt = folder.filePath(QStringLiteral("DEMOFOUN") + yy + u'N');
@@ -197,6 +204,9 @@ int main(int argc, char** argv)
             n.CalcLayer->SetClientType(QStringLiteral("E"));
             n.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));
             Demo990::Fill(n);
+            // The schedules the food bank files, kept in the 990 file by
+            // their modules' records.
+            FillDemoSchA();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());

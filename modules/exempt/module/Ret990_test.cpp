@@ -543,7 +543,7 @@ TEST_F(InputList, OfAForm990)
     EXPECT_EQ(List(), (QStringList{u"DemoType"_s, u"GenInfo"_s, u"InputPart1"_s, u"InputPart3"_s, u"InputPart4"_s,
                                    u"InputPart5"_s, u"InputPart6"_s, u"InputPart7"_s, u"InputPart8"_s,
                                    u"InputPart9"_s, u"InputBalSheet"_s, u"InputPart11"_s, u"InputPart12"_s,
-                                   u"InputSchA1"_s, u"InputSchB"_s, u"Input970List"_s, u"Input3115List"_s,
+                                   u"InputSchA1"_s, u"InputSchA2"_s, u"InputSchB"_s, u"Input970List"_s, u"Input3115List"_s,
                                    u"Input8868"_s}));
 
     // Part IV answers bring their schedules in, in the order of the schedules.
@@ -568,7 +568,7 @@ TEST_F(InputList, OfAForm990EZ)
     for (TCalcElement* answer : {DmNClc->cersDonorAdvised, DmNClc->cersGAAP, DmNClc->cersArtCollection})
         answer->SetText(u"Y"_s);
     EXPECT_EQ(List(), (QStringList{u"DemoType"_s, u"GenInfoZ"_s, u"InputZ1"_s, u"InputZ2"_s, u"InputZ3"_s,
-                                   u"InputZ4"_s, u"InputSchA1"_s, u"InputSchB"_s, u"Input970List"_s,
+                                   u"InputZ4"_s, u"InputSchA1"_s, u"InputSchA2"_s, u"InputSchB"_s, u"Input970List"_s,
                                    u"Input3115List"_s, u"Input8868"_s}))
         << "a 990-EZ filer never sees the Schedule D pages";
 }
@@ -720,7 +720,7 @@ TEST_F(PrintList, OfAForm990AndItsSchedules)
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990 - Page 1"_s, u"990 - Page 2"_s, u"990 - Page 3"_s,
                                    u"990 - Page 4"_s, u"990 - Page 5"_s, u"990 - Page 6"_s, u"990 - Page 7"_s,
                                    u"990 - Page 8"_s, u"990 - Page 9"_s, u"990 - Page 10"_s, u"990 - Page 11"_s,
-                                   u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch D p2"_s, u"Sch G p2"_s,
+                                   u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch D p2"_s, u"Sch G p2"_s,
                                    u"Sch O - Page 1"_s}));
     DmNClc->cersGAAP->SetText(u"Y"_s);
     DmNClc->cersNonCash->SetText(u"Y"_s);
@@ -735,7 +735,7 @@ TEST_F(PrintList, OfAForm990EZAndA990N)
     DmNClc->ceFile990EZ->SetText(u"Y"_s);
     DmNClc->cersDonorAdvised->SetText(u"Y"_s);
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-EZ - Page 1"_s, u"990-EZ - Page 2"_s,
-                                   u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch O - Page 1"_s}))
+                                   u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch O - Page 1"_s}))
         << "no Schedule D for a 990-EZ filer";
     EXPECT_TRUE(List(true).contains(u"Sch D p1"_s)) << "unless every form prints";
 
