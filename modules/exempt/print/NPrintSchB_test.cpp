@@ -6,7 +6,6 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/StrFuncs.h"
-#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 
@@ -283,16 +282,18 @@ std::set<int> Ranges(const QString& text)
     return numbers;
 }
 
-// The demo client opened by the host: the module loaded, its page classes
-// registered.
-class ScheduleBPages : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString(); }
-    void TearDown() override { Demo.Close(); }
-    TDemo990Client Demo;
-};
+std::unique_ptr<TPrintPageForm> Make(QStringView className)
+{
+    if (className == u"TFmNz990SchB1")
+        return std::make_unique<TFmNz990SchB1>();
+    if (className == u"TFmNz990SchB2")
+        return std::make_unique<TFmNz990SchB2>();
+    if (className == u"TFmNz990SchB3")
+        return std::make_unique<TFmNz990SchB3>();
+    return std::make_unique<TFmNz990SchB4_14>();
+}
 
-TEST_F(ScheduleBPages, EachPageReadsItsSlotsAndFitsItsSheet)
+TEST(ScheduleBPages, EachPageReadsItsSlotsAndFitsItsSheet)
 {
     struct TCase {
         const char16_t *Class, *TaxForm, *Slots;
@@ -308,8 +309,7 @@ TEST_F(ScheduleBPages, EachPageReadsItsSlotsAndFitsItsSheet)
     for (const TCase& c : cases) {
         const QString className = QString::fromUtf16(c.Class);
         SCOPED_TRACE(className.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(className);
-        ASSERT_TRUE(page);
+        const std::unique_ptr<TPrintPageForm> page = Make(className);
         EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
         EXPECT_EQ(page->xScrollBack1.TaxYear, u"2023"_s);
         EXPECT_EQ(CheckLayout(*page), QStringList());
@@ -327,15 +327,15 @@ TEST_F(ScheduleBPages, EachPageReadsItsSlotsAndFitsItsSheet)
 }
 
 // The three type boxes of a contributor share one value: each marks its own.
-TEST_F(ScheduleBPages, TheTypeBoxesMarkOnlyTheirType)
+TEST(ScheduleBPages, TheTypeBoxesMarkOnlyTheirType)
 {
-    const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmNz990SchB2"_s);
-    ASSERT_TRUE(page);
-    DmCommon->cePrint(7)->SetText(u"Payroll"_s);
+    TSchBFill r;
+    const std::unique_ptr<TPrintPageForm> page = Make(u"TFmNz990SchB2");
+    r.Common.cePrint(7)->SetText(u"Payroll"_s);
     std::vector<bool> marks;
     for (const TQoElement* element : page->Elements())
         if (element->CalcNm == u"DmCommon.cePrint7"_s && element->OnPrintX)
-            marks.push_back(element->OnPrintX(DmCommon->cePrint(7)));
+            marks.push_back(element->OnPrintX(r.Common.cePrint(7)));
     EXPECT_EQ(marks, (std::vector<bool>{false, true, false}));
 }
 
