@@ -71,6 +71,29 @@ void AddPages(const TContinuation& c, int rows, int perPage, bool tagRows)
     list.AddTempToList();
 }
 
+// The rows that pass the test, numbered from 0 among themselves: fn gets
+// the grid row and its place on the page for those of that page.
+template <class Test, class Fn>
+void RowsOnPage(const TDm990SchB& b, Test test, int perPage, int page, Fn fn)
+{
+    int count = 0;
+    for (int row = 0; row < b.soSchBDonors->RowCount(); ++row) {
+        if (!(b.*test)(row))
+            continue;
+        const int c = count++;
+        if (c / perPage == page)
+            fn(row, c % perPage);
+    }
+}
+
+int CountRows(const TDm990SchB& b, bool (TDm990SchB::*test)(int) const)
+{
+    int rows = 0;
+    for (int row = 0; row < b.soSchBDonors->RowCount(); ++row)
+        rows += (b.*test)(row) ? 1 : 0;
+    return rows;
+}
+
 const TSchedulePagesRegistrar Registered({
     u"B"_s,
     [](TNDescriptors& forms) {
@@ -145,20 +168,13 @@ void TDm990SchB::PrintSchB2Print(TQoformInfo* Sender)
 void TDm990SchB::PrintSchB3Print(TQoformInfo* Sender)
 {
     Common().ClearPrintElements();
-    const int page = PageOf(Sender);
-    int count = 0;
-    for (int row = 0; row < soSchBDonors->RowCount(); ++row) {
-        if (!IsNonCash(row))
-            continue;
-        const int c = count++;
-        if (c / NonCashPerPage != page)
-            continue;
-        const int s = 2 + 8 * (c % NonCashPerPage);
+    RowsOnPage(*this, &TDm990SchB::IsNonCash, NonCashPerPage, PageOf(Sender), [this](int row, int p) {
+        const int s = 2 + 8 * p;
         Put(s, QString::number(row + 1));
         FillLines(s + 1, BreakupString(Cell(row, u"Desc1"), 33), 5);
         Put(s + 6, Cell(row, u"FMV"));
         Put(s + 7, Cell(row, u"Date"));
-    }
+    });
 }
 
 void TDm990SchB::PrintSchB4Print(TQoformInfo* Sender)
@@ -167,14 +183,8 @@ void TDm990SchB::PrintSchB4Print(TQoformInfo* Sender)
     const int page = PageOf(Sender);
     if (page == 0)
         Put(86, ceBrbSpec2Amt);
-    int count = 0;
-    for (int row = 0; row < soSchBDonors->RowCount(); ++row) {
-        if (!IsPartIII(row))
-            continue;
-        const int c = count++;
-        if (c / PartIIIPerPage != page)
-            continue;
-        const int s = 2 + 21 * (c % PartIIIPerPage);
+    RowsOnPage(*this, &TDm990SchB::IsPartIII, PartIIIPerPage, page, [this](int row, int p) {
+        const int s = 2 + 21 * p;
         Put(s, QString::number(row + 1));
         FillLines(s + 1, BreakupString(Cell(row, u"Purpose1"), 22), 4);
         FillLines(s + 5, BreakupString(Cell(row, u"Use1"), 20), 4);
@@ -197,7 +207,7 @@ void TDm990SchB::PrintSchB4Print(TQoformInfo* Sender)
             block << name << addr << cityLine;
         FillLines(s + 13, block, 4);
         FillLines(s + 17, BreakupString(Cell(row, u"Relation1"), 30), 4);
-    }
+    });
 }
 
 void TDm990SchB::PrintPrepareSchB2()
@@ -209,9 +219,7 @@ void TDm990SchB::PrintPrepareSchB2()
 
 void TDm990SchB::PrintPrepareSchB3()
 {
-    int rows = 0;
-    for (int row = 0; row < soSchBDonors->RowCount(); ++row)
-        rows += IsNonCash(row) ? 1 : 0;
+    const int rows = CountRows(*this, &TDm990SchB::IsNonCash);
     AddPages({u"Sch B - Non-cash p.", u"TFmNz990SchB3", &TDm990SchB::PrintSchB3Print, u"990 - Sch B pg3",
               u"Blank Sch B pg 3"},
              rows, NonCashPerPage, true);
@@ -219,9 +227,7 @@ void TDm990SchB::PrintPrepareSchB3()
 
 void TDm990SchB::PrintPrepareSchB4()
 {
-    int rows = 0;
-    for (int row = 0; row < soSchBDonors->RowCount(); ++row)
-        rows += IsPartIII(row) ? 1 : 0;
+    const int rows = CountRows(*this, &TDm990SchB::IsPartIII);
     AddPages({u"Sch B - Part III p.", u"TFmNz990SchB4_14", &TDm990SchB::PrintSchB4Print, u"990 - Sch B p4",
               u"Blank Sch B pg 4"},
              rows, PartIIIPerPage, true);

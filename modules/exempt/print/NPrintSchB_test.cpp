@@ -3,6 +3,7 @@
 
 #include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/StrFuncs.h"
@@ -284,6 +285,7 @@ std::set<int> Ranges(const QString& text)
 
 std::unique_ptr<TPrintPageForm> Make(QStringView className)
 {
+    TestApplication();
     if (className == u"TFmNz990SchB1")
         return std::make_unique<TFmNz990SchB1>();
     if (className == u"TFmNz990SchB2")
