@@ -161,7 +161,7 @@ const TDescriptorDef Definitions[] = {
     PRINT(PrintSchA5, u"Sch A p5", u"", u""),
     PRINT(PrintSchA6, u"Sch A p6", u"", u"TFmNz990SchA6"),
     PRINT(PrintSchA7, u"Sch A p7", u"", u"TFmNz990SchA7"),
-    PRINT(PrintSchB1, u"Sch B p1", u"Schedule A", u"TFmNz990SchB1"),
+    PRINT(PrintSchB1, u"Sch B p1", u"Schedule B", u"TFmNz990SchB1"),
     PRINT(PrintSchC1, u"Sch C p1", u"", u"TFmNz990SchC1_08"),
     PRINT(PrintSchC2, u"Sch C p2", u"", u"TFmNz990SchC2_11"),
     PRINT(PrintSchC3, u"Sch C p3", u"", u"TFmNz990SchC3_08"),
