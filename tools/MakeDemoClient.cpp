@@ -27,6 +27,7 @@
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
+#include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,7 @@ int main(int argc, char** argv)
             // The schedules the food bank files, kept in the 990 file by
             // their modules' records.
             FillDemoSchA();
+            FillDemoSchB();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());
