@@ -158,3 +158,45 @@ TEST_F(SchedulesEI, ScheduleIRolloverKeepsEveryRowWithoutItsAmountsAndCounts)
 }
 
 }  // namespace
+
+#include "modules/exempt/core/Demo990_fixture.h"
+#include "modules/exempt/schedules/DemoSchI_fixture.h"
+
+namespace {
+
+qint64 Sum(const TDm990SchI& i, const std::vector<int>& rows)
+{
+    qint64 sum = 0;
+    for (int row : rows)
+        sum += i.soSchIGrants->GetSchItem(row, u"AmtCash")->AsAmount()
+            + i.soSchIGrants->GetSchItem(row, u"AmtNonCash")->AsAmount();
+    return sum;
+}
+
+TEST_F(SchedulesEI, DemoGrantsAgreeWithTheFoodBanksPartIXAndPartIV)
+{
+    TDm990SchI i;
+    Demo990::Fill(*N);
+    const auto programTotal = [this] {
+        qint64 total = 0;
+        for (int row = 0; row < N->soOthExp->RowCount(); ++row)
+            total += N->soOthExp->GetSchItem(row, u"PrgSrv")->AsAmount();
+        for (QStringView line : {u"GrantsInUS", u"GrantsToInd"})
+            total += N->soFuncExp->GetSchItem(1, line)->AsAmount();
+        return total;
+    };
+    const qint64 before = programTotal();
+    FillDemoSchI();
+    EXPECT_EQ(programTotal(), before);
+    EXPECT_EQ(Sum(i, i.OrgRows()), N->soFuncExp->GetSchItem(1, u"GrantsInUS")->AsAmount());
+    EXPECT_EQ(Sum(i, i.OrgRows()), DemoSchI::OrganizationGrants);
+    EXPECT_EQ(Sum(i, i.IndivRows()), N->soFuncExp->GetSchItem(1, u"GrantsToInd")->AsAmount());
+    // Part IV asks for Schedule I above $5,000 of either kind.
+    EXPECT_GT(Sum(i, i.OrgRows()), 5000);
+    EXPECT_GT(Sum(i, i.IndivRows()), 5000);
+    EXPECT_TRUE(i.PrintSchI1GetInUse());
+    EXPECT_TRUE(i.PrintSchI2GetInUse());
+    EXPECT_EQ(i.Count501c3(), 3);
+}
+
+}  // namespace
