@@ -330,84 +330,20 @@ void PrintBeside(const QStringList& left, int leftColumn, const QStringList& rig
     }
 }
 
-class TPrintSchI1 final : public TPrintGeneric {
+// A statement table of long texts: a title, two column headings, and per
+// listed row its lines in two columns side by side, then lines below.
+class TPrintSchITable : public TPrintGeneric {
 public:
     using TPrintGeneric::TPrintGeneric;
-    bool IsItem(int row) override { return Dm990SchI->IsOrgRow(row) && PartIIRowAttached(row); }
     bool Needed() override { return GetCount() > 0; }
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
         int y = TPrintGeneric::PrintHdr(sender);
-        Print(1, y, u"Schedule I Part II - Addresses, Description and Purpose"_s);
+        Print(1, y, Title());
         y += 2;
-        PrintColHeader(1, y, u"Name, Address and Purpose of Grant "_s);
-        PrintColHeader(39, y, u"Description of Non-Cash Assistance    "_s);
-        SetYPos(++y);
-        return y;
-    }
-
-    void PrintIt(TObjSuppSchs* sender) override
-    {
-        std::vector<int> rows;
-        PlannedLines = 0;
-        for (int row = 0; row < soTemp->RowCount(); ++row) {
-            if (!IsItem(row))
-                continue;
-            rows.push_back(row);
-            PlannedLines += int(RowLines(row).first.size()) + 1;
-        }
-        HdrSize = 5;
-        sender->PrintScheduleHeader();
-        for (int row : rows) {
-            const auto [left, purpose] = RowLines(row);
-            sender->SkipALineBetweenRecords(row, int(left.size() + purpose.size()), rows.front());
-            PrintBeside(left, 1, Description(row), 39);
-            for (const QString& line : purpose)
-                Print(1, -1, line);
-        }
-    }
-
-private:
-    QStringList Description(int row) const
-    {
-        const QString description = Cell(row, u"DescNonCash");
-        return description.length() > Part2TextWidth ? BreakupString(description, 38) : QStringList();
-    }
-
-    // The name column's lines (with room beside them for the description)
-    // and the purpose's lines below.
-    std::pair<QStringList, QStringList> RowLines(int row) const
-    {
-        const QString address = Cell(row, u"Address1").trimmed();
-        const QString cityLine = CityStateZip(row);
-        QStringList left{Cell(row, u"NameTypeGrant")};
-        if (!address.isEmpty() || Description(row).size() > 1)
-            left << address;
-        if (!cityLine.isEmpty())
-            left << cityLine;
-        while (left.size() < Description(row).size())
-            left << QString();
-        const QString purpose = Cell(row, u"PurpOfGrant");
-        return {left, purpose.length() > Part2TextWidth ? BreakupString(purpose, 75) : QStringList()};
-    }
-
-    static QString Cell(int row, QStringView column) { return Dm990SchI->Cell(row, column); }
-};
-
-class TPrintSchI2 final : public TPrintGeneric {
-public:
-    using TPrintGeneric::TPrintGeneric;
-    bool IsItem(int row) override { return Dm990SchI->IsIndivRow(row) && PartIIIRowAttached(row); }
-    bool Needed() override { return GetCount() > 0; }
-
-    int PrintHdr(TObjSuppSchs* sender) override
-    {
-        int y = TPrintGeneric::PrintHdr(sender);
-        Print(1, y, u"Schedule I Part III - Type of Grant and Description of Non-Cash Assistance"_s);
-        y += 2;
-        PrintColHeader(1, y, u"Type of grant or assistance   "_s);
-        PrintColHeader(34, y, u"Description of Non-Cash Assistance           "_s);
+        PrintColHeader(1, y, LeftHeading());
+        PrintColHeader(RightColumn(), y, RightHeading());
         SetYPos(++y);
         return y;
     }
@@ -425,14 +361,80 @@ public:
         sender->PrintScheduleHeader();
         for (int row : rows) {
             sender->SkipALineBetweenRecords(row, Lines(row), rows.front());
-            PrintBeside(Type(row), 1, Description(row), 34);
+            PrintBeside(Left(row), 1, Right(row), RightColumn());
+            for (const QString& line : Below(row))
+                Print(1, -1, line);
         }
     }
 
+protected:
+    virtual QString Title() const = 0;
+    virtual QString LeftHeading() const = 0;
+    virtual QString RightHeading() const = 0;
+    virtual int RightColumn() const = 0;
+    virtual QStringList Left(int row) const = 0;
+    virtual QStringList Right(int row) const = 0;
+    virtual QStringList Below(int) const { return {}; }
+    static QString Cell(int row, QStringView column) { return Dm990SchI->Cell(row, column); }
+
 private:
-    static QStringList Type(int row) { return BreakupString(Dm990SchI->Cell(row, u"NameTypeGrant"), 30); }
-    static QStringList Description(int row) { return BreakupString(Dm990SchI->Cell(row, u"DescNonCash"), 45); }
-    static int Lines(int row) { return int(std::max(Type(row).size(), Description(row).size())); }
+    int Lines(int row) const
+    {
+        return int(std::max(Left(row).size(), Right(row).size()) + Below(row).size());
+    }
+};
+
+class TPrintSchI1 final : public TPrintSchITable {
+public:
+    using TPrintSchITable::TPrintSchITable;
+    bool IsItem(int row) override { return Dm990SchI->IsOrgRow(row) && PartIIRowAttached(row); }
+
+protected:
+    QString Title() const override { return u"Schedule I Part II - Addresses, Description and Purpose"_s; }
+    QString LeftHeading() const override { return u"Name, Address and Purpose of Grant "_s; }
+    QString RightHeading() const override { return u"Description of Non-Cash Assistance    "_s; }
+    int RightColumn() const override { return 39; }
+
+    // The name, and beside the description's lines the address and the
+    // city line.
+    QStringList Left(int row) const override
+    {
+        const QString address = Cell(row, u"Address1").trimmed();
+        const QString cityLine = CityStateZip(row);
+        QStringList left{Cell(row, u"NameTypeGrant")};
+        if (!address.isEmpty() || Right(row).size() > 1)
+            left << address;
+        if (!cityLine.isEmpty())
+            left << cityLine;
+        return left;
+    }
+    QStringList Right(int row) const override
+    {
+        const QString description = Cell(row, u"DescNonCash");
+        return description.length() > Part2TextWidth ? BreakupString(description, 38) : QStringList();
+    }
+    QStringList Below(int row) const override
+    {
+        const QString purpose = Cell(row, u"PurpOfGrant");
+        return purpose.length() > Part2TextWidth ? BreakupString(purpose, 75) : QStringList();
+    }
+};
+
+class TPrintSchI2 final : public TPrintSchITable {
+public:
+    using TPrintSchITable::TPrintSchITable;
+    bool IsItem(int row) override { return Dm990SchI->IsIndivRow(row) && PartIIIRowAttached(row); }
+
+protected:
+    QString Title() const override
+    {
+        return u"Schedule I Part III - Type of Grant and Description of Non-Cash Assistance"_s;
+    }
+    QString LeftHeading() const override { return u"Type of grant or assistance   "_s; }
+    QString RightHeading() const override { return u"Description of Non-Cash Assistance           "_s; }
+    int RightColumn() const override { return 34; }
+    QStringList Left(int row) const override { return BreakupString(Cell(row, u"NameTypeGrant"), 30); }
+    QStringList Right(int row) const override { return BreakupString(Cell(row, u"DescNonCash"), 45); }
 };
 
 TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
