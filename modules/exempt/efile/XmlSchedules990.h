@@ -16,10 +16,10 @@ public:
 class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleE final : public TIRS990ScheduleNotBuilt {};
+#include "modules/exempt/efile/XmlSchE.h"
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleI final : public TIRS990ScheduleNotBuilt {};
+#include "modules/exempt/efile/XmlSchI.h"
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
