@@ -28,6 +28,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
             // their modules' records.
             FillDemoSchA();
             FillDemoSchB();
+            FillDemoSchI();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());

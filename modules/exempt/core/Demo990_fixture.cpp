@@ -286,6 +286,12 @@ void Demo990::AnswerAsNeedingNoSchedule(TDmNClc& n)
           n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior})
         if (answer->IsEmpty())
             answer->SetText(u"N"_s);
+    // Schedule B's rules, kept by its module when it is loaded: the
+    // 501(c)(4) answers its contributors under none of them.
+    for (QStringView rule : {u"Dm990SchB.ceBrbGen", u"Dm990SchB.ceBrbSpec1", u"Dm990SchB.ceBrbSpec2",
+                             u"Dm990SchB.ceBrbSpec3"})
+        if (ICalcElement* answer = FindCalcPath(rule))
+            answer->SetText(u"N"_s);
     // Part VII from 2021 asks one row with every amount: the treasurer
     // received nothing from related organizations.
     n.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
