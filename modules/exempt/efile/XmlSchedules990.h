@@ -6,6 +6,7 @@
 // as not attached.
 
 #include "host/app/efile/XmlForm.h"
+#include "modules/exempt/efile/XmlSchC.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -14,7 +15,6 @@ public:
 
 class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleB final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleE final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
@@ -24,7 +24,6 @@ class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
-class TxmAffiliatedGroupSchedule final : public TIRS990ScheduleNotBuilt {};
 
 // Schedule A is in use for the return (its module's test); false while the
 // module is not there.
