@@ -7,6 +7,9 @@
 
 #include "host/app/efile/XmlForm.h"
 #include "modules/exempt/efile/XmlSchB.h"
+#include "modules/exempt/efile/XmlSchC.h"
+#include "modules/exempt/efile/XmlSchE.h"
+#include "modules/exempt/efile/XmlSchI.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -14,17 +17,13 @@ public:
 };
 
 class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
-#include "modules/exempt/efile/XmlSchE.h"
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
-#include "modules/exempt/efile/XmlSchI.h"
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
-class TxmAffiliatedGroupSchedule final : public TIRS990ScheduleNotBuilt {};
 
 // Schedule A is in use for the return (its module's test); false while the
 // module is not there.
