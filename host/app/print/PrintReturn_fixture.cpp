@@ -170,6 +170,7 @@ void PrintFixPage1(TQoformInfo*, TDmRetFixture& dm)
 TDmRetFixture* TSuppSchFixture::Dm = nullptr;
 int TSuppSchFixture::FirstLine = 7;
 int TSuppSchFixture::LastLine = 61;
+QString TSuppSchFixture::ExpenseHeading;
 
 namespace {
 
@@ -180,7 +181,8 @@ public:
     {
         switch (CurrentItem()) {
         case 0:
-            SetScheduleDescription(u"Part I, Line 5 - Other Expenses"_s);
+            SetScheduleDescription(TSuppSchFixture::ExpenseHeading.isEmpty() ? u"Part I, Line 5 - Other Expenses"_s
+                                                                             : TSuppSchFixture::ExpenseHeading);
             break;
         case 1:
             SetScheduleDescription(u"Part II - Organization's Mission"_s);

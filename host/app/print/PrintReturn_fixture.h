@@ -71,6 +71,8 @@ public:
     // The data lines of the statement's pages.
     static int FirstLine;
     static int LastLine;
+    // The expenses' heading; empty keeps "Part I, Line 5 - Other Expenses".
+    static QString ExpenseHeading;
 };
 
 // A return whose print list is: page 1 (with its print event), its

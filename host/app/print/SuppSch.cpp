@@ -1,5 +1,7 @@
 #include "host/app/print/SuppSch.h"
 
+#include "host/runtime/util/StrFuncs.h"
+
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -51,7 +53,11 @@ int TPrintGeneric::PrintHdr(TObjSuppSchs* sender)
     if (!title.isEmpty()) {
         if (set->Continued())
             title += u" (continued)"_s;
-        PrintTitle(set->LeftColumn, y++, title);
+        // A heading wider than the page goes on as many lines as it needs:
+        // cut at the margin, the reader would lose what the statement is.
+        const int width = GetLineWidthChars() - set->LeftColumn + 1;
+        for (const QString& line : BreakupString(title, width))
+            PrintTitle(set->LeftColumn, y++, line);
     }
     if (!set->SecondTitleLine.isEmpty())
         PrintTitle(set->LeftColumn, y++, set->SecondTitleLine);

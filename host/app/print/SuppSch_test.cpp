@@ -128,6 +128,25 @@ TEST_F(SuppSchTest, AHeadingIsNeverLeftAloneAtTheFootOfAPage)
     EXPECT_EQ(doc->PageLines(0)[20].trimmed(), u"(Continued on next page)"_s);
 }
 
+TEST_F(SuppSchTest, AHeadingWiderThanThePageGoesOnTheNextLineWhole)
+{
+    TSuppSchFixture::ExpenseHeading = u"Schedule I Part II - Grants and Other Assistance to Governments and "
+                                      u"Organizations in the United States"_s;
+    Dm.FillExpenses(12);  // more than the form holds
+    auto doc = Prepare();
+    TSuppSchFixture::ExpenseHeading.clear();
+    ASSERT_TRUE(doc);
+    const QStringList lines = doc->PageLines(0);
+    const int first = LineOf(lines, u"Schedule I Part II - Grants"_s);
+    ASSERT_GT(first, 0);
+    const QString heading = lines[first - 1].trimmed() + u' ' + lines[first].trimmed();
+    EXPECT_EQ(heading, u"Schedule I Part II - Grants and Other Assistance to Governments and Organizations in the "
+                       u"United States"_s);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    EXPECT_GT(LineOf(lines, u"Expense 1"_s), first + 1);
+}
+
 TEST_F(SuppSchTest, MoreRowsThanTheFormHoldsPrintSeeStatementOnTheFormAndTheRowsOnTheStatement)
 {
     TFixtureReturn ret(Dm);

@@ -29,14 +29,15 @@ protected:
     {
         using TColumn = TPrintLayout::TColumn;
         l.Table(QString(), QString(),
-                {{u"(a) Name and address of organization or government"_s, 146},
+                // (a) holds a name of 25 characters and (c) "501(c)(3)" whole.
+                {{u"(a) Name and address of organization or government"_s, 196},
                  {u"(b) EIN"_s, 78},
-                 {u"(c) IRC section (if applicable)"_s, 60},
-                 {u"(d) Amount of cash grant"_s, 76, TColumn::ckAmount},
-                 {u"(e) Amount of non-cash assistance"_s, 76, TColumn::ckAmount},
+                 {u"(c) IRC section (if applicable)"_s, 70},
+                 {u"(d) Amount of cash grant"_s, 72, TColumn::ckAmount},
+                 {u"(e) Amount of non-cash assistance"_s, 72, TColumn::ckAmount},
                  {u"(f) Method of valuation"_s, 62},
-                 {u"(g) Description of non-cash assistance"_s, 96},
-                 {u"(h) Purpose of grant or assistance"_s, 96}});
+                 {u"(g) Description of non-cash assistance"_s, 80},
+                 {u"(h) Purpose of grant or assistance"_s, 80}});
         for (int k = 0; k < rows; ++k) {
             const TRowSlots s = PartIIRowSlots(k);
             l.Row({Slot(s[0]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[7]), Slot(s[9]), Slot(s[10])},

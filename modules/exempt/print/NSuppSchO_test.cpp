@@ -107,10 +107,13 @@ TEST(SchOPages, ANoteThatRunsOverAPageContinuesOnLineSevenOfTheNextWithItsHeadin
     EXPECT_EQ(printed.PageForms.mid(0, 2), (QStringList{u"TFmNz990SchO1"_s, u"TFmNz990SchO2"_s}));
     const QString heading = u"Part 6, Line 11b - Process used by the organization to review this 990 return"_s;
 
-    // Page 1: heading on line 10; page 2 and later: heading again on line 7.
+    // Page 1: heading on line 10; page 2 and later: heading again on line 7,
+    // "(continued)" on the next, as the two together are wider than the page.
     EXPECT_EQ(printed.Lines[0][9], heading);
-    for (int p = 1; p < printed.Pages; ++p)
-        EXPECT_EQ(printed.Lines[size_t(p)][6], heading + u" (continued)"_s) << p + 1;
+    for (int p = 1; p < printed.Pages; ++p) {
+        EXPECT_EQ(printed.Lines[size_t(p)][6], heading) << p + 1;
+        EXPECT_EQ(printed.Lines[size_t(p)][7], u"(continued)"_s) << p + 1;
+    }
 
     // Every word once, in order, between the data lines of its page.
     QStringList words;
