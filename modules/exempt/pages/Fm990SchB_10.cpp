@@ -269,11 +269,15 @@ void TFm990SchB_10::rbGenYClick()
 void TFm990SchB_10::SetBoolValues()
 {
     const auto yes = [](TCalcElement* TDm990SchB::*rule) { return Dm990SchB && (Dm990SchB->*rule)->AsBoolean(); };
-    const QString partsIandII = u"List in Parts I and II contributors of $1000 or more for the year."_s;
+    // The form's thresholds: $5,000 under the general rule, the greater of
+    // $5,000 or 2% of line 1h under the first special rule (a list made to
+    // $1,000 would name contributors the IRS does not ask for).
+    const QString partsIandII = u"List in Parts I and II contributors of $5,000 or more for the year."_s;
     const QString noPartIII = u"Part III is not applicable."_s;
     if (yes(&TDm990SchB::ceBrbSpec1)) {
         lbRequired->setText(
-            u"List in Parts I and II contributors of the greater of $1000 or 2% of Form 990, line 1, for the year."_s);
+            u"List in Parts I and II contributors of the greater of $5,000 or 2% of Form 990, line 1h, for the "
+            u"year."_s);
         lbRequired2->setText(noPartIII);
         BoolI = BoolII = true;
         BoolIII = false;

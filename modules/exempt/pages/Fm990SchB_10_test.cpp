@@ -67,7 +67,7 @@ TEST_F(SchBPage, TheDemoContributorsAreListedAndShownRightAligned)
     EXPECT_TRUE(Bed.Edit(u"SEdit23")->alignment() & Qt::AlignRight);
     EXPECT_EQ(Page->cmType->currentText(), u"NonCash"_s);
     EXPECT_EQ(Page->lbRequired->text(),
-              u"List in Parts I and II contributors of the greater of $1000 or 2% of Form 990, line 1, for the year."_s);
+              u"List in Parts I and II contributors of the greater of $5,000 or 2% of Form 990, line 1h, for the year."_s);
     EXPECT_EQ(Page->lbRequired2->text(), u"Part III is not applicable."_s);
 }
 
