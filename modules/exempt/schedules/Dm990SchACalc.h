@@ -218,6 +218,22 @@ public:
     // answers and amounts go and Part V's carryovers move on.
     void Rollover();
 
+    // ---- print pages (SchAPrint.cpp)
+    // Each empties the print slots and fills those its page reads: the
+    // boxes of the reason and type codes, the name-city-state lines, the
+    // supported organizations, the first box of a stop-here chain, the
+    // answers a page shows only where the form asks them, and the
+    // carryovers by year. The sender is not used.
+    void PrintSchA1Print(QObject* Sender);
+    void PrintSchA2Print(QObject* Sender);
+    void PrintSchA3Print(QObject* Sender);
+    void PrintSchA4Print(QObject* Sender);
+    void PrintSchA5Print(QObject* Sender);
+    void PrintSchA6Print(QObject* Sender);
+    void PrintSchA7Print(QObject* Sender);
+    // The organizations line 12g has rows for; more go to a statement.
+    static constexpr int SupportedOrgsOnForm = 5;
+
 protected:
     void InitializeCalcComponent() override;
 
