@@ -720,7 +720,7 @@ TEST_F(PrintList, OfAForm990AndItsSchedules)
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990 - Page 1"_s, u"990 - Page 2"_s, u"990 - Page 3"_s,
                                    u"990 - Page 4"_s, u"990 - Page 5"_s, u"990 - Page 6"_s, u"990 - Page 7"_s,
                                    u"990 - Page 8"_s, u"990 - Page 9"_s, u"990 - Page 10"_s, u"990 - Page 11"_s,
-                                   u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch B p1"_s,
+                                   u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch A - Supp 1"_s, u"Sch B p1"_s,
                                    u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch D p2"_s, u"Sch G p2"_s,
                                    u"Sch O - Page 1"_s}));
     DmNClc->cersGAAP->SetText(u"Y"_s);
@@ -736,7 +736,7 @@ TEST_F(PrintList, OfAForm990EZAndA990N)
     DmNClc->ceFile990EZ->SetText(u"Y"_s);
     DmNClc->cersDonorAdvised->SetText(u"Y"_s);
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-EZ - Page 1"_s, u"990-EZ - Page 2"_s,
-                                   u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch B p1"_s,
+                                   u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch A - Supp 1"_s, u"Sch B p1"_s,
                                    u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch O - Page 1"_s}))
         << "no Schedule D for a 990-EZ filer";
     EXPECT_TRUE(List(true).contains(u"Sch D p1"_s)) << "unless every form prints";

@@ -41,6 +41,7 @@ void FillDemoSchA()
            a.ceA2TotSupOthrIncPrior1, a.ceA2TotSupOthrIncCurYr},
           {2310, 2640, 2870, 2990, DemoSchA::OtherIncomeCurYr});
     TCalcSchedule& otherIncome = *a.soSchAOtherIncome170;
+    otherIncome.Clear();
     const int row = otherIncome.AddRow();
     otherIncome.GetSchItem(row, u"Description")->SetText(u"Cardboard and pallet recycling"_s);
     otherIncome.GetSchItem(row, u"Amount")->SetAmount(DemoSchA::OtherIncomeCurYr);

@@ -53,13 +53,17 @@ void FillDemoSchI()
     // Line 2 comes out of the food purchases that bought the grocery boxes
     // and the grocery cards, so the program column keeps its total.
     TCalcSchedule* expenses = n.soFuncExp;
+    // Only what is not yet on line 2 moves, so filling a client that has
+    // the demo's grants already (the shipped archive) changes nothing.
     expenses->EnsureRow(3);
-    expenses->GetSchItem(1, u"GrantsToInd")->SetAmount(DemoSchI::IndividualGrants);
+    ICalcElement* line2 = expenses->GetSchItem(1, u"GrantsToInd");
+    const qint64 moved = DemoSchI::IndividualGrants - line2->AsAmount();
+    line2->SetAmount(DemoSchI::IndividualGrants);
     TCalcSchedule* other = n.soOthExp;
     for (int row = 0; row < other->RowCount(); ++row)
         if (other->GetSchItem(row, u"Desc")->Text() == u"Food purchases") {
             ICalcElement* program = other->GetSchItem(row, u"PrgSrv");
-            program->SetAmount(program->AsAmount() - DemoSchI::IndividualGrants);
+            program->SetAmount(program->AsAmount() - moved);
         }
     n.cersGovtGrantsFE->SetText(u"Y"_s);
     n.cersGrantsToIndFE->SetText(u"Y"_s);
