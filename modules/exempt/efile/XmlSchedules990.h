@@ -6,13 +6,13 @@
 // as not attached.
 
 #include "host/app/efile/XmlForm.h"
+#include "modules/exempt/efile/XmlSchA.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
     bool Needed() override { return false; }
 };
 
-class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleB final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
