@@ -8,6 +8,7 @@
 #include "modules/exempt/efile/Cljumpto990.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
@@ -313,6 +314,14 @@ QStringList SchemaErrors(const QByteArray& xml)
     return XsdErrors(document, wrapper);
 }
 
+// The schedule fits the IRS schema and every path it writes is one the IRS
+// knows.
+void ExpectValid(const QByteArray& xml)
+{
+    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleA"_s), QStringList());
+}
+
 // ---------------------------------------------------------------- the food bank
 
 TEST_F(SchA, TheFoodBankFilesItsPublicSupportAndFitsTheSchema)
@@ -335,8 +344,20 @@ TEST_F(SchA, TheFoodBankFilesItsPublicSupportAndFitsTheSchema)
     EXPECT_EQ(FirstText(xml, u"PublicSupportCY170Pct"_s), u"0.98150"_s);
     EXPECT_EQ(FirstText(xml, u"PublicSupportPY170Pct"_s), u"0.98040"_s);
     EXPECT_EQ(FirstText(xml, u"ThirtyThrPctSuprtTestsCY170Ind"_s), u"X"_s);
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleA"_s), QStringList());
+    ExpectValid(xml);
+}
+
+TEST_F(SchA, TheFoodBanksReturnsCarryTheScheduleAndNoComplaintAboutIt)
+{
+    const auto check = [](TxmlReturn& r) {
+        EXPECT_TRUE(r.IsAttached<TIRS990ScheduleA>());
+        for (const QString& problem : TEfileReturn::Problems(r))
+            EXPECT_FALSE(problem.contains(u"Schedule A"_s)) << problem.toStdString();
+        EXPECT_TRUE(r.GenXmlBytes().contains("<IRS990ScheduleA"));
+    };
+    check(*F.Make<T990xmlReturn>());
+    F.FillEZPages();
+    check(*F.Make<T990EZxmlReturn>());
 }
 
 TEST_F(SchA, NotInUseForAnotherExemptStatus)
@@ -430,8 +451,7 @@ TEST_F(SchA, IncompleteSupportedOrganizationsAreLeftOutButCountInTheSums)
     EXPECT_EQ(FirstText(xml, u"OtherSupportSumAmt"_s), u"0"_s);
     EXPECT_EQ(FirstText(xml, u"SupportingOrgType1Ind"_s), u"X"_s);
     EXPECT_EQ(FirstText(xml, u"IRSWrittenDeterminationInd"_s), u"X"_s);
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleA"_s), QStringList());
+    ExpectValid(xml);
 }
 
 // ---------------------------------------------------------------- Parts II and III
@@ -511,8 +531,7 @@ TEST_F(SchA, ACharityFilesItsFiveYearsOfSupport)
     EXPECT_EQ(FirstText(xml, u"InvestmentIncomeCYPct"_s), u"0.00300"_s);
     EXPECT_FALSE(Has(xml, "GiftsGrantsContriRcvd170Grp"));
     EXPECT_EQ(Problems(), QStringList());
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleA"_s), QStringList());
+    ExpectValid(xml);
 }
 
 // ---------------------------------------------------------------- Parts IV to VI
@@ -591,8 +610,7 @@ TEST_F(SchA, PartFiveOfATypeThreeNonFunctionallyIntegratedOrganization)
     EXPECT_TRUE(allocations.contains(u"ExcessDistributionCyovYr1Amt=3000"_s)) << allocations.join(u' ').toStdString();
     EXPECT_TRUE(allocations.contains(u"ExcessDistributionCyovYr5Amt=0"_s));
     EXPECT_TRUE(allocations.contains(u"CYDistriAppDistributableAmt=65000"_s));
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleA"_s), QStringList());
+    ExpectValid(xml);
 
     A.ceA51970Qualifier->SetBoolean(true);
     F.Recalc();
