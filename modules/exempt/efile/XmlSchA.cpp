@@ -24,6 +24,15 @@ TDm990SchA& A() { return *DmSchA(); }
 
 TQoformInfo* Page(TQoformInfo* TNDescriptors::*page) { return NForms ? NForms->*page : nullptr; }
 
+// The page the checks that follow name, filed under its own screen rather
+// than under whichever screen the checks before them were on.
+TQoformInfo* OnPage(TErrorEntry& errors, TQoformInfo* TNDescriptors::*descriptor)
+{
+    TQoformInfo* page = Page(descriptor);
+    errors.SetScreen(page ? page->Description + u" screen"_s : QString());
+    return page;
+}
+
 // The print slot as the last print event left it.
 const TCalcElement* Slot(int n) { return DmCommon ? DmCommon->cePrint(n) : nullptr; }
 bool Flag(int n) { return Slot(n) && Slot(n)->AsBoolean(); }
@@ -598,11 +607,11 @@ bool TIRS990ScheduleA::CheckForErrors()
         if (QStringView(u"1234").contains(type))
             ErrorInPart4(errors);
         else
-            errors.AddFatal(Page(&TNDescriptors::InputSchA1), u"QoCheckBox10"_s,
+            errors.AddFatal(OnPage(errors, &TNDescriptors::InputSchA1), u"QoCheckBox10"_s,
                             u"When Schedule A, Part 1, line 12 is checked, line 12a, 12b, 12c, or 12d must also be "
                             u"checked"_s);
         if (type == u'4' && !a.InputSchA5GetInUse())
-            errors.AddFatal(Page(&TNDescriptors::InputSchA1), u"QoCheckBox15"_s,
+            errors.AddFatal(OnPage(errors, &TNDescriptors::InputSchA1), u"QoCheckBox15"_s,
                             u"When Schedule A, Part 1, line 12d is checked, Schedule A, Part 5 must be in the return"_s);
         if (a.InputSchA5GetInUse() && !a.ceA51970Qualifier->AsBoolean())
             ErrorInPart5(errors);
@@ -613,7 +622,7 @@ bool TIRS990ScheduleA::CheckForErrors()
 void TIRS990ScheduleA::CheckPart1(TErrorEntry& errors)
 {
     const TDm990SchA& a = A();
-    TQoformInfo* page = Page(&TNDescriptors::InputSchA1);
+    TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA1);
     PrintThisPage(Page(&TNDescriptors::PrintSchA1));
     if (!ExactlyOne({1, 2, 3, 4, 5, 6, 7, 8, 59, 9, 10, 11}))
         errors.AddFatal(page, QString(),
@@ -650,7 +659,7 @@ void TIRS990ScheduleA::CheckPart1(TErrorEntry& errors)
 void TIRS990ScheduleA::CheckPart2(TErrorEntry& errors)
 {
     const TDm990SchA& a = A();
-    TQoformInfo* page = Page(&TNDescriptors::InputSchA2);
+    TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA2);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     if (Contributions() > 0 && a.ceA2PubSupGiftGrantCurYr->AsAmount() == 0) {
         QString message;
@@ -701,7 +710,7 @@ void TIRS990ScheduleA::CheckPart2(TErrorEntry& errors)
 void TIRS990ScheduleA::CheckPart3(TErrorEntry& errors)
 {
     const TDm990SchA& a = A();
-    TQoformInfo* page = Page(&TNDescriptors::InputSchA3);
+    TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA3);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     const bool charity = a.ceSchANonPriv->Text() == u"Charity";
     if (!Within(a.ceA3GiftGrantRcvdTot->AsAmount(),
@@ -753,7 +762,7 @@ void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
     const TDm990SchA& a = A();
     if (!a.InputSchA4GetInUse())
         return;
-    TQoformInfo* page = Page(&TNDescriptors::InputSchA4);
+    TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA4);
     const QChar t = SupportType();
     const bool type1or2 = t == u'1' || t == u'2';
     const auto fatal = [&](bool when, const char16_t* control, const QString& message) {
@@ -804,7 +813,7 @@ void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
 void TIRS990ScheduleA::ErrorInPart5(TErrorEntry& errors)
 {
     const TDm990SchA& a = A();
-    TQoformInfo* page = Page(&TNDescriptors::InputSchA5);
+    TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA5);
     const auto filled = [](std::initializer_list<int> slots) {
         return std::none_of(slots.begin(), slots.end(), SlotEmpty);
     };

@@ -1036,6 +1036,7 @@ TEST_F(SchA, AnIncompleteOrganizationJumpsToItsRowOfTheList)
     ASSERT_FALSE(r->Errors().Items().empty());
     const TErrorItem& item = r->Errors().Items().front();
     ASSERT_EQ(item.Control, u"1,SEdit83"_s);
+    EXPECT_EQ(item.Screen, u"Sch A - Part 1 screen"_s);
     TFormJumper jumper(&F.N, nullptr);
     jumper.SetJumpParameters(item);
     EXPECT_EQ(jumper.FocusControl(), u"SEdit83"_s);
