@@ -97,6 +97,8 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
             MakeCurrent(n->soKeyEmpEZ);
         else
             MakeCurrent(n ? n->soContractor : nullptr);
+    } else if (f && Named(f->InputSchA1)) {
+        MakeCurrent(FindGrid(u"Dm990SchA"_s, u"soSchASupOrgDlg"_s));
     } else if (f && Named(f->InputPart3)) {
         MakeCurrent(n ? n->sopsaExemptPurpose : nullptr);
     } else if (f && Named(f->InputPart7)) {

@@ -1,4 +1,6 @@
 #include "modules/exempt/efile/XmlSchedules990.h"
 
+#include "modules/exempt/schedules/Dm990SchACalc.h"
+
 // Without the Schedule A module the return has no Schedule A figures.
-bool IsSchAInUse() { return false; }
+bool IsSchAInUse() { return DmSchA() && DmSchA()->IsSchAInUse(); }

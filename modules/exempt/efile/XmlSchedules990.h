@@ -6,6 +6,7 @@
 // as not attached.
 
 #include "host/app/efile/XmlForm.h"
+#include "modules/exempt/efile/XmlSchA.h"
 #include "modules/exempt/efile/XmlSchB.h"
 #include "modules/exempt/efile/XmlSchC.h"
 #include "modules/exempt/efile/XmlSchE.h"
@@ -16,7 +17,6 @@ public:
     bool Needed() override { return false; }
 };
 
-class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
