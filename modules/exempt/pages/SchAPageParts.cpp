@@ -139,7 +139,7 @@ TYearColumn::TYearColumn(TCalcSchedule* table, std::array<TSEdit*, 5> edits, std
 {
 }
 
-void TYearColumn::Bind(int newest, int oldest, const QString& labelPrefix)
+void TYearColumn::Bind(int newest, int oldest, const QString& labelPrefix, bool create)
 {
     for (TSEdit* edit : FEdits) {
         edit->SetCalc(nullptr);
@@ -156,16 +156,18 @@ void TYearColumn::Bind(int newest, int oldest, const QString& labelPrefix)
         if (slot < 0 || slot >= 5)
             throw Exception(u"bad year"_s);
         int row = Dm990SchA->YearRow(FTable, year);
+        TSEdit* edit = FEdits[size_t(slot)];
+        if (QLabel* label = FLabels[size_t(slot)])
+            label->setText(labelPrefix + QString::number(year) + u":"_s);
+        if (row < 0 && !create)
+            continue;
         if (row < 0) {
             row = FTable->AddRow();
             FTable->GetSchItem(row, u"Description")->SetText(QString::number(year));
             FMade.push_back(QString::number(year));
         }
-        TSEdit* edit = FEdits[size_t(slot)];
         edit->SetCalc(FTable->GetSchItem(row, u"Amount"));
         EnableControl(edit, true);
-        if (QLabel* label = FLabels[size_t(slot)])
-            label->setText(labelPrefix + QString::number(year) + u":"_s);
     }
 }
 

@@ -72,7 +72,9 @@ public:
     // The other edits stay disabled. Label i reads labelPrefix + its year
     // + ":". A window that ends before 2018 keeps the old fixed slots
     // (2017 down to 2013) and fails with "bad year" for any other year.
-    void Bind(int newest, int oldest, const QString& labelPrefix = {});
+    // A column that only shows (create false) makes no rows: a year without
+    // one shows empty.
+    void Bind(int newest, int oldest, const QString& labelPrefix = {}, bool create = true);
     // Takes out the rows Bind made that still hold no amount, and every row
     // when no row holds an amount: showing the years adds nothing to the
     // return.
