@@ -48,7 +48,7 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TPageForm(parent)
                             u"ceA2TotSupOthrInc"_s, kPrior, u"ceA2TotSupOthrInc"_s);
     // This year's other income is the total of its itemized grid.
     line10[4].Display().To(&SEdit49).EnterDetail(otherIncome);
-    line10.push_back(Speed(u"SpeedButton2"_s, u"Schedule"_s).Pressed([this](QAbstractButton*) { SpeedButton2Click(); }));
+    line10.push_back(Speed(u"SpeedButton2"_s, u"Schedule"_s));
 
     const QString line4 = u"ceA2PubSupTot"_s;
     const QStringList line4Elements = {line4 + u"PrYr4"_s, line4 + u"PrYr3"_s, line4 + u"PrYr2"_s,

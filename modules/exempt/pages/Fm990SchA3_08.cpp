@@ -66,7 +66,7 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TPageForm(parent)
     auto line12 = Line(86, u"ceA3TSOtherInc"_s, u"ceA3ceA3TSOtherIncTot"_s);
     // This year's other income is the total of its itemized grid.
     line12[4].Display().To(&SEdit90).EnterDetail(otherIncome);
-    line12.push_back(Speed(u"SpeedButton2"_s, u"Schedule"_s).Pressed([this](QAbstractButton*) { SpeedButton2Click(); }));
+    line12.push_back(Speed(u"SpeedButton2"_s, u"Schedule"_s));
 
     const QString line6 = u"ceAA3PubSupTot"_s;
     const QStringList line6Elements = {line6 + u"PrYr4"_s, line6 + u"PrYr3"_s, line6 + u"PrYr2"_s,

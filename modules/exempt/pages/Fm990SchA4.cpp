@@ -310,6 +310,10 @@ TFm990SchA4::TFm990SchA4(QWidget* parent) : TPageForm(parent)
     }
     for (const char16_t* box : {u"cbE1a", u"cbE1b", u"cbE1c", u"edE3a"})
         FSections[3].push_back(FindControl<QWidget>(this, Text(box)));
+    // A mark reads the boxes, which show a click's answer only after the
+    // recalculation it raised: the click marks again once they do.
+    for (TQoCheckBox* box : findChildren<TQoCheckBox*>())
+        box->OnClick = [this](TQoCheckBox*) { Marks(); };
 }
 
 void TFm990SchA4::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }

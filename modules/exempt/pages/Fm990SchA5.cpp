@@ -204,7 +204,7 @@ TFm990SchA5::TFm990SchA5(QWidget* parent) : TPageForm(parent)
                    {YearAmount(u"SEdit68"_s, u"ceA5Add1"_s, true)}),
             Column(u"8 Breakdown of line 7 by year"_s, 0,
                    {YearAmount(u"SEdit41"_s, u"ceA5ExcessDistCONY"_s, true).EnterDetail(carryoverNY),
-                    Speed(u"SpeedButton2"_s).Pressed([this](QAbstractButton*) { SpeedButton2Click(); })}),
+                    Speed(u"SpeedButton2"_s)}),
         }),
     }));
     StatementColumns::LineUp(this);
