@@ -33,13 +33,12 @@ TControlDef Box(const QString& name, const QString& element)
 
 }  // namespace
 
-TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TPageForm(parent)
+TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA + kSectionB + kCaptions)
 {
     setObjectName(u"TFm990SchA2_08"_s);
     setWindowTitle(u"TFm990SchA2_08"_s);
     HelpContext = 27;
     InsContext = 9021;
-    SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
     const auto otherIncome = [this](TSEdit*) { SpeedButton2Click(); };
     const auto facts = [this](TSEdit* edit) { sb76Click(edit); };
@@ -144,29 +143,17 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TPageForm(parent)
                 {Box(u"QoCheckBox5"_s, u"ceA2PrivFoundation"_s)}),
         }),
     }));
-    StatementColumns::LineUp(this);
-    SEdit49->SetDetailButton(FindControl<TSpeedButton>(this, u"SpeedButton2"_s));
+    FinishColumns(SEdit49);
 }
-
-void TFm990SchA2_08::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
-
-void TFm990SchA2_08::YearCaptions() { ShowYears(this, kSectionA + kSectionB + kCaptions); }
-
-void TFm990SchA2_08::DoActivate() { YearCaptions(); }
 
 void TFm990SchA2_08::PageTurn(QObject* sender)
 {
-    if (TaxApi)
-        lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
-    YearCaptions();
     // Lines 17a and 17b share one explanation.
     const bool facts = HasNote(kFactsKey);
     UpdateAttached(facts, SEdit55);
     UpdateAttached(facts, SEdit56);
-    TPageForm::PageTurn(sender);
+    TSupportPage::PageTurn(sender);
 }
-
-void TFm990SchA2_08::Recalculate(QObject*) { DmNClc->RecalcAll(); }
 
 void TFm990SchA2_08::SEdit54Exit(TSEdit* edit)
 {

@@ -5,20 +5,15 @@
 // totals, the public support and its percentage follow every entry. The
 // prior year's percentage is the preparer's, checked when it is left.
 
-#include "host/runtime/forms/PageForm.h"
+#include "modules/exempt/pages/SchAPageParts.h"
 
-class QLabel;
 class TSEdit;
-class TSpeedButtonHelper;
 
-class TFm990SchA2_08 final : public TPageForm {
+class TFm990SchA2_08 final : public SchAPageParts::TSupportPage {
 public:
     explicit TFm990SchA2_08(QWidget* parent = nullptr);
 
-    void PageCreate() override;
     void PageTurn(QObject* sender) override;
-    void DoActivate() override;
-    void Recalculate(QObject* sender) override;
 
     void SEdit54Exit(TSEdit* edit);
     // The facts-and-circumstances explanation of lines 17a and 17b, under
@@ -27,12 +22,7 @@ public:
     // The other income of this year's column (line 10), itemized.
     void SpeedButton2Click();
 
-    QLabel* lbYear = nullptr;
     TSEdit* SEdit49 = nullptr;
     TSEdit* SEdit55 = nullptr;
     TSEdit* SEdit56 = nullptr;
-
-private:
-    void YearCaptions();
-    TSpeedButtonHelper* SpeedButtonHelper1 = nullptr;
 };

@@ -50,13 +50,12 @@ TControlDef Percent(const QString& name, const QString& element)
 
 }  // namespace
 
-TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TPageForm(parent)
+TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA + kSectionB + kCaptions)
 {
     setObjectName(u"TFm990SchA3_08"_s);
     setWindowTitle(u"TFm990SchA3_08"_s);
     HelpContext = 30;
     InsContext = 9022;
-    SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
     const auto otherIncome = [this](TSEdit*) { SpeedButton2Click(); };
     const auto prior = [](const QString& name, const QString& element, std::function<void(TSEdit*)> exit) {
@@ -163,25 +162,8 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TPageForm(parent)
                 {Box(u"QoCheckBox5"_s, u"ceA3PrivFoundation"_s)}),
         }),
     }));
-    StatementColumns::LineUp(this);
-    SEdit90->SetDetailButton(FindControl<TSpeedButton>(this, u"SpeedButton2"_s));
+    FinishColumns(SEdit90);
 }
-
-void TFm990SchA3_08::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
-
-void TFm990SchA3_08::YearCaptions() { ShowYears(this, kSectionA + kSectionB + kCaptions); }
-
-void TFm990SchA3_08::DoActivate() { YearCaptions(); }
-
-void TFm990SchA3_08::PageTurn(QObject* sender)
-{
-    if (TaxApi)
-        lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
-    YearCaptions();
-    TPageForm::PageTurn(sender);
-}
-
-void TFm990SchA3_08::Recalculate(QObject*) { DmNClc->RecalcAll(); }
 
 namespace {
 

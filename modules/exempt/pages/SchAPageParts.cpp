@@ -8,6 +8,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
@@ -131,6 +132,33 @@ void EditNote(QWidget* page, const QString& title, const QString& group, const Q
 }
 
 bool HasNote(const QString& key) { return DmFed && TProgramNote::HasExplanation(DmFed->soNotes, key); }
+
+// ---------------------------------------------------------------- TSupportPage
+
+TSupportPage::TSupportPage(QWidget* parent, QStringList yearLabels)
+    : TPageForm(parent), FYearLabels(std::move(yearLabels)), SpeedButtonHelper1(new TSpeedButtonHelper(this))
+{
+}
+
+void TSupportPage::FinishColumns(TSEdit* otherIncome)
+{
+    StatementColumns::LineUp(this);
+    otherIncome->SetDetailButton(FindControl<TSpeedButton>(this, u"SpeedButton2"_s));
+}
+
+void TSupportPage::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
+
+void TSupportPage::DoActivate() { ShowYears(this, FYearLabels); }
+
+void TSupportPage::PageTurn(QObject* sender)
+{
+    if (TaxApi)
+        lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
+    ShowYears(this, FYearLabels);
+    TPageForm::PageTurn(sender);
+}
+
+void TSupportPage::Recalculate(QObject*) { DmNClc->RecalcAll(); }
 
 // ---------------------------------------------------------------- TYearColumn
 

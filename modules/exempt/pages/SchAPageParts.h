@@ -5,6 +5,7 @@
 // carryover dialogs, which find each year's row by its year.
 
 #include "host/runtime/forms/PageDef.h"
+#include "host/runtime/forms/PageForm.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ class TCalcSchedule;
 class TclcSchedule;
 class TPageForm;
 class TSEdit;
+class TSpeedButtonHelper;
 
 namespace SchAPageParts {
 
@@ -59,6 +61,30 @@ void OtherIncome(TPageForm* page, TSEdit* indicator, TclcSchedule* calculator);
 void EditNote(QWidget* page, const QString& title, const QString& group, const QString& key, QWidget* under);
 // Whether the note exists (has text).
 bool HasNote(const QString& key);
+
+// The frame of the two support-schedule pages: the year of the return, the
+// years of the columns and captions at every turn and activation, and the
+// return recalculated after every entry.
+class TSupportPage : public TPageForm {
+public:
+    void PageCreate() override;
+    void PageTurn(QObject* sender) override;
+    void DoActivate() override;
+    void Recalculate(QObject* sender) override;
+
+    QLabel* lbYear = nullptr;
+
+protected:
+    // yearLabels: the labels whose year marks are filled.
+    TSupportPage(QWidget* parent, QStringList yearLabels);
+    // After the page is built: the amount columns lined up, and the
+    // "Schedule" button (SpeedButton2) made the detail of the other-income edit.
+    void FinishColumns(TSEdit* otherIncome);
+
+private:
+    QStringList FYearLabels;
+    TSpeedButtonHelper* SpeedButtonHelper1 = nullptr;
+};
 
 // One column of five year edits of a carryover dialog over a year table
 // ("Description" the year, "Amount"), newest year first.
