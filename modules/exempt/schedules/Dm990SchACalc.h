@@ -203,6 +203,9 @@ public:
     // The amount of the first row of a carryover grid whose "Description" is
     // the year; empty when no row is.
     void LookupYear(const TCalcSchedule* Grid, int Year, QString& Amount) const;
+    // The first row of a carryover grid whose "Description" is the year, as
+    // LookupYear finds it; -1 when no row is (SchAPages.cpp).
+    int YearRow(const TCalcSchedule* Grid, int Year) const;
 
     // ---- computations (SchASupport.cpp)
     void CalcSchAPart2();
