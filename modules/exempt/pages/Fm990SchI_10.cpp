@@ -29,14 +29,6 @@ const QString kGrant = u"Dm990SchI.soSchIGrants."_s;
 const QString kGroup = u"SchI"_s;
 constexpr int kNameLength = 35;
 
-QList<QWidget*> Named(const QWidget* page, std::initializer_list<const char16_t*> names)
-{
-    QList<QWidget*> controls;
-    for (const char16_t* name : names)
-        controls << FindControl<QWidget>(page, QString::fromUtf16(name));
-    return controls;
-}
-
 }  // namespace
 
 TFm990SchI_10::TFm990SchI_10(QWidget* parent) : TPageForm(parent)
@@ -112,13 +104,13 @@ TFm990SchI_10::TFm990SchI_10(QWidget* parent) : TPageForm(parent)
         }),
     })));
     bbDelete = FindControl<QAbstractButton>(this, u"bbDelete"_s);
-    FInputs = Named(this, {u"QoCheckBox2", u"QoCheckBox3", u"QoCheckBox4", u"SEdit1", u"cmBusName2", u"SEdit2",
+    FInputs = FindControls(this, {u"QoCheckBox2", u"QoCheckBox3", u"QoCheckBox4", u"SEdit1", u"cmBusName2", u"SEdit2",
                            u"SEdit4", u"cmState", u"SEdit5", u"SEdit6", u"QoComboBox1", u"SEdit7", u"SEdit15",
                            u"SEdit16", u"SEdit17", u"SEdit18", u"SEdit19"});
-    FOrgOnly = Named(this, {u"cmBusName2", u"SEdit1", u"SEdit2", u"SEdit4", u"cmState", u"SEdit5", u"SEdit6",
+    FOrgOnly = FindControls(this, {u"cmBusName2", u"SEdit1", u"SEdit2", u"SEdit4", u"cmState", u"SEdit5", u"SEdit6",
                             u"QoComboBox1", u"SEdit19"});
-    FIndivOnly = Named(this, {u"SEdit3", u"SEdit7"});
-    FEither = Named(this, {u"SEdit15", u"SEdit16", u"SEdit17", u"SEdit18"});
+    FIndivOnly = FindControls(this, {u"SEdit3", u"SEdit7"});
+    FEither = FindControls(this, {u"SEdit15", u"SEdit16", u"SEdit17", u"SEdit18"});
 }
 
 TFm990SchI_10::~TFm990SchI_10() = default;
