@@ -487,3 +487,11 @@ void BuildPage(QWidget* form, const TPageDef& def)
         throw;
     }
 }
+
+QList<QWidget*> FindControls(const QWidget* form, std::initializer_list<const char16_t*> names)
+{
+    QList<QWidget*> controls;
+    for (const char16_t* name : names)
+        controls << FindControl<QWidget>(form, QString::fromUtf16(name));
+    return controls;
+}

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractButton;
@@ -194,6 +195,10 @@ T* FindControl(const QWidget* form, const QString& name)
 {
     return form ? form->findChild<T*>(name) : nullptr;
 }
+
+// Controls of a page by their exact names, in the order named; none in the
+// place of a name the page does not have.
+QList<QWidget*> FindControls(const QWidget* form, std::initializer_list<const char16_t*> names);
 
 // ---- template members
 

@@ -23,14 +23,6 @@ const QString kContractor = u"DmNClc.soContractor."_s;
 const QString kDm = u"DmNClc."_s;
 const QString kLine = u"%-s\t%9s"_s;
 
-QList<QWidget*> Named(const QWidget* page, std::initializer_list<const char16_t*> names)
-{
-    QList<QWidget*> controls;
-    for (const char16_t* name : names)
-        controls << FindControl<QWidget>(page, QString::fromUtf16(name));
-    return controls;
-}
-
 }  // namespace
 
 TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
@@ -136,11 +128,11 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
     })));
     // SEdit19 is among the row's inputs: hours typed with no person listed
     // would have no row to go to.
-    FInputsA = Named(this, {u"SEdit6", u"cmBusName", u"SEdit8", u"SEdit1", u"SEdit19", u"cb1", u"cb2", u"cb3", u"cb4",
+    FInputsA = FindControls(this, {u"SEdit6", u"cmBusName", u"SEdit8", u"SEdit1", u"SEdit19", u"cb1", u"cb2", u"cb3", u"cb4",
                             u"cb5", u"cb6", u"SEdit9", u"SEdit4", u"SEdit17", u"SEdit18", u"SEdit2", u"SEdit3"});
-    FInputsB = Named(this, {u"SEdit10", u"cmBusName2", u"SEdit11", u"SEdit12", u"cmState", u"edZip", u"SEdit13",
+    FInputsB = FindControls(this, {u"SEdit10", u"cmBusName2", u"SEdit11", u"SEdit12", u"cmState", u"edZip", u"SEdit13",
                             u"SEdit14"});
-    FPortions = Named(this, {u"SEdit4", u"SEdit17", u"SEdit18"});
+    FPortions = FindControls(this, {u"SEdit4", u"SEdit17", u"SEdit18"});
 }
 
 TFm990Part7_11::~TFm990Part7_11() = default;
