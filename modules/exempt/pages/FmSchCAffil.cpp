@@ -148,29 +148,19 @@ void TFmSchCAffil::Recalculate(QObject*)
         Dm990SchC->CalcSchCpart2();
 }
 
-void TFmSchCAffil::bbAddClick()
+void TFmSchCAffil::OnSectionA(void (TScheduleUpdater::*step)())
 {
     if (SetSection(kSectionA))
-        FScheduleUpdater->AddItemToList();
+        (FScheduleUpdater.get()->*step)();
 }
 
-void TFmSchCAffil::bbDeleteClick()
-{
-    if (SetSection(kSectionA))
-        FScheduleUpdater->DeleteItemFromList();
-}
+void TFmSchCAffil::bbAddClick() { OnSectionA(&TScheduleUpdater::AddItemToList); }
 
-void TFmSchCAffil::lsClick()
-{
-    if (SetSection(kSectionA))
-        FScheduleUpdater->UpdateEdits();
-}
+void TFmSchCAffil::bbDeleteClick() { OnSectionA(&TScheduleUpdater::DeleteItemFromList); }
 
-void TFmSchCAffil::edNameExit()
-{
-    if (SetSection(kSectionA))
-        FScheduleUpdater->UpdateListItem();
-}
+void TFmSchCAffil::lsClick() { OnSectionA(&TScheduleUpdater::UpdateEdits); }
+
+void TFmSchCAffil::edNameExit() { OnSectionA(&TScheduleUpdater::UpdateListItem); }
 
 void TFmSchCAffil::sbForeignClick()
 {

@@ -43,6 +43,8 @@ private:
     bool EnableSecA(QWidget* sender, bool enabled);
     // Makes the binder's section active; false once the binder is gone.
     bool SetSection(const QString& key);
+    // Runs a step of the binder on the members' section.
+    void OnSectionA(void (TScheduleUpdater::*step)());
     // The foreign-address button for "OC", the ZIP edit for a domestic state.
     void ShowForeignCountry(bool foreign);
     bool Foreign() const;
