@@ -5,6 +5,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -110,6 +111,14 @@ TEST_F(SchCPart2, TheColumnsNameTheirYearsAndThePageSaysWhichPartToComplete)
     EXPECT_EQ(Bed.Control<QLabel>(u"lbWhichSec")->text(), u"Complete Part II-B"_s);
     Bed.Type(u"SEdit19", u"12/31/15"_s);
     EXPECT_EQ(Bed.Control<QLabel>(u"lbWhichSec")->text(), u"Complete Part II-A"_s);
+    {
+        TMessageCatcher caught;
+        Bed.Type(u"SEdit19", u"13/45/15"_s);
+        EXPECT_EQ(caught.Take(), QStringList{u"Invalid date - Try again"_s});
+        EXPECT_EQ(C().ceC2First501hEndDate->Text(), u"12/31/15"_s) << "the refused date leaves the old one";
+        EXPECT_EQ(Bed.Control<QLabel>(u"lbWhichSec")->text(), u"Complete Part II-A"_s);
+        Bed.Type(u"SEdit19", u"12/31/15"_s);
+    }
     Bed.Click(u"QoCheckBox28"_s);  // revoked
     EXPECT_EQ(Bed.Control<QLabel>(u"lbWhichSec")->text(), u"Complete Part II-B"_s);
 }

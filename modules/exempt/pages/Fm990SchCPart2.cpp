@@ -78,8 +78,9 @@ TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
             Row({Label(u"lbYear"_s).To(&lbYear)}),
             Row(u"Ending date of the tax year for which the first section 501(h) election was made"_s,
                 {Date(u"SEdit19"_s, kDm + u"ceC2First501hEndDate"_s).Exit([](TSEdit* e) {
-                    if (!e->text().trimmed().isEmpty() && !e->ValidDate())
-                        throw EAbort();
+                    // The date decides which part is completed: the preparer is told, the old one stays.
+                    if (!e->ValidDate())
+                        throw EInvalidEntry(u"Invalid date - Try again"_s);
                 })}).Across(),
             Row({Check(u"QoCheckBox28"_s, kDm + u"ceC2501hRevoked"_s,
                        u"The 501(h) election was revoked prior to the start of this org's tax year, this year."_s)

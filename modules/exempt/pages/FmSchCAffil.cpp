@@ -5,7 +5,9 @@
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/pages/SchCPages.h"
+#include "modules/exempt/pages/SchUpdater.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
 #include <QLabel>
@@ -18,6 +20,7 @@ namespace {
 const TVelmoClass Registered(u"TFmSchCAffil", [](QWidget* parent) -> QWidget* { return new TFmSchCAffil(parent); });
 
 const QString dm = u"Dm990SchC.soSchCAffil."_s;
+const QString kSectionA = u"A"_s;
 
 TControlDef AffilFigure(const QString& name, const QString& field, bool computed)
 {
@@ -27,13 +30,14 @@ TControlDef AffilFigure(const QString& name, const QString& field, bool computed
     return control;
 }
 
-// The entries of a row; the computed figures follow them.
-const QStringList Entries = {u"edName"_s, u"edEIN"_s, u"edAddr"_s, u"edCity"_s, u"cmState"_s, u"edZip"_s,
-                             u"cbSec501"_s, u"SEdit6"_s, u"SEdit8"_s, u"SEdit10"_s};
+// A member's inputs in the order the binder enables and clears them.
+const QStringList InputsA = {u"edName"_s, u"edEIN"_s,   u"edAddr"_s,  u"edCity"_s,  u"cmState"_s, u"sbForeign"_s,
+                             u"edZip"_s,  u"cbSec501"_s, u"SEdit6"_s,  u"SEdit8"_s,  u"SEdit9"_s,  u"SEdit10"_s,
+                             u"SEdit11"_s, u"SEdit12"_s, u"SEdit13"_s, u"SEdit15"_s, u"SEdit14"_s, u"SEdit7"_s};
 
 }  // namespace
 
-TFmSchCAffil::TFmSchCAffil(QWidget* parent) : TDetailListPage(parent)
+TFmSchCAffil::TFmSchCAffil(QWidget* parent) : TPageForm(parent)
 {
     setObjectName(u"TFmSchCAffil"_s);
     setWindowTitle(u"Schedule C - Affiliated group"_s);
@@ -44,28 +48,27 @@ TFmSchCAffil::TFmSchCAffil(QWidget* parent) : TDetailListPage(parent)
         Section(QString(), {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
             Row({List(u"ls"_s, {60}).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),
-            Row({Button(u"bbAdd"_s, u"Add"_s).Pressed([this](QAbstractButton*) { AddClick(); }),
-                 Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { DeleteClick(); })}),
+            Row({Button(u"bbAdd"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddClick(); }),
+                 Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteClick(); })}),
         }),
         Section(u"Affiliate"_s, {
-            Row(u"Affiliate"_s, {Edit(u"edName"_s, dm + u"Name"_s).Length(35).Exit([this](TSEdit*) { RewriteList(); })}),
+            Row(u"Affiliate"_s, {Edit(u"edName"_s, dm + u"Name"_s).Length(35).Exit([this](TSEdit*) { edNameExit(); })}),
             Row(u"EIN:"_s, {Edit(u"edEIN"_s, dm + u"FEIN"_s).Mask(u"99-9999999"_s).Exit([](TSEdit* e) {
-                if (!MaskMatches(e, u"SSN"_s) && !QString(e->text()).remove(u'-').trimmed().isEmpty())
+                // The preparer is told the EIN is not complete; the row keeps the one it had.
+                if (!MaskMatches(e, u"EIN"_s))
                     throw EAbort();
             })}),
             Row(u"Address"_s, {Edit(u"edAddr"_s, dm + u"Address"_s).Length(35)}),
             Row(u"City"_s, {Edit(u"edCity"_s, dm + u"City"_s).Length(27)}),
-            Row(u"State"_s, {StateCombo(u"cmState"_s, dm + u"State"_s).Change([this](TQoComboBox*) {
-                ShowForeignCountry(Foreign());
-            })}),
-            Row(u"Zip"_s, {Edit(u"edZip"_s, dm + u"Zip"_s).Mask(u"99999-9999"_s).Exit([](TSEdit* e) {
+            Row(u"State"_s, {StateCombo(u"cmState"_s, dm + u"State"_s).To(&cmState).Change([this](TQoComboBox*) {
+                                 ShowForeignCountry(Foreign());
+                             }),
+                             Speed(u"sbForeign"_s, u"Foreign address"_s).Hidden().To(&sbForeign).Pressed(
+                                 [this](QAbstractButton*) { GenInfo::Guarded(this, [this] { sbForeignClick(); }); })}),
+            Row(u"Zip"_s, {Edit(u"edZip"_s, dm + u"Zip"_s).Mask(u"99999-9999"_s).To(&edZip).Exit([](TSEdit* e) {
                 if (!GoodZip(e))
                     throw EAbort();
             })}),
-            Row(u"Foreign address"_s, {Edit(u"edProvince"_s, dm + u"Province"_s).Length(17).WithHint(u"Province"_s),
-                                       Edit(u"edCountry"_s, dm + u"Country"_s).Length(2).Upper().WithHint(u"Country"_s),
-                                       Edit(u"edForZip"_s, dm + u"ForZip"_s).Length(16).WithHint(u"Postal code"_s)})
-                .Named(u"sbForeign"_s),
             Row({Check(u"cbSec501"_s, dm + u"Sec501h"_s, u"Affiliate is making the section 501(h) election"_s)}),
             Row(u"1a Total grassroots lobbying expenditures"_s, {AffilFigure(u"SEdit6"_s, u"GrassRoots"_s, false).Exit(entered)}),
             Row(u" b Total direct lobbying expenditures"_s, {AffilFigure(u"SEdit8"_s, u"Direct"_s, false).Exit(entered)}),
@@ -82,45 +85,93 @@ TFmSchCAffil::TFmSchCAffil(QWidget* parent) : TDetailListPage(parent)
     }));
 }
 
-TCalcSchedule* TFmSchCAffil::Table() const { return Dm990SchC ? Dm990SchC->soSchCAffil : nullptr; }
+TFmSchCAffil::~TFmSchCAffil() = default;
 
-QString TFmSchCAffil::MakeListEntry(int row) const { return Table()->GetSchItem(row, u"Name")->Text(); }
-
-void TFmSchCAffil::NewRow(int row) { Table()->GetSchItem(row, u"Name")->SetText(u"Name"_s); }
-
-bool TFmSchCAffil::Foreign() const
+bool TFmSchCAffil::SetSection(const QString& key)
 {
-    const int row = SelectedRow();
-    return row >= 0 && Table()->GetSchItem(row, u"State")->Text() == u"OC";
+    // Clicks and exits can come after the page was left and the binder freed.
+    if (!FScheduleUpdater)
+        return false;
+    FSection = key;
+    FScheduleUpdater->SetSection(key);
+    return true;
 }
+
+void TFmSchCAffil::SetupSecA(TScheduleListInput* section)
+{
+    section->so = Dm990SchC ? Dm990SchC->soSchCAffil : nullptr;
+    section->ls = ls;
+    section->SetListFormat(u"%-s"_s);
+    section->SetEditsThatUpdateList({u"Name"_s}, {FindControl<TSEdit>(this, u"edName"_s)});
+    QList<QWidget*> inputs;
+    for (const QString& name : InputsA)
+        inputs << FindControl<QWidget>(this, name);
+    section->SetEditsAssociatedWithList(inputs);
+    section->OnEnable = [this](QWidget* sender, bool enabled) { return EnableSecA(sender, enabled); };
+    section->SetDeleteButton(FindControl<QWidget>(this, u"bbDelete"_s));
+}
+
+bool TFmSchCAffil::EnableSecA(QWidget* sender, bool enabled)
+{
+    if (!enabled || (sender != sbForeign && sender != edZip))
+        return enabled;
+    const bool foreign = Foreign();
+    ShowForeignCountry(foreign);
+    return sender == edZip ? !foreign : true;
+}
+
+bool TFmSchCAffil::Foreign() const { return cmState && cmState->Value() == u"OC"; }
 
 void TFmSchCAffil::ShowForeignCountry(bool foreign)
 {
-    const bool selected = SelectedRow() >= 0;
-    for (const char16_t* name : {u"edProvince", u"edCountry", u"edForZip"})
-        EnableControl(findChild<QWidget*>(QString::fromUtf16(name)), selected && foreign);
-    EnableControl(findChild<QWidget*>(u"edZip"_s), selected && !foreign);
-}
-
-void TFmSchCAffil::EnableEdits(bool selected)
-{
-    for (const QString& name : Entries)
-        EnableControl(findChild<QWidget*>(name), selected);
-    EnableControl(findChild<QWidget*>(u"bbDelete"_s), selected);
-    ShowForeignCountry(Foreign());
+    ControlVisible(sbForeign, foreign);
+    EnableControl(edZip, !foreign);
 }
 
 void TFmSchCAffil::PageTurn(QObject* sender)
 {
     lbYear->setText(QString::number(SchCPages::ReturnYear()));
-    // A jump to an affiliate made its row current: the page shows it.
-    FillList(Table() ? Table()->Current() : 0);
+    FScheduleUpdater = std::make_unique<TScheduleUpdater>(this);
+    if (Dm990SchC) {
+        FScheduleUpdater->AddListSection(kSectionA, [this](TScheduleListInput* section) { SetupSecA(section); });
+        // A jump to an affiliate made its row current: the list selects it.
+        FScheduleUpdater->InitializeScreen();
+    }
     TPageForm::PageTurn(sender);
 }
+
+void TFmSchCAffil::PageTurning(QObject*, QObject*) { FScheduleUpdater.reset(); }
 
 void TFmSchCAffil::Recalculate(QObject*)
 {
     if (Dm990SchC)
         Dm990SchC->CalcSchCpart2();
-    RewriteList();
+}
+
+void TFmSchCAffil::OnSectionA(void (TScheduleUpdater::*step)())
+{
+    if (SetSection(kSectionA))
+        (FScheduleUpdater.get()->*step)();
+}
+
+void TFmSchCAffil::bbAddClick() { OnSectionA(&TScheduleUpdater::AddItemToList); }
+
+void TFmSchCAffil::bbDeleteClick() { OnSectionA(&TScheduleUpdater::DeleteItemFromList); }
+
+void TFmSchCAffil::lsClick() { OnSectionA(&TScheduleUpdater::UpdateEdits); }
+
+void TFmSchCAffil::edNameExit() { OnSectionA(&TScheduleUpdater::UpdateListItem); }
+
+void TFmSchCAffil::sbForeignClick()
+{
+    TCalcSchedule* table = Dm990SchC ? Dm990SchC->soSchCAffil : nullptr;
+    if (!table || !FScheduleUpdater || ls->currentRow() < 0)
+        return;
+    const int row = table->Current();
+    if (row < 0 || row >= table->RowCount())
+        return;
+    GetForeignAddress(table->GetSchItem(row, u"City"_s), table->GetSchItem(row, u"Province"_s),
+                      table->GetSchItem(row, u"Country"_s), table->GetSchItem(row, u"ForZip"_s), this);
+    // The city may have changed in the dialog.
+    ForceUpdate();
 }

@@ -3,25 +3,52 @@
 // its name, EIN, address, election mark and its own lobbying and other
 // exempt purpose expenditures, from which its nontaxable amounts and excess
 // follow. A detail page reached from the Part II page; Back returns there.
+// The list and the member's fields are kept in step by the list binder for
+// the length of one visit.
 
-#include "modules/exempt/pages/FmAssetSales.h"
+#include "host/runtime/forms/PageForm.h"
 
-class TFmSchCAffil final : public TDetailListPage {
+#include <memory>
+
+class QLabel;
+class QWidget;
+class TQoComboBox;
+class TRkTabbedListBox;
+class TScheduleListInput;
+class TScheduleUpdater;
+
+class TFmSchCAffil final : public TPageForm {
 public:
     explicit TFmSchCAffil(QWidget* parent = nullptr);
+    ~TFmSchCAffil() override;
+
     void PageTurn(QObject* sender) override;
+    void PageTurning(QObject* sender, QObject* argument) override;
     void Recalculate(QObject* sender) override;
 
-protected:
-    TCalcSchedule* Table() const override;
-    QString MakeListEntry(int row) const override;
-    void EnableEdits(bool selected) override;
-    void NewRow(int row) override;
-    QString FirstField() const override { return QStringLiteral("edName"); }
-    QStringList PackFields() const override { return {QStringLiteral("Sec501h")}; }
+    void bbAddClick();
+    void bbDeleteClick();
+    void lsClick();
+    void edNameExit();
+    void sbForeignClick();
+
+    TRkTabbedListBox* ls = nullptr;
+    QLabel* lbYear = nullptr;
+    TQoComboBox* cmState = nullptr;
+    QWidget* sbForeign = nullptr;
+    QWidget* edZip = nullptr;
 
 private:
-    // The ZIP edit is for a domestic address, the foreign-address button for "OC".
+    void SetupSecA(TScheduleListInput* section);
+    bool EnableSecA(QWidget* sender, bool enabled);
+    // Makes the binder's section active; false once the binder is gone.
+    bool SetSection(const QString& key);
+    // Runs a step of the binder on the members' section.
+    void OnSectionA(void (TScheduleUpdater::*step)());
+    // The foreign-address button for "OC", the ZIP edit for a domestic state.
     void ShowForeignCountry(bool foreign);
     bool Foreign() const;
+
+    std::unique_ptr<TScheduleUpdater> FScheduleUpdater;
+    QString FSection;
 };
