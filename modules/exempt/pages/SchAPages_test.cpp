@@ -31,6 +31,15 @@ protected:
     {
         ASSERT_NE(Dm990SchA, nullptr);
         ASSERT_TRUE(Dm990SchA->IsSchAInUse()) << "the demo food bank is a 501(c)(3)";
+        // Each test enters its own Schedule A over the demo's.
+        for (TCalcHeader* record : {static_cast<TCalcHeader*>(A.ioSchAPart1), static_cast<TCalcHeader*>(A.ioSchAPart2),
+                                    static_cast<TCalcHeader*>(A.ioSchAPart3), static_cast<TCalcHeader*>(A.ioSchAPart4),
+                                    static_cast<TCalcHeader*>(A.ioSchAPart5), static_cast<TCalcHeader*>(A.ioSchASupOrgDlg),
+                                    static_cast<TCalcHeader*>(A.ioSchAOtherIncome170),
+                                    static_cast<TCalcHeader*>(A.ioSchAOtherIncome590),
+                                    static_cast<TCalcHeader*>(A.ioSchAExcessCO),
+                                    static_cast<TCalcHeader*>(A.ioSchAExcessCONY)})
+            record->Clear();
     }
     // Turns to the page from another one, so that its own turn runs.
     TPageForm* Show(TQoformInfo* TNDescriptors::*page)
