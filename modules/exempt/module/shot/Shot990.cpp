@@ -5,13 +5,16 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
-//             [--efile=FOLDER]
+//             [--schedules=FOLDER] [--efile=FOLDER]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 // With --print-pdf it prints the return with "Print Return" of the File menu
 // into that PDF file, as a preparer without a printer would.
+// With --schedules it puts every input page of Schedules A to E and I in
+// use on the return (not saved) and writes a picture of each into the
+// folder: "sch-05-Sch B.png".
 // With --efile it walks the e-file road of the menus and writes a picture of
 // each window met on it into the folder: the problem list after
 // "Diagnostics", the e-file set-up, the PDF attachments, the payment by
@@ -98,9 +101,11 @@ TfmSide* SideListOf(TfmParven& window)
     return nullptr;
 }
 
-// Clicks each line of the side list and writes the whole page it shows (not
-// only what the window's scroll area lets through).
-bool PicturePages(TfmParven& window, const QString& folder, const QString& prefix)
+// Clicks each line of the side list (those `only` keeps, all when it is
+// none) and writes the whole page it shows (not only what the window's
+// scroll area lets through).
+bool PicturePages(TfmParven& window, const QString& folder, const QString& prefix,
+                  const std::function<bool(const QString&)>& only = {})
 {
     TfmSide* side = SideListOf(window);
     if (!side) {
@@ -109,8 +114,12 @@ bool PicturePages(TfmParven& window, const QString& folder, const QString& prefi
     }
     QListWidget* list = side->List();
     bool written = true;
+    int pictured = 0;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
+        if (only && !only(item->text()))
+            continue;
+        ++pictured;
         list->setCurrentRow(row);
         Q_EMIT list->itemClicked(item);
         QCoreApplication::processEvents();
@@ -129,8 +138,68 @@ bool PicturePages(TfmParven& window, const QString& folder, const QString& prefi
             written = false;
         }
     }
-    Say(u"%1 pages of the %2 pictured"_s.arg(list->count()).arg(prefix));
+    Say(u"%1 pages of the %2 pictured"_s.arg(pictured).arg(prefix));
     return written;
+}
+
+// The side list's pages of Schedules A to E and I: "Sch A - Part 1", "Schedule E" ...
+bool IsSchedulePage(const QString& line)
+{
+    for (const char16_t* start : {u"Sch A", u"Sch B", u"Sch C", u"Sch D", u"Schedule E", u"Schedule I"})
+        if (line.startsWith(QStringView(start)))
+            return true;
+    return false;
+}
+
+void Answer(QStringView path, const QString& value)
+{
+    if (ICalcElement* element = FindCalcPath(path))
+        element->SetText(value);
+}
+
+void Recalculate()
+{
+    DmNClc->RecalcAll();
+    TaxApi->GetPack(prExempt)->GetRet()->RedoFormsMenu();
+    QCoreApplication::processEvents();
+}
+
+// Every input page of the 990's Schedules A to E and I, on the open return
+// (not saved): the Part IV answers that call for them, then Schedule A under
+// each reason its pages depend on, and Schedule C Part III of an
+// organization of section 501(c)(4).
+bool PictureSchedulePages(TfmParven& window, const QString& folder)
+{
+    TDmNClc& n = *DmNClc;
+    for (TCalcElement* answer :
+         {n.cersCampaign, n.cersLobby, n.cersSchool, n.cersDonorAdvised, n.cersEasement, n.cersArtCollection,
+          n.cersCreditRepair, n.cersQuasiEndowments, n.cerscbLandBE, n.cerscbInvOthrSec, n.cerscbInvProgRel,
+          n.cerscbOthrAsset, n.cerscbOthrLiab, n.cerscbFIN48, n.cersGAAP, n.cersGovtGrantsFE, n.cersGrantsToIndFE})
+        answer->SetText(u"Y"_s);
+    bool written = true;
+    struct TRound {
+        const char16_t* Prefix;
+        const char16_t* Reason;
+        const char16_t* Type;
+        std::function<bool(const QString&)> Only;
+    };
+    const TRound rounds[] = {
+        {u"sch", u"Support", u"", IsSchedulePage},
+        {u"sch-509a2", u"Charity", u"", [](const QString& line) { return line == u"Sch A - Part 3"; }},
+        {u"sch-supporting", u"Disqual", u"4",
+         [](const QString& line) { return line == u"Sch A - Part 4" || line == u"Sch A - Part 5"; }},
+    };
+    for (const TRound& round : rounds) {
+        Answer(u"Dm990SchA.ceSchANonPriv", QString::fromUtf16(round.Reason));
+        Answer(u"Dm990SchA.ceA1TypeSupportOrg", QString::fromUtf16(round.Type));
+        Recalculate();
+        written = PicturePages(window, folder, QString::fromUtf16(round.Prefix), round.Only) && written;
+    }
+    n.ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    n.cersSec6033->SetText(u"Y"_s);
+    Recalculate();
+    return PicturePages(window, folder, u"sch-c4"_s, [](const QString& line) { return line == u"Sch C - Part 3"; })
+        && written;
 }
 
 // The same client as a 990-EZ, for the pictures only: the change is never saved.
@@ -546,6 +615,9 @@ int main(int argc, char* argv[])
     parser.addOption(pdfOption);
     const QCommandLineOption efileOption(u"efile"_s, u"Where the pictures of the e-file windows go."_s, u"folder"_s);
     parser.addOption(efileOption);
+    const QCommandLineOption schedulesOption(u"schedules"_s, u"Where the pictures of the schedule pages go."_s,
+                                             u"folder"_s);
+    parser.addOption(schedulesOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -583,6 +655,12 @@ int main(int argc, char* argv[])
                 exitCode = 1;
             MakeShortForm();
             if (!PicturePages(window, folder, u"990EZ"_s))
+                exitCode = 1;
+        }
+        if (exitCode == 0 && parser.isSet(schedulesOption)) {
+            const QString folder = parser.value(schedulesOption);
+            QDir().mkpath(folder);
+            if (!PictureSchedulePages(window, folder))
                 exitCode = 1;
         }
         if (exitCode == 0 && parser.isSet(efileOption)
