@@ -97,8 +97,8 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 {
     const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
     PrintReturnInto(pdf);
-    // The schedules have no printed form in this version: the preparer is
-    // told which pages are left out, and nothing else goes wrong.
+    // A page whose printed form this version lacks (Schedules D, G) is named
+    // to the preparer as left out, and nothing else goes wrong.
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.isEmpty() || messages.startsWith(u"These pages of the return are not printed"_s))
         << messages.toStdString();
@@ -135,6 +135,27 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
     // The letter opens the package and names the organization too.
     const int letter = int(pages.indexOf(u"Transmittal Letter"_s)) + 1;
     EXPECT_TRUE(PageText(text.Words, letter).contains(name));
+
+    // The schedules the food bank files print with their figures: its public
+    // support, its contributors, its grants.
+    const struct {
+        const char16_t* Page;
+        const char16_t* Shows;
+    } schedules[] = {
+        {u"Sch A p2", u"98.15"},
+        {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
+        {u"Sch B - Non-cash p.1", u"725,000"},
+        {u"Sch I p1", u"Eastside Community Pantry"},
+        {u"Sch I p2", u"Emergency grocery"},
+    };
+    for (const auto& schedule : schedules) {
+        const QString page = QString::fromUtf16(schedule.Page);
+        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
+        const int at = int(pages.indexOf(page)) + 1;
+        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list";
+        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(schedule.Shows)))
+            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+    }
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
