@@ -349,3 +349,36 @@ QStringList ChildNames(const QByteArray& xml, const QString& parent)
         names << Name(child);
     return names;
 }
+
+namespace {
+
+// Names the IRS gave these elements after its 2015 schemas and the xpath
+// tables of 2013 to 2019; the returns are written with the current names.
+const std::pair<const char16_t*, const char16_t*> Renamed[] = {
+    {u"NameChangeInd", u"NameChange"},
+    {u"ApplicationPendingInd", u"ApplicationPending"},
+    {u"DonorRstrOrQuasiEndowmentsInd", u"TempOrPermanentEndowmentsInd"},
+    {u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
+    {u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
+    {u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
+};
+
+}  // namespace
+
+QByteArray With2015Names(QByteArray returnXml)
+{
+    QString text = QString::fromUtf8(returnXml);
+    for (const auto& [current, old] : Renamed) {
+        const QRegularExpression tag(QStringLiteral("<(/?)%1([\\s/>])").arg(QString::fromUtf16(current)));
+        text.replace(tag, QStringLiteral("<\\1%1\\2").arg(QString::fromUtf16(old)));
+    }
+    return text.toUtf8();
+}
+
+QStringList RenamedSince2015()
+{
+    QStringList names;
+    for (const auto& [current, old] : Renamed)
+        names << QString::fromUtf16(current);
+    return names;
+}

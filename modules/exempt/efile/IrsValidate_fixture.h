@@ -27,6 +27,12 @@ struct TIrsCheck {
 
 TIrsCheck ValidateReturn2015(const QByteArray& returnXml);
 
+// The return with the elements the IRS renamed after its 2015 schemas put
+// back under their 2015 names, so that the schema checks everything after
+// them too; and the current names of those elements.
+QByteArray With2015Names(QByteArray returnXml);
+QStringList RenamedSince2015();
+
 // Problems of the elements under the first element `formTag` ("IRS990",
 // "IRS990EZ", "IRS990ScheduleO"): paths the xpath table does not know, and
 // later elements out of line order. Empty when all is well.

@@ -117,29 +117,6 @@ const TNode* FindFirst(const TNode* node, const QString& name)
 
 // ---------------------------------------------------------------- checking against the IRS material
 
-// Names the IRS gave these elements after its 2015 schemas and the xpath
-// tables of 2013 to 2019; the return is written with the current names.
-const std::pair<const char16_t*, const char16_t*> RenamedSince2015[] = {
-    {u"NameChangeInd", u"NameChange"},
-    {u"ApplicationPendingInd", u"ApplicationPending"},
-    {u"DonorRstrOrQuasiEndowmentsInd", u"TempOrPermanentEndowmentsInd"},
-    {u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
-    {u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
-    {u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
-};
-
-// The return with the renamed elements under their 2015 names, so that the
-// schema checks everything after them too.
-QByteArray With2015Names(QByteArray xml)
-{
-    QString text = QString::fromUtf8(xml);
-    for (const auto& [current, old] : RenamedSince2015) {
-        const QRegularExpression tag(u"<(/?)%1([\\s/>])"_s.arg(QString::fromUtf16(current)));
-        text.replace(tag, u"<\\1%1\\2"_s.arg(QString::fromUtf16(old)));
-    }
-    return text.toUtf8();
-}
-
 // Validity against the 2015 package and the xpath table; the problems only
 // the renamed elements cause are not the writer's.
 void ExpectIrsValid(const QByteArray& xml)
@@ -150,9 +127,8 @@ void ExpectIrsValid(const QByteArray& xml)
 
     QStringList problems = XPathProblems(xml, u"IRS990"_s);
     problems.removeIf([](const QString& problem) {
-        for (const auto& [current, old] : RenamedSince2015)
-            if (problem.endsWith(u"/IRS990/"_s + QString::fromUtf16(current)) ||
-                problem.contains(u"/IRS990/"_s + QString::fromUtf16(current) + u'/'))
+        for (const QString& current : RenamedSince2015())
+            if (problem.endsWith(u"/IRS990/"_s + current) || problem.contains(u"/IRS990/"_s + current + u'/'))
                 return true;
         // Dated after 2019, so missing from the table's versions.
         return problem.contains(u"/IRS990/NoDonorRestrictionNetAssetsGrp"_s) ||

@@ -34,114 +34,6 @@ public:
     void GenFormList() override { SetupSection<TIRS990ScheduleA>(u"IRS990ScheduleA"_s, u"IRS990ScheduleA"_s); }
 };
 
-// ---------------------------------------------------------------- print slots
-//
-// The section reads the slots the Schedule A print pages fill. Where the
-// module does not answer a page's print event, these fill the slots as the
-// printed page shows the schedule, so that the section is tested against
-// the page's layout of the slots.
-
-void Put(int n, const QString& text) { DmCommon->cePrint(n)->SetText(text); }
-void Put(int n, const ICalcElement* element) { Put(n, element->Text()); }
-void Flag(int n, bool on) { DmCommon->cePrint(n)->SetBoolean(on); }
-QChar Type()
-{
-    const QString type = DmSchA()->ceA1TypeSupportOrg->Text();
-    return type.isEmpty() ? QChar(u' ') : type.at(0);
-}
-
-void FillPage1()
-{
-    const TDm990SchA& a = *DmSchA();
-    DmCommon->ClearPrintElements();
-    const QString reason = a.ceSchANonPriv->Text();
-    const std::pair<int, const char16_t*> boxes[] = {
-        {1, u"Church"}, {2, u"School"},  {3, u"Hospital"}, {4, u"Research"}, {5, u"College"},  {6, u"Govt"},
-        {7, u"Support"}, {8, u"Trust"},  {59, u"AgResearch"}, {9, u"Charity"}, {10, u"Safety"}, {11, u"Disqual"}};
-    for (const auto& [slot, code] : boxes)
-        Flag(slot, reason == QStringView(code));
-    if (reason != u"Disqual")
-        return;
-    for (int type = 1; type <= 4; ++type)
-        Flag(12 + type, a.ceA1TypeSupportOrg->Text() == QString::number(type));
-    Flag(18, a.ceA1WritIRSType->AsBoolean());
-    Put(19, QString::number(a.soSchASupOrgDlg->RowCount()));
-}
-
-void FillPage4()
-{
-    const TDm990SchA& a = *DmSchA();
-    DmCommon->ClearPrintElements();
-    if (a.ceA4SuppC4->AsBoolean()) {
-        Put(1, a.ceA4QualC4);
-        Put(2, a.ceA4SuppExcl);
-    }
-    if (a.ceA4Foreign->AsBoolean()) {
-        Put(3, a.ceA4Ultimate);
-        Put(4, a.ceA4FrgnNonC3);
-    }
-    if (a.ceA4ChgInSupp->AsBoolean() && (Type() == u'1' || Type() == u'2'))
-        Put(6, a.ceA4SubstiInDocs);
-    if (a.ceA4HoldingRule->AsBoolean())
-        Put(5, a.ceA4ExcessHolding);
-}
-
-void FillPage5()
-{
-    const TDm990SchA& a = *DmSchA();
-    DmCommon->ClearPrintElements();
-    if (Type() == u'1') {
-        Put(1, a.ceA4PowerToAppoint);
-        Put(2, a.ceA4OperateForBene);
-    } else if (Type() == u'2') {
-        Put(3, a.ceA4DirectorsOnSupp);
-    } else if (Type() == u'3' || Type() == u'4') {
-        Put(4, a.ceA4WrittenInfo);
-        Put(5, a.ceA4OffOnSuppOrg);
-        Put(6, a.ceA4VoiceInInvest);
-        if (Type() == u'3') {
-            Put(7, a.ceA4IntegTest);
-            Put(8, a.ceA4ExemptPurpose);
-            Put(9, a.ceA4RealSuppOrg);
-            Put(10, a.ceA4PowerToAppoint2);
-            Put(11, a.ceA4ExerciseDirection);
-        }
-    }
-}
-
-void FillPage6()
-{
-    const TDm990SchA& a = *DmSchA();
-    DmCommon->ClearPrintElements();
-    if (a.ceA51970Qualifier->AsBoolean())
-        return;
-    const ICalcElement* const columns[] = {
-        a.ceA5STCGPY,      a.ceA5STCG,      a.ceA5RecovPY,      a.ceA5Recov,      a.ceA5OthGrossPY,
-        a.ceA5OthGross,    a.ceA5IncPY,     a.ceA5Inc,          a.ceA5ZazPY,      a.ceA5Zaz,
-        a.ceA5OpExpPY,     a.ceA5OpExp,     a.ceA5OthExpPY,     a.ceA5OthExp,     a.ceA5AdjNetPY,
-        a.ceA5AdjNet,      a.ceA5AvgSecurPY, a.ceA5AvgSecur,    a.ceA5AvgCashBalPY, a.ceA5AvgCashBal,
-        a.ceA5FMVAssetsPY, a.ceA5FMVAssets, a.ceA5TotAssetsPY,  a.ceA5TotAssets,  a.ceA5IndebtPY,
-        a.ceA5Indebt,      a.ceA5Subtract1PY, a.ceA5Subtract1,  a.ceA5ExemptUsePY, a.ceA5ExemptUse,
-        a.ceA5NetValPY,    a.ceA5NetVal,    a.ceA5Multiply1PY,  a.ceA5Multiply1,  a.ceA5RecovPY,
-        a.ceA5Recov,       a.ceA5MinAssetPY, a.ceA5MinAsset,    a.ceA5AdjNetPY,   a.ceA5Divide1,
-        a.ceA5MinAssetPY,  a.ceA5GreaterOf1, a.ceA5TaxImposed,  a.ceA5Distrib};
-    int slot = 1;
-    for (const ICalcElement* column : columns)
-        Put(slot++, column);
-    Flag(45, a.ceA5FirstYear->AsBoolean());
-    Put(46, a.ceA5Discount);
-}
-
-void PrintPagesWhereUnanswered(TNDescriptors& forms)
-{
-    const std::pair<TQoformInfo*, void (*)()> pages[] = {
-        {forms.PrintSchA1, FillPage1}, {forms.PrintSchA4, FillPage4},
-        {forms.PrintSchA5, FillPage5}, {forms.PrintSchA6, FillPage6}};
-    for (const auto& [page, fill] : pages)
-        if (!page->OnPrint)
-            page->OnPrint = [fill = fill](TQoformInfo*) { fill(); };
-}
-
 // ---------------------------------------------------------------- the return
 
 void Years(std::initializer_list<TCalcElement*> columns, std::initializer_list<qint64> amounts)
@@ -164,7 +56,6 @@ public:
     {
         ConnectScheduleModules(F.N);
         SetScheduleEvents(F.Forms);
-        PrintPagesWhereUnanswered(F.Forms);
         FillDemoSchA();
         F.Recalc();
     }
@@ -561,10 +452,12 @@ TEST_F(SchA, TheSupportingOrganizationsAnswersByType)
         for (const QString& name : c.Absent)
             EXPECT_FALSE(xml.contains("<" + name.toUtf8() + ">")) << name.toStdString();
         // The type 2 answer stands in the section itself, not in a group.
-        if (QStringView(c.Type) == u"2")
+        if (QStringView(c.Type) == u"2") {
             EXPECT_TRUE(ChildNames(xml, u"IRS990ScheduleA"_s).contains(u"MajorityDirTrstSupportedOrgInd"_s));
-        if (QStringView(c.Type) != u"4")  // type 4 needs its Part V for the schema
+        }
+        if (QStringView(c.Type) != u"4") {  // type 4 needs its Part V for the schema
             EXPECT_EQ(SchemaErrors(xml), QStringList());
+        }
     }
 }
 

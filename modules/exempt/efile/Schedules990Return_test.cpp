@@ -1,0 +1,64 @@
+// The demo food bank's 990 with the schedules it files (A, B and I) as one
+// return: each schedule's section is written into the 990's XML, no check
+// stops the return on them, and the whole return passes the IRS schema.
+
+#include "host/app/efile/XmlReturn.h"
+#include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/efile/Xml990Return.h"
+#include "modules/exempt/efile/XmlSchedules990.h"
+#include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/schedules/DemoSchA_fixture.h"
+#include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/Dm990SchACalc.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
+#include "modules/exempt/schedules/Dm990SchICalc.h"
+#include "modules/exempt/schedules/SchModules.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Schedules990Return : public ::testing::Test {
+protected:
+    Schedules990Return()
+    {
+        ConnectScheduleModules(F.N);
+        SetScheduleEvents(F.Forms);
+        FillDemoSchA();
+        FillDemoSchB();
+        FillDemoSchI();
+        F.Recalc();
+    }
+
+    TEfileReturn F;
+    TDm990SchA A;
+    TDm990SchB B;
+    TDm990SchI I;
+};
+
+TEST_F(Schedules990Return, TheFoodBanksSchedulesGoIntoIts990AndTheReturnFitsTheSchema)
+{
+    auto r = F.Make<T990xmlReturn>();
+    for (const QString& problem : TEfileReturn::Problems(*r))
+        for (const char16_t* schedule : {u"Schedule A", u"Schedule B", u"Schedule I"})
+            EXPECT_FALSE(problem.contains(QStringView(schedule))) << problem.toStdString();
+
+    const QByteArray xml = r->GenXmlBytes();
+    const QStringList documents = ChildNames(xml, u"ReturnData"_s);
+    for (const QString& section : {u"IRS990"_s, u"IRS990ScheduleA"_s, u"IRS990ScheduleB"_s, u"IRS990ScheduleI"_s})
+        EXPECT_TRUE(documents.contains(section)) << section.toStdString() << " in " << documents.join(u", "_s).toStdString();
+    // A figure of each, as the schedule's own figures give it.
+    EXPECT_EQ(FirstText(xml, u"PublicSupportCY170Pct"_s), u"0.98150"_s);
+    EXPECT_TRUE(xml.contains("Harvest Regional Grocers"));
+    EXPECT_TRUE(xml.contains("Eastside Community Pantry"));
+
+    const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+    EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
+    EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
+}
+
+}  // namespace
