@@ -1,10 +1,19 @@
 // The 990's recalculation runs after every entry on a page, so a large
 // return (1,000 rows across its grids) must recalculate well inside 5 ms:
 // RecalcAll alone, and the grid entry with no sender followed by RecalcAll
-// as the return does after loading.
+// as the return does after loading; and the same return with the schedules a
+// large charity files (Schedule A's support tests, 1,000 contributors on
+// Schedule B, 500 grants on Schedule I).
 
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/DemoSchA_fixture.h"
+#include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
+#include "modules/exempt/schedules/Dm990SchICalc.h"
+#include "modules/exempt/schedules/SchModules.h"
+#include "host/runtime/calc/CalcSchedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,5 +109,42 @@ void BM_CalculateAllSchedulesAndRecalcAll_Large990(benchmark::State& state)
     state.counters["grid_rows"] = GridRows(n);
 }
 BENCHMARK(BM_CalculateAllSchedulesAndRecalcAll_Large990)->Unit(benchmark::kMillisecond);
+
+// Copies of a table's first row down to `rows` rows.
+void Grow(TCalcSchedule* table, int rows)
+{
+    for (int row = table->RowCount(); row < rows; ++row) {
+        table->EnsureRow(row);
+        for (int column = 0; column < table->Def().Count(); ++column)
+            if (ICalcElement* cell = table->GetSchItem(row, column))
+                if (const ICalcElement* first = table->GetSchItem(0, column))
+                    cell->SetText(first->Text());
+    }
+}
+
+void BM_RecalcAll_Large990WithSchedules(benchmark::State& state)
+{
+    CreateScheduleModules();
+    {
+        TDmNClc n;
+        ConnectScheduleModules(n);
+        FillLarge990(n);
+        FillDemoSchA();
+        FillDemoSchB();
+        FillDemoSchI();
+        Grow(Dm990SchB->soSchBDonors, 1000);
+        Grow(Dm990SchI->soSchIGrants, 500);
+        n.CalculateAllSchedules(nullptr);
+        for (auto _ : state) {
+            n.CalculateAllSchedules(nullptr);
+            n.RecalcAll();
+            benchmark::DoNotOptimize(n.cervTotal->Text());
+        }
+        state.counters["grid_rows"] = GridRows(n) + Dm990SchB->soSchBDonors->RowCount() +
+                                      Dm990SchI->soSchIGrants->RowCount();
+    }
+    FreeScheduleModules();
+}
+BENCHMARK(BM_RecalcAll_Large990WithSchedules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
