@@ -9,6 +9,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/Fm990Part8_19.h"
 #include "modules/exempt/pages/SchCPages.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
@@ -32,6 +33,16 @@ TRowDef Columns(const QString& caption, const QString& filingEdit, const QString
         b.Display();
     }
     return Row(caption, {a, b});
+}
+
+// A column's heading over the averaging's amounts, named for the page
+// (which finds it by its name once built: the cell's own set-up marks it as
+// a column for LineUp).
+TControlDef YearHeading(const QString& name, const QString& caption)
+{
+    TControlDef heading = StatementColumns::Heading(caption);
+    heading.Name = name;
+    return heading;
 }
 
 // A line of the four-year averaging: years (a) to (d) and the total (e).
@@ -96,8 +107,9 @@ TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
                  Speed(u"sbFEIN"_s, u"Affiliates"_s).Pressed([this](QAbstractButton*) { sbFEINClick(); })}),
             Row({Check(u"QoCheckBox1"_s, kDm + u"ceC2aLimitContrlProv"_s,
                        u"B  Check if the filing organization checked box A and \"limited control\" provisions apply"_s)}),
-            Row(u"Limits on Lobbying Expenditures     (a) Filing organization's totals   (b) Affiliated group totals"_s,
-                {}).Across(),
+            Row(u"Limits on Lobbying Expenditures"_s,
+                {StatementColumns::Heading(u"(a) Filing organization's totals"_s),
+                 StatementColumns::Heading(u"(b) Affiliated group totals"_s)}),
             Columns(u"1a Total lobbying expenditures to influence public opinion (grassroots lobbying)"_s,
                     u"SEdit1"_s, u"ceC2aFilingOrgGrassRtLobby"_s, u"SEdit2"_s, u"ceC2aAfilGrpGrassRtLobby"_s, false),
             Columns(u" b Total lobbying expenditures to influence a legislative body (direct lobbying)"_s,
@@ -121,9 +133,11 @@ TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
                 u"QoCheckBox14"_s, u"QoCheckBox15"_s, u"ceC2aFile4720Rep4911YN"_s),
             Line(u"2  If you are not required to enter all years below, please explain"_s,
                  {Explanation(u"SEdit26"_s, u"sbLobby"_s, &SEdit26, [this] { sbLobbyClick(); })}),
-            Row({Label(u"GenLabel63"_s, u"(a) %%%%"_s).To(&GenLabel63), Label(u"GenLabel65"_s, u"(b) ^^^^"_s).To(&GenLabel65),
-                 Label(u"GenLabel64"_s, u"(c) ****"_s).To(&GenLabel64), Label(u"GenLabel67"_s, u"(d) $$$$"_s).To(&GenLabel67),
-                 Label(u"lbTotalCol"_s, u"(e) Total"_s)}),
+            Row(QString(), {YearHeading(u"GenLabel63"_s, u"(a) %%%%"_s),
+                            YearHeading(u"GenLabel65"_s, u"(b) ^^^^"_s),
+                            YearHeading(u"GenLabel64"_s, u"(c) ****"_s),
+                            YearHeading(u"GenLabel67"_s, u"(d) $$$$"_s),
+                            YearHeading(u"lbTotalCol"_s, u"(e) Total"_s)}),
             Years(u"2a Lobbying non-taxable amount"_s,
                   {u"SEdit20"_s, u"SEdit21"_s, u"SEdit22"_s, u"SEdit23"_s, u"SEdit24"_s},
                   {u"ceC2aLobbyNonTxAmtPrYr3"_s, u"ceC2aLobbyNonTxAmtPrYr2"_s, u"ceC2aLobbyNonTxAmtPrYr1"_s,
@@ -181,9 +195,19 @@ TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
                 u"QoCheckBox25"_s, u"QoCheckBox26"_s, u"ceC2bIncur4912TxFile4720YN"_s),
         }),
     }));
+    GenLabel63 = findChild<QLabel*>(u"GenLabel63"_s);
+    GenLabel65 = findChild<QLabel*>(u"GenLabel65"_s);
+    GenLabel64 = findChild<QLabel*>(u"GenLabel64"_s);
+    GenLabel67 = findChild<QLabel*>(u"GenLabel67"_s);
 }
 
-void TFm990SchCPart2::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
+void TFm990SchCPart2::PageCreate()
+{
+    // Headings and amounts in columns of one width, so each heading stands
+    // over its column.
+    StatementColumns::LineUp(this);
+    ShowMagGlass(this, SpeedButtonHelper1);
+}
 
 void TFm990SchCPart2::PageTurn(QObject* sender)
 {
