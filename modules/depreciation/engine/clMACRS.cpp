@@ -388,6 +388,11 @@ qint64 TMACRSobj::CalcZaz(TZazDay prevYearEnd, TZazDay prevShortYearEnd, long do
                 if (months < 0)
                     months += 12;
                 value = MidMonthFirstYearPercent(life, months) * std::max(0.0L, basis - sec179) / 100;
+            } else if (UseTaxTable && Convention != cvMidMonth) {
+                // The straight-line tables print two decimals (7.14 for the
+                // first year of 7-year property, not 7.142857).
+                const long double f = Convention == cvMidQtr ? GetConventionFactor(factor) : 0.5L;
+                value = TablePercent(0, life, rate, f) * std::max(0.0L, basis - sec179) / 100;
             } else {
                 value *= SLFirstYearFactor(factor);
             }
@@ -456,7 +461,14 @@ long double TMACRSobj::SLCalc(long double life, long double amount, TZazDay prev
             const TCalendarMoAndYr acq = GetCalendarMoAndYr(Asset.DateAcq.AsDate(), m0);
             return result * MidMonthTablePercent(life, acq.Month, prev.Year - acq.Year + 1) / 100;
         }
-        return result / life;
+        // The half-year and mid-quarter straight-line tables round each year
+        // to the table's decimals, spreading what rounding leaves (14.29,
+        // 14.29, 14.28 ... for 7-year property), never past what is left.
+        long double e = 0;
+        long double f = 0;
+        GetYearsLeftAndConvention(prevYearEnd, life, e, f);
+        const int n = int(RoundEven(e + 1 - f));
+        return std::min(result - Prior, TablePercent(n, life, 1.0L / life, f) * result / 100);
     }
     if (UseTaxTable)
         return result - Prior;

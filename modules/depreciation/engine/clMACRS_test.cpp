@@ -50,16 +50,17 @@ struct TMacrsBed {
 
 // ------------------------------------------------------------ the IRS tables
 
-// The declining-balance tables of Publication 946 as printed, cell by cell:
-// the half-year table A-1, the mid-quarter tables A-2 to A-5 (the quarter's
-// first-year fraction), and the 150 % half-year table A-14 for the lives it
-// shares with the general tables. A printed cell rules where the IRS's own
+// The tables of Publication 946 for personal property as printed, cell by
+// cell: the half-year table A-1, the mid-quarter tables A-2 to A-5 (the
+// quarter's first-year fraction), the 150 % half-year table A-14 for the
+// lives it shares with the general tables, and the straight-line tables A-8
+// to A-12. A printed cell rules where the IRS's own
 // arithmetic would give another (7.000 for 20-year property in its second
 // year, 17.85 for 7-year property placed in service in the second quarter).
 struct TPrintedTable {
     const char* Name;
     int Life;
-    long double Rate;  // times the life: 2 or 1.5
+    long double Rate;  // times the life: 2 or 1.5, 1 for straight line
     long double F;
     const char* Cells;
 };
@@ -109,6 +110,20 @@ const TPrintedTable kPrintedTables[] = {
     {"A-14 5", 5, 1.5L, 0.5L, "15.00 25.50 17.85 16.66 16.66 8.33"},
     {"A-14 7", 7, 1.5L, 0.5L, "10.71 19.13 15.03 12.25 12.25 12.25 12.25 6.13"},
     {"A-14 10", 10, 1.5L, 0.5L, "7.50 13.88 11.79 10.02 8.74 8.74 8.74 8.74 8.74 8.74 4.37"},
+    // Straight line, half-year and mid-quarter: the
+    // rounded years alternate where a third or a seventh does not divide.
+    {"A-8 3", 3, 1, 0.5L, "16.67 33.33 33.33 16.67"},
+    {"A-8 5", 5, 1, 0.5L, "10.00 20.00 20.00 20.00 20.00 10.00"},
+    {"A-8 7", 7, 1, 0.5L, "7.14 14.29 14.29 14.28 14.29 14.28 14.29 7.14"},
+    {"A-8 10", 10, 1, 0.5L, "5.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 5.00"},
+    {"A-8 15", 15, 1, 0.5L,
+     "3.33 6.67 6.67 6.67 6.67 6.67 6.67 6.66 6.67 6.66 6.67 6.66 6.67 6.66 6.67 3.33"},
+    {"A-9 3", 3, 1, 0.875L, "29.17 33.33 33.33 4.17"},
+    {"A-9 5", 5, 1, 0.875L, "17.50 20.00 20.00 20.00 20.00 2.50"},
+    {"A-10 5", 5, 1, 0.625L, "12.50 20.00 20.00 20.00 20.00 7.50"},
+    {"A-11 5", 5, 1, 0.375L, "7.50 20.00 20.00 20.00 20.00 12.50"},
+    {"A-12 3", 3, 1, 0.125L, "4.17 33.33 33.33 29.17"},
+    {"A-12 5", 5, 1, 0.125L, "2.50 20.00 20.00 20.00 20.00 17.50"},
 };
 
 std::vector<double> Cells(const char* text)
@@ -213,7 +228,7 @@ TEST(MACRSTables, EveryYearOfEveryPrintedTableIsItsPercentageOfTheBasis)
         if (midQtr)
             asset.push_back({u"MidQtr"_s, u"Y"_s});
         const int a = t.Add(QStringLiteral("%1/15/20").arg(month, 2, 10, QLatin1Char('0')), u'P',
-                            p.Rate == 2 ? u'M' : u'2', p.Life, 100000, asset);
+                            p.Rate == 2 ? u'M' : p.Rate == 1 ? u'3' : u'2', p.Life, 100000, asset);
         const std::vector<qint64> zaz = t.Follow(a, 2020, 2020 + int(cells.size()));
         for (size_t n = 0; n < cells.size(); ++n)
             EXPECT_EQ(zaz[n], Dollars(cells[n])) << "Table " << p.Name << "-year, year " << n + 1;
