@@ -149,9 +149,9 @@ TEST(MACRSTablePercent, EveryCellOfTheDecliningBalanceTablesAsPrinted)
 }
 
 // The mid-month straight-line tables as printed, by month placed in service:
-// A-6 (27.5 years), A-7 (31.5 years), A-7a (39 years). Full years run at the
-// table's rate, A-6 and A-7 then alternate a thousandth up and down, and the
-// last years hold what is left.
+// A-6 (27.5 years), A-7 (31.5 years), A-7a (39 years), A-13 (40 years).
+// Full years run at the table's rate, A-6 and A-7 then alternate a
+// thousandth up and down, and the last years hold what is left.
 struct TMidMonthRow {
     int From;
     int To;
@@ -192,6 +192,13 @@ const TMidMonthTable kMidMonthTables[] = {
          {1, 1, 1, "2.461 2.247 2.033 1.819 1.605 1.391 1.177 0.963 0.749 0.535 0.321 0.107"},
          {2, 39, 1, "2.564"},
          {40, 40, 1, "0.107 0.321 0.535 0.749 0.963 1.177 1.391 1.605 1.819 2.033 2.247 2.461"},
+     }},
+    {"A-13",
+     40,
+     {
+         {1, 1, 1, "2.396 2.188 1.979 1.771 1.563 1.354 1.146 0.938 0.729 0.521 0.313 0.104"},
+         {2, 40, 1, "2.500"},
+         {41, 41, 1, "0.104 0.312 0.521 0.729 0.937 1.146 1.354 1.562 1.771 1.979 2.187 2.396"},
      }},
 };
 
