@@ -6,6 +6,7 @@
 // as not attached.
 
 #include "host/app/efile/XmlForm.h"
+#include "modules/exempt/efile/XmlSchD.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -15,7 +16,6 @@ public:
 class TIRS990ScheduleA final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleB final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleC final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleE final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
