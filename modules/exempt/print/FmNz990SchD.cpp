@@ -238,9 +238,10 @@ public:
                  D(u"ceD9OthrAsstDtl"_s));
 
         l.Part(u"Part X"_s, u"Other Liabilities"_s);
-        l.Table(u"1"_s, QString(), {{u"(a) Description of liability"_s, 330}, {u"(b) Book value"_s, 104,
-                                                                               TPrintLayout::TColumn::ckAmount}});
-        l.Row({u"Federal income taxes"_s, Slot(101)});
+        l.Columns(1, 104);
+        l.Amount(u"1"_s, u"(1) Federal income taxes"_s, Slot(101));
+        l.Table(QString(), QString(), {{u"(a) Description of liability"_s, 330}, {u"(b) Book value"_s, 104,
+                                                                              TPrintLayout::TColumn::ckAmount}});
         for (int row = 0; row < 8; ++row)
             l.Row({Slot(81 + 2 * row), Slot(82 + 2 * row)});
         l.Columns(1, 104);

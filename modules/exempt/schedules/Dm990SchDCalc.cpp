@@ -189,10 +189,21 @@ void TDm990SchD::CalcSchD3to5()
 
 void TDm990SchD::CalcSchD6to10(TDmNClc& n)
 {
-    n.ce3IVFA->SetText(AddEm({ceD6LandCostInv, ceD6LandCostOthr, ceD6BldsCostInv, ceD6LBldsCostOthr,
-                              ceD6LeasImpCostInv, ceD6LeasImpCostOthr, ceD6EquipCostInv, ceD6EquipCostOthr,
-                              ceD6OtherCostInv, ceD6OtherCostOthr}));
-    n.ce3IVFAAccumDepr->SetText(AddEm({ceD6LandDesc, ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc, ceD6OtherDepr}));
+    const TElementList costs = {ceD6LandCostInv, ceD6LandCostOthr, ceD6BldsCostInv, ceD6LBldsCostOthr,
+                                ceD6LeasImpCostInv, ceD6LeasImpCostOthr, ceD6EquipCostInv, ceD6EquipCostOthr,
+                                ceD6OtherCostInv, ceD6OtherCostOthr};
+    const TElementList depreciation = {ceD6LandDesc, ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc, ceD6OtherDepr};
+    bool partVI = false;
+    for (const TElementList& list : {costs, depreciation})
+        for (const ICalcElement* element : list)
+            partVI = partVI || !element->IsEmpty();
+    // Until Part VI holds an entry, line 10 stays as the preparer entered it
+    // on the balance sheet: an empty schedule must not erase the return's
+    // land, buildings and equipment.
+    if (partVI) {
+        n.ce3IVFA->SetText(AddEm(costs));
+        n.ce3IVFAAccumDepr->SetText(AddEm(depreciation));
+    }
 
     ceD6LandBookVal->SetText(Net({ceD6LandCostInv, ceD6LandCostOthr}, ceD6LandDesc));
     ceD6LBldsBookVal->SetText(Net({ceD6BldsCostInv, ceD6LBldsCostOthr}, ceD6LBldsDesc));
@@ -201,7 +212,7 @@ void TDm990SchD::CalcSchD6to10(TDmNClc& n)
 
     ceD6BookvalTot->SetText(
         AddEm({ceD6LandBookVal, ceD6LBldsBookVal, ceD6LeasImpBookVal, ceD6EquipBookval, ceD6OtherBookval}));
-    n.cc3IVNetFAB->SetText(ceD6BookvalTot->Text());
+    n.cc3IVNetFAB->SetText(partVI ? ceD6BookvalTot->Text() : Subtract(n.ce3IVFA, n.ce3IVFAAccumDepr));
 
     ceD7BookValTot->SetText(AddEm({ceD7FinDerivBookVal, ceD7HldEqtyIntBookVal, ceD7OtherBookVal}));
     n.cc3IVSecuritiesOthB->SetText(ceD7BookValTot->Text());

@@ -151,6 +151,25 @@ TEST(Dm990SchD, LandBuildingsAndEquipmentGivePartXLineTen)
     EXPECT_TRUE(bed.N.cerscbLandBE->AsBoolean());
 }
 
+// A return whose land, buildings and equipment were entered on the balance
+// sheet before Schedule D was filled keeps them until Part VI holds an entry.
+TEST(Dm990SchD, AnEmptyPartVILeavesTheBalanceSheetEntriesStanding)
+{
+    TSchDBed bed;
+    bed.N.ce3IVFA->SetText(u"1402600"_s);
+    bed.N.ce3IVFAAccumDepr->SetText(u"850100"_s);
+    bed.N.RecalcAll();
+    EXPECT_EQ(bed.N.ce3IVFA->Text(), u"1402600"_s);
+    EXPECT_EQ(bed.N.ce3IVFAAccumDepr->Text(), u"850100"_s);
+    EXPECT_EQ(bed.N.cc3IVNetFAB->Text(), u"552500"_s);
+
+    bed.D.ceD6LandCostOthr->SetText(u"180000"_s);
+    bed.N.RecalcAll();
+    EXPECT_EQ(bed.N.ce3IVFA->Text(), u"180000"_s);
+    EXPECT_EQ(bed.N.ce3IVFAAccumDepr->Text(), QString());
+    EXPECT_EQ(bed.N.cc3IVNetFAB->Text(), u"180000"_s);
+}
+
 TEST(Dm990SchD, SecuritiesAndProgramRelatedInvestmentsGivePartXLinesTwelveAndThirteen)
 {
     TSchDBed bed;
