@@ -428,3 +428,36 @@ void TIRSPayment::GenXML()
         AddDate(u"RequestedPaymentDt"_s, bank->RequestedPaymentDate());
     AddPhone(u"TaxpayerDaytimePhoneNum"_s, bank->Phone());
 }
+
+// ---- description-and-amount lists
+
+namespace {
+
+bool SimpleRowHasData(TCalcSchedule* grid, int row)
+{
+    return !CellText(grid, row, u"Description"_s).trimmed().isEmpty()
+        || !CellText(grid, row, u"Amount"_s).trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool HasSimpleData(TCalcSchedule* grid)
+{
+    for (int row = 0; grid && row < grid->RowCount(); ++row)
+        if (SimpleRowHasData(grid, row))
+            return true;
+    return false;
+}
+
+void WriteSimpleSch(TxmlBaseClass* section, const QString& group, const QString& descriptionTag,
+                    const QString& amountTag, TCalcSchedule* grid)
+{
+    for (int row = 0; grid && row < grid->RowCount(); ++row) {
+        if (!SimpleRowHasData(grid, row))
+            continue;
+        section->StartElement(group);
+        section->AddIt(descriptionTag, CellText(grid, row, u"Description"_s).trimmed());
+        section->AddIt(amountTag, CellText(grid, row, u"Amount"_s).trimmed());
+        section->EndElement(group);
+    }
+}

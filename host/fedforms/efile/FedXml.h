@@ -117,6 +117,14 @@ public:
     TCalcSchedule* Grid = nullptr;
 };
 
+// A description-and-amount list ("Description", "Amount") as one group per
+// row, each with the description and the amount under the tags given. A row
+// with neither is left out: an empty group is no entry and fails the schema.
+void WriteSimpleSch(TxmlBaseClass* section, const QString& group, const QString& descriptionTag,
+                    const QString& amountTag, TCalcSchedule* grid);
+// Whether any row of the list holds a description or an amount.
+bool HasSimpleData(TCalcSchedule* grid);
+
 // Forms 970 and 3115 of the client's lists. They cannot be e-filed by this
 // program yet: a return that holds one is stopped by CheckForErrors with a
 // message naming the form.

@@ -9,6 +9,7 @@
 #include "modules/exempt/efile/XmlSchA.h"
 #include "modules/exempt/efile/XmlSchB.h"
 #include "modules/exempt/efile/XmlSchC.h"
+#include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchI.h"
 
@@ -17,7 +18,6 @@ public:
     bool Needed() override { return false; }
 };
 
-class TIRS990ScheduleD final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};

@@ -715,13 +715,15 @@ protected:
 TEST_F(PrintList, OfAForm990AndItsSchedules)
 {
     // The food bank is a public charity (Schedule A) that owns its warehouse
-    // (Schedule D part II) and holds fundraising events (Schedule G part II).
+    // (Schedule D page 2), owes accrued vacation among its other liabilities
+    // (Schedule D page 3) and holds fundraising events (Schedule G part II).
     // The letter goes first, Schedule O ends the 990's pages.
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990 - Page 1"_s, u"990 - Page 2"_s, u"990 - Page 3"_s,
                                    u"990 - Page 4"_s, u"990 - Page 5"_s, u"990 - Page 6"_s, u"990 - Page 7"_s,
                                    u"990 - Page 8"_s, u"990 - Page 9"_s, u"990 - Page 10"_s, u"990 - Page 11"_s,
                                    u"990 - Page 12"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch A - Supp 1"_s, u"Sch B p1"_s,
-                                   u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch D p2"_s, u"Sch G p2"_s,
+                                   u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch D p2"_s, u"Sch D p3"_s,
+                                   u"Sch G p2"_s,
                                    u"Sch O - Page 1"_s}));
     DmNClc->cersGAAP->SetText(u"Y"_s);
     DmNClc->cersNonCash->SetText(u"Y"_s);

@@ -1,0 +1,21 @@
+#include "modules/exempt/schedules/DemoSchD_fixture.h"
+
+#include "modules/exempt/core/Demo990_fixture.h"
+#include "modules/exempt/schedules/Dm990SchDCalc.h"
+
+using namespace DemoSchD;
+
+void FillDemoSchD()
+{
+    TDm990SchD& d = *Dm990SchD;
+    // The food bank's own property: column (b), cost or other basis (other).
+    d.ceD6LandCostOthr->SetAmount(LandCost);
+    d.ceD6LBldsCostOthr->SetAmount(BuildingCost);
+    d.ceD6LBldsDesc->SetAmount(BuildingDepreciation);
+    d.ceD6EquipCostOthr->SetAmount(EquipmentCost);
+    d.ceD6EquipDesc->SetAmount(EquipmentDepreciation);
+
+    // The audited statements report what the return does.
+    d.ceD12TotRevGain->SetAmount(Demo990::TotalRevenue);
+    d.ceD13TotExpensLoss->SetAmount(Demo990::TotalExpenses);
+}
