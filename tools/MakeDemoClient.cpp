@@ -28,6 +28,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
@@ -210,6 +211,7 @@ int main(int argc, char** argv)
             // their modules' records.
             FillDemoSchA();
             FillDemoSchB();
+            FillDemoSchD();
             FillDemoSchI();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.

@@ -286,6 +286,12 @@ void Demo990::AnswerAsNeedingNoSchedule(TDmNClc& n)
           n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior})
         if (answer->IsEmpty())
             answer->SetText(u"N"_s);
+    // Its property went with the fixed assets: Schedule D's Part VI, kept
+    // by its module when it is loaded, no longer gives line 10.
+    for (QStringView cell : {u"Dm990SchD.ceD6LandCostOthr", u"Dm990SchD.ceD6LBldsCostOthr",
+                             u"Dm990SchD.ceD6LBldsDesc", u"Dm990SchD.ceD6EquipCostOthr", u"Dm990SchD.ceD6EquipDesc"})
+        if (ICalcElement* amount = FindCalcPath(cell))
+            amount->SetText(QString());
     // Schedule B's rules, kept by its module when it is loaded: the
     // 501(c)(4) answers its contributors under none of them.
     for (QStringView rule : {u"Dm990SchB.ceBrbGen", u"Dm990SchB.ceBrbSpec1", u"Dm990SchB.ceBrbSpec2",

@@ -12,6 +12,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
+#include "modules/exempt/schedules/Dm990SchDCalc.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -87,6 +88,8 @@ TEST_F(BalanceSheetPage, NetAssetLinesFollowTheFasbAnswerAtPageTurnAndOnAClick)
 
 TEST_F(BalanceSheetPage, TheFormsMenuIsRebuiltOnlyWhenAScheduleComesIntoUse)
 {
+    // An organization with no property: no Schedule D Part VI to give line 10.
+    Dm990SchD->ioSchDPart6->Clear();
     N.ce3IVFA->SetText(QString());
     N.ce3IVFAAccumDepr->SetText(QString());
     for (ICalcElement* answer : {N.cerscbInvOthrSec, N.cerscbInvProgRel, N.cerscbOthrAsset, N.cerscbOthrLiab,

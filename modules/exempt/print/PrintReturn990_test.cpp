@@ -97,7 +97,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 {
     const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
     PrintReturnInto(pdf);
-    // A page whose printed form this version lacks (Schedules D, G) is named
+    // A page whose printed form this version lacks (Schedule G) is named
     // to the preparer as left out, and nothing else goes wrong.
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.isEmpty() || messages.startsWith(u"These pages of the return are not printed"_s))
@@ -137,7 +137,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
     EXPECT_TRUE(PageText(text.Words, letter).contains(name));
 
     // The schedules the food bank files print with their figures: its public
-    // support, its contributors, its grants.
+    // support, its contributors, its property, its grants.
     const struct {
         const char16_t* Page;
         const char16_t* Shows;
@@ -145,6 +145,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
         {u"Sch A p2", u"98.15"},
         {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
         {u"Sch B - Non-cash p.1", u"725,000"},
+        {u"Sch D p2", u"552,500"},
         {u"Sch I p1", u"Eastside Community Pantry"},
         {u"Sch I p2", u"Emergency grocery"},
     };

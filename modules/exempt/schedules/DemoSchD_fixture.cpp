@@ -1,9 +1,11 @@
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 
 #include "modules/exempt/core/Demo990_fixture.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 
 using namespace DemoSchD;
+using namespace Qt::StringLiterals;
 
 void FillDemoSchD()
 {
@@ -15,7 +17,10 @@ void FillDemoSchD()
     d.ceD6EquipCostOthr->SetAmount(EquipmentCost);
     d.ceD6EquipDesc->SetAmount(EquipmentDepreciation);
 
-    // The audited statements report what the return does.
+    // The audited statements report what the return does; Part IV line 12a
+    // says the food bank had them, which calls for the reconciliations.
     d.ceD12TotRevGain->SetAmount(Demo990::TotalRevenue);
     d.ceD13TotExpensLoss->SetAmount(Demo990::TotalExpenses);
+    if (DmNClc)
+        DmNClc->cersGAAP->SetText(u"Y"_s);
 }

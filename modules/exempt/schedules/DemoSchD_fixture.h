@@ -3,7 +3,8 @@
 // its balance sheet's line 10 (cost 1,402,600, accumulated depreciation
 // 850,100, all held for its own use, none for investment), and its audited
 // statements' totals, which agree with the return's so both reconciliations
-// balance. Only entries are filled; Schedule D's module must exist.
+// balance, with Part IV line 12a answered Yes. Only entries are filled;
+// Schedule D's module must exist.
 
 #include <QtGlobal>
 
