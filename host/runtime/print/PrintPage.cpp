@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -218,16 +220,21 @@ void DrawHeaderBand(QPainter& painter, const TxScrollBack& back)
     const QRectF formBox(band.left() + 8, band.top(), formWidth, band.height());
     painter.drawText(formBox, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip), back.FormName);
     const double formRight = formBox.right() + 14;
+    // The page's caption ("Page 2", "Part IV (continued)") is never cut
+    // either: a longer one takes its room from the title's.
+    painter.setFont(CaptionFont(11, false));
+    const double captionWidth = std::max(96.0, painter.fontMetrics().horizontalAdvance(back.PageCaption) + 2.0);
+    const double rightWidth = captionWidth + 8;
     painter.setFont(CaptionFont(13, true));
-    painter.drawText(QRectF(formRight, band.top(), band.right() - 110 - formRight, band.height()),
+    painter.drawText(QRectF(formRight, band.top(), band.right() - rightWidth - 6 - formRight, band.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), back.Title);
     const QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
     painter.setFont(CaptionFont(20, true));
     painter.drawText(QRectF(band.right() - 104, band.top() + 2, 96, 24), int(Qt::AlignRight | Qt::AlignVCenter),
                      year.isEmpty() ? back.TaxYear : year);
     painter.setFont(CaptionFont(11, false));
-    painter.drawText(QRectF(band.right() - 104, band.top() + 26, 96, 16), int(Qt::AlignRight | Qt::AlignVCenter),
-                     back.PageCaption);
+    painter.drawText(QRectF(band.right() - rightWidth, band.top() + 26, captionWidth, 16),
+                     int(Qt::AlignRight | Qt::AlignVCenter), back.PageCaption);
     painter.restore();
 }
 
