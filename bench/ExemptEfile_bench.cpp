@@ -1,11 +1,23 @@
 // The e-file of the demo food bank's Form 990: the checks of the return and
 // of every section listed, and the XML of the whole return written, as the
 // transmit command runs them once the preparer confirmed (no dialog shown).
-// The same with the Part VII list and the other-expense table grown to 50 rows.
+// The same with the Part VII list and the other-expense table grown to 50 rows,
+// and with the schedules the food bank files (A, B, D, I), its contributors
+// grown to 1,000.
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/Xml990Return.h"
+#include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/schedules/DemoSchA_fixture.h"
+#include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchD_fixture.h"
+#include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/Dm990SchACalc.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
+#include "modules/exempt/schedules/Dm990SchDCalc.h"
+#include "modules/exempt/schedules/Dm990SchICalc.h"
+#include "modules/exempt/schedules/SchModules.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -38,11 +50,9 @@ void Grow(TEfileReturn& r, int rows)
     r.Recalc();
 }
 
-void CheckAndWrite(benchmark::State& state)
+// Checks and writes the whole return as the transmit command does.
+void CheckAndWriteReturn(benchmark::State& state, TEfileReturn& r)
 {
-    TEfileReturn& r = Demo();
-    if (state.range(0) > 0)
-        Grow(r, int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
         auto ret = std::make_unique<T990xmlReturn>(u"Return"_s, &r.N);
@@ -56,6 +66,48 @@ void CheckAndWrite(benchmark::State& state)
     }
     state.counters["xml_bytes"] = double(bytes);
 }
+
+void CheckAndWrite(benchmark::State& state)
+{
+    TEfileReturn& r = Demo();
+    if (state.range(0) > 0)
+        Grow(r, int(state.range(0)));
+    CheckAndWriteReturn(state, r);
+}
 BENCHMARK(CheckAndWrite)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The food bank with its schedules, Schedule B grown to 1,000 contributors:
+// the same return as above (one main data module a program), run last.
+struct TWithSchedules {
+    TWithSchedules() : R(Demo())
+    {
+        ConnectScheduleModules(R.N);
+        SetScheduleEvents(R.Forms);
+        FillDemoSchA();
+        FillDemoSchB();
+        FillDemoSchD();
+        FillDemoSchI();
+        TCalcSchedule* donors = B.soSchBDonors;
+        for (int row = donors->RowCount(); row < 1000; ++row)
+            TEfileReturn::SetRow(donors, row,
+                                 {{u"TypeOfName", donors->GetSchItem(0, u"TypeOfName")->Text()},
+                                  {u"Name", u"Donor %1"_s.arg(row + 1)}, {u"Addr1", u"1 Main St"_s},
+                                  {u"City", u"Riverside"_s}, {u"State", u"CA"_s}, {u"Zip", u"92501"_s},
+                                  {u"Cont", u"60000"_s}, {u"Type", u"Person"_s}});
+        R.Recalc();
+    }
+    TEfileReturn& R;
+    TDm990SchA A;
+    TDm990SchB B;
+    TDm990SchD D;
+    TDm990SchI I;
+};
+
+void CheckAndWriteWithSchedules(benchmark::State& state)
+{
+    static std::unique_ptr<TWithSchedules> demo = std::make_unique<TWithSchedules>();
+    CheckAndWriteReturn(state, demo->R);
+}
+BENCHMARK(CheckAndWriteWithSchedules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
