@@ -183,6 +183,17 @@ QStringList TEfileReturn::Problems(TxmlReturn& r, bool diagnostics)
     return r.GetErrorsAndWarnings();
 }
 
+QStringList TEfileReturn::SectionProblems(TxmlReturn& r)
+{
+    r.Errors().Clear();
+    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+    QStringList lines;
+    for (const TErrorItem& item : r.Errors().Items())
+        lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' +
+                     (item.Control.isEmpty() ? u"-"_s : item.Control) + u": "_s + item.Text();
+    return lines;
+}
+
 TEfileReturn::TFound TEfileReturn::Find(TxmlReturn& r, const QString& part)
 {
     for (const TErrorItem& item : r.Errors().Items())

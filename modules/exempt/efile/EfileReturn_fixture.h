@@ -62,6 +62,9 @@ public:
     // line ("Fatal: ...", "Missing: ... (screen)", "Warning: ..."); with
     // diagnostics the run that writes no file.
     static QStringList Problems(TxmlReturn& r, bool diagnostics = false);
+    // The checks of the return's sections alone, without the return's own:
+    // "page control: text" each, "-" for a problem without page or control.
+    static QStringList SectionProblems(TxmlReturn& r);
     // The problem whose text contains `part`; none: an empty kind string.
     struct TFound {
         bool Found = false;

@@ -382,3 +382,35 @@ QStringList RenamedSince2015()
         names << QString::fromUtf16(current);
     return names;
 }
+
+QStringList SectionSchemaErrors(const QByteArray& returnXml, const QString& tag, const QStringList& later,
+                                const QString& xsd)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const QByteArray open = "<" + tag.toUtf8();
+    const QByteArray close = "</" + tag.toUtf8() + ">";
+    const qsizetype start = returnXml.indexOf(open);
+    const qsizetype end = returnXml.indexOf(close);
+    if (start < 0 || end < 0)
+        return {u"no "_s + tag};
+    QByteArray document = returnXml.mid(start, end + close.size() - start);
+    if (!later.isEmpty()) {
+        QStringList names;
+        for (const QString& name : later)
+            names << QRegularExpression::escape(name);
+        const QRegularExpression element(u"<("_s + names.join(u'|') + u")>.*?</\\1>"_s,
+                                         QRegularExpression::DotMatchesEverythingOption);
+        document = QString::fromUtf8(document).remove(element).toUtf8();
+    }
+    document.insert(open.size(), R"( xmlns="http://www.irs.gov/efile")");
+    const QString schema = xsd.isEmpty() ? u"TEGE/Common/"_s + tag + u'/' + tag + u".xsd"_s : xsd;
+    const QString wrapper = WriteTestSchema(
+        u"Test/"_s + tag + u".xsd"_s,
+        (uR"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+         uR"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+         uR"(<xsd:include schemaLocation="../)"_s +
+         schema + uR"("/></xsd:schema>)"_s)
+            .toUtf8());
+    return XsdErrors(document, wrapper);
+}

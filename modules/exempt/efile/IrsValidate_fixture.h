@@ -27,6 +27,15 @@ struct TIrsCheck {
 
 TIrsCheck ValidateReturn2015(const QByteArray& returnXml);
 
+// The first `tag` document of the written return ("IRS990ScheduleA",
+// "AffiliatedGroupSchedule") validated alone against its 2015 schema: `xsd`
+// under the package's schema folder, "TEGE/Common/<tag>/<tag>.xsd" when
+// empty. The elements named in `later`, which the IRS added after 2015, are
+// taken out first with their content. Empty when all is well or when the
+// package is not there; "no <tag>" when the return has no such document.
+QStringList SectionSchemaErrors(const QByteArray& returnXml, const QString& tag, const QStringList& later = {},
+                                const QString& xsd = {});
+
 // The return with the elements the IRS renamed after its 2015 schemas put
 // back under their 2015 names, so that the schema checks everything after
 // them too; and the current names of those elements.

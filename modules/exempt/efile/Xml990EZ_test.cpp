@@ -99,30 +99,6 @@ void SmallEZ(TEfileReturn& f)
     f.Recalc();
 }
 
-// The schema errors of one document of the written return, validated alone
-// against its IRS schema (a path under the package's schema folder, seen from
-// a folder one below it).
-QStringList SchemaErrors(const QByteArray& xml, const QString& tag, const QString& xsd)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const QByteArray open = "<" + tag.toUtf8();
-    const QByteArray close = "</" + tag.toUtf8() + ">";
-    const qsizetype start = xml.indexOf(open);
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no "_s + tag};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    document.insert(open.size(), R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/"_s + tag + u".xsd"_s,
-        (uR"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-         uR"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-         uR"(<xsd:include schemaLocation=")"_s + xsd + uR"("/></xsd:schema>)"_s)
-            .toUtf8());
-    return XsdErrors(document, wrapper);
-}
-
 template <class T>
 T* Section(TxmlReturn& r)
 {
@@ -615,7 +591,7 @@ TEST_F(EZWriting, TheSmallReturnFitsTheIrsSchema)
     TEfileReturn::SetRow(F.N.soKeyEmpEZ, 0, {{u"Name", u"Lee Park"_s}, {u"Title", u"Manager"_s}, {u"Hours", u"40"_s},
                                              {u"Comp", u"61000"_s}, {u"Bene", u"100"_s}, {u"ExpAcct", u"25"_s}});
     const QByteArray xml = Xml();
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990EZ"_s, u"../TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, {}, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
     EXPECT_EQ(XPathProblems(xml, u"IRS990EZ"_s), QStringList());
 }
 
@@ -639,8 +615,8 @@ TEST(EZReturn, TheDemoAsA990EZValidates)
     ASSERT_TRUE(r->IsAttached<TIRS990EZMain>()) << "the 990-EZ return lists no IRS990EZ";
     ASSERT_TRUE(r->IsAttached<TIRS990ScheduleO>());
     const QByteArray xml = r->GenXmlBytes();
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990EZ"_s, u"../TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990ScheduleO"_s, u"../TEGE/Common/IRS990ScheduleO/IRS990ScheduleO.xsd"_s),
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, {}, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s),
               QStringList());
     const TIrsCheck check = ValidateReturn2015(xml);
     if (!check.Unavailable.isEmpty())

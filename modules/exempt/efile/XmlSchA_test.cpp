@@ -136,17 +136,7 @@ public:
     QByteArray Xml() { return F.Make<TSchAOnly>()->GenXmlBytes(); }
 
     // "page control: Error: text" of every problem Schedule A reports.
-    QStringList Problems()
-    {
-        auto r = F.Make<TSchAOnly>();
-        r->Errors().Clear();
-        r->ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-        QStringList lines;
-        for (const TErrorItem& item : r->Errors().Items())
-            lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' +
-                         (item.Control.isEmpty() ? u"-"_s : item.Control) + u": "_s + item.Text();
-        return lines;
-    }
+    QStringList Problems() { return TEfileReturn::SectionProblems(*F.Make<TSchAOnly>()); }
 
     TEfileReturn F;
     TDm990SchA A;
@@ -178,31 +168,16 @@ bool Has(const QByteArray& xml, const char* element)
 int Count(const QByteArray& xml, const char* element) { return int(xml.count("<" + QByteArray(element) + ">")); }
 
 // Schedule A of the written return validated alone against its IRS schema.
+// The IRS added after its 2015 schema the agricultural research
+// organization, the older years of the Part V carryovers and the carryover
+// not applied.
 QStringList SchemaErrors(const QByteArray& xml)
 {
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const qsizetype start = xml.indexOf("<IRS990ScheduleA");
-    const QByteArray close = "</IRS990ScheduleA>";
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no Schedule A"_s};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    // Elements the IRS added after its 2015 schema: the agricultural research
-    // organization, the older years of the Part V carryovers and the
-    // carryover not applied.
-    static const QRegularExpression later(
-        uR"(<(AgriculturalResearchOrgInd|AgriculturalNameAndAddressGrp|ExcessDistributionCyovYr[345]Amt|)"
-        uR"(ExcessFromYear[45]Amt|CarryoverPYNotAppliedAmt)>.*?</\1>)"_s,
-        QRegularExpression::DotMatchesEverythingOption);
-    document = QString::fromUtf8(document).remove(later).toUtf8();
-    document.insert(int(sizeof("<IRS990ScheduleA")) - 1, R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/ScheduleA.xsd"_s,
-        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-        R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleA/IRS990ScheduleA.xsd"/></xsd:schema>)");
-    return XsdErrors(document, wrapper);
+    return SectionSchemaErrors(xml, u"IRS990ScheduleA"_s,
+                               {u"AgriculturalResearchOrgInd"_s, u"AgriculturalNameAndAddressGrp"_s,
+                                u"ExcessDistributionCyovYr3Amt"_s, u"ExcessDistributionCyovYr4Amt"_s,
+                                u"ExcessDistributionCyovYr5Amt"_s, u"ExcessFromYear4Amt"_s, u"ExcessFromYear5Amt"_s,
+                                u"CarryoverPYNotAppliedAmt"_s});
 }
 
 // The schedule fits the IRS schema and every path it writes is one the IRS

@@ -44,38 +44,9 @@ struct TSchBReturn {
                               {u"Zip", u"19901"_s}, {u"Cont", u"60000"_s}, {u"Type", u"Person"_s}});
         TEfileReturn::SetRow(B.soSchBDonors, row, changes);
     }
-    QStringList Problems()
-    {
-        auto r = F.Make<TSchBOnly>();
-        r->Errors().Clear();
-        r->ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-        QStringList lines;
-        for (const TErrorItem& item : r->Errors().Items())
-            lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
-        return lines;
-    }
+    QStringList Problems() { return TEfileReturn::SectionProblems(*F.Make<TSchBOnly>()); }
     QByteArray Xml() { return F.Make<TSchBOnly>()->GenXmlBytes(); }
 };
-
-// Schedule B of the written return validated alone against its IRS schema.
-QStringList SchemaErrors(const QByteArray& xml)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const qsizetype start = xml.indexOf("<IRS990ScheduleB");
-    const QByteArray close = "</IRS990ScheduleB>";
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no Schedule B"_s};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    document.insert(int(sizeof("<IRS990ScheduleB")) - 1, R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/ScheduleB.xsd"_s,
-        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-        R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleB/IRS990ScheduleB.xsd"/></xsd:schema>)");
-    return XsdErrors(document, wrapper);
-}
 
 QString Group(const QByteArray& xml, const QByteArray& name, int index)
 {
@@ -174,7 +145,7 @@ TEST(ScheduleBEfile, ContributorChecks)
          {{u"State", u"OC"_s}, {u"City", QString()}, {u"Country", u"CA"_s}}, {}},
         {"foreign without country", u"501(c)(3)", u"", {{u"State", u"OC"_s}}, {incomplete}},
         {"anonymous of a 501(c)(4)", u"501(c)(4)", u"", {{u"TypeOfName", u"Anonymous"_s}},
-         {u"- : Error: Schedule B, Contributors, Item 1, \"Anonymous\" is a name used for 501(c)(3), 4947(a) and "
+         {u"- -: Error: Schedule B, Contributors, Item 1, \"Anonymous\" is a name used for 501(c)(3), 4947(a) and "
           u"527 organizations."_s}},
         {"anonymous of a 527", u"527", u"", {{u"TypeOfName", u"Anonymous"_s}}, {}},
         {"anonymous without type", u"501(c)(3)", u"", {{u"TypeOfName", u"Anonymous"_s}, {u"Type", QString()}},
@@ -224,7 +195,7 @@ TEST(ScheduleBEfile, WritesThePublicCharitysContributorsAndFitsTheSchema)
     r.Contributor(3, {{u"TypeOfName", u"Pd. 527(j)(1)"_s}});
     ASSERT_EQ(r.Problems(), QStringList());
     const QByteArray xml = r.Xml();
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleB"_s), QStringList());
     EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleB"_s),
               (QStringList{u"Organization501cInd"_s, u"SpclRuleMetOne3rdSuprtTestInd"_s,
                            u"ContributorInformationGrp"_s, u"ContributorInformationGrp"_s,
@@ -267,7 +238,7 @@ TEST(ScheduleBEfile, WritesASocialClubsReligiousGiftsAndFitsTheSchema)
                       {u"TransfereeCountry", u"CA"_s}, {u"TransfereeForZip", u"K1P 5N2"_s}});
     ASSERT_EQ(r.Problems(), QStringList());
     const QByteArray xml = r.Xml();
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleB"_s), QStringList());
     EXPECT_TRUE(xml.contains(R"(<Organization501cInd organization501cTypeTxt="7">X</Organization501cInd>)"));
     EXPECT_EQ(FirstText(xml, u"TotalUnder1000ContributionsAmt"_s), u"450"_s);
     EXPECT_TRUE(Group(xml, "CharitableContributionsDetail", 0).contains(u"<TransfereeNameIndividual>"_s));
@@ -285,7 +256,7 @@ TEST(ScheduleBEfile, TheThirdSpecialRuleCarriesItsTotal)
     r.B.ceBrbSpec3Amt->SetText(u"825"_s);
     ASSERT_EQ(r.Problems(), QStringList());
     const QByteArray xml = r.Xml();
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleB"_s), QStringList());
     EXPECT_TRUE(xml.contains(R"(<TotContriRcvdUpTo1000Ind totalContributionsAmt="825">X</TotContriRcvdUpTo1000Ind>)"));
     EXPECT_TRUE(xml.contains(R"(organization501cTypeTxt="10")"));
 }

@@ -45,37 +45,6 @@ struct TSchCReturn {
         C.CalcSchCpart3();
         return F.Make<TSchCOnly>();
     }
-    // Problems as "page control: text".
-    static QStringList Problems(TxmlReturn& r)
-    {
-        r.Errors().Clear();
-        r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-        QStringList lines;
-        for (const TErrorItem& item : r.Errors().Items())
-            lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
-        return lines;
-    }
-    // The section of the written return validated alone against its IRS schema.
-    static QStringList SchemaErrors(const QByteArray& xml, const QString& tag)
-    {
-        if (IrsSchemaFolder().isEmpty())
-            return {};
-        const QByteArray open = "<" + tag.toUtf8();
-        const QByteArray close = "</" + tag.toUtf8() + ">";
-        const qsizetype start = xml.indexOf(open);
-        const qsizetype end = xml.indexOf(close);
-        if (start < 0 || end < 0)
-            return {u"no "_s + tag};
-        QByteArray document = xml.mid(start, end + close.size() - start);
-        document.insert(int(open.size()), R"( xmlns="http://www.irs.gov/efile")");
-        const QString wrapper = WriteTestSchema(
-            u"Test/"_s + tag + u".xsd"_s,
-            R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-            R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-            R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleC/)" +
-                tag.toUtf8() + R"(.xsd"/></xsd:schema>)");
-        return XsdErrors(document, wrapper);
-    }
 };
 
 void Fill(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, const char16_t*>> values)
@@ -155,7 +124,7 @@ TEST(ScheduleCChecks, EachPartReportsItsUnansweredLinesOnItsPage)
         if (t.Entries)
             t.Entries(s);
         auto r = s.Make();
-        QStringList problems = TSchCReturn::Problems(*r);
+        QStringList problems = TEfileReturn::SectionProblems(*r);
         // Missing lines reach the list under the screen's name; the line is what counts here.
         for (QString& p : problems)
             p = p.section(u" (Schedule C"_s, 0, 0).replace(u"Missing line: "_s, u"Missing: "_s);
@@ -179,7 +148,7 @@ TEST(ScheduleCChecks, AffiliatesNeedAnAddressAnEINAndALobbyingFigure)
                     {u"Country", u"FR"}, {u"GrassRoots", u"1"}});
     Fill(affil, 3, {{u"Name", u"Abroad too"}, {u"FEIN", u"98-7654322"}, {u"State", u"OC"}, {u"Direct", u"1"}});
     auto r = s.Make();
-    EXPECT_EQ(TSchCReturn::Problems(*r),
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r),
               (QStringList{
                   u"DetailAffil 1,edAddr: Error: Schedule C, Part 2A, Affiliate address is incomplete for Record #2"_s,
                   u"DetailAffil 1,edEIN: Error: Schedule C, Part 2A, Affiliate EIN is required for Record #2"_s,
@@ -242,7 +211,7 @@ TEST(ScheduleCXml, ElectionReturnWritesTheGroupsWithFiguresAndTheAffiliatesAndFi
     EXPECT_TRUE(xml.contains("<LobbyNontxAmt>175000</LobbyNontxAmt>"));
     EXPECT_TRUE(xml.contains("<ShareExcessLobbyExpendAmt>16250</ShareExcessLobbyExpendAmt>"));
     EXPECT_TRUE(xml.contains("<ForeignAddress>"));
-    EXPECT_EQ(TSchCReturn::SchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
     EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleC"_s), QStringList());
 }
 
@@ -268,7 +237,7 @@ TEST(ScheduleCXml, WithoutTheElectionPartIIBAndPartIIIOfASocialWelfareOrganizati
         EXPECT_EQ(FirstText(xml, u"TotalLobbyingExpendituresAmt"_s), u"100"_s);
         EXPECT_FALSE(xml.contains("<AffiliatedGroupSchedule"));
         EXPECT_EQ(FirstText(xml, u"FormAndLineReferenceDesc"_s), u"Part II-B, line 1i"_s);
-        EXPECT_EQ(TSchCReturn::SchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
+        EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
     }
     {
         TSchCReturn s(u"501(c)(4)");
@@ -291,7 +260,7 @@ TEST(ScheduleCXml, WithoutTheElectionPartIIBAndPartIIIOfASocialWelfareOrganizati
         EXPECT_EQ(FirstText(xml, u"PaidInternalFundsAmt"_s), u"10"_s);
         EXPECT_EQ(FirstText(xml, u"TaxableAmt"_s), u"-200"_s);
         EXPECT_EQ(FirstText(xml, u"FormAndLineReferenceDesc"_s), u"Part I-A, line 1"_s);
-        EXPECT_EQ(TSchCReturn::SchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
+        EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleC"_s), QStringList());
         EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleC"_s), QStringList());
     }
 }
@@ -322,5 +291,5 @@ TEST(ScheduleCXml, AffiliatedGroupStatementFitsItsSchema)
     Fill(s.C.soSchCAffil, 1, {{u"Name", u"Abroad"}, {u"FEIN", u"98-7654321"}, {u"Address", u"3 Rue"},
                               {u"City", u"Paris"}, {u"State", u"OC"}, {u"Country", u"FR"}, {u"GrassRoots", u"7"}});
     const QByteArray xml = s.Make()->GenXmlBytes();
-    EXPECT_EQ(TSchCReturn::SchemaErrors(xml, u"AffiliatedGroupSchedule"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"AffiliatedGroupSchedule"_s, {}, u"TEGE/Common/IRS990ScheduleC/AffiliatedGroupSchedule.xsd"_s), QStringList());
 }

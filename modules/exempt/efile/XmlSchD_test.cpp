@@ -25,35 +25,6 @@ public:
     void GenFormList() override { SetupSection<TIRS990ScheduleD>(u"IRS990ScheduleD"_s, u"IRS990ScheduleD"_s); }
 };
 
-QStringList Problems(TxmlReturn& r)
-{
-    r.Errors().Clear();
-    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-    QStringList lines;
-    for (const TErrorItem& item : r.Errors().Items())
-        lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
-    return lines;
-}
-
-QStringList SchemaErrors(const QByteArray& xml)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const qsizetype start = xml.indexOf("<IRS990ScheduleD");
-    const QByteArray close = "</IRS990ScheduleD>";
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no Schedule D"_s};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    document.insert(int(sizeof("<IRS990ScheduleD")) - 1, R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/ScheduleD.xsd"_s,
-        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-        R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleD/IRS990ScheduleD.xsd"/></xsd:schema>)");
-    return XsdErrors(document, wrapper);
-}
-
 // The demo food bank with its Schedule D.
 struct TSchDReturn {
     TDm990SchD D;
@@ -92,7 +63,7 @@ TEST(ScheduleD, AnOtherUseOfTheCollectionNeedsItsDescription)
         s.D.ceD3SignificantUseOther->SetText(QString::fromUtf16(c.Other));
         s.D.ceD3SigUseOtherDesc->SetText(QString::fromUtf16(c.Description));
         auto r = s.F.Make<TSchDOnly>();
-        EXPECT_EQ(Problems(*r), c.Problems);
+        EXPECT_EQ(TEfileReturn::SectionProblems(*r), c.Problems);
     }
 }
 
@@ -156,7 +127,7 @@ TEST(ScheduleD, EveryPartWritesInTheSchemasOrder)
     auto r = s.F.Make<TSchDOnly>();
     const QByteArray xml = r->GenXmlBytes();
 
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleD"_s), QStringList());
     EXPECT_EQ(FirstText(xml, u"PrmnntEndowmentBalanceEOYPct"_s), u"0.60000"_s);
     EXPECT_EQ(FirstText(xml, u"EndYearBalanceAmt"_s), u"1200"_s);
     EXPECT_EQ(ChildNames(xml, u"FinancialDerivativesGrp"_s), QStringList{u"MethodValuationCd"_s});

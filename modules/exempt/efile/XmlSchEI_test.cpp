@@ -29,38 +29,6 @@ public:
     static QString Tag() { return std::is_same_v<T, TIRS990ScheduleE> ? u"IRS990ScheduleE"_s : u"IRS990ScheduleI"_s; }
 };
 
-QStringList Errors(TxmlReturn& r)
-{
-    r.Errors().Clear();
-    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-    QStringList lines;
-    for (const TErrorItem& item : r.Errors().Items())
-        lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
-    return lines;
-}
-
-// The schedule of the written return validated alone against its IRS schema.
-QStringList SchemaErrors(const QByteArray& xml, const QString& tag)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const QByteArray open = "<" + tag.toLatin1();
-    const QByteArray close = "</" + tag.toLatin1() + ">";
-    const qsizetype start = xml.indexOf(open);
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no "_s + tag};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    document.insert(int(open.size()), R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/"_s + tag + u".xsd"_s,
-        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-        R"(<xsd:include schemaLocation="../TEGE/Common/)" + tag.toLatin1() + "/" + tag.toLatin1()
-            + R"(.xsd"/></xsd:schema>)");
-    return XsdErrors(document, wrapper);
-}
-
 class SchEIEfile : public ::testing::Test {
 protected:
     TEfileReturn F;
@@ -78,7 +46,7 @@ TEST_F(SchEIEfile, EveryUnansweredQuestionOfScheduleEIsFatalAndJumpsToItsYesBox)
 {
     auto r = F.Make<TOnly<TIRS990ScheduleE>>();
     ASSERT_NE(r->FindClassInstance<TIRS990ScheduleE>(), nullptr);
-    const QStringList errors = Errors(*r);
+    const QStringList errors = TEfileReturn::SectionProblems(*r);
     ASSERT_EQ(errors.size(), 18);
     struct {
         int Index;
@@ -94,7 +62,7 @@ TEST_F(SchEIEfile, EveryUnansweredQuestionOfScheduleEIsFatalAndJumpsToItsYesBox)
     for (const auto& q : E.Questions())
         q.Answer->SetText(u"N"_s);
     E.ceEOrgCertComplyYN->SetText(QString());
-    EXPECT_EQ(Errors(*r), QStringList{u"InputSchE QoCheckBox35: Error: Line 7 must be answered on Schedule E"_s});
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r), QStringList{u"InputSchE QoCheckBox35: Error: Line 7 must be answered on Schedule E"_s});
 }
 
 TEST_F(SchEIEfile, ScheduleEIsWrittenOnlyForASchoolOf501c3Or4947)
@@ -118,7 +86,7 @@ TEST_F(SchEIEfile, ScheduleEWritesItsAnswersAndTheExplanationsItsAnswersAskFor)
     F.SetNote(TDm990SchE::RacismKey, u"None."_s);
     F.SetNote(TDm990SchE::ReceivesAidKey, u"State textbook grant."_s);
     auto r = F.Make<TOnly<TIRS990ScheduleE>>();
-    EXPECT_EQ(Errors(*r), QStringList());
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r), QStringList());
     const QByteArray xml = r->GenXmlBytes();
     EXPECT_EQ(FirstText(xml, u"NondiscriminatoryPolicyStmtInd"_s), u"true"_s);
     EXPECT_EQ(FirstText(xml, u"DiscriminateRaceSchsInd"_s), u"false"_s);
@@ -126,7 +94,7 @@ TEST_F(SchEIEfile, ScheduleEWritesItsAnswersAndTheExplanationsItsAnswersAskFor)
     EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Line 3</FormAndLineReferenceDesc>"));
     EXPECT_TRUE(xml.contains("<ExplanationTxt>Announced in the Harbor Gazette.</ExplanationTxt>"));
     EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Line 6</FormAndLineReferenceDesc>"));
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990ScheduleE"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleE"_s), QStringList());
 }
 
 TEST_F(SchEIEfile, ScheduleIWritesEachPartsRowsWithTheCountsAndFitsTheSchema)
@@ -151,7 +119,7 @@ TEST_F(SchEIEfile, ScheduleIWritesEachPartsRowsWithTheCountsAndFitsTheSchema)
     F.SetNote(TDm990SchI::ProceduresKey, u"Site visits twice a year."_s);
     auto r = F.Make<TOnly<TIRS990ScheduleI>>();
     ASSERT_NE(r->FindClassInstance<TIRS990ScheduleI>(), nullptr);
-    EXPECT_EQ(Errors(*r), QStringList());
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r), QStringList());
     const QByteArray xml = r->GenXmlBytes();
     EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleI"_s),
               (QStringList{u"GrantRecordsMaintainedInd"_s, u"RecipientTable"_s, u"RecipientTable"_s,
@@ -162,7 +130,7 @@ TEST_F(SchEIEfile, ScheduleIWritesEachPartsRowsWithTheCountsAndFitsTheSchema)
     EXPECT_EQ(FirstText(xml, u"RecipientEIN"_s), u"123456789"_s);
     EXPECT_EQ(FirstText(xml, u"RecipientCnt"_s), u"210"_s);
     EXPECT_FALSE(xml.contains("No kind"));
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990ScheduleI"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleI"_s), QStringList());
 
     // Without Part IV line 21 or 22 the schedule stays out.
     F.N.cersGovtGrantsFE->SetText(u"N"_s);
@@ -174,7 +142,7 @@ TEST_F(SchEIEfile, ScheduleIWithoutOrganizationsWritesNoCounts)
     TEfileReturn::SetRow(I.soSchIGrants, 0, {{u"SourceCbox", u"Individual"_s}, {u"NameTypeGrant", u"Rent"_s}});
     const QByteArray xml = F.Make<TOnly<TIRS990ScheduleI>>()->GenXmlBytes();
     EXPECT_FALSE(xml.contains("Total501c3OrgCnt"));
-    EXPECT_EQ(SchemaErrors(xml, u"IRS990ScheduleI"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleI"_s), QStringList());
 }
 
 }  // namespace

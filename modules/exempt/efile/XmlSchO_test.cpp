@@ -47,16 +47,6 @@ QStringList Keys(const TIRS990ScheduleO& schO)
     return keys;
 }
 
-QStringList Problems(TxmlReturn& r)
-{
-    r.Errors().Clear();
-    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-    QStringList lines;
-    for (const TErrorItem& item : r.Errors().Items())
-        lines << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Text();
-    return lines;
-}
-
 // The detail groups of the written Schedule O: reference, a bar, explanation
 // as a parser reads them.
 QStringList Details(const QByteArray& xml)
@@ -69,26 +59,6 @@ QStringList Details(const QByteArray& xml)
         details << FirstText(group, u"FormAndLineReferenceDesc"_s) + u" | "_s + FirstText(group, u"ExplanationTxt"_s);
     }
     return details;
-}
-
-// Schedule O of the written return validated alone against its IRS schema.
-QStringList SchemaErrors(const QByteArray& xml)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const qsizetype start = xml.indexOf("<IRS990ScheduleO");
-    const QByteArray close = "</IRS990ScheduleO>";
-    const qsizetype end = xml.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no Schedule O"_s};
-    QByteArray document = xml.mid(start, end + close.size() - start);
-    document.insert(int(sizeof("<IRS990ScheduleO")) - 1, R"( xmlns="http://www.irs.gov/efile")");
-    const QString wrapper = WriteTestSchema(
-        u"Test/ScheduleO.xsd"_s,
-        R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-        R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-        R"(<xsd:include schemaLocation="../TEGE/Common/IRS990ScheduleO/IRS990ScheduleO.xsd"/></xsd:schema>)");
-    return XsdErrors(document, wrapper);
 }
 
 // A 990-EZ without anything for Schedule O: no Part V answer that asks for
@@ -116,7 +86,7 @@ TEST(ScheduleO990, WithoutTheTwoRequiredExplanationsBothAreFatalAndTheScheduleSt
     f.RemoveNote(u"PublicDocs"_s);
     auto r = f.Make<TSchOOnly>();
     ASSERT_NE(SchO(*r), nullptr);
-    EXPECT_EQ(Problems(*r),
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r),
               (QStringList{u"InputPart6 SEdit6: Error: Line 11b must have an explanation on the Govrnce, Mgt, "
                            u"Disclosure screen"_s,
                            u"InputPart6 SEdit9: Error: Line 19 must have an explanation on the Govrnce, Mgt, "
@@ -203,7 +173,7 @@ TEST(ScheduleO990, WritesEachExplanationUnderItsLineAndFitsTheSchema)
                                          u"Part 6, Line 19 | The governing documents are available on request at the "
                                          u"office."_s,
                                          u"Part 12, Line 1 | Accrual since 2019 & no change."_s}));
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
     EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
@@ -277,7 +247,7 @@ TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
         auto r = f.Make<TEZWithSchO>();
         ASSERT_EQ(SchO(*r) != nullptr, otherContent);
         QStringList warnings;
-        for (const QString& line : Problems(*r))
+        for (const QString& line : TEfileReturn::SectionProblems(*r))
             if (line.contains(u"Warning:"))
                 warnings << line;
         EXPECT_EQ(warnings, both);
@@ -285,7 +255,7 @@ TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
         f.SetNote(u"ActivityNotReported"_s, u"A thrift store."_s);
         f.SetNote(u"ReasonNo720"_s, u"No tanning beds were used."_s);
         r = f.Make<TEZWithSchO>();
-        for (const QString& line : Problems(*r))
+        for (const QString& line : TEfileReturn::SectionProblems(*r))
             EXPECT_FALSE(line.contains(u"Warning:")) << line.toStdString();
     }
 }
@@ -327,7 +297,7 @@ TEST_F(ScheduleOEZDetails, TheGrantsSummaryOfFiveLines)
     ASSERT_FALSE(details.isEmpty());
     EXPECT_EQ(details.first(),
               u"Form 990-EZ, Line 10 - Summary of cash and noncash grants and allocations | "_s + lines.join(u' '));
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
     EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
@@ -393,7 +363,7 @@ TEST_F(ScheduleOEZDetails, OtherListsInTheirOrderWithMiscForABlankDescription)
                            u"-50"_s,
                            u"Part 2, line 24 - Other Assets | Description: Misc, Amount: 6500"_s,
                            u"Part 2, line 26 - Other Liabilities | Description: Deposits held, Amount: 900"_s}));
-    EXPECT_EQ(SchemaErrors(xml), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
 TEST_F(ScheduleOEZDetails, AListWithoutRowsRepeatsNoEarlierDetail)

@@ -6,6 +6,7 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/print/PrintFill_fixture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -65,27 +66,6 @@ const TPageCase Pages[] = {
     {u"TFmNz99012_12", u"990 p12", u"2023", u"Page 12", u"1-2, 15-19", 19},
     {u"TFmNz990J2_12", u"990 - Sch J-2", u"2021", u"Continuation", u"1-260", 0},
 };
-
-std::set<int> Ranges(const QString& text)
-{
-    std::set<int> numbers;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split(u'-');
-        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
-            numbers.insert(n);
-    }
-    return numbers;
-}
-
-std::set<int> SlotsRead(const TPrintPageForm& page)
-{
-    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
-    std::set<int> numbers;
-    for (const TQoElement* element : page.Elements())
-        if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
-            numbers.insert(m.captured(1).toInt());
-    return numbers;
-}
 
 // The demo food bank opened through the host: the module loaded (its page
 // classes registered), its data modules made and its data file read.
@@ -156,20 +136,12 @@ TEST_F(FmNz990PagesTest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsIts
         const std::unique_ptr<TPrintPageForm> page = Make(className);
         if (!page)
             continue;
-        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
-        EXPECT_EQ(page->xScrollBack1.TaxYear, QString::fromUtf16(c.TaxYear));
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), QString::fromUtf16(c.TaxYear),
+                         QString::fromUtf16(c.Slots));
         EXPECT_EQ(page->xScrollBack1.PageCaption, QString::fromUtf16(c.PageCaption));
         EXPECT_TRUE(page->xScrollBack1.FormName.startsWith(u"Form 990"_s));
-
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
-        EXPECT_EQ(SlotsRead(*page), Ranges(QString::fromUtf16(c.Slots)));
-        int direct = 0;
-        for (const TQoElement* element : page->Elements())
-            if (element->CalcNm.startsWith(u"DmNClc."_s, Qt::CaseInsensitive))
-                ++direct;
         // The name and EIN at the head of the page are not counted.
-        EXPECT_EQ(direct - 2, c.Direct);
+        EXPECT_EQ(ElementsReading(*page, u"DmNClc."_s) - 2, c.Direct);
         EXPECT_NO_THROW(page->BindElements());
 
         // Every value asks the host about bold print but the preparer's

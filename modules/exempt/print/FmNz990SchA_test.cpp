@@ -12,6 +12,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
 #include <QRegularExpression>
@@ -45,27 +46,6 @@ const TPageCase Pages[] = {
     {u"TFmNz990SchA7", u"990 - Sch A p7", u"2023", u"1-10", 24},
     {u"TFmNz990SchASupp", u"990 - Sch A Supp", u"2023", u"", 0},
 };
-
-std::set<int> Ranges(const QString& text)
-{
-    std::set<int> numbers;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split(u'-');
-        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
-            numbers.insert(n);
-    }
-    return numbers;
-}
-
-std::set<int> SlotsRead(const TPrintPageForm& page)
-{
-    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
-    std::set<int> numbers;
-    for (const TQoElement* element : page.Elements())
-        if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
-            numbers.insert(m.captured(1).toInt());
-    return numbers;
-}
 
 QRectF BoxOf(const TQoElement* element) { return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight); }
 
@@ -119,18 +99,10 @@ TEST_F(FmNz990SchATest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsItsS
         const std::unique_ptr<TPrintPageForm> page = Make(className);
         if (!page)
             continue;
-        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
-        EXPECT_EQ(page->xScrollBack1.TaxYear, QString::fromUtf16(c.TaxYear));
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), QString::fromUtf16(c.TaxYear),
+                         QString::fromUtf16(c.Slots));
         EXPECT_EQ(page->xScrollBack1.FormName, u"Schedule A (Form 990)"_s);
-
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
-        EXPECT_EQ(SlotsRead(*page), Ranges(QString::fromUtf16(c.Slots)));
-        int direct = 0;
-        for (const TQoElement* element : page->Elements())
-            if (element->CalcNm.startsWith(u"Dm990SchA."_s, Qt::CaseInsensitive))
-                ++direct;
-        EXPECT_EQ(direct, c.Direct);
+        EXPECT_EQ(ElementsReading(*page, u"Dm990SchA."_s), c.Direct);
         // The name and EIN head every page, the name in 36 characters.
         ASSERT_GE(page->Elements().size(), 2);
         EXPECT_EQ(page->Elements()[0]->CalcNm, u"DmNClc.ceGenName"_s);

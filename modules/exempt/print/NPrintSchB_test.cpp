@@ -272,17 +272,6 @@ TEST(ScheduleBPrintList, TheInputPageIsNamedAndAnsweredByTheModule)
     EXPECT_TRUE(r.Forms.InputSchB->InUse());
 }
 
-std::set<int> Ranges(const QString& text)
-{
-    std::set<int> numbers;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split(u'-');
-        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
-            numbers.insert(n);
-    }
-    return numbers;
-}
-
 std::unique_ptr<TPrintPageForm> Make(QStringView className)
 {
     TestApplication();
@@ -307,24 +296,12 @@ TEST(ScheduleBPages, EachPageReadsItsSlotsAndFitsItsSheet)
         {u"TFmNz990SchB3", u"990 - Sch B p3", u"1-50", 0},
         {u"TFmNz990SchB4_14", u"990 - Sch B p4", u"1-87", 0},
     };
-    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s);
     for (const TCase& c : cases) {
         const QString className = QString::fromUtf16(c.Class);
         SCOPED_TRACE(className.toStdString());
         const std::unique_ptr<TPrintPageForm> page = Make(className);
-        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
-        EXPECT_EQ(page->xScrollBack1.TaxYear, u"2023"_s);
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
-        std::set<int> slots;
-        int direct = 0;
-        for (const TQoElement* element : page->Elements()) {
-            if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
-                slots.insert(m.captured(1).toInt());
-            direct += element->CalcNm.startsWith(u"Dm990SchB."_s, Qt::CaseInsensitive) ? 1 : 0;
-        }
-        EXPECT_EQ(slots, Ranges(QString::fromUtf16(c.Slots)));
-        EXPECT_EQ(direct, c.Direct);
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
+        EXPECT_EQ(ElementsReading(*page, u"Dm990SchB."_s), c.Direct);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchECalc.h"
 
 using namespace Qt::StringLiterals;
@@ -75,13 +76,7 @@ void TSuppSch990SchE::PrintAllPages()
         return;
     const TDm990SchE& e = *Dm990SchE;
     TSuppSch set;
-    set.LeftColumn = 1;
-    set.FirstDataLine = TopLine;
-    set.LastDataLine = PageLength;
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(TopLine, PageLength, [&set] { return set.PrintNewPageHeader(); }, [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, TopLine, PageLength);
     using SchEPrint::AreaWidth;
     // The first three go on only past their room on the form, as the form's
     // "Attached" says.

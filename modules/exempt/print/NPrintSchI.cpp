@@ -10,6 +10,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
 
 #include <algorithm>
@@ -310,11 +311,7 @@ public:
     // the schedule's statement pages print from the top.
     void SetTopLine(bool firstPage) override
     {
-        TPrintCon* con = TPrintCon::Current();
-        if (firstPage || !con || con->FirstDataLine == TSuppSchSchI::ContinuationTopLine)
-            return;
-        con->FirstDataLine = TSuppSchSchI::ContinuationTopLine;
-        con->LastDataLine = TSuppSchSchI::PageLength;
+        SetContinuationLines(firstPage, TSuppSchSchI::ContinuationTopLine, TSuppSchSchI::PageLength);
     }
 };
 
@@ -448,14 +445,7 @@ void TSuppSchSchI::PrintAllPages()
     if (!Dm990SchI)
         return;
     TSuppSch set;
-    set.LeftColumn = 1;
-    set.FirstDataLine = FirstPageTopLine;
-    set.LastDataLine = PageLength;
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(FirstPageTopLine, PageLength, [&set] { return set.PrintNewPageHeader(); },
-                 [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
     if (TDm990SchI::InputSchIGetInUse()) {
         set.SetupPrinting<TPrintNote>(0, new TPrintNoteParameters(Notes(), TDm990SchI::NotRequiredKey));
         set.SetupPrinting<TPrintNote>(1, new TPrintNoteParameters(Notes(), TDm990SchI::ProceduresKey));

@@ -12,6 +12,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 
 #include <array>
@@ -228,13 +229,7 @@ public:
     // a continuation page, whole but for its heading.
     void SetTopLine(bool firstPage) override
     {
-        if (firstPage)
-            return;
-        TPrintCon* con = TPrintCon::Current();
-        if (!con)
-            return;
-        con->LastDataLine = TSuppSch990SchD::ContinuationLength;
-        con->FirstDataLine = TSuppSch990SchD::ContinuationTopLine;
+        SetContinuationLines(firstPage, TSuppSch990SchD::ContinuationTopLine, TSuppSch990SchD::ContinuationLength);
     }
 };
 
@@ -254,14 +249,7 @@ void TSuppSch990SchD::PrintAllPages()
     TDm990SchD& d = SchD();
 
     TSuppSch set;
-    set.LeftColumn = 1;
-    set.FirstDataLine = FirstPageTopLine;
-    set.LastDataLine = FirstPageLength;
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(FirstPageTopLine, FirstPageLength, [&set] { return set.PrintNewPageHeader(); },
-                 [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, FirstPageTopLine, FirstPageLength);
 
     const auto yes = [](const ICalcElement* answer) { return answer->AsBoolean(); };
     const bool escrow = yes(n.cersCreditRepair) || n.cebsEscrowB->AsAmount() != 0;

@@ -60,22 +60,13 @@ struct TSchDPrintBed {
     };
     TPrinted Statements()
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        TPrinted printed;
-        printed.Pages = TPrintSuppBase::PrintPrepare<TSuppSch990SchD>();
-        list.MoveToPrintList();
-        TPrintList& pages = list.PrintList();
-        for (int i = 0; i < pages.GetPrintListCount(); ++i) {
-            auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i));
-            if (!page)
-                continue;
-            printed.Descriptions << page->Description;
-            printed.PageForms << page->PageForm;
-            for (const QString& line : page->Document()->PageLines(page->Page()))
+        const TPrintedStatements pages =
+            PrintStatements([] { return TPrintSuppBase::PrintPrepare<TSuppSch990SchD>(); });
+        TPrinted printed{pages.Pages, pages.Descriptions, pages.PageForms, {}};
+        for (const QStringList& page : pages.Lines)
+            for (const QString& line : page)
                 if (!line.trimmed().isEmpty())
                     printed.Lines << line.trimmed();
-        }
         return printed;
     }
 };

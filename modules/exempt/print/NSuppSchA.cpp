@@ -11,6 +11,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
 #include <array>
@@ -78,14 +79,7 @@ public:
     }
 
     // Every page starts on the same line, below the band and the name row.
-    void SetTopLine(bool firstPage) override
-    {
-        if (firstPage)
-            return;
-        TPrintCon* con = TPrintCon::Current();
-        if (con && con->FirstDataLine != TSuppSchSchA::TopLine)
-            con->FirstDataLine = TSuppSchSchA::TopLine;
-    }
+    void SetTopLine(bool firstPage) override { SetContinuationLines(firstPage, TSuppSchSchA::TopLine); }
 };
 
 TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
@@ -156,15 +150,7 @@ void TSuppSchSchA::PrintAllPages()
         return;
     TDm990SchA& a = *Dm990SchA;
     TSuppSch set;
-    set.LeftColumn = 1;
-    set.FirstDataLine = TopLine;
-    set.LastDataLine = PageLength;
-    // The page routines reach the set, which goes when this returns: they
-    // must not outlive it, also when printing fails.
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(TopLine, PageLength, [&set] { return set.PrintNewPageHeader(); }, [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, TopLine, PageLength);
 
     if (a.ceSchANonPriv->Text() == u"Disqual")
         set.SetupPrinting<TPrintSchASupportedOrg>(0);

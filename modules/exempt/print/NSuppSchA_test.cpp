@@ -53,28 +53,13 @@ protected:
         SchA.CalculateAllSchedules(nullptr);
     }
 
-    struct TPrinted : TSchOReturn::TPrinted {
-        std::vector<TQoformInfo*> Links;
-    };
+    using TPrinted = TPrintedStatements;
     TPrinted Print()
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        TPrinted printed;
-        printed.Pages = TPrintSuppBase::PrintPrepare<TSuppSchSchA>(
-            new TSchALinkParameters([this](TQoformInfo*) { return &LinkTarget; }));
-        list.MoveToPrintList();
-        TPrintList& pages = list.PrintList();
-        for (int i = 0; i < pages.GetPrintListCount(); ++i) {
-            auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i));
-            if (!page)
-                continue;
-            printed.Descriptions << page->Description;
-            printed.PageForms << page->PageForm;
-            printed.Links.push_back(page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr);
-            printed.Lines.push_back(page->Document()->PageLines(page->Page()));
-        }
-        return printed;
+        return PrintStatements([this] {
+            return TPrintSuppBase::PrintPrepare<TSuppSchSchA>(
+                new TSchALinkParameters([this](TQoformInfo*) { return &LinkTarget; }));
+        });
     }
 
     TSchOReturn R;

@@ -12,6 +12,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/print/NSchOFrom.h"
 #include "modules/exempt/print/NSuppPrinters.h"
+#include "modules/exempt/print/SuppSchPages.h"
 
 #include <array>
 
@@ -94,14 +95,7 @@ public:
     }
 
     // The first page's form header is deeper than a continuation page's.
-    void SetTopLine(bool firstPage) override
-    {
-        if (firstPage)
-            return;
-        TPrintCon* con = TPrintCon::Current();
-        if (con && con->FirstDataLine != TSuppSchSchO::ContinuationTopLine)
-            con->FirstDataLine = TSuppSchSchO::ContinuationTopLine;
-    }
+    void SetTopLine(bool firstPage) override { SetContinuationLines(firstPage, TSuppSchSchO::ContinuationTopLine); }
 };
 
 TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
@@ -310,16 +304,7 @@ void TSuppSchSchO::PrintAllPages()
         throw Exception(u"Schedule O printed without the 990 data module"_s);
     TDmNClc& n = *FDm;
     TSuppSch set;
-    set.LeftColumn = 1;
-    set.FirstDataLine = FirstPageTopLine;
-    set.LastDataLine = BottomLine;
-    // The page routines reach the list, which goes when this returns: they
-    // must not outlive it, also when printing fails.
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(FirstPageTopLine, BottomLine, [&set] { return set.PrintNewPageHeader(); },
-                 [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, FirstPageTopLine, BottomLine);
 
     const bool ez = n.ceFile990EZ->AsBoolean();
     bForm990 = !ez;

@@ -6,7 +6,11 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/print/PrintLayout.h"
+#include "host/runtime/print/PrintPage.h"
 #include "modules/exempt/print/NSchOFrom.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -96,4 +100,45 @@ void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string&
 {
     for (const auto& [n, text] : expected)
         EXPECT_EQ(r.Slot(n), text) << what << " slot " << n;
+}
+
+std::set<int> SlotRanges(const QString& text)
+{
+    std::set<int> numbers;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.trimmed().split(u'-');
+        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
+            numbers.insert(n);
+    }
+    return numbers;
+}
+
+std::set<int> SlotsRead(const TPrintPageForm& page)
+{
+    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
+    std::set<int> numbers;
+    for (const TQoElement* element : page.Elements())
+        if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
+            numbers.insert(m.captured(1).toInt());
+    return numbers;
+}
+
+int ElementsReading(const TPrintPageForm& page, const QString& prefix)
+{
+    int count = 0;
+    for (const TQoElement* element : page.Elements())
+        if (element->CalcNm.startsWith(prefix, Qt::CaseInsensitive))
+            ++count;
+    return count;
+}
+
+void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
+                      const QString& slots)
+{
+    EXPECT_EQ(page.xScrollBack1.TaxForm, taxForm);
+    if (!taxYear.isEmpty())
+        EXPECT_EQ(page.xScrollBack1.TaxYear, taxYear);
+    EXPECT_EQ(CheckLayout(page), QStringList());
+    EXPECT_EQ(CheckTextFits(page), QStringList());
+    EXPECT_EQ(SlotsRead(page), SlotRanges(slots));
 }

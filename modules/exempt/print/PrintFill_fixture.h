@@ -14,10 +14,12 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 class TCalcSchedule;
+class TPrintPageForm;
 
 class TPrintFill {
 public:
@@ -51,3 +53,15 @@ public:
 using TSlots = std::map<int, QString>;
 std::string Show(const TSlots& slots);
 void ExpectSlots(const TPrintFill& r, const TSlots& expected, const std::string& what = {});
+
+// The numbers of a list of slot ranges ("1-16, 18-19, 22").
+std::set<int> SlotRanges(const QString& text);
+// The print slots (DmCommon.cePrintN) the page's elements read.
+std::set<int> SlotsRead(const TPrintPageForm& page);
+// How many of the page's elements read `prefix` ("Dm990SchA.") themselves.
+int ElementsReading(const TPrintPageForm& page, const QString& prefix);
+// What every page of a table of print pages shows: its form and year in the
+// scroll-back (an empty year is not checked), a layout without overlaps
+// where every text fits, and exactly the slots of `slots` read.
+void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
+                      const QString& slots);

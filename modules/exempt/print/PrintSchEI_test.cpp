@@ -32,27 +32,6 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-std::set<int> Ranges(const QString& text)
-{
-    std::set<int> numbers;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split(u'-');
-        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n)
-            numbers.insert(n);
-    }
-    return numbers;
-}
-
-std::set<int> SlotsRead(const TPrintPageForm& page)
-{
-    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
-    std::set<int> numbers;
-    for (const TQoElement* element : page.Elements())
-        if (const QRegularExpressionMatch m = slot.match(element->CalcNm); m.hasMatch())
-            numbers.insert(m.captured(1).toInt());
-    return numbers;
-}
-
 // A 990 with both schedules, its notes and its descriptors.
 class SchEIPrint : public ::testing::Test {
 protected:
@@ -430,11 +409,8 @@ TEST_F(SchEIPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
         SCOPED_TRACE(name.toStdString());
         const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
-        EXPECT_EQ(page->xScrollBack1.TaxYear, QString::fromUtf16(c.TaxYear));
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
-        EXPECT_EQ(SlotsRead(*page), Ranges(QString::fromUtf16(c.Slots)));
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), QString::fromUtf16(c.TaxYear),
+                         QString::fromUtf16(c.Slots));
         int direct = 0;
         for (const TQoElement* element : page->Elements()) {
             const bool own = element->CalcNm.startsWith(u"Dm990Sch"_s, Qt::CaseInsensitive);

@@ -66,10 +66,15 @@ void TSchOReturn::SetFedIncomeTax(const QString& amount)
 
 TSchOReturn::TPrinted TSchOReturn::PrintSchO()
 {
+    return PrintStatements([] { return TPrintSuppBase::PrintPrepare<TSuppSchSchO>(); });
+}
+
+TPrintedStatements PrintStatements(const std::function<int()>& prepare)
+{
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(false);
-    TPrinted printed;
-    printed.Pages = TPrintSuppBase::PrintPrepare<TSuppSchSchO>();
+    TPrintedStatements printed;
+    printed.Pages = prepare();
     list.MoveToPrintList();
     TPrintList& pages = list.PrintList();
     for (int i = 0; i < pages.GetPrintListCount(); ++i) {
@@ -78,12 +83,13 @@ TSchOReturn::TPrinted TSchOReturn::PrintSchO()
             continue;
         printed.Descriptions << page->Description;
         printed.PageForms << page->PageForm;
+        printed.Links.push_back(page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr);
         printed.Lines.push_back(page->Document()->PageLines(page->Page()));
     }
     return printed;
 }
 
-QStringList TSchOReturn::TPrinted::Text() const
+QStringList TPrintedStatements::Text() const
 {
     QStringList text;
     for (const QStringList& page : Lines)
@@ -93,9 +99,9 @@ QStringList TSchOReturn::TPrinted::Text() const
     return text;
 }
 
-bool TSchOReturn::TPrinted::Has(const QString& line) const { return Find(line).first > 0; }
+bool TPrintedStatements::Has(const QString& line) const { return Find(line).first > 0; }
 
-std::pair<int, int> TSchOReturn::TPrinted::Find(const QString& text) const
+std::pair<int, int> TPrintedStatements::Find(const QString& text) const
 {
     for (size_t p = 0; p < Lines.size(); ++p)
         for (qsizetype i = 0; i < Lines[p].size(); ++i)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -16,6 +17,27 @@
 
 class TDmCommon;
 class TDmFixtureSchD;
+class TQoformInfo;
+
+// A statement set as the print list gets it.
+struct TPrintedStatements {
+    int Pages = 0;
+    QStringList Descriptions;
+    QStringList PageForms;
+    std::vector<QStringList> Lines;    // per page, the grid's lines (blank ones kept)
+    std::vector<TQoformInfo*> Links;   // per page, the page it jumps to (none: nullptr)
+    // Every line of every page, in order, without the blank ones and
+    // the page numbers.
+    QStringList Text() const;
+    bool Has(const QString& line) const;
+    // 1-based page and line of the first line that starts with text
+    // (leading blanks ignored); {0, 0} when there is none.
+    std::pair<int, int> Find(const QString& text) const;
+};
+
+// Prints a statement set as the print list does: `prepare` adds its pages
+// (TPrintSuppBase::PrintPrepare of the set) and answers how many.
+TPrintedStatements PrintStatements(const std::function<int()>& prepare);
 
 class TSchOReturn {
 public:
@@ -39,19 +61,7 @@ public:
     void SetFedIncomeTax(const QString& amount);
 
     // Schedule O as the print list gets it.
-    struct TPrinted {
-        int Pages = 0;
-        QStringList Descriptions;
-        QStringList PageForms;
-        std::vector<QStringList> Lines;  // per page, the grid's lines (blank ones kept)
-        // Every line of every page, in order, without the blank ones and
-        // the page numbers.
-        QStringList Text() const;
-        bool Has(const QString& line) const;
-        // 1-based page and line of the first line that starts with text
-        // (leading blanks ignored); {0, 0} when there is none.
-        std::pair<int, int> Find(const QString& text) const;
-    };
+    using TPrinted = TPrintedStatements;
     TPrinted PrintSchO();
 
 private:

@@ -9,6 +9,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
 #include <array>
@@ -68,13 +69,7 @@ void TSuppSch990SchC::PrintAllPages()
     TDm990SchC& c = *Dm990SchC;
     const QString status = DmNClc->ExemptStatus();
     TSuppSch set;
-    set.FirstDataLine = FirstPageTopLine;
-    set.LastDataLine = PageLength;
-    struct TUninstall {
-        ~TUninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
-    } uninstall;
-    SetupSuppSch(FirstPageTopLine, PageLength, [&set] { return set.PrintNewPageHeader(); },
-                 [&set] { set.ContinuedFooter(); });
+    const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
 
     const bool part1 = c.InputSchC1GetInUse(), part2 = c.InputSchC2GetInUse();
     if (part1 && (status.contains(u"501(c)") || status == u"527"))

@@ -7,6 +7,7 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
 #include "modules/exempt/print/FmNz990SchC.h"
+#include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/print/SchOReturn_fixture.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
@@ -32,21 +33,7 @@ struct TSchCPrint {
     }
     TSchOReturn::TPrinted Print()
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        TSchOReturn::TPrinted printed;
-        printed.Pages = TPrintSuppBase::PrintPrepare<TSuppSch990SchC>();
-        list.MoveToPrintList();
-        TPrintList& pages = list.PrintList();
-        for (int i = 0; i < pages.GetPrintListCount(); ++i) {
-            auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i));
-            if (!page)
-                continue;
-            printed.Descriptions << page->Description;
-            printed.PageForms << page->PageForm;
-            printed.Lines.push_back(page->Document()->PageLines(page->Page()));
-        }
-        return printed;
+        return PrintStatements([] { return TPrintSuppBase::PrintPrepare<TSuppSch990SchC>(); });
     }
     static void Row(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, const char16_t*>> values)
     {
@@ -74,36 +61,22 @@ TEST(SchCPages, EachPageReadsItsSlotsAndTheSchedulesElementsAndFitsItsSheet)
     RegisterClass(u"TFmNz990SchC3_08"_s, [](QWidget* parent) -> QWidget* { return new TFmNz990SchC3_08(parent); });
     RegisterClass(u"TFmNz990SchC4_08"_s, [](QWidget* parent) -> QWidget* { return new TFmNz990SchC4_08(parent); });
     const struct {
-        const char16_t *Class, *TaxForm;
-        int FirstSlot, LastSlot, Direct;
+        const char16_t *Class, *TaxForm, *Slots;
+        int Direct;
     } pages[] = {
-        {u"TFmNz990SchC1_08", u"990 - Sch C p1", 1, 42, 13},
-        {u"TFmNz990SchC2_11", u"990 - Sch C p2", 0, -1, 44},
-        {u"TFmNz990SchC3_08", u"990 - Sch C p3", 0, -1, 46},
-        {u"TFmNz990SchC4_08", u"990 - Sch C p4", 0, -1, 0},
+        {u"TFmNz990SchC1_08", u"990 - Sch C p1", u"1-42", 13},
+        {u"TFmNz990SchC2_11", u"990 - Sch C p2", u"", 44},
+        {u"TFmNz990SchC3_08", u"990 - Sch C p3", u"", 46},
+        {u"TFmNz990SchC4_08", u"990 - Sch C p4", u"", 0},
     };
-    static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s);
     for (const auto& c : pages) {
         const QString name = QString::fromUtf16(c.Class);
         SCOPED_TRACE(name.toStdString());
         const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->xScrollBack1.TaxForm, QString::fromUtf16(c.TaxForm));
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), {}, QString::fromUtf16(c.Slots));
         EXPECT_EQ(page->xScrollBack1.FormName, u"Schedule C (Form 990)"_s);
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
-        std::set<int> slots, expected;
-        int direct = 0;
-        for (const TQoElement* element : page->Elements()) {
-            if (const auto m = slot.match(element->CalcNm); m.hasMatch())
-                slots.insert(m.captured(1).toInt());
-            if (element->CalcNm.startsWith(u"Dm990SchC."_s))
-                ++direct;
-        }
-        for (int n = c.FirstSlot; n <= c.LastSlot; ++n)
-            expected.insert(n);
-        EXPECT_EQ(slots, expected);
-        EXPECT_EQ(direct, c.Direct);
+        EXPECT_EQ(ElementsReading(*page, u"Dm990SchC."_s), c.Direct);
         EXPECT_NO_THROW(page->BindElements());
     }
 }

@@ -37,26 +37,12 @@ const TScheduleModuleRegistrar Registrar({
     },
     [] { delete Dm990SchA; },
     [](TDmNClc& main) {
-        // Each step reaches the module when it runs: the module may be made
-        // again after the main data module was connected.
-        auto step = [](void (TDm990SchA::*routine)()) {
-            return [routine] {
-                if (Dm990SchA)
-                    (Dm990SchA->*routine)();
-            };
-        };
-        auto gridStep = [](void (TDm990SchA::*routine)(QObject*)) {
-            return [routine](QObject* sender) {
-                if (Dm990SchA)
-                    (Dm990SchA->*routine)(sender);
-            };
-        };
-        main.Neighbours.SchA.CalcSchAPart2 = step(&TDm990SchA::CalcSchAPart2);
-        main.Neighbours.SchA.CalcSchAPart3 = step(&TDm990SchA::CalcSchAPart3);
-        main.Neighbours.SchA.CalcSchAPart5 = step(&TDm990SchA::CalcSchAPart5);
-        main.Neighbours.SchA.CalcSimpleSchedules = gridStep(&TDm990SchA::CalcSimpleSchedules);
-        main.Neighbours.SchA.CalculateAllSchedules = gridStep(&TDm990SchA::CalculateAllSchedules);
-        main.RolloverSteps.SchA = step(&TDm990SchA::Rollover);
+        main.Neighbours.SchA.CalcSchAPart2 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart2);
+        main.Neighbours.SchA.CalcSchAPart3 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart3);
+        main.Neighbours.SchA.CalcSchAPart5 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart5);
+        main.Neighbours.SchA.CalcSimpleSchedules = ModuleStep(Dm990SchA, &TDm990SchA::CalcSimpleSchedules);
+        main.Neighbours.SchA.CalculateAllSchedules = ModuleStep(Dm990SchA, &TDm990SchA::CalculateAllSchedules);
+        main.RolloverSteps.SchA = ModuleStep(Dm990SchA, &TDm990SchA::Rollover);
     },
 });
 

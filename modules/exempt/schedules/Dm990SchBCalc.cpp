@@ -33,10 +33,7 @@ const TScheduleModuleRegistrar Registered({
         main.Neighbours.SchB.FileB = [&main] {
             return Dm990SchB ? Dm990SchB->FileB(main.ExemptStatus()) : main.ceGenSchB->AsBoolean();
         };
-        main.RolloverSteps.SchB = [] {
-            if (Dm990SchB)
-                Dm990SchB->Rollover();
-        };
+        main.RolloverSteps.SchB = ModuleStep(Dm990SchB, &TDm990SchB::Rollover);
     },
 });
 

@@ -38,25 +38,13 @@ const TScheduleModuleRegistrar Registered({
     [] { delete Dm990SchC; },
     [](TDmNClc& main) {
         auto& c = main.Neighbours.SchC;
-        c.InputSchC1GetInUse = [] { return Dm990SchC && Dm990SchC->InputSchC1GetInUse(); };
-        c.InputSchC2GetInUse = [] { return Dm990SchC && Dm990SchC->InputSchC2GetInUse(); };
-        c.InputSchC3GetInUse = [] { return Dm990SchC && Dm990SchC->InputSchC3GetInUse(); };
-        c.CalcSchCpart1 = [] {
-            if (Dm990SchC)
-                Dm990SchC->CalcSchCpart1();
-        };
-        c.CalcSchCpart2 = [] {
-            if (Dm990SchC)
-                Dm990SchC->CalcSchCpart2();
-        };
-        c.CalcSchCpart3 = [] {
-            if (Dm990SchC)
-                Dm990SchC->CalcSchCpart3();
-        };
-        main.RolloverSteps.SchC = [] {
-            if (Dm990SchC)
-                Dm990SchC->Rollover();
-        };
+        c.InputSchC1GetInUse = ModuleStep(Dm990SchC, &TDm990SchC::InputSchC1GetInUse);
+        c.InputSchC2GetInUse = ModuleStep(Dm990SchC, &TDm990SchC::InputSchC2GetInUse);
+        c.InputSchC3GetInUse = ModuleStep(Dm990SchC, &TDm990SchC::InputSchC3GetInUse);
+        c.CalcSchCpart1 = ModuleStep(Dm990SchC, &TDm990SchC::CalcSchCpart1);
+        c.CalcSchCpart2 = ModuleStep(Dm990SchC, &TDm990SchC::CalcSchCpart2);
+        c.CalcSchCpart3 = ModuleStep(Dm990SchC, &TDm990SchC::CalcSchCpart3);
+        main.RolloverSteps.SchC = ModuleStep(Dm990SchC, &TDm990SchC::Rollover);
     },
 });
 

@@ -344,27 +344,11 @@ const TScheduleModuleRegistrar Registrar({
     },
     [] { delete Dm990SchD; },
     [](TDmNClc& main) {
-        TDmNClc* n = &main;
-        main.Neighbours.SchD.CalcSchD3to5 = [] {
-            if (Dm990SchD)
-                Dm990SchD->CalcSchD3to5();
-        };
-        main.Neighbours.SchD.CalcSchD6to10 = [n] {
-            if (Dm990SchD)
-                Dm990SchD->CalcSchD6to10(*n);
-        };
-        main.Neighbours.SchD.CalcSchD11to13 = [n] {
-            if (Dm990SchD)
-                Dm990SchD->CalcSchD11to13(*n);
-        };
-        main.Neighbours.SchD.CalculateAllSchedules = [n](QObject* sender) {
-            if (Dm990SchD)
-                Dm990SchD->CalculateAllSchedules(*n, sender);
-        };
-        main.RolloverSteps.SchD = [] {
-            if (Dm990SchD)
-                Dm990SchD->Rollover();
-        };
+        main.Neighbours.SchD.CalcSchD3to5 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD3to5);
+        main.Neighbours.SchD.CalcSchD6to10 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD6to10, main);
+        main.Neighbours.SchD.CalcSchD11to13 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD11to13, main);
+        main.Neighbours.SchD.CalculateAllSchedules = ModuleStep(Dm990SchD, &TDm990SchD::CalculateAllSchedules, main);
+        main.RolloverSteps.SchD = ModuleStep(Dm990SchD, &TDm990SchD::Rollover);
     },
 });
 

@@ -25,10 +25,7 @@ const TScheduleModuleRegistrar Registered({
     },
     [] { delete Dm990SchI; },
     [](TDmNClc& main) {
-        main.RolloverSteps.SchI = [] {
-            if (Dm990SchI)
-                Dm990SchI->Rollover();
-        };
+        main.RolloverSteps.SchI = ModuleStep(Dm990SchI, &TDm990SchI::Rollover);
     },
 });
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 class TDmNClc;
 
@@ -31,3 +32,36 @@ void FreeScheduleModules();
 void ConnectScheduleModules(TDmNClc& main);
 // The registered modules' names, in the order made.
 QStringList ScheduleModuleNames();
+
+// A neighbour operation or rollover step that calls a routine of the module
+// the global `module` points to when it runs: the module may be made again
+// after the main data module was connected. Without the module the call does
+// nothing and answers the result type's empty value.
+template <class M, class R, class... Args>
+std::function<R(Args...)> ModuleStep(M* const& module, R (M::*routine)(Args...))
+{
+    return [&module, routine](Args... args) -> R {
+        if (!module)
+            return R();
+        return (module->*routine)(args...);
+    };
+}
+template <class M, class R, class... Args>
+std::function<R(Args...)> ModuleStep(M* const& module, R (M::*routine)(Args...) const)
+{
+    return [&module, routine](Args... args) -> R {
+        if (!module)
+            return R();
+        return (module->*routine)(args...);
+    };
+}
+// The same for a routine that is handed the main data module first.
+template <class M, class N, class... Args>
+std::function<void(Args...)> ModuleStep(M* const& module, void (M::*routine)(N&, Args...),
+                                        std::type_identity_t<N>& main)
+{
+    return [&module, routine, &main](Args... args) {
+        if (module)
+            (module->*routine)(main, args...);
+    };
+}

@@ -1,0 +1,35 @@
+#include "modules/exempt/print/SuppSchPages.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/SuppSch.h"
+
+namespace {
+
+void Uninstall() { SetHdrFtr(nullptr, nullptr, -1, -1); }
+
+}  // namespace
+
+TSuppSchPages::TSuppSchPages(TObjSuppSchs& set, int firstLine, int lastLine)
+{
+    set.FirstDataLine = firstLine;
+    set.LastDataLine = lastLine;
+    try {
+        SetupSuppSch(firstLine, lastLine, [&set] { return set.PrintNewPageHeader(); },
+                     [&set] { set.ContinuedFooter(); });
+    } catch (...) {
+        Uninstall();
+        throw;
+    }
+}
+
+TSuppSchPages::~TSuppSchPages() { Uninstall(); }
+
+void SetContinuationLines(bool firstPage, int topLine, int lastLine)
+{
+    TPrintCon* con = TPrintCon::Current();
+    if (firstPage || !con)
+        return;
+    con->FirstDataLine = topLine;
+    if (lastLine >= 0)
+        con->LastDataLine = lastLine;
+}

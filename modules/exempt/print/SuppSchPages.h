@@ -1,0 +1,23 @@
+#pragma once
+// The page frame the 990's statement sets share: the set's own page header
+// and continued footer installed for its first page's statement area, and
+// the statement area of the continuation pages.
+
+class TObjSuppSchs;
+
+// Installs the set's page routines for the statement area of lines
+// firstLine..lastLine of the first page. The routines reach the set, which
+// goes when its printing returns: they are taken down when this goes, also
+// when printing fails.
+class TSuppSchPages {
+public:
+    TSuppSchPages(TObjSuppSchs& set, int firstLine, int lastLine);
+    ~TSuppSchPages();
+    TSuppSchPages(const TSuppSchPages&) = delete;
+    TSuppSchPages& operator=(const TSuppSchPages&) = delete;
+};
+
+// From a set's SetTopLine: a continuation page's statement area starts at
+// topLine (and ends at lastLine, when given), since the first page's form
+// header is deeper or the form's own lines share it.
+void SetContinuationLines(bool firstPage, int topLine, int lastLine = -1);
