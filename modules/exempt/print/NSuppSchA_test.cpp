@@ -176,8 +176,9 @@ TEST_F(SuppSchA, EachKindPrintsWhenItsPartIsInUseAndItsAnswerAsksForIt)
             if (line.startsWith(u"Part "_s))
                 headings << line.trimmed();
         EXPECT_EQ(headings, c.Printed) << text.join(u'\n').toStdString();
-        if (c.Printed.contains(facts17b))
+        if (c.Printed.contains(facts17b)) {
             EXPECT_TRUE(text.contains(u"Explained: SchAFactsAndCircum"_s)) << text.join(u'\n').toStdString();
+        }
     }
 }
 
