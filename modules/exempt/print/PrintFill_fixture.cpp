@@ -136,8 +136,9 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
                       const QString& slots)
 {
     EXPECT_EQ(page.xScrollBack1.TaxForm, taxForm);
-    if (!taxYear.isEmpty())
+    if (!taxYear.isEmpty()) {
         EXPECT_EQ(page.xScrollBack1.TaxYear, taxYear);
+    }
     EXPECT_EQ(CheckLayout(page), QStringList());
     EXPECT_EQ(CheckTextFits(page), QStringList());
     EXPECT_EQ(SlotsRead(page), SlotRanges(slots));

@@ -265,8 +265,9 @@ TEST_F(SchEIPrint, ContinuationPagesStartAtTheFirstRowPastTheOfficialPage)
             EXPECT_EQ(pages[p].PageForm, u"TFmNz990SchI4_10"_s);
             EXPECT_EQ(pages[p].PageParam, orgs[size_t(c.FirstOrg[p])]) << c.Name;
         }
-        if (!c.Pages.isEmpty())
+        if (!c.Pages.isEmpty()) {
             EXPECT_EQ(pages.back().PageForm, u"TFmNz990SchI5_11"_s);
+        }
     }
     // Blank forms: the official pages stand in for the continuation pages.
     I.soSchIGrants->Clear();
