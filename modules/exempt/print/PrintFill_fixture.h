@@ -11,12 +11,14 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TCalcSchedule;
 class TPrintPageForm;
@@ -41,6 +43,8 @@ public:
     static void SetRow(TCalcSchedule* table, int row, TValues values);
     // The "Purpose" note (the mission) of the federal forms' notes.
     void SetMission(const QString& text);
+    // A note of the federal forms' notes under its key (and group).
+    void SetNote(const QString& key, const QString& text, const QString& group = {});
 
     TDmNClc N;
     TDm990T T;
@@ -65,3 +69,21 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// A page a schedule's print preparation handed the print list: its
+// description, class, first grid row and number (continuation pages), and
+// the lines of a statement page.
+struct TScheduleListPage {
+    QString Description, PageForm;
+    int PageParam = 0;
+    int Tag = 0;
+    QStringList Lines;
+};
+// The schedule's print-time pages at its place in the print list (all: as
+// when every form prints); `statements` receives whether it added any
+// statement page.
+std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const QString& schedule,
+                                                bool* statements = nullptr, bool all = false);
+QStringList Descriptions(const std::vector<TScheduleListPage>& pages);
+// Whether a line of a statement page holds the text.
+bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);
