@@ -85,7 +85,8 @@ TEST_F(SchFEfile, EighteenRegionsPutTheLastOnTheContinuationLinesWithout32BitWra
     const char16_t* kinds[] = {u"TaxExempt", u"", u"Individual", u"Organization"};
     for (int row = 0; row < 4; ++row)
         TEfileReturn::SetRow(S.soSchFp2Grants, row,
-                             {{u"SourceCbox", QString::fromUtf16(kinds[row])}, {u"PurpOrType", u"Purpose %1"_s.arg(row)},
+                             {{u"SourceCbox", QString::fromUtf16(kinds[row])},
+                              {u"PurpOrType", u"Purpose %1"_s.arg(row)},
                               {u"Region", u"Europe"_s}, {u"NumRecips", u"12"_s}, {u"CashGrant", u"2500"_s},
                               {u"ManCashDisp", u"wire transfer"_s}, {u"NonCashGrant", u"300"_s},
                               {u"DescNonCash", u"Medical supplies"_s}, {u"MethValuate", u"FMV"_s}});
@@ -129,7 +130,8 @@ TEST_F(SchFEfile, EighteenRegionsPutTheLastOnTheContinuationLinesWithout32BitWra
         EXPECT_EQ(FirstText(xml, QString::fromUtf16(v.Element)), v.Text) << QString::fromUtf16(v.Element).toStdString();
     // The row of no kind is in neither part.
     EXPECT_FALSE(xml.contains("Purpose 1"));
-    EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Form 990, Schedule F, Part 1, Line 2</FormAndLineReferenceDesc>"));
+    EXPECT_TRUE(
+        xml.contains("<FormAndLineReferenceDesc>Form 990, Schedule F, Part 1, Line 2</FormAndLineReferenceDesc>"));
     EXPECT_TRUE(xml.contains("<ExplanationTxt>Site visits and reports.</ExplanationTxt>"));
     EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Form 990, Schedule F, Part 2</FormAndLineReferenceDesc>"));
     EXPECT_EQ(SchemaErrors(xml), QStringList());

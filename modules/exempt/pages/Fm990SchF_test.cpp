@@ -130,7 +130,8 @@ TEST_F(SchFPart1Page, EachExplanationOpensFromItsIndicator)
         const char* Title;
     } cases[] = {
         {u"SEdit25", TDm990SchF::NotRequiredKey, "Explain why Schedule F is not required"},
-        {u"SEdit8", TDm990SchF::ProceduresKey, "Describe monitoring procedures of grant funds outside the United States."},
+        {u"SEdit8", TDm990SchF::ProceduresKey,
+         "Describe monitoring procedures of grant funds outside the United States."},
         {u"SEdit11", TDm990SchF::PartIAcctMethKey, "Acct meth and amounts of invstmnts vs expenditures per region"},
     };
     for (const auto& c : cases) {

@@ -78,267 +78,244 @@ private:
     std::vector<int> Lefts;
 };
 
-class TFmNz990SchFPage : public TFmNz990Page {
-protected:
-    TFmNz990SchFPage(QWidget* parent, const QString& taxForm, const QString& pageCaption)
+// A print slot the print event fills; an element of the schedule's module.
+QString Slot(int n) { return TFmNz990Page::Slot(n); }
+QString F(const QString& element) { return u"Dm990SchF."_s + element; }
+
+// Part I: the region's first line above the row when it breaks.
+TCompactTable RegionsTable(TPrintLayout& l, const QString& line, const QString& caption)
+{
+    return TCompactTable(
+        l, line, caption,
+        {{u"(a) Region"_s, 120},
+         {u"(b) Number of offices in the region"_s, 62, TColumn::ckNumber},
+         {u"(c) Number of employees, agents, and independent contractors in the region"_s, 86,
+          TColumn::ckNumber},
+         {u"(d) Activities conducted in the region (by type)"_s, 128},
+         {u"(e) If a program service, the specific type of service(s) in the region"_s, 128},
+         {u"(f) Total expenditures for and investments in the region"_s, 110, TColumn::ckAmount}});
+}
+
+void RegionRow(TCompactTable& t, const TPartIRow& s)
+{
+    t.Entry({{Slot(s[0])}, {Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6])}});
+}
+
+// Part II: the manner of disbursement's first line above the row when
+// it breaks; on continuation pages the grant's number first.
+TCompactTable OrgsTable(TPrintLayout& l, bool numbered)
+{
+    std::vector<TColumn> columns{{u"(c) Region"_s, 92},
+                                 {u"(d) Purpose of grant"_s, 92},
+                                 {u"(e) Amount of cash grant"_s, 80, TColumn::ckAmount},
+                                 {u"(f) Manner of cash disbursement"_s, 80},
+                                 {u"(g) Amount of non-cash assistance"_s, 80, TColumn::ckAmount},
+                                 {u"(h) Description of non-cash assistance"_s, 122},
+                                 {u"(i) Method of valuation (book, FMV, appraisal, other)"_s, 122}};
+    if (numbered)
+        columns.insert(columns.begin(), TColumn{u"Line"_s, 28, TColumn::ckNumber});
+    return TCompactTable(l, u"1"_s, u"Grants and other assistance to organizations or entities outside the "
+                                    u"United States"_s,
+                         columns);
+}
+
+void OrgRow(TCompactTable& t, const TPartIIRow& s, bool numbered)
+{
+    QStringList upper{QString(), QString(), QString(), Slot(s[4])};
+    QStringList row{Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[5]), Slot(s[6]), Slot(s[7]), Slot(s[8])};
+    if (numbered) {
+        upper.prepend(QString());
+        row.prepend(Slot(s[0]));
+    }
+    t.Entry({upper, row});
+}
+
+// Part III: the type of assistance on three lines, the manner of
+// disbursement on the last two, the rest on the last.
+TCompactTable IndividualsTable(TPrintLayout& l, bool numbered)
+{
+    std::vector<TColumn> columns{{u"(a) Type of grant or assistance"_s, 102},
+                                 {u"(b) Region"_s, 88},
+                                 {u"(c) Number of recipients"_s, 54, TColumn::ckNumber},
+                                 {u"(d) Amount of cash grant"_s, 74, TColumn::ckAmount},
+                                 {u"(e) Manner of cash disbursement"_s, 76},
+                                 {u"(f) Amount of non-cash assistance"_s, 74, TColumn::ckAmount},
+                                 {u"(g) Description of non-cash assistance"_s, 118},
+                                 {u"(h) Method of valuation (book, FMV, appraisal, other)"_s, 118}};
+    if (numbered) {
+        columns.insert(columns.begin(), TColumn{u"Line"_s, 26, TColumn::ckNumber});
+        columns[1].Width -= 6;
+        columns[7].Width -= 12;
+        columns[8].Width -= 12;
+    }
+    return TCompactTable(l, QString(), QString(), columns);
+}
+
+void IndividualRow(TCompactTable& t, const TPartIIIRow& s, bool numbered)
+{
+    QStringList first{Slot(s[1])};
+    QStringList second{Slot(s[2]), QString(), QString(), QString(), Slot(s[8])};
+    QStringList last{Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[9]), Slot(s[10]), Slot(s[11]),
+                     Slot(s[12])};
+    if (numbered) {
+        first.prepend(QString());
+        second.prepend(QString());
+        last.prepend(Slot(s[0]));
+    }
+    t.Entry({first, second, last});
+}
+
+void Page1(TPrintLayout& l)
+{
+    l.Part(u"Part I"_s, u"General Information on Activities Outside the United States"_s);
+    l.Columns(1, 60);
+    l.YesNo(u"1"_s,
+            u"For grantmakers. Does the organization maintain records to substantiate the amount of its grants "
+            u"and other assistance, the grantees' eligibility for the grants or assistance, and the selection "
+            u"criteria used to award the grants or assistance?"_s,
+            F(u"ceSchFRecYN"_s));
+    l.Lines(u"2"_s,
+            u"For grantmakers. Describe in Part V the organization's procedures for monitoring the use of its "
+            u"grants and other assistance outside the United States."_s,
+            {});
+    TCompactTable t = RegionsTable(l, u"3"_s, u"Activities per region"_s);
+    for (int k = 0; k < RegionsPage1; ++k)
+        RegionRow(t, PartIRowSlots(k, false));
+    t.Totals(u"3a Sub-total"_s, {Slot(Page1Totals), Slot(Page1Totals + 1), QString(), QString(),
+                                 Slot(Page1Totals + 2)});
+    t.Totals(u"3b Continuation pages"_s, {Slot(Page1ContinuedTotals), Slot(Page1ContinuedTotals + 1), QString(),
+                                          QString(), Slot(Page1ContinuedTotals + 2)});
+    t.Totals(u"3c Totals"_s, {F(u"ceTotOffice"_s), F(u"ceTotEmploy"_s), QString(), QString(),
+                              F(u"ceTotExpend"_s)});
+}
+
+void Page2(TPrintLayout& l)
+{
+    l.Part(u"Part II"_s, u"Grants and Other Assistance to Organizations or Entities Outside the United States"_s);
+    TCompactTable t = OrgsTable(l, false);
+    for (int k = 0; k < OrgRowsPage2; ++k)
+        OrgRow(t, PartIIRowSlots(k, false), false);
+    l.Skip();
+    l.Columns(1, 60);
+    l.Number(u"2"_s,
+             u"Enter total number of recipient organizations listed above that are recognized as charities by "
+             u"the foreign country, recognized as tax-exempt by the IRS, or for which the grantee or counsel "
+             u"has provided a section 501(c)(3) equivalency letter"_s,
+             F(u"ceTotTaxExempt"_s));
+    l.Number(u"3"_s, u"Enter total number of other organizations or entities"_s, F(u"ceTotOrganization"_s));
+}
+
+void Page3(TPrintLayout& l)
+{
+    l.Part(u"Part III"_s, u"Grants and Other Assistance to Individuals Outside the United States"_s);
+    TCompactTable t = IndividualsTable(l, false);
+    for (int k = 0; k < IndivRowsPage3; ++k)
+        IndividualRow(t, PartIIIRowSlots(k, false), false);
+}
+
+void Page4(TPrintLayout& l)
+{
+    l.Part(u"Part IV"_s, u"Foreign Forms"_s);
+    l.Columns(1, 60);
+    const std::pair<const char16_t*, const char16_t*> questions[] = {
+        {u"ceOrgXferPropYN",
+         u"Was the organization a U.S. transferor of property to a foreign corporation during the tax year? If "
+         u"\"Yes,\" the organization may be required to file Form 926, Return by a U.S. Transferor of Property "
+         u"to a Foreign Corporation"},
+        {u"ceOrg4nTrustYN",
+         u"Did the organization have an interest in a foreign trust during the tax year? If \"Yes,\" the "
+         u"organization may be required to separately file Form 3520, Annual Return To Report Transactions "
+         u"With Foreign Trusts and Receipt of Certain Foreign Gifts, and/or Form 3520-A, Annual Information "
+         u"Return of Foreign Trust With a U.S. Owner"},
+        {u"ceOrgOwn4nCorpYN",
+         u"Did the organization have an ownership interest in a foreign corporation during the tax year? If "
+         u"\"Yes,\" the organization may be required to file Form 5471, Information Return of U.S. Persons "
+         u"With Respect to Certain Foreign Corporations"},
+        {u"ceOrgPassiv4nYN",
+         u"Was the organization a direct or indirect shareholder of a passive foreign investment company or a "
+         u"qualified electing fund during the tax year? If \"Yes,\" the organization may be required to file "
+         u"Form 8621, Information Return by a Shareholder of a Passive Foreign Investment Company or Qualified "
+         u"Electing Fund"},
+        {u"ceOrgOwn4nPshipYN",
+         u"Did the organization have an ownership interest in a foreign partnership during the tax year? If "
+         u"\"Yes,\" the organization may be required to file Form 8865, Return of U.S. Persons With Respect to "
+         u"Certain Foreign Partnerships"},
+        {u"ceOrgOpBoycotYN",
+         u"Did the organization have any operations in or related to any boycotting countries during the tax "
+         u"year? If \"Yes,\" the organization may be required to separately file Form 5713, International "
+         u"Boycott Report"},
+    };
+    int line = 1;
+    for (const auto& [element, question] : questions)
+        l.YesNo(QString::number(line++), QString::fromUtf16(question), F(QString::fromUtf16(element)));
+}
+
+// The statement's pages: Part V, supplemental information.
+void Page5(TPrintLayout&) {}
+
+void Page6(TPrintLayout& l)
+{
+    TCompactTable t = RegionsTable(l, QString(), QString());
+    for (int k = 0; k < RegionsContinued; ++k)
+        RegionRow(t, PartIRowSlots(k, true));
+    t.Totals(u"Page totals"_s, {Slot(ContinuationTotals), Slot(ContinuationTotals + 1), QString(), QString(),
+                                Slot(ContinuationTotals + 2)});
+}
+
+void Page7(TPrintLayout& l)
+{
+    TCompactTable t = OrgsTable(l, true);
+    for (int k = 0; k < OrgRowsContinued; ++k)
+        OrgRow(t, PartIIRowSlots(k, true), true);
+}
+
+void Page8(TPrintLayout& l)
+{
+    TCompactTable t = IndividualsTable(l, true);
+    for (int k = 0; k < IndivRowsContinued; ++k)
+        IndividualRow(t, PartIIIRowSlots(k, true), true);
+}
+
+// A page of the schedule: the header band, the organization's name and EIN,
+// and the page's own rows.
+class TFmNz990SchFPage final : public TFmNz990Page {
+public:
+    TFmNz990SchFPage(QWidget* parent, const QString& taxForm, const QString& pageCaption,
+                     void (*rows)(TPrintLayout&))
         : TFmNz990Page(parent, taxForm, u"2023"_s, u"Schedule F (Form 990)"_s, pageCaption)
     {
         SetHeader(u"Schedule F (Form 990)"_s, u"Statement of Activities Outside the United States"_s, pageCaption);
-    }
-
-    static QString F(const QString& element) { return u"Dm990SchF."_s + element; }
-
-    // Part I: the region's first line above the row when it breaks.
-    static TCompactTable RegionsTable(TPrintLayout& l, const QString& line, const QString& caption)
-    {
-        return TCompactTable(
-            l, line, caption,
-            {{u"(a) Region"_s, 120},
-             {u"(b) Number of offices in the region"_s, 62, TColumn::ckNumber},
-             {u"(c) Number of employees, agents, and independent contractors in the region"_s, 86,
-              TColumn::ckNumber},
-             {u"(d) Activities conducted in the region (by type)"_s, 128},
-             {u"(e) If a program service, the specific type of service(s) in the region"_s, 128},
-             {u"(f) Total expenditures for and investments in the region"_s, 110, TColumn::ckAmount}});
-    }
-    static void RegionRow(TCompactTable& t, const TPartIRow& s)
-    {
-        t.Entry({{Slot(s[0])}, {Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6])}});
-    }
-
-    // Part II: the manner of disbursement's first line above the row when
-    // it breaks; on continuation pages the grant's number first.
-    static TCompactTable OrgsTable(TPrintLayout& l, bool numbered)
-    {
-        std::vector<TColumn> columns{{u"(c) Region"_s, 92},
-                                     {u"(d) Purpose of grant"_s, 92},
-                                     {u"(e) Amount of cash grant"_s, 80, TColumn::ckAmount},
-                                     {u"(f) Manner of cash disbursement"_s, 80},
-                                     {u"(g) Amount of non-cash assistance"_s, 80, TColumn::ckAmount},
-                                     {u"(h) Description of non-cash assistance"_s, 122},
-                                     {u"(i) Method of valuation (book, FMV, appraisal, other)"_s, 122}};
-        if (numbered)
-            columns.insert(columns.begin(), TColumn{u"Line"_s, 28, TColumn::ckNumber});
-        return TCompactTable(l, u"1"_s, u"Grants and other assistance to organizations or entities outside the "
-                                        u"United States"_s,
-                             columns);
-    }
-    static void OrgRow(TCompactTable& t, const TPartIIRow& s, bool numbered)
-    {
-        QStringList upper{QString(), QString(), QString(), Slot(s[4])};
-        QStringList row{Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[5]), Slot(s[6]), Slot(s[7]), Slot(s[8])};
-        if (numbered) {
-            upper.prepend(QString());
-            row.prepend(Slot(s[0]));
-        }
-        t.Entry({upper, row});
-    }
-
-    // Part III: the type of assistance on three lines, the manner of
-    // disbursement on the last two, the rest on the last.
-    static TCompactTable IndividualsTable(TPrintLayout& l, bool numbered)
-    {
-        std::vector<TColumn> columns{{u"(a) Type of grant or assistance"_s, 102},
-                                     {u"(b) Region"_s, 88},
-                                     {u"(c) Number of recipients"_s, 54, TColumn::ckNumber},
-                                     {u"(d) Amount of cash grant"_s, 74, TColumn::ckAmount},
-                                     {u"(e) Manner of cash disbursement"_s, 76},
-                                     {u"(f) Amount of non-cash assistance"_s, 74, TColumn::ckAmount},
-                                     {u"(g) Description of non-cash assistance"_s, 118},
-                                     {u"(h) Method of valuation (book, FMV, appraisal, other)"_s, 118}};
-        if (numbered) {
-            columns.insert(columns.begin(), TColumn{u"Line"_s, 26, TColumn::ckNumber});
-            columns[1].Width -= 6;
-            columns[7].Width -= 12;
-            columns[8].Width -= 12;
-        }
-        return TCompactTable(l, QString(), QString(), columns);
-    }
-    static void IndividualRow(TCompactTable& t, const TPartIIIRow& s, bool numbered)
-    {
-        QStringList first{Slot(s[1])};
-        QStringList second{Slot(s[2]), QString(), QString(), QString(), Slot(s[8])};
-        QStringList last{Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[9]), Slot(s[10]), Slot(s[11]),
-                         Slot(s[12])};
-        if (numbered) {
-            first.prepend(QString());
-            second.prepend(QString());
-            last.prepend(Slot(s[0]));
-        }
-        t.Entry({first, second, last});
-    }
-};
-
-class TFmNz990SchF1 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF1(QWidget* parent = nullptr) : TFmNz990SchFPage(parent, u"990 - Sch F p1"_s, u"Page 1"_s)
-    {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        l.Part(u"Part I"_s, u"General Information on Activities Outside the United States"_s);
-        l.Columns(1, 60);
-        l.YesNo(u"1"_s,
-                u"For grantmakers. Does the organization maintain records to substantiate the amount of its grants "
-                u"and other assistance, the grantees' eligibility for the grants or assistance, and the selection "
-                u"criteria used to award the grants or assistance?"_s,
-                F(u"ceSchFRecYN"_s));
-        l.Lines(u"2"_s,
-                u"For grantmakers. Describe in Part V the organization's procedures for monitoring the use of its "
-                u"grants and other assistance outside the United States."_s,
-                {});
-        TCompactTable t = RegionsTable(l, u"3"_s, u"Activities per region"_s);
-        for (int k = 0; k < RegionsPage1; ++k)
-            RegionRow(t, PartIRowSlots(k, false));
-        t.Totals(u"3a Sub-total"_s, {Slot(Page1Totals), Slot(Page1Totals + 1), QString(), QString(),
-                                     Slot(Page1Totals + 2)});
-        t.Totals(u"3b Continuation pages"_s, {Slot(Page1ContinuedTotals), Slot(Page1ContinuedTotals + 1), QString(),
-                                              QString(), Slot(Page1ContinuedTotals + 2)});
-        t.Totals(u"3c Totals"_s, {F(u"ceTotOffice"_s), F(u"ceTotEmploy"_s), QString(), QString(),
-                                  F(u"ceTotExpend"_s)});
+        rows(l);
     }
 };
 
-class TFmNz990SchF2 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF2(QWidget* parent = nullptr) : TFmNz990SchFPage(parent, u"990 - Sch F p2"_s, u"Page 2"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        l.Part(u"Part II"_s, u"Grants and Other Assistance to Organizations or Entities Outside the United States"_s);
-        TCompactTable t = OrgsTable(l, false);
-        for (int k = 0; k < OrgRowsPage2; ++k)
-            OrgRow(t, PartIIRowSlots(k, false), false);
-        l.Skip();
-        l.Columns(1, 60);
-        l.Number(u"2"_s,
-                 u"Enter total number of recipient organizations listed above that are recognized as charities by "
-                 u"the foreign country, recognized as tax-exempt by the IRS, or for which the grantee or counsel "
-                 u"has provided a section 501(c)(3) equivalency letter"_s,
-                 F(u"ceTotTaxExempt"_s));
-        l.Number(u"3"_s, u"Enter total number of other organizations or entities"_s, F(u"ceTotOrganization"_s));
-    }
+const TVelmoClass Registered[] = {
+    {u"TFmNz990SchF1", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p1"_s, u"Page 1"_s, Page1);
+     }},
+    {u"TFmNz990SchF2", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p2"_s, u"Page 2"_s, Page2);
+     }},
+    {u"TFmNz990SchF3", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p3"_s, u"Page 3"_s, Page3);
+     }},
+    {u"TFmNz990SchF4", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p4"_s, u"Page 4"_s, Page4);
+     }},
+    {u"TFmNz990SchF5", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s, Page5);
+     }},
+    {u"TFmNz990SchF6", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p6"_s, u"Part I (continued)"_s, Page6);
+     }},
+    {u"TFmNz990SchF7", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p7"_s, u"Part II (continued)"_s, Page7);
+     }},
+    {u"TFmNz990SchF8", [](QWidget* parent) -> QWidget* {
+         return new TFmNz990SchFPage(parent, u"990 - Sch F p8"_s, u"Part III (continued)"_s, Page8);
+     }},
 };
-
-class TFmNz990SchF3 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF3(QWidget* parent = nullptr) : TFmNz990SchFPage(parent, u"990 - Sch F p3"_s, u"Page 3"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        l.Part(u"Part III"_s, u"Grants and Other Assistance to Individuals Outside the United States"_s);
-        TCompactTable t = IndividualsTable(l, false);
-        for (int k = 0; k < IndivRowsPage3; ++k)
-            IndividualRow(t, PartIIIRowSlots(k, false), false);
-    }
-};
-
-class TFmNz990SchF4 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF4(QWidget* parent = nullptr) : TFmNz990SchFPage(parent, u"990 - Sch F p4"_s, u"Page 4"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        l.Part(u"Part IV"_s, u"Foreign Forms"_s);
-        l.Columns(1, 60);
-        const std::pair<const char16_t*, const char16_t*> questions[] = {
-            {u"ceOrgXferPropYN",
-             u"Was the organization a U.S. transferor of property to a foreign corporation during the tax year? If "
-             u"\"Yes,\" the organization may be required to file Form 926, Return by a U.S. Transferor of Property "
-             u"to a Foreign Corporation"},
-            {u"ceOrg4nTrustYN",
-             u"Did the organization have an interest in a foreign trust during the tax year? If \"Yes,\" the "
-             u"organization may be required to separately file Form 3520, Annual Return To Report Transactions "
-             u"With Foreign Trusts and Receipt of Certain Foreign Gifts, and/or Form 3520-A, Annual Information "
-             u"Return of Foreign Trust With a U.S. Owner"},
-            {u"ceOrgOwn4nCorpYN",
-             u"Did the organization have an ownership interest in a foreign corporation during the tax year? If "
-             u"\"Yes,\" the organization may be required to file Form 5471, Information Return of U.S. Persons "
-             u"With Respect to Certain Foreign Corporations"},
-            {u"ceOrgPassiv4nYN",
-             u"Was the organization a direct or indirect shareholder of a passive foreign investment company or a "
-             u"qualified electing fund during the tax year? If \"Yes,\" the organization may be required to file "
-             u"Form 8621, Information Return by a Shareholder of a Passive Foreign Investment Company or Qualified "
-             u"Electing Fund"},
-            {u"ceOrgOwn4nPshipYN",
-             u"Did the organization have an ownership interest in a foreign partnership during the tax year? If "
-             u"\"Yes,\" the organization may be required to file Form 8865, Return of U.S. Persons With Respect to "
-             u"Certain Foreign Partnerships"},
-            {u"ceOrgOpBoycotYN",
-             u"Did the organization have any operations in or related to any boycotting countries during the tax "
-             u"year? If \"Yes,\" the organization may be required to separately file Form 5713, International "
-             u"Boycott Report"},
-        };
-        int line = 1;
-        for (const auto& [element, question] : questions)
-            l.YesNo(QString::number(line++), QString::fromUtf16(question), F(QString::fromUtf16(element)));
-    }
-};
-
-// The statement's pages: Part V, supplemental information.
-class TFmNz990SchF5 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF5(QWidget* parent = nullptr)
-        : TFmNz990SchFPage(parent, u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-    }
-};
-
-class TFmNz990SchF6 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF6(QWidget* parent = nullptr)
-        : TFmNz990SchFPage(parent, u"990 - Sch F p6"_s, u"Part I (continued)"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        TCompactTable t = RegionsTable(l, QString(), QString());
-        for (int k = 0; k < RegionsContinued; ++k)
-            RegionRow(t, PartIRowSlots(k, true));
-        t.Totals(u"Page totals"_s, {Slot(ContinuationTotals), Slot(ContinuationTotals + 1), QString(), QString(),
-                                    Slot(ContinuationTotals + 2)});
-    }
-};
-
-class TFmNz990SchF7 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF7(QWidget* parent = nullptr)
-        : TFmNz990SchFPage(parent, u"990 - Sch F p7"_s, u"Part II (continued)"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        TCompactTable t = OrgsTable(l, true);
-        for (int k = 0; k < OrgRowsContinued; ++k)
-            OrgRow(t, PartIIRowSlots(k, true), true);
-    }
-};
-
-class TFmNz990SchF8 final : public TFmNz990SchFPage {
-public:
-    explicit TFmNz990SchF8(QWidget* parent = nullptr)
-        : TFmNz990SchFPage(parent, u"990 - Sch F p8"_s, u"Part III (continued)"_s)
-    {
-        TPrintLayout l(*this);
-        NameAndEIN(l);
-        TCompactTable t = IndividualsTable(l, true);
-        for (int k = 0; k < IndivRowsContinued; ++k)
-            IndividualRow(t, PartIIIRowSlots(k, true), true);
-    }
-};
-
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchF1", Make<TFmNz990SchF1>);
-const TVelmoClass Registered2(u"TFmNz990SchF2", Make<TFmNz990SchF2>);
-const TVelmoClass Registered3(u"TFmNz990SchF3", Make<TFmNz990SchF3>);
-const TVelmoClass Registered4(u"TFmNz990SchF4", Make<TFmNz990SchF4>);
-const TVelmoClass Registered5(u"TFmNz990SchF5", Make<TFmNz990SchF5>);
-const TVelmoClass Registered6(u"TFmNz990SchF6", Make<TFmNz990SchF6>);
-const TVelmoClass Registered7(u"TFmNz990SchF7", Make<TFmNz990SchF7>);
-const TVelmoClass Registered8(u"TFmNz990SchF8", Make<TFmNz990SchF8>);
 
 }  // namespace

@@ -7,14 +7,17 @@
 
 #include "host/app/DmCommon.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -87,3 +90,24 @@ std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const 
 QStringList Descriptions(const std::vector<TScheduleListPage>& pages);
 // Whether a line of a statement page holds the text.
 bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);
+
+// The demo food bank opened through the host once for a suite of page
+// tests: the module loaded, its page classes registered and its
+// descriptors made.
+class TDemoPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo = std::make_unique<TDemo990Client>();
+        Opened = Demo->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        if (Opened)
+            Demo->Close();
+        Demo.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+};

@@ -11,15 +11,12 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
-#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace SchFPrint;
@@ -338,23 +335,7 @@ QString PartIIISlots(int rows, int firstRowNumberSlot)
     return ranges.join(u", "_s);
 }
 
-class SchFPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+using SchFPages = TDemoPagesTest;
 
 TEST_F(SchFPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
