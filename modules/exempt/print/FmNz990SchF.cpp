@@ -11,6 +11,7 @@
 #include "modules/exempt/print/NPrintSchF.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace SchFPrint;
@@ -291,31 +292,22 @@ public:
     }
 };
 
+// The factory of a page of the schedule.
+std::function<QWidget*(QWidget*)> Factory(const QString& taxForm, const QString& pageCaption,
+                                          void (*rows)(TPrintLayout&))
+{
+    return [=](QWidget* parent) -> QWidget* { return new TFmNz990SchFPage(parent, taxForm, pageCaption, rows); };
+}
+
 const TVelmoClass Registered[] = {
-    {u"TFmNz990SchF1", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p1"_s, u"Page 1"_s, Page1);
-     }},
-    {u"TFmNz990SchF2", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p2"_s, u"Page 2"_s, Page2);
-     }},
-    {u"TFmNz990SchF3", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p3"_s, u"Page 3"_s, Page3);
-     }},
-    {u"TFmNz990SchF4", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p4"_s, u"Page 4"_s, Page4);
-     }},
-    {u"TFmNz990SchF5", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s, Page5);
-     }},
-    {u"TFmNz990SchF6", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p6"_s, u"Part I (continued)"_s, Page6);
-     }},
-    {u"TFmNz990SchF7", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p7"_s, u"Part II (continued)"_s, Page7);
-     }},
-    {u"TFmNz990SchF8", [](QWidget* parent) -> QWidget* {
-         return new TFmNz990SchFPage(parent, u"990 - Sch F p8"_s, u"Part III (continued)"_s, Page8);
-     }},
+    {u"TFmNz990SchF1", Factory(u"990 - Sch F p1"_s, u"Page 1"_s, Page1)},
+    {u"TFmNz990SchF2", Factory(u"990 - Sch F p2"_s, u"Page 2"_s, Page2)},
+    {u"TFmNz990SchF3", Factory(u"990 - Sch F p3"_s, u"Page 3"_s, Page3)},
+    {u"TFmNz990SchF4", Factory(u"990 - Sch F p4"_s, u"Page 4"_s, Page4)},
+    {u"TFmNz990SchF5", Factory(u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s, Page5)},
+    {u"TFmNz990SchF6", Factory(u"990 - Sch F p6"_s, u"Part I (continued)"_s, Page6)},
+    {u"TFmNz990SchF7", Factory(u"990 - Sch F p7"_s, u"Part II (continued)"_s, Page7)},
+    {u"TFmNz990SchF8", Factory(u"990 - Sch F p8"_s, u"Part III (continued)"_s, Page8)},
 };
 
 }  // namespace

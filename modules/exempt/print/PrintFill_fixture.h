@@ -107,7 +107,13 @@ protected:
             Demo->Close();
         Demo.reset();
     }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
+    // Each case starts with the print slots empty.
+    void SetUp() override
+    {
+        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        ASSERT_TRUE(DmNClc && DmCommon && NForms);
+        DmCommon->ClearPrintElements();
+    }
     static inline std::unique_ptr<TDemo990Client> Demo;
     static inline bool Opened = false;
 };
