@@ -158,6 +158,18 @@ TEST_F(SchFEfile, WithoutRegionsTheSubtotalsAreZeroTheTotalsLeftOutAndIndividual
     EXPECT_EQ(SchemaErrors(xml), QStringList());
 }
 
+TEST_F(SchFEfile, TheWholeReturnWithScheduleFFitsTheSchema)
+{
+    F.N.cersForeignRevenue->SetText(u"Y"_s);
+    AddRegions(18, u"1500"_s);
+    auto r = F.Make<T990xmlReturn>();
+    const QByteArray xml = r->GenXmlBytes();
+    EXPECT_TRUE(ChildNames(xml, u"ReturnData"_s).contains(u"IRS990ScheduleF"_s));
+    const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+    EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
+    EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
+}
+
 TEST(SchFEfileCheck, The990AsksForScheduleFOnlyWhileTheScheduleIsNotAttached)
 {
     TEfileReturn f;
