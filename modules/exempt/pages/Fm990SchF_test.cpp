@@ -97,6 +97,23 @@ TEST_F(SchFPart1Page, ARegionTypedInGoesToTheGridTheListAndTheTotals)
     EXPECT_FALSE(Bed.Enabled(u"bbDelete"));
 }
 
+TEST_F(SchFPart1Page, AnExpenditureThatIsNoNumberIsRefusedNamingTheFieldAndTheOldAmountStays)
+{
+    Regions()->EnsureRow(0);
+    Regions()->GetSchItem(0, u"Region")->SetText(u"Europe"_s);
+    Regions()->GetSchItem(0, u"RegnExpend")->SetText(u"9000"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    Bed.Select(u"ls", 0);
+    TMessageCatcher messages;
+    Bed.Type(u"SEdit6", u"4,50"_s);
+    EXPECT_EQ(Regions()->GetSchItem(0, u"RegnExpend")->Text(), u"9000"_s);
+    const QStringList told = messages.Take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(u"Total expenditures for and investments in the region"_s))
+        << told.front().toStdString();
+    EXPECT_EQ(Lines(), QStringList{u"Europe\t   9,000"_s});
+}
+
 TEST_F(SchFPart1Page, TabReachesEveryFieldOfARegionAndMovingThroughTheListAddsNone)
 {
     Regions()->EnsureRow(1);
