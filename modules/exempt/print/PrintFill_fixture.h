@@ -7,16 +7,21 @@
 
 #include "host/app/DmCommon.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TCalcSchedule;
 class TPrintPageForm;
@@ -41,6 +46,8 @@ public:
     static void SetRow(TCalcSchedule* table, int row, TValues values);
     // The "Purpose" note (the mission) of the federal forms' notes.
     void SetMission(const QString& text);
+    // A note of the federal forms' notes under its key (and group).
+    void SetNote(const QString& key, const QString& text, const QString& group = {});
 
     TDmNClc N;
     TDm990T T;
@@ -65,3 +72,48 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// A page a schedule's print preparation handed the print list: its
+// description, class, first grid row and number (continuation pages), and
+// the lines of a statement page.
+struct TScheduleListPage {
+    QString Description, PageForm;
+    int PageParam = 0;
+    int Tag = 0;
+    QStringList Lines;
+};
+// The schedule's print-time pages at its place in the print list (all: as
+// when every form prints); `statements` receives whether it added any
+// statement page.
+std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const QString& schedule,
+                                                bool* statements = nullptr, bool all = false);
+QStringList Descriptions(const std::vector<TScheduleListPage>& pages);
+// Whether a line of a statement page holds the text.
+bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);
+
+// The demo food bank opened through the host once for a suite of page
+// tests: the module loaded, its page classes registered and its
+// descriptors made.
+class TDemoPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo = std::make_unique<TDemo990Client>();
+        Opened = Demo->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        if (Opened)
+            Demo->Close();
+        Demo.reset();
+    }
+    // Each case starts with the print slots empty.
+    void SetUp() override
+    {
+        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        ASSERT_TRUE(DmNClc && DmCommon && NForms);
+        DmCommon->ClearPrintElements();
+    }
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+};

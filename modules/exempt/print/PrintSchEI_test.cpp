@@ -48,12 +48,7 @@ protected:
         R.N.cersGrantsToIndFE->SetText(u"Y"_s);
     }
 
-    void SetNote(const QString& key, const QString& text)
-    {
-        const int row = DmFed->soNotes->AddRow();
-        DmFed->soNotes->GetSchItem(row, u"FormID")->SetText(key);
-        DmFed->soNotes->GetSchItem(row, u"Explanation")->SetText(text);
-    }
+    void SetNote(const QString& key, const QString& text) { R.SetNote(key, text); }
 
     int Grant(const QString& kind, TPrintFill::TValues values = {})
     {
@@ -69,49 +64,12 @@ protected:
             Grant(kind, {{u"NameTypeGrant", kind + QString::number(i + 1)}});
     }
 
-    // The pages a print preparation hands the list: description, class and
-    // first grid row; statement pages with their lines.
-    struct TPage {
-        QString Description, PageForm;
-        int PageParam = 0;
-        QStringList Lines;
-    };
+    using TPage = TScheduleListPage;
     std::vector<TPage> Prepare(const QString& schedule, bool* statements = nullptr, bool all = false)
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(all);
-        const bool added = PrintPrepareSchedule(schedule, R.Forms, list, all);
-        if (statements)
-            *statements = added;
-        list.MoveToPrintList();
-        std::vector<TPage> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* info = printed.GetfiPrintForm(i);
-            TPage page{info->Description, info->PageForm, info->PageParam, {}};
-            if (auto* image = dynamic_cast<TImageFormInfo*>(info))
-                page.Lines = image->Document()->PageLines(image->Page());
-            pages.push_back(page);
-        }
-        return pages;
+        return PrepareSchedulePages(R.Forms, schedule, statements, all);
     }
-
-    static QStringList Descriptions(const std::vector<TPage>& pages)
-    {
-        QStringList d;
-        for (const TPage& p : pages)
-            d << p.Description;
-        return d;
-    }
-
-    static bool Has(const std::vector<TPage>& pages, const QString& text)
-    {
-        for (const TPage& p : pages)
-            for (const QString& line : p.Lines)
-                if (line.contains(text))
-                    return true;
-        return false;
-    }
+    static bool Has(const std::vector<TPage>& pages, const QString& text) { return PagesShow(pages, text); }
 };
 
 // ---------------------------------------------------------------- Schedule E
@@ -366,23 +324,7 @@ TEST_F(SchEIPrint, WithoutStatementsTheReturnPrintsPageTwoItself)
 
 // The demo food bank opened through the host: the module loaded, its page
 // classes registered and its descriptors made.
-class SchEIPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+using SchEIPages = TDemoPagesTest;
 
 // ---------------------------------------------------------------- the pages
 
