@@ -140,7 +140,10 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
         Section(u"Lines 29 - 33"_s, {
             Row(u"29 Number of Forms 8283 received by the organization during the tax year for contributions for "
                 u"which the organization completed Form 8283, Part V, Donee Acknowledgement"_s,
-                {Edit(u"SEdit51"_s, Dm(u"ceSchMNum8283sReceived"_s)).Type(ftOrdinal).Length(CountChars).Chars(CountChars)}),
+                {Edit(u"SEdit51"_s, Dm(u"ceSchMNum8283sReceived"_s))
+                     .Type(ftOrdinal)
+                     .Length(CountChars)
+                     .Chars(CountChars)}),
             Row(u"30a During the year, did the organization receive by contribution any property reported in Part I, "
                 u"lines 1 through 28, that it must hold for at least three years from the date of the initial "
                 u"contribution, and which isn't required to be used for exempt purposes for the entire holding "

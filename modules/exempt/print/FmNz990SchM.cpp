@@ -73,8 +73,8 @@ public:
                   TColumn::ckAmount},
                  {u"(d) Method of determining noncash contribution amounts"_s, 150}});
         const auto lineNumber = [&l](int line) {
-            l.Label(QString::number(line), TPrintLayout::Left, l.Top(), TPrintLayout::LineNumberRight - TPrintLayout::Left,
-                    CaptionPixels, true, taRightJustify);
+            l.Label(QString::number(line), TPrintLayout::Left, l.Top(),
+                    TPrintLayout::LineNumberRight - TPrintLayout::Left, CaptionPixels, true, taRightJustify);
         };
         for (int line = 1; line <= 24; ++line) {
             lineNumber(line);

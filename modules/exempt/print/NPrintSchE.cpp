@@ -97,11 +97,7 @@ void TSuppSch990SchE::PrintAllPages()
 
 void TSuppSch990SchE::SetFormInfo(TQoformInfo* info)
 {
-    info->Kind = pkForm;
-    info->Description = u"Sch E - supp "_s + QString::number(info->PrintIndex);
-    info->PageForm = u"TFmNz990SchE2"_s;
-    if (NForms && NForms->PrintSchE)
-        info->OnGetLinkForm = NForms->PrintSchE->OnGetLinkForm;
+    SetStatementPage(info, u"Sch E - supp "_s, u"TFmNz990SchE2"_s, NForms ? NForms->PrintSchE : nullptr);
 }
 
 namespace {

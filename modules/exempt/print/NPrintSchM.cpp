@@ -18,17 +18,14 @@ namespace {
 
 TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
 
-// A row's count, amount and method in the slots after its box: marked when any of the three has text.
+// A row's count, amount and method in the slots after its box, which is
+// marked when the row reports anything.
 void PutRow(TCalcSchedule* table, int row, int box)
 {
-    const QStringList columns = {u"NumItems"_s, u"Amount"_s, u"Method"_s};
-    bool any = false;
-    for (int i = 0; i < 3; ++i) {
-        const ICalcElement* cell = table->GetSchItem(row, columns[i]);
-        Put(box + 1 + i, cell);
-        any = any || !cell->Text().trimmed().isEmpty();
-    }
-    PutFlag(box, any);
+    int slot = box;
+    for (QStringView column : {u"NumItems", u"Amount", u"Method"})
+        Put(++slot, table->GetSchItem(row, column));
+    PutFlag(box, TDm990SchM::RowHasValues(table, row));
 }
 
 }  // namespace
@@ -174,11 +171,7 @@ void TSuppSchSchM::PrintAllPages()
 
 void TSuppSchSchM::SetFormInfo(TQoformInfo* info)
 {
-    info->Kind = pkForm;
-    info->Description = u"Sch M - Supp "_s + QString::number(info->PrintIndex);
-    info->PageForm = u"TFmNz990SchM2"_s;
-    if (NForms && NForms->PrintSchM1)
-        info->OnGetLinkForm = NForms->PrintSchM1->OnGetLinkForm;
+    SetStatementPage(info, u"Sch M - Supp "_s, u"TFmNz990SchM2"_s, NForms ? NForms->PrintSchM1 : nullptr);
 }
 
 namespace {

@@ -143,3 +143,18 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
     EXPECT_EQ(CheckTextFits(page), QStringList());
     EXPECT_EQ(SlotsRead(page), SlotRanges(slots));
 }
+
+void TOpenedDemoTest::SetUpTestSuite()
+{
+    Demo = std::make_unique<TDemo990Client>();
+    Opened = Demo->Open();
+}
+
+void TOpenedDemoTest::TearDownTestSuite()
+{
+    if (Opened)
+        Demo->Close();
+    Demo.reset();
+}
+
+void TOpenedDemoTest::SetUp() { ASSERT_TRUE(Opened && NForms); }

@@ -12,7 +12,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintPage.h"
-#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
@@ -155,25 +154,8 @@ TEST_F(SchMPrint, StatementPrintsTheExplanationsUnderTheirLines)
     EXPECT_TRUE(Has(lines, u"software licences"_s));
 }
 
-// The demo food bank opened through the host: the module loaded, its page
-// classes registered.
-class SchMPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+// The demo food bank opened through the host.
+class SchMPages : public TOpenedDemoTest {};
 
 TEST_F(SchMPages, BothPagesAreRegisteredReadTheirSlotsAndFitTheSheet)
 {
