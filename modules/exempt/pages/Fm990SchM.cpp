@@ -25,7 +25,8 @@ namespace {
 const TVelmoClass Registered(u"TFm990SchM", [](QWidget* parent) -> QWidget* { return new TFm990SchM(parent); });
 
 constexpr int CountChars = 6;
-constexpr int AmountChars = 8;
+// Whole dollars past a billion still show whole.
+constexpr int AmountChars = 13;
 constexpr int MethodChars = 20;
 // Cells of the lines' columns that hold no control: the column's heading,
 // or nothing under it for lines 4 and 5.
@@ -96,7 +97,7 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
     SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
     std::vector<TRowDef> lines;
-    lines.push_back(Row(QString(), {Cell(u"(b) Number of contributions or items"_s),
+    lines.push_back(Row(QString(), {Cell(u"(b) Number of items"_s),
                                     Cell(u"(c) Amount reported on Form 990, Part VIII, line 1g"_s),
                                     Cell(u"(d) Method of determining amounts"_s)}));
     for (size_t i = 0; i < LineControls().size(); ++i) {
@@ -107,18 +108,20 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
             controls.push_back(Edit(QString::fromUtf16(c.Count)).Type(ftOrdinal).Length(CountChars).Chars(CountChars));
         else
             controls.push_back(Cell(QString()));
-        controls.push_back(Amount(QString::fromUtf16(c.Amount)).Chars(AmountChars + 3));
+        controls.push_back(Amount(QString::fromUtf16(c.Amount)).Chars(AmountChars));
         controls.push_back(Combo(QString::fromUtf16(c.Method), QString(), SchM::Methods()));
         lines.push_back(Row(LineCaptions[qsizetype(i)], std::move(controls)));
     }
-    lines.push_back(Row(u"25-28 Other"_s, {Amount(u"SEdit50"_s, Dm(u"ceSchMOther"_s))
-                                               .Read()
-                                               .Chars(AmountChars + 3)
-                                               .To(&SEdit50)
-                                               .Detail(u"sbOther"_s)
-                                               .EnterDetail([this](TSEdit*) { sbOtherClick(); })}));
+    // The totals stand in the amount column.
+    lines.push_back(Row(u"25-28 Other"_s, {Cell(QString()), Amount(u"SEdit50"_s, Dm(u"ceSchMOther"_s))
+                                                                .Read()
+                                                                .Chars(AmountChars)
+                                                                .To(&SEdit50)
+                                                                .Detail(u"sbOther"_s)
+                                                                .EnterDetail([this](TSEdit*) { sbOtherClick(); })}));
     lines.push_back(Row(u"Total (990, Part 8, line g):"_s,
-                        {Amount(u"SEdit49"_s, u"DmNClc.cecntNoncashClc"_s).Display().Chars(AmountChars + 3)}));
+                        {Cell(QString()),
+                         Amount(u"SEdit49"_s, u"DmNClc.cecntNoncashClc"_s).Display().Chars(AmountChars)}));
 
     const auto yesNo = [](const QString& yes, const QString& no, const QString& element,
                           std::function<void()> clicked = {}) {
@@ -178,6 +181,8 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
             FindControl<TSEdit>(this, QString::fromUtf16(c.Count))->setFixedWidth(countWidth);
         FindControl<TSEdit>(this, QString::fromUtf16(c.Amount))->setFixedWidth(amountWidth);
     }
+    for (const QString& total : {u"SEdit49"_s, u"SEdit50"_s})
+        FindControl<TSEdit>(this, total)->setFixedWidth(amountWidth);
     const int widths[] = {countWidth, amountWidth, FindControl<QWidget>(this, u"cm1"_s)->sizeHint().width()};
     int column = 0;
     for (QLabel* cell : findChildren<QLabel*>()) {
