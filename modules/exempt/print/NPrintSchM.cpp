@@ -55,7 +55,6 @@ void SchMPrint::PrintSchM1Print(TQoformInfo*)
 
 namespace {
 
-constexpr int HighestItem = 3;
 constexpr int DescriptionWidth = 20;
 
 // Words of a description on lines of the column's width; a word longer
@@ -133,25 +132,6 @@ public:
     }
 };
 
-class TSuppSch final : public TObjSuppSchs {
-public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
-
-    void SetupScheduleDescription() override
-    {
-        TObjSuppSchs::SetupScheduleDescription();
-        static const QString texts[] = {
-            QString(),
-            u"Schedule M, Line 30 - Contributions with 3 year holding period"_s,
-            u"Sch M, Ln 32 - 3rd party solicitation, selling or processing of noncash contribs"_s,
-            u"Sch M, Ln 33 - A zero amount was reported on the following line(s) because:"_s,
-        };
-        const int item = CurrentItem();
-        if (item >= 1 && item <= HighestItem)
-            SetScheduleDescription(texts[item]);
-    }
-};
-
 }  // namespace
 
 TSuppSchSchM::TSuppSchSchM(TClassParameters* parameters) : TPrintSuppBase(parameters) {}
@@ -160,7 +140,12 @@ void TSuppSchSchM::PrintAllPages()
 {
     if (!Dm990SchM)
         return;
-    TSuppSch set;
+    TDescribedSuppSchs set({
+        QString(),  // the other types' table prints its own heading
+        u"Schedule M, Line 30 - Contributions with 3 year holding period"_s,
+        u"Sch M, Ln 32 - 3rd party solicitation, selling or processing of noncash contribs"_s,
+        u"Sch M, Ln 33 - A zero amount was reported on the following line(s) because:"_s,
+    });
     const TSuppSchPages pages(set, TopLine, LastLine);
     set.SetupPrinting<TPrintSchMOther>(0);
     set.SetupPrinting<TPrintNote>(1, new TPrintNoteParameters(Notes(), TDm990SchM::HoldFor3YearsKey));

@@ -43,3 +43,11 @@ void SetStatementPage(TQoformInfo* info, const QString& prefix, const QString& p
     if (linkFrom)
         info->OnGetLinkForm = linkFrom->OnGetLinkForm;
 }
+
+void TDescribedSuppSchs::SetupScheduleDescription()
+{
+    TObjSuppSchs::SetupScheduleDescription();
+    const int item = CurrentItem();
+    if (item >= 0 && item < FDescriptions.size() && !FDescriptions[item].isEmpty())
+        SetScheduleDescription(FDescriptions[item]);
+}

@@ -3,8 +3,11 @@
 // and continued footer installed for its first page's statement area, and
 // the statement area of the continuation pages.
 
+#include "host/app/print/SuppSch.h"
+
+#include <QStringList>
+
 class QString;
-class TObjSuppSchs;
 class TQoformInfo;
 
 // Installs the set's page routines for the statement area of lines
@@ -28,3 +31,17 @@ void SetContinuationLines(bool firstPage, int topLine, int lastLine = -1);
 // the page number, printed over the schedule's supplemental-information
 // page class, and linked where the schedule's first print page links.
 void SetStatementPage(TQoformInfo* info, const QString& prefix, const QString& pageForm, const TQoformInfo* linkFrom);
+
+// A statement set whose items print under fixed descriptions, one per item
+// index (an empty one keeps the item's own).
+class TDescribedSuppSchs : public TObjSuppSchs {
+public:
+    explicit TDescribedSuppSchs(QStringList descriptions)
+        : TObjSuppSchs(int(descriptions.size()) - 1), FDescriptions(std::move(descriptions))
+    {
+    }
+    void SetupScheduleDescription() override;
+
+private:
+    QStringList FDescriptions;
+};
