@@ -31,6 +31,7 @@
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
+#include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
             FillDemoSchB();
             FillDemoSchD();
             FillDemoSchI();
+            FillDemoSchM();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());

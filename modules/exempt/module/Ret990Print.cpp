@@ -198,7 +198,11 @@ void T990Return::Update990List()
                              || rows(n.ioSchLGrantAsstIntPrsn) > 0);
         add(f.PrintSchL2, all || (rows(n.ioSchLBusTransIntPrsn) > 0 && !ez));
     }
-    add(f.PrintSchM1, all || f.InputSchMGetInUse());
+    // Schedule M's Part II belongs to the return only with the schedule.
+    if (all || f.InputSchMGetInUse()) {
+        add(f.PrintSchM1);
+        PrintPrepareSchedule(u"M"_s, *FForms, list, all);
+    }
     add(f.PrintSchN1, all || f.PrintSchN1->InUse());
     add(f.PrintSchN2, all || f.PrintSchN2->InUse());
 

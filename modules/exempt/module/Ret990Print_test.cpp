@@ -21,6 +21,7 @@
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/Trans990.h"
+#include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,26 @@ TEST_F(Printing990, TheExtensionAndTheAuthorizationFollowTheReturnsPages)
         EXPECT_EQ(e.Message(), u"unknown SpecificPageID (8868X)"_s);
     }
     EXPECT_TRUE(Ret().GetPrintable().contains(u"Form 8868 (990)"_s));
+}
+
+TEST_F(Printing990, ScheduleMsPartIIPrintsOnlyWithTheSchedule)
+{
+    // An explanation of line 33 kept from a year the schedule was filed.
+    TCalcSchedule* notes = DmFed->soNotes;
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, u"FormID")->SetText(TDm990SchM::ZeroAmountKey);
+    notes->GetSchItem(row, u"Explanation")->SetText(u"Volunteer hours are not reported."_s);
+    DmNClc->cersNonCash->SetText(u"N"_s);
+    DmNClc->cersArtContributions->SetText(u"N"_s);
+    QStringList list = Built();
+    EXPECT_FALSE(list.contains(u"Sch M p1"_s)) << list.join(u", ").toStdString();
+    EXPECT_FALSE(list.contains(u"Sch M - Supp 1"_s)) << list.join(u", ").toStdString();
+
+    DmNClc->cersNonCash->SetText(u"Y"_s);
+    list = Built();
+    const qsizetype page1 = list.indexOf(u"Sch M p1"_s);
+    ASSERT_GE(page1, 0) << list.join(u", ").toStdString();
+    EXPECT_EQ(list.indexOf(u"Sch M - Supp 1"_s), page1 + 1) << list.join(u", ").toStdString();
 }
 
 TEST_F(Printing990, TheWorksheetsOfA990TPrintLastAndOnlyFor990Ts)

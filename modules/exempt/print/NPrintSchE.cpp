@@ -41,31 +41,6 @@ void SchEPrint::PrintSchEPrint(TQoformInfo*)
         Area(TDm990SchE::RacismKey, 7, Line5Lines);
 }
 
-namespace {
-
-constexpr int HighestType = 4;
-
-class TSuppSch final : public TObjSuppSchs {
-public:
-    TSuppSch() : TObjSuppSchs(HighestType) {}
-
-    void SetupScheduleDescription() override
-    {
-        static const QString texts[] = {
-            u"Line 3 - Publicization of discrimination"_s,
-            u"Line 4 - Maintenance of required records"_s,
-            u"Line 5 - Organization's discrimination policies"_s,
-            u"Line 6 - Government financial aid / Revocation"_s,
-            u"Line 7 - Non-compliance regarding racial nondiscrimination"_s,
-        };
-        const int type = CurrentItem();
-        if (type >= 0 && type <= HighestType)
-            SetScheduleDescription(texts[type]);
-    }
-};
-
-}  // namespace
-
 TSuppSch990SchE::TSuppSch990SchE(TClassParameters* parameters) : TPrintSuppBase(parameters) {}
 
 void TSuppSch990SchE::PrintAllPages()
@@ -75,7 +50,13 @@ void TSuppSch990SchE::PrintAllPages()
     if (!Dm990SchE || !DmNClc || !DmNClc->cersSchool->AsBoolean())
         return;
     const TDm990SchE& e = *Dm990SchE;
-    TSuppSch set;
+    TDescribedSuppSchs set({
+        u"Line 3 - Publicization of discrimination"_s,
+        u"Line 4 - Maintenance of required records"_s,
+        u"Line 5 - Organization's discrimination policies"_s,
+        u"Line 6 - Government financial aid / Revocation"_s,
+        u"Line 7 - Non-compliance regarding racial nondiscrimination"_s,
+    });
     const TSuppSchPages pages(set, TopLine, PageLength);
     using SchEPrint::AreaWidth;
     // The first three go on only past their room on the form, as the form's
@@ -97,11 +78,7 @@ void TSuppSch990SchE::PrintAllPages()
 
 void TSuppSch990SchE::SetFormInfo(TQoformInfo* info)
 {
-    info->Kind = pkForm;
-    info->Description = u"Sch E - supp "_s + QString::number(info->PrintIndex);
-    info->PageForm = u"TFmNz990SchE2"_s;
-    if (NForms && NForms->PrintSchE)
-        info->OnGetLinkForm = NForms->PrintSchE->OnGetLinkForm;
+    SetStatementPage(info, u"Sch E - supp "_s, u"TFmNz990SchE2"_s, NForms ? NForms->PrintSchE : nullptr);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>

@@ -11,12 +11,15 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
+#include "modules/exempt/schedules/DemoSchM_fixture.h"
+#include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -90,6 +93,20 @@ protected:
         ASSERT_TRUE(answered) << "the print dialog was not shown";
     }
 
+    // The print list's pages as the PDF holds them: those the message named
+    // as not printed left out.
+    static QStringList PrintedPages(const QString& messages)
+    {
+        QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+        if (!messages.isEmpty()) {
+            const QString named = messages.section(u": "_s, -1);
+            pages.removeIf([&named](const QString& page) {
+                return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
+            });
+        }
+        return pages;
+    }
+
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
     QTemporaryDir Dir;
@@ -110,13 +127,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 
     // Every page of the list is in the PDF, in the list's order, but those
     // the message named.
-    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    if (!messages.isEmpty()) {
-        const QString named = messages.section(u": "_s, -1);
-        pages.removeIf([&named](const QString& page) {
-            return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
-        });
-    }
+    const QStringList pages = PrintedPages(messages);
     const TPdfText text = ReadPdfText(pdf);
     EXPECT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
     for (const QString& form : {u"990 - Page 1"_s, u"990 - Page 12"_s, u"Transmittal Letter"_s})
@@ -206,6 +217,40 @@ TEST_F(PrintReturn990, AReturnWithScheduleFPrintsEachPartWithItsContinuationPage
     EXPECT_TRUE(part1.contains(FormatAmount(3400075000LL))) << part1.toStdString();
     EXPECT_TRUE(shown(u"Sch F part 1 p2"_s).contains(u"Oceania"_s));
     EXPECT_TRUE(shown(u"Sch F part 2"_s).contains(u"East Africa"_s));
+}
+
+TEST_F(PrintReturn990, AReturnWithScheduleMPrintsItsPageAndPartII)
+{
+    // The food bank's donated food, with a line 33 explanation for Part II.
+    FillDemoSchM();
+    TCalcSchedule* notes = DmFed->soNotes;
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, u"FormID")->SetText(TDm990SchM::ZeroAmountKey);
+    notes->GetSchItem(row, u"Explanation")->SetText(u"Volunteer hours are not reported as contributions."_s);
+    const QString pdf = Dir.filePath(u"Food bank with Schedule M.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    const struct {
+        const char16_t* Page;
+        QStringList Shows;
+    } schedule[] = {
+        {u"Sch M p1", {u"Food inventory"_s, u"1,250,000"_s, u"286"_s, u"Fair market value"_s}},
+        {u"Sch M - Supp 1", {u"Ln 33"_s, u"Volunteer hours are not reported"_s}},
+    };
+    for (const auto& s : schedule) {
+        const QString page = QString::fromUtf16(s.Page);
+        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
+        const int at = int(pages.indexOf(page)) + 1;
+        ASSERT_GT(at, 0) << page.toStdString() << " is not in " << pages.join(u", "_s).toStdString();
+        const QString shown = PageText(text.Words, at);
+        for (const QString& figure : s.Shows)
+            EXPECT_TRUE(shown.contains(figure)) << page.toStdString() << " lacks " << figure.toStdString() << ":\n"
+                                                << shown.toStdString();
+    }
+    // Part II follows page 1 at the schedule's place in the return.
+    EXPECT_EQ(pages.indexOf(u"Sch M - Supp 1"_s), pages.indexOf(u"Sch M p1"_s) + 1);
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)

@@ -2,6 +2,7 @@
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/SuppSch.h"
+#include "host/runtime/forms/PageForm.h"
 
 namespace {
 
@@ -32,4 +33,21 @@ void SetContinuationLines(bool firstPage, int topLine, int lastLine)
     con->FirstDataLine = topLine;
     if (lastLine >= 0)
         con->LastDataLine = lastLine;
+}
+
+void SetStatementPage(TQoformInfo* info, const QString& prefix, const QString& pageForm, const TQoformInfo* linkFrom)
+{
+    info->Kind = pkForm;
+    info->Description = prefix + QString::number(info->PrintIndex);
+    info->PageForm = pageForm;
+    if (linkFrom)
+        info->OnGetLinkForm = linkFrom->OnGetLinkForm;
+}
+
+void TDescribedSuppSchs::SetupScheduleDescription()
+{
+    TObjSuppSchs::SetupScheduleDescription();
+    const int item = CurrentItem();
+    if (item >= 0 && item < FDescriptions.size() && !FDescriptions[item].isEmpty())
+        SetScheduleDescription(FDescriptions[item]);
 }
