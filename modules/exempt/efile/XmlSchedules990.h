@@ -12,6 +12,7 @@
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchI.h"
+#include "modules/exempt/efile/XmlSchJ.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -20,7 +21,6 @@ public:
 
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
