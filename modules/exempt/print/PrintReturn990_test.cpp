@@ -15,6 +15,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -88,6 +89,20 @@ protected:
         ASSERT_TRUE(answered) << "the print dialog was not shown";
     }
 
+    // The print list's pages in the PDF: all but those the message named as
+    // left out.
+    static QStringList PrintedPages(const QString& messages)
+    {
+        QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+        if (!messages.isEmpty()) {
+            const QString named = messages.section(u": "_s, -1);
+            pages.removeIf([&named](const QString& page) {
+                return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
+            });
+        }
+        return pages;
+    }
+
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
     QTemporaryDir Dir;
@@ -108,13 +123,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 
     // Every page of the list is in the PDF, in the list's order, but those
     // the message named.
-    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    if (!messages.isEmpty()) {
-        const QString named = messages.section(u": "_s, -1);
-        pages.removeIf([&named](const QString& page) {
-            return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
-        });
-    }
+    const QStringList pages = PrintedPages(messages);
     const TPdfText text = ReadPdfText(pdf);
     EXPECT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
     for (const QString& form : {u"990 - Page 1"_s, u"990 - Page 12"_s, u"Transmittal Letter"_s})
@@ -155,6 +164,33 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
         const int at = int(pages.indexOf(page)) + 1;
         ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list";
         EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(schedule.Shows)))
+            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+    }
+}
+
+TEST_F(PrintReturn990, AReturnWithScheduleJPrintsItsPartsWithTheDirectorsFigures)
+{
+    FillDemoSchJ();
+    const QString pdf = Dir.filePath(u"Food bank with Schedule J.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    EXPECT_FALSE(messages.contains(u"Schedule J"_s)) << messages.toStdString();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    const struct {
+        const char16_t* Page;
+        const char16_t* Shows;
+    } parts[] = {
+        {u"Schedule J p1", u"Compensation committee"},
+        {u"Schedule J p2", u"Maria Alvarez"},
+        {u"Schedule J p2", u"145,700"},  // her base: 152,500 less the bonus and other compensation
+        {u"Schedule J p2", u"166,700"},  // column (E)
+    };
+    for (const auto& part : parts) {
+        const QString page = QString::fromUtf16(part.Page);
+        const int at = int(pages.indexOf(page)) + 1;
+        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: " << pages.join(u", "_s).toStdString();
+        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(part.Shows)))
             << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
     }
 }
