@@ -147,3 +147,41 @@ TEST_F(ScheduleJ, RolloverEmptiesTheYearlyAnswersAndKeepsTheLastingOnes)
 
 }  // namespace
 
+#include "modules/exempt/core/Demo990_fixture.h"
+#include "modules/exempt/schedules/DemoSchJ_fixture.h"
+
+namespace {
+
+TEST_F(ScheduleJ, TheDemoDirectorsScheduleJAgreesWithPartVIIAndPartIX)
+{
+    TDm990SchJ j;
+    Demo990::Fill(*N);
+    const auto column = [this](QStringView line) {
+        qint64 total = 0;
+        for (int row = 1; row <= 3; ++row)
+            total += N->soFuncExp->GetSchItem(row, line)->AsAmount();
+        return total;
+    };
+    const qint64 salaries = column(u"OfficerComp") + column(u"OtherSalaries");
+    FillDemoSchJ();
+    FillDemoSchJ();  // a second fill changes nothing
+    N->CalculateAllSchedules(nullptr);
+    EXPECT_EQ(column(u"OfficerComp") + column(u"OtherSalaries"), salaries);
+    EXPECT_EQ(column(u"OfficerComp"), DemoSchJ::DirectorComp) << "line 5 is the director's Part VII pay";
+    EXPECT_EQ(N->soEmpComp->GetSchItem(0, u"Comp")->AsAmount(), DemoSchJ::DirectorComp);
+    EXPECT_GT(DemoSchJ::DirectorComp, 150000) << "she is why Schedule J is filed";
+    EXPECT_EQ(N->soEmpComp->GetSchItem(0, u"PrgSrvComp")->AsAmount() + N->soEmpComp->GetSchItem(0, u"MgtComp")->AsAmount()
+                  + N->soEmpComp->GetSchItem(0, u"FundRsComp")->AsAmount(),
+              DemoSchJ::DirectorComp);
+    EXPECT_EQ(N->soEmpComp->GetSchItem(0, u"OtherComp")->AsAmount(),
+              TDm990SchJ::Field(0, u"DeferCompOrg").toLongLong() + TDm990SchJ::Field(0, u"NonTaxBeneOrg").toLongLong())
+        << "Part VII column (F) is Schedule J columns (C) and (D)";
+    EXPECT_EQ(TDm990SchJ::Field(0, u"BaseOrg").toLongLong() + TDm990SchJ::Field(0, u"BonusOrg").toLongLong()
+                  + TDm990SchJ::Field(0, u"OtherOrg").toLongLong(),
+              DemoSchJ::DirectorComp);
+    EXPECT_EQ(TDm990SchJ::EntryRows(), std::vector<int>{0});
+    EXPECT_TRUE(TDm990SchJ::InputSchJ2GetInUse());
+    EXPECT_TRUE(j.PrintSchJp1GetInUse());
+}
+
+}  // namespace
