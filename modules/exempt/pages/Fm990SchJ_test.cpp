@@ -4,14 +4,19 @@
 // compensation typed and kept through every recalculation while base
 // compensation follows, and the records left empty gone when the page is
 // left.
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/Notes.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/pages/Fm990SchJPart1_11.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/Dm990SchJCalc.h"
+
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +100,35 @@ TEST_F(SchJPart1Page, ExplanationsFollowTheAnswersAndLines5To9TheExemptStatus)
     // A click changes the enabling at once.
     Bed.Click<TQoCheckBox>(u"QoCheckBox9");  // 1b Yes
     EXPECT_FALSE(Bed.Enabled(u"sb3"));
+}
+
+TEST_F(SchJPart1Page, AnExplanationIsWrittenInItsEditorUnderItsCorrectedTitle)
+{
+    ASSERT_NE(TurnAgain(), nullptr);
+    Bed.Click<TQoCheckBox>(u"QoCheckBox7");  // a discretionary spending account
+    const struct {
+        const char16_t* Button;
+        const char16_t* Indicator;  // "" for none
+        const char16_t* Title;
+        const QString& Key;
+    } cases[] = {
+        {u"sb2", u"SEdit8", u"Schedule J Part I Line 1a Relevant Information", TDm990SchJ::OrgProvidedKey},
+        {u"sb1", u"SEdit25", u"Explain why Schedule J is not required", TDm990SchJ::NotRequiredKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Button).toStdString());
+        QString title;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            title = dialog->windowTitle();
+            dialog->findChild<QTextEdit*>()->setPlainText(u"Used for donor meetings only."_s);
+            dialog->OkClick();
+        });
+        Bed.Click(Bed.Control<QWidget>(c.Button));
+        EXPECT_EQ(driver.Shown, 1);
+        EXPECT_EQ(title, QString::fromUtf16(c.Title));
+        EXPECT_TRUE(TProgramNote::HasExplanation(DmFed->soNotes, c.Key));
+        EXPECT_EQ(Bed.Edit(c.Indicator)->text(), u"Attached"_s);
+    }
 }
 
 class SchJPart2Page : public TPageTest {
