@@ -32,6 +32,7 @@
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
+#include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
             FillDemoSchB();
             FillDemoSchD();
             FillDemoSchI();
+            FillDemoSchJ();
             FillDemoSchM();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.

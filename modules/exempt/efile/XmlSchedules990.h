@@ -13,6 +13,7 @@
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchF.h"
 #include "modules/exempt/efile/XmlSchI.h"
+#include "modules/exempt/efile/XmlSchJ.h"
 #include "modules/exempt/efile/XmlSchM.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
@@ -21,7 +22,6 @@ public:
 };
 
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
 

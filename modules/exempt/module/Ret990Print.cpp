@@ -185,6 +185,7 @@ void T990Return::Update990List()
     PrintPrepareSchedule(u"I continuation"_s, *FForms, list, all);
     add(f.PrintSchJp1, all || f.PrintSchJp1->InUse());
     add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
+    PrintPrepareSchedule(u"J"_s, *FForms, list, all);
     // The Part VII persons past the form's room.
     Dm().PrintPrepareEmpComp();
     if (all || f.InputSchLGetInUse()) {

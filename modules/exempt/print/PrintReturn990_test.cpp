@@ -18,6 +18,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
+#include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "shell/mainform.h"
@@ -251,6 +252,33 @@ TEST_F(PrintReturn990, AReturnWithScheduleMPrintsItsPageAndPartII)
     }
     // Part II follows page 1 at the schedule's place in the return.
     EXPECT_EQ(pages.indexOf(u"Sch M - Supp 1"_s), pages.indexOf(u"Sch M p1"_s) + 1);
+}
+
+TEST_F(PrintReturn990, AReturnWithScheduleJPrintsItsPartsWithTheDirectorsFigures)
+{
+    FillDemoSchJ();
+    const QString pdf = Dir.filePath(u"Food bank with Schedule J.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    EXPECT_FALSE(messages.contains(u"Schedule J"_s)) << messages.toStdString();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    const struct {
+        const char16_t* Page;
+        const char16_t* Shows;
+    } parts[] = {
+        {u"Schedule J p1", u"Compensation committee"},
+        {u"Schedule J p2", u"Maria Alvarez"},
+        {u"Schedule J p2", u"145,700"},  // her base: 152,500 less the bonus and other compensation
+        {u"Schedule J p2", u"166,700"},  // column (E)
+    };
+    for (const auto& part : parts) {
+        const QString page = QString::fromUtf16(part.Page);
+        const int at = int(pages.indexOf(page)) + 1;
+        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: " << pages.join(u", "_s).toStdString();
+        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(part.Shows)))
+            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+    }
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
