@@ -12,6 +12,7 @@
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchI.h"
+#include "modules/exempt/efile/XmlSchL.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -21,7 +22,6 @@ public:
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
 
