@@ -179,17 +179,7 @@ void T990Return::Update990List()
     add(f.PrintSchJp2, all || f.PrintSchJp2->InUse());
     // The Part VII persons past the form's room.
     Dm().PrintPrepareEmpComp();
-    if (all || f.InputSchLGetInUse()) {
-        const auto rows = [](TRemoteHeader* remote) {
-            TCalcHeader* target = remote ? remote->Target() : nullptr;
-            if (!target || target->Kind() != TCalcKind::EmbeddedSchHeader)
-                return 0;
-            return static_cast<TEmbeddedSchHeader*>(target)->Schedule()->RowCount();
-        };
-        add(f.PrintSchL, all || rows(n.ioSchLExcessBenTrans) > 0 || rows(n.ioSchLLoanToFrIntPrsn) > 0
-                             || rows(n.ioSchLGrantAsstIntPrsn) > 0);
-        add(f.PrintSchL2, all || (rows(n.ioSchLBusTransIntPrsn) > 0 && !ez));
-    }
+    PrintPrepareSchedule(u"L"_s, *FForms, list, all);
     add(f.PrintSchM1, all || f.InputSchMGetInUse());
     add(f.PrintSchN1, all || f.PrintSchN1->InUse());
     add(f.PrintSchN2, all || f.PrintSchN2->InUse());
