@@ -360,6 +360,18 @@ TEST_F(SchLPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
         EXPECT_NO_THROW(page->BindElements());
     }
     EXPECT_EQ(NForms->PrintSchL->GetFormClass(), u"TFmNz990SchL1_12"_s);
+
+    // Page 2 is the statement's first page: Part IV ends above the line the
+    // statement starts on (63 lines between quarter-inch margins).
+    const std::unique_ptr<TPrintPageForm> page2 = CreatePrintPage(u"TFmNz990SchL2_10"_s);
+    ASSERT_TRUE(page2);
+    int bottom = 0;
+    for (const TQoElement* element : page2->Elements())
+        bottom = std::max(bottom, element->pTop + element->pHeight);
+    for (const TPrintLabel& label : page2->Labels())
+        bottom = std::max(bottom, label.Top + label.Height);
+    const double line = (PrintPageHeight - 48) / 63.0;
+    EXPECT_LE(bottom, 24 + (TSuppSch990SchL::FirstPageTopLine - 1) * line);
 }
 
 // The To and From boxes of a loan share its slot: each marks its own letter.
