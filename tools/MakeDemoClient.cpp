@@ -30,6 +30,7 @@
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
             FillDemoSchB();
             FillDemoSchD();
             FillDemoSchI();
+            FillDemoSchL();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());

@@ -1,4 +1,4 @@
-// The demo food bank's 990 with the schedules it files (A, B, D and I) as one
+// The demo food bank's 990 with the schedules it files (A, B, D, I and L) as one
 // return: each schedule's section is written into the 990's XML, no check
 // stops the return on them, and the whole return passes the IRS schema.
 
@@ -12,10 +12,12 @@
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
+#include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ protected:
         FillDemoSchB();
         FillDemoSchD();
         FillDemoSchI();
+        FillDemoSchL();
         F.Recalc();
     }
 
@@ -42,24 +45,30 @@ protected:
     TDm990SchB B;
     TDm990SchD D;
     TDm990SchI I;
+    TDm990SchL L;
 };
 
 TEST_F(Schedules990Return, TheFoodBanksSchedulesGoIntoIts990AndTheReturnFitsTheSchema)
 {
     auto r = F.Make<T990xmlReturn>();
     for (const QString& problem : TEfileReturn::Problems(*r))
-        for (const char16_t* schedule : {u"Schedule A", u"Schedule B", u"Schedule D", u"Schedule I"})
+        for (const char16_t* schedule : {u"Schedule A", u"Schedule B", u"Schedule D", u"Schedule I", u"Schedule L"})
             EXPECT_FALSE(problem.contains(QStringView(schedule))) << problem.toStdString();
 
     const QByteArray xml = r->GenXmlBytes();
     const QStringList documents = ChildNames(xml, u"ReturnData"_s);
     for (const QString& section : {u"IRS990"_s, u"IRS990ScheduleA"_s, u"IRS990ScheduleB"_s, u"IRS990ScheduleD"_s,
-                                   u"IRS990ScheduleI"_s})
+                                   u"IRS990ScheduleI"_s, u"IRS990ScheduleL"_s})
         EXPECT_TRUE(documents.contains(section)) << section.toStdString() << " in " << documents.join(u", "_s).toStdString();
     // A figure of each, as the schedule's own figures give it.
     EXPECT_EQ(FirstText(xml, u"PublicSupportCY170Pct"_s), u"0.98150"_s);
     EXPECT_TRUE(xml.contains("Harvest Regional Grocers"));
     EXPECT_TRUE(xml.contains("Eastside Community Pantry"));
+    // Schedule L: the director's company, on Part IV line 28a only.
+    EXPECT_EQ(FirstText(xml, u"TransactionAmt"_s), u"36000"_s);
+    EXPECT_EQ(FirstText(xml, u"BusinessRlnWithOrgMemInd"_s), u"true"_s);
+    for (const QString& answer : {u"LoanOutstandingInd"_s, u"GrantToRelatedPersonInd"_s})
+        EXPECT_EQ(FirstText(xml, answer), u"false"_s) << answer.toStdString();
     // Schedule D's land, buildings and equipment are the 990's line 10.
     EXPECT_EQ(FirstText(xml, u"TotalBookValueLandBuildingsAmt"_s),
               QString::number(F.N.cc3IVNetFAB->AsAmount()));

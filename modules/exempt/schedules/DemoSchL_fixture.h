@@ -1,0 +1,18 @@
+#pragma once
+// The demo food bank's Schedule L: its refrigerated warehouse space is
+// rented from a company that a director, Angela Ruiz, owns, a business
+// transaction with an interested person (Part IV), so Form 990 Part IV
+// line 28a is answered Yes. The rent is part of the occupancy the demo
+// return already reports: no total of the return changes.
+
+#include <QtGlobal>
+
+namespace DemoSchL {
+
+constexpr qint64 ColdStorageRent = 36000;
+
+}  // namespace DemoSchL
+
+// Fills Dm990SchL and the main data module's Part IV answer; both modules
+// must exist and the demo 990 be filled.
+void FillDemoSchL();
