@@ -7,6 +7,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
@@ -29,15 +30,6 @@ protected:
     TEfileReturn F;
     TDm990SchL L;
     void SetUp() override { ConnectScheduleModules(F.N); }
-
-    void SetDescription(TCalcSchedule* table, int row, const QString& text)
-    {
-        TCalcSchedule* notes = TDm990SchL::RowNotes(table, row);
-        const int note = notes->AddRow();
-        notes->GetSchItem(note, u"Group")->SetText(TDm990SchL::NoteGroup);
-        notes->GetSchItem(note, u"FormID")->SetText(TDm990SchL::DescriptionKey);
-        notes->GetSchItem(note, u"Explanation")->SetText(text);
-    }
 
     QByteArray Xml() { return F.Make<TOnlyL>()->GenXmlBytes(); }
     static QStringList SchemaErrors(const QByteArray& xml)
@@ -116,7 +108,7 @@ TEST_F(SchLEfile, A990WritesEveryPartInSchemaOrder)
     TEfileReturn::SetRow(L.soSchLExcessBenTrans, 0,
                          {{u"TypeOfName", u"Person's Name:"_s}, {u"NameDisqualPerson", u"Dana Whitfield"_s},
                           {u"RelationshipToOrg", u"Board member"_s}, {u"Corrected", u"Y"_s}});
-    SetDescription(L.soSchLExcessBenTrans, 0, u"Paid rent above\nmarket value."_s);
+    SetSchLDescription(L.soSchLExcessBenTrans, 0, u"Paid rent above\nmarket value."_s);
     TEfileReturn::SetRow(L.soSchLExcessBenTrans, 1,
                          {{u"TypeOfName", u"Business Name:"_s}, {u"NameDisqualPerson", u"Whitfield Realty LLC"_s}});
     TEfileReturn::SetRow(L.soSchLExcessBenTrans, 2, {{u"NameDisqualPerson", u"No kind given"_s}});
@@ -135,7 +127,7 @@ TEST_F(SchLEfile, A990WritesEveryPartInSchemaOrder)
                          {{u"NameIntPerson", u"Chesapeake Cold Storage Inc"_s}, {u"TypeOfName", u"B"_s},
                           {u"RelatnIntPrsnOrg", u"Director is owner"_s}, {u"AmtTransaction", u"42000"_s},
                           {u"SharOrgRevenue", u"N"_s}});
-    SetDescription(L.soSchLBusTransIntPrsn, 0, u"Freezer space rented at market rates"_s);
+    SetSchLDescription(L.soSchLBusTransIntPrsn, 0, u"Freezer space rented at market rates"_s);
     TEfileReturn::SetRow(L.soSchLBusTransIntPrsn, 1, {{u"NameIntPerson", u"   "_s}, {u"AmtTransaction", u"10"_s}});
     F.N.CalculateAllSchedules(nullptr);
 

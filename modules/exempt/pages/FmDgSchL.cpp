@@ -124,6 +124,18 @@ void TFmDgSchLBase::FormShow()
     }
 }
 
+void TFmDgSchLBase::sbInsertClick()
+{
+    TFmGridDlg::sbInsertClick();
+    RowsChanged();
+}
+
+void TFmDgSchLBase::sbDeleteClick()
+{
+    TFmGridDlg::sbDeleteClick();
+    RowsChanged();
+}
+
 // ---------------------------------------------------------------- loans
 
 TFmDgSchLLoans_12::TFmDgSchLLoans_12(QWidget* parent)
@@ -245,17 +257,9 @@ void TFmDgSchLLoans_12::GridEnter()
     SyncRowAndPanel(row);
 }
 
-void TFmDgSchLLoans_12::sbInsertClick()
+void TFmDgSchLLoans_12::RowsChanged()
 {
-    TFmGridDlg::sbInsertClick();
-    SyncRowAndPanel(Grid->currentRow());
-    FMoreFields->ForcePanelUpdate();
-}
-
-void TFmDgSchLLoans_12::sbDeleteClick()
-{
-    TFmGridDlg::sbDeleteClick();
-    SyncRowAndPanel(Grid->currentRow());
+    TFmDgSchLBase::RowsChanged();
     FMoreFields->ForcePanelUpdate();
 }
 
@@ -363,18 +367,6 @@ void TFmDgSchLBusTrans_10::GridSelectCell(int col, int row, bool& canSelect)
     TFmGridDlg::GridSelectCell(col, row, canSelect);
     if (canSelect && row != Row())
         SyncRowAndPanel(row);
-}
-
-void TFmDgSchLBusTrans_10::sbInsertClick()
-{
-    TFmGridDlg::sbInsertClick();
-    SyncRowAndPanel(Grid->currentRow());
-}
-
-void TFmDgSchLBusTrans_10::sbDeleteClick()
-{
-    TFmGridDlg::sbDeleteClick();
-    SyncRowAndPanel(Grid->currentRow());
 }
 
 bool TFmDgSchLBusTrans_10::Modified() const { return TFmGridDlg::Modified() || NoteModified; }

@@ -21,8 +21,12 @@ class TFmDgSchLBase : public TFmGridDlg {
 public:
     void ChangeStatusBar(int col) override;
     void FormShow() override;
+    // The host's insert or delete, then the panel follows the row.
+    void sbInsertClick() override;
+    void sbDeleteClick() override;
 
 protected:
+    virtual void RowsChanged() { SyncRowAndPanel(Grid->currentRow()); }
     TFmDgSchLBase(QWidget* parent, const QString& name, const QStringList& fields, const QStringList& captions,
                   const QStringList& statusTexts, const QList<int>& widths);
     // A column that takes only these letters.
@@ -41,8 +45,6 @@ public:
     void RecalcGrid() override;
     void SyncRowAndPanel(int row) override;
     void GridSelectCell(int col, int row, bool& canSelect) override;
-    void sbInsertClick() override;
-    void sbDeleteClick() override;
     void GridEnter();
 
     TSEdit* SEdit1 = nullptr;  // the current loan's purpose
@@ -52,6 +54,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void RowsChanged() override;
 
 private:
     std::unique_ptr<TMoreGridFields> FMoreFields;
@@ -70,8 +73,6 @@ public:
     void FormShow() override;
     void SyncRowAndPanel(int row) override;
     void GridSelectCell(int col, int row, bool& canSelect) override;
-    void sbInsertClick() override;
-    void sbDeleteClick() override;
     bool Modified() const override;
     void SEdit1Exit();
     void SpeedButton1Click();

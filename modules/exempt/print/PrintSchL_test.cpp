@@ -15,6 +15,7 @@
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/FmNz990SchL.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
@@ -45,13 +46,6 @@ protected:
             answer->SetText(u"Y"_s);
     }
 
-    static void Describe(TCalcSchedule* table, int row, const QString& text)
-    {
-        TCalcSchedule* notes = TDm990SchL::RowNotes(table, row);
-        const int note = notes->AddRow();
-        notes->GetSchItem(note, u"FormID")->SetText(TDm990SchL::DescriptionKey);
-        notes->GetSchItem(note, u"Explanation")->SetText(text);
-    }
     static void Rows(TCalcSchedule* table, int count, const char16_t* nameColumn)
     {
         for (int i = 0; i < count; ++i)
@@ -158,9 +152,9 @@ TEST_F(SchLPrint, RowsFillTheirSlotsShortenedToTheFormsColumns)
     TPrintFill::SetRow(L.soSchLExcessBenTrans, 0,
                        {{u"NameDisqualPerson", u"Nineteen characters"_s}, {u"RelationshipToOrg", u"Director"_s},
                         {u"Corrected", u"Y"_s}});
-    Describe(L.soSchLExcessBenTrans, 0, u"Excess rent paid"_s);
+    SetSchLDescription(L.soSchLExcessBenTrans, 0, u"Excess rent paid"_s);
     TPrintFill::SetRow(L.soSchLExcessBenTrans, 1, {{u"NameDisqualPerson", u"Twenty characters !!"_s}});
-    Describe(L.soSchLExcessBenTrans, 1, u"Rent paid above the market value"_s);
+    SetSchLDescription(L.soSchLExcessBenTrans, 1, u"Rent paid above the market value"_s);
     TPrintFill::SetRow(L.soSchLLoanToFrIntPrsn, 0,
                        {{u"Name", u"Bartholomew Smith"_s}, {u"LoanToFromOrg", u"F"_s}, {u"OrigPrincipleAmt", u"9000"_s},
                         {u"BalanceDue", u"4000"_s}, {u"InDefault", u"N"_s}, {u"ApprvBoardComm", u"Y"_s},
@@ -171,7 +165,7 @@ TEST_F(SchLPrint, RowsFillTheirSlotsShortenedToTheFormsColumns)
     TPrintFill::SetRow(L.soSchLBusTransIntPrsn, 0,
                        {{u"NameIntPerson", u"Bay Movers"_s}, {u"RelatnIntPrsnOrg", u"Owned by director"_s},
                         {u"AmtTransaction", u"18000"_s}, {u"SharOrgRevenue", u"N"_s}});
-    Describe(L.soSchLBusTransIntPrsn, 0, u"Moving services"_s);
+    SetSchLDescription(L.soSchLBusTransIntPrsn, 0, u"Moving services"_s);
     R.N.CalculateAllSchedules(nullptr);
     PrintSchLPrint(nullptr);
     ExpectSlots(R, {{1, u"Nineteen characters"_s}, {2, u"Excess rent paid"_s}, {3, u"Y"_s}, {157, u"Director"_s},
@@ -195,7 +189,7 @@ TEST_F(SchLPrint, A990EZPrintsPartsIAndIIOnly)
     TPrintFill::SetRow(L.soSchLLoanToFrIntPrsn, 0, {{u"Name", u"Harbor Bank"_s}, {u"Purpose", u"Van"_s}});
     TPrintFill::SetRow(L.soSchLGrantAsstIntPrsn, 0, {{u"NameIntPerson", u"A grantee with a long name"_s}});
     TPrintFill::SetRow(L.soSchLBusTransIntPrsn, 0, {{u"NameIntPerson", u"Movers"_s}});
-    Describe(L.soSchLBusTransIntPrsn, 0, u"A description far too long for the form"_s);
+    SetSchLDescription(L.soSchLBusTransIntPrsn, 0, u"A description far too long for the form"_s);
     PrintSchLPrint(nullptr);
     EXPECT_EQ(R.Slot(19), u"Harbor Bank"_s);
     EXPECT_EQ(R.Slot(61), QString());
@@ -222,7 +216,7 @@ TEST_F(SchLPrint, TheStatementListsWhatTheFormCannotHold)
          [](TDm990SchL& l) {
              Rows(l.soSchLExcessBenTrans, 7, u"NameDisqualPerson");
              l.soSchLExcessBenTrans->GetSchItem(0, u"RelationshipToOrg")->SetText(u"Treasurer"_s);
-             Describe(l.soSchLExcessBenTrans, 0, u"Short"_s);
+             SetSchLDescription(l.soSchLExcessBenTrans, 0, u"Short"_s);
          },
          {u"Part I - Excess Benefit Transactions"_s, u"Relationship between disq."_s, u"Person 7"_s, u"Treasurer"_s,
           u"Short"_s},
@@ -231,7 +225,7 @@ TEST_F(SchLPrint, TheStatementListsWhatTheFormCannotHold)
          [](TDm990SchL& l) {
              Rows(l.soSchLExcessBenTrans, 6, u"NameDisqualPerson");
              l.soSchLExcessBenTrans->GetSchItem(0, u"RelationshipToOrg")->SetText(u"Treasurer"_s);
-             Describe(l.soSchLExcessBenTrans, 2, u"Rent paid above the market value"_s);
+             SetSchLDescription(l.soSchLExcessBenTrans, 2, u"Rent paid above the market value"_s);
          },
          {u"Person 3"_s, u"Rent paid above the market value"_s},
          {u"Person 1"_s, u"Treasurer"_s, u"Relationship between disq."_s}},
@@ -268,7 +262,7 @@ TEST_F(SchLPrint, TheStatementListsWhatTheFormCannotHold)
         {"a transaction with a long description: it alone",
          [](TDm990SchL& l) {
              Rows(l.soSchLBusTransIntPrsn, 2, u"NameIntPerson");
-             Describe(l.soSchLBusTransIntPrsn, 1, u"Rent of refrigerated warehouse space"_s);
+             SetSchLDescription(l.soSchLBusTransIntPrsn, 1, u"Rent of refrigerated warehouse space"_s);
          },
          {u"Part IV - Business transactions"_s, u"Person 2"_s, u"Rent of refrigerated warehouse space"_s},
          {u"Person 1"_s, u"Amount of"_s}},

@@ -7,6 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
+void SetSchLDescription(TCalcSchedule* table, int row, const QString& text)
+{
+    TCalcSchedule* notes = TDm990SchL::RowNotes(table, row);
+    const int note = notes->AddRow();
+    notes->GetSchItem(note, u"Group")->SetText(TDm990SchL::NoteGroup);
+    notes->GetSchItem(note, u"FormID")->SetText(TDm990SchL::DescriptionKey);
+    notes->GetSchItem(note, u"Explanation")->SetText(text);
+}
+
 void FillDemoSchL()
 {
     TDmNClc& n = *DmNClc;
@@ -23,12 +32,8 @@ void FillDemoSchL()
     };
     for (const auto& [column, value] : cells)
         business->GetSchItem(row, column)->SetText(value);
-    TCalcSchedule* notes = TDm990SchL::RowNotes(business, row);
-    const int note = notes->AddRow();
-    notes->GetSchItem(note, u"Group")->SetText(TDm990SchL::NoteGroup);
-    notes->GetSchItem(note, u"FormID")->SetText(TDm990SchL::DescriptionKey);
-    notes->GetSchItem(note, u"Explanation")
-        ->SetText(u"Rent of refrigerated warehouse space at the market rate, approved by the board with the "
-                  u"director abstaining."_s);
+    SetSchLDescription(business, row,
+                       u"Rent of refrigerated warehouse space at the market rate, approved by the board with the "
+                       u"director abstaining."_s);
     n.cersBusRelationship->SetText(u"Y"_s);
 }

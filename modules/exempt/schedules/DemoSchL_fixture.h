@@ -5,13 +5,18 @@
 // line 28a is answered Yes. The rent is part of the occupancy the demo
 // return already reports: no total of the return changes.
 
-#include <QtGlobal>
+#include <QString>
 
 namespace DemoSchL {
 
 constexpr qint64 ColdStorageRent = 36000;
 
 }  // namespace DemoSchL
+
+class TCalcSchedule;
+
+// Gives a Part I or Part IV row its description (the row's note).
+void SetSchLDescription(TCalcSchedule* table, int row, const QString& text);
 
 // Fills Dm990SchL and the main data module's Part IV answer; both modules
 // must exist and the demo 990 be filled.
