@@ -58,8 +58,8 @@ TFmNz990SchL1_12::TFmNz990SchL1_12(QWidget* parent) : TFmNz990SchLPage(parent, u
     l.Note(u"(g) In default? (h) Approved by board or committee? (i) Written agreement?"_s);
     l.Table(QString(), QString(),
             {{u"(a) Name of interested person"_s, 90},
-             {u"(b) Relationship with organization"_s, 104},
-             {u"(c) Purpose of loan"_s, 104},
+             {u"(b) Relationship with organization"_s, 128},
+             {u"(c) Purpose of loan"_s, 80},
              {u"(d) To"_s, 26, TColumn::ckBox},
              {u"(d) From"_s, 34, TColumn::ckBox},
              {u"(e) Original principal amount"_s, 72, TColumn::ckAmount},
@@ -72,15 +72,14 @@ TFmNz990SchL1_12::TFmNz990SchL1_12(QWidget* parent) : TFmNz990SchLPage(parent, u
              {u"No"_s, 24, TColumn::ckBox}});
     for (int r = 0; r < TDm990SchL::LoansOnForm; ++r) {
         const auto s = PartIIRowSlots(r);
-        // The form's first row says the relationships and purposes are on
-        // the statement.
-        const QString relationship = r == 0 ? Slot(109) : QString();
-        const QString purpose = r == 0 ? Slot(203) : QString();
+        // The form's first two rows say, in the relationship column, that
+        // the relationships and purposes are on the statement.
+        const QString relationship = r == 0 ? Slot(109) : r == 1 ? Slot(203) : QString();
         const std::vector<TQoElement*> row =
-            l.Row({Slot(s[0]), relationship, purpose, Slot(s[1]), Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4]),
+            l.Row({Slot(s[0]), relationship, QString(), Slot(s[1]), Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4]),
                    Slot(s[4]), Slot(s[5]), Slot(s[5]), Slot(s[6]), Slot(s[6])});
         // The row answers its elements without the empty cells.
-        const size_t shift = r == 0 ? 0 : 2;
+        const size_t shift = relationship.isEmpty() ? 2 : 1;
         row[3 - shift]->OnPrintX = [this](ICalcElement* value) { return LoanToPrintX(value); };
         row[4 - shift]->OnPrintX = [this](ICalcElement* value) { return LoanFromPrintX(value); };
         for (size_t box = 7; box < 13; box += 2)
@@ -112,12 +111,12 @@ TFmNz990SchL2_10::TFmNz990SchL2_10(QWidget* parent) : TFmNz990SchLPage(parent, u
     NameAndEIN(l);
     l.Part(u"Part IV"_s, u"Business Transactions Involving Interested Persons"_s);
     l.Table(QString(), QString(),
-            {{u"(a) Name of interested person"_s, 170},
-             {u"(b) Relationship between interested person and the organization"_s, 170},
-             {u"(c) Amount of transaction"_s, 100, TColumn::ckAmount},
-             {u"(d) Description of transaction"_s, 130},
+            {{u"(a) Name of interested person"_s, 214},
+             {u"(b) Relationship between interested person and the organization"_s, 150},
+             {u"(c) Amount of transaction"_s, 86, TColumn::ckAmount},
+             {u"(d) Description of transaction"_s, 104},
              {u"(e) Sharing of revenues? Yes"_s, 90, TColumn::ckBox},
-             {u"No"_s, 30, TColumn::ckBox}});
+             {u"No"_s, 24, TColumn::ckBox}});
     for (int r = 0; r < TDm990SchL::BusTransOnForm; ++r) {
         const auto s = PartIVRowSlots(r);
         const std::vector<TQoElement*> row =
