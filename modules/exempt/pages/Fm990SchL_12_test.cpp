@@ -191,13 +191,16 @@ TEST_F(SchLPage, TheLoansDialogAnswersLine26OnOkAndACancelRestores)
     AddLoan(u"Dana Whitfield"_s, u"F"_s, u"5000"_s);
     DmNClc->cersLoanOutstanding->SetText(u"Y"_s);
     DmNClc->CalculateAllSchedules(nullptr);
+    DmNClc->cebsDisqualB->SetText(u"700"_s);
     Open<TFmDgSchLLoans_12>(u"SEdit4", [&](TFmDgSchLLoans_12& d) {
         Messages.Answers.push_back(mrYes);
         d.sbDeleteClick();
         EXPECT_EQ(L().soSchLLoanToFrIntPrsn->RowCount(), 0);
+        TPageBed::Type(d.SEdit2, u"900"_s, Qt::Key_Tab);
         d.CancelClick();
     });
     EXPECT_EQ(L().soSchLLoanToFrIntPrsn->RowCount(), 1);
+    EXPECT_EQ(DmNClc->cebsDisqualB->Text(), u"700"_s) << "line 6 as it was";
     EXPECT_EQ(L().soSchLLoanToFrIntPrsn->GetSchItem(0, u"BalanceDue")->Text(), u"5000"_s);
     EXPECT_EQ(DmNClc->cersLoanOutstanding->Text(), u"Y"_s);
     EXPECT_EQ(L().ceLp2LoanToFrBal->Text(), u"5000"_s);

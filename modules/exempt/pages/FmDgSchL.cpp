@@ -189,6 +189,9 @@ TFmDgSchLLoans_12::TFmDgSchLLoans_12(QWidget* parent)
     FMoreFields = std::make_unique<TMoreGridFields>(Grid, pnTotals, int(Fields().size()),
                                                     std::initializer_list<QWidget*>{SEdit1});
     Grid->installEventFilter(this);
+    // Bound before the dialog keeps what Cancel puts back: line 6 is one
+    // of its entries.
+    ChangeSetupEdit(SEdit2, DmNClc ? DmNClc->cebsDisqualB : nullptr);
 }
 
 TFmDgSchLLoans_12::~TFmDgSchLLoans_12() { Grid->removeEventFilter(this); }
@@ -203,7 +206,6 @@ bool TFmDgSchLLoans_12::eventFilter(QObject* watched, QEvent* event)
 void TFmDgSchLLoans_12::FormShow()
 {
     clc->SetTable(Table());
-    ChangeSetupEdit(SEdit2, DmNClc ? DmNClc->cebsDisqualB : nullptr);
     TFmDgSchLBase::FormShow();
     SyncRowAndPanel(Grid->currentRow());
 }
