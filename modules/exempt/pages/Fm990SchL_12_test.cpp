@@ -307,6 +307,17 @@ TEST_F(SchLPage, AChangedDescriptionCountsAsAChangeOfTheBusinessDialog)
         d.OkClick();
     });
     EXPECT_EQ(TDm990SchL::Description(business, 1), u"Freezer space rented at market rates."_s);
+
+    // A description changed in a cancelled dialog is put back with the rows.
+    Open<TFmDgSchLBusTrans_10>(u"SEdit7", [&](TFmDgSchLBusTrans_10& d) {
+        TDialogDriver describe([](TQoDialog* dialog) {
+            static_cast<TFmNoteEditor*>(dialog)->reNote->setPlainText(u"Changed."_s);
+            dialog->OkClick();
+        });
+        d.SpeedButton1Click();
+        d.CancelClick();
+    });
+    EXPECT_EQ(TDm990SchL::Description(business, 1), u"Freezer space rented at market rates."_s);
 }
 
 }  // namespace
