@@ -143,3 +143,19 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
     EXPECT_EQ(CheckTextFits(page), QStringList());
     EXPECT_EQ(SlotsRead(page), SlotRanges(slots));
 }
+
+void TDemoPagesSuite::SetUpTestSuite()
+{
+    Demo = std::make_unique<TDemo990Client>();
+    Opened = Demo->Open();
+}
+
+void TDemoPagesSuite::TearDownTestSuite()
+{
+    if (Opened)
+        Demo->Close();
+    Demo.reset();
+    Opened = false;
+}
+
+void TDemoPagesSuite::SetUp() { ASSERT_TRUE(Opened && NForms); }

@@ -7,13 +7,16 @@
 
 #include "host/app/DmCommon.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,3 +68,15 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// The demo food bank opened through the host once for a suite of page
+// tests: the module loaded, its page classes registered and its
+// descriptors made.
+class TDemoPagesSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+};

@@ -314,23 +314,7 @@ TEST_F(SchLPrint, PageTwoIsTheStatementsFirstPageOrPrintsAlone)
 
 // ---------------------------------------------------------------- the pages
 
-class SchLPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+class SchLPages : public TDemoPagesSuite {};
 
 TEST_F(SchLPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
