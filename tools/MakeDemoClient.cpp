@@ -33,6 +33,7 @@
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -217,6 +218,7 @@ int main(int argc, char** argv)
             FillDemoSchD();
             FillDemoSchI();
             FillDemoSchJ();
+            FillDemoSchL();
             FillDemoSchM();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.

@@ -15,6 +15,7 @@
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
+#include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <QStringList>
 
@@ -36,10 +37,10 @@ TQoformInfo* Page(TQoformInfo* TNDescriptors::*page) { return NForms ? NForms->*
 void PrintPage(TQoformInfo* TNDescriptors::*page) { TxmlBaseClass::PrintThisPage(Page(page)); }
 
 // What the Schedule L module keeps; empty while it is not loaded.
-QString SchL(const char16_t* element)
+QString SchL(TCalcElement* TDm990SchL::*element)
 {
-    const ICalcElement* found = FindCalcPath(u"Dm990SchL."_s + QString::fromUtf16(element));
-    return found ? found->Text() : QString();
+    const TDm990SchL* l = DmSchL();
+    return l ? (l->*element)->Text() : QString();
 }
 
 // A print slot the page's print preparation filled.
@@ -277,7 +278,7 @@ void TIRS990EZMain::CheckPart5()
     missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c"_s);
     missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36"_s);
     missing(n.cePgZ2Loans, u"QoCheckBox9"_s, u"Line 38a"_s);
-    if (IsTrue(n.cePgZ2Loans) && Dollars(SchL(u"ceLp2LoanToFrBal")) <= 0)
+    if (IsTrue(n.cePgZ2Loans) && Dollars(SchL(&TDm990SchL::ceLp2LoanToFrBal)) <= 0)
         e.MissingCtrl(page, u"SEdit5"_s, u"Line 38b"_s);
     if (status == u"501(c)(7)") {
         missing(n.ce5InitFees, u"SEdit8"_s, u"Line 39a"_s);
@@ -559,7 +560,7 @@ void TIRS990EZMain::GenPart5()
     const QString scheduleL = GetScheduleDocID(u"IRS990ScheduleL"_s);
     if (IsTrue(n.cePgZ2Loans)) {
         AddRefDocID(scheduleL);
-        AddIt(u"LoansToFromOfficersAmt"_s, SchL(u"ceLp2LoanToFrBal"));
+        AddIt(u"LoansToFromOfficersAmt"_s, SchL(&TDm990SchL::ceLp2LoanToFrBal));
     }
     if (status == u"501(c)(7)") {
         AddIt(u"InitiationFeesAndCapContriAmt"_s, n.ce5InitFees);
@@ -576,8 +577,8 @@ void TIRS990EZMain::GenPart5()
         YesOrNo(u"EngagedInExcessBenefitTransInd"_s, n.ce5ExcessBeneTrans);
     }
     if (status == u"501(c)(3)" || status == u"501(c)(4)" || status == u"501(c)(29)") {
-        AddIt(u"TaxImposedOnOrganizationMgrAmt"_s, OrZero(SchL(u"ceLp1AmtTxImposed")));
-        AddIt(u"TaxReimbursedByOrganizationAmt"_s, OrZero(SchL(u"ceLp1AmtTxReimbrs")));
+        AddIt(u"TaxImposedOnOrganizationMgrAmt"_s, OrZero(SchL(&TDm990SchL::ceLp1AmtTxImposed)));
+        AddIt(u"TaxReimbursedByOrganizationAmt"_s, OrZero(SchL(&TDm990SchL::ceLp1AmtTxReimbrs)));
     }
     YesOrNo(u"ProhibitedTaxShelterTransInd"_s, n.ce5prohibTransac);
     QStringList states;

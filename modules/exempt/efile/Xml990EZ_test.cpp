@@ -2,7 +2,6 @@
 
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
-#include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
@@ -10,6 +9,7 @@
 #include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
+#include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -39,22 +39,6 @@ public:
         SetupSection<TIRS990ScheduleN>(u"IRS990ScheduleN"_s, u"IRS990ScheduleN"_s);
         SetupSection<TIRS990ScheduleO>(u"IRS990ScheduleO"_s, u"IRS990ScheduleO"_s);
     }
-};
-
-// Schedule L's figures the 990-EZ reads, while the Schedule L module is not
-// part of the program.
-class TDmFakeSchL final : public TControlledDataModule {
-public:
-    TDmFakeSchL() : TControlledDataModule(u"Dm990SchL"_s)
-    {
-        using namespace CalcDef;
-        CalcLayer->Build({Limbo(u"ioSchLClc"_s, &ioSchLClc,
-                                {El(u"ceLp2LoanToFrBal"_s, &ceLp2LoanToFrBal),
-                                 El(u"ceLp1AmtTxImposed"_s, &ceLp1AmtTxImposed),
-                                 El(u"ceLp1AmtTxReimbrs"_s, &ceLp1AmtTxReimbrs)})});
-    }
-    TLimboHeader* ioSchLClc = nullptr;
-    TCalcElement *ceLp2LoanToFrBal = nullptr, *ceLp1AmtTxImposed = nullptr, *ceLp1AmtTxReimbrs = nullptr;
 };
 
 // A small social welfare organization that may file the 990-EZ and whose
@@ -378,7 +362,7 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
 
 TEST_F(EZChecks, TheLoanBalanceComesFromScheduleL)
 {
-    TDmFakeSchL schL;
+    TDm990SchL schL;
     F.N.cePgZ2Loans->SetText(u"Y"_s);
     schL.ceLp2LoanToFrBal->SetText(u"0"_s);
     auto r = F.Make<TEZSections>();
@@ -506,7 +490,7 @@ TEST_F(EZWriting, PartFiveForeignCountriesAsCodes)
 
 TEST_F(EZWriting, PartFiveByStatus)
 {
-    TDmFakeSchL schL;
+    TDm990SchL schL;
     schL.ceLp2LoanToFrBal->SetText(u"12000"_s);
     schL.ceLp1AmtTxImposed->SetText(u"300"_s);
     struct {

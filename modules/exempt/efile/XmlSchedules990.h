@@ -14,6 +14,7 @@
 #include "modules/exempt/efile/XmlSchF.h"
 #include "modules/exempt/efile/XmlSchI.h"
 #include "modules/exempt/efile/XmlSchJ.h"
+#include "modules/exempt/efile/XmlSchL.h"
 #include "modules/exempt/efile/XmlSchM.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
@@ -22,7 +23,6 @@ public:
 };
 
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
 
 // Schedule A is in use for the return (its module's test); false while the

@@ -188,17 +188,7 @@ void T990Return::Update990List()
     PrintPrepareSchedule(u"J"_s, *FForms, list, all);
     // The Part VII persons past the form's room.
     Dm().PrintPrepareEmpComp();
-    if (all || f.InputSchLGetInUse()) {
-        const auto rows = [](TRemoteHeader* remote) {
-            TCalcHeader* target = remote ? remote->Target() : nullptr;
-            if (!target || target->Kind() != TCalcKind::EmbeddedSchHeader)
-                return 0;
-            return static_cast<TEmbeddedSchHeader*>(target)->Schedule()->RowCount();
-        };
-        add(f.PrintSchL, all || rows(n.ioSchLExcessBenTrans) > 0 || rows(n.ioSchLLoanToFrIntPrsn) > 0
-                             || rows(n.ioSchLGrantAsstIntPrsn) > 0);
-        add(f.PrintSchL2, all || (rows(n.ioSchLBusTransIntPrsn) > 0 && !ez));
-    }
+    PrintPrepareSchedule(u"L"_s, *FForms, list, all);
     // Schedule M's Part II belongs to the return only with the schedule.
     if (all || f.InputSchMGetInUse()) {
         add(f.PrintSchM1);

@@ -444,9 +444,6 @@ TEST(RolloverRefusals, RecordsThatCannotBeCarriedStopTheRolloverNamingTheForm)
                                                                     {{u"03/01/19"_s, u"Lot 4"_s}}));
          },
          u"Form 6252 holds entries whose installment sale this version cannot carry into next year."},
-        {u"a Schedule L this version has no module for",
-         [](TDmNClc& n) { n.ioSchL1->Carried() = QJsonObject{{u"fields"_s, QJsonObject{{u"1"_s, u"Y"_s}}}}; },
-         u"Schedule L holds entries that this version cannot carry into next year."},
         {u"a 990-T",
          [](TDmNClc&) { Dm990T->ceGenTType->SetText(u"501(c) corporation"_s); },
          u"The 990-T holds entries that this version cannot carry into next year."},

@@ -6,9 +6,7 @@
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
-#include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
@@ -49,24 +47,6 @@ std::set<int> Slots(std::initializer_list<std::pair<int, int>> ranges)
             slots.insert(n);
     return slots;
 }
-
-// The Schedule L figures the 990-EZ page 3 prints, as the Schedule L module
-// holds them (that module is not part of this library).
-class TDmStandInSchL final : public TControlledDataModule {
-public:
-    TDmStandInSchL() : TControlledDataModule(u"Dm990SchL"_s)
-    {
-        using namespace CalcDef;
-        CalcLayer->Build({Limbo(u"ioSchLClc"_s, &ioSchLClc,
-                                {El(u"ceLp1AmtTxImposed"_s, &ceLp1AmtTxImposed),
-                                 El(u"ceLp1AmtTxReimbrs"_s, &ceLp1AmtTxReimbrs),
-                                 El(u"ceLp2LoanToFrBal"_s, &ceLp2LoanToFrBal)})});
-    }
-    TLimboHeader* ioSchLClc = nullptr;
-    TCalcElement* ceLp1AmtTxImposed = nullptr;
-    TCalcElement* ceLp1AmtTxReimbrs = nullptr;
-    TCalcElement* ceLp2LoanToFrBal = nullptr;
-};
 
 // The demo client opened by the host: the module loaded (its page classes
 // registered), its return read, the federal forms and the print slots there.
@@ -173,7 +153,6 @@ const std::vector<TPageCase>& PageCases()
 
 TEST_F(PrintPagesEZ, EveryPageIsMadeByNameFitsItsSheetAndReadsItsSlotsAndElements)
 {
-    TDmStandInSchL schL;
     static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
     for (const TPageCase& c : PageCases()) {
         const QString className = QString::fromUtf16(c.ClassName);

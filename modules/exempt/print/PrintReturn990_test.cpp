@@ -19,6 +19,7 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "shell/mainform.h"
@@ -279,6 +280,33 @@ TEST_F(PrintReturn990, AReturnWithScheduleJPrintsItsPartsWithTheDirectorsFigures
         EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(part.Shows)))
             << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
     }
+}
+
+// The food bank's Schedule L (a director's company rents it cold storage):
+// its page 2 prints with the transaction and, below it, the statement of
+// the description the form has no room for; page 1, with nothing in Parts
+// I to III, stays out.
+TEST_F(PrintReturn990, AReturnWithScheduleLPrintsItsPages)
+{
+    FillDemoSchL();
+    DmNClc->CalculateAllSchedules(nullptr);
+    DmNClc->RecalcAll();
+    const QString pdf = Dir.filePath(u"Food bank 990 with Schedule L.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    EXPECT_FALSE(messages.contains(u"Sch L"_s)) << messages.toStdString();
+    const QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    EXPECT_FALSE(pages.contains(u"Sch L"_s));
+    EXPECT_FALSE(pages.contains(u"Sch L2"_s)) << "page 2 prints once";
+    ASSERT_TRUE(pages.contains(u"Sch L p2"_s)) << pages.join(u", "_s).toStdString();
+    const TPdfText text = ReadPdfText(pdf);
+    QString page;
+    for (int at = 1; at <= text.Pages && page.isEmpty(); ++at)
+        if (PageText(text.Words, at).contains(u"Schedule L (Form 990)"_s))
+            page = PageText(text.Words, at);
+    for (const QString& shown : {u"Chesapeake Cold Storage, Inc."_s, u"36,000"_s, u"Business Transactions"_s,
+                                 u"refrigerated warehouse space"_s})
+        EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << ":\n" << page.toStdString();
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
