@@ -11,6 +11,7 @@
 #include "modules/exempt/efile/XmlSchC.h"
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
+#include "modules/exempt/efile/XmlSchG.h"
 #include "modules/exempt/efile/XmlSchI.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
@@ -19,7 +20,6 @@ public:
 };
 
 class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
