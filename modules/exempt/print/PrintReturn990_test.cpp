@@ -97,8 +97,8 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 {
     const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
     PrintReturnInto(pdf);
-    // A page whose printed form this version lacks (Schedule G) is named
-    // to the preparer as left out, and nothing else goes wrong.
+    // A page whose printed form this version lacks is named to the
+    // preparer as left out, and nothing else goes wrong.
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.isEmpty() || messages.startsWith(u"These pages of the return are not printed"_s))
         << messages.toStdString();
@@ -146,6 +146,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
         {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
         {u"Sch B - Non-cash p.1", u"725,000"},
         {u"Sch D p2", u"552,500"},
+        {u"Sch G p2", u"Fundraising Events"},
         {u"Sch I p1", u"Eastside Community Pantry"},
         {u"Sch I p2", u"Emergency grocery"},
     };
