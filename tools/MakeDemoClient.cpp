@@ -29,6 +29,7 @@
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
+#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
@@ -212,6 +213,7 @@ int main(int argc, char** argv)
             FillDemoSchA();
             FillDemoSchB();
             FillDemoSchD();
+            FillDemoSchG();
             FillDemoSchI();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
