@@ -11,12 +11,14 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TCalcSchedule;
 class TPrintPageForm;
@@ -65,3 +67,17 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// The pages a schedule's print-time preparation (its statements and
+// continuation pages) hands the print list, as the list then holds them:
+// description, class, first grid row, and a statement page's lines.
+// `statements` tells whether it made a statement page.
+struct TScheduleListPage {
+    QString Description, PageForm;
+    int PageParam = 0;
+    QStringList Lines;
+};
+std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const QString& schedule,
+                                                bool* statements = nullptr, bool all = false);
+// Whether a line of the pages holds the text.
+bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);

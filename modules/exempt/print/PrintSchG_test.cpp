@@ -5,9 +5,6 @@
 
 #include "modules/exempt/print/NPrintSchG.h"
 
-#include "host/app/print/PrintCon.h"
-#include "host/app/print/PrintList.h"
-#include "host/app/print/SuppPrinters.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -58,39 +55,11 @@ protected:
                            {{u"Name", name}, {u"Receipts", receipts}, {u"Charitable", u"100"_s}, {u"Food", food}});
     }
 
-    // The pages the statement preparation hands the print list, with their
-    // lines; whether it made any.
-    struct TPage {
-        QString Description, PageForm;
-        QStringList Lines;
-    };
-    std::vector<TPage> Prepare(bool* statements = nullptr)
+    std::vector<TScheduleListPage> Prepare(bool* statements = nullptr)
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        const bool added = PrintPrepareSchedule(u"G"_s, R.Forms, list, false);
-        if (statements)
-            *statements = added;
-        list.MoveToPrintList();
-        std::vector<TPage> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* info = printed.GetfiPrintForm(i);
-            TPage page{info->Description, info->PageForm, {}};
-            if (auto* image = dynamic_cast<TImageFormInfo*>(info))
-                page.Lines = image->Document()->PageLines(image->Page());
-            pages.push_back(page);
-        }
-        return pages;
+        return PrepareSchedulePages(R.Forms, u"G"_s, statements);
     }
-    static bool Has(const std::vector<TPage>& pages, const QString& text)
-    {
-        for (const TPage& p : pages)
-            for (const QString& line : p.Lines)
-                if (line.contains(text))
-                    return true;
-        return false;
-    }
+    static bool Has(const std::vector<TScheduleListPage>& pages, const QString& text) { return PagesShow(pages, text); }
 };
 
 // ---------------------------------------------------------------- in use
@@ -294,7 +263,7 @@ TEST_F(SchGPrintTest, ExplanationsFitTheFormOrGoToTheStatementOnPageThree)
     EXPECT_EQ(R.Slot(67), u"Attached");
     EXPECT_TRUE(R.Slot(58).startsWith(u"licence licence"_s));
 
-    const std::vector<TPage> pages = Prepare(&statements);
+    const std::vector<TScheduleListPage> pages = Prepare(&statements);
     ASSERT_TRUE(statements);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages[0].Description, u"Sch G p3");
