@@ -7,14 +7,17 @@
 
 #include "host/app/DmCommon.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -81,3 +84,24 @@ std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const 
                                                 bool* statements = nullptr, bool all = false);
 // Whether a line of the pages holds the text.
 bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);
+
+// Tests of print pages over the demo food bank opened through the host (the
+// module loaded, its page classes registered, its descriptors made), once
+// for the test suite.
+class TDemoPrintPages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo = std::make_unique<TDemo990Client>();
+        Opened = Demo->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        if (Opened)
+            Demo->Close();
+        Demo.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+};

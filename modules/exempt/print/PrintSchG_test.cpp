@@ -277,23 +277,9 @@ TEST_F(SchGPrintTest, ExplanationsFitTheFormOrGoToTheStatementOnPageThree)
 
 // ---------------------------------------------------------------- the pages
 
-class SchGPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+// The demo food bank opened through the host: the module loaded, its page
+// classes registered and its descriptors made.
+class SchGPages : public TDemoPrintPages {};
 
 TEST_F(SchGPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
