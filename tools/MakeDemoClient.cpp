@@ -29,6 +29,7 @@
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
+#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
             FillDemoSchA();
             FillDemoSchB();
             FillDemoSchD();
+            FillDemoSchG();
             FillDemoSchI();
             FillDemoSchJ();
             FillDemoSchL();

@@ -175,7 +175,8 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     const QString excessBenefit = u"501(c)(3), 501(c)(4) and 4947(a)(1) organizations must answer Form 990, Part 4, "
                                   u"line 25a and 25b"_s;
     ASSERT_TRUE(first.join(u'\n').contains(excessBenefit)) << first.join(u'\n').toStdString();
-    EXPECT_TRUE(first.join(u'\n').contains(u"Schedule G must be attached"_s));
+    // The food bank's fundraising events have their Schedule G.
+    EXPECT_FALSE(first.join(u'\n').contains(u"Schedule G must be attached"_s));
     EXPECT_FALSE(first.join(u'\n').contains(u"Officer"_s)) << "the set-up is no part of the diagnostics";
 
     // ---- The jump: Part IV shown, line 25a's "Yes" box focused.
@@ -203,10 +204,11 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_FALSE(second.join(u'\n').contains(excessBenefit)) << second.join(u'\n').toStdString();
 
     // ---- Transmit: the set-up is asked, the checks stop the return on the
-    // schedules this version cannot write yet; nothing goes out.
+    // problems left in it; nothing goes out.
     TQoDialog::SetExecHook(&FillSetup);
     const QStringList stopped = RunWithProblemList(u"mnTransmitReturn"_s);
-    EXPECT_TRUE(stopped.join(u'\n').contains(u"Schedule G must be attached"_s)) << stopped.join(u'\n').toStdString();
+    EXPECT_TRUE(stopped.join(u'\n').contains(u"Key Employee schedule must contain"_s))
+        << stopped.join(u'\n').toStdString();
     EXPECT_FALSE(QDir(Outbox).exists() && !QDir(Outbox).entryList({u"*.zip"_s}).isEmpty());
     EXPECT_EQ(DmFed->soTransHistory->RowCount(), 0);
     EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), u"24680"_s) << "the set-up keeps what was entered";

@@ -12,6 +12,7 @@
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchF.h"
+#include "modules/exempt/efile/XmlSchG.h"
 #include "modules/exempt/efile/XmlSchI.h"
 #include "modules/exempt/efile/XmlSchJ.h"
 #include "modules/exempt/efile/XmlSchL.h"
@@ -22,7 +23,6 @@ public:
     bool Needed() override { return false; }
 };
 
-class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
 
 // Schedule A is in use for the return (its module's test); false while the

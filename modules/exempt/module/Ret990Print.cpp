@@ -178,7 +178,9 @@ void T990Return::Update990List()
     PrintPrepareSchedule(u"F"_s, *FForms, list, all);
     add(f.PrintSchG1, all || f.InputSchG1->InUse());
     add(f.PrintSchG2, all || f.PrintSchG2->InUse());
-    add(f.PrintSchG3, all || f.PrintSchG3->InUse());
+    // Schedule G's statements take the place of its last page.
+    if (!PrintPrepareSchedule(u"G"_s, *FForms, list, all))
+        add(f.PrintSchG3, all || f.PrintSchG3->InUse());
     add(f.PrintSchI1, all || f.PrintSchI1->InUse());
     if (!PrintPrepareSchedule(u"I"_s, *FForms, list, all))
         add(f.PrintSchI2, all || f.PrintSchI2->InUse());

@@ -12,6 +12,7 @@
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
+#include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/NSchOFrom.h"
 
 #include <QRegularExpression>

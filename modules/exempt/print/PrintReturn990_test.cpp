@@ -18,6 +18,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
+#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
@@ -116,10 +117,15 @@ protected:
 
 TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 {
+    // The shipped archive predates the food bank's Schedule G: its events
+    // are entered as the demo tool enters them.
+    FillDemoSchG();
+    DmNClc->CalculateAllSchedules(nullptr);
+    DmNClc->RecalcAll();
     const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
     PrintReturnInto(pdf);
-    // A page whose printed form this version lacks (Schedule G) is named
-    // to the preparer as left out, and nothing else goes wrong.
+    // A page whose printed form this version lacks is named to the
+    // preparer as left out, and nothing else goes wrong.
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.isEmpty() || messages.startsWith(u"These pages of the return are not printed"_s))
         << messages.toStdString();
@@ -152,7 +158,8 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
     EXPECT_TRUE(PageText(text.Words, letter).contains(name));
 
     // The schedules the food bank files print with their figures: its public
-    // support, its contributors, its property, its grants.
+    // support, its contributors, its property, its fundraising events, its
+    // grants.
     const struct {
         const char16_t* Page;
         const char16_t* Shows;
@@ -161,6 +168,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
         {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
         {u"Sch B - Non-cash p.1", u"725,000"},
         {u"Sch D p2", u"552,500"},
+        {u"Sch G p2", u"58,000"},
         {u"Sch I p1", u"Eastside Community Pantry"},
         {u"Sch I p2", u"Emergency grocery"},
     };
