@@ -198,7 +198,12 @@ void TIRS990ScheduleG::GenPart3()
 {
     const TDm990SchG& g = *Dm990SchG;
     TCalcSchedule* t = g.soSchGGaming;
-    if (t->RowCount() > 0) {
+    // The page shows its three kinds of game as rows from its first turn; a
+    // visit alone gives the return no gaming to report.
+    bool played = false;
+    for (int row = 0; row < t->RowCount() && !played; ++row)
+        played = !t->EmptyRecord(row);
+    if (played) {
         StartElement(u"GamingInformationGrp"_s);
         struct TGame {
             QString GrossRev, CashPrize, NoncashPrize, FacilityCost, OtherExp, VolunteerInd, VolunteerPct;

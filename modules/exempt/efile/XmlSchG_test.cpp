@@ -219,6 +219,13 @@ TEST_F(SchGEfile, EveryPartIsWrittenAndFitsTheSchema)
     const QByteArray two = F.Make<TSchGOnly>()->GenXmlBytes();
     EXPECT_FALSE(two.contains("OtherEvents"));
     EXPECT_EQ(SectionSchemaErrors(With2015Names(two), u"IRS990ScheduleG"_s), QStringList());
+
+    // The page's three kinds of game, shown but none played: no gaming to report.
+    G.soSchGGaming->Clear();
+    G.soSchGGaming->EnsureRow(2);
+    F.Recalc();
+    const QByteArray unplayed = F.Make<TSchGOnly>()->GenXmlBytes();
+    EXPECT_FALSE(unplayed.contains("GamingInformationGrp"));
 }
 
 // A 990-EZ files Part II above $15,000 of events and gaming; an explanation
