@@ -12,6 +12,7 @@
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchI.h"
+#include "modules/exempt/efile/XmlSchN.h"
 
 class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
 public:
@@ -23,7 +24,6 @@ class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleM final : public TIRS990ScheduleNotBuilt {};
-class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
 
 // Schedule A is in use for the return (its module's test); false while the
 // module is not there.
