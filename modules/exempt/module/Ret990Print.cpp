@@ -193,6 +193,7 @@ void T990Return::Update990List()
     add(f.PrintSchM1, all || f.InputSchMGetInUse());
     add(f.PrintSchN1, all || f.PrintSchN1->InUse());
     add(f.PrintSchN2, all || f.PrintSchN2->InUse());
+    PrintPrepareSchedule(u"N"_s, *FForms, list, all);
 
     TPrintSuppBase::PrintPrepare<TSuppSchSchO>();
 }

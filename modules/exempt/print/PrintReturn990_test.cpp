@@ -11,10 +11,12 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -88,6 +90,20 @@ protected:
         ASSERT_TRUE(answered) << "the print dialog was not shown";
     }
 
+    // The pages of the print list in the PDF: all but those the message
+    // named as not printed.
+    static QStringList PrintedPages(const QString& messages)
+    {
+        QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+        if (!messages.isEmpty()) {
+            const QString named = messages.section(u": "_s, -1);
+            pages.removeIf([&named](const QString& page) {
+                return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
+            });
+        }
+        return pages;
+    }
+
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
     QTemporaryDir Dir;
@@ -108,13 +124,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 
     // Every page of the list is in the PDF, in the list's order, but those
     // the message named.
-    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    if (!messages.isEmpty()) {
-        const QString named = messages.section(u": "_s, -1);
-        pages.removeIf([&named](const QString& page) {
-            return named.split(u", "_s).contains(page) || named.split(u", "_s).contains(page + u'.');
-        });
-    }
+    const QStringList pages = PrintedPages(messages);
     const TPdfText text = ReadPdfText(pdf);
     EXPECT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
     for (const QString& form : {u"990 - Page 1"_s, u"990 - Page 12"_s, u"Transmittal Letter"_s})
@@ -169,6 +179,51 @@ TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.contains(u"return.pdf"_s) || messages.contains(u"blocked"_s)) << messages.toStdString();
     EXPECT_FALSE(QFileInfo::exists(blocked + u"/return.pdf"_s));
+}
+
+
+TEST_F(PrintReturn990, AReturnWithScheduleNPrintsItsPagesContinuationAndStatement)
+{
+    // The food bank sold off more than a quarter of its assets: twelve
+    // assets of Part I (one more than page 1 holds) and one of Part II.
+    ASSERT_NE(Dm990SchN, nullptr);
+    DmNClc->cersOrgTerminated->SetText(u"Y"_s);
+    TCalcSchedule* assets = Dm990SchN->soSchN;
+    for (int i = 0; i < 13; ++i) {
+        assets->EnsureRow(i);
+        const auto set = [assets, i](QStringView column, const QString& text) {
+            assets->GetSchItem(i, column)->SetText(text);
+        };
+        set(u"Disposition", i < 12 ? TDm990SchN::Total : TDm990SchN::Significant);
+        set(u"Description", i < 12 ? u"Freezer unit "_s + QString::number(i + 1) : u"Delivery vans"_s);
+        set(u"FMVDist", u"2500000"_s);
+        set(u"Name", i == 12 ? u"Delaware Valley Community Transport"_s : u"Harbor Housing Trust"_s);
+    }
+    const QString pdf = Dir.filePath(u"Food bank with Schedule N.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    EXPECT_EQ(text.Pages, pages.size());
+    const struct {
+        const char16_t* Page;
+        const char16_t* Shows;
+    } schedule[] = {
+        {u"Sch N1", u"Freezer unit 11"},
+        {u"Sch N1", u"2,500,000"},
+        {u"Sch N2", u"Delivery vans"},
+        {u"Sch N3 p1", u"Delaware Valley Community Transport"},
+        {u"Sch N4 p1", u"Freezer unit 12"},
+    };
+    for (const auto& s : schedule) {
+        const QString page = QString::fromUtf16(s.Page);
+        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
+        const int at = int(pages.indexOf(page)) + 1;
+        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: " << pages.join(u", "_s).toStdString();
+        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(s.Shows)))
+            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+    }
+    EXPECT_FALSE(PageText(text.Words, int(pages.indexOf(u"Sch N1"_s)) + 1).contains(u"Freezer unit 12"_s));
 }
 
 }  // namespace
