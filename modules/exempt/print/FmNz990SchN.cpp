@@ -143,16 +143,10 @@ public:
     }
 };
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchN1", Make<TFmNz990SchN1>);
-const TVelmoClass Registered2(u"TFmNz990SchN2", Make<TFmNz990SchN2>);
-const TVelmoClass Registered3(u"TFmNz990SchN3", Make<TFmNz990SchN3>);
-const TVelmoClass Registered4(u"TFmNz990SchN4", Make<TFmNz990SchN4>);
-const TVelmoClass Registered5(u"TFmNz990SchN5", Make<TFmNz990SchN5>);
+const TVelmoClass Registered1 = RegisterPrintPage<TFmNz990SchN1>(u"TFmNz990SchN1");
+const TVelmoClass Registered2 = RegisterPrintPage<TFmNz990SchN2>(u"TFmNz990SchN2");
+const TVelmoClass Registered3 = RegisterPrintPage<TFmNz990SchN3>(u"TFmNz990SchN3");
+const TVelmoClass Registered4 = RegisterPrintPage<TFmNz990SchN4>(u"TFmNz990SchN4");
+const TVelmoClass Registered5 = RegisterPrintPage<TFmNz990SchN5>(u"TFmNz990SchN5");
 
 }  // namespace

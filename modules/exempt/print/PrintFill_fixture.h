@@ -7,13 +7,17 @@
 
 #include "host/app/DmCommon.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,3 +69,23 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// The demo food bank opened through the host once for a suite: the module
+// loaded, its page classes registered and its descriptors made.
+class TOpenedDemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Demo = std::make_unique<TDemo990Client>();
+        Opened = Demo->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        if (Opened)
+            Demo->Close();
+        Demo.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
+    static inline std::unique_ptr<TDemo990Client> Demo;
+    static inline bool Opened = false;
+};

@@ -104,6 +104,21 @@ protected:
         return pages;
     }
 
+    // Each page of the list is printed and shows its text.
+    static void ExpectPagesShow(const TPdfText& text, const QStringList& pages, const QString& messages,
+                                std::initializer_list<std::pair<const char16_t*, const char16_t*>> shows)
+    {
+        for (const auto& [name, shown] : shows) {
+            const QString page = QString::fromUtf16(name);
+            EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
+            const int at = int(pages.indexOf(page)) + 1;
+            ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: "
+                             << pages.join(u", "_s).toStdString();
+            EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(shown)))
+                << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+        }
+    }
+
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
     QTemporaryDir Dir;
@@ -148,25 +163,13 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 
     // The schedules the food bank files print with their figures: its public
     // support, its contributors, its property, its grants.
-    const struct {
-        const char16_t* Page;
-        const char16_t* Shows;
-    } schedules[] = {
-        {u"Sch A p2", u"98.15"},
-        {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
-        {u"Sch B - Non-cash p.1", u"725,000"},
-        {u"Sch D p2", u"552,500"},
-        {u"Sch I p1", u"Eastside Community Pantry"},
-        {u"Sch I p2", u"Emergency grocery"},
-    };
-    for (const auto& schedule : schedules) {
-        const QString page = QString::fromUtf16(schedule.Page);
-        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
-        const int at = int(pages.indexOf(page)) + 1;
-        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list";
-        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(schedule.Shows)))
-            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
-    }
+    ExpectPagesShow(text, pages, messages,
+                    {{u"Sch A p2", u"98.15"},
+                     {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
+                     {u"Sch B - Non-cash p.1", u"725,000"},
+                     {u"Sch D p2", u"552,500"},
+                     {u"Sch I p1", u"Eastside Community Pantry"},
+                     {u"Sch I p2", u"Emergency grocery"}});
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
@@ -205,24 +208,12 @@ TEST_F(PrintReturn990, AReturnWithScheduleNPrintsItsPagesContinuationAndStatemen
     const QStringList pages = PrintedPages(messages);
     const TPdfText text = ReadPdfText(pdf);
     EXPECT_EQ(text.Pages, pages.size());
-    const struct {
-        const char16_t* Page;
-        const char16_t* Shows;
-    } schedule[] = {
-        {u"Sch N1", u"Freezer unit 11"},
-        {u"Sch N1", u"2,500,000"},
-        {u"Sch N2", u"Delivery vans"},
-        {u"Sch N3 p1", u"Delaware Valley Community Transport"},
-        {u"Sch N4 p1", u"Freezer unit 12"},
-    };
-    for (const auto& s : schedule) {
-        const QString page = QString::fromUtf16(s.Page);
-        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
-        const int at = int(pages.indexOf(page)) + 1;
-        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: " << pages.join(u", "_s).toStdString();
-        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(s.Shows)))
-            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
-    }
+    ExpectPagesShow(text, pages, messages,
+                    {{u"Sch N1", u"Freezer unit 11"},
+                     {u"Sch N1", u"2,500,000"},
+                     {u"Sch N2", u"Delivery vans"},
+                     {u"Sch N3 p1", u"Delaware Valley Community Transport"},
+                     {u"Sch N4 p1", u"Freezer unit 12"}});
     EXPECT_FALSE(PageText(text.Words, int(pages.indexOf(u"Sch N1"_s)) + 1).contains(u"Freezer unit 12"_s));
 }
 

@@ -366,23 +366,7 @@ TEST_F(SchEIPrint, WithoutStatementsTheReturnPrintsPageTwoItself)
 
 // The demo food bank opened through the host: the module loaded, its page
 // classes registered and its descriptors made.
-class SchEIPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+class SchEIPages : public TOpenedDemoTest {};
 
 // ---------------------------------------------------------------- the pages
 

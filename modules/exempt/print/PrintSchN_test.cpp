@@ -329,23 +329,7 @@ TEST_F(SchNOnPaper, EachPartsPagePrintsOnlyWithTheScheduleAndAnAssetOfItsPart)
 
 // ---------------------------------------------------------------- the pages
 
-class SchNPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+class SchNPages : public TOpenedDemoTest {};
 
 TEST_F(SchNPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
