@@ -69,22 +69,13 @@ const TPageCase Pages[] = {
 
 // The demo food bank opened through the host: the module loaded (its page
 // classes registered), its data modules made and its data file read.
-class FmNz990PagesTest : public ::testing::Test {
+class FmNz990PagesTest : public TOpenedDemoTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        TOpenedDemoTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(DmNClc && DmCommon);
         DmCommon->ClearPrintElements();
     }
@@ -123,8 +114,6 @@ protected:
         return nullptr;
     }
 
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
     QTemporaryDir Dir;
 };
 

@@ -49,22 +49,13 @@ const TPageCase Pages[] = {
 
 QRectF BoxOf(const TQoElement* element) { return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight); }
 
-class FmNz990SchATest : public ::testing::Test {
+class FmNz990SchATest : public TOpenedDemoTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        TOpenedDemoTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(DmNClc && DmCommon && Dm990SchA);
         DmCommon->ClearPrintElements();
     }
@@ -86,8 +77,6 @@ protected:
         return nullptr;
     }
 
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
     QTemporaryDir Dir;
 };
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "host/app/FirmInfo.h"
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
+#include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/NSchOFrom.h"
 
 #include <QRegularExpression>
@@ -142,4 +145,24 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
     EXPECT_EQ(CheckLayout(page), QStringList());
     EXPECT_EQ(CheckTextFits(page), QStringList());
     EXPECT_EQ(SlotsRead(page), SlotRanges(slots));
+}
+
+std::vector<TScheduleListPage> PreparedPages(TNDescriptors& forms, const QString& schedule, bool all, bool* statements)
+{
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(all);
+    const bool added = PrintPrepareSchedule(schedule, forms, list, all);
+    if (statements)
+        *statements = added;
+    list.MoveToPrintList();
+    std::vector<TScheduleListPage> pages;
+    TPrintList& printed = list.PrintList();
+    for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+        TQoformInfo* info = printed.GetfiPrintForm(i);
+        TScheduleListPage page{info->Description, info->PageForm, info->PageParam, info->PrintIndex, {}, info};
+        if (auto* image = dynamic_cast<TImageFormInfo*>(info))
+            page.Lines = image->Document()->PageLines(image->Page());
+        pages.push_back(page);
+    }
+    return pages;
 }

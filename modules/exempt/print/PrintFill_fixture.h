@@ -12,6 +12,7 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TCalcSchedule;
+class TQoformInfo;
 class TPrintPageForm;
 
 class TPrintFill {
@@ -70,6 +73,21 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
 
+// A page a schedule's print preparation handed the print list: its
+// descriptor's description, class, first row (PageParam or PrintIndex) and,
+// for a statement page, the lines printed on it.
+struct TScheduleListPage {
+    QString Description, PageForm;
+    int PageParam = 0;
+    int PrintIndex = 0;
+    QStringList Lines;
+    TQoformInfo* Info = nullptr;
+};
+// The pages of the schedule's print-time preparation (PrintPrepareSchedule)
+// on a fresh print list; `statements` answers whether it made statement pages.
+std::vector<TScheduleListPage> PreparedPages(TNDescriptors& forms, const QString& schedule, bool all = false,
+                                         bool* statements = nullptr);
+
 // The demo food bank opened through the host once for a suite: the module
 // loaded, its page classes registered and its descriptors made.
 class TOpenedDemoTest : public ::testing::Test {
@@ -85,7 +103,7 @@ protected:
             Demo->Close();
         Demo.reset();
     }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
+    void SetUp() override { ASSERT_TRUE(Opened && NForms) << Demo->TakeMessages().toStdString(); }
     static inline std::unique_ptr<TDemo990Client> Demo;
     static inline bool Opened = false;
 };

@@ -71,29 +71,10 @@ protected:
 
     // The pages a print preparation hands the list: description, class and
     // first grid row; statement pages with their lines.
-    struct TPage {
-        QString Description, PageForm;
-        int PageParam = 0;
-        QStringList Lines;
-    };
+    using TPage = TScheduleListPage;
     std::vector<TPage> Prepare(const QString& schedule, bool* statements = nullptr, bool all = false)
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(all);
-        const bool added = PrintPrepareSchedule(schedule, R.Forms, list, all);
-        if (statements)
-            *statements = added;
-        list.MoveToPrintList();
-        std::vector<TPage> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* info = printed.GetfiPrintForm(i);
-            TPage page{info->Description, info->PageForm, info->PageParam, {}};
-            if (auto* image = dynamic_cast<TImageFormInfo*>(info))
-                page.Lines = image->Document()->PageLines(image->Page());
-            pages.push_back(page);
-        }
-        return pages;
+        return PreparedPages(R.Forms, schedule, all, statements);
     }
 
     static QStringList Descriptions(const std::vector<TPage>& pages)

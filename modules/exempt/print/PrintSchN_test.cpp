@@ -67,31 +67,8 @@ protected:
         }
     }
 
-    struct TPage {
-        QString Description, PageForm;
-        int PrintIndex = 0;
-        QStringList Lines;
-        TQoformInfo* Info = nullptr;
-    };
-    std::vector<TPage> Prepare(bool* statements = nullptr)
-    {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        const bool added = PrintPrepareSchedule(u"N"_s, R.Forms, list, false);
-        if (statements)
-            *statements = added;
-        list.MoveToPrintList();
-        std::vector<TPage> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* info = printed.GetfiPrintForm(i);
-            TPage page{info->Description, info->PageForm, info->PrintIndex, {}, info};
-            if (auto* image = dynamic_cast<TImageFormInfo*>(info))
-                page.Lines = image->Document()->PageLines(image->Page());
-            pages.push_back(page);
-        }
-        return pages;
-    }
+    using TPage = TScheduleListPage;
+    std::vector<TPage> Prepare(bool* statements = nullptr) { return PreparedPages(R.Forms, u"N"_s, false, statements); }
 
     static QStringList Descriptions(const std::vector<TPage>& pages)
     {
