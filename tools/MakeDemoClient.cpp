@@ -30,6 +30,7 @@
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -216,7 +217,12 @@ int main(int argc, char** argv)
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());
+            // The line's total, as the demo return entered it.
+            const qint64 filled = n.soFuncExp->GetSchItem(0, u"Depreciation")->AsAmount();
             SplitDepreciation(n, bridgeDepreciation);
+            // The return's expenses carry the register's whole depreciation, and
+            // so do the audited statements: Schedule D's reconciliation balances.
+            Dm990SchD->ceD13TotExpensLoss->SetAmount(Demo990::TotalExpenses + bridgeDepreciation - filled);
             n.df990->SetEncryptionType(year, true);
             n.CalcLayer->SaveFile(n.df990, exempt);
         }

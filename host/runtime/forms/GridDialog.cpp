@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRubberBand>
 #include <QScopedValueRollback>
@@ -567,6 +570,49 @@ void TFmDgSimple::QoDialogCloseQuery(bool& canClose)
 {
     TFmGridDlg::QoDialogCloseQuery(canClose);
     CheckRowsForOk(canClose, [this](int row) { CheckAmount(row); });
+}
+
+QLabel* TFmGridDlg::AddTotalLabel(const QString& name, bool afterTotal)
+{
+    auto* label = new QLabel(pnTotals);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(lbTotal->minimumWidth());
+    auto* row = static_cast<QBoxLayout*>(pnTotals->layout());
+    row->insertWidget(row->indexOf(lbTotal) + (afterTotal ? 1 : 0), label);
+    return label;
+}
+
+namespace {
+
+class TLetterDelegate final : public QStyledItemDelegate {
+public:
+    TLetterDelegate(const QString& letters, QObject* parent) : QStyledItemDelegate(parent), FLetters(letters) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(1);
+        const QString set = QRegularExpression::escape(FLetters.toUpper() + FLetters.toLower());
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"["_s + set + u"]?"_s), edit));
+        edit->setFrame(false);
+        return edit;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text().toUpper(), Qt::EditRole);
+    }
+
+private:
+    QString FLetters;
+};
+
+}  // namespace
+
+void TFmGridDlg::SetLetterColumn(int column, const QString& letters)
+{
+    Grid->setItemDelegateForColumn(column, new TLetterDelegate(letters, Grid));
 }
 
 // ------------------------------------------------------------------ TFmDgNameFEIN

@@ -150,6 +150,10 @@ public:
 
     // The delete button is enabled on a row of the table.
     void SetInsertDeleteButtons(int row);
+    // A further total on the totals line, lined up as lbTotal, before or after it.
+    QLabel* AddTotalLabel(const QString& name, bool afterTotal);
+    // A column that takes one of the letters given, in capitals whatever was typed.
+    void SetLetterColumn(int column, const QString& letters);
     // Writes the cell being typed into the table.
     void CommitGridEdit();
 
@@ -197,6 +201,10 @@ public:
     void RecalcGrid() override;
     void FormShow() override;
     void QoDialogCloseQuery(bool& canClose) override;
+
+protected:
+    // The calculator whose total the dialog shows, once it is shown.
+    TclcSimple* Totals() const { return FTotals; }
 
 private:
     // Raises EInvalidEntry for an amount that is not a number.

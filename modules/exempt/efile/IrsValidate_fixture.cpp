@@ -361,6 +361,8 @@ const std::pair<const char16_t*, const char16_t*> Renamed[] = {
     {u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
     {u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
     {u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
+    {u"ContinuationTotalOfficeCnt", u"ContinutationTotalOfficeCnt"},
+    {u"ContinuationTotalEmployeeCnt", u"ContinutationTotalEmployeeCnt"},
 };
 
 }  // namespace

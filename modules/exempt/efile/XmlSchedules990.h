@@ -11,6 +11,7 @@
 #include "modules/exempt/efile/XmlSchC.h"
 #include "modules/exempt/efile/XmlSchD.h"
 #include "modules/exempt/efile/XmlSchE.h"
+#include "modules/exempt/efile/XmlSchF.h"
 #include "modules/exempt/efile/XmlSchI.h"
 #include "modules/exempt/efile/XmlSchN.h"
 
@@ -19,7 +20,6 @@ public:
     bool Needed() override { return false; }
 };
 
-class TIRS990ScheduleF final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleG final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleJ final : public TIRS990ScheduleNotBuilt {};
 class TIRS990ScheduleL final : public TIRS990ScheduleNotBuilt {};

@@ -166,8 +166,16 @@ void T990Return::Update990List()
         add(f.PrintSchE);
         PrintPrepareSchedule(u"E"_s, *FForms, list, all);
     }
-    for (TQoformInfo* page : {f.PrintSchF1, f.PrintSchF2, f.PrintSchF3, f.PrintSchF4})
-        add(page, all || page->InUse());
+    // Each Schedule F part's continuation pages follow its page; the
+    // statements follow Part IV.
+    const std::pair<TQoformInfo*, QString> schF[] = {{f.PrintSchF1, u"F part 1"_s}, {f.PrintSchF2, u"F part 2"_s},
+                                                     {f.PrintSchF3, u"F part 3"_s}, {f.PrintSchF4, QString()}};
+    for (const auto& [page, continuation] : schF)
+        if (all || page->InUse()) {
+            add(page);
+            PrintPrepareSchedule(continuation, *FForms, list, all);
+        }
+    PrintPrepareSchedule(u"F"_s, *FForms, list, all);
     add(f.PrintSchG1, all || f.InputSchG1->InUse());
     add(f.PrintSchG2, all || f.PrintSchG2->InUse());
     add(f.PrintSchG3, all || f.PrintSchG3->InUse());

@@ -8,11 +8,8 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
@@ -68,38 +65,6 @@ public:
     }
 };
 
-// "Is the organization listed in your governing document?": Y or N, in
-// capitals whatever was typed.
-class TYesNoDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(1);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[YyNn]?"_s), edit));
-        edit->setFrame(false);
-        return edit;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text().toUpper(), Qt::EditRole);
-    }
-};
-
-QLabel* TotalLabel(TFmGridDlg* dialog, const QString& name)
-{
-    auto* label = new QLabel(dialog->pnTotals);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(dialog->lbTotal->minimumWidth());
-    auto* row = static_cast<QBoxLayout*>(dialog->pnTotals->layout());
-    row->insertWidget(row->indexOf(dialog->lbTotal) + 1, label);
-    return label;
-}
-
 }  // namespace
 
 const QStringList& TFmDgSchASupOrg::TypeItems()
@@ -130,13 +95,13 @@ TFmDgSchASupOrg::TFmDgSchASupOrg(QWidget* parent) : TFmGridDlg(parent)
     Grid->SetColumnFormat(cSupport, ftInteger);
     Grid->SetColumnFormat(cOther, ftInteger);
     Grid->setItemDelegateForColumn(cType, new TTypeDelegate(Grid));
-    Grid->setItemDelegateForColumn(cListed, new TYesNoDelegate(Grid));
+    SetLetterColumn(cListed, u"YN"_s);
     const QFontMetrics metrics(Grid->font());
     const int widths[] = {25, 10, 10, 3, 9, 9};
     for (int column = 0; column < 6; ++column)
         Grid->setColumnWidth(column, metrics.horizontalAdvance(u'0') * (widths[column] + 3));
     lbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbOther = TotalLabel(this, u"lbOther"_s);
+    lbOther = AddTotalLabel(u"lbOther"_s, true);
 }
 
 TFmDgSchASupOrg::~TFmDgSchASupOrg() = default;

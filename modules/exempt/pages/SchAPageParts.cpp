@@ -89,19 +89,7 @@ void ShowYears(QWidget* page, const QStringList& labelNames)
 
 void CheckPercentage(TSEdit* edit, const QString& field)
 {
-    const QString text = edit->EntryText().trimmed();
-    if (text.isEmpty())
-        return;
-    bool number = false;
-    const double percentage = text.toDouble(&number);
-    if (!number) {
-        edit->ResumeFocus();
-        throw EInvalidEntry(field + u": \""_s + text + u"\" is not a percentage; enter a number from 0 to 100"_s);
-    }
-    if (percentage > 100) {
-        edit->ResumeFocus();
-        throw EInvalidEntry(u"Percentage cannot be over 100"_s);
-    }
+    SchPageParts::CheckPercentage(edit, field, u"Percentage cannot be over 100"_s);
 }
 
 void OtherIncome(TPageForm* page, TSEdit* indicator, TclcSchedule* calculator)
@@ -130,8 +118,6 @@ void EditNote(QWidget* page, const QString& title, const QString& group, const Q
     editor.AddThisNoteRecord(group, key, QString());
     editor.ShowOne(under);
 }
-
-bool HasNote(const QString& key) { return DmFed && TProgramNote::HasExplanation(DmFed->soNotes, key); }
 
 // ---------------------------------------------------------------- TSupportPage
 

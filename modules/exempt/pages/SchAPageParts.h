@@ -6,6 +6,7 @@
 
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
+#include "modules/exempt/pages/SchPageParts.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,7 +61,7 @@ void OtherIncome(TPageForm* page, TSEdit* indicator, TclcSchedule* calculator);
 // Opens the explanation editor of a Schedule A note under a control.
 void EditNote(QWidget* page, const QString& title, const QString& group, const QString& key, QWidget* under);
 // Whether the note exists (has text).
-bool HasNote(const QString& key);
+using SchPageParts::HasNote;
 
 // The frame of the two support-schedule pages: the year of the return, the
 // years of the columns and captions at every turn and activation, and the

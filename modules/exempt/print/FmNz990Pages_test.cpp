@@ -69,17 +69,8 @@ const TPageCase Pages[] = {
 
 // The demo food bank opened through the host: the module loaded (its page
 // classes registered), its data modules made and its data file read.
-class FmNz990PagesTest : public TOpenedDemoTest {
+class FmNz990PagesTest : public TDemoPagesTest {
 protected:
-    void SetUp() override
-    {
-        TOpenedDemoTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(DmNClc && DmCommon);
-        DmCommon->ClearPrintElements();
-    }
-
     static std::unique_ptr<TPrintPageForm> Make(const QString& className)
     {
         std::unique_ptr<TPrintPageForm> page = CreatePrintPage(className);

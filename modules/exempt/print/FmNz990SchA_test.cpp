@@ -49,15 +49,12 @@ const TPageCase Pages[] = {
 
 QRectF BoxOf(const TQoElement* element) { return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight); }
 
-class FmNz990SchATest : public TOpenedDemoTest {
+class FmNz990SchATest : public TDemoPagesTest {
 protected:
     void SetUp() override
     {
-        TOpenedDemoTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(DmNClc && DmCommon && Dm990SchA);
-        DmCommon->ClearPrintElements();
+        TDemoPagesTest::SetUp();
+        ASSERT_TRUE(Dm990SchA);
     }
 
     static std::unique_ptr<TPrintPageForm> Make(const QString& className)

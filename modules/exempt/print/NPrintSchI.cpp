@@ -9,6 +9,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/ContinuationPages.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
@@ -35,14 +36,6 @@ QString CityStateZip(int row) { return csz(Cell(row, u"City"), Cell(row, u"State
 void Clear()
 {
     PrintSlots::Common().ClearPrintElements();
-}
-
-// The rows of a kind from a grid row on.
-std::vector<int> From(const std::vector<int>& rows, int first)
-{
-    std::vector<int> rest;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(rest), [first](int row) { return row >= first; });
-    return rest;
 }
 
 }  // namespace
@@ -202,7 +195,7 @@ void PrintSchI2Print(TQoformInfo*)
 void PrintSchI1contPrint(TQoformInfo* sender)
 {
     Clear();
-    const std::vector<int> rows = From(SchI().OrgRows(), sender ? sender->PageParam : 0);
+    const std::vector<int> rows = RowsFrom(SchI().OrgRows(), sender ? sender->PageParam : 0);
     for (int k = 0; k < int(rows.size()) && k < OrgRowsContinued; ++k)
         AssignItemsSchIpII(rows[size_t(k)], PartIIRowSlots(k));
 }
@@ -210,49 +203,10 @@ void PrintSchI1contPrint(TQoformInfo* sender)
 void PrintSchI2contPrint(TQoformInfo* sender)
 {
     Clear();
-    const std::vector<int> rows = From(SchI().IndivRows(), sender ? sender->PageParam : 0);
+    const std::vector<int> rows = RowsFrom(SchI().IndivRows(), sender ? sender->PageParam : 0);
     for (int k = 0; k < int(rows.size()) && k < IndivRowsContinued; ++k)
         AssignItemsSchIpIII(rows[size_t(k)], PartIIIRowSlots(k));
 }
-
-namespace {
-
-struct TContinuation {
-    std::vector<int> Rows;
-    int OnForm;
-    int PerPage;
-    QString Caption;
-    QString PageClass;
-    void (*OnPrint)(TQoformInfo*);
-    TQoformInfo* OfficialPage;
-    QString BlankForm;
-    QString BlankCaption;
-};
-
-void PrepareContinuation(const TContinuation& c, TfiList& list)
-{
-    int added = 0;
-    for (size_t i = size_t(c.OnForm); i < c.Rows.size(); ++i) {
-        if ((i - size_t(c.OnForm)) % size_t(c.PerPage) != 0)
-            continue;
-        auto* page = new TQoformInfo(nullptr);
-        page->Kind = pkForm;
-        page->PageParam = c.Rows[i];
-        // The official page is page 1 of its part; continuation pages follow it.
-        page->Description = c.Caption + QString::number(added + 2);
-        page->PageForm = c.PageClass;
-        page->OnPrint = c.OnPrint;
-        if (c.OfficialPage)
-            page->OnGetLinkForm = c.OfficialPage->OnGetLinkForm;
-        list.AddTemp(page);
-        ++added;
-    }
-    if (added == 0 && list.PrintAllForms())
-        list.AddBlankPages(nullptr, {c.BlankForm}, {c.BlankCaption});
-    list.AddTempToList();
-}
-
-}  // namespace
 
 void PrintPrepareGovOrgGrant(TNDescriptors& forms, TfiList& list)
 {

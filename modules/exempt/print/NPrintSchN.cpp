@@ -12,6 +12,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/ContinuationPages.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchNCalc.h"
@@ -58,7 +59,7 @@ void FillPage(const QString& disposition, int first, int capacity)
             AssignItemsSchN(row, FirstSlot(k++));
 }
 
-int StartOf(const TQoformInfo* sender) { return sender ? sender->PrintIndex : 0; }
+int StartOf(const TQoformInfo* sender) { return sender ? sender->PageParam : 0; }
 
 }  // namespace
 
@@ -123,51 +124,23 @@ void PrintSchN5Print(TQoformInfo* sender)
     FillPage(TDm990SchN::Significant, StartOf(sender), Part2RowsContinued);
 }
 
-namespace {
-
-struct TContinuation {
-    QString Disposition;
-    int PerPage;
-    QString Caption;
-    QString PageClass;
-    void (*OnPrint)(TQoformInfo*);
-};
-
-// A page per PerPage assets of the part past the form's eleven; each page
-// starts at the table row of its first asset.
-void PrepareContinuation(const TContinuation& c, TNDescriptors& forms, TfiList& list)
+// The continuation pages of each part count from 1, apart from the form.
+void PrintPrepareSchN4p1cont(TNDescriptors& forms, TfiList& list)
 {
     if (!Dm990SchN)
         return;
-    const std::vector<int> rows = SchN().PartRows(c.Disposition);
-    int page = 1;
-    for (size_t i = RowsOnForm; i < rows.size(); i += size_t(c.PerPage)) {
-        auto* info = new TQoformInfo(nullptr);
-        info->Kind = pkForm;
-        info->PrintIndex = rows[i];
-        info->Description = c.Caption + QString::number(page++);
-        info->PageForm = c.PageClass;
-        info->OnPrint = c.OnPrint;
-        if (forms.PrintSchN1)
-            info->OnGetLinkForm = forms.PrintSchN1->OnGetLinkForm;
-        list.AddTemp(info);
-    }
-    list.AddTempToList();
-}
-
-}  // namespace
-
-void PrintPrepareSchN4p1cont(TNDescriptors& forms, TfiList& list)
-{
-    PrepareContinuation({TDm990SchN::Total, Part1RowsContinued, u"Sch N4 p"_s, u"TFmNz990SchN4"_s, PrintSchN4Print},
-                        forms, list);
+    PrepareContinuation({SchN().PartRows(TDm990SchN::Total), RowsOnForm, Part1RowsContinued, u"Sch N4 p"_s,
+                         u"TFmNz990SchN4"_s, PrintSchN4Print, forms.PrintSchN1, {}, {}, 1},
+                        list);
 }
 
 void PrintPrepareSchN5p2cont(TNDescriptors& forms, TfiList& list)
 {
-    PrepareContinuation(
-        {TDm990SchN::Significant, Part2RowsContinued, u"Sch N5 p"_s, u"TFmNz990SchN5"_s, PrintSchN5Print}, forms,
-        list);
+    if (!Dm990SchN)
+        return;
+    PrepareContinuation({SchN().PartRows(TDm990SchN::Significant), RowsOnForm, Part2RowsContinued, u"Sch N5 p"_s,
+                         u"TFmNz990SchN5"_s, PrintSchN5Print, forms.PrintSchN1, {}, {}, 1},
+                        list);
 }
 
 }  // namespace SchNPrint

@@ -39,7 +39,7 @@ bool RecipientOverflows(int row);
 // and 2, EIN, name, street, city line.
 void AssignItemsSchN(int row, int firstSlot);
 
-// The print events. The sender's PrintIndex is the table row a page starts
+// The print events. The sender's PageParam is the table row a page starts
 // at (0 for the schedule's own pages).
 void PrintSchN1Print(TQoformInfo* sender);
 void PrintSchN2Print(TQoformInfo* sender);

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "host/app/FirmInfo.h"
-#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/SuppPrinters.h"
+#include "modules/exempt/module/SchPages.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
-#include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/NSchOFrom.h"
 
 #include <QRegularExpression>
@@ -82,12 +83,14 @@ void TPrintFill::SetRow(TCalcSchedule* table, int row, TValues values)
         table->GetSchItem(row, QStringView(column))->SetText(value);
 }
 
-void TPrintFill::SetMission(const QString& text)
+void TPrintFill::SetMission(const QString& text) { SetNote(u"Purpose"_s, text, u"Part 1"_s); }
+
+void TPrintFill::SetNote(const QString& key, const QString& text, const QString& group)
 {
     TCalcSchedule* notes = DmFed->soNotes;
     const int row = notes->AddRow();
-    notes->GetSchItem(row, kNoteGroup)->SetText(u"Part 1"_s);
-    notes->GetSchItem(row, kNoteKey)->SetText(u"Purpose"_s);
+    notes->GetSchItem(row, kNoteGroup)->SetText(group);
+    notes->GetSchItem(row, kNoteKey)->SetText(key);
     notes->GetSchItem(row, kNoteExplanation)->SetText(text);
 }
 
@@ -147,7 +150,8 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
     EXPECT_EQ(SlotsRead(page), SlotRanges(slots));
 }
 
-std::vector<TScheduleListPage> PreparedPages(TNDescriptors& forms, const QString& schedule, bool all, bool* statements)
+std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const QString& schedule, bool* statements,
+                                                bool all)
 {
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(all);
@@ -159,10 +163,27 @@ std::vector<TScheduleListPage> PreparedPages(TNDescriptors& forms, const QString
     TPrintList& printed = list.PrintList();
     for (int i = 0; i < printed.GetPrintListCount(); ++i) {
         TQoformInfo* info = printed.GetfiPrintForm(i);
-        TScheduleListPage page{info->Description, info->PageForm, info->PageParam, info->PrintIndex, {}, info};
+        TScheduleListPage page{info->Description, info->PageForm, info->PageParam, info->Tag, {}};
         if (auto* image = dynamic_cast<TImageFormInfo*>(info))
             page.Lines = image->Document()->PageLines(image->Page());
         pages.push_back(page);
     }
     return pages;
+}
+
+QStringList Descriptions(const std::vector<TScheduleListPage>& pages)
+{
+    QStringList d;
+    for (const TScheduleListPage& p : pages)
+        d << p.Description;
+    return d;
+}
+
+bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text)
+{
+    for (const TScheduleListPage& p : pages)
+        for (const QString& line : p.Lines)
+            if (line.contains(text))
+                return true;
+    return false;
 }

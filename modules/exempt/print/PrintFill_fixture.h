@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -25,7 +24,6 @@
 #include <vector>
 
 class TCalcSchedule;
-class TQoformInfo;
 class TPrintPageForm;
 
 class TPrintFill {
@@ -48,6 +46,8 @@ public:
     static void SetRow(TCalcSchedule* table, int row, TValues values);
     // The "Purpose" note (the mission) of the federal forms' notes.
     void SetMission(const QString& text);
+    // A note of the federal forms' notes under its key (and group).
+    void SetNote(const QString& key, const QString& text, const QString& group = {});
 
     TDmNClc N;
     TDm990T T;
@@ -74,23 +74,27 @@ void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const 
                       const QString& slots);
 
 // A page a schedule's print preparation handed the print list: its
-// descriptor's description, class, first row (PageParam or PrintIndex) and,
-// for a statement page, the lines printed on it.
+// description, class, first grid row and number (continuation pages), and
+// the lines of a statement page.
 struct TScheduleListPage {
     QString Description, PageForm;
     int PageParam = 0;
-    int PrintIndex = 0;
+    int Tag = 0;
     QStringList Lines;
-    TQoformInfo* Info = nullptr;
 };
-// The pages of the schedule's print-time preparation (PrintPrepareSchedule)
-// on a fresh print list; `statements` answers whether it made statement pages.
-std::vector<TScheduleListPage> PreparedPages(TNDescriptors& forms, const QString& schedule, bool all = false,
-                                         bool* statements = nullptr);
+// The schedule's print-time pages at its place in the print list (all: as
+// when every form prints); `statements` receives whether it added any
+// statement page.
+std::vector<TScheduleListPage> PrepareSchedulePages(TNDescriptors& forms, const QString& schedule,
+                                                bool* statements = nullptr, bool all = false);
+QStringList Descriptions(const std::vector<TScheduleListPage>& pages);
+// Whether a line of a statement page holds the text.
+bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text);
 
-// The demo food bank opened through the host once for a suite: the module
-// loaded, its page classes registered and its descriptors made.
-class TOpenedDemoTest : public ::testing::Test {
+// The demo food bank opened through the host once for a suite of page
+// tests: the module loaded, its page classes registered and its
+// descriptors made.
+class TDemoPagesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -103,7 +107,13 @@ protected:
             Demo->Close();
         Demo.reset();
     }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms) << Demo->TakeMessages().toStdString(); }
+    // Each case starts with the print slots empty.
+    void SetUp() override
+    {
+        ASSERT_TRUE(Opened) << Demo->TakeMessages().toStdString();
+        ASSERT_TRUE(DmNClc && DmCommon && NForms);
+        DmCommon->ClearPrintElements();
+    }
     static inline std::unique_ptr<TDemo990Client> Demo;
     static inline bool Opened = false;
 };

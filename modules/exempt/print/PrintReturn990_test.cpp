@@ -16,6 +16,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/schedules/Dm990SchFCalc.h"
 #include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "shell/mainform.h"
 
@@ -170,6 +171,53 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
                      {u"Sch D p2", u"552,500"},
                      {u"Sch I p1", u"Eastside Community Pantry"},
                      {u"Sch I p2", u"Emergency grocery"}});
+}
+
+TEST_F(PrintReturn990, AReturnWithScheduleFPrintsEachPartWithItsContinuationPages)
+{
+    // Activities abroad: 18 regions (one past the first page), a grant to a
+    // foreign charity and a Part IV answer.
+    ASSERT_NE(Dm990SchF, nullptr);
+    DmNClc->cersForeignRevenue->SetText(u"Y"_s);
+    DmNClc->cersForeignOrg->SetText(u"Y"_s);
+    TCalcSchedule* regions = Dm990SchF->soSchFp1Activity;
+    for (int i = 0; i < 18; ++i) {
+        regions->EnsureRow(i);
+        regions->GetSchItem(i, u"Region")->SetText(i == 17 ? u"Oceania"_s : u"Region %1"_s.arg(i + 1));
+        regions->GetSchItem(i, u"NumOffice")->SetText(u"1"_s);
+        regions->GetSchItem(i, u"RegnExpend")->SetText(i == 17 ? u"75000"_s : u"200000000"_s);
+    }
+    TCalcSchedule* grants = Dm990SchF->soSchFp2Grants;
+    grants->EnsureRow(0);
+    grants->GetSchItem(0, u"SourceCbox")->SetText(u"TaxExempt"_s);
+    grants->GetSchItem(0, u"Region")->SetText(u"East Africa"_s);
+    grants->GetSchItem(0, u"PurpOrType")->SetText(u"Clean water"_s);
+    grants->GetSchItem(0, u"CashGrant")->SetText(u"45000"_s);
+    Dm990SchF->ceOrgOpBoycotYN->SetText(u"N"_s);
+    // As the Schedule F pages leave it.
+    DmNClc->CalculateAllSchedules(nullptr);
+
+    const QString pdf = Dir.filePath(u"Food bank 990 with Schedule F.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    EXPECT_FALSE(messages.contains(u"Sch F"_s)) << messages.toStdString();
+    const QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    const qsizetype first = pages.indexOf(u"Sch F part 1"_s);
+    ASSERT_GE(first, 0) << pages.join(u", "_s).toStdString();
+    EXPECT_EQ(pages.mid(first, 3), (QStringList{u"Sch F part 1"_s, u"Sch F part 1 p2"_s, u"Sch F part 2"_s}));
+    EXPECT_TRUE(pages.contains(u"Sch F part 4"_s));
+    EXPECT_FALSE(pages.contains(u"Sch F part 3"_s)) << "no grant to individuals";
+
+    const TPdfText text = ReadPdfText(pdf);
+    const auto shown = [&](const QString& page) { return PageText(text.Words, int(pages.indexOf(page)) + 1); };
+    // Part I: 17 regions, their subtotal past the 32-bit range and the total with page 2's.
+    const QString part1 = shown(u"Sch F part 1"_s);
+    EXPECT_TRUE(part1.contains(u"Region 17"_s)) << part1.toStdString();
+    EXPECT_FALSE(part1.contains(u"Oceania"_s));
+    EXPECT_TRUE(part1.contains(FormatAmount(3400000000LL))) << part1.toStdString();
+    EXPECT_TRUE(part1.contains(FormatAmount(3400075000LL))) << part1.toStdString();
+    EXPECT_TRUE(shown(u"Sch F part 1 p2"_s).contains(u"Oceania"_s));
+    EXPECT_TRUE(shown(u"Sch F part 2"_s).contains(u"East Africa"_s));
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)

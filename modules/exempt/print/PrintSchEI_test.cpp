@@ -48,12 +48,7 @@ protected:
         R.N.cersGrantsToIndFE->SetText(u"Y"_s);
     }
 
-    void SetNote(const QString& key, const QString& text)
-    {
-        const int row = DmFed->soNotes->AddRow();
-        DmFed->soNotes->GetSchItem(row, u"FormID")->SetText(key);
-        DmFed->soNotes->GetSchItem(row, u"Explanation")->SetText(text);
-    }
+    void SetNote(const QString& key, const QString& text) { R.SetNote(key, text); }
 
     int Grant(const QString& kind, TPrintFill::TValues values = {})
     {
@@ -69,30 +64,12 @@ protected:
             Grant(kind, {{u"NameTypeGrant", kind + QString::number(i + 1)}});
     }
 
-    // The pages a print preparation hands the list: description, class and
-    // first grid row; statement pages with their lines.
     using TPage = TScheduleListPage;
     std::vector<TPage> Prepare(const QString& schedule, bool* statements = nullptr, bool all = false)
     {
-        return PreparedPages(R.Forms, schedule, all, statements);
+        return PrepareSchedulePages(R.Forms, schedule, statements, all);
     }
-
-    static QStringList Descriptions(const std::vector<TPage>& pages)
-    {
-        QStringList d;
-        for (const TPage& p : pages)
-            d << p.Description;
-        return d;
-    }
-
-    static bool Has(const std::vector<TPage>& pages, const QString& text)
-    {
-        for (const TPage& p : pages)
-            for (const QString& line : p.Lines)
-                if (line.contains(text))
-                    return true;
-        return false;
-    }
+    static bool Has(const std::vector<TPage>& pages, const QString& text) { return PagesShow(pages, text); }
 };
 
 // ---------------------------------------------------------------- Schedule E
@@ -347,7 +324,7 @@ TEST_F(SchEIPrint, WithoutStatementsTheReturnPrintsPageTwoItself)
 
 // The demo food bank opened through the host: the module loaded, its page
 // classes registered and its descriptors made.
-class SchEIPages : public TOpenedDemoTest {};
+using SchEIPages = TDemoPagesTest;
 
 // ---------------------------------------------------------------- the pages
 

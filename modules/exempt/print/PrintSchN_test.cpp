@@ -68,15 +68,7 @@ protected:
     }
 
     using TPage = TScheduleListPage;
-    std::vector<TPage> Prepare(bool* statements = nullptr) { return PreparedPages(R.Forms, u"N"_s, false, statements); }
-
-    static QStringList Descriptions(const std::vector<TPage>& pages)
-    {
-        QStringList d;
-        for (const TPage& p : pages)
-            d << p.Description;
-        return d;
-    }
+    std::vector<TPage> Prepare(bool* statements = nullptr) { return PrepareSchedulePages(R.Forms, u"N"_s, statements); }
 
     static QStringList AllLines(const std::vector<TPage>& pages)
     {
@@ -85,14 +77,7 @@ protected:
             lines += p.Lines;
         return lines;
     }
-
-    static bool Has(const std::vector<TPage>& pages, const QString& text)
-    {
-        for (const QString& line : AllLines(pages))
-            if (line.contains(text))
-                return true;
-        return false;
-    }
+    static bool Has(const std::vector<TPage>& pages, const QString& text) { return PagesShow(pages, text); }
 };
 
 // ---------------------------------------------------------------- rows on the form
@@ -185,10 +170,7 @@ TEST_F(SchNOnPaper, ContinuationPagesTakeEachPartsAssetsPastTheElevenOnTheForm)
             EXPECT_EQ(pages[p].PageForm, part1 ? u"TFmNz990SchN4"_s : u"TFmNz990SchN5"_s);
             // The page starts at its first asset's table row.
             const QString first = (part1 ? u"Total "_s : u"Significant "_s) + QString::number(c.FirstAsset[p]);
-            EXPECT_EQ(S.Cell(pages[p].PrintIndex, u"Description"), first);
-            // Each leads to the schedule's input page.
-            ASSERT_TRUE(pages[p].Info->OnGetLinkForm);
-            EXPECT_EQ(pages[p].Info->OnGetLinkForm(pages[p].Info), R.Forms.InputSchN);
+            EXPECT_EQ(S.Cell(pages[p].PageParam, u"Description"), first);
         }
     }
 }
@@ -204,13 +186,18 @@ TEST_F(SchNOnPaper, EachPageFillsItsRowsWithItsPartsAssetsOnly)
     R.Forms.PrintSchN2->DoOnPrint();
     ExpectSlots(R, {{1, u"Significant 1"_s}, {121, u"Significant 11"_s}, {133, u""_s}}, "page 2");
     // Part I continuation: 15 a page; Part II: 16.
-    pages[0].Info->DoOnPrint();
+    TQoformInfo page;
+    const auto print = [&page, &pages](size_t p, void (*fill)(TQoformInfo*)) {
+        page.PageParam = pages[p].PageParam;
+        fill(&page);
+    };
+    print(0, SchNPrint::PrintSchN4Print);
     ExpectSlots(R, {{1, u"Total 12"_s}, {169, u"Total 26"_s}, {181, u""_s}}, "Part I p1");
-    pages[1].Info->DoOnPrint();
+    print(1, SchNPrint::PrintSchN4Print);
     ExpectSlots(R, {{1, u"Total 27"_s}, {13, u""_s}}, "Part I p2");
-    pages[2].Info->DoOnPrint();
+    print(2, SchNPrint::PrintSchN5Print);
     ExpectSlots(R, {{1, u"Significant 12"_s}, {181, u"Significant 27"_s}, {193, u""_s}}, "Part II p1");
-    pages[3].Info->DoOnPrint();
+    print(3, SchNPrint::PrintSchN5Print);
     ExpectSlots(R, {{1, u"Significant 28"_s}, {13, u""_s}}, "Part II p2");
 }
 
@@ -234,7 +221,12 @@ TEST_F(SchNOnPaper, TheStatementListsEachPartsAssetsThatDoNotFit)
     ASSERT_TRUE(statements);
     ASSERT_EQ(Descriptions(pages), QStringList{u"Sch N3 p1"_s});
     EXPECT_EQ(pages[0].PageForm, u"TFmNz990SchN3"_s);
-    EXPECT_EQ(pages[0].Info->OnGetLinkForm(pages[0].Info), R.Forms.InputSchN);
+    // Each statement page leads to the schedule's input page.
+    TQoformInfo info;
+    info.PrintIndex = 1;
+    TSuppSchSchN().SetFormInfo(&info);
+    ASSERT_TRUE(info.OnGetLinkForm);
+    EXPECT_EQ(info.OnGetLinkForm(&info), R.Forms.InputSchN);
     const QStringList lines = AllLines(pages);
     EXPECT_TRUE(Has(pages, u"Schedule N Part I - Total Liquidation, Termination, or Dissolution of Assets"_s));
     EXPECT_TRUE(Has(pages, u"Schedule N Part II - Sale, Exchange, Disposition, Transfer of Assets"_s));
@@ -306,7 +298,7 @@ TEST_F(SchNOnPaper, EachPartsPagePrintsOnlyWithTheScheduleAndAnAssetOfItsPart)
 
 // ---------------------------------------------------------------- the pages
 
-class SchNPages : public TOpenedDemoTest {};
+class SchNPages : public TDemoPagesTest {};
 
 TEST_F(SchNPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {

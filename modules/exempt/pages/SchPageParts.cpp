@@ -1,20 +1,22 @@
-#include "modules/exempt/pages/SchCPages.h"
+#include "modules/exempt/pages/SchPageParts.h"
 
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
-namespace SchCPages {
+namespace SchPageParts {
 
-TControlDef Money(const QString& name, const QString& element) { return Amount(name, kDm + element); }
+TControlDef Money(const QString& name, const QString& path) { return Amount(name, path); }
 
-TControlDef Count(const QString& name, const QString& element)
+TControlDef Count(const QString& name, const QString& path)
 {
-    return Edit(name, kDm + element).Type(ftOrdinal).Length(9).Chars(13);
+    return Edit(name, path).Type(ftOrdinal).Length(9).Chars(13);
 }
 
 TRowDef Line(const QString& caption, std::vector<TControlDef> controls)
@@ -25,10 +27,10 @@ TRowDef Line(const QString& caption, std::vector<TControlDef> controls)
     return row;
 }
 
-TRowDef Ask(const QString& caption, const QString& yes, const QString& no, const QString& element,
+TRowDef Ask(const QString& caption, const QString& yes, const QString& no, const QString& path,
             std::function<void()> clicked)
 {
-    std::vector<TControlDef> boxes = YesNo(yes, no, kDm + element);
+    std::vector<TControlDef> boxes = YesNo(yes, no, path);
     for (TControlDef& box : boxes) {
         box.NoClear();
         if (clicked)
@@ -52,6 +54,8 @@ void EditNote(QWidget* owner, const QString& caption, const QString& group, cons
     editor.ShowOne(indicator);
 }
 
+bool HasNote(const QString& key) { return DmFed && TProgramNote::HasExplanation(DmFed->soNotes, key); }
+
 int ReturnYear()
 {
     if (TaxApi)
@@ -59,4 +63,21 @@ int ReturnYear()
     return DmNClc ? DmNClc->ReturnYear() : 0;
 }
 
-}  // namespace SchCPages
+void CheckPercentage(TSEdit* edit, const QString& field, const QString& overMessage)
+{
+    const QString text = edit->EntryText().trimmed();
+    if (text.isEmpty())
+        return;
+    bool number = false;
+    const double percentage = text.toDouble(&number);
+    if (!number) {
+        edit->ResumeFocus();
+        throw EInvalidEntry(field + u": \""_s + text + u"\" is not a percentage; enter a number from 0 to 100"_s);
+    }
+    if (percentage > 100) {
+        edit->ResumeFocus();
+        throw EInvalidEntry(overMessage);
+    }
+}
+
+}  // namespace SchPageParts
