@@ -1,9 +1,6 @@
 #pragma once
 // The sections of Schedules A to N of Forms 990 and 990-EZ and the Schedule
-// C affiliated group schedule. Each schedule's module brings its writer with
-// its data; until then a return lists the schedule and the section stays out
-// (Needed is false), so every check that requires the schedule reports it
-// as not attached.
+// C affiliated group schedule, each written from its schedule's module.
 
 #include "host/app/efile/XmlForm.h"
 #include "modules/exempt/efile/XmlSchA.h"
@@ -17,13 +14,7 @@
 #include "modules/exempt/efile/XmlSchJ.h"
 #include "modules/exempt/efile/XmlSchL.h"
 #include "modules/exempt/efile/XmlSchM.h"
-
-class TIRS990ScheduleNotBuilt : public TxmScheduleDocID {
-public:
-    bool Needed() override { return false; }
-};
-
-class TIRS990ScheduleN final : public TIRS990ScheduleNotBuilt {};
+#include "modules/exempt/efile/XmlSchN.h"
 
 // Schedule A is in use for the return (its module's test); false while the
 // module is not there.

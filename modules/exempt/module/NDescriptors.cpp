@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <initializer_list>
@@ -580,19 +581,7 @@ bool TNDescriptors::InputSchMGetInUse() const
     return Dm() && !EZFiler() && AnyYes({Dm()->cersNonCash, Dm()->cersArtContributions});
 }
 
-bool TNDescriptors::InputSchNGetInUse() const
-{
-    if (!Dm())
-        return false;
-    if (EZFiler())
-        return Yes(Dm()->ce5Liquidation);
-    return AnyYes({Dm()->cersOrgTerminated, Dm()->cersSellOffAssets});
-}
-
-bool TNDescriptors::PrintSchN1GetInUse() const
-{
-    return InputSchNGetInUse() && KeptRowWith(Dm()->ioSchNDisposition, u"Disposition", u"Total");
-}
+bool TNDescriptors::InputSchNGetInUse() const { return TDm990SchN::InputSchNGetInUse(); }
 
 bool TNDescriptors::InputTSchAGetInUse() const { return Dm990T && Dm990T->so990TSchA->RowCount() > 0; }
 
@@ -692,10 +681,6 @@ void TNDescriptors::SetInUse()
     PrintSchJp2->OnGetInUse = [this](TQoformInfo*) {
         return InputSchJ2GetInUse() && Dm()->soEmpComp->RowCount() > 0;
     };
-    PrintSchN1->OnGetInUse = by(&TNDescriptors::PrintSchN1GetInUse);
-    PrintSchN2->OnGetInUse = [this](TQoformInfo*) {
-        return InputSchNGetInUse() && KeptRowWith(Dm()->ioSchNDisposition, u"Disposition", u"Significant");
-    };
 }
 
 // ---------------------------------------------------------------- links
@@ -781,7 +766,6 @@ void TNDescriptors::SetLinks()
         }
         return PrintSchF3;
     };
-    InputSchN->OnGetLinkForm = [this](TQoformInfo*) { return PrintSchN1GetInUse() ? PrintSchN1 : PrintSchN2; };
 }
 
 // ---------------------------------------------------------------- page positions

@@ -137,7 +137,6 @@ public:
     bool InputSchLGetInUse() const;
     bool InputSchMGetInUse() const;
     bool InputSchNGetInUse() const;
-    bool PrintSchN1GetInUse() const;
     bool InputTSchAGetInUse() const;
     bool Input990WGetInUse() const;
     bool Input3468GetInUse() const;

@@ -198,6 +198,7 @@ void T990Return::Update990List()
     }
     add(f.PrintSchN1, all || f.PrintSchN1->InUse());
     add(f.PrintSchN2, all || f.PrintSchN2->InUse());
+    PrintPrepareSchedule(u"N"_s, *FForms, list, all);
 
     TPrintSuppBase::PrintPrepare<TSuppSchSchO>();
 }

@@ -13,8 +13,7 @@ int PrepareContinuation(const TContinuation& c, TfiList& list)
         auto* page = new TQoformInfo(nullptr);
         page->Kind = pkForm;
         page->PageParam = c.Rows[i];
-        // The official page is page 1 of its part; continuation pages follow it.
-        page->Tag = added + 2;
+        page->Tag = added + c.FirstNumber;
         page->Description = c.Caption + QString::number(page->Tag);
         page->PageForm = c.PageClass;
         page->OnPrint = c.OnPrint;

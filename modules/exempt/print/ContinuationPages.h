@@ -2,7 +2,7 @@
 // The continuation pages of a part whose rows outgrow its official page: one
 // temporary print-list page per page of rows past the official page's, each
 // holding its first grid row (PageParam) and its page number within the part
-// (Tag, from 2), put into the list after the page that asked.
+// (Tag, from FirstNumber), put into the list after the page that asked.
 
 #include <QString>
 
@@ -23,6 +23,10 @@ struct TContinuation {
     // again in its place, blank (none when empty).
     QString BlankForm = {};
     QString BlankCaption = {};
+    // The number of the first continuation page: 2 where the official page
+    // counts as page 1 of the part, 1 where the continuation pages count
+    // apart from it.
+    int FirstNumber = 2;
 };
 
 // Answers the number of continuation pages added.

@@ -8,6 +8,7 @@
 
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
+#include "modules/exempt/module/Ret990.h"
 
 #include <QString>
 #include <QStringList>
@@ -189,3 +190,11 @@ public:
     explicit TFmNz990J2_12(QWidget* parent = nullptr);
     static constexpr int Persons = 20;
 };
+
+// A print page class registered by its name while the module library is
+// loaded (a static of the page's unit).
+template <class T>
+TVelmoClass RegisterPrintPage(const char16_t* name)
+{
+    return TVelmoClass(name, [](QWidget* parent) -> QWidget* { return new T(parent); });
+}

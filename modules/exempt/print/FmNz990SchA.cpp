@@ -678,18 +678,16 @@ public:
     }
 };
 
-template <class T>
-TVelmoClass Register(const char16_t* name)
-{
-    return TVelmoClass(name, [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
 const TVelmoClass Registered[] = {
-    Register<TFmNz990SchA1_16>(u"TFmNz990SchA1_16"), Register<TFmNz990SchA2_08>(u"TFmNz990SchA2_08"),
-    Register<TFmNz990SchA3_08>(u"TFmNz990SchA3_08"), Register<TFmNz990SchA4>(u"TFmNz990SchA4"),
-    Register<TFmNz990SchA5>(u"TFmNz990SchA5"),       Register<TFmNz990SchA5_22>(u"TFmNz990SchA5_22"),
-    Register<TFmNz990SchA6>(u"TFmNz990SchA6"),       Register<TFmNz990SchA7>(u"TFmNz990SchA7"),
-    Register<TFmNz990SchASupp>(u"TFmNz990SchASupp"),
+    RegisterPrintPage<TFmNz990SchA1_16>(u"TFmNz990SchA1_16"),
+    RegisterPrintPage<TFmNz990SchA2_08>(u"TFmNz990SchA2_08"),
+    RegisterPrintPage<TFmNz990SchA3_08>(u"TFmNz990SchA3_08"),
+    RegisterPrintPage<TFmNz990SchA4>(u"TFmNz990SchA4"),
+    RegisterPrintPage<TFmNz990SchA5>(u"TFmNz990SchA5"),
+    RegisterPrintPage<TFmNz990SchA5_22>(u"TFmNz990SchA5_22"),
+    RegisterPrintPage<TFmNz990SchA6>(u"TFmNz990SchA6"),
+    RegisterPrintPage<TFmNz990SchA7>(u"TFmNz990SchA7"),
+    RegisterPrintPage<TFmNz990SchASupp>(u"TFmNz990SchASupp"),
 };
 
 }  // namespace

@@ -303,16 +303,10 @@ public:
     }
 };
 
-template <class T>
-TVelmoClass Page(const char16_t* name)
-{
-    return TVelmoClass(name, [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
-const TVelmoClass Registered1 = Page<TFmNz990SchD1_10>(u"TFmNz990SchD1_10");
-const TVelmoClass Registered2 = Page<TFmNz990SchD2_13>(u"TFmNz990SchD2_13");
-const TVelmoClass Registered3 = Page<TFmNz990SchD3_20>(u"TFmNz990SchD3_20");
-const TVelmoClass Registered4 = Page<TFmNz990SchD4_13>(u"TFmNz990SchD4_13");
-const TVelmoClass Registered5 = Page<TFmNz990SchD5>(u"TFmNz990SchD5");
+const TVelmoClass Registered1 = RegisterPrintPage<TFmNz990SchD1_10>(u"TFmNz990SchD1_10");
+const TVelmoClass Registered2 = RegisterPrintPage<TFmNz990SchD2_13>(u"TFmNz990SchD2_13");
+const TVelmoClass Registered3 = RegisterPrintPage<TFmNz990SchD3_20>(u"TFmNz990SchD3_20");
+const TVelmoClass Registered4 = RegisterPrintPage<TFmNz990SchD4_13>(u"TFmNz990SchD4_13");
+const TVelmoClass Registered5 = RegisterPrintPage<TFmNz990SchD5>(u"TFmNz990SchD5");
 
 }  // namespace

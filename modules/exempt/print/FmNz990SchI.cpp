@@ -140,16 +140,10 @@ public:
     }
 };
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchI1_10", Make<TFmNz990SchI1_10>);
-const TVelmoClass Registered2(u"TFmNz990SchI2_10", Make<TFmNz990SchI2_10>);
-const TVelmoClass Registered3(u"TFmNz990SchI3_10", Make<TFmNz990SchI3_10>);
-const TVelmoClass Registered4(u"TFmNz990SchI4_10", Make<TFmNz990SchI4_10>);
-const TVelmoClass Registered5(u"TFmNz990SchI5_11", Make<TFmNz990SchI5_11>);
+const TVelmoClass Registered1 = RegisterPrintPage<TFmNz990SchI1_10>(u"TFmNz990SchI1_10");
+const TVelmoClass Registered2 = RegisterPrintPage<TFmNz990SchI2_10>(u"TFmNz990SchI2_10");
+const TVelmoClass Registered3 = RegisterPrintPage<TFmNz990SchI3_10>(u"TFmNz990SchI3_10");
+const TVelmoClass Registered4 = RegisterPrintPage<TFmNz990SchI4_10>(u"TFmNz990SchI4_10");
+const TVelmoClass Registered5 = RegisterPrintPage<TFmNz990SchI5_11>(u"TFmNz990SchI5_11");
 
 }  // namespace

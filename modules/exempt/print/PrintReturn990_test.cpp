@@ -23,6 +23,7 @@
 #include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
+#include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -110,6 +111,21 @@ protected:
         return pages;
     }
 
+    // Each page of the list is printed and shows its text.
+    static void ExpectPagesShow(const TPdfText& text, const QStringList& pages, const QString& messages,
+                                std::initializer_list<std::pair<const char16_t*, const char16_t*>> shows)
+    {
+        for (const auto& [name, shown] : shows) {
+            const QString page = QString::fromUtf16(name);
+            EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
+            const int at = int(pages.indexOf(page)) + 1;
+            ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list: "
+                             << pages.join(u", "_s).toStdString();
+            EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(shown)))
+                << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
+        }
+    }
+
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
     QTemporaryDir Dir;
@@ -160,26 +176,14 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
     // The schedules the food bank files print with their figures: its public
     // support, its contributors, its property, its fundraising events, its
     // grants.
-    const struct {
-        const char16_t* Page;
-        const char16_t* Shows;
-    } schedules[] = {
-        {u"Sch A p2", u"98.15"},
-        {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
-        {u"Sch B - Non-cash p.1", u"725,000"},
-        {u"Sch D p2", u"552,500"},
-        {u"Sch G p2", u"58,000"},
-        {u"Sch I p1", u"Eastside Community Pantry"},
-        {u"Sch I p2", u"Emergency grocery"},
-    };
-    for (const auto& schedule : schedules) {
-        const QString page = QString::fromUtf16(schedule.Page);
-        EXPECT_FALSE(messages.contains(page)) << page.toStdString() << " is not printed";
-        const int at = int(pages.indexOf(page)) + 1;
-        ASSERT_GT(at, 0) << page.toStdString() << " is not in the print list";
-        EXPECT_TRUE(PageText(text.Words, at).contains(QString::fromUtf16(schedule.Shows)))
-            << page.toStdString() << ":\n" << PageText(text.Words, at).toStdString();
-    }
+    ExpectPagesShow(text, pages, messages,
+                    {{u"Sch A p2", u"98.15"},
+                     {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
+                     {u"Sch B - Non-cash p.1", u"725,000"},
+                     {u"Sch D p2", u"552,500"},
+                     {u"Sch G p2", u"58,000"},
+                     {u"Sch I p1", u"Eastside Community Pantry"},
+                     {u"Sch I p2", u"Emergency grocery"}});
 }
 
 TEST_F(PrintReturn990, AReturnWithScheduleFPrintsEachPartWithItsContinuationPages)
@@ -327,6 +331,39 @@ TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing
     const QString messages = Demo.TakeMessages();
     EXPECT_TRUE(messages.contains(u"return.pdf"_s) || messages.contains(u"blocked"_s)) << messages.toStdString();
     EXPECT_FALSE(QFileInfo::exists(blocked + u"/return.pdf"_s));
+}
+
+
+TEST_F(PrintReturn990, AReturnWithScheduleNPrintsItsPagesContinuationAndStatement)
+{
+    // The food bank sold off more than a quarter of its assets: twelve
+    // assets of Part I (one more than page 1 holds) and one of Part II.
+    ASSERT_NE(Dm990SchN, nullptr);
+    DmNClc->cersOrgTerminated->SetText(u"Y"_s);
+    TCalcSchedule* assets = Dm990SchN->soSchN;
+    for (int i = 0; i < 13; ++i) {
+        assets->EnsureRow(i);
+        const auto set = [assets, i](QStringView column, const QString& text) {
+            assets->GetSchItem(i, column)->SetText(text);
+        };
+        set(u"Disposition", i < 12 ? TDm990SchN::Total : TDm990SchN::Significant);
+        set(u"Description", i < 12 ? u"Freezer unit "_s + QString::number(i + 1) : u"Delivery vans"_s);
+        set(u"FMVDist", u"2500000"_s);
+        set(u"Name", i == 12 ? u"Delaware Valley Community Transport"_s : u"Harbor Housing Trust"_s);
+    }
+    const QString pdf = Dir.filePath(u"Food bank with Schedule N.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    EXPECT_EQ(text.Pages, pages.size());
+    ExpectPagesShow(text, pages, messages,
+                    {{u"Sch N1", u"Freezer unit 11"},
+                     {u"Sch N1", u"2,500,000"},
+                     {u"Sch N2", u"Delivery vans"},
+                     {u"Sch N3 p1", u"Delaware Valley Community Transport"},
+                     {u"Sch N4 p1", u"Freezer unit 12"}});
+    EXPECT_FALSE(PageText(text.Words, int(pages.indexOf(u"Sch N1"_s)) + 1).contains(u"Freezer unit 12"_s));
 }
 
 }  // namespace
