@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the demo 990 client (the food bank) in the main window on a scratch
-# copy of the demo data, puts every input page of Schedules A to E, I and M in
+# copy of the demo data, puts every input page of Schedules A to N in
 # use (nothing is saved), and writes a picture of each whole page into a
 # folder, whose path it prints.
 #

@@ -568,8 +568,9 @@ TEST_F(InputList, OfAForm990EZ)
     for (TCalcElement* answer : {DmNClc->cersDonorAdvised, DmNClc->cersGAAP, DmNClc->cersArtCollection})
         answer->SetText(u"Y"_s);
     EXPECT_EQ(List(), (QStringList{u"DemoType"_s, u"GenInfoZ"_s, u"InputZ1"_s, u"InputZ2"_s, u"InputZ3"_s,
-                                   u"InputZ4"_s, u"InputSchA1"_s, u"InputSchA2"_s, u"InputSchB"_s, u"Input970List"_s,
-                                   u"Input3115List"_s, u"Input8868"_s}))
+                                   u"InputZ4"_s, u"InputSchA1"_s, u"InputSchA2"_s, u"InputSchB"_s,
+                                   // its events' gross receipts are over $15,000
+                                   u"InputSchG2"_s, u"Input970List"_s, u"Input3115List"_s, u"Input8868"_s}))
         << "a 990-EZ filer never sees the Schedule D pages";
 }
 
@@ -739,7 +740,8 @@ TEST_F(PrintList, OfAForm990EZAndA990N)
     DmNClc->cersDonorAdvised->SetText(u"Y"_s);
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-EZ - Page 1"_s, u"990-EZ - Page 2"_s,
                                    u"990-EZ - Page 3"_s, u"990-EZ - Page 4"_s, u"Sch A p1"_s, u"Sch A p2"_s, u"Sch A - Supp 1"_s, u"Sch B p1"_s,
-                                   u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch O - Page 1"_s}))
+                                   u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s, u"Sch G p2"_s,
+                                   u"Sch O - Page 1"_s}))
         << "no Schedule D for a 990-EZ filer";
     EXPECT_TRUE(List(true).contains(u"Sch D p1"_s)) << "unless every form prints";
 

@@ -18,7 +18,6 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
-#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
@@ -133,11 +132,6 @@ protected:
 
 TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 {
-    // The shipped archive predates the food bank's Schedule G: its events
-    // are entered as the demo tool enters them.
-    FillDemoSchG();
-    DmNClc->CalculateAllSchedules(nullptr);
-    DmNClc->RecalcAll();
     const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
     PrintReturnInto(pdf);
     // A page whose printed form this version lacks is named to the

@@ -12,7 +12,7 @@
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 // With --print-pdf it prints the return with "Print Return" of the File menu
 // into that PDF file, as a preparer without a printer would.
-// With --schedules it puts every input page of Schedules A to E, I and M in
+// With --schedules it puts every input page of Schedules A to N in
 // use on the return (not saved) and writes a picture of each into the
 // folder: "sch-05-Sch B.png".
 // With --efile it walks the e-file road of the menus and writes a picture of
@@ -145,7 +145,7 @@ bool PicturePages(TfmParven& window, const QString& folder, const QString& prefi
 // The side list's pages of Schedules A to E, I and M: "Sch A - Part 1", "Schedule E" ...
 bool IsSchedulePage(const QString& line)
 {
-    for (const char16_t* start : {u"Sch A", u"Sch B", u"Sch C", u"Sch D", u"Schedule E", u"Schedule I", u"Schedule M"})
+    for (const char16_t* start : {u"Sch A", u"Sch B", u"Sch C", u"Sch D", u"Schedule "})
         if (line.startsWith(QStringView(start)))
             return true;
     return false;
@@ -164,7 +164,7 @@ void Recalculate()
     QCoreApplication::processEvents();
 }
 
-// Every input page of the 990's Schedules A to E, I and M, on the open return
+// Every input page of the 990's Schedules A to N, on the open return
 // (not saved): the Part IV answers that call for them, then Schedule A under
 // each reason its pages depend on, and Schedule C Part III of an
 // organization of section 501(c)(4).
@@ -175,7 +175,9 @@ bool PictureSchedulePages(TfmParven& window, const QString& folder)
          {n.cersCampaign, n.cersLobby, n.cersSchool, n.cersDonorAdvised, n.cersEasement, n.cersArtCollection,
           n.cersCreditRepair, n.cersQuasiEndowments, n.cerscbLandBE, n.cerscbInvOthrSec, n.cerscbInvProgRel,
           n.cerscbOthrAsset, n.cerscbOthrLiab, n.cerscbFIN48, n.cersGAAP, n.cersGovtGrantsFE, n.cersGrantsToIndFE,
-          n.cersNonCash})
+          n.cersNonCash, n.cersForeignRevenue, n.cersForeignOrg, n.cersForeignInd, n.cersFundraisingFE,
+          n.cersFundraisingRV, n.cersGamingRV, n.cersEmpComp, n.cersExcessBenefitCurrent, n.cersLoanOutstanding,
+          n.cersGrantToOfficer, n.cersBusRelationship, n.cersOrgTerminated, n.cersSellOffAssets})
         answer->SetText(u"Y"_s);
     bool written = true;
     struct TRound {
