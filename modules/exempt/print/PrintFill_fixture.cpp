@@ -188,3 +188,25 @@ bool PagesShow(const std::vector<TScheduleListPage>& pages, const QString& text)
                 return true;
     return false;
 }
+
+void ExpectSchedulePrintPages(const std::vector<TSchedulePrintPage>& pages, const QString& module,
+                              const std::function<void(const TPrintPageForm&, const TSchedulePrintPage&)>& more)
+{
+    for (const TSchedulePrintPage& c : pages) {
+        const QString name = QString::fromUtf16(c.Class);
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
+        ASSERT_TRUE(page);
+        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, c.Slots);
+        EXPECT_EQ(ElementsReading(*page, module), c.Direct);
+        if (more)
+            more(*page, c);
+        EXPECT_NO_THROW(page->BindElements());
+    }
+}
+
+void ExpectNoPrintEvents(const TPrintPageForm& page, const TSchedulePrintPage&)
+{
+    for (const TQoElement* element : page.Elements())
+        EXPECT_FALSE(element->OnPrint) << element->CalcNm.toStdString();
+}

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -73,6 +74,23 @@ int ElementsReading(const TPrintPageForm& page, const QString& prefix);
 // where every text fits, and exactly the slots of `slots` read.
 void ExpectPageBasics(const TPrintPageForm& page, const QString& taxForm, const QString& taxYear,
                       const QString& slots);
+
+// A schedule's print page as its table of pages gives it: the registered
+// class, the form of its sheet, the slots it reads and how many elements of
+// the schedule's own module it reads itself.
+struct TSchedulePrintPage {
+    const char16_t* Class;
+    const char16_t* TaxForm;
+    QString Slots;
+    int Direct;
+};
+// Each page is made by its class name, has the basics of a 2023 sheet, reads
+// `Direct` elements under `module` ("Dm990SchJ.") and binds; `more` checks
+// what a schedule adds (none: nothing more).
+void ExpectSchedulePrintPages(const std::vector<TSchedulePrintPage>& pages, const QString& module,
+                              const std::function<void(const TPrintPageForm&, const TSchedulePrintPage&)>& more = {});
+// No element of the page has a print event of its own: the fill writes its slots.
+void ExpectNoPrintEvents(const TPrintPageForm& page, const TSchedulePrintPage&);
 
 // A page a schedule's print preparation handed the print list: its
 // description, class, first grid row and number (continuation pages), and

@@ -339,12 +339,7 @@ using SchFPages = TDemoPagesTest;
 
 TEST_F(SchFPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
-    const struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        QString Slots;
-        int Direct;  // elements of the schedule's module
-    } pages[] = {
+    ExpectSchedulePrintPages({
         {u"TFmNz990SchF1", u"990 - Sch F p1", u"1-108, 111-127"_s, 5},
         {u"TFmNz990SchF2", u"990 - Sch F p2", u"1-112, 137-152"_s, 2},
         {u"TFmNz990SchF3", u"990 - Sch F p3", PartIIISlots(18, 0), 0},
@@ -353,18 +348,7 @@ TEST_F(SchFPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
         {u"TFmNz990SchF6", u"990 - Sch F p6", u"1-175, 205-207"_s, 0},
         {u"TFmNz990SchF7", u"990 - Sch F p7", u"1-153"_s, 0},
         {u"TFmNz990SchF8", u"990 - Sch F p8", PartIIISlots(18, 219), 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, c.Slots);
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchF."_s), c.Direct);
-        for (const TQoElement* element : page->Elements())
-            EXPECT_FALSE(element->OnPrint) << element->CalcNm.toStdString();
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    }, u"Dm990SchF."_s, ExpectNoPrintEvents);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using namespace SchGPrint;
 
@@ -283,28 +285,17 @@ using SchGPages = TDemoPagesTest;
 
 TEST_F(SchGPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
-    struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        const char16_t* Slots;
-        int Own;   // elements of the schedule's module
-        int Main;  // of the return's, beside the name and EIN
-    } pages[] = {
-        {u"TFmNz990SchG1", u"990 - Sch G p1", u"1-73", 9, 3},
-        {u"TFmNz990SchG2_12", u"990 - Sch G p2", u"1-79", 4, 0},
-        {u"TFmNz990SchG3", u"990 - Sch G p3", u"1-9", 14, 0},
-        {u"TFmNz990SchG4_10", u"990 - Sch G p4", u"", 0, 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchG."_s), c.Own);
-        EXPECT_EQ(ElementsReading(*page, u"DmNClc.ceTot"_s), c.Main);
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    // Page 1 also reads the return's three Part I totals, beside the name and EIN.
+    const std::map<QString, int> main = {{u"TFmNz990SchG1"_s, 3}};
+    ExpectSchedulePrintPages({
+        {u"TFmNz990SchG1", u"990 - Sch G p1", u"1-73"_s, 9},
+        {u"TFmNz990SchG2_12", u"990 - Sch G p2", u"1-79"_s, 4},
+        {u"TFmNz990SchG3", u"990 - Sch G p3", u"1-9"_s, 14},
+        {u"TFmNz990SchG4_10", u"990 - Sch G p4", u""_s, 0},
+    }, u"Dm990SchG."_s, [&main](const TPrintPageForm& page, const TSchedulePrintPage& c) {
+        const auto it = main.find(QString::fromUtf16(c.Class));
+        EXPECT_EQ(ElementsReading(page, u"DmNClc.ceTot"_s), it == main.end() ? 0 : it->second);
+    });
 }
 
 }  // namespace

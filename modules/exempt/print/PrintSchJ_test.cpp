@@ -177,48 +177,16 @@ TEST_F(SchJPrint_, TheStatementPrintsEachExplanationUnderItsDescription)
     EXPECT_EQ(Prepare().size(), 1u);
 }
 
-// The demo food bank opened through the host: the module loaded, its page
-// classes registered and its descriptors made.
-class SchJPages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Demo = std::make_unique<TDemo990Client>();
-        Opened = Demo->Open();
-    }
-    static void TearDownTestSuite()
-    {
-        if (Opened)
-            Demo->Close();
-        Demo.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(Opened && NForms); }
-    static inline std::unique_ptr<TDemo990Client> Demo;
-    static inline bool Opened = false;
-};
+using SchJPages = TDemoPagesTest;
 
 TEST_F(SchJPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
-    struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        const char16_t* Slots;
-        int Direct;  // elements of the schedule's module
-    } pages[] = {
-        {u"TFmNz990SchJ1_11", u"990 - Sch J p1", u"", 38},
-        {u"TFmNz990SchJ2", u"990 - Sch J p2", u"1-272", 0},
-        {u"TFmNz990SchJ3", u"990 - Sch J p3", u"", 0},
-        {u"TFmNz990SchJ4", u"990 - Sch J p4", u"1-272", 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchJ."_s), c.Direct);
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    ExpectSchedulePrintPages({
+        {u"TFmNz990SchJ1_11", u"990 - Sch J p1", u""_s, 38},
+        {u"TFmNz990SchJ2", u"990 - Sch J p2", u"1-272"_s, 0},
+        {u"TFmNz990SchJ3", u"990 - Sch J p3", u""_s, 0},
+        {u"TFmNz990SchJ4", u"990 - Sch J p4", u"1-272"_s, 0},
+    }, u"Dm990SchJ."_s);
 }
 
 TEST_F(SchJPages, APartIBoxPrintsItsXForTheValueItHolds)

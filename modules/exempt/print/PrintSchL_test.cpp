@@ -318,25 +318,11 @@ using SchLPages = TDemoPagesTest;
 
 TEST_F(SchLPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
-    struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        const char16_t* Slots;
-        int Direct;
-    } pages[] = {
-        {u"TFmNz990SchL1_12", u"990 - Sch L p1", u"1-78, 109-137, 145-162, 183-203", 3},
-        {u"TFmNz990SchL2_10", u"990 - Sch L p2", u"1-20, 79-108", 0},
-        {u"TFmNz990SchL3", u"990 - Sch L p3", u"", 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchL."_s), c.Direct);
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    ExpectSchedulePrintPages({
+        {u"TFmNz990SchL1_12", u"990 - Sch L p1", u"1-78, 109-137, 145-162, 183-203"_s, 3},
+        {u"TFmNz990SchL2_10", u"990 - Sch L p2", u"1-20, 79-108"_s, 0},
+        {u"TFmNz990SchL3", u"990 - Sch L p3", u""_s, 0},
+    }, u"Dm990SchL."_s);
     EXPECT_EQ(NForms->PrintSchL->GetFormClass(), u"TFmNz990SchL1_12"_s);
 
     // Page 2 is the statement's first page: Part IV ends above the line the

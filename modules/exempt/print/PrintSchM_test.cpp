@@ -159,24 +159,10 @@ using SchMPages = TDemoPagesTest;
 
 TEST_F(SchMPages, BothPagesAreRegisteredReadTheirSlotsAndFitTheSheet)
 {
-    const struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        const char16_t* Slots;
-        int Direct;  // elements of the schedule's module: lines 29 to 32
-    } pages[] = {
-        {u"TFmNz990SchM1", u"990 - Sch M p1", u"1-13, 15-17, 19-116", 7},
-        {u"TFmNz990SchM2", u"990 - Sch M p2", u"", 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchM."_s), c.Direct);
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    ExpectSchedulePrintPages({
+        {u"TFmNz990SchM1", u"990 - Sch M p1", u"1-13, 15-17, 19-116"_s, 7},
+        {u"TFmNz990SchM2", u"990 - Sch M p2", u""_s, 0},
+    }, u"Dm990SchM."_s);
     EXPECT_EQ(NForms->PrintSchM1->GetFormClass(), u"TFmNz990SchM1"_s);
 }
 

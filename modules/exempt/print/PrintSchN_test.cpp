@@ -302,29 +302,13 @@ class SchNPages : public TDemoPagesTest {};
 
 TEST_F(SchNPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
 {
-    struct {
-        const char16_t* Class;
-        const char16_t* TaxForm;
-        const char16_t* Slots;
-        int Direct;  // elements of the schedule's module: Yes and No boxes
-    } pages[] = {
-        {u"TFmNz990SchN1", u"990 - Sch N p1", u"1-132", 8},
-        {u"TFmNz990SchN2", u"990 - Sch N p2", u"1-132", 20},
-        {u"TFmNz990SchN3", u"990 - Sch N p3", u"", 0},
-        {u"TFmNz990SchN4", u"990 - Sch N p4", u"1-180", 0},
-        {u"TFmNz990SchN5", u"990 - Sch N p5", u"1-192", 0},
-    };
-    for (const auto& c : pages) {
-        const QString name = QString::fromUtf16(c.Class);
-        SCOPED_TRACE(name.toStdString());
-        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(name);
-        ASSERT_TRUE(page);
-        ExpectPageBasics(*page, QString::fromUtf16(c.TaxForm), u"2023"_s, QString::fromUtf16(c.Slots));
-        EXPECT_EQ(ElementsReading(*page, u"Dm990SchN."_s), c.Direct);
-        for (const TQoElement* element : page->Elements())
-            EXPECT_FALSE(element->OnPrint) << element->CalcNm.toStdString();
-        EXPECT_NO_THROW(page->BindElements());
-    }
+    ExpectSchedulePrintPages({
+        {u"TFmNz990SchN1", u"990 - Sch N p1", u"1-132"_s, 8},
+        {u"TFmNz990SchN2", u"990 - Sch N p2", u"1-132"_s, 20},
+        {u"TFmNz990SchN3", u"990 - Sch N p3", u""_s, 0},
+        {u"TFmNz990SchN4", u"990 - Sch N p4", u"1-180"_s, 0},
+        {u"TFmNz990SchN5", u"990 - Sch N p5", u"1-192"_s, 0},
+    }, u"Dm990SchN."_s, ExpectNoPrintEvents);
 }
 
 }  // namespace
