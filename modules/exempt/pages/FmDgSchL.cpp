@@ -13,9 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -31,31 +29,6 @@ QWidget* Make(QWidget* parent)
 const TVelmoClass RegisteredLoans(u"TFmDgSchLLoans_12", Make<TFmDgSchLLoans_12>);
 const TVelmoClass RegisteredGrants(u"TFmDgSchLGrants_12", Make<TFmDgSchLGrants_12>);
 const TVelmoClass RegisteredBusTrans(u"TFmDgSchLBusTrans_10", Make<TFmDgSchLBusTrans_10>);
-
-// A cell that takes one of a few letters, in capitals whatever was typed.
-class TLetterDelegate final : public QStyledItemDelegate {
-public:
-    TLetterDelegate(QObject* parent, QString letters) : QStyledItemDelegate(parent), FLetters(std::move(letters)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(1);
-        const QString set = FLetters.toUpper() + FLetters.toLower();
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(u"["_s + QRegularExpression::escape(set) + u"]?"_s), edit));
-        edit->setFrame(false);
-        return edit;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text().toUpper(), Qt::EditRole);
-    }
-
-private:
-    QString FLetters;
-};
 
 QLabel* TotalLabel(TFmGridDlg* dialog, const QString& name, const QString& caption)
 {
@@ -96,11 +69,6 @@ TFmDgSchLBase::TFmDgSchLBase(QWidget* parent, const QString& name, const QString
     const QFontMetrics metrics(Grid->font());
     for (int column = 0; column < widths.size(); ++column)
         Grid->setColumnWidth(column, metrics.horizontalAdvance(u'0') * (widths[column] + 3));
-}
-
-void TFmDgSchLBase::LetterColumn(int column, const QString& letters)
-{
-    Grid->setItemDelegateForColumn(column, new TLetterDelegate(Grid, letters));
 }
 
 void TFmDgSchLBase::ChangeStatusBar(int col)
@@ -156,10 +124,10 @@ TFmDgSchLLoans_12::TFmDgSchLLoans_12(QWidget* parent)
                     {23, 3, 23, 3, 8, 8, 3, 3, 3}),
       clc(std::make_unique<TclcSchLLoanToFrIntPrsn>())
 {
-    LetterColumn(1, PB);
-    LetterColumn(3, u"TF"_s);
+    SetLetterColumn(1, PB);
+    SetLetterColumn(3, u"TF"_s);
     for (int column : {6, 7, 8})
-        LetterColumn(column, YN);
+        SetLetterColumn(column, YN);
     for (int column : {4, 5})
         Grid->SetColumnFormat(column, ftInteger);
 
@@ -280,7 +248,7 @@ TFmDgSchLGrants_12::TFmDgSchLGrants_12(QWidget* parent)
                      u"Purpose of assistance given by the organization"_s},
                     {3, 23, 22, 7, 22, 22})
 {
-    LetterColumn(0, PB);
+    SetLetterColumn(0, PB);
     Grid->SetColumnFormat(3, ftInteger);
 }
 
@@ -305,8 +273,8 @@ TFmDgSchLBusTrans_10::TFmDgSchLBusTrans_10(QWidget* parent)
                      u"Was transaction based on a percentage of revenue? (Y)es or (N)o"_s},
                     {30, 3, 40, 9, 3})
 {
-    LetterColumn(1, PB);
-    LetterColumn(4, YN);
+    SetLetterColumn(1, PB);
+    SetLetterColumn(4, YN);
     Grid->SetColumnFormat(3, ftInteger);
 
     auto* panel = new QWidget(pnTotals);

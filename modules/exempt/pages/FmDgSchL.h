@@ -29,8 +29,6 @@ protected:
     virtual void RowsChanged() { SyncRowAndPanel(Grid->currentRow()); }
     TFmDgSchLBase(QWidget* parent, const QString& name, const QStringList& fields, const QStringList& captions,
                   const QStringList& statusTexts, const QList<int>& widths);
-    // A column that takes only these letters.
-    void LetterColumn(int column, const QString& letters);
 
 private:
     QStringList FStatusTexts;
