@@ -10,6 +10,7 @@
 #include "modules/exempt/core/Cl990.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/schedules/ScheduleBed_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QJsonDocument>
@@ -21,18 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void SetRow(TCalcSchedule* grid, int row, std::initializer_list<std::pair<QStringView, QString>> cells)
-{
-    grid->EnsureRow(row);
-    for (const auto& [column, value] : cells)
-        grid->GetSchItem(row, column)->SetText(value);
-}
-
-class ScheduleJ : public ::testing::Test {
+class ScheduleJ : public TScheduleBed {
 protected:
-    TExemptBed Bed;
-    std::unique_ptr<TDmNClc> N = std::make_unique<TDmNClc>();
-
     // Persons named "P0", "P1" ...; those listed get a Schedule J record
     // holding a bonus.
     void Persons(int count, const std::vector<int>& withEntry)

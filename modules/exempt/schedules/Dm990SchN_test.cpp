@@ -9,6 +9,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/schedules/ScheduleBed_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QJsonDocument>
@@ -20,18 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void SetRow(TCalcSchedule* grid, int row, std::initializer_list<std::pair<QStringView, QString>> cells)
-{
-    grid->EnsureRow(row);
-    for (const auto& [column, value] : cells)
-        grid->GetSchItem(row, column)->SetText(value);
-}
-
-class ScheduleN : public ::testing::Test {
-protected:
-    TExemptBed Bed;
-    std::unique_ptr<TDmNClc> N = std::make_unique<TDmNClc>();
-};
+class ScheduleN : public TScheduleBed {};
 
 TEST_F(ScheduleN, AnswersSitAtThePositionsEarlierFilesWrote)
 {
