@@ -1,4 +1,4 @@
-// The demo food bank's 990 with the schedules it files (A, B, D, I, J, L and M) as one
+// The demo food bank's 990 with the schedules it files (A, B, D, G, I, J, L and M) as one
 // return: each schedule's section is written into the 990's XML, no check
 // stops the return on them, and the whole return passes the IRS schema.
 
@@ -13,6 +13,7 @@
 #include "modules/exempt/schedules/DemoSchD_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
 #include "modules/exempt/schedules/DemoSchM_fixture.h"
+#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
@@ -20,6 +21,7 @@
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
+#include "modules/exempt/schedules/Dm990SchGCalc.h"
 #include "modules/exempt/schedules/Dm990SchJCalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
@@ -39,10 +41,11 @@ protected:
         FillDemoSchA();
         FillDemoSchB();
         FillDemoSchD();
+        FillDemoSchG();
         FillDemoSchI();
-        FillDemoSchM();
         FillDemoSchJ();
         FillDemoSchL();
+        FillDemoSchM();
         F.Recalc();
     }
 
@@ -51,6 +54,7 @@ protected:
     TDm990SchB B;
     TDm990SchD D;
     TDm990SchI I;
+    TDm990SchG G;
     TDm990SchM M;
     TDm990SchJ J;
     TDm990SchL L;
@@ -60,19 +64,20 @@ TEST_F(Schedules990Return, TheFoodBanksSchedulesGoIntoIts990AndTheReturnFitsTheS
 {
     auto r = F.Make<T990xmlReturn>();
     for (const QString& problem : TEfileReturn::Problems(*r))
-        for (const char16_t* schedule : {u"Schedule A", u"Schedule B", u"Schedule D", u"Schedule I", u"Schedule J",
-                                          u"Schedule L", u"Schedule M"})
+        for (const char16_t* schedule : {u"Schedule A", u"Schedule B", u"Schedule D", u"Schedule G", u"Schedule I",
+                                          u"Schedule J", u"Schedule L", u"Schedule M"})
             EXPECT_FALSE(problem.contains(QStringView(schedule))) << problem.toStdString();
 
     const QByteArray xml = r->GenXmlBytes();
     const QStringList documents = ChildNames(xml, u"ReturnData"_s);
     for (const QString& section : {u"IRS990"_s, u"IRS990ScheduleA"_s, u"IRS990ScheduleB"_s, u"IRS990ScheduleD"_s,
-                                   u"IRS990ScheduleI"_s, u"IRS990ScheduleJ"_s,
+                                   u"IRS990ScheduleG"_s, u"IRS990ScheduleI"_s, u"IRS990ScheduleJ"_s,
                                    u"IRS990ScheduleL"_s, u"IRS990ScheduleM"_s})
         EXPECT_TRUE(documents.contains(section)) << section.toStdString() << " in " << documents.join(u", "_s).toStdString();
     // A figure of each, as the schedule's own figures give it.
     EXPECT_EQ(FirstText(xml, u"PublicSupportCY170Pct"_s), u"0.98150"_s);
     EXPECT_TRUE(xml.contains("Harvest Regional Grocers"));
+    EXPECT_EQ(FirstText(xml, u"Event1Nm"_s), u"Harvest Gala Dinner"_s);
     EXPECT_TRUE(xml.contains("Eastside Community Pantry"));
     // Schedule M's donated food is the 990's line 1g.
     EXPECT_EQ(FirstText(xml, u"NoncashContributionsRptF990Amt"_s), QString::number(DemoSchM::DonatedFood));

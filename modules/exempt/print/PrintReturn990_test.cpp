@@ -169,7 +169,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
 
     // The schedules the food bank files print with their figures: its public
     // support, its contributors, its property, its fundraising events, its
-    // grants.
+    // grants, its director's pay, its director's company, the food it is given.
     ExpectPagesShow(text, pages, messages,
                     {{u"Sch A p2", u"98.15"},
                      {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
@@ -177,7 +177,10 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
                      {u"Sch D p2", u"552,500"},
                      {u"Sch G p2", u"58,000"},
                      {u"Sch I p1", u"Eastside Community Pantry"},
-                     {u"Sch I p2", u"Emergency grocery"}});
+                     {u"Sch I p2", u"Emergency grocery"},
+                     {u"Schedule J p2", u"Maria Alvarez"},
+                     {u"Sch L p2", u"Chesapeake Cold Storage"},
+                     {u"Sch M p1", u"Food inventory"}});
 }
 
 TEST_F(PrintReturn990, AReturnWithScheduleFPrintsEachPartWithItsContinuationPages)
