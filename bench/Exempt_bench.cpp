@@ -9,9 +9,16 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/DemoSchA_fixture.h"
 #include "modules/exempt/schedules/DemoSchB_fixture.h"
+#include "modules/exempt/schedules/DemoSchD_fixture.h"
+#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/DemoSchJ_fixture.h"
+#include "modules/exempt/schedules/DemoSchL_fixture.h"
+#include "modules/exempt/schedules/DemoSchM_fixture.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
+#include "modules/exempt/schedules/Dm990SchGCalc.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
+#include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
@@ -131,9 +138,16 @@ void BM_RecalcAll_Large990WithSchedules(benchmark::State& state)
         FillLarge990(n);
         FillDemoSchA();
         FillDemoSchB();
+        FillDemoSchD();
+        FillDemoSchG();
         FillDemoSchI();
+        FillDemoSchJ();
+        FillDemoSchL();
+        FillDemoSchM();
         Grow(Dm990SchB->soSchBDonors, 1000);
         Grow(Dm990SchI->soSchIGrants, 500);
+        Grow(Dm990SchG->soSchGEvents, 200);
+        Grow(Dm990SchL->soSchLBusTransIntPrsn, 100);
         n.CalculateAllSchedules(nullptr);
         for (auto _ : state) {
             n.CalculateAllSchedules(nullptr);
@@ -141,7 +155,8 @@ void BM_RecalcAll_Large990WithSchedules(benchmark::State& state)
             benchmark::DoNotOptimize(n.cervTotal->Text());
         }
         state.counters["grid_rows"] = GridRows(n) + Dm990SchB->soSchBDonors->RowCount() +
-                                      Dm990SchI->soSchIGrants->RowCount();
+                                      Dm990SchI->soSchIGrants->RowCount() + Dm990SchG->soSchGEvents->RowCount() +
+                                      Dm990SchL->soSchLBusTransIntPrsn->RowCount();
     }
     FreeScheduleModules();
 }
