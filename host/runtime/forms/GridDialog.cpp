@@ -384,6 +384,13 @@ void TFmGridDlg::sbDeleteClick()
     if (!Confirm(u"Delete this item?"_s))
         return;
     const int col = std::max(0, Grid->currentColumn());
+    // The panel shows the row about to go: what was typed there is kept in
+    // that row, then the panel lets go of its cells before they are freed.
+    for (const QPointer<QWidget>& control : FPanelControls)
+        if (auto* bound = dynamic_cast<IBoundControl*>(control.data())) {
+            bound->MakeExit();
+            bound->SetCalc(nullptr);
+        }
     FTable->DeleteRecord(row);
     {
         // The rows below move up: the cursor stays on the position, no cell is left.
@@ -424,6 +431,8 @@ void TFmGridDlg::ChangeSetupEdit(QWidget* edit, ICalcElement* element)
     auto* bound = dynamic_cast<IBoundControl*>(edit);
     if (!bound)
         return;
+    if (!FPanelControls.contains(edit))
+        FPanelControls.append(edit);
     // What the preparer typed belongs to the row it was typed for.
     if (bound->Calc() != element)
         bound->MakeExit();

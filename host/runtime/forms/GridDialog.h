@@ -186,6 +186,7 @@ private:
     int FLeftRow = -1;
     bool FSelecting = false;      // the dialog moves the cursor itself: no checks
     bool FSelectingCell = false;  // GridSelectCell runs
+    QList<QPointer<QWidget>> FPanelControls;  // bound to the current row by ChangeSetupEdit
 };
 
 // The host's generic grid of descriptions and amounts, with their total.
