@@ -78,6 +78,18 @@ inline TCalcDef Col(QString name, TCalcColumn** bind = nullptr)
     return {TCalcKind::Column, std::move(name), {}, {}, {}, {}, 1, -1, bind, nullptr, {}};
 }
 
+// Plain columns in the order named, then the nested tables of each row.
+inline std::vector<TCalcDef> Cols(std::initializer_list<QStringView> names, std::vector<TCalcDef> nested = {})
+{
+    std::vector<TCalcDef> columns;
+    columns.reserve(names.size() + nested.size());
+    for (QStringView name : names)
+        columns.push_back(Col(name.toString()));
+    for (TCalcDef& table : nested)
+        columns.push_back(std::move(table));
+    return columns;
+}
+
 inline TCalcDef Nested(QString name, TSchedColumn** bind, std::vector<TCalcDef> columns)
 {
     return {TCalcKind::SchedColumn, std::move(name), {}, {}, {}, {}, 1, -1, bind, nullptr, std::move(columns)};

@@ -21,21 +21,7 @@ TDm990SchA* DmSchA() { return Dm990SchA; }
 
 namespace {
 
-std::vector<TCalcDef> Cols(std::initializer_list<QStringView> names)
-{
-    std::vector<TCalcDef> columns;
-    for (QStringView name : names)
-        columns.push_back(Col(name.toString()));
-    return columns;
-}
-
-const TScheduleModuleRegistrar Registrar({
-    u"Dm990SchA"_s,
-    [] {
-        if (!Dm990SchA)
-            new TDm990SchA;
-    },
-    [] { delete Dm990SchA; },
+const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchA"_s, Dm990SchA,
     [](TDmNClc& main) {
         main.Neighbours.SchA.CalcSchAPart2 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart2);
         main.Neighbours.SchA.CalcSchAPart3 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart3);
@@ -43,8 +29,7 @@ const TScheduleModuleRegistrar Registrar({
         main.Neighbours.SchA.CalcSimpleSchedules = ModuleStep(Dm990SchA, &TDm990SchA::CalcSimpleSchedules);
         main.Neighbours.SchA.CalculateAllSchedules = ModuleStep(Dm990SchA, &TDm990SchA::CalculateAllSchedules);
         main.RolloverSteps.SchA = ModuleStep(Dm990SchA, &TDm990SchA::Rollover);
-    },
-});
+    }));
 
 }  // namespace
 

@@ -20,13 +20,7 @@ TDm990SchB* DmSchB() { return Dm990SchB; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchB"_s,
-    [] {
-        if (!Dm990SchB)
-            new TDm990SchB;
-    },
-    [] { delete Dm990SchB; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchB"_s, Dm990SchB,
     [](TDmNClc& main) {
         // Without the module the return's own answer to "Schedule B
         // required" stands, as it does before the module is made.
@@ -34,8 +28,7 @@ const TScheduleModuleRegistrar Registered({
             return Dm990SchB ? Dm990SchB->FileB(main.ExemptStatus()) : main.ceGenSchB->AsBoolean();
         };
         main.RolloverSteps.SchB = ModuleStep(Dm990SchB, &TDm990SchB::Rollover);
-    },
-});
+    }));
 
 }  // namespace
 
@@ -63,13 +56,11 @@ TDm990SchB::~TDm990SchB()
 
 void TDm990SchB::InitializeCalcComponent()
 {
-    std::vector<TCalcDef> columns;
-    for (QStringView name :
+    std::vector<TCalcDef> columns = Cols(
          {u"TypeOfName", u"Name", u"Addr1", u"Addr2", u"City", u"State", u"Zip", u"Province", u"Country", u"ForZip",
           u"Cont", u"Type", u"Desc1", u"Desc2", u"Desc3", u"Desc4", u"Desc5", u"FMV", u"Date", u"Purpose1", u"Use1",
           u"Held1", u"TransfereeType", u"Transferee1", u"TransfereeAddr", u"TransfereeCity", u"TransfereeState",
-          u"TransfereeZip", u"TransfereeProvince", u"TransfereeCountry", u"TransfereeForZip", u"Relation1"})
-        columns.push_back(Col(name.toString()));
+          u"TransfereeZip", u"TransfereeProvince", u"TransfereeCountry", u"TransfereeForZip", u"Relation1"});
     CalcLayer->Build({
         Nul(u"Loose_Headers"_s, {
             Simple(u"SchB$"_s, u"ioSchB"_s, &ioSchB, {

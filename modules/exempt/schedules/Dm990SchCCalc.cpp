@@ -21,21 +21,7 @@ TDm990SchC* Dm990SchC = nullptr;
 
 namespace {
 
-std::vector<TCalcDef> Cols(std::initializer_list<QStringView> names)
-{
-    std::vector<TCalcDef> columns;
-    for (QStringView name : names)
-        columns.push_back(Col(name.toString()));
-    return columns;
-}
-
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchC"_s,
-    [] {
-        if (!Dm990SchC)
-            new TDm990SchC;
-    },
-    [] { delete Dm990SchC; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchC"_s, Dm990SchC,
     [](TDmNClc& main) {
         auto& c = main.Neighbours.SchC;
         c.InputSchC1GetInUse = ModuleStep(Dm990SchC, &TDm990SchC::InputSchC1GetInUse);
@@ -45,8 +31,7 @@ const TScheduleModuleRegistrar Registered({
         c.CalcSchCpart2 = ModuleStep(Dm990SchC, &TDm990SchC::CalcSchCpart2);
         c.CalcSchCpart3 = ModuleStep(Dm990SchC, &TDm990SchC::CalcSchCpart3);
         main.RolloverSteps.SchC = ModuleStep(Dm990SchC, &TDm990SchC::Rollover);
-    },
-});
+    }));
 
 qint64 Sum(std::initializer_list<const ICalcElement*> elements)
 {

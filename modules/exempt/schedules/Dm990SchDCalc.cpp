@@ -93,12 +93,6 @@ TDm990SchD::~TDm990SchD()
 
 void TDm990SchD::InitializeCalcComponent()
 {
-    const auto cols = [](std::initializer_list<QStringView> names) {
-        std::vector<TCalcDef> columns;
-        for (QStringView name : names)
-            columns.push_back(Col(name.toString()));
-        return columns;
-    };
     CalcLayer->Build({Nul(u"Loose_Headers"_s, {
         Simple(u"SCHEDULEDPART1$"_s, u"ioSchDPart1"_s, &ioSchDPart1, {
             EL(ceD1TotNumDonorFnd), EL(ceD1TotNumOthrFnd), EL(ceD1AgContrDonorFnd), EL(ceD1AgContrOthrFnd),
@@ -150,11 +144,11 @@ void TDm990SchD::InitializeCalcComponent()
             EL(ceD13TotExpensLoss), EL(ceD13DoantedSvcFac), EL(ceD13PriorYrAdj), EL(ceD13LossRetd),
             EL(ceD13InvestExpense), EL(ceD13Other), EL(ceD13Other2)}),
         Table(u"SCHDINVESTMENT$"_s, u"ioSchDInvestment"_s, &ioSchDInvestment, u"soSchDInvestment"_s,
-              &soSchDInvestment, cols({u"Description", u"BookValue", u"Method"})),
+              &soSchDInvestment, Cols({u"Description", u"BookValue", u"Method"})),
         Table(u"SCHDINVPROGREL$"_s, u"ioSchDInvProgRel"_s, &ioSchDInvProgRel, u"soSchDInvProgRel"_s,
-              &soSchDInvProgRel, cols({u"Description", u"BookValue", u"Method"})),
+              &soSchDInvProgRel, Cols({u"Description", u"BookValue", u"Method"})),
         Table(u"SCHDDESCINV$"_s, u"ioSchDDescInv"_s, &ioSchDDescInv, u"soSchDDescInv"_s, &soSchDDescInv,
-              cols({u"Description", u"CostBasisInv", u"CostBasisOther", u"Depr", u"BookValue"})),
+              Cols({u"Description", u"CostBasisInv", u"CostBasisOther", u"Depr", u"BookValue"})),
         Limbo(u"SchedD2$"_s, &ioSchedD2, {EL(ceD2DescConsrvEsmt)}),
         Limbo(u"SchedD3$"_s, &ioSchedD3, {EL(ceD3NoReprtRevText), EL(ceD3DescCollection)}),
         Limbo(u"SchedD4$"_s, &ioSchedD4, {EL(ceD4IntermediaryDesc), EL(ceD4EndAssetBal), EL(ceD4IncludAmtDesc)}),
@@ -336,20 +330,13 @@ void TDm990SchD::Rollover()
 
 namespace {
 
-const TScheduleModuleRegistrar Registrar({
-    u"Dm990SchD"_s,
-    [] {
-        if (!Dm990SchD)
-            new TDm990SchD;
-    },
-    [] { delete Dm990SchD; },
+const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchD"_s, Dm990SchD,
     [](TDmNClc& main) {
         main.Neighbours.SchD.CalcSchD3to5 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD3to5);
         main.Neighbours.SchD.CalcSchD6to10 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD6to10, main);
         main.Neighbours.SchD.CalcSchD11to13 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD11to13, main);
         main.Neighbours.SchD.CalculateAllSchedules = ModuleStep(Dm990SchD, &TDm990SchD::CalculateAllSchedules, main);
         main.RolloverSteps.SchD = ModuleStep(Dm990SchD, &TDm990SchD::Rollover);
-    },
-});
+    }));
 
 }  // namespace

@@ -16,17 +16,10 @@ namespace {
 
 bool No(const TCalcElement* answer) { return answer->Text() == u"N"; }
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchE"_s,
-    [] {
-        if (!Dm990SchE)
-            new TDm990SchE;
-    },
-    [] { delete Dm990SchE; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchE"_s, Dm990SchE,
     // Nothing to plug in: the core computes nothing of Schedule E and its
     // answers roll over as they are.
-    [](TDmNClc&) {},
-});
+    [](TDmNClc&) {}));
 
 }  // namespace
 

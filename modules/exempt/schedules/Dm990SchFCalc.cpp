@@ -18,18 +18,11 @@ TDm990SchF* Dm990SchF = nullptr;
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchF"_s,
-    [] {
-        if (!Dm990SchF)
-            new TDm990SchF;
-    },
-    [] { delete Dm990SchF; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchF"_s, Dm990SchF,
     [](TDmNClc& main) {
         main.Neighbours.SchF.CalculateAllSchedules = ModuleStep(Dm990SchF, &TDm990SchF::CalculateAllSchedules);
         main.RolloverSteps.SchF = ModuleStep(Dm990SchF, &TDm990SchF::Rollover);
-    },
-});
+    }));
 
 bool Yes(const TCalcElement* answer) { return answer && answer->AsBoolean(); }
 

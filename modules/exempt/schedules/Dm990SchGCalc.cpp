@@ -145,27 +145,21 @@ TDm990SchG::~TDm990SchG()
 
 void TDm990SchG::InitializeCalcComponent()
 {
-    const auto cols = [](std::initializer_list<QStringView> names) {
-        std::vector<TCalcDef> columns;
-        for (QStringView name : names)
-            columns.push_back(Col(name.toString()));
-        return columns;
-    };
     CalcLayer->Build({
         Nul(u"Loose_Headers"_s, {
             Table(u"SCHGACTIVITIES$"_s, u"ioSchGActivities"_s, &ioSchGActivities, u"soSchGActivities"_s,
                   &soSchGActivities,
-                  cols({u"IndivOrEntity", u"Name", u"Address1", u"Address2", u"City", u"State", u"Zip", u"Activity",
+                  Cols({u"IndivOrEntity", u"Name", u"Address1", u"Address2", u"City", u"State", u"Zip", u"Activity",
                         u"CtrlFunds", u"GrossRcpt", u"AmtToCntr", u"NetToOrg"})),
             Simple(u"SCHGP1ACTIVITIES$"_s, u"ioSchGp1Activities"_s, &ioSchGp1Activities,
                    {EL(ceGActMailSol), EL(ceGActEMailSol), EL(ceGActPhoneSol), EL(ceGActInPersSol),
                     EL(ceGActNonGovGrant), EL(ceGActGovGrant), EL(ceGActSpeEvent), EL(ceGActAgreemnt),
                     EL(ceGActLicStates), EL(ceGActAllStates)}),
             Table(u"SCHGEVENTS$"_s, u"ioSchGEvents"_s, &ioSchGEvents, u"soSchGEvents"_s, &soSchGEvents,
-                  cols({u"Name", u"Receipts", u"Charitable", u"Revenue", u"CashPrize", u"NoncashPrize",
+                  Cols({u"Name", u"Receipts", u"Charitable", u"Revenue", u"CashPrize", u"NoncashPrize",
                         u"FacilityCost", u"Food", u"Entertainment", u"OtherExp", u"TotalExp"})),
             Table(u"SCHGGAMING$"_s, u"ioSchGGaming"_s, &ioSchGGaming, u"soSchGGaming"_s, &soSchGGaming,
-                  cols({u"GrossRev", u"CashPrize", u"NoncashPrize", u"FacilityCost", u"OtherExp", u"VolLaborPct"})),
+                  Cols({u"GrossRev", u"CashPrize", u"NoncashPrize", u"FacilityCost", u"OtherExp", u"VolLaborPct"})),
             Simple(u"SCHGPG3GAMING$"_s, u"ioSchGp3Gaming"_s, &ioSchGp3Gaming,
                    {EL(ceGameHasMultiStates), EL(ceGameSingleState), EL(ceGameMultiStates),
                     EL(ceGameOrgLicensedYN), EL(ceGameOrgLicRevokedYN), EL(ceGameOpNonMbrYN),
@@ -231,17 +225,10 @@ void TDm990SchG::Rollover()
 
 namespace {
 
-const TScheduleModuleRegistrar Registrar({
-    u"Dm990SchG"_s,
-    [] {
-        if (!Dm990SchG)
-            new TDm990SchG;
-    },
-    [] { delete Dm990SchG; },
+const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchG"_s, Dm990SchG,
     [](TDmNClc& main) {
         main.Neighbours.SchG.CalculateAllSchedules = ModuleStep(Dm990SchG, &TDm990SchG::CalculateAllSchedules, main);
         main.RolloverSteps.SchG = ModuleStep(Dm990SchG, &TDm990SchG::Rollover);
-    },
-});
+    }));
 
 }  // namespace

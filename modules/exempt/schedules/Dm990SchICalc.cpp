@@ -17,17 +17,10 @@ TDm990SchI* DmSchI() { return Dm990SchI; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchI"_s,
-    [] {
-        if (!Dm990SchI)
-            new TDm990SchI;
-    },
-    [] { delete Dm990SchI; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchI"_s, Dm990SchI,
     [](TDmNClc& main) {
         main.RolloverSteps.SchI = ModuleStep(Dm990SchI, &TDm990SchI::Rollover);
-    },
-});
+    }));
 
 }  // namespace
 

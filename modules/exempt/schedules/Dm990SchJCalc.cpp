@@ -18,16 +18,9 @@ TDm990SchJ* DmSchJ() { return Dm990SchJ; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchJ"_s,
-    [] {
-        if (!Dm990SchJ)
-            new TDm990SchJ;
-    },
-    [] { delete Dm990SchJ; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchJ"_s, Dm990SchJ,
     // The Part II figures are the Part VII calculator's: only Part I rolls.
-    [](TDmNClc& main) { main.RolloverSteps.SchJ = ModuleStep(Dm990SchJ, &TDm990SchJ::Rollover); },
-});
+    [](TDmNClc& main) { main.RolloverSteps.SchJ = ModuleStep(Dm990SchJ, &TDm990SchJ::Rollover); }));
 
 }  // namespace
 

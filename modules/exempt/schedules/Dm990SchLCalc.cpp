@@ -46,18 +46,11 @@ QString TclcSchLLoanToFrIntPrsn::GetTotalLoansFrom() const { return PositiveOrNu
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchL"_s,
-    [] {
-        if (!Dm990SchL)
-            new TDm990SchL;
-    },
-    [] { delete Dm990SchL; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchL"_s, Dm990SchL,
     [](TDmNClc& main) {
         main.Neighbours.SchL.CalculateAllSchedules = ModuleStep(Dm990SchL, &TDm990SchL::CalculateAllSchedules, main);
         main.RolloverSteps.SchL = ModuleStep(Dm990SchL, &TDm990SchL::Rollover);
-    },
-});
+    }));
 
 std::vector<TCalcDef> NoteColumns()
 {

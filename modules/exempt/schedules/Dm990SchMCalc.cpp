@@ -26,18 +26,11 @@ const std::array<const char16_t*, SchM::FixedLines> MIDDesc = {
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchM"_s,
-    [] {
-        if (!Dm990SchM)
-            new TDm990SchM;
-    },
-    [] { delete Dm990SchM; },
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchM"_s, Dm990SchM,
     [](TDmNClc& main) {
         main.Neighbours.SchM.CalculateAllSchedules = ModuleStep(Dm990SchM, &TDm990SchM::CalculateAllSchedules);
         main.RolloverSteps.SchM = ModuleStep(Dm990SchM, &TDm990SchM::Rollover);
-    },
-});
+    }));
 
 const ICalcElement& CellOf(const TCalcSchedule* table, int row, QStringView column)
 {

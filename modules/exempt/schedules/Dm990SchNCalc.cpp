@@ -17,15 +17,8 @@ TDm990SchN* DmSchN() { return Dm990SchN; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered({
-    u"Dm990SchN"_s,
-    [] {
-        if (!Dm990SchN)
-            new TDm990SchN;
-    },
-    [] { delete Dm990SchN; },
-    [](TDmNClc& main) { main.RolloverSteps.SchN = ModuleStep(Dm990SchN, &TDm990SchN::Rollover); },
-});
+const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchN"_s, Dm990SchN,
+    [](TDmNClc& main) { main.RolloverSteps.SchN = ModuleStep(Dm990SchN, &TDm990SchN::Rollover); }));
 
 }  // namespace
 

@@ -22,6 +22,19 @@ struct TScheduleModule {
     std::function<void(TDmNClc&)> Connect;
 };
 
+// A schedule whose one module lives in `global`: made when there is none,
+// freed by deleting it (its constructor and destructor set the global).
+template <class M>
+TScheduleModule ScheduleModule(QString name, M* const& global, std::function<void(TDmNClc&)> connect = {})
+{
+    return {std::move(name),
+            [&global] {
+                if (!global)
+                    new M;
+            },
+            [&global] { delete global; }, std::move(connect)};
+}
+
 class TScheduleModuleRegistrar {
 public:
     explicit TScheduleModuleRegistrar(TScheduleModule module);

@@ -16,18 +16,6 @@ TDm990T* Dm990T = nullptr;
 
 namespace {
 
-// Plain columns in order, then the nested tables of each row.
-std::vector<TCalcDef> Cols(std::initializer_list<QStringView> names, std::vector<TCalcDef> nested = {})
-{
-    std::vector<TCalcDef> columns;
-    columns.reserve(names.size() + nested.size());
-    for (QStringView name : names)
-        columns.push_back(Col(name.toString()));
-    for (TCalcDef& table : nested)
-        columns.push_back(std::move(table));
-    return columns;
-}
-
 TCalcDef NestedTable(const QString& name, std::initializer_list<QStringView> names, std::vector<TCalcDef> nested = {})
 {
     return Nested(name, nullptr, Cols(names, std::move(nested)));
