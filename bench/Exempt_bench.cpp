@@ -5,22 +5,15 @@
 // large charity files (Schedule A's support tests, 1,000 contributors on
 // Schedule B, 500 grants on Schedule I).
 
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
-#include "modules/exempt/schedules/DemoSchA_fixture.h"
-#include "modules/exempt/schedules/DemoSchB_fixture.h"
-#include "modules/exempt/schedules/DemoSchD_fixture.h"
-#include "modules/exempt/schedules/DemoSchG_fixture.h"
-#include "modules/exempt/schedules/DemoSchI_fixture.h"
-#include "modules/exempt/schedules/DemoSchJ_fixture.h"
-#include "modules/exempt/schedules/DemoSchL_fixture.h"
-#include "modules/exempt/schedules/DemoSchM_fixture.h"
+#include "modules/exempt/schedules/DemoSchedules_fixture.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchGCalc.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
-#include "host/runtime/calc/CalcSchedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,14 +129,7 @@ void BM_RecalcAll_Large990WithSchedules(benchmark::State& state)
         TDmNClc n;
         ConnectScheduleModules(n);
         FillLarge990(n);
-        FillDemoSchA();
-        FillDemoSchB();
-        FillDemoSchD();
-        FillDemoSchG();
-        FillDemoSchI();
-        FillDemoSchJ();
-        FillDemoSchL();
-        FillDemoSchM();
+        FillDemoSchedules();
         Grow(Dm990SchB->soSchBDonors, 1000);
         Grow(Dm990SchI->soSchIGrants, 500);
         Grow(Dm990SchG->soSchGEvents, 200);

@@ -17,8 +17,8 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
-#include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DemoRegister_fixture.h"
+#include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/cl4562Bridge.h"
@@ -26,15 +26,8 @@
 #include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
-#include "modules/exempt/schedules/DemoSchA_fixture.h"
-#include "modules/exempt/schedules/DemoSchB_fixture.h"
-#include "modules/exempt/schedules/DemoSchD_fixture.h"
-#include "modules/exempt/schedules/DemoSchG_fixture.h"
-#include "modules/exempt/schedules/DemoSchI_fixture.h"
+#include "modules/exempt/schedules/DemoSchedules_fixture.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
-#include "modules/exempt/schedules/DemoSchM_fixture.h"
-#include "modules/exempt/schedules/DemoSchJ_fixture.h"
-#include "modules/exempt/schedules/DemoSchL_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QCoreApplication>
@@ -214,14 +207,7 @@ int main(int argc, char** argv)
             Demo990::Fill(n);
             // The schedules the food bank files, kept in the 990 file by
             // their modules' records.
-            FillDemoSchA();
-            FillDemoSchB();
-            FillDemoSchD();
-            FillDemoSchG();
-            FillDemoSchI();
-            FillDemoSchJ();
-            FillDemoSchL();
-            FillDemoSchM();
+            FillDemoSchedules();
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());

@@ -8,22 +8,17 @@
 #include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
 #include "modules/exempt/module/SchPages.h"
-#include "modules/exempt/schedules/DemoSchA_fixture.h"
-#include "modules/exempt/schedules/DemoSchB_fixture.h"
-#include "modules/exempt/schedules/DemoSchD_fixture.h"
-#include "modules/exempt/schedules/DemoSchI_fixture.h"
-#include "modules/exempt/schedules/DemoSchM_fixture.h"
-#include "modules/exempt/schedules/DemoSchG_fixture.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
-#include "modules/exempt/schedules/DemoSchL_fixture.h"
+#include "modules/exempt/schedules/DemoSchM_fixture.h"
+#include "modules/exempt/schedules/DemoSchedules_fixture.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
-#include "modules/exempt/schedules/Dm990SchICalc.h"
-#include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "modules/exempt/schedules/Dm990SchGCalc.h"
+#include "modules/exempt/schedules/Dm990SchICalc.h"
 #include "modules/exempt/schedules/Dm990SchJCalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
+#include "modules/exempt/schedules/Dm990SchMCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +33,7 @@ protected:
     {
         ConnectScheduleModules(F.N);
         SetScheduleEvents(F.Forms);
-        FillDemoSchA();
-        FillDemoSchB();
-        FillDemoSchD();
-        FillDemoSchG();
-        FillDemoSchI();
-        FillDemoSchJ();
-        FillDemoSchL();
-        FillDemoSchM();
+        FillDemoSchedules();
         F.Recalc();
     }
 
