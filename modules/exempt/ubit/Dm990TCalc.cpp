@@ -1,6 +1,10 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include "modules/exempt/ubit/Tclc990TNOL.h"
+#include "modules/exempt/ubit/Tclc990TSchA.h"
+
 #include "host/fedforms/Dm4562calc.h"
+#include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -26,6 +30,11 @@ TCalcDef NestedTable(const QString& name, std::initializer_list<QStringView> nam
 TDm990T::TDm990T() : TControlledDataModule(u"Dm990T"_s)
 {
     InitializeCalcComponent();
+    csTSpecificDed = std::make_unique<TclcTSpecificDed>(soTSpecificDed);
+    csTOthTax = std::make_unique<TclcSimple>(soTOthTax);
+    csT2OthTaxes = std::make_unique<TclcSimple>(soT2OthTaxes);
+    csTOthCreds = std::make_unique<TclcSimple>(soTOthCreds);
+    cs990TSchA = std::make_unique<Tclc990TSchA>(so990TSchA);
     if (!Dm990T)
         Dm990T = this;
 }
@@ -139,9 +148,23 @@ void TDm990T::InitializeCalcComponent()
         Simple(u"FORM990W$"_s, u"io990W"_s, &io990W, {
             EL(ceWTaxableInc), EL(ceWAltMin), EL(ceWEstTaxCred), EL(ceWOthTaxes), EL(ceWFuelCredit), EL(ceWPriorTax),
             EL(ceWInstAOvr), EL(ceWInstBOvr), EL(ceWInstCOvr), EL(ceWInstDOvr)}),
-        Nul(u"ncPgT1Clc"_s, {
-            EL(ceT1DeprecClc), EL(ceT1DeprecMan), EL(ceT1Deprec), EL(ceT1AmortClc), EL(ceT1AmortMan), EL(ceT1Amort),
-            EL(ceT1AllUnrelated), EL(ceT2SubTot), EL(ceT2TotTax), EL(ceT2Payments)}),
+        Nul(u"ioPgT1Clc"_s, {
+            EL(ceT14797), EL(ceT1CapGain), EL(ceT1BeforeSpec), EL(ceT1UBTI), EL(ceT1DeprecClc), EL(ceT1DeprecMan),
+            EL(ceT1Deprec), EL(ceT1AmortClc), EL(ceT1AmortMan), EL(ceT1Amort), EL(ceT1AllUnrelated),
+            EL(ceTTotalDeduc), EL(ceTOtherTaxes), EL(ce990TSchALastPage), EL(ceT1NOLClc), EL(ceT1NOL),
+            EL(ceTSec199AClc), EL(ceTSec199A), EL(ceT1Contrib), EL(ceT1From8283), EL(ceT1ContribExcess),
+            EL(cePrxSubtract1), EL(cePrxSubtract2), EL(cePrxSmaller1), EL(cePrxRate), EL(cePrxTax),
+            EL(cePrxTaxClc), EL(ce990TAltMinClc), EL(ce990TAltMin), EL(ceTSpecDedBig), EL(ceT1SpecDed)}),
+        Nul(u"ioPgT2Clc"_s, {
+            EL(ceT2BeforeNOL), EL(ceT2CorpTax), EL(ceT2TrustTax), EL(ceT2SubTot), EL(ceT2BusCred), EL(ceT2TotCred),
+            EL(ceT2TaxAfterCred), EL(ceT2TotOthTaxes), EL(ceT2TotTax), EL(ceT2EstTax), EL(ceT28868Tax),
+            EL(ceT2OtherCredTot), EL(ceT2Payments), EL(ceT2Penalty), EL(ceT2TaxDue), EL(ceT2OverPayment),
+            EL(ceT2Refund), EL(ceT2SmallEmpHIclc), EL(ceT2SmallEmpHI), EL(ceT2PriorMinTax), EL(ceT2From8801),
+            EL(ceT2From8827), EL(ceT24136Clc), EL(ceT24136), EL(ce990TFrgnTaxCred), EL(ce990TFrom1116),
+            EL(ceT2OthTaxes), EL(ceT23800Payment)}),
+        Nul(u"io990TNOLClc"_s, {
+            EL(ceNOLTI), EL(ceNOLTILimit), EL(ceNOLCarryOver), EL(ceNOLTotCarryover), EL(ceNOLTotUsed),
+            EL(ceNOLTotRemaining)}),
     });
 }
 
@@ -217,3 +240,146 @@ void TDm990T::Get8868ReturnValuesRec(int row)
     rows.GetSchItem(row, u"PriorOverpayClc")->SetText(own ? ceT2PriorOverPayment->Text() : QString());
     rows.GetSchItem(row, u"EstTaxClc")->SetText(QString());
 }
+
+int TDm990T::ReturnYear() const
+{
+    if (TaxApi)
+        return TaxApi->GetReturnYear().GetAsInt();
+    if (FReturnYear)
+        return FReturnYear;
+    return DmFed ? DmFed->ReturnYear : 0;
+}
+
+// ---- the organization's kind
+
+bool TDm990T::c7() const
+{
+    const QString section = ceGenTExmptSec->Text();
+    return section == u"501(c)(7)" || section == u"501(c)(9)" || section == u"501(c)(17)";
+}
+
+bool TDm990T::OrgedAsACorp() const { return ceGenTType->Text() == u"501(c) corporation"; }
+bool TDm990T::OrgedAsReinsurance() const { return ceGenTType->Text() == u"Applicable Reinsurance Entity"; }
+
+bool TDm990T::OrgedAsATrust() const
+{
+    const QString type = ceGenTType->Text();
+    return type == u"501(c) trust" || type == u"401(a) trust" || type == u"Other trust";
+}
+
+bool TDm990T::TaxedAsACorp() const { return ceGenTaxedAs->Text() == u"Corp"; }
+bool TDm990T::TaxedAsATrust() const { return ceGenTaxedAs->Text() == u"Trust"; }
+bool TDm990T::ClaimARefund() const { return !ceGenTRefundForm->Text().isEmpty(); }
+
+QString TDm990T::GetAllOrgTypes(int returnYear)
+{
+    QStringList types{u"501(c) corporation"_s, u"501(c) trust"_s, u"401(a) trust"_s};
+    if (returnYear == 2020)
+        types << u"Applicable Reinsurance Entity"_s;
+    types << u"Other trust"_s;
+    if (returnYear > 2021)
+        types << u"State college/university"_s;
+    if (returnYear > 2022)
+        types << u"6417(d)(1)(A) Applicable entity"_s;
+    return types.join(QChar(13));
+}
+
+QString TDm990T::GetAllOrgTypes() const { return GetAllOrgTypes(ReturnYear()); }
+
+int TDm990T::GetNext990SchAID()
+{
+    const int next = int(AmountOf(ceSchALastID->Text())) + 1;
+    ceSchALastID->SetText(QString::number(next));
+    return next;
+}
+
+// ---- nested tables of a Schedule A row
+
+namespace {
+
+TCalcSchedule* NestedOf(TCalcSchedule* table, int row, int index)
+{
+    if (!table || row < 0 || row >= table->RowCount() || index >= table->GetEmbSchCount())
+        return nullptr;
+    return table->GetEmbSch(row, index);
+}
+
+}  // namespace
+
+TCalcSchedule* TDm990T::Getso990TSchASimples(int row) const { return NestedOf(so990TSchA, row, 0); }
+TCalcSchedule* TDm990T::Getso990TSchARents(int row) const { return NestedOf(so990TSchA, row, 1); }
+TCalcSchedule* TDm990T::Getso990TSchARentsOther(int row, int rentsRow) const
+{
+    return NestedOf(Getso990TSchARents(row), rentsRow, 0);
+}
+TCalcSchedule* TDm990T::Getso990TSchADebt(int row) const { return NestedOf(so990TSchA, row, 2); }
+TCalcSchedule* TDm990T::Getso990TSchADebtSLZaz(int row, int debtRow) const
+{
+    return NestedOf(Getso990TSchADebt(row), debtRow, 0);
+}
+TCalcSchedule* TDm990T::Getso990TSchADebtDeducs(int row, int debtRow) const
+{
+    return NestedOf(Getso990TSchADebt(row), debtRow, 1);
+}
+TCalcSchedule* TDm990T::Getso990TSchADebtAcqDebt(int row, int debtRow) const
+{
+    return NestedOf(Getso990TSchADebt(row), debtRow, 2);
+}
+TCalcSchedule* TDm990T::Getso990TSchADebtAvgBasis(int row, int debtRow) const
+{
+    return NestedOf(Getso990TSchADebt(row), debtRow, 3);
+}
+TCalcSchedule* TDm990T::Getso990TSchACtrlOrg(int row) const { return NestedOf(so990TSchA, row, 3); }
+TCalcSchedule* TDm990T::Getso990TSchAInvInc(int row) const { return NestedOf(so990TSchA, row, 4); }
+TCalcSchedule* TDm990T::Getso990TSchAInvIncDeducs(int row, int investRow) const
+{
+    return NestedOf(Getso990TSchAInvInc(row), investRow, 0);
+}
+TCalcSchedule* TDm990T::Getso990TSchAInvIncDeducsExpSch(int row, int investRow, int deducRow) const
+{
+    return NestedOf(Getso990TSchAInvIncDeducs(row, investRow), deducRow, 0);
+}
+TCalcSchedule* TDm990T::Getso990TSchAInvIncSetAsides(int row, int investRow) const
+{
+    return NestedOf(Getso990TSchAInvInc(row), investRow, 1);
+}
+TCalcSchedule* TDm990T::Getso990TSchAExploit(int row) const { return NestedOf(so990TSchA, row, 5); }
+TCalcSchedule* TDm990T::Getso990TSchAAdver(int row) const { return NestedOf(so990TSchA, row, 6); }
+TCalcSchedule* TDm990T::Getso990TSchAAdverConsol(int row, int periodicalRow) const
+{
+    return NestedOf(Getso990TSchAAdver(row), periodicalRow, 0);
+}
+TCalcSchedule* TDm990T::Getso990TSchAOfficer(int row) const { return NestedOf(so990TSchA, row, 7); }
+TCalcSchedule* TDm990T::Getso990TSchAPships(int row) const { return NestedOf(so990TSchA, row, 8); }
+TCalcSchedule* TDm990T::Getso990TSchASCorps(int row) const { return NestedOf(so990TSchA, row, 9); }
+TCalcSchedule* TDm990T::Getso990TSchANOL(int row) const { return NestedOf(so990TSchA, row, 10); }
+TCalcSchedule* TDm990T::Getso990TSchANotes(int row) const { return NestedOf(so990TSchA, row, 11); }
+
+TCalcSchedule* TDm990T::Getso990TSchASimple(int row, const QString& lineID, bool create)
+{
+    TCalcSchedule* lines = Getso990TSchASimples(row);
+    if (!lines)
+        return nullptr;
+    for (int i = 0; i < lines->RowCount(); ++i)
+        if (lines->GetSchItem(i, u"ID")->Text() == lineID)
+            return lines->GetEmbSch(i, 0);
+    if (!create)
+        return nullptr;
+    const int added = lines->AddRow();
+    lines->GetSchItem(added, u"ID")->SetText(lineID);
+    return lines->GetEmbSch(added, 0);
+}
+
+// ---- the specific deduction of a religious association's local units
+
+void TclcTSpecificDed::CalcTotals()
+{
+    FTotal = 0;
+    for (int row = 0; row < RowCount(); ++row) {
+        const qint64 deduction = std::clamp<qint64>(AmountOf(Table()->GetSchItem(row, u"GrossUBI")->Text()), 0, 1000);
+        Table()->GetSchItem(row, u"Deduc")->SetText(QString::number(deduction));
+        FTotal += deduction;
+    }
+}
+
+QString TclcTSpecificDed::GetTotal() const { return PositiveOrNull(FTotal); }

@@ -8,7 +8,28 @@
 // need it, and the depreciation of page 1; the rest of the computation,
 // printing and pages come with their own units.
 
+#include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/DataModule.h"
+
+#include <memory>
+
+class TCalcSchedule;
+class TclcSimple;
+class Tclc990TSchA;
+class TQoformInfo;
+
+// The specific deduction of a religious association's local units: each
+// unit's deduction is its gross unrelated business income up to 1,000.
+class TclcTSpecificDed : public TclcSchedule {
+public:
+    using TclcSchedule::TclcSchedule;
+    void CalcTotals() override;
+    // Empty unless positive.
+    QString GetTotal() const;
+
+private:
+    qint64 FTotal = 0;
+};
 
 class TDm990T final : public TControlledDataModule {
 public:
@@ -34,17 +55,19 @@ public:
         *ceTDeferredTax = nullptr, *ceTAcctMethChg = nullptr, *ceTAcctMethDesc = nullptr, *ceTQualDiv = nullptr,
         *cePrintCharContrib = nullptr, *cePrxDues = nullptr, *cePrxLobby = nullptr, *cePrxNondeduc = nullptr;
 
-    // Page 1's depreciation and amortization, computed and never stored: the
-    // Form 4562 figures of the register's assets (Clc) and of the forms the
-    // preparer filled in (Man), and the figure the page uses: the
-    // preparer's override, else the manual figure, else the calculated one.
-    TCalcElement *ceT1DeprecClc = nullptr, *ceT1DeprecMan = nullptr, *ceT1Deprec = nullptr,
-        *ceT1AmortClc = nullptr, *ceT1AmortMan = nullptr, *ceT1Amort = nullptr;
-    // The 990-T's totals the 990 reads (whether the 990-T has figures, its
-    // tax on the e-file copies), computed and never stored; empty until the
-    // 990-T computation fills them.
-    TCalcElement *ceT1AllUnrelated = nullptr, *ceT2SubTot = nullptr, *ceT2TotTax = nullptr,
-        *ceT2Payments = nullptr;
+    // "ioPgT1Clc": page 1's computed figures, never stored. The depreciation
+    // and amortization are the Form 4562 figures of the register's assets
+    // (Clc) and of the forms the preparer filled in (Man), and the figure
+    // the page uses: the preparer's override, else the manual figure, else
+    // the calculated one. Empty until the computation fills them.
+    TCalcElement *ceT14797 = nullptr, *ceT1CapGain = nullptr, *ceT1BeforeSpec = nullptr, *ceT1UBTI = nullptr,
+        *ceT1DeprecClc = nullptr, *ceT1DeprecMan = nullptr, *ceT1Deprec = nullptr, *ceT1AmortClc = nullptr,
+        *ceT1AmortMan = nullptr, *ceT1Amort = nullptr, *ceT1AllUnrelated = nullptr, *ceTTotalDeduc = nullptr,
+        *ceTOtherTaxes = nullptr, *ce990TSchALastPage = nullptr, *ceT1NOLClc = nullptr, *ceT1NOL = nullptr,
+        *ceTSec199AClc = nullptr, *ceTSec199A = nullptr, *ceT1Contrib = nullptr, *ceT1From8283 = nullptr,
+        *ceT1ContribExcess = nullptr, *cePrxSubtract1 = nullptr, *cePrxSubtract2 = nullptr, *cePrxSmaller1 = nullptr,
+        *cePrxRate = nullptr, *cePrxTax = nullptr, *cePrxTaxClc = nullptr, *ce990TAltMinClc = nullptr,
+        *ce990TAltMin = nullptr, *ceTSpecDedBig = nullptr, *ceT1SpecDed = nullptr;
 
     // "PgT2$": page-2 entries
     TSimpleHeader* ioPgT2 = nullptr;
@@ -54,6 +77,15 @@ public:
         *ceT2ForAcct = nullptr, *ceT2ForCountry = nullptr, *ceT2ForTrust = nullptr, *ceT2Exempt = nullptr,
         *ceT24255 = nullptr, *ceT28611 = nullptr, *ceT28697 = nullptr, *ceT28866 = nullptr, *ceT2OtherCred = nullptr,
         *ceT2ProxyTax = nullptr, *ceT22439 = nullptr, *ceT24136Ovr = nullptr, *ceT2SmallEmpHIovr = nullptr;
+
+    // "ioPgT2Clc": page 2's computed figures, never stored.
+    TCalcElement *ceT2BeforeNOL = nullptr, *ceT2CorpTax = nullptr, *ceT2TrustTax = nullptr, *ceT2SubTot = nullptr,
+        *ceT2BusCred = nullptr, *ceT2TotCred = nullptr, *ceT2TaxAfterCred = nullptr, *ceT2TotOthTaxes = nullptr,
+        *ceT2TotTax = nullptr, *ceT2EstTax = nullptr, *ceT28868Tax = nullptr, *ceT2OtherCredTot = nullptr,
+        *ceT2Payments = nullptr, *ceT2Penalty = nullptr, *ceT2TaxDue = nullptr, *ceT2OverPayment = nullptr,
+        *ceT2Refund = nullptr, *ceT2SmallEmpHIclc = nullptr, *ceT2SmallEmpHI = nullptr, *ceT2PriorMinTax = nullptr,
+        *ceT2From8801 = nullptr, *ceT2From8827 = nullptr, *ceT24136Clc = nullptr, *ceT24136 = nullptr,
+        *ce990TFrgnTaxCred = nullptr, *ce990TFrom1116 = nullptr, *ceT2OthTaxes = nullptr, *ceT23800Payment = nullptr;
 
     TEmbeddedSchHeader* ioTOthTax = nullptr;  // "TOTHTAX$"
     TCalcSchedule* soTOthTax = nullptr;
@@ -76,6 +108,9 @@ public:
     TSimpleHeader* io990TNOLMisc = nullptr;
     TCalcElement *ceNOLOtherMod = nullptr, *ceNOLCarryBack = nullptr, *ceNOLAllToSchA = nullptr,
         *ceNOLPrintSch = nullptr;
+    // "io990TNOLClc": the pooled losses' computed figures, never stored.
+    TCalcElement *ceNOLTI = nullptr, *ceNOLTILimit = nullptr, *ceNOLCarryOver = nullptr, *ceNOLTotCarryover = nullptr,
+        *ceNOLTotUsed = nullptr, *ceNOLTotRemaining = nullptr;
 
     // "FORM990W$"
     TSimpleHeader* io990W = nullptr;
@@ -83,12 +118,81 @@ public:
         *ceWFuelCredit = nullptr, *ceWPriorTax = nullptr, *ceWInstAOvr = nullptr, *ceWInstBOvr = nullptr,
         *ceWInstCOvr = nullptr, *ceWInstDOvr = nullptr;
 
+    // The return year: the host's; without a host, the one set here, else
+    // the federal forms' (tests and tools run without a host).
+    int ReturnYear() const;
+    void SetReturnYear(int year) { FReturnYear = year; }
+
+    // ---- the organization's kind (general information)
+    bool c7() const;  // a social club, VEBA or supplemental unemployment plan
+    bool OrgedAsACorp() const;
+    bool OrgedAsReinsurance() const;
+    bool OrgedAsATrust() const;
+    // The stored answer the computation rewrites from the organization type.
+    bool TaxedAsACorp() const;
+    bool TaxedAsATrust() const;
+    bool ClaimARefund() const;
+    // The organization types offered for the return year, separated by a
+    // carriage return.
+    static QString GetAllOrgTypes(int returnYear);
+    QString GetAllOrgTypes() const;
+    // The next Schedule A activity number, stored as the last one handed out.
+    int GetNext990SchAID();
+
+    // ---- the nested tables of a Schedule A row; none are created here
+    TCalcSchedule* Getso990TSchASimples(int row) const;
+    TCalcSchedule* Getso990TSchARents(int row) const;
+    TCalcSchedule* Getso990TSchARentsOther(int row, int rentsRow) const;
+    TCalcSchedule* Getso990TSchADebt(int row) const;
+    TCalcSchedule* Getso990TSchADebtSLZaz(int row, int debtRow) const;
+    TCalcSchedule* Getso990TSchADebtDeducs(int row, int debtRow) const;
+    TCalcSchedule* Getso990TSchADebtAcqDebt(int row, int debtRow) const;
+    TCalcSchedule* Getso990TSchADebtAvgBasis(int row, int debtRow) const;
+    TCalcSchedule* Getso990TSchACtrlOrg(int row) const;
+    TCalcSchedule* Getso990TSchAInvInc(int row) const;
+    TCalcSchedule* Getso990TSchAInvIncDeducs(int row, int investRow) const;
+    TCalcSchedule* Getso990TSchAInvIncDeducsExpSch(int row, int investRow, int deducRow) const;
+    TCalcSchedule* Getso990TSchAInvIncSetAsides(int row, int investRow) const;
+    TCalcSchedule* Getso990TSchAExploit(int row) const;
+    TCalcSchedule* Getso990TSchAAdver(int row) const;
+    TCalcSchedule* Getso990TSchAAdverConsol(int row, int periodicalRow) const;
+    TCalcSchedule* Getso990TSchAOfficer(int row) const;
+    TCalcSchedule* Getso990TSchAPships(int row) const;
+    TCalcSchedule* Getso990TSchASCorps(int row) const;
+    TCalcSchedule* Getso990TSchANOL(int row) const;
+    TCalcSchedule* Getso990TSchANotes(int row) const;
+    // The description/amount table of one simple line of a Schedule A row:
+    // the first line row with the ID; with create, a new line row when none
+    // has it; else none.
+    TCalcSchedule* Getso990TSchASimple(int row, const QString& lineID, bool create);
+
+    // ---- calculators, made with the module
+    std::unique_ptr<TclcTSpecificDed> csTSpecificDed;
+    std::unique_ptr<TclcSimple> csTOthTax, csT2OthTaxes, csTOthCreds;
+    std::unique_ptr<Tclc990TSchA> cs990TSchA;
+
+    // ---- the computation
     // Page 1's depreciation and amortization from the federal Form 4562
     // module, and the depreciation of the 990's statement of functional
     // expenses (the main data module's, reached by calc path): its
     // calculated and manual figures and the figure column (A) shows.
     // Without figures the elements stay empty, not 0. Overrides are only read.
     void Calc4562ForPage1990T();
+    // The whole 990-T: income, deductions, tax, credits, payments, balance
+    // and the 990-W.
+    void Calc990T();
+    void CalcContributions();
+    QString CalcCorpTax(const ICalcElement* taxableIncome) const;
+    QString CalcTrustTax(const ICalcElement* taxableIncome) const;
+    // The recalculation routine the 990-T's grid dialogs name.
+    void CalculateAllSchedules(QObject* sender);
+    void CalcSimpleSchedules(QObject* sender);
+    void UpdateSchDHelpContext();
+
+    // ---- net operating losses
+    void AddNOLYearsThru2017();
+    void CreateSiloedNOLYears(int row);
+    QString GetSiloedLossCOByActivity() const;
 
     // The 990-T's figures for one row of the Form 8868 extensions grid
     // (Dm8868): the 990-T's own row gets its total tax and the prior year's
@@ -98,6 +202,9 @@ public:
 
 protected:
     void InitializeCalcComponent() override;
+
+private:
+    int FReturnYear = 0;
 };
 
 // The one 990-T data module while it lives.

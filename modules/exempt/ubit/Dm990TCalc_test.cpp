@@ -196,3 +196,70 @@ TEST(Calc4562ForPage1990T, ItsElementsAreNotStored)
     EXPECT_EQ(t.ioPgT1->MaxP1(), 30);
     EXPECT_EQ(t.ioPgT2->MaxP1(), 37);
 }
+
+// The pages offer exactly the organization types of the return's year, and
+// every taxed-as test reads these texts as written.
+TEST(Dm990T, OrganizationTypesFollowTheReturnYear)
+{
+    const struct {
+        int Year;
+        QStringList Types;
+    } cases[] = {
+        {2020, {u"501(c) corporation"_s, u"501(c) trust"_s, u"401(a) trust"_s, u"Applicable Reinsurance Entity"_s,
+                u"Other trust"_s}},
+        {2021, {u"501(c) corporation"_s, u"501(c) trust"_s, u"401(a) trust"_s, u"Other trust"_s}},
+        {2022, {u"501(c) corporation"_s, u"501(c) trust"_s, u"401(a) trust"_s, u"Other trust"_s,
+                u"State college/university"_s}},
+        {2023, {u"501(c) corporation"_s, u"501(c) trust"_s, u"401(a) trust"_s, u"Other trust"_s,
+                u"State college/university"_s, u"6417(d)(1)(A) Applicable entity"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDm990T::GetAllOrgTypes(c.Year), c.Types.join(QChar(13))) << c.Year;
+
+    TDm990T t;
+    const struct {
+        const char16_t* Type;
+        bool Corp, Trust;
+    } kinds[] = {{u"501(c) corporation", true, false},
+                 {u"Other trust", false, true},
+                 {u"Other Trust", false, false},
+                 {u"State college/university", false, false}};
+    for (const auto& k : kinds) {
+        t.ceGenTType->SetText(QString::fromUtf16(k.Type));
+        EXPECT_EQ(t.OrgedAsACorp(), k.Corp) << QString::fromUtf16(k.Type).toStdString();
+        EXPECT_EQ(t.OrgedAsATrust(), k.Trust) << QString::fromUtf16(k.Type).toStdString();
+    }
+}
+
+TEST(Dm990T, ActivityNumbersAndSimpleLines)
+{
+    TDm990T t;
+    EXPECT_EQ(t.GetNext990SchAID(), 1);
+    EXPECT_EQ(t.GetNext990SchAID(), 2);
+    EXPECT_EQ(t.ceSchALastID->Text(), u"2"_s);
+
+    t.so990TSchA->EnsureRow(0);
+    EXPECT_EQ(t.Getso990TSchASimple(0, u"OthInc"_s, false), nullptr);
+    EXPECT_EQ(t.Getso990TSchASimples(0)->RowCount(), 0) << "asking without create adds no line";
+    TCalcSchedule* first = t.Getso990TSchASimple(0, u"OthInc"_s, true);
+    ASSERT_NE(first, nullptr);
+    TCalcSchedule* lines = t.Getso990TSchASimples(0);
+    lines->GetSchItem(lines->AddRow(), u"ID")->SetText(u"OthInc"_s);
+    EXPECT_EQ(t.Getso990TSchASimple(0, u"OthInc"_s, true), first) << "the first line with the ID answers";
+    EXPECT_EQ(lines->RowCount(), 2);
+    EXPECT_EQ(t.Getso990TSchARents(5), nullptr) << "no row is made for an accessor";
+}
+
+TEST(Dm990T, SpecificDeductionIsEachUnitsIncomeUpTo1000)
+{
+    TDm990T t;
+    t.csTSpecificDed->CalcTotals();
+    EXPECT_EQ(t.csTSpecificDed->GetTotal(), QString());
+    const char16_t* gross[] = {u"2500", u"-300", u"400"};
+    for (const char16_t* g : gross)
+        t.soTSpecificDed->GetSchItem(t.soTSpecificDed->AddRow(), u"GrossUBI")->SetText(QString::fromUtf16(g));
+    t.csTSpecificDed->CalcTotals();
+    EXPECT_EQ(t.soTSpecificDed->GetSchItem(0, u"Deduc")->Text(), u"1000"_s);
+    EXPECT_EQ(t.soTSpecificDed->GetSchItem(1, u"Deduc")->Text(), u"0"_s);
+    EXPECT_EQ(t.csTSpecificDed->GetTotal(), u"1400"_s);
+}
