@@ -383,3 +383,10 @@ void TclcTSpecificDed::CalcTotals()
 }
 
 QString TclcTSpecificDed::GetTotal() const { return PositiveOrNull(FTotal); }
+
+QString NumToLetters(int n)
+{
+    if (n < 1)
+        return {};
+    return QString((n - 1) / 26 + 1, QChar(u'A' + (n - 1) % 26));
+}

@@ -18,6 +18,10 @@ class TclcSimple;
 class Tclc990TSchA;
 class TQoformInfo;
 
+// The letter label of a 1-based position in the 990-T's tables and
+// statements: A to Z, then AA, BB ... ZZ, then AAA.
+QString NumToLetters(int n);
+
 // The specific deduction of a religious association's local units: each
 // unit's deduction is its gross unrelated business income up to 1,000.
 class TclcTSpecificDed : public TclcSchedule {

@@ -263,3 +263,11 @@ TEST(Dm990T, SpecificDeductionIsEachUnitsIncomeUpTo1000)
     EXPECT_EQ(t.soTSpecificDed->GetSchItem(1, u"Deduc")->Text(), u"0"_s);
     EXPECT_EQ(t.csTSpecificDed->GetTotal(), u"1400"_s);
 }
+
+TEST(Dm990T, NumToLettersRepeatsTheLetterPastZ)
+{
+    const std::pair<int, const char16_t*> cases[] = {{1, u"A"}, {26, u"Z"}, {27, u"AA"}, {28, u"BB"},
+                                                     {52, u"ZZ"}, {53, u"AAA"}, {0, u""}};
+    for (const auto& [n, letters] : cases)
+        EXPECT_EQ(NumToLetters(n), QString::fromUtf16(letters)) << n;
+}
