@@ -4,7 +4,8 @@
 // files, as the modules would save them. The 990's depreciation comes from
 // the register through the bridge, so the demo 990 holds no depreciation
 // entry of its own that would hide it. Beside it, the demo corporation's
-// larger register and its bridge.
+// larger register and its bridge, and two Forms 990-T: a museum's and an
+// employees' benefit trust's.
 //
 //   makedemo FOLDER [YEAR]   (writes FOLDER/DEMOFOUN24Z, or the archive of
 //                             the tax year given: the same client a year
@@ -29,6 +30,8 @@
 #include "modules/exempt/schedules/DemoSchedules_fixture.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
+#include "modules/exempt/ubit/DemoT_fixture.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +115,27 @@ void WriteCorporation(const QDir& folder, const QString& yy, int year)
     zip.Zip();
     QFile::remove(depreciation);
     QFile::remove(bridge);
+}
+
+// A Form 990-T client: the 990 data file alone, its return type "990T".
+void Write990T(const QDir& folder, const QString& client, const QString& yy, int year, void (*fill)(TDm990T&))
+{
+    const QString exempt = folder.filePath(client + yy + u'N');
+    {
+        // The 990-T module is there before the 990 data module, which adopts
+        // its records as it is made.
+        TDm990T t;
+        TDmNClc n;
+        n.CalcLayer->SetClientType(QStringLiteral("E"));
+        n.CalcLayer->SetClientName(client);
+        fill(t);
+        n.df990->SetEncryptionType(year, true);
+        n.CalcLayer->SaveFile(n.df990, exempt);
+    }
+    TClientZipFile zip(folder.filePath(client + yy + u'Z'));
+    zip.AddFileToProcess(exempt);
+    zip.Zip();
+    QFile::remove(exempt);
 }
 
 }  // namespace
@@ -229,6 +253,8 @@ int main(int argc, char** argv)
         QFile::remove(depreciation);
         QFile::remove(bridge);
         WriteCorporation(folder, yy, year);
+        Write990T(folder, QStringLiteral("BAYSIDEM"), yy, year, Demo990T::FillMuseum);
+        Write990T(folder, QStringLiteral("MILLWORK"), yy, year, Demo990T::FillTrust);
         QTextStream(stdout) << "Form 4562 depreciation and amortization from the register: " << bridgeDepreciation
                             << '\n';
     } catch (const Exception& e) {
