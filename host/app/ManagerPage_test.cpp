@@ -368,7 +368,8 @@ TEST(DemoData, SignsTheDemoPreparerInAndListsAClientOfEachKind)
         EXPECT_TRUE(row.Readable) << row.Name.toStdString();
         kinds += row.ClientType;
     }
-    EXPECT_EQ(kinds, u"CIE"_s);
+    // By name: the museum, the corporation, the individual, the benefit trust, the food bank.
+    EXPECT_EQ(kinds, u"ECIEE"_s);
 
     QFile shipped(QStringLiteral(PARVEN_SOURCE_DIR "/demo/clients/DEMOFOUN24Z"));
     QFile copied(bed.ClientFolder() + u"/DEMOFOUN24Z"_s);
