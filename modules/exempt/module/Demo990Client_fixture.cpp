@@ -99,7 +99,7 @@ void TDemo990Client::HandOverControls()
         throw Exception(u"The demo preparer did not sign in"_s);
 }
 
-QString TDemo990Client::ClientFile() const { return Bed.ClientFolder() + u"/DEMOFOUN"_s; }
+QString TDemo990Client::ClientFile() const { return Bed.ClientFolder() + u'/' + Client; }
 
 QByteArray TDemo990Client::ArchiveBytes() const
 {

@@ -35,7 +35,9 @@ public:
     TAppTestBed Bed;
     TTaxInterface& Api() { return Bed.Api(); }
 
-    // The demo client: its client file, archive and data file.
+    // The demo client (the food bank unless another demo client is chosen
+    // before it opens): its client file, archive and data file.
+    QString Client = QStringLiteral("DEMOFOUN");
     QString ClientFile() const;
     QString ArchivePath() const { return ClientFile() + QStringLiteral("24Z"); }
     QString DataFile() const { return ClientFile() + QStringLiteral("24N"); }
