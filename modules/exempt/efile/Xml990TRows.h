@@ -1,7 +1,8 @@
 #pragma once
 // Reading the 990-T's grids for its e-file writers and checks: cells by
-// column name (a grid without the column reads empty), whole-dollar amounts,
-// and which nested rows the printed Schedule A shows.
+// column name (a grid without the column reads empty) and whole-dollar
+// amounts. Which nested rows count is the Schedule A calculators' to say
+// (PrintableRec), as the printed statements show them.
 
 #include <QString>
 
@@ -15,15 +16,6 @@ QString Col(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(const QString& text);
 inline int Rows(TCalcSchedule* grid);
-
-// Rows of a Schedule A activity that the printed statements show.
-bool PrintableCtrlOrg(TCalcSchedule* grid, int n);
-bool PrintableInvest(TCalcSchedule* grid, int n);
-bool PrintableExploited(TCalcSchedule* grid, int n);
-int PrintableExploitedCount(TCalcSchedule* grid);
-bool PrintableAdver(TCalcSchedule* grid, int n);
-bool PrintablePship(TCalcSchedule* grid, int n);
-bool PrintableSCorp(TCalcSchedule* grid, int n);
 
 }  // namespace x990t
 

@@ -10,6 +10,8 @@
 #include "modules/exempt/efile/Xml990TRows.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "modules/exempt/ubit/Tclc990TExploit.h"
+#include "modules/exempt/ubit/Tclc990TInvest.h"
 
 using namespace Qt::StringLiterals;
 using namespace x990t;
@@ -35,41 +37,6 @@ qint64 x990t::Amt(const QString& text)
 }
 
 qint64 x990t::Amt(TCalcSchedule* grid, int row, const QString& column) { return Amt(Col(grid, row, column)); }
-
-bool x990t::PrintableCtrlOrg(TCalcSchedule* g, int n)
-{
-    for (const char16_t* column : {u"ExIncome", u"ExDeducs", u"NonTaxable", u"NonPayments", u"NonDeducs"})
-        if (Amt(g, n, QString::fromUtf16(column)) > 0)
-            return true;
-    return Amt(g, n, u"ExPayments"_s) != 0 || Amt(g, n, u"NonIncome"_s) != 0;
-}
-
-bool x990t::PrintableInvest(TCalcSchedule* g, int n)
-{
-    return Amt(g, n, u"Income"_s) > 0 || Amt(g, n, u"Deducs"_s) > 0 || Amt(g, n, u"SetAsides"_s) > 0;
-}
-
-bool x990t::PrintableExploited(TCalcSchedule* g, int n)
-{
-    return Amt(g, n, u"Income"_s) > 0 || Amt(g, n, u"Deducs"_s) > 0;
-}
-
-int x990t::PrintableExploitedCount(TCalcSchedule* g)
-{
-    int count = 0;
-    for (int n = 0; n < Rows(g); ++n)
-        count += PrintableExploited(g, n) ? 1 : 0;
-    return count;
-}
-
-bool x990t::PrintableAdver(TCalcSchedule* g, int n) { return Amt(g, n, u"Gross"_s) > 0 || Amt(g, n, u"Costs"_s) > 0; }
-
-bool x990t::PrintablePship(TCalcSchedule* g, int n)
-{
-    return Amt(g, n, u"Gross"_s) != 0 || Amt(g, n, u"Deducs"_s) != 0;
-}
-
-bool x990t::PrintableSCorp(TCalcSchedule* g, int n) { return Amt(g, n, u"GainLoss"_s) != 0; }
 
 // ------------------------------------------------------- activity sections
 
@@ -277,7 +244,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     // 7. Part VI
     TCalcSchedule* orgs = t->Getso990TSchACtrlOrg(i);
     for (int n = 0; n < Rows(orgs); ++n) {
-        if (!PrintableCtrlOrg(orgs, n))
+        if (!TclcT3ContOrg::PrintableRec(i, n))
             continue;
         auto o = [&](const char16_t* column) { return Col(orgs, n, QString::fromUtf16(column)); };
         StartElement(u"IntAnntsRyltsRentCtrlOrgGrp"_s);
@@ -301,7 +268,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     // 8. Part VII
     TCalcSchedule* invest = t->Getso990TSchAInvInc(i);
     for (int n = 0; n < Rows(invest); ++n) {
-        if (!PrintableInvest(invest, n))
+        if (!TclcT4Invest::PrintableRec(i, n))
             continue;
         auto v = [&](const char16_t* column) { return Col(invest, n, QString::fromUtf16(column)); };
         StartElement(u"InvestmentIncmSect501c7917Grp"_s);
@@ -322,13 +289,13 @@ void TIRS990TSchA::GenXMLItem(int i)
     // printable one is written here, however many unprintable rows stand
     // beside it, so that its income is never left out.
     TCalcSchedule* exploit = t->Getso990TSchAExploit(i);
-    if (PrintableExploitedCount(exploit) > 1) {
+    if (TclcT4Exploited::PrintableRecs(i) > 1) {
         Ref(*this, (docI(u"ExploitedActivityUnrelatedBusinessIncomeSchedule"_s) + u' ' +
                     docI(u"ExploitedActivityNotUnrelatedBusinessIncomeSchedule"_s)));
         AddElement(u"ExploitedConsolidatedActyCd"_s, u"CONSOLIDATED ACTIVITIES"_s);
     } else {
         for (int n = 0; n < Rows(exploit); ++n) {
-            if (!PrintableExploited(exploit, n))
+            if (!TclcT4Exploited::PrintableRec(i, n))
                 continue;
             auto x = [&](const char16_t* column) { return Col(exploit, n, QString::fromUtf16(column)); };
             AddIt(u"ExploitedActivityDesc"_s, x(u"Description"));
@@ -348,7 +315,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     // 10. Part IX
     TCalcSchedule* adver = t->Getso990TSchAAdver(i);
     for (int n = 0; n < Rows(adver); ++n) {
-        if (!PrintableAdver(adver, n))
+        if (!TclcT4Adver::PrintableRec(i, n))
             continue;
         auto a = [&](const char16_t* column) { return Col(adver, n, QString::fromUtf16(column)); };
         Ref(*this, docI(u"AdvertisingIncomeConsolidatedSchedule"_s));
@@ -618,7 +585,7 @@ void TIRS990TSchA::CheckRow(int r)
                    u"When 990T, Schedule A, Part 7, line 4, Set-asides"_s + item + corresponding);
     }
     TCalcSchedule* exploit = t->Getso990TSchAExploit(r);
-    if (PrintableExploitedCount(exploit) > 1 && missing(u"ExploitedActivityUnrelatedBusinessIncomeSchedule"_s))
+    if (TclcT4Exploited::PrintableRecs(r) > 1 && missing(u"ExploitedActivityUnrelatedBusinessIncomeSchedule"_s))
         nested(u"Exploit"_s, 0, u"edExploit"_s,
                u"When there is more than 1 exploited activity on 990T, Schedule A, Part 8, for the business code "_s +
                    code + u" a schedule listing all items must be attached"_s);

@@ -9,6 +9,9 @@
 #include "modules/exempt/efile/Xml990TRows.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "modules/exempt/ubit/Tclc990TExploit.h"
+#include "modules/exempt/ubit/Tclc990TInvest.h"
+#include "modules/exempt/ubit/Tclc990TPships.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
 
 #include <QList>
@@ -312,7 +315,7 @@ bool TxmAdvertisingIncomeConsolidatedSchedule::NeedItem(int i)
 {
     TCalcSchedule* adver = T().Getso990TSchAAdver(i);
     for (int n = 0; n < Rows(adver); ++n)
-        if (Col(adver, n, u"Consol"_s) == u"Consol"_s && PrintableAdver(adver, n))
+        if (Col(adver, n, u"Consol"_s) == u"Consol"_s && TclcT4Adver::PrintableRec(i, n))
             return true;
     return false;
 }
@@ -322,7 +325,7 @@ void TxmAdvertisingIncomeConsolidatedSchedule::GenXMLItem(int i)
     TPairs gross, costs;
     qint64 grossSum = 0, costSum = 0;
     for (int n = 0; n < Rows(adver); ++n) {
-        if (Col(adver, n, u"Consol"_s) != u"Consol"_s || !PrintableAdver(adver, n))
+        if (Col(adver, n, u"Consol"_s) != u"Consol"_s || !TclcT4Adver::PrintableRec(i, n))
             continue;
         TCalcSchedule* consol = T().Getso990TSchAAdverConsol(i, n);
         for (int c = 0; c < Rows(consol); ++c) {
@@ -388,7 +391,7 @@ void TxmAdvertisingIncomeExcessSchedule::GenXMLItem(int i)
 
 bool TxmExploitedActivityUnrelatedBusinessIncomeSchedule::NeedItem(int i)
 {
-    return PrintableExploitedCount(T().Getso990TSchAExploit(i)) > 1;
+    return TclcT4Exploited::PrintableRecs(i) > 1;
 }
 void TxmExploitedActivityUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
 {
@@ -396,7 +399,7 @@ void TxmExploitedActivityUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
     TPairs income, deducs;
     qint64 incomeSum = 0, deducSum = 0;
     for (int n = 0; n < Rows(g); ++n) {
-        if (!PrintableExploited(g, n))
+        if (!TclcT4Exploited::PrintableRec(i, n))
             continue;
         const QString description = Col(g, n, u"Description"_s);
         if (Amt(g, n, u"Income"_s) > 0)
@@ -427,7 +430,7 @@ bool NotUBIRow(TCalcSchedule* g, int n)
 bool TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAExploit(i);
-    if (PrintableExploitedCount(g) <= 1)
+    if (TclcT4Exploited::PrintableRecs(i) <= 1)
         return false;
     for (int n = 0; n < Rows(g); ++n)
         if (NotUBIRow(g, n))
@@ -471,7 +474,7 @@ bool TxmExpenseConnectedInvestmentIncome501c7917Schedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAInvInc(i);
     for (int n = 0; n < Rows(g); ++n)
-        if (PrintableInvest(g, n) && Amt(g, n, u"Deducs"_s) > 0)
+        if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"Deducs"_s) > 0)
             return true;
     return false;
 }
@@ -482,7 +485,7 @@ void TxmExpenseConnectedInvestmentIncome501c7917Schedule::GenXMLItem(int i)
     int line = 0;
     qint64 total = 0;
     for (int n = 0; n < Rows(g); ++n) {
-        if (!PrintableInvest(g, n))
+        if (!TclcT4Invest::PrintableRec(i, n))
             continue;
         ++line;
         if (Amt(g, n, u"Deducs"_s) <= 0)
@@ -516,7 +519,7 @@ bool TxmSetAsideSchedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAInvInc(i);
     for (int n = 0; n < Rows(g); ++n)
-        if (PrintableInvest(g, n) && Amt(g, n, u"SetAsides"_s) > 0)
+        if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"SetAsides"_s) > 0)
             return true;
     return false;
 }
@@ -534,7 +537,7 @@ void TxmSetAsideSchedule::GenXMLItem(int i)
     for (const auto& sum : sums) {
         qint64 total = 0;
         for (int n = 0; n < Rows(g); ++n)
-            if (PrintableInvest(g, n) && Amt(g, n, u"SetAsides"_s) > 0)
+            if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"SetAsides"_s) > 0)
                 total += Amt(g, n, QString::fromUtf16(sum.Column));
         AddElement(QString::fromUtf16(sum.Element), Num(total));
     }
@@ -553,7 +556,7 @@ void TxmIncomeLossPartnershipSCorporationSchedule::GenXMLItem(int i)
     TCalcSchedule* scorps = T().Getso990TSchASCorps(i);
     qint64 gross = 0, deducs = 0, gains = 0;
     for (int n = 0; n < Rows(pships); ++n) {
-        if (!PrintablePship(pships, n))
+        if (!TclcT1Pships::PrintableRec(i, n))
             continue;
         const qint64 g = Amt(pships, n, u"Gross"_s), d = Amt(pships, n, u"Deducs"_s);
         StartElement(u"IncomeLossPartnershipSCorpGrp"_s);
@@ -566,7 +569,7 @@ void TxmIncomeLossPartnershipSCorporationSchedule::GenXMLItem(int i)
         deducs += d;
     }
     for (int n = 0; n < Rows(scorps); ++n) {
-        if (!PrintableSCorp(scorps, n))
+        if (!TclcT1SCorps::PrintableRec(i, n))
             continue;
         StartElement(u"IncomeLossPartnershipSCorpGrp"_s);
         AddBusName(u"PartnershipSCorpName"_s, Col(scorps, n, u"Name"_s));
