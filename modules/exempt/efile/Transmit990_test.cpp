@@ -19,6 +19,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -276,7 +277,19 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
         {u"UBTI", u"10000"}};
     for (const auto& [column, value] : shop)
         t.so990TSchA->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(value));
+    // Page 1 and 2 as the 990-T's computation leaves them for the shop: UBTI
+    // 9,000 after the specific deduction, 1,890 tax, 110 refunded.
+    const std::pair<TCalcElement*, const char16_t*> figures[] = {
+        {t.ceT1AllUnrelated, u"10000"}, {t.ceT2BeforeNOL, u"10000"}, {t.ceT1BeforeSpec, u"10000"},
+        {t.ceT1SpecDed, u"1000"},       {t.ceTTotalDeduc, u"1000"},  {t.ceT1UBTI, u"9000"},
+        {t.ceT2CorpTax, u"1890"},       {t.ceT2SubTot, u"1890"},     {t.ceT2TaxAfterCred, u"1890"},
+        {t.ceT2TotTax, u"1890"},        {t.ceT2EstTax, u"2000"},     {t.ceT2Payments, u"2000"},
+        {t.ceT2OverPayment, u"110"},    {t.ceT2Refund, u"110"}};
+    for (const auto& [element, text] : figures)
+        element->SetText(QString::fromUtf16(text));
+    // The firm's EFIN and PIN are entered in the e-file set-up first.
     TQoDialog::SetExecHook(&FillSetup);
+    RunWithProblemList(u"mnEFileSetup"_s);
     const QStringList sent = RunWithProblemList(u"mn990TTransmitReturn"_s);
     EXPECT_TRUE(sent.isEmpty()) << sent.join(u'\n').toStdString();
 

@@ -14,7 +14,9 @@
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,72 @@ namespace {
 // A museum taxed as a corporation with one gift shop, every figure in
 // balance: UBTI 9,000 after the specific deduction, tax 1,890 at 21 %,
 // estimated payments 2,000, so 110 is refunded.
+// The 2015 package has no 990-T schemas. What can be checked against it are
+// the IRS types: every element of the first `tag` document is declared with
+// the type its name gives (amounts, ratios, counts, codes, EINs, check boxes
+// and yes/no answers), groups may hold any of them, and libxml2 validates
+// the document against that schema over Common/efileTypes.xsd.
+QStringList TypeErrors(const QByteArray& xml, const QString& tag)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const QString text = QString::fromUtf8(xml);
+    const QString open = u'<' + tag + u' ', close = u"</"_s + tag + u'>';
+    const qsizetype start = text.indexOf(open), end = text.indexOf(close);
+    if (start < 0 || end < 0)
+        return {u"no "_s + tag};
+    QString document = text.mid(start, end + close.size() - start);
+    document.insert(tag.size() + 1, u" xmlns=\"http://www.irs.gov/efile\""_s);
+    // Leaves (an element followed by text) and groups (followed by an element).
+    QMap<QString, QString> leaves;
+    QSet<QString> groups;
+    static const QRegularExpression element(u"<(\\w+)(?:\\s[^>]*)?>([^<]*)(?=(</?))"_s);
+    for (auto it = element.globalMatch(document); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3) == u"<"_s && m.captured(2).trimmed().isEmpty())
+            groups.insert(m.captured(1));
+        else if (!leaves.contains(m.captured(1)))
+            leaves.insert(m.captured(1), m.captured(2));
+    }
+    auto typeOf = [](const QString& name, const QString& value) -> QString {
+        if (name.endsWith(u"Amt"_s))
+            return u"USAmountType"_s;
+        if (name.endsWith(u"Pct"_s))
+            return u"RatioType"_s;
+        if (name.endsWith(u"Cnt"_s) || name.startsWith(u"Sequence"_s))
+            return u"IntegerNNType"_s;
+        if (name == u"PrincipalBusinessActivityCd"_s)
+            return u"BusinessActivityCodeType"_s;
+        if (name.endsWith(u"EIN"_s))
+            return u"EINType"_s;
+        if (name == u"StateAbbreviationCd"_s)
+            return u"StateType"_s;
+        if (name == u"ZIPCd"_s)
+            return u"ZIPCodeType"_s;
+        if (name.endsWith(u"Ind"_s))
+            return value == u"X"_s ? u"CheckboxType"_s : u"BooleanType"_s;
+        return u"xsd:string"_s;
+    };
+    QString xsd = uR"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                  uR"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+                  uR"(<xsd:include schemaLocation="../Common/efileTypes.xsd"/>)"
+                  uR"(<xsd:complexType name="TestGroup"><xsd:sequence><xsd:any namespace="##targetNamespace" )"
+                  uR"(processContents="strict" minOccurs="0" maxOccurs="unbounded"/></xsd:sequence>)"
+                  uR"(<xsd:anyAttribute processContents="lax"/></xsd:complexType>)"_s;
+    for (const QString& group : groups)
+        xsd += u"<xsd:element name=\""_s + group + u"\" type=\"TestGroup\"/>"_s;
+    for (auto it = leaves.cbegin(); it != leaves.cend(); ++it) {
+        if (groups.contains(it.key()))
+            continue;
+        xsd += u"<xsd:element name=\""_s + it.key() + u"\"><xsd:complexType><xsd:simpleContent><xsd:extension base=\""_s +
+               typeOf(it.key(), it.value()) +
+               u"\"><xsd:anyAttribute processContents=\"lax\"/></xsd:extension></xsd:simpleContent>"
+               u"</xsd:complexType></xsd:element>"_s;
+    }
+    xsd += u"</xsd:schema>"_s;
+    return XsdErrors(document.toUtf8(), WriteTestSchema(u"Test/"_s + tag + u"Types.xsd"_s, xsd.toUtf8()));
+}
+
 struct TMuseum {
     TMuseum()
     {
@@ -245,6 +313,44 @@ TEST_F(T990TReturn, RefundOnlyWritesTheZeroTaxAndNoFurtherPartI)
     EXPECT_FALSE(xml.contains("SpecificDeductionAmt"));
     EXPECT_FALSE(xml.contains("TaxLessCreditsAmt"));
     EXPECT_FALSE(xml.contains("BalanceDueAmt"));
+}
+
+// Every kind of nested row written, and each document of the return checked
+// against the IRS types.
+TEST_F(T990TReturn, DocumentsHoldTheIrsTypes)
+{
+    TDm990T& t = F.T;
+    t.ceGenTBooksICO->SetText(u"Ana Ortiz"_s);
+    t.ceGenTBooksTypeOfName->SetText(u"Person's Name:"_s);
+    t.ceGenTBooksAddress->SetText(u"12 Elm St"_s);
+    t.ceGenTBooksCity->SetText(u"Salem"_s);
+    t.ceGenTBooksState->SetText(u"MA"_s);
+    t.ceGenTBooksZip->SetText(u"01970"_s);
+    t.ceGenTBooksTel->SetText(u"9785550101"_s);
+    TEfileReturn::SetRow(t.Getso990TSchADebt(0), 0,
+                         {{u"Address", u"9 Dock St"_s}, {u"City", u"Salem"_s}, {u"State", u"MA"_s},
+                          {u"Zip", u"01970"_s}, {u"Gross", u"1200"_s}, {u"Percent", u"45.5"_s},
+                          {u"Income", u"546"_s}});
+    TEfileReturn::SetRow(t.Getso990TSchAAdver(0), 0,
+                         {{u"Name", u"Museum Quarterly"_s}, {u"Gross", u"4000"_s}, {u"Costs", u"3000"_s},
+                          {u"GainLoss", u"1000"_s}});
+    TEfileReturn::SetRow(t.Getso990TSchAOfficer(0), 0,
+                         {{u"Name", u"Lee Park"_s}, {u"Title", u"Director"_s}, {u"Percent", u"10"_s},
+                          {u"Compensation", u"0"_s}});
+    TEfileReturn::SetRow(t.Getso990TSchACtrlOrg(0), 0,
+                         {{u"Name", u"Museum Realty Inc"_s}, {u"EIN", u"04-1234567"_s}, {u"NonTaxable", u"500"_s},
+                          {u"NonInGross", u"500"_s}});
+    SchA()->GetSchItem(0, u"COGSec263ARules")->SetText(u"N"_s);
+    const QByteArray xml = Xml();
+    ASSERT_EQ(XmlParseError(xml), QString());
+    for (const QString& tag : {u"IRS990T"_s, u"IRS990TScheduleA"_s})
+        EXPECT_EQ(TypeErrors(xml, tag), QStringList()) << tag.toStdString();
+    EXPECT_EQ(FirstText(xml, u"AverageAcquisitionAdjBasisPct"_s), u"0.45500"_s);
+    EXPECT_TRUE(xml.contains("<EIN>041234567</EIN>"));
+
+    // A value the IRS type refuses is seen.
+    SchA()->GetSchItem(0, u"BusCode")->SetText(u"45A220"_s);
+    EXPECT_FALSE(TypeErrors(Xml(), u"IRS990TScheduleA"_s).isEmpty());
 }
 
 // ---- Schedule A
