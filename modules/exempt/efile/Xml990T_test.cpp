@@ -353,6 +353,45 @@ TEST_F(T990TReturn, DocumentsHoldTheIrsTypes)
     EXPECT_FALSE(TypeErrors(Xml(), u"IRS990TScheduleA"_s).isEmpty());
 }
 
+// The loss statements: the pooled years' part expiring this year, and each
+// activity's own years; a zero carryover makes no Part IV group.
+TEST_F(T990TReturn, LossStatementsSplitWhatExpiresAndWhatCarriesOn)
+{
+    TDm990T& t = F.T;
+    TEfileReturn::SetRow(t.so990TNOL, 0, {{u"Year", u"2003"_s}, {u"Remaining", u"4000"_s}});
+    TEfileReturn::SetRow(t.so990TNOL, 1, {{u"Year", u"2010"_s}, {u"Remaining", u"6000"_s}});
+    t.ceNOLTotCarryover->SetText(u"12000"_s);
+    t.ceNOLTotRemaining->SetText(u"10000"_s);
+    t.ceT1NOL->SetText(u"2000"_s);
+    t.ceT1BeforeSpec->SetText(u"8000"_s);
+    SchA()->GetSchItem(0, u"NOL")->SetText(u"2000"_s);
+    TEfileReturn::SetRow(t.Getso990TSchANOL(0), 0, {{u"Year", u"2019"_s}, {u"LossCO", u"0"_s}, {u"Used", u"500"_s}});
+    QByteArray xml = Xml();
+    EXPECT_EQ(FirstText(xml, u"SpcfdYrNOLExpiringCYAmt"_s), u"4000"_s);
+    EXPECT_EQ(FirstText(xml, u"SpcfdYrNOLCyovSubsequentYrAmt"_s), u"6000"_s);
+    EXPECT_EQ(FirstText(xml, u"ActivityAmt"_s), u"2000"_s);
+    EXPECT_TRUE(xml.contains("<TotalSpcfdYrNOLIncldSchANOLAmt>2000</TotalSpcfdYrNOLIncldSchANOLAmt>"));
+    // The activity's own years: the 500 it used of them.
+    EXPECT_TRUE(xml.contains("<Post2017NOLGrp>"));
+    EXPECT_TRUE(xml.contains("<TotalSpcfdYrNOLIncldSchANOLAmt>500</TotalSpcfdYrNOLIncldSchANOLAmt>"));
+    EXPECT_FALSE(xml.contains("Post2017NOLCarryoverGrp")) << "a zero carryover has no group";
+
+    t.so990TSchA->GetSchItem(0, u"NOLOvr")->SetText(u"2000"_s);
+    t.ceT1NOLOvr->SetText(u"2000"_s);
+    xml = Xml();
+    EXPECT_FALSE(xml.contains("Pre2018NOLSchedule")) << "an overridden deduction has no statement";
+    EXPECT_FALSE(xml.contains("Post2017NOLSchedule"));
+}
+
+TEST_F(T990TReturn, ProxyTaxStatementOnlyForTheComputedTax)
+{
+    F.T.cePrxTax->SetText(u"420"_s);
+    F.T.cePrxDues->SetText(u"20000"_s);
+    EXPECT_EQ(FirstText(Xml(), u"DuesAssessmentSimilarRcvdAmt"_s), u"20000"_s);
+    F.T.ceT2ProxyTax->SetText(u"420"_s);
+    EXPECT_FALSE(Xml().contains("ProxyTaxSchedule"));
+}
+
 // ---- Schedule A
 
 TEST_F(T990TReturn, EachActivityIsADocumentNumberedInTheSequence)
