@@ -206,41 +206,43 @@ void TIRS990TMain::GenXML()
         AddIt(u"TotalTaxComputationAmt"_s, t->ceT2SubTot);
     }
 
-    // Part III
-    if (!kind.Refund && year < 2023) {
+    // Part III: the credits, the same lines in every year; the other taxes
+    // as boxes through 2022, as amounts from 2023.
+    if (!kind.Refund) {
+        const bool from2023 = year >= 2023;
+        if (from2023)
+            Ref(*this, {doc(t->TaxedAsATrust() ? u"IRS1116"_s : u"IRS1118"_s)});
         AddIt(u"ForeignTaxCreditAmt"_s, t->ce990TFrgnTaxCred);
         AddIt(u"OtherCreditsAmt"_s, t->ceT2OthCred);
         Ref(*this, {doc(u"IRS3800"_s)});
         AddIt(u"CYGenBusinessCreditAllowedAmt"_s, t->ceT2BusCred);
+        if (from2023)
+            Ref(*this, {doc(u"IRS8801"_s), doc(u"IRS8827"_s)});
         AddIt(u"CurrentYearMinimumTaxCreditAmt"_s, t->ceT2PriorMinTax);
         AddIt(u"TotalCreditsAmt"_s, t->ceT2TotCred);
         AddIt(u"TaxLessCreditsAmt"_s, t->ceT2TaxAfterCred);
-        AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
+        if (!from2023)
+            AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
         Ref(*this, {doc(u"IRS4255"_s)});
-        CheckYes(u"Form4255Ind"_s, Filled(t->ceT24255));
-        CheckYes(u"Form8611Ind"_s, Filled(t->ceT28611));
-        CheckYes(u"Form8697Ind"_s, Filled(t->ceT28697));
-        CheckYes(u"Form8866Ind"_s, Filled(t->ceT28866));
+        const std::pair<const char16_t*, const char16_t*> forms[] = {
+            {u"Form4255Ind", u"TotalIncreaseInTaxAmt"},
+            {u"Form8611Ind", u"RecaptureTaxAmt"},
+            {u"Form8697Ind", u"NetAmtOfInterestOwedAmt"},
+            {u"Form8866Ind", u"IntDueUndLkbckMthdIncmFrcstAmt"}};
+        const ICalcElement* amounts[] = {t->ceT24255, t->ceT28611, t->ceT28697, t->ceT28866};
+        for (int f = 0; f < 4; ++f) {
+            if (from2023)
+                AddIt(QString::fromUtf16(forms[f].second), amounts[f]);
+            else
+                CheckYes(QString::fromUtf16(forms[f].first), Filled(amounts[f]));
+        }
         Ref(*this, {doc(u"OtherTaxSchedule"_s)});
-        CheckYes(u"OtherInd"_s, A(t->ceT2OthTaxes) > 0);
-    } else if (!kind.Refund) {
-        Ref(*this, {doc(t->TaxedAsATrust() ? u"IRS1116"_s : u"IRS1118"_s)});
-        AddIt(u"ForeignTaxCreditAmt"_s, t->ce990TFrgnTaxCred);
-        AddIt(u"OtherCreditsAmt"_s, t->ceT2OthCred);
-        Ref(*this, {doc(u"IRS3800"_s)});
-        AddIt(u"CYGenBusinessCreditAllowedAmt"_s, t->ceT2BusCred);
-        Ref(*this, {doc(u"IRS8801"_s), doc(u"IRS8827"_s)});
-        AddIt(u"CurrentYearMinimumTaxCreditAmt"_s, t->ceT2PriorMinTax);
-        AddIt(u"TotalCreditsAmt"_s, t->ceT2TotCred);
-        AddIt(u"TaxLessCreditsAmt"_s, t->ceT2TaxAfterCred);
-        Ref(*this, {doc(u"IRS4255"_s)});
-        AddIt(u"TotalIncreaseInTaxAmt"_s, t->ceT24255);
-        AddIt(u"RecaptureTaxAmt"_s, t->ceT28611);
-        AddIt(u"NetAmtOfInterestOwedAmt"_s, t->ceT28697);
-        AddIt(u"IntDueUndLkbckMthdIncmFrcstAmt"_s, t->ceT28866);
-        Ref(*this, {doc(u"OtherTaxSchedule"_s)});
-        AddIt(u"OtherAmt"_s, t->ceT2OthTaxes);
-        AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
+        if (from2023) {
+            AddIt(u"OtherAmt"_s, t->ceT2OthTaxes);
+            AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
+        } else {
+            CheckYes(u"OtherInd"_s, A(t->ceT2OthTaxes) > 0);
+        }
     }
     AddIt(u"TotalTaxAmt"_s, t->ceT2TotTax);
     const bool deferred = t->ceTInclDeferred->AsBoolean();

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class TCalcSchedule;
+class TxmlBaseClass;
 
 namespace x990t {
 
@@ -16,6 +19,13 @@ QString Col(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(const QString& text);
 inline int Rows(TCalcSchedule* grid);
+
+// Writes a row's cells, each under its element (nothing for an empty one).
+struct TCellElement {
+    const char16_t* Element;
+    const char16_t* Column;
+};
+void WriteCells(TxmlBaseClass& w, TCalcSchedule* grid, int row, std::initializer_list<TCellElement> cells);
 
 }  // namespace x990t
 

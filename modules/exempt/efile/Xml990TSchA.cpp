@@ -38,6 +38,12 @@ qint64 x990t::Amt(const QString& text)
 
 qint64 x990t::Amt(TCalcSchedule* grid, int row, const QString& column) { return Amt(Col(grid, row, column)); }
 
+void x990t::WriteCells(TxmlBaseClass& w, TCalcSchedule* grid, int row, std::initializer_list<TCellElement> cells)
+{
+    for (const TCellElement& cell : cells)
+        w.AddIt(QString::fromUtf16(cell.Element), Col(grid, row, QString::fromUtf16(cell.Column)));
+}
+
 // ------------------------------------------------------- activity sections
 
 int Tx990TSchAItems::GetItemCount() { return Rows(Grid()); }
@@ -250,15 +256,16 @@ void TIRS990TSchA::GenXMLItem(int i)
         StartElement(u"IntAnntsRyltsRentCtrlOrgGrp"_s);
         AddBusName(u"BusinessName"_s, o(u"Name"));
         AddEIN(u"EIN"_s, o(u"EIN"));
-        AddIt(u"ExmptCtrlOrgNetUnrltIncmAmt"_s, o(u"ExIncome"));
-        AddIt(u"ExmptCtrlOrgTotSpcfdPymtAmt"_s, o(u"ExPayments"));
-        AddIt(u"ExmptCtrlOrgPymtGrossIncmAmt"_s, o(u"ExInGross"));
-        AddIt(u"ExmptCtrlOrgDeductionAmt"_s, o(u"ExDeducs"));
-        AddIt(u"NnxmptCtrlOrgTaxableIncomeAmt"_s, o(u"NonTaxable"));
-        AddIt(u"NnxmptCtrlOrgNetUnrltIncmAmt"_s, o(u"NonIncome"));
-        AddIt(u"NnxmptCtrlOrgTotSpcfdPymtAmt"_s, o(u"NonPayments"));
-        AddIt(u"NnxmptCtrlOrgPymtGrossIncmAmt"_s, o(u"NonInGross"));
-        AddIt(u"NnxmptCtrlOrgDeductionAmt"_s, o(u"NonDeducs"));
+        WriteCells(*this, orgs, n,
+                   {{u"ExmptCtrlOrgNetUnrltIncmAmt", u"ExIncome"},
+                    {u"ExmptCtrlOrgTotSpcfdPymtAmt", u"ExPayments"},
+                    {u"ExmptCtrlOrgPymtGrossIncmAmt", u"ExInGross"},
+                    {u"ExmptCtrlOrgDeductionAmt", u"ExDeducs"},
+                    {u"NnxmptCtrlOrgTaxableIncomeAmt", u"NonTaxable"},
+                    {u"NnxmptCtrlOrgNetUnrltIncmAmt", u"NonIncome"},
+                    {u"NnxmptCtrlOrgTotSpcfdPymtAmt", u"NonPayments"},
+                    {u"NnxmptCtrlOrgPymtGrossIncmAmt", u"NonInGross"},
+                    {u"NnxmptCtrlOrgDeductionAmt", u"NonDeducs"}});
         EndElement(u"IntAnntsRyltsRentCtrlOrgGrp"_s);
     }
     w(u"TotalCtrlOrgPymtGrossIncmAmt"_s, u"CtrlOrgInc");

@@ -68,49 +68,50 @@ bool AnyDebt(int i, const QString& column)
 
 // ------------------------------------------------------ simple-line ones
 
-bool TxmAdditionalSection263ACostSchedule::NeedItem(int i)
+namespace {
+
+// A statement of one simple line of the activity: needed when the line's
+// amount is above zero and its itemized grid exists; one group per item,
+// then the line's amount as the total.
+struct TSimpleLine {
+    const char16_t* Column;  // the activity's amount
+    const char16_t* LineID;  // the itemized grid
+    const char16_t *Group, *AmountTag, *DescTag, *TotalTag;
+};
+
+bool NeedSimple(TCalcSchedule* grid, int i, const TSimpleLine& line)
 {
-    return Amt(Grid(), i, u"COGSec263A"_s) > 0 && T().Getso990TSchASimple(i, u"COG263a"_s, false);
-}
-void TxmAdditionalSection263ACostSchedule::GenXMLItem(int i)
-{
-    GenSimple(T().Getso990TSchASimple(i, u"COG263a"_s, false), u"AdditionalSection263ACostGrp"_s, -1,
-              u"AdditionalSection263ACostsAmt"_s, u"AdditionalSect263ACostTypeDesc"_s);
-    AddIt(u"TotalAddnlSection263ACostAmt"_s, Col(Grid(), i, u"COGSec263A"_s));
+    return Amt(grid, i, QString::fromUtf16(line.Column)) > 0 &&
+           T().Getso990TSchASimple(i, QString::fromUtf16(line.LineID), false);
 }
 
-bool TxmCostGoodSoldOtherCostSchedule::NeedItem(int i)
+void WriteSimple(TxmlBaseClass& w, TCalcSchedule* grid, int i, const TSimpleLine& line)
 {
-    return Amt(Grid(), i, u"COGOthCosts"_s) > 0 && T().Getso990TSchASimple(i, u"COGCosts"_s, false);
-}
-void TxmCostGoodSoldOtherCostSchedule::GenXMLItem(int i)
-{
-    GenSimple(T().Getso990TSchASimple(i, u"COGCosts"_s, false), u"CostGoodSoldOtherCostGrp"_s, -1, u"Amt"_s,
-              u"Desc"_s);
-    AddIt(u"TotalOtherCostAmt"_s, Col(Grid(), i, u"COGOthCosts"_s));
+    w.GenSimple(T().Getso990TSchASimple(i, QString::fromUtf16(line.LineID), false), QString::fromUtf16(line.Group),
+                -1, QString::fromUtf16(line.AmountTag), QString::fromUtf16(line.DescTag));
+    w.AddIt(QString::fromUtf16(line.TotalTag), Col(grid, i, QString::fromUtf16(line.Column)));
 }
 
-bool TxmInterestSchedule::NeedItem(int i)
-{
-    return Amt(Grid(), i, u"Interest"_s) > 0 && T().Getso990TSchASimple(i, u"Interest"_s, false);
-}
-void TxmInterestSchedule::GenXMLItem(int i)
-{
-    GenSimple(T().Getso990TSchASimple(i, u"Interest"_s, false), u"InterestScheduleGrp"_s, -1, u"InterestAmt"_s,
-              u"ExplanationTxt"_s);
-    AddIt(u"TotalInterestAmt"_s, Col(Grid(), i, u"Interest"_s));
-}
+const TSimpleLine kSec263A = {u"COGSec263A", u"COG263a", u"AdditionalSection263ACostGrp",
+                              u"AdditionalSection263ACostsAmt", u"AdditionalSect263ACostTypeDesc",
+                              u"TotalAddnlSection263ACostAmt"};
+const TSimpleLine kOtherCosts = {u"COGOthCosts", u"COGCosts", u"CostGoodSoldOtherCostGrp",
+                                 u"Amt", u"Desc", u"TotalOtherCostAmt"};
+const TSimpleLine kInterest = {u"Interest", u"Interest", u"InterestScheduleGrp",
+                               u"InterestAmt", u"ExplanationTxt", u"TotalInterestAmt"};
+const TSimpleLine kOtherIncome = {u"OtherIncInc", u"OthInc", u"OtherIncomeSchedule3Grp",
+                                  u"OtherIncomeAmt", u"ExplanationTxt", u"TotalOtherIncomeAmt"};
 
-bool TxmOtherIncomeSchedule3::NeedItem(int i)
-{
-    return Amt(Grid(), i, u"OtherIncInc"_s) > 0 && T().Getso990TSchASimple(i, u"OthInc"_s, false);
-}
-void TxmOtherIncomeSchedule3::GenXMLItem(int i)
-{
-    GenSimple(T().Getso990TSchASimple(i, u"OthInc"_s, false), u"OtherIncomeSchedule3Grp"_s, -1,
-              u"OtherIncomeAmt"_s, u"ExplanationTxt"_s);
-    AddIt(u"TotalOtherIncomeAmt"_s, Col(Grid(), i, u"OtherIncInc"_s));
-}
+}  // namespace
+
+bool TxmAdditionalSection263ACostSchedule::NeedItem(int i) { return NeedSimple(Grid(), i, kSec263A); }
+void TxmAdditionalSection263ACostSchedule::GenXMLItem(int i) { WriteSimple(*this, Grid(), i, kSec263A); }
+bool TxmCostGoodSoldOtherCostSchedule::NeedItem(int i) { return NeedSimple(Grid(), i, kOtherCosts); }
+void TxmCostGoodSoldOtherCostSchedule::GenXMLItem(int i) { WriteSimple(*this, Grid(), i, kOtherCosts); }
+bool TxmInterestSchedule::NeedItem(int i) { return NeedSimple(Grid(), i, kInterest); }
+void TxmInterestSchedule::GenXMLItem(int i) { WriteSimple(*this, Grid(), i, kInterest); }
+bool TxmOtherIncomeSchedule3::NeedItem(int i) { return NeedSimple(Grid(), i, kOtherIncome); }
+void TxmOtherIncomeSchedule3::GenXMLItem(int i) { WriteSimple(*this, Grid(), i, kOtherIncome); }
 
 bool TxmOtherDeductionSchedule::NeedItem(int i)
 {
@@ -218,12 +219,13 @@ void TxmStraightlineDepreciationSchedule::GenXMLItem(int i)
             AddIt(u"PropertyLineNum"_s, label);
             if (year >= 2021)
                 AddIt(u"PropertyDesc"_s, c(u"Description"));
-            AddIt(u"SalvageValueCostAmt"_s, c(u"Cost"));
-            AddIt(u"AcquiredYr"_s, c(u"YearAcq"));
-            AddIt(u"UsefulLifeYearNum"_s, c(u"Life"));
-            AddIt(u"RemainingYearNum"_s, c(u"Remaining"));
-            AddIt(u"AnnualDeprecExpenseAmt"_s, c(u"AnnualZaz"));
-            AddIt(u"AllowableDeprecExpenseAmt"_s, c(u"Zaz"));
+            WriteCells(*this, rows, d,
+                       {{u"SalvageValueCostAmt", u"Cost"},
+                        {u"AcquiredYr", u"YearAcq"},
+                        {u"UsefulLifeYearNum", u"Life"},
+                        {u"RemainingYearNum", u"Remaining"},
+                        {u"AnnualDeprecExpenseAmt", u"AnnualZaz"},
+                        {u"AllowableDeprecExpenseAmt", u"Zaz"}});
             EndElement(u"StraightlineDepreciationGrp"_s);
         }
         total += Amt(debt, n, u"SLZaz"_s);
