@@ -15,9 +15,11 @@
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
+#include "host/app/efile/IrsSchema_fixture.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -27,6 +29,8 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/module/MenuVelmo.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -247,6 +251,60 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_FALSE(DmNClc->df990->Modified());
     const QString told = Demo.TakeMessages();
     EXPECT_TRUE(told.contains(packages.first()) || told.contains(package)) << told.toStdString();
+}
+
+// The same organization filing its 990-T for a museum shop: Diagnostics from
+// the Tools menu checks the 990-T, and "990-T - Transmit Return" sends it.
+TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    FmMenu()->InitMenuItems();
+    TDm990T& t = *Dm990T;
+
+    const QStringList first = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_TRUE(first.join(u'\n').contains(u"Organization type must be entered on the General Information screen"_s))
+        << first.join(u'\n').toStdString();
+
+    t.ceGenTType->SetText(u"501(c) corporation"_s);
+    t.ceGenTExmptSec->SetText(u"501(c)(3)"_s);
+    t.ceGenTaxedAs->SetText(u"Corp"_s);
+    t.so990TSchA->EnsureRow(0);
+    const std::pair<const char16_t*, const char16_t*> shop[] = {
+        {u"BusCode", u"453220"}, {u"TradeDesc", u"Museum gift shop"}, {u"Receipts", u"50000"},
+        {u"NetInc", u"50000"},   {u"COGInc", u"20000"},               {u"ProfitInc", u"30000"},
+        {u"TotalInc", u"30000"}, {u"TotalExp", u"0"},                 {u"TotalNet", u"30000"},
+        {u"Salaries", u"20000"}, {u"TotalDeduc", u"20000"},           {u"BeforeNOL", u"10000"},
+        {u"UBTI", u"10000"}};
+    for (const auto& [column, value] : shop)
+        t.so990TSchA->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(value));
+    // Page 1 and 2 as the 990-T's computation leaves them for the shop: UBTI
+    // 9,000 after the specific deduction, 1,890 tax, 110 refunded.
+    const std::pair<TCalcElement*, const char16_t*> figures[] = {
+        {t.ceT1AllUnrelated, u"10000"}, {t.ceT2BeforeNOL, u"10000"}, {t.ceT1BeforeSpec, u"10000"},
+        {t.ceT1SpecDed, u"1000"},       {t.ceTTotalDeduc, u"1000"},  {t.ceT1UBTI, u"9000"},
+        {t.ceT2CorpTax, u"1890"},       {t.ceT2SubTot, u"1890"},     {t.ceT2TaxAfterCred, u"1890"},
+        {t.ceT2TotTax, u"1890"},        {t.ceT2EstTax, u"2000"},     {t.ceT2Payments, u"2000"},
+        {t.ceT2OverPayment, u"110"},    {t.ceT2Refund, u"110"}};
+    for (const auto& [element, text] : figures)
+        element->SetText(QString::fromUtf16(text));
+    // The firm's EFIN and PIN are entered in the e-file set-up first.
+    TQoDialog::SetExecHook(&FillSetup);
+    RunWithProblemList(u"mnEFileSetup"_s);
+    const QStringList sent = RunWithProblemList(u"mn990TTransmitReturn"_s);
+    EXPECT_TRUE(sent.isEmpty()) << sent.join(u'\n').toStdString();
+
+    const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
+    QProcess extract;
+    extract.start(u"unzip"_s, {u"-p"_s, QDir(Outbox).filePath(packages.first()), u"xml/submission.xml"_s});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QByteArray submission = extract.readAllStandardOutput();
+    EXPECT_EQ(XmlParseError(submission), QString());
+    EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990T"_s);
+    EXPECT_EQ(FirstText(submission, u"PrincipalBusinessActivityCd"_s), u"453220"_s);
+    EXPECT_EQ(FirstText(submission, u"Organization501cTypeTxt"_s), u"c3"_s);
+    ASSERT_EQ(DmFed->soTransHistory->RowCount(), 1);
+    EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Status")->Text(), u"Prepared"_s);
 }
 
 }  // namespace

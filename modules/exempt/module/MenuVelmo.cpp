@@ -10,6 +10,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -23,6 +24,8 @@
 #include "host/webservice/WsXmlSubmission.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Return.h"
+#include "modules/exempt/efile/Xml990T.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/Dg990n.h"
@@ -526,10 +529,6 @@ bool TFmMenuVelmo::ShowOutOfBalanceMessage()
 
 namespace {
 
-const QString k990TNotAvailable =
-    u"The Form 990-T e-file return is not available in this version yet: the 990-T can be neither "
-    u"checked for e-file nor transmitted."_s;
-
 QWidget* DialogOwner(QWidget* menu)
 {
     if (TaxApi && TaxApi->MainControls().MainForm)
@@ -611,20 +610,31 @@ bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
 
 bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
 {
+    std::unique_ptr<TBankInfo> payment;
     std::unique_ptr<TxmlMEFReturn> xml;
-    if (kind == u"990EZ")
+    if (kind == u"990EZ") {
         xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
-    else if (kind == u"990N")
+    } else if (kind == u"990N") {
         xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
-    else if (kind == u"990T")
-        throw Exception(k990TNotAvailable);
-    else
+    } else if (kind == u"990T") {
+        payment = std::make_unique<TBankInfo>(u"Return"_s, u"990T"_s, Dm990T ? Dm990T->ceT2TaxDue : nullptr);
+        xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    } else {
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+    }
+    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
+    const bool neededPayment = needsPayment();
     xml->SetEFileInfo(info);
     if (xml->CheckForErrors())
         return false;
+    if (payment && payment->ShowPaymentIfAmountDue() == 2)
+        return false;
     if (!info->ConfirmTransmission())
         return false;
+    // A withdrawal chosen (or dropped) in the payment dialog adds (or drops)
+    // the payment section.
+    if (payment && needsPayment() != neededPayment)
+        xml->RegenList();
     xml->GenFile(u"xml"_s);
     return true;
 }
@@ -750,6 +760,8 @@ void TFmMenuVelmo::Transmit(const TTransmission& t)
     }
     if (!t.Record)
         return;
+    if (t.AfterTransmit)
+        t.AfterTransmit();
     WriteTransmission(t.RecordKind, record);
     AReturn->SaveDataFile(-1);
 }
@@ -771,7 +783,21 @@ void TFmMenuVelmo::mnTransmitReturnClick()
 
 void TFmMenuVelmo::mn990TTransmitReturnClick()
 {
-    ShowHostMessage(TTaxInterface::TMessageKind::Information, k990TNotAvailable);
+    TTransmission t;
+    t.Code = 25;
+    t.Form = u"990T"_s;
+    t.BuildKind = u"990T"_s;
+    t.Attachments = u"990T"_s;
+    t.AfterTransmit = [] {
+        // The withdrawal date the return keeps for the 990-T's balance due.
+        if (!Dm990T || !DmNClc || Dm990T->ceT2TaxDue->AsAmount() <= 0)
+            return;
+        ICalcElement* withdraw = FindCalcPath(u"DmCommon.ceBankDirectDebit"_s);
+        ICalcElement* date = FindCalcPath(u"DmCommon.ceBankDebitDate"_s);
+        const bool valid = withdraw && withdraw->AsBoolean() && date && date->AsDate().isValid();
+        DmNClc->ce990TEFilePayDate->SetText(valid ? date->Text() : QString());
+    };
+    Transmit(t);
 }
 
 void TFmMenuVelmo::mn990NTransmitReturnClick()
@@ -805,14 +831,12 @@ void TFmMenuVelmo::mn88681Click()
 void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
 {
     const QObject* item = sender ? sender : GetMergedItem(mnDiagnostics);
-    if (item->property("Tag").toInt() == 84) {
-        ShowHostMessage(TTaxInterface::TMessageKind::Information, k990TNotAvailable);
-        return;
-    }
     if (!ReadyToEFile())
         return;
     std::unique_ptr<TxmlReturn> xml;
-    if (DmNClc->ceFile990EZ->AsBoolean())
+    if (item->property("Tag").toInt() == 84)
+        xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    else if (DmNClc->ceFile990EZ->AsBoolean())
         xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
     else
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);

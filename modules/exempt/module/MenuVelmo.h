@@ -179,6 +179,7 @@ private:
         QString RecordKind;      // what WriteTransmission is told
         QString Attachments;     // the program whose PDFs go along, "" none
         std::function<bool()> Before;  // asked before the transmission starts
+        std::function<void()> AfterTransmit;  // run before the transmission is recorded
     };
     void Transmit(const TTransmission& t);
     // The IRS takes returns of the processing year's three prior years.

@@ -493,39 +493,43 @@ TEST_F(EFileMenu, TheNoticeDialogDecidesWhetherThe990NGoesOn)
     EXPECT_EQ(Dialogs.Shown, QStringList{u"990N"_s});
 }
 
-TEST_F(EFileMenu, The990TIsNotCheckedOrTransmittedYetAndSaysSo)
+TEST_F(EFileMenu, DiagnosticsTaggedFor990TCheckThe990TWhateverTheReturnType)
 {
-    const QString notAvailable = u"The Form 990-T e-file return is not available in this version yet"_s;
+    // The demo food bank has answered nothing on the 990-T's general page:
+    // only the 990-T's own checks ask for its organization type.
+    const QString orgType = u"Organization type must be entered"_s;
+    auto checked990T = [&] {
+        const bool found = Dialogs.Problems.join(u'\n').contains(orgType);
+        Dialogs.Problems.clear();
+        Demo.TakeMessages();
+        return found;
+    };
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
     FmMenu()->InitMenuItems();
-    Item(u"mn990TTransmitReturn"_s)->trigger();
-    EXPECT_TRUE(Demo.TakeMessages().startsWith(notAvailable));
     Item(u"mnDiagnostics"_s)->trigger();
-    EXPECT_TRUE(Demo.TakeMessages().startsWith(notAvailable));
-    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.join(u',').toStdString();
+    EXPECT_TRUE(checked990T());
 
     // A page asks for the 990-T's diagnostics of a 990: the tag decides,
     // and the menu's own item checks the 990 again afterwards.
     DmNClc->ceGenReturnType->SetText(u"990"_s);
     FmMenu()->InitMenuItems();
     FmMenu()->ShowDiags(84);
-    EXPECT_TRUE(Demo.TakeMessages().startsWith(notAvailable));
+    EXPECT_TRUE(checked990T());
     EXPECT_EQ(Item(u"mnDiagnostics"_s)->property("Tag").toInt(), 0);
     // And the other way round: the 990-T's item keeps checking the 990-T.
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
     FmMenu()->InitMenuItems();
     FmMenu()->ShowDiags(0);
-    EXPECT_FALSE(Demo.TakeMessages().contains(notAvailable));
+    EXPECT_FALSE(checked990T());
     Item(u"mnDiagnostics"_s)->trigger();
-    EXPECT_TRUE(Demo.TakeMessages().startsWith(notAvailable));
+    EXPECT_TRUE(checked990T());
     DmNClc->ceGenReturnType->SetText(u"990"_s);
     FmMenu()->InitMenuItems();
-    Dialogs.Problems.clear();
 
     QFile::remove(XmlFile());
     Item(u"mnDiagnostics"_s)->trigger();
     const QString said = Demo.TakeMessages();
-    EXPECT_FALSE(said.contains(notAvailable));
+    EXPECT_FALSE(Dialogs.Problems.join(u'\n').contains(orgType));
     // The 990's checks ran: either nothing was found or the list was shown.
     EXPECT_TRUE(said.contains(u"No e-file errors were found."_s) || !Dialogs.Problems.isEmpty()) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(XmlFile())) << "diagnostics write nothing";
