@@ -83,6 +83,24 @@ void TSchATable::Start(int plannedLines)
     Set()->PrintScheduleHeader();
 }
 
+QString TSchATable::Titled(const TObjSuppSchs* set, const QString& title)
+{
+    return set->Continued() ? title + u" (continued)"_s : title;
+}
+
+void TSchATable::EachRecord(int lines, const std::function<void(int)>& print)
+{
+    int first = -1;
+    for (int row = 0; row < soTemp->RowCount(); ++row) {
+        if (!IsItem(row))
+            continue;
+        if (first < 0)
+            first = row;
+        Set()->SkipALineBetweenRecords(row, lines, first);
+        print(row);
+    }
+}
+
 int TSchAComposite::PrintHdr(TObjSuppSchs* sender)
 {
     return FCurrent ? FCurrent->PrintHdr(sender) : TSchATable::PrintHdr(sender);
@@ -153,9 +171,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        PrintColHeader(1, y, set->ScheduleDescription() + (set->Continued() ? u" (continued)"_s : QString()));
+        PrintColHeader(1, y, Titled(set, set->ScheduleDescription()));
         Print(34, y + 1, u"EIN"_s);
         for (size_t i = 0; i < FLayout.Headings.size(); ++i)
             PrRJ(45 + 13 * int(i), y + 1, Width, QString::fromUtf16(FLayout.Headings[i]));
@@ -251,13 +269,7 @@ public:
         Columns = {1, 36, 48, 59, 70};
         Start(GetCount() * 3 + 2);
         const int w = AmountWidth;
-        int first = -1;
-        for (int row = 0; row < soTemp->RowCount(); ++row) {
-            if (!IsItem(row))
-                continue;
-            if (first < 0)
-                first = row;
-            Set()->SkipALineBetweenRecords(row, 2, first);
+        EachRecord(2, [&](int row) {
             const QString dual = soTemp->GetSchItem(row, u"DualUse")->AsBoolean() ? u"* "_s : QString();
             Print(Col(0), -1, Fit(dual + Cell(soTemp, row, u"Address"), Col(1) - 2));
             Print(Col(1), 0, u"2a. 10%-50%:"_s);
@@ -271,7 +283,7 @@ public:
             PrRJ(Col(2), 0, w, fmt(Cell(soTemp, row, u"RentTotal")));
             Print(Col(3), 0, u"4. Deducs:"_s);
             PrRJ(Col(4), 0, w, fmt(Cell(soTemp, row, u"Deducs")));
-        }
+        });
         PrLine(Col(2), 0, 0, w);
         PrLine(Col(4), 0, 0, w);
         Print(28, -1, u"Totals:"_s);
@@ -311,10 +323,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        Print(1, y, u"Part 7 - Investment Income of a Sec 501(c)(7),(9) or (17) org"_s +
-                        (set->Continued() ? u" (continued)"_s : QString()));
+        Print(1, y, Titled(set, u"Part 7 - Investment Income of a Sec 501(c)(7),(9) or (17) org"_s));
         PrintColumnHeader(33, y + 1, AmountWidth, {u"Directly"_s, u"connected"_s, u"deductions"_s});
         PrintColumnHeader(55, y + 2, AmountWidth, {u"line 3"_s, u"+ line 4"_s});
         PrintColHeader(7, y + 3, u"Description"_s);
@@ -362,10 +373,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        Print(1, y, u"Part 8 - Exploited exempt activity income, other than advertising"_s +
-                        (set->Continued() ? u" (continued)"_s : QString()));
+        Print(1, y, Titled(set, u"Part 8 - Exploited exempt activity income, other than advertising"_s));
         PrintColumnHeader(22, y + 1, 8, {u"Gross"_s, u"unrelated"_s, u"income"_s});
         PrintColumnHeader(32, y + 1, 8, {u"Directly"_s, u"connected"_s, u"expenses"_s});
         PrintColumnHeader(50, y + 1, 8, {u"Gross"_s, u"related"_s, u"income"_s});
@@ -433,10 +443,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        Print(set->LeftColumn, y, u"Part 9 - Advertising income reported on a consolidated basis"_s +
-                                      (set->Continued() ? u" (continued)"_s : QString()));
+        Print(set->LeftColumn, y, Titled(set, u"Part 9 - Advertising income reported on a consolidated basis"_s));
         const int a = ColumnA();
         PrintColumnHeader(a, y + 1, Width, {u"Advertising"_s, u"Income"_s});
         PrintColumnHeader(a + 13, y + 1, Width, {u"Advertising"_s, u"Costs"_s});
@@ -536,10 +545,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        Print(set->LeftColumn, y, u"Part 10 - Compensation of Officers, Directors, & Trustees"_s +
-                                      (set->Continued() ? u" (continued)"_s : QString()));
+        Print(set->LeftColumn, y, Titled(set, u"Part 10 - Compensation of Officers, Directors, & Trustees"_s));
         PrintColumnHeader(50, y + 1, 8, {u"% time"_s, u"devoted"_s});
         PrintColumnHeader(59, y + 1, 20, {u"Compensation attr to"_s, u"unrelated business"_s});
         PrintColHeader(1, y + 2, u"Description"_s);

@@ -234,9 +234,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         int y = GetYPos();
-        Print(set->LeftColumn, y++, set->ScheduleDescription() + (set->Continued() ? u" (continued)"_s : QString()));
+        Print(set->LeftColumn, y++, Titled(set, set->ScheduleDescription()));
         PrintColHeader(1, y++, set->SecondTitleLine);
         PrintColumnHeader(16, y, 4, {u"Year"_s, u"Acq"_s});
         PrintColumnHeader(39, y, 4, {u"Rmng"_s, u"Life"_s});
@@ -358,13 +358,7 @@ public:
     void PrintIt(TObjSuppSchs*) override
     {
         Start(GetCount() * 3);
-        int first = -1;
-        for (int row = 0; row < soTemp->RowCount(); ++row) {
-            if (!IsItem(row))
-                continue;
-            if (first < 0)
-                first = row;
-            Set()->SkipALineBetweenRecords(row, 2, first);
+        EachRecord(2, [&](int row) {
             Print(1, -1, Fit(Cell(soTemp, row, u"Description"), 12));
             PrRJ(14, 0, Width, fmt(Cell(soTemp, row, u"BasisF")));
             PrRJ(27, 0, Width, fmt(Cell(soTemp, row, u"AnnualZaz")));
@@ -373,7 +367,7 @@ public:
             PrRJ(40, 0, Width, fmt(Cell(soTemp, row, u"AvgBasis")));
             PrRJ(53, 0, 8, Percent(Cell(soTemp, row, u"Percent")));
             PrRJ(62, 0, Width, fmt(Cell(soTemp, row, u"AdjBasis")));
-        }
+        });
         PrLine(62, 0, 0, Width);
         PrRJ(62, -1, Width, fmt(Sum(soTemp, u"AdjBasis")));
         PrDblLine(62, 0, 0, Width);
@@ -502,10 +496,9 @@ public:
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
-        TObjSuppSchs* set = sender ? sender : Set();
+        TObjSuppSchs* set = SetOf(sender);
         const int y = GetYPos();
-        Print(1, y, Cell(T().Getso990TSchAInvInc(SchAIndex), SchAInvIncIndex, u"Description") +
-                        (set->Continued() ? u" (continued)"_s : QString()));
+        Print(1, y, Titled(set, Cell(T().Getso990TSchAInvInc(SchAIndex), SchAInvIncIndex, u"Description")));
         PrintColHeader(1, y + 1, Part7 + u"Line 3 - Directly connected deducs"_s);
         PrintColumnHeader(30, y + 2, Width, {u"Itemized"_s, u"expenses"_s});
         PrintColumnHeader(53, y + 2, Width, {u"Deduction"_s, u"allowed"_s});

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TCalcSchedule;
 class TDm990T;
 
@@ -44,6 +46,12 @@ public:
 protected:
     // Announces the planned lines and prints the set's schedule header.
     void Start(int plannedLines);
+    TObjSuppSchs* SetOf(TObjSuppSchs* sender) const { return sender ? sender : Set(); }
+    // A table's own title, marked on the pages it runs on to.
+    static QString Titled(const TObjSuppSchs* set, const QString& title);
+    // Prints each item row as a record of so many lines, a blank line
+    // between records, a record that would not fit starting a new page.
+    void EachRecord(int lines, const std::function<void(int)>& print);
 };
 
 class TSchAComposite : public TSchATable {
