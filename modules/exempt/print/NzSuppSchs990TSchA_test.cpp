@@ -7,7 +7,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/print/SchOReturn_fixture.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
-#include "modules/exempt/ubit/Tclc990TNOL.h"
 
 #include <gtest/gtest.h>
 
@@ -669,8 +668,6 @@ TEST(SchAStatements, PostNOLSummaryShowsTheActivitysOwnLossYears)
     bed.Activity({{u"NOL", u"4000"_s}});
     TSchABed::Add(bed.T.Getso990TSchANOL(bed.A),
                   {{u"Year", u"2019"_s}, {u"LossCO", u"6000"_s}, {u"Used", u"4000"_s}, {u"Remaining", u"2000"_s}});
-    if (Tclc990TNOL().GetTotalSiloedUsed(bed.A).isEmpty())
-        GTEST_SKIP() << "the loss calculator does not total the activity's siloed years yet";
     EXPECT_TRUE(InOrder(Simple(bed.Print()),
                         {u"Part 2 - Post-2017 NOL Calculation"_s, u"Post-2017 NOL carried over from prior year 6,000"_s,
                          u"Post-2017 NOLs applied 4,000"_s, u"Post-2017 NOL remaining (c/o to next year) 2,000"_s}));
