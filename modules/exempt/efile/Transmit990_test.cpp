@@ -287,9 +287,9 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
         {t.ceT2OverPayment, u"110"},    {t.ceT2Refund, u"110"}};
     for (const auto& [element, text] : figures)
         element->SetText(QString::fromUtf16(text));
-    // The firm's EFIN and PIN are entered in the e-file set-up first.
+    // The firm's EFIN and PIN are entered in the e-file set-up the
+    // transmission opens: the return is checked with them.
     TQoDialog::SetExecHook(&FillSetup);
-    RunWithProblemList(u"mnEFileSetup"_s);
     const QStringList sent = RunWithProblemList(u"mn990TTransmitReturn"_s);
     EXPECT_TRUE(sent.isEmpty()) << sent.join(u'\n').toStdString();
 

@@ -705,6 +705,13 @@ void TFmMenuVelmo::Transmit(const TTransmission& t)
 
     std::unique_ptr<TPrepAndERO> firm;
     QString originator = HostEFIN();
+    const auto readFirm = [&] {
+        firm = TPrepAndERO::FromSignedIn();
+        if (!firm)
+            firm = std::make_unique<TPrepAndERO>();
+        originator = firm->EFIN;
+        SetCurrentPrepAndERO(firm.get());
+    };
     if (t.BuildKind == u"8868") {
         // A Form 5330 extension covers the plan's year, not the organization's.
         TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
@@ -716,16 +723,17 @@ void TFmMenuVelmo::Transmit(const TTransmission& t)
                 info.SetTaxPeriod(begin->AsDate(), end->AsDate());
         }
     } else {
-        firm = TPrepAndERO::FromSignedIn();
-        if (!firm)
-            firm = std::make_unique<TPrepAndERO>();
-        originator = firm->EFIN;
+        readFirm();
     }
     SetCurrentPrepAndERO(firm.get());
     const auto dropFirm = qScopeGuard([] { SetCurrentPrepAndERO(nullptr); });
 
     if (!getEfileSetup(t.Form, t.Kind))
         return;
+    // The set-up may have taken the firm's EFIN or PIN just now: the return
+    // is checked and sent with what the firm's record holds after it.
+    if (firm)
+        readFirm();
     if (!(t.BuildKind == u"8868" ? BuildExtension(&info) : BuildReturn(&info, t.BuildKind)))
         return;
 
