@@ -61,7 +61,7 @@ QString TrustTaxMethod()
 TCalcSchedule* PriorYearCarryovers()
 {
     TCalcComponent* layer = FindCalcLayer(u"Dm8283");
-    return layer ? dynamic_cast<TCalcSchedule*>(layer->GetCalcObject(u"so8283ContribCO")) : nullptr;
+    return layer ? dynamic_cast<TCalcSchedule*>(layer->GetCalcObject(u"soContribCO")) : nullptr;
 }
 
 const QString AcctMethKey = u"TAcctMethChg"_s;

@@ -4,6 +4,8 @@
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include <QVariant>
+
 void T990TDialog::bbOKClick() { OkClick(); }
 
 void T990TDialog::bbCancelClick()
@@ -12,7 +14,19 @@ void T990TDialog::bbCancelClick()
     CancelClick();
 }
 
-int T990TDialog::CurrentActivity() { return Dm990T && Dm990T->so990TSchA ? Dm990T->so990TSchA->Current() : -1; }
+int T990TDialog::CurrentActivity() const
+{
+    if (Parameter() && Parameter()->property("SchAIndex").isValid())
+        return Parameter()->property("SchAIndex").toInt();
+    return Dm990T && Dm990T->so990TSchA ? Dm990T->so990TSchA->Current() : -1;
+}
+
+int T990TDialog::HandedRow(int fallback) const
+{
+    if (Parameter() && Parameter()->property("n").isValid())
+        return Parameter()->property("n").toInt();
+    return fallback;
+}
 
 void T990TDialog::QoDialogClose()
 {

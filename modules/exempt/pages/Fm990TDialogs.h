@@ -21,8 +21,11 @@ public:
     // Puts back the saved values after Cancel only, then recalculates.
     void QoDialogClose() override;
 
-    // The activity the Schedule A pages show.
-    static int CurrentActivity();
+    // The Schedule A activity: the one the opening page hands over (the
+    // parameter object's "SchAIndex"), else the current one.
+    int CurrentActivity() const;
+    // The row of the activity's table the opening page hands over ("n"), else fallback.
+    int HandedRow(int fallback) const;
 
 protected:
     // After Cancel, the values saved when the dialog was shown return.

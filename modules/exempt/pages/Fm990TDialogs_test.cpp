@@ -19,6 +19,7 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QApplication>
+#include <QVariant>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(ActivityDialogs, TheMonthCountIsKeptWithinAYearAndANonNumberIsRefused)
     AcqDebt()->EnsureRow(0);
     AcqDebt()->GetSchItem(0, u"NumMo")->SetText(u"0"_s);
     AcqDebt()->GetSchItem(0, u"Mo1")->SetText(u"400000"_s);
-    TFmDgT3AcqDebt_20 dialog(1);
+    TFmDgT3AcqDebt_20 dialog(nullptr, 1);
     Drive<TFmDgT3AcqDebt_20>(dialog, [&](TFmDgT3AcqDebt_20& d) {
         EXPECT_EQ(d.windowTitle(), u"Average Acquisition Indebtedness"_s);
         EXPECT_EQ(d.soSch, AcqDebt());
@@ -127,7 +128,7 @@ TEST_F(ActivityDialogs, AMonthCountAloneIsNoAcquisitionDebt)
         AcqDebt()->Clear();
         AcqDebt()->EnsureRow(0);
         AcqDebt()->GetSchItem(0, u"NumMo")->SetText(u"12"_s);
-        TFmDgT3AcqDebt_20 dialog(1);
+        TFmDgT3AcqDebt_20 dialog(nullptr, 1);
         Drive<TFmDgT3AcqDebt_20>(dialog, [&](TFmDgT3AcqDebt_20& d) {
             if (c.Month1)
                 TPageBed::Type(EditOf(&d, u"SEdit2"_s), QString::fromUtf16(c.Month1), Qt::Key_Tab);
@@ -135,6 +136,28 @@ TEST_F(ActivityDialogs, AMonthCountAloneIsNoAcquisitionDebt)
         });
         EXPECT_EQ(AcqDebt()->RowCount(), c.RowsLeft);
     }
+}
+
+// The detail page opens the dialogs by name and hands over the activity and the row.
+TEST_F(ActivityDialogs, OpenedByNameADialogTakesTheActivityAndRowItIsHanded)
+{
+    T().so990TSchA->SetCurrent(0);
+    AcqDebt()->EnsureRow(0);
+    AcqDebt()->GetSchItem(0, u"NumMo")->SetText(u"9"_s);
+    AcqDebt()->GetSchItem(0, u"Mo1")->SetText(u"1000"_s);
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* d = dynamic_cast<TFmDgT3AcqDebt_20*>(dialog);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->n, 1);
+        EXPECT_EQ(d->soSch, AcqDebt());
+        EXPECT_EQ(EditOf(d, u"SEdit1"_s)->text(), u"9"_s);
+        d->bbOKClick();
+    });
+    auto parameter = std::make_unique<QObject>();
+    parameter->setProperty("n", 1);
+    parameter->setProperty("SchAIndex", 1);
+    EXPECT_EQ(ShowRegisteredDialog(u"tfmdgt3acqdebt_20"_s, std::move(parameter), Bed.Page()), int(mrOk));
+    EXPECT_EQ(driver.Shown, 1);
 }
 
 TEST_F(ActivityDialogs, TheAverageBasisShowsItsPropertysFigureAndCancelRestores)
@@ -145,7 +168,7 @@ TEST_F(ActivityDialogs, TheAverageBasisShowsItsPropertysFigureAndCancelRestores)
     T().Getso990TSchADebt(1)->GetSchItem(1, u"AvgBasis")->SetText(u"812000"_s);
     for (bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "Cancel" : "OK");
-        TfmdgT3AvgBasis_20 dialog(1);
+        TfmdgT3AvgBasis_20 dialog(nullptr, 1);
         Drive<TfmdgT3AvgBasis_20>(dialog, [&](TfmdgT3AvgBasis_20& d) {
             EXPECT_EQ(d.windowTitle(), u"Average Adjusted Basis"_s);
             EXPECT_EQ(EditOf(&d, u"edSchA"_s)->text(), u"812,000"_s) << "the property's own figure";

@@ -5,6 +5,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -12,6 +13,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
+
+// The activity detail page opens the dialog by its name.
+static const TVelmoClass RegisteredTFmDgSchADirConnDeducs(u"TFmDgSchADirConnDeducs", [](QWidget* parent) -> QWidget* {
+    return new TFmDgSchADirConnDeducs(parent);
+});
 
 namespace {
 

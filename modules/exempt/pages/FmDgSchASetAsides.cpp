@@ -2,11 +2,17 @@
 
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
 
 #include <QAbstractButton>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
+
+// The activity detail page opens the dialog by its name.
+static const TVelmoClass RegisteredTFmDgSchASetAsides(u"TFmDgSchASetAsides", [](QWidget* parent) -> QWidget* {
+    return new TFmDgSchASetAsides(parent);
+});
 
 namespace {
 

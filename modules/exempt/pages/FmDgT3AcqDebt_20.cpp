@@ -5,6 +5,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/log/Log.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QAbstractButton>
@@ -12,13 +13,18 @@
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
+// The activity detail page opens the dialog by its name.
+static const TVelmoClass RegisteredTFmDgT3AcqDebt_20(u"TFmDgT3AcqDebt_20", [](QWidget* parent) -> QWidget* {
+    return new TFmDgT3AcqDebt_20(parent);
+});
+
 namespace {
 
 const char16_t* const MonthsField = u"Number of calendar months during the tax year the organization held the property";
 
 }  // namespace
 
-TFmDgT3AcqDebt_20::TFmDgT3AcqDebt_20(int row, QWidget* parent) : T990TDialog(parent), n(row)
+TFmDgT3AcqDebt_20::TFmDgT3AcqDebt_20(QWidget* parent, int row) : T990TDialog(parent), n(row)
 {
     setObjectName(u"TFmDgT3AcqDebt_20"_s);
     setWindowTitle(u"Average Acquisition Indebtedness"_s);
@@ -55,6 +61,7 @@ void TFmDgT3AcqDebt_20::QoDialogCreate() { soSch = nullptr; }
 
 void TFmDgT3AcqDebt_20::QoDialogShow()
 {
+    n = HandedRow(n);
     soSch = Dm990T ? Dm990T->Getso990TSchADebtAcqDebt(CurrentActivity(), n) : nullptr;
     LogData(u"Setup"_s);
     LogData(u"Assigned(soSch) "_s + (soSch ? u"True"_s : u"False"_s));

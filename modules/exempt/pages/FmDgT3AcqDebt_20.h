@@ -10,8 +10,9 @@
 
 class TFmDgT3AcqDebt_20 final : public T990TDialog {
 public:
-    // The property is row n of the current activity's debt-financed property.
-    explicit TFmDgT3AcqDebt_20(int n, QWidget* parent = nullptr);
+    // The property is row n of the activity's debt-financed property; a
+    // page that opens the dialog by its name hands n over instead.
+    explicit TFmDgT3AcqDebt_20(QWidget* parent = nullptr, int n = -1);
 
     void QoDialogCreate() override;
     void QoDialogShow() override;

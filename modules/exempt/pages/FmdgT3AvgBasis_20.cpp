@@ -4,6 +4,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,12 @@
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
-TfmdgT3AvgBasis_20::TfmdgT3AvgBasis_20(int row, QWidget* parent) : T990TDialog(parent), n(row)
+// The activity detail page opens the dialog by its name.
+static const TVelmoClass RegisteredTfmdgT3AvgBasis_20(u"TfmdgT3AvgBasis_20", [](QWidget* parent) -> QWidget* {
+    return new TfmdgT3AvgBasis_20(parent);
+});
+
+TfmdgT3AvgBasis_20::TfmdgT3AvgBasis_20(QWidget* parent, int row) : T990TDialog(parent), n(row)
 {
     setObjectName(u"TfmdgT3AvgBasis_20"_s);
     setWindowTitle(u"Average Adjusted Basis"_s);
@@ -39,6 +45,7 @@ void TfmdgT3AvgBasis_20::QoDialogCreate() { soSch = nullptr; }
 void TfmdgT3AvgBasis_20::QoDialogShow()
 {
     const int activity = CurrentActivity();
+    n = HandedRow(n);
     soSch = Dm990T ? Dm990T->Getso990TSchADebtAvgBasis(activity, n) : nullptr;
     if (!soSch)
         throw Exception(u"There is no debt-financed property to show the average basis of."_s);
@@ -49,9 +56,7 @@ void TfmdgT3AvgBasis_20::QoDialogShow()
     // What reaches Schedule A: the property's own average basis.
     TCalcSchedule* debt = Dm990T->Getso990TSchADebt(activity);
     if (auto* toSchA = FindControl<TSEdit>(this, u"edSchA"_s))
-        toSchA->SetCalc(debt && debt->Current() >= 0 && debt->Current() < debt->RowCount()
-                            ? debt->GetSchItem(debt->Current(), u"AvgBasis")
-                            : nullptr);
+        toSchA->SetCalc(debt && n >= 0 && n < debt->RowCount() ? debt->GetSchItem(n, u"AvgBasis") : nullptr);
     SaveForCancel();
     QoDialogRecalculate(this);
 }
