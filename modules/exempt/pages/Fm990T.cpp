@@ -19,6 +19,7 @@
 #include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/SchPageParts.h"
+#include "modules/exempt/pages/Fm990TDialogs.h"
 #include "modules/exempt/pages/FmDgProxyTax.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -519,28 +520,16 @@ void TFm990TPage::SpeedButton15Click()
 {
     if (!Dm990T)
         return;
-    TGridDialog dialog(this);
-    dialog.SetCaption(u"Specific deduction for a religious association"_s);
-    dialog.SetDialogClass(u"TFmDg990TSpecificDed"_s);
-    dialog.SetEdit(FindControl<TSEdit>(this, u"SEdit63"_s));
-    dialog.SetDataModule(Dm990T);
-    dialog.SetRecalc([](QObject* sender) { Dm990T->CalculateAllSchedules(sender); });
-    dialog.ShowGridDialog(Dm990T->csTSpecificDed.get());
+    Grid990T::Show(this, u"Specific deduction for a religious association"_s, u"TFmDg990TSpecificDed"_s,
+                   FindControl<TSEdit>(this, u"SEdit63"_s), Dm990T->csTSpecificDed.get());
     Recalculate(this);
     ForceUpdate();
 }
 
 void TFm990TPage::ShowSimple(const QString& caption, const QString& edit, TclcSimple* calculator)
 {
-    if (!Dm990T)
-        return;
-    TGridDialog dialog(this);
-    dialog.SetCaption(caption);
-    dialog.SetDialogClass(u"TFmDgSimple"_s);
-    dialog.SetEdit(FindControl<TSEdit>(this, edit));
-    dialog.SetDataModule(Dm990T);
-    dialog.SetRecalc([](QObject* sender) { Dm990T->CalcSimpleSchedules(sender); });
-    dialog.ShowGridDialog(calculator);
+    Grid990T::Show(this, caption, u"TFmDgSimple"_s, FindControl<TSEdit>(this, edit), calculator,
+                   Grid990T::SimpleSchedules);
 }
 
 void TFm990TPage::SpeedButton5Click()

@@ -1,10 +1,49 @@
 #include "modules/exempt/pages/Fm990TDialogs.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QVariant>
+
+namespace Grid990T {
+
+namespace {
+
+template <class Source>
+void ShowOver(QWidget* owner, const QString& caption, const QString& dialogClass, TSEdit* edit, Source* source,
+              TRoutine routine)
+{
+    if (!Dm990T)
+        return;
+    TGridDialog dialog(owner);
+    dialog.SetCaption(caption);
+    dialog.SetDialogClass(dialogClass);
+    dialog.SetEdit(edit);
+    dialog.SetDataModule(Dm990T);
+    if (routine == SimpleSchedules)
+        dialog.SetRecalc([](QObject* sender) { Dm990T->CalcSimpleSchedules(sender); });
+    else
+        dialog.SetRecalc([](QObject* sender) { Dm990T->CalculateAllSchedules(sender); });
+    dialog.ShowGridDialog(source);
+}
+
+}  // namespace
+
+void Show(QWidget* owner, const QString& caption, const QString& dialogClass, TSEdit* edit, TclcSchedule* calculator,
+          TRoutine routine)
+{
+    ShowOver(owner, caption, dialogClass, edit, calculator, routine);
+}
+
+void Show(QWidget* owner, const QString& caption, const QString& dialogClass, TSEdit* edit, TCalcSchedule* table,
+          TRoutine routine)
+{
+    ShowOver(owner, caption, dialogClass, edit, table, routine);
+}
+
+}  // namespace Grid990T
 
 void T990TDialog::bbOKClick() { OkClick(); }
 

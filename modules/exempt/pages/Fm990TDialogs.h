@@ -8,7 +8,19 @@
 #include <QString>
 
 class TCalcSchedule;
+class TclcSchedule;
 class TSEdit;
+
+// A grid dialog of the 990-T over a table or its calculator, with the edit
+// the dialog refreshes; it recalculates through the 990-T's routine for all
+// schedules, or for the simple description/amount tables.
+namespace Grid990T {
+enum TRoutine { AllSchedules, SimpleSchedules };
+void Show(QWidget* owner, const QString& caption, const QString& dialogClass, TSEdit* edit, TclcSchedule* calculator,
+          TRoutine routine = AllSchedules);
+void Show(QWidget* owner, const QString& caption, const QString& dialogClass, TSEdit* edit, TCalcSchedule* table,
+          TRoutine routine = AllSchedules);
+}  // namespace Grid990T
 
 class T990TDialog : public TQoDialog {
 public:

@@ -7,6 +7,7 @@
 #include "modules/exempt/pages/Fm990W.h"
 
 #include "modules/exempt/pages/PageBed_fixture.h"
+#include "modules/exempt/pages/Pages990T_fixture.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -196,26 +197,13 @@ TEST_F(Form990WPage, TheHeadingIsTheProgramsTaxYearAndEntriesLand)
     ASSERT_NE(TurnAgain(), nullptr);
     EXPECT_EQ(Bed.Control<QLabel>(u"lbYear")->text(), taxYear);
 
-    const struct {
-        const char16_t* Edit;
-        const char16_t* Typed;
-        TCalcElement* TDm990T::*Element;
-        const char16_t* Shown;
-    } entries[] = {
+    ExpectEntriesLand(Bed, {
         {u"SEdit1", u"1003000", &TDm990T::ceWTaxableInc, u"1,003,000"},
         {u"SEdit3", u"2500", &TDm990T::ceWAltMin, u"2,500"},
         {u"SEdit11", u"48000", &TDm990T::ceWPriorTax, u"48,000"},
         {u"SEdit21", u"251", &TDm990T::ceWInstAOvr, u"251"},
         {u"SEdit24", u"12500", &TDm990T::ceWInstDOvr, u"12,500"},
-    };
-    for (const auto& e : entries) {
-        const QString name = QString::fromUtf16(e.Edit);
-        SCOPED_TRACE(name.toStdString());
-        Bed.Type(name, QString::fromUtf16(e.Typed), Qt::Key_Tab);
-        EXPECT_EQ((Dm990T->*e.Element)->Text(), QString::fromUtf16(e.Typed));
-        EXPECT_EQ(Bed.Edit(name)->text(), QString::fromUtf16(e.Shown));
-        EXPECT_TRUE(Bed.Edit(name)->alignment() & Qt::AlignRight);
-    }
+    });
     // The worksheet's own figures are shown, never typed.
     for (const char16_t* shown : {u"SEdit2", u"SEdit10", u"SEdit12", u"SEdit13", u"SEdit17", u"SEdit25", u"SEdit32"})
         EXPECT_TRUE(Bed.Edit(shown)->isReadOnly()) << QString::fromUtf16(shown).toStdString();

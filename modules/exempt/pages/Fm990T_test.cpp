@@ -8,6 +8,7 @@
 #include "modules/exempt/pages/Fm990TDialogs.h"
 
 #include "modules/exempt/pages/PageBed_fixture.h"
+#include "modules/exempt/pages/Pages990T_fixture.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -219,25 +220,12 @@ TEST_F(Form990TPage, TheYearCaptionsNameTheYears)
 TEST_F(Form990TPage, AmountsStandRightWithSeparatorsAndEntriesReachTheReturn)
 {
     ASSERT_NE(TurnInYear(2023), nullptr);
-    const struct {
-        const char16_t* Edit;
-        const char16_t* Typed;
-        TCalcElement* TDm990T::*Element;
-        const char16_t* Shown;
-    } entries[] = {
+    ExpectEntriesLand(Bed, {
         {u"SEdit40", u"2500000", &TDm990T::ceT1ContribOvr, u"2,500,000"},
         {u"SEdit56", u"1000", &TDm990T::ceTSpecDedSmall, u"1,000"},
         {u"SEdit28", u"12345678901", &TDm990T::ceT2Credited, u"12,345,678,901"},
         {u"SEdit10", u"4200", &TDm990T::ceT2ForTaxCred, u"4,200"},
-    };
-    for (const auto& e : entries) {
-        const QString name = QString::fromUtf16(e.Edit);
-        SCOPED_TRACE(name.toStdString());
-        Bed.Type(name, QString::fromUtf16(e.Typed), Qt::Key_Tab);
-        EXPECT_EQ((T().*e.Element)->Text(), QString::fromUtf16(e.Typed));
-        EXPECT_EQ(Bed.Edit(name)->text(), QString::fromUtf16(e.Shown));
-        EXPECT_TRUE(Bed.Edit(name)->alignment() & Qt::AlignRight);
-    }
+    });
     // A computed figure is shown the same way and cannot be typed over.
     T().ceT2CorpTax->SetText(u"1234567"_s);
     ASSERT_NE(TurnAgain(), nullptr);

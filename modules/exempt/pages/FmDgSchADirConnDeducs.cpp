@@ -173,12 +173,7 @@ void TFmDgSchADirConnDeducs::sbDirConnClick()
     if (row < 0 || !Dm990T)
         return;
     const int activity = CurrentActivity();
-    TGridDialog dialog(this);
-    dialog.SetCaption(u"Directly connected deductions"_s);
-    dialog.SetDialogClass(u"TFmDgSimple"_s);
-    dialog.SetEdit(FindControl<TSEdit>(this, u"SEdit21"_s));
-    dialog.SetDataModule(Dm990T);
-    dialog.SetRecalc([](QObject* sender) { Dm990T->CalculateAllSchedules(sender); });
-    dialog.ShowGridDialog(Dm990T->Getso990TSchAInvIncDeducsExpSch(activity, InvestmentRow(activity), row));
+    Grid990T::Show(this, u"Directly connected deductions"_s, u"TFmDgSimple"_s, FindControl<TSEdit>(this, u"SEdit21"_s),
+                   Dm990T->Getso990TSchAInvIncDeducsExpSch(activity, InvestmentRow(activity), row));
     RefreshEntry();
 }
