@@ -191,6 +191,25 @@ TEST_F(Form990TPage, AClickOpensTheLinesItAnswers)
     }
 }
 
+// The 2020 form took a fuel credit of the preparer's own in place of Form 4136's.
+TEST_F(Form990TPage, An2020FuelCreditOfThePreparersOwnTakesTheForm4136Place)
+{
+    const struct {
+        int Year;
+        const char16_t* Own;
+        bool OwnShown;
+    } cases[] = {{2020, u"3200", true}, {2020, u"", false}, {2021, u"3200", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        T().ceT24136Ovr->SetText(QString::fromUtf16(c.Own));
+        ASSERT_NE(TurnInYear(c.Year), nullptr);
+        EXPECT_EQ(Bed.Shown(u"SEdit49"), c.OwnShown);
+        EXPECT_EQ(Bed.Shown(u"SEdit65"), !c.OwnShown);
+        EXPECT_EQ(Bed.Shown(u"sb4136"), !c.OwnShown);
+    }
+    T().ceT24136Ovr->SetText(QString());
+}
+
 TEST_F(Form990TPage, TheYearCaptionsNameTheYears)
 {
     const struct {
