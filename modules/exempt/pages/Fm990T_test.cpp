@@ -79,32 +79,64 @@ private:
     int FYear = 0;
 };
 
-TEST_F(Form990TPage, TheReturnYearChoosesTheLayoutAndItsNOLDialog)
+TEST_F(Form990TPage, TheReturnYearChoosesTheLayout)
 {
     const struct {
         int Year;
         const char* Class;
-        const char* NOLDialog;
         bool Form4136Override, Hurricane, ElectivePayment;
     } cases[] = {
-        {2020, "TFm990T", "TFmDg990TNOL", true, false, false},
-        {2021, "TFm990T_21", "TFmDg990TNOL", true, true, false},
-        {2022, "TFm990T_21", "TFmDg990TNOL_22", true, true, false},
-        {2023, "TFm990T_23", "TFmDg990TNOL_22", false, true, true},
-        {2024, "TFm990T_23", "TFmDg990TNOL_22", false, true, true},
+        {2020, "TFm990T", true, false, false},     {2021, "TFm990T_21", true, true, false},
+        {2022, "TFm990T_21", true, true, false},   {2023, "TFm990T_23", false, true, true},
+        {2024, "TFm990T_23", false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Year);
         TFm990TPage* page = TurnInYear(c.Year);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->objectName(), QString::fromLatin1(c.Class));
-        EXPECT_EQ(page->NOLDialogClass(), QString::fromLatin1(c.NOLDialog));
         EXPECT_EQ(page->lbYear->text(), QString::number(c.Year));
         EXPECT_EQ(Has(u"SEdit49"), c.Form4136Override);
         EXPECT_EQ(Has(u"cbHurricane"), c.Hurricane);
         EXPECT_EQ(Has(u"ed3800"), c.ElectivePayment);
         EXPECT_EQ(Has(u"sbNOL2"), c.Year > 2020) << "the NOL carryover lines of Part 4";
     }
+}
+
+// The NOL buttons open the loss dialog of the return year, whichever line they stand on.
+TEST_F(Form990TPage, EachNOLButtonOpensTheYearsLossDialog)
+{
+    const QStringList names = {u"TFmDg990TNOL"_s, u"TFmDg990TNOL_22"_s};
+    std::map<QString, TClassFactory> kept;
+    for (const QString& name : names) {
+        kept[name] = FindClass(name);
+        RegisterClass(name, [name](QWidget* parent) -> QWidget* {
+            auto* probe = new TQoDialog(parent);
+            probe->setObjectName(name);
+            return probe;
+        });
+    }
+    const struct {
+        int Year;
+        const char16_t* Button;
+        const char* Dialog;
+    } cases[] = {{2020, u"sbNOL", "TFmDg990TNOL"},    {2021, u"sbNOL", "TFmDg990TNOL"},
+                 {2021, u"sbNOL3", "TFmDg990TNOL"},   {2022, u"sbNOL", "TFmDg990TNOL_22"},
+                 {2022, u"sbNOL2", "TFmDg990TNOL_22"}, {2024, u"sbNOL3", "TFmDg990TNOL_22"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Year) + " " + QString::fromUtf16(c.Button).toStdString());
+        ASSERT_NE(TurnInYear(c.Year), nullptr);
+        QString opened;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            opened = dialog->objectName();
+            dialog->CancelClick();
+        });
+        Bed.Click(c.Button);
+        EXPECT_EQ(opened, QString::fromLatin1(c.Dialog));
+    }
+    for (const QString& name : names)
+        kept[name] ? RegisterClass(name, kept[name]) : UnRegisterClass(name);
+    EXPECT_EQ(Caught.Messages, QStringList());
 }
 
 // Every control the e-file checks jump to is on every layout, under the same
