@@ -95,7 +95,7 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
 
     // ---- Part 1
     std::vector<TRowDef> part1 = {
-        Row(u"1 & 3  Total unrelated business taxable income computed from all unrelated trades or businesses "
+        Row(u"1 && 3  Total unrelated business taxable income computed from all unrelated trades or businesses "
             u"(Schedule A)"_s,
             {Detailed(u"edSchA"_s, Dm(u"ceT1AllUnrelated"_s), u"sbSchA"_s, on(&TFm990TPage::sbSchAClick))})
             .Across(),

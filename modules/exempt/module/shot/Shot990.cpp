@@ -621,6 +621,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption schedulesOption(u"schedules"_s, u"Where the pictures of the schedule pages go."_s,
                                              u"folder"_s);
     parser.addOption(schedulesOption);
+    const QCommandLineOption pages990TOption(u"pages990t"_s, u"Where the pictures of a 990-T client's pages go."_s,
+                                             u"folder"_s);
+    parser.addOption(pages990TOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -658,6 +661,12 @@ int main(int argc, char* argv[])
                 exitCode = 1;
             MakeShortForm();
             if (!PicturePages(window, folder, u"990EZ"_s))
+                exitCode = 1;
+        }
+        if (exitCode == 0 && parser.isSet(pages990TOption)) {
+            const QString folder = parser.value(pages990TOption);
+            QDir().mkpath(folder);
+            if (!PicturePages(window, folder, u"990T"_s))
                 exitCode = 1;
         }
         if (exitCode == 0 && parser.isSet(schedulesOption)) {
