@@ -156,6 +156,20 @@ TEST_F(SchADetailPage, TabGoesThroughTheSelectedRowsFields)
     EXPECT_FALSE(reached.contains(u"SEdit12"_s)) << "the total takes no stop";
 }
 
+// Leaving the page drops the rows the preparer added and left empty.
+TEST_F(SchADetailPage, LeavingThePageDropsEmptyRows)
+{
+    Turn();
+    Bed.Click(u"bbAddAdver");
+    Bed.Type(u"edPeriodical", QString(), Qt::Key_Tab);
+    Bed.Click(u"bbAddOfficer");
+    Bed.Type(u"edOfficer", u"Dana Whitfield"_s, Qt::Key_Tab);
+    ASSERT_EQ(Nested(&TDm990T::Getso990TSchAAdver)->RowCount(), 1);
+    Bed.Turn(Bed.Forms().InputTSchA);
+    EXPECT_EQ(Nested(&TDm990T::Getso990TSchAAdver)->RowCount(), 0);
+    EXPECT_EQ(Nested(&TDm990T::Getso990TSchAOfficer)->RowCount(), 1);
+}
+
 // ---------------------------------------------------------------- enabling
 
 TEST_F(SchADetailPage, ASocialClubEntersItsRentsOnTheListPage)

@@ -211,6 +211,21 @@ TEST_F(SchAListPage, DeletingAsksFirstAndTakesTheActivityWithItsTables)
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(Messages.Messages[0].Text, u"Delete the selected Schedule A (Museum gift shop)\rAre you sure?"_s);
     EXPECT_EQ(Rows().RowCount(), 1) << "Cancel keeps the activity";
+
+    Add(u"541800"_s, u"Magazine advertising"_s);
+    Add(u"812930"_s, u"Parking lot"_s);
+    Dm990T->Getso990TSchARents(1)->AddRow();
+    Bed.Select(u"ls", 1);
+    Messages.Answers = {mrOk};
+    Bed.Click(u"sbDelete"_s);
+    ASSERT_EQ(Rows().RowCount(), 2);
+    EXPECT_EQ(Rows().GetSchItem(1, u"TradeDesc")->Text(), u"Parking lot"_s);
+    EXPECT_EQ(Lines().size(), 2);
+    EXPECT_EQ(Lines().value(1).section(u'\t', 1, 1), u"Parking lot"_s);
+    EXPECT_EQ(Dm990T->Getso990TSchARents(1)->RowCount(), 0) << "the tables went with their activity";
+    const int selected = Bed.Control<TRkTabbedListBox>(u"ls"_s)->currentRow();
+    EXPECT_EQ(selected, Rows().Current()) << "the list selects the row the grid made current";
+    EXPECT_TRUE(Bed.Enabled(u"SEdit1"));
 }
 
 // ---------------------------------------------------------------- allocation
