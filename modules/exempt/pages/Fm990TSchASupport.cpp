@@ -506,6 +506,12 @@ void TFm990TSchASupport::PageTurn(QObject* sender)
     UpdateAttached(activity >= 0 && TProgramNote::HasExplanation(Dm990T->Getso990TSchANotes(activity),
                                                                  u"COGOpeningInven"_s),
                    edInven);
+    // Without an activity an entry would make a Schedule A row of its own.
+    for (const QString& name : {u"cmMethod"_s, u"edOther"_s, u"sbInven"_s, u"SEdit36"_s, u"SEdit37"_s, u"SEdit38"_s,
+                                u"sb263A"_s, u"sbOthCosts"_s, u"SEdit42"_s, u"cb8Y"_s, u"cb8N"_s, u"SEdit23"_s})
+        EnableControl(Named(name), activity >= 0);
+    for (int s = 0; s < SectionCount; ++s)
+        EnableControl(Named(Def(TSection(s)).Add), activity >= 0);
     const bool c7 = Dm990T && Dm990T->c7();
     ControlVisible(Named(u"lbPart5c71"_s), c7);
     ControlVisible(Named(u"lbPart5c72"_s), c7);

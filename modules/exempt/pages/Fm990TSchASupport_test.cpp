@@ -99,6 +99,17 @@ TEST_F(SchADetailPage, WithoutRowsEverySectionIsClosedAndBlank)
     EXPECT_TRUE(Bed.Enabled(u"SEdit36")) << "Part 3 belongs to the activity itself";
 }
 
+// Reached with no activity (a jump into a return whose activities went):
+// an entry would make a Schedule A row of its own, so none is taken.
+TEST_F(SchADetailPage, WithoutAnActivityNothingTakesAnEntry)
+{
+    Dm990T->so990TSchA->Clear();
+    Turn();
+    for (const char16_t* control : {u"SEdit36", u"SEdit42", u"cmMethod", u"bbAddRents", u"bbAddOfficer"})
+        EXPECT_FALSE(Bed.Enabled(control)) << Name(control);
+    EXPECT_EQ(Dm990T->so990TSchA->RowCount(), 0);
+}
+
 // An added row is selected, its band opens and the cursor waits in its name.
 TEST_F(SchADetailPage, AnAddedRowIsSelectedWithTheCursorInItsName)
 {

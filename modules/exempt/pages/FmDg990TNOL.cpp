@@ -193,28 +193,13 @@ void TFmDg990TNOLBase::SetupAggregate()
         return;
     Dm990T->AddNOLYearsThru2017();
     // A year shows exactly when the return carries a loss row for it.
-    for (int year = FFirstPooledYear; year <= kLastPooledYear; ++year) {
-        ControlVisible(PooledLabel(year), false);
-        for (const QString& kind : {u"CO"_s, u"Used"_s, u"Rem"_s}) {
-            PooledEdit(kind, year)->SetCalc(nullptr);
-            ControlVisible(PooledEdit(kind, year), false);
-        }
-    }
+    for (int year = FFirstPooledYear; year <= kLastPooledYear; ++year)
+        BindGroup(PooledLabel(year), PooledGroup(year), nullptr, -1);
     TCalcSchedule* pooled = Dm990T->so990TNOL;
     for (int row = pooled->RowCount() - 1; row >= 0; --row) {
         const int year = int(AmountOf(pooled->GetSchItem(row, u"Year")->Text()));
-        if (year < FFirstPooledYear || year > kLastPooledYear)
-            continue;
-        QLabel* label = PooledLabel(year);
-        label->setText(QString::number(year));
-        ControlVisible(label, true);
-        const std::pair<QString, QString> fields[] = {
-            {u"CO"_s, u"LossCO"_s}, {u"Used"_s, u"Used"_s}, {u"Rem"_s, u"Remaining"_s}};
-        for (const auto& [kind, field] : fields) {
-            TSEdit* edit = PooledEdit(kind, year);
-            edit->SetCalc(pooled->GetSchItem(row, field));
-            ControlVisible(edit, true);
-        }
+        if (year >= FFirstPooledYear && year <= kLastPooledYear)
+            BindGroup(PooledLabel(year), PooledGroup(year), pooled, row);
     }
 }
 
@@ -227,26 +212,34 @@ void TFmDg990TNOLBase::SetupSiloed(int index)
     const int used = FSiloedGroups > 3 ? kUsedSiloedGroups22 : FSiloedGroups;
     const int rows = years ? std::min(years->RowCount(), used) : 0;
     for (int n = 1; n <= rows; ++n) {
-        const int row = n - 1;
-        QLabel* label = SiloedLabel(n);
-        label->setText(years->GetSchItem(row, u"Year")->Text());
-        ControlVisible(label, true);
-        const std::pair<QString, QString> fields[] = {
-            {u"CO"_s, u"LossCO"_s}, {u"Used"_s, u"Used"_s}, {u"Rem"_s, u"Remaining"_s}};
-        for (const auto& [kind, field] : fields) {
-            TSEdit* edit = SiloedEdit(kind, n);
-            edit->SetCalc(years->GetSchItem(row, field));
-            ControlVisible(edit, true);
-        }
+        BindGroup(SiloedLabel(n), SiloedGroup(n), years, n - 1);
         EnableControl(SiloedEdit(u"CO"_s, n), true);
     }
     // Years the activity has no row for stay out of reach.
-    for (int n = rows + 1; years && n <= FSiloedGroups; ++n) {
-        ControlVisible(SiloedLabel(n), false);
-        for (const QString& kind : {u"CO"_s, u"Used"_s, u"Rem"_s}) {
-            SiloedEdit(kind, n)->SetCalc(nullptr);
-            ControlVisible(SiloedEdit(kind, n), false);
-        }
+    for (int n = rows + 1; years && n <= FSiloedGroups; ++n)
+        BindGroup(SiloedLabel(n), SiloedGroup(n), nullptr, -1);
+}
+
+std::array<TSEdit*, 3> TFmDg990TNOLBase::PooledGroup(int year) const
+{
+    return {PooledEdit(u"CO"_s, year), PooledEdit(u"Used"_s, year), PooledEdit(u"Rem"_s, year)};
+}
+
+std::array<TSEdit*, 3> TFmDg990TNOLBase::SiloedGroup(int n) const
+{
+    return {SiloedEdit(u"CO"_s, n), SiloedEdit(u"Used"_s, n), SiloedEdit(u"Rem"_s, n)};
+}
+
+void TFmDg990TNOLBase::BindGroup(QLabel* label, const std::array<TSEdit*, 3>& edits, TCalcSchedule* table, int row)
+{
+    static const char16_t* const fields[] = {u"LossCO", u"Used", u"Remaining"};
+    const bool shown = table && row >= 0 && row < table->RowCount();
+    if (shown)
+        label->setText(table->GetSchItem(row, u"Year")->Text());
+    ControlVisible(label, shown);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->SetCalc(shown ? table->GetSchItem(int(row), fields[i]) : nullptr);
+        ControlVisible(edits[i], shown);
     }
 }
 

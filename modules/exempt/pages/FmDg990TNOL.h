@@ -10,8 +10,11 @@
 
 #include "host/runtime/forms/Dialogs.h"
 
+#include <array>
+
 class QAbstractButton;
 class QLabel;
+class TCalcSchedule;
 class TQoCheckBox;
 class TQoComboBox;
 class TSEdit;
@@ -53,6 +56,11 @@ protected:
     void SetupAggregate();
     void SetupSiloed(int index);
     void ShowNOLOvr();
+    std::array<TSEdit*, 3> PooledGroup(int year) const;
+    std::array<TSEdit*, 3> SiloedGroup(int n) const;
+    // A year's label and its carryover, use and remainder edits: shown and
+    // bound to the row, or hidden and bound to nothing (no table).
+    void BindGroup(QLabel* label, const std::array<TSEdit*, 3>& edits, TCalcSchedule* table, int row);
     virtual void ShowTotalsCaption() {}
     QWidget* Named(const QString& name) const;
 
