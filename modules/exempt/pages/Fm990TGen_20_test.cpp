@@ -1,0 +1,226 @@
+// The 990-T's general information page and its Form 990-W page driven as the
+// preparer drives them: the amended mark counts the explanations the editor
+// keeps, the lists and boxes the year and the state call for, the forms menu
+// rebuilt only when the taxation changes, and the 990-W's year and entries.
+
+#include "modules/exempt/pages/Fm990TGen_20.h"
+#include "modules/exempt/pages/Fm990W.h"
+
+#include "modules/exempt/pages/PageBed_fixture.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/Notes.h"
+#include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class Form990TGeneral : public TPageTest {
+protected:
+    Form990TGeneral() : TPageTest(&TNDescriptors::GenInfoT, &TNDescriptors::InputT1)
+    {
+        FYear = Bed.Demo.Api().GetReturnYear().GetAsInt();
+        // The page is a 990-T return's: its forms menu holds it.
+        SetReturnType(u"990T"_s);
+        T().ceGenTAmended->SetText(u"Y"_s);
+        ClearNotes();
+    }
+    ~Form990TGeneral() override
+    {
+        ClearNotes();
+        Bed.Demo.Api().SetReturnYear(FYear);
+        SetReturnType(u"990"_s);
+    }
+    void SetReturnType(const QString& type)
+    {
+        DmNClc->ceGenReturnType->SetText(type);
+        Bed.Demo.Return().RedoFormsMenu();
+        QApplication::processEvents();
+    }
+    static TDm990T& T() { return *Dm990T; }
+    static void ClearNotes()
+    {
+        while (DmFed->soNotes->RowCount() > 0)
+            DmFed->soNotes->DeleteRecord(0);
+    }
+    static void AddNote(const QString& group, const QString& key, const QString& text)
+    {
+        const int row = DmFed->soNotes->AddRow();
+        DmFed->soNotes->GetSchItem(row, kNoteGroup)->SetText(group);
+        DmFed->soNotes->GetSchItem(row, kNoteKey)->SetText(key);
+        DmFed->soNotes->GetSchItem(row, kNoteExplanation)->SetText(text);
+    }
+    TMessageCatcher Caught;
+
+private:
+    int FYear = 0;
+};
+
+// An amended return's box and button are marked while its explanations exist.
+TEST_F(Form990TGeneral, TheAmendedMarkCountsTheExplanationsTheEditorKeeps)
+{
+    const struct {
+        const char16_t* Group;
+        bool Bold;
+    } cases[] = {{nullptr, false}, {u"Amended", false}, {u"AmendedChg", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Group ? QString::fromUtf16(c.Group).toStdString() : "no note");
+        ClearNotes();
+        if (c.Group)
+            AddNote(QString::fromUtf16(c.Group), u"A1"_s, u"Line 1a was understated."_s);
+        ASSERT_NE(TurnAgain(), nullptr);
+        EXPECT_EQ(Bed.Control<TQoCheckBox>(u"cbAmended")->font().bold(), c.Bold);
+        EXPECT_EQ(Bed.Control<QAbstractButton>(u"sbAmended")->font().bold(), c.Bold);
+    }
+
+    // An explanation written in the editor marks the box at once.
+    ClearNotes();
+    ASSERT_NE(TurnAgain(), nullptr);
+    TDialogDriver driver([](TQoDialog* dialog) {
+        auto* editor = dynamic_cast<TFmNoteGroupEditor*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->windowTitle(), u"Amended Return Explanation(s)"_s);
+        editor->AddNote();
+        editor->edDescription->setText(u"Part 1 line 4"_s);
+        editor->reNote->setPlainText(u"Contributions were overstated by 2,000."_s);
+        editor->OkClick();
+    });
+    Bed.Click<QAbstractButton>(u"sbAmended");
+    EXPECT_EQ(driver.Shown, 1);
+    EXPECT_EQ(NoteGroupCount(DmFed->soNotes, u"AmendedChg"_s), 1);
+    EXPECT_TRUE(Bed.Control<TQoCheckBox>(u"cbAmended")->font().bold());
+}
+
+TEST_F(Form990TGeneral, TheListsAndBoxesFollowTheReturnYear)
+{
+    const struct {
+        int Year;
+        bool Elective;
+        int Types;
+    } cases[] = {{2020, false, 5}, {2022, false, 5}, {2023, true, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        Bed.Demo.Api().SetReturnYear(c.Year);
+        ASSERT_NE(TurnAgain(), nullptr);
+        EXPECT_EQ(Bed.Shown(u"cb3800"), c.Elective);
+        EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmOrgType")->count(), c.Types);
+        EXPECT_EQ(Bed.Control<QLabel>(u"lbYear")->text(), QString::number(c.Year));
+    }
+    auto* exempt = Bed.Control<TQoComboBox>(u"cmExempt");
+    EXPECT_EQ(exempt->count(), 36);
+    Bed.Pick(exempt, u"501(c)(7) - Social"_s);
+    EXPECT_EQ(T().ceGenTExmptSec->Text(), u"501(c)(7)"_s);
+    Bed.Pick(Bed.Control<TQoComboBox>(u"cmOrgType"), u"501(c) trust"_s);
+    EXPECT_EQ(T().ceGenTType->Text(), u"501(c) trust"_s);
+    // The refund-only boxes are one answer.
+    Bed.Click(u"cb2439");
+    Bed.Click(u"cbBackupWH");
+    EXPECT_EQ(T().ceGenTRefundForm->Text(), u"BackupWH"_s);
+    EXPECT_FALSE(Bed.Control<TQoCheckBox>(u"cb2439")->isChecked());
+}
+
+TEST_F(Form990TGeneral, AForeignStateOpensTheForeignAddressAndClosesTheZip)
+{
+    T().ceGenTBooksState->SetText(u"OC"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_TRUE(Bed.Shown(u"sbForeign"));
+    EXPECT_FALSE(Bed.Enabled(u"edZip"));
+    Bed.Pick(Bed.Control<TQoComboBox>(u"cmState"), u"OH"_s);
+    EXPECT_EQ(T().ceGenTBooksState->Text(), u"OH"_s);
+    EXPECT_FALSE(Bed.Shown(u"sbForeign"));
+    EXPECT_TRUE(Bed.Enabled(u"edZip"));
+}
+
+TEST_F(Form990TGeneral, AParentEINThatDoesNotFillItsMaskKeepsTheCursorAndTheOldEIN)
+{
+    T().ceGenTParentEIN->SetText(u"12-3456789"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    Bed.Type(u"SEdit3", u"12-345"_s, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit3"));
+    EXPECT_EQ(T().ceGenTParentEIN->Text(), u"12-3456789"_s);
+    EXPECT_EQ(Caught.Messages, QStringList{u"Invalid EIN - Try again"_s});
+    // A whole EIN lets the preparer go on.
+    Bed.Type(u"SEdit3", u"12-3456780"_s, Qt::Key_Tab);
+    EXPECT_EQ(T().ceGenTParentEIN->Text(), u"12-3456780"_s);
+}
+
+TEST_F(Form990TGeneral, OnlyAChangedTaxationRebuildsTheFormsMenu)
+{
+    T().ceGenTaxedAs->SetText(u"Corp"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    TMenuRebuilds rebuilds;
+    Bed.Type(u"SEdit14", u"250000"_s, Qt::Key_Tab);
+    EXPECT_EQ(rebuilds.Count(), 0) << "the taxation did not change";
+    EXPECT_EQ(T().ceGenTBV->Text(), u"250000"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit14")->text(), u"250,000"_s);
+
+    // The computation rewrites the answer from the organization type; here it is set as it would.
+    T().ceGenTaxedAs->SetText(u"Trust"_s);
+    Bed.Type(u"SEdit1", u"0123"_s, Qt::Key_Tab);
+    EXPECT_EQ(rebuilds.Count(), 1);
+    Bed.Type(u"SEdit2", u"Parent Holding Co"_s, Qt::Key_Tab);
+    EXPECT_EQ(rebuilds.Count(), 1) << "the change was followed once";
+}
+
+class Form990WPage : public TPageTest {
+protected:
+    Form990WPage() : TPageTest(&TNDescriptors::Input990W, &TNDescriptors::InputT1)
+    {
+        FYear = Bed.Demo.Api().GetReturnYear().GetAsInt();
+    }
+    ~Form990WPage() override { Bed.Demo.Api().SetReturnYear(FYear); }
+    int FYear = 0;
+};
+
+TEST_F(Form990WPage, TheHeadingIsTheProgramsTaxYearAndEntriesLand)
+{
+    const QString taxYear = Bed.Demo.Api().GetTaxYear().GetAs4str();
+    Bed.Demo.Api().SetReturnYear(taxYear.toInt() - 2);
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_EQ(Bed.Control<QLabel>(u"lbYear")->text(), taxYear);
+
+    const struct {
+        const char16_t* Edit;
+        const char16_t* Typed;
+        TCalcElement* TDm990T::*Element;
+        const char16_t* Shown;
+    } entries[] = {
+        {u"SEdit1", u"1003000", &TDm990T::ceWTaxableInc, u"1,003,000"},
+        {u"SEdit3", u"2500", &TDm990T::ceWAltMin, u"2,500"},
+        {u"SEdit11", u"48000", &TDm990T::ceWPriorTax, u"48,000"},
+        {u"SEdit21", u"251", &TDm990T::ceWInstAOvr, u"251"},
+        {u"SEdit24", u"12500", &TDm990T::ceWInstDOvr, u"12,500"},
+    };
+    for (const auto& e : entries) {
+        const QString name = QString::fromUtf16(e.Edit);
+        SCOPED_TRACE(name.toStdString());
+        Bed.Type(name, QString::fromUtf16(e.Typed), Qt::Key_Tab);
+        EXPECT_EQ((Dm990T->*e.Element)->Text(), QString::fromUtf16(e.Typed));
+        EXPECT_EQ(Bed.Edit(name)->text(), QString::fromUtf16(e.Shown));
+        EXPECT_TRUE(Bed.Edit(name)->alignment() & Qt::AlignRight);
+    }
+    // The worksheet's own figures are shown, never typed.
+    for (const char16_t* shown : {u"SEdit2", u"SEdit10", u"SEdit12", u"SEdit13", u"SEdit17", u"SEdit25", u"SEdit32"})
+        EXPECT_TRUE(Bed.Edit(shown)->isReadOnly()) << QString::fromUtf16(shown).toStdString();
+    for (const char16_t* entry : {u"SEdit1", u"SEdit5", u"SEdit7", u"SEdit9", u"SEdit22", u"SEdit23"})
+        EXPECT_FALSE(Bed.Edit(entry)->isReadOnly()) << QString::fromUtf16(entry).toStdString();
+}
+
+}  // namespace
