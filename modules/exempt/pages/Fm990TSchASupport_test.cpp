@@ -11,7 +11,6 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
-#include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -286,36 +285,31 @@ TEST_F(SchADetailPage, TheDetailButtonsOpenTheDialogOfTheYear)
     }
 }
 
-// A dialog of the 990-T's own that reports what it was handed.
-class TProbeDialog final : public TQoDialog {
-public:
-    using TQoDialog::TQoDialog;
-    static inline int Row = -2;
-    static inline int Months = -1;
-    static inline QString NumMo;
-    void QoDialogShow() override
-    {
-        Row = Parameter() ? Parameter()->property("n").toInt() : -1;
-        TCalcSchedule* months = Dm990T->Getso990TSchADebtAcqDebt(0, Row);
-        Months = months ? months->RowCount() : -1;
-        NumMo = months && months->RowCount() > 0 ? months->GetSchItem(0, u"NumMo")->Text() : QString();
-    }
-};
-
+// The monthly grid is ready before the dialog opens on the selected property.
 TEST_F(SchADetailPage, TheAcquisitionDebtOfANewPropertyStartsWithTwelveMonths)
 {
-    RegisterClass(u"TFmDgT3AcqDebt_20"_s, [](QWidget* parent) -> QWidget* { return new TProbeDialog(parent); });
     TCalcSchedule* debt = Nested(&TDm990T::Getso990TSchADebt);
     debt->GetSchItem(debt->AddRow(), u"Description")->SetText(u"Warehouse"_s);
     debt->GetSchItem(debt->AddRow(), u"Description")->SetText(u"Parking lot"_s);
     debt->SetCurrent(1);
     Turn();
-    TDialogDriver driver([](TQoDialog* dialog) { dialog->CancelClick(); });
+    QString opened;
+    int row = -2, months = -1;
+    QString numMo;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        opened = dialog->objectName();
+        row = dialog->Parameter() ? dialog->Parameter()->property("n").toInt() : -1;
+        TCalcSchedule* grid = Dm990T->Getso990TSchADebtAcqDebt(0, 1);
+        months = grid ? grid->RowCount() : -1;
+        numMo = months > 0 ? grid->GetSchItem(0, u"NumMo")->Text() : QString();
+        dialog->CancelClick();
+    });
     Bed.Click(u"sbAcqDebt");
-    EXPECT_EQ(TProbeDialog::Row, 1) << "the selected property";
-    EXPECT_EQ(TProbeDialog::Months, 1);
-    EXPECT_EQ(TProbeDialog::NumMo, u"12"_s);
-    UnRegisterClass(u"TFmDgT3AcqDebt_20"_s);
+    EXPECT_EQ(opened, u"TFmDgT3AcqDebt_20"_s);
+    EXPECT_EQ(row, 1) << "the selected property";
+    EXPECT_EQ(months, 1);
+    EXPECT_EQ(numMo, u"12"_s);
+    EXPECT_EQ(Dm990T->Getso990TSchADebtAcqDebt(0, 0)->RowCount(), 0) << "the other property is left alone";
 }
 
 }  // namespace
