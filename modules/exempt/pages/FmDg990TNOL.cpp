@@ -8,6 +8,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
 #include "modules/exempt/ubit/Tclc990TSchA.h"
@@ -21,6 +22,11 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 namespace {
+
+// The 990-T's main page opens them by name; the Schedule A page makes them itself.
+const TVelmoClass RegisteredNOL(u"TFmDg990TNOL", [](QWidget* parent) -> QWidget* { return new TFmDg990TNOL(parent); });
+const TVelmoClass RegisteredNOL22(u"TFmDg990TNOL_22",
+                                  [](QWidget* parent) -> QWidget* { return new TFmDg990TNOL_22(parent); });
 
 constexpr int kLastPooledYear = 2017;
 constexpr int kFirstSiloedYear = 2018;

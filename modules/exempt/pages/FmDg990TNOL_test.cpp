@@ -93,6 +93,24 @@ TEST_F(NOLDialogs, WithoutAnActivityTheYearsShowWithNothingToEnter)
     ASSERT_EQ(Dm990T->so990TNOL->RowCount(), 17) << "one pooled row a year, 2001 to 2017";
 }
 
+// The main page opens the dialog by its name, written in any case, for no activity.
+TEST_F(NOLDialogs, TheMainPageFindsTheDialogOfTheYearByName)
+{
+    TaxApi->SetReturnYear(2022);
+    AddActivity(u"Museum gift shop"_s);
+    QString opened;
+    int activity = -2;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        opened = dialog->objectName();
+        if (auto* nol = dynamic_cast<TFmDg990TNOLBase*>(dialog))
+            activity = nol->SchAIndex;
+        dialog->Close();
+    });
+    ShowRegisteredDialog(u"tfmdg990tnol_22"_s, nullptr, Bed.Page());
+    EXPECT_EQ(opened, u"TFmDg990TNOL_22"_s);
+    EXPECT_EQ(activity, -1);
+}
+
 TEST_F(NOLDialogs, APooledCarryoverLandsInItsYearsRow)
 {
     TaxApi->SetReturnYear(2022);
