@@ -15,6 +15,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -94,6 +96,25 @@ void RefuseWithEntries(const TControlledDataModule& module, std::initializer_lis
     bool holds = KeptAsReadHoldsEntries(module);
     for (TCalcHeader* record : records)
         holds = holds || RecordHoldsEntries(record);
+    if (holds)
+        throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
+}
+
+// The part of a record this build keeps as read (positions, columns or a
+// table of a fuller layout) holds something.
+bool KeptPartHoldsEntries(TCalcHeader* record)
+{
+    return record && (!record->OtherMembers().isEmpty() || !record->Extra().isEmpty());
+}
+
+// Refuses when what the module keeps as read holds entries: the named
+// figures roll by their own rules.
+void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                      const QString& form, const QString& carryover)
+{
+    bool holds = KeptAsReadHoldsEntries(module);
+    for (TCalcHeader* record : records)
+        holds = holds || KeptPartHoldsEntries(record);
     if (holds)
         throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
 }
@@ -221,19 +242,54 @@ TDmSchD::TDmSchD() : TControlledDataModule(u"DmSchD"_s)
 
 TDmSchD::~TDmSchD() { Unregister(DmSchD, this); }
 
-void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement*, const ICalcElement*)
+void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second)
 {
-    // The carryover is the year's net capital loss the income did not absorb,
-    // by the carryover worksheet, whose lines this module does not name.
-    RefuseWithEntries(*this, {io1041D, ioSchD1250ws, io1120D}, u"Schedule D"_s, u"capital loss carryover"_s);
+    FNextSTCarryover.reset();
+    FNextLTCarryover.reset();
+    // What a fuller layout kept (the section 1250 worksheet, positions not
+    // named here) carries by lines this build does not know.
+    if (KeptAsReadHoldsEntries(*this) || RecordHoldsEntries(ioSchD1250ws) || KeptPartHoldsEntries(io1041D) ||
+        KeptPartHoldsEntries(io1120D))
+        throw Exception(u"Schedule D holds entries whose capital loss carryover this version cannot carry into next year."_s);
+    Calc1120D();
+    Calc1041D();
+    if (ce1120DNetST->AsAmount() + ce1120DNetLT->AsAmount() < 0)
+        throw Exception(u"Schedule D (Form 1120) ends in a net capital loss, whose carryover by year this version cannot carry into next year."_s);
+    const qint64 stNet = ce1041DNetST->AsAmount();
+    const qint64 ltNet = ce1041DNetLT->AsAmount();
+    if (stNet >= 0 && ltNet >= 0)
+        return;
+    // The carryover worksheet: the loss allowed, as far as the income and
+    // the loss absorb it, goes first against the short-term loss.
+    const qint64 income = (taxableIncome ? taxableIncome->AsAmount() : 0) + (second ? second->AsAmount() : 0);
+    const qint64 allowed = ce1041DLossAllowed->AsAmount();
+    const qint64 line4 = std::min(allowed, std::max<qint64>(0, income + allowed));
+    const qint64 line5 = std::max<qint64>(0, -stNet);
+    const qint64 line7 = line4 + std::max<qint64>(0, ltNet);
+    if (line5 > 0)
+        FNextSTCarryover = std::max<qint64>(0, line5 - line7);
+    const qint64 line9 = std::max<qint64>(0, -ltNet);
+    const qint64 line12 = std::max<qint64>(0, stNet) + std::max<qint64>(0, line7 - line5);
+    if (line9 > 0)
+        FNextLTCarryover = std::max<qint64>(0, line9 - line12);
 }
 
 void TDmSchD::Rollover(int)
 {
     // Whichever program keeps them, these are the year's sales; the one
-    // figure that carries was refused above when there were any.
+    // figure that carries was figured (or refused) above.
     for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io1041D, ioSchD1250ws, io1120D})
         EmptyRecord(record);
+    const auto carry = [this](ICalcElement* line, const std::optional<qint64>& amount) {
+        if (amount && *amount > 0) {
+            line->SetAmount(*amount);
+            io1041D->MarkModified();
+        }
+    };
+    carry(ce1041DSTCarryover, FNextSTCarryover);
+    carry(ce1041DLTCarryover, FNextLTCarryover);
+    FNextSTCarryover.reset();
+    FNextLTCarryover.reset();
 }
 
 TDm1041SchI::TDm1041SchI() : TControlledDataModule(u"Dm1041SchI"_s)
@@ -313,16 +369,22 @@ TDm2220::~TDm2220() { Unregister(Dm2220, this); }
 
 void TDm2220::RollPriorYearTax()
 {
-    RefuseWithEntries(*this, {io2220Sch, io2220, ioEstTax}, u"Form 2220"_s,
-                      u"prior-year tax for next year's penalty test"_s);
+    const QString form = u"Form 2220"_s, carryover = u"prior-year tax for next year's penalty test"_s;
+    RefuseKeptAsRead(*this, {io2220Sch, io2220, ioEstTax}, form, carryover);
+    RefuseWithEntries(*this, {io2220Sch}, form, carryover);
+    FNextPriorYearTax = ce2220Tax->Text();
 }
 
 void TDm2220::Rollover()
 {
-    // The year's installments and payments; the prior-year tax was refused
-    // above when the form had any entry.
+    // The year's installments and payments go; this year's tax is next year's prior-year tax.
     for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io2220Sch, io2220, ioEstTax})
         EmptyRecord(record);
+    if (!FNextPriorYearTax.isEmpty()) {
+        ce2220PriorYearTax->SetText(FNextPriorYearTax);
+        io2220->MarkModified();
+    }
+    FNextPriorYearTax.clear();
 }
 
 TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
@@ -640,8 +702,10 @@ TDm6252::~TDm6252() { Unregister(Dm6252, this); }
 void TDm6252::Rollover()
 {
     // An installment sale goes on into the next years, each with its own
-    // payments, which this module cannot tell from the sale itself.
-    RefuseWithEntries(*this, {io6252}, u"Form 6252"_s, u"installment sale"_s);
+    // payments, which this module cannot tell from the sale itself; the
+    // gains entered are the year's and go.
+    RefuseKeptAsRead(*this, {io6252}, u"Form 6252"_s, u"installment sale"_s);
+    EmptyRecord(io6252);
 }
 
 void TDm6252::BumpDates() { BumpKeptTableDates(io6252, {u"DateAcq"_s, u"Sold"_s, u"DispDate"_s}); }
@@ -690,6 +754,21 @@ TDm8283::~TDm8283() { Unregister(Dm8283, this); }
 void TDm8283::Rollover()
 {
     RefuseWithEntries(*this, {}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+    TclcPub526* worksheet = csContribCO->Pub526();
+    if (!worksheet) {
+        // What carries is what the limit of the year left over: without the
+        // worksheet that figured it, this year's gifts cannot be carried.
+        RefuseWithEntries(*this, {io8283, ioContribCO}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+        return;
+    }
+    soContribCO->Clear();
+    for (const TclcPub526::TCarriedGift& gift : worksheet->NextYearCarryover()) {
+        const int row = soContribCO->AddRow();
+        soContribCO->GetSchItem(row, u"Year")->SetText(QString::number(gift.Year));
+        soContribCO->GetSchItem(row, u"Amount")->SetAmount(gift.Amount);
+    }
+    soContribCO->MarkModified();
+    EmptyRecord(io8283);
 }
 
 TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)
@@ -697,21 +776,58 @@ TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcCon
 {
 }
 
+int TclcPub526::Year() const { return FYear > 0 ? FYear : DmFed ? DmFed->ReturnYear : 0; }
+
 void TclcPub526::LimitContrib()
 {
-    // The percentage limits depend on each gift's kind and donee, which come
-    // with the contribution records; with none declared there is nothing
-    // the base must absorb.
-    FUnusedCY = 0;
-    if (!FContributions.GetTotalCY().isEmpty() || !FContributions.GetTotalCash().isEmpty())
-        throw Exception(u"The year's charitable contributions cannot be limited: the kind of each gift is not recorded."_s);
+    const int year = Year();
+    const qint64 base = std::max<qint64>(0, FBase);
+    const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
+    const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
+    const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
+    // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 through
+    // 2025, 50 % otherwise; property gifts 50 %, and they come first.
+    const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 && year <= 2025 ? 60 : 50;
+    const qint64 allowedProperty = std::min(property, PercentOf(base, 50));
+    const qint64 allowedCash = std::min(cash, std::max<qint64>(0, PercentOf(base, cashPercent) - allowedProperty));
+    FAllowedCY = allowedProperty + allowedCash;
+    FUnusedCY = property + cash - FAllowedCY;
+    // The carryover is deducted after the year's gifts, within what the 50 % limit leaves.
+    FAllowedCarryover = std::min(carryover, std::max<qint64>(0, PercentOf(base, 50) - FAllowedCY));
+    FUnusedCarryover = carryover - FAllowedCarryover;
 }
 
 void TclcPub526::RollAndDistributeCarryover()
 {
-    FUnusedCarryover = 0;
-    if (!FCarryover.GetTotal().isEmpty())
-        throw Exception(u"The charitable contribution carryover cannot be distributed: its years are not recorded."_s);
+    FNext.clear();
+    const int year = Year();
+    TCalcSchedule* table = FCarryover.Table();
+    const bool anyCarryover = !FCarryover.GetTotal().isEmpty();
+    if (year <= 0 && (anyCarryover || FUnusedCY > 0))
+        throw Exception(u"The charitable contribution carryover cannot be distributed: the return year is not known."_s);
+    std::vector<TCarriedGift> gifts;
+    for (int row = 0; table && row < table->RowCount(); ++row) {
+        const ICalcElement* amount = table->GetSchItem(row, u"Amount");
+        if (amount->IsEmpty())
+            continue;
+        bool ok = false;
+        const int giftYear = table->GetSchItem(row, u"Year")->Text().trimmed().toInt(&ok);
+        if (!ok)
+            throw Exception(u"The charitable contribution carryover on line %1 has no year."_s.arg(row + 1));
+        gifts.push_back({giftYear, amount->AsAmount()});
+    }
+    std::stable_sort(gifts.begin(), gifts.end(), [](const TCarriedGift& a, const TCarriedGift& b) { return a.Year < b.Year; });
+    qint64 used = FAllowedCarryover;
+    for (TCarriedGift& gift : gifts) {
+        const qint64 take = std::clamp<qint64>(gift.Amount, 0, used);
+        gift.Amount -= take;
+        used -= take;
+        // A gift carries for the five years after its own.
+        if (gift.Amount > 0 && gift.Year > year - 5)
+            FNext.push_back(gift);
+    }
+    if (FUnusedCY > 0)
+        FNext.push_back({year, FUnusedCY});
 }
 
 TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)
@@ -912,7 +1028,22 @@ TDm8995::~TDm8995() { Unregister(Dm8995, this); }
 
 void TDm8995::Rollover()
 {
-    RefuseWithEntries(*this, {ioQBI, ioQBISch}, u"Form 8995"_s, u"qualified business loss carryforward"_s);
+    RefuseKeptAsRead(*this, {ioQBI, ioQBISch}, u"Form 8995"_s, u"qualified business loss carryforward"_s);
+    RefuseWithEntries(*this, {ioQBISch}, u"Form 8995"_s, u"qualified business loss carryforward"_s);
+    // A net loss of either kind, after the loss carried in, is next year's carryforward.
+    const auto lossOf = [](const ICalcElement* income, const ICalcElement* carriedIn) {
+        const qint64 net = income->AsAmount() - carriedIn->AsAmount();
+        return net < 0 ? -net : 0;
+    };
+    const qint64 qbiLoss = lossOf(ce8995QBI, ce8995QBILossCO);
+    const qint64 reitLoss = lossOf(ce8995REIT, ce8995REITLossCO);
+    EmptyRecord(ioQBI);
+    if (qbiLoss > 0)
+        ce8995QBILossCO->SetAmount(qbiLoss);
+    if (reitLoss > 0)
+        ce8995REITLossCO->SetAmount(reitLoss);
+    if (qbiLoss > 0 || reitLoss > 0)
+        ioQBI->MarkModified();
 }
 
 TDmSchK1::TDmSchK1() : TControlledDataModule(u"DmSchK1"_s)

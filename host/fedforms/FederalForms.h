@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ICalcElement;
 class TCalcSchedule;
@@ -140,12 +141,19 @@ public:
     void Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TReturnValues& getReturnValues);
 
     // The capital loss carryover into next year, from the unrelated business
-    // taxable income (and a second income figure, none for the 990-T). The
-    // carryover worksheet's lines are not named here: a Schedule D with
-    // entries refuses.
+    // taxable income (and a second income figure, none for the 990-T): the
+    // trust's by the carryover worksheet of the instructions (short-term
+    // loss first, each absorbed by the loss allowed and the other side's
+    // gain), kept for Rollover. A corporation's net capital loss carries by
+    // the year it arose in, which this build does not record: a Form 1120
+    // Schedule D ending in a net loss refuses, as do records kept as read.
     void Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second);
     // The year's sales go; for the program whose return keeps the records.
+    // The trust's carryover figured above becomes next year's lines 6 and 15.
     void Rollover(int program);
+
+private:
+    std::optional<qint64> FNextSTCarryover, FNextLTCarryover;
 };
 
 // Schedule I of Form 1041: alternative minimum tax.
@@ -285,10 +293,14 @@ public:
 
     void Calc2220();
 
-    // Next year's prior-year tax, for the penalty's safe harbor. Its lines
-    // are not named here: a form with entries refuses.
+    // Next year's prior-year tax, for the penalty's safe harbor: the tax the
+    // return last handed over (line 1), kept for Rollover. Records kept as
+    // read refuse.
     void RollPriorYearTax();
     void Rollover();
+
+private:
+    QString FNextPriorYearTax;
 };
 
 // Form 2439; the returns keep its records without a tag of their own.
@@ -596,8 +608,17 @@ public:
     qint64 UnusedCarryover() const { return FUnusedCarryover; }
     qint64 AllowedCY() const { return FAllowedCY; }
     qint64 AllowedCarryover() const { return FAllowedCarryover; }
+    // Next year's carryover by the year of the gift, oldest first, as
+    // RollAndDistributeCarryover leaves it: the carryover used oldest first,
+    // a gift carried five years at most, the year's unused gifts added.
+    struct TCarriedGift {
+        int Year;
+        qint64 Amount;
+    };
+    const std::vector<TCarriedGift>& NextYearCarryover() const { return FNext; }
 
 private:
+    int Year() const;
     qint64 FBase;
     Tclc8283& FContributions;
     TclcContribCO& FCarryover;
@@ -606,6 +627,7 @@ private:
     qint64 FUnusedCarryover = 0;
     qint64 FAllowedCY = 0;
     qint64 FAllowedCarryover = 0;
+    std::vector<TCarriedGift> FNext;
 };
 
 class TDm8283 final : public TControlledDataModule {
