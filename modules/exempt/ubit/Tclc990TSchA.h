@@ -8,7 +8,30 @@
 
 #include <memory>
 
+class ICalcElement;
 class Tclc990TNOL;
+class TclcT1Pships;
+class TclcT1SCorps;
+class TclcT3Rents;
+class TclcT3DebtFin;
+class TclcT3ContOrg;
+class TclcT4Invest;
+class TclcT4Exploited;
+class TclcT4Adver;
+class TclcT4OffComp;
+
+// The simple lines of an activity (its nested table 0): rows keyed by a line
+// ID ("OthInc", "Interest", "OthDeducs", "COG263a", "COGCosts"), each with a
+// description/amount table.
+class TclcSimples : public TclcSchedule {
+public:
+    using TclcSchedule::TclcSchedule;
+
+    // The total of the line's table (the first row with the ID); empty when
+    // no row has the ID.
+    QString GetTotal(const QString& ID) const;
+    void CalcTotals() override {}
+};
 
 class Tclc990TSchA : public TclcSchedule {
 public:
@@ -25,6 +48,7 @@ public:
     void RecalcNOL(qint64 amount);
     void CalculateAllNOL();
     QString GetUBTI() const;
+    qint64 TotalUBTI() const { return FTotalUBTI; }
 
     QString GetTotalGainBeforeNOL() const;
     QString GetTotalBeforeNOLGainsOnly() const;
@@ -39,8 +63,28 @@ public:
     Tclc990TNOL* NOL() const { return FcsNOL.get(); }
 
 private:
+    // The cell of the activity last loaded (by LoadRecord or LoadNOLRecord).
+    ICalcElement* Col(QStringView column) const;
+    // Adds an activity's UBTI into the total by the rule of the return year.
+    void Accumulate(qint64 ubti);
+    // UBTI := before NOL less NOL, of the activity last loaded.
+    qint64 ComputeUBTI();
+    // Every pooled year open again for a new allocation.
+    void ResetPooled();
+
+    std::unique_ptr<TclcSimples> FcsSimples;
+    std::unique_ptr<TclcT1Pships> FcsPships;
+    std::unique_ptr<TclcT1SCorps> FcsSCorps;
+    std::unique_ptr<TclcT3Rents> FcsRents;
+    std::unique_ptr<TclcT3DebtFin> FcsDebt;
+    std::unique_ptr<TclcT3ContOrg> FcsCtrlOrg;
+    std::unique_ptr<TclcT4Invest> FcsInvInc;
+    std::unique_ptr<TclcT4Exploited> FcsExploit;
+    std::unique_ptr<TclcT4Adver> FcsAdver;
+    std::unique_ptr<TclcT4OffComp> FcsOfficer;
     std::unique_ptr<Tclc990TNOL> FcsNOL;
     qint64 FTotalUBTI = 0;
     qint64 FContribToSubtract = 0;
     qint64 FTotalGainBeforeNOL = 0;
+    int FRow = -1;
 };
