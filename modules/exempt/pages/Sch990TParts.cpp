@@ -1,15 +1,14 @@
 #include "modules/exempt/pages/Sch990TParts.h"
 
-#include "host/app/Return.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageForm.h"
+#include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -59,36 +58,7 @@ int OpenGrid(QWidget* owner, const QString& caption, const QString& dialogClass,
     return dialog.ShowGridDialog(table);
 }
 
-namespace {
-
-// Made with the library and known to every 990 return from its start: the
-// e-file checks and the Schedule A list page turn to it by this object.
-struct TDetailPage {
-    TDetailPage()
-    {
-        Page->setObjectName(u"DetailSchASupport"_s);
-        Page->Kind = pkSchedule;
-        Page->Description = u"990T Sch A"_s;
-        Page->Hint = u"Schedule A, Parts 3 to 10"_s;
-        Page->HelpContext = 44;
-        Page->PageForm = u"TFm990TSchASupport"_s;
-        RegisterRemoteDetailForm(u"Dm990T"_s, Page.get());
-    }
-    ~TDetailPage() { UnregisterRemoteDetailForm(Page.get()); }
-    std::unique_ptr<TQoformInfo> Page = std::make_unique<TQoformInfo>();
-};
-
-TDetailPage& Detail()
-{
-    static TDetailPage page;
-    return page;
-}
-
-const bool DetailRegistered = (Detail(), true);
-
-}  // namespace
-
-TQoformInfo* DetailSchASupportPage() { return Detail().Page.get(); }
+TQoformInfo* DetailSchASupportPage() { return NForms ? NForms->DetailSchASupport : nullptr; }
 
 TQoformInfo* ReturnPage(const QString& name)
 {

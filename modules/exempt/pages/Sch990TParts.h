@@ -34,7 +34,7 @@ int OpenGrid(QWidget* owner, const QString& caption, const QString& dialogClass,
              TCalcSchedule* table, TclcSchedule* calculator = nullptr);
 
 // The descriptor of the activity detail page (Parts 3 to 10 of the current
-// activity), known to the return as a detail page of the 990-T module.
+// activity); none before the module's descriptors are made.
 TQoformInfo* DetailSchASupportPage();
 // A page of the return by its descriptor's name ("Input4562"); none when the
 // return has no such page.
