@@ -22,20 +22,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass RegisteredSpecificDed(u"TFmDg990TSpecificDed", Make<TFmDg990TSpecificDed>);
-const TVelmoClass RegisteredSCorps(u"TFmDgSchASCorps_20", Make<TFmDgSchASCorps_20>);
-const TVelmoClass RegisteredPships(u"TFmDgSchAPships", Make<TFmDgSchAPships>);
-const TVelmoClass RegisteredOthDeducs(u"TFmDg990TSchAOthDeducs", Make<TFmDg990TSchAOthDeducs>);
-const TVelmoClass RegisteredSLZaz20(u"TFmDgSLZaz_20", Make<TFmDgSLZaz_20>);
-const TVelmoClass RegisteredSLZaz21(u"TFmDgSLZaz_21", Make<TFmDgSLZaz_21>);
-const TVelmoClass RegisteredPeriodicals(u"TFmDgPeriodicals", Make<TFmDgPeriodicals>);
-const TVelmoClass RegisteredPeriodicals21(u"TFmDgPeriodicals_21", Make<TFmDgPeriodicals_21>);
+#define REGISTER(cls) const TVelmoClass Registered##cls(u"" #cls, [](QWidget* parent) -> QWidget* { return new cls(parent); })
+REGISTER(TFmDg990TSpecificDed);
+REGISTER(TFmDgSchASCorps_20);
+REGISTER(TFmDgSchAPships);
+REGISTER(TFmDg990TSchAOthDeducs);
+REGISTER(TFmDgSLZaz_20);
+REGISTER(TFmDgSLZaz_21);
+REGISTER(TFmDgPeriodicals);
+REGISTER(TFmDgPeriodicals_21);
+#undef REGISTER
 
 const QString kEINMask = u"99-9999999"_s;
 
@@ -83,13 +79,12 @@ TFmDg990TGridBase::~TFmDg990TGridBase() = default;
 
 QLabel* TFmDg990TGridBase::Total(const QString& name, const QString& caption)
 {
+    // The host lines the figure up with the main total; its caption goes before it.
+    QLabel* label = AddTotalLabel(name, true);
     auto* row = static_cast<QBoxLayout*>(pnTotals->layout());
-    auto* title = new QLabel(caption, pnTotals);
-    auto* label = new QLabel(pnTotals);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(lbTotal->minimumWidth());
-    row->addWidget(title);
+    row->removeWidget(label);
+    if (!caption.isEmpty())
+        row->addWidget(new QLabel(caption, pnTotals));
     row->addWidget(label);
     return label;
 }
