@@ -420,3 +420,25 @@ TEST(Rollover6252, TheYearsGainsGoWhileASaleKeptAsReadStillRefuses)
     EXPECT_ANY_THROW(f.Rollover());
     EXPECT_EQ(f.ce6252ToSchDLT->Text(), u"1200"_s) << "a refusal empties nothing";
 }
+
+// ---------------------------------------------------------------- Form 4562
+
+TEST(Spread4562, EachScheduleAFormGoesToItsActivityRowAndRowsWithoutOneAreEmptied)
+{
+    Tdm4562 dm;
+    TCalcSchedule* forms = dm.csCalculatedAssets()->Table();
+    SetRow(forms, 0, {{u"Activity", QString::number(actSchA)}, {u"Entry", u"1"_s}, {u"Deprec", u"1500"_s},
+                      {u"Amort", u"0"_s}});
+    SetRow(forms, 1, {{u"Activity", QString::number(actReturn)}, {u"Entry", u"0"_s}, {u"Deprec", u"900"_s}});
+    SetRow(forms, 2, {{u"Activity", QString::number(actSchA)}, {u"Entry", u"7"_s}, {u"Deprec", u"40"_s}});
+    // The activity rows: any table whose columns are named will do.
+    TCalcSchedule* rows = dm.so4562ManualAssets;
+    SetRow(rows, 0, {{u"Deprec", u"333"_s}});
+    SetRow(rows, 2, {});
+    dm.SpreadToActivityRows(*dm.csCalculatedAssets(), actSchA, rows, u"Amort"_s, u"Deprec"_s);
+    ASSERT_EQ(rows->RowCount(), 3) << "a form without its row adds none";
+    EXPECT_EQ(rows->GetSchItem(0, u"Deprec")->Text(), QString()) << "the return's own form is not Schedule A's";
+    EXPECT_EQ(rows->GetSchItem(1, u"Deprec")->Text(), u"1500"_s);
+    EXPECT_EQ(rows->GetSchItem(1, u"Amort")->Text(), u"0"_s);
+    EXPECT_EQ(rows->GetSchItem(2, u"Deprec")->Text(), QString());
+}
