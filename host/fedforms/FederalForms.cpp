@@ -737,7 +737,7 @@ TDm8283::TDm8283()
         Nul(u"hb8283"_s,
             {Table(u"CONTRIB8283$"_s, u"io8283"_s, &io8283, u"so8283"_s, &so8283,
                    {Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s), Col(u"Amount"_s)}),
-             Table(u"CONTRIBCO$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
+             Table(u"CONTRIBCOYEARS$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
                    {Col(u"Year"_s), Col(u"Amount"_s)})},
             &hb8283),
         Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll), El(u"ce8283IsCorp"_s, &ce8283IsCorp),

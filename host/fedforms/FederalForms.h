@@ -552,7 +552,7 @@ private:
 };
 
 // The charitable contributions carried over from earlier years, one row per
-// year of the block's table "CONTRIBCO$" (added by this build): "Year",
+// year of the block's table "CONTRIBCOYEARS$" (added by this build): "Year",
 // "Amount". A Publication 526 worksheet attached while the module rolls
 // over decides what carries into next year.
 class TclcContribCO {
@@ -637,7 +637,7 @@ public:
     TCalcNul* hb8283 = nullptr;
     TEmbeddedSchHeader* io8283 = nullptr;  // "CONTRIB8283$" in the block
     TCalcSchedule* so8283 = nullptr;
-    TEmbeddedSchHeader* ioContribCO = nullptr;  // "CONTRIBCO$" in the block
+    TEmbeddedSchHeader* ioContribCO = nullptr;  // "CONTRIBCOYEARS$" in the block
     TCalcSchedule* soContribCO = nullptr;
     TCalcElement* ce8283ContribCOAll = nullptr;  // prior years' carryover; calculated, never stored
     // Handed over by the return: organized as a corporation; a second flag the return clears.

@@ -471,7 +471,9 @@ TEST(RolloverRefusals, RecordsThatCannotBeCarriedStopTheRolloverNamingTheForm)
          u"Form 6252 holds entries whose installment sale this version cannot carry into next year."},
         {u"a contribution carryover kept as read",
          [](TDmNClc& n) {
-             n.hb8283->Carried() = QJsonObject{
+             // A block whose module declares records keeps the others beside them.
+             QJsonObject& kept = n.hb8283->Targets().empty() ? n.hb8283->Carried() : n.hb8283->Extra();
+             kept = QJsonObject{
                  {u"records"_s, QJsonArray{QJsonObject{{u"tag"_s, u"CONTRIBCO$"_s},
                                                        {u"fields"_s, QJsonObject{{u"1"_s, u"2400"_s}}}}}}};
          },
