@@ -308,6 +308,12 @@ TEST_F(T990OnPaper, PageTwoExplainsAnUndescribedChangeOfAccountingMethodOnItsTwo
     R.T.ceTAcctMethChg->SetText(u"N"_s);
     Page2();
     ExpectSlots(R, {{67, u""_s}, {68, u""_s}}, "no change");
+    // Past the two lines: the note goes to the statement.
+    DmFed->soNotes->Clear();
+    R.SetNote(u"TAcctMethChg"_s, QString(200, u'x').replace(u"xxxxxxxxx"_s, u"word word"_s));
+    R.T.ceTAcctMethChg->SetText(u"Y"_s);
+    Page2();
+    EXPECT_EQ(R.Slot(69), u"See Attached"_s);
 }
 
 TEST_F(T990OnPaper, PageTwoSignsWithThePreparer)
