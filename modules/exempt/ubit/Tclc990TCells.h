@@ -1,8 +1,12 @@
 #pragma once
-// Reading the cells of the Schedule A tables by column name, shared by the
-// activity's calculators (internal to this library).
+// What the calculators of a Schedule A activity's tables share: reading
+// cells by column name, the return year, the printable-row count, and the
+// income and deductions totals most of them carry.
 
+#include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/Calculator.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <functional>
 
@@ -30,4 +34,45 @@ inline int CountRows(TCalcSchedule* table, const std::function<bool(int)>& test)
 
 inline bool HasRow(TCalcSchedule* table, int row) { return table && row >= 0 && row < table->RowCount(); }
 
+inline int ReturnYear() { return Dm990T ? Dm990T->ReturnYear() : 0; }
+
+using TActivityTable = TCalcSchedule* (TDm990T::*)(int) const;
+
+// One of an activity's nested tables, none without the data module or the row.
+inline TCalcSchedule* ActivityTable(TActivityTable table, int SchAIndex)
+{
+    return Dm990T ? (Dm990T->*table)(SchAIndex) : nullptr;
+}
+
+// How many rows of an activity's table the calculator's test prints.
+template <typename Calculator>
+int PrintableRows(TActivityTable table, int SchAIndex)
+{
+    return CountRows(ActivityTable(table, SchAIndex),
+                     [SchAIndex](int row) { return Calculator::PrintableRec(SchAIndex, row); });
+}
+
 }  // namespace Tclc990T
+
+// A calculator whose rows add up to an income and a deductions line of the
+// activity.
+class TclcIncomeDeducs : public TclcSchedule {
+public:
+    using TclcSchedule::TclcSchedule;
+
+    // Empty when zero.
+    QString GetTotalIncome() const { return NumberOrNull(FTotIncome); }
+    QString GetTotalDeducs() const { return NumberOrNull(FTotDeducts); }
+    qint64 TotalIncome() const { return FTotIncome; }
+    qint64 TotalDeducs() const { return FTotDeducts; }
+
+protected:
+    void ZeroIncomeDeducs() { FTotIncome = FTotDeducts = 0; }
+    void AddIncomeDeducs(const ICalcElement* income, const ICalcElement* deducs)
+    {
+        AddAmount(FTotIncome, income->AsAmount(), income);
+        AddAmount(FTotDeducts, deducs->AsAmount(), deducs);
+    }
+
+    qint64 FTotIncome = 0, FTotDeducts = 0;
+};

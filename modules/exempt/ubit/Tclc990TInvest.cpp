@@ -6,12 +6,6 @@
 
 using namespace Tclc990T;
 
-namespace {
-
-int ReturnYear() { return Dm990T ? Dm990T->ReturnYear() : 0; }
-
-}  // namespace
-
 // ---- controlled organizations
 
 void TclcT3ContOrg::LoadRecord(int row)
@@ -28,22 +22,19 @@ void TclcT3ContOrg::LoadRecord(int row)
 
 void TclcT3ContOrg::CalcTotals()
 {
-    FTotIncome = FTotDeducts = 0;
+    ZeroIncomeDeducs();
     for (int row = 0; row < RowCount(); ++row) {
         LoadRecord(row);
         FIncome->SetText(AddEm({FExInGross, FNonInGross}));
         FDeducs->SetText(AddEm({FExDeducs, FNonDeducs}));
-        AddAmount(FTotIncome, FIncome->AsAmount(), FIncome);
-        AddAmount(FTotDeducts, FDeducs->AsAmount(), FDeducs);
+        AddIncomeDeducs(FIncome, FDeducs);
     }
 }
 
-QString TclcT3ContOrg::GetTotalIncome() const { return NumberOrNull(FTotIncome); }
-QString TclcT3ContOrg::GetTotalDeducs() const { return NumberOrNull(FTotDeducts); }
 
 bool TclcT3ContOrg::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* t = Dm990T ? Dm990T->Getso990TSchACtrlOrg(SchAIndex) : nullptr;
+    TCalcSchedule* t = ActivityTable(&TDm990T::Getso990TSchACtrlOrg, SchAIndex);
     if (!HasRow(t, row))
         return false;
     auto at = [&](QStringView column) { return AmountAt(t, row, column); };
@@ -51,11 +42,7 @@ bool TclcT3ContOrg::PrintableRec(int SchAIndex, int row)
            at(u"NonIncome") != 0 || at(u"NonPayments") > 0 || at(u"NonDeducs") > 0;
 }
 
-int TclcT3ContOrg::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* t = Dm990T ? Dm990T->Getso990TSchACtrlOrg(SchAIndex) : nullptr;
-    return CountRows(t, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT3ContOrg::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT3ContOrg>(&TDm990T::Getso990TSchACtrlOrg, SchAIndex); }
 
 // ---- set-asides
 
@@ -120,7 +107,7 @@ QString TclcDirConnDeducs::GetDeducAllowed() const { return NumberOrNull(FDeducA
 // ---- investment income
 
 TclcT4Invest::TclcT4Invest(TCalcSchedule* table)
-    : TclcSchedule(table), FcsDeducs(std::make_unique<TclcSimple>()),
+    : TclcIncomeDeducs(table), FcsDeducs(std::make_unique<TclcSimple>()),
       FcsSetAsides(std::make_unique<Tclc990TSchAInvIncSetAsides>()),
       FcsDirConnDeducs(std::make_unique<TclcDirConnDeducs>())
 {
@@ -169,26 +156,19 @@ void TclcT4Invest::CalcRecord()
 
 void TclcT4Invest::CalcTotals()
 {
-    FTotIncome = FTotDeducts = 0;
+    ZeroIncomeDeducs();
     for (int row = 0; row < RowCount(); ++row) {
         LoadRecord(row);
-        AddAmount(FTotIncome, FIncome->AsAmount(), FIncome);
-        AddAmount(FTotDeducts, FTotalDeducs->AsAmount(), FTotalDeducs);
+        AddIncomeDeducs(FIncome, FTotalDeducs);
     }
 }
 
-QString TclcT4Invest::GetTotalIncome() const { return NumberOrNull(FTotIncome); }
-QString TclcT4Invest::GetTotalDeducs() const { return NumberOrNull(FTotDeducts); }
 
 bool TclcT4Invest::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* t = Dm990T ? Dm990T->Getso990TSchAInvInc(SchAIndex) : nullptr;
+    TCalcSchedule* t = ActivityTable(&TDm990T::Getso990TSchAInvInc, SchAIndex);
     return HasRow(t, row) && (AmountAt(t, row, u"Income") > 0 || AmountAt(t, row, u"Deducs") > 0 ||
                               AmountAt(t, row, u"SetAsides") > 0);
 }
 
-int TclcT4Invest::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* t = Dm990T ? Dm990T->Getso990TSchAInvInc(SchAIndex) : nullptr;
-    return CountRows(t, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT4Invest::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT4Invest>(&TDm990T::Getso990TSchAInvInc, SchAIndex); }

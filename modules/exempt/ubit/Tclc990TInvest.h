@@ -4,24 +4,18 @@
 // supplemental unemployment plans (nested table 4) with its set-asides and
 // directly connected deductions.
 
-#include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "modules/exempt/ubit/Tclc990TCells.h"
 
 #include <memory>
 
-class TclcT3ContOrg : public TclcSchedule {
+class TclcT3ContOrg : public TclcIncomeDeducs {
 public:
-    using TclcSchedule::TclcSchedule;
+    using TclcIncomeDeducs::TclcIncomeDeducs;
 
     // Binds the row; computes nothing (the totals do).
     void LoadRecord(int row) override;
     void CalcTotals() override;
-
-    // Empty when zero.
-    QString GetTotalIncome() const;
-    QString GetTotalDeducs() const;
-    qint64 TotalIncome() const { return FTotIncome; }
-    qint64 TotalDeducs() const { return FTotDeducts; }
 
     // A controlled organization prints when any of its reported figures
     // says something; the included-in-gross parts alone do not.
@@ -31,7 +25,6 @@ public:
 private:
     ICalcElement *FExInGross = nullptr, *FExDeducs = nullptr, *FNonInGross = nullptr, *FNonDeducs = nullptr,
                  *FIncome = nullptr, *FDeducs = nullptr;
-    qint64 FTotIncome = 0, FTotDeducts = 0;
 };
 
 // The set-asides of one investment income row: type "C" goes to charity,
@@ -84,7 +77,7 @@ private:
     qint64 FDeducAllowed = 0;
 };
 
-class TclcT4Invest : public TclcSchedule {
+class TclcT4Invest : public TclcIncomeDeducs {
 public:
     explicit TclcT4Invest(TCalcSchedule* table = nullptr);
     ~TclcT4Invest() override;
@@ -96,12 +89,6 @@ public:
     void CalcRecord() override;
     void CalcTotals() override;
     void CalcSimpleSchedules() {}
-
-    // Empty when zero.
-    QString GetTotalIncome() const;
-    QString GetTotalDeducs() const;
-    qint64 TotalIncome() const { return FTotIncome; }
-    qint64 TotalDeducs() const { return FTotDeducts; }
 
     // An investment row prints when its income, deductions or set-asides
     // are above zero.
@@ -115,5 +102,4 @@ private:
     std::unique_ptr<TclcSimple> FcsDeducs;
     std::unique_ptr<Tclc990TSchAInvIncSetAsides> FcsSetAsides;
     std::unique_ptr<TclcDirConnDeducs> FcsDirConnDeducs;
-    qint64 FTotIncome = 0, FTotDeducts = 0;
 };

@@ -40,15 +40,11 @@ QString TclcT1Pships::GetNet() const { return NumberOrNull(SumAmounts(FTotGross,
 
 bool TclcT1Pships::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchAPships(SchAIndex) : nullptr;
+    TCalcSchedule* table = ActivityTable(&TDm990T::Getso990TSchAPships, SchAIndex);
     return HasRow(table, row) && (AmountAt(table, row, u"Gross") != 0 || AmountAt(table, row, u"Deducs") != 0);
 }
 
-int TclcT1Pships::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchAPships(SchAIndex) : nullptr;
-    return CountRows(table, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT1Pships::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT1Pships>(&TDm990T::Getso990TSchAPships, SchAIndex); }
 
 // ---- S corporations
 
@@ -68,15 +64,11 @@ QString TclcT1SCorps::GetTotalCL() const { return NumberOrNull(SumColumn(Table()
 
 bool TclcT1SCorps::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchASCorps(SchAIndex) : nullptr;
+    TCalcSchedule* table = ActivityTable(&TDm990T::Getso990TSchASCorps, SchAIndex);
     return HasRow(table, row) && AmountAt(table, row, u"GainLoss") != 0;
 }
 
-int TclcT1SCorps::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchASCorps(SchAIndex) : nullptr;
-    return CountRows(table, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT1SCorps::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT1SCorps>(&TDm990T::Getso990TSchASCorps, SchAIndex); }
 
 // ---- officers
 

@@ -3,7 +3,7 @@
 // (table 9) and the compensation of officers, directors and trustees
 // (table 7).
 
-#include "host/runtime/calc/Calculator.h"
+#include "modules/exempt/ubit/Tclc990TCells.h"
 
 class TclcT1Pships : public TclcSchedule {
 public:

@@ -8,8 +8,6 @@ using namespace Tclc990T;
 
 namespace {
 
-int ReturnYear() { return Dm990T ? Dm990T->ReturnYear() : 0; }
-
 // A percentage as the form shows it: up to four decimals, no trailing zeros.
 QString PercentText(double percent)
 {
@@ -72,15 +70,11 @@ QString TclcT3Rents::GetTotalDeduc() const { return NumberOrNull(FTotDeducts); }
 
 bool TclcT3Rents::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchARents(SchAIndex) : nullptr;
+    TCalcSchedule* table = ActivityTable(&TDm990T::Getso990TSchARents, SchAIndex);
     return HasRow(table, row) && (AmountAt(table, row, u"Rent1") > 0 || AmountAt(table, row, u"Rent2") > 0);
 }
 
-int TclcT3Rents::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchARents(SchAIndex) : nullptr;
-    return CountRows(table, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT3Rents::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT3Rents>(&TDm990T::Getso990TSchARents, SchAIndex); }
 
 // ---- straight-line depreciation of a debt-financed property
 
@@ -140,7 +134,7 @@ QString TclcDFSLZaz::GetTotalAdjBasis() const { return PositiveOrNull(FTotalAdjB
 // ---- debt-financed property
 
 TclcT3DebtFin::TclcT3DebtFin(TCalcSchedule* table)
-    : TclcSchedule(table), csDeduc(std::make_unique<TclcSimple>()), csSLZaz(std::make_unique<TclcDFSLZaz>())
+    : TclcIncomeDeducs(table), csDeduc(std::make_unique<TclcSimple>()), csSLZaz(std::make_unique<TclcDFSLZaz>())
 {
 }
 TclcT3DebtFin::~TclcT3DebtFin() = default;
@@ -236,25 +230,18 @@ qint64 TclcT3DebtFin::GetAverageAdjBasis(int row)
 
 void TclcT3DebtFin::CalcTotals()
 {
-    FTotIncome = FTotDeducts = 0;
+    ZeroIncomeDeducs();
     for (int row = 0; row < RowCount(); ++row) {
         LoadRecord(row);
-        AddAmount(FTotIncome, FIncome->AsAmount(), FIncome);
-        AddAmount(FTotDeducts, FDeducs->AsAmount(), FDeducs);
+        AddIncomeDeducs(FIncome, FDeducs);
     }
 }
 
-QString TclcT3DebtFin::GetTotalIncome() const { return NumberOrNull(FTotIncome); }
-QString TclcT3DebtFin::GetTotalDeducs() const { return NumberOrNull(FTotDeducts); }
 
 bool TclcT3DebtFin::PrintableRec(int SchAIndex, int row)
 {
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchADebt(SchAIndex) : nullptr;
+    TCalcSchedule* table = ActivityTable(&TDm990T::Getso990TSchADebt, SchAIndex);
     return HasRow(table, row) && AmountAt(table, row, u"Gross") > 0;
 }
 
-int TclcT3DebtFin::PrintableRecs(int SchAIndex)
-{
-    TCalcSchedule* table = Dm990T ? Dm990T->Getso990TSchADebt(SchAIndex) : nullptr;
-    return CountRows(table, [&](int row) { return PrintableRec(SchAIndex, row); });
-}
+int TclcT3DebtFin::PrintableRecs(int SchAIndex) { return PrintableRows<TclcT3DebtFin>(&TDm990T::Getso990TSchADebt, SchAIndex); }

@@ -3,7 +3,7 @@
 // (its nested tables 1 and 2), and the straight-line depreciation of one
 // debt-financed property.
 
-#include "host/runtime/calc/Calculator.h"
+#include "modules/exempt/ubit/Tclc990TCells.h"
 
 #include <memory>
 
@@ -63,7 +63,7 @@ private:
 
 // Debt-financed property of one activity: the debt-financed share of each
 // property's income and deductions.
-class TclcT3DebtFin : public TclcSchedule {
+class TclcT3DebtFin : public TclcIncomeDeducs {
 public:
     explicit TclcT3DebtFin(TCalcSchedule* table = nullptr);
     ~TclcT3DebtFin() override;
@@ -83,12 +83,6 @@ public:
     // basis table (return years up to 2020); 0 when the table has no row.
     qint64 GetAverageAdjBasis(int row);
 
-    // Empty when zero.
-    QString GetTotalIncome() const;
-    QString GetTotalDeducs() const;
-    qint64 TotalIncome() const { return FTotIncome; }
-    qint64 TotalDeducs() const { return FTotDeducts; }
-
     // A property prints when its gross income is above zero.
     static bool PrintableRec(int SchAIndex, int row);
     static int PrintableRecs(int SchAIndex);
@@ -99,5 +93,4 @@ private:
                  *FPercent = nullptr, *FIncome = nullptr, *FDeducs = nullptr;
     std::unique_ptr<TclcSimple> csDeduc;
     std::unique_ptr<TclcDFSLZaz> csSLZaz;
-    qint64 FTotIncome = 0, FTotDeducts = 0;
 };

@@ -63,9 +63,14 @@ public:
     Tclc990TNOL* NOL() const { return FcsNOL.get(); }
 
 private:
+    // The cell of the activity last loaded (by LoadRecord or LoadNOLRecord).
     ICalcElement* Col(QStringView column) const;
+    // Adds an activity's UBTI into the total by the rule of the return year.
     void Accumulate(qint64 ubti);
-    void ComputeUBTI();
+    // UBTI := before NOL less NOL, of the activity last loaded.
+    qint64 ComputeUBTI();
+    // Every pooled year open again for a new allocation.
+    void ResetPooled();
 
     std::unique_ptr<TclcSimples> FcsSimples;
     std::unique_ptr<TclcT1Pships> FcsPships;
@@ -81,5 +86,5 @@ private:
     qint64 FTotalUBTI = 0;
     qint64 FContribToSubtract = 0;
     qint64 FTotalGainBeforeNOL = 0;
-    int FNOLRow = -1;
+    int FRow = -1;
 };
