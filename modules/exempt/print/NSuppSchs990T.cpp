@@ -376,6 +376,11 @@ public:
     {
         return std::any_of(ScheduleList.begin(), ScheduleList.end(), [](const auto& s) { return s->Needed(); });
     }
+    // The headings are those of the activity's table being printed.
+    int PrintHdr(TObjSuppSchs* sender) override
+    {
+        return FCurrent ? FCurrent->PrintHdr(sender) : TPrintGeneric::PrintHdr(sender);
+    }
     void PrintIt(TObjSuppSchs* sender) override
     {
         for (const auto& schedule : ScheduleList) {
@@ -384,10 +389,15 @@ public:
             sender->SetScheduleDescription(u"Post 2017 Siloed NOL Schedule ("_s
                                            + T().so990TSchA->GetSchItem(schedule->SchAIndex, u"BusCode")->Text()
                                            + u")"_s);
+            FCurrent = schedule.get();
             schedule->PrintIt(sender);
         }
+        FCurrent = nullptr;
     }
     std::vector<std::unique_ptr<TPrintPost2017NOLSch>> ScheduleList;
+
+private:
+    TPrintPost2017NOLSch* FCurrent = nullptr;
 };
 
 void HeadingLines(TObjSuppSchs& set, const QString& what)

@@ -271,7 +271,10 @@ TEST_F(Supp990T, EachActivityWithSiloedCarryoversGetsItsWorksheetTitledByItsCode
     Carryover(1, u"541800"_s, u""_s);
     Carryover(2, u"722513"_s, u"3400"_s);
     const std::vector<TScheduleListPage> pages = Worksheets();
-    EXPECT_TRUE(PagesShow(pages, u"Post 2017 Siloed NOL Schedule (453220)"_s));
+    EXPECT_TRUE(PagesShow(pages, u"Post 2017 Siloed NOL Schedule (453220)"_s)) << Lines(pages).join(u'\n').toStdString();
+    // Each table under its headings: the year's row holds its carryover.
+    EXPECT_TRUE(Line(pages, u"2019"_s).contains(u"1,200"_s)) << Lines(pages).join(u'\n').toStdString();
+    EXPECT_TRUE(PagesShow(pages, u"this year"_s));
     EXPECT_FALSE(PagesShow(pages, u"Post 2017 Siloed NOL Schedule (541800)"_s));
     EXPECT_TRUE(PagesShow(pages, u"Post 2017 Siloed NOL Schedule (722513)"_s));
     EXPECT_TRUE(PagesShow(pages, u"3,400"_s));
