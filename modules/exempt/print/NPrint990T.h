@@ -58,14 +58,8 @@ void Print990TSchA3Print(TQoformInfo* sender);
 void Print990TSchA4Print(TQoformInfo* sender);
 
 // The pages every activity needs, in activity order, each followed by the
-// activity's statements; with every form printing, the blank pages no
+// activity's statements (NzSuppSchs990TSchA); with every form printing, the blank pages no
 // activity made. Hands the pages to the print list.
 void PrintPrepare990TSchA(TNDescriptors& forms, TfiList& list);
-
-// Where each activity's statements join the print list, right after its
-// pages. The activity statements' unit sets it when it is linked in;
-// unset, an activity has no statement pages.
-using TActivityStatements = void (*)(int row);
-void SetActivityStatements(TActivityStatements prepare);
 
 }  // namespace SchA990TPrint

@@ -12,6 +12,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/NzSuppSchs990TSchA.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
@@ -27,8 +28,6 @@ using PrintSlots::PutFlag;
 namespace SchA990TPrint {
 
 namespace {
-
-TActivityStatements ActivityStatements = nullptr;
 
 TDm990T& T()
 {
@@ -289,8 +288,6 @@ void Print990TSchA4Print(TQoformInfo* sender)
 
 // ---------------------------------------------------------------- the pages of the print list
 
-void SetActivityStatements(TActivityStatements prepare) { ActivityStatements = prepare; }
-
 void PrintPrepare990TSchA(TNDescriptors& forms, TfiList& list)
 {
     if (!Dm990T)
@@ -323,8 +320,8 @@ void PrintPrepare990TSchA(TNDescriptors& forms, TfiList& list)
             made[p] = true;
             list.AddTemp(info.release());
         }
-        if (ActivityStatements)
-            ActivityStatements(row);
+        // The activity's statements follow its own pages.
+        PrintPrepare990TSchAStatements(row);
     }
     t.ce990TSchALastPage->SetText(QString::number(sequence));
 

@@ -19,9 +19,6 @@ using namespace SchA990TPrint;
 
 namespace {
 
-std::vector<int> StatementsAsked;
-void RecordStatements(int row) { StatementsAsked.push_back(row); }
-
 class SchA990TOnPaper : public ::testing::Test {
 protected:
     TPrintFill R;
@@ -31,9 +28,7 @@ protected:
         TestApplication();
         SetScheduleEvents(R.Forms);
         R.N.ceGenReturnType->SetText(u"990T"_s);
-        StatementsAsked.clear();
     }
-    void TearDown() override { SetActivityStatements(nullptr); }
 
     int Activity(const QString& code, const QString& description, TPrintFill::TValues values = {})
     {
@@ -65,7 +60,6 @@ protected:
 
 TEST_F(SchA990TOnPaper, EachActivityGetsThePagesItNeedsNumberedThroughTheReturn)
 {
-    SetActivityStatements(RecordStatements);
     // The gift shop keeps inventory and pays its manager; the advertising
     // has nothing past page 1.
     const int shop = Activity(u"453220"_s, u"Gift shop"_s, {{u"COGBegInv", u"18000"_s}, {u"Compensation", u"9000"_s}});
@@ -76,14 +70,23 @@ TEST_F(SchA990TOnPaper, EachActivityGetsThePagesItNeedsNumberedThroughTheReturn)
     const int tags[] = {1, 2, 3, 4};
     const char16_t* classes[] = {u"TFmNz990TSchA1", u"TFmNz990TSchA2", u"TFmNz990TSchA4", u"TFmNz990TSchA1"};
     const int rows[] = {shop, shop, shop, 1};
-    for (size_t i = 0; i < pages.size(); ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(pages[i].Tag, tags[i]);
         EXPECT_EQ(pages[i].PageForm, QString::fromUtf16(classes[i]));
         EXPECT_EQ(pages[i].PageParam, rows[i]);
     }
     EXPECT_EQ(R.T.ce990TSchALastPage->Text(), u"4"_s);
-    // Each activity's statements are asked for after its pages.
-    EXPECT_EQ(StatementsAsked, (std::vector<int>{0, 1}));
+    // Five officers do not fit on page 4: the shop's statement follows its
+    // pages, before the next activity's.
+    for (int r = 0; r < 5; ++r)
+        TPrintFill::SetRow(R.T.Getso990TSchAOfficer(shop), r, {{u"Name", u"Officer "_s + QString::number(r)},
+                                                                {u"Compensation", u"1000"_s}});
+    pages = Prepare();
+    const QStringList listed = Descriptions(pages);
+    ASSERT_EQ(listed.size(), 5) << listed.join(u", "_s).toStdString();
+    EXPECT_TRUE(listed[3].startsWith(u"990T Sch A supp p1"_s)) << listed.join(u", "_s).toStdString();
+    EXPECT_EQ(listed[4], u"990T Sch A p1 (541800)"_s);
+    R.T.Getso990TSchAOfficer(shop)->Clear();
 
     // Every form printing: the page no activity needed follows, blank.
     pages = Prepare(true);
