@@ -22,6 +22,9 @@ const QString Title990T = u"Exempt Organization Business Income Tax Return"_s;
 
 }  // namespace
 
+// The firm chooses no signature type yet: a handwriting family the system
+// has stands in for it. Without one the element keeps the form's "Script",
+// for which the system's font matching finds its nearest.
 QString PreparerSignatureFamily()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

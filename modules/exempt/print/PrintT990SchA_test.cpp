@@ -11,6 +11,7 @@
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/T990Print_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,8 @@ using namespace SchA990TPrint;
 
 namespace {
 
-class SchA990TOnPaper : public ::testing::Test {
+class SchA990TOnPaper : public T990PrintTest {
 protected:
-    TPrintFill R;
-
-    void SetUp() override
-    {
-        TestApplication();
-        SetScheduleEvents(R.Forms);
-        R.N.ceGenReturnType->SetText(u"990T"_s);
-    }
-
     int Activity(const QString& code, const QString& description, TPrintFill::TValues values = {})
     {
         const int row = R.T.so990TSchA->RowCount();

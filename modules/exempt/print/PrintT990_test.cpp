@@ -14,6 +14,7 @@
 #include "modules/exempt/print/FmNz990T.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/T990Print_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class T990OnPaper : public ::testing::Test {
+class T990OnPaper : public T990PrintTest {
 protected:
-    TPrintFill R;
-
     void SetUp() override
     {
-        TestApplication();
-        SetScheduleEvents(R.Forms);
-        Year(2022);
-        R.N.ceGenReturnType->SetText(u"990T"_s);
+        T990PrintTest::SetUp();
         R.T.ceGenTExmptSec->SetText(u"501(c)(7)"_s);
-        R.T.ceGenTaxedAs->SetText(u"Corp"_s);
-    }
-
-    void Year(int year)
-    {
-        R.SetYear(year);
-        R.T.SetReturnYear(year);
     }
 
     // Every figure of pages 1 and 2 that the fills print, each a figure of
@@ -79,13 +68,6 @@ protected:
     void Page2() { R.Forms.PrintT2->DoOnPrint(); }
     bool Flag(int n) const { return R.Common.cePrint(n)->AsBoolean(); }
 
-    // An activity with siloed NOL years carried over.
-    void Carryover(int row, const QString& code, const QString& lossCO)
-    {
-        TPrintFill::SetRow(R.T.so990TSchA, row, {{u"BusCode", code}});
-        TCalcSchedule* years = R.T.Getso990TSchANOL(row);
-        TPrintFill::SetRow(years, 0, {{u"Year", u"2019"_s}, {u"LossCO", lossCO}, {u"Remaining", lossCO}});
-    }
 };
 
 // ---------------------------------------------------------------- page 1

@@ -9,6 +9,7 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
+#include "modules/exempt/print/T990Print_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Supp990T : public ::testing::Test {
+class Supp990T : public T990PrintTest {
 protected:
-    TPrintFill R;
-
     void SetUp() override
     {
-        TestApplication();
-        SetScheduleEvents(R.Forms);
-        Year(2022);
-        R.N.ceGenReturnType->SetText(u"990T"_s);
-        R.T.ceGenTaxedAs->SetText(u"Corp"_s);
+        T990PrintTest::SetUp();
         if (DmFed)
             DmFed->GenInfo.SetFYDates(QDate(2022, 1, 1), QDate(2022, 12, 31));
-    }
-    void Year(int year)
-    {
-        R.SetYear(year);
-        R.T.SetReturnYear(year);
     }
 
     std::vector<TScheduleListPage> Statements() { return PrepareSchedulePages(R.Forms, u"990T"_s); }
@@ -55,12 +45,6 @@ protected:
         return QString();
     }
 
-    void Carryover(int row, const QString& code, const QString& lossCO)
-    {
-        TPrintFill::SetRow(R.T.so990TSchA, row, {{u"BusCode", code}});
-        TPrintFill::SetRow(R.T.Getso990TSchANOL(row), 0,
-                           {{u"Year", u"2019"_s}, {u"LossCO", lossCO}, {u"Remaining", lossCO}});
-    }
 };
 
 TEST_F(Supp990T, NothingToSayPrintsNoStatement) { EXPECT_TRUE(Statements().empty()); }
