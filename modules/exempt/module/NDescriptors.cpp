@@ -136,6 +136,8 @@ const TDescriptorDef Definitions[] = {
     DETAIL(DetailGrantAlloc, u"General Info", u"Grants and Allocations", u"TfmGrantAlloc"),
     DETAIL(DetailAssetSales, u"General Info", u"Asset Sales", u"TfmAssetSales"),
     DETAIL(DetailAffil, u"", u"", u"TFmSchCAffil"),
+    DETAIL(DetailSchASupport, u"", u"", u"TFm990TSchASupport"),
+    DETAIL(Detail3800Line, u"Form 3800 Line Detail", u"", u"TFm3800LineDetail"),
 
     PRINT(PrintPage1, u"990 - Page 1", OrgExempt, u"TFmNz9901_10"),
     PRINT(PrintPage2, u"990 - Page 2", OrgExempt, u"TFmNz9902_10"),
@@ -381,12 +383,15 @@ TNDescriptors::TNDescriptors(QObject* owner) : QObject(owner)
     SetPageSetupStrings();
     SetEnterExitEvents();
     SetPrintEvents();
+    Set990TEvents();
     if (!NForms)
         NForms = this;
 }
 
 TNDescriptors::~TNDescriptors()
 {
+    if (Dm990T)
+        Dm990T->OnSchDHelpContext = nullptr;
     if (NForms == this)
         NForms = nullptr;
 }
@@ -585,18 +590,7 @@ bool TNDescriptors::InputSchNGetInUse() const { return TDm990SchN::InputSchNGetI
 
 bool TNDescriptors::InputTSchAGetInUse() const { return Dm990T && Dm990T->so990TSchA->RowCount() > 0; }
 
-bool TNDescriptors::Input990WGetInUse() const
-{
-    if (!Dm990T)
-        return false;
-    if (KeptAmount(u"Dm990T.ceWEstTax") >= 500)
-        return true;
-    for (const TCalcElement* installment :
-         {Dm990T->ceWInstAOvr, Dm990T->ceWInstBOvr, Dm990T->ceWInstCOvr, Dm990T->ceWInstDOvr})
-        if (!installment->IsEmpty())
-            return true;
-    return false;
-}
+bool TNDescriptors::Input990WGetInUse() const { return Dm990T && Dm990T->Input990WGetInUse(); }
 
 bool TNDescriptors::Input3468GetInUse() const
 {
@@ -872,7 +866,41 @@ void TNDescriptors::Input8868Enter()
 
 // ---------------------------------------------------------------- the federal forms
 
-void TNDescriptors::UpdateSchDHelpContext() const { InputSchD->HelpContext = TaxedAsACorp() ? 65 : 54; }
+void TNDescriptors::UpdateSchDHelpContext() const
+{
+    InputSchD->HelpContext = Dm990T ? Dm990T->SchDHelpContext() : 54;
+}
+
+// ---------------------------------------------------------------- the 990-T's own pages
+
+void TNDescriptors::Set990TEvents()
+{
+    Detail3800Line->Tag = 128;
+    if (Dm990T)
+        Dm990T->OnSchDHelpContext = [this](int helpContext) { InputSchD->HelpContext = helpContext; };
+    // Back from the activity's detail page returns to the activity it was opened on.
+    DetailSchASupport->OnGetBackButtonEntry = [](TQoformInfo* sender) -> IBackEntry {
+        if (!Dm990T)
+            return nullptr;
+        return std::make_shared<TBackEntry>(sender, Dm990T->so990TSchA->Current(), Dm990T->so990TSchA);
+    };
+    DetailSchASupport->OnGetLinkForm = [this](TQoformInfo*) -> TQoformInfo* {
+        return Dm990T ? Get990TSchAPrintForm(Dm990T->so990TSchA->Current()) : nullptr;
+    };
+    Detail3800Line->OnGetLinkForm = [this](TQoformInfo*) { return Print38001; };
+}
+
+TQoformInfo* TNDescriptors::Get990TSchAPrintForm(int activity) const
+{
+    // The activity's pages carry its row; its first page comes first.
+    for (QObject* child : children()) {
+        auto* info = dynamic_cast<TQoformInfo*>(child);
+        if (info && info->Kind == pkForm && info->Description.startsWith(u"990T Sch A")
+            && info->PrintIndex == activity)
+            return info;
+    }
+    return GetIndexedPrintForm(u"990T Sch A"_s, activity);
+}
 
 void TNDescriptors::SetFedFormInfos() const
 {

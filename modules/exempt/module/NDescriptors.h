@@ -48,6 +48,9 @@ public:
 
     // ---- detail pages (kind pkSchedule)
     TQoformInfo *DetailGrantAlloc = nullptr, *DetailAssetSales = nullptr, *DetailAffil = nullptr;
+    // The 990-T activity's detail page (its Back returns to the activity)
+    // and the Form 3800 line detail the federal forms show.
+    TQoformInfo *DetailSchASupport = nullptr, *Detail3800Line = nullptr;
 
     // ---- print pages (kind pkForm): the module's own returns
     TQoformInfo *PrintPage1 = nullptr, *PrintPage2 = nullptr, *PrintPage3 = nullptr, *PrintPage4 = nullptr,
@@ -81,10 +84,6 @@ public:
                 *Print8845 = nullptr, *Print8994 = nullptr, *Print8995 = nullptr, *Print8995ASchC = nullptr,
                 *Print4952 = nullptr, *Print5884 = nullptr;
 
-    // The 990-T module's Form 3800 line detail page, once that module
-    // provides it; the federal forms reach it through SetFedFormInfos.
-    TQoformInfo* Detail3800Line = nullptr;
-
     // Makes this module's pages the federal forms library's pages of the
     // current return, so that its links and error jumps reach them.
     void SetFedFormInfos() const;
@@ -108,6 +107,9 @@ public:
     // parameter is recnum; failing that the last one whose parameter is 0;
     // none when there is neither. Pages made while printing are found too.
     TQoformInfo* GetIndexedPrintForm(const QString& formName, int recnum) const;
+
+    // The first print page of a 990-T activity (row of its Schedule A).
+    TQoformInfo* Get990TSchAPrintForm(int activity) const;
 
     // The return year the page versions follow (the host's).
     static int ReturnYear();
@@ -154,6 +156,7 @@ private:
     void SetPageSetupStrings();
     void SetPrintEvents();
     void SetEnterExitEvents();
+    void Set990TEvents();
 
     std::vector<TQoformInfo*> FAll;
 };

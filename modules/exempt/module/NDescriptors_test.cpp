@@ -50,7 +50,7 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput], 74);
     EXPECT_EQ(kinds[pkForm], 100);
-    EXPECT_EQ(kinds[pkSchedule], 3);
+    EXPECT_EQ(kinds[pkSchedule], 5);
 
     // Input pages are numbered 1 to 74 in declaration order.
     int order = 0;
@@ -262,3 +262,45 @@ TEST_F(Descriptors, TheTaxWorksheetPrintsOnlyItsYear)
 }
 
 }  // namespace
+
+// The 990-T activity's detail page: Back returns to the activity it was
+// opened on, its print link is that activity's first Schedule A page; the
+// Schedule D page's help follows how the 990-T is taxed.
+TEST_F(Descriptors, The990TActivityDetailPageFollowsTheCurrentActivity)
+{
+    for (int row = 0; row < 3; ++row)
+        T.so990TSchA->AddRow();
+    // Print pages made while printing: two pages for each activity.
+    for (int activity = 0; activity < 3; ++activity)
+        for (int page = 1; page <= 2; ++page) {
+            auto* info = new TQoformInfo(&Forms);
+            info->Kind = pkForm;
+            info->Description = u"990T Sch A p%1 (Shop %2)"_s.arg(page).arg(activity);
+            info->PrintIndex = activity;
+        }
+    T.so990TSchA->SetCurrent(2);
+    TQoformInfo* link = Forms.DetailSchASupport->OnGetLinkForm(Forms.DetailSchASupport);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Description, u"990T Sch A p1 (Shop 2)"_s);
+
+    IBackEntry back = Forms.DetailSchASupport->GetBackButtonEntry();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Page, Forms.DetailSchASupport);
+    EXPECT_EQ(back->Row, 2);
+    EXPECT_EQ(back->Table, T.so990TSchA);
+
+    EXPECT_EQ(Forms.Detail3800Line->OnGetLinkForm(Forms.Detail3800Line), Forms.Print38001);
+    EXPECT_EQ(Forms.Detail3800Line->Tag, 128);
+
+    Forms.UpdateSchDHelpContext();
+    EXPECT_EQ(Forms.InputSchD->HelpContext, 54) << "before the 990-T says how it is taxed";
+    T.ceGenTType->SetText(u"501(c) corporation"_s);
+    T.Calc990T();
+    EXPECT_EQ(Forms.InputSchD->HelpContext, 54) << "the computation does not touch pages";
+    Forms.UpdateSchDHelpContext();
+    EXPECT_EQ(Forms.InputSchD->HelpContext, 65);
+    T.ceGenTType->SetText(u"501(c) trust"_s);
+    T.Calc990T();
+    T.UpdateSchDHelpContext();
+    EXPECT_EQ(Forms.InputSchD->HelpContext, 54);
+}

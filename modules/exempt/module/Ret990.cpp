@@ -94,6 +94,25 @@ TVelmoClass::TVelmoClass(const char16_t* name, std::function<QWidget*(QWidget*)>
 
 // ------------------------------------------------------------------ life
 
+namespace {
+
+// The 990-T's part of the return's recalculation and rollover, each
+// reaching the module at the time of the call.
+void Connect990TToReturn(TDmNClc& main)
+{
+    Connect990T(main.Neighbours);
+    main.RolloverSteps.RollValuesTo8801 = [] {
+        if (Dm990T)
+            Dm990T->RollValuesTo8801();
+    };
+    main.RolloverSteps.Rollover990T = [] {
+        if (Dm990T)
+            Dm990T->Rollover();
+    };
+}
+
+}  // namespace
+
 T990Return::T990Return()
 {
     WhichReturn.clear();
@@ -127,10 +146,7 @@ void T990Return::DoLoading()
     ConnectFederalForms(module->Neighbours);
     ConnectScheduleModules(*module);
     if (Dm990T)
-        module->Neighbours.Ubit.Calc4562ForPage1990T = [] {
-            if (Dm990T)
-                Dm990T->Calc4562ForPage1990T();
-        };
+        Connect990TToReturn(*module);
     // After every load, also of an empty file, before the file's repairs:
     // the federal figures the file's records give are there before anything
     // reads them.

@@ -136,6 +136,31 @@ protected:
 
 // ---------------------------------------------------------------- the rolled return
 
+// The 990-T rolls with the return: its activities keep what describes them
+// and start with this year's ending inventory.
+TEST_F(Rollover990, CarriesThe990TIntoNextYearsFile)
+{
+    Prepare([](TDmNClc&) {
+        Dm990T->ceGenTType->SetText(u"501(c) corporation"_s);
+        Dm990T->ceGenTGroupNo->SetText(u"123"_s);
+        Dm990T->ceT2Credited->SetText(u"300"_s);
+        TCalcSchedule* activities = Dm990T->so990TSchA;
+        activities->EnsureRow(0);
+        activities->GetSchItem(0, u"TradeDesc")->SetText(u"Gift shop"_s);
+        activities->GetSchItem(0, u"COGEndInv")->SetText(u"8000"_s);
+        activities->GetSchItem(0, u"COGPurchases")->SetText(u"30000"_s);
+    });
+    RollOver(Next.path());
+    ReadRolled();
+    EXPECT_EQ(Dm990T->ceGenTType->Text(), u"501(c) corporation"_s);
+    EXPECT_EQ(Dm990T->ceGenTGroupNo->Text(), u"0123"_s);
+    EXPECT_EQ(Dm990T->ceT2Credited->Text(), QString());
+    ASSERT_EQ(Dm990T->so990TSchA->RowCount(), 1);
+    EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"TradeDesc"), u"Gift shop"_s);
+    EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGBegInv"), u"8000"_s);
+    EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGPurchases"), QString());
+}
+
 TEST_F(Rollover990, CarriesTheYearEndIntoNextYearsFileAndLeavesThisYearsArchiveAlone)
 {
     Prepare([](TDmNClc& n) {
@@ -444,9 +469,6 @@ TEST(RolloverRefusals, RecordsThatCannotBeCarriedStopTheRolloverNamingTheForm)
                                                                     {{u"03/01/19"_s, u"Lot 4"_s}}));
          },
          u"Form 6252 holds entries whose installment sale this version cannot carry into next year."},
-        {u"a 990-T",
-         [](TDmNClc&) { Dm990T->ceGenTType->SetText(u"501(c) corporation"_s); },
-         u"The 990-T holds entries that this version cannot carry into next year."},
         {u"a contribution carryover kept as read",
          [](TDmNClc& n) {
              n.hb8283->Carried() = QJsonObject{

@@ -161,10 +161,16 @@ void TDm990T::InitializeCalcComponent()
             EL(ceT2OtherCredTot), EL(ceT2Payments), EL(ceT2Penalty), EL(ceT2TaxDue), EL(ceT2OverPayment),
             EL(ceT2Refund), EL(ceT2SmallEmpHIclc), EL(ceT2SmallEmpHI), EL(ceT2PriorMinTax), EL(ceT2From8801),
             EL(ceT2From8827), EL(ceT24136Clc), EL(ceT24136), EL(ce990TFrgnTaxCred), EL(ce990TFrom1116),
-            EL(ceT2OthTaxes), EL(ceT23800Payment)}),
+            EL(ceT2OthTaxes), EL(ceT23800Payment), EL(ceT2CreditedApplied)}),
         Nul(u"io990TNOLClc"_s, {
             EL(ceNOLTI), EL(ceNOLTILimit), EL(ceNOLCarryOver), EL(ceNOLTotCarryover), EL(ceNOLTotUsed),
             EL(ceNOLTotRemaining)}),
+        Nul(u"io990Wclc"_s, {
+            EL(ceWTax), EL(ceWTotalTax), EL(ceWBalance), EL(ceWTaxOutstanding), EL(ceWEstTaxClc), EL(ceWEstTax),
+            EL(ceWDueDateA), EL(ceWDueDateB), EL(ceWDueDateC), EL(ceWDueDateD), EL(ceWInstAClc), EL(ceWInstBClc),
+            EL(ceWInstCClc), EL(ceWInstDClc), EL(ceWInstA), EL(ceWInstB), EL(ceWInstC), EL(ceWInstD),
+            EL(ceWOverpayA), EL(ceWOverpayB), EL(ceWOverpayC), EL(ceWOverpayD), EL(ceWAmountDueA),
+            EL(ceWAmountDueB), EL(ceWAmountDueC), EL(ceWAmountDueD)}),
     });
 }
 

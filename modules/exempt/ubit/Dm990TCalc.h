@@ -11,7 +11,12 @@
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/DataModule.h"
 
+#include <QDate>
+
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TCalcSchedule;
 class TclcSimple;
@@ -90,6 +95,9 @@ public:
         *ceT2Refund = nullptr, *ceT2SmallEmpHIclc = nullptr, *ceT2SmallEmpHI = nullptr, *ceT2PriorMinTax = nullptr,
         *ceT2From8801 = nullptr, *ceT2From8827 = nullptr, *ceT24136Clc = nullptr, *ceT24136 = nullptr,
         *ce990TFrgnTaxCred = nullptr, *ce990TFrom1116 = nullptr, *ceT2OthTaxes = nullptr, *ceT23800Payment = nullptr;
+    // The part of ceT2Credited the balance uses: the preparer's entry kept
+    // as entered, never more than the overpayment.
+    TCalcElement* ceT2CreditedApplied = nullptr;
 
     TEmbeddedSchHeader* ioTOthTax = nullptr;  // "TOTHTAX$"
     TCalcSchedule* soTOthTax = nullptr;
@@ -121,6 +129,18 @@ public:
     TCalcElement *ceWTaxableInc = nullptr, *ceWAltMin = nullptr, *ceWEstTaxCred = nullptr, *ceWOthTaxes = nullptr,
         *ceWFuelCredit = nullptr, *ceWPriorTax = nullptr, *ceWInstAOvr = nullptr, *ceWInstBOvr = nullptr,
         *ceWInstCOvr = nullptr, *ceWInstDOvr = nullptr;
+    // "io990Wclc": the 990-W's computed figures, never stored: the tax on
+    // next year's expected income, the estimated tax, and per instalment its
+    // due date ("mm/15/yy" moved to a business day), the calculated amount,
+    // the amount after the preparer's override, the overpayment of this year
+    // applied to it and what is left to pay.
+    TCalcElement *ceWTax = nullptr, *ceWTotalTax = nullptr, *ceWBalance = nullptr, *ceWTaxOutstanding = nullptr,
+        *ceWEstTaxClc = nullptr, *ceWEstTax = nullptr, *ceWDueDateA = nullptr, *ceWDueDateB = nullptr,
+        *ceWDueDateC = nullptr, *ceWDueDateD = nullptr, *ceWInstAClc = nullptr, *ceWInstBClc = nullptr,
+        *ceWInstCClc = nullptr, *ceWInstDClc = nullptr, *ceWInstA = nullptr, *ceWInstB = nullptr,
+        *ceWInstC = nullptr, *ceWInstD = nullptr, *ceWOverpayA = nullptr, *ceWOverpayB = nullptr,
+        *ceWOverpayC = nullptr, *ceWOverpayD = nullptr, *ceWAmountDueA = nullptr, *ceWAmountDueB = nullptr,
+        *ceWAmountDueC = nullptr, *ceWAmountDueD = nullptr;
 
     // The return year: the host's; without a host, the one set here, else
     // the federal forms' (tests and tools run without a host).
@@ -193,6 +213,43 @@ public:
     void CalcSimpleSchedules(QObject* sender);
     void UpdateSchDHelpContext();
 
+    // The Schedule D page's help: Schedule D of Form 1120 for an
+    // organization taxed as a corporation, of Form 1041 otherwise (also
+    // before the first computation says how it is taxed). The return's page
+    // descriptors hear it through OnSchDHelpContext.
+    int SchDHelpContext() const;
+    std::function<void(int helpContext)> OnSchDHelpContext;
+
+    // ---- Form 990-W
+    // The estimated tax, its instalments and due dates, and this year's
+    // overpayment credited against them; the last step of Calc990T.
+    void Calc990W();
+    bool Input990WGetInUse() const;
+    // The due date of instalment 1 to 4 of a year ending fyEnd, before any
+    // move to a business day: "mm/15/yy", 4, 6, 9 and 12 months on.
+    static QString InstalmentDueDate(const QDate& fyEnd, int instalment);
+    // The four instalments of an estimated tax; the first carry the remainder.
+    static std::array<qint64, 4> Instalments(qint64 estimatedTax);
+    // This year's overpayment credited to next year's estimated tax: the
+    // preparer's entry, never more than was overpaid.
+    qint64 CreditedToNextYear() const;
+    // The 990-W follows the tax year, not the return year.
+    int TaxYear() const;
+
+    // ---- what the last computation found the preparer should look at
+    struct TCalcWarning {
+        const ICalcElement* Element;  // the entry concerned
+        QString Message;
+    };
+    const std::vector<TCalcWarning>& CalcWarnings() const { return FWarnings; }
+
+    // ---- year end
+    void RollValuesTo8801();
+    void Rollover();
+    // A group exemption number as next year's return carries it: four
+    // digits, padded on the left or cut to the last four.
+    static QString RolledGroupNumber(const QString& number);
+
     // ---- net operating losses
     void AddNOLYearsThru2017();
     void CreateSiloedNOLYears(int row);
@@ -208,8 +265,36 @@ protected:
     void InitializeCalcComponent() override;
 
 private:
+    // The steps of Calc990T (Dm990TTax.cpp) and the federal forms they
+    // drive (Dm990TFed.cpp).
+    void CalcSalesOfProperty();
+    void CalcCapitalGain();
+    void SpreadDepreciationOnActivities();
+    QString QualifiedBusinessIncomeDeduction();
+    void CalcTrustTaxWorksheetAndCredits();
+    void CalcProxyTax();
+    void CalcCorporateAltMinTax();
+    void CalcCorporateForeignTaxCredit();
+    void CalcBusinessCredits();
+    void CalcPriorYearMinimumTax();
+    void CalcRecaptureTax();
+    void CalcPaymentsAndCredits();
+    void CalcPenalty();
+    void CalcBalance();
+    void CalcFederalSchedules(QObject* sender);
+    // The federal Schedule D module's taxes of a year, as whole dollars.
+    QString CorporateTax(qint64 taxableIncome, int year) const;
+    QString TrustTax(qint64 taxableIncome, int year) const;
+
     int FReturnYear = 0;
+    std::vector<TCalcWarning> FWarnings;
 };
 
 // The one 990-T data module while it lives.
 extern TDm990T* Dm990T;
+
+struct TExemptNeighbours;
+// The 990-T's part of the return's recalculation: page 1's depreciation
+// first, the 990-T last, and its grids. Each operation reaches Dm990T at
+// the time of the call.
+void Connect990T(TExemptNeighbours& neighbours);

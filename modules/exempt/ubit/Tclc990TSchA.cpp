@@ -251,6 +251,8 @@ void Tclc990TSchA::ResetPooled()
 
 void Tclc990TSchA::RecalcNOL(qint64 amount)
 {
+    if (!Dm990T)
+        return;
     FTotalUBTI = 0;
     FContribToSubtract = amount;
     ResetPooled();

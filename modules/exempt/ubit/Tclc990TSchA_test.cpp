@@ -267,3 +267,23 @@ TEST(Tclc990TSchA, PackDropsRowsHoldingOnlyAMark)
     EXPECT_EQ(bed.Dm.so990TSchA->RowCount(), 0);
     bed.Dm.cs990TSchA->PackSchedules(a);
 }
+
+TEST(TclcSimples, TheFirstLineRowWithTheIDGivesTheTotal)
+{
+    TSchABed bed(2023);
+    const int a = bed.Activity();
+    TCalcSchedule* lines = bed.Dm.Getso990TSchASimples(a);
+    const int first = TSchABed::Add(lines, {{"ID", u"OthInc"_s}});
+    TSchABed::Add(lines->GetEmbSch(first, 0), {{"Amount", u"40"_s}});
+    TSchABed::Add(lines->GetEmbSch(first, 0), {{"Amount", u"2"_s}});
+    const int second = TSchABed::Add(lines, {{"ID", u"OthInc"_s}});
+    TSchABed::Add(lines->GetEmbSch(second, 0), {{"Amount", u"999"_s}});
+    TSchABed::Add(lines, {{"ID", u"Interest"_s}});
+    TclcSimples simples(lines);
+    EXPECT_EQ(simples.GetTotal(u"OthInc"_s), u"42"_s);
+    EXPECT_EQ(simples.GetTotal(u"Interest"_s), QString());  // a line with no amounts
+    EXPECT_EQ(simples.GetTotal(u"OthDeducs"_s), QString());
+    bed.Dm.cs990TSchA->CalcTotals();
+    EXPECT_EQ(bed.Line(a, "OtherIncInc"), u"42"_s);
+    EXPECT_EQ(bed.Line(a, "TotalInc"), u"42"_s);
+}
