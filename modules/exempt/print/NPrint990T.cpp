@@ -51,11 +51,7 @@ struct TFiling {
 
 // The federal Schedule D module's choice of the trust's tax worksheet ("D":
 // the Schedule D worksheet figured the tax).
-QString SchDTaxMethod()
-{
-    const ICalcElement* method = FindCalcPath(u"DmSchD.ce1041DTaxMethod");
-    return method ? method->Text() : QString();
-}
+QString SchDTaxMethod() { return DmSchD && DmSchD->ce1041DTaxMethod ? DmSchD->ce1041DTaxMethod->Text() : QString(); }
 
 void PutIf(bool condition, int n, const ICalcElement* element)
 {

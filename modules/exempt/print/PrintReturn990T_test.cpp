@@ -107,6 +107,10 @@ TEST_F(PrintReturn990T, The990TPrintsItsPagesEachActivitysScheduleAAndItsStateme
                           {u"Receipts", u"1250000"_s}, {u"COGBegInv", u"18000"_s}, {u"Compensation", u"9000"_s}});
     Set(t.so990TSchA, 1, {{u"ID", u"2"_s}, {u"BusCode", u"541800"_s}, {u"TradeDesc", u"Journal advertising"_s},
                           {u"AdverInc", u"42000"_s}});
+    // Page 4's lines come from the manager's and the periodical's rows.
+    Set(t.Getso990TSchAOfficer(0), 0, {{u"Name", u"Lee Wong"_s}, {u"Title", u"Shop manager"_s},
+                                      {u"Percent", u"50"_s}, {u"Compensation", u"9000"_s}});
+    Set(t.Getso990TSchAAdver(1), 0, {{u"Name", u"Harbor Journal"_s}, {u"Gross", u"42000"_s}, {u"Costs", u"30000"_s}});
     Set(t.soTOthTax, 0, {{u"Description", u"Recapture of investment credit"_s}, {u"Amount", u"5500"_s}});
 
     const QString pdf = Dir.filePath(u"Museum 990-T.pdf"_s);
@@ -140,7 +144,8 @@ TEST_F(PrintReturn990T, The990TPrintsItsPagesEachActivitysScheduleAAndItsStateme
     for (const QString& s : {u"Museum gift shop"_s, u"453220"_s, u"1,250,000"_s, u"Gross receipts or sales"_s})
         EXPECT_TRUE(shop.contains(s)) << s.toStdString() << ":\n" << shop.toStdString();
     EXPECT_TRUE(shown(u"990T Sch A p2 (Museum gift shop)"_s).contains(u"18,000"_s));
-    EXPECT_TRUE(shown(u"990T Sch A p4 (Journal advertising)"_s).contains(u"541800"_s));
+    EXPECT_TRUE(shown(u"990T Sch A p4 (Journal advertising)"_s).contains(u"Harbor Journal"_s));
+    EXPECT_TRUE(shown(u"990T Sch A p4 (Museum gift shop)"_s).contains(u"Shop manager"_s));
     EXPECT_TRUE(shown(u"Supp Sch-Pg 1"_s).contains(u"Recapture of investment credit"_s));
 }
 

@@ -125,9 +125,16 @@ TEST_F(T990OnPaper, PageOneMarksTheTrustsTaxMethodOnlyForATrust)
     // No Schedule D worksheet figured the tax: the rate schedule did.
     EXPECT_TRUE(Flag(8));
     EXPECT_FALSE(Flag(9));
+    // The Schedule D worksheet figured it.
+    ASSERT_TRUE(DmSchD);
+    DmSchD->ce1041DTaxMethod->SetText(u"D"_s);
+    Page1();
+    EXPECT_FALSE(Flag(8));
+    EXPECT_TRUE(Flag(9));
     R.T.ceGenTProxyTaxOnly->SetText(u"Y"_s);
     Page1();
     EXPECT_EQ(R.Slot(8), u""_s);
+    EXPECT_EQ(R.Slot(9), u""_s);
 }
 
 TEST_F(T990OnPaper, PageOneClosesUpTheAddressAndSplitsTheExemptSection)
