@@ -127,6 +127,46 @@ public:
     }
 };
 
+// The contributions deducted on page 1: what was given, what was carried
+// in, what the income limit allowed and what goes on to next year.
+class TCharCont final : public TPrintGeneric {
+public:
+    using TPrintGeneric::TPrintGeneric;
+    bool Needed() override
+    {
+        const TDm990T& t = T();
+        if (!t.cePrintCharContrib->AsBoolean())
+            return false;
+        return t.ceT1Contrib->AsAmount() > 0 || !t.ceT1From8283->Text().isEmpty()
+            || (Dm8283 && !Dm8283->ce8283ContribCOAll->Text().isEmpty());
+    }
+    void PrintIt(TObjSuppSchs* sender) override
+    {
+        const TDm990T& t = T();
+        Columns = {Set()->LeftColumn, 55};
+        AmountWidth = 12;
+        PlannedLines = 6;
+        sender->PrintScheduleHeader();
+        const auto figure = [](TCalcElement* TDm8283::*element) {
+            return Dm8283 && Dm8283->*element ? (Dm8283->*element)->AsAmount() : 0;
+        };
+        const qint64 carryover = figure(&TDm8283::ce8283ContribCOAll);
+        const qint64 total = t.ceT1From8283->AsAmount() + carryover;
+        const qint64 deduction = t.ceT1Contrib->AsAmount();
+        const std::pair<QString, qint64> lines[] = {
+            {u"Cash contributions"_s, figure(&TDm8283::ce8283TotalCash)},
+            {u"Non-cash contributions"_s, figure(&TDm8283::ce8283TotalCY)},
+            {u"Carryover from prior years"_s, carryover},
+            {u"Total"_s, total},
+            {deduction != total ? u"Current year deduction (Income limitation)"_s : u"Current year deduction"_s,
+             deduction},
+            {u"Expired / Carryover to next year"_s, total - deduction},
+        };
+        for (const auto& [label, amount] : lines)
+            LabelAmount(Col(0), Col(1), AmountWidth, label, Amount(amount));
+    }
+};
+
 // What the pooled pre-2018 losses came to this year, and by activity when
 // they went to Schedule A.
 class TPrintAggregateNOL final : public TPrintGeneric {
@@ -438,6 +478,8 @@ void TSuppSch990T::PrintAllPages()
     if (t.TaxedAsATrust() && notes)
         set.SetupPrinting<TPrintNote>(ss1041DNote,
                                       new TPrintNoteParameters(notes, QString::fromUtf16(CollectiblesKey)));
+    if (t.TaxedAsACorp())
+        set.SetupPrinting<TCharCont>(ssCharCont);
     set.SetupPrinting<TPrintAggregateNOL>(ssAggregateNOL);
     if (t.ceTSpecDedBig->AsAmount() > 1000)
         set.SetupPrinting<TPrintSpecificDed>(ssSpecificDed);

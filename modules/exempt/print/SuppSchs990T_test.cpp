@@ -127,6 +127,31 @@ TEST_F(Supp990T, TheSpecificDeductionIsDetailedOnlyAboveAThousand)
     EXPECT_TRUE(Line(pages, u"Totals:"_s).endsWith(u"1,600"_s)) << Line(pages, u"Totals:"_s).toStdString();
 }
 
+TEST_F(Supp990T, TheContributionsStatementShowsTheIncomeLimitsCut)
+{
+    ASSERT_TRUE(Dm8283);
+    Dm8283->ce8283TotalCash->SetText(u"4000"_s);
+    Dm8283->ce8283TotalCY->SetText(u"6000"_s);
+    Dm8283->ce8283ContribCOAll->SetText(u"1500"_s);
+    R.T.ceT1From8283->SetText(u"10000"_s);
+    R.T.ceT1Contrib->SetText(u"8000"_s);
+    EXPECT_FALSE(PagesShow(Statements(), u"Charitable contributions"_s)) << "not asked for";
+    R.T.cePrintCharContrib->SetText(u"Y"_s);
+    std::vector<TScheduleListPage> pages = Statements();
+    EXPECT_TRUE(PagesShow(pages, u"Part 1, Line 4 - Charitable contributions"_s));
+    EXPECT_TRUE(Line(pages, u"Total"_s).endsWith(u"11,500"_s)) << Line(pages, u"Total"_s).toStdString();
+    EXPECT_TRUE(Line(pages, u"Current year deduction (Income limitation)"_s).endsWith(u"8,000"_s));
+    EXPECT_TRUE(Line(pages, u"Expired / Carryover to next year"_s).endsWith(u"3,500"_s));
+    // Deducted whole: no limitation to note.
+    R.T.ceT1Contrib->SetText(u"11500"_s);
+    pages = Statements();
+    EXPECT_FALSE(PagesShow(pages, u"Income limitation"_s));
+    EXPECT_TRUE(Line(pages, u"Expired / Carryover to next year"_s).endsWith(u"0"_s));
+    // A trust's contributions are not the corporation's statement.
+    R.T.ceGenTaxedAs->SetText(u"Trust"_s);
+    EXPECT_FALSE(PagesShow(Statements(), u"Charitable contributions"_s));
+}
+
 TEST_F(Supp990T, TheOtherTaxesAndCreditsListTheirRows)
 {
     TPrintFill::SetRow(R.T.soTOthTax, 0, {{u"Description", u"Recapture"_s}, {u"Amount", u"55"_s}});
