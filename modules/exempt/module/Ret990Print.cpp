@@ -221,6 +221,10 @@ void T990Return::Update990TList()
 
     add(f.PrintT1);
     add(f.PrintT2);
+    // Each activity's Schedule A pages, its statements after them; then
+    // the return's statements.
+    PrintPrepareSchedule(u"990T Sch A"_s, *FForms, list, all);
+    PrintPrepareSchedule(u"990T"_s, *FForms, list, all);
     if (needs(f.InputSchD)) {
         if (corp) {
             add(f.Print1120D);
@@ -299,6 +303,7 @@ void T990Return::UpdateWorksheetList()
     if (Dm().ceGenReturnType->Text() == u"990")
         return;
     TfiList& list = TfiList::GetInstance();
+    PrintPrepareSchedule(u"990T worksheets"_s, *FForms, list, list.PrintAllForms());
     // Which worksheets a trust's Schedule D needs is the federal Schedule D
     // module's answer; without it they print only when every form does.
     if (TNDescriptors::TaxedAsATrust() && list.PrintAllForms()) {

@@ -1,10 +1,8 @@
 #include "modules/exempt/print/FmNz990Pages.h"
+#include "modules/exempt/print/FmNz990T.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
-
-#include <QFontDatabase>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -13,24 +11,6 @@ namespace {
 const TVelmoClass Registered(u"TFmNz9901_10", [](QWidget* parent) -> QWidget* { return new TFmNz9901_10(parent); });
 
 QString TextOf(const ICalcElement* value) { return value ? value->Text() : QString(); }
-
-// The firm chooses no signature type yet: a handwriting family the system
-// has stands in for it. Without one the element keeps the form's "Script",
-// for which the system's font matching finds its nearest.
-QString SignatureFamily()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return u"Script"_s;
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
-            for (const QString& name : families)
-                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
-                    return name;
-        return u"Script"_s;
-    }();
-    return family;
-}
 
 }  // namespace
 
@@ -156,7 +136,7 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
 void TFmNz9901_10::PageFormCreate(QObject*)
 {
     if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = SignatureFamily();
+        signature->FontName = PreparerSignatureFamily();
 }
 
 bool TFmNz9901_10::QoElement80PrintX(ICalcElement* value) const { return TextOf(value) == u"501(c)(3)"_s; }

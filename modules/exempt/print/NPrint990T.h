@@ -1,0 +1,65 @@
+#pragma once
+// Form 990-T on paper: the print events of pages 1 and 2 (which lines
+// print depends on the year's layout and on whether the organization files
+// only for the proxy tax, another tax or a refund), and the Schedule A
+// pages the return makes for each unrelated trade or business, with their
+// print events.
+
+#include <QString>
+
+class TQoformInfo;
+class TNDescriptors;
+class TfiList;
+
+namespace T990Print {
+
+void PrintT1Print(TQoformInfo* sender);
+void PrintT2Print(TQoformInfo* sender);
+
+// The siloed NOL carryovers by activity the page lists in its pairs of
+// slots; more lines go to the statement.
+constexpr int CarryoverLinesOnForm = 4;
+
+}  // namespace T990Print
+
+namespace SchA990TPrint {
+
+// The rows of each list part a page holds before it says "Schedule attached".
+constexpr int RowsOnPage = 4;
+constexpr int Page1FirstDeduction = 40;
+inline int RentFirstSlot(int k) { return 20 + 10 * k; }
+inline int DebtFirstSlot(int k) { return 60 + 20 * k; }
+inline int CtrlOrgFirstSlot(int k) { return 10 + 20 * k; }
+inline int InvestFirstSlot(int k) { return 100 + 10 * k; }
+inline int AdverFirstSlot(int k) { return 10 + 10 * k; }
+inline int OfficerFirstSlot(int k) { return 60 + 4 * k; }
+
+// What each part of an activity's schedule has to print.
+bool Has990TSchAPart3(int row);
+bool Has990TSchAPart4(int row);
+bool Has990TSchAPart5(int row);
+bool Has990TSchAPart6(int row);
+bool Has990TSchAPart7(int row);
+bool Has990TSchAPart8(int row);
+bool Has990TSchAPart9(int row);
+bool Has990TSchAPart10(int row);
+bool Has990TSchAp2(int row);
+bool Has990TSchAp3(int row);
+bool Has990TSchAp4(int row);
+
+// The name a page gives its activity: the description, else the code.
+QString ActivityName(int row);
+
+// Each page's print event: the activity is the sender's PrintIndex, its
+// place among all the return's Schedule A pages the sender's Tag.
+void Print990TSchA1Print(TQoformInfo* sender);
+void Print990TSchA2Print(TQoformInfo* sender);
+void Print990TSchA3Print(TQoformInfo* sender);
+void Print990TSchA4Print(TQoformInfo* sender);
+
+// The pages every activity needs, in activity order, each followed by the
+// activity's statements (NzSuppSchs990TSchA); with every form printing, the blank pages no
+// activity made. Hands the pages to the print list.
+void PrintPrepare990TSchA(TNDescriptors& forms, TfiList& list);
+
+}  // namespace SchA990TPrint
