@@ -1,5 +1,7 @@
 #include "host/fedforms/Dm4562calc.h"
 
+#include "host/fedforms/LineMath.h"
+
 #include "host/fedforms/ArchivedFile.h"
 
 #include "host/runtime/calc/CalcDef.h"
@@ -116,24 +118,6 @@ const QStringList& DepreciationLines()
     return lines;
 }
 
-// A sum of cells that remembers whether any of them held a figure.
-struct TFigure {
-    qint64 Amount = 0;
-    bool Any = false;
-    void Add(const ICalcElement* cell)
-    {
-        if (cell->IsEmpty())
-            return;
-        Amount += cell->AsAmount();
-        Any = true;
-    }
-    void Add(const TFigure& other)
-    {
-        Amount += other.Amount;
-        Any = Any || other.Any;
-    }
-    QString Text() const { return Any ? QString::number(Amount) : QString(); }
-};
 
 TFigure ListFigure(TCalcSchedule& bridge, int entry, QStringView list, QStringView column)
 {

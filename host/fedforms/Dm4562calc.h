@@ -112,6 +112,13 @@ public:
     void CalculateAll4562s();
     // Recomputes the summary grid from both calculators' forms.
     void CalculateSummary();
+    // Spreads one calculator's depreciation and amortization onto the rows of
+    // a return's activity grid: a form of the activity (form code, actSchA
+    // for the 990-T's Schedule A) goes to the row of the same index. A row
+    // without a form, or whose form has no figure, is emptied: the columns
+    // are the calculator's, never the preparer's.
+    void SpreadToActivityRows(const Tclc4562Assets& assets, int formCode, TCalcSchedule* rows,
+                              const QString& amortColumn, const QString& deprecColumn) const;
 
     // ---- the bridge file
     // The loose bridge file: client file name + yy + "B". Its archive is the

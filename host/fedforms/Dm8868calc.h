@@ -36,6 +36,25 @@ public:
     void CalculateAllSchedules(QObject* sender);
 
     std::function<void(int)> OnGetReturnValues;
+    // The months after the fiscal year's end a return is due, by the row's
+    // "ID" (the returns' rule); rows are not dated without it.
+    std::function<int(const QString& id)> OnGetDueMonths;
+
+    // A row is figured again unless it is printed as filed ("Printed" Yes)
+    // or asks for no extension.
+    bool RowNeedsRecalc(int row) const;
+    // The two-digit extension type ("05") of the row's "ExtType" text, which
+    // holds the code first ("05 - 990-T corporation"); empty when none.
+    static QString ExtTypeCode(const QString& extType);
+    // The row asks for the extension of Form 5330 (type 09).
+    bool Is5330(int row) const;
+    // The balance due of each row: the tentative tax less the prior
+    // overpayment, the estimated tax and the credits, each figure its
+    // override when entered; not below zero.
+    void CalcBalances();
+    // The tax deposited with the extensions the current return asks for
+    // (its program's rows that are filed): the payments made with them.
+    qint64 GetTaxDeposited() const;
     // The return module whose routine OnGetReturnValues is.
     QObject* CallbackObject = nullptr;
 

@@ -18,10 +18,20 @@
 #include <QDate>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class ICalcElement;
+class TCalcSchedule;
+
+// A tax routine a worksheet is handed: the tax on a taxable income, whole dollars.
+using TTaxRoutine = std::function<qint64(qint64 taxableIncome)>;
+// A return's routine that writes the return's figures into a module's inputs;
+// the module calls it inside its calculation, before it reads them.
+using TReturnValues = std::function<void()>;
 
 // ---- the year-end rollover of the federal forms
 //
@@ -46,113 +56,371 @@ bool KeptAsReadHoldsEntries(const TControlledDataModule& module);
 void BumpKeptTableDates(TCalcHeader* record, const QStringList& columns);
 
 // Schedule D of Forms 1041 and 1120, and the section 1250 worksheet.
+//
+// Entered figures are stored in the records' first positions (added by this
+// build; the positions after them stay kept as read). The gains handed over
+// by the returns (Forms 4797 and 6252) and the tax worksheet's inputs are
+// calculated, never stored. Every figure is empty while nothing it is made
+// of holds a value.
 class TDmSchD final : public TControlledDataModule {
 public:
     TDmSchD();
+    ~TDmSchD() override;
     TSimpleHeader* io1041D = nullptr;
     TSimpleHeader* ioSchD1250ws = nullptr;
     TSimpleHeader* io1120D = nullptr;
-    TCalcElement* ce1120DLTExcess = nullptr;  // net capital gain; calculated, never stored
+
+    // ---- Form 1120 Schedule D. Entered ("FORM1120SCHD$" positions 1-4):
+    TCalcElement* ce1120DSTGain = nullptr;       // lines 1a-3: short-term gain (loss) of the sales
+    TCalcElement* ce1120DSTCarryover = nullptr;  // line 6: unused capital loss carryover, as a positive amount
+    TCalcElement* ce1120DLTGain = nullptr;       // lines 8a-10: long-term gain (loss) of the sales
+    TCalcElement* ce1120DCapGainDist = nullptr;  // line 13: capital gain distributions
+    // Handed over by the return:
+    TCalcElement* ce1120D6252ST = nullptr;  // line 4: short-term gain from Form 6252
+    TCalcElement* ce1120D6252LT = nullptr;  // line 12: long-term gain from Form 6252
+    TCalcElement* ce1120D4797 = nullptr;    // line 11: gain from Form 4797
+    // Calculated:
+    TCalcElement* ce1120DNetST = nullptr;      // line 7: net short-term gain (loss)
+    TCalcElement* ce1120DNetLT = nullptr;      // line 15: net long-term gain (loss)
+    TCalcElement* ce1120DSTExcess = nullptr;   // line 16: net short-term gain over net long-term loss
+    TCalcElement* ce1120DLTExcess = nullptr;   // line 17: net capital gain (long-term gain over short-term loss)
+    TCalcElement* ce1120DNetCapGain = nullptr; // line 18: capital gain net income (0 for a net loss)
+
+    // ---- Form 1041 Schedule D. Entered ("FORM1041SCHD$" positions 1-10):
+    TCalcElement* ce1041DSTGain = nullptr;       // lines 1a-3: short-term gain (loss) of the sales
+    TCalcElement* ce1041DSTK1 = nullptr;         // line 5: short-term gain (loss) from Schedules K-1
+    TCalcElement* ce1041DSTCarryover = nullptr;  // line 6: short-term capital loss carryover, positive
+    TCalcElement* ce1041DLTGain = nullptr;       // lines 8a-10: long-term gain (loss) of the sales
+    TCalcElement* ce1041DLTK1 = nullptr;         // line 12: long-term gain (loss) from Schedules K-1
+    TCalcElement* ce1041DCapGainDist = nullptr;  // line 13: capital gain distributions
+    TCalcElement* ce1041DLTCarryover = nullptr;  // line 15: long-term capital loss carryover, positive
+    TCalcElement* ce1041D28Rate = nullptr;       // line 18b: 28% rate gain
+    TCalcElement* ce1041DUnrecap1250 = nullptr;  // line 18c: unrecaptured section 1250 gain
+    // The tax of the Schedule D Tax Worksheet of the instructions, which
+    // replaces Part V when there is 28% rate gain or unrecaptured section
+    // 1250 gain; entered, as that worksheet is figured off the form.
+    TCalcElement* ce1041DTaxWSOvr = nullptr;
+    // Handed over by the return:
+    TCalcElement* ce1041D6252ST = nullptr;  // line 4: short-term gain from Form 6252
+    TCalcElement* ce1041D6252LT = nullptr;  // line 11: long-term gain from Form 6252
+    TCalcElement* ce1041D4797 = nullptr;    // line 11: gain from Form 4797, Part I
+    TCalcElement* ce1041DTaxableIncome = nullptr;  // Part V line 21: taxable income
+    TCalcElement* ce1041DInvIntElected = nullptr;  // Part V line 25: Form 4952 line 4g
+    TCalcElement* ce1041DQualDiv = nullptr;        // Part V line 23: qualified dividends
+    TCalcElement* ceSchDFinalReturn = nullptr;     // "Y" on the trust's final return
+    TCalcElement* ceSchDGrantorTrust = nullptr;    // "Y" for a grantor trust
+    // Calculated:
+    TCalcElement* ce1041DNetST = nullptr;       // line 7: net short-term gain (loss)
+    TCalcElement* ce1041DNetLT = nullptr;       // line 16: net long-term gain (loss)
+    TCalcElement* ce1041DNetGain = nullptr;     // line 19: net gain (loss), may be negative
+    TCalcElement* ce1041DLossAllowed = nullptr; // line 20: the loss allowed this year, as a positive amount
+    TCalcElement* ce1041DTaxWS = nullptr;       // Part V line 45: tax on all taxable income
+    // "D" when the tax is figured on the Schedule D worksheet (Part V applies
+    // and the trust has taxable income); empty otherwise.
+    TCalcElement* ce1041DTaxMethod = nullptr;
+
+    // Corporate tax on a taxable income: 21 %, whole dollars; 0 for no income.
+    static qint64 CorpTaxOn(qint64 taxableIncome, int year);
+    // The trust rate schedule of the year (10 %, 24 %, 35 %, 37 %), whole
+    // dollars; none for a year whose schedule this build does not hold.
+    static std::optional<qint64> TrustTaxOn(qint64 taxableIncome, int year);
+    static bool HasTrustRateSchedule(int year);
+    // The same as text for the returns' elements: "0" for no income; the
+    // trust tax is empty for a year without a rate schedule.
+    QString CorpTax(qint64 taxableIncome, int year) const;
+    QString TrustTax(qint64 taxableIncome, int year) const;
+
+    void SetFinalReturn(bool final);
+    void SetGrantorTrust(bool grantor);
+    // Netting of the gains and losses of each schedule.
+    void Calc1120D();
+    void Calc1041D();
+    // Part V of the trust's Schedule D: the return's figures come through
+    // getReturnValues (called first), the tax on ordinary income through tax;
+    // capital gain rates of the year. Sets the tax-method indicator.
+    void Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TReturnValues& getReturnValues);
 
     // The capital loss carryover into next year, from the unrelated business
-    // taxable income (and a second income figure, none for the 990-T). The
-    // carryover worksheet's lines are not named here: a Schedule D with
-    // entries refuses.
+    // taxable income (and a second income figure, none for the 990-T): the
+    // trust's by the carryover worksheet of the instructions (short-term
+    // loss first, each absorbed by the loss allowed and the other side's
+    // gain), kept for Rollover. A corporation's net capital loss carries by
+    // the year it arose in, which this build does not record: a Form 1120
+    // Schedule D ending in a net loss refuses, as do records kept as read.
     void Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second);
     // The year's sales go; for the program whose return keeps the records.
+    // The trust's carryover figured above becomes next year's lines 6 and 15.
     void Rollover(int program);
+
+private:
+    std::optional<qint64> FNextSTCarryover, FNextLTCarryover;
 };
 
 // Schedule I of Form 1041: alternative minimum tax.
+// The schedule is a form of its own: its results are entered ("FORM1041SCHI1$"
+// positions 1-3, added by this build); the return's figures it is given are
+// shown beside them.
 class TDm1041SchI final : public TControlledDataModule {
 public:
     TDm1041SchI();
+    ~TDm1041SchI() override;
     TSimpleHeader* ioAltMin1 = nullptr;
     TSimpleHeader* ioAltMin2 = nullptr;
     TSimpleHeader* ioAltMin3 = nullptr;
     TSimpleHeader* ioAltMinAdj = nullptr;
+    // Entered:
+    TCalcElement* ce1041SchIAdjTotalIncOvr = nullptr;  // line 1 override (return years from 2023)
+    TCalcElement* ce1041SchITentMinTax = nullptr;      // line 52: tentative minimum tax
+    TCalcElement* ce1041SchIAMT = nullptr;             // line 54: alternative minimum tax
+    // Handed over by the return:
+    TCalcElement* ceSchIGrantorTrust = nullptr;
+    TCalcElement* ce1041SchIAdjTotalInc = nullptr;  // line 1: adjusted total income
+    TCalcElement* ce1041SchITaxes = nullptr;        // line 2: taxes deducted
+    TCalcElement* ce1041SchIOtherAdj1 = nullptr;    // two inputs the return empties
+    TCalcElement* ce1041SchIOtherAdj2 = nullptr;
+    TCalcElement* ce1041SchIExemptInt = nullptr;    // line 4: tax-exempt interest
+    TCalcElement* ce1041SchICapGain = nullptr;      // capital gain of the return
+    TCalcElement* ce1041SchICapLoss = nullptr;      // capital loss of the return, positive
+    TCalcElement* ce1041SchIRegTax = nullptr;       // regular tax
+    TCalcElement* ce1041SchIForTaxCred = nullptr;   // foreign tax credit
+    TCalcElement* ce1041SchITaxableInc = nullptr;   // taxable income
+    // Calculated:
+    TCalcElement* ce1041SchIRegTaxLessFTC = nullptr;  // line 53: regular tax less the foreign tax credit
+    // The year's alternative minimum tax (line 54 as entered), the figure the return reads.
+    TCalcElement* ce1041SchIAltMinTax = nullptr;
+
+    // The return's figures first (getReturnValues), then the schedule's.
+    void Calc1041SchI(const TReturnValues& getReturnValues);
     void Rollover();
 };
 
+// Form 1116: the credit is the foreign taxes available, limited to the share
+// of the tax that the foreign source income bears in the taxable income.
 class TDm1116 final : public TControlledDataModule {
 public:
     TDm1116();
+    ~TDm1116() override;
     TSimpleHeader* io1116Misc = nullptr;
     TSimpleHeader* io1116 = nullptr;
+    // Entered ("FORM1116$" positions 1-2):
+    TCalcElement* ce1116ForeignIncome = nullptr;  // line 15: net foreign source taxable income
+    TCalcElement* ce1116TaxesAvail = nullptr;     // line 14: foreign taxes available for credit
+    // Handed over by the return:
+    TCalcElement* ce1116Input1 = nullptr;         // emptied by the return
+    TCalcElement* ce1116TaxableIncome = nullptr;  // line 18: taxable income
+    TCalcElement* ce1116TotalTax = nullptr;       // line 20: the tax the credit may offset
+    TCalcElement* ce1116Input2 = nullptr;         // three inputs the return empties
+    TCalcElement* ce1116Input3 = nullptr;
+    TCalcElement* ce1116Input4 = nullptr;
+    // Calculated:
+    TCalcElement* ce1116Limitation = nullptr;  // line 21
+    TCalcElement* ce1116Credit = nullptr;      // line 22: the credit
+
+    void Calc1116(const TReturnValues& getReturnValues);
     void Rollover();
 };
 
+// Form 1118, the corporation's foreign tax credit: like Form 1116's, the
+// taxes available limited to the foreign income's share of the tax. The
+// returns keep no record of their own for it: its entries are the record
+// "FORM1118$" (added by this build) of the corporate minimum tax block
+// (Dm4626.hb4626), whose module owns it; its calc paths begin "Dm4626.".
+class TDm1118 {
+public:
+    explicit TDm1118(TControlledDataModule& owner);
+    ~TDm1118();
+    TDm1118(const TDm1118&) = delete;
+    TDm1118& operator=(const TDm1118&) = delete;
+    TSimpleHeader* io1118 = nullptr;
+    // Entered:
+    TCalcElement* ce1118ForeignIncome = nullptr;  // Schedule B: foreign source taxable income
+    TCalcElement* ce1118TaxableIncome = nullptr;  // taxable income from all sources
+    TCalcElement* ce1118TaxesAvail = nullptr;     // foreign taxes available for credit
+    // Handed over by the return:
+    TCalcElement* ce1118TaxInput = nullptr;  // the tax the credit may offset
+    // Calculated:
+    TCalcElement* ce1118Limitation = nullptr;
+    TCalcElement* ce1118Credit = nullptr;
+
+    // The schedules: the credit before the tax is known (no limitation yet:
+    // empty), then RecalcCredit once the tax input is given.
+    void RecalculateAllSchedules();
+    void RecalcCredit();
+    void Rollover();
+};
+
+// The estimated tax payments of the year ("ESTTAX$" positions 1-4, added by
+// this build): one amount per installment.
+class Tclc2220EstTax {
+public:
+    explicit Tclc2220EstTax(const std::array<TCalcElement*, 4>& payments) : FPayments(payments) {}
+    // The total as text; empty while no payment is entered.
+    QString GetTotal() const;
+
+private:
+    std::array<TCalcElement*, 4> FPayments;
+};
+
+// Form 2220. The penalty is figured on the form itself (installments,
+// days late, the quarters' rates) and entered; the module answers whether
+// it applies: not under the 500-dollar test, nor when the preparer says none is due.
 class TDm2220 final : public TControlledDataModule {
 public:
     TDm2220();
+    ~TDm2220() override;
     TSimpleHeader* io2220Sch = nullptr;
     TSimpleHeader* io2220 = nullptr;
     TSimpleHeader* ioEstTax = nullptr;
     // The preparer's choice of the disaster postponement of the due date,
     // bound by the returns' own first pages.
     TCalcElement* ceUseHurricaneDueDate = nullptr;
+    // Entered ("FORM2220$" positions 1-4):
+    TCalcElement* ce2220NoPenalty = nullptr;     // "Y": no penalty is due (the form is not filed)
+    TCalcElement* ce2220PenaltyClc = nullptr;    // line 38: the penalty as figured on the form
+    TCalcElement* ce2220PenaltyOvr = nullptr;    // the preparer's penalty in its place
+    TCalcElement* ce2220PriorYearTax = nullptr;  // line 4: the tax shown on last year's return
+    // Entered ("ESTTAX$" positions 1-4): the installments paid.
+    TCalcElement* ceEstTaxPaid1 = nullptr;
+    TCalcElement* ceEstTaxPaid2 = nullptr;
+    TCalcElement* ceEstTaxPaid3 = nullptr;
+    TCalcElement* ceEstTaxPaid4 = nullptr;
+    // Handed over by the return:
+    TCalcElement* ce2220Tax = nullptr;            // line 1: total tax
+    TCalcElement* ce2220PriorOverpay = nullptr;   // prior year's overpayment credited
+    // Calculated:
+    TCalcElement* ce2220Line3 = nullptr;  // the tax of the 500-dollar test; empty while no tax is given
+    std::unique_ptr<Tclc2220EstTax> cs2220EstTax;
 
-    // Next year's prior-year tax, for the penalty's safe harbor. Its lines
-    // are not named here: a form with entries refuses.
+    void Calc2220();
+
+    // Next year's prior-year tax, for the penalty's safe harbor: the tax the
+    // return last handed over (line 1), kept for Rollover. Records kept as
+    // read refuse.
     void RollPriorYearTax();
     void Rollover();
+
+private:
+    QString FNextPriorYearTax;
 };
 
 // Form 2439; the returns keep its records without a tag of their own.
 class TDm2439 final : public TControlledDataModule {
 public:
     TDm2439();
+    ~TDm2439() override;
     TSimpleHeader* io2439 = nullptr;
     TSimpleHeader* io2439Misc = nullptr;
     // The undistributed capital gain figures; the 990 file's 2020 repair
-    // moves the former 990-T amount into the first while both are empty.
+    // moves the former 990-T amount (the credit) into the first while both
+    // are empty. The first is the tax the company paid on the gains (box 2,
+    // the credit), the second the undistributed long-term gains (box 1a).
     TCalcElement* ce2439Amount1 = nullptr;
     TCalcElement* ce2439Amount2 = nullptr;
+    TCalcElement* ce2439Credit = nullptr;  // calculated: the tax paid, empty while not entered
+    void Calc2439();
     void Rollover();
 };
 
 class TDm3468 final : public TControlledDataModule {
 public:
     TDm3468();
+    ~TDm3468() override;
     TSimpleHeader* io3468Sch = nullptr;
     TSimpleHeader* io3468 = nullptr;
     TSimpleHeader* io3468Lessor = nullptr;
+    TCalcElement* ce3468CreditEntered = nullptr;  // entered ("FORM3468$" position 1): the form's credit
+    TCalcElement* ce3468Credit = nullptr;         // calculated: the credit Form 3800 takes
+    void Calc3468();
     void Rollover();
 };
 
-// Form 3800 with the credits it gathers (Forms 8844, 8845, 8994).
+// Form 3800 with the credits it gathers (Forms 8844, 8845, 8994). The
+// credits are entered on their forms; the allowed credit is the credits
+// available limited by the net income tax less the greater of the tentative
+// minimum tax and 25 % of the net regular tax above 25,000.
 class TDm3800 final : public TControlledDataModule {
 public:
     TDm3800();
+    ~TDm3800() override;
     TCalcNul* hb3800 = nullptr;
     TSimpleHeader* io3800 = nullptr;
     TSimpleHeader* io3800Sch = nullptr;
     TSimpleHeader* io8844 = nullptr;
     TSimpleHeader* io8845 = nullptr;
     TSimpleHeader* io8994 = nullptr;
+    // Entered ("FORM3800$" positions 1-4; "FORM8844$", "FORM8845$" position 1):
+    TCalcElement* ce3800OtherCredits = nullptr;   // other current-year general business credits
+    TCalcElement* ce3800Carryforward = nullptr;   // credits carried forward from earlier years
+    TCalcElement* ce3800TentMinTax = nullptr;     // line 15: tentative minimum tax
+    TCalcElement* ce3800ElectivePayEntered = nullptr;  // Part III: elective payment (return years from 2023)
+    TCalcElement* ce8844CreditEntered = nullptr;  // Form 8844: empowerment zone employment credit
+    TCalcElement* ce8845CreditEntered = nullptr;  // Form 8845: Indian employment credit
+    // Handed over by the return:
+    TCalcElement* ce3800RegTax = nullptr;
+    TCalcElement* ce3800AltMin = nullptr;
+    TCalcElement* ce3800ForTaxCred = nullptr;
+    TCalcElement* ce3800Input1 = nullptr;        // emptied by the return
+    TCalcElement* ce3800InvestCredit = nullptr;  // Form 3468's credit
+    // Calculated:
+    TCalcElement* ce8844Credit = nullptr;
+    TCalcElement* ce8845Credit = nullptr;
+    TCalcElement* ce3800ResearchCredit = nullptr;  // Form 6765's credit, read when the 3800 calculates
+    TCalcElement* ce3800Available = nullptr;       // the credits available
+    TCalcElement* ce3800Limit = nullptr;           // line 17: the limit on the credit
+    TCalcElement* ce3800Allowed = nullptr;         // the allowed general business credit
+    TCalcElement* ce3800ElectivePay = nullptr;     // the elective payment the return takes
+
+    // Recomputes what the credit forms hold (Forms 8844, 8845).
+    void CalculateAllSchedules(QObject* sender);
+    void Calc8844();
+    void Calc8845();
+    void Calc3800(const TReturnValues& getReturnValues);
+    void CalcElectivePayment(int returnYear);
     void Rollover();
 };
 
 class TDm4136 final : public TControlledDataModule {
 public:
     TDm4136();
+    ~TDm4136() override;
     TSimpleHeader* io4136Sch = nullptr;
     TSimpleHeader* io4136RegNum = nullptr;
+    // Entered ("FORM4136SCH$" position 1, added by this build): the credit
+    // of Form 4136, line 17, a figure of the year's fuel.
+    TCalcElement* ce4136CreditEntered = nullptr;
+    TCalcElement* ce4136Credit = nullptr;  // calculated
+    void Calc4136();
     void Rollover();
 };
 
 class TDm4255 final : public TControlledDataModule {
 public:
     TDm4255();
+    ~TDm4255() override;
     TSimpleHeader* io4255Prop = nullptr;
     TSimpleHeader* io4255 = nullptr;
+    TCalcElement* ce4255TaxEntered = nullptr;  // entered ("FORM4255$" position 1): the recapture tax
+    TCalcElement* ce4255Tax = nullptr;         // calculated
+    void Calc4255();
     void Rollover();
 };
 
+// Form 4626, the corporate alternative minimum tax: the tentative minimum
+// tax is figured on the form (adjusted financial statement income) and
+// entered in the block's record "FORM4626$" (added by this build); the tax
+// is its excess over the regular tax and the base erosion minimum tax.
 class TDm4626 final : public TControlledDataModule {
 public:
     TDm4626();
+    ~TDm4626() override;
     TCalcNul* hb4626 = nullptr;
+    TSimpleHeader* io4626 = nullptr;
+    TCalcElement* ce4626TentMinTax = nullptr;  // entered: line 8
+    TCalcElement* ce4626RegTax = nullptr;      // handed over: line 9, regular tax
+    TCalcElement* ce4626BEAT = nullptr;        // handed over: line 10, the return empties it
+    TCalcElement* ce4626Tax = nullptr;         // calculated: line 11
+    std::unique_ptr<TDm1118> Form1118;
+    void Calc4626();
 };
 
 // Form 4797. The sale-items table holds one row per item sold; an item the
@@ -189,6 +457,23 @@ public:
     // than the gain. Calculated, never stored; empty while no item has a price.
     TCalcElement* ce4797Gain = nullptr;
     TCalcElement* ce4797Recapture = nullptr;
+    // The form's parts over the items: an item held more than a year (an
+    // item without both dates counts as such) is section 1231 property,
+    // its recapture ordinary income and the rest of its gain section 1231
+    // gain; an item held a year or less is ordinary. Entered ("FORM4797$"
+    // position 1, added by this build): line 8, the nonrecaptured section
+    // 1231 losses of the prior years.
+    TCalcElement* ce4797PriorLosses = nullptr;
+    // Handed over by the return: Form 6252 gain (line 4 long-term, line 15
+    // short-term) and Form 8824 gain (line 5 long-term, line 16 short-term).
+    TCalcElement* ce47976252LT = nullptr;
+    TCalcElement* ce47976252ST = nullptr;
+    TCalcElement* ce47978824LT = nullptr;
+    TCalcElement* ce47978824ST = nullptr;
+    // Calculated, empty while nothing they are made of holds a value:
+    TCalcElement* ce4797Sec1231Net = nullptr;       // line 7: net section 1231 gain (loss)
+    TCalcElement* ce4797GainAfterLosses = nullptr;  // line 9: line 7 less line 8
+    TCalcElement* ce4797OrdinaryGain = nullptr;     // line 17: ordinary gain (loss)
 
     std::unique_ptr<class Tclc4797SaleIDs> SaleIDs;
     std::unique_ptr<class Tclc4797> Items;
@@ -198,8 +483,8 @@ public:
     void CalcTotals();
     // Empties the calculated figures, before the schedules are figured again.
     void ClearCalculated();
-    // The gain and recapture figures; the callback, when given, hears each
-    // item row as it is figured.
+    // The gain and recapture figures and the form's totals; the callback,
+    // when given, hears each item row as it is figured.
     void Calc4797(const std::function<void(int row)>& callback = {});
     // The year's sales go, every one of them.
     void Rollover4797();
@@ -208,69 +493,141 @@ private:
     void TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const;
 };
 
+// Form 6252: the installment sales are figured each on its own form; the
+// year's gains from them are entered ("FORM6252$" positions 1-4, added by
+// this build), as they go to Form 4797 and to Schedule D.
 class TDm6252 final : public TControlledDataModule {
 public:
     TDm6252();
+    ~TDm6252() override;
     TSimpleHeader* io6252 = nullptr;
+    TCalcElement* ce6252To4797LT = nullptr;  // Form 4797 line 4: section 1231 gain
+    TCalcElement* ce6252To4797ST = nullptr;  // Form 4797 line 15: ordinary gain
+    TCalcElement* ce6252ToSchDLT = nullptr;  // Schedule D: long-term gain
+    TCalcElement* ce6252ToSchDST = nullptr;  // Schedule D: short-term gain
+    void CalculateAllSchedules(QObject* sender);
     void Rollover();
     // The sales' dates acquired, sold and disposed of move on one year, in
     // the table a fuller layout stored and this module keeps as read.
     void BumpDates();
 };
 
+// Form 6765. Section C: the current year credit, the credit figured in
+// section A or B (entered) less the payroll tax election; section D: the
+// election, never more than that credit.
 class TDm6765 final : public TControlledDataModule {
 public:
     TDm6765();
+    ~TDm6765() override;
     TSimpleHeader* io6765 = nullptr;
+    // Entered ("FORM6765$" positions 1-2):
+    TCalcElement* ce6765CreditAB = nullptr;     // the credit of section A or B
+    TCalcElement* ce6765PayrollElect = nullptr; // the payroll tax election asked for
+    // Calculated:
+    TCalcElement* ce6765Credit = nullptr;       // section C: the current year credit
+    TCalcElement* ce6765PayrollCredit = nullptr;  // section D: the payroll tax credit elected
+    void Calc6765C();
+    void Calc6765D();
     void Rollover();
 };
 
 class TclcPub526;
 
-// The contributions of the year that Form 8283 and the cash lines report.
-// The module declares no record of them yet, so there are no figures: the
-// totals are empty, never a zero standing in for what was given.
+// The contributions of the year, one row per gift of the block's table
+// "CONTRIB8283$" (added by this build): "Description", "Donee", "Date",
+// "Kind" ("Cash", else property reported on Form 8283), "Amount". The
+// totals are empty while no gift of the kind has an amount, never a zero
+// standing in for what was given.
 class Tclc8283 {
 public:
-    QString GetTotalCY() const { return {}; }
-    QString GetTotalCash() const { return {}; }
+    Tclc8283() = default;
+    explicit Tclc8283(TCalcSchedule* table) : FTable(table) {}
+    void SetTable(TCalcSchedule* table) { FTable = table; }
+    // The property (non-cash) gifts and the cash gifts of the year.
+    QString GetTotalCY() const;
+    QString GetTotalCash() const;
+
+private:
+    TCalcSchedule* FTable = nullptr;
 };
 
-// The charitable contributions carried over from earlier years. A
-// Publication 526 worksheet attached while the module rolls over decides
-// what carries into next year.
+// The charitable contributions carried over from earlier years, one row per
+// year of the block's table "CONTRIBCO$" (added by this build): "Year",
+// "Amount". A Publication 526 worksheet attached while the module rolls
+// over decides what carries into next year.
 class TclcContribCO {
 public:
-    // The carryover into this year; empty while no record of it is declared.
-    QString GetTotal() const { return {}; }
+    TclcContribCO() = default;
+    explicit TclcContribCO(TCalcSchedule* table) : FTable(table) {}
+    void SetTable(TCalcSchedule* table) { FTable = table; }
+    TCalcSchedule* Table() const { return FTable; }
+    // The carryover into this year; empty while no year holds an amount.
+    QString GetTotal() const;
     void SetPub526(TclcPub526* worksheet) { FPub526 = worksheet; }
     TclcPub526* Pub526() const { return FPub526; }
 
 private:
+    TCalcSchedule* FTable = nullptr;
     TclcPub526* FPub526 = nullptr;
+};
+
+// The corporation's contributions deduction: the contributions of the year
+// and the carryover, limited to 10 % of the taxable income figured without
+// them (and without the other deductions given).
+class TclcCorpContribLimit {
+public:
+    TclcCorpContribLimit(qint64 taxableIncome, qint64 propertyGifts, qint64 cashGifts, qint64 carryover,
+                         qint64 otherDeductions);
+    void CalcCurrentYearDeduction();
+    qint64 Limit() const { return FLimit; }
+    // The deduction of the year; the part of the gifts over the limit carries.
+    qint64 CurrentYearDeduction() const { return FDeduction; }
+    qint64 Excess() const { return FExcess; }
+
+private:
+    qint64 FIncome, FProperty, FCash, FCarryover, FOther;
+    qint64 FLimit = 0, FDeduction = 0, FExcess = 0;
 };
 
 // The Publication 526 worksheet of a trust's unrelated business return: the
 // year's contributions and the carryover limited by the contribution base
 // (the unrelated business taxable income), and what is left over carried
-// into the next year. With no contribution declared there is nothing to
-// limit and nothing left over.
+// into the next year. Property gifts are limited to 50 % of the base, cash
+// gifts to 60 % less the property gifts allowed (100 % in 2020 and 2021),
+// the carryover to what the 50 % limit leaves.
 class TclcPub526 {
 public:
     TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover);
+    // The year the limits are of; DmFed's return year until set.
+    void SetYear(int year) { FYear = year; }
     void LimitContrib();
     void RollAndDistributeCarryover();
     qint64 ContributionBase() const { return FBase; }
     // The year's contributions and the carryover the base did not absorb.
     qint64 UnusedCY() const { return FUnusedCY; }
     qint64 UnusedCarryover() const { return FUnusedCarryover; }
+    qint64 AllowedCY() const { return FAllowedCY; }
+    qint64 AllowedCarryover() const { return FAllowedCarryover; }
+    // Next year's carryover by the year of the gift, oldest first, as
+    // RollAndDistributeCarryover leaves it: the carryover used oldest first,
+    // a gift carried five years at most, the year's unused gifts added.
+    struct TCarriedGift {
+        int Year;
+        qint64 Amount;
+    };
+    const std::vector<TCarriedGift>& NextYearCarryover() const { return FNext; }
 
 private:
+    int Year() const;
     qint64 FBase;
     Tclc8283& FContributions;
     TclcContribCO& FCarryover;
+    int FYear = 0;
     qint64 FUnusedCY = 0;
     qint64 FUnusedCarryover = 0;
+    qint64 FAllowedCY = 0;
+    qint64 FAllowedCarryover = 0;
+    std::vector<TCarriedGift> FNext;
 };
 
 class TDm8283 final : public TControlledDataModule {
@@ -278,9 +635,22 @@ public:
     TDm8283();
     ~TDm8283() override;
     TCalcNul* hb8283 = nullptr;
+    TEmbeddedSchHeader* io8283 = nullptr;  // "CONTRIB8283$" in the block
+    TCalcSchedule* so8283 = nullptr;
+    TEmbeddedSchHeader* ioContribCO = nullptr;  // "CONTRIBCO$" in the block
+    TCalcSchedule* soContribCO = nullptr;
     TCalcElement* ce8283ContribCOAll = nullptr;  // prior years' carryover; calculated, never stored
+    // Handed over by the return: organized as a corporation; a second flag the return clears.
+    TCalcElement* ce8283IsCorp = nullptr;
+    TCalcElement* ce8283IsSCorp = nullptr;
+    // Calculated: the year's totals (property, cash).
+    TCalcElement* ce8283TotalCY = nullptr;
+    TCalcElement* ce8283TotalCash = nullptr;
     std::unique_ptr<Tclc8283> cs8283;
     std::unique_ptr<TclcContribCO> csContribCO;
+
+    void SetOrgedAsCorp(bool corp);
+    void CalculateAllSchedules(QObject* sender);
 
     // The contribution carryover is the form's own figure: records of it
     // that a return keeps as read (this module does not declare them yet)
@@ -288,17 +658,34 @@ public:
     void Rollover();
 };
 
+// Form 8801, a trust's credit for prior-year minimum tax: the credit
+// available (entered) up to the regular tax less credits over the
+// tentative minimum tax.
 class TDm8801 final : public TControlledDataModule {
 public:
     TDm8801();
+    ~TDm8801() override;
     TSimpleHeader* io8801 = nullptr;
+    TCalcElement* ce8801Available = nullptr;   // entered ("FORM8801$" position 1): line 25, credit available
+    TCalcElement* ce8801EntityType = nullptr;  // handed over: "Trust"
+    TCalcElement* ce8801RegTax = nullptr;      // handed over: regular tax less credits
+    TCalcElement* ce8801TentMinTax = nullptr;  // handed over: Schedule I's tentative minimum tax
+    TCalcElement* ce8801Credit = nullptr;      // calculated
+    void Calc8801();
     void Rollover();
 };
 
+// Form 8824: each exchange is figured on its own form; the year's gain
+// from them is entered ("FORM8824$" positions 1-2, added by this build) as
+// it goes to Form 4797.
 class TDm8824 final : public TControlledDataModule {
 public:
     TDm8824();
+    ~TDm8824() override;
     TSimpleHeader* io8824 = nullptr;
+    TCalcElement* ce8824To4797LT = nullptr;  // Form 4797 line 5: section 1231 gain (loss)
+    TCalcElement* ce8824To4797ST = nullptr;  // Form 4797 line 16: ordinary gain (loss)
+    void Calc8824();
     void Rollover();
 };
 
@@ -309,10 +696,19 @@ public:
     void Rollover();
 };
 
+// Form 8827, a corporation's credit for prior-year minimum tax: the credit
+// available (entered) up to the regular tax less credits.
 class TDm8827 final : public TControlledDataModule {
 public:
     TDm8827();
+    ~TDm8827() override;
     TSimpleHeader* io8827 = nullptr;
+    TCalcElement* ce8827Available = nullptr;    // entered ("FORM8827$" position 1)
+    TCalcElement* ce8827RegTax = nullptr;       // handed over: regular tax less credits, may be negative
+    TCalcElement* ce8827Flag = nullptr;         // handed over: a Boolean input, "N"
+    TCalcElement* ce8827Input1 = nullptr;       // handed over: emptied
+    TCalcElement* ce8827Credit = nullptr;       // calculated
+    void Calc8827(const TReturnValues& getReturnValues);
     void Rollover();
 };
 
@@ -324,6 +720,9 @@ public:
     TEmbeddedSchHeader* io8868 = nullptr;
     TCalcSchedule* so8868 = nullptr;
     std::unique_ptr<Tclc8868> cs8868;
+    // Recalculates every extension row (the return's routine per row, then
+    // each row's balance); the tax deposited is the calculator's.
+    void RecalculateAllSchedules(QObject* sender = nullptr);
     // Which 990-T filer the extension page is for ("Form 990-T - Corporation"
     // ...), set by the return when the page is entered.
     QString Caption990TOrgType;
@@ -352,8 +751,12 @@ public:
 class TDm8941 final : public TControlledDataModule {
 public:
     TDm8941();
+    ~TDm8941() override;
     TSimpleHeader* io8941 = nullptr;
     TSimpleHeader* io8941Sch = nullptr;
+    TCalcElement* ce8941CreditEntered = nullptr;  // entered ("FORM8941$" position 1): the credit
+    TCalcElement* ce8941Credit = nullptr;         // calculated
+    void Calc8941();
     void Rollover();
 };
 
@@ -368,12 +771,37 @@ public:
     void BumpDates();
 };
 
-// Form 8995: the qualified business income deduction.
+// Form 8995: the qualified business income deduction, 20 % of the
+// qualified business income and of the REIT dividends and PTP income (each
+// with its loss carryforward, not below zero), never more than 20 % of the
+// taxable income less the net capital gain.
 class TDm8995 final : public TControlledDataModule {
 public:
     TDm8995();
+    ~TDm8995() override;
     TSimpleHeader* ioQBI = nullptr;
     TSimpleHeader* ioQBISch = nullptr;
+    // Entered ("QBI$" positions 1-4, added by this build):
+    TCalcElement* ce8995QBI = nullptr;          // lines 1-2: qualified business income (loss)
+    TCalcElement* ce8995QBILossCO = nullptr;    // line 3: prior-year qualified business loss, positive
+    TCalcElement* ce8995REIT = nullptr;         // line 6: REIT dividends and PTP income (loss)
+    TCalcElement* ce8995REITLossCO = nullptr;   // line 7: prior-year REIT/PTP loss, positive
+    // Handed over by the return:
+    TCalcElement* ce8995Input1 = nullptr;        // two inputs the return empties
+    TCalcElement* ce8995Input2 = nullptr;
+    TCalcElement* ce8995CapGain1 = nullptr;      // the Schedule D gains: the net capital gain is the
+    TCalcElement* ce8995CapGain2 = nullptr;      // smaller of the two, not below zero
+    TCalcElement* ce8995QualDiv = nullptr;       // qualified dividends
+    TCalcElement* ce8995TaxableIncome = nullptr; // line 11: taxable income before the deduction
+    // Calculated:
+    TCalcElement* ce8995NetCapGain = nullptr;    // line 12
+    TCalcElement* ce8995IncomeLimit = nullptr;   // line 14
+    TCalcElement* ce8995Deduction = nullptr;     // line 15: the deduction
+    TCalcElement* ce8995QBILossNext = nullptr;   // line 16: loss carried forward, positive
+    TCalcElement* ce8995REITLossNext = nullptr;  // line 17
+
+    void Set8995TaxableIncome(qint64 taxableIncome);
+    void Calc8995(const TReturnValues& getReturnValues);
     void Rollover();
 };
 
@@ -488,6 +916,26 @@ extern TDmFed* DmFed;
 extern TDm8868* Dm8868;
 extern TDm4797* Dm4797;
 extern TDmSchK1* DmSchK1;
+// The modules the 990-T drives; none until they are made.
+extern TDmSchD* DmSchD;
+extern TDm1041SchI* Dm1041SchI;
+extern TDm1116* Dm1116;
+extern TDm1118* Dm1118;
+extern TDm2220* Dm2220;
+extern TDm2439* Dm2439;
+extern TDm3468* Dm3468;
+extern TDm3800* Dm3800;
+extern TDm4136* Dm4136;
+extern TDm4255* Dm4255;
+extern TDm4626* Dm4626;
+extern TDm6252* Dm6252;
+extern TDm6765* Dm6765;
+extern TDm8283* Dm8283;
+extern TDm8801* Dm8801;
+extern TDm8824* Dm8824;
+extern TDm8827* Dm8827;
+extern TDm8941* Dm8941;
+extern TDm8995* Dm8995;
 // The current return's main data module; each return sets it at its start.
 extern TControlledDataModule* DmReturn;
 

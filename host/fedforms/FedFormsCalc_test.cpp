@@ -1,0 +1,403 @@
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/LineMath.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Set(ICalcElement* element, const QString& text) { element->SetText(text); }
+
+void SetRow(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, QString>> cells)
+{
+    while (table->RowCount() <= row)
+        table->AddRow();
+    for (const auto& [column, value] : cells)
+        table->GetSchItem(row, QStringView(column))->SetText(value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- tax rates
+
+TEST(CorporateTax, IsTwentyOnePercentInWholeDollars)
+{
+    const struct {
+        qint64 Income, Tax;
+    } cases[] = {{-5000, 0}, {0, 0}, {2, 0}, {3, 1}, {100, 21}, {12345, 2592}, {1000000, 210000}};
+    TDmSchD schD;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TDmSchD::CorpTaxOn(c.Income, 2023), c.Tax) << c.Income;
+        EXPECT_EQ(schD.CorpTax(c.Income, 2023), QString::number(c.Tax)) << "no income taxes as \"0\", never empty";
+    }
+}
+
+TEST(TrustTax, FollowsTheRateScheduleOfEachYearAtEveryBracketEdge)
+{
+    // The tax at each income where a rate starts, and one hundred dollars past it.
+    const struct {
+        int Year;
+        qint64 Income, Tax;
+    } cases[] = {
+        {2020, 2600, 260},   {2020, 2700, 284},   {2020, 9450, 1904},  {2020, 9550, 1939},
+        {2020, 12950, 3129}, {2020, 13050, 3166}, {2021, 2650, 265},   {2021, 2750, 289},
+        {2021, 9550, 1921},  {2021, 9650, 1956},  {2021, 13050, 3146}, {2021, 13150, 3183},
+        {2022, 2750, 275},   {2022, 2850, 299},   {2022, 9850, 1979},  {2022, 9950, 2014},
+        {2022, 13450, 3239}, {2022, 13550, 3276}, {2023, 2900, 290},   {2023, 3000, 314},
+        {2023, 10550, 2126}, {2023, 10650, 2161}, {2023, 14450, 3491}, {2023, 14550, 3528},
+        {2024, 3100, 310},   {2024, 3200, 334},   {2024, 11150, 2242}, {2024, 11250, 2277},
+        {2024, 15200, 3660}, {2024, 15300, 3697}, {2023, 0, 0},        {2023, -400, 0},
+        {2023, 1, 0},        {2023, 5, 1},
+    };
+    for (const auto& c : cases) {
+        const std::optional<qint64> tax = TDmSchD::TrustTaxOn(c.Income, c.Year);
+        ASSERT_TRUE(tax.has_value()) << c.Year;
+        EXPECT_EQ(*tax, c.Tax) << c.Year << " " << c.Income;
+    }
+}
+
+TEST(TrustTax, AYearWithoutItsScheduleGivesNoTaxRatherThanAnotherYears)
+{
+    TDmSchD schD;
+    for (const int year : {2019, 2025}) {
+        EXPECT_FALSE(TDmSchD::HasTrustRateSchedule(year));
+        EXPECT_FALSE(TDmSchD::TrustTaxOn(20000, year).has_value());
+        EXPECT_EQ(schD.TrustTax(20000, year), QString());
+    }
+    EXPECT_EQ(schD.TrustTax(0, 2024), u"0"_s);
+}
+
+// ---------------------------------------------------------------- Schedule D netting
+
+TEST(ScheduleD1120, NetsShortAgainstLongWithTheirSigns)
+{
+    const struct {
+        const char* Name;
+        QString ST, Carryover, LT, Form4797;
+        QString NetST, NetLT, Line16, Line17, Line18;
+    } cases[] = {
+        {"short gain, long loss", u"5000"_s, {}, u"-2000"_s, {}, u"5000"_s, u"-2000"_s, u"3000"_s, u"0"_s, u"3000"_s},
+        {"short loss, long gain", u"-2000"_s, {}, u"5000"_s, {}, u"-2000"_s, u"5000"_s, u"0"_s, u"3000"_s, u"3000"_s},
+        {"both gains", u"1000"_s, {}, u"2000"_s, {}, u"1000"_s, u"2000"_s, u"1000"_s, u"2000"_s, u"3000"_s},
+        {"both losses", u"-1000"_s, {}, u"-2000"_s, {}, u"-1000"_s, u"-2000"_s, u"0"_s, u"0"_s, u"0"_s},
+        {"carryover against a long gain", u"1000"_s, u"4000"_s, u"10000"_s, {}, u"-3000"_s, u"10000"_s, u"0"_s,
+         u"7000"_s, u"7000"_s},
+        {"Form 4797 gain is long-term", {}, {}, u"-500"_s, u"2500"_s, {}, u"2000"_s, u"0"_s, u"2000"_s, u"2000"_s},
+        {"entries netting to nothing", u"500"_s, u"500"_s, {}, {}, u"0"_s, {}, u"0"_s, u"0"_s, u"0"_s},
+        {"nothing entered", {}, {}, {}, {}, {}, {}, {}, {}, {}},
+    };
+    TDmSchD d;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set(d.ce1120DSTGain, c.ST);
+        Set(d.ce1120DSTCarryover, c.Carryover);
+        Set(d.ce1120DLTGain, c.LT);
+        Set(d.ce1120D4797, c.Form4797);
+        d.Calc1120D();
+        EXPECT_EQ(d.ce1120DNetST->Text(), c.NetST);
+        EXPECT_EQ(d.ce1120DNetLT->Text(), c.NetLT);
+        EXPECT_EQ(d.ce1120DSTExcess->Text(), c.Line16);
+        EXPECT_EQ(d.ce1120DLTExcess->Text(), c.Line17);
+        EXPECT_EQ(d.ce1120DNetCapGain->Text(), c.Line18);
+    }
+}
+
+TEST(ScheduleD1041, AllowsANetLossUpTo3000AndCountsCarryoversAsLosses)
+{
+    const struct {
+        QString ST, LT, LTCarryover, K1, Net, Allowed;
+    } cases[] = {
+        {u"-5000"_s, {}, {}, {}, u"-5000"_s, u"3000"_s},
+        {u"-1200"_s, {}, {}, {}, u"-1200"_s, u"1200"_s},
+        {u"2000"_s, u"1000"_s, u"4000"_s, {}, u"-1000"_s, u"1000"_s},
+        {u"2000"_s, {}, {}, u"500"_s, u"2500"_s, {}},
+        {{}, {}, {}, {}, {}, {}},
+    };
+    TDmSchD d;
+    for (const auto& c : cases) {
+        Set(d.ce1041DSTGain, c.ST);
+        Set(d.ce1041DLTGain, c.LT);
+        Set(d.ce1041DLTCarryover, c.LTCarryover);
+        Set(d.ce1041DLTK1, c.K1);
+        d.Calc1041D();
+        EXPECT_EQ(d.ce1041DNetGain->Text(), c.Net) << c.ST.toStdString();
+        EXPECT_EQ(d.ce1041DLossAllowed->Text(), c.Allowed) << c.ST.toStdString();
+    }
+}
+
+TEST(ScheduleD1041, TheWorksheetTaxesLongGainsAtTheYearsRatesAndCallsTheReturnFirst)
+{
+    TDmSchD d;
+    Set(d.ce1041DLTGain, u"10000"_s);
+    d.Calc1041D();
+    const TTaxRoutine tax = [](qint64 income) { return *TDmSchD::TrustTaxOn(income, 2023); };
+    int calls = 0;
+    d.Calc1041DTaxWorksheet(2023, tax, [&] {
+        ++calls;
+        d.ce1041DTaxableIncome->SetAmount(20000);
+    });
+    EXPECT_EQ(calls, 1);
+    // 4,650 at 15 % (698), 5,350 at 20 % (1,070), the ordinary 10,000 by the schedule (1,994).
+    EXPECT_EQ(d.ce1041DTaxWS->Text(), u"3762"_s);
+    EXPECT_EQ(d.ce1041DTaxMethod->Text(), u"D"_s);
+    EXPECT_LT(d.ce1041DTaxWS->AsAmount(), *TDmSchD::TrustTaxOn(20000, 2023));
+
+    // 28 % rate gain is figured off the form: without that tax, no Part V figure.
+    Set(d.ce1041D28Rate, u"3000"_s);
+    d.Calc1041DTaxWorksheet(2023, tax, {});
+    EXPECT_EQ(d.ce1041DTaxWS->Text(), QString());
+    EXPECT_EQ(d.ce1041DTaxMethod->Text(), QString());
+    Set(d.ce1041DTaxWSOvr, u"4100"_s);
+    d.Calc1041DTaxWorksheet(2023, tax, {});
+    EXPECT_EQ(d.ce1041DTaxWS->Text(), u"4100"_s);
+    EXPECT_EQ(d.ce1041DTaxMethod->Text(), u"D"_s);
+
+    // No taxable income: the rate schedule decides.
+    d.Calc1041DTaxWorksheet(2023, tax, [&] { d.ce1041DTaxableIncome->SetAmount(0); });
+    EXPECT_EQ(d.ce1041DTaxMethod->Text(), QString());
+}
+
+TEST(ScheduleD1041, TheCapitalLossCarryoverIsWhatTheYearDidNotAbsorb)
+{
+    TDmSchD d;
+    Set(d.ce1041DSTGain, u"-2000"_s);
+    Set(d.ce1041DLTGain, u"-6000"_s);
+    TCalcElement income(u"income"_s);
+    income.SetAmount(10000);
+    d.Calc1041DCapLossCarryOverForNextYear(&income, nullptr);
+    d.Rollover(0);
+    // The 3,000 allowed takes the short-term loss first, then 1,000 of the long.
+    EXPECT_EQ(d.ce1041DSTCarryover->Text(), QString());
+    EXPECT_EQ(d.ce1041DLTCarryover->Text(), u"5000"_s);
+    EXPECT_EQ(d.ce1041DLTGain->Text(), QString()) << "the year's sales go";
+}
+
+// ---------------------------------------------------------------- Form 4797
+
+TEST(Form4797, SortsItsSalesIntoTheFormsParts)
+{
+    TDm4797 f;
+    // Equipment held long with depreciation recaptured, land held long, a
+    // short-held item sold at a loss.
+    SetRow(f.so4797Sch, 0, {{u"DateAcq", u"01/05/15"_s}, {u"Sold", u"03/01/23"_s}, {u"CodeSec", u"45"_s},
+                            {u"Cost", u"10000"_s}, {u"Deprec", u"4000"_s}, {u"SalesPrice", u"9000"_s}});
+    SetRow(f.so4797Sch, 1, {{u"DateAcq", u"01/05/15"_s}, {u"Sold", u"03/01/23"_s}, {u"Cost", u"20000"_s},
+                            {u"SalesPrice", u"25000"_s}});
+    SetRow(f.so4797Sch, 2, {{u"DateAcq", u"01/10/23"_s}, {u"Sold", u"06/10/23"_s}, {u"Cost", u"1000"_s},
+                            {u"SalesPrice", u"800"_s}});
+    Set(f.ce47976252LT, u"1000"_s);
+    Set(f.ce47978824ST, u"500"_s);
+    f.Calc4797();
+    EXPECT_EQ(f.ce4797Sec1231Net->Text(), u"6000"_s);
+    EXPECT_EQ(f.ce4797GainAfterLosses->Text(), QString());
+    EXPECT_EQ(f.ce4797OrdinaryGain->Text(), u"3300"_s) << "recapture 3,000, short loss -200, exchange 500";
+
+    // Prior losses not yet recaptured turn that much of the gain ordinary.
+    Set(f.ce4797PriorLosses, u"2500"_s);
+    f.Calc4797();
+    EXPECT_EQ(f.ce4797GainAfterLosses->Text(), u"3500"_s);
+    EXPECT_EQ(f.ce4797OrdinaryGain->Text(), u"5800"_s);
+
+    // A section 1231 loss is ordinary as a whole.
+    f.so4797Sch->GetSchItem(1, u"SalesPrice")->SetText(u"14000"_s);
+    Set(f.ce47976252LT, QString());
+    f.Calc4797();
+    EXPECT_EQ(f.ce4797Sec1231Net->Text(), u"-6000"_s);
+    EXPECT_EQ(f.ce4797GainAfterLosses->Text(), QString());
+    EXPECT_EQ(f.ce4797OrdinaryGain->Text(), u"-2700"_s);
+}
+
+TEST(Form4797, NoSaleAndNoGainHandedOverLeavesEveryTotalEmpty)
+{
+    TDm4797 f;
+    f.Calc4797();
+    for (const TCalcElement* e : {f.ce4797Sec1231Net, f.ce4797GainAfterLosses, f.ce4797OrdinaryGain})
+        EXPECT_EQ(e->Text(), QString());
+}
+
+// ---------------------------------------------------------------- contributions
+
+TEST(Contributions, TheFormTotalsKeepCashApartAndEmptyApartFromZero)
+{
+    TDm8283 f;
+    EXPECT_EQ(f.cs8283->GetTotalCY(), QString());
+    EXPECT_EQ(f.cs8283->GetTotalCash(), QString());
+    SetRow(f.so8283, 0, {{u"Kind", u"Cash"_s}, {u"Amount", u"100"_s}});
+    SetRow(f.so8283, 1, {{u"Kind", u"Stock"_s}, {u"Amount", u"250"_s}});
+    SetRow(f.so8283, 2, {{u"Kind", u"cash"_s}, {u"Amount", u"50"_s}});
+    SetRow(f.so8283, 3, {{u"Kind", u"Cash"_s}});
+    EXPECT_EQ(f.cs8283->GetTotalCash(), u"150"_s);
+    EXPECT_EQ(f.cs8283->GetTotalCY(), u"250"_s);
+    SetRow(f.soContribCO, 0, {{u"Year", u"2021"_s}, {u"Amount", u"0"_s}});
+    EXPECT_EQ(f.csContribCO->GetTotal(), u"0"_s) << "an entered 0 is a figure";
+}
+
+TEST(Contributions, ACorporationDeductsUpToTenPercentOfItsIncome)
+{
+    const struct {
+        qint64 Income, Cash, Deduction, Excess;
+    } cases[] = {{50000, 8000, 5000, 3000}, {50000, 3000, 3000, 0}, {-2000, 1000, 0, 1000}, {12345, 5000, 1235, 3765}};
+    for (const auto& c : cases) {
+        TclcCorpContribLimit limit(c.Income, 0, c.Cash, 0, 0);
+        limit.CalcCurrentYearDeduction();
+        EXPECT_EQ(limit.CurrentYearDeduction(), c.Deduction) << c.Income << " " << c.Cash;
+        EXPECT_EQ(limit.Excess(), c.Excess) << c.Income << " " << c.Cash;
+    }
+}
+
+TEST(Contributions, ATrustsGiftsAreLimitedByTheYearsPercentages)
+{
+    const struct {
+        int Year;
+        qint64 Base;
+        QString Cash, Property, Carryover;
+        qint64 UnusedCY, UnusedCarryover;
+    } cases[] = {
+        {2023, 10000, u"7000"_s, {}, {}, 1000, 0},
+        {2021, 10000, u"7000"_s, {}, {}, 0, 0},
+        {2023, 10000, {}, u"6000"_s, {}, 1000, 0},
+        {2023, 10000, u"2000"_s, u"2000"_s, u"3000"_s, 0, 2000},
+        {2023, 0, u"500"_s, {}, {}, 500, 0},
+    };
+    for (const auto& c : cases) {
+        TDm8283 f;
+        SetRow(f.so8283, 0, {{u"Kind", u"Cash"_s}, {u"Amount", c.Cash}});
+        SetRow(f.so8283, 1, {{u"Kind", u"Property"_s}, {u"Amount", c.Property}});
+        SetRow(f.soContribCO, 0, {{u"Year", u"2021"_s}, {u"Amount", c.Carryover}});
+        TclcPub526 worksheet(c.Base, *f.cs8283, *f.csContribCO);
+        worksheet.SetYear(c.Year);
+        worksheet.LimitContrib();
+        EXPECT_EQ(worksheet.UnusedCY(), c.UnusedCY) << c.Year << " " << c.Base;
+        EXPECT_EQ(worksheet.UnusedCarryover(), c.UnusedCarryover) << c.Year << " " << c.Base;
+    }
+}
+
+TEST(Contributions, TheRolloverCarriesWhatWasLeftForFiveYearsOldestUsedFirst)
+{
+    TDm8283 f;
+    SetRow(f.so8283, 0, {{u"Kind", u"Cash"_s}, {u"Amount", u"7000"_s}});
+    SetRow(f.soContribCO, 0, {{u"Year", u"2020"_s}, {u"Amount", u"400"_s}});
+    SetRow(f.soContribCO, 1, {{u"Year", u"2018"_s}, {u"Amount", u"300"_s}});
+    SetRow(f.soContribCO, 2, {{u"Year", u"2019"_s}, {u"Amount", u"900"_s}});
+    TclcPub526 worksheet(12000, *f.cs8283, *f.csContribCO);
+    worksheet.SetYear(2023);
+    worksheet.LimitContrib();  // cash 7,000 of 7,200; carryover -> room 0 under 50 %
+    EXPECT_EQ(worksheet.AllowedCarryover(), 0);
+    worksheet.RollAndDistributeCarryover();
+    f.csContribCO->SetPub526(&worksheet);
+    f.Rollover();
+    f.csContribCO->SetPub526(nullptr);
+    // 2018's gift carried its five years; the year's gifts were all allowed.
+    ASSERT_EQ(f.soContribCO->RowCount(), 2);
+    EXPECT_EQ(f.soContribCO->GetSchItem(0, u"Year")->Text(), u"2019"_s);
+    EXPECT_EQ(f.soContribCO->GetSchItem(1, u"Amount")->Text(), u"400"_s);
+    EXPECT_EQ(f.cs8283->GetTotalCash(), QString()) << "the year's gifts go";
+}
+
+TEST(Contributions, WithoutTheWorksheetGiftsRefuseToRoll)
+{
+    TDm8283 f;
+    SetRow(f.so8283, 0, {{u"Kind", u"Cash"_s}, {u"Amount", u"100"_s}});
+    EXPECT_ANY_THROW(f.Rollover());
+    EXPECT_EQ(f.cs8283->GetTotalCash(), u"100"_s) << "nothing is emptied by a refusal";
+}
+
+// ---------------------------------------------------------------- credits
+
+TEST(ForeignTaxCredit, IsTheTaxesAvailableUpToTheForeignShareOfTheTax)
+{
+    const struct {
+        QString Available, Foreign, Taxable, Tax, Limitation, Credit;
+    } cases[] = {
+        {u"3000"_s, u"2000"_s, u"8000"_s, u"10000"_s, u"2500"_s, u"2500"_s},
+        {u"1000"_s, u"2000"_s, u"8000"_s, u"10000"_s, u"2500"_s, u"1000"_s},
+        {u"3000"_s, u"9000"_s, u"8000"_s, u"10000"_s, u"10000"_s, u"3000"_s},
+        {u"3000"_s, u"2000"_s, u"0"_s, u"10000"_s, u"0"_s, u"0"_s},
+        {{}, u"2000"_s, u"8000"_s, u"10000"_s, {}, {}},
+    };
+    TDm1116 f;
+    for (const auto& c : cases) {
+        Set(f.ce1116TaxesAvail, c.Available);
+        Set(f.ce1116ForeignIncome, c.Foreign);
+        f.Calc1116([&] {
+            Set(f.ce1116TaxableIncome, c.Taxable);
+            Set(f.ce1116TotalTax, c.Tax);
+        });
+        EXPECT_EQ(f.ce1116Limitation->Text(), c.Limitation) << c.Foreign.toStdString();
+        EXPECT_EQ(f.ce1116Credit->Text(), c.Credit) << c.Available.toStdString();
+    }
+}
+
+TEST(GeneralBusinessCredit, IsLimitedByTheNetIncomeTaxLessAQuarterAbove25000)
+{
+    TDm3800 f;
+    f.Calc3800({});
+    EXPECT_EQ(f.ce3800Allowed->Text(), QString()) << "no credit entered, no figure";
+    Set(f.ce3800OtherCredits, u"50000"_s);
+    f.Calc3800([&] { Set(f.ce3800RegTax, u"50000"_s); });
+    EXPECT_EQ(f.ce3800Limit->Text(), u"43750"_s);
+    EXPECT_EQ(f.ce3800Allowed->Text(), u"43750"_s);
+    Set(f.ce3800TentMinTax, u"45000"_s);
+    f.Calc3800({});
+    EXPECT_EQ(f.ce3800Allowed->Text(), u"5000"_s);
+    f.CalcElectivePayment(2022);
+    EXPECT_EQ(f.ce3800ElectivePay->Text(), QString());
+}
+
+TEST(QualifiedBusinessIncome, IsTwentyPercentLimitedByIncomeLessNetCapitalGain)
+{
+    TDm8995 f;
+    Set(f.ce8995QBI, u"100000"_s);
+    f.Calc8995([&] {
+        f.Set8995TaxableIncome(40000);
+        Set(f.ce8995CapGain1, u"5000"_s);
+        Set(f.ce8995CapGain2, u"-1000"_s);
+    });
+    EXPECT_EQ(f.ce8995Deduction->Text(), u"8000"_s);
+    Set(f.ce8995QBI, u"-5000"_s);
+    Set(f.ce8995QBILossCO, u"1000"_s);
+    f.Calc8995({});
+    EXPECT_EQ(f.ce8995Deduction->Text(), u"0"_s);
+    EXPECT_EQ(f.ce8995QBILossNext->Text(), u"6000"_s);
+    f.Rollover();
+    EXPECT_EQ(f.ce8995QBILossCO->Text(), u"6000"_s);
+    EXPECT_EQ(f.ce8995QBI->Text(), QString());
+}
+
+TEST(Penalty2220, TheEstimatedPaymentsTotalIsEmptyUntilAPaymentIsEntered)
+{
+    TDm2220 f;
+    EXPECT_EQ(f.cs2220EstTax->GetTotal(), QString());
+    Set(f.ceEstTaxPaid2, u"250"_s);
+    Set(f.ceEstTaxPaid4, u"0"_s);
+    EXPECT_EQ(f.cs2220EstTax->GetTotal(), u"250"_s);
+    // This year's tax is next year's prior-year tax; the payments go.
+    Set(f.ce2220Tax, u"1800"_s);
+    f.RollPriorYearTax();
+    f.Rollover();
+    EXPECT_EQ(f.ce2220PriorYearTax->Text(), u"1800"_s);
+    EXPECT_EQ(f.cs2220EstTax->GetTotal(), QString());
+}
+
+// ---------------------------------------------------------------- Form 8868
+
+TEST(Extension8868, BalancesAndTheTaxDepositedOfTheReturnsRows)
+{
+    EXPECT_EQ(Tclc8868::ExtTypeCode(u"05 - Form 990-T (corporation)"_s), u"05"_s);
+    EXPECT_EQ(Tclc8868::ExtTypeCode(u"Form 990"_s), QString());
+    TDm8868 f;
+    const QString id = TDm8868::GetProgAndExtID(QString());
+    SetRow(f.so8868, 0, {{u"ID", id}, {u"FileIt", u"Y"_s}, {u"TentTaxClc", u"5000"_s}, {u"EstTaxClc", u"1200"_s},
+                         {u"EstTaxOvr", u"1500"_s}, {u"BalDue", u"3500"_s}});
+    SetRow(f.so8868, 1, {{u"ID", u"other"_s}, {u"FileIt", u"Y"_s}, {u"BalDue", u"900"_s}});
+    SetRow(f.so8868, 2, {{u"ID", id}, {u"FileIt", u"N"_s}, {u"BalDue", u"700"_s}});
+    f.RecalculateAllSchedules();
+    EXPECT_EQ(f.so8868->GetSchItem(0, u"BalDueClc")->Text(), u"3500"_s);
+    EXPECT_EQ(f.so8868->GetSchItem(1, u"BalDueClc")->Text(), QString());
+    EXPECT_EQ(f.cs8868->GetTaxDeposited(), 3500);
+}

@@ -1,0 +1,294 @@
+#include "host/fedforms/pages/FmFedFormPage.h"
+
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageDef.h"
+
+using namespace Qt::StringLiterals;
+using namespace PageDef;
+
+namespace {
+
+TFedLine In(const QString& line, const QString& caption, const QString& path) { return {line, caption, path, true}; }
+TFedLine Out(const QString& line, const QString& caption, const QString& path) { return {line, caption, path, false}; }
+TFedLine Ask(const QString& line, const QString& caption, const QString& path)
+{
+    return {line, caption, path, true, true};
+}
+
+std::vector<TFedFormPage> MakePages()
+{
+    return {
+        {u"TFmFedSchD1120"_s, u"SchD1120"_s, u"Schedule D (Form 1120)"_s, u"Schedule D (Form 1120)"_s,
+         {{u"Part I  Short-Term Capital Gains and Losses"_s,
+           {In(u"1a-3"_s, u"Short-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1120DSTGain"_s),
+            Out(u"4"_s, u"Short-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1120D6252ST"_s),
+            In(u"6"_s, u"Unused capital loss carryover"_s, u"DmSchD.ce1120DSTCarryover"_s),
+            Out(u"7"_s, u"Net short-term capital gain (loss)"_s, u"DmSchD.ce1120DNetST"_s)}},
+          {u"Part II  Long-Term Capital Gains and Losses"_s,
+           {In(u"8a-10"_s, u"Long-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1120DLTGain"_s),
+            Out(u"11"_s, u"Gain from Form 4797"_s, u"DmSchD.ce1120D4797"_s),
+            Out(u"12"_s, u"Long-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1120D6252LT"_s),
+            In(u"13"_s, u"Capital gain distributions"_s, u"DmSchD.ce1120DCapGainDist"_s),
+            Out(u"15"_s, u"Net long-term capital gain (loss)"_s, u"DmSchD.ce1120DNetLT"_s)}},
+          {u"Part III  Summary"_s,
+           {Out(u"16"_s, u"Net short-term capital gain over net long-term capital loss"_s, u"DmSchD.ce1120DSTExcess"_s),
+            Out(u"17"_s, u"Net capital gain"_s, u"DmSchD.ce1120DLTExcess"_s),
+            Out(u"18"_s, u"Capital gain net income"_s, u"DmSchD.ce1120DNetCapGain"_s)}}}},
+        {u"TFmFedSchD1041"_s, u"SchD1041"_s, u"Schedule D (Form 1041)"_s, u"Schedule D (Form 1041)"_s,
+         {{u"Part I  Short-Term Capital Gains and Losses"_s,
+           {In(u"1a-3"_s, u"Short-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1041DSTGain"_s),
+            Out(u"4"_s, u"Short-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1041D6252ST"_s),
+            In(u"5"_s, u"Short-term gain (loss) from Schedules K-1"_s, u"DmSchD.ce1041DSTK1"_s),
+            In(u"6"_s, u"Short-term capital loss carryover"_s, u"DmSchD.ce1041DSTCarryover"_s),
+            Out(u"7"_s, u"Net short-term capital gain (loss)"_s, u"DmSchD.ce1041DNetST"_s)}},
+          {u"Part II  Long-Term Capital Gains and Losses"_s,
+           {In(u"8a-10"_s, u"Long-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1041DLTGain"_s),
+            Out(u"11"_s, u"Gain from Form 4797, Part I"_s, u"DmSchD.ce1041D4797"_s),
+            Out(u"11"_s, u"Long-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1041D6252LT"_s),
+            In(u"12"_s, u"Long-term gain (loss) from Schedules K-1"_s, u"DmSchD.ce1041DLTK1"_s),
+            In(u"13"_s, u"Capital gain distributions"_s, u"DmSchD.ce1041DCapGainDist"_s),
+            In(u"15"_s, u"Long-term capital loss carryover"_s, u"DmSchD.ce1041DLTCarryover"_s),
+            Out(u"16"_s, u"Net long-term capital gain (loss)"_s, u"DmSchD.ce1041DNetLT"_s)}},
+          {u"Part III  Summary"_s,
+           {In(u"18b"_s, u"28% rate gain"_s, u"DmSchD.ce1041D28Rate"_s),
+            In(u"18c"_s, u"Unrecaptured section 1250 gain"_s, u"DmSchD.ce1041DUnrecap1250"_s),
+            Out(u"19"_s, u"Net capital gain (loss)"_s, u"DmSchD.ce1041DNetGain"_s),
+            Out(u"20"_s, u"Capital loss allowed this year"_s, u"DmSchD.ce1041DLossAllowed"_s)}},
+          {u"Part V  Tax Computation Using Maximum Capital Gains Rates"_s,
+           {Out(u"21"_s, u"Taxable income"_s, u"DmSchD.ce1041DTaxableIncome"_s),
+            Out(u"23"_s, u"Qualified dividends"_s, u"DmSchD.ce1041DQualDiv"_s),
+            Out(u"25"_s, u"Investment income elected (Form 4952, line 4g)"_s, u"DmSchD.ce1041DInvIntElected"_s),
+            In(QString(), u"Tax from the Schedule D Tax Worksheet (with 28% rate or section 1250 gain)"_s,
+               u"DmSchD.ce1041DTaxWSOvr"_s),
+            Out(u"45"_s, u"Tax on all taxable income"_s, u"DmSchD.ce1041DTaxWS"_s)}}}},
+        {u"TFmFed4797"_s, u"4797"_s, u"Form 4797"_s, u"Form 4797 - Sales of Business Property"_s,
+         {{u"Part I  Property Held More Than 1 Year"_s,
+           {Out(u"4"_s, u"Section 1231 gain from installment sales (Form 6252)"_s, u"Dm4797.ce47976252LT"_s),
+            Out(u"5"_s, u"Section 1231 gain (loss) from like-kind exchanges (Form 8824)"_s, u"Dm4797.ce47978824LT"_s),
+            Out(u"7"_s, u"Net section 1231 gain (loss)"_s, u"Dm4797.ce4797Sec1231Net"_s),
+            In(u"8"_s, u"Nonrecaptured net section 1231 losses from prior years"_s, u"Dm4797.ce4797PriorLosses"_s),
+            Out(u"9"_s, u"Net section 1231 gain after prior-year losses"_s, u"Dm4797.ce4797GainAfterLosses"_s)}},
+          {u"Part II  Ordinary Gains and Losses"_s,
+           {Out(u"15"_s, u"Ordinary gain from installment sales (Form 6252)"_s, u"Dm4797.ce47976252ST"_s),
+            Out(u"16"_s, u"Ordinary gain (loss) from like-kind exchanges (Form 8824)"_s, u"Dm4797.ce47978824ST"_s),
+            Out(u"17"_s, u"Ordinary gain (loss)"_s, u"Dm4797.ce4797OrdinaryGain"_s)}}}},
+        {u"TFmFed6252"_s, u"6252"_s, u"Form 6252"_s, u"Form 6252 - Installment Sale Income"_s,
+         {{u"Gain of the year from installment sales"_s,
+           {In(QString(), u"Section 1231 gain to Form 4797, line 4"_s, u"Dm6252.ce6252To4797LT"_s),
+            In(QString(), u"Ordinary gain to Form 4797, line 15"_s, u"Dm6252.ce6252To4797ST"_s),
+            In(QString(), u"Long-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDLT"_s),
+            In(QString(), u"Short-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDST"_s)}}}},
+        {u"TFmFed8824"_s, u"8824"_s, u"Form 8824"_s, u"Form 8824 - Like-Kind Exchanges"_s,
+         {{u"Gain of the year from like-kind exchanges"_s,
+           {In(QString(), u"Section 1231 gain (loss) to Form 4797, line 5"_s, u"Dm8824.ce8824To4797LT"_s),
+            In(QString(), u"Ordinary gain (loss) to Form 4797, line 16"_s, u"Dm8824.ce8824To4797ST"_s)}}}},
+        {u"TFmFed4952"_s, u"4952"_s, u"Form 4952"_s, u"Form 4952 - Investment Interest Expense"_s,
+         {{u"Part I  Total Investment Interest Expense"_s,
+           {In(u"1"_s, u"Investment interest expense paid or accrued"_s, u"Dm4952.ce4952Line1"_s),
+            In(u"2"_s, u"Disallowed investment interest expense from the prior year"_s, u"Dm4952.ce4952Line2"_s),
+            Out(u"3"_s, u"Total investment interest expense"_s, u"Dm4952.ce4952Line3"_s)}},
+          {u"Part II  Net Investment Income"_s,
+           {In(u"4a"_s, u"Gross income from property held for investment"_s, u"Dm4952.ce4952Line4a"_s),
+            In(u"4b"_s, u"Qualified dividends included on line 4a"_s, u"Dm4952.ce4952Line4b"_s),
+            In(u"4d"_s, u"Net gain from the disposition of property held for investment"_s, u"Dm4952.ce4952Line4d"_s),
+            In(QString(), u"Net capital gain from the disposition of property held for investment"_s,
+               u"Dm4952.ce4952NetCapGain"_s),
+            In(u"4g"_s, u"Qualified dividends and net capital gain elected"_s, u"Dm4952.ce4952Line4g"_s),
+            In(u"5"_s, u"Investment expenses"_s, u"Dm4952.ce4952Line5"_s),
+            Out(u"6"_s, u"Net investment income"_s, u"Dm4952.ce4952Line6"_s)}},
+          {u"Part III  Investment Interest Expense Deduction"_s,
+           {Out(u"7"_s, u"Disallowed investment interest expense carried forward"_s, u"Dm4952.ce4952Line7"_s),
+            Out(u"8"_s, u"Investment interest expense deduction"_s, u"Dm4952.ce4952Line8"_s)}}}},
+        {u"TFmFed8995"_s, u"8995"_s, u"Form 8995"_s, u"Form 8995 - Qualified Business Income Deduction"_s,
+         {{QString(),
+           {In(u"2"_s, u"Total qualified business income (loss)"_s, u"Dm8995.ce8995QBI"_s),
+            In(u"3"_s, u"Qualified business net loss carryforward from the prior year"_s, u"Dm8995.ce8995QBILossCO"_s),
+            In(u"6"_s, u"Qualified REIT dividends and PTP income (loss)"_s, u"Dm8995.ce8995REIT"_s),
+            In(u"7"_s, u"Qualified REIT dividends and PTP loss carryforward from the prior year"_s,
+               u"Dm8995.ce8995REITLossCO"_s),
+            Out(u"11"_s, u"Taxable income before the qualified business income deduction"_s,
+                u"Dm8995.ce8995TaxableIncome"_s),
+            Out(u"12"_s, u"Net capital gain"_s, u"Dm8995.ce8995NetCapGain"_s),
+            Out(u"14"_s, u"Income limitation"_s, u"Dm8995.ce8995IncomeLimit"_s),
+            Out(u"15"_s, u"Qualified business income deduction"_s, u"Dm8995.ce8995Deduction"_s),
+            Out(u"16"_s, u"Total qualified business (loss) carryforward"_s, u"Dm8995.ce8995QBILossNext"_s),
+            Out(u"17"_s, u"Total qualified REIT dividends and PTP (loss) carryforward"_s,
+                u"Dm8995.ce8995REITLossNext"_s)}}}},
+        {u"TFmFed1116"_s, u"1116"_s, u"Form 1116"_s, u"Form 1116 - Foreign Tax Credit"_s,
+         {{QString(),
+           {In(u"14"_s, u"Foreign taxes available for credit"_s, u"Dm1116.ce1116TaxesAvail"_s),
+            In(u"15"_s, u"Net foreign source taxable income"_s, u"Dm1116.ce1116ForeignIncome"_s),
+            Out(u"18"_s, u"Taxable income"_s, u"Dm1116.ce1116TaxableIncome"_s),
+            Out(u"20"_s, u"Tax against which the credit is taken"_s, u"Dm1116.ce1116TotalTax"_s),
+            Out(u"21"_s, u"Limitation"_s, u"Dm1116.ce1116Limitation"_s),
+            Out(u"22"_s, u"Foreign tax credit"_s, u"Dm1116.ce1116Credit"_s)}}}},
+        {u"TFmFed1118"_s, u"1118"_s, u"Form 1118"_s, u"Form 1118 - Foreign Tax Credit - Corporations"_s,
+         {{QString(),
+           {In(QString(), u"Foreign taxes available for credit"_s, u"Dm4626.ce1118TaxesAvail"_s),
+            In(QString(), u"Taxable income from sources outside the United States"_s, u"Dm4626.ce1118ForeignIncome"_s),
+            In(QString(), u"Total taxable income from all sources"_s, u"Dm4626.ce1118TaxableIncome"_s),
+            Out(QString(), u"Tax against which the credit is taken"_s, u"Dm4626.ce1118TaxInput"_s),
+            Out(QString(), u"Limitation"_s, u"Dm4626.ce1118Limitation"_s),
+            Out(QString(), u"Foreign tax credit"_s, u"Dm4626.ce1118Credit"_s)}}}},
+        {u"TFmFed1041SchI"_s, u"1041SchI"_s, u"Schedule I (Form 1041)"_s,
+         u"Schedule I (Form 1041) - Alternative Minimum Tax"_s,
+         {{u"Figures of the return"_s,
+           {Out(u"1"_s, u"Adjusted total income"_s, u"Dm1041SchI.ce1041SchIAdjTotalInc"_s),
+            In(u"1"_s, u"Adjusted total income override"_s, u"Dm1041SchI.ce1041SchIAdjTotalIncOvr"_s),
+            Out(u"2"_s, u"Taxes"_s, u"Dm1041SchI.ce1041SchITaxes"_s),
+            Out(u"4"_s, u"Tax-exempt interest"_s, u"Dm1041SchI.ce1041SchIExemptInt"_s),
+            Out(QString(), u"Regular tax"_s, u"Dm1041SchI.ce1041SchIRegTax"_s),
+            Out(QString(), u"Foreign tax credit"_s, u"Dm1041SchI.ce1041SchIForTaxCred"_s)}},
+          {u"Part III  Alternative Minimum Tax"_s,
+           {In(u"52"_s, u"Tentative minimum tax"_s, u"Dm1041SchI.ce1041SchITentMinTax"_s),
+            Out(u"53"_s, u"Regular tax less the foreign tax credit"_s, u"Dm1041SchI.ce1041SchIRegTaxLessFTC"_s),
+            In(u"54"_s, u"Alternative minimum tax"_s, u"Dm1041SchI.ce1041SchIAMT"_s)}}}},
+        {u"TFmFed4626"_s, u"4626"_s, u"Form 4626"_s, u"Form 4626 - Alternative Minimum Tax - Corporations"_s,
+         {{u"Part II  Corporate Alternative Minimum Tax"_s,
+           {In(u"8"_s, u"Tentative minimum tax"_s, u"Dm4626.ce4626TentMinTax"_s),
+            Out(u"9"_s, u"Regular tax"_s, u"Dm4626.ce4626RegTax"_s),
+            Out(u"11"_s, u"Corporate alternative minimum tax"_s, u"Dm4626.ce4626Tax"_s)}}}},
+        {u"TFmFed3468"_s, u"3468"_s, u"Form 3468"_s, u"Form 3468 - Investment Credit"_s,
+         {{QString(), {In(QString(), u"Investment credit"_s, u"Dm3468.ce3468CreditEntered"_s)}}}},
+        {u"TFmFed6765"_s, u"6765"_s, u"Form 6765"_s, u"Form 6765 - Credit for Increasing Research Activities"_s,
+         {{u"Section C  Current Year Credit"_s,
+           {In(QString(), u"Credit figured in Section A or B"_s, u"Dm6765.ce6765CreditAB"_s),
+            Out(QString(), u"Current year credit"_s, u"Dm6765.ce6765Credit"_s)}},
+          {u"Section D  Qualified Small Business Payroll Tax Election"_s,
+           {In(QString(), u"Payroll tax credit elected"_s, u"Dm6765.ce6765PayrollElect"_s),
+            Out(QString(), u"Payroll tax credit"_s, u"Dm6765.ce6765PayrollCredit"_s)}}}},
+        {u"TFmFed3800"_s, u"3800"_s, u"Form 3800"_s, u"Form 3800 - General Business Credit"_s,
+         {{u"Credits"_s,
+           {Out(QString(), u"Investment credit (Form 3468)"_s, u"Dm3800.ce3800InvestCredit"_s),
+            In(QString(), u"Empowerment zone employment credit (Form 8844)"_s, u"Dm3800.ce8844CreditEntered"_s),
+            In(QString(), u"Indian employment credit (Form 8845)"_s, u"Dm3800.ce8845CreditEntered"_s),
+            Out(QString(), u"Credit for increasing research activities (Form 6765)"_s,
+                u"Dm3800.ce3800ResearchCredit"_s),
+            In(QString(), u"Other current year general business credits"_s, u"Dm3800.ce3800OtherCredits"_s),
+            In(QString(), u"Credits carried forward from prior years"_s, u"Dm3800.ce3800Carryforward"_s),
+            Out(QString(), u"Credits available"_s, u"Dm3800.ce3800Available"_s)}},
+          {u"Limitation"_s,
+           {Out(QString(), u"Regular tax"_s, u"Dm3800.ce3800RegTax"_s),
+            Out(QString(), u"Alternative minimum tax"_s, u"Dm3800.ce3800AltMin"_s),
+            In(u"15"_s, u"Tentative minimum tax"_s, u"Dm3800.ce3800TentMinTax"_s),
+            Out(u"17"_s, u"Limit on the credit"_s, u"Dm3800.ce3800Limit"_s),
+            Out(QString(), u"General business credit allowed"_s, u"Dm3800.ce3800Allowed"_s)}},
+          {u"Part III  Elective Payment"_s,
+           {In(QString(), u"Elective payment election amount"_s, u"Dm3800.ce3800ElectivePayEntered"_s)}}}},
+        {u"TFmFed8801"_s, u"8801"_s, u"Form 8801"_s, u"Form 8801 - Credit for Prior-Year Minimum Tax"_s,
+         {{QString(),
+           {In(u"25"_s, u"Minimum tax credit available"_s, u"Dm8801.ce8801Available"_s),
+            Out(QString(), u"Regular tax less credits"_s, u"Dm8801.ce8801RegTax"_s),
+            Out(QString(), u"Tentative minimum tax"_s, u"Dm8801.ce8801TentMinTax"_s),
+            Out(QString(), u"Minimum tax credit"_s, u"Dm8801.ce8801Credit"_s)}}}},
+        {u"TFmFed8827"_s, u"8827"_s, u"Form 8827"_s, u"Form 8827 - Credit for Prior Year Minimum Tax - Corporations"_s,
+         {{QString(),
+           {In(QString(), u"Minimum tax credit available"_s, u"Dm8827.ce8827Available"_s),
+            Out(QString(), u"Regular tax liability less credits"_s, u"Dm8827.ce8827RegTax"_s),
+            Out(QString(), u"Minimum tax credit"_s, u"Dm8827.ce8827Credit"_s)}}}},
+        {u"TFmFed4255"_s, u"4255"_s, u"Form 4255"_s, u"Form 4255 - Recapture of Investment Credit"_s,
+         {{QString(), {In(QString(), u"Recapture tax"_s, u"Dm4255.ce4255TaxEntered"_s)}}}},
+        {u"TFmFed8941"_s, u"8941"_s, u"Form 8941"_s,
+         u"Form 8941 - Credit for Small Employer Health Insurance Premiums"_s,
+         {{QString(), {In(QString(), u"Credit for small employer health insurance premiums"_s,
+                          u"Dm8941.ce8941CreditEntered"_s)}}}},
+        {u"TFmFed2220"_s, u"2220"_s, u"Form 2220"_s, u"Form 2220 - Underpayment of Estimated Tax"_s,
+         {{u"Estimated tax paid"_s,
+           {In(QString(), u"First installment"_s, u"Dm2220.ceEstTaxPaid1"_s),
+            In(QString(), u"Second installment"_s, u"Dm2220.ceEstTaxPaid2"_s),
+            In(QString(), u"Third installment"_s, u"Dm2220.ceEstTaxPaid3"_s),
+            In(QString(), u"Fourth installment"_s, u"Dm2220.ceEstTaxPaid4"_s)}},
+          {u"Penalty"_s,
+           {Out(u"3"_s, u"Tax"_s, u"Dm2220.ce2220Line3"_s),
+            In(u"4"_s, u"Tax shown on the prior year's return"_s, u"Dm2220.ce2220PriorYearTax"_s),
+            Ask(QString(), u"No penalty is due (Form 2220 not filed)"_s, u"Dm2220.ce2220NoPenalty"_s),
+            In(u"38"_s, u"Penalty figured on Form 2220"_s, u"Dm2220.ce2220PenaltyClc"_s),
+            In(QString(), u"Penalty override"_s, u"Dm2220.ce2220PenaltyOvr"_s)}}}},
+        {u"TFmFed2439"_s, u"2439"_s, u"Form 2439"_s, u"Form 2439 - Undistributed Long-Term Capital Gains"_s,
+         {{QString(),
+           {In(u"1a"_s, u"Total undistributed long-term capital gains"_s, u"Dm2439.ce2439Amount2"_s),
+            In(u"2"_s, u"Tax paid by the RIC or REIT on the box 1a gains"_s, u"Dm2439.ce2439Amount1"_s)}}}},
+        {u"TFmFed4136"_s, u"4136"_s, u"Form 4136"_s, u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s,
+         {{QString(), {In(u"17"_s, u"Credit for federal tax paid on fuels"_s, u"Dm4136.ce4136CreditEntered"_s)}}}},
+    };
+}
+
+// Line number and caption as the form prints them.
+QString LabelOf(const TFedLine& line)
+{
+    return line.Line.isEmpty() ? line.Caption : u"Line %1  %2"_s.arg(line.Line, line.Caption);
+}
+
+}  // namespace
+
+const std::vector<TFedFormPage>& FedFormPages()
+{
+    static const std::vector<TFedFormPage> pages = MakePages();
+    return pages;
+}
+
+const TFedFormPage* FindFedFormPage(const QString& form)
+{
+    for (const TFedFormPage& page : FedFormPages())
+        if (page.Form.compare(form, Qt::CaseInsensitive) == 0)
+            return &page;
+    return nullptr;
+}
+
+TFmFedForm::TFmFedForm(const TFedFormPage& page, QWidget* parent) : TPageForm(parent), FPage(page)
+{
+    setObjectName(page.ClassName.mid(1));
+}
+
+QString TFmFedForm::ControlName(const TFedLine& line)
+{
+    return u"ed"_s + line.CalcPath.section(u'.', -1);
+}
+
+void TFmFedForm::PageCreate()
+{
+    std::vector<TSectionDef> sections;
+    for (const TFedSection& section : FPage.Sections) {
+        std::vector<TRowDef> rows;
+        for (const TFedLine& line : section.Lines) {
+            const QString name = ControlName(line);
+            if (line.YesNo) {
+                rows.push_back(Row(LabelOf(line), YesNo(name + u"Y"_s, name + u"N"_s, line.CalcPath)));
+                continue;
+            }
+            TControlDef amount = Amount(name, line.CalcPath);
+            // A figure the form calculates is shown, never typed over.
+            if (!line.Entered)
+                amount.Display();
+            rows.push_back(Row(LabelOf(line), {amount}));
+        }
+        sections.push_back(Section(section.Title, std::move(rows)));
+    }
+    BuildPage(this, Page(FPage.Title, std::move(sections)));
+}
+
+TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner)
+{
+    const TFedFormPage* page = FindFedFormPage(form);
+    if (!page)
+        return nullptr;
+    auto* info = new TQoformInfo(owner);
+    info->setObjectName(u"Input"_s + page->Form);
+    info->Kind = pkInput;
+    info->Description = page->Description;
+    info->Hint = page->Title;
+    info->PageForm = page->ClassName;
+    return info;
+}
+
+void RegisterFedFormPages()
+{
+    for (const TFedFormPage& page : FedFormPages())
+        RegisterClass(page.ClassName, [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); });
+}
+
+void UnRegisterFedFormPages()
+{
+    for (const TFedFormPage& page : FedFormPages())
+        UnRegisterClass(page.ClassName);
+}

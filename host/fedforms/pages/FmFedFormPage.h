@@ -1,0 +1,65 @@
+#pragma once
+// The entry pages of the federal forms the 990-T reads: one page class for
+// every form, built from the form's table of lines. A line is an entry of
+// the form's module (an amount the preparer types, stored with the client)
+// or a figure the module calculates (shown, never typed over). Each form's
+// page is registered by its own class name, so a page descriptor names it
+// like any other page.
+
+#include "host/runtime/forms/PageForm.h"
+
+#include <QString>
+
+#include <vector>
+
+class TQoformInfo;
+
+struct TFedLine {
+    QString Line;      // the form's line number, "" for none
+    QString Caption;   // the line's text
+    QString CalcPath;  // "DmSchD.ce1120DSTGain"
+    bool Entered = true;
+    // A Yes/No answer ("Y"/"N") in place of an amount.
+    bool YesNo = false;
+};
+
+struct TFedSection {
+    QString Title;
+    std::vector<TFedLine> Lines;
+};
+
+struct TFedFormPage {
+    QString ClassName;    // "TFmFed2220"
+    QString Form;         // "2220": the name a return asks for the page by
+    QString Title;        // "Form 2220"
+    QString Description;  // the descriptor's description
+    std::vector<TFedSection> Sections;
+};
+
+// Every federal form page, in form order.
+const std::vector<TFedFormPage>& FedFormPages();
+// The page of a form ("SchD1120", "4797", "2220" ...); none for a form
+// without a page.
+const TFedFormPage* FindFedFormPage(const QString& form);
+
+class TFmFedForm final : public TPageForm {
+public:
+    TFmFedForm(const TFedFormPage& page, QWidget* parent = nullptr);
+    const TFedFormPage& Form() const { return FPage; }
+    // The control of a line: "ed" + the element's name ("edce2220PenaltyOvr").
+    static QString ControlName(const TFedLine& line);
+
+    void PageCreate() override;
+
+private:
+    const TFedFormPage& FPage;
+};
+
+// A page descriptor for a form's page, owned by owner: an input page with
+// the form's description and class. None for a form without a page. The
+// return attaches it to its page list and to the federal forms' links
+// (DmFed->FormInfos).
+TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner);
+
+void RegisterFedFormPages();
+void UnRegisterFedFormPages();
