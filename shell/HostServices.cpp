@@ -7,6 +7,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/Fm4797Dialogs.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/print/PrintElements.h"
 
@@ -27,6 +28,8 @@ THostServices::THostServices()
     RegisterFedEFileDialogs();
     // Form 4797's recapture and allocation grids the depreciation page opens by name.
     RegisterFed4797Dialogs();
+    // The entry pages of the federal forms the 990-T reads, by class name.
+    RegisterFedFormPages();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
     PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
 }
@@ -42,6 +45,7 @@ THostServices::~THostServices()
     }
     UnRegisterGridDialogClasses();
     UnRegisterFed4797Dialogs();
+    UnRegisterFedFormPages();
     FreeFederalForms();
     FDmCommon.reset();
 }

@@ -43,17 +43,18 @@ public:
     // A row is figured again unless it is printed as filed ("Printed" Yes)
     // or asks for no extension.
     bool RowNeedsRecalc(int row) const;
-    // The two-digit extension type ("05") of the row's "ExtType" text, which
-    // holds the code first ("05 - 990-T corporation"); empty when none.
+    // The two-digit extension type ("07") of the row's "ExtType" text
+    // ("Form 990-T - Corporation"); empty for a text that names no return.
     static QString ExtTypeCode(const QString& extType);
-    // The row asks for the extension of Form 5330 (type 09).
+    // The row asks for the extension of Form 5330.
     bool Is5330(int row) const;
-    // The balance due of each row: the tentative tax less the prior
-    // overpayment, the estimated tax and the credits, each figure its
-    // override when entered; not below zero.
+    // The balance due of each row ("BalDueClc", and "BalDue", which has no
+    // override): the tentative tax less the prior overpayment, the
+    // estimated tax and the credits, each figure its override when entered;
+    // not below zero.
     void CalcBalances();
-    // The tax deposited with the extensions the current return asks for
-    // (its program's rows that are filed): the payments made with them.
+    // The tax deposited with the extension the current return asks for
+    // (its program's row, when filed): the balance due paid with it.
     qint64 GetTaxDeposited() const;
     // The return module whose routine OnGetReturnValues is.
     QObject* CallbackObject = nullptr;

@@ -7,6 +7,7 @@
 
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -481,16 +482,13 @@ bool Tclc8868::RowNeedsRecalc(int row) const
 
 QString Tclc8868::ExtTypeCode(const QString& extType)
 {
-    const QString text = extType.trimmed();
-    if (text.size() < 2 || !text.at(0).isDigit() || !text.at(1).isDigit())
-        return QString();
-    return text.left(2);
+    return ReturnCode8868(extType.trimmed());
 }
 
 bool Tclc8868::Is5330(int row) const
 {
     return FTable && row >= 0 && row < FTable->RowCount() &&
-           ExtTypeCode(FTable->GetSchItem(row, u"ExtType")->Text()) == u"09";
+           FTable->GetSchItem(row, u"ExtType")->Text().contains(u"5330");
 }
 
 void Tclc8868::CalcBalances()
@@ -511,7 +509,9 @@ void Tclc8868::CalcBalances()
             const TFigure less = chosen(row, clc, ovr, out);
             balance.Add(TFigure(-less.Amount, less.Any));
         }
+        // The balance due has no override: the figure used is the calculated one.
         SetFigure(FTable->GetSchItem(row, u"BalDueClc"), balance.NotBelowZero());
+        SetFigure(FTable->GetSchItem(row, u"BalDue"), balance.NotBelowZero());
     }
 }
 

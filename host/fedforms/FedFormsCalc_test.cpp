@@ -5,6 +5,8 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -388,16 +390,33 @@ TEST(Penalty2220, TheEstimatedPaymentsTotalIsEmptyUntilAPaymentIsEntered)
 
 TEST(Extension8868, BalancesAndTheTaxDepositedOfTheReturnsRows)
 {
-    EXPECT_EQ(Tclc8868::ExtTypeCode(u"05 - Form 990-T (corporation)"_s), u"05"_s);
-    EXPECT_EQ(Tclc8868::ExtTypeCode(u"Form 990"_s), QString());
+    EXPECT_EQ(Tclc8868::ExtTypeCode(u"Form 990-T - Corporation"_s), u"07"_s);
+    EXPECT_EQ(Tclc8868::ExtTypeCode(u"Form 990-T"_s), QString());
     TDm8868 f;
     const QString id = TDm8868::GetProgAndExtID(QString());
     SetRow(f.so8868, 0, {{u"ID", id}, {u"FileIt", u"Y"_s}, {u"TentTaxClc", u"5000"_s}, {u"EstTaxClc", u"1200"_s},
-                         {u"EstTaxOvr", u"1500"_s}, {u"BalDue", u"3500"_s}});
-    SetRow(f.so8868, 1, {{u"ID", u"other"_s}, {u"FileIt", u"Y"_s}, {u"BalDue", u"900"_s}});
-    SetRow(f.so8868, 2, {{u"ID", id}, {u"FileIt", u"N"_s}, {u"BalDue", u"700"_s}});
+                         {u"EstTaxOvr", u"1500"_s}});
+    SetRow(f.so8868, 1, {{u"ID", u"other"_s}, {u"FileIt", u"Y"_s}, {u"TentTaxClc", u"900"_s}});
+    SetRow(f.so8868, 2, {{u"ID", id + u"x"_s}, {u"FileIt", u"N"_s}, {u"TentTaxClc", u"700"_s}});
     f.RecalculateAllSchedules();
-    EXPECT_EQ(f.so8868->GetSchItem(0, u"BalDueClc")->Text(), u"3500"_s);
-    EXPECT_EQ(f.so8868->GetSchItem(1, u"BalDueClc")->Text(), QString());
-    EXPECT_EQ(f.cs8868->GetTaxDeposited(), 3500);
+    EXPECT_EQ(f.so8868->GetSchItem(0, u"EstTax")->Text(), u"1500"_s) << "the override is the figure used";
+    EXPECT_EQ(f.so8868->GetSchItem(0, u"BalDue")->Text(), u"3500"_s);
+    EXPECT_EQ(f.so8868->GetSchItem(1, u"BalDue")->Text(), u"900"_s);
+    EXPECT_EQ(f.cs8868->GetTaxDeposited(), 3500) << "only the current return's own extension";
+    f.so8868->GetSchItem(0, u"FileIt")->SetText(u"N"_s);
+    EXPECT_EQ(f.cs8868->GetTaxDeposited(), 0) << "an extension not filed deposits nothing";
+}
+
+TEST(Rollover6252, TheYearsGainsGoWhileASaleKeptAsReadStillRefuses)
+{
+    TDm6252 f;
+    Set(f.ce6252ToSchDLT, u"1200"_s);
+    f.Rollover();
+    EXPECT_EQ(f.ce6252ToSchDLT->Text(), QString());
+
+    Set(f.ce6252ToSchDLT, u"1200"_s);
+    f.io6252->OtherMembers().insert(u"table"_s, QJsonObject{{u"columns"_s, QJsonArray{u"DateAcq"_s}},
+                                                            {u"rows"_s, QJsonArray{QJsonArray{u"01/02/20"_s}}}});
+    EXPECT_ANY_THROW(f.Rollover());
+    EXPECT_EQ(f.ce6252ToSchDLT->Text(), u"1200"_s) << "a refusal empties nothing";
 }

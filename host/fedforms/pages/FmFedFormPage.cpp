@@ -1,5 +1,7 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
 
@@ -77,11 +79,13 @@ std::vector<TFedFormPage> MakePages()
            {In(QString(), u"Section 1231 gain to Form 4797, line 4"_s, u"Dm6252.ce6252To4797LT"_s),
             In(QString(), u"Ordinary gain to Form 4797, line 15"_s, u"Dm6252.ce6252To4797ST"_s),
             In(QString(), u"Long-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDLT"_s),
-            In(QString(), u"Short-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDST"_s)}}}},
+            In(QString(), u"Short-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDST"_s)}}},
+         u"TFm6252List"_s},
         {u"TFmFed8824"_s, u"8824"_s, u"Form 8824"_s, u"Form 8824 - Like-Kind Exchanges"_s,
          {{u"Gain of the year from like-kind exchanges"_s,
            {In(QString(), u"Section 1231 gain (loss) to Form 4797, line 5"_s, u"Dm8824.ce8824To4797LT"_s),
-            In(QString(), u"Ordinary gain (loss) to Form 4797, line 16"_s, u"Dm8824.ce8824To4797ST"_s)}}}},
+            In(QString(), u"Ordinary gain (loss) to Form 4797, line 16"_s, u"Dm8824.ce8824To4797ST"_s)}}},
+         u"TFm8824List"_s},
         {u"TFmFed4952"_s, u"4952"_s, u"Form 4952"_s, u"Form 4952 - Investment Interest Expense"_s,
          {{u"Part I  Total Investment Interest Expense"_s,
            {In(u"1"_s, u"Investment interest expense paid or accrued"_s, u"Dm4952.ce4952Line1"_s),
@@ -98,7 +102,8 @@ std::vector<TFedFormPage> MakePages()
             Out(u"6"_s, u"Net investment income"_s, u"Dm4952.ce4952Line6"_s)}},
           {u"Part III  Investment Interest Expense Deduction"_s,
            {Out(u"7"_s, u"Disallowed investment interest expense carried forward"_s, u"Dm4952.ce4952Line7"_s),
-            Out(u"8"_s, u"Investment interest expense deduction"_s, u"Dm4952.ce4952Line8"_s)}}}},
+            Out(u"8"_s, u"Investment interest expense deduction"_s, u"Dm4952.ce4952Line8"_s)}}},
+         u"TFm4952"_s},
         {u"TFmFed8995"_s, u"8995"_s, u"Form 8995"_s, u"Form 8995 - Qualified Business Income Deduction"_s,
          {{QString(),
            {In(u"2"_s, u"Total qualified business income (loss)"_s, u"Dm8995.ce8995QBI"_s),
@@ -129,7 +134,8 @@ std::vector<TFedFormPage> MakePages()
             In(QString(), u"Total taxable income from all sources"_s, u"Dm4626.ce1118TaxableIncome"_s),
             Out(QString(), u"Tax against which the credit is taken"_s, u"Dm4626.ce1118TaxInput"_s),
             Out(QString(), u"Limitation"_s, u"Dm4626.ce1118Limitation"_s),
-            Out(QString(), u"Foreign tax credit"_s, u"Dm4626.ce1118Credit"_s)}}}},
+            Out(QString(), u"Foreign tax credit"_s, u"Dm4626.ce1118Credit"_s)}}},
+         u"TFm1118List"_s},
         {u"TFmFed1041SchI"_s, u"1041SchI"_s, u"Schedule I (Form 1041)"_s,
          u"Schedule I (Form 1041) - Alternative Minimum Tax"_s,
          {{u"Figures of the return"_s,
@@ -147,7 +153,8 @@ std::vector<TFedFormPage> MakePages()
          {{u"Part II  Corporate Alternative Minimum Tax"_s,
            {In(u"8"_s, u"Tentative minimum tax"_s, u"Dm4626.ce4626TentMinTax"_s),
             Out(u"9"_s, u"Regular tax"_s, u"Dm4626.ce4626RegTax"_s),
-            Out(u"11"_s, u"Corporate alternative minimum tax"_s, u"Dm4626.ce4626Tax"_s)}}}},
+            Out(u"11"_s, u"Corporate alternative minimum tax"_s, u"Dm4626.ce4626Tax"_s)}}},
+         u"TFm4626"_s},
         {u"TFmFed3468"_s, u"3468"_s, u"Form 3468"_s, u"Form 3468 - Investment Credit"_s,
          {{QString(), {In(QString(), u"Investment credit"_s, u"Dm3468.ce3468CreditEntered"_s)}}}},
         {u"TFmFed6765"_s, u"6765"_s, u"Form 6765"_s, u"Form 6765 - Credit for Increasing Research Activities"_s,
@@ -175,6 +182,12 @@ std::vector<TFedFormPage> MakePages()
             Out(QString(), u"General business credit allowed"_s, u"Dm3800.ce3800Allowed"_s)}},
           {u"Part III  Elective Payment"_s,
            {In(QString(), u"Elective payment election amount"_s, u"Dm3800.ce3800ElectivePayEntered"_s)}}}},
+        {u"TFmFed8844"_s, u"8844"_s, u"Form 8844"_s, u"Form 8844 - Empowerment Zone Employment Credit"_s,
+         {{QString(), {In(QString(), u"Empowerment zone employment credit"_s, u"Dm3800.ce8844CreditEntered"_s)}}},
+         u"TFm8844"_s},
+        {u"TFmFed8845"_s, u"8845"_s, u"Form 8845"_s, u"Form 8845 - Indian Employment Credit"_s,
+         {{QString(), {In(QString(), u"Indian employment credit"_s, u"Dm3800.ce8845CreditEntered"_s)}}},
+         u"TFm8845"_s},
         {u"TFmFed8801"_s, u"8801"_s, u"Form 8801"_s, u"Form 8801 - Credit for Prior-Year Minimum Tax"_s,
          {{QString(),
            {In(u"25"_s, u"Minimum tax credit available"_s, u"Dm8801.ce8801Available"_s),
@@ -281,14 +294,44 @@ TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner)
     return info;
 }
 
+bool FedFormPageHoldsEntries(const QString& form)
+{
+    const TFedFormPage* page = FindFedFormPage(form);
+    if (!page)
+        return false;
+    for (const TFedSection& section : page->Sections)
+        for (const TFedLine& line : section.Lines)
+            if (const ICalcElement* element = line.Entered ? FindCalcPath(line.CalcPath) : nullptr;
+                element && !element->IsEmpty())
+                return true;
+    return false;
+}
+
+bool AttachFedFormPage(TQoformInfo* info, const QString& form)
+{
+    const TFedFormPage* page = FindFedFormPage(form);
+    if (!info || !page)
+        return false;
+    info->PageForm = page->ClassName;
+    info->OnGetInUse = [key = page->Form](TQoformInfo*) { return FedFormPageHoldsEntries(key); };
+    return true;
+}
+
 void RegisterFedFormPages()
 {
-    for (const TFedFormPage& page : FedFormPages())
-        RegisterClass(page.ClassName, [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); });
+    for (const TFedFormPage& page : FedFormPages()) {
+        const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
+        RegisterClass(page.ClassName, make);
+        if (!page.Alias.isEmpty())
+            RegisterClass(page.Alias, make);
+    }
 }
 
 void UnRegisterFedFormPages()
 {
-    for (const TFedFormPage& page : FedFormPages())
+    for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
+        if (!page.Alias.isEmpty())
+            UnRegisterClass(page.Alias);
+    }
 }

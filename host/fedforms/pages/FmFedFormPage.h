@@ -34,6 +34,9 @@ struct TFedFormPage {
     QString Title;        // "Form 2220"
     QString Description;  // the descriptor's description
     std::vector<TFedSection> Sections;
+    // The class name the returns' descriptors already give the form's page
+    // ("TFm4952"), registered for the same page; "" for none.
+    QString Alias = {};
 };
 
 // Every federal form page, in form order.
@@ -60,6 +63,12 @@ private:
 // return attaches it to its page list and to the federal forms' links
 // (DmFed->FormInfos).
 TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner);
+// Gives a return's existing descriptor the form's page: its class, and an
+// in-use answer of whether an entry of the page holds a figure. Answers
+// whether the form has a page.
+bool AttachFedFormPage(TQoformInfo* info, const QString& form);
+// An entry of the form's page holds a figure.
+bool FedFormPageHoldsEntries(const QString& form);
 
 void RegisterFedFormPages();
 void UnRegisterFedFormPages();

@@ -27,8 +27,12 @@ TEST(FedFormPages, EveryLineReachesAnElementOfItsModule)
     TFederalForms forms;
     QSet<QString> classes;
     for (const TFedFormPage& page : FedFormPages()) {
-        EXPECT_FALSE(classes.contains(page.ClassName.toLower())) << page.ClassName.toStdString();
-        classes.insert(page.ClassName.toLower());
+        for (const QString& name : {page.ClassName, page.Alias}) {
+            if (name.isEmpty())
+                continue;
+            EXPECT_FALSE(classes.contains(name.toLower())) << name.toStdString();
+            classes.insert(name.toLower());
+        }
         for (const TFedSection& section : page.Sections)
             for (const TFedLine& line : section.Lines)
                 EXPECT_NE(FindCalcPath(line.CalcPath), nullptr)
@@ -70,4 +74,19 @@ TEST(FedFormPages, ADescriptorNamesTheFormsPageClass)
     EXPECT_EQ(info->PageForm, u"TFmFed2220"_s);
     EXPECT_EQ(info->Kind, pkInput);
     EXPECT_EQ(MakeFedFormDescriptor(u"9999"_s, &owner), nullptr);
+}
+
+TEST(FedFormPages, AnAttachedPageIsInUseOnceAnEntryHoldsAFigure)
+{
+    TFederalForms forms;
+    QObject owner;
+    auto* info = new TQoformInfo(&owner);
+    ASSERT_TRUE(AttachFedFormPage(info, u"8941"_s));
+    EXPECT_EQ(info->GetFormClass(), u"TFmFed8941"_s);
+    EXPECT_FALSE(info->InUse());
+    // A calculated figure alone does not put the page in use; an entry does, 0 included.
+    FindCalcPath(u"Dm8941.ce8941Credit"_s)->SetText(u"75"_s);
+    EXPECT_FALSE(info->InUse());
+    FindCalcPath(u"Dm8941.ce8941CreditEntered"_s)->SetText(u"0"_s);
+    EXPECT_TRUE(info->InUse());
 }
