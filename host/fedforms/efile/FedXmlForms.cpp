@@ -5,6 +5,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/DateFuncs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,14 +40,19 @@ bool TxmFedFigures::Needed()
 void TxmFedFigures::GenXML()
 {
     const std::vector<TXmlFigure> lines = Figures();
-    for (size_t i = 0; i < lines.size(); ++i) {
+    WriteFigures(lines, 0, lines.size());
+}
+
+void TxmFedFigures::WriteFigures(const std::vector<TXmlFigure>& lines, size_t from, size_t to)
+{
+    for (size_t i = from; i < to && i < lines.size(); ++i) {
         const QString& tag = lines[i].Tag;
         if (tag.startsWith(u'<')) {
             // A group goes out only around a value; an empty one fails the schema.
             const QString name = tag.mid(1);
             bool any = false;
             size_t end = i + 1;
-            for (; end < lines.size() && lines[end].Tag != u'>' + name; ++end)
+            for (; end < to && end < lines.size() && lines[end].Tag != u'>' + name; ++end)
                 any = any || HasValue(lines[end].Element);
             if (!any) {
                 i = end;
@@ -205,6 +211,53 @@ std::vector<TXmlFigure> TIRS4797::Figures() const
         {u"OrdinaryGainLossForm8824Amt"_s, f->ce47978824ST},
         {u"TotalOrdinaryGainLossAmt"_s, f->ce4797OrdinaryGain},
     };
+}
+
+// The sales of Part I are written before line 4, those of Part II after
+// line 9 (the fifth line of the list).
+void TIRS4797::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    WriteSales(true);
+    WriteFigures(lines, 0, 5);
+    WriteSales(false);
+    WriteFigures(lines, 5, lines.size());
+}
+
+void TIRS4797::WriteSales(bool heldLong)
+{
+    TCalcSchedule* sales = Dm4797 ? Dm4797->so4797Sch : nullptr;
+    for (int row = 0; sales && row < sales->RowCount(); ++row) {
+        auto cell = [&](const char16_t* column) { return sales->GetSchItem(row, QStringView(column)); };
+        if (cell(u"SalesPrice")->IsEmpty())
+            continue;
+        // The form's own tests: more than a year between the dates (no
+        // dates: business property held long), and a recapture of
+        // depreciation that takes the sale to Part III.
+        const QDate acquired = mdyToDateTime(cell(u"DateAcq")->Text());
+        const QDate sold = mdyToDateTime(cell(u"Sold")->Text());
+        const bool longHeld = !acquired.isValid() || !sold.isValid() || sold > acquired.addYears(1);
+        const qint64 deprec = cell(u"Deprec")->AsAmount();
+        const qint64 basis = cell(u"Cost")->AsAmount() + cell(u"SalesExpense")->AsAmount();
+        const qint64 gain = cell(u"SalesPrice")->AsAmount() + deprec - basis;
+        const QString code = cell(u"CodeSec")->Text().trimmed();
+        const bool recaptured = gain > 0 && ((code == u"45" && deprec > 0) ||
+                                             (code == u"50" && cell(u"AddlDeprec")->AsAmount() > 0));
+        if (longHeld != heldLong || (longHeld && recaptured))
+            continue;
+        const QString group = heldLong ? u"PropertySaleOrExchange"_s : u"OrdinaryGainLoss"_s;
+        StartElement(group);
+        AddIt(u"PropertyDesc"_s, cell(u"Description")->Text().trimmed());
+        if (acquired.isValid())
+            AddDate(u"AcquiredDt"_s, acquired);
+        if (sold.isValid())
+            AddDate(u"SoldDt"_s, sold);
+        AddIt(u"GrossSalesPriceAmt"_s, cell(u"SalesPrice"));
+        AddIt(u"DepreciationAllowedAmt"_s, cell(u"Deprec"));
+        AddElement(u"CostOrOtherBasisAmt"_s, QString::number(basis));
+        AddElement(u"GainOrLossAmt"_s, QString::number(gain));
+        EndElement(group);
+    }
 }
 
 // ------------------------------------------------- minimum tax and credits

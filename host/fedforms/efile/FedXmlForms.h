@@ -38,6 +38,10 @@ public:
     void GenXML() override;
     // The lines in schema order; a subclass answers them from its module.
     virtual std::vector<TXmlFigure> Figures() const = 0;
+
+protected:
+    // Lines [from, to) of the list.
+    void WriteFigures(const std::vector<TXmlFigure>& lines, size_t from, size_t to);
 };
 
 // Schedule D of Form 1120 and of Form 1041 (DmSchD).
@@ -70,10 +74,17 @@ public:
     bool Needed() override;
     std::vector<TXmlFigure> Figures() const override;
 };
-// Form 4797's totals (Dm4797).
+// Form 4797 (Dm4797): the sales of Part I (line 2: business property
+// held more than a year, no depreciation recaptured) and of Part II (line
+// 10: held a year or less), and the form's totals. The sales with recapture
+// are in the totals only: the register keeps no Part III detail.
 class TIRS4797 : public TxmFedFigures {
 public:
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
+
+private:
+    void WriteSales(bool heldLong);
 };
 // Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits.
 class TIRS4626 : public TxmFedFigures {

@@ -164,12 +164,26 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         TCalcSchedule* gifts = Dm8283->so8283;
         TEfileReturn::SetRow(gifts, 0, {{u"Kind", u"Property"_s}, {u"Amount", u"2500"_s},
                                         {u"Description", u"Display cases"_s}, {u"Donee", u"Harbor Arts Council"_s}});
-        struct TClearGifts {
-            TCalcSchedule* List;
-            ~TClearGifts() { List->Clear(); }
-        } clearGifts{gifts};
+        TEfileReturn::SetRow(Dm4797->so4797Sch, 0, {{u"Description", u"Delivery van"_s}, {u"DateAcq", u"03/01/2019"_s},
+                                                    {u"Sold", u"06/30/2023"_s}, {u"Cost", u"30000"_s},
+                                                    {u"Deprec", u"24000"_s}, {u"SalesPrice", u"5000"_s}});
+        TEfileReturn::SetRow(Dm4797->so4797Sch, 1, {{u"Description", u"Display case"_s}, {u"DateAcq", u"02/01/2023"_s},
+                                                    {u"Sold", u"11/15/2023"_s}, {u"Cost", u"4000"_s},
+                                                    {u"SalesPrice", u"3500"_s}, {u"SalesExpense", u"100"_s}});
+        struct TClearLists {
+            std::vector<TCalcSchedule*> Lists;
+            ~TClearLists()
+            {
+                for (TCalcSchedule* list : Lists)
+                    list->Clear();
+            }
+        } clearLists{{gifts, Dm4797->so4797Sch}};
         const QByteArray xml = r.Xml();
         ASSERT_EQ(XmlParseError(xml), QString());
+        EXPECT_EQ(ChildNames(xml, u"IRS4797"_s),
+                  (QStringList{u"PropertySaleOrExchange"_s, u"TotalPropertyGainLossAmt"_s, u"OrdinaryGainLoss"_s,
+                               u"TotalOrdinaryGainLossAmt"_s}));
+        EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
 
         struct TSchema {
             const char16_t* Tag;
