@@ -3,6 +3,8 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlForms.h"
+#include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Header.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -54,11 +56,47 @@ void T990TxmlReturn::GenFormList()
     List<TIRS990TSchA>(*this, FListed, u"IRS990TScheduleA"_s, u"IRS990TScheduleA"_s, SchAGrid());
     List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                   std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
-    // The federal forms a 990-T may carry beyond Forms 970 and 3115 have no
-    // e-file section in the federal forms library yet; they join the list
-    // at their place once they do.
+    // The federal forms, by taxation and year. Forms whose module keeps no
+    // figure of its own (1118 Schedules I and L, 5884, 8936 and its Schedule
+    // A, 8949, 8994, 8995-A) have no section: there would be nothing to write.
+    // Form 8995 is the trust's, whenever its module holds a figure.
+    const bool trust = Dm990T && Dm990T->TaxedAsATrust();
+    const bool corp = Dm990T && Dm990T->TaxedAsACorp();
+    if (trust) {
+        List<TIRS1041SchD>(*this, FListed, u"IRS1041ScheduleD"_s, u"IRS1041ScheduleD"_s);
+        List<TIRS1041SchI>(*this, FListed, u"IRS1041ScheduleI"_s, u"IRS1041ScheduleI"_s);
+        if (year >= 2021)
+            List<TIRS1116>(*this, FListed, u"IRS1116"_s, u"IRS1116"_s);
+    }
+    if (corp) {
+        if (year >= 2023)
+            List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+        List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
+    }
+    List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
     List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                    std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
+    List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+    List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s);
+    List<TIRS4136>(*this, FListed, u"IRS4136"_s, u"IRS4136"_s);
+    List<TIRS4255>(*this, FListed, u"IRS4255"_s, u"IRS4255"_s);
+    // The return's own Forms 4562, then one per Schedule A activity; the
+    // activity's depreciation check finds its form by the activity's row.
+    const QString summary = NForms && NForms->Print4562Sum ? NForms->Print4562Sum->Description : QString();
+    List<TIRS4562>(*this, FListed, u"IRS4562"_s, u"Return"_s, std::make_unique<T4562xmlFreeMe>(summary, nullptr));
+    List<TIRS4562>(*this, FListed, u"IRS4562"_s, u"SchA"_s,
+                   std::make_unique<T4562xmlFreeMe>(summary, Dm990T ? Dm990T->so990TSchA : nullptr));
+    if (year >= 2023)
+        List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
+    List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
+    List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
+    List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
+    List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s);
+    List<TIRS8844>(*this, FListed, u"IRS8844"_s, u"IRS8844"_s);
+    List<TIRS8845>(*this, FListed, u"IRS8845"_s, u"IRS8845"_s);
+    List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
+    if (trust)
+        List<TIRS8995>(*this, FListed, u"IRS8995"_s, u"IRS8995"_s);
     if (IsAttached<TIRS970>()) {
         FListed.append(u"Gen970SupportingXML(990T)"_s);
         Gen970SupportingXML(this, u"990T"_s);

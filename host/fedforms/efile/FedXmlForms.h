@@ -1,0 +1,195 @@
+#pragma once
+// The e-file sections of the federal forms a return carries beside its own
+// (Form 4562, Schedule D, 2220, 4797, the foreign tax credit, minimum tax
+// and general business credit forms). Each writes what its federal module
+// holds and is needed only when the module holds a figure of its own: the
+// figures the return hands a module are shown on the form, but never make
+// a form go out on their own.
+//
+// The modules keep most forms as their totals, so most sections write the
+// form's summary lines; the detail the modules do not keep (the sales of
+// Form 4797 line 2, the credits' component lines) is not written.
+
+#include "host/app/efile/XmlForm.h"
+
+#include <QString>
+
+#include <vector>
+
+class ICalcElement;
+class TCalcSchedule;
+
+// ---- figure forms
+
+// One line of a figure form: a leaf written when its element holds a value,
+// or the start ("<Tag") or end (">Tag") of a group written only around a
+// leaf that is. `Own` lines are the module's own entries and results: a
+// form is needed only when one of them holds an amount other than zero.
+struct TXmlFigure {
+    QString Tag;
+    const ICalcElement* Element = nullptr;  // none when the module is not there
+    bool Own = true;
+};
+
+// A form written from a list of figures, in schema order.
+class TxmFedFigures : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+    // The lines in schema order; a subclass answers them from its module.
+    virtual std::vector<TXmlFigure> Figures() const = 0;
+
+protected:
+    // Lines [from, to) of the list.
+    void WriteFigures(const std::vector<TXmlFigure>& lines, size_t from, size_t to);
+};
+
+// Schedule D of Form 1120 and of Form 1041 (DmSchD).
+class TIRS1120SchD : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS1041SchD : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+// Schedule I of Form 1041 (Dm1041SchI).
+class TIRS1041SchI : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+// Forms 1116 (Dm1116) and 1118 (Dm1118).
+class TIRS1116 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS1118 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+// Form 2220 (Dm2220): needed only when a penalty is due and the preparer
+// did not say none is.
+class TIRS2220 : public TxmFedFigures {
+public:
+    bool Needed() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+// Form 4797 (Dm4797): the sales of Part I (line 2: business property
+// held more than a year, no depreciation recaptured) and of Part II (line
+// 10: held a year or less), and the form's totals. The sales with recapture
+// are in the totals only: the register keeps no Part III detail.
+class TIRS4797 : public TxmFedFigures {
+public:
+    void GenXML() override;
+    std::vector<TXmlFigure> Figures() const override;
+
+private:
+    void WriteSales(bool heldLong);
+};
+// Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits.
+class TIRS4626 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS3800 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS3468 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS4136 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS4255 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS6765 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8844 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8845 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8941 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 4952 (Dm4952) and Form 8995 (Dm8995).
+class TIRS4952 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8995 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 8283, Section A: one group per donation of property (a row of
+// Dm8283's list that is not cash), with its donee, description and value.
+// Needed when the property given is over 500 dollars, as the form asks.
+class TIRS8283 : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+    // The rows of property given, in list order.
+    static QList<int> PropertyRows();
+};
+
+// ---- Form 4562
+
+// What the return's Form 4562 sections are given: the description of the
+// return's Section 179 summary (the activity text of a form without one)
+// and, for the Schedule A forms, the 990-T's activity grid.
+class T4562xmlFreeMe : public TxmlFreeMe {
+public:
+    T4562xmlFreeMe(QString summaryDescription, TCalcSchedule* activities)
+        : TxmlFreeMe(std::move(summaryDescription)), Activities(activities)
+    {
+    }
+    TCalcSchedule* Activities;  // not owned; none for the return's own forms
+};
+
+// The Forms 4562 of one activity of dm4562: the return's own (listed under
+// the name "Return") or the 990-T Schedule A's ("SchA"). Of each activity
+// the preparer's forms go out when any holds a figure, else the register's,
+// as the return takes its depreciation. Part I, the Section 179 summary of
+// the whole return, goes on the return's first form.
+//
+// Schedule A's forms are one item per activity row, and the row's document
+// is found by its row (GetScheduleDocIDNamed("IRS4562", "SchA", row)): a row
+// whose depreciation the preparer overrode has no form, since the form
+// would not be what the line says.
+class TIRS4562 : public TxmScheduleDocID {
+public:
+    void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
+    int GetItemCount() override;
+    bool NeedItem(int index) override;
+    void GenXMLItem(int index) override;
+    // Schedule A's documents are counted by activity row, so that a row
+    // without a form leaves its place empty.
+    int DocumentCount() const override;
+    QString DocumentID(int index) const override;
+
+private:
+    bool SchA() const { return Name() == u"SchA"; }
+    // The forms written for the activity: the preparer's when any holds a
+    // figure, else the register's.
+    TCalcSchedule* Forms() const;
+    bool ManualForms() const;
+    // The calculator row of a form: its line 22 and amortization.
+    QString CalcFigure(int form, const QString& column) const;
+    void WritePart1();
+
+    QString FSummaryDescription;
+    TCalcSchedule* FActivities = nullptr;
+};

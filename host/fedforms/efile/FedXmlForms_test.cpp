@@ -1,0 +1,314 @@
+// The federal forms' e-file sections: when each is needed, what it writes,
+// and the Forms 4562 of the return and of each Schedule A activity.
+
+#include "host/fedforms/efile/FedXmlForms.h"
+
+#include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class TFormsReturn : public TxmlReturn {
+public:
+    explicit TFormsReturn(std::function<void(TFormsReturn&)> list)
+        : TxmlReturn(u"Return"_s, nullptr), List(std::move(list))
+    {
+        SetReturnYear(2023);
+    }
+    void GenFormList() override { List(*this); }
+    bool ShowErrorDialog() override { return false; }
+    std::function<void(TFormsReturn&)> List;
+};
+
+// The element names directly inside the first element of that name, each
+// with its text when it has no children ("Name=text").
+QStringList Lines(const QByteArray& xml, const QString& parent)
+{
+    QStringList lines;
+    QXmlStreamReader reader(xml);
+    int depth = -1;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (depth < 0 && reader.name() == parent)
+                depth = 0;
+            else if (depth >= 0 && ++depth == 1)
+                lines.append(reader.name().toString());
+        } else if (token == QXmlStreamReader::Characters && depth == 1 && !reader.isWhitespace()) {
+            lines.last() += u'=' + reader.text().toString();
+        } else if (token == QXmlStreamReader::EndElement && depth >= 0) {
+            if (depth-- == 0)
+                break;
+        }
+    }
+    return lines;
+}
+
+// Every federal module the figure forms read.
+struct TModules {
+    TDmSchD SchD;
+    TDm1041SchI SchI;
+    TDm1116 F1116;
+    TDm4626 F4626;  // holds Form 1118
+    TDm2220 F2220;
+    TDm4797 F4797;
+    TDm3800 F3800;
+    TDm3468 F3468;
+    TDm4136 F4136;
+    TDm4255 F4255;
+    TDm6765 F6765;
+    TDm8941 F8941;
+    TDm4952 F4952;
+    TDm8995 F8995;
+    TDm8283 F8283;
+};
+
+template <class T>
+bool Listed()
+{
+    bool listed = false;
+    TFormsReturn r([&](TFormsReturn& ret) { listed = ret.SetupSection<T>(u"Form"_s, u"Form"_s) != nullptr; });
+    r.RegenList();
+    return listed;
+}
+
+}  // namespace
+
+// A form goes out for a figure of its own, never for an empty module, a
+// zero, or a figure the return merely hands it.
+TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
+{
+    TModules m;
+    struct TCase {
+        const char* Form;
+        std::function<bool()> IsListed;
+        TCalcElement* Own;
+        TCalcElement* Given;  // none: the form has no figure from the return
+    };
+    const TCase cases[] = {
+        {"1120 Sch D", Listed<TIRS1120SchD>, m.SchD.ce1120DLTGain, m.SchD.ce1120D4797},
+        {"1041 Sch D", Listed<TIRS1041SchD>, m.SchD.ce1041DSTCarryover, m.SchD.ce1041DTaxableIncome},
+        {"1041 Sch I", Listed<TIRS1041SchI>, m.SchI.ce1041SchIAMT, m.SchI.ce1041SchITaxes},
+        {"1116", Listed<TIRS1116>, m.F1116.ce1116TaxesAvail, m.F1116.ce1116TotalTax},
+        {"1118", Listed<TIRS1118>, m.F4626.Form1118->ce1118TaxesAvail, m.F4626.Form1118->ce1118TaxInput},
+        {"4797", Listed<TIRS4797>, m.F4797.ce4797OrdinaryGain, nullptr},
+        {"4626", Listed<TIRS4626>, m.F4626.ce4626TentMinTax, m.F4626.ce4626RegTax},
+        {"3800", Listed<TIRS3800>, m.F3800.ce3800Carryforward, m.F3800.ce3800InvestCredit},
+        {"3468", Listed<TIRS3468>, m.F3468.ce3468CreditEntered, nullptr},
+        {"4136", Listed<TIRS4136>, m.F4136.ce4136CreditEntered, nullptr},
+        {"4255", Listed<TIRS4255>, m.F4255.ce4255TaxEntered, nullptr},
+        {"6765", Listed<TIRS6765>, m.F6765.ce6765Credit, nullptr},
+        {"8844", Listed<TIRS8844>, m.F3800.ce8844CreditEntered, nullptr},
+        {"8845", Listed<TIRS8845>, m.F3800.ce8845CreditEntered, nullptr},
+        {"8941", Listed<TIRS8941>, m.F8941.ce8941CreditEntered, nullptr},
+        {"4952", Listed<TIRS4952>, m.F4952.ce4952Line1, m.F4952.ce4952Line8},
+        {"8995", Listed<TIRS8995>, m.F8995.ce8995QBI, m.F8995.ce8995TaxableIncome},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_FALSE(c.IsListed()) << c.Form << ": empty module";
+        if (c.Given) {
+            c.Given->SetText(u"5000"_s);
+            EXPECT_FALSE(c.IsListed()) << c.Form << ": only the return's figure";
+        }
+        c.Own->SetText(u"0"_s);
+        EXPECT_FALSE(c.IsListed()) << c.Form << ": a zero";
+        c.Own->SetText(u"-1200"_s);
+        EXPECT_TRUE(c.IsListed()) << c.Form << ": a loss is a figure";
+        c.Own->SetText(QString());
+        if (c.Given)
+            c.Given->SetText(QString());
+    }
+}
+
+TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
+{
+    TModules m;
+    TDm2220& p = m.F2220;
+    struct TCase {
+        const char16_t* NoPenalty;
+        const char16_t* Calculated;
+        const char16_t* Override;
+        bool Listed;
+    };
+    const TCase cases[] = {
+        {u"", u"", u"", false},     {u"", u"120", u"", true},   {u"Y", u"120", u"", false},
+        {u"", u"120", u"0", false},  // the preparer's zero stands
+        {u"", u"", u"75", true},
+    };
+    p.ceEstTaxPaid1->SetText(u"500"_s);  // payments alone are no penalty
+    for (const TCase& c : cases) {
+        p.ce2220NoPenalty->SetText(QString::fromUtf16(c.NoPenalty));
+        p.ce2220PenaltyClc->SetText(QString::fromUtf16(c.Calculated));
+        p.ce2220PenaltyOvr->SetText(QString::fromUtf16(c.Override));
+        EXPECT_EQ(Listed<TIRS2220>(), c.Listed) << QString::fromUtf16(c.NoPenalty).toStdString() << "/"
+                                                << QString::fromUtf16(c.Calculated).toStdString() << "/"
+                                                << QString::fromUtf16(c.Override).toStdString();
+    }
+}
+
+TEST(FedXmlForms, Form8283ListsThePropertyGivenOnceItIsOver500Dollars)
+{
+    TModules m;
+    TCalcSchedule* list = m.F8283.so8283;
+    auto row = [&](int r, const QString& kind, const QString& amount, const QString& description) {
+        list->EnsureRow(r);
+        list->GetSchItem(r, u"Kind")->SetText(kind);
+        list->GetSchItem(r, u"Amount")->SetText(amount);
+        list->GetSchItem(r, u"Description")->SetText(description);
+        list->GetSchItem(r, u"Donee")->SetText(u"City Food Pantry"_s);
+    };
+    row(0, u"Cash"_s, u"9000"_s, u"Check"_s);
+    row(1, u"Property"_s, u"500"_s, u"Office furniture"_s);
+    EXPECT_FALSE(Listed<TIRS8283>()) << "cash is not on the form, and 500 is not over 500";
+    row(2, u"Stock"_s, u"1"_s, u"10 shares"_s);
+    row(3, u"Property"_s, QString(), u"A gift without a value"_s);
+    ASSERT_TRUE(Listed<TIRS8283>());
+    TFormsReturn r([](TFormsReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(xml.count("<InformationOnDonatedProperty>"), 2);
+    EXPECT_EQ(Lines(xml, u"InformationOnDonatedProperty"_s),
+              (QStringList{u"DoneeOrganizationName"_s, u"DonatedPropertyDesc=Office furniture"_s,
+                           u"FairMarketValueAmt=500"_s}));
+}
+
+// The lines go out in schema order, each only with a value, an override in
+// its figure's place.
+TEST(FedXmlForms, TheFigureLinesInOrderWithTheOverrideInPlace)
+{
+    TModules m;
+    m.SchD.ce1041DSTGain->SetText(u"-400"_s);
+    m.SchD.ce1041DLTGain->SetText(u"3000"_s);
+    m.SchD.ce1041DNetGain->SetText(u"2600"_s);
+    m.SchD.ce1041DTaxWS->SetText(u"410"_s);
+    m.SchD.ce1041DTaxWSOvr->SetText(u"395"_s);
+    TFormsReturn r([](TFormsReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
+    EXPECT_EQ(Lines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
+              (QStringList{u"ShortTermCapitalGainLossAmt=-400"_s, u"LongTermCapitalGainLossAmt=3000"_s,
+                           u"TotalNetGainLossAmt=2600"_s, u"TaxOnAllTaxableIncomeAmt=395"_s}));
+}
+
+// ------------------------------------------------------------------ 4562
+
+namespace {
+
+// An exempt organization's Form 4562 module with the Schedule A grid of
+// a 990-T (its depreciation override column).
+struct T4562Bed {
+    T4562Bed()
+    {
+        Dm.SetClient(u'E', 2023, 2023);
+        using namespace CalcDef;
+        Activities.CalcLayer->Build({Table(u"SCHA$"_s, u"ioSchA"_s, &Header, u"soSchA"_s, &Grid,
+                                           {Col(u"TradeDesc"_s), Col(u"ZazOvr"_s)})});
+    }
+    void Form(TCalcSchedule* forms, int row, std::map<QString, QString> cells)
+    {
+        forms->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            forms->GetSchItem(row, column)->SetText(text);
+    }
+    void Activity(int row, const QString& trade, const QString& override_ = {})
+    {
+        Grid->EnsureRow(row);
+        Grid->GetSchItem(row, u"TradeDesc")->SetText(trade);
+        Grid->GetSchItem(row, u"ZazOvr")->SetText(override_);
+    }
+    void List(TFormsReturn& ret)
+    {
+        ret.SetupSection<TIRS4562>(u"IRS4562"_s, u"Return"_s,
+                                   std::make_unique<T4562xmlFreeMe>(u"4562 Pg 1 - Section 179 Summary"_s, nullptr));
+        ret.SetupSection<TIRS4562>(u"IRS4562"_s, u"SchA"_s,
+                                   std::make_unique<T4562xmlFreeMe>(u"4562 Pg 1 - Section 179 Summary"_s, Grid));
+    }
+    Tdm4562 Dm;
+    class TActivities final : public TControlledDataModule {
+    public:
+        TActivities() : TControlledDataModule(u"DmFedXml4562Activities"_s) {}
+    } Activities;
+    TEmbeddedSchHeader* Header = nullptr;
+    TCalcSchedule* Grid = nullptr;
+};
+
+}  // namespace
+
+TEST(FedXml4562, EachActivityRowFindsItsOwnFormAndAnOverriddenRowHasNone)
+{
+    T4562Bed bed;
+    bed.Activity(0, u"Parking lot"_s);  // no form
+    bed.Activity(1, u"Gift shop"_s);
+    bed.Activity(2, u"Cafe"_s, u"900"_s);  // the preparer overrode the depreciation
+    bed.Activity(3, u"Advertising"_s);
+    bed.Form(bed.Dm.so4562SchABridge, 0, {{u"Description"_s, u"Parking lot"_s}});
+    bed.Form(bed.Dm.so4562SchABridge, 1, {{u"GDS7YrBasis"_s, u"14000"_s}, {u"GDS7YrDeprec"_s, u"2000"_s}});
+    bed.Form(bed.Dm.so4562SchABridge, 2, {{u"GDS5YrDeprec"_s, u"800"_s}});
+    bed.Form(bed.Dm.so4562SchABridge, 3, {{u"PriorGDSandADS"_s, u"350"_s}});
+    bed.Dm.CalculateAll4562s();
+
+    TFormsReturn r([&](TFormsReturn& ret) { bed.List(ret); });
+    r.RegenList();
+    EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s), QString()) << "the return has no form of its own";
+    const QString row1 = r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 1);
+    const QString row3 = r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 3);
+    EXPECT_FALSE(row1.isEmpty());
+    EXPECT_FALSE(row3.isEmpty());
+    EXPECT_NE(row1, row3);
+    EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 0), QString()) << "a form without figures";
+    EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 2), QString()) << "overridden";
+    EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 4), QString());
+
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(Lines(xml, u"IRS4562"_s),
+              (QStringList{u"BusinessOrActivityTxt=Gift shop"_s, u"GeneralDepreciationSystem"_s,
+                           u"TotalDepreciationAmt=2000"_s}));
+    EXPECT_EQ(Lines(xml, u"GDS7YearProperty"_s),
+              (QStringList{u"BasisForDepreciationAmt=14000"_s, u"DepreciationDeductionAmt=2000"_s}));
+}
+
+// The preparer's forms stand in for the register's once any holds a
+// figure, as the return takes them; Part I goes on the first form only.
+TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
+{
+    T4562Bed bed;
+    bed.Activity(0, u"Gift shop"_s);
+    bed.Form(bed.Dm.so4562RetBridge, 0, {{u"Description"_s, u"Office"_s}, {u"GDS5YrDeprec"_s, u"700"_s}});
+    bed.Form(bed.Dm.so4562SchABridge, 0, {{u"GDS5YrDeprec"_s, u"300"_s}});
+    bed.Dm.CalculateAll4562s();
+    auto write = [&] {
+        TFormsReturn r([&](TFormsReturn& ret) { bed.List(ret); });
+        return r.GenXmlBytes();
+    };
+    QByteArray xml = write();
+    EXPECT_EQ(Lines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office"_s);
+    EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>700<")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>300<"));
+
+    bed.Form(bed.Dm.so4562RetManual, 0, {{u"Description"_s, u"Office by hand"_s}, {u"GDS7YrDeprec"_s, u"650"_s}});
+    bed.Form(bed.Dm.so4562RetManual, 0, {{u"S179DeductionOvr"_s, u"1000"_s}});
+    bed.Dm.CalculateAll4562s();
+    xml = write();
+    EXPECT_EQ(Lines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office by hand"_s);
+    EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>1650<")) << xml.constData();
+    EXPECT_FALSE(xml.contains("<TotalDepreciationAmt>700<")) << "the register's form is left out";
+    EXPECT_EQ(xml.count("<MaximumDollarLimitationAmt>"), 0) << "no Section 179 property, no Part I";
+
+    bed.Dm.ceBrdgLastYearsDisallowed->SetText(u"500"_s);
+    xml = write();
+    EXPECT_EQ(xml.count("<DisallowedDeductionCyovAmt>500<"), 1) << "Part I on the first form only";
+    EXPECT_TRUE(Lines(xml, u"IRS4562"_s).contains(u"DisallowedDeductionCyovAmt=500"_s)) << "the return's form";
+}

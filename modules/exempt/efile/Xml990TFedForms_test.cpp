@@ -1,0 +1,256 @@
+// The federal forms of the 990-T return: which are listed by year and
+// taxation, each written form against its IRS schema (the 2015 package's
+// where it has the form, else the IRS types by element name), and the
+// Form 4562 that Schedule A's depreciation asks for.
+
+#include "modules/exempt/efile/Xml990T.h"
+
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/exempt/efile/EfileReturn_fixture.h"
+#include "modules/exempt/efile/IrsValidate_fixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Sets elements and gives them back their text at the end: the federal
+// modules outlive the test.
+class TEntries {
+public:
+    ~TEntries()
+    {
+        for (auto it = FOld.rbegin(); it != FOld.rend(); ++it)
+            it->first->SetText(it->second);
+    }
+    void Set(ICalcElement* element, const QString& text)
+    {
+        FOld.emplace_back(element, element->Text());
+        element->SetText(text);
+    }
+
+private:
+    std::vector<std::pair<ICalcElement*, QString>> FOld;
+};
+
+// The first `tag` document against a schema of the IRS types: every leaf
+// declared by the type its name ends in, any group holding any of them.
+// For the forms the 2015 package does not have.
+QStringList IrsTypeErrors(const QByteArray& xml, const QString& tag)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    QString text = QString::fromUtf8(xml);
+    const qsizetype start = text.indexOf(u'<' + tag + u' ');
+    const qsizetype end = text.indexOf(u"</"_s + tag + u'>');
+    if (start < 0 || end < 0)
+        return {u"no "_s + tag};
+    QString document = text.mid(start, end - start + tag.size() + 3);
+    document.insert(tag.size() + 1, u" xmlns=\"http://www.irs.gov/efile\""_s);
+    QSet<QString> names;
+    static const QRegularExpression open(u"<(\\w+)[ >]"_s);
+    for (auto it = open.globalMatch(document); it.hasNext();)
+        names.insert(it.next().captured(1));
+    QString xsd = uR"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                  uR"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+                  uR"(<xsd:include schemaLocation="../Common/efileTypes.xsd"/>)"_s;
+    for (const QString& name : names) {
+        QString type;
+        if (name.endsWith(u"Amt"_s))
+            type = u"USAmountType"_s;
+        else if (name.endsWith(u"Ind"_s))
+            type = u"BooleanType"_s;
+        else if (name.endsWith(u"Txt"_s))
+            type = u"StringType"_s;
+        if (type.isEmpty())
+            xsd += u"<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any namespace=\"##targetNamespace\" "
+                   u"minOccurs=\"0\" maxOccurs=\"unbounded\"/></xsd:sequence><xsd:anyAttribute processContents=\"lax\"/>"
+                   u"</xsd:complexType></xsd:element>"_s.arg(name);
+        else
+            xsd += u"<xsd:element name=\"%1\" type=\"%2\"/>"_s.arg(name, type);
+    }
+    xsd += u"</xsd:schema>"_s;
+    return XsdErrors(document.toUtf8(), WriteTestSchema(u"Test/Fed"_s + tag + u".xsd"_s, xsd.toUtf8()));
+}
+
+struct TFedReturn {
+    TFedReturn(int year, const QString& taxedAs)
+    {
+        F.SetYear(year);
+        E.Set(F.T.ceGenTType, taxedAs == u"Trust"_s ? u"501(c) trust"_s : u"501(c) corporation"_s);
+        E.Set(F.T.ceGenTaxedAs, taxedAs);
+    }
+    QStringList Listed() { return F.Make<T990TxmlReturn>()->ListedSections(); }
+    QByteArray Xml() { return F.Make<T990TxmlReturn>()->GenXmlBytes(); }
+    TEfileReturn F;
+    TEntries E;
+};
+
+}  // namespace
+
+TEST(T990TFederalForms, TheFormListFollowsYearAndTaxation)
+{
+    struct TCase {
+        int Year;
+        const char16_t* TaxedAs;
+        QStringList Listed;
+        QStringList NotListed;
+    };
+    const QStringList trustForms{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s};
+    const QStringList corpForms{u"IRS1118"_s, u"IRS1120ScheduleD"_s};
+    const TCase cases[] = {
+        {2022, u"Trust", trustForms + QStringList{u"IRS4562"_s, u"IRS2220"_s}, corpForms + QStringList{u"IRS4626"_s}},
+        {2023, u"Trust", trustForms + QStringList{u"IRS4626"_s, u"IRS8995"_s}, corpForms},
+        {2020, u"Trust", {u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s}, {u"IRS1116"_s}},
+        {2023, u"Corp", corpForms + QStringList{u"IRS3468"_s, u"IRS4626"_s}, trustForms},
+        {2022, u"Corp", {u"IRS1120ScheduleD"_s}, {u"IRS1118"_s, u"IRS4626"_s}},
+        {2023, u"", {u"IRS4562"_s, u"IRS4797"_s}, trustForms + corpForms + QStringList{u"IRS8995"_s}},
+    };
+    for (const TCase& c : cases) {
+        TFedReturn r(c.Year, QString::fromUtf16(c.TaxedAs));
+        const QStringList listed = r.Listed();
+        for (const QString& tag : c.Listed)
+            EXPECT_TRUE(listed.contains(tag)) << c.Year << " " << QString::fromUtf16(c.TaxedAs).toStdString() << ": " << tag.toStdString();
+        for (const QString& tag : c.NotListed)
+            EXPECT_FALSE(listed.contains(tag)) << c.Year << " " << QString::fromUtf16(c.TaxedAs).toStdString() << ": " << tag.toStdString();
+        // In the form list's order: Schedule A, the forms, then the 990-T's statements.
+        EXPECT_LT(listed.indexOf(u"IRS990TScheduleA"_s), listed.indexOf(u"IRS2220"_s));
+        EXPECT_LT(listed.indexOf(u"IRS4797"_s), listed.indexOf(u"AmendedReturnChanges2"_s));
+    }
+}
+
+// Every form with figures, written in a 990-T, against its schema.
+TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
+{
+    for (const char16_t* taxedAs : {u"Corp", u"Trust"}) {
+        TFedReturn r(2023, QString::fromUtf16(taxedAs));
+        TEntries& e = r.E;
+        e.Set(DmSchD->ce1120DSTGain, u"-1500"_s);
+        e.Set(DmSchD->ce1120DLTGain, u"6000"_s);
+        e.Set(DmSchD->ce1041DLTGain, u"6000"_s);
+        e.Set(DmSchD->ce1041DUnrecap1250, u"800"_s);
+        e.Set(Dm1041SchI->ce1041SchIAMT, u"120"_s);
+        e.Set(Dm1116->ce1116TaxesAvail, u"340"_s);
+        e.Set(Dm1118->ce1118TaxesAvail, u"340"_s);
+        e.Set(Dm2220->ce2220PenaltyClc, u"85"_s);
+        e.Set(Dm2220->ceEstTaxPaid1, u"400"_s);
+        e.Set(Dm2220->ceEstTaxPaid3, u"400"_s);
+        e.Set(Dm4797->ce4797Sec1231Net, u"2500"_s);
+        e.Set(Dm4797->ce4797OrdinaryGain, u"-300"_s);
+        e.Set(Dm4626->ce4626TentMinTax, u"900"_s);
+        e.Set(Dm3800->ce3800Carryforward, u"650"_s);
+        e.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
+        e.Set(Dm4136->ce4136CreditEntered, u"75"_s);
+        e.Set(Dm4255->ce4255TaxEntered, u"210"_s);
+        e.Set(Dm6765->ce6765Credit, u"3300"_s);
+        e.Set(Dm3800->ce8844CreditEntered, u"500"_s);
+        e.Set(Dm3800->ce8845CreditEntered, u"450"_s);
+        e.Set(Dm8941->ce8941CreditEntered, u"700"_s);
+        e.Set(Dm4952->ce4952Line1, u"1200"_s);
+        e.Set(Dm8995->ce8995QBI, u"15000"_s);
+        TCalcSchedule* gifts = Dm8283->so8283;
+        TEfileReturn::SetRow(gifts, 0, {{u"Kind", u"Property"_s}, {u"Amount", u"2500"_s},
+                                        {u"Description", u"Display cases"_s}, {u"Donee", u"Harbor Arts Council"_s}});
+        TEfileReturn::SetRow(Dm4797->so4797Sch, 0, {{u"Description", u"Delivery van"_s}, {u"DateAcq", u"03/01/2019"_s},
+                                                    {u"Sold", u"06/30/2023"_s}, {u"Cost", u"30000"_s},
+                                                    {u"Deprec", u"24000"_s}, {u"SalesPrice", u"5000"_s}});
+        TEfileReturn::SetRow(Dm4797->so4797Sch, 1, {{u"Description", u"Display case"_s}, {u"DateAcq", u"02/01/2023"_s},
+                                                    {u"Sold", u"11/15/2023"_s}, {u"Cost", u"4000"_s},
+                                                    {u"SalesPrice", u"3500"_s}, {u"SalesExpense", u"100"_s}});
+        struct TClearLists {
+            std::vector<TCalcSchedule*> Lists;
+            ~TClearLists()
+            {
+                for (TCalcSchedule* list : Lists)
+                    list->Clear();
+            }
+        } clearLists{{gifts, Dm4797->so4797Sch}};
+        const QByteArray xml = r.Xml();
+        ASSERT_EQ(XmlParseError(xml), QString());
+        EXPECT_EQ(ChildNames(xml, u"IRS4797"_s),
+                  (QStringList{u"PropertySaleOrExchange"_s, u"TotalPropertyGainLossAmt"_s, u"OrdinaryGainLoss"_s,
+                               u"TotalOrdinaryGainLossAmt"_s}));
+        EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
+
+        struct TSchema {
+            const char16_t* Tag;
+            QStringList Later;  // elements the IRS added after 2015
+        };
+        const TSchema in2015[] = {{u"IRS2220", {}},
+                                  {u"IRS8283", {}},
+                                  {u"IRS4797", {}},
+                                  {u"IRS3468", {}},
+                                  {u"IRS4255", {}},
+                                  {u"IRS6765", {u"QlfySmallBusPayrollTaxElectAmt"_s, u"PayrollTaxCreditAmt"_s}},
+                                  {u"IRS8844", {}},
+                                  {u"IRS8845", {}}};
+        for (const TSchema& s : in2015) {
+            const QString tag = QString::fromUtf16(s.Tag);
+            EXPECT_EQ(SectionSchemaErrors(xml, tag, s.Later, u"CorporateIncomeTax/Common/"_s + tag + u'/' + tag +
+                                                                   u".xsd"_s),
+                      QStringList())
+                << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
+        }
+        QStringList later = {u"IRS3800"_s, u"IRS4136"_s, u"IRS4626"_s, u"IRS4952"_s, u"IRS8941"_s};
+        later += taxedAs == std::u16string_view(u"Corp")
+                     ? QStringList{u"IRS1120ScheduleD"_s, u"IRS1118"_s}
+                     : QStringList{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s, u"IRS8995"_s};
+        for (const QString& tag : later)
+            EXPECT_EQ(IrsTypeErrors(xml, tag), QStringList()) << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
+    }
+}
+
+// Schedule A's depreciation needs the activity's own Form 4562: a form of
+// the 4562 module for that activity row satisfies it, also behind a row
+// without depreciation; an override of the line does not.
+TEST(T990TFederalForms, ScheduleADepreciationFindsTheActivitysForm4562)
+{
+    TFedReturn r(2023, u"Corp"_s);
+    TCalcSchedule* schA = r.F.T.so990TSchA;
+    TEfileReturn::SetRow(schA, 0, {{u"BusCode", u"453220"_s}, {u"TradeDesc", u"Museum gift shop"_s}});
+    TEfileReturn::SetRow(schA, 1, {{u"BusCode", u"541800"_s}, {u"TradeDesc", u"Advertising"_s},
+                                   {u"ZazClc", u"2000"_s}, {u"Zaz", u"2000"_s}});
+    dm4562->SetClient(u'E', 2023, 2023);
+    struct TClear {
+        ~TClear()
+        {
+            dm4562->so4562SchABridge->Clear();
+            dm4562->CalculateAll4562s();
+        }
+    } clear;
+    TEfileReturn::SetRow(dm4562->so4562SchABridge, 1,
+                         {{u"GDS5YrBasis", u"10000"_s}, {u"GDS5YrDeprec", u"2000"_s}});
+    dm4562->CalculateAll4562s();
+    auto depreciationProblems = [](T990TxmlReturn& ret) {
+        return TEfileReturn::SectionProblems(ret).filter(u"Form 4562"_s);
+    };
+
+    auto ret = r.F.Make<T990TxmlReturn>();
+    EXPECT_EQ(depreciationProblems(*ret), QStringList());
+    const QString id = ret->GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 1);
+    ASSERT_FALSE(id.isEmpty());
+    const QByteArray xml = ret->GenXmlBytes();
+    EXPECT_TRUE(xml.contains((u"referenceDocumentId=\""_s + id + u"\""_s).toUtf8())) << "line 7 refers to the form";
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS4562"_s, {u"ADS30YearProperty"_s},
+                                  u"CorporateIncomeTax/Common/IRS4562/IRS4562.xsd"_s),
+              QStringList());
+
+    TEfileReturn::SetRow(schA, 1, {{u"ZazOvr", u"2500"_s}, {u"Zaz", u"2500"_s}});
+    auto overridden = r.F.Make<T990TxmlReturn>();
+    EXPECT_EQ(depreciationProblems(*overridden),
+              QStringList{u"InputTSchA 1,edZazOvrD: Error: When 990T, Schedule A, Part 2, line 7, Depreciation for the "
+                          u"business code 541800 has a value, Form 4562 must be attached and not overridden"_s});
+}
