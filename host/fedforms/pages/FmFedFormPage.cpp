@@ -1,4 +1,5 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/pages/FmDgContribCO.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -319,6 +320,7 @@ bool AttachFedFormPage(TQoformInfo* info, const QString& form)
 
 void RegisterFedFormPages()
 {
+    RegisterContribCODialog();
     for (const TFedFormPage& page : FedFormPages()) {
         const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
         RegisterClass(page.ClassName, make);
@@ -329,6 +331,7 @@ void RegisterFedFormPages()
 
 void UnRegisterFedFormPages()
 {
+    UnRegisterContribCODialog();
     for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
         if (!page.Alias.isEmpty())

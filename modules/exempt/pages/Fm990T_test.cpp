@@ -11,6 +11,7 @@
 #include "modules/exempt/pages/Pages990T_fixture.h"
 
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/FmDgContribCO.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
@@ -313,22 +314,23 @@ TEST_F(Form990TPage, TabReachesEveryFieldOnEachLayout)
     }
 }
 
-// A registered grid dialog that stands in for the carryover dialog of the
-// federal forms: it shows the table it is given and closes with OK.
+// The federal forms' carryover dialog, registered as the program registers it.
 class PriorYearCarryovers : public Form990TPage {
 protected:
     PriorYearCarryovers()
     {
-        if (!FindClass(u"TFmDgContribCO"_s)) {
-            RegisterClass(u"TFmDgContribCO"_s, [](QWidget* parent) -> QWidget* { return new TFmDgSimple(parent); });
+        if (!FindClass(TFmDgContribCO::ClassName())) {
+            RegisterContribCODialog();
             FRegistered = true;
         }
     }
     ~PriorYearCarryovers() override
     {
         if (FRegistered)
-            UnRegisterClass(u"TFmDgContribCO"_s);
+            UnRegisterContribCODialog();
     }
+
+    TCalcSchedule* Carryovers() const { return Dm8283 ? Dm8283->soContribCO : nullptr; }
 
 private:
     bool FRegistered = false;
@@ -338,10 +340,11 @@ TEST_F(PriorYearCarryovers, TheDialogMarksTheCarryoverNotTheCorporateTax)
 {
     ASSERT_NE(TurnInYear(2023), nullptr);
     T().ceT2CorpTax->SetText(u"84000"_s);
-    TCalcSchedule* carryovers = T().soTOthTax;  // any description/amount table stands in
+    TCalcSchedule* carryovers = Carryovers();
+    ASSERT_NE(carryovers, nullptr);
     carryovers->Clear();
     const int row = carryovers->AddRow();
-    carryovers->GetSchItem(row, u"Description")->SetText(u"2021 carryover"_s);
+    carryovers->GetSchItem(row, u"Year")->SetText(u"2021"_s);
     carryovers->GetSchItem(row, u"Amount")->SetText(u"15000"_s);
     ASSERT_NE(TurnAgain(), nullptr);
 
@@ -359,12 +362,33 @@ TEST_F(PriorYearCarryovers, TheDialogMarksTheCarryoverNotTheCorporateTax)
     carryovers->Clear();
 }
 
-TEST_F(PriorYearCarryovers, WithoutTheCarryoverTableThePreparerIsTold)
+// The button opens the carryover years themselves: each year's amount in
+// its own row, with their total.
+TEST_F(PriorYearCarryovers, TheButtonShowsEachYearsCarryoverAndTheirTotal)
 {
     ASSERT_NE(TurnInYear(2023), nullptr);
+    TCalcSchedule* carryovers = Carryovers();
+    ASSERT_NE(carryovers, nullptr);
+    carryovers->Clear();
+    const std::pair<const char16_t*, const char16_t*> years[] = {{u"2020", u"4000"}, {u"2022", u"1250"}};
+    for (const auto& [year, amount] : years) {
+        const int row = carryovers->AddRow();
+        carryovers->GetSchItem(row, u"Year")->SetText(QString::fromUtf16(year));
+        carryovers->GetSchItem(row, u"Amount")->SetText(QString::fromUtf16(amount));
+    }
+    QStringList shown;
+    TDialogDriver driver([&shown](TQoDialog* dialog) {
+        EXPECT_NE(dynamic_cast<TFmDgContribCO*>(dialog), nullptr);
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            shown << label->text();
+        dialog->OkClick();
+    });
     Bed.Click(u"sbPYContrib");
-    ASSERT_EQ(Caught.Messages.size(), 1);
-    EXPECT_TRUE(Caught.Messages[0].contains(u"Prior year contribution carryovers"_s)) << Caught.Messages[0].toStdString();
+    EXPECT_EQ(driver.Shown, 1);
+    EXPECT_TRUE(Caught.Messages.isEmpty()) << Caught.Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.contains(u"5,250"_s)) << shown.join(u" | ").toStdString();
+    EXPECT_EQ(carryovers->RowCount(), 2) << "looking adds no row";
+    carryovers->Clear();
 }
 
 TEST_F(Form990TPage, TheProxyTaxDialogKeepsItsEntriesUnlessCancelled)
