@@ -510,9 +510,10 @@ void TFm990TPage::ShowPYContrib(TCalcSchedule* carryovers)
     // The carryover's own edit: the dialog marks and refreshes the edit it is
     // given, which must not be another line's.
     dialog.SetEdit(FindControl<TSEdit>(this, u"edPYContrib"_s));
-    // The 8283 module figures its carryover when the return recalculates;
-    // it has no routine of its own for the dialog to run.
     dialog.SetDataModule(f8283);
+    // The carryover's total follows each change in the dialog.
+    if (f8283)
+        dialog.SetRecalc([f8283](QObject* sender) { f8283->CalculateAllSchedules(sender); });
     dialog.ShowGridDialog(carryovers);
 }
 

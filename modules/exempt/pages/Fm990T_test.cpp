@@ -388,6 +388,7 @@ TEST_F(PriorYearCarryovers, TheButtonShowsEachYearsCarryoverAndTheirTotal)
     EXPECT_TRUE(Caught.Messages.isEmpty()) << Caught.Messages.join(u'\n').toStdString();
     EXPECT_TRUE(shown.contains(u"5,250"_s)) << shown.join(u" | ").toStdString();
     EXPECT_EQ(carryovers->RowCount(), 2) << "looking adds no row";
+    EXPECT_EQ(Dm8283->ce8283ContribCOAll->Text(), u"5250"_s) << "the page's carryover follows the dialog";
     carryovers->Clear();
 }
 
