@@ -109,6 +109,8 @@ void Connect990TToReturn(TDmNClc& main)
         if (Dm990T)
             Dm990T->Rollover();
     };
+    if (Dm990T)
+        Dm990T->OnGetDueMonths = [](const QString& id) { return GetDueMonthsAfterFYEnd(id); };
 }
 
 }  // namespace
@@ -967,6 +969,7 @@ void FinalizeUnits()
     // free through, code that is no longer loaded.
     if (Dm8868 && Dm8868->cs8868) {
         Dm8868->cs8868->OnGetReturnValues = nullptr;
+        Dm8868->cs8868->OnGetDueMonths = nullptr;
         Dm8868->cs8868->CallbackObject = nullptr;
     }
     if (DmFed)
