@@ -816,6 +816,10 @@ void T990Return::PrevPage()
 void T990Return::Toggle990TClick(bool down)
 {
     Dm().ceGenReturnType->SetText(down ? u"990T"_s : u"990"_s);
+    // The 990-T's computation says how the organization is taxed, and with
+    // it which federal forms' pages the list offers.
+    if (down)
+        Dm().RecalcAll();
     RedoFormsMenu();
 }
 
