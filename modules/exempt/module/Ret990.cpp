@@ -109,6 +109,8 @@ void Connect990TToReturn(TDmNClc& main)
         if (Dm990T)
             Dm990T->Rollover();
     };
+    if (Dm990T)
+        Dm990T->OnGetDueMonths = [](const QString& id) { return GetDueMonthsAfterFYEnd(id); };
 }
 
 }  // namespace
@@ -814,6 +816,10 @@ void T990Return::PrevPage()
 void T990Return::Toggle990TClick(bool down)
 {
     Dm().ceGenReturnType->SetText(down ? u"990T"_s : u"990"_s);
+    // The 990-T's computation says how the organization is taxed, and with
+    // it which federal forms' pages the list offers.
+    if (down)
+        Dm().RecalcAll();
     RedoFormsMenu();
 }
 
@@ -967,6 +973,7 @@ void FinalizeUnits()
     // free through, code that is no longer loaded.
     if (Dm8868 && Dm8868->cs8868) {
         Dm8868->cs8868->OnGetReturnValues = nullptr;
+        Dm8868->cs8868->OnGetDueMonths = nullptr;
         Dm8868->cs8868->CallbackObject = nullptr;
     }
     if (DmFed)

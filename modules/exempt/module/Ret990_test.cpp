@@ -130,7 +130,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
     EXPECT_EQ(ret->DataModule(), DmNClc);
     EXPECT_EQ(FindDataModule(u"DmNClc"), DmNClc);
     EXPECT_NE(Dm990T, nullptr) << "the 990-T keeps its records in the 990 file";
-    EXPECT_EQ(ret->PageDescriptors().size(), 177u);
+    EXPECT_EQ(ret->PageDescriptors().size(), 179u);
     // The module's page classes are the host's to create while it is loaded.
     EXPECT_TRUE(ClassRegistered(u"TFmVelmoTestPage"_s));
 
@@ -576,7 +576,9 @@ TEST_F(InputList, OfAForm990EZ)
 
 TEST_F(InputList, OfAForm990TByYearAndTaxTreatment)
 {
+    // The computation says how the organization is taxed, from its type.
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    Dm990T->ceGenTType->SetText(u"501(c) trust"_s);
     Dm990T->ceGenTaxedAs->SetText(u"Trust"_s);
     Dm990T->ceGenTType->SetText(u"401(a) trust"_s);
     Year(2022);
@@ -769,6 +771,7 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     for (const QString& page : {u"Form 4626 p1"_s, u"Form 3800 p3"_s, u"1120 Sch D"_s})
         EXPECT_FALSE(trust2022.contains(page)) << page.toStdString();
 
+    Dm990T->ceGenTType->SetText(u"501(c) corporation"_s);
     Dm990T->ceGenTaxedAs->SetText(u"Corp"_s);
     Demo.Api().SetReturnYear(2023);
     const QStringList corp2023 = List(true);

@@ -236,17 +236,6 @@ void TDm990T::Calc4562ForPage1990T()
     expenses->GetSchItem(0, u"Depreciation")->SetText(depreciation);
 }
 
-void TDm990T::Get8868ReturnValuesRec(int row)
-{
-    if (!Dm8868 || !Dm8868->so8868 || row < 0 || row >= Dm8868->so8868->RowCount())
-        return;
-    TCalcSchedule& rows = *Dm8868->so8868;
-    const bool own = rows.GetSchItem(row, u"ID")->Text() == TDm8868::GetProgAndExtID(QStringLiteral("T"));
-    rows.GetSchItem(row, u"TentTaxClc")->SetText(own ? ceT2TotTax->Text() : QString());
-    rows.GetSchItem(row, u"PriorOverpayClc")->SetText(own ? ceT2PriorOverPayment->Text() : QString());
-    rows.GetSchItem(row, u"EstTaxClc")->SetText(QString());
-}
-
 int TDm990T::ReturnYear() const
 {
     if (TaxApi)

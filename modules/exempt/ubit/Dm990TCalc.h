@@ -256,10 +256,23 @@ public:
     QString GetSiloedLossCOByActivity() const;
 
     // The 990-T's figures for one row of the Form 8868 extensions grid
-    // (Dm8868): the 990-T's own row gets its total tax and the prior year's
-    // overpayment in its calculated columns; other returns' rows carry none.
-    // The preparer's overrides are never touched.
+    // (Dm8868), unless the row is printed as filed: a 990-T extension (types
+    // 05 to 07; a row without a type by its identifier) gets the total tax,
+    // the prior year's overpayment and the estimated tax in its calculated
+    // columns and, for a fiscal year, its beginning date when empty; other
+    // returns' rows carry none. The preparer's overrides are never touched.
     void Get8868ReturnValuesRec(int row);
+    // The return's due-month rule, handed to the Form 8868 calculator.
+    std::function<int(const QString& id)> OnGetDueMonths;
+
+    // The figures of this return each federal form asks for while it
+    // calculates (its return-value routine); they only write its inputs.
+    void Get8995ReturnValues();
+    void GetSchD2ReturnValues();
+    void Get1116ReturnValues();
+    void Get1041SchIReturnValues();
+    void Get3800ReturnValues();
+    void Get8827ReturnValues();
 
 protected:
     void InitializeCalcComponent() override;

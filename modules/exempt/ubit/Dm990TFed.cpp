@@ -1,7 +1,11 @@
 // The federal forms the 990-T computation drives, in the order it drives
-// them, and the figures of this return it hands them.
+// them, and the figures of this return it hands them while they calculate.
+// A form whose module is not made leaves its figures empty.
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include "modules/exempt/ubit/Tclc990TSchA.h"
+
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -11,104 +15,420 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T>
-T* Fed(QStringView name)
+QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- sales and capital gains
+
+void TDm990T::CalcSalesOfProperty()
 {
-    return dynamic_cast<T*>(FindDataModule(name));
+    ceT14797->SetText(QString());
+    if (Dm8824)
+        Dm8824->Calc8824();
+    if (Dm4797) {
+        Dm4797->CalcTotals();
+        Dm4797->ce47976252LT->SetText(Dm6252 ? Dm6252->ce6252To4797LT->Text() : QString());
+        Dm4797->ce47976252ST->SetText(Dm6252 ? Dm6252->ce6252To4797ST->Text() : QString());
+        Dm4797->ce47978824LT->SetText(Dm8824 ? Dm8824->ce8824To4797LT->Text() : QString());
+        Dm4797->ce47978824ST->SetText(Dm8824 ? Dm8824->ce8824To4797ST->Text() : QString());
+        Dm4797->Calc4797();
+        ceT14797->SetText(Dm4797->ce4797OrdinaryGain->Text());
+    }
+    if (!DmSchD)
+        return;
+    DmSchD->ce1120D4797->SetText(QString());
+    DmSchD->ce1041D4797->SetText(QString());
+    if (!Dm4797 || Dm4797->ce4797Sec1231Net->AsAmount() <= 0)
+        return;
+    // The section 1231 gain left after the prior years' nonrecaptured losses.
+    QString gain = Dm4797->ce4797Sec1231Net->Text();
+    if (Dm4797->ce4797PriorLosses->AsAmount() != 0)
+        gain = Dm4797->ce4797GainAfterLosses->AsAmount() > 0 ? Dm4797->ce4797GainAfterLosses->Text() : QString();
+    (TaxedAsACorp() ? DmSchD->ce1120D4797 : DmSchD->ce1041D4797)->SetText(gain);
+}
+
+void TDm990T::CalcCapitalGain()
+{
+    ceT1CapGain->SetText(QString());
+    if (!DmSchD)
+        return;
+    DmSchD->SetFinalReturn(false);
+    DmSchD->SetGrantorTrust(false);
+    if (TaxedAsACorp()) {
+        DmSchD->Calc1120D();
+        ceT1CapGain->SetText(DmSchD->ce1120DNetCapGain->Text());
+        return;
+    }
+    if (Dm4952)
+        Dm4952->Calc4952();
+    DmSchD->Calc1041D();
+    const qint64 net = DmSchD->ce1041DNetGain->AsAmount();
+    // A trust deducts only the loss allowed this year.
+    if (net > 0)
+        ceT1CapGain->SetText(DmSchD->ce1041DNetGain->Text());
+    else if (net < 0)
+        ceT1CapGain->SetText(QString::number(-DmSchD->ce1041DLossAllowed->AsAmount()));
+}
+
+void TDm990T::SpreadDepreciationOnActivities()
+{
+    if (!dm4562)
+        return;
+    // Form code 6: the forms of the 990-T's Schedule A activities.
+    dm4562->SpreadToActivityRows(*dm4562->csCalculatedAssets(), 6, so990TSchA, u"AmortClc"_s, u"ZazClc"_s);
+    dm4562->SpreadToActivityRows(*dm4562->csManualAssets(), 6, so990TSchA, u"AmortManual"_s, u"ZazManual"_s);
+}
+
+QString TDm990T::QualifiedBusinessIncomeDeduction()
+{
+    if (!Dm8995)
+        return {};
+    Dm8995->Calc8995([this] { Get8995ReturnValues(); });
+    return Dm8995->ce8995Deduction->Text();
+}
+
+// ---------------------------------------------------------------- tax
+
+QString TDm990T::CorporateTax(qint64 taxableIncome, int year) const
+{
+    return QString::number(TDmSchD::CorpTaxOn(taxableIncome, year));
+}
+
+QString TDm990T::TrustTax(qint64 taxableIncome, int year) const
+{
+    const std::optional<qint64> tax = TDmSchD::TrustTaxOn(taxableIncome, year);
+    return tax ? QString::number(*tax) : QString();
+}
+
+void TDm990T::CalcTrustTaxWorksheetAndCredits()
+{
+    const int year = ReturnYear();
+    if (DmSchD) {
+        DmSchD->Calc1041DTaxWorksheet(
+            year, [year](qint64 income) { return TDmSchD::TrustTaxOn(income, year).value_or(0); },
+            [this] { GetSchD2ReturnValues(); });
+        if (DmSchD->ce1041DTaxMethod->Text() == u"D")
+            ceT2TrustTax->SetText(DmSchD->ce1041DTaxWS->Text());
+    }
+    if (year < 2021) {
+        ce990TFrgnTaxCred->SetText(ceT2ForTaxCred->Text());
+    } else {
+        ce990TFrom1116->SetText(QString());
+        if (Dm1116) {
+            Dm1116->Calc1116([this] { Get1116ReturnValues(); });
+            ce990TFrom1116->SetText(Dm1116->ce1116Credit->Text());
+        }
+        ce990TFrgnTaxCred->SetText(ce990TFrom1116->Text());
+    }
+    if (Dm1041SchI) {
+        Dm1041SchI->Calc1041SchI([this] { Get1041SchIReturnValues(); });
+        ce990TAltMinClc->SetText(Dm1041SchI->ce1041SchIAltMinTax->Text());
+    }
+    ce990TAltMin->SetText(clcOvr(ce990TAltMinClc, ceT2AltMin));
+}
+
+namespace {
+
+TDm1118* Form1118()
+{
+    if (Dm1118)
+        return Dm1118;
+    return Dm4626 ? Dm4626->Form1118.get() : nullptr;
 }
 
 }  // namespace
 
-void TDm990T::CalcSalesOfProperty() { ceT14797->SetText(QString()); }
-
-void TDm990T::CalcCapitalGain() { ceT1CapGain->SetText(QString()); }
-
-void TDm990T::SpreadDepreciationOnActivities() {}
-
-QString TDm990T::QualifiedBusinessIncomeDeduction() { return {}; }
-
-void TDm990T::CalcTrustTaxWorksheetAndCredits()
+void TDm990T::CalcCorporateAltMinTax()
 {
-    if (ReturnYear() < 2021)
-        ce990TFrgnTaxCred->SetText(ceT2ForTaxCred->Text());
+    TDm1118* f1118 = Form1118();
+    if (f1118)
+        f1118->RecalculateAllSchedules();
+    if (Dm4626) {
+        const qint64 regular = ceT2CorpTax->AsAmount() + cePrxTax->AsAmount() + ceTOtherTaxes->AsAmount() +
+                               ceT2NonCompFacil->AsAmount() - (f1118 ? f1118->ce1118Credit->AsAmount() : 0);
+        Dm4626->ce4626RegTax->SetAmount(regular);
+        Dm4626->ce4626BEAT->SetText(QString());
+        Dm4626->Calc4626();
+        ce990TAltMinClc->SetText(Dm4626->ce4626Tax->Text());
+    }
     ce990TAltMin->SetText(clcOvr(ce990TAltMinClc, ceT2AltMin));
 }
 
-void TDm990T::CalcCorporateAltMinTax() { ce990TAltMin->SetText(clcOvr(ce990TAltMinClc, ceT2AltMin)); }
+void TDm990T::CalcCorporateForeignTaxCredit()
+{
+    if (TDm1118* f1118 = Form1118()) {
+        f1118->ce1118TaxInput->SetText(ceT2SubTot->Text());
+        f1118->RecalcCredit();
+        // From 2023 the corporation's credit is Form 1118's, not an entry.
+        ceT2ForTaxCred->SetText(f1118->ce1118Credit->Text());
+    }
+    ce990TFrgnTaxCred->SetText(ceT2ForTaxCred->Text());
+}
 
-void TDm990T::CalcCorporateForeignTaxCredit() { ce990TFrgnTaxCred->SetText(ceT2ForTaxCred->Text()); }
+// ---------------------------------------------------------------- credits
 
-void TDm990T::CalcBusinessCredits() { ceT2BusCred->SetText(QString()); }
+void TDm990T::CalcBusinessCredits()
+{
+    ceT2BusCred->SetText(QString());
+    if (Dm3468)
+        Dm3468->Calc3468();
+    if (Dm6765)
+        Dm6765->Calc6765C();
+    if (Dm3800) {
+        Dm3800->Calc8844();
+        Dm3800->Calc8845();
+        Dm3800->ce3800InvestCredit->SetText(Dm3468 ? Dm3468->ce3468Credit->Text() : QString());
+        Dm3800->Calc3800([this] { Get3800ReturnValues(); });
+        ceT2BusCred->SetText(Dm3800->ce3800Allowed->Text());
+    }
+    if (Dm6765)
+        Dm6765->Calc6765D();
+}
 
 void TDm990T::CalcPriorYearMinimumTax()
 {
     ceT2PriorMinTax->SetText(ceT2PriorMinTaxOvr->Text());
     BlankOutElements({ceT2From8801, ceT2From8827});
-    const TCalcElement* credit = TaxedAsATrust() ? ceT2From8801 : ceT2From8827;
+    if (TaxedAsATrust()) {
+        if (Dm8801) {
+            Dm8801->ce8801EntityType->SetText(u"Trust"_s);
+            const qint64 regular = ceT2SubTot->AsAmount() - ce990TFrgnTaxCred->AsAmount() - ceT2OthCred->AsAmount() -
+                                   ceT2BusCred->AsAmount();
+            Dm8801->ce8801RegTax->SetAmount(std::max<qint64>(0, regular));
+            Dm8801->ce8801TentMinTax->SetText(TextOf(Dm1041SchI ? Dm1041SchI->ce1041SchITentMinTax : nullptr));
+            Dm8801->Calc8801();
+            ceT2From8801->SetText(Dm8801->ce8801Credit->Text());
+        }
+        if (ceT2PriorMinTax->IsEmpty())
+            ceT2PriorMinTax->SetText(ceT2From8801->Text());
+        return;
+    }
+    if (Dm8827) {
+        Dm8827->Calc8827([this] { Get8827ReturnValues(); });
+        ceT2From8827->SetText(Dm8827->ce8827Credit->Text());
+    }
     if (ceT2PriorMinTax->IsEmpty())
-        ceT2PriorMinTax->SetText(credit->Text());
+        ceT2PriorMinTax->SetText(ceT2From8827->Text());
 }
 
-void TDm990T::CalcRecaptureTax() {}
+void TDm990T::CalcRecaptureTax()
+{
+    if (!Dm4255)
+        return;
+    Dm4255->Calc4255();
+    ceT24255->SetText(Dm4255->ce4255Tax->Text());
+}
 
 void TDm990T::CalcPaymentsAndCredits()
 {
+    const int year = ReturnYear();
     ceT2SmallEmpHIclc->SetText(QString());
+    if (Dm8941) {
+        Dm8941->Calc8941();
+        ceT2SmallEmpHIclc->SetText(Dm8941->ce8941Credit->Text());
+    }
     ceT2SmallEmpHI->SetText(clcOvr(ceT2SmallEmpHIclc, ceT2SmallEmpHIovr));
-    ceT2EstTax->SetText(QString());
+
+    ceT2EstTax->SetText(Dm2220 ? Dm2220->cs2220EstTax->GetTotal() : QString());
+
+    if (Dm2439) {
+        Dm2439->Calc2439();
+        ceT22439->SetText(Dm2439->ce2439Credit->Text());
+    }
+
     ceT28868Tax->SetText(QString());
+    if (Dm8868) {
+        if (OnGetDueMonths)
+            Dm8868->cs8868->OnGetDueMonths = OnGetDueMonths;
+        Dm8868->RecalculateAllSchedules(nullptr);
+        ceT28868Tax->SetText(NumberOrNull(Dm8868->cs8868->GetTaxDeposited()));
+    }
+
     ceT24136Clc->SetText(QString());
+    if (Dm4136) {
+        Dm4136->Calc4136();
+        ceT24136Clc->SetText(Dm4136->ce4136Credit->Text());
+    }
     // The override of the fuel credit was dropped from the form after 2020.
-    ceT24136->SetText(ReturnYear() == 2020 ? clcOvr(ceT24136Clc, ceT24136Ovr) : ceT24136Clc->Text());
+    ceT24136->SetText(year == 2020 ? clcOvr(ceT24136Clc, ceT24136Ovr) : ceT24136Clc->Text());
+
     ceT23800Payment->SetText(QString());
+    if (year >= 2023 && Dm3800) {
+        Dm3800->CalcElectivePayment(year);
+        ceT23800Payment->SetText(Dm3800->ce3800ElectivePay->Text());
+    }
 }
 
-void TDm990T::CalcPenalty() { ceT2Penalty->SetText(QString()); }
+void TDm990T::CalcPenalty()
+{
+    ceT2Penalty->SetText(QString());
+    if (!Dm2220)
+        return;
+    Dm2220->ce2220Tax->SetText(ceT2TotTax->Text());
+    Dm2220->ce2220PriorOverpay->SetText(ceT2PriorOverPayment->Text());
+    Dm2220->Calc2220();
+    if (Dm2220->ce2220NoPenalty->Text() == u"Y")
+        return;
+    ceT2Penalty->SetText(clcOvr(Dm2220->ce2220PenaltyClc, Dm2220->ce2220PenaltyOvr));
+    // No penalty is due on a tax under 500 dollars.
+    if (AmountOf(Dm2220->ce2220Line3->Text()) < 500)
+        ceT2Penalty->SetText(QString());
+}
 
-void TDm990T::CalcFederalSchedules(QObject*) {}
+void TDm990T::CalcFederalSchedules(QObject* sender)
+{
+    if (Dm3800)
+        Dm3800->CalculateAllSchedules(nullptr);
+    if (!Dm6252)
+        return;
+    Dm6252->CalculateAllSchedules(sender);
+    if (!DmSchD)
+        return;
+    const bool corp = TaxedAsACorp();
+    (corp ? DmSchD->ce1120D6252LT : DmSchD->ce1041D6252LT)->SetText(Dm6252->ce6252ToSchDLT->Text());
+    (corp ? DmSchD->ce1120D6252ST : DmSchD->ce1041D6252ST)->SetText(Dm6252->ce6252ToSchDST->Text());
+}
 
-QString TDm990T::CorporateTax(qint64, int) const { return {}; }
-
-QString TDm990T::TrustTax(qint64, int) const { return {}; }
+// ---------------------------------------------------------------- contributions
 
 void TDm990T::CalcContributions()
 {
-    auto* f8283 = Fed<TDm8283>(u"Dm8283");
-    if (!f8283) {
-        ceT1From8283->SetText(QString());
-        BlankOutElements({ceT1ContribExcess});
+    BlankOutElements({ceT1From8283, ceT1ContribExcess});
+    if (!Dm8283) {
         ceT1Contrib->SetText(ceT1ContribOvr->Text());
         return;
     }
-    const qint64 fromForm = AmountOf(f8283->cs8283->GetTotalCY()) + AmountOf(f8283->cs8283->GetTotalCash());
+    Dm8283->SetOrgedAsCorp(OrgedAsACorp());
+    Dm8283->ce8283IsSCorp->SetText(QString());
+    Dm8283->CalculateAllSchedules(nullptr);
+    const qint64 cash = AmountOf(Dm8283->cs8283->GetTotalCash());
+    const qint64 fromForm = AmountOf(Dm8283->cs8283->GetTotalCY()) + cash;
     ceT1From8283->SetText(QString::number(fromForm));
     if (!TaxedAsACorp()) {
         ceT1Contrib->SetText(clcOvr(ceT1From8283, ceT1ContribOvr));
-        TclcPub526 limit(ceT1AllUnrelated->AsAmount(), *f8283->cs8283, *f8283->csContribCO);
+        TclcPub526 limit(ceT1AllUnrelated->AsAmount(), *Dm8283->cs8283, *Dm8283->csContribCO);
+        limit.SetYear(ReturnYear());
         limit.LimitContrib();
         ceT1ContribExcess->SetText(QString::number(limit.UnusedCY()));
         if (ceT1ContribOvr->IsEmpty()) {
-            qint64 contributions = std::max<qint64>(0, fromForm + AmountOf(f8283->csContribCO->GetTotal()));
+            qint64 contributions = std::max<qint64>(0, fromForm + AmountOf(Dm8283->csContribCO->GetTotal()));
             if (contributions > 0)
                 contributions = std::max<qint64>(0, contributions - limit.UnusedCY());
             ceT1Contrib->SetText(QString::number(contributions));
         }
         return;
     }
-    ceT1Contrib->SetText(ceT1ContribOvr->Text());
+    TclcCorpContribLimit limit(ceT1AllUnrelated->AsAmount(), 0, cash, 0, 0);
+    limit.CalcCurrentYearDeduction();
+    ceT1Contrib->SetText(ceT1ContribOvr->IsEmpty() ? QString::number(limit.CurrentYearDeduction())
+                                                   : ceT1ContribOvr->Text());
 }
+
+// ---------------------------------------------------------------- return values
+
+void TDm990T::Get8995ReturnValues()
+{
+    BlankOutElements({Dm8995->ce8995Input1, Dm8995->ce8995Input2});
+    Dm8995->ce8995CapGain1->SetText(TextOf(DmSchD ? DmSchD->ce1041DNetLT : nullptr));
+    Dm8995->ce8995CapGain2->SetText(TextOf(DmSchD ? DmSchD->ce1041DNetGain : nullptr));
+    Dm8995->ce8995QualDiv->SetText(ceTQualDiv->Text());
+    const qint64 beforeSpec = ceT1BeforeSpec->AsAmount();
+    Dm8995->Set8995TaxableIncome(ReturnYear() < 2021 ? beforeSpec : beforeSpec - ceT1SpecDed->AsAmount());
+}
+
+void TDm990T::GetSchD2ReturnValues()
+{
+    DmSchD->ce1041DTaxableIncome->SetAmount(ceT1UBTI->AsAmount());
+    DmSchD->ce1041DInvIntElected->SetText(TextOf(Dm4952 ? Dm4952->ce4952Line4g : nullptr));
+    DmSchD->ce1041DQualDiv->SetAmount(ceTQualDiv->AsAmount());
+}
+
+void TDm990T::Get1116ReturnValues()
+{
+    BlankOutElements({Dm1116->ce1116Input1, Dm1116->ce1116Input2, Dm1116->ce1116Input3, Dm1116->ce1116Input4});
+    Dm1116->ce1116TaxableIncome->SetAmount(
+        std::max<qint64>(0, ceT1AllUnrelated->AsAmount() - ceT1NOL->AsAmount() - ceTSec199A->AsAmount()));
+    Dm1116->ce1116TotalTax->SetAmount(ceT2TrustTax->AsAmount() + cePrxTax->AsAmount() + ceTOtherTaxes->AsAmount() +
+                                      ceT2NonCompFacil->AsAmount());
+}
+
+void TDm990T::Get1041SchIReturnValues()
+{
+    TDm1041SchI& schI = *Dm1041SchI;
+    schI.ceSchIGrantorTrust->SetText(u"N"_s);
+    const QString adjusted = cs990TSchA->GetTotalBeforeNOLGainsOnly();
+    schI.ce1041SchIAdjTotalInc->SetText(ReturnYear() >= 2023 ? clcOvrS(adjusted, schI.ce1041SchIAdjTotalIncOvr->Text())
+                                                             : adjusted);
+    schI.ce1041SchITaxes->SetText(cs990TSchA->GetTotalTaxesAndLicenses());
+    BlankOutElements({schI.ce1041SchIOtherAdj1, schI.ce1041SchIOtherAdj2, schI.ce1041SchICapGain,
+                      schI.ce1041SchICapLoss});
+    schI.ce1041SchIExemptInt->SetText(ceT2Exempt->Text());
+    const qint64 capital = ceT1CapGain->AsAmount();
+    if (capital > 0)
+        schI.ce1041SchICapGain->SetText(ceT1CapGain->Text());
+    else if (capital < 0)
+        schI.ce1041SchICapLoss->SetText(QString::number(-capital));
+    schI.ce1041SchIRegTax->SetText(ceT2TrustTax->Text());
+    schI.ce1041SchIForTaxCred->SetText(ReturnYear() <= 2020 ? ceT2ForTaxCred->Text() : ce990TFrgnTaxCred->Text());
+    schI.ce1041SchITaxableInc->SetText(ceT1UBTI->Text());
+}
+
+void TDm990T::Get3800ReturnValues()
+{
+    // The entered alternative minimum tax, not the calculated one.
+    Dm3800->ce3800RegTax->SetText(Subtract(ceT2SubTot, ceT2AltMin, -1));
+    Dm3800->ce3800AltMin->SetText(ceT2AltMin->Text());
+    Dm3800->ce3800ForTaxCred->SetText(ce990TFrgnTaxCred->Text());
+    Dm3800->ce3800Input1->SetText(QString());
+}
+
+void TDm990T::Get8827ReturnValues()
+{
+    Dm8827->ce8827RegTax->SetAmount(ceT2SubTot->AsAmount() - ce990TFrgnTaxCred->AsAmount() - ceT2OthCred->AsAmount() -
+                                    ceT2BusCred->AsAmount());
+    Dm8827->ce8827Flag->SetText(u"N"_s);
+    Dm8827->ce8827Input1->SetText(QString());
+}
+
+// ---------------------------------------------------------------- year end
 
 void TDm990T::RollValuesTo8801()
 {
-    auto* f8801 = Fed<TDm8801>(u"Dm8801");
-    if (!f8801)
+    if (!Dm8801)
         return;
     // Only a trust carries its minimum tax into next year's Form 8801.
     if (!ceGenTType->Text().contains(u"trust")) {
-        if (RecordHoldsEntries(f8801->io8801)) {
-            f8801->io8801->Clear(true);
-            f8801->io8801->MarkModified();
+        if (RecordHoldsEntries(Dm8801->io8801)) {
+            Dm8801->io8801->Clear(true);
+            Dm8801->io8801->MarkModified();
         }
         return;
     }
+    Dm8801->ce8801EntityType->SetText(u"Trust"_s);
+}
+
+void TDm990T::Get8868ReturnValuesRec(int row)
+{
+    if (!Dm8868 || !Dm8868->so8868 || !Dm8868->cs8868->RowNeedsRecalc(row))
+        return;
+    TCalcSchedule& rows = *Dm8868->so8868;
+    // The 990-T's extension types; a row without a type is the 990-T's by its identifier.
+    const QString type = Tclc8868::ExtTypeCode(rows.GetSchItem(row, u"ExtType")->Text());
+    const bool own = type.isEmpty() ? rows.GetSchItem(row, u"ID")->Text() == TDm8868::GetProgAndExtID(u"T"_s)
+                                    : u"$05$06$07$"_s.contains(u'$' + type + u'$');
+    rows.GetSchItem(row, u"TentTaxClc")->SetText(own ? ceT2TotTax->Text() : QString());
+    rows.GetSchItem(row, u"PriorOverpayClc")->SetText(own ? ceT2PriorOverPayment->Text() : QString());
+    rows.GetSchItem(row, u"EstTaxClc")->SetText(own ? ceT2EstTax->Text() : QString());
+    if (!own)
+        return;
+    // A fiscal year shows its beginning: month/day/ and a two-digit year.
+    ICalcElement* fyBegin = rows.GetSchItem(row, u"FYBegin");
+    const ICalcElement* coreBegin = FindCalcPath(u"DmNClc.ceFYBegin");
+    const ICalcElement* coreEnd = FindCalcPath(u"DmNClc.ceFYEnd");
+    if (fyBegin->AsDate().isValid() || !coreBegin || !coreEnd || coreEnd->Text().contains(u"12/31/"))
+        return;
+    const QString begin = coreBegin->Text();
+    if (begin.size() >= 8)
+        fyBegin->SetText(begin.left(6) + begin.right(2));
 }

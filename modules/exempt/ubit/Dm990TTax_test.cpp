@@ -1,7 +1,9 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/core/NNeighbours.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,117 @@ TEST(Calc990T, TheOrganizationTypeDecidesHowItIsTaxed)
     // Before the first computation says how it is taxed: Form 1041's help.
     TDm990T fresh;
     EXPECT_EQ(fresh.SchDHelpContext(), 54);
+}
+
+// ---------------------------------------------------------------- the tax
+
+namespace {
+
+// One activity whose only figure is its gross receipts: its UBTI.
+void OneActivity(TDm990T& t, const char16_t* receipts)
+{
+    t.so990TSchA->EnsureRow(0);
+    t.so990TSchA->GetSchItem(0, u"Receipts")->SetText(S(receipts));
+}
+
+}  // namespace
+
+TEST(Calc990T, ACorporationPays21PercentATrustTheRateScheduleOfTheReturnYear)
+{
+    const struct {
+        int Year;
+        const char16_t* Type;
+        const char16_t *CorpTax, *TrustTax;
+    } cases[] = {
+        {2024, u"501(c) corporation", u"2100", u""},
+        {2020, u"501(c) trust", u"", u"2097"},
+        {2021, u"401(a) trust", u"", u"2079"},
+        {2022, u"Other trust", u"", u"2032"},
+        {2023, u"State college/university", u"", u"1994"},
+        {2024, u"501(c) trust", u"", u"1966"},
+    };
+    for (const auto& c : cases) {
+        T990TBed bed(c.Year, c.Type);
+        OneActivity(bed.T, u"10000");
+        bed.T.Calc990T();
+        ASSERT_EQ(bed.T.ceT1UBTI->Text(), u"10000"_s) << c.Year;
+        EXPECT_EQ(bed.T.ceT2CorpTax->Text(), S(c.CorpTax)) << c.Year << " " << S(c.Type).toStdString();
+        EXPECT_EQ(bed.T.ceT2TrustTax->Text(), S(c.TrustTax)) << c.Year << " " << S(c.Type).toStdString();
+        EXPECT_EQ(bed.T.ceT2SubTot->Text(), S(c.CorpTax).isEmpty() ? S(c.TrustTax) : S(c.CorpTax)) << c.Year;
+    }
+}
+
+TEST(Calc990T, CorporateTaxOfNoIncomeIsZeroOfNothingEmpty)
+{
+    T990TBed bed;
+    bed.T.ceT1ContribOvr->SetText(u"500"_s);
+    bed.T.Calc990T();
+    EXPECT_EQ(bed.T.ceT2CorpTax->Text(), u"0"_s) << "a loss is taxed 0";
+    EXPECT_EQ(bed.T.CalcCorpTax(bed.T.ceT1NOLOvr), QString()) << "an empty income has no tax";
+}
+
+// Qualified dividends send the trust's tax through the Schedule D worksheet.
+TEST(Calc990T, ATrustWithQualifiedDividendsTakesTheScheduleDWorksheetTax)
+{
+    TDmSchD schD;
+    T990TBed bed(2024, u"501(c) trust");
+    OneActivity(bed.T, u"10000");
+    bed.T.Calc990T();
+    ASSERT_EQ(bed.T.ceT2TrustTax->Text(), u"1966"_s);
+    bed.T.ceTQualDiv->SetText(u"4000"_s);
+    bed.T.Calc990T();
+    EXPECT_EQ(schD.ce1041DTaxMethod->Text(), u"D"_s);
+    EXPECT_EQ(bed.T.ceT2TrustTax->Text(), schD.ce1041DTaxWS->Text());
+    EXPECT_LT(bed.T.ceT2TrustTax->AsAmount(), 1966);
+    EXPECT_EQ(schD.ce1041DTaxableIncome->Text(), u"10000"_s) << "the worksheet had the return's figures";
+}
+
+// ---------------------------------------------------------------- penalty
+
+TEST(Calc990T, NoPenaltyUnderThe500DollarTestOrWhenThePreparerSaysNone)
+{
+    const struct {
+        const char* Name;
+        const char16_t *Tax, *NoPenalty, *Override;
+        const char16_t* Penalty;
+        qint64 TaxDue;
+    } cases[] = {
+        {"a tax of 499", u"499", u"", u"", u"", 499},
+        {"a tax of 500", u"500", u"", u"", u"80", 580},
+        {"the override", u"500", u"", u"95", u"95", 595},
+        {"the no-penalty answer", u"5000", u"Y", u"", u"", 5000},
+    };
+    for (const auto& c : cases) {
+        TDm2220 f2220;
+        T990TBed bed;
+        bed.T.ceT2OthTaxes->SetText(S(c.Tax));
+        f2220.ce2220PenaltyClc->SetText(u"80"_s);
+        f2220.ce2220PenaltyOvr->SetText(S(c.Override));
+        f2220.ce2220NoPenalty->SetText(S(c.NoPenalty));
+        bed.T.Calc990T();
+        EXPECT_EQ(f2220.ce2220Tax->Text(), S(c.Tax)) << c.Name << ": the form had the total tax";
+        EXPECT_EQ(bed.T.ceT2Penalty->Text(), S(c.Penalty)) << c.Name;
+        EXPECT_EQ(bed.T.ceT2TaxDue->AsAmount(), c.TaxDue) << c.Name;
+    }
+}
+
+// ---------------------------------------------------------------- the return's recalculation
+
+TEST(Calc990T, TheReturnRecalculatesThe990TLastForReturnType990TOnly)
+{
+    TDmNClc n;
+    T990TBed bed;
+    Connect990T(n.Neighbours);
+    n.ceGenReturnType->SetText(u"990"_s);
+    n.RecalcAll();
+    EXPECT_EQ(bed.T.ceGenTaxedAs->Text(), QString());
+    n.ceGenReturnType->SetText(u"990T"_s);
+    bed.T.cePrxDues->SetText(u"10000"_s);
+    bed.T.cePrxLobby->SetText(u"3000"_s);
+    bed.T.cePrxNondeduc->SetText(u"1000"_s);
+    n.RecalcAll();
+    EXPECT_EQ(bed.T.ceGenTaxedAs->Text(), u"Corp"_s);
+    EXPECT_EQ(bed.T.ceT2TotTax->Text(), u"420"_s);
 }
 
 // ---------------------------------------------------------------- proxy tax
