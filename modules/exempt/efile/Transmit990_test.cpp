@@ -267,26 +267,21 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
 
     t.ceGenTType->SetText(u"501(c) corporation"_s);
     t.ceGenTExmptSec->SetText(u"501(c)(3)"_s);
-    t.ceGenTaxedAs->SetText(u"Corp"_s);
     t.so990TSchA->EnsureRow(0);
+    // The shop as its preparer enters it; the computation takes it to UBTI
+    // of 9,000 after the specific deduction, 1,890 tax and 110 refunded
+    // of the 2,000 estimated tax paid.
     const std::pair<const char16_t*, const char16_t*> shop[] = {
         {u"BusCode", u"453220"}, {u"TradeDesc", u"Museum gift shop"}, {u"Receipts", u"50000"},
-        {u"NetInc", u"50000"},   {u"COGInc", u"20000"},               {u"ProfitInc", u"30000"},
-        {u"TotalInc", u"30000"}, {u"TotalExp", u"0"},                 {u"TotalNet", u"30000"},
-        {u"Salaries", u"20000"}, {u"TotalDeduc", u"20000"},           {u"BeforeNOL", u"10000"},
-        {u"UBTI", u"10000"}};
+        {u"COGPurchases", u"20000"}, {u"Salaries", u"20000"}};
     for (const auto& [column, value] : shop)
         t.so990TSchA->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(value));
-    // Page 1 and 2 as the 990-T's computation leaves them for the shop: UBTI
-    // 9,000 after the specific deduction, 1,890 tax, 110 refunded.
-    const std::pair<TCalcElement*, const char16_t*> figures[] = {
-        {t.ceT1AllUnrelated, u"10000"}, {t.ceT2BeforeNOL, u"10000"}, {t.ceT1BeforeSpec, u"10000"},
-        {t.ceT1SpecDed, u"1000"},       {t.ceTTotalDeduc, u"1000"},  {t.ceT1UBTI, u"9000"},
-        {t.ceT2CorpTax, u"1890"},       {t.ceT2SubTot, u"1890"},     {t.ceT2TaxAfterCred, u"1890"},
-        {t.ceT2TotTax, u"1890"},        {t.ceT2EstTax, u"2000"},     {t.ceT2Payments, u"2000"},
-        {t.ceT2OverPayment, u"110"},    {t.ceT2Refund, u"110"}};
-    for (const auto& [element, text] : figures)
-        element->SetText(QString::fromUtf16(text));
+    ASSERT_NE(Dm2220, nullptr);
+    Dm2220->ceEstTaxPaid1->SetText(u"2000"_s);
+    t.ceTSpecDedSmall->SetText(u"1000"_s);
+    DmNClc->RecalcAll();
+    EXPECT_EQ(t.ceT2CorpTax->Text(), u"1890"_s);
+    EXPECT_EQ(t.ceT2Refund->Text(), u"110"_s);
     // The firm's EFIN and PIN are entered in the e-file set-up the
     // transmission opens: the return is checked with them.
     TQoDialog::SetExecHook(&FillSetup);

@@ -610,6 +610,8 @@ TEST_F(EFileMenu, TheExtensionsPaymentFollowsItsTypeAndYear)
         table->GetSchItem(0, u"FileIt")->SetText(u"Y"_s);
         table->GetSchItem(0, u"ExtType")->SetText(QString::fromUtf16(c.type));
         table->GetSchItem(0, u"BalDue")->SetText(QString::fromUtf16(c.balanceDue));
+        // A 990-T's recalculation figures its row's balance from the tentative tax.
+        table->GetSchItem(0, u"TentTaxOvr")->SetText(QString::fromUtf16(c.balanceDue));
         ASSERT_TRUE(FmMenu()->ReadyToEFile());
         QFile::remove(XmlFile());
         Dialogs.Shown.clear();

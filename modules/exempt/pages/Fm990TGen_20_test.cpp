@@ -164,6 +164,7 @@ TEST_F(Form990TGeneral, AParentEINThatDoesNotFillItsMaskKeepsTheCursorAndTheOldE
 
 TEST_F(Form990TGeneral, OnlyAChangedTaxationRebuildsTheFormsMenu)
 {
+    T().ceGenTType->SetText(u"501(c) corporation"_s);
     T().ceGenTaxedAs->SetText(u"Corp"_s);
     ASSERT_NE(TurnAgain(), nullptr);
     TMenuRebuilds rebuilds;
@@ -172,9 +173,11 @@ TEST_F(Form990TGeneral, OnlyAChangedTaxationRebuildsTheFormsMenu)
     EXPECT_EQ(T().ceGenTBV->Text(), u"250000"_s);
     EXPECT_EQ(Bed.Edit(u"SEdit14")->text(), u"250,000"_s);
 
-    // The computation rewrites the answer from the organization type; here it is set as it would.
-    T().ceGenTaxedAs->SetText(u"Trust"_s);
+    // The computation rewrites the answer from the organization type: a
+    // trust's type changes it at the next entry.
+    T().ceGenTType->SetText(u"501(c) trust"_s);
     Bed.Type(u"SEdit1", u"0123"_s, Qt::Key_Tab);
+    EXPECT_EQ(T().ceGenTaxedAs->Text(), u"Trust"_s);
     EXPECT_EQ(rebuilds.Count(), 1);
     Bed.Type(u"SEdit2", u"Parent Holding Co"_s, Qt::Key_Tab);
     EXPECT_EQ(rebuilds.Count(), 1) << "the change was followed once";
