@@ -282,6 +282,19 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
     DmNClc->RecalcAll();
     EXPECT_EQ(t.ceT2CorpTax->Text(), u"1890"_s);
     EXPECT_EQ(t.ceT2Refund->Text(), u"110"_s);
+
+    // More credited to next year than was overpaid: the entry stays, the
+    // return credits only the overpayment, and the diagnostics say so.
+    t.ceT2Credited->SetText(u"500"_s);
+    DmNClc->RecalcAll();
+    EXPECT_EQ(t.ceT2Credited->Text(), u"500"_s);
+    EXPECT_EQ(t.ceT2CreditedApplied->Text(), u"110"_s);
+    EXPECT_EQ(t.ceT2Refund->Text(), u"0"_s);
+    const QStringList warned = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_TRUE(warned.join(u'\n').contains(u"is more than the overpayment (110)"_s)) << warned.join(u'\n').toStdString();
+    t.ceT2Credited->SetText(u"100"_s);
+    DmNClc->RecalcAll();
+
     // The firm's EFIN and PIN are entered in the e-file set-up the
     // transmission opens: the return is checked with them.
     TQoDialog::SetExecHook(&FillSetup);
@@ -298,6 +311,8 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990T"_s);
     EXPECT_EQ(FirstText(submission, u"PrincipalBusinessActivityCd"_s), u"453220"_s);
     EXPECT_EQ(FirstText(submission, u"Organization501cTypeTxt"_s), u"c3"_s);
+    EXPECT_EQ(FirstText(submission, u"AppliedToESTaxAmt"_s), u"100"_s);
+    EXPECT_EQ(FirstText(submission, u"RefundAmt"_s), u"10"_s);
     ASSERT_EQ(DmFed->soTransHistory->RowCount(), 1);
     EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Status")->Text(), u"Prepared"_s);
 }

@@ -295,7 +295,7 @@ void TIRS990TMain::GenXML()
     } else if (Filled(t->ceT2OverPayment)) {
         StartElement(u"OverpaymentSection"_s);
         AddIt(u"OverpaymentAmt"_s, t->ceT2OverPayment);
-        AddIt(u"AppliedToESTaxAmt"_s, t->ceT2Credited);
+        AddIt(u"AppliedToESTaxAmt"_s, t->ceT2CreditedApplied);
         AddIt(u"RefundAmt"_s, t->ceT2Refund);
         EndElement(u"OverpaymentSection"_s);
     }
@@ -588,5 +588,9 @@ bool TIRS990TMain::CheckForErrors()
                            u"\"Part number\" and \"Line number\""_s);
         }
     }
+    // What the computation found the preparer should look at; the return
+    // is figured without it, so it does not stop the return.
+    for (const TDm990T::TCalcWarning& w : t->CalcWarnings())
+        e.AddWarning(p1, w.Element == t->ceT2Credited ? u"SEdit28"_s : QString(), w.Message);
     return e.HasErrors();
 }

@@ -185,7 +185,8 @@ void PrintT2Print(TQoformInfo*)
     }
     Put(36, t.ceT2Payments);
     Put(40, t.ceT2OverPayment);
-    Put(41, t.ceT2Credited);
+    // What is credited: never more than the overpayment, whatever was entered.
+    Put(41, t.ceT2CreditedApplied);
     Put(42, t.ceT2Refund);
 
     if (!f.RefundOnly) {

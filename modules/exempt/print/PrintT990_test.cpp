@@ -53,7 +53,7 @@ protected:
             {t.ceT2BackupWH, u"22"},         {t.ceT2SmallEmpHI, u"23"},     {t.ceT22439, u"24"},
             {t.ceT24136, u"25"},             {t.ceT2OtherCred, u"26"},      {t.ceT2OtherCredTot, u"75"},
             {t.ceT23800Payment, u"27"},      {t.ceT2Payments, u"23617"},    {t.ceT2Penalty, u"150"},
-            {t.ceT2TaxDue, u"1629"},         {t.ceT2OverPayment, u""},      {t.ceT2Credited, u""},
+            {t.ceT2TaxDue, u"1629"},         {t.ceT2OverPayment, u""},      {t.ceT2CreditedApplied, u""},
             {t.ceT2Refund, u""},             {t.ceT2ForAcct, u"Y"},         {t.ceT2ForCountry, u"CA"},
             {t.ceT2ForTrust, u"N"},          {t.ceT2Exempt, u"340"},        {t.ceNOLTotCarryover, u"9000"},
             {t.ceGenTAffil, u"Y"},           {t.ceGenTParent, u"Harbor Holdings"},
@@ -239,7 +239,7 @@ TEST_F(T990OnPaper, PageTwoLeavesTheTaxAndStatementsOffWhatTheReturnIsNotFiledFo
 {
     Figures();
     R.T.ceT2OverPayment->SetText(u"900"_s);
-    R.T.ceT2Credited->SetText(u"400"_s);
+    R.T.ceT2CreditedApplied->SetText(u"400"_s);
     R.T.ceT2Refund->SetText(u"500"_s);
     R.T.ceGenTRefundForm->SetText(u"8941"_s);
     Page2();

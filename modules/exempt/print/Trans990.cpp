@@ -111,7 +111,7 @@ void TTransLtrRet::AddMnemonics()
 {
     const TDmNClc& n = Dm();
     const QString due = GetDueDate();
-    Add(u"@APPLIED@"_s, FieldOrNone(T990(u"ceT2Credited")), false);
+    Add(u"@APPLIED@"_s, FieldOrNone(T990(u"ceT2CreditedApplied")), false);
     Add(u"@firm@"_s, GetFirmNameOrNull(), false);
     Add(u"@MMMM/DD/YYYY@"_s, LongDate(DueOrNull(due)), false);
     Add(u"@OnOrBeforeDueDate/ASAP@"_s, GetOnOrBefore(), false);

@@ -32,13 +32,13 @@ public:
     TDm990TFigures() : TControlledDataModule(u"Dm990T"_s)
     {
         CalcLayer->Build({CalcDef::Limbo(u"ioLetterFigures"_s, &ioFigures,
-                                {EL(ceT2Credited), EL(ceT2OverPayment), EL(ceT2Refund), EL(ceT2TaxDue),
+                                {EL(ceT2CreditedApplied), EL(ceT2OverPayment), EL(ceT2Refund), EL(ceT2TaxDue),
                                  EL(ceWEstTaxClc), EL(ceWAmountDueA), EL(ceWAmountDueB), EL(ceWAmountDueC),
                                  EL(ceWAmountDueD), EL(ceWDueDateA), EL(ceWDueDateB), EL(ceWDueDateC),
                                  EL(ceWDueDateD), EL(ceWInstA), EL(ceWInstB), EL(ceWInstC), EL(ceWInstD)})});
     }
     TLimboHeader* ioFigures = nullptr;
-    TCalcElement *ceT2Credited = nullptr, *ceT2OverPayment = nullptr, *ceT2Refund = nullptr, *ceT2TaxDue = nullptr,
+    TCalcElement *ceT2CreditedApplied = nullptr, *ceT2OverPayment = nullptr, *ceT2Refund = nullptr, *ceT2TaxDue = nullptr,
                  *ceWEstTaxClc = nullptr, *ceWAmountDueA = nullptr, *ceWAmountDueB = nullptr,
                  *ceWAmountDueC = nullptr, *ceWAmountDueD = nullptr, *ceWDueDateA = nullptr, *ceWDueDateB = nullptr,
                  *ceWDueDateC = nullptr, *ceWDueDateD = nullptr, *ceWInstA = nullptr, *ceWInstB = nullptr,
@@ -172,7 +172,7 @@ TEST_F(Trans990, EveryMnemonicIsThereInOrderWithItsGroupAndValue)
     N.ce990TEFilePayDate->SetText(u"04/15/2025"_s);
     T.ceT2TaxDue->SetText(u"2500"_s);
     T.ceT2OverPayment->SetText(u"1300"_s);
-    T.ceT2Credited->SetText(u"300"_s);
+    T.ceT2CreditedApplied->SetText(u"300"_s);
     T.ceT2Refund->SetText(u"0"_s);
     T.ceWEstTaxClc->SetText(u"12000"_s);
     const auto letter = TTransLtrRet::Create();
