@@ -122,8 +122,10 @@ void Write990T(const QDir& folder, const QString& client, const QString& yy, int
 {
     const QString exempt = folder.filePath(client + yy + u'N');
     {
-        // The 990-T module is there before the 990 data module, which adopts
-        // its records as it is made.
+        // The 990-T module and the federal forms are there before the 990
+        // data module, which adopts their records as it is made.
+        CreateFederalForms();
+        const auto freeForms = qScopeGuard([] { FreeFederalForms(); });
         TDm990T t;
         TDmNClc n;
         n.CalcLayer->SetClientType(QStringLiteral("E"));

@@ -48,6 +48,15 @@ void LossYears(TCalcSchedule* years, int first, int last, std::initializer_list<
     }
 }
 
+// The year's estimated tax, one payment per instalment (Form 2220's record,
+// which the 990 file keeps when the federal forms are there).
+void EstimatedPayments(const char16_t* each)
+{
+    for (const char16_t* path :
+         {u"Dm2220.ceEstTaxPaid1", u"Dm2220.ceEstTaxPaid2", u"Dm2220.ceEstTaxPaid3", u"Dm2220.ceEstTaxPaid4"})
+        Set(FindCalcPath(QStringView(path)), each);
+}
+
 void Identity(const char16_t* name, const char16_t* ein, const char16_t* address, const char16_t* city,
               const char16_t* zip, const char16_t* officer, const char16_t* title)
 {
@@ -80,7 +89,11 @@ void Demo990T::FillMuseum(TDm990T& t)
     Set(t.ceGenTBooksTel, u"(410)555-0190");
     Set(t.ceGenTNumUnrelated, u"2");
     Set(t.ceGenTAffil, u"N");
+    Set(t.ceTSpecDedSmall, u"1000");
     Set(t.ceT2PriorOverPayment, u"450");
+    EstimatedPayments(u"250");
+    // Part of the overpayment goes to next year's estimated tax.
+    Set(t.ceT2Credited, u"100");
     Set(t.ceT2ForAcct, u"N");
     Set(t.ceT2ForTrust, u"N");
 
@@ -136,6 +149,8 @@ void Demo990T::FillTrust(TDm990T& t)
     Set(t.ceGenTBooksICO, u"Patricia Nguyen");
     Set(t.ceGenTBooksTel, u"(410)555-0133");
     Set(t.ceGenTNumUnrelated, u"1");
+    Set(t.ceTSpecDedSmall, u"1000");
+    EstimatedPayments(u"1200");
     Set(t.ceT2ForAcct, u"N");
     Set(t.ceT2ForTrust, u"N");
 

@@ -18,7 +18,8 @@ class TDm990T;
 namespace Demo990T {
 
 // The organization's identity goes into the 990 data module (reached by
-// calc path, "DmNClc"), the rest into the 990-T module.
+// calc path, "DmNClc"), the estimated tax paid into Form 2220's module when
+// the federal forms are there, the rest into the 990-T module.
 void FillMuseum(TDm990T& t);
 void FillTrust(TDm990T& t);
 
