@@ -26,8 +26,11 @@ bool PrintFormBuilt(TQoformInfo* descriptor)
 {
     if (!descriptor || dynamic_cast<TBlankFormInfo*>(descriptor) || dynamic_cast<TImageFormInfo*>(descriptor))
         return true;
+    // A page that names no print page (a federal form whose pages are not
+    // built) is left out and named, as one naming an unknown class is: it
+    // must not stop the rest of the return from printing.
     const QString className = descriptor->GetFormClass();
-    return className.isEmpty() || FindClass(className);
+    return !className.isEmpty() && FindClass(className);
 }
 
 TPreparedPage::TPreparedPage(TQoformInfo* descriptor) : FDescriptor(descriptor)

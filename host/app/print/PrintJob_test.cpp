@@ -181,21 +181,25 @@ TEST_F(PrintJobTest, EachPagesPrintEventFillsTheSlotsJustBeforeItPrints)
     EXPECT_EQ(Ret.PrintEvents, QStringList({u"FIX - Page 1"_s, u"FIX - Page 1 (second org)"_s}));
 }
 
+// A page naming a class that is not registered, or naming none at all (a
+// federal form whose pages are not built), does not stop the others.
 TEST_F(PrintJobTest, APageWhosePrintFormIsNotBuiltIsLeftOutAndNamedOnce)
 {
-    TQoformInfo missing;
-    missing.Kind = pkForm;
-    missing.Description = u"Sch Z p1"_s;
-    missing.PageForm = u"TFmNzNoSuchPage"_s;
-    int filled = 0;
-    missing.OnPrint = [&filled](TQoformInfo*) { ++filled; };
-    QPdfWriter pdf(Dir.filePath(u"missing.pdf"_s));
-    TPrintJob job(pdf);
-    job.PrintForm(&missing);
-    job.PrintForm(&missing);
-    EXPECT_EQ(job.PagesPrinted(), 0);
-    EXPECT_EQ(filled, 0) << "no slot is filled for a page that is not drawn";
-    EXPECT_EQ(job.NotPrinted(), QStringList{u"Sch Z p1"_s});
+    for (const char16_t* pageForm : {u"TFmNzNoSuchPage", u""}) {
+        TQoformInfo missing;
+        missing.Kind = pkForm;
+        missing.Description = u"Sch Z p1"_s;
+        missing.PageForm = QString::fromUtf16(pageForm);
+        int filled = 0;
+        missing.OnPrint = [&filled](TQoformInfo*) { ++filled; };
+        QPdfWriter pdf(Dir.filePath(u"missing.pdf"_s));
+        TPrintJob job(pdf);
+        job.PrintForm(&missing);
+        job.PrintForm(&missing);
+        EXPECT_EQ(job.PagesPrinted(), 0);
+        EXPECT_EQ(filled, 0) << "no slot is filled for a page that is not drawn";
+        EXPECT_EQ(job.NotPrinted(), QStringList{u"Sch Z p1"_s});
+    }
 }
 
 TEST_F(PrintJobTest, ABlankFormPrintsItsFrameAndNothingElse)
