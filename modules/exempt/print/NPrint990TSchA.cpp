@@ -82,13 +82,18 @@ int Activity(const TQoformInfo* sender) { return sender ? sender->PrintIndex : 0
 
 void Clear() { PrintSlots::Common().ClearPrintElements(); }
 
+// The form's "Sequence: n of m" counts the Schedules A the return carries,
+// one per activity, not the pages they print on: the second activity's
+// Schedule A is 2 of 2 whatever pages the first one took.
+QString SequenceOf(int row) { return QString::number(row + 1); }
+QString SequenceCount() { return QString::number(T().so990TSchA->RowCount()); }
+
 // Slots 1 and 2 of pages 2 to 4.
 void PageHeading(const TQoformInfo* sender)
 {
     const int row = Activity(sender);
     Put(1, u"Business Activity Code: "_s + Cell(row, u"BusCode"));
-    Put(2, u"Sequence: "_s + QString::number(sender ? sender->Tag : 0) + u" of "_s
-               + T().ce990TSchALastPage->Text());
+    Put(2, u"Sequence: "_s + SequenceOf(row) + u" of "_s + SequenceCount());
 }
 
 }  // namespace
@@ -141,8 +146,8 @@ void Print990TSchA1Print(TQoformInfo* sender)
     const int row = Activity(sender);
     Put(1, Cell(row, u"BusCode"));
     Put(2, Cell(row, u"TradeDesc"));
-    Put(38, QString::number(sender ? sender->Tag : 0));
-    Put(39, T().ce990TSchALastPage->Text());
+    Put(38, SequenceOf(row));
+    Put(39, SequenceCount());
     PutColumns(row, 3,
                {u"Receipts",    u"Returns",     u"NetInc",       u"COGInc",       u"ProfitInc",    u"CGInc",
                 u"F4797Inc",    u"CLTrustInc",  u"K1Inc",        u"RentalInc",    u"RentalExp",    u"RentalNet",

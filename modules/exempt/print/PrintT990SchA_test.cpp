@@ -145,8 +145,10 @@ TEST_F(SchA990TOnPaper, PageOnePrintsEachActivitysIncomeAndDeductions)
                     {57, u"5000"_s}, {58, u"3000000000"_s}, {27, u""_s}},
                 "gift shop");
     EXPECT_EQ(PrintSlots::Slot(58)->AsAmount(), Q_INT64_C(3000000000));
-    Print(1, 1, 2, 2);
-    ExpectSlots(R, {{1, u"541800"_s}, {2, u"Advertising"_s}, {38, u"2"_s}, {27, u"42000"_s}, {58, u"12000"_s},
+    // The second Schedule A is 2 of 2 though the first one took two pages.
+    Print(1, 1, 3, 4);
+    ExpectSlots(R, {{1, u"541800"_s}, {2, u"Advertising"_s}, {38, u"2"_s}, {39, u"2"_s}, {27, u"42000"_s},
+                    {58, u"12000"_s},
                     {3, u""_s}, {40, u""_s}},
                 "advertising");
 }
@@ -173,7 +175,7 @@ TEST_F(SchA990TOnPaper, PageTwoPrintsTheRentedAndDebtFinancedPropertiesWithIncom
                                  {u"Zip", u"19901"_s}, {u"Gross", u"7000"_s}, {u"AvgBasis", u"0"_s},
                                  {u"Percent", u"40"_s}, {u"Income", u"2800"_s}});
     Print(2, row, 2, 3);
-    ExpectSlots(R, {{1, u"Business Activity Code: 531120"_s}, {2, u"Sequence: 2 of 3"_s}, {4, u"100"_s},
+    ExpectSlots(R, {{1, u"Business Activity Code: 531120"_s}, {2, u"Sequence: 1 of 1"_s}, {4, u"100"_s},
                     {21, u"1 Hall Rd, Dover, DE 19901"_s}, {22, u"1000"_s}, {25, u"2"_s},
                     {31, u"3 Hall Rd, Dover, DE 19901"_s}, {33, u"5000"_s}, {41, u""_s}, {56, u"61000"_s},
                     {57, u"9000"_s}, {61, u"8 Quay St, Dover, DE 19901"_s}, {62, u"7000"_s},
