@@ -107,14 +107,18 @@ TEST_F(ModuleMenu, PrintsOnlyOnceTheReturnsPrintPagesAreThere)
     };
     enabled(true);
 
-    // The 990-T's first page is not there yet: its return does not print.
+    // Without the 990-T's first page its return does not print.
+    const TClassFactory page1 = FindClass(u"TFmNzTPage1_20"_s);
+    ASSERT_TRUE(page1) << "the 990-T's first page of 2022 is built";
+    UnRegisterClass(u"TFmNzTPage1_20"_s);
+    const auto restore = qScopeGuard([&page1] {
+        if (!ClassRegistered(u"TFmNzTPage1_20"_s))
+            RegisterClass(u"TFmNzTPage1_20"_s, page1);
+    });
     Demo.Api().SetReturnYear(2022);
     Demo.Return().Toggle990TClick(true);
-    if (ClassRegistered(u"TFmNzTPage1_20"_s))
-        GTEST_SKIP() << "the 990-T prints already";
     enabled(false);
-    RegisterClass(u"TFmNzTPage1_20"_s, [](QWidget*) -> QWidget* { return nullptr; });
-    const auto unregister = qScopeGuard([] { UnRegisterClass(u"TFmNzTPage1_20"_s); });
+    RegisterClass(u"TFmNzTPage1_20"_s, page1);
     Demo.Return().Toggle990TClick(false);
     Demo.Return().Toggle990TClick(true);
     enabled(true);

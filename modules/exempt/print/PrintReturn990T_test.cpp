@@ -16,6 +16,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/PrintReturnBed_fixture.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "shell/mainform.h"
 
@@ -38,49 +39,11 @@ class PrintReturn990T : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-        Demo.FirstSession();
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->resize(1180, 760);
-        ShowActive(Window.get());
-        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(Demo.ClientFile());
-        clients->OpenSelected();
-        QApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_TRUE(Bed.Open()) << Demo.TakeMessages().toStdString();
         ASSERT_TRUE(DmNClc && Dm990T);
     }
 
-    void TearDown() override
-    {
-        if (TaxApi)
-            TaxApi->CloseClient();
-        Window.reset();
-        TReturn::HostPrintForm = nullptr;
-    }
-
-    // "Print Return" into the PDF file, as a preparer without a printer answers the dialog.
-    void PrintReturnInto(const QString& pdf)
-    {
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-            auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
-            auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
-            if (!printer || !file)
-                return;
-            printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-            file->setText(pdf);
-            answered = true;
-            dialog->accept();
-        });
-        QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
-        ASSERT_NE(print, nullptr);
-        print->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(answered) << "the print dialog was not shown";
-    }
+    void PrintReturnInto(const QString& pdf) { ASSERT_TRUE(Bed.PrintReturnInto(pdf)) << "the print dialog was not shown"; }
 
     static void Set(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, QString>> cells)
     {
@@ -89,8 +52,8 @@ protected:
             table->GetSchItem(row, QStringView(column))->SetText(text);
     }
 
-    TDemo990Client Demo{TDemo990Client::ShellControls};
-    std::unique_ptr<TfmParven> Window;
+    TPrintReturnBed Bed;
+    TDemo990Client& Demo = Bed.Demo;
     QTemporaryDir Dir;
 };
 
@@ -147,6 +110,38 @@ TEST_F(PrintReturn990T, The990TPrintsItsPagesEachActivitysScheduleAAndItsStateme
     EXPECT_TRUE(shown(u"990T Sch A p4 (Journal advertising)"_s).contains(u"Harbor Journal"_s));
     EXPECT_TRUE(shown(u"990T Sch A p4 (Museum gift shop)"_s).contains(u"Shop manager"_s));
     EXPECT_TRUE(shown(u"Supp Sch-Pg 1"_s).contains(u"Recapture of investment credit"_s));
+}
+
+// The demo museum as its preparer left it: the figures its entries come to
+// are the ones on paper.
+TEST(PrintReturn990TMuseum, TheDemoMuseumsReturnPrintsItsTaxAndBothActivities)
+{
+    TPrintReturnBed bed(u"BAYSIDEM"_s);
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"Museum 990-T.pdf"_s);
+    ASSERT_TRUE(bed.PrintReturnInto(pdf));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << bed.Demo.TakeMessages().toStdString();
+    const QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    const TPdfText text = ReadPdfText(pdf);
+    const auto shown = [&](const QString& page) {
+        const int at = int(pages.indexOf(page)) + 1;
+        EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
+        return at > 0 ? PageText(text.Words, at) : QString();
+    };
+    const QString page1 = shown(u"990-T  Page 1"_s);
+    // Total UBTI, the pooled losses, UBTI after the specific deduction, 21 % of it.
+    for (const QString& s : {u"Bayside Maritime Museum"_s, u"19,250"_s, u"12,200"_s, u"6,050"_s, u"1,271"_s})
+        EXPECT_TRUE(page1.contains(s)) << s.toStdString() << ":\n" << page1.toStdString();
+    const QString page2 = shown(u"990-T  Page 2"_s);
+    // Payments, the overpayment, what goes to next year and what is refunded.
+    for (const QString& s : {u"1,450"_s, u"179"_s, u"100"_s, u"79"_s})
+        EXPECT_TRUE(page2.contains(s)) << s.toStdString() << ":\n" << page2.toStdString();
+    const QString store = shown(u"990T Sch A p1 (Museum store sales of merchandise unrelated to the collection)"_s);
+    for (const QString& s : {u"184,500"_s, u"31,750"_s, u"18,500"_s, u"13,250"_s})
+        EXPECT_TRUE(store.contains(s)) << s.toStdString() << ":\n" << store.toStdString();
+    EXPECT_TRUE(shown(u"990T Sch A p4 (Advertising in the Tidewater Log members' magazine)"_s)
+                    .contains(u"Tidewater Log"_s));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/PrintReturnBed_fixture.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
 #include "modules/exempt/schedules/DemoSchJ_fixture.h"
 #include "modules/exempt/schedules/DemoSchL_fixture.h"
@@ -46,55 +47,9 @@ namespace {
 
 class PrintReturn990 : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // As the program sets it up: a page of the print list prints on the
-        // current print job.
-        TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-        Demo.FirstSession();
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->resize(1180, 760);
-        ShowActive(Window.get());
-        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(Demo.ClientFile());
-        clients->OpenSelected();
-        QApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
-    }
+    void SetUp() override { ASSERT_TRUE(Bed.Open()) << Demo.TakeMessages().toStdString(); }
 
-    void TearDown() override
-    {
-        if (TaxApi)
-            TaxApi->CloseClient();
-        Window.reset();
-        TReturn::HostPrintForm = nullptr;
-    }
-
-    // "Print Return" with the print dialog answered as a preparer without a
-    // printer would: the PDF file, under the name given.
-    void PrintReturnInto(const QString& pdf)
-    {
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* printer = dialog->findChild<QComboBox*>(u"cmPrinter"_s);
-            auto* file = dialog->findChild<QLineEdit*>(u"edPdfFile"_s);
-            if (!printer || !file)
-                return;
-            printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-            file->setText(pdf);
-            answered = true;
-            dialog->accept();
-        });
-        QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
-        ASSERT_NE(print, nullptr);
-        print->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(answered) << "the print dialog was not shown";
-    }
+    void PrintReturnInto(const QString& pdf) { ASSERT_TRUE(Bed.PrintReturnInto(pdf)) << "the print dialog was not shown"; }
 
     // The print list's pages as the PDF holds them: those the message named
     // as not printed left out.
@@ -125,8 +80,9 @@ protected:
         }
     }
 
-    TDemo990Client Demo{TDemo990Client::ShellControls};
-    std::unique_ptr<TfmParven> Window;
+    TPrintReturnBed Bed;
+    TDemo990Client& Demo = Bed.Demo;
+    std::unique_ptr<TfmParven>& Window = Bed.Window;
     QTemporaryDir Dir;
 };
 

@@ -1,0 +1,71 @@
+#include "modules/exempt/print/PrintReturnBed_fixture.h"
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+TPrintReturnBed::TPrintReturnBed(const QString& client)
+{
+    Demo.Client = client;
+    // As the program sets it up: a page of the print list prints on the
+    // current print job.
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+}
+
+TPrintReturnBed::~TPrintReturnBed()
+{
+    if (TaxApi)
+        TaxApi->CloseClient();
+    Window.reset();
+    TReturn::HostPrintForm = nullptr;
+}
+
+bool TPrintReturnBed::Open()
+{
+    Demo.FirstSession();
+    Window = std::make_unique<TfmParven>(u'N');
+    Window->resize(1180, 760);
+    ShowActive(Window.get());
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients)
+        return false;
+    clients->SelectClient(Demo.ClientFile());
+    clients->OpenSelected();
+    QApplication::processEvents();
+    TPackage* exempt = TaxApi->GetPack(prExempt);
+    return exempt && exempt->ClientOpen();
+}
+
+bool TPrintReturnBed::PrintReturnInto(const QString& pdf)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
+        if (!printer || !file)
+            return;
+        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+        file->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
+    if (!print)
+        return false;
+    print->trigger();
+    QApplication::processEvents();
+    return answered;
+}
