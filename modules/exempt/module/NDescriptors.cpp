@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -648,6 +649,26 @@ void TNDescriptors::SetInUse()
                               Input8824, Input8844, Input8845, Input8868, Input8936, Input8941, Input8994,
                               Input1118List, Print8995ASchC})
         info->OnGetInUse = federal;
+    // The federal forms the 990-T reads, each a page of the form's lines,
+    // in use once one of its entries holds a figure.
+    const std::pair<TQoformInfo*, const char16_t*> formPages[] = {
+        {Input1041SchI, u"1041SchI"}, {Input1116List, u"1116"}, {Input1118List, u"1118"}, {Input2220, u"2220"},
+        {Input3800, u"3800"},         {Input4136, u"4136"},     {Input4255, u"4255"},     {Input4626, u"4626"},
+        {Input4797, u"4797"},         {Input4952, u"4952"},     {Input6252, u"6252"},     {Input6765, u"6765"},
+        {Input8801, u"8801"},         {Input8824, u"8824"},     {Input8844, u"8844"},     {Input8845, u"8845"},
+        {Input8941, u"8941"},         {Input8995, u"8995"}};
+    for (const auto& [info, form] : formPages)
+        AttachFedFormPage(info, QString::fromUtf16(form));
+    // Form 3468 keeps its own in-use answer; only its page is the form's.
+    if (const TFedFormPage* page = FindFedFormPage(u"3468"_s))
+        Input3468->PageForm = page->ClassName;
+    // Schedule D is the corporation's or the trust's, as the 990-T is taxed.
+    InputSchD->OnGetClassName = [](TQoformInfo*) {
+        return TaxedAsACorp() ? u"TFmFedSchD1120"_s : u"TFmFedSchD1041"_s;
+    };
+    InputSchD->OnGetInUse = [](TQoformInfo*) {
+        return FedFormPageHoldsEntries(TaxedAsACorp() ? u"SchD1120"_s : u"SchD1041"_s);
+    };
 
     PrintSchF1->OnGetInUse = [this](TQoformInfo*) {
         return InputSchF1GetInUse() && KeptRows(Dm()->ioSchFp1Activity) > 0;

@@ -2,12 +2,15 @@
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/ClassRegistry.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <map>
@@ -303,4 +306,26 @@ TEST_F(Descriptors, The990TActivityDetailPageFollowsTheCurrentActivity)
     T.Calc990T();
     T.UpdateSchDHelpContext();
     EXPECT_EQ(Forms.InputSchD->HelpContext, 54);
+}
+
+// The federal forms the 990-T reads open a page of their lines, not a page
+// saying the form is not available; Schedule D is the one of how the 990-T
+// is taxed.
+TEST_F(Descriptors, The990TsFederalFormsOpenThePageOfTheirLines)
+{
+    RegisterFedFormPages();
+    const auto unregister = qScopeGuard([] { UnRegisterFedFormPages(); });
+    for (TQoformInfo* page : {Forms.Input1041SchI, Forms.Input1116List, Forms.Input1118List, Forms.Input2220,
+                              Forms.Input3468, Forms.Input3800, Forms.Input4136, Forms.Input4255, Forms.Input4626,
+                              Forms.Input4797, Forms.Input4952, Forms.Input6252, Forms.Input6765, Forms.Input8801,
+                              Forms.Input8824, Forms.Input8844, Forms.Input8845, Forms.Input8941, Forms.Input8995}) {
+        const QString className = page->GetFormClass();
+        EXPECT_TRUE(className.startsWith(u"TFmFed")) << page->objectName().toStdString() << ": " << className.toStdString();
+        EXPECT_TRUE(FindClass(className)) << className.toStdString();
+    }
+    T.ceGenTaxedAs->SetText(u"Corp"_s);
+    EXPECT_EQ(Forms.InputSchD->GetFormClass(), u"TFmFedSchD1120"_s);
+    T.ceGenTaxedAs->SetText(u"Trust"_s);
+    EXPECT_EQ(Forms.InputSchD->GetFormClass(), u"TFmFedSchD1041"_s);
+    EXPECT_FALSE(Forms.Input2220->InUse()) << "no entry of Form 2220 holds a figure";
 }
