@@ -5,6 +5,7 @@
 #include "host/runtime/forms/PageServices.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/Fm990Part8_19.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ TFm990W::TFm990W(QWidget* parent) : TPageForm(parent)
 
     std::vector<TControlDef> heads;
     for (const QString& head : {u"(a)"_s, u"(b)"_s, u"(c)"_s, u"(d)"_s})
-        heads.push_back(Label(QString(), head));
+        heads.push_back(StatementColumns::Heading(head));
     std::vector<TControlDef> dueDates;
     for (int i = 0; i < 4; ++i)
         dueDates.push_back(Edit(u"SEdit"_s + QString::number(13 + i), Dm(u"ceWDueDate"_s + QChar(u'A' + i)))
@@ -80,6 +81,8 @@ TFm990W::TFm990W(QWidget* parent) : TPageForm(parent)
             Row(u"14  Payment due (ln 12 - ln 13)"_s, byInstalment(29, u"ceWAmountDue"_s, QString(), false)),
         }),
     }));
+    // Each instalment's heading stands over its column.
+    StatementColumns::LineUp(this);
 }
 
 void TFm990W::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
