@@ -87,6 +87,10 @@ void Demo990T::FillMuseum(TDm990T& t)
     Set(t.ceGenTBV, u"8450000");
     Set(t.ceGenTBooksICO, u"Thomas Reyes");
     Set(t.ceGenTBooksTel, u"(410)555-0190");
+    Set(t.ceGenTBooksAddress, u"400 Pier Street");
+    Set(t.ceGenTBooksCity, u"Baltimore");
+    Set(t.ceGenTBooksState, u"MD");
+    Set(t.ceGenTBooksZip, u"21202");
     Set(t.ceGenTNumUnrelated, u"2");
     Set(t.ceGenTAffil, u"N");
     Set(t.ceTSpecDedSmall, u"1000");
@@ -148,6 +152,10 @@ void Demo990T::FillTrust(TDm990T& t)
     Set(t.ceGenTBV, u"2310000");
     Set(t.ceGenTBooksICO, u"Patricia Nguyen");
     Set(t.ceGenTBooksTel, u"(410)555-0133");
+    Set(t.ceGenTBooksAddress, u"75 Mill Race Lane");
+    Set(t.ceGenTBooksCity, u"Ellicott City");
+    Set(t.ceGenTBooksState, u"MD");
+    Set(t.ceGenTBooksZip, u"21043");
     Set(t.ceGenTNumUnrelated, u"1");
     Set(t.ceTSpecDedSmall, u"1000");
     EstimatedPayments(u"1200");
