@@ -927,25 +927,31 @@ TEST_F(ClientZipFileTest, APartialSaveOfAKilledProcessIsRemovedWhenTheClientIsTa
     // Incompressible and large: the save takes long enough to be caught.
     QByteArray big(96 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
-    TChildProcess saver([&](TChildProcess& self) {
-        TClientZipFile zip(FArchive);
-        zip.Lock();
-        zip.AddEntryToProcess(u"ACMEFOUN24D"_s, big);
-        self.Report(u"saving"_s);
-        zip.Zip();
-        self.Report(u"saved"_s);
-    });
-    ASSERT_EQ(saver.NextReport(), u"saving"_s);
     QStringList partial;
-    for (int i = 0; i < 2000 && partial.isEmpty(); ++i) {
+    // On a fast disk the save may end between the look and the kill; the
+    // archive is then put back as it was and the save tried again.
+    for (int attempt = 0; attempt < 5 && partial.isEmpty(); ++attempt) {
+        WriteBytes(FArchive, before);
+        TChildProcess saver([&](TChildProcess& self) {
+            TClientZipFile zip(FArchive);
+            zip.Lock();
+            zip.AddEntryToProcess(u"ACMEFOUN24D"_s, big);
+            self.Report(u"saving"_s);
+            zip.Zip();
+            self.Report(u"saved"_s);
+        });
+        ASSERT_EQ(saver.NextReport(), u"saving"_s);
+        bool seen = false;
+        for (int i = 0; i < 2000 && !seen; ++i) {
+            seen = !TClientZipFile(FArchive).PartialSaves().isEmpty();
+            if (!seen)
+                ::usleep(1000);
+        }
+        saver.Kill();
+        ASSERT_TRUE(seen) << "the save was not caught in the middle";
+        // libzip may have moved on to another temporary file meanwhile.
         partial = TClientZipFile(FArchive).PartialSaves();
-        if (partial.isEmpty())
-            ::usleep(1000);
     }
-    saver.Kill();
-    ASSERT_FALSE(partial.isEmpty()) << "the save was not caught in the middle";
-    // libzip may have moved on to another temporary file meanwhile.
-    partial = TClientZipFile(FArchive).PartialSaves();
     ASSERT_EQ(partial.size(), 1) << "the killed save left no partial archive";
     EXPECT_TRUE(QFileInfo(partial.first()).fileName().startsWith(u"ACMEFOUN24Z."_s));
     EXPECT_EQ(ReadBytes(FArchive), before);
