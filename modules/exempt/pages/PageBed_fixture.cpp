@@ -33,8 +33,11 @@ constexpr int SeenRole = Qt::UserRole + 77;
 
 }  // namespace
 
-TPageBed::TPageBed()
+TPageBed::TPageBed() : TPageBed(u"DEMOFOUN"_s) {}
+
+TPageBed::TPageBed(const QString& client)
 {
+    Demo.Client = client;
     if (!Demo.Open())
         throw Exception(u"The demo client did not open: "_s + Demo.TakeMessages());
     if (Demo.Window())

@@ -30,6 +30,8 @@ class TPageBed {
 public:
     // Opens the demo client; a client that did not open raises Exception.
     TPageBed();
+    // Another demo client than the food bank ("BAYSIDEM" ...).
+    explicit TPageBed(const QString& client);
     ~TPageBed();
     TPageBed(const TPageBed&) = delete;
     TPageBed& operator=(const TPageBed&) = delete;
