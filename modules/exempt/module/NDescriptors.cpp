@@ -641,13 +641,10 @@ void TNDescriptors::SetInUse()
     Input990W->OnGetInUse = by(&TNDescriptors::Input990WGetInUse);
     Input3468->OnGetInUse = by(&TNDescriptors::Input3468GetInUse);
 
-    // Pages of the federal forms library: in use only by its answer, which
-    // it gives once it provides the form.
+    // Pages of the federal forms library without a page of lines: in use
+    // only by its answer, which it gives once it provides the form.
     const auto federal = [](TQoformInfo*) { return false; };
-    for (TQoformInfo* info : {Input1116List, InputSchD, Input2220, Input3115List, Input970List, Input3800, Input4136,
-                              Input4255, Input4626, Input4797, Input4952, Input5884, Input6252, Input6765, Input8801,
-                              Input8824, Input8844, Input8845, Input8868, Input8936, Input8941, Input8994,
-                              Input1118List, Print8995ASchC})
+    for (TQoformInfo* info : {Input3115List, Input970List, Input5884, Input8868, Input8936, Input8994, Print8995ASchC})
         info->OnGetInUse = federal;
     // The federal forms the 990-T reads, each a page of the form's lines,
     // in use once one of its entries holds a figure.
