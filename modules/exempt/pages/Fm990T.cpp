@@ -163,8 +163,11 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
     } else {
         // The corporate edit keeps its name on every layout: the e-file checks jump to it.
         TControlDef corporate = Money(u"SEdit10"_s, u"ceT2ForTaxCred"_s);
+        // From 2023 the corporation's credit is Form 1118's, which the
+        // computation writes here: the line shows it and leads to the form
+        // rather than take an entry the next recalculation would replace.
         if (y23)
-            corporate.Detail(u"sb1118"_s).EnterDetail([this](TSEdit*) { Guard(&TFm990TPage::sb1118Click); });
+            corporate.Read().Detail(u"sb1118"_s).EnterDetail([this](TSEdit*) { Guard(&TFm990TPage::sb1118Click); });
         part3.push_back(Row(u"1a  Foreign tax credit      Corporations:"_s, {corporate}));
         part3.push_back(Row(u"      Estates and trusts:"_s,
                             {Money(u"SEdit69"_s, u"ce990TFrom1116"_s).EnterDetail([this](TSEdit*) {

@@ -276,8 +276,12 @@ TEST_F(Form990TPage, AmountsStandRightWithSeparatorsAndEntriesReachTheReturn)
         {u"SEdit40", u"2500000", &TDm990T::ceT1ContribOvr, u"2,500,000"},
         {u"SEdit56", u"1000", &TDm990T::ceTSpecDedSmall, u"1,000"},
         {u"SEdit28", u"12345678901", &TDm990T::ceT2Credited, u"12,345,678,901"},
-        {u"SEdit10", u"4200", &TDm990T::ceT2ForTaxCred, u"4,200"},
     });
+    // The corporation's foreign tax credit is an entry up to 2022 (from 2023
+    // it is Form 1118's).
+    ASSERT_NE(TurnInYear(2022), nullptr);
+    ExpectEntriesLand(Bed, {{u"SEdit10", u"4200", &TDm990T::ceT2ForTaxCred, u"4,200"}});
+    ASSERT_NE(TurnInYear(2023), nullptr);
     // A computed figure is shown the same way and cannot be typed over.
     T().ceT2CorpTax->SetText(u"1234567"_s);
     ASSERT_NE(TurnAgain(), nullptr);
@@ -515,3 +519,19 @@ TEST_F(Form990TPage, TheReliefDueDateFollowsOnlyItsOwnBox)
 }
 
 }  // namespace
+
+// From 2023 a corporation's foreign tax credit is Form 1118's, written by the
+// computation: the line takes no entry the next recalculation would replace.
+TEST_F(Form990TPage, The2023CorporateForeignTaxCreditIsForm1118s)
+{
+    const struct {
+        int Year;
+        bool Entry;
+    } cases[] = {{2022, true}, {2023, false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(TurnInYear(c.Year), nullptr);
+        TSEdit* credit = Bed.Edit(u"SEdit10");
+        ASSERT_NE(credit, nullptr);
+        EXPECT_EQ(!credit->isReadOnly(), c.Entry) << c.Year;
+    }
+}
