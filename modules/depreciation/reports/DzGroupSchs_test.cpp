@@ -3,6 +3,7 @@
 // print list its pages make.
 
 #include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
@@ -28,81 +29,18 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-using TCells = std::initializer_list<std::pair<QString, QString>>;
-
-void Fill(TCalcSchedule& table, int row, TCells cells)
-{
-    for (const auto& [column, value] : cells)
-        table.GetSchItem(row, column)->SetText(value);
-}
-
-int Group(TDmDClc& dm, const QString& description)
-{
-    const int g = dm.soAssetGroups->AddRow();
-    Fill(*dm.soAssetGroups, g, {{u"Description"_s, description}, {u"DefaultAssetType"_s, u"P"_s},
-                                {u"DefaultMethod"_s, u"M"_s}, {u"DefaultLife"_s, u"5"_s}});
-    return g;
-}
-
-void Asset(TDmDClc& dm, int g, const QString& description, const QString& acquired, const QString& cost,
-           const QString& life, TCells more = {})
-{
-    static int id = 0;
-    TCalcSchedule& assets = *dm.soAssetGroups->Row(g)->Nested(0);
-    const int a = assets.AddRow();
-    Fill(assets, a, {{u"AssetID"_s, QString::number(++id)}, {u"Description"_s, description},
-                     {u"DateAcq"_s, acquired}, {u"AssetType"_s, u"P"_s}});
-    Fill(assets, a, more);
-    TCalcSchedule& books = *assets.Row(a)->Nested(0);
-    for (const QString& letter : {u"F"_s, u"A"_s}) {
-        const int b = books.AddRow();
-        Fill(books, b, {{u"Book"_s, letter}, {u"Cost"_s, cost}, {u"Method"_s, letter == u"F" ? u"M"_s : u"2"_s},
-                        {u"Life"_s, life}});
-    }
-}
-
-// Three groups of six assets kept in the tax and AMT books: one bought this
-// year at half business use, one sold this year.
-void SixAssets(TDmDClc& dm)
-{
-    dm.ceKeepAMT->SetText(u"Y"_s);
-    const int office = Group(dm, u"Office Equipment"_s);
-    Asset(dm, office, u"Copier"_s, u"03/15/22"_s, u"12000"_s, u"5"_s);
-    Asset(dm, office, u"Laptops"_s, u"02/01/24"_s, u"6000"_s, u"5"_s, {{u"PercentBusOvr"_s, u"50"_s}});
-    Asset(dm, office, u"Old printer"_s, u"06/01/20"_s, u"2500"_s, u"5"_s, {{u"Sold"_s, u"08/15/24"_s}});
-    const int vehicles = Group(dm, u"Vehicles"_s);
-    Asset(dm, vehicles, u"Pickup truck"_s, u"04/10/23"_s, u"38000"_s, u"5"_s);
-    Asset(dm, vehicles, u"Forklift"_s, u"09/01/24"_s, u"21000"_s, u"7"_s);
-    const int land = Group(dm, u"Land Improvements"_s);
-    Asset(dm, land, u"Parking lot"_s, u"01/05/19"_s, u"45000"_s, u"15"_s);
-}
+using namespace ZazReportBed;
 
 // Renders the depreciation schedule of the groups and books into page images.
-class TScheduleRun {
+class TScheduleRun : public TReportRun {
 public:
     TScheduleRun(const QStringList& groups, const QString& books, bool savePaper = false)
+        : TReportRun({TDPrint::DepreciationScheduleName()}, groups, books, [savePaper] {
+              DmDClc->ceSavePaper->SetText(savePaper ? u"Y"_s : u"N"_s);
+              PrintGroupSchs();
+          })
     {
-        CreateDPrint();
-        DPrint->SetupGroups({TDPrint::DepreciationScheduleName()}, groups, books);
-        DmDClc->ceSavePaper->SetText(savePaper ? u"Y"_s : u"N"_s);
-        mfDoc = &Doc;
-        const auto done = qScopeGuard([] {
-            DonePrintVariablesAndProcedures();
-            mfDoc = nullptr;
-        });
-        InitPrintVariablesAndProcedures(1);
-        PrintGroupSchs();
-        Doc.Finish();
     }
-    QStringList Page(int i) const { return Doc.PageLines(i); }
-    QString Text() const
-    {
-        QStringList all;
-        for (int i = 0; i < Doc.GetCount(); ++i)
-            all << Doc.PageLines(i).join(u'\n') << u"=== page break ==="_s;
-        return all.join(u'\n');
-    }
-    TmetafileSupp Doc{-63.0, 138, 7};
 };
 
 class Schedule : public ::testing::Test {
@@ -118,21 +56,12 @@ protected:
 };
 TZazScreenBed* Schedule::Bed = nullptr;
 
-// The lines of a page that hold text, each cut to its end.
-QStringList Printed(const QStringList& page)
-{
-    QStringList lines;
-    for (const QString& line : page)
-        if (!line.trimmed().isEmpty())
-            lines << line;
-    return lines;
-}
-
 TEST_F(Schedule, TwoGroupsByTaxAndAmtPrintFourSchedulesWithTheReconciliation)
 {
     TScheduleRun run({u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s);
     // Save paper is off: every schedule starts a page, group by group and book by book.
     ASSERT_EQ(run.Doc.GetCount(), 4) << run.Text().toStdString();
+    ExpectGolden(u"schedule-office-vehicles-tax-amt"_s, run.Text());
     EXPECT_EQ(DPrint->slGroupNames(),
               QStringList({u"Depreciation Schedule\tOffice Equipment\t0"_s, u"Depreciation Schedule\tOffice Equipment\t1"_s,
                            u"Depreciation Schedule\tVehicles\t0"_s, u"Depreciation Schedule\tVehicles\t1"_s}));
