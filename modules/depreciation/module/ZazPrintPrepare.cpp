@@ -105,8 +105,6 @@ void SetupZazPrintEvents()
         pages.InputReports->OnGetLinkForm = InputReportsGetLinkForm;
 }
 
-TFmAbortDlg* FmAbortDlg = nullptr;
-
 namespace {
 IZazPrintFrame* PrintFrame = nullptr;
 }

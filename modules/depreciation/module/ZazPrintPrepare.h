@@ -33,10 +33,6 @@ TQoformInfo* InputReportsGetLinkForm(TQoformInfo* sender);
 void SetupZazPrintEvents();
 
 class IZazPrintFrame;
-class TFmAbortDlg;
-// The progress window of the print running now (the report page's), none
-// when no print shows one.
-extern TFmAbortDlg* FmAbortDlg;
 
 class QPrinter;
 class TPrintList;

@@ -58,6 +58,9 @@ public:
     // prepares them.
     static const QStringList& StandardReports();
     static QString DepreciationScheduleName() { return QStringLiteral("Depreciation Schedule"); }
+    // Whether PrintPrepareGroups prepares pages for the report (letter case
+    // aside); the report page offers only those.
+    static bool Prints(const QString& report);
 
 private:
     QStringList FslReports;
