@@ -91,7 +91,7 @@ void BM_ReportPageSavesTheScheduleOf10000AssetsAsPdf(benchmark::State& state)
             state.SkipWithError("no PDF was made");
             break;
         }
-        pages = AReturn->GetPrintListCount();
+        pages = TfiList::GetInstance().PrintList().GetPrintListCount();
         QFile::remove(pdf);
     }
     state.counters["pages"] = pages;

@@ -307,6 +307,8 @@ void TFmPrintZaz::PageFormActivate()
         return;
     if (!DPrint)
         CreateDPrint();
+    if (!Reports || !Querys)
+        CreateZazCustomLists();
     if (DmDClc->csZaz) {
         DmDClc->csZaz->CalcSections = {clcAll, clcCurrSec179, clcDiag};
         DmDClc->csZaz->UserPrompt = ccpIfChanged;

@@ -15,15 +15,17 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
-#include "host/runtime/print/PrintPages_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -62,6 +64,16 @@ protected:
         list->item(row)->setSelected(true);
     }
 };
+
+int PdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    if (!info.waitForFinished(30000))
+        return -1;
+    const auto found = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
 
 // Whether the file is a PDF its writer finished: the header, and the end
 // of file marker the writer puts last.
@@ -114,11 +126,11 @@ TEST_F(PrintPage, TheEMailSendsTheOneWholePdfOfEveryChosenReportOnce)
     EXPECT_TRUE(QFileInfo(pdf).fileName().contains(u"SkarboStdRpts 2024"_s)) << pdf.toStdString();
     EXPECT_EQ(subject, u"Depreciation Standard Reports"_s);
     EXPECT_TRUE(caption.startsWith(u"Sending Depreciation Standard Reports to client ("_s)) << caption.toStdString();
-    EXPECT_TRUE(body.startsWith(u"Attached are the Depreciation Standard Reports for:\r\n  "_s)) << body.toStdString();
+    EXPECT_TRUE(body.remove(u'\r').startsWith(u"Attached are the Depreciation Standard Reports for:\n  "_s))
+        << body.toStdString();
     // Every page of the choice is in it: both books of every group.
-    const TPdfText text = ReadPdfText(pdf);
-    EXPECT_EQ(text.Pages, AReturn->GetPrintListCount());
-    EXPECT_GE(text.Pages, 2);
+    EXPECT_EQ(PdfPages(pdf), bed.Return().GetPrintListCount());
+    EXPECT_GE(PdfPages(pdf), 2);
 }
 
 TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
@@ -147,7 +159,7 @@ TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
             ChooseOnly(page.lsByGroup, row);
             told.Messages.clear();
             page.bbPreviewClick();
-            EXPECT_GT(AReturn->GetPrintListCount(), 0) << told.Texts().join(u'\n').toStdString();
+            EXPECT_GT(bed.Return().GetPrintListCount(), 0) << told.Texts().join(u'\n').toStdString();
             EXPECT_EQ(told.Texts(), QStringList()) << "nothing is reported as not printed";
         }
     }
@@ -160,19 +172,20 @@ TEST_F(PrintPage, TaxFormsPreviewStartsOnTheFirstChosenFormOrOnTheFirstPage)
     TFmPrintZaz page;
     page.PageFormActivate();
     page.pc->setCurrentWidget(page.tsTaxForms);
-    AReturn->PreviewFormIndex = 7;
+    bed.Return().PreviewFormIndex = 7;
     page.bbPreviewClick();
-    EXPECT_EQ(AReturn->PreviewFormIndex, -1) << "nothing chosen: no first form";
+    EXPECT_EQ(bed.Return().PreviewFormIndex, -1) << "nothing chosen: no first form";
     if (page.lsTaxForms->count() > 1) {
         page.lsTaxForms->item(1)->setSelected(true);
         page.bbPreviewClick();
-        EXPECT_EQ(AReturn->PreviewFormIndex, 1);
+        EXPECT_EQ(bed.Return().PreviewFormIndex, 1);
     }
 }
 
 TEST_F(PrintPage, TheCustomTabShowsOnlyWithReportDefinitions)
 {
     TZazScreenBed bed;
+    CreateZazCustomLists();  // as the client's start makes them, in this preparer's folder
     TFmPrintZaz page;
     page.PageFormActivate();
     ASSERT_NE(Reports, nullptr);

@@ -291,11 +291,11 @@ QString Words(const QString& text)
 void ExpectPdfShowsEveryPage(const QString& pdf, const QString& what)
 {
     const TPdfText read = ReadPdfText(pdf);
-    const int pages = AReturn->GetPrintListCount();
+    const int pages = TfiList::GetInstance().PrintList().GetPrintListCount();
     ASSERT_GT(pages, 0) << what.toStdString() << ": nothing printed";
     ASSERT_EQ(read.Pages, pages) << what.toStdString();
     for (int i = 0; i < pages; ++i) {
-        const auto* image = dynamic_cast<const TImageFormInfo*>(AReturn->GetfiPrintForm(i));
+        const auto* image = dynamic_cast<const TImageFormInfo*>(TfiList::GetInstance().PrintList().GetfiPrintForm(i));
         if (!image)
             continue;  // a form page: drawn from its layout, counted above
         const QString onPage = Words(PageText(read.Words, i));
