@@ -411,12 +411,16 @@ int TPrintReturnSetup::PrintPasses(QPagedPaintDevice& device)
         progress->SetLine(0, FTitle);
         progress->show();
     }
+    // A module that shows its own progress window (FmAbortDlg) is stopped by
+    // its Cancel as by this one's.
     job.AbortTest = [&progress, &job] {
-        if (!progress)
+        TFmAbortDlg* shown = progress ? progress.get() : FmAbortDlg;
+        if (!shown)
             return false;
-        progress->SetLine(1, u"Page %1"_s.arg(job.PagesPrinted() + 1));
+        if (progress)
+            progress->SetLine(1, u"Page %1"_s.arg(job.PagesPrinted() + 1));
         QCoreApplication::processEvents();
-        return progress->Aborted();
+        return shown->Aborted();
     };
     FCounter = 0;
     while (list.CopiesLeft()) {

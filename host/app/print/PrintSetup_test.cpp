@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,20 @@ TEST_F(PrintSetupTest, ViewAsPDFShowsTheReturnItPrinted)
     EXPECT_EQ(Shown.front(), Setup.LastPDF());
     EXPECT_TRUE(QFile::exists(Shown.front()));
     EXPECT_EQ(Pages(Shown.front()).size(), 2);
+}
+
+TEST_F(PrintSetupTest, CancelInTheModulesOwnProgressWindowStopsThePdfAndKeepsNoPart)
+{
+    Setup.SetAction(paSaveAsPDF);
+    Setup.SetPDFTarget(Target());
+    TFmAbortDlg progress;
+    progress.Abort();
+    FmAbortDlg = &progress;
+    const auto reset = qScopeGuard([] { FmAbortDlg = nullptr; });
+    EXPECT_EQ(Setup.Run(), QString());
+    const QString path = QDir(GetPDFFolder()).filePath(u"Acme Community Foundation FD990 2024.pdf"_s);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + u".part"_s));
 }
 
 TEST(PDFWriterWorks, WritesAPDFAndLeavesNothingBehind)

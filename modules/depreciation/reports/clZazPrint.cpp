@@ -11,7 +11,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <QDate>
-#include <QHash>
 #include <QListWidget>
 
 #include <memory>
@@ -162,13 +161,16 @@ namespace {
 
 // The preparation of each standard report, one line per report that
 // prints; a report without one is offered nowhere.
-using TPrepareReport = int (*)();
+using TPrepareReport = void (*)();
 TPrepareReport Preparation(const QString& report)
 {
-    static const QHash<QString, TPrepareReport> table = {
-        {u"depreciation schedule"_s, PrintPrepareGroupSchs},
+    static const std::pair<QString, TPrepareReport> table[] = {
+        {u"Depreciation Schedule"_s, [] { PrintPrepareGroupSchs(); }},
     };
-    return table.value(report.toLower());
+    for (const auto& [name, prepare] : table)
+        if (name.compare(report, Qt::CaseInsensitive) == 0)
+            return prepare;
+    return nullptr;
 }
 
 }  // namespace

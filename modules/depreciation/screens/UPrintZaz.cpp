@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,24 @@ QListWidget* MultiList(QWidget* parent, const QString& name)
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     return list;
+}
+
+// The reports list and the asset groups list side by side, captions above.
+std::pair<QListWidget*, QListWidget*> ReportAndGroupLists(QGridLayout* grid, int row,
+                                                          std::pair<QString, QString> reports,
+                                                          std::pair<QString, QString> groups)
+{
+    QWidget* parent = grid->parentWidget();
+    std::pair<QListWidget*, QListWidget*> lists;
+    int column = 0;
+    for (auto [caption, name] : {reports, groups}) {
+        grid->addWidget(new QLabel(caption, parent), row, column);
+        QListWidget* list = MultiList(parent, name);
+        grid->addWidget(list, row + 1, column);
+        (column == 0 ? lists.first : lists.second) = list;
+        ++column;
+    }
+    return lists;
 }
 
 bool ClientKeeps(TBookIndex book) { return DmDClc->Ctx().CalcOps.BooksToKeep.Contains(book); }
@@ -195,12 +215,8 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     topLine->addWidget(SEdit5);
     topLine->addStretch();
     grid->addLayout(topLine, 3, 0, 1, 2);
-    grid->addWidget(new QLabel(u"Select Reports"_s, tsStandard), 4, 0);
-    grid->addWidget(new QLabel(u"Select Asset Groups"_s, tsStandard), 4, 1);
-    lsByGroup = MultiList(tsStandard, u"lsByGroup"_s);
-    lsGroup = MultiList(tsStandard, u"lsGroup"_s);
-    grid->addWidget(lsByGroup, 5, 0);
-    grid->addWidget(lsGroup, 5, 1);
+    std::tie(lsByGroup, lsGroup) = ReportAndGroupLists(grid, 4, {u"Select Reports"_s, u"lsByGroup"_s},
+                                                       {u"Select Asset Groups"_s, u"lsGroup"_s});
     grid->addWidget(bookBox(tsStandard, cbBooks, u"Print Reports for:"_s, 4), 0, 2, 6, 1);
     pc->addTab(tsStandard, u"Standard Reports"_s);
 
@@ -213,12 +229,8 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
 
     tsCustom = new QWidget(pc);
     auto* custom = new QGridLayout(tsCustom);
-    custom->addWidget(new QLabel(u"Select Report"_s, tsCustom), 0, 0);
-    custom->addWidget(new QLabel(u"Asset Groups"_s, tsCustom), 0, 1);
-    lsCustomReport = MultiList(tsCustom, u"lsCustomReport"_s);
-    lsCustomGroup = MultiList(tsCustom, u"lsCustomGroup"_s);
-    custom->addWidget(lsCustomReport, 1, 0);
-    custom->addWidget(lsCustomGroup, 1, 1);
+    std::tie(lsCustomReport, lsCustomGroup) = ReportAndGroupLists(
+        custom, 0, {u"Select Report"_s, u"lsCustomReport"_s}, {u"Asset Groups"_s, u"lsCustomGroup"_s});
     // The custom tab's books are numbered as the form numbers them.
     auto* customBooks = bookBox(tsCustom, cbCustomBooks, u"Books"_s, 10);
     cbCustomBooks[0]->setObjectName(u"QoCheckBox2"_s);
@@ -326,7 +338,9 @@ void TFmPrintZaz::PageFormActivate()
 
     if (DmDClc->ClearReports || lsByGroup->count() == 0) {
         SetupInterimMoAndYr();
-        UpdateTaxForms();
+        // The tax forms are listed when their tab is opened, from the print
+        // list they make then.
+        lsTaxForms->clear();
         lsGroup->clear();
         lsCustomGroup->clear();
         for (int g = 0; g < DmDClc->soAssetGroups->RowCount(); ++g) {
@@ -498,18 +512,26 @@ void TFmPrintZaz::pcChange()
 {
     switch (ActiveTab()) {
     case tabStandard: HelpContext = StandardHelp; break;
-    case tabTaxForms: HelpContext = TaxFormsHelp; break;
+    case tabTaxForms:
+        HelpContext = TaxFormsHelp;
+        UpdateTaxForms();
+        break;
     case tabCustom: HelpContext = CustomHelp; break;
     }
 }
 
 void TFmPrintZaz::UpdateTaxForms()
 {
+    if (!DPrint)
+        CreateDPrint();
     DPrint->SetPrintingGroup(pgTaxForms);
     DPrint->Reset();
     lsTaxForms->clear();
     if (!AReturn)
         return;
+    // The list offers the pages the tax forms print now, not those of the
+    // last print of another tab: each row is the print-list page of its index.
+    AReturn->UpdatePrintList(false);
     for (const QString& line : AReturn->GetPrintable())
         lsTaxForms->addItem(GetTabbedField(line, 0));
 }
@@ -583,10 +605,12 @@ bool TFmPrintZaz::PrepareChoice()
         return false;
     switch (ActiveTab()) {
     case tabStandard:
+        // The interim period is set before the heading is taken, so the
+        // heading names the period the figures are of.
+        RecalcInterimReports();
         DPrint->InterimReports = cbInterim->isChecked();
         DPrint->SetPrintingGroup(pgGroup);
         DPrint->SetupGroups(lsByGroup, lsGroup, MakeBookList());
-        RecalcInterimReports();
         return true;
     case tabTaxForms:
         DPrint->SetPrintingGroup(pgTaxForms);

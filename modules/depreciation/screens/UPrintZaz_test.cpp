@@ -161,6 +161,9 @@ TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
             page.bbPreviewClick();
             EXPECT_GT(bed.Return().GetPrintListCount(), 0) << told.Texts().join(u'\n').toStdString();
             EXPECT_EQ(told.Texts(), QStringList()) << "nothing is reported as not printed";
+            if (c.interim)
+                EXPECT_TRUE(DPrint->CompanyInfo().endsWith(u"Interim Reports (01/01/24-06/30/24)"_s))
+                    << DPrint->CompanyInfo().toStdString();
         }
     }
 }

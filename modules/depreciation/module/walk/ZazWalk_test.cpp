@@ -94,7 +94,7 @@ QString PdfText(const QString& path)
 {
     const TPdfText pdf = ReadPdfText(path);
     QStringList pages;
-    for (int page = 0; page < pdf.Pages; ++page)
+    for (int page = 1; page <= pdf.Pages; ++page)
         pages << PageText(pdf.Words, page);
     return pages.join(u'\n');
 }
@@ -286,6 +286,27 @@ QString Words(const QString& text)
     return words.join(u' ');
 }
 
+// Whether the words come in the text in that order, one after the other
+// or with at most two others between them (text that runs past its column
+// is cut on the grid but reaches the PDF whole).
+bool InOrder(const QStringList& words, const QStringList& text)
+{
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        if (text[start] != words.value(0))
+            continue;
+        qsizetype at = start, found = 1;
+        for (; found < words.size(); ++found) {
+            const qsizetype next = text.indexOf(words[found], at + 1);
+            if (next < 0 || next - at > 3)
+                break;
+            at = next;
+        }
+        if (found == words.size())
+            return true;
+    }
+    return words.isEmpty();
+}
+
 // Every page of the print list as the report drew it, and the PDF's page of
 // the same number: the PDF must say what the page image says.
 void ExpectPdfShowsEveryPage(const QString& pdf, const QString& what)
@@ -298,13 +319,14 @@ void ExpectPdfShowsEveryPage(const QString& pdf, const QString& what)
         const auto* image = dynamic_cast<const TImageFormInfo*>(TfiList::GetInstance().PrintList().GetfiPrintForm(i));
         if (!image)
             continue;  // a form page: drawn from its layout, counted above
-        const QString onPage = Words(PageText(read.Words, i));
+        const QString onPage = Words(PageText(read.Words, i + 1));
+        const QStringList pdfWords = onPage.split(u' ');
         int lines = 0;
         for (const QString& line : image->Document()->PageLines(image->Page())) {
             const QString expected = Words(line);
             if (expected.isEmpty() || ++lines > 6)
                 continue;
-            EXPECT_TRUE(onPage.contains(expected))
+            EXPECT_TRUE(InOrder(expected.split(u' '), pdfWords))
                 << what.toStdString() << " page " << i + 1 << ": \"" << expected.toStdString() << "\" not in\n"
                 << onPage.toStdString();
         }
