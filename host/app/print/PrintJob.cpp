@@ -12,6 +12,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,9 +74,30 @@ void TPreparedPage::Draw(QPainter& painter)
 
 // ---------------------------------------------------------------- TPrintJob
 
+namespace {
+
+// The PDF writer compresses every page through two buffers of ten megabytes
+// (sixteen, as allocated) made anew for each page. With the C library's defaults they are mapped from the
+// system and handed back page after page (a report of a thousand pages
+// spent most of its time there); kept in the heap, they are reused.
+void KeepPageBuffersInTheHeap()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the most it takes
+        mallopt(M_TRIM_THRESHOLD, 96 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
+}  // namespace
+
 TPrintJob::TPrintJob(QPagedPaintDevice& device)
     : FDevice(device), FPrinter(dynamic_cast<QPrinter*>(&device)), FPrevious(CurrentJob)
 {
+    KeepPageBuffersInTheHeap();
     if (FPrinter) {
         FPrinter->setFullPage(true);
         FPrinter->setPageSize(QPageSize(QPageSize::Letter));
