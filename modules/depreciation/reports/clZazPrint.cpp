@@ -164,6 +164,12 @@ QStringList TDPrint::PrintPrepareGroups()
         if (FslReports.contains(report, Qt::CaseInsensitive)) {
             if (report == DepreciationScheduleName())
                 PrintPrepareGroupSchs();
+            else if (report == u"Asset/Accum Deprec Summary"_s)
+                PrintPrepareGroupSum();
+            else if (report == u"5-year Depreciation Projection"_s)
+                PrintPrepareGroupProj();
+            else if (report == u"5-year Projection Summary"_s)
+                PrintPrepareGroupProjSum();
             else
                 missing << report;
         }

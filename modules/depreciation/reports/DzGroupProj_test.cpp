@@ -1,0 +1,298 @@
+// The five-year projection and the two group summaries as they print over
+// the shared register: golden pages read by hand, the figures each report
+// must agree with (the schedule's next year, the projection's totals), the
+// roll-forward that must balance, and the pages they give the print list.
+
+#include "modules/depreciation/reports/DzGroupProj.h"
+#include "modules/depreciation/reports/DzGroupProjSum.h"
+#include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/DzGroupSum.h"
+#include "modules/depreciation/reports/ZazReportBed_fixture.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clZazCalc.h"
+#include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+#include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
+
+#include "host/app/print/PrintList.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ZazReportBed;
+
+const QString Projection = u"5-year Depreciation Projection"_s;
+const QString Summary = u"Asset/Accum Deprec Summary"_s;
+const QString ProjSummary = u"5-year Projection Summary"_s;
+const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
+
+// The whole numbers of a printed line, left to right (dates left out).
+QList<qint64> Amounts(const QString& line)
+{
+    static const QRegularExpression number(u"(?<![/\\d])-?\\d+(?![/\\d%])"_s);
+    QList<qint64> amounts;
+    for (auto it = number.globalMatch(line.mid(30)); it.hasNext();)
+        amounts << it.next().captured().toLongLong();
+    return amounts;
+}
+
+// The printed line that starts with the text.
+QString LineOf(const QStringList& page, const QString& start)
+{
+    for (const QString& line : page)
+        if (line.startsWith(start))
+            return line;
+    return {};
+}
+
+class GroupReports : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssets); }
+    static void TearDownTestSuite()
+    {
+        FreeDPrint();
+        delete Bed;
+        Bed = nullptr;
+    }
+    static TZazScreenBed* Bed;
+};
+TZazScreenBed* GroupReports::Bed = nullptr;
+
+TEST_F(GroupReports, TheProjectionOfTheAmtBookShowsTheAdjustmentToTheRegularBook)
+{
+    TReportRun run({Projection}, {u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s, PrintGroupProjection);
+    ASSERT_EQ(run.Count(), 4) << run.Text().toStdString();
+    ExpectGolden(u"projection-office-vehicles-tax-amt"_s, run.Text());
+    EXPECT_EQ(DPrint->slGroupNames(),
+              QStringList({Projection + u"\tOffice Equipment\t0"_s, Projection + u"\tOffice Equipment\t1"_s,
+                           Projection + u"\tVehicles\t0"_s, Projection + u"\tVehicles\t1"_s}));
+
+    // The next year of each asset is the schedule's: the depreciation of the
+    // tax book, the AMT adjustment (regular less AMT) of the AMT book.
+    TReportRun schedule({TDPrint::DepreciationScheduleName()}, {u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s,
+                        PrintGroupSchs);
+    ASSERT_EQ(schedule.Count(), 4);
+    for (int p = 0; p < 4; ++p) {
+        const QStringList proj = Printed(run.Page(p)), sch = Printed(schedule.Page(p));
+        for (const QString& asset : {u"Copier"_s, u"Laptops"_s, u"Pickup truck"_s, u"Forklift"_s}) {
+            const QString projLine = LineOf(proj, asset), schLine = LineOf(sch, asset);
+            if (projLine.isEmpty() && schLine.isEmpty())
+                continue;
+            // Projection: cost, [%], accumulated, five years; schedule: its last figure is next year.
+            const QList<qint64> projected = Amounts(projLine), scheduled = Amounts(schLine);
+            ASSERT_GE(projected.size(), 7) << projLine.toStdString();
+            ASSERT_FALSE(scheduled.isEmpty()) << schLine.toStdString();
+            EXPECT_EQ(projected[projected.size() - 5], scheduled.last()) << "page " << p + 1 << ": "
+                                                                         << asset.toStdString();
+        }
+    }
+    // The printer sold this year has nothing left to project and prints no line.
+    EXPECT_FALSE(run.Text().contains(u"Old printer"_s));
+}
+
+TEST_F(GroupReports, TheSummaryRollsEachGroupForwardToTheEndOfTheYear)
+{
+    TReportRun run({Summary}, AllGroups, u"F"_s, PrintGroupSummary);
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    ExpectGolden(u"summary-three-groups-tax"_s, run.Text());
+    EXPECT_EQ(DPrint->slGroupNames(), QStringList{Summary + u"\t\t0"_s});
+    const QStringList page = Printed(run.Page(0));
+    // Office Equipment: the copier and the printer begin the year, the laptops
+    // are added, the printer leaves with the 834 of depreciation it took.
+    EXPECT_EQ(Amounts(LineOf(page, u"Office Equipment"_s)),
+              QList<qint64>({14500, 6000, 2500, 18000, 0, 6234, 834, 5400, 12600}));
+    for (const QString& row : {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s, u"    Totals"_s}) {
+        const QList<qint64> a = Amounts(LineOf(page, row));
+        ASSERT_EQ(a.size(), 9) << row.toStdString();
+        EXPECT_EQ(a[0] + a[1] - a[2], a[3]) << "cost of " << row.toStdString();
+        EXPECT_EQ(a[4] + a[5] - a[6], a[7]) << "depreciation of " << row.toStdString();
+        EXPECT_EQ(a[3] - a[7], a[8]) << "net value of " << row.toStdString();
+    }
+}
+
+// The printed lines of a page from the line that starts with title on.
+QStringList From(const QStringList& page, const QString& title)
+{
+    for (qsizetype i = 0; i < page.size(); ++i)
+        if (page[i].startsWith(title))
+            return page.mid(i);
+    return {};
+}
+
+TEST_F(GroupReports, TheProjectionSummaryOfAGroupIsItsProjectionsTotals)
+{
+    TReportRun run({ProjSummary}, AllGroups, u"FA"_s, PrintGroupProjSummary);
+    // Both books' tables fit on one page.
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    ExpectGolden(u"projection-summary-tax-amt"_s, run.Text());
+    EXPECT_EQ(DPrint->slGroupNames(), QStringList{ProjSummary + u"\t\t0"_s});
+    TReportRun projection({Projection}, AllGroups, u"FA"_s, PrintGroupProjection);
+    ASSERT_EQ(projection.Count(), 6);
+    // Group by group, book by book: the projection's totals line (cost,
+    // accumulated, five years) is the summary's row of the group.
+    const QStringList page = Printed(run.Page(0));
+    const QStringList tables[] = {From(page, u"Tax Depreciation - 5-Year"_s), From(page, u"AMT Depreciation - 5-Year"_s)};
+    for (int g = 0; g < 3; ++g) {
+        for (int book = 0; book < 2; ++book) {
+            const QList<qint64> totals = Amounts(LineOf(Printed(projection.Page(g * 2 + book)), u"    Totals"_s));
+            const QList<qint64> row = Amounts(LineOf(tables[book], AllGroups[g]));
+            ASSERT_EQ(totals.size(), 7);
+            EXPECT_EQ(row, totals) << AllGroups[g].toStdString() << " in book " << book;
+        }
+    }
+}
+
+TEST_F(GroupReports, TheReportsComeToThePrintListInTheirOrderWithTheirCaptions)
+{
+    CreateDPrint();
+    DPrint->SetPrintingGroup(pgGroup);
+    // The report page names the projection in its own letter case.
+    DPrint->SetupGroups({u"5-year projection summary"_s, u"5-year depreciation projection"_s, Summary},
+                        {u"Vehicles"_s}, u"F"_s);
+    TZazReturn& ret = Bed->Return();
+    ret.UpdatePrintList();
+    const auto clear = qScopeGuard([] {
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    });
+    QStringList hints;
+    for (int i = 0; i < ret.GetPrintListCount(); ++i)
+        hints << ret.GetfiPrintForm(i)->Hint;
+    EXPECT_EQ(hints, QStringList({Summary + u"~~Tax~p. 1"_s, Projection + u"~Vehicles~Tax~p. 1"_s,
+                                  ProjSummary + u"~~Tax~p. 1"_s}));
+    EXPECT_FALSE(Bed->Messages().contains(u"not available"_s)) << Bed->Messages().toStdString();
+}
+
+TEST_F(GroupReports, SummaryColumnsRefuseWhatTheyDoNotHold)
+{
+    CreateDPrint();
+    TCurrentAsset asset(DmDClc->Ctx());
+    asset->LoadRecord(0, 0);
+    DzGroupSum::TReportCol col;
+    col.fieldName = u"Cost"_s;
+    EXPECT_THROW(col.GetAssetValue(), Exception);
+    col.fieldName = u"CostBegin"_s;
+    EXPECT_EQ(col.GetAssetValue(), 12000);
+    col.FclValue = {5};
+    EXPECT_EQ(col.GetValue(0), u"5"_s);
+    EXPECT_THROW(col.GetValue(1), Exception);
+    DzGroupSum::TGroupReportSummaryCols cols;
+    EXPECT_THROW(cols.Cols(cols.GetCount()), Exception);
+    EXPECT_THROW(cols.Col(u"Zaz"_s), Exception);
+}
+
+// An asset bought and sold in the year, beside one bought after it ends.
+void BoughtAndSold(TDmDClc& dm)
+{
+    dm.ceKeepAMT->SetText(u"Y"_s);
+    const int g = Group(dm, u"Trailers"_s);
+    Asset(dm, g, u"Rented trailer"_s, u"03/01/24"_s, u"9000"_s, u"5"_s, {{u"Sold"_s, u"11/30/24"_s}});
+    Asset(dm, g, u"Next year's trailer"_s, u"02/01/25"_s, u"7000"_s, u"5"_s);
+    Group(dm, u"Empty"_s);
+}
+
+TEST(GroupSummaryOwn, AnAssetBoughtAndSoldInTheYearPassesThroughAdditionsAndDeletions)
+{
+    TZazScreenBed bed(BoughtAndSold);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    TReportRun run({Summary}, {u"Trailers"_s, u"Empty"_s}, u"F"_s, PrintGroupSummary);
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    const QStringList page = Printed(run.Page(0));
+    const QList<qint64> trailers = Amounts(LineOf(page, u"Trailers"_s));
+    ASSERT_EQ(trailers.size(), 9) << run.Text().toStdString();
+    // Nothing at the beginning or the end; next year's trailer adds nothing at all.
+    EXPECT_EQ(trailers.mid(0, 4), QList<qint64>({0, 9000, 9000, 0}));
+    EXPECT_EQ(trailers[4], 0);
+    EXPECT_EQ(trailers[5], trailers[6]);
+    EXPECT_EQ(trailers.mid(7), QList<qint64>({0, 0}));
+    // A chosen group without assets still has its row.
+    EXPECT_EQ(Amounts(LineOf(page, u"Empty"_s)), QList<qint64>(9, 0));
+}
+
+// Interim reports through June 2024 (the register's year is 2024).
+class TInterimBed : public TZazScreenBed {
+public:
+    TInterimBed() : TZazScreenBed(SixAssets)
+    {
+        DmDClc->Ctx().ProgDates->SetInterimDate(u"Jun 2024");
+        DmDClc->csZaz->CalcSections = {clcInterim};
+        DmDClc->csZaz->UserPrompt = ccpIfChanged;
+        DmDClc->RecalcAll();
+    }
+    ~TInterimBed() { FreeDPrint(); }
+};
+
+TEST(GroupReportsInterim, TheSummaryRollsForwardThroughTheInterimEnd)
+{
+    TInterimBed bed;
+    TReportRun run({Summary}, AllGroups, u"F"_s, PrintGroupSummary, true);
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    ExpectGolden(u"summary-three-groups-tax-interim"_s, run.Text());
+    const QStringList page = Printed(run.Page(0));
+    EXPECT_TRUE(page.value(0).endsWith(u" - Interim Reports (01/01/24-06/30/24)"_s)) << page.value(0).toStdString();
+    EXPECT_TRUE(page.value(2).contains(u"Cost or Basis - thru 06/30/24"_s)) << page.value(2).toStdString();
+    EXPECT_TRUE(page.value(2).contains(u"Accumulated Depreciation - thru 06/30/24"_s));
+    // The printer sold in August and the forklift bought in September lie
+    // outside the period: the printer is still held, the forklift not yet.
+    const QList<qint64> office = Amounts(LineOf(page, u"Office Equipment"_s));
+    ASSERT_EQ(office.size(), 9);
+    EXPECT_EQ(office.mid(0, 4), QList<qint64>({14500, 6000, 0, 20500}));
+    EXPECT_EQ(Amounts(LineOf(page, u"Vehicles"_s)).mid(0, 4), QList<qint64>({38000, 0, 0, 38000}));
+    for (const QString& row : {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s, u"    Totals"_s}) {
+        const QList<qint64> a = Amounts(LineOf(page, row));
+        ASSERT_EQ(a.size(), 9) << row.toStdString();
+        EXPECT_EQ(a[0] + a[1] - a[2], a[3]) << "cost of " << row.toStdString();
+        EXPECT_EQ(a[4] + a[5] - a[6], a[7]) << "depreciation of " << row.toStdString();
+        EXPECT_EQ(a[3] - a[7], a[8]) << "net value of " << row.toStdString();
+    }
+}
+
+TEST(GroupReportsInterim, TheProjectionStartsFromTheInterimEnd)
+{
+    TInterimBed bed;
+    TReportRun run({Projection}, {u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s, PrintGroupProjection, true);
+    ASSERT_EQ(run.Count(), 4) << run.Text().toStdString();
+    ExpectGolden(u"projection-office-vehicles-tax-amt-interim"_s, run.Text());
+    // The headings name the years the figures are of: the depreciation up to
+    // the interim end, then the whole current year (the period starts it).
+    EXPECT_TRUE(Printed(run.Page(0)).value(4).endsWith(u"06/30/24   12/31/24  12/31/26  12/31/27  12/31/28  12/31/29"_s))
+        << Printed(run.Page(0)).value(4).toStdString();
+    // Still held at the interim end, the printer is projected.
+    EXPECT_TRUE(run.Page(0).join(u'\n').contains(u"Old printer"_s));
+}
+
+// One group longer than a page.
+void LongGroup(TDmDClc& dm)
+{
+    const int g = Group(dm, u"Tools"_s);
+    for (int i = 0; i < 70; ++i)
+        Asset(dm, g, u"Tool %1"_s.arg(i + 1), u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
+}
+
+TEST(GroupProjectionOwn, AProjectionPastThePageNumbersItsPages)
+{
+    TZazScreenBed bed(LongGroup);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    TReportRun run({Projection}, {u"Tools"_s}, u"F"_s, PrintGroupProjection);
+    ASSERT_EQ(run.Count(), 2) << run.Text().toStdString();
+    for (int p = 0; p < 2; ++p) {
+        const QStringList page = Printed(run.Page(p));
+        ASSERT_GE(page.size(), 3);
+        EXPECT_TRUE(page[2].endsWith(u"Page %1"_s.arg(p + 1))) << page[2].toStdString();
+    }
+    EXPECT_TRUE(run.Page(1).join(u'\n').contains(u"Tool 70"_s));
+    EXPECT_TRUE(run.Page(1).join(u'\n').contains(u"    Totals"_s));
+}
+
+}  // namespace
