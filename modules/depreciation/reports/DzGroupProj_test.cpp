@@ -223,9 +223,9 @@ TEST(GroupSummaryOwn, AnAssetBoughtAndSoldInTheYearPassesThroughAdditionsAndDele
 // Interim reports through June 2024 (the register's year is 2024).
 class TInterimBed : public TZazScreenBed {
 public:
-    TInterimBed() : TZazScreenBed(SixAssets)
+    explicit TInterimBed(const QString& period = u"Jun 2024"_s) : TZazScreenBed(SixAssets)
     {
-        DmDClc->Ctx().ProgDates->SetInterimDate(u"Jun 2024");
+        DmDClc->Ctx().ProgDates->SetInterimDate(period);
         DmDClc->csZaz->CalcSections = {clcInterim};
         DmDClc->csZaz->UserPrompt = ccpIfChanged;
         DmDClc->RecalcAll();
@@ -270,6 +270,81 @@ TEST(GroupReportsInterim, TheProjectionStartsFromTheInterimEnd)
         << Printed(run.Page(0)).value(4).toStdString();
     // Still held at the interim end, the printer is projected.
     EXPECT_TRUE(run.Page(0).join(u'\n').contains(u"Old printer"_s));
+}
+
+TEST(GroupReportsInterim, TheScheduleReconcilesToTheInterimEnd)
+{
+    TInterimBed bed;
+    TReportRun run({TDPrint::DepreciationScheduleName()}, AllGroups, u"F"_s, PrintGroupSchs, true);
+    ASSERT_EQ(run.Count(), 3) << run.Text().toStdString();
+    ExpectGolden(u"schedule-three-groups-tax-interim"_s, run.Text());
+    const QStringList office = Printed(run.Page(0));
+    EXPECT_TRUE(office.value(3).contains(u"thru 06/30/24"_s)) << office.value(3).toStdString();
+    EXPECT_TRUE(office.value(4).endsWith(u"Full Year"_s)) << office.value(4).toStdString();
+    // The printer, sold after the period, is still held at its end and
+    // leaves only in the balance of today.
+    EXPECT_EQ(Amounts(LineOf(office, u"    Ending balance (06/30/24)"_s)), QList<qint64>({20500, 3090, 17410}));
+    EXPECT_EQ(Amounts(LineOf(office, u"    Dispositions after FYE (#)"_s)), QList<qint64>({-2500, -417, -2083}));
+    EXPECT_EQ(Amounts(LineOf(office, u"    Ending balance (Current)"_s)), QList<qint64>({18000, 2673, 15327}));
+}
+
+TEST(GroupReportsInterim, ScheduleColumnValuesAreThoseOfThePeriod)
+{
+    struct TCase {
+        const char16_t* Period;
+        int Group, Asset;
+        TBookIndex Book;
+        const char16_t* Key;
+        const char16_t* Value;
+    };
+    // The copier (2022), the laptops (02/01/24), the printer (sold 08/15/24),
+    // the forklift (09/01/24, special allowance 12,600).
+    const TCase cases[] = {
+        // A period from the first day of the year: its figures, the whole
+        // current year as the next, the prior text.
+        {u"Jun 2024", 0, 0, biReg, u"Zaz", u"2400"},
+        {u"Jun 2024", 0, 0, biReg, u"Accum", u"2400"},
+        {u"Jun 2024", 0, 0, biReg, u"Prior", u"0"},
+        {u"Jun 2024", 0, 0, biReg, u"ZazNext", u"4800"},
+        {u"Jun 2024", 0, 0, biReg, u"AdjTax", u"9600"},
+        {u"Jun 2024", 0, 1, biReg, u"ZazNext", u"600"},
+        {u"Jun 2024", 0, 1, biReg, u"Accum", u"273"},
+        {u"Jun 2024", 0, 2, biReg, u"DateSoldInd", u"#"},
+        {u"Jun 2024", 0, 2, biReg, u"CostProj", u"2500"},
+        {u"Jun 2024", 0, 2, biReg, u"AccumProj", u"417"},
+        // Bought after the period: not yet depreciated, its cost its basis.
+        {u"Jun 2024", 1, 1, biReg, u"Accum", u"0"},
+        {u"Jun 2024", 1, 1, biReg, u"AdjTax", u"21000"},
+        {u"Jun 2024", 1, 1, biReg, u"CurrSpecAll", u""},
+        {u"Jun 2024", 1, 1, biReg, u"CostProj", u"0"},
+        {u"Jun 2024", 1, 1, biReg, u"ZazNext", u"13800"},
+        {u"Jun 2024", 0, 0, biAMT, u"AMTAdj", u"600"},
+        {u"Jun 2024", 0, 0, biAMT, u"AMTAdjNext", u"1200"},
+        {u"Jun 2024", 0, 0, biAMT, u"RegZaz", u"2400"},
+        {u"Jun 2024", 1, 1, biAMT, u"RegZaz", u"0"},
+        // A period of the next year: the current year is all behind it.
+        {u"Jun 2025", 0, 0, biReg, u"Prior", u"4800"},
+        {u"Jun 2025", 0, 0, biReg, u"Accum", u"6240"},
+        {u"Jun 2025", 0, 0, biReg, u"ZazNext", u"2880"},
+        {u"Jun 2025", 0, 2, biReg, u"DateSoldInd", u"!"},
+    };
+    for (const char16_t* period : {u"Jun 2024", u"Jun 2025"}) {
+        TInterimBed bed(QString::fromUtf16(period));
+        CreateDPrint();
+        DPrint->InterimReports = true;
+        TCurrentAsset asset(DmDClc->Ctx());
+        for (const TCase& c : cases) {
+            if (QStringView(c.Period) != QStringView(period))
+                continue;
+            asset->BookIndex = c.Book;
+            asset->LoadRecord(c.Group, c.Asset);
+            TReportCol col;
+            col.fieldName = QString::fromUtf16(c.Key);
+            EXPECT_EQ(col.GetValue(), QString::fromUtf16(c.Value))
+                << QString::fromUtf16(period).toStdString() << ": " << col.fieldName.toStdString() << " of asset "
+                << c.Group << "/" << c.Asset << " in book " << int(c.Book);
+        }
+    }
 }
 
 // One group longer than a page.
