@@ -7,6 +7,7 @@
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/screens/UPrintZaz.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/app/print/PrintJob.h"
@@ -18,7 +19,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPdfWriter>
 
 using namespace Qt::StringLiterals;
@@ -68,5 +71,35 @@ void BM_ScheduleOf10000AssetsToPdf(benchmark::State& state)
     TfiList::GetInstance().MoveToPrintList();
 }
 BENCHMARK(BM_ScheduleOf10000AssetsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same from the report page, as the preparer asks for it: every group
+// and every book chosen, "Save as PDF".
+void BM_ReportPageSavesTheScheduleOf10000AssetsAsPdf(benchmark::State& state)
+{
+    TZazScreenBed bed(KeepEveryBook);
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
+    TFmPrintZaz page;
+    page.PageFormActivate();
+    page.lsGroup->selectAll();
+    for (QCheckBox* book : page.cbBooks)
+        book->setChecked(true);
+    int pages = 0;
+    for (auto _ : state) {
+        const QString pdf = page.bbPDFClick();
+        if (pdf.isEmpty()) {
+            state.SkipWithError("no PDF was made");
+            break;
+        }
+        pages = TfiList::GetInstance().PrintList().GetPrintListCount();
+        QFile::remove(pdf);
+    }
+    state.counters["pages"] = pages;
+    TFmPrintZaz::OnSetupPrint = nullptr;
+    TReturn::HostPrintForm = nullptr;
+    TfiList::GetInstance().SetupPrinting(false);
+    TfiList::GetInstance().MoveToPrintList();
+}
+BENCHMARK(BM_ReportPageSavesTheScheduleOf10000AssetsAsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+TPrintCon* Pr = nullptr;
+
 namespace {
 
 // The grid's text area: a 0.25-inch margin on every side of the letter page.
@@ -24,13 +26,11 @@ constexpr double Margin = 24.0;
 constexpr double TextWidth = PrintPageWidth - 2 * Margin;
 constexpr double TextHeight = PrintPageHeight - 2 * Margin;
 
-TPrintCon* CurrentCon = nullptr;
-
 TPrintCon& Con()
 {
-    if (!CurrentCon)
+    if (!Pr)
         throw Exception(u"Nothing is being printed: there is no print context"_s);
-    return *CurrentCon;
+    return *Pr;
 }
 
 QFont GridFont(const TPrintCon::TFontInfo& info, int gridPoints, double columnWidth)
@@ -399,14 +399,14 @@ void TmetafileSupp::DrawPage(QPainter& painter, int index) const
 
 // ---------------------------------------------------------------- TPrintCon
 
-TPrintCon::TPrintCon(TmetafileSupp& document) : FDoc(document), FPrevious(CurrentCon)
+TPrintCon::TPrintCon(TmetafileSupp& document) : FDoc(document), FPrevious(Pr)
 {
-    CurrentCon = this;
+    Pr = this;
 }
 
-TPrintCon::~TPrintCon() { CurrentCon = FPrevious; }
+TPrintCon::~TPrintCon() { Pr = FPrevious; }
 
-TPrintCon* TPrintCon::Current() { return CurrentCon; }
+TPrintCon* TPrintCon::Current() { return Pr; }
 
 void TPrintCon::BeginPage()
 {

@@ -110,7 +110,7 @@ public:
     TPrintCon(const TPrintCon&) = delete;
     TPrintCon& operator=(const TPrintCon&) = delete;
 
-    static TPrintCon* Current();
+    static TPrintCon* Current();  // Pr
     TmetafileSupp& Document() { return FDoc; }
 
     // The header returns the first free line after it (-1: the first data
@@ -164,7 +164,11 @@ private:
     bool FInHook = false;
 };
 
-// ---- the print routines (over TPrintCon::Current(); raising when none is)
+// The print context that is current: the one made last that still is;
+// none while nothing prints.
+extern TPrintCon* Pr;
+
+// ---- the print routines (over Pr; raising when there is none)
 
 void Print(int column, int line, const QString& text);
 // Right-justified / centred in the field of width characters from column.

@@ -158,8 +158,10 @@ TEST(PrintCon, ContextsNestAndRestore)
     {
         TPrintCon inner(innerDoc);
         EXPECT_EQ(TPrintCon::Current(), &inner);
+        EXPECT_EQ(Pr, &inner) << "Pr is the context the routines print on";
     }
     EXPECT_EQ(TPrintCon::Current(), &outer);
+    EXPECT_EQ(Pr, &outer);
 }
 
 TEST(PrintCon, ReportGridHas138ColumnsOn63Lines)

@@ -8,6 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
+QString GetTabbedField(const QString& line, int index)
+{
+    return index < 0 ? QString() : line.section(u'\t', index, index);
+}
+
 TImageFormInfo::TImageFormInfo(QObject* owner, std::shared_ptr<TmetafileSupp> document, int page)
     : TQoformInfo(owner), FDocument(std::move(document)), FPage(page)
 {

@@ -21,6 +21,10 @@
 
 class TmetafileSupp;
 
+// Field index (from 0) of a tab-separated line, as print-list lines and
+// report captions carry them; empty past the last field.
+QString GetTabbedField(const QString& line, int index);
+
 // A page descriptor that carries one page image of a statement or report,
 // drawn over the page form the descriptor names (none: a plain sheet).
 class TImageFormInfo : public TQoformInfo {

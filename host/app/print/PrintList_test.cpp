@@ -252,4 +252,15 @@ TEST_F(PrintListPrinting, PrintingWithoutAJobIsRefused)
     EXPECT_THROW(List().PrintList().PrintAll(true), Exception);
 }
 
+TEST(GetTabbedField, FieldsOfACaptionLine)
+{
+    const QString line = u"Depreciation Schedule\tVehicles\t0\t2"_s;
+    const std::pair<int, QString> cases[] = {
+        {0, u"Depreciation Schedule"_s}, {1, u"Vehicles"_s}, {3, u"2"_s}, {4, QString()}, {-1, QString()}};
+    for (const auto& [index, field] : cases)
+        EXPECT_EQ(GetTabbedField(line, index), field) << index;
+    EXPECT_EQ(GetTabbedField(u"Form 4562"_s, 0), u"Form 4562"_s) << "a line without tabs is its first field";
+    EXPECT_EQ(GetTabbedField(u"a\t\tc"_s, 1), QString()) << "an empty field stays empty";
+}
+
 }  // namespace

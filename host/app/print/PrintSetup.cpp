@@ -107,6 +107,23 @@ bool PDFWriterWorks(QString* reason)
     return why.isEmpty();
 }
 
+bool MSPDFPrinterExists(QString* reason) { return PDFWriterWorks(reason); }
+
+QString PDFPrinterName() { return u"PDF writer"_s; }
+
+QString GetUserPath()
+{
+    if (!TaxApi)
+        return {};
+    const QString folder = TaxApi->UserFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+TFmPrDlg* FmPrDlg = nullptr;
+TFmAbortDlg* FmAbortDlg = nullptr;
+
 bool ShowPDFFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -253,7 +270,8 @@ TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, const QString
     FCopies = new QSpinBox(this);
     FCopies->setObjectName(u"edCopies"_s);
     FCopies->setRange(1, 99);
-    form->addRow(u"Copies"_s, FCopies);
+    FCopiesLabel = new QLabel(u"Copies"_s, this);
+    form->addRow(FCopiesLabel, FCopies);
     FPrinter = new QComboBox(this);
     FPrinter->setObjectName(u"cmPrinter"_s);
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
@@ -277,6 +295,14 @@ TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, const QString
     layout->addWidget(buttons);
 }
 
+void TFmPrDlg::AdjustPrntDlgFormat(bool showForms)
+{
+    if (FForms)
+        FForms->setVisible(showForms);
+}
+
+void TFmPrDlg::SetCopiesCaption(const QString& caption) { FCopiesLabel->setText(caption); }
+
 TPrintChoice TFmPrDlg::Choice() const
 {
     TPrintChoice choice;
@@ -291,7 +317,7 @@ TPrintChoice TFmPrDlg::Choice() const
         else if (!choice.PdfFile.endsWith(u".pdf"_s, Qt::CaseInsensitive))
             choice.PdfFile += u".pdf"_s;
     }
-    if (FForms)
+    if (FForms && !FForms->isHidden())
         for (int i = 0; i < FForms->count(); ++i)
             if (FForms->item(i)->isSelected())
                 choice.Pages << i;

@@ -34,6 +34,14 @@ QString GetPDFFolder();
 // Whether PDF files can be written here: a one-page PDF is written to the
 // temporary folder and read back (and removed). reason: why not.
 bool PDFWriterWorks(QString* reason = nullptr);
+// The PDF printer the modules make their PDF copies through: the program's
+// own PDF writer, so it is there exactly when PDF files can be written.
+bool MSPDFPrinterExists(QString* reason = nullptr);
+QString PDFPrinterName();
+
+// The preparer's own folder (custom reports, queries), with a trailing
+// separator; empty when no preparer is signed in.
+QString GetUserPath();
 
 // Opens a PDF in the preparer's viewer. Answers false when the file is not
 // there. Under the test platforms (offscreen, minimal) nothing is opened.
@@ -104,14 +112,26 @@ class TFmPrDlg : public QDialog {
 public:
     TFmPrDlg(const QString& title, const QStringList& forms, const QString& pdfFile = {}, QWidget* parent = nullptr);
     TPrintChoice Choice() const;
+    // showForms false: the dialog asks only the copies and the printer (the
+    // caller chose what prints).
+    void AdjustPrntDlgFormat(bool showForms);
+    void SetCopiesCaption(const QString& caption);
+    void SetHelpContext(int context) { HelpContext = context; }
+    int HelpContext = 0;
     static QString PdfFileChoice() { return QStringLiteral("PDF file"); }
 
 private:
     QListWidget* FForms = nullptr;
+    QLabel* FCopiesLabel = nullptr;
     QSpinBox* FCopies = nullptr;
     QComboBox* FPrinter = nullptr;
     QLineEdit* FPdfFile = nullptr;
 };
+
+// The print dialog and the progress window of the print running now (none
+// when nothing prints): whoever prints makes them and clears them after.
+extern TFmPrDlg* FmPrDlg;
+extern TFmAbortDlg* FmAbortDlg;
 
 enum TPrintAction {
     paPrintReturn = 0,

@@ -7,9 +7,13 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -326,6 +330,32 @@ TEST(TSaveAsPDF, TheFileNameIsSafeOnEverySystem)
     pdf.FormName = u"FD990EZ"_s;
     pdf.Year = u"2024"_s;
     EXPECT_EQ(pdf.FileName(), u"/tmp/pdf/Smith_Jones_ _A_B_ Co. FD990EZ 2024.pdf"_s);
+}
+
+TEST(TFmPrDlg, WithoutItsFormListTheDialogChoosesNoPagesOnlyCopies)
+{
+    TestApplication();
+    TFmPrDlg dialog(u"Depreciation Reports"_s, {u"Form 4562"_s, u"Form 4797"_s});
+    auto* forms = dialog.findChild<QListWidget*>(u"lsForms"_s);
+    ASSERT_NE(forms, nullptr);
+    forms->item(1)->setSelected(true);
+    dialog.findChild<QSpinBox*>(u"edCopies"_s)->setValue(3);
+    EXPECT_EQ(dialog.Choice().Pages, QList<int>{1});
+    dialog.AdjustPrntDlgFormat(false);
+    const TPrintChoice choice = dialog.Choice();
+    EXPECT_EQ(choice.Pages, QList<int>()) << "the caller chose what prints";
+    EXPECT_EQ(choice.Copies, 3);
+}
+
+TEST(GetUserPath, ThePreparersOwnFolderWithItsSeparator)
+{
+    TAppTestBed bed;
+    bed.Api();
+    const QString path = GetUserPath();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith(u'/')) << path.toStdString();
+    EXPECT_EQ(path, TaxApi->UserFolder() + u'/');
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 }  // namespace

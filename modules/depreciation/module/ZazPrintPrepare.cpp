@@ -41,7 +41,7 @@ QString GroupReportPageHint(const QString& description)
     return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
 }
 
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
 {
     if (!DPrint)
         throw Exception(u"The depreciation reports have no print choices"_s);
@@ -72,7 +72,7 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
         page->Kind = pkForm;
         page->PrintIndex = j;
         page->Description = group + u'\t' + QString::number(number);
-        page->Hint = GroupReportPageHint(page->Description);
+        page->Hint = hintOf ? hintOf(page->Description) : GroupReportPageHint(page->Description);
         TfiList::GetInstance().AddTemp(page);
     }
     return doc->GetCount();
@@ -110,8 +110,6 @@ void SetupZazPrintEvents()
     if (pages.InputReports && !pages.InputReports->OnGetLinkForm)
         pages.InputReports->OnGetLinkForm = InputReportsGetLinkForm;
 }
-
-TFmAbortDlg* FmAbortDlg = nullptr;
 
 namespace {
 IZazPrintFrame* PrintFrame = nullptr;

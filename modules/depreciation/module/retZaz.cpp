@@ -583,6 +583,7 @@ void TZazReturn::InitializeClient()
     InitClient();
     // After the year table: the company line names the year's end.
     CreateDPrint();
+    CreateZazCustomLists();
     TDmDClc& dm = Dm();
     TCalcSchedule& groups = *dm.soAssetGroups;
     groups.SetCurrent(0);
@@ -814,6 +815,7 @@ void TZazReturn::Close()
     if (DmDClc && DmDClc->EngineLinked())
         DmDClc->Engine().Tang().Initialize();
     FreeDPrint();
+    FreeZazCustomLists();
     ClearDynoPrint();
     if (DmReturn == DmDClc)
         DmReturn = nullptr;

@@ -101,7 +101,8 @@ void TZazReturn::UpdatePrintList(bool)
         DPrint->PrintPrepare4562s();
         break;
     case pgCustom:
-        TellPreparer(u"Custom reports are not available in this version; nothing is printed."_s);
+        if (Reports)
+            Reports->PrintPrepareCustomReports();
         break;
     case pgDiagnostics:
         TellPreparer(u"The diagnostics report is not available in this version; nothing is printed."_s);

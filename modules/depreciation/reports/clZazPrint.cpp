@@ -11,6 +11,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QListWidget>
 
 #include <memory>
@@ -157,19 +158,33 @@ const QStringList& TDPrint::StandardReports()
     return names;
 }
 
+namespace {
+
+// The preparation of each standard report, one line per report that
+// prints; a report without one is offered nowhere.
+using TPrepareReport = int (*)();
+TPrepareReport Preparation(const QString& report)
+{
+    static const QHash<QString, TPrepareReport> table = {
+        {u"depreciation schedule"_s, PrintPrepareGroupSchs},
+        {u"asset/accum deprec summary"_s, PrintPrepareGroupSum},
+        {u"5-year depreciation projection"_s, PrintPrepareGroupProj},
+        {u"5-year projection summary"_s, PrintPrepareGroupProjSum},
+    };
+    return table.value(report.toLower());
+}
+
+}  // namespace
+
+bool TDPrint::Prints(const QString& report) { return Preparation(report) != nullptr; }
+
 QStringList TDPrint::PrintPrepareGroups()
 {
     QStringList missing;
     for (const QString& report : StandardReports()) {
         if (FslReports.contains(report, Qt::CaseInsensitive)) {
-            if (report == DepreciationScheduleName())
-                PrintPrepareGroupSchs();
-            else if (report == u"Asset/Accum Deprec Summary"_s)
-                PrintPrepareGroupSum();
-            else if (report == u"5-year Depreciation Projection"_s)
-                PrintPrepareGroupProj();
-            else if (report == u"5-year Projection Summary"_s)
-                PrintPrepareGroupProjSum();
+            if (const TPrepareReport prepare = Preparation(report))
+                prepare();
             else
                 missing << report;
         }

@@ -2,13 +2,18 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
+#include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/email/DgSendEMail.h"
+#include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -17,6 +22,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +33,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,19 +47,111 @@ const TSkarboClass reg(u"TFmPrintZaz", [](QWidget* p) { return new TFmPrintZaz(p
 
 constexpr int StandardHelp = 15;
 constexpr int TaxFormsHelp = 30;
+constexpr int CustomHelp = 28;
+constexpr int PrintDialogHelp = 53;
 
 const std::array<const char16_t*, BookCount> BookCaptions = {u"Regular Tax", u"AMT", u"ACE",
                                                              u"Internal", u"State", u"Other"};
 
-QListWidget* MultiList(QWidget* parent)
+const QString Sec199A = u"Sec 199A UBIA support"_s;
+const QString FLTang = u"FL Tangible Personal Property"_s;
+const QString GATang = u"GA Tangible Personal Property"_s;
+
+// The standard reports in the order the list offers them.
+const QStringList& StandardChoices()
+{
+    static const QStringList names = {u"Depreciation Schedule"_s,         u"Expense/Projection Report"_s,
+                                      u"Current Additions"_s,             u"Current Deletions"_s,
+                                      u"Asset/Accum Deprec Summary"_s,    u"5-year Depreciation Projection"_s,
+                                      u"5-year Projection Summary"_s};
+    return names;
+}
+
+// The items only year-end figures print. "Form 4562 - Detail Backup" is not
+// among them: it prints with the tax forms, and the standard list offers
+// only what prints from it.
+const QStringList& YearEndOnly()
+{
+    static const QStringList names = {u"5-year Depreciation Projection"_s, u"5-year Projection Summary"_s};
+    return names;
+}
+
+QListWidget* MultiList(QWidget* parent, const QString& name)
 {
     auto* list = new QListWidget(parent);
+    list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     return list;
 }
 
 bool ClientKeeps(TBookIndex book) { return DmDClc->Ctx().CalcOps.BooksToKeep.Contains(book); }
+
+QListWidgetItem* FindItem(const QListWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().compare(text, Qt::CaseInsensitive) == 0)
+            return list->item(i);
+    return nullptr;
+}
+
+void AddIfAbsent(QListWidget* list, const QString& text)
+{
+    if (!FindItem(list, text))
+        list->addItem(text);
+}
+
+void RemoveItem(QListWidget* list, const QString& text)
+{
+    while (QListWidgetItem* item = FindItem(list, text))
+        delete item;
+}
+
+QList<int> SelectedRows(const QListWidget* list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            rows << i;
+    return rows;
+}
+
+bool TangibleAvailable(const QString& item)
+{
+    if (!DmDClc || !DmDClc->EngineLinked())
+        return false;
+    TTangProgram& tang = DmDClc->Engine().Tang();
+    return item == FLTang ? tang.IsFLInstalled() : tang.IsGAInstalled();
+}
+
+QChar ClientType()
+{
+    if (TaxApi && !TaxApi->GetClType().isNull())
+        return TaxApi->GetClType().toUpper();
+    return DmDClc && DmDClc->EngineLinked() ? DmDClc->Ctx().Host.ClientType : QChar(u'C');
+}
+
+// The client as the e-mail and its PDF name it: the taxpayer for a person,
+// the client file's name otherwise.
+QString ClientName()
+{
+    const TPrmFile* prm = TaxApi ? TaxApi->PrmFile() : nullptr;
+    if (prm) {
+        const QString name = ClientType() == u'I' ? prm->GetTpFullName() : prm->Name;
+        if (!name.trimmed().isEmpty())
+            return name.trimmed();
+    }
+    const QString name = DmDClc ? DmDClc->Host.ClientName : QString();
+    return name.isEmpty() ? u"Client"_s : name;
+}
+
+QString ReturnYear() { return QString::number(DmDClc ? DmDClc->Ctx().Host.ReturnYear : 2024); }
+
+void SaveClient()
+{
+    if (TFmMenuZaz* menu = FmMenuZaz())
+        menu->mnSaveClick();
+}
 
 }  // namespace
 
@@ -63,13 +166,24 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     pc = new QTabWidget(this);
     root->addWidget(pc);
 
-    auto* standard = new QWidget(pc);
-    auto* grid = new QGridLayout(standard);
-    cbYearEnd = new QRadioButton(u"Year End Reports"_s, standard);
-    cbInterim = new QRadioButton(u"Interim Reports thru"_s, standard);
-    cmInterim = new QComboBox(standard);
-    QoCheckBox1 = new QCheckBox(u"Print multiple reports per page"_s, standard);
-    SEdit5 = new QLineEdit(standard);
+    const auto bookBox = [](QWidget* parent, std::array<QCheckBox*, 6>& boxes, const QString& caption, int firstNumber) {
+        auto* books = new QGroupBox(caption, parent);
+        auto* bookLayout = new QVBoxLayout(books);
+        for (int b = 0; b < BookCount; ++b) {
+            boxes[size_t(b)] = new QCheckBox(QString::fromUtf16(BookCaptions[size_t(b)]), books);
+            boxes[size_t(b)]->setObjectName(u"QoCheckBox%1"_s.arg(firstNumber + b));
+            bookLayout->addWidget(boxes[size_t(b)]);
+        }
+        return books;
+    };
+
+    tsStandard = new QWidget(pc);
+    auto* grid = new QGridLayout(tsStandard);
+    cbYearEnd = new QRadioButton(u"Year End Reports"_s, tsStandard);
+    cbInterim = new QRadioButton(u"Interim Reports thru"_s, tsStandard);
+    cmInterim = new QComboBox(tsStandard);
+    QoCheckBox1 = new QCheckBox(u"Print multiple reports per page"_s, tsStandard);
+    SEdit5 = new QLineEdit(tsStandard);
     SEdit5->setMaxLength(2);
     SEdit5->setMaximumWidth(40);
     grid->addWidget(cbYearEnd, 0, 0);
@@ -77,43 +191,59 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     grid->addWidget(cmInterim, 1, 1);
     grid->addWidget(QoCheckBox1, 2, 0, 1, 2);
     auto* topLine = new QHBoxLayout;
-    topLine->addWidget(new QLabel(u"Top Line:"_s, standard));
+    topLine->addWidget(new QLabel(u"Top Line:"_s, tsStandard));
     topLine->addWidget(SEdit5);
     topLine->addStretch();
     grid->addLayout(topLine, 3, 0, 1, 2);
-    grid->addWidget(new QLabel(u"Select Reports"_s, standard), 4, 0);
-    grid->addWidget(new QLabel(u"Select Asset Groups"_s, standard), 4, 1);
-    lsByGroup = MultiList(standard);
-    lsGroup = MultiList(standard);
+    grid->addWidget(new QLabel(u"Select Reports"_s, tsStandard), 4, 0);
+    grid->addWidget(new QLabel(u"Select Asset Groups"_s, tsStandard), 4, 1);
+    lsByGroup = MultiList(tsStandard, u"lsByGroup"_s);
+    lsGroup = MultiList(tsStandard, u"lsGroup"_s);
     grid->addWidget(lsByGroup, 5, 0);
     grid->addWidget(lsGroup, 5, 1);
-    auto* books = new QGroupBox(u"Print Reports for:"_s, standard);
-    auto* bookLayout = new QVBoxLayout(books);
-    for (int b = 0; b < BookCount; ++b) {
-        cbBooks[size_t(b)] = new QCheckBox(QString::fromUtf16(BookCaptions[size_t(b)]), books);
-        cbBooks[size_t(b)]->setObjectName(u"QoCheckBox%1"_s.arg(b + 4));
-        bookLayout->addWidget(cbBooks[size_t(b)]);
-    }
-    grid->addWidget(books, 0, 2, 6, 1);
-    pc->addTab(standard, u"Standard Reports"_s);
+    grid->addWidget(bookBox(tsStandard, cbBooks, u"Print Reports for:"_s, 4), 0, 2, 6, 1);
+    pc->addTab(tsStandard, u"Standard Reports"_s);
 
-    auto* taxForms = new QWidget(pc);
-    auto* taxLayout = new QVBoxLayout(taxForms);
-    taxLayout->addWidget(new QLabel(u"Tax Forms"_s, taxForms));
-    lsTaxForms = MultiList(taxForms);
+    tsTaxForms = new QWidget(pc);
+    auto* taxLayout = new QVBoxLayout(tsTaxForms);
+    taxLayout->addWidget(new QLabel(u"Tax Forms"_s, tsTaxForms));
+    lsTaxForms = MultiList(tsTaxForms, u"lsTaxForms"_s);
     taxLayout->addWidget(lsTaxForms);
-    pc->addTab(taxForms, u"Tax Forms"_s);
+    pc->addTab(tsTaxForms, u"Tax Forms"_s);
+
+    tsCustom = new QWidget(pc);
+    auto* custom = new QGridLayout(tsCustom);
+    custom->addWidget(new QLabel(u"Select Report"_s, tsCustom), 0, 0);
+    custom->addWidget(new QLabel(u"Asset Groups"_s, tsCustom), 0, 1);
+    lsCustomReport = MultiList(tsCustom, u"lsCustomReport"_s);
+    lsCustomGroup = MultiList(tsCustom, u"lsCustomGroup"_s);
+    custom->addWidget(lsCustomReport, 1, 0);
+    custom->addWidget(lsCustomGroup, 1, 1);
+    // The custom tab's books are numbered as the form numbers them.
+    auto* customBooks = bookBox(tsCustom, cbCustomBooks, u"Books"_s, 10);
+    cbCustomBooks[0]->setObjectName(u"QoCheckBox2"_s);
+    cbCustomBooks[1]->setObjectName(u"QoCheckBox3"_s);
+    custom->addWidget(customBooks, 0, 2, 3, 1);
+    auto* query = new QHBoxLayout;
+    query->addWidget(new QLabel(u"Apply Query"_s, tsCustom));
+    cmQuery = new QComboBox(tsCustom);
+    cmQuery->setObjectName(u"cmQuery"_s);
+    query->addWidget(cmQuery, 1);
+    custom->addLayout(query, 2, 0, 1, 2);
+    pc->addTab(tsCustom, u"Custom Reports"_s);
 
     auto* buttons = new QHBoxLayout;
     bbPreview = new QPushButton(u"Preview"_s, this);
     bbAll = new QPushButton(u"Print"_s, this);
     bbPDF = new QPushButton(u"Save as PDF"_s, this);
+    bbEMail = new QPushButton(u"EMail to client"_s, this);
+    bbDiagnostics = new QPushButton(u"Diagnostics"_s, this);
     BitBtn5 = new QPushButton(u"Close"_s, this);
-    for (QPushButton* b : {bbPreview, bbAll, bbPDF, BitBtn5})
+    for (QPushButton* b : {bbPreview, bbAll, bbPDF, bbEMail, bbDiagnostics, BitBtn5})
         buttons->addWidget(b);
     root->addLayout(buttons);
 
-    for (QListWidget* list : {lsByGroup, lsGroup, lsTaxForms}) {
+    for (QListWidget* list : {lsByGroup, lsGroup, lsTaxForms, lsCustomReport, lsCustomGroup}) {
         auto* selectAll = new QAction(u"Select All"_s, list);
         list->addAction(selectAll);
         connect(selectAll, &QAction::triggered, list, [list] {
@@ -124,14 +254,30 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     connect(cbYearEnd, &QRadioButton::clicked, this, [this] { cbInterimClick(); });
     connect(cbInterim, &QRadioButton::clicked, this, [this] { cbInterimClick(); });
     connect(cmInterim, &QComboBox::activated, this, [this] { cmInterimClick(); });
+    connect(cmQuery, &QComboBox::activated, this, [this] { cmQueryClick(); });
     connect(pc, &QTabWidget::currentChanged, this, [this] { pcChange(); });
     connect(QoCheckBox1, &QCheckBox::toggled, this, [this] { WriteSettings(); });
     connect(SEdit5, &QLineEdit::editingFinished, this, [this] { WriteSettings(); });
-    for (QCheckBox* box : cbBooks)
-        connect(box, &QCheckBox::toggled, this, [this] { WriteSettings(); });
+    for (int b = 0; b < BookCount; ++b) {
+        // Both tabs tick the same print flag: a book ticked on one is ticked on the other.
+        QCheckBox* standardBox = cbBooks[size_t(b)];
+        QCheckBox* customBox = cbCustomBooks[size_t(b)];
+        connect(standardBox, &QCheckBox::toggled, this, [this, customBox](bool on) {
+            const QSignalBlocker block(customBox);
+            customBox->setChecked(on);
+            WriteSettings();
+        });
+        connect(customBox, &QCheckBox::toggled, this, [this, standardBox](bool on) {
+            const QSignalBlocker block(standardBox);
+            standardBox->setChecked(on);
+            WriteSettings();
+        });
+    }
     connect(bbPreview, &QPushButton::clicked, this, [this] { bbPreviewClick(); });
     connect(bbAll, &QPushButton::clicked, this, [this] { bbAllClick(); });
     connect(bbPDF, &QPushButton::clicked, this, [this] { bbPDFClick(); });
+    connect(bbEMail, &QPushButton::clicked, this, [this] { bbEMailClick(); });
+    connect(bbDiagnostics, &QPushButton::clicked, this, [this] { bbDiagnosticsClick(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 }
 
@@ -143,6 +289,16 @@ TCalcElement* TFmPrintZaz::BookFlag(int book) const
     return flags[size_t(book)];
 }
 
+TFmPrintZaz::TTab TFmPrintZaz::ActiveTab() const
+{
+    QWidget* shown = pc->currentWidget();
+    if (shown == tsTaxForms)
+        return tabTaxForms;
+    if (shown == tsCustom)
+        return tabCustom;
+    return tabStandard;
+}
+
 void TFmPrintZaz::DoActivate() { PageFormActivate(); }
 
 void TFmPrintZaz::PageFormActivate()
@@ -151,6 +307,8 @@ void TFmPrintZaz::PageFormActivate()
         return;
     if (!DPrint)
         CreateDPrint();
+    if (!Reports || !Querys)
+        CreateZazCustomLists();
     if (DmDClc->csZaz) {
         DmDClc->csZaz->CalcSections = {clcAll, clcCurrSec179, clcDiag};
         DmDClc->csZaz->UserPrompt = ccpIfChanged;
@@ -170,15 +328,40 @@ void TFmPrintZaz::PageFormActivate()
         SetupInterimMoAndYr();
         UpdateTaxForms();
         lsGroup->clear();
-        for (int g = 0; g < DmDClc->soAssetGroups->RowCount(); ++g)
-            lsGroup->addItem(DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text());
-        // Only the reports this version prints are offered.
-        lsByGroup->clear();
-        lsByGroup->addItem(TDPrint::DepreciationScheduleName());
-        lsByGroup->setCurrentRow(0);
-        lsByGroup->item(0)->setSelected(true);
+        lsCustomGroup->clear();
+        for (int g = 0; g < DmDClc->soAssetGroups->RowCount(); ++g) {
+            const QString group = DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text();
+            lsGroup->addItem(group);
+            lsCustomGroup->addItem(group);
+        }
         if (!cbYearEnd->isChecked() && !cbInterim->isChecked())
             cbYearEnd->setChecked(true);
+        FillStandardReports();
+        if (lsByGroup->count() > 0) {
+            lsByGroup->setCurrentRow(0);
+            lsByGroup->item(0)->setSelected(true);
+        }
+
+        cmQuery->clear();
+        cmQuery->addItem(u"All Assets"_s);
+        lsCustomReport->clear();
+        if (Querys) {
+            Querys->ReadFile();
+            for (int q = 0; q < Querys->Count(); ++q)
+                cmQuery->addItem(Querys->GetQuery(q)->Name);
+            Querys->SetActiveIndex(-1);
+        }
+        cmQuery->setCurrentIndex(0);
+        if (Reports) {
+            Reports->ReadFile();
+            for (int r = 0; r < Reports->Count(); ++r)
+                lsCustomReport->addItem(Reports->GetReport(r)->Name);
+        }
+        pc->setTabVisible(pc->indexOf(tsCustom), lsCustomReport->count() > 0);
+        if (lsCustomReport->count() > 0) {
+            lsCustomReport->setCurrentRow(0);
+            lsCustomReport->item(0)->setSelected(true);
+        }
         pc->setCurrentIndex(0);
         pcChange();
         DmDClc->ClearReports = false;
@@ -186,6 +369,39 @@ void TFmPrintZaz::PageFormActivate()
     cmInterim->setVisible(cbInterim->isChecked());
     NormalizeBooks();
     ReadSettings();
+}
+
+void TFmPrintZaz::FillStandardReports()
+{
+    lsByGroup->clear();
+    for (const QString& report : StandardChoices())
+        if (TDPrint::Prints(report) && (cbYearEnd->isChecked() || !YearEndOnly().contains(report)))
+            lsByGroup->addItem(report);
+    const QChar type = ClientType();
+    if ((type == u'F' || type == u'I' || type == u'P' || type == u'S') && TDPrint::Prints(Sec199A))
+        AddIfAbsent(lsByGroup, Sec199A);
+    if (cbYearEnd->isChecked())
+        OfferYearEndItems(true);
+}
+
+void TFmPrintZaz::OfferYearEndItems(bool yearEnd)
+{
+    if (!yearEnd) {
+        for (const QString& item : YearEndOnly())
+            RemoveItem(lsByGroup, item);
+        for (const QString& item : {u"Form 4562 - Detail Backup"_s, FLTang, GATang})
+            RemoveItem(lsByGroup, item);
+        return;
+    }
+    for (const QString& item : YearEndOnly())
+        if (TDPrint::Prints(item))
+            AddIfAbsent(lsByGroup, item);
+    for (const QString& item : {FLTang, GATang}) {
+        if (TangibleAvailable(item) && TDPrint::Prints(item))
+            AddIfAbsent(lsByGroup, item);
+        else
+            RemoveItem(lsByGroup, item);
+    }
 }
 
 void TFmPrintZaz::NormalizeBooks()
@@ -214,11 +430,12 @@ void TFmPrintZaz::ReadSettings()
     const QSignalBlocker saving(QoCheckBox1), top(SEdit5);
     QoCheckBox1->setChecked(DmDClc->ceSavePaper->AsBoolean());
     SEdit5->setText(DmDClc->ceTopLine->Text());
-    for (TBookIndex b : AllBooks) {
-        const QSignalBlocker block(cbBooks[b]);
-        cbBooks[b]->setChecked(BookFlag(b)->Text() == u"Y"_s);
-        cbBooks[b]->setEnabled(ClientKeeps(b));
-    }
+    for (TBookIndex b : AllBooks)
+        for (QCheckBox* box : {cbBooks[b], cbCustomBooks[b]}) {
+            const QSignalBlocker block(box);
+            box->setChecked(BookFlag(b)->Text() == u"Y"_s);
+            box->setEnabled(ClientKeeps(b));
+        }
 }
 
 void TFmPrintZaz::WriteSettings()
@@ -261,6 +478,7 @@ void TFmPrintZaz::cbInterimClick()
         CreateDPrint();
     DPrint->InterimReports = cbInterim->isChecked();
     cmInterim->setVisible(cbInterim->isChecked());
+    OfferYearEndItems(!cbInterim->isChecked());
 }
 
 void TFmPrintZaz::cmInterimClick()
@@ -270,7 +488,20 @@ void TFmPrintZaz::cmInterimClick()
         DmDClc->Ctx().ProgDates->SetInterimDate(text);
 }
 
-void TFmPrintZaz::pcChange() { HelpContext = pc->currentIndex() == 0 ? StandardHelp : TaxFormsHelp; }
+void TFmPrintZaz::cmQueryClick()
+{
+    if (Querys)
+        Querys->SetActiveIndex(cmQuery->currentIndex() - 1);
+}
+
+void TFmPrintZaz::pcChange()
+{
+    switch (ActiveTab()) {
+    case tabStandard: HelpContext = StandardHelp; break;
+    case tabTaxForms: HelpContext = TaxFormsHelp; break;
+    case tabCustom: HelpContext = CustomHelp; break;
+    }
+}
 
 void TFmPrintZaz::UpdateTaxForms()
 {
@@ -280,7 +511,7 @@ void TFmPrintZaz::UpdateTaxForms()
     if (!AReturn)
         return;
     for (const QString& line : AReturn->GetPrintable())
-        lsTaxForms->addItem(line.section(u'\t', 0, 0));
+        lsTaxForms->addItem(GetTabbedField(line, 0));
 }
 
 QString TFmPrintZaz::GetFirstSelection(const QListWidget* ls)
@@ -291,18 +522,22 @@ QString TFmPrintZaz::GetFirstSelection(const QListWidget* ls)
     return {};
 }
 
-bool TFmPrintZaz::StandardTab() const { return pc->currentIndex() == 0; }
-
 bool TFmPrintZaz::GoodSelections()
 {
-    if (!StandardTab()) {
+    switch (ActiveTab()) {
+    case tabTaxForms:
         if (GetFirstSelection(lsTaxForms).isEmpty()) {
             ShowInformation(u"You must make a selection from the list in order to print"_s);
             return false;
         }
         return true;
+    case tabStandard:
+    case tabCustom:
+        break;
     }
-    if (GetFirstSelection(lsByGroup).isEmpty() || GetFirstSelection(lsGroup).isEmpty()) {
+    const bool custom = ActiveTab() == tabCustom;
+    if (GetFirstSelection(custom ? lsCustomReport : lsByGroup).isEmpty() ||
+        GetFirstSelection(custom ? lsCustomGroup : lsGroup).isEmpty()) {
         ShowInformation(u"You must make a selection from each list and check at least one book in order to print"_s);
         return false;
     }
@@ -315,11 +550,12 @@ bool TFmPrintZaz::GoodSelections()
 
 QString TFmPrintZaz::MakeBookList() const
 {
-    if (!StandardTab())
+    if (ActiveTab() == tabTaxForms)
         return u"F"_s;
+    const std::array<QCheckBox*, 6>& boxes = ActiveTab() == tabCustom ? cbCustomBooks : cbBooks;
     QString letters;
     for (TBookIndex b : AllBooks)
-        if (cbBooks[b]->isChecked() && cbBooks[b]->isEnabled())
+        if (boxes[b]->isChecked() && boxes[b]->isEnabled())
             letters += BookLetter[b];
     return letters;
 }
@@ -343,66 +579,200 @@ bool TFmPrintZaz::PrepareChoice()
     if (!DPrint)
         CreateDPrint();
     WriteSettings();
-    if (StandardTab()) {
-        if (!GoodSelections())
-            return false;
+    if (!GoodSelections())
+        return false;
+    switch (ActiveTab()) {
+    case tabStandard:
         DPrint->InterimReports = cbInterim->isChecked();
         DPrint->SetPrintingGroup(pgGroup);
         DPrint->SetupGroups(lsByGroup, lsGroup, MakeBookList());
         RecalcInterimReports();
         return true;
+    case tabTaxForms:
+        DPrint->SetPrintingGroup(pgTaxForms);
+        DPrint->Reset();
+        return true;
+    case tabCustom:
+        if (!Reports || !Querys || Reports->BadReportFormat(lsCustomReport) || Querys->BadQueryFormat())
+            return false;
+        if (Querys->ActiveIndex() < 0)
+            cmQuery->setCurrentIndex(0);
+        DPrint->InterimReports = false;
+        DPrint->SetPrintingGroup(pgCustom);
+        DPrint->SetupGroups(lsCustomReport, lsCustomGroup, MakeBookList());
+        return true;
     }
-    DPrint->SetPrintingGroup(pgTaxForms);
-    DPrint->Reset();
-    return true;
+    return false;
 }
 
 void TFmPrintZaz::bbPreviewClick()
 {
-    if (!PrepareChoice())
+    if (!AReturn)
         return;
-    if (AReturn)
-        AReturn->DoPrintPreview();
+    if (ActiveTab() == tabTaxForms) {
+        // The preview starts on the first chosen form; none chosen, on the first.
+        if (!DPrint)
+            CreateDPrint();
+        DPrint->SetPrintingGroup(pgTaxForms);
+        DPrint->Reset();
+        const QList<int> rows = SelectedRows(lsTaxForms);
+        AReturn->PreviewFormIndex = rows.isEmpty() ? -1 : rows.first();
+    } else if (!PrepareChoice()) {
+        return;
+    }
+    AReturn->DoPrintPreview();
 }
 
-void TFmPrintZaz::RunPrint(int action)
+QString TFmPrintZaz::MakePDF(int action, const QString& kind, const QString& title)
 {
+    const TTab tab = ActiveTab();
+    const QList<int> forms = SelectedRows(lsTaxForms);
+    // A tax-forms print holds the chosen forms only; the reports print every page.
+    const auto copies = [tab, forms](int count) {
+        if (tab != tabTaxForms) {
+            AReturn->SetCopies(count);
+            return;
+        }
+        AReturn->SetCopies(0);
+        for (int form : forms)
+            AReturn->SetPrintFormCopies(form, count);
+    };
+
     TPrintReturnSetup setup;
     setup.SetReturn(AReturn);
-    setup.SetTitle(u"Depreciation Reports"_s);
+    setup.SetTitle(title);
+    setup.SetHelpContext(PrintDialogHelp);
     setup.SetAction(action);
-    setup.OnSetReturnCopies = [](QObject*, const TPrintChoice& choice) { AReturn->SetCopies(choice.Copies); };
-    setup.OnSetPDFCopies = [](TPrintReturnSetup*) { AReturn->SetCopies(1); };
+    setup.OnSetReturnCopies = [copies](QObject*, const TPrintChoice& choice) { copies(choice.Copies); };
+    setup.OnSetPDFCopies = [copies](TPrintReturnSetup*) { copies(1); };
     setup.OnPrintAllPages = [](QObject* sender) {
         AReturn->PrintAll(static_cast<TPrintReturnSetup*>(sender)->Counter() == 1);
     };
+    setup.AskPrintChoice = [](const QString& caption, const QStringList&) {
+        TFmPrDlg dialog(caption, {}, QDir(GetPDFFolder()).filePath(ClientName() + u' ' + caption + u".pdf"_s));
+        dialog.SetHelpContext(PrintDialogHelp);
+        dialog.AdjustPrntDlgFormat(false);
+        dialog.SetCopiesCaption(u"Copies"_s);
+        FmPrDlg = &dialog;
+        const auto release = qScopeGuard([] { FmPrDlg = nullptr; });
+        dialog.exec();
+        return dialog.Choice();
+    };
     if (action == paSaveAsPDF) {
-        const QString client = DmDClc ? DmDClc->Host.ClientName : QString();
-        auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), client.isEmpty() ? u"Client"_s : client);
-        target->FormName = u"Skarbo"_s + (StandardTab() ? u"StdRpts"_s : u"Forms"_s);
-        target->Year = QString::number(DmDClc ? DmDClc->Ctx().Host.ReturnYear : 2024);
+        auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), ClientName());
+        target->FormName = u"Skarbo"_s + kind;
+        target->Year = ReturnYear();
         setup.SetPDFTarget(std::move(target));
     }
     if (OnSetupPrint)
         OnSetupPrint(setup);
-    FLastPDF = setup.Run();
+
+    // The module's own progress window names the report, group and book of
+    // each page as it prints; it comes up once the preparer chose to print.
+    const bool showProgress = setup.ShowProgress;
+    setup.ShowProgress = false;
+    std::unique_ptr<TFmAbortDlg> progress;
+    TFmAbortDlg* const outer = FmAbortDlg;
+    const auto done = qScopeGuard([outer] { FmAbortDlg = outer; });
+    const QString first = GetFirstSelection(tab == tabStandard ? lsByGroup : tab == tabCustom ? lsCustomReport : lsTaxForms);
+    const auto startProgress = [&progress, showProgress, first] {
+        if (!showProgress)
+            return;
+        progress = std::make_unique<TFmAbortDlg>();
+        progress->SetPrintItems(3);
+        progress->SetLine(0, first);
+        progress->show();
+        FmAbortDlg = progress.get();
+        QCoreApplication::processEvents();
+    };
+    if (action == paSaveAsPDF) {
+        SaveClient();
+        startProgress();
+    } else {
+        setup.AskPrintChoice = [ask = setup.AskPrintChoice, startProgress](const QString& caption,
+                                                                           const QStringList& list) {
+            const TPrintChoice choice = ask(caption, list);
+            // Saved only once the preparer chose to print; a cancelled
+            // dialog leaves everything as it was.
+            if (choice.Accepted) {
+                SaveClient();
+                startProgress();
+            }
+            return choice;
+        };
+    }
+    return setup.Run();
 }
 
 void TFmPrintZaz::bbAllClick()
 {
-    if (!AReturn || (!StandardTab() && !GoodSelections()) || !PrepareChoice())
+    if (!AReturn || !PrepareChoice())
         return;
-    RunPrint(paPrintReturn);
+    MakePDF(paPrintReturn, QString(), u"Depreciation Reports"_s);
 }
 
 QString TFmPrintZaz::bbPDFClick()
 {
-    if (!AReturn || (!StandardTab() && !GoodSelections()) || !PrepareChoice())
+    if (!AReturn || !PrepareChoice())
         return {};
-    RunPrint(paSaveAsPDF);
+    const TTab tab = ActiveTab();
+    FLastPDF = MakePDF(paSaveAsPDF,
+                       tab == tabStandard ? u"StdRpts"_s : tab == tabTaxForms ? u"Forms"_s : u"CustRpts"_s,
+                       u"Depreciation Reports"_s);
     if (!FLastPDF.isEmpty())
         ShowPDFFile(FLastPDF);
     return FLastPDF;
+}
+
+QString TFmPrintZaz::bbEMailClick()
+{
+    if (!AReturn)
+        return {};
+    QString why;
+    if (!MSPDFPrinterExists(&why)) {
+        ShowInformation(u"The "_s + PDFPrinterName() +
+                        u" is necessary for this program to save reports before being emailed. Exiting.\n\n"_s + why);
+        return {};
+    }
+    if (!PrepareChoice())
+        return {};
+    QString kind, title;
+    switch (ActiveTab()) {
+    case tabStandard: kind = u"StdRpts"_s, title = u"Depreciation Standard Reports"_s; break;
+    case tabTaxForms: kind = u"Forms"_s, title = u"Depreciation Forms"_s; break;
+    case tabCustom: kind = u"CustRpts"_s, title = u"Depreciation Custom Reports"_s; break;
+    }
+    // The PDF is handed over only once its writer finished and it took its
+    // name: a file still being written is never attached.
+    const QString pdf = MakePDF(paSaveAsPDF, kind, title);
+    if (pdf.isEmpty())
+        return {};
+    if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0) {
+        ShowInformation(u"filename ("_s + QDir::toNativeSeparators(pdf) + u") does not exist, exiting"_s);
+        return {};
+    }
+    FLastPDF = pdf;
+
+    const TPrmFile* prm = TaxApi ? TaxApi->PrmFile() : nullptr;
+    TPARVENEMailData data = prm ? TPARVENEMailData(*prm) : TPARVENEMailData();
+    const QString client = ClientName();
+    data.ClientName = client;
+    data.Subject = title;
+    data.Body = u"Attached are the "_s + title + u" for:\r\n  "_s + client + u'.';
+    data.PDFFolder = GetPDFFolder();
+    data.FileFilter = u"*.pdf"_s;
+    // One PDF holds every chosen report: it goes once, however many were chosen.
+    data.AddAttachment(pdf, title, ReturnYear());
+    TFmDgSendEMail send(data, this);
+    send.setWindowTitle(u"Sending "_s + title + u" to client ("_s + client + u')');
+    send.ShowModal();
+    return pdf;
+}
+
+void TFmPrintZaz::bbDiagnosticsClick()
+{
+    if (TFmMenuZaz* menu = FmMenuZaz())
+        menu->mnViewDiagnosticsClick();
 }
 
 void TFmPrintZaz::BitBtn5Click()
@@ -417,7 +787,7 @@ void TFmPrintZaz::BitBtn5Click()
 
 void TFmPrintZaz::mnSelectAllClick()
 {
-    for (QListWidget* list : {lsByGroup, lsGroup, lsTaxForms})
+    for (QListWidget* list : {lsByGroup, lsGroup, lsTaxForms, lsCustomReport, lsCustomGroup})
         if (list->hasFocus())
             list->selectAll();
 }

@@ -8,7 +8,9 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/Return.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcItem.h"
@@ -20,6 +22,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
+#include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/screens/UPrintZaz.h"
 #include "modules/depreciation/screens/UZazGrid.h"
 #include "modules/depreciation/screens/UZazSummary.h"
@@ -35,12 +38,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -269,6 +275,99 @@ TEST_F(ZazWalk, AnAssetTypedAndAFileImportedReachTheFormsThePdfAndTheNextSession
     for (const QString& asset : {u"Harbor crane hoist"_s, u"Dock fender set"_s, u"Forklift battery"_s})
         EXPECT_TRUE(AssetDescriptions().contains(asset)) << asset.toStdString();
     EXPECT_EQ(DmDClc->soAssetGroups->RowCount(), groups + 1);
+    EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
+}
+
+// The words of a text, blanks and rules aside, as one line.
+QString Words(const QString& text)
+{
+    QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    words.removeIf([](const QString& w) { return w.contains(QRegularExpression(u"^[-=_]+$"_s)); });
+    return words.join(u' ');
+}
+
+// Every page of the print list as the report drew it, and the PDF's page of
+// the same number: the PDF must say what the page image says.
+void ExpectPdfShowsEveryPage(const QString& pdf, const QString& what)
+{
+    const TPdfText read = ReadPdfText(pdf);
+    const int pages = TfiList::GetInstance().PrintList().GetPrintListCount();
+    ASSERT_GT(pages, 0) << what.toStdString() << ": nothing printed";
+    ASSERT_EQ(read.Pages, pages) << what.toStdString();
+    for (int i = 0; i < pages; ++i) {
+        const auto* image = dynamic_cast<const TImageFormInfo*>(TfiList::GetInstance().PrintList().GetfiPrintForm(i));
+        if (!image)
+            continue;  // a form page: drawn from its layout, counted above
+        const QString onPage = Words(PageText(read.Words, i));
+        int lines = 0;
+        for (const QString& line : image->Document()->PageLines(image->Page())) {
+            const QString expected = Words(line);
+            if (expected.isEmpty() || ++lines > 6)
+                continue;
+            EXPECT_TRUE(onPage.contains(expected))
+                << what.toStdString() << " page " << i + 1 << ": \"" << expected.toStdString() << "\" not in\n"
+                << onPage.toStdString();
+        }
+        EXPECT_GT(lines, 0) << what.toStdString() << " page " << i + 1 << " is blank";
+    }
+}
+
+TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
+{
+    OpenDepreciationFromList();
+    FmMenuZaz()->mnPrint->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputReports) << Told_().toStdString();
+    auto* page = Shown<TFmPrintZaz>(*Window);
+    ASSERT_NE(page, nullptr);
+    TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
+    const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
+    // scripts/screenshot-reports.sh keeps the PDFs to picture them.
+    const QString keep = qEnvironmentVariable("PARVEN_REPORT_PDFS");
+
+    int printed = 0;
+    const auto printEach = [&](QListWidget* reports, const QString& tab) {
+        for (int row = 0; row < reports->count(); ++row) {
+            const QString report = reports->item(row)->text();
+            SCOPED_TRACE((tab + u": "_s + report).toStdString());
+            reports->clearSelection();
+            reports->item(row)->setSelected(true);
+            const QString pdf = page->bbPDFClick();
+            ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+            ExpectPdfShowsEveryPage(pdf, report);
+            ++printed;
+            if (!keep.isEmpty()) {
+                QDir().mkpath(keep);
+                const QString name = QString(tab + u' ' + report).replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"-"_s);
+                const QString copy = QDir(keep).filePath(u"%1-%2.pdf"_s.arg(printed, 2, 10, QChar(u'0')).arg(name));
+                QFile::remove(copy);
+                QFile::copy(pdf, copy);
+            }
+        }
+    };
+
+    // Standard reports: every group, every book the client keeps, year end and interim.
+    page->pc->setCurrentWidget(page->tsStandard);
+    page->lsGroup->selectAll();
+    for (QCheckBox* book : page->cbBooks)
+        if (book->isEnabled())
+            book->setChecked(true);
+    page->cbYearEnd->click();
+    printEach(page->lsByGroup, u"Year end"_s);
+    page->cbInterim->click();
+    page->cmInterim->setCurrentIndex(qMax(0, page->cmInterim->count() / 2));
+    printEach(page->lsByGroup, u"Interim"_s);
+    page->cbYearEnd->click();
+
+    page->pc->setCurrentWidget(page->tsTaxForms);
+    printEach(page->lsTaxForms, u"Tax forms"_s);
+
+    if (page->pc->isTabVisible(page->pc->indexOf(page->tsCustom))) {
+        page->pc->setCurrentWidget(page->tsCustom);
+        page->lsCustomGroup->selectAll();
+        printEach(page->lsCustomReport, u"Custom"_s);
+    }
+    EXPECT_GT(printed, 0);
     EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
 }
 
