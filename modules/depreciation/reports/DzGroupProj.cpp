@@ -17,8 +17,6 @@ namespace {
 TGroupProj* GroupProj = nullptr;
 TGroupProjReportCols* GroupProjCols = nullptr;
 
-bool AdjustmentBook(TBookIndex book) { return book == biAMT || book == biACE; }
-
 int ProjPageHeading(TRegSuppSch& report)
 {
     auto& proj = static_cast<TGroupProj&>(report);
@@ -33,10 +31,8 @@ int ProjHeading()
     const int e = PrintStatementHeading(*GroupProj, &GroupProj->PageNumber);
     PrintColumnHeadings(cols, e + 1);
     const TBookIndex book = cols.Book();
-    const QString span = book == biAMT   ? u"AMT Adjustment"_s
-                         : book == biACE ? u"ACE Adjustment"_s
-                                         : u"Depreciation and Section 179"_s;
-    PrintColumnHeader(cols.Col(TGroupProjReportCols::YearKeys(book).first()).Left, e + 1, 48, {span});
+    PrintColumnHeader(cols.Col(TGroupProjReportCols::YearKeys(book).first()).Left, e + 1, 48,
+                      {ProjectionSpanHeading(book)});
     SetYPos(e + 3);
     return e + 3;
 }
@@ -44,23 +40,15 @@ int ProjHeading()
 void PrintProjection()
 {
     TGroupProj& proj = *GroupProj;
-    TAsset& asset = ReportAsset();
-    TGroupProjReportCols cols(asset.BookIndex);
+    TGroupProjReportCols cols(ReportAsset().BookIndex);
     GroupProjCols = &cols;
     const auto done = qScopeGuard([] { GroupProjCols = nullptr; });
     proj.PageNumber = 0;
-    const int count = ReportGroupAssetCount(proj.GroupIndex);
-    proj.ScheduleLineCount = count + 2;
+    proj.ScheduleLineCount = ReportGroupAssetCount(proj.GroupIndex) + 2;
     cols.CalcTotals(proj.GroupIndex);
-    const int y = proj.PrintScheduleHeader(gsProj, ProjHeading);
-    SetYPos(y - 1);
-    for (int i = 0; i < count; ++i) {
-        asset.LoadRecord(proj.GroupIndex, i);
-        if (cols.ValuesAreZero())
-            continue;
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
-    }
+    SetYPos(proj.PrintScheduleHeader(gsProj, ProjHeading) - 1);
+    // An asset with nothing to project prints no row but stays in the totals.
+    PrintAssetRows(cols, proj.GroupIndex, [&cols] { return cols.ValuesAreZero(); });
     PrintColumnTotals(cols, true);
 }
 
@@ -100,20 +88,19 @@ bool TGroupProjReportCols::ValuesAreZero() const
     return std::all_of(years.begin(), years.end(), [this](const QString& key) { return Col(key).GetAssetValue() <= 0; });
 }
 
-QString TGroupProj::ScheduleTitle(TBookIndex book) const
+QString TGroupProj::ScheduleTitle(TBookIndex book) const { return BookScheduleName(book) + u" - 5-Year Projection"_s; }
+
+QString ProjectionSpanHeading(TBookIndex book)
 {
-    return TDPrint::GetBookName(book) + (AdjustmentBook(book) ? u" Adjustment"_s : u" Depreciation"_s) +
-           u" - 5-Year Projection"_s;
+    return book == biAMT   ? u"AMT Adjustment"_s
+           : book == biACE ? u"ACE Adjustment"_s
+                           : u"Depreciation and Section 179"_s;
 }
 
 void PrintGroupProjection()
 {
-    if (!DPrint)
-        throw Exception(u"The projection has no print choices to print"_s);
     TGroupProj proj({4}, ProjPageHeading, TRegSuppSch::PageFooter);
     GroupProj = &proj;
     const auto done = qScopeGuard([] { GroupProj = nullptr; });
-    proj.PrepareGroups();
-    proj.SetPrintingInfo(gsProj, PrintProjection);
-    proj.PrintSch();
+    proj.PrintAll(gsProj, PrintProjection);
 }

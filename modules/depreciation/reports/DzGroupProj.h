@@ -34,4 +34,8 @@ protected:
     QString ScheduleTitle(TBookIndex book) const override;
 };
 
+// The heading over the five projected years of the book: the depreciation,
+// or the AMT or ACE adjustment.
+QString ProjectionSpanHeading(TBookIndex book);
+
 void PrintGroupProjection();

@@ -35,10 +35,7 @@ std::unique_ptr<DzGroupSum::TReportSummaryCols> TGroupProjSum::MakeColumns() con
 
 void TGroupProjSum::PrintSpanHeadings(const DzGroupSum::TReportSummaryCols& cols, TBookIndex book, int line) const
 {
-    const QString span = book == biAMT   ? u"AMT Adjustment"_s
-                         : book == biACE ? u"ACE Adjustment"_s
-                                         : u"Depreciation and Section 179"_s;
-    PrintColumnHeader(cols.Col(u"ZazNext"_s).Left, line, 53, {span});
+    PrintColumnHeader(cols.Col(u"ZazNext"_s).Left, line, 53, {ProjectionSpanHeading(book)});
 }
 
 void PrintGroupProjSummary()

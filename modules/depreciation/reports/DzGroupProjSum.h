@@ -5,6 +5,7 @@
 // years (the AMT or ACE adjustment in those books). Built on the summary
 // columns and statement of DzGroupSum.
 
+#include "modules/depreciation/reports/DzGroupProj.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
 
 namespace DzGroupProjSum {

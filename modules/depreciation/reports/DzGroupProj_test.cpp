@@ -4,6 +4,7 @@
 // roll-forward that must balance, and the pages they give the print list.
 
 #include "modules/depreciation/reports/DzGroupProj.h"
+#include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/DzGroupProjSum.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
@@ -56,18 +57,20 @@ QString LineOf(const QStringList& page, const QString& start)
     return {};
 }
 
-class GroupReports : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
+class GroupReports : public TSixAssetsSuite {};
+
+// Each row of the summary (a group's, the totals) rolls cost and
+// depreciation forward, and its net value is what is left of the cost.
+void ExpectRowsRollForward(const QStringList& page, const QStringList& rows)
+{
+    for (const QString& row : rows) {
+        const QList<qint64> a = Amounts(LineOf(page, row));
+        ASSERT_EQ(a.size(), 9) << row.toStdString();
+        EXPECT_EQ(a[0] + a[1] - a[2], a[3]) << "cost of " << row.toStdString();
+        EXPECT_EQ(a[4] + a[5] - a[6], a[7]) << "depreciation of " << row.toStdString();
+        EXPECT_EQ(a[3] - a[7], a[8]) << "net value of " << row.toStdString();
     }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* GroupReports::Bed = nullptr;
+}
 
 TEST_F(GroupReports, TheProjectionOfTheAmtBookShowsTheAdjustmentToTheRegularBook)
 {
@@ -112,13 +115,7 @@ TEST_F(GroupReports, TheSummaryRollsEachGroupForwardToTheEndOfTheYear)
     // are added, the printer leaves with the 834 of depreciation it took.
     EXPECT_EQ(Amounts(LineOf(page, u"Office Equipment"_s)),
               QList<qint64>({14500, 6000, 2500, 18000, 0, 6234, 834, 5400, 12600}));
-    for (const QString& row : {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s, u"    Totals"_s}) {
-        const QList<qint64> a = Amounts(LineOf(page, row));
-        ASSERT_EQ(a.size(), 9) << row.toStdString();
-        EXPECT_EQ(a[0] + a[1] - a[2], a[3]) << "cost of " << row.toStdString();
-        EXPECT_EQ(a[4] + a[5] - a[6], a[7]) << "depreciation of " << row.toStdString();
-        EXPECT_EQ(a[3] - a[7], a[8]) << "net value of " << row.toStdString();
-    }
+    ExpectRowsRollForward(page, AllGroups + QStringList{u"    Totals"_s});
 }
 
 // The printed lines of a page from the line that starts with title on.
@@ -249,13 +246,7 @@ TEST(GroupReportsInterim, TheSummaryRollsForwardThroughTheInterimEnd)
     ASSERT_EQ(office.size(), 9);
     EXPECT_EQ(office.mid(0, 4), QList<qint64>({14500, 6000, 0, 20500}));
     EXPECT_EQ(Amounts(LineOf(page, u"Vehicles"_s)).mid(0, 4), QList<qint64>({38000, 0, 0, 38000}));
-    for (const QString& row : {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s, u"    Totals"_s}) {
-        const QList<qint64> a = Amounts(LineOf(page, row));
-        ASSERT_EQ(a.size(), 9) << row.toStdString();
-        EXPECT_EQ(a[0] + a[1] - a[2], a[3]) << "cost of " << row.toStdString();
-        EXPECT_EQ(a[4] + a[5] - a[6], a[7]) << "depreciation of " << row.toStdString();
-        EXPECT_EQ(a[3] - a[7], a[8]) << "net value of " << row.toStdString();
-    }
+    ExpectRowsRollForward(page, AllGroups + QStringList{u"    Totals"_s});
 }
 
 TEST(GroupReportsInterim, TheProjectionStartsFromTheInterimEnd)

@@ -704,27 +704,33 @@ void PrintRegularBlocks(const TGroupSchReportCols& cols)
 void PrintSchedule()
 {
     TGroupSch& sch = *GroupSch;
-    TAsset& asset = CurrentAsset();
-    TGroupSchReportCols cols(asset.BookIndex);
+    TGroupSchReportCols cols(CurrentAsset().BookIndex);
     GroupSchCols = &cols;
     const auto done = qScopeGuard([] { GroupSchCols = nullptr; });
     sch.PageNumber = 0;
     cols.CalcTotals(sch.GroupIndex);
     const int count = AssetCount(sch.GroupIndex);
     sch.ScheduleLineCount = count + ReservedLines(cols);
-    const int y = sch.PrintScheduleHeader(gsSupp, ScheduleHeading);
-    SetYPos(y - 1);
-    for (int i = 0; i < count; ++i) {
-        asset.LoadRecord(sch.GroupIndex, i);
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
-    }
+    SetYPos(sch.PrintScheduleHeader(gsSupp, ScheduleHeading) - 1);
+    PrintAssetRows(cols, sch.GroupIndex);
     PrintColumnTotals(cols, cols.Adjustment());
     if (!cols.Adjustment())
         PrintRegularBlocks(cols);
 }
 
 }  // namespace
+
+void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip)
+{
+    TAsset& asset = ReportAsset();
+    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
+        asset.LoadRecord(GroupIndex, i);
+        if (skip && skip())
+            continue;
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
+    }
+}
 
 TGroupSch::TGroupSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
     : TGroupStatement(HdrLines, std::move(PageHdr), std::move(PageFtr))
@@ -758,10 +764,21 @@ void TGroupSch::PrepareGroups()
         slRestOfHeader = {GroupDescription(0), u"Tax Depreciation Schedule"_s + TDPrint::GetReportDate()};
 }
 
-QString TGroupSch::ScheduleTitle(TBookIndex book) const
+QString BookScheduleName(TBookIndex book)
 {
     const bool adjustment = book == biAMT || book == biACE;
-    return TDPrint::GetBookName(book) + (adjustment ? u" Adjustment"_s : u" Depreciation"_s) + u" Schedule"_s;
+    return TDPrint::GetBookName(book) + (adjustment ? u" Adjustment"_s : u" Depreciation"_s);
+}
+
+QString TGroupSch::ScheduleTitle(TBookIndex book) const { return BookScheduleName(book) + u" Schedule"_s; }
+
+void TGroupSch::PrintAll(int SchType, std::function<void()> PrintSchEvent)
+{
+    if (!DPrint)
+        throw Exception(u"The group report has no print choices to print"_s);
+    PrepareGroups();
+    SetPrintingInfo(SchType, std::move(PrintSchEvent));
+    PrintSch();
 }
 
 void TGroupSch::PrintSch()
@@ -788,12 +805,8 @@ void TGroupSch::PrintSch()
 
 void PrintGroupSchs()
 {
-    if (!DPrint)
-        throw Exception(u"The depreciation schedule has no print choices to print"_s);
     TGroupSch sch({4}, GroupSchPageHeading, TRegSuppSch::PageFooter);
     GroupSch = &sch;
     const auto done = qScopeGuard([] { GroupSch = nullptr; });
-    sch.PrepareGroups();
-    sch.SetPrintingInfo(gsSupp, PrintSchedule);
-    sch.PrintSch();
+    sch.PrintAll(gsSupp, PrintSchedule);
 }

@@ -255,6 +255,10 @@ void PrintColumnTotals(const TCols& cols, bool doubleUnderline)
     }
 }
 
+// Prints a row for every asset of the group in the current asset's book,
+// each below the line before; an asset skip answers true for prints none.
+void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip = {});
+
 enum TGroupSchSupp { gsSupp };
 
 // A statement printed per chosen asset group and book: the depreciation
@@ -272,6 +276,8 @@ public:
     // The counts, the page heading and the first heading lines, before PrintSch.
     void PrepareGroups();
     void PrintSch();
+    // Prepares and prints every schedule with the routine of the kind.
+    void PrintAll(int SchType, std::function<void()> PrintSchEvent);
     // The group fits on the rest of the page (schedules share pages only
     // when the preparer asked to save paper).
     bool GroupFits() const;
@@ -322,6 +328,9 @@ struct TAssetFacts {
     // year of acquisition of an asset bought after the current year.
     QString Projected(int y) const;
 };
+
+// The book's name and what its schedules show: "Tax Depreciation", "AMT Adjustment".
+QString BookScheduleName(TBookIndex book);
 
 // The current asset of the report being printed; raises without one.
 TAsset& ReportAsset();
