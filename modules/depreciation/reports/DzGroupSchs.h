@@ -6,6 +6,10 @@
 // adjustments instead. Columns are laid across a page of 138 print columns;
 // each column knows its key, headings, place, alignment and totals, and
 // turns the current asset into its text.
+//
+// What the other group reports build on is here too: the column model, the
+// statement that heads pages and keeps schedules together (TGroupStatement),
+// the facts of the current asset the figures are made of (TAssetFacts).
 
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZaz.h"
