@@ -189,6 +189,29 @@ TEST_F(GroupReports, SummaryColumnsRefuseWhatTheyDoNotHold)
     EXPECT_THROW(cols.Col(u"Zaz"_s), Exception);
 }
 
+TEST(GroupReportsEveryBook, EachBookHasItsTableOfTheSameGroups)
+{
+    TZazScreenBed bed(SixAssetsEveryBook);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    TReportRun run({Summary}, AllGroups, u"FACBSO"_s, PrintGroupSummary);
+    ExpectGolden(u"summary-three-groups-every-book"_s, run.Text());
+    EXPECT_EQ(DPrint->slGroupNames().join(u' ').count(Summary), run.Count());
+    QStringList titles;
+    for (int p = 0; p < run.Count(); ++p) {
+        const QStringList page = Printed(run.Page(p));
+        for (const QString& line : page)
+            if (line.contains(u" Depreciation Summary"_s))
+                titles << line.section(u" Depreciation Summary"_s, 0, 0);
+        ExpectRowsRollForward(page, AllGroups + QStringList{u"    Totals"_s});
+    }
+    EXPECT_EQ(titles, QStringList({u"Tax"_s, u"AMT"_s, u"ACE"_s, u"Internal"_s, u"State"_s, u"Other"_s}));
+
+    // The ACE book projects its adjustment to the AMT book.
+    TReportRun proj({ProjSummary}, AllGroups, u"AC"_s, PrintGroupProjSummary);
+    ExpectGolden(u"projection-summary-amt-ace"_s, proj.Text());
+    EXPECT_TRUE(proj.Text().contains(u"ACE Adjustment"_s));
+}
+
 // An asset bought and sold in the year, beside one bought after it ends.
 void BoughtAndSold(TDmDClc& dm)
 {
