@@ -2,7 +2,10 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzGroupProj.h"
+#include "modules/depreciation/reports/DzGroupProjSum.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/DzGroupSum.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
@@ -76,6 +79,9 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hi
 }
 
 int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
+int PrintPrepareGroupProj() { return PrintPrepareSchPages(PrintGroupProjection); }
+int PrintPrepareGroupSum() { return PrintPrepareSchPages(PrintGroupSummary); }
+int PrintPrepareGroupProjSum() { return PrintPrepareSchPages(PrintGroupProjSummary); }
 
 void InputScreenEnter(TQoformInfo*)
 {

@@ -21,6 +21,9 @@ using TPrintSuppSchs = std::function<void()>;
 using TPageHint = std::function<QString(const QString& description)>;
 int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf = {});
 int PrintPrepareGroupSchs();
+int PrintPrepareGroupProj();
+int PrintPrepareGroupSum();
+int PrintPrepareGroupProjSum();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).

@@ -24,7 +24,17 @@ TZazContext& Ctx()
     return DmDClc->Ctx();
 }
 
-TAsset& CurrentAsset()
+TAsset& CurrentAsset() { return ReportAsset(); }
+bool Interim() { return InterimReportsChosen(); }
+
+QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
+QString Num(qint64 value) { return QString::number(value); }
+
+constexpr int PageLines = 63;
+
+}  // namespace
+
+TAsset& ReportAsset()
 {
     TAsset* asset = Ctx().Asset;
     if (!asset)
@@ -32,75 +42,93 @@ TAsset& CurrentAsset()
     return *asset;
 }
 
-bool Interim() { return DPrint && DPrint->InterimReports; }
+bool InterimReportsChosen() { return DPrint && DPrint->InterimReports; }
 
-QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
-QString Num(qint64 value) { return QString::number(value); }
+QString ReportGroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
-// The facts of the current asset the column values are made of.
-struct TAssetFacts {
-    TAsset& A;
-    const TProgramDates& D;
-    TBookIndex Bi;
-    TZazDay Acq;
-    TZazDay Sold;
-    TZazDay IS;
-    TZazDay IE;
+int ReportGroupAssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
 
-    explicit TAssetFacts(TAsset& asset)
-        : A(asset), D(*asset.Ctx.ProgDates), Bi(asset.BookIndex), Acq(asset.DateAcq.AsDate()),
-          Sold(asset.DateSold.AsDate()), IS(D.InterimDate().Start().AsDate()), IE(D.InterimDate().Stop().AsDate())
-    {
-    }
-    const TIntValue& Cost() const { return A.bkCost[Bi]; }
-    const TIntValue& Accum() const { return A.bkAccum[Bi]; }
-    const TIntValue& Prior() const { return A.bkPrior[Bi]; }
-    const TIntValue& Sec179() const { return A.bkSec179[Bi]; }
-    const TIntValue& SpecAll() const { return A.bkSpecAllowance[Bi]; }
-    const TIntValue& InterimV() const { return A.bkInterim[Bi]; }
-    const TIntValue& Depr(int y, TBookIndex b) const { return A.bkZaz[b][size_t(y)]; }
-    const TIntValue& Depr(int y) const { return Depr(y, Bi); }
-    bool AcquiredIn(int y) const
-    {
-        return Acq != 0 && Acq >= D.YearStart(y).AsDate() && Acq <= D.YearEnd(y).AsDate();
-    }
-    bool Held() const
-    {
-        return A.CurrAcq() == caNext || A.CurrDisp() == caNext || A.CurrDisp() == caUndefined;
-    }
-    bool InterimStartsYear(int y) const { return D.InterimDate().Start().As8Str() == D.YearStart(y).As8Str(); }
-    bool WithinInterim() const { return Acq >= IS && Acq <= IE; }
-    qint64 InterimAccum() const
-    {
-        qint64 ia = Sec179().AsInt() + Prior().AsInt() + InterimV().AsInt();
-        if (Acq < IS)
-            ia += SpecAll().AsInt();
-        if (InterimStartsYear(1))
-            ia += Depr(0).AsInt();
-        return ia;
-    }
-    // The projections leave out what was gone before the interim period ended.
-    bool GoneForProjection() const
-    {
-        return Acq > IE || (A.CurrDisp() != caUndefined && Sold != 0 && Sold < IE);
-    }
-    // A book's figure of the year with the allowance of its year of acquisition.
-    QString WithAllowance(TBookIndex b, bool acquired, qint64 figure, const QString& text) const
-    {
-        return acquired ? Num(figure + A.bkSpecAllowance[b].AsInt()) : TextOr0(text);
-    }
-    QString Adjustment(TBookIndex other, int y) const { return Num(Depr(y, other).AsInt() - Depr(y).AsInt()); }
-    QString AdjustmentNext(TBookIndex other, bool interim) const
-    {
-        return Adjustment(other, interim && InterimStartsYear(0) ? 0 : 1);
-    }
-    QString Projected(int y) const
-    {
-        if (A.CurrAcq() == caNext && AcquiredIn(y))
-            return Num(Depr(y).AsInt() + Sec179().AsInt() + SpecAll().AsInt());
-        return TextOr0(Depr(y).AsStr());
-    }
-};
+QString ProjectionAccumHeading(const TProgramDates& dates)
+{
+    return (Interim() ? dates.InterimDate().Stop() : dates.YearEnd(0)).AsStr();
+}
+
+QString ProjectionYearHeading(const TProgramDates& dates, int n)
+{
+    const bool current = n == 1 && Interim() && dates.InterimDate().Start().As8Str() == dates.YearStart(0).As8Str();
+    return dates.YearEnd(current ? 0 : n).AsStr();
+}
+
+// ---------------------------------------------------------------- TAssetFacts
+
+TAssetFacts::TAssetFacts(TAsset& asset)
+    : A(asset), D(*asset.Ctx.ProgDates), Bi(asset.BookIndex), Acq(asset.DateAcq.AsDate()),
+      Sold(asset.DateSold.AsDate()), IS(D.InterimDate().Start().AsDate()), IE(D.InterimDate().Stop().AsDate())
+{
+}
+
+const TIntValue& TAssetFacts::Cost() const { return A.bkCost[Bi]; }
+const TIntValue& TAssetFacts::Accum() const { return A.bkAccum[Bi]; }
+const TIntValue& TAssetFacts::Prior() const { return A.bkPrior[Bi]; }
+const TIntValue& TAssetFacts::Sec179() const { return A.bkSec179[Bi]; }
+const TIntValue& TAssetFacts::SpecAll() const { return A.bkSpecAllowance[Bi]; }
+const TIntValue& TAssetFacts::InterimV() const { return A.bkInterim[Bi]; }
+const TIntValue& TAssetFacts::Depr(int y, TBookIndex b) const { return A.bkZaz[b][size_t(y)]; }
+
+bool TAssetFacts::Disposed() const { return !A.DateSold.Empty(); }
+
+bool TAssetFacts::AcquiredIn(int y) const
+{
+    return Acq != 0 && Acq >= D.YearStart(y).AsDate() && Acq <= D.YearEnd(y).AsDate();
+}
+
+bool TAssetFacts::Held() const
+{
+    return A.CurrAcq() == caNext || A.CurrDisp() == caNext || A.CurrDisp() == caUndefined;
+}
+
+bool TAssetFacts::InterimStartsYear(int y) const
+{
+    return D.InterimDate().Start().As8Str() == D.YearStart(y).As8Str();
+}
+
+bool TAssetFacts::WithinInterim() const { return Acq >= IS && Acq <= IE; }
+
+qint64 TAssetFacts::InterimAccum() const
+{
+    qint64 ia = Sec179().AsInt() + Prior().AsInt() + InterimV().AsInt();
+    if (Acq < IS)
+        ia += SpecAll().AsInt();
+    if (InterimStartsYear(1))
+        ia += Depr(0).AsInt();
+    return ia;
+}
+
+bool TAssetFacts::GoneForProjection() const
+{
+    return Acq > IE || (A.CurrDisp() != caUndefined && Sold != 0 && Sold < IE);
+}
+
+QString TAssetFacts::WithAllowance(TBookIndex b, bool acquired, qint64 figure, const QString& text) const
+{
+    return acquired ? Num(figure + A.bkSpecAllowance[b].AsInt()) : TextOr0(text);
+}
+
+qint64 TAssetFacts::Adjustment(TBookIndex other, int y) const { return Depr(y, other).AsInt() - Depr(y).AsInt(); }
+
+qint64 TAssetFacts::AdjustmentNext(TBookIndex other, bool interim) const
+{
+    return Adjustment(other, interim && InterimStartsYear(0) ? 0 : 1);
+}
+
+QString TAssetFacts::Projected(int y) const
+{
+    if (A.CurrAcq() == caNext && AcquiredIn(y))
+        return Num(Depr(y).AsInt() + Sec179().AsInt() + SpecAll().AsInt());
+    return TextOr0(Depr(y).AsStr());
+}
+
+namespace {
 
 int YearOfKey(const QString& key, QStringView stem)
 {
@@ -176,16 +204,16 @@ QString TReportCol::GetValue() const
         const TBookIndex other = key == u"ACEAdj" ? biAMT : biReg;
         if (interim)
             return Num(f.A.bkInterim[other].AsInt() - f.InterimV().AsInt());
-        return f.Adjustment(other, 0);
+        return Num(f.Adjustment(other, 0));
     }
     if (key == u"ACEAdjNext")
-        return f.AdjustmentNext(biAMT, interim);
+        return Num(f.AdjustmentNext(biAMT, interim));
     if (key == u"AMTAdjNext")
-        return f.AdjustmentNext(biReg, interim);
+        return Num(f.AdjustmentNext(biReg, interim));
     if (const int y = YearOfKey(key, u"ACEAdjYear"))
-        return f.Adjustment(biAMT, y);
+        return Num(f.Adjustment(biAMT, y));
     if (const int y = YearOfKey(key, u"AMTAdjYear"))
-        return f.Adjustment(biReg, y);
+        return Num(f.Adjustment(biReg, y));
     if (key == u"AdjTax") {
         if (f.Cost().AsInt() <= 0)
             return {};
@@ -265,11 +293,8 @@ QString TReportCol::GetValue() const
 
 qint64 TReportCol::GetAssetValue() const { return WholeNumber(GetValue()); }
 
-namespace {
-
-// Whether the key is one of a "$"-separated list's keys; asked for every
-// figure a schedule prints, so it makes no strings.
-bool Listed(QStringView list, QStringView key)
+// Asked for every figure a report prints, so it makes no strings.
+bool ListedKey(QStringView list, QStringView key)
 {
     for (QStringView listed : QStringTokenizer(list, u'$', Qt::SkipEmptyParts))
         if (listed == key)
@@ -277,22 +302,23 @@ bool Listed(QStringView list, QStringView key)
     return false;
 }
 
-}  // namespace
-
 TColAlignment TReportCol::GetAlignment() const
 {
     static const QString centered = CenteredFields(), left = LeftJustifiedFields();
-    if (Listed(centered, fieldName))
+    if (ListedKey(centered, fieldName))
         return taCenter;
-    if (Listed(left, fieldName))
+    if (ListedKey(left, fieldName))
         return taLeftJustify;
     return taRightJustify;
 }
 
-void TReportCol::PrintValue(int y) const
+void TReportCol::PrintValue(int y) const { PrintAligned(y, GetValue(), GetAlignment()); }
+
+// ---------------------------------------------------------------- TReportColumn
+
+void TReportColumn::PrintAligned(int y, const QString& text, TColAlignment alignment) const
 {
-    const QString text = GetValue();
-    switch (GetAlignment()) {
+    switch (alignment) {
     case taLeftJustify:
         Print(Left, y, text);
         break;
@@ -305,9 +331,11 @@ void TReportCol::PrintValue(int y) const
     }
 }
 
-void TReportCol::PrintTotal() const { PrRJ(Left, 0, Width, Num(Total)); }
-void TReportCol::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TReportCol::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
+void TReportColumn::PrintTotal() const { PrRJ(Left, 0, Width, Num(Total)); }
+void TReportColumn::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
+void TReportColumn::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
+void TReportColumn::PrintReportTotalValue(const QString& PrintValue) const { PrRJ(Left, 0, Width, PrintValue); }
+
 void TReportCol::PrintReportTotal(const QString& WhichOne) const { PrRJ(Left, 0, Width, Num(SubTotal(WhichOne))); }
 
 void TReportCol::PrintNegReportTotal(const QString& WhichOne) const
@@ -315,8 +343,6 @@ void TReportCol::PrintNegReportTotal(const QString& WhichOne) const
     const qint64 value = SubTotal(WhichOne);
     PrRJ(Left, 0, Width, value <= 0 ? Num(value) : u'-' + Num(value));
 }
-
-void TReportCol::PrintReportTotalValue(const QString& PrintValue) const { PrRJ(Left, 0, Width, PrintValue); }
 
 void TReportCol::UpdateTotal()
 {
@@ -331,35 +357,6 @@ qint64 TReportCol::SubTotal(const QString& WhichOne) const
 }
 
 // ---------------------------------------------------------------- TReportCols
-
-TReportCol& TReportCols::GetReportCols(int index) const
-{
-    if (index < 0 || index >= GetCount())
-        throw Exception(u"Bad index in TReportCols.GetReportCols"_s);
-    return *FCols[size_t(index)];
-}
-
-TReportCol& TReportCols::GetReportCol(const QString& fldname) const
-{
-    for (const auto& col : FCols)
-        if (col->fieldName == fldname)
-            return *col;
-    throw Exception(u"Bad index in TReportCols.GetReportCol"_s);
-}
-
-TReportCol& TReportCols::AddColumn(const QString& key, const QString& heading1, const QString& heading2,
-                                   bool showTotal, int gap, int width)
-{
-    auto col = std::make_unique<TReportCol>();
-    col->fieldName = key;
-    col->TitleLine = {heading1, heading2};
-    col->ShowTotal = showTotal;
-    col->Left = Position;
-    col->Width = width;
-    Position += width + gap;
-    FCols.push_back(std::move(col));
-    return *FCols.back();
-}
 
 namespace {
 
@@ -465,6 +462,86 @@ void TGroupSchReportCols::CreateColumns()
     zaz.Totals().Add(u"TotalSpecAll"_s);
 }
 
+// ---------------------------------------------------------------- TGroupStatement
+
+TGroupStatement::TGroupStatement(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
+    : TRegSuppSch(-1, std::move(PageFtr), std::move(PageHdr))
+{
+    for (int lines : HdrLines)
+        AddSchedules(lines);
+}
+
+void TGroupStatement::SetPrintingInfo(int SchType, std::function<void()> PrintSchEvent)
+{
+    Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
+}
+
+void TGroupStatement::SetPageHeading()
+{
+    bool ok = false;
+    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
+    Header.FirstLine = ok && top > 0 ? top : 2;
+    Header.Lines = {DPrint->CompanyInfo()};
+    // A blank line between the company line and the first schedule.
+    Header.SetOnFirstDataLine(1);
+}
+
+void TGroupStatement::InstallPageHooks()
+{
+    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+}
+
+int TGroupStatement::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
+{
+    TSuppSchedules& kind = Schedules(SchType);
+    kind.ColumnHeader = std::move(SchHdr);
+    const TPrintCon* con = TPrintCon::Current();
+    int start;
+    if (NewPagePerSchedule)
+        start = Header.SetOnFirstDataLine(0);
+    else if (!FitsOnPage())
+        start = Footer.LastDataLine;
+    else
+        start = GetYPos() + BlankLines + 1;
+    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
+        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
+        kind.IncrementPageCountandorPrintFirstHeader();
+        // The page's headings end on the current line; the schedule starts below.
+        return GetYPos() + 1;
+    }
+    SetYPos(start);
+    kind.ColumnHeader();
+    return GetYPos();
+}
+
+int PrintGroupPageHeading(TGroupStatement& statement, const QString& caption)
+{
+    if (statement.Header.Lines.isEmpty())
+        SetYPos(statement.Header.FirstLine);
+    for (qsizetype i = 0; i < statement.Header.Lines.size(); ++i)
+        Print(1, statement.Header.FirstLine + int(i), statement.Header.Lines[i]);
+    if (DPrint)
+        DPrint->slGroupNames() << caption;
+    return statement.Header.FirstDataLine;
+}
+
+int PrintStatementHeading(TGroupStatement& statement, int* pageNumber)
+{
+    SetYPos(GetYPos() - 1);
+    for (const QString& line : statement.slRestOfHeader)
+        Print(1, -1, line);
+    if (pageNumber && GetYPos() + statement.ScheduleLineCount > PageLines) {
+        ++*pageNumber;
+        PrRJ(1, 0, GetLineWidthChars(), u"Page "_s + QString::number(*pageNumber));
+    }
+    const int e = GetYPos();
+    const int pen = TPrintCon::Current()->PenSize;
+    SetPenSize(0);
+    PrLine(1, e, 0, GetLineWidthChars());
+    SetPenSize(pen);
+    return e;
+}
+
 // ---------------------------------------------------------------- TGroupSch
 
 namespace {
@@ -473,28 +550,15 @@ namespace {
 TGroupSch* GroupSch = nullptr;
 TGroupSchReportCols* GroupSchCols = nullptr;
 
-constexpr int PageLines = 63;
+QString GroupDescription(int g) { return ReportGroupDescription(g); }
+int AssetCount(int g) { return ReportGroupAssetCount(g); }
 
-QString GroupDescription(int g)
-{
-    return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text();
-}
-
-int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
-
-// The page heading: the report's heading lines from its top line; every
-// page names its group and book for the print list.
+// Every page names its group and book for the print list.
 int GroupSchPageHeading(TRegSuppSch& report)
 {
     auto& sch = static_cast<TGroupSch&>(report);
-    if (sch.Header.Lines.isEmpty())
-        SetYPos(sch.Header.FirstLine);
-    for (qsizetype i = 0; i < sch.Header.Lines.size(); ++i)
-        Print(1, sch.Header.FirstLine + int(i), sch.Header.Lines[i]);
-    if (DPrint)
-        DPrint->slGroupNames() << TDPrint::DepreciationScheduleName() + u'\t' + GroupDescription(sch.GroupIndex) +
-                                      u'\t' + QString::number(int(CurrentAsset().BookIndex));
-    return sch.Header.FirstDataLine;
+    return PrintGroupPageHeading(sch, TDPrint::DepreciationScheduleName() + u'\t' + GroupDescription(sch.GroupIndex) +
+                                          u'\t' + QString::number(int(CurrentAsset().BookIndex)));
 }
 
 // The heading of one schedule: group and title, the page of the schedule
@@ -502,33 +566,9 @@ int GroupSchPageHeading(TRegSuppSch& report)
 // below it.
 int ScheduleHeading()
 {
-    TGroupSch& sch = *GroupSch;
     TGroupSchReportCols& cols = *GroupSchCols;
-    SetYPos(GetYPos() - 1);
-    for (const QString& line : sch.slRestOfHeader)
-        Print(1, -1, line);
-    if (GetYPos() + sch.ScheduleLineCount > PageLines) {
-        ++sch.PageNumber;
-        PrRJ(1, 0, GetLineWidthChars(), u"Page "_s + QString::number(sch.PageNumber));
-    }
-    const int e = GetYPos();
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, e, 0, GetLineWidthChars());
-    SetPenSize(pen);
-    bool descriptionPadded = false;
-    for (int i = 0; i < cols.GetCount(); ++i) {
-        const TReportCol& col = cols.Cols(i);
-        if (col.TitleLine[0].isEmpty() && col.TitleLine[1].isEmpty())
-            continue;
-        QString second = col.TitleLine[1];
-        // The description heading starts where the descriptions start.
-        if (col.fieldName == u"Description"_s && !descriptionPadded) {
-            second = second.leftJustified(col.Width, u' ');
-            descriptionPadded = true;
-        }
-        PrintColumnHeader(col.Left, e + 1, col.Width, {col.TitleLine[0], second});
-    }
+    const int e = PrintStatementHeading(*GroupSch, &GroupSch->PageNumber);
+    PrintColumnHeadings(cols, e + 1);
     const TBookIndex book = cols.Book();
     QString prior = u"Prior "_s, current = u"Current "_s;
     if (book == biAMT || book == biACE) {
@@ -664,44 +704,37 @@ void PrintRegularBlocks(const TGroupSchReportCols& cols)
 void PrintSchedule()
 {
     TGroupSch& sch = *GroupSch;
-    TAsset& asset = CurrentAsset();
-    TGroupSchReportCols cols(asset.BookIndex);
+    TGroupSchReportCols cols(CurrentAsset().BookIndex);
     GroupSchCols = &cols;
     const auto done = qScopeGuard([] { GroupSchCols = nullptr; });
     sch.PageNumber = 0;
     cols.CalcTotals(sch.GroupIndex);
     const int count = AssetCount(sch.GroupIndex);
     sch.ScheduleLineCount = count + ReservedLines(cols);
-    const int y = sch.PrintScheduleHeader(gsSupp, ScheduleHeading);
-    SetYPos(y - 1);
-    for (int i = 0; i < count; ++i) {
-        asset.LoadRecord(sch.GroupIndex, i);
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
-    }
-    for (int c = 0; c < cols.GetCount(); ++c)
-        if (cols.Cols(c).ShowTotal)
-            cols.Cols(c).PrintSingleUnderline();
-    Print(cols.Cols(0).Left + 4, -2, u"Totals"_s);
-    for (int c = 0; c < cols.GetCount(); ++c)
-        if (cols.Cols(c).ShowTotal)
-            cols.Cols(c).PrintTotal();
-    if (cols.Adjustment()) {
-        for (int c = 0; c < cols.GetCount(); ++c)
-            if (cols.Cols(c).ShowTotal)
-                cols.Cols(c).PrintDoubleUnderline();
-        return;
-    }
-    PrintRegularBlocks(cols);
+    SetYPos(sch.PrintScheduleHeader(gsSupp, ScheduleHeading) - 1);
+    PrintAssetRows(cols, sch.GroupIndex);
+    PrintColumnTotals(cols, cols.Adjustment());
+    if (!cols.Adjustment())
+        PrintRegularBlocks(cols);
 }
 
 }  // namespace
 
-TGroupSch::TGroupSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
-    : TRegSuppSch(-1, std::move(PageFtr), std::move(PageHdr))
+void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip)
 {
-    for (int lines : HdrLines)
-        AddSchedules(lines);
+    TAsset& asset = ReportAsset();
+    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
+        asset.LoadRecord(GroupIndex, i);
+        if (skip && skip())
+            continue;
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
+    }
+}
+
+TGroupSch::TGroupSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
+    : TGroupStatement(HdrLines, std::move(PageHdr), std::move(PageFtr))
+{
 }
 
 TGroupSch::~TGroupSch() = default;
@@ -714,11 +747,6 @@ void TGroupSch::SetLineCounts()
         ilLineCount.push_back(DPrint && DPrint->slLimit().contains(GroupDescription(g)) ? AssetCount(g) : 0);
 }
 
-void TGroupSch::SetPrintingInfo(TGroupSchSupp SchType, std::function<void()> PrintSchEvent)
-{
-    Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
-}
-
 bool TGroupSch::GroupFits() const
 {
     if (!DmDClc->ceSavePaper->AsBoolean())
@@ -727,34 +755,37 @@ bool TGroupSch::GroupFits() const
     return PageLines - int(Footer.Lines.size()) >= line + GetYPos() + 2 * BlankLines;
 }
 
-int TGroupSch::PrintScheduleHeader(TGroupSchSupp SchType, std::function<int()> SchHdr)
+void TGroupSch::PrepareGroups()
 {
-    TSuppSchedules& kind = Schedules(SchType);
-    kind.ColumnHeader = std::move(SchHdr);
-    const TPrintCon* con = TPrintCon::Current();
-    int start;
-    if (NewPagePerSchedule)
-        start = Header.SetOnFirstDataLine(0);
-    else if (!GroupFits())
-        start = Footer.LastDataLine;
-    else
-        start = GetYPos() + BlankLines + 1;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
-        kind.IncrementPageCountandorPrintFirstHeader();
-        // The page's headings end on the current line; the schedule starts below.
-        return GetYPos() + 1;
-    }
-    SetYPos(start);
-    kind.ColumnHeader();
-    return GetYPos();
+    SetLineCounts();
+    SetPageHeading();
+    NothingToPrint = std::all_of(ilLineCount.begin(), ilLineCount.end(), [](int n) { return n == 0; });
+    if (DmDClc->soAssetGroups->RowCount() > 0)
+        slRestOfHeader = {GroupDescription(0), u"Tax Depreciation Schedule"_s + TDPrint::GetReportDate()};
+}
+
+QString BookScheduleName(TBookIndex book)
+{
+    const bool adjustment = book == biAMT || book == biACE;
+    return TDPrint::GetBookName(book) + (adjustment ? u" Adjustment"_s : u" Depreciation"_s);
+}
+
+QString TGroupSch::ScheduleTitle(TBookIndex book) const { return BookScheduleName(book) + u" Schedule"_s; }
+
+void TGroupSch::PrintAll(int SchType, std::function<void()> PrintSchEvent)
+{
+    if (!DPrint)
+        throw Exception(u"The group report has no print choices to print"_s);
+    PrepareGroups();
+    SetPrintingInfo(SchType, std::move(PrintSchEvent));
+    PrintSch();
 }
 
 void TGroupSch::PrintSch()
 {
     if (NothingToPrint)
         return;
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(Ctx());
     const int groups = int(ilLineCount.size());
     for (int g = 0; g < groups; ++g) {
@@ -765,11 +796,8 @@ void TGroupSch::PrintSch()
             if (!DPrint->BookIndexes().Contains(book))
                 continue;
             asset->BookIndex = book;
-            const bool adjustment = book == biAMT || book == biACE;
-            slRestOfHeader = QStringList{GroupDescription(g), TDPrint::GetBookName(book) +
-                                                                  (adjustment ? u" Adjustment"_s : u" Depreciation"_s) +
-                                                                  u" Schedule"_s + TDPrint::GetReportDate()};
-            Schedules(gsSupp).PrintSch();
+            slRestOfHeader = QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
+            Schedules(0).PrintSch();
         }
     }
     EndReport();
@@ -777,21 +805,8 @@ void TGroupSch::PrintSch()
 
 void PrintGroupSchs()
 {
-    if (!DPrint)
-        throw Exception(u"The depreciation schedule has no print choices to print"_s);
     TGroupSch sch({4}, GroupSchPageHeading, TRegSuppSch::PageFooter);
     GroupSch = &sch;
     const auto done = qScopeGuard([] { GroupSch = nullptr; });
-    sch.SetLineCounts();
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    sch.Header.FirstLine = ok && top > 0 ? top : 2;
-    sch.Header.Lines = {DPrint->CompanyInfo()};
-    // A blank line between the company line and the first schedule.
-    sch.Header.SetOnFirstDataLine(1);
-    sch.NothingToPrint = std::all_of(sch.ilLineCount.begin(), sch.ilLineCount.end(), [](int n) { return n == 0; });
-    if (DmDClc->soAssetGroups->RowCount() > 0)
-        sch.slRestOfHeader = {GroupDescription(0), u"Tax Depreciation Schedule"_s + TDPrint::GetReportDate()};
-    sch.SetPrintingInfo(gsSupp, PrintSchedule);
-    sch.PrintSch();
+    sch.PrintAll(gsSupp, PrintSchedule);
 }

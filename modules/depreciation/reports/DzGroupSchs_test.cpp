@@ -2,6 +2,7 @@
 // register, its columns and totals, the value of each column key, and the
 // print list its pages make.
 
+#include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
@@ -43,18 +44,7 @@ public:
     }
 };
 
-class Schedule : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* Schedule::Bed = nullptr;
+class Schedule : public TSixAssetsSuite {};
 
 TEST_F(Schedule, TwoGroupsByTaxAndAmtPrintFourSchedulesWithTheReconciliation)
 {

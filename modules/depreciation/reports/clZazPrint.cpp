@@ -166,6 +166,9 @@ TPrepareReport Preparation(const QString& report)
 {
     static const std::pair<QString, TPrepareReport> table[] = {
         {u"Depreciation Schedule"_s, [] { PrintPrepareGroupSchs(); }},
+        {u"Asset/Accum Deprec Summary"_s, [] { PrintPrepareGroupSum(); }},
+        {u"5-year Depreciation Projection"_s, [] { PrintPrepareGroupProj(); }},
+        {u"5-year Projection Summary"_s, [] { PrintPrepareGroupProjSum(); }},
     };
     for (const auto& [name, prepare] : table)
         if (name.compare(report, Qt::CaseInsensitive) == 0)
