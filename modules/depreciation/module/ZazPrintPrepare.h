@@ -19,6 +19,10 @@ using TPrintSuppSchs = std::function<void()>;
 // Answers the number of pages.
 int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine);
 int PrintPrepareGroupSchs();
+// Renders a report routine and hands each page to the form list as a
+// temporary page described by caption and the page number from 1.
+int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption);
+int PrintPrepareSec199UBIA();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).

@@ -164,6 +164,8 @@ QStringList TDPrint::PrintPrepareGroups()
         if (FslReports.contains(report, Qt::CaseInsensitive)) {
             if (report == DepreciationScheduleName())
                 PrintPrepareGroupSchs();
+            else if (report == u"Sec 199A UBIA support"_s)
+                PrintPrepareSec199UBIA();
             else
                 missing << report;
         }

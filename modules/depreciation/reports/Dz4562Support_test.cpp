@@ -1,0 +1,126 @@
+// The Form 4562 supporting schedules as they print: over a register that
+// reports on two activities, the sections by activity entry and asset
+// group, each MACRS class with its totals (25-year property included), the
+// deduction lines, and the print-list pages they make.
+
+#include "modules/depreciation/reports/Dz4562Support.h"
+#include "modules/depreciation/reports/ZazFormsBed_fixture.h"
+#include "modules/depreciation/reports/ZazReportBed_fixture.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+
+#include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/module/ZazFormsPrepare.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
+
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Access4562.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ZazReportBed;
+using ZazFormsBed::TaxAsset;
+
+// A food bank's thrift shop (990-T Schedule A: the shop and its cafe) and
+// its parking concession (the 990-T itself); tax year 2024, bonus
+// depreciation elected out so that every figure is the table's.
+void FormsRegister(TDmDClc& dm)
+{
+    dm.ceStimulusLives->SetText(u"$3$5$7$10$15$20$25$"_s);
+    const TCells shop = {{u"Sch4562"_s, u"Sch A"_s}, {u"Index4562"_s, u"0"_s}};
+    const TCells parking = {{u"Sch4562"_s, u"990T"_s}, {u"Index4562"_s, u"0"_s}};
+    const int fixtures = Group(dm, u"Thrift Shop Fixtures"_s);
+    TaxAsset(dm, fixtures, u"Display cases"_s, u"03/01/24"_s, u"8000"_s, u"M"_s, u"7"_s, shop, {{u"Sec179"_s, u"3000"_s}});
+    TaxAsset(dm, fixtures, u"Cash register"_s, u"05/15/24"_s, u"1500"_s, u"M"_s, u"5"_s, shop);
+    TaxAsset(dm, fixtures, u"Clothing racks"_s, u"06/01/21"_s, u"4000"_s, u"M"_s, u"7"_s, shop, {{u"Prior"_s, u"2251"_s}});
+    TaxAsset(dm, fixtures, u"Scale"_s, u"07/01/24"_s, u"2000"_s, u"M"_s, u"5"_s,
+             {{u"Sch4562"_s, u"Sch A"_s}, {u"Index4562"_s, u"1"_s}, {u"PercentBusOvr"_s, u"75.5"_s}});
+    const int lot = Group(dm, u"Parking Lot"_s);
+    TaxAsset(dm, lot, u"Water main"_s, u"04/01/24"_s, u"30000"_s, u"3"_s, u"25"_s, parking);
+    TaxAsset(dm, lot, u"Ticket machine"_s, u"09/20/24"_s, u"6000"_s, u"M"_s, u"7"_s, parking);
+    TaxAsset(dm, lot, u"Sign"_s, u"06/01/19"_s, u"1000"_s, u"S"_s, u"10"_s, parking, {{u"Prior"_s, u"450"_s}});
+    TaxAsset(dm, lot, u"Cashier booth"_s, u"08/01/24"_s, u"3500"_s, u"M"_s, u"7"_s, shop);
+}
+
+class Support4562 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Bed = new TZazScreenBed(FormsRegister);
+        TDmDClc& dm = Bed->Dm();
+        ZazFormsBed::AddEntry(dm, actReturn, u"Parking concession"_s);
+        ZazFormsBed::AddEntry(dm, actSchA, u"Thrift shop"_s);
+        ZazFormsBed::AddEntry(dm, actSchA, u"Cafe"_s);
+        dm.CalculateDepreciation4562s();
+    }
+    static void TearDownTestSuite()
+    {
+        FreeDPrint();
+        delete Bed;
+        Bed = nullptr;
+    }
+    static TZazScreenBed* Bed;
+};
+TZazScreenBed* Support4562::Bed = nullptr;
+
+TEST_F(Support4562, SectionsByActivityEntryAndGroupWithEveryClassAndItsTotals)
+{
+    TReportRun run({}, {}, u"F"_s, Print4562DetailSupportSupp);
+    ExpectGolden(u"form4562-support-by-activity"_s, run.Text());
+    const QString text = run.Text();
+    // 25-year property has its own line of the form.
+    EXPECT_TRUE(text.contains(u"Line 19g - Depreciation of GDS 25 yr Property"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"GDS 25 yr Property Totals:"_s)) << text.toStdString();
+    // No 3-year property: not even the heading of its line.
+    EXPECT_FALSE(text.contains(u"GDS 3 yr"_s));
+}
+
+TEST_F(Support4562, EveryPageIsAPrintListEntryNumberedFromOne)
+{
+    if (!DPrint)
+        CreateDPrint();
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    const int pages = PrintPrepareForm4562DetailSupport();
+    ASSERT_GT(pages, 0);
+    QStringList expected;
+    for (int p = 1; p <= pages; ++p)
+        expected << u"Form 4562 - Detail Backup pg "_s + QString::number(p);
+    EXPECT_EQ(list.TempDescriptions(), expected);
+    list.SetupPrinting(false);
+}
+
+TEST(Support4562Percent, TheShareOfBusinessUseAsTheStatementShowsIt)
+{
+    const struct {
+        const char16_t* Stored;
+        const char16_t* Printed;
+    } cases[] = {
+        {u"100", u""},          // full business use says nothing
+        {u"", u""},             // nor does no entry
+        {u"50", u"50%"},        //
+        {u" 80 ", u"80%"},      // the stored text trimmed
+        {u"75.5", u" 76%"},     // a decimal share rounds to whole percent
+        {u"75.4", u" 75%"},     //
+        {u"100.0", u" 100%"},   // only the exact "100%" is left blank
+        {u"6.25", u" 6%"},      //
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Support4562PercentText(QString::fromUtf16(c.Stored)), QString::fromUtf16(c.Printed))
+            << QString::fromUtf16(c.Stored).toStdString();
+}
+
+TEST(Support4562Empty, ARegisterWithNothingForForm4562PrintsNoPage)
+{
+    TZazScreenBed bed(SixAssets);
+    // The client has no Form 4562 entry: no asset was reported on one.
+    TReportRun run({}, {}, u"F"_s, Print4562DetailSupportSupp);
+    EXPECT_EQ(run.Count(), 0) << run.Text().toStdString();
+    FreeDPrint();
+}
+
+}  // namespace
