@@ -94,6 +94,74 @@ TEST_F(Support4562, EveryPageIsAPrintListEntryNumberedFromOne)
     list.SetupPrinting(false);
 }
 
+// Assets whose entry the Form 4562 run could not use were reported on the
+// first entry of their activity, or of the default activity: the statement
+// lists them there rather than leave them out.
+void StrayEntriesRegister(TDmDClc& dm)
+{
+    dm.ceStimulusLives->SetText(u"$3$5$7$10$15$20$25$"_s);
+    const int fixtures = Group(dm, u"Thrift Shop Fixtures"_s);
+    TaxAsset(dm, fixtures, u"Mirror"_s, u"03/01/24"_s, u"1000"_s, u"M"_s, u"5"_s,
+             {{u"Sch4562"_s, u"Sch A"_s}, {u"Index4562"_s, QString()}});
+    TaxAsset(dm, fixtures, u"Hangers"_s, u"03/01/24"_s, u"500"_s, u"M"_s, u"5"_s,
+             {{u"Sch4562"_s, u"Sch A"_s}, {u"Index4562"_s, u"7"_s}});
+    TaxAsset(dm, fixtures, u"Counter"_s, u"03/01/24"_s, u"2000"_s, u"M"_s, u"5"_s,
+             {{u"Sch4562"_s, u"Sch C"_s}, {u"Index4562"_s, u"0"_s}});
+}
+
+TEST(Support4562Entries, AssetsOfAnEntryTheRunCouldNotUseAreListedWhereTheyWereReported)
+{
+    TZazScreenBed bed(StrayEntriesRegister);
+    ZazFormsBed::AddEntry(bed.Dm(), actSchA, u"Thrift shop"_s);
+    bed.Dm().CalculateDepreciation4562s();
+    TReportRun run({}, {}, u"F"_s, Print4562DetailSupportSupp);
+    const QString text = run.Text();
+    const auto at = [&text](const QString& what) { return text.indexOf(what); };
+    const int fiveYear = at(u"Line 19b"_s);
+    ASSERT_GE(fiveYear, 0) << text.toStdString();
+    const int section = text.indexOf(u"Sch A - Thrift shop - Thrift Shop Fixtures"_s, fiveYear);
+    ASSERT_GT(section, fiveYear) << text.toStdString();
+    for (const QString& asset : {u"Mirror"_s, u"Hangers"_s, u"Counter"_s})
+        EXPECT_GT(text.indexOf(asset, fiveYear), section) << asset.toStdString() << "\n" << text.toStdString();
+    // One section: all three in one total, 20 percent of 3,500 in the half year.
+    EXPECT_TRUE(text.contains(u"GDS 5 yr Property Totals:                             3,500"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"GDS 5 yr Property Totals:"_s), 1);
+    FreeDPrint();
+}
+
+// Seventy assets of one class run onto a second page.
+void LongRegister(TDmDClc& dm)
+{
+    dm.ceStimulusLives->SetText(u"$3$5$7$10$15$20$25$"_s);
+    const int fixtures = Group(dm, u"Thrift Shop Fixtures"_s);
+    for (int i = 1; i <= 70; ++i)
+        TaxAsset(dm, fixtures, u"Rack %1"_s.arg(i), u"03/01/24"_s, u"100"_s, u"M"_s, u"5"_s,
+                 {{u"Sch4562"_s, u"Sch A"_s}, {u"Index4562"_s, u"0"_s}, {u"PercentBusOvr"_s, u"40"_s}});
+}
+
+TEST(Support4562Pages, AClassRunningOntoANewPageRepeatsItsHeadingsAndGroupLine)
+{
+    TZazScreenBed bed(LongRegister);
+    ZazFormsBed::AddEntry(bed.Dm(), actSchA, u"Thrift shop"_s);
+    bed.Dm().CalculateDepreciation4562s();
+    TReportRun run({}, {}, u"F"_s, Print4562DetailSupportSupp);
+    ASSERT_EQ(run.Count(), 2) << run.Text().toStdString();
+    const QStringList second = Printed(run.Page(1));
+    ASSERT_GE(second.size(), 6);
+    EXPECT_EQ(second[2], u"Page 1,  PART III,  Line 19b - Depreciation of GDS 5 yr Property"_s);
+    EXPECT_TRUE(second[3].trimmed().startsWith(u"Description"_s)) << second[3].toStdString();
+    EXPECT_EQ(second[4].trimmed(), u"Sch A - Thrift shop - Thrift Shop Fixtures"_s);
+    EXPECT_TRUE(second[5].contains(u"Rack "_s)) << second[5].toStdString();
+    const QString text = run.Text();
+    int racks = 0;
+    for (int i = 1; i <= 70; ++i)
+        racks += text.contains(u"Rack %1 "_s.arg(i)) ? 1 : 0;
+    EXPECT_EQ(racks, 70);
+    // Each rack: 40 percent of 100 in the half year of 20 percent.
+    EXPECT_TRUE(text.contains(u"GDS 5 yr Property Totals:                             2,800"_s)) << text.toStdString();
+    FreeDPrint();
+}
+
 TEST(Support4562Percent, TheShareOfBusinessUseAsTheStatementShowsIt)
 {
     const struct {
