@@ -241,34 +241,34 @@ void PrintRow(TLayout layout, TCalcSchedule& t, int r)
     }
 }
 
+// The rules over the amounts, the caption two lines down with the totals
+// beside it, and the double rules under them.
 void PrintTotals(TLayout layout, const QString& caption, qint64 cost, qint64 zaz)
 {
+    struct TTotal {
+        int Column;
+        int Width;
+        qint64 Value;
+    };
+    std::vector<TTotal> totals;
     switch (layout) {
     case TLayout::Sec179:
-        PrLine(52, 0, 0, 11);
-        PrLine(74, 0, 0, 8);
-        Print(4, -2, caption);
-        PrRJ(52, 0, 11, fmt(cost));
-        PrRJ(74, 0, 8, fmt(zaz));
-        PrDblLine(52, 0, 0, 11);
-        PrDblLine(74, 0, 0, 8);
+        totals = {{52, 11, cost}, {74, 8, zaz}};
         break;
     case TLayout::Macrs:
-        PrLine(51, 0, 0, 12);
-        PrLine(91, 0, 0, 12);
-        Print(4, -2, caption);
-        PrRJ(51, 0, 12, fmt(cost));
-        PrRJ(91, 0, 12, fmt(zaz));
-        PrDblLine(51, 0, 0, 12);
-        PrDblLine(91, 0, 0, 12);
+        totals = {{51, 12, cost}, {91, 12, zaz}};
         break;
     case TLayout::Deduction:
-        PrLine(55, 0, 0, 12);
-        Print(4, -2, caption);
-        PrRJ(55, 0, 12, fmt(zaz));
-        PrDblLine(55, 0, 0, 12);
+        totals = {{55, 12, zaz}};
         break;
     }
+    for (const TTotal& t : totals)
+        PrLine(t.Column, 0, 0, t.Width);
+    Print(4, -2, caption);
+    for (const TTotal& t : totals)
+        PrRJ(t.Column, 0, t.Width, fmt(t.Value));
+    for (const TTotal& t : totals)
+        PrDblLine(t.Column, 0, 0, t.Width);
 }
 
 // One kind: its sections, each by asset group, with the totals.

@@ -46,26 +46,18 @@ void FormsRegister(TDmDClc& dm)
     TaxAsset(dm, lot, u"Cashier booth"_s, u"08/01/24"_s, u"3500"_s, u"M"_s, u"7"_s, shop);
 }
 
-class Support4562 : public ::testing::Test {
+class Support4562 : public ZazFormsBed::TRegisterSuite {
 protected:
     static void SetUpTestSuite()
     {
-        Bed = new TZazScreenBed(FormsRegister);
+        Load(FormsRegister);
         TDmDClc& dm = Bed->Dm();
         ZazFormsBed::AddEntry(dm, actReturn, u"Parking concession"_s);
         ZazFormsBed::AddEntry(dm, actSchA, u"Thrift shop"_s);
         ZazFormsBed::AddEntry(dm, actSchA, u"Cafe"_s);
         dm.CalculateDepreciation4562s();
     }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
 };
-TZazScreenBed* Support4562::Bed = nullptr;
 
 TEST_F(Support4562, SectionsByActivityEntryAndGroupWithEveryClassAndItsTotals)
 {

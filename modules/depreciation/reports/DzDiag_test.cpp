@@ -4,6 +4,7 @@
 // and the word wrap both use.
 
 #include "modules/depreciation/reports/DzDiag.h"
+#include "modules/depreciation/reports/ZazFormsBed_fixture.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
@@ -23,15 +24,9 @@ namespace {
 
 using namespace ZazReportBed;
 
-class Diagnostics : public ::testing::Test {
+class Diagnostics : public ZazFormsBed::TRegisterSuite {
 protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
+    static void SetUpTestSuite() { Load(SixAssets); }
     void SetUp() override
     {
         General().clear();
@@ -54,9 +49,7 @@ protected:
                     {u"Life"_s, life},
                     {u"Diagnostic"_s, text}});
     }
-    static TZazScreenBed* Bed;
 };
-TZazScreenBed* Diagnostics::Bed = nullptr;
 
 TEST_F(Diagnostics, GeneralFindingsThenAssetFindingsGroupByGroup)
 {

@@ -2,7 +2,10 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/engine/Zaz4562Data_fixture.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
+#include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 
@@ -22,15 +25,18 @@ int TaxAsset(TDmDClc& dm, int group, const QString& description, const QString& 
 
 int AddEntry(TDmDClc& dm, int activity, const QString& name)
 {
-    TCalcElement* const flags[BridgeActivityCount] = {dm.ceActReturn, dm.ceActSchC, dm.ceActSchE, dm.ceActSchF,
-                                                      dm.ceAct2106,   dm.ceAct4835, dm.ceActSchA};
-    TZazBridgeAccess& access = *dm.cs4562Zaz;
-    TCalcSchedule& bridge = *access.GetBridgeSch(activity);
-    const int e = bridge.AddRow();
-    bridge.GetSchItem(e, u"Description")->SetText(name);
-    flags[activity]->SetText(u"Y"_s);
-    access.Reset();
-    return e;
+    return AddActivityEntry(dm, *dm.cs4562Zaz, activity, name);
+}
+
+TZazScreenBed* TRegisterSuite::Bed = nullptr;
+
+void TRegisterSuite::Load(const std::function<void(TDmDClc&)>& fill) { Bed = new TZazScreenBed(fill); }
+
+void TRegisterSuite::TearDownTestSuite()
+{
+    FreeDPrint();
+    delete Bed;
+    Bed = nullptr;
 }
 
 }  // namespace ZazFormsBed

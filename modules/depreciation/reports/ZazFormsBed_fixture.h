@@ -5,7 +5,12 @@
 
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 class TDmDClc;
+class TZazScreenBed;
 
 namespace ZazFormsBed {
 
@@ -19,5 +24,13 @@ int TaxAsset(TDmDClc& dm, int group, const QString& description, const QString& 
 // A new entry of an activity of the loaded client, described by name, with
 // the activity's flag on; answers its index.
 int AddEntry(TDmDClc& dm, int activity, const QString& name);
+
+// A suite of tests over one register, loaded once for the suite.
+class TRegisterSuite : public ::testing::Test {
+protected:
+    static void Load(const std::function<void(TDmDClc&)>& fill);
+    static void TearDownTestSuite();
+    static TZazScreenBed* Bed;
+};
 
 }  // namespace ZazFormsBed
