@@ -8,7 +8,6 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
-#include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/app/PrmFile.h"
@@ -69,11 +68,13 @@ TEST(Sec199AUBIA, TheQualifyingAssetsWithTheTotalThenEachEntryOfTheTrustsActivit
     ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
     ExpectGolden(u"sec199a-ubia-trust"_s, run.Text());
 
-    // The standard report's pages reach the print list under their name.
+    // Chosen on the report page (in its own letter case), the standard
+    // report's pages reach the print list under their name.
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(false);
-    EXPECT_EQ(PrintPrepareSec199UBIA(), 1);
-    EXPECT_EQ(list.TempDescriptions(), QStringList{u"Sec 199A UBIA pg 1"_s});
+    DPrint->SetupGroups(QStringList{u"Sec 199A UBIA Support"_s}, {}, u"F"_s);
+    EXPECT_TRUE(DPrint->PrintPrepareGroups().isEmpty());
+    EXPECT_EQ(list.Descriptions(), QStringList{u"Sec 199A UBIA pg 1"_s});
     list.SetupPrinting(false);
     FreeDPrint();
 }
