@@ -113,6 +113,14 @@ TPrintUBIAAll::TPrintUBIAAll(TObjSuppSchs* set, TClassParameters* parameters) : 
 
 bool TPrintUBIAAll::Qualifies(const TAsset& asset) { return asset.IsSec199AUBIAAsset(); }
 
+bool TPrintUBIAAll::Needed()
+{
+    // The register figures the basis only for the returns that pass the
+    // deduction on; another return's statement would list assets over a
+    // total of nothing.
+    return QStringLiteral("FIPS").contains(ClientType()) && TPrintUBIABase::Needed();
+}
+
 qint64 TPrintUBIAAll::Total() { return Dm().cs4562Zaz->Dm4562().ceSec199UBIA->AsAmount(); }
 
 int TPrintUBIAAll::PrintHdr(TObjSuppSchs*)

@@ -44,6 +44,8 @@ class TPrintUBIAAll : public TPrintUBIABase {
 public:
     TPrintUBIAAll(TObjSuppSchs* set, TClassParameters* parameters);
     bool Qualifies(const TAsset& asset) override;
+    // Only for individuals, trusts, partnerships and S corporations.
+    bool Needed() override;
     qint64 Total() override;
     int PrintHdr(TObjSuppSchs* sender) override;
 };

@@ -8,6 +8,7 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/app/PrmFile.h"
@@ -54,9 +55,16 @@ std::unique_ptr<TZazScreenBed> TrustBed(QChar clientType)
     bed->Bed.Api().PrmFile()->ClientType = clientType;
     bed->Reload();
     TDmDClc& dm = bed->Dm();
-    ZazFormsBed::AddEntry(dm, actSchE, u"Maple St duplex"_s);
-    ZazFormsBed::AddEntry(dm, actSchE, u"Oak Ave rental"_s);
-    ZazFormsBed::AddEntry(dm, actSchF, u"Home farm"_s);
+    // The entries the return type allows; what they leave out goes on the return's.
+    const T4562Activities allowed = dm.cs4562Zaz->GetClientActivities();
+    if (allowed.Contains(actReturn))
+        ZazFormsBed::AddEntry(dm, actReturn, u"Return"_s);
+    if (allowed.Contains(actSchE)) {
+        ZazFormsBed::AddEntry(dm, actSchE, u"Maple St duplex"_s);
+        ZazFormsBed::AddEntry(dm, actSchE, u"Oak Ave rental"_s);
+    }
+    if (allowed.Contains(actSchF))
+        ZazFormsBed::AddEntry(dm, actSchF, u"Home farm"_s);
     dm.CalculateDepreciation4562s();
     return bed;
 }
@@ -79,15 +87,22 @@ TEST(Sec199AUBIA, TheQualifyingAssetsWithTheTotalThenEachEntryOfTheTrustsActivit
     FreeDPrint();
 }
 
-TEST(Sec199AUBIA, AnSCorporationGetsTheTotalListOnly)
+TEST(Sec199AUBIA, APartnershipOrSCorporationGetsTheTotalListOnlyAndOtherReturnsNothing)
 {
-    const auto bed = TrustBed(u'S');
-    TReportRun run({u"Sec 199A UBIA support"_s}, {}, u"F"_s, PrintSec199AUBIA);
-    const QString text = run.Text();
-    EXPECT_EQ(text.count(u"Unadjusted"_s), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Duplex"_s));
-    EXPECT_FALSE(text.contains(u"Maple St duplex"_s));
-    FreeDPrint();
+    const struct {
+        QChar Type;
+        int Lists;
+    } cases[] = {{u'S', 1}, {u'P', 1}, {u'C', 0}, {u'E', 0}};
+    for (const auto& c : cases) {
+        const auto bed = TrustBed(c.Type);
+        TReportRun run({u"Sec 199A UBIA support"_s}, {}, u"F"_s, PrintSec199AUBIA);
+        const QString text = run.Text();
+        EXPECT_EQ(text.count(u"Unadjusted"_s), c.Lists) << QString(c.Type).toStdString() << "\n" << text.toStdString();
+        if (c.Lists > 0)
+            EXPECT_TRUE(text.contains(u"229,000"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Maple St duplex"_s));
+        FreeDPrint();
+    }
 }
 
 }  // namespace
