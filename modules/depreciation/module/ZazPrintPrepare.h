@@ -19,6 +19,15 @@ using TPrintSuppSchs = std::function<void()>;
 // Answers the number of pages.
 int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine);
 int PrintPrepareGroupSchs();
+// The Florida tangible property listing, one print-list page per page.
+int PrintPrepareFLTangibleSupport();
+// The Georgia listings: one statement per chosen book (tax, internal, state,
+// other) and Georgia location.
+int PrintPrepareGATangibleSupport();
+// Whether the host's program set holds the Florida / Georgia tangible
+// property program, so that the report page offers that listing.
+bool FLTangibleListingAvailable();
+bool GATangibleListingAvailable();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).

@@ -164,6 +164,10 @@ QStringList TDPrint::PrintPrepareGroups()
         if (FslReports.contains(report, Qt::CaseInsensitive)) {
             if (report == DepreciationScheduleName())
                 PrintPrepareGroupSchs();
+            else if (report == u"FL Tangible Personal Property"_s)
+                PrintPrepareFLTangibleSupport();
+            else if (report == u"GA Tangible Personal Property"_s)
+                PrintPrepareGATangibleSupport();
             else
                 missing << report;
         }
