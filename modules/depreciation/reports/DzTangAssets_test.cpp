@@ -163,11 +163,20 @@ TEST(FLTangible, TheDecemberEstimateAddsBackOnlyTheMonthsAfterDecember)
 {
     struct Case {
         int Month;
+        int ShortYearBegins;  // 0: a full year
         double ProRate;
         bool FiscalColumns;
-    } cases[] = {{12, 0.0, false}, {6, 0.5, true}, {3, 0.25, true}};
+    } cases[] = {{12, 0, 0.0, false}, {6, 0, 0.5, true}, {3, 0, 0.25, true},
+                 // A short year of October to June: six of its nine months are in the next calendar year.
+                 {6, 10, 6.0 / 9, true}};
     for (const Case& c : cases) {
-        TTangBed bed(FloridaRegister, c.Month);
+        TTangBed bed(
+            [&c](TDmDClc& dm) {
+                FloridaRegister(dm);
+                if (c.ShortYearBegins)
+                    dm.ceCurrentShortYearBeginMo->SetText(QString::number(c.ShortYearBegins));
+            },
+            c.Month);
         EXPECT_DOUBLE_EQ(GetProRate(c.Month), c.ProRate) << c.Month;
         TReportRun run = FloridaRun(u"F"_s);
         const QString text = run.Text();
@@ -364,6 +373,31 @@ TEST(GATangible, AScheduleOfAdditionsOnlyOpensWithThemAndNamesThemOnce)
     EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const QString& l) { return l.trimmed() == u"Additions"_s; }),
               1);
     EXPECT_FALSE(run.Text().contains(u"Group 2"_s)) << "a life group without assets prints nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// One life group longer than a page, with additions and a removal after it.
+void LongGeorgiaGroup(TDmDClc& dm)
+{
+    dm.ceWhichTang->SetText(u"GA"_s);
+    const int g = Group(dm, u"Dining Room"_s);
+    for (int i = 0; i < 56; ++i)
+        Asset(dm, g, u"Chair %1"_s.arg(i + 1), u"03/15/22"_s, u"100"_s, u"7"_s, {}, u"F"_s);
+    Asset(dm, g, u"Booth"_s, u"05/01/24"_s, u"2400"_s, u"7"_s, {}, u"F"_s);
+    Asset(dm, g, u"Bar"_s, u"05/01/20"_s, u"9000"_s, u"7"_s, {{u"Sold"_s, u"06/30/24"_s}}, u"F"_s);
+}
+
+TEST(GATangible, AGroupThatRunsOnToTheNextPageRepeatsItsHeadingsThere)
+{
+    TTangBed bed(LongGeorgiaGroup);
+    TReportRun run({u"GA Tangible Personal Property"_s}, {}, u"F"_s, [] {
+        TPrintSuppGATang atlanta(new TGATangFreeMe(biReg, u"GA1"_s));
+        atlanta.PrintAllPages();
+    });
+    ExpectGolden(u"ga-tangible-two-pages"_s, run.Text());
 }
 
 }  // namespace
