@@ -198,12 +198,9 @@ std::vector<TAssetRef> TTangPrint::Removed(int k) const
 
 void TTangPrint::PrintLineAndGroup(int line)
 {
-    SaveFontInfo();
-    const TPrintCon* con = TPrintCon::Current();
-    SetFontInfo(con->Font.Name, con->Font.Size, fsItalic);
+    const TItalics italics;
     const QString what = LineIndex < 0 ? u"Removed"_s : u"Line "_s + slLines.value(LineIndex);
     Print(LineCol, line, what + u" - "_s + GroupText(GroupIndex, u"Description"_s));
-    RestoreFontInfo();
 }
 
 int TTangPrint::Heading()
@@ -296,11 +293,8 @@ void TTangPrint::PrintEntry(int grpIndex, bool removed)
                 PrintLineAndGroup(GetYPos() + 2);
         } else if (GetYPos() > FGroupLine) {
             if (GetYPos() + 1 < last) {
-                SaveFontInfo();
-                const TPrintCon* con = TPrintCon::Current();
-                SetFontInfo(con->Font.Name, con->Font.Size, fsItalic);
+                const TItalics italics;
                 Print(DescCol, -1, GroupText(grpIndex, u"Description"_s));
-                RestoreFontInfo();
             } else {
                 SetYPos(last);
             }

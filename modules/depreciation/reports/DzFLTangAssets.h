@@ -7,10 +7,10 @@
 
 #include "host/app/print/RegSuppSch.h"
 
+// The listing's statement: one schedule kind, headed by the location.
 class TTangAssets : public TRegSuppSch {
 public:
     TTangAssets();
-    int ScheduleLineCount = 0;
 };
 
 // Prints the listing with the print routines (nothing when no asset is on a

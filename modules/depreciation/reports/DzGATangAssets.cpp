@@ -22,23 +22,19 @@ using namespace TangAssets;
 
 namespace {
 
-QString ScheduleName(TBookIndex bi)
-{
-    switch (bi) {
-    case biInt: return u"Internal Schedule"_s;
-    case biState: return u"State Schedule"_s;
-    case biOther: return u"Other Schedule"_s;
-    default: return u"Regular Tax Schedule"_s;
-    }
-}
+// The book's schedule in the title and its mark in the page captions.
+struct TBookNames {
+    QString Schedule;
+    QString Caption;
+};
 
-QString CaptionBook(TBookIndex bi)
+TBookNames NamesOf(TBookIndex bi)
 {
     switch (bi) {
-    case biInt: return u"-Int"_s;
-    case biState: return u"-State"_s;
-    case biOther: return u"-Other"_s;
-    default: return u"-Reg"_s;
+    case biInt: return {u"Internal Schedule"_s, u"-Int"_s};
+    case biState: return {u"State Schedule"_s, u"-State"_s};
+    case biOther: return {u"Other Schedule"_s, u"-Other"_s};
+    default: return {u"Regular Tax Schedule"_s, u"-Reg"_s};
     }
 }
 
@@ -176,9 +172,7 @@ void TPrintGATang::Collect()
 
 void TPrintGATang::PrintSubHeading(int line)
 {
-    SaveFontInfo();
-    const TPrintCon* con = TPrintCon::Current();
-    SetFontInfo(con->Font.Name, con->Font.Size, fsItalic);
+    const TItalics italics;
     if (SubSch == SumSection) {
         SumCol1 = Col(gcDesc);
         SumCol2 = 48;
@@ -191,7 +185,6 @@ void TPrintGATang::PrintSubHeading(int line)
     } else {
         Print(Col(gcGroup), line, SubSch);
     }
-    RestoreFontInfo();
 }
 
 int TPrintGATang::PrintHdr(TObjSuppSchs* sender)
@@ -318,7 +311,7 @@ void TPrintSuppGATang::PrintAllPages()
         sch.HeadingLines << QString();
     sch.HeadingLines << DPrint->CompanyInfo()
                      << u"GA Tangible Personal Property - "_s + LocationName(TangFileID) + u" - "_s +
-                            ScheduleName(BookIndex) + u"   "_s + TDPrint::GetReportDate();
+                            NamesOf(BookIndex).Schedule + u"   "_s + TDPrint::GetReportDate();
     // A blank line under the title.
     sch.FirstDataLine = first + 3;
     TCurrentAsset asset(DmDClc->Ctx());
@@ -333,6 +326,6 @@ void TPrintSuppGATang::PrintAllPages()
 void TPrintSuppGATang::SetFormInfo(TQoformInfo* info)
 {
     info->Kind = pkForm;
-    info->Description = u"GA Tangible Personal Property("_s + LocationName(TangFileID) + CaptionBook(BookIndex) +
+    info->Description = u"GA Tangible Personal Property("_s + LocationName(TangFileID) + NamesOf(BookIndex).Caption +
                         u") pg "_s + QString::number(info->PrintIndex);
 }

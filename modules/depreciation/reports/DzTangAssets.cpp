@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 
+#include "host/app/print/PrintCon.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -49,6 +50,15 @@ QString DateText8(const QString& mdy)
     const QString text = mdy.trimmed();
     return text.size() == 10 && text[2] == u'/' && text[5] == u'/' ? text.left(6) + text.right(2) : text;
 }
+
+TItalics::TItalics()
+{
+    SaveFontInfo();
+    const TPrintCon* con = TPrintCon::Current();
+    SetFontInfo(con->Font.Name, con->Font.Size, fsItalic);
+}
+
+TItalics::~TItalics() { RestoreFontInfo(); }
 
 TTangProgram* Program()
 {

@@ -21,6 +21,15 @@ TCurrAcq ReturnYearPeriod(const QString& mdy);
 // A date as typed, in the eight columns of "mm/dd/yy" (a four-digit year cut to two).
 QString DateText8(const QString& mdy);
 
+// Prints in italics while it lives (the captions of lines and sections).
+class TItalics {
+public:
+    TItalics();
+    ~TItalics();
+    TItalics(const TItalics&) = delete;
+    TItalics& operator=(const TItalics&) = delete;
+};
+
 // The client's tangible programs and locations; none when no register is open.
 TTangProgram* Program();
 
