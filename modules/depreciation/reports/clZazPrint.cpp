@@ -166,6 +166,10 @@ QStringList TDPrint::PrintPrepareGroups()
                 PrintPrepareGroupSchs();
             else if (report == u"Sec 199A UBIA support"_s)
                 PrintPrepareSec199UBIA();
+            else if (report == u"FL Tangible Personal Property"_s)
+                PrintPrepareFLTangibleSupport();
+            else if (report == u"GA Tangible Personal Property"_s)
+                PrintPrepareGATangibleSupport();
             else
                 missing << report;
         }
