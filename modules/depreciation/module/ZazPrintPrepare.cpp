@@ -1,16 +1,21 @@
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzFLTangAssets.h"
+#include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupProj.h"
 #include "modules/depreciation/reports/DzGroupProjSum.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
+#include "modules/depreciation/reports/DzSec199AUBIA.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/SuppSch.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -41,11 +46,11 @@ QString GroupReportPageHint(const QString& description)
     return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
 }
 
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
+namespace {
+
+// Renders a report routine into page images of the report grid.
+std::shared_ptr<TmetafileSupp> RenderReportPages(const TPrintSuppSchs& PrintRoutine)
 {
-    if (!DPrint)
-        throw Exception(u"The depreciation reports have no print choices"_s);
-    DPrint->slGroupNames().clear();
     QCoreApplication::processEvents();
     auto doc = std::make_shared<TmetafileSupp>(ReportLines, ReportColumns, ReportPoints);
     {
@@ -60,6 +65,17 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hi
         PrintRoutine();
     }
     doc->Finish();
+    return doc;
+}
+
+}  // namespace
+
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
+{
+    if (!DPrint)
+        throw Exception(u"The depreciation reports have no print choices"_s);
+    DPrint->slGroupNames().clear();
+    const std::shared_ptr<TmetafileSupp> doc = RenderReportPages(PrintRoutine);
 
     const QStringList& names = DPrint->slGroupNames();
     QString previous;
@@ -82,6 +98,81 @@ int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
 int PrintPrepareGroupProj() { return PrintPrepareSchPages(PrintGroupProjection); }
 int PrintPrepareGroupSum() { return PrintPrepareSchPages(PrintGroupSummary); }
 int PrintPrepareGroupProjSum() { return PrintPrepareSchPages(PrintGroupProjSummary); }
+
+int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption)
+{
+    const std::shared_ptr<TmetafileSupp> doc = RenderReportPages(PrintRoutine);
+    for (int j = 0; j < doc->GetCount(); ++j) {
+        auto* page = new TImageFormInfo(nullptr, doc, j);
+        page->Kind = pkForm;
+        page->PrintIndex = j;
+        page->Description = caption + QString::number(j + 1);
+        page->Hint = page->Description;
+        TfiList::GetInstance().AddTemp(page);
+    }
+    return doc->GetCount();
+}
+
+int PrintPrepareSec199UBIA() { return PrintPrepareNumberedPages(PrintSec199AUBIA, u"Sec 199A UBIA pg "_s); }
+
+namespace {
+
+// The Florida listing as a statement: its pages are captioned by number.
+class TPrintSuppFLTang : public TPrintSuppBase {
+public:
+    explicit TPrintSuppFLTang(TClassParameters*)
+    {
+        GridLines = ReportLines;
+        GridColumns = ReportColumns;
+        GridPointSize = ReportPoints;
+    }
+    void PrintAllPages() override { PrintFLTangAssets(); }
+    void SetFormInfo(TQoformInfo* info) override
+    {
+        info->Kind = pkForm;
+        info->Description = u"FL Tangible Personal Property pg "_s + QString::number(info->PrintIndex);
+    }
+};
+
+const TTangProgram* TangPrograms()
+{
+    return DmDClc && DmDClc->EngineLinked() ? &DmDClc->Engine().Tang() : nullptr;
+}
+
+}  // namespace
+
+int PrintPrepareFLTangibleSupport() { return TPrintSuppBase::PrintPrepare<TPrintSuppFLTang>(); }
+
+int PrintPrepareGATangibleSupport()
+{
+    const TTangProgram* tang = TangPrograms();
+    if (!DPrint || !tang)
+        return 0;
+    int pages = 0;
+    for (TBookIndex bi : {biReg, biInt, biState, biOther}) {
+        if (!DPrint->BookIndexes().Contains(bi))
+            continue;
+        for (int i = 0; i < tang->Loc().Count(); ++i) {
+            // A Florida location has no Georgia return.
+            const QString fileID = tang->Loc().GetFileID(i);
+            if (fileID.startsWith(u"GA"_s))
+                pages += TPrintSuppBase::PrintPrepare<TPrintSuppGATang>(new TGATangFreeMe(bi, fileID));
+        }
+    }
+    return pages;
+}
+
+bool FLTangibleListingAvailable()
+{
+    const TTangProgram* tang = TangPrograms();
+    return tang && tang->IsFLInstalled();
+}
+
+bool GATangibleListingAvailable()
+{
+    const TTangProgram* tang = TangPrograms();
+    return tang && tang->IsGAInstalled();
+}
 
 void InputScreenEnter(TQoformInfo*)
 {

@@ -24,6 +24,19 @@ int PrintPrepareGroupSchs();
 int PrintPrepareGroupProj();
 int PrintPrepareGroupSum();
 int PrintPrepareGroupProjSum();
+// Renders a report routine and hands each page to the form list as a
+// temporary page described by caption and the page number from 1.
+int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption);
+int PrintPrepareSec199UBIA();
+// The Florida tangible property listing, one print-list page per page.
+int PrintPrepareFLTangibleSupport();
+// The Georgia listings: one statement per chosen book (tax, internal, state,
+// other) and Georgia location.
+int PrintPrepareGATangibleSupport();
+// Whether the host's program set holds the Florida / Georgia tangible
+// property program, so that the report page offers that listing.
+bool FLTangibleListingAvailable();
+bool GATangibleListingAvailable();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).

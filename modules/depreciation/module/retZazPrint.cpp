@@ -6,6 +6,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
+#include "modules/depreciation/module/ZazFormsPrepare.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -99,13 +100,14 @@ void TZazReturn::UpdatePrintList(bool)
         if (DmDClc)
             DmDClc->CalculateAllSchedules(DmDClc);
         DPrint->PrintPrepare4562s();
+        PrintPrepareForm4562DetailSupport();
         break;
     case pgCustom:
         if (Reports)
             Reports->PrintPrepareCustomReports();
         break;
     case pgDiagnostics:
-        TellPreparer(u"The diagnostics report is not available in this version; nothing is printed."_s);
+        PrintPrepareDiagnostics();
         break;
     }
 }

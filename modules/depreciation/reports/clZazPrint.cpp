@@ -169,6 +169,9 @@ TPrepareReport Preparation(const QString& report)
         {u"Asset/Accum Deprec Summary"_s, [] { PrintPrepareGroupSum(); }},
         {u"5-year Depreciation Projection"_s, [] { PrintPrepareGroupProj(); }},
         {u"5-year Projection Summary"_s, [] { PrintPrepareGroupProjSum(); }},
+        {u"Sec 199A UBIA support"_s, [] { PrintPrepareSec199UBIA(); }},
+        {u"FL Tangible Personal Property"_s, [] { PrintPrepareFLTangibleSupport(); }},
+        {u"GA Tangible Personal Property"_s, [] { PrintPrepareGATangibleSupport(); }},
     };
     for (const auto& [name, prepare] : table)
         if (name.compare(report, Qt::CaseInsensitive) == 0)
@@ -218,7 +221,7 @@ QStringList TDPrint::PrintPrepare4562s()
     }
     const QStringList missing = {u"Form 4562 - Section 179 Summary"_s, u"Form 4562"_s};
     TellPreparer(u"The Form 4562 pages cannot be printed in this version: the federal forms have no printed "
-                 u"Form 4562 yet. Nothing of the tax forms is printed."_s);
+                 u"Form 4562 yet. Its supporting schedules print."_s);
     TfiList::GetInstance().AddTempToList();
     return missing;
 }

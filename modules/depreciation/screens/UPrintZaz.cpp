@@ -2,10 +2,10 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
-#include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/depreciation/module/MenuZaz.h"
+#include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -138,10 +138,7 @@ QList<int> SelectedRows(const QListWidget* list)
 
 bool TangibleAvailable(const QString& item)
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        return false;
-    TTangProgram& tang = DmDClc->Engine().Tang();
-    return item == FLTang ? tang.IsFLInstalled() : tang.IsGAInstalled();
+    return item == FLTang ? FLTangibleListingAvailable() : GATangibleListingAvailable();
 }
 
 QChar ClientType()

@@ -307,30 +307,34 @@ bool InOrder(const QStringList& words, const QStringList& text)
     return words.isEmpty();
 }
 
-// Every page of the print list as the report drew it, and the PDF's page of
-// the same number: the PDF must say what the page image says.
-void ExpectPdfShowsEveryPage(const QString& pdf, const QString& what)
+// The print-list pages printed (all of them, or the one given), as the
+// report drew them, and the PDF's pages in the same order: the PDF must say
+// what the page images say.
+void ExpectPdfShowsThePages(const QString& pdf, const QString& what, int onlyPage = -1)
 {
     const TPdfText read = ReadPdfText(pdf);
-    const int pages = TfiList::GetInstance().PrintList().GetPrintListCount();
-    ASSERT_GT(pages, 0) << what.toStdString() << ": nothing printed";
-    ASSERT_EQ(read.Pages, pages) << what.toStdString();
-    for (int i = 0; i < pages; ++i) {
-        const auto* image = dynamic_cast<const TImageFormInfo*>(TfiList::GetInstance().PrintList().GetfiPrintForm(i));
+    const TPrintList& list = TfiList::GetInstance().PrintList();
+    QList<int> printed;
+    for (int i = 0; i < list.GetPrintListCount(); ++i)
+        if (onlyPage < 0 || i == onlyPage)
+            printed << i;
+    ASSERT_FALSE(printed.isEmpty()) << what.toStdString() << ": nothing printed";
+    ASSERT_EQ(read.Pages, printed.size()) << what.toStdString();
+    for (int p = 0; p < printed.size(); ++p) {
+        const auto* image = dynamic_cast<const TImageFormInfo*>(list.GetfiPrintForm(printed[p]));
         if (!image)
             continue;  // a form page: drawn from its layout, counted above
-        const QString onPage = Words(PageText(read.Words, i + 1));
-        const QStringList pdfWords = onPage.split(u' ');
+        const QStringList pdfWords = Words(PageText(read.Words, p + 1)).split(u' ');
         int lines = 0;
         for (const QString& line : image->Document()->PageLines(image->Page())) {
             const QString expected = Words(line);
             if (expected.isEmpty() || ++lines > 6)
                 continue;
             EXPECT_TRUE(InOrder(expected.split(u' '), pdfWords))
-                << what.toStdString() << " page " << i + 1 << ": \"" << expected.toStdString() << "\" not in\n"
-                << onPage.toStdString();
+                << what.toStdString() << " page " << p + 1 << ": \"" << expected.toStdString() << "\" not in\n"
+                << pdfWords.join(u' ').toStdString();
         }
-        EXPECT_GT(lines, 0) << what.toStdString() << " page " << i + 1 << " is blank";
+        EXPECT_GT(lines, 0) << what.toStdString() << " page " << p + 1 << " is blank";
     }
 }
 
@@ -348,7 +352,7 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     const QString keep = qEnvironmentVariable("PARVEN_REPORT_PDFS");
 
     int printed = 0;
-    const auto printEach = [&](QListWidget* reports, const QString& tab) {
+    const auto printEach = [&](QListWidget* reports, const QString& tab, bool onePagePerRow = false) {
         for (int row = 0; row < reports->count(); ++row) {
             const QString report = reports->item(row)->text();
             SCOPED_TRACE((tab + u": "_s + report).toStdString());
@@ -356,7 +360,7 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
             reports->item(row)->setSelected(true);
             const QString pdf = page->bbPDFClick();
             ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
-            ExpectPdfShowsEveryPage(pdf, report);
+            ExpectPdfShowsThePages(pdf, report, onePagePerRow ? row : -1);
             ++printed;
             if (!keep.isEmpty()) {
                 QDir().mkpath(keep);
@@ -382,7 +386,8 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     page->cbYearEnd->click();
 
     page->pc->setCurrentWidget(page->tsTaxForms);
-    printEach(page->lsTaxForms, u"Tax forms"_s);
+    // A row of the tax forms is a page of their print list.
+    printEach(page->lsTaxForms, u"Tax forms"_s, true);
 
     if (page->pc->isTabVisible(page->pc->indexOf(page->tsCustom))) {
         page->pc->setCurrentWidget(page->tsCustom);
