@@ -86,51 +86,65 @@ bool WholePdf(const QString& path)
     return bytes.startsWith("%PDF-") && bytes.right(32).contains("%%EOF");
 }
 
-TEST_F(PrintPage, TheEMailSendsTheOneWholePdfOfEveryChosenReportOnce)
+TEST_F(PrintPage, TheEMailSendsTheOneWholePdfOfEveryChosenItemOnce)
 {
+    struct Case {
+        TFmPrintZaz::TTab tab;
+        const char16_t* fileName;
+        const char16_t* title;
+    };
+    // The tax forms of the demo corporation's register go the same way (module/walk).
+    const Case cases[] = {
+        {TFmPrintZaz::tabStandard, u"SkarboStdRpts 2024.pdf", u"Depreciation Standard Reports"},
+    };
     TZazScreenBed bed(ZazReportBed::SixAssetsEveryBook);
     TFmPrintZaz page;
     page.PageFormActivate();
-    ASSERT_GT(page.lsByGroup->count(), 0);
-    page.lsByGroup->selectAll();
     page.lsGroup->selectAll();
     page.cbBooks[biReg]->setChecked(true);
     page.cbBooks[biAMT]->setChecked(true);
+    for (const Case& c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        SCOPED_TRACE(title.toStdString());
+        page.pc->setCurrentWidget(c.tab == TFmPrintZaz::tabStandard ? page.tsStandard : page.tsTaxForms);
+        QListWidget* items = c.tab == TFmPrintZaz::tabStandard ? page.lsByGroup : page.lsTaxForms;
+        ASSERT_GT(items->count(), 1) << "several items chosen";
+        items->selectAll();
 
-    TMessageRecorder told;
-    QList<TEMailAttachment> attached;
-    QString caption, subject, body;
-    bool wholeWhenOffered = false, partLeft = true;
-    TDialogDriver driver([&](TQoDialog* dialog) {
-        auto* send = dynamic_cast<TFmDgSendEMail*>(dialog);
-        ASSERT_NE(send, nullptr);
-        const TPARVENEMailData data = send->Data();
-        attached = data.Attachments;
-        caption = send->windowTitle();
-        subject = data.Subject;
-        body = data.Body;
-        // What the client gets is there and finished when the dialog offers it.
-        if (!attached.isEmpty()) {
-            wholeWhenOffered = WholePdf(attached.front().Path);
-            partLeft = QFileInfo::exists(attached.front().Path + u".part"_s);
-        }
-    });
-    const QString pdf = page.bbEMailClick();
-    ASSERT_FALSE(pdf.isEmpty()) << told.Texts().join(u'\n').toStdString();
-    const auto remove = qScopeGuard([pdf] { QFile::remove(pdf); });
-    EXPECT_EQ(driver.Shown, 1);
-    ASSERT_EQ(attached.size(), 1) << "one PDF holds all " << page.lsByGroup->count() << " reports";
-    EXPECT_EQ(attached.front().Path, pdf);
-    EXPECT_TRUE(wholeWhenOffered);
-    EXPECT_FALSE(partLeft);
-    EXPECT_TRUE(QFileInfo(pdf).fileName().contains(u"SkarboStdRpts 2024"_s)) << pdf.toStdString();
-    EXPECT_EQ(subject, u"Depreciation Standard Reports"_s);
-    EXPECT_TRUE(caption.startsWith(u"Sending Depreciation Standard Reports to client ("_s)) << caption.toStdString();
-    EXPECT_TRUE(body.remove(u'\r').startsWith(u"Attached are the Depreciation Standard Reports for:\n  "_s))
-        << body.toStdString();
-    // Every page of the choice is in it: both books of every group.
-    EXPECT_EQ(PdfPages(pdf), bed.Return().GetPrintListCount());
-    EXPECT_GE(PdfPages(pdf), 2);
+        TMessageRecorder told;
+        QList<TEMailAttachment> attached;
+        QString caption, subject, body;
+        bool wholeWhenOffered = false, partLeft = true;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            auto* send = dynamic_cast<TFmDgSendEMail*>(dialog);
+            ASSERT_NE(send, nullptr);
+            const TPARVENEMailData data = send->Data();
+            attached = data.Attachments;
+            caption = send->windowTitle();
+            subject = data.Subject;
+            body = data.Body;
+            // What the client gets is there and finished when the dialog offers it.
+            if (!attached.isEmpty()) {
+                wholeWhenOffered = WholePdf(attached.front().Path);
+                partLeft = QFileInfo::exists(attached.front().Path + u".part"_s);
+            }
+        });
+        const QString pdf = page.bbEMailClick();
+        ASSERT_FALSE(pdf.isEmpty()) << told.Texts().join(u'\n').toStdString();
+        const auto remove = qScopeGuard([pdf] { QFile::remove(pdf); });
+        EXPECT_EQ(driver.Shown, 1);
+        ASSERT_EQ(attached.size(), 1) << "one PDF holds all " << items->count() << " items";
+        EXPECT_EQ(attached.front().Path, pdf);
+        EXPECT_TRUE(wholeWhenOffered);
+        EXPECT_FALSE(partLeft);
+        EXPECT_TRUE(pdf.endsWith(QString::fromUtf16(c.fileName))) << pdf.toStdString();
+        EXPECT_EQ(subject, title);
+        EXPECT_TRUE(caption.startsWith(u"Sending "_s + title + u" to client ("_s)) << caption.toStdString();
+        EXPECT_TRUE(body.remove(u'\r').startsWith(u"Attached are the "_s + title + u" for:\n  "_s))
+            << body.toStdString();
+        // Every page of every chosen item is in it.
+        EXPECT_EQ(PdfPages(pdf), c.tab == TFmPrintZaz::tabStandard ? bed.Return().GetPrintListCount() : items->count());
+    }
 }
 
 TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)

@@ -8,6 +8,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/Return.h"
+#include "host/app/email/DgSendEMail.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
@@ -388,6 +389,23 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     page->pc->setCurrentWidget(page->tsTaxForms);
     // A row of the tax forms is a page of their print list.
     printEach(page->lsTaxForms, u"Tax forms"_s, true);
+
+    // Every tax form chosen goes to the client as one finished PDF, once.
+    page->lsTaxForms->selectAll();
+    QList<TEMailAttachment> attached;
+    bool whole = false;
+    InDialog = [&](TQoDialog* dialog) {
+        auto* send = dynamic_cast<TFmDgSendEMail*>(dialog);
+        ASSERT_NE(send, nullptr) << dialog->metaObject()->className();
+        attached = send->Data().Attachments;
+        whole = !attached.isEmpty() && ReadPdfText(attached.front().Path).Pages == page->lsTaxForms->count();
+    };
+    const QString mailed = page->bbEMailClick();
+    InDialog = nullptr;
+    ASSERT_EQ(attached.size(), 1) << page->lsTaxForms->count() << " forms chosen";
+    EXPECT_EQ(attached.front().Path, mailed);
+    EXPECT_TRUE(mailed.endsWith(u"SkarboForms 2024.pdf"_s)) << mailed.toStdString();
+    EXPECT_TRUE(whole) << "the PDF was whole, every form in it, when the dialog offered it";
 
     if (page->pc->isTabVisible(page->pc->indexOf(page->tsCustom))) {
         page->pc->setCurrentWidget(page->tsCustom);
