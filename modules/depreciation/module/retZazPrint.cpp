@@ -57,16 +57,15 @@ void ShowPageProgress(const TQoformInfo& fi)
     if (!FmAbortDlg)
         return;
     FmAbortDlg->SetPrintItems(3);
-    const QStringList f = fi.Description.split(u'\t');
     const bool group = DPrint && DPrint->PrintingGroup() == pgGroup;
     if (group && ContainsAny(fi.Description, ScheduleReports())) {
-        FmAbortDlg->SetLine(0, f.value(0));
-        FmAbortDlg->SetLine(1, f.value(1));
-        FmAbortDlg->SetLine(2, TDPrint::GetBookName(f.value(2)));
+        FmAbortDlg->SetLine(0, GetTabbedField(fi.Description, 0));
+        FmAbortDlg->SetLine(1, GetTabbedField(fi.Description, 1));
+        FmAbortDlg->SetLine(2, TDPrint::GetBookName(GetTabbedField(fi.Description, 2)));
     } else if (group && ContainsAny(fi.Description, ListReports())) {
-        FmAbortDlg->SetLine(0, f.value(0));
+        FmAbortDlg->SetLine(0, GetTabbedField(fi.Description, 0));
         FmAbortDlg->SetLine(1, QString());
-        FmAbortDlg->SetLine(2, TDPrint::GetBookNames(f.value(2)));
+        FmAbortDlg->SetLine(2, TDPrint::GetBookNames(GetTabbedField(fi.Description, 2)));
     } else {
         FmAbortDlg->SetLine(0, fi.Description);
         FmAbortDlg->SetLine(1, QString());

@@ -168,6 +168,9 @@ TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
         ASSERT_FALSE(offered.isEmpty());
         EXPECT_FALSE(offered.contains(u"Form 4562 - Detail Backup"_s, Qt::CaseInsensitive))
             << "it prints with the tax forms, not from this list";
+        // The projections are of year-end figures only; they come back when year end does.
+        for (const QString& projection : {u"5-year Depreciation Projection"_s, u"5-year Projection Summary"_s})
+            EXPECT_EQ(offered.contains(projection), !c.interim) << projection.toStdString();
         for (int row = 0; row < offered.size(); ++row) {
             SCOPED_TRACE(offered[row].toStdString());
             ChooseOnly(page.lsByGroup, row);
