@@ -147,6 +147,45 @@ TEST_F(PrintPage, TheEMailSendsTheOneWholePdfOfEveryChosenItemOnce)
     }
 }
 
+TEST_F(PrintPage, PrintMakesTheCopiesTheDialogAsksForOrNothingWhenCancelled)
+{
+    struct Case {
+        const char* name;
+        bool accepted;
+        int copies;
+    };
+    TZazScreenBed bed(ZazReportBed::SixAssetsEveryBook);
+    TMessageRecorder told;
+    TFmPrintZaz page;
+    page.PageFormActivate();
+    page.lsGroup->selectAll();
+    page.cbBooks[biReg]->setChecked(true);
+    const QString paper = QDir::temp().filePath(u"ZazPrintPagePaper.pdf"_s);
+    for (const Case& c : {Case{"two copies", true, 2}, Case{"cancelled", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(paper);
+        // The print dialog's answer: a PDF file stands in for the printer.
+        TFmPrintZaz::OnSetupPrint = [&](TPrintReturnSetup& setup) {
+            setup.ShowProgress = false;
+            setup.AskPrintChoice = [&](const QString&, const QStringList&) {
+                TPrintChoice choice;
+                choice.Accepted = c.accepted;
+                choice.Copies = c.copies;
+                choice.PdfFile = paper;
+                return choice;
+            };
+        };
+        page.bbAllClick();
+        if (!c.accepted) {
+            EXPECT_FALSE(QFile::exists(paper));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(paper)) << told.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(PdfPages(paper), c.copies * bed.Return().GetPrintListCount()) << "whole copies, one after the other";
+    }
+    QFile::remove(paper);
+}
+
 TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
 {
     TZazScreenBed bed(ZazReportBed::SixAssetsEveryBook);
