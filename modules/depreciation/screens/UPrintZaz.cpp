@@ -248,7 +248,8 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     bbEMail = new QPushButton(u"EMail to client"_s, this);
     bbDiagnostics = new QPushButton(u"Diagnostics"_s, this);
     BitBtn5 = new QPushButton(u"Close"_s, this);
-    for (QPushButton* b : {bbPreview, bbAll, bbPDF, bbEMail, bbDiagnostics, BitBtn5})
+    bbHelp = new QPushButton(u"Help"_s, this);
+    for (QPushButton* b : {bbPreview, bbAll, bbPDF, bbEMail, bbDiagnostics, BitBtn5, bbHelp})
         buttons->addWidget(b);
     root->addLayout(buttons);
 
@@ -288,6 +289,7 @@ TFmPrintZaz::TFmPrintZaz(QWidget* parent) : TPageForm(parent)
     connect(bbEMail, &QPushButton::clicked, this, [this] { bbEMailClick(); });
     connect(bbDiagnostics, &QPushButton::clicked, this, [this] { bbDiagnosticsClick(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(bbHelp, &QPushButton::clicked, this, [this] { bbHelpClick(); });
 }
 
 TCalcElement* TFmPrintZaz::BookFlag(int book) const
@@ -805,6 +807,8 @@ void TFmPrintZaz::BitBtn5Click()
     if (TaxApi)
         TaxApi->SetActivePage(ZazPages().InputSummary);
 }
+
+void TFmPrintZaz::bbHelpClick() { ShowZazHelp(HelpContext); }
 
 void TFmPrintZaz::mnSelectAllClick()
 {

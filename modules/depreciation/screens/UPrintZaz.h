@@ -58,6 +58,7 @@ public:
     QPushButton* bbEMail;
     QPushButton* bbDiagnostics;
     QPushButton* BitBtn5;
+    QPushButton* bbHelp;
 
     void DoActivate() override;
     void PageFormActivate();
@@ -74,6 +75,7 @@ public:
     QString bbEMailClick();
     void bbDiagnosticsClick();
     void BitBtn5Click();
+    void bbHelpClick();
     void mnSelectAllClick();
 
     static QString GetFirstSelection(const QListWidget* ls);
