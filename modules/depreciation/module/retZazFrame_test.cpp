@@ -341,15 +341,22 @@ private:
     std::function<void(TQoformInfo*)> FOldHost;
 };
 
-TEST_F(ZazPrinting, AStartedClientHasItsPrintStateWithItsCompanyLineUntilItCloses)
+TEST_F(ZazPrinting, AStartedClientHasItsPrintStateAndCustomListsUntilItCloses)
 {
     Open();
     ASSERT_NE(DPrint, nullptr);
     EXPECT_EQ(DPrint->CompanyInfo(), u"Riverside Community Food Bank - Year Ended 12/31/24"_s);
     EXPECT_EQ(Window.windowTitle(), u"Depreciation - "_s + DPrint->CompanyInfo());
     EXPECT_NE(ZazPrintFrame(), nullptr);
+    // The preparer's custom reports and queries, kept in the preparer's own folder.
+    ASSERT_NE(Reports, nullptr);
+    ASSERT_NE(Querys, nullptr);
+    EXPECT_EQ(Reports->FileName(), GetUserPath() + u"DReports.txt"_s);
+    EXPECT_EQ(Querys->FileName(), GetUserPath() + u"DQuerys.txt"_s);
     ASSERT_TRUE(Bed.Api().CloseClient());
     EXPECT_EQ(DPrint, nullptr);
+    EXPECT_EQ(Reports, nullptr);
+    EXPECT_EQ(Querys, nullptr);
     EXPECT_EQ(ZazPrintFrame(), nullptr) << "printing still reaches a closed client's side list";
 }
 
