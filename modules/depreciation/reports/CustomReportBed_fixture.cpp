@@ -59,7 +59,7 @@ QStringList FieldLines(const QStringList& keys)
     return lines;
 }
 
-void DefineReport(const QString& name, const QString& type, const QStringList& lines)
+void DefineReport(const QString& name, const QString& type, const QStringList& lines, const QStringList& conditions)
 {
     if (!Reports || !Querys)
         CreateZazCustomLists();
@@ -68,7 +68,12 @@ void DefineReport(const QString& name, const QString& type, const QStringList& l
     report->ReportType = type;
     report->slFields = lines;
     Reports->SetActiveIndex(0);
+    Querys->Clear();
     Querys->SetActiveIndex(-1);
+    if (!conditions.isEmpty()) {
+        Querys->Add(u"Query"_s)->slFields = conditions;
+        Querys->SetActiveIndex(0);
+    }
 }
 
 namespace {
@@ -88,9 +93,9 @@ void PrintByType(const QString& type)
 }  // namespace
 
 TCustomRun::TCustomRun(const QString& type, const QStringList& lines, const QStringList& groups,
-                       const QString& books, const QString& name)
+                       const QString& books, const QString& name, const QStringList& conditions)
     : TReportRun({name}, groups, books, [=] {
-          DefineReport(name, type, lines);
+          DefineReport(name, type, lines, conditions);
           PrintByType(type);
       })
 {

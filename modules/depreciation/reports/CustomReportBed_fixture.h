@@ -24,14 +24,16 @@ QString FieldLine(const QString& key);
 QStringList FieldLines(const QStringList& keys);
 
 // Makes the custom lists when the client has none, puts a report of the
-// type and field lines in the list alone and makes it the active report.
-void DefineReport(const QString& name, const QString& type, const QStringList& lines);
+// type and field lines in the list alone and makes it the active report;
+// with conditions, a query of them is the active query, else none is.
+void DefineReport(const QString& name, const QString& type, const QStringList& lines,
+                  const QStringList& conditions = {});
 
 // Prints the active report by its type with the groups and books chosen.
 class TCustomRun : public ZazReportBed::TReportRun {
 public:
     TCustomRun(const QString& type, const QStringList& lines, const QStringList& groups, const QString& books,
-               const QString& name = QStringLiteral("Client list"));
+               const QString& name = QStringLiteral("Client list"), const QStringList& conditions = {});
 };
 
 }  // namespace CustomReportBed

@@ -56,10 +56,38 @@ TEST_F(CustomReports, GroupSummaryPrintsEveryGroupOnceABook)
                               u"Zaz0"_s,        u"Accum"_s, u"Zaz1"_s};
     TCustomRun run(u"Schedule Summary"_s, FieldLines(keys), {}, u"FA"_s, u"Group totals"_s);
     ExpectGolden(u"custom-group-summary-tax-amt"_s, run.Text());
-    EXPECT_EQ(DPrint->slGroupNames(), QStringList({u"Group totals\t\t0"_s, u"Group totals\t\t1"_s}).mid(
-                                          0, DPrint->slGroupNames().size()));
+    // Both books' tables fit on one page, which is named by the first.
+    ASSERT_EQ(run.Count(), 1);
+    EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Group totals\t\t0"_s});
     // Every group prints, chosen or not.
     EXPECT_TRUE(run.Text().contains(u"Land Improvements"_s));
+}
+
+TEST_F(CustomReports, AQueryListsOnlyTheAssetsThatPassItAndSaysSo)
+{
+    const QStringList lines = FieldLines({u"Description"_s, u"Cost"_s, u"Zaz0"_s});
+    const QStringList big = {u"Cost\tCost\t>=\t20000\t"_s};
+    TCustomRun run(u"Schedule"_s, lines, AllGroups, u"F"_s, u"Big assets"_s, big);
+    // The office equipment has no asset that passes: no schedule of it.
+    EXPECT_EQ(DPrint->slGroupNames(),
+              QStringList({u"Big assets\tVehicles\t0"_s, u"Big assets\tLand Improvements\t0"_s}));
+    const QStringList vehicles = Printed(run.Page(0));
+    EXPECT_EQ(vehicles.value(1), u"Big assets"_s);
+    EXPECT_EQ(vehicles.value(2), u"Cost >= 20000"_s) << "the query heads every page";
+    EXPECT_FALSE(run.Text().contains(u"Copier"_s));
+    EXPECT_TRUE(vehicles.contains(u"    Totals                        59000    16400"_s)) << run.Text().toStdString();
+
+    // A query no asset passes prints nothing at all; the summary still shows every group.
+    const QStringList none = {u"Cost\tCost\t>=\t1000000\t"_s};
+    for (const QString type : {u"Schedule"_s, u"Book Comparison"_s}) {
+        TCustomRun nothing(type, lines, AllGroups, u"F"_s, u"None"_s, none);
+        EXPECT_EQ(nothing.Count(), 0) << type.toStdString();
+        EXPECT_TRUE(DPrint->slGroupNames().isEmpty()) << type.toStdString();
+    }
+    TCustomRun summary(u"Schedule Summary"_s, lines, {}, u"F"_s, u"None"_s, none);
+    const QStringList page = Printed(summary.Page(0));
+    EXPECT_TRUE(page.contains(u"Land Improvements                     0        0"_s)) << summary.Text().toStdString();
+    EXPECT_TRUE(page.contains(u"    Totals                            0        0"_s)) << summary.Text().toStdString();
 }
 
 TEST_F(CustomReports, NothingChosenPrintsNoPage)
