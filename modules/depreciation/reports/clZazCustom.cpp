@@ -252,12 +252,6 @@ void TZazCustomReport::WriteFileEntry(QTextStream& out) const
         out << line << "\r\n";
 }
 
-// Until the custom report units are linked in, the types print nothing.
-__attribute__((weak)) void PrintCustomAssetList() {}
-__attribute__((weak)) void PrintCustomGroupSummary() {}
-__attribute__((weak)) void PrintCustomBookComparison() {}
-__attribute__((weak)) void PrintCustomBookComparisonSummary() {}
-
 namespace {
 bool IsBookComparison(const QString& type)
 {
