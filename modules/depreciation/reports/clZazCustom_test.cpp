@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 QString ReadAll(const QString& name)

@@ -584,7 +584,9 @@ void TFmQueryDesign::SetActiveControls()
         return;
     }
     const QStringList f = BreakUpString(row);
-    edEquals->SetMaxLength(f[1] == u"VIN"_s ? 17 : 8);
+    // A list value holds as many codes as were picked; cut to the typed
+    // length it would lose some of them when the edit is left.
+    edEquals->SetMaxLength(f[1] == u"VIN"_s ? 17 : IsListField(f[1]) ? 255 : 8);
     std::vector<TSEdit*> active;
     if (f[2] == u"="_s) {
         rbEqual->setChecked(true);

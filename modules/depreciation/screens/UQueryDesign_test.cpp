@@ -24,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 void ClickLine(TRkTabbedListBox* list, int row)
@@ -223,6 +225,22 @@ TEST_F(QueryDesignPage, ValuesAreCheckedPartByPartAndALonePeriodIsNoPercentage)
     Enter(Page->edEquals, u"HY~XX"_s);
     EXPECT_EQ(Refused.Take(), QStringList{u"Invalid Convention - Valid Conventions are \"HY, MQ, MM\""_s});
     EXPECT_EQ(Condition(u"Convention"_s), u"Convention\tConvention\t=\tHY~MQ\t"_s);
+
+    // Every asset type picked is longer than a typed value may be; leaving
+    // the edit keeps them all.
+    AddFields({u"AssetType"_s});
+    SelectCondition(u"AssetType"_s);
+    const TQoDialog::TExecHook previous = TQoDialog::SetExecHook([](TQoDialog* dialog) {
+        auto* list = dynamic_cast<TFmDgQueryFieldList*>(dialog);
+        list->bbAll->click();
+        list->OKButton->click();
+    });
+    Page->sbList->click();
+    TQoDialog::SetExecHook(previous);
+    Page->edEquals->setFocus(Qt::TabFocusReason);
+    PressKey(Page->edEquals, Qt::Key_Tab);
+    EXPECT_EQ(Refused.Take(), QStringList());
+    EXPECT_EQ(Condition(u"AssetType"_s), u"Asset Type\tAssetType\t=\tP~R~A~N~T~S~E~O~L~M~C\t"_s);
 }
 
 TEST_F(QueryDesignPage, LeavingWithAMissingValueSavesAndNamesTheQuery)
