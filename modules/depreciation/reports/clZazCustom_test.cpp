@@ -93,11 +93,19 @@ TEST_F(Definitions, ReportFileKeepsItsShapeAndReadsOldTypesAsTheirNewNames)
     EXPECT_THROW(reports.GetReport(0), Exception);
 }
 
-TEST_F(Definitions, ABadCountLineIsAnErrorNotAnEmptyList)
+TEST_F(Definitions, AFileThatCannotBeReadIsNeitherAnEmptyListNorSavedOver)
 {
-    WriteAll(QueryFile(), u"QueryEntry\r\nx,y\r\n\"Q\"\r\n"_s);
     TZazCustomQuerys querys(QueryFile());
+    querys.Add(u"Autos"_s)->slFields << u"Asset Type\tAssetType\t=\tA~N\t"_s;
+    querys.WriteFile();
+    const QString damaged = u"QueryEntry\r\nx,y\r\n\"Q\"\r\n"_s;
+    WriteAll(QueryFile(), damaged);
     EXPECT_THROW(querys.ReadFile(), Exception);
+    EXPECT_EQ(Names(querys), QStringList{u"Autos"_s});
+    EXPECT_FALSE(querys.Modified());
+    querys.Add(u"New"_s);
+    EXPECT_THROW(querys.Save(), Exception);
+    EXPECT_EQ(ReadAll(QueryFile()), damaged);
 }
 
 // Two running copies share one file: what the other copy saved meanwhile
