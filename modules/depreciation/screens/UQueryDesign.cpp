@@ -70,11 +70,12 @@ bool EachPartIn(const QString& text, const QStringList& codes)
     return std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return codes.contains(part); });
 }
 
-QStringList Codes(const QString& characters)
+// The codes the value list offers for the field.
+QStringList Codes(const QString& key)
 {
     QStringList codes;
-    for (QChar c : characters)
-        codes << QString(c);
+    for (const auto& entry : QueryFieldEntries(key))
+        codes << entry.second;
     return codes;
 }
 
@@ -100,11 +101,11 @@ QString QueryValueProblem(const QString& key, const QString& text, int tangibleL
     if (key == u"AssetType"_s) {
         if (text.split(u'~').contains(QString()))
             return u"Invalid Format \"~~\""_s;
-        return EachPartIn(text, Codes(u"PRANETSOLMC"_s)) ? QString()
+        return EachPartIn(text, Codes(key)) ? QString()
                                                           : u"Invalid Asset Type - Valid types are \"PRANETSOLMC\""_s;
     }
     if (key == u"Method"_s)
-        return EachPartIn(text, Codes(u"M23AODB5SN"_s)) ? QString()
+        return EachPartIn(text, Codes(key)) ? QString()
                                                          : u"Invalid Method - Valid types are \"M23AODB5SN\""_s;
     if (key == u"TangLine"_s)
         return u"$10$11$12$13$14$15$16$16a$17$18$19$20$21$22$23$24$25$"_s.contains(u'$' + text + u'$')
@@ -130,7 +131,7 @@ QString QueryValueProblem(const QString& key, const QString& text, int tangibleL
                                              u'"';
     }
     if (key == u"Convention"_s)
-        return EachPartIn(text, {u"HY"_s, u"MM"_s, u"MQ"_s})
+        return EachPartIn(text, Codes(key))
                    ? QString()
                    : u"Invalid Convention - Valid Conventions are \"HY, MQ, MM\""_s;
     if (key == u"AmortCode"_s)
@@ -158,7 +159,7 @@ QString QueryValueProblem(const QString& key, const QString& text, int tangibleL
         return text.toInt() <= 99 ? QString() : u"Invalid Recovery period - Recovery period cannot be greater than 99"_s;
     }
     if (key == u"PrinUse"_s || key == u"PersUse"_s || key == u"OtherVeh"_s)
-        return EachPartIn(text, {u"Y"_s, u"N"_s, QString()})
+        return EachPartIn(text, Codes(key))
                    ? QString()
                    : u"Invalid entry - Valid Entries are \"YN\" - Yes and No"_s;
     if (key == u"VIN"_s)
@@ -448,54 +449,23 @@ void TFmQueryDesign::lsClick(QObject* Sender)
 
 void TFmQueryDesign::FillInLeftSideListBox()
 {
-    static const std::pair<const char16_t*, const char16_t*> before[] = {
-        {u"Date Acquired", u"DateAcq"}, {u"Date Sold", u"Sold"}, {u"Asset Type", u"AssetType"}};
-    static const std::pair<const char16_t*, const char16_t*> after[] = {
-        {u"Convention", u"Convention"},
-        {u"Alternate Recovery Period", u"AltRecov"},
-        {u"ITC", u"ITC"},
-        {u"Amortization Code", u"AmortCode"},
-        {u"VIN #", u"VIN"},
-        {u"Percent Business", u"PercentBus"},
-        {u"Business Miles", u"BusMiles"},
-        {u"Total Miles", u"TotMiles"},
-        {u"Commuting Miles", u"CommMiles"},
-        {u"Other Miles", u"OthMiles"},
-        {u"Principle Use of Vehicle", u"PrinUse"},
-        {u"Personal Use of Vehicle", u"PersUse"},
-        {u"Other Vehicle Available", u"OtherVeh"},
-        {u"Cost", u"Cost"},
-        {u"Method", u"Method"},
-        {u"Life", u"Life"},
-        {u"Prior Depreciation", u"Prior"},
-        {u"Section 179", u"Sec179"},
-        {u"Current Depreciation", u"Zaz0"},
-        {u"Accumulated Depreciation", u"Accum"},
-        {u"Depreciation Next Year", u"Zaz1"},
-        {u"Depreciation Year2", u"Zaz2"},
-        {u"Depreciation Year3", u"Zaz3"},
-        {u"Depreciation Year4", u"Zaz4"},
-        {u"Depreciation Year5", u"Zaz5"},
-        {u"Special Allowance", u"SpecAllowance"}};
-    QStringList lines;
-    const auto add = [&lines](const char16_t* label, const char16_t* key) {
-        lines << QString::fromUtf16(label) + u'\t' + QString::fromUtf16(key);
-    };
-    for (const auto& [label, key] : before)
-        add(label, key);
+    QStringList keys = {u"DateAcq"_s, u"Sold"_s, u"AssetType"_s};
     if (DmDClc && DmDClc->EngineLinked()) {
         const TTangProgram& tang = DmDClc->Engine().Tang();
         if (tang.HasProgram() && tang.IsFLInstalled())
-            add(u"Tangible Line Number", u"TangLine");
+            keys << u"TangLine"_s;
         if (tang.HasProgram() && tang.Loc().Count() > 1)
-            add(u"Tangible Location", u"TangLoc");
+            keys << u"TangLoc"_s;
     }
-    if (!DmDClc || !DmDClc->cs4562Zaz || !DmDClc->cs4562Zaz->ReturnIsTheOnlyActivity()) {
-        add(u"Form 4562 Form/Schedule", u"Sch4562");
-        add(u"Form 4562 Index/Name", u"Index4562");
-    }
-    for (const auto& [label, key] : after)
-        add(label, key);
+    if (!DmDClc || !DmDClc->cs4562Zaz || !DmDClc->cs4562Zaz->ReturnIsTheOnlyActivity())
+        keys << u"Sch4562"_s << u"Index4562"_s;
+    keys << u"Convention"_s << u"AltRecov"_s << u"ITC"_s << u"AmortCode"_s << u"VIN"_s << u"PercentBus"_s
+         << u"BusMiles"_s << u"TotMiles"_s << u"CommMiles"_s << u"OthMiles"_s << u"PrinUse"_s << u"PersUse"_s
+         << u"OtherVeh"_s << u"Cost"_s << u"Method"_s << u"Life"_s << u"Prior"_s << u"Sec179"_s << u"Zaz0"_s
+         << u"Accum"_s << u"Zaz1"_s << u"Zaz2"_s << u"Zaz3"_s << u"Zaz4"_s << u"Zaz5"_s << u"SpecAllowance"_s;
+    QStringList lines;
+    for (const QString& key : keys)
+        lines << GetColumnDesc(key) + u'\t' + key;
     lsLeft->SetLines(lines);
 }
 
