@@ -9,6 +9,7 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/util/Exceptions.h"
@@ -71,7 +72,11 @@ protected:
 
     void Open(std::unique_ptr<TFmQueryDesign>& page)
     {
-        page = std::make_unique<TFmQueryDesign>();
+        // Made by its class name, as the host makes the page the menu turns to.
+        const TClassFactory make = FindClass(u"TFmQueryDesign"_s);
+        ASSERT_TRUE(make);
+        page.reset(dynamic_cast<TFmQueryDesign*>(make(nullptr)));
+        ASSERT_NE(page, nullptr);
         ShowActive(page.get());
         page->SetupCalcLayer();
         page->PageFormActivate();
