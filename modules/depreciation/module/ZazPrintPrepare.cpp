@@ -42,7 +42,7 @@ QString GroupReportPageHint(const QString& description)
     return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
 }
 
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
 {
     if (!DPrint)
         throw Exception(u"The depreciation reports have no print choices"_s);
@@ -73,7 +73,7 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
         page->Kind = pkForm;
         page->PrintIndex = j;
         page->Description = group + u'\t' + QString::number(number);
-        page->Hint = GroupReportPageHint(page->Description);
+        page->Hint = hintOf ? hintOf(page->Description) : GroupReportPageHint(page->Description);
         TfiList::GetInstance().AddTemp(page);
     }
     return doc->GetCount();

@@ -16,8 +16,10 @@ using TPrintSuppSchs = std::function<void()>;
 
 // Renders one group report and hands its pages to the form list as
 // temporary pages, captioned by the group and book each page names.
-// Answers the number of pages.
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine);
+// Answers the number of pages. A report that captions its pages otherwise
+// gives its own hint of a page's description.
+using TPageHint = std::function<QString(const QString& description)>;
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf = {});
 int PrintPrepareGroupSchs();
 // The Florida tangible property listing, one print-list page per page.
 int PrintPrepareFLTangibleSupport();
