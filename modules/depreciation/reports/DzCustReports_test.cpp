@@ -20,18 +20,7 @@ using namespace ZazReportBed;
 
 namespace {
 
-class CustomReports : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(NumberedSixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* CustomReports::Bed = nullptr;
+class CustomReports : public TCustomReportSuite {};
 
 const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
 

@@ -98,18 +98,7 @@ TEST(BookComparisonColumns, FixedColumnsThatLeaveNoRoomForABookColumnAreNamed)
     }
 }
 
-class BookComparisons : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(NumberedSixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* BookComparisons::Bed = nullptr;
+class BookComparisons : public TCustomReportSuite {};
 
 QStringList EveryBook(const QStringList& prefixes)
 {
