@@ -79,6 +79,23 @@ TEST_F(CustomReports, AQueryListsOnlyTheAssetsThatPassItAndSaysSo)
     EXPECT_TRUE(page.contains(u"    Totals                            0        0"_s)) << summary.Text().toStdString();
 }
 
+TEST(CustomGroupSummary, AMilesColumnShowsEachGroupsVehicleMiles)
+{
+    TZazScreenBed bed([](TDmDClc& dm) {
+        const int cars = Group(dm, u"Cars"_s);
+        Asset(dm, cars, u"Sedan"_s, u"03/01/24"_s, u"30000"_s, u"5"_s,
+              {{u"AssetType"_s, u"A"_s}, {u"BusMiles"_s, u"12000"_s}, {u"TotMiles"_s, u"15000"_s}});
+        Asset(dm, cars, u"Van"_s, u"05/01/24"_s, u"40000"_s, u"5"_s,
+              {{u"AssetType"_s, u"T"_s}, {u"BusMiles"_s, u"8000"_s}, {u"TotMiles"_s, u"9000"_s}});
+        // Not a vehicle type: its miles are not a vehicle's.
+        Asset(dm, cars, u"Trailer"_s, u"05/01/24"_s, u"4000"_s, u"5"_s, {{u"BusMiles"_s, u"500"_s}});
+    });
+    TCustomRun run(u"Schedule Summary"_s, FieldLines({u"Description"_s, u"BusMiles"_s, u"TotMiles"_s}), {}, u"F"_s);
+    const QStringList page = Printed(run.Page(0));
+    EXPECT_TRUE(page.contains(u"Cars                            20000  24000"_s)) << run.Text().toStdString();
+    FreeDPrint();
+}
+
 TEST_F(CustomReports, NothingChosenPrintsNoPage)
 {
     TCustomRun run(u"Schedule"_s, FieldLines({u"Description"_s, u"Cost"_s}), {}, u"F"_s);
