@@ -96,6 +96,25 @@ TEST(CustomGroupSummary, AMilesColumnShowsEachGroupsVehicleMiles)
     FreeDPrint();
 }
 
+TEST(CustomAssetList, AnAssetBoughtNextYearShowsAllItDeductsThenUnderNextYear)
+{
+    TZazScreenBed bed([](TDmDClc& dm) {
+        const int g = Group(dm, u"Next year"_s);
+        Asset(dm, g, u"Kiln"_s, u"03/01/25"_s, u"10000"_s, u"5"_s, {}, u"F"_s);
+    });
+    const QStringList keys = {u"Description"_s, u"Sec179"_s, u"SpecAllowance"_s, u"Zaz1"_s};
+    TCustomRun list(u"Schedule"_s, FieldLines(keys), {u"Next year"_s}, u"F"_s);
+    TCustomRun summary(u"Schedule Summary"_s, FieldLines(keys), {}, u"F"_s);
+    // Bought after 01/19/25: all of it is the allowance of its first year,
+    // which the list shows under next year; the summary adds up the stored
+    // projection alone, and has no allowance column to total.
+    EXPECT_TRUE(Printed(list.Page(0)).contains(u"Kiln                                      10000     10000"_s))
+        << list.Text().toStdString();
+    EXPECT_TRUE(Printed(summary.Page(0)).contains(u"Next year                           0         0         0"_s))
+        << summary.Text().toStdString();
+    FreeDPrint();
+}
+
 TEST_F(CustomReports, NothingChosenPrintsNoPage)
 {
     TCustomRun run(u"Schedule"_s, FieldLines({u"Description"_s, u"Cost"_s}), {}, u"F"_s);
