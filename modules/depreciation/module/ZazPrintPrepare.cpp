@@ -2,6 +2,9 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzGroupAdd.h"
+#include "modules/depreciation/reports/DzGroupDelete.h"
+#include "modules/depreciation/reports/DzGroupExpense.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -76,6 +79,9 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine)
 }
 
 int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
+int PrintPrepareGroupAdditions() { return PrintPrepareSchPages(PrintGroupAdditions); }
+int PrintPrepareGroupDeletions() { return PrintPrepareSchPages(PrintGroupDeletions); }
+int PrintPrepareGroupExpenses() { return PrintPrepareSchPages(PrintGroupExpenses); }
 
 void InputScreenEnter(TQoformInfo*)
 {

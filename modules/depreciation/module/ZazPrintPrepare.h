@@ -19,6 +19,9 @@ using TPrintSuppSchs = std::function<void()>;
 // Answers the number of pages.
 int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine);
 int PrintPrepareGroupSchs();
+int PrintPrepareGroupAdditions();
+int PrintPrepareGroupDeletions();
+int PrintPrepareGroupExpenses();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).
