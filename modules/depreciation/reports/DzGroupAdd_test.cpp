@@ -149,6 +149,22 @@ TEST(AddDelPeriods, BothBoundsOfTheYearAndOfTheInterimPeriodCount)
     ExpectGolden(u"deletions-interim-jun"_s, interim.Text());
 }
 
+// An interim period in the next tax year: the accumulated depreciation of
+// an asset sold in it holds this year's full depreciation (400) and the
+// next year's until the sale (120).
+TEST(AddDelPeriods, DeletionsInTheNextYearsInterimCarryThisYearsDepreciation)
+{
+    TZazScreenBed bed(Bounds);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    SetInterimPeriod(u"Mar 2025"_s);
+    TReportRun run({}, {u"Tools"_s}, u"F"_s, PrintGroupDeletions, true);
+    EXPECT_EQ(Listed(run), QStringList{u"Sold 01/01/25"_s});
+    EXPECT_TRUE(run.Text().contains(u"   Sold 01/01/25                   01/01/25  P            1000       520\n"_s))
+        << run.Text().toStdString();
+    TReportRun additions({}, {u"Tools"_s}, u"F"_s, PrintGroupAdditions, true);
+    EXPECT_EQ(Listed(additions), QStringList{u"Bought 01/01/25"_s});
+}
+
 TEST(AddDelPeriods, NothingBoughtPrintsNoPageAndNamesNone)
 {
     TZazScreenBed bed(Bounds);

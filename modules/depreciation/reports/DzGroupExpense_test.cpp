@@ -24,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 using namespace ZazReportBed;
@@ -120,6 +122,17 @@ TEST(ExpenseInterim, InterimSpansNameThePeriodAndTheFullYearItFallsIn)
     TReportRun run({}, AllGroups, u"FA"_s, PrintGroupExpenses, true);
     ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
     ExpectGolden(u"expense-interim-jun"_s, run.Text());
+
+    // An interim period in the next year projects that year in full: the
+    // year-end report's next year.
+    DmDClc->Ctx().ProgDates->SetInterimDate(u"Mar 2025"_s);
+    DmDClc->RecalcAll();
+    TReportRun next({}, AllGroups, u"F"_s, PrintGroupExpenses, true);
+    const QStringList page = Printed(next.Page(0));
+    ASSERT_GE(page.size(), 11) << next.Text().toStdString();
+    EXPECT_EQ(page[2], u"                                 03/31/25      12/31/25"_s);
+    EXPECT_TRUE(page[8].endsWith(u"  20217"_s)) << page[8].toStdString();
+    EXPECT_TRUE(page[9].endsWith(u"   1685"_s)) << page[9].toStdString();
 }
 
 // The standard reports reach the print list in the order of the report
