@@ -138,6 +138,25 @@ int TGroupPartsSch::PrintPageHeading(TRegSuppSch& report)
 
 // ---------------------------------------------------------------- columns
 
+void TBookColumn::PrintAligned(int y, TColAlignment alignment, const QString& text) const
+{
+    switch (alignment) {
+    case taLeftJustify:
+        Print(Left, y, text);
+        break;
+    case taCenter:
+        PrCJ(Left, y, Width, text);
+        break;
+    default:
+        PrRJ(Left, y, Width, text);
+        break;
+    }
+}
+
+void TBookColumn::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
+void TBookColumn::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
+void TBookColumn::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
+
 namespace DzGroupAdd {
 
 namespace {
@@ -193,26 +212,6 @@ TColAlignment TReportCol::GetAlignment() const
     return taRightJustify;
 }
 
-void TReportCol::PrintValue(int y) const
-{
-    const QString text = GetValue();
-    switch (GetAlignment()) {
-    case taLeftJustify:
-        Print(Left, y, text);
-        break;
-    case taCenter:
-        PrCJ(Left, y, Width, text);
-        break;
-    default:
-        PrRJ(Left, y, Width, text);
-        break;
-    }
-}
-
-void TReportCol::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-void TReportCol::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TReportCol::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
-
 void TReportCol::UpdateTotal()
 {
     if (ShowTotal && AssetQualifies())
@@ -221,41 +220,24 @@ void TReportCol::UpdateTotal()
 
 TReportCol& TReportCols::GetReportCols(int index) const
 {
-    if (index < 0 || index >= GetCount())
-        throw Exception(u"Bad index in TReportCols.GetReportCols"_s);
-    return *FCols[size_t(index)];
+    if (TReportCol* col = At(index))
+        return *col;
+    throw Exception(u"Bad index in TReportCols.GetReportCols"_s);
 }
 
 TReportCol& TReportCols::GetReportCol(const QString& fldname) const
 {
-    for (const auto& col : FCols)
-        if (col->fieldName == fldname)
-            return *col;
+    if (TReportCol* col = Find(fldname))
+        return *col;
     throw Exception(u"Bad index in TReportCols.GetReportCol"_s);
-}
-
-TReportCol* TReportCols::GetReportCol(const QString& fldname, TBookIndex bi) const
-{
-    for (const auto& col : FCols)
-        if (col->fieldName == fldname && col->BookIndexCol == bi)
-            return col.get();
-    return nullptr;
 }
 
 TReportCol& TReportCols::AddColumn(const QString& key, const QString& heading1, const QString& heading2,
                                    bool showTotal, int gap, int width, TBookIndex book)
 {
-    auto col = std::make_unique<TReportCol>();
-    col->fieldName = key;
-    col->TitleLine = {heading1, heading2};
-    col->ShowTotal = showTotal;
-    col->Left = Position;
-    col->Width = width;
-    col->BookIndexCol = book;
-    col->OnDoesAssetQualify = [this] { return AssetQualifies(); };
-    Position += width + gap;
-    FCols.push_back(std::move(col));
-    return *FCols.back();
+    TReportCol& col = TBookColumns::AddColumn(key, heading1, heading2, showTotal, gap, width, book);
+    col.OnDoesAssetQualify = [this] { return AssetQualifies(); };
+    return col;
 }
 
 void TReportCols::LayOut(int rpNum, const QString& dateKey, const QString& dateHeading1,

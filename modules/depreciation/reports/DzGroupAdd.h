@@ -67,11 +67,10 @@ bool InterimStartsYear(int y);
 int ChosenBookCount();
 }  // namespace ZazReportData
 
-namespace DzGroupAdd {
-
-// A column of a book block (or of the asset's own facts): its book, and the
-// test that decides whether the current asset is counted in its total.
-class TReportCol {
+// What the book-column copies of the additions, deletions and expense
+// reports share: a column's key, headings, place, book and total, and how
+// it prints them.
+class TBookColumn {
 public:
     qint64 Total = 0;
     QString fieldName;
@@ -80,6 +79,67 @@ public:
     int Width = 0;
     bool ShowTotal = false;
     TBookIndex BookIndexCol = biReg;
+
+    void PrintTotal() const;
+    void PrintSingleUnderline() const;
+    void PrintDoubleUnderline() const;
+
+protected:
+    // The text in the column's field by the alignment.
+    void PrintAligned(int y, TColAlignment alignment, const QString& text) const;
+};
+
+// The owned columns of a report part, in the order they print.
+template <class TCol>
+class TBookColumns {
+public:
+    virtual ~TBookColumns() = default;
+    int GetCount() const { return int(FCols.size()); }
+    int Count() const { return GetCount(); }
+    // The column of the key in the book; none when there is none.
+    TCol* GetReportCol(const QString& fldname, TBookIndex bi) const
+    {
+        for (const auto& col : FCols)
+            if (col->fieldName == fldname && col->BookIndexCol == bi)
+                return col.get();
+        return nullptr;
+    }
+    bool HasColumn(const QString& fldname) const { return Find(fldname) != nullptr; }
+
+protected:
+    TCol* Find(const QString& fldname) const
+    {
+        for (const auto& col : FCols)
+            if (col->fieldName == fldname)
+                return col.get();
+        return nullptr;
+    }
+    TCol* At(int index) const { return index >= 0 && index < GetCount() ? FCols[size_t(index)].get() : nullptr; }
+    // Adds a column at the running position and moves past it and its gap.
+    TCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal, int gap,
+                    int width, TBookIndex book)
+    {
+        auto col = std::make_unique<TCol>();
+        col->fieldName = key;
+        col->TitleLine = {heading1, heading2};
+        col->ShowTotal = showTotal;
+        col->Left = Position;
+        col->Width = width;
+        col->BookIndexCol = book;
+        Position += width + gap;
+        FCols.push_back(std::move(col));
+        return *FCols.back();
+    }
+    int Position = 1;
+    std::vector<std::unique_ptr<TCol>> FCols;
+};
+
+namespace DzGroupAdd {
+
+// A column of a book block (or of the asset's own facts), with the test
+// that decides whether the current asset is counted in its total.
+class TReportCol : public TBookColumn {
+public:
     std::function<bool()> OnDoesAssetQualify;
 
     bool AssetQualifies() const { return OnDoesAssetQualify && OnDoesAssetQualify(); }
@@ -90,25 +150,18 @@ public:
     static QString CenteredFields() { return QStringLiteral("$DateAcq$DateSold$Method$AssetType$"); }
     static QString LeftJustifiedFields() { return QStringLiteral("$Description$"); }
 
-    void PrintValue(int y) const;
-    void PrintTotal() const;
-    void PrintSingleUnderline() const;
-    void PrintDoubleUnderline() const;
+    void PrintValue(int y) const { PrintAligned(y, GetAlignment(), GetValue()); }
     void UpdateTotal();
 };
 
 // The columns of one part: the asset's facts, then a block per chosen book
 // that fits the part.
-class TReportCols {
+class TReportCols : public TBookColumns<TReportCol> {
 public:
-    virtual ~TReportCols() = default;
-    int GetCount() const { return int(FCols.size()); }
-    int Count() const { return GetCount(); }
     TReportCol& GetReportCols(int index) const;
     TReportCol& Cols(int index) const { return GetReportCols(index); }
     TReportCol& GetReportCol(const QString& fldname) const;
-    // The column of the key in the book; none when the part has none.
-    TReportCol* GetReportCol(const QString& fldname, TBookIndex bi) const;
+    using TBookColumns::GetReportCol;
     // Whether the current asset belongs in the report.
     virtual bool AssetQualifies() const = 0;
     // The totals over the qualifying assets of every group.
@@ -117,6 +170,7 @@ public:
     QString BookDigits() const;
 
 protected:
+    TReportCols() { Position = 4; }
     struct TBlockCol {
         const char16_t* Key;
         const char16_t* Heading2;
@@ -130,10 +184,6 @@ protected:
                 std::initializer_list<TBlockCol> block);
     TReportCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal,
                           int gap, int width, TBookIndex book = biReg);
-    int Position = 4;
-
-private:
-    std::vector<std::unique_ptr<TReportCol>> FCols;
 };
 
 class TGroupAddReportCols : public TReportCols {

@@ -5,15 +5,7 @@
 
 #include "modules/depreciation/reports/DzGroupAdd.h"
 #include "modules/depreciation/reports/DzGroupDelete.h"
-#include "modules/depreciation/reports/ZazReportBed_fixture.h"
-#include "modules/depreciation/reports/clZazPrint.h"
-
-#include "modules/depreciation/engine/DmDCalc.h"
-#include "modules/depreciation/engine/ZazContext.h"
-#include "modules/depreciation/engine/clZazTotals.h"
-#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
-
-#include <gtest/gtest.h>
+#include "modules/depreciation/reports/DzGroupAdd_fixture.h"
 
 #include <QScopeGuard>
 
@@ -22,31 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ZazReportBed;
+using namespace ZazPartsBed;
 
-const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
-
-// Interim figures through the end of the month ("Jun 2024"), as the report
-// page computes them before it prints.
-void SetInterimPeriod(const QString& month)
-{
-    DmDClc->Ctx().ProgDates->SetInterimDate(month);
-    DmDClc->csZaz->CalcSections = {clcInterim};
-    DmDClc->csZaz->UserPrompt = ccpIfChanged;
-    DmDClc->RecalcAll();
-}
-
-class AddDel : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssetsEveryBook); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* AddDel::Bed = nullptr;
+class AddDel : public TEveryBookSuite {};
 
 TEST_F(AddDel, AdditionsListThisYearsPurchasesByGroupWithACostTotalPerBook)
 {

@@ -103,65 +103,23 @@ TColAlignment TReportCol::GetAlignment() const
     return LeftJustifiedFields().contains(u'$' + fieldName + u'$') ? taLeftJustify : taRightJustify;
 }
 
-void TReportCol::PrintValue(int y, int i) const
-{
-    if (GetAlignment() == taLeftJustify)
-        Print(Left, y, GetValue(i));
-    else
-        PrRJ(Left, y, Width, GetValue(i));
-}
-
-void TReportCol::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-
 void TReportCol::PrintTotalDividedBy(int divisor) const
 {
     PrRJ(Left, 0, Width, QString::number(RoundIt(double(Total) / divisor)));
 }
 
-void TReportCol::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TReportCol::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
-
 TReportCol& TReportSummaryCols::GetReportSummaryCols(int index) const
 {
-    if (index < 0 || index >= GetCount())
-        throw Exception(u"Bad index in TReportSummaryCols.GetReportSummaryCols"_s);
-    return *FCols[size_t(index)];
+    if (TReportCol* col = At(index))
+        return *col;
+    throw Exception(u"Bad index in TReportSummaryCols.GetReportSummaryCols"_s);
 }
 
 TReportCol& TReportSummaryCols::GetReportCol(const QString& fldname) const
 {
-    for (const auto& col : FCols)
-        if (col->fieldName == fldname)
-            return *col;
+    if (TReportCol* col = Find(fldname))
+        return *col;
     throw Exception(u"Bad index in TReportSummaryCols.GetReportCol"_s);
-}
-
-TReportCol* TReportSummaryCols::GetReportCol(const QString& fldname, TBookIndex bi) const
-{
-    for (const auto& col : FCols)
-        if (col->fieldName == fldname && col->BookIndexCol == bi)
-            return col.get();
-    return nullptr;
-}
-
-bool TReportSummaryCols::HasColumn(const QString& fldname) const
-{
-    return std::any_of(FCols.begin(), FCols.end(), [&](const auto& col) { return col->fieldName == fldname; });
-}
-
-TReportCol& TReportSummaryCols::AddColumn(const QString& key, const QString& heading1, const QString& heading2,
-                                          bool showTotal, int gap, int width, TBookIndex book)
-{
-    auto col = std::make_unique<TReportCol>();
-    col->fieldName = key;
-    col->TitleLine = {heading1, heading2};
-    col->ShowTotal = showTotal;
-    col->Left = Position;
-    col->Width = width;
-    col->BookIndexCol = book;
-    Position += width + gap;
-    FCols.push_back(std::move(col));
-    return *FCols.back();
 }
 
 void TReportSummaryCols::CalcTotals()
@@ -188,7 +146,7 @@ void TReportSummaryCols::CalcTotals()
 
 TGroupReportSummaryCols::TGroupReportSummaryCols(int rpNum)
 {
-    AddColumn(u"Description"_s, {}, u"Group Name"_s, false, 3, 30);
+    AddColumn(u"Description"_s, {}, u"Group Name"_s, false, 3, 30, biReg);
     if (rpNum == 1) {
         AddBookColumns(true);
         return;

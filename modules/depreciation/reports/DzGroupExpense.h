@@ -11,23 +11,15 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
 namespace DzGroupExpense {
 
 // A column of amounts per asset group, in one book.
-class TReportCol {
+class TReportCol : public TBookColumn {
 public:
     std::vector<qint64> FclValue;  // per asset group, in group order
-    qint64 Total = 0;
-    QString fieldName;
-    std::array<QString, 2> TitleLine;
-    int Left = 0;
-    int Width = 0;
-    bool ShowTotal = false;
-    TBookIndex BookIndexCol = biReg;
 
     // The current asset's amount in the column's book.
     qint64 GetAssetValue() const;
@@ -38,34 +30,18 @@ public:
     TColAlignment GetAlignment() const;
     static QString LeftJustifiedFields() { return QStringLiteral("$Description$"); }
 
-    void PrintValue(int y, int i) const;
-    void PrintTotal() const;
+    void PrintValue(int y, int i) const { PrintAligned(y, GetAlignment(), GetValue(i)); }
     void PrintTotalDividedBy(int divisor) const;
-    void PrintSingleUnderline() const;
-    void PrintDoubleUnderline() const;
 };
 
-class TReportSummaryCols {
+class TReportSummaryCols : public TBookColumns<TReportCol> {
 public:
-    virtual ~TReportSummaryCols() = default;
-    int GetCount() const { return int(FCols.size()); }
-    int Count() const { return GetCount(); }
     TReportCol& GetReportSummaryCols(int index) const;
     TReportCol& Cols(int index) const { return GetReportSummaryCols(index); }
     TReportCol& GetReportCol(const QString& fldname) const;
-    // The column of the key in the book; none when there is none.
-    TReportCol* GetReportCol(const QString& fldname, TBookIndex bi) const;
-    bool HasColumn(const QString& fldname) const;
+    using TBookColumns::GetReportCol;
     // Per chosen asset group the amounts of its assets; then the totals.
     void CalcTotals();
-
-protected:
-    TReportCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal,
-                          int gap, int width, TBookIndex book = biReg);
-    int Position = 1;
-
-private:
-    std::vector<std::unique_ptr<TReportCol>> FCols;
 };
 
 // Part 0: the current year of every chosen book and, with at most four

@@ -5,20 +5,13 @@
 
 #include "modules/depreciation/reports/DzGroupAdd.h"
 #include "modules/depreciation/reports/DzGroupExpense.h"
-#include "modules/depreciation/reports/ZazReportBed_fixture.h"
-#include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/reports/DzGroupAdd_fixture.h"
 
-#include "modules/depreciation/engine/DmDCalc.h"
-#include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
-#include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/depreciation/module/retZaz.h"
-#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/app/print/PrintList.h"
 #include "host/runtime/util/Exceptions.h"
-
-#include <gtest/gtest.h>
 
 #include <QScopeGuard>
 
@@ -29,21 +22,9 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace {
 
 using namespace ZazReportBed;
+using namespace ZazPartsBed;
 
-const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
-
-class Expense : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(SixAssetsEveryBook); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* Expense::Bed = nullptr;
+class Expense : public TEveryBookSuite {};
 
 TEST_F(Expense, TaxBookShowsThisYearNextYearAndTheMonthlyAndQuarterlyAmounts)
 {
@@ -116,17 +97,14 @@ TEST(ExpenseInterim, InterimSpansNameThePeriodAndTheFullYearItFallsIn)
 {
     TZazScreenBed bed(SixAssets);
     const auto done = qScopeGuard([] { FreeDPrint(); });
-    DmDClc->Ctx().ProgDates->SetInterimDate(u"Jun 2024"_s);
-    DmDClc->csZaz->CalcSections = {clcInterim};
-    DmDClc->RecalcAll();
+    SetInterimPeriod(u"Jun 2024"_s);
     TReportRun run({}, AllGroups, u"FA"_s, PrintGroupExpenses, true);
     ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
     ExpectGolden(u"expense-interim-jun"_s, run.Text());
 
     // An interim period in the next year projects that year in full: the
     // year-end report's next year.
-    DmDClc->Ctx().ProgDates->SetInterimDate(u"Mar 2025"_s);
-    DmDClc->RecalcAll();
+    SetInterimPeriod(u"Mar 2025"_s);
     TReportRun next({}, AllGroups, u"F"_s, PrintGroupExpenses, true);
     const QStringList page = Printed(next.Page(0));
     ASSERT_GE(page.size(), 11) << next.Text().toStdString();
