@@ -55,7 +55,7 @@ TEST_F(Expense, FiveBooksPutTheNextYearInASecondPart)
     EXPECT_FALSE(run.Page(0).join(u'\n').contains(u"Monthly"_s));
 }
 
-TEST(ExpenseTotals, DividedTotalsRoundHalvesAwayFromZero)
+TEST_F(Expense, DividedTotalsRoundHalvesAwayFromZero)
 {
     struct TCase {
         qint64 Total;
