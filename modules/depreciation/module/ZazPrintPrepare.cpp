@@ -3,6 +3,9 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzGroupAdd.h"
+#include "modules/depreciation/reports/DzGroupDelete.h"
+#include "modules/depreciation/reports/DzGroupExpense.h"
 #include "modules/depreciation/reports/DzFLTangAssets.h"
 #include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
@@ -80,6 +83,9 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hi
 }
 
 int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
+int PrintPrepareGroupAdditions() { return PrintPrepareSchPages(PrintGroupAdditions); }
+int PrintPrepareGroupDeletions() { return PrintPrepareSchPages(PrintGroupDeletions); }
+int PrintPrepareGroupExpenses() { return PrintPrepareSchPages(PrintGroupExpenses); }
 
 namespace {
 

@@ -21,6 +21,9 @@ using TPrintSuppSchs = std::function<void()>;
 using TPageHint = std::function<QString(const QString& description)>;
 int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf = {});
 int PrintPrepareGroupSchs();
+int PrintPrepareGroupAdditions();
+int PrintPrepareGroupDeletions();
+int PrintPrepareGroupExpenses();
 // The Florida tangible property listing, one print-list page per page.
 int PrintPrepareFLTangibleSupport();
 // The Georgia listings: one statement per chosen book (tax, internal, state,

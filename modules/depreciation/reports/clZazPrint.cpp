@@ -164,6 +164,12 @@ QStringList TDPrint::PrintPrepareGroups()
         if (FslReports.contains(report, Qt::CaseInsensitive)) {
             if (report == DepreciationScheduleName())
                 PrintPrepareGroupSchs();
+            else if (report == u"Expense/Projection Report"_s)
+                PrintPrepareGroupExpenses();
+            else if (report == u"Current Additions"_s)
+                PrintPrepareGroupAdditions();
+            else if (report == u"Current Deletions"_s)
+                PrintPrepareGroupDeletions();
             else if (report == u"FL Tangible Personal Property"_s)
                 PrintPrepareFLTangibleSupport();
             else if (report == u"GA Tangible Personal Property"_s)
