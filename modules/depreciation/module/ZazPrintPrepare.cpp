@@ -1,9 +1,15 @@
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/reports/DzGroupProj.h"
 #include "modules/depreciation/reports/DzGroupProjSum.h"
+#include "modules/depreciation/reports/DzGroupAdd.h"
+#include "modules/depreciation/reports/DzGroupDelete.h"
+#include "modules/depreciation/reports/DzGroupExpense.h"
+#include "modules/depreciation/reports/DzFLTangAssets.h"
+#include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
 #include "modules/depreciation/reports/clZazPrint.h"
@@ -11,6 +17,7 @@
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/SuppSch.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -82,6 +89,68 @@ int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
 int PrintPrepareGroupProj() { return PrintPrepareSchPages(PrintGroupProjection); }
 int PrintPrepareGroupSum() { return PrintPrepareSchPages(PrintGroupSummary); }
 int PrintPrepareGroupProjSum() { return PrintPrepareSchPages(PrintGroupProjSummary); }
+int PrintPrepareGroupAdditions() { return PrintPrepareSchPages(PrintGroupAdditions); }
+int PrintPrepareGroupDeletions() { return PrintPrepareSchPages(PrintGroupDeletions); }
+int PrintPrepareGroupExpenses() { return PrintPrepareSchPages(PrintGroupExpenses); }
+
+namespace {
+
+// The Florida listing as a statement: its pages are captioned by number.
+class TPrintSuppFLTang : public TPrintSuppBase {
+public:
+    explicit TPrintSuppFLTang(TClassParameters*)
+    {
+        GridLines = ReportLines;
+        GridColumns = ReportColumns;
+        GridPointSize = ReportPoints;
+    }
+    void PrintAllPages() override { PrintFLTangAssets(); }
+    void SetFormInfo(TQoformInfo* info) override
+    {
+        info->Kind = pkForm;
+        info->Description = u"FL Tangible Personal Property pg "_s + QString::number(info->PrintIndex);
+    }
+};
+
+const TTangProgram* TangPrograms()
+{
+    return DmDClc && DmDClc->EngineLinked() ? &DmDClc->Engine().Tang() : nullptr;
+}
+
+}  // namespace
+
+int PrintPrepareFLTangibleSupport() { return TPrintSuppBase::PrintPrepare<TPrintSuppFLTang>(); }
+
+int PrintPrepareGATangibleSupport()
+{
+    const TTangProgram* tang = TangPrograms();
+    if (!DPrint || !tang)
+        return 0;
+    int pages = 0;
+    for (TBookIndex bi : {biReg, biInt, biState, biOther}) {
+        if (!DPrint->BookIndexes().Contains(bi))
+            continue;
+        for (int i = 0; i < tang->Loc().Count(); ++i) {
+            // A Florida location has no Georgia return.
+            const QString fileID = tang->Loc().GetFileID(i);
+            if (fileID.startsWith(u"GA"_s))
+                pages += TPrintSuppBase::PrintPrepare<TPrintSuppGATang>(new TGATangFreeMe(bi, fileID));
+        }
+    }
+    return pages;
+}
+
+bool FLTangibleListingAvailable()
+{
+    const TTangProgram* tang = TangPrograms();
+    return tang && tang->IsFLInstalled();
+}
+
+bool GATangibleListingAvailable()
+{
+    const TTangProgram* tang = TangPrograms();
+    return tang && tang->IsGAInstalled();
+}
 
 void InputScreenEnter(TQoformInfo*)
 {

@@ -24,6 +24,18 @@ int PrintPrepareGroupSchs();
 int PrintPrepareGroupProj();
 int PrintPrepareGroupSum();
 int PrintPrepareGroupProjSum();
+int PrintPrepareGroupAdditions();
+int PrintPrepareGroupDeletions();
+int PrintPrepareGroupExpenses();
+// The Florida tangible property listing, one print-list page per page.
+int PrintPrepareFLTangibleSupport();
+// The Georgia listings: one statement per chosen book (tax, internal, state,
+// other) and Georgia location.
+int PrintPrepareGATangibleSupport();
+// Whether the host's program set holds the Florida / Georgia tangible
+// property program, so that the report page offers that listing.
+bool FLTangibleListingAvailable();
+bool GATangibleListingAvailable();
 
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).

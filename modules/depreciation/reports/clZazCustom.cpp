@@ -252,12 +252,6 @@ void TZazCustomReport::WriteFileEntry(QTextStream& out) const
         out << line << "\r\n";
 }
 
-// Until the custom report units are linked in, the types print nothing.
-__attribute__((weak)) void PrintCustomAssetList() {}
-__attribute__((weak)) void PrintCustomGroupSummary() {}
-__attribute__((weak)) void PrintCustomBookComparison() {}
-__attribute__((weak)) void PrintCustomBookComparisonSummary() {}
-
 namespace {
 bool IsBookComparison(const QString& type)
 {
@@ -331,12 +325,16 @@ void TZazCustomReports::Assign(const TZazCustomReports& source)
         CopyList(FList, source.FList);
 }
 
-void TZazCustomReports::ReadInto(std::vector<std::unique_ptr<TZazCustomReport>>& list) const
+void TZazCustomReports::ReadInto(std::vector<std::unique_ptr<TZazCustomReport>>& result) const
 {
-    list.clear();
+    // A file that cannot be read leaves the list as it was, so that nothing
+    // is saved over it.
+    std::vector<std::unique_ptr<TZazCustomReport>> list;
     TDefinitionFile file(FFileName);
-    if (!file.OpenRead())
+    if (!file.OpenRead()) {
+        result.clear();
         return;
+    }
     for (;;) {
         auto report = std::make_unique<TZazCustomReport>();
         if (!report->ReadFileEntry(file.Stream))
@@ -344,6 +342,7 @@ void TZazCustomReports::ReadInto(std::vector<std::unique_ptr<TZazCustomReport>>&
         report->OriginalIndex = int(list.size());
         list.push_back(std::move(report));
     }
+    result = std::move(list);
 }
 
 void TZazCustomReports::ReadFile()
@@ -543,18 +542,23 @@ void TZazCustomQuerys::Assign(const TZazCustomQuerys& source)
     FOriginalIndex = source.FOriginalIndex;
 }
 
-void TZazCustomQuerys::ReadInto(std::vector<std::unique_ptr<TZazCustomQuery>>& list) const
+void TZazCustomQuerys::ReadInto(std::vector<std::unique_ptr<TZazCustomQuery>>& result) const
 {
-    list.clear();
+    // A file that cannot be read leaves the list as it was, so that nothing
+    // is saved over it.
+    std::vector<std::unique_ptr<TZazCustomQuery>> list;
     TDefinitionFile file(FFileName);
-    if (!file.OpenRead())
+    if (!file.OpenRead()) {
+        result.clear();
         return;
+    }
     for (;;) {
         auto query = std::make_unique<TZazCustomQuery>();
         if (!query->ReadFileEntry(file.Stream))
             break;
         list.push_back(std::move(query));
     }
+    result = std::move(list);
 }
 
 void TZazCustomQuerys::NumberAsSaved()

@@ -167,9 +167,14 @@ TPrepareReport Preparation(const QString& report)
 {
     static const QHash<QString, TPrepareReport> table = {
         {u"depreciation schedule"_s, PrintPrepareGroupSchs},
+        {u"expense/projection report"_s, PrintPrepareGroupExpenses},
+        {u"current additions"_s, PrintPrepareGroupAdditions},
+        {u"current deletions"_s, PrintPrepareGroupDeletions},
         {u"asset/accum deprec summary"_s, PrintPrepareGroupSum},
         {u"5-year depreciation projection"_s, PrintPrepareGroupProj},
         {u"5-year projection summary"_s, PrintPrepareGroupProjSum},
+        {u"fl tangible personal property"_s, PrintPrepareFLTangibleSupport},
+        {u"ga tangible personal property"_s, PrintPrepareGATangibleSupport},
     };
     return table.value(report.toLower());
 }
