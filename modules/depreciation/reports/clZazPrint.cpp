@@ -170,6 +170,8 @@ QStringList TDPrint::PrintPrepareGroups()
                 PrintPrepareGroupAdditions();
             else if (report == u"Current Deletions"_s)
                 PrintPrepareGroupDeletions();
+            else if (report == u"Sec 199A UBIA support"_s)
+                PrintPrepareSec199UBIA();
             else if (report == u"FL Tangible Personal Property"_s)
                 PrintPrepareFLTangibleSupport();
             else if (report == u"GA Tangible Personal Property"_s)
