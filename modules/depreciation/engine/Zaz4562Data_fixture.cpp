@@ -14,16 +14,21 @@ TZaz4562TestBed::TZaz4562TestBed(int taxYear, QChar clientType)
 
 void TZaz4562TestBed::Init() { Ctx.InitializeClient(); }
 
-int TZaz4562TestBed::AddEntry(int activity, const QString& name)
+int AddActivityEntry(TDmDClc& dm, TZazBridgeAccess& activities, int activity, const QString& name)
 {
-    TCalcElement* const flags[BridgeActivityCount] = {Dm.ceActReturn, Dm.ceActSchC, Dm.ceActSchE, Dm.ceActSchF,
-                                                      Dm.ceAct2106,   Dm.ceAct4835, Dm.ceActSchA};
-    TCalcSchedule& bridge = *Activities.GetBridgeSch(activity);
+    TCalcElement* const flags[BridgeActivityCount] = {dm.ceActReturn, dm.ceActSchC, dm.ceActSchE, dm.ceActSchF,
+                                                      dm.ceAct2106,   dm.ceAct4835, dm.ceActSchA};
+    TCalcSchedule& bridge = *activities.GetBridgeSch(activity);
     const int e = bridge.AddRow();
     bridge.GetSchItem(e, u"Description")->SetText(name);
     flags[activity]->SetText(u"Y"_s);
-    Activities.Reset();
+    activities.Reset();
     return e;
+}
+
+int TZaz4562TestBed::AddEntry(int activity, const QString& name)
+{
+    return AddActivityEntry(Dm, Activities, activity, name);
 }
 
 TColumnValues TZaz4562TestBed::RegBook(const QString& method, const QString& life, qint64 cost,

@@ -9,6 +9,10 @@
 
 #include "host/fedforms/Dm4562calc.h"
 
+// A named entry of an activity of the data module's client, with the
+// activity's flag on, through the activities over its bridge; answers its index.
+int AddActivityEntry(TDmDClc& dm, TZazBridgeAccess& activities, int activity, const QString& name);
+
 class TZaz4562TestBed {
 public:
     // A calendar-year client of the tax year and type.

@@ -12,6 +12,7 @@
 #include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
+#include "modules/depreciation/reports/DzSec199AUBIA.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
@@ -48,11 +49,11 @@ QString GroupReportPageHint(const QString& description)
     return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
 }
 
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
+namespace {
+
+// Renders a report routine into page images of the report grid.
+std::shared_ptr<TmetafileSupp> RenderReportPages(const TPrintSuppSchs& PrintRoutine)
 {
-    if (!DPrint)
-        throw Exception(u"The depreciation reports have no print choices"_s);
-    DPrint->slGroupNames().clear();
     QCoreApplication::processEvents();
     auto doc = std::make_shared<TmetafileSupp>(ReportLines, ReportColumns, ReportPoints);
     {
@@ -67,6 +68,17 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hi
         PrintRoutine();
     }
     doc->Finish();
+    return doc;
+}
+
+}  // namespace
+
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
+{
+    if (!DPrint)
+        throw Exception(u"The depreciation reports have no print choices"_s);
+    DPrint->slGroupNames().clear();
+    const std::shared_ptr<TmetafileSupp> doc = RenderReportPages(PrintRoutine);
 
     const QStringList& names = DPrint->slGroupNames();
     QString previous;
@@ -92,6 +104,22 @@ int PrintPrepareGroupProjSum() { return PrintPrepareSchPages(PrintGroupProjSumma
 int PrintPrepareGroupAdditions() { return PrintPrepareSchPages(PrintGroupAdditions); }
 int PrintPrepareGroupDeletions() { return PrintPrepareSchPages(PrintGroupDeletions); }
 int PrintPrepareGroupExpenses() { return PrintPrepareSchPages(PrintGroupExpenses); }
+
+int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption)
+{
+    const std::shared_ptr<TmetafileSupp> doc = RenderReportPages(PrintRoutine);
+    for (int j = 0; j < doc->GetCount(); ++j) {
+        auto* page = new TImageFormInfo(nullptr, doc, j);
+        page->Kind = pkForm;
+        page->PrintIndex = j;
+        page->Description = caption + QString::number(j + 1);
+        page->Hint = page->Description;
+        TfiList::GetInstance().AddTemp(page);
+    }
+    return doc->GetCount();
+}
+
+int PrintPrepareSec199UBIA() { return PrintPrepareNumberedPages(PrintSec199AUBIA, u"Sec 199A UBIA pg "_s); }
 
 namespace {
 

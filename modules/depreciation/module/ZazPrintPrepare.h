@@ -27,6 +27,10 @@ int PrintPrepareGroupProjSum();
 int PrintPrepareGroupAdditions();
 int PrintPrepareGroupDeletions();
 int PrintPrepareGroupExpenses();
+// Renders a report routine and hands each page to the form list as a
+// temporary page described by caption and the page number from 1.
+int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption);
+int PrintPrepareSec199UBIA();
 // The Florida tangible property listing, one print-list page per page.
 int PrintPrepareFLTangibleSupport();
 // The Georgia listings: one statement per chosen book (tax, internal, state,

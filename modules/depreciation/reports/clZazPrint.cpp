@@ -173,6 +173,7 @@ TPrepareReport Preparation(const QString& report)
         {u"asset/accum deprec summary"_s, PrintPrepareGroupSum},
         {u"5-year depreciation projection"_s, PrintPrepareGroupProj},
         {u"5-year projection summary"_s, PrintPrepareGroupProjSum},
+        {u"sec 199a ubia support"_s, PrintPrepareSec199UBIA},
         {u"fl tangible personal property"_s, PrintPrepareFLTangibleSupport},
         {u"ga tangible personal property"_s, PrintPrepareGATangibleSupport},
     };

@@ -3,9 +3,11 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 
@@ -261,11 +263,29 @@ void TFmDgDDiags::sbFindClick()
     }
 }
 
+std::function<void(TPrintReturnSetup&)> TFmDgDDiags::OnSetupPrint;
+
 void TFmDgDDiags::QoButton1Click()
 {
-    // The diagnostics report is printed by the module's report printer,
-    // which this version does not have yet.
-    ShowInformation(u"Printing the diagnostics is not available in this version."_s);
+    if (!AReturn)
+        return;
+    if (!DPrint)
+        CreateDPrint();
+    // The return's print list now holds the diagnostics report alone; the
+    // report page chooses its own group again before it prints.
+    DPrint->SetPrintingGroup(pgDiagnostics);
+    DPrint->Reset();
+    TPrintReturnSetup setup;
+    setup.SetReturn(AReturn);
+    setup.SetTitle(u"Depreciation Diagnostics"_s);
+    setup.SetAction(paPrintReturn);
+    setup.OnSetReturnCopies = [](QObject*, const TPrintChoice& choice) { AReturn->SetCopies(choice.Copies); };
+    setup.OnPrintAllPages = [](QObject* sender) {
+        AReturn->PrintAll(static_cast<TPrintReturnSetup*>(sender)->Counter() == 1);
+    };
+    if (OnSetupPrint)
+        OnSetupPrint(setup);
+    setup.Run();
 }
 
 void TFmDgDDiags::QoButton2Click() { ShowZazHelp(HelpContext); }

@@ -6,10 +6,13 @@
 
 #include "host/runtime/forms/Dialogs.h"
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TPrintReturnSetup;
 class TRkTabbedListBox;
 
 class TFmDgDDiags : public TQoDialog {
@@ -42,7 +45,10 @@ public:
     void lsClick();
     void sbFindClick();
     void rbAssetClick();
+    // Print: the diagnostics report, through the return's print list.
     void QoButton1Click();
+    // Tests adjust the print set-up before it runs.
+    static std::function<void(TPrintReturnSetup&)> OnSetupPrint;
     void QoButton2Click();
 
     // The asset-type caption of a type letter.

@@ -3,10 +3,12 @@
 #include "modules/depreciation/screens/dgDDiags.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -109,14 +112,39 @@ TEST(dgDDiags, GoToErrorJumpsToTheFirstAssetOfThatDescription)
         d.ls->setCurrentRow(1);
         d.sbFindClick();
         stayedOpen = d.isVisible();
-        d.QoButton1Click();
     });
-    ASSERT_EQ(messages.Texts().size(), 2);
+    ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts().at(0), u"Asset not found - Forklift"_s);
-    EXPECT_TRUE(messages.Texts().at(1).contains(u"not available in this version"_s));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(ZazDiagnosticsRow(), 2);
     EXPECT_EQ(bed.Dm().soAssetGroups->Current(), 0);
     EXPECT_EQ(bed.Dm().ceScreenBook->Text(), u"A"_s);
     EXPECT_EQ(TaxApi->ActivePage(), ZazPages().InputGrid);
+}
+
+TEST(dgDDiags, PrintAsksToPrintTheReturnsListOfTheDiagnosticsGroup)
+{
+    TDiagsBed bed;
+    bed.AddDiag(0, 0, u"Office desks"_s, u"P"_s, u"Life is not valid for the method"_s);
+    CreateDPrint();
+    DPrint->SetPrintingGroup(pgTaxForms);
+    DPrint->SetupGroups(QStringList{u"Depreciation Schedule"_s}, {}, u"FA"_s);
+    QStringList asked;
+    TFmDgDDiags::OnSetupPrint = [&asked](TPrintReturnSetup& setup) {
+        setup.ShowProgress = false;
+        // The preparer cancels the print dialog.
+        setup.AskPrintChoice = [&asked](const QString& title, const QStringList&) {
+            asked << title;
+            return TPrintChoice{};
+        };
+    };
+    const auto reset = qScopeGuard([] {
+        TFmDgDDiags::OnSetupPrint = nullptr;
+        FreeDPrint();
+    });
+    bed.Show([](TFmDgDDiags& d) { d.QoButton1Click(); });
+    EXPECT_EQ(asked, QStringList{u"Depreciation Diagnostics"_s});
+    // The earlier choice of reports is gone: the list is the diagnostics'.
+    EXPECT_EQ(DPrint->PrintingGroup(), pgDiagnostics);
+    EXPECT_TRUE(DPrint->slReports().isEmpty());
 }

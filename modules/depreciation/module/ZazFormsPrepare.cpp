@@ -1,0 +1,14 @@
+#include "modules/depreciation/module/ZazFormsPrepare.h"
+
+#include "modules/depreciation/module/ZazPrintPrepare.h"
+#include "modules/depreciation/reports/Dz4562Support.h"
+#include "modules/depreciation/reports/DzDiag.h"
+
+using namespace Qt::StringLiterals;
+
+int PrintPrepareForm4562DetailSupport()
+{
+    return PrintPrepareNumberedPages(Print4562DetailSupportSupp, u"Form 4562 - Detail Backup pg "_s);
+}
+
+int PrintPrepareDiagnostics() { return PrintPrepareNumberedPages(PrintDiagnostics, u"Diagnostics pg "_s); }

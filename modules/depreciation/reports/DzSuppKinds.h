@@ -1,0 +1,47 @@
+#pragma once
+// What the Form 4562 supporting schedules and the diagnostics report share:
+// a statement of fixed kinds where each kind starts on the current page
+// only when all of it fits there, the client's name that heads both, a bold
+// line, and the word wrap of long texts into a column.
+
+#include "host/app/print/RegSuppSch.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TSuppKindSch : public TRegSuppSch {
+public:
+    // One kind per entry of HdrLines, with that many heading lines.
+    TSuppKindSch(const std::vector<int>& HdrLines, TPageRoutine PageFtr, TPageRoutine PageHdr);
+
+    // The title lines from the top line; the kinds' headings start on the
+    // first data line below them.
+    static int PageHeading(TRegSuppSch& report);
+
+    // The lines the kind about to print needs, its headings not counted.
+    int ScheduleLineCount = 0;
+
+    // Makes SchHdr the kind's heading and prints it: on the current page
+    // when the whole kind fits below what is there, else at the top of a new
+    // page. Answers the first line below the heading.
+    int PrintScheduleHeader(int SchType, std::function<int()> SchHdr);
+};
+
+// The client's name as the statements head their pages: the taxpayer's
+// full name for an individual, else the client's name.
+QString SuppClientName();
+
+// The first line of a report page as the preparer set it (2 when the
+// setting is not a line number).
+int ReportTopLine();
+
+// Bold text on the grid, the font otherwise kept.
+void PrintBold(int column, int line, const QString& text);
+
+// Splits text at blanks into lines of at most width characters (a word
+// longer than the width keeps a line of its own). A first word that does
+// not fit after one blank leaves the first line empty.
+QStringList WrapWords(const QString& text, int width);
