@@ -3,10 +3,13 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
-#include "modules/depreciation/reports/DzFLTangAssets.h"
-#include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupProj.h"
 #include "modules/depreciation/reports/DzGroupProjSum.h"
+#include "modules/depreciation/reports/DzGroupAdd.h"
+#include "modules/depreciation/reports/DzGroupDelete.h"
+#include "modules/depreciation/reports/DzGroupExpense.h"
+#include "modules/depreciation/reports/DzFLTangAssets.h"
+#include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupSum.h"
 #include "modules/depreciation/reports/DzSec199AUBIA.h"
@@ -98,6 +101,9 @@ int PrintPrepareGroupSchs() { return PrintPrepareSchPages(PrintGroupSchs); }
 int PrintPrepareGroupProj() { return PrintPrepareSchPages(PrintGroupProjection); }
 int PrintPrepareGroupSum() { return PrintPrepareSchPages(PrintGroupSummary); }
 int PrintPrepareGroupProjSum() { return PrintPrepareSchPages(PrintGroupProjSummary); }
+int PrintPrepareGroupAdditions() { return PrintPrepareSchPages(PrintGroupAdditions); }
+int PrintPrepareGroupDeletions() { return PrintPrepareSchPages(PrintGroupDeletions); }
+int PrintPrepareGroupExpenses() { return PrintPrepareSchPages(PrintGroupExpenses); }
 
 int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption)
 {

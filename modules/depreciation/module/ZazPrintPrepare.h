@@ -24,6 +24,9 @@ int PrintPrepareGroupSchs();
 int PrintPrepareGroupProj();
 int PrintPrepareGroupSum();
 int PrintPrepareGroupProjSum();
+int PrintPrepareGroupAdditions();
+int PrintPrepareGroupDeletions();
+int PrintPrepareGroupExpenses();
 // Renders a report routine and hands each page to the form list as a
 // temporary page described by caption and the page number from 1.
 int PrintPrepareNumberedPages(const TPrintSuppSchs& PrintRoutine, const QString& caption);

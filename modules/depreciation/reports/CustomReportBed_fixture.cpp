@@ -4,6 +4,7 @@
 #include "modules/depreciation/reports/DzCustReports.h"
 #include "modules/depreciation/reports/DzCustomBooks.h"
 #include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -99,6 +100,17 @@ TCustomRun::TCustomRun(const QString& type, const QStringList& lines, const QStr
           PrintByType(type);
       })
 {
+}
+
+TZazScreenBed* TCustomReportSuite::Bed = nullptr;
+
+void TCustomReportSuite::SetUpTestSuite() { Bed = new TZazScreenBed(NumberedSixAssets); }
+
+void TCustomReportSuite::TearDownTestSuite()
+{
+    FreeDPrint();
+    delete Bed;
+    Bed = nullptr;
 }
 
 }  // namespace CustomReportBed

@@ -7,10 +7,13 @@
 
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 
 class TDmDClc;
+class TZazScreenBed;
 
 namespace CustomReportBed {
 
@@ -34,6 +37,14 @@ class TCustomRun : public ZazReportBed::TReportRun {
 public:
     TCustomRun(const QString& type, const QStringList& lines, const QStringList& groups, const QString& books,
                const QString& name = QStringLiteral("Client list"), const QStringList& conditions = {});
+};
+
+// A suite over one bed of the numbered six assets, loaded once.
+class TCustomReportSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    static TZazScreenBed* Bed;
 };
 
 }  // namespace CustomReportBed

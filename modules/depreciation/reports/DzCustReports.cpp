@@ -417,6 +417,22 @@ int TopLine()
     return ok && top > 0 ? top : 2;
 }
 
+void PrintTitleLines(const TRegSuppSch& report)
+{
+    if (report.Header.Lines.isEmpty())
+        SetYPos(report.Header.FirstLine);
+    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
+        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
+}
+
+void PrintFullRule(int line)
+{
+    const int pen = TPrintCon::Current()->PenSize;
+    SetPenSize(0);
+    PrLine(1, line, 0, GetLineWidthChars());
+    SetPenSize(pen);
+}
+
 int GroupCount() { return DmDClc->soAssetGroups->RowCount(); }
 QString GroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
@@ -465,10 +481,7 @@ const TActiveReport* Active = nullptr;
 // The title lines on every page; each page names itself for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    if (report.Header.Lines.isEmpty())
-        SetYPos(report.Header.FirstLine);
-    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
-        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
+    PrintTitleLines(report);
     const QString book = QString::number(int(CurrentAsset().BookIndex));
     if (Active->Type == u"Schedule")
         DPrint->slGroupNames() << Active->Name + u'\t' +
@@ -489,10 +502,7 @@ int ColumnHeading(const TCols& cols)
     for (const QString& line : Sch->slRestOfHeader)
         Print(1, -1, line);
     const int c = GetYPos();
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, c, 0, GetLineWidthChars());
-    SetPenSize(pen);
+    PrintFullRule(c);
     for (int i = 0; i < cols.Count(); ++i) {
         const auto& col = cols.GetReportCols(i);
         if (col.HasHeadings())

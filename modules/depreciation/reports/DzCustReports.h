@@ -283,6 +283,10 @@ TActiveReport ActiveReport();
 // The title lines of a custom report: the two given, then one line per
 // condition of the active query.
 QStringList TitleLines(const QString& first, const QString& second);
+// The title lines from the first title line (the page heading of both units).
+void PrintTitleLines(const TRegSuppSch& report);
+// A hairline across the page under the line.
+void PrintFullRule(int line);
 // The report's first title line (the preparer's top line, 2 when none).
 int TopLine();
 // Prints the rules, "Totals" at captionAt and the totals of the columns

@@ -20,18 +20,7 @@ using namespace ZazReportBed;
 
 namespace {
 
-class CustomReports : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(NumberedSixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* CustomReports::Bed = nullptr;
+class CustomReports : public TCustomReportSuite {};
 
 const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
 
@@ -88,6 +77,42 @@ TEST_F(CustomReports, AQueryListsOnlyTheAssetsThatPassItAndSaysSo)
     const QStringList page = Printed(summary.Page(0));
     EXPECT_TRUE(page.contains(u"Land Improvements                     0        0"_s)) << summary.Text().toStdString();
     EXPECT_TRUE(page.contains(u"    Totals                            0        0"_s)) << summary.Text().toStdString();
+}
+
+TEST(CustomGroupSummary, AMilesColumnShowsEachGroupsVehicleMiles)
+{
+    TZazScreenBed bed([](TDmDClc& dm) {
+        const int cars = Group(dm, u"Cars"_s);
+        Asset(dm, cars, u"Sedan"_s, u"03/01/24"_s, u"30000"_s, u"5"_s,
+              {{u"AssetType"_s, u"A"_s}, {u"BusMiles"_s, u"12000"_s}, {u"TotMiles"_s, u"15000"_s}});
+        Asset(dm, cars, u"Van"_s, u"05/01/24"_s, u"40000"_s, u"5"_s,
+              {{u"AssetType"_s, u"T"_s}, {u"BusMiles"_s, u"8000"_s}, {u"TotMiles"_s, u"9000"_s}});
+        // Not a vehicle type: its miles are not a vehicle's.
+        Asset(dm, cars, u"Trailer"_s, u"05/01/24"_s, u"4000"_s, u"5"_s, {{u"BusMiles"_s, u"500"_s}});
+    });
+    TCustomRun run(u"Schedule Summary"_s, FieldLines({u"Description"_s, u"BusMiles"_s, u"TotMiles"_s}), {}, u"F"_s);
+    const QStringList page = Printed(run.Page(0));
+    EXPECT_TRUE(page.contains(u"Cars                            20000  24000"_s)) << run.Text().toStdString();
+    FreeDPrint();
+}
+
+TEST(CustomAssetList, AnAssetBoughtNextYearShowsAllItDeductsThenUnderNextYear)
+{
+    TZazScreenBed bed([](TDmDClc& dm) {
+        const int g = Group(dm, u"Next year"_s);
+        Asset(dm, g, u"Kiln"_s, u"03/01/25"_s, u"10000"_s, u"5"_s, {}, u"F"_s);
+    });
+    const QStringList keys = {u"Description"_s, u"Sec179"_s, u"SpecAllowance"_s, u"Zaz1"_s};
+    TCustomRun list(u"Schedule"_s, FieldLines(keys), {u"Next year"_s}, u"F"_s);
+    TCustomRun summary(u"Schedule Summary"_s, FieldLines(keys), {}, u"F"_s);
+    // Bought after 01/19/25: all of it is the allowance of its first year,
+    // which the list shows under next year; the summary adds up the stored
+    // projection alone, and has no allowance column to total.
+    EXPECT_TRUE(Printed(list.Page(0)).contains(u"Kiln                                      10000     10000"_s))
+        << list.Text().toStdString();
+    EXPECT_TRUE(Printed(summary.Page(0)).contains(u"Next year                           0         0         0"_s))
+        << summary.Text().toStdString();
+    FreeDPrint();
 }
 
 TEST_F(CustomReports, NothingChosenPrintsNoPage)

@@ -208,16 +208,9 @@ const TColumnPages* Pages = nullptr;
 // column page and books for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    if (report.Header.Lines.isEmpty())
-        SetYPos(report.Header.FirstLine);
-    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
-        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
-    if (!report.Header.Lines.isEmpty()) {
-        const int pen = TPrintCon::Current()->PenSize;
-        SetPenSize(0);
-        PrLine(1, 0, 0, GetLineWidthChars());
-        SetPenSize(pen);
-    }
+    PrintTitleLines(report);
+    if (!report.Header.Lines.isEmpty())
+        PrintFullRule(0);
     QString digits;
     for (size_t i = 0; i < Active->Lines.size(); ++i) {
         if (Pages->Places[i].Page != Sch->ActiveIndex)

@@ -7,6 +7,7 @@
 
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 
+#include "host/app/print/PrintList.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -98,18 +99,7 @@ TEST(BookComparisonColumns, FixedColumnsThatLeaveNoRoomForABookColumnAreNamed)
     }
 }
 
-class BookComparisons : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(NumberedSixAssets); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static TZazScreenBed* Bed;
-};
-TZazScreenBed* BookComparisons::Bed = nullptr;
+class BookComparisons : public TCustomReportSuite {};
 
 QStringList EveryBook(const QStringList& prefixes)
 {
@@ -134,6 +124,22 @@ TEST_F(BookComparisons, WiderThanAPageSplitsAt138WithTheFixedColumnsRepeated)
     }
     EXPECT_EQ(DPrint->slGroupNames(),
               QStringList({u"Books side by side\t0\t012345"_s, u"Books side by side\t1\t450123"_s}));
+}
+
+TEST_F(BookComparisons, ThePrintListHasAPageForEachColumnPageNamingItsBooks)
+{
+    const QStringList keys = QStringList{u"Description"_s, u"DateAcq"_s} + EveryBook({u"Cost"_s, u"Zaz0"_s, u"Accum"_s});
+    DefineReport(u"Side by side"_s, u"Book Comparison"_s, FieldLines(keys));
+    if (!DPrint)
+        CreateDPrint();
+    DPrint->SetupGroups(QStringList{u"Side by side"_s}, QStringList{}, u"F"_s);
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    Reports->PrintPrepareCustomReports();
+    EXPECT_EQ(list.Descriptions(),
+              QStringList({u"Side by side\t0\t012345\t1"_s, u"Side by side\t1\t450123\t1"_s}));
+    list.SetupPrinting(false);
+    list.MoveToPrintList();
 }
 
 TEST_F(BookComparisons, MoreThanThreeColumnPagesPrintEveryBookColumnAndTheIdentifiers)

@@ -166,6 +166,9 @@ TPrepareReport Preparation(const QString& report)
 {
     static const std::pair<QString, TPrepareReport> table[] = {
         {u"Depreciation Schedule"_s, [] { PrintPrepareGroupSchs(); }},
+        {u"Expense/Projection Report"_s, [] { PrintPrepareGroupExpenses(); }},
+        {u"Current Additions"_s, [] { PrintPrepareGroupAdditions(); }},
+        {u"Current Deletions"_s, [] { PrintPrepareGroupDeletions(); }},
         {u"Asset/Accum Deprec Summary"_s, [] { PrintPrepareGroupSum(); }},
         {u"5-year Depreciation Projection"_s, [] { PrintPrepareGroupProj(); }},
         {u"5-year Projection Summary"_s, [] { PrintPrepareGroupProjSum(); }},

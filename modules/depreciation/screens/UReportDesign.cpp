@@ -128,10 +128,18 @@ TFmReportDesign::TFmReportDesign(QWidget* parent)
     cmReportType->SetItems(ReportTypes());
     cmReportType->installEventFilter(this);
     lsLeft->SetMultiSelect(true);
-    QFont fixed(u"Courier New"_s);
-    fixed.setStyleHint(QFont::Monospace);
-    lsRight->setFont(fixed);
-    lsRight->SetTabStops({79});
+    // Each list shows its labels (and the widths); the keys and the rest of
+    // a field line are kept out of sight past the last stop.
+    constexpr int Hidden = 400;
+    lsLeft->SetTabStops({Hidden});
+    lsRight->SetTabStops({22, Hidden, Hidden, Hidden, Hidden});
+    for (TRkTabbedListBox* list : {lsLeft, lsRight})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ls->setMaximumWidth(140);
+    for (TSEdit* edit : {SEdit3, SEdit2})
+        edit->setMinimumWidth(140);
+    for (TSEdit* edit : {SEdit1, SEdit5})
+        edit->setMaximumWidth(40);
     sbPrior->setArrowType(Qt::UpArrow);
     sbNext->setArrowType(Qt::DownArrow);
     sbPrior->setToolTip(u"Move the selected field up (to the left on the report)"_s);
@@ -179,6 +187,8 @@ TFmReportDesign::TFmReportDesign(QWidget* parent)
 
     auto* design = new QGridLayout;
     body->addLayout(design, 3);
+    design->setColumnStretch(0, 1);
+    design->setColumnStretch(2, 2);
     design->addWidget(new QLabel(u"Report Name:"_s), 0, 0);
     design->addWidget(edName, 0, 1, 1, 2);
     design->addWidget(new QLabel(u"Report Type:"_s), 1, 0);
@@ -200,6 +210,7 @@ TFmReportDesign::TFmReportDesign(QWidget* parent)
     design->addLayout(order, 3, 3, 4, 1);
 
     auto* column = new QGridLayout;
+    column->setColumnStretch(1, 1);
     column->addWidget(new QLabel(u"Column Description:"_s), 0, 0);
     column->addWidget(SEdit3, 0, 1);
     column->addWidget(SEdit2, 1, 1);
@@ -349,6 +360,8 @@ void TFmReportDesign::lsClick(QObject* Sender)
 void TFmReportDesign::FillInControls()
 {
     lsRight->clear();
+    for (TSEdit* edit : {SEdit3, SEdit2, SEdit1, SEdit5})
+        edit->clear();
     TZazCustomReport* report = SelectedReport();
     if (!report) {
         cmReportType->setCurrentIndex(-1);
@@ -485,14 +498,16 @@ void TFmReportDesign::cmReportTypeExit()
     TZazCustomReport* report = SelectedReport();
     if (!report)
         return;
-    const QString type = cmReportType->currentText();
-    // A type typed rather than picked asks and offers its fields as a pick does.
-    if (type != report->ReportType)
-        cmReportTypeClick(cmReportType);
     if (cmReportType->currentText().isEmpty() && !report->slFields.isEmpty()) {
-        cmReportType->setFocus(Qt::OtherFocusReason);
+        cmReportTypeClick(cmReportType);
+        if (!report->slFields.isEmpty())
+            cmReportType->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A type typed rather than picked asks and offers its fields as a pick
+    // does; answered No, the box shows the stored type again.
+    if (cmReportType->currentText() != report->ReportType)
+        cmReportTypeClick(cmReportType);
     report->ReportType = cmReportType->currentText();
 }
 
