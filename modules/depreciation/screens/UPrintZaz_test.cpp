@@ -194,7 +194,9 @@ TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
     page.PageFormActivate();
     page.lsGroup->selectAll();
     page.cbBooks[biReg]->setChecked(true);
-    page.cmInterim->setCurrentIndex(5);
+    // Eleven months: the additions and the printer sold in August fall in them.
+    page.cmInterim->setCurrentIndex(page.cmInterim->findText(u"Nov 2024"_s));
+    ASSERT_GE(page.cmInterim->currentIndex(), 0);
 
     struct Case {
         const char* name;
@@ -218,7 +220,7 @@ TEST_F(PrintPage, EveryReportOfferedForYearEndOrInterimPrintsPages)
             EXPECT_GT(bed.Return().GetPrintListCount(), 0) << told.Texts().join(u'\n').toStdString();
             EXPECT_EQ(told.Texts(), QStringList()) << "nothing is reported as not printed";
             if (c.interim)
-                EXPECT_TRUE(DPrint->CompanyInfo().endsWith(u"Interim Reports (01/01/24-06/30/24)"_s))
+                EXPECT_TRUE(DPrint->CompanyInfo().endsWith(u"Interim Reports (01/01/24-11/30/24)"_s))
                     << DPrint->CompanyInfo().toStdString();
         }
     }

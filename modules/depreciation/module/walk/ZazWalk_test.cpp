@@ -382,7 +382,9 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     page->cbYearEnd->click();
     printEach(page->lsByGroup, u"Year end"_s);
     page->cbInterim->click();
-    page->cmInterim->setCurrentIndex(qMax(0, page->cmInterim->count() / 2));
+    // Eleven months of the return's year: the demo's additions and sales fall in them.
+    page->cmInterim->setCurrentIndex(page->cmInterim->findText(u"Nov 2024"_s));
+    ASSERT_GE(page->cmInterim->currentIndex(), 0);
     printEach(page->lsByGroup, u"Interim"_s);
     page->cbYearEnd->click();
 
