@@ -24,6 +24,9 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/retZaz.h"
+#include "modules/depreciation/reports/DzCustReports.h"
+#include "modules/depreciation/reports/DzCustomBooks.h"
+#include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/UPrintZaz.h"
 #include "modules/depreciation/screens/UZazGrid.h"
 #include "modules/depreciation/screens/UZazSummary.h"
@@ -339,9 +342,42 @@ void ExpectPdfShowsThePages(const QString& pdf, const QString& what, int onlyPag
     }
 }
 
+// The preparer's own reports, one of each type, and a query, as the
+// designers save them.
+void DesignCustomReports()
+{
+    const auto line = [](const QString& key) {
+        if (const DzCustReports::TCatalogueField* field = DzCustReports::CatalogueField(key))
+            return DzCustReports::DefaultFieldLine(*field);
+        for (const DzCustReports::TCatalogueField& field : DzCustomBooks::OfferedBookFields(u"$Cost$Accum$"_s))
+            if (field.Key == key)
+                return DzCustReports::DefaultFieldLine(field);
+        ADD_FAILURE() << "no field " << key.toStdString();
+        return QString();
+    };
+    const std::pair<const char16_t*, QStringList> designs[] = {
+        {u"Schedule", {u"Description"_s, u"DateAcq"_s, u"Cost"_s}},
+        {u"Schedule Summary", {u"Cost"_s}},
+        {u"Book Comparison", {u"Description"_s, u"CostReg"_s, u"CostAMT"_s, u"AccumReg"_s, u"AccumAMT"_s}},
+        {u"Book Comparison Summary", {u"CostReg"_s, u"CostAMT"_s}},
+    };
+    for (const auto& [type, keys] : designs) {
+        TZazCustomReport* report = Reports->Add(u"Harbor "_s + QString::fromUtf16(type));
+        report->ReportType = QString::fromUtf16(type);
+        for (const QString& key : keys)
+            report->slFields << line(key);
+    }
+    Reports->WriteFile();
+    TZazCustomQuery* query = Querys->Add(u"Cost of 10,000 or more"_s);
+    query->slFields << u"Cost\tCost\t>=\t10000\t"_s;
+    Querys->WriteFile();
+}
+
 TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
 {
     OpenDepreciationFromList();
+    ASSERT_NE(Reports, nullptr);
+    DesignCustomReports();
     FmMenuZaz()->mnPrint->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputReports) << Told_().toStdString();
@@ -409,11 +445,18 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     EXPECT_TRUE(mailed.endsWith(u"SkarboForms 2024.pdf"_s)) << mailed.toStdString();
     EXPECT_TRUE(whole) << "the PDF was whole, every form in it, when the dialog offered it";
 
-    if (page->pc->isTabVisible(page->pc->indexOf(page->tsCustom))) {
-        page->pc->setCurrentWidget(page->tsCustom);
-        page->lsCustomGroup->selectAll();
-        printEach(page->lsCustomReport, u"Custom"_s);
-    }
+    ASSERT_TRUE(page->pc->isTabVisible(page->pc->indexOf(page->tsCustom)));
+    page->pc->setCurrentWidget(page->tsCustom);
+    page->lsCustomGroup->selectAll();
+    for (QCheckBox* book : page->cbCustomBooks)
+        if (book->isEnabled())
+            book->setChecked(true);
+    printEach(page->lsCustomReport, u"Custom"_s);
+    // The same under the query.
+    ASSERT_EQ(page->cmQuery->count(), 2);
+    page->cmQuery->setCurrentIndex(1);
+    page->cmQueryClick();
+    printEach(page->lsCustomReport, u"Custom, cost of 10,000 or more"_s);
     EXPECT_GT(printed, 0);
     EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
 }
