@@ -44,8 +44,8 @@ void StoreRegister(TDmDClc& dm, bool improvedThisYear)
     TaxAsset(dm, fixtures, u"Shelving"_s, u"04/01/24"_s, u"12000"_s, u"M"_s, u"7"_s, {}, {{u"Sec179"_s, u"12000"_s}});
 }
 
-// The statement prepared as the tax forms prepare it: its pages on the
-// form list, answered as the one print-list page each makes.
+// The statement prepared as the tax forms prepare it: the pages it hands
+// the form list and what they show.
 struct TPrepared {
     int Pages = 0;
     QStringList Descriptions;
