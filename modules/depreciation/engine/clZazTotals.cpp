@@ -609,6 +609,8 @@ void TclcZazGrid::CalcTotals()
 
 // ---------------------------------------------------------------- the asset dialog
 
+bool IsSec179RealProperty(const TAsset& a) { return a.AssetType.AsChar() == u'R'; }
+
 TclcZazAsset::TclcZazAsset(TZazContext& ctx, TCalcSchedule* table) : TclcSchedule(table), FCtx(ctx) {}
 
 void TclcZazAsset::CalcSec179OtherGroups()
@@ -630,7 +632,7 @@ void TclcZazAsset::CalcSec179OtherGroups()
                 continue;
             for (TBookIndex book : AllBooks) {
                 FOthSec179[book] += a->bkSec179[book].AsInt();
-                if (a->AssetType.AsChar() == u'R')
+                if (IsSec179RealProperty(*a))
                     FOthRealPropSec179[book] += a->bkSec179[book].AsInt();
             }
             FOthZone.Update(*a);
@@ -682,7 +684,7 @@ void TclcZazAsset::CalcAvailableSec179(int n)
             }
             if (a->CurrAcq() != caCurrent)
                 continue;
-            const bool real = a->AssetType.AsChar() == u'R';
+            const bool real = IsSec179RealProperty(*a);
             for (TBookIndex book : AllBooks) {
                 FRest.Sec179[book] += a->bkSec179[book].AsInt();
                 if (real)
@@ -707,7 +709,7 @@ void TclcZazAsset::CalcAvailableSec179(int n)
             FCurrZone.Update(*a);
             FCurrSec179Cost += BusinessCost(*a, a->Cost().AsInt());
         }
-        isReal = a->AssetType.AsChar() == u'R';
+        isReal = IsSec179RealProperty(*a);
         for (TBookIndex book : AllBooks) {
             cost[book] = BusinessCost(*a, a->bkCost[book].AsInt());
             if (a->CurrAcq() != caCurrent)

@@ -252,6 +252,12 @@ private:
 
 // ---------------------------------------------------------------- the asset dialog
 
+// Whether a Section 179 deduction the asset takes is one on qualified real
+// property: it counts against that property's own limit in the years there
+// is one, and the return elects to treat the property as Section 179
+// property.
+bool IsSec179RealProperty(const TAsset& a);
+
 class TclcZazAsset final : public TclcSchedule {
 public:
     explicit TclcZazAsset(TZazContext& ctx, TCalcSchedule* table = nullptr);

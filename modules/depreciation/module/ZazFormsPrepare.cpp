@@ -1,8 +1,10 @@
 #include "modules/depreciation/module/ZazFormsPrepare.h"
 
+#include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/reports/Dz4562Support.h"
 #include "modules/depreciation/reports/DzDiag.h"
+#include "modules/depreciation/reports/DzSuppElections.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,3 +14,11 @@ int PrintPrepareForm4562DetailSupport()
 }
 
 int PrintPrepareDiagnostics() { return PrintPrepareNumberedPages(PrintDiagnostics, u"Diagnostics pg "_s); }
+
+int PrintPrepareElections()
+{
+    // Without a register there is nothing the election could name.
+    if (!DmDClc || !DmDClc->EngineLinked())
+        return 0;
+    return TPrintSuppBase::PrintPrepare<TPrintSuppElections>();
+}

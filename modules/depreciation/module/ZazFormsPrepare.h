@@ -8,3 +8,6 @@
 int PrintPrepareForm4562DetailSupport();
 // "Diagnostics pg n": the diagnostics report.
 int PrintPrepareDiagnostics();
+// "Elections": the Section 179(f) real property election with the assets
+// it covers; no page when no asset of the year calls for it.
+int PrintPrepareElections();
