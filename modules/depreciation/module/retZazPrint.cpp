@@ -99,6 +99,7 @@ void TZazReturn::UpdatePrintList(bool)
         if (DmDClc)
             DmDClc->CalculateAllSchedules(DmDClc);
         DPrint->PrintPrepare4562s();
+        PrintPrepareElections();
         PrintPrepareForm4562DetailSupport();
         break;
     case pgCustom:
