@@ -646,7 +646,7 @@ void TFmPrintZaz::bbPreviewClick()
     AReturn->DoPrintPreview();
 }
 
-QString TFmPrintZaz::MakePDF(int action, const QString& kind, const QString& title)
+QString TFmPrintZaz::RunPrint(int action, const QString& kind, const QString& title)
 {
     const TTab tab = ActiveTab();
     const QList<int> forms = SelectedRows(lsTaxForms);
@@ -731,7 +731,7 @@ void TFmPrintZaz::bbAllClick()
 {
     if (!AReturn || !PrepareChoice())
         return;
-    MakePDF(paPrintReturn, QString(), u"Depreciation Reports"_s);
+    RunPrint(paPrintReturn, QString(), u"Depreciation Reports"_s);
 }
 
 QString TFmPrintZaz::bbPDFClick()
@@ -739,7 +739,7 @@ QString TFmPrintZaz::bbPDFClick()
     if (!AReturn || !PrepareChoice())
         return {};
     const TTab tab = ActiveTab();
-    FLastPDF = MakePDF(paSaveAsPDF,
+    FLastPDF = RunPrint(paSaveAsPDF,
                        tab == tabStandard ? u"StdRpts"_s : tab == tabTaxForms ? u"Forms"_s : u"CustRpts"_s,
                        u"Depreciation Reports"_s);
     if (!FLastPDF.isEmpty())
@@ -767,7 +767,7 @@ QString TFmPrintZaz::bbEMailClick()
     }
     // The PDF is handed over only once its writer finished and it took its
     // name: a file still being written is never attached.
-    const QString pdf = MakePDF(paSaveAsPDF, kind, title);
+    const QString pdf = RunPrint(paSaveAsPDF, kind, title);
     if (pdf.isEmpty())
         return {};
     if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0) {

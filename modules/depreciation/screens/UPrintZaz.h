@@ -100,8 +100,9 @@ private:
     void ReadSettings();
     void WriteSettings();
     TCalcElement* BookFlag(int book) const;
-    // The PDF of the choice: "Skarbo" + kind, the return year; "" when
+    // Prints the choice on paper (the print dialog asks), or as the PDF
+    // "Skarbo" + kind with the return year; answers the PDF, "" when
     // nothing printed.
-    QString MakePDF(int action, const QString& kind, const QString& title);
+    QString RunPrint(int action, const QString& kind, const QString& title);
     QString FLastPDF;
 };
