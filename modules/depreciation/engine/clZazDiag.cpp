@@ -355,8 +355,8 @@ void TAssetDiagnostics::BookChecks()
     }
 
     if (a.Cost().AsInt() - a.Salvage().AsInt() < prior + sec179 + a.GetZaz(0).AsInt() + special)
-        Add(u"Asset's total accumulated depreciation is greater than it's cost in "_s + col +
-            u" column (Prior Zaz + Sec 179 + Current Zaz > Cost - Salvage Value)"_s);
+        Add(u"Asset's total accumulated depreciation is greater than its cost in "_s + col +
+            u" column (Prior Deprec + Sec 179 + Current Deprec > Cost - Salvage Value)"_s);
 }
 
 void TAssetDiagnostics::MethodChecks()

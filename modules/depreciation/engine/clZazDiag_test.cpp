@@ -126,12 +126,12 @@ TEST(TAssetDiagnostics, RegularBookFindings)
          {BookRow(u"F"_s)}, {}},
         {"more depreciation than cost", Desk({{u"DateAcq"_s, u"03/15/20"_s}}),
          {BookRow(u"F"_s, {{u"Prior"_s, u"9000"_s}, {u"Zaz0"_s, u"1001"_s}})},
-         {u"Asset's total accumulated depreciation is greater than it's cost in regular tax column (Prior Zaz + Sec 179 "
-          u"+ Current Zaz > Cost - Salvage Value)"_s}},
+         {u"Asset's total accumulated depreciation is greater than its cost in regular tax column (Prior Deprec + Sec 179 "
+          u"+ Current Deprec > Cost - Salvage Value)"_s}},
         {"salvage counts against cost", Desk({{u"DateAcq"_s, u"03/15/20"_s}}),
          {BookRow(u"F"_s, {{u"Method"_s, u"M"_s}, {u"Prior"_s, u"9000"_s}, {u"Salvage"_s, u"1001"_s}})},
-         {u"Asset's total accumulated depreciation is greater than it's cost in regular tax column (Prior Zaz + Sec 179 "
-          u"+ Current Zaz > Cost - Salvage Value)"_s}},
+         {u"Asset's total accumulated depreciation is greater than its cost in regular tax column (Prior Deprec + Sec 179 "
+          u"+ Current Deprec > Cost - Salvage Value)"_s}},
         {"before 1981 on MACRS", Desk({{u"DateAcq"_s, u"06/01/79"_s}}), {BookRow(u"F"_s, {{u"Prior"_s, u"9000"_s}})},
          {u"Pre 1981 methods (DB5S) not used in regular tax column when acquisition date is before 1981"_s}},
         {"in the ACRS years on MACRS", Desk({{u"DateAcq"_s, u"06/01/84"_s}}), {BookRow(u"F"_s, {{u"Prior"_s, u"9000"_s}})},

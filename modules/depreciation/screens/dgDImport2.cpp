@@ -109,7 +109,7 @@ TFmDgDImport2::TFmDgDImport2(QWidget* parent) : TQoDialog(parent)
     };
     pair(0, u"Asset Type Value"_s, lsAssetType, u"Value in File\tAsset Type"_s, lsAssetTypeValue, btAssetTypeLtoR,
          BtAssetTypeRtoL);
-    pair(2, u"Method Value"_s, lsMethod, u"Value in File\tMethod of Zaz"_s, lsMethodValue, btMethodLtoR, btMethod);
+    pair(2, u"Method Value"_s, lsMethod, u"Value in File\tMethod of Depreciation"_s, lsMethodValue, btMethodLtoR, btMethod);
     auto* life = new QHBoxLayout;
     auto* lifeLabel = new QLabel(u"Recovery Period Format:"_s, this);
     lifeLabel->setBuddy(edLife);
