@@ -5,6 +5,7 @@
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -410,64 +411,7 @@ QStringList TitleLines(const QString& first, const QString& second)
     return lines;
 }
 
-int TopLine()
-{
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    return ok && top > 0 ? top : 2;
-}
-
-void PrintTitleLines(const TRegSuppSch& report)
-{
-    if (report.Header.Lines.isEmpty())
-        SetYPos(report.Header.FirstLine);
-    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
-        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
-}
-
-void PrintFullRule(int line)
-{
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, line, 0, GetLineWidthChars());
-    SetPenSize(pen);
-}
-
-int GroupCount() { return DmDClc->soAssetGroups->RowCount(); }
-QString GroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
-int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
-
 // ---------------------------------------------------------------- statements
-
-TCustomSch::TCustomSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
-    : TRegSuppSch(-1, std::move(PageFtr), std::move(PageHdr))
-{
-    for (int lines : HdrLines)
-        AddSchedules(lines);
-}
-
-void TCustomSch::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
-{
-    if (Condition)
-        Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
-}
-
-int TCustomSch::PrintScheduleHeader(int SchType, std::function<int()> SchHdr, bool fits)
-{
-    TSuppSchedules& kind = Schedules(SchType);
-    kind.ColumnHeader = std::move(SchHdr);
-    const TPrintCon* con = TPrintCon::Current();
-    const int start = fits ? GetYPos() + BlankLines + 1 : Footer.LastDataLine;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
-        kind.IncrementPageCountandorPrintFirstHeader();
-        // The headings end on the current line; the schedule starts below.
-        return GetYPos() + 1;
-    }
-    SetYPos(start);
-    kind.ColumnHeader();
-    return GetYPos();
-}
 
 namespace {
 
@@ -481,7 +425,7 @@ const TActiveReport* Active = nullptr;
 // The title lines on every page; each page names itself for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    PrintTitleLines(report);
+    PrintHeadingLines(report);
     const QString book = QString::number(int(CurrentAsset().BookIndex));
     if (Active->Type == u"Schedule")
         DPrint->slGroupNames() << Active->Name + u'\t' +
@@ -524,7 +468,7 @@ void AssetListSchedule()
     const int g = sch.GroupIndex;
     cols.CalcTotals(g);
     sch.ScheduleLineCount = sch.ilLineCount[size_t(g)] + 2;
-    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); }, sch.GroupFits());
+    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
     for (int a = 0; a < AssetCount(g); ++a) {
         asset.LoadRecord(g, a);
@@ -546,7 +490,7 @@ void GroupSummarySchedule()
     const auto done = qScopeGuard([&sch] { sch.ReportCols = nullptr; });
     cols.CalcTotals();
     sch.ScheduleLineCount = GroupCount() + 2;
-    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); }, true);
+    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
     for (int g = 0; g < GroupCount(); ++g)
         for (int c = 0; c < cols.Count(); ++c)
@@ -606,7 +550,7 @@ void TAssetListSch::PrintSch()
 {
     if (ilLineCount.empty())
         return;
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(Ctx());
     for (int g = 0; g < int(ilLineCount.size()); ++g) {
         if (ilLineCount[size_t(g)] == 0)
@@ -625,7 +569,7 @@ void TAssetListSch::PrintSch()
 
 void TGroupSumSch::PrintSch()
 {
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(Ctx());
     for (TBookIndex book : AllBooks) {
         if (!DPrint->BookIndexes().Contains(book))
@@ -647,7 +591,7 @@ void PrintCustomAssetList()
     TAssetListSch sch({4}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {
         sch.SetLineCounts();
-        sch.Header.FirstLine = TopLine();
+        sch.Header.FirstLine = ReportTopLine();
         sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo() + TDPrint::GetReportDate(), report.Name);
         // A blank line between the title and the first schedule.
         sch.Header.SetOnFirstDataLine(1);
@@ -663,7 +607,7 @@ void PrintCustomGroupSummary()
     const TActiveReport report = ActiveReport();
     TGroupSumSch sch({3}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {
-        sch.Header.FirstLine = TopLine();
+        sch.Header.FirstLine = ReportTopLine();
         sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo() + TDPrint::GetReportDate(),
                                       report.Name + TDPrint::GetReportDate());
         sch.Header.SetOnFirstDataLine(1);

@@ -14,6 +14,8 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZaz.h"
 
+#include "modules/depreciation/reports/DzGroupSchs.h"
+
 #include "host/app/print/RegSuppSch.h"
 
 #include <QString>
@@ -179,9 +181,9 @@ protected:
     std::vector<std::unique_ptr<TCol>> FCols;
 };
 
-int GroupCount();
-QString GroupDescription(int g);
-int AssetCount(int g);
+inline int GroupCount() { return ReportGroupCount(); }
+inline QString GroupDescription(int g) { return ReportGroupDescription(g); }
+inline int AssetCount(int g) { return ReportGroupAssetCount(g); }
 TAsset& CurrentAsset();
 
 // Every total over the assets of the groups from first to last.
@@ -237,18 +239,11 @@ public:
 enum TCustomReportSupp { crSupp };
 
 // The statement both reports print as: the title lines, the line above the
-// column headings and the one kind of schedule.
-class TCustomSch : public TRegSuppSch {
+// column headings and the one kind of schedule. A schedule starts below what
+// printed when it fits there (FitsOnPage), else on a new page.
+class TCustomSch : public TGroupStatement {
 public:
-    TCustomSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr);
-    QStringList slRestOfHeader;
-    int ScheduleLineCount = 0;
-    // Registers the schedule routine of the kind when Condition holds.
-    void SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent);
-    // Starts a schedule of the kind: below what printed when it fits (with
-    // fits true), else on a new page with the page and column headings.
-    // Answers the first line after the column headings.
-    int PrintScheduleHeader(int SchType, std::function<int()> SchHdr, bool fits);
+    using TGroupStatement::TGroupStatement;
 };
 
 class TAssetListSch : public TCustomSch {
@@ -262,6 +257,9 @@ public:
     // saves paper).
     bool GroupFits() const;
     void PrintSch();
+
+protected:
+    bool FitsOnPage() const override { return GroupFits(); }
 };
 
 class TGroupSumSch : public TCustomSch {
@@ -283,12 +281,6 @@ TActiveReport ActiveReport();
 // The title lines of a custom report: the two given, then one line per
 // condition of the active query.
 QStringList TitleLines(const QString& first, const QString& second);
-// The title lines from the first title line (the page heading of both units).
-void PrintTitleLines(const TRegSuppSch& report);
-// A hairline across the page under the line.
-void PrintFullRule(int line);
-// The report's first title line (the preparer's top line, 2 when none).
-int TopLine();
 // Prints the rules, "Totals" at captionAt and the totals of the columns
 // that total.
 template <class TCol>

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/util/Exceptions.h"
@@ -208,7 +209,7 @@ const TColumnPages* Pages = nullptr;
 // column page and books for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    PrintTitleLines(report);
+    PrintHeadingLines(report);
     if (!report.Header.Lines.isEmpty())
         PrintFullRule(0);
     QString digits;
@@ -259,8 +260,7 @@ void ComparisonSchedule()
         SetYPos(y + 3);
         return y + 3;
     };
-    // Each column page starts a page of its own, to be laid beside the first.
-    const int y = sch.PrintScheduleHeader(k, heading, k == 0);
+    const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
     TAsset& asset = CurrentAsset();
     bool first = true;
@@ -306,7 +306,7 @@ void SummarySchedule()
         SetYPos(y + 2);
         return y + 2;
     };
-    const int y = sch.PrintScheduleHeader(k, heading, k == 0);
+    const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
     for (int g = 0; g < GroupCount(); ++g)
         for (int c = 0; c < cols.Count(); ++c)
@@ -331,7 +331,7 @@ void PrintComparison(bool summary)
         Active = nullptr;
         Pages = nullptr;
     });
-    sch.Header.FirstLine = TopLine();
+    sch.Header.FirstLine = ReportTopLine();
     sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo(), report.Name + TDPrint::GetReportDate());
     // A blank line under the rule.
     sch.Header.SetOnFirstDataLine(1);
@@ -365,7 +365,7 @@ void TBookComparisonSch::SetLineCounts()
 
 void TBookComparisonSch::PrintSch()
 {
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
     for (int k = 0; k < ScheduleCount(); ++k) {
         ActiveIndex = k;

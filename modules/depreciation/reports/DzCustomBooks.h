@@ -111,6 +111,10 @@ public:
     // Counts the assets of every group that pass the query.
     void SetLineCounts();
     void PrintSch();
+
+protected:
+    // Each column page starts a page of its own, to be laid beside the first.
+    bool FitsOnPage() const override { return ActiveIndex == 0; }
 };
 
 }  // namespace DzCustomBooks

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -28,22 +29,6 @@ TZazContext& Ctx()
 }
 
 }  // namespace
-
-TAsset& CurrentAsset()
-{
-    TAsset* asset = Ctx().Asset;
-    if (!asset)
-        throw Exception(u"The depreciation report has no current asset"_s);
-    return *asset;
-}
-
-bool Interim() { return DPrint && DPrint->InterimReports; }
-
-int GroupCount() { return DmDClc->soAssetGroups->RowCount(); }
-
-int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
-
-QString GroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
 bool InYear(TZazDay day, int y)
 {
@@ -84,9 +69,7 @@ TGroupPartsSch::TGroupPartsSch(const QString& Title, TPageRoutine PageHdr)
 {
     AddSchedules(3);
     AddSchedules(3);
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    Header.FirstLine = ok && top > 0 ? top : 2;
+    Header.FirstLine = ReportTopLine();
     Header.Lines = {DPrint->CompanyInfo(), Title + TDPrint::GetReportDate()};
     // A blank line between the rule under the title and the column headings.
     Header.SetOnFirstDataLine(1);
@@ -122,40 +105,13 @@ void TGroupPartsSch::PrintSch()
 
 int TGroupPartsSch::PrintPageHeading(TRegSuppSch& report)
 {
-    const THeaderInfo& header = report.Header;
-    if (header.Lines.isEmpty())
-        SetYPos(header.FirstLine);
-    for (qsizetype i = 0; i < header.Lines.size(); ++i)
-        Print(1, header.FirstLine + int(i), header.Lines[i]);
-    if (!header.Lines.isEmpty()) {
-        const int pen = TPrintCon::Current()->PenSize;
-        SetPenSize(0);
-        PrLine(1, 0, 0, GetLineWidthChars());
-        SetPenSize(pen);
-    }
-    return header.FirstDataLine;
+    PrintHeadingLines(report);
+    if (!report.Header.Lines.isEmpty())
+        PrintFullRule(0);
+    return report.Header.FirstDataLine;
 }
 
 // ---------------------------------------------------------------- columns
-
-void TBookColumn::PrintAligned(int y, TColAlignment alignment, const QString& text) const
-{
-    switch (alignment) {
-    case taLeftJustify:
-        Print(Left, y, text);
-        break;
-    case taCenter:
-        PrCJ(Left, y, Width, text);
-        break;
-    default:
-        PrRJ(Left, y, Width, text);
-        break;
-    }
-}
-
-void TBookColumn::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-void TBookColumn::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TBookColumn::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
 
 namespace DzGroupAdd {
 
@@ -216,20 +172,6 @@ void TReportCol::UpdateTotal()
 {
     if (ShowTotal && AssetQualifies())
         Total += GetAssetValue();
-}
-
-TReportCol& TReportCols::GetReportCols(int index) const
-{
-    if (TReportCol* col = At(index))
-        return *col;
-    throw Exception(u"Bad index in TReportCols.GetReportCols"_s);
-}
-
-TReportCol& TReportCols::GetReportCol(const QString& fldname) const
-{
-    if (TReportCol* col = Find(fldname))
-        return *col;
-    throw Exception(u"Bad index in TReportCols.GetReportCol"_s);
 }
 
 TReportCol& TReportCols::AddColumn(const QString& key, const QString& heading1, const QString& heading2,
@@ -385,16 +327,7 @@ void PrintAddDelPart()
                 cols->Cols(c).PrintValue(c == 0 ? -1 : 0);
         }
     }
-    for (int c = 0; c < cols->GetCount(); ++c)
-        if (cols->Cols(c).ShowTotal)
-            cols->Cols(c).PrintSingleUnderline();
-    Print(cols->Cols(0).Left, -2, u"Totals"_s);
-    for (int c = 0; c < cols->GetCount(); ++c) {
-        if (!cols->Cols(c).ShowTotal)
-            continue;
-        cols->Cols(c).PrintTotal();
-        cols->Cols(c).PrintDoubleUnderline();
-    }
+    PrintColumnTotals(*cols, true, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -43,6 +44,10 @@ TAsset& ReportAsset()
 }
 
 bool InterimReportsChosen() { return DPrint && DPrint->InterimReports; }
+
+int ReportGroupCount() { return DmDClc->soAssetGroups->RowCount(); }
+
+bool GroupChosen(int g) { return DPrint && DPrint->slLimit().contains(ReportGroupDescription(g)); }
 
 QString ReportGroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
@@ -356,6 +361,39 @@ qint64 TReportCol::SubTotal(const QString& WhichOne) const
     return total ? total->Value : 0;
 }
 
+// ---------------------------------------------------------------- TGroupAmountCol
+
+void TGroupAmountCol::UpdateValue(int i)
+{
+    if (ShowTotal)
+        FclValue.at(size_t(i)) += GetAssetValue();
+}
+
+void TGroupAmountCol::UpdateTotal()
+{
+    if (!ShowTotal)
+        return;
+    Total = 0;
+    for (qint64 value : FclValue)
+        Total += value;
+}
+
+QString TGroupAmountCol::GetValue(int i) const
+{
+    if (i < 0 || i >= int(FclValue.size()))
+        throw Exception(u"Bad index in TGroupAmountCol.GetValue"_s);
+    if (fieldName == u"Description")
+        return ReportGroupDescription(i);
+    return Num(FclValue[size_t(i)]);
+}
+
+TColAlignment TGroupAmountCol::GetAlignment() const
+{
+    return fieldName == u"Description" ? taLeftJustify : taRightJustify;
+}
+
+void TGroupAmountCol::PrintValue(int y, int i) const { PrintAligned(y, GetValue(i), GetAlignment()); }
+
 // ---------------------------------------------------------------- TReportCols
 
 namespace {
@@ -476,11 +514,15 @@ void TGroupStatement::SetPrintingInfo(int SchType, std::function<void()> PrintSc
     Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
 }
 
+void TGroupStatement::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
+{
+    if (Condition)
+        SetPrintingInfo(SchType, std::move(PrintSchEvent));
+}
+
 void TGroupStatement::SetPageHeading()
 {
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    Header.FirstLine = ok && top > 0 ? top : 2;
+    Header.FirstLine = ReportTopLine();
     Header.Lines = {DPrint->CompanyInfo()};
     // A blank line between the company line and the first schedule.
     Header.SetOnFirstDataLine(1);
@@ -493,9 +535,6 @@ void TGroupStatement::InstallPageHooks()
 
 int TGroupStatement::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
 {
-    TSuppSchedules& kind = Schedules(SchType);
-    kind.ColumnHeader = std::move(SchHdr);
-    const TPrintCon* con = TPrintCon::Current();
     int start;
     if (NewPagePerSchedule)
         start = Header.SetOnFirstDataLine(0);
@@ -503,23 +542,13 @@ int TGroupStatement::PrintScheduleHeader(int SchType, std::function<int()> SchHd
         start = Footer.LastDataLine;
     else
         start = GetYPos() + BlankLines + 1;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
-        kind.IncrementPageCountandorPrintFirstHeader();
-        // The page's headings end on the current line; the schedule starts below.
-        return GetYPos() + 1;
-    }
-    SetYPos(start);
-    kind.ColumnHeader();
-    return GetYPos();
+    // A new page's headings end on the current line; the schedule starts below.
+    return StartKind(*this, SchType, std::move(SchHdr), start, ScheduleLineCount) ? GetYPos() + 1 : GetYPos();
 }
 
 int PrintGroupPageHeading(TGroupStatement& statement, const QString& caption)
 {
-    if (statement.Header.Lines.isEmpty())
-        SetYPos(statement.Header.FirstLine);
-    for (qsizetype i = 0; i < statement.Header.Lines.size(); ++i)
-        Print(1, statement.Header.FirstLine + int(i), statement.Header.Lines[i]);
+    PrintHeadingLines(statement);
     if (DPrint)
         DPrint->slGroupNames() << caption;
     return statement.Header.FirstDataLine;
@@ -535,10 +564,7 @@ int PrintStatementHeading(TGroupStatement& statement, int* pageNumber)
         PrRJ(1, 0, GetLineWidthChars(), u"Page "_s + QString::number(*pageNumber));
     }
     const int e = GetYPos();
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, e, 0, GetLineWidthChars());
-    SetPenSize(pen);
+    PrintFullRule(e);
     return e;
 }
 

@@ -30,6 +30,18 @@ public:
     int PrintScheduleHeader(int SchType, std::function<int()> SchHdr);
 };
 
+// Makes SchHdr the kind's heading and starts the kind on line start of the
+// current page when the page has begun and the kind's headings and
+// lineCount lines fit there; else at the top of a new page, whose headings
+// print it. Answers whether it went to a new page.
+bool StartKind(TRegSuppSch& report, int SchType, std::function<int()> SchHdr, int start, int lineCount);
+
+// The heading lines of a report from its first line (no lines: the first
+// line becomes the current one).
+void PrintHeadingLines(const TRegSuppSch& report);
+// A hairline across the page on the line.
+void PrintFullRule(int line);
+
 // The client's name as the statements head their pages: the taxpayer's
 // full name for an individual, else the client's name.
 QString SuppClientName();
