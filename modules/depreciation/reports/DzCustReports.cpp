@@ -22,9 +22,7 @@ namespace {
 
 TZazContext& Ctx()
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The custom reports have no client's register to print"_s);
-    return DmDClc->Ctx();
+    return LinkedRegister(u"The custom reports have no client's register to print"_s).Ctx();
 }
 
 
@@ -459,7 +457,6 @@ int ColumnHeading(const TCols& cols)
 void AssetListSchedule()
 {
     auto& sch = static_cast<TAssetListSch&>(*Sch);
-    TAsset& asset = CurrentAsset();
     TAssetListReportCols cols(Active->Lines);
     if (cols.Count() == 0)
         return;
@@ -470,14 +467,8 @@ void AssetListSchedule()
     sch.ScheduleLineCount = sch.ilLineCount[size_t(g)] + 2;
     const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
-    for (int a = 0; a < AssetCount(g); ++a) {
-        asset.LoadRecord(g, a);
-        if (!QueryPasses())
-            continue;
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0);
-    }
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintAssetRows(cols, g, [] { return !QueryPasses(); });
+    PrintColumnTotals(cols, true);
 }
 
 void GroupSummarySchedule()
@@ -492,10 +483,8 @@ void GroupSummarySchedule()
     sch.ScheduleLineCount = GroupCount() + 2;
     const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
-    for (int g = 0; g < GroupCount(); ++g)
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0, g);
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintGroupRows(cols, false);
+    PrintColumnTotals(cols, true);
 }
 
 // Runs a print routine with the statement and the report it prints.

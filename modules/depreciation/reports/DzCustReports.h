@@ -145,7 +145,9 @@ class TReportCols {
 public:
     virtual ~TReportCols() = default;
     int Count() const { return int(FCols.size()); }
+    int GetCount() const { return Count(); }
     TCol& GetReportCols(int index) const { return *FCols.at(size_t(index)); }
+    TCol& Cols(int index) const { return GetReportCols(index); }
     TCol* GetReportCol(const QString& fldname) const
     {
         for (const auto& col : FCols)
@@ -281,22 +283,6 @@ TActiveReport ActiveReport();
 // The title lines of a custom report: the two given, then one line per
 // condition of the active query.
 QStringList TitleLines(const QString& first, const QString& second);
-// Prints the rules, "Totals" at captionAt and the totals of the columns
-// that total.
-template <class TCol>
-void PrintTotals(const TReportCols<TCol>& cols, int captionAt)
-{
-    for (int c = 0; c < cols.Count(); ++c)
-        if (cols.GetReportCols(c).ShowTotal)
-            cols.GetReportCols(c).PrintSingleUnderline();
-    Print(captionAt, -2, QStringLiteral("Totals"));
-    for (int c = 0; c < cols.Count(); ++c)
-        if (cols.GetReportCols(c).ShowTotal) {
-            cols.GetReportCols(c).PrintTotal();
-            cols.GetReportCols(c).PrintDoubleUnderline();
-        }
-}
-
 }  // namespace DzCustReports
 
 void PrintCustomAssetList();

@@ -262,7 +262,6 @@ void ComparisonSchedule()
     };
     const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
-    TAsset& asset = CurrentAsset();
     bool first = true;
     for (int g = 0; g < GroupCount(); ++g) {
         if (sch.ilLineCount[size_t(g)] == 0)
@@ -279,15 +278,9 @@ void ComparisonSchedule()
             }
         }
         first = false;
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset.LoadRecord(g, a);
-            if (!QueryPasses())
-                continue;
-            for (int c = 0; c < cols.Count(); ++c)
-                cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0);
-        }
+        PrintAssetRows(cols, g, [] { return !QueryPasses(); });
     }
-    PrintTotals(cols, cols.GetReportCols(0).Left);
+    PrintColumnTotals(cols, true, 0);
     sch.GroupName.clear();
 }
 
@@ -308,10 +301,8 @@ void SummarySchedule()
     };
     const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
-    for (int g = 0; g < GroupCount(); ++g)
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0, g);
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintGroupRows(cols, false);
+    PrintColumnTotals(cols, true);
 }
 
 // Prints the active report as a comparison or its summary: one schedule

@@ -431,8 +431,7 @@ void PrintFLTangAssets()
 {
     if (!DPrint)
         throw Exception(u"The Florida tangible property listing has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The Florida tangible property listing has no client's register to print"_s);
+    LinkedRegister(u"The Florida tangible property listing has no client's register to print"_s);
     TTangAssets sch;
     sch.Header.FirstLine = ReportTopLine();
     // A blank line between the title and the first location.

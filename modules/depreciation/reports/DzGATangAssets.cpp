@@ -302,8 +302,7 @@ void TPrintSuppGATang::PrintAllPages()
 {
     if (!DPrint)
         throw Exception(u"The Georgia tangible property listing has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The Georgia tangible property listing has no client's register to print"_s);
+    LinkedRegister(u"The Georgia tangible property listing has no client's register to print"_s);
     TSuppSch sch(BookIndex, TangFileID);
     const int first = ReportTopLine();
     for (int line = 1; line < first; ++line)

@@ -21,12 +21,7 @@ namespace ZazReportData {
 
 namespace {
 
-TZazContext& Ctx()
-{
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
-    return DmDClc->Ctx();
-}
+TZazContext& Ctx() { return ReportContext(); }
 
 }  // namespace
 

@@ -214,7 +214,7 @@ void PrintExpPart()
     sch.ScheduleLineCount = chosen + (projected ? 6 : 2);
     const int y = sch.PrintScheduleHeader(sch.ActiveIndex, ExpColumnHeading);
     SetYPos(y - 1);
-    PrintChosenGroupRows(cols);
+    PrintGroupRows(cols);
     PrintColumnTotals(cols, true);
     if (!projected)
         return;

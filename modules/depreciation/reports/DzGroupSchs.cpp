@@ -18,12 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TZazContext& Ctx()
-{
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
-    return DmDClc->Ctx();
-}
+TZazContext& Ctx() { return ReportContext(); }
 
 TAsset& CurrentAsset() { return ReportAsset(); }
 bool Interim() { return InterimReportsChosen(); }
@@ -34,6 +29,11 @@ QString Num(qint64 value) { return QString::number(value); }
 constexpr int PageLines = 63;
 
 }  // namespace
+
+TZazContext& ReportContext()
+{
+    return LinkedRegister(u"The depreciation reports have no client's register to print"_s).Ctx();
+}
 
 TAsset& ReportAsset()
 {
@@ -745,18 +745,6 @@ void PrintSchedule()
 }
 
 }  // namespace
-
-void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip)
-{
-    TAsset& asset = ReportAsset();
-    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
-        asset.LoadRecord(GroupIndex, i);
-        if (skip && skip())
-            continue;
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
-    }
-}
 
 TGroupSch::TGroupSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
     : TGroupStatement(HdrLines, std::move(PageHdr), std::move(PageFtr))

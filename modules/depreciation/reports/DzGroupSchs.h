@@ -25,6 +25,10 @@
 #include <memory>
 #include <vector>
 
+class TZazContext;
+
+// The register the reports print from; raises without one.
+TZazContext& ReportContext();
 // The current asset of the report being printed; raises without one.
 TAsset& ReportAsset();
 // Whether the reports print interim figures.
@@ -251,12 +255,13 @@ void SumChosenGroups(const TCols& cols)
         cols.Cols(c).UpdateTotal();
 }
 
-// A row per chosen asset group, each below the line before.
+// A row per asset group (only the chosen ones with chosenOnly), each below
+// the line before.
 template <class TCols>
-void PrintChosenGroupRows(const TCols& cols)
+void PrintGroupRows(const TCols& cols, bool chosenOnly = true)
 {
     for (int g = 0; g < ReportGroupCount(); ++g) {
-        if (!GroupChosen(g))
+        if (chosenOnly && !GroupChosen(g))
             continue;
         for (int c = 0; c < cols.GetCount(); ++c)
             cols.Cols(c).PrintValue(c == 0 ? -1 : 0, g);
@@ -375,7 +380,18 @@ void PrintColumnTotals(const TCols& cols, bool doubleUnderline, int captionShift
 
 // Prints a row for every asset of the group in the current asset's book,
 // each below the line before; an asset skip answers true for prints none.
-void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip = {});
+template <class TCols>
+void PrintAssetRows(const TCols& cols, int GroupIndex, const std::function<bool()>& skip = {})
+{
+    TAsset& asset = ReportAsset();
+    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
+        asset.LoadRecord(GroupIndex, i);
+        if (skip && skip())
+            continue;
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
+    }
+}
 
 enum TGroupSchSupp { gsSupp };
 

@@ -185,7 +185,7 @@ void PrintSummaryTable()
     sum.ScheduleLineCount = ChosenGroups() + 2;
     const int y = sum.PrintScheduleHeader(0, SumHeading);
     SetYPos(y - 1);
-    PrintChosenGroupRows(*cols);
+    PrintGroupRows(*cols);
     PrintColumnTotals(*cols, true);
 }
 
@@ -246,8 +246,7 @@ void PrintGroupSummaryStatement(TGroupSum& statement, const QString& firstTitle)
 {
     if (!DPrint)
         throw Exception(u"The summary has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
+    ReportContext();
     GroupSum = &statement;
     const auto done = qScopeGuard([] { GroupSum = nullptr; });
     statement.SetPageHeading();

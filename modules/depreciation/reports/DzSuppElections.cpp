@@ -30,9 +30,7 @@ constexpr int AmountWidth = 12;
 
 TDmDClc& Dm()
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The elections statement has no client's register to print"_s);
-    return *DmDClc;
+    return LinkedRegister(u"The elections statement has no client's register to print"_s);
 }
 
 bool IsIndividual() { return Dm().Ctx().Host.ClientType.toUpper() == u'I'; }

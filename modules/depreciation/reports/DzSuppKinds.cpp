@@ -5,6 +5,7 @@
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintCon.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
 
@@ -60,6 +61,13 @@ void PrintFullRule(int line)
     SetPenSize(0);
     PrLine(1, line, 0, GetLineWidthChars());
     SetPenSize(pen);
+}
+
+TDmDClc& LinkedRegister(const QString& message)
+{
+    if (!DmDClc || !DmDClc->EngineLinked())
+        throw Exception(message);
+    return *DmDClc;
 }
 
 QString SuppClientName()

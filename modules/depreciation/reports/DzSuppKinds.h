@@ -6,6 +6,8 @@
 
 #include "host/app/print/RegSuppSch.h"
 
+class TDmDClc;
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,10 @@ bool StartKind(TRegSuppSch& report, int SchType, std::function<int()> SchHdr, in
 void PrintHeadingLines(const TRegSuppSch& report);
 // A hairline across the page on the line.
 void PrintFullRule(int line);
+
+// The register the reports print from; raises with the message when no
+// client's register is open.
+TDmDClc& LinkedRegister(const QString& message);
 
 // The client's name as the statements head their pages: the taxpayer's
 // full name for an individual, else the client's name.
