@@ -12,7 +12,6 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QScopeGuard>
-#include <QStringTokenizer>
 
 using namespace Qt::StringLiterals;
 
@@ -86,14 +85,6 @@ TAsset& CurrentAsset()
 }
 
 QString UnknownFieldText() { return QString(14, u'@'); }
-
-bool Listed(QStringView list, QStringView key)
-{
-    for (QStringView listed : QStringTokenizer(list, u'$', Qt::SkipEmptyParts))
-        if (listed == key)
-            return true;
-    return false;
-}
 
 bool IsVehicle(const TAsset& asset) { return QStringView(u"AENST").contains(asset.AssetType.AsChar()); }
 
@@ -275,13 +266,14 @@ void TReportCol::PrintText(int y, const QString& text) const
 {
     switch (GetAlignment()) {
     case alLeft:
-        Print(Left, y, text.left(Width));
+        // A left-aligned value never runs into the next column.
+        PrintAligned(y, text.left(Width), taLeftJustify);
         break;
     case alCenter:
-        PrCJ(Left, y, Width, text);
+        PrintAligned(y, text, taCenter);
         break;
     default:
-        PrRJ(Left, y, Width, text);
+        PrintAligned(y, text, taRightJustify);
         break;
     }
 }
@@ -298,20 +290,6 @@ void TReportCol::PrintHeadings(int y, bool fromMargin) const
     PrintColumnHeader(left, y, width, headings);
 }
 
-void TReportCol::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TReportCol::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
-void TReportCol::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-
-namespace {
-
-qint64 WholeNumberOf(const QString& text)
-{
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-}  // namespace
 
 QString TAssetListReportCol::GetValue() const
 {
@@ -322,7 +300,7 @@ QString TAssetListReportCol::GetValue() const
 void TAssetListReportCol::UpdateTotal()
 {
     if (ShowTotal && AssetQualifies())
-        Total += WholeNumberOf(GetValue());
+        Total += WholeNumber(GetValue());
 }
 
 bool TGroupSumReportCol::SummedPerGroup() const
@@ -342,7 +320,7 @@ qint64 TGroupSumReportCol::GetAssetValue() const
     if (const int y = ProjectedYear(key))
         return asset.bkZaz[book][size_t(y)].AsInt();
     if (Listed(u"$BusMiles$TotMiles$CommMiles$OthMiles$", key) || Listed(amounts, key))
-        return WholeNumberOf(AssetValue(key, asset, book));
+        return WholeNumber(AssetValue(key, asset, book));
     throw Exception(u"Bad field name in GetAssetValue"_s);
 }
 

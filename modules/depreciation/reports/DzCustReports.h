@@ -57,7 +57,7 @@ bool IsVehicle(const TAsset& asset);
 QString UnknownFieldText();
 
 // "$"-separated key lists hold a key.
-bool Listed(QStringView list, QStringView key);
+inline bool Listed(QStringView list, QStringView key) { return ListedKey(list, key); }
 
 // One field line of a custom report definition, read for printing.
 struct TFieldLine {
@@ -80,16 +80,10 @@ enum TAlign { alLeft, alRight, alCenter };
 
 // A column of a custom report: its key, headings, place and total, and the
 // query that decides which assets count into it.
-class TReportCol {
+class TReportCol : public TReportColumn {
 public:
     virtual ~TReportCol() = default;
-    qint64 Total = 0;
     std::function<bool()> OnDoesAssetQualify;
-    QString fieldName;
-    std::array<QString, 2> TitleLine;
-    int Left = 0;
-    int Width = 0;
-    bool ShowTotal = false;
 
     bool AssetQualifies() const { return !OnDoesAssetQualify || OnDoesAssetQualify(); }
     virtual TAlign GetAlignment() const;
@@ -100,9 +94,6 @@ public:
     }
     // The text on line y, placed by the column's alignment.
     void PrintText(int y, const QString& text) const;
-    void PrintSingleUnderline() const;
-    void PrintDoubleUnderline() const;
-    void PrintTotal() const;
     bool HasHeadings() const { return !TitleLine[0].isEmpty() || !TitleLine[1].isEmpty(); }
     // The two heading lines from line y, placed as the values are: a column
     // of left-aligned values has its headings flush left. From the margin,

@@ -114,8 +114,6 @@ namespace {
 
 QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
 
-bool Listed(const QString& list, const QString& key) { return list.contains(u'$' + key + u'$'); }
-
 }  // namespace
 
 QString TReportCol::GetValue() const
@@ -156,9 +154,9 @@ QString TReportCol::GetValue() const
 
 TColAlignment TReportCol::GetAlignment() const
 {
-    if (Listed(CenteredFields(), fieldName))
+    if (ListedKey(CenteredFields(), fieldName))
         return taCenter;
-    if (Listed(LeftJustifiedFields(), fieldName))
+    if (ListedKey(LeftJustifiedFields(), fieldName))
         return taLeftJustify;
     return taRightJustify;
 }
