@@ -150,11 +150,9 @@ TEST(AddDelPeriods, NothingBoughtPrintsNoPageAndNamesNone)
 void TwoLongGroups(TDmDClc& dm)
 {
     const int tools = Group(dm, u"Tools"_s);
-    for (int i = 0; i < 50; ++i)
-        Asset(dm, tools, u"Tool %1"_s.arg(i + 1), u"03/15/24"_s, u"1000"_s, u"5"_s);
+    NumberedAssets(dm, tools, 50, u"Tool"_s, u"03/15/24"_s, u"1000"_s, u"5"_s);
     const int dies = Group(dm, u"Dies"_s);
-    for (int i = 0; i < 20; ++i)
-        Asset(dm, dies, u"Die %1"_s.arg(i + 1), u"04/15/24"_s, u"500"_s, u"5"_s);
+    NumberedAssets(dm, dies, 20, u"Die"_s, u"04/15/24"_s, u"500"_s, u"5"_s);
 }
 
 TEST(AddDelPages, AGroupThatDoesNotFitStartsTheNextPageNamedInItsHeadings)

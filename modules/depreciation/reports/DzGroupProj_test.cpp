@@ -365,8 +365,7 @@ TEST(GroupReportsInterim, ScheduleColumnValuesAreThoseOfThePeriod)
 void LongGroup(TDmDClc& dm)
 {
     const int g = Group(dm, u"Tools"_s);
-    for (int i = 0; i < 70; ++i)
-        Asset(dm, g, u"Tool %1"_s.arg(i + 1), u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
+    NumberedAssets(dm, g, 70, u"Tool"_s, u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
 }
 
 TEST(GroupProjectionOwn, AProjectionPastThePageNumbersItsPages)
