@@ -523,13 +523,9 @@ void TAssetListSch::PrintSch()
         if (ilLineCount[size_t(g)] == 0)
             continue;
         GroupIndex = g;
-        for (TBookIndex book : AllBooks) {
-            if (!DPrint->BookIndexes().Contains(book))
-                continue;
-            asset->BookIndex = book;
-            slRestOfHeader = {TDPrint::GetBookName(book) + u" - "_s + GroupDescription(g)};
-            Schedules(crSupp).PrintSch();
-        }
+        PrintEachBook(crSupp, [g](TBookIndex book) {
+            return QStringList{TDPrint::GetBookName(book) + u" - "_s + GroupDescription(g)};
+        });
     }
     EndReport();
 }
@@ -538,13 +534,7 @@ void TGroupSumSch::PrintSch()
 {
     InstallPageHooks();
     TCurrentAsset asset(Ctx());
-    for (TBookIndex book : AllBooks) {
-        if (!DPrint->BookIndexes().Contains(book))
-            continue;
-        asset->BookIndex = book;
-        slRestOfHeader = {TDPrint::GetBookName(book)};
-        Schedules(crSupp).PrintSch();
-    }
+    PrintEachBook(crSupp, [](TBookIndex book) { return QStringList{TDPrint::GetBookName(book)}; });
     EndReport();
 }
 

@@ -528,6 +528,18 @@ void TGroupStatement::SetPageHeading()
     Header.SetOnFirstDataLine(1);
 }
 
+void TGroupStatement::PrintEachBook(int SchType, const std::function<QStringList(TBookIndex)>& heading)
+{
+    TAsset& asset = ReportAsset();
+    for (TBookIndex book : AllBooks) {
+        if (!DPrint->BookIndexes().Contains(book))
+            continue;
+        asset.BookIndex = book;
+        slRestOfHeader = heading(book);
+        Schedules(SchType).PrintSch();
+    }
+}
+
 void TGroupStatement::InstallPageHooks()
 {
     SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
@@ -806,13 +818,9 @@ void TGroupSch::PrintSch()
         if (ilLineCount[size_t(g)] == 0)
             continue;
         GroupIndex = g;
-        for (TBookIndex book : AllBooks) {
-            if (!DPrint->BookIndexes().Contains(book))
-                continue;
-            asset->BookIndex = book;
-            slRestOfHeader = QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
-            Schedules(0).PrintSch();
-        }
+        PrintEachBook(0, [this, g](TBookIndex book) {
+            return QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
+        });
     }
     EndReport();
 }

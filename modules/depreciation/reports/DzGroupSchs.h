@@ -325,6 +325,9 @@ public:
     // The page heading from the preparer's top line (2 unless told) with the
     // company line, and a blank line below it.
     void SetPageHeading();
+    // Prints the kind once per chosen book, the current asset in that book,
+    // under the book's heading lines.
+    void PrintEachBook(int SchType, const std::function<QStringList(TBookIndex)>& heading);
 
 protected:
     // Whether the schedule may start on the rest of the page at all.

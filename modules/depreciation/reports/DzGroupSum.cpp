@@ -232,13 +232,7 @@ void TGroupSum::PrintSch()
         return;
     InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
-    for (TBookIndex book : AllBooks) {
-        if (!DPrint->BookIndexes().Contains(book))
-            continue;
-        asset->BookIndex = book;
-        slRestOfHeader = QStringList{BookTitle(book) + TDPrint::GetReportDate()};
-        Schedules(0).PrintSch();
-    }
+    PrintEachBook(0, [this](TBookIndex book) { return QStringList{BookTitle(book) + TDPrint::GetReportDate()}; });
     EndReport();
 }
 
