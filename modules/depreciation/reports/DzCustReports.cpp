@@ -253,29 +253,16 @@ std::vector<TFieldLine> FieldLines(const QString& reportName, const QStringList&
 
 // ---------------------------------------------------------------- columns
 
-TAlign TReportCol::GetAlignment() const
+TColAlignment TReportCol::GetAlignment() const
 {
-    if (Listed(CenteredFields(), fieldName))
-        return alCenter;
-    if (Listed(LeftJustifiedFields(), fieldName))
-        return alLeft;
-    return alRight;
+    return KeyAlignment(fieldName, CenteredFields(), LeftJustifiedFields());
 }
 
 void TReportCol::PrintText(int y, const QString& text) const
 {
-    switch (GetAlignment()) {
-    case alLeft:
-        // A left-aligned value never runs into the next column.
-        PrintAligned(y, text.left(Width), taLeftJustify);
-        break;
-    case alCenter:
-        PrintAligned(y, text, taCenter);
-        break;
-    default:
-        PrintAligned(y, text, taRightJustify);
-        break;
-    }
+    const TColAlignment alignment = GetAlignment();
+    // A left-aligned value never runs into the next column.
+    PrintAligned(y, alignment == taLeftJustify ? text.left(Width) : text, alignment);
 }
 
 void TReportCol::PrintHeadings(int y, bool fromMargin) const
@@ -283,7 +270,7 @@ void TReportCol::PrintHeadings(int y, bool fromMargin) const
     const int left = fromMargin ? 1 : Left;
     const int width = fromMargin ? Left + Width - 1 : Width;
     QStringList headings{TitleLine[0], TitleLine[1]};
-    if (fromMargin || GetAlignment() == alLeft)
+    if (fromMargin || GetAlignment() == taLeftJustify)
         for (QString& heading : headings)
             if (!heading.isEmpty())
                 heading = heading.leftJustified(width, u' ');

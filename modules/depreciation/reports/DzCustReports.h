@@ -75,9 +75,6 @@ bool QueryActive();
 // The current asset passes the active query.
 bool QueryPasses();
 
-// Alignment of a value in its column.
-enum TAlign { alLeft, alRight, alCenter };
-
 // A column of a custom report: its key, headings, place and total, and the
 // query that decides which assets count into it.
 class TReportCol : public TReportColumn {
@@ -86,7 +83,7 @@ public:
     std::function<bool()> OnDoesAssetQualify;
 
     bool AssetQualifies() const { return !OnDoesAssetQualify || OnDoesAssetQualify(); }
-    virtual TAlign GetAlignment() const;
+    virtual TColAlignment GetAlignment() const;
     static QString CenteredFields() { return QStringLiteral("$DateAcq$DateSold$"); }
     static QString LeftJustifiedFields()
     {

@@ -125,13 +125,9 @@ TColumnPages LayOutPages(const QString& reportName, const std::vector<TFieldLine
     return pages;
 }
 
-TAlign ComparisonAlignment(const QString& key)
+TColAlignment ComparisonAlignment(const QString& key)
 {
-    if (Listed(u"$DateAcq$DateSold$Method$AssetType$", key))
-        return alCenter;
-    if (Listed(u"$Description$", key))
-        return alLeft;
-    return alRight;
+    return KeyAlignment(key, u"$DateAcq$DateSold$Method$AssetType$", u"$Description$");
 }
 
 namespace {

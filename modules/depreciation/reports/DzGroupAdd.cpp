@@ -154,11 +154,7 @@ QString TReportCol::GetValue() const
 
 TColAlignment TReportCol::GetAlignment() const
 {
-    if (ListedKey(CenteredFields(), fieldName))
-        return taCenter;
-    if (ListedKey(LeftJustifiedFields(), fieldName))
-        return taLeftJustify;
-    return taRightJustify;
+    return KeyAlignment(fieldName, CenteredFields(), LeftJustifiedFields());
 }
 
 void TReportCol::UpdateTotal()

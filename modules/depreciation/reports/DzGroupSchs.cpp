@@ -307,14 +307,19 @@ bool ListedKey(QStringView list, QStringView key)
     return false;
 }
 
+TColAlignment KeyAlignment(QStringView key, QStringView centered, QStringView left)
+{
+    if (ListedKey(centered, key))
+        return taCenter;
+    if (ListedKey(left, key))
+        return taLeftJustify;
+    return taRightJustify;
+}
+
 TColAlignment TReportCol::GetAlignment() const
 {
     static const QString centered = CenteredFields(), left = LeftJustifiedFields();
-    if (ListedKey(centered, fieldName))
-        return taCenter;
-    if (ListedKey(left, fieldName))
-        return taLeftJustify;
-    return taRightJustify;
+    return KeyAlignment(fieldName, centered, left);
 }
 
 void TReportCol::PrintValue(int y) const { PrintAligned(y, GetValue(), GetAlignment()); }

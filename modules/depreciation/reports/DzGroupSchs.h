@@ -67,6 +67,9 @@ enum TColAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 // Whether the key is one of a "$"-separated list's keys.
 bool ListedKey(QStringView list, QStringView key);
+// A key's alignment by the "$"-separated lists of the centred and of the
+// left-justified keys; any other key is right-justified.
+TColAlignment KeyAlignment(QStringView key, QStringView centered, QStringView left);
 
 // What every printed column of a report body shares: its key, two heading
 // lines, its field on the line, whether it is totalled, and how its texts,
