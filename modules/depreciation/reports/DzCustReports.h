@@ -129,46 +129,33 @@ public:
 // The columns of a report, laid out from its field lines. A subclass lays
 // out its own columns with AddColumn.
 template <class TCol>
-class TReportCols {
+class TReportCols : public TColumnSet<TCol> {
 public:
-    virtual ~TReportCols() = default;
-    int Count() const { return int(FCols.size()); }
-    int GetCount() const { return Count(); }
-    TCol& GetReportCols(int index) const { return *FCols.at(size_t(index)); }
-    TCol& Cols(int index) const { return GetReportCols(index); }
-    TCol* GetReportCol(const QString& fldname) const
+    TReportCols()
+        : TColumnSet<TCol>(QStringLiteral("Bad index in TReportCols.GetReportCols"),
+                           QStringLiteral("Bad index in TReportCols.GetReportCol"))
     {
-        for (const auto& col : FCols)
-            if (col->fieldName == fldname)
-                return col.get();
-        return nullptr;
     }
+    TCol& GetReportCols(int index) const { return this->Cols(index); }
+    TCol* GetReportCol(const QString& fldname) const { return this->Find(fldname); }
 
 protected:
     // A column per field line from position 1, each followed by its blanks;
     // the columns of the active query count only the assets that pass it.
     void LayOut(const std::vector<TFieldLine>& lines, const QString& totals)
     {
-        int position = 1;
-        for (const TFieldLine& line : lines) {
-            AddColumn(line, position, totals);
-            position += line.Width + line.Blanks;
-        }
+        for (const TFieldLine& line : lines)
+            AddColumn(line, this->Position, totals);
     }
     TCol& AddColumn(const TFieldLine& line, int left, const QString& totals)
     {
-        auto col = std::make_unique<TCol>();
-        col->fieldName = line.Key;
-        col->TitleLine = line.Headings;
-        col->Width = line.Width;
-        col->Left = left;
-        col->ShowTotal = Listed(totals, line.Key);
+        this->Position = left;
+        TCol& col = TColumnSet<TCol>::AddColumn(line.Key, line.Headings[0], line.Headings[1], Listed(totals, line.Key),
+                                                line.Blanks, line.Width);
         if (QueryActive())
-            col->OnDoesAssetQualify = QueryPasses;
-        FCols.push_back(std::move(col));
-        return *FCols.back();
+            col.OnDoesAssetQualify = QueryPasses;
+        return col;
     }
-    std::vector<std::unique_ptr<TCol>> FCols;
 };
 
 inline int GroupCount() { return ReportGroupCount(); }
