@@ -13,6 +13,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace DzCustReports {
@@ -470,26 +472,9 @@ void PrintStatement(TCustomSch& sch, const TActiveReport& report, const std::fun
 
 void TAssetListSch::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(Ctx());
-    int passing = 0;
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        if (!DPrint->slLimit().contains(GroupDescription(g)))
-            count = 0;
-        else if (!QueryActive())
-            count = AssetCount(g);
-        else
-            for (int a = 0; a < AssetCount(g); ++a) {
-                asset->LoadRecord(g, a);
-                if (QueryPasses())
-                    ++count;
-            }
-        passing += count;
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([](int g) { return GroupChosen(g) && QueryPasses(); });
     // A query no asset passes prints nothing at all.
-    if (QueryActive() && passing == 0)
+    if (QueryActive() && std::all_of(ilLineCount.begin(), ilLineCount.end(), [](int n) { return n == 0; }))
         ilLineCount.clear();
 }
 

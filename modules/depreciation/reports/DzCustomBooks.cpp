@@ -337,17 +337,7 @@ void PrintComparison(bool summary)
 
 void TBookComparisonSch::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(DmDClc->Ctx());
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset->LoadRecord(g, a);
-            if (QueryPasses())
-                ++count;
-        }
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([](int) { return QueryPasses(); });
 }
 
 void TBookComparisonSch::PrintSch()

@@ -328,17 +328,8 @@ TGroupAddDel::TGroupAddDel(const QString& Name, const QString& Title)
 
 void TGroupAddDel::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(DmDClc->Ctx());
     const std::unique_ptr<DzGroupAdd::TReportCols> cols = CreateColumns(0);
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        for (int i = 0; i < AssetCount(g); ++i) {
-            asset->LoadRecord(g, i);
-            count += cols->AssetQualifies() ? 1 : 0;
-        }
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([&cols](int) { return cols->AssetQualifies(); });
 }
 
 void TGroupAddDel::PrintReport()

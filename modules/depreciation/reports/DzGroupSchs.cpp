@@ -49,6 +49,21 @@ int ReportGroupCount() { return DmDClc->soAssetGroups->RowCount(); }
 
 bool GroupChosen(int g) { return DPrint && DPrint->slLimit().contains(ReportGroupDescription(g)); }
 
+std::vector<int> CountPassingAssets(const std::function<bool(int)>& passes)
+{
+    std::vector<int> counts;
+    TCurrentAsset asset(Ctx());
+    for (int g = 0; g < ReportGroupCount(); ++g) {
+        int count = 0;
+        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
+            asset->LoadRecord(g, a);
+            count += passes(g) ? 1 : 0;
+        }
+        counts.push_back(count);
+    }
+    return counts;
+}
+
 QString ReportGroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
 int ReportGroupAssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
@@ -775,7 +790,7 @@ void TGroupSch::SetLineCounts()
     ilLineCount.clear();
     const int groups = DmDClc->soAssetGroups->RowCount();
     for (int g = 0; g < groups; ++g)
-        ilLineCount.push_back(DPrint && DPrint->slLimit().contains(GroupDescription(g)) ? AssetCount(g) : 0);
+        ilLineCount.push_back(GroupChosen(g) ? AssetCount(g) : 0);
 }
 
 bool TGroupSch::GroupFits() const

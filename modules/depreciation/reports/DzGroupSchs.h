@@ -232,6 +232,9 @@ public:
 
 // Whether the preparer chose the asset group to print.
 bool GroupChosen(int g);
+// Per asset group, how many of its assets pass (each loaded as the current
+// asset to be tested; passes is given the group).
+std::vector<int> CountPassingAssets(const std::function<bool(int)>& passes);
 
 // Per asset group the amounts of its assets, the groups not chosen left at
 // 0; then the column totals.

@@ -1,10 +1,13 @@
 #include "modules/depreciation/reports/DzSuppKinds.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clAsset.h"
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintCon.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
@@ -68,6 +71,18 @@ TDmDClc& LinkedRegister(const QString& message)
     if (!DmDClc || !DmDClc->EngineLinked())
         throw Exception(message);
     return *DmDClc;
+}
+
+void ForEachRegisterAsset(TDmDClc& dm, const std::function<void(int, TAsset&)>& visit)
+{
+    TCurrentAsset asset(dm.Ctx());
+    TCalcSchedule& groups = *dm.soAssetGroups;
+    for (int g = 0; g < groups.RowCount(); ++g) {
+        const int count = groups.Row(g)->Nested(0)->RowCount();
+        for (int n = 0; n < count; ++n)
+            if (asset->TryLoadRecord(g, n))
+                visit(g, *asset);
+    }
 }
 
 QString SuppClientName()

@@ -6,6 +6,7 @@
 
 #include "host/app/print/RegSuppSch.h"
 
+class TAsset;
 class TDmDClc;
 
 #include <QString>
@@ -47,6 +48,8 @@ void PrintFullRule(int line);
 // The register the reports print from; raises with the message when no
 // client's register is open.
 TDmDClc& LinkedRegister(const QString& message);
+// Every asset of the register in turn as the current asset, with its group.
+void ForEachRegisterAsset(TDmDClc& dm, const std::function<void(int, TAsset&)>& visit);
 
 // The client's name as the statements head their pages: the taxpayer's
 // full name for an individual, else the client's name.
