@@ -21,16 +21,14 @@ class AddDel : public TEveryBookSuite {};
 TEST_F(AddDel, AdditionsListThisYearsPurchasesByGroupWithACostTotalPerBook)
 {
     TReportRun run({u"Current Additions"_s}, AllGroups, u"FA"_s, PrintGroupAdditions);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"additions-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"additions-tax-amt"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Current Additions\t0\t01"_s});
 }
 
 TEST_F(AddDel, DeletionsListTheAssetSoldThisYearWithItsDepreciation)
 {
     TReportRun run({u"Current Deletions"_s}, AllGroups, u"FA"_s, PrintGroupDeletions);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"deletions-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"deletions-tax-amt"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Current Deletions\t0\t01"_s});
 }
 

@@ -160,4 +160,10 @@ void ExpectGolden(const QString& name, const QString& text)
     }
 }
 
+void ExpectOnePageGolden(const TReportRun& run, const QString& name)
+{
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    ExpectGolden(name, run.Text());
+}
+
 }  // namespace ZazReportBed

@@ -76,5 +76,7 @@ QStringList Printed(const QStringList& page);
 // failure naming the first line that differs); with ZAZ_GOLDEN_UPDATE=1
 // writes the file instead.
 void ExpectGolden(const QString& name, const QString& text);
+// The run printed one page, and that page as golden/<name>.txt shows it.
+void ExpectOnePageGolden(const TReportRun& run, const QString& name);
 
 }  // namespace ZazReportBed
