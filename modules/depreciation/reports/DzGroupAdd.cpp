@@ -60,20 +60,12 @@ using namespace ZazReportData;
 // ---------------------------------------------------------------- TGroupPartsSch
 
 TGroupPartsSch::TGroupPartsSch(const QString& Title, TPageRoutine PageHdr)
-    : TRegSuppSch(-1, TRegSuppSch::PageFooter, std::move(PageHdr))
+    : TGroupStatement({3, 3}, std::move(PageHdr), TRegSuppSch::PageFooter)
 {
-    AddSchedules(3);
-    AddSchedules(3);
     Header.FirstLine = ReportTopLine();
     Header.Lines = {DPrint->CompanyInfo(), Title + TDPrint::GetReportDate()};
     // A blank line between the rule under the title and the column headings.
     Header.SetOnFirstDataLine(1);
-}
-
-void TGroupPartsSch::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
-{
-    if (Condition)
-        Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
 }
 
 int TGroupPartsSch::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
@@ -90,7 +82,7 @@ void TGroupPartsSch::PrintSch()
 {
     if (NothingToPrint)
         return;
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
     for (ActiveIndex = 0; ActiveIndex < ScheduleCount(); ++ActiveIndex)
         Schedules(ActiveIndex).PrintSch();

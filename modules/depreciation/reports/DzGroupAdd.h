@@ -27,16 +27,13 @@ class TAsset;
 // A report of two parts (two schedule kinds of three heading lines): a page
 // heading of the company line and the report's title with a rule under it,
 // and each part's columns heading every page of that part.
-class TGroupPartsSch : public TRegSuppSch {
+class TGroupPartsSch : public TGroupStatement {
 public:
     // Title: the report's title line (the printed date is appended).
     TGroupPartsSch(const QString& Title, TPageRoutine PageHdr);
 
     int ActiveIndex = 0;
-    int ScheduleLineCount = 0;
 
-    // Gives the part its routine only when Condition holds.
-    void SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent);
     // Starts the part on a new page headed by SchHdr; answers the first line
     // below the headings.
     int PrintScheduleHeader(int SchType, std::function<int()> SchHdr);
