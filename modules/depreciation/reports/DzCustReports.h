@@ -163,21 +163,6 @@ inline QString GroupDescription(int g) { return ReportGroupDescription(g); }
 inline int AssetCount(int g) { return ReportGroupAssetCount(g); }
 TAsset& CurrentAsset();
 
-// Every total over the assets of the groups from first to last.
-template <class TCol>
-void AddUpAssets(const TReportCols<TCol>& cols, int first, int last)
-{
-    for (int c = 0; c < cols.Count(); ++c)
-        cols.GetReportCols(c).Total = 0;
-    TAsset& asset = CurrentAsset();
-    for (int g = first; g <= last; ++g)
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset.LoadRecord(g, a);
-            for (int c = 0; c < cols.Count(); ++c)
-                cols.GetReportCols(c).UpdateTotal();
-        }
-}
-
 // Each column's amount per asset group, every group, and the totals.
 template <class TCol>
 void SumPerGroup(const TReportCols<TCol>& cols)

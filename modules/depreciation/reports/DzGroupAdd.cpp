@@ -191,19 +191,7 @@ void TReportCols::LayOut(int rpNum, const QString& dateKey, const QString& dateH
     }
 }
 
-void TReportCols::CalcTotals()
-{
-    for (const auto& col : FCols)
-        col->Total = 0;
-    TAsset& asset = CurrentAsset();
-    for (int g = 0; g < GroupCount(); ++g) {
-        for (int i = 0; i < AssetCount(g); ++i) {
-            asset.LoadRecord(g, i);
-            for (const auto& col : FCols)
-                col->UpdateTotal();
-        }
-    }
-}
+void TReportCols::CalcTotals() { AddUpAssets(*this, 0, GroupCount() - 1); }
 
 QString TReportCols::BookDigits() const
 {

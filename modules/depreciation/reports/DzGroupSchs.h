@@ -261,6 +261,21 @@ void SumChosenGroups(const TCols& cols)
         cols.Cols(c).UpdateTotal();
 }
 
+// Every column total over the assets of the groups from first to last.
+template <class TCols>
+void AddUpAssets(const TCols& cols, int first, int last)
+{
+    for (int c = 0; c < cols.GetCount(); ++c)
+        cols.Cols(c).Total = 0;
+    TAsset& asset = ReportAsset();
+    for (int g = first; g <= last; ++g)
+        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
+            asset.LoadRecord(g, a);
+            for (int c = 0; c < cols.GetCount(); ++c)
+                cols.Cols(c).UpdateTotal();
+        }
+}
+
 // A row per asset group (only the chosen ones with chosenOnly), each below
 // the line before.
 template <class TCols>
