@@ -1,18 +1,21 @@
 #pragma once
-// What the Form 4562 supporting schedules and the diagnostics report share:
-// a statement of fixed kinds where each kind starts on the current page
-// only when all of it fits there, the client's name that heads both, a bold
-// line, and the word wrap of long texts into a column.
+// What every depreciation report builds on, whatever its statement: the
+// register it prints from, the preparer's top line, the heading lines and
+// the rule across the page, and the start of a schedule kind on the current
+// page only when all of it fits there. Also what the Form 4562 supporting
+// schedules and the diagnostics report share: their statement of fixed
+// kinds, the client's name that heads both, a bold line, and the word wrap
+// of long texts into a column.
 
 #include "host/app/print/RegSuppSch.h"
-
-class TAsset;
-class TDmDClc;
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class TAsset;
+class TDmDClc;
 #include <vector>
 
 class TSuppKindSch : public TRegSuppSch {
