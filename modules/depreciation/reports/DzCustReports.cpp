@@ -313,14 +313,7 @@ qint64 TGroupSumReportCol::GetAssetValue() const
     throw Exception(u"Bad field name in GetAssetValue"_s);
 }
 
-QString TGroupSumReportCol::GetValue(int i) const
-{
-    if (i < 0 || i >= int(FclValue.size()))
-        throw Exception(u"Bad index in DzGroupSum.GetValue"_s);
-    if (fieldName == u"Description")
-        return GroupDescription(i);
-    return QString::number(FclValue[size_t(i)]);
-}
+QString TGroupSumReportCol::GetValue(int i) const { return GroupRowText(fieldName, FclValue, i); }
 
 void TGroupSumReportCol::UpdateTotal()
 {

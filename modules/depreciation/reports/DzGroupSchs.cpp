@@ -398,14 +398,16 @@ void TGroupAmountCol::UpdateTotal()
         Total += value;
 }
 
-QString TGroupAmountCol::GetValue(int i) const
+QString GroupRowText(const QString& key, const std::vector<qint64>& amounts, int i)
 {
-    if (i < 0 || i >= int(FclValue.size()))
-        throw Exception(u"Bad index in TGroupAmountCol.GetValue"_s);
-    if (fieldName == u"Description")
+    if (i < 0 || i >= int(amounts.size()))
+        throw Exception(u"Bad group index in GetValue"_s);
+    if (key == u"Description")
         return ReportGroupDescription(i);
-    return Num(FclValue[size_t(i)]);
+    return Num(amounts[size_t(i)]);
 }
+
+QString TGroupAmountCol::GetValue(int i) const { return GroupRowText(fieldName, FclValue, i); }
 
 TColAlignment TGroupAmountCol::GetAlignment() const
 {

@@ -230,6 +230,9 @@ public:
     void PrintValue(int y, int i) const;
 };
 
+// Group i's text in a column of amounts per group: the group's description
+// in the description column, else its amount; raises for a group outside.
+QString GroupRowText(const QString& key, const std::vector<qint64>& amounts, int i);
 // Whether the preparer chose the asset group to print.
 bool GroupChosen(int g);
 // Per asset group, how many of its assets pass (each loaded as the current
