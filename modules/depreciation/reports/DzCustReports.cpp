@@ -5,13 +5,15 @@
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QScopeGuard>
-#include <QStringTokenizer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +23,7 @@ namespace {
 
 TZazContext& Ctx()
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The custom reports have no client's register to print"_s);
-    return DmDClc->Ctx();
+    return LinkedRegister(u"The custom reports have no client's register to print"_s).Ctx();
 }
 
 
@@ -87,14 +87,6 @@ TAsset& CurrentAsset()
 }
 
 QString UnknownFieldText() { return QString(14, u'@'); }
-
-bool Listed(QStringView list, QStringView key)
-{
-    for (QStringView listed : QStringTokenizer(list, u'$', Qt::SkipEmptyParts))
-        if (listed == key)
-            return true;
-    return false;
-}
 
 bool IsVehicle(const TAsset& asset) { return QStringView(u"AENST").contains(asset.AssetType.AsChar()); }
 
@@ -263,28 +255,16 @@ std::vector<TFieldLine> FieldLines(const QString& reportName, const QStringList&
 
 // ---------------------------------------------------------------- columns
 
-TAlign TReportCol::GetAlignment() const
+TColAlignment TReportCol::GetAlignment() const
 {
-    if (Listed(CenteredFields(), fieldName))
-        return alCenter;
-    if (Listed(LeftJustifiedFields(), fieldName))
-        return alLeft;
-    return alRight;
+    return KeyAlignment(fieldName, CenteredFields(), LeftJustifiedFields());
 }
 
 void TReportCol::PrintText(int y, const QString& text) const
 {
-    switch (GetAlignment()) {
-    case alLeft:
-        Print(Left, y, text.left(Width));
-        break;
-    case alCenter:
-        PrCJ(Left, y, Width, text);
-        break;
-    default:
-        PrRJ(Left, y, Width, text);
-        break;
-    }
+    const TColAlignment alignment = GetAlignment();
+    // A left-aligned value never runs into the next column.
+    PrintAligned(y, alignment == taLeftJustify ? text.left(Width) : text, alignment);
 }
 
 void TReportCol::PrintHeadings(int y, bool fromMargin) const
@@ -292,27 +272,13 @@ void TReportCol::PrintHeadings(int y, bool fromMargin) const
     const int left = fromMargin ? 1 : Left;
     const int width = fromMargin ? Left + Width - 1 : Width;
     QStringList headings{TitleLine[0], TitleLine[1]};
-    if (fromMargin || GetAlignment() == alLeft)
+    if (fromMargin || GetAlignment() == taLeftJustify)
         for (QString& heading : headings)
             if (!heading.isEmpty())
                 heading = heading.leftJustified(width, u' ');
     PrintColumnHeader(left, y, width, headings);
 }
 
-void TReportCol::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TReportCol::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
-void TReportCol::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-
-namespace {
-
-qint64 WholeNumberOf(const QString& text)
-{
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-}  // namespace
 
 QString TAssetListReportCol::GetValue() const
 {
@@ -323,7 +289,7 @@ QString TAssetListReportCol::GetValue() const
 void TAssetListReportCol::UpdateTotal()
 {
     if (ShowTotal && AssetQualifies())
-        Total += WholeNumberOf(GetValue());
+        Total += WholeNumber(GetValue());
 }
 
 bool TGroupSumReportCol::SummedPerGroup() const
@@ -343,18 +309,11 @@ qint64 TGroupSumReportCol::GetAssetValue() const
     if (const int y = ProjectedYear(key))
         return asset.bkZaz[book][size_t(y)].AsInt();
     if (Listed(u"$BusMiles$TotMiles$CommMiles$OthMiles$", key) || Listed(amounts, key))
-        return WholeNumberOf(AssetValue(key, asset, book));
+        return WholeNumber(AssetValue(key, asset, book));
     throw Exception(u"Bad field name in GetAssetValue"_s);
 }
 
-QString TGroupSumReportCol::GetValue(int i) const
-{
-    if (i < 0 || i >= int(FclValue.size()))
-        throw Exception(u"Bad index in DzGroupSum.GetValue"_s);
-    if (fieldName == u"Description")
-        return GroupDescription(i);
-    return QString::number(FclValue[size_t(i)]);
-}
+QString TGroupSumReportCol::GetValue(int i) const { return GroupRowText(fieldName, FclValue, i); }
 
 void TGroupSumReportCol::UpdateTotal()
 {
@@ -410,64 +369,7 @@ QStringList TitleLines(const QString& first, const QString& second)
     return lines;
 }
 
-int TopLine()
-{
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    return ok && top > 0 ? top : 2;
-}
-
-void PrintTitleLines(const TRegSuppSch& report)
-{
-    if (report.Header.Lines.isEmpty())
-        SetYPos(report.Header.FirstLine);
-    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
-        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
-}
-
-void PrintFullRule(int line)
-{
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, line, 0, GetLineWidthChars());
-    SetPenSize(pen);
-}
-
-int GroupCount() { return DmDClc->soAssetGroups->RowCount(); }
-QString GroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
-int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
-
 // ---------------------------------------------------------------- statements
-
-TCustomSch::TCustomSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
-    : TRegSuppSch(-1, std::move(PageFtr), std::move(PageHdr))
-{
-    for (int lines : HdrLines)
-        AddSchedules(lines);
-}
-
-void TCustomSch::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
-{
-    if (Condition)
-        Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
-}
-
-int TCustomSch::PrintScheduleHeader(int SchType, std::function<int()> SchHdr, bool fits)
-{
-    TSuppSchedules& kind = Schedules(SchType);
-    kind.ColumnHeader = std::move(SchHdr);
-    const TPrintCon* con = TPrintCon::Current();
-    const int start = fits ? GetYPos() + BlankLines + 1 : Footer.LastDataLine;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
-        kind.IncrementPageCountandorPrintFirstHeader();
-        // The headings end on the current line; the schedule starts below.
-        return GetYPos() + 1;
-    }
-    SetYPos(start);
-    kind.ColumnHeader();
-    return GetYPos();
-}
 
 namespace {
 
@@ -481,7 +383,7 @@ const TActiveReport* Active = nullptr;
 // The title lines on every page; each page names itself for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    PrintTitleLines(report);
+    PrintHeadingLines(report);
     const QString book = QString::number(int(CurrentAsset().BookIndex));
     if (Active->Type == u"Schedule")
         DPrint->slGroupNames() << Active->Name + u'\t' +
@@ -515,7 +417,6 @@ int ColumnHeading(const TCols& cols)
 void AssetListSchedule()
 {
     auto& sch = static_cast<TAssetListSch&>(*Sch);
-    TAsset& asset = CurrentAsset();
     TAssetListReportCols cols(Active->Lines);
     if (cols.Count() == 0)
         return;
@@ -524,16 +425,10 @@ void AssetListSchedule()
     const int g = sch.GroupIndex;
     cols.CalcTotals(g);
     sch.ScheduleLineCount = sch.ilLineCount[size_t(g)] + 2;
-    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); }, sch.GroupFits());
+    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
-    for (int a = 0; a < AssetCount(g); ++a) {
-        asset.LoadRecord(g, a);
-        if (!QueryPasses())
-            continue;
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0);
-    }
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintAssetRows(cols, g, [] { return !QueryPasses(); });
+    PrintColumnTotals(cols, true);
 }
 
 void GroupSummarySchedule()
@@ -546,12 +441,10 @@ void GroupSummarySchedule()
     const auto done = qScopeGuard([&sch] { sch.ReportCols = nullptr; });
     cols.CalcTotals();
     sch.ScheduleLineCount = GroupCount() + 2;
-    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); }, true);
+    const int y = sch.PrintScheduleHeader(crSupp, [&cols] { return ColumnHeading(cols); });
     SetYPos(y - 1);
-    for (int g = 0; g < GroupCount(); ++g)
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0, g);
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintGroupRows(cols, false);
+    PrintColumnTotals(cols, true);
 }
 
 // Runs a print routine with the statement and the report it prints.
@@ -572,26 +465,9 @@ void PrintStatement(TCustomSch& sch, const TActiveReport& report, const std::fun
 
 void TAssetListSch::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(Ctx());
-    int passing = 0;
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        if (!DPrint->slLimit().contains(GroupDescription(g)))
-            count = 0;
-        else if (!QueryActive())
-            count = AssetCount(g);
-        else
-            for (int a = 0; a < AssetCount(g); ++a) {
-                asset->LoadRecord(g, a);
-                if (QueryPasses())
-                    ++count;
-            }
-        passing += count;
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([](int g) { return GroupChosen(g) && QueryPasses(); });
     // A query no asset passes prints nothing at all.
-    if (QueryActive() && passing == 0)
+    if (QueryActive() && std::all_of(ilLineCount.begin(), ilLineCount.end(), [](int n) { return n == 0; }))
         ilLineCount.clear();
 }
 
@@ -606,34 +482,24 @@ void TAssetListSch::PrintSch()
 {
     if (ilLineCount.empty())
         return;
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(Ctx());
     for (int g = 0; g < int(ilLineCount.size()); ++g) {
         if (ilLineCount[size_t(g)] == 0)
             continue;
         GroupIndex = g;
-        for (TBookIndex book : AllBooks) {
-            if (!DPrint->BookIndexes().Contains(book))
-                continue;
-            asset->BookIndex = book;
-            slRestOfHeader = {TDPrint::GetBookName(book) + u" - "_s + GroupDescription(g)};
-            Schedules(crSupp).PrintSch();
-        }
+        PrintEachBook(crSupp, [g](TBookIndex book) {
+            return QStringList{TDPrint::GetBookName(book) + u" - "_s + GroupDescription(g)};
+        });
     }
     EndReport();
 }
 
 void TGroupSumSch::PrintSch()
 {
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(Ctx());
-    for (TBookIndex book : AllBooks) {
-        if (!DPrint->BookIndexes().Contains(book))
-            continue;
-        asset->BookIndex = book;
-        slRestOfHeader = {TDPrint::GetBookName(book)};
-        Schedules(crSupp).PrintSch();
-    }
+    PrintEachBook(crSupp, [](TBookIndex book) { return QStringList{TDPrint::GetBookName(book)}; });
     EndReport();
 }
 
@@ -647,7 +513,7 @@ void PrintCustomAssetList()
     TAssetListSch sch({4}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {
         sch.SetLineCounts();
-        sch.Header.FirstLine = TopLine();
+        sch.Header.FirstLine = ReportTopLine();
         sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo() + TDPrint::GetReportDate(), report.Name);
         // A blank line between the title and the first schedule.
         sch.Header.SetOnFirstDataLine(1);
@@ -663,7 +529,7 @@ void PrintCustomGroupSummary()
     const TActiveReport report = ActiveReport();
     TGroupSumSch sch({3}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {
-        sch.Header.FirstLine = TopLine();
+        sch.Header.FirstLine = ReportTopLine();
         sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo() + TDPrint::GetReportDate(),
                                       report.Name + TDPrint::GetReportDate());
         sch.Header.SetOnFirstDataLine(1);

@@ -14,6 +14,8 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZaz.h"
 
+#include "modules/depreciation/reports/DzGroupSchs.h"
+
 #include "host/app/print/RegSuppSch.h"
 
 #include <QString>
@@ -55,7 +57,7 @@ bool IsVehicle(const TAsset& asset);
 QString UnknownFieldText();
 
 // "$"-separated key lists hold a key.
-bool Listed(QStringView list, QStringView key);
+inline bool Listed(QStringView list, QStringView key) { return ListedKey(list, key); }
 
 // One field line of a custom report definition, read for printing.
 struct TFieldLine {
@@ -73,24 +75,15 @@ bool QueryActive();
 // The current asset passes the active query.
 bool QueryPasses();
 
-// Alignment of a value in its column.
-enum TAlign { alLeft, alRight, alCenter };
-
 // A column of a custom report: its key, headings, place and total, and the
 // query that decides which assets count into it.
-class TReportCol {
+class TReportCol : public TReportColumn {
 public:
     virtual ~TReportCol() = default;
-    qint64 Total = 0;
     std::function<bool()> OnDoesAssetQualify;
-    QString fieldName;
-    std::array<QString, 2> TitleLine;
-    int Left = 0;
-    int Width = 0;
-    bool ShowTotal = false;
 
     bool AssetQualifies() const { return !OnDoesAssetQualify || OnDoesAssetQualify(); }
-    virtual TAlign GetAlignment() const;
+    virtual TColAlignment GetAlignment() const;
     static QString CenteredFields() { return QStringLiteral("$DateAcq$DateSold$"); }
     static QString LeftJustifiedFields()
     {
@@ -98,9 +91,6 @@ public:
     }
     // The text on line y, placed by the column's alignment.
     void PrintText(int y, const QString& text) const;
-    void PrintSingleUnderline() const;
-    void PrintDoubleUnderline() const;
-    void PrintTotal() const;
     bool HasHeadings() const { return !TitleLine[0].isEmpty() || !TitleLine[1].isEmpty(); }
     // The two heading lines from line y, placed as the values are: a column
     // of left-aligned values has its headings flush left. From the margin,
@@ -139,65 +129,39 @@ public:
 // The columns of a report, laid out from its field lines. A subclass lays
 // out its own columns with AddColumn.
 template <class TCol>
-class TReportCols {
+class TReportCols : public TColumnSet<TCol> {
 public:
-    virtual ~TReportCols() = default;
-    int Count() const { return int(FCols.size()); }
-    TCol& GetReportCols(int index) const { return *FCols.at(size_t(index)); }
-    TCol* GetReportCol(const QString& fldname) const
+    TReportCols()
+        : TColumnSet<TCol>(QStringLiteral("Bad index in TReportCols.GetReportCols"),
+                           QStringLiteral("Bad index in TReportCols.GetReportCol"))
     {
-        for (const auto& col : FCols)
-            if (col->fieldName == fldname)
-                return col.get();
-        return nullptr;
     }
+    TCol& GetReportCols(int index) const { return this->Cols(index); }
+    TCol* GetReportCol(const QString& fldname) const { return this->Find(fldname); }
 
 protected:
     // A column per field line from position 1, each followed by its blanks;
     // the columns of the active query count only the assets that pass it.
     void LayOut(const std::vector<TFieldLine>& lines, const QString& totals)
     {
-        int position = 1;
-        for (const TFieldLine& line : lines) {
-            AddColumn(line, position, totals);
-            position += line.Width + line.Blanks;
-        }
+        for (const TFieldLine& line : lines)
+            AddColumn(line, this->Position, totals);
     }
     TCol& AddColumn(const TFieldLine& line, int left, const QString& totals)
     {
-        auto col = std::make_unique<TCol>();
-        col->fieldName = line.Key;
-        col->TitleLine = line.Headings;
-        col->Width = line.Width;
-        col->Left = left;
-        col->ShowTotal = Listed(totals, line.Key);
+        this->Position = left;
+        TCol& col = TColumnSet<TCol>::AddColumn(line.Key, line.Headings[0], line.Headings[1], Listed(totals, line.Key),
+                                                line.Blanks, line.Width);
         if (QueryActive())
-            col->OnDoesAssetQualify = QueryPasses;
-        FCols.push_back(std::move(col));
-        return *FCols.back();
+            col.OnDoesAssetQualify = QueryPasses;
+        return col;
     }
-    std::vector<std::unique_ptr<TCol>> FCols;
 };
 
-int GroupCount();
-QString GroupDescription(int g);
-int AssetCount(int g);
+inline int GroupCount() { return ReportGroupCount(); }
+inline QString GroupDescription(int g) { return ReportGroupDescription(g); }
+inline int AssetCount(int g) { return ReportGroupAssetCount(g); }
 TAsset& CurrentAsset();
-
-// Every total over the assets of the groups from first to last.
-template <class TCol>
-void AddUpAssets(const TReportCols<TCol>& cols, int first, int last)
-{
-    for (int c = 0; c < cols.Count(); ++c)
-        cols.GetReportCols(c).Total = 0;
-    TAsset& asset = CurrentAsset();
-    for (int g = first; g <= last; ++g)
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset.LoadRecord(g, a);
-            for (int c = 0; c < cols.Count(); ++c)
-                cols.GetReportCols(c).UpdateTotal();
-        }
-}
 
 // Each column's amount per asset group, every group, and the totals.
 template <class TCol>
@@ -237,18 +201,11 @@ public:
 enum TCustomReportSupp { crSupp };
 
 // The statement both reports print as: the title lines, the line above the
-// column headings and the one kind of schedule.
-class TCustomSch : public TRegSuppSch {
+// column headings and the one kind of schedule. A schedule starts below what
+// printed when it fits there (FitsOnPage), else on a new page.
+class TCustomSch : public TGroupStatement {
 public:
-    TCustomSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr);
-    QStringList slRestOfHeader;
-    int ScheduleLineCount = 0;
-    // Registers the schedule routine of the kind when Condition holds.
-    void SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent);
-    // Starts a schedule of the kind: below what printed when it fits (with
-    // fits true), else on a new page with the page and column headings.
-    // Answers the first line after the column headings.
-    int PrintScheduleHeader(int SchType, std::function<int()> SchHdr, bool fits);
+    using TGroupStatement::TGroupStatement;
 };
 
 class TAssetListSch : public TCustomSch {
@@ -262,6 +219,9 @@ public:
     // saves paper).
     bool GroupFits() const;
     void PrintSch();
+
+protected:
+    bool FitsOnPage() const override { return GroupFits(); }
 };
 
 class TGroupSumSch : public TCustomSch {
@@ -283,28 +243,6 @@ TActiveReport ActiveReport();
 // The title lines of a custom report: the two given, then one line per
 // condition of the active query.
 QStringList TitleLines(const QString& first, const QString& second);
-// The title lines from the first title line (the page heading of both units).
-void PrintTitleLines(const TRegSuppSch& report);
-// A hairline across the page under the line.
-void PrintFullRule(int line);
-// The report's first title line (the preparer's top line, 2 when none).
-int TopLine();
-// Prints the rules, "Totals" at captionAt and the totals of the columns
-// that total.
-template <class TCol>
-void PrintTotals(const TReportCols<TCol>& cols, int captionAt)
-{
-    for (int c = 0; c < cols.Count(); ++c)
-        if (cols.GetReportCols(c).ShowTotal)
-            cols.GetReportCols(c).PrintSingleUnderline();
-    Print(captionAt, -2, QStringLiteral("Totals"));
-    for (int c = 0; c < cols.Count(); ++c)
-        if (cols.GetReportCols(c).ShowTotal) {
-            cols.GetReportCols(c).PrintTotal();
-            cols.GetReportCols(c).PrintDoubleUnderline();
-        }
-}
-
 }  // namespace DzCustReports
 
 void PrintCustomAssetList();

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/util/Exceptions.h"
@@ -124,13 +125,9 @@ TColumnPages LayOutPages(const QString& reportName, const std::vector<TFieldLine
     return pages;
 }
 
-TAlign ComparisonAlignment(const QString& key)
+TColAlignment ComparisonAlignment(const QString& key)
 {
-    if (Listed(u"$DateAcq$DateSold$Method$AssetType$", key))
-        return alCenter;
-    if (Listed(u"$Description$", key))
-        return alLeft;
-    return alRight;
+    return KeyAlignment(key, u"$DateAcq$DateSold$Method$AssetType$", u"$Description$");
 }
 
 namespace {
@@ -208,7 +205,7 @@ const TColumnPages* Pages = nullptr;
 // column page and books for the print list.
 int PageHeading(TRegSuppSch& report)
 {
-    PrintTitleLines(report);
+    PrintHeadingLines(report);
     if (!report.Header.Lines.isEmpty())
         PrintFullRule(0);
     QString digits;
@@ -259,10 +256,8 @@ void ComparisonSchedule()
         SetYPos(y + 3);
         return y + 3;
     };
-    // Each column page starts a page of its own, to be laid beside the first.
-    const int y = sch.PrintScheduleHeader(k, heading, k == 0);
+    const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
-    TAsset& asset = CurrentAsset();
     bool first = true;
     for (int g = 0; g < GroupCount(); ++g) {
         if (sch.ilLineCount[size_t(g)] == 0)
@@ -279,15 +274,9 @@ void ComparisonSchedule()
             }
         }
         first = false;
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset.LoadRecord(g, a);
-            if (!QueryPasses())
-                continue;
-            for (int c = 0; c < cols.Count(); ++c)
-                cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0);
-        }
+        PrintAssetRows(cols, g, [] { return !QueryPasses(); });
     }
-    PrintTotals(cols, cols.GetReportCols(0).Left);
+    PrintColumnTotals(cols, true, 0);
     sch.GroupName.clear();
 }
 
@@ -306,12 +295,10 @@ void SummarySchedule()
         SetYPos(y + 2);
         return y + 2;
     };
-    const int y = sch.PrintScheduleHeader(k, heading, k == 0);
+    const int y = sch.PrintScheduleHeader(k, heading);
     SetYPos(y - 1);
-    for (int g = 0; g < GroupCount(); ++g)
-        for (int c = 0; c < cols.Count(); ++c)
-            cols.GetReportCols(c).PrintValue(c == 0 ? -1 : 0, g);
-    PrintTotals(cols, cols.GetReportCols(0).Left + 4);
+    PrintGroupRows(cols, false);
+    PrintColumnTotals(cols, true);
 }
 
 // Prints the active report as a comparison or its summary: one schedule
@@ -331,7 +318,7 @@ void PrintComparison(bool summary)
         Active = nullptr;
         Pages = nullptr;
     });
-    sch.Header.FirstLine = TopLine();
+    sch.Header.FirstLine = ReportTopLine();
     sch.Header.Lines = TitleLines(DPrint->GetCompanyInfo(), report.Name + TDPrint::GetReportDate());
     // A blank line under the rule.
     sch.Header.SetOnFirstDataLine(1);
@@ -350,22 +337,12 @@ void PrintComparison(bool summary)
 
 void TBookComparisonSch::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(DmDClc->Ctx());
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        for (int a = 0; a < AssetCount(g); ++a) {
-            asset->LoadRecord(g, a);
-            if (QueryPasses())
-                ++count;
-        }
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([](int) { return QueryPasses(); });
 }
 
 void TBookComparisonSch::PrintSch()
 {
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
     for (int k = 0; k < ScheduleCount(); ++k) {
         ActiveIndex = k;

@@ -62,7 +62,7 @@ struct TColumnPages {
 TColumnPages LayOutPages(const QString& reportName, const std::vector<DzCustReports::TFieldLine>& lines,
                          bool oneBlank);
 
-DzCustReports::TAlign ComparisonAlignment(const QString& key);
+TColAlignment ComparisonAlignment(const QString& key);
 
 // A column of the book comparison: the value of its own book, whatever book
 // the current asset is set to.
@@ -70,7 +70,7 @@ class TBookComparisonCol : public DzCustReports::TAssetListReportCol {
 public:
     TBookIndex BookIndexCol = biReg;
     QString GetValue() const override;
-    DzCustReports::TAlign GetAlignment() const override { return ComparisonAlignment(fieldName); }
+    TColAlignment GetAlignment() const override { return ComparisonAlignment(fieldName); }
 };
 
 // A column of the comparison summary: one amount of its book per group.
@@ -79,7 +79,7 @@ public:
     TBookIndex BookIndexCol = biReg;
     QString AmountKey() const override;
     TBookIndex AmountBook() const override { return BookIndexCol; }
-    DzCustReports::TAlign GetAlignment() const override { return ComparisonAlignment(fieldName); }
+    TColAlignment GetAlignment() const override { return ComparisonAlignment(fieldName); }
 };
 
 // The columns of one column page.
@@ -111,6 +111,10 @@ public:
     // Counts the assets of every group that pass the query.
     void SetLineCounts();
     void PrintSch();
+
+protected:
+    // Each column page starts a page of its own, to be laid beside the first.
+    bool FitsOnPage() const override { return ActiveIndex == 0; }
 };
 
 }  // namespace DzCustomBooks

@@ -2,6 +2,7 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 
 #include "host/app/print/PrintCon.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -26,9 +27,7 @@ constexpr int DiagnosticWidth = 80;
 
 TZazDiagnostics& Diags()
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The diagnostics report has no client's register to print"_s);
-    return DmDClc->Engine().Diags;
+    return LinkedRegister(u"The diagnostics report has no client's register to print"_s).Engine().Diags;
 }
 
 const QStringList& GeneralLines() { return Diags().GenDiag.slDiags(); }

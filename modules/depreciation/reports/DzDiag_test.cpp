@@ -65,8 +65,7 @@ TEST_F(Diagnostics, GeneralFindingsThenAssetFindingsGroupByGroup)
     AddAsset(1, u"Forklift"_s, u"09/01/24"_s, u"P"_s, u"M"_s, u"7"_s, u"Placed in service in the last quarter."_s);
     AddAsset(2, u"Parking lot"_s, u"01/05/19"_s, u"P"_s, u"M"_s, u"15"_s, u"Land improvements are 15-year property."_s);
     TReportRun run({}, {}, u"F"_s, PrintDiagnostics);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"diagnostics-general-and-assets"_s, run.Text());
+    ExpectOnePageGolden(run, u"diagnostics-general-and-assets"_s);
 }
 
 TEST_F(Diagnostics, AssetFindingsRunningOverAPageRepeatTheHeadingWithTheGroupBeingPrinted)

@@ -5,6 +5,7 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clTang.h"
 #include "modules/depreciation/reports/DzTangAssets.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/util/Exceptions.h"
@@ -430,12 +431,9 @@ void PrintFLTangAssets()
 {
     if (!DPrint)
         throw Exception(u"The Florida tangible property listing has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The Florida tangible property listing has no client's register to print"_s);
+    LinkedRegister(u"The Florida tangible property listing has no client's register to print"_s);
     TTangAssets sch;
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    sch.Header.FirstLine = ok && top > 0 ? top : 2;
+    sch.Header.FirstLine = ReportTopLine();
     // A blank line between the title and the first location.
     sch.Header.Lines = {DPrint->CompanyInfo(), u"FL Tangible Personal Property"_s + TDPrint::GetReportDate(), QString()};
     sch.Header.SetOnFirstDataLine(0);

@@ -5,6 +5,7 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clTang.h"
 #include "modules/depreciation/reports/DzTangAssets.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/app/print/PrintCon.h"
@@ -301,12 +302,9 @@ void TPrintSuppGATang::PrintAllPages()
 {
     if (!DPrint)
         throw Exception(u"The Georgia tangible property listing has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The Georgia tangible property listing has no client's register to print"_s);
+    LinkedRegister(u"The Georgia tangible property listing has no client's register to print"_s);
     TSuppSch sch(BookIndex, TangFileID);
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    const int first = ok && top > 0 ? top : 2;
+    const int first = ReportTopLine();
     for (int line = 1; line < first; ++line)
         sch.HeadingLines << QString();
     sch.HeadingLines << DPrint->CompanyInfo()

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -20,30 +21,9 @@ namespace ZazReportData {
 
 namespace {
 
-TZazContext& Ctx()
-{
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
-    return DmDClc->Ctx();
-}
+TZazContext& Ctx() { return ReportContext(); }
 
 }  // namespace
-
-TAsset& CurrentAsset()
-{
-    TAsset* asset = Ctx().Asset;
-    if (!asset)
-        throw Exception(u"The depreciation report has no current asset"_s);
-    return *asset;
-}
-
-bool Interim() { return DPrint && DPrint->InterimReports; }
-
-int GroupCount() { return DmDClc->soAssetGroups->RowCount(); }
-
-int AssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(0)->RowCount(); }
-
-QString GroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
 bool InYear(TZazDay day, int y)
 {
@@ -80,22 +60,12 @@ using namespace ZazReportData;
 // ---------------------------------------------------------------- TGroupPartsSch
 
 TGroupPartsSch::TGroupPartsSch(const QString& Title, TPageRoutine PageHdr)
-    : TRegSuppSch(-1, TRegSuppSch::PageFooter, std::move(PageHdr))
+    : TGroupStatement({3, 3}, std::move(PageHdr), TRegSuppSch::PageFooter)
 {
-    AddSchedules(3);
-    AddSchedules(3);
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    Header.FirstLine = ok && top > 0 ? top : 2;
+    Header.FirstLine = ReportTopLine();
     Header.Lines = {DPrint->CompanyInfo(), Title + TDPrint::GetReportDate()};
     // A blank line between the rule under the title and the column headings.
     Header.SetOnFirstDataLine(1);
-}
-
-void TGroupPartsSch::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
-{
-    if (Condition)
-        Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
 }
 
 int TGroupPartsSch::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
@@ -112,7 +82,7 @@ void TGroupPartsSch::PrintSch()
 {
     if (NothingToPrint)
         return;
-    SetHdrFtr([this] { return RunPageHeader(); }, [this] { RunPageFooter(); }, -1, Footer.LastDataLine);
+    InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
     for (ActiveIndex = 0; ActiveIndex < ScheduleCount(); ++ActiveIndex)
         Schedules(ActiveIndex).PrintSch();
@@ -122,48 +92,19 @@ void TGroupPartsSch::PrintSch()
 
 int TGroupPartsSch::PrintPageHeading(TRegSuppSch& report)
 {
-    const THeaderInfo& header = report.Header;
-    if (header.Lines.isEmpty())
-        SetYPos(header.FirstLine);
-    for (qsizetype i = 0; i < header.Lines.size(); ++i)
-        Print(1, header.FirstLine + int(i), header.Lines[i]);
-    if (!header.Lines.isEmpty()) {
-        const int pen = TPrintCon::Current()->PenSize;
-        SetPenSize(0);
-        PrLine(1, 0, 0, GetLineWidthChars());
-        SetPenSize(pen);
-    }
-    return header.FirstDataLine;
+    PrintHeadingLines(report);
+    if (!report.Header.Lines.isEmpty())
+        PrintFullRule(0);
+    return report.Header.FirstDataLine;
 }
 
 // ---------------------------------------------------------------- columns
-
-void TBookColumn::PrintAligned(int y, TColAlignment alignment, const QString& text) const
-{
-    switch (alignment) {
-    case taLeftJustify:
-        Print(Left, y, text);
-        break;
-    case taCenter:
-        PrCJ(Left, y, Width, text);
-        break;
-    default:
-        PrRJ(Left, y, Width, text);
-        break;
-    }
-}
-
-void TBookColumn::PrintTotal() const { PrRJ(Left, 0, Width, QString::number(Total)); }
-void TBookColumn::PrintSingleUnderline() const { PrLine(Left, 0, 0, Width); }
-void TBookColumn::PrintDoubleUnderline() const { PrDblLine(Left, 0, 0, Width); }
 
 namespace DzGroupAdd {
 
 namespace {
 
 QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
-
-bool Listed(const QString& list, const QString& key) { return list.contains(u'$' + key + u'$'); }
 
 }  // namespace
 
@@ -205,31 +146,13 @@ QString TReportCol::GetValue() const
 
 TColAlignment TReportCol::GetAlignment() const
 {
-    if (Listed(CenteredFields(), fieldName))
-        return taCenter;
-    if (Listed(LeftJustifiedFields(), fieldName))
-        return taLeftJustify;
-    return taRightJustify;
+    return KeyAlignment(fieldName, CenteredFields(), LeftJustifiedFields());
 }
 
 void TReportCol::UpdateTotal()
 {
     if (ShowTotal && AssetQualifies())
         Total += GetAssetValue();
-}
-
-TReportCol& TReportCols::GetReportCols(int index) const
-{
-    if (TReportCol* col = At(index))
-        return *col;
-    throw Exception(u"Bad index in TReportCols.GetReportCols"_s);
-}
-
-TReportCol& TReportCols::GetReportCol(const QString& fldname) const
-{
-    if (TReportCol* col = Find(fldname))
-        return *col;
-    throw Exception(u"Bad index in TReportCols.GetReportCol"_s);
 }
 
 TReportCol& TReportCols::AddColumn(const QString& key, const QString& heading1, const QString& heading2,
@@ -268,19 +191,7 @@ void TReportCols::LayOut(int rpNum, const QString& dateKey, const QString& dateH
     }
 }
 
-void TReportCols::CalcTotals()
-{
-    for (const auto& col : FCols)
-        col->Total = 0;
-    TAsset& asset = CurrentAsset();
-    for (int g = 0; g < GroupCount(); ++g) {
-        for (int i = 0; i < AssetCount(g); ++i) {
-            asset.LoadRecord(g, i);
-            for (const auto& col : FCols)
-                col->UpdateTotal();
-        }
-    }
-}
+void TReportCols::CalcTotals() { AddUpAssets(*this, 0, GroupCount() - 1); }
 
 QString TReportCols::BookDigits() const
 {
@@ -385,16 +296,7 @@ void PrintAddDelPart()
                 cols->Cols(c).PrintValue(c == 0 ? -1 : 0);
         }
     }
-    for (int c = 0; c < cols->GetCount(); ++c)
-        if (cols->Cols(c).ShowTotal)
-            cols->Cols(c).PrintSingleUnderline();
-    Print(cols->Cols(0).Left, -2, u"Totals"_s);
-    for (int c = 0; c < cols->GetCount(); ++c) {
-        if (!cols->Cols(c).ShowTotal)
-            continue;
-        cols->Cols(c).PrintTotal();
-        cols->Cols(c).PrintDoubleUnderline();
-    }
+    PrintColumnTotals(*cols, true, 0);
 }
 
 }  // namespace
@@ -406,17 +308,8 @@ TGroupAddDel::TGroupAddDel(const QString& Name, const QString& Title)
 
 void TGroupAddDel::SetLineCounts()
 {
-    ilLineCount.clear();
-    TCurrentAsset asset(DmDClc->Ctx());
     const std::unique_ptr<DzGroupAdd::TReportCols> cols = CreateColumns(0);
-    for (int g = 0; g < GroupCount(); ++g) {
-        int count = 0;
-        for (int i = 0; i < AssetCount(g); ++i) {
-            asset->LoadRecord(g, i);
-            count += cols->AssetQualifies() ? 1 : 0;
-        }
-        ilLineCount.push_back(count);
-    }
+    ilLineCount = CountPassingAssets([&cols](int) { return cols->AssetQualifies(); });
 }
 
 void TGroupAddDel::PrintReport()

@@ -27,16 +27,13 @@ class TAsset;
 // A report of two parts (two schedule kinds of three heading lines): a page
 // heading of the company line and the report's title with a rule under it,
 // and each part's columns heading every page of that part.
-class TGroupPartsSch : public TRegSuppSch {
+class TGroupPartsSch : public TGroupStatement {
 public:
     // Title: the report's title line (the printed date is appended).
     TGroupPartsSch(const QString& Title, TPageRoutine PageHdr);
 
     int ActiveIndex = 0;
-    int ScheduleLineCount = 0;
 
-    // Gives the part its routine only when Condition holds.
-    void SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent);
     // Starts the part on a new page headed by SchHdr; answers the first line
     // below the headings.
     int PrintScheduleHeader(int SchType, std::function<int()> SchHdr);
@@ -51,11 +48,11 @@ public:
 // The register the reports print from, the current asset they read, and
 // the facts they share about it.
 namespace ZazReportData {
-TAsset& CurrentAsset();
-bool Interim();
-int GroupCount();
-int AssetCount(int g);
-QString GroupDescription(int g);
+inline TAsset& CurrentAsset() { return ReportAsset(); }
+inline bool Interim() { return InterimReportsChosen(); }
+inline int GroupCount() { return ReportGroupCount(); }
+inline int AssetCount(int g) { return ReportGroupAssetCount(g); }
+inline QString GroupDescription(int g) { return ReportGroupDescription(g); }
 // Whether a date falls within the current tax year or, for interim
 // reports, the interim period (both bounds included; no date never does).
 bool InCurrentPeriod(TZazDay day);
@@ -66,73 +63,6 @@ bool InterimStartsYear(int y);
 // The number of books the preparer chose to print.
 int ChosenBookCount();
 }  // namespace ZazReportData
-
-// What the book-column copies of the additions, deletions and expense
-// reports share: a column's key, headings, place, book and total, and how
-// it prints them.
-class TBookColumn {
-public:
-    qint64 Total = 0;
-    QString fieldName;
-    std::array<QString, 2> TitleLine;
-    int Left = 0;
-    int Width = 0;
-    bool ShowTotal = false;
-    TBookIndex BookIndexCol = biReg;
-
-    void PrintTotal() const;
-    void PrintSingleUnderline() const;
-    void PrintDoubleUnderline() const;
-
-protected:
-    // The text in the column's field by the alignment.
-    void PrintAligned(int y, TColAlignment alignment, const QString& text) const;
-};
-
-// The owned columns of a report part, in the order they print.
-template <class TCol>
-class TBookColumns {
-public:
-    virtual ~TBookColumns() = default;
-    int GetCount() const { return int(FCols.size()); }
-    int Count() const { return GetCount(); }
-    // The column of the key in the book; none when there is none.
-    TCol* GetReportCol(const QString& fldname, TBookIndex bi) const
-    {
-        for (const auto& col : FCols)
-            if (col->fieldName == fldname && col->BookIndexCol == bi)
-                return col.get();
-        return nullptr;
-    }
-    bool HasColumn(const QString& fldname) const { return Find(fldname) != nullptr; }
-
-protected:
-    TCol* Find(const QString& fldname) const
-    {
-        for (const auto& col : FCols)
-            if (col->fieldName == fldname)
-                return col.get();
-        return nullptr;
-    }
-    TCol* At(int index) const { return index >= 0 && index < GetCount() ? FCols[size_t(index)].get() : nullptr; }
-    // Adds a column at the running position and moves past it and its gap.
-    TCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal, int gap,
-                    int width, TBookIndex book)
-    {
-        auto col = std::make_unique<TCol>();
-        col->fieldName = key;
-        col->TitleLine = {heading1, heading2};
-        col->ShowTotal = showTotal;
-        col->Left = Position;
-        col->Width = width;
-        col->BookIndexCol = book;
-        Position += width + gap;
-        FCols.push_back(std::move(col));
-        return *FCols.back();
-    }
-    int Position = 1;
-    std::vector<std::unique_ptr<TCol>> FCols;
-};
 
 namespace DzGroupAdd {
 
@@ -150,7 +80,7 @@ public:
     static QString CenteredFields() { return QStringLiteral("$DateAcq$DateSold$Method$AssetType$"); }
     static QString LeftJustifiedFields() { return QStringLiteral("$Description$"); }
 
-    void PrintValue(int y) const { PrintAligned(y, GetAlignment(), GetValue()); }
+    void PrintValue(int y) const { PrintAligned(y, GetValue(), GetAlignment()); }
     void UpdateTotal();
 };
 
@@ -158,9 +88,8 @@ public:
 // that fits the part.
 class TReportCols : public TBookColumns<TReportCol> {
 public:
-    TReportCol& GetReportCols(int index) const;
-    TReportCol& Cols(int index) const { return GetReportCols(index); }
-    TReportCol& GetReportCol(const QString& fldname) const;
+    TReportCol& GetReportCols(int index) const { return Cols(index); }
+    TReportCol& GetReportCol(const QString& fldname) const { return Col(fldname); }
     using TBookColumns::GetReportCol;
     // Whether the current asset belongs in the report.
     virtual bool AssetQualifies() const = 0;
@@ -170,7 +99,12 @@ public:
     QString BookDigits() const;
 
 protected:
-    TReportCols() { Position = 4; }
+    TReportCols()
+        : TBookColumns(QStringLiteral("Bad index in TReportCols.GetReportCols"),
+                       QStringLiteral("Bad index in TReportCols.GetReportCol"))
+    {
+        Position = 4;
+    }
     struct TBlockCol {
         const char16_t* Key;
         const char16_t* Heading2;

@@ -3,6 +3,7 @@
 // six-asset register kept in every book, loaded once per suite, its three
 // groups, and interim figures computed as the report page computes them.
 
+#include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
@@ -10,8 +11,6 @@
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
-
-#include <gtest/gtest.h>
 
 #include <QStringList>
 
@@ -29,16 +28,6 @@ inline void SetInterimPeriod(const QString& month)
     DmDClc->RecalcAll();
 }
 
-class TEveryBookSuite : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Bed = new TZazScreenBed(ZazReportBed::SixAssetsEveryBook); }
-    static void TearDownTestSuite()
-    {
-        FreeDPrint();
-        delete Bed;
-        Bed = nullptr;
-    }
-    static inline TZazScreenBed* Bed = nullptr;
-};
+using TEveryBookSuite = TRegisterSuite<ZazReportBed::SixAssetsEveryBook>;
 
 }  // namespace ZazPartsBed

@@ -21,16 +21,14 @@ class AddDel : public TEveryBookSuite {};
 TEST_F(AddDel, AdditionsListThisYearsPurchasesByGroupWithACostTotalPerBook)
 {
     TReportRun run({u"Current Additions"_s}, AllGroups, u"FA"_s, PrintGroupAdditions);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"additions-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"additions-tax-amt"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Current Additions\t0\t01"_s});
 }
 
 TEST_F(AddDel, DeletionsListTheAssetSoldThisYearWithItsDepreciation)
 {
     TReportRun run({u"Current Deletions"_s}, AllGroups, u"FA"_s, PrintGroupDeletions);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"deletions-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"deletions-tax-amt"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Current Deletions\t0\t01"_s});
 }
 
@@ -150,11 +148,9 @@ TEST(AddDelPeriods, NothingBoughtPrintsNoPageAndNamesNone)
 void TwoLongGroups(TDmDClc& dm)
 {
     const int tools = Group(dm, u"Tools"_s);
-    for (int i = 0; i < 50; ++i)
-        Asset(dm, tools, u"Tool %1"_s.arg(i + 1), u"03/15/24"_s, u"1000"_s, u"5"_s);
+    NumberedAssets(dm, tools, 50, u"Tool"_s, u"03/15/24"_s, u"1000"_s, u"5"_s);
     const int dies = Group(dm, u"Dies"_s);
-    for (int i = 0; i < 20; ++i)
-        Asset(dm, dies, u"Die %1"_s.arg(i + 1), u"04/15/24"_s, u"500"_s, u"5"_s);
+    NumberedAssets(dm, dies, 20, u"Die"_s, u"04/15/24"_s, u"500"_s, u"5"_s);
 }
 
 TEST(AddDelPages, AGroupThatDoesNotFitStartsTheNextPageNamedInItsHeadings)

@@ -74,74 +74,15 @@ qint64 TReportCol::GetAssetValue() const
     return expense(a, reference) - expense(a, b);
 }
 
-void TReportCol::UpdateValue(int i)
-{
-    if (ShowTotal)
-        FclValue.at(size_t(i)) += GetAssetValue();
-}
-
-void TReportCol::UpdateTotal()
-{
-    if (!ShowTotal)
-        return;
-    Total = 0;
-    for (qint64 value : FclValue)
-        Total += value;
-}
-
-QString TReportCol::GetValue(int i) const
-{
-    if (i < 0 || i >= int(FclValue.size()))
-        throw Exception(u"Bad index in DzGroupExp.GetValue"_s);
-    if (fieldName == u"Description")
-        return GroupDescription(i);
-    return QString::number(FclValue[size_t(i)]);
-}
-
-TColAlignment TReportCol::GetAlignment() const
-{
-    return LeftJustifiedFields().contains(u'$' + fieldName + u'$') ? taLeftJustify : taRightJustify;
-}
-
 void TReportCol::PrintTotalDividedBy(int divisor) const
 {
     PrRJ(Left, 0, Width, QString::number(RoundIt(double(Total) / divisor)));
 }
 
-TReportCol& TReportSummaryCols::GetReportSummaryCols(int index) const
+TReportSummaryCols::TReportSummaryCols()
+    : TBookColumns(u"Bad index in TReportSummaryCols.GetReportSummaryCols"_s,
+                   u"Bad index in TReportSummaryCols.GetReportCol"_s)
 {
-    if (TReportCol* col = At(index))
-        return *col;
-    throw Exception(u"Bad index in TReportSummaryCols.GetReportSummaryCols"_s);
-}
-
-TReportCol& TReportSummaryCols::GetReportCol(const QString& fldname) const
-{
-    if (TReportCol* col = Find(fldname))
-        return *col;
-    throw Exception(u"Bad index in TReportSummaryCols.GetReportCol"_s);
-}
-
-void TReportSummaryCols::CalcTotals()
-{
-    for (const auto& col : FCols) {
-        col->FclValue.clear();
-        col->Total = 0;
-    }
-    TAsset& asset = CurrentAsset();
-    for (int g = 0; g < GroupCount(); ++g) {
-        for (const auto& col : FCols)
-            col->FclValue.push_back(0);
-        if (!DPrint->slLimit().contains(GroupDescription(g)))
-            continue;
-        for (int i = 0; i < AssetCount(g); ++i) {
-            asset.LoadRecord(g, i);
-            for (const auto& col : FCols)
-                col->UpdateValue(g);
-        }
-    }
-    for (const auto& col : FCols)
-        col->UpdateTotal();
 }
 
 TGroupReportSummaryCols::TGroupReportSummaryCols(int rpNum)
@@ -268,33 +209,18 @@ void PrintExpPart()
     cols.CalcTotals();
     int chosen = 0;
     for (int g = 0; g < GroupCount(); ++g)
-        chosen += DPrint->slLimit().contains(GroupDescription(g)) ? 1 : 0;
+        chosen += GroupChosen(g) ? 1 : 0;
     const bool projected = cols.HasColumn(u"NextZaz"_s);
     sch.ScheduleLineCount = chosen + (projected ? 6 : 2);
     const int y = sch.PrintScheduleHeader(sch.ActiveIndex, ExpColumnHeading);
     SetYPos(y - 1);
-    for (int g = 0; g < GroupCount(); ++g) {
-        if (!DPrint->slLimit().contains(GroupDescription(g)))
-            continue;
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0, g);
-    }
-    for (int c = 0; c < cols.GetCount(); ++c)
-        if (cols.Cols(c).ShowTotal)
-            cols.Cols(c).PrintSingleUnderline();
-    const int captionAt = cols.Cols(0).Left + 4;
-    Print(captionAt, -2, u"Totals"_s);
-    for (int c = 0; c < cols.GetCount(); ++c) {
-        if (!cols.Cols(c).ShowTotal)
-            continue;
-        cols.Cols(c).PrintTotal();
-        cols.Cols(c).PrintDoubleUnderline();
-    }
+    PrintGroupRows(cols);
+    PrintColumnTotals(cols, true);
     if (!projected)
         return;
     // The adjustments of the AMT and ACE books are not booked by the month.
     for (const auto& [caption, divisor] : {std::pair{u"Monthly    (/12)"_s, 12}, std::pair{u"Quarterly  (/ 4)"_s, 4}}) {
-        Print(captionAt, -2, caption);
+        Print(cols.Cols(0).Left + 4, -2, caption);
         for (int c = 0; c < cols.GetCount(); ++c) {
             if (cols.Cols(c).fieldName != u"NextZaz")
                 continue;

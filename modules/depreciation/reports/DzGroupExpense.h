@@ -17,31 +17,21 @@
 namespace DzGroupExpense {
 
 // A column of amounts per asset group, in one book.
-class TReportCol : public TBookColumn {
+class TReportCol : public TGroupAmountCol {
 public:
-    std::vector<qint64> FclValue;  // per asset group, in group order
-
     // The current asset's amount in the column's book.
-    qint64 GetAssetValue() const;
-    void UpdateValue(int i);
-    void UpdateTotal();
-    // The group's description in the description column, else its amount.
-    QString GetValue(int i) const;
-    TColAlignment GetAlignment() const;
-    static QString LeftJustifiedFields() { return QStringLiteral("$Description$"); }
-
-    void PrintValue(int y, int i) const { PrintAligned(y, GetAlignment(), GetValue(i)); }
+    qint64 GetAssetValue() const override;
     void PrintTotalDividedBy(int divisor) const;
 };
 
 class TReportSummaryCols : public TBookColumns<TReportCol> {
 public:
-    TReportCol& GetReportSummaryCols(int index) const;
-    TReportCol& Cols(int index) const { return GetReportSummaryCols(index); }
-    TReportCol& GetReportCol(const QString& fldname) const;
+    TReportSummaryCols();
+    TReportCol& GetReportSummaryCols(int index) const { return Cols(index); }
+    TReportCol& GetReportCol(const QString& fldname) const { return Col(fldname); }
     using TBookColumns::GetReportCol;
     // Per chosen asset group the amounts of its assets; then the totals.
-    void CalcTotals();
+    void CalcTotals() { SumChosenGroups(*this); }
 };
 
 // Part 0: the current year of every chosen book and, with at most four

@@ -29,16 +29,14 @@ class Expense : public TEveryBookSuite {};
 TEST_F(Expense, TaxBookShowsThisYearNextYearAndTheMonthlyAndQuarterlyAmounts)
 {
     TReportRun run({u"Expense/Projection Report"_s}, AllGroups, u"F"_s, PrintGroupExpenses);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"expense-tax"_s, run.Text());
+    ExpectOnePageGolden(run, u"expense-tax"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{u"Expense/Projection Report\t0\t0"_s});
 }
 
 TEST_F(Expense, AdjustmentBooksGetNoMonthlyAmounts)
 {
     TReportRun run({}, {u"Office Equipment"_s, u"Vehicles"_s}, u"FA"_s, PrintGroupExpenses);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"expense-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"expense-tax-amt"_s);
     TReportRun amt({}, {u"Office Equipment"_s}, u"A"_s, PrintGroupExpenses);
     EXPECT_FALSE(amt.Text().contains(u"Monthly"_s)) << amt.Text().toStdString();
     EXPECT_TRUE(amt.Text().contains(u"MACRS"_s));
@@ -99,8 +97,7 @@ TEST(ExpenseInterim, InterimSpansNameThePeriodAndTheFullYearItFallsIn)
     const auto done = qScopeGuard([] { FreeDPrint(); });
     SetInterimPeriod(u"Jun 2024"_s);
     TReportRun run({}, AllGroups, u"FA"_s, PrintGroupExpenses, true);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"expense-interim-jun"_s, run.Text());
+    ExpectOnePageGolden(run, u"expense-interim-jun"_s);
 
     // An interim period in the next year projects that year in full: the
     // year-end report's next year.

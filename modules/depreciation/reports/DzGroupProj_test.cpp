@@ -107,8 +107,7 @@ TEST_F(GroupReports, TheProjectionOfTheAmtBookShowsTheAdjustmentToTheRegularBook
 TEST_F(GroupReports, TheSummaryRollsEachGroupForwardToTheEndOfTheYear)
 {
     TReportRun run({Summary}, AllGroups, u"F"_s, PrintGroupSummary);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"summary-three-groups-tax"_s, run.Text());
+    ASSERT_NO_FATAL_FAILURE(ExpectOnePageGolden(run, u"summary-three-groups-tax"_s));
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{Summary + u"\t\t0"_s});
     const QStringList page = Printed(run.Page(0));
     // Office Equipment: the copier and the printer begin the year, the laptops
@@ -131,8 +130,7 @@ TEST_F(GroupReports, TheProjectionSummaryOfAGroupIsItsProjectionsTotals)
 {
     TReportRun run({ProjSummary}, AllGroups, u"FA"_s, PrintGroupProjSummary);
     // Both books' tables fit on one page.
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"projection-summary-tax-amt"_s, run.Text());
+    ExpectOnePageGolden(run, u"projection-summary-tax-amt"_s);
     EXPECT_EQ(DPrint->slGroupNames(), QStringList{ProjSummary + u"\t\t0"_s});
     TReportRun projection({Projection}, AllGroups, u"FA"_s, PrintGroupProjection);
     ASSERT_EQ(projection.Count(), 6);
@@ -257,8 +255,7 @@ TEST(GroupReportsInterim, TheSummaryRollsForwardThroughTheInterimEnd)
 {
     TInterimBed bed;
     TReportRun run({Summary}, AllGroups, u"F"_s, PrintGroupSummary, true);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"summary-three-groups-tax-interim"_s, run.Text());
+    ASSERT_NO_FATAL_FAILURE(ExpectOnePageGolden(run, u"summary-three-groups-tax-interim"_s));
     const QStringList page = Printed(run.Page(0));
     EXPECT_TRUE(page.value(0).endsWith(u" - Interim Reports (01/01/24-06/30/24)"_s)) << page.value(0).toStdString();
     EXPECT_TRUE(page.value(2).contains(u"Cost or Basis - thru 06/30/24"_s)) << page.value(2).toStdString();
@@ -365,8 +362,7 @@ TEST(GroupReportsInterim, ScheduleColumnValuesAreThoseOfThePeriod)
 void LongGroup(TDmDClc& dm)
 {
     const int g = Group(dm, u"Tools"_s);
-    for (int i = 0; i < 70; ++i)
-        Asset(dm, g, u"Tool %1"_s.arg(i + 1), u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
+    NumberedAssets(dm, g, 70, u"Tool"_s, u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
 }
 
 TEST(GroupProjectionOwn, AProjectionPastThePageNumbersItsPages)

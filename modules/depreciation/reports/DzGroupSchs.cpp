@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/reports/DzSuppKinds.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -17,12 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TZazContext& Ctx()
-{
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
-    return DmDClc->Ctx();
-}
+TZazContext& Ctx() { return ReportContext(); }
 
 TAsset& CurrentAsset() { return ReportAsset(); }
 bool Interim() { return InterimReportsChosen(); }
@@ -34,6 +30,11 @@ constexpr int PageLines = 63;
 
 }  // namespace
 
+TZazContext& ReportContext()
+{
+    return LinkedRegister(u"The depreciation reports have no client's register to print"_s).Ctx();
+}
+
 TAsset& ReportAsset()
 {
     TAsset* asset = Ctx().Asset;
@@ -43,6 +44,25 @@ TAsset& ReportAsset()
 }
 
 bool InterimReportsChosen() { return DPrint && DPrint->InterimReports; }
+
+int ReportGroupCount() { return DmDClc->soAssetGroups->RowCount(); }
+
+bool GroupChosen(int g) { return DPrint && DPrint->slLimit().contains(ReportGroupDescription(g)); }
+
+std::vector<int> CountPassingAssets(const std::function<bool(int)>& passes)
+{
+    std::vector<int> counts;
+    TCurrentAsset asset(Ctx());
+    for (int g = 0; g < ReportGroupCount(); ++g) {
+        int count = 0;
+        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
+            asset->LoadRecord(g, a);
+            count += passes(g) ? 1 : 0;
+        }
+        counts.push_back(count);
+    }
+    return counts;
+}
 
 QString ReportGroupDescription(int g) { return DmDClc->soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
@@ -302,14 +322,19 @@ bool ListedKey(QStringView list, QStringView key)
     return false;
 }
 
+TColAlignment KeyAlignment(QStringView key, QStringView centered, QStringView left)
+{
+    if (ListedKey(centered, key))
+        return taCenter;
+    if (ListedKey(left, key))
+        return taLeftJustify;
+    return taRightJustify;
+}
+
 TColAlignment TReportCol::GetAlignment() const
 {
     static const QString centered = CenteredFields(), left = LeftJustifiedFields();
-    if (ListedKey(centered, fieldName))
-        return taCenter;
-    if (ListedKey(left, fieldName))
-        return taLeftJustify;
-    return taRightJustify;
+    return KeyAlignment(fieldName, centered, left);
 }
 
 void TReportCol::PrintValue(int y) const { PrintAligned(y, GetValue(), GetAlignment()); }
@@ -355,6 +380,41 @@ qint64 TReportCol::SubTotal(const QString& WhichOne) const
     const TReportTotal* total = FReportTotals.GetTotal(WhichOne);
     return total ? total->Value : 0;
 }
+
+// ---------------------------------------------------------------- TGroupAmountCol
+
+void TGroupAmountCol::UpdateValue(int i)
+{
+    if (ShowTotal)
+        FclValue.at(size_t(i)) += GetAssetValue();
+}
+
+void TGroupAmountCol::UpdateTotal()
+{
+    if (!ShowTotal)
+        return;
+    Total = 0;
+    for (qint64 value : FclValue)
+        Total += value;
+}
+
+QString GroupRowText(const QString& key, const std::vector<qint64>& amounts, int i)
+{
+    if (i < 0 || i >= int(amounts.size()))
+        throw Exception(u"Bad group index in GetValue"_s);
+    if (key == u"Description")
+        return ReportGroupDescription(i);
+    return Num(amounts[size_t(i)]);
+}
+
+QString TGroupAmountCol::GetValue(int i) const { return GroupRowText(fieldName, FclValue, i); }
+
+TColAlignment TGroupAmountCol::GetAlignment() const
+{
+    return fieldName == u"Description" ? taLeftJustify : taRightJustify;
+}
+
+void TGroupAmountCol::PrintValue(int y, int i) const { PrintAligned(y, GetValue(i), GetAlignment()); }
 
 // ---------------------------------------------------------------- TReportCols
 
@@ -476,14 +536,30 @@ void TGroupStatement::SetPrintingInfo(int SchType, std::function<void()> PrintSc
     Schedules(SchType).SetPrintSch(std::move(PrintSchEvent));
 }
 
+void TGroupStatement::SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent)
+{
+    if (Condition)
+        SetPrintingInfo(SchType, std::move(PrintSchEvent));
+}
+
 void TGroupStatement::SetPageHeading()
 {
-    bool ok = false;
-    const int top = DmDClc->ceTopLine->Text().trimmed().toInt(&ok);
-    Header.FirstLine = ok && top > 0 ? top : 2;
+    Header.FirstLine = ReportTopLine();
     Header.Lines = {DPrint->CompanyInfo()};
     // A blank line between the company line and the first schedule.
     Header.SetOnFirstDataLine(1);
+}
+
+void TGroupStatement::PrintEachBook(int SchType, const std::function<QStringList(TBookIndex)>& heading)
+{
+    TAsset& asset = ReportAsset();
+    for (TBookIndex book : AllBooks) {
+        if (!DPrint->BookIndexes().Contains(book))
+            continue;
+        asset.BookIndex = book;
+        slRestOfHeader = heading(book);
+        Schedules(SchType).PrintSch();
+    }
 }
 
 void TGroupStatement::InstallPageHooks()
@@ -493,9 +569,6 @@ void TGroupStatement::InstallPageHooks()
 
 int TGroupStatement::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
 {
-    TSuppSchedules& kind = Schedules(SchType);
-    kind.ColumnHeader = std::move(SchHdr);
-    const TPrintCon* con = TPrintCon::Current();
     int start;
     if (NewPagePerSchedule)
         start = Header.SetOnFirstDataLine(0);
@@ -503,23 +576,13 @@ int TGroupStatement::PrintScheduleHeader(int SchType, std::function<int()> SchHd
         start = Footer.LastDataLine;
     else
         start = GetYPos() + BlankLines + 1;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        Footer.LastDataLine < start + kind.HeadingLines + ScheduleLineCount + 1) {
-        kind.IncrementPageCountandorPrintFirstHeader();
-        // The page's headings end on the current line; the schedule starts below.
-        return GetYPos() + 1;
-    }
-    SetYPos(start);
-    kind.ColumnHeader();
-    return GetYPos();
+    // A new page's headings end on the current line; the schedule starts below.
+    return StartKind(*this, SchType, std::move(SchHdr), start, ScheduleLineCount) ? GetYPos() + 1 : GetYPos();
 }
 
 int PrintGroupPageHeading(TGroupStatement& statement, const QString& caption)
 {
-    if (statement.Header.Lines.isEmpty())
-        SetYPos(statement.Header.FirstLine);
-    for (qsizetype i = 0; i < statement.Header.Lines.size(); ++i)
-        Print(1, statement.Header.FirstLine + int(i), statement.Header.Lines[i]);
+    PrintHeadingLines(statement);
     if (DPrint)
         DPrint->slGroupNames() << caption;
     return statement.Header.FirstDataLine;
@@ -535,10 +598,7 @@ int PrintStatementHeading(TGroupStatement& statement, int* pageNumber)
         PrRJ(1, 0, GetLineWidthChars(), u"Page "_s + QString::number(*pageNumber));
     }
     const int e = GetYPos();
-    const int pen = TPrintCon::Current()->PenSize;
-    SetPenSize(0);
-    PrLine(1, e, 0, GetLineWidthChars());
-    SetPenSize(pen);
+    PrintFullRule(e);
     return e;
 }
 
@@ -720,18 +780,6 @@ void PrintSchedule()
 
 }  // namespace
 
-void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip)
-{
-    TAsset& asset = ReportAsset();
-    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
-        asset.LoadRecord(GroupIndex, i);
-        if (skip && skip())
-            continue;
-        for (int c = 0; c < cols.GetCount(); ++c)
-            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
-    }
-}
-
 TGroupSch::TGroupSch(const std::vector<int>& HdrLines, TPageRoutine PageHdr, TPageRoutine PageFtr)
     : TGroupStatement(HdrLines, std::move(PageHdr), std::move(PageFtr))
 {
@@ -744,7 +792,7 @@ void TGroupSch::SetLineCounts()
     ilLineCount.clear();
     const int groups = DmDClc->soAssetGroups->RowCount();
     for (int g = 0; g < groups; ++g)
-        ilLineCount.push_back(DPrint && DPrint->slLimit().contains(GroupDescription(g)) ? AssetCount(g) : 0);
+        ilLineCount.push_back(GroupChosen(g) ? AssetCount(g) : 0);
 }
 
 bool TGroupSch::GroupFits() const
@@ -792,13 +840,9 @@ void TGroupSch::PrintSch()
         if (ilLineCount[size_t(g)] == 0)
             continue;
         GroupIndex = g;
-        for (TBookIndex book : AllBooks) {
-            if (!DPrint->BookIndexes().Contains(book))
-                continue;
-            asset->BookIndex = book;
-            slRestOfHeader = QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
-            Schedules(0).PrintSch();
-        }
+        PrintEachBook(0, [this, g](TBookIndex book) {
+            return QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
+        });
     }
     EndReport();
 }

@@ -25,6 +25,19 @@
 #include <memory>
 #include <vector>
 
+class TZazContext;
+
+// The register the reports print from; raises without one.
+TZazContext& ReportContext();
+// The current asset of the report being printed; raises without one.
+TAsset& ReportAsset();
+// Whether the reports print interim figures.
+bool InterimReportsChosen();
+// The number of asset groups; the description and the number of assets of an asset group.
+int ReportGroupCount();
+QString ReportGroupDescription(int g);
+int ReportGroupAssetCount(int g);
+
 class TReportTotal {
 public:
     QString Name;
@@ -54,6 +67,9 @@ enum TColAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 // Whether the key is one of a "$"-separated list's keys.
 bool ListedKey(QStringView list, QStringView key);
+// A key's alignment by the "$"-separated lists of the centred and of the
+// left-justified keys; any other key is right-justified.
+TColAlignment KeyAlignment(QStringView key, QStringView centered, QStringView left);
 
 // What every printed column of a report body shares: its key, two heading
 // lines, its field on the line, whether it is totalled, and how its texts,
@@ -72,6 +88,13 @@ public:
     void PrintSingleUnderline() const;
     void PrintDoubleUnderline() const;
     void PrintReportTotalValue(const QString& PrintValue) const;
+};
+
+// A column of one book's block (the additions, deletions and expense
+// reports lay a block of columns per chosen book).
+class TBookColumn : public TReportColumn {
+public:
+    TBookIndex BookIndexCol = biReg;
 };
 
 class TReportCol : public TReportColumn {
@@ -122,14 +145,22 @@ public:
     // The first column of the key.
     TCol& Col(const QString& fldname) const
     {
-        for (const auto& col : FCols)
-            if (col->fieldName == fldname)
-                return *col;
+        if (TCol* col = Find(fldname))
+            return *col;
         throw Exception(FKeyError);
     }
+    bool HasColumn(const QString& fldname) const { return Find(fldname) != nullptr; }
 
 protected:
     TColumnSet(QString indexError, QString keyError) : FIndexError(std::move(indexError)), FKeyError(std::move(keyError)) {}
+    // The first column of the key; none when there is none.
+    TCol* Find(const QString& fldname) const
+    {
+        for (const auto& col : FCols)
+            if (col->fieldName == fldname)
+                return col.get();
+        return nullptr;
+    }
     // Adds a column at the running position and moves past it and its gap.
     TCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal, int gap,
                     int width)
@@ -151,6 +182,115 @@ private:
     QString FIndexError;
     QString FKeyError;
 };
+
+// The columns of a report laid out in book blocks: the same column key
+// stands once per book.
+template <class TCol>
+class TBookColumns : public TColumnSet<TCol> {
+public:
+    // The column of the key in the book; none when there is none.
+    TCol* GetReportCol(const QString& fldname, TBookIndex bi) const
+    {
+        for (const auto& col : this->FCols)
+            if (col->fieldName == fldname && col->BookIndexCol == bi)
+                return col.get();
+        return nullptr;
+    }
+
+protected:
+    using TColumnSet<TCol>::TColumnSet;
+    using TColumnSet<TCol>::AddColumn;
+    TCol& AddColumn(const QString& key, const QString& heading1, const QString& heading2, bool showTotal, int gap,
+                    int width, TBookIndex book)
+    {
+        TCol& col = AddColumn(key, heading1, heading2, showTotal, gap, width);
+        col.BookIndexCol = book;
+        return col;
+    }
+};
+
+// A column of one amount per asset group (the group summaries, the expense
+// report): a group's row sums the amounts of its assets. What amount an
+// asset gives is the report's own.
+class TGroupAmountCol : public TBookColumn {
+public:
+    virtual ~TGroupAmountCol() = default;
+    // One amount per asset group, in group order.
+    std::vector<qint64> FclValue;
+
+    // The current asset's amount of the column.
+    virtual qint64 GetAssetValue() const = 0;
+    // Adds the current asset's amount to group i.
+    void UpdateValue(int i);
+    // The sum over the groups.
+    void UpdateTotal();
+    // Group i's description for the description column, else its amount.
+    QString GetValue(int i) const;
+    TColAlignment GetAlignment() const;
+    void PrintValue(int y, int i) const;
+};
+
+// Group i's text in a column of amounts per group: the group's description
+// in the description column, else its amount; raises for a group outside.
+QString GroupRowText(const QString& key, const std::vector<qint64>& amounts, int i);
+// Whether the preparer chose the asset group to print.
+bool GroupChosen(int g);
+// Per asset group, how many of its assets pass (each loaded as the current
+// asset to be tested; passes is given the group).
+std::vector<int> CountPassingAssets(const std::function<bool(int)>& passes);
+
+// Per asset group the amounts of its assets, the groups not chosen left at
+// 0; then the column totals.
+template <class TCols>
+void SumChosenGroups(const TCols& cols)
+{
+    for (int c = 0; c < cols.GetCount(); ++c) {
+        cols.Cols(c).FclValue.clear();
+        cols.Cols(c).Total = 0;
+    }
+    TAsset& asset = ReportAsset();
+    for (int g = 0; g < ReportGroupCount(); ++g) {
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).FclValue.push_back(0);
+        if (!GroupChosen(g))
+            continue;
+        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
+            asset.LoadRecord(g, a);
+            for (int c = 0; c < cols.GetCount(); ++c)
+                cols.Cols(c).UpdateValue(g);
+        }
+    }
+    for (int c = 0; c < cols.GetCount(); ++c)
+        cols.Cols(c).UpdateTotal();
+}
+
+// Every column total over the assets of the groups from first to last.
+template <class TCols>
+void AddUpAssets(const TCols& cols, int first, int last)
+{
+    for (int c = 0; c < cols.GetCount(); ++c)
+        cols.Cols(c).Total = 0;
+    TAsset& asset = ReportAsset();
+    for (int g = first; g <= last; ++g)
+        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
+            asset.LoadRecord(g, a);
+            for (int c = 0; c < cols.GetCount(); ++c)
+                cols.Cols(c).UpdateTotal();
+        }
+}
+
+// A row per asset group (only the chosen ones with chosenOnly), each below
+// the line before.
+template <class TCols>
+void PrintGroupRows(const TCols& cols, bool chosenOnly = true)
+{
+    for (int g = 0; g < ReportGroupCount(); ++g) {
+        if (chosenOnly && !GroupChosen(g))
+            continue;
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).PrintValue(c == 0 ? -1 : 0, g);
+    }
+}
 
 class TReportCols : public TColumnSet<TReportCol> {
 public:
@@ -201,12 +341,17 @@ public:
     int ScheduleLineCount = 0;
 
     void SetPrintingInfo(int SchType, std::function<void()> PrintSchEvent);
+    // Gives the kind its routine only when Condition holds.
+    void SetPrintingInfo(int SchType, bool Condition, std::function<void()> PrintSchEvent);
     // Starts a schedule of the kind under its heading, on a new page when
     // the rest of this one cannot hold it; answers the first line of its body.
     int PrintScheduleHeader(int SchType, std::function<int()> SchHdr);
     // The page heading from the preparer's top line (2 unless told) with the
     // company line, and a blank line below it.
     void SetPageHeading();
+    // Prints the kind once per chosen book, the current asset in that book,
+    // under the book's heading lines.
+    void PrintEachBook(int SchType, const std::function<QStringList(TBookIndex)>& heading);
 
 protected:
     // Whether the schedule may start on the rest of the page at all.
@@ -241,15 +386,16 @@ void PrintColumnHeadings(const TCols& cols, int line)
     }
 }
 
-// Underlines every totalled column, prints "Totals" and the totals on the
-// line after a blank one; with doubleUnderline, under each total too.
+// Underlines every totalled column, prints "Totals" (captionShift past the
+// first column's start) and the totals on the line after a blank one; with
+// doubleUnderline, under each total too.
 template <class TCols>
-void PrintColumnTotals(const TCols& cols, bool doubleUnderline)
+void PrintColumnTotals(const TCols& cols, bool doubleUnderline, int captionShift = 4)
 {
     for (int c = 0; c < cols.GetCount(); ++c)
         if (cols.Cols(c).ShowTotal)
             cols.Cols(c).PrintSingleUnderline();
-    Print(cols.Cols(0).Left + 4, -2, QStringLiteral("Totals"));
+    Print(cols.Cols(0).Left + captionShift, -2, QStringLiteral("Totals"));
     for (int c = 0; c < cols.GetCount(); ++c) {
         if (!cols.Cols(c).ShowTotal)
             continue;
@@ -261,7 +407,18 @@ void PrintColumnTotals(const TCols& cols, bool doubleUnderline)
 
 // Prints a row for every asset of the group in the current asset's book,
 // each below the line before; an asset skip answers true for prints none.
-void PrintAssetRows(const TReportCols& cols, int GroupIndex, const std::function<bool()>& skip = {});
+template <class TCols>
+void PrintAssetRows(const TCols& cols, int GroupIndex, const std::function<bool()>& skip = {})
+{
+    TAsset& asset = ReportAsset();
+    for (int i = 0; i < ReportGroupAssetCount(GroupIndex); ++i) {
+        asset.LoadRecord(GroupIndex, i);
+        if (skip && skip())
+            continue;
+        for (int c = 0; c < cols.GetCount(); ++c)
+            cols.Cols(c).PrintValue(c == 0 ? -1 : 0);
+    }
+}
 
 enum TGroupSchSupp { gsSupp };
 
@@ -336,13 +493,6 @@ struct TAssetFacts {
 // The book's name and what its schedules show: "Tax Depreciation", "AMT Adjustment".
 QString BookScheduleName(TBookIndex book);
 
-// The current asset of the report being printed; raises without one.
-TAsset& ReportAsset();
-// Whether the reports print interim figures.
-bool InterimReportsChosen();
-// The description and the number of assets of an asset group.
-QString ReportGroupDescription(int g);
-int ReportGroupAssetCount(int g);
 
 // The headings of the projections' accumulated depreciation and of their
 // projected year n (1 to 5): the end of the year the figures are of. In

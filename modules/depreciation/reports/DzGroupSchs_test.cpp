@@ -111,8 +111,7 @@ void LongGroup(TDmDClc& dm)
 {
     dm.ceKeepAMT->SetText(u"Y"_s);
     const int g = Group(dm, u"Tools"_s);
-    for (int i = 0; i < 70; ++i)
-        Asset(dm, g, u"Tool %1"_s.arg(i + 1), u"03/15/22"_s, u"1000"_s, u"5"_s);
+    NumberedAssets(dm, g, 70, u"Tool"_s, u"03/15/22"_s, u"1000"_s, u"5"_s);
 }
 
 TEST(ScheduleLong, ASchedulePastThePageNumbersItsPagesAndTheNextStartsAgain)

@@ -129,64 +129,10 @@ qint64 TReportCol::GetAssetValue() const
     return InterimReportsChosen() ? InterimAmount(f, fieldName) : YearEndAmount(f, fieldName);
 }
 
-void TReportCol::UpdateValue(int i)
-{
-    if (ShowTotal)
-        FclValue.at(size_t(i)) += GetAssetValue();
-}
-
-void TReportCol::UpdateTotal()
-{
-    if (!ShowTotal)
-        return;
-    Total = 0;
-    for (qint64 value : FclValue)
-        Total += value;
-}
-
-QString TReportCol::GetValue(int i) const
-{
-    if (i < 0 || i >= int(FclValue.size()))
-        throw Exception(u"Bad index in DzGroupSum.GetValue"_s);
-    if (fieldName == u"Description")
-        return ReportGroupDescription(i);
-    return QString::number(FclValue[size_t(i)]);
-}
-
-TColAlignment TReportCol::GetAlignment() const
-{
-    return fieldName == u"Description" ? taLeftJustify : taRightJustify;
-}
-
-void TReportCol::PrintValue(int y, int i) const { PrintAligned(y, GetValue(i), GetAlignment()); }
-
 TReportSummaryCols::TReportSummaryCols()
     : TColumnSet(u"Bad index in TReportSummaryCols.GetReportSummaryCols"_s,
                  u"Bad index in TReportSummaryCols.GetReportCol"_s)
 {
-}
-
-void TReportSummaryCols::CalcTotals()
-{
-    for (const auto& col : FCols) {
-        col->FclValue.clear();
-        col->Total = 0;
-    }
-    TAsset& asset = ReportAsset();
-    const int groups = DmDClc->soAssetGroups->RowCount();
-    for (int g = 0; g < groups; ++g) {
-        for (const auto& col : FCols)
-            col->FclValue.push_back(0);
-        if (!DPrint || !DPrint->slLimit().contains(ReportGroupDescription(g)))
-            continue;
-        for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
-            asset.LoadRecord(g, a);
-            for (const auto& col : FCols)
-                col->UpdateValue(g);
-        }
-    }
-    for (const auto& col : FCols)
-        col->UpdateTotal();
 }
 
 void TGroupReportSummaryCols::CreateColumns()
@@ -224,9 +170,8 @@ int SumHeading()
 int ChosenGroups()
 {
     int chosen = 0;
-    for (int g = 0; g < DmDClc->soAssetGroups->RowCount(); ++g)
-        if (DPrint->slLimit().contains(ReportGroupDescription(g)))
-            ++chosen;
+    for (int g = 0; g < ReportGroupCount(); ++g)
+        chosen += GroupChosen(g) ? 1 : 0;
     return chosen;
 }
 
@@ -240,12 +185,7 @@ void PrintSummaryTable()
     sum.ScheduleLineCount = ChosenGroups() + 2;
     const int y = sum.PrintScheduleHeader(0, SumHeading);
     SetYPos(y - 1);
-    for (int g = 0; g < DmDClc->soAssetGroups->RowCount(); ++g) {
-        if (!DPrint->slLimit().contains(ReportGroupDescription(g)))
-            continue;
-        for (int c = 0; c < cols->GetCount(); ++c)
-            cols->Cols(c).PrintValue(c == 0 ? -1 : 0, g);
-    }
+    PrintGroupRows(*cols);
     PrintColumnTotals(*cols, true);
 }
 
@@ -292,13 +232,7 @@ void TGroupSum::PrintSch()
         return;
     InstallPageHooks();
     TCurrentAsset asset(DmDClc->Ctx());
-    for (TBookIndex book : AllBooks) {
-        if (!DPrint->BookIndexes().Contains(book))
-            continue;
-        asset->BookIndex = book;
-        slRestOfHeader = QStringList{BookTitle(book) + TDPrint::GetReportDate()};
-        Schedules(0).PrintSch();
-    }
+    PrintEachBook(0, [this](TBookIndex book) { return QStringList{BookTitle(book) + TDPrint::GetReportDate()}; });
     EndReport();
 }
 
@@ -306,8 +240,7 @@ void PrintGroupSummaryStatement(TGroupSum& statement, const QString& firstTitle)
 {
     if (!DPrint)
         throw Exception(u"The summary has no print choices to print"_s);
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The depreciation reports have no client's register to print"_s);
+    ReportContext();
     GroupSum = &statement;
     const auto done = qScopeGuard([] { GroupSum = nullptr; });
     statement.SetPageHeading();

@@ -12,28 +12,17 @@
 
 namespace DzGroupSum {
 
-class TReportCol : public TReportColumn {
+class TReportCol : public TGroupAmountCol {
 public:
-    // One amount per asset group, in group order.
-    std::vector<qint64> FclValue;
-
     // The current asset's amount of the column (in its current book).
-    qint64 GetAssetValue() const;
-    // Adds the current asset's amount to group i.
-    void UpdateValue(int i);
-    // The sum over the groups.
-    void UpdateTotal();
-    // Group i's description for the description column, else its amount.
-    QString GetValue(int i) const;
-    TColAlignment GetAlignment() const;
-    void PrintValue(int y, int i) const;
+    qint64 GetAssetValue() const override;
 };
 
 class TReportSummaryCols : public TColumnSet<TReportCol> {
 public:
     TReportSummaryCols();
     // Per group chosen, the amounts of all its assets; the column totals.
-    void CalcTotals();
+    void CalcTotals() { SumChosenGroups(*this); }
 
 protected:
     virtual void CreateColumns() = 0;

@@ -33,19 +33,7 @@ int IndexOf(const TAsset& asset)
 }
 
 // Every asset of the register in turn as the current asset.
-template <class F>
-void ForEachAsset(F f)
-{
-    TDmDClc& dm = Dm();
-    TCurrentAsset asset(dm.Ctx());
-    TCalcSchedule& groups = *dm.soAssetGroups;
-    for (int g = 0; g < groups.RowCount(); ++g) {
-        const int count = groups.Row(g)->Nested(0)->RowCount();
-        for (int n = 0; n < count; ++n)
-            if (asset->TryLoadRecord(g, n))
-                f(g, *asset);
-    }
-}
+void ForEachAsset(const std::function<void(int, TAsset&)>& visit) { ForEachRegisterAsset(Dm(), visit); }
 
 QString GroupDescription(int g) { return Dm().soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 

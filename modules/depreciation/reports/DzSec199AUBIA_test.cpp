@@ -73,8 +73,7 @@ TEST(Sec199AUBIA, TheQualifyingAssetsWithTheTotalThenEachEntryOfTheTrustsActivit
 {
     const auto bed = TrustBed(u'F');
     TReportRun run({u"Sec 199A UBIA support"_s}, {}, u"F"_s, PrintSec199AUBIA);
-    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
-    ExpectGolden(u"sec199a-ubia-trust"_s, run.Text());
+    ExpectOnePageGolden(run, u"sec199a-ubia-trust"_s);
 
     // Chosen on the report page (in its own letter case), the standard
     // report's pages reach the print list under their name.

@@ -30,9 +30,7 @@ constexpr int AmountWidth = 12;
 
 TDmDClc& Dm()
 {
-    if (!DmDClc || !DmDClc->EngineLinked())
-        throw Exception(u"The elections statement has no client's register to print"_s);
-    return *DmDClc;
+    return LinkedRegister(u"The elections statement has no client's register to print"_s);
 }
 
 bool IsIndividual() { return Dm().Ctx().Host.ClientType.toUpper() == u'I'; }
@@ -58,21 +56,11 @@ TPrint4562RealPropElection::TPrint4562RealPropElection(TObjSuppSchs* set, TClass
 {
     // The title, a blank line and two heading lines, plus one.
     HdrSize = 5;
-    TDmDClc& dm = Dm();
-    TCurrentAsset asset(dm.Ctx());
-    TCalcSchedule& groups = *dm.soAssetGroups;
-    for (int g = 0; g < groups.RowCount(); ++g) {
-        const int count = groups.Row(g)->Nested(0)->RowCount();
-        for (int n = 0; n < count; ++n) {
-            if (!asset->TryLoadRecord(g, n))
-                continue;
-            const TAsset& a = *asset;
-            const qint64 sec179 = a.bkSec179[biReg].AsInt();
-            if (a.CurrAcq() != caCurrent || !IsSec179RealProperty(a) || sec179 <= 0)
-                continue;
+    ForEachRegisterAsset(Dm(), [this](int, const TAsset& a) {
+        const qint64 sec179 = a.bkSec179[biReg].AsInt();
+        if (a.CurrAcq() == caCurrent && IsSec179RealProperty(a) && sec179 > 0)
             FItems.push_back({a.Description, a.DateAcq.AsStr(), a.bkCost[biReg].AsInt(), sec179});
-        }
-    }
+    });
 }
 
 int TPrint4562RealPropElection::GetCount() { return int(FItems.size()); }

@@ -1,10 +1,14 @@
 #include "modules/depreciation/reports/DzSuppKinds.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clAsset.h"
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintCon.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
 
@@ -24,19 +28,61 @@ int TSuppKindSch::PageHeading(TRegSuppSch& report)
 
 int TSuppKindSch::PrintScheduleHeader(int SchType, std::function<int()> SchHdr)
 {
-    TSuppSchedules& kind = Schedules(SchType);
+    const int start = NewPagePerSchedule ? Header.FirstDataLine : GetYPos() + BlankLines + 1;
+    // A new page's headings end on the current line.
+    if (StartKind(*this, SchType, std::move(SchHdr), start, ScheduleLineCount))
+        return GetYPos() + 1;
+    return start + Schedules(SchType).HeadingLines;
+}
+
+bool StartKind(TRegSuppSch& report, int SchType, std::function<int()> SchHdr, int start, int lineCount)
+{
+    TSuppSchedules& kind = report.Schedules(SchType);
     kind.ColumnHeader = std::move(SchHdr);
     const TPrintCon* con = TPrintCon::Current();
-    const int start = NewPagePerSchedule ? Header.FirstDataLine : GetYPos() + BlankLines + 1;
-    if (!con || con->PageNumber() == 0 || NewPagePerSchedule ||
-        start + kind.HeadingLines + ScheduleLineCount + 1 > Footer.LastDataLine) {
+    if (!con || con->PageNumber() == 0 || report.NewPagePerSchedule ||
+        start + kind.HeadingLines + lineCount + 1 > report.Footer.LastDataLine) {
         kind.IncrementPageCountandorPrintFirstHeader();
-        // The page's headings end on the current line.
-        return GetYPos() + 1;
+        return true;
     }
     SetYPos(start);
     kind.ColumnHeader();
-    return start + kind.HeadingLines;
+    return false;
+}
+
+void PrintHeadingLines(const TRegSuppSch& report)
+{
+    if (report.Header.Lines.isEmpty())
+        SetYPos(report.Header.FirstLine);
+    for (qsizetype i = 0; i < report.Header.Lines.size(); ++i)
+        Print(1, report.Header.FirstLine + int(i), report.Header.Lines[i]);
+}
+
+void PrintFullRule(int line)
+{
+    const int pen = TPrintCon::Current()->PenSize;
+    SetPenSize(0);
+    PrLine(1, line, 0, GetLineWidthChars());
+    SetPenSize(pen);
+}
+
+TDmDClc& LinkedRegister(const QString& message)
+{
+    if (!DmDClc || !DmDClc->EngineLinked())
+        throw Exception(message);
+    return *DmDClc;
+}
+
+void ForEachRegisterAsset(TDmDClc& dm, const std::function<void(int, TAsset&)>& visit)
+{
+    TCurrentAsset asset(dm.Ctx());
+    TCalcSchedule& groups = *dm.soAssetGroups;
+    for (int g = 0; g < groups.RowCount(); ++g) {
+        const int count = groups.Row(g)->Nested(0)->RowCount();
+        for (int n = 0; n < count; ++n)
+            if (asset->TryLoadRecord(g, n))
+                visit(g, *asset);
+    }
 }
 
 QString SuppClientName()

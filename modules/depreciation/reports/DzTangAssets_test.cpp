@@ -327,8 +327,7 @@ void LongFloridaLine(TDmDClc& dm)
 {
     dm.ceWhichTang->SetText(u"FL"_s);
     const int g = Group(dm, u"Restaurant"_s, {{u"DefaultTangLoc"_s, u"FL1"_s}});
-    for (int i = 0; i < 60; ++i)
-        Asset(dm, g, u"Table %1"_s.arg(i + 1), u"03/15/22"_s, u"100"_s, u"7"_s, {{u"TangLine"_s, u"12"_s}}, u"F"_s);
+    NumberedAssets(dm, g, 60, u"Table"_s, u"03/15/22"_s, u"100"_s, u"7"_s, {{u"TangLine"_s, u"12"_s}}, u"F"_s);
 }
 
 TEST(FLTangible, ALineThatRunsOnToTheNextPageIsHeadedThereAgainAndTotalledOnce)
@@ -384,8 +383,7 @@ void LongGeorgiaGroup(TDmDClc& dm)
 {
     dm.ceWhichTang->SetText(u"GA"_s);
     const int g = Group(dm, u"Dining Room"_s);
-    for (int i = 0; i < 56; ++i)
-        Asset(dm, g, u"Chair %1"_s.arg(i + 1), u"03/15/22"_s, u"100"_s, u"7"_s, {}, u"F"_s);
+    NumberedAssets(dm, g, 56, u"Chair"_s, u"03/15/22"_s, u"100"_s, u"7"_s, {}, u"F"_s);
     Asset(dm, g, u"Booth"_s, u"05/01/24"_s, u"2400"_s, u"7"_s, {}, u"F"_s);
     Asset(dm, g, u"Bar"_s, u"05/01/20"_s, u"9000"_s, u"7"_s, {{u"Sold"_s, u"06/30/24"_s}}, u"F"_s);
 }

@@ -70,6 +70,13 @@ static void Register(TDmDClc& dm, const QString& books)
     Asset(dm, land, u"Parking lot"_s, u"01/05/19"_s, u"45000"_s, u"15"_s, {}, books);
 }
 
+void NumberedAssets(TDmDClc& dm, int group, int count, const QString& stem, const QString& acquired,
+                    const QString& cost, const QString& life, TCells more, const QString& books)
+{
+    for (int i = 0; i < count; ++i)
+        Asset(dm, group, stem + u' ' + QString::number(i + 1), acquired, cost, life, more, books);
+}
+
 void SixAssets(TDmDClc& dm) { Register(dm, u"FA"_s); }
 void SixAssetsEveryBook(TDmDClc& dm) { Register(dm, u"FACBSO"_s); }
 
@@ -151,6 +158,12 @@ void ExpectGolden(const QString& name, const QString& text)
             return;
         }
     }
+}
+
+void ExpectOnePageGolden(const TReportRun& run, const QString& name)
+{
+    ASSERT_EQ(run.Count(), 1) << run.Text().toStdString();
+    ExpectGolden(name, run.Text());
 }
 
 }  // namespace ZazReportBed

@@ -31,6 +31,10 @@ int Group(TDmDClc& dm, const QString& description, TCells more = {});
 // Answers the asset's row in its group.
 int Asset(TDmDClc& dm, int group, const QString& description, const QString& acquired, const QString& cost,
           const QString& life, TCells more = {}, const QString& books = QStringLiteral("FA"));
+// count assets alike but for their number ("Tool 1", "Tool 2", ...), to fill pages.
+void NumberedAssets(TDmDClc& dm, int group, int count, const QString& stem, const QString& acquired,
+                    const QString& cost, const QString& life, TCells more = {},
+                    const QString& books = QStringLiteral("FA"));
 
 // Three groups, six assets, the tax and AMT books kept; tax year 2024:
 //  Office Equipment: Copier (2022), Laptops (bought 02/01/24, 50% business),
@@ -72,5 +76,7 @@ QStringList Printed(const QStringList& page);
 // failure naming the first line that differs); with ZAZ_GOLDEN_UPDATE=1
 // writes the file instead.
 void ExpectGolden(const QString& name, const QString& text);
+// The run printed one page, and that page as golden/<name>.txt shows it.
+void ExpectOnePageGolden(const TReportRun& run, const QString& name);
 
 }  // namespace ZazReportBed
