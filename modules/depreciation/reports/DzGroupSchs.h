@@ -15,6 +15,7 @@
 #include "modules/depreciation/engine/clZaz.h"
 
 #include "host/app/print/RegSuppSch.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QString>
@@ -63,7 +64,8 @@ private:
 };
 
 // Alignment of a column's field: left, right, centred.
-enum TColAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+// The alignments the print pages use: left, right, centred.
+using TColAlignment = TAlignment;
 
 // Whether the key is one of a "$"-separated list's keys.
 bool ListedKey(QStringView list, QStringView key);
