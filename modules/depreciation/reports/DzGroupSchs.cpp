@@ -345,7 +345,9 @@ void TReportColumn::PrintAligned(int y, const QString& text, TColAlignment align
 {
     switch (alignment) {
     case taLeftJustify:
-        Print(Left, y, text);
+        // A description longer than its column would run over the next
+        // column on paper: the grid keeps the later text, a PDF draws both.
+        Print(Left, y, Width > 0 ? text.left(Width) : text);
         break;
     case taCenter:
         PrCJ(Left, y, Width, text);

@@ -4,6 +4,8 @@
 
 #include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
+#include "modules/depreciation/reports/DzGroupAdd.h"
+#include "modules/depreciation/reports/DzGroupDelete.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
@@ -131,6 +133,50 @@ TEST(ScheduleLong, ASchedulePastThePageNumbersItsPagesAndTheNextStartsAgain)
     EXPECT_TRUE(run.Page(1).join(u'\n').contains(u"Tool 70"_s));
     EXPECT_EQ(DPrint->slGroupNames().value(1), u"Depreciation Schedule\tTools\t0"_s);
     EXPECT_EQ(DPrint->slGroupNames().value(2), u"Depreciation Schedule\tTools\t1"_s);
+}
+
+// A register whose descriptions are longer than the description column.
+void LongDescriptions(TDmDClc& dm)
+{
+    dm.ceKeepAMT->SetText(u"Y"_s);
+    const int g = Group(dm, u"Leasehold Improvements"_s);
+    Asset(dm, g, u"Interior improvements, showroom #1 and the offices behind it"_s, u"03/17/24"_s, u"59640"_s,
+          u"15"_s, {{u"Sold"_s, u"11/30/24"_s}});
+    Asset(dm, g, u"Signs"_s, u"03/17/22"_s, u"1200"_s, u"7"_s);
+}
+
+// On paper a text that runs into the next column prints over it; each text
+// of a line must end before the next one starts.
+TEST(ScheduleLongText, NoTextRunsIntoTheNextColumn)
+{
+    TZazScreenBed bed(LongDescriptions);
+    const auto done = qScopeGuard([] { FreeDPrint(); });
+    const struct {
+        const char* report;
+        std::function<void()> routine;
+    } reports[] = {{"schedule", PrintGroupSchs}, {"additions", PrintGroupAdditions}, {"deletions", PrintGroupDeletions}};
+    for (const auto& r : reports) {
+        TReportRun run({TDPrint::DepreciationScheduleName()}, {u"Leasehold Improvements"_s}, u"FA"_s, r.routine);
+        ASSERT_GT(run.Count(), 0) << r.report;
+        EXPECT_TRUE(run.Text().contains(u"Interior improvements"_s)) << r.report;
+        for (int p = 0; p < run.Count(); ++p) {
+            std::vector<TTextRecord> texts = run.Doc.PageText(p);
+            std::sort(texts.begin(), texts.end(), [](const TTextRecord& a, const TTextRecord& b) {
+                return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+            });
+            for (size_t i = 1; i < texts.size(); ++i) {
+                const TTextRecord& a = texts[i - 1];
+                const TTextRecord& b = texts[i];
+                if (a.Line != b.Line || a.Text.trimmed().isEmpty() || b.Text.trimmed().isEmpty())
+                    continue;
+                const int lastInk = a.Column + int(a.Text.trimmed().size() + a.Text.indexOf(a.Text.trimmed())) - 1;
+                const int firstInk = b.Column + int(b.Text.indexOf(b.Text.trimmed()));
+                EXPECT_LT(lastInk, firstInk) << r.report << " page " << p + 1 << " line " << a.Line << ": \""
+                                             << a.Text.toStdString() << "\" runs into \"" << b.Text.toStdString()
+                                             << '"';
+            }
+        }
+    }
 }
 
 // Columns laid out by a test: the running position and gaps.
