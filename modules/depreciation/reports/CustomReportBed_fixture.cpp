@@ -29,26 +29,14 @@ void NumberedSixAssets(TDmDClc& dm)
     dm.soAssetGroups->GetEmbSch(1, 0)->GetSchItem(0, u"VIN")->SetText(u"1FTFW1E50NFA00001"_s);
 }
 
-namespace {
-
-// A column widened to its headings, as the preparer widens the few whose
-// headings are longer than their default width.
-QString Fitted(DzCustReports::TCatalogueField field)
-{
-    field.Width = std::max({field.Width, int(field.Heading1.size()), int(field.Heading2.size())});
-    return DzCustReports::DefaultFieldLine(field);
-}
-
-}  // namespace
-
 QString FieldLine(const QString& key)
 {
     if (const DzCustReports::TCatalogueField* field = DzCustReports::CatalogueField(key))
-        return Fitted(*field);
+        return DzCustReports::DefaultFieldLine(*field);
     for (const DzCustReports::TCatalogueField& field : DzCustomBooks::OfferedBookFields(
              u"$Cost$Method$Life$Prior$Sec179$Zaz0$Accum$Zaz1$Zaz2$Zaz3$Zaz4$Zaz5$SpecAllowance$"_s))
         if (field.Key == key)
-            return Fitted(field);
+            return DzCustReports::DefaultFieldLine(field);
     throw Exception(u"No field "_s + key);
 }
 

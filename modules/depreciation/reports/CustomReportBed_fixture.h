@@ -22,7 +22,7 @@ namespace CustomReportBed {
 void NumberedSixAssets(TDmDClc& dm);
 
 // The designer's field line of a key of the catalogue or a book key
-// ("CostAMT"), widened where a default heading is longer than its column.
+// ("CostAMT") with its defaults.
 QString FieldLine(const QString& key);
 QStringList FieldLines(const QStringList& keys);
 

@@ -124,7 +124,7 @@ const std::vector<TCatalogueField>& Catalogue()
         {u"Prior"_s, u"Prior Depreciation"_s, 8, u"Prior"_s, u"Deprec"_s},
         {u"Sec179"_s, u"Section 179"_s, 6, u"Sec"_s, u"179"_s},
         {u"Zaz0"_s, u"Current Depreciation"_s, 8, u"Current"_s, u"Deprec"_s},
-        {u"Accum"_s, u"Accumlated Depreciation"_s, 8, u"Accum"_s, u"Deprec"_s},
+        {u"Accum"_s, u"Accumulated Depreciation"_s, 8, u"Accum"_s, u"Deprec"_s},
         {u"Zaz1"_s, u"Depreciation Next Year"_s, 8, u"Deprec"_s, u"Next Year"_s},
         {u"Zaz2"_s, u"Depreciation Year2"_s, 8, u"Deprec"_s, u"Year 2"_s},
         {u"Zaz3"_s, u"Depreciation Year3"_s, 8, u"Deprec"_s, u"Year 3"_s},
@@ -145,7 +145,9 @@ const TCatalogueField* CatalogueField(const QString& key)
 
 QString DefaultFieldLine(const TCatalogueField& field)
 {
-    return QStringList{field.Label, QString::number(field.Width).rightJustified(2), field.Key, field.Heading1,
+    // A heading wider than its column would run into the next column's.
+    const qsizetype width = std::max({qsizetype(field.Width), field.Heading1.size(), field.Heading2.size()});
+    return QStringList{field.Label, QString::number(width).rightJustified(2), field.Key, field.Heading1,
                        field.Heading2, u"1"_s}
         .join(u'\t');
 }

@@ -116,6 +116,7 @@ TEST_F(BookComparisons, WiderThanAPageSplitsAt138WithTheFixedColumnsRepeated)
     // The tax book chosen alone on the print page: the comparison prints its own books.
     TCustomRun run(u"Book Comparison"_s, FieldLines(keys), {u"Vehicles"_s}, u"F"_s, u"Books side by side"_s);
     ExpectGolden(u"custom-book-comparison-split-at-138"_s, run.Text());
+    ExpectNoTextRunsIntoAnother(run.Doc, u"book comparison"_s);
     ASSERT_EQ(run.Count(), 2) << run.Text().toStdString();
     for (int p = 0; p < run.Count(); ++p) {
         const QString page = run.Page(p).join(u'\n');

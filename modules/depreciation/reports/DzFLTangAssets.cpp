@@ -223,7 +223,7 @@ int TTangPrint::Heading()
         PrintColumnHeader(b->Life, a + 2, 4, {u"Life"_s});
         PrintColumnHeader(b->Dec31, a + 2, 9, {u"@12/31/"_s + yy});
         if (FiscalYear())
-            PrintColumnHeader(b->FYE, a + 1, 9, {b->Name + u" Zaz"_s, u'@' + dates.CurrYear().Stop().As8Str()});
+            PrintColumnHeader(b->FYE, a + 1, 9, {b->Name + u" Value"_s, u'@' + dates.CurrYear().Stop().As8Str()});
     }
     PrintLineAndGroup(a + 3);
     FGroupLine = a + 3;

@@ -74,7 +74,7 @@ void TGroupProjReportCols::CreateColumns()
     AddColumn(u"PercentBus"_s, u"%"_s, u"Bsns"_s, false, 2, 4);
     AddColumn(u"Method"_s, {}, u"M"_s, false, 2, 1);
     AddColumn(u"Life"_s, {}, u"Lf"_s, false, 3, 2);
-    AddColumn(u"AccumProj"_s, u"Accum Zaz"_s, ProjectionAccumHeading(dates), true, 3, 8);
+    AddColumn(u"AccumProj"_s, u"Accum Depr"_s, ProjectionAccumHeading(dates), true, 3, 8);
     const QStringList years = YearKeys(FBook);
     for (int y = 1; y <= 5; ++y)
         AddColumn(years[y - 1], {}, ProjectionYearHeading(dates, y), true, 2, 8);

@@ -12,7 +12,7 @@ void TGroupReportSummaryCols::CreateColumns()
     const TProgramDates& dates = *ReportAsset().Ctx.ProgDates;
     AddColumn(u"Description"_s, {}, u"Group Name"_s, false, 3, 30);
     AddColumn(u"CostProj"_s, {}, u"Cost"_s, true, 3, 9);
-    AddColumn(u"AccumProj"_s, u"Accum Zaz"_s, ProjectionAccumHeading(dates), true, 3, 9);
+    AddColumn(u"AccumProj"_s, u"Accum Depr"_s, ProjectionAccumHeading(dates), true, 3, 9);
     AddColumn(u"ZazNext"_s, {}, ProjectionYearHeading(dates, 1), true, 2, 9);
     for (int y = 2; y <= 4; ++y)
         AddColumn(u"ZazYear"_s + QString::number(y), {}, ProjectionYearHeading(dates, y), true, 2, 9);

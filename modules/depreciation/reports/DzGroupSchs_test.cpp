@@ -159,23 +159,7 @@ TEST(ScheduleLongText, NoTextRunsIntoTheNextColumn)
         TReportRun run({TDPrint::DepreciationScheduleName()}, {u"Leasehold Improvements"_s}, u"FA"_s, r.routine);
         ASSERT_GT(run.Count(), 0) << r.report;
         EXPECT_TRUE(run.Text().contains(u"Interior improvements"_s)) << r.report;
-        for (int p = 0; p < run.Count(); ++p) {
-            std::vector<TTextRecord> texts = run.Doc.PageText(p);
-            std::sort(texts.begin(), texts.end(), [](const TTextRecord& a, const TTextRecord& b) {
-                return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
-            });
-            for (size_t i = 1; i < texts.size(); ++i) {
-                const TTextRecord& a = texts[i - 1];
-                const TTextRecord& b = texts[i];
-                if (a.Line != b.Line || a.Text.trimmed().isEmpty() || b.Text.trimmed().isEmpty())
-                    continue;
-                const int lastInk = a.Column + int(a.Text.trimmed().size() + a.Text.indexOf(a.Text.trimmed())) - 1;
-                const int firstInk = b.Column + int(b.Text.indexOf(b.Text.trimmed()));
-                EXPECT_LT(lastInk, firstInk) << r.report << " page " << p + 1 << " line " << a.Line << ": \""
-                                             << a.Text.toStdString() << "\" runs into \"" << b.Text.toStdString()
-                                             << '"';
-            }
-        }
+        ExpectNoTextRunsIntoAnother(run.Doc, QString::fromUtf8(r.report));
     }
 }
 

@@ -180,7 +180,9 @@ TEST(FLTangible, TheDecemberEstimateAddsBackOnlyTheMonthsAfterDecember)
         EXPECT_DOUBLE_EQ(GetProRate(c.Month), c.ProRate) << c.Month;
         TReportRun run = FloridaRun(u"F"_s);
         const QString text = run.Text();
-        EXPECT_EQ(text.contains(u"Reg Zaz"_s), c.FiscalColumns) << c.Month;
+        // "Est Reg Value" heads the December estimate; a second "Reg Value"
+        // heads the fiscal year end's.
+        EXPECT_EQ(text.count(u"Reg Value"_s) > text.count(u"Est Reg Value"_s), c.FiscalColumns) << c.Month;
         EXPECT_FALSE(text.contains(u"Int"_s)) << "the internal book was not chosen";
         // Desk set: cost 5000, 2469 before the year; the December estimate
         // puts back the year's share still to come.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +136,27 @@ QStringList Printed(const QStringList& page)
         if (!line.trimmed().isEmpty())
             lines << line;
     return lines;
+}
+
+void ExpectNoTextRunsIntoAnother(const TmetafileSupp& doc, const QString& what)
+{
+    for (int p = 0; p < doc.GetCount(); ++p) {
+        std::vector<TTextRecord> texts = doc.PageText(p);
+        std::sort(texts.begin(), texts.end(), [](const TTextRecord& a, const TTextRecord& b) {
+            return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+        });
+        for (size_t i = 1; i < texts.size(); ++i) {
+            const TTextRecord& a = texts[i - 1];
+            const TTextRecord& b = texts[i];
+            const QString inkA = a.Text.trimmed(), inkB = b.Text.trimmed();
+            if (a.Line != b.Line || inkA.isEmpty() || inkB.isEmpty())
+                continue;
+            const int lastInk = a.Column + int(a.Text.indexOf(inkA) + inkA.size()) - 1;
+            const int firstInk = b.Column + int(b.Text.indexOf(inkB));
+            EXPECT_LT(lastInk, firstInk) << what.toStdString() << " page " << p + 1 << " line " << a.Line << ": \""
+                                         << a.Text.toStdString() << "\" runs into \"" << b.Text.toStdString() << '"';
+        }
+    }
 }
 
 void ExpectGolden(const QString& name, const QString& text)

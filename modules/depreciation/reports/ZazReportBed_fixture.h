@@ -72,6 +72,11 @@ QString GridText(const TmetafileSupp& doc);
 // The lines of a page that hold text.
 QStringList Printed(const QStringList& page);
 
+// On paper a text that runs into the next column prints over it: each text
+// of a line must end before the next one on it starts (a gtest failure
+// naming the page, the line and the two texts).
+void ExpectNoTextRunsIntoAnother(const TmetafileSupp& doc, const QString& what);
+
 // Compares text with golden/<name>.txt beside the report tests (a gtest
 // failure naming the first line that differs); with ZAZ_GOLDEN_UPDATE=1
 // writes the file instead.

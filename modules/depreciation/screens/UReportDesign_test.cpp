@@ -269,7 +269,7 @@ TEST_F(ReportDesigner, ChangingTheTypeAsksBeforeItClearsTheFields)
     EXPECT_EQ(Page.lsLeft->GetField(costReg + 5, 1), u"CostOther"_s);
     Add({u"CostAMT"_s, u"AccumState"_s});
     EXPECT_EQ(Page.lsRight->Lines(), QStringList({u"Cost(AMT)\t 8\tCostAMT\tAMT\tCost\t1"_s,
-                                                  u"Accumlated Zaz(State)\t 8\tAccumState\tState\tAccum Zaz\t1"_s}));
+                                                  u"Accumulated Deprec(State)\t10\tAccumState\tState\tAccum Depr\t1"_s}));
 }
 
 TEST_F(ReportDesigner, DeletingReportsSavesAndAnEmptiedListRemovesTheFile)
