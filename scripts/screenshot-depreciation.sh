@@ -3,8 +3,8 @@
 # client list in the main window on a scratch copy of the demo data with the
 # demo preparer signed in, and writes pictures of its summary page, an asset
 # grid, the asset dialog on a car and on a building, the diagnostics, the
-# Form 4562 set-up and Section 179 dialogs, the import dialog and the report
-# page into FOLDER; prints the path of the summary's picture.
+# Form 4562 set-up and Section 179 dialogs, the import dialog, the report
+# page and the report and query designers into FOLDER; prints the path of the summary's picture.
 #
 #   scripts/screenshot-depreciation.sh [FOLDER]
 set -euo pipefail

@@ -112,7 +112,7 @@ const std::vector<TCatalogueField>& Catalogue()
         {u"TotMiles"_s, u"Total Miles"_s, 6, u"Total"_s, u"Miles"_s},
         {u"CommMiles"_s, u"Commuting Miles"_s, 6, u"Comm."_s, u"Miles"_s},
         {u"OthMiles"_s, u"Other Miles"_s, 6, u"Other"_s, u"Miles"_s},
-        {u"PrinUse"_s, u"Principle Use of Vehicle"_s, 4, u"Prin"_s, u"Use"_s},
+        {u"PrinUse"_s, u"Principal Use of Vehicle"_s, 4, u"Prin"_s, u"Use"_s},
         {u"PersUse"_s, u"Personal Use of Vehicle"_s, 4, u"Pers"_s, u"Use"_s},
         {u"OtherVeh"_s, u"Other Vehicle Available"_s, 4, u"Other"_s, u"Veh"_s},
         {u"MidQtrInd"_s, u"MidQtr Indicator"_s, 1, {}, {}},

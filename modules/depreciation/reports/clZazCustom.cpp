@@ -929,7 +929,7 @@ QString GetColumnDesc(const QString& fieldName)
         {u"TotMiles"_s, u"Total Miles"_s},
         {u"CommMiles"_s, u"Commuting Miles"_s},
         {u"OthMiles"_s, u"Other Miles"_s},
-        {u"PrinUse"_s, u"Principle Use of Vehicle"_s},
+        {u"PrinUse"_s, u"Principal Use of Vehicle"_s},
         {u"PersUse"_s, u"Personal Use of Vehicle"_s},
         {u"OtherVeh"_s, u"Other Vehicle Available"_s},
         {u"Cost"_s, u"Cost"_s},

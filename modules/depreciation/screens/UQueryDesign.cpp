@@ -223,6 +223,12 @@ TFmQueryDesign::TFmQueryDesign(QWidget* parent) : TPageForm(parent)
     lsLeft = new TRkTabbedListBox(this);
     lsLeft->SetMultiSelect(true);
     lsRight = new TRkTabbedListBox(this);
+    // A line carries its field's key and the condition's parts after its
+    // description; the preparer reads the description (and the conditions
+    // as sentences below).
+    constexpr int Hidden = 400;
+    lsLeft->SetTabStops({Hidden});
+    lsRight->SetTabStops({Hidden, Hidden, Hidden, Hidden});
     fields->addWidget(lsLeft, 1, 0);
     auto* moves = new QVBoxLayout;
     BtLeftToRight = new QPushButton(u">"_s, this);

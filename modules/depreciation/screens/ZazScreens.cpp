@@ -65,7 +65,7 @@ TZazPageDescriptors& ZazPages()
         Pages = std::make_unique<TZazPageDescriptors>();
         Pages->InputSummary = Descriptor(o, pkInput, u"TFmZazSummary"_s, u"Depreciation Summary"_s);
         Pages->InputGrid = Descriptor(o, pkInput, u"TFmZazGrid"_s, u"Asset Grid"_s);
-        Pages->InputReportDesign = Descriptor(o, pkInput, u"TFmReportDesign"_s);
+        Pages->InputReportDesign = Descriptor(o, pkInput, u"TFmReportDesign"_s, u"Custom Report Design"_s);
         Pages->InputReports = Descriptor(o, pkInput, u"TFmPrintZaz"_s, u"Print Reports"_s, 1);
         Pages->InputQueryDesign = Descriptor(o, pkInput, u"TFmQueryDesign"_s, u"Custom Printing Query Design"_s);
         Pages->InputForm4797 = Descriptor(o, pkInput, u"TFm4797Mgt"_s, u"4797 Mgt"_s);

@@ -139,6 +139,14 @@ public:
         menu.mnPrintClick();
         QCoreApplication::processEvents();
         ok &= Picture(&FWindow, File(u"zaz-09-reports"_s));
+
+        // The designers of the preparer's own reports and queries.
+        menu.DesignReports1->trigger();
+        QCoreApplication::processEvents();
+        ok &= Picture(&FWindow, File(u"zaz-10-report-design"_s));
+        menu.CustomQueries1->trigger();
+        QCoreApplication::processEvents();
+        ok &= Picture(&FWindow, File(u"zaz-11-query-design"_s));
         return ok;
     }
 

@@ -28,6 +28,8 @@
 #include "modules/depreciation/reports/DzCustomBooks.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/screens/UPrintZaz.h"
+#include "modules/depreciation/screens/UQueryDesign.h"
+#include "modules/depreciation/screens/UReportDesign.h"
 #include "modules/depreciation/screens/UZazGrid.h"
 #include "modules/depreciation/screens/UZazSummary.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -40,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -458,6 +461,99 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     page->cmQueryClick();
     printEach(page->lsCustomReport, u"Custom, cost of 10,000 or more"_s);
     EXPECT_GT(printed, 0);
+    EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
+}
+
+// The row of a tabbed list whose field holds the key; -1 when none does.
+int RowOf(TRkTabbedListBox* list, const QString& key, int field = 1)
+{
+    for (int row = 0; row < list->count(); ++row)
+        if (list->GetField(row, field) == key)
+            return row;
+    return -1;
+}
+
+void ClickRow(QListWidget* list, int row)
+{
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Moves the fields of the keys from a designer's offered list to its used list.
+void AddFields(TRkTabbedListBox* offered, QPushButton* add, const QStringList& keys)
+{
+    offered->clearSelection();
+    for (const QString& key : keys) {
+        const int row = RowOf(offered, key);
+        ASSERT_GE(row, 0) << key.toStdString();
+        offered->item(row)->setSelected(true);
+    }
+    add->click();
+}
+
+// A report and a query designed on the pages the Setup menu opens, saved as
+// the pages are left, print from the report page.
+TEST_F(ZazWalk, AReportAndAQueryDesignedFromTheMenuPrintFromTheReportPage)
+{
+    OpenDepreciationFromList();
+    FmMenuZaz()->DesignReports1->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputReportDesign) << Told_().toStdString();
+    auto* design = Shown<TFmReportDesign>(*Window);
+    ASSERT_NE(design, nullptr);
+    design->bbNew->click();
+    QCoreApplication::processEvents();
+    Enter(design->edName, u"Lifts and hoists"_s);
+    ASSERT_NO_FATAL_FAILURE(
+        AddFields(design->lsLeft, design->BtLeftToRight, {u"Description"_s, u"DateAcq"_s, u"Cost"_s}));
+    ASSERT_EQ(design->lsRight->count(), 3);
+
+    // Leaving the designer for the query designer saves the report.
+    FmMenuZaz()->CustomQueries1->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputQueryDesign) << Told_().toStdString();
+    auto* query = Shown<TFmQueryDesign>(*Window);
+    ASSERT_NE(query, nullptr);
+    query->bbNew->click();
+    QCoreApplication::processEvents();
+    Enter(query->edQueryName, u"Costing 50,000 or more"_s);
+    ASSERT_NO_FATAL_FAILURE(AddFields(query->lsLeft, query->BtLeftToRight, {u"Cost"_s}));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(query->lsRight, RowOf(query->lsRight, u"Cost"_s)));
+    query->rbGreaterThan->click();
+    Enter(query->edGreaterThan, u"50000"_s);
+
+    FmMenuZaz()->mnPrint->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TaxApi->ActivePage(), ZazPages().InputReports) << Told_().toStdString();
+    QFile saved(GetUserPath() + u"DReports.txt"_s);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+    EXPECT_TRUE(saved.readAll().contains("\"Lifts and hoists\""));
+
+    auto* page = Shown<TFmPrintZaz>(*Window);
+    ASSERT_NE(page, nullptr);
+    TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
+    const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
+    ASSERT_TRUE(page->pc->isTabVisible(page->pc->indexOf(page->tsCustom)));
+    page->pc->setCurrentWidget(page->tsCustom);
+    const QList<QListWidgetItem*> mine = page->lsCustomReport->findItems(u"Lifts and hoists"_s, Qt::MatchExactly);
+    ASSERT_EQ(mine.size(), 1);
+    page->lsCustomReport->clearSelection();
+    mine.front()->setSelected(true);
+    page->lsCustomGroup->selectAll();
+    const int costing = page->cmQuery->findText(u"Costing 50,000 or more"_s);
+    ASSERT_GE(costing, 0);
+    page->cmQuery->setCurrentIndex(costing);
+    page->cmQueryClick();
+    const QString pdf = page->bbPDFClick();
+    ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+    QStringList words;
+    for (const TPdfWord& word : ReadPdfText(pdf).Words)
+        words << word.Text;
+    const QString text = words.join(u' ');
+    EXPECT_TRUE(text.contains(u"Lifts and hoists"_s));
+    EXPECT_TRUE(text.contains(u"Travel lift"_s)) << "265,000 passes";
+    EXPECT_TRUE(text.contains(u"Boat lift #7"_s)) << "77,780 passes";
+    EXPECT_FALSE(text.contains(u"Forklift #1"_s)) << "32,700 does not pass";
     EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
 }
 
