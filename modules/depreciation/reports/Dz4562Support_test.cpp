@@ -9,14 +9,19 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/module/ZazFormsPrepare.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
+#include "modules/depreciation/screens/dgQueryFieldList.h"
 
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Access4562.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +63,44 @@ protected:
         dm.CalculateDepreciation4562s();
     }
 };
+
+// A query on the entry's name keeps the assets reported on that entry; the
+// value list offers the entries of the activities in use by their names.
+TEST_F(Support4562, AQueryOnTheEntryNameKeepsTheAssetsReportedOnIt)
+{
+    QStringList labels, codes;
+    for (const auto& [label, code] : QueryFieldEntries(u"Index4562"_s)) {
+        labels << label;
+        codes << code;
+    }
+    EXPECT_EQ(codes, QStringList({u"Parking concession"_s, u"Thrift shop"_s, u"Cafe"_s}));
+    EXPECT_EQ(labels.value(0), u"990T - Parking concession"_s);
+
+    if (!Querys)
+        CreateZazCustomLists();
+    const auto restore = qScopeGuard([] {
+        Querys->SetActiveIndex(-1);
+        Querys->Clear();
+    });
+    Querys->Clear();
+    Querys->Add(u"By entry"_s)->slFields = {u"Form 4562 Index/Name\tIndex4562\t=\tCafe~Parking concession\t"_s};
+    Querys->SetActiveIndex(0);
+    if (!DPrint)
+        CreateDPrint();
+    DPrint->SetupGroups(QStringList(), QStringList(), u"F"_s);
+    QStringList passing;
+    TCurrentAsset asset(DmDClc->Ctx());
+    TCalcSchedule& groups = *DmDClc->soAssetGroups;
+    for (int g = 0; g < groups.RowCount(); ++g)
+        for (int a = 0; a < groups.Row(g)->Nested(0)->RowCount(); ++a) {
+            asset->LoadRecord(g, a);
+            if (AssetQualifies())
+                passing << asset->Description;
+        }
+    // The scale is the cafe's; the parking lot's assets but the cashier booth
+    // (the thrift shop's) are the concession's.
+    EXPECT_EQ(passing, QStringList({u"Scale"_s, u"Water main"_s, u"Ticket machine"_s, u"Sign"_s}));
+}
 
 TEST_F(Support4562, SectionsByActivityEntryAndGroupWithEveryClassAndItsTotals)
 {

@@ -4,6 +4,7 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clAsset.h"
@@ -702,6 +703,7 @@ const std::map<QString, TFieldTest>& FieldTests()
         {u"PercentBus"_s, {TTest::Float, false}},  {u"PersUse"_s, {TTest::List, false}},
         {u"PrinUse"_s, {TTest::List, false}},      {u"Prior"_s, {TTest::Integer, true}},
         {u"Sold"_s, {TTest::Date, false}},         {u"Sch4562"_s, {TTest::List, false}},
+        {u"Index4562"_s, {TTest::List, false}},
         {u"Sec179"_s, {TTest::Integer, true}},     {u"SpecAllowance"_s, {TTest::Integer, true}},
         {u"TangLine"_s, {TTest::TangLine, false}}, {u"TangLoc"_s, {TTest::TangLoc, false}},
         {u"TotMiles"_s, {TTest::Integer, false}},  {u"VIN"_s, {TTest::Text, false}}};
@@ -824,6 +826,12 @@ private:
         if (f == u"AssetType"_s) return A.AssetType.Empty() ? QString() : QString(A.AssetType.AsChar());
         if (f == u"Method"_s) return A.bkMethod[b].Empty() ? QString() : QString(A.bkMethod[b].AsChar());
         if (f == u"Sch4562"_s) return A.Form4562.Sch4562();
+        // The name of the entry the asset is reported on, as the Form 4562
+        // run finds it (an index that is gone reports on the first entry).
+        if (f == u"Index4562"_s)
+            return DmDClc && DmDClc->cs4562Zaz
+                       ? DmDClc->cs4562Zaz->GetIndex4562Name(A.Form4562.Sch4562(), A.Form4562.Index4562.toInt())
+                       : QString();
         if (f == u"Convention"_s) {
             const qint64 life = A.bkLife[biReg].AsInt();
             if (life == 27 || life == 31 || life == 39)

@@ -360,7 +360,7 @@ TEST_F(Qualifies, ConditionsOverTheSixAssets)
          {u"Copier"_s, u"Old printer"_s, u"Pickup truck"_s, u"Forklift"_s, u"Parking lot"_s}},
         {"VIN text", {Cond(u"VIN"_s, u"="_s, u"1FT"_s)}, u"F"_s, {}},
         {"tangible line without the Florida program", {Cond(u"TangLine"_s, u">="_s, u"10"_s)}, u"F"_s, {}},
-        {"a field the test does not know", {Cond(u"Index4562"_s, u"="_s, u"2"_s)}, u"F"_s, all},
+        {"a field the test does not know", {Cond(u"NoSuchField"_s, u"="_s, u"2"_s)}, u"F"_s, all},
         {"a value that is no number", {Cond(u"Cost"_s, u">="_s, u"lots"_s)}, u"F"_s, {}},
         {"all conditions must pass",
          {Cond(u"DateAcq"_s, u">="_s, u"01/01/24"_s), Cond(u"Cost"_s, u">="_s, u"10000"_s)},

@@ -130,6 +130,9 @@ QString QueryValueProblem(const QString& key, const QString& text, int tangibleL
                                        : u"Invalid Activity - Valid Activities ID's are \""_s + valid.join(u", "_s) +
                                              u'"';
     }
+    if (key == u"Index4562"_s)
+        return EachPartIn(text, Codes(key)) ? QString()
+                                            : u"Invalid Activity Name - pick the names from the list"_s;
     if (key == u"Convention"_s)
         return EachPartIn(text, Codes(key))
                    ? QString()

@@ -370,7 +370,7 @@ TEST(QueryValues, EachFieldRefusesWhatCannotMatchAnAsset)
         {u"Zaz3", u"-5", u'C', u"Invalid Numeric - Only whole numbers are allowed in this field"},
         {u"DateAcq", u"01/02/23", u'C', u""},
         {u"Sold", u"1/2/2023", u'C', u"Invalid Format: Format must be \"mm/dd/yy\""},
-        {u"Index4562", u"anything", u'C', u""},
+        {u"Index4562", u"anything", u'C', u"Invalid Activity Name - pick the names from the list"},
         {u"Cost", u"", u'C', u""},
     };
     for (const TCase& c : cases)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,8 +84,29 @@ TEntries QueryFieldEntries(const QString& fieldname)
         }
         return entries;
     }
-    if (fieldname == u"Index4562"_s)
-        return {};
+    if (fieldname == u"Index4562"_s) {
+        // Each entry of the activities in use, by its name: a condition on it
+        // keeps the assets reported on an entry of that name.
+        TEntries entries;
+        if (DmDClc && DmDClc->cs4562Zaz && !DmDClc->cs4562Zaz->ReturnIsTheOnlyActivity()) {
+            TZazBridgeAccess& access = *DmDClc->cs4562Zaz;
+            const auto used = access.GetUserActivities();
+            for (int act = 0; act <= 7; ++act) {
+                if (!used.Contains(act))
+                    continue;
+                const QString schedule = access.GetScheduleName(act);
+                for (const QString& item : access.SetupIndexComboBox(schedule).Items) {
+                    const QString name = item.section(u'\t', 0, 0);
+                    const bool known = std::any_of(entries.begin(), entries.end(),
+                                                   [&](const auto& entry) { return entry.second == name; });
+                    // "~" joins the codes of a value.
+                    if (!name.isEmpty() && !name.contains(u'~') && !known)
+                        entries.emplace_back(schedule + u" - "_s + name, name);
+                }
+            }
+        }
+        return entries;
+    }
     throw Exception(u"field not found"_s);
 }
 
