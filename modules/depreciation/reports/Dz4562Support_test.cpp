@@ -9,8 +9,6 @@
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
-#include "modules/depreciation/engine/ZazContext.h"
-#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/module/ZazFormsPrepare.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 #include "modules/depreciation/screens/dgQueryFieldList.h"
@@ -88,15 +86,7 @@ TEST_F(Support4562, AQueryOnTheEntryNameKeepsTheAssetsReportedOnIt)
     if (!DPrint)
         CreateDPrint();
     DPrint->SetupGroups(QStringList(), QStringList(), u"F"_s);
-    QStringList passing;
-    TCurrentAsset asset(DmDClc->Ctx());
-    TCalcSchedule& groups = *DmDClc->soAssetGroups;
-    for (int g = 0; g < groups.RowCount(); ++g)
-        for (int a = 0; a < groups.Row(g)->Nested(0)->RowCount(); ++a) {
-            asset->LoadRecord(g, a);
-            if (AssetQualifies())
-                passing << asset->Description;
-        }
+    const QStringList passing = AssetsThatQualify();
     // The scale is the cafe's; the parking lot's assets but the cashier booth
     // (the thrift shop's) are the concession's.
     EXPECT_EQ(passing, QStringList({u"Scale"_s, u"Water main"_s, u"Ticket machine"_s, u"Sign"_s}));

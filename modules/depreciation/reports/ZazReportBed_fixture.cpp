@@ -1,6 +1,8 @@
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -136,6 +138,20 @@ QStringList Printed(const QStringList& page)
         if (!line.trimmed().isEmpty())
             lines << line;
     return lines;
+}
+
+QStringList AssetsThatQualify()
+{
+    QStringList passing;
+    TCurrentAsset asset(DmDClc->Ctx());
+    TCalcSchedule& groups = *DmDClc->soAssetGroups;
+    for (int g = 0; g < groups.RowCount(); ++g)
+        for (int a = 0; a < groups.Row(g)->Nested(0)->RowCount(); ++a) {
+            asset->LoadRecord(g, a);
+            if (AssetQualifies())
+                passing << asset->Description;
+        }
+    return passing;
 }
 
 void ExpectNoTextRunsIntoAnother(const TmetafileSupp& doc, const QString& what)

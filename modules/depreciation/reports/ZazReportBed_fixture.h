@@ -72,6 +72,10 @@ QString GridText(const TmetafileSupp& doc);
 // The lines of a page that hold text.
 QStringList Printed(const QStringList& page);
 
+// The descriptions of the register's assets that pass the active query
+// (AssetQualifies), in register order.
+QStringList AssetsThatQualify();
+
 // On paper a text that runs into the next column prints over it: each text
 // of a line must end before the next one on it starts (a gtest failure
 // naming the page, the line and the two texts).

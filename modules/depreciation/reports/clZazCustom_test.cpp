@@ -300,16 +300,7 @@ protected:
         List.Clear();
         List.Add(u"Q"_s)->slFields = conditions;
         List.SetActiveIndex(active ? 0 : -1);
-        QStringList passing;
-        TCurrentAsset asset(DmDClc->Ctx());
-        TCalcSchedule& groups = *DmDClc->soAssetGroups;
-        for (int g = 0; g < groups.RowCount(); ++g)
-            for (int a = 0; a < groups.Row(g)->Nested(0)->RowCount(); ++a) {
-                asset->LoadRecord(g, a);
-                if (AssetQualifies())
-                    passing << asset->Description;
-            }
-        return passing;
+        return ZazReportBed::AssetsThatQualify();
     }
 
     static TZazScreenBed* Bed;
