@@ -253,7 +253,8 @@ qint64 TTangPrint::GetEstValue(bool CalenderCalc)
     const qint64 current = asset.GetZaz(0).AsInt();
     qint64 value = asset.Cost().AsInt() - asset.Prior().AsInt() - asset.Sec179().AsInt() -
                    asset.SpecAllowance().AsInt() - current;
-    // At December 31 the months of the fiscal year still to come are not yet depreciated.
+    // The December 31 value adds back the share of the year's depreciation that
+    // falls after December 31, in the months of the fiscal year past it.
     if (CalenderCalc && FiscalYear())
         value += qint64(std::trunc(double(current) * ProRate));
     return value;
