@@ -40,6 +40,17 @@ void Groups(TxmlBaseClass& w, const QString& group, const QString& nameTag, cons
     }
 }
 
+// The groups with their total after them; neither when the total is not
+// above zero.
+void GroupsWithTotal(TxmlBaseClass& w, const QString& group, const QString& nameTag, const QString& amountTag,
+                     const TPairs& pairs, const QString& totalTag, qint64 total)
+{
+    if (total <= 0)
+        return;
+    Groups(w, group, nameTag, amountTag, pairs);
+    w.AddElement(totalTag, Num(total));
+}
+
 // A debt-financed or rented property counts for the property letters when
 // it shows on the printed Schedule A.
 bool DebtPresent(TCalcSchedule* debt, int n) { return Amt(debt, n, u"Gross"_s) > 0; }
@@ -338,16 +349,10 @@ void TxmAdvertisingIncomeConsolidatedSchedule::GenXMLItem(int i)
             costSum += Amt(consol, c, u"Costs"_s);
         }
     }
-    if (grossSum > 0) {
-        Groups(*this, u"GrossAdvertisingIncmGrp"_s, u"AdvertisedPeriodicalNameTxt"_s, u"GrossAdvertisingIncomeAmt"_s,
-               gross);
-        AddElement(u"TotalGrossAdvertisingIncomeAmt"_s, Num(grossSum));
-    }
-    if (costSum > 0) {
-        Groups(*this, u"DirectAdvertisingCostGrp"_s, u"AdvertisedPeriodicalNameTxt"_s, u"DirectAdvertisingCostAmt"_s,
-               costs);
-        AddElement(u"TotalDirectAdvertisingCostAmt"_s, Num(costSum));
-    }
+    GroupsWithTotal(*this, u"GrossAdvertisingIncmGrp"_s, u"AdvertisedPeriodicalNameTxt"_s,
+                    u"GrossAdvertisingIncomeAmt"_s, gross, u"TotalGrossAdvertisingIncomeAmt"_s, grossSum);
+    GroupsWithTotal(*this, u"DirectAdvertisingCostGrp"_s, u"AdvertisedPeriodicalNameTxt"_s,
+                    u"DirectAdvertisingCostAmt"_s, costs, u"TotalDirectAdvertisingCostAmt"_s, costSum);
     AddElement(u"AdvertisingGainLossAmt"_s, Num(grossSum - costSum));
 }
 
@@ -411,14 +416,10 @@ void TxmExploitedActivityUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
         incomeSum += Amt(g, n, u"Income"_s);
         deducSum += Amt(g, n, u"Deducs"_s);
     }
-    if (incomeSum > 0) {
-        Groups(*this, u"GrossIncomeActyUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s, income);
-        AddElement(u"TotalGrossUBIAmt"_s, Num(incomeSum));
-    }
-    if (deducSum > 0) {
-        Groups(*this, u"ExpenseActivityUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s, deducs);
-        AddElement(u"TotalExploitExpnssCnnctUBIAmt"_s, Num(deducSum));
-    }
+    GroupsWithTotal(*this, u"GrossIncomeActyUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
+                    income, u"TotalGrossUBIAmt"_s, incomeSum);
+    GroupsWithTotal(*this, u"ExpenseActivityUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
+                    deducs, u"TotalExploitExpnssCnnctUBIAmt"_s, deducSum);
     AddElement(u"ExploitedActivityNetIncomeAmt"_s, Num(incomeSum - deducSum));
 }
 
@@ -456,16 +457,10 @@ void TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
         expenseSum += Amt(g, n, u"Expense"_s);
         excessSum += Amt(g, n, u"Excess"_s);
     }
-    if (grossSum > 0) {
-        Groups(*this, u"GrossIncomeActyNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-               gross);
-        AddElement(u"GrossIncomeActyNotUBIAmt"_s, Num(grossSum));
-    }
-    if (expenseSum > 0) {
-        Groups(*this, u"ExpenseActivityNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-               expense);
-        AddElement(u"GrossIncomeActyNotUBIExpnsAmt"_s, Num(expenseSum));
-    }
+    GroupsWithTotal(*this, u"GrossIncomeActyNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
+                    gross, u"GrossIncomeActyNotUBIAmt"_s, grossSum);
+    GroupsWithTotal(*this, u"ExpenseActivityNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
+                    expense, u"GrossIncomeActyNotUBIExpnsAmt"_s, expenseSum);
     AddElement(u"ExploitedExcessExemptExpnssAmt"_s, Num(expenseSum - grossSum));
     AddElement(u"ExploitExExmptExpnsAllwDedAmt"_s, Num(excessSum));
 }
