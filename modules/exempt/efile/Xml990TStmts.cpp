@@ -51,6 +51,16 @@ void GroupsWithTotal(TxmlBaseClass& w, const QString& group, const QString& name
     w.AddElement(totalTag, Num(total));
 }
 
+// Whether any row of the grid passes `keep`.
+template <class P>
+bool AnyRow(TCalcSchedule* grid, P keep)
+{
+    for (int n = 0; n < Rows(grid); ++n)
+        if (keep(n))
+            return true;
+    return false;
+}
+
 // A debt-financed or rented property counts for the property letters when
 // it shows on the printed Schedule A.
 bool DebtPresent(TCalcSchedule* debt, int n) { return Amt(debt, n, u"Gross"_s) > 0; }
@@ -69,10 +79,14 @@ void ForDebtRows(TCalcSchedule* debt, F visit)
 bool AnyDebt(int i, const QString& column)
 {
     TCalcSchedule* debt = T().Getso990TSchADebt(i);
-    for (int n = 0; n < Rows(debt); ++n)
-        if (DebtPresent(debt, n) && Amt(debt, n, column) > 0)
-            return true;
-    return false;
+    return AnyRow(debt, [&](int n) { return DebtPresent(debt, n) && Amt(debt, n, column) > 0; });
+}
+
+// An investment row of activity i that shows on the printed Schedule A
+// with an amount above zero in the column.
+bool InvestAbove(int i, TCalcSchedule* invest, int n, const QString& column)
+{
+    return TclcT4Invest::PrintableRec(i, n) && Amt(invest, n, column) > 0;
 }
 
 }  // namespace
@@ -186,10 +200,9 @@ void TxmOpeningInventoryAdjustmentStatement::GenXMLItem(int i)
 bool TxmDeductionsConnectedRentalIncomeSchedule::NeedItem(int i)
 {
     TCalcSchedule* rents = T().Getso990TSchARents(i);
-    for (int n = 0; n < Rows(rents); ++n)
-        if (!Col(rents, n, u"RentTotal"_s).trimmed().isEmpty() && Amt(rents, n, u"Deducs"_s) > 0)
-            return true;
-    return false;
+    return AnyRow(rents, [&](int n) {
+        return !Col(rents, n, u"RentTotal"_s).trimmed().isEmpty() && Amt(rents, n, u"Deducs"_s) > 0;
+    });
 }
 void TxmDeductionsConnectedRentalIncomeSchedule::GenXMLItem(int i)
 {
@@ -327,10 +340,8 @@ void TxmAdjustedBasisAllocableDebtFinancedPropertySchedule::GenXMLItem(int i)
 bool TxmAdvertisingIncomeConsolidatedSchedule::NeedItem(int i)
 {
     TCalcSchedule* adver = T().Getso990TSchAAdver(i);
-    for (int n = 0; n < Rows(adver); ++n)
-        if (Col(adver, n, u"Consol"_s) == u"Consol"_s && TclcT4Adver::PrintableRec(i, n))
-            return true;
-    return false;
+    return AnyRow(adver,
+                  [&](int n) { return Col(adver, n, u"Consol"_s) == u"Consol"_s && TclcT4Adver::PrintableRec(i, n); });
 }
 void TxmAdvertisingIncomeConsolidatedSchedule::GenXMLItem(int i)
 {
@@ -359,11 +370,10 @@ void TxmAdvertisingIncomeConsolidatedSchedule::GenXMLItem(int i)
 bool TxmAdvertisingIncomeExcessSchedule::NeedItem(int i)
 {
     TCalcSchedule* adver = T().Getso990TSchAAdver(i);
-    for (int n = 0; n < Rows(adver); ++n)
-        if (Col(adver, n, u"Consol"_s) == u"Consol"_s && Amt(adver, n, u"GainLoss"_s) > 0 &&
-            (Amt(adver, n, u"RshipCosts"_s) > 0 || Amt(adver, n, u"Circulation"_s) > 0))
-            return true;
-    return false;
+    return AnyRow(adver, [&](int n) {
+        return Col(adver, n, u"Consol"_s) == u"Consol"_s && Amt(adver, n, u"GainLoss"_s) > 0 &&
+               (Amt(adver, n, u"RshipCosts"_s) > 0 || Amt(adver, n, u"Circulation"_s) > 0);
+    });
 }
 void TxmAdvertisingIncomeExcessSchedule::GenXMLItem(int i)
 {
@@ -433,12 +443,7 @@ bool NotUBIRow(TCalcSchedule* g, int n)
 bool TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAExploit(i);
-    if (TclcT4Exploited::PrintableRecs(i) <= 1)
-        return false;
-    for (int n = 0; n < Rows(g); ++n)
-        if (NotUBIRow(g, n))
-            return true;
-    return false;
+    return TclcT4Exploited::PrintableRecs(i) > 1 && AnyRow(g, [&](int n) { return NotUBIRow(g, n); });
 }
 void TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
 {
@@ -470,10 +475,7 @@ void TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
 bool TxmExpenseConnectedInvestmentIncome501c7917Schedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAInvInc(i);
-    for (int n = 0; n < Rows(g); ++n)
-        if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"Deducs"_s) > 0)
-            return true;
-    return false;
+    return AnyRow(g, [&](int n) { return InvestAbove(i, g, n, u"Deducs"_s); });
 }
 void TxmExpenseConnectedInvestmentIncome501c7917Schedule::GenXMLItem(int i)
 {
@@ -515,10 +517,7 @@ void TxmExpenseConnectedInvestmentIncome501c7917Schedule::GenXMLItem(int i)
 bool TxmSetAsideSchedule::NeedItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAInvInc(i);
-    for (int n = 0; n < Rows(g); ++n)
-        if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"SetAsides"_s) > 0)
-            return true;
-    return false;
+    return AnyRow(g, [&](int n) { return InvestAbove(i, g, n, u"SetAsides"_s); });
 }
 void TxmSetAsideSchedule::GenXMLItem(int i)
 {
@@ -534,7 +533,7 @@ void TxmSetAsideSchedule::GenXMLItem(int i)
     for (const auto& sum : sums) {
         qint64 total = 0;
         for (int n = 0; n < Rows(g); ++n)
-            if (TclcT4Invest::PrintableRec(i, n) && Amt(g, n, u"SetAsides"_s) > 0)
+            if (InvestAbove(i, g, n, u"SetAsides"_s))
                 total += Amt(g, n, QString::fromUtf16(sum.Column));
         AddElement(QString::fromUtf16(sum.Element), Num(total));
     }
