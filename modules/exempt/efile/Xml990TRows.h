@@ -19,6 +19,11 @@ QString Col(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(TCalcSchedule* grid, int row, const QString& column);
 qint64 Amt(const QString& text);
 inline int Rows(TCalcSchedule* grid);
+// A reader of one row's cells, for the writers that name many of them.
+inline auto RowCols(TCalcSchedule* grid, int row)
+{
+    return [grid, row](const char16_t* column) { return Col(grid, row, QString::fromUtf16(column)); };
+}
 
 // Writes a row's cells, each under its element (nothing for an empty one).
 struct TCellElement {

@@ -109,7 +109,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     if (!g || !t)
         return;
     const int year = Year();
-    auto c = [&](const char16_t* column) { return Col(g, i, QString::fromUtf16(column)); };
+    const auto c = RowCols(g, i);
     auto w = [&](const QString& name, const char16_t* column) { AddIt(name, c(column)); };
     auto doc0 = [&](const QString& tag) { return GetScheduleDocID(tag, 0); };
     auto docI = [&](const QString& tag) { return ItemDocID(tag, i); };
@@ -223,7 +223,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     for (int n = 0; n < Rows(debt); ++n) {
         if (Amt(debt, n, u"Gross"_s) <= 0)
             continue;
-        auto d = [&](const char16_t* column) { return Col(debt, n, QString::fromUtf16(column)); };
+        const auto d = RowCols(debt, n);
         StartElement(u"UnrelatedDebtFinancedPropGrp"_s);
         CheckYes(u"DualUseInd"_s, d(u"DualUse"));
         AddAddress(u"USAddress"_s, d(u"Address"), d(u"City"), d(u"State"), d(u"Zip"));
@@ -252,7 +252,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     for (int n = 0; n < Rows(orgs); ++n) {
         if (!TclcT3ContOrg::PrintableRec(i, n))
             continue;
-        auto o = [&](const char16_t* column) { return Col(orgs, n, QString::fromUtf16(column)); };
+        const auto o = RowCols(orgs, n);
         StartElement(u"IntAnntsRyltsRentCtrlOrgGrp"_s);
         AddBusName(u"BusinessName"_s, o(u"Name"));
         AddEIN(u"EIN"_s, o(u"EIN"));
@@ -277,7 +277,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     for (int n = 0; n < Rows(invest); ++n) {
         if (!TclcT4Invest::PrintableRec(i, n))
             continue;
-        auto v = [&](const char16_t* column) { return Col(invest, n, QString::fromUtf16(column)); };
+        const auto v = RowCols(invest, n);
         StartElement(u"InvestmentIncmSect501c7917Grp"_s);
         AddIt(u"IncomeTypeDesc"_s, v(u"Description"));
         AddIt(u"InvestmentIncomeAmt"_s, v(u"Income"));
@@ -304,7 +304,7 @@ void TIRS990TSchA::GenXMLItem(int i)
         for (int n = 0; n < Rows(exploit); ++n) {
             if (!TclcT4Exploited::PrintableRec(i, n))
                 continue;
-            auto x = [&](const char16_t* column) { return Col(exploit, n, QString::fromUtf16(column)); };
+            const auto x = RowCols(exploit, n);
             AddIt(u"ExploitedActivityDesc"_s, x(u"Description"));
             AddIt(u"ExploitedExemptActivityIncmAmt"_s, x(u"Income"));
             AddIt(u"ExploitedExpnssCnnctUBIAmt"_s, x(u"Deducs"));
@@ -324,7 +324,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     for (int n = 0; n < Rows(adver); ++n) {
         if (!TclcT4Adver::PrintableRec(i, n))
             continue;
-        auto a = [&](const char16_t* column) { return Col(adver, n, QString::fromUtf16(column)); };
+        const auto a = RowCols(adver, n);
         Ref(*this, docI(u"AdvertisingIncomeConsolidatedSchedule"_s));
         StartElement(u"AdvertisingIncmPeriodicalGrp"_s);
         if (a(u"Consol") == u"Consol"_s) {
@@ -415,7 +415,7 @@ void TIRS990TSchA::CheckRow(int r)
     TQoformInfo* detail = DetailSchASupportPage();
     const QString row = QString::number(r);
     auto a = [&](const char16_t* column) { return Amt(g, r, QString::fromUtf16(column)); };
-    auto text = [&](const char16_t* column) { return Col(g, r, QString::fromUtf16(column)); };
+    const auto text = RowCols(g, r);
     auto missing = [&](const QString& statement) { return ItemDocID(statement, r).isEmpty(); };
     auto fatal = [&](TQoformInfo* p, const QString& control, const QString& message) {
         e.AddFatal(p, row + u',' + control, message);

@@ -238,7 +238,7 @@ void TxmStraightlineDepreciationSchedule::GenXMLItem(int i)
         for (int d = 0; d < Rows(rows); ++d) {
             if (Amt(rows, d, u"Zaz"_s) <= 0)
                 continue;
-            auto c = [&](const char16_t* column) { return Col(rows, d, QString::fromUtf16(column)); };
+            const auto c = RowCols(rows, d);
             StartElement(u"StraightlineDepreciationGrp"_s);
             AddIt(u"PropertyLineNum"_s, label);
             if (year >= 2021)
@@ -318,7 +318,7 @@ void TxmAdjustedBasisAllocableDebtFinancedPropertySchedule::GenXMLItem(int i)
         for (int d = 0; d < Rows(rows); ++d) {
             if (Amt(rows, d, u"BasisF"_s) <= 0)
                 continue;
-            auto c = [&](const char16_t* column) { return Col(rows, d, QString::fromUtf16(column)); };
+            const auto c = RowCols(rows, d);
             StartElement(u"AdjBssAllcblDebtFincdPropGrp"_s);
             AddIt(u"PropertyLineNum"_s, label);
             AddIt(u"PropertyDesc"_s, c(u"Description"));
