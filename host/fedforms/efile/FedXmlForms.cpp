@@ -495,7 +495,11 @@ void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, const QString
         out.EndElement(part);
 }
 
-const int ActivityOf4562Return = actReturn;
+// The register row belongs to the activity.
+bool OfActivity(TCalcSchedule& table, int row, int activity)
+{
+    return !table.GetSchItem(row, u"Activity")->IsEmpty() && table.GetSchItem(row, u"Activity")->AsAmount() == activity;
+}
 
 }  // namespace
 
@@ -508,17 +512,17 @@ void TIRS4562::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObj
     }
 }
 
+int TIRS4562::Activity() const { return SchA() ? int(actSchA) : int(actReturn); }
+
 QString TIRS4562::CalcFigure(int form, const QString& column) const
 {
     if (!dm4562)
         return {};
     const Tclc4562Assets* assets = ManualForms() ? dm4562->csManualAssets() : dm4562->csCalculatedAssets();
     TCalcSchedule* table = assets ? assets->Table() : nullptr;
-    const int activity = SchA() ? int(actSchA) : ActivityOf4562Return;
+    const int activity = Activity();
     for (int r = 0; table && r < table->RowCount(); ++r)
-        if (!table->GetSchItem(r, u"Activity")->IsEmpty() &&
-            table->GetSchItem(r, u"Activity")->AsAmount() == activity &&
-            table->GetSchItem(r, u"Entry")->AsAmount() == form)
+        if (OfActivity(*table, r, activity) && table->GetSchItem(r, u"Entry")->AsAmount() == form)
             return table->GetSchItem(r, column)->Text();
     return {};
 }
@@ -528,10 +532,9 @@ bool TIRS4562::ManualForms() const
     if (!dm4562 || !dm4562->csManualAssets() || !dm4562->csManualAssets()->Table())
         return false;
     TCalcSchedule* table = dm4562->csManualAssets()->Table();
-    const int activity = SchA() ? int(actSchA) : ActivityOf4562Return;
+    const int activity = Activity();
     for (int r = 0; r < table->RowCount(); ++r)
-        if (!table->GetSchItem(r, u"Activity")->IsEmpty() &&
-            table->GetSchItem(r, u"Activity")->AsAmount() == activity &&
+        if (OfActivity(*table, r, activity) &&
             (HasAmount(table->GetSchItem(r, u"Deprec")) || HasAmount(table->GetSchItem(r, u"Amort"))))
             return true;
     return false;
@@ -541,7 +544,7 @@ TCalcSchedule* TIRS4562::Forms() const
 {
     if (!dm4562)
         return nullptr;
-    const int activity = SchA() ? int(actSchA) : ActivityOf4562Return;
+    const int activity = Activity();
     return ManualForms() ? dm4562->ManualTables()[size_t(activity)] : dm4562->BridgeTables()[size_t(activity)];
 }
 

@@ -182,6 +182,8 @@ public:
 
 private:
     bool SchA() const { return Name() == u"SchA"; }
+    // The activity of the asset register the forms are written for.
+    int Activity() const;
     // The forms written for the activity: the preparer's when any holds a
     // figure, else the register's.
     TCalcSchedule* Forms() const;
