@@ -21,6 +21,10 @@ public:
     QString ReturnKind() const override { return QStringLiteral("990T"); }
 };
 
+// The year a section writes for: its e-file return's, else the 990-T
+// module's when the return has none yet.
+int YearOf990T(const TxmForm& form);
+
 class TIRS990TMain : public TxmFormDocID {
 public:
     bool CheckForErrors() override;

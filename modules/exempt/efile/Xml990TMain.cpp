@@ -19,14 +19,14 @@
 using namespace Qt::StringLiterals;
 using namespace x990t;
 
-namespace {
-
-int YearOf(const TxmForm& form)
+int YearOf990T(const TxmForm& form)
 {
     const TxmlReturn* ret = form.GetxmlReturn();
     const int year = ret ? ret->ReturnYear() : 0;
     return year > 0 ? year : (Dm990T ? Dm990T->ReturnYear() : 0);
 }
+
+namespace {
 
 const QString& Text(const ICalcElement* element)
 {
@@ -68,7 +68,7 @@ void TIRS990TMain::GenXML()
     TDm990T* t = Dm990T;
     if (!t)
         return;
-    const int year = YearOf(*this);
+    const int year = YearOf990T(*this);
     const TKind kind = KindOf(*t);
     auto doc = [&](const QString& tag) { return GetScheduleDocID(tag, 0); };
 
@@ -354,7 +354,7 @@ bool TIRS990TMain::CheckForErrors()
     if (!errors || !t)
         return false;
     TErrorEntry& e = *errors;
-    const int year = YearOf(*this);
+    const int year = YearOf990T(*this);
     TQoformInfo* gen = NForms ? NForms->GenInfoT : nullptr;
     TQoformInfo* p1 = NForms ? NForms->InputT1 : nullptr;
     const QString S = u"General Information screen"_s;

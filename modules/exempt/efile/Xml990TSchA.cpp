@@ -55,12 +55,7 @@ TCalcSchedule* Tx990TSchAItems::Grid() const
     return Dm990T ? Dm990T->so990TSchA : nullptr;
 }
 
-int Tx990TSchAItems::Year() const
-{
-    const TxmlReturn* ret = GetxmlReturn();
-    const int year = ret ? ret->ReturnYear() : 0;
-    return year > 0 ? year : (Dm990T ? Dm990T->ReturnYear() : 0);
-}
+int Tx990TSchAItems::Year() const { return YearOf990T(*this); }
 
 QString Tx990TSchAItems::ItemDocID(const QString& tagOrName, int item) const
 {
