@@ -7,6 +7,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedReturn_fixture.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -23,18 +24,6 @@ using namespace Qt::StringLiterals;
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-class TFormsReturn : public TxmlReturn {
-public:
-    explicit TFormsReturn(std::function<void(TFormsReturn&)> list)
-        : TxmlReturn(u"Return"_s, nullptr), List(std::move(list))
-    {
-        SetReturnYear(2023);
-    }
-    void GenFormList() override { List(*this); }
-    bool ShowErrorDialog() override { return false; }
-    std::function<void(TFormsReturn&)> List;
-};
 
 // The element names directly inside the first element of that name, each
 // with its text when it has no children ("Name=text").
@@ -83,7 +72,7 @@ template <class T>
 bool Listed()
 {
     bool listed = false;
-    TFormsReturn r([&](TFormsReturn& ret) { listed = ret.SetupSection<T>(u"Form"_s, u"Form"_s) != nullptr; });
+    TFedReturn r([&](TFedReturn& ret) { listed = ret.SetupSection<T>(u"Form"_s, u"Form"_s) != nullptr; });
     r.RegenList();
     return listed;
 }
@@ -179,7 +168,7 @@ TEST(FedXmlForms, Form8283ListsThePropertyGivenOnceItIsOver500Dollars)
     row(2, u"Stock"_s, u"1"_s, u"10 shares"_s);
     row(3, u"Property"_s, QString(), u"A gift without a value"_s);
     ASSERT_TRUE(Listed<TIRS8283>());
-    TFormsReturn r([](TFormsReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
     const QByteArray xml = r.GenXmlBytes();
     EXPECT_EQ(xml.count("<InformationOnDonatedProperty>"), 2);
     EXPECT_EQ(Lines(xml, u"InformationOnDonatedProperty"_s),
@@ -197,7 +186,7 @@ TEST(FedXmlForms, TheFigureLinesInOrderWithTheOverrideInPlace)
     m.SchD.ce1041DNetGain->SetText(u"2600"_s);
     m.SchD.ce1041DTaxWS->SetText(u"410"_s);
     m.SchD.ce1041DTaxWSOvr->SetText(u"395"_s);
-    TFormsReturn r([](TFormsReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
     EXPECT_EQ(Lines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
               (QStringList{u"ShortTermCapitalGainLossAmt=-400"_s, u"LongTermCapitalGainLossAmt=3000"_s,
                            u"TotalNetGainLossAmt=2600"_s, u"TaxOnAllTaxableIncomeAmt=395"_s}));
@@ -229,7 +218,7 @@ struct T4562Bed {
         Grid->GetSchItem(row, u"TradeDesc")->SetText(trade);
         Grid->GetSchItem(row, u"ZazOvr")->SetText(override_);
     }
-    void List(TFormsReturn& ret)
+    void List(TFedReturn& ret)
     {
         ret.SetupSection<TIRS4562>(u"IRS4562"_s, u"Return"_s,
                                    std::make_unique<T4562xmlFreeMe>(u"4562 Pg 1 - Section 179 Summary"_s, nullptr));
@@ -260,7 +249,7 @@ TEST(FedXml4562, EachActivityRowFindsItsOwnFormAndAnOverriddenRowHasNone)
     bed.Form(bed.Dm.so4562SchABridge, 3, {{u"PriorGDSandADS"_s, u"350"_s}});
     bed.Dm.CalculateAll4562s();
 
-    TFormsReturn r([&](TFormsReturn& ret) { bed.List(ret); });
+    TFedReturn r([&](TFedReturn& ret) { bed.List(ret); });
     r.RegenList();
     EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s), QString()) << "the return has no form of its own";
     const QString row1 = r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 1);
@@ -290,7 +279,7 @@ TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
     bed.Form(bed.Dm.so4562SchABridge, 0, {{u"GDS5YrDeprec"_s, u"300"_s}});
     bed.Dm.CalculateAll4562s();
     auto write = [&] {
-        TFormsReturn r([&](TFormsReturn& ret) { bed.List(ret); });
+        TFedReturn r([&](TFedReturn& ret) { bed.List(ret); });
         return r.GenXmlBytes();
     };
     QByteArray xml = write();

@@ -5,6 +5,7 @@
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedReturn_fixture.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -67,18 +68,6 @@ int AddRow(TCalcSchedule* table, const TCells& cells)
         table->GetSchItem(row, column)->SetText(text);
     return row;
 }
-
-// A return of nothing but the sections a test lists.
-class TFedReturn : public TxmlReturn {
-public:
-    explicit TFedReturn(std::function<void(TFedReturn&)> list) : TxmlReturn(u"Return"_s, nullptr), List(std::move(list))
-    {
-        SetReturnYear(2023);
-    }
-    void GenFormList() override { List(*this); }
-    bool ShowErrorDialog() override { return false; }
-    std::function<void(TFedReturn&)> List;
-};
 
 // The texts of every element of that name, in document order.
 QStringList Texts(const QByteArray& xml, const QString& name)
