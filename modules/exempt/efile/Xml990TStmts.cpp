@@ -40,6 +40,20 @@ void Groups(TxmlBaseClass& w, const QString& group, const QString& nameTag, cons
     }
 }
 
+// A column's amounts over the rows a statement keeps: each one above zero
+// listed under its row's description, all of them summed.
+struct TListed {
+    TPairs Pairs;
+    qint64 Sum = 0;
+    void Add(TCalcSchedule* grid, int n, const QString& column)
+    {
+        const qint64 amount = Amt(grid, n, column);
+        if (amount > 0)
+            Pairs.append({Col(grid, n, u"Description"_s), Col(grid, n, column)});
+        Sum += amount;
+    }
+};
+
 // The groups with their total after them; neither when the total is not
 // above zero.
 void GroupsWithTotal(TxmlBaseClass& w, const QString& group, const QString& nameTag, const QString& amountTag,
@@ -413,24 +427,18 @@ bool TxmExploitedActivityUnrelatedBusinessIncomeSchedule::NeedItem(int i)
 void TxmExploitedActivityUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAExploit(i);
-    TPairs income, deducs;
-    qint64 incomeSum = 0, deducSum = 0;
+    TListed income, deducs;
     for (int n = 0; n < Rows(g); ++n) {
         if (!TclcT4Exploited::PrintableRec(i, n))
             continue;
-        const QString description = Col(g, n, u"Description"_s);
-        if (Amt(g, n, u"Income"_s) > 0)
-            income.append({description, Col(g, n, u"Income"_s)});
-        if (Amt(g, n, u"Deducs"_s) > 0)
-            deducs.append({description, Col(g, n, u"Deducs"_s)});
-        incomeSum += Amt(g, n, u"Income"_s);
-        deducSum += Amt(g, n, u"Deducs"_s);
+        income.Add(g, n, u"Income"_s);
+        deducs.Add(g, n, u"Deducs"_s);
     }
     GroupsWithTotal(*this, u"GrossIncomeActyUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-                    income, u"TotalGrossUBIAmt"_s, incomeSum);
+                    income.Pairs, u"TotalGrossUBIAmt"_s, income.Sum);
     GroupsWithTotal(*this, u"ExpenseActivityUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-                    deducs, u"TotalExploitExpnssCnnctUBIAmt"_s, deducSum);
-    AddElement(u"ExploitedActivityNetIncomeAmt"_s, Num(incomeSum - deducSum));
+                    deducs.Pairs, u"TotalExploitExpnssCnnctUBIAmt"_s, deducs.Sum);
+    AddElement(u"ExploitedActivityNetIncomeAmt"_s, Num(income.Sum - deducs.Sum));
 }
 
 namespace {
@@ -448,25 +456,20 @@ bool TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::NeedItem(int i)
 void TxmExploitedActivityNotUnrelatedBusinessIncomeSchedule::GenXMLItem(int i)
 {
     TCalcSchedule* g = T().Getso990TSchAExploit(i);
-    TPairs gross, expense;
-    qint64 grossSum = 0, expenseSum = 0, excessSum = 0;
+    TListed gross, expense;
+    qint64 excessSum = 0;
     for (int n = 0; n < Rows(g); ++n) {
         if (!NotUBIRow(g, n))
             continue;
-        const QString description = Col(g, n, u"Description"_s);
-        if (Amt(g, n, u"Gross"_s) > 0)
-            gross.append({description, Col(g, n, u"Gross"_s)});
-        if (Amt(g, n, u"Expense"_s) > 0)
-            expense.append({description, Col(g, n, u"Expense"_s)});
-        grossSum += Amt(g, n, u"Gross"_s);
-        expenseSum += Amt(g, n, u"Expense"_s);
+        gross.Add(g, n, u"Gross"_s);
+        expense.Add(g, n, u"Expense"_s);
         excessSum += Amt(g, n, u"Excess"_s);
     }
     GroupsWithTotal(*this, u"GrossIncomeActyNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-                    gross, u"GrossIncomeActyNotUBIAmt"_s, grossSum);
+                    gross.Pairs, u"GrossIncomeActyNotUBIAmt"_s, gross.Sum);
     GroupsWithTotal(*this, u"ExpenseActivityNotUBIGrp"_s, u"ExploitedActivityDesc"_s, u"ExploitedActivityIncomeAmt"_s,
-                    expense, u"GrossIncomeActyNotUBIExpnsAmt"_s, expenseSum);
-    AddElement(u"ExploitedExcessExemptExpnssAmt"_s, Num(expenseSum - grossSum));
+                    expense.Pairs, u"GrossIncomeActyNotUBIExpnsAmt"_s, expense.Sum);
+    AddElement(u"ExploitedExcessExemptExpnssAmt"_s, Num(expense.Sum - gross.Sum));
     AddElement(u"ExploitExExmptExpnsAllwDedAmt"_s, Num(excessSum));
 }
 
