@@ -435,6 +435,14 @@ TEST_F(T990TReturn, ExploitedActivitiesOnTheFormOrOnTheStatements)
     EXPECT_EQ(FirstText(xml, u"ExploitedConsolidatedActyCd"_s), u"CONSOLIDATED ACTIVITIES"_s);
     EXPECT_FALSE(xml.contains("<ExploitedActivityDesc>Lecture series</ExploitedActivityDesc>\n    <Exploited"));
     EXPECT_EQ(FirstText(xml, u"TotalGrossUBIAmt"_s), u"8000"_s);
+    EXPECT_EQ(xml.count("<GrossIncomeActyUBIGrp>"), 2);
+    EXPECT_EQ(xml.count("<ExpenseActivityUBIGrp>"), 2);
+    EXPECT_EQ(FirstText(xml, u"TotalExploitExpnssCnnctUBIAmt"_s), u"5500"_s);
+    // Only the row with a net income has amounts not from unrelated business.
+    EXPECT_EQ(xml.count("<GrossIncomeActyNotUBIGrp>"), 1);
+    EXPECT_EQ(FirstText(xml, u"GrossIncomeActyNotUBIAmt"_s), u"100"_s);
+    EXPECT_EQ(FirstText(xml, u"GrossIncomeActyNotUBIExpnsAmt"_s), u"800"_s);
+    EXPECT_EQ(FirstText(xml, u"ExploitExExmptExpnsAllwDedAmt"_s), u"700"_s);
     EXPECT_EQ(TEfileReturn::SectionProblems(*Return()), QStringList());
 }
 
