@@ -39,13 +39,8 @@ void TDm990T::Calc990T()
     ceT1Contrib->SetText(ceT1ContribOvr->Text());
     SpreadDepreciationOnActivities();
 
-    // Every pooled loss year starts whole: the activities use it afresh.
-    BlankOutElements({ceNOLTI, ceNOLTILimit});
-    for (int row = 0; row < so990TNOL->RowCount(); ++row) {
-        so990TNOL->GetSchItem(row, u"Used")->SetText(QString());
-        so990TNOL->GetSchItem(row, u"Remaining")->SetText(QString());
-        so990TNOL->GetSchItem(row, u"CORemaining")->SetText(so990TNOL->GetSchItem(row, u"LossCO")->Text());
-    }
+    // The activities' totals open every pooled loss year afresh before
+    // allocating it.
     cs990TSchA->CalcTotals();
     CalcContributions();
 

@@ -268,8 +268,8 @@ void Tclc990TSchA::CalculateAllNOL()
     if (!Dm990T)
         return;
     FContribToSubtract = Dm990T->ceT1Contrib->AsAmount();
-    // The return's computation opens the pooled years just before this; doing
-    // it here too keeps a second allocation from using them twice.
+    // Every pooled loss year starts whole: an allocation run before must not
+    // leave it used.
     ResetPooled();
     for (int row = 0; row < RowCount(); ++row)
         Table()->GetEmbSch(row, 10)->ClearColumns({u"Used"_s, u"Remaining"_s});
