@@ -133,13 +133,11 @@ void TDm990T::CalcBalance()
     if (payments > due) {
         overpaid = payments - due;
         ceT2OverPayment->SetText(Amount(overpaid));
-    } else {
-        ceT2TaxDue->SetText(Amount(due - payments));
-    }
-    const qint64 applied = std::min(credited, overpaid);
-    if (payments > due) {
+        const qint64 applied = CreditedToNextYear();
         ceT2CreditedApplied->SetText(ceT2Credited->IsEmpty() ? QString() : Amount(applied));
         ceT2Refund->SetText(Amount(overpaid - applied));
+    } else {
+        ceT2TaxDue->SetText(Amount(due - payments));
     }
     if (credited > overpaid)
         FWarnings.push_back(
