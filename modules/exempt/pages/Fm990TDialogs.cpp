@@ -3,6 +3,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QVariant>
@@ -71,6 +72,12 @@ void T990TDialog::QoDialogClose()
 {
     RestoreIfCancelled();
     QoDialogRecalculate(this);
+}
+
+void T990TDialog::QoDialogRecalculate(QObject*)
+{
+    if (DmNClc)
+        DmNClc->RecalcAll();
 }
 
 void T990TDialog::RestoreIfCancelled()

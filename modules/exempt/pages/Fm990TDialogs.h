@@ -32,6 +32,9 @@ public:
     bool Cancelled() const { return FCancelled; }
     // Puts back the saved values after Cancel only, then recalculates.
     void QoDialogClose() override;
+    // Every entry recalculates the whole return; a dialog that shows more
+    // calls this first.
+    void QoDialogRecalculate(QObject* sender) override;
 
     // The Schedule A activity: the one the opening page hands over (the
     // parameter object's "SchAIndex"), else the current one.

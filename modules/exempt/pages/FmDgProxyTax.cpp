@@ -1,7 +1,6 @@
 #include "modules/exempt/pages/FmDgProxyTax.h"
 
 #include "host/runtime/forms/PageDef.h"
-#include "modules/exempt/core/DmNCalc.h"
 
 #include <QAbstractButton>
 
@@ -36,10 +35,4 @@ TFmDgProxyTax::TFmDgProxyTax(QWidget* parent) : T990TDialog(parent)
 }
 
 void TFmDgProxyTax::QoDialogCreate() { SaveForCancel(); }
-
-void TFmDgProxyTax::QoDialogRecalculate(QObject*)
-{
-    if (DmNClc)
-        DmNClc->RecalcAll();
-}
 

@@ -12,5 +12,4 @@ public:
     explicit TFmDgProxyTax(QWidget* parent = nullptr);
 
     void QoDialogCreate() override;
-    void QoDialogRecalculate(QObject* sender) override;
 };

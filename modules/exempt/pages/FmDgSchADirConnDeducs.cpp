@@ -158,10 +158,9 @@ void TFmDgSchADirConnDeducs::RefreshEntry()
 
 void TFmDgSchADirConnDeducs::edInvIncExit(TSEdit*) { RefreshEntry(); }
 
-void TFmDgSchADirConnDeducs::QoDialogRecalculate(QObject*)
+void TFmDgSchADirConnDeducs::QoDialogRecalculate(QObject* sender)
 {
-    if (DmNClc)
-        DmNClc->RecalcAll();
+    T990TDialog::QoDialogRecalculate(sender);
     const int row = Selected();
     if (row >= 0 && ls->item(row)->text() != Entry(row))
         RefreshEntry();

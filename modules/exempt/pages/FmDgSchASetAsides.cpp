@@ -1,7 +1,6 @@
 #include "modules/exempt/pages/FmDgSchASetAsides.h"
 
 #include "host/runtime/forms/PageDef.h"
-#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 
 #include <QAbstractButton>
@@ -36,10 +35,4 @@ TFmDgSchASetAsides::TFmDgSchASetAsides(QWidget* parent) : T990TDialog(parent)
         PageDef::Row(u"Total amount set aside"_s, {Money(u"SEdit5"_s, u"SetAsides"_s).Display()}),
         PageDef::Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbOKClick(); })}),
     })}));
-}
-
-void TFmDgSchASetAsides::QoDialogRecalculate(QObject*)
-{
-    if (DmNClc)
-        DmNClc->RecalcAll();
 }

@@ -8,5 +8,4 @@
 class TFmDgSchASetAsides final : public T990TDialog {
 public:
     explicit TFmDgSchASetAsides(QWidget* parent = nullptr);
-    void QoDialogRecalculate(QObject* sender) override;
 };

@@ -77,10 +77,9 @@ void TFmDgT3AcqDebt_20::QoDialogShow()
     QoDialogRecalculate(this);
 }
 
-void TFmDgT3AcqDebt_20::QoDialogRecalculate(QObject*)
+void TFmDgT3AcqDebt_20::QoDialogRecalculate(QObject* sender)
 {
-    if (DmNClc)
-        DmNClc->RecalcAll();
+    T990TDialog::QoDialogRecalculate(sender);
     const bool held = soSch && soSch->RowCount() > 0 && soSch->GetSchItem(0, u"NumMo")->AsAmount() > 0;
     for (int i = 2; i <= 14; ++i)
         EnableControl(FindControl<QWidget>(this, u"SEdit"_s + QString::number(i)), held);

@@ -3,7 +3,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/Exceptions.h"
-#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -59,12 +58,6 @@ void TfmdgT3AvgBasis_20::QoDialogShow()
         toSchA->SetCalc(debt && n >= 0 && n < debt->RowCount() ? debt->GetSchItem(n, u"AvgBasis") : nullptr);
     SaveForCancel();
     QoDialogRecalculate(this);
-}
-
-void TfmdgT3AvgBasis_20::QoDialogRecalculate(QObject*)
-{
-    if (DmNClc)
-        DmNClc->RecalcAll();
 }
 
 void TfmdgT3AvgBasis_20::QoDialogCloseQuery(bool& canClose) { canClose = QueryUserToSave(false); }

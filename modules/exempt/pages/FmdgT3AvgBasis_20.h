@@ -15,7 +15,6 @@ public:
 
     void QoDialogCreate() override;
     void QoDialogShow() override;
-    void QoDialogRecalculate(QObject* sender) override;
     void QoDialogCloseQuery(bool& canClose) override;
     void QoDialogClose() override;
 

@@ -17,6 +17,14 @@ namespace {
 
 QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
 
+// The tax the prior-year minimum tax credit may offset: the tax before
+// credits less the foreign, other and business credits.
+qint64 TaxLessCredits(const TDm990T& t)
+{
+    return t.ceT2SubTot->AsAmount() - t.ce990TFrgnTaxCred->AsAmount() - t.ceT2OthCred->AsAmount() -
+           t.ceT2BusCred->AsAmount();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- sales and capital gains
@@ -193,9 +201,7 @@ void TDm990T::CalcPriorYearMinimumTax()
     if (TaxedAsATrust()) {
         if (Dm8801) {
             Dm8801->ce8801EntityType->SetText(u"Trust"_s);
-            const qint64 regular = ceT2SubTot->AsAmount() - ce990TFrgnTaxCred->AsAmount() - ceT2OthCred->AsAmount() -
-                                   ceT2BusCred->AsAmount();
-            Dm8801->ce8801RegTax->SetAmount(std::max<qint64>(0, regular));
+            Dm8801->ce8801RegTax->SetAmount(std::max<qint64>(0, TaxLessCredits(*this)));
             Dm8801->ce8801TentMinTax->SetText(TextOf(Dm1041SchI ? Dm1041SchI->ce1041SchITentMinTax : nullptr));
             Dm8801->Calc8801();
             ceT2From8801->SetText(Dm8801->ce8801Credit->Text());
@@ -385,8 +391,7 @@ void TDm990T::Get3800ReturnValues()
 
 void TDm990T::Get8827ReturnValues()
 {
-    Dm8827->ce8827RegTax->SetAmount(ceT2SubTot->AsAmount() - ce990TFrgnTaxCred->AsAmount() - ceT2OthCred->AsAmount() -
-                                    ceT2BusCred->AsAmount());
+    Dm8827->ce8827RegTax->SetAmount(TaxLessCredits(*this));
     Dm8827->ce8827Flag->SetText(u"N"_s);
     Dm8827->ce8827Input1->SetText(QString());
 }

@@ -39,13 +39,8 @@ void TDm990T::Calc990T()
     ceT1Contrib->SetText(ceT1ContribOvr->Text());
     SpreadDepreciationOnActivities();
 
-    // Every pooled loss year starts whole: the activities use it afresh.
-    BlankOutElements({ceNOLTI, ceNOLTILimit});
-    for (int row = 0; row < so990TNOL->RowCount(); ++row) {
-        so990TNOL->GetSchItem(row, u"Used")->SetText(QString());
-        so990TNOL->GetSchItem(row, u"Remaining")->SetText(QString());
-        so990TNOL->GetSchItem(row, u"CORemaining")->SetText(so990TNOL->GetSchItem(row, u"LossCO")->Text());
-    }
+    // The activities' totals open every pooled loss year afresh before
+    // allocating it.
     cs990TSchA->CalcTotals();
     CalcContributions();
 
@@ -138,13 +133,11 @@ void TDm990T::CalcBalance()
     if (payments > due) {
         overpaid = payments - due;
         ceT2OverPayment->SetText(Amount(overpaid));
-    } else {
-        ceT2TaxDue->SetText(Amount(due - payments));
-    }
-    const qint64 applied = std::min(credited, overpaid);
-    if (payments > due) {
+        const qint64 applied = CreditedToNextYear();
         ceT2CreditedApplied->SetText(ceT2Credited->IsEmpty() ? QString() : Amount(applied));
         ceT2Refund->SetText(Amount(overpaid - applied));
+    } else {
+        ceT2TaxDue->SetText(Amount(due - payments));
     }
     if (credited > overpaid)
         FWarnings.push_back(

@@ -1,7 +1,8 @@
 #pragma once
 // What the calculators of a Schedule A activity's tables share: reading
-// cells by column name, the return year, the printable-row count, and the
-// income and deductions totals most of them carry.
+// cells by column name and summing a column, the return year, the
+// printable-row count, and the income and deductions totals most of them
+// carry.
 
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -30,6 +31,26 @@ inline int CountRows(TCalcSchedule* table, const std::function<bool(int)>& test)
         if (test(row))
             ++count;
     return count;
+}
+
+// The sum of a column over the rows of a table (none without one) that
+// pass the test; over every row without a test.
+inline qint64 SumColumn(TCalcSchedule* table, QStringView column, const std::function<bool(int)>& take = {})
+{
+    qint64 total = 0;
+    for (int row = 0; table && row < table->RowCount(); ++row) {
+        if (take && !take(row))
+            continue;
+        ICalcElement* cell = Cell(table, row, column);
+        AddAmount(total, cell->AsAmount(), cell);
+    }
+    return total;
+}
+
+// The sum of a column's amounts above zero.
+inline qint64 SumGains(TCalcSchedule* table, QStringView column)
+{
+    return SumColumn(table, column, [&](int row) { return AmountAt(table, row, column) > 0; });
 }
 
 inline bool HasRow(TCalcSchedule* table, int row) { return table && row >= 0 && row < table->RowCount(); }

@@ -18,18 +18,6 @@ constexpr int FirstSiloedYear = 2018;
 
 bool IsPooled(TCalcSchedule* table, int row) { return AmountAt(table, row, u"Year") < FirstSiloedYear; }
 
-qint64 SumColumn(TCalcSchedule* table, QStringView column, const std::function<bool(int)>& take = {})
-{
-    qint64 total = 0;
-    for (int row = 0; table && row < table->RowCount(); ++row) {
-        if (take && !take(row))
-            continue;
-        ICalcElement* cell = Cell(table, row, column);
-        AddAmount(total, cell->AsAmount(), cell);
-    }
-    return total;
-}
-
 QString YearList(TCalcSchedule* table)
 {
     QStringList years;

@@ -8,21 +8,11 @@ using namespace Tclc990T;
 
 namespace {
 
-// The sum of a column over the table's rows, each row's amount passed
-// through the pick first.
-qint64 SumColumn(TCalcSchedule* table, QStringView column, qint64 (*pick)(qint64) = nullptr)
+// The size of a column's amounts below zero.
+qint64 SumLosses(TCalcSchedule* table, QStringView column)
 {
-    qint64 total = 0;
-    for (int row = 0; table && row < table->RowCount(); ++row) {
-        ICalcElement* cell = Cell(table, row, column);
-        const qint64 amount = pick ? pick(cell->AsAmount()) : cell->AsAmount();
-        AddAmount(total, amount, cell);
-    }
-    return total;
+    return -SumColumn(table, column, [&](int row) { return AmountAt(table, row, column) < 0; });
 }
-
-qint64 GainPart(qint64 amount) { return amount > 0 ? amount : 0; }
-qint64 LossPart(qint64 amount) { return amount < 0 ? -amount : 0; }
 
 }  // namespace
 
@@ -57,10 +47,10 @@ void TclcT1SCorps::CalcTotals()
 QString TclcT1SCorps::GetTotalGainLoss() const { return NumberOrNull(FTotGainLoss); }
 QString TclcT1SCorps::GetTotalCGCL() const { return NumberOrNull(FTotCGCL); }
 QString TclcT1SCorps::GetNet() const { return NumberOrNull(SumAmounts(FTotGainLoss, FTotCGCL, nullptr)); }
-QString TclcT1SCorps::GetTotalGain() const { return NumberOrNull(SumColumn(Table(), u"GainLoss", GainPart)); }
-QString TclcT1SCorps::GetTotalCG() const { return NumberOrNull(SumColumn(Table(), u"CGCL", GainPart)); }
-QString TclcT1SCorps::GetTotalLoss() const { return NumberOrNull(SumColumn(Table(), u"GainLoss", LossPart)); }
-QString TclcT1SCorps::GetTotalCL() const { return NumberOrNull(SumColumn(Table(), u"CGCL", LossPart)); }
+QString TclcT1SCorps::GetTotalGain() const { return NumberOrNull(SumGains(Table(), u"GainLoss")); }
+QString TclcT1SCorps::GetTotalCG() const { return NumberOrNull(SumGains(Table(), u"CGCL")); }
+QString TclcT1SCorps::GetTotalLoss() const { return NumberOrNull(SumLosses(Table(), u"GainLoss")); }
+QString TclcT1SCorps::GetTotalCL() const { return NumberOrNull(SumLosses(Table(), u"CGCL")); }
 
 bool TclcT1SCorps::PrintableRec(int SchAIndex, int row)
 {

@@ -2,6 +2,7 @@
 
 #include "host/runtime/calc/CalcHelpers.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "modules/exempt/ubit/Tclc990TCells.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
 #include "modules/exempt/ubit/Tclc990TInvest.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
@@ -268,8 +269,8 @@ void Tclc990TSchA::CalculateAllNOL()
     if (!Dm990T)
         return;
     FContribToSubtract = Dm990T->ceT1Contrib->AsAmount();
-    // The return's computation opens the pooled years just before this; doing
-    // it here too keeps a second allocation from using them twice.
+    // Every pooled loss year starts whole: an allocation run before must not
+    // leave it used.
     ResetPooled();
     for (int row = 0; row < RowCount(); ++row)
         Table()->GetEmbSch(row, 10)->ClearColumns({u"Used"_s, u"Remaining"_s});
@@ -319,17 +320,6 @@ QString Tclc990TSchA::GetUBTI() const
 
 namespace {
 
-qint64 SumOfRows(TCalcSchedule* table, QStringView column, bool gainsOnly)
-{
-    qint64 total = 0;
-    for (int row = 0; table && row < table->RowCount(); ++row) {
-        ICalcElement* cell = table->GetSchItem(row, column);
-        if (!gainsOnly || cell->AsAmount() > 0)
-            AddAmount(total, cell->AsAmount(), cell);
-    }
-    return total;
-}
-
 // Drops the rows with nothing but a mark that alone keeps no row, and
 // packs the nested tables of the rows that stay.
 void PackTable(TCalcSchedule* table)
@@ -350,9 +340,9 @@ void PackTable(TCalcSchedule* table)
 QString Tclc990TSchA::GetTotalGainBeforeNOL() const { return NumberOrNull(FTotalGainBeforeNOL); }
 QString Tclc990TSchA::GetTotalBeforeNOLGainsOnly() const
 {
-    return NumberOrNull(SumOfRows(Table(), u"BeforeNOL", true));
+    return NumberOrNull(Tclc990T::SumGains(Table(), u"BeforeNOL"));
 }
-QString Tclc990TSchA::GetTotalTaxesAndLicenses() const { return NumberOrNull(SumOfRows(Table(), u"Taxes", false)); }
+QString Tclc990TSchA::GetTotalTaxesAndLicenses() const { return NumberOrNull(Tclc990T::SumColumn(Table(), u"Taxes")); }
 
 void Tclc990TSchA::DeleteAllSchARecs(int row)
 {
