@@ -42,6 +42,9 @@ void TDm990T::Calc990T()
     // The activities' totals open every pooled loss year afresh before
     // allocating it.
     cs990TSchA->CalcTotals();
+    // The contribution limits are a share of this income: it is set first, or
+    // the limits would follow the previous recalculation's income.
+    ceT1AllUnrelated->SetText(cs990TSchA->GetUBTI());
     CalcContributions();
 
     const Tclc990TNOL* nol = cs990TSchA->NOL();
@@ -49,7 +52,6 @@ void TDm990T::Calc990T()
     ceNOLTotUsed->SetText(nol->GetTotalDeduc());
     ceNOLTotRemaining->SetText(nol->GetTotalRemaining());
 
-    ceT1AllUnrelated->SetText(cs990TSchA->GetUBTI());
     ceT2BeforeNOL->SetText(Subtract(ceT1AllUnrelated, ceT1Contrib, -1));
     // With the pooled loss inside the activities' rows it is not taken again.
     ceT1NOLClc->SetText(ceNOLAllToSchA->AsBoolean() ? QString() : nol->GetNOL2017());

@@ -92,6 +92,30 @@ TEST(Calc990T, ACorporationPays21PercentATrustTheRateScheduleOfTheReturnYear)
     }
 }
 
+// The 10 % and the trust's limits are shares of this recalculation's income,
+// so one recalculation of a new return already gives the deduction.
+TEST(Calc990T, TheContributionLimitIsAShareOfThisRecalculationsIncome)
+{
+    const struct {
+        const char16_t* Type;
+        const char16_t* Contrib;
+    } cases[] = {
+        {u"501(c) corporation", u"1000"},  // 10 % of 10,000
+        {u"501(c) trust", u"5000"},        // cash within 60 % of 10,000
+    };
+    for (const auto& c : cases) {
+        T990TBed bed(2024, c.Type);
+        TDm8283 gifts;
+        ASSERT_EQ(Dm8283, &gifts);
+        gifts.so8283->GetSchItem(gifts.so8283->AddRow(), u"Kind")->SetText(u"Cash"_s);
+        gifts.so8283->GetSchItem(0, u"Amount")->SetText(u"5000"_s);
+        OneActivity(bed.T, u"10000");
+        bed.T.Calc990T();
+        EXPECT_EQ(bed.T.ceT1AllUnrelated->Text(), u"10000"_s);
+        EXPECT_EQ(bed.T.ceT1Contrib->Text(), S(c.Contrib)) << S(c.Type).toStdString();
+    }
+}
+
 TEST(Calc990T, CorporateTaxOfNoIncomeIsZeroOfNothingEmpty)
 {
     T990TBed bed;
