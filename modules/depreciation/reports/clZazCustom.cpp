@@ -259,19 +259,6 @@ bool IsBookComparison(const QString& type)
 {
     return type == u"Book Comparison"_s || type == u"Book Comparison Summary"_s;
 }
-
-// The book comparisons show the names of all the page's books and no group.
-QString BookComparisonHint(const QString& description)
-{
-    const QStringList f = description.split(u'\t');
-    return f.value(0) + u'~' + TDPrint::GetBookNames(f.value(2)) + u"~p."_s + f.value(3);
-}
-
-QString ScheduleHint(const QString& description)
-{
-    const QStringList f = description.split(u'\t');
-    return f.value(0) + u'~' + f.value(1) + u'~' + TDPrint::GetBookName(f.value(2)) + u"~p. "_s + f.value(3);
-}
 }  // namespace
 
 void TZazCustomReport::PrintPrepareReport()
@@ -287,8 +274,10 @@ void TZazCustomReport::PrintPrepareReport()
             DPrint->slGroupNames().clear();
         return;
     }
-    PrintPrepareSchPages(routine->second, IsBookComparison(ReportType) ? TPageHint(BookComparisonHint)
-                                                                        : TPageHint(ScheduleHint));
+    // Chosen by the type, not the name: a custom report may carry any name.
+    // The book comparisons show the names of all the page's books and no group.
+    PrintPrepareSchPages(routine->second, IsBookComparison(ReportType) ? TPageHint(AllBooksPageHint)
+                                                                        : TPageHint(GroupBookPageHint));
 }
 
 TZazCustomReports::TZazCustomReports(QString fileName)
