@@ -11,8 +11,8 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
-#include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -36,10 +36,11 @@ TZazCustomQuerys* Querys = nullptr;
 
 namespace {
 
+// In the preparer's own folder; without a host, in the working folder.
 QString UserFile(const QString& name)
 {
-    const QString folder = TaxApi ? TaxApi->UserFolder() : QDir::currentPath();
-    return QDir(folder).filePath(name);
+    const QString folder = GetUserPath();
+    return folder.isEmpty() ? QDir::current().filePath(name) : folder + name;
 }
 
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
