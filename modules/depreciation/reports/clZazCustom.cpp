@@ -919,6 +919,21 @@ QString GetColumnDesc(const QString& fieldName)
 }
 
 namespace {
+bool QueryFieldTestIs(const QString& fieldName, std::initializer_list<TTest> tests)
+{
+    const auto test = FieldTests().find(fieldName);
+    return test != FieldTests().end() && std::find(tests.begin(), tests.end(), test->second.Test) != tests.end();
+}
+}  // namespace
+
+bool QueryFieldTakesOnlyEquality(const QString& fieldName)
+{
+    return QueryFieldTestIs(fieldName, {TTest::List, TTest::TangLoc, TTest::Text});
+}
+
+bool QueryFieldIsList(const QString& fieldName) { return QueryFieldTestIs(fieldName, {TTest::List, TTest::TangLoc}); }
+
+namespace {
 std::unique_ptr<TZazCustomReports>& ReportsInstance()
 {
     static std::unique_ptr<TZazCustomReports> instance;
