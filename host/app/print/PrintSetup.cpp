@@ -107,10 +107,6 @@ bool PDFWriterWorks(QString* reason)
     return why.isEmpty();
 }
 
-bool MSPDFPrinterExists(QString* reason) { return PDFWriterWorks(reason); }
-
-QString PDFPrinterName() { return u"PDF writer"_s; }
-
 QString GetUserPath()
 {
     if (!TaxApi)

@@ -34,10 +34,6 @@ QString GetPDFFolder();
 // Whether PDF files can be written here: a one-page PDF is written to the
 // temporary folder and read back (and removed). reason: why not.
 bool PDFWriterWorks(QString* reason = nullptr);
-// The PDF printer the modules make their PDF copies through: the program's
-// own PDF writer, so it is there exactly when PDF files can be written.
-bool MSPDFPrinterExists(QString* reason = nullptr);
-QString PDFPrinterName();
 
 // The preparer's own folder (custom reports, queries), with a trailing
 // separator; empty when no preparer is signed in.

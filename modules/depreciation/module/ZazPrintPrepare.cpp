@@ -39,14 +39,25 @@ constexpr int ReportPoints = 7;
 
 }  // namespace
 
-QString GroupReportPageHint(const QString& description)
+QString GroupBookPageHint(const QString& description)
 {
     const QStringList f = description.split(u'\t');
-    const QString report = f.value(0), group = f.value(1), books = f.value(2), page = f.value(3);
+    return f.value(0) + u'~' + f.value(1) + u'~' + TDPrint::GetBookName(f.value(2)) + u"~p. "_s + f.value(3);
+}
+
+QString AllBooksPageHint(const QString& description)
+{
+    const QStringList f = description.split(u'\t');
+    return f.value(0) + u'~' + TDPrint::GetBookNames(f.value(2)) + u"~p."_s + f.value(3);
+}
+
+QString GroupReportPageHint(const QString& description)
+{
+    const QString report = description.section(u'\t', 0, 0);
     if (report == u"Current Additions"_s || report == u"Current Deletions"_s ||
         report == u"Expense/Projection Report"_s)
-        return report + u'~' + TDPrint::GetBookNames(books) + u"~p."_s + page;
-    return report + u'~' + group + u'~' + TDPrint::GetBookName(books) + u"~p. "_s + page;
+        return AllBooksPageHint(description);
+    return GroupBookPageHint(description);
 }
 
 namespace {

@@ -44,6 +44,11 @@ bool GATangibleListingAvailable();
 // The caption hint of a group report page from its caption (report, group,
 // book digits and page number, tab separated).
 QString GroupReportPageHint(const QString& description);
+// The two hints it chooses between: the report, group, book and page; or,
+// for a report whose pages name no group, the report, the names of all the
+// page's books and the page.
+QString GroupBookPageHint(const QString& description);
+QString AllBooksPageHint(const QString& description);
 
 // The descriptors' events: entering an input page asks the report page to
 // rebuild its lists; the report page links to the first page to preview;

@@ -26,9 +26,6 @@ TZazContext& Ctx()
     return LinkedRegister(u"The custom reports have no client's register to print"_s).Ctx();
 }
 
-
-QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
-
 // The asset's own row of its group, read by column name.
 QString RowText(const TAsset& asset, QStringView column)
 {

@@ -132,8 +132,6 @@ TColAlignment ComparisonAlignment(const QString& key)
 
 namespace {
 
-QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
-
 // The book prefix a key begins with; empty for a fixed key.
 QString PrefixOf(const QString& key)
 {

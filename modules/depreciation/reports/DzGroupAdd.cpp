@@ -102,12 +102,6 @@ int TGroupPartsSch::PrintPageHeading(TRegSuppSch& report)
 
 namespace DzGroupAdd {
 
-namespace {
-
-QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
-
-}  // namespace
-
 QString TReportCol::GetValue() const
 {
     const TAsset& a = CurrentAsset();

@@ -23,12 +23,13 @@ TZazContext& Ctx() { return ReportContext(); }
 TAsset& CurrentAsset() { return ReportAsset(); }
 bool Interim() { return InterimReportsChosen(); }
 
-QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
 QString Num(qint64 value) { return QString::number(value); }
 
 constexpr int PageLines = 63;
 
 }  // namespace
+
+QString TextOr0(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
 
 TZazContext& ReportContext()
 {

@@ -34,6 +34,8 @@ TZazContext& ReportContext();
 TAsset& ReportAsset();
 // Whether the reports print interim figures.
 bool InterimReportsChosen();
+// A figure as the reports print it: an empty one prints as 0.
+QString TextOr0(const QString& text);
 // The number of asset groups; the description and the number of assets of an asset group.
 int ReportGroupCount();
 QString ReportGroupDescription(int g);

@@ -2,6 +2,7 @@
 // of the current asset.
 
 #include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/reports/DzCustReports.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
@@ -10,8 +11,8 @@
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
-#include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -35,10 +36,11 @@ TZazCustomQuerys* Querys = nullptr;
 
 namespace {
 
+// In the preparer's own folder; without a host, in the working folder.
 QString UserFile(const QString& name)
 {
-    const QString folder = TaxApi ? TaxApi->UserFolder() : QDir::currentPath();
-    return QDir(folder).filePath(name);
+    const QString folder = GetUserPath();
+    return folder.isEmpty() ? QDir::current().filePath(name) : folder + name;
 }
 
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
@@ -258,19 +260,6 @@ bool IsBookComparison(const QString& type)
 {
     return type == u"Book Comparison"_s || type == u"Book Comparison Summary"_s;
 }
-
-// The book comparisons show the names of all the page's books and no group.
-QString BookComparisonHint(const QString& description)
-{
-    const QStringList f = description.split(u'\t');
-    return f.value(0) + u'~' + TDPrint::GetBookNames(f.value(2)) + u"~p."_s + f.value(3);
-}
-
-QString ScheduleHint(const QString& description)
-{
-    const QStringList f = description.split(u'\t');
-    return f.value(0) + u'~' + f.value(1) + u'~' + TDPrint::GetBookName(f.value(2)) + u"~p. "_s + f.value(3);
-}
 }  // namespace
 
 void TZazCustomReport::PrintPrepareReport()
@@ -286,8 +275,10 @@ void TZazCustomReport::PrintPrepareReport()
             DPrint->slGroupNames().clear();
         return;
     }
-    PrintPrepareSchPages(routine->second, IsBookComparison(ReportType) ? TPageHint(BookComparisonHint)
-                                                                        : TPageHint(ScheduleHint));
+    // Chosen by the type, not the name: a custom report may carry any name.
+    // The book comparisons show the names of all the page's books and no group.
+    PrintPrepareSchPages(routine->second, IsBookComparison(ReportType) ? TPageHint(AllBooksPageHint)
+                                                                        : TPageHint(GroupBookPageHint));
 }
 
 TZazCustomReports::TZazCustomReports(QString fileName)
@@ -919,43 +910,28 @@ bool AssetQualifies() { return !Querys || Querys->AssetQualifies(); }
 
 QString GetColumnDesc(const QString& fieldName)
 {
-    static const std::map<QString, QString> descriptions = {
-        {u"DateAcq"_s, u"Date Acquired"_s},
-        {u"Sold"_s, u"Date Sold"_s},
-        {u"AssetType"_s, u"Asset Type"_s},
-        {u"TangLine"_s, u"Tangible Line Number"_s},
-        {u"TangLoc"_s, u"Tangible Location"_s},
-        {u"Sch4562"_s, u"Form 4562 Form/Schedule"_s},
-        {u"Index4562"_s, u"Form 4562 Index/Name"_s},
-        {u"Convention"_s, u"Convention"_s},
-        {u"AltRecov"_s, u"Alternate Recovery Period"_s},
-        {u"ITC"_s, u"ITC"_s},
-        {u"AmortCode"_s, u"Amortization Code"_s},
-        {u"VIN"_s, u"VIN #"_s},
-        {u"PercentBus"_s, u"Percent Business"_s},
-        {u"BusMiles"_s, u"Business Miles"_s},
-        {u"TotMiles"_s, u"Total Miles"_s},
-        {u"CommMiles"_s, u"Commuting Miles"_s},
-        {u"OthMiles"_s, u"Other Miles"_s},
-        {u"PrinUse"_s, u"Principal Use of Vehicle"_s},
-        {u"PersUse"_s, u"Personal Use of Vehicle"_s},
-        {u"OtherVeh"_s, u"Other Vehicle Available"_s},
-        {u"Cost"_s, u"Cost"_s},
-        {u"Method"_s, u"Method"_s},
-        {u"Life"_s, u"Life"_s},
-        {u"Prior"_s, u"Prior Depreciation"_s},
-        {u"Sec179"_s, u"Section 179"_s},
-        {u"Zaz0"_s, u"Current Depreciation"_s},
-        {u"Accum"_s, u"Accumulated Depreciation"_s},
-        {u"Zaz1"_s, u"Depreciation Next Year"_s},
-        {u"Zaz2"_s, u"Depreciation Year2"_s},
-        {u"Zaz3"_s, u"Depreciation Year3"_s},
-        {u"Zaz4"_s, u"Depreciation Year4"_s},
-        {u"Zaz5"_s, u"Depreciation Year5"_s},
-        {u"SpecAllowance"_s, u"Special Allowance"_s}};
-    const auto found = descriptions.find(fieldName);
-    return found != descriptions.end() ? found->second : QString(14, u'@');
+    // A field a query can test is described by its label in the designer's
+    // catalogue; the rest (identity, indicators) are not query fields.
+    if (FieldTests().contains(fieldName))
+        if (const DzCustReports::TCatalogueField* field = DzCustReports::CatalogueField(fieldName))
+            return field->Label;
+    return DzCustReports::UnknownFieldText();
 }
+
+namespace {
+bool QueryFieldTestIs(const QString& fieldName, std::initializer_list<TTest> tests)
+{
+    const auto test = FieldTests().find(fieldName);
+    return test != FieldTests().end() && std::find(tests.begin(), tests.end(), test->second.Test) != tests.end();
+}
+}  // namespace
+
+bool QueryFieldTakesOnlyEquality(const QString& fieldName)
+{
+    return QueryFieldTestIs(fieldName, {TTest::List, TTest::TangLoc, TTest::Text});
+}
+
+bool QueryFieldIsList(const QString& fieldName) { return QueryFieldTestIs(fieldName, {TTest::List, TTest::TangLoc}); }
 
 namespace {
 std::unique_ptr<TZazCustomReports>& ReportsInstance()

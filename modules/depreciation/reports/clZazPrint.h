@@ -265,6 +265,10 @@ void FreeZazCustomLists();
 bool AssetQualifies();
 // The description of an asset field a report column or query condition names.
 QString GetColumnDesc(const QString& fieldName);
+// A condition on the field only asks for equality (no bounds); a list
+// field's values are chosen from its list of entries.
+bool QueryFieldTakesOnlyEquality(const QString& fieldName);
+bool QueryFieldIsList(const QString& fieldName);
 
 // The routines that print the custom report types into page images, one
 // per type; PrintPrepareReport chooses by the report's type.

@@ -752,9 +752,9 @@ QString TFmPrintZaz::bbEMailClick()
     if (!AReturn)
         return {};
     QString why;
-    if (!MSPDFPrinterExists(&why)) {
-        ShowInformation(u"The "_s + PDFPrinterName() +
-                        u" is necessary for this program to save reports before being emailed. Exiting.\n\n"_s + why);
+    if (!PDFWriterWorks(&why)) {
+        ShowInformation(u"The PDF writer is necessary for this program to save reports before being emailed. "
+                        u"Exiting.\n\n"_s + why);
         return {};
     }
     if (!PrepareChoice())

@@ -37,14 +37,6 @@ const QEvent::Type QOREDOLISTBOX = QEvent::Type(QEvent::User + 1129);
 
 const QString RangeOp = u">= and <="_s;
 
-bool IsEqualityOnly(const QString& key)
-{
-    return u"$AssetType$Sch4562$Index4562$TangLoc$PrinUse$PersUse$OtherVeh$Convention$AmortCode$Method$VIN$"_s.contains(
-        u'$' + key + u'$');
-}
-
-bool IsListField(const QString& key) { return IsEqualityOnly(key) && key != u"AmortCode"_s && key != u"VIN"_s; }
-
 bool AllDigits(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
@@ -520,10 +512,10 @@ void TFmQueryDesign::EnableFields()
     BtLeftToRight->setEnabled(selected);
     BtRightToLeft->setEnabled(condition);
     rbEqual->setEnabled(condition);
-    const bool ranges = condition && !IsEqualityOnly(key);
+    const bool ranges = condition && !QueryFieldTakesOnlyEquality(key);
     for (QWidget* w : std::initializer_list<QWidget*>{rbGreaterThan, rbLessThan, rbRange, lbAndLess})
         w->setEnabled(ranges);
-    const bool list = condition && IsListField(key);
+    const bool list = condition && QueryFieldIsList(key);
     sbList->setVisible(list);
     rbEqual->setText(list ? u"In List"_s : u"Equals"_s);
     SetActiveControls();
@@ -565,7 +557,7 @@ void TFmQueryDesign::SetActiveControls()
     const QStringList f = BreakUpString(row);
     // A list value holds as many codes as were picked; cut to the typed
     // length it would lose some of them when the edit is left.
-    edEquals->SetMaxLength(f[1] == u"VIN"_s ? 17 : IsListField(f[1]) ? 255 : 8);
+    edEquals->SetMaxLength(f[1] == u"VIN"_s ? 17 : QueryFieldIsList(f[1]) ? 255 : 8);
     std::vector<TSEdit*> active;
     if (f[2] == u"="_s) {
         rbEqual->setChecked(true);
