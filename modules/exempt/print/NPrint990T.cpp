@@ -97,6 +97,14 @@ void ExemptSection(const QString& section)
 
 }  // namespace
 
+QList<TCarryover> CarryoversByActivity()
+{
+    QList<TCarryover> carryovers;
+    for (const QString& line : T().GetSiloedLossCOByActivity().split(u'\n', Qt::SkipEmptyParts))
+        carryovers.append({line.section(u'\t', 0, 0).trimmed(), line.section(u'\t', 1, 1).trimmed()});
+    return carryovers;
+}
+
 void PrintT1Print(TQoformInfo*)
 {
     TDm990T& t = T();
@@ -215,14 +223,14 @@ void PrintT2Print(TQoformInfo*)
         Put(46, t.ceT2Exempt);
         if (year > 2020) {
             Put(70, t.ceNOLTotCarryover);
-            const QStringList carryovers = t.GetSiloedLossCOByActivity().split(u'\n', Qt::SkipEmptyParts);
+            const QList<TCarryover> carryovers = CarryoversByActivity();
             if (carryovers.size() > CarryoverLinesOnForm) {
                 Put(71, u"Schedule attached"_s);
             } else {
                 int slot = 72;
-                for (const QString& line : carryovers) {
-                    Put(slot, line.section(u'\t', 0, 0).trimmed());
-                    Put(slot + 1, line.section(u'\t', 1, 1).trimmed());
+                for (const auto& [code, amount] : carryovers) {
+                    Put(slot, code);
+                    Put(slot + 1, amount);
                     slot += 2;
                 }
             }

@@ -5,6 +5,7 @@
 // pages the return makes for each unrelated trade or business, with their
 // print events.
 
+#include <QList>
 #include <QString>
 
 class TQoformInfo;
@@ -19,6 +20,11 @@ void PrintT2Print(TQoformInfo* sender);
 // The siloed NOL carryovers by activity the page lists in its pairs of
 // slots; more lines go to the statement.
 constexpr int CarryoverLinesOnForm = 4;
+// Each activity's business code and carryover, in the module's order.
+struct TCarryover {
+    QString Code, Amount;
+};
+QList<TCarryover> CarryoversByActivity();
 
 }  // namespace T990Print
 
