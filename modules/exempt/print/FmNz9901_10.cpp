@@ -1,5 +1,4 @@
 #include "modules/exempt/print/FmNz990Pages.h"
-#include "modules/exempt/print/FmNz990T.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"

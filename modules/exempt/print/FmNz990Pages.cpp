@@ -1,6 +1,27 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
+
+// The firm chooses no signature type yet: a handwriting family the system
+// has stands in for it. Without one the element keeps the form's "Script",
+// for which the system's font matching finds its nearest.
+QString PreparerSignatureFamily()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return u"Script"_s;
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
+            for (const QString& name : families)
+                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
+                    return name;
+        return u"Script"_s;
+    }();
+    return family;
+}
 
 QString TFmNz990Page::Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
 

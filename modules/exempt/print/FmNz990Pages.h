@@ -191,6 +191,10 @@ public:
     static constexpr int Persons = 20;
 };
 
+// The signature family the firm's preparer signature prints in (a
+// handwriting family the system has, else "Script").
+QString PreparerSignatureFamily();
+
 // A print page class registered by its name while the module library is
 // loaded (a static of the page's unit).
 template <class T>

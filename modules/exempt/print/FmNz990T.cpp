@@ -6,9 +6,6 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,24 +18,6 @@ QString E(const char16_t* name) { return TFmNz990TPage::T(QString::fromUtf16(nam
 const QString Title990T = u"Exempt Organization Business Income Tax Return"_s;
 
 }  // namespace
-
-// The firm chooses no signature type yet: a handwriting family the system
-// has stands in for it. Without one the element keeps the form's "Script",
-// for which the system's font matching finds its nearest.
-QString PreparerSignatureFamily()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return u"Script"_s;
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
-            for (const QString& name : families)
-                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
-                    return name;
-        return u"Script"_s;
-    }();
-    return family;
-}
 
 QString TFmNz990TPage::T(const QString& name) { return u"Dm990T."_s + name; }
 

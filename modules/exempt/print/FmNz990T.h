@@ -97,7 +97,3 @@ class TFmNzTPage2_23 final : public TFmNzTPage2 {
 public:
     explicit TFmNzTPage2_23(QWidget* parent = nullptr) : TFmNzTPage2(parent, l2023) {}
 };
-
-// The signature family the firm's preparer signature prints in (a
-// handwriting family the system has, else "Script").
-QString PreparerSignatureFamily();
