@@ -51,19 +51,14 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
     l.Fields(u"M"_s, {Value(u"State of legal domicile:"_s, Slot(9), 20)});
 
     // The boxes of a group share their value; each box's handler picks it.
-    const auto bind = [this, &l](TQoElement* box, const QString& name, bool (TFmNz9901_10::*handler)(ICalcElement*)
-                                                                                const) {
-        l.Name(box, name);
-        box->OnPrintX = [this, handler](ICalcElement* value) { return (this->*handler)(value); };
-    };
-    bind(status[0], u"QoElement80"_s, &TFmNz9901_10::QoElement80PrintX);
-    bind(status[1], u"QoElement23"_s, &TFmNz9901_10::QoElement23PrintX);
-    bind(status[3], u"QoElement24"_s, &TFmNz9901_10::QoElement24PrintX);
-    bind(status[4], u"QoElement25"_s, &TFmNz9901_10::QoElement25PrintX);
-    bind(kind[0], u"QoElement10"_s, &TFmNz9901_10::QoElement10PrintX);
-    bind(kind[1], u"QoElement11"_s, &TFmNz9901_10::QoElement11PrintX);
-    bind(kind[2], u"QoElement21"_s, &TFmNz9901_10::QoElement21PrintX);
-    bind(kind[3], u"QoElement20"_s, &TFmNz9901_10::QoElement20PrintX);
+    BindX(l, status[0], u"QoElement80"_s, &TFmNz9901_10::QoElement80PrintX);
+    BindX(l, status[1], u"QoElement23"_s, &TFmNz9901_10::QoElement23PrintX);
+    BindX(l, status[3], u"QoElement24"_s, &TFmNz9901_10::QoElement24PrintX);
+    BindX(l, status[4], u"QoElement25"_s, &TFmNz9901_10::QoElement25PrintX);
+    BindX(l, kind[0], u"QoElement10"_s, &TFmNz9901_10::QoElement10PrintX);
+    BindX(l, kind[1], u"QoElement11"_s, &TFmNz9901_10::QoElement11PrintX);
+    BindX(l, kind[2], u"QoElement21"_s, &TFmNz9901_10::QoElement21PrintX);
+    BindX(l, kind[3], u"QoElement20"_s, &TFmNz9901_10::QoElement20PrintX);
 
     l.Part(u"Part I"_s, u"Summary"_s);
     l.Lines(u"1"_s, u"Briefly describe the organization's mission or most significant activities:"_s,

@@ -47,6 +47,15 @@ protected:
     void NameAndEIN(TPrintLayout& l, bool einLeft = false);
     // Every element asks the host about bold print, but those named.
     void BoldAll(const QStringList& except = {});
+    // Names a box of a group that shares one element; the page's handler
+    // decides whether the box has the X.
+    template <class Page>
+    void BindX(TPrintLayout& l, TQoElement* box, const QString& name, bool (Page::*handler)(ICalcElement*) const)
+    {
+        l.Name(box, name);
+        const Page* page = static_cast<const Page*>(this);
+        box->OnPrintX = [page, handler](ICalcElement* value) { return (page->*handler)(value); };
+    }
     // The persons table of Part VII Section A, as pages 7, 8 and the
     // continuation page print it: row k reads slots 12k + 1 to 12k + 12, and
     // 241 + k for the hours for related organizations under the hours.

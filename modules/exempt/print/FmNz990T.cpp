@@ -100,31 +100,25 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     l.Fields(u"K"_s, {Value(u"The books are in care of"_s, E(u"ceGenTBooksICO"), 30),
                       Value(u"Telephone number"_s, E(u"ceGenTBooksTel"), 14)});
 
-    // Each box of a group reads the group's one element; its handler
-    // decides whether the box has the X.
-    const auto bind = [this, &l](TQoElement* box, const QString& name,
-                                 bool (TFmNzTPage1::*handler)(ICalcElement*) const) {
-        l.Name(box, name);
-        box->OnPrintX = [this, handler](ICalcElement* value) { return (this->*handler)(value); };
-    };
-    bind(exempt[0], u"QoElement23"_s, &TFmNzTPage1::QoElement23PrintX);
-    bind(exempt[3], u"QoElement24"_s, &TFmNzTPage1::QoElement24PrintX);
-    bind(exempt[4], u"QoElement27"_s, &TFmNzTPage1::QoElement27PrintX);
-    bind(exempt[5], u"QoElement25"_s, &TFmNzTPage1::QoElement25PrintX);
-    bind(exempt[6], u"QoElement28"_s, &TFmNzTPage1::QoElement28PrintX);
-    bind(exempt[7], u"QoElement26"_s, &TFmNzTPage1::QoElement26PrintX);
-    bind(exempt[8], u"QoElement44"_s, &TFmNzTPage1::QoElement44PrintX);
-    bind(kind[0], u"QoElement17"_s, &TFmNzTPage1::QoElement17PrintX);
-    bind(kind[1], u"QoElement18"_s, &TFmNzTPage1::QoElement18PrintX);
-    bind(kind[2], u"QoElement19"_s, &TFmNzTPage1::QoElement19PrintX);
-    bind(kind[3], u"QoElement20"_s, &TFmNzTPage1::QoElement20PrintX);
-    bind(kind[4], u"QoElement46"_s, &TFmNzTPage1::QoElement46PrintX);
+    // Each box of a group reads the group's one element.
+    BindX(l, exempt[0], u"QoElement23"_s, &TFmNzTPage1::QoElement23PrintX);
+    BindX(l, exempt[3], u"QoElement24"_s, &TFmNzTPage1::QoElement24PrintX);
+    BindX(l, exempt[4], u"QoElement27"_s, &TFmNzTPage1::QoElement27PrintX);
+    BindX(l, exempt[5], u"QoElement25"_s, &TFmNzTPage1::QoElement25PrintX);
+    BindX(l, exempt[6], u"QoElement28"_s, &TFmNzTPage1::QoElement28PrintX);
+    BindX(l, exempt[7], u"QoElement26"_s, &TFmNzTPage1::QoElement26PrintX);
+    BindX(l, exempt[8], u"QoElement44"_s, &TFmNzTPage1::QoElement44PrintX);
+    BindX(l, kind[0], u"QoElement17"_s, &TFmNzTPage1::QoElement17PrintX);
+    BindX(l, kind[1], u"QoElement18"_s, &TFmNzTPage1::QoElement18PrintX);
+    BindX(l, kind[2], u"QoElement19"_s, &TFmNzTPage1::QoElement19PrintX);
+    BindX(l, kind[3], u"QoElement20"_s, &TFmNzTPage1::QoElement20PrintX);
+    BindX(l, kind[4], u"QoElement46"_s, &TFmNzTPage1::QoElement46PrintX);
     if (from2023)
-        bind(kind[5], u"QoElement70"_s, &TFmNzTPage1::QoElement70PrintX);
-    bind(claim[0], u"QoElement49"_s, &TFmNzTPage1::QoElement49PrintX);
-    bind(claim[1], u"QoElement50"_s, &TFmNzTPage1::QoElement50PrintX);
+        BindX(l, kind[5], u"QoElement70"_s, &TFmNzTPage1::QoElement70PrintX);
+    BindX(l, claim[0], u"QoElement49"_s, &TFmNzTPage1::QoElement49PrintX);
+    BindX(l, claim[1], u"QoElement50"_s, &TFmNzTPage1::QoElement50PrintX);
     if (from2023)
-        bind(claim[2], u"QoElement69"_s, &TFmNzTPage1::QoElement69PrintX);
+        BindX(l, claim[2], u"QoElement69"_s, &TFmNzTPage1::QoElement69PrintX);
 
     l.Part(u"Part I"_s, u"Total Unrelated Business Taxable Income"_s);
     l.Columns(1);
