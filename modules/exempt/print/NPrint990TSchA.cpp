@@ -59,18 +59,16 @@ bool AnyFilled(int row, std::initializer_list<const char16_t*> columns)
 
 bool HasRows(TCalcSchedule* table) { return table && table->RowCount() > 0; }
 
-// The activity columns into consecutive slots from `first`.
-void PutColumns(int row, int first, std::initializer_list<const char16_t*> columns)
-{
-    for (const char16_t* column : columns)
-        Put(first++, Cell(row, QStringView(column)));
-}
-
-// The columns of a nested row into consecutive slots from `first`.
+// The columns of a row into consecutive slots from `first`.
 void PutCells(TCalcSchedule* table, int row, int first, std::initializer_list<const char16_t*> columns)
 {
     for (const char16_t* column : columns)
         Put(first++, Cell(table, row, QStringView(column)));
+}
+// The activity's own columns.
+void PutColumns(int row, int first, std::initializer_list<const char16_t*> columns)
+{
+    PutCells(T().so990TSchA, row, first, columns);
 }
 
 QString AddressLine(TCalcSchedule* table, int row)
