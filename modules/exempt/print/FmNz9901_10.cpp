@@ -111,27 +111,14 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
 
     l.Part(u"Part II"_s, u"Signature Block"_s);
     l.Fields(u"Sign"_s, {Value(u"Name and title of officer"_s, Slot(161), 50)});
-    l.Fields(u"Paid"_s, {Value(u"Preparer's name"_s, Slot(163), 24),
-                         Value(u"Preparer's signature"_s, Slot(165), 30)});
-    TQoElement* signature = Elements().back();
-    l.Name(signature, u"elPrepSig"_s);
-    signature->FontName = u"Script"_s;
-    l.Fields(QString(), {Value(QString(), Slot(164), 24), Value(u"Date"_s, Slot(153), 10),
-                         Box(u"Self-employed"_s, Slot(157)), Value(u"PTIN"_s, Slot(158), 11)});
-    l.Fields(QString(), {Value(u"Firm's name"_s, Slot(154), 36), Value(u"Firm's EIN"_s, Slot(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), Value(u"Phone no."_s, Slot(160), 14)});
-    l.Fields(QString(), {Value(QString(), Slot(156), 36)});
+    PaidPreparer(l);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above?"_s, Slot(162));
 
     BoldAll({u"elPrepSig"_s});
     PageFormCreate(this);
 }
 
-void TFmNz9901_10::PageFormCreate(QObject*)
-{
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = PreparerSignatureFamily();
-}
+void TFmNz9901_10::PageFormCreate(QObject*) { PreparerSignatureInFamily(); }
 
 bool TFmNz9901_10::QoElement80PrintX(ICalcElement* value) const { return TextOf(value) == u"501(c)(3)"_s; }
 

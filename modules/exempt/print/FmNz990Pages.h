@@ -47,6 +47,11 @@ protected:
     void NameAndEIN(TPrintLayout& l, bool einLeft = false);
     // Every element asks the host about bold print, but those named.
     void BoldAll(const QStringList& except = {});
+    // The paid preparer's lines the return's signature area fills. The
+    // signature, "elPrepSig", prints in the form's "Script" until
+    // PreparerSignatureInFamily gives it the firm's family.
+    void PaidPreparer(TPrintLayout& l);
+    void PreparerSignatureInFamily();
     // Names a box of a group that shares one element; the page's handler
     // decides whether the box has the X.
     template <class Page>

@@ -271,24 +271,12 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
     l.Part(u"Sign Here"_s, u"Signature Block"_s);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown below?"_s,
             N(u"ceGenIRSDiscuss"_s));
-    l.Fields(u"Paid"_s, {Value(u"Preparer's name"_s, S(163), 24), Value(u"Preparer's signature"_s, S(165), 30)});
-    TQoElement* signature = Elements().back();
-    l.Name(signature, u"elPrepSig"_s);
-    signature->FontName = u"Script"_s;
-    l.Fields(QString(), {Value(QString(), S(164), 24), Value(u"Date"_s, S(153), 10),
-                         Box(u"Self-employed"_s, S(157)), Value(u"PTIN"_s, S(158), 11)});
-    l.Fields(QString(), {Value(u"Firm's name"_s, S(154), 36), Value(u"Firm's EIN"_s, S(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, S(155), 36), Value(u"Phone no."_s, S(160), 14)});
-    l.Fields(QString(), {Value(QString(), S(156), 36)});
+    PaidPreparer(l);
     BoldAll({u"elPrepSig"_s});
     PageFormCreate(this);
 }
 
-void TFmNzTPage2::PageFormCreate(QObject*)
-{
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = PreparerSignatureFamily();
-}
+void TFmNzTPage2::PageFormCreate(QObject*) { PreparerSignatureInFamily(); }
 
 // ---------------------------------------------------------------- Form 990-W
 
