@@ -18,6 +18,8 @@
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 using namespace PrintSlots;
 
@@ -95,6 +97,29 @@ void ExemptSection(const QString& section)
     }
 }
 
+// Part III's credits (lines 1a to 2), line 4 and line 5, which page 1
+// carries from 2023 and page 2 before, in the page's slots. A refund-only
+// return prints its total tax and no credits.
+struct TPartIIISlots {
+    std::array<int, 6> Credits;
+    int DeferredBox, Deferred, Total, Net965;
+};
+
+void PutPartIII(const TDm990T& t, const TFiling& f, const TPartIIISlots& s)
+{
+    Put(s.DeferredBox, t.ceTInclDeferred);
+    if (Slot(s.DeferredBox)->AsBoolean())
+        Put(s.Deferred, t.ceTDeferredTax);
+    Put(s.Total, t.ceT2TotTax);
+    if (f.RefundOnly)
+        return;
+    const TCalcElement* const credits[] = {t.ce990TFrgnTaxCred, t.ceT2OthCred,   t.ceT2BusCred,
+                                           t.ceT2PriorMinTax,   t.ceT2TotCred,   t.ceT2TaxAfterCred};
+    for (size_t i = 0; i < s.Credits.size(); ++i)
+        Put(s.Credits[i], credits[i]);
+    Put(s.Net965, t.ceT2965TaxLiab);
+}
+
 }  // namespace
 
 QList<TCarryover> CarryoversByActivity()
@@ -147,16 +172,10 @@ void PrintT1Print(TQoformInfo*)
 
     // The 2023 page 1 carries the credits and other taxes.
     if (year > 2022) {
-        Put(54, t.ceTInclDeferred);
-        if (Slot(54)->AsBoolean())
-            Put(55, t.ceTDeferredTax);
-        Put(56, t.ceT2TotTax);
+        PutPartIII(t, f, {{42, 43, 44, 45, 46, 47}, 54, 55, 56, 57});
         if (!f.RefundOnly)
-            for (const auto& [slot, element] :
-                 {std::pair{42, t.ce990TFrgnTaxCred}, {43, t.ceT2OthCred}, {44, t.ceT2BusCred},
-                  {45, t.ceT2PriorMinTax}, {46, t.ceT2TotCred}, {47, t.ceT2TaxAfterCred}, {48, t.ceT24255},
-                  {49, t.ceT28611}, {50, t.ceT28697}, {51, t.ceT28866}, {52, t.ceT2OthTaxes},
-                  {53, t.ceT2TotOthTaxes}, {57, t.ceT2965TaxLiab}})
+            for (const auto& [slot, element] : {std::pair{48, t.ceT24255}, {49, t.ceT28611}, {50, t.ceT28697},
+                                                {51, t.ceT28866}, {52, t.ceT2OthTaxes}, {53, t.ceT2TotOthTaxes}})
                 Put(slot, element);
     }
 }
@@ -167,12 +186,8 @@ void PrintT2Print(TQoformInfo*)
     Common().ClearPrintElements();
     const TFiling f = TFiling::Of(t);
     const int year = t.ReturnYear();
-    if (year <= 2022) {
-        Put(29, t.ceT2TotTax);
-        Put(16, t.ceTInclDeferred);
-        if (Slot(16)->AsBoolean())
-            Put(65, t.ceTDeferredTax);
-    }
+    if (year <= 2022)
+        PutPartIII(t, f, {{14, 15, 19, 20, 21, 22}, 16, 65, 29, 64});
     for (const auto& [slot, element] : {std::pair{30, t.ceT2PriorOverPayment}, {31, t.ceT2EstTax},
                                         {32, t.ceT28868Tax}, {33, t.ceT2ForeignWH}, {34, t.ceT2BackupWH},
                                         {63, t.ceT2SmallEmpHI}})
@@ -199,11 +214,7 @@ void PrintT2Print(TQoformInfo*)
 
     if (!f.RefundOnly) {
         if (year <= 2022) {
-            for (const auto& [slot, element] : {std::pair{14, t.ce990TFrgnTaxCred}, {15, t.ceT2OthCred},
-                                                {19, t.ceT2BusCred}, {20, t.ceT2PriorMinTax}, {21, t.ceT2TotCred},
-                                                {22, t.ceT2TaxAfterCred}, {28, t.ceT2TotOthTaxes},
-                                                {64, t.ceT2965TaxLiab}})
-                Put(slot, element);
+            Put(28, t.ceT2TotOthTaxes);
             PutFlag(23, !t.ceT24255->Text().isEmpty());
             PutFlag(24, !t.ceT28611->Text().isEmpty());
             PutFlag(25, !t.ceT28697->Text().isEmpty());
