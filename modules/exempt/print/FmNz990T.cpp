@@ -4,6 +4,7 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ TFmNz990TPage::TFmNz990TPage(QWidget* parent, const QString& taxForm, const QStr
 
 // Part III opens on page 1 from 2023 and on page 2 before: the same lines,
 // filled in other slots.
-void TFmNz990TPage::Credits(TPrintLayout& l, const std::array<int, 6>& slots)
+void TFmNz990TPage::Credits(TPrintLayout& l, const T990Print::TPartIIISlots& slots)
 {
     l.Part(u"Part III"_s, u"Tax and Payments"_s);
     const char16_t* const lines[][2] = {
@@ -41,16 +42,17 @@ void TFmNz990TPage::Credits(TPrintLayout& l, const std::array<int, 6>& slots)
         {u"e", u"Total credits. Add lines 1a through 1d"},
         {u"2", u"Subtract line 1e from Part II, line 7"},
     };
-    for (size_t i = 0; i < slots.size(); ++i)
-        l.Amount(QString::fromUtf16(lines[i][0]), QString::fromUtf16(lines[i][1]), S(slots[i]));
+    for (size_t i = 0; i < slots.Credits.size(); ++i)
+        l.Amount(QString::fromUtf16(lines[i][0]), QString::fromUtf16(lines[i][1]), S(slots.Credits[i]));
 }
 
-void TFmNz990TPage::TotalTax(TPrintLayout& l, int deferredBox, int deferred, int total, int net965)
+void TFmNz990TPage::TotalTax(TPrintLayout& l, const T990Print::TPartIIISlots& slots)
 {
-    l.Fields(u"4"_s, {Box(u"Check if includes tax previously deferred under section 1294. Amount:"_s, S(deferredBox)),
-                      Money(QString(), S(deferred), 12)});
-    l.Amount(QString(), u"Total tax. Add lines 2 and 3"_s, S(total));
-    l.Amount(u"5"_s, u"Current net 965 tax liability paid from Form 965-A or Form 965-B"_s, S(net965));
+    l.Fields(u"4"_s, {Box(u"Check if includes tax previously deferred under section 1294. Amount:"_s,
+                          S(slots.DeferredBox)),
+                      Money(QString(), S(slots.Deferred), 12)});
+    l.Amount(QString(), u"Total tax. Add lines 2 and 3"_s, S(slots.Total));
+    l.Amount(u"5"_s, u"Current net 965 tax liability paid from Form 965-A or Form 965-B"_s, S(slots.Net965));
 }
 
 // ---------------------------------------------------------------- page 1
@@ -150,14 +152,14 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     l.Amount(u"7"_s, u"Total. Add lines 3 through 6 to line 1 or 2, whichever applies"_s, S(13));
 
     if (from2023) {
-        Credits(l, {42, 43, 44, 45, 46, 47});
+        Credits(l, T990Print::PartIIIOnPage1);
         l.Amount(u"3"_s, u"Other amounts due: Form 4255"_s, S(48));
         l.Amount(QString(), u"Form 8611"_s, S(49));
         l.Amount(QString(), u"Form 8697"_s, S(50));
         l.Amount(QString(), u"Form 8866"_s, S(51));
         l.Amount(QString(), u"Other (attach statement)"_s, S(52));
         l.Amount(QString(), u"Total other amounts due"_s, S(53));
-        TotalTax(l, 54, 55, 56, 57);
+        TotalTax(l, T990Print::PartIIIOnPage1);
     }
     BoldAll();
 }
@@ -202,12 +204,12 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
     l.Columns(1);
     const bool upTo2022 = layout != l2023;
     if (upTo2022) {
-        Credits(l, {14, 15, 19, 20, 21, 22});
+        Credits(l, T990Print::PartIIIOnPage2);
         l.Fields(u"3"_s, {Caption(u"Other taxes. Check if from:"_s), Box(u"Form 4255"_s, S(23)),
                           Box(u"Form 8611"_s, S(24)), Box(u"Form 8697"_s, S(25)), Box(u"Form 8866"_s, S(26)),
                           Box(u"Other (attach statement)"_s, S(27))});
         l.Amount(QString(), u"Total other taxes"_s, S(28));
-        TotalTax(l, 16, 65, 29, 64);
+        TotalTax(l, T990Print::PartIIIOnPage2);
     } else {
         l.Part(u"Part III"_s, u"Tax and Payments (continued)"_s);
     }

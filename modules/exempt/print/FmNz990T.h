@@ -7,9 +7,10 @@
 
 #include "modules/exempt/print/FmNz990Pages.h"
 
-#include <array>
-
 class ICalcElement;
+namespace T990Print {
+struct TPartIIISlots;
+}
 
 // What every 990-T page shares: the form's header band and the 990-T
 // module's elements.
@@ -21,12 +22,11 @@ public:
 protected:
     TFmNz990TPage(QWidget* parent, const QString& taxForm, const QString& taxYear, const QString& formName,
                   const QString& title, const QString& pageCaption);
-    // Part III's head: its title, the credits (lines 1a to 1e) and line 2,
-    // read from the given slots in that order.
-    static void Credits(TPrintLayout& l, const std::array<int, 6>& slots);
+    // Part III's head: its title, the credits (lines 1a to 1e) and line 2.
+    static void Credits(TPrintLayout& l, const T990Print::TPartIIISlots& slots);
     // Part III's line 4 (the section 1294 box and amount, the total tax) and
     // line 5.
-    static void TotalTax(TPrintLayout& l, int deferredBox, int deferred, int total, int net965);
+    static void TotalTax(TPrintLayout& l, const T990Print::TPartIIISlots& slots);
 };
 
 // Page 1: the heading, Part I (total UBTI) and Part II (tax computation);

@@ -18,8 +18,6 @@
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 using namespace PrintSlots;
 
@@ -97,14 +95,7 @@ void ExemptSection(const QString& section)
     }
 }
 
-// Part III's credits (lines 1a to 2), line 4 and line 5, which page 1
-// carries from 2023 and page 2 before, in the page's slots. A refund-only
-// return prints its total tax and no credits.
-struct TPartIIISlots {
-    std::array<int, 6> Credits;
-    int DeferredBox, Deferred, Total, Net965;
-};
-
+// A refund-only return prints its total tax and no credits.
 void PutPartIII(const TDm990T& t, const TFiling& f, const TPartIIISlots& s)
 {
     Put(s.DeferredBox, t.ceTInclDeferred);
@@ -113,8 +104,8 @@ void PutPartIII(const TDm990T& t, const TFiling& f, const TPartIIISlots& s)
     Put(s.Total, t.ceT2TotTax);
     if (f.RefundOnly)
         return;
-    const TCalcElement* const credits[] = {t.ce990TFrgnTaxCred, t.ceT2OthCred,   t.ceT2BusCred,
-                                           t.ceT2PriorMinTax,   t.ceT2TotCred,   t.ceT2TaxAfterCred};
+    const TCalcElement* const credits[] = {t.ce990TFrgnTaxCred, t.ceT2OthCred, t.ceT2BusCred,
+                                           t.ceT2PriorMinTax, t.ceT2TotCred, t.ceT2TaxAfterCred};
     for (size_t i = 0; i < s.Credits.size(); ++i)
         Put(s.Credits[i], credits[i]);
     Put(s.Net965, t.ceT2965TaxLiab);
@@ -172,7 +163,7 @@ void PrintT1Print(TQoformInfo*)
 
     // The 2023 page 1 carries the credits and other taxes.
     if (year > 2022) {
-        PutPartIII(t, f, {{42, 43, 44, 45, 46, 47}, 54, 55, 56, 57});
+        PutPartIII(t, f, PartIIIOnPage1);
         if (!f.RefundOnly)
             for (const auto& [slot, element] : {std::pair{48, t.ceT24255}, {49, t.ceT28611}, {50, t.ceT28697},
                                                 {51, t.ceT28866}, {52, t.ceT2OthTaxes}, {53, t.ceT2TotOthTaxes}})
@@ -187,7 +178,7 @@ void PrintT2Print(TQoformInfo*)
     const TFiling f = TFiling::Of(t);
     const int year = t.ReturnYear();
     if (year <= 2022)
-        PutPartIII(t, f, {{14, 15, 19, 20, 21, 22}, 16, 65, 29, 64});
+        PutPartIII(t, f, PartIIIOnPage2);
     for (const auto& [slot, element] : {std::pair{30, t.ceT2PriorOverPayment}, {31, t.ceT2EstTax},
                                         {32, t.ceT28868Tax}, {33, t.ceT2ForeignWH}, {34, t.ceT2BackupWH},
                                         {63, t.ceT2SmallEmpHI}})
