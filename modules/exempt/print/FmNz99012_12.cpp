@@ -74,20 +74,15 @@ TFmNz99012_12::TFmNz99012_12(QWidget* parent)
             Slot(17));
 
     // The boxes of a group share their value; each box's handler picks it.
-    using THandler = bool (TFmNz99012_12::*)(ICalcElement*) const;
-    const auto bind = [this, &l](TQoElement* box, const QString& name, THandler handler) {
-        l.Name(box, name);
-        box->OnPrintX = [this, handler](ICalcElement* value) { return (this->*handler)(value); };
-    };
-    bind(method[0], u"QoElement67"_s, &TFmNz99012_12::QoElement67PrintX);
-    bind(method[1], u"QoElement68"_s, &TFmNz99012_12::QoElement68PrintX);
-    bind(method[2], u"QoElement69"_s, &TFmNz99012_12::QoElement69PrintX);
-    bind(reviewed[0], u"QoElement3"_s, &TFmNz99012_12::QoElement3PrintX);
-    bind(reviewed[1], u"QoElement4"_s, &TFmNz99012_12::QoElement4PrintX);
-    bind(reviewed[2], u"QoElement5"_s, &TFmNz99012_12::QoElement5PrintX);
-    bind(audited[0], u"QoElement14"_s, &TFmNz99012_12::QoElement14PrintX);
-    bind(audited[1], u"QoElement15"_s, &TFmNz99012_12::QoElement15PrintX);
-    bind(audited[2], u"QoElement16"_s, &TFmNz99012_12::QoElement16PrintX);
+    BindX(l, method[0], u"QoElement67"_s, &TFmNz99012_12::QoElement67PrintX);
+    BindX(l, method[1], u"QoElement68"_s, &TFmNz99012_12::QoElement68PrintX);
+    BindX(l, method[2], u"QoElement69"_s, &TFmNz99012_12::QoElement69PrintX);
+    BindX(l, reviewed[0], u"QoElement3"_s, &TFmNz99012_12::QoElement3PrintX);
+    BindX(l, reviewed[1], u"QoElement4"_s, &TFmNz99012_12::QoElement4PrintX);
+    BindX(l, reviewed[2], u"QoElement5"_s, &TFmNz99012_12::QoElement5PrintX);
+    BindX(l, audited[0], u"QoElement14"_s, &TFmNz99012_12::QoElement14PrintX);
+    BindX(l, audited[1], u"QoElement15"_s, &TFmNz99012_12::QoElement15PrintX);
+    BindX(l, audited[2], u"QoElement16"_s, &TFmNz99012_12::QoElement16PrintX);
     BoldAll();
 }
 

@@ -1,5 +1,4 @@
 #include "modules/exempt/print/FmNz990Pages.h"
-#include "modules/exempt/print/FmNz990T.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
@@ -52,19 +51,14 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
     l.Fields(u"M"_s, {Value(u"State of legal domicile:"_s, Slot(9), 20)});
 
     // The boxes of a group share their value; each box's handler picks it.
-    const auto bind = [this, &l](TQoElement* box, const QString& name, bool (TFmNz9901_10::*handler)(ICalcElement*)
-                                                                                const) {
-        l.Name(box, name);
-        box->OnPrintX = [this, handler](ICalcElement* value) { return (this->*handler)(value); };
-    };
-    bind(status[0], u"QoElement80"_s, &TFmNz9901_10::QoElement80PrintX);
-    bind(status[1], u"QoElement23"_s, &TFmNz9901_10::QoElement23PrintX);
-    bind(status[3], u"QoElement24"_s, &TFmNz9901_10::QoElement24PrintX);
-    bind(status[4], u"QoElement25"_s, &TFmNz9901_10::QoElement25PrintX);
-    bind(kind[0], u"QoElement10"_s, &TFmNz9901_10::QoElement10PrintX);
-    bind(kind[1], u"QoElement11"_s, &TFmNz9901_10::QoElement11PrintX);
-    bind(kind[2], u"QoElement21"_s, &TFmNz9901_10::QoElement21PrintX);
-    bind(kind[3], u"QoElement20"_s, &TFmNz9901_10::QoElement20PrintX);
+    BindX(l, status[0], u"QoElement80"_s, &TFmNz9901_10::QoElement80PrintX);
+    BindX(l, status[1], u"QoElement23"_s, &TFmNz9901_10::QoElement23PrintX);
+    BindX(l, status[3], u"QoElement24"_s, &TFmNz9901_10::QoElement24PrintX);
+    BindX(l, status[4], u"QoElement25"_s, &TFmNz9901_10::QoElement25PrintX);
+    BindX(l, kind[0], u"QoElement10"_s, &TFmNz9901_10::QoElement10PrintX);
+    BindX(l, kind[1], u"QoElement11"_s, &TFmNz9901_10::QoElement11PrintX);
+    BindX(l, kind[2], u"QoElement21"_s, &TFmNz9901_10::QoElement21PrintX);
+    BindX(l, kind[3], u"QoElement20"_s, &TFmNz9901_10::QoElement20PrintX);
 
     l.Part(u"Part I"_s, u"Summary"_s);
     l.Lines(u"1"_s, u"Briefly describe the organization's mission or most significant activities:"_s,
@@ -117,27 +111,14 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
 
     l.Part(u"Part II"_s, u"Signature Block"_s);
     l.Fields(u"Sign"_s, {Value(u"Name and title of officer"_s, Slot(161), 50)});
-    l.Fields(u"Paid"_s, {Value(u"Preparer's name"_s, Slot(163), 24),
-                         Value(u"Preparer's signature"_s, Slot(165), 30)});
-    TQoElement* signature = Elements().back();
-    l.Name(signature, u"elPrepSig"_s);
-    signature->FontName = u"Script"_s;
-    l.Fields(QString(), {Value(QString(), Slot(164), 24), Value(u"Date"_s, Slot(153), 10),
-                         Box(u"Self-employed"_s, Slot(157)), Value(u"PTIN"_s, Slot(158), 11)});
-    l.Fields(QString(), {Value(u"Firm's name"_s, Slot(154), 36), Value(u"Firm's EIN"_s, Slot(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), Value(u"Phone no."_s, Slot(160), 14)});
-    l.Fields(QString(), {Value(QString(), Slot(156), 36)});
+    PaidPreparer(l);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above?"_s, Slot(162));
 
     BoldAll({u"elPrepSig"_s});
     PageFormCreate(this);
 }
 
-void TFmNz9901_10::PageFormCreate(QObject*)
-{
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = PreparerSignatureFamily();
-}
+void TFmNz9901_10::PageFormCreate(QObject*) { PreparerSignatureInFamily(); }
 
 bool TFmNz9901_10::QoElement80PrintX(ICalcElement* value) const { return TextOf(value) == u"501(c)(3)"_s; }
 

@@ -1,6 +1,27 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
+
+// The firm chooses no signature type yet: a handwriting family the system
+// has stands in for it. Without one the element keeps the form's "Script",
+// for which the system's font matching finds its nearest.
+QString PreparerSignatureFamily()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return u"Script"_s;
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
+            for (const QString& name : families)
+                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
+                    return name;
+        return u"Script"_s;
+    }();
+    return family;
+}
 
 QString TFmNz990Page::Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
 
@@ -12,6 +33,25 @@ TFmNz990Page::TFmNz990Page(QWidget* parent, const QString& taxForm, const QStrin
 {
     SetScrollBack(taxForm, taxYear);
     SetHeader(formName, u"Return of Organization Exempt From Income Tax"_s, pageCaption);
+}
+
+void TFmNz990Page::PaidPreparer(TPrintLayout& l)
+{
+    l.Fields(u"Paid"_s, {Value(u"Preparer's name"_s, Slot(163), 24), Value(u"Preparer's signature"_s, Slot(165), 30)});
+    TQoElement* signature = Elements().back();
+    l.Name(signature, u"elPrepSig"_s);
+    signature->FontName = u"Script"_s;
+    l.Fields(QString(), {Value(QString(), Slot(164), 24), Value(u"Date"_s, Slot(153), 10),
+                         Box(u"Self-employed"_s, Slot(157)), Value(u"PTIN"_s, Slot(158), 11)});
+    l.Fields(QString(), {Value(u"Firm's name"_s, Slot(154), 36), Value(u"Firm's EIN"_s, Slot(159), 11)});
+    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), Value(u"Phone no."_s, Slot(160), 14)});
+    l.Fields(QString(), {Value(QString(), Slot(156), 36)});
+}
+
+void TFmNz990Page::PreparerSignatureInFamily()
+{
+    if (TQoElement* signature = Element(u"elPrepSig"_s))
+        signature->FontName = PreparerSignatureFamily();
 }
 
 void TFmNz990Page::NameAndEIN(TPrintLayout& l, bool einLeft)

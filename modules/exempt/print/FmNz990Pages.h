@@ -47,6 +47,20 @@ protected:
     void NameAndEIN(TPrintLayout& l, bool einLeft = false);
     // Every element asks the host about bold print, but those named.
     void BoldAll(const QStringList& except = {});
+    // The paid preparer's lines the return's signature area fills. The
+    // signature, "elPrepSig", prints in the form's "Script" until
+    // PreparerSignatureInFamily gives it the firm's family.
+    void PaidPreparer(TPrintLayout& l);
+    void PreparerSignatureInFamily();
+    // Names a box of a group that shares one element; the page's handler
+    // decides whether the box has the X.
+    template <class Page>
+    void BindX(TPrintLayout& l, TQoElement* box, const QString& name, bool (Page::*handler)(ICalcElement*) const)
+    {
+        l.Name(box, name);
+        const Page* page = static_cast<const Page*>(this);
+        box->OnPrintX = [page, handler](ICalcElement* value) { return (page->*handler)(value); };
+    }
     // The persons table of Part VII Section A, as pages 7, 8 and the
     // continuation page print it: row k reads slots 12k + 1 to 12k + 12, and
     // 241 + k for the hours for related organizations under the hours.
@@ -190,6 +204,10 @@ public:
     explicit TFmNz990J2_12(QWidget* parent = nullptr);
     static constexpr int Persons = 20;
 };
+
+// The signature family the firm's preparer signature prints in (a
+// handwriting family the system has, else "Script").
+QString PreparerSignatureFamily();
 
 // A print page class registered by its name while the module library is
 // loaded (a static of the page's unit).

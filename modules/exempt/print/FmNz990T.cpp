@@ -4,10 +4,8 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
-
-#include <QFontDatabase>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -22,24 +20,6 @@ const QString Title990T = u"Exempt Organization Business Income Tax Return"_s;
 
 }  // namespace
 
-// The firm chooses no signature type yet: a handwriting family the system
-// has stands in for it. Without one the element keeps the form's "Script",
-// for which the system's font matching finds its nearest.
-QString PreparerSignatureFamily()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return u"Script"_s;
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
-            for (const QString& name : families)
-                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
-                    return name;
-        return u"Script"_s;
-    }();
-    return family;
-}
-
 QString TFmNz990TPage::T(const QString& name) { return u"Dm990T."_s + name; }
 
 TFmNz990TPage::TFmNz990TPage(QWidget* parent, const QString& taxForm, const QString& taxYear,
@@ -47,6 +27,32 @@ TFmNz990TPage::TFmNz990TPage(QWidget* parent, const QString& taxForm, const QStr
     : TFmNz990Page(parent, taxForm, taxYear, formName, pageCaption)
 {
     SetHeader(formName, title, pageCaption);
+}
+
+// Part III opens on page 1 from 2023 and on page 2 before: the same lines,
+// filled in other slots.
+void TFmNz990TPage::Credits(TPrintLayout& l, const T990Print::TPartIIISlots& slots)
+{
+    l.Part(u"Part III"_s, u"Tax and Payments"_s);
+    const char16_t* const lines[][2] = {
+        {u"1a", u"Foreign tax credit (corporations attach Form 1118; trusts attach Form 1116)"},
+        {u"b", u"Other credits. See instructions"},
+        {u"c", u"General business credit. Attach Form 3800"},
+        {u"d", u"Credit for prior year minimum tax (attach Form 8801 or 8827)"},
+        {u"e", u"Total credits. Add lines 1a through 1d"},
+        {u"2", u"Subtract line 1e from Part II, line 7"},
+    };
+    for (size_t i = 0; i < slots.Credits.size(); ++i)
+        l.Amount(QString::fromUtf16(lines[i][0]), QString::fromUtf16(lines[i][1]), S(slots.Credits[i]));
+}
+
+void TFmNz990TPage::TotalTax(TPrintLayout& l, const T990Print::TPartIIISlots& slots)
+{
+    l.Fields(u"4"_s, {Box(u"Check if includes tax previously deferred under section 1294. Amount:"_s,
+                          S(slots.DeferredBox)),
+                      Money(QString(), S(slots.Deferred), 12)});
+    l.Amount(QString(), u"Total tax. Add lines 2 and 3"_s, S(slots.Total));
+    l.Amount(u"5"_s, u"Current net 965 tax liability paid from Form 965-A or Form 965-B"_s, S(slots.Net965));
 }
 
 // ---------------------------------------------------------------- page 1
@@ -96,31 +102,25 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     l.Fields(u"K"_s, {Value(u"The books are in care of"_s, E(u"ceGenTBooksICO"), 30),
                       Value(u"Telephone number"_s, E(u"ceGenTBooksTel"), 14)});
 
-    // Each box of a group reads the group's one element; its handler
-    // decides whether the box has the X.
-    const auto bind = [this, &l](TQoElement* box, const QString& name,
-                                 bool (TFmNzTPage1::*handler)(ICalcElement*) const) {
-        l.Name(box, name);
-        box->OnPrintX = [this, handler](ICalcElement* value) { return (this->*handler)(value); };
-    };
-    bind(exempt[0], u"QoElement23"_s, &TFmNzTPage1::QoElement23PrintX);
-    bind(exempt[3], u"QoElement24"_s, &TFmNzTPage1::QoElement24PrintX);
-    bind(exempt[4], u"QoElement27"_s, &TFmNzTPage1::QoElement27PrintX);
-    bind(exempt[5], u"QoElement25"_s, &TFmNzTPage1::QoElement25PrintX);
-    bind(exempt[6], u"QoElement28"_s, &TFmNzTPage1::QoElement28PrintX);
-    bind(exempt[7], u"QoElement26"_s, &TFmNzTPage1::QoElement26PrintX);
-    bind(exempt[8], u"QoElement44"_s, &TFmNzTPage1::QoElement44PrintX);
-    bind(kind[0], u"QoElement17"_s, &TFmNzTPage1::QoElement17PrintX);
-    bind(kind[1], u"QoElement18"_s, &TFmNzTPage1::QoElement18PrintX);
-    bind(kind[2], u"QoElement19"_s, &TFmNzTPage1::QoElement19PrintX);
-    bind(kind[3], u"QoElement20"_s, &TFmNzTPage1::QoElement20PrintX);
-    bind(kind[4], u"QoElement46"_s, &TFmNzTPage1::QoElement46PrintX);
+    // Each box of a group reads the group's one element.
+    BindX(l, exempt[0], u"QoElement23"_s, &TFmNzTPage1::QoElement23PrintX);
+    BindX(l, exempt[3], u"QoElement24"_s, &TFmNzTPage1::QoElement24PrintX);
+    BindX(l, exempt[4], u"QoElement27"_s, &TFmNzTPage1::QoElement27PrintX);
+    BindX(l, exempt[5], u"QoElement25"_s, &TFmNzTPage1::QoElement25PrintX);
+    BindX(l, exempt[6], u"QoElement28"_s, &TFmNzTPage1::QoElement28PrintX);
+    BindX(l, exempt[7], u"QoElement26"_s, &TFmNzTPage1::QoElement26PrintX);
+    BindX(l, exempt[8], u"QoElement44"_s, &TFmNzTPage1::QoElement44PrintX);
+    BindX(l, kind[0], u"QoElement17"_s, &TFmNzTPage1::QoElement17PrintX);
+    BindX(l, kind[1], u"QoElement18"_s, &TFmNzTPage1::QoElement18PrintX);
+    BindX(l, kind[2], u"QoElement19"_s, &TFmNzTPage1::QoElement19PrintX);
+    BindX(l, kind[3], u"QoElement20"_s, &TFmNzTPage1::QoElement20PrintX);
+    BindX(l, kind[4], u"QoElement46"_s, &TFmNzTPage1::QoElement46PrintX);
     if (from2023)
-        bind(kind[5], u"QoElement70"_s, &TFmNzTPage1::QoElement70PrintX);
-    bind(claim[0], u"QoElement49"_s, &TFmNzTPage1::QoElement49PrintX);
-    bind(claim[1], u"QoElement50"_s, &TFmNzTPage1::QoElement50PrintX);
+        BindX(l, kind[5], u"QoElement70"_s, &TFmNzTPage1::QoElement70PrintX);
+    BindX(l, claim[0], u"QoElement49"_s, &TFmNzTPage1::QoElement49PrintX);
+    BindX(l, claim[1], u"QoElement50"_s, &TFmNzTPage1::QoElement50PrintX);
     if (from2023)
-        bind(claim[2], u"QoElement69"_s, &TFmNzTPage1::QoElement69PrintX);
+        BindX(l, claim[2], u"QoElement69"_s, &TFmNzTPage1::QoElement69PrintX);
 
     l.Part(u"Part I"_s, u"Total Unrelated Business Taxable Income"_s);
     l.Columns(1);
@@ -152,23 +152,14 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     l.Amount(u"7"_s, u"Total. Add lines 3 through 6 to line 1 or 2, whichever applies"_s, S(13));
 
     if (from2023) {
-        l.Part(u"Part III"_s, u"Tax and Payments"_s);
-        l.Amount(u"1a"_s, u"Foreign tax credit (corporations attach Form 1118; trusts attach Form 1116)"_s, S(42));
-        l.Amount(u"b"_s, u"Other credits. See instructions"_s, S(43));
-        l.Amount(u"c"_s, u"General business credit. Attach Form 3800"_s, S(44));
-        l.Amount(u"d"_s, u"Credit for prior year minimum tax (attach Form 8801 or 8827)"_s, S(45));
-        l.Amount(u"e"_s, u"Total credits. Add lines 1a through 1d"_s, S(46));
-        l.Amount(u"2"_s, u"Subtract line 1e from Part II, line 7"_s, S(47));
+        Credits(l, T990Print::PartIIIOnPage1);
         l.Amount(u"3"_s, u"Other amounts due: Form 4255"_s, S(48));
         l.Amount(QString(), u"Form 8611"_s, S(49));
         l.Amount(QString(), u"Form 8697"_s, S(50));
         l.Amount(QString(), u"Form 8866"_s, S(51));
         l.Amount(QString(), u"Other (attach statement)"_s, S(52));
         l.Amount(QString(), u"Total other amounts due"_s, S(53));
-        l.Fields(u"4"_s, {Box(u"Check if includes tax previously deferred under section 1294. Amount:"_s, S(54)),
-                          Money(QString(), S(55), 12)});
-        l.Amount(QString(), u"Total tax. Add lines 2 and 3"_s, S(56));
-        l.Amount(u"5"_s, u"Current net 965 tax liability paid from Form 965-A or Form 965-B"_s, S(57));
+        TotalTax(l, T990Print::PartIIIOnPage1);
     }
     BoldAll();
 }
@@ -213,21 +204,12 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
     l.Columns(1);
     const bool upTo2022 = layout != l2023;
     if (upTo2022) {
-        l.Part(u"Part III"_s, u"Tax and Payments"_s);
-        l.Amount(u"1a"_s, u"Foreign tax credit (corporations attach Form 1118; trusts attach Form 1116)"_s, S(14));
-        l.Amount(u"b"_s, u"Other credits. See instructions"_s, S(15));
-        l.Amount(u"c"_s, u"General business credit. Attach Form 3800"_s, S(19));
-        l.Amount(u"d"_s, u"Credit for prior year minimum tax (attach Form 8801 or 8827)"_s, S(20));
-        l.Amount(u"e"_s, u"Total credits. Add lines 1a through 1d"_s, S(21));
-        l.Amount(u"2"_s, u"Subtract line 1e from Part II, line 7"_s, S(22));
+        Credits(l, T990Print::PartIIIOnPage2);
         l.Fields(u"3"_s, {Caption(u"Other taxes. Check if from:"_s), Box(u"Form 4255"_s, S(23)),
                           Box(u"Form 8611"_s, S(24)), Box(u"Form 8697"_s, S(25)), Box(u"Form 8866"_s, S(26)),
                           Box(u"Other (attach statement)"_s, S(27))});
         l.Amount(QString(), u"Total other taxes"_s, S(28));
-        l.Fields(u"4"_s, {Box(u"Check if includes tax previously deferred under section 1294. Amount:"_s, S(16)),
-                          Money(QString(), S(65), 12)});
-        l.Amount(QString(), u"Total tax. Add lines 2 and 3"_s, S(29));
-        l.Amount(u"5"_s, u"Current net 965 tax liability paid from Form 965-A or Form 965-B"_s, S(64));
+        TotalTax(l, T990Print::PartIIIOnPage2);
     } else {
         l.Part(u"Part III"_s, u"Tax and Payments (continued)"_s);
     }
@@ -291,24 +273,12 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
     l.Part(u"Sign Here"_s, u"Signature Block"_s);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown below?"_s,
             N(u"ceGenIRSDiscuss"_s));
-    l.Fields(u"Paid"_s, {Value(u"Preparer's name"_s, S(163), 24), Value(u"Preparer's signature"_s, S(165), 30)});
-    TQoElement* signature = Elements().back();
-    l.Name(signature, u"elPrepSig"_s);
-    signature->FontName = u"Script"_s;
-    l.Fields(QString(), {Value(QString(), S(164), 24), Value(u"Date"_s, S(153), 10),
-                         Box(u"Self-employed"_s, S(157)), Value(u"PTIN"_s, S(158), 11)});
-    l.Fields(QString(), {Value(u"Firm's name"_s, S(154), 36), Value(u"Firm's EIN"_s, S(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, S(155), 36), Value(u"Phone no."_s, S(160), 14)});
-    l.Fields(QString(), {Value(QString(), S(156), 36)});
+    PaidPreparer(l);
     BoldAll({u"elPrepSig"_s});
     PageFormCreate(this);
 }
 
-void TFmNzTPage2::PageFormCreate(QObject*)
-{
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = PreparerSignatureFamily();
-}
+void TFmNzTPage2::PageFormCreate(QObject*) { PreparerSignatureInFamily(); }
 
 // ---------------------------------------------------------------- Form 990-W
 

@@ -8,6 +8,9 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
 class ICalcElement;
+namespace T990Print {
+struct TPartIIISlots;
+}
 
 // What every 990-T page shares: the form's header band and the 990-T
 // module's elements.
@@ -19,6 +22,11 @@ public:
 protected:
     TFmNz990TPage(QWidget* parent, const QString& taxForm, const QString& taxYear, const QString& formName,
                   const QString& title, const QString& pageCaption);
+    // Part III's head: its title, the credits (lines 1a to 1e) and line 2.
+    static void Credits(TPrintLayout& l, const T990Print::TPartIIISlots& slots);
+    // Part III's line 4 (the section 1294 box and amount, the total tax) and
+    // line 5.
+    static void TotalTax(TPrintLayout& l, const T990Print::TPartIIISlots& slots);
 };
 
 // Page 1: the heading, Part I (total UBTI) and Part II (tax computation);
@@ -89,7 +97,3 @@ class TFmNzTPage2_23 final : public TFmNzTPage2 {
 public:
     explicit TFmNzTPage2_23(QWidget* parent = nullptr) : TFmNzTPage2(parent, l2023) {}
 };
-
-// The signature family the firm's preparer signature prints in (a
-// handwriting family the system has, else "Script").
-QString PreparerSignatureFamily();

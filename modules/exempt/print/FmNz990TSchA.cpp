@@ -14,9 +14,6 @@ namespace {
 QString S(int n) { return TFmNz990Page::Slot(n); }
 using TColumn = TPrintLayout::TColumn;
 TColumn AmountColumn(const QString& heading, int width) { return {heading, width, TColumn::ckAmount}; }
-using TField = TPrintLayout::TField;
-TField Value(const QString& caption, const QString& calc, int chars) { return {caption, calc, chars, TField::fkText}; }
-TField Money(const QString& caption, const QString& calc, int chars) { return {caption, calc, chars, TField::fkAmount}; }
 
 class TFmNz990TSchAPage final : public TFmNz990TPage {
 public:
@@ -31,9 +28,18 @@ public:
         rows(l);
         BoldAll();
     }
+
+    // The rows of each page, under the name and EIN.
+    static void Page1(TPrintLayout& l);
+    static void Page2(TPrintLayout& l);
+    static void Page3(TPrintLayout& l);
+    static void Page4(TPrintLayout& l);
+
+private:
+    static void Heading(TPrintLayout& l);
 };
 
-void Page1(TPrintLayout& l)
+void TFmNz990TSchAPage::Page1(TPrintLayout& l)
 {
     l.Fields(u"A"_s, {Value(u"Unrelated business activity code"_s, S(1), 6),
                       Value(u"Sequence:"_s, S(38), 3), Value(u"of"_s, S(39), 3)});
@@ -92,12 +98,12 @@ void Page1(TPrintLayout& l)
         l.Amount(QString::fromUtf16(line), QString::fromUtf16(caption), S(slot++));
 }
 
-void Heading(TPrintLayout& l)
+void TFmNz990TSchAPage::Heading(TPrintLayout& l)
 {
     l.Fields(QString(), {Value(QString(), S(1), 36), Value(QString(), S(2), 24)});
 }
 
-void Page2(TPrintLayout& l)
+void TFmNz990TSchAPage::Page2(TPrintLayout& l)
 {
     Heading(l);
     l.Part(u"Part III"_s, u"Cost of Goods Sold"_s);
@@ -146,7 +152,7 @@ void Page2(TPrintLayout& l)
               {S(131), S(132), S(133)});
 }
 
-void Page3(TPrintLayout& l)
+void TFmNz990TSchAPage::Page3(TPrintLayout& l)
 {
     Heading(l);
     l.Part(u"Part VI"_s, u"Interest, Annuities, Royalties, and Rents From Controlled Organizations"_s);
@@ -187,7 +193,7 @@ void Page3(TPrintLayout& l)
     l.Amount(u"7"_s, u"Excess exempt expenses. Subtract line 5 from line 6"_s, S(146));
 }
 
-void Page4(TPrintLayout& l)
+void TFmNz990TSchAPage::Page4(TPrintLayout& l)
 {
     Heading(l);
     l.Part(u"Part IX"_s, u"Advertising Income"_s);
@@ -223,10 +229,10 @@ std::function<QWidget*(QWidget*)> Factory(int page, void (*rows)(TPrintLayout&))
 }
 
 const TVelmoClass Registered[] = {
-    {u"TFmNz990TSchA1", Factory(1, Page1)},
-    {u"TFmNz990TSchA2", Factory(2, Page2)},
-    {u"TFmNz990TSchA3", Factory(3, Page3)},
-    {u"TFmNz990TSchA4", Factory(4, Page4)},
+    {u"TFmNz990TSchA1", Factory(1, TFmNz990TSchAPage::Page1)},
+    {u"TFmNz990TSchA2", Factory(2, TFmNz990TSchAPage::Page2)},
+    {u"TFmNz990TSchA3", Factory(3, TFmNz990TSchAPage::Page3)},
+    {u"TFmNz990TSchA4", Factory(4, TFmNz990TSchAPage::Page4)},
 };
 
 }  // namespace

@@ -95,7 +95,31 @@ void ExemptSection(const QString& section)
     }
 }
 
+// A refund-only return prints its total tax and no credits.
+void PutPartIII(const TDm990T& t, const TFiling& f, const TPartIIISlots& s)
+{
+    Put(s.DeferredBox, t.ceTInclDeferred);
+    if (Slot(s.DeferredBox)->AsBoolean())
+        Put(s.Deferred, t.ceTDeferredTax);
+    Put(s.Total, t.ceT2TotTax);
+    if (f.RefundOnly)
+        return;
+    const TCalcElement* const credits[] = {t.ce990TFrgnTaxCred, t.ceT2OthCred, t.ceT2BusCred,
+                                           t.ceT2PriorMinTax, t.ceT2TotCred, t.ceT2TaxAfterCred};
+    for (size_t i = 0; i < s.Credits.size(); ++i)
+        Put(s.Credits[i], credits[i]);
+    Put(s.Net965, t.ceT2965TaxLiab);
+}
+
 }  // namespace
+
+QList<TCarryover> CarryoversByActivity()
+{
+    QList<TCarryover> carryovers;
+    for (const QString& line : T().GetSiloedLossCOByActivity().split(u'\n', Qt::SkipEmptyParts))
+        carryovers.append({line.section(u'\t', 0, 0).trimmed(), line.section(u'\t', 1, 1).trimmed()});
+    return carryovers;
+}
 
 void PrintT1Print(TQoformInfo*)
 {
@@ -139,16 +163,10 @@ void PrintT1Print(TQoformInfo*)
 
     // The 2023 page 1 carries the credits and other taxes.
     if (year > 2022) {
-        Put(54, t.ceTInclDeferred);
-        if (Slot(54)->AsBoolean())
-            Put(55, t.ceTDeferredTax);
-        Put(56, t.ceT2TotTax);
+        PutPartIII(t, f, PartIIIOnPage1);
         if (!f.RefundOnly)
-            for (const auto& [slot, element] :
-                 {std::pair{42, t.ce990TFrgnTaxCred}, {43, t.ceT2OthCred}, {44, t.ceT2BusCred},
-                  {45, t.ceT2PriorMinTax}, {46, t.ceT2TotCred}, {47, t.ceT2TaxAfterCred}, {48, t.ceT24255},
-                  {49, t.ceT28611}, {50, t.ceT28697}, {51, t.ceT28866}, {52, t.ceT2OthTaxes},
-                  {53, t.ceT2TotOthTaxes}, {57, t.ceT2965TaxLiab}})
+            for (const auto& [slot, element] : {std::pair{48, t.ceT24255}, {49, t.ceT28611}, {50, t.ceT28697},
+                                                {51, t.ceT28866}, {52, t.ceT2OthTaxes}, {53, t.ceT2TotOthTaxes}})
                 Put(slot, element);
     }
 }
@@ -159,12 +177,8 @@ void PrintT2Print(TQoformInfo*)
     Common().ClearPrintElements();
     const TFiling f = TFiling::Of(t);
     const int year = t.ReturnYear();
-    if (year <= 2022) {
-        Put(29, t.ceT2TotTax);
-        Put(16, t.ceTInclDeferred);
-        if (Slot(16)->AsBoolean())
-            Put(65, t.ceTDeferredTax);
-    }
+    if (year <= 2022)
+        PutPartIII(t, f, PartIIIOnPage2);
     for (const auto& [slot, element] : {std::pair{30, t.ceT2PriorOverPayment}, {31, t.ceT2EstTax},
                                         {32, t.ceT28868Tax}, {33, t.ceT2ForeignWH}, {34, t.ceT2BackupWH},
                                         {63, t.ceT2SmallEmpHI}})
@@ -191,11 +205,7 @@ void PrintT2Print(TQoformInfo*)
 
     if (!f.RefundOnly) {
         if (year <= 2022) {
-            for (const auto& [slot, element] : {std::pair{14, t.ce990TFrgnTaxCred}, {15, t.ceT2OthCred},
-                                                {19, t.ceT2BusCred}, {20, t.ceT2PriorMinTax}, {21, t.ceT2TotCred},
-                                                {22, t.ceT2TaxAfterCred}, {28, t.ceT2TotOthTaxes},
-                                                {64, t.ceT2965TaxLiab}})
-                Put(slot, element);
+            Put(28, t.ceT2TotOthTaxes);
             PutFlag(23, !t.ceT24255->Text().isEmpty());
             PutFlag(24, !t.ceT28611->Text().isEmpty());
             PutFlag(25, !t.ceT28697->Text().isEmpty());
@@ -215,14 +225,14 @@ void PrintT2Print(TQoformInfo*)
         Put(46, t.ceT2Exempt);
         if (year > 2020) {
             Put(70, t.ceNOLTotCarryover);
-            const QStringList carryovers = t.GetSiloedLossCOByActivity().split(u'\n', Qt::SkipEmptyParts);
+            const QList<TCarryover> carryovers = CarryoversByActivity();
             if (carryovers.size() > CarryoverLinesOnForm) {
                 Put(71, u"Schedule attached"_s);
             } else {
                 int slot = 72;
-                for (const QString& line : carryovers) {
-                    Put(slot, line.section(u'\t', 0, 0).trimmed());
-                    Put(slot + 1, line.section(u'\t', 1, 1).trimmed());
+                for (const auto& [code, amount] : carryovers) {
+                    Put(slot, code);
+                    Put(slot + 1, amount);
                     slot += 2;
                 }
             }

@@ -5,7 +5,10 @@
 // pages the return makes for each unrelated trade or business, with their
 // print events.
 
+#include <QList>
 #include <QString>
+
+#include <array>
 
 class TQoformInfo;
 class TNDescriptors;
@@ -16,9 +19,23 @@ namespace T990Print {
 void PrintT1Print(TQoformInfo* sender);
 void PrintT2Print(TQoformInfo* sender);
 
+// Part III's credits (lines 1a to 2), line 4 (the section 1294 box and
+// amount, the total tax) and line 5: on page 1 from 2023, on page 2 before.
+struct TPartIIISlots {
+    std::array<int, 6> Credits;
+    int DeferredBox, Deferred, Total, Net965;
+};
+constexpr TPartIIISlots PartIIIOnPage1{{42, 43, 44, 45, 46, 47}, 54, 55, 56, 57};
+constexpr TPartIIISlots PartIIIOnPage2{{14, 15, 19, 20, 21, 22}, 16, 65, 29, 64};
+
 // The siloed NOL carryovers by activity the page lists in its pairs of
 // slots; more lines go to the statement.
 constexpr int CarryoverLinesOnForm = 4;
+// Each activity's business code and carryover, in the module's order.
+struct TCarryover {
+    QString Code, Amount;
+};
+QList<TCarryover> CarryoversByActivity();
 
 }  // namespace T990Print
 

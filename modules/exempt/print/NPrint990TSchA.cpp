@@ -19,6 +19,7 @@
 #include "modules/exempt/ubit/Tclc990TInvest.h"
 #include "modules/exempt/ubit/Tclc990TRents.h"
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -58,24 +59,33 @@ bool AnyFilled(int row, std::initializer_list<const char16_t*> columns)
 
 bool HasRows(TCalcSchedule* table) { return table && table->RowCount() > 0; }
 
-// The activity columns into consecutive slots from `first`.
-void PutColumns(int row, int first, std::initializer_list<const char16_t*> columns)
-{
-    for (const char16_t* column : columns)
-        Put(first++, Cell(row, QStringView(column)));
-}
-
-// The columns of a nested row into consecutive slots from `first`.
+// The columns of a row into consecutive slots from `first`.
 void PutCells(TCalcSchedule* table, int row, int first, std::initializer_list<const char16_t*> columns)
 {
     for (const char16_t* column : columns)
         Put(first++, Cell(table, row, QStringView(column)));
+}
+// The activity's own columns.
+void PutColumns(int row, int first, std::initializer_list<const char16_t*> columns)
+{
+    PutCells(T().so990TSchA, row, first, columns);
 }
 
 QString AddressLine(TCalcSchedule* table, int row)
 {
     return Cell(table, row, u"Address") + u", "_s
         + csz(Cell(table, row, u"City"), Cell(table, row, u"State"), Cell(table, row, u"Zip"));
+}
+
+// The calculator's printable rows of an activity's table, as many as the
+// page holds, each with its place on the page.
+template <typename Calculator>
+void OnPage(int activity, TCalcSchedule* table, const std::function<void(int row, int place)>& put)
+{
+    int place = 0;
+    for (int r = 0; table && r < table->RowCount() && place < RowsOnPage; ++r)
+        if (Calculator::PrintableRec(activity, r))
+            put(r, place++);
 }
 
 int Activity(const TQoformInfo* sender) { return sender ? sender->PrintIndex : 0; }
@@ -172,15 +182,12 @@ void Print990TSchA2Print(TQoformInfo* sender)
 
     TCalcSchedule* rents = T().Getso990TSchARents(row);
     if (TclcT3Rents::PrintableRecs(row) < 5) {
-        int k = 0;
-        for (int r = 0; rents && r < rents->RowCount() && k < RowsOnPage; ++r) {
-            if (Amount(rents, r, u"Rent1") <= 0 && Amount(rents, r, u"Rent2") <= 0)
-                continue;
-            const int s = RentFirstSlot(k++);
+        OnPage<TclcT3Rents>(row, rents, [rents](int r, int k) {
+            const int s = RentFirstSlot(k);
             Put(s, Cell(rents, r, u"DualUse"));
             Put(s + 1, AddressLine(rents, r));
             PutCells(rents, r, s + 2, {u"Rent1", u"Rent2", u"RentTotal", u"Deducs"});
-        }
+        });
     } else {
         Put(21, u"Schedule attached"_s);
     }
@@ -188,11 +195,8 @@ void Print990TSchA2Print(TQoformInfo* sender)
 
     TCalcSchedule* debt = T().Getso990TSchADebt(row);
     if (TclcT3DebtFin::PrintableRecs(row) < 5) {
-        int k = 0;
-        for (int r = 0; debt && r < debt->RowCount() && k < RowsOnPage; ++r) {
-            if (Amount(debt, r, u"Gross") <= 0)
-                continue;
-            const int s = DebtFirstSlot(k++);
+        OnPage<TclcT3DebtFin>(row, debt, [debt](int r, int k) {
+            const int s = DebtFirstSlot(k);
             Put(s, Cell(debt, r, u"DualUse"));
             Put(s + 1, AddressLine(debt, r));
             PutCells(debt, r, s + 2, {u"Gross", u"SLZaz", u"OthDed", u"TotalDed", u"AcqDebt", u"AvgBasis"});
@@ -200,7 +204,7 @@ void Print990TSchA2Print(TQoformInfo* sender)
             if (Amount(debt, r, u"AvgBasis") > 0)
                 Put(s + 8, Cell(debt, r, u"Percent"));
             PutCells(debt, r, s + 9, {u"Income", u"Deducs"});
-        }
+        });
     } else {
         Put(61, u"Schedule attached"_s);
     }
@@ -215,12 +219,11 @@ void Print990TSchA3Print(TQoformInfo* sender)
 
     TCalcSchedule* orgs = T().Getso990TSchACtrlOrg(row);
     if (TclcT3ContOrg::PrintableRecs(row) < 5) {
-        int k = 0;
-        for (int r = 0; orgs && r < orgs->RowCount() && k < RowsOnPage; ++r)
-            if (TclcT3ContOrg::PrintableRec(row, r))
-                PutCells(orgs, r, CtrlOrgFirstSlot(k++),
-                         {u"Name", u"EIN", u"ExIncome", u"ExPayments", u"ExInGross", u"ExDeducs", u"NonTaxable",
-                          u"NonIncome", u"NonPayments", u"NonInGross", u"NonDeducs"});
+        OnPage<TclcT3ContOrg>(row, orgs, [orgs](int r, int k) {
+            PutCells(orgs, r, CtrlOrgFirstSlot(k),
+                     {u"Name", u"EIN", u"ExIncome", u"ExPayments", u"ExInGross", u"ExDeducs", u"NonTaxable",
+                      u"NonIncome", u"NonPayments", u"NonInGross", u"NonDeducs"});
+        });
     } else {
         Put(10, u"Schedule"_s);
         Put(30, u"Attached"_s);
@@ -229,11 +232,9 @@ void Print990TSchA3Print(TQoformInfo* sender)
 
     TCalcSchedule* invest = T().Getso990TSchAInvInc(row);
     if (TclcT4Invest::PrintableRecs(row) < 5) {
-        int k = 0;
-        for (int r = 0; invest && r < invest->RowCount() && k < RowsOnPage; ++r)
-            if (TclcT4Invest::PrintableRec(row, r))
-                PutCells(invest, r, InvestFirstSlot(k++),
-                         {u"Description", u"Income", u"Deducs", u"SetAsides", u"TotalDeducs"});
+        OnPage<TclcT4Invest>(row, invest, [invest](int r, int k) {
+            PutCells(invest, r, InvestFirstSlot(k), {u"Description", u"Income", u"Deducs", u"SetAsides", u"TotalDeducs"});
+        });
     } else {
         Put(100, u"Schedule"_s);
         Put(110, u"Attached"_s);
@@ -264,17 +265,14 @@ void Print990TSchA4Print(TQoformInfo* sender)
 
     TCalcSchedule* adver = T().Getso990TSchAAdver(row);
     if (TclcT4Adver::PrintableRecs(row) < 5) {
-        int k = 0;
-        for (int r = 0; adver && r < adver->RowCount() && k < RowsOnPage; ++r) {
-            if (!TclcT4Adver::PrintableRec(row, r))
-                continue;
-            const int s = AdverFirstSlot(k++);
+        OnPage<TclcT4Adver>(row, adver, [adver](int r, int k) {
+            const int s = AdverFirstSlot(k);
             PutFlag(s, Cell(adver, r, u"Consol") == u"Consol"_s);
             PutCells(adver, r, s + 1, {u"Name", u"Gross", u"Costs", u"GainLoss"});
             // A periodical at a loss has no readership costs to weigh.
             if (Amount(adver, r, u"GainLoss") > 0)
                 PutCells(adver, r, s + 5, {u"RshipCosts", u"Circulation", u"LessCirc", u"Excess"});
-        }
+        });
     } else {
         Put(21, u"Schedule attached"_s);
     }

@@ -11,6 +11,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
 #include "modules/exempt/ubit/Tclc990TSchA.h"
@@ -298,26 +299,19 @@ public:
     }
 };
 
-// The activities' siloed carryovers, one "code<tab>amount" line each.
-QStringList CarryoversByActivity()
-{
-    return T().GetSiloedLossCOByActivity().split(u'\n', Qt::SkipEmptyParts);
-}
-
 class TPrintNOLPriorCO final : public TPrintGeneric {
 public:
     using TPrintGeneric::TPrintGeneric;
-    bool Needed() override { return CarryoversByActivity().size() > 4; }
+    bool Needed() override { return T990Print::CarryoversByActivity().size() > T990Print::CarryoverLinesOnForm; }
     void PrintIt(TObjSuppSchs* sender) override
     {
         Columns = {1, 8};
         AmountWidth = 12;
-        const QStringList lines = CarryoversByActivity();
+        const QList<T990Print::TCarryover> lines = T990Print::CarryoversByActivity();
         PlannedLines = int(lines.size());
         sender->PrintScheduleHeader();
-        for (const QString& line : lines)
-            LabelAmount(Col(0), Col(1), AmountWidth, line.section(u'\t', 0, 0).trimmed(),
-                        fmt(line.section(u'\t', 1, 1).trimmed()));
+        for (const auto& [code, amount] : lines)
+            LabelAmount(Col(0), Col(1), AmountWidth, code, fmt(amount));
     }
 };
 
