@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

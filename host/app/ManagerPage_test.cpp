@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

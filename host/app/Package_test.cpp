@@ -22,6 +22,8 @@
 
 #include <dlfcn.h>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "BuildPaths.h"
+
 namespace {
 
 QByteArray ReadAll(const QString& path)

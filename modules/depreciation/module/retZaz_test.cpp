@@ -26,6 +26,8 @@
 
 #include <functional>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

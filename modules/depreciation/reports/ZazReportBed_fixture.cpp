@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace ZazReportBed {

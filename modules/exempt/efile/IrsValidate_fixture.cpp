@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

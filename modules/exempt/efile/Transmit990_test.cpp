@@ -48,6 +48,8 @@
 
 #include <memory>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

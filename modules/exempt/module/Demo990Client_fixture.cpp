@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QHBoxLayout>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {

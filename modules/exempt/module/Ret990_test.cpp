@@ -52,6 +52,8 @@
 #include <optional>
 #include <thread>
 
+#include "BuildPaths.h"
+
 using namespace Qt::StringLiterals;
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

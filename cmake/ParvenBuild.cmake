@@ -1,0 +1,216 @@
+# What keeps a clean build cheap (docs/ARCHITECTURE.md, "Build"): line tables
+# for debug information, test code optimised for compile speed, precompiled
+# headers shared by every target, a compiler cache that a clone in another
+# folder reuses, and a fast linker.
+
+# Line tables are what a backtrace, a sanitizer report and a profiler need;
+# full debug information made the objects twice as large and cost a quarter
+# of every compile. A developer who debugs configures CMAKE_BUILD_TYPE=Debug,
+# or sets CMAKE_CXX_FLAGS_RELWITHDEBINFO to what he wants.
+if(CMAKE_CXX_FLAGS_RELWITHDEBINFO STREQUAL "-O2 -g -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING
+    "Flags used by the CXX compiler during RELWITHDEBINFO builds." FORCE)
+endif()
+
+# Tests, fixtures and benchmarks' own code is compiled with -Og: their time
+# is in the libraries they call, which keep -O2, and -Og compiles a test file
+# in two thirds of the time. The precompiled headers stay valid: both define
+# __OPTIMIZE__.
+set(PARVEN_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+
+# The compiler cache. The settings make a clean clone in another folder hit
+# the objects of an earlier build of the same sources: paths under the source
+# root are hashed relative to it, the build folder is not hashed, and the
+# precompiled headers, made anew by each build, do not stop a hit.
+find_program(CCACHE_PROGRAM ccache)
+set(PARVEN_CCACHE_MAXSIZE "5G" CACHE STRING
+  "Size of the compiler cache: a clean build fits in it twice")
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    CCACHE_NOHASHDIR=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_MAXSIZE=${PARVEN_CCACHE_MAXSIZE}
+    ${CCACHE_PROGRAM})
+endif()
+
+# mold links the test programs several times faster than ld.bfd.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=mold" PARVEN_HAVE_MOLD)
+if(PARVEN_HAVE_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Qt's test library would give each target that links it its own source and
+# build folders as macros: no file here reads them, and the absolute paths
+# would make every test object differ between two clones.
+function(parven_quiet_qt_test)
+  if(TARGET Qt6::Test)
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+  endif()
+endfunction()
+
+# Precompiled headers. Four donor targets make one header each, and every
+# target of the build reuses one of them: the standard library and Qt Core;
+# with Qt Gui and Widgets; each of those with GoogleTest, for tests. Only
+# system headers are precompiled: they never change under a developer, and
+# their paths are the same in every clone, which the compiler cache needs.
+# Each header costs every file that uses it about a second, so only what
+# most files include belongs here.
+set(PARVEN_PCH_CORE
+  <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set>
+  <string> <string_view> <unordered_map> <utility> <vector>
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+  <QMap> <QObject> <QPointer> <QRegularExpression> <QSet> <QString>
+  <QStringList> <QVariant>)
+set(PARVEN_PCH_WIDGETS
+  <QApplication> <QCheckBox> <QComboBox> <QHBoxLayout> <QLabel> <QLineEdit>
+  <QPushButton> <QVBoxLayout> <QWidget>)
+set(PARVEN_PCH_TESTS <gtest/gtest.h>)
+
+# A donor is compiled with the fewest macros: a precompiled header made with
+# a macro is refused by a file compiled without it. Qt Gui's and Widgets'
+# headers are reached through their folders only, so that the donor does not
+# define QT_GUI_LIB and QT_WIDGETS_LIB.
+function(_parven_pch_donor name widgets tests)
+  set(_target parven_pch_${name})
+  set(_headers ${PARVEN_PCH_CORE})
+  add_library(${_target} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_donor.cpp)
+  target_link_libraries(${_target} PRIVATE Qt6::Core)
+  if(widgets)
+    list(APPEND _headers ${PARVEN_PCH_WIDGETS})
+    target_include_directories(${_target} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
+  if(tests)
+    list(APPEND _headers ${PARVEN_PCH_TESTS})
+    target_link_libraries(${_target} PRIVATE GTest::gtest)
+    target_compile_options(${_target} PRIVATE ${PARVEN_TEST_CODE_OPTIONS})
+  endif()
+  set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${_target} PRIVATE ${_headers})
+endfunction()
+
+# Whether a target's sources are compiled with the usage requirements of
+# `wanted` (one of its names): through its own link libraries, public or
+# private, and what those pass on to their users.
+function(_parven_uses target wanted out)
+  set(_seen)
+  get_target_property(_queue ${target} LINK_LIBRARIES)
+  set(_found FALSE)
+  while(_queue)
+    list(POP_FRONT _queue _lib)
+    if(NOT _lib OR _lib MATCHES "^\\$<LINK_ONLY:" OR _lib IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_lib})
+    if(_lib IN_LIST wanted)
+      set(_found TRUE)
+      break()
+    endif()
+    if(TARGET ${_lib})
+      get_target_property(_aliased ${_lib} ALIASED_TARGET)
+      if(_aliased)
+        list(APPEND _queue ${_aliased})
+      endif()
+      get_target_property(_next ${_lib} INTERFACE_LINK_LIBRARIES)
+      if(_next)
+        list(APPEND _queue ${_next})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+# Whether moc has work in a target: a class of its sources, or of the header
+# beside one, that declares Q_OBJECT, Q_GADGET or Q_NAMESPACE. A target
+# without one is left out of AUTOMOC, which would otherwise scan it, make an
+# empty file of moc output and compile it, for each of the many one-file test
+# programs.
+function(_parven_needs_moc target out)
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  set(_needs FALSE)
+  foreach(_src ${_sources})
+    if(_src MATCHES "^\\$<" OR NOT _src MATCHES "\\.(cpp|h)$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH _src BASE_DIRECTORY ${_dir})
+    string(REGEX REPLACE "\\.cpp$" ".h" _header ${_src})
+    foreach(_file ${_src} ${_header})
+      if(EXISTS ${_file})
+        file(STRINGS ${_file} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(_hits)
+          set(_needs TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(_needs)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${_needs} PARENT_SCOPE)
+endfunction()
+
+function(_parven_targets_of dir out)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_subdirs})
+    _parven_targets_of(${_sub} _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+# Called once every target is defined: leaves out of AUTOMOC the targets moc
+# has nothing to do in, gives the code of tests, fixtures and benchmarks its
+# options, makes the donors and gives each target of the build
+# the precompiled header its usage allows.
+function(parven_finish_targets)
+  set(_pch TRUE)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set(_pch FALSE)
+  else()
+    _parven_pch_donor(core FALSE FALSE)
+    _parven_pch_donor(widgets TRUE FALSE)
+    _parven_pch_donor(core_tests FALSE TRUE)
+    _parven_pch_donor(widgets_tests TRUE TRUE)
+  endif()
+  _parven_targets_of(${PROJECT_SOURCE_DIR} _targets)
+  foreach(_target ${_targets})
+    get_target_property(_type ${_target} TYPE)
+    if(NOT _type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|STATIC_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+       OR _target MATCHES "^parven_pch_")
+      continue()
+    endif()
+    get_target_property(_automoc ${_target} AUTOMOC)
+    if(_automoc)
+      _parven_needs_moc(${_target} _moc)
+      if(NOT _moc)
+        set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
+      endif()
+    endif()
+    _parven_uses(${_target} "GTest::gtest;GTest::GTest;GTest::gtest_main;GTest::Main" _tests)
+    if(_tests OR _target MATCHES "_(tests|fixtures|bench)$|^bench_")
+      target_compile_options(${_target} PRIVATE ${PARVEN_TEST_CODE_OPTIONS})
+    endif()
+    get_target_property(_skip ${_target} DISABLE_PRECOMPILE_HEADERS)
+    if(NOT _pch OR _skip)
+      continue()
+    endif()
+    _parven_uses(${_target} "Qt6::Core;Qt::Core" _core)
+    if(NOT _core)
+      continue()
+    endif()
+    _parven_uses(${_target} "Qt6::Widgets;Qt::Widgets;Qt6::Gui;Qt::Gui" _widgets)
+    set(_donor core)
+    if(_widgets)
+      set(_donor widgets)
+    endif()
+    if(_tests)
+      string(APPEND _donor _tests)
+    endif()
+    target_precompile_headers(${_target} REUSE_FROM parven_pch_${_donor})
+  endforeach()
+endfunction()
