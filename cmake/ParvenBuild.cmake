@@ -18,6 +18,16 @@ endif()
 # __OPTIMIZE__.
 set(PARVEN_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 
+# Screens, printed pages and e-file writers are long lists of control, box
+# and element definitions, run once per page turn, print or transmit: -O1
+# builds them in two thirds of -O2's time, and the page turn and e-file
+# benchmarks show no difference. Called from the folder that makes their
+# library.
+function(parven_page_code)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
+    $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+endfunction()
+
 # The compiler cache. The settings make a clean clone in another folder hit
 # the objects of an earlier build of the same sources: paths under the source
 # root are hashed relative to it, the build folder is not hashed, and the
