@@ -31,14 +31,18 @@ endfunction()
 # The compiler cache. The settings make a clean clone in another folder hit
 # the objects of an earlier build of the same sources: paths under the source
 # root are hashed relative to it, the build folder is not hashed, and the
-# precompiled headers, made anew by each build, do not stop a hit.
+# precompiled headers, made anew by each build, do not stop a hit. Without
+# the inode cache each hit would hash its precompiled header, some 200 MB,
+# and cost two seconds instead of a twentieth.
 find_program(CCACHE_PROGRAM ccache)
-set(PARVEN_CCACHE_MAXSIZE "5G" CACHE STRING
-  "Size of the compiler cache: a clean build fits in it twice")
-if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+find_program(ENV_PROGRAM env)
+set(PARVEN_CCACHE_MAXSIZE "2G" CACHE STRING
+  "Size of the compiler cache: a clean build fits in it several times")
+if(CCACHE_PROGRAM AND ENV_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ENV_PROGRAM}
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
+    CCACHE_INODECACHE=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     CCACHE_MAXSIZE=${PARVEN_CCACHE_MAXSIZE}
     ${CCACHE_PROGRAM})
@@ -97,6 +101,10 @@ function(_parven_pch_donor name widgets tests)
     target_link_libraries(${_target} PRIVATE GTest::gtest)
     target_compile_options(${_target} PRIVATE ${PARVEN_TEST_CODE_OPTIONS})
   endif()
+  # clang records the time of the header it was made from, which a clone
+  # makes anew: the compiler cache could not hand the header to another folder.
+  target_compile_options(${_target} PRIVATE
+    $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
   set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
   target_precompile_headers(${_target} PRIVATE ${_headers})
 endfunction()
@@ -198,7 +206,11 @@ function(parven_finish_targets)
     if(_automoc)
       _parven_needs_moc(${_target} _moc)
       if(NOT _moc)
-        set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
+        # clang records the time of the header it was made from, which a clone
+  # makes anew: the compiler cache could not hand the header to another folder.
+  target_compile_options(${_target} PRIVATE
+    $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+  set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
       endif()
     endif()
     _parven_uses(${_target} "GTest::gtest;GTest::GTest;GTest::gtest_main;GTest::Main" _tests)
