@@ -4,8 +4,8 @@
 # folder reuses, and a fast linker.
 
 # Line tables are what a backtrace, a sanitizer report and a profiler need;
-# full debug information made the objects twice as large and cost a quarter
-# of every compile. A developer who debugs configures CMAKE_BUILD_TYPE=Debug,
+# full debug information made the objects several times larger and cost a
+# sixth of every compile. A developer who debugs configures CMAKE_BUILD_TYPE=Debug,
 # or sets CMAKE_CXX_FLAGS_RELWITHDEBINFO to what he wants.
 if(CMAKE_CXX_FLAGS_RELWITHDEBINFO STREQUAL "-O2 -g -DNDEBUG")
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING
