@@ -178,6 +178,114 @@ function(_parven_needs_moc target out)
   set(${out} ${_needs} PARENT_SCOPE)
 endfunction()
 
+# Unity batches. Each compile of a file pays a second or two before its own
+# code: the precompiled header, the project's headers, and the templates and
+# inline functions every file of a folder instantiates again. A batch of a
+# folder's files compiled as one unit pays that once: eight input pages cost
+# 7 s together and 22 s apart. Names at namespace scope in a .cpp file,
+# anonymous namespaces included, must therefore differ between the files of
+# one library or test program.
+#
+# The batch files include their sources by paths relative to the source
+# root, so that two clones in different folders make the same batch file,
+# and the compiler cache serves one clone from the other; CMake's own unity
+# build writes absolute paths. PARVEN_UNITY_BATCH=1 compiles every file on
+# its own, as a developer hunting a name clash or a slow file may want.
+set(PARVEN_UNITY_BATCH 8 CACHE STRING
+  "Most .cpp files of one folder compiled together as one unit; 1 turns batches off")
+
+# What makes two sources compile alike: only files with the same folder and
+# the same per-file settings share a batch, which then takes those settings.
+set(_PARVEN_SOURCE_SETTINGS COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS
+  INCLUDE_DIRECTORIES OBJECT_DEPENDS SKIP_PRECOMPILE_HEADERS)
+
+function(_parven_unity target)
+  if(PARVEN_UNITY_BATCH LESS 2)
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  get_target_property(_bin ${target} BINARY_DIR)
+  set(_kept)
+  set(_keys)
+  foreach(_src ${_sources})
+    if(_src MATCHES "^\\$<")
+      list(APPEND _kept ${_src})
+      continue()
+    endif()
+    set(_file ${_src})
+    cmake_path(ABSOLUTE_PATH _file BASE_DIRECTORY ${_dir} NORMALIZE)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${_file} NORMALIZE _inside)
+    set(_alone FALSE)
+    foreach(_property GENERATED HEADER_FILE_ONLY SKIP_UNITY_BUILD_INCLUSION)
+      get_source_file_property(_value ${_file} TARGET_DIRECTORY ${target} ${_property})
+      if(_value)
+        set(_alone TRUE)
+      endif()
+    endforeach()
+    if(_alone OR NOT _inside OR NOT _file MATCHES "\\.cpp$")
+      list(APPEND _kept ${_file})
+      continue()
+    endif()
+    cmake_path(GET _file PARENT_PATH _key)
+    foreach(_property ${_PARVEN_SOURCE_SETTINGS})
+      get_source_file_property(_value ${_file} TARGET_DIRECTORY ${target} ${_property})
+      string(APPEND _key "|${_value}")
+    endforeach()
+    string(MD5 _id "${_key}")
+    if(NOT _id IN_LIST _keys)
+      list(APPEND _keys ${_id})
+      set(_settings_${_id} ${_file})
+    endif()
+    list(APPEND _group_${_id} ${_file})
+  endforeach()
+
+  set(_batches)
+  set(_n 0)
+  foreach(_id ${_keys})
+    list(LENGTH _group_${_id} _count)
+    if(_count LESS 2)
+      list(APPEND _kept ${_group_${_id}})
+      continue()
+    endif()
+    # Batches of even size: 20 files make 7, 7 and 6, not 8, 8 and 4.
+    math(EXPR _batch_count "(${_count} + ${PARVEN_UNITY_BATCH} - 1) / ${PARVEN_UNITY_BATCH}")
+    math(EXPR _last "${_batch_count} - 1")
+    foreach(_b RANGE ${_last})
+      math(EXPR _from "${_count} * ${_b} / ${_batch_count}")
+      math(EXPR _to "${_count} * (${_b} + 1) / ${_batch_count}")
+      math(EXPR _length "${_to} - ${_from}")
+      list(SUBLIST _group_${_id} ${_from} ${_length} _members)
+      set(_content "// Made by the build: these sources compile as one unit.\n")
+      foreach(_member ${_members})
+        cmake_path(RELATIVE_PATH _member BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(APPEND _content "#include \"${_member}\"\n")
+      endforeach()
+      set(_unit ${_bin}/batch/${target}_${_n}.cpp)
+      math(EXPR _n "${_n} + 1")
+      file(CONFIGURE OUTPUT ${_unit} CONTENT "${_content}" @ONLY)
+      list(GET _settings_${_id} 0 _model)
+      foreach(_property ${_PARVEN_SOURCE_SETTINGS})
+        get_source_file_property(_value ${_model} TARGET_DIRECTORY ${target} ${_property})
+        if(_value)
+          set_source_files_properties(${_unit} TARGET_DIRECTORY ${target}
+            PROPERTIES ${_property} "${_value}")
+        endif()
+      endforeach()
+      # GCC warns of a class whose base is in an anonymous namespace, as a
+      # test's fixture is, unless the class is in the main file, which in a
+      # batch no source is.
+      set_property(SOURCE ${_unit} TARGET_DIRECTORY ${target} APPEND PROPERTY
+        COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      list(APPEND _batches ${_unit})
+    endforeach()
+  endforeach()
+  if(_batches)
+    set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_batches})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
 function(_parven_targets_of dir out)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -216,6 +324,7 @@ function(parven_finish_targets)
         set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
       endif()
     endif()
+    _parven_unity(${_target})
     _parven_usage(${_target} _usage)
     _parven_any_in("${_usage}" "GTest::gtest;GTest::GTest;GTest::gtest_main;GTest::Main" _tests)
     if(_tests OR _target MATCHES "_(tests|fixtures|bench)$|^bench_")

@@ -2,6 +2,7 @@
 
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "shell/UserSettings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

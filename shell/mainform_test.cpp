@@ -9,6 +9,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "shell/splash.h"
 #include "shell/UserSettings_fixture.h"
 
@@ -41,8 +42,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "host/app/ManagerPage.h"
 
 #include "host/app/FirmInfo.h"
+#include "host/app/NativePath.h"
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -36,8 +37,6 @@ enum TColumn { colName, colFile, colType, colEIN, colFYEnd };
 // Per column, what the list sorts by: the month's number rather than its
 // name, the number's digits, names without regard to case.
 constexpr int SortRole = Qt::UserRole + 1;
-
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString DigitsIn(const QString& text)
 {
@@ -135,12 +134,13 @@ void DeleteClientFiles(const QString& clientFile)
             continue;
         QFile data(file);
         if (!data.remove())
-            throw Exception(u"The file %1 of the client cannot be removed: %2"_s.arg(Native(file), data.errorString()));
+            throw Exception(
+                u"The file %1 of the client cannot be removed: %2"_s.arg(NativePath(file), data.errorString()));
     }
     QFile prm(clientFile + u".prm"_s);
     if (prm.exists() && !prm.remove())
-        throw Exception(
-            u"The client's permanent file %1 cannot be removed: %2"_s.arg(Native(prm.fileName()), prm.errorString()));
+        throw Exception(u"The client's permanent file %1 cannot be removed: %2"_s.arg(NativePath(prm.fileName()),
+                                                                                      prm.errorString()));
     LogData(u"Client deleted: "_s + clientFile);
 }
 
@@ -413,7 +413,7 @@ void TfmMainMenu::RollOverSelected()
         return r.Outcome != TTaxInterface::TRolloverResult::Failed;
     });
     ShowHostMessage(allDone ? TTaxInterface::TMessageKind::Information : TTaxInterface::TMessageKind::Warning,
-                    u"Roll over into %1:\n\n%2"_s.arg(Native(folder), TTaxInterface::RolloverReport(results)));
+                    u"Roll over into %1:\n\n%2"_s.arg(NativePath(folder), TTaxInterface::RolloverReport(results)));
     RefreshList();
 }
 

@@ -22,10 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

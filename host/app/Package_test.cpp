@@ -23,10 +23,9 @@
 #include <dlfcn.h>
 
 #include "BuildPaths.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "host/app/PrmFile.h"
 
 #include "host/app/IniText.h"
+#include "host/app/NativePath.h"
 
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -18,8 +19,6 @@ namespace {
 const QString Section = u"Client"_s;
 const QString EMailLogSection = u"EMailLog"_s;
 const QStringList EMailLogColumns = {u"EMail"_s, u"Year"_s, u"LogID"_s, u"FileName"_s, u"Subject"_s, u"DateTimeSent"_s};
-
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
@@ -56,11 +55,11 @@ void TPrmFile::Load(const QString& clientFile)
 {
     const QString path = clientFile + u".prm"_s;
     if (!QFileInfo(path).isFile())
-        throw EMissingFile(u"The client's permanent file %1 is missing."_s.arg(Native(path)));
+        throw EMissingFile(u"The client's permanent file %1 is missing."_s.arg(NativePath(path)));
 
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        throw EBadDataFile(u"The client's permanent file %1 cannot be read."_s.arg(Native(path)));
+        throw EBadDataFile(u"The client's permanent file %1 cannot be read."_s.arg(NativePath(path)));
 
     // Read into a copy so that a refused file leaves this object as it was.
     TPrmFile read;
@@ -82,16 +81,16 @@ void TPrmFile::Load(const QString& clientFile)
     ini.endGroup();
 
     if (type.size() != 1 || !type[0].isLetter())
-        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client type."_s.arg(Native(path)));
+        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client type."_s.arg(NativePath(path)));
     read.ClientType = type[0].toUpper();
     if (read.Name.isEmpty())
-        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client."_s.arg(Native(path)));
+        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client."_s.arg(NativePath(path)));
     if (!month.isEmpty()) {
         bool ok = false;
         read.FYEndMonth = month.toInt(&ok);
         if (!ok || read.FYEndMonth < 1 || read.FYEndMonth > 12)
             throw EBadDataFile(u"The client's permanent file %1 has a fiscal year end month of \"%2\"."_s.arg(
-                Native(path), month));
+                NativePath(path), month));
     }
     *this = read;
 }
@@ -127,7 +126,7 @@ void TPrmFile::Save() const
             return;
     }
     LogData(u"Permanent file not written: "_s + path);
-    throw Exception(u"The client's permanent file %1 could not be written."_s.arg(Native(path)));
+    throw Exception(u"The client's permanent file %1 could not be written."_s.arg(NativePath(path)));
 }
 
 QStringList TPrmFile::ClientFiles(const QString& folder)
@@ -207,7 +206,7 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
     const QString path = client.Path();
     if (client.ClientFile.isEmpty() || !QFileInfo(path).isFile())
         throw EMissingFile(u"The client's permanent file %1 is missing: the e-mail log cannot be kept."_s.arg(
-            Native(path)));
+            NativePath(path)));
     {
         QSettings ini(path, QSettings::IniFormat);
         ini.setAtomicSyncRequired(true);
@@ -225,5 +224,5 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
             return;
     }
     LogData(u"E-mail log not written: "_s + path);
-    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(Native(path)));
+    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(NativePath(path)));
 }

@@ -10,6 +10,7 @@
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +35,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/BackStack.h"
 #include "host/app/Return.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -14,8 +15,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -2,12 +2,11 @@
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/FirmInfo.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -40,10 +40,9 @@
 #include <unistd.h>
 
 #include "BuildPaths.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

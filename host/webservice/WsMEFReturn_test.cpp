@@ -3,6 +3,7 @@
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/SampleReturn_fixture.h"
 #include "host/webservice/WsEFileInfo.h"
 
@@ -12,8 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/DgPayment.h"
+#include "host/webservice/QStringStream_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,10 +24,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-// For the messages of failed expectations.
-static std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 namespace {
 

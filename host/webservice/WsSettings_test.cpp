@@ -8,8 +8,10 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/DgTransSettings.h"
 #include "host/webservice/DgWebService.h"
+#include "host/webservice/QStringStream_fixture.h"
 #include "host/webservice/SampleReturn_fixture.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "host/webservice/WsXmlSubmission.h"
@@ -30,10 +32,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-// For the messages of failed expectations.
-static std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -23,8 +24,6 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

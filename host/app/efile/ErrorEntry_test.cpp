@@ -1,14 +1,13 @@
 #include "host/app/efile/ErrorEntry.h"
 
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,8 +27,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

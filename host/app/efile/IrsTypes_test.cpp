@@ -1,12 +1,11 @@
 #include "host/app/efile/IrsTypes.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

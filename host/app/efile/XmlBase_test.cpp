@@ -4,6 +4,7 @@
 #include "host/app/efile/IrsTypes.h"
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -14,8 +15,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

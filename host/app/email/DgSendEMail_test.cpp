@@ -11,6 +11,7 @@
 #include "host/app/email/SmtpServer_fixture.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +26,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

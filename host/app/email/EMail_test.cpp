@@ -6,6 +6,7 @@
 
 #include "host/app/email/SmtpServer_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QFile>
 #include <QSettings>
@@ -14,8 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -26,7 +26,7 @@ constexpr double Margin = 24.0;
 constexpr double TextWidth = PrintPageWidth - 2 * Margin;
 constexpr double TextHeight = PrintPageHeight - 2 * Margin;
 
-TPrintCon& Con()
+TPrintCon& CurrentCon()
 {
     if (!Pr)
         throw Exception(u"Nothing is being printed: there is no print context"_s);
@@ -500,7 +500,7 @@ void TPrintCon::Rule(int column, int line, int width, bool twice)
 
 void Print(int column, int line, const QString& text)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     con.Text(column, y, text);
     con.YPos = y;
@@ -508,7 +508,7 @@ void Print(int column, int line, const QString& text)
 
 void PrRJ(int column, int line, int width, const QString& text)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     const int start = column + width - int(text.size());
     con.Text(start, y, text);
@@ -517,7 +517,7 @@ void PrRJ(int column, int line, int width, const QString& text)
 
 void PrCJ(int column, int line, int width, const QString& text)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     const int start = column + (width - int(text.size())) / 2;
     con.Text(start, y, text);
@@ -526,7 +526,7 @@ void PrCJ(int column, int line, int width, const QString& text)
 
 void PrRt(int column, int line, const QString& text)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     con.Text(column - int(text.size()) + 1, y, text);
     con.YPos = y;
@@ -534,7 +534,7 @@ void PrRt(int column, int line, const QString& text)
 
 void PrLine(int column, int line, int, int width)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     con.Rule(column, y, width, false);
     con.YPos = y;
@@ -542,7 +542,7 @@ void PrLine(int column, int line, int, int width)
 
 void PrDblLine(int column, int line, int, int width)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     con.Rule(column, y, width, true);
     con.YPos = y;
@@ -552,18 +552,18 @@ QString fmt(qint64 amount) { return FormatAmount(amount); }
 
 QString fmt(const QString& amount) { return FormatAmount(amount); }
 
-int GetYPos() { return Con().YPos; }
+int GetYPos() { return CurrentCon().YPos; }
 
 void SetYPos(int line)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     con.EnsurePage();
     con.YPos = line;
 }
 
 void SetHdrFtr(TPrintCon::THeaderRoutine header, TPrintCon::TFooterRoutine footer, int firstLine, int lastLine)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     con.Header = std::move(header);
     con.Footer = std::move(footer);
     if (firstLine >= 0)
@@ -579,23 +579,23 @@ void SetupSuppSch(int firstLine, int lastLine, TPrintCon::THeaderRoutine header,
     SetHdrFtr(std::move(header), std::move(footer), firstLine, lastLine);
 }
 
-void SetPenSize(int size) { Con().PenSize = size; }
+void SetPenSize(int size) { CurrentCon().PenSize = size; }
 
-int GetLineWidthChars() { return Con().Document().Columns(); }
+int GetLineWidthChars() { return CurrentCon().Document().Columns(); }
 
 void SetFontInfo(const QString& name, int size, int styles)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     con.Font.Name = name;
     con.Font.Size = size;
     con.Font.Styles = styles;
 }
 
-void SaveFontInfo() { Con().SavedFonts.push_back(Con().Font); }
+void SaveFontInfo() { CurrentCon().SavedFonts.push_back(CurrentCon().Font); }
 
 void RestoreFontInfo()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     if (con.SavedFonts.empty())
         return;
     con.Font = con.SavedFonts.back();
@@ -604,7 +604,7 @@ void RestoreFontInfo()
 
 void PrntNewPage()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     con.EnsurePage();
     if (con.DataOnPage())
         con.BreakPage();
@@ -612,7 +612,7 @@ void PrntNewPage()
 
 void PrintColHeader(int column, int line, const QString& text)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     const int y = con.ResolveLine(line);
     con.Text(column, y, text, true);
     con.YPos = y;
@@ -620,7 +620,7 @@ void PrintColHeader(int column, int line, const QString& text)
 
 int PrintColumnHeader(int column, int line, int width, const QStringList& headings)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = CurrentCon();
     int y = con.ResolveLine(line);
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QString& heading = headings[i];
@@ -634,7 +634,7 @@ int PrintColumnHeader(int column, int line, int width, const QStringList& headin
     return y + int(headings.size());
 }
 
-QPainter& Canvas() { return Con().Document().Canvas(); }
+QPainter& Canvas() { return CurrentCon().Document().Canvas(); }
 
 // ---------------------------------------------------------------- page images
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TPrintCon& Con()
+TPrintCon& StatementCon()
 {
     TPrintCon* con = TPrintCon::Current();
     if (!con)
@@ -23,7 +23,7 @@ TPrintCon& Con()
 void PrintTitle(int column, int line, const QString& text)
 {
     SaveFontInfo();
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     SetFontInfo(con.Font.Name, con.Font.Size, con.Font.Styles | fsBold);
     Print(column, line, text);
     RestoreFontInfo();
@@ -108,7 +108,7 @@ bool TObjSuppSchs::IsSetUp(int index) const
 
 int TObjSuppSchs::PrintScheduleHeader()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     con.EnsurePage();
     int start = con.YPos + 1;
     if (con.DataOnPage())
@@ -130,7 +130,7 @@ int TObjSuppSchs::PrintScheduleHeader()
 
 void TObjSuppSchs::SkipALineBetweenRecords(int row, int lines, int firstRow)
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     con.EnsurePage();
     const bool gap = row != firstRow;
     const int start = con.YPos + 1 + (gap ? 1 : 0);
@@ -146,7 +146,7 @@ void TObjSuppSchs::SkipALineBetweenRecords(int row, int lines, int firstRow)
 
 void TObjSuppSchs::PrintSch()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     if (!con.Header && !con.Footer)
         SetupSuppSch(FirstDataLine, LastDataLine, [this] { return PrintNewPageHeader(); },
                      [this] { ContinuedFooter(); });
@@ -181,7 +181,7 @@ void TObjSuppSchs::PrintSch()
 
 int TObjSuppSchs::PrintNewPageHeader()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     const bool firstPage = con.PageNumber() == 1;
     SetTopLine(firstPage);
     int line = 1;
@@ -208,7 +208,7 @@ int TObjSuppSchs::PrintNewPageHeader()
 
 void TObjSuppSchs::ContinuedFooter()
 {
-    TPrintCon& con = Con();
+    TPrintCon& con = StatementCon();
     Print(LeftColumn, con.LastLine() + 1, u"(Continued on next page)"_s);
 }
 

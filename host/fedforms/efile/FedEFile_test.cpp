@@ -13,6 +13,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "host/webservice/WsSettings.h"
 #include "host/webservice/WsTransmissionHistory.h"
@@ -32,8 +33,6 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QXmlStreamReader>
 
@@ -21,13 +22,11 @@
 
 using namespace Qt::StringLiterals;
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 // The element names directly inside the first element of that name, each
 // with its text when it has no children ("Name=text").
-QStringList Lines(const QByteArray& xml, const QString& parent)
+QStringList ChildLines(const QByteArray& xml, const QString& parent)
 {
     QStringList lines;
     QXmlStreamReader reader(xml);
@@ -171,7 +170,7 @@ TEST(FedXmlForms, Form8283ListsThePropertyGivenOnceItIsOver500Dollars)
     TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
     const QByteArray xml = r.GenXmlBytes();
     EXPECT_EQ(xml.count("<InformationOnDonatedProperty>"), 2);
-    EXPECT_EQ(Lines(xml, u"InformationOnDonatedProperty"_s),
+    EXPECT_EQ(ChildLines(xml, u"InformationOnDonatedProperty"_s),
               (QStringList{u"DoneeOrganizationName"_s, u"DonatedPropertyDesc=Office furniture"_s,
                            u"FairMarketValueAmt=500"_s}));
 }
@@ -187,7 +186,7 @@ TEST(FedXmlForms, TheFigureLinesInOrderWithTheOverrideInPlace)
     m.SchD.ce1041DTaxWS->SetText(u"410"_s);
     m.SchD.ce1041DTaxWSOvr->SetText(u"395"_s);
     TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
-    EXPECT_EQ(Lines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
+    EXPECT_EQ(ChildLines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
               (QStringList{u"ShortTermCapitalGainLossAmt=-400"_s, u"LongTermCapitalGainLossAmt=3000"_s,
                            u"TotalNetGainLossAmt=2600"_s, u"TaxOnAllTaxableIncomeAmt=395"_s}));
 }
@@ -262,10 +261,10 @@ TEST(FedXml4562, EachActivityRowFindsItsOwnFormAndAnOverriddenRowHasNone)
     EXPECT_EQ(r.GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, 4), QString());
 
     const QByteArray xml = r.GenXmlBytes();
-    EXPECT_EQ(Lines(xml, u"IRS4562"_s),
+    EXPECT_EQ(ChildLines(xml, u"IRS4562"_s),
               (QStringList{u"BusinessOrActivityTxt=Gift shop"_s, u"GeneralDepreciationSystem"_s,
                            u"TotalDepreciationAmt=2000"_s}));
-    EXPECT_EQ(Lines(xml, u"GDS7YearProperty"_s),
+    EXPECT_EQ(ChildLines(xml, u"GDS7YearProperty"_s),
               (QStringList{u"BasisForDepreciationAmt=14000"_s, u"DepreciationDeductionAmt=2000"_s}));
 }
 
@@ -283,7 +282,7 @@ TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
         return r.GenXmlBytes();
     };
     QByteArray xml = write();
-    EXPECT_EQ(Lines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office"_s);
+    EXPECT_EQ(ChildLines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office"_s);
     EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>700<")) << xml.constData();
     EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>300<"));
 
@@ -291,7 +290,7 @@ TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
     bed.Form(bed.Dm.so4562RetManual, 0, {{u"S179DeductionOvr"_s, u"1000"_s}});
     bed.Dm.CalculateAll4562s();
     xml = write();
-    EXPECT_EQ(Lines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office by hand"_s);
+    EXPECT_EQ(ChildLines(xml, u"IRS4562"_s).first(), u"BusinessOrActivityTxt=Office by hand"_s);
     EXPECT_TRUE(xml.contains("<TotalDepreciationAmt>1650<")) << xml.constData();
     EXPECT_FALSE(xml.contains("<TotalDepreciationAmt>700<")) << "the register's form is left out";
     EXPECT_EQ(xml.count("<MaximumDollarLimitationAmt>"), 0) << "no Section 179 property, no Part I";
@@ -299,5 +298,5 @@ TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
     bed.Dm.ceBrdgLastYearsDisallowed->SetText(u"500"_s);
     xml = write();
     EXPECT_EQ(xml.count("<DisallowedDeductionCyovAmt>500<"), 1) << "Part I on the first form only";
-    EXPECT_TRUE(Lines(xml, u"IRS4562"_s).contains(u"DisallowedDeductionCyovAmt=500"_s)) << "the return's form";
+    EXPECT_TRUE(ChildLines(xml, u"IRS4562"_s).contains(u"DisallowedDeductionCyovAmt=500"_s)) << "the return's form";
 }

@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsPayment.h"
 
 #include <QXmlStreamReader>
@@ -23,8 +24,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -111,7 +110,7 @@ QStringList Attributes(const QByteArray& xml, const QString& element, const QStr
     return found;
 }
 
-QStringList Lines(const TErrorEntry& errors)
+QStringList ErrorLines(const TErrorEntry& errors)
 {
     QStringList lines;
     for (const TErrorItem& item : errors.Items())
@@ -412,7 +411,7 @@ TEST(FedXml970And3115, AReturnWithEitherFormStopsWithThatFormNamed)
                                        std::make_unique<TxmlTableRef>(bed.Lists.so3115List));
         });
         EXPECT_EQ(r.CheckForErrors(), !c.Errors.isEmpty()) << c.What;
-        EXPECT_EQ(Lines(r.Errors()), c.Errors) << c.What;
+        EXPECT_EQ(ErrorLines(r.Errors()), c.Errors) << c.What;
         EXPECT_EQ(r.IsAttached<TIRS970>(), c.Filled970) << c.What;
         EXPECT_EQ(r.IsAttached<TIRS3115>(), c.Filled3115) << c.What;
         if (!c.Errors.isEmpty()) {
@@ -487,7 +486,7 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
         AddRow(bed.Ext.so8868, {{u"ID"_s, c.ID}, {u"ExtType"_s, c.Type}});
         TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8868>(u"IRS8868"_s, u"IRS8868"_s); });
         EXPECT_EQ(r.CheckForErrors(), !c.Errors.isEmpty()) << c.What;
-        EXPECT_EQ(Lines(r.Errors()), c.Errors) << c.What;
+        EXPECT_EQ(ErrorLines(r.Errors()), c.Errors) << c.What;
     }
 }
 
@@ -654,7 +653,7 @@ TEST(FedXmlPayment, RoutingNumbersMustHoldTheirCheckDigit)
         DmCommon->ceBankRTN->SetText(rtn);
         TFedReturn r = bed.Return();
         r.CheckForErrors();
-        const QStringList errors = Lines(r.Errors());
+        const QStringList errors = ErrorLines(r.Errors());
         EXPECT_EQ(errors.isEmpty(), valid) << rtn.toStdString() << ": " << errors.join(u'|').toStdString();
         if (!valid) {
             ASSERT_EQ(errors.size(), 1) << rtn.toStdString();
@@ -695,7 +694,7 @@ TEST(FedXmlPayment, AnIncompleteAccountStopsTheReturn)
         TFedReturn r = bed.Return();
         EXPECT_TRUE(r.CheckForErrors()) << c.What;
         EXPECT_TRUE(r.IsAttached<TIRSPayment>()) << c.What << ": an incomplete payment is reported, not left out";
-        EXPECT_EQ(Lines(r.Errors()), QStringList{c.Error}) << c.What;
+        EXPECT_EQ(ErrorLines(r.Errors()), QStringList{c.Error}) << c.What;
     }
 }
 
@@ -704,7 +703,7 @@ TEST(FedXmlPayment, ThePaymentDateIsTheOneAskedForElseTheDueDate)
     {
         TPaymentBed bed;
         TFedReturn r = bed.Return();
-        EXPECT_FALSE(r.CheckForErrors()) << Lines(r.Errors()).join(u'|').toStdString();
+        EXPECT_FALSE(r.CheckForErrors()) << ErrorLines(r.Errors()).join(u'|').toStdString();
         EXPECT_EQ(Texts(r.GenXmlBytes(), u"RequestedPaymentDt"_s),
                   QStringList{QDate::currentDate().addDays(3).toString(u"yyyy-MM-dd"_s)});
     }
@@ -712,7 +711,7 @@ TEST(FedXmlPayment, ThePaymentDateIsTheOneAskedForElseTheDueDate)
         TPaymentBed bed;
         DmCommon->ceBankDebitDate->SetText(QString());
         TFedReturn r = bed.Return();
-        EXPECT_FALSE(r.CheckForErrors()) << Lines(r.Errors()).join(u'|').toStdString();
+        EXPECT_FALSE(r.CheckForErrors()) << ErrorLines(r.Errors()).join(u'|').toStdString();
         EXPECT_EQ(Texts(r.GenXmlBytes(), u"RequestedPaymentDt"_s),
                   QStringList{QDate::currentDate().addDays(30).toString(u"yyyy-MM-dd"_s)});
     }
@@ -722,7 +721,8 @@ TEST(FedXmlPayment, ThePaymentDateIsTheOneAskedForElseTheDueDate)
         bed.Bank->SetRequestedPaymentDate(QDate());
         TFedReturn r = bed.Return();
         EXPECT_TRUE(r.CheckForErrors());
-        EXPECT_EQ(Lines(r.Errors()), QStringList{u"Missing: Requested payment date (Electronic payment dialog)"_s});
+        EXPECT_EQ(ErrorLines(r.Errors()),
+                  QStringList{u"Missing: Requested payment date (Electronic payment dialog)"_s});
     }
     {
         TPaymentBed bed;
@@ -730,7 +730,7 @@ TEST(FedXmlPayment, ThePaymentDateIsTheOneAskedForElseTheDueDate)
         TFedReturn r = bed.Return();
         EXPECT_TRUE(r.CheckForErrors()) << "a date that has passed";
         ASSERT_EQ(r.Errors().Count(TErrorKind::Fatal), 1);
-        EXPECT_TRUE(Lines(r.Errors())[0].startsWith(u"Error: Requested payment date: "_s));
+        EXPECT_TRUE(ErrorLines(r.Errors())[0].startsWith(u"Error: Requested payment date: "_s));
     }
 }
 

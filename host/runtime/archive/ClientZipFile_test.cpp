@@ -2,6 +2,7 @@
 
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,7 +25,6 @@
 using namespace Qt::StringLiterals;
 
 // Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

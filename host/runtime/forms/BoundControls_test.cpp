@@ -3,6 +3,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/TestModules_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
@@ -19,8 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 void Click(QWidget* widget, QEvent::Type type = QEvent::MouseButtonPress)
 {

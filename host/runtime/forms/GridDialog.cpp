@@ -58,7 +58,7 @@ void CloseEditor(TQoGrid* grid, QWidget* editor, bool commit)
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* GridButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -175,10 +175,10 @@ TFmGridDlg::TFmGridDlg(QWidget* parent) : TQoDialog(parent)
     totals->addWidget(LbTotals);
     totals->addWidget(lbTotal);
 
-    sbInsert = Button(this, u"sbInsert"_s, u"&Insert"_s);
-    sbDelete = Button(this, u"sbDelete"_s, u"&Delete"_s);
-    sbOkay = Button(this, u"sbOkay"_s, u"&OK"_s);
-    sbCancel = Button(this, u"sbCancel"_s, u"&Cancel"_s);
+    sbInsert = GridButton(this, u"sbInsert"_s, u"&Insert"_s);
+    sbDelete = GridButton(this, u"sbDelete"_s, u"&Delete"_s);
+    sbOkay = GridButton(this, u"sbOkay"_s, u"&OK"_s);
+    sbCancel = GridButton(this, u"sbCancel"_s, u"&Cancel"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(sbInsert);
     buttons->addWidget(sbDelete);

@@ -5,6 +5,7 @@
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/ScheduleRows_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -45,18 +46,6 @@ public:
     TEmbeddedSchHeader* ioSupOrg = nullptr;
     TCalcSchedule* soSupOrg = nullptr;
 };
-
-std::string Rows(const TCalcSchedule* table)
-{
-    QStringList rows;
-    for (int r = 0; r < table->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->Def().Count(); ++c)
-            cells << table->Row(r)->Cell(c).Text();
-        rows << cells.join(u'|');
-    }
-    return rows.join(u" / "_s).toStdString();
-}
 
 // A page with the two kinds of edit a grid dialog reflects: an indicator
 // and an edit bound to the total the recalculation writes.

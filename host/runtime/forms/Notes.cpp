@@ -230,7 +230,7 @@ int NoteGroupCount(const TCalcSchedule* notes, const QString& group)
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption)
+QPushButton* NoteButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -277,8 +277,8 @@ TFmNoteEditor::TFmNoteEditor(QWidget* parent) : TQoDialog(parent)
     lbDescription->setObjectName(u"lbDescription"_s);
     lbDescription->setWordWrap(true);
     reNote = NoteEdit(this);
-    sbOkay = Button(this, u"sbOkay"_s, u"&OK"_s);
-    sbCancel = Button(this, u"sbCancel"_s, u"&Cancel"_s);
+    sbOkay = NoteButton(this, u"sbOkay"_s, u"&OK"_s);
+    sbCancel = NoteButton(this, u"sbCancel"_s, u"&Cancel"_s);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -299,15 +299,15 @@ TFmNoteGroupEditor::TFmNoteGroupEditor(QWidget* parent) : TQoDialog(parent)
     setObjectName(u"FmNoteGroupEditor"_s);
     lsNotes = new QListWidget(this);
     lsNotes->setObjectName(u"lsNotes"_s);
-    sbAdd = Button(this, u"sbAdd"_s, u"&Add"_s);
-    sbDelete = Button(this, u"sbDelete"_s, u"&Delete"_s);
+    sbAdd = NoteButton(this, u"sbAdd"_s, u"&Add"_s);
+    sbDelete = NoteButton(this, u"sbDelete"_s, u"&Delete"_s);
     auto* description = new QLabel(u"Description:"_s, this);
     edDescription = new QLineEdit(this);
     edDescription->setObjectName(u"edDescription"_s);
     description->setBuddy(edDescription);
     reNote = NoteEdit(this);
-    sbOkay = Button(this, u"sbOkay"_s, u"&OK"_s);
-    sbCancel = Button(this, u"sbCancel"_s, u"&Cancel"_s);
+    sbOkay = NoteButton(this, u"sbOkay"_s, u"&OK"_s);
+    sbCancel = NoteButton(this, u"sbCancel"_s, u"&Cancel"_s);
 
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(sbAdd);

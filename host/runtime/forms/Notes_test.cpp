@@ -4,6 +4,7 @@
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/ScheduleRows_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -55,18 +56,6 @@ void AddNote(TCalcSchedule* notes, const QString& group, const QString& key, con
     notes->GetSchItem(row, u"FormID")->SetText(key);
     notes->GetSchItem(row, u"Description")->SetText(description);
     notes->GetSchItem(row, u"Explanation")->SetText(text);
-}
-
-std::string Rows(const TCalcSchedule* table)
-{
-    QStringList rows;
-    for (int r = 0; r < table->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->Def().Count(); ++c)
-            cells << table->Row(r)->Cell(c).Text();
-        rows << cells.join(u'|');
-    }
-    return rows.join(u" / "_s).toStdString();
 }
 
 TEST(NoteText, RichAndPlainTextBecomePlainText)

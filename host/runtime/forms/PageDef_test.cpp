@@ -4,6 +4,7 @@
 #include "host/runtime/forms/DemoPage_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 class DemoPageTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -16,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 // A page that writes down its events as the host raises them.
 class TEventPage : public TPageForm {

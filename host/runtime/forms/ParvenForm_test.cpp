@@ -3,6 +3,7 @@
 #include "host/runtime/calc/TestModules_fixture.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 class FormBindingTest : public ::testing::Test {
 protected:

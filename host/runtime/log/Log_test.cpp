@@ -1,4 +1,5 @@
 #include "host/runtime/log/Log.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 using namespace Qt::StringLiterals;
 
 // Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "host/runtime/util/DateFuncs.h"
 
+#include "host/runtime/util/AsciiDigit.h"
+
 #include <QStringView>
 
 namespace {
@@ -10,8 +12,6 @@ struct DateForm {
     QChar separator;          // '/', '-', or null for the bare digit forms
     bool fourDigitYear = false;
 };
-
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Digits only, 1..4 of them: anything else is not part of a date.
 bool ParseNumber(QStringView part, int minDigits, int maxDigits, int* value)

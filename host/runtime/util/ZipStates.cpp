@@ -1,5 +1,7 @@
 #include "host/runtime/util/ZipStates.h"
 
+#include "host/runtime/util/AsciiDigit.h"
+
 #include <iterator>
 
 namespace {
@@ -29,8 +31,6 @@ constexpr TPrefixRange PrefixRanges[] = {
     {969, 969, u"GU"}, {969, 969, u"MP"}, {969, 969, u"PW"}, {969, 969, u"FM"}, {969, 969, u"MH"},
     {970, 979, u"OR"}, {980, 994, u"WA"}, {995, 999, u"AK"},
 };
-
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The first three digits as a number; -1 when the text does not begin so.
 int PrefixOf(const QString& zip)

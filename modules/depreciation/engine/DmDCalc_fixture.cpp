@@ -1,5 +1,7 @@
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
 
+#include "modules/depreciation/engine/RegisterRows_fixture.h"
+
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -10,12 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Fill(TCalcSchedule& table, int row, const TCells& cells)
-{
-    for (const auto& [column, value] : cells)
-        table.GetSchItem(row, column)->SetText(value);
-}
 
 void DumpTable(const TCalcSchedule& table, const QString& path, QStringList& out)
 {
@@ -99,7 +95,7 @@ QString TDClcTestBed::Get(QStringView element) { return Dm.CalcLayer->Element(el
 int TDClcTestBed::AddGroup(const TCells& cells)
 {
     const int g = Dm.soAssetGroups->AddRow();
-    Fill(*Dm.soAssetGroups, g, cells);
+    FillScheduleRow(*Dm.soAssetGroups, g, cells);
     return g;
 }
 
@@ -107,10 +103,10 @@ int TDClcTestBed::AddAsset(int group, const TCells& cells, const std::vector<TCe
 {
     TCalcSchedule& assets = *Dm.soAssetGroups->GetEmbSch(group, 0);
     const int a = assets.AddRow();
-    Fill(assets, a, cells);
+    FillScheduleRow(assets, a, cells);
     TCalcSchedule& bookTable = *assets.GetEmbSch(a, 0);
     for (const TCells& book : books)
-        Fill(bookTable, bookTable.AddRow(), book);
+        FillScheduleRow(bookTable, bookTable.AddRow(), book);
     return a;
 }
 
@@ -155,16 +151,16 @@ void FillRegister(TDmDClc& dm)
 
     auto group = [&](const TCells& cells) {
         const int g = dm.soAssetGroups->AddRow();
-        Fill(*dm.soAssetGroups, g, cells);
+        FillScheduleRow(*dm.soAssetGroups, g, cells);
         return g;
     };
     auto asset = [&](int g, const TCells& cells, const std::vector<TCells>& books) {
         TCalcSchedule& assets = *dm.soAssetGroups->GetEmbSch(g, 0);
         const int a = assets.AddRow();
-        Fill(assets, a, cells);
+        FillScheduleRow(assets, a, cells);
         TCalcSchedule& bookTable = *assets.GetEmbSch(a, 0);
         for (const TCells& book : books)
-            Fill(bookTable, bookTable.AddRow(), book);
+            FillScheduleRow(bookTable, bookTable.AddRow(), book);
     };
 
     const int office = group({{u"Description"_s, u"Office equipment"_s}, {u"DefaultAssetType"_s, u"P"_s},
@@ -243,21 +239,21 @@ void FillLargeRegister(TDmDClc& dm, int assets)
     int added = 0;
     for (int g = 0; added < assets; ++g) {
         const int group = dm.soAssetGroups->AddRow();
-        Fill(*dm.soAssetGroups, group,
-             {{u"Description"_s, u"Store "_s + QString::number(g + 1)}, {u"DefaultAssetType"_s, u"P"_s},
-              {u"DefaultMethod"_s, u"M"_s}, {u"DefaultLife"_s, u"7"_s}});
+        FillScheduleRow(*dm.soAssetGroups, group,
+                        {{u"Description"_s, u"Store "_s + QString::number(g + 1)}, {u"DefaultAssetType"_s, u"P"_s},
+                         {u"DefaultMethod"_s, u"M"_s}, {u"DefaultLife"_s, u"7"_s}});
         TCalcSchedule& table = *dm.soAssetGroups->GetEmbSch(group, 0);
         for (int i = 0; i < 250 && added < assets; ++i, ++added) {
             const int a = table.AddRow();
-            Fill(table, a,
-                 {{u"AssetID"_s, QString::number(added + 1)},
-                  {u"Description"_s, u"Shelving unit, aisle "_s + QString::number(i + 1)},
-                  {u"DateAcq"_s, u"04/%1/23"_s.arg(i % 28 + 1, 2, 10, QChar(u'0'))},
-                  {u"AssetType"_s, u"P"_s}});
+            FillScheduleRow(table, a,
+                            {{u"AssetID"_s, QString::number(added + 1)},
+                             {u"Description"_s, u"Shelving unit, aisle "_s + QString::number(i + 1)},
+                             {u"DateAcq"_s, u"04/%1/23"_s.arg(i % 28 + 1, 2, 10, QChar(u'0'))},
+                             {u"AssetType"_s, u"P"_s}});
             TCalcSchedule& books = *table.GetEmbSch(a, 0);
-            Fill(books, books.AddRow(),
-                 {{u"Book"_s, u"F"_s}, {u"Cost"_s, QString::number(1000 + i)}, {u"Method"_s, u"M"_s},
-                  {u"Life"_s, u"7"_s}, {u"Prior"_s, QString::number(143 + i)}});
+            FillScheduleRow(books, books.AddRow(),
+                            {{u"Book"_s, u"F"_s}, {u"Cost"_s, QString::number(1000 + i)}, {u"Method"_s, u"M"_s},
+                             {u"Life"_s, u"7"_s}, {u"Prior"_s, QString::number(143 + i)}});
         }
     }
     dm.ceLastAssetID->SetAmount(assets);
@@ -308,7 +304,7 @@ int TDm4562Fake::AddForm(int activity, const QString& description, const TCells&
     TCalcSchedule& table = *Tables[size_t(activity)];
     const int r = table.AddRow();
     table.GetSchItem(r, u"Description")->SetText(description);
-    Fill(table, r, cells);
+    FillScheduleRow(table, r, cells);
     return r;
 }
 

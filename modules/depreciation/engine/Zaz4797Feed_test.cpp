@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TAsset {
+struct TFeedAsset {
     const char16_t* Link;
     const char16_t* Sch4562;
     const char16_t* Index4562;
@@ -23,7 +23,7 @@ struct TAsset {
     const char16_t* Accum;
 };
 
-struct TItem {
+struct TFeedItem {
     const char16_t* ID;
     const char16_t* CRFAsset;
     const char16_t* SaleIDID;
@@ -34,12 +34,12 @@ struct TItem {
 // 06/30/24) over its own federal 4562 and 4797 modules.
 class TFeedBed {
 public:
-    TFeedBed(QChar clientType, std::initializer_list<TAsset> assets, std::initializer_list<TItem> items)
+    TFeedBed(QChar clientType, std::initializer_list<TFeedAsset> assets, std::initializer_list<TFeedItem> items)
         : Bed(2024, clientType)
     {
         Bed.Dm.LinkEngine(Fed);
         const int group = Bed.AddGroup({{u"Description"_s, u"Equipment"_s}});
-        for (const TAsset& a : assets)
+        for (const TFeedAsset& a : assets)
             Bed.AddAsset(group,
                          {{u"Description"_s, u"Asset "_s + QString::fromUtf16(a.Link)},
                           {u"DateAcq"_s, u"03/01/20"_s},
@@ -49,7 +49,7 @@ public:
                           {u"CRF4797"_s, QString::fromUtf16(a.Link)}},
                          {{{u"Book"_s, u"F"_s}, {u"Cost"_s, QString::fromUtf16(a.Cost)},
                            {u"Accum"_s, QString::fromUtf16(a.Accum)}}});
-        for (const TItem& i : items) {
+        for (const TFeedItem& i : items) {
             const int row = F4797.so4797Sch->AddRow();
             Set(F4797.so4797Sch, row, u"ID", i.ID);
             Set(F4797.so4797Sch, row, u"CRFAsset", i.CRFAsset);
@@ -73,7 +73,7 @@ TEST(Zaz4797Feed, LinkedItemsFollowTheirAssetsAndOthersAreLeftOrDropped)
 {
     struct TCase {
         const char* Name;
-        TItem Item;
+        TFeedItem Item;
         bool Kept;
         const char16_t* Cost;  // after the feed
     };

@@ -1,21 +1,12 @@
 #include "modules/depreciation/engine/ZazData_fixture.h"
 
+#include "modules/depreciation/engine/RegisterRows_fixture.h"
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void Fill(TCalcSchedule& table, int row, const TColumnValues& values)
-{
-    for (const auto& [column, value] : values)
-        table.GetSchItem(row, column)->SetText(value);
-}
-
-}  // namespace
 
 TDmZazFixture::TDmZazFixture()
 {
@@ -30,7 +21,7 @@ QString TDmZazFixture::Get(QStringView element) { return CalcLayer->Element(elem
 int TDmZazFixture::AddGroup(const TColumnValues& columns)
 {
     const int g = soAssetGroups->AddRow();
-    Fill(*soAssetGroups, g, columns);
+    FillScheduleRow(*soAssetGroups, g, columns);
     return g;
 }
 
@@ -38,10 +29,10 @@ int TDmZazFixture::AddAsset(int group, const TColumnValues& asset, const std::ve
 {
     TCalcSchedule& assets = *soAssetGroups->GetEmbSch(group, 0);
     const int a = assets.AddRow();
-    Fill(assets, a, asset);
+    FillScheduleRow(assets, a, asset);
     TCalcSchedule& bookTable = *assets.GetEmbSch(a, 0);
     for (const TColumnValues& book : books)
-        Fill(bookTable, bookTable.AddRow(), book);
+        FillScheduleRow(bookTable, bookTable.AddRow(), book);
     return a;
 }
 

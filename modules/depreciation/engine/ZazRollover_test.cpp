@@ -4,6 +4,7 @@
 
 #include "modules/depreciation/engine/ZazRollover.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/cl4562Bridge.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 #include "modules/depreciation/engine/cl4562Alloc.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clAsset.h"
@@ -18,20 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
-constexpr TZazDay d123104 = ZazDay(2004, 12, 31);
-constexpr TZazDay d010108 = ZazDay(2008, 1, 1);
-
 const QString kVars = u" VARS "_s;
 const QString kVar = u" VAR "_s;
 const QString kVarsConvention = u"vars"_s;
-
-bool IsMacrsLetter(QChar m) { return m == u'M' || m == u'2' || m == u'3'; }
-
-bool IsVehicle(QChar type)
-{
-    return type == u'A' || type == u'E' || type == u'N' || type == u'S' || type == u'T';
-}
 
 int NumberOr0(const QString& text)
 {

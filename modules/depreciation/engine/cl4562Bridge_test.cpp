@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TDiagnosticsLog final : IZazDiagnostics {
+struct TBridgeDiagnosticsLog final : IZazDiagnostics {
     QStringList General;
     int Generated = 0;
     void LoadAndClear4562Diags(bool) override {}
@@ -111,7 +111,7 @@ TEST(Form4562Bridge, TheEntriesOfASmallRegister)
                           u"0"_s, t.Book(u"3"_s, u"27"_s, costs[i]));
     t.Add(u"Car"_s, u"A"_s, u"01/15/24"_s, u"2106"_s, u"0"_s, t.Book(u"M"_s, u"5"_s, 25000));
 
-    TDiagnosticsLog log;
+    TBridgeDiagnosticsLog log;
     t.Calculate(&log);
     using namespace Bridge4562;
 
@@ -259,7 +259,7 @@ TEST(Form4562Bridge, TheDeductionSplitAmongEntriesThatElected)
               t.Book(u"M"_s, u"5"_s, 20000, {{u"Sec179"_s, u"10000"_s}}));
         t.Bed.Fed.ceBrdgIncomeLimitation->SetText(QString::fromUtf16(c.IncomeLimit));
         t.Bed.Entry(actSchC, t.Catering, u"S179DeductionOvr")->SetText(QString::fromUtf16(c.CateringOverride));
-        TDiagnosticsLog log;
+        TBridgeDiagnosticsLog log;
         t.Calculate(&log);
         EXPECT_EQ(t.Amount(actSchC, t.Bakery, u"S179Deduction"), c.Bakery) << c.Name;
         EXPECT_EQ(t.Amount(actSchC, t.Catering, u"S179Deduction"), c.Catering) << c.Name;

@@ -1,6 +1,7 @@
 #include "modules/depreciation/engine/clACRS.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -49,9 +50,6 @@ constexpr std::array<TRateTable, 9> R19 = {{
     {4.7f, 4.7f, 4.8f, 4.8f, 4.8f, 4.9f, 4.9f, 5, 5, 5.1f, 5.1f, 5.1f},
     {4.2f, 4.3f, 4.3f, 4.4f, 4.4f, 4.5f, 4.5f, 4.5f, 4.5f, 4.6f, 4.6f, 4.7f},
 }};
-
-constexpr TZazDay d050985 = ZazDay(1985, 5, 9);
-constexpr TZazDay d062384 = ZazDay(1984, 6, 23);
 
 // The m-th rate of a table, in percent; -1 for a month of 0.
 long double Rate(const TRateTable& table, int m)

@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/clAsset.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -14,26 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
-constexpr TZazDay d123104 = ZazDay(2004, 12, 31);
-constexpr TZazDay d010108 = ZazDay(2008, 1, 1);
-constexpr TZazDay d090910 = ZazDay(2010, 9, 9);
-constexpr TZazDay d123111 = ZazDay(2011, 12, 31);
-constexpr TZazDay d092717 = ZazDay(2017, 9, 27);
-constexpr TZazDay d123122 = ZazDay(2022, 12, 31);
-constexpr TZazDay d123123 = ZazDay(2023, 12, 31);
-constexpr TZazDay d123124 = ZazDay(2024, 12, 31);
-constexpr TZazDay d011925 = ZazDay(2025, 1, 19);
-
-const QString kEveryClass = u"$3$5$7$10$15$20$"_s;
-
-bool IsVehicle(QChar type)
-{
-    return type == u'A' || type == u'E' || type == u'N' || type == u'S' || type == u'T';
-}
-
-bool IsMacrsLetter(QChar m) { return m == u'M' || m == u'2' || m == u'3'; }
 
 // Columns an asset is read from, in the register's asset rows and in the grid.
 namespace ac {

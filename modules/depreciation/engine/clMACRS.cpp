@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/clMACRS.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -10,13 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr TZazDay d050603 = ZazDay(2003, 5, 6);
-constexpr TZazDay d123104 = ZazDay(2004, 12, 31);
-constexpr TZazDay d013103 = ZazDay(2003, 1, 31);
-
-bool IsAutoLimitedType(QChar type) { return type == u'A' || type == u'E' || type == u'T'; }
-
 
 // A percentage rounded as the IRS tables print it.
 long double RoundTo(long double percent, int decimals)
@@ -304,7 +299,7 @@ qint64 TMACRSobj::YearStep(int index, int month, qint64 previous, TZazDay prevSh
     dtDayFirst = pd.YearStart(index).AsDate();
     dtDayLast = pd.YearEnd(index).AsDate();
     const TZazDay prevYearEnd = GetPrevCurrentYearEnd(Ctx, index);
-    if (a.DateAcq.AsDate() > dtDayLast || (!IsAutoLimitedType(a.AssetType.AsChar()) && dtDayFirst > Life.EndDate()))
+    if (a.DateAcq.AsDate() > dtDayLast || (!IsAutoLimited(a.AssetType.AsChar()) && dtDayFirst > Life.EndDate()))
         return 0;
     if (index >= 0)
         Prior += previous;
@@ -344,7 +339,7 @@ qint64 TMACRSobj::CalcZaz(TZazDay prevYearEnd, TZazDay prevShortYearEnd, long do
             else
                 allowance = std::max<qint64>(0, RoundIt(double(base * (CalcAt30Percent(Ctx) ? 0.3L : 0.5L))));
             a.SpecAllowance().SetAsInt(allowance);
-            if (IsAutoLimitedType(type)) {
+            if (IsAutoLimited(type)) {
                 const qint64 cap = RoundIt(double(GetAutoMaxSpecAllowance() * percentage - sec179));
                 a.SpecAllowance().SetAsInt(std::max<qint64>(0, std::min(cap, allowance)));
             }
@@ -448,7 +443,7 @@ long double TMACRSobj::SLCalc(long double life, long double amount, TZazDay prev
 {
     const long double result = std::max(0.0L, amount);
     const long double y = GetYearsLeft(prevYearEnd, life);
-    if (y < 0 && !IsAutoLimitedType(Asset.AssetType.AsChar()))
+    if (y < 0 && !IsAutoLimited(Asset.AssetType.AsChar()))
         return 0;
     if (y >= 1) {
         if (!UseTaxTable)

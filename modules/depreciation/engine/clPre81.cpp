@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/clPre81.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -8,14 +10,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
-constexpr TZazDay d123104 = ZazDay(2004, 12, 31);
-const QString kEveryClass = u"$3$5$7$10$15$20$"_s;
-
-}  // namespace
 
 TPre81obj::TPre81obj(TZazContext& ctx) : Ctx(ctx), Asset(*ctx.Asset) {}
 

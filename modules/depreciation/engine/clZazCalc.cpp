@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/clZazCalc.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 #include "modules/depreciation/engine/clACRS.h"
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clMACRS.h"
@@ -13,13 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr TZazDay d091101 = ZazDay(2001, 9, 11);
-
-bool IsVehicle(QChar type)
-{
-    return type == u'A' || type == u'E' || type == u'N' || type == u'S' || type == u'T';
-}
 
 // Puts the asset's year index back however the method ends.
 class TYearIndexKeeper {

@@ -2,6 +2,7 @@
 
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/Zaz4562Link.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 #include "modules/depreciation/engine/clTang.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 
@@ -15,11 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool IsVehicle(QChar type)
-{
-    return type == u'A' || type == u'E' || type == u'N' || type == u'S' || type == u'T';
-}
 
 bool In(QChar c, QStringView letters) { return c != u' ' && letters.contains(c); }
 

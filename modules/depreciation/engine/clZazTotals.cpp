@@ -1,6 +1,8 @@
 #include "modules/depreciation/engine/clZazTotals.h"
 
 #include "modules/depreciation/engine/ZazContext.h"
+#include "modules/depreciation/engine/ZazCutoffDates.h"
+#include "modules/depreciation/engine/ZazTypeLetters.h"
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clMACRS.h"
 
@@ -17,18 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr TZazDay d123110 = ZazDay(2010, 12, 31);
-constexpr TZazDay d102304 = ZazDay(2004, 10, 23);
-
-bool IsMacrsLetter(QChar m) { return m == u'M' || m == u'2' || m == u'3'; }
-
-bool IsAutoLimited(QChar type) { return type == u'A' || type == u'E' || type == u'T'; }
-
-bool IsVehicle(QChar type)
-{
-    return type == u'A' || type == u'E' || type == u'N' || type == u'S' || type == u'T';
-}
 
 qint64 BusinessCost(const TAsset& a, qint64 cost) { return RoundIt(double(cost * a.PercentBus.AsReal())); }
 

@@ -13,6 +13,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/module/LoadedDm.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/module/retZaz.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TFmMenuZaz* Menu = nullptr;
+TFmMenuZaz* MenuForm = nullptr;
 
 QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, int helpContext, int groupIndex = 1)
 {
@@ -40,13 +41,6 @@ QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, int h
     action->setProperty("HelpContext", helpContext);
     action->setProperty("GroupIndex", groupIndex);
     return action;
-}
-
-TDmDClc& Dm()
-{
-    if (!DmDClc)
-        throw Exception(u"The depreciation data module is not loaded."_s);
-    return *DmDClc;
 }
 
 bool Active(TQoformInfo* page) { return ZazPageActive(page); }
@@ -94,9 +88,9 @@ struct TOptionPrints {
 
 }  // namespace
 
-TFmMenuZaz* FmMenuZaz() { return Menu; }
+TFmMenuZaz* FmMenuZaz() { return MenuForm; }
 
-void SetFmMenuZaz(TFmMenuZaz* menu) { Menu = menu; }
+void SetFmMenuZaz(TFmMenuZaz* menu) { MenuForm = menu; }
 
 void ShowNotAvailable(const QString& what)
 {
@@ -228,8 +222,8 @@ TFmMenuZaz::TFmMenuZaz(QWidget* parent) : TPageForm(parent), MainMenu1(new QMenu
 TFmMenuZaz::~TFmMenuZaz()
 {
     delete FDiagnostics.data();
-    if (Menu == this)
-        Menu = nullptr;
+    if (MenuForm == this)
+        MenuForm = nullptr;
     if (ZazMenu() == this)
         SetZazMenu(nullptr);
 }
@@ -289,7 +283,7 @@ void TFmMenuZaz::RefreshShownPage()
 
 void TFmMenuZaz::RecalcEverything(TCalcsChangedPrompt prompt)
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     dm.csZaz->UserPrompt = prompt;
     dm.csZaz->CalcSections = {clcAll};
     dm.RecalcAll();
@@ -357,7 +351,7 @@ void TFmMenuZaz::EnableGroupMaintenance()
 
 void TFmMenuZaz::AddGroupMenuItem(int index)
 {
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *LoadedDm().soAssetGroups;
     if (index < 0 || index >= groups.RowCount())
         return;
     QAction* item = mnGotoGroup->addAction(MenuCaption(groups.GetSchItem(index, u"Description")->Text()));
@@ -393,7 +387,7 @@ void TFmMenuZaz::mnSaveClick()
     if (IZazGridPage* grid = ZazGridPage(); grid && Active(ZazPages().InputGrid))
         grid->UpdateAssetGroup();
     AReturn->SaveDataFile(-1);
-    Dm().CalculateDepreciation4562s();
+    LoadedDm().CalculateDepreciation4562s();
     if (dm4562)
         dm4562->SaveBridge(false);
 }
@@ -454,7 +448,7 @@ void TFmMenuZaz::mnQuitWithoutSavingClick()
 {
     if (!AReturn || !TaxApi)
         return;
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TCalcFile* bridge = dm4562 ? dm4562->dfBridge : nullptr;
     const bool dataModified = dm.dfZaz->Modified();
     const bool bridgeModified = bridge && bridge->Modified();
@@ -482,7 +476,7 @@ void TFmMenuZaz::mnQuitWithoutSavingClick()
 void TFmMenuZaz::mnSetupOptionsClick(int tag)
 {
     CloseForms(true);
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     const TOptionPrints before = TOptionPrints::Take(dm);
     TZazDialogParam param;
     param.Tab = tag;
@@ -534,7 +528,7 @@ void TFmMenuZaz::mnActivitySetupClick()
     if (!ShowDialog(u"TFmDg4562Setup"_s, u"Form 4562 Setup"_s, param, &result))
         return;
     if (result == mrOk)
-        Dm().CalculateDepreciation4562s();
+        LoadedDm().CalculateDepreciation4562s();
     UpdateGridFromSchedule();
 }
 
@@ -555,7 +549,7 @@ void TFmMenuZaz::mnDesignCustomPrintingQueryClick()
 void TFmMenuZaz::mnNewAssetGroupClick()
 {
     CloseForms(true);
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TCalcSchedule& groups = *dm.soAssetGroups;
     if (!ClassRegistered(u"TFmDgGroup"_s)) {
         ShowNotAvailable(u"\"Group Defaults\""_s);
@@ -592,7 +586,7 @@ void TFmMenuZaz::mnNewAssetGroupClick()
 void TFmMenuZaz::mnGroupMaintenanceClick()
 {
     CloseForms(true);
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *LoadedDm().soAssetGroups;
     const int current = groups.Current();
     if (groups.RowCount() == 0 || current < 0 || current >= groups.RowCount()) {
         ShowInformation(u"Asset Group must be selected first"_s);
@@ -630,7 +624,7 @@ void TFmMenuZaz::mnSummaryClick()
 void TFmMenuZaz::mnGotoGroupClick(const QString& caption)
 {
     LeavePreview();
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *LoadedDm().soAssetGroups;
     const QString wanted = WithoutAmpersands(caption);
     for (int g = 0; g < groups.RowCount(); ++g) {
         if (WithoutAmpersands(groups.GetSchItem(g, u"Description")->Text()) != wanted)
@@ -683,7 +677,7 @@ void TFmMenuZaz::mn4562Click(bool fromMenu)
         RecalcEverything(ccpIfChanged);
     TZazDialogParam param;
     ShowZazDialog(u"TFmDg4562Sec179"_s, param, window());
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     dm.CalculateDepreciation4562s();
     UpdateGridFromSchedule();
     if (!fromMenu || !dm4562)
@@ -732,7 +726,7 @@ void TFmMenuZaz::mnViewDiagnosticsClick()
         ShowNotAvailable(u"\"Diagnostics\""_s);
         return;
     }
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     dm.csZaz->UserPrompt = ccpIfChanged;
     dm.csZaz->CalcSections = {clcAll, clcCurrSec179, clcDiag};
     dm.RecalcAll();

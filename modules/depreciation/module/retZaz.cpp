@@ -18,6 +18,8 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
+#include "modules/depreciation/module/CalcLayerStates.h"
+#include "modules/depreciation/module/LoadedDm.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
@@ -57,10 +59,6 @@ QString LoadFailedText()
            u"archive keeps the data file as it was."_s;
 }
 
-// The calculation layer's states.
-constexpr int LayerOn = 0;
-constexpr int LayerOff = 1;
-
 const QString FedStart = u"FedStart"_s;
 
 TTaxInterface& Api()
@@ -68,13 +66,6 @@ TTaxInterface& Api()
     if (!TaxApi)
         throw Exception(u"The depreciation return needs the application object."_s);
     return *TaxApi;
-}
-
-TDmDClc& Dm()
-{
-    if (!DmDClc)
-        throw Exception(u"The depreciation data module is not loaded."_s);
-    return *DmDClc;
 }
 
 Tdm4562& Fed4562()
@@ -210,24 +201,24 @@ QString TZazReturn::BridgeFileName() { return Api().GetClFile() + TwoDigitTaxYea
 
 // ------------------------------------------------------------------ the engine
 
-void TZazReturn::MakeEngine() { Dm().LinkEngine(Fed4562()); }
+void TZazReturn::MakeEngine() { LoadedDm().LinkEngine(Fed4562()); }
 
 TZazContext& TZazReturn::Context()
 {
     MakeEngine();
-    return Dm().Ctx();
+    return LoadedDm().Ctx();
 }
 
 TZazBridgeAccess& TZazReturn::BridgeAccess()
 {
     MakeEngine();
-    return *Dm().cs4562Zaz;
+    return *LoadedDm().cs4562Zaz;
 }
 
 TclcZaz& TZazReturn::BookTotals()
 {
     MakeEngine();
-    return *Dm().csZaz;
+    return *LoadedDm().csZaz;
 }
 
 void TZazReturn::SetHostFacts()
@@ -241,7 +232,7 @@ void TZazReturn::SetHostFacts()
     host.ReturnYear = api.GetReturnYear().GetAsInt();
     host.ProcessingYear = api.GetProcessingYear().GetAsInt();
 
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     dm.Host.Zaz = host;
     dm.Host.ClientName = api.GetClName();
     dm.Host.WorkingFolder = api.TempFolder();
@@ -257,7 +248,7 @@ void TZazReturn::SetHostFacts()
 
 bool TZazReturn::LoadBridge()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     Tdm4562& fed = Fed4562();
     dm.CalcLayer->SetState(LayerOff);
     BridgeAccess().Reset();
@@ -298,7 +289,7 @@ void TZazReturn::ReadDepreciationBridge()
     BridgeAccess().SetUserActivities();
 }
 
-void TZazReturn::LoadDataFile() { Dm().LoadF(DataFile()); }
+void TZazReturn::LoadDataFile() { LoadedDm().LoadF(DataFile()); }
 
 void TZazReturn::HandClientToFederalForms()
 {
@@ -321,7 +312,7 @@ void TZazReturn::HandClientToFederalForms()
 void TZazReturn::InitClient()
 {
     MakeEngine();
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TTangProgram& tang = dm.Engine().Tang();
     tang.Initialize();
     tang.ReadTangibleLocations(dm.ceWhichTang);
@@ -345,24 +336,24 @@ bool TZazReturn::HasActivitiesDefined()
     return false;
 }
 
-void TZazReturn::CalculateAllSchedules() { Dm().CalculateAllSchedules(this); }
+void TZazReturn::CalculateAllSchedules() { LoadedDm().CalculateAllSchedules(this); }
 
 void TZazReturn::RecalcAll()
 {
     MakeEngine();
-    Dm().RecalcAll();
+    LoadedDm().RecalcAll();
 }
 
 void TZazReturn::CalculateDepreciation4562s()
 {
     MakeEngine();
-    Dm().CalculateDepreciation4562s();
+    LoadedDm().CalculateDepreciation4562s();
 }
 
 void TZazReturn::LoadAndRecalc(const QString& id)
 {
     WaitForDataModuleToBeLoaded();
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     const bool fedStart = id == FedStart;
     // A window needs the widget application; without one (a tool) the run
     // goes on without showing progress, and cannot be aborted.
@@ -440,7 +431,7 @@ void TZazReturn::SaveDataFile(int dosOrZipFormat)
 {
     if (FLoadFailed)
         throw Exception(LoadFailedText());
-    Dm().SaveF(DataFile(), dosOrZipFormat);
+    LoadedDm().SaveF(DataFile(), dosOrZipFormat);
 }
 
 void TZazReturn::CleanUp(int)
@@ -502,7 +493,7 @@ void TZazReturn::Start()
     if (CheckedOut())
         throw EClientLocked(CheckOutMessage());
     TTaxInterface& api = Api();
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
 
     Quitting = false;
     PreviewFormIndex = -1;
@@ -584,7 +575,7 @@ void TZazReturn::InitializeClient()
     // After the year table: the company line names the year's end.
     CreateDPrint();
     CreateZazCustomLists();
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TCalcSchedule& groups = *dm.soAssetGroups;
     groups.SetCurrent(0);
     bool isNumber = false;
@@ -722,7 +713,7 @@ bool TZazReturn::CheckForNoAssets()
 {
     TClientZipFile& zip = Archive();
     zip.SetFilename(TDmDClc::ArchiveNameOf(DataFile()));
-    if (!zip.FileexistsInZip(u"D.bak"_s) || Dm().soAssetGroups->RowCount() > 0)
+    if (!zip.FileexistsInZip(u"D.bak"_s) || LoadedDm().soAssetGroups->RowCount() > 0)
         return false;
     const int answer = MessageDlg(
         u"No assets or asset groups detected - possible data loss! Click \"Ignore\" if there are no assets or "
@@ -738,7 +729,7 @@ bool TZazReturn::CheckForNoAssets()
 
 bool TZazReturn::CanClose()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     const int groupsAtEntry = dm.soAssetGroups->RowCount();
     const bool previewing = SideBar && SideBar->Mode() == Skarbo::TfmSide::rmPreview;
     try {

@@ -6,6 +6,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
+#include "modules/depreciation/module/TellPreparer.h"
 #include "modules/depreciation/module/ZazFormsPrepare.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 #include "modules/depreciation/reports/clZazPrint.h"
@@ -73,8 +74,6 @@ void ShowPageProgress(const TQoformInfo& fi)
     }
     QCoreApplication::processEvents();
 }
-
-void TellPreparer(const QString& text) { ShowHostMessage(TTaxInterface::TMessageKind::Information, text); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazRollover.h"
 #include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/CalcLayerStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int LayerOn = 0;
 
 // What the year-end work cannot do without.
 template <class T>
@@ -38,7 +37,7 @@ T& Needed(T* object, const QString& what)
 
 TTaxInterface& Host() { return Needed(TaxApi, u"the application object"_s); }
 TDmDClc& Register() { return Needed(DmDClc, u"the depreciation data module"_s); }
-Tdm4562& Bridge() { return Needed(dm4562, u"the federal Form 4562 module"_s); }
+Tdm4562& BridgeModule() { return Needed(dm4562, u"the federal Form 4562 module"_s); }
 TClientZipFile& ClientArchive() { return Needed(ClZip, u"the client archive"_s); }
 
 // The next year's files carry this year's names: written into the client's
@@ -76,7 +75,7 @@ bool TZazReturn::HandBumpUpToHost()
 int TZazReturn::LoadForYearEnd()
 {
     TDmDClc& dm = Register();
-    Tdm4562& fed = Bridge();
+    Tdm4562& fed = BridgeModule();
     ClientArchive().SetFilename(TDmDClc::ArchiveNameOf(DataFileName()));
     ReadDepreciationBridge();
     SetDataFile(DataFileName());
@@ -103,7 +102,7 @@ void TZazReturn::Rollover(const QString&, const QString& OutputPath, const QStri
     WaitForDataModuleToBeLoaded();
     TTaxInterface& host = Host();
     TDmDClc& dm = Register();
-    Tdm4562& fed = Bridge();
+    Tdm4562& fed = BridgeModule();
     const QString clientFile = host.GetClFile();
     const QString folder = FolderForNextYear(OutputPath, clientFile);
     const QString baseName = QFileInfo(clientFile).fileName();
@@ -153,7 +152,7 @@ void TZazReturn::BumpUpZazDates(const QString& Path)
     WaitForDataModuleToBeLoaded();
     TTaxInterface& host = Host();
     TDmDClc& dm = Register();
-    Tdm4562& fed = Bridge();
+    Tdm4562& fed = BridgeModule();
     const QString target = FolderForNextYear(Path, host.GetClFile()) + QFileInfo(host.GetClFile()).fileName();
     ClearRemoteDataModules(dm, true);
 

@@ -1,6 +1,7 @@
 // A client's depreciation carried into the next year through the host, the
 // list of disposed assets a tangible property return must report, a rollover
 // that fails, and the date bump-up copy.
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/module/ZazClient_fixture.h"
 
@@ -26,8 +27,6 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

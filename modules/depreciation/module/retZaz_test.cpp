@@ -1,3 +1,4 @@
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/module/ZazClient_fixture.h"
 
@@ -29,8 +30,6 @@
 #include "BuildPaths.h"
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "modules/depreciation/reports/Dz4562Support.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ScheduleCells.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
 #include "modules/depreciation/engine/clAsset.h"
 
@@ -57,18 +58,18 @@ const TKindText& MacrsText(TSupport4562 kind)
     return texts[size_t(kind) - size_t(sp3yr)];
 }
 
-TDmDClc& Dm()
+TDmDClc& SupportRegister()
 {
     if (!DmDClc || !DmDClc->EngineLinked() || !DmDClc->cs4562Zaz)
         throw Exception(u"The Form 4562 supporting schedules have no client's register to print"_s);
     return *DmDClc;
 }
 
-TZazBridgeAccess& Access() { return *Dm().cs4562Zaz; }
+TZazBridgeAccess& SupportBridge() { return *SupportRegister().cs4562Zaz; }
 
 // Since 2002 the form carries the MACRS classes in Part III (GDS line 19,
 // ADS line 20) and ACRS and other depreciation in Part II (line 16).
-bool CurrentFormLayout() { return Access().Dm4562().TaxYear() >= 2002; }
+bool CurrentFormLayout() { return SupportBridge().Dm4562().TaxYear() >= 2002; }
 
 QString TitleOf(TSupport4562 kind)
 {
@@ -108,14 +109,9 @@ qint64 WholeOr0(const QString& text)
     return ok ? value : 0;
 }
 
-QString Cell(TCalcSchedule& table, int row, QStringView column)
+QString SupportGroupName(int g)
 {
-    return table.GetSchItem(row, column)->Text();
-}
-
-QString GroupDescription(int g)
-{
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *SupportRegister().soAssetGroups;
     return g >= 0 && g < groups.RowCount() ? groups.GetSchItem(g, u"Description")->Text() : QString();
 }
 
@@ -125,12 +121,12 @@ QString GroupDescription(int g)
 // first entry when the asset names an activity the client does not use.
 std::pair<int, int> EntryOf(TCalcSchedule& table, int row)
 {
-    TZazBridgeAccess& access = Access();
-    const int named = ::SchToAct(Cell(table, row, u"Sch4562"));
+    TZazBridgeAccess& access = SupportBridge();
+    const int named = ::SchToAct(CellAt(table, row, u"Sch4562"));
     if (!access.GetUserActivities().Contains(named))
         return {access.GetDefaultActivity(), 0};
     const TCalcSchedule* bridge = access.GetBridgeSch(named);
-    const qint64 index = WholeOr0(Cell(table, row, u"Index4562"));
+    const qint64 index = WholeOr0(CellAt(table, row, u"Index4562"));
     return {named, bridge && index >= 0 && index < bridge->RowCount() ? int(index) : 0};
 }
 
@@ -150,7 +146,7 @@ std::vector<TSection> SectionsOf(TCalcSchedule& table)
         TSection& s = sections[entry];
         s.Act = entry.first;
         s.Index = entry.second;
-        s.Groups[WholeOr0(Cell(table, r, u"SchNum"))].push_back(r);
+        s.Groups[WholeOr0(CellAt(table, r, u"SchNum"))].push_back(r);
     }
     std::vector<TSection> ordered;
     for (auto& [key, s] : sections)
@@ -160,9 +156,9 @@ std::vector<TSection> SectionsOf(TCalcSchedule& table)
 
 QString ActivityHeaderOf(int act, int index)
 {
-    TZazBridgeAccess& access = Access();
+    TZazBridgeAccess& access = SupportBridge();
     TCalcSchedule* bridge = access.GetBridgeSch(act);
-    const QString name = bridge && index < bridge->RowCount() ? Cell(*bridge, index, u"Description") : QString();
+    const QString name = bridge && index < bridge->RowCount() ? CellAt(*bridge, index, u"Description") : QString();
     return access.GetScheduleName(act) + u" - "_s + name + u" - "_s;
 }
 
@@ -219,24 +215,24 @@ void GroupLineBelow(int spacing)
 void PrintRow(TLayout layout, TCalcSchedule& t, int r)
 {
     // A long description stops short of the date.
-    Print(7, -1, Cell(t, r, u"Description").left(37));
-    Print(45, 0, Cell(t, r, u"DateAcq"));
+    Print(7, -1, CellAt(t, r, u"Description").left(37));
+    Print(45, 0, CellAt(t, r, u"DateAcq"));
     switch (layout) {
     case TLayout::Sec179:
-        PrRJ(55, 0, 8, Cell(t, r, u"Cost"));
-        Print(67, 0, Support4562PercentText(Cell(t, r, u"PercentBus")));
-        PrRJ(74, 0, 8, Cell(t, r, u"CurrZaz"));
+        PrRJ(55, 0, 8, CellAt(t, r, u"Cost"));
+        Print(67, 0, Support4562PercentText(CellAt(t, r, u"PercentBus")));
+        PrRJ(74, 0, 8, CellAt(t, r, u"CurrZaz"));
         break;
     case TLayout::Macrs:
-        PrRJ(55, 0, 8, Cell(t, r, u"Cost"));
-        Print(65, 0, Support4562PercentText(Cell(t, r, u"PercentBus")));
-        PrCJ(73, 0, 6, Cell(t, r, u"Method"));
-        PrRJ(81, 0, 3, Cell(t, r, u"Life"));
-        PrRJ(86, 0, 3, Cell(t, r, u"MidQtr"));
-        PrRJ(91, 0, 12, Cell(t, r, u"CurrZaz"));
+        PrRJ(55, 0, 8, CellAt(t, r, u"Cost"));
+        Print(65, 0, Support4562PercentText(CellAt(t, r, u"PercentBus")));
+        PrCJ(73, 0, 6, CellAt(t, r, u"Method"));
+        PrRJ(81, 0, 3, CellAt(t, r, u"Life"));
+        PrRJ(86, 0, 3, CellAt(t, r, u"MidQtr"));
+        PrRJ(91, 0, 12, CellAt(t, r, u"CurrZaz"));
         break;
     case TLayout::Deduction:
-        PrRJ(55, 0, 12, Cell(t, r, u"CurrZaz"));
+        PrRJ(55, 0, 12, CellAt(t, r, u"CurrZaz"));
         break;
     }
 }
@@ -277,20 +273,21 @@ void PrintKind()
     TSupport4562Sch& sch = *Support4562Sch;
     const TSupport4562 kind = sch.ActiveIndex;
     const TLayout layout = LayoutOf(kind);
-    TCalcSchedule& table = *Dm().soSupport[size_t(kind)];
+    TCalcSchedule& table = *SupportRegister().soSupport[size_t(kind)];
     const std::vector<TSection> sections = SectionsOf(table);
     if (sections.empty())
         return;
     std::set<std::tuple<QString, QString, QString>> combinations;
     for (int r = 0; r < table.RowCount(); ++r)
-        combinations.insert({Cell(table, r, u"Sch4562"), Cell(table, r, u"Index4562"), Cell(table, r, u"SchNum")});
+        combinations.insert(
+            {CellAt(table, r, u"Sch4562"), CellAt(table, r, u"Index4562"), CellAt(table, r, u"SchNum")});
     sch.ScheduleLineCount = int(combinations.size()) + table.RowCount() + 1;
 
     qint64 allZaz = 0;
     bool firstSection = true;
     for (const TSection& s : sections) {
         sch.ActivityHeader = ActivityHeaderOf(s.Act, s.Index);
-        sch.GroupName = GroupDescription(int(s.Groups.begin()->first));
+        sch.GroupName = SupportGroupName(int(s.Groups.begin()->first));
         bool headed = false;
         if (firstSection) {
             SetYPos(sch.PrintScheduleHeader(kind, KindHeading) - 1);
@@ -299,7 +296,7 @@ void PrintKind()
         qint64 cost = 0, zaz = 0;
         bool firstGroup = true;
         for (const auto& [group, rows] : s.Groups) {
-            sch.GroupName = GroupDescription(int(group));
+            sch.GroupName = SupportGroupName(int(group));
             if (!headed) {
                 const int remaining = sch.Footer.LastDataLine - GetYPos();
                 GroupLineBelow(firstSection || !firstGroup ? 1 : remaining < 3 ? 3 : 2);
@@ -309,8 +306,8 @@ void PrintKind()
             for (int r : rows) {
                 PrintRow(layout, table, r);
                 if (layout != TLayout::Deduction)
-                    cost += WholeOr0(Cell(table, r, u"Cost"));
-                zaz += WholeOr0(Cell(table, r, u"CurrZaz"));
+                    cost += WholeOr0(CellAt(table, r, u"Cost"));
+                zaz += WholeOr0(CellAt(table, r, u"CurrZaz"));
             }
         }
         allZaz += zaz;
@@ -320,7 +317,7 @@ void PrintKind()
     }
     if (layout == TLayout::Sec179)
         PrintTotals(layout, u"Total Cost of Section 179 Property"_s,
-                    Access().Dm4562().ceBrdgSec179Cost->AsAmount(), allZaz);
+                    SupportBridge().Dm4562().ceBrdgSec179Cost->AsAmount(), allZaz);
 }
 
 }  // namespace
@@ -349,7 +346,7 @@ TSupport4562Sch::TSupport4562Sch(const std::vector<int>& HdrLines, TPageRoutine 
 
 void TSupport4562Sch::SetPrintingInfo(TSupport4562 SchType, std::function<void()> routine)
 {
-    const TCalcSchedule* table = Dm().soSupport[size_t(SchType)];
+    const TCalcSchedule* table = SupportRegister().soSupport[size_t(SchType)];
     if (!table || table->RowCount() == 0)
         return;
     Schedules(SchType).SetPrintSch(std::move(routine));
@@ -361,7 +358,7 @@ void TSupport4562Sch::PrintSch()
     if (std::none_of(FSet.begin(), FSet.end(), [](bool set) { return set; }))
         return;
     InstallPageRoutines();
-    TZazBridgeAccess& access = Access();
+    TZazBridgeAccess& access = SupportBridge();
     const T4562Activities user = access.GetUserActivities();
     int first = actNone;
     for (int act = 0; act < actNone && first == actNone; ++act)
@@ -380,7 +377,7 @@ void TSupport4562Sch::PrintSch()
 
 void Print4562DetailSupportSupp()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = SupportRegister();
     TSupport4562Sch sch(std::vector<int>(16, HeadingLines), TRegSuppSch::PageFooter, TSuppKindSch::PageHeading);
     Support4562Sch = &sch;
     const auto done = qScopeGuard([] { Support4562Sch = nullptr; });

@@ -504,10 +504,12 @@ void TGroupSumSch::PrintSch()
 
 }  // namespace DzCustReports
 
-using namespace DzCustReports;
-
+// The printing routines take the namespace in their bodies, not at file scope:
+// the files compiled in one unit after this one have their own GroupCount,
+// CurrentAsset and report columns.
 void PrintCustomAssetList()
 {
+    using namespace DzCustReports;
     const TActiveReport report = ActiveReport();
     TAssetListSch sch({4}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {
@@ -525,6 +527,7 @@ void PrintCustomAssetList()
 
 void PrintCustomGroupSummary()
 {
+    using namespace DzCustReports;
     const TActiveReport report = ActiveReport();
     TGroupSumSch sch({3}, PageHeading, TRegSuppSch::PageFooter);
     PrintStatement(sch, report, [&] {

@@ -3,6 +3,7 @@
 
 #include "modules/depreciation/reports/DzCustReports.h"
 #include "modules/depreciation/reports/CustomReportBed_fixture.h"
+#include "modules/depreciation/reports/DzGroupAdd_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
@@ -22,7 +23,7 @@ namespace {
 
 class CustomReports : public TCustomReportSuite {};
 
-const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
+using ZazPartsBed::AllGroups;
 
 TEST_F(CustomReports, AssetListPrintsEachGroupInEachChosenBookWithTotals)
 {

@@ -13,9 +13,12 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace DzCustReports;
 
 namespace DzCustomBooks {
+
+// Here and not at file scope: the files compiled in one unit after this one
+// have their own GroupCount, CurrentAsset and report columns.
+using namespace DzCustReports;
 
 const std::vector<TBookField>& BookFields()
 {

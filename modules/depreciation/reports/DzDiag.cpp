@@ -1,6 +1,7 @@
 #include "modules/depreciation/reports/DzDiag.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ScheduleCells.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/reports/DzSuppKinds.h"
 
@@ -38,12 +39,7 @@ TCalcSchedule* AssetTable()
     return table ? table : DmDClc->soAssetDiag;
 }
 
-QString Cell(TCalcSchedule& table, int row, QStringView column)
-{
-    return table.GetSchItem(row, column)->Text();
-}
-
-int GroupIndexOf(TCalcSchedule& table, int row) { return Cell(table, row, u"GroupIndex").trimmed().toInt(); }
+int GroupIndexOf(TCalcSchedule& table, int row) { return CellAt(table, row, u"GroupIndex").trimmed().toInt(); }
 
 int GeneralHeading()
 {
@@ -88,27 +84,27 @@ void PrintAssets()
 {
     TDiagnosticsSch& sch = *DiagnosticsSch;
     TCalcSchedule& table = *AssetTable();
-    sch.GroupName = Cell(table, 0, u"GroupName");
+    sch.GroupName = CellAt(table, 0, u"GroupName");
     sch.DiagSchNum = GroupIndexOf(table, 0);
     sch.ScheduleLineCount = table.RowCount();
     SetYPos(sch.PrintScheduleHeader(dsAsset, AssetHeading) - 1);
     for (int r = 0; r < table.RowCount(); ++r) {
-        const QStringList description = WrapWords(Cell(table, r, u"Description"), DescriptionWidth);
-        const QStringList diagnostic = WrapWords(Cell(table, r, u"Diagnostic"), DiagnosticWidth);
+        const QStringList description = WrapWords(CellAt(table, r, u"Description"), DescriptionWidth);
+        const QStringList diagnostic = WrapWords(CellAt(table, r, u"Diagnostic"), DiagnosticWidth);
         const int group = GroupIndexOf(table, r);
         const bool newGroup = group != sch.DiagSchNum;
         const int lines = int(std::max(description.size(), diagnostic.size()));
-        sch.GroupName = Cell(table, r, u"GroupName");
+        sch.GroupName = CellAt(table, r, u"GroupName");
         if (GetYPos() + lines + (newGroup ? 1 : 0) > sch.Footer.LastDataLine)
             // The next line starts a page, whose heading names the new group.
             SetYPos(sch.Footer.LastDataLine);
         else if (newGroup)
             PrintBold(1, -1, sch.GroupName);
         sch.DiagSchNum = group;
-        Print(31, -1, Cell(table, r, u"DateAcq"));
-        Print(40, 0, Cell(table, r, u"AssetType"));
-        Print(42, 0, Cell(table, r, u"Method"));
-        PrRJ(44, 0, 2, Cell(table, r, u"Life"));
+        Print(31, -1, CellAt(table, r, u"DateAcq"));
+        Print(40, 0, CellAt(table, r, u"AssetType"));
+        Print(42, 0, CellAt(table, r, u"Method"));
+        PrRJ(44, 0, 2, CellAt(table, r, u"Life"));
         for (int i = 0; i < lines; ++i) {
             Print(3, i == 0 ? 0 : -1, description.value(i));
             if (i < diagnostic.size())

@@ -46,9 +46,9 @@ QString LocationName(const QString& fileID)
 }
 
 // The four life groups of one book and location.
-class TSuppSch : public TObjSuppSchs {
+class TGATangSch : public TObjSuppSchs {
 public:
-    TSuppSch(TBookIndex book, QString fileID) : TObjSuppSchs(3), BookIndex(book), TangFileID(std::move(fileID)) {}
+    TGATangSch(TBookIndex book, QString fileID) : TObjSuppSchs(3), BookIndex(book), TangFileID(std::move(fileID)) {}
     void SetupScheduleDescription() override
     {
         static const QString names[] = {u"Group 1 - Lives of 5-7 years"_s, u"Group 2 - Lives of 8-12 years"_s,
@@ -95,7 +95,7 @@ private:
 TPrintGATang::TPrintGATang(TObjSuppSchs* set, TClassParameters* parameters, int minLife, int maxLife)
     : TPrintGeneric(set, parameters), minLife(minLife), maxLife(maxLife)
 {
-    if (auto* sch = dynamic_cast<TSuppSch*>(set)) {
+    if (auto* sch = dynamic_cast<TGATangSch*>(set)) {
         FBook = sch->BookIndex;
         FTangFileID = sch->TangFileID;
     }
@@ -303,7 +303,7 @@ void TPrintSuppGATang::PrintAllPages()
     if (!DPrint)
         throw Exception(u"The Georgia tangible property listing has no print choices to print"_s);
     LinkedRegister(u"The Georgia tangible property listing has no client's register to print"_s);
-    TSuppSch sch(BookIndex, TangFileID);
+    TGATangSch sch(BookIndex, TangFileID);
     const int first = ReportTopLine();
     for (int line = 1; line < first; ++line)
         sch.HeadingLines << QString();

@@ -19,15 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace ZazReportData {
 
-namespace {
-
-TZazContext& Ctx() { return ReportContext(); }
-
-}  // namespace
-
 bool InYear(TZazDay day, int y)
 {
-    const TProgramDates& dates = *Ctx().ProgDates;
+    const TProgramDates& dates = *ReportContext().ProgDates;
     return day != 0 && day >= dates.YearStart(y).AsDate() && day <= dates.YearEnd(y).AsDate();
 }
 
@@ -35,13 +29,13 @@ bool InCurrentPeriod(TZazDay day)
 {
     if (!Interim())
         return InYear(day, 0);
-    const TZazInterimYearDates& interim = Ctx().ProgDates->InterimDate();
+    const TZazInterimYearDates& interim = ReportContext().ProgDates->InterimDate();
     return day != 0 && day >= interim.Start().AsDate() && day <= interim.Stop().AsDate();
 }
 
 bool InterimStartsYear(int y)
 {
-    const TProgramDates& dates = *Ctx().ProgDates;
+    const TProgramDates& dates = *ReportContext().ProgDates;
     return dates.InterimDate().Start().As8Str() == dates.YearStart(y).As8Str();
 }
 
@@ -55,6 +49,8 @@ int ChosenBookCount()
 
 }  // namespace ZazReportData
 
+// GroupCount and AssetCount keep their namespace where they are called: the
+// tangible listings, compiled in one unit with this file, have a pair of their own.
 using namespace ZazReportData;
 
 // ---------------------------------------------------------------- TGroupPartsSch
@@ -185,7 +181,7 @@ void TReportCols::LayOut(int rpNum, const QString& dateKey, const QString& dateH
     }
 }
 
-void TReportCols::CalcTotals() { AddUpAssets(*this, 0, GroupCount() - 1); }
+void TReportCols::CalcTotals() { AddUpAssets(*this, 0, ZazReportData::GroupCount() - 1); }
 
 QString TReportCols::BookDigits() const
 {
@@ -282,7 +278,7 @@ void PrintAddDelPart()
                 Print(1, firstGroup ? -1 : -2, sch.GroupName);
         }
         firstGroup = false;
-        for (int i = 0; i < AssetCount(g); ++i) {
+        for (int i = 0; i < ZazReportData::AssetCount(g); ++i) {
             asset.LoadRecord(g, i);
             if (!cols->AssetQualifies())
                 continue;

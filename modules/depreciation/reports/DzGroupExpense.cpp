@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
+// GroupCount keeps its namespace where it is called: the tangible listings,
+// compiled in one unit with this file, have one of their own.
 using namespace ZazReportData;
 
 namespace DzGroupExpense {
@@ -208,7 +210,7 @@ void PrintExpPart()
     const auto done = qScopeGuard([] { GroupExpCols = nullptr; });
     cols.CalcTotals();
     int chosen = 0;
-    for (int g = 0; g < GroupCount(); ++g)
+    for (int g = 0; g < ZazReportData::GroupCount(); ++g)
         chosen += GroupChosen(g) ? 1 : 0;
     const bool projected = cols.HasColumn(u"NextZaz"_s);
     sch.ScheduleLineCount = chosen + (projected ? 6 : 2);

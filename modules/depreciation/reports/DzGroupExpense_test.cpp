@@ -3,6 +3,7 @@
 // next year in a second part past four books, interim spans, and the print
 // list the standard reports make together.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/reports/DzGroupAdd.h"
 #include "modules/depreciation/reports/DzGroupExpense.h"
 #include "modules/depreciation/reports/DzGroupAdd_fixture.h"
@@ -16,8 +17,6 @@
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -4,6 +4,7 @@
 // roll-forward that must balance, and the pages they give the print list.
 
 #include "modules/depreciation/reports/DzGroupProj.h"
+#include "modules/depreciation/reports/DzGroupAdd_fixture.h"
 #include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/DzGroupProjSum.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
@@ -36,7 +37,7 @@ using namespace ZazReportBed;
 const QString Projection = u"5-year Depreciation Projection"_s;
 const QString Summary = u"Asset/Accum Deprec Summary"_s;
 const QString ProjSummary = u"5-year Projection Summary"_s;
-const QStringList AllGroups = {u"Office Equipment"_s, u"Vehicles"_s, u"Land Improvements"_s};
+using ZazPartsBed::AllGroups;
 
 // The whole numbers of a printed line, left to right (dates left out).
 QList<qint64> Amounts(const QString& line)
@@ -359,7 +360,7 @@ TEST(GroupReportsInterim, ScheduleColumnValuesAreThoseOfThePeriod)
 }
 
 // One group longer than a page.
-void LongGroup(TDmDClc& dm)
+void LongProjectionGroup(TDmDClc& dm)
 {
     const int g = Group(dm, u"Tools"_s);
     NumberedAssets(dm, g, 70, u"Tool"_s, u"03/15/23"_s, u"1000"_s, u"5"_s, {}, u"F"_s);
@@ -367,7 +368,7 @@ void LongGroup(TDmDClc& dm)
 
 TEST(GroupProjectionOwn, AProjectionPastThePageNumbersItsPages)
 {
-    TZazScreenBed bed(LongGroup);
+    TZazScreenBed bed(LongProjectionGroup);
     const auto done = qScopeGuard([] { FreeDPrint(); });
     TReportRun run({Projection}, {u"Tools"_s}, u"F"_s, PrintGroupProjection);
     ASSERT_EQ(run.Count(), 2) << run.Text().toStdString();

@@ -18,14 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TZazContext& Ctx() { return ReportContext(); }
-
-TAsset& CurrentAsset() { return ReportAsset(); }
-bool Interim() { return InterimReportsChosen(); }
-
 QString Num(qint64 value) { return QString::number(value); }
 
-constexpr int PageLines = 63;
+constexpr int GroupSchPageLines = 63;
 
 }  // namespace
 
@@ -38,7 +33,7 @@ TZazContext& ReportContext()
 
 TAsset& ReportAsset()
 {
-    TAsset* asset = Ctx().Asset;
+    TAsset* asset = ReportContext().Asset;
     if (!asset)
         throw Exception(u"The depreciation report has no current asset"_s);
     return *asset;
@@ -53,7 +48,7 @@ bool GroupChosen(int g) { return DPrint && DPrint->slLimit().contains(ReportGrou
 std::vector<int> CountPassingAssets(const std::function<bool(int)>& passes)
 {
     std::vector<int> counts;
-    TCurrentAsset asset(Ctx());
+    TCurrentAsset asset(ReportContext());
     for (int g = 0; g < ReportGroupCount(); ++g) {
         int count = 0;
         for (int a = 0; a < ReportGroupAssetCount(g); ++a) {
@@ -71,12 +66,13 @@ int ReportGroupAssetCount(int g) { return DmDClc->soAssetGroups->Row(g)->Nested(
 
 QString ProjectionAccumHeading(const TProgramDates& dates)
 {
-    return (Interim() ? dates.InterimDate().Stop() : dates.YearEnd(0)).AsStr();
+    return (InterimReportsChosen() ? dates.InterimDate().Stop() : dates.YearEnd(0)).AsStr();
 }
 
 QString ProjectionYearHeading(const TProgramDates& dates, int n)
 {
-    const bool current = n == 1 && Interim() && dates.InterimDate().Start().As8Str() == dates.YearStart(0).As8Str();
+    const bool current =
+        n == 1 && InterimReportsChosen() && dates.InterimDate().Start().As8Str() == dates.YearStart(0).As8Str();
     return dates.YearEnd(current ? 0 : n).AsStr();
 }
 
@@ -206,8 +202,8 @@ TReportTotal* TReportTotals::GetTotals(int index) const
 
 QString TReportCol::GetValue() const
 {
-    const TAssetFacts f(CurrentAsset());
-    const bool interim = Interim();
+    const TAssetFacts f(ReportAsset());
+    const bool interim = InterimReportsChosen();
     const QString& key = fieldName;
     if (key == u"Accum")
         return interim ? (f.Acq > f.IE ? u"0"_s : Num(f.InterimAccum())) : TextOr0(f.Accum().AsStr());
@@ -451,9 +447,9 @@ void TReportCols::CalcTotals(int GroupIndex)
         for (int t = 0; t < col->Totals().GetCount(); ++t)
             col->Totals().GetTotals(t)->Value = 0;
     }
-    TAsset& asset = CurrentAsset();
+    TAsset& asset = ReportAsset();
     const TCalcSchedule& assets = *DmDClc->soAssetGroups->Row(GroupIndex)->Nested(0);
-    const bool interim = Interim();
+    const bool interim = InterimReportsChosen();
     for (int i = 0; i < assets.RowCount(); ++i) {
         asset.LoadRecord(GroupIndex, i);
         const TAssetFacts f(asset);
@@ -489,7 +485,7 @@ TReportCol& TGroupSchReportCols::AddBusinessAndDepreciationColumns()
 
 void TGroupSchReportCols::CreateColumns()
 {
-    const bool interim = Interim();
+    const bool interim = InterimReportsChosen();
     const QString nextYear = interim ? u"Full Year"_s : u"Next Year"_s;
     if (Adjustment()) {
         const bool ace = FBook == biACE;
@@ -596,7 +592,7 @@ int PrintStatementHeading(TGroupStatement& statement, int* pageNumber)
     SetYPos(GetYPos() - 1);
     for (const QString& line : statement.slRestOfHeader)
         Print(1, -1, line);
-    if (pageNumber && GetYPos() + statement.ScheduleLineCount > PageLines) {
+    if (pageNumber && GetYPos() + statement.ScheduleLineCount > GroupSchPageLines) {
         ++*pageNumber;
         PrRJ(1, 0, GetLineWidthChars(), u"Page "_s + QString::number(*pageNumber));
     }
@@ -613,15 +609,13 @@ namespace {
 TGroupSch* GroupSch = nullptr;
 TGroupSchReportCols* GroupSchCols = nullptr;
 
-QString GroupDescription(int g) { return ReportGroupDescription(g); }
-int AssetCount(int g) { return ReportGroupAssetCount(g); }
-
 // Every page names its group and book for the print list.
 int GroupSchPageHeading(TRegSuppSch& report)
 {
     auto& sch = static_cast<TGroupSch&>(report);
-    return PrintGroupPageHeading(sch, TDPrint::DepreciationScheduleName() + u'\t' + GroupDescription(sch.GroupIndex) +
-                                          u'\t' + QString::number(int(CurrentAsset().BookIndex)));
+    return PrintGroupPageHeading(sch, TDPrint::DepreciationScheduleName() + u'\t' +
+                                          ReportGroupDescription(sch.GroupIndex) + u'\t' +
+                                          QString::number(int(ReportAsset().BookIndex)));
 }
 
 // The heading of one schedule: group and title, the page of the schedule
@@ -638,8 +632,8 @@ int ScheduleHeading()
         prior = TDPrint::GetBookName(book) + u" Prior"_s;
         current = TDPrint::GetBookName(book) + u" Current"_s;
     }
-    if (Interim())
-        current = u"thru "_s + Ctx().ProgDates->InterimDate().Stop().AsStr();
+    if (InterimReportsChosen())
+        current = u"thru "_s + ReportContext().ProgDates->InterimDate().Stop().AsStr();
     PrintColumnHeader(cols.Col(u"PriorSec179"_s).Left, e + 1, 15, {prior});
     PrintColumnHeader(cols.Col(u"CurrSec179"_s).Left, e + 1, 15, {current});
     SetYPos(e + 3);
@@ -729,8 +723,8 @@ void PrintRegularBlocks(const TGroupSchReportCols& cols)
         if (accum.SubTotal(u"TotalPriorDisp"_s) > 0 || accum.SubTotal(u"TotalCurrDisp"_s) > 0)
             accum.PrintSingleUnderline();
     }
-    const TProgramDates& dates = *Ctx().ProgDates;
-    const QString end = Interim() ? dates.InterimDate().Stop().AsStr() : dates.CurrYear().Stop().AsStr();
+    const TProgramDates& dates = *ReportContext().ProgDates;
+    const QString end = InterimReportsChosen() ? dates.InterimDate().Stop().AsStr() : dates.CurrYear().Stop().AsStr();
     caption(u"Ending balance ("_s + end + u')');
     const auto less = [](const TReportCol& col, std::initializer_list<const char16_t*> names) {
         qint64 value = col.Total;
@@ -767,12 +761,12 @@ void PrintRegularBlocks(const TGroupSchReportCols& cols)
 void PrintSchedule()
 {
     TGroupSch& sch = *GroupSch;
-    TGroupSchReportCols cols(CurrentAsset().BookIndex);
+    TGroupSchReportCols cols(ReportAsset().BookIndex);
     GroupSchCols = &cols;
     const auto done = qScopeGuard([] { GroupSchCols = nullptr; });
     sch.PageNumber = 0;
     cols.CalcTotals(sch.GroupIndex);
-    const int count = AssetCount(sch.GroupIndex);
+    const int count = ReportGroupAssetCount(sch.GroupIndex);
     sch.ScheduleLineCount = count + ReservedLines(cols);
     SetYPos(sch.PrintScheduleHeader(gsSupp, ScheduleHeading) - 1);
     PrintAssetRows(cols, sch.GroupIndex);
@@ -795,7 +789,7 @@ void TGroupSch::SetLineCounts()
     ilLineCount.clear();
     const int groups = DmDClc->soAssetGroups->RowCount();
     for (int g = 0; g < groups; ++g)
-        ilLineCount.push_back(GroupChosen(g) ? AssetCount(g) : 0);
+        ilLineCount.push_back(GroupChosen(g) ? ReportGroupAssetCount(g) : 0);
 }
 
 bool TGroupSch::GroupFits() const
@@ -803,7 +797,7 @@ bool TGroupSch::GroupFits() const
     if (!DmDClc->ceSavePaper->AsBoolean())
         return false;
     const int line = ilLineCount.at(size_t(GroupIndex));
-    return PageLines - int(Footer.Lines.size()) >= line + GetYPos() + 2 * BlankLines;
+    return GroupSchPageLines - int(Footer.Lines.size()) >= line + GetYPos() + 2 * BlankLines;
 }
 
 void TGroupSch::PrepareGroups()
@@ -812,7 +806,7 @@ void TGroupSch::PrepareGroups()
     SetPageHeading();
     NothingToPrint = std::all_of(ilLineCount.begin(), ilLineCount.end(), [](int n) { return n == 0; });
     if (DmDClc->soAssetGroups->RowCount() > 0)
-        slRestOfHeader = {GroupDescription(0), u"Tax Depreciation Schedule"_s + TDPrint::GetReportDate()};
+        slRestOfHeader = {ReportGroupDescription(0), u"Tax Depreciation Schedule"_s + TDPrint::GetReportDate()};
 }
 
 QString BookScheduleName(TBookIndex book)
@@ -837,14 +831,14 @@ void TGroupSch::PrintSch()
     if (NothingToPrint)
         return;
     InstallPageHooks();
-    TCurrentAsset asset(Ctx());
+    TCurrentAsset asset(ReportContext());
     const int groups = int(ilLineCount.size());
     for (int g = 0; g < groups; ++g) {
         if (ilLineCount[size_t(g)] == 0)
             continue;
         GroupIndex = g;
         PrintEachBook(0, [this, g](TBookIndex book) {
-            return QStringList{GroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
+            return QStringList{ReportGroupDescription(g), ScheduleTitle(book) + TDPrint::GetReportDate()};
         });
     }
     EndReport();

@@ -2,6 +2,7 @@
 // register, its columns and totals, the value of each column key, and the
 // print list its pages make.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/reports/DzGroupReports_fixture.h"
 #include "modules/depreciation/reports/DzGroupSchs.h"
 #include "modules/depreciation/reports/DzGroupAdd.h"
@@ -27,8 +28,6 @@
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(Schedule, SavingPaperPutsSchedulesThatFitOnOnePage)
 }
 
 // A register of one group longer than a page.
-void LongGroup(TDmDClc& dm)
+void LongScheduleGroup(TDmDClc& dm)
 {
     dm.ceKeepAMT->SetText(u"Y"_s);
     const int g = Group(dm, u"Tools"_s);
@@ -118,7 +117,7 @@ void LongGroup(TDmDClc& dm)
 
 TEST(ScheduleLong, ASchedulePastThePageNumbersItsPagesAndTheNextStartsAgain)
 {
-    TZazScreenBed bed(LongGroup);
+    TZazScreenBed bed(LongScheduleGroup);
     const auto done = qScopeGuard([] { FreeDPrint(); });
     TScheduleRun run({u"Tools"_s}, u"FA"_s);
     ASSERT_EQ(run.Doc.GetCount(), 4) << run.Text().toStdString();

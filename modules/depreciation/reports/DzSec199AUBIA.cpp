@@ -16,14 +16,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDmDClc& Dm()
+TDmDClc& UbiaRegister()
 {
     if (!DmDClc || !DmDClc->EngineLinked() || !DmDClc->cs4562Zaz)
         throw Exception(u"The Section 199A statement has no client's register to print"_s);
     return *DmDClc;
 }
 
-QChar ClientType() { return Dm().Ctx().Host.ClientType.toUpper(); }
+QChar UbiaClientType() { return UbiaRegister().Ctx().Host.ClientType.toUpper(); }
 
 int IndexOf(const TAsset& asset)
 {
@@ -33,9 +33,9 @@ int IndexOf(const TAsset& asset)
 }
 
 // Every asset of the register in turn as the current asset.
-void ForEachAsset(const std::function<void(int, TAsset&)>& visit) { ForEachRegisterAsset(Dm(), visit); }
+void ForEachAsset(const std::function<void(int, TAsset&)>& visit) { ForEachRegisterAsset(UbiaRegister(), visit); }
 
-QString GroupDescription(int g) { return Dm().soAssetGroups->GetSchItem(g, u"Description")->Text(); }
+QString UbiaGroupName(int g) { return UbiaRegister().soAssetGroups->GetSchItem(g, u"Description")->Text(); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void TPrintUBIABase::PrintIt(TObjSuppSchs* sender)
         PrRJ(46, 0, 12, fmt(item.Cost));
         // The group is named where it begins and again at the top of a page.
         if (item.Group != lastGroup || page != lastPage)
-            Print(59, 0, GroupDescription(item.Group).left(30));
+            Print(59, 0, UbiaGroupName(item.Group).left(30));
         lastGroup = item.Group;
         lastPage = page;
     }
@@ -96,7 +96,7 @@ void TPrintUBIABase::PrintIt(TObjSuppSchs* sender)
 TPrintUBIAAll::TPrintUBIAAll(TObjSuppSchs* set, TClassParameters* parameters) : TPrintUBIABase(set, parameters)
 {
     HdrSize = 3;
-    SetsoTemp(Dm().soAssetGroups);
+    SetsoTemp(UbiaRegister().soAssetGroups);
 }
 
 bool TPrintUBIAAll::Qualifies(const TAsset& asset) { return asset.IsSec199AUBIAAsset(); }
@@ -106,10 +106,10 @@ bool TPrintUBIAAll::Needed()
     // The register figures the basis only for the returns that pass the
     // deduction on; another return's statement would list assets over a
     // total of nothing.
-    return QStringLiteral("FIPS").contains(ClientType()) && TPrintUBIABase::Needed();
+    return QStringLiteral("FIPS").contains(UbiaClientType()) && TPrintUBIABase::Needed();
 }
 
-qint64 TPrintUBIAAll::Total() { return Dm().cs4562Zaz->Dm4562().ceSec199UBIA->AsAmount(); }
+qint64 TPrintUBIAAll::Total() { return UbiaRegister().cs4562Zaz->Dm4562().ceSec199UBIA->AsAmount(); }
 
 int TPrintUBIAAll::PrintHdr(TObjSuppSchs*)
 {
@@ -126,7 +126,7 @@ TPrintUBIAActivityRecord::TPrintUBIAActivityRecord(TObjSuppSchs* set, TClassPara
     : TPrintUBIABase(set, parameters)
 {
     HdrSize = 4;
-    SetsoTemp(Dm().soAssetGroups);
+    SetsoTemp(UbiaRegister().soAssetGroups);
 }
 
 bool TPrintUBIAActivityRecord::Qualifies(const TAsset& asset)
@@ -137,7 +137,7 @@ bool TPrintUBIAActivityRecord::Qualifies(const TAsset& asset)
 
 qint64 TPrintUBIAActivityRecord::Total()
 {
-    TCalcSchedule* bridge = Dm().cs4562Zaz->GetBridgeSch(CurrAct);
+    TCalcSchedule* bridge = UbiaRegister().cs4562Zaz->GetBridgeSch(CurrAct);
     const int index = CurrIndex4562.toInt();
     if (!bridge || index < 0 || index >= bridge->RowCount())
         return 0;
@@ -149,7 +149,7 @@ QString TPrintUBIAActivityRecord::Caption() const
     QString prefix;
     switch (CurrAct) {
     case actReturn:
-        prefix = ClientType() == u'P' ? u"1065 - "_s : ClientType() == u'S' ? u"1120S - "_s : QString();
+        prefix = UbiaClientType() == u'P' ? u"1065 - "_s : UbiaClientType() == u'S' ? u"1120S - "_s : QString();
         break;
     case actSchC:
         prefix = u"Schedule C - "_s;
@@ -169,7 +169,7 @@ QString TPrintUBIAActivityRecord::Caption() const
     default:
         break;
     }
-    TCalcSchedule* bridge = Dm().cs4562Zaz->GetBridgeSch(CurrAct);
+    TCalcSchedule* bridge = UbiaRegister().cs4562Zaz->GetBridgeSch(CurrAct);
     const int index = CurrIndex4562.toInt();
     if (!bridge || index < 0 || index >= bridge->RowCount())
         return prefix;
@@ -208,7 +208,7 @@ TPrintUBIAActivity::TPrintUBIAActivity(TObjSuppSchs* set, TClassParameters* para
 
 bool TPrintUBIAActivity::Needed()
 {
-    const QChar type = ClientType();
+    const QChar type = UbiaClientType();
     return (type == u'F' || type == u'I') && !ilRecord.empty();
 }
 

@@ -28,16 +28,16 @@ constexpr int CostColumn = 46;
 constexpr int Sec179Column = 60;
 constexpr int AmountWidth = 12;
 
-TDmDClc& Dm()
+TDmDClc& ElectionsRegister()
 {
     return LinkedRegister(u"The elections statement has no client's register to print"_s);
 }
 
-bool IsIndividual() { return Dm().Ctx().Host.ClientType.toUpper() == u'I'; }
+bool IsIndividual() { return ElectionsRegister().Ctx().Host.ClientType.toUpper() == u'I'; }
 
-class TSuppSch final : public TObjSuppSchs {
+class TElectionsSch final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(RealPropElection) {}
+    TElectionsSch() : TObjSuppSchs(RealPropElection) {}
 
     void SetupScheduleDescription() override
     {
@@ -56,7 +56,7 @@ TPrint4562RealPropElection::TPrint4562RealPropElection(TObjSuppSchs* set, TClass
 {
     // The title, a blank line and two heading lines, plus one.
     HdrSize = 5;
-    ForEachRegisterAsset(Dm(), [this](int, const TAsset& a) {
+    ForEachRegisterAsset(ElectionsRegister(), [this](int, const TAsset& a) {
         const qint64 sec179 = a.bkSec179[biReg].AsInt();
         if (a.CurrAcq() == caCurrent && IsSec179RealProperty(a) && sec179 > 0)
             FItems.push_back({a.Description, a.DateAcq.AsStr(), a.bkCost[biReg].AsInt(), sec179});
@@ -115,7 +115,7 @@ namespace {
 // elections are for.
 QStringList ElectionsTitleLines()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = ElectionsRegister();
     // The federal forms hold the name and number the return is filed under;
     // the client's own name stands in while they hold none.
     QString name, id;
@@ -138,7 +138,7 @@ void TPrintSuppElections::SetFormInfo(TQoformInfo* info) { info->Description = u
 
 void TPrintSuppElections::PrintAllPages()
 {
-    TSuppSch set;
+    TElectionsSch set;
     set.HeadingLines = ElectionsTitleLines();
     // A blank line under the title.
     set.FirstDataLine = int(set.HeadingLines.size()) + 2;

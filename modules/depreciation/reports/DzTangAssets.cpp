@@ -15,7 +15,7 @@ namespace TangAssets {
 
 namespace {
 
-TDmDClc& Dm()
+TDmDClc& TangRegister()
 {
     if (!DmDClc)
         throw Exception(u"The tangible property listing has no client's register to print"_s);
@@ -24,7 +24,7 @@ TDmDClc& Dm()
 
 }  // namespace
 
-int ReturnYear() { return Dm().Host.Zaz.ReturnYear; }
+int ReturnYear() { return TangRegister().Host.Zaz.ReturnYear; }
 
 TCurrAcq ReturnYearPeriod(TZazDay day)
 {
@@ -67,16 +67,16 @@ TTangProgram* Program()
     return &DmDClc->Engine().Tang();
 }
 
-QString GroupText(int g, const QString& column) { return Dm().soAssetGroups->GetSchItem(g, column)->Text(); }
+QString GroupText(int g, const QString& column) { return TangRegister().soAssetGroups->GetSchItem(g, column)->Text(); }
 
 QString AssetText(int g, int a, const QString& column)
 {
-    return Dm().soAssetGroups->GetEmbSch(g, 0)->GetSchItem(a, column)->Text().trimmed();
+    return TangRegister().soAssetGroups->GetEmbSch(g, 0)->GetSchItem(a, column)->Text().trimmed();
 }
 
-int GroupCount() { return Dm().soAssetGroups->RowCount(); }
+int GroupCount() { return TangRegister().soAssetGroups->RowCount(); }
 
-int AssetCount(int g) { return Dm().soAssetGroups->GetEmbSch(g, 0)->RowCount(); }
+int AssetCount(int g) { return TangRegister().soAssetGroups->GetEmbSch(g, 0)->RowCount(); }
 
 QString AssetLocation(int g, int a, const QString& fallback)
 {

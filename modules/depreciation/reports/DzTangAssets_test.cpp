@@ -3,6 +3,7 @@
 // location and return line with the removed assets, the Georgia listing by
 // life group and year, and the print-list pages both make.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/reports/DzFLTangAssets.h"
 #include "modules/depreciation/reports/DzGATangAssets.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
@@ -28,8 +29,6 @@
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

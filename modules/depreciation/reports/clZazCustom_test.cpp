@@ -2,6 +2,7 @@
 // copies of the program share them, their names, and which assets of a
 // register a query lets through to the custom reports.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/reports/ZazReportBed_fixture.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 
@@ -22,8 +23,6 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
+#include "modules/depreciation/module/TellPreparer.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
 #include "host/app/PrmFile.h"
@@ -52,11 +53,6 @@ QString ClientHeadingName()
     if (prm)
         return HostClientType() == u'I' ? prm->GetTpFullName() : prm->Name;
     return DmDClc ? DmDClc->Host.ClientName : QString();
-}
-
-void TellPreparer(const QString& text)
-{
-    ShowHostMessage(TTaxInterface::TMessageKind::Information, text);
 }
 
 }  // namespace

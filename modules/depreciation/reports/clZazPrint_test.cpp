@@ -3,6 +3,7 @@
 
 #include "modules/depreciation/reports/clZazPrint.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/engine/DemoRegister_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
@@ -27,8 +28,6 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

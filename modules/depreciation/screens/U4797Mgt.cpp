@@ -14,6 +14,7 @@
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/LoadedDm.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
@@ -34,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFm4797Mgt", [](QWidget* parent) { return new TFm4797Mgt(parent); });
+const TSkarboClass RegisteredFm4797Mgt(u"TFm4797Mgt", [](QWidget* parent) { return new TFm4797Mgt(parent); });
 
 // The sales list's columns, in characters: the name (25 at most), the date
 // sold, the net sales price right-aligned with its separators, the basis
@@ -49,13 +50,6 @@ constexpr int AssetSecondAt = 42;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int AssetRole = Qt::UserRole + 1;
 
-TDmDClc& Dm()
-{
-    if (!DmDClc)
-        throw Exception(u"The depreciation data module is not loaded."_s);
-    return *DmDClc;
-}
-
 TDm4797& Fed4797()
 {
     if (!Dm4797)
@@ -63,12 +57,12 @@ TDm4797& Fed4797()
     return *Dm4797;
 }
 
-QString Cell(TCalcSchedule* table, int row, QStringView column)
+QString TrimmedCell(TCalcSchedule* table, int row, QStringView column)
 {
     return table->GetSchItem(row, column)->Text().trimmed();
 }
 
-void SetCell(TCalcSchedule* table, int row, QStringView column, const QString& value)
+void PutCell(TCalcSchedule* table, int row, QStringView column, const QString& value)
 {
     table->GetSchItem(row, column)->SetText(value);
 }
@@ -76,17 +70,17 @@ void SetCell(TCalcSchedule* table, int row, QStringView column, const QString& v
 int FindRow(TCalcSchedule* table, QStringView column, const QString& value)
 {
     for (int row = 0; row < table->RowCount(); ++row)
-        if (Cell(table, row, column) == value)
+        if (TrimmedCell(table, row, column) == value)
             return row;
     return -1;
 }
 
-TCalcSchedule* Assets(int group) { return Dm().soAssetGroups->GetEmbSch(group, 0); }
+TCalcSchedule* Assets(int group) { return LoadedDm().soAssetGroups->GetEmbSch(group, 0); }
 
 // The asset, by group and row, whose link is the given one.
 bool FindLinkedAsset(const QString& link, int& group, int& asset)
 {
-    TCalcSchedule* groups = Dm().soAssetGroups;
+    TCalcSchedule* groups = LoadedDm().soAssetGroups;
     for (group = 0; !link.isEmpty() && group < groups->RowCount(); ++group)
         if ((asset = FindRow(Assets(group), u"CRF4797", link)) >= 0)
             return true;
@@ -104,8 +98,8 @@ int AddLinkedItem(TCalcSchedule* items, TCalcSchedule* assets, int asset, qint64
 {
     const int item = items->AddRow();
     const QString link = QString::number(++lastCRF);
-    SetCell(items, item, u"CRFAsset", link);
-    SetCell(assets, asset, u"CRF4797", link);
+    PutCell(items, item, u"CRFAsset", link);
+    PutCell(assets, asset, u"CRF4797", link);
     return item;
 }
 
@@ -115,17 +109,17 @@ int AddLinkedItem(TCalcSchedule* items, TCalcSchedule* assets, int asset, qint64
 void FillItemFromAsset(TCalcSchedule* items, int item, TCalcSchedule* assets, int asset, bool withCost)
 {
     for (const char16_t* column : {u"Description", u"DateAcq", u"Sold"})
-        SetCell(items, item, column, assets->GetSchItem(asset, column)->Text());
-    SetCell(items, item, u"CodeSec", CodeSec(Cell(assets, asset, u"AssetType")));
+        PutCell(items, item, column, assets->GetSchItem(asset, column)->Text());
+    PutCell(items, item, u"CodeSec", CodeSec(TrimmedCell(assets, asset, u"AssetType")));
     TCalcSchedule* books = assets->GetEmbSch(asset, 0);
     if (const int book = RegularBookRow(books); book >= 0) {
         if (withCost)
-            SetCell(items, item, u"Cost", Cell(books, book, u"Cost"));
-        SetCell(items, item, u"Deprec", Cell(books, book, u"Accum"));
+            PutCell(items, item, u"Cost", TrimmedCell(books, book, u"Cost"));
+        PutCell(items, item, u"Deprec", TrimmedCell(books, book, u"Accum"));
     }
 }
 
-QString Heading(std::initializer_list<std::pair<QString, int>> columns)
+QString ListHeading(std::initializer_list<std::pair<QString, int>> columns)
 {
     QString line;
     for (const auto& [text, at] : columns)
@@ -231,10 +225,10 @@ TFm4797Mgt::TFm4797Mgt(QWidget* parent)
 
     lsSaleIDs->SetTabStops({SaleDateAt, SaleAmountAt, SaleAllocAt});
     lbSaleIDsHead->setFont(lsSaleIDs->font());
-    lbSaleIDsHead->setText(Heading({{u"Sale"_s, 0},
-                                    {u"Date Sold"_s, SaleDateAt},
-                                    {u"Net Sales Price"_s.rightJustified(SaleAmountWidth), SaleAmountAt},
-                                    {u"Allocation"_s, SaleAllocAt}}));
+    lbSaleIDsHead->setText(ListHeading({{u"Sale"_s, 0},
+                                        {u"Date Sold"_s, SaleDateAt},
+                                        {u"Net Sales Price"_s.rightJustified(SaleAmountWidth), SaleAmountAt},
+                                        {u"Allocation"_s, SaleAllocAt}}));
     lbSaleIDsHead->setContentsMargins(lsSaleIDs->frameWidth() + 4, 0, 0, 0);
     lsSaleIDs->OnClick = [this](TRkTabbedListBox*) { Guarded([this] { lsSaleIDsClick(); }); };
 
@@ -363,7 +357,7 @@ void TFm4797Mgt::DoActivate() { PageFormActivate(); }
 
 void TFm4797Mgt::PageFormActivate()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TDm4797& fed = Fed4797();
     {
         const QSignalBlocker quiet(pc);
@@ -398,9 +392,9 @@ void TFm4797Mgt::Recalculate(QObject*)
 QString TFm4797Mgt::MakeSaleIDsEntry(int row) const
 {
     TCalcSchedule* sales = Fed4797().so4797SaleIDsZaz;
-    const QString value = AmountDisplay(Cell(sales, row, u"ValueOfSale"));
-    const QString basis = Cell(sales, row, u"CostOrAdjBasis") == u"C" ? u"Cost"_s : u"Adj Basis"_s;
-    return Cell(sales, row, u"Name") + u'\t' + Cell(sales, row, u"DateSold") + u'\t'
+    const QString value = AmountDisplay(TrimmedCell(sales, row, u"ValueOfSale"));
+    const QString basis = TrimmedCell(sales, row, u"CostOrAdjBasis") == u"C" ? u"Cost"_s : u"Adj Basis"_s;
+    return TrimmedCell(sales, row, u"Name") + u'\t' + TrimmedCell(sales, row, u"DateSold") + u'\t'
            + value.rightJustified(SaleAmountWidth) + u'\t' + basis;
 }
 
@@ -417,7 +411,7 @@ void TFm4797Mgt::SelectSale(int line)
     ReleaseCalcLayer();
     Fed4797().so4797SaleIDsZaz->SetCurrent(line);
     SetupCalcLayer();
-    FDateSoldBefore = Cell(Fed4797().so4797SaleIDsZaz, line, u"DateSold");
+    FDateSoldBefore = TrimmedCell(Fed4797().so4797SaleIDsZaz, line, u"DateSold");
 }
 
 void TFm4797Mgt::lsSaleIDsClick()
@@ -445,9 +439,9 @@ void TFm4797Mgt::bbNewSaleClick()
     MakeExit();
     TCalcSchedule* sales = Fed4797().so4797SaleIDsZaz;
     const int row = sales->AddRow();
-    SetCell(sales, row, u"Name", u"New Sale"_s);
-    SetCell(sales, row, u"SaleIDID", QString::number(++FLastSaleIDID));
-    SetCell(sales, row, u"CostOrAdjBasis", u"A"_s);
+    PutCell(sales, row, u"Name", u"New Sale"_s);
+    PutCell(sales, row, u"SaleIDID", QString::number(++FLastSaleIDID));
+    PutCell(sales, row, u"CostOrAdjBasis", u"A"_s);
     lsSaleIDs->addItem(MakeSaleIDsEntry(row));
     lsSaleIDs->setCurrentRow(row);
     lsSaleIDsClick();
@@ -460,20 +454,20 @@ void TFm4797Mgt::RemoveSaleItemsFrom4797(int row)
     TDm4797& fed = Fed4797();
     TCalcSchedule* items = fed.so4797Sch;
     TCalcSchedule* members = fed.so4797SaleIDsZaz->GetEmbSch(row, 0);
-    const QString saleId = Cell(fed.so4797SaleIDsZaz, row, u"SaleIDID");
+    const QString saleId = TrimmedCell(fed.so4797SaleIDsZaz, row, u"SaleIDID");
     for (int member = 0; member < members->RowCount(); ++member) {
-        const QString link = Cell(members, member, u"CRF4797");
+        const QString link = TrimmedCell(members, member, u"CRF4797");
         if (!link.isEmpty()) {
             if (const int item = FindRow(items, u"CRFAsset", link); item >= 0)
                 items->DeleteRecord(item);
             int group = 0, asset = 0;
             if (FindLinkedAsset(link, group, asset))
-                SetCell(Assets(group), asset, u"CRF4797", QString());
+                PutCell(Assets(group), asset, u"CRF4797", QString());
             continue;
         }
-        const QString own = Cell(members, member, u"CRFSaleID");
+        const QString own = TrimmedCell(members, member, u"CRFSaleID");
         for (int item = 0; item < items->RowCount(); ++item)
-            if (Cell(items, item, u"SaleIDID") == saleId && Cell(items, item, u"CRFSaleID") == own) {
+            if (TrimmedCell(items, item, u"SaleIDID") == saleId && TrimmedCell(items, item, u"CRFSaleID") == own) {
                 items->DeleteRecord(item);
                 break;
             }
@@ -490,7 +484,7 @@ void TFm4797Mgt::bbDeleteClick()
     }
     // The sale takes its items off Form 4797 with it: the preparer says so first.
     if (!Confirm(u"The sale \"%1\" and its items on Form 4797 will be deleted. Continue?"_s.arg(
-            Cell(sales, line, u"Name"))))
+            TrimmedCell(sales, line, u"Name"))))
         return;
     RemoveSaleItemsFrom4797(line);
     ReleaseCalcLayer();
@@ -514,8 +508,8 @@ void TFm4797Mgt::seDateSoldExit(TSEdit* edit)
         refuse(u"Invalid date - Try again"_s);
     const QString entry = edit->text().trimmed();
     if (!IsEmptyDateText(entry)) {
-        const TZazYearDates& year = Dm().Ctx().ProgDates->CurrYear();
-        const TZazDay day = DayOfText(entry, Dm().Ctx().ProgDates->ReferenceYear());
+        const TZazYearDates& year = LoadedDm().Ctx().ProgDates->CurrYear();
+        const TZazDay day = DayOfText(entry, LoadedDm().Ctx().ProgDates->ReferenceYear());
         if (day < year.Start().AsDate() || day > year.Stop().AsDate())
             refuse(u"Date sold must be between "_s + year.Start().AsStr() + u" and "_s + year.Stop().AsStr());
     }
@@ -534,7 +528,7 @@ void TFm4797Mgt::ShowSalesAllocations(const QString& saleId, int row)
     fed.SaleIDs->UpdateRecords(saleId, fed.so4797Sch);
     fed.so4797SaleIDsZaz->SetCurrent(row);
     TGridDialog dialog(this);
-    dialog.SetCaption(Cell(fed.so4797SaleIDsZaz, row, u"Name") + u" - Review/Modify Allocations"_s);
+    dialog.SetCaption(TrimmedCell(fed.so4797SaleIDsZaz, row, u"Name") + u" - Review/Modify Allocations"_s);
     dialog.SetDialogClass(u"TFmDg4797Items"_s);
     dialog.SetEdit(nullptr);
     dialog.SetDataModule(&fed);
@@ -559,7 +553,7 @@ void TFm4797Mgt::Show4797Screen(const QString& saleId)
 
 void TFm4797Mgt::CleanUpAndRecalc(QObject*)
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TDm4797& fed = Fed4797();
     fed.Items->CopyTempToZaz4797(TempSaleIDID);
     fed.SaleIDs->RemoveDeletedCRFAssets(fed.so4797Sch);
@@ -567,12 +561,12 @@ void TFm4797Mgt::CleanUpAndRecalc(QObject*)
     for (int group = 0; group < dm.soAssetGroups->RowCount(); ++group) {
         TCalcSchedule* assets = Assets(group);
         for (int asset = 0; asset < assets->RowCount(); ++asset) {
-            const QString link = Cell(assets, asset, u"CRF4797");
+            const QString link = TrimmedCell(assets, asset, u"CRF4797");
             if (!link.isEmpty() && FindRow(fed.so4797Sch, u"CRFAsset", link) >= 0)
                 continue;
             unlinked = true;
             if (!link.isEmpty())
-                SetCell(assets, asset, u"CRF4797", QString());
+                PutCell(assets, asset, u"CRF4797", QString());
         }
     }
     dm.CalculateAllSchedules(this);
@@ -589,7 +583,7 @@ void TFm4797Mgt::bbSalesAllocClick()
     TCalcSchedule* sales = Fed4797().so4797SaleIDsZaz;
     if (line < 0 || line >= sales->RowCount())
         return;
-    ShowSalesAllocations(Cell(sales, line, u"SaleIDID"), line);
+    ShowSalesAllocations(TrimmedCell(sales, line, u"SaleIDID"), line);
     lsSaleIDs->item(line)->setText(MakeSaleIDsEntry(line));
     ForceUpdate();
 }
@@ -598,7 +592,7 @@ void TFm4797Mgt::bbViewAllClick()
 {
     const int line = lsSaleIDs->currentRow();
     TCalcSchedule* sales = Fed4797().so4797SaleIDsZaz;
-    Show4797Screen(line >= 0 && line < sales->RowCount() ? Cell(sales, line, u"SaleIDID") : QString());
+    Show4797Screen(line >= 0 && line < sales->RowCount() ? TrimmedCell(sales, line, u"SaleIDID") : QString());
     if (line >= 0 && line < sales->RowCount())
         lsSaleIDs->item(line)->setText(MakeSaleIDsEntry(line));
     ForceUpdate();
@@ -631,8 +625,8 @@ void TFm4797Mgt::pcChange()
     }
     if (!cbAll->isChecked() && !cbSold->isChecked())
         cbAll->setChecked(true);
-    lbAssetsHead->setText(Heading({{u"Description"_s, 0},
-                                   {cbSold->isChecked() ? u"Date Sold"_s : u"Group Name"_s, AssetSecondAt}}));
+    lbAssetsHead->setText(ListHeading({{u"Description"_s, 0},
+                                       {cbSold->isChecked() ? u"Date Sold"_s : u"Group Name"_s, AssetSecondAt}}));
     FillAssetList();
     FillSaleIDCombo();
     cmSaleID->setCurrentIndex(std::min(lsSaleIDs->currentRow() + 1, cmSaleID->count() - 1));
@@ -645,22 +639,22 @@ void TFm4797Mgt::pcChange()
 
 void TFm4797Mgt::FillAssetList()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     const TZazYearDates& year = dm.Ctx().ProgDates->CurrYear();
     const int reference = dm.Ctx().ProgDates->ReferenceYear();
     lsAssets->clear();
     for (int group = 0; group < dm.soAssetGroups->RowCount(); ++group) {
         TCalcSchedule* assets = Assets(group);
-        const QString groupName = Cell(dm.soAssetGroups, group, u"Description");
+        const QString groupName = TrimmedCell(dm.soAssetGroups, group, u"Description");
         for (int asset = 0; asset < assets->RowCount(); ++asset) {
-            if (!Cell(assets, asset, u"CRF4797").isEmpty())
+            if (!TrimmedCell(assets, asset, u"CRF4797").isEmpty())
                 continue;
-            const QString description = Cell(assets, asset, u"Description");
+            const QString description = TrimmedCell(assets, asset, u"Description");
             if (cbAll->isChecked()) {
                 AddLine(lsAssets, description + u'\t' + groupName, group, asset);
                 continue;
             }
-            const QString sold = Cell(assets, asset, u"Sold");
+            const QString sold = TrimmedCell(assets, asset, u"Sold");
             bool ok = false;
             const TZazDay day = DayOfText(sold, reference, &ok);
             if (ok && day != 0 && day >= year.Start().AsDate() && day <= year.Stop().AsDate())
@@ -674,7 +668,7 @@ void TFm4797Mgt::FillSaleIDCombo()
     TCalcSchedule* sales = Fed4797().so4797SaleIDsZaz;
     QStringList entries{u"Single Assets\t"_s};
     for (int row = 0; row < sales->RowCount(); ++row)
-        entries << Cell(sales, row, u"Name") + u'\t' + Cell(sales, row, u"SaleIDID");
+        entries << TrimmedCell(sales, row, u"Name") + u'\t' + TrimmedCell(sales, row, u"SaleIDID");
     cmSaleID->SetItems(entries);
 }
 
@@ -686,12 +680,12 @@ void TFm4797Mgt::FillSaleIDList()
     const QString saleId = ChosenSaleID();
     for (int item = 0; item < items->RowCount(); ++item) {
         // An item entered by hand is no asset's.
-        const QString link = Cell(items, item, u"CRFAsset");
-        if (link.isEmpty() || Cell(items, item, u"SaleIDID") != saleId)
+        const QString link = TrimmedCell(items, item, u"CRFAsset");
+        if (link.isEmpty() || TrimmedCell(items, item, u"SaleIDID") != saleId)
             continue;
         int group = 0, asset = 0;
         if (FindLinkedAsset(link, group, asset))
-            AddLine(lsSaleID, Cell(Assets(group), asset, u"Description"), group, asset);
+            AddLine(lsSaleID, TrimmedCell(Assets(group), asset, u"Description"), group, asset);
     }
 }
 
@@ -711,7 +705,7 @@ void TFm4797Mgt::cbSoldClick()
 {
     cbSold->setChecked(true);
     cbAll->setChecked(false);
-    lbAssetsHead->setText(Heading({{u"Description"_s, 0}, {u"Date Sold"_s, AssetSecondAt}}));
+    lbAssetsHead->setText(ListHeading({{u"Description"_s, 0}, {u"Date Sold"_s, AssetSecondAt}}));
     FillAssetList();
     Enablets4797Mgt();
 }
@@ -720,7 +714,7 @@ void TFm4797Mgt::cbAllClick()
 {
     cbAll->setChecked(true);
     cbSold->setChecked(false);
-    lbAssetsHead->setText(Heading({{u"Description"_s, 0}, {u"Group Name"_s, AssetSecondAt}}));
+    lbAssetsHead->setText(ListHeading({{u"Description"_s, 0}, {u"Group Name"_s, AssetSecondAt}}));
     FillAssetList();
     Enablets4797Mgt();
 }
@@ -750,7 +744,7 @@ void TFm4797Mgt::BtLeftToRightClick()
             TCalcSchedule* assets = Assets(GroupOf(lsAssets, line));
             const int asset = AssetOf(lsAssets, line);
             FillItemFromAsset(items, AddLinkedItem(items, assets, asset, FLastCRF), assets, asset, true);
-            AddLine(lsSaleID, Cell(assets, asset, u"Description"), GroupOf(lsAssets, line), asset);
+            AddLine(lsSaleID, TrimmedCell(assets, asset, u"Description"), GroupOf(lsAssets, line), asset);
         }
     } else {
         AddSaleIDItems();
@@ -762,7 +756,7 @@ void TFm4797Mgt::BtLeftToRightClick()
 
 void TFm4797Mgt::AddSaleIDItems()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     TDm4797& fed = Fed4797();
     TCalcSchedule* items = fed.so4797Sch;
     const QString saleId = ChosenSaleID();
@@ -778,15 +772,16 @@ void TFm4797Mgt::AddSaleIDItems()
         TCalcSchedule* assets = Assets(GroupOf(lsAssets, line));
         const int asset = AssetOf(lsAssets, line);
         const int item = AddLinkedItem(items, assets, asset, FLastCRF);
-        SetCell(items, item, u"SaleIDID", saleId);
+        PutCell(items, item, u"SaleIDID", saleId);
         fed.Items->SetIDs();
         if (individual) {
-            if (TCalcSchedule* activity = Zaz4797ActivityTable(dm.Engine().Fed, Cell(assets, asset, u"Sch4562"))) {
+            if (TCalcSchedule* activity =
+                    Zaz4797ActivityTable(dm.Engine().Fed, TrimmedCell(assets, asset, u"Sch4562"))) {
                 bool ok = false;
-                const int entry = Cell(assets, asset, u"Index4562").toInt(&ok);
+                const int entry = TrimmedCell(assets, asset, u"Index4562").toInt(&ok);
                 if (ok && entry >= 0 && entry < activity->RowCount()) {
                     ICalcElement* list = activity->GetSchItem(entry, u"Zaz4797IDs");
-                    list->SetText(AppendZaz4797ID(list->Text(), Cell(items, item, u"ID")));
+                    list->SetText(AppendZaz4797ID(list->Text(), TrimmedCell(items, item, u"ID")));
                 }
             }
         }
@@ -810,11 +805,11 @@ void TFm4797Mgt::AddSaleIDItems()
         const int group = GroupOf(lsAssets, line);
         TCalcSchedule* assets = Assets(group);
         const int asset = AssetOf(lsAssets, line);
-        const int item = FindRow(items, u"CRFAsset", Cell(assets, asset, u"CRF4797"));
+        const int item = FindRow(items, u"CRFAsset", TrimmedCell(assets, asset, u"CRF4797"));
         if (item < 0)
             continue;
         FillItemFromAsset(items, item, assets, asset, false);
-        AddLine(lsSaleID, Cell(assets, asset, u"Description"), group, asset);
+        AddLine(lsSaleID, TrimmedCell(assets, asset, u"Description"), group, asset);
     }
 }
 
@@ -828,8 +823,8 @@ void TFm4797Mgt::BtRightToLeftClick()
     for (qsizetype i = chosen.size() - 1; i >= 0; --i) {
         TCalcSchedule* assets = Assets(GroupOf(lsSaleID, chosen[i]));
         const int asset = AssetOf(lsSaleID, chosen[i]);
-        const QString link = Cell(assets, asset, u"CRF4797");
-        SetCell(assets, asset, u"CRF4797", QString());
+        const QString link = TrimmedCell(assets, asset, u"CRF4797");
+        PutCell(assets, asset, u"CRF4797", QString());
         if (const int item = FindRow(items, u"CRFAsset", link); !link.isEmpty() && item >= 0)
             items->DeleteRecord(item);
         if (saleRow >= 0) {

@@ -45,7 +45,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmPrintZaz", [](QWidget* p) { return new TFmPrintZaz(p); });
+const TSkarboClass RegisteredFmPrintZaz(u"TFmPrintZaz", [](QWidget* p) { return new TFmPrintZaz(p); });
 
 constexpr int StandardHelp = 15;
 constexpr int TaxFormsHelp = 30;
@@ -141,7 +141,7 @@ bool TangibleAvailable(const QString& item)
     return item == FLTang ? FLTangibleListingAvailable() : GATangibleListingAvailable();
 }
 
-QChar ClientType()
+QChar PrintClientType()
 {
     if (TaxApi && !TaxApi->GetClType().isNull())
         return TaxApi->GetClType().toUpper();
@@ -154,7 +154,7 @@ QString ClientName()
 {
     const TPrmFile* prm = TaxApi ? TaxApi->PrmFile() : nullptr;
     if (prm) {
-        const QString name = ClientType() == u'I' ? prm->GetTpFullName() : prm->Name;
+        const QString name = PrintClientType() == u'I' ? prm->GetTpFullName() : prm->Name;
         if (!name.trimmed().isEmpty())
             return name.trimmed();
     }
@@ -162,7 +162,7 @@ QString ClientName()
     return name.isEmpty() ? u"Client"_s : name;
 }
 
-QString ReturnYear() { return QString::number(DmDClc ? DmDClc->Ctx().Host.ReturnYear : 2024); }
+QString PrintReturnYear() { return QString::number(DmDClc ? DmDClc->Ctx().Host.ReturnYear : 2024); }
 
 void SaveClient()
 {
@@ -390,7 +390,7 @@ void TFmPrintZaz::FillStandardReports()
     for (const QString& report : StandardChoices())
         if (TDPrint::Prints(report) && (cbYearEnd->isChecked() || !YearEndOnly().contains(report)))
             lsByGroup->addItem(report);
-    const QChar type = ClientType();
+    const QChar type = PrintClientType();
     if ((type == u'F' || type == u'I' || type == u'P' || type == u'S') && TDPrint::Prints(Sec199A))
         AddIfAbsent(lsByGroup, Sec199A);
     if (cbYearEnd->isChecked())
@@ -684,7 +684,7 @@ QString TFmPrintZaz::RunPrint(int action, const QString& kind, const QString& ti
     if (action == paSaveAsPDF) {
         auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), ClientName());
         target->FormName = u"Skarbo"_s + kind;
-        target->Year = ReturnYear();
+        target->Year = PrintReturnYear();
         setup.SetPDFTarget(std::move(target));
     }
     if (OnSetupPrint)
@@ -785,7 +785,7 @@ QString TFmPrintZaz::bbEMailClick()
     data.PDFFolder = GetPDFFolder();
     data.FileFilter = u"*.pdf"_s;
     // One PDF holds every chosen report: it goes once, however many were chosen.
-    data.AddAttachment(pdf, title, ReturnYear());
+    data.AddAttachment(pdf, title, PrintReturnYear());
     TFmDgSendEMail send(data, this);
     send.setWindowTitle(u"Sending "_s + title + u" to client ("_s + client + u')');
     send.ShowModal();

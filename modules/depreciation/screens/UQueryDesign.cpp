@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmQueryDesign", [](QWidget* p) { return new TFmQueryDesign(p); });
+const TSkarboClass RegisteredFmQueryDesign(u"TFmQueryDesign", [](QWidget* p) { return new TFmQueryDesign(p); });
 
 // Refilling the query list from within its own click would pull the list
 // from under the click: the refill is posted and runs after it.
@@ -71,7 +71,7 @@ QStringList Codes(const QString& key)
     return codes;
 }
 
-QChar ClientType() { return TaxApi && !TaxApi->GetClType().isNull() ? TaxApi->GetClType() : QChar(u'C'); }
+QChar QueryClientType() { return TaxApi && !TaxApi->GetClType().isNull() ? TaxApi->GetClType() : QChar(u'C'); }
 
 int TangibleLocations()
 {
@@ -600,7 +600,7 @@ void TFmQueryDesign::CheckInput(TSEdit* edit)
 {
     const QString key = SelectedKey();
     const QString text = edit->text();
-    const QString problem = QueryValueProblem(key, text, TangibleLocations(), ClientType());
+    const QString problem = QueryValueProblem(key, text, TangibleLocations(), QueryClientType());
     const bool date = key == u"DateAcq"_s || key == u"Sold"_s;
     if (date) {
         if (!problem.isEmpty())

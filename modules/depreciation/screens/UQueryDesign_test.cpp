@@ -2,6 +2,7 @@
 // over the screens' small register: queries made, named, given conditions
 // typed and picked from the list, saved and read back, and saved beside
 // what another running copy of the program saved meanwhile.
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/screens/UQueryDesign.h"
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 #include "modules/depreciation/screens/dgQueryFieldList.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

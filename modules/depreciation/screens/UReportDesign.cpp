@@ -27,7 +27,7 @@ using DzCustReports::TCatalogueField;
 
 namespace {
 
-const TSkarboClass reg(u"TFmReportDesign", [](QWidget* p) { return new TFmReportDesign(p); });
+const TSkarboClass RegisteredFmReportDesign(u"TFmReportDesign", [](QWidget* p) { return new TFmReportDesign(p); });
 
 constexpr int AvailableWidth = 136;
 

@@ -7,6 +7,7 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ScheduleCells.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clDInputChecker.h"
@@ -35,7 +36,7 @@ TFmZazGrid* FmZazGrid = nullptr;
 
 namespace {
 
-const TSkarboClass reg(u"TFmZazGrid", [](QWidget* p) { return new TFmZazGrid(p); });
+const TSkarboClass RegisteredFmZazGrid(u"TFmZazGrid", [](QWidget* p) { return new TFmZazGrid(p); });
 
 enum TKind { kText, kTextRight, kDate, kAmount, kCode };
 
@@ -127,16 +128,6 @@ const QStringList kNewBookFields = {u"Cost"_s,   u"Method"_s,        u"Life"_s, 
 const QString kBookSortFields =
     u"$Cost$Method$Life$Prior$Sec179$Accum$Salvage$ZazClc$ZazOvr$Zaz0$Zaz1$Zaz2$Zaz3$Zaz4$Zaz5$SpecAllowance$"_s;
 const QString kSelectRecheckFields = u"$DateAcq$AssetType$Method$Life$PercentBusOvr$BusMiles$TotMiles$"_s;
-
-QString Cell(TCalcSchedule& table, int row, const QString& column)
-{
-    return table.GetSchItem(row, column)->Text();
-}
-
-void SetCell(TCalcSchedule& table, int row, const QString& column, const QString& value)
-{
-    table.GetSchItem(row, column)->SetText(value);
-}
 
 int FindBookRow(TCalcSchedule& books, const QString& letter)
 {
@@ -509,7 +500,7 @@ int TFmZazGrid::AssetOfRow(int row) const
     TCalcSchedule& grid = GridTable();
     if (row < 0 || row >= grid.RowCount())
         return -1;
-    const QString recnum = Cell(grid, row, u"recnum"_s);
+    const QString recnum = CellAt(grid, row, u"recnum"_s);
     if (recnum.isEmpty())
         return -1;
     TCalcSchedule& assets = Assets();
@@ -540,8 +531,8 @@ int TFmZazGrid::AppendAsset(int gridRow)
     const int a = assets.AddRow();
     ++FLastSavedIndex;
     const QString link = QString::number(FLastSavedIndex);
-    SetCell(assets, a, u"Temp"_s, link);
-    SetCell(GridTable(), gridRow, u"recnum"_s, link);
+    SetCellAt(assets, a, u"Temp"_s, link);
+    SetCellAt(GridTable(), gridRow, u"recnum"_s, link);
     return a;
 }
 
@@ -642,20 +633,21 @@ void TFmZazGrid::UpdateGridGroup(bool PositionCursor)
             }
             const int f = FindBookRow(books, u"F"_s);
             if (f >= 0) {
-                row.Cell(gRegMeth).Assign(Cell(books, f, u"Method"_s));
-                row.Cell(gRegLife).Assign(Cell(books, f, u"Life"_s));
-                row.Cell(gRegCost).Assign(Cell(books, f, u"Cost"_s));
+                row.Cell(gRegMeth).Assign(CellAt(books, f, u"Method"_s));
+                row.Cell(gRegLife).Assign(CellAt(books, f, u"Life"_s));
+                row.Cell(gRegCost).Assign(CellAt(books, f, u"Cost"_s));
             }
             const int amt = keepAMT ? FindBookRow(books, u"A"_s) : -1;
             if (amt >= 0) {
-                row.Cell(gAMTMeth).Assign(Cell(books, amt, u"Method"_s));
-                row.Cell(gAMTLife).Assign(Cell(books, amt, u"Life"_s));
+                row.Cell(gAMTMeth).Assign(CellAt(books, amt, u"Method"_s));
+                row.Cell(gAMTLife).Assign(CellAt(books, amt, u"Life"_s));
             }
             const int shown = FindBookRow(books, screenBook);
             for (const auto& [gc, bc] : bookPairs)
                 row.Cell(gc).Assign(shown >= 0 ? books.Row(shown)->Cell(bc).Text() : QString());
         }
-        Grid->SetColumnTitle(u"Description"_s, Cell(*dm.soAssetGroups, dm.soAssetGroups->Current(), u"Description"_s));
+        Grid->SetColumnTitle(u"Description"_s,
+                             CellAt(*dm.soAssetGroups, dm.soAssetGroups->Current(), u"Description"_s));
     }
     if (grid.RowCount() == 0)
         grid.AddRow();
@@ -680,7 +672,7 @@ void TFmZazGrid::UpdateGridEntryBook(TCalcSchedule& assets, int asset, int gridR
     const int b = FindBookRow(books, Dm().ceScreenBook->Text().isEmpty() ? u"F"_s : Dm().ceScreenBook->Text());
     TCalcRow& row = *grid.Row(gridRow);
     for (const QString& field : kBookFields)
-        row.Cell(grid.ColumnIndex(field)).Assign(b >= 0 ? Cell(books, b, field) : QString());
+        row.Cell(grid.ColumnIndex(field)).Assign(b >= 0 ? CellAt(books, b, field) : QString());
 }
 
 void TFmZazGrid::UpdateAssetGroup()
@@ -691,7 +683,7 @@ void TFmZazGrid::UpdateAssetGroup()
     for (int r = 0; r < grid.RowCount(); ++r) {
         int a = AssetOfRow(r);
         if (a < 0) {
-            if (Cell(grid, r, u"Description"_s).isEmpty())
+            if (CellAt(grid, r, u"Description"_s).isEmpty())
                 continue;
             a = AppendAsset(r);
         }
@@ -713,10 +705,10 @@ void TFmZazGrid::UpdateAssetEntryBook(int gridRow)
     int b = FindBookRow(books, FLastBook);
     if (b < 0) {
         b = books.AddRow();
-        SetCell(books, b, u"Book"_s, FLastBook);
+        SetCellAt(books, b, u"Book"_s, FLastBook);
     }
     for (const QString& field : kBookFields)
-        SetCell(books, b, field, Cell(grid, gridRow, field));
+        SetCellAt(books, b, field, CellAt(grid, gridRow, field));
 }
 
 void TFmZazGrid::UpdateAssetBook()
@@ -740,12 +732,12 @@ void TFmZazGrid::UpdateGridBook()
     static const QHash<QString, QString> suffix = {{u"F"_s, QString()}, {u"A"_s, u"A"_s}, {u"C"_s, u"C"_s},
                                                    {u"B"_s, u"I"_s},    {u"S"_s, u"S"_s}, {u"O"_s, u"O"_s}};
     TCalcSchedule& groups = *Dm().soAssetGroups;
-    const QString method = Cell(groups, groups.Current(), u"DefaultMethod"_s + suffix.value(book));
-    const QString life = Cell(groups, groups.Current(), u"DefaultLife"_s + suffix.value(book));
+    const QString method = CellAt(groups, groups.Current(), u"DefaultMethod"_s + suffix.value(book));
+    const QString life = CellAt(groups, groups.Current(), u"DefaultLife"_s + suffix.value(book));
     for (int r = 0; r < grid.RowCount(); ++r) {
         if (AssetOfRow(r) < 0 && GridEmptyRow(r)) {
-            SetCell(grid, r, u"Method"_s, method);
-            SetCell(grid, r, u"Life"_s, life);
+            SetCellAt(grid, r, u"Method"_s, method);
+            SetCellAt(grid, r, u"Life"_s, life);
         }
     }
 }
@@ -796,7 +788,7 @@ void TFmZazGrid::UpdateGroups()
     while (tc->count() > 0)
         tc->removeTab(0);
     for (int g = 0; g < groups.RowCount(); ++g)
-        tc->addTab(Cell(groups, g, u"Description"_s));
+        tc->addTab(CellAt(groups, g, u"Description"_s));
     tc->setCurrentIndex(std::clamp(groups.Current(), 0, groups.RowCount() - 1));
 }
 
@@ -816,7 +808,7 @@ void TFmZazGrid::SyncGridFields()
     Grid->SetColumns(ZazGridColumns(ZazReadGridList(u"ActiveGrid"_s)));
     if (DmDClc && DmDClc->soAssetGroups->RowCount() > 0)
         Grid->SetColumnTitle(u"Description"_s,
-                             Cell(*DmDClc->soAssetGroups, DmDClc->soAssetGroups->Current(), u"Description"_s));
+                             CellAt(*DmDClc->soAssetGroups, DmDClc->soAssetGroups->Current(), u"Description"_s));
     if (row >= 0)
         Grid->SetCursor(row, 0);
 }
@@ -826,8 +818,8 @@ void TFmZazGrid::RememberCurrentRow()
     const int row = Grid->Row();
     if (row < 0 || row >= GridTable().RowCount())
         return;
-    CurrName = Cell(GridTable(), row, u"Description"_s);
-    CurrDateAcq = Cell(GridTable(), row, u"DateAcq"_s);
+    CurrName = CellAt(GridTable(), row, u"Description"_s);
+    CurrDateAcq = CellAt(GridTable(), row, u"DateAcq"_s);
 }
 
 void TFmZazGrid::SetCursorPosition()
@@ -835,7 +827,7 @@ void TFmZazGrid::SetCursorPosition()
     TCalcSchedule& grid = GridTable();
     int target = grid.RowCount() - 1;
     for (int r = 0; r < grid.RowCount(); ++r) {
-        if (Cell(grid, r, u"Description"_s) == CurrName && Cell(grid, r, u"DateAcq"_s) == CurrDateAcq) {
+        if (CellAt(grid, r, u"Description"_s) == CurrName && CellAt(grid, r, u"DateAcq"_s) == CurrDateAcq) {
             target = r;
             break;
         }
@@ -877,7 +869,7 @@ bool TFmZazGrid::GridEmptyRow(int row) const
     for (const TDataGridColumn& column : Grid->Columns()) {
         if (!column.InUse || GetColumnsToIgnore().contains(column.Field.toUpper()))
             continue;
-        QString text = Cell(grid, row, column.Field);
+        QString text = CellAt(grid, row, column.Field);
         if (!column.EditMask.isEmpty())
             text.remove(QRegularExpression(u"[()\\-/]"_s));
         if (!text.trimmed().isEmpty())
@@ -921,12 +913,12 @@ void TFmZazGrid::ResortZazAssets()
                 continue;
             a = assets.AddRow();
             for (const QString& field : kNewAssetFields)
-                SetCell(assets, a, field, Cell(grid, r, field));
+                SetCellAt(assets, a, field, CellAt(grid, r, field));
             TCalcSchedule& books = *assets.GetEmbSch(a, 0);
             const int b = books.AddRow();
-            SetCell(books, b, u"Book"_s, FLastBook);
+            SetCellAt(books, b, u"Book"_s, FLastBook);
             for (const QString& field : kNewBookFields)
-                SetCell(books, b, field, Cell(grid, r, field));
+                SetCellAt(books, b, field, CellAt(grid, r, field));
         }
         order.push_back(a);
         rowOfOrder.push_back(r);
@@ -955,8 +947,8 @@ void TFmZazGrid::GridRowMoved(int from, int to)
     for (int r : rows)
         if (const int a = AssetOfRow(r); a >= 0)
             order.push_back(a);
-    CurrName = Cell(grid, from, u"Description"_s);
-    CurrDateAcq = Cell(grid, from, u"DateAcq"_s);
+    CurrName = CellAt(grid, from, u"Description"_s);
+    CurrDateAcq = CellAt(grid, from, u"DateAcq"_s);
     ReorderAssets(order);
     UpdateGridGroup(true);
 }
@@ -1018,7 +1010,7 @@ void TFmZazGrid::SortOtherGroups(const QString& field, bool ascending)
         // each code's name among the names sorted (a name not there first).
         const int cTemp = assets.ColumnIndex(u"Temp");
         for (int a = 0; a < assets.RowCount(); ++a) {
-            const QString name = locations.GetName(Cell(assets, a, u"TangLoc"_s));
+            const QString name = locations.GetName(CellAt(assets, a, u"TangLoc"_s));
             assets.Row(a)->Cell(cTemp).SetText(QString::number(int(fsTangLocNameSorted.indexOf(name)) + 1));
         }
         assets.Sort(u"Temp\t"_s + direction + u"\nDescription\t1"_s);
@@ -1030,10 +1022,10 @@ void TFmZazGrid::SortOtherGroups(const QString& field, bool ascending)
 void TFmZazGrid::mnRecordViewClick()
 {
     const int row = Grid->Row();
-    if (row < 0 || GridEmptyRow(row) || Cell(GridTable(), row, u"recnum"_s).isEmpty())
+    if (row < 0 || GridEmptyRow(row) || CellAt(GridTable(), row, u"recnum"_s).isEmpty())
         ShowAssetDetail(-1);
     else
-        ShowAssetDetail(Cell(GridTable(), row, u"recnum"_s).toInt());
+        ShowAssetDetail(CellAt(GridTable(), row, u"recnum"_s).toInt());
 }
 
 void TFmZazGrid::ShowAssetDetail(int recordNumber)
@@ -1057,7 +1049,7 @@ void TFmZazGrid::ShowAssetDetail(int recordNumber)
             assets.DeleteRecord(p.recnum);
         const int current = Grid->Row();
         rowToShow = current >= 0 && current < GridTable().RowCount()
-                        ? Cell(GridTable(), current, u"recnum"_s).toInt()
+                        ? CellAt(GridTable(), current, u"recnum"_s).toInt()
                         : GridTable().RowCount() - 2;
     }
     QCoreApplication::processEvents();
@@ -1078,14 +1070,14 @@ void TFmZazGrid::sbDeleteClick()
         const int asset = AssetOfRow(row);
         if (asset >= 0) {
             // Deleting takes the asset's books and history with it: the preparer says so first.
-            const QString name = Cell(grid, row, u"Description"_s);
+            const QString name = CellAt(grid, row, u"Description"_s);
             if (!Confirm(u"The asset \"%1\" will be deleted. Continue?"_s.arg(name)))
                 return;
         }
         const bool last = row == grid.RowCount() - 1;
         if (!last) {
-            CurrName = Cell(grid, row + 1, u"Description"_s);
-            CurrDateAcq = Cell(grid, row + 1, u"DateAcq"_s);
+            CurrName = CellAt(grid, row + 1, u"Description"_s);
+            CurrDateAcq = CellAt(grid, row + 1, u"DateAcq"_s);
         }
         if (asset >= 0)
             Assets().DeleteRecord(asset);
@@ -1112,7 +1104,7 @@ void TFmZazGrid::GridSelectCell(int column, int row, bool& canSelect)
     const int leftRow = Grid->Row();
     const QString leftField = Grid->ShownField(Grid->Col());
     if (clc && leftRow >= 0 && leftRow < GridTable().RowCount() && !leftField.isEmpty()) {
-        const QString text = Cell(GridTable(), leftRow, leftField);
+        const QString text = CellAt(GridTable(), leftRow, leftField);
         if (TGridInputChecker::NeedToValidateField(leftField, text)) {
             TGridInputChecker checker(Dm().Ctx(), GridTable(), *clc);
             TellThePreparer(checker);
@@ -1245,7 +1237,7 @@ void TFmZazGrid::SyncRowAndPanel(int row)
     bind(cmTangLoc, u"TangLoc"_s);
     bind(edTangLine, u"TangLine"_s);
     bind(cbMidQtr, u"MidQtr"_s);
-    const QString schedule = Cell(grid, row, u"Sch4562"_s);
+    const QString schedule = CellAt(grid, row, u"Sch4562"_s);
     if (schedule != LastActivity)
         RebuildIndexList(schedule);
     bind(edTotMiles, u"TotMiles"_s);
@@ -1258,11 +1250,11 @@ void TFmZazGrid::SyncRowAndPanel(int row)
     bind(edOtherVeh, u"OtherVeh"_s);
     edSep11OvrFollow();
     TDmDClc& dm = Dm();
-    const QString index = Cell(grid, row, u"Index4562"_s);
+    const QString index = CellAt(grid, row, u"Index4562"_s);
     edIndex4562Name->setText(dm.cs4562Zaz && !schedule.isEmpty()
                                  ? dm.cs4562Zaz->GetIndex4562Name(schedule, index.toInt())
                                  : QString());
-    const QString code = Cell(grid, row, u"TangLoc"_s);
+    const QString code = CellAt(grid, row, u"TangLoc"_s);
     edTangLocName->setText(code.isEmpty() ? QString() : dm.Engine().Tang().Loc().GetName(code));
     EnablepcFields(row);
 }
@@ -1340,7 +1332,7 @@ void TFmZazGrid::EnablepcFields(int row)
     EnableControl(edSch4562, !onlyReturn && dm.cs4562Zaz->NumActivities() > 1);
     EnableLabelled(edIndex4562Name,
                    !onlyReturn && dm.cs4562Zaz->SchsInActivity(dm.cs4562Zaz->SchToAct(
-                                      Cell(GridTable(), row, u"Sch4562"_s))) > 1);
+                                      CellAt(GridTable(), row, u"Sch4562"_s))) > 1);
     TTangProgram& tang = dm.Engine().Tang();
     EnableLabelled(edTangLocName, tang.HasProgram() && tang.Loc().Count() > 1);
     EnableLabelled(edTangLine, tang.IsFLInstalled());

@@ -10,6 +10,7 @@
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/clAsset.h"
+#include "modules/depreciation/module/LoadedDm.h"
 #include "modules/depreciation/module/retZaz.h"
 
 #include <QAction>
@@ -29,20 +30,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmZazSummary", [](QWidget* parent) { return new TFmZazSummary(parent); });
-
-TDmDClc& Dm()
-{
-    if (!DmDClc)
-        throw Exception(u"The depreciation data module is not loaded."_s);
-    return *DmDClc;
-}
+const TSkarboClass RegisteredFmZazSummary(u"TFmZazSummary", [](QWidget* parent) { return new TFmZazSummary(parent); });
 
 // A whole amount, padded on the left to the width and never cut.
 // Amounts read as on the form: thousands separators, right-aligned in the column.
 QString Column(qint64 amount, int width) { return u"%1"_s.arg(FormatAmount(amount), width); }
 
-QLabel* Amount(const QString& name)
+QLabel* AmountLabel(const QString& name)
 {
     auto* label = new QLabel;
     label->setObjectName(name);
@@ -81,8 +75,8 @@ void AlignColumns(TFmZazSummary& page)
 }  // namespace
 
 TFmZazSummary::TFmZazSummary(QWidget* parent)
-    : TPageForm(parent), ls(new TRkTabbedListBox), lbTotCost(Amount(u"lbTotCost"_s)),
-      lbTotSec179(Amount(u"lbTotSec179"_s)), lbTotZaz(Amount(u"lbTotZaz"_s)),
+    : TPageForm(parent), ls(new TRkTabbedListBox), lbTotCost(AmountLabel(u"lbTotCost"_s)),
+      lbTotSec179(AmountLabel(u"lbTotSec179"_s)), lbTotZaz(AmountLabel(u"lbTotZaz"_s)),
       bbDeleteGroup(new QPushButton(u"&Delete Asset Group"_s)),
       bbGroupMaintenance(new QPushButton(u"Group &Maintenance"_s)),
       bbNewGroup(new QPushButton(u" &New  Asset  Group"_s)), bbGotoSch(new QPushButton(u"Go To Schedule"_s)),
@@ -263,7 +257,7 @@ void TFmZazSummary::DoActivate()
 
 void TFmZazSummary::UpdateBooks()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     const std::pair<const char16_t*, ICalcElement*> kept[] = {{u"A", dm.ceKeepAMT},   {u"C", dm.ceKeepACE},
                                                                {u"B", dm.ceKeepInt},   {u"S", dm.ceKeepState},
                                                                {u"O", dm.ceKeepOther}};
@@ -283,15 +277,15 @@ void TFmZazSummary::UpdateBooks()
 void TFmZazSummary::UpdateGroups()
 {
     FillListBox();
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *LoadedDm().soAssetGroups;
     if (groups.RowCount() > 0 && groups.Current() >= 0 && groups.Current() < ls->count())
         ls->setCurrentRow(groups.Current());
-    Dm().ceScreenGroup->SetText(QString::number(ls->currentRow()));
+    LoadedDm().ceScreenGroup->SetText(QString::number(ls->currentRow()));
 }
 
 void TFmZazSummary::FillListBox()
 {
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     ls->clear();
     TCalcSchedule& groups = *dm.soAssetGroups;
     QStringList lines;
@@ -347,7 +341,7 @@ void TFmZazSummary::lsClick()
     const int line = ls->currentRow();
     if (line < 0)
         return;
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     dm.soAssetGroups->SetCurrent(line);
     dm.ceScreenGroup->SetText(QString::number(dm.soAssetGroups->Current()));
 }
@@ -357,7 +351,7 @@ void TFmZazSummary::bbGotoSchClick()
     const int line = ls->currentRow();
     if (line < 0)
         return;
-    Dm().soAssetGroups->SetCurrent(line);
+    LoadedDm().soAssetGroups->SetCurrent(line);
     if (!ClassRegistered(ZazPages().InputGrid->GetFormClass())) {
         ShowInformation(u"\"Asset Grid\" is not available in this version."_s);
         return;
@@ -381,7 +375,7 @@ void TFmZazSummary::bbGroupMaintenanceClick()
 void TFmZazSummary::bbDeleteGroupClick()
 {
     const int line = ls->currentRow();
-    TCalcSchedule& groups = *Dm().soAssetGroups;
+    TCalcSchedule& groups = *LoadedDm().soAssetGroups;
     if (line < 0 || line >= groups.RowCount())
         return;
     if (groups.GetEmbSch(line, 0)->RowCount() > 0
@@ -409,7 +403,7 @@ void TFmZazSummary::MoveGroup(int step)
     const int other = line + step;
     if (other < 0 || other >= ls->count())
         return;
-    TDmDClc& dm = Dm();
+    TDmDClc& dm = LoadedDm();
     // Moving the row marks the group records changed, so the order is saved.
     dm.soAssetGroups->ExchangeRecords(line, other);
     dm.soAssetGroups->SetCurrent(other);

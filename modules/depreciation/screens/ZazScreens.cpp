@@ -23,7 +23,7 @@ namespace {
 
 std::unique_ptr<TZazPageDescriptors> Pages;
 QPointer<QObject> PagesOwner;
-IZazMenu* Menu = nullptr;
+IZazMenu* ShownZazMenu = nullptr;
 
 struct TClassEntry {
     QString Name;
@@ -92,8 +92,8 @@ bool ZazPageActive(const TQoformInfo* descriptor)
     return descriptor && TaxApi && TaxApi->ActivePage() == descriptor;
 }
 
-IZazMenu* ZazMenu() { return Menu; }
-void SetZazMenu(IZazMenu* menu) { Menu = menu; }
+IZazMenu* ZazMenu() { return ShownZazMenu; }
+void SetZazMenu(IZazMenu* menu) { ShownZazMenu = menu; }
 
 int ShowZazDialog(const QString& className, TZazDialogParam& param, QWidget* owner)
 {

@@ -4,6 +4,7 @@
 #include "modules/depreciation/engine/ZazContext.h"
 #include "modules/depreciation/engine/cl4562Alloc.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
+#include "modules/depreciation/screens/BridgeSchedules.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
@@ -27,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmDg4562Sec179", [](QWidget* p) { return new TFmDg4562Sec179(p); });
+const TSkarboClass RegisteredFmDg4562Sec179(u"TFmDg4562Sec179", [](QWidget* p) { return new TFmDg4562Sec179(p); });
 
 constexpr std::array<QStringView, Ted4562::EditColumns> EditNames = {u"Sec168Property", u"Sec263Costs",
                                                                       u"Description", u"DescripOvr"};
@@ -35,15 +36,7 @@ constexpr std::array<QStringView, Ted4562::ComboColumns> ComboNames = {
     u"Sec168GroupAssets", u"BusUseProof",  u"WrittenBusUseProof", u"ProhibitAllPers", u"AllowCommuting",
     u"AllIsPersUse",      u"MoreThan5Veh", u"QualAutoDemoUse",    u"DeMinimus"};
 
-TZazBridgeAccess* Access() { return DmDClc ? DmDClc->cs4562Zaz : nullptr; }
-
-TCalcSchedule* Bridge(int activity)
-{
-    TZazBridgeAccess* access = Access();
-    return access ? access->GetBridgeSch(activity) : nullptr;
-}
-
-QString Amount(qint64 value) { return AmountDisplay(QString::number(value)); }
+QString Sec179AmountText(qint64 value) { return AmountDisplay(QString::number(value)); }
 
 // An amount of Part I: right-aligned, wide enough for the largest limit.
 class TAmountLabel : public QLabel {
@@ -111,7 +104,7 @@ TQoComboBox* Ted4562::cmSch(int activity, QStringView column) const
 
 void Ted4562::LoadEdits(int activity, int entry)
 {
-    TCalcSchedule* bridge = Bridge(activity);
+    TCalcSchedule* bridge = RegisterBridgeSch(activity);
     if (!bridge || entry < 0 || entry >= bridge->RowCount())
         return;
     for (int i = 0; i < EditColumns; ++i)
@@ -378,7 +371,7 @@ QWidget* TFmDg4562Sec179::MakeAllocations()
 void TFmDg4562Sec179::QoDialogCreate()
 {
     TQoDialog::QoDialogCreate();
-    clc = std::make_unique<TclcZaz4562Alloc>(*Access());
+    clc = std::make_unique<TclcZaz4562Alloc>(*RegisterBridgeAccess());
     clc->SetTable(nullptr);
     NeedRecalc = false;
     FOpening = true;
@@ -413,7 +406,7 @@ void TFmDg4562Sec179::QoDialogCreate()
     if (type == u'P' || type == u'S')
         pc->setTabText(pc->indexOf(ActivityPages[actSchE]), u"Form 8825"_s);
 
-    const T4562Activities user = Access()->GetUserActivities();
+    const T4562Activities user = RegisterBridgeAccess()->GetUserActivities();
     int opening = 0;
     if (listed) {
         const bool sec179 = AllowSec179(DmDClc->Ctx());
@@ -436,7 +429,7 @@ void TFmDg4562Sec179::QoDialogCreate()
             tabs->removeTab(0);
         if (!user.Contains(a))
             continue;
-        TCalcSchedule* bridge = Bridge(a);
+        TCalcSchedule* bridge = RegisterBridgeSch(a);
         if (a == act2106) {
             tabs->addTab(u"Taxpayer"_s);
             if (bridge->RowCount() > 1)
@@ -458,7 +451,7 @@ void TFmDg4562Sec179::QoDialogCreate()
 
 void TFmDg4562Sec179::Setup()
 {
-    const T4562Activities user = Access()->GetUserActivities();
+    const T4562Activities user = RegisterBridgeAccess()->GetUserActivities();
     for (int a = 0; a < 7; ++a)
         if (user.Contains(a))
             ed4562->LoadEdits(a, 0);
@@ -469,18 +462,18 @@ void TFmDg4562Sec179::SetupSec179()
     const Tdm4562& fed = *dm4562;
     const int year = fed.TaxYear();
     const qint64 maxLimit = fed.ceBrdgMaxDollarLimit->AsAmount();
-    lbDollarLimit->setText(Amount(maxLimit != 0 ? maxLimit : GetSec179MaxValue(year)));
-    lbSec179Cost->setText(Amount(fed.ceBrdgSec179Cost->AsAmount()));
+    lbDollarLimit->setText(Sec179AmountText(maxLimit != 0 ? maxLimit : GetSec179MaxValue(year)));
+    lbSec179Cost->setText(Sec179AmountText(fed.ceBrdgSec179Cost->AsAmount()));
     const qint64 threshold = fed.ceBrdgThreshholdCost->AsAmount();
-    lbThreshhold->setText(Amount(threshold != 0 ? threshold : Get4562Threshhold(year)));
+    lbThreshhold->setText(Sec179AmountText(threshold != 0 ? threshold : Get4562Threshhold(year)));
     {
         const QSignalBlocker quiet(pcSec179);
         pcSec179->setCurrentWidget(tsSec179Summary);
     }
     FSec179Tab = 0;
     RecalcSec179Deduc();
-    lbSec179Other->setText(Amount(fed.GetUnlistedSec179()));
-    lbSec179Auto->setText(Amount(fed.GetListedSec179()));
+    lbSec179Other->setText(Sec179AmountText(fed.GetUnlistedSec179()));
+    lbSec179Auto->setText(Sec179AmountText(fed.GetListedSec179()));
     for (TSEdit* e : FOverrides)
         e->setVisible(e->Calc() && !e->Calc()->IsEmpty());
 }
@@ -489,13 +482,13 @@ void TFmDg4562Sec179::RecalcSec179Deduc()
 {
     T4562Sec179Summary& sum = dm4562->Sec179Summary;
     sum.CalculateBridge(*dm4562);
-    lbLimitReduc->setText(Amount(sum.LimitReduction));
-    lbDollarLimitTot->setText(Amount(sum.DollarLimitTot));
-    lbElectedCost->setText(Amount(sum.ElectedCost));
-    lbTentDeduc->setText(Amount(sum.TentDeduc));
-    lbSec179Deduc->setText(Amount(sum.Sec179Deduc));
-    lbNextDeduc->setText(Amount(sum.NextDisallowed));
-    const bool split = Access()->NumActivities() > 1 && sum.Sec179Deduc > 0 &&
+    lbLimitReduc->setText(Sec179AmountText(sum.LimitReduction));
+    lbDollarLimitTot->setText(Sec179AmountText(sum.DollarLimitTot));
+    lbElectedCost->setText(Sec179AmountText(sum.ElectedCost));
+    lbTentDeduc->setText(Sec179AmountText(sum.TentDeduc));
+    lbSec179Deduc->setText(Sec179AmountText(sum.Sec179Deduc));
+    lbNextDeduc->setText(Sec179AmountText(sum.NextDisallowed));
+    const bool split = RegisterBridgeAccess()->NumActivities() > 1 && sum.Sec179Deduc > 0 &&
                        dm4562->GetListedSec179() + dm4562->GetUnlistedSec179() > sum.Sec179Deduc;
     pcSec179->setTabVisible(pcSec179->indexOf(tsSec179Allocations), split);
 }
@@ -549,7 +542,7 @@ void TFmDg4562Sec179::SaveAllocationsToEditSchedules()
         int activity = actNone;
         int entry = 0;
         clc->GetActivityAndIndex(r, activity, entry);
-        TCalcSchedule* bridge = Bridge(activity);
+        TCalcSchedule* bridge = RegisterBridgeSch(activity);
         if (bridge && entry >= 0 && entry < bridge->RowCount())
             bridge->GetSchItem(entry, u"S179DeductionOvr")->SetText(table.GetSchItem(r, u"Ovr")->Text());
     }

@@ -2,6 +2,7 @@
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
+#include "modules/depreciation/screens/BridgeSchedules.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
@@ -24,15 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmDg4562Setup", [](QWidget* p) { return new TFmDg4562Setup(p); });
-
-TZazBridgeAccess* Access() { return DmDClc ? DmDClc->cs4562Zaz : nullptr; }
-
-TCalcSchedule* Bridge(int activity)
-{
-    TZazBridgeAccess* access = Access();
-    return access ? access->GetBridgeSch(activity) : nullptr;
-}
+const TSkarboClass RegisteredFmDg4562Setup(u"TFmDg4562Setup", [](QWidget* p) { return new TFmDg4562Setup(p); });
 
 bool IsPlain(const TCalcSchedule& table, int column) { return table.Def().NestedOrdinal(column) < 0; }
 
@@ -257,7 +250,7 @@ void TFmDg4562Setup::QoDialogCreate()
     const std::pair<TQoGrid*, int> grids[] = {
         {GridC, actSchC}, {GridE, actSchE}, {GridF, actSchF}, {Grid4835, act4835}, {GridA, actSchA}};
     for (const auto& [grid, activity] : grids) {
-        grid->SetSchedule(Bridge(activity), {u"Description"_s}, {grid->property("Caption").toString()});
+        grid->SetSchedule(RegisterBridgeSch(activity), {u"Description"_s}, {grid->property("Caption").toString()});
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 40);
     }
@@ -297,10 +290,10 @@ void TFmDg4562Setup::QoDialogShow()
     SetupCheckBoxes();
 
     // The tags the assets follow their entries by when rows move.
-    if (TZazBridgeAccess* access = Access()) {
+    if (TZazBridgeAccess* access = RegisterBridgeAccess()) {
         const T4562Activities client = access->GetClientActivities();
         for (int a = 0; a < BridgeActivityCount; ++a)
-            if (TCalcSchedule* table = Bridge(a); table && client.Contains(a))
+            if (TCalcSchedule* table = RegisterBridgeSch(a); table && client.Contains(a))
                 for (int r = 0; r < table->RowCount(); ++r)
                     table->GetSchItem(r, u"Print4562")->SetText(QString::number(r));
         InitialActivities = bbCancel->isEnabled() ? access->GetUserActivities() : T4562Activities();
@@ -337,7 +330,7 @@ void TFmDg4562Setup::SetupCheckBoxes()
     } else {
         if (t == u'I') {
             cbJoint->setVisible(cb2106->isChecked());
-            TCalcSchedule* forms2106 = Bridge(act2106);
+            TCalcSchedule* forms2106 = RegisterBridgeSch(act2106);
             if (cb2106->isChecked() && forms2106 && forms2106->RowCount() > 1)
                 cbJoint->SetChecked(true);
         }
@@ -519,12 +512,12 @@ void TFmDg4562Setup::QoDialogClose()
     if (ResultByte() != 2)
         return;
     SetModalResult(mrOk);
-    TZazBridgeAccess* access = Access();
+    TZazBridgeAccess* access = RegisterBridgeAccess();
     if (!access)
         return;
 
     if (cb2106->isChecked()) {
-        TCalcSchedule& forms = *Bridge(act2106);
+        TCalcSchedule& forms = *RegisterBridgeSch(act2106);
         forms.EnsureRow(0);
         if (forms.GetSchItem(0, u"Description")->Text().isEmpty())
             forms.GetSchItem(0, u"Description")->SetText(u"Taxpayer"_s);
@@ -536,8 +529,8 @@ void TFmDg4562Setup::QoDialogClose()
             forms.DeleteRecord(1);
         }
     }
-    if (BoxInUse(cbPage1) && cbPage1->isChecked() && Bridge(actReturn)->RowCount() == 0) {
-        Bridge(actReturn)->AddRow();
+    if (BoxInUse(cbPage1) && cbPage1->isChecked() && RegisterBridgeSch(actReturn)->RowCount() == 0) {
+        RegisterBridgeSch(actReturn)->AddRow();
         access->SetNewActivityName(actReturn);
     }
     // An entry the preparer left without anything in it is no activity.
@@ -547,7 +540,7 @@ void TFmDg4562Setup::QoDialogClose()
                 if (table->EmptyRecord(r, {u"Print4562"_s}, false))
                     table->DeleteRecord(r);
     for (int a = actReturn; a <= actSchA; ++a) {
-        TCalcSchedule* table = Bridge(a);
+        TCalcSchedule* table = RegisterBridgeSch(a);
         // An individual's page-1 box stands for the spouse's Form 2106.
         const bool unchecked = a == actReturn && FClType == u'I' ? true : !BoxOf(a)->isChecked();
         if (table && unchecked && table->RowCount() > 0)

@@ -73,11 +73,11 @@ private:
 
 const QStringList YesNoItems = {u"Yes\tY"_s, u"No\tN"_s, u"Blank\t"_s};
 
-QString Amount(qint64 value) { return QLocale(QLocale::English).toString(value); }
+QString AmountText(qint64 value) { return QLocale(QLocale::English).toString(value); }
 
 }  // namespace
 
-static const TSkarboClass reg(u"TFmDgAsset", [](QWidget* p) { return new TFmDgAsset(p); });
+static const TSkarboClass RegisteredFmDgAsset(u"TFmDgAsset", [](QWidget* p) { return new TFmDgAsset(p); });
 
 QString JoinMissing(const QStringList& items)
 {
@@ -742,8 +742,8 @@ void TFmDgAsset::QoDialogRecalculate(QObject* sender)
     if (pcFields->isTabVisible(1))
         lbBusMiles->setText(a.Auto.PercentBusClc().AsSinglePercent() + u"%"_s);
     csAsset->CalcAvailableSec179(recnum);
-    lbSec179Tot->setText(Amount(csAsset->GetTotalUsed(biReg)));
-    lbAvailable->setText(Amount(csAsset->GetTotalAvailable(biReg)));
+    lbSec179Tot->setText(AmountText(csAsset->GetTotalUsed(biReg)));
+    lbAvailable->setText(AmountText(csAsset->GetTotalAvailable(biReg)));
     Refresh = 0;
     ShowDiagnostics();
 }
@@ -783,10 +783,10 @@ void TFmDgAsset::ShowProjected()
             lbZaz[i]->setToolTip(QString());
             continue;
         }
-        lbZaz[i]->setText(Amount(a.bkZazClc[i].AsInt()));
-        QString hint = u"Projected depreciation:\n  next year:  %1"_s.arg(Amount(a.bkZaz[i][1].AsInt()));
+        lbZaz[i]->setText(AmountText(a.bkZazClc[i].AsInt()));
+        QString hint = u"Projected depreciation:\n  next year:  %1"_s.arg(AmountText(a.bkZaz[i][1].AsInt()));
         for (int year = 2; year <= 5; ++year)
-            hint += u"\n  %1: %2"_s.arg(dates.YearEnd(year - 1).AsStr(), Amount(a.bkZaz[i][size_t(year)].AsInt()));
+            hint += u"\n  %1: %2"_s.arg(dates.YearEnd(year - 1).AsStr(), AmountText(a.bkZaz[i][size_t(year)].AsInt()));
         lbZaz[i]->setToolTip(hint);
     }
 }
@@ -1108,7 +1108,7 @@ void TFmDgAsset::edSec179Exit(TSEdit* edit)
     const auto realMessage = [&]() -> QString {
         const qint64 real = csAsset->GetSec179RealAvailableToAsset(book);
         if (real2010 && real < entered)
-            return u"Entry exceeds available real property section 179 ( $ %1 ) for this book"_s.arg(Amount(real));
+            return u"Entry exceeds available real property section 179 ( $ %1 ) for this book"_s.arg(AmountText(real));
         return {};
     };
     QString message;
@@ -1127,7 +1127,8 @@ void TFmDgAsset::edSec179Exit(TSEdit* edit)
             if (limitation == u"Available Section 179"_s) {
                 message = realMessage();
                 if (message.isEmpty())
-                    message = u"Entry exceeds available Section 179 ( $ %1 ) for this book"_s.arg(Amount(available));
+                    message =
+                        u"Entry exceeds available Section 179 ( $ %1 ) for this book"_s.arg(AmountText(available));
             } else if (limitation == u"Heavy SUV"_s) {
                 message = u"Entry exceeds allowable Section 179 (%1) for Heavy SUV's"_s.arg(a.SUVSec179Limit());
             } else {

@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clZazCalc.h"
@@ -24,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
 
 class AssetDialogTest : public ::testing::Test {
 protected:

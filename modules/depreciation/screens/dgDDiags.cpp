@@ -1,6 +1,7 @@
 #include "modules/depreciation/screens/dgDDiags.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/ScheduleCells.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/module/retZaz.h"
 #include "modules/depreciation/reports/clZazPrint.h"
@@ -23,9 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmDgDDiags", [](QWidget* p) { return new TFmDgDDiags(p); });
-
-QString Cell(TCalcSchedule& table, int row, QStringView column) { return table.GetSchItem(row, column)->Text(); }
+const TSkarboClass RegisteredFmDgDDiags(u"TFmDgDDiags", [](QWidget* p) { return new TFmDgDDiags(p); });
 
 TCalcSchedule* DiagTable() { return DmDClc ? DmDClc->soAssetDiag : nullptr; }
 
@@ -147,8 +146,8 @@ void TFmDgDDiags::QoDialogShow()
     QStringList lines;
     if (TCalcSchedule* diags = DiagTable())
         for (int r = 0; r < diags->RowCount(); ++r)
-            lines << Cell(*diags, r, u"GroupName") + u'\t' + Cell(*diags, r, u"Description") + u'\t' +
-                         Cell(*diags, r, u"Diagnostic");
+            lines << CellAt(*diags, r, u"GroupName") + u'\t' + CellAt(*diags, r, u"Description") + u'\t' +
+                         CellAt(*diags, r, u"Diagnostic");
     {
         const QSignalBlocker quiet(ls);
         ls->SetLines(lines);
@@ -212,9 +211,9 @@ void TFmDgDDiags::lsClick()
     const int row = ls->currentRow();
     if (!rbAsset->isChecked() || !diags || row < 0 || row >= diags->RowCount())
         return;
-    memo1->setPlainText(Cell(*diags, row, u"Diagnostic"));
-    lbDateAcq->setText(Cell(*diags, row, u"DateAcq"));
-    lbAssetType->setText(AssetTypeCaption(Cell(*diags, row, u"AssetType").trimmed()));
+    memo1->setPlainText(CellAt(*diags, row, u"Diagnostic"));
+    lbDateAcq->setText(CellAt(*diags, row, u"DateAcq"));
+    lbAssetType->setText(AssetTypeCaption(CellAt(*diags, row, u"AssetType").trimmed()));
 }
 
 void TFmDgDDiags::rbAssetClick()
@@ -234,14 +233,14 @@ void TFmDgDDiags::sbFindClick()
     const int row = ls->currentRow();
     if (!diags || !DmDClc || row < 0 || row >= diags->RowCount())
         return;
-    const QString description = Cell(*diags, row, u"Description");
-    const int group = Cell(*diags, row, u"GroupIndex").toInt();
+    const QString description = CellAt(*diags, row, u"Description");
+    const int group = CellAt(*diags, row, u"GroupIndex").toInt();
     TCalcSchedule& groups = *DmDClc->soAssetGroups;
     int found = -1;
     if (group >= 0 && group < groups.RowCount()) {
         TCalcSchedule& assets = *groups.Row(group)->Nested(0);
         for (int a = 0; a < assets.RowCount() && found < 0; ++a)
-            if (Cell(assets, a, u"Description") == description)
+            if (CellAt(assets, a, u"Description") == description)
                 found = a;
     }
     if (found < 0) {
@@ -251,7 +250,7 @@ void TFmDgDDiags::sbFindClick()
     groups.SetCurrent(group);
     // The grid shows the group the screen group names; both must agree.
     DmDClc->ceScreenGroup->SetText(QString::number(group));
-    const int book = Cell(*diags, row, u"Book").toInt();
+    const int book = CellAt(*diags, row, u"Book").toInt();
     DmDClc->ceScreenBook->SetText(QString(BookLetter[size_t(std::clamp(book, 0, int(BookCount) - 1))]));
     ZazDiagnosticsRow() = found + 1;
     TQoformInfo* grid = ZazPages().InputGrid;

@@ -123,7 +123,7 @@ TCellResult Good(const QString& value) { return {value, QString(), false}; }
 TCellResult Bad(const QString& problem) { return {QString(), problem, false}; }
 TCellResult Skipped() { return {QString(), QString(), true}; }
 
-TCellResult Amount(const QString& text)
+TCellResult AmountCell(const QString& text)
 {
     QString plain = text;
     plain.remove(u',');
@@ -789,7 +789,7 @@ void TFmDgDImport::bbImportClick()
                     if (!key.isEmpty() && loc.section(u'\t', 1) == key)
                         result = Good(RowValue(loc));
             } else if (!write.Book.isEmpty() || write.Column == u"ITC"_s) {
-                result = Amount(value);
+                result = AmountCell(value);
             }
             if (!result.Problem.isEmpty()) {
                 problems << u"Line %1, column \"%2\": %3"_s.arg(file.LineNo()).arg(column, result.Problem);

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass Registered(u"TFmDgDOptions", [](QWidget* p) { return new TFmDgDOptions(p); });
+const TSkarboClass RegisteredFmDgDOptions(u"TFmDgDOptions", [](QWidget* p) { return new TFmDgDOptions(p); });
 
 // The help topic of each tab, in page order.
 constexpr int TabHelp[TFmDgDOptions::TabCount] = {17, 18, 13, 19, 2, 62};
@@ -60,14 +60,14 @@ QLabel* Label(QWidget* owner, const QString& caption)
     return label;
 }
 
-QGroupBox* Heading(QWidget* owner, const QString& caption, QVBoxLayout*& inside)
+QGroupBox* HeadingBox(QWidget* owner, const QString& caption, QVBoxLayout*& inside)
 {
     auto* box = new QGroupBox(caption, owner);
     inside = new QVBoxLayout(box);
     return box;
 }
 
-QDate DateOf(const TSEdit* edit) { return mdyToDateTime(edit->text()); }
+QDate EditDate(const TSEdit* edit) { return mdyToDateTime(edit->text()); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ TFmDgDOptions::TFmDgDOptions(QWidget* parent) : TQoDialog(parent)
     QVBoxLayout* inside = nullptr;
     const auto overrideBox = [&](const QString& heading, const QString& name, const QString& caption,
                                  const QString& element) {
-        calc->addWidget(Heading(tsCalculation, heading, inside));
+        calc->addWidget(HeadingBox(tsCalculation, heading, inside));
         TQoCheckBox* box = Box(tsCalculation, name, caption, zaz + element);
         inside->addWidget(box);
         return box;
@@ -145,7 +145,7 @@ TFmDgDOptions::TFmDgDOptions(QWidget* parent) : TQoDialog(parent)
 
     // ---- bonus depreciation
     QVBoxLayout* bonus = page(tsStimulus, u"tsStimulus"_s, u"Bonus Depreciation"_s);
-    bonus->addWidget(Heading(tsStimulus, u"Bonus Depreciation/Special Allowance"_s, inside));
+    bonus->addWidget(HeadingBox(tsStimulus, u"Bonus Depreciation/Special Allowance"_s, inside));
     inside->addWidget(Label(tsStimulus, u"The program will automatically calculate the bonus depreciation\n"
                                         u"for qualifying assets unless you elect not to claim it."_s));
     inside->addWidget(Label(tsStimulus, u"Check the property classes below for which you elect NOT to\n"
@@ -396,8 +396,8 @@ void TFmDgDOptions::QoPrevShortBegExit(TSEdit* sender)
     if (!sender->ValidDate())
         throw EInvalidEntry(u"The %1 of the previous short tax year is not a valid date - Try again"_s.arg(
             sender == QoPrevShortBeg ? u"Beginning Date"_s : u"Ending Date"_s));
-    const QDate begin = DateOf(QoPrevShortBeg);
-    const QDate end = DateOf(QoPrevShortEnd);
+    const QDate begin = EditDate(QoPrevShortBeg);
+    const QDate end = EditDate(QoPrevShortEnd);
     if (!begin.isValid() || !end.isValid())
         return;
     const qint64 days = begin.daysTo(end);

@@ -18,6 +18,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/StdString_fixture.h"
 #include "host/runtime/util/DateFuncs.h"
 
 #include <QApplication>
@@ -32,8 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 class OptionsTest : public ::testing::Test {
 protected:

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass Registered(u"TFmDgGroup", [](QWidget* p) { return new TFmDgGroup(p); });
+const TSkarboClass RegisteredFmDgGroup(u"TFmDgGroup", [](QWidget* p) { return new TFmDgGroup(p); });
 
 const char16_t* const BookNames[6] = {u"", u"A", u"C", u"B", u"S", u"O"};
 

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass Registered(u"TFmDgGroupProfile", [](QWidget* p) { return new TFmDgGroupProfile(p); });
+const TSkarboClass RegisteredFmDgGroupProfile(u"TFmDgGroupProfile", [](QWidget* p) { return new TFmDgGroupProfile(p); });
 
 
 }  // namespace

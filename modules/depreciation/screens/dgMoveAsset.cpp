@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass Registered(u"TFmDgMoveAsset", [](QWidget* p) { return new TFmDgMoveAsset(p); });
+const TSkarboClass RegisteredFmDgMoveAsset(u"TFmDgMoveAsset", [](QWidget* p) { return new TFmDgMoveAsset(p); });
 
 // A row's values with its nested tables, to put into another row.
 struct TRowImage {

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TSkarboClass reg(u"TFmDgZazGridFlds", [](QWidget* p) { return new TFmDgZazGridFlds(p); });
+const TSkarboClass RegisteredFmDgZazGridFlds(u"TFmDgZazGridFlds", [](QWidget* p) { return new TFmDgZazGridFlds(p); });
 
 struct TBoxDef {
     const char16_t* Name;

@@ -3,6 +3,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/core/ScheduleCells_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using TValues = std::initializer_list<std::pair<const char16_t*, const char16_t*>>;
-
-void SetRow(TCalcSchedule* table, int row, TValues values)
-{
-    table->EnsureRow(row);
-    for (const auto& [column, value] : values)
-        table->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(value));
-}
-
-QString At(TCalcSchedule* table, int row, QStringView column) { return table->GetSchItem(row, column)->Text(); }
 
 class LineCalculators : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptNeighbours_fixture.h"
+#include "modules/exempt/core/ScheduleCells_fixture.h"
 
 #include "host/runtime/util/Exceptions.h"
 
@@ -16,15 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using TValues = std::initializer_list<std::pair<const char16_t*, const char16_t*>>;
-
-void SetRow(TCalcSchedule* table, int row, TValues values)
-{
-    table->EnsureRow(row);
-    for (const auto& [column, value] : values)
-        table->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(value));
-}
 
 // ---------------------------------------------------------------- RecalcAll's order
 

@@ -1,6 +1,7 @@
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/core/ScheduleCells_fixture.h"
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -75,8 +76,6 @@ TCalcSchedule* NestedOf(TCalcSchedule* table, int row, QStringView name)
 {
     return table->GetEmbSch(row, table->Def().NestedOrdinal(table->ColumnIndex(name)));
 }
-
-QString At(TCalcSchedule* table, int row, QStringView column) { return table->GetSchItem(row, column)->Text(); }
 
 void SetAt(TCalcSchedule* table, int row, QStringView column, const QString& value)
 {

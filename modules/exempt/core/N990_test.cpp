@@ -5,6 +5,7 @@
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptNeighbours_fixture.h"
+#include "modules/exempt/core/QuotedText_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -321,8 +322,6 @@ struct TGrossReceiptsCase {
     const char16_t* Average;
     const char16_t* Test;
 };
-
-std::string U(const char16_t* text) { return '"' + QString::fromUtf16(text).toStdString() + '"'; }
 
 void PrintTo(const TGrossReceiptsCase& c, std::ostream* out)
 {

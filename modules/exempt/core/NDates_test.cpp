@@ -4,6 +4,7 @@
 #include "host/app/TaxInterface.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptNeighbours_fixture.h"
+#include "modules/exempt/core/QuotedText_fixture.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@ struct TStatusCase {
     const char16_t* Status;
     bool IsC3, IsC4, Is4947, c3;
 };
-
-std::string U(const char16_t* text) { return '"' + QString::fromUtf16(text).toStdString() + '"'; }
 
 void PrintTo(const TStatusCase& c, std::ostream* out) { *out << U(c.Status); }
 

@@ -10,6 +10,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
+#include "modules/exempt/efile/XmlModuleReads.h"
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
 #include "modules/exempt/efile/XmlStateList.h"
@@ -31,8 +32,7 @@ const QString kGeneralScreen = u"General screen"_s;
 const QString kPart2Screen = u"Form 990-EZ, Part 2-4 screen"_s;
 const QString kPart5Screen = u"Form 990-EZ, Part 5 screen"_s;
 
-// A page of the module's descriptors; none while the module has none.
-TQoformInfo* Page(TQoformInfo* TNDescriptors::*page) { return NForms ? NForms->*page : nullptr; }
+using XmlModule::Page;
 
 void PrintPage(TQoformInfo* TNDescriptors::*page) { TxmlBaseClass::PrintThisPage(Page(page)); }
 
@@ -43,8 +43,7 @@ QString SchL(TCalcElement* TDm990SchL::*element)
     return l ? (l->*element)->Text() : QString();
 }
 
-// A print slot the page's print preparation filled.
-QString Slot(int n) { return DmCommon ? DmCommon->cePrint(n)->Text() : QString(); }
+using XmlModule::Slot;
 
 bool AnyNonZero(TCalcSchedule* grid, const QString& column)
 {

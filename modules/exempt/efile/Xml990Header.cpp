@@ -10,6 +10,7 @@
 #include "host/webservice/WsEFileInfo.h"
 #include "host/webservice/WsMEFReturn.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 
 #include <QDateTime>
 
@@ -20,9 +21,9 @@ namespace {
 // Shared by every header made between the checks and the writing.
 QString KeptIP;
 
-QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
+using XmlReads::TextOf;
 
-bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
+using XmlReads::Blank;
 
 bool HasDigit(const QString& text)
 {
@@ -32,13 +33,7 @@ bool HasDigit(const QString& text)
     return false;
 }
 
-// A PIN the IRS takes: a number, and not 0.
-bool PinIsNumberNotZero(const QString& pin)
-{
-    bool ok = false;
-    const qint64 value = pin.trimmed().toLongLong(&ok);
-    return ok && value != 0;
-}
+using XmlReads::PinIsNumberNotZero;
 
 QString JoinName(const QString& first, const QString& last)
 {

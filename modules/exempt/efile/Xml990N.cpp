@@ -5,12 +5,13 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Header.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
+using XmlReads::TextOf;
 
 }  // namespace
 

@@ -18,8 +18,10 @@
 #include "modules/exempt/efile/Xml990EZ.h"
 #include "modules/exempt/efile/Xml990Header.h"
 #include "modules/exempt/efile/Xml990N.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
+#include "modules/exempt/efile/XmlSectionList.h"
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -29,20 +31,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
+using XmlReads::TextOf;
 
-bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
+using XmlReads::Blank;
 
-bool PinIsNumberNotZero(const QString& pin)
-{
-    bool ok = false;
-    const qint64 value = pin.trimmed().toLongLong(&ok);
-    return ok && value != 0;
-}
+using XmlReads::PinIsNumberNotZero;
 
 // A paid preparer's number on the general information ("P" or "S" alone
 // only says which kind of number).
-bool PaidPreparerNumber(const TDmNClc* n)
+bool HasPaidPreparerNumber(const TDmNClc* n)
 {
     if (!n)
         return false;
@@ -54,15 +51,7 @@ bool PaidPreparerNumber(const TDmNClc* n)
 
 TQoformInfo* Descriptor(TQoformInfo* TNDescriptors::*member) { return NForms ? NForms->*member : nullptr; }
 
-// Each listed section is recorded, kept or not, so that the order the list
-// asks for can be seen whatever each section's Needed decides.
-template <class T>
-void List(TxmForm& list, QStringList& listed, const QString& tag, const QString& name,
-          std::unique_ptr<TxmlFreeMe> param = {})
-{
-    listed.append(tag);
-    list.SetupSection<T>(tag, name, std::move(param));
-}
+using XmlSectionList::List;
 
 // The header every return kind starts with.
 void ListHeader(TxmForm& list, QStringList& listed, const TDmNClc* n, const QString& returnID)
@@ -212,7 +201,7 @@ bool T990BaseReturn::ErrorInGenInfo()
         CheckZip(e, n->ceGenZip->Text(), n->ceGenState->Text());
     if (TErrorEntry::AllNines(n->ceGenEIN->Text()))
         e.AddFatal(u"EIN of the filer cannot be all nines on the "_s);
-    if (PaidPreparerNumber(n) && TErrorEntry::AllZerosOrNines(n->ceGenPrepSSN->Text()))
+    if (HasPaidPreparerNumber(n) && TErrorEntry::AllZerosOrNines(n->ceGenPrepSSN->Text()))
         e.AddFatal(u"SSN/PTIN of the preparer cannot be all zeros or nines on the "_s);
 
     const QString screen = u"General information screen"_s;
@@ -251,7 +240,7 @@ bool T990BaseReturn::ErrorInReturnHeader()
     }
     e.AddMissing(screen);
 
-    if (PaidPreparerNumber(n)) {
+    if (HasPaidPreparerNumber(n)) {
         const TPrepAndERO* firm = CurrentPrepAndERO();
         const QString firmEIN = firm ? firm->EIN : QString();
         if (TErrorEntry::AllZerosOrNines(firmEIN))

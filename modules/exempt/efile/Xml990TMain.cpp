@@ -10,6 +10,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990T.h"
 #include "modules/exempt/efile/Xml990TRows.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
@@ -28,16 +29,12 @@ int YearOf990T(const TxmForm& form)
 
 namespace {
 
-const QString& Text(const ICalcElement* element)
-{
-    static const QString none;
-    return element ? element->Text() : none;
-}
+using XmlReads::Text;
 
-bool Filled(const ICalcElement* element) { return element && !element->Text().trimmed().isEmpty(); }
-qint64 A(const ICalcElement* element) { return element ? element->AsAmount() : 0; }
+bool NonBlank(const ICalcElement* element) { return element && !element->Text().trimmed().isEmpty(); }
+using XmlReads::A;
 
-void Ref(TxmlBaseClass& w, const QStringList& ids)
+void RefDocs(TxmlBaseClass& w, const QStringList& ids)
 {
     QStringList kept;
     for (const QString& id : ids)
@@ -94,7 +91,7 @@ void TIRS990TMain::GenXML()
     AddIt(u"BookValueAssetsEOYAmt"_s, t->ceGenTBV);
     if (const QString group = t->ceGenTGroupNo->Text().trimmed(); !group.isEmpty())
         AddElement(u"GroupExemptionNum"_s, (u"000"_s + group).right(4));
-    Ref(*this, {doc(u"AmendedReturnChanges2"_s)});
+    RefDocs(*this, {doc(u"AmendedReturnChanges2"_s)});
     CheckYes(u"AmendedReturnInd"_s, t->ceGenTAmended);
 
     const QString type = t->ceGenTType->Text();
@@ -129,7 +126,7 @@ void TIRS990TMain::GenXML()
 
     if (kind.Full()) {
         if (year >= 2023)
-            Ref(*this, {doc(u"IRS990TScheduleA"_s)});
+            RefDocs(*this, {doc(u"IRS990TScheduleA"_s)});
         AddIt(u"Form990TScheduleAAttachedCnt"_s, QString::number(Rows(t->so990TSchA)));
         YesOrNo(u"SubsidiaryCorporationInd"_s, t->ceGenTAffil);
         if (t->ceGenTAffil->AsBoolean()) {
@@ -138,7 +135,7 @@ void TIRS990TMain::GenXML()
             AddEIN(u"ParentCorporationEIN"_s, t->ceGenTParentEIN);
         }
     }
-    if (Filled(t->ceGenTBooksICO)) {
+    if (NonBlank(t->ceGenTBooksICO)) {
         StartElement(u"BooksInCareOfDetail"_s);
         if (t->ceGenTBooksTypeOfName->Text() != PERSON_NAME())
             AddBusName(u"BusinessName"_s, t->ceGenTBooksICO->Text());
@@ -157,13 +154,13 @@ void TIRS990TMain::GenXML()
         if (!kind.Refund) {
             AddIt(u"CharitableContributionsDedAmt"_s, t->ceT1Contrib);
             AddIt(u"TotalUBTIBeforeNOLSpecificAmt"_s, t->ceT2BeforeNOL);
-            Ref(*this, {doc(u"Pre2018NOLSchedule"_s), doc(u"Post2017NOLSchedule"_s)});
+            RefDocs(*this, {doc(u"Pre2018NOLSchedule"_s), doc(u"Post2017NOLSchedule"_s)});
             AddIt(u"NetOperatingLossDeductionAmt"_s, t->ceT1NOL);
             AddIt(u"TotalUBTIBeforeSection199AAmt"_s, t->ceT1BeforeSpec);
-            Ref(*this, {doc(u"LocalUnitSpecificDeductionSchedule"_s)});
+            RefDocs(*this, {doc(u"LocalUnitSpecificDeductionSchedule"_s)});
             AddIt(u"SpecificDeductionAmt"_s, t->ceT1SpecDed);
             if (t->TaxedAsATrust()) {
-                Ref(*this, {doc(u"IRS8995"_s), doc(u"IRS8995A"_s)});
+                RefDocs(*this, {doc(u"IRS8995"_s), doc(u"IRS8995A"_s)});
                 AddIt(u"Section199ADeductionAmt"_s, t->ceTSec199A);
             }
             AddIt(u"TotalDeductionAmt"_s, t->ceTTotalDeduc);
@@ -189,16 +186,16 @@ void TIRS990TMain::GenXML()
             const bool trustBoxes = !t->TaxedAsACorp();
             CheckYes(u"TaxRateScheduleInd"_s, trustBoxes);
             if (t->TaxedAsATrust())
-                Ref(*this, {doc(u"IRS1041ScheduleD"_s)});
+                RefDocs(*this, {doc(u"IRS1041ScheduleD"_s)});
             CheckYes(u"Form1041ScheduleDInd"_s, false);
         }
-        Ref(*this, {doc(u"ProxyTaxSchedule"_s)});
+        RefDocs(*this, {doc(u"ProxyTaxSchedule"_s)});
         AddIt(u"ProxyTaxAmt"_s, t->cePrxTax);
         if (!kind.Proxy) {
-            Ref(*this, {doc(u"OtherTaxAmountSchedule"_s)});
+            RefDocs(*this, {doc(u"OtherTaxAmountSchedule"_s)});
             AddIt(u"OtherTaxAmt"_s, t->ceTOtherTaxes);
             if (t->TaxedAsATrust() || year >= 2023) {
-                Ref(*this, {doc(t->TaxedAsATrust() ? u"IRS1041ScheduleI"_s : u"IRS4626"_s)});
+                RefDocs(*this, {doc(t->TaxedAsATrust() ? u"IRS1041ScheduleI"_s : u"IRS4626"_s)});
                 AddIt(u"AlternativeMinimumTaxAmt"_s, t->ce990TAltMin);
             }
             AddIt(u"NoncompliantFacilityIncmTaxAmt"_s, t->ceT2NonCompFacil);
@@ -211,19 +208,19 @@ void TIRS990TMain::GenXML()
     if (!kind.Refund) {
         const bool from2023 = year >= 2023;
         if (from2023)
-            Ref(*this, {doc(t->TaxedAsATrust() ? u"IRS1116"_s : u"IRS1118"_s)});
+            RefDocs(*this, {doc(t->TaxedAsATrust() ? u"IRS1116"_s : u"IRS1118"_s)});
         AddIt(u"ForeignTaxCreditAmt"_s, t->ce990TFrgnTaxCred);
         AddIt(u"OtherCreditsAmt"_s, t->ceT2OthCred);
-        Ref(*this, {doc(u"IRS3800"_s)});
+        RefDocs(*this, {doc(u"IRS3800"_s)});
         AddIt(u"CYGenBusinessCreditAllowedAmt"_s, t->ceT2BusCred);
         if (from2023)
-            Ref(*this, {doc(u"IRS8801"_s), doc(u"IRS8827"_s)});
+            RefDocs(*this, {doc(u"IRS8801"_s), doc(u"IRS8827"_s)});
         AddIt(u"CurrentYearMinimumTaxCreditAmt"_s, t->ceT2PriorMinTax);
         AddIt(u"TotalCreditsAmt"_s, t->ceT2TotCred);
         AddIt(u"TaxLessCreditsAmt"_s, t->ceT2TaxAfterCred);
         if (!from2023)
             AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
-        Ref(*this, {doc(u"IRS4255"_s)});
+        RefDocs(*this, {doc(u"IRS4255"_s)});
         const std::pair<const char16_t*, const char16_t*> forms[] = {
             {u"Form4255Ind", u"TotalIncreaseInTaxAmt"},
             {u"Form8611Ind", u"RecaptureTaxAmt"},
@@ -234,9 +231,9 @@ void TIRS990TMain::GenXML()
             if (from2023)
                 AddIt(QString::fromUtf16(forms[f].second), amounts[f]);
             else
-                CheckYes(QString::fromUtf16(forms[f].first), Filled(amounts[f]));
+                CheckYes(QString::fromUtf16(forms[f].first), NonBlank(amounts[f]));
         }
-        Ref(*this, {doc(u"OtherTaxSchedule"_s)});
+        RefDocs(*this, {doc(u"OtherTaxSchedule"_s)});
         if (from2023) {
             AddIt(u"OtherAmt"_s, t->ceT2OthTaxes);
             AddIt(u"OtherTaxesAmt"_s, t->ceT2TotOthTaxes);
@@ -257,42 +254,42 @@ void TIRS990TMain::GenXML()
     AddIt(u"ExtsnRequestIncomeTaxPaidAmt"_s, t->ceT28868Tax);
     AddIt(u"ForeignTaxPdWithheldAtSrceAmt"_s, t->ceT2ForeignWH);
     AddIt(u"BackupWithholdingAmt"_s, t->ceT2BackupWH);
-    Ref(*this, {doc(u"IRS8941"_s)});
+    RefDocs(*this, {doc(u"IRS8941"_s)});
     AddIt(u"SmllEmplrHIPTaxExemptCreditAmt"_s, t->ceT2SmallEmpHI);
     if (year < 2023) {
-        if (Filled(t->ceT22439))
+        if (NonBlank(t->ceT22439))
             AddAttr(u"totalUndistributedLTCapGainAmt"_s, Text(t->ceT22439));
-        Ref(*this, {GetAllScheduleDocIDs(u"IRS2439"_s)});
-        CheckYes(u"Form2439Ind"_s, Filled(t->ceT22439));
-        if (Filled(t->ceT24136Clc)) {
+        RefDocs(*this, {GetAllScheduleDocIDs(u"IRS2439"_s)});
+        CheckYes(u"Form2439Ind"_s, NonBlank(t->ceT22439));
+        if (NonBlank(t->ceT24136Clc)) {
             AddAttr(u"totalFuelTaxCreditAmt"_s, Text(t->ceT24136));
-            Ref(*this, {doc(u"IRS4136"_s)});
-            CheckYes(u"Form4136Ind"_s, Filled(t->ceT24136));
+            RefDocs(*this, {doc(u"IRS4136"_s)});
+            CheckYes(u"Form4136Ind"_s, NonBlank(t->ceT24136));
         }
-        if (Filled(t->ceT2OtherCred))
+        if (NonBlank(t->ceT2OtherCred))
             AddAttr(u"creditsAdjPaymentOtherAmt"_s, Text(t->ceT2OtherCred));
-        Ref(*this, {doc(u"OtherCreditPaymentSchedule"_s)});
-        CheckYes(u"CreditsAdjPaymentOtherInd"_s, Filled(t->ceT2OtherCred));
+        RefDocs(*this, {doc(u"OtherCreditPaymentSchedule"_s)});
+        CheckYes(u"CreditsAdjPaymentOtherInd"_s, NonBlank(t->ceT2OtherCred));
         AddIt(u"TotalOtherCreditsAdjPaymentAmt"_s, t->ceT2OtherCredTot);
     } else {
-        Ref(*this, {doc(u"IRS3800"_s)});
+        RefDocs(*this, {doc(u"IRS3800"_s)});
         AddIt(u"ElectivePaymentAmt"_s, t->ceT23800Payment);
-        Ref(*this, {GetAllScheduleDocIDs(u"IRS2439"_s)});
+        RefDocs(*this, {GetAllScheduleDocIDs(u"IRS2439"_s)});
         AddIt(u"TotalUndistributedLTCapGainAmt"_s, t->ceT22439);
-        Ref(*this, {doc(u"IRS4136"_s)});
+        RefDocs(*this, {doc(u"IRS4136"_s)});
         AddIt(u"TotalFuelTaxCreditAmt"_s, t->ceT24136);
-        Ref(*this, {doc(u"OtherCreditPaymentSchedule"_s)});
+        RefDocs(*this, {doc(u"OtherCreditPaymentSchedule"_s)});
         AddIt(u"CreditsAdjPaymentOtherAmt"_s, t->ceT2OtherCred);
     }
     AddIt(u"TotalPaymentsAmt"_s, t->ceT2Payments);
     if (!kind.Refund) {
-        Ref(*this, {doc(u"IRS2220"_s)});
-        CheckYes(u"Form2220AttachedInd"_s, Filled(t->ceT2Penalty));
+        RefDocs(*this, {doc(u"IRS2220"_s)});
+        CheckYes(u"Form2220AttachedInd"_s, NonBlank(t->ceT2Penalty));
         AddIt(u"ESPenaltyAmt"_s, t->ceT2Penalty);
     }
-    if (!kind.Refund && Filled(t->ceT2TaxDue)) {
+    if (!kind.Refund && NonBlank(t->ceT2TaxDue)) {
         AddIt(u"BalanceDueAmt"_s, t->ceT2TaxDue);
-    } else if (Filled(t->ceT2OverPayment)) {
+    } else if (NonBlank(t->ceT2OverPayment)) {
         StartElement(u"OverpaymentSection"_s);
         AddIt(u"OverpaymentAmt"_s, t->ceT2OverPayment);
         AddIt(u"AppliedToESTaxAmt"_s, t->ceT2CreditedApplied);
@@ -416,9 +413,9 @@ bool TIRS990TMain::CheckForErrors()
                        u"organization must, both, be entered"_s);
     }
     // 12 - 13
-    const bool booksName = Filled(t->ceGenTBooksICO);
+    const bool booksName = NonBlank(t->ceGenTBooksICO);
     const bool booksPhone = !RawPhone(t->ceGenTBooksTel->Text()).isEmpty();
-    if (booksName || booksPhone || Filled(t->ceGenTBooksCity)) {
+    if (booksName || booksPhone || NonBlank(t->ceGenTBooksCity)) {
         if (!booksName || !booksPhone)
             e.AddFatal(gen, u"QoAddress"_s,
                        u"Name, Address and phone number of the \"Books are in care of:\" field must all be answered "
@@ -426,9 +423,9 @@ bool TIRS990TMain::CheckForErrors()
                            S);
         const QString country = t->ceGenTBooksCountry->Text().trimmed();
         const bool foreign = !country.isEmpty() && country != u"US"_s && country != u"USA"_s;
-        const bool complete = Filled(t->ceGenTBooksAddress) && Filled(t->ceGenTBooksCity) &&
+        const bool complete = NonBlank(t->ceGenTBooksAddress) && NonBlank(t->ceGenTBooksCity) &&
                               (foreign ? !country.isEmpty()
-                                       : Filled(t->ceGenTBooksState) && Filled(t->ceGenTBooksZip));
+                                       : NonBlank(t->ceGenTBooksState) && NonBlank(t->ceGenTBooksZip));
         if (!complete)
             e.AddFatal(gen, u"QoAddress"_s,
                        u"The complete address of \"Books are in care of:\" field is required on the "_s + S +

@@ -7,6 +7,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Header.h"
+#include "modules/exempt/efile/XmlSectionList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -14,15 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each listed section is recorded, kept or not, so that the order can be
-// seen whatever each section's Needed decides.
-template <class T>
-void List(TxmForm& list, QStringList& listed, const QString& tag, const QString& name,
-          std::unique_ptr<TxmlFreeMe> param = {})
-{
-    listed.append(tag);
-    list.SetupSection<T>(tag, name, std::move(param));
-}
+using XmlSectionList::List;
 
 std::unique_ptr<TxmlFreeMe> SchAGrid()
 {

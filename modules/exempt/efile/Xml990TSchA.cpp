@@ -89,7 +89,7 @@ TQoformInfo* DetailSchASupportPage()
 
 namespace {
 
-void Ref(TxmlBaseClass& w, const QString& ids)
+void RefDoc(TxmlBaseClass& w, const QString& ids)
 {
     if (!ids.trimmed().isEmpty())
         w.AddRefDocID(ids.trimmed());
@@ -122,16 +122,16 @@ void TIRS990TSchA::GenXMLItem(int i)
     w(u"NetGrossReceiptsOrSalesAmt"_s, u"NetInc");
     w(u"GrossProfitAmt"_s, u"ProfitInc");
     if (t->TaxedAsATrust())
-        Ref(*this, doc0(u"IRS1041ScheduleD"_s));
+        RefDoc(*this, doc0(u"IRS1041ScheduleD"_s));
     else if (t->TaxedAsACorp())
-        Ref(*this, doc0(u"IRS1120ScheduleD"_s));
+        RefDoc(*this, doc0(u"IRS1120ScheduleD"_s));
     w(u"CapitalGainNetIncomeAmt"_s, u"CGInc");
-    Ref(*this, doc0(u"IRS4797"_s));
+    RefDoc(*this, doc0(u"IRS4797"_s));
     w(u"TotalOrdinaryGainLossAmt"_s, u"F4797Inc");
     if (year >= 2023 && t->TaxedAsATrust())
-        Ref(*this, doc0(u"IRS1041ScheduleD"_s));
+        RefDoc(*this, doc0(u"IRS1041ScheduleD"_s));
     w(u"CapitalLossLimitationAmt"_s, u"CLTrustInc");
-    Ref(*this, docI(u"IncomeLossPartnershipSCorporationSchedule"_s));
+    RefDoc(*this, docI(u"IncomeLossPartnershipSCorporationSchedule"_s));
     w(u"TotalPrtshpSCorpIncomeAmt"_s, u"K1Inc");
     w(u"NetRentIncomeAmt"_s, u"RentalNet");
     w(u"NetUnrelatedDebtFincdIncmAmt"_s, u"DebtNet");
@@ -139,7 +139,7 @@ void TIRS990TSchA::GenXMLItem(int i)
     w(u"NetInvestmentIncomeAmt"_s, u"InvestNet");
     w(u"NetExploitedActivityIncomeAmt"_s, u"ExemptActNet");
     w(u"NetAdvertisingIncomeAmt"_s, u"AdverNet");
-    Ref(*this, docI(u"OtherIncomeSchedule3"_s));
+    RefDoc(*this, docI(u"OtherIncomeSchedule3"_s));
     w(u"OtherIncomeAmt"_s, u"OtherIncInc");
     AddElement(u"TotUnrltTrdBusIncmAmt"_s, OrZero(c(u"TotalInc")));
     AddElement(u"TotUnrltTrdBusIncmExpnssAmt"_s, OrZero(c(u"TotalExp")));
@@ -150,21 +150,21 @@ void TIRS990TSchA::GenXMLItem(int i)
     w(u"SalariesAndWagesAmt"_s, u"Salaries");
     w(u"RepairsAndMaintenanceAmt"_s, u"Repairs");
     w(u"BadDebtExpenseAmt"_s, u"BadDebts");
-    Ref(*this, docI(u"InterestSchedule"_s));
+    RefDoc(*this, docI(u"InterestSchedule"_s));
     w(u"InterestDeductionAmt"_s, u"Interest");
     w(u"TaxesAndLicensesAmt"_s, u"Taxes");
-    Ref(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, i));
+    RefDoc(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"SchA"_s, i));
     w(u"TotalDepreciationAmt"_s, u"Zaz");
     w(u"DepreciationClmElsewhereAmt"_s, u"OtherDeprec");
     w(u"DepreciationNetAmt"_s, u"Deprec");
     w(u"DepletionAmt"_s, u"Depletion");
     w(u"DeferredCompensationPlanAmt"_s, u"DeferredComp");
     w(u"EmployeeBenefitProgramAmt"_s, u"EmpBene");
-    Ref(*this, docI(u"OtherDeductionSchedule"_s));
+    RefDoc(*this, docI(u"OtherDeductionSchedule"_s));
     w(u"OtherDeductionsAmt"_s, u"OtherDeduc");
     w(u"TotalDeductionsAmt"_s, u"TotalDeduc");
     w(u"UBIBeforeNOLDedAmt"_s, u"BeforeNOL");
-    Ref(*this, doc0(u"Post2017NOLSchedule"_s));
+    RefDoc(*this, doc0(u"Post2017NOLSchedule"_s));
     w(u"NetOperatingLossDeductionAmt"_s, u"NOL");
     w(u"UnrelatedBusinessTaxblIncmAmt"_s, u"UBTI");
     LogData(u"Part2"_s);
@@ -179,13 +179,13 @@ void TIRS990TSchA::GenXMLItem(int i)
         AddAttr(u"othInvntryValuationMethodDesc"_s, c(u"COGOthMeth"));
         AddElement(u"OthInventoryValuationMethodCd"_s, u"OTHER APPROVED METHOD"_s);
     }
-    Ref(*this, docI(u"OpeningInventoryAdjustmentStatement"_s));
+    RefDoc(*this, docI(u"OpeningInventoryAdjustmentStatement"_s));
     w(u"BeginningOfYearInventoryAmt"_s, u"COGBegInv");
     w(u"PurchasesAmt"_s, u"COGPurchases");
     w(u"CostOfLaborAmt"_s, u"COGLabor");
-    Ref(*this, docI(u"AdditionalSection263ACostSchedule"_s));
+    RefDoc(*this, docI(u"AdditionalSection263ACostSchedule"_s));
     w(u"AdditionalSection263ACostsAmt"_s, u"COGSec263A");
-    Ref(*this, docI(u"CostGoodSoldOtherCostSchedule"_s));
+    RefDoc(*this, docI(u"CostGoodSoldOtherCostSchedule"_s));
     w(u"OtherCostsAmt"_s, u"COGOthCosts");
     w(u"TotalCostGoodsSoldAmt"_s, u"COGTotal");
     w(u"EndOfYearInventoryAmt"_s, u"COGEndInv");
@@ -205,7 +205,7 @@ void TIRS990TSchA::GenXMLItem(int i)
         AddIt(u"RentPersonalPropertyAmt"_s, Col(rents, n, u"Rent1"_s));
         AddIt(u"RentRealPersonalPropertyAmt"_s, Col(rents, n, u"Rent2"_s));
         AddElement(u"TotalRentsByPropertyAmt"_s, Col(rents, n, u"RentTotal"_s));
-        Ref(*this, docI(u"DeductionsConnectedRentalIncomeSchedule"_s));
+        RefDoc(*this, docI(u"DeductionsConnectedRentalIncomeSchedule"_s));
         AddIt(u"DeductionsConnectedRentIncmAmt"_s, Col(rents, n, u"Deducs"_s));
         EndElement(u"RentIncomePropertyGrp"_s);
     }
@@ -223,14 +223,14 @@ void TIRS990TSchA::GenXMLItem(int i)
         CheckYes(u"DualUseInd"_s, d(u"DualUse"));
         AddAddress(u"USAddress"_s, d(u"Address"), d(u"City"), d(u"State"), d(u"Zip"));
         AddIt(u"GrossIncomeAmt"_s, d(u"Gross"));
-        Ref(*this, docI(u"StraightlineDepreciationSchedule"_s));
+        RefDoc(*this, docI(u"StraightlineDepreciationSchedule"_s));
         AddIt(u"StraightLineDepreciationDedAmt"_s, d(u"SLZaz"));
-        Ref(*this, docI(u"DebtFinancedExpenseSchedule"_s));
+        RefDoc(*this, docI(u"DebtFinancedExpenseSchedule"_s));
         AddIt(u"OtherDebtFinancedDeductionAmt"_s, d(u"OthDed"));
         AddIt(u"TotalDebtFinancedDeductionAmt"_s, d(u"TotalDed"));
-        Ref(*this, docI(u"AverageAcquisitionDebtFinancedPropertySchedule"_s));
+        RefDoc(*this, docI(u"AverageAcquisitionDebtFinancedPropertySchedule"_s));
         AddIt(u"AverageAcquisitionDebtAmt"_s, d(u"AcqDebt"));
-        Ref(*this, docI(u"AdjustedBasisAllocableDebtFinancedPropertySchedule"_s));
+        RefDoc(*this, docI(u"AdjustedBasisAllocableDebtFinancedPropertySchedule"_s));
         AddIt(u"AverageAdjustedBasisAmt"_s, d(u"AvgBasis"));
         AddRatio(u"AverageAcquisitionAdjBasisPct"_s, d(u"Percent"), 5);
         AddIt(u"GrossIncomeReportableAmt"_s, d(u"Income"));
@@ -276,9 +276,9 @@ void TIRS990TSchA::GenXMLItem(int i)
         StartElement(u"InvestmentIncmSect501c7917Grp"_s);
         AddIt(u"IncomeTypeDesc"_s, v(u"Description"));
         AddIt(u"InvestmentIncomeAmt"_s, v(u"Income"));
-        Ref(*this, docI(u"ExpenseConnectedInvestmentIncome501c7917Schedule"_s));
+        RefDoc(*this, docI(u"ExpenseConnectedInvestmentIncome501c7917Schedule"_s));
         AddIt(u"InvestmentIncomeDeductionAmt"_s, v(u"Deducs"));
-        Ref(*this, docI(u"SetAsideSchedule"_s));
+        RefDoc(*this, docI(u"SetAsideSchedule"_s));
         AddIt(u"InvestmentIncomeSetAsidesAmt"_s, v(u"SetAsides"));
         AddIt(u"DeductionSetAsidesAmt"_s, v(u"TotalDeducs"));
         EndElement(u"InvestmentIncmSect501c7917Grp"_s);
@@ -292,8 +292,8 @@ void TIRS990TSchA::GenXMLItem(int i)
     // beside it, so that its income is never left out.
     TCalcSchedule* exploit = t->Getso990TSchAExploit(i);
     if (TclcT4Exploited::PrintableRecs(i) > 1) {
-        Ref(*this, (docI(u"ExploitedActivityUnrelatedBusinessIncomeSchedule"_s) + u' ' +
-                    docI(u"ExploitedActivityNotUnrelatedBusinessIncomeSchedule"_s)));
+        RefDoc(*this, (docI(u"ExploitedActivityUnrelatedBusinessIncomeSchedule"_s) + u' ' +
+                       docI(u"ExploitedActivityNotUnrelatedBusinessIncomeSchedule"_s)));
         AddElement(u"ExploitedConsolidatedActyCd"_s, u"CONSOLIDATED ACTIVITIES"_s);
     } else {
         for (int n = 0; n < Rows(exploit); ++n) {
@@ -320,10 +320,10 @@ void TIRS990TSchA::GenXMLItem(int i)
         if (!TclcT4Adver::PrintableRec(i, n))
             continue;
         const auto a = RowCols(adver, n);
-        Ref(*this, docI(u"AdvertisingIncomeConsolidatedSchedule"_s));
+        RefDoc(*this, docI(u"AdvertisingIncomeConsolidatedSchedule"_s));
         StartElement(u"AdvertisingIncmPeriodicalGrp"_s);
         if (a(u"Consol") == u"Consol"_s) {
-            Ref(*this, docI(u"AdvertisingIncomeExcessSchedule"_s));
+            RefDoc(*this, docI(u"AdvertisingIncomeExcessSchedule"_s));
             CheckYes(u"ConsolidatedPeriodicalInd"_s, true);
         }
         AddElement(u"AdvertisedPeriodicalNameTxt"_s, a(u"Name"));

@@ -7,6 +7,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/efile/Xml990T.h"
 #include "modules/exempt/efile/Xml990TRows.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
@@ -23,7 +24,7 @@ using namespace x990t;
 namespace {
 
 TDm990T& T() { return *Dm990T; }
-qint64 A(const ICalcElement* element) { return element ? element->AsAmount() : 0; }
+using XmlReads::A;
 QString Num(qint64 value) { return QString::number(value); }
 
 using TPairs = QList<QPair<QString, QString>>;

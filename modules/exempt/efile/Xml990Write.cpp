@@ -17,6 +17,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
@@ -44,11 +45,7 @@ int ReturnYear(const TxmForm& form, const TDmNClc& n)
     return year > 0 ? year : n.ReturnYear();
 }
 
-const QString& Text(const ICalcElement* element)
-{
-    static const QString none;
-    return element ? element->Text() : none;
-}
+using XmlReads::Text;
 
 bool HasText(const QString& text) { return !IsBlank(text); }
 bool HasText(const ICalcElement* element) { return element && !element->IsEmpty(); }

@@ -10,6 +10,8 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
+#include "modules/exempt/efile/XmlElementReads.h"
+#include "modules/exempt/efile/XmlModuleReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
@@ -20,9 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDm990SchA& A() { return *DmSchA(); }
+TDm990SchA& SchA() { return *DmSchA(); }
 
-TQoformInfo* Page(TQoformInfo* TNDescriptors::*page) { return NForms ? NForms->*page : nullptr; }
+using XmlModule::Page;
 
 // The page the checks that follow name, filed under its own screen rather
 // than under whichever screen the checks before them were on.
@@ -34,14 +36,13 @@ TQoformInfo* OnPage(TErrorEntry& errors, TQoformInfo* TNDescriptors::*descriptor
 }
 
 // The print slot as the last print event left it.
-const TCalcElement* Slot(int n) { return DmCommon ? DmCommon->cePrint(n) : nullptr; }
-bool Flag(int n) { return Slot(n) && Slot(n)->AsBoolean(); }
-QString SlotText(int n) { return Slot(n) ? Slot(n)->Text() : QString(); }
-bool SlotEmpty(int n) { return !Slot(n) || Slot(n)->IsEmpty(); }
+const TCalcElement* SlotElement(int n) { return DmCommon ? DmCommon->cePrint(n) : nullptr; }
+bool Flag(int n) { return SlotElement(n) && SlotElement(n)->AsBoolean(); }
+QString SlotText(int n) { return SlotElement(n) ? SlotElement(n)->Text() : QString(); }
+bool SlotEmpty(int n) { return !SlotElement(n) || SlotElement(n)->IsEmpty(); }
 
-bool Yes(const ICalcElement* element) { return element->AsBoolean(); }
-bool No(const ICalcElement* element) { return element->Text() == u"N"; }
-bool Filled(const ICalcElement* element) { return !element->IsEmpty(); }
+using XmlReads::Yes;
+using XmlReads::No;
 
 // Within d dollars of the sum, both ends included.
 bool Within(qint64 total, qint64 sum, qint64 d) { return sum - d <= total && total <= sum + d; }
@@ -63,7 +64,7 @@ bool ExactlyOne(std::initializer_list<int> slots)
 // answer, a blank when there is none.
 QChar SupportType()
 {
-    const QString type = A().ceA1TypeSupportOrg->Text();
+    const QString type = SchA().ceA1TypeSupportOrg->Text();
     return type.isEmpty() ? QChar(u' ') : type.at(0);
 }
 
@@ -75,7 +76,7 @@ TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
 
 bool TIRS990ScheduleA::ValidSupportingOrg(int row)
 {
-    TCalcSchedule* grid = A().soSchASupOrgDlg;
+    TCalcSchedule* grid = SchA().soSchASupOrgDlg;
     return !RawEIN(Cell(grid, row, u"EIN"_s)).isEmpty() &&
            AllHaveValues(grid, row,
                          {u"NameSupportedOrg"_s, u"TypeOrganization"_s, u"OrgListedInGovDocYN"_s,
@@ -85,7 +86,7 @@ bool TIRS990ScheduleA::ValidSupportingOrg(int row)
 int TIRS990ScheduleA::TotalSupportedOrgsReported()
 {
     int count = 0;
-    for (int row = 0; row < A().soSchASupOrgDlg->RowCount(); ++row)
+    for (int row = 0; row < SchA().soSchASupOrgDlg->RowCount(); ++row)
         if (ValidSupportingOrg(row))
             ++count;
     return count;
@@ -93,7 +94,7 @@ int TIRS990ScheduleA::TotalSupportedOrgsReported()
 
 bool TIRS990ScheduleA::NeedsPart5SectionE()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     for (const ICalcElement* amount : {a.ceA5Distrib, a.ceA5AnnualDistrib, a.ceA5Underdist, a.ceA5ExcessDistCO})
         if (amount->AsAmount() > 0)
             return true;
@@ -115,7 +116,7 @@ bool TIRS990ScheduleA::Needed() { return DmSchA() && DmSchA()->IsSchAInUse(); }
 
 void TIRS990ScheduleA::GenXML()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     PrintThisPage(Page(&TNDescriptors::PrintSchA1));
     CheckYes(u"ChurchInd"_s, Flag(1));
     CheckYes(u"SchoolInd"_s, Flag(2));
@@ -206,7 +207,7 @@ void TIRS990ScheduleA::GenSupportByYear(const QString& name, const TFiveYears& v
 
 void TIRS990ScheduleA::GenSupportedOrg(const QString& name)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     TCalcSchedule* grid = a.soSchASupOrgDlg;
     int written = 0;
     for (int row = 0; row < grid->RowCount(); ++row) {
@@ -233,7 +234,7 @@ void TIRS990ScheduleA::GenSupportedOrg(const QString& name)
 
 void TIRS990ScheduleA::GenPart2()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     GenSupportByYear(u"GiftsGrantsContriRcvd170Grp"_s,
                      {a.ceA2PubSupGiftGrantPrior4, a.ceA2PubSupGiftGrantPrior3, a.ceA2PubSupGiftGrantPrior2,
                       a.ceA2PubSupGiftGrantPrior1, a.ceA2PubSupGiftGrantCurYr, a.ceA2PubSupGiftGrantTot},
@@ -278,7 +279,7 @@ void TIRS990ScheduleA::GenPart2()
 
 void TIRS990ScheduleA::GenPart3()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     GenSupportByYear(u"GiftsGrantsContrisRcvd509Grp"_s,
                      {a.ceA3GiftGrantRcvdPrYr4, a.ceA3GiftGrantRcvdPrYr3, a.ceA3GiftGrantRcvdPrYr2,
                       a.ceA3GiftGrantRcvdPrYr1, a.ceA3GiftGrantRcvdCurYr, a.ceA3GiftGrantRcvdTot},
@@ -352,7 +353,7 @@ void TIRS990ScheduleA::GenPart3()
 
 void TIRS990ScheduleA::GenPart4()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     PrintThisPage(Page(&TNDescriptors::PrintSchA4));
     StartElement(u"Form990SchASupportingOrgGrp"_s);
     Answer(u"ListedByNameGoverningDocInd"_s, a.ceA4InGovDocs);
@@ -413,7 +414,7 @@ void TIRS990ScheduleA::GenPart4()
 
 void TIRS990ScheduleA::GenPart5()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     CheckYes(u"TrustIntegralPartTestInd"_s, a.ceA51970Qualifier);
     if (a.ceA51970Qualifier->AsBoolean())
         return;
@@ -528,7 +529,7 @@ void TIRS990ScheduleA::AddNote(const QString& reference, const QString& key)
 
 void TIRS990ScheduleA::GenNotes()
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     if (a.InputSchA4GetInUse()) {
         const QString sectionA = u"Part 4, Section A - "_s;
         if (No(a.ceA4InGovDocs))
@@ -596,7 +597,7 @@ void TIRS990ScheduleA::GenNotes()
 bool TIRS990ScheduleA::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     CheckPart1(errors);
     if (a.InputSchA2GetInUse())
         CheckPart2(errors);
@@ -621,7 +622,7 @@ bool TIRS990ScheduleA::CheckForErrors()
 
 void TIRS990ScheduleA::CheckPart1(TErrorEntry& errors)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA1);
     PrintThisPage(Page(&TNDescriptors::PrintSchA1));
     if (!ExactlyOne({1, 2, 3, 4, 5, 6, 7, 8, 59, 9, 10, 11}))
@@ -658,7 +659,7 @@ void TIRS990ScheduleA::CheckPart1(TErrorEntry& errors)
 
 void TIRS990ScheduleA::CheckPart2(TErrorEntry& errors)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA2);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     if (Contributions() > 0 && a.ceA2PubSupGiftGrantCurYr->AsAmount() == 0) {
@@ -709,7 +710,7 @@ void TIRS990ScheduleA::CheckPart2(TErrorEntry& errors)
 
 void TIRS990ScheduleA::CheckPart3(TErrorEntry& errors)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA3);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     const bool charity = a.ceSchANonPriv->Text() == u"Charity";
@@ -759,7 +760,7 @@ void TIRS990ScheduleA::CheckPart3(TErrorEntry& errors)
 
 void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     if (!a.InputSchA4GetInUse())
         return;
     TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA4);
@@ -812,7 +813,7 @@ void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
 
 void TIRS990ScheduleA::ErrorInPart5(TErrorEntry& errors)
 {
-    const TDm990SchA& a = A();
+    const TDm990SchA& a = SchA();
     TQoformInfo* page = OnPage(errors, &TNDescriptors::InputSchA5);
     const auto filled = [](std::initializer_list<int> slots) {
         return std::none_of(slots.begin(), slots.end(), SlotEmpty);

@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/XmlModuleReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 
@@ -14,12 +15,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TDm990SchB& B() { return *Dm990SchB; }
-QString Cell(int row, QStringView column) { return B().Cell(row, column); }
-bool Filled(int row, QStringView column) { return !B().soSchBDonors->GetSchItem(row, column)->IsEmpty(); }
-QString Slot(int n) { return DmCommon ? DmCommon->cePrint(n)->Text() : QString(); }
+QString DonorCell(int row, QStringView column) { return B().Cell(row, column); }
+bool DonorFilled(int row, QStringView column) { return !B().soSchBDonors->GetSchItem(row, column)->IsEmpty(); }
+using XmlModule::Slot;
 bool SlotYes(int n) { return DmCommon && DmCommon->cePrint(n)->AsBoolean(); }
 TQoformInfo* InputSchB() { return NForms ? NForms->InputSchB : nullptr; }
-QString Status() { return DmNClc ? DmNClc->ExemptStatus() : QString(); }
+using XmlModule::Status;
 bool IsName(const QString& kind) { return kind == BUS_NAME() || kind == PERSON_NAME(); }
 
 // The kinds of organization boxes of page 1, as its print event fills them.
@@ -79,8 +80,8 @@ void TIRS990ScheduleB::CheckContributor(int row)
     TQoformInfo* page = InputSchB();
     const QString at = QString::number(row) + u',';
     const QString n = QString::number(row + 1);
-    const QString name = Cell(row, u"Name");
-    const QString kind = Cell(row, u"TypeOfName");
+    const QString name = DonorCell(row, u"Name");
+    const QString kind = DonorCell(row, u"TypeOfName");
     const QString status = Status();
 
     if (!IsName(kind)) {
@@ -88,16 +89,16 @@ void TIRS990ScheduleB::CheckContributor(int row)
         if (!anonymousAllowed && kind == u"Anonymous")
             errors.AddFatal(u"Schedule B, Contributors, Item "_s + n
                             + u", \"Anonymous\" is a name used for 501(c)(3), 4947(a) and 527 organizations."_s);
-        if (!Filled(row, u"Type") || !Filled(row, u"Cont"))
+        if (!DonorFilled(row, u"Type") || !DonorFilled(row, u"Cont"))
             errors.AddFatal(page, at + u"SEdit28"_s,
                             u"Schedule B, contributor information is incomplete for "_s + name
                                 + u".  Aggregate contributions, and type of contributions must be entered"_s);
     } else {
-        if (!Filled(row, u"Name")) {
+        if (!DonorFilled(row, u"Name")) {
             errors.AddFatal(page, at + u"SEdit26"_s, u"Schedule B, contributor #"_s + n + u" does not have a name"_s);
             return;
         }
-        const bool foreign = Cell(row, u"State") == u"OC";
+        const bool foreign = DonorCell(row, u"State") == u"OC";
         const QStringList needed = foreign ? QStringList{u"Addr1"_s, u"Country"_s, u"Type"_s, u"Cont"_s}
                                            : QStringList{u"Addr1"_s, u"State"_s, u"City"_s, u"Type"_s, u"Cont"_s};
         if (!AllHaveValues(B().soSchBDonors, row, needed))
@@ -106,21 +107,21 @@ void TIRS990ScheduleB::CheckContributor(int row)
                                 + u".  Address, aggregate contributions, and type of contributions must be entered"_s);
     }
 
-    if (B().IsNonCash(row) && (!Filled(row, u"Desc1") || !Filled(row, u"FMV")))
+    if (B().IsNonCash(row) && (!DonorFilled(row, u"Desc1") || !DonorFilled(row, u"FMV")))
         errors.AddFatal(page, at + u"SEdit2"_s,
                         u"Noncash property section must include a \"description\" and \"fair market value\" for "_s
                             + name + u" on Schedule B"_s);
 
     if (B().ceBrbSpec2->AsBoolean() && B().soSchBDonors->GetSchItem(row, u"Cont")->AsAmount() >= 1000) {
-        if (!Filled(row, u"Purpose1") || !Filled(row, u"Use1"))
+        if (!DonorFilled(row, u"Purpose1") || !DonorFilled(row, u"Use1"))
             errors.AddFatal(page, at + u"SEdit6"_s,
                             u"Part 3 of Schedule B must include a \"Purpose\" and \"Use\" for "_s + name);
         const QStringList place{u"TransfereeAddr"_s, u"TransfereeState"_s, u"TransfereeCity"_s};
         if (HasValues(B().soSchBDonors, row, place)) {
-            const bool incomplete = Cell(row, u"TransfereeState") == u"OC"
-                                      ? !Filled(row, u"TransfereeAddr") || !Filled(row, u"TransfereeCountry")
+            const bool incomplete = DonorCell(row, u"TransfereeState") == u"OC"
+                                      ? !DonorFilled(row, u"TransfereeAddr") || !DonorFilled(row, u"TransfereeCountry")
                                       : !AllHaveValues(B().soSchBDonors, row, place)
-                                            && !RawEIN(Cell(row, u"TransfereeZip")).isEmpty();
+                                            && !RawEIN(DonorCell(row, u"TransfereeZip")).isEmpty();
             if (incomplete)
                 errors.AddWarning(page, at + u"SEdit19"_s,
                                   u"Transferee Address for "_s + name + u" is not complete on Schedule B, Part 3"_s);
@@ -156,23 +157,23 @@ void TIRS990ScheduleB::GenContributors(const QString& group)
     for (int row = 0; row < B().soSchBDonors->RowCount(); ++row) {
         StartElement(group);
         AddIt(u"ContributorNum"_s, QString::number(row + 1));
-        const QString kind = Cell(row, u"TypeOfName");
+        const QString kind = DonorCell(row, u"TypeOfName");
         if (IsName(kind)) {
             if (kind == BUS_NAME())
-                AddBusName(u"ContributorBusinessName"_s, Cell(row, u"Name"));
+                AddBusName(u"ContributorBusinessName"_s, DonorCell(row, u"Name"));
             else
-                AddPerson(u"ContributorPersonNm"_s, Cell(row, u"Name"));
-            AddAddressGrp(u"ContributorUSAddress"_s, u"ContributorForeignAddress"_s, Cell(row, u"Addr1"),
-                          Cell(row, u"City"), Cell(row, u"State"), Cell(row, u"Zip"), Cell(row, u"Province"),
-                          Cell(row, u"Country"), Cell(row, u"ForZip"));
+                AddPerson(u"ContributorPersonNm"_s, DonorCell(row, u"Name"));
+            AddAddressGrp(u"ContributorUSAddress"_s, u"ContributorForeignAddress"_s, DonorCell(row, u"Addr1"),
+                          DonorCell(row, u"City"), DonorCell(row, u"State"), DonorCell(row, u"Zip"),
+                          DonorCell(row, u"Province"), DonorCell(row, u"Country"), DonorCell(row, u"ForZip"));
         } else if (kind == u"Pd. 527(j)(1)") {
             CheckYes(u"Paid527j1Ind"_s, true);
         } else {
             AddIt(u"NameNotApplicableCd"_s, u"N/A"_s);
             AddIt(u"AddressNotApplicableCd"_s, u"N/A"_s);
         }
-        AddIt(u"TotalContributionsAmt"_s, Cell(row, u"Cont"));
-        const QString type = Cell(row, u"Type");
+        AddIt(u"TotalContributionsAmt"_s, DonorCell(row, u"Cont"));
+        const QString type = DonorCell(row, u"Type");
         CheckYes(u"PersonContributionInd"_s, type == u"Person");
         CheckYes(u"PayrollContributionInd"_s, type == u"Payroll");
         CheckYes(u"NoncashContributionInd"_s, type == u"NonCash");
@@ -187,9 +188,9 @@ void TIRS990ScheduleB::GenNoncash(const QString& group)
             continue;
         StartElement(group);
         AddIt(u"ContributorNum"_s, QString::number(row + 1));
-        AddElement(u"NoncashPropertyDesc"_s, strLeft(Cell(row, u"Desc1"), 100));
-        AddElement(u"FairMarketValueAmt"_s, Cell(row, u"FMV"));
-        AddDate(u"ReceivedDt"_s, Cell(row, u"Date"));
+        AddElement(u"NoncashPropertyDesc"_s, strLeft(DonorCell(row, u"Desc1"), 100));
+        AddElement(u"FairMarketValueAmt"_s, DonorCell(row, u"FMV"));
+        AddDate(u"ReceivedDt"_s, DonorCell(row, u"Date"));
         EndElement(group);
     }
 }
@@ -202,18 +203,18 @@ void TIRS990ScheduleB::GenReligious(const QString& group)
             continue;
         StartElement(group);
         AddIt(u"ContributorNum"_s, QString::number(row + 1));
-        AddElement(u"GiftPurposeTxt"_s, Cell(row, u"Purpose1"));
-        AddElement(u"GiftUseTxt"_s, Cell(row, u"Use1"));
-        AddIt(u"HowGiftIsHeldDesc"_s, Cell(row, u"Held1"));
-        if (Cell(row, u"TransfereeType") == PERSON_NAME())
-            AddPerson(u"TransfereeNameIndividual"_s, Cell(row, u"Transferee1"));
+        AddElement(u"GiftPurposeTxt"_s, DonorCell(row, u"Purpose1"));
+        AddElement(u"GiftUseTxt"_s, DonorCell(row, u"Use1"));
+        AddIt(u"HowGiftIsHeldDesc"_s, DonorCell(row, u"Held1"));
+        if (DonorCell(row, u"TransfereeType") == PERSON_NAME())
+            AddPerson(u"TransfereeNameIndividual"_s, DonorCell(row, u"Transferee1"));
         else
-            AddBusName(u"TransfereeNameBusiness"_s, Cell(row, u"Transferee1"));
-        AddAddressGrp(u"TransfereeUSAddress"_s, u"TransfereeForeignAddress"_s, Cell(row, u"TransfereeAddr"),
-                      Cell(row, u"TransfereeCity"), Cell(row, u"TransfereeState"), Cell(row, u"TransfereeZip"),
-                      Cell(row, u"TransfereeProvince"), Cell(row, u"TransfereeCountry"),
-                      Cell(row, u"TransfereeForZip"));
-        AddIt(u"RlnOfTransferorToTransfereeTxt"_s, strLeft(Cell(row, u"Relation1"), 100));
+            AddBusName(u"TransfereeNameBusiness"_s, DonorCell(row, u"Transferee1"));
+        AddAddressGrp(u"TransfereeUSAddress"_s, u"TransfereeForeignAddress"_s, DonorCell(row, u"TransfereeAddr"),
+                      DonorCell(row, u"TransfereeCity"), DonorCell(row, u"TransfereeState"),
+                      DonorCell(row, u"TransfereeZip"), DonorCell(row, u"TransfereeProvince"),
+                      DonorCell(row, u"TransfereeCountry"), DonorCell(row, u"TransfereeForZip"));
+        AddIt(u"RlnOfTransferorToTransfereeTxt"_s, strLeft(DonorCell(row, u"Relation1"), 100));
         EndElement(group);
     }
 }

@@ -6,6 +6,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
+#include "modules/exempt/efile/XmlModuleReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
@@ -13,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TQoformInfo* Page(TQoformInfo* TNDescriptors::*page) { return NForms ? NForms->*page : nullptr; }
+using XmlModule::Page;
 
-QString Status() { return DmNClc ? DmNClc->ExemptStatus() : QString(); }
+using XmlModule::Status;
 
-bool Blank(const ICalcElement* element) { return element->Text().isEmpty(); }
+bool NoText(const ICalcElement* element) { return element->Text().isEmpty(); }
 
 bool Part1() { return Dm990SchC && Dm990SchC->InputSchC1GetInUse(); }
 bool Part2() { return Dm990SchC && Dm990SchC->InputSchC2GetInUse(); }
@@ -62,13 +63,13 @@ bool TIRS990ScheduleC::CheckForErrors()
         const QString screen = u"Schedule C, Part 1 screen"_s;
         TQoformInfo* page = Page(&TNDescriptors::InputSchC1);
         if (status == u"501(c)(3)") {
-            if (Blank(c.ceC1bFile4720ThisYrYN))
+            if (NoText(c.ceC1bFile4720ThisYrYN))
                 errors.MissingCtrl(page, u"QoCheckBox17"_s, u"Part 1-B, line 3"_s);
-            if (Blank(c.ceC1bCorrectionMadeYN))
+            if (NoText(c.ceC1bCorrectionMadeYN))
                 errors.MissingCtrl(page, u"QoCheckBox1"_s, u"Part 1-B, line 4"_s);
             errors.AddMissing(screen);
         } else if (status.startsWith(u"501(c)")) {
-            if (Blank(c.ceC1cFile1120PolThisYrYN))
+            if (NoText(c.ceC1cFile1120PolThisYrYN))
                 errors.MissingCtrl(page, u"QoCheckBox3"_s, u"Part 1-C, line 4"_s);
             errors.AddMissing(screen);
             TCalcSchedule* orgs = c.soSchC527PolOrgPaymt;
@@ -89,12 +90,12 @@ bool TIRS990ScheduleC::CheckForErrors()
     if (Part2()) {
         TQoformInfo* page = Page(&TNDescriptors::InputSchC2);
         if (c.Making501hElection()) {
-            if (Blank(c.ceC2aFile4720Rep4911YN))
+            if (NoText(c.ceC2aFile4720Rep4911YN))
                 errors.MissingCtrl(page, u"QoCheckBox14"_s, u"Part II-A, line 1j"_s);
             errors.AddMissing(u"Schedule C, Part 2 screen"_s);
         } else {
             for (const TPart2BQuestion& q : Part2BQuestions)
-                if (Blank(c.*q.Element))
+                if (NoText(c.*q.Element))
                     errors.AddFatal(page, QString::fromUtf16(q.Control),
                                     u"Schedule C, Part II-B, line "_s + QString::fromUtf16(q.Line) +
                                         u", col A must have an answer checked"_s);
@@ -109,7 +110,7 @@ bool TIRS990ScheduleC::CheckForErrors()
             {c.ceC3CarryOverExpendPrYrYN, u"QoCheckBox3", u"3"},
         };
         for (const auto& [element, control, line] : questions)
-            if (Blank(element))
+            if (NoText(element))
                 errors.AddFatal(page, QString::fromUtf16(control),
                                 u"Schedule C, Part III-A, line "_s + QString::fromUtf16(line) +
                                     u" must have an answer checked"_s);

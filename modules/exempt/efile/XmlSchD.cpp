@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
+#include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
 
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool Yes(const ICalcElement* answer) { return answer->AsBoolean(); }
+using XmlReads::Yes;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The e-file sections of Schedules E and I: their checks (message, page,
 // control) and their documents, which the IRS schema accepts.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/XmlSchE.h"
 #include "modules/exempt/efile/XmlSchI.h"
 
@@ -16,8 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

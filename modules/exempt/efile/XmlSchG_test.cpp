@@ -6,6 +6,7 @@
 
 #include "host/app/efile/XmlReturn.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/efile/XmlStateList.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

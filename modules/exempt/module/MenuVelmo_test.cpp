@@ -8,6 +8,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/DgPayment.h"
 #include "host/webservice/DgTransSettings.h"
 #include "host/webservice/WsEFileInfo.h"
@@ -42,8 +43,6 @@
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -254,11 +254,11 @@ const TDescriptorDef Definitions[] = {
 
 // Each answer reads the data module as it is now: nothing is remembered
 // between two questions, so a changed check box changes the next answer.
-TDmNClc* Dm() { return DmNClc; }
+TDmNClc* DmOrNull() { return DmNClc; }
 
 bool Yes(const TCalcElement* element) { return element && element->AsBoolean(); }
 
-bool EZFiler() { return Dm() && Yes(Dm()->ceFile990EZ); }
+bool EZFiler() { return DmOrNull() && Yes(DmOrNull()->ceFile990EZ); }
 
 bool AnyYes(std::initializer_list<const TCalcElement*> elements)
 {
@@ -357,7 +357,7 @@ bool RecordHasData(TRemoteHeader* remote)
     return !remote->Carried().isEmpty();
 }
 
-bool IsC3or4947() { return Dm() && (Dm()->IsC3() || Dm()->Is4947()); }
+bool IsC3or4947() { return DmOrNull() && (DmOrNull()->IsC3() || DmOrNull()->Is4947()); }
 
 // A page class by return year: the first class whose last year is not
 // before the return year, else the newest.
@@ -497,94 +497,97 @@ bool TNDescriptors::InputSchBGetInUse() const
         || KeptYes(u"Dm990SchB.ceBrbSpec3");
 }
 
-bool TNDescriptors::InputSchC1GetInUse() const { return Dm() && Yes(Dm()->cersCampaign); }
+bool TNDescriptors::InputSchC1GetInUse() const { return DmOrNull() && Yes(DmOrNull()->cersCampaign); }
 
-bool TNDescriptors::InputSchC2GetInUse() const { return IsC3or4947() && Yes(Dm()->cersLobby); }
+bool TNDescriptors::InputSchC2GetInUse() const { return IsC3or4947() && Yes(DmOrNull()->cersLobby); }
 
 bool TNDescriptors::InputSchC3GetInUse() const
 {
-    if (!Dm())
+    if (!DmOrNull())
         return false;
-    const QString status = Dm()->ExemptStatus();
+    const QString status = DmOrNull()->ExemptStatus();
     if (status != u"501(c)(4)" && status != u"501(c)(5)" && status != u"501(c)(6)")
         return false;
     if (EZFiler())
-        return AnyYes({Dm()->cePgZ2UBI1000, Dm()->cePgZ3UBI1000NeedSchC});
-    return Yes(Dm()->cersSec6033);
+        return AnyYes({DmOrNull()->cePgZ2UBI1000, DmOrNull()->cePgZ3UBI1000NeedSchC});
+    return Yes(DmOrNull()->cersSec6033);
 }
 
 bool TNDescriptors::InputSchD1GetInUse() const
 {
-    return Dm() && !EZFiler() && AnyYes({Dm()->cersDonorAdvised, Dm()->cersEasement});
+    return DmOrNull() && !EZFiler() && AnyYes({DmOrNull()->cersDonorAdvised, DmOrNull()->cersEasement});
 }
 
 bool TNDescriptors::InputSchD3GetInUse() const
 {
-    return Dm() && !EZFiler()
-        && AnyYes({Dm()->cersArtCollection, Dm()->cersCreditRepair, Dm()->cersQuasiEndowments});
+    return DmOrNull() && !EZFiler()
+        && AnyYes({DmOrNull()->cersArtCollection, DmOrNull()->cersCreditRepair, DmOrNull()->cersQuasiEndowments});
 }
 
 bool TNDescriptors::InputSchD6GetInUse() const
 {
-    return Dm() && !EZFiler()
-        && AnyYes({Dm()->cerscbLandBE, Dm()->cerscbInvOthrSec, Dm()->cerscbInvProgRel, Dm()->cerscbOthrAsset,
-                   Dm()->cerscbOthrLiab, Dm()->cerscbFIN48});
+    return DmOrNull() && !EZFiler()
+        && AnyYes({DmOrNull()->cerscbLandBE, DmOrNull()->cerscbInvOthrSec, DmOrNull()->cerscbInvProgRel,
+                   DmOrNull()->cerscbOthrAsset, DmOrNull()->cerscbOthrLiab, DmOrNull()->cerscbFIN48});
 }
 
-bool TNDescriptors::InputSchD11GetInUse() const { return Dm() && !EZFiler() && Yes(Dm()->cersGAAP); }
+bool TNDescriptors::InputSchD11GetInUse() const { return DmOrNull() && !EZFiler() && Yes(DmOrNull()->cersGAAP); }
 
-bool TNDescriptors::InputSchEGetInUse() const { return IsC3or4947() && Yes(Dm()->cersSchool); }
+bool TNDescriptors::InputSchEGetInUse() const { return IsC3or4947() && Yes(DmOrNull()->cersSchool); }
 
-bool TNDescriptors::InputSchF1GetInUse() const { return Dm() && Yes(Dm()->cersForeignRevenue); }
+bool TNDescriptors::InputSchF1GetInUse() const { return DmOrNull() && Yes(DmOrNull()->cersForeignRevenue); }
 
 bool TNDescriptors::InputSchF2GetInUse() const
 {
-    return Dm() && AnyYes({Dm()->cersForeignOrg, Dm()->cersForeignInd});
+    return DmOrNull() && AnyYes({DmOrNull()->cersForeignOrg, DmOrNull()->cersForeignInd});
 }
 
-bool TNDescriptors::InputSchG1GetInUse() const { return Dm() && !EZFiler() && Yes(Dm()->cersFundraisingFE); }
+bool TNDescriptors::InputSchG1GetInUse() const
+{
+    return DmOrNull() && !EZFiler() && Yes(DmOrNull()->cersFundraisingFE);
+}
 
 bool TNDescriptors::InputSchG2GetInUse() const
 {
-    if (!Dm())
+    if (!DmOrNull())
         return false;
     if (!EZFiler())
-        return Yes(Dm()->cersFundraisingRV);
-    return Dm()->cePg1GrossSpecCont->AsAmount() + Dm()->cePg1GrossSpec->AsAmount()
-               + Dm()->ceGEVTotalGaming->AsAmount()
+        return Yes(DmOrNull()->cersFundraisingRV);
+    return DmOrNull()->cePg1GrossSpecCont->AsAmount() + DmOrNull()->cePg1GrossSpec->AsAmount()
+               + DmOrNull()->ceGEVTotalGaming->AsAmount()
         > 15000;
 }
 
 bool TNDescriptors::InputSchG3GetInUse() const
 {
-    if (!Dm())
+    if (!DmOrNull())
         return false;
     if (!EZFiler())
-        return Yes(Dm()->cersGamingRV);
-    return Dm()->ceGEVTotalGaming->AsAmount() > 15000;
+        return Yes(DmOrNull()->cersGamingRV);
+    return DmOrNull()->ceGEVTotalGaming->AsAmount() > 15000;
 }
 
 bool TNDescriptors::InputSchIGetInUse() const
 {
-    return Dm() && AnyYes({Dm()->cersGovtGrantsFE, Dm()->cersGrantsToIndFE});
+    return DmOrNull() && AnyYes({DmOrNull()->cersGovtGrantsFE, DmOrNull()->cersGrantsToIndFE});
 }
 
-bool TNDescriptors::InputSchJ2GetInUse() const { return Dm() && Yes(Dm()->cersEmpComp); }
+bool TNDescriptors::InputSchJ2GetInUse() const { return DmOrNull() && Yes(DmOrNull()->cersEmpComp); }
 
 bool TNDescriptors::InputSchLGetInUse() const
 {
-    if (!Dm())
+    if (!DmOrNull())
         return false;
     if (EZFiler())
-        return AnyYes({Dm()->ce5ExcessBeneTrans, Dm()->cePgZ2Loans});
-    return AnyYes({Dm()->cersExcessBenefitCurrent, Dm()->cersExcessBenefitPrior, Dm()->cersLoanOutstanding,
-                   Dm()->cersGrantToOfficer, Dm()->cersBusRelationship, Dm()->cersFamilyBus,
-                   Dm()->cersOnRelatedBoard});
+        return AnyYes({DmOrNull()->ce5ExcessBeneTrans, DmOrNull()->cePgZ2Loans});
+    return AnyYes({DmOrNull()->cersExcessBenefitCurrent, DmOrNull()->cersExcessBenefitPrior,
+                   DmOrNull()->cersLoanOutstanding, DmOrNull()->cersGrantToOfficer, DmOrNull()->cersBusRelationship,
+                   DmOrNull()->cersFamilyBus, DmOrNull()->cersOnRelatedBoard});
 }
 
 bool TNDescriptors::InputSchMGetInUse() const
 {
-    return Dm() && !EZFiler() && AnyYes({Dm()->cersNonCash, Dm()->cersArtContributions});
+    return DmOrNull() && !EZFiler() && AnyYes({DmOrNull()->cersNonCash, DmOrNull()->cersArtContributions});
 }
 
 bool TNDescriptors::InputSchNGetInUse() const { return TDm990SchN::InputSchNGetInUse(); }
@@ -598,7 +601,7 @@ bool TNDescriptors::Input3468GetInUse() const
     // From 2023 the federal Form 3468 module answers for its own list.
     if (ReturnYear() > 2022)
         return false;
-    return Dm() && RecordHasData(Dm()->io3468);
+    return DmOrNull() && RecordHasData(DmOrNull()->io3468);
 }
 
 void TNDescriptors::SetInUse()
@@ -668,12 +671,12 @@ void TNDescriptors::SetInUse()
     };
 
     PrintSchF1->OnGetInUse = [this](TQoformInfo*) {
-        return InputSchF1GetInUse() && KeptRows(Dm()->ioSchFp1Activity) > 0;
+        return InputSchF1GetInUse() && KeptRows(DmOrNull()->ioSchFp1Activity) > 0;
     };
-    PrintSchF2->OnGetInUse = [](TQoformInfo*) { return Dm() && Yes(Dm()->cersForeignOrg); };
+    PrintSchF2->OnGetInUse = [](TQoformInfo*) { return DmOrNull() && Yes(DmOrNull()->cersForeignOrg); };
     PrintSchF3->OnGetInUse = [](TQoformInfo*) {
-        return Dm() && Yes(Dm()->cersForeignInd)
-            && KeptRowWith(Dm()->ioSchFp2Grants, u"SourceCbox", u"Individual", u"PurpOrType");
+        return DmOrNull() && Yes(DmOrNull()->cersForeignInd)
+            && KeptRowWith(DmOrNull()->ioSchFp2Grants, u"SourceCbox", u"Individual", u"PurpOrType");
     };
     PrintSchF4->OnGetInUse = [this](TQoformInfo*) {
         return (InputSchF1GetInUse() || InputSchF2GetInUse()) && AnyAnsweredFrom(u"Dm990SchF.ceOrgXferPropYN", 5);
@@ -681,17 +684,17 @@ void TNDescriptors::SetInUse()
     PrintSchG2->OnGetInUse = [this](TQoformInfo*) { return InputSchG2GetInUse() || InputSchG3GetInUse(); };
     PrintSchG3->OnGetInUse = by(&TNDescriptors::InputSchG3GetInUse);
     PrintSchI1->OnGetInUse = [this](TQoformInfo*) {
-        return InputSchIGetInUse() && KeptRows(Dm()->ioSchIGrants) > 0;
+        return InputSchIGetInUse() && KeptRows(DmOrNull()->ioSchIGrants) > 0;
     };
     PrintSchI2->OnGetInUse = [](TQoformInfo*) {
-        return Dm() && Yes(Dm()->cersGrantsToIndFE)
-            && KeptRowWith(Dm()->ioSchIGrants, u"SourceCbox", u"Individual", u"NameTypeGrant");
+        return DmOrNull() && Yes(DmOrNull()->cersGrantsToIndFE)
+            && KeptRowWith(DmOrNull()->ioSchIGrants, u"SourceCbox", u"Individual", u"NameTypeGrant");
     };
     PrintSchJp1->OnGetInUse = [this](TQoformInfo*) {
         return InputSchJ2GetInUse() && AnyAnsweredFrom(u"Dm990SchJ.ceClassTrav", 25);
     };
     PrintSchJp2->OnGetInUse = [this](TQoformInfo*) {
-        return InputSchJ2GetInUse() && Dm()->soEmpComp->RowCount() > 0;
+        return InputSchJ2GetInUse() && DmOrNull()->soEmpComp->RowCount() > 0;
     };
 }
 
@@ -768,7 +771,7 @@ void TNDescriptors::SetLinks()
     };
     InputSchD->OnGetLinkForm = [this](TQoformInfo*) { return TaxedAsATrust() ? Print1041D1 : Print1120D; };
     InputSchF2->OnGetLinkForm = [this](TQoformInfo*) -> TQoformInfo* {
-        TCalcSchedule* grants = Dm() ? KeptTable(Dm()->ioSchFp2Grants) : nullptr;
+        TCalcSchedule* grants = DmOrNull() ? KeptTable(DmOrNull()->ioSchFp2Grants) : nullptr;
         if (!grants || grants->RowCount() == 0)
             return PrintSchF2;
         for (int row = 0; row < grants->RowCount(); ++row) {
@@ -799,16 +802,16 @@ int RowOfSetupString(const QString& text)
 void SaveRowOf(TQoformInfo* info, TCalcSchedule* TDmNClc::*table)
 {
     info->OnGetPageSetupString = [table](TQoformInfo*) {
-        return Dm() ? QString::number((Dm()->*table)->Current()) : QString();
+        return DmOrNull() ? QString::number((DmOrNull()->*table)->Current()) : QString();
     };
     info->OnSetPageSetupString = [table](TQoformInfo*, const QString& text) {
-        if (!Dm())
+        if (!DmOrNull())
             return;
         // The row remembered may be one this client does not have (the text
         // may come from an earlier session or another client): the page
         // then opens at its start. Opening a page never adds rows: they
         // would be saved with the client's data.
-        TCalcSchedule* rows = Dm()->*table;
+        TCalcSchedule* rows = DmOrNull()->*table;
         const int row = RowOfSetupString(text);
         rows->SetCurrent(row < rows->RowCount() ? row : 0);
     };
@@ -840,8 +843,8 @@ void TNDescriptors::SetPrintEvents()
     };
     for (const auto& [page, print] : own)
         page->OnPrint = [print](TQoformInfo* sender) {
-            if (Dm())
-                (Dm()->*print)(sender);
+            if (DmOrNull())
+                (DmOrNull()->*print)(sender);
         };
 
     // The worksheet prints the year it belongs to; every other slot stays
@@ -863,8 +866,8 @@ void TNDescriptors::SetEnterExitEvents()
 
 void TNDescriptors::CommonInputRecalcAll()
 {
-    if (Dm())
-        Dm()->RecalcAll();
+    if (DmOrNull())
+        DmOrNull()->RecalcAll();
 }
 
 QString TNDescriptors::Form990TOrgCaption()

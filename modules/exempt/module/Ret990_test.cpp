@@ -20,6 +20,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/Cl990.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -55,8 +56,6 @@
 #include "BuildPaths.h"
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

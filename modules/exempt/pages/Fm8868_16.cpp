@@ -23,7 +23,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm8868_16", [](QWidget* parent) -> QWidget* { return new TFm8868_16(parent); });
+const TVelmoClass RegisteredFm8868_16(u"TFm8868_16", [](QWidget* parent) -> QWidget* { return new TFm8868_16(parent); });
 
 // The payment part shows for the returns whose extension carries a
 // tentative tax: the 990-BL, 990-PF, the three 990-T filers, 1041-A, 4720

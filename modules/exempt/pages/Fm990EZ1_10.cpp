@@ -14,6 +14,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
+#include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/FmdgOthRev.h"
 #include "modules/exempt/pages/SchUpdater.h"
@@ -27,12 +28,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990EZ1_10", [](QWidget* parent) -> QWidget* { return new TFm990EZ1_10(parent); });
-
-const QString kDm = u"DmNClc."_s;
-
-TControlDef Money(const QString& name, const QString& element) { return Amount(name, kDm + element); }
-TControlDef Shown(const QString& name, const QString& element) { return Amount(name, kDm + element).Display(); }
+const TVelmoClass RegisteredFm990EZ1_10(u"TFm990EZ1_10", [](QWidget* parent) -> QWidget* { return new TFm990EZ1_10(parent); });
 
 }  // namespace
 
@@ -50,67 +46,76 @@ TFm990EZ1_10::TFm990EZ1_10(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"Return of Organization Exempt from Income Tax (Short Form)"_s, {Label(u"lbYear"_s).To(&lbYear)}),
         }),
         Section(u"Part I  Revenue, Expenses, and Changes in Net Assets or Fund Balances"_s, {
-            EZPage::Line(u"1   Contributions, gifts, grants, and similar amounts"_s, {Money(u"SEdit9"_s, u"ccPg1TotCont"_s)}),
+            EZPage::Line(u"1   Contributions, gifts, grants, and similar amounts"_s,
+                {NClcMoney(u"SEdit9"_s, u"ccPg1TotCont"_s)}),
             EZPage::Line(u"2   Program service revenue incl. government fees"_s,
-                {Money(u"SEdit10"_s, u"cePg1PrgSrvRev"_s)}),
-            EZPage::Line(u"3   Membership dues and assessments"_s, {Money(u"SEdit11"_s, u"cePg1MemberDues"_s)}),
-            EZPage::Line(u"4   Investment income"_s, {Money(u"SEdit12"_s, u"cePgZ1InvestInc"_s)}),
-            EZPage::Line(u"5a  Gross amount from sale of assets other than inventory"_s, {Shown(u"SEdit20"_s, u"cePgZ1GrossOther"_s)}),
-            EZPage::Line(u"5b  Less: cost or other basis and sales expenses"_s, {Shown(u"SEdit22"_s, u"cePgZ1CostOther"_s)}),
+                {NClcMoney(u"SEdit10"_s, u"cePg1PrgSrvRev"_s)}),
+            EZPage::Line(u"3   Membership dues and assessments"_s, {NClcMoney(u"SEdit11"_s, u"cePg1MemberDues"_s)}),
+            EZPage::Line(u"4   Investment income"_s, {NClcMoney(u"SEdit12"_s, u"cePgZ1InvestInc"_s)}),
+            EZPage::Line(u"5a  Gross amount from sale of assets other than inventory"_s,
+                {NClcShown(u"SEdit20"_s, u"cePgZ1GrossOther"_s)}),
+            EZPage::Line(u"5b  Less: cost or other basis and sales expenses"_s,
+                {NClcShown(u"SEdit22"_s, u"cePgZ1CostOther"_s)}),
             EZPage::Line(u"5c  Gain or (loss) from sale of assets (5a less 5b)"_s,
-                {Shown(u"SEdit25"_s, u"ccPg1NetFromSales"_s).To(&SEdit25).Detail(u"sbAssetSales"_s).EnterDetail(
+                {NClcShown(u"SEdit25"_s, u"ccPg1NetFromSales"_s).To(&SEdit25).Detail(u"sbAssetSales"_s).EnterDetail(
                     [this](TSEdit*) { sbAssetSalesClick(); })}),
             Note(u"6   Gaming and fundraising events:"_s),
             EZPage::Line(u"6a  Gross income from gaming (Schedule G if over $15,000)"_s,
-                {Shown(u"SEdit1"_s, u"ceGEVTotalGaming"_s).To(&SEdit1).Detail(u"SpeedButton3"_s).EnterDetail(
+                {NClcShown(u"SEdit1"_s, u"ceGEVTotalGaming"_s).To(&SEdit1).Detail(u"SpeedButton3"_s).EnterDetail(
                     [this](TSEdit*) { SpeedButton3Click(); })}),
             EZPage::Line(u"6b  Gross income from fundraising events (not including $"_s,
-                {Money(u"SEdit26"_s, u"cePg1GrossSpecCont"_s),
+                {NClcMoney(u"SEdit26"_s, u"cePg1GrossSpecCont"_s),
                  Label(u"lb6b"_s, u"of contributions reported on line 1)"_s),
-                 Shown(u"SEdit27"_s, u"cePg1GrossSpec"_s).To(&SEdit27).Detail(u"SpeedButton4"_s).EnterDetail(
+                 NClcShown(u"SEdit27"_s, u"cePg1GrossSpec"_s).To(&SEdit27).Detail(u"SpeedButton4"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton4Click(); })}),
-            EZPage::Line(u"6c  Less: direct expenses from gaming and fundraising events"_s, {Shown(u"SEdit28"_s, u"cePg1ExpSpec"_s)})
+            EZPage::Line(u"6c  Less: direct expenses from gaming and fundraising events"_s,
+                {NClcShown(u"SEdit28"_s, u"cePg1ExpSpec"_s)})
                 .Named(u"lb6c"_s),
             EZPage::Line(u"6d  Net income or (loss) from gaming and fundraising events"_s,
-                {Shown(u"SEdit29"_s, u"cePg1NetFromSpec"_s)}),
-            EZPage::Line(u"7a  Gross sales of inventory, less returns and allowances"_s, {Money(u"SEdit31"_s, u"cePg1GrossInven"_s)}),
-            EZPage::Line(u"7b  Less: cost of goods sold"_s, {Money(u"SEdit32"_s, u"cePg1GrossCGS"_s)}),
+                {NClcShown(u"SEdit29"_s, u"cePg1NetFromSpec"_s)}),
+            EZPage::Line(u"7a  Gross sales of inventory, less returns and allowances"_s,
+                {NClcMoney(u"SEdit31"_s, u"cePg1GrossInven"_s)}),
+            EZPage::Line(u"7b  Less: cost of goods sold"_s, {NClcMoney(u"SEdit32"_s, u"cePg1GrossCGS"_s)}),
             EZPage::Line(u"7c  Gross profit or (loss) from inventory (line 7a less 7b)"_s,
-                {Shown(u"SEdit33"_s, u"ccPg1NetFromInven"_s)}),
+                {NClcShown(u"SEdit33"_s, u"ccPg1NetFromInven"_s)}),
             EZPage::Line(u"8   Other revenue (describe in Schedule O)"_s,
-                {Shown(u"SEdit6"_s, u"cePg1OtherRevClc"_s).To(&SEdit6).Detail(u"SpeedButton1"_s).EnterDetail(
+                {NClcShown(u"SEdit6"_s, u"cePg1OtherRevClc"_s).To(&SEdit6).Detail(u"SpeedButton1"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton1Click(); }),
                  Label(u"lbOverride"_s, u"Override:"_s),
-                 Money(u"SEdit34"_s, u"cePg1OtherRevOvr"_s).To(&SEdit34).Detail(u"sbOthRev"_s).EnterDetail(
+                 NClcMoney(u"SEdit34"_s, u"cePg1OtherRevOvr"_s).To(&SEdit34).Detail(u"sbOthRev"_s).EnterDetail(
                      [this](TSEdit*) { sbOthRevClick(); }),
-                 Shown(u"SEdit2"_s, u"cePg1OtherRev"_s).EnterDetail([this](TSEdit*) { sbOthRevClick(); })}),
+                 NClcShown(u"SEdit2"_s, u"cePg1OtherRev"_s).EnterDetail([this](TSEdit*) { sbOthRevClick(); })}),
             EZPage::Line(u"9   Total revenue. Add lines 1, 2, 3, 4, 5c, 6d, 7c, and 8"_s,
-                {Shown(u"SEdit35"_s, u"cePgZ1TotRev"_s).ZeroIfEmpty()}),
+                {NClcShown(u"SEdit35"_s, u"cePgZ1TotRev"_s).ZeroIfEmpty()}),
             EZPage::Line(u"10  Grants and similar amounts paid (list in Schedule O)"_s,
-                {Shown(u"SEdit36"_s, u"ce2IIGrantsA"_s).To(&SEdit36).Detail(u"sbGrants"_s).EnterDetail(
+                {NClcShown(u"SEdit36"_s, u"ce2IIGrantsA"_s).To(&SEdit36).Detail(u"sbGrants"_s).EnterDetail(
                     [this](TSEdit*) { sbGrantsClick(); })}),
-            EZPage::Line(u"11  Benefits paid to or for members"_s, {Money(u"SEdit37"_s, u"ce2IIMemberBeneA"_s)}),
-            EZPage::Line(u"12  Salaries, other compensation, and employee benefits"_s, {Money(u"SEdit38"_s, u"cePgZ1Salaries"_s)}),
+            EZPage::Line(u"11  Benefits paid to or for members"_s, {NClcMoney(u"SEdit37"_s, u"ce2IIMemberBeneA"_s)}),
+            EZPage::Line(u"12  Salaries, other compensation, and employee benefits"_s,
+                {NClcMoney(u"SEdit38"_s, u"cePgZ1Salaries"_s)}),
             EZPage::Line(u"13  Professional fees, payments to independent contractors"_s,
-                {Money(u"SEdit3"_s, u"cePgZ1ProfFees"_s)}),
-            EZPage::Line(u"14  Occupancy, rent, utilities, and maintenance"_s, {Money(u"SEdit4"_s, u"cePgZ1Rent"_s)}),
-            EZPage::Line(u"15  Printing, publications, postage, and shipping"_s, {Money(u"SEdit5"_s, u"cePgZ1Print"_s)}),
+                {NClcMoney(u"SEdit3"_s, u"cePgZ1ProfFees"_s)}),
+            EZPage::Line(u"14  Occupancy, rent, utilities, and maintenance"_s,
+                {NClcMoney(u"SEdit4"_s, u"cePgZ1Rent"_s)}),
+            EZPage::Line(u"15  Printing, publications, postage, and shipping"_s,
+                {NClcMoney(u"SEdit5"_s, u"cePgZ1Print"_s)}),
             EZPage::Line(u"16  Other expenses (describe in Schedule O)"_s,
-                {Shown(u"SEdit39"_s, u"cePgZ1OtherExp"_s).To(&SEdit39).Detail(u"SpeedButton2"_s).EnterDetail(
+                {NClcShown(u"SEdit39"_s, u"cePgZ1OtherExp"_s).To(&SEdit39).Detail(u"SpeedButton2"_s).EnterDetail(
                     [this](TSEdit*) { SpeedButton2Click(); })}),
-            EZPage::Line(u"17  Total expenses. Add lines 10 through 16"_s, {Shown(u"SEdit40"_s, u"cePgZ1TotExp"_s).ZeroIfEmpty()}),
+            EZPage::Line(u"17  Total expenses. Add lines 10 through 16"_s,
+                {NClcShown(u"SEdit40"_s, u"cePgZ1TotExp"_s).ZeroIfEmpty()}),
             EZPage::Line(u"18  Excess or (deficit) for the year (line 9 minus line 17)"_s,
-                {Shown(u"SEdit41"_s, u"ccPg1ExcessDeficit"_s).ZeroIfEmpty()}),
+                {NClcShown(u"SEdit41"_s, u"ccPg1ExcessDeficit"_s).ZeroIfEmpty()}),
             EZPage::Line(u"19  Net assets at beginning of year (line 27, column (A))"_s,
-                {Shown(u"SEdit42"_s, u"ccPg1NetBeg"_s)}),
+                {NClcShown(u"SEdit42"_s, u"ccPg1NetBeg"_s)}),
             EZPage::Line(u"20  Other changes in net assets (explain in Schedule O)"_s,
-                {Shown(u"SEdit43"_s, u"ccPg1Changes"_s).To(&SEdit43).Detail(u"sbChanges"_s).EnterDetail(
+                {NClcShown(u"SEdit43"_s, u"ccPg1Changes"_s).To(&SEdit43).Detail(u"sbChanges"_s).EnterDetail(
                     [this](TSEdit*) { sbChangesClick(); })}),
             EZPage::Line(u"21  Net assets at end of year. Combine lines 18 through 20"_s,
-                {Shown(u"SEdit44"_s, u"ccPg1NetEnd"_s).ZeroIfEmpty()}),
+                {NClcShown(u"SEdit44"_s, u"ccPg1NetEnd"_s).ZeroIfEmpty()}),
         }),
         Section(u"Due Date"_s, {
-            Row({Check(u"cbHurricane"_s, kDm + u"ceUseHurricaneDueDate"_s, u"Qualifies for FEMA filing relief"_s)
+            Row({Check(u"cbHurricane"_s, kNClcDm + u"ceUseHurricaneDueDate"_s, u"Qualifies for FEMA filing relief"_s)
                      .Hidden()
                      .To(&cbHurricane),
                  Label(u"lbDue"_s, u"Due on:"_s).Hidden().To(&lbDue),

@@ -7,6 +7,7 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/Fm990EZ1_10.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
+#include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/SchUpdater.h"
 
 #include <QPushButton>
@@ -16,13 +17,9 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990EZ2_14", [](QWidget* parent) -> QWidget* { return new TFm990EZ2_14(parent); });
+const TVelmoClass RegisteredFm990EZ2_14(u"TFm990EZ2_14", [](QWidget* parent) -> QWidget* { return new TFm990EZ2_14(parent); });
 
-const QString kDm = u"DmNClc."_s;
 const QString kOfficer = u"DmNClc.soEmpComp."_s;
-
-TControlDef Money(const QString& name, const QString& element) { return Amount(name, kDm + element); }
-TControlDef Shown(const QString& name, const QString& element) { return Amount(name, kDm + element).Display(); }
 
 // One program service accomplishment (lines 28 to 30): three lines of
 // description, then the grants, the foreign-grants box and the expenses.
@@ -32,13 +29,14 @@ std::vector<TRowDef> Accomplishment(const QString& line, const QString& letter, 
     std::vector<TRowDef> rows;
     for (int i = 0; i < 3; ++i)
         rows.push_back(Row(i == 0 ? line + u"  "_s : QString(),
-                           {Edit(descriptionEdits[i], kDm + u"ce2IIIPurpose"_s + letter + QString::number(i + 1))
+                           {Edit(descriptionEdits[i], kNClcDm + u"ce2IIIPurpose"_s + letter + QString::number(i + 1))
                                 .Length(55)}));
     rows.push_back(EZPage::Line(u"      (Grants $"_s,
-                       {Money(grants, u"ce2IIIGrants"_s + letter),
-                        Check(foreign, kDm + u"ce2IIIForGrants"_s + letter,
+                       {NClcMoney(grants, u"ce2IIIGrants"_s + letter),
+                        Check(foreign, kNClcDm + u"ce2IIIForGrants"_s + letter,
                               u") If this amount includes foreign grants, check here "_s),
-                        Label(u"lb"_s + line + u"a"_s, line + u"a"_s), Money(expenses, u"ce2IIIExpenses"_s + letter)}));
+                        Label(u"lb"_s + line + u"a"_s, line + u"a"_s),
+                        NClcMoney(expenses, u"ce2IIIExpenses"_s + letter)}));
     return rows;
 }
 
@@ -67,28 +65,30 @@ TFm990EZ2_14::TFm990EZ2_14(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"Form 990-EZ"_s, {Label(u"lbYear"_s).To(&lbYear)}),
             Row({Label(u"lbColA"_s, u"(A) Beginning of year"_s), Label(u"lbColB"_s, u"(B) End of year"_s)}),
             EZPage::Line(u"22  Cash, savings, and investments"_s,
-                {Money(u"SEdit3"_s, u"cePgZ1BegCash"_s), Money(u"SEdit4"_s, u"cePgZ1EndCash"_s)}),
-            EZPage::Line(u"23  Land and buildings"_s, {Money(u"SEdit7"_s, u"cePgZ1BegLand"_s), Money(u"SEdit8"_s, u"cePgZ1EndLand"_s)}),
+                {NClcMoney(u"SEdit3"_s, u"cePgZ1BegCash"_s), NClcMoney(u"SEdit4"_s, u"cePgZ1EndCash"_s)}),
+            EZPage::Line(u"23  Land and buildings"_s,
+                {NClcMoney(u"SEdit7"_s, u"cePgZ1BegLand"_s), NClcMoney(u"SEdit8"_s, u"cePgZ1EndLand"_s)}),
             EZPage::Line(u"24  Other assets (describe in Schedule O)"_s,
-                {Money(u"SEdit11"_s, u"cePgZ1BegOther"_s),
-                 Shown(u"SEdit12"_s, u"cePgZ1EndOther"_s).To(&SEdit12).Detail(u"SpeedButton1"_s).EnterDetail(
+                {NClcMoney(u"SEdit11"_s, u"cePgZ1BegOther"_s),
+                 NClcShown(u"SEdit12"_s, u"cePgZ1EndOther"_s).To(&SEdit12).Detail(u"SpeedButton1"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton1Click(); })}),
-            EZPage::Line(u"25  Total assets"_s, {Shown(u"SEdit9"_s, u"cePgZ1BegAssets"_s), Shown(u"SEdit10"_s, u"cePgZ1EndAssets"_s)}),
+            EZPage::Line(u"25  Total assets"_s,
+                {NClcShown(u"SEdit9"_s, u"cePgZ1BegAssets"_s), NClcShown(u"SEdit10"_s, u"cePgZ1EndAssets"_s)}),
             EZPage::Line(u"26  Total liabilities (describe in Schedule O)"_s,
-                {Money(u"SEdit14"_s, u"cePgZ1BegLiab"_s),
-                 Shown(u"SEdit15"_s, u"cePgZ1EndLiab"_s).To(&SEdit15).Detail(u"SpeedButton2"_s).EnterDetail(
+                {NClcMoney(u"SEdit14"_s, u"cePgZ1BegLiab"_s),
+                 NClcShown(u"SEdit15"_s, u"cePgZ1EndLiab"_s).To(&SEdit15).Detail(u"SpeedButton2"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton2Click(); })}),
             EZPage::Line(u"27  Net assets or fund balances"_s,
-                {Shown(u"SEdit13"_s, u"cePgZ1BegNet"_s), Shown(u"SEdit1"_s, u"cePgZ1EndNet"_s)}),
-            EZPage::Line(u"      Form 990-EZ, Part I, Line 21"_s, {Shown(u"SEdit16"_s, u"ccPg1NetEnd"_s)}),
-            EZPage::Line(u"      Amount needed to balance"_s, {Shown(u"SEdit2"_s, u"cePgZ1Needed"_s)}),
+                {NClcShown(u"SEdit13"_s, u"cePgZ1BegNet"_s), NClcShown(u"SEdit1"_s, u"cePgZ1EndNet"_s)}),
+            EZPage::Line(u"      Form 990-EZ, Part I, Line 21"_s, {NClcShown(u"SEdit16"_s, u"ccPg1NetEnd"_s)}),
+            EZPage::Line(u"      Amount needed to balance"_s, {NClcShown(u"SEdit2"_s, u"cePgZ1Needed"_s)}),
         }),
         Section(u"Part III  Statement of Program Service Accomplishments (see the instructions for Part III)"_s,
                 Concat({
                     {EZPage::Line(u"What is the organization's primary exempt purpose?"_s,
-                         {Edit(u"SEdit91"_s, kDm + u"ce2IIIExemptPurpose"_s).Length(120)}),
+                         {Edit(u"SEdit91"_s, kNClcDm + u"ce2IIIExemptPurpose"_s).Length(120)}),
                      EZPage::Line(u"Mission statement:"_s,
-                         {Check(u"cbMission"_s, kDm + u"ceEZUseMissionStmt"_s, u"Use this mission statement"_s)
+                         {Check(u"cbMission"_s, kNClcDm + u"ceEZUseMissionStmt"_s, u"Use this mission statement"_s)
                               .Checked(u"Y"_s),
                           Edit(u"edMission"_s).Display().Chars(10).To(&edMission).Detail(u"sbMission"_s).EnterDetail(
                               [this](TSEdit*) { sbMissionClick(); })}),
@@ -105,12 +105,12 @@ TFm990EZ2_14::TFm990EZ2_14(QWidget* parent) : TPageForm(parent)
                          {Edit(u"SEdit112"_s).Display().Chars(22).To(&SEdit112).Detail(u"sbOthPrgSrv"_s).EnterDetail(
                              [this](TSEdit*) { sbOthPrgSrvClick(); })}),
                      EZPage::Line(u"      (Grants $"_s,
-                         {Shown(u"SEdit114"_s, u"cc2IIIGrantsE"_s),
-                          Check(u"QoCheckBox18"_s, kDm + u"ce2IIIForGrantsD"_s,
+                         {NClcShown(u"SEdit114"_s, u"cc2IIIGrantsE"_s),
+                          Check(u"QoCheckBox18"_s, kNClcDm + u"ce2IIIForGrantsD"_s,
                                 u") If this amount includes foreign grants, check here "_s),
-                          Label(u"lb31a"_s, u"31a"_s), Shown(u"SEdit113"_s, u"cc2IIIExpensesE"_s)}),
+                          Label(u"lb31a"_s, u"31a"_s), NClcShown(u"SEdit113"_s, u"cc2IIIExpensesE"_s)}),
                      EZPage::Line(u"32  Total program service expenses (add lines 28a-31a)"_s,
-                         {Shown(u"SEdit116"_s, u"cc2IIITotExp"_s)})},
+                         {NClcShown(u"SEdit116"_s, u"cc2IIITotExp"_s)})},
                 })),
         Section(u"Part IV  List of Officers, Directors, Trustees, and Key Employees"_s, {
             Row({List(u"ls"_s, {60}).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),

@@ -6,6 +6,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/PageJump.h"
 #include "modules/exempt/pages/Fm990EZ1_10.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
@@ -18,20 +19,9 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990EZ4_11", [](QWidget* parent) -> QWidget* { return new TFm990EZ4_11(parent); });
+const TVelmoClass RegisteredFm990EZ4_11(u"TFm990EZ4_11", [](QWidget* parent) -> QWidget* { return new TFm990EZ4_11(parent); });
 
-const QString kDm = u"DmNClc."_s;
 const QString kEmployee = u"DmNClc.soKeyEmpEZ."_s;
-const QString kContractor = u"DmNClc.soContractor."_s;
-const QString kLineFormat = u"%-s\t%9s"_s;
-
-bool Yes(const ICalcElement* element) { return element && element->AsBoolean(); }
-
-void CheckZip(TSEdit* edit)
-{
-    if (!GoodZip(edit))
-        Abort();
-}
 
 }  // namespace
 
@@ -46,7 +36,7 @@ TFm990EZ4_11::TFm990EZ4_11(QWidget* parent) : TPageForm(parent)
 
     const auto pair = [](const QString& yes, const QString& no, const QString& element, TQoCheckBox** yesBox,
                          TQoCheckBox** noBox) {
-        auto boxes = YesNo(yes, no, kDm + element);
+        auto boxes = YesNo(yes, no, kNClcDm + element);
         boxes[0].To(yesBox);
         boxes[1].To(noBox);
         return boxes;
@@ -80,10 +70,11 @@ TFm990EZ4_11::TFm990EZ4_11(QWidget* parent) : TPageForm(parent)
         Section(u"50  Five highest compensated employees (other than officers, directors, trustees, and key employees)"_s, {
             EZPage::Line(u"Complete this table for the organization's five highest compensated employees who each received "
                          u"more than $100,000 of compensation from the"_s,
-                {Check(u"QoCheckBox7"_s, kDm + u"ceezNoEmployees"_s, u"organization.  If there is none, check here."_s)
+                {Check(u"QoCheckBox7"_s, kNClcDm + u"ceezNoEmployees"_s,
+                       u"organization.  If there is none, check here."_s)
                      .To(&QoCheckBox7)
                      .Click([this](TQoCheckBox*) { QoCheckBox7Click(); })}),
-            Row({Check(u"QoCheckBox2"_s, kDm + u"ceKEoption1"_s, u"Use W-2 method (option 1)"_s)
+            Row({Check(u"QoCheckBox2"_s, kNClcDm + u"ceKEoption1"_s, u"Use W-2 method (option 1)"_s)
                      .To(&QoCheckBox2)
                      .Click([this](TQoCheckBox*) { QoCheckBox2Click(); })}),
             Row({List(u"ls"_s, {60}).Rows(5).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),
@@ -94,7 +85,7 @@ TFm990EZ4_11::TFm990EZ4_11(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"     City, state, ZIP"_s,
                 {Edit(u"SEdit1"_s, kEmployee + u"City"_s).Length(22).To(&SEdit1),
                  StateCombo(u"cmState2"_s, kEmployee + u"State"_s).To(&cmState2),
-                 Edit(u"SEdit2"_s, kEmployee + u"Zip"_s).Mask(u"99999-9999"_s).To(&SEdit2).Exit(CheckZip)}),
+                 Edit(u"SEdit2"_s, kEmployee + u"Zip"_s).Mask(u"99999-9999"_s).To(&SEdit2).Exit(GenInfo::CheckZip)}),
             EZPage::Line(u"(b) Title"_s, {Edit(u"SEdit29"_s, kEmployee + u"Title"_s).Length(30).To(&SEdit29)}),
             EZPage::Line(u"     Average hours per week devoted to position"_s,
                 {Edit(u"SEdit27"_s, kEmployee + u"Hours"_s).Type(ftReal).Length(5).Chars(5).To(&SEdit27)}),
@@ -105,11 +96,11 @@ TFm990EZ4_11::TFm990EZ4_11(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"(e) Estimated amount of other compensation"_s,
                 {Amount(u"SEdit25"_s, kEmployee + u"ExpAcct"_s).To(&SEdit25)}),
             EZPage::Line(u"f   Number of other employees paid over $100,000"_s,
-                {Edit(u"SEdit3"_s, kDm + u"ceecOver100GOth"_s).Type(ftOrdinal).Length(3)}),
+                {Edit(u"SEdit3"_s, kNClcDm + u"ceecOver100GOth"_s).Type(ftOrdinal).Length(3)}),
         }),
         Section(u"51  Five highest compensated independent contractors"_s, {
             EZPage::Line(u"Complete this table for the organization's five highest compensated independent contractors "
-                         u"who each received"_s, {Check(u"QoCheckBox1"_s, kDm + u"ceezNoContractors"_s,
+                         u"who each received"_s, {Check(u"QoCheckBox1"_s, kNClcDm + u"ceezNoContractors"_s,
                        u"more than $100,000 of compensation from the organization.  If there is none, check here."_s)
                      .To(&QoCheckBox1)
                      .Click([this](TQoCheckBox*) { QoCheckBox1Click(); })}),
@@ -119,19 +110,21 @@ TFm990EZ4_11::TFm990EZ4_11(QWidget* parent) : TPageForm(parent)
             Row({Button(u"Button1"_s, u"Add"_s).To(&Button1).Pressed([this](QAbstractButton*) { GenInfo::Guarded(this, [this] { Button1Click(); }); }),
                  Button(u"Button2"_s, u"Delete"_s).To(&Button2).Pressed([this](QAbstractButton*) { GenInfo::Guarded(this, [this] { Button2Click(); }); })}),
             EZPage::Line(u"(a) Name of independent contractor"_s,
-                {Combo(u"cmBusName"_s, kContractor + u"TypeOfName"_s, EZPage::NameKinds())
+                {Combo(u"cmBusName"_s, kNClcContractor + u"TypeOfName"_s, EZPage::NameKinds())
                      .To(&cmBusName),
-                 Edit(u"SEdit10"_s, kContractor + u"Name"_s).Length(30).To(&SEdit10).Exit(contractorListed)}),
-            EZPage::Line(u"     Address"_s, {Edit(u"SEdit11"_s, kContractor + u"Address"_s).Length(35).To(&SEdit11)}),
+                 Edit(u"SEdit10"_s, kNClcContractor + u"Name"_s).Length(30).To(&SEdit10).Exit(contractorListed)}),
+            EZPage::Line(u"     Address"_s,
+                {Edit(u"SEdit11"_s, kNClcContractor + u"Address"_s).Length(35).To(&SEdit11)}),
             EZPage::Line(u"     City, state, ZIP"_s,
-                {Edit(u"SEdit12"_s, kContractor + u"City"_s).Length(22).To(&SEdit12),
-                 StateCombo(u"cmState"_s, kContractor + u"State"_s).To(&cmState),
-                 Edit(u"edZip"_s, kContractor + u"Zip"_s).Mask(u"99999"_s).Length(5).To(&edZip).Exit(CheckZip)}),
-            EZPage::Line(u"(b) Type of service"_s, {Edit(u"SEdit13"_s, kContractor + u"Services"_s).Length(33).To(&SEdit13)}),
+                {Edit(u"SEdit12"_s, kNClcContractor + u"City"_s).Length(22).To(&SEdit12),
+                 StateCombo(u"cmState"_s, kNClcContractor + u"State"_s).To(&cmState),
+                 Edit(u"edZip"_s, kNClcContractor + u"Zip"_s).Mask(u"99999"_s).Length(5).To(&edZip).Exit(GenInfo::CheckZip)}),
+            EZPage::Line(u"(b) Type of service"_s,
+                {Edit(u"SEdit13"_s, kNClcContractor + u"Services"_s).Length(33).To(&SEdit13)}),
             EZPage::Line(u"(c) Compensation"_s,
-                {Amount(u"SEdit14"_s, kContractor + u"Comp"_s).To(&SEdit14).Exit(contractorListed)}),
+                {Amount(u"SEdit14"_s, kNClcContractor + u"Comp"_s).To(&SEdit14).Exit(contractorListed)}),
             EZPage::Line(u"d   Number of other contractors paid over $100,000"_s,
-                {Edit(u"SEdit16"_s, kDm + u"ceccOver100GOth"_s).Type(ftOrdinal).Length(3)}),
+                {Edit(u"SEdit16"_s, kNClcDm + u"ceccOver100GOth"_s).Type(ftOrdinal).Length(3)}),
         }),
         Section(QString(), {
             EZPage::Line(u"52  Did the organization complete Schedule A? Note: All section 501(c)(3) organizations must attach "
@@ -174,7 +167,7 @@ void TFm990EZ4_11::SetupSecA(TScheduleListInput* section)
     // with no employee selected would take an entry no line shows.
     section->SetEditsAssociatedWithList(
         {SEdit26, SEdit29, SEdit27, SEdit23, SEdit24, SEdit25, SEdit28, SEdit1, cmState2, SEdit2});
-    section->SetListFormat(kLineFormat);
+    section->SetListFormat(kCompensationListFormat);
     section->SetEditsThatUpdateList({u"Name"_s, u"Comp"_s}, {SEdit26, SEdit23});
     section->OnEnable = [this](QWidget* control, bool selected) { return EnableSecA(control, selected); };
     section->SetDeleteButton(bbDelete);
@@ -185,15 +178,15 @@ void TFm990EZ4_11::SetupSecB(TScheduleListInput* section)
     section->so = DmNClc->soContractor;
     section->ls = lsContractor;
     section->SetEditsAssociatedWithList({cmBusName, SEdit10, SEdit11, SEdit12, cmState, edZip, SEdit13, SEdit14});
-    section->SetListFormat(kLineFormat);
+    section->SetListFormat(kCompensationListFormat);
     section->SetEditsThatUpdateList({u"Name"_s, u"Comp"_s}, {SEdit10, SEdit14});
     // "None" for contractors keeps the row's fields closed whatever line is
     // selected, as the employees' box does.
-    section->OnEnable = [](QWidget*, bool selected) { return selected && !Yes(DmNClc->ceezNoContractors); };
+    section->OnEnable = [](QWidget*, bool selected) { return selected && !AnsweredYes(DmNClc->ceezNoContractors); };
     section->SetDeleteButton(Button2);
 }
 
-bool TFm990EZ4_11::EnableSecA(QWidget*, bool selected) const { return selected && !Yes(DmNClc->ceezNoEmployees); }
+bool TFm990EZ4_11::EnableSecA(QWidget*, bool selected) const { return selected && !AnsweredYes(DmNClc->ceezNoEmployees); }
 
 void TFm990EZ4_11::SetSection(const QString& letter)
 {
@@ -288,7 +281,7 @@ void TFm990EZ4_11::QoCheckBox2Click()
 
 void TFm990EZ4_11::QoCheckBox7Click()
 {
-    const bool employees = !Yes(DmNClc->ceezNoEmployees);
+    const bool employees = !AnsweredYes(DmNClc->ceezNoEmployees);
     EnableControls({bbAdd, bbDelete, ls, QoCheckBox2}, employees);
     if (!FScheduleUpdater)
         return;
@@ -298,7 +291,7 @@ void TFm990EZ4_11::QoCheckBox7Click()
 
 void TFm990EZ4_11::QoCheckBox1Click()
 {
-    const bool contractors = !Yes(DmNClc->ceezNoContractors);
+    const bool contractors = !AnsweredYes(DmNClc->ceezNoContractors);
     EnableControls({Button1, Button2, lsContractor}, contractors);
     if (!FScheduleUpdater)
         return;
@@ -309,7 +302,7 @@ void TFm990EZ4_11::QoCheckBox1Click()
 void TFm990EZ4_11::QoCheckBox8Click()
 {
     EnableControls({QoCheckBox10, QoCheckBox11},
-                   (DmNClc->IsC3() || DmNClc->Is4947()) && Yes(DmNClc->ceezTransToNonchar));
+                   (DmNClc->IsC3() || DmNClc->Is4947()) && AnsweredYes(DmNClc->ceezTransToNonchar));
 }
 
 void TFm990EZ4_11::SpeedButton1Click() { JumpToPage(AReturn->Forms()->InputSchC2, u"SEdit1"_s); }

@@ -6,18 +6,18 @@
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part11_12", [](QWidget* parent) -> QWidget* { return new TFm990Part11_12(parent); });
+const TVelmoClass RegisteredFm990Part11_12(u"TFm990Part11_12", [](QWidget* parent) -> QWidget* { return new TFm990Part11_12(parent); });
 
-const QString kDm = u"DmNClc."_s;
-const QString kChangesKey = u"ReconcilChanges"_s;
+const QString kReconcileChangesKey = u"ReconcilChanges"_s;
 
-TRowDef Line(const QString& caption, TControlDef amount) { return Row(caption, {std::move(amount)}); }
+TRowDef AmountLine(const QString& caption, TControlDef amount) { return Row(caption, {std::move(amount)}); }
 
 }  // namespace
 
@@ -31,27 +31,30 @@ TFm990Part11_12::TFm990Part11_12(QWidget* parent) : TPageForm(parent)
     BuildPage(this, Page(u"990, Part XI"_s, {
         Section(u"Reconciliation of Net Assets"_s, {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
-            Line(u"1  Total revenue (must equal Part VIII, column (A), line 12)"_s,
-                 Amount(u"SEdit20"_s, kDm + u"cervTotal"_s).Display()),
-            Line(u"2  Total expenses (must equal Part IX, column (A), line 25)"_s,
-                 Amount(u"SEdit1"_s, kDm + u"soFuncExp.Total.#0"_s).Display()),
-            Line(u"3  Revenue less expenses. Subtract line 2 from line 1"_s,
-                 Amount(u"SEdit2"_s, kDm + u"ceNARevLessExpense"_s).Display()),
-            Line(u"4  Net assets or fund balances at beginning of year"_s,
-                 Amount(u"SEdit3"_s, kDm + u"cc3IVNetAssetsA"_s).Display()),
-            Line(u"5  Net unrealized gains (losses) on investments"_s, Amount(u"SEdit9"_s, kDm + u"ceNetUnrealGL"_s)),
-            Line(u"6  Donated services and use of facilities"_s, Amount(u"SEdit10"_s, kDm + u"ceDonateSvcFac"_s)),
-            Line(u"7  Investment expenses"_s, Amount(u"SEdit11"_s, kDm + u"ceInvExp"_s)),
-            Line(u"8  Prior period adjustments"_s, Amount(u"SEdit12"_s, kDm + u"cePriorPerAdj"_s)),
+            AmountLine(u"1  Total revenue (must equal Part VIII, column (A), line 12)"_s,
+                       Amount(u"SEdit20"_s, kNClcDm + u"cervTotal"_s).Display()),
+            AmountLine(u"2  Total expenses (must equal Part IX, column (A), line 25)"_s,
+                       Amount(u"SEdit1"_s, kNClcDm + u"soFuncExp.Total.#0"_s).Display()),
+            AmountLine(u"3  Revenue less expenses. Subtract line 2 from line 1"_s,
+                       Amount(u"SEdit2"_s, kNClcDm + u"ceNARevLessExpense"_s).Display()),
+            AmountLine(u"4  Net assets or fund balances at beginning of year"_s,
+                       Amount(u"SEdit3"_s, kNClcDm + u"cc3IVNetAssetsA"_s).Display()),
+            AmountLine(u"5  Net unrealized gains (losses) on investments"_s,
+                       Amount(u"SEdit9"_s, kNClcDm + u"ceNetUnrealGL"_s)),
+            AmountLine(u"6  Donated services and use of facilities"_s,
+                       Amount(u"SEdit10"_s, kNClcDm + u"ceDonateSvcFac"_s)),
+            AmountLine(u"7  Investment expenses"_s, Amount(u"SEdit11"_s, kNClcDm + u"ceInvExp"_s)),
+            AmountLine(u"8  Prior period adjustments"_s, Amount(u"SEdit12"_s, kNClcDm + u"cePriorPerAdj"_s)),
             Row(u"9  Other changes in net assets or fund balances (Schedule O)"_s,
-                {Amount(u"SEdit4"_s, kDm + u"ceNAOtherChanges"_s),
+                {Amount(u"SEdit4"_s, kNClcDm + u"ceNAOtherChanges"_s),
                  Edit(u"SEdit5"_s).Read().Chars(10).To(&SEdit5).Detail(u"SpeedButton1"_s).EnterDetail([this](TSEdit*) {
                      SpeedButton1Click();
                  })}),
-            Line(u"10 Net assets or fund balances at end of year (lines 3 - 9)"_s,
-                 Amount(u"SEdit6"_s, kDm + u"ceNATotal"_s).Display()),
-            Line(u"    Part X, line 32, column (B)"_s, Amount(u"SEdit7"_s, kDm + u"cc3IVNetAssetsB"_s).Display()),
-            Line(u"    Needed to balance"_s, Amount(u"SEdit8"_s, kDm + u"ceNAToBalance"_s).Display()),
+            AmountLine(u"10 Net assets or fund balances at end of year (lines 3 - 9)"_s,
+                       Amount(u"SEdit6"_s, kNClcDm + u"ceNATotal"_s).Display()),
+            AmountLine(u"    Part X, line 32, column (B)"_s,
+                       Amount(u"SEdit7"_s, kNClcDm + u"cc3IVNetAssetsB"_s).Display()),
+            AmountLine(u"    Needed to balance"_s, Amount(u"SEdit8"_s, kNClcDm + u"ceNAToBalance"_s).Display()),
         }),
     }));
 }
@@ -59,7 +62,7 @@ TFm990Part11_12::TFm990Part11_12(QWidget* parent) : TPageForm(parent)
 void TFm990Part11_12::PageTurn(QObject* sender)
 {
     lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
-    UpdateAttached(!TProgramNote(DmFed->soNotes, -1).GetExplanation(kChangesKey).isEmpty(), SEdit5);
+    UpdateAttached(!TProgramNote(DmFed->soNotes, -1).GetExplanation(kReconcileChangesKey).isEmpty(), SEdit5);
     TPageForm::PageTurn(sender);
 }
 
@@ -69,6 +72,6 @@ void TFm990Part11_12::SpeedButton1Click()
 {
     TExplanation editor(u"Reconciliation changes in net assets or fund balances"_s, this);
     editor.SetNotesTable(DmFed->soNotes);
-    editor.AddThisNoteRecord(u"Reconcil"_s, kChangesKey, QString());
+    editor.AddThisNoteRecord(u"Reconcil"_s, kReconcileChangesKey, QString());
     editor.ShowOne(SEdit5);
 }

@@ -6,23 +6,20 @@
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part12_12", [](QWidget* parent) -> QWidget* { return new TFm990Part12_12(parent); });
-
-const QString kDm = u"DmNClc."_s;
-
-bool Yes(const ICalcElement* element) { return element && element->AsBoolean(); }
+const TVelmoClass RegisteredFm990Part12_12(u"TFm990Part12_12", [](QWidget* parent) -> QWidget* { return new TFm990Part12_12(parent); });
 
 // The three boxes of one basis question ("sep", "con", "both" on one element).
 std::vector<TControlDef> Basis(const QString& element, const QString& sep, const QString& con, const QString& both,
                                TQoCheckBox** sepBox, TQoCheckBox** conBox, TQoCheckBox** bothBox)
 {
-    const QString path = kDm + element;
+    const QString path = kNClcDm + element;
     return {Check(sep, path, u"Separate basis"_s).Checked(u"sep"_s).Group(path).To(sepBox),
             Check(con, path, u"Consolidated basis"_s).Checked(u"con"_s).Group(path).To(conBox),
             Check(both, path, u"Both consolidated and separate basis"_s).Checked(u"both"_s).Group(path).To(bothBox)};
@@ -39,7 +36,7 @@ TFm990Part12_12::TFm990Part12_12(QWidget* parent) : TPageForm(parent)
 
     const auto yesNo = [](const QString& yes, const QString& no, const QString& element, TQoCheckBox** yesBox,
                           std::function<void()> click) {
-        auto boxes = YesNo(yes, no, kDm + element);
+        auto boxes = YesNo(yes, no, kNClcDm + element);
         boxes[0].To(yesBox);
         if (click) {
             boxes[0].Click([click](TQoCheckBox*) { click(); });
@@ -61,16 +58,17 @@ TFm990Part12_12::TFm990Part12_12(QWidget* parent) : TPageForm(parent)
         Section(u"Financial Statements and Reporting"_s, {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
             Row(u"1  Accounting method used to prepare the Form 990:"_s,
-                {Combo(u"cmMethod"_s, kDm + u"ceGenMeth"_s, {u"Cash\tC"_s, u"Accrual\tA"_s, u"Other\tO"_s})
+                {Combo(u"cmMethod"_s, kNClcDm + u"ceGenMeth"_s, {u"Cash\tC"_s, u"Accrual\tA"_s, u"Other\tO"_s})
                      .Mapped()
                      .DropWidth(160),
-                 Label(u"lbOther"_s, u"Specify if other:"_s), Edit(u"SEdit20"_s, kDm + u"ceGenMethOther"_s).Length(9)}),
+                 Label(u"lbOther"_s, u"Specify if other:"_s),
+                 Edit(u"SEdit20"_s, kNClcDm + u"ceGenMethOther"_s).Length(9)}),
             Row(u"    Changed method or \"Other\": explain on Schedule O"_s,
                 {Edit(u"SEdit1"_s).Read().Chars(10).To(&SEdit1).Detail(u"sb1"_s).EnterDetail([this](TSEdit*) {
                      EditNote(u"Accounting method change or \"other\" accounting method"_s, u"AcctMethChange"_s, SEdit1);
                  })}),
             Row(u"    Change of accounting period:"_s,
-                {Combo(u"cmApproved"_s, kDm + u"ceGenAcctPeriodApprvd"_s,
+                {Combo(u"cmApproved"_s, kNClcDm + u"ceGenAcctPeriodApprvd"_s,
                        {QString(), u"REVENUE PROCEDURE 85-58 RULES APPLY"_s, u"FORM 1128 WAS APPROVED"_s})
                      .DropWidth(320)}),
             Row(u"2a Were the organization's financial statements compiled or reviewed by an independent accountant?"_s,
@@ -124,25 +122,25 @@ void TFm990Part12_12::Recalculate(QObject*) { DmNClc->RecalcAll(); }
 
 void TFm990Part12_12::QoCheckBox23Click()
 {
-    EnableControls({cbSep, cbCon, cbBoth}, Yes(DmNClc->cefsReviewedByAccountant));
+    EnableControls({cbSep, cbCon, cbBoth}, AnsweredYes(DmNClc->cefsReviewedByAccountant));
     EnableLine2c();
 }
 
 void TFm990Part12_12::QoCheckBox1Click()
 {
-    EnableControls({cbSep2, cbCon2, cbBoth2}, Yes(DmNClc->cefsAuditedByAccountant));
+    EnableControls({cbSep2, cbCon2, cbBoth2}, AnsweredYes(DmNClc->cefsAuditedByAccountant));
     EnableLine2c();
 }
 
 void TFm990Part12_12::EnableLine2c()
 {
     EnableControls({QoCheckBox3, QoCheckBox4, SpeedButton1, SEdit2},
-                   Yes(DmNClc->cefsReviewedByAccountant) || Yes(DmNClc->cefsAuditedByAccountant));
+                   AnsweredYes(DmNClc->cefsReviewedByAccountant) || AnsweredYes(DmNClc->cefsAuditedByAccountant));
 }
 
 void TFm990Part12_12::QoCheckBox5Click()
 {
-    EnableControls({QoCheckBox7, QoCheckBox8}, Yes(DmNClc->cefsAuditRequired));
+    EnableControls({QoCheckBox7, QoCheckBox8}, AnsweredYes(DmNClc->cefsAuditRequired));
     QoCheckBox7Click();
 }
 

@@ -8,6 +8,8 @@
 #include "host/runtime/forms/PageServices.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
+#include "modules/exempt/pages/ProgramNotes.h"
 #include "modules/exempt/pages/SchUpdater.h"
 
 #include <QHBoxLayout>
@@ -20,14 +22,12 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part3", [](QWidget* parent) -> QWidget* { return new TFm990Part3(parent); });
+const TVelmoClass RegisteredFm990Part3(u"TFm990Part3", [](QWidget* parent) -> QWidget* { return new TFm990Part3(parent); });
 
-const QString kDm = u"DmNClc."_s;
-const QString kRow = u"DmNClc.sopsaExemptPurpose."_s;
-const QString kMissionKey = u"Purpose"_s;
+const QString kServiceRow = u"DmNClc.sopsaExemptPurpose."_s;
 const QString kNewServicesKey = u"ActivityNotReported"_s;
-const QString kChangesKey = u"psaChanges"_s;
-const QString kLine = u"Line"_s;
+const QString kServiceChangesKey = u"psaChanges"_s;
+const QString kAchievementLine = u"Line"_s;
 
 // The achievements of one program service: lines of text in the nested
 // table of its row, edited together. Nothing reaches the table before OK.
@@ -74,7 +74,7 @@ QStringList ReadLines(TCalcSchedule* table)
 {
     QStringList lines;
     for (int row = 0; row < table->RowCount(); ++row)
-        lines << table->GetSchItem(row, kLine)->Text();
+        lines << table->GetSchItem(row, kAchievementLine)->Text();
     return lines;
 }
 
@@ -83,13 +83,11 @@ void WriteLines(TCalcSchedule* table, const QStringList& lines)
     for (int row = 0; row < lines.size(); ++row) {
         if (row >= table->RowCount())
             table->AddRow();
-        table->GetSchItem(row, kLine)->SetText(lines[row]);
+        table->GetSchItem(row, kAchievementLine)->SetText(lines[row]);
     }
     while (table->RowCount() > lines.size())
         table->DeleteRecord(table->RowCount() - 1);
 }
-
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
 
 }  // namespace
 
@@ -101,14 +99,14 @@ TFm990Part3::TFm990Part3(QWidget* parent) : TPageForm(parent)
     SpeedButtonHelper1 = new TSpeedButtonHelper(this);
     InsContext = 9011;
 
-    std::vector<TControlDef> line2 = YesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, kDm + u"cepsaNewProgramServices"_s);
+    std::vector<TControlDef> line2 = YesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, kNClcDm + u"cepsaNewProgramServices"_s);
     for (TControlDef& box : line2)
         box.Click([this](TQoCheckBox* sender) { SpeedButton2Click(sender); });
     line2[0].To(&QoCheckBox3);
     line2.push_back(Speed(u"SpeedButton2"_s).Hidden().To(&SpeedButton2).Pressed([this](QAbstractButton* sender) {
         SpeedButton2Click(sender);
     }));
-    std::vector<TControlDef> line3 = YesNo(u"QoCheckBox1"_s, u"QoCheckBox2"_s, kDm + u"cepsaSignificantChanges"_s);
+    std::vector<TControlDef> line3 = YesNo(u"QoCheckBox1"_s, u"QoCheckBox2"_s, kNClcDm + u"cepsaSignificantChanges"_s);
     // Line 2's answer may be taken back; line 3's stays answered.
     for (TControlDef& box : line3)
         box.NoClear().Click([this](TQoCheckBox* sender) { SpeedButton3Click(sender); });
@@ -149,20 +147,22 @@ TFm990Part3::TFm990Part3(QWidget* parent) : TPageForm(parent)
                          FScheduleUpdater->DeleteItemFromList();
                      }
                  })}),
-            Row(u"Description"_s, {Edit(u"SEdit5"_s, kRow + u"Description"_s).Chars(60).To(&SEdit5).Exit(listed)}),
-            Row(u"Code:"_s, {Edit(u"SEdit6"_s, kRow + u"Code"_s).Type(ftOrdinal).Chars(13).To(&SEdit6)}),
-            Row(u"Expenses $"_s, {Amount(u"SEdit1"_s, kRow + u"Expense"_s).To(&SEdit1).Exit(listed)}),
-            Row(u"including grants of $"_s, {Amount(u"SEdit2"_s, kRow + u"Grants"_s).To(&SEdit2)}),
-            Row(u"Revenue $"_s, {Amount(u"SEdit3"_s, kRow + u"Revenue"_s).To(&SEdit3)}),
+            Row(u"Description"_s,
+                {Edit(u"SEdit5"_s, kServiceRow + u"Description"_s).Chars(60).To(&SEdit5).Exit(listed)}),
+            Row(u"Code:"_s, {Edit(u"SEdit6"_s, kServiceRow + u"Code"_s).Type(ftOrdinal).Chars(13).To(&SEdit6)}),
+            Row(u"Expenses $"_s, {Amount(u"SEdit1"_s, kServiceRow + u"Expense"_s).To(&SEdit1).Exit(listed)}),
+            Row(u"including grants of $"_s, {Amount(u"SEdit2"_s, kServiceRow + u"Grants"_s).To(&SEdit2)}),
+            Row(u"Revenue $"_s, {Amount(u"SEdit3"_s, kServiceRow + u"Revenue"_s).To(&SEdit3)}),
             Row(u"Exempt purpose achievements"_s,
                 {Edit(u"SEdit4"_s).Read().Chars(10).To(&SEdit4).Detail(u"SpeedButton1"_s).EnterDetail([this](TSEdit*) {
                      SpeedButton1Click();
                  })}),
         }),
         Section(QString(), {
-            Row(u"4e  Total program service expenses"_s, {Amount(u"SEdit7"_s, kDm + u"cepsaExemptPurpose"_s).Display()}),
-            Row(u"Part IX, line 25, column (B)"_s, {Amount(u"SEdit9"_s, kDm + u"soFuncExp.Total.#1"_s).Display()}),
-            Row(u"Needed to balance:"_s, {Amount(u"SEdit8"_s, kDm + u"cepsaExemptPurBal"_s).Display()}),
+            Row(u"4e  Total program service expenses"_s,
+                {Amount(u"SEdit7"_s, kNClcDm + u"cepsaExemptPurpose"_s).Display()}),
+            Row(u"Part IX, line 25, column (B)"_s, {Amount(u"SEdit9"_s, kNClcDm + u"soFuncExp.Total.#1"_s).Display()}),
+            Row(u"Needed to balance:"_s, {Amount(u"SEdit8"_s, kNClcDm + u"cepsaExemptPurBal"_s).Display()}),
         }),
     }));
     SpeedButton1 = SEdit4->DetailButton();
@@ -177,7 +177,7 @@ void TFm990Part3::PageTurn(QObject* sender)
 {
     lbYear->setText(QString::number(DmNClc->ReturnYear()));
     InitCbSbPair({QoCheckBox3, QoCheckBox1});
-    UpdateAttached(Notes() && TProgramNote::HasExplanation(Notes(), kMissionKey), SEdit12);
+    UpdateAttached(ProgramNotes() && TProgramNote::HasExplanation(ProgramNotes(), kMissionNoteKey), SEdit12);
 
     FScheduleUpdater = std::make_unique<TScheduleUpdater>(this);
     FScheduleUpdater->AddListSection(u"A"_s, [this](TScheduleListInput* section) { SetupSecA(section); });
@@ -218,11 +218,11 @@ bool TFm990Part3::EnableSecA(QWidget* control, bool enabled)
 
 void TFm990Part3::sbMissionClick()
 {
-    if (!Notes())
+    if (!ProgramNotes())
         return;
     TExplanation editor(u"Organization's mission"_s, this);
-    editor.SetNotesTable(Notes());
-    editor.AddThisNoteRecord(u"Part 1"_s, kMissionKey, QString());
+    editor.SetNotesTable(ProgramNotes());
+    editor.AddThisNoteRecord(u"Part 1"_s, kMissionNoteKey, QString());
     editor.ShowOne(SEdit12);
 }
 
@@ -235,24 +235,24 @@ void TFm990Part3::SpeedButton2Click(QObject* sender)
 void TFm990Part3::SpeedButton3Click(QObject* sender)
 {
     ExplainAnswer(sender, SpeedButton3, QoCheckBox1, DmNClc->cepsaSignificantChanges,
-                  u"Significant changes in program services"_s, kChangesKey);
+                  u"Significant changes in program services"_s, kServiceChangesKey);
 }
 
 void TFm990Part3::ExplainAnswer(QObject* sender, QAbstractButton* button, TQoCheckBox* yes,
                                 const ICalcElement* answer, const QString& title, const QString& key)
 {
-    if (!Notes())
+    if (!ProgramNotes())
         return;
     if (sender == button) {
         TExplanation editor(title, this);
-        editor.SetNotesTable(Notes());
+        editor.SetNotesTable(ProgramNotes());
         editor.AddThisNoteRecord(u"990Other"_s, key, QString());
         editor.ShowOne(yes);
     }
     // A Yes answer is described on Schedule O: the button that takes the
     // description is there while the answer is Yes.
     ControlVisible(button, answer->AsBoolean());
-    CheckTextBold(TProgramNote::HasExplanation(Notes(), key), yes, button);
+    CheckTextBold(TProgramNote::HasExplanation(ProgramNotes(), key), yes, button);
 }
 
 void TFm990Part3::SpeedButton1Click()

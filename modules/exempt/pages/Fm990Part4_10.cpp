@@ -6,6 +6,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageCaptions.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,7 +16,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part4_10", [](QWidget* parent) -> QWidget* { return new TFm990Part4_10(parent); });
+const TVelmoClass RegisteredFm990Part4_10(u"TFm990Part4_10", [](QWidget* parent) -> QWidget* { return new TFm990Part4_10(parent); });
 
 struct TLabelDef {
     const char16_t* Name;
@@ -224,14 +225,6 @@ const TLine kLines[] = {
      u"QoCheckBox92", u"QoCheckBox91", u"cersSchOExplanations", {{u"GenLabel146", u"Schedule O"}}},
 };
 
-QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
-
-// The line number in a column of its own width, so the captions line up.
-QString Caption(const char16_t* line, const char16_t* caption)
-{
-    return u"%1 %2"_s.arg(Text(line), -4).arg(Text(caption));
-}
-
 }  // namespace
 
 TFm990Part4_10::TFm990Part4_10(QWidget* parent) : TPageForm(parent)
@@ -248,7 +241,7 @@ TFm990Part4_10::TFm990Part4_10(QWidget* parent) : TPageForm(parent)
     for (const TLine& line : kLines) {
         if (line.Labels.size() == 0)
             continue;
-        groupOf.insert(Text(line.Labels.begin()->Name), int(FLabels.size()));
+        groupOf.insert(CaptionText(line.Labels.begin()->Name), int(FLabels.size()));
         FLabels.emplace_back();
     }
 
@@ -256,51 +249,52 @@ TFm990Part4_10::TFm990Part4_10(QWidget* parent) : TPageForm(parent)
     rows.push_back(Row({Label(u"lbYear"_s).To(&lbYear)}));
     for (const TLine& line : kLines) {
         for (const TNoteLine& note : kNotes)
-            if (Text(note.Before) == Text(line.Line))
-                rows.push_back(Note(Text(note.Text)));
+            if (CaptionText(note.Before) == CaptionText(line.Line))
+                rows.push_back(Note(CaptionText(note.Text)));
 
         TQuestion question;
         if (line.Labels.size() > 0)
-            question.Labels.push_back(groupOf.value(Text(line.Labels.begin()->Name)));
+            question.Labels.push_back(groupOf.value(CaptionText(line.Labels.begin()->Name)));
         if (line.Shares)
-            question.Labels.push_back(groupOf.value(Text(line.Shares)));
+            question.Labels.push_back(groupOf.value(CaptionText(line.Shares)));
         if (line.Also)
-            question.Labels.push_back(groupOf.value(Text(line.Also)));
-        question.EnablesHospitalFinancials = Text(line.Element) == u"cersHospital"_s;
+            question.Labels.push_back(groupOf.value(CaptionText(line.Also)));
+        question.EnablesHospitalFinancials = CaptionText(line.Element) == u"cersHospital"_s;
         const bool clicks = !question.Labels.empty() || question.EnablesHospitalFinancials;
         const int index = int(FQuestions.size());
         FQuestions.push_back(std::move(question));
 
-        std::vector<TControlDef> controls = YesNo(Text(line.Yes), Text(line.No), u"DmNClc."_s + Text(line.Element));
+        std::vector<TControlDef> controls = YesNo(CaptionText(line.Yes), CaptionText(line.No),
+                                                  u"DmNClc."_s + CaptionText(line.Element));
         if (clicks)
             for (TControlDef& box : controls)
                 box.Click([this, index](TQoCheckBox*) { QuestionClick(index); });
         // Line 18 is answered by the calculation from Part VIII (event
         // contributions and gross income over $15,000): a click would be
         // overwritten at the next recalculation, so the boxes only show it.
-        if (Text(line.Element) == u"cersFundraisingRV"_s)
+        if (CaptionText(line.Element) == u"cersFundraisingRV"_s)
             for (TControlDef& box : controls)
                 box.Display();
         for (const TLabelDef& label : line.Labels)
-            controls.push_back(Label(Text(label.Name), Text(label.Caption)).Hidden());
+            controls.push_back(Label(CaptionText(label.Name), CaptionText(label.Caption)).Hidden());
         // The question across the page, its answer and schedule under it:
         // a question of the form is too long to share a line with them.
-        rows.push_back(Row(Caption(line.Line, line.Caption), std::move(controls)).Across());
+        rows.push_back(Row(LineCaption(line.Line, line.Caption), std::move(controls)).Across());
     }
     BuildPage(this, Page(u"990, Part IV    Checklist of Required Schedules"_s, {Section(QString(), std::move(rows))}));
 
     // Each group's labels, and the answers that show them: read through the
     // question's Yes box, bound to the answer's element.
     for (const TLine& line : kLines) {
-        TQoCheckBox* answer = FindControl<TQoCheckBox>(this, Text(line.Yes));
+        TQoCheckBox* answer = FindControl<TQoCheckBox>(this, CaptionText(line.Yes));
         if (line.Labels.size() > 0) {
-            TScheduleLabel& group = FLabels[size_t(groupOf.value(Text(line.Labels.begin()->Name)))];
+            TScheduleLabel& group = FLabels[size_t(groupOf.value(CaptionText(line.Labels.begin()->Name)))];
             for (const TLabelDef& label : line.Labels)
-                group.Labels.push_back(FindControl<QLabel>(this, Text(label.Name)));
+                group.Labels.push_back(FindControl<QLabel>(this, CaptionText(label.Name)));
             group.Answers.push_back(answer);
         }
         if (line.Shares)
-            FLabels[size_t(groupOf.value(Text(line.Shares)))].Answers.push_back(answer);
+            FLabels[size_t(groupOf.value(CaptionText(line.Shares)))].Answers.push_back(answer);
     }
     QoCheckBox105 = FindControl<TQoCheckBox>(this, u"QoCheckBox105"_s);
     QoCheckBox106 = FindControl<TQoCheckBox>(this, u"QoCheckBox106"_s);

@@ -9,6 +9,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/FmDgSelStates.h"
+#include "modules/exempt/pages/NClcPages.h"
 
 #include <memory>
 
@@ -17,12 +18,11 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part6_11", [](QWidget* parent) -> QWidget* { return new TFm990Part6_11(parent); });
+const TVelmoClass RegisteredFm990Part6_11(u"TFm990Part6_11", [](QWidget* parent) -> QWidget* { return new TFm990Part6_11(parent); });
 
-const QString kDm = u"DmNClc."_s;
-const QString kGroup = u"Part 6"_s;
+const QString kPart6Group = u"Part 6"_s;
 
-const std::vector<TFm990Part6_11::TExplained>& Explained()
+const std::vector<TFm990Part6_11::TExplained>& ExplainedQuestions()
 {
     static const std::vector<TFm990Part6_11::TExplained> questions = {
         {u"sb1"_s, u"Officer has family/business relationship with other officer"_s, u"Officer Relationship"_s, u"QoCheckBox14"_s},
@@ -45,7 +45,7 @@ const std::vector<TFm990Part6_11::TExplained>& Explained()
 
 const TFm990Part6_11::TExplained* ExplainedBy(const QString& button)
 {
-    for (const auto& question : Explained())
+    for (const auto& question : ExplainedQuestions())
         if (question.Button == button)
             return &question;
     return nullptr;
@@ -63,7 +63,7 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
     // A Yes/No question; with a button, its explanation's editor and mark.
     const auto question = [this](const QString& caption, const QString& yes, const QString& no, const QString& element,
                                  const QString& button = {}) {
-        std::vector<TControlDef> controls = YesNo(yes, no, kDm + element);
+        std::vector<TControlDef> controls = YesNo(yes, no, kNClcDm + element);
         if (const TExplained* explained = ExplainedBy(button)) {
             for (TControlDef& box : controls)
                 box.Click([this, explained](TQoCheckBox*) { MarkQuestion(*explained); });
@@ -72,7 +72,7 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
         return Row(caption, std::move(controls));
     };
     const auto line15 = [this](const QString& caption, const QString& yes, const QString& no, const QString& element) {
-        std::vector<TControlDef> controls = YesNo(yes, no, kDm + element);
+        std::vector<TControlDef> controls = YesNo(yes, no, kNClcDm + element);
         for (TControlDef& box : controls)
             box.Click([this](TQoCheckBox*) { QoCheckBox37Click(); });
         return Row(caption, std::move(controls));
@@ -83,7 +83,7 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
             [this, member, title, key](TSEdit*) { EditNote(title, key, *member); });
     };
     const auto website = [](const QString& name, const QString& element, const QString& caption) {
-        return Check(name, kDm + element, caption).Checked(u"Y"_s);
+        return Check(name, kNClcDm + element, caption).Checked(u"Y"_s);
     };
 
     BuildPage(this, QuestionsAbove(Page(u"990, Part VI"_s, {
@@ -92,9 +92,9 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
         }),
         Section(u"Section A. Governing Body and Management"_s, {
             Row(u"1a Enter the number of voting members of the governing body at the end of the tax year"_s,
-                {Edit(u"SEdit7"_s, kDm + u"cegvVotingMembers"_s).Type(ftOrdinal).Length(3)}),
+                {Edit(u"SEdit7"_s, kNClcDm + u"cegvVotingMembers"_s).Type(ftOrdinal).Length(3)}),
             Row(u"1b Enter the number of voting members included on line 1a, above, who are independent"_s,
-                {Edit(u"SEdit1"_s, kDm + u"cegvIndependentVoters"_s).Type(ftOrdinal).Length(3)}),
+                {Edit(u"SEdit1"_s, kNClcDm + u"cegvIndependentVoters"_s).Type(ftOrdinal).Length(3)}),
             question(u"2  Did any officer, director, trustee, or key employee have a family relationship or a business "
                      u"relationship with any other officer, director, trustee, or key employee?"_s,
                      u"QoCheckBox14"_s, u"QoCheckBox15"_s, u"cegvOfficerRelationship"_s, u"sb1"_s),
@@ -170,15 +170,15 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
         }),
         Section(u"Section C. Disclosure"_s, {
             Row(u"17 List the states with which a copy of this Form 990 is required to be filed"_s,
-                {Check(u"QoCheckBox49"_s, kDm + u"cedsHasMultipleStates"_s, u"single state:"_s)
+                {Check(u"QoCheckBox49"_s, kNClcDm + u"cedsHasMultipleStates"_s, u"single state:"_s)
                      .Checked(u"N"_s).Group(u"cedsHasMultipleStates"_s).NoClear()
                      .Click([this](TQoCheckBox*) { EnableMultipleStates(false); }),
-                 StateCombo(u"cmSingle"_s, kDm + u"cedsSingleState"_s).To(&cmSingle),
-                 Check(u"QoCheckBox48"_s, kDm + u"cedsHasMultipleStates"_s, u"or multiple states:"_s)
+                 StateCombo(u"cmSingle"_s, kNClcDm + u"cedsSingleState"_s).To(&cmSingle),
+                 Check(u"QoCheckBox48"_s, kNClcDm + u"cedsHasMultipleStates"_s, u"or multiple states:"_s)
                      .Checked(u"Y"_s).Group(u"cedsHasMultipleStates"_s).NoClear()
                      .Click([this](TQoCheckBox*) { EnableMultipleStates(true); }),
                  // Room for every state: a list cut short would lose the states beyond it.
-                 Edit(u"SEdit2"_s, kDm + u"cedsMultipleStates"_s).Length(200).Chars(30).Upper().To(&SEdit2)
+                 Edit(u"SEdit2"_s, kNClcDm + u"cedsMultipleStates"_s).Length(200).Chars(30).Upper().To(&SEdit2)
                      .Detail(u"SpeedButton11"_s).EnterDetail([this](TSEdit*) { SpeedButton11Click(); })}),
             Row(u"18 Section 6104 requires an organization to make its Forms 1023 (1024 or 1024-A, if applicable), "
                 u"990, and 990-T (Section 501(c)(3)s only) available for public inspection. Indicate how you made "
@@ -198,16 +198,18 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
             Note(u"20 State the name, address, and telephone number of the person who possesses the organization's "
                  u"books and records"_s),
             Row(u"     Type of name:"_s,
-                {Combo(u"cmBusName"_s, kDm + u"cedsBooksTypeOfName"_s, {BUS_NAME(), PERSON_NAME()})}),
-            Row(u"     Name:"_s, {Edit(u"SEdit3"_s, kDm + u"cedsBooksName"_s).Length(35)}),
-            Row(u"     Address:"_s, {Edit(u"SEdit4"_s, kDm + u"cedsBooksAddress"_s).Length(35)}),
+                {Combo(u"cmBusName"_s, kNClcDm + u"cedsBooksTypeOfName"_s, {BUS_NAME(), PERSON_NAME()})}),
+            Row(u"     Name:"_s, {Edit(u"SEdit3"_s, kNClcDm + u"cedsBooksName"_s).Length(35)}),
+            Row(u"     Address:"_s, {Edit(u"SEdit4"_s, kNClcDm + u"cedsBooksAddress"_s).Length(35)}),
             Row(u"     City, state, ZIP:"_s,
-                {Edit(u"edCity"_s, kDm + u"cedsBooksCity"_s).Length(22), StateCombo(u"cmState"_s, kDm + u"cedsBooksState"_s),
-                 Edit(u"edZip"_s, kDm + u"cedsBooksZip"_s).Mask(u"99999-9999"_s).Exit([](TSEdit* edit) {
+                {Edit(u"edCity"_s, kNClcDm + u"cedsBooksCity"_s).Length(22),
+                 StateCombo(u"cmState"_s, kNClcDm + u"cedsBooksState"_s),
+                 Edit(u"edZip"_s, kNClcDm + u"cedsBooksZip"_s).Mask(u"99999-9999"_s).Exit([](TSEdit* edit) {
                      if (!GoodZip(edit))
                          Abort();
                  })}),
-            Row(u"     Telephone:"_s, {Edit(u"SEdit5"_s, kDm + u"cedsBooksPhone"_s).Mask(u"(999)999-9999"_s).Exit([](TSEdit* edit) {
+            Row(u"     Telephone:"_s,
+                {Edit(u"SEdit5"_s, kNClcDm + u"cedsBooksPhone"_s).Mask(u"(999)999-9999"_s).Exit([](TSEdit* edit) {
                      if (!MaskMatches(edit, u"phone #"_s))
                          Abort();
                  })}),
@@ -276,7 +278,7 @@ void TFm990Part6_11::EditNote(const QString& title, const QString& key, QWidget*
 {
     TExplanation editor(title, this);
     editor.SetNotesTable(DmFed->soNotes);
-    editor.AddThisNoteRecord(kGroup, key, QString());
+    editor.AddThisNoteRecord(kPart6Group, key, QString());
     editor.ShowOne(under);
 }
 

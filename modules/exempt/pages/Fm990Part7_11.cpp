@@ -7,6 +7,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/SchUpdater.h"
 
 #include <QApplication>
@@ -16,12 +17,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990Part7_11", [](QWidget* parent) -> QWidget* { return new TFm990Part7_11(parent); });
-
-const QString kPerson = u"DmNClc.soEmpComp."_s;
-const QString kContractor = u"DmNClc.soContractor."_s;
-const QString kDm = u"DmNClc."_s;
-const QString kLine = u"%-s\t%9s"_s;
+const TVelmoClass RegisteredFm990Part7_11(u"TFm990Part7_11", [](QWidget* parent) -> QWidget* { return new TFm990Part7_11(parent); });
 
 }  // namespace
 
@@ -33,7 +29,7 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
     InsContext = 9015;
 
     const auto position = [](const QString& name, const QString& field, const QString& caption) {
-        return Check(name, kPerson + field, caption);
+        return Check(name, kNClcEmpComp + field, caption);
     };
     const auto exitA = [this](TSEdit*) { OnSection(u"A"_s, [](TScheduleUpdater& binder) { binder.UpdateListItem(); }); };
     const auto exitB = [this](TSEdit*) { OnSection(u"B"_s, [](TScheduleUpdater& binder) { binder.UpdateListItem(); }); };
@@ -43,7 +39,7 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
         Section(u"Compensation of Officers, Directors, Trustees, Key Employees, Highest Compensated Employees, and "
                 u"Independent Contractors"_s, {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
-            Row({Check(u"cbZero"_s, kDm + u"ceecZeroCompensation"_s,
+            Row({Check(u"cbZero"_s, kNClcDm + u"ceecZeroCompensation"_s,
                        u"Check this box if neither the organization nor any related organization did not compensate "
                        u"any officer, director, or trustee."_s)}),
         }),
@@ -55,14 +51,15 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                  Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
                      OnSection(u"A"_s, [](TScheduleUpdater& binder) { binder.DeleteItemFromList(); });
                  })}),
-            Row(u"(A) Name:"_s, {Edit(u"SEdit6"_s, kPerson + u"Name"_s).Length(30).Exit(exitA)}),
-            Row(u"     Type of name:"_s, {Combo(u"cmBusName"_s, kPerson + u"TypeOfName"_s, nameKinds)}),
-            Row(u"     Title:"_s, {Edit(u"SEdit8"_s, kPerson + u"Title"_s).Length(30)}),
+            Row(u"(A) Name:"_s, {Edit(u"SEdit6"_s, kNClcEmpComp + u"Name"_s).Length(30).Exit(exitA)}),
+            Row(u"     Type of name:"_s, {Combo(u"cmBusName"_s, kNClcEmpComp + u"TypeOfName"_s, nameKinds)}),
+            Row(u"     Title:"_s, {Edit(u"SEdit8"_s, kNClcEmpComp + u"Title"_s).Length(30)}),
             // Hours are often fractions ("37.5"); the edit leaves room for them
             // so that a stored figure is never shown cut short.
             Row(u"(B) Average hours per week:"_s,
-                {Edit(u"SEdit1"_s, kPerson + u"AvgHrs"_s).Type(ftReal).Length(5), Label(u"lbRelOrgHrs"_s, u"Related organizations:"_s),
-                 Edit(u"SEdit19"_s, kPerson + u"RelOrgHrs"_s).Type(ftReal).Length(5)}),
+                {Edit(u"SEdit1"_s, kNClcEmpComp + u"AvgHrs"_s).Type(ftReal).Length(5),
+                 Label(u"lbRelOrgHrs"_s, u"Related organizations:"_s),
+                 Edit(u"SEdit19"_s, kNClcEmpComp + u"RelOrgHrs"_s).Type(ftReal).Length(5)}),
             Row(u"(C) Position (check all that apply):"_s,
                 {position(u"cb1"_s, u"Director"_s, u"Individual, Trustee, or Director"_s),
                  position(u"cb2"_s, u"InstTrustee"_s, u"Institutional Trustee"_s), position(u"cb3"_s, u"Officer"_s, u"Officer"_s)}),
@@ -71,27 +68,28 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                  Label(u"GenLabel15"_s, u"1 / 5"_s).To(&GenLabel15),
                  position(u"cb6"_s, u"Former"_s, u"Former director, trustee, key emp, etc."_s)}),
             Row(u"(D) Reportable compensation from the organization (W-2/1099-MISC/1099-NEC)"_s,
-                {Amount(u"SEdit9"_s, kPerson + u"Comp"_s).Exit(exitA)}),
-            Row(u"     Portion for program services:"_s, {Amount(u"SEdit4"_s, kPerson + u"PrgSrvComp"_s)}),
-            Row(u"     Portion for fundraising:"_s, {Amount(u"SEdit17"_s, kPerson + u"FundRsComp"_s)}),
-            Row(u"     Portion for management and general:"_s, {Amount(u"SEdit18"_s, kPerson + u"MgtComp"_s)}),
+                {Amount(u"SEdit9"_s, kNClcEmpComp + u"Comp"_s).Exit(exitA)}),
+            Row(u"     Portion for program services:"_s, {Amount(u"SEdit4"_s, kNClcEmpComp + u"PrgSrvComp"_s)}),
+            Row(u"     Portion for fundraising:"_s, {Amount(u"SEdit17"_s, kNClcEmpComp + u"FundRsComp"_s)}),
+            Row(u"     Portion for management and general:"_s, {Amount(u"SEdit18"_s, kNClcEmpComp + u"MgtComp"_s)}),
             Row(u"(E) Reportable compensation from related organizations (W-2/1099-MISC/1099-NEC)"_s,
-                {Amount(u"SEdit2"_s, kPerson + u"RelatedComp"_s)}),
+                {Amount(u"SEdit2"_s, kNClcEmpComp + u"RelatedComp"_s)}),
             Row(u"(F) Estimated amount of other compensation from the organization and related organizations"_s,
-                {Amount(u"SEdit3"_s, kPerson + u"OtherComp"_s)}),
+                {Amount(u"SEdit3"_s, kNClcEmpComp + u"OtherComp"_s)}),
             Row(u"2  Total number of individuals (including but not limited to those listed above) who received more "
                 u"than $100,000 of reportable compensation from the organization"_s,
-                {Edit(u"SEdit5"_s, kDm + u"ceecOver100Gclc"_s).Type(ftOrdinal).Chars(6).Display(),
-                 Label(u"lbOver100GOth"_s, u"Other:"_s), Edit(u"SEdit7"_s, kDm + u"ceecOver100GOth"_s).Type(ftOrdinal).Chars(6)}),
+                {Edit(u"SEdit5"_s, kNClcDm + u"ceecOver100Gclc"_s).Type(ftOrdinal).Chars(6).Display(),
+                 Label(u"lbOver100GOth"_s, u"Other:"_s),
+                 Edit(u"SEdit7"_s, kNClcDm + u"ceecOver100GOth"_s).Type(ftOrdinal).Chars(6)}),
             Row(u"3  Did the organization list any former officer, director, trustee, key employee, or highest "
                 u"compensated employee on line 1a? If \"Yes,\" complete Schedule J for such individual"_s,
-                YesNo(u"QoCheckBox14"_s, u"QoCheckBox15"_s, kDm + u"ceecFormerOfficersListed"_s)),
+                YesNo(u"QoCheckBox14"_s, u"QoCheckBox15"_s, kNClcDm + u"ceecFormerOfficersListed"_s)),
             Row(u"4  For any individual listed on line 1a, is the sum of reportable compensation and other "
                 u"compensation from the organization and related organizations greater than $150,000? If \"Yes,\" "
                 u"complete Schedule J for such individual"_s,
-                YesNo(u"QoCheckBox1"_s, u"QoCheckBox2"_s, kDm + u"ceecGT150G"_s)),
+                YesNo(u"QoCheckBox1"_s, u"QoCheckBox2"_s, kNClcDm + u"ceecGT150G"_s)),
             [&] {
-                auto controls = YesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, kDm + u"ceecPaidBothWays"_s);
+                auto controls = YesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, kNClcDm + u"ceecPaidBothWays"_s);
                 controls.push_back(Speed(u"sbFA"_s, u"Complete Sch J for each person"_s).Pressed([this](QAbstractButton*) {
                     sbFAClick();
                 }));
@@ -109,21 +107,23 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                  Button(u"Button2"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
                      OnSection(u"B"_s, [](TScheduleUpdater& binder) { binder.DeleteItemFromList(); });
                  })}),
-            Row(u"(A) Name:"_s, {Edit(u"SEdit10"_s, kContractor + u"Name"_s).Length(30).Exit(exitB)}),
-            Row(u"     Type of name:"_s, {Combo(u"cmBusName2"_s, kContractor + u"TypeOfName"_s, nameKinds)}),
-            Row(u"     Address:"_s, {Edit(u"SEdit11"_s, kContractor + u"Address"_s).Length(35)}),
+            Row(u"(A) Name:"_s, {Edit(u"SEdit10"_s, kNClcContractor + u"Name"_s).Length(30).Exit(exitB)}),
+            Row(u"     Type of name:"_s, {Combo(u"cmBusName2"_s, kNClcContractor + u"TypeOfName"_s, nameKinds)}),
+            Row(u"     Address:"_s, {Edit(u"SEdit11"_s, kNClcContractor + u"Address"_s).Length(35)}),
             Row(u"     City, state, ZIP:"_s,
-                {Edit(u"SEdit12"_s, kContractor + u"City"_s).Length(22), StateCombo(u"cmState"_s, kContractor + u"State"_s),
-                 Edit(u"edZip"_s, kContractor + u"Zip"_s).Mask(u"99999"_s).Exit([](TSEdit* edit) {
+                {Edit(u"SEdit12"_s, kNClcContractor + u"City"_s).Length(22),
+                 StateCombo(u"cmState"_s, kNClcContractor + u"State"_s),
+                 Edit(u"edZip"_s, kNClcContractor + u"Zip"_s).Mask(u"99999"_s).Exit([](TSEdit* edit) {
                      if (!GoodZip(edit))
                          Abort();
                  })}),
-            Row(u"(B) Description of services:"_s, {Edit(u"SEdit13"_s, kContractor + u"Services"_s).Length(33)}),
-            Row(u"(C) Compensation:"_s, {Amount(u"SEdit14"_s, kContractor + u"Comp"_s).Exit(exitB)}),
+            Row(u"(B) Description of services:"_s, {Edit(u"SEdit13"_s, kNClcContractor + u"Services"_s).Length(33)}),
+            Row(u"(C) Compensation:"_s, {Amount(u"SEdit14"_s, kNClcContractor + u"Comp"_s).Exit(exitB)}),
             Row(u"2  Total number of independent contractors (including but not limited to those listed above) who "
                 u"received more than $100,000 of compensation from the organization"_s,
-                {Edit(u"SEdit15"_s, kDm + u"ceccOver100Gclc"_s).Type(ftOrdinal).Chars(6).Display(),
-                 Label(u"lbOver100GOthB"_s, u"Other:"_s), Edit(u"SEdit16"_s, kDm + u"ceccOver100GOth"_s).Type(ftOrdinal).Chars(6)}),
+                {Edit(u"SEdit15"_s, kNClcDm + u"ceccOver100Gclc"_s).Type(ftOrdinal).Chars(6).Display(),
+                 Label(u"lbOver100GOthB"_s, u"Other:"_s),
+                 Edit(u"SEdit16"_s, kNClcDm + u"ceccOver100GOth"_s).Type(ftOrdinal).Chars(6)}),
         }),
     })));
     // SEdit19 is among the row's inputs: hours typed with no person listed
@@ -151,7 +151,7 @@ void TFm990Part7_11::SetupSecA(TScheduleListInput* section)
 {
     section->so = DmNClc->soEmpComp;
     section->ls = ls;
-    section->SetListFormat(kLine);
+    section->SetListFormat(kCompensationListFormat);
     section->SetEditsThatUpdateList({u"Name"_s, u"Comp"_s}, {FindControl<TSEdit>(this, u"SEdit6"_s),
                                                              FindControl<TSEdit>(this, u"SEdit9"_s)});
     section->SetEditsAssociatedWithList(FInputsA);
@@ -163,7 +163,7 @@ void TFm990Part7_11::SetupSecB(TScheduleListInput* section)
 {
     section->so = DmNClc->soContractor;
     section->ls = lsContractor;
-    section->SetListFormat(kLine);
+    section->SetListFormat(kCompensationListFormat);
     section->SetEditsThatUpdateList({u"Name"_s, u"Comp"_s}, {FindControl<TSEdit>(this, u"SEdit10"_s),
                                                              FindControl<TSEdit>(this, u"SEdit14"_s)});
     section->SetEditsAssociatedWithList(FInputsB);

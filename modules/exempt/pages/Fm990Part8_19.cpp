@@ -6,8 +6,10 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/BusinessCode.h"
 #include "modules/exempt/pages/FmDgMiscRev_08.h"
 #include "modules/exempt/pages/FmDgPrgSrv_08.h"
+#include "modules/exempt/pages/NClcPages.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -17,7 +19,7 @@ namespace {
 // Cells made by Gap and Heading carry this property, so LineUp finds them.
 constexpr char kColumnCell[] = "statementColumnCell";
 // The characters of an amount column: a 15-digit amount with its separators does not fit, a 12-digit one does.
-constexpr int kAmountChars = 13;
+constexpr int kColumnAmountChars = 13;
 
 TControlDef ColumnCell(const QString& caption)
 {
@@ -36,7 +38,7 @@ int Width(const QWidget* form)
     if (form)
         probe.setFont(form->font());
     probe.SetFieldType(ftInteger);
-    probe.SetDisplayWidth(kAmountChars);
+    probe.SetDisplayWidth(kColumnAmountChars);
     return probe.sizeHint().width();
 }
 
@@ -48,7 +50,7 @@ void LineUp(QWidget* page)
 {
     const int width = Width(page);
     for (TSEdit* edit : page->findChildren<TSEdit*>())
-        if (edit->DisplayWidth() == kAmountChars)
+        if (edit->DisplayWidth() == kColumnAmountChars)
             edit->setFixedWidth(width);
     for (QLabel* cell : page->findChildren<QLabel*>())
         if (cell->property(kColumnCell).toBool()) {
@@ -78,13 +80,11 @@ using StatementColumns::Heading;
 
 namespace {
 
-const QString dm = u"DmNClc."_s;
-
 // An amount column of a line: its element with the column's ending ("",
 // "Rl", "Un", "Ex"); column (D) and calculated columns are results.
 TControlDef Col(const QString& name, const QString& element, bool result = false)
 {
-    TControlDef def = Amount(name, dm + element).Chars(kAmountChars);
+    TControlDef def = Amount(name, kNClcDm + element).Chars(kColumnAmountChars);
     return result ? def.Display() : def;
 }
 
@@ -99,26 +99,18 @@ std::vector<TControlDef> FourColumns(const QStringList& names, const QString& el
             Col(names[3], element + u"Ex"_s, true)};
 }
 
-TRowDef Line(const QString& label, const QStringList& names, const QString& element, bool totalComputed = false)
+TRowDef FourColumnLine(const QString& label, const QStringList& names, const QString& element, bool totalComputed = false)
 {
     return Row(label, FourColumns(names, element, totalComputed));
 }
 
-// A business code is six digits or nothing.
-void BusCodeExit(TSEdit* edit)
-{
-    const qsizetype length = edit->GetText().trimmed().size();
-    if (length != 0 && length != 6)
-        throw EInvalidEntry(u"Business code must be 6 numerics"_s);
-}
-
 TControlDef BusCode(const QString& name, const QString& element)
 {
-    return Edit(name, dm + element).Special(u"0123456789"_s).Length(6).Chars(kAmountChars).Exit(BusCodeExit);
+    return Edit(name, kNClcDm + element).Special(u"0123456789"_s).Length(6).Chars(kColumnAmountChars).Exit(BusinessCodeExit);
 }
 
 // The indicator of an itemised line: "Attached" while the dialog holds rows.
-TControlDef Indicator(const QString& name) { return Edit(name).Read().Chars(kAmountChars); }
+TControlDef Indicator(const QString& name) { return Edit(name).Read().Chars(kColumnAmountChars); }
 
 }  // namespace
 
@@ -167,15 +159,16 @@ TFm990Part8_19::TFm990Part8_19(QWidget* parent) : TPageForm(parent)
                 {BusCode(u"SEdit13"_s, u"cepsrOtherBusCode"_s), Gap(), Col(u"SEdit14"_s, u"cepsrOther"_s),
                  Col(u"SEdit15"_s, u"cepsrOtherRl"_s), Col(u"SEdit16"_s, u"cepsrOtherUn"_s),
                  Col(u"SEdit17"_s, u"cepsrOtherEx"_s, true)}),
-            Line(u"g Total. Add lines 2a-2f"_s, {u"SEdit19"_s, u"SEdit21"_s, u"SEdit22"_s, u"SEdit23"_s},
-                 u"cepsrTotal"_s, true),
+            FourColumnLine(u"g Total. Add lines 2a-2f"_s, {u"SEdit19"_s, u"SEdit21"_s, u"SEdit22"_s, u"SEdit23"_s},
+                           u"cepsrTotal"_s, true),
         }),
         Section(u"Other Revenue"_s, {
-            Line(u"3 Investment income (including dividends, interest, and other similar amounts)"_s,
-                 {u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s, u"SEdit36"_s}, u"cervInvInc"_s),
-            Line(u"4 Income from investment of tax-exempt bond proceeds"_s,
-                 {u"SEdit37"_s, u"SEdit38"_s, u"SEdit39"_s, u"SEdit40"_s}, u"cervExemptBonds"_s),
-            Line(u"5 Royalties"_s, {u"SEdit41"_s, u"SEdit42"_s, u"SEdit43"_s, u"SEdit44"_s}, u"cervRoyalties"_s),
+            FourColumnLine(u"3 Investment income (including dividends, interest, and other similar amounts)"_s,
+                           {u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s, u"SEdit36"_s}, u"cervInvInc"_s),
+            FourColumnLine(u"4 Income from investment of tax-exempt bond proceeds"_s,
+                           {u"SEdit37"_s, u"SEdit38"_s, u"SEdit39"_s, u"SEdit40"_s}, u"cervExemptBonds"_s),
+            FourColumnLine(u"5 Royalties"_s, {u"SEdit41"_s, u"SEdit42"_s, u"SEdit43"_s, u"SEdit44"_s},
+                           u"cervRoyalties"_s),
             Row({Heading(u"(i) Real"_s), Heading(u"(ii) Personal"_s)}),
             Row(u"6a Gross rents"_s, {Col(u"SEdit18"_s, u"cervGrossRentsR"_s), Col(u"SEdit24"_s, u"cervGrossRentsP"_s)}),
             Row(u"b Less: rental expenses"_s,
@@ -223,10 +216,10 @@ TFm990Part8_19::TFm990Part8_19(QWidget* parent) : TPageForm(parent)
                 {BusCode(u"SEdit79"_s, u"cemrOtherBusCode"_s), Gap(), Col(u"SEdit80"_s, u"cemrOther"_s),
                  Col(u"SEdit81"_s, u"cemrOtherRl"_s), Col(u"SEdit82"_s, u"cemrOtherUn"_s),
                  Col(u"SEdit83"_s, u"cemrOtherEx"_s, true)}),
-            Line(u"e Total. Add lines 11a-11d"_s, {u"SEdit84"_s, u"SEdit85"_s, u"SEdit86"_s, u"SEdit87"_s},
-                 u"cemrTotal"_s, true),
-            Line(u"12 Total revenue. See instructions"_s, {u"SEdit88"_s, u"SEdit89"_s, u"SEdit90"_s, u"SEdit91"_s},
-                 u"cervTotal"_s, true),
+            FourColumnLine(u"e Total. Add lines 11a-11d"_s, {u"SEdit84"_s, u"SEdit85"_s, u"SEdit86"_s, u"SEdit87"_s},
+                           u"cemrTotal"_s, true),
+            FourColumnLine(u"12 Total revenue. See instructions"_s,
+                           {u"SEdit88"_s, u"SEdit89"_s, u"SEdit90"_s, u"SEdit91"_s}, u"cervTotal"_s, true),
         }),
     }));
     StatementColumns::LineUp(this);

@@ -52,7 +52,7 @@ const TFm990Part9_14::TLine TFm990Part9_14::Lines[32] = {
 namespace {
 
 // The form's line number and caption of each line, in the order of Lines.
-const char16_t* const kCaptions[32] = {
+const char16_t* const kExpenseCaptions[32] = {
     u"1 Grants and other assistance to domestic organizations and domestic governments. See Part IV, line 21",
     u"2 Grants and other assistance to domestic individuals. See Part IV, line 22",
     u"3 Grants and other assistance to foreign organizations, foreign governments, and foreign individuals. "
@@ -100,7 +100,7 @@ bool TotalCalculated(QStringView field)
     return FedByDialog(field) || field == u"OfficerComp" || field == u"Depreciation";
 }
 
-TControlDef Column(const char16_t* name)
+TControlDef ExpenseColumn(const char16_t* name)
 {
     return name ? Amount(QString::fromUtf16(name)).Chars(13) : Gap();
 }
@@ -128,7 +128,7 @@ TFm990Part9_14::TFm990Part9_14(QWidget* parent) : TPageForm(parent)
         const QStringView field(line.Field);
         std::vector<TControlDef> columns;
         for (const char16_t* edit : line.Edits) {
-            TControlDef column = Column(edit);
+            TControlDef column = ExpenseColumn(edit);
             if (field == u"Total")
                 column.Display();
             if (field == u"Benefits")
@@ -145,7 +145,7 @@ TFm990Part9_14::TFm990Part9_14(QWidget* parent) : TPageForm(parent)
             columns.push_back(Speed(u"sbOthFees"_s));
         else if (field == u"Other")
             columns.push_back(Speed(u"sbOthExp"_s));
-        rows.push_back(Row(QString::fromUtf16(kCaptions[i]), std::move(columns)));
+        rows.push_back(Row(QString::fromUtf16(kExpenseCaptions[i]), std::move(columns)));
         if (field == u"Depreciation") {
             // Where the total of line 22 comes from: the depreciation
             // register's figures, or the preparer's override.

@@ -7,6 +7,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/SchAElements.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
 using namespace Qt::StringLiterals;
@@ -14,9 +15,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchA1_16", [](QWidget* parent) -> QWidget* { return new TFm990SchA1_16(parent); });
-
-const QString kDm = u"Dm990SchA."_s;
+const TVelmoClass RegisteredFm990SchA1_16(u"TFm990SchA1_16", [](QWidget* parent) -> QWidget* { return new TFm990SchA1_16(parent); });
 
 struct TReason {
     const char16_t* Line;
@@ -61,10 +60,10 @@ const TReason kReasons[] = {
      u"supporting organization and complete lines 12e, 12f, and 12g."},
 };
 
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+QString ReasonText(const char16_t* text) { return QString::fromUtf16(text); }
 
 // The line number in a column of its own width, so the captions line up.
-QString Caption(const char16_t* line, const char16_t* caption) { return u"%1 %2"_s.arg(Text(line), -4).arg(Text(caption)); }
+QString ReasonCaption(const char16_t* line, const char16_t* caption) { return u"%1 %2"_s.arg(ReasonText(line), -4).arg(ReasonText(caption)); }
 
 }  // namespace
 
@@ -76,8 +75,8 @@ TFm990SchA1_16::TFm990SchA1_16(QWidget* parent) : TPageForm(parent)
     InsContext = 9020;
     SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
-    const QString reason = kDm + u"ceSchANonPriv"_s;
-    const QString type = kDm + u"ceA1TypeSupportOrg"_s;
+    const QString reason = kSchADm + u"ceSchANonPriv"_s;
+    const QString type = kSchADm + u"ceA1TypeSupportOrg"_s;
     const auto supportedOrgs = [this](TSEdit*) { SpeedButton1Click(); };
 
     std::vector<TRowDef> rows;
@@ -86,22 +85,23 @@ TFm990SchA1_16::TFm990SchA1_16(QWidget* parent) : TPageForm(parent)
                         u"only one box.)"_s));
     for (const TReason& r : kReasons) {
         // The twelve boxes answer one question: checking one stores its code.
-        TControlDef box = Check(Text(r.Box), reason, Caption(r.Line, r.Caption))
-                              .Checked(Text(r.Code))
+        TControlDef box = Check(ReasonText(r.Box), reason, ReasonCaption(r.Line, r.Caption))
+                              .Checked(ReasonText(r.Code))
                               .Group(u"1"_s)
                               .NoClear();
         rows.push_back(Row({box}).Across());
-        if (Text(r.Code) == u"Research") {
+        if (ReasonText(r.Code) == u"Research") {
             rows.push_back(Row(u"     Hospital's name:"_s,
-                               {Edit(u"SEdit12"_s, kDm + u"ceA1HospitalName"_s).Length(30).To(&SEdit12)}));
+                               {Edit(u"SEdit12"_s, kSchADm + u"ceA1HospitalName"_s).Length(30).To(&SEdit12)}));
             rows.push_back(Row(u"     City and state:"_s,
-                               {Edit(u"SEdit1"_s, kDm + u"ceA1HospitalCity"_s).Length(23).To(&SEdit1),
-                                StateCombo(u"QoStateComboBox1"_s, kDm + u"ceA1HospitalState"_s).To(&QoStateComboBox1)}));
-        } else if (Text(r.Code) == u"AgResearch") {
-            rows.push_back(Row(u"     College's name:"_s, {Edit(u"SEdit4"_s, kDm + u"ceA1CollegeName"_s).Length(30)}));
+                               {Edit(u"SEdit1"_s, kSchADm + u"ceA1HospitalCity"_s).Length(23).To(&SEdit1),
+                                StateCombo(u"QoStateComboBox1"_s, kSchADm + u"ceA1HospitalState"_s).To(&QoStateComboBox1)}));
+        } else if (ReasonText(r.Code) == u"AgResearch") {
+            rows.push_back(Row(u"     College's name:"_s,
+                               {Edit(u"SEdit4"_s, kSchADm + u"ceA1CollegeName"_s).Length(30)}));
             rows.push_back(Row(u"     City and state:"_s,
-                               {Edit(u"SEdit3"_s, kDm + u"ceA1CollegeCity"_s).Length(23),
-                                StateCombo(u"QoStateComboBox2"_s, kDm + u"ceA1CollegeState"_s)}));
+                               {Edit(u"SEdit3"_s, kSchADm + u"ceA1CollegeCity"_s).Length(23),
+                                StateCombo(u"QoStateComboBox2"_s, kSchADm + u"ceA1CollegeState"_s)}));
         }
     }
     rows.push_back(Row(u"12a-d Type of supporting organization:"_s,
@@ -115,7 +115,7 @@ TFm990SchA1_16::TFm990SchA1_16(QWidget* parent) : TPageForm(parent)
                             .Checked(u"4"_s)
                             .Group(u"2"_s)
                             .To(&QoCheckBox15)}));
-    rows.push_back(Row({Check(u"QoCheckBox16"_s, kDm + u"ceA1WritIRSType"_s,
+    rows.push_back(Row({Check(u"QoCheckBox16"_s, kSchADm + u"ceA1WritIRSType"_s,
                               u"12e Check this box if the organization received a written determination from the IRS "
                               u"that it is a Type I, Type II, Type III functionally integrated, or Type III "
                               u"non-functionally integrated supporting organization."_s)
@@ -124,9 +124,9 @@ TFm990SchA1_16::TFm990SchA1_16(QWidget* parent) : TPageForm(parent)
     rows.push_back(Row(u"12g Information about the supported organizations:"_s,
                        {Edit(u"SEdit83"_s).Display().Chars(7).To(&SEdit83).Detail(u"SpeedButton1"_s).EnterDetail(supportedOrgs)}));
     rows.push_back(Row(u"     Total amount of monetary support:"_s,
-                       {Amount(u"SEdit18"_s, kDm + u"ceA1TotOrgsSup"_s).Chars(13).Display().To(&SEdit18)}));
+                       {Amount(u"SEdit18"_s, kSchADm + u"ceA1TotOrgsSup"_s).Chars(13).Display().To(&SEdit18)}));
     rows.push_back(Row(u"     Total amount of other support:"_s,
-                       {Amount(u"SEdit2"_s, kDm + u"ceA1TotOrgsSupOth"_s).Chars(13).Display().To(&SEdit2)}));
+                       {Amount(u"SEdit2"_s, kSchADm + u"ceA1TotOrgsSupOth"_s).Chars(13).Display().To(&SEdit2)}));
     BuildPage(this, Page(u"Schedule A, Part I    Reason for Public Charity Status"_s,
                          {Section(QString(), std::move(rows))}));
     SpeedButton1 = FindControl<TSpeedButton>(this, u"SpeedButton1"_s);

@@ -6,35 +6,32 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
+#include "modules/exempt/pages/SchAElements.h"
 #include "modules/exempt/pages/SchAPageParts.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchAPageParts;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchA2_08", [](QWidget* parent) -> QWidget* { return new TFm990SchA2_08(parent); });
+const TVelmoClass RegisteredFm990SchA2_08(u"TFm990SchA2_08", [](QWidget* parent) -> QWidget* { return new TFm990SchA2_08(parent); });
 
-const QStringList kSectionA = {u"GenLabel1"_s, u"GenLabel2"_s, u"GenLabel4"_s, u"GenLabel3"_s, u"GenLabel6"_s};
-const QStringList kSectionB = {u"GenLabel43"_s, u"GenLabel44"_s, u"GenLabel47"_s, u"GenLabel46"_s, u"GenLabel49"_s};
-const QStringList kCaptions = {u"GenLabel80"_s, u"GenLabel83"_s, u"GenLabel86"_s,
-                               u"GenLabel92"_s, u"GenLabel100"_s, u"GenLabel106"_s};
+const QStringList kA2SectionA = {u"GenLabel1"_s, u"GenLabel2"_s, u"GenLabel4"_s, u"GenLabel3"_s, u"GenLabel6"_s};
+const QStringList kA2SectionB = {u"GenLabel43"_s, u"GenLabel44"_s, u"GenLabel47"_s, u"GenLabel46"_s, u"GenLabel49"_s};
+const QStringList kA2Captions = {u"GenLabel80"_s, u"GenLabel83"_s, u"GenLabel86"_s,
+                                 u"GenLabel92"_s, u"GenLabel100"_s, u"GenLabel106"_s};
 const QStringList kPrior = {u"Prior4"_s, u"Prior3"_s, u"Prior2"_s, u"Prior1"_s, u"CurYr"_s};
-const QString kDm = u"Dm990SchA."_s;
 
 const QString kFactsKey = u"SchAFactsAndCircum"_s;
 
-TControlDef Box(const QString& name, const QString& element)
-{
-    return Check(name, kDm + element, QString()).NoClear();
-}
-
 }  // namespace
 
-TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA + kSectionB + kCaptions)
+TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kA2SectionA + kA2SectionB + kA2Captions)
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchAPageParts;
     setObjectName(u"TFm990SchA2_08"_s);
     setWindowTitle(u"TFm990SchA2_08"_s);
     HelpContext = 27;
@@ -57,7 +54,7 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA
                          u"170(b)(1)(A)(iv) and 170(b)(1)(A)(vi)"_s, {
         Section(QString(), {Row({Label(u"lbYear"_s).To(&lbYear)})}),
         Section(u"Section A. Public Support"_s, {
-            YearHeadings(kSectionA),
+            YearHeadings(kA2SectionA),
             Row(u"1 Gifts, grants, contributions, and membership fees received. (Do not include any \"unusual "
                 u"grants.\")"_s,
                 FiveYears({u"SEdit12"_s, u"SEdit1"_s, u"SEdit2"_s, u"SEdit3"_s, u"SEdit4"_s, u"SEdit5"_s},
@@ -81,7 +78,7 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA
                 TotalOnly(YearAmount(u"SEdit26"_s, u"ceA2PubSupTotL2"_s, true))),
         }),
         Section(u"Section B. Total Support"_s, {
-            YearHeadings(kSectionB),
+            YearHeadings(kA2SectionB),
             Row(u"7 Amounts from line 4"_s,
                 FiveYears({u"SEdit27"_s, u"SEdit28"_s, u"SEdit29"_s, u"SEdit30"_s, u"SEdit31"_s, u"SEdit32"_s},
                           line4Elements, true)),
@@ -100,14 +97,14 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA
                 TotalOnly(YearAmount(u"SEdit52"_s, u"ceA2GrossRcptFrRelAct"_s).Length(9))),
             Row(u"13 First five years. If the Form 990 is for the organization's first, second, third, fourth, or "
                 u"fifth tax year as a section 501(c)(3) organization, check this box and stop here"_s,
-                {Box(u"QoCheckBox6"_s, u"ceA2FirstFiveTest"_s)}),
+                {SchABox(u"QoCheckBox6"_s, u"ceA2FirstFiveTest"_s)}),
         }),
         Section(u"Section C. Computation of Public Support Percentage"_s, {
             Row(u"14 Public support percentage for $$$$ (line 6, column (f) divided by line 11, column (f))"_s,
-                {Edit(u"SEdit53"_s, kDm + u"ceA2PublicSupCurYr"_s).Chars(8).Display(), Label(QString(), u"%"_s)})
+                {Edit(u"SEdit53"_s, kSchADm + u"ceA2PublicSupCurYr"_s).Chars(8).Display(), Label(QString(), u"%"_s)})
                 .Named(u"GenLabel80"_s),
             Row(u"15 Public support percentage from **** Schedule A, Part II, line 14"_s,
-                {Edit(u"SEdit54"_s, kDm + u"ceA2PublicSupPriorYr"_s)
+                {Edit(u"SEdit54"_s, kSchADm + u"ceA2PublicSupPriorYr"_s)
                      .Special(u"0123456789."_s)
                      .Length(8)
                      .Chars(8)
@@ -117,30 +114,30 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA
             Row(u"16a 33 1/3% support test - $$$$. If the organization did not check the box on line 13, and line 14 "
                 u"is 33 1/3% or more, check this box and stop here. The organization qualifies as a publicly "
                 u"supported organization"_s,
-                {Box(u"QoCheckBox1"_s, u"ceA23rdTestStopCurYr"_s)})
+                {SchABox(u"QoCheckBox1"_s, u"ceA23rdTestStopCurYr"_s)})
                 .Named(u"GenLabel86"_s),
             Row(u"16b 33 1/3% support test - ****. If the organization did not check a box on line 13 or 16a, and "
                 u"line 15 is 33 1/3% or more, check this box and stop here. The organization qualifies as a publicly "
                 u"supported organization"_s,
-                {Box(u"QoCheckBox2"_s, u"ceA23rdTestStopPriorYr"_s)})
+                {SchABox(u"QoCheckBox2"_s, u"ceA23rdTestStopPriorYr"_s)})
                 .Named(u"GenLabel92"_s),
             Row(u"17a 10%-facts-and-circumstances test - $$$$. If the organization did not check a box on line 13, "
                 u"16a, or 16b, and line 14 is 10% or more, and if the organization meets the \"facts-and-"
                 u"circumstances\" test, check this box and stop here. Explain how the organization meets the "
                 u"\"facts-and-circumstances\" test"_s,
-                {Box(u"QoCheckBox3"_s, u"ceA2TenPctTestStopCurYr"_s),
+                {SchABox(u"QoCheckBox3"_s, u"ceA2TenPctTestStopCurYr"_s),
                  Edit(u"SEdit55"_s).Display().Chars(8).To(&SEdit55).Detail(u"sb76"_s).EnterDetail(facts)})
                 .Named(u"GenLabel100"_s),
             Row(u"17b 10%-facts-and-circumstances test - ****. If the organization did not check a box on line 13, "
                 u"16a, 16b, or 17a, and line 15 is 10% or more, and if the organization meets the \"facts-and-"
                 u"circumstances\" test, check this box and stop here. Explain how the organization meets the "
                 u"\"facts-and-circumstances\" test"_s,
-                {Box(u"QoCheckBox4"_s, u"ceA2TenPctTestStopPriorYr"_s),
+                {SchABox(u"QoCheckBox4"_s, u"ceA2TenPctTestStopPriorYr"_s),
                  Edit(u"SEdit56"_s).Display().Chars(8).To(&SEdit56).Detail(u"SpeedButton1"_s).EnterDetail(facts)})
                 .Named(u"GenLabel106"_s),
             Row(u"18 Private foundation. If the organization did not check a box on line 13, 16a, 16b, 17a, or 17b, "
                 u"check this box and see instructions"_s,
-                {Box(u"QoCheckBox5"_s, u"ceA2PrivFoundation"_s)}),
+                {SchABox(u"QoCheckBox5"_s, u"ceA2PrivFoundation"_s)}),
         }),
     }));
     FinishColumns(SEdit49);
@@ -149,7 +146,7 @@ TFm990SchA2_08::TFm990SchA2_08(QWidget* parent) : TSupportPage(parent, kSectionA
 void TFm990SchA2_08::PageTurn(QObject* sender)
 {
     // Lines 17a and 17b share one explanation.
-    const bool facts = HasNote(kFactsKey);
+    const bool facts = SchAPageParts::HasNote(kFactsKey);
     UpdateAttached(facts, SEdit55);
     UpdateAttached(facts, SEdit56);
     TSupportPage::PageTurn(sender);
@@ -157,17 +154,18 @@ void TFm990SchA2_08::PageTurn(QObject* sender)
 
 void TFm990SchA2_08::SEdit54Exit(TSEdit* edit)
 {
-    CheckPercentage(edit, u"Line 15, the public support percentage for "_s +
-                              QString::number(TaxApi ? TaxApi->GetReturnYear().GetAsInt() - 1 : 0));
+    SchAPageParts::CheckPercentage(edit, u"Line 15, the public support percentage for "_s +
+                                             QString::number(TaxApi ? TaxApi->GetReturnYear().GetAsInt() - 1 : 0));
 }
 
 void TFm990SchA2_08::sb76Click(QObject* sender)
 {
     TSEdit* anchor = sender == SEdit56 || sender == FindControl<QObject>(this, u"SpeedButton1"_s) ? SEdit56 : SEdit55;
-    EditNote(this, u"Explain how the org meets the \"facts and circumstances\" test"_s, u"SchA"_s, kFactsKey, anchor);
-    const bool facts = HasNote(kFactsKey);
+    SchAPageParts::EditNote(this, u"Explain how the org meets the \"facts and circumstances\" test"_s, u"SchA"_s,
+                            kFactsKey, anchor);
+    const bool facts = SchAPageParts::HasNote(kFactsKey);
     UpdateAttached(facts, SEdit55);
     UpdateAttached(facts, SEdit56);
 }
 
-void TFm990SchA2_08::SpeedButton2Click() { OtherIncome(this, SEdit49, Dm990SchA->csSchAOtherIncome170); }
+void TFm990SchA2_08::SpeedButton2Click() { SchAPageParts::OtherIncome(this, SEdit49, Dm990SchA->csSchAOtherIncome170); }

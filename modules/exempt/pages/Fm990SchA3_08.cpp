@@ -6,23 +6,22 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
+#include "modules/exempt/pages/SchAElements.h"
 #include "modules/exempt/pages/SchAPageParts.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchAPageParts;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchA3_08", [](QWidget* parent) -> QWidget* { return new TFm990SchA3_08(parent); });
+const TVelmoClass RegisteredFm990SchA3_08(u"TFm990SchA3_08", [](QWidget* parent) -> QWidget* { return new TFm990SchA3_08(parent); });
 
-const QStringList kSectionA = {u"GenLabel1"_s, u"GenLabel2"_s, u"GenLabel4"_s, u"GenLabel3"_s, u"GenLabel6"_s};
-const QStringList kSectionB = {u"GenLabel61"_s, u"GenLabel62"_s, u"GenLabel64"_s, u"GenLabel63"_s, u"GenLabel66"_s};
-const QStringList kCaptions = {u"GenLabel91"_s, u"GenLabel110"_s, u"GenLabel118"_s,
-                               u"GenLabel120"_s, u"GenLabel124"_s, u"GenLabel128"_s};
+const QStringList kA3SectionA = {u"GenLabel1"_s, u"GenLabel2"_s, u"GenLabel4"_s, u"GenLabel3"_s, u"GenLabel6"_s};
+const QStringList kA3SectionB = {u"GenLabel61"_s, u"GenLabel62"_s, u"GenLabel64"_s, u"GenLabel63"_s, u"GenLabel66"_s};
+const QStringList kA3Captions = {u"GenLabel91"_s, u"GenLabel110"_s, u"GenLabel118"_s,
+                                 u"GenLabel120"_s, u"GenLabel124"_s, u"GenLabel128"_s};
 const QStringList kYears = {u"PrYr4"_s, u"PrYr3"_s, u"PrYr2"_s, u"PrYr1"_s, u"CurYr"_s};
-const QString kDm = u"Dm990SchA."_s;
 
 QStringList Names(int first, int count)
 {
@@ -33,25 +32,23 @@ QStringList Names(int first, int count)
 }
 
 // A line whose five years are entries and whose total (f) is computed.
-std::vector<TControlDef> Line(int firstEdit, const QString& stem, const QString& total)
+std::vector<TControlDef> FiveYearLine(int firstEdit, const QString& stem, const QString& total)
 {
-    return FiveYears(Names(firstEdit, 6), stem, kYears, total);
-}
-
-TControlDef Box(const QString& name, const QString& element)
-{
-    return Check(name, kDm + element, QString()).NoClear();
+    return SchAPageParts::FiveYears(Names(firstEdit, 6), stem, kYears, total);
 }
 
 TControlDef Percent(const QString& name, const QString& element)
 {
-    return Edit(name, kDm + element).Chars(8).Display();
+    return Edit(name, kSchADm + element).Chars(8).Display();
 }
 
 }  // namespace
 
-TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA + kSectionB + kCaptions)
+TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kA3SectionA + kA3SectionB + kA3Captions)
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchAPageParts;
     setObjectName(u"TFm990SchA3_08"_s);
     setWindowTitle(u"TFm990SchA3_08"_s);
     HelpContext = 30;
@@ -59,10 +56,10 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA
 
     const auto otherIncome = [this](TSEdit*) { SpeedButton2Click(); };
     const auto prior = [](const QString& name, const QString& element, std::function<void(TSEdit*)> exit) {
-        return Edit(name, kDm + element).Special(u"0123456789."_s).Length(8).Chars(8).Exit(std::move(exit));
+        return Edit(name, kSchADm + element).Special(u"0123456789."_s).Length(8).Chars(8).Exit(std::move(exit));
     };
 
-    auto line12 = Line(86, u"ceA3TSOtherInc"_s, u"ceA3ceA3TSOtherIncTot"_s);
+    auto line12 = FiveYearLine(86, u"ceA3TSOtherInc"_s, u"ceA3ceA3TSOtherIncTot"_s);
     // This year's other income is the total of its itemized grid.
     line12[4].Display().To(&SEdit90).EnterDetail(otherIncome);
     line12.push_back(Speed(u"SpeedButton2"_s, u"Schedule"_s));
@@ -77,7 +74,7 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA
                          u"509(a)(2)"_s, {
         Section(QString(), {Row({Label(u"lbYear"_s).To(&lbYear)})}),
         Section(u"Section A. Public Support"_s, {
-            YearHeadings(kSectionA),
+            YearHeadings(kA3SectionA),
             Row(u"1 Gifts, grants, contributions, and membership fees received. (Do not include any \"unusual "
                 u"grants.\")"_s,
                 FiveYears({u"SEdit12"_s, u"SEdit1"_s, u"SEdit2"_s, u"SEdit3"_s, u"SEdit4"_s, u"SEdit5"_s},
@@ -87,19 +84,19 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA
                 FiveYears({u"SEdit6"_s, u"SEdit8"_s, u"SEdit9"_s, u"SEdit10"_s, u"SEdit11"_s, u"SEdit7"_s},
                           u"ceA3GrosRcptRelTxExmp"_s, kYears, u"ceA3GrosRcptRelTxExmpTot"_s)),
             Row(u"3 Gross receipts from activities that are not an unrelated trade or business under section 513"_s,
-                Line(13, u"ceA3GrosRcptAct"_s, u"ceA3GrosRcptActTot"_s)),
+                FiveYearLine(13, u"ceA3GrosRcptAct"_s, u"ceA3GrosRcptActTot"_s)),
             Row(u"4 Tax revenues levied for the organization's benefit and either paid to or expended on its "
                 u"behalf"_s,
-                Line(19, u"ceA3TxRevLvy"_s, u"ceA3TxRevLvyTot"_s)),
+                FiveYearLine(19, u"ceA3TxRevLvy"_s, u"ceA3TxRevLvyTot"_s)),
             Row(u"5 The value of services or facilities furnished by a governmental unit to the organization "
                 u"without charge"_s,
-                Line(25, u"ceA3ValSvcNoCh"_s, u"ceA3ValSvcNoChTot"_s)),
+                FiveYearLine(25, u"ceA3ValSvcNoCh"_s, u"ceA3ValSvcNoChTot"_s)),
             Row(u"6 Total. Add lines 1 through 5"_s, FiveYears(Names(31, 6), line6Elements, true)),
             Row(u"7a Amounts included on lines 2 and 3 received from disqualified persons"_s,
-                Line(37, u"ceA3AmtFrDisqualPers"_s, u"ceA3AmtFrDisqualPersTot"_s)),
+                FiveYearLine(37, u"ceA3AmtFrDisqualPers"_s, u"ceA3AmtFrDisqualPersTot"_s)),
             Row(u"7b Amounts included on lines 2 and 3 received from other than disqualified persons that exceed "
                 u"the greater of $5,000 or 1% of the amount on line 13 for the year"_s,
-                Line(43, u"ceA3AmtsInclExceed"_s, u"ceA3AmtsInclExceedTot"_s)),
+                FiveYearLine(43, u"ceA3AmtsInclExceed"_s, u"ceA3AmtsInclExceedTot"_s)),
             Row(u"7c Add lines 7a and 7b"_s,
                 FiveYears(Names(49, 6), {line7c + u"PrYr4"_s, line7c + u"PrYr3"_s, line7c + u"PrYr2"_s,
                                          line7c + u"PrYr1"_s, line7c + u"CurYr"_s, line7c},
@@ -108,27 +105,27 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA
                 TotalOnly(YearAmount(u"SEdit55"_s, u"ceA3PublicSupTotal"_s, true))),
         }),
         Section(u"Section B. Total Support"_s, {
-            YearHeadings(kSectionB),
+            YearHeadings(kA3SectionB),
             Row(u"9 Amounts from line 6"_s, FiveYears(Names(56, 6), line6Elements, true)),
             Row(u"10a Gross income from interest, dividends, payments received on securities loans, rents, "
                 u"royalties, and income from similar sources"_s,
-                Line(62, u"ceA3TSGrosIncome"_s, u"ceA3TSGrosIncomeTot"_s)),
+                FiveYearLine(62, u"ceA3TSGrosIncome"_s, u"ceA3TSGrosIncomeTot"_s)),
             Row(u"10b Unrelated business taxable income (less section 511 taxes) from businesses acquired after "
                 u"June 30, 1975"_s,
-                Line(68, u"ceA3TSUnrelBusTxInc"_s, u"ceA3TSUnrelBusTxIncTot"_s)),
+                FiveYearLine(68, u"ceA3TSUnrelBusTxInc"_s, u"ceA3TSUnrelBusTxIncTot"_s)),
             Row(u"10c Add lines 10a and 10b"_s,
                 FiveYears(Names(74, 6), {line10c + u"Pr4"_s, line10c + u"Pr3"_s, line10c + u"Pr2"_s,
                                          line10c + u"Pr1"_s, line10c + u"Cur"_s, line10c},
                           true)),
             Row(u"11 Net income from unrelated business activities not included in line 10b, whether or not the "
                 u"business is regularly carried on"_s,
-                Line(80, u"ceA3TSNetIncFrBus"_s, u"ceA3ceA3TSNetIncFrBusTot"_s)),
+                FiveYearLine(80, u"ceA3TSNetIncFrBus"_s, u"ceA3ceA3TSNetIncFrBusTot"_s)),
             Row(u"12 Other income. Do not include gain or loss from the sale of capital assets"_s, std::move(line12)),
             Row(u"13 Total support. (Add lines 9, 10c, 11, and 12.)"_s,
                 TotalOnly(YearAmount(u"SEdit92"_s, u"ceA3TotalSupTot"_s, true))),
             Row(u"14 First five years. If the Form 990 is for the organization's first, second, third, fourth, or "
                 u"fifth tax year as a section 501(c)(3) organization, check this box and stop here"_s,
-                {Box(u"QoCheckBox6"_s, u"ceA3First5StopTest"_s)}),
+                {SchABox(u"QoCheckBox6"_s, u"ceA3First5StopTest"_s)}),
         }),
         Section(u"Section C. Computation of Public Support Percentage"_s, {
             Row(u"15 Public support percentage for $$$$ (line 8, column (f), divided by line 13, column (f))"_s,
@@ -150,16 +147,16 @@ TFm990SchA3_08::TFm990SchA3_08(QWidget* parent) : TSupportPage(parent, kSectionA
             Row(u"19a 33 1/3% support tests - $$$$. If the organization did not check the box on line 14, and line "
                 u"15 is more than 33 1/3%, and line 17 is not more than 33 1/3%, check this box and stop here. The "
                 u"organization qualifies as a publicly supported organization"_s,
-                {Box(u"QoCheckBox1"_s, u"ceA3Stop33TestCurYr"_s)})
+                {SchABox(u"QoCheckBox1"_s, u"ceA3Stop33TestCurYr"_s)})
                 .Named(u"GenLabel124"_s),
             Row(u"19b 33 1/3% support tests - ****. If the organization did not check a box on line 14 or line 19a, "
                 u"and line 16 is more than 33 1/3%, and line 18 is not more than 33 1/3%, check this box and stop "
                 u"here. The organization qualifies as a publicly supported organization"_s,
-                {Box(u"QoCheckBox2"_s, u"ceA3Stop33TestPrYr"_s)})
+                {SchABox(u"QoCheckBox2"_s, u"ceA3Stop33TestPrYr"_s)})
                 .Named(u"GenLabel128"_s),
             Row(u"20 Private foundation. If the organization did not check a box on line 14, 19a, or 19b, check "
                 u"this box and see instructions"_s,
-                {Box(u"QoCheckBox5"_s, u"ceA3PrivFoundation"_s)}),
+                {SchABox(u"QoCheckBox5"_s, u"ceA3PrivFoundation"_s)}),
         }),
     }));
     FinishColumns(SEdit90);
@@ -173,12 +170,12 @@ QString PriorYear() { return QString::number(TaxApi ? TaxApi->GetReturnYear().Ge
 
 void TFm990SchA3_08::SEdit94Exit(TSEdit* edit)
 {
-    CheckPercentage(edit, u"Line 16, the public support percentage for "_s + PriorYear());
+    SchAPageParts::CheckPercentage(edit, u"Line 16, the public support percentage for "_s + PriorYear());
 }
 
 void TFm990SchA3_08::SEdit96Exit(TSEdit* edit)
 {
-    CheckPercentage(edit, u"Line 18, the investment income percentage for "_s + PriorYear());
+    SchAPageParts::CheckPercentage(edit, u"Line 18, the investment income percentage for "_s + PriorYear());
 }
 
-void TFm990SchA3_08::SpeedButton2Click() { OtherIncome(this, SEdit90, Dm990SchA->csSchAOtherIncome590); }
+void TFm990SchA3_08::SpeedButton2Click() { SchAPageParts::OtherIncome(this, SEdit90, Dm990SchA->csSchAOtherIncome590); }

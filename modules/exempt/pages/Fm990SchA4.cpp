@@ -6,6 +6,8 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PageCaptions.h"
+#include "modules/exempt/pages/SchAElements.h"
 #include "modules/exempt/pages/SchAPageParts.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
@@ -16,10 +18,9 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchA4", [](QWidget* parent) -> QWidget* { return new TFm990SchA4(parent); });
+const TVelmoClass RegisteredFm990SchA4(u"TFm990SchA4", [](QWidget* parent) -> QWidget* { return new TFm990SchA4(parent); });
 
-const QString kDm = u"Dm990SchA."_s;
-const QString kGroup = u"990A4"_s;
+const QString kA4Group = u"990A4"_s;
 
 // How an answer's mark is read: from the note of its key, or from the
 // answer itself (lines 7 and 8, whose detail is Schedule L).
@@ -195,13 +196,6 @@ const char16_t* const kSectionTitles[] = {
     u"Section E. Type III Functionally-Integrated Supporting Organizations",
 };
 
-QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
-
-QString Caption(const char16_t* line, const char16_t* caption)
-{
-    return u"%1 %2"_s.arg(Text(line), -4).arg(Text(caption));
-}
-
 // Whether a section applies to the supporting-organization type of Part I
 // line 12: B to Type I, C to Type II, D to both Type III, E to Type III
 // functionally integrated.
@@ -231,7 +225,7 @@ TFm990SchA4::TFm990SchA4(QWidget* parent) : TPageForm(parent)
     for (int section = 0; section < 5; ++section) {
         std::vector<TRowDef> rows;
         if (section == 4) {
-            const QString test = kDm + u"ceA4IntegTest"_s;
+            const QString test = kSchADm + u"ceA4IntegTest"_s;
             rows.push_back(Note(u"1    Check the box next to the method that the organization used to satisfy the "
                                 u"Integral Part Test during the year (see instructions)."_s));
             rows.push_back(Row({Check(u"cbE1a"_s, test, u"a The organization satisfied the Activities Test. "
@@ -251,48 +245,48 @@ TFm990SchA4::TFm990SchA4(QWidget* parent) : TPageForm(parent)
         for (const TQuestion& q : kQuestions) {
             if (q.Section != section)
                 continue;
-            const QString name = Text(q.Name);
+            const QString name = CaptionText(q.Name);
             std::vector<TControlDef> controls =
-                YesNo(u"cb"_s + name + u"Y"_s, u"cb"_s + name + u"N"_s, kDm + Text(q.Element));
+                YesNo(u"cb"_s + name + u"Y"_s, u"cb"_s + name + u"N"_s, kSchADm + CaptionText(q.Element));
             if (q.Mark == TMark::Attached)
                 controls.push_back(Edit(u"edE3a"_s).Read().Chars(8));
             if (q.Button) {
-                TControlDef button = Speed(Text(q.Button));
+                TControlDef button = Speed(CaptionText(q.Button));
                 if (q.Hidden)
                     button.Hidden();
                 if (q.Mark == TMark::Element) {
                     button.Pressed([this](QAbstractButton*) { sb7Click(); });
                 } else if (q.Key) {
-                    const QString key = Text(q.Key);
-                    const QString title = Text(q.Title);
+                    const QString key = CaptionText(q.Key);
+                    const QString title = CaptionText(q.Title);
                     // The editor opens under the answer the explanation belongs to.
                     const QString under = q.Mark == TMark::No        ? u"cb"_s + name + u"N"_s
                                           : q.Mark == TMark::Attached ? u"edE3a"_s
                                                                       : u"cb"_s + name + u"Y"_s;
                     button.Pressed([this, key, title, under](QAbstractButton*) {
-                        SchAPageParts::EditNote(this, title, kGroup, key, FindControl<QWidget>(this, under));
+                        SchAPageParts::EditNote(this, title, kA4Group, key, FindControl<QWidget>(this, under));
                         RaiseRecalculate(this);
                     });
                 }
                 controls.push_back(std::move(button));
             }
-            TRowDef row = Row(Caption(q.Line, q.Caption), std::move(controls)).Across();
-            if (Text(q.Line) == u"11a"_s)
+            TRowDef row = Row(LineCaption(q.Line, q.Caption), std::move(controls)).Across();
+            if (CaptionText(q.Line) == u"11a"_s)
                 row.Named(u"GenLabel96"_s);
             rows.push_back(std::move(row));
-            if (Text(q.Line) == u"11c"_s) {
+            if (CaptionText(q.Line) == u"11c"_s) {
                 rows.push_back(Row(u"     Provide detail:"_s,
                                    {Edit(u"ed11"_s).Read().Chars(8),
                                     Speed(u"sb11"_s).Pressed([this](QAbstractButton*) {
                                         SchAPageParts::EditNote(this,
                                                                 u"Gifts and contributions from interested persons"_s,
-                                                                kGroup, u"A4Contrib"_s,
+                                                                kA4Group, u"A4Contrib"_s,
                                                                 FindControl<QWidget>(this, u"ed11"_s));
                                         RaiseRecalculate(this);
                                     })}));
             }
         }
-        sections.push_back(Section(Text(kSectionTitles[section]), std::move(rows)).Named(u"lbSection%1"_s.arg(section)));
+        sections.push_back(Section(CaptionText(kSectionTitles[section]), std::move(rows)).Named(u"lbSection%1"_s.arg(section)));
     }
     BuildPage(this, Page(u"Schedule A, Part IV    Supporting Organizations"_s, std::move(sections)));
     GenLabel96 = FindControl<QLabel>(this, u"GenLabel96"_s);
@@ -302,14 +296,14 @@ TFm990SchA4::TFm990SchA4(QWidget* parent) : TPageForm(parent)
         if (q.Section == 0)
             continue;
         auto& controls = FSections[q.Section - 1];
-        const QString name = Text(q.Name);
+        const QString name = CaptionText(q.Name);
         controls.push_back(FindControl<QWidget>(this, u"cb"_s + name + u"Y"_s));
         controls.push_back(FindControl<QWidget>(this, u"cb"_s + name + u"N"_s));
         if (q.Button)
-            controls.push_back(FindControl<QWidget>(this, Text(q.Button)));
+            controls.push_back(FindControl<QWidget>(this, CaptionText(q.Button)));
     }
     for (const char16_t* box : {u"cbE1a", u"cbE1b", u"cbE1c", u"edE3a"})
-        FSections[3].push_back(FindControl<QWidget>(this, Text(box)));
+        FSections[3].push_back(FindControl<QWidget>(this, CaptionText(box)));
     // A mark reads the boxes, which show a click's answer only after the
     // recalculation it raised: the click marks again once they do.
     for (TQoCheckBox* box : findChildren<TQoCheckBox*>())
@@ -327,7 +321,7 @@ void TFm990SchA4::PageTurn(QObject* sender)
     const QString ending = year < 2022 ? u"persons described in (b) and (c) below?"_s
                                        : u"persons described in (b) and (c) below, the governing body of a supported "
                                          u"org?"_s;
-    GenLabel96->setText(Caption(u"11a", u"Has the organization accepted a gift or contribution from a person who "
+    GenLabel96->setText(LineCaption(u"11a", u"Has the organization accepted a gift or contribution from a person who "
                                         u"controls, either alone or together with ") +
                         ending);
     ApplyType();
@@ -352,15 +346,15 @@ void TFm990SchA4::Marks()
 {
     const TDm990SchA& a = *Dm990SchA;
     for (const TQuestion& q : kQuestions) {
-        const QString name = Text(q.Name);
-        auto* button = FindControl<QAbstractButton>(this, Text(q.Button));
+        const QString name = CaptionText(q.Name);
+        auto* button = FindControl<QAbstractButton>(this, CaptionText(q.Button));
         switch (q.Mark) {
         case TMark::Yes:
-            CheckTextBold(SchAPageParts::HasNote(Text(q.Key)), FindControl<TQoCheckBox>(this, u"cb"_s + name + u"Y"_s),
-                          button);
+            CheckTextBold(SchAPageParts::HasNote(CaptionText(q.Key)),
+                          FindControl<TQoCheckBox>(this, u"cb"_s + name + u"Y"_s), button);
             break;
         case TMark::No:
-            CheckTextBoldNo(SchAPageParts::HasNote(Text(q.Key)),
+            CheckTextBoldNo(SchAPageParts::HasNote(CaptionText(q.Key)),
                             FindControl<TQoCheckBox>(this, u"cb"_s + name + u"N"_s), button);
             break;
         case TMark::Element: {
@@ -369,7 +363,7 @@ void TFm990SchA4::Marks()
             break;
         }
         case TMark::Attached:
-            UpdateAttached(SchAPageParts::HasNote(Text(q.Key)), FindControl<TSEdit>(this, u"edE3a"_s));
+            UpdateAttached(SchAPageParts::HasNote(CaptionText(q.Key)), FindControl<TSEdit>(this, u"edE3a"_s));
             break;
         case TMark::None:
             break;

@@ -11,6 +11,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/schedules/Dm990SchBCalc.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchB_10", [](QWidget* parent) -> QWidget* { return new TFm990SchB_10(parent); });
+const TVelmoClass RegisteredFm990SchB_10(u"TFm990SchB_10", [](QWidget* parent) -> QWidget* { return new TFm990SchB_10(parent); });
 
 const QString kRules = u"Dm990SchB."_s;
 const QString kDonor = u"Dm990SchB.soSchBDonors."_s;
@@ -47,7 +48,7 @@ const char16_t* const kPartIII[] = {u"SEdit6",  u"SEdit10", u"SEdit14", u"cmBusN
 
 // As long as the IRS takes a person's name: a shorter edit would show a
 // contributor's longer business name cut short.
-constexpr int kNameLength = 35;
+constexpr int kDonorNameLength = 35;
 
 bool SocialClubKind(const QString& status) { return SchBKind(status) == TSchBKind::C7810; }
 
@@ -71,12 +72,6 @@ std::function<void(TSEdit*)> NotNegative(const QString& field, std::function<voi
         if (then)
             then(edit);
     };
-}
-
-void CheckZip(TSEdit* edit)
-{
-    if (!GoodZip(edit))
-        Abort();
 }
 
 bool Foreign(const TQoComboBox* state) { return state && state->Value() == kForeign; }
@@ -140,11 +135,11 @@ TFm990SchB_10::TFm990SchB_10(QWidget* parent) : TPageForm(parent)
         }),
         Section(u"Part I - Contributors"_s, {
             Row(u"(b) Kind of name:"_s, {Combo(u"cmBusType"_s, kDonor + u"TypeOfName"_s, {}).To(&cmBusType)}),
-            Row(u"(b) Name:"_s, {Edit(u"SEdit26"_s, kDonor + u"Name"_s).Length(kNameLength).Exit(listExit)}),
+            Row(u"(b) Name:"_s, {Edit(u"SEdit26"_s, kDonor + u"Name"_s).Length(kDonorNameLength).Exit(listExit)}),
             Row(u"(b) Address:"_s, {Edit(u"SEdit28"_s, kDonor + u"Addr1"_s).Length(29)}),
             Row(u"(b) City:"_s, {Edit(u"SEdit1"_s, kDonor + u"City"_s).Length(22)}),
             Row(u"(b) State:"_s, {StateCombo(u"cmState"_s, kDonor + u"State"_s).To(&cmState)}),
-            Row(u"(b) ZIP + 4:"_s, {Edit(u"SEdit7"_s, kDonor + u"Zip"_s).Mask(u"99999-9999"_s).Exit(CheckZip),
+            Row(u"(b) ZIP + 4:"_s, {Edit(u"SEdit7"_s, kDonor + u"Zip"_s).Mask(u"99999-9999"_s).Exit(GenInfo::CheckZip),
                                    Speed(u"sbForeign"_s, u"Foreign address"_s).To(&sbForeign)
                                        .Pressed([this](QAbstractButton*) { sbForeignClick(); })}),
             Row(u"(c) Total contributions"_s,
@@ -172,7 +167,7 @@ TFm990SchB_10::TFm990SchB_10(QWidget* parent) : TPageForm(parent)
             Row(u"(e) Transferee's city:"_s, {Edit(u"SEdit20"_s, kDonor + u"TransfereeCity"_s).Length(22)}),
             Row(u"(e) Transferee's state:"_s, {StateCombo(u"cmState2"_s, kDonor + u"TransfereeState"_s).To(&cmState2)}),
             Row(u"(e) Transferee's ZIP + 4:"_s,
-                {Edit(u"SEdit3"_s, kDonor + u"TransfereeZip"_s).Mask(u"99999-9999"_s).Exit(CheckZip),
+                {Edit(u"SEdit3"_s, kDonor + u"TransfereeZip"_s).Mask(u"99999-9999"_s).Exit(GenInfo::CheckZip),
                  Speed(u"sbForeign2"_s, u"Foreign address"_s).To(&sbForeign2)
                      .Pressed([this](QAbstractButton*) { sbForeign2Click(); })}),
             Row(u"(e) Relationship of transferor to transferee"_s,

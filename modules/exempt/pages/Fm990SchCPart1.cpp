@@ -15,16 +15,18 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchCPages;
 
 namespace {
 
-const TVelmoClass Registered(u"Tfm990SchCPart1", [](QWidget* parent) -> QWidget* { return new Tfm990SchCPart1(parent); });
+const TVelmoClass Registeredfm990SchCPart1(u"Tfm990SchCPart1", [](QWidget* parent) -> QWidget* { return new Tfm990SchCPart1(parent); });
 
 }  // namespace
 
 Tfm990SchCPart1::Tfm990SchCPart1(QWidget* parent) : TPageForm(parent)
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchCPages;
     setObjectName(u"Tfm990SchCPart1"_s);
     setWindowTitle(u"Tfm990SchCPart1"_s);
     HelpContext = 129;
@@ -82,7 +84,7 @@ void Tfm990SchCPart1::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void Tfm990SchCPart1::PageTurn(QObject* sender)
 {
-    lbYear->setText(QString::number(ReturnYear()));
+    lbYear->setText(QString::number(SchCPages::ReturnYear()));
     UpdateAttached(SchCHasNote(SchCNotes::CampaignActivities), SEdit9);
     UpdateAttached(SchCHasNote(SchCNotes::CorrectionsMade), SEdit10);
     TPageForm::PageTurn(sender);
@@ -98,13 +100,13 @@ void Tfm990SchCPart1::Recalculate(QObject*)
 
 void Tfm990SchCPart1::SpeedButton1Click()
 {
-    EditNote(this, u"Org's direct and indirect campaign activities"_s, u"SchCPart1"_s, SchCNotes::CampaignActivities,
-             SEdit9);
+    SchCPages::EditNote(this, u"Org's direct and indirect campaign activities"_s, u"SchCPart1"_s,
+                        SchCNotes::CampaignActivities, SEdit9);
 }
 
 void Tfm990SchCPart1::SpeedButton3Click()
 {
-    EditNote(this, u"Describe corrections made"_s, u"SchCPart1"_s, SchCNotes::CorrectionsMade, SEdit10);
+    SchCPages::EditNote(this, u"Describe corrections made"_s, u"SchCPart1"_s, SchCNotes::CorrectionsMade, SEdit10);
 }
 
 void Tfm990SchCPart1::SpeedButton2Click()

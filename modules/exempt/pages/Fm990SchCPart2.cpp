@@ -17,17 +17,16 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchCPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchCPart2", [](QWidget* parent) -> QWidget* { return new TFm990SchCPart2(parent); });
+const TVelmoClass RegisteredFm990SchCPart2(u"TFm990SchCPart2", [](QWidget* parent) -> QWidget* { return new TFm990SchCPart2(parent); });
 
 // Line 1 of Part II-A: the filing organization's column and the group's.
 TRowDef Columns(const QString& caption, const QString& filingEdit, const QString& filing, const QString& groupEdit,
                 const QString& group, bool computed)
 {
-    TControlDef a = Money(filingEdit, filing), b = Money(groupEdit, group);
+    TControlDef a = SchCPages::Money(filingEdit, filing), b = SchCPages::Money(groupEdit, group);
     if (computed) {
         a.Display();
         b.Display();
@@ -46,11 +45,11 @@ TControlDef YearHeading(const QString& name, const QString& caption)
 }
 
 // A line of the four-year averaging: years (a) to (d) and the total (e).
-TRowDef Years(const QString& caption, const QStringList& edits, const QStringList& elements)
+TRowDef AveragingYears(const QString& caption, const QStringList& edits, const QStringList& elements)
 {
     std::vector<TControlDef> controls;
     for (qsizetype i = 0; i < edits.size(); ++i) {
-        TControlDef control = Money(edits[i], elements[i]);
+        TControlDef control = SchCPages::Money(edits[i], elements[i]);
         if (i == edits.size() - 1)
             control.Display();
         controls.push_back(control);
@@ -62,6 +61,9 @@ TRowDef Years(const QString& caption, const QStringList& edits, const QStringLis
 
 TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchCPages;
     setObjectName(u"TFm990SchCPart2"_s);
     setWindowTitle(u"TFm990SchCPart2"_s);
     HelpContext = 129;
@@ -138,26 +140,26 @@ TFm990SchCPart2::TFm990SchCPart2(QWidget* parent) : TPageForm(parent)
                             YearHeading(u"GenLabel64"_s, u"(c) ****"_s),
                             YearHeading(u"GenLabel67"_s, u"(d) $$$$"_s),
                             YearHeading(u"lbTotalCol"_s, u"(e) Total"_s)}),
-            Years(u"2a Lobbying non-taxable amount"_s,
-                  {u"SEdit20"_s, u"SEdit21"_s, u"SEdit22"_s, u"SEdit23"_s, u"SEdit24"_s},
-                  {u"ceC2aLobbyNonTxAmtPrYr3"_s, u"ceC2aLobbyNonTxAmtPrYr2"_s, u"ceC2aLobbyNonTxAmtPrYr1"_s,
-                   u"ceC2aLobbyNonTxAmtCurYr"_s, u"ceC2aLobbyNonTxAmtTot"_s}),
-            Years(u" b Lobbying ceiling amount (150% of line 2a, column (e))"_s, {u"SEdit25"_s},
-                  {u"ceC2aLobbyCeilAmtTot"_s}),
-            Years(u" c Total lobbying expenditures"_s,
-                  {u"SEdit27"_s, u"SEdit28"_s, u"SEdit29"_s, u"SEdit30"_s, u"SEdit31"_s},
-                  {u"ceC2aLobbyExpTotPr3"_s, u"ceC2aLobbyExpTotPr2"_s, u"ceC2aLobbyExpTotPr1"_s,
-                   u"ceC2aLobbyExpTotCur"_s, u"ceC2aLobbyExpTot"_s}),
-            Years(u" d Grassroots non-taxable amount"_s,
-                  {u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s, u"SEdit36"_s, u"SEdit37"_s},
-                  {u"ceC2aGrassRtNonTxAmtPrYr3"_s, u"ceC2aGrassRtNonTxAmtPrYr2"_s, u"ceC2aGrassRtNonTxAmtPrYr1"_s,
-                   u"ceC2aGrassRtNonTxAmtCurYr"_s, u"ceC2aGrassRtNonTxAmtTot"_s}),
-            Years(u" e Grassroots ceiling amount (150% of line 2d, column (e))"_s, {u"SEdit38"_s},
-                  {u"ceC2aGrassRtCeilAmtTot"_s}),
-            Years(u" f Total grassroots expenditures"_s,
-                  {u"SEdit40"_s, u"SEdit41"_s, u"SEdit42"_s, u"SEdit43"_s, u"SEdit44"_s},
-                  {u"ceC2aTotGrassRtPr3"_s, u"ceC2aTotGrassRtPr2"_s, u"ceC2aTotGrassRtPr1"_s, u"ceC2aTotGrassRtCur"_s,
-                   u"ceC2aTotGrassRtTot"_s}),
+            AveragingYears(u"2a Lobbying non-taxable amount"_s,
+                           {u"SEdit20"_s, u"SEdit21"_s, u"SEdit22"_s, u"SEdit23"_s, u"SEdit24"_s},
+                           {u"ceC2aLobbyNonTxAmtPrYr3"_s, u"ceC2aLobbyNonTxAmtPrYr2"_s, u"ceC2aLobbyNonTxAmtPrYr1"_s,
+                            u"ceC2aLobbyNonTxAmtCurYr"_s, u"ceC2aLobbyNonTxAmtTot"_s}),
+            AveragingYears(u" b Lobbying ceiling amount (150% of line 2a, column (e))"_s, {u"SEdit25"_s},
+                           {u"ceC2aLobbyCeilAmtTot"_s}),
+            AveragingYears(u" c Total lobbying expenditures"_s,
+                           {u"SEdit27"_s, u"SEdit28"_s, u"SEdit29"_s, u"SEdit30"_s, u"SEdit31"_s},
+                           {u"ceC2aLobbyExpTotPr3"_s, u"ceC2aLobbyExpTotPr2"_s, u"ceC2aLobbyExpTotPr1"_s,
+                            u"ceC2aLobbyExpTotCur"_s, u"ceC2aLobbyExpTot"_s}),
+            AveragingYears(u" d Grassroots non-taxable amount"_s,
+                           {u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s, u"SEdit36"_s, u"SEdit37"_s},
+                           {u"ceC2aGrassRtNonTxAmtPrYr3"_s, u"ceC2aGrassRtNonTxAmtPrYr2"_s,
+                            u"ceC2aGrassRtNonTxAmtPrYr1"_s, u"ceC2aGrassRtNonTxAmtCurYr"_s, u"ceC2aGrassRtNonTxAmtTot"_s}),
+            AveragingYears(u" e Grassroots ceiling amount (150% of line 2d, column (e))"_s, {u"SEdit38"_s},
+                           {u"ceC2aGrassRtCeilAmtTot"_s}),
+            AveragingYears(u" f Total grassroots expenditures"_s,
+                           {u"SEdit40"_s, u"SEdit41"_s, u"SEdit42"_s, u"SEdit43"_s, u"SEdit44"_s},
+                           {u"ceC2aTotGrassRtPr3"_s, u"ceC2aTotGrassRtPr2"_s, u"ceC2aTotGrassRtPr1"_s,
+                            u"ceC2aTotGrassRtCur"_s, u"ceC2aTotGrassRtTot"_s}),
         }),
         Section(u"Part II-B  Complete if the organization is exempt under section 501(c)(3) and has NOT filed Form "
                 u"5768 (election under section 501(h))."_s, {
@@ -211,7 +213,7 @@ void TFm990SchCPart2::PageCreate()
 
 void TFm990SchCPart2::PageTurn(QObject* sender)
 {
-    const int year = ReturnYear();
+    const int year = SchCPages::ReturnYear();
     lbYear->setText(QString::number(year));
     // Column (a) is three years before the return's, (d) the return's own.
     GenLabel63->setText(ReplaceYear(u"(a) %%%%"_s, year));
@@ -237,12 +239,13 @@ void TFm990SchCPart2::Recalculate(QObject*)
 
 void TFm990SchCPart2::SpeedButton3Click()
 {
-    EditNote(this, u"Influence Thru Other Activities"_s, u"SchCPart2"_s, SchCNotes::InfluenceOther, SEdit56);
+    SchCPages::EditNote(this, u"Influence Thru Other Activities"_s, u"SchCPart2"_s, SchCNotes::InfluenceOther, SEdit56);
 }
 
 void TFm990SchCPart2::sbLobbyClick()
 {
-    EditNote(this, u"Not required to enter all years below"_s, u"SchCPart2"_s, SchCNotes::NotAllYears, SEdit26);
+    SchCPages::EditNote(this, u"Not required to enter all years below"_s, u"SchCPart2"_s, SchCNotes::NotAllYears,
+                        SEdit26);
 }
 
 void TFm990SchCPart2::sbFEINClick()

@@ -10,16 +10,18 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchCPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchCPart3", [](QWidget* parent) -> QWidget* { return new TFm990SchCPart3(parent); });
+const TVelmoClass RegisteredFm990SchCPart3(u"TFm990SchCPart3", [](QWidget* parent) -> QWidget* { return new TFm990SchCPart3(parent); });
 
 }  // namespace
 
 TFm990SchCPart3::TFm990SchCPart3(QWidget* parent) : TPageForm(parent)
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchCPages;
     setObjectName(u"TFm990SchCPart3"_s);
     setWindowTitle(u"TFm990SchCPart3"_s);
     HelpContext = 129;
@@ -63,7 +65,7 @@ void TFm990SchCPart3::PageCreate() { ShowMagGlass(this, SpeedButtonHelper1); }
 
 void TFm990SchCPart3::PageTurn(QObject* sender)
 {
-    lbYear->setText(QString::number(ReturnYear()));
+    lbYear->setText(QString::number(SchCPages::ReturnYear()));
     TPageForm::PageTurn(sender);
 }
 

@@ -9,15 +9,14 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchDPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchDPart1", [](QWidget* parent) -> QWidget* { return new TFm990SchDPart1(parent); });
+const TVelmoClass RegisteredFm990SchDPart1(u"TFm990SchDPart1", [](QWidget* parent) -> QWidget* { return new TFm990SchDPart1(parent); });
 
 TControlDef Purpose(const QString& name, const QString& element, const QString& caption)
 {
-    return Check(name, kDm + element, caption);
+    return Check(name, SchDPages::kDm + element, caption);
 }
 
 }  // namespace
@@ -27,6 +26,9 @@ TFm990SchDPart1::TFm990SchDPart1(QWidget* parent)
                 {{u"SpeedButton3"_s, u"SEdit17"_s, u"Reporting of conservation easements in Revenue & Expense stmt"_s,
                   u"SchDConservation"_s}})
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchDPages;
     BuildPage(this, QuestionsAbove(Page(u"Schedule D (Form 990)    Supplemental Financial Statements"_s, {
         Section(u"Part I  Organizations Maintaining Donor Advised Funds or Other Similar Funds or Accounts"_s, {
             YearRow(),

@@ -12,11 +12,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchDPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchDPart11_13",
+const TVelmoClass RegisteredFm990SchDPart11_13(u"TFm990SchDPart11_13",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchDPart11_13(parent); });
 
 TControlDef Core(const QString& name, const QString& element)
@@ -45,8 +44,8 @@ std::vector<TRowDef> Reconciliation(const TReconciliation& r,
                                     const std::function<TControlDef(const QString&)>& indicator)
 {
     using StatementColumns::Gap;
-    const auto entry = [&r](int i) { return Money(r.Edits[i], r.Elements[i]); };
-    const auto result = [&r](int i) { return Result(r.Edits[i], r.Elements[i]); };
+    const auto entry = [&r](int i) { return SchDPages::Money(r.Edits[i], r.Elements[i]); };
+    const auto result = [&r](int i) { return SchDPages::Result(r.Edits[i], r.Elements[i]); };
     return {
         Row(r.Line1, {Gap(), entry(0)}),
         Note(r.Line2),

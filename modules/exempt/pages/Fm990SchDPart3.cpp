@@ -13,11 +13,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchDPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchDPart3", [](QWidget* parent) -> QWidget* { return new TFm990SchDPart3(parent); });
+const TVelmoClass RegisteredFm990SchDPart3(u"TFm990SchDPart3", [](QWidget* parent) -> QWidget* { return new TFm990SchDPart3(parent); });
 
 // Line 1 of Part V: one edit per year column, (a) the current year to (e)
 // four years back; the edits run on from SEdit9 line after line.
@@ -46,7 +45,7 @@ std::vector<TControlDef> YearColumns(int firstEdit, const QStringList& elements,
 {
     std::vector<TControlDef> edits;
     for (int column = 0; column < 5; ++column) {
-        TControlDef edit = Money(EditName(firstEdit + column), elements[column]).Length(8).Chars(13);
+        TControlDef edit = SchDPages::Money(EditName(firstEdit + column), elements[column]).Length(8).Chars(13);
         if (result)
             edit.Display();
         if (column == 4)
@@ -66,7 +65,7 @@ TRowDef EndowmentLine(const TEndowmentLine& line)
 
 TRowDef Percentage(const QString& caption, const QString& name, const QString& element, TFm990SchDPart3* page)
 {
-    return Row(caption, {Edit(name, kDm + element)
+    return Row(caption, {Edit(name, SchDPages::kDm + element)
                              .Special(u"0123456789."_s)
                              .Length(8)
                              .Chars(8)
@@ -76,7 +75,7 @@ TRowDef Percentage(const QString& caption, const QString& name, const QString& e
 
 TControlDef Use(const QString& name, const QString& element, const QString& caption)
 {
-    return Check(name, kDm + element, caption);
+    return Check(name, SchDPages::kDm + element, caption);
 }
 
 }  // namespace
@@ -91,6 +90,9 @@ TFm990SchDPart3::TFm990SchDPart3(QWidget* parent)
                  {u"SpeedButton9"_s, u"SEdit51"_s, u"Escrow account liability arrangement"_s, u"SchDEscrow"_s},
                  {u"SpeedButton11"_s, u"SEdit52"_s, u"Org's use of endowment funds"_s, u"SchDEndowment"_s}})
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchDPages;
     const auto recalculate = [this] { RaiseRecalculate(this); };
     std::vector<TRowDef> endowment = {
         Row(QString(), {StatementColumns::Heading(u"(a) Current year"_s), StatementColumns::Heading(u"(b) Prior year"_s),

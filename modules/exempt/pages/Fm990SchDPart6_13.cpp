@@ -14,11 +14,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
-using namespace SchDPages;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchDPart6_13",
+const TVelmoClass RegisteredFm990SchDPart6_13(u"TFm990SchDPart6_13",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchDPart6_13(parent); });
 
 // A line of Part VI: the two costs and the depreciation entered, the book
@@ -27,7 +26,7 @@ TRowDef FixedAssets(const QString& caption, int firstEdit, const QStringList& el
 {
     std::vector<TControlDef> edits;
     for (int column = 0; column < 4; ++column) {
-        TControlDef edit = Money(u"SEdit"_s + QString::number(firstEdit + column), elements[column]);
+        TControlDef edit = SchDPages::Money(u"SEdit"_s + QString::number(firstEdit + column), elements[column]);
         if (column == 3)
             edit.Display();
         edits.push_back(std::move(edit));
@@ -38,7 +37,7 @@ TRowDef FixedAssets(const QString& caption, int firstEdit, const QStringList& el
 // A method of valuation: cost or end-of-year market value.
 TControlDef Method(const QString& name, const QString& element)
 {
-    return Edit(name, kDm + element).Special(u"CMcm"_s).Upper().Length(1).Chars(3);
+    return Edit(name, SchDPages::kDm + element).Special(u"CMcm"_s).Upper().Length(1).Chars(3);
 }
 
 }  // namespace
@@ -47,6 +46,9 @@ TFm990SchDPart6_13::TFm990SchDPart6_13(QWidget* parent)
     : TSchDPage(parent, u"TFm990SchDPart6_13"_s, 142, 9031,
                 {{u"SpeedButton9"_s, u"SEdit51"_s, u"Escrow account liability arrangement"_s, u"SchDOthLiabInfo"_s}})
 {
+    // Opened here, not for the whole file: the folder's files are compiled
+    // together, and other schedules' page helpers bear the same names.
+    using namespace SchDPages;
     const auto list = [](const QString& name, const QString& element, const QString& button, TSEdit** member,
                          std::function<void()> open) {
         return Money(name, element).Read().NoTab().To(member).Detail(button).EnterDetail(

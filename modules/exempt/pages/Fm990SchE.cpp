@@ -17,9 +17,9 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchE", [](QWidget* parent) -> QWidget* { return new TFm990SchE(parent); });
+const TVelmoClass RegisteredFm990SchE(u"TFm990SchE", [](QWidget* parent) -> QWidget* { return new TFm990SchE(parent); });
 
-const QString kGroup = u"SchE"_s;
+const QString kSchEGroup = u"SchE"_s;
 
 // Line 7 names the revenue procedure that modified Rev. Proc. 75-50 from 2022 on.
 QString Line7Ending(int returnYear)
@@ -170,6 +170,6 @@ void TFm990SchE::ExplanationClick(const TExplained& explained)
 {
     TExplanation editor(explained.Title, this);
     editor.SetNotesTable(DmFed->soNotes);
-    editor.AddThisNoteRecord(kGroup, explained.Key, QString());
+    editor.AddThisNoteRecord(kSchEGroup, explained.Key, QString());
     editor.ShowOne(FindControl<TSEdit>(this, explained.Indicator));
 }

@@ -11,7 +11,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchFPart1_10",
+const TVelmoClass RegisteredFm990SchFPart1_10(u"TFm990SchFPart1_10",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchFPart1_10(parent); });
 
 const QString kRegion = u"Dm990SchF.soSchFp1Activity."_s;

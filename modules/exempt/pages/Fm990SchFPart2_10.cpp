@@ -11,10 +11,10 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchFPart2_10",
+const TVelmoClass RegisteredFm990SchFPart2_10(u"TFm990SchFPart2_10",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchFPart2_10(parent); });
 
-const QString kGrant = u"Dm990SchF.soSchFp2Grants."_s;
+const QString kSchFGrant = u"Dm990SchF.soSchFp2Grants."_s;
 constexpr int kMannerLength = 22;
 
 }  // namespace
@@ -23,7 +23,7 @@ TFm990SchFPart2_10::TFm990SchFPart2_10(QWidget* parent)
     : TFm990SchFPage(parent, u"TFm990SchFPart2_10"_s, u"B"_s)
 {
     const auto kind = [](const QString& name, const QString& value, const QString& caption) {
-        return Check(name, kGrant + u"SourceCbox"_s, caption).Checked(value).Group(u"SourceCbox"_s);
+        return Check(name, kSchFGrant + u"SourceCbox"_s, caption).Checked(value).Group(u"SourceCbox"_s);
     };
     const auto feedsLine = [this](TSEdit*) { ListFieldExit(); };
 
@@ -43,28 +43,28 @@ TFm990SchFPart2_10::TFm990SchFPart2_10(QWidget* parent)
                  kind(u"QoCheckBox6"_s, u"Organization"_s, u"Organizations outside the U.S."_s).To(&QoCheckBox6),
                  kind(u"QoCheckBox7"_s, u"Individual"_s, u"Individuals outside the U.S."_s).To(&QoCheckBox7)}),
             Row(u"Purpose of grant (for Organizations) or Type of grant or assistance (for Individuals)"_s,
-                {Edit(u"SEdit9"_s, kGrant + u"PurpOrType"_s).Length(35).To(&SEdit9).Exit(feedsLine)})
+                {Edit(u"SEdit9"_s, kSchFGrant + u"PurpOrType"_s).Length(35).To(&SEdit9).Exit(feedsLine)})
                 .Named(u"GenLabel8"_s),
-            Row(u"Region"_s, {Edit(u"SEdit10"_s, kGrant + u"Region"_s).Length(35).To(&SEdit10).Exit(feedsLine)})
+            Row(u"Region"_s, {Edit(u"SEdit10"_s, kSchFGrant + u"Region"_s).Length(35).To(&SEdit10).Exit(feedsLine)})
                 .Named(u"GenLabel10"_s),
-            Row(u"Number of recipients"_s, {Edit(u"SEdit11"_s, kGrant + u"NumRecips"_s).Type(ftOrdinal).Length(9)})
+            Row(u"Number of recipients"_s, {Edit(u"SEdit11"_s, kSchFGrant + u"NumRecips"_s).Type(ftOrdinal).Length(9)})
                 .Named(u"GenLabel11"_s),
             Row(u"Amount of cash grant"_s,
-                {Amount(u"SEdit12"_s, kGrant + u"CashGrant"_s).Chars(14).To(&SEdit12).Exit(feedsLine)})
+                {Amount(u"SEdit12"_s, kSchFGrant + u"CashGrant"_s).Chars(14).To(&SEdit12).Exit(feedsLine)})
                 .Named(u"GenLabel12"_s),
             Row(u"Manner of cash disbursement"_s,
-                {Combo(u"QoComboBox1"_s, kGrant + u"ManCashDisp"_s,
+                {Combo(u"QoComboBox1"_s, kSchFGrant + u"ManCashDisp"_s,
                        {u"cash payment"_s, u"money order"_s, u"electronic fund"_s, u"wire transfer"_s, u"check"_s,
                         u"other bank transaction"_s})
                      .Chars(kMannerLength)})
                 .Named(u"GenLabel13"_s),
             Row(u"Amount of non-cash assistance"_s,
-                {Amount(u"SEdit14"_s, kGrant + u"NonCashGrant"_s).Chars(14)})
+                {Amount(u"SEdit14"_s, kSchFGrant + u"NonCashGrant"_s).Chars(14)})
                 .Named(u"GenLabel14"_s),
-            Row(u"Description of non-cash assistance"_s, {Edit(u"SEdit15"_s, kGrant + u"DescNonCash"_s).Length(35)})
+            Row(u"Description of non-cash assistance"_s, {Edit(u"SEdit15"_s, kSchFGrant + u"DescNonCash"_s).Length(35)})
                 .Named(u"GenLabel15"_s),
             Row(u"Method of valuation (book, FMV, appraisal, other)"_s,
-                {Edit(u"SEdit16"_s, kGrant + u"MethValuate"_s).Length(35)})
+                {Edit(u"SEdit16"_s, kSchFGrant + u"MethValuate"_s).Length(35)})
                 .Named(u"GenLabel16"_s),
             Row(u"Part II line 2: recognized charities; line 3: other organizations"_s,
                 {Edit(u"SEdit21"_s, u"Dm990SchF.ceTotTaxExempt"_s).Type(ftOrdinal).Display().Chars(6),

@@ -8,6 +8,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
+#include "modules/exempt/pages/SchGElements.h"
 #include "modules/exempt/pages/SchGPages.h"
 #include "modules/exempt/pages/SchUpdater.h"
 #include "modules/exempt/schedules/Dm990SchGCalc.h"
@@ -20,11 +21,10 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchGPart1_10",
+const TVelmoClass RegisteredFm990SchGPart1_10(u"TFm990SchGPart1_10",
                             [](QWidget* parent) -> QWidget* { return new TFm990SchGPart1_10(parent); });
 
-const QString kRow = u"Dm990SchG.soSchGActivities."_s;
-const QString kG = u"Dm990SchG."_s;
+const QString kActivityRow = u"Dm990SchG.soSchGActivities."_s;
 constexpr int kMaxFundraisers = 10;
 
 }  // namespace
@@ -40,7 +40,7 @@ TFm990SchGPart1_10::TFm990SchGPart1_10(QWidget* parent) : TPageForm(parent)
     // A checked method is stored "Y", as the print page and the e-file
     // section read it.
     const auto method = [](const QString& name, const QString& element, const QString& caption) {
-        return Check(name, kG + element, caption).Checked(u"Y"_s);
+        return Check(name, kSchGDm + element, caption).Checked(u"Y"_s);
     };
     const auto amountLeft = [this](TSEdit* edit) { SEdit1Exit(edit); };
 
@@ -66,7 +66,7 @@ TFm990SchGPart1_10::TFm990SchGPart1_10(QWidget* parent) : TPageForm(parent)
             Row(u"2a  Did the organization have a written or oral agreement with any individual (including "
                 u"officers, directors, trustees, or key employees listed in Form 990, Part VII) or entity in "
                 u"connection with professional fundraising services?"_s,
-                YesNo(u"QoCheckBox8"_s, u"QoCheckBox9"_s, kG + u"ceGActAgreemnt"_s)),
+                YesNo(u"QoCheckBox8"_s, u"QoCheckBox9"_s, kSchGDm + u"ceGActAgreemnt"_s)),
             Note(u"b  If \"Yes,\" list the 10 highest paid individuals or entities (fundraisers) pursuant to "
                  u"agreements under which the fundraiser is to be compensated at least $5,000 by the "
                  u"organization."_s),
@@ -78,29 +78,30 @@ TFm990SchGPart1_10::TFm990SchGPart1_10(QWidget* parent) : TPageForm(parent)
                  })}),
             // The kind of name is seldom changed: Tab goes from the name to the address.
             Row(u"(i) Name of individual or entity (fundraiser)"_s,
-                {Edit(u"SEdit1"_s, kRow + u"Name"_s).Length(35).To(&SEdit1).Exit(amountLeft),
-                 Combo(u"cmBusName2"_s, kRow + u"IndivOrEntity"_s, {BUS_NAME(), PERSON_NAME()}).NoTab()}),
-            Row(u"Address"_s, {Edit(u"SEdit2"_s, kRow + u"Address1"_s).Length(35)}),
-            Row(u"City"_s, {Edit(u"SEdit4"_s, kRow + u"City"_s).Length(27)}),
-            Row(u"State"_s, {StateCombo(u"cmState"_s, kRow + u"State"_s)}),
-            Row(u"Zip Code"_s, {Edit(u"SEdit5"_s, kRow + u"Zip"_s).Mask(u"99999-9999"_s).Length(10).Exit([](TSEdit* edit) {
+                {Edit(u"SEdit1"_s, kActivityRow + u"Name"_s).Length(35).To(&SEdit1).Exit(amountLeft),
+                 Combo(u"cmBusName2"_s, kActivityRow + u"IndivOrEntity"_s, {BUS_NAME(), PERSON_NAME()}).NoTab()}),
+            Row(u"Address"_s, {Edit(u"SEdit2"_s, kActivityRow + u"Address1"_s).Length(35)}),
+            Row(u"City"_s, {Edit(u"SEdit4"_s, kActivityRow + u"City"_s).Length(27)}),
+            Row(u"State"_s, {StateCombo(u"cmState"_s, kActivityRow + u"State"_s)}),
+            Row(u"Zip Code"_s,
+                {Edit(u"SEdit5"_s, kActivityRow + u"Zip"_s).Mask(u"99999-9999"_s).Length(10).Exit([](TSEdit* edit) {
                      GenInfo::CheckZip(edit);
                  })}),
-            Row(u"(ii) Activity"_s, {Edit(u"SEdit6"_s, kRow + u"Activity"_s).Length(30)}),
+            Row(u"(ii) Activity"_s, {Edit(u"SEdit6"_s, kActivityRow + u"Activity"_s).Length(30)}),
             Row(u"(iii) Did fundraiser have custody or control of contributions?"_s,
-                YesNo(u"QoCheckBox7"_s, u"QoCheckBox10"_s, kRow + u"CtrlFunds"_s)),
+                YesNo(u"QoCheckBox7"_s, u"QoCheckBox10"_s, kActivityRow + u"CtrlFunds"_s)),
             Row(u"(iv) Gross receipts from activity"_s,
-                {Amount(u"SEdit11"_s, kRow + u"GrossRcpt"_s).Length(9).To(&SEdit11).Exit(amountLeft)}),
+                {Amount(u"SEdit11"_s, kActivityRow + u"GrossRcpt"_s).Length(9).To(&SEdit11).Exit(amountLeft)}),
             Row(u"(v) Amount paid to (or retained by) fundraiser listed in col. (i)"_s,
-                {Amount(u"SEdit12"_s, kRow + u"AmtToCntr"_s).Length(9).To(&SEdit12).Exit(amountLeft)}),
+                {Amount(u"SEdit12"_s, kActivityRow + u"AmtToCntr"_s).Length(9).To(&SEdit12).Exit(amountLeft)}),
             Row(u"(vi) Amount paid to (or retained by) organization"_s,
-                {Amount(u"SEdit13"_s, kRow + u"NetToOrg"_s).Length(9).Display()}),
+                {Amount(u"SEdit13"_s, kActivityRow + u"NetToOrg"_s).Length(9).Display()}),
             Row(u"Total"_s, {Amount(u"SEdit9"_s, u"DmNClc.ceTotGrossRcpt"_s).Display(),
                              Amount(u"SEdit8"_s, u"DmNClc.ceTotAmtToCntr"_s).Display(),
                              Amount(u"SEdit10"_s, u"DmNClc.ceTotNetToOrg"_s).Display()}),
             Row(u"3  List all states in which the organization is registered or licensed to solicit contributions "
                 u"or has been notified it is exempt from registration or licensing."_s,
-                {Check(u"QoCheckBox11"_s, kG + u"ceGActAllStates"_s, u"Check for all States"_s).Checked(u"Y"_s).Click(
+                {Check(u"QoCheckBox11"_s, kSchGDm + u"ceGActAllStates"_s, u"Check for all States"_s).Checked(u"Y"_s).Click(
                     [this](TQoCheckBox*) { Recalculate(this); })}),
             Row(u"States"_s, {Edit(u"SEdit14"_s).Read().Chars(40).Length(66).To(&SEdit14).Detail(u"sb2"_s).EnterDetail(
                                   [this](TSEdit*) { sb2Click(); })}),

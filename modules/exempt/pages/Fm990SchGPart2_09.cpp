@@ -18,10 +18,10 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchGPart2_09",
+const TVelmoClass RegisteredFm990SchGPart2_09(u"TFm990SchGPart2_09",
                             [](QWidget* parent) -> QWidget* { return new TFm990SchGPart2_09(parent); });
 
-const QString kRow = u"Dm990SchG.soSchGEvents."_s;
+const QString kEventRow = u"Dm990SchG.soSchGEvents."_s;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ TFm990SchGPart2_09::TFm990SchGPart2_09(QWidget* parent) : TPageForm(parent)
 
     const auto left = [this](TSEdit*) { SEdit26Exit(); };
     const auto amount = [&left](const QString& name, const QString& column) {
-        return Amount(name, kRow + column).Length(9).Exit(left);
+        return Amount(name, kEventRow + column).Length(9).Exit(left);
     };
 
     BuildPage(this, QuestionsAbove(Page(u"Schedule G (Form 990 or 990-EZ)"_s, {
@@ -56,11 +56,11 @@ TFm990SchGPart2_09::TFm990SchGPart2_09(QWidget* parent) : TPageForm(parent)
                  Button(u"bbDelete"_s, u"Delete"_s).To(&bbDelete).Pressed([this](QAbstractButton*) {
                      bbDeleteClick();
                  })}),
-            Row(u"Event type"_s, {Edit(u"SEdit26"_s, kRow + u"Name"_s).Length(25).To(&SEdit26).Exit(left)}),
+            Row(u"Event type"_s, {Edit(u"SEdit26"_s, kEventRow + u"Name"_s).Length(25).To(&SEdit26).Exit(left)}),
             Row(u"1  Gross receipts"_s, {amount(u"SEdit1"_s, u"Receipts"_s)}),
             Row(u"2  Less: Contributions"_s, {amount(u"SEdit2"_s, u"Charitable"_s)}),
             Row(u"3  Gross income (line 1 minus line 2)"_s,
-                {Amount(u"SEdit3"_s, kRow + u"Revenue"_s).Length(9).Display().To(&SEdit3)}),
+                {Amount(u"SEdit3"_s, kEventRow + u"Revenue"_s).Length(9).Display().To(&SEdit3)}),
             Row(u"4  Cash prizes"_s, {amount(u"SEdit4"_s, u"CashPrize"_s)}),
             Row(u"5  Noncash prizes"_s, {amount(u"SEdit5"_s, u"NoncashPrize"_s)}),
             Row(u"6  Rent/facility costs"_s, {amount(u"SEdit6"_s, u"FacilityCost"_s)}),
@@ -68,7 +68,7 @@ TFm990SchGPart2_09::TFm990SchGPart2_09(QWidget* parent) : TPageForm(parent)
             Row(u"8  Entertainment"_s, {amount(u"SEdit13"_s, u"Entertainment"_s)}),
             Row(u"9  Other direct expenses"_s, {amount(u"SEdit7"_s, u"OtherExp"_s)}),
             Row(u"Direct expenses of the event (lines 4 through 9)"_s,
-                {Amount(u"SEdit11"_s, kRow + u"TotalExp"_s).Length(9).Display().To(&SEdit11)}),
+                {Amount(u"SEdit11"_s, kEventRow + u"TotalExp"_s).Length(9).Display().To(&SEdit11)}),
             Row(u"Gross income of all events (line 3, column (d))"_s,
                 {Amount(u"SEdit9"_s, u"DmNClc.cePg1GrossSpec"_s).Display()}),
             Row(u"10  Direct expense summary (lines 4 through 9, column (d))"_s,

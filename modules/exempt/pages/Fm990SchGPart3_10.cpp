@@ -8,6 +8,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
+#include "modules/exempt/pages/SchGElements.h"
 #include "modules/exempt/pages/SchGPages.h"
 #include "modules/exempt/schedules/Dm990SchGCalc.h"
 
@@ -19,10 +20,8 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchGPart3_10",
+const TVelmoClass RegisteredFm990SchGPart3_10(u"TFm990SchGPart3_10",
                             [](QWidget* parent) -> QWidget* { return new TFm990SchGPart3_10(parent); });
-
-const QString kG = u"Dm990SchG."_s;
 
 // The edits of each gaming column, bingo, pull tabs, other.
 struct TColumnEdits {
@@ -37,7 +36,7 @@ const TColumnEdits kColumns[] = {
 
 TControlDef NameKind(const QString& name, const QString& element)
 {
-    return Combo(name, kG + element, {BUS_NAME(), PERSON_NAME()});
+    return Combo(name, kSchGDm + element, {BUS_NAME(), PERSON_NAME()});
 }
 
 }  // namespace
@@ -58,12 +57,12 @@ TFm990SchGPart3_10::TFm990SchGPart3_10(QWidget* parent) : TPageForm(parent)
             edits.push_back(column == 5 ? Edit(QString::fromUtf16(edit)).Type(ftReal).Length(5).Chars(6)
                                         : Amount(QString::fromUtf16(edit)).Length(9));
         if (!total.isEmpty())
-            edits.push_back(Amount(total.section(u'|', 0, 0), kG + total.section(u'|', 1, 1)).Display());
+            edits.push_back(Amount(total.section(u'|', 0, 0), kSchGDm + total.section(u'|', 1, 1)).Display());
         return Row(caption, edits);
     };
     const auto recalc = [this](TQoCheckBox*) { Recalculate(this); };
     const auto yesNo = [&recalc](const QString& yes, const QString& no, const QString& element) {
-        std::vector<TControlDef> boxes = YesNo(yes, no, kG + element);
+        std::vector<TControlDef> boxes = YesNo(yes, no, kSchGDm + element);
         for (TControlDef& box : boxes)
             box.Click(recalc);
         return boxes;
@@ -91,17 +90,17 @@ TFm990SchGPart3_10::TFm990SchGPart3_10(QWidget* parent) : TPageForm(parent)
             line(u"5  Other direct expenses"_s, 4, u"SEdit45|ceTotOtherExp"_s),
             line(u"6  Volunteer labor (percentage of the gaming conducted with volunteer labor)"_s, 5, {}),
             Row(u"7  Direct expense summary. Add lines 2 through 5 in column (d)"_s,
-                {Amount(u"SEdit49"_s, kG + u"ceDirExpSum"_s).Display()}),
+                {Amount(u"SEdit49"_s, kSchGDm + u"ceDirExpSum"_s).Display()}),
             Row(u"8  Net gaming income summary. Subtract line 7 from line 1, column (d)"_s,
-                {Amount(u"SEdit50"_s, kG + u"ceNetGamingIncSum"_s).Display()}),
+                {Amount(u"SEdit50"_s, kSchGDm + u"ceNetGamingIncSum"_s).Display()}),
             Row(u"9  Enter the state(s) in which the organization conducts gaming activities:"_s,
-                {Check(u"QoCheckBox48"_s, kG + u"ceGameHasMultiStates"_s, u"or multiple states:"_s)
+                {Check(u"QoCheckBox48"_s, kSchGDm + u"ceGameHasMultiStates"_s, u"or multiple states:"_s)
                      .Checked(u"Y"_s).Group(u"GameStates"_s).Click([this](TQoCheckBox*) { EnableMultipleStates(true); }),
-                 Edit(u"SEdit15"_s, kG + u"ceGameMultiStates"_s).Read().Length(30).Detail(u"sb9"_s).EnterDetail(
+                 Edit(u"SEdit15"_s, kSchGDm + u"ceGameMultiStates"_s).Read().Length(30).Detail(u"sb9"_s).EnterDetail(
                      [this](TSEdit*) { sb9Click(); })}),
-            Row({Check(u"QoCheckBox49"_s, kG + u"ceGameHasMultiStates"_s, u"single state:"_s)
+            Row({Check(u"QoCheckBox49"_s, kSchGDm + u"ceGameHasMultiStates"_s, u"single state:"_s)
                      .Checked(u"N"_s).Group(u"GameStates"_s).Click([this](TQoCheckBox*) { EnableMultipleStates(false); }),
-                 StateCombo(u"cmSingle"_s, kG + u"ceGameSingleState"_s)}),
+                 StateCombo(u"cmSingle"_s, kSchGDm + u"ceGameSingleState"_s)}),
             Row(u"9a  Is the organization licensed to conduct gaming activities in each of these states?"_s,
                 yesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, u"ceGameOrgLicensedYN"_s)),
             Row(u"9b  If \"No,\" explain"_s,
@@ -117,53 +116,53 @@ TFm990SchGPart3_10::TFm990SchGPart3_10(QWidget* parent) : TPageForm(parent)
                 u"or other entity formed to administer charitable gaming?"_s,
                 yesNo(u"QoCheckBox7"_s, u"QoCheckBox8"_s, u"ceGameOrgAMbrOfYN"_s)),
             Row(u"13a  Percentage of gaming activity conducted in the organization's facility"_s,
-                {Edit(u"SEdit2"_s, kG + u"ceGamePctOpInFac"_s).Type(ftReal).Length(5).Chars(6)}),
+                {Edit(u"SEdit2"_s, kSchGDm + u"ceGamePctOpInFac"_s).Type(ftReal).Length(5).Chars(6)}),
             Row(u"13b  Percentage of gaming activity conducted in an outside facility"_s,
-                {Edit(u"SEdit14"_s, kG + u"ceGamePctOpOutFac"_s).Type(ftReal).Length(5).Chars(6)}),
+                {Edit(u"SEdit14"_s, kSchGDm + u"ceGamePctOpOutFac"_s).Type(ftReal).Length(5).Chars(6)}),
             Note(u"14  Enter the name and address of the person who prepares the organization's gaming/special "
                  u"events books and records:"_s),
             Row(u"Name"_s, {NameKind(u"cmBusName2"_s, u"ceGameOpBusPers"_s).Change([this](TQoComboBox*) {
                                 EnableCheck();
                             }),
-                            Edit(u"SEdit16"_s, kG + u"ceGameOpName"_s).Length(35)}),
-            Row(u"Address"_s, {Edit(u"SEdit17"_s, kG + u"ceGameOpAddr"_s).Length(30)}),
-            Row(u"City"_s, {Edit(u"edCity"_s, kG + u"ceGameOpCity"_s).Length(27)}),
-            Row(u"State"_s, {StateCombo(u"cmState2"_s, kG + u"ceGameOpState"_s)}),
-            Row(u"Zip Code"_s, {Edit(u"edZip"_s, kG + u"ceGameOpZip"_s).Mask(u"99999-9999"_s).Length(10).Exit(
+                            Edit(u"SEdit16"_s, kSchGDm + u"ceGameOpName"_s).Length(35)}),
+            Row(u"Address"_s, {Edit(u"SEdit17"_s, kSchGDm + u"ceGameOpAddr"_s).Length(30)}),
+            Row(u"City"_s, {Edit(u"edCity"_s, kSchGDm + u"ceGameOpCity"_s).Length(27)}),
+            Row(u"State"_s, {StateCombo(u"cmState2"_s, kSchGDm + u"ceGameOpState"_s)}),
+            Row(u"Zip Code"_s, {Edit(u"edZip"_s, kSchGDm + u"ceGameOpZip"_s).Mask(u"99999-9999"_s).Length(10).Exit(
                                    [](TSEdit* edit) { GenInfo::CheckZip(edit); })}),
             Row(u"15a  Does the organization have a contract with a third party from whom the organization receives "
                 u"gaming revenue?"_s,
                 yesNo(u"QoCheckBox9"_s, u"QoCheckBox10"_s, u"ceGameOp3rdPartyYN"_s)),
             Row(u"15b  Amount of gaming revenue received by the organization"_s,
-                {Amount(u"SEdit18"_s, kG + u"ceGameOpOrgAmt"_s).Length(9)}),
+                {Amount(u"SEdit18"_s, kSchGDm + u"ceGameOpOrgAmt"_s).Length(9)}),
             Row(u"and the amount of gaming revenue retained by the third party"_s,
-                {Amount(u"SEdit19"_s, kG + u"ceGameOp3rdPartyAmt"_s).Length(9)}),
+                {Amount(u"SEdit19"_s, kSchGDm + u"ceGameOp3rdPartyAmt"_s).Length(9)}),
             Row(u"15c  Name of the third party"_s,
                 {NameKind(u"QoComboBox1"_s, u"ceGameOp3rdBusPers"_s).Change([this](TQoComboBox*) { EnableCheck(); }),
-                 Edit(u"SEdit1"_s, kG + u"ceGameOp3rdName"_s).Length(35)}),
-            Row(u"Address"_s, {Edit(u"SEdit3"_s, kG + u"ceGameOp3rdAddr"_s).Length(30)}),
-            Row(u"City"_s, {Edit(u"SEdit4"_s, kG + u"ceGameOp3rdCity"_s).Length(27)}),
-            Row(u"State"_s, {StateCombo(u"QoStateComboBox1"_s, kG + u"ceGameOp3rdState"_s)}),
-            Row(u"Zip Code"_s, {Edit(u"SEdit5"_s, kG + u"ceGameOp3rdZip"_s).Mask(u"99999-9999"_s).Length(10).Exit(
+                 Edit(u"SEdit1"_s, kSchGDm + u"ceGameOp3rdName"_s).Length(35)}),
+            Row(u"Address"_s, {Edit(u"SEdit3"_s, kSchGDm + u"ceGameOp3rdAddr"_s).Length(30)}),
+            Row(u"City"_s, {Edit(u"SEdit4"_s, kSchGDm + u"ceGameOp3rdCity"_s).Length(27)}),
+            Row(u"State"_s, {StateCombo(u"QoStateComboBox1"_s, kSchGDm + u"ceGameOp3rdState"_s)}),
+            Row(u"Zip Code"_s, {Edit(u"SEdit5"_s, kSchGDm + u"ceGameOp3rdZip"_s).Mask(u"99999-9999"_s).Length(10).Exit(
                                    [](TSEdit* edit) { GenInfo::CheckZip(edit); })}),
             Row(u"16  Gaming manager's name"_s,
                 {NameKind(u"QoComboBox2"_s, u"ceGameMgrBusPers"_s).Change([this](TQoComboBox*) { EnableCheck(); }),
-                 Edit(u"SEdit6"_s, kG + u"ceGameMgrName"_s).Length(35)}),
-            Row(u"Gaming manager compensation"_s, {Amount(u"SEdit24"_s, kG + u"ceGameMgrComp"_s).Length(9)}),
+                 Edit(u"SEdit6"_s, kSchGDm + u"ceGameMgrName"_s).Length(35)}),
+            Row(u"Gaming manager compensation"_s, {Amount(u"SEdit24"_s, kSchGDm + u"ceGameMgrComp"_s).Length(9)}),
             Row(u"Description of services provided"_s,
                 {indicator(u"SEdit27"_s, &SEdit27, u"SpeedButton4"_s, [this] { SpeedButton4Click(); })}),
-            Row({Check(u"QoCheckBox12"_s, kG + u"ceGameMgrType"_s, u"Director/officer"_s)
+            Row({Check(u"QoCheckBox12"_s, kSchGDm + u"ceGameMgrType"_s, u"Director/officer"_s)
                      .Checked(u"DirectorOfficer"_s).Group(u"MgrType"_s),
-                 Check(u"QoCheckBox11"_s, kG + u"ceGameMgrType"_s, u"Employee"_s)
+                 Check(u"QoCheckBox11"_s, kSchGDm + u"ceGameMgrType"_s, u"Employee"_s)
                      .Checked(u"Employee"_s).Group(u"MgrType"_s),
-                 Check(u"QoCheckBox14"_s, kG + u"ceGameMgrType"_s, u"Independent contractor"_s)
+                 Check(u"QoCheckBox14"_s, kSchGDm + u"ceGameMgrType"_s, u"Independent contractor"_s)
                      .Checked(u"IndependentContractor"_s).Group(u"MgrType"_s)}),
             Row(u"17a  Is the organization required under state law to make charitable distributions from the "
                 u"gaming proceeds to retain the state gaming license?"_s,
                 yesNo(u"QoCheckBox13"_s, u"QoCheckBox15"_s, u"ceGameRqqCharityDistYN"_s)),
             Row(u"17b  Enter the amount of distributions required under state law to be distributed to other exempt "
                 u"organizations or spent in the organization's own exempt activities during the tax year"_s,
-                {Amount(u"SEdit28"_s, kG + u"ceGameRqqCharityDist"_s).Length(9)}),
+                {Amount(u"SEdit28"_s, kSchGDm + u"ceGameRqqCharityDist"_s).Length(9)}),
         }),
     })));
     Setup();

@@ -23,11 +23,11 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchI_10", [](QWidget* parent) -> QWidget* { return new TFm990SchI_10(parent); });
+const TVelmoClass RegisteredFm990SchI_10(u"TFm990SchI_10", [](QWidget* parent) -> QWidget* { return new TFm990SchI_10(parent); });
 
-const QString kGrant = u"Dm990SchI.soSchIGrants."_s;
-const QString kGroup = u"SchI"_s;
-constexpr int kNameLength = 35;
+const QString kSchIGrant = u"Dm990SchI.soSchIGrants."_s;
+const QString kSchIGroup = u"SchI"_s;
+constexpr int kGranteeNameLength = 35;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ TFm990SchI_10::TFm990SchI_10(QWidget* parent) : TPageForm(parent)
     SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
     const auto recipient = [this](const QString& name, const QString& value, const QString& caption) {
-        return Check(name, kGrant + u"SourceCbox"_s, caption).Checked(value).Group(u"SourceCbox"_s).Click([this](TQoCheckBox*) {
+        return Check(name, kSchIGrant + u"SourceCbox"_s, caption).Checked(value).Group(u"SourceCbox"_s).Click([this](TQoCheckBox*) {
             SEdit1Exit();
         });
     };
@@ -77,30 +77,32 @@ TFm990SchI_10::TFm990SchI_10(QWidget* parent) : TPageForm(parent)
                                   recipient(u"QoCheckBox3"_s, u"Organization"_s, u"Organizations in the U.S."_s).To(&QoCheckBox3),
                                   recipient(u"QoCheckBox4"_s, u"Individual"_s, u"Individuals in the U.S."_s).To(&QoCheckBox4)}),
             // The kind of name is seldom changed: Tab goes from the name to the address.
-            Row(u"Name"_s, {Edit(u"SEdit1"_s, kGrant + u"NameTypeGrant"_s).Length(kNameLength).To(&SEdit1).Exit(feedsLine),
-                            Combo(u"cmBusName2"_s, kGrant + u"BusOrIndiv"_s, {BUS_NAME(), PERSON_NAME()}).NoTab()}),
-            Row(u"Address"_s, {Edit(u"SEdit2"_s, kGrant + u"Address1"_s).Length(35)}),
-            Row(u"City"_s, {Edit(u"SEdit4"_s, kGrant + u"City"_s).Length(22)}),
-            Row(u"State"_s, {StateCombo(u"cmState"_s, kGrant + u"State"_s)}),
-            Row(u"Zip Code"_s, {Edit(u"SEdit5"_s, kGrant + u"Zip"_s).Mask(u"99999-9999"_s).Exit([](TSEdit* edit) {
+            Row(u"Name"_s,
+                {Edit(u"SEdit1"_s, kSchIGrant + u"NameTypeGrant"_s).Length(kGranteeNameLength).To(&SEdit1).Exit(feedsLine),
+                 Combo(u"cmBusName2"_s, kSchIGrant + u"BusOrIndiv"_s, {BUS_NAME(), PERSON_NAME()}).NoTab()}),
+            Row(u"Address"_s, {Edit(u"SEdit2"_s, kSchIGrant + u"Address1"_s).Length(35)}),
+            Row(u"City"_s, {Edit(u"SEdit4"_s, kSchIGrant + u"City"_s).Length(22)}),
+            Row(u"State"_s, {StateCombo(u"cmState"_s, kSchIGrant + u"State"_s)}),
+            Row(u"Zip Code"_s, {Edit(u"SEdit5"_s, kSchIGrant + u"Zip"_s).Mask(u"99999-9999"_s).Exit([](TSEdit* edit) {
                      GenInfo::CheckZip(edit);
                  })}),
-            Row(u"EIN"_s, {Edit(u"SEdit6"_s, kGrant + u"EINRcip"_s).Mask(u"99-9999999"_s).Exit([](TSEdit* edit) {
+            Row(u"EIN"_s, {Edit(u"SEdit6"_s, kSchIGrant + u"EINRcip"_s).Mask(u"99-9999999"_s).Exit([](TSEdit* edit) {
                      if (!MaskMatches(edit, u"EIN"_s))
                          Abort();
                  })}),
             Row(u"IRC section if applicable"_s,
-                {Combo(u"QoComboBox1"_s, kGrant + u"IRCcode"_s, GenInfo::ExemptStatusItems(true)).Mapped()}),
+                {Combo(u"QoComboBox1"_s, kSchIGrant + u"IRCcode"_s, GenInfo::ExemptStatusItems(true)).Mapped()}),
             Row(u"Type of grant or assistance"_s,
-                {Edit(u"SEdit3"_s, kGrant + u"NameTypeGrant"_s).Length(45).To(&SEdit3).Exit(feedsLine)}),
-            Row(u"Number of recipients"_s, {Edit(u"SEdit7"_s, kGrant + u"NumRecips"_s).Type(ftOrdinal).Length(9)}),
-            Row(u"Amount of cash grant"_s, {Amount(u"SEdit15"_s, kGrant + u"AmtCash"_s).Chars(12).Exit(feedsLine)}),
+                {Edit(u"SEdit3"_s, kSchIGrant + u"NameTypeGrant"_s).Length(45).To(&SEdit3).Exit(feedsLine)}),
+            Row(u"Number of recipients"_s, {Edit(u"SEdit7"_s, kSchIGrant + u"NumRecips"_s).Type(ftOrdinal).Length(9)}),
+            Row(u"Amount of cash grant"_s, {Amount(u"SEdit15"_s, kSchIGrant + u"AmtCash"_s).Chars(12).Exit(feedsLine)}),
             Row(u"Amount of non-cash assistance"_s,
-                {Amount(u"SEdit16"_s, kGrant + u"AmtNonCash"_s).Chars(12).Exit(feedsLine)}),
+                {Amount(u"SEdit16"_s, kSchIGrant + u"AmtNonCash"_s).Chars(12).Exit(feedsLine)}),
             Row(u"Method of valuation (book, FMV, appraisal, other)"_s,
-                {Edit(u"SEdit17"_s, kGrant + u"MethValuate"_s).Length(15)}),
-            Row(u"Description of non-cash assistance"_s, {Edit(u"SEdit18"_s, kGrant + u"DescNonCash"_s).Length(70)}),
-            Row(u"Purpose of grant or assistance"_s, {Edit(u"SEdit19"_s, kGrant + u"PurpOfGrant"_s).Length(200)}),
+                {Edit(u"SEdit17"_s, kSchIGrant + u"MethValuate"_s).Length(15)}),
+            Row(u"Description of non-cash assistance"_s,
+                {Edit(u"SEdit18"_s, kSchIGrant + u"DescNonCash"_s).Length(70)}),
+            Row(u"Purpose of grant or assistance"_s, {Edit(u"SEdit19"_s, kSchIGrant + u"PurpOfGrant"_s).Length(200)}),
         }),
     })));
     bbDelete = FindControl<QAbstractButton>(this, u"bbDelete"_s);
@@ -208,7 +210,7 @@ void TFm990SchI_10::SEdit1Exit()
 {
     if (Answered(QoCheckBox2) || Answered(QoCheckBox3)) {
         if (ICalcElement* name = SEdit1->Calc())
-            name->SetText(strLeft(SEdit1->text(), kNameLength));
+            name->SetText(strLeft(SEdit1->text(), kGranteeNameLength));
     } else if (Answered(QoCheckBox4)) {
         if (ICalcElement* type = SEdit3->Calc())
             type->SetText(SEdit3->text());
@@ -249,6 +251,6 @@ void TFm990SchI_10::EditNote(const QString& title, const QString& key, TSEdit* i
 {
     TExplanation editor(title, this);
     editor.SetNotesTable(DmFed->soNotes);
-    editor.AddThisNoteRecord(kGroup, key, QString());
+    editor.AddThisNoteRecord(kSchIGroup, key, QString());
     editor.ShowOne(indicator);
 }

@@ -17,12 +17,12 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchJPart1_11",
+const TVelmoClass RegisteredFm990SchJPart1_11(u"TFm990SchJPart1_11",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchJPart1_11(parent); });
 
 QString J(const QString& name) { return u"Dm990SchJ."_s + name; }
 
-bool Yes(const TCalcElement* answer) { return answer->AsBoolean(); }
+bool SaysYes(const TCalcElement* answer) { return answer->AsBoolean(); }
 
 }  // namespace
 
@@ -217,15 +217,15 @@ void TFm990SchJPart1_11::Recalculate(QObject*)
     };
     enable({u"sb2", u"SEdit8"}, j.AnyLine1aMarked());
     enable({u"sb3"}, j.ceWritPolicyYN->Text() == u"N");
-    enable({u"sb4", u"SEdit1"}, Yes(j.ceSevPaymtYN) || Yes(j.ceSuppNonQualYN) || Yes(j.ceEquityCompYN));
+    enable({u"sb4", u"SEdit1"}, SaysYes(j.ceSevPaymtYN) || SaysYes(j.ceSuppNonQualYN) || SaysYes(j.ceEquityCompYN));
     const QString status = DmNClc ? DmNClc->ExemptStatus() : QString();
     const bool type = status == u"501(c)(3)" || status == u"501(c)(4)";
     for (const QString& name : Lines5To9())
         EnableControl(FindControl<QWidget>(this, name), type);
-    enable({u"sb5", u"sb6"}, type && (Yes(j.ceCompFilOrgYN) || Yes(j.ceCompRelOrgYN)));
-    enable({u"sb7", u"sb8"}, type && (Yes(j.ceCompNetFilOrgYN) || Yes(j.ceCompNetRelOrgYN)));
-    enable({u"sb9"}, type && Yes(j.ceAnyNonFixPymtYN));
-    enable({u"sb10"}, type && Yes(j.ceInitContExcepYN));
+    enable({u"sb5", u"sb6"}, type && (SaysYes(j.ceCompFilOrgYN) || SaysYes(j.ceCompRelOrgYN)));
+    enable({u"sb7", u"sb8"}, type && (SaysYes(j.ceCompNetFilOrgYN) || SaysYes(j.ceCompNetRelOrgYN)));
+    enable({u"sb9"}, type && SaysYes(j.ceAnyNonFixPymtYN));
+    enable({u"sb10"}, type && SaysYes(j.ceInitContExcepYN));
 }
 
 void TFm990SchJPart1_11::ExplanationClick(const TExplained& explained)

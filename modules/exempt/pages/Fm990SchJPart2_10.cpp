@@ -7,6 +7,7 @@
 #include "modules/exempt/core/Cl990.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/SchUpdater.h"
 #include "modules/exempt/schedules/Dm990SchJCalc.h"
 
@@ -17,14 +18,13 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchJPart2_10",
+const TVelmoClass RegisteredFm990SchJPart2_10(u"TFm990SchJPart2_10",
                              [](QWidget* parent) -> QWidget* { return new TFm990SchJPart2_10(parent); });
 
-const QString kPerson = u"DmNClc.soEmpComp."_s;
 const QString kRecord = u"DmNClc.soEmpComp.soSchJ."_s;
 
 TControlDef Entered(const QString& name, const QString& field) { return Amount(name, kRecord + field).Length(9); }
-TControlDef Shown(const QString& name, const QString& path) { return Amount(name, path).Length(9).Display(); }
+TControlDef SchJShown(const QString& name, const QString& path) { return Amount(name, path).Length(9).Display(); }
 
 }  // namespace
 
@@ -47,27 +47,28 @@ TFm990SchJPart2_10::TFm990SchJPart2_10(QWidget* parent) : TPageForm(parent)
         Section(u"Part II  Officers, Directors, Trustees, Key Employees, and Highest Compensated Employees"_s, {
             Note(u"The persons are those of Form 990, Part VII, Section A; add or change them on that page."_s),
             Row({List(u"ls"_s).Rows(8).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),
-            Row(u"Kind of name"_s, {Edit(u"SEdit1"_s, kPerson + u"TypeOfName"_s).Length(15).Display()}),
-            Row(u"(A) Name"_s, {Edit(u"SEdit2"_s, kPerson + u"Name"_s).Length(30).Display()}),
-            Row(u"    Title"_s, {Edit(u"SEdit3"_s, kPerson + u"Title"_s).Length(30).Display()}),
+            Row(u"Kind of name"_s, {Edit(u"SEdit1"_s, kNClcEmpComp + u"TypeOfName"_s).Length(15).Display()}),
+            Row(u"(A) Name"_s, {Edit(u"SEdit2"_s, kNClcEmpComp + u"Name"_s).Length(30).Display()}),
+            Row(u"    Title"_s, {Edit(u"SEdit3"_s, kNClcEmpComp + u"Title"_s).Length(30).Display()}),
             Row({Label(u"lbOrg"_s, u"(i) From the organization"_s),
                  Label(u"lbRel"_s, u"(ii) From related organizations"_s)}),
             line(u"(B)(i) Base compensation (Form 990 amount less bonus and other)"_s,
-                 Shown(u"SEdit4"_s, kRecord + u"BaseOrg"_s), Shown(u"SEdit12"_s, kRecord + u"BaseRel"_s)),
+                 SchJShown(u"SEdit4"_s, kRecord + u"BaseOrg"_s), SchJShown(u"SEdit12"_s, kRecord + u"BaseRel"_s)),
             line(u"(B)(ii) Bonus and incentive compensation"_s, Entered(u"SEdit5"_s, u"BonusOrg"_s),
                  Entered(u"SEdit13"_s, u"BonusRel"_s)),
             line(u"(B)(iii) Other reportable compensation"_s, Entered(u"SEdit6"_s, u"OtherOrg"_s),
                  Entered(u"SEdit14"_s, u"OtherRel"_s)),
-            line(u"Total of column (B)"_s, Shown(u"SEdit17"_s, kRecord + u"W2TotalOrg"_s),
-                 Shown(u"SEdit18"_s, kRecord + u"W2TotalRel"_s)),
-            line(u"Form 990, Part VII, line 1a, columns (D) and (E)"_s, Shown(u"SEdit7"_s, kPerson + u"Comp"_s),
-                 Shown(u"SEdit15"_s, kPerson + u"RelatedComp"_s)),
+            line(u"Total of column (B)"_s, SchJShown(u"SEdit17"_s, kRecord + u"W2TotalOrg"_s),
+                 SchJShown(u"SEdit18"_s, kRecord + u"W2TotalRel"_s)),
+            line(u"Form 990, Part VII, line 1a, columns (D) and (E)"_s,
+                 SchJShown(u"SEdit7"_s, kNClcEmpComp + u"Comp"_s),
+                 SchJShown(u"SEdit15"_s, kNClcEmpComp + u"RelatedComp"_s)),
             line(u"(C) Retirement and other deferred compensation"_s, Entered(u"SEdit8"_s, u"DeferCompOrg"_s),
                  Entered(u"SEdit16"_s, u"DeferCompRel"_s)),
             line(u"(D) Nontaxable benefits"_s, Entered(u"SEdit9"_s, u"NonTaxBeneOrg"_s),
                  Entered(u"SEdit19"_s, u"NonTaxBeneRel"_s)),
-            line(u"(E) Total of columns (B)(i)-(D)"_s, Shown(u"SEdit10"_s, kRecord + u"TotColsOrg"_s),
-                 Shown(u"SEdit21"_s, kRecord + u"TotColsRel"_s)),
+            line(u"(E) Total of columns (B)(i)-(D)"_s, SchJShown(u"SEdit10"_s, kRecord + u"TotColsOrg"_s),
+                 SchJShown(u"SEdit21"_s, kRecord + u"TotColsRel"_s)),
             line(u"(F) Compensation in column (B) reported as deferred on prior Form 990"_s,
                  Entered(u"SEdit11"_s, u"PrevOrg"_s), Entered(u"SEdit22"_s, u"PrevRel"_s)),
         }),

@@ -22,9 +22,9 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchL_12", [](QWidget* parent) -> QWidget* { return new TFm990SchL_12(parent); });
+const TVelmoClass RegisteredFm990SchL_12(u"TFm990SchL_12", [](QWidget* parent) -> QWidget* { return new TFm990SchL_12(parent); });
 
-const QString kRow = u"Dm990SchL.soSchLExcessBenTrans."_s;
+const QString kExcessBenefitRow = u"Dm990SchL.soSchLExcessBenTrans."_s;
 
 TDm990SchL& SchL()
 {
@@ -58,12 +58,12 @@ TFm990SchL_12::TFm990SchL_12(QWidget* parent) : TPageForm(parent)
             Row({Button(u"Button1"_s, u"Add"_s).To(&Button1).Pressed([this](QAbstractButton*) { Button1Click(); }),
                  Button(u"Button2"_s, u"Delete"_s).To(&Button2).Pressed([this](QAbstractButton*) { Button2Click(); })}),
             Row(u"1 (a)  Name of disqualified person"_s,
-                {Combo(u"cmBusName"_s, kRow + u"TypeOfName"_s, {BUS_NAME(), PERSON_NAME()}).To(&cmBusName),
-                 Edit(u"SEdit8"_s, kRow + u"NameDisqualPerson"_s).Length(30).To(&SEdit8).Exit([this](TSEdit*) {
+                {Combo(u"cmBusName"_s, kExcessBenefitRow + u"TypeOfName"_s, {BUS_NAME(), PERSON_NAME()}).To(&cmBusName),
+                 Edit(u"SEdit8"_s, kExcessBenefitRow + u"NameDisqualPerson"_s).Length(30).To(&SEdit8).Exit([this](TSEdit*) {
                      SEdit8Exit();
                  })}),
             Row(u"(b)  Relationship between disqualified person and organization"_s,
-                {Edit(u"SEdit10"_s, kRow + u"RelationshipToOrg"_s).Length(20).To(&SEdit10).EnterDetail([this](TSEdit*) {
+                {Edit(u"SEdit10"_s, kExcessBenefitRow + u"RelationshipToOrg"_s).Length(20).To(&SEdit10).EnterDetail([this](TSEdit*) {
                     sbNoteClick();
                 })}),
             Row(u"(c)  Description of transaction"_s,
@@ -71,9 +71,9 @@ TFm990SchL_12::TFm990SchL_12(QWidget* parent) : TPageForm(parent)
                     sbNoteClick();
                 })}),
             Row(u"(d)  Corrected?"_s,
-                {Check(u"QoCheckBox1"_s, kRow + u"Corrected"_s, u"Yes"_s).Checked(u"Y"_s).Group(u"Corrected"_s)
+                {Check(u"QoCheckBox1"_s, kExcessBenefitRow + u"Corrected"_s, u"Yes"_s).Checked(u"Y"_s).Group(u"Corrected"_s)
                      .To(&QoCheckBox1),
-                 Check(u"QoCheckBox2"_s, kRow + u"Corrected"_s, u"No"_s).Checked(u"N"_s).Group(u"Corrected"_s)
+                 Check(u"QoCheckBox2"_s, kExcessBenefitRow + u"Corrected"_s, u"No"_s).Checked(u"N"_s).Group(u"Corrected"_s)
                      .To(&QoCheckBox2)}),
             Row(u"2  Enter the amount of tax incurred by the organization managers or disqualified persons during "
                 u"the year under section 4958"_s,

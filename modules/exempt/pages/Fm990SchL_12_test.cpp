@@ -4,6 +4,7 @@
 // descriptions; a cancelled dialog puts its table back.
 #include "modules/exempt/pages/Fm990SchL_12.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/FmDgSchL.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
@@ -26,8 +27,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "host/runtime/forms/PageServices.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/ProgramNotes.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
 
 #include <QAbstractButton>
@@ -22,15 +23,15 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchM", [](QWidget* parent) -> QWidget* { return new TFm990SchM(parent); });
+const TVelmoClass RegisteredFm990SchM(u"TFm990SchM", [](QWidget* parent) -> QWidget* { return new TFm990SchM(parent); });
 
 constexpr int CountChars = 6;
 // Whole dollars past a billion still show whole.
-constexpr int AmountChars = 13;
+constexpr int SchMAmountChars = 13;
 constexpr int MethodChars = 20;
 // Cells of the lines' columns that hold no control: the column's heading,
 // or nothing under it for lines 4 and 5.
-const char* const ColumnCell = "schMColumnCell";
+const char* const SchMColumnCell = "schMColumnCell";
 
 const QStringList LineCaptions = {
     u"1  Art - Works of art"_s,
@@ -62,14 +63,13 @@ const QStringList LineCaptions = {
 TControlDef Cell(const QString& caption, const QString& name = {})
 {
     TControlDef def = Label(name, caption);
-    def.Assign = [](QWidget* made) { made->setProperty(ColumnCell, true); };
+    def.Assign = [](QWidget* made) { made->setProperty(SchMColumnCell, true); };
     return def;
 }
 
-QString Dm(const QString& element) { return u"Dm990SchM."_s + element; }
+QString SchMDm(const QString& element) { return u"Dm990SchM."_s + element; }
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
-bool Explained(const QString& key) { return Notes() && TProgramNote::HasExplanation(Notes(), key); }
+bool SchMExplained(const QString& key) { return ProgramNotes() && TProgramNote::HasExplanation(ProgramNotes(), key); }
 
 }  // namespace
 
@@ -108,24 +108,24 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
             controls.push_back(Edit(QString::fromUtf16(c.Count)).Type(ftOrdinal).Length(CountChars).Chars(CountChars));
         else
             controls.push_back(Cell(QString()));
-        controls.push_back(Amount(QString::fromUtf16(c.Amount)).Chars(AmountChars));
+        controls.push_back(Amount(QString::fromUtf16(c.Amount)).Chars(SchMAmountChars));
         controls.push_back(Combo(QString::fromUtf16(c.Method), QString(), SchM::Methods()));
         lines.push_back(Row(LineCaptions[qsizetype(i)], std::move(controls)));
     }
     // The totals stand in the amount column.
-    lines.push_back(Row(u"25-28 Other"_s, {Cell(QString()), Amount(u"SEdit50"_s, Dm(u"ceSchMOther"_s))
+    lines.push_back(Row(u"25-28 Other"_s, {Cell(QString()), Amount(u"SEdit50"_s, SchMDm(u"ceSchMOther"_s))
                                                                 .Read()
-                                                                .Chars(AmountChars)
+                                                                .Chars(SchMAmountChars)
                                                                 .To(&SEdit50)
                                                                 .Detail(u"sbOther"_s)
                                                                 .EnterDetail([this](TSEdit*) { sbOtherClick(); })}));
     lines.push_back(Row(u"Total (990, Part 8, line g):"_s,
                         {Cell(QString()),
-                         Amount(u"SEdit49"_s, u"DmNClc.cecntNoncashClc"_s).Display().Chars(AmountChars)}));
+                         Amount(u"SEdit49"_s, u"DmNClc.cecntNoncashClc"_s).Display().Chars(SchMAmountChars)}));
 
     const auto yesNo = [](const QString& yes, const QString& no, const QString& element,
                           std::function<void()> clicked = {}) {
-        std::vector<TControlDef> boxes = YesNo(yes, no, Dm(element));
+        std::vector<TControlDef> boxes = YesNo(yes, no, SchMDm(element));
         if (clicked)
             for (TControlDef& box : boxes)
                 box.Click([clicked](TQoCheckBox*) { clicked(); });
@@ -143,7 +143,7 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
         Section(u"Lines 29 - 33"_s, {
             Row(u"29 Number of Forms 8283 received by the organization during the tax year for contributions for "
                 u"which the organization completed Form 8283, Part V, Donee Acknowledgement"_s,
-                {Edit(u"SEdit51"_s, Dm(u"ceSchMNum8283sReceived"_s))
+                {Edit(u"SEdit51"_s, SchMDm(u"ceSchMNum8283sReceived"_s))
                      .Type(ftOrdinal)
                      .Length(CountChars)
                      .Chars(CountChars)}),
@@ -186,7 +186,7 @@ TFm990SchM::TFm990SchM(QWidget* parent) : TPageForm(parent)
     const int widths[] = {countWidth, amountWidth, FindControl<QWidget>(this, u"cm1"_s)->sizeHint().width()};
     int column = 0;
     for (QLabel* cell : findChildren<QLabel*>()) {
-        if (!cell->property(ColumnCell).toBool())
+        if (!cell->property(SchMColumnCell).toBool())
             continue;
         const bool heading = !cell->text().isEmpty();
         cell->setFixedWidth(heading ? widths[column++ % 3] : countWidth);
@@ -229,9 +229,9 @@ void TFm990SchM::Unbind()
 
 void TFm990SchM::ShowExplained()
 {
-    CheckTextBold(Explained(TDm990SchM::HoldFor3YearsKey), FindControl<TQoCheckBox>(this, u"cb30Y"_s),
+    CheckTextBold(SchMExplained(TDm990SchM::HoldFor3YearsKey), FindControl<TQoCheckBox>(this, u"cb30Y"_s),
                   FindControl<QAbstractButton>(this, u"sb30"_s));
-    CheckTextBold(Explained(TDm990SchM::Hired3pKey), FindControl<TQoCheckBox>(this, u"cb32Y"_s),
+    CheckTextBold(SchMExplained(TDm990SchM::Hired3pKey), FindControl<TQoCheckBox>(this, u"cb32Y"_s),
                   FindControl<QAbstractButton>(this, u"sb32"_s));
 }
 
@@ -240,7 +240,7 @@ void TFm990SchM::PageTurn(QObject* sender)
     lbYear->setText(TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString());
     Setup();
     ShowExplained();
-    UpdateAttached(Explained(TDm990SchM::ZeroAmountKey), SEdit52);
+    UpdateAttached(SchMExplained(TDm990SchM::ZeroAmountKey), SEdit52);
     TPageForm::PageTurn(sender);
 }
 
@@ -279,12 +279,12 @@ void TFm990SchM::sbOtherClick()
 
 namespace {
 
-void EditNote(QWidget* owner, const QString& caption, const QString& key, QWidget* under)
+void EditSchMNote(QWidget* owner, const QString& caption, const QString& key, QWidget* under)
 {
-    if (!Notes())
+    if (!ProgramNotes())
         return;
     TExplanation editor(caption, owner);
-    editor.SetNotesTable(Notes());
+    editor.SetNotesTable(ProgramNotes());
     editor.AddThisNoteRecord(TDm990SchM::NoteGroup, key, QString());
     editor.ShowOne(under);
 }
@@ -293,21 +293,21 @@ void EditNote(QWidget* owner, const QString& caption, const QString& key, QWidge
 
 void TFm990SchM::sb30Click()
 {
-    EditNote(this, u"Contributions with 3 year holding period"_s, TDm990SchM::HoldFor3YearsKey,
-             FindControl<QWidget>(this, u"cb30Y"_s));
+    EditSchMNote(this, u"Contributions with 3 year holding period"_s, TDm990SchM::HoldFor3YearsKey,
+                 FindControl<QWidget>(this, u"cb30Y"_s));
     ShowExplained();
 }
 
 void TFm990SchM::sb32Click()
 {
-    EditNote(this, u"3rd party solicitation, selling or processing of noncash contribs"_s, TDm990SchM::Hired3pKey,
-             FindControl<QWidget>(this, u"cb32Y"_s));
+    EditSchMNote(this, u"3rd party solicitation, selling or processing of noncash contribs"_s, TDm990SchM::Hired3pKey,
+                 FindControl<QWidget>(this, u"cb32Y"_s));
     ShowExplained();
 }
 
 void TFm990SchM::sb33Click()
 {
-    EditNote(this, u"A zero amount was reported on the following line(s) because:"_s, TDm990SchM::ZeroAmountKey,
-             SEdit52);
-    UpdateAttached(Explained(TDm990SchM::ZeroAmountKey), SEdit52);
+    EditSchMNote(this, u"A zero amount was reported on the following line(s) because:"_s, TDm990SchM::ZeroAmountKey,
+                 SEdit52);
+    UpdateAttached(SchMExplained(TDm990SchM::ZeroAmountKey), SEdit52);
 }

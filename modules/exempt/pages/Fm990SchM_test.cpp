@@ -4,6 +4,7 @@
 // the explained answers show bold, and a cancelled dialog restores the list
 // and the totals.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/Fm990SchM.h"
 #include "modules/exempt/pages/FmDg990SchMOther.h"
 
@@ -26,8 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

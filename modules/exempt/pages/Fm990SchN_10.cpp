@@ -23,7 +23,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990SchN_10", [](QWidget* parent) -> QWidget* { return new TFm990SchN_10(parent); });
+const TVelmoClass RegisteredFm990SchN_10(u"TFm990SchN_10", [](QWidget* parent) -> QWidget* { return new TFm990SchN_10(parent); });
 
 const QString kAsset = u"Dm990SchN.soSchN."_s;
 const QString kAnswer = u"Dm990SchN."_s;

@@ -21,6 +21,7 @@
 #include "modules/exempt/pages/SchPageParts.h"
 #include "modules/exempt/pages/Fm990TDialogs.h"
 #include "modules/exempt/pages/FmDgProxyTax.h"
+#include "modules/exempt/pages/T990Pages.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QAbstractButton>
@@ -31,24 +32,16 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered20(u"TFm990T", [](QWidget* parent) -> QWidget* { return new TFm990T(parent); });
-const TVelmoClass Registered21(u"TFm990T_21", [](QWidget* parent) -> QWidget* { return new TFm990T_21(parent); });
-const TVelmoClass Registered23(u"TFm990T_23", [](QWidget* parent) -> QWidget* { return new TFm990T_23(parent); });
+const TVelmoClass RegisteredFm990T(u"TFm990T", [](QWidget* parent) -> QWidget* { return new TFm990T(parent); });
+const TVelmoClass RegisteredFm990T_21(u"TFm990T_21", [](QWidget* parent) -> QWidget* { return new TFm990T_21(parent); });
+const TVelmoClass RegisteredFm990T_23(u"TFm990T_23", [](QWidget* parent) -> QWidget* { return new TFm990T_23(parent); });
 
-// Amounts of 13 digits still show whole, separators included.
-constexpr int AmountChars = 15;
-
-QString Dm(const QString& element) { return u"Dm990T."_s + element; }
-
-TControlDef Money(const QString& name, const QString& element) { return Amount(name, Dm(element)).Chars(AmountChars); }
-// A figure the computation gives: shown, never typed, passed over by Tab.
-TControlDef Shown(const QString& name, const QString& element) { return Money(name, element).Display(); }
 // A figure that comes from a detail: read-only, but the detail key reaches it.
 TControlDef Detailed(const QString& name, const QString& path, const QString& button, std::function<void()> open)
 {
-    return Amount(name, path).Chars(AmountChars).Read().Detail(button).EnterDetail([open](TSEdit*) { open(); });
+    return Amount(name, path).Chars(kT990AmountChars).Read().Detail(button).EnterDetail([open](TSEdit*) { open(); });
 }
-TControlDef Text(const QString& caption, const QString& name = {}) { return Label(name, caption); }
+TControlDef TextLabel(const QString& caption, const QString& name = {}) { return Label(name, caption); }
 
 // The trust Schedule D's choice of tax method, "D" for the Schedule D
 // worksheet; empty for the rate schedule.
@@ -97,61 +90,71 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
     std::vector<TRowDef> part1 = {
         Row(u"1 && 3  Total unrelated business taxable income computed from all unrelated trades or businesses "
             u"(Schedule A)"_s,
-            {Detailed(u"edSchA"_s, Dm(u"ceT1AllUnrelated"_s), u"sbSchA"_s, on(&TFm990TPage::sbSchAClick))})
+            {Detailed(u"edSchA"_s, T990Path(u"ceT1AllUnrelated"_s), u"sbSchA"_s, on(&TFm990TPage::sbSchAClick))})
             .Across(),
         Row(u"2  Reserved"_s, {}),
         Row(u"4  Charitable contributions (10% limit for Corporations)"_s,
-            {Check(u"cbPrint"_s, Dm(u"cePrintCharContrib"_s), u"Print calculation"_s).To(&cbPrint)}),
+            {Check(u"cbPrint"_s, T990Path(u"cePrintCharContrib"_s), u"Print calculation"_s).To(&cbPrint)}),
         Row(u"      Current year contributions:"_s,
-            {Detailed(u"SEdit59"_s, Dm(u"ceT1From8283"_s), u"SpeedButton14"_s, on(&TFm990TPage::SpeedButton14Click)),
-             Text(u"Override:"_s), Money(u"SEdit40"_s, u"ceT1ContribOvr"_s), Shown(u"SEdit61"_s, u"ceT1Contrib"_s)}),
+            {Detailed(u"SEdit59"_s, T990Path(u"ceT1From8283"_s), u"SpeedButton14"_s,
+                      on(&TFm990TPage::SpeedButton14Click)),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit40"_s, u"ceT1ContribOvr"_s),
+             T990Shown(u"SEdit61"_s, u"ceT1Contrib"_s)}),
         Row(u"      Prior year carryover:"_s,
             {Detailed(u"edPYContrib"_s, u"Dm8283.ce8283ContribCOAll"_s, u"sbPYContrib"_s,
                       on(&TFm990TPage::sbPYContribClick)),
-             Text(u"Excess contribs:"_s, u"lbExcess"_s), Shown(u"edExcess"_s, u"ceT1ContribExcess"_s)}),
+             TextLabel(u"Excess contribs:"_s, u"lbExcess"_s), T990Shown(u"edExcess"_s, u"ceT1ContribExcess"_s)}),
         Row(u"5  Total unrelated business taxable income before Net operating losses."_s,
-            {Shown(u"SEdit41"_s, u"ceT2BeforeNOL"_s)}),
+            {T990Shown(u"SEdit41"_s, u"ceT2BeforeNOL"_s)}),
         Row(u"6  Deduction for NOL arising in tax years beginning before January 1, 2018"_s,
-            {Detailed(u"SEdit42"_s, Dm(u"ceT1NOLClc"_s), u"sbNOL"_s, on(&TFm990TPage::sbNOLClick)),
-             Text(u"Override:"_s), Money(u"SEdit37"_s, u"ceT1NOLOvr"_s), Shown(u"SEdit43"_s, u"ceT1NOL"_s)}),
-        Row(u"7  Total UBTI before specific deduction. Line 5 - line 6"_s, {Shown(u"SEdit38"_s, u"ceT1BeforeSpec"_s)}),
+            {Detailed(u"SEdit42"_s, T990Path(u"ceT1NOLClc"_s), u"sbNOL"_s, on(&TFm990TPage::sbNOLClick)),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit37"_s, u"ceT1NOLOvr"_s),
+             T990Shown(u"SEdit43"_s, u"ceT1NOL"_s)}),
+        Row(u"7  Total UBTI before specific deduction. Line 5 - line 6"_s,
+            {T990Shown(u"SEdit38"_s, u"ceT1BeforeSpec"_s)}),
         Row(u"8  Specific deduction"_s,
-            {Money(u"SEdit56"_s, u"ceTSpecDedSmall"_s), Text(u"if greater than $1,000:"_s),
-             Detailed(u"SEdit63"_s, Dm(u"ceTSpecDedBig"_s), u"SpeedButton15"_s, on(&TFm990TPage::SpeedButton15Click)),
-             Shown(u"SEdit64"_s, u"ceT1SpecDed"_s)}),
+            {T990Money(u"SEdit56"_s, u"ceTSpecDedSmall"_s), TextLabel(u"if greater than $1,000:"_s),
+             Detailed(u"SEdit63"_s, T990Path(u"ceTSpecDedBig"_s), u"SpeedButton15"_s,
+                      on(&TFm990TPage::SpeedButton15Click)),
+             T990Shown(u"SEdit64"_s, u"ceT1SpecDed"_s)}),
         Row(u"9  Trusts.  Section 199A deduction.  (see instructions)"_s,
-            {Detailed(u"SEdit57"_s, Dm(u"ceTSec199AClc"_s), u"SpeedButton11"_s, on(&TFm990TPage::SpeedButton11Click)),
-             Text(u"Override:"_s), Money(u"SEdit52"_s, u"ceTSec199AOvr"_s), Shown(u"SEdit1"_s, u"ceTSec199A"_s)}),
-        Row(u"10  Total deductions.  Add lines 8 and 9"_s, {Shown(u"SEdit2"_s, u"ceTTotalDeduc"_s)}),
-        Row(u"11  Unrelated business taxable income"_s, {Shown(u"SEdit58"_s, u"ceT1UBTI"_s)}),
+            {Detailed(u"SEdit57"_s, T990Path(u"ceTSec199AClc"_s), u"SpeedButton11"_s,
+                      on(&TFm990TPage::SpeedButton11Click)),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit52"_s, u"ceTSec199AOvr"_s),
+             T990Shown(u"SEdit1"_s, u"ceTSec199A"_s)}),
+        Row(u"10  Total deductions.  Add lines 8 and 9"_s, {T990Shown(u"SEdit2"_s, u"ceTTotalDeduc"_s)}),
+        Row(u"11  Unrelated business taxable income"_s, {T990Shown(u"SEdit58"_s, u"ceT1UBTI"_s)}),
     };
 
     // ---- Part 2
     const auto proxyDetail = [this](TSEdit*) { Guard(&TFm990TPage::SpeedButton12Click); };
     std::vector<TRowDef> part2 = {
-        Row({Check(u"cbProxy"_s, Dm(u"ceGenTProxyTaxOnly"_s), u"Liable for Proxy Tax only"_s)
+        Row({Check(u"cbProxy"_s, T990Path(u"ceGenTProxyTaxOnly"_s), u"Liable for Proxy Tax only"_s)
                  .Click([this](TQoCheckBox*) { cbProxyClick(); }),
-             Text(u"Complete lines 3 and 7 and Part 3"_s, u"lbProxy"_s).Hidden().To(&lbProxy)}),
+             TextLabel(u"Complete lines 3 and 7 and Part 3"_s, u"lbProxy"_s).Hidden().To(&lbProxy)}),
         Row(u"1  Organizations Taxable as Corporations.  Multiply Part 1, line 11 by 21%"_s,
-            {Shown(u"SEdit5"_s, u"ceT2CorpTax"_s)}),
+            {T990Shown(u"SEdit5"_s, u"ceT2CorpTax"_s)}),
         Row(u"2  Trusts Taxable at Trust Rates:"_s,
-            {Text(u"X"_s, u"lbTrustTax"_s).Hidden().To(&lbTrustTax), Text(u"Tax rate schedule"_s),
-             Text(u"X"_s, u"lbSchD"_s).Hidden().To(&lbSchD), Text(u"Schedule D"_s),
-             Shown(u"SEdit6"_s, u"ceT2TrustTax"_s)}),
+            {TextLabel(u"X"_s, u"lbTrustTax"_s).Hidden().To(&lbTrustTax), TextLabel(u"Tax rate schedule"_s),
+             TextLabel(u"X"_s, u"lbSchD"_s).Hidden().To(&lbSchD), TextLabel(u"Schedule D"_s),
+             T990Shown(u"SEdit6"_s, u"ceT2TrustTax"_s)}),
         Row(u"3  Proxy tax"_s,
-            {Money(u"SEdit62"_s, u"cePrxTaxClc"_s).Read().EnterDetail(proxyDetail).Detail(u"SpeedButton12"_s),
-             Text(u"Override:"_s), Money(u"SEdit60"_s, u"ceT2ProxyTax"_s).EnterDetail(proxyDetail),
-             Shown(u"SEdit7"_s, u"cePrxTax"_s).EnterDetail(proxyDetail)}),
+            {T990Money(u"SEdit62"_s, u"cePrxTaxClc"_s).Read().EnterDetail(proxyDetail).Detail(u"SpeedButton12"_s),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit60"_s, u"ceT2ProxyTax"_s).EnterDetail(proxyDetail),
+             T990Shown(u"SEdit7"_s, u"cePrxTax"_s).EnterDetail(proxyDetail)}),
         Row(u"4  Other tax amounts"_s,
-            {Detailed(u"SEdit14"_s, Dm(u"ceTOtherTaxes"_s), u"SpeedButton5"_s, on(&TFm990TPage::SpeedButton5Click))}),
+            {Detailed(u"SEdit14"_s, T990Path(u"ceTOtherTaxes"_s), u"SpeedButton5"_s,
+                      on(&TFm990TPage::SpeedButton5Click))}),
         Row(y23 ? u"5  Alternative minimum tax"_s : u"5  Alternative minimum tax (Trusts only)"_s,
-            {Text(u"Form 1041, Schedule I"_s, y23 ? u"lbAMT"_s : u"GenLabel123"_s).To(&lbAMT),
-             Detailed(u"SEdit46"_s, Dm(u"ce990TAltMinClc"_s), u"SpeedButton6"_s, on(&TFm990TPage::SpeedButton6Click)),
-             Text(u"Override:"_s), Money(u"SEdit8"_s, u"ceT2AltMin"_s), Shown(u"SEdit45"_s, u"ce990TAltMin"_s)}),
+            {TextLabel(u"Form 1041, Schedule I"_s, y23 ? u"lbAMT"_s : u"GenLabel123"_s).To(&lbAMT),
+             Detailed(u"SEdit46"_s, T990Path(u"ce990TAltMinClc"_s), u"SpeedButton6"_s,
+                      on(&TFm990TPage::SpeedButton6Click)),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit8"_s, u"ceT2AltMin"_s),
+             T990Shown(u"SEdit45"_s, u"ce990TAltMin"_s)}),
         Row(u"6  Tax on non-compliant facility income (see instructions)"_s,
-            {Money(u"SEdit36"_s, u"ceT2NonCompFacil"_s)}),
-        Row(u"7  Total"_s, {Shown(u"SEdit9"_s, u"ceT2SubTot"_s)}),
-        Row({Check(u"cbOthTaxOnly"_s, Dm(u"ceGenTOthTaxOnly"_s),
+            {T990Money(u"SEdit36"_s, u"ceT2NonCompFacil"_s)}),
+        Row(u"7  Total"_s, {T990Shown(u"SEdit9"_s, u"ceT2SubTot"_s)}),
+        Row({Check(u"cbOthTaxOnly"_s, T990Path(u"ceGenTOthTaxOnly"_s),
                    u"Required to file because of \"Other tax liability\" on line 3"_s)
                  .Click([this](TQoCheckBox*) { cbProxyClick(); })}),
     };
@@ -159,10 +162,10 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
     // ---- Part 3
     std::vector<TRowDef> part3;
     if (y20) {
-        part3.push_back(Row(u"1a  Foreign tax credit"_s, {Money(u"SEdit10"_s, u"ceT2ForTaxCred"_s)}));
+        part3.push_back(Row(u"1a  Foreign tax credit"_s, {T990Money(u"SEdit10"_s, u"ceT2ForTaxCred"_s)}));
     } else {
         // The corporate edit keeps its name on every layout: the e-file checks jump to it.
-        TControlDef corporate = Money(u"SEdit10"_s, u"ceT2ForTaxCred"_s);
+        TControlDef corporate = T990Money(u"SEdit10"_s, u"ceT2ForTaxCred"_s);
         // From 2023 the corporation's credit is Form 1118's, which the
         // computation writes here: the line shows it and leads to the form
         // rather than take an entry the next recalculation would replace.
@@ -170,96 +173,102 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
             corporate.Read().Detail(u"sb1118"_s).EnterDetail([this](TSEdit*) { Guard(&TFm990TPage::sb1118Click); });
         part3.push_back(Row(u"1a  Foreign tax credit      Corporations:"_s, {corporate}));
         part3.push_back(Row(u"      Estates and trusts:"_s,
-                            {Money(u"SEdit69"_s, u"ce990TFrom1116"_s).EnterDetail([this](TSEdit*) {
+                            {T990Money(u"SEdit69"_s, u"ce990TFrom1116"_s).EnterDetail([this](TSEdit*) {
                                  Guard(&TFm990TPage::SpeedButton16Click);
                              }),
                              button(u"SpeedButton16"_s, &TFm990TPage::SpeedButton16Click),
-                             Shown(u"SEdit68"_s, u"ce990TFrgnTaxCred"_s)}));
+                             T990Shown(u"SEdit68"_s, u"ce990TFrgnTaxCred"_s)}));
     }
-    part3.push_back(Row(u"1b  Other credits"_s, {Money(u"SEdit11"_s, u"ceT2OthCred"_s)}));
+    part3.push_back(Row(u"1b  Other credits"_s, {T990Money(u"SEdit11"_s, u"ceT2OthCred"_s)}));
     part3.push_back(Row(u"1c  General business credit (Form 3800)"_s,
-                        {Detailed(u"SEdit12"_s, Dm(u"ceT2BusCred"_s), u"SpeedButton1"_s,
+                        {Detailed(u"SEdit12"_s, T990Path(u"ceT2BusCred"_s), u"SpeedButton1"_s,
                                   on(&TFm990TPage::SpeedButton1Click))}));
     part3.push_back(
         Row(u"1d  Credit for prior year minimum tax (Form 8801 or 8827)"_s,
-            {Text(u"8801:"_s, u"GenLabel124"_s),
-             Detailed(u"SEdit48"_s, Dm(u"ceT2From8801"_s), u"SpeedButton8"_s, on(&TFm990TPage::SpeedButton8Click)),
-             Text(u"8827:"_s, u"GenLabel125"_s),
-             Detailed(u"SEdit50"_s, Dm(u"ceT2From8827"_s), u"SpeedButton9"_s, on(&TFm990TPage::SpeedButton9Click)),
-             Text(u"Override:"_s), Money(u"SEdit13"_s, u"ceT2PriorMinTaxOvr"_s)}));
-    part3.push_back(Row(u"1e  Total credits"_s, {Shown(u"SEdit15"_s, u"ceT2TotCred"_s)}));
-    part3.push_back(Row(u"2  Subtract line 1e from Part 2, line 7"_s, {Shown(u"SEdit44"_s, u"ceT2TaxAfterCred"_s)}));
+            {TextLabel(u"8801:"_s, u"GenLabel124"_s),
+             Detailed(u"SEdit48"_s, T990Path(u"ceT2From8801"_s), u"SpeedButton8"_s,
+                      on(&TFm990TPage::SpeedButton8Click)),
+             TextLabel(u"8827:"_s, u"GenLabel125"_s),
+             Detailed(u"SEdit50"_s, T990Path(u"ceT2From8827"_s), u"SpeedButton9"_s,
+                      on(&TFm990TPage::SpeedButton9Click)),
+             TextLabel(u"Override:"_s), T990Money(u"SEdit13"_s, u"ceT2PriorMinTaxOvr"_s)}));
+    part3.push_back(Row(u"1e  Total credits"_s, {T990Shown(u"SEdit15"_s, u"ceT2TotCred"_s)}));
+    part3.push_back(Row(u"2  Subtract line 1e from Part 2, line 7"_s,
+                        {T990Shown(u"SEdit44"_s, u"ceT2TaxAfterCred"_s)}));
     part3.push_back(Row(u"3  Other taxes:      Form 4255:"_s,
-                        {Detailed(u"SEdit16"_s, Dm(u"ceT24255"_s), u"SpeedButton4"_s,
+                        {Detailed(u"SEdit16"_s, T990Path(u"ceT24255"_s), u"SpeedButton4"_s,
                                   on(&TFm990TPage::SpeedButton4Click)),
-                         Text(u"Form 8611:"_s), Money(u"SEdit17"_s, u"ceT28611"_s)}));
-    part3.push_back(Row(u"      Form 8697:"_s, {Money(u"SEdit18"_s, u"ceT28697"_s), Text(u"Form 8866:"_s),
-                                               Money(u"SEdit19"_s, u"ceT28866"_s)}));
-    part3.push_back(Row(u"      Other:"_s, {Detailed(u"SEdit20"_s, Dm(u"ceT2OthTaxes"_s), u"sbOthTax"_s,
+                         TextLabel(u"Form 8611:"_s), T990Money(u"SEdit17"_s, u"ceT28611"_s)}));
+    part3.push_back(Row(u"      Form 8697:"_s, {T990Money(u"SEdit18"_s, u"ceT28697"_s), TextLabel(u"Form 8866:"_s),
+                                               T990Money(u"SEdit19"_s, u"ceT28866"_s)}));
+    part3.push_back(Row(u"      Other:"_s, {Detailed(u"SEdit20"_s, T990Path(u"ceT2OthTaxes"_s), u"sbOthTax"_s,
                                                      on(&TFm990TPage::sbOthTaxClick)),
-                                            Shown(u"SEdit21"_s, u"ceT2TotOthTaxes"_s)}));
-    part3.push_back(Row(u"4  Total tax"_s, {Shown(u"SEdit47"_s, u"ceT2TotTax"_s)}));
+                                            T990Shown(u"SEdit21"_s, u"ceT2TotOthTaxes"_s)}));
+    part3.push_back(Row(u"4  Total tax"_s, {T990Shown(u"SEdit47"_s, u"ceT2TotTax"_s)}));
     part3.push_back(Row(u"      Check here if line 4 includes the tax previously deferred under section 1294"_s,
-                        {Check(u"cbDeferred"_s, Dm(u"ceTInclDeferred"_s), QString()),
-                         Money(u"SEdit3"_s, u"ceTDeferredTax"_s)}));
-    part3.push_back(Row({Text(QString(), u"GenLabel94"_s).To(&GenLabel94), Money(u"SEdit39"_s, u"ceT2965TaxLiab"_s)}));
-    part3.push_back(Row({Text(QString(), u"GenLabel49"_s).To(&GenLabel49),
-                         Money(u"SEdit22"_s, u"ceT2PriorOverPayment"_s)}));
-    part3.push_back(Row({Text(QString(), u"GenLabel51"_s).To(&GenLabel51),
-                         Money(u"SEdit23"_s, u"ceT2EstTax"_s)
+                        {Check(u"cbDeferred"_s, T990Path(u"ceTInclDeferred"_s), QString()),
+                         T990Money(u"SEdit3"_s, u"ceTDeferredTax"_s)}));
+    part3.push_back(Row({TextLabel(QString(), u"GenLabel94"_s).To(&GenLabel94),
+                         T990Money(u"SEdit39"_s, u"ceT2965TaxLiab"_s)}));
+    part3.push_back(Row({TextLabel(QString(), u"GenLabel49"_s).To(&GenLabel49),
+                         T990Money(u"SEdit22"_s, u"ceT2PriorOverPayment"_s)}));
+    part3.push_back(Row({TextLabel(QString(), u"GenLabel51"_s).To(&GenLabel51),
+                         T990Money(u"SEdit23"_s, u"ceT2EstTax"_s)
                              .Read()
                              .Detail(u"SpeedButton2"_s)
                              .EnterDetail([this](TSEdit*) { Guard(&TFm990TPage::SpeedButton2Click); })}));
     part3.push_back(Row(u"6c  Tax deposited with Form 8868"_s,
-                        {Detailed(u"SEdit24"_s, Dm(u"ceT28868Tax"_s), u"SpeedButton3"_s,
+                        {Detailed(u"SEdit24"_s, T990Path(u"ceT28868Tax"_s), u"SpeedButton3"_s,
                                   on(&TFm990TPage::SpeedButton3Click))}));
     part3.push_back(Row(u"6d  Foreign organizations - Tax paid or withheld at source"_s,
-                        {Money(u"SEdit25"_s, u"ceT2ForeignWH"_s)}));
-    part3.push_back(Row(u"6e  Backup withholding"_s, {Money(u"SEdit26"_s, u"ceT2BackupWH"_s)}));
+                        {T990Money(u"SEdit25"_s, u"ceT2ForeignWH"_s)}));
+    part3.push_back(Row(u"6e  Backup withholding"_s, {T990Money(u"SEdit26"_s, u"ceT2BackupWH"_s)}));
     part3.push_back(Row(u"6f  Cred for small employer health insurance premiums (Form 8941)"_s,
-                        {Detailed(u"SEdit55"_s, Dm(u"ceT2SmallEmpHIclc"_s), u"SpeedButton13"_s,
+                        {Detailed(u"SEdit55"_s, T990Path(u"ceT2SmallEmpHIclc"_s), u"SpeedButton13"_s,
                                   on(&TFm990TPage::SpeedButton13Click)),
-                         Text(u"Override:"_s), Money(u"SEdit53"_s, u"ceT2SmallEmpHIovr"_s),
-                         Shown(u"SEdit54"_s, u"ceT2SmallEmpHI"_s)}));
+                         TextLabel(u"Override:"_s), T990Money(u"SEdit53"_s, u"ceT2SmallEmpHIovr"_s),
+                         T990Shown(u"SEdit54"_s, u"ceT2SmallEmpHI"_s)}));
     const auto form2439 = [&] {
-        return Detailed(u"ed2439"_s, Dm(u"ceT22439"_s), u"SpeedButton10"_s, on(&TFm990TPage::SpeedButton10Click));
+        return Detailed(u"ed2439"_s, T990Path(u"ceT22439"_s), u"SpeedButton10"_s, on(&TFm990TPage::SpeedButton10Click));
     };
     const auto form4136 = [&] {
-        return Detailed(u"SEdit65"_s, Dm(u"ceT24136Clc"_s), u"sb4136"_s, on(&TFm990TPage::sb4136Click));
+        return Detailed(u"SEdit65"_s, T990Path(u"ceT24136Clc"_s), u"sb4136"_s, on(&TFm990TPage::sb4136Click));
     };
     const auto otherCredits = [&] {
-        return Detailed(u"SEdit27"_s, Dm(u"ceT2OtherCred"_s), u"SpeedButton7"_s, on(&TFm990TPage::SpeedButton7Click));
+        return Detailed(u"SEdit27"_s, T990Path(u"ceT2OtherCred"_s), u"SpeedButton7"_s,
+                        on(&TFm990TPage::SpeedButton7Click));
     };
     if (y23) {
         part3.push_back(Row(u"6g  Elective payments election amount from Form 3800"_s,
-                            {Detailed(u"ed3800"_s, Dm(u"ceT23800Payment"_s), u"sb3800"_s,
+                            {Detailed(u"ed3800"_s, T990Path(u"ceT23800Payment"_s), u"sb3800"_s,
                                       on(&TFm990TPage::sb3800Click))}));
         part3.push_back(Row(u"6h  Payments from Form 2439"_s, {form2439()}));
         part3.push_back(Row(u"6i  Credit from Form 4136"_s, {form4136()}));
         part3.push_back(Row(u"6j  Other (see instructions)"_s, {otherCredits()}));
     } else {
         part3.push_back(Row(u"6g  Other credits and payments:      Form 2439:"_s, {form2439()}));
-        part3.push_back(Row(u"      Form 4136:"_s, {form4136(), Money(u"SEdit49"_s, u"ceT24136Ovr"_s).Hidden()}));
-        part3.push_back(Row(u"      Other:"_s, {otherCredits(), Shown(u"SEdit51"_s, u"ceT2OtherCredTot"_s)}));
+        part3.push_back(Row(u"      Form 4136:"_s, {form4136(), T990Money(u"SEdit49"_s, u"ceT24136Ovr"_s).Hidden()}));
+        part3.push_back(Row(u"      Other:"_s, {otherCredits(), T990Shown(u"SEdit51"_s, u"ceT2OtherCredTot"_s)}));
     }
-    part3.push_back(Row(u"7  Total payments"_s, {Shown(u"SEdit29"_s, u"ceT2Payments"_s)}));
+    part3.push_back(Row(u"7  Total payments"_s, {T990Shown(u"SEdit29"_s, u"ceT2Payments"_s)}));
     std::vector<TControlDef> penalty = {
-        Detailed(u"SEdit30"_s, Dm(u"ceT2Penalty"_s), u"sb2220"_s, on(&TFm990TPage::sb2220Click))};
+        Detailed(u"SEdit30"_s, T990Path(u"ceT2Penalty"_s), u"sb2220"_s, on(&TFm990TPage::sb2220Click))};
     if (!y20) {
         penalty.push_back(Check(u"cbHurricane"_s, u"DmNClc.ceUseHurricaneDueDate"_s,
                                 u"Qualifies for FEMA filing relief"_s)
                               .Hidden()
                               .To(&cbHurricane));
-        penalty.push_back(Text(u"Due on:"_s, u"lbDue"_s).Hidden().To(&lbDue));
+        penalty.push_back(TextLabel(u"Due on:"_s, u"lbDue"_s).Hidden().To(&lbDue));
         penalty.push_back(Date(u"edDue"_s).Length(8).Display().Hidden().To(&edDue));
     }
     part3.push_back(Row(u"8  Estimated tax penalty (Form 2220)"_s, std::move(penalty)));
-    part3.push_back(Row(u"9  Tax due.  Line 4 + line 5 + line 8 - line 7"_s, {Shown(u"SEdit31"_s, u"ceT2TaxDue"_s)}));
+    part3.push_back(Row(u"9  Tax due.  Line 4 + line 5 + line 8 - line 7"_s,
+                        {T990Shown(u"SEdit31"_s, u"ceT2TaxDue"_s)}));
     part3.push_back(Row(u"10  Overpayment  line 7 - Line 4 - line 5 - line 8"_s,
-                        {Shown(u"SEdit32"_s, u"ceT2OverPayment"_s)}));
+                        {T990Shown(u"SEdit32"_s, u"ceT2OverPayment"_s)}));
     part3.push_back(Row(u"11  Enter amount to be:   Credited to estimated tax:"_s,
-                        {Money(u"SEdit28"_s, u"ceT2Credited"_s), Text(u"Refunded:"_s),
-                         Shown(u"SEdit33"_s, u"ceT2Refund"_s)}));
+                        {T990Money(u"SEdit28"_s, u"ceT2Credited"_s), TextLabel(u"Refunded:"_s),
+                         T990Shown(u"SEdit33"_s, u"ceT2Refund"_s)}));
 
     // ---- Part 4
     const auto acctMethNote = [this] {
@@ -270,10 +279,10 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
     const auto acctMethRows = [&](const QString& a, const QString& b, const QString& explain) {
         return std::vector<TRowDef>{
             SchPageParts::Ask(a + u"  Did the organization change its method of accounting?"_s, u"cb4aY"_s,
-                              u"cb4aN"_s, Dm(u"ceTAcctMethChg"_s)),
+                              u"cb4aN"_s, T990Path(u"ceTAcctMethChg"_s)),
             SchPageParts::Ask(b + u"  If \"Yes\", has the org described the change on Form 990, 990EZ, 990PF or "
                                   u"1128?"_s,
-                              u"cb4bY"_s, u"cb4bN"_s, Dm(u"ceTAcctMethDesc"_s)),
+                              u"cb4bY"_s, u"cb4bN"_s, T990Path(u"ceTAcctMethDesc"_s)),
             Row(u"      If "_s + b + u" is \"No\", please explain:"_s + explain, {acctMethNote()}),
         };
     };
@@ -282,21 +291,21 @@ TFm990TPage::TFm990TPage(QWidget* parent, const QString& className, TLayout layo
         SchPageParts::Ask(u"1  At any time during the calendar year, did the organization have an interest in or a "
                           u"signature or other authority over a financial account (bank, securities, or other) in a "
                           u"foreign country?"_s,
-                          u"QoCheckBox6"_s, u"QoCheckBox8"_s, Dm(u"ceT2ForAcct"_s)),
+                          u"QoCheckBox6"_s, u"QoCheckBox8"_s, T990Path(u"ceT2ForAcct"_s)),
         Row(u"      If \"Yes,\" enter the name of the foreign country here:"_s,
-            {Edit(u"SEdit34"_s, Dm(u"ceT2ForCountry"_s)).Length(45)}),
+            {Edit(u"SEdit34"_s, T990Path(u"ceT2ForCountry"_s)).Length(45)}),
         SchPageParts::Ask(u"2  During the tax year, did the organization receive a distribution from, or was it the "
                           u"grantor of, or transferor to, a foreign trust?"_s,
-                          u"QoCheckBox1"_s, u"QoCheckBox2"_s, Dm(u"ceT2ForTrust"_s)),
+                          u"QoCheckBox1"_s, u"QoCheckBox2"_s, T990Path(u"ceT2ForTrust"_s)),
         Row(u"3  Enter the amount of tax-exempt interest received or accrued during the tax year"_s,
-            {Money(u"SEdit35"_s, u"ceT2Exempt"_s)}),
+            {T990Money(u"SEdit35"_s, u"ceT2Exempt"_s)}),
     };
     if (y20) {
         for (TRowDef& row : acctMethRows(u"4a"_s, u"4b"_s, QString()))
             part4.push_back(std::move(row));
     } else {
         part4.push_back(Row(u"4  Enter available pre-2018 NOL carryovers here"_s,
-                            {Shown(u"SEdit66"_s, u"ceNOLTotCarryover"_s), nolButton(u"sbNOL2"_s)}));
+                            {T990Shown(u"SEdit66"_s, u"ceNOLTotCarryover"_s), nolButton(u"sbNOL2"_s)}));
         part4.push_back(Row(u"5  Post-2017 NOL carryovers."_s,
                             {Edit(u"SEdit67"_s).Display().Chars(10).To(&SEdit67), nolButton(u"sbNOL3"_s)}));
         if (y23) {

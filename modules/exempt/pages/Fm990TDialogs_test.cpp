@@ -5,6 +5,7 @@
 // back, the average basis bound to its property, the set-asides of the
 // current investment line and the directly connected deductions' list.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/FmDgSchADirConnDeducs.h"
 #include "modules/exempt/pages/FmDgSchASetAsides.h"
 #include "modules/exempt/pages/FmDgT3AcqDebt_20.h"
@@ -25,8 +26,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/pages/SchPageParts.h"
+#include "modules/exempt/pages/T990Pages.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QAbstractButton>
@@ -20,9 +21,7 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990TGen_20", [](QWidget* parent) -> QWidget* { return new TFm990TGen_20(parent); });
-
-QString Dm(const QString& element) { return u"Dm990T."_s + element; }
+const TVelmoClass RegisteredFm990TGen_20(u"TFm990TGen_20", [](QWidget* parent) -> QWidget* { return new TFm990TGen_20(parent); });
 
 // The sections an organization filing Form 990-T may be exempt under, shown
 // with what they cover and stored as the section.
@@ -57,9 +56,9 @@ TFm990TGen_20::TFm990TGen_20(QWidget* parent) : TPageForm(parent)
     const auto widen = [](TQoComboBox* combo) { GenInfo::WidenDropDown(combo); };
     const auto amended = [this](TQoCheckBox*) { cbAmendedClick(); };
     const auto refundBox = [&](const QString& name, const QString& caption, const QString& value) {
-        return Check(name, Dm(u"ceGenTRefundForm"_s), caption).Checked(value).Group(u"RefundForm"_s);
+        return Check(name, T990Path(u"ceGenTRefundForm"_s), caption).Checked(value).Group(u"RefundForm"_s);
     };
-    std::vector<TControlDef> affiliated = YesNo(u"cbYes"_s, u"cbNo"_s, Dm(u"ceGenTAffil"_s));
+    std::vector<TControlDef> affiliated = YesNo(u"cbYes"_s, u"cbNo"_s, T990Path(u"ceGenTAffil"_s));
 
     BuildPage(this, Page(u"Form 990T    General Information"_s, {
         Section(QString(), {
@@ -68,53 +67,54 @@ TFm990TGen_20::TFm990TGen_20(QWidget* parent) : TPageForm(parent)
             Row(u"Year Ended"_s, {Label(u"lbYear"_s).To(&lbYear)}),
         }),
         Section(u"Organization"_s, {
-            Row(u"Exempt under section"_s, {Combo(u"cmExempt"_s, Dm(u"ceGenTExmptSec"_s), ExemptSections())
+            Row(u"Exempt under section"_s, {Combo(u"cmExempt"_s, T990Path(u"ceGenTExmptSec"_s), ExemptSections())
                                                .Mapped()
                                                .Chars(58)
                                                .DropDown(widen)}),
             Row(u"Organization type"_s,
-                {Combo(u"cmOrgType"_s, Dm(u"ceGenTType"_s), {}).Chars(30).To(&cmOrgType).DropDown(widen)}),
+                {Combo(u"cmOrgType"_s, T990Path(u"ceGenTType"_s), {}).Chars(30).To(&cmOrgType).DropDown(widen)}),
             Row(u"Other type of trust"_s,
-                {Combo(u"cmOthTrust"_s, Dm(u"ceGenTOtherType"_s),
+                {Combo(u"cmOthTrust"_s, T990Path(u"ceGenTOtherType"_s),
                        {u"CRT"_s, u"IRA"_s, u"SEP"_s, u"SIMPLE"_s, u"ROTH IRA"_s, u"COVERDELL IRA"_s,
                         u"ARCHER MSA"_s, u"Type in your own"_s})
                      .Chars(20)}),
-            Row({Check(u"cbAddrChg"_s, Dm(u"ceGenTAddrChg"_s), u"Address Change"_s),
-                 Check(u"cbNmChg"_s, Dm(u"ceGenTNameChg"_s), u"Name Change"_s),
-                 Check(u"cbAmended"_s, Dm(u"ceGenTAmended"_s), u"Amended Return"_s).To(&cbAmended).Click(amended),
+            Row({Check(u"cbAddrChg"_s, T990Path(u"ceGenTAddrChg"_s), u"Address Change"_s),
+                 Check(u"cbNmChg"_s, T990Path(u"ceGenTNameChg"_s), u"Name Change"_s),
+                 Check(u"cbAmended"_s, T990Path(u"ceGenTAmended"_s), u"Amended Return"_s).To(&cbAmended).Click(amended),
                  Speed(u"sbAmended"_s).To(&sbAmended).Pressed([this](QAbstractButton*) {
                      GenInfo::Guarded(this, [this] { sbAmendedClick(); });
                  })}),
-            Row({Check(u"cbConsol"_s, Dm(u"ceGenTc3Consol"_s),
+            Row({Check(u"cbConsol"_s, T990Path(u"ceGenTc3Consol"_s),
                        u"Check here if 501(c)(3) is filing a consolidated return with a 501(c)(2) title holding corp"_s)}),
             Row(u"Check here if only filing to claim a"_s,
                 {refundBox(u"cb2439"_s, u"Form 2439 refund"_s, u"2439"_s),
                  refundBox(u"cb3800"_s, u"Form 3800 elective payment"_s, u"3800"_s).To(&cb3800),
                  refundBox(u"cb8941"_s, u"Form 8941 credit"_s, u"8941"_s).Click(amended),
                  refundBox(u"cbBackupWH"_s, u"Backup w/h"_s, u"BackupWH"_s).Click(amended)}),
-            Row(u"Book value of assets at end of year:"_s, {Amount(u"SEdit14"_s, Dm(u"ceGenTBV"_s)).Chars(15)}),
-            Row(u"Group exemption number:"_s, {Edit(u"SEdit1"_s, Dm(u"ceGenTGroupNo"_s)).Length(4)}),
+            Row(u"Book value of assets at end of year:"_s, {Amount(u"SEdit14"_s, T990Path(u"ceGenTBV"_s)).Chars(15)}),
+            Row(u"Group exemption number:"_s, {Edit(u"SEdit1"_s, T990Path(u"ceGenTGroupNo"_s)).Length(4)}),
         }),
         Section(u"Affiliated group"_s, {
             Row(u" Was corp a subsidiary in an affiliated group or a parent-sub controlled group?"_s, affiliated),
             Row(u"If \"Yes\", enter the EIN of the parent corporation:"_s,
-                {Edit(u"SEdit3"_s, Dm(u"ceGenTParentEIN"_s)).Mask(u"99-9999999"_s).Exit([](TSEdit* edit) {
+                {Edit(u"SEdit3"_s, T990Path(u"ceGenTParentEIN"_s)).Mask(u"99-9999999"_s).Exit([](TSEdit* edit) {
                     if (!MaskMatches(edit, u"EIN"_s))
                         Abort();
                 })}),
-            Row(u"and the parent corporations name:"_s, {Edit(u"SEdit2"_s, Dm(u"ceGenTParent"_s)).Length(35)}),
+            Row(u"and the parent corporations name:"_s, {Edit(u"SEdit2"_s, T990Path(u"ceGenTParent"_s)).Length(35)}),
         }),
         Section(u"Books are in care of"_s, {
-            Row({Combo(u"cmBusName"_s, Dm(u"ceGenTBooksTypeOfName"_s), {u"Business Name:"_s, u"Person's Name:"_s}),
-                 Edit(u"SEdit4"_s, Dm(u"ceGenTBooksICO"_s)).Length(35), Label(QString(), u"Phone"_s),
-                 Edit(u"SEdit5"_s, Dm(u"ceGenTBooksTel"_s)).Mask(u"(999)999-9999"_s)}),
-            Row(u"Address:"_s, {Edit(u"QoAddress"_s, Dm(u"ceGenTBooksAddress"_s)).Length(36)}),
+            Row({Combo(u"cmBusName"_s, T990Path(u"ceGenTBooksTypeOfName"_s),
+                       {u"Business Name:"_s, u"Person's Name:"_s}),
+                 Edit(u"SEdit4"_s, T990Path(u"ceGenTBooksICO"_s)).Length(35), Label(QString(), u"Phone"_s),
+                 Edit(u"SEdit5"_s, T990Path(u"ceGenTBooksTel"_s)).Mask(u"(999)999-9999"_s)}),
+            Row(u"Address:"_s, {Edit(u"QoAddress"_s, T990Path(u"ceGenTBooksAddress"_s)).Length(36)}),
             Row(u"City, State, ZIP:"_s,
-                {Edit(u"edCity"_s, Dm(u"ceGenTBooksCity"_s)).Length(27),
-                 StateCombo(u"cmState"_s, Dm(u"ceGenTBooksState"_s)).To(&cmState).Change([this](TQoComboBox*) {
+                {Edit(u"edCity"_s, T990Path(u"ceGenTBooksCity"_s)).Length(27),
+                 StateCombo(u"cmState"_s, T990Path(u"ceGenTBooksState"_s)).To(&cmState).Change([this](TQoComboBox*) {
                      StateChanged();
                  }),
-                 Edit(u"edZip"_s, Dm(u"ceGenTBooksZip"_s)).Mask(u"99999-9999"_s).To(&edZip).Exit(GenInfo::CheckZip),
+                 Edit(u"edZip"_s, T990Path(u"ceGenTBooksZip"_s)).Mask(u"99999-9999"_s).To(&edZip).Exit(GenInfo::CheckZip),
                  Speed(u"sbForeign"_s, u"Foreign address"_s).Hidden().To(&sbForeign).Pressed([this](QAbstractButton*) {
                      GenInfo::Guarded(this, [this] { sbForeignClick(); });
                  })}),

@@ -3,6 +3,7 @@
 // keeps, the lists and boxes the year and the state call for, the forms menu
 // rebuilt only when the taxation changes, and the 990-W's year and entries.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/Fm990TGen_20.h"
 #include "modules/exempt/pages/Fm990W.h"
 
@@ -28,8 +29,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -32,7 +32,7 @@ using Sch990TParts::ActivityPath;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990TSchA", [](QWidget* parent) -> QWidget* { return new TFm990TSchA(parent); });
+const TVelmoClass RegisteredFm990TSchA(u"TFm990TSchA", [](QWidget* parent) -> QWidget* { return new TFm990TSchA(parent); });
 
 const QString kNotesGroup = u"990T Sch A"_s;
 const QString kSchD = u"Schedule D"_s;

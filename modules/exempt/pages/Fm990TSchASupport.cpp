@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/Fm990TSchASupport.h"
 
+#include "modules/exempt/pages/GenInfoCommon.h"
 #include "modules/exempt/pages/Sch990TParts.h"
 
 #include "host/app/TaxInterface.h"
@@ -30,7 +31,7 @@ using Sch990TParts::NestedPath;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990TSchASupport",
+const TVelmoClass RegisteredFm990TSchASupport(u"TFm990TSchASupport",
                              [](QWidget* parent) -> QWidget* { return new TFm990TSchASupport(parent); });
 
 using TSection = TFm990TSchASupport::TSection;
@@ -100,12 +101,6 @@ const std::vector<TListSectionDef>& Sections()
 }
 
 const TListSectionDef& Def(TSection section) { return Sections()[size_t(section)]; }
-
-void CheckZip(TSEdit* edit)
-{
-    if (!GoodZip(edit))
-        Abort();
-}
 
 // A percentage of time or of business use: empty, or a number up to 100.
 void CheckPercent(TSEdit* edit, const QString& field)
@@ -204,7 +199,7 @@ TFm990TSchASupport::TFm990TSchASupport(QWidget* parent) : TPageForm(parent)
             Row(u"   City, state, ZIP:"_s,
                 {text(S::Rents, u"edCityRents"_s, u"City"_s, 27).Exit(update(S::Rents)),
                  StateCombo(u"cmStateRents"_s, NestedPath(u"soRents"_s, u"State"_s)),
-                 Edit(u"edZipRents"_s, NestedPath(u"soRents"_s, u"Zip"_s)).Mask(u"99999-9999"_s).Exit(CheckZip)}),
+                 Edit(u"edZipRents"_s, NestedPath(u"soRents"_s, u"Zip"_s)).Mask(u"99999-9999"_s).Exit(GenInfo::CheckZip)}),
             Row(u"2a  Rent received or accrued: personal property"_s,
                 {in(S::Rents, u"SEdit1"_s, u"Rent1"_s).Exit(update(S::Rents))}),
             Row(u"2b  Rent received or accrued: real and personal property"_s,
@@ -225,7 +220,7 @@ TFm990TSchASupport::TFm990TSchASupport(QWidget* parent) : TPageForm(parent)
             Row(u"   City, state, ZIP:"_s,
                 {text(S::Debt, u"edCityDebt"_s, u"City"_s, 27),
                  StateCombo(u"cmStateDebt"_s, NestedPath(u"soDebt"_s, u"State"_s)),
-                 Edit(u"edZipDebt"_s, NestedPath(u"soDebt"_s, u"Zip"_s)).Mask(u"99999-9999"_s).Exit(CheckZip)}),
+                 Edit(u"edZipDebt"_s, NestedPath(u"soDebt"_s, u"Zip"_s)).Mask(u"99999-9999"_s).Exit(GenInfo::CheckZip)}),
             Row(u"2  Gross income from or allocable to debt-financed property"_s,
                 {in(S::Debt, u"SEdit5"_s, u"Gross"_s).Exit(update(S::Debt))}),
             Row(u"3a  Straight line depreciation"_s,

@@ -5,6 +5,7 @@
 // that reach the fields.
 #include "modules/exempt/pages/Fm990TSchASupport.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 #include "modules/exempt/pages/Sch990TParts.h"
 
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

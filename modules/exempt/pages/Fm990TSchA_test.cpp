@@ -5,6 +5,7 @@
 // shows them, the keys that reach every entry and the buttons that lead on.
 #include "modules/exempt/pages/Fm990TSchA.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/FmDg990TNOL.h"
 #include "modules/exempt/pages/FmDg990TSchA.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
@@ -26,8 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

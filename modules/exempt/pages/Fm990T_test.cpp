@@ -4,6 +4,7 @@
 // reached by Tab and Enter, the dialogs of its lines, its jumps, and the
 // e-file checks' controls present under one name on every layout.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/Fm990T.h"
 #include "modules/exempt/pages/Fm990TDialogs.h"
 
@@ -33,8 +34,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
+#include "modules/exempt/pages/T990Pages.h"
 
 #include <QLabel>
 
@@ -14,18 +15,16 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFm990W", [](QWidget* parent) -> QWidget* { return new TFm990W(parent); });
+const TVelmoClass RegisteredFm990W(u"TFm990W", [](QWidget* parent) -> QWidget* { return new TFm990W(parent); });
 
-constexpr int AmountChars = 15;
-QString Dm(const QString& element) { return u"Dm990T."_s + element; }
 // Entries are whole dollars, shown with separators.
 TControlDef Entry(int n, const QString& element)
 {
-    return Amount(u"SEdit"_s + QString::number(n), Dm(element)).Chars(AmountChars);
+    return Amount(u"SEdit"_s + QString::number(n), T990Path(element)).Chars(kT990AmountChars);
 }
-TControlDef Shown(int n, const QString& element)
+TControlDef ShownEntry(int n, const QString& element)
 {
-    return Amount(u"SEdit"_s + QString::number(n), Dm(element)).Display().Chars(AmountChars);
+    return Amount(u"SEdit"_s + QString::number(n), T990Path(element)).Display().Chars(kT990AmountChars);
 }
 }  // namespace
 
@@ -42,14 +41,14 @@ TFm990W::TFm990W(QWidget* parent) : TPageForm(parent)
         heads.push_back(StatementColumns::Heading(head));
     std::vector<TControlDef> dueDates;
     for (int i = 0; i < 4; ++i)
-        dueDates.push_back(Edit(u"SEdit"_s + QString::number(13 + i), Dm(u"ceWDueDate"_s + QChar(u'A' + i)))
+        dueDates.push_back(Edit(u"SEdit"_s + QString::number(13 + i), T990Path(u"ceWDueDate"_s + QChar(u'A' + i)))
                                .Display()
-                               .Chars(AmountChars));
+                               .Chars(kT990AmountChars));
     const auto byInstalment = [](int first, const QString& prefix, const QString& suffix, bool entry) {
         std::vector<TControlDef> controls;
         for (int i = 0; i < 4; ++i) {
             const QString element = prefix + QChar(u'A' + i) + suffix;
-            controls.push_back(entry ? Entry(first + i, element) : Shown(first + i, element));
+            controls.push_back(entry ? Entry(first + i, element) : ShownEntry(first + i, element));
         }
         return controls;
     };
@@ -59,18 +58,19 @@ TFm990W::TFm990W(QWidget* parent) : TPageForm(parent)
         Section(QString(), {Row({Label(u"lbYear"_s).To(&lbYear)})}),
         Section(u"Tax Computation"_s, {
             Row(u"1  Unrelated business taxable income expected in the tax year"_s, {Entry(1, u"ceWTaxableInc"_s)}),
-            Row(u"2  Tax on the amount on line 1"_s, {Shown(2, u"ceWTax"_s)}),
+            Row(u"2  Tax on the amount on line 1"_s, {ShownEntry(2, u"ceWTax"_s)}),
             Row(u"3  Alternative minimum tax"_s, {Entry(3, u"ceWAltMin"_s)}),
-            Row(u"4  Total (Add lines 2 and 3)"_s, {Shown(4, u"ceWTotalTax"_s)}),
+            Row(u"4  Total (Add lines 2 and 3)"_s, {ShownEntry(4, u"ceWTotalTax"_s)}),
             Row(u"5  Estimated tax credits"_s, {Entry(5, u"ceWEstTaxCred"_s)}),
-            Row(u"6  Balance (Subtract line 5 from line 4)"_s, {Shown(6, u"ceWBalance"_s)}),
+            Row(u"6  Balance (Subtract line 5 from line 4)"_s, {ShownEntry(6, u"ceWBalance"_s)}),
             Row(u"7  Other taxes"_s, {Entry(7, u"ceWOthTaxes"_s)}),
-            Row(u"8  Total (Add lines 6 and 7)"_s, {Shown(8, u"ceWTaxOutstanding"_s)}),
+            Row(u"8  Total (Add lines 6 and 7)"_s, {ShownEntry(8, u"ceWTaxOutstanding"_s)}),
             Row(u"9  Credit for Federal tax paid on fuels"_s, {Entry(9, u"ceWFuelCredit"_s)}),
             Row(u"10a  Subtract line 9 from line 8. (If less than $500, estimated payments not required)"_s,
-                {Shown(10, u"ceWEstTaxClc"_s)}),
+                {ShownEntry(10, u"ceWEstTaxClc"_s)}),
             Row(u"10b  Enter the tax shown on last year's return"_s, {Entry(11, u"ceWPriorTax"_s)}),
-            Row(u"10c  Next year's Estimated Tax.  Enter the smaller of 10a or 10b"_s, {Shown(12, u"ceWEstTax"_s)}),
+            Row(u"10c  Next year's Estimated Tax.  Enter the smaller of 10a or 10b"_s,
+                {ShownEntry(12, u"ceWEstTax"_s)}),
         }),
         Section(u"Installments"_s, {
             Row(QString(), heads),

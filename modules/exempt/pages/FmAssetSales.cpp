@@ -122,11 +122,11 @@ bool TDetailListPage::RowIs(int row, const QString& field, const QString& value)
 
 namespace {
 
-const QString dm = u"DmNClc.soAssetSales."_s;
+const QString kAssetSalesRow = u"DmNClc.soAssetSales."_s;
 
 TControlDef Choice(const QString& name, const QString& field, const QString& caption, const QString& value)
 {
-    return Check(name, dm + field, caption).Checked(value).Group(field);
+    return Check(name, kAssetSalesRow + field, caption).Checked(value).Group(field);
 }
 
 }  // namespace
@@ -151,32 +151,37 @@ TfmAssetSales::TfmAssetSales(QWidget* parent) : TDetailListPage(parent)
                  Label(u"lbGainLoss"_s).To(&lbGainLoss)}),
         }),
         Section(u"Sale"_s, {
-            Row(u"Description:"_s, {Edit(u"SEdit10"_s, dm + u"Desc"_s).Length(29)}),
+            Row(u"Description:"_s, {Edit(u"SEdit10"_s, kAssetSalesRow + u"Desc"_s).Length(29)}),
             Row(u"Type of asset:"_s, {Choice(u"QoCheckBox1"_s, u"AssetType"_s, u"Security"_s, u"S"_s).Click(enabling),
                                       Choice(u"QoCheckBox2"_s, u"AssetType"_s, u"Other"_s, u"O"_s).Click(enabling)}),
-            Row({Check(u"QoCheckBox3"_s, dm + u"PubTrade"_s, u"Check here if a sale of publicly traded securities"_s)
+            Row({Check(u"QoCheckBox3"_s, kAssetSalesRow + u"PubTrade"_s,
+                       u"Check here if a sale of publicly traded securities"_s)
                      .Click(enabling)}),
-            Row(u"Date acquired:"_s, {Date(u"SEdit3"_s, dm + u"DateAcq"_s).Exit([this](TSEdit* e) { SEdit3Exit(e); })}),
-            Row(u"Date sold:"_s, {Date(u"SEdit4"_s, dm + u"DateSold"_s).Exit([this](TSEdit* e) { SEdit4Exit(e); })}),
-            Row(u"How acquired:"_s, {Edit(u"SEdit8"_s, dm + u"HowAcq"_s).Length(29)}),
-            Row(u"Sold to:"_s, {Edit(u"SEdit2"_s, dm + u"SoldTo"_s).Length(29)}),
+            Row(u"Date acquired:"_s,
+                {Date(u"SEdit3"_s, kAssetSalesRow + u"DateAcq"_s).Exit([this](TSEdit* e) { SEdit3Exit(e); })}),
+            Row(u"Date sold:"_s,
+                {Date(u"SEdit4"_s, kAssetSalesRow + u"DateSold"_s).Exit([this](TSEdit* e) { SEdit4Exit(e); })}),
+            Row(u"How acquired:"_s, {Edit(u"SEdit8"_s, kAssetSalesRow + u"HowAcq"_s).Length(29)}),
+            Row(u"Sold to:"_s, {Edit(u"SEdit2"_s, kAssetSalesRow + u"SoldTo"_s).Length(29)}),
             Row(u"Basis determined by:"_s, {Choice(u"ckCash"_s, u"HowBasis"_s, u"Cost"_s, u"C"_s),
                                             Choice(u"ckAccrual"_s, u"HowBasis"_s, u"Value when donated"_s, u"D"_s),
                                             Choice(u"ckOther"_s, u"HowBasis"_s, u"Other"_s, u"O"_s)}),
-            Row(u"Gross sales price:"_s, {Amount(u"SEdit1"_s, dm + u"Price"_s)}),
-            Row(u"Cost or other basis:"_s, {Amount(u"SEdit5"_s, dm + u"Cost"_s)}),
-            Row(u"Depreciation since acquisition:"_s, {Amount(u"SEdit6"_s, dm + u"Depr"_s)}),
-            Row(u"Expenses of sale and improvements:"_s, {Amount(u"SEdit7"_s, dm + u"Exp"_s)}),
-            Row(u"Gain or (loss):"_s, {Amount(u"SEdit9"_s, dm + u"Gain"_s).Display()}),
+            Row(u"Gross sales price:"_s, {Amount(u"SEdit1"_s, kAssetSalesRow + u"Price"_s)}),
+            Row(u"Cost or other basis:"_s, {Amount(u"SEdit5"_s, kAssetSalesRow + u"Cost"_s)}),
+            Row(u"Depreciation since acquisition:"_s, {Amount(u"SEdit6"_s, kAssetSalesRow + u"Depr"_s)}),
+            Row(u"Expenses of sale and improvements:"_s, {Amount(u"SEdit7"_s, kAssetSalesRow + u"Exp"_s)}),
+            Row(u"Gain or (loss):"_s, {Amount(u"SEdit9"_s, kAssetSalesRow + u"Gain"_s).Display()}),
             Row(u"Type of income (for Part VII):"_s,
                 {Choice(u"QoCheckBox4"_s, u"IncomeType"_s, u"Unrelated business income"_s, u"U"_s).Click(enabling),
                  Choice(u"QoCheckBox5"_s, u"IncomeType"_s, u"Excl by sec 512,513 or 514"_s, u"E"_s).Click(enabling),
                  Choice(u"QoCheckBox6"_s, u"IncomeType"_s, u"Related or exempt function income"_s, u"R"_s)
                      .Click(enabling)})
                 .Named(u"Label27"_s),
-            Row(u"Business code:"_s, {Edit(u"SEdit60"_s, dm + u"BsnsCode"_s).Special(u"0123456789"_s).Length(6)})
+            Row(u"Business code:"_s,
+                {Edit(u"SEdit60"_s, kAssetSalesRow + u"BsnsCode"_s).Special(u"0123456789"_s).Length(6)})
                 .Named(u"Label28"_s),
-            Row(u"Exclusion code:"_s, {Edit(u"SEdit58"_s, dm + u"ExclCode"_s).Special(u"0123456789"_s).Length(2)})
+            Row(u"Exclusion code:"_s,
+                {Edit(u"SEdit58"_s, kAssetSalesRow + u"ExclCode"_s).Special(u"0123456789"_s).Length(2)})
                 .Named(u"Label29"_s),
         }),
     }));

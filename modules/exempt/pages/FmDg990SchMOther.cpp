@@ -16,19 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmDg990SchMOther",
+const TVelmoClass RegisteredFmDg990SchMOther(u"TFmDg990SchMOther",
                              [](QWidget* parent) -> QWidget* { return new TFmDg990SchMOther(parent); });
 
-enum TColumn { cDescription, cNumItems, cAmount, cMethod };
+enum TOtherColumn { cDescription, cNumItems, cAmount, cMethod };
 
-const QStringList StatusTexts = {
+const QStringList OtherStatusTexts = {
     u"Type/Description of contribution"_s,
     u"Number of items / Number of contributions"_s,
     u"Value of contribution"_s,
     u"Method of determining noncash contribution amounts"_s,
 };
 
-constexpr int MethodChars = 20;
+constexpr int OtherMethodChars = 20;
 
 // The method is picked from the page's methods or typed.
 class TMethodDelegate final : public QStyledItemDelegate {
@@ -42,7 +42,7 @@ public:
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(SchM::Methods());
-        combo->lineEdit()->setMaxLength(MethodChars);
+        combo->lineEdit()->setMaxLength(OtherMethodChars);
         return combo;
     }
 
@@ -65,7 +65,7 @@ TFmDg990SchMOther::TFmDg990SchMOther(QWidget* parent) : TFmGridDlg(parent)
     HelpContext = 135;
     InsContext = 9042;
     SetColumns({u"Description"_s, u"NumItems"_s, u"Amount"_s, u"Method"_s},
-               {u"Description"_s, u"# of Items"_s, u"Value of contrib"_s, u"Method of valuation"_s}, StatusTexts);
+               {u"Description"_s, u"# of Items"_s, u"Value of contrib"_s, u"Method of valuation"_s}, OtherStatusTexts);
     Grid->SetColumnFormat(cNumItems, ftOrdinal);
     Grid->SetColumnFormat(cAmount, ftInteger);
     Grid->setItemDelegateForColumn(cMethod, new TMethodDelegate(Grid));
@@ -103,7 +103,7 @@ void TFmDg990SchMOther::ChangeStatusBar(int col)
 {
     const int field = col - FixedCols();
     if (field >= cDescription && field <= cMethod) {
-        PnStatusBar->setText(StatusTexts[field]);
+        PnStatusBar->setText(OtherStatusTexts[field]);
         return;
     }
     ShowInformation(u"Unrecognized column number ("_s + QString::number(Grid->currentColumn() - FixedCols()) + u")"_s);

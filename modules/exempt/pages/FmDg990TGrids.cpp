@@ -56,7 +56,7 @@ public:
     }
 };
 
-QString Shown(const QString& total) { return total.isEmpty() ? QString() : AmountDisplay(total); }
+QString ShownTotal(const QString& total) { return total.isEmpty() ? QString() : AmountDisplay(total); }
 
 }  // namespace
 
@@ -156,7 +156,7 @@ TFmDg990TSpecificDed::TFmDg990TSpecificDed(QWidget* parent)
 
 void TFmDg990TSpecificDed::ShowTotals()
 {
-    lbTotal->setText(Shown(static_cast<TclcTSpecificDed*>(clc())->GetTotal()));
+    lbTotal->setText(ShownTotal(static_cast<TclcTSpecificDed*>(clc())->GetTotal()));
 }
 
 // ---------------------------------------------------------------- S corporations
@@ -176,7 +176,7 @@ TFmDgSchASCorps_20::TFmDgSchASCorps_20(QWidget* parent)
 
 void TFmDgSchASCorps_20::ShowTotals()
 {
-    lbTotal->setText(Shown(static_cast<TclcT1SCorps*>(clc())->GetTotalGainLoss()));
+    lbTotal->setText(ShownTotal(static_cast<TclcT1SCorps*>(clc())->GetTotalGainLoss()));
 }
 
 // ---------------------------------------------------------------- partnerships
@@ -206,9 +206,9 @@ TFmDgSchAPships::TFmDgSchAPships(QWidget* parent)
 void TFmDgSchAPships::ShowTotals()
 {
     auto* pships = static_cast<TclcT1Pships*>(clc());
-    lbTotGross->setText(Shown(pships->GetTotGross()));
-    lbTotal->setText(Shown(pships->GetTotDeducs()));
-    lbNet->setText(Shown(pships->GetNet()));
+    lbTotGross->setText(ShownTotal(pships->GetTotGross()));
+    lbTotal->setText(ShownTotal(pships->GetTotDeducs()));
+    lbNet->setText(ShownTotal(pships->GetNet()));
 }
 
 // ---------------------------------------------------------------- other deductions
@@ -239,7 +239,7 @@ void TFmDg990TSchAOthDeducs::GridSelectCell(int col, int row, bool& canSelect)
 
 void TFmDg990TSchAOthDeducs::ShowTotals()
 {
-    lbTotal->setText(Shown(static_cast<TclcSimple*>(clc())->GetTotal()));
+    lbTotal->setText(ShownTotal(static_cast<TclcSimple*>(clc())->GetTotal()));
 }
 
 // ---------------------------------------------------------------- straight-line depreciation
@@ -266,13 +266,13 @@ TFmDgSLZaz_20::TFmDgSLZaz_20(QWidget* parent, const QString& name)
 
 void TFmDgSLZaz_20::ShowTotals()
 {
-    lbTotal->setText(Shown(static_cast<TclcDFSLZaz*>(clc())->GetTotalZaz()));
+    lbTotal->setText(ShownTotal(static_cast<TclcDFSLZaz*>(clc())->GetTotalZaz()));
 }
 
 namespace {
 
-TSEdit* PanelEdit(QWidget* panel, QBoxLayout* layout, const QString& caption, const QString& name,
-                  TFieldType type, bool readOnly)
+TSEdit* GridPanelEdit(QWidget* panel, QBoxLayout* layout, const QString& caption, const QString& name,
+                      TFieldType type, bool readOnly)
 {
     auto* label = new QLabel(caption, panel);
     auto* edit = new TSEdit(panel);
@@ -302,14 +302,14 @@ TFmDgSLZaz_21::TFmDgSLZaz_21(QWidget* parent) : TFmDgSLZaz_20(parent, u"TFmDgSLZ
     auto* second = new QHBoxLayout;
     layout->addLayout(first, 0, 0);
     layout->addLayout(second, 1, 0);
-    SEdit5 = PanelEdit(panel, first, u"Beginning adjusted basis:"_s, u"SEdit5"_s, ftInteger, false);
-    SEdit6 = PanelEdit(panel, first, u"Other adjustments:"_s, u"SEdit6"_s, ftInteger, false);
-    SEdit1 = PanelEdit(panel, first, u"Ending adjusted basis:"_s, u"SEdit1"_s, ftInteger, true);
-    SEdit2 = PanelEdit(panel, second, u"Average adjusted basis:"_s, u"SEdit2"_s, ftInteger, true);
-    SEdit3 = PanelEdit(panel, second, u"Percent allocable to debt financed property (%):"_s, u"SEdit3"_s, ftReal,
-                       false);
-    SEdit4 = PanelEdit(panel, second, u"Adjusted basis allocable to debt financed property:"_s, u"SEdit4"_s,
-                       ftInteger, true);
+    SEdit5 = GridPanelEdit(panel, first, u"Beginning adjusted basis:"_s, u"SEdit5"_s, ftInteger, false);
+    SEdit6 = GridPanelEdit(panel, first, u"Other adjustments:"_s, u"SEdit6"_s, ftInteger, false);
+    SEdit1 = GridPanelEdit(panel, first, u"Ending adjusted basis:"_s, u"SEdit1"_s, ftInteger, true);
+    SEdit2 = GridPanelEdit(panel, second, u"Average adjusted basis:"_s, u"SEdit2"_s, ftInteger, true);
+    SEdit3 = GridPanelEdit(panel, second, u"Percent allocable to debt financed property (%):"_s, u"SEdit3"_s, ftReal,
+                           false);
+    SEdit4 = GridPanelEdit(panel, second, u"Adjusted basis allocable to debt financed property:"_s, u"SEdit4"_s,
+                           ftInteger, true);
     static_cast<QBoxLayout*>(pnTotals->layout())->insertWidget(0, panel);
     // The entries of the panel; a figure left there recalculates the row.
     for (TSEdit* edit : {SEdit5, SEdit6, SEdit3}) {
@@ -423,8 +423,8 @@ TFmDgPeriodicals::TFmDgPeriodicals(QWidget* parent, const QString& name, bool re
 void TFmDgPeriodicals::ShowTotals()
 {
     auto* consol = static_cast<TclcAdverConsol*>(clc());
-    lbTotal->setText(Shown(consol->GetTotalGross()));
-    lbTotalCosts->setText(Shown(consol->GetTotalCosts()));
+    lbTotal->setText(ShownTotal(consol->GetTotalGross()));
+    lbTotalCosts->setText(ShownTotal(consol->GetTotalCosts()));
 }
 
 TFmDgPeriodicals_21::TFmDgPeriodicals_21(QWidget* parent) : TFmDgPeriodicals(parent, u"TFmDgPeriodicals_21"_s, true)
@@ -437,6 +437,6 @@ void TFmDgPeriodicals_21::ShowTotals()
 {
     TFmDgPeriodicals::ShowTotals();
     auto* consol = static_cast<TclcAdverConsol*>(clc());
-    lbTotalRship->setText(Shown(consol->GetTotalRshipCosts()));
-    lbTotalCirc->setText(Shown(consol->GetTotalCirculation()));
+    lbTotalRship->setText(ShownTotal(consol->GetTotalRshipCosts()));
+    lbTotalCirc->setText(ShownTotal(consol->GetTotalCirculation()));
 }

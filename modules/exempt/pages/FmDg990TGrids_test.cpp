@@ -4,6 +4,7 @@
 // follows the row, and the year's columns.
 #include "modules/exempt/pages/FmDg990TGrids.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 #include "modules/exempt/pages/Sch990TParts.h"
 
@@ -24,8 +25,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

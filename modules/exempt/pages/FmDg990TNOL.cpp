@@ -24,8 +24,8 @@ using namespace PageDef;
 namespace {
 
 // The 990-T's main page opens them by name; the Schedule A page makes them itself.
-const TVelmoClass RegisteredNOL(u"TFmDg990TNOL", [](QWidget* parent) -> QWidget* { return new TFmDg990TNOL(parent); });
-const TVelmoClass RegisteredNOL22(u"TFmDg990TNOL_22",
+const TVelmoClass RegisteredFmDg990TNOL(u"TFmDg990TNOL", [](QWidget* parent) -> QWidget* { return new TFmDg990TNOL(parent); });
+const TVelmoClass RegisteredFmDg990TNOL_22(u"TFmDg990TNOL_22",
                                   [](QWidget* parent) -> QWidget* { return new TFmDg990TNOL_22(parent); });
 
 constexpr int kLastPooledYear = 2017;
@@ -33,7 +33,7 @@ constexpr int kFirstSiloedYear = 2018;
 // The siloed years the 2022 form has room for; its last two groups stay hidden.
 constexpr int kUsedSiloedGroups22 = 5;
 
-QString Shown(const QString& figure)
+QString ShownFigure(const QString& figure)
 {
     const QString text = figure.trimmed();
     return text.isEmpty() || AmountOf(text) == 0 ? QString() : AmountDisplay(text);
@@ -276,9 +276,9 @@ void TFmDg990TNOLBase::QoDialogRecalculate(QObject*)
         SEdit4->clear();
     } else {
         Tclc990TNOL nol;
-        SEdit8->setText(Shown(nol.GetTotalSiloedLossCO(SchAIndex)));
-        SEdit6->setText(Shown(nol.GetTotalSiloedUsed(SchAIndex)));
-        SEdit4->setText(Shown(nol.GetTotalSiloedRemaining(SchAIndex)));
+        SEdit8->setText(ShownFigure(nol.GetTotalSiloedLossCO(SchAIndex)));
+        SEdit6->setText(ShownFigure(nol.GetTotalSiloedUsed(SchAIndex)));
+        SEdit4->setText(ShownFigure(nol.GetTotalSiloedRemaining(SchAIndex)));
     }
     ForceUpdate();
 }

@@ -4,6 +4,7 @@
 // rows, and the override that opens with "Include pre-2018 NOL on Schedule A".
 #include "modules/exempt/pages/FmDg990TNOL.h"
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
 #include "host/app/TaxInterface.h"
@@ -21,8 +22,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -40,7 +40,7 @@ void TOthExpDialog::ShowTotals() { lbTotal->setText(FCalculator->GetTotal()); }
 
 namespace {
 
-QLabel* TotalLabel(TFmGridDlg* dialog, const QString& name)
+QLabel* AllocTotalLabel(TFmGridDlg* dialog, const QString& name)
 {
     auto* label = new QLabel(dialog->pnTotals);
     label->setObjectName(name);
@@ -63,9 +63,9 @@ TfmDgOthExpAlloc::TfmDgOthExpAlloc(QWidget* parent) : TOthExpDialog(parent)
     for (int column = 1; column <= 4; ++column)
         Grid->SetColumnFormat(column, ftInteger);
     Grid->SetColumnReadOnly(4, true);
-    lbPrgSrv = TotalLabel(this, u"lbPrgSrv"_s);
-    lbMgt = TotalLabel(this, u"lbMgt"_s);
-    lbFundRaise = TotalLabel(this, u"lbFundRaise"_s);
+    lbPrgSrv = AllocTotalLabel(this, u"lbPrgSrv"_s);
+    lbMgt = AllocTotalLabel(this, u"lbMgt"_s);
+    lbFundRaise = AllocTotalLabel(this, u"lbFundRaise"_s);
 }
 
 void TfmDgOthExpAlloc::ShowTotals()

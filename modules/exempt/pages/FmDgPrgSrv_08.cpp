@@ -4,6 +4,7 @@
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/pages/BusinessCode.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
 
 using namespace Qt::StringLiterals;
@@ -25,14 +26,7 @@ const char16_t* const kNames[5][6] = {
 
 QString Name(int row, int field) { return QString::fromUtf16(kNames[row][field]); }
 
-void BusCodeExit(TSEdit* edit)
-{
-    const qsizetype length = edit->GetText().trimmed().size();
-    if (length != 0 && length != 6)
-        throw EInvalidEntry(u"Business code must be 6 numerics"_s);
-}
-
-TControlDef Column(const QString& name) { return Amount(name).Chars(13); }
+TControlDef ServiceColumn(const QString& name) { return Amount(name).Chars(13); }
 
 }  // namespace
 
@@ -52,15 +46,15 @@ TBusCodeRevenueDialog::TBusCodeRevenueDialog(QWidget* parent, const QString& cap
     for (int row = 0; row < FRows; ++row) {
         // A code is six digits: an amount edit would show it with separators.
         lines.push_back(Row({Edit(Name(row, 0)).Length(25),
-                             Edit(Name(row, 1)).Special(u"0123456789"_s).Length(6).Chars(8).Exit(BusCodeExit),
-                             Column(Name(row, 2)), Column(Name(row, 3)), Column(Name(row, 4)),
-                             Column(Name(row, 5)).Display()}));
+                             Edit(Name(row, 1)).Special(u"0123456789"_s).Length(6).Chars(8).Exit(BusinessCodeExit),
+                             ServiceColumn(Name(row, 2)), ServiceColumn(Name(row, 3)), ServiceColumn(Name(row, 4)),
+                             ServiceColumn(Name(row, 5)).Display()}));
     }
     lines.push_back(Row({Label(u"lbTotals"_s, u"Totals"_s), Label(u"lbTotalsCode"_s),
-                         Column(u"SEdit31"_s).Calc(u"DmNClc."_s + totals).Display(),
-                         Column(u"SEdit32"_s).Calc(u"DmNClc."_s + totals + u"Rl"_s).Display(),
-                         Column(u"SEdit33"_s).Calc(u"DmNClc."_s + totals + u"Un"_s).Display(),
-                         Column(u"SEdit34"_s).Calc(u"DmNClc."_s + totals + u"Ex"_s).Display()}));
+                         ServiceColumn(u"SEdit31"_s).Calc(u"DmNClc."_s + totals).Display(),
+                         ServiceColumn(u"SEdit32"_s).Calc(u"DmNClc."_s + totals + u"Rl"_s).Display(),
+                         ServiceColumn(u"SEdit33"_s).Calc(u"DmNClc."_s + totals + u"Un"_s).Display(),
+                         ServiceColumn(u"SEdit34"_s).Calc(u"DmNClc."_s + totals + u"Ex"_s).Display()}));
     lines.push_back(Row({Button(u"bbOK"_s, u"OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
                          Button(u"bbCancel"_s, u"Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); })}));
     BuildPage(this, Page(caption, {Section(QString(), std::move(lines))}));

@@ -15,13 +15,13 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 // The activity detail page opens the dialog by its name.
-static const TVelmoClass RegisteredTFmDgSchADirConnDeducs(u"TFmDgSchADirConnDeducs", [](QWidget* parent) -> QWidget* {
+static const TVelmoClass RegisteredFmDgSchADirConnDeducs(u"TFmDgSchADirConnDeducs", [](QWidget* parent) -> QWidget* {
     return new TFmDgSchADirConnDeducs(parent);
 });
 
 namespace {
 
-QString Row(const QString& field) { return u"Dm990T.so990TSchA.soInvInc.soDeduc."_s + field; }
+QString DeductionPath(const QString& field) { return u"Dm990T.so990TSchA.soInvInc.soDeduc."_s + field; }
 
 // The controls a deduction's row fills; enabled only while one is selected.
 const std::initializer_list<const char16_t*> RowControls = {u"edInvInc", u"SEdit21", u"sbDirConn", u"SEdit65",
@@ -50,15 +50,16 @@ TFmDgSchADirConnDeducs::TFmDgSchADirConnDeducs(QWidget* parent) : T990TDialog(pa
                       }),
                       Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbOKClick(); })}),
         PageDef::Row(u"Description of income"_s,
-                     {Edit(u"edInvInc"_s, Row(u"Desc"_s)).Length(25).Exit([this](TSEdit* e) { edInvIncExit(e); })}),
+                     {Edit(u"edInvInc"_s, DeductionPath(u"Desc"_s)).Length(25).Exit([this](TSEdit* e) { edInvIncExit(e); })}),
         PageDef::Row(u"Itemized expenses"_s,
-                     {Amount(u"SEdit21"_s, Row(u"ExpTotal"_s)).Read().Chars(15).Detail(u"sbDirConn"_s).EnterDetail(
+                     {Amount(u"SEdit21"_s, DeductionPath(u"ExpTotal"_s)).Read().Chars(15).Detail(u"sbDirConn"_s).EnterDetail(
                          [this](TSEdit*) { GenInfo::Guarded(this, [this] { sbDirConnClick(); }); })}),
         PageDef::Row(u"If property is shared between exempt and non-exempt activities, enter the percentage "
                      u"allocable to the non-exempt activity"_s,
-                     {Edit(u"SEdit65"_s, Row(u"Percent"_s)).Type(ftReal).Length(7).Chars(8), Label(QString(), u"%"_s)})
+                     {Edit(u"SEdit65"_s, DeductionPath(u"Percent"_s)).Type(ftReal).Length(7).Chars(8),
+                      Label(QString(), u"%"_s)})
             .Across(),
-        PageDef::Row(u"Deduction allowed"_s, {Amount(u"SEdit1"_s, Row(u"Deduc"_s)).Display().Chars(15)}),
+        PageDef::Row(u"Deduction allowed"_s, {Amount(u"SEdit1"_s, DeductionPath(u"Deduc"_s)).Display().Chars(15)}),
     })}));
 }
 

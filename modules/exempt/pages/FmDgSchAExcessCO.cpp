@@ -12,7 +12,7 @@ using namespace PageDef;
 
 namespace {
 
-TControlDef YearEdit(const QString& name, TSEdit** member)
+TControlDef ExcessYearEdit(const QString& name, TSEdit** member)
 {
     return Edit(name).Type(ftOrdinal).Length(9).Chars(SchAPageParts::kAmountChars).To(member);
 }
@@ -26,11 +26,11 @@ TFmDgSchAExcessCO::TFmDgSchAExcessCO(QWidget* parent) : TQoDialog(parent)
     HelpContext = 71;
     InsContext = 9024;
     BuildPage(this, Page(QString(), {Section(QString(), {
-        Row({Label(u"GenLabel4"_s).To(&GenLabel4), YearEdit(u"SEdit3"_s, &SEdit3)}),
-        Row({Label(u"GenLabel5"_s).To(&GenLabel5), YearEdit(u"SEdit4"_s, &SEdit4)}),
-        Row({Label(u"GenLabel2"_s).To(&GenLabel2), YearEdit(u"SEdit2"_s, &SEdit2)}),
-        Row({Label(u"GenLabel1"_s).To(&GenLabel1), YearEdit(u"SEdit1"_s, &SEdit1)}),
-        Row({Label(u"GenLabel3"_s).To(&GenLabel3), YearEdit(u"SEdit58"_s, &SEdit58)}),
+        Row({Label(u"GenLabel4"_s).To(&GenLabel4), ExcessYearEdit(u"SEdit3"_s, &SEdit3)}),
+        Row({Label(u"GenLabel5"_s).To(&GenLabel5), ExcessYearEdit(u"SEdit4"_s, &SEdit4)}),
+        Row({Label(u"GenLabel2"_s).To(&GenLabel2), ExcessYearEdit(u"SEdit2"_s, &SEdit2)}),
+        Row({Label(u"GenLabel1"_s).To(&GenLabel1), ExcessYearEdit(u"SEdit1"_s, &SEdit1)}),
+        Row({Label(u"GenLabel3"_s).To(&GenLabel3), ExcessYearEdit(u"SEdit58"_s, &SEdit58)}),
         Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbCloseClick(); })}),
     })}));
     bbClose = findChild<QPushButton*>(u"bbClose"_s);

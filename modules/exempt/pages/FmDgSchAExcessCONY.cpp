@@ -15,7 +15,7 @@ using namespace PageDef;
 
 namespace {
 
-TControlDef YearEdit(const QString& name, TSEdit** member, bool shown = false)
+TControlDef NextYearEdit(const QString& name, TSEdit** member, bool shown = false)
 {
     TControlDef def = Edit(name).Type(ftOrdinal).Length(9).Chars(SchAPageParts::kAmountChars).To(member);
     return shown ? def.Display() : def;
@@ -35,7 +35,8 @@ TFmDgSchAExcessCONY::TFmDgSchAExcessCONY(QWidget* parent) : TQoDialog(parent)
     InsContext = 9024;
     const auto line = [](const QString& label, QLabel** labelMember, const QString& left, TSEdit** leftMember,
                          const QString& right, TSEdit** rightMember) {
-        return Row({Label(label).To(labelMember), YearEdit(left, leftMember, true), YearEdit(right, rightMember)});
+        return Row({Label(label).To(labelMember), NextYearEdit(left, leftMember, true),
+                    NextYearEdit(right, rightMember)});
     };
     BuildPage(this, Page(QString(), {Section(QString(), {
         Row({Label(u"lbRows"_s), Label(u"lbFrom"_s, u"Distrib c/o from Prior Yrs"_s),

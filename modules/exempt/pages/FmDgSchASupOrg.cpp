@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmDgSchASupOrg", [](QWidget* parent) -> QWidget* { return new TFmDgSchASupOrg(parent); });
+const TVelmoClass RegisteredFmDgSchASupOrg(u"TFmDgSchASupOrg", [](QWidget* parent) -> QWidget* { return new TFmDgSchASupOrg(parent); });
 
-enum TColumn { cName, cEIN, cType, cListed, cSupport, cOther };
+enum TSupOrgColumn { cName, cEIN, cType, cListed, cSupport, cOther };
 
 // The type column shows the text of the code it stores and is chosen from
 // the list only: nothing typed, nothing cleared.

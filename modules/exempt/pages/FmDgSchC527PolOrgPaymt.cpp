@@ -6,6 +6,7 @@
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PanelEdits.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
 #include <QGridLayout>
@@ -21,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmDgSchC527PolOrgPaymt",
+const TVelmoClass RegisteredFmDgSchC527PolOrgPaymt(u"TFmDgSchC527PolOrgPaymt",
                              [](QWidget* parent) -> QWidget* { return new TFmDgSchC527PolOrgPaymt(parent); });
 
-const QStringList StatusTexts = {
+const QStringList PaymentStatusTexts = {
     u"Name of Section 527 Organization"_s,
     u"EIN of Section 527 Organization"_s,
     u"Amount paid from filing organization's own internal funds.  Enter -0- if none."_s,
@@ -46,14 +47,6 @@ QStringList StatesWithoutTerritories()
     return states;
 }
 
-TSEdit* PanelEdit(QWidget* panel, const QString& name, int chars)
-{
-    auto* edit = new TSEdit(panel);
-    edit->setObjectName(name);
-    edit->SetDisplayWidth(chars);
-    return edit;
-}
-
 bool ForwardKey(const QKeyEvent* key)
 {
     return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -71,7 +64,7 @@ TFmDgSchC527PolOrgPaymt::TFmDgSchC527PolOrgPaymt(QWidget* parent) : TFmGridDlg(p
     SetColumns({u"Name"_s, u"EIN"_s, u"AmtPdFilingOrg"_s, u"AmtPd2SepOrg"_s},
                {u"Name"_s, u"EIN"_s, u"Amt paid from filing org's internal funds. Enter -0- if none."_s,
                 u"Amt recvd then delivered to a separate org. Enter -0- if none."_s},
-               StatusTexts);
+               PaymentStatusTexts);
     Grid->SetColumnFormat(kEinColumn, ftGeneral, u"99-9999999"_s);
     for (int column = 2; column <= 3; ++column)
         Grid->SetColumnFormat(column, ftInteger);
@@ -147,8 +140,8 @@ void TFmDgSchC527PolOrgPaymt::FormShow()
 void TFmDgSchC527PolOrgPaymt::ChangeStatusBar(int col)
 {
     const int column = col - FixedCols();
-    if (column >= 0 && column < StatusTexts.size()) {
-        PnStatusBar->setText(StatusTexts[column]);
+    if (column >= 0 && column < PaymentStatusTexts.size()) {
+        PnStatusBar->setText(PaymentStatusTexts[column]);
         return;
     }
     ShowInformation(u"Unrecognized column number ("_s + QString::number(Col() - FixedCols()) + u")"_s);

@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass RegisteredDescInv(u"TFmDgSchDDescInv",
+const TVelmoClass RegisteredFmDgSchDDescInv(u"TFmDgSchDDescInv",
                                     [](QWidget* parent) -> QWidget* { return new TFmDgSchDDescInv(parent); });
-const TVelmoClass RegisteredInvest(u"TFmDgSchDInvest",
+const TVelmoClass RegisteredFmDgSchDInvest(u"TFmDgSchDInvest",
                                    [](QWidget* parent) -> QWidget* { return new TFmDgSchDInvest(parent); });
-const TVelmoClass RegisteredOthLiab(u"TFmdgSchDOthLiab",
+const TVelmoClass RegisteredFmdgSchDOthLiab(u"TFmdgSchDOthLiab",
                                     [](QWidget* parent) -> QWidget* { return new TFmdgSchDOthLiab(parent); });
 
 void SetWidths(TFmGridDlg& dialog, std::initializer_list<int> characters)

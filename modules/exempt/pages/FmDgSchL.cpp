@@ -7,6 +7,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/pages/PanelEdits.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <QBoxLayout>
@@ -26,11 +27,11 @@ QWidget* Make(QWidget* parent)
     return new T(parent);
 }
 
-const TVelmoClass RegisteredLoans(u"TFmDgSchLLoans_12", Make<TFmDgSchLLoans_12>);
-const TVelmoClass RegisteredGrants(u"TFmDgSchLGrants_12", Make<TFmDgSchLGrants_12>);
-const TVelmoClass RegisteredBusTrans(u"TFmDgSchLBusTrans_10", Make<TFmDgSchLBusTrans_10>);
+const TVelmoClass RegisteredFmDgSchLLoans_12(u"TFmDgSchLLoans_12", Make<TFmDgSchLLoans_12>);
+const TVelmoClass RegisteredFmDgSchLGrants_12(u"TFmDgSchLGrants_12", Make<TFmDgSchLGrants_12>);
+const TVelmoClass RegisteredFmDgSchLBusTrans_10(u"TFmDgSchLBusTrans_10", Make<TFmDgSchLBusTrans_10>);
 
-QLabel* TotalLabel(TFmGridDlg* dialog, const QString& name, const QString& caption)
+QLabel* SchLTotalLabel(TFmGridDlg* dialog, const QString& name, const QString& caption)
 {
     auto* row = static_cast<QBoxLayout*>(dialog->pnTotals->layout());
     auto* title = new QLabel(caption, dialog->pnTotals);
@@ -41,14 +42,6 @@ QLabel* TotalLabel(TFmGridDlg* dialog, const QString& name, const QString& capti
     row->addWidget(title);
     row->addWidget(label);
     return label;
-}
-
-TSEdit* PanelEdit(QWidget* panel, const QString& name, int chars)
-{
-    auto* edit = new TSEdit(panel);
-    edit->setObjectName(name);
-    edit->SetDisplayWidth(chars);
-    return edit;
 }
 
 const QString PB = u"PB"_s;
@@ -151,9 +144,9 @@ TFmDgSchLLoans_12::TFmDgSchLLoans_12(QWidget* parent)
     layout->addWidget(SEdit2);
     static_cast<QBoxLayout*>(pnTotals->layout())->insertWidget(0, panel);
     LbTotals->setText(u"Total balance due:"_s);
-    lbTotalFrom = TotalLabel(this, u"lbTotalFrom"_s, u"From the organization:"_s);
-    lbTotalTo = TotalLabel(this, u"lbTotalTo"_s, u"To the organization (line 22):"_s);
-    lbToOfficers = TotalLabel(this, u"lbToOfficers"_s, u"Officers etc. (line 5):"_s);
+    lbTotalFrom = SchLTotalLabel(this, u"lbTotalFrom"_s, u"From the organization:"_s);
+    lbTotalTo = SchLTotalLabel(this, u"lbTotalTo"_s, u"To the organization (line 22):"_s);
+    lbToOfficers = SchLTotalLabel(this, u"lbToOfficers"_s, u"Officers etc. (line 5):"_s);
     FMoreFields = std::make_unique<TMoreGridFields>(Grid, pnTotals, int(Fields().size()),
                                                     std::initializer_list<QWidget*>{SEdit1});
     Grid->installEventFilter(this);

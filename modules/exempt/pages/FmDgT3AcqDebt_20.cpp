@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 // The activity detail page opens the dialog by its name.
-static const TVelmoClass RegisteredTFmDgT3AcqDebt_20(u"TFmDgT3AcqDebt_20", [](QWidget* parent) -> QWidget* {
+static const TVelmoClass RegisteredFmDgT3AcqDebt_20(u"TFmDgT3AcqDebt_20", [](QWidget* parent) -> QWidget* {
     return new TFmDgT3AcqDebt_20(parent);
 });
 

@@ -11,7 +11,7 @@ using namespace PageDef;
 
 namespace {
 
-const QString dm = u"DmNClc.soGrantAlloc."_s;
+const QString kGrantAllocRow = u"DmNClc.soGrantAlloc."_s;
 
 // The fields of the property given, asked only when it was not cash.
 const char16_t* const kNonCashEdits[] = {u"SEdit6", u"SEdit7", u"SEdit11", u"SEdit10", u"SEdit12", u"SEdit3"};
@@ -26,7 +26,7 @@ TfmGrantAlloc::TfmGrantAlloc(QWidget* parent) : TDetailListPage(parent)
     InsContext = 1010;
     const auto enabling = [this](TQoCheckBox*) { EnableEdits(SelectedRow() >= 0); };
     const auto yesNo = [&enabling](const QString& yes, const QString& no, const QString& field) {
-        std::vector<TControlDef> pair = YesNo(yes, no, dm + field);
+        std::vector<TControlDef> pair = YesNo(yes, no, kGrantAllocRow + field);
         for (TControlDef& box : pair)
             box.Click(enabling);
         return pair;
@@ -49,19 +49,21 @@ TfmGrantAlloc::TfmGrantAlloc(QWidget* parent) : TDetailListPage(parent)
                 yesNo(u"QoCheckBox5"_s, u"QoCheckBox6"_s, u"DonorAdvised"_s)),
             Row(u"Was this amount paid by the due date of the return, including extensions?"_s,
                 yesNo(u"QoCheckBox14"_s, u"QoCheckBox15"_s, u"PaidByExt"_s)),
-            Row(u"Class of activity:"_s, {Edit(u"SEdit8"_s, dm + u"Class"_s).Length(35)}),
-            Row(u"Donee's name:"_s, {Edit(u"SEdit1"_s, dm + u"Name"_s).Length(35)}),
-            Row(u"Address:"_s, {Edit(u"SEdit2"_s, dm + u"Addr1"_s).Length(35)}),
-            Row(u"City, state, ZIP:"_s, {Edit(u"SEdit4"_s, dm + u"Addr2"_s).Length(35)}),
-            Row(u"Amount given:"_s, {Amount(u"SEdit9"_s, dm + u"Amount"_s)}),
-            Row(u"Relationship of an individual donee:"_s, {Edit(u"SEdit5"_s, dm + u"Relation"_s).Length(30)}),
+            Row(u"Class of activity:"_s, {Edit(u"SEdit8"_s, kGrantAllocRow + u"Class"_s).Length(35)}),
+            Row(u"Donee's name:"_s, {Edit(u"SEdit1"_s, kGrantAllocRow + u"Name"_s).Length(35)}),
+            Row(u"Address:"_s, {Edit(u"SEdit2"_s, kGrantAllocRow + u"Addr1"_s).Length(35)}),
+            Row(u"City, state, ZIP:"_s, {Edit(u"SEdit4"_s, kGrantAllocRow + u"Addr2"_s).Length(35)}),
+            Row(u"Amount given:"_s, {Amount(u"SEdit9"_s, kGrantAllocRow + u"Amount"_s)}),
+            Row(u"Relationship of an individual donee:"_s,
+                {Edit(u"SEdit5"_s, kGrantAllocRow + u"Relation"_s).Length(30)}),
             Row(u"Was property other than cash given?"_s, yesNo(u"QoCheckBox1"_s, u"QoCheckBox2"_s, u"NonCash"_s)),
-            Row(u"Description of the property:"_s, {Edit(u"SEdit6"_s, dm + u"NCDesc"_s).Length(35)}),
-            Row(u"Book value:"_s, {Amount(u"SEdit7"_s, dm + u"NCBook"_s)}),
-            Row(u"How book value was determined:"_s, {Edit(u"SEdit11"_s, dm + u"NCBookHow"_s).Length(27)}),
-            Row(u"Fair market value:"_s, {Amount(u"SEdit10"_s, dm + u"NCFMV"_s)}),
-            Row(u"How fair market value was determined:"_s, {Edit(u"SEdit12"_s, dm + u"NCFMVHow"_s).Length(27)}),
-            Row(u"Date of gift:"_s, {Date(u"SEdit3"_s, dm + u"NCDate"_s).Exit(CheckDate)}),
+            Row(u"Description of the property:"_s, {Edit(u"SEdit6"_s, kGrantAllocRow + u"NCDesc"_s).Length(35)}),
+            Row(u"Book value:"_s, {Amount(u"SEdit7"_s, kGrantAllocRow + u"NCBook"_s)}),
+            Row(u"How book value was determined:"_s, {Edit(u"SEdit11"_s, kGrantAllocRow + u"NCBookHow"_s).Length(27)}),
+            Row(u"Fair market value:"_s, {Amount(u"SEdit10"_s, kGrantAllocRow + u"NCFMV"_s)}),
+            Row(u"How fair market value was determined:"_s,
+                {Edit(u"SEdit12"_s, kGrantAllocRow + u"NCFMVHow"_s).Length(27)}),
+            Row(u"Date of gift:"_s, {Date(u"SEdit3"_s, kGrantAllocRow + u"NCDate"_s).Exit(CheckDate)}),
             Row(u"Was this a foreign grant?"_s, yesNo(u"QoCheckBox3"_s, u"QoCheckBox4"_s, u"ForeignGrant"_s)),
         }),
     }));

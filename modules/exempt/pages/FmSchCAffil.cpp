@@ -17,14 +17,14 @@ using namespace PageDef;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmSchCAffil", [](QWidget* parent) -> QWidget* { return new TFmSchCAffil(parent); });
+const TVelmoClass RegisteredFmSchCAffil(u"TFmSchCAffil", [](QWidget* parent) -> QWidget* { return new TFmSchCAffil(parent); });
 
-const QString dm = u"Dm990SchC.soSchCAffil."_s;
-const QString kSectionA = u"A"_s;
+const QString kAffilRow = u"Dm990SchC.soSchCAffil."_s;
+const QString kAffilSectionA = u"A"_s;
 
 TControlDef AffilFigure(const QString& name, const QString& field, bool computed)
 {
-    TControlDef control = Amount(name, dm + field);
+    TControlDef control = Amount(name, kAffilRow + field);
     if (computed)
         control.Display();
     return control;
@@ -52,24 +52,25 @@ TFmSchCAffil::TFmSchCAffil(QWidget* parent) : TPageForm(parent)
                  Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteClick(); })}),
         }),
         Section(u"Affiliate"_s, {
-            Row(u"Affiliate"_s, {Edit(u"edName"_s, dm + u"Name"_s).Length(35).Exit([this](TSEdit*) { edNameExit(); })}),
-            Row(u"EIN:"_s, {Edit(u"edEIN"_s, dm + u"FEIN"_s).Mask(u"99-9999999"_s).Exit([](TSEdit* e) {
+            Row(u"Affiliate"_s,
+                {Edit(u"edName"_s, kAffilRow + u"Name"_s).Length(35).Exit([this](TSEdit*) { edNameExit(); })}),
+            Row(u"EIN:"_s, {Edit(u"edEIN"_s, kAffilRow + u"FEIN"_s).Mask(u"99-9999999"_s).Exit([](TSEdit* e) {
                 // The preparer is told the EIN is not complete; the row keeps the one it had.
                 if (!MaskMatches(e, u"EIN"_s))
                     throw EAbort();
             })}),
-            Row(u"Address"_s, {Edit(u"edAddr"_s, dm + u"Address"_s).Length(35)}),
-            Row(u"City"_s, {Edit(u"edCity"_s, dm + u"City"_s).Length(27)}),
-            Row(u"State"_s, {StateCombo(u"cmState"_s, dm + u"State"_s).To(&cmState).Change([this](TQoComboBox*) {
+            Row(u"Address"_s, {Edit(u"edAddr"_s, kAffilRow + u"Address"_s).Length(35)}),
+            Row(u"City"_s, {Edit(u"edCity"_s, kAffilRow + u"City"_s).Length(27)}),
+            Row(u"State"_s, {StateCombo(u"cmState"_s, kAffilRow + u"State"_s).To(&cmState).Change([this](TQoComboBox*) {
                                  ShowForeignCountry(Foreign());
                              }),
                              Speed(u"sbForeign"_s, u"Foreign address"_s).Hidden().To(&sbForeign).Pressed(
                                  [this](QAbstractButton*) { GenInfo::Guarded(this, [this] { sbForeignClick(); }); })}),
-            Row(u"Zip"_s, {Edit(u"edZip"_s, dm + u"Zip"_s).Mask(u"99999-9999"_s).To(&edZip).Exit([](TSEdit* e) {
+            Row(u"Zip"_s, {Edit(u"edZip"_s, kAffilRow + u"Zip"_s).Mask(u"99999-9999"_s).To(&edZip).Exit([](TSEdit* e) {
                 if (!GoodZip(e))
                     throw EAbort();
             })}),
-            Row({Check(u"cbSec501"_s, dm + u"Sec501h"_s, u"Affiliate is making the section 501(h) election"_s)}),
+            Row({Check(u"cbSec501"_s, kAffilRow + u"Sec501h"_s, u"Affiliate is making the section 501(h) election"_s)}),
             Row(u"1a Total grassroots lobbying expenditures"_s, {AffilFigure(u"SEdit6"_s, u"GrassRoots"_s, false).Exit(entered)}),
             Row(u" b Total direct lobbying expenditures"_s, {AffilFigure(u"SEdit8"_s, u"Direct"_s, false).Exit(entered)}),
             Row(u" c Total lobbying expenditures"_s, {AffilFigure(u"SEdit9"_s, u"TotalLobby"_s, true)}),
@@ -133,7 +134,7 @@ void TFmSchCAffil::PageTurn(QObject* sender)
     lbYear->setText(QString::number(SchCPages::ReturnYear()));
     FScheduleUpdater = std::make_unique<TScheduleUpdater>(this);
     if (Dm990SchC) {
-        FScheduleUpdater->AddListSection(kSectionA, [this](TScheduleListInput* section) { SetupSecA(section); });
+        FScheduleUpdater->AddListSection(kAffilSectionA, [this](TScheduleListInput* section) { SetupSecA(section); });
         // A jump to an affiliate made its row current: the list selects it.
         FScheduleUpdater->InitializeScreen();
     }
@@ -150,7 +151,7 @@ void TFmSchCAffil::Recalculate(QObject*)
 
 void TFmSchCAffil::OnSectionA(void (TScheduleUpdater::*step)())
 {
-    if (SetSection(kSectionA))
+    if (SetSection(kAffilSectionA))
         (FScheduleUpdater.get()->*step)();
 }
 

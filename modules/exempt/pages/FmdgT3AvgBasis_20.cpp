@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 // The activity detail page opens the dialog by its name.
-static const TVelmoClass RegisteredTfmdgT3AvgBasis_20(u"TfmdgT3AvgBasis_20", [](QWidget* parent) -> QWidget* {
+static const TVelmoClass RegisteredfmdgT3AvgBasis_20(u"TfmdgT3AvgBasis_20", [](QWidget* parent) -> QWidget* {
     return new TfmdgT3AvgBasis_20(parent);
 });
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using namespace PageDef;
 
 namespace {
 
@@ -19,6 +18,7 @@ const QString EditHint = u"Press Ctrl-P to bring data in from Program Manager~Pr
 
 TFmDg990N::TFmDg990N(QWidget* parent) : TQoDialog(parent)
 {
+    using namespace PageDef;
     setObjectName(u"TFmDg990N"_s);
     setWindowTitle(u"Form 990-N (Small Exempt Organizations)"_s);
     const QString dm = u"DmNClc."_s;

@@ -6,19 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz99010_14", [](QWidget* parent) -> QWidget* { return new TFmNz99010_14(parent); });
+const TVelmoClass RegisteredFmNz99010_14(u"TFmNz99010_14", [](QWidget* parent) -> QWidget* { return new TFmNz99010_14(parent); });
 
-constexpr int AmountWidth = 96;
+constexpr int Page10AmountWidth = 96;
 
 // The expense lines of Part IX: the first slot of each of the columns (A)
 // to (D) the line has (0: the form shades that column).
-struct TExpenseLine {
+struct TExpenseRow {
     const char16_t* Line;
     const char16_t* Caption;
     int Slots[4];
 };
 
-const TExpenseLine Lines1to23[] = {
+const TExpenseRow Lines1to23[] = {
     {u"1", u"Grants and other assistance to domestic organizations and domestic governments. See Part IV, line 21",
      {1, 2, 0, 0}},
     {u"2", u"Grants and other assistance to domestic individuals. See Part IV, line 22", {3, 4, 0, 0}},
@@ -73,18 +73,18 @@ TFmNz99010_14::TFmNz99010_14(QWidget* parent)
     l.Check(QString(), u"Check if Schedule O contains a response or note to any line in this Part IX"_s, Slot(155));
     l.Columns({u"(A) Total expenses"_s, u"(B) Program service expenses"_s, u"(C) Management and general expenses"_s,
                u"(D) Fundraising expenses"_s},
-              AmountWidth);
+              Page10AmountWidth);
     const auto amounts = [&l](const QString& line, const QString& caption, const int (&slots)[4]) {
         QStringList paths;
         for (int slot : slots)
             paths << (slot > 0 ? Slot(slot) : QString());
         l.Amounts(line, caption, paths);
     };
-    for (const TExpenseLine& line : Lines1to23)
+    for (const TExpenseRow& line : Lines1to23)
         amounts(QString::fromUtf16(line.Line), QString::fromUtf16(line.Caption), line.Slots);
 
     using TColumn = TPrintLayout::TColumn;
-    const TColumn amount{QString(), AmountWidth, TColumn::ckAmount};
+    const TColumn amount{QString(), Page10AmountWidth, TColumn::ckAmount};
     // The description fills the caption's place, the amounts their columns.
     const int descriptionWidth = l.ValueLeft() - TPrintLayout::CaptionLeft - 4;
     l.Table(u"24"_s,

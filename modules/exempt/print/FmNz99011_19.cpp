@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz99011_19", [](QWidget* parent) -> QWidget* { return new TFmNz99011_19(parent); });
+const TVelmoClass RegisteredFmNz99011_19(u"TFmNz99011_19", [](QWidget* parent) -> QWidget* { return new TFmNz99011_19(parent); });
 
 // A balance sheet line: the beginning and end of year amounts.
 struct TBalanceLine {

@@ -2,14 +2,15 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz99012_12", [](QWidget* parent) -> QWidget* { return new TFmNz99012_12(parent); });
+const TVelmoClass RegisteredFmNz99012_12(u"TFmNz99012_12", [](QWidget* parent) -> QWidget* { return new TFmNz99012_12(parent); });
 
-bool TextIs(const ICalcElement* value, QStringView text) { return value && value->Text() == text; }
+using FmNzPage::TextIs;
 
 }  // namespace
 

@@ -2,14 +2,15 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9901_10", [](QWidget* parent) -> QWidget* { return new TFmNz9901_10(parent); });
+const TVelmoClass RegisteredFmNz9901_10(u"TFmNz9901_10", [](QWidget* parent) -> QWidget* { return new TFmNz9901_10(parent); });
 
-QString TextOf(const ICalcElement* value) { return value ? value->Text() : QString(); }
+using FmNzPage::TextOf;
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9902_10", [](QWidget* parent) -> QWidget* { return new TFmNz9902_10(parent); });
+const TVelmoClass RegisteredFmNz9902_10(u"TFmNz9902_10", [](QWidget* parent) -> QWidget* { return new TFmNz9902_10(parent); });
 
 }  // namespace
 

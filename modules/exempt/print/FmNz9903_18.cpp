@@ -6,10 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9903_18", [](QWidget* parent) -> QWidget* { return new TFmNz9903_18(parent); });
+const TVelmoClass RegisteredFmNz9903_18(u"TFmNz9903_18", [](QWidget* parent) -> QWidget* { return new TFmNz9903_18(parent); });
 
 // Part IV, lines 1 to 21: the schedules the return needs.
-const std::initializer_list<TFmNz990Page::TQuestion> Part4 = {
+const std::initializer_list<TFmNz990Page::TQuestion> Part4OnPage3 = {
     {u"1", u"Is the organization described in section 501(c)(3) or 4947(a)(1) (other than a private foundation)? "
            u"If \"Yes\", complete Schedule A",
      u"cersIsC3or4947"},
@@ -94,6 +94,6 @@ TFmNz9903_18::TFmNz9903_18(QWidget* parent)
     TPrintLayout l(*this);
     NameAndEIN(l);
     l.Part(u"Part IV"_s, u"Checklist of Required Schedules"_s);
-    Questions(l, Part4);
+    Questions(l, Part4OnPage3);
     BoldAll();
 }

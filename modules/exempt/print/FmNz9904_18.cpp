@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9904_18", [](QWidget* parent) -> QWidget* { return new TFmNz9904_18(parent); });
+const TVelmoClass RegisteredFmNz9904_18(u"TFmNz9904_18", [](QWidget* parent) -> QWidget* { return new TFmNz9904_18(parent); });
 
 using TQ = TFmNz990Page::TQuestion;
 
 // Part IV, lines 22 to 38.
-const std::initializer_list<TQ> Part4 = {
+const std::initializer_list<TQ> Part4OnPage4 = {
     {u"22", u"More than $5,000 of grants or other assistance to or for domestic individuals (Part IX, col. (A), "
             u"line 2)? Schedule I, Parts I and III",
      u"cersGrantsToIndFE"},
@@ -84,7 +84,7 @@ const std::initializer_list<TQ> Part4 = {
 };
 
 // Part V, line 1.
-const std::initializer_list<TQ> Part5 = {
+const std::initializer_list<TQ> Part5OnPage4 = {
     {u"1a", u"Enter the number reported in box 3 of Form 1096. Enter -0- if not applicable", u"ceif1096Emp", 0,
      TQ::qNumber},
     {u"b", u"Enter the number of Forms W-2G included on line 1a. Enter -0- if not applicable", u"ceifW2GEmp", 0,
@@ -102,10 +102,10 @@ TFmNz9904_18::TFmNz9904_18(QWidget* parent)
     TPrintLayout l(*this);
     NameAndEIN(l);
     l.Part(u"Part IV"_s, u"Checklist of Required Schedules (continued)"_s);
-    Questions(l, Part4);
+    Questions(l, Part4OnPage4);
     l.Part(u"Part V"_s, u"Statements Regarding Other IRS Filings and Tax Compliance"_s);
     l.Check(QString(), u"Check if Schedule O contains a response or note to any line in this Part V"_s, Slot(22));
     l.Columns(1);
-    Questions(l, Part5);
+    Questions(l, Part5OnPage4);
     BoldAll();
 }

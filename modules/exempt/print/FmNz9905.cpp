@@ -8,14 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered18(u"TFmNz9905_18", [](QWidget* parent) -> QWidget* { return new TFmNz9905_18(parent); });
-const TVelmoClass Registered21(u"TFmNz9905_21", [](QWidget* parent) -> QWidget* { return new TFmNz9905_21(parent); });
+const TVelmoClass RegisteredFmNz9905_18(u"TFmNz9905_18", [](QWidget* parent) -> QWidget* { return new TFmNz9905_18(parent); });
+const TVelmoClass RegisteredFmNz9905_21(u"TFmNz9905_21", [](QWidget* parent) -> QWidget* { return new TFmNz9905_21(parent); });
 
 using TQ = TFmNz990Page::TQuestion;
 
 // Part V, lines 2 to 16. A follow-up question is the print event's slot: it
 // prints only where the question it follows applies.
-const std::initializer_list<TQ> Part5 = {
+const std::initializer_list<TQ> Part5OnPage5 = {
     {u"2a", u"Number of employees reported on Form W-3, Transmittal of Wage and Tax Statements, for the calendar "
             u"year ending with or within the year of this return",
      u"ceifW2Emp", 0, TQ::qNumber},
@@ -119,7 +119,7 @@ TFmNz9905_18::TFmNz9905_18(QWidget* parent)
     NameAndEIN(l);
     l.Part(u"Part V"_s, u"Statements Regarding Other IRS Filings and Tax Compliance (continued)"_s);
     l.Columns(1);
-    Questions(l, Part5);
+    Questions(l, Part5OnPage5);
     BoldAll();
 }
 
@@ -130,7 +130,7 @@ TFmNz9905_21::TFmNz9905_21(QWidget* parent)
     NameAndEIN(l);
     l.Part(u"Part V"_s, u"Statements Regarding Other IRS Filings and Tax Compliance (continued)"_s);
     l.Columns(1);
-    Questions(l, Part5);
+    Questions(l, Part5OnPage5);
     Questions(l, Line17);
     BoldAll();
 }

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9906_11", [](QWidget* parent) -> QWidget* { return new TFmNz9906_11(parent); });
+const TVelmoClass RegisteredFmNz9906_11(u"TFmNz9906_11", [](QWidget* parent) -> QWidget* { return new TFmNz9906_11(parent); });
 
 using TQ = TFmNz990Page::TQuestion;
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9907_19", [](QWidget* parent) -> QWidget* { return new TFmNz9907_19(parent); });
+const TVelmoClass RegisteredFmNz9907_19(u"TFmNz9907_19", [](QWidget* parent) -> QWidget* { return new TFmNz9907_19(parent); });
 
 }  // namespace
 

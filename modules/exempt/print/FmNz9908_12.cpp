@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9908_12", [](QWidget* parent) -> QWidget* { return new TFmNz9908_12(parent); });
+const TVelmoClass RegisteredFmNz9908_12(u"TFmNz9908_12", [](QWidget* parent) -> QWidget* { return new TFmNz9908_12(parent); });
 
 }  // namespace
 

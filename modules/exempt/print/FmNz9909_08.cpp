@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz9909_08", [](QWidget* parent) -> QWidget* { return new TFmNz9909_08(parent); });
+const TVelmoClass RegisteredFmNz9909_08(u"TFmNz9909_08", [](QWidget* parent) -> QWidget* { return new TFmNz9909_08(parent); });
 
 // Four amount columns as the form's (A) to (D); the table rows of lines 2
 // and 11 put their description and business code left of them.
-constexpr int AmountWidth = 90;
-constexpr int DescriptionWidth = 272;
+constexpr int Page9AmountWidth = 90;
+constexpr int Page9DescriptionWidth = 272;
 constexpr int CodeWidth = 80;
 
 }  // namespace
@@ -25,7 +25,7 @@ TFmNz9909_08::TFmNz9909_08(QWidget* parent)
     l.Check(QString(), u"Check if Schedule O contains a response or note to any line in this Part VIII"_s, Slot(49));
     l.Columns({u"(A) Total revenue"_s, u"(B) Related or exempt function revenue"_s,
                u"(C) Unrelated business revenue"_s, u"(D) Revenue excluded from tax under sections 512-514"_s},
-              AmountWidth);
+              Page9AmountWidth);
     const auto four = [](const QString& element) {
         return QStringList{N(element), N(element + u"Rl"_s), N(element + u"Un"_s), N(element + u"Ex"_s)};
     };
@@ -40,12 +40,12 @@ TFmNz9909_08::TFmNz9909_08(QWidget* parent)
         l.Label(line, TPrintLayout::Left, l.Top() + 2, TPrintLayout::LineNumberRight - TPrintLayout::Left, 11, true,
                 taRightJustify);
         if (!caption.isEmpty())
-            l.Label(caption, TPrintLayout::CaptionLeft, l.Top() + 2, DescriptionWidth, 11);
+            l.Label(caption, TPrintLayout::CaptionLeft, l.Top() + 2, Page9DescriptionWidth, 11);
         l.Row(cells);
     };
     using TColumn = TPrintLayout::TColumn;
-    const TColumn amount{QString(), AmountWidth, TColumn::ckAmount};
-    const std::vector<TColumn> table{{u"Description"_s, DescriptionWidth},
+    const TColumn amount{QString(), Page9AmountWidth, TColumn::ckAmount};
+    const std::vector<TColumn> table{{u"Description"_s, Page9DescriptionWidth},
                                      {u"Business code"_s, CodeWidth, TColumn::ckNumber},
                                      amount, amount, amount, amount};
 

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered(u"TFmNz990J2_12", [](QWidget* parent) -> QWidget* { return new TFmNz990J2_12(parent); });
+const TVelmoClass RegisteredFmNz990J2_12(u"TFmNz990J2_12", [](QWidget* parent) -> QWidget* { return new TFmNz990J2_12(parent); });
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/print/PrintLayout.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/print/PageElementBox_fixture.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 
 #include <QPainter>
@@ -25,8 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 // The words of page 1 of a printed PDF and where they stand.
@@ -34,14 +34,11 @@ std::vector<TPdfWord> PdfWords(const QString& pdfFile) { return ReadPdfText(pdfF
 QString WordsIn(const std::vector<TPdfWord>& words, const QRectF& box) { return WordsInBox(words, 1, box); }
 QString AllWords(const std::vector<TPdfWord>& words) { return PageText(words, 1); }
 
-QRectF BoxOf(const TQoElement* element)
-{
-    return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight);
-}
+using PageElementBox::BoxOf;
 
 // ------------------------------------------------------------ the pages
 
-struct TPageCase {
+struct T990PageCase {
     const char16_t* Class;
     const char16_t* TaxForm;
     const char16_t* TaxYear;
@@ -50,7 +47,7 @@ struct TPageCase {
     int Direct;             // elements of the data module besides the name and EIN
 };
 
-const TPageCase Pages[] = {
+const T990PageCase Pages990[] = {
     {u"TFmNz9901_10", u"990 p1", u"2023", u"Page 1", u"1-4, 6-9, 11-14, 16-17, 153-165", 62},
     {u"TFmNz9902_10", u"990 p2", u"2023", u"Page 2", u"1-57", 4},
     {u"TFmNz9903_18", u"990 p3", u"2023", u"Page 3", u"1-2, 8", 52},
@@ -110,7 +107,7 @@ protected:
 
 TEST_F(FmNz990PagesTest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsItsSheet)
 {
-    for (const TPageCase& c : Pages) {
+    for (const T990PageCase& c : Pages990) {
         const QString className = QString::fromUtf16(c.Class);
         SCOPED_TRACE(className.toStdString());
         const std::unique_ptr<TPrintPageForm> page = Make(className);

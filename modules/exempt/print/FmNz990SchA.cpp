@@ -678,7 +678,7 @@ public:
     }
 };
 
-const TVelmoClass Registered[] = {
+const TVelmoClass RegisteredFmNz990SchA[] = {
     RegisterPrintPage<TFmNz990SchA1_16>(u"TFmNz990SchA1_16"),
     RegisterPrintPage<TFmNz990SchA2_08>(u"TFmNz990SchA2_08"),
     RegisterPrintPage<TFmNz990SchA3_08>(u"TFmNz990SchA3_08"),

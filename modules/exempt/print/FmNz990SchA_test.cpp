@@ -12,6 +12,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/print/PageElementBox_fixture.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
@@ -27,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TPageCase {
+struct TSchAPageCase {
     const char16_t* Class;
     const char16_t* TaxForm;
     const char16_t* TaxYear;
@@ -35,7 +36,7 @@ struct TPageCase {
     int Direct;             // elements of the schedule it reads itself
 };
 
-const TPageCase Pages[] = {
+const TSchAPageCase SchAPages[] = {
     {u"TFmNz990SchA1_16", u"990 - Sch A p1", u"2023", u"1-16, 18-19, 22-25, 27-32, 34-39, 41-46, 48-53, 55-60", 0},
     {u"TFmNz990SchA2_08", u"990 - Sch A p2", u"2023", u"1-7", 53},
     {u"TFmNz990SchA3_08", u"990 - Sch A p3", u"2023", u"1-7", 98},
@@ -47,7 +48,7 @@ const TPageCase Pages[] = {
     {u"TFmNz990SchASupp", u"990 - Sch A Supp", u"2023", u"", 0},
 };
 
-QRectF BoxOf(const TQoElement* element) { return QRectF(element->pLeft, element->pTop, element->pWidth, element->pHeight); }
+using PageElementBox::BoxOf;
 
 class FmNz990SchATest : public TDemoPagesTest {
 protected:
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(FmNz990SchATest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsItsSheet)
 {
-    for (const TPageCase& c : Pages) {
+    for (const TSchAPageCase& c : SchAPages) {
         const QString className = QString::fromUtf16(c.Class);
         SCOPED_TRACE(className.toStdString());
         const std::unique_ptr<TPrintPageForm> page = Make(className);

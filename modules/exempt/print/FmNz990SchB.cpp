@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass RegisteredB1(u"TFmNz990SchB1", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB1(parent); });
-const TVelmoClass RegisteredB2(u"TFmNz990SchB2", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB2(parent); });
-const TVelmoClass RegisteredB3(u"TFmNz990SchB3", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB3(parent); });
-const TVelmoClass RegisteredB4(u"TFmNz990SchB4_14",
+const TVelmoClass RegisteredFmNz990SchB1(u"TFmNz990SchB1", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB1(parent); });
+const TVelmoClass RegisteredFmNz990SchB2(u"TFmNz990SchB2", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB2(parent); });
+const TVelmoClass RegisteredFmNz990SchB3(u"TFmNz990SchB3", [](QWidget* parent) -> QWidget* { return new TFmNz990SchB3(parent); });
+const TVelmoClass RegisteredFmNz990SchB4_14(u"TFmNz990SchB4_14",
                                [](QWidget* parent) -> QWidget* { return new TFmNz990SchB4_14(parent); });
 
 using TColumn = TPrintLayout::TColumn;

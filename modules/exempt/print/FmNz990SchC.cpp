@@ -6,13 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TVelmoClass Registered1(u"TFmNz990SchC1_08",
+const TVelmoClass RegisteredFmNz990SchC1_08(u"TFmNz990SchC1_08",
                               [](QWidget* parent) -> QWidget* { return new TFmNz990SchC1_08(parent); });
-const TVelmoClass Registered2(u"TFmNz990SchC2_11",
+const TVelmoClass RegisteredFmNz990SchC2_11(u"TFmNz990SchC2_11",
                               [](QWidget* parent) -> QWidget* { return new TFmNz990SchC2_11(parent); });
-const TVelmoClass Registered3(u"TFmNz990SchC3_08",
+const TVelmoClass RegisteredFmNz990SchC3_08(u"TFmNz990SchC3_08",
                               [](QWidget* parent) -> QWidget* { return new TFmNz990SchC3_08(parent); });
-const TVelmoClass Registered4(u"TFmNz990SchC4_08",
+const TVelmoClass RegisteredFmNz990SchC4_08(u"TFmNz990SchC4_08",
                               [](QWidget* parent) -> QWidget* { return new TFmNz990SchC4_08(parent); });
 
 using C = TFmNz990SchCPage;
@@ -22,7 +22,7 @@ void YesNo(TPrintLayout& l, const QString& line, const QString& caption, const Q
     l.YesNo(line, caption, C::C(element));
 }
 
-void Amount(TPrintLayout& l, const QString& line, const QString& caption, const QString& element)
+void AmountLine(TPrintLayout& l, const QString& line, const QString& caption, const QString& element)
 {
     l.Amount(line, caption, C::C(element));
 }
@@ -54,26 +54,26 @@ TFmNz990SchC1_08::TFmNz990SchC1_08(QWidget* parent) : TFmNz990SchCPage(parent, u
     l.Columns(1, 104);
     l.Lines(u"1"_s, u"Provide a description of the organization's direct and indirect political campaign activities "
                     u"in Part IV."_s, {});
-    Amount(l, u"2"_s, u"Political campaign activity expenditures"_s, u"ceC1aPoliticalExp"_s);
+    AmountLine(l, u"2"_s, u"Political campaign activity expenditures"_s, u"ceC1aPoliticalExp"_s);
     l.Number(u"3"_s, u"Volunteer hours for political campaign activities"_s, C(u"ceC1aVolunteerHrs"_s));
     l.Part(u"Part I-B"_s, u"Complete if the organization is exempt under section 501(c)(3)."_s);
-    Amount(l, u"1"_s, u"Enter the amount of any excise tax incurred by the organization under section 4955"_s,
-           u"ceC1bAmtExciseTaxOrg"_s);
-    Amount(l, u"2"_s, u"Enter the amount of any excise tax incurred by organization managers under section 4955"_s,
-           u"ceC1bAmtExciseTaxOrgMgr"_s);
+    AmountLine(l, u"1"_s, u"Enter the amount of any excise tax incurred by the organization under section 4955"_s,
+               u"ceC1bAmtExciseTaxOrg"_s);
+    AmountLine(l, u"2"_s, u"Enter the amount of any excise tax incurred by organization managers under section 4955"_s,
+               u"ceC1bAmtExciseTaxOrgMgr"_s);
     YesNo(l, u"3"_s, u"If the organization incurred a section 4955 tax, did it file Form 4720 for this year?"_s,
           u"ceC1bFile4720ThisYrYN"_s);
     YesNo(l, u"4a"_s, u"Was a correction made?"_s, u"ceC1bCorrectionMadeYN"_s);
     l.Lines(u"b"_s, u"If \"Yes,\" describe in Part IV."_s, {});
     l.Part(u"Part I-C"_s, u"Complete if the organization is exempt under section 501(c), except section "
                           u"501(c)(3)."_s);
-    Amount(l, u"1"_s, u"Enter the amount directly expended by the filing organization for section 527 exempt "
-                      u"function activities"_s,
-           u"ceC1cAmtDirctlyExpended"_s);
-    Amount(l, u"2"_s, u"Enter the amount of the filing organization's funds contributed to other organizations for "
-                      u"section 527 exempt function activities"_s,
-           u"ceC1cAmtOrgInternalFunds"_s);
-    Amount(l, u"3"_s, u"Total exempt function expenditures. Add lines 1 and 2."_s, u"ceC1cAmtOrgFundsTot"_s);
+    AmountLine(l, u"1"_s, u"Enter the amount directly expended by the filing organization for section 527 exempt "
+                          u"function activities"_s,
+               u"ceC1cAmtDirctlyExpended"_s);
+    AmountLine(l, u"2"_s, u"Enter the amount of the filing organization's funds contributed to other organizations for "
+                          u"section 527 exempt function activities"_s,
+               u"ceC1cAmtOrgInternalFunds"_s);
+    AmountLine(l, u"3"_s, u"Total exempt function expenditures. Add lines 1 and 2."_s, u"ceC1cAmtOrgFundsTot"_s);
     YesNo(l, u"4"_s, u"Did the filing organization file Form 1120-POL for this year?"_s,
           u"ceC1cFile1120PolThisYrYN"_s);
     using TColumn = TPrintLayout::TColumn;
@@ -198,17 +198,17 @@ TFmNz990SchC3_08::TFmNz990SchC3_08(QWidget* parent) : TFmNz990SchCPage(parent, u
     for (const auto& line : lines) {
         YesNo(l, QString::fromUtf16(line.Line), QString::fromUtf16(line.Caption), QString::fromUtf16(line.Answer));
         if (line.Amount)
-            Amount(l, QString(), QString(), QString::fromUtf16(line.Amount));
+            AmountLine(l, QString(), QString(), QString::fromUtf16(line.Amount));
     }
-    Amount(l, u"j"_s, u"Total. Add lines 1c through 1i"_s, u"ceC2bInflunceTot"_s);
+    AmountLine(l, u"j"_s, u"Total. Add lines 1c through 1i"_s, u"ceC2bInflunceTot"_s);
     YesNo(l, u"2a"_s, u"Did the activities in line 1 cause the organization to be not described in section "
                       u"501(c)(3)?"_s,
           u"ceC2bActvtyNotDescYN"_s);
-    Amount(l, u"b"_s, u"If \"Yes,\" enter the amount of any tax incurred under section 4912"_s,
-           u"ceC2bActvtyNDescTx4912"_s);
-    Amount(l, u"c"_s, u"If \"Yes,\" enter the amount of any tax incurred by organization managers under section "
-                      u"4912"_s,
-           u"ceC2bActvtyNDescOrgTx4912"_s);
+    AmountLine(l, u"b"_s, u"If \"Yes,\" enter the amount of any tax incurred under section 4912"_s,
+               u"ceC2bActvtyNDescTx4912"_s);
+    AmountLine(l, u"c"_s, u"If \"Yes,\" enter the amount of any tax incurred by organization managers under section "
+                          u"4912"_s,
+               u"ceC2bActvtyNDescOrgTx4912"_s);
     YesNo(l, u"d"_s, u"If the filing organization incurred a section 4912 tax, did it file Form 4720 for this "
                      u"year?"_s,
           u"ceC2bIncur4912TxFile4720YN"_s);
@@ -227,19 +227,19 @@ TFmNz990SchC3_08::TFmNz990SchC3_08(QWidget* parent) : TFmNz990SchCPage(parent, u
     l.Note(u"Complete if the organization is exempt under section 501(c)(4), section 501(c)(5), or section "
            u"501(c)(6) and if either (a) BOTH Part III-A, lines 1 and 2, are answered \"No\" OR (b) Part III-A, "
            u"line 3, is answered \"Yes.\""_s);
-    Amount(l, u"1"_s, u"Dues, assessments and similar amounts from members"_s, u"ceC3DuesAssessAmtsFrMember"_s);
+    AmountLine(l, u"1"_s, u"Dues, assessments and similar amounts from members"_s, u"ceC3DuesAssessAmtsFrMember"_s);
     l.Lines(u"2"_s, u"Section 162(e) nondeductible lobbying and political expenditures:"_s, {});
-    Amount(l, u"a"_s, u"Current year"_s, u"ceC3NonDeductLobbyExpCurYr"_s);
-    Amount(l, u"b"_s, u"Carryover from last year"_s, u"ceC3NonDeductLobbyExpLastYr"_s);
-    Amount(l, u"c"_s, u"Total"_s, u"ceC3NonDductLobbyTot"_s);
-    Amount(l, u"3"_s, u"Aggregate amount reported in section 6033(e)(1)(A) notices of nondeductible section 162(e) "
-                      u"dues"_s,
-           u"ceC3AggregateAmtReported"_s);
-    Amount(l, u"4"_s, u"If notices were sent and the amount on line 2c exceeds the amount on line 3, what portion "
-                      u"of the excess does the organization agree to carry over to the reasonable estimate of "
-                      u"nondeductible lobbying and political expenditure next year?"_s,
-           u"ceC3AmtCarryOverNextYr"_s);
-    Amount(l, u"5"_s, u"Taxable amount of lobbying and political expenditures"_s, u"ceC3TaxAmtLobbyExp"_s);
+    AmountLine(l, u"a"_s, u"Current year"_s, u"ceC3NonDeductLobbyExpCurYr"_s);
+    AmountLine(l, u"b"_s, u"Carryover from last year"_s, u"ceC3NonDeductLobbyExpLastYr"_s);
+    AmountLine(l, u"c"_s, u"Total"_s, u"ceC3NonDductLobbyTot"_s);
+    AmountLine(l, u"3"_s, u"Aggregate amount reported in section 6033(e)(1)(A) notices of nondeductible section 162(e) "
+                          u"dues"_s,
+               u"ceC3AggregateAmtReported"_s);
+    AmountLine(l, u"4"_s, u"If notices were sent and the amount on line 2c exceeds the amount on line 3, what portion "
+                          u"of the excess does the organization agree to carry over to the reasonable estimate of "
+                          u"nondeductible lobbying and political expenditure next year?"_s,
+               u"ceC3AmtCarryOverNextYr"_s);
+    AmountLine(l, u"5"_s, u"Taxable amount of lobbying and political expenditures"_s, u"ceC3TaxAmtLobbyExp"_s);
     l.Part(u"Part IV"_s, u"Supplemental Information"_s);
     BoldHeader();
 }

@@ -303,10 +303,10 @@ public:
     }
 };
 
-const TVelmoClass Registered1 = RegisterPrintPage<TFmNz990SchD1_10>(u"TFmNz990SchD1_10");
-const TVelmoClass Registered2 = RegisterPrintPage<TFmNz990SchD2_13>(u"TFmNz990SchD2_13");
-const TVelmoClass Registered3 = RegisterPrintPage<TFmNz990SchD3_20>(u"TFmNz990SchD3_20");
-const TVelmoClass Registered4 = RegisterPrintPage<TFmNz990SchD4_13>(u"TFmNz990SchD4_13");
-const TVelmoClass Registered5 = RegisterPrintPage<TFmNz990SchD5>(u"TFmNz990SchD5");
+const TVelmoClass RegisteredFmNz990SchD1 = RegisterPrintPage<TFmNz990SchD1_10>(u"TFmNz990SchD1_10");
+const TVelmoClass RegisteredFmNz990SchD2 = RegisterPrintPage<TFmNz990SchD2_13>(u"TFmNz990SchD2_13");
+const TVelmoClass RegisteredFmNz990SchD3 = RegisterPrintPage<TFmNz990SchD3_20>(u"TFmNz990SchD3_20");
+const TVelmoClass RegisteredFmNz990SchD4 = RegisterPrintPage<TFmNz990SchD4_13>(u"TFmNz990SchD4_13");
+const TVelmoClass RegisteredFmNz990SchD5 = RegisterPrintPage<TFmNz990SchD5>(u"TFmNz990SchD5");
 
 }  // namespace

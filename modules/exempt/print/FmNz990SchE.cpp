@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString E(const QString& name) { return u"Dm990SchE."_s + name; }
+QString SchE(const QString& name) { return u"Dm990SchE."_s + name; }
 
 class TFmNz990SchEPage : public TFmNz990Page {
 protected:
@@ -40,7 +40,7 @@ protected:
         l.Part(u"Part I"_s, u"Schools"_s);
         l.Columns(1, 60);
         const auto yesNo = [&l](const QString& line, const QString& caption, const QString& element) {
-            l.YesNo(line, caption, E(element));
+            l.YesNo(line, caption, SchE(element));
         };
         const auto area = [&l](int first, int lines) {
             QStringList slots;
@@ -133,10 +133,10 @@ public:
     }
 };
 
-const TVelmoClass Registered20(u"TFmNz990SchE_20",
+const TVelmoClass RegisteredFmNz990SchE_20(u"TFmNz990SchE_20",
                                [](QWidget* parent) -> QWidget* { return new TFmNz990SchE_20(parent); });
-const TVelmoClass Registered22(u"TFmNz990SchE_22",
+const TVelmoClass RegisteredFmNz990SchE_22(u"TFmNz990SchE_22",
                                [](QWidget* parent) -> QWidget* { return new TFmNz990SchE_22(parent); });
-const TVelmoClass Registered2(u"TFmNz990SchE2", [](QWidget* parent) -> QWidget* { return new TFmNz990SchE2(parent); });
+const TVelmoClass RegisteredFmNz990SchE2(u"TFmNz990SchE2", [](QWidget* parent) -> QWidget* { return new TFmNz990SchE2(parent); });
 
 }  // namespace

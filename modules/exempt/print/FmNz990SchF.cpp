@@ -8,6 +8,7 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 #include "modules/exempt/print/NPrintSchF.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ private:
 };
 
 // A print slot the print event fills; an element of the schedule's module.
-QString Slot(int n) { return TFmNz990Page::Slot(n); }
+using FmNzPage::S;
 QString F(const QString& element) { return u"Dm990SchF."_s + element; }
 
 // Part I: the region's first line above the row when it breaks.
@@ -99,7 +100,7 @@ TCompactTable RegionsTable(TPrintLayout& l, const QString& line, const QString& 
 
 void RegionRow(TCompactTable& t, const TPartIRow& s)
 {
-    t.Entry({{Slot(s[0])}, {Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6])}});
+    t.Entry({{S(s[0])}, {S(s[1]), S(s[2]), S(s[3]), S(s[4]), S(s[5]), S(s[6])}});
 }
 
 // Part II: the manner of disbursement's first line above the row when
@@ -122,11 +123,11 @@ TCompactTable OrgsTable(TPrintLayout& l, bool numbered)
 
 void OrgRow(TCompactTable& t, const TPartIIRow& s, bool numbered)
 {
-    QStringList upper{QString(), QString(), QString(), Slot(s[4])};
-    QStringList row{Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[5]), Slot(s[6]), Slot(s[7]), Slot(s[8])};
+    QStringList upper{QString(), QString(), QString(), S(s[4])};
+    QStringList row{S(s[1]), S(s[2]), S(s[3]), S(s[5]), S(s[6]), S(s[7]), S(s[8])};
     if (numbered) {
         upper.prepend(QString());
-        row.prepend(Slot(s[0]));
+        row.prepend(S(s[0]));
     }
     t.Entry({upper, row});
 }
@@ -154,19 +155,19 @@ TCompactTable IndividualsTable(TPrintLayout& l, bool numbered)
 
 void IndividualRow(TCompactTable& t, const TPartIIIRow& s, bool numbered)
 {
-    QStringList first{Slot(s[1])};
-    QStringList second{Slot(s[2]), QString(), QString(), QString(), Slot(s[8])};
-    QStringList last{Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[9]), Slot(s[10]), Slot(s[11]),
-                     Slot(s[12])};
+    QStringList first{S(s[1])};
+    QStringList second{S(s[2]), QString(), QString(), QString(), S(s[8])};
+    QStringList last{S(s[3]), S(s[4]), S(s[5]), S(s[6]), S(s[9]), S(s[10]), S(s[11]),
+                     S(s[12])};
     if (numbered) {
         first.prepend(QString());
         second.prepend(QString());
-        last.prepend(Slot(s[0]));
+        last.prepend(S(s[0]));
     }
     t.Entry({first, second, last});
 }
 
-void Page1(TPrintLayout& l)
+void SchFPage1(TPrintLayout& l)
 {
     l.Part(u"Part I"_s, u"General Information on Activities Outside the United States"_s);
     l.Columns(1, 60);
@@ -182,15 +183,15 @@ void Page1(TPrintLayout& l)
     TCompactTable t = RegionsTable(l, u"3"_s, u"Activities per region"_s);
     for (int k = 0; k < RegionsPage1; ++k)
         RegionRow(t, PartIRowSlots(k, false));
-    t.Totals(u"3a Sub-total"_s, {Slot(Page1Totals), Slot(Page1Totals + 1), QString(), QString(),
-                                 Slot(Page1Totals + 2)});
-    t.Totals(u"3b Continuation pages"_s, {Slot(Page1ContinuedTotals), Slot(Page1ContinuedTotals + 1), QString(),
-                                          QString(), Slot(Page1ContinuedTotals + 2)});
+    t.Totals(u"3a Sub-total"_s, {S(Page1Totals), S(Page1Totals + 1), QString(), QString(),
+                                 S(Page1Totals + 2)});
+    t.Totals(u"3b Continuation pages"_s, {S(Page1ContinuedTotals), S(Page1ContinuedTotals + 1), QString(),
+                                          QString(), S(Page1ContinuedTotals + 2)});
     t.Totals(u"3c Totals"_s, {F(u"ceTotOffice"_s), F(u"ceTotEmploy"_s), QString(), QString(),
                               F(u"ceTotExpend"_s)});
 }
 
-void Page2(TPrintLayout& l)
+void SchFPage2(TPrintLayout& l)
 {
     l.Part(u"Part II"_s, u"Grants and Other Assistance to Organizations or Entities Outside the United States"_s);
     TCompactTable t = OrgsTable(l, false);
@@ -206,7 +207,7 @@ void Page2(TPrintLayout& l)
     l.Number(u"3"_s, u"Enter total number of other organizations or entities"_s, F(u"ceTotOrganization"_s));
 }
 
-void Page3(TPrintLayout& l)
+void SchFPage3(TPrintLayout& l)
 {
     l.Part(u"Part III"_s, u"Grants and Other Assistance to Individuals Outside the United States"_s);
     TCompactTable t = IndividualsTable(l, false);
@@ -214,7 +215,7 @@ void Page3(TPrintLayout& l)
         IndividualRow(t, PartIIIRowSlots(k, false), false);
 }
 
-void Page4(TPrintLayout& l)
+void SchFPage4(TPrintLayout& l)
 {
     l.Part(u"Part IV"_s, u"Foreign Forms"_s);
     l.Columns(1, 60);
@@ -252,25 +253,25 @@ void Page4(TPrintLayout& l)
 }
 
 // The statement's pages: Part V, supplemental information.
-void Page5(TPrintLayout&) {}
+void SchFPage5(TPrintLayout&) {}
 
-void Page6(TPrintLayout& l)
+void SchFPage6(TPrintLayout& l)
 {
     TCompactTable t = RegionsTable(l, QString(), QString());
     for (int k = 0; k < RegionsContinued; ++k)
         RegionRow(t, PartIRowSlots(k, true));
-    t.Totals(u"Page totals"_s, {Slot(ContinuationTotals), Slot(ContinuationTotals + 1), QString(), QString(),
-                                Slot(ContinuationTotals + 2)});
+    t.Totals(u"Page totals"_s, {S(ContinuationTotals), S(ContinuationTotals + 1), QString(), QString(),
+                                S(ContinuationTotals + 2)});
 }
 
-void Page7(TPrintLayout& l)
+void SchFPage7(TPrintLayout& l)
 {
     TCompactTable t = OrgsTable(l, true);
     for (int k = 0; k < OrgRowsContinued; ++k)
         OrgRow(t, PartIIRowSlots(k, true), true);
 }
 
-void Page8(TPrintLayout& l)
+void SchFPage8(TPrintLayout& l)
 {
     TCompactTable t = IndividualsTable(l, true);
     for (int k = 0; k < IndivRowsContinued; ++k)
@@ -293,21 +294,21 @@ public:
 };
 
 // The factory of a page of the schedule.
-std::function<QWidget*(QWidget*)> Factory(const QString& taxForm, const QString& pageCaption,
-                                          void (*rows)(TPrintLayout&))
+std::function<QWidget*(QWidget*)> SchFPageFactory(const QString& taxForm, const QString& pageCaption,
+                                              void (*rows)(TPrintLayout&))
 {
     return [=](QWidget* parent) -> QWidget* { return new TFmNz990SchFPage(parent, taxForm, pageCaption, rows); };
 }
 
-const TVelmoClass Registered[] = {
-    {u"TFmNz990SchF1", Factory(u"990 - Sch F p1"_s, u"Page 1"_s, Page1)},
-    {u"TFmNz990SchF2", Factory(u"990 - Sch F p2"_s, u"Page 2"_s, Page2)},
-    {u"TFmNz990SchF3", Factory(u"990 - Sch F p3"_s, u"Page 3"_s, Page3)},
-    {u"TFmNz990SchF4", Factory(u"990 - Sch F p4"_s, u"Page 4"_s, Page4)},
-    {u"TFmNz990SchF5", Factory(u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s, Page5)},
-    {u"TFmNz990SchF6", Factory(u"990 - Sch F p6"_s, u"Part I (continued)"_s, Page6)},
-    {u"TFmNz990SchF7", Factory(u"990 - Sch F p7"_s, u"Part II (continued)"_s, Page7)},
-    {u"TFmNz990SchF8", Factory(u"990 - Sch F p8"_s, u"Part III (continued)"_s, Page8)},
+const TVelmoClass RegisteredFmNz990SchF[] = {
+    {u"TFmNz990SchF1", SchFPageFactory(u"990 - Sch F p1"_s, u"Page 1"_s, SchFPage1)},
+    {u"TFmNz990SchF2", SchFPageFactory(u"990 - Sch F p2"_s, u"Page 2"_s, SchFPage2)},
+    {u"TFmNz990SchF3", SchFPageFactory(u"990 - Sch F p3"_s, u"Page 3"_s, SchFPage3)},
+    {u"TFmNz990SchF4", SchFPageFactory(u"990 - Sch F p4"_s, u"Page 4"_s, SchFPage4)},
+    {u"TFmNz990SchF5", SchFPageFactory(u"990 - Sch F p5"_s, u"Part V Supplemental Information"_s, SchFPage5)},
+    {u"TFmNz990SchF6", SchFPageFactory(u"990 - Sch F p6"_s, u"Part I (continued)"_s, SchFPage6)},
+    {u"TFmNz990SchF7", SchFPageFactory(u"990 - Sch F p7"_s, u"Part II (continued)"_s, SchFPage7)},
+    {u"TFmNz990SchF8", SchFPageFactory(u"990 - Sch F p8"_s, u"Part III (continued)"_s, SchFPage8)},
 };
 
 }  // namespace

@@ -203,15 +203,9 @@ public:
     }
 };
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchG1", Make<TFmNz990SchG1>);
-const TVelmoClass Registered2(u"TFmNz990SchG2_12", Make<TFmNz990SchG2_12>);
-const TVelmoClass Registered3(u"TFmNz990SchG3", Make<TFmNz990SchG3>);
-const TVelmoClass Registered4(u"TFmNz990SchG4_10", Make<TFmNz990SchG4_10>);
+const TVelmoClass RegisteredFmNz990SchG1 = RegisterPrintPage<TFmNz990SchG1>(u"TFmNz990SchG1");
+const TVelmoClass RegisteredFmNz990SchG2_12 = RegisterPrintPage<TFmNz990SchG2_12>(u"TFmNz990SchG2_12");
+const TVelmoClass RegisteredFmNz990SchG3 = RegisterPrintPage<TFmNz990SchG3>(u"TFmNz990SchG3");
+const TVelmoClass RegisteredFmNz990SchG4_10 = RegisterPrintPage<TFmNz990SchG4_10>(u"TFmNz990SchG4_10");
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
                  {u"(g) Description of non-cash assistance"_s, 80},
                  {u"(h) Purpose of grant or assistance"_s, 80}});
         for (int k = 0; k < rows; ++k) {
-            const TRowSlots s = PartIIRowSlots(k);
+            const TRowSlots s = SchIPrint::PartIIRowSlots(k);
             l.Row({Slot(s[0]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[7]), Slot(s[9]), Slot(s[10])},
                   {Slot(s[1]), u""_s, u""_s, u""_s, u""_s, Slot(s[8])});
             l.Row({Slot(s[2])});
@@ -59,7 +59,7 @@ protected:
                  {u"(e) Method of valuation"_s, 80},
                  {u"(f) Description of non-cash assistance"_s, 170}});
         for (int k = 0; k < rows; ++k) {
-            const TRowSlots s = PartIIIRowSlots(k);
+            const TRowSlots s = SchIPrint::PartIIIRowSlots(k);
             l.Row({Slot(s[0]), Slot(s[3]), Slot(s[4]), Slot(s[5]), Slot(s[6]), Slot(s[8])},
                   {Slot(s[1]), u""_s, u""_s, u""_s, Slot(s[7]), Slot(s[9])});
             l.Row({Slot(s[2]), u""_s, u""_s, u""_s, u""_s, Slot(s[10])});
@@ -125,7 +125,7 @@ public:
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        PartIITable(l, OrgRowsContinued);
+        PartIITable(l, SchIPrint::OrgRowsContinued);
     }
 };
 
@@ -136,14 +136,14 @@ public:
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        PartIIITable(l, IndivRowsContinued);
+        PartIIITable(l, SchIPrint::IndivRowsContinued);
     }
 };
 
-const TVelmoClass Registered1 = RegisterPrintPage<TFmNz990SchI1_10>(u"TFmNz990SchI1_10");
-const TVelmoClass Registered2 = RegisterPrintPage<TFmNz990SchI2_10>(u"TFmNz990SchI2_10");
-const TVelmoClass Registered3 = RegisterPrintPage<TFmNz990SchI3_10>(u"TFmNz990SchI3_10");
-const TVelmoClass Registered4 = RegisterPrintPage<TFmNz990SchI4_10>(u"TFmNz990SchI4_10");
-const TVelmoClass Registered5 = RegisterPrintPage<TFmNz990SchI5_11>(u"TFmNz990SchI5_11");
+const TVelmoClass RegisteredFmNz990SchI1 = RegisterPrintPage<TFmNz990SchI1_10>(u"TFmNz990SchI1_10");
+const TVelmoClass RegisteredFmNz990SchI2 = RegisterPrintPage<TFmNz990SchI2_10>(u"TFmNz990SchI2_10");
+const TVelmoClass RegisteredFmNz990SchI3 = RegisterPrintPage<TFmNz990SchI3_10>(u"TFmNz990SchI3_10");
+const TVelmoClass RegisteredFmNz990SchI4 = RegisterPrintPage<TFmNz990SchI4_10>(u"TFmNz990SchI4_10");
+const TVelmoClass RegisteredFmNz990SchI5 = RegisterPrintPage<TFmNz990SchI5_11>(u"TFmNz990SchI5_11");
 
 }  // namespace

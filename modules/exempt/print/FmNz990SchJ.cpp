@@ -181,15 +181,9 @@ public:
     }
 };
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchJ1_11", Make<TFmNz990SchJ1_11>);
-const TVelmoClass Registered2(u"TFmNz990SchJ2", Make<TFmNz990SchJ2>);
-const TVelmoClass Registered3(u"TFmNz990SchJ3", Make<TFmNz990SchJ3>);
-const TVelmoClass Registered4(u"TFmNz990SchJ4", Make<TFmNz990SchJ4>);
+const TVelmoClass RegisteredFmNz990SchJ1_11 = RegisterPrintPage<TFmNz990SchJ1_11>(u"TFmNz990SchJ1_11");
+const TVelmoClass RegisteredFmNz990SchJ2 = RegisterPrintPage<TFmNz990SchJ2>(u"TFmNz990SchJ2");
+const TVelmoClass RegisteredFmNz990SchJ3 = RegisterPrintPage<TFmNz990SchJ3>(u"TFmNz990SchJ3");
+const TVelmoClass RegisteredFmNz990SchJ4 = RegisterPrintPage<TFmNz990SchJ4>(u"TFmNz990SchJ4");
 
 }  // namespace

@@ -43,7 +43,7 @@ TFmNz990SchL1_12::TFmNz990SchL1_12(QWidget* parent) : TFmNz990SchLPage(parent, u
              {u"(d) Corrected? Yes"_s, 60, TColumn::ckBox},
              {u"(d) No"_s, 40, TColumn::ckBox}});
     for (int r = 0; r < TDm990SchL::BeneTransOnForm; ++r) {
-        const auto s = PartIRowSlots(r);
+        const auto s = SchLPrint::PartIRowSlots(r);
         const std::vector<TQoElement*> row = l.Row({Slot(s[0]), Slot(s[3]), Slot(s[1]), Slot(s[2]), Slot(s[2])});
         YesNoBoxes(row[3], row[4]);
     }
@@ -71,7 +71,7 @@ TFmNz990SchL1_12::TFmNz990SchL1_12(QWidget* parent) : TFmNz990SchLPage(parent, u
              {u"(i) Yes"_s, 26, TColumn::ckBox},
              {u"No"_s, 24, TColumn::ckBox}});
     for (int r = 0; r < TDm990SchL::LoansOnForm; ++r) {
-        const auto s = PartIIRowSlots(r);
+        const auto s = SchLPrint::PartIIRowSlots(r);
         // The form's first two rows say, in the relationship column, that
         // the relationships and purposes are on the statement.
         const QString relationship = r == 0 ? Slot(109) : r == 1 ? Slot(203) : QString();
@@ -96,7 +96,7 @@ TFmNz990SchL1_12::TFmNz990SchL1_12(QWidget* parent) : TFmNz990SchLPage(parent, u
              {u"(d) Type of assistance"_s, 140},
              {u"(e) Purpose of assistance"_s, 130}});
     for (int r = 0; r < TDm990SchL::GrantsOnForm; ++r) {
-        const auto s = PartIIIRowSlots(r);
+        const auto s = SchLPrint::PartIIIRowSlots(r);
         l.Row({Slot(s[0]), Slot(s[1]), Slot(s[2]), Slot(s[3]), Slot(s[4])});
     }
     BoldAll();
@@ -139,14 +139,8 @@ TFmNz990SchL3::TFmNz990SchL3(QWidget* parent)
 
 namespace {
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchL1_12", Make<TFmNz990SchL1_12>);
-const TVelmoClass Registered2(u"TFmNz990SchL2_10", Make<TFmNz990SchL2_10>);
-const TVelmoClass Registered3(u"TFmNz990SchL3", Make<TFmNz990SchL3>);
+const TVelmoClass RegisteredFmNz990SchL1_12 = RegisterPrintPage<TFmNz990SchL1_12>(u"TFmNz990SchL1_12");
+const TVelmoClass RegisteredFmNz990SchL2_10 = RegisterPrintPage<TFmNz990SchL2_10>(u"TFmNz990SchL2_10");
+const TVelmoClass RegisteredFmNz990SchL3 = RegisterPrintPage<TFmNz990SchL3>(u"TFmNz990SchL3");
 
 }  // namespace

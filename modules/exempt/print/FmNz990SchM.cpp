@@ -140,13 +140,7 @@ public:
     }
 };
 
-template <class T>
-QWidget* Make(QWidget* parent)
-{
-    return new T(parent);
-}
-
-const TVelmoClass Registered1(u"TFmNz990SchM1", Make<TFmNz990SchM1>);
-const TVelmoClass Registered2(u"TFmNz990SchM2", Make<TFmNz990SchM2>);
+const TVelmoClass RegisteredFmNz990SchM1 = RegisterPrintPage<TFmNz990SchM1>(u"TFmNz990SchM1");
+const TVelmoClass RegisteredFmNz990SchM2 = RegisterPrintPage<TFmNz990SchM2>(u"TFmNz990SchM2");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 #include "modules/exempt/print/NPrintSchN.h"
 
 using namespace Qt::StringLiterals;
@@ -14,8 +15,8 @@ using namespace SchNPrint;
 
 namespace {
 
-QString SchN(const char16_t* element) { return u"Dm990SchN."_s + QString::fromUtf16(element); }
-QString Slot(int n) { return TFmNz990Page::Slot(n); }
+QString SchNPath(const char16_t* element) { return u"Dm990SchN."_s + QString::fromUtf16(element); }
+using FmNzPage::S;
 
 // Every page of the schedule: the header band, the name and EIN, and its rows.
 class TFmNz990SchNPage final : public TFmNz990Page {
@@ -46,9 +47,9 @@ void AssetTable(TPrintLayout& l, int rows)
              {u"(g) Type of entity or IRC section (if tax-exempt)"_s, 76}});
     for (int k = 0; k < rows; ++k) {
         const int s = FirstSlot(k);
-        l.Row({Slot(s), Slot(s + 3), Slot(s + 5), Slot(s + 6), Slot(s + 8), Slot(s + 9), Slot(s + 4)},
-              {Slot(s + 1), u""_s, u""_s, Slot(s + 7), u""_s, Slot(s + 10)});
-        l.Row({Slot(s + 2), u""_s, u""_s, u""_s, u""_s, Slot(s + 11)});
+        l.Row({S(s), S(s + 3), S(s + 5), S(s + 6), S(s + 8), S(s + 9), S(s + 4)},
+              {S(s + 1), u""_s, u""_s, S(s + 7), u""_s, S(s + 10)});
+        l.Row({S(s + 2), u""_s, u""_s, u""_s, u""_s, S(s + 11)});
     }
 }
 
@@ -60,44 +61,44 @@ void Line2(TPrintLayout& l, const QString& result)
                         u"the organization:"_s,
             {});
     l.YesNo(u"a"_s, u"Become a director or trustee of a successor or transferee organization?"_s,
-            SchN(u"ceDirector"));
+            SchNPath(u"ceDirector"));
     l.YesNo(u"b"_s, u"Become an employee of, or independent contractor for, a successor or transferee "_s
                         u"organization?"_s,
-            SchN(u"ceEmployee"));
+            SchNPath(u"ceEmployee"));
     l.YesNo(u"c"_s, u"Become a direct or indirect owner of a successor or transferee organization?"_s,
-            SchN(u"ceOwnerSucc"));
+            SchNPath(u"ceOwnerSucc"));
     l.YesNo(u"d"_s, u"Receive, or become entitled to, compensation or other similar payments as a result of "_s
                         + result,
-            SchN(u"ceRecvComp"));
+            SchNPath(u"ceRecvComp"));
     l.Lines(u"e"_s, u"If the organization answered \"Yes\" to line 2d, provide the name of the person involved "_s
                         u"and explain in Part III."_s,
             {});
 }
 
-void Page1(TPrintLayout& l)
+void SchNPage1(TPrintLayout& l)
 {
     l.Part(u"Part I"_s, u"Liquidation, Termination, or Dissolution"_s);
     AssetTable(l, RowsOnForm);
     Line2(l, u"the organization's liquidation, termination, or dissolution?"_s);
 }
 
-void Page2(TPrintLayout& l)
+void SchNPage2(TPrintLayout& l)
 {
     l.Part(u"Part I"_s, u"Liquidation, Termination, or Dissolution (continued)"_s);
     l.Columns(1, 60);
     l.YesNo(u"3"_s, u"Did the organization distribute its assets in accordance with its governing instrument(s)?"_s,
-            SchN(u"ceDistGovYN"));
+            SchNPath(u"ceDistGovYN"));
     l.YesNo(u"4a"_s, u"Is the organization required to notify the attorney general or other appropriate state "_s
                          u"official?"_s,
-            SchN(u"ceReqNotifyAGYN"));
-    l.YesNo(u"b"_s, u"If \"Yes,\" did the organization provide such notice?"_s, SchN(u"ceAGNotifyYN"));
+            SchNPath(u"ceReqNotifyAGYN"));
+    l.YesNo(u"b"_s, u"If \"Yes,\" did the organization provide such notice?"_s, SchNPath(u"ceAGNotifyYN"));
     l.YesNo(u"5"_s, u"Did the organization discharge or defease all of its liabilities in accordance with state "_s
                         u"laws?"_s,
-            SchN(u"cePaySTLawYN"));
+            SchNPath(u"cePaySTLawYN"));
     l.YesNo(u"6a"_s, u"Did the organization have any tax-exempt bonds outstanding during the year?"_s,
-            SchN(u"ceTaxExBondYN"));
+            SchNPath(u"ceTaxExBondYN"));
     l.YesNo(u"b"_s, u"Did the organization discharge or defease tax-exempt bond liabilities during the year?"_s,
-            SchN(u"ceDefeaseBondYN"));
+            SchNPath(u"ceDefeaseBondYN"));
     l.Part(u"Part II"_s,
            u"Sale, Exchange, Disposition, or Other Transfer of More Than 25% of the Organization's Assets"_s);
     AssetTable(l, RowsOnForm);
@@ -105,22 +106,22 @@ void Page2(TPrintLayout& l)
 }
 
 // The statement's pages: the statement lines print below the name and EIN.
-void Page3(TPrintLayout&) {}
-void Page4(TPrintLayout& l) { AssetTable(l, Part1RowsContinued); }
-void Page5(TPrintLayout& l) { AssetTable(l, Part2RowsContinued); }
+void SchNPage3(TPrintLayout&) {}
+void SchNPage4(TPrintLayout& l) { AssetTable(l, Part1RowsContinued); }
+void SchNPage5(TPrintLayout& l) { AssetTable(l, Part2RowsContinued); }
 
-std::function<QWidget*(QWidget*)> Factory(const QString& taxForm, const QString& pageCaption,
-                                          void (*rows)(TPrintLayout&))
+std::function<QWidget*(QWidget*)> SchNPageFactory(const QString& taxForm, const QString& pageCaption,
+                                              void (*rows)(TPrintLayout&))
 {
     return [=](QWidget* parent) -> QWidget* { return new TFmNz990SchNPage(parent, taxForm, pageCaption, rows); };
 }
 
-const TVelmoClass Registered[] = {
-    {u"TFmNz990SchN1", Factory(u"990 - Sch N p1"_s, u"Page 1"_s, Page1)},
-    {u"TFmNz990SchN2", Factory(u"990 - Sch N p2"_s, u"Page 2"_s, Page2)},
-    {u"TFmNz990SchN3", Factory(u"990 - Sch N p3"_s, u"Part III Supplemental Information"_s, Page3)},
-    {u"TFmNz990SchN4", Factory(u"990 - Sch N p4"_s, u"Part I (continued)"_s, Page4)},
-    {u"TFmNz990SchN5", Factory(u"990 - Sch N p5"_s, u"Part II (continued)"_s, Page5)},
+const TVelmoClass RegisteredFmNz990SchN[] = {
+    {u"TFmNz990SchN1", SchNPageFactory(u"990 - Sch N p1"_s, u"Page 1"_s, SchNPage1)},
+    {u"TFmNz990SchN2", SchNPageFactory(u"990 - Sch N p2"_s, u"Page 2"_s, SchNPage2)},
+    {u"TFmNz990SchN3", SchNPageFactory(u"990 - Sch N p3"_s, u"Part III Supplemental Information"_s, SchNPage3)},
+    {u"TFmNz990SchN4", SchNPageFactory(u"990 - Sch N p4"_s, u"Part I (continued)"_s, SchNPage4)},
+    {u"TFmNz990SchN5", SchNPageFactory(u"990 - Sch N p5"_s, u"Part II (continued)"_s, SchNPage5)},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 #include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -11,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString TextOf(const ICalcElement* value) { return value ? value->Text() : QString(); }
+using FmNzPage::TextOf;
 bool Is(const ICalcElement* value, const char16_t* text) { return TextOf(value) == QString::fromUtf16(text); }
-QString S(int n) { return TFmNz990Page::Slot(n); }
+using FmNzPage::S;
 QString E(const char16_t* name) { return TFmNz990TPage::T(QString::fromUtf16(name)); }
 
 const QString Title990T = u"Exempt Organization Business Income Tax Return"_s;
@@ -327,7 +328,7 @@ public:
     }
 };
 
-const TVelmoClass Registered[] = {
+const TVelmoClass RegisteredFmNz990T[] = {
     RegisterPrintPage<TFmNzTPage1_20>(u"TFmNzTPage1_20"),
     RegisterPrintPage<TFmNzTPage1_23>(u"TFmNzTPage1_23"),
     RegisterPrintPage<TFmNzTPage2_20>(u"TFmNzTPage2_20"),

@@ -4,6 +4,7 @@
 #include "modules/exempt/print/FmNz990T.h"
 
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 #include "modules/exempt/print/NPrint990T.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,7 @@ using namespace SchA990TPrint;
 
 namespace {
 
-QString S(int n) { return TFmNz990Page::Slot(n); }
+using FmNzPage::S;
 using TColumn = TPrintLayout::TColumn;
 TColumn AmountColumn(const QString& heading, int width) { return {heading, width, TColumn::ckAmount}; }
 
@@ -223,16 +224,16 @@ void TFmNz990TSchAPage::Page4(TPrintLayout& l)
     l.Amount(u"5"_s, u"Total. Enter here and on Part II, line 1"_s, S(76));
 }
 
-std::function<QWidget*(QWidget*)> Factory(int page, void (*rows)(TPrintLayout&))
+std::function<QWidget*(QWidget*)> SchA990TPageFactory(int page, void (*rows)(TPrintLayout&))
 {
     return [=](QWidget* parent) -> QWidget* { return new TFmNz990TSchAPage(parent, page, rows); };
 }
 
-const TVelmoClass Registered[] = {
-    {u"TFmNz990TSchA1", Factory(1, TFmNz990TSchAPage::Page1)},
-    {u"TFmNz990TSchA2", Factory(2, TFmNz990TSchAPage::Page2)},
-    {u"TFmNz990TSchA3", Factory(3, TFmNz990TSchAPage::Page3)},
-    {u"TFmNz990TSchA4", Factory(4, TFmNz990TSchAPage::Page4)},
+const TVelmoClass RegisteredFmNz990TSchA[] = {
+    {u"TFmNz990TSchA1", SchA990TPageFactory(1, TFmNz990TSchAPage::Page1)},
+    {u"TFmNz990TSchA2", SchA990TPageFactory(2, TFmNz990TSchAPage::Page2)},
+    {u"TFmNz990TSchA3", SchA990TPageFactory(3, TFmNz990TSchAPage::Page3)},
+    {u"TFmNz990TSchA4", SchA990TPageFactory(4, TFmNz990TSchAPage::Page4)},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNzPageHelpers.h"
 
 #include <QFontDatabase>
 
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
+using FmNzPage::S;
 QString N(const QString& name) { return u"DmNClc."_s + name; }
 
 using TField = TPrintLayout::TField;
@@ -35,8 +36,7 @@ TField Count(const QString& caption, const QString& calc, int chars)
 }
 TField Box(const QString& caption, const QString& calc) { return {caption, calc, 1, TField::fkBox}; }
 
-// A box of a group that shares one value: exactly this text, with case.
-bool Is(const ICalcElement* value, QStringView text) { return value && value->Text() == text; }
+using FmNzPage::TextIs;
 
 const QString kEZ = u"Form 990-EZ"_s;
 const QString kEZTitle = u"Short Form Return of Organization Exempt From Income Tax"_s;
@@ -138,21 +138,21 @@ public:
     explicit TFmNzPage1Z_13(QWidget* parent = nullptr);
 
     // Method of accounting (line G).
-    bool QoElement20PrintX(ICalcElement* value) const { return Is(value, u"C"); }
-    bool QoElement21PrintX(ICalcElement* value) const { return Is(value, u"A"); }
+    bool QoElement20PrintX(ICalcElement* value) const { return TextIs(value, u"C"); }
+    bool QoElement21PrintX(ICalcElement* value) const { return TextIs(value, u"A"); }
     // Tax-exempt status (line J).
-    bool QoElement23PrintX(ICalcElement* value) const { return Is(value, u"501(c)(3)"); }
-    bool QoElement24PrintX(ICalcElement* value) const { return Is(value, u"4947(a)(1)"); }
-    bool QoElement25PrintX(ICalcElement* value) const { return Is(value, u"527"); }
+    bool QoElement23PrintX(ICalcElement* value) const { return TextIs(value, u"501(c)(3)"); }
+    bool QoElement24PrintX(ICalcElement* value) const { return TextIs(value, u"4947(a)(1)"); }
+    bool QoElement25PrintX(ICalcElement* value) const { return TextIs(value, u"527"); }
     bool QoElement49PrintX(ICalcElement* value) const
     {
         return value && value->Text().startsWith(u"501(c)") && !value->Text().contains(u"501(c)(3)");
     }
     // Form of organization (line K).
-    bool QoElement27PrintX(ICalcElement* value) const { return Is(value, u"Corporation"); }
-    bool QoElement55PrintX(ICalcElement* value) const { return Is(value, u"Trust"); }
-    bool QoElement56PrintX(ICalcElement* value) const { return Is(value, u"Association"); }
-    bool QoElement57PrintX(ICalcElement* value) const { return Is(value, u"Other"); }
+    bool QoElement27PrintX(ICalcElement* value) const { return TextIs(value, u"Corporation"); }
+    bool QoElement55PrintX(ICalcElement* value) const { return TextIs(value, u"Trust"); }
+    bool QoElement56PrintX(ICalcElement* value) const { return TextIs(value, u"Association"); }
+    bool QoElement57PrintX(ICalcElement* value) const { return TextIs(value, u"Other"); }
 
 private:
     using TPredicate = bool (TFmNzPage1Z_13::*)(ICalcElement*) const;
@@ -175,23 +175,23 @@ TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
                       Box(u"Final return/terminated"_s, N(u"ceGenFinalRet"_s)),
                       Box(u"Amended return"_s, N(u"ceGenAmendRet"_s)),
                       Box(u"Application pending"_s, N(u"ceGenAppPend"_s))});
-    l.Fields(u"C"_s, {Value(u"Address"_s, Slot(1), 36), Value(QString(), Slot(2), 36)});
-    l.Fields(QString(), {Value(u"Address"_s, Slot(3), 36), Value(QString(), Slot(16), 36)});
+    l.Fields(u"C"_s, {Value(u"Address"_s, S(1), 36), Value(QString(), S(2), 36)});
+    l.Fields(QString(), {Value(u"Address"_s, S(3), 36), Value(QString(), S(16), 36)});
     l.Fields(u"E"_s, {Value(u"Telephone number"_s, N(u"ceGenPhone"_s), 14),
                       Value(u"F   Group exemption number"_s, N(u"ceGen4Gen"_s), 4)});
     const std::vector<TQoElement*> method =
         l.Fields(u"G"_s, {Say(u"Accounting method:"_s), Box(u"Cash"_s, N(u"ceGenMeth"_s)),
-                          Box(u"Accrual"_s, N(u"ceGenMeth"_s)), Value(u"Other (specify)"_s, Slot(5), 16)});
-    l.Check(u"H"_s, u"Check if the organization is not required to attach Schedule B (Form 990)"_s, Slot(15));
-    l.Fields(u"I"_s, {Value(u"Website:"_s, Slot(6), 40)});
+                          Box(u"Accrual"_s, N(u"ceGenMeth"_s)), Value(u"Other (specify)"_s, S(5), 16)});
+    l.Check(u"H"_s, u"Check if the organization is not required to attach Schedule B (Form 990)"_s, S(15));
+    l.Fields(u"I"_s, {Value(u"Website:"_s, S(6), 40)});
     const std::vector<TQoElement*> status =
-        l.Fields(u"J"_s, {Say(u"Tax-exempt status (check only one):"_s), Box(u"501(c)(3)"_s, Slot(7)),
-                          Box(u"501(c) ("_s, Slot(7)), Value(QString(), Slot(4), 3), Say(u")  (insert no.)"_s),
-                          Box(u"4947(a)(1)  or"_s, Slot(7)), Box(u"527"_s, Slot(7))});
+        l.Fields(u"J"_s, {Say(u"Tax-exempt status (check only one):"_s), Box(u"501(c)(3)"_s, S(7)),
+                          Box(u"501(c) ("_s, S(7)), Value(QString(), S(4), 3), Say(u")  (insert no.)"_s),
+                          Box(u"4947(a)(1)  or"_s, S(7)), Box(u"527"_s, S(7))});
     const std::vector<TQoElement*> kind =
         l.Fields(u"K"_s, {Say(u"Form of organization:"_s), Box(u"Corporation"_s, N(u"ceGenOrgType"_s)),
                           Box(u"Trust"_s, N(u"ceGenOrgType"_s)), Box(u"Association"_s, N(u"ceGenOrgType"_s)),
-                          Box(u"Other"_s, N(u"ceGenOrgType"_s)), Value(QString(), Slot(10), 12)});
+                          Box(u"Other"_s, N(u"ceGenOrgType"_s)), Value(QString(), S(10), 12)});
     l.Columns(1, 110);
     l.Amount(u"L"_s,
              u"Add lines 5b, 6c, and 7b to line 9 to determine gross receipts. If gross receipts are $200,000 or "
@@ -200,7 +200,7 @@ TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
              N(u"cePgZ1TotLines"_s));
 
     l.Part(u"Part I"_s, u"Revenue, Expenses, and Changes in Net Assets or Fund Balances"_s);
-    l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part I"_s, Slot(9));
+    l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part I"_s, S(9));
     l.Amount(u"1"_s, u"Contributions, gifts, grants, and similar amounts received"_s, N(u"ccPg1TotCont"_s));
     l.Amount(u"2"_s, u"Program service revenue including government fees and contracts"_s, N(u"cePg1PrgSrvRev"_s));
     l.Amount(u"3"_s, u"Membership dues and assessments"_s, N(u"cePg1MemberDues"_s));
@@ -255,7 +255,7 @@ TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
     BoldAll();
 }
 
-const TVelmoClass RegisteredPage1Z(u"TFmNzPage1Z_13",
+const TVelmoClass RegisteredFmNzPage1Z_13(u"TFmNzPage1Z_13",
                                    [](QWidget* parent) -> QWidget* { return new TFmNzPage1Z_13(parent); });
 
 // ================================================================ Form 990-EZ page 2
@@ -302,7 +302,7 @@ TFmNzPage2Z_13::TFmNzPage2Z_13(QWidget* parent)
 
     l.Part(u"Part II"_s, u"Balance Sheets (see the instructions for Part II)"_s);
     l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part II"_s,
-            Slot(96));
+            S(96));
     l.Columns({u"(A) Beginning of year"_s, u"(B) End of year"_s}, 110);
     l.Amounts(u"22"_s, u"Cash, savings, and investments"_s, {N(u"cePgZ1BegCash"_s), N(u"cePgZ1EndCash"_s)});
     l.Amounts(u"23"_s, u"Land and buildings"_s, {N(u"cePgZ1BegLand"_s), N(u"cePgZ1EndLand"_s)});
@@ -314,8 +314,8 @@ TFmNzPage2Z_13::TFmNzPage2Z_13(QWidget* parent)
 
     l.Part(u"Part III"_s, u"Statement of Program Service Accomplishments (see the instructions for Part III)"_s);
     l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part III"_s,
-            Slot(95));
-    l.Text(QString(), u"What is the organization's primary exempt purpose?"_s, Slot(97), 30);
+            S(95));
+    l.Text(QString(), u"What is the organization's primary exempt purpose?"_s, S(97), 30);
     l.Note(u"The three largest program services by expenses, each with its expenses at the right (required for "
            u"section 501(c)(3) and 501(c)(4) organizations)"_s);
     l.Columns(1, 110);
@@ -331,7 +331,7 @@ TFmNzPage2Z_13::TFmNzPage2Z_13(QWidget* parent)
     l.Part(u"Part IV"_s, u"List of Officers, Directors, Trustees, and Key Employees (list each one even if not "
                          u"compensated)"_s);
     l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part IV"_s,
-            Slot(94));
+            S(94));
     TCloseRows persons({{u"(a) Name and title"_s, 232},
                         {QString(), 70},
                         {u"(b) Average hours per week"_s, 60, TColumn::ckNumber},
@@ -343,12 +343,12 @@ TFmNzPage2Z_13::TFmNzPage2Z_13(QWidget* parent)
         const int b = PersonSlot(k);
         // The name's line carries a second part of column (a): a list that
         // goes to Schedule O reads "Schedule" "Attached" across it.
-        persons.Row(l, {Slot(b), Slot(b + 2), Slot(b + 3), Slot(b + 4), Slot(b + 5), Slot(b + 6)}, {Slot(b + 1)});
+        persons.Row(l, {S(b), S(b + 2), S(b + 3), S(b + 4), S(b + 5), S(b + 6)}, {S(b + 1)});
     }
     BoldAll();
 }
 
-const TVelmoClass RegisteredPage2Z(u"TFmNzPage2Z_13",
+const TVelmoClass RegisteredFmNzPage2Z_13(u"TFmNzPage2Z_13",
                                    [](QWidget* parent) -> QWidget* { return new TFmNzPage2Z_13(parent); });
 
 // ================================================================ Form 990-EZ page 3
@@ -365,7 +365,7 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
     Heading(l, 40, taLeftJustify);
     l.Part(u"Part V"_s, u"Other Information (see the Schedule A and personal benefit contract requirements)"_s);
     l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part V"_s,
-            Slot(1));
+            S(1));
     l.YesNo(u"33"_s, u"Did the organization engage in any significant activity not previously reported to the IRS? "
                      u"If \"Yes,\" provide a detailed description of each activity in Schedule O"_s,
             N(u"ce5IRSActivity"_s));
@@ -395,19 +395,19 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
                       u"key employee; or were any such loans made in a prior year and still outstanding at the end of "
                       u"the tax year covered by this return?"_s,
             N(u"cePgZ2Loans"_s));
-    l.Amount(u"38b"_s, u"If \"Yes,\" complete Schedule L, Part II, and enter the total amount involved"_s, Slot(26));
+    l.Amount(u"38b"_s, u"If \"Yes,\" complete Schedule L, Part II, and enter the total amount involved"_s, S(26));
     l.Amount(u"39a"_s, u"Section 501(c)(7) organizations. Initiation fees and capital contributions included on "
                        u"line 9"_s,
-             Slot(15));
-    l.Amount(u"39b"_s, u"Gross receipts, included on line 9, for public use of club facilities"_s, Slot(16));
+             S(15));
+    l.Amount(u"39b"_s, u"Gross receipts, included on line 9, for public use of club facilities"_s, S(16));
     l.Fields(u"40a"_s, {Say(u"Section 501(c)(3) organizations. Tax imposed on the organization during the year "
                             u"under:"_s)});
-    l.Fields(QString(), {Money(u"section 4911"_s, Slot(19)), Money(u"section 4912"_s, Slot(20)),
-                         Money(u"section 4955"_s, Slot(21))});
+    l.Fields(QString(), {Money(u"section 4911"_s, S(19)), Money(u"section 4912"_s, S(20)),
+                         Money(u"section 4955"_s, S(21))});
     l.YesNo(u"40b"_s, u"Section 501(c)(3), 501(c)(4), and 501(c)(29) organizations. Did the organization engage in "
                       u"any section 4958 excess benefit transaction during the year, or in one in a prior year not "
                       u"yet reported on any of its prior Forms 990 or 990-EZ? If \"Yes,\" complete Schedule L, Part I"_s,
-            Slot(22));
+            S(22));
     l.Amount(u"40c"_s, u"Amount of tax imposed on organization managers or disqualified persons during the year "
                        u"under sections 4912, 4955, and 4958"_s,
              u"Dm990SchL.ceLp1AmtTxImposed"_s);
@@ -419,8 +419,8 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
     l.Text(u"41"_s, u"List the states with which a copy of this return is filed"_s, N(u"ce5States"_s), 40);
     l.Fields(u"42a"_s, {Value(u"The organization's books are in care of"_s, N(u"ce5HasBooksName"_s), 30),
                         Value(u"Telephone no."_s, N(u"ce5HasBooksPhone"_s), 12)});
-    l.Fields(QString(), {Value(u"Located at"_s, Slot(27), 50), Value(u"ZIP + 4"_s, Slot(25), 10)});
-    l.Fields(QString(), {Value(u"Foreign country and postal code"_s, Slot(28), 50)});
+    l.Fields(QString(), {Value(u"Located at"_s, S(27), 50), Value(u"ZIP + 4"_s, S(25), 10)});
+    l.Fields(QString(), {Value(u"Foreign country and postal code"_s, S(28), 50)});
     l.YesNo(u"42b"_s, u"At any time during the calendar year, did the organization have an interest in or a "
                       u"signature or other authority over a financial account in a foreign country (such as a bank "
                       u"account, securities account, or other financial account)?"_s,
@@ -432,9 +432,9 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
     l.Text(QString(), u"If \"Yes,\" enter the name of the foreign country"_s, N(u"cePgZ3ForOffCountry"_s), 30);
     l.Check(u"43"_s, u"Section 4947(a)(1) nonexempt charitable trusts filing Form 990-EZ in lieu of Form 1041: "
                      u"check here"_s,
-            Slot(23));
+            S(23));
     l.Amount(QString(), u"and enter the amount of tax-exempt interest received or accrued during the tax year"_s,
-             Slot(24));
+             S(24));
     l.YesNo(u"44a"_s, u"Did the organization maintain any donor advised funds during the year? If \"Yes,\" Form 990 "
                       u"must be completed instead of Form 990-EZ"_s,
             N(u"cersDonorAdvised"_s));
@@ -445,17 +445,17 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
             N(u"ceEZ3Tanning"_s));
     l.YesNo(u"44d"_s, u"If \"Yes\" to line 44c, has the organization filed a Form 720 to report these payments? "
                       u"If \"No,\" provide an explanation in Schedule O"_s,
-            Slot(2));
+            S(2));
     l.YesNo(u"45a"_s, u"Did the organization have a controlled entity within the meaning of section 512(b)(13)?"_s,
             N(u"cersControlledEntity"_s));
     l.YesNo(u"45b"_s, u"Did the organization receive any payment from or engage in any transaction with a controlled "
                       u"entity within the meaning of section 512(b)(13)? If \"Yes,\" Form 990 and Schedule R may "
                       u"need to be completed instead of Form 990-EZ"_s,
-            Slot(6));
+            S(6));
     BoldAll();
 }
 
-const TVelmoClass RegisteredPage3Z(u"TFmNzPage3Z_11",
+const TVelmoClass RegisteredFmNzPage3Z_11(u"TFmNzPage3Z_11",
                                    [](QWidget* parent) -> QWidget* { return new TFmNzPage3Z_11(parent); });
 
 // ================================================================ Form 990-EZ page 4
@@ -490,25 +490,25 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
     l.YesNo(u"46"_s, u"Did the organization engage, directly or indirectly, in political campaign activities on "
                      u"behalf of or in opposition to candidates for public office? If \"Yes,\" complete Schedule C, "
                      u"Part I"_s,
-            Slot(2));
+            S(2));
     l.Part(u"Part VI"_s, u"Section 501(c)(3) Organizations Only (all must answer 47 to 49b and 52, and complete "
                          u"50 and 51)"_s);
     l.Check(QString(), u"Check if the organization used Schedule O to respond to any question in this Part VI"_s,
-            Slot(7));
+            S(7));
     l.YesNo(u"47"_s, u"Did the organization engage in lobbying activities or have a section 501(h) election in "
                      u"effect during the tax year? If \"Yes,\" complete Schedule C, Part II"_s,
-            Slot(3));
+            S(3));
     l.YesNo(u"48"_s, u"Is the organization a school as described in section 170(b)(1)(A)(ii)? If \"Yes,\" complete "
                      u"Schedule E"_s,
-            Slot(4));
+            S(4));
     l.YesNo(u"49a"_s, u"Did the organization make any transfers to an exempt non-charitable related organization?"_s,
-            Slot(5));
-    l.YesNo(u"49b"_s, u"If \"Yes,\" was the related organization a section 527 organization?"_s, Slot(1));
+            S(5));
+    l.YesNo(u"49b"_s, u"If \"Yes,\" was the related organization a section 527 organization?"_s, S(1));
 
     l.Text(u"50"_s, u"The five highest compensated employees (other than officers, directors, trustees, and key "
                     u"employees) who each received more than $100,000 of compensation from the organization; if "
                     u"there is none, \"None.\""_s,
-           Slot(30), 4);
+           S(30), 4);
     TCloseRows employees({{u"(a) Name and title of each employee"_s, 232},
                           {QString(), 70},
                           {u"(b) Average hours per week"_s, 60, TColumn::ckNumber},
@@ -518,7 +518,7 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
     l.Table(QString(), QString(), employees.Columns());
     for (int r = 0; r < 5; ++r) {
         const int b = 31 + 7 * r;
-        employees.Row(l, {Slot(b), Slot(b + 2), Slot(b + 3), Slot(b + 4), Slot(b + 5), Slot(b + 6)}, {Slot(b + 1)});
+        employees.Row(l, {S(b), S(b + 2), S(b + 3), S(b + 4), S(b + 5), S(b + 6)}, {S(b + 1)});
     }
     l.Fields(u"f"_s, {Count(u"Total number of other employees paid over $100,000"_s, N(u"ceecOver100GOth"_s), 6)});
 
@@ -529,27 +529,27 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
                      u"of compensation from the organization; if there is none, \"None.\""_s,
             contractors.Columns());
     for (int r = 0; r < 5; ++r)
-        contractors.Row(l, {Slot(100 + 4 * r), Slot(102 + 4 * r), Slot(103 + 4 * r)},
-                        {Slot(101 + 4 * r), Slot(121 + r)});
+        contractors.Row(l, {S(100 + 4 * r), S(102 + 4 * r), S(103 + 4 * r)},
+                        {S(101 + 4 * r), S(121 + r)});
     l.Fields(u"d"_s, {Count(u"Total number of other independent contractors each receiving over $100,000"_s,
                             N(u"ceccOver100GOth"_s), 6)});
     l.YesNo(u"52"_s, u"Did the organization complete Schedule A? Note: All section 501(c)(3) organizations must "
                      u"attach a completed Schedule A"_s,
-            Slot(120));
+            S(120));
 
     l.Part(u"Sign Here"_s, u"Under penalties of perjury, the officer declares this return true, correct, and complete"_s);
     l.Fields(QString(), {Say(u"Signature of officer  ______________________________"_s), Say(u"Date  ____________"_s)});
-    l.Fields(QString(), {Value(u"Type or print name and title"_s, Slot(161), 60)});
+    l.Fields(QString(), {Value(u"Type or print name and title"_s, S(161), 60)});
     l.Part(u"Paid Preparer"_s, u"Use Only"_s);
-    l.Fields(QString(), {Value(u"Print/type preparer's name"_s, Slot(163), 21), Value(QString(), Slot(164), 21),
-                         Value(u"PTIN"_s, Slot(158), 11)});
+    l.Fields(QString(), {Value(u"Print/type preparer's name"_s, S(163), 21), Value(QString(), S(164), 21),
+                         Value(u"PTIN"_s, S(158), 11)});
     const std::vector<TQoElement*> signature =
-        l.Fields(QString(), {Value(u"Preparer's signature"_s, Slot(165), 30), Value(u"Date"_s, Slot(153), 10),
-                             Box(u"Check if self-employed"_s, Slot(157))});
-    l.Fields(QString(), {Value(u"Firm's name"_s, Slot(154), 36), Value(u"Firm's EIN"_s, Slot(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), Value(u"Phone no."_s, Slot(160), 14)});
-    l.Fields(QString(), {Value(u"City, state, ZIP"_s, Slot(156), 36)});
-    l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above? See instructions"_s, Slot(162));
+        l.Fields(QString(), {Value(u"Preparer's signature"_s, S(165), 30), Value(u"Date"_s, S(153), 10),
+                             Box(u"Check if self-employed"_s, S(157))});
+    l.Fields(QString(), {Value(u"Firm's name"_s, S(154), 36), Value(u"Firm's EIN"_s, S(159), 11)});
+    l.Fields(QString(), {Value(u"Firm's address"_s, S(155), 36), Value(u"Phone no."_s, S(160), 14)});
+    l.Fields(QString(), {Value(u"City, state, ZIP"_s, S(156), 36)});
+    l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above? See instructions"_s, S(162));
 
     TQoElement* prepSig = signature.front();
     l.Name(prepSig, u"elPrepSig"_s);
@@ -565,7 +565,7 @@ void TFmNzPage4Z_11::PageFormCreate(QObject*)
         signature->FontName = SignatureFamily();
 }
 
-const TVelmoClass RegisteredPage4Z(u"TFmNzPage4Z_11",
+const TVelmoClass RegisteredFmNzPage4Z_11(u"TFmNzPage4Z_11",
                                    [](QWidget* parent) -> QWidget* { return new TFmNzPage4Z_11(parent); });
 
 // ================================================================ Form 990-N
@@ -584,30 +584,30 @@ TFmNz990N_20::TFmNz990N_20(QWidget* parent)
     TPrintLayout l(*this);
     Heading(l, 36, taRightJustify);
     l.Part(u"1"_s, u"Tax year"_s);
-    l.Fields(QString(), {Value(u"Tax year"_s, Slot(10), 4), Value(u"beginning"_s, N(u"cePg1FYBegin"_s), 5),
+    l.Fields(QString(), {Value(u"Tax year"_s, S(10), 4), Value(u"beginning"_s, N(u"cePg1FYBegin"_s), 5),
                          Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5)});
     l.Part(u"2"_s, u"Organization"_s);
     l.Text(QString(), u"Doing business as (other names of the organization)"_s, N(u"ceGenName2"_s), 36);
     l.Text(QString(), u"Mailing address"_s, N(u"ceGenAddr"_s), 36);
-    l.Text(QString(), u"City, state and ZIP code, or foreign city, province and postal code"_s, Slot(1), 40);
-    l.Text(QString(), u"Country"_s, Slot(16), 40);
+    l.Text(QString(), u"City, state and ZIP code, or foreign city, province and postal code"_s, S(1), 40);
+    l.Text(QString(), u"Country"_s, S(16), 40);
     l.Text(QString(), u"Website address"_s, N(u"ceGenWebSite"_s), 40);
-    l.Text(QString(), u"Name of a principal officer"_s, Slot(9), 40);
+    l.Text(QString(), u"Name of a principal officer"_s, S(9), 40);
     l.Part(u"3"_s, u"Confirmations"_s);
     l.Check(QString(), u"The organization's annual gross receipts are normally $50,000 or less"_s,
             N(u"ce990NQualifies"_s));
     l.Check(QString(), u"The organization has terminated or is terminating (going out of business)"_s,
             N(u"ceGenFinalRet"_s));
     l.Part(u"Prepared by"_s, QString());
-    l.Fields(QString(), {Value(u"Preparer"_s, Slot(3), 30), Value(u"Telephone"_s, Slot(4), 14)});
-    l.Fields(QString(), {Value(u"Firm"_s, Slot(5), 36), Value(u"Telephone"_s, Slot(8), 14)});
-    l.Fields(QString(), {Value(u"Address"_s, Slot(6), 36)});
-    l.Fields(QString(), {Value(u"City, state, ZIP"_s, Slot(7), 36)});
-    l.Fields(QString(), {Value(QString(), Slot(2), 24)});
+    l.Fields(QString(), {Value(u"Preparer"_s, S(3), 30), Value(u"Telephone"_s, S(4), 14)});
+    l.Fields(QString(), {Value(u"Firm"_s, S(5), 36), Value(u"Telephone"_s, S(8), 14)});
+    l.Fields(QString(), {Value(u"Address"_s, S(6), 36)});
+    l.Fields(QString(), {Value(u"City, state, ZIP"_s, S(7), 36)});
+    l.Fields(QString(), {Value(QString(), S(2), 24)});
     BoldAll();
 }
 
-const TVelmoClass Registered990N(u"TFmNz990N_20", [](QWidget* parent) -> QWidget* { return new TFmNz990N_20(parent); });
+const TVelmoClass RegisteredFmNz990N_20(u"TFmNz990N_20", [](QWidget* parent) -> QWidget* { return new TFmNz990N_20(parent); });
 
 // ================================================================ Form 8879-EO (return years up to 2020)
 
@@ -621,7 +621,7 @@ public:
     }
 };
 
-const TVelmoClass Registered8879E(u"TFmNz8879E_20",
+const TVelmoClass RegisteredFmNz8879E_20(u"TFmNz8879E_20",
                                   [](QWidget* parent) -> QWidget* { return new TFmNz8879E_20(parent); });
 
 // ================================================================ Form 8868
@@ -639,55 +639,55 @@ TFmNz8868_16::TFmNz8868_16(QWidget* parent)
     TPrintLayout l(*this);
     Heading(l, 36, taLeftJustify);
     l.Text(QString(), u"Number, street, and room or suite no."_s, N(u"ceGenAddr"_s), 36);
-    l.Text(QString(), u"City, town or post office, state, and ZIP code"_s, Slot(s8868CityLine), 40);
-    l.Text(QString(), u"Foreign country"_s, Slot(s8868Country), 40);
-    l.Fields(QString(), {Value(u"Return code of the return this application is for"_s, Slot(s8868ReturnCode), 2),
-                         Value(QString(), Slot(s8868ReturnType), 30)});
+    l.Text(QString(), u"City, town or post office, state, and ZIP code"_s, S(s8868CityLine), 40);
+    l.Text(QString(), u"Foreign country"_s, S(s8868Country), 40);
+    l.Fields(QString(), {Value(u"Return code of the return this application is for"_s, S(s8868ReturnCode), 2),
+                         Value(QString(), S(s8868ReturnType), 30)});
     l.Note(u"Return codes: 01 Form 990 or 990-EZ, 02 Form 990-BL, 03 Form 4720 (individual), 04 Form 990-PF, "
            u"05 Form 990-T (sec. 401(a) or 408(a) trust), 06 Form 990-T (trust other than above), 07 Form 990-T "
            u"(corporation), 08 Form 1041-A, 09 Form 4720 (other than individual), 10 Form 5227, 11 Form 6069, "
            u"12 Form 8870."_s);
-    l.Text(QString(), u"The books are in the care of"_s, Slot(s8868BooksName), 36);
-    l.Text(QString(), u"Address"_s, Slot(s8868BooksAddress), 36);
-    l.Text(QString(), u"City, state and ZIP code"_s, Slot(s8868BooksCity), 40);
-    l.Fields(QString(), {Value(u"Telephone No."_s, Slot(s8868Telephone), 12), Value(u"Fax No."_s, Slot(s8868Fax), 12)});
+    l.Text(QString(), u"The books are in the care of"_s, S(s8868BooksName), 36);
+    l.Text(QString(), u"Address"_s, S(s8868BooksAddress), 36);
+    l.Text(QString(), u"City, state and ZIP code"_s, S(s8868BooksCity), 40);
+    l.Fields(QString(), {Value(u"Telephone No."_s, S(s8868Telephone), 12), Value(u"Fax No."_s, S(s8868Fax), 12)});
     l.Check(QString(), u"If the organization does not have an office or place of business in the United States, "
                        u"check this box"_s,
-            Slot(s8868NoUSOffice));
+            S(s8868NoUSOffice));
     l.Text(QString(), u"If this is for a Group Return, enter the organization's four digit Group Exemption Number "
                       u"(GEN)"_s,
-           Slot(s8868GroupNumber), 4);
-    l.Check(QString(), u"If this is for the whole group, check this box"_s, Slot(s8868WholeGroup));
+           S(s8868GroupNumber), 4);
+    l.Check(QString(), u"If this is for the whole group, check this box"_s, S(s8868WholeGroup));
     l.Check(QString(), u"If it is for part of the group, check this box and attach a list with the names and EINs "
                        u"of all members the extension is for"_s,
-            Slot(s8868PartOfGroup));
+            S(s8868PartOfGroup));
 
     l.Part(u"Part I"_s, u"Automatic 6-Month Extension"_s);
-    l.Text(u"1"_s, u"I request an automatic 6-month extension of time until"_s, Slot(s8868ExtendedTo), 10);
+    l.Text(u"1"_s, u"I request an automatic 6-month extension of time until"_s, S(s8868ExtendedTo), 10);
     l.Note(u"to file the exempt organization return for the organization named above. The extension is for the "
            u"organization's return for:"_s);
-    l.Fields(QString(), {Box(u"calendar year"_s, Slot(s8868CalendarBox)), Value(QString(), Slot(s8868CalendarYear), 4),
-                         Say(u"or"_s), Box(u"tax year beginning"_s, Slot(s8868TaxYearBox)),
-                         Value(QString(), Slot(s8868TaxYearBegin), 10),
-                         Value(u"and ending"_s, Slot(s8868TaxYearEnd), 10)});
+    l.Fields(QString(), {Box(u"calendar year"_s, S(s8868CalendarBox)), Value(QString(), S(s8868CalendarYear), 4),
+                         Say(u"or"_s), Box(u"tax year beginning"_s, S(s8868TaxYearBox)),
+                         Value(QString(), S(s8868TaxYearBegin), 10),
+                         Value(u"and ending"_s, S(s8868TaxYearEnd), 10)});
     l.Fields(u"2"_s, {Say(u"If the tax year entered in line 1 is for less than 12 months, check reason:"_s)});
-    l.Fields(QString(), {Box(u"Initial return"_s, Slot(s8868InitialReturn)),
-                         Box(u"Final return"_s, Slot(s8868FinalReturn)),
-                         Box(u"Change in accounting period"_s, Slot(s8868ChangeInPeriod))});
+    l.Fields(QString(), {Box(u"Initial return"_s, S(s8868InitialReturn)),
+                         Box(u"Final return"_s, S(s8868FinalReturn)),
+                         Box(u"Change in accounting period"_s, S(s8868ChangeInPeriod))});
     l.Columns(1, 120);
     l.Amount(u"3a"_s, u"If this application is for Forms 990-BL, 990-PF, 990-T, 4720, or 6069, enter the tentative "
                       u"tax, less any nonrefundable credits"_s,
-             Slot(s8868TentativeTax));
+             S(s8868TentativeTax));
     l.Amount(u"3b"_s, u"If this application is for Forms 990-PF, 990-T, 4720, or 6069, enter any refundable credits "
                       u"and estimated tax payments made, including any prior year overpayment allowed as a credit"_s,
-             Slot(s8868Payments));
+             S(s8868Payments));
     l.Amount(u"3c"_s, u"Balance due. Subtract line 3b from line 3a. Include your payment with this form, if "
                       u"required, by using EFTPS (Electronic Federal Tax Payment System)"_s,
-             Slot(s8868BalanceDue));
+             S(s8868BalanceDue));
     BoldAll();
 }
 
-const TVelmoClass Registered8868(u"TFmNz8868_16", [](QWidget* parent) -> QWidget* { return new TFmNz8868_16(parent); });
+const TVelmoClass RegisteredFmNz8868_16(u"TFmNz8868_16", [](QWidget* parent) -> QWidget* { return new TFmNz8868_16(parent); });
 
 // ================================================================ Schedule O statement pages
 
@@ -721,9 +721,9 @@ public:
     }
 };
 
-const TVelmoClass RegisteredSchO1(u"TFmNz990SchO1",
+const TVelmoClass RegisteredFmNz990SchO1(u"TFmNz990SchO1",
                                   [](QWidget* parent) -> QWidget* { return new TFmNz990SchO1(parent); });
-const TVelmoClass RegisteredSchO2(u"TFmNz990SchO2",
+const TVelmoClass RegisteredFmNz990SchO2(u"TFmNz990SchO2",
                                   [](QWidget* parent) -> QWidget* { return new TFmNz990SchO2(parent); });
 
 }  // namespace

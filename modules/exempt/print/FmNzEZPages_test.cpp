@@ -10,6 +10,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -31,8 +32,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -118,7 +117,7 @@ protected:
 
 // ---------------------------------------------------------------- every page
 
-struct TPageCase {
+struct TEZPageCase {
     const char16_t* ClassName;
     std::set<int> Slots;
     // Elements that read a module's elements, by module, not counting the
@@ -130,9 +129,9 @@ struct TPageCase {
     QStringList NotBold;
 };
 
-const std::vector<TPageCase>& PageCases()
+const std::vector<TEZPageCase>& PageCases()
 {
-    static const std::vector<TPageCase> cases = {
+    static const std::vector<TEZPageCase> cases = {
         {u"TFmNzPage1Z_13", Slots({{1, 7}, {9, 10}, {15, 16}}), {{u"DmNClc"_s, 47}}, 36, taLeftJustify, {}},
         {u"TFmNzPage2Z_13", Slots({{1, 28}, {31, 86}, {94, 97}}), {{u"DmNClc"_s, 34}}, 40, taLeftJustify, {}},
         {u"TFmNzPage3Z_11", Slots({{1, 2}, {6, 6}, {15, 16}, {19, 28}}), {{u"DmNClc"_s, 36}, {u"Dm990SchL"_s, 2}},
@@ -154,7 +153,7 @@ const std::vector<TPageCase>& PageCases()
 TEST_F(PrintPagesEZ, EveryPageIsMadeByNameFitsItsSheetAndReadsItsSlotsAndElements)
 {
     static const QRegularExpression slot(u"^DmCommon\\.cePrint(\\d+)$"_s, QRegularExpression::CaseInsensitiveOption);
-    for (const TPageCase& c : PageCases()) {
+    for (const TEZPageCase& c : PageCases()) {
         const QString className = QString::fromUtf16(c.ClassName);
         SCOPED_TRACE(className.toStdString());
         ASSERT_TRUE(ClassRegistered(className));

@@ -34,7 +34,7 @@ namespace {
 
 // The cell of a table row, none when the row is not there: a line the
 // return has no row for prints empty.
-ICalcElement* Cell(TCalcSchedule* table, int row, QStringView column)
+ICalcElement* CellOrNull(TCalcSchedule* table, int row, QStringView column)
 {
     return row < table->RowCount() ? table->GetSchItem(row, column) : nullptr;
 }
@@ -387,12 +387,12 @@ namespace {
 
 // The slots of a functional-expense line for columns (A) to (D); 0 where
 // the form has no box.
-struct TExpenseLine {
+struct TExpenseLineSlots {
     const char16_t* Field;
     int Slots[4];
 };
 
-constexpr TExpenseLine ExpenseLines[] = {
+constexpr TExpenseLineSlots ExpenseLines[] = {
     {u"GrantsInUS", {1, 2, 0, 0}},         {u"GrantsToInd", {3, 4, 0, 0}},
     {u"GrantsForeign", {5, 6, 0, 0}},      {u"Benefits", {7, 8, 0, 0}},
     {u"OfficerComp", {11, 12, 13, 14}},    {u"DisqualComp", {15, 16, 17, 18}},
@@ -418,13 +418,13 @@ void TDmNClc::PrintPage10Print(TQoformInfo*)
     Common().ClearPrintElements();
     // Only these organizations split their expenses into the four columns.
     const int columns = c3() ? 4 : 1;
-    const auto line = [&](const TExpenseLine& l) {
+    const auto line = [&](const TExpenseLineSlots& l) {
         for (int col = 0; col < columns; ++col)
             if (l.Slots[col] > 0)
-                if (const ICalcElement* cell = Cell(soFuncExp, col, l.Field))
+                if (const ICalcElement* cell = CellOrNull(soFuncExp, col, l.Field))
                     Put(l.Slots[col], cell);
     };
-    for (const TExpenseLine& l : ExpenseLines)
+    for (const TExpenseLineSlots& l : ExpenseLines)
         line(l);
     if (ReturnYear() <= 2022 || ceFuncExpEducCampaign->AsBoolean())
         line({u"JointCosts", {151, 152, 153, 154}});
@@ -442,7 +442,7 @@ void TDmNClc::PrintPage10Print(TQoformInfo*)
         }
     }
     for (int col = 0; col < columns; ++col) {
-        const ICalcElement* other = Cell(soFuncExp, col, u"Other");
+        const ICalcElement* other = CellOrNull(soFuncExp, col, u"Other");
         PutAmount(138 + col, SumAmounts(other ? other->AsAmount() : 0, -sums[col], other));
     }
     Put(150, ceFuncExpSOP982);

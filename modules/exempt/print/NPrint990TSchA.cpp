@@ -348,7 +348,7 @@ void PrintPrepare990TSchA(TNDescriptors& forms, TfiList& list)
 
 namespace {
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar Registered990TSchA({
     u"990T Sch A"_s,
     {},
     [](TNDescriptors& f, TfiList& list, bool) {

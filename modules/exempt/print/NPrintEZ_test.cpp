@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/print/NSchOFrom.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -94,7 +93,7 @@ TEST(Form990EZPage1, SectionPublicSupportAndAForeignAddressByStatus)
 
 // ---------------------------------------------------------------- page 2
 
-void Persons(TPrintFill& r, int count)
+void EZPersons(TPrintFill& r, int count)
 {
     for (int k = 1; k <= count; ++k)
         TPrintFill::SetRow(r.N.soEmpComp, k - 1,
@@ -107,7 +106,7 @@ TEST(Form990EZPage2, TwelvePersonsFitTheirLinesAndThirteenAreAttached)
 {
     for (const int persons : {12, 13}) {
         TPrintFill r;
-        Persons(r, persons);
+        EZPersons(r, persons);
         r.N.PrintZ2Print(r.Forms.PrintZ2);
         if (persons == 12) {
             ExpectSlots(r, {{1, u"Person 1"_s}, {2, u"Director"_s}, {3, QString()}, {4, u"2"_s}, {5, u"100"_s},
@@ -421,26 +420,26 @@ void EFiled(TPrintFill& r, bool extension990, bool extension990T)
                                 {u"FileIt", extension990T ? u"Y"_s : u"N"_s}, {u"BalDue", u"700"_s}});
 }
 
-struct TPage {
+struct TListedPage {
     QString Description;
     int PageParam;
     QString Class;
     TQoformInfo* Link;
     QString Hint;
-    bool operator==(const TPage&) const = default;
+    bool operator==(const TListedPage&) const = default;
 };
 
-void PrintTo(const TPage& p, std::ostream* out)
+void PrintTo(const TListedPage& p, std::ostream* out)
 {
     *out << p.Description.toStdString() << " (" << p.PageParam << ", " << p.Class.toStdString() << ", "
          << (p.Link ? p.Link->objectName().toStdString() : "no link") << ", " << p.Hint.toStdString() << ")";
 }
 
-std::vector<TPage> PreparedPages()
+std::vector<TListedPage> PreparedPages()
 {
     TfiList& list = TfiList::GetInstance();
     list.MoveToPrintList();
-    std::vector<TPage> pages;
+    std::vector<TListedPage> pages;
     for (int i = 0; i < list.PrintList().GetPrintListCount(); ++i) {
         TQoformInfo* p = list.PrintList().GetfiPrintForm(i);
         pages.push_back({p->Description, p->PageParam, p->GetFormClass(),
@@ -463,7 +462,7 @@ TEST(Form8879Pages, OneForTheReturnAndOneForItsExtensionByReturnAndYear)
         bool N990;
         bool Ext990;
         bool Ext990T;
-        std::vector<TPage> Expected;
+        std::vector<TListedPage> Expected;
     };
     const TCase cases[] = {
         {"990-EZ of 2020 with its extension", 2020, u"990", true, false, true, false,
@@ -547,7 +546,7 @@ TEST(Form8879Pages, OneAuthorizationForTheReturnTheIdentifierNames)
         TPrintFill r(c.Year);
         TfiList::GetInstance().SetupPrinting(false);
         r.N.PrintPrepare8879Dlg(QString::fromUtf16(c.ID));
-        const std::vector<TPage> pages = PreparedPages();
+        const std::vector<TListedPage> pages = PreparedPages();
         ASSERT_EQ(pages.size(), 1u) << QString::fromUtf16(c.ID).toStdString();
         EXPECT_EQ(pages[0].Description, c.Description);
         EXPECT_EQ(pages[0].PageParam, c.PageParam);

@@ -36,7 +36,7 @@ TQoformInfo* LinkOfPage1(TQoformInfo*)
     return page1 && page1->OnGetLinkForm ? page1->OnGetLinkForm(page1) : nullptr;
 }
 
-struct TContinuation {
+struct TSchBContinuation {
     const char16_t* Caption;
     const char16_t* PageClass;
     void (TDm990SchB::*Print)(TQoformInfo*);
@@ -45,7 +45,7 @@ struct TContinuation {
 };
 
 // One descriptor per page of `rows` rows; the tag, when set, counts the rows.
-void AddPages(const TContinuation& c, int rows, int perPage, bool tagRows)
+void AddPages(const TSchBContinuation& c, int rows, int perPage, bool tagRows)
 {
     TfiList& list = TfiList::GetInstance();
     const int pages = (rows + perPage - 1) / perPage;
@@ -74,7 +74,7 @@ void AddPages(const TContinuation& c, int rows, int perPage, bool tagRows)
 // The rows that pass the test, numbered from 0 among themselves: fn gets
 // the grid row and its place on the page for those of that page.
 template <class Test, class Fn>
-void RowsOnPage(const TDm990SchB& b, Test test, int perPage, int page, Fn fn)
+void EachRowOnPage(const TDm990SchB& b, Test test, int perPage, int page, Fn fn)
 {
     int count = 0;
     for (int row = 0; row < b.soSchBDonors->RowCount(); ++row) {
@@ -94,7 +94,7 @@ int CountRows(const TDm990SchB& b, bool (TDm990SchB::*test)(int) const)
     return rows;
 }
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchB({
     u"B"_s,
     [](TNDescriptors& forms) {
         forms.InputSchB->OnGetClassName = [](TQoformInfo*) { return TDm990SchB::InputSchBGetClassName(); };
@@ -168,7 +168,7 @@ void TDm990SchB::PrintSchB2Print(TQoformInfo* Sender)
 void TDm990SchB::PrintSchB3Print(TQoformInfo* Sender)
 {
     Common().ClearPrintElements();
-    RowsOnPage(*this, &TDm990SchB::IsNonCash, NonCashPerPage, PageOf(Sender), [this](int row, int p) {
+    EachRowOnPage(*this, &TDm990SchB::IsNonCash, NonCashPerPage, PageOf(Sender), [this](int row, int p) {
         const int s = 2 + 8 * p;
         Put(s, QString::number(row + 1));
         FillLines(s + 1, BreakupString(Cell(row, u"Desc1"), 33), 5);
@@ -183,7 +183,7 @@ void TDm990SchB::PrintSchB4Print(TQoformInfo* Sender)
     const int page = PageOf(Sender);
     if (page == 0)
         Put(86, ceBrbSpec2Amt);
-    RowsOnPage(*this, &TDm990SchB::IsPartIII, PartIIIPerPage, page, [this](int row, int p) {
+    EachRowOnPage(*this, &TDm990SchB::IsPartIII, PartIIIPerPage, page, [this](int row, int p) {
         const int s = 2 + 21 * p;
         Put(s, QString::number(row + 1));
         FillLines(s + 1, BreakupString(Cell(row, u"Purpose1"), 22), 4);

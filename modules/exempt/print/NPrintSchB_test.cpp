@@ -38,23 +38,23 @@ struct TSchBFill : TPrintFill {
 };
 
 // The pages a preparation added: caption, page index and tag of each.
-struct TPage {
+struct TAddedPage {
     QString Caption, Class;
     int Index, Tag;
-    bool operator==(const TPage&) const = default;
+    bool operator==(const TAddedPage&) const = default;
 };
-void PrintTo(const TPage& p, std::ostream* out)
+void PrintTo(const TAddedPage& p, std::ostream* out)
 {
     *out << p.Caption.toStdString() << " " << p.Class.toStdString() << " #" << p.Index << " tag " << p.Tag;
 }
 
-std::vector<TPage> Prepared(const std::function<void()>& prepare, bool blankForms = false)
+std::vector<TAddedPage> Prepared(const std::function<void()>& prepare, bool blankForms = false)
 {
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(blankForms);
     prepare();
     list.MoveToPrintList();
-    std::vector<TPage> pages;
+    std::vector<TAddedPage> pages;
     for (int i = 0; i < list.PrintList().GetPrintListCount(); ++i) {
         TQoformInfo* page = list.PrintList().GetfiPrintForm(i);
         pages.push_back({page->Description, page->GetFormClass(), page->PageParam, page->Tag});
@@ -113,10 +113,11 @@ TEST(ScheduleBPartI, SixContributorsAPageUpToAThousand)
         SCOPED_TRACE(c.Contributors);
         TSchBFill r;
         r.Contributors(c.Contributors);
-        const std::vector<TPage> pages = Prepared([&] { r.B.PrintPrepareSchB2(); });
+        const std::vector<TAddedPage> pages = Prepared([&] { r.B.PrintPrepareSchB2(); });
         ASSERT_EQ(int(pages.size()), c.Pages);
         for (int k = 0; k < c.Pages; ++k)
-            EXPECT_EQ(pages[k], (TPage{u"Sch B - Contributors p."_s + QString::number(k + 1), u"TFmNz990SchB2"_s, k, 0}));
+            EXPECT_EQ(pages[k],
+                      (TAddedPage{u"Sch B - Contributors p."_s + QString::number(k + 1), u"TFmNz990SchB2"_s, k, 0}));
         if (c.Pages == 0)
             continue;
         TQoformInfo* last = PrintListPage(c.Pages - 1);
@@ -158,8 +159,8 @@ TEST(ScheduleBPartII, NonCashRowsSixAPageNumberedByTheirRow)
                                                      u"on the day of the donation, and the ribbon"_s},
               {u"FMV", u"1200"_s}, {u"Date", u"03/15/23"_s}});
     r.Set(8, {{u"Type", u"NonCash"_s}, {u"Desc1", u"Used van"_s}, {u"FMV", u"8000"_s}});
-    const std::vector<TPage> pages = Prepared([&] { r.B.PrintPrepareSchB3(); });
-    ASSERT_EQ(pages, (std::vector<TPage>{{u"Sch B - Non-cash p.1"_s, u"TFmNz990SchB3"_s, 0, 2}}));
+    const std::vector<TAddedPage> pages = Prepared([&] { r.B.PrintPrepareSchB3(); });
+    ASSERT_EQ(pages, (std::vector<TAddedPage>{{u"Sch B - Non-cash p.1"_s, u"TFmNz990SchB3"_s, 0, 2}}));
     PrintListPage(0)->DoOnPrint();
     const QStringList lines = BreakupString(r.B.Cell(1, u"Desc1"), 33);
     ASSERT_GT(lines.size(), 5) << "the fixture must overflow the five lines";
@@ -171,9 +172,9 @@ TEST(ScheduleBPartII, NonCashRowsSixAPageNumberedByTheirRow)
     // Seven non-cash rows: the seventh opens a second page, in its first place.
     TSchBFill seven;
     seven.Contributors(7, u"NonCash"_s);
-    const std::vector<TPage> two = Prepared([&] { seven.B.PrintPrepareSchB3(); });
+    const std::vector<TAddedPage> two = Prepared([&] { seven.B.PrintPrepareSchB3(); });
     ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(two[1], (TPage{u"Sch B - Non-cash p.2"_s, u"TFmNz990SchB3"_s, 1, 7}));
+    EXPECT_EQ(two[1], (TAddedPage{u"Sch B - Non-cash p.2"_s, u"TFmNz990SchB3"_s, 1, 7}));
     PrintListPage(1)->DoOnPrint();
     ExpectSlots(seven, {{2, u"7"_s}, {10, QString()}});
     TfiList::GetInstance().PrintList().Clear();
@@ -200,9 +201,9 @@ TEST(ScheduleBPartIII, GiftsOfAThousandWithADetailFourAPage)
               {u"TransfereeAddr", u"3 Oak St"_s}, {u"TransfereeCity", u"Kent"_s}, {u"TransfereeState", u"DE"_s}});
     r.Set(6, {{u"Cont", u"1500"_s}, {u"Purpose1", u"Fifth"_s}});
 
-    const std::vector<TPage> pages = Prepared([&] { r.B.PrintPrepareSchB4(); });
-    ASSERT_EQ(pages, (std::vector<TPage>{{u"Sch B - Part III p.1"_s, u"TFmNz990SchB4_14"_s, 0, 5},
-                                         {u"Sch B - Part III p.2"_s, u"TFmNz990SchB4_14"_s, 1, 5}}));
+    const std::vector<TAddedPage> pages = Prepared([&] { r.B.PrintPrepareSchB4(); });
+    ASSERT_EQ(pages, (std::vector<TAddedPage>{{u"Sch B - Part III p.1"_s, u"TFmNz990SchB4_14"_s, 0, 5},
+                                              {u"Sch B - Part III p.2"_s, u"TFmNz990SchB4_14"_s, 1, 5}}));
     PrintListPage(0)->DoOnPrint();
     ExpectSlots(r, {{86, u"640"_s},
                     // row 1 in place 0
@@ -251,7 +252,7 @@ TEST(ScheduleBPrintList, ThePagesTheRulesCallFor)
         r.B.ceBrbSpec3->SetText(QString::fromUtf16(c.Spec3));
         r.Contributors(c.Contributors);
         QStringList captions;
-        for (const TPage& page : Prepared(
+        for (const TAddedPage& page : Prepared(
                  [&] { EXPECT_FALSE(PrintPrepareSchedule(u"B"_s, r.Forms, TfiList::GetInstance(), c.Blank)); },
                  c.Blank))
             captions << page.Caption;

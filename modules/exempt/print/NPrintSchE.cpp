@@ -7,6 +7,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchECalc.h"
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 // An explanation in its area of the form: the slots from `first` on.
 void Area(const QString& key, int first, int lines)
@@ -83,7 +84,7 @@ void TSuppSch990SchE::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchE({
     u"E"_s,
     [](TNDescriptors& f) {
         f.InputSchE->OnGetInUse = [](TQoformInfo*) { return TDm990SchE::InputSchEGetInUse(); };

@@ -9,6 +9,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/ContinuationPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
@@ -256,15 +257,15 @@ namespace {
 
 using namespace SchFPrint;
 
-constexpr int HighestItem = 7;
+constexpr int HighestSchFItem = 7;
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchFSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
+    TSchFSupp() : TObjSuppSchs(HighestSchFItem) {}
 
     void SetupScheduleDescription() override
     {
-        static const char16_t* const descriptions[HighestItem + 1] = {
+        static const char16_t* const descriptions[HighestSchFItem + 1] = {
             u"Schedule F is not required",
             u"Schedule F, Part 1, Line 2 - Monitoring foreign use of grant funds",
             u"Sch F, PI, Line 3f - Acct meth & amounts of invstmnts vs expenditures per region",
@@ -274,7 +275,7 @@ public:
             u"Schedule F, Part III - Accounting method and estimated number of recipients",
             u"Schedule F, Part III - Grants & Other Assistance to Individuals Outside the U.S.",
         };
-        if (CurrentItem() >= 0 && CurrentItem() <= HighestItem)
+        if (CurrentItem() >= 0 && CurrentItem() <= HighestSchFItem)
             SetScheduleDescription(QString::fromUtf16(descriptions[CurrentItem()]));
     }
 
@@ -410,7 +411,7 @@ protected:
 class TPrintSchF5part2 final : public TPrintSchFGrants {
 public:
     using TPrintSchFGrants::TPrintSchFGrants;
-    bool IsItem(int row) override { return Dm990SchF->IsOrgRow(row) && PartIIRowAttached(row); }
+    bool IsItem(int row) override { return Dm990SchF->IsOrgRow(row) && SchFPrint::PartIIRowAttached(row); }
 
 protected:
     QString Title() const override
@@ -433,7 +434,7 @@ protected:
 class TPrintSchF5part3 final : public TPrintSchFGrants {
 public:
     using TPrintSchFGrants::TPrintSchFGrants;
-    bool IsItem(int row) override { return Dm990SchF->IsIndivRow(row) && PartIIIRowAttached(row); }
+    bool IsItem(int row) override { return Dm990SchF->IsIndivRow(row) && SchFPrint::PartIIIRowAttached(row); }
 
 protected:
     QString Title() const override
@@ -454,7 +455,7 @@ protected:
     }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 }  // namespace
 
@@ -464,7 +465,7 @@ void TSuppSch990SchF::PrintAllPages()
 {
     if (!Dm990SchF)
         return;
-    TSuppSch set;
+    TSchFSupp set;
     const TSuppSchPages pages(set, TopLine, PageLength);
     const auto note = [&set](int index, const QString& key) {
         set.SetupPrinting<TPrintNote>(index, new TPrintNoteParameters(Notes(), key));
@@ -498,7 +499,7 @@ namespace {
 
 bool SchFInUse() { return TDm990SchF::InputSchF1GetInUse() || TDm990SchF::InputSchF2GetInUse(); }
 
-const TSchedulePagesRegistrar RegisteredEvents({
+const TSchedulePagesRegistrar RegisteredSchFEvents({
     u"F"_s,
     [](TNDescriptors& f) {
         f.InputSchF1->OnGetInUse = [](TQoformInfo*) { return TDm990SchF::InputSchF1GetInUse(); };

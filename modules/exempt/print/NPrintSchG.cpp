@@ -11,6 +11,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchGCalc.h"
@@ -27,7 +28,7 @@ TDm990SchG& SchG()
     return *Dm990SchG;
 }
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 QString Fundraiser(int row, QStringView column) { return SchG().Cell(SchG().soSchGActivities, row, column); }
 
@@ -247,11 +248,11 @@ namespace {
 
 using namespace SchGPrint;
 
-constexpr int HighestType = 6;
+constexpr int HighestSchGType = 6;
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchGSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestType) {}
+    TSchGSupp() : TObjSuppSchs(HighestSchGType) {}
 
     void SetupScheduleDescription() override
     {
@@ -264,7 +265,7 @@ public:
             u"Schedule G, Part III - Gaming License Revoked"_s,
             u"Schedule G, Part III  - Description of Third Party Services"_s,
         };
-        if (CurrentItem() >= 0 && CurrentItem() <= HighestType)
+        if (CurrentItem() >= 0 && CurrentItem() <= HighestSchGType)
             SetScheduleDescription(texts[CurrentItem()]);
     }
 
@@ -344,7 +345,7 @@ void TSuppSchSchG::PrintAllPages()
 {
     if (!Dm990SchG || !NForms)
         return;
-    TSuppSch set;
+    TSchGSupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
     set.SetupPrinting<TPrintNote>(2, new TPrintNoteParameters(Notes(), TDm990SchG::NotRequiredKey));
     if (NForms->InputSchG1GetInUse()) {
@@ -382,7 +383,7 @@ void TSuppSchSchG::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar RegisteredEvents({
+const TSchedulePagesRegistrar RegisteredSchGEvents({
     u"G"_s,
     [](TNDescriptors& f) {
         f.PrintSchG1->OnPrint = SchGPrint::PrintSchG1Print;

@@ -10,6 +10,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/ContinuationPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchICalc.h"
@@ -236,11 +237,11 @@ namespace {
 
 using namespace SchIPrint;
 
-constexpr int HighestType = 3;
+constexpr int HighestSchIType = 3;
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchISupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestType) {}
+    TSchISupp() : TObjSuppSchs(HighestSchIType) {}
 
     void SetupScheduleDescription() override
     {
@@ -338,7 +339,7 @@ private:
 class TPrintSchI1 final : public TPrintSchITable {
 public:
     using TPrintSchITable::TPrintSchITable;
-    bool IsItem(int row) override { return Dm990SchI->IsOrgRow(row) && PartIIRowAttached(row); }
+    bool IsItem(int row) override { return Dm990SchI->IsOrgRow(row) && SchIPrint::PartIIRowAttached(row); }
 
 protected:
     QString Title() const override { return u"Schedule I Part II - Addresses, Description and Purpose"_s; }
@@ -374,7 +375,7 @@ protected:
 class TPrintSchI2 final : public TPrintSchITable {
 public:
     using TPrintSchITable::TPrintSchITable;
-    bool IsItem(int row) override { return Dm990SchI->IsIndivRow(row) && PartIIIRowAttached(row); }
+    bool IsItem(int row) override { return Dm990SchI->IsIndivRow(row) && SchIPrint::PartIIIRowAttached(row); }
 
 protected:
     QString Title() const override
@@ -388,7 +389,7 @@ protected:
     QStringList Right(int row) const override { return BreakupString(Cell(row, u"DescNonCash"), 45); }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 }  // namespace
 
@@ -398,7 +399,7 @@ void TSuppSchSchI::PrintAllPages()
 {
     if (!Dm990SchI)
         return;
-    TSuppSch set;
+    TSchISupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
     if (TDm990SchI::InputSchIGetInUse()) {
         set.SetupPrinting<TPrintNote>(0, new TPrintNoteParameters(Notes(), TDm990SchI::NotRequiredKey));
@@ -430,7 +431,7 @@ void TSuppSchSchI::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar RegisteredEvents({
+const TSchedulePagesRegistrar RegisteredSchIEvents({
     u"I"_s,
     [](TNDescriptors& f) {
         f.InputSchI->OnGetInUse = [](TQoformInfo*) { return TDm990SchI::InputSchIGetInUse(); };

@@ -8,6 +8,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchJCalc.h"
@@ -86,7 +87,7 @@ void PrintPrepareSchJp2cont(TNDescriptors& forms, TfiList& list)
 
 namespace {
 
-constexpr int HighestItem = 7;
+constexpr int HighestSchJItem = 7;
 
 const QString* const NoteKeys[] = {
     &TDm990SchJ::NotRequiredKey,       &TDm990SchJ::OrgProvidedKey,        &TDm990SchJ::NoWrittenPolicyKey,
@@ -94,9 +95,9 @@ const QString* const NoteKeys[] = {
     &TDm990SchJ::NonFixedKey,          &TDm990SchJ::ContractKey,
 };
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchJSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
+    TSchJSupp() : TObjSuppSchs(HighestSchJItem) {}
 
     void SetupScheduleDescription() override
     {
@@ -111,7 +112,7 @@ public:
             u"Schedule J Part 1 line 8 - Initial Contract Exceptions sect. 53.4958-4(a)(3)"_s,
         };
         const int item = CurrentItem();
-        if (item >= 0 && item <= HighestItem)
+        if (item >= 0 && item <= HighestSchJItem)
             SetScheduleDescription(texts[item]);
     }
 
@@ -121,7 +122,7 @@ public:
     }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 }  // namespace
 
@@ -131,9 +132,9 @@ void TSuppSchSchJ::PrintAllPages()
 {
     if (!Dm990SchJ)
         return;
-    TSuppSch set;
+    TSchJSupp set;
     const TSuppSchPages pages(set, TopLine, PageLength);
-    for (int item = 0; item <= HighestItem; ++item)
+    for (int item = 0; item <= HighestSchJItem; ++item)
         set.SetupPrinting<TPrintNote>(item, new TPrintNoteParameters(Notes(), *NoteKeys[item]));
     set.PrintSch();
 }
@@ -151,7 +152,7 @@ void TSuppSchSchJ::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchJ({
     u"J"_s,
     [](TNDescriptors& f) {
         f.InputSchJ1->OnGetInUse = [](TQoformInfo*) { return TDm990SchJ::InputSchJ2GetInUse(); };

@@ -186,11 +186,11 @@ namespace {
 
 using namespace SchLPrint;
 
-constexpr int HighestItem = 3;
+constexpr int HighestSchLItem = 3;
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchLSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
+    TSchLSupp() : TObjSuppSchs(HighestSchLItem) {}
     // Page 2 of the form holds Part IV above the statement; the statement's
     // own pages print from the top.
     void SetTopLine(bool firstPage) override
@@ -199,7 +199,7 @@ public:
     }
 };
 
-QString Cell(int row, QStringView column, TCalcSchedule* table) { return Dm990SchL->Cell(table, row, column); }
+QString StmtCell(int row, QStringView column, TCalcSchedule* table) { return Dm990SchL->Cell(table, row, column); }
 
 // A row's description in lines of the statement's width.
 QStringList DescriptionLines(TCalcSchedule* table, int row, int width)
@@ -218,7 +218,7 @@ public:
     }
 
 protected:
-    QString C(int row, QStringView column) const { return Cell(row, column, soTemp); }
+    QString C(int row, QStringView column) const { return StmtCell(row, column, soTemp); }
 };
 
 // Part I. With more rows than the form holds every row prints with all its
@@ -504,7 +504,7 @@ void TSuppSch990SchL::PrintAllPages()
     if (!Dm990SchL)
         return;
     const TDm990SchL& l = *Dm990SchL;
-    TSuppSch set;
+    TSchLSupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
     const auto table = [](TCalcSchedule* t) { return new TClassParameters(t); };
     if (TDm990SchL::HasSchLExcessBene())
@@ -547,9 +547,9 @@ void TSuppSch990SchL::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-bool HasRows(TCalcSchedule* TDm990SchL::*table) { return Dm990SchL && (Dm990SchL->*table)->RowCount() > 0; }
+bool SchLHasRows(TCalcSchedule* TDm990SchL::*table) { return Dm990SchL && (Dm990SchL->*table)->RowCount() > 0; }
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchL({
     u"L"_s,
     [](TNDescriptors& f) {
         f.InputSchL->OnGetInUse = [](TQoformInfo*) { return TDm990SchL::InputSchLGetInUse(); };
@@ -561,11 +561,11 @@ const TSchedulePagesRegistrar Registered({
     [](TNDescriptors& f, TfiList& list, bool all) {
         if (!all && !TDm990SchL::InputSchLGetInUse())
             return false;
-        if (all || HasRows(&TDm990SchL::soSchLExcessBenTrans) || HasRows(&TDm990SchL::soSchLLoanToFrIntPrsn)
-            || HasRows(&TDm990SchL::soSchLGrantAsstIntPrsn))
+        if (all || SchLHasRows(&TDm990SchL::soSchLExcessBenTrans) || SchLHasRows(&TDm990SchL::soSchLLoanToFrIntPrsn)
+            || SchLHasRows(&TDm990SchL::soSchLGrantAsstIntPrsn))
             list.Add(f.PrintSchL);
         const bool statement = TPrintSuppBase::PrintPrepare<TSuppSch990SchL>() > 0;
-        if (!statement && (all || (HasRows(&TDm990SchL::soSchLBusTransIntPrsn) && !TDm990SchL::IsEZ())))
+        if (!statement && (all || (SchLHasRows(&TDm990SchL::soSchLBusTransIntPrsn) && !TDm990SchL::IsEZ())))
             list.Add(f.PrintSchL2);
         return statement;
     },

@@ -7,6 +7,7 @@
 #include "host/runtime/forms/Notes.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchMCalc.h"
@@ -16,7 +17,7 @@ using namespace PrintSlots;
 
 namespace {
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 // A row's count, amount and method in the slots after its box, which is
 // marked when the row reports anything.
@@ -55,11 +56,11 @@ void SchMPrint::PrintSchM1Print(TQoformInfo*)
 
 namespace {
 
-constexpr int DescriptionWidth = 20;
+constexpr int SchMDescriptionWidth = 20;
 
 // Words of a description on lines of the column's width; a word longer
 // than the width is cut.
-QStringList Wrapped(const QString& text, int width)
+QStringList WrappedWords(const QString& text, int width)
 {
     QStringList lines;
     QString line;
@@ -93,7 +94,7 @@ public:
     {
         const int y = GetYPos();
         Print(1, y, u"Schedule M, Lines 25 - 28, Other"_s);
-        PrintColumnHeader(1, y + 1, DescriptionWidth, {u"Type / Description"_s, u"of contribution"_s});
+        PrintColumnHeader(1, y + 1, SchMDescriptionWidth, {u"Type / Description"_s, u"of contribution"_s});
         PrintColumnHeader(22, y + 1, 11, {u"# contribs/"_s, u"# of items"_s});
         PrintColumnHeader(34, y + 1, 16, {u"Value of noncash"_s, u"contribution"_s});
         PrintColHeader(51, y + 2, u"Method of valuation"_s);
@@ -107,7 +108,7 @@ public:
         std::vector<QStringList> descriptions;
         PlannedLines = 1;
         for (int row = 0; row < soTemp->RowCount(); ++row) {
-            descriptions.push_back(Wrapped(soTemp->GetSchItem(row, u"Description")->Text(), DescriptionWidth));
+            descriptions.push_back(WrappedWords(soTemp->GetSchItem(row, u"Description")->Text(), SchMDescriptionWidth));
             PlannedLines += int(descriptions.back().size());
         }
         Set()->PrintScheduleHeader();
@@ -161,7 +162,7 @@ void TSuppSchSchM::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchM({
     u"M"_s,
     [](TNDescriptors& f) {
         f.InputSchM->OnGetInUse = [](TQoformInfo*) { return TDm990SchM::InputSchMGetInUse(); };

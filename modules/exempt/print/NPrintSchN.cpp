@@ -13,6 +13,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/ContinuationPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchNCalc.h"
@@ -151,11 +152,11 @@ namespace {
 
 using namespace SchNPrint;
 
-constexpr int HighestItem = 4;
+constexpr int HighestSchNItem = 4;
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchNSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
+    TSchNSupp() : TObjSuppSchs(HighestSchNItem) {}
 
     void SetupScheduleDescription() override
     {
@@ -166,7 +167,7 @@ public:
             u"Schedule N Part I - Total Liquidation, Termination, or Dissolution",
             u"Schedule N Part II - Sale, Exchange, Disposition, or Other Transfer of Assets",
         };
-        if (CurrentItem() >= 0 && CurrentItem() <= HighestItem)
+        if (CurrentItem() >= 0 && CurrentItem() <= HighestSchNItem)
             SetScheduleDescription(QString::fromUtf16(descriptions[CurrentItem()]));
     }
 
@@ -261,9 +262,9 @@ protected:
     QString Title() const override { return u"Schedule N Part II - Sale, Exchange, Disposition, Transfer of Assets"_s; }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
-bool HasNote(const QString& key) { return Notes() && TProgramNote::HasExplanation(Notes(), key); }
+using PrintNotes::HasNote;
 
 }  // namespace
 
@@ -274,7 +275,7 @@ void TSuppSchSchN::PrintAllPages()
     if (!Dm990SchN)
         return;
     const TDm990SchN& n = *Dm990SchN;
-    TSuppSch set;
+    TSchNSupp set;
     const TSuppSchPages pages(set, TopLine, PageLength);
     // Line 2e explains a Yes of line 2d only, line 3 a No of line 3.
     if (n.ceRecvComp->Text() == u"Y" && HasNote(TDm990SchN::PersonRoleKey))
@@ -303,7 +304,7 @@ void TSuppSchSchN::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-const TSchedulePagesRegistrar Registered({
+const TSchedulePagesRegistrar RegisteredSchN({
     u"N"_s,
     [](TNDescriptors& f) {
         f.InputSchN->OnGetInUse = [](TQoformInfo*) { return TDm990SchN::InputSchNGetInUse(); };

@@ -3,6 +3,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/print/NSchOFrom.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,11 @@
 
 using namespace Qt::StringLiterals;
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 
 // Words of ten letters: five fill a line of 64 characters.
-QString Words(int count)
+QString TenLetterWords(int count)
 {
     QStringList words;
     for (int i = 0; i < count; ++i)
@@ -163,16 +162,16 @@ TEST(Form990Mission, FillsThePageLinesOrSaysItIsAttached)
         TSlots Expected;
     };
     const TCase cases[] = {
-        {15, false, {{12, Words(5)}, {14, Words(15).mid(110)}}},
-        {16, false, {{12, Words(5)}, {13, Words(10).mid(55)}, {14, u"See Attached"_s}}},
-        {20, true, {{1, Words(5)}, {4, Words(20).mid(165)}}},
-        {21, true, {{1, Words(5)}, {3, Words(15).mid(110)}, {4, u"See Attached"_s}}},
+        {15, false, {{12, TenLetterWords(5)}, {14, TenLetterWords(15).mid(110)}}},
+        {16, false, {{12, TenLetterWords(5)}, {13, TenLetterWords(10).mid(55)}, {14, u"See Attached"_s}}},
+        {20, true, {{1, TenLetterWords(5)}, {4, TenLetterWords(20).mid(165)}}},
+        {21, true, {{1, TenLetterWords(5)}, {3, TenLetterWords(15).mid(110)}, {4, u"See Attached"_s}}},
         {0, false, {{12, QString()}, {13, QString()}, {14, QString()}}},
     };
     for (const TCase& c : cases) {
         TPrintFill r;
         if (c.Words > 0)
-            r.SetMission(Words(c.Words));
+            r.SetMission(TenLetterWords(c.Words));
         if (c.Page2)
             r.N.PrintPage2Print(r.Forms.PrintPage2);
         else
@@ -431,7 +430,7 @@ TEST(Form990Page6, TheScheduleOBoxOfPartVIFollowsTheAnswersThatNeedAnExplanation
 
 // n persons, person k (from 1) named "Person k" with compensation 1000 k
 // (the first 150000), related 10 and other 1, k hours for related organizations.
-void Persons(TPrintFill& r, int count)
+void Persons990(TPrintFill& r, int count)
 {
     for (int k = 1; k <= count; ++k)
         TPrintFill::SetRow(r.N.soEmpComp, k - 1,
@@ -449,7 +448,7 @@ void Persons(TPrintFill& r, int count)
 TEST(Form990PartVII, TwentySixPersonsFillPages7And8AndOneContinuationPage)
 {
     TPrintFill r;
-    Persons(r, 26);
+    Persons990(r, 26);
     r.N.ceecOver100GOth->SetText(u"2"_s);
     r.N.CalculateAllSchedules(nullptr);
     r.N.RecalcAll();
@@ -509,7 +508,7 @@ TEST(Form990PartVII, ContinuationPagesHoldTwentyPersonsAfterTheTwentyFifth)
     };
     for (const TCase& c : cases) {
         TPrintFill r;
-        Persons(r, c.Persons);
+        Persons990(r, c.Persons);
         TfiList& list = TfiList::GetInstance();
         list.SetupPrinting(false);
         r.N.PrintPrepareEmpComp();

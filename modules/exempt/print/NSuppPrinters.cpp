@@ -61,7 +61,7 @@ int EndHeadings(int next)
 
 // A text over as many lines as it needs in the room before the columns to
 // its right; the current line is its last, where amounts belong.
-QStringList Wrapped(const QString& text, int room)
+QStringList WrappedToRoom(const QString& text, int room)
 {
     QStringList lines = BreakupString(text, qMax(1, room));
     if (lines.isEmpty())
@@ -71,7 +71,7 @@ QStringList Wrapped(const QString& text, int room)
 
 int PrintWrapped(int column, int room, const QString& text)
 {
-    const QStringList lines = Wrapped(text, room);
+    const QStringList lines = WrappedToRoom(text, room);
     for (const QString& line : lines)
         Print(column, -1, line);
     return int(lines.size());
@@ -157,7 +157,7 @@ void TPrintSecurities::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        const QStringList desc = Wrapped(At(soTemp, row, u"Desc"), room);
+        const QStringList desc = WrappedToRoom(At(soTemp, row, u"Desc"), room);
         // A sale and its four detail lines stay on one page.
         if (GetYPos() + int(desc.size()) + 4 > LastDataLine())
             SetYPos(LastDataLine());
@@ -559,7 +559,7 @@ void TPrintpsaExemptPurpose::PrintIt(TObjSuppSchs* sender)
     std::vector<TRecord> records;
     PlannedLines = 0;
     for (int row = FirstRow; row < soTemp->RowCount(); ++row) {
-        TRecord r{row, Wrapped(u"Description: "_s + At(soTemp, row, u"Description"), descRoom),
+        TRecord r{row, WrappedToRoom(u"Description: "_s + At(soTemp, row, u"Description"), descRoom),
                   soTemp->GetEmbSch(row, 0)};
         PlannedLines += int(r.Description.size()) + (figures ? 1 : 0) + r.Lines->RowCount() + 1;
         records.push_back(std::move(r));

@@ -11,6 +11,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchDCalc.h"
@@ -22,8 +23,8 @@ using namespace PrintSlots;
 
 namespace {
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
-bool HasNote(const QString& key) { return Notes() && TProgramNote::HasExplanation(Notes(), key); }
+using PrintNotes::Notes;
+using PrintNotes::HasNote;
 
 TDm990SchD& SchD()
 {
@@ -86,10 +87,10 @@ void PrintSchD3Print(TQoformInfo*)
 
 namespace {
 
-constexpr int HighestKind = 16;
+constexpr int HighestSchDKind = 16;
 constexpr int AmountWidth = 12;
 
-const std::array<const char16_t*, HighestKind + 1> Captions = {
+const std::array<const char16_t*, HighestSchDKind + 1> Captions = {
     u"Part II, line 9 - Reporting of conservation easements",
     u"Part III, line 1a - Footnote re art in Financial statement",
     u"Part III, line 4 - How Org's Collections further Exempt Purpose",
@@ -109,7 +110,7 @@ const std::array<const char16_t*, HighestKind + 1> Captions = {
     u"Part XIII, Supplemental Information",
 };
 
-QString Cell(TCalcSchedule* table, int row, QStringView column)
+QString TrimmedCell(TCalcSchedule* table, int row, QStringView column)
 {
     return table->GetSchItem(row, column)->Text().trimmed();
 }
@@ -148,9 +149,9 @@ public:
         Set()->PrintScheduleHeader();
         const std::array<const char16_t*, 4> amounts = {u"CostBasisInv", u"CostBasisOther", u"Depr", u"BookValue"};
         for (int row = 0; row < soTemp->RowCount(); ++row) {
-            Print(Col(0), 0, Cell(soTemp, row, u"Description").left(Col(1) - Col(0) - 1));
+            Print(Col(0), 0, TrimmedCell(soTemp, row, u"Description").left(Col(1) - Col(0) - 1));
             for (size_t i = 0; i < amounts.size(); ++i)
-                PrRJ(Col(int(i) + 1), 0, AmountWidth, fmt(Cell(soTemp, row, amounts[i])));
+                PrRJ(Col(int(i) + 1), 0, AmountWidth, fmt(TrimmedCell(soTemp, row, amounts[i])));
             SetYPos(GetYPos() + 1);
         }
         for (int i = 1; i <= 4; ++i)
@@ -197,9 +198,9 @@ public:
         Set()->PrintScheduleHeader();
         qint64 sum = 0;
         for (int row = 0; row < soTemp->RowCount(); ++row) {
-            Print(Col(0), 0, Cell(soTemp, row, u"Description").left(Col(1) - Col(0) - 1));
-            PrRJ(Col(1), 0, AmountWidth, fmt(Cell(soTemp, row, u"BookValue")));
-            PrCJ(Col(2), 0, 8, Cell(soTemp, row, u"Method"));
+            Print(Col(0), 0, TrimmedCell(soTemp, row, u"Description").left(Col(1) - Col(0) - 1));
+            PrRJ(Col(1), 0, AmountWidth, fmt(TrimmedCell(soTemp, row, u"BookValue")));
+            PrCJ(Col(2), 0, 8, TrimmedCell(soTemp, row, u"Method"));
             const ICalcElement* bookValue = soTemp->GetSchItem(row, u"BookValue");
             AddAmount(sum, bookValue->AsAmount(), bookValue);
             SetYPos(GetYPos() + 1);
@@ -213,15 +214,15 @@ public:
     }
 };
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchDSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestKind) {}
+    TSchDSupp() : TObjSuppSchs(HighestSchDKind) {}
 
     void SetupScheduleDescription() override
     {
         TObjSuppSchs::SetupScheduleDescription();
         const int kind = CurrentItem();
-        if (kind >= 0 && kind <= HighestKind)
+        if (kind >= 0 && kind <= HighestSchDKind)
             SetScheduleDescription(QString::fromUtf16(Captions[size_t(kind)]));
     }
 
@@ -233,7 +234,7 @@ public:
     }
 };
 
-TPrintNoteParameters* Note(const QString& key) { return new TPrintNoteParameters(Notes(), key); }
+using PrintNotes::Note;
 
 }  // namespace
 
@@ -248,7 +249,7 @@ void TSuppSch990SchD::PrintAllPages()
         return;
     TDm990SchD& d = SchD();
 
-    TSuppSch set;
+    TSchDSupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, FirstPageLength);
 
     const auto yes = [](const ICalcElement* answer) { return answer->AsBoolean(); };
@@ -318,7 +319,7 @@ std::function<QString(TQoformInfo*)> ClassName(QString (TDm990SchD::*name)() con
     return [name](TQoformInfo* page) { return Dm990SchD ? (Dm990SchD->*name)() : page->PageForm; };
 }
 
-const TSchedulePagesRegistrar Registrar({
+const TSchedulePagesRegistrar RegistrarSchD({
     u"D"_s,
     [](TNDescriptors& f) {
         f.InputSchD1->OnGetInUse = Ask(&TDm990SchD::InputSchD1GetInUse);

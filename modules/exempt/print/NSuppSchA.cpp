@@ -11,6 +11,8 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintAnswers.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchACalc.h"
 
@@ -20,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int HighestKind = 24;
+constexpr int HighestSchAKind = 24;
 
 TDm990SchA& SchA()
 {
@@ -30,10 +32,10 @@ TDm990SchA& SchA()
 }
 
 // The heading of each kind; kind 0 prints its own.
-const std::array<QString, HighestKind + 1>& Descriptions()
+const std::array<QString, HighestSchAKind + 1>& SchADescriptions()
 {
-    static const std::array<QString, HighestKind + 1> texts = [] {
-        std::array<QString, HighestKind + 1> d;
+    static const std::array<QString, HighestSchAKind + 1> texts = [] {
+        std::array<QString, HighestSchAKind + 1> d;
         d[1] = u"Part 2, line 10 - Other Income"_s;
         d[3] = u"Part 3, line 12 - Other Income"_s;
         d[4] = u"Part 4, Sec A/1 - All supp orgs not listed by name in governing docs"_s;
@@ -62,9 +64,9 @@ const std::array<QString, HighestKind + 1>& Descriptions()
     return texts;
 }
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchASupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestKind) {}
+    TSchASupp() : TObjSuppSchs(HighestSchAKind) {}
 
     void SetupScheduleDescription() override
     {
@@ -74,21 +76,21 @@ public:
             SetScheduleDescription(SchA().ceA2TenPctTestStopCurYr->AsBoolean()
                                        ? u"Part 2, line 17a - Facts and Circumstances"_s
                                        : u"Part 2, line 17b - Facts and Circumstances"_s);
-        else if (kind > 0 && kind <= HighestKind && !Descriptions()[size_t(kind)].isEmpty())
-            SetScheduleDescription(Descriptions()[size_t(kind)]);
+        else if (kind > 0 && kind <= HighestSchAKind && !SchADescriptions()[size_t(kind)].isEmpty())
+            SetScheduleDescription(SchADescriptions()[size_t(kind)]);
     }
 
     // Every page starts on the same line, below the band and the name row.
     void SetTopLine(bool firstPage) override { SetContinuationLines(firstPage, TSuppSchSchA::TopLine); }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
-TPrintNoteParameters* Note(const QString& key) { return new TPrintNoteParameters(Notes(), key); }
+using PrintNotes::Notes;
+using PrintNotes::Note;
 
-bool Yes(const ICalcElement* element) { return element->AsBoolean(); }
-bool No(const ICalcElement* element) { return element->Text() == u"N"; }
+using PrintAnswers::Yes;
+bool AnsweredN(const ICalcElement* element) { return element->Text() == u"N"; }
 
-void SetupPart2(TSuppSch& set, TDm990SchA& a)
+void SetupPart2(TSchASupp& set, TDm990SchA& a)
 {
     set.SetupPrinting<TPrintSimple>(1, new TSimpleParameters(a.csSchAOtherIncome170));
     // Only the facts-and-circumstances test that stopped the chain needs
@@ -99,7 +101,7 @@ void SetupPart2(TSuppSch& set, TDm990SchA& a)
         set.SetupPrinting<TPrintNote>(2, Note(u"SchAFactsAndCircum"_s));
 }
 
-void SetupPart4(TSuppSch& set, TDm990SchA& a)
+void SetupPart4(TSchASupp& set, TDm990SchA& a)
 {
     struct TAsked {
         int Kind;
@@ -107,7 +109,7 @@ void SetupPart4(TSuppSch& set, TDm990SchA& a)
         bool Needed;
     };
     const TAsked asked[] = {
-        {4, u"A4InGovDocs", No(a.ceA4InGovDocs)},
+        {4, u"A4InGovDocs", AnsweredN(a.ceA4InGovDocs)},
         {5, u"A4NoStatus", Yes(a.ceA4NoStatus)},
         {6, u"A4QualC4", Yes(a.ceA4QualC4)},
         {7, u"A4SuppExcl", Yes(a.ceA4SuppExcl)},
@@ -118,10 +120,10 @@ void SetupPart4(TSuppSch& set, TDm990SchA& a)
         {12, u"A4DisqualBenefits", Yes(a.ceA4DisqualBenefits)},
         {13, u"A4HoldingRule", Yes(a.ceA4HoldingRule)},
         {14, u"A4Contrib", Yes(a.ceA4ContribByPers) || Yes(a.ceA4ContribByFam) || Yes(a.ceA4ContribBy35)},
-        {15, u"A4PowerToAppoint", No(a.ceA4PowerToAppoint)},
+        {15, u"A4PowerToAppoint", AnsweredN(a.ceA4PowerToAppoint)},
         {16, u"A4OperateForBene", Yes(a.ceA4OperateForBene)},
-        {17, u"A4DirectorsOnSupp", No(a.ceA4DirectorsOnSupp)},
-        {18, u"A4OffOnSuppOrg", No(a.ceA4OffOnSuppOrg)},
+        {17, u"A4DirectorsOnSupp", AnsweredN(a.ceA4DirectorsOnSupp)},
+        {18, u"A4OffOnSuppOrg", AnsweredN(a.ceA4OffOnSuppOrg)},
         {19, u"A4VoiceInInvest", Yes(a.ceA4VoiceInInvest)},
         {20, u"A4ExemptPurpose", Yes(a.ceA4ExemptPurpose)},
         {21, u"A4RealSuppOrg", Yes(a.ceA4RealSuppOrg)},
@@ -149,7 +151,7 @@ void TSuppSchSchA::PrintAllPages()
     if (!FDm || !Dm990SchA || !Dm990SchA->IsSchAInUse())
         return;
     TDm990SchA& a = *Dm990SchA;
-    TSuppSch set;
+    TSchASupp set;
     const TSuppSchPages pages(set, TopLine, PageLength);
 
     if (a.ceSchANonPriv->Text() == u"Disqual")
@@ -177,7 +179,7 @@ void TSuppSchSchA::SetFormInfo(TQoformInfo* info)
 
 namespace {
 
-constexpr int NameWidth = 25;  // the name column runs up to the EIN's
+constexpr int SupportedOrgNameWidth = 25;  // the name column runs up to the EIN's
 
 }  // namespace
 
@@ -220,7 +222,8 @@ void TPrintSchASupportedOrg::PrintIt(TObjSuppSchs*)
     std::vector<QStringList> names;
     PlannedLines = 2;
     for (int row = 0; row < soTemp->RowCount(); ++row) {
-        QStringList lines = BreakupString(soTemp->GetSchItem(row, u"NameSupportedOrg")->Text().trimmed(), NameWidth);
+        QStringList lines =
+            BreakupString(soTemp->GetSchItem(row, u"NameSupportedOrg")->Text().trimmed(), SupportedOrgNameWidth);
         if (lines.isEmpty())
             lines << QString();
         PlannedLines += int(lines.size());
@@ -254,7 +257,7 @@ namespace {
 
 // The descriptors' events answered by Schedule A's data module, and its
 // statements after its pages.
-const TSchedulePagesRegistrar Registrar({
+const TSchedulePagesRegistrar RegistrarSchA({
     u"A"_s,
     [](TNDescriptors& f) {
         using THandler = void (TDm990SchA::*)(QObject*);

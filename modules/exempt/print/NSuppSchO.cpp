@@ -12,6 +12,8 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/print/NSchOFrom.h"
 #include "modules/exempt/print/NSuppPrinters.h"
+#include "modules/exempt/print/PrintAnswers.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/SuppSchPages.h"
 
 #include <array>
@@ -20,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int HighestKind = 52;
+constexpr int HighestSchOKind = 52;
 // Rows of a program service's description that lines 4a to 4c have room for.
 constexpr int PsaLinesOnForm = 12;
 constexpr int PsaRowsOnForm = 3;
@@ -28,10 +30,10 @@ constexpr int PsaRowsOnForm = 3;
 // The heading of each kind; the 990-EZ kinds (0 to 15) and the Form 990
 // kinds (16 to 51) never print together. Kinds without one keep the
 // framework's heading or print their own.
-const std::array<QString, HighestKind + 1>& Descriptions()
+const std::array<QString, HighestSchOKind + 1>& SchODescriptions()
 {
-    static const std::array<QString, HighestKind + 1> texts = [] {
-        std::array<QString, HighestKind + 1> d;
+    static const std::array<QString, HighestSchOKind + 1> texts = [] {
+        std::array<QString, HighestSchOKind + 1> d;
         const QString grants = u"Part 1, Line 10 - Expenses - Grants and similar amounts paid"_s;
         d[1] = u"Part 1, Line 8 - Other Revenue"_s;
         d[2] = grants;
@@ -82,23 +84,23 @@ const std::array<QString, HighestKind + 1>& Descriptions()
     return texts;
 }
 
-class TSuppSch final : public TObjSuppSchs {
+class TSchOSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestKind) {}
+    TSchOSupp() : TObjSuppSchs(HighestSchOKind) {}
 
     void SetupScheduleDescription() override
     {
         TObjSuppSchs::SetupScheduleDescription();
         const int kind = CurrentItem();
-        if (kind >= 0 && kind <= HighestKind && !Descriptions()[size_t(kind)].isEmpty())
-            SetScheduleDescription(Descriptions()[size_t(kind)]);
+        if (kind >= 0 && kind <= HighestSchOKind && !SchODescriptions()[size_t(kind)].isEmpty())
+            SetScheduleDescription(SchODescriptions()[size_t(kind)]);
     }
 
     // The first page's form header is deeper than a continuation page's.
     void SetTopLine(bool firstPage) override { SetContinuationLines(firstPage, TSuppSchSchO::ContinuationTopLine); }
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
 // Whether the program note of the key goes to Schedule O: it holds text and,
 // with room on the form, does not fit there. The same test the note printer
@@ -111,7 +113,7 @@ bool NoteNeeded(const QString& key, int lines = -1, int width = -1)
     return lines < 0 || !NoteFitsOnForm(text, lines, width, width);
 }
 
-TPrintNoteParameters* Note(const QString& key) { return new TPrintNoteParameters(Notes(), key); }
+using PrintNotes::Note;
 
 // Schedule D lists federal income taxes among the other liabilities; blank
 // while the Schedule D module holds none.
@@ -131,8 +133,8 @@ bool AnyAmount(TCalcSchedule* table)
     return false;
 }
 
-bool Yes(const ICalcElement* element) { return element->AsBoolean(); }
-bool No(const ICalcElement* element) { return element->Text().trimmed() == u"N"_s; }
+using PrintAnswers::Yes;
+using PrintAnswers::No;
 
 // The description lines of program service 4a, 4b or 4c; none when the
 // service is not there.
@@ -203,7 +205,7 @@ TDmNClc& Dm()
     return *DmNClc;
 }
 
-void SetupEZ(TSuppSch& set, TDmNClc& n)
+void SetupEZ(TSchOSupp& set, TDmNClc& n)
 {
     set.SetupPrinting<TPrintSecurities>(0, new TClassParameters(n.soAssetSales));
     set.SetupPrinting<TPrintSimple>(1, new TSimpleParameters(n.csEZOthRevenue));
@@ -228,7 +230,7 @@ void SetupEZ(TSuppSch& set, TDmNClc& n)
         set.SetupPrinting<TPrintNote>(15, Note(u"ReasonNo720"_s));
 }
 
-void Setup990(TSuppSch& set, TDmNClc& n)
+void Setup990(TSchOSupp& set, TDmNClc& n)
 {
     set.SetupPrinting<TPrintAffiliates>(16, new TClassParameters(n.soAffiliates));
     // Page 1 holds three lines of the mission, Part III four: a mission that
@@ -303,7 +305,7 @@ void TSuppSchSchO::PrintAllPages()
     if (!FDm)
         throw Exception(u"Schedule O printed without the 990 data module"_s);
     TDmNClc& n = *FDm;
-    TSuppSch set;
+    TSchOSupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, BottomLine);
 
     const bool ez = n.ceFile990EZ->AsBoolean();
@@ -314,7 +316,7 @@ void TSuppSchSchO::PrintAllPages()
     } else {
         Setup990(set, n);
     }
-    set.SetupPrinting<TPrintNoteGroup>(HighestKind, new TPrintNoteParameters(Notes(), u"IRS Reg"_s));
+    set.SetupPrinting<TPrintNoteGroup>(HighestSchOKind, new TPrintNoteParameters(Notes(), u"IRS Reg"_s));
     SetSchOFrom();
     set.PrintSch();
 }

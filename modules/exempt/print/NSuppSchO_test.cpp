@@ -22,7 +22,7 @@ namespace {
 const QString MissionHeading = u"Part 1, Line 1 and Part III line 1 - Organization's Mission"_s;
 
 // Words "w1 w2 ..." that wrap into about n lines of the 80-column grid.
-QString Words(int count)
+QString NumberedWords(int count)
 {
     QStringList words;
     for (int i = 1; i <= count; ++i)
@@ -98,7 +98,7 @@ TEST(SchOPages, AnEZPrimaryPurposeOfThirtyCharactersStaysOnTheFormAndThirtyOneGo
 TEST(SchOPages, ANoteThatRunsOverAPageContinuesOnLineSevenOfTheNextWithItsHeadingRepeated)
 {
     TSchOReturn r;
-    const QString text = Words(700);
+    const QString text = NumberedWords(700);
     r.SetNote(u"Review Process"_s, text);
     const auto printed = r.PrintSchO();
     ASSERT_GE(printed.Pages, 2);

@@ -12,6 +12,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NPrint990T.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TNOL.h"
 #include "modules/exempt/ubit/Tclc990TSchA.h"
@@ -33,15 +34,15 @@ enum TSuppSchType {
     ss4797LT, ss4797ST, ss8283OrigRpt, ss8283, ss8824, ss6252, ss6765, ssIRSNotes, ssNote1, ssNote2, ssNote3,
     ssNote4, ssNote5
 };
-constexpr int HighestItem = ssNote5;
+constexpr int Highest990TItem = ssNote5;
 
-TDm990T& T() { return *Dm990T; }
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
-QString Amount(qint64 amount) { return fmt(amount); }
+TDm990T& Dm990TData() { return *Dm990T; }
+using PrintNotes::Notes;
+QString FormattedAmount(qint64 amount) { return fmt(amount); }
 
-class TSuppSch final : public TObjSuppSchs {
+class T990TSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestItem) {}
+    T990TSupp() : TObjSuppSchs(Highest990TItem) {}
 
     void SetupScheduleDescription() override
     {
@@ -59,7 +60,7 @@ public:
         case ssT2OthTaxes: title = u"Part 3 - Line 3, Other taxes"_s; break;
         case ssT2OthPymts: title = u"Part 3 - Line 6g, Other credits and payments"_s; break;
         case ssTAcctMethChgNote:
-            title = T().ReturnYear() <= 2020
+            title = Dm990TData().ReturnYear() <= 2020
                 ? u"Part 4, Line 4b - Org did not describe acct change on last return"_s
                 : u"Part 4, Line 6b - Org did not describe acct change on last return"_s;
             break;
@@ -103,14 +104,14 @@ public:
     using TPrintGeneric::TPrintGeneric;
     bool Needed() override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         return !(t.ceGenTBooksICO->Text() + t.ceGenTBooksAddress->Text() + t.ceGenTBooksCity->Text())
                     .trimmed()
                     .isEmpty();
     }
     void PrintIt(TObjSuppSchs* sender) override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         const bool foreign = t.ceGenTBooksState->Text() == u"OC";
         Columns = {1, 41};
         HdrSize = 2;
@@ -135,7 +136,7 @@ public:
     using TPrintGeneric::TPrintGeneric;
     bool Needed() override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         if (!t.cePrintCharContrib->AsBoolean())
             return false;
         return t.ceT1Contrib->AsAmount() > 0 || !t.ceT1From8283->Text().isEmpty()
@@ -143,7 +144,7 @@ public:
     }
     void PrintIt(TObjSuppSchs* sender) override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         Columns = {Set()->LeftColumn, 55};
         AmountWidth = 12;
         PlannedLines = 6;
@@ -164,7 +165,7 @@ public:
             {u"Expired / Carryover to next year"_s, total - deduction},
         };
         for (const auto& [label, amount] : lines)
-            LabelAmount(Col(0), Col(1), AmountWidth, label, Amount(amount));
+            LabelAmount(Col(0), Col(1), AmountWidth, label, FormattedAmount(amount));
     }
 };
 
@@ -174,18 +175,18 @@ class TPrintAggregateNOL final : public TPrintGeneric {
 public:
     TPrintAggregateNOL(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
     {
-        SetsoTemp(T().so990TNOL);
+        SetsoTemp(Dm990TData().so990TNOL);
     }
     bool Needed() override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         if (t.ceNOLAllToSchA->AsBoolean())
             return t.ceNOLTotUsed->AsAmount() > 0;
         return t.ceT1NOL->AsAmount() > 0 && t.ceT1NOLOvr->Text().isEmpty();
     }
     void PrintIt(TObjSuppSchs* sender) override
     {
-        TDm990T& t = T();
+        TDm990T& t = Dm990TData();
         Columns = {1, 6, 55};
         AmountWidth = 11;
         // The pooled use by business code, codes in the order first seen.
@@ -214,21 +215,21 @@ public:
             Print(Col(0), -1, u"Schedule A pre-2018 NOL (by business code):"_s);
             qint64 total = 0;
             for (const auto& [code, amount] : byCode) {
-                LabelAmount(Col(1), Col(2), AmountWidth, code, Amount(amount));
+                LabelAmount(Col(1), Col(2), AmountWidth, code, FormattedAmount(amount));
                 total += amount;
             }
-            line(u"Total pre-2018 NOL included on Schedule A"_s, Amount(total));
+            line(u"Total pre-2018 NOL included on Schedule A"_s, FormattedAmount(total));
         } else if (toSchA) {
-            line(u"Pre-2018 NOL included on Schedule A"_s, Amount(byCode.empty() ? 0 : byCode.front().second));
+            line(u"Pre-2018 NOL included on Schedule A"_s, FormattedAmount(byCode.empty() ? 0 : byCode.front().second));
         } else {
             line(u"Pre-2018 NOL included on Part 1, line 6"_s, fmt(t.ceT1NOL->Text()));
         }
         const qint64 remaining = t.ceNOLTotRemaining->AsAmount();
         const qint64 expiring = t.cs990TSchA->NOL()->GetNOL2017Expires(t.ReturnYear());
         line(u"Total pre-2018 NOLs applied"_s, fmt(t.ceNOLTotUsed->Text()));
-        line(u"Pre-2018 NOL remaining"_s, Amount(remaining));
-        line(u"Pre-2018 NOL expiring"_s, Amount(expiring));
-        line(u"Pre-2018 NOL carried over to next year"_s, Amount(remaining - expiring));
+        line(u"Pre-2018 NOL remaining"_s, FormattedAmount(remaining));
+        line(u"Pre-2018 NOL expiring"_s, FormattedAmount(expiring));
+        line(u"Pre-2018 NOL carried over to next year"_s, FormattedAmount(remaining - expiring));
     }
 };
 
@@ -236,7 +237,7 @@ class TPrintSpecificDed final : public TPrintGeneric {
 public:
     TPrintSpecificDed(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
     {
-        SetsoTemp(T().soTSpecificDed);
+        SetsoTemp(Dm990TData().soTSpecificDed);
         HdrSize = 4;
     }
     bool Needed() override { return true; }
@@ -262,9 +263,9 @@ public:
             PrRJ(Col(2), 0, AmountWidth, fmt(soTemp->GetSchItem(r, u"Deduc")->Text()));
         }
         PrLine(Col(2), 0, 0, AmountWidth);
-        T().csTSpecificDed->CalcTotals();
+        Dm990TData().csTSpecificDed->CalcTotals();
         Print(38, -1, u"Totals:"_s);
-        PrRJ(Col(2), 0, AmountWidth, fmt(T().csTSpecificDed->GetTotal()));
+        PrRJ(Col(2), 0, AmountWidth, fmt(Dm990TData().csTSpecificDed->GetTotal()));
         PrDblLine(Col(2), 0, 0, AmountWidth);
     }
 };
@@ -272,10 +273,13 @@ public:
 class TPrintProxyTax final : public TPrintGeneric {
 public:
     using TPrintGeneric::TPrintGeneric;
-    bool Needed() override { return T().cePrxTax->AsAmount() > 0 && T().ceT2ProxyTax->Text().isEmpty(); }
+    bool Needed() override
+    {
+        return Dm990TData().cePrxTax->AsAmount() > 0 && Dm990TData().ceT2ProxyTax->Text().isEmpty();
+    }
     void PrintIt(TObjSuppSchs* sender) override
     {
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         Columns = {Set()->LeftColumn, 63};
         AmountWidth = 12;
         PlannedLines = 8;
@@ -365,13 +369,13 @@ class TPrintPre2018NOLSch final : public TPrintNOLYears {
 public:
     TPrintPre2018NOLSch(TObjSuppSchs* set, TClassParameters* parameters) : TPrintNOLYears(set, parameters)
     {
-        SetsoTemp(T().so990TNOL);
+        SetsoTemp(Dm990TData().so990TNOL);
     }
-    bool Needed() override { return T().ceNOLTotCarryover->AsAmount() > 0; }
+    bool Needed() override { return Dm990TData().ceNOLTotCarryover->AsAmount() > 0; }
     void PrintIt(TObjSuppSchs* sender) override
     {
         Set()->SetScheduleDescription(u"Pre-2018 Aggregate NOL Schedule"_s);
-        const TDm990T& t = T();
+        const TDm990T& t = Dm990TData();
         PrintYears(sender, u"Used"_s, t.ceNOLTotCarryover->Text(), t.ceNOLTotUsed->Text(),
                    t.ceNOLTotRemaining->Text());
     }
@@ -383,15 +387,15 @@ public:
     TPrintPost2017NOLSch(TObjSuppSchs* set, int schAIndex)
         : TPrintNOLYears(set, nullptr), SchAIndex(schAIndex)
     {
-        SetsoTemp(T().Getso990TSchANOL(schAIndex));
+        SetsoTemp(Dm990TData().Getso990TSchANOL(schAIndex));
     }
     bool Needed() override
     {
-        return soTemp && T().cs990TSchA->NOL()->GetTotalSiloedLossCO(SchAIndex).toLongLong() > 0;
+        return soTemp && Dm990TData().cs990TSchA->NOL()->GetTotalSiloedLossCO(SchAIndex).toLongLong() > 0;
     }
     void PrintIt(TObjSuppSchs* sender) override
     {
-        Tclc990TNOL* nol = T().cs990TSchA->NOL();
+        Tclc990TNOL* nol = Dm990TData().cs990TSchA->NOL();
         PrintYears(sender, u"Used"_s, nol->GetTotalSiloedLossCO(SchAIndex), nol->GetTotalSiloedUsed(SchAIndex),
                    nol->GetTotalSiloedRemaining(SchAIndex));
     }
@@ -403,7 +407,7 @@ class TPrintPost2017NOLAll final : public TPrintGeneric {
 public:
     TPrintPost2017NOLAll(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
     {
-        for (int row = 0; row < T().so990TSchA->RowCount(); ++row)
+        for (int row = 0; row < Dm990TData().so990TSchA->RowCount(); ++row)
             ScheduleList.push_back(std::make_unique<TPrintPost2017NOLSch>(set, row));
     }
     bool Needed() override
@@ -420,9 +424,9 @@ public:
         for (const auto& schedule : ScheduleList) {
             if (!schedule->Needed())
                 continue;
-            sender->SetScheduleDescription(u"Post 2017 Siloed NOL Schedule ("_s
-                                           + T().so990TSchA->GetSchItem(schedule->SchAIndex, u"BusCode")->Text()
-                                           + u")"_s);
+            sender->SetScheduleDescription(
+                u"Post 2017 Siloed NOL Schedule ("_s
+                + Dm990TData().so990TSchA->GetSchItem(schedule->SchAIndex, u"BusCode")->Text() + u")"_s);
             FCurrent = schedule.get();
             schedule->PrintIt(sender);
         }
@@ -439,7 +443,7 @@ void HeadingLines(TObjSuppSchs& set, const QString& what)
     const TDmNClc& n = *DmNClc;
     QDate end = DmFed ? DmFed->GenInfo.FYEnd : QDate();
     if (!end.isValid())
-        end = QDate(T().ReturnYear(), 12, 31);
+        end = QDate(Dm990TData().ReturnYear(), 12, 31);
     set.LeftColumn = 5;
     set.HeadingLines = {n.ceGenName->Text(), n.ceGenEIN->Text(),
                         what + u" - For Year Ended "_s + end.toString(u"MM/dd/yyyy"_s)};
@@ -459,9 +463,9 @@ void TSuppSch990T::PrintAllPages()
 {
     if (!Dm990T || !DmNClc)
         return;
-    TDm990T& t = T();
+    TDm990T& t = Dm990TData();
     const int year = t.ReturnYear();
-    TSuppSch set;
+    T990TSupp set;
     HeadingLines(set, u"Form 990-T"_s);
     TCalcSchedule* notes = Notes();
     if (t.ceGenTAmended->AsBoolean() && notes)
@@ -496,7 +500,7 @@ void TSuppSch990T::SetFormInfo(TQoformInfo* info) { SetStatementInfo(info, u"Sup
 
 void TSuppSch990TWorksheets::PrintAllPages()
 {
-    if (!Dm990T || !DmNClc || !T().ceNOLPrintSch->AsBoolean())
+    if (!Dm990T || !DmNClc || !Dm990TData().ceNOLPrintSch->AsBoolean())
         return;
     TObjSuppSchs set(1);
     HeadingLines(set, u"Form 990-T worksheets"_s);

@@ -11,6 +11,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/SchAStmtColumns.h"
 #include "modules/exempt/print/SuppSch990TSchATables.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
@@ -154,8 +155,6 @@ QString OfficerPercentText(const QString& stored)
 
 namespace {
 
-constexpr int Width = 12;
-
 // Partnerships and S corporations: one line each, then the totals.
 class TPrintK1List : public TSchATable {
 public:
@@ -176,7 +175,7 @@ public:
         PrintColHeader(1, y, Titled(set, set->ScheduleDescription()));
         Print(34, y + 1, u"EIN"_s);
         for (size_t i = 0; i < FLayout.Headings.size(); ++i)
-            PrRJ(45 + 13 * int(i), y + 1, Width, QString::fromUtf16(FLayout.Headings[i]));
+            PrRJ(45 + 13 * int(i), y + 1, TableColumnWidth, QString::fromUtf16(FLayout.Headings[i]));
         SetYPos(y + 2);
         return y + 2;
     }
@@ -191,15 +190,15 @@ public:
             Print(Col(0), -1, Fit(Cell(soTemp, row, u"Name"), Col(1) - Col(0) - 1));
             Print(Col(1), 0, Cell(soTemp, row, u"EIN"));
             for (size_t i = 0; i < FLayout.Amounts.size(); ++i)
-                PrRJ(Col(2 + int(i)), 0, Width, fmt(Cell(soTemp, row, FLayout.Amounts[i])));
+                PrRJ(Col(2 + int(i)), 0, TableColumnWidth, fmt(Cell(soTemp, row, FLayout.Amounts[i])));
         }
         const int amounts = int(FLayout.Amounts.size());
         for (int i = 0; i < amounts; ++i)
-            PrLine(Col(2 + i), 0, 0, Width);
+            PrLine(Col(2 + i), 0, 0, TableColumnWidth);
         Print(35, -1, u"Totals:"_s);
         for (int i = 0; i < amounts; ++i) {
-            PrRJ(Col(2 + i), 0, Width, fmt(Sum(soTemp, FLayout.Amounts[size_t(i)])));
-            PrDblLine(Col(2 + i), 0, 0, Width);
+            PrRJ(Col(2 + i), 0, TableColumnWidth, fmt(Sum(soTemp, FLayout.Amounts[size_t(i)])));
+            PrDblLine(Col(2 + i), 0, 0, TableColumnWidth);
         }
     }
 
@@ -250,7 +249,7 @@ public:
         }};
         for (const auto& [label, amount] : lines) {
             Print(left, -1, label);
-            PrRJ(left + 50, 0, Width, fmt(amount));
+            PrRJ(left + 50, 0, TableColumnWidth, fmt(amount));
         }
     }
 };
@@ -447,11 +446,11 @@ public:
         const int y = GetYPos();
         Print(set->LeftColumn, y, Titled(set, u"Part 9 - Advertising income reported on a consolidated basis"_s));
         const int a = ColumnA();
-        PrintColumnHeader(a, y + 1, Width, {u"Advertising"_s, u"Income"_s});
-        PrintColumnHeader(a + 13, y + 1, Width, {u"Advertising"_s, u"Costs"_s});
+        PrintColumnHeader(a, y + 1, TableColumnWidth, {u"Advertising"_s, u"Income"_s});
+        PrintColumnHeader(a + 13, y + 1, TableColumnWidth, {u"Advertising"_s, u"Costs"_s});
         if (Recent()) {
-            PrintColumnHeader(a + 26, y + 1, Width, {u"Readership"_s, u"Costs"_s});
-            PrintColumnHeader(a + 39, y + 1, Width, {u"Circulation"_s, u"Income"_s});
+            PrintColumnHeader(a + 26, y + 1, TableColumnWidth, {u"Readership"_s, u"Costs"_s});
+            PrintColumnHeader(a + 39, y + 1, TableColumnWidth, {u"Circulation"_s, u"Income"_s});
         }
         PrintColHeader(1, y + 2, u"Periodical"_s);
         SetYPos(y + 3);
@@ -469,20 +468,20 @@ public:
                 continue;
             const QString name = Cell(soTemp, row, u"Name");
             Print(Col(0), -1, Recent() ? name.left(27) : Fit(name, a - 2));
-            PrRJ(Col(1), 0, Width, fmt(Cell(soTemp, row, u"Gross")));
-            PrRJ(Col(2), 0, Width, fmt(Cell(soTemp, row, u"Costs")));
+            PrRJ(Col(1), 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Gross")));
+            PrRJ(Col(2), 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Costs")));
             if (Recent() && Amount(soTemp, row, u"Gross") > Amount(soTemp, row, u"Costs")) {
-                PrRJ(Col(3), 0, Width, fmt(Cell(soTemp, row, u"RshipCosts")));
-                PrRJ(Col(4), 0, Width, fmt(Cell(soTemp, row, u"Circulation")));
+                PrRJ(Col(3), 0, TableColumnWidth, fmt(Cell(soTemp, row, u"RshipCosts")));
+                PrRJ(Col(4), 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Circulation")));
             }
         }
         const std::array<const char16_t*, 4> totals = {u"Gross", u"Costs", u"RshipCosts", u"Circulation"};
         for (int i = 1; i <= amounts; ++i)
-            PrLine(Col(i), 0, 0, Width);
+            PrLine(Col(i), 0, 0, TableColumnWidth);
         SetYPos(GetYPos() + 1);
         for (int i = 1; i <= amounts; ++i) {
-            PrRJ(Col(i), 0, Width, fmt(Sum(soTemp, totals[size_t(i - 1)])));
-            PrDblLine(Col(i), 0, 0, Width);
+            PrRJ(Col(i), 0, TableColumnWidth, fmt(Sum(soTemp, totals[size_t(i - 1)])));
+            PrDblLine(Col(i), 0, 0, TableColumnWidth);
         }
     }
 
@@ -564,12 +563,12 @@ public:
             Print(Col(0), -1, Fit(Cell(soTemp, row, u"Name"), Col(1) - Col(0) - 1));
             Print(Col(1), 0, Fit(Cell(soTemp, row, u"Title"), 20));
             PrRJ(Col(2), 0, 8, OfficerPercentText(Cell(soTemp, row, u"Percent")));
-            PrRJ(Col(3), 0, Width, fmt(Cell(soTemp, row, u"Compensation")));
+            PrRJ(Col(3), 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Compensation")));
         }
-        PrLine(Col(3), 0, 0, Width);
+        PrLine(Col(3), 0, 0, TableColumnWidth);
         Print(56, -1, u"Total:"_s);
-        PrRJ(Col(3), 0, Width, fmt(ActivityCell(SchAIndex, u"Compensation")));
-        PrDblLine(Col(3), 0, 0, Width);
+        PrRJ(Col(3), 0, TableColumnWidth, fmt(ActivityCell(SchAIndex, u"Compensation")));
+        PrDblLine(Col(3), 0, 0, TableColumnWidth);
     }
 };
 
@@ -617,9 +616,9 @@ const std::array<TTitle, TSuppSch990TSchA::HighestItem + 1> Titles = {{
     {u"", u""},
 }};
 
-class TSuppSch final : public TObjSuppSchs {
+class T990TSchASupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(TSuppSch990TSchA::HighestItem) { LeftColumn = 1; }
+    T990TSchASupp() : TObjSuppSchs(TSuppSch990TSchA::HighestItem) { LeftColumn = 1; }
 
     void SetupScheduleDescription() override
     {
@@ -662,7 +661,7 @@ void TSuppSch990TSchA::PrintAllPages()
     if (!DmNClc)
         throw Exception(u"The 990-T's Schedule A printed without the 990 data module"_s);
 
-    TSuppSch set;
+    T990TSchASupp set;
     set.HeadingLines = {DmNClc->ceGenName->Text().trimmed(), DmNClc->ceGenEIN->Text().trimmed(),
                         u"Form 990-T, Schedule A (Business code "_s + ActivityCell(i, u"BusCode") + u")"_s +
                             u" - for year ended "_s + YearEnded()};

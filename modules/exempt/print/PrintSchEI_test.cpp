@@ -3,6 +3,7 @@
 // when the form cannot hold them, and Schedule I's continuation pages start
 // where the official pages end.
 
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/print/NPrintSchE.h"
 #include "modules/exempt/print/NPrintSchI.h"
 
@@ -27,8 +28,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
@@ -20,8 +21,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace SchFPrint;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

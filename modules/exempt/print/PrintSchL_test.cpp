@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintPage.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
@@ -26,8 +27,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace SchLPrint;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/SchPages.h"
+#include "modules/exempt/print/PrintNotes.h"
 #include "modules/exempt/print/SuppSchPages.h"
 #include "modules/exempt/schedules/Dm990SchCCalc.h"
 
@@ -18,16 +19,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int HighestKind = 5;
+constexpr int HighestSchCKind = 5;
 
 // The set of the statements; its page-top hook moves later pages' first
 // line up, as they have no form above it.
-class TSuppSch final : public TObjSuppSchs {
+class TSchCSupp final : public TObjSuppSchs {
 public:
-    TSuppSch() : TObjSuppSchs(HighestKind) {}
+    TSchCSupp() : TObjSuppSchs(HighestSchCKind) {}
     void SetupScheduleDescription() override
     {
-        static const std::array<QString, HighestKind + 1> texts = {
+        static const std::array<QString, HighestSchCKind + 1> texts = {
             u"Part I-A line 1 - Org's Direct/Indirect campaign activities"_s,
             u"Part I-B line 4b - Recovery/Correction of Sec 4955 activity"_s,
             QString(),
@@ -36,7 +37,7 @@ public:
             u"Part II-B line 1i - Other activities influencing legis/opinion"_s,
         };
         const int kind = CurrentItem();
-        SetScheduleDescription(kind >= 0 && kind <= HighestKind ? texts[size_t(kind)] : QString());
+        SetScheduleDescription(kind >= 0 && kind <= HighestSchCKind ? texts[size_t(kind)] : QString());
     }
     void SetTopLine(bool firstPage) override
     {
@@ -49,9 +50,9 @@ public:
     int FTopLine = TSuppSch990SchC::FirstPageTopLine;
 };
 
-TCalcSchedule* Notes() { return DmFed ? DmFed->soNotes : nullptr; }
+using PrintNotes::Notes;
 
-QString Cell(TCalcSchedule* table, int row, const char16_t* column)
+QString CellText(TCalcSchedule* table, int row, const char16_t* column)
 {
     return table->GetSchItem(row, QStringView(column))->Text();
 }
@@ -68,7 +69,7 @@ void TSuppSch990SchC::PrintAllPages()
         return;
     TDm990SchC& c = *Dm990SchC;
     const QString status = DmNClc->ExemptStatus();
-    TSuppSch set;
+    TSchCSupp set;
     const TSuppSchPages pages(set, FirstPageTopLine, PageLength);
 
     const bool part1 = c.InputSchC1GetInUse(), part2 = c.InputSchC2GetInUse();
@@ -131,15 +132,15 @@ void TPrintSchC527PolOrgPaymt::PrintIt(TObjSuppSchs* sender)
     Set()->PrintScheduleHeader();
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         Set()->SkipALineBetweenRecords(row, 2, 0);
-        const QStringList name = BreakupString(Cell(soTemp, row, u"Name"), 22);
+        const QStringList name = BreakupString(CellText(soTemp, row, u"Name"), 22);
         const QStringList address = BreakupString(Dm990SchC ? Dm990SchC->OrgAddressLine(row) : QString(), 23);
         Print(1, -1, name.value(0));
         Print(24, 0, address.value(0));
         Print(1, -1, name.value(1));
         Print(24, 0, address.value(1));
-        Print(48, 0, Cell(soTemp, row, u"EIN"));
-        PrRJ(59, 0, 8, Cell(soTemp, row, u"AmtPdFilingOrg"));
-        PrRJ(68, 0, 12, Cell(soTemp, row, u"AmtPd2SepOrg"));
+        Print(48, 0, CellText(soTemp, row, u"EIN"));
+        PrRJ(59, 0, 8, CellText(soTemp, row, u"AmtPdFilingOrg"));
+        PrRJ(68, 0, 12, CellText(soTemp, row, u"AmtPd2SepOrg"));
     }
 }
 
@@ -166,21 +167,21 @@ void TPrintSchCAffil::PrintIt(TObjSuppSchs* sender)
     };
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         Set()->SkipALineBetweenRecords(row, Lines, 0);
-        Print(1, -1, Cell(soTemp, row, u"Name"));
-        const QString ein = Cell(soTemp, row, u"FEIN");
+        Print(1, -1, CellText(soTemp, row, u"Name"));
+        const QString ein = CellText(soTemp, row, u"FEIN");
         if (!RawEIN(ein).isEmpty())
             Print(41, 0, u"EIN: "_s + ein);
-        Print(1, -1, Cell(soTemp, row, u"Address"));
-        const QString election = Cell(soTemp, row, u"Sec501h");
+        Print(1, -1, CellText(soTemp, row, u"Address"));
+        const QString election = CellText(soTemp, row, u"Sec501h");
         if (!election.trimmed().isEmpty())
             Print(41, 0, u"Make Section 501(h) election: "_s + (BooleanOf(election) ? u"Yes"_s : u"No"_s));
-        const QString state = Cell(soTemp, row, u"State");
-        Print(1, -1, csz(Cell(soTemp, row, u"City"), state, Cell(soTemp, row, u"Zip")));
+        const QString state = CellText(soTemp, row, u"State");
+        Print(1, -1, csz(CellText(soTemp, row, u"City"), state, CellText(soTemp, row, u"Zip")));
         if (state == u"OC")
-            Print(41, 0, u"Country: "_s + ExpandCountryNames(Cell(soTemp, row, u"Country"), 35));
+            Print(41, 0, u"Country: "_s + ExpandCountryNames(CellText(soTemp, row, u"Country"), 35));
         for (const auto& [label, column] : amounts) {
             Print(1, -1, QString::fromUtf16(label));
-            PrRJ(41, 0, 12, fmt(Cell(soTemp, row, column)));
+            PrRJ(41, 0, 12, fmt(CellText(soTemp, row, column)));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/print/FmNz990SchC.h"
 #include "modules/exempt/print/PrintFill_fixture.h"
 #include "modules/exempt/print/SchOReturn_fixture.h"
@@ -18,8 +19,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

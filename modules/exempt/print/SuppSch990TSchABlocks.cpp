@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/print/NzSuppSchs990TSchA.h"
+#include "modules/exempt/print/SchAStmtColumns.h"
 #include "modules/exempt/print/SuppSch990TSchATables.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace SchAStmt;
 
 namespace {
-
-constexpr int Width = 12;
 
 // ---------------------------------------------------------------- column blocks
 
@@ -66,7 +65,7 @@ protected:
     {
         Print(1, -1, label);
         for (size_t slot = 0; slot < rows.size(); ++slot)
-            PrRJ(Col(int(slot) + 1), 0, Width, text(rows[slot]));
+            PrRJ(Col(int(slot) + 1), 0, TableColumnWidth, text(rows[slot]));
     }
     QString Money(int row, QStringView column) { return fmt(Cell(soTemp, row, column)); }
 
@@ -94,7 +93,7 @@ protected:
         }
         SetYPos(GetYPos() + 1);
         for (size_t slot = 0; slot < rows.size(); ++slot)
-            PrRJ(Col(int(slot) + 1), 0, Width, NumToLetters(firstLabel + int(slot)));
+            PrRJ(Col(int(slot) + 1), 0, TableColumnWidth, NumToLetters(firstLabel + int(slot)));
         FigureRow(u"2. Gross Income"_s, rows, [&](int r) { return Money(r, u"Gross"); });
         Print(1, -1, u"3  Deductions"_s);
         FigureRow(u" a.  SL Deprec"_s, rows, [&](int r) { return Money(r, u"SLZaz"); });
@@ -128,8 +127,9 @@ protected:
             PrCJ(Col(1 + 2 * int(slot)), 0, 28, QString::number(firstLabel + int(slot)));
         const int y = GetYPos() + 1;
         for (size_t slot = 0; slot < rows.size(); ++slot) {
-            PrintColumnHeader(Col(1 + 2 * int(slot)), y, Width, {u"Exempt"_s, u"Controlled"_s, u"Orgs"_s});
-            PrintColumnHeader(Col(2 + 2 * int(slot)), y, Width, {u"Nonexempt"_s, u"Controlled"_s, u"Orgs"_s});
+            PrintColumnHeader(Col(1 + 2 * int(slot)), y, TableColumnWidth, {u"Exempt"_s, u"Controlled"_s, u"Orgs"_s});
+            PrintColumnHeader(Col(2 + 2 * int(slot)), y, TableColumnWidth,
+                              {u"Nonexempt"_s, u"Controlled"_s, u"Orgs"_s});
         }
         SetYPos(y + 2);
         struct TLine {
@@ -152,7 +152,7 @@ protected:
                     if (!*name)
                         return;
                     PrRJ(column - 3, 0, 2, QString::fromUtf16(number));
-                    PrRJ(column, 0, Width, fmt(Cell(soTemp, row, name)));
+                    PrRJ(column, 0, TableColumnWidth, fmt(Cell(soTemp, row, name)));
                 };
                 cell(Col(1 + 2 * int(slot)), line.ExNumber, line.ExColumn);
                 cell(Col(2 + 2 * int(slot)), line.NonNumber, line.NonColumn);
@@ -178,7 +178,7 @@ protected:
         }
         SetYPos(GetYPos() + 1);
         for (size_t slot = 0; slot < rows.size(); ++slot)
-            PrRJ(Col(int(slot) + 1), 0, Width, NumToLetters(firstLabel + int(slot)));
+            PrRJ(Col(int(slot) + 1), 0, TableColumnWidth, NumToLetters(firstLabel + int(slot)));
         FigureRow(u"2 Gross adver income"_s, rows, [&](int r) { return Money(r, u"Gross"); });
         FigureRow(u"3 Direct adver costs"_s, rows, [&](int r) { return Money(r, u"Costs"); });
         FigureRow(u"4 Gain/Loss"_s, rows, [&](int r) { return Money(r, u"GainLoss"); });
@@ -220,7 +220,7 @@ protected:
     }
 };
 
-const QString Part5 = u"Part 5, Unrelated Debt financed Income, "_s;
+const QString DebtFinancedTitle = u"Part 5, Unrelated Debt financed Income, "_s;
 
 class TPrintDebtFinSLZaz final : public TPropertySheet {
 public:
@@ -229,7 +229,7 @@ public:
         HdrSize = 5;
     }
     int Grid() const override { return 0; }
-    QString Title() const override { return Part5 + u"Line 3a - Straight line depreciation"_s; }
+    QString Title() const override { return DebtFinancedTitle + u"Line 3a - Straight line depreciation"_s; }
     bool Needed() override { return soTemp->RowCount() > 0; }
 
     int PrintHdr(TObjSuppSchs* sender) override
@@ -240,10 +240,10 @@ public:
         PrintColHeader(1, y++, set->SecondTitleLine);
         PrintColumnHeader(16, y, 4, {u"Year"_s, u"Acq"_s});
         PrintColumnHeader(39, y, 4, {u"Rmng"_s, u"Life"_s});
-        PrintColumnHeader(44, y, Width, {u"Annual"_s, u"Deprec"_s});
-        PrintColumnHeader(57, y, Width, {u"Deprec"_s, u"Allowed"_s});
+        PrintColumnHeader(44, y, TableColumnWidth, {u"Annual"_s, u"Deprec"_s});
+        PrintColumnHeader(57, y, TableColumnWidth, {u"Deprec"_s, u"Allowed"_s});
         PrintColHeader(1, y + 1, u"Description"_s);
-        PrintColumnHeader(21, y + 1, Width, {u"Cost"_s});
+        PrintColumnHeader(21, y + 1, TableColumnWidth, {u"Cost"_s});
         PrintColumnHeader(34, y + 1, 4, {u"Life"_s});
         SetYPos(y + 2);
         return y + 2;
@@ -255,16 +255,16 @@ public:
         for (int row = 0; row < soTemp->RowCount(); ++row) {
             Print(1, -1, Fit(Cell(soTemp, row, u"Description"), 14));
             PrRJ(16, 0, 4, Cell(soTemp, row, u"YearAcq"));
-            PrRJ(21, 0, Width, fmt(Cell(soTemp, row, u"Cost")));
+            PrRJ(21, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Cost")));
             PrRJ(34, 0, 4, Cell(soTemp, row, u"Life"));
             PrRJ(39, 0, 3, Cell(soTemp, row, u"Remaining"));
-            PrRJ(44, 0, Width, fmt(Cell(soTemp, row, u"AnnualZaz")));
-            PrRJ(57, 0, Width, fmt(Cell(soTemp, row, u"Zaz")));
+            PrRJ(44, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"AnnualZaz")));
+            PrRJ(57, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Zaz")));
         }
-        PrLine(57, 0, 0, Width);
+        PrLine(57, 0, 0, TableColumnWidth);
         Print(47, -1, u"Total:"_s);
-        PrRJ(57, 0, Width, fmt(Sum(soTemp, u"Zaz")));
-        PrDblLine(57, 0, 0, Width);
+        PrRJ(57, 0, TableColumnWidth, fmt(Sum(soTemp, u"Zaz")));
+        PrDblLine(57, 0, 0, TableColumnWidth);
     }
 };
 
@@ -279,7 +279,7 @@ class TPrintDebtFinSimpleBusPct final : public TPropertySheet {
 public:
     using TPropertySheet::TPropertySheet;
     int Grid() const override { return 1; }
-    QString Title() const override { return Part5 + u"Line 3b - Other deductions"_s; }
+    QString Title() const override { return DebtFinancedTitle + u"Line 3b - Other deductions"_s; }
     bool IsItem(int row) override { return !Cell(soTemp, row, u"Amount").isEmpty(); }
     bool Needed() override { return GetCount() > 0; }
 
@@ -290,13 +290,14 @@ public:
             if (!IsItem(row))
                 continue;
             Print(11, -1, Fit(Cell(soTemp, row, u"Description"), 48));
-            PrRJ(60, 0, Width, fmt(Cell(soTemp, row, u"Amount")));
+            PrRJ(60, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Amount")));
         }
-        PrLine(60, 0, 0, Width);
-        ClosingLine(60, Width, u"Total:"_s, fmt(Sum(soTemp, u"Amount")));
-        ClosingLine(60, Width, u"Allocable business percentage:"_s, Percent(Cell(soProp, PropIndex, u"OthDedBusPct")));
-        ClosingLine(60, Width, u"To Schedule A:"_s, fmt(Cell(soProp, PropIndex, u"OthDed")));
-        PrDblLine(60, 0, 0, Width);
+        PrLine(60, 0, 0, TableColumnWidth);
+        ClosingLine(60, TableColumnWidth, u"Total:"_s, fmt(Sum(soTemp, u"Amount")));
+        ClosingLine(60, TableColumnWidth, u"Allocable business percentage:"_s,
+                    Percent(Cell(soProp, PropIndex, u"OthDedBusPct")));
+        ClosingLine(60, TableColumnWidth, u"To Schedule A:"_s, fmt(Cell(soProp, PropIndex, u"OthDed")));
+        PrDblLine(60, 0, 0, TableColumnWidth);
     }
 };
 
@@ -304,7 +305,7 @@ class TPrintDebtFinAcqDebt final : public TPropertySheet {
 public:
     using TPropertySheet::TPropertySheet;
     int Grid() const override { return 2; }
-    QString Title() const override { return Part5 + u"Line 4 - Avg Acquisition debt"_s; }
+    QString Title() const override { return DebtFinancedTitle + u"Line 4 - Avg Acquisition debt"_s; }
     bool Needed() override { return soTemp->RowCount() > 0; }
 
     void PrintIt(TObjSuppSchs*) override
@@ -325,9 +326,9 @@ public:
         Print(1, -2,
               u"Average acquisition indebtedness for the year(%1 / %2) = %3"_s.arg(fmt(sum)).arg(months).arg(
                   fmt(Cell(soTemp, 0, u"Avg"))));
-        ClosingLine(60, Width, u"Allocable business percentage:"_s, Percent(Cell(soTemp, 0, u"BusPct")));
-        ClosingLine(60, Width, u"To Schedule A:"_s, fmt(Cell(soTemp, 0, u"Total")));
-        PrDblLine(60, 0, 0, Width);
+        ClosingLine(60, TableColumnWidth, u"Allocable business percentage:"_s, Percent(Cell(soTemp, 0, u"BusPct")));
+        ClosingLine(60, TableColumnWidth, u"To Schedule A:"_s, fmt(Cell(soTemp, 0, u"Total")));
+        PrDblLine(60, 0, 0, TableColumnWidth);
     }
 };
 
@@ -338,18 +339,18 @@ public:
         HdrSize = 5;
     }
     int Grid() const override { return 0; }
-    QString Title() const override { return Part5 + u"Line 5 - Avg Adjusted Basis"_s; }
+    QString Title() const override { return DebtFinancedTitle + u"Line 5 - Avg Adjusted Basis"_s; }
     bool IsItem(int row) override { return Amount(soTemp, row, u"BasisF") > 0; }
     bool Needed() override { return GetCount() > 0; }
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
         int y = HeaderStart(sender);
-        PrintColumnHeader(1, y, Width, {u"Property"_s, u"Description"_s});
-        PrintColumnHeader(14, y, Width, {u"Beg adj bss/"_s, u"End adj bss"_s});
-        PrintColumnHeader(27, y, Width, {u"Depreciation"_s, u"/adjustmnts"_s});
-        PrintColumnHeader(40, y, Width, {u"Average"_s, u"adj basis"_s});
-        PrintColumnHeader(62, y, Width, {u"Allocable"_s, u"adj basis"_s});
+        PrintColumnHeader(1, y, TableColumnWidth, {u"Property"_s, u"Description"_s});
+        PrintColumnHeader(14, y, TableColumnWidth, {u"Beg adj bss/"_s, u"End adj bss"_s});
+        PrintColumnHeader(27, y, TableColumnWidth, {u"Depreciation"_s, u"/adjustmnts"_s});
+        PrintColumnHeader(40, y, TableColumnWidth, {u"Average"_s, u"adj basis"_s});
+        PrintColumnHeader(62, y, TableColumnWidth, {u"Allocable"_s, u"adj basis"_s});
         PrintColumnHeader(53, y + 1, 8, {u"Percent"_s});
         SetYPos(y + 2);
         return y + 2;
@@ -360,17 +361,17 @@ public:
         Start(GetCount() * 3);
         EachRecord(2, [&](int row) {
             Print(1, -1, Fit(Cell(soTemp, row, u"Description"), 12));
-            PrRJ(14, 0, Width, fmt(Cell(soTemp, row, u"BasisF")));
-            PrRJ(27, 0, Width, fmt(Cell(soTemp, row, u"AnnualZaz")));
-            PrRJ(14, -1, Width, fmt(Cell(soTemp, row, u"BasisL")));
-            PrRJ(27, 0, Width, fmt(Cell(soTemp, row, u"OthAdj")));
-            PrRJ(40, 0, Width, fmt(Cell(soTemp, row, u"AvgBasis")));
+            PrRJ(14, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"BasisF")));
+            PrRJ(27, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"AnnualZaz")));
+            PrRJ(14, -1, TableColumnWidth, fmt(Cell(soTemp, row, u"BasisL")));
+            PrRJ(27, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"OthAdj")));
+            PrRJ(40, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"AvgBasis")));
             PrRJ(53, 0, 8, Percent(Cell(soTemp, row, u"Percent")));
-            PrRJ(62, 0, Width, fmt(Cell(soTemp, row, u"AdjBasis")));
+            PrRJ(62, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"AdjBasis")));
         });
-        PrLine(62, 0, 0, Width);
-        PrRJ(62, -1, Width, fmt(Sum(soTemp, u"AdjBasis")));
-        PrDblLine(62, 0, 0, Width);
+        PrLine(62, 0, 0, TableColumnWidth);
+        PrRJ(62, -1, TableColumnWidth, fmt(Sum(soTemp, u"AdjBasis")));
+        PrDblLine(62, 0, 0, TableColumnWidth);
     }
 };
 
@@ -381,14 +382,14 @@ public:
         HdrSize = 5;
     }
     int Grid() const override { return 3; }
-    QString Title() const override { return Part5 + u"Line 5 - Avg Adjusted Basis"_s; }
+    QString Title() const override { return DebtFinancedTitle + u"Line 5 - Avg Adjusted Basis"_s; }
     bool Needed() override { return soTemp->RowCount() > 0; }
 
     int PrintHdr(TObjSuppSchs* sender) override
     {
         const int y = HeaderStart(sender);
-        PrintColumnHeader(41, y, Width, {u"First day of"_s, u"Tax Year"_s});
-        PrintColumnHeader(54, y, Width, {u"Last day of"_s, u"Tax Year"_s});
+        PrintColumnHeader(41, y, TableColumnWidth, {u"First day of"_s, u"Tax Year"_s});
+        PrintColumnHeader(54, y, TableColumnWidth, {u"Last day of"_s, u"Tax Year"_s});
         SetYPos(y + 2);
         return y + 2;
     }
@@ -404,15 +405,15 @@ public:
         }};
         for (const auto& [label, first, last] : pairs) {
             Print(1, -1, QString::fromUtf16(label));
-            PrRJ(41, 0, Width, fmt(Cell(soTemp, 0, first)));
-            PrRJ(54, 0, Width, fmt(Cell(soTemp, 0, last)));
+            PrRJ(41, 0, TableColumnWidth, fmt(Cell(soTemp, 0, first)));
+            PrRJ(54, 0, TableColumnWidth, fmt(Cell(soTemp, 0, last)));
         }
         // The average stands centred under the two columns, and the closing
         // figures line up with it.
         const QString average = fmt(Cell(soTemp, 0, u"AvgBasis"));
         const int w = int(average.size());
         const int c = 48 + (13 - w) / 2 + (w >= 14 && w % 2 == 0 ? 1 : 0);
-        const int width = qMax(w, Width);
+        const int width = qMax(w, TableColumnWidth);
         const int end = c + w - 1;  // the average's last character
         Print(1, -1, u"Average adjusted basis:"_s);
         PrRt(end, 0, average);
@@ -500,8 +501,8 @@ public:
         const int y = GetYPos();
         Print(1, y, Titled(set, Cell(T().Getso990TSchAInvInc(SchAIndex), SchAInvIncIndex, u"Description")));
         PrintColHeader(1, y + 1, Part7 + u"Line 3 - Directly connected deducs"_s);
-        PrintColumnHeader(30, y + 2, Width, {u"Itemized"_s, u"expenses"_s});
-        PrintColumnHeader(53, y + 2, Width, {u"Deduction"_s, u"allowed"_s});
+        PrintColumnHeader(30, y + 2, TableColumnWidth, {u"Itemized"_s, u"expenses"_s});
+        PrintColumnHeader(53, y + 2, TableColumnWidth, {u"Deduction"_s, u"allowed"_s});
         PrintColHeader(1, y + 3, u"Ln"_s);
         PrintColHeader(4, y + 3, u"Description of income"_s);
         PrintColumnHeader(43, y + 3, 8, {u"Percent"_s});
@@ -515,9 +516,9 @@ public:
         for (int row = 0; row < soTemp->RowCount(); ++row) {
             Print(1, -1, QString::number(SchAInvIncIndex + 1));
             Print(4, 0, Fit(Cell(soTemp, row, u"Desc"), 25));
-            PrRJ(30, 0, Width, fmt(Cell(soTemp, row, u"ExpTotal")));
+            PrRJ(30, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"ExpTotal")));
             PrRJ(43, 0, 8, Percent(Cell(soTemp, row, u"Percent")));
-            PrRJ(53, 0, Width, fmt(Cell(soTemp, row, u"Deduc")));
+            PrRJ(53, 0, TableColumnWidth, fmt(Cell(soTemp, row, u"Deduc")));
         }
     }
 };

@@ -63,14 +63,14 @@ struct TLetterClassRegistration {
     TLetterClassRegistration() { TTransLtr::RegisterLetterClass(prExempt, &TTransLtrRet::Create); }
     ~TLetterClassRegistration() { TTransLtr::UnregisterLetterClass(prExempt); }
 };
-const TLetterClassRegistration Registered;
+const TLetterClassRegistration RegisteredTrans990;
 
 }  // namespace
 
 TTransLtrRet::TTransLtrRet(TTransLtrSettings settings, TControlledDataModule* dataModule)
     : TTransLtr(prExempt, settings, dataModule)
 {
-    Q_UNUSED(Registered)
+    Q_UNUSED(RegisteredTrans990)
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::Create()

@@ -21,7 +21,7 @@ TDm990SchA* DmSchA() { return Dm990SchA; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchA"_s, Dm990SchA,
+const TScheduleModuleRegistrar RegisteredDm990SchA(ScheduleModule(u"Dm990SchA"_s, Dm990SchA,
     [](TDmNClc& main) {
         main.Neighbours.SchA.CalcSchAPart2 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart2);
         main.Neighbours.SchA.CalcSchAPart3 = ModuleStep(Dm990SchA, &TDm990SchA::CalcSchAPart3);

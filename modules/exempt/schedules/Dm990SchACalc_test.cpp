@@ -4,6 +4,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
+#include "modules/exempt/schedules/RowEntry_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <QJsonArray>
@@ -174,17 +175,6 @@ TEST(Dm990SchA, PagesInUseFollowTheExemptSectionTheReasonAndTheType)
 }
 
 // ---------------------------------------------------------------- grids
-
-namespace {
-
-void AddRow(TCalcSchedule* table, std::initializer_list<std::pair<const char16_t*, const char16_t*>> cells)
-{
-    const int row = table->AddRow();
-    for (const auto& [column, value] : cells)
-        table->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(value));
-}
-
-}  // namespace
 
 TEST(Dm990SchA, LookupYearFindsTheFirstRowOfTheYear)
 {

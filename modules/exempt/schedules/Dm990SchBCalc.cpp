@@ -20,7 +20,7 @@ TDm990SchB* DmSchB() { return Dm990SchB; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchB"_s, Dm990SchB,
+const TScheduleModuleRegistrar RegisteredDm990SchB(ScheduleModule(u"Dm990SchB"_s, Dm990SchB,
     [](TDmNClc& main) {
         // Without the module the return's own answer to "Schedule B
         // required" stands, as it does before the module is made.

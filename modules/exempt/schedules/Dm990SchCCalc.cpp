@@ -21,7 +21,7 @@ TDm990SchC* Dm990SchC = nullptr;
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchC"_s, Dm990SchC,
+const TScheduleModuleRegistrar RegisteredDm990SchC(ScheduleModule(u"Dm990SchC"_s, Dm990SchC,
     [](TDmNClc& main) {
         auto& c = main.Neighbours.SchC;
         c.InputSchC1GetInUse = ModuleStep(Dm990SchC, &TDm990SchC::InputSchC1GetInUse);

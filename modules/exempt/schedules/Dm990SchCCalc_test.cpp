@@ -5,14 +5,13 @@
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

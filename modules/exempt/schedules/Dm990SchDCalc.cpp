@@ -330,7 +330,7 @@ void TDm990SchD::Rollover()
 
 namespace {
 
-const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchD"_s, Dm990SchD,
+const TScheduleModuleRegistrar RegisteredDm990SchD(ScheduleModule(u"Dm990SchD"_s, Dm990SchD,
     [](TDmNClc& main) {
         main.Neighbours.SchD.CalcSchD3to5 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD3to5);
         main.Neighbours.SchD.CalcSchD6to10 = ModuleStep(Dm990SchD, &TDm990SchD::CalcSchD6to10, main);

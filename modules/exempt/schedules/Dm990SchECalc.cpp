@@ -16,7 +16,7 @@ namespace {
 
 bool No(const TCalcElement* answer) { return answer->Text() == u"N"; }
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchE"_s, Dm990SchE,
+const TScheduleModuleRegistrar RegisteredDm990SchE(ScheduleModule(u"Dm990SchE"_s, Dm990SchE,
     // Nothing to plug in: the core computes nothing of Schedule E and its
     // answers roll over as they are.
     [](TDmNClc&) {}));

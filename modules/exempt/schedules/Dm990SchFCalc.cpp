@@ -6,6 +6,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
+#include "modules/exempt/schedules/YesAnswer.h"
 
 #include <algorithm>
 
@@ -18,13 +19,11 @@ TDm990SchF* Dm990SchF = nullptr;
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchF"_s, Dm990SchF,
+const TScheduleModuleRegistrar RegisteredDm990SchF(ScheduleModule(u"Dm990SchF"_s, Dm990SchF,
     [](TDmNClc& main) {
         main.Neighbours.SchF.CalculateAllSchedules = ModuleStep(Dm990SchF, &TDm990SchF::CalculateAllSchedules);
         main.RolloverSteps.SchF = ModuleStep(Dm990SchF, &TDm990SchF::Rollover);
     }));
-
-bool Yes(const TCalcElement* answer) { return answer && answer->AsBoolean(); }
 
 // Adds a row's figure to a running total written back as it goes, so the
 // total stays empty until a row exists.

@@ -225,7 +225,7 @@ void TDm990SchG::Rollover()
 
 namespace {
 
-const TScheduleModuleRegistrar Registrar(ScheduleModule(u"Dm990SchG"_s, Dm990SchG,
+const TScheduleModuleRegistrar RegisteredDm990SchG(ScheduleModule(u"Dm990SchG"_s, Dm990SchG,
     [](TDmNClc& main) {
         main.Neighbours.SchG.CalculateAllSchedules = ModuleStep(Dm990SchG, &TDm990SchG::CalculateAllSchedules, main);
         main.RolloverSteps.SchG = ModuleStep(Dm990SchG, &TDm990SchG::Rollover);

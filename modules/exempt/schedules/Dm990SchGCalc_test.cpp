@@ -7,6 +7,7 @@
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/RowEntry_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,6 @@ struct TSchGBed {
         N.RecalcAll();
     }
 };
-
-int AddRow(TCalcSchedule* table, std::initializer_list<std::pair<QStringView, QStringView>> cells)
-{
-    const int row = table->AddRow();
-    for (const auto& [column, value] : cells)
-        table->GetSchItem(row, column)->SetText(value.toString());
-    return row;
-}
 
 QString Cell(TCalcSchedule* table, int row, QStringView column) { return table->GetSchItem(row, column)->Text(); }
 

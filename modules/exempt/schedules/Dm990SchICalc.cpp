@@ -17,7 +17,7 @@ TDm990SchI* DmSchI() { return Dm990SchI; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchI"_s, Dm990SchI,
+const TScheduleModuleRegistrar RegisteredDm990SchI(ScheduleModule(u"Dm990SchI"_s, Dm990SchI,
     [](TDmNClc& main) {
         main.RolloverSteps.SchI = ModuleStep(Dm990SchI, &TDm990SchI::Rollover);
     }));

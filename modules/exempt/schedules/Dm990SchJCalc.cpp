@@ -18,7 +18,7 @@ TDm990SchJ* DmSchJ() { return Dm990SchJ; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchJ"_s, Dm990SchJ,
+const TScheduleModuleRegistrar RegisteredDm990SchJ(ScheduleModule(u"Dm990SchJ"_s, Dm990SchJ,
     // The Part II figures are the Part VII calculator's: only Part I rolls.
     [](TDmNClc& main) { main.RolloverSteps.SchJ = ModuleStep(Dm990SchJ, &TDm990SchJ::Rollover); }));
 

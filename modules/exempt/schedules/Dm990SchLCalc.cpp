@@ -7,6 +7,7 @@
 #include "host/runtime/forms/Notes.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/schedules/SchModules.h"
+#include "modules/exempt/schedules/YesAnswer.h"
 
 using namespace Qt::StringLiterals;
 using namespace CalcDef;
@@ -46,7 +47,7 @@ QString TclcSchLLoanToFrIntPrsn::GetTotalLoansFrom() const { return PositiveOrNu
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchL"_s, Dm990SchL,
+const TScheduleModuleRegistrar RegisteredDm990SchL(ScheduleModule(u"Dm990SchL"_s, Dm990SchL,
     [](TDmNClc& main) {
         main.Neighbours.SchL.CalculateAllSchedules = ModuleStep(Dm990SchL, &TDm990SchL::CalculateAllSchedules, main);
         main.RolloverSteps.SchL = ModuleStep(Dm990SchL, &TDm990SchL::Rollover);
@@ -56,8 +57,6 @@ std::vector<TCalcDef> NoteColumns()
 {
     return {Col(u"Group"_s), Col(u"FormID"_s), Col(u"Description"_s), Col(u"Explanation"_s)};
 }
-
-bool Yes(const TCalcElement* answer) { return answer && answer->AsBoolean(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/RowEntry_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,6 @@ struct TSchLBed {
         ConnectScheduleModules(N);
     }
 };
-
-void AddRow(TCalcSchedule* table, std::initializer_list<std::pair<QStringView, QStringView>> cells)
-{
-    const int row = table->AddRow();
-    for (const auto& [column, value] : cells)
-        table->GetSchItem(row, column)->SetText(value.toString());
-}
 
 }  // namespace
 

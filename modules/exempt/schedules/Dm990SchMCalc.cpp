@@ -26,7 +26,7 @@ const std::array<const char16_t*, SchM::FixedLines> MIDDesc = {
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchM"_s, Dm990SchM,
+const TScheduleModuleRegistrar RegisteredDm990SchM(ScheduleModule(u"Dm990SchM"_s, Dm990SchM,
     [](TDmNClc& main) {
         main.Neighbours.SchM.CalculateAllSchedules = ModuleStep(Dm990SchM, &TDm990SchM::CalculateAllSchedules);
         main.RolloverSteps.SchM = ModuleStep(Dm990SchM, &TDm990SchM::Rollover);

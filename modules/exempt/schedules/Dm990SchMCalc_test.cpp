@@ -7,6 +7,7 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/ExemptArchive_fixture.h"
 #include "modules/exempt/schedules/SchModules.h"
@@ -18,8 +19,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

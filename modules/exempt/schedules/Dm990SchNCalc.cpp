@@ -17,7 +17,7 @@ TDm990SchN* DmSchN() { return Dm990SchN; }
 
 namespace {
 
-const TScheduleModuleRegistrar Registered(ScheduleModule(u"Dm990SchN"_s, Dm990SchN,
+const TScheduleModuleRegistrar RegisteredDm990SchN(ScheduleModule(u"Dm990SchN"_s, Dm990SchN,
     [](TDmNClc& main) { main.RolloverSteps.SchN = ModuleStep(Dm990SchN, &TDm990SchN::Rollover); }));
 
 }  // namespace

@@ -30,7 +30,7 @@ void Put(int n, const QString& text) { Slots().cePrint(n)->SetText(text); }
 void Put(int n, const ICalcElement* element) { Put(n, element->Text()); }
 void Flag(int n, bool on) { Slots().cePrint(n)->SetBoolean(on); }
 
-bool Yes(const ICalcElement* element) { return element->AsBoolean(); }
+bool Checked(const ICalcElement* element) { return element->AsBoolean(); }
 
 // Which kind of supporting organization, by the type code's first character.
 QChar TypeOf(const ICalcElement* type)
@@ -53,8 +53,8 @@ QString NameCityState(const ICalcElement* name, const ICalcElement* city, const 
 void StopHereChain(std::initializer_list<std::pair<int, const ICalcElement*>> chain)
 {
     for (const auto& [slot, box] : chain) {
-        Flag(slot, Yes(box));
-        if (Yes(box))
+        Flag(slot, Checked(box));
+        if (Checked(box))
             return;
     }
 }
@@ -95,7 +95,7 @@ void TDm990SchA::PrintSchA1Print(QObject*)
     Flag(14, type == u"2");
     Flag(15, type == u"3");
     Flag(16, type == u"4");
-    Flag(18, Yes(ceA1WritIRSType));
+    Flag(18, Checked(ceA1WritIRSType));
 
     TCalcSchedule& orgs = *soSchASupOrgDlg;
     Put(19, QString::number(orgs.RowCount()));
@@ -124,7 +124,7 @@ void TDm990SchA::PrintSchA2Print(QObject*)
 {
     Clear();
     // An organization in its first five years stops at line 13.
-    if (Yes(ceA2FirstFiveTest))
+    if (Checked(ceA2FirstFiveTest))
         return;
     Put(5, ceA2PublicSupCurYr);
     Put(6, ceA2PublicSupPriorYr);
@@ -138,7 +138,7 @@ void TDm990SchA::PrintSchA2Print(QObject*)
 void TDm990SchA::PrintSchA3Print(QObject*)
 {
     Clear();
-    if (Yes(ceA3First5StopTest))
+    if (Checked(ceA3First5StopTest))
         return;
     Put(3, ceA3PubSupPctCurYr);
     Put(4, ceA3PubSupPctPrYr);
@@ -152,18 +152,18 @@ void TDm990SchA::PrintSchA3Print(QObject*)
 void TDm990SchA::PrintSchA4Print(QObject*)
 {
     Clear();
-    if (Yes(ceA4SuppC4)) {
+    if (Checked(ceA4SuppC4)) {
         Put(1, ceA4QualC4);
         Put(2, ceA4SuppExcl);
     }
-    if (Yes(ceA4Foreign)) {
+    if (Checked(ceA4Foreign)) {
         Put(3, ceA4Ultimate);
         Put(4, ceA4FrgnNonC3);
     }
     const QChar type = TypeOf(ceA1TypeSupportOrg);
-    if (Yes(ceA4ChgInSupp) && (type == u'1' || type == u'2'))
+    if (Checked(ceA4ChgInSupp) && (type == u'1' || type == u'2'))
         Put(6, ceA4SubstiInDocs);
-    if (Yes(ceA4HoldingRule))
+    if (Checked(ceA4HoldingRule))
         Put(5, ceA4ExcessHolding);
 }
 
@@ -197,7 +197,7 @@ void TDm990SchA::PrintSchA6Print(QObject*)
     Clear();
     // An organization that qualified under the November 1970 rule answers
     // no more of Part V: the page shows its box alone.
-    if (Yes(ceA51970Qualifier))
+    if (Checked(ceA51970Qualifier))
         return;
     const std::pair<int, const ICalcElement*> values[] = {
         {1, ceA5STCGPY},        {2, ceA5STCG},          {3, ceA5RecovPY},       {4, ceA5Recov},
@@ -215,7 +215,7 @@ void TDm990SchA::PrintSchA6Print(QObject*)
     };
     for (const auto& [slot, element] : values)
         Put(slot, element);
-    Flag(45, Yes(ceA5FirstYear));
+    Flag(45, Checked(ceA5FirstYear));
 }
 
 void TDm990SchA::PrintSchA7Print(QObject*)

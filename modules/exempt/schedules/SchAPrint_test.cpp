@@ -86,15 +86,15 @@ TSlots With(TSlots slots, const TSlots& more)
     return slots;
 }
 
-struct TCase {
+struct TPrintCase {
     const char* Name;
     TEntries Entries;
     TSlots Expected;
 };
 
-void ExpectPrinted(THandler handler, std::initializer_list<TCase> cases)
+void ExpectPrinted(THandler handler, std::initializer_list<TPrintCase> cases)
 {
-    for (const TCase& c : cases) {
+    for (const TPrintCase& c : cases) {
         TSchA s;
         s.Enter(c.Entries);
         const TSlots printed = s.Print(handler);

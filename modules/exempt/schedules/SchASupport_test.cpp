@@ -25,7 +25,7 @@ void Expect(TDm990SchA& a, const TEntries& expected, const char* name)
         EXPECT_EQ((a.*member)->Text(), QString::fromUtf16(value)) << name << ": " << (a.*member)->Name().toStdString();
 }
 
-struct TCase {
+struct TSupportCase {
     const char* Name;
     TEntries Entries;
     TEntries Expected;
@@ -38,7 +38,7 @@ struct TCase {
 TEST(CalcSchAPart2, PublicSupportPercentage)
 {
     using A = TDm990SchA;
-    const TCase cases[] = {
+    const TSupportCase cases[] = {
         {"nothing entered: no totals, no percentage, no test met", {},
          {{&A::ceA2PubSupTot, u""}, {&A::ceA2PubSupTotL2, u""}, {&A::ceA2TotSupAll, u""},
           {&A::ceA2PublicSupCurYr, u""}}},
@@ -77,7 +77,7 @@ TEST(CalcSchAPart2, PublicSupportPercentage)
          {{&A::ceA2PubSupTot, u"9000000000000"}, {&A::ceA2TotSupAll, u"10000000000000"},
           {&A::ceA2PublicSupCurYr, u"90"}}},
     };
-    for (const TCase& c : cases) {
+    for (const TSupportCase& c : cases) {
         TDm990SchA a;
         Enter(a, c.Entries);
         a.CalcSchAPart2();
@@ -90,7 +90,7 @@ TEST(CalcSchAPart2, PublicSupportPercentage)
 TEST(CalcSchAPart3, SupportAndInvestmentIncomePercentages)
 {
     using A = TDm990SchA;
-    const TCase cases[] = {
+    const TSupportCase cases[] = {
         {"public support is all the support: 100 %, and no investment income shows 0",
          {{&A::ceA3GiftGrantRcvdPrYr4, u"1000"}, {&A::ceA3GrosRcptRelTxExmpPrYr3, u"200"},
           {&A::ceA3GrosRcptActPrYr2, u"30"}, {&A::ceA3TxRevLvyPrYr1, u"4"}, {&A::ceA3ValSvcNoChCurYr, u"5000"}},
@@ -121,7 +121,7 @@ TEST(CalcSchAPart3, SupportAndInvestmentIncomePercentages)
          {{&A::ceA3GiftGrantRcvdCurYr, u"100"}, {&A::ceA3TSNetIncFrBusCurYr, u"200"}},
          {{&A::ceA3PubSupPctCurYr, u"33.33"}}},
     };
-    for (const TCase& c : cases) {
+    for (const TSupportCase& c : cases) {
         TDm990SchA a;
         Enter(a, c.Entries);
         a.CalcSchAPart3();

@@ -21,6 +21,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/print/PrintPages_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
 #include "modules/depreciation/module/retZaz.h"
@@ -59,8 +60,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
