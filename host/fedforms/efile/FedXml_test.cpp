@@ -232,7 +232,8 @@ TEST(FedXmlBinaryAttachment, OneDocumentPerAttachmentOfTheProgram)
 
     // The other programs' attachments and a program with none.
     for (const auto& [prog, count] : {std::pair{u"8868"_s, 1}, {u"990T"_s, 1}, {u"990N"_s, 0}}) {
-        TFedReturn other([&](TFedReturn& ret) {
+        // Named in the capture: clang before 16 cannot capture a structured binding.
+        TFedReturn other([prog = prog](TFedReturn& ret) {
             ret.SetupSection<TxmBinaryAttachment>(u"BinaryAttachment"_s, u"BinaryAttachment"_s,
                                                   std::make_unique<TxmlFreeMeAttachment>(prog));
         });
@@ -315,7 +316,7 @@ TEST(FedXmlGeneralDependency, NotListedWhenNotNeededOrWithoutNotes)
         {"another group", bed.Fed.soNotes, u"State"_s, true},
     };
     for (const auto& [what, notes, group, needed] : cases) {
-        TFedReturn r([&](TFedReturn& ret) {
+        TFedReturn r([notes = notes, group = group, needed = needed](TFedReturn& ret) {
             ret.SetupSection<TxmGeneralDependencySmall>(
                 u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
                 std::make_unique<TxmGeneralDependencyParam>(notes, group, needed));

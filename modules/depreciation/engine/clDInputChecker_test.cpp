@@ -48,8 +48,9 @@ struct TCheckerBed {
 
 TColumnValues With(TColumnValues base, const TColumnValues& more)
 {
+    // Named in the capture: clang before 16 cannot capture a structured binding.
     for (const auto& [column, value] : more) {
-        auto it = std::find_if(base.begin(), base.end(), [&](const auto& c) { return c.first == column; });
+        auto it = std::find_if(base.begin(), base.end(), [column = column](const auto& c) { return c.first == column; });
         if (it != base.end())
             it->second = value;
         else

@@ -841,8 +841,9 @@ void TNDescriptors::SetPrintEvents()
         {PrintZ3, &TDmNClc::PrintZ3Print},         {PrintZ4, &TDmNClc::PrintZ4Print},
         {Print990N, &TDmNClc::Print990NPrint},
     };
+    // Named in the capture: clang before 16 cannot capture a structured binding.
     for (const auto& [page, print] : own)
-        page->OnPrint = [print](TQoformInfo* sender) {
+        page->OnPrint = [print = print](TQoformInfo* sender) {
             if (DmOrNull())
                 (DmOrNull()->*print)(sender);
         };

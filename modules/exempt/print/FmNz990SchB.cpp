@@ -92,8 +92,9 @@ TFmNz990SchB2::TFmNz990SchB2(QWidget* parent) : TFmNz990SchBPage(parent, u"990 -
         const std::vector<TQoElement*> first =
             l.Row({Slot(6 * k + 2), Slot(6 * k + 3), Slot(6 * k + 6), type, type, type}, {QString(), Slot(6 * k + 4)});
         // The three boxes share the type: each marks its own.
+        // Named in the capture: clang before 16 cannot capture a structured binding.
         for (auto [index, mark] : {std::pair{3, u"Person"}, std::pair{4, u"Payroll"}, std::pair{5, u"NonCash"}})
-            first[index]->OnPrintX = [mark](ICalcElement* value) { return value && value->Text() == mark; };
+            first[index]->OnPrintX = [mark = mark](ICalcElement* value) { return value && value->Text() == mark; };
         l.Row({QString(), Slot(6 * k + 5)}, {QString(), Slot(39 + k)});
         l.Skip(4);
     }

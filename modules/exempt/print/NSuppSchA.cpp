@@ -267,8 +267,9 @@ const TSchedulePagesRegistrar RegistrarSchA({
             {f.PrintSchA5, &TDm990SchA::PrintSchA5Print}, {f.PrintSchA6, &TDm990SchA::PrintSchA6Print},
             {f.PrintSchA7, &TDm990SchA::PrintSchA7Print},
         };
+        // Named in the capture: clang before 16 cannot capture a structured binding.
         for (const auto& [page, print] : pages)
-            page->OnPrint = [print](TQoformInfo* sender) {
+            page->OnPrint = [print = print](TQoformInfo* sender) {
                 if (Dm990SchA)
                     (Dm990SchA->*print)(sender);
             };
@@ -279,7 +280,7 @@ const TSchedulePagesRegistrar RegistrarSchA({
             {f.PrintSchA3, &TDm990SchA::PrintSchA3GetClassName},
         };
         for (const auto& [page, name] : classes)
-            page->OnGetClassName = [name](TQoformInfo* sender) {
+            page->OnGetClassName = [name = name](TQoformInfo* sender) {
                 return Dm990SchA ? (Dm990SchA->*name)() : sender->PageForm;
             };
     },
