@@ -350,8 +350,22 @@ void TFmGridDlg::FormShow()
 
 void TFmGridDlg::FormClose(TCloseAction& action)
 {
-    if (ResultByte() == 1)
-        CancelChanges();
+    if (ResultByte() != 1)
+        return;
+    // Cancelling frees the rows added since the dialog opened, and the panel
+    // may show one of them.
+    ReleasePanelCells(false);
+    CancelChanges();
+}
+
+void TFmGridDlg::ReleasePanelCells(bool keepEntry)
+{
+    for (const QPointer<QWidget>& control : FPanelControls)
+        if (auto* bound = dynamic_cast<IBoundControl*>(control.data())) {
+            if (keepEntry)
+                bound->MakeExit();
+            bound->SetCalc(nullptr);
+        }
 }
 
 void TFmGridDlg::sbInsertClick()
@@ -386,11 +400,7 @@ void TFmGridDlg::sbDeleteClick()
     const int col = std::max(0, Grid->currentColumn());
     // The panel shows the row about to go: what was typed there is kept in
     // that row, then the panel lets go of its cells before they are freed.
-    for (const QPointer<QWidget>& control : FPanelControls)
-        if (auto* bound = dynamic_cast<IBoundControl*>(control.data())) {
-            bound->MakeExit();
-            bound->SetCalc(nullptr);
-        }
+    ReleasePanelCells(true);
     FTable->DeleteRecord(row);
     {
         // The rows below move up: the cursor stays on the position, no cell is left.

@@ -10,16 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 struct TTable {
+    // A table's column list does not own its columns (a data module does);
+    // declared first, they outlive the table.
+    std::vector<std::unique_ptr<TCalcColumn>> Columns;
     TCalcSchedule Table{u"soItems"_s};
     TTable()
     {
         for (const QString& name : {u"Description"_s, u"Cost"_s, u"Hidden"_s})
-            Table.OwnDef().Add(new TCalcColumn(name));
+            Table.OwnDef().Add(Columns.emplace_back(std::make_unique<TCalcColumn>(name)).get());
     }
 };
 

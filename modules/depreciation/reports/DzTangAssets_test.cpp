@@ -362,7 +362,9 @@ TEST(GATangible, AScheduleOfAdditionsOnlyOpensWithThemAndNamesThemOnce)
 {
     TTangBed bed(OnlyAnAddition);
     TReportRun run({u"GA Tangible Personal Property"_s}, {}, u"F"_s, [] {
-        TPrintSuppGATang atlanta(new TGATangFreeMe(biReg, u"GA1"_s));
+        // The print framework frees a listing's parameters; here the test does.
+        TGATangFreeMe listing(biReg, u"GA1"_s);
+        TPrintSuppGATang atlanta(&listing);
         atlanta.PrintAllPages();
     });
     const QStringList page = Printed(run.Page(0));
@@ -393,7 +395,9 @@ TEST(GATangible, AGroupThatRunsOnToTheNextPageRepeatsItsHeadingsThere)
 {
     TTangBed bed(LongGeorgiaGroup);
     TReportRun run({u"GA Tangible Personal Property"_s}, {}, u"F"_s, [] {
-        TPrintSuppGATang atlanta(new TGATangFreeMe(biReg, u"GA1"_s));
+        // The print framework frees a listing's parameters; here the test does.
+        TGATangFreeMe listing(biReg, u"GA1"_s);
+        TPrintSuppGATang atlanta(&listing);
         atlanta.PrintAllPages();
     });
     ExpectGolden(u"ga-tangible-two-pages"_s, run.Text());
