@@ -1,7 +1,6 @@
 #include "host/app/ManagerPage.h"
 
 #include "host/app/FirmInfo.h"
-#include "host/app/NativePath.h"
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -135,12 +134,13 @@ void DeleteClientFiles(const QString& clientFile)
         QFile data(file);
         if (!data.remove())
             throw Exception(
-                u"The file %1 of the client cannot be removed: %2"_s.arg(NativePath(file), data.errorString()));
+                u"The file %1 of the client cannot be removed: %2"_s.arg(QDir::toNativeSeparators(file),
+                                                                        data.errorString()));
     }
     QFile prm(clientFile + u".prm"_s);
     if (prm.exists() && !prm.remove())
-        throw Exception(u"The client's permanent file %1 cannot be removed: %2"_s.arg(NativePath(prm.fileName()),
-                                                                                      prm.errorString()));
+        throw Exception(u"The client's permanent file %1 cannot be removed: %2"_s.arg(
+            QDir::toNativeSeparators(prm.fileName()), prm.errorString()));
     LogData(u"Client deleted: "_s + clientFile);
 }
 
@@ -413,7 +413,8 @@ void TfmMainMenu::RollOverSelected()
         return r.Outcome != TTaxInterface::TRolloverResult::Failed;
     });
     ShowHostMessage(allDone ? TTaxInterface::TMessageKind::Information : TTaxInterface::TMessageKind::Warning,
-                    u"Roll over into %1:\n\n%2"_s.arg(NativePath(folder), TTaxInterface::RolloverReport(results)));
+                    u"Roll over into %1:\n\n%2"_s.arg(QDir::toNativeSeparators(folder),
+                                                     TTaxInterface::RolloverReport(results)));
     RefreshList();
 }
 

@@ -1,7 +1,6 @@
 #include "host/app/PrmFile.h"
 
 #include "host/app/IniText.h"
-#include "host/app/NativePath.h"
 
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -55,11 +54,11 @@ void TPrmFile::Load(const QString& clientFile)
 {
     const QString path = clientFile + u".prm"_s;
     if (!QFileInfo(path).isFile())
-        throw EMissingFile(u"The client's permanent file %1 is missing."_s.arg(NativePath(path)));
+        throw EMissingFile(u"The client's permanent file %1 is missing."_s.arg(QDir::toNativeSeparators(path)));
 
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        throw EBadDataFile(u"The client's permanent file %1 cannot be read."_s.arg(NativePath(path)));
+        throw EBadDataFile(u"The client's permanent file %1 cannot be read."_s.arg(QDir::toNativeSeparators(path)));
 
     // Read into a copy so that a refused file leaves this object as it was.
     TPrmFile read;
@@ -81,16 +80,18 @@ void TPrmFile::Load(const QString& clientFile)
     ini.endGroup();
 
     if (type.size() != 1 || !type[0].isLetter())
-        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client type."_s.arg(NativePath(path)));
+        throw EBadDataFile(
+            u"%1 is not a client's permanent file: it names no client type."_s.arg(QDir::toNativeSeparators(path)));
     read.ClientType = type[0].toUpper();
     if (read.Name.isEmpty())
-        throw EBadDataFile(u"%1 is not a client's permanent file: it names no client."_s.arg(NativePath(path)));
+        throw EBadDataFile(
+            u"%1 is not a client's permanent file: it names no client."_s.arg(QDir::toNativeSeparators(path)));
     if (!month.isEmpty()) {
         bool ok = false;
         read.FYEndMonth = month.toInt(&ok);
         if (!ok || read.FYEndMonth < 1 || read.FYEndMonth > 12)
             throw EBadDataFile(u"The client's permanent file %1 has a fiscal year end month of \"%2\"."_s.arg(
-                NativePath(path), month));
+                QDir::toNativeSeparators(path), month));
     }
     *this = read;
 }
@@ -126,7 +127,7 @@ void TPrmFile::Save() const
             return;
     }
     LogData(u"Permanent file not written: "_s + path);
-    throw Exception(u"The client's permanent file %1 could not be written."_s.arg(NativePath(path)));
+    throw Exception(u"The client's permanent file %1 could not be written."_s.arg(QDir::toNativeSeparators(path)));
 }
 
 QStringList TPrmFile::ClientFiles(const QString& folder)
@@ -206,7 +207,7 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
     const QString path = client.Path();
     if (client.ClientFile.isEmpty() || !QFileInfo(path).isFile())
         throw EMissingFile(u"The client's permanent file %1 is missing: the e-mail log cannot be kept."_s.arg(
-            NativePath(path)));
+            QDir::toNativeSeparators(path)));
     {
         QSettings ini(path, QSettings::IniFormat);
         ini.setAtomicSyncRequired(true);
@@ -224,5 +225,6 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
             return;
     }
     LogData(u"E-mail log not written: "_s + path);
-    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(NativePath(path)));
+    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(
+        QDir::toNativeSeparators(path)));
 }

@@ -22,7 +22,6 @@ inline bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 // A missing element's amount is 0.
 inline qint64 A(const ICalcElement* element) { return element ? element->AsAmount() : 0; }
 
-inline bool Yes(const ICalcElement* answer) { return answer->AsBoolean(); }
 inline bool No(const ICalcElement* element) { return element->Text() == u"N"; }
 
 // A PIN the IRS takes: a number, and not 0.

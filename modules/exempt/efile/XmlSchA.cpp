@@ -41,7 +41,6 @@ bool Flag(int n) { return SlotElement(n) && SlotElement(n)->AsBoolean(); }
 QString SlotText(int n) { return SlotElement(n) ? SlotElement(n)->Text() : QString(); }
 bool SlotEmpty(int n) { return !SlotElement(n) || SlotElement(n)->IsEmpty(); }
 
-using XmlReads::Yes;
 using XmlReads::No;
 
 // Within d dollars of the sum, both ends included.
@@ -534,36 +533,36 @@ void TIRS990ScheduleA::GenNotes()
         const QString sectionA = u"Part 4, Section A - "_s;
         if (No(a.ceA4InGovDocs))
             AddNote(sectionA + u"Line 1"_s, u"A4InGovDocs"_s);
-        if (Yes(a.ceA4NoStatus))
+        if (IsTrue(a.ceA4NoStatus))
             AddNote(sectionA + u"Line 2"_s, u"A4NoStatus"_s);
-        if (Yes(a.ceA4SuppC4)) {
-            if (Yes(a.ceA4QualC4))
+        if (IsTrue(a.ceA4SuppC4)) {
+            if (IsTrue(a.ceA4QualC4))
                 AddNote(sectionA + u"Line 3b"_s, u"A4QualC4"_s);
-            if (Yes(a.ceA4SuppExcl))
+            if (IsTrue(a.ceA4SuppExcl))
                 AddNote(sectionA + u"Line 3c"_s, u"A4SuppExcl"_s);
         }
-        if (Yes(a.ceA4Foreign)) {
-            if (Yes(a.ceA4Ultimate))
+        if (IsTrue(a.ceA4Foreign)) {
+            if (IsTrue(a.ceA4Ultimate))
                 AddNote(sectionA + u"Line 4b"_s, u"A4Ultimate"_s);
-            if (Yes(a.ceA4FrgnNonC3))
+            if (IsTrue(a.ceA4FrgnNonC3))
                 AddNote(sectionA + u"Line 4c"_s, u"A4FrgnNonC3"_s);
         }
-        if (Yes(a.ceA4CtrlByDisqual))
+        if (IsTrue(a.ceA4CtrlByDisqual))
             AddNote(sectionA + u"Line 9a"_s, u"A4CtrlByDisqual"_s);
-        if (Yes(a.ceA4DisqualInSupp))
+        if (IsTrue(a.ceA4DisqualInSupp))
             AddNote(sectionA + u"Line 9b"_s, u"A4DisqualInSupp"_s);
-        if (Yes(a.ceA4DisqualBenefits))
+        if (IsTrue(a.ceA4DisqualBenefits))
             AddNote(sectionA + u"Line 9c"_s, u"A4DisqualBenefits"_s);
-        if (Yes(a.ceA4HoldingRule))
+        if (IsTrue(a.ceA4HoldingRule))
             AddNote(sectionA + u"Line 10a"_s, u"A4HoldingRule"_s);
-        if (Yes(a.ceA4ContribByPers) || Yes(a.ceA4ContribByFam) || Yes(a.ceA4ContribBy35))
+        if (IsTrue(a.ceA4ContribByPers) || IsTrue(a.ceA4ContribByFam) || IsTrue(a.ceA4ContribBy35))
             AddNote(sectionA + u"Line 11"_s, u"A4Contrib"_s);
 
         const QChar type = SupportType();
         if (type == u'1') {
             if (No(a.ceA4PowerToAppoint))
                 AddNote(u"Part 4, Section B - Line 1"_s, u"A4PowerToAppoint"_s);
-            if (Yes(a.ceA4OperateForBene))
+            if (IsTrue(a.ceA4OperateForBene))
                 AddNote(u"Part 4, Section B - Line 2"_s, u"A4OperateForBene"_s);
         } else if (type == u'2') {
             if (No(a.ceA4DirectorsOnSupp))
@@ -571,16 +570,16 @@ void TIRS990ScheduleA::GenNotes()
         } else if (type == u'3' || type == u'4') {
             if (No(a.ceA4OffOnSuppOrg))
                 AddNote(u"Part 4, Section D - Line 2"_s, u"A4OffOnSuppOrg"_s);
-            if (Yes(a.ceA4VoiceInInvest))
+            if (IsTrue(a.ceA4VoiceInInvest))
                 AddNote(u"Part 4, Section D - Line 3"_s, u"A4VoiceInInvest"_s);
         }
         if (type == u'3') {
-            if (Yes(a.ceA4ExemptPurpose))
+            if (IsTrue(a.ceA4ExemptPurpose))
                 AddNote(u"Part 4, Section E - Line 2a"_s, u"A4ExemptPurpose"_s);
-            if (Yes(a.ceA4RealSuppOrg))
+            if (IsTrue(a.ceA4RealSuppOrg))
                 AddNote(u"Part 4, Section E - Line 2b"_s, u"A4RealSuppOrg"_s);
             AddNote(u"Part 4, Section E - Line 3a"_s, u"A4PowerToAppoint2"_s);
-            if (Yes(a.ceA4ExerciseDirection))
+            if (IsTrue(a.ceA4ExerciseDirection))
                 AddNote(u"Part 4, Section E - Line 3b"_s, u"A4ExerciseDirection"_s);
         }
     }
@@ -702,7 +701,7 @@ void TIRS990ScheduleA::CheckPart2(TErrorEntry& errors)
         errors.AddFatal(page, u"SEdit54"_s,
                         u"Schedule A, Part 2, line 14 must have a value when Schedule A, Part 1, line 5, 7, or 8 is "
                         u"checked and Schedule A, Part 2, line 13 is not checked"_s);
-    if ((Yes(a.ceA2TenPctTestStopCurYr) || Yes(a.ceA2TenPctTestStopPriorYr)) &&
+    if ((IsTrue(a.ceA2TenPctTestStopCurYr) || IsTrue(a.ceA2TenPctTestStopPriorYr)) &&
         TProgramNote::GetXmlText(Notes(), u"SchAFactsAndCircum"_s).isEmpty())
         errors.AddWarning(page, u"SEdit55"_s,
                           u"Facts and Circumstances has not been answered on Schedule A, Part 2, line 17"_s);
@@ -775,14 +774,14 @@ void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
     fatal(a.ceA4InGovDocs->IsEmpty(), u"cb1Y", u"Schedule A, Part 4, Line 1 must be answered"_s);
     fatal(a.ceA4NoStatus->IsEmpty(), u"cb2Y", u"Schedule A, Part 4, Line 2 must be answered"_s);
     fatal(a.ceA4SuppC4->IsEmpty(), u"cb3aY", u"Schedule A, Part 4, Line 3a must be answered"_s);
-    fatal(Yes(a.ceA4SuppC4) && (SlotEmpty(1) || SlotEmpty(2)), u"cb3bY",
+    fatal(IsTrue(a.ceA4SuppC4) && (SlotEmpty(1) || SlotEmpty(2)), u"cb3bY",
           u"When Schedule A, Part 4, line 3a is checked \"Yes\", line 3b and line 3c must also be answered"_s);
     fatal(a.ceA4Foreign->IsEmpty(), u"cb4aY", u"Schedule A, Part 4, Section A, Line 4a must be answered"_s);
-    fatal(type1or2 && Yes(a.ceA4Foreign) && (SlotEmpty(3) || SlotEmpty(4)), u"cb4bY",
+    fatal(type1or2 && IsTrue(a.ceA4Foreign) && (SlotEmpty(3) || SlotEmpty(4)), u"cb4bY",
           u"When Schedule A, Part 4, Section A, line 4a is checked \"Yes\", all type 1 and type 2 organizations "
           u"must answer line 4b and line 4c as well"_s);
     fatal(a.ceA4ChgInSupp->IsEmpty(), u"cb5aY", u"Schedule A, Part 4, Section A, Line 5a must be answered"_s);
-    fatal(Yes(a.ceA4ChgInSupp) && type1or2 && SlotEmpty(6), u"cb5bY",
+    fatal(IsTrue(a.ceA4ChgInSupp) && type1or2 && SlotEmpty(6), u"cb5bY",
           u"When Schedule A, Part 4, Section A, line 5a is checked \"Yes\", all type 1 and type 2 organizations "
           u"must answer line 5b as well"_s);
     fatal(a.ceA4SupportForOth->IsEmpty(), u"cb6Y", u"Schedule A, Part 4, Section A, Line 6 must be answered"_s);
@@ -791,7 +790,7 @@ void TIRS990ScheduleA::ErrorInPart4(TErrorEntry& errors)
     fatal(!AllHaveValues({a.ceA4CtrlByDisqual, a.ceA4DisqualInSupp, a.ceA4DisqualBenefits}), u"cb9aY",
           u"Schedule A, Part 4, Section A, Line 9a, 9b and 9c must all be answered"_s);
     fatal(a.ceA4HoldingRule->IsEmpty(), u"cb10aY", u"Schedule A, Part 4, Section A, Line 10a must be answered"_s);
-    fatal(Yes(a.ceA4HoldingRule) && SlotEmpty(5), u"cb10aY",
+    fatal(IsTrue(a.ceA4HoldingRule) && SlotEmpty(5), u"cb10aY",
           u"When Schedule A, Part 4, Section A, line 10a is checked \"Yes\", line 10b must also be answered"_s);
     fatal(!AllHaveValues({a.ceA4ContribByPers, a.ceA4ContribByFam, a.ceA4ContribBy35}), u"cb11aY",
           u"Schedule A, Part 4, Section A, Line 11a, 11b and 11c must all be answered"_s);

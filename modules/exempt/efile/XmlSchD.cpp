@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using XmlReads::Yes;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ bool TIRS990ScheduleD::Needed()
          {n->cersDonorAdvised, n->cersEasement, n->cersArtCollection, n->cersCreditRepair, n->cersQuasiEndowments,
           n->cerscbLandBE, n->cerscbInvOthrSec, n->cerscbInvProgRel, n->cerscbOthrAsset, n->cerscbOthrLiab,
           n->cerscbFIN48, n->cersGAAP, n->cersConsolFiler})
-        if (Yes(answer))
+        if (IsTrue(answer))
             return true;
     return false;
 }
@@ -36,7 +35,7 @@ bool TIRS990ScheduleD::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDm990SchD& d = *Dm990SchD;
-    if (Yes(DmNClc->cersArtCollection) && Yes(d.ceD3SignificantUseOther) && d.ceD3SigUseOtherDesc->IsEmpty())
+    if (IsTrue(DmNClc->cersArtCollection) && IsTrue(d.ceD3SignificantUseOther) && d.ceD3SigUseOtherDesc->IsEmpty())
         errors.AddFatal(NForms ? NForms->InputSchD3 : nullptr, u"SEdit48"_s,
                         u"When specifying \"Other\" on Schedule D, Part 3, line 3, you must describe the \"other\" "
                         u"method"_s);
@@ -89,7 +88,7 @@ void TIRS990ScheduleD::GenXML()
         EndElement(name);
     };
 
-    if (Yes(n.cersDonorAdvised)) {
+    if (IsTrue(n.cersDonorAdvised)) {
         AddIt(u"DonorAdvisedFundsHeldCnt"_s, d.ceD1TotNumDonorFnd);
         AddIt(u"FundsAndOtherAccountsHeldCnt"_s, d.ceD1TotNumOthrFnd);
         AddIt(u"DonorAdvisedFundsContriAmt"_s, d.ceD1AgContrDonorFnd);
@@ -101,7 +100,7 @@ void TIRS990ScheduleD::GenXML()
         YesOrNo(u"DisclosedOrgLegCtrlInd"_s, d.ceD1InformDonorAssetYN);
         YesOrNo(u"DisclosedForCharitablePrpsInd"_s, d.ceD1InformGranteeYN);
     }
-    if (Yes(n.cersEasement)) {
+    if (IsTrue(n.cersEasement)) {
         CheckYes(u"PreservationPublicUseInd"_s, d.ceD2PurpPresrvLand);
         CheckYes(u"ProtectionNaturalHabitatInd"_s, d.ceD2PurpProtectNatHab);
         CheckYes(u"PreservationOpenSpaceInd"_s, d.ceD2PurpProtectOpenSpc);
@@ -118,7 +117,7 @@ void TIRS990ScheduleD::GenXML()
         AddIt(u"ExpensesIncurredEnforcementAmt"_s, d.ceD2AmtExpMonitorEsmt);
         YesOrNo(u"Section170hRqrStsfdInd"_s, d.ceD2EasementSatsfyReqsYN);
     }
-    if (Yes(n.cersArtCollection)) {
+    if (IsTrue(n.cersArtCollection)) {
         group(u"ArtPublicExhibitionAmountsGrp"_s,
               {{u"RevenuesIncludedAmt", d.ceD3SFAS116ReportRevIncl}, {u"AssetsIncludedAmt", d.ceD3SFAS116RepportAssetIncl}});
         group(u"HeldWorksArtGrp"_s,
@@ -127,7 +126,7 @@ void TIRS990ScheduleD::GenXML()
         CheckYes(u"CollUsedScholarlyRsrchInd"_s, d.ceD3SignifUseScholResearch);
         CheckYes(u"CollectionUsedPreservationInd"_s, d.ceD3SignifUsePresFutureGen);
         CheckYes(u"CollUsedLoanOrExchProgInd"_s, d.ceD3SignifUseLoanExchProg);
-        if (Yes(d.ceD3SignificantUseOther)) {
+        if (IsTrue(d.ceD3SignificantUseOther)) {
             StartElement(u"CollectionUsedOtherPurposesGrp"_s);
             CheckYes(u"CollectionUsedOtherPurposesInd"_s, true);
             AddIt(u"OtherPurposesDesc"_s, d.ceD3SigUseOtherDesc);
@@ -135,17 +134,17 @@ void TIRS990ScheduleD::GenXML()
         }
         YesOrNo(u"SolicitedAssetsSaleInd"_s, d.ceD3DonateYN);
     }
-    if (Yes(n.cersCreditRepair)) {
+    if (IsTrue(n.cersCreditRepair)) {
         YesOrNo(u"AgentTrusteeEtcInd"_s, d.ceD4IntermediaryYN);
         AddIt(u"BeginningBalanceAmt"_s, d.ceD4BeginAssetBal);
         AddIt(u"AdditionsDuringYearAmt"_s, d.ceD4AddAssetYr);
         AddIt(u"DistributionsDuringYearAmt"_s, d.ceD4DestribAssetYr);
         AddIt(u"EndingBalanceAmt"_s, d.ceD4EndAssetBal);
         YesOrNo(u"InclEscrowCustodialAcctLiabInd"_s, d.ceD4IncludAmtYN);
-        if (Yes(d.ceD4IncludAmtYN))
+        if (IsTrue(d.ceD4IncludAmtYN))
             CheckYes(u"ExplanationProvidedInd"_s, HasNote(u"SchDEscrow"_s));
     }
-    if (Yes(n.cersQuasiEndowments)) {
+    if (IsTrue(n.cersQuasiEndowments)) {
         const char16_t* years[] = {u"CYEndwmtFundGrp", u"CYMinus1YrEndwmtFundGrp", u"CYMinus2YrEndwmtFundGrp",
                                    u"CYMinus3YrEndwmtFundGrp", u"CYMinus4YrEndwmtFundGrp"};
         for (size_t year = 0; year < d.Endowment.size(); ++year) {
@@ -163,7 +162,7 @@ void TIRS990ScheduleD::GenXML()
         YesOrNo(u"EndowmentsHeldRelatedOrgInd"_s, d.ceD5EndowmntRelatedYN);
         YesOrNo(u"RelatedOrgListSchRInd"_s, d.ceD5ListSchdRYN);
     }
-    if (Yes(n.cerscbLandBE)) {
+    if (IsTrue(n.cerscbLandBE)) {
         group(u"LandGrp"_s, {{u"InvestmentCostOrOtherBasisAmt", d.ceD6LandCostInv},
                              {u"OtherCostOrOtherBasisAmt", d.ceD6LandCostOthr},
                              {u"BookValueAmt", d.ceD6LandBookVal}});
@@ -180,28 +179,28 @@ void TIRS990ScheduleD::GenXML()
               d.ceD6OtherBookval);
         AddIt(u"TotalBookValueLandBuildingsAmt"_s, d.ceD6BookvalTot);
     }
-    if (Yes(n.cerscbInvOthrSec)) {
+    if (IsTrue(n.cerscbInvOthrSec)) {
         Invest(u"FinancialDerivativesGrp"_s, QString(), d.ceD7FinDerivMthdVal->Text(), d.ceD7FinDerivBookVal->Text());
         Invest(u"CloselyHeldEquityInterestsGrp"_s, QString(), d.ceD7HldEqtyIntMthdVal->Text(),
                d.ceD7HldEqtyIntBookVal->Text());
         GenInvest(u"OtherSecuritiesGrp"_s, d.soSchDInvestment);
         AddIt(u"TotalBookValueSecuritiesAmt"_s, d.ceD7BookValTot);
     }
-    if (Yes(n.cerscbInvProgRel)) {
+    if (IsTrue(n.cerscbInvProgRel)) {
         GenInvest(u"InvstProgramRelatedOrgGrp"_s, d.soSchDInvProgRel);
         AddIt(u"TotalBookValueProgramRltdAmt"_s, d.ceD8InvstProgRelTot);
     }
-    if (Yes(n.cerscbOthrAsset)) {
+    if (IsTrue(n.cerscbOthrAsset)) {
         WriteSimpleSch(this, u"OtherAssetsOrgGrp"_s, u"Desc"_s, u"BookValueAmt"_s, n.soOthAss);
         AddIt(u"TotalBookValueOtherAssetsAmt"_s, d.ceD9OthrAsstDtl);
     }
-    if (Yes(n.cerscbOthrLiab) || Yes(n.cerscbFIN48)) {
+    if (IsTrue(n.cerscbOthrLiab) || IsTrue(n.cerscbFIN48)) {
         AddIt(u"FederalIncomeTaxLiabilityAmt"_s, d.ceD10OthrLiabFedTax);
         WriteSimpleSch(this, u"OtherLiabilitiesOrgGrp"_s, u"Desc"_s, u"Amt"_s, n.soOthLiab);
         AddIt(u"TotalLiabilityAmt"_s, d.ceD10OthrLiabAmt);
         CheckYes(u"FootnoteTextInd"_s, HasNote(u"SchDOthLiabInfo"_s));
     }
-    const bool reconciled = Yes(n.cersGAAP) || Yes(n.cersConsolFiler);
+    const bool reconciled = IsTrue(n.cersGAAP) || IsTrue(n.cersConsolFiler);
     if (reconciled) {
         const std::pair<const char16_t*, const ICalcElement*> lines[] = {
             {u"TotalRevEtcAuditedFinclStmtAmt", d.ceD12TotRevGain},
@@ -231,18 +230,18 @@ void TIRS990ScheduleD::GenXML()
             AddIt(QString::fromUtf16(tag), element);
     }
 
-    const bool escrow = Yes(n.cersCreditRepair);
-    if (Yes(n.cersEasement))
+    const bool escrow = IsTrue(n.cersCreditRepair);
+    if (IsTrue(n.cersEasement))
         Add990Note(u"SchDConservation"_s, u"Schedule D, Part 2, Line 9"_s);
-    if (Yes(n.cersArtCollection)) {
+    if (IsTrue(n.cersArtCollection)) {
         Add990Note(u"SchDFootnoteReArt"_s, u"Schedule D, Part 3, Line 1a"_s);
         Add990Note(u"SchDCollections"_s, u"Schedule D, Part 3, Line 4"_s);
     }
-    if (escrow && Yes(d.ceD4IntermediaryYN))
+    if (escrow && IsTrue(d.ceD4IntermediaryYN))
         Add990Note(u"SchDTrustee"_s, u"Schedule D, Part 4, Line 1b"_s);
-    if (escrow && Yes(d.ceD4IncludAmtYN))
+    if (escrow && IsTrue(d.ceD4IncludAmtYN))
         Add990Note(u"SchDEscrow"_s, u"Schedule D, Part 4, Line 2b"_s);
-    if (Yes(n.cersQuasiEndowments))
+    if (IsTrue(n.cersQuasiEndowments))
         Add990Note(u"SchDEndowment"_s, u"Schedule D, Part 5, Line 4"_s);
     if (reconciled) {
         Add990Note(u"SchDNotOnRevenue"_s, u"Schedule D, Part 11, Line 2d"_s);

@@ -23,58 +23,57 @@ struct TNoteRow {
     const char16_t* Description;
 };
 
-bool IsYes(const ICalcElement* element) { return IsTrue(element); }
 using XmlReads::No;
 
 const TNoteRow EZNotes[] = {
-    {u"ActivityNotReported", [](const TDmNClc& n) { return IsYes(n.ce5IRSActivity); }, u"Form 990-EZ, Line 33",
+    {u"ActivityNotReported", [](const TDmNClc& n) { return IsTrue(n.ce5IRSActivity); }, u"Form 990-EZ, Line 33",
      u"Activities not previously reported to the IRS"},
     {u"ReasonNo990T", [](const TDmNClc&) { return true; }, u"Form 990-EZ, Line 35",
      u"Reason Form 990-T not filed"},
-    {u"ReasonNo720", [](const TDmNClc& n) { return IsYes(n.ceEZ3Tanning) && No(n.ceEZ3Form720); },
+    {u"ReasonNo720", [](const TDmNClc& n) { return IsTrue(n.ceEZ3Tanning) && No(n.ceEZ3Form720); },
      u"Form 990-EZ, line 44d", u"Form 720 not filed with the IRS"},
 };
 
 const TNoteRow Form990Notes[] = {
-    {u"ActivityNotReported", [](const TDmNClc& n) { return IsYes(n.cepsaNewProgramServices); },
+    {u"ActivityNotReported", [](const TDmNClc& n) { return IsTrue(n.cepsaNewProgramServices); },
      u"Form 990, Part 3, Line 2", u"Significant new program services not previously reported"},
-    {u"psaChanges", [](const TDmNClc& n) { return IsYes(n.cepsaSignificantChanges); }, u"Form 990, Part 3, Line 3",
+    {u"psaChanges", [](const TDmNClc& n) { return IsTrue(n.cepsaSignificantChanges); }, u"Form 990, Part 3, Line 3",
      u"Significant changes in program services"},
-    {u"ReasonNo990T", [](const TDmNClc& n) { return IsYes(n.ceifUnrelatedBusIncome) && No(n.ceifFiled990ThisYear); },
+    {u"ReasonNo990T", [](const TDmNClc& n) { return IsTrue(n.ceifUnrelatedBusIncome) && No(n.ceifFiled990ThisYear); },
      u"Form 990, Part 5, Line 3b", u"Reason Form 990-T not filed"},
-    {u"No720Filed", [](const TDmNClc& n) { return IsYes(n.ce990IndoorTan) && No(n.ce990IndoorTan720); },
+    {u"No720Filed", [](const TDmNClc& n) { return IsTrue(n.ce990IndoorTan) && No(n.ce990IndoorTan720); },
      u"Form 990, Part 5, Line 14b", u"Reason Form 720 was not filed"},
-    {u"Officer Relationship", [](const TDmNClc& n) { return IsYes(n.cegvOfficerRelationship); }, u"Part 6, Line 2",
+    {u"Officer Relationship", [](const TDmNClc& n) { return IsTrue(n.cegvOfficerRelationship); }, u"Part 6, Line 2",
      u"Officer has family/business relationship with other officer"},
-    {u"Delegate Mgt", [](const TDmNClc& n) { return IsYes(n.cegvOffRespOutsourced); }, u"Part 6, Line 3",
+    {u"Delegate Mgt", [](const TDmNClc& n) { return IsTrue(n.cegvOffRespOutsourced); }, u"Part 6, Line 3",
      u"Organization delegated customary officer management duties"},
-    {u"Change Org Docs", [](const TDmNClc& n) { return IsYes(n.cegvOrgDocumentChanges); }, u"Part 6, Line 4",
+    {u"Change Org Docs", [](const TDmNClc& n) { return IsTrue(n.cegvOrgDocumentChanges); }, u"Part 6, Line 4",
      u"Org made significant changes to organizational docs"},
-    {u"Material Diversion", [](const TDmNClc& n) { return IsYes(n.cegvDiversionOfAssets); }, u"Part 6, Line 5",
+    {u"Material Diversion", [](const TDmNClc& n) { return IsTrue(n.cegvDiversionOfAssets); }, u"Part 6, Line 5",
      u"Org became aware of a material diversion of assets"},
-    {u"Members And SH", [](const TDmNClc& n) { return IsYes(n.cegvMembersOrSH); }, u"Part 6, Line 6",
+    {u"Members And SH", [](const TDmNClc& n) { return IsTrue(n.cegvMembersOrSH); }, u"Part 6, Line 6",
      u"Organization has members or stockholders"},
-    {u"Elect Gov Body", [](const TDmNClc& n) { return IsYes(n.cegvMembersCanElect); }, u"Part 6, Line 7a",
+    {u"Elect Gov Body", [](const TDmNClc& n) { return IsTrue(n.cegvMembersCanElect); }, u"Part 6, Line 7a",
      u"Persons/Groups who can elect any members of governing body"},
-    {u"Member Approval", [](const TDmNClc& n) { return IsYes(n.cegvDecisSubjToApprov); }, u"Part 6, Line 7b",
+    {u"Member Approval", [](const TDmNClc& n) { return IsTrue(n.cegvDecisSubjToApprov); }, u"Part 6, Line 7b",
      u"Governing body decisions are subject to approval by:"},
     {u"Gov Body Docs", [](const TDmNClc& n) { return No(n.cegvRecordsOnGovBody); }, u"Part 6, Line 8a",
      u"Incomplete gov body meetings/actions undertaken documentation"},
     {u"Committee Docs", [](const TDmNClc& n) { return No(n.cegvRecordsOnCommittee); }, u"Part 6, Line 8b",
      u"Incomplete committee meetings/actions undertaken documentation"},
-    {u"Mailing Addresses", [](const TDmNClc& n) { return IsYes(n.cegvOfficerNotAtOffice); }, u"Part 6, Line 9",
+    {u"Mailing Addresses", [](const TDmNClc& n) { return IsTrue(n.cegvOfficerNotAtOffice); }, u"Part 6, Line 9",
      u"Names and address of officers not reachable at org's address"},
-    {u"Affiliate Policy", [](const TDmNClc& n) { return IsYes(n.cegvHasAffil) && No(n.cegvHasAffilPolicy); },
+    {u"Affiliate Policy", [](const TDmNClc& n) { return IsTrue(n.cegvHasAffil) && No(n.cegvHasAffilPolicy); },
      u"Part 6, Line 10b", u"Written policy governing activities of affiliates"},
     {u"Review Process", [](const TDmNClc&) { return true; }, u"Part 6, Line 11b",
      u"Process used by the organization to review this 990 return"},
     {u"Conflict Policy",
-     [](const TDmNClc& n) { return IsYes(n.ceplConflictOfInterest) && IsYes(n.ceplMonitorCompliance); },
+     [](const TDmNClc& n) { return IsTrue(n.ceplConflictOfInterest) && IsTrue(n.ceplMonitorCompliance); },
      u"Part 6, Line 12c", u"Monitoring and enforcement of conflict of interest policy"},
     {u"Compensation Review",
-     [](const TDmNClc& n) { return IsYes(n.ceplCEOsalaryReviewed) || IsYes(n.ceplOffSalaryReviewed); },
+     [](const TDmNClc& n) { return IsTrue(n.ceplCEOsalaryReviewed) || IsTrue(n.ceplOffSalaryReviewed); },
      u"Part 6, Line 15", u"Compensation review process"},
-    {u"PublicDocsOth", [](const TDmNClc& n) { return IsYes(n.cedsOther); }, u"Part 6, Line 18", u"Other"},
+    {u"PublicDocsOth", [](const TDmNClc& n) { return IsTrue(n.cedsOther); }, u"Part 6, Line 18", u"Other"},
     {u"PublicDocs", [](const TDmNClc&) { return true; }, u"Part 6, Line 19",
      u"How org makes Documentation, Policies, and Statements public"},
     {u"ReconcilChanges", [](const TDmNClc&) { return true; }, u"Part 11, Line 5",
@@ -83,7 +82,7 @@ const TNoteRow Form990Notes[] = {
      u"Accounting method change or \"other\" accounting method"},
     {u"OversightProcess", [](const TDmNClc&) { return true; }, u"Part 12, Line 2",
      u"Explain changes to oversight or selection process during year"},
-    {u"AuditProcess", [](const TDmNClc& n) { return IsYes(n.cefsAuditRequired) && No(n.cefsUnderwentAudit); },
+    {u"AuditProcess", [](const TDmNClc& n) { return IsTrue(n.cefsAuditRequired) && No(n.cefsUnderwentAudit); },
      u"Part 12, Line 3b", u"Org did not undergo required audit or audits"},
 };
 
@@ -217,10 +216,10 @@ void TIRS990ScheduleO::CheckEZExplanations(TErrorEntry& errors)
     TQoformInfo* page = Page(&TNDescriptors::InputZ3);
     // The entry is collected exactly when the answer asks for it and the
     // note holds text.
-    if (IsYes(n->ce5IRSActivity) && !HasNote(u"ActivityNotReported"_s))
+    if (IsTrue(n->ce5IRSActivity) && !HasNote(u"ActivityNotReported"_s))
         errors.AddWarning(page, u"SEdit1"_s,
                           u"Form 990-EZ, Line 33 has been answered yes but there is no explanation attached"_s);
-    if (IsYes(n->ceEZ3Tanning) && No(n->ceEZ3Form720) && !HasNote(u"ReasonNo720"_s))
+    if (IsTrue(n->ceEZ3Tanning) && No(n->ceEZ3Form720) && !HasNote(u"ReasonNo720"_s))
         errors.AddWarning(page, u"SEdit3"_s,
                           u"Form 990-EZ, Line 44c has been answered \"Yes\", but there is no explanation attached "
                           u"when line 44d (filed Form 720) is answered \"No\""_s);
