@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <libxml/parser.h>
@@ -13,6 +12,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "BuildPaths.h"
 
@@ -20,37 +21,70 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TUnpacked {
-    std::unique_ptr<QTemporaryDir> Dir;
-    QString Folder;
+// The package's own folders are linked into a folder of the test program,
+// beside which the tests write their own schemas: the package itself is
+// read-only in a clone's ../shared.
+struct TMirror {
+    QString Package;  // the package as configured
+    QString Folder;   // its mirror
     QString Why;
 };
 
-const TUnpacked& Unpacked()
+const TMirror& Mirror()
 {
-    static const TUnpacked unpacked = [] {
-        TUnpacked result;
-        const QString package = QStringLiteral(PARVEN_IRS_SCHEMA_PACKAGE);
-        if (!QFileInfo::exists(package)) {
-            result.Why = u"the IRS schema package is not at "_s + package +
-                         u" (set PARVEN_IRS_SCHEMA_PACKAGE when configuring)"_s;
+    static const TMirror mirror = [] {
+        TMirror result;
+        result.Package = QStringLiteral(PARVEN_IRS_SCHEMA_PACKAGE);
+        if (!QFileInfo::exists(result.Package + u"/Common/efileTypes.xsd"_s)) {
+            result.Why = u"the IRS schema package is not at "_s + result.Package +
+                         u" (a folder holding Common/efileTypes.xsd; set PARVEN_IRS_SCHEMA_PACKAGE when configuring)"_s;
             return result;
         }
-        result.Dir = std::make_unique<QTemporaryDir>();
-        QProcess tar;
-        tar.start(u"tar"_s, {u"xzf"_s, package, u"-C"_s, result.Dir->path()});
-        if (!tar.waitForFinished(60000) || tar.exitCode() != 0) {
-            result.Why = u"tar could not unpack "_s + package + u": "_s + QString::fromLocal8Bit(tar.readAllStandardError());
-            return result;
-        }
-        result.Folder = result.Dir->path() + u"/schema/2015v3.0"_s;
-        if (!QFileInfo::exists(result.Folder + u"/Common/efileTypes.xsd"_s)) {
-            result.Why = u"the package holds no schema/2015v3.0/Common/efileTypes.xsd"_s;
-            result.Folder.clear();
-        }
+        const QString name = QFileInfo(result.Package).fileName();
+        result.Folder = IrsSchemaMirror(name, {{QString(), result.Package}});
+        if (result.Folder.isEmpty())
+            result.Why = u"the schema package could not be linked into a folder of the test"_s;
         return result;
     }();
-    return unpacked;
+    return mirror;
+}
+
+bool LinkEntries(const QString& source, const QString& target)
+{
+    const QFileInfo info(source);
+    if (!info.exists())
+        return false;
+    const QFileInfoList entries =
+        info.isDir() ? QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot) : QFileInfoList{info};
+    for (const QFileInfo& entry : entries) {
+        const QString link = target + u'/' + entry.fileName();
+        QFile::remove(link);
+        if (!QFile::link(entry.absoluteFilePath(), link))
+            return false;
+    }
+    return true;
+}
+
+// Makes `under` a real folder below `folder`: a linked folder on the way
+// becomes a folder of links to its entries, so that what is added there
+// stays in the mirror and never reaches the package.
+bool RealFolder(const QString& folder, const QString& under)
+{
+    QString path = folder;
+    if (!QDir().mkpath(path))
+        return false;
+    for (const QString& part : under.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isSymLink()) {
+            const QString source = info.symLinkTarget();
+            if (!QFile::remove(path) || !QDir().mkpath(path) || !LinkEntries(source, path))
+                return false;
+        } else if (!QDir().mkpath(path)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Collect(void* context, const char* format, ...)
@@ -69,10 +103,28 @@ void Collect(void* context, const char* format, ...)
 
 QString IrsSchemaFolder(QString* why)
 {
-    const TUnpacked& unpacked = Unpacked();
+    const TMirror& mirror = Mirror();
     if (why)
-        *why = unpacked.Why;
-    return unpacked.Folder;
+        *why = mirror.Why;
+    return mirror.Folder;
+}
+
+QString IrsSchemasDir() { return QFileInfo(QStringLiteral(PARVEN_IRS_SCHEMA_PACKAGE)).absolutePath(); }
+
+QString IrsSchemaMirror(const QString& name, const std::vector<std::pair<QString, QString>>& links)
+{
+    static QTemporaryDir root;
+    static std::map<QString, QString> made;
+    if (const auto found = made.find(name); found != made.end())
+        return found->second;
+    if (!root.isValid())
+        return {};
+    const QString folder = root.path() + u'/' + name;
+    for (const auto& [under, source] : links)
+        if (!RealFolder(folder, under) || !LinkEntries(source, under.isEmpty() ? folder : folder + u'/' + under))
+            return {};
+    made.emplace(name, folder);
+    return folder;
 }
 
 QString WriteTestSchema(const QString& relativePath, const QByteArray& xsd)

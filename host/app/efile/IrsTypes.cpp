@@ -349,6 +349,8 @@ std::pair<QString, QString> IrsStreet(QStringView line1, QStringView line2)
 
 QString IrsCity(QStringView text) { return Shorten(CleanName(text, TNameKind::City), 22, u"city"); }
 
+QString IrsForeignCity(QStringView text) { return Shorten(CleanName(text, TNameKind::City), 50, u"city"); }
+
 QString IrsState(QStringView text) { return text.trimmed().toString().toUpper(); }
 
 QString IrsCountry(QStringView text)

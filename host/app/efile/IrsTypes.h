@@ -41,6 +41,9 @@ QString IrsPersonTitle(QStringView text);
 std::pair<QString, QString> IrsStreet(QStringView line1, QStringView line2 = {});
 // CityType: letters and single blanks, at most 22 characters.
 QString IrsCity(QStringView text);
+// The city of a foreign address: letters and single blanks as CityType, at
+// most 50 characters.
+QString IrsForeignCity(QStringView text);
 // StateType: the code upper-cased.
 QString IrsState(QStringView text);
 // CountryType: a country code, or the code of a country named in full.

@@ -317,7 +317,7 @@ bool TxmlBaseClass::AddForeignAddr(const QString& name, const QString& line1, co
                                    const QString& line2)
 {
     const auto [street1, street2] = IrsStreet(line1, line2);
-    const QString cityName = IrsText(city);
+    const QString cityName = IrsForeignCity(city);
     const QString provinceName = IrsText(province);
     const QString countryCode = IrsCountry(country);
     const QString postal = IrsText(postalCode);

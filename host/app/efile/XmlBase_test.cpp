@@ -167,6 +167,13 @@ TEST(XmlHelpers, EachHelperWritesItsValueInTheIrsTypeOrNothing)
          },
          u"<ForeignAddress><AddressLine1Txt>10 Rue de la Paix</AddressLine1Txt><CityNm>Paris</CityNm>"
          u"<CountryCd>FR</CountryCd><ForeignPostalCd>75002</ForeignPostalCd></ForeignAddress>"_s},
+        {"foreign city: letters and single blanks, as the IRS city type",
+         [](auto& w) {
+             w.AddForeignAddr(u"ForeignAddress"_s, u"10 Rue de la Paix"_s, u"Montr\u00e9al-Nord"_s, u""_s, u"CA"_s,
+                              u"H1H 1A1"_s);
+         },
+         u"<ForeignAddress><AddressLine1Txt>10 Rue de la Paix</AddressLine1Txt><CityNm>Montreal Nord</CityNm>"
+         u"<CountryCd>CA</CountryCd><ForeignPostalCd>H1H 1A1</ForeignPostalCd></ForeignAddress>"_s},
         {"address group: state OC is foreign",
          [](auto& w) {
              w.AddAddressGrp(u"USAddress"_s, u"ForeignAddress"_s, u"1 King St"_s, u"Toronto"_s, u"OC"_s, u""_s,

@@ -3,6 +3,7 @@
 #include "host/app/efile/IrsSchema_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -10,6 +11,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,55 +22,47 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The elements the IRS added after its 2015 schemas, by the section they
-// are written in and their name; taken out before a return is validated
-// against the 2015 package. Nothing else may be taken out.
-struct TLater {
-    const char16_t* Section;  // the document's (or header's) element
-    const char16_t* Name;
-    int From;
-};
-const TLater LaterElements[] = {
-    {u"ReturnHeader", u"SigningOfficerGrp", 2016},
-    {u"ReturnHeader", u"IRSResponsiblePrtyInfoCurrInd", 2022},
-    {u"ReturnHeader", u"FilingSecurityInformation", 2022},
-    {u"IRS990", u"SubjToTaxRmnrtnExPrchtPymtInd", 2018},
-    {u"IRS990", u"SubjectToExcsTaxNetInvstIncInd", 2018},
-    {u"IRS990", u"ExcsTaxSect4951Or4952Or4953Ind", 2021},
-    {u"IRS990", u"NoDonorRestrictionNetAssetsGrp", 2020},
-    {u"IRS990", u"DonorRestrictionNetAssetsGrp", 2020},
+// Elements the xpath table (2013 to 2019) cannot know, by the section they
+// are written in: the IRS added them later (NoDonorRestrictionNetAssetsGrp
+// in 2020 ...) or renamed them after the table's versions had been written.
+const std::pair<const char16_t*, const char16_t*> kAfterTheXPathTable[] = {
+    {u"IRS990", u"ExcsTaxSect4951Or4952Or4953Ind"},
+    {u"IRS990", u"NoDonorRestrictionNetAssetsGrp"},
+    {u"IRS990", u"DonorRestrictionNetAssetsGrp"},
+    {u"IRS990", u"NameChangeInd"},
+    {u"IRS990", u"ApplicationPendingInd"},
+    {u"IRS990", u"DonorRstrOrQuasiEndowmentsInd"},
+    {u"IRS990", u"BusinessRlnWith35CtrlEntInd"},
+    {u"IRS990", u"OrganizationFollowsFASB117Ind"},
+    {u"IRS990", u"OrgDoesNotFollowFASB117Ind"},
+    {u"IRS990EZ", u"NameChangeInd"},
+    {u"IRS990EZ", u"ApplicationPendingInd"},
 };
 
-// Elements the IRS renamed after 2015, by their current and their 2015 name:
-// validated under the old name, so that everything after them is checked.
-struct TRenamed {
-    const char16_t* Section;
-    const char16_t* Name;
-    const char16_t* Name2015;
-};
-const TRenamed RenamedElements[] = {
-    {u"IRS990", u"NameChangeInd", u"NameChange"},
-    {u"IRS990", u"ApplicationPendingInd", u"ApplicationPending"},
-    {u"IRS990", u"DonorRstrOrQuasiEndowmentsInd", u"TempOrPermanentEndowmentsInd"},
-    {u"IRS990", u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
-    {u"IRS990", u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
-    {u"IRS990", u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
-    {u"IRS990EZ", u"NameChangeInd", u"NameChange"},
-    {u"IRS990EZ", u"ApplicationPendingInd", u"ApplicationPending"},
-};
-
-// Whether the xpath table (2013 to 2019) cannot know the element: the IRS
-// added or renamed it later.
 bool AfterTheXPathTable(const QString& section, const QString& name)
 {
-    for (const TLater& l : LaterElements)
-        if (section == QStringView(l.Section) && name == QStringView(l.Name) && l.From > 2019)
-            return true;
-    for (const TRenamed& r : RenamedElements)
-        if (section == QStringView(r.Section) && name == QStringView(r.Name))
+    for (const auto& [s, n] : kAfterTheXPathTable)
+        if (section == QStringView(s) && name == QStringView(n))
             return true;
     return false;
 }
+
+// What the IRS put on its 990-T after the 2022 schemas, as its stylesheets
+// of 2023 and 2024 read it and the writer writes it: taken out before a
+// later return is checked against those schemas. Nothing else may go.
+struct TLater990T {
+    const char16_t* Name;
+    int From;
+};
+const TLater990T kLater990T[] = {
+    {u"Section6417d1AEntityInd", 2023},  {u"ElectivePaymentInd", 2023},
+    {u"TotalIncreaseInTaxAmt", 2023},    {u"TotalChapter1TaxAmt", 2024},
+    {u"RecaptureTaxAmt", 2023},          {u"NetAmtOfInterestOwedAmt", 2023},
+    {u"IntDueUndLkbckMthdIncmFrcstAmt", 2023}, {u"OtherAmt", 2023},
+    {u"Section1294Ind", 2023},           {u"Section1294Amt", 2023},
+    {u"ElectivePaymentAmt", 2023},       {u"TotalUndistributedLTCapGainAmt", 2023},
+    {u"TotalFuelTaxCreditAmt", 2023},    {u"CreditsAdjPaymentOtherAmt", 2023},
+};
 
 using TDoc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
@@ -109,26 +103,22 @@ xmlNode* FindFirst(xmlNode* node, const QString& name)
     return nullptr;
 }
 
-// Takes the later elements out of the subtree of a section element.
-void StripLater(xmlNode* section, const QString& sectionName, QSet<QString>& stripped)
+// The parsed return and its first element `formTag`; why there is none.
+struct TFormDoc {
+    TDoc Doc{nullptr, &xmlFreeDoc};
+    xmlNode* Form = nullptr;
+    QString Problem;
+};
+
+TFormDoc ParseForm(const QByteArray& xml, const QString& formTag)
 {
-    for (xmlNode* child : Children(section)) {
-        bool later = false;
-        for (const TLater& l : LaterElements)
-            if (sectionName == QStringView(l.Section) && Name(child) == QStringView(l.Name)) {
-                stripped.insert(sectionName + u'/' + Name(child) + u" (from %1)"_s.arg(l.From));
-                later = true;
-            }
-        for (const TRenamed& r : RenamedElements)
-            if (sectionName == QStringView(r.Section) && Name(child) == QStringView(r.Name))
-                xmlNodeSetName(child, reinterpret_cast<const xmlChar*>(QString::fromUtf16(r.Name2015).toUtf8().constData()));
-        if (later) {
-            xmlUnlinkNode(child);
-            xmlFreeNode(child);
-        } else {
-            StripLater(child, sectionName, stripped);
-        }
-    }
+    TFormDoc parsed;
+    parsed.Doc = Parse(xml);
+    if (!parsed.Doc)
+        parsed.Problem = u"not well-formed"_s;
+    else if (!(parsed.Form = FindFirst(xmlDocGetRootElement(parsed.Doc.get()), formTag)))
+        parsed.Problem = u"no element "_s + formTag;
+    return parsed;
 }
 
 QString XPathFolder()
@@ -242,9 +232,57 @@ void CollectPaths(xmlNode* node, const QString& section, const QString& path, QS
     }
 }
 
+// The 990 and 990-EZ schemas of a version the package does not hold (the
+// partial packages of 2020 and 2021): that version's forms and schedules,
+// the 2022 package for the rest (header, types, the corporate forms). Empty
+// when the version's folder is not there.
+QString PartialPackage(const QString& version)
+{
+    const QString own = IrsSchemasDir() + u'/' + version;
+    if (!QFileInfo::exists(own + u"/TEGE/TEGE990/IRS990/IRS990.xsd"_s))
+        return {};
+    const QString package = QStringLiteral(PARVEN_IRS_SCHEMA_PACKAGE);
+    return IrsSchemaMirror(version, {{QString(), package},
+                                     {u"TEGE"_s, own + u"/TEGE"_s},
+                                     {u"TEGE/Common"_s, package + u"/TEGE/Common/ReturnHeader990x.xsd"_s}});
+}
+
+// The 990-T schemas of 2022, which came without their package, in their
+// place in the 2022 package, with a return around them: the header and the
+// 990-T and its Schedules A checked, any other document of the return
+// checked only where a schema of the package declares it.
+QString Return990TSchema()
+{
+    const QString standalone = IrsSchemasDir() + u"/990T-2022-standalone"_s;
+    if (!QFileInfo::exists(standalone + u"/IRS990T.xsd"_s))
+        return {};
+    const QString folder =
+        IrsSchemaMirror(u"990T-2022"_s, {{QString(), QStringLiteral(PARVEN_IRS_SCHEMA_PACKAGE)},
+                                         {u"TEGE/TEGE990T/IRS990T"_s, standalone + u"/IRS990T.xsd"_s},
+                                         {u"TEGE/TEGE990T/IRS990TScheduleA"_s, standalone + u"/IRS990TScheduleA.xsd"_s}});
+    if (folder.isEmpty())
+        return {};
+    const QString path = folder + u"/TEGE/TEGE990T/Return990T.xsd"_s;
+    QFile file(path);
+    if (!QFileInfo::exists(path) && file.open(QIODevice::WriteOnly))
+        file.write(R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                   R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+                   R"(<xsd:include schemaLocation="../Common/ReturnHeader990x.xsd"/>)"
+                   R"(<xsd:include schemaLocation="IRS990T/IRS990T.xsd"/>)"
+                   R"(<xsd:include schemaLocation="IRS990TScheduleA/IRS990TScheduleA.xsd"/>)"
+                   R"(<xsd:element name="Return"><xsd:complexType><xsd:sequence>)"
+                   R"(<xsd:element ref="ReturnHeader"/>)"
+                   R"(<xsd:element name="ReturnData"><xsd:complexType><xsd:sequence>)"
+                   R"(<xsd:any namespace="##targetNamespace" processContents="lax" maxOccurs="unbounded"/>)"
+                   R"(</xsd:sequence><xsd:attributeGroup ref="ReturnDataAttributes"/></xsd:complexType></xsd:element>)"
+                   R"(</xsd:sequence><xsd:attribute name="returnVersion" type="StringType" use="required" fixed="2022v7.0"/>)"
+                   R"(</xsd:complexType></xsd:element></xsd:schema>)");
+    return path;
+}
+
 }  // namespace
 
-TIrsCheck ValidateReturn2015(const QByteArray& returnXml)
+TIrsCheck ValidateReturn(const QByteArray& returnXml)
 {
     TIrsCheck check;
     QString why;
@@ -260,32 +298,59 @@ TIrsCheck ValidateReturn2015(const QByteArray& returnXml)
     }
     xmlNode* root = xmlDocGetRootElement(doc.get());
     const QString type = Text(FindFirst(root, u"ReturnTypeCd"_s));
+    xmlChar* versionAttr = xmlGetProp(root, reinterpret_cast<const xmlChar*>("returnVersion"));
+    const QString version = QString::fromUtf8(reinterpret_cast<const char*>(versionAttr));
+    xmlFree(versionAttr);
+    const int year = version.left(4).toInt();
     QString schema;
-    if (type == u"990")
-        schema = folder + u"/TEGE/TEGE990/Return990.xsd"_s;
-    else if (type == u"990EZ")
-        schema = folder + u"/TEGE/TEGE990EZ/Return990EZ.xsd"_s;
-    else {
-        check.Unavailable = u"the 2015 package has no schema of return type \""_s + type + u'"';
+    QString validatedAs;
+    if (type == u"990" || type == u"990EZ") {
+        const QString form = type == u"990" ? u"TEGE990/Return990.xsd"_s : u"TEGE990EZ/Return990EZ.xsd"_s;
+        if (year >= 2022) {
+            schema = folder + u"/TEGE/"_s + form;
+            validatedAs = u"2022v5.0"_s;
+        } else if (const QString partial = PartialPackage(version); !partial.isEmpty()) {
+            schema = partial + u"/TEGE/"_s + form;
+            validatedAs = version;
+        } else {
+            check.Unavailable = u"no schemas of version "_s + version;
+            return check;
+        }
+    } else if (type == u"990T") {
+        schema = Return990TSchema();
+        validatedAs = u"2022v7.0"_s;
+        if (schema.isEmpty() || year < 2022) {
+            check.Unavailable = u"no 990-T schemas of version "_s + version;
+            return check;
+        }
+        QSet<QString> stripped;
+        for (xmlNode* part : Children(root))
+            for (xmlNode* document : Children(part)) {
+                if (Name(document) != u"IRS990T")
+                    continue;
+                for (xmlNode* child : Children(document))
+                    for (const TLater990T& later : kLater990T)
+                        if (Name(child) == QStringView(later.Name) && year >= later.From) {
+                            stripped.insert(u"IRS990T/"_s + Name(child) + u" (from %1)"_s.arg(later.From));
+                            xmlUnlinkNode(child);
+                            xmlFreeNode(child);
+                            break;
+                        }
+            }
+        check.Stripped = QStringList(stripped.begin(), stripped.end());
+        check.Stripped.sort();
+    } else {
+        check.Unavailable = u"the schema package has no schema of return type \""_s + type + u'"';
         return check;
     }
-    QSet<QString> stripped;
-    xmlSetProp(root, reinterpret_cast<const xmlChar*>("returnVersion"), reinterpret_cast<const xmlChar*>("2015v3.0"));
-    for (xmlNode* part : Children(root)) {
-        if (Name(part) == u"ReturnHeader")
-            StripLater(part, u"ReturnHeader"_s, stripped);
-        else
-            for (xmlNode* document : Children(part))
-                StripLater(document, Name(document), stripped);
-    }
+    xmlSetProp(root, reinterpret_cast<const xmlChar*>("returnVersion"),
+               reinterpret_cast<const xmlChar*>(validatedAs.toUtf8().constData()));
     xmlChar* bytes = nullptr;
     int size = 0;
     xmlDocDumpMemoryEnc(doc.get(), &bytes, &size, "UTF-8");
     const QByteArray adapted(reinterpret_cast<const char*>(bytes), size);
     xmlFree(bytes);
     check.Errors = XsdErrors(adapted, schema);
-    check.Stripped = QStringList(stripped.begin(), stripped.end());
-    check.Stripped.sort();
     return check;
 }
 
@@ -294,12 +359,10 @@ QStringList XPathProblems(const QByteArray& returnXml, const QString& formTag)
     QStringList problems;
     if (XPaths().empty())
         return {u"the xpath table is not at "_s + XPathFolder()};
-    TDoc doc = Parse(returnXml);
-    if (!doc)
-        return {u"not well-formed"_s};
-    xmlNode* form = FindFirst(xmlDocGetRootElement(doc.get()), formTag);
-    if (!form)
-        return {u"no element "_s + formTag};
+    const TFormDoc parsed = ParseForm(returnXml, formTag);
+    if (!parsed.Form)
+        return {parsed.Problem};
+    xmlNode* form = parsed.Form;
     CollectPaths(form, formTag, u'/' + formTag, problems);
     // Elements the table dates after 2015 stand in line order among the
     // neighbours of their own part.
@@ -332,6 +395,43 @@ QStringList XPathProblems(const QByteArray& returnXml, const QString& formTag)
     return problems;
 }
 
+QStringList NamesTheIrsDoesNotRead(const QByteArray& returnXml, const QString& formTag, int year)
+{
+    static const std::map<std::pair<QString, int>, QSet<QString>> vocabulary = [] {
+        std::map<std::pair<QString, int>, QSet<QString>> read;
+        QFile f(XPathFolder() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+        if (!f.open(QIODevice::ReadOnly))
+            return read;
+        QTextStream in(&f);
+        in.readLine();
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split(u',');
+            if (fields.size() == 3 && fields[1].endsWith(u".xsl"_s))
+                read[{fields[1].chopped(4), fields[0].toInt()}].insert(fields[2]);
+        }
+        return read;
+    }();
+    const auto names = vocabulary.find({formTag, year});
+    if (names == vocabulary.end())
+        return {u"no stylesheet names of "_s + formTag + u" for %1"_s.arg(year)};
+    const TFormDoc parsed = ParseForm(returnXml, formTag);
+    if (!parsed.Form)
+        return {parsed.Problem};
+    xmlNode* form = parsed.Form;
+    QSet<QString> unread;
+    const std::function<void(xmlNode*)> walk = [&](xmlNode* node) {
+        for (xmlNode* child : Children(node)) {
+            if (!names->second.contains(Name(child)))
+                unread.insert(Name(child));
+            walk(child);
+        }
+    };
+    walk(form);
+    QStringList result(unread.begin(), unread.end());
+    result.sort();
+    return result;
+}
+
 QString FirstText(const QByteArray& xml, const QString& localName)
 {
     TDoc doc = Parse(xml);
@@ -352,43 +452,7 @@ QStringList ChildNames(const QByteArray& xml, const QString& parent)
     return names;
 }
 
-namespace {
-
-// Names the IRS gave these elements after its 2015 schemas and the xpath
-// tables of 2013 to 2019; the returns are written with the current names.
-const std::pair<const char16_t*, const char16_t*> Renamed[] = {
-    {u"NameChangeInd", u"NameChange"},
-    {u"ApplicationPendingInd", u"ApplicationPending"},
-    {u"DonorRstrOrQuasiEndowmentsInd", u"TempOrPermanentEndowmentsInd"},
-    {u"BusinessRlnWith35CtrlEntInd", u"BusinessRlnWithOfficerEntInd"},
-    {u"OrganizationFollowsFASB117Ind", u"OrganizationFollowsSFAS117Ind"},
-    {u"OrgDoesNotFollowFASB117Ind", u"OrgDoesNotFollowSFAS117Ind"},
-    {u"ContinuationTotalOfficeCnt", u"ContinutationTotalOfficeCnt"},
-    {u"ContinuationTotalEmployeeCnt", u"ContinutationTotalEmployeeCnt"},
-};
-
-}  // namespace
-
-QByteArray With2015Names(QByteArray returnXml)
-{
-    QString text = QString::fromUtf8(returnXml);
-    for (const auto& [current, old] : Renamed) {
-        const QRegularExpression tag(QStringLiteral("<(/?)%1([\\s/>])").arg(QString::fromUtf16(current)));
-        text.replace(tag, QStringLiteral("<\\1%1\\2").arg(QString::fromUtf16(old)));
-    }
-    return text.toUtf8();
-}
-
-QStringList RenamedSince2015()
-{
-    QStringList names;
-    for (const auto& [current, old] : Renamed)
-        names << QString::fromUtf16(current);
-    return names;
-}
-
-QStringList SectionSchemaErrors(const QByteArray& returnXml, const QString& tag, const QStringList& later,
-                                const QString& xsd)
+QStringList SectionSchemaErrors(const QByteArray& returnXml, const QString& tag, const QString& xsd)
 {
     if (IrsSchemaFolder().isEmpty())
         return {};
@@ -399,14 +463,6 @@ QStringList SectionSchemaErrors(const QByteArray& returnXml, const QString& tag,
     if (start < 0 || end < 0)
         return {u"no "_s + tag};
     QByteArray document = returnXml.mid(start, end + close.size() - start);
-    if (!later.isEmpty()) {
-        QStringList names;
-        for (const QString& name : later)
-            names << QRegularExpression::escape(name);
-        const QRegularExpression element(u"<("_s + names.join(u'|') + u")>.*?</\\1>"_s,
-                                         QRegularExpression::DotMatchesEverythingOption);
-        document = QString::fromUtf8(document).remove(element).toUtf8();
-    }
     document.insert(open.size(), R"( xmlns="http://www.irs.gov/efile")");
     const QString schema = xsd.isEmpty() ? u"TEGE/Common/"_s + tag + u'/' + tag + u".xsd"_s : xsd;
     const QString wrapper = WriteTestSchema(

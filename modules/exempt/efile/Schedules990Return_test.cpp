@@ -82,7 +82,7 @@ TEST_F(Schedules990Return, TheFoodBanksSchedulesGoIntoIts990AndTheReturnFitsTheS
     EXPECT_EQ(FirstText(xml, u"TotalBookValueLandBuildingsAmt"_s),
               QString::number(F.N.cc3IVNetFAB->AsAmount()));
 
-    const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+    const TIrsCheck check = ValidateReturn(xml);
     EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
     EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
 }

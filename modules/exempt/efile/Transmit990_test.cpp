@@ -4,8 +4,8 @@
 // and "990 - Transmit Return" from the e-File menu through the e-file set-up
 // to the submission package in the outbox, read back as the IRS reads it.
 //
-// The food bank is filed for 2023: the IRS schema versions known to the
-// program end with that year. As a 501(c)(3) with land and buildings, other
+// The food bank is filed for the program's own year, 2024, as the demo is
+// shipped. As a 501(c)(3) with land and buildings, other
 // liabilities and fundraising events it needs Schedules A, B, D and G, whose
 // writers come with the schedules; the transmit is first stopped by them,
 // and then made for the same organization answered as one that needs none.
@@ -48,8 +48,6 @@
 
 #include <memory>
 
-#include "BuildPaths.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,12 +67,6 @@ class Transmit990 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The same client a year earlier, made as the demo archive is made.
-        QProcess make;
-        make.start(QStringLiteral(PARVEN_MAKEDEMO), {Demo.Bed.ClientFolder(), u"2023"_s});
-        ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
-        Demo.Api().SetTaxYear(2023);
-
         Outbox = Dir.filePath(u"outbox"_s);
         SavedSettings = wsInfo();
         wsInfo().Outbox = Outbox;
@@ -94,7 +86,7 @@ protected:
         clients->OpenSelected();
         QApplication::processEvents();
         ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
-        ASSERT_EQ(TaxApi->GetReturnYear().GetAsInt(), 2023);
+        ASSERT_EQ(TaxApi->GetReturnYear().GetAsInt(), 2024);
     }
 
     void TearDown() override
@@ -148,7 +140,7 @@ protected:
             {setup->edEFIN, u"123456"},           {setup->edEROPIN, u"54321"},
             {setup->edOfficerFirst, u"Dana"},     {setup->edOfficerLast, u"Reyes"},
             {setup->edOfficerTitle, u"Treasurer"}, {setup->edOfficerPIN, u"24680"},
-            {setup->edOfficerPhone, u"4105550123"}, {setup->edSignatureDate, u"05/01/24"},
+            {setup->edOfficerPhone, u"4105550123"}, {setup->edSignatureDate, u"05/01/25"},
         };
         for (const auto& [edit, text] : entries) {
             edit->setFocus();
@@ -238,10 +230,14 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     const QByteArray submission = extract.readAllStandardOutput();
     ASSERT_FALSE(submission.isEmpty());
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990"_s);
-    EXPECT_EQ(FirstText(submission, u"TaxYr"_s), u"2023"_s);
-    const TIrsCheck check = ValidateReturn2015(submission);
+    EXPECT_EQ(FirstText(submission, u"TaxYr"_s), u"2024"_s);
+    EXPECT_TRUE(submission.contains("returnVersion=\"2024v5.0\"")) << submission.left(400).toStdString();
+    // Valid against the 2022v5.0 package, its returnVersion set to the
+    // package's.
+    const TIrsCheck check = ValidateReturn(submission);
     ASSERT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
     EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
+    EXPECT_TRUE(check.Stripped.isEmpty()) << check.Stripped.join(u'\n').toStdString();
     EXPECT_TRUE(XPathProblems(submission, u"IRS990"_s).isEmpty())
         << XPathProblems(submission, u"IRS990"_s).join(u'\n').toStdString();
 
@@ -315,6 +311,10 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
     EXPECT_EQ(FirstText(submission, u"Organization501cTypeTxt"_s), u"c3"_s);
     EXPECT_EQ(FirstText(submission, u"AppliedToESTaxAmt"_s), u"100"_s);
     EXPECT_EQ(FirstText(submission, u"RefundAmt"_s), u"10"_s);
+    EXPECT_TRUE(submission.contains("returnVersion=\"2024v5.0\""));
+    const TIrsCheck check = ValidateReturn(submission);
+    ASSERT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
+    EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
     ASSERT_EQ(DmFed->soTransHistory->RowCount(), 1);
     EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Status")->Text(), u"Prepared"_s);
 }

@@ -574,7 +574,7 @@ TEST_F(EZWriting, TheSmallReturnFitsTheIrsSchema)
     TEfileReturn::SetRow(F.N.soKeyEmpEZ, 0, {{u"Name", u"Lee Park"_s}, {u"Title", u"Manager"_s}, {u"Hours", u"40"_s},
                                              {u"Comp", u"61000"_s}, {u"Bene", u"100"_s}, {u"ExpAcct", u"25"_s}});
     const QByteArray xml = Xml();
-    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, {}, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
     EXPECT_EQ(XPathProblems(xml, u"IRS990EZ"_s), QStringList());
 }
 
@@ -590,23 +590,33 @@ void DemoEZPages(TEfileReturn& f)
     f.Recalc();
 }
 
+// Each year against its own schemas: 2020 and 2021 their own 990-EZ, 2022
+// to 2024 the 2022v5.0 package.
 TEST(EZReturn, TheDemoAsA990EZValidates)
 {
-    TEfileReturn f;
-    DemoEZPages(f);
-    auto r = f.Make<T990EZxmlReturn>();
-    ASSERT_TRUE(r->IsAttached<TIRS990EZMain>()) << "the 990-EZ return lists no IRS990EZ";
-    ASSERT_TRUE(r->IsAttached<TIRS990ScheduleO>());
-    const QByteArray xml = r->GenXmlBytes();
-    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, {}, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s), QStringList());
-    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s),
-              QStringList());
-    const TIrsCheck check = ValidateReturn2015(xml);
-    if (!check.Unavailable.isEmpty())
-        GTEST_SKIP() << check.Unavailable.toStdString();
-    EXPECT_EQ(check.Errors, QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990EZ"_s), QStringList());
-    EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
+    for (int year : {2020, 2021, 2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        TEfileReturn f(year);
+        DemoEZPages(f);
+        auto r = f.Make<T990EZxmlReturn>();
+        ASSERT_TRUE(r->IsAttached<TIRS990EZMain>()) << "the 990-EZ return lists no IRS990EZ";
+        ASSERT_TRUE(r->IsAttached<TIRS990ScheduleO>());
+        const QByteArray xml = r->GenXmlBytes();
+        if (year >= 2022) {
+            EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990EZ"_s, u"TEGE/TEGE990EZ/IRS990EZ/IRS990EZ.xsd"_s),
+                      QStringList());
+            EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+        }
+        if (year >= 2023) {
+            EXPECT_EQ(NamesTheIrsDoesNotRead(xml, u"IRS990EZ"_s, year), QStringList());
+        }
+        const TIrsCheck check = ValidateReturn(xml);
+        if (!check.Unavailable.isEmpty())
+            GTEST_SKIP() << check.Unavailable.toStdString();
+        EXPECT_EQ(check.Errors, QStringList());
+        EXPECT_EQ(XPathProblems(xml, u"IRS990EZ"_s), QStringList());
+        EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
+    }
 }
 
 }  // namespace

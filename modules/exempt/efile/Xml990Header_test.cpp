@@ -68,38 +68,6 @@ QByteArray WriteHeader(TxmlReturn& r)
     return doc.Finish();
 }
 
-// The document without the elements of these names (and what they hold).
-QByteArray Without(const QByteArray& xml, const QStringList& names)
-{
-    QXmlStreamReader reader(xml);
-    QByteArray out;
-    QXmlStreamWriter writer(&out);
-    writer.writeStartDocument();
-    writer.writeDefaultNamespace(u"http://www.irs.gov/efile"_s);
-    int skip = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (skip > 0 || names.contains(reader.name().toString())) {
-                ++skip;
-                continue;
-            }
-            writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
-            writer.writeAttributes(reader.attributes());
-        } else if (reader.isEndElement()) {
-            if (skip > 0) {
-                --skip;
-                continue;
-            }
-            writer.writeEndElement();
-        } else if (reader.isCharacters() && skip == 0 && !reader.isWhitespace()) {
-            writer.writeCharacters(reader.text().toString());
-        }
-    }
-    writer.writeEndDocument();
-    return out;
-}
-
 // ------------------------------------------------------------- creating
 
 TEST(Header, AHeaderWithoutItsParametersIsRefused)
@@ -342,12 +310,6 @@ TEST(Header, TheFormHeadersValidateAgainstTheIrsSchema)
     if (folder.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const QString xsd = folder + u"/TEGE/Common/ReturnHeader990x.xsd"_s;
-    // What the IRS added to the header after 2015: the signing officer
-    // (2021), the responsible party's answer (2022) and the sender's address
-    // as filing security information (2022, at the place of the 2015
-    // IPAddress).
-    const QStringList later{u"SigningOfficerGrp"_s, u"IRSResponsiblePrtyInfoCurrInd"_s,
-                            u"FilingSecurityInformation"_s};
     for (int ez = 0; ez < 2; ++ez) {
         SCOPED_TRACE(ez ? "990-EZ" : "990");
         TEfileReturn fx;
@@ -364,8 +326,7 @@ TEST(Header, TheFormHeadersValidateAgainstTheIrsSchema)
             r = fx.Make<T990xmlReturn>();
         const QByteArray xml = WriteHeader(*r);
         EXPECT_EQ(XmlParseError(xml), QString());
-        const QByteArray stripped = Without(xml, later);
-        EXPECT_EQ(Lines(XsdErrors(stripped, xsd)), QString()) << stripped.toStdString();
+        EXPECT_EQ(Lines(XsdErrors(xml, xsd)), QString()) << xml.toStdString();
     }
 }
 

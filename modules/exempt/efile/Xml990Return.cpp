@@ -3,6 +3,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedXml.h"
@@ -132,29 +133,52 @@ int CurrentExtensionRow()
 
 }  // namespace
 
+namespace {
+
+// The IRS schema version of each return kind by tax year, as the IRS
+// accepted them: a year without a row, or a kind without a version in its
+// row, is refused. A later minor version of a year is a change of its row.
+struct TSchemaYear {
+    int Year;
+    const char16_t* Form990;  // 990 and 990-EZ
+    const char16_t* Form990N;
+    const char16_t* Form990T;
+    const char16_t* Form8868;
+};
+const TSchemaYear kSchemaYears[] = {
+    {2020, u"4.1", u"3.0", u"1.1", u"2.0"},
+    {2021, u"4.1", u"1.1", u"4.1", u"2.0"},
+    {2022, u"5.0", u"1.0", u"7.0", u"1.0"},
+    {2023, u"5.1", u"1.0", u"7.0", u"2.0"},
+    {2024, u"5.0", nullptr, u"5.0", u"5.0"},
+};
+
+}  // namespace
+
 QString SchemaVersionFor(const QString& kind, int year)
 {
-    struct TRow {
-        const char16_t* Kinds[2];
-        const char16_t* Versions[4];  // 2020 .. 2023
-    };
-    static const TRow rows[] = {
-        {{u"990", u"990EZ"}, {u"4.1", u"4.1", u"5.0", u"5.1"}},
-        {{u"990N", nullptr}, {u"3.0", u"1.1", u"1.0", u"1.0"}},
-        {{u"990T", nullptr}, {u"1.1", u"4.1", u"7.0", u"7.0"}},
-        {{u"8868", nullptr}, {u"2.0", u"2.0", u"1.0", u"2.0"}},
-    };
-    if (year < 2020 || year > 2023)
-        throw Exception(u"No schema version for "_s + QString::number(year));
-    for (const TRow& row : rows)
-        for (const char16_t* k : row.Kinds)
-            if (k && kind == QStringView(k))
-                return QString::fromUtf16(row.Versions[year - 2020]);
-    throw Exception(u"No schema version for return kind "_s + kind);
+    const char16_t* TSchemaYear::*column = nullptr;
+    if (kind == u"990"_s || kind == u"990EZ"_s)
+        column = &TSchemaYear::Form990;
+    else if (kind == u"990N"_s)
+        column = &TSchemaYear::Form990N;
+    else if (kind == u"990T"_s)
+        column = &TSchemaYear::Form990T;
+    else if (kind == u"8868"_s)
+        column = &TSchemaYear::Form8868;
+    else
+        throw Exception(u"No schema version for return kind "_s + kind);
+    for (const TSchemaYear& row : kSchemaYears)
+        if (row.Year == year && row.*column)
+            return QString::fromUtf16(row.*column);
+    throw Exception(u"No schema version for "_s + QString::number(year));
 }
 
 QString TwoDigitExtensionType(const QString& extType)
 {
+    // The 8868 page keeps the return's name.
+    if (const QString code = ReturnCode8868(extType.trimmed()); !code.isEmpty())
+        return code;
     QString digits;
     for (const QChar c : extType.trimmed()) {
         if (!c.isDigit())

@@ -21,8 +21,9 @@ class TDmNClc;
 // the four-digit year for a year the table does not hold.
 QString SchemaVersionFor(const QString& kind, int year);
 
-// The extension type of an 8868 row as the IRS codes it, two digits ("1"
-// gives "01"); "" when the row holds none.
+// The extension type of an 8868 row as the IRS codes it, two digits: the
+// return's name as the 8868 page keeps it ("Form 990/Form 990-EZ" gives
+// "01") or a code ("1" gives "01"); "" when the row holds none.
 QString TwoDigitExtensionType(const QString& extType);
 
 class T990BaseReturn : public TxmlMEFReturn {

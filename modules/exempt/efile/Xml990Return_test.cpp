@@ -77,36 +77,36 @@ struct TExtensionRows {
 
 // ------------------------------------------------------------ versions
 
-TEST(SchemaVersion, EachKindHasItsVersionForTheYearsOfTheTables)
+// The versions the IRS accepted, by kind and year; "" where the year is
+// refused ("No schema version for <year>").
+TEST(SchemaVersion, EachKindHasItsVersionForEachYearAndOtherYearsAreRefused)
 {
-    struct TCase {
-        QString Kind;
+    const QString kinds[] = {u"990"_s, u"990EZ"_s, u"990N"_s, u"990T"_s, u"8868"_s};
+    struct TYear {
         int Year;
-        QString Version;
+        QString Versions[5];  // in the order of `kinds`
     };
-    const TCase cases[] = {
-        {u"990"_s, 2020, u"4.1"_s},  {u"990"_s, 2021, u"4.1"_s},  {u"990"_s, 2022, u"5.0"_s},
-        {u"990"_s, 2023, u"5.1"_s},  {u"990EZ"_s, 2020, u"4.1"_s}, {u"990EZ"_s, 2023, u"5.1"_s},
-        {u"990N"_s, 2020, u"3.0"_s}, {u"990N"_s, 2021, u"1.1"_s}, {u"990N"_s, 2022, u"1.0"_s},
-        {u"990N"_s, 2023, u"1.0"_s}, {u"990T"_s, 2020, u"1.1"_s}, {u"990T"_s, 2021, u"4.1"_s},
-        {u"990T"_s, 2022, u"7.0"_s}, {u"990T"_s, 2023, u"7.0"_s}, {u"8868"_s, 2020, u"2.0"_s},
-        {u"8868"_s, 2021, u"2.0"_s}, {u"8868"_s, 2022, u"1.0"_s}, {u"8868"_s, 2023, u"2.0"_s},
+    const TYear years[] = {
+        {2019, {u""_s, u""_s, u""_s, u""_s, u""_s}},
+        {2020, {u"4.1"_s, u"4.1"_s, u"3.0"_s, u"1.1"_s, u"2.0"_s}},
+        {2021, {u"4.1"_s, u"4.1"_s, u"1.1"_s, u"4.1"_s, u"2.0"_s}},
+        {2022, {u"5.0"_s, u"5.0"_s, u"1.0"_s, u"7.0"_s, u"1.0"_s}},
+        {2023, {u"5.1"_s, u"5.1"_s, u"1.0"_s, u"7.0"_s, u"2.0"_s}},
+        {2024, {u"5.0"_s, u"5.0"_s, u""_s, u"5.0"_s, u"5.0"_s}},
+        {2025, {u""_s, u""_s, u""_s, u""_s, u""_s}},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(SchemaVersionFor(c.Kind, c.Year), c.Version) << c.Kind.toStdString() << ' ' << c.Year;
-}
-
-TEST(SchemaVersion, AYearOutsideTheTablesIsRefusedForEveryKind)
-{
-    for (const QString& kind : {u"990"_s, u"990EZ"_s, u"990N"_s, u"990T"_s, u"8868"_s})
-        for (int year : {2019, 2024}) {
+    for (const TYear& y : years)
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(kinds[k].toStdString() + ' ' + std::to_string(y.Year));
+            QString version;
             try {
-                SchemaVersionFor(kind, year);
-                ADD_FAILURE() << kind.toStdString() << ' ' << year << " has a version";
+                version = SchemaVersionFor(kinds[k], y.Year);
             } catch (const Exception& e) {
-                EXPECT_EQ(e.Message(), u"No schema version for "_s + QString::number(year));
+                EXPECT_EQ(e.Message(), u"No schema version for "_s + QString::number(y.Year));
             }
+            EXPECT_EQ(version, y.Versions[k]);
         }
+    EXPECT_THROW(SchemaVersionFor(u"990PF"_s, 2024), Exception);
 }
 
 // A Form 990 return of the header and the 990-N section only: the version
@@ -130,18 +130,69 @@ TEST(SchemaVersion, TheReturnIsWrittenWithTheVersionOfItsKindAndYear)
     EXPECT_EQ(RootAttribute(fx.Make<TSlim990>()->GenXmlBytes(), u"returnVersion"_s), u"2022v5.0"_s);
     EXPECT_EQ(RootAttribute(fx.Make<T990NxmlReturn>()->GenXmlBytes(), u"returnVersion"_s), u"2022v1.0"_s);
 
+    // The program's own year.
     fx.SetYear(2024);
     ReadyToEFile(fx);
-    std::vector<std::unique_ptr<TxmlReturn>> returns;
-    returns.push_back(fx.Make<TSlim990>());
-    returns.push_back(fx.Make<T990NxmlReturn>());
-    returns.push_back(fx.Make<T8868xmlReturn>());
-    for (const auto& r : returns) {
-        try {
-            r->GenXmlBytes();
-            ADD_FAILURE() << "a 2024 return was written";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), u"No schema version for 2024"_s);
+    EXPECT_EQ(RootAttribute(fx.Make<TSlim990>()->GenXmlBytes(), u"returnVersion"_s), u"2024v5.0"_s);
+
+    // A year the IRS versions are not known for is refused with the year,
+    // whatever the kind.
+    for (int year : {2019, 2025}) {
+        fx.SetYear(year);
+        ReadyToEFile(fx);
+        std::vector<std::unique_ptr<TxmlReturn>> returns;
+        returns.push_back(fx.Make<TSlim990>());
+        returns.push_back(fx.Make<T990NxmlReturn>());
+        returns.push_back(fx.Make<T8868xmlReturn>());
+        for (const auto& r : returns) {
+            try {
+                r->GenXmlBytes();
+                ADD_FAILURE() << "a return of " << year << " was written";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), u"No schema version for "_s + QString::number(year));
+            }
+        }
+    }
+}
+
+// The returns of 2024 write only elements the IRS's own display of the
+// 2024 forms reads, and the 990 is valid against the 2022v5.0 package but
+// for its returnVersion.
+TEST(SchemaVersion, The2024ReturnsWriteTheElementsOfThe2024Forms)
+{
+    TEfileReturn fx(2024);
+    ReadyToEFile(fx);
+    TExtensionRows rows;
+    SetExtensionRow(TDm8868::GetProgAndExtID(QString()),
+                    {{u"ExtType", u"Form 990/Form 990-EZ"_s}, {u"ExtDate", u"11/15/2025"_s}, {u"Books", u"Ana Ortiz"_s},
+                     {u"BooksAddress", u"12 Elm St"_s}, {u"BooksCity", u"Salem"_s}, {u"BooksState", u"MA"_s},
+                     {u"BooksZip", u"01970"_s}, {u"TelNo", u"9785550101"_s}, {u"TentTax", u"300"_s},
+                     {u"EstTax", u"100"_s}, {u"BalDue", u"200"_s}});
+    struct TCase {
+        QString Form;
+        std::unique_ptr<TxmlReturn> Return;
+    };
+    // The 990-EZ of 2024: EZReturn.TheDemoAsA990EZValidates.
+    TCase cases[] = {{u"IRS990"_s, fx.Make<T990xmlReturn>()}, {u"IRS8868"_s, fx.Make<T8868xmlReturn>()}};
+    for (TCase& c : cases) {
+        SCOPED_TRACE(c.Form.toStdString());
+        const QByteArray xml = c.Return->GenXmlBytes();
+        EXPECT_EQ(RootAttribute(xml, u"returnVersion"_s), u"2024v5.0"_s);
+        EXPECT_EQ(FirstText(xml, u"TaxYr"_s), u"2024"_s);
+        EXPECT_EQ(NamesTheIrsDoesNotRead(xml, c.Form, 2024), QStringList());
+        for (const QChar letter : u"ABCDEFGIJLMNOR"_s) {
+            const QString schedule = u"IRS990Schedule"_s + letter;
+            if (xml.contains("<" + schedule.toUtf8() + ' ')) {
+                EXPECT_EQ(NamesTheIrsDoesNotRead(xml, schedule, 2024), QStringList()) << schedule.toStdString();
+            }
+        }
+        const TIrsCheck check = ValidateReturn(xml);
+        if (c.Form == u"IRS8868"_s) {
+            EXPECT_EQ(ChildNames(xml, u"IRS8868"_s),
+                      (QStringList{u"ExtensionReturnCd"_s, u"EOAutomaticExtensionFileTmGrp"_s}));
+            EXPECT_FALSE(check.Unavailable.isEmpty()) << "no public 8868 schema";
+        } else if (check.Unavailable.isEmpty()) {
+            EXPECT_EQ(check.Errors, QStringList());
         }
     }
 }
@@ -210,6 +261,10 @@ TEST(SectionList, TheExtensionListsTheAffiliatesOrThePaymentByItsType)
         {u"03"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"BinaryAttachment"_s}},
         {u"08"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"BinaryAttachment"_s}},
         {u"10"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"BinaryAttachment"_s}},
+        // As the 8868 page keeps the type: the return's name.
+        {u"Form 990/Form 990-EZ"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"AffiliateListing"_s, u"BinaryAttachment"_s}},
+        {u"Form 4720 - Individual"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"BinaryAttachment"_s}},
+        {u"Form 990-PF"_s, {u"ReturnHeader"_s, u"IRS8868"_s, u"IRSPayment"_s, u"BinaryAttachment"_s}},
     };
     for (const TCase& c : cases) {
         SetExtensionRow(id, {{u"ExtType", c.Type}});
@@ -243,6 +298,8 @@ TEST(SectionList, TheExtensionTypeIsReadAsTwoDigits)
     EXPECT_EQ(TwoDigitExtensionType(u" 04 "_s), u"04"_s);
     EXPECT_EQ(TwoDigitExtensionType(u"10"_s), u"10"_s);
     EXPECT_EQ(TwoDigitExtensionType(QString()), QString());
+    EXPECT_EQ(TwoDigitExtensionType(u"Form 990/Form 990-EZ"_s), u"01"_s);
+    EXPECT_EQ(TwoDigitExtensionType(u"Form 5227"_s), u"10"_s);
 }
 
 // -------------------------------------------------------- general checks

@@ -1,5 +1,5 @@
 // The federal forms of the 990-T return: which are listed by year and
-// taxation, each written form against its IRS schema (the 2015 package's
+// taxation, each written form against its IRS schema (the 2022 package's
 // where it has the form, else the IRS types by element name), and the
 // Form 4562 that Schedule A's depreciation asks for.
 
@@ -47,7 +47,7 @@ private:
 
 // The first `tag` document against a schema of the IRS types: every leaf
 // declared by the type its name ends in, any group holding any of them.
-// For the forms the 2015 package does not have.
+// For the forms the 2022 package does not have.
 QStringList IrsTypeErrors(const QByteArray& xml, const QString& tag)
 {
     if (IrsSchemaFolder().isEmpty())
@@ -184,22 +184,9 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                                u"TotalOrdinaryGainLossAmt"_s}));
         EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
 
-        struct TSchema {
-            const char16_t* Tag;
-            QStringList Later;  // elements the IRS added after 2015
-        };
-        const TSchema in2015[] = {{u"IRS2220", {}},
-                                  {u"IRS8283", {}},
-                                  {u"IRS4797", {}},
-                                  {u"IRS3468", {}},
-                                  {u"IRS4255", {}},
-                                  {u"IRS6765", {u"QlfySmallBusPayrollTaxElectAmt"_s, u"PayrollTaxCreditAmt"_s}},
-                                  {u"IRS8844", {}},
-                                  {u"IRS8845", {}}};
-        for (const TSchema& s : in2015) {
-            const QString tag = QString::fromUtf16(s.Tag);
-            EXPECT_EQ(SectionSchemaErrors(xml, tag, s.Later, u"CorporateIncomeTax/Common/"_s + tag + u'/' + tag +
-                                                                   u".xsd"_s),
+        for (const QString& tag : {u"IRS2220"_s, u"IRS8283"_s, u"IRS4797"_s, u"IRS3468"_s, u"IRS4255"_s,
+                                   u"IRS6765"_s, u"IRS8844"_s, u"IRS8845"_s}) {
+            EXPECT_EQ(SectionSchemaErrors(xml, tag, u"CorporateIncomeTax/Common/"_s + tag + u'/' + tag + u".xsd"_s),
                       QStringList())
                 << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
         }
@@ -243,8 +230,7 @@ TEST(T990TFederalForms, ScheduleADepreciationFindsTheActivitysForm4562)
     ASSERT_FALSE(id.isEmpty());
     const QByteArray xml = ret->GenXmlBytes();
     EXPECT_TRUE(xml.contains((u"referenceDocumentId=\""_s + id + u"\""_s).toUtf8())) << "line 7 refers to the form";
-    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS4562"_s, {u"ADS30YearProperty"_s},
-                                  u"CorporateIncomeTax/Common/IRS4562/IRS4562.xsd"_s),
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS4562"_s, u"CorporateIncomeTax/Common/IRS4562/IRS4562.xsd"_s),
               QStringList());
 
     TEfileReturn::SetRow(schA, 1, {{u"ZazOvr", u"2500"_s}, {u"Zaz", u"2500"_s}});

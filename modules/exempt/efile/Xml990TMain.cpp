@@ -131,7 +131,7 @@ void TIRS990TMain::GenXML()
         YesOrNo(u"SubsidiaryCorporationInd"_s, t->ceGenTAffil);
         if (t->ceGenTAffil->AsBoolean()) {
             AddBusName(u"ParentCorporationName"_s, t->ceGenTParent->Text());
-            AddNmCtrlB(u"PrntCorporationNameControlTxt"_s, QString(t->ceGenTParent->Text()).replace(u"&"_s, u"&#x26;"_s));
+            AddNmCtrlB(u"PrntCorporationNameControlTxt"_s, t->ceGenTParent->Text());
             AddEIN(u"ParentCorporationEIN"_s, t->ceGenTParentEIN);
         }
     }
@@ -157,7 +157,7 @@ void TIRS990TMain::GenXML()
             RefDocs(*this, {doc(u"Pre2018NOLSchedule"_s), doc(u"Post2017NOLSchedule"_s)});
             AddIt(u"NetOperatingLossDeductionAmt"_s, t->ceT1NOL);
             AddIt(u"TotalUBTIBeforeSection199AAmt"_s, t->ceT1BeforeSpec);
-            RefDocs(*this, {doc(u"LocalUnitSpecificDeductionSchedule"_s)});
+            RefDocs(*this, {doc(u"LocalUnitSpecificDeductionSch"_s)});
             AddIt(u"SpecificDeductionAmt"_s, t->ceT1SpecDed);
             if (t->TaxedAsATrust()) {
                 RefDocs(*this, {doc(u"IRS8995"_s), doc(u"IRS8995A"_s)});
@@ -228,7 +228,11 @@ void TIRS990TMain::GenXML()
             {u"Form8866Ind", u"IntDueUndLkbckMthdIncmFrcstAmt"}};
         const ICalcElement* amounts[] = {t->ceT24255, t->ceT28611, t->ceT28697, t->ceT28866};
         for (int f = 0; f < 4; ++f) {
-            if (from2023)
+            // From 2024 the Form 4255 splits its tax by chapter; the
+            // recapture of a credit is chapter 1 tax.
+            if (f == 0 && year >= 2024)
+                AddIt(u"TotalChapter1TaxAmt"_s, amounts[f]);
+            else if (from2023)
                 AddIt(QString::fromUtf16(forms[f].second), amounts[f]);
             else
                 CheckYes(QString::fromUtf16(forms[f].first), NonBlank(amounts[f]));
@@ -424,7 +428,7 @@ bool TIRS990TMain::CheckForErrors()
         const QString country = t->ceGenTBooksCountry->Text().trimmed();
         const bool foreign = !country.isEmpty() && country != u"US"_s && country != u"USA"_s;
         const bool complete = NonBlank(t->ceGenTBooksAddress) && NonBlank(t->ceGenTBooksCity) &&
-                              (foreign ? !country.isEmpty()
+                              (foreign ? NonBlank(t->ceGenTBooksForZip)
                                        : NonBlank(t->ceGenTBooksState) && NonBlank(t->ceGenTBooksZip));
         if (!complete)
             e.AddFatal(gen, u"QoAddress"_s,

@@ -1,8 +1,7 @@
 // The 990-T e-file return: its form list by year and taxation, the
 // "IRS990T" checks and writing, the "IRS990TScheduleA" documents with their
 // checks (message, page, control), and the activities' statements. The
-// 2015 schema package holds no 990-T schemas: the documents are checked for
-// well-formedness and for the element order of the IRS forms.
+// written return is validated against the IRS 990-T schemas of 2022.
 
 #include "modules/exempt/efile/Xml990T.h"
 
@@ -11,12 +10,11 @@
 #include "host/app/efile/XmlReturn.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 
-#include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -29,70 +27,12 @@ namespace {
 // A museum taxed as a corporation with one gift shop, every figure in
 // balance: UBTI 9,000 after the specific deduction, tax 1,890 at 21 %,
 // estimated payments 2,000, so 110 is refunded.
-// The 2015 package has no 990-T schemas. What can be checked against it are
-// the IRS types: every element of the first `tag` document is declared with
-// the type its name gives (amounts, ratios, counts, codes, EINs, check boxes
-// and yes/no answers), groups may hold any of them, and libxml2 validates
-// the document against that schema over Common/efileTypes.xsd.
-QStringList TypeErrors(const QByteArray& xml, const QString& tag)
+// The written return's problems against the IRS 990-T schemas, "" when it
+// is valid or the schemas are not there.
+QString SchemaProblems(const QByteArray& xml)
 {
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const QString text = QString::fromUtf8(xml);
-    const QString open = u'<' + tag + u' ', close = u"</"_s + tag + u'>';
-    const qsizetype start = text.indexOf(open), end = text.indexOf(close);
-    if (start < 0 || end < 0)
-        return {u"no "_s + tag};
-    QString document = text.mid(start, end + close.size() - start);
-    document.insert(tag.size() + 1, u" xmlns=\"http://www.irs.gov/efile\""_s);
-    // Leaves (an element followed by text) and groups (followed by an element).
-    QMap<QString, QString> leaves;
-    QSet<QString> groups;
-    static const QRegularExpression element(u"<(\\w+)(?:\\s[^>]*)?>([^<]*)(?=(</?))"_s);
-    for (auto it = element.globalMatch(document); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(3) == u"<"_s && m.captured(2).trimmed().isEmpty())
-            groups.insert(m.captured(1));
-        else if (!leaves.contains(m.captured(1)))
-            leaves.insert(m.captured(1), m.captured(2));
-    }
-    auto typeOf = [](const QString& name, const QString& value) -> QString {
-        if (name.endsWith(u"Amt"_s))
-            return u"USAmountType"_s;
-        if (name.endsWith(u"Pct"_s))
-            return u"RatioType"_s;
-        if (name.endsWith(u"Cnt"_s) || name.startsWith(u"Sequence"_s))
-            return u"IntegerNNType"_s;
-        if (name == u"PrincipalBusinessActivityCd"_s)
-            return u"BusinessActivityCodeType"_s;
-        if (name.endsWith(u"EIN"_s))
-            return u"EINType"_s;
-        if (name == u"StateAbbreviationCd"_s)
-            return u"StateType"_s;
-        if (name == u"ZIPCd"_s)
-            return u"ZIPCodeType"_s;
-        if (name.endsWith(u"Ind"_s))
-            return value == u"X"_s ? u"CheckboxType"_s : u"BooleanType"_s;
-        return u"xsd:string"_s;
-    };
-    QString xsd = uR"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-                  uR"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
-                  uR"(<xsd:include schemaLocation="../Common/efileTypes.xsd"/>)"
-                  uR"(<xsd:complexType name="TestGroup"><xsd:sequence><xsd:any namespace="##targetNamespace" )"
-                  uR"(processContents="strict" minOccurs="0" maxOccurs="unbounded"/></xsd:sequence>)"
-                  uR"(<xsd:anyAttribute processContents="lax"/></xsd:complexType>)"_s;
-    for (const QString& group : groups)
-        xsd += u"<xsd:element name=\""_s + group + u"\" type=\"TestGroup\"/>"_s;
-    for (auto it = leaves.cbegin(); it != leaves.cend(); ++it) {
-        if (groups.contains(it.key()))
-            continue;
-        xsd += u"<xsd:element name=\""_s + it.key() + u"\"><xsd:complexType><xsd:simpleContent><xsd:extension base=\""_s +
-               typeOf(it.key(), it.value()) +
-               u"\"><xsd:anyAttribute processContents=\"lax\"/></xsd:extension></xsd:simpleContent>"
-               u"</xsd:complexType></xsd:element>"_s;
-    }
-    xsd += u"</xsd:schema>"_s;
-    return XsdErrors(document.toUtf8(), WriteTestSchema(u"Test/"_s + tag + u"Types.xsd"_s, xsd.toUtf8()));
+    const TIrsCheck check = ValidateReturn(xml);
+    return check.Errors.join(u'\n');
 }
 
 struct TMuseum {
@@ -159,6 +99,94 @@ TEST_F(T990TReturn, TheMuseumPassesAndIsWrittenInTheFormsOrder)
     EXPECT_EQ(FirstText(xml, u"RefundAmt"_s), u"110"_s);
     EXPECT_EQ(FirstText(xml, u"TotNetUnrltTrdBusIncmAmt"_s), u"30000"_s);
     EXPECT_EQ(FirstText(xml, u"InventoryValuationMethodCd"_s), u"INVENTORIES AT COST"_s);
+    EXPECT_EQ(SchemaProblems(xml), QString());
+}
+
+// The museum of each year the 990-T is written for, as the IRS schema of
+// 2022 takes it: the elements of later years are the only ones taken out,
+// and 2024 writes the Form 4255 tax as that year's chapter 1 tax.
+TEST_F(T990TReturn, EachYearIsWrittenWithItsVersionAndValidates)
+{
+    F.T.ceT24255->SetText(u"40"_s);
+    F.T.ceT2TotTax->SetText(u"1930"_s);
+    struct TCase {
+        int Year;
+        QString Version;
+        QString Form4255;  // the element of the 4255 tax
+        QStringList Stripped;
+    };
+    const TCase cases[] = {
+        {2022, u"2022v7.0"_s, u"Form4255Ind"_s, {}},
+        {2023, u"2023v7.0"_s, u"TotalIncreaseInTaxAmt"_s, {u"IRS990T/TotalIncreaseInTaxAmt (from 2023)"_s}},
+        {2024, u"2024v5.0"_s, u"TotalChapter1TaxAmt"_s, {u"IRS990T/TotalChapter1TaxAmt (from 2024)"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Year);
+        F.SetYear(c.Year);
+        const QByteArray xml = Xml();
+        EXPECT_TRUE(xml.contains(u"returnVersion=\"%1\""_s.arg(c.Version).toUtf8()));
+        EXPECT_EQ(FirstText(xml, u"TaxYr"_s), QString::number(c.Year));
+        EXPECT_TRUE(ChildNames(xml, u"IRS990T"_s).contains(c.Form4255));
+        for (const QString& gone : {u"TotalIncreaseInTaxAmt"_s, u"TotalChapter1TaxAmt"_s, u"Form4255Ind"_s}) {
+            if (gone != c.Form4255) {
+                EXPECT_FALSE(ChildNames(xml, u"IRS990T"_s).contains(gone)) << gone.toStdString();
+            }
+        }
+        if (c.Year >= 2023) {
+            for (const QString& form : {u"IRS990T"_s, u"IRS990TScheduleA"_s}) {
+                EXPECT_EQ(NamesTheIrsDoesNotRead(xml, form, c.Year), QStringList()) << form.toStdString();
+            }
+        }
+        const TIrsCheck check = ValidateReturn(xml);
+        if (!check.Unavailable.isEmpty())
+            continue;
+        EXPECT_EQ(check.Errors, QStringList());
+        EXPECT_EQ(check.Stripped, c.Stripped);
+    }
+}
+
+// The parent corporation's name control is made of the name as entered: an
+// "&" is one of its characters, never the start of its escape.
+TEST_F(T990TReturn, ParentNameControlIsMadeOfTheNameAsEntered)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"A&B Holdings"_s, u"A&BH"_s}, {u"The Museum & Co"_s, u"MUSE"_s}, {u"Acme Holdings Inc"_s, u"ACME"_s}};
+    F.T.ceGenTAffil->SetText(u"Y"_s);
+    F.T.ceGenTParentEIN->SetText(u"04-7654321"_s);
+    for (const auto& [name, control] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        F.T.ceGenTParent->SetText(name);
+        const QByteArray xml = Xml();
+        EXPECT_EQ(FirstText(xml, u"PrntCorporationNameControlTxt"_s), control);
+        EXPECT_EQ(FirstText(xml, u"BusinessNameLine1Txt"_s).isEmpty(), false);
+        EXPECT_EQ(SchemaProblems(xml), QString());
+    }
+}
+
+// A specific deduction over 1,000 names the local units' statement it comes
+// from.
+TEST_F(T990TReturn, SpecificDeductionReferencesTheLocalUnitsStatement)
+{
+    TDm990T& t = F.T;
+    TEfileReturn::SetRow(t.soTSpecificDed, 0, {{u"Name", u"Local 12"_s}, {u"GrossUBI", u"700"_s}, {u"Deduc", u"700"_s}});
+    TEfileReturn::SetRow(t.soTSpecificDed, 1, {{u"Name", u"Local 14"_s}, {u"GrossUBI", u"4000"_s}, {u"Deduc", u"1000"_s}});
+    t.ceTSpecDedBig->SetText(u"1700"_s);
+    t.ceT1SpecDed->SetText(u"1700"_s);
+    const QByteArray xml = Xml();
+    static const QRegularExpression statement(u"<LocalUnitSpecificDeductionSch documentId=\"([^\"]+)\""_s);
+    static const QRegularExpression reference(u"<SpecificDeductionAmt referenceDocumentId=\"([^\"]+)\""_s);
+    const QRegularExpressionMatch written = statement.match(QString::fromUtf8(xml));
+    ASSERT_TRUE(written.hasMatch()) << xml.toStdString();
+    const QRegularExpressionMatch referred = reference.match(QString::fromUtf8(xml));
+    ASSERT_TRUE(referred.hasMatch()) << "SpecificDeductionAmt without its reference";
+    EXPECT_EQ(referred.captured(1), written.captured(1));
+    EXPECT_EQ(SchemaProblems(xml), QString());
+
+    // Up to 1,000 there is no statement and nothing to refer to.
+    t.soTSpecificDed->Clear();
+    t.ceTSpecDedBig->SetText({});
+    t.ceT1SpecDed->SetText(u"1000"_s);
+    EXPECT_TRUE(Xml().contains("<SpecificDeductionAmt>1000</SpecificDeductionAmt>"));
 }
 
 TEST_F(T990TReturn, FormListFollowsYearTaxationAndScheduleA)
@@ -177,6 +205,19 @@ TEST_F(T990TReturn, FormListFollowsYearTaxationAndScheduleA)
 }
 
 // ---- IRS990T checks: one change from the balanced museum and what it gives
+
+// The books in the care of a person abroad, with this postal code.
+void BooksAbroad(TDm990T& t, const QString& postalCode)
+{
+    t.ceGenTBooksICO->SetText(u"Ana Ortiz"_s);
+    t.ceGenTBooksTypeOfName->SetText(u"Person's Name:"_s);
+    t.ceGenTBooksAddress->SetText(u"12 Elgin St"_s);
+    t.ceGenTBooksCity->SetText(u"Ottawa"_s);
+    t.ceGenTBooksProvince->SetText(u"ON"_s);
+    t.ceGenTBooksCountry->SetText(u"CA"_s);
+    t.ceGenTBooksForZip->SetText(postalCode);
+    t.ceGenTBooksTel->SetText(u"6135550101"_s);
+}
 
 TEST(T990TChecks, MainFormChecks)
 {
@@ -271,6 +312,18 @@ TEST(T990TChecks, MainFormChecks)
          {u"InputT1 -: Error: When 990T, Part 4, line 4a is answered \"Yes\",line 4b must also be answered"_s}},
         {"a kept accounting-method answer in 2023", 2023, [](TDm990T& t) { t.ceTAcctMethChg->SetText(u"Y"_s); },
          {}},
+        {"books kept abroad with the whole address", 2024, [](TDm990T& t) { BooksAbroad(t, u"K1A 0B1"_s); }, {}},
+        {"books kept abroad without the postal code", 2024, [](TDm990T& t) { BooksAbroad(t, QString()); },
+         {u"GenInfoT QoAddress: Error: The complete address of \"Books are in care of:\" field is required on the "_s +
+          S + u" when the name or phone number have been answered"_s}},
+        {"books kept at home without the ZIP code", 2024,
+         [](TDm990T& t) {
+             BooksAbroad(t, QString());
+             t.ceGenTBooksCountry->SetText({});
+             t.ceGenTBooksState->SetText(u"MA"_s);
+         },
+         {u"GenInfoT QoAddress: Error: The complete address of \"Books are in care of:\" field is required on the "_s +
+          S + u" when the name or phone number have been answered"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -315,8 +368,8 @@ TEST_F(T990TReturn, RefundOnlyWritesTheZeroTaxAndNoFurtherPartI)
     EXPECT_FALSE(xml.contains("BalanceDueAmt"));
 }
 
-// Every kind of nested row written, and each document of the return checked
-// against the IRS types.
+// Every kind of nested row written, and the return checked against the IRS
+// 990-T schemas.
 TEST_F(T990TReturn, DocumentsHoldTheIrsTypes)
 {
     TDm990T& t = F.T;
@@ -343,14 +396,15 @@ TEST_F(T990TReturn, DocumentsHoldTheIrsTypes)
     SchA()->GetSchItem(0, u"COGSec263ARules")->SetText(u"N"_s);
     const QByteArray xml = Xml();
     ASSERT_EQ(XmlParseError(xml), QString());
-    for (const QString& tag : {u"IRS990T"_s, u"IRS990TScheduleA"_s})
-        EXPECT_EQ(TypeErrors(xml, tag), QStringList()) << tag.toStdString();
+    EXPECT_EQ(SchemaProblems(xml), QString());
     EXPECT_EQ(FirstText(xml, u"AverageAcquisitionAdjBasisPct"_s), u"0.45500"_s);
     EXPECT_TRUE(xml.contains("<EIN>041234567</EIN>"));
 
     // A value the IRS type refuses is seen.
     SchA()->GetSchItem(0, u"BusCode")->SetText(u"45A220"_s);
-    EXPECT_FALSE(TypeErrors(Xml(), u"IRS990TScheduleA"_s).isEmpty());
+    if (!IrsSchemaFolder().isEmpty()) {
+        EXPECT_TRUE(SchemaProblems(Xml()).contains(u"PrincipalBusinessActivityCd"_s));
+    }
 }
 
 // The loss statements: the pooled years' part expiring this year, and each

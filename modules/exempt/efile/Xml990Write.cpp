@@ -595,8 +595,9 @@ void TIRS990Main::GenPart5()
     YesOrNo(u"Form720FiledInd"_s, IsTrue(n.ce990IndoorTan720));
     YesOrNo(u"SubjToTaxRmnrtnExPrchtPymtInd"_s, IsTrue(n.ce9904960Tax));
     YesOrNo(u"SubjectToExcsTaxNetInvstIncInd"_s, IsTrue(n.ce9904968Excise));
-    YesOrNo(u"ExcsTaxSect4951Or4952Or4953Ind"_s,
-            status == u"501(c)(21)" && ReturnYear(*this, n) > 2020 && IsTrue(n.ce990Sec4951));
+    // The question came with the 2021 form.
+    if (ReturnYear(*this, n) > 2020)
+        YesOrNo(u"ExcsTaxSect4951Or4952Or4953Ind"_s, status == u"501(c)(21)" && IsTrue(n.ce990Sec4951));
 }
 
 // ------------------------------------------------------------ Part VI

@@ -167,17 +167,7 @@ bool Has(const QByteArray& xml, const char* element)
 int Count(const QByteArray& xml, const char* element) { return int(xml.count("<" + QByteArray(element) + ">")); }
 
 // Schedule A of the written return validated alone against its IRS schema.
-// The IRS added after its 2015 schema the agricultural research
-// organization, the older years of the Part V carryovers and the carryover
-// not applied.
-QStringList SchemaErrors(const QByteArray& xml)
-{
-    return SectionSchemaErrors(xml, u"IRS990ScheduleA"_s,
-                               {u"AgriculturalResearchOrgInd"_s, u"AgriculturalNameAndAddressGrp"_s,
-                                u"ExcessDistributionCyovYr3Amt"_s, u"ExcessDistributionCyovYr4Amt"_s,
-                                u"ExcessDistributionCyovYr5Amt"_s, u"ExcessFromYear4Amt"_s, u"ExcessFromYear5Amt"_s,
-                                u"CarryoverPYNotAppliedAmt"_s});
-}
+QStringList SchemaErrors(const QByteArray& xml) { return SectionSchemaErrors(xml, u"IRS990ScheduleA"_s); }
 
 // The schedule fits the IRS schema and every path it writes is one the IRS
 // knows.

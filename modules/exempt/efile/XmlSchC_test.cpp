@@ -290,5 +290,7 @@ TEST(ScheduleCXml, AffiliatedGroupStatementFitsItsSchema)
     Fill(s.C.soSchCAffil, 1, {{u"Name", u"Abroad"}, {u"FEIN", u"98-7654321"}, {u"Address", u"3 Rue"},
                               {u"City", u"Paris"}, {u"State", u"OC"}, {u"Country", u"FR"}, {u"GrassRoots", u"7"}});
     const QByteArray xml = s.Make()->GenXmlBytes();
-    EXPECT_EQ(SectionSchemaErrors(xml, u"AffiliatedGroupSchedule"_s, {}, u"TEGE/Common/IRS990ScheduleC/AffiliatedGroupSchedule.xsd"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"AffiliatedGroupSchedule"_s,
+                                  u"TEGE/Common/IRS990ScheduleC/AffiliatedGroupSchedule.xsd"_s),
+              QStringList());
 }

@@ -29,7 +29,7 @@ public:
 
 QStringList SchemaErrors(const QByteArray& xml)
 {
-    return SectionSchemaErrors(With2015Names(xml), u"IRS990ScheduleF"_s);
+    return SectionSchemaErrors(xml, u"IRS990ScheduleF"_s);
 }
 
 QString Region(int i) { return u"Region %1"_s.arg(i + 1); }
@@ -164,7 +164,7 @@ TEST_F(SchFEfile, TheWholeReturnWithScheduleFFitsTheSchema)
     auto r = F.Make<T990xmlReturn>();
     const QByteArray xml = r->GenXmlBytes();
     EXPECT_TRUE(ChildNames(xml, u"ReturnData"_s).contains(u"IRS990ScheduleF"_s));
-    const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+    const TIrsCheck check = ValidateReturn(xml);
     EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
     EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
 }

@@ -1,6 +1,6 @@
 // Schedule G's e-file section: the Part III checks (message, page,
 // control), the state list, and what it writes for each part, validated
-// against the IRS 2015 schema.
+// against the IRS schema.
 
 #include "modules/exempt/efile/XmlSchG.h"
 
@@ -210,14 +210,14 @@ TEST_F(SchGEfile, EveryPartIsWrittenAndFitsTheSchema)
     EXPECT_EQ(FirstText(xml, u"NetGamingIncomeSummaryAmt"_s), u"12200"_s);
     EXPECT_EQ(FirstText(xml, u"StatesWhereGamingConductedCd"_s), u"MD"_s);
     EXPECT_EQ(FirstText(xml, u"GamingManagerIsEmployeeInd"_s), u"X"_s);
-    EXPECT_EQ(SectionSchemaErrors(With2015Names(xml), u"IRS990ScheduleG"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleG"_s), QStringList());
 
     // Two events write no other events.
     G.soSchGEvents->DeleteRecord(2);
     F.Recalc();
     const QByteArray two = F.Make<TSchGOnly>()->GenXmlBytes();
     EXPECT_FALSE(two.contains("OtherEvents"));
-    EXPECT_EQ(SectionSchemaErrors(With2015Names(two), u"IRS990ScheduleG"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(two, u"IRS990ScheduleG"_s), QStringList());
 
     // The page's three kinds of game, shown but none played: no gaming to report.
     G.soSchGGaming->Clear();
@@ -246,5 +246,5 @@ TEST_F(SchGEfile, A990EZWithEventsWritesPartIIAndTheExplanations)
     EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleG"_s),
               (QStringList{u"FundraisingEventInformationGrp"_s, u"SupplementalInformationDetail"_s}));
     EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Schedule G, Part 1</FormAndLineReferenceDesc>"));
-    EXPECT_EQ(SectionSchemaErrors(With2015Names(xml), u"IRS990ScheduleG"_s), QStringList());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleG"_s), QStringList());
 }

@@ -146,7 +146,6 @@ TEST_F(SchJEfile, PartIAndEachPersonWithAnEntryAreWrittenAndFitTheSchema)
     EXPECT_TRUE(xml.contains("<ExplanationTxt>Filed to show the director's pay.</ExplanationTxt>"));
     EXPECT_TRUE(xml.contains("<FormAndLineReferenceDesc>Schedule J, Part I, Line 8</FormAndLineReferenceDesc>"));
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleJ"_s), QStringList());
-    EXPECT_EQ(SectionSchemaErrors(With2015Names(xml), u"IRS990ScheduleJ"_s), QStringList());
 }
 
 TEST_F(SchJEfile, UnmarkedBoxesWriteNothingAndAnEmptyScheduleFitsTheSchema)

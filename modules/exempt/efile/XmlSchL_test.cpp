@@ -1,5 +1,5 @@
 // The e-file section of Schedule L: its checks (message, page, control) on a
-// 990 and a 990-EZ, and its document, which the 2015 IRS schema accepts.
+// 990 and a 990-EZ, and its document, which the IRS schema accepts.
 
 #include "modules/exempt/efile/XmlSchL.h"
 
@@ -33,7 +33,7 @@ protected:
     QByteArray Xml() { return F.Make<TOnlyL>()->GenXmlBytes(); }
     static QStringList SchemaErrors(const QByteArray& xml)
     {
-        return SectionSchemaErrors(With2015Names(xml), u"IRS990ScheduleL"_s);
+        return SectionSchemaErrors(xml, u"IRS990ScheduleL"_s);
     }
 };
 

@@ -208,7 +208,7 @@ TEST_F(SchNEfile, TheScheduleGoesIntoThe990AndThe990EZReturns)
             EXPECT_FALSE(problem.contains(u"Schedule N"_s)) << problem.toStdString();
         const QByteArray xml = r->GenXmlBytes();
         EXPECT_TRUE(ChildNames(xml, u"ReturnData"_s).contains(u"IRS990ScheduleN"_s));
-        const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+        const TIrsCheck check = ValidateReturn(xml);
         EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
         EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
     }
@@ -222,7 +222,7 @@ TEST_F(SchNEfile, TheScheduleGoesIntoThe990AndThe990EZReturns)
         const QByteArray xml = r->GenXmlBytes();
         EXPECT_TRUE(ChildNames(xml, u"ReturnData"_s).contains(u"IRS990ScheduleN"_s));
         EXPECT_TRUE(xml.contains("<OrganizationDissolvedEtcInd referenceDocumentId="));
-        const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+        const TIrsCheck check = ValidateReturn(xml);
         EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
     }
 }
