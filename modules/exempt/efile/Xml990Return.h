@@ -17,8 +17,9 @@ class IMEFEFileInfo;
 class TDmNClc;
 
 // The schema version of a return kind ("990", "990EZ", "990N", "990T",
-// "8868") for a return year. Raises Exception "No schema version for " and
-// the four-digit year for a year the table does not hold.
+// "8868") for a return year: "5.0" of 2024v5.0. Raises Exception "No schema
+// version for " and the four-digit year for a year the table does not hold
+// for that kind (2019, 2025; the 990-N of 2024).
 QString SchemaVersionFor(const QString& kind, int year);
 
 // The extension type of an 8868 row as the IRS codes it, two digits: the
