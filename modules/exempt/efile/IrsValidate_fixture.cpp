@@ -248,9 +248,10 @@ QString PartialPackage(const QString& version)
 }
 
 // The 990-T schemas of 2022, which came without their package, in their
-// place in the 2022 package, with a return around them: the header and the
-// 990-T and its Schedules A checked, any other document of the return
-// checked only where a schema of the package declares it.
+// place in the 2022 package, with a return around them: the header, the
+// 990-T and its Schedules A and the corporate forms of the package a 990-T
+// carries checked; any other document of the return checked only where a
+// schema of the package declares it.
 QString Return990TSchema()
 {
     const QString standalone = IrsSchemasDir() + u"/990T-2022-standalone"_s;
@@ -263,13 +264,19 @@ QString Return990TSchema()
     if (folder.isEmpty())
         return {};
     const QString path = folder + u"/TEGE/TEGE990T/Return990T.xsd"_s;
+    QByteArray corporateForms;
+    for (const char* form : {"IRS2220", "IRS2439", "IRS3468", "IRS4255", "IRS4562", "IRS4797", "IRS6765", "IRS8283",
+                             "IRS8844", "IRS8845"})
+        corporateForms += R"(<xsd:include schemaLocation="../../CorporateIncomeTax/Common/)" + QByteArray(form) + '/' +
+                          QByteArray(form) + R"(.xsd"/>)";
     QFile file(path);
     if (!QFileInfo::exists(path) && file.open(QIODevice::WriteOnly))
         file.write(R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
                    R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
                    R"(<xsd:include schemaLocation="../Common/ReturnHeader990x.xsd"/>)"
                    R"(<xsd:include schemaLocation="IRS990T/IRS990T.xsd"/>)"
-                   R"(<xsd:include schemaLocation="IRS990TScheduleA/IRS990TScheduleA.xsd"/>)"
+                   R"(<xsd:include schemaLocation="IRS990TScheduleA/IRS990TScheduleA.xsd"/>)" +
+                   corporateForms +
                    R"(<xsd:element name="Return"><xsd:complexType><xsd:sequence>)"
                    R"(<xsd:element ref="ReturnHeader"/>)"
                    R"(<xsd:element name="ReturnData"><xsd:complexType><xsd:sequence>)"

@@ -196,6 +196,8 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                      : QStringList{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s, u"IRS8995"_s};
         for (const QString& tag : later)
             EXPECT_EQ(IrsTypeErrors(xml, tag), QStringList()) << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
+        // The whole return, its forms of the 2022 package among it.
+        EXPECT_EQ(ValidateReturn(xml).Errors, QStringList()) << QString::fromUtf16(taxedAs).toStdString();
     }
 }
 
