@@ -208,7 +208,7 @@ TEST(XmlReturnWrite, GenFileWritesTheFileWholeOrNotAtAll)
     // A section that fails while writing: the exception reaches the caller,
     // the earlier file stays as it was, and the return can write again.
     class TFailing : public TxmFormDocID {
-        void GenXML() override { throw Exception(u"No schema version for 2024"_s); }
+        void GenXML() override { throw Exception(u"No schema version for 2025"_s); }
     };
     TTestReturn failing;
     failing.SetFileName(path);

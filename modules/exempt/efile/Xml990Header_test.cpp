@@ -310,9 +310,12 @@ TEST(Header, TheFormHeadersValidateAgainstTheIrsSchema)
     if (folder.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const QString xsd = folder + u"/TEGE/Common/ReturnHeader990x.xsd"_s;
-    for (int ez = 0; ez < 2; ++ez) {
-        SCOPED_TRACE(ez ? "990-EZ" : "990");
-        TEfileReturn fx;
+    // The 990 and the 990-EZ, of 2023 and of the program's year.
+    for (int i = 0; i < 4; ++i) {
+        const bool ez = i % 2;
+        const int year = i < 2 ? 2023 : 2024;
+        SCOPED_TRACE(std::string(ez ? "990-EZ " : "990 ") + std::to_string(year));
+        TEfileReturn fx(year);
         fx.N.ceGenPrepSSN->SetText(u"P12345678"_s);
         fx.N.ceGenName->SetText(u"A & B Food Bank"_s);
         ReadyToEFile(fx);
