@@ -18,9 +18,9 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/efile/XmlElementReads.h"
+#include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
-#include "modules/exempt/efile/XmlSchO.h"
 
 #include <initializer_list>
 #include <utility>
