@@ -198,12 +198,15 @@ bool TxmlBaseClass::YesOrNo(const QString& name, bool value)
     return true;
 }
 
-bool TxmlBaseClass::YesOrNo(const QString& name, const QString& text) { return YesOrNo(name, IsYes(text)); }
-
-bool TxmlBaseClass::YesOrNo(const QString& name, const ICalcElement* element)
+bool TxmlBaseClass::YesOrNo(const QString& name, const QString& text)
 {
-    return YesOrNo(name, IsYes(TextOf(element)));
+    // Nobody answered: the return must not say No for the preparer.
+    if (IsBlank(text))
+        return Write(name, {});
+    return YesOrNo(name, IsYes(text));
 }
+
+bool TxmlBaseClass::YesOrNo(const QString& name, const ICalcElement* element) { return YesOrNo(name, TextOf(element)); }
 
 bool TxmlBaseClass::CheckYes(const QString& name, bool value) { return Write(name, value ? u"X"_s : QString()); }
 

@@ -115,7 +115,9 @@ public:
     // other element holds text.
     bool AddIt(const QString& name, const QString& text);
     bool AddIt(const QString& name, const ICalcElement* element);
-    // "true" or "false", written either way.
+    // "true" or "false". A Boolean the writer decided is written either way;
+    // an answer as stored ("Y", "X" yes, any other text no) is left out while
+    // it is blank, since nobody gave it.
     bool YesOrNo(const QString& name, bool value);
     bool YesOrNo(const QString& name, const QString& text);
     bool YesOrNo(const QString& name, const ICalcElement* element);

@@ -115,8 +115,18 @@ TEST(XmlHelpers, EachHelperWritesItsValueInTheIrsTypeOrNothing)
          u"<GrantRecordsMaintainedInd>true</GrantRecordsMaintainedInd>"_s},
         {"YesOrNo N", [](auto& w) { w.YesOrNo(u"GrantRecordsMaintainedInd"_s, u"N"_s); },
          u"<GrantRecordsMaintainedInd>false</GrantRecordsMaintainedInd>"_s},
-        {"YesOrNo unanswered is written as false", [](auto& w) { w.YesOrNo(u"BoycottCountriesInd"_s, u""_s); },
-         u"<BoycottCountriesInd>false</BoycottCountriesInd>"_s},
+        {"YesOrNo unanswered is left out", [](auto& w) { w.YesOrNo(u"BoycottCountriesInd"_s, u""_s); }, u""_s},
+        {"YesOrNo of blanks is unanswered", [](auto& w) { w.YesOrNo(u"BoycottCountriesInd"_s, u"  "_s); }, u""_s},
+        {"YesOrNo unanswered takes its staged reference with it",
+         [](auto& w) {
+             w.AddRefDocID(u"Sch1"_s);
+             w.YesOrNo(u"BoycottCountriesInd"_s, u""_s);
+             w.YesOrNo(u"GrantRecordsMaintainedInd"_s, u"N"_s);
+         },
+         u"<GrantRecordsMaintainedInd>false</GrantRecordsMaintainedInd>"_s},
+        {"YesOrNo of a decided Boolean is written either way",
+         [](auto& w) { w.YesOrNo(u"MultSoftwarePackagesUsedInd"_s, false); },
+         u"<MultSoftwarePackagesUsedInd>false</MultSoftwarePackagesUsedInd>"_s},
         {"CheckYes marked", [](auto& w) { w.CheckYes(u"InitialReturnInd"_s, u"Y"_s); },
          u"<InitialReturnInd>X</InitialReturnInd>"_s},
         {"CheckYes of a box storing X", [](auto& w) { w.CheckYes(u"InitialReturnInd"_s, u"X"_s); },

@@ -127,6 +127,21 @@ void TEfileReturn::FillEZPages()
     Recalc();
 }
 
+void TEfileReturn::AnswerOpenQuestionsNo()
+{
+    for (TCalcElement* answer :
+         {N.cersDonorAdvised, N.cersEasement, N.cersArtCollection, N.cersCreditRepair, N.cersQuasiEndowments,
+          N.cerscbFIN48, N.cersGAAP, N.cersConsolFiler, N.cersSchool, N.cersForeignOffice, N.cersForeignRevenue,
+          N.cersForeignOrg, N.cersForeignInd, N.cersFundraisingFE, N.cersGamingRV, N.cersHospital,
+          N.cersGovtGrantsFE, N.cersGrantsToIndFE, N.cersEmpComp, N.cersExemptBonds, N.cersExcessBenefitCurrent,
+          N.cersExcessBenefitPrior, N.cersLoanOutstanding, N.cersGrantToOfficer, N.cersBusRelationship,
+          N.cersFamilyBus, N.cersOnRelatedBoard, N.cersNonCash, N.cersArtContributions, N.cersOrgTerminated,
+          N.cersSellOffAssets, N.cersReg301, N.cersRelatedToExemptEnt, N.cersControlledEntity,
+          N.cersExemptNonChar, N.cersTaxedAsPship, N.ceifProhibOrgNotified, N.ce990IndoorTan})
+        if (answer->IsEmpty())
+            answer->SetText(u"N"_s);
+}
+
 void TEfileReturn::Recalc()
 {
     // As the pages leave the tables and the transmit command the return.

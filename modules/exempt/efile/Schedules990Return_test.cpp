@@ -34,6 +34,7 @@ protected:
         ConnectScheduleModules(F.N);
         SetScheduleEvents(F.Forms);
         FillDemoSchedules();
+        F.AnswerOpenQuestionsNo();
         F.Recalc();
     }
 

@@ -333,6 +333,17 @@ void TIRS990Main::CheckPart4()
                   {&TDmNClc::cersRelatedToExemptEnt, u"QoCheckBox81", u"line 34"},
                   {&TDmNClc::cersControlledEntity, u"QoCheckBox83", u"line 35a"},
                   {&TDmNClc::cersTaxedAsPship, u"QoCheckBox87", u"line 37"}});
+    // The lines a "Yes" above them asks: the writer leaves an unanswered one
+    // out, so the return would otherwise go without it.
+    if (IsTrue(n.cersExemptBonds))
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cersInvestBonds, u"QoCheckBox53", u"line 24b"},
+                      {&TDmNClc::cersEscrow, u"QoCheckBox55", u"line 24c"},
+                      {&TDmNClc::cersOnBehalfOf, u"QoCheckBox57", u"line 24d"}});
+    if (IsTrue(n.cersControlledEntity))
+        QueueMissing(errors, n, page, {{&TDmNClc::cersControlledEntityPymt, u"QoCheckBox103", u"line 35b"}});
+    if (IsTrue(n.cersIsC3or4947))
+        QueueMissing(errors, n, page, {{&TDmNClc::cersExemptNonChar, u"QoCheckBox85", u"line 36"}});
 
     const auto fatal = [&](const char16_t* control, const QString& message) {
         errors->AddFatal(page, QString::fromUtf16(control), message);
@@ -434,6 +445,27 @@ void TIRS990Main::CheckPart5()
                   {&TDmNClc::ceifProhibOrgNotified, u"QoCheckBox11", u"line 5b"},
                   {&TDmNClc::ceifNonDeducContrib, u"QoCheckBox17", u"line 6a"},
                   {&TDmNClc::ce990IndoorTan, u"QoCheckBox45", u"line 14a"}});
+    // The "if Yes" lines, asked once their gate is answered "Yes".
+    if (Dollars(n.ceifW2Emp) != 0)
+        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiledEmploymentReturns, u"QoCheckBox1", u"line 2b"}});
+    if (IsTrue(n.ceifUnrelatedBusIncome))
+        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiled990ThisYear, u"QoCheckBox5", u"line 3b"}});
+    if (IsTrue(n.ceifProhibTaxShelter) || IsTrue(n.ceifProhibOrgNotified))
+        QueueMissing(errors, n, page, {{&TDmNClc::ceif8886T, u"QoCheckBox13", u"line 5c"}});
+    if (IsTrue(n.ceifNonDeducContrib))
+        QueueMissing(errors, n, page, {{&TDmNClc::ceifStateNonDeduc, u"QoCheckBox19", u"line 6b"}});
+    if (IsTrue(n.ceifGoodsAndServices))
+        QueueMissing(errors, n, page, {{&TDmNClc::ceifDonorNotified, u"QoCheckBox23", u"line 7b"}});
+    // Lines 8 and 9 ask the sponsoring organizations of donor advised funds.
+    if (n.ExemptStatus() == u"501(c)(3)" && IsTrue(n.cersDonorAdvised))
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifExcessBusHoldings, u"QoCheckBox35", u"line 8"},
+                      {&TDmNClc::ceifAnyTaxableDist, u"QoCheckBox37", u"line 9a"},
+                      {&TDmNClc::ceifDistToDonor, u"QoCheckBox39", u"line 9b"}});
+    if (n.ExemptStatus() == u"4947(a)(1)")
+        QueueMissing(errors, n, page, {{&TDmNClc::ceif990InLieuOf1041, u"QoCheckBox41", u"line 12a"}});
+    if (n.ExemptStatus() == u"501(c)(21)" && GetxmlReturn()->ReturnYear() > 2020)
+        QueueMissing(errors, n, page, {{&TDmNClc::ce990Sec4951, u"cb17Y", u"line 17"}});
     // The IRS takes the country of the account as a country code; text the
     // host cannot turn into one would be rejected.
     if (IsTrue(n.ceifForeignAuthority) && !KnownCountry(n.ceifForeignCountry->Text()))
@@ -472,6 +504,14 @@ void TIRS990Main::CheckPart6()
                   {&TDmNClc::ceplWhistleblower, u"QoCheckBox33", u"line 13"},
                   {&TDmNClc::ceplDocumentRetention, u"QoCheckBox35", u"line 14"},
                   {&TDmNClc::ceplJointVenture, u"QoCheckBox41", u"line 16a"}});
+    if (IsTrue(n.cegvHasAffil))
+        QueueMissing(errors, n, page, {{&TDmNClc::cegvHasAffilPolicy, u"QoCheckBox21", u"line 10b"}});
+    if (IsTrue(n.ceplConflictOfInterest))
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceplAnnualEmpDisclosure, u"QoCheckBox29", u"line 12b"},
+                      {&TDmNClc::ceplMonitorCompliance, u"QoCheckBox31", u"line 12c"}});
+    if (IsTrue(n.ceplJointVenture))
+        QueueMissing(errors, n, page, {{&TDmNClc::ceplJointVenturePolicy, u"QoCheckBox43", u"line 16b"}});
     errors->AddMissing(screen);
 
     if (!AllHaveValues({n.cedsBooksName, n.cedsBooksPhone, n.cedsBooksAddress, n.cedsBooksCity, n.cedsBooksState,
@@ -640,5 +680,9 @@ void TIRS990Main::CheckPart12()
     QueueMissing(errors, n, page,
                  {{&TDmNClc::cefsReviewedByAccountant, u"QoCheckBox23", u"line 2a"},
                   {&TDmNClc::cefsAuditedByAccountant, u"QoCheckBox1", u"line 2b"}});
+    if (IsTrue(n.cefsReviewedByAccountant) || IsTrue(n.cefsAuditedByAccountant))
+        QueueMissing(errors, n, page, {{&TDmNClc::cefsCommitteeOverseesAudit, u"QoCheckBox3", u"line 2c"}});
+    if (IsTrue(n.cefsAuditRequired))
+        QueueMissing(errors, n, page, {{&TDmNClc::cefsUnderwentAudit, u"QoCheckBox7", u"line 3b"}});
     errors->AddMissing(screen);
 }

@@ -60,18 +60,7 @@ class TCompleteDemo : public TEfileReturn {
 public:
     explicit TCompleteDemo(int returnYear = 2023) : TEfileReturn(returnYear)
     {
-        for (TCalcElement* answer :
-             {N.cersDonorAdvised, N.cersEasement, N.cersArtCollection, N.cersCreditRepair, N.cersQuasiEndowments,
-              N.cerscbFIN48, N.cersGAAP, N.cersConsolFiler, N.cersSchool, N.cersForeignOffice,
-              N.cersForeignRevenue, N.cersForeignOrg, N.cersForeignInd, N.cersFundraisingFE, N.cersGamingRV,
-              N.cersHospital, N.cersGovtGrantsFE, N.cersGrantsToIndFE, N.cersEmpComp, N.cersExemptBonds,
-              N.cersExcessBenefitCurrent, N.cersExcessBenefitPrior, N.cersLoanOutstanding, N.cersGrantToOfficer,
-              N.cersBusRelationship, N.cersFamilyBus, N.cersOnRelatedBoard, N.cersNonCash,
-              N.cersArtContributions, N.cersOrgTerminated, N.cersSellOffAssets, N.cersReg301,
-              N.cersRelatedToExemptEnt, N.cersControlledEntity, N.cersTaxedAsPship, N.ceifProhibOrgNotified,
-              N.ce990IndoorTan})
-            if (answer->IsEmpty())
-                answer->SetText(u"N"_s);
+        AnswerOpenQuestionsNo();
         N.cervTotalUn->SetText(u"0"_s);
         N.soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(u"0"_s);
         N.cc3IVNetAssetsB->SetAmount(N.cc3IVTotAssetsB->AsAmount() - N.cc3IVTotLiabB->AsAmount());
@@ -904,6 +893,71 @@ TEST(Form990Checks, NetAssetsAndFinancialStatements)
 
 // Missing entries are filed under the screen of the routine that found
 // them, in the routines' order, and the checks report what they found.
+// A line that a "Yes" above it asks is missing while unanswered: the
+// writer leaves it out rather than say "No" for the preparer. Its gate
+// answered "No", or not at all, asks nothing.
+TEST(Form990Checks, LinesAskedByAYesAreMissingUnanswered)
+{
+    struct TGated {
+        const char* Name;
+        TCalcElement* TDmNClc::*Gate;
+        QString GateYes;  // what puts the question
+        TCalcElement* TDmNClc::*Answer;
+        QString Text;
+        QString Page;
+        QString Control;
+    };
+    const QString part4 = u"InputPart4"_s, part5 = u"InputPart5"_s, part6 = u"InputPart6"_s,
+                  part12 = u"InputPart12"_s;
+    const QString irs = u" (IRS & Tax Compliance screen)"_s, gov = u" (Govrnce, Mgt, Disclosure screen)"_s;
+    const TGated cases[] = {
+        {"IV 24c", &TDmNClc::cersExemptBonds, u"Y"_s, &TDmNClc::cersEscrow,
+         u"Missing: line 24c (Req Schedules screen)"_s, part4, u"QoCheckBox55"_s},
+        {"IV 35b", &TDmNClc::cersControlledEntity, u"Y"_s, &TDmNClc::cersControlledEntityPymt,
+         u"Missing: line 35b (Req Schedules screen)"_s, part4, u"QoCheckBox103"_s},
+        {"V 2b", &TDmNClc::ceifW2Emp, u"23"_s, &TDmNClc::ceifFiledEmploymentReturns, u"Missing: line 2b"_s + irs,
+         part5, u"QoCheckBox1"_s},
+        {"V 3b", &TDmNClc::ceifUnrelatedBusIncome, u"Y"_s, &TDmNClc::ceifFiled990ThisYear,
+         u"Missing: line 3b"_s + irs, part5, u"QoCheckBox5"_s},
+        {"V 5c", &TDmNClc::ceifProhibTaxShelter, u"Y"_s, &TDmNClc::ceif8886T, u"Missing: line 5c"_s + irs, part5,
+         u"QoCheckBox13"_s},
+        {"V 6b", &TDmNClc::ceifNonDeducContrib, u"Y"_s, &TDmNClc::ceifStateNonDeduc, u"Missing: line 6b"_s + irs,
+         part5, u"QoCheckBox19"_s},
+        {"V 7b", &TDmNClc::ceifGoodsAndServices, u"Y"_s, &TDmNClc::ceifDonorNotified, u"Missing: line 7b"_s + irs,
+         part5, u"QoCheckBox23"_s},
+        {"V 9a, a sponsor of donor advised funds", &TDmNClc::cersDonorAdvised, u"Y"_s,
+         &TDmNClc::ceifAnyTaxableDist, u"Missing: line 9a"_s + irs, part5, u"QoCheckBox37"_s},
+        {"VI 10b", &TDmNClc::cegvHasAffil, u"Y"_s, &TDmNClc::cegvHasAffilPolicy, u"Missing: line 10b"_s + gov, part6,
+         u"QoCheckBox21"_s},
+        {"VI 12c", &TDmNClc::ceplConflictOfInterest, u"Y"_s, &TDmNClc::ceplMonitorCompliance,
+         u"Missing: line 12c"_s + gov, part6, u"QoCheckBox31"_s},
+        {"VI 16b", &TDmNClc::ceplJointVenture, u"Y"_s, &TDmNClc::ceplJointVenturePolicy, u"Missing: line 16b"_s + gov,
+         part6, u"QoCheckBox43"_s},
+        {"XII 2c", &TDmNClc::cefsAuditedByAccountant, u"Y"_s, &TDmNClc::cefsCommitteeOverseesAudit,
+         u"Missing: line 2c (Finan Stmts & Reporting screen)"_s, part12, u"QoCheckBox3"_s},
+        {"XII 3b", &TDmNClc::cefsAuditRequired, u"Y"_s, &TDmNClc::cefsUnderwentAudit,
+         u"Missing: line 3b (Finan Stmts & Reporting screen)"_s, part12, u"QoCheckBox7"_s},
+    };
+    for (const TGated& c : cases) {
+        ExpectProblem({c.Name,
+                       [&c](TEfileReturn& fx) {
+                           Set(fx.N.*c.Gate, c.GateYes);
+                           Set(fx.N.*c.Answer, {});
+                       },
+                       c.Text, c.Page, c.Control});
+        if (c.GateYes != u"Y")
+            continue;
+        for (const QString& gate : {u"N"_s, QString()}) {
+            SCOPED_TRACE(std::string(c.Name) + " under " + (gate.isEmpty() ? "no answer" : "No"));
+            TCompleteDemo fx;
+            Set(fx.N.*c.Gate, gate);
+            Set(fx.N.*c.Answer, {});
+            TRun run = RunChecks(fx);
+            EXPECT_FALSE(run.Problems.contains(c.Text)) << Joined(run.Problems).toStdString();
+        }
+    }
+}
+
 TEST(Form990Checks, MissingEntriesFiledPerScreen)
 {
     TCompleteDemo fx;

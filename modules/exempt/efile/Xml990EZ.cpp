@@ -275,6 +275,8 @@ void TIRS990EZMain::CheckPart5()
     missing(n.ce5IRSActivity, u"QoCheckBox14"_s, u"Line 33"_s);
     missing(n.ce5DocChanges, u"QoCheckBox1"_s, u"Line 34"_s);
     missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c"_s);
+    if (IsTrue(n.cePgZ2UBI1000))
+        missing(n.cePgZ2UBI1000Yes, u"QoCheckBox5"_s, u"Line 35b"_s);
     missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36"_s);
     missing(n.cePgZ2Loans, u"QoCheckBox9"_s, u"Line 38a"_s);
     if (IsTrue(n.cePgZ2Loans) && Dollars(SchL(&TDm990SchL::ceLp2LoanToFrBal)) <= 0)
@@ -548,7 +550,9 @@ void TIRS990EZMain::GenPart5()
     YesOrNo(u"ActivitiesNotPreviouslyRptInd"_s, n.ce5IRSActivity);
     YesOrNo(u"ChgMadeToOrgnzngDocNotRptInd"_s, n.ce5DocChanges);
     YesOrNo(u"OrganizationHadUBIInd"_s, n.cePgZ2UBI1000);
-    YesOrNo(u"OrganizationFiled990TInd"_s, n.cePgZ2UBI1000Yes);
+    // Line 35b asks only after a "Yes" on line 35a.
+    if (IsTrue(n.cePgZ2UBI1000))
+        YesOrNo(u"OrganizationFiled990TInd"_s, n.cePgZ2UBI1000Yes);
     AddRefDocID(GetScheduleDocID(u"IRS990ScheduleC"_s));
     YesOrNo(u"SubjectToProxyTaxInd"_s, n.cePgZ3UBI1000NeedSchC);
     AddRefDocID(GetScheduleDocID(u"IRS990ScheduleN"_s));

@@ -305,7 +305,7 @@ void TIRS990TMain::GenXML()
     if (!kind.Full())
         return;
     const bool foreignAccount = t->ceT2ForAcct->AsBoolean();
-    YesOrNo(u"ForeignAccountsQuestionInd"_s, foreignAccount);
+    YesOrNo(u"ForeignAccountsQuestionInd"_s, t->ceT2ForAcct);
     if (foreignAccount)
         AddIt(u"ForeignCountryCd"_s, CountryCodeToName(t->ceT2ForCountry->Text()));
     YesOrNo(u"ForeignTrustQuestionInd"_s, t->ceT2ForTrust);
@@ -329,7 +329,7 @@ void TIRS990TMain::GenXML()
     }
     if (year <= 2022) {
         const bool methodChange = t->ceTAcctMethChg->AsBoolean();
-        YesOrNo(u"ChangeInMethodOfAccountingInd"_s, methodChange);
+        YesOrNo(u"ChangeInMethodOfAccountingInd"_s, t->ceTAcctMethChg);
         if (methodChange) {
             YesOrNo(u"ProvChangeMethodOfAcctDescInd"_s, t->ceTAcctMethDesc);
             if (t->ceTAcctMethDesc->Text() == u"N"_s && DmFed) {

@@ -53,6 +53,10 @@ struct TMuseum {
         };
         for (const auto& [element, text] : figures)
             element->SetText(QString::fromUtf16(text));
+        // Its preparer's answers: no parent corporation, no foreign account
+        // or trust.
+        for (TCalcElement* answer : {t.ceGenTAffil, t.ceT2ForAcct, t.ceT2ForTrust})
+            answer->SetText(u"N"_s);
     }
 
     static void Shop(TCalcSchedule* grid, int row)

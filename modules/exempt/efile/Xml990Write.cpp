@@ -18,9 +18,9 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/efile/XmlElementReads.h"
+#include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
-#include "modules/exempt/print/NSchOFrom.h"
 
 #include <initializer_list>
 #include <utility>
@@ -314,12 +314,13 @@ void TIRS990Main::GenHeading()
     Always(*this, u"GrossReceiptsAmt"_s, n.ceGrossReceiptsClc);
 
     const bool groupReturn = IsTrue(n.ceGenGroupRet);
-    YesOrNo(u"GroupReturnForAffiliatesInd"_s, groupReturn);
-    if (groupReturn)
+    YesOrNo(u"GroupReturnForAffiliatesInd"_s, n.ceGenGroupRet);
+    if (groupReturn) {
         AddRefDocID(GetScheduleDocID(u"AffiliateListing"_s) + u' ' +
                     AttachmentDocID(*this, u"Subordinates Not Included"_s) + u' ' +
                     AttachmentDocID(*this, u"Subordinates Included"_s));
-    YesOrNo(u"AllAffiliatesIncludedInd"_s, groupReturn && IsTrue(n.ceGenAffilIncl));
+        YesOrNo(u"AllAffiliatesIncludedInd"_s, n.ceGenAffilIncl);
+    }
     AddIt(u"GroupExemptionNum"_s, GroupExemptionNumber(Text(n.ceGen4Gen)));
 
     const QString status = n.ExemptStatus();
@@ -405,8 +406,8 @@ void TIRS990Main::GenPart3()
              (IsTrue(n.cepsaNewProgramServices) && HasNote(u"ActivityNotReported"_s)) ||
                  (IsTrue(n.cepsaSignificantChanges) && HasNote(u"psaChanges"_s)));
     AddIt(u"MissionDesc"_s, NoteXmlText(u"Purpose"_s));
-    YesOrNo(u"SignificantNewProgramSrvcInd"_s, IsTrue(n.cepsaNewProgramServices));
-    YesOrNo(u"SignificantChangeInd"_s, IsTrue(n.cepsaSignificantChanges));
+    YesOrNo(u"SignificantNewProgramSrvcInd"_s, n.cepsaNewProgramServices);
+    YesOrNo(u"SignificantChangeInd"_s, n.cepsaSignificantChanges);
 
     if (rows > 0)
         ProgramService(*this, programs, 0);
@@ -451,18 +452,22 @@ void TIRS990Main::GenPart4()
     const bool c3or4947 = IsTrue(n.cersIsC3or4947);
 
     // A yes/no answer with the reference to the schedule it calls for, when
-    // that schedule is in the return.
-    const auto answer = [this](const QString& name, bool value, const QString& schedule = {}) {
+    // that schedule is in the return. A question its line does not ask of
+    // this organization is left out, as is one nobody answered.
+    const auto answer = [this](const QString& name, const ICalcElement* value, const QString& schedule = {},
+                               bool asked = true) {
+        if (!asked)
+            return;
         if (!schedule.isEmpty())
             AddRefDocID(GetScheduleDocID(u"IRS990Schedule"_s + schedule));
         YesOrNo(name, value);
     };
-    answer(u"DescribedInSection501c3Ind"_s, c3or4947, u"A"_s);
-    answer(u"ScheduleBRequiredInd"_s, IsTrue(n.cersSchBrequired), u"B"_s);
-    answer(u"PoliticalCampaignActyInd"_s, IsTrue(n.cersCampaign), u"C"_s);
-    answer(u"LobbyingActivitiesInd"_s, c3or4947 && IsTrue(n.cersLobby), u"C"_s);
+    answer(u"DescribedInSection501c3Ind"_s, n.cersIsC3or4947, u"A"_s);
+    answer(u"ScheduleBRequiredInd"_s, n.cersSchBrequired, u"B"_s);
+    answer(u"PoliticalCampaignActyInd"_s, n.cersCampaign, u"C"_s);
+    answer(u"LobbyingActivitiesInd"_s, n.cersLobby, u"C"_s, c3or4947);
     const bool proxyTaxFiler = status == u"501(c)(4)" || status == u"501(c)(5)" || status == u"501(c)(6)";
-    answer(u"SubjectToProxyTaxInd"_s, proxyTaxFiler && IsTrue(n.cersSec6033), u"C"_s);
+    answer(u"SubjectToProxyTaxInd"_s, n.cersSec6033, u"C"_s, proxyTaxFiler);
 
     const std::pair<const char16_t*, TCalcElement*> scheduleD[] = {
         {u"DonorAdvisedFundInd", n.cersDonorAdvised},
@@ -480,46 +485,46 @@ void TIRS990Main::GenPart4()
         {u"ConsolidatedAuditFinclStmtInd", n.cersConsolFiler},
     };
     for (const auto& [name, element] : scheduleD)
-        answer(QString::fromUtf16(name), IsTrue(element), u"D"_s);
+        answer(QString::fromUtf16(name), element, u"D"_s);
 
-    answer(u"SchoolOperatingInd"_s, IsTrue(n.cersSchool), u"E"_s);
-    answer(u"ForeignOfficeInd"_s, IsTrue(n.cersForeignOffice));
-    answer(u"ForeignActivitiesInd"_s, IsTrue(n.cersForeignRevenue), u"F"_s);
-    answer(u"MoreThan5000KToOrgInd"_s, IsTrue(n.cersForeignOrg), u"F"_s);
-    answer(u"MoreThan5000KToIndividualsInd"_s, IsTrue(n.cersForeignInd), u"F"_s);
-    answer(u"ProfessionalFundraisingInd"_s, IsTrue(n.cersFundraisingFE), u"G"_s);
-    answer(u"FundraisingActivitiesInd"_s, IsTrue(n.cersFundraisingRV), u"G"_s);
-    answer(u"GamingActivitiesInd"_s, IsTrue(n.cersGamingRV), u"G"_s);
-    const bool hospital = IsTrue(n.cersHospital);
-    answer(u"OperateHospitalInd"_s, hospital, u"H"_s);
-    answer(u"AuditedFinancialStmtAttInd"_s, hospital && IsTrue(n.cersHospitalFinan));
-    answer(u"GrantsToOrganizationsInd"_s, IsTrue(n.cersGovtGrantsFE), u"I"_s);
-    answer(u"GrantsToIndividualsInd"_s, IsTrue(n.cersGrantsToIndFE), u"I"_s);
-    answer(u"ScheduleJRequiredInd"_s, IsTrue(n.cersEmpComp), u"J"_s);
+    answer(u"SchoolOperatingInd"_s, n.cersSchool, u"E"_s);
+    answer(u"ForeignOfficeInd"_s, n.cersForeignOffice);
+    answer(u"ForeignActivitiesInd"_s, n.cersForeignRevenue, u"F"_s);
+    answer(u"MoreThan5000KToOrgInd"_s, n.cersForeignOrg, u"F"_s);
+    answer(u"MoreThan5000KToIndividualsInd"_s, n.cersForeignInd, u"F"_s);
+    answer(u"ProfessionalFundraisingInd"_s, n.cersFundraisingFE, u"G"_s);
+    answer(u"FundraisingActivitiesInd"_s, n.cersFundraisingRV, u"G"_s);
+    answer(u"GamingActivitiesInd"_s, n.cersGamingRV, u"G"_s);
+    answer(u"OperateHospitalInd"_s, n.cersHospital, u"H"_s);
+    answer(u"AuditedFinancialStmtAttInd"_s, n.cersHospitalFinan, {}, IsTrue(n.cersHospital));
+    answer(u"GrantsToOrganizationsInd"_s, n.cersGovtGrantsFE, u"I"_s);
+    answer(u"GrantsToIndividualsInd"_s, n.cersGrantsToIndFE, u"I"_s);
+    answer(u"ScheduleJRequiredInd"_s, n.cersEmpComp, u"J"_s);
     const bool bonds = IsTrue(n.cersExemptBonds);
-    answer(u"TaxExemptBondsInd"_s, bonds);
-    answer(u"InvestTaxExemptBondsInd"_s, bonds && IsTrue(n.cersInvestBonds));
-    answer(u"EscrowAccountInd"_s, bonds && IsTrue(n.cersEscrow));
-    answer(u"OnBehalfOfIssuerInd"_s, bonds && IsTrue(n.cersOnBehalfOf));
+    answer(u"TaxExemptBondsInd"_s, n.cersExemptBonds);
+    answer(u"InvestTaxExemptBondsInd"_s, n.cersInvestBonds, {}, bonds);
+    answer(u"EscrowAccountInd"_s, n.cersEscrow, {}, bonds);
+    answer(u"OnBehalfOfIssuerInd"_s, n.cersOnBehalfOf, {}, bonds);
     const bool excessBenefit = c3or4947 || status == u"501(c)(4)" || status == u"501(c)(29)";
-    answer(u"EngagedInExcessBenefitTransInd"_s, excessBenefit && IsTrue(n.cersExcessBenefitCurrent), u"L"_s);
-    answer(u"PYExcessBenefitTransInd"_s, excessBenefit && IsTrue(n.cersExcessBenefitPrior), u"L"_s);
-    answer(u"LoanOutstandingInd"_s, IsTrue(n.cersLoanOutstanding), u"L"_s);
-    answer(u"GrantToRelatedPersonInd"_s, IsTrue(n.cersGrantToOfficer), u"L"_s);
-    answer(u"BusinessRlnWithOrgMemInd"_s, IsTrue(n.cersBusRelationship), u"L"_s);
-    answer(u"BusinessRlnWithFamMemInd"_s, IsTrue(n.cersFamilyBus), u"L"_s);
-    answer(u"BusinessRlnWith35CtrlEntInd"_s, IsTrue(n.cersOnRelatedBoard), u"L"_s);
-    answer(u"DeductibleNonCashContriInd"_s, IsTrue(n.cersNonCash), u"M"_s);
-    answer(u"DeductibleArtContributionInd"_s, IsTrue(n.cersArtContributions), u"M"_s);
-    answer(u"TerminateOperationsInd"_s, IsTrue(n.cersOrgTerminated), u"N"_s);
-    answer(u"PartialLiquidationInd"_s, IsTrue(n.cersSellOffAssets), u"N"_s);
-    answer(u"DisregardedEntityInd"_s, IsTrue(n.cersReg301));
-    answer(u"RelatedEntityInd"_s, IsTrue(n.cersRelatedToExemptEnt));
-    answer(u"RelatedOrganizationCtrlEntInd"_s, IsTrue(n.cersControlledEntity));
-    answer(u"TransactionWithControlEntInd"_s, IsTrue(n.cersControlledEntityPymt));
-    answer(u"TrnsfrExmptNonChrtblRltdOrgInd"_s, c3or4947 && IsTrue(n.cersExemptNonChar));
-    answer(u"ActivitiesConductedPrtshpInd"_s, IsTrue(n.cersTaxedAsPship));
-    answer(u"ScheduleORequiredInd"_s, HasNote(u"Review Process"_s) && HasNote(u"PublicDocs"_s));
+    answer(u"EngagedInExcessBenefitTransInd"_s, n.cersExcessBenefitCurrent, u"L"_s, excessBenefit);
+    answer(u"PYExcessBenefitTransInd"_s, n.cersExcessBenefitPrior, u"L"_s, excessBenefit);
+    answer(u"LoanOutstandingInd"_s, n.cersLoanOutstanding, u"L"_s);
+    answer(u"GrantToRelatedPersonInd"_s, n.cersGrantToOfficer, u"L"_s);
+    answer(u"BusinessRlnWithOrgMemInd"_s, n.cersBusRelationship, u"L"_s);
+    answer(u"BusinessRlnWithFamMemInd"_s, n.cersFamilyBus, u"L"_s);
+    answer(u"BusinessRlnWith35CtrlEntInd"_s, n.cersOnRelatedBoard, u"L"_s);
+    answer(u"DeductibleNonCashContriInd"_s, n.cersNonCash, u"M"_s);
+    answer(u"DeductibleArtContributionInd"_s, n.cersArtContributions, u"M"_s);
+    answer(u"TerminateOperationsInd"_s, n.cersOrgTerminated, u"N"_s);
+    answer(u"PartialLiquidationInd"_s, n.cersSellOffAssets, u"N"_s);
+    answer(u"DisregardedEntityInd"_s, n.cersReg301);
+    answer(u"RelatedEntityInd"_s, n.cersRelatedToExemptEnt);
+    answer(u"RelatedOrganizationCtrlEntInd"_s, n.cersControlledEntity);
+    answer(u"TransactionWithControlEntInd"_s, n.cersControlledEntityPymt, {}, IsTrue(n.cersControlledEntity));
+    answer(u"TrnsfrExmptNonChrtblRltdOrgInd"_s, n.cersExemptNonChar, {}, c3or4947);
+    answer(u"ActivitiesConductedPrtshpInd"_s, n.cersTaxedAsPship);
+    // The program's own conclusion, not a question put to the preparer.
+    YesOrNo(u"ScheduleORequiredInd"_s, HasNote(u"Review Process"_s) && HasNote(u"PublicDocs"_s));
 }
 
 // ------------------------------------------------------------ Part V
@@ -537,41 +542,44 @@ void TIRS990Main::GenPart5()
                  (tanning && Text(n.ce990IndoorTan720) == u"N" && HasNote(u"No720Filed"_s)));
     Always(*this, u"IRPDocumentCnt"_s, n.ceif1096Emp);
     Always(*this, u"IRPDocumentW2GCnt"_s, n.ceifW2GEmp);
-    YesOrNo(u"BackupWthldComplianceInd"_s, IsTrue(n.ceifBackupWH));
+    YesOrNo(u"BackupWthldComplianceInd"_s, n.ceifBackupWH);
     Always(*this, u"EmployeeCnt"_s, n.ceifW2Emp);
-    YesOrNo(u"EmploymentTaxReturnsFiledInd"_s,
-            Dollars(n.ceifW2Emp) != 0 && IsTrue(n.ceifFiledEmploymentReturns));
-    YesOrNo(u"UnrelatedBusIncmOverLimitInd"_s, unrelatedIncome);
-    YesOrNo(u"Form990TFiledInd"_s, unrelatedIncome && IsTrue(n.ceifFiled990ThisYear));
+    // Each "if Yes" line follows its gate: asked only then, left out when
+    // the gate is No or unanswered, and left out unanswered.
+    if (Dollars(n.ceifW2Emp) != 0)
+        YesOrNo(u"EmploymentTaxReturnsFiledInd"_s, n.ceifFiledEmploymentReturns);
+    YesOrNo(u"UnrelatedBusIncmOverLimitInd"_s, n.ceifUnrelatedBusIncome);
+    if (unrelatedIncome)
+        YesOrNo(u"Form990TFiledInd"_s, n.ceifFiled990ThisYear);
     const bool foreignAccount = IsTrue(n.ceifForeignAuthority);
-    YesOrNo(u"ForeignFinancialAccountInd"_s, foreignAccount);
+    YesOrNo(u"ForeignFinancialAccountInd"_s, n.ceifForeignAuthority);
     // The preparer may have typed the country's name: the IRS takes its code.
     if (foreignAccount)
         AddIt(u"ForeignCountryCd"_s, IrsCountry(Text(n.ceifForeignCountry)));
-    const bool shelter = IsTrue(n.ceifProhibTaxShelter);
-    const bool notified = IsTrue(n.ceifProhibOrgNotified);
-    YesOrNo(u"ProhibitedTaxShelterTransInd"_s, shelter);
-    YesOrNo(u"TaxablePartyNotificationInd"_s, notified);
-    YesOrNo(u"Form8886TFiledInd"_s, (shelter || notified) && IsTrue(n.ceif8886T));
-    const bool nondeductible = IsTrue(n.ceifNonDeducContrib);
-    YesOrNo(u"NondeductibleContributionsInd"_s, nondeductible);
-    YesOrNo(u"NondeductibleContriDisclInd"_s, nondeductible && IsTrue(n.ceifStateNonDeduc));
-    const bool quidProQuo = IsTrue(n.ceifGoodsAndServices);
-    YesOrNo(u"QuidProQuoContributionsInd"_s, quidProQuo);
-    YesOrNo(u"QuidProQuoContriDisclInd"_s, quidProQuo && IsTrue(n.ceifDonorNotified));
+    YesOrNo(u"ProhibitedTaxShelterTransInd"_s, n.ceifProhibTaxShelter);
+    YesOrNo(u"TaxablePartyNotificationInd"_s, n.ceifProhibOrgNotified);
+    if (IsTrue(n.ceifProhibTaxShelter) || IsTrue(n.ceifProhibOrgNotified))
+        YesOrNo(u"Form8886TFiledInd"_s, n.ceif8886T);
+    YesOrNo(u"NondeductibleContributionsInd"_s, n.ceifNonDeducContrib);
+    if (IsTrue(n.ceifNonDeducContrib))
+        YesOrNo(u"NondeductibleContriDisclInd"_s, n.ceifStateNonDeduc);
+    YesOrNo(u"QuidProQuoContributionsInd"_s, n.ceifGoodsAndServices);
+    if (IsTrue(n.ceifGoodsAndServices))
+        YesOrNo(u"QuidProQuoContriDisclInd"_s, n.ceifDonorNotified);
     const bool form8282 = IsTrue(n.ceifForm8282);
-    YesOrNo(u"Form8282PropertyDisposedOfInd"_s, form8282);
+    YesOrNo(u"Form8282PropertyDisposedOfInd"_s, n.ceifForm8282);
     if (form8282)
         AddIt(u"Form8282FiledCnt"_s, n.ceifNumOf8282s);
-    YesOrNo(u"RcvFndsToPayPrsnlBnftCntrctInd"_s, IsTrue(n.ceifReceiveFundsPBF));
-    YesOrNo(u"PayPremiumsPrsnlBnftCntrctInd"_s, IsTrue(n.ceifPayForPBF));
-    YesOrNo(u"Form8899Filedind"_s, IsTrue(n.ceifForm8899));
-    YesOrNo(u"Form1098CFiledInd"_s, IsTrue(n.ceifForm1098C));
+    YesOrNo(u"RcvFndsToPayPrsnlBnftCntrctInd"_s, n.ceifReceiveFundsPBF);
+    YesOrNo(u"PayPremiumsPrsnlBnftCntrctInd"_s, n.ceifPayForPBF);
+    YesOrNo(u"Form8899Filedind"_s, n.ceifForm8899);
+    YesOrNo(u"Form1098CFiledInd"_s, n.ceifForm1098C);
 
-    const bool c3 = status == u"501(c)(3)";
-    YesOrNo(u"DAFExcessBusinessHoldingsInd"_s, c3 && IsTrue(n.ceifExcessBusHoldings));
-    YesOrNo(u"TaxableDistributionsInd"_s, c3 && IsTrue(n.ceifAnyTaxableDist));
-    YesOrNo(u"DistributionToDonorInd"_s, c3 && IsTrue(n.ceifDistToDonor));
+    if (status == u"501(c)(3)") {
+        YesOrNo(u"DAFExcessBusinessHoldingsInd"_s, n.ceifExcessBusHoldings);
+        YesOrNo(u"TaxableDistributionsInd"_s, n.ceifAnyTaxableDist);
+        YesOrNo(u"DistributionToDonorInd"_s, n.ceifDistToDonor);
+    }
     if (status == u"501(c)(7)") {
         AddIt(u"InitiationFeesAndCapContriAmt"_s, n.ceifInitiationFees);
         AddIt(u"GrossReceiptsForPublicUseAmt"_s, n.ceifGrossReceipts);
@@ -580,24 +588,23 @@ void TIRS990Main::GenPart5()
         AddIt(u"MembersAndShrGrossIncomeAmt"_s, n.ceifGrossIncomeSH);
         AddIt(u"OtherSourcesGrossIncomeAmt"_s, n.ceifGrossIncomeOther);
     }
-    const bool trust = status == u"4947(a)(1)";
-    const bool inLieuOf1041 = trust && IsTrue(n.ceif990InLieuOf1041);
-    YesOrNo(u"OrgFiledInLieuOfForm1041Ind"_s, inLieuOf1041);
-    if (inLieuOf1041)
-        AddIt(u"TaxExemptInterestAmt"_s, n.ceifExemptInterest);
-    const bool c29 = status == u"501(c)(29)";
-    YesOrNo(u"LicensedMoreThanOneStateInd"_s, c29 && IsTrue(n.ce990LicSts));
-    if (c29) {
+    if (status == u"4947(a)(1)") {
+        YesOrNo(u"OrgFiledInLieuOfForm1041Ind"_s, n.ceif990InLieuOf1041);
+        if (IsTrue(n.ceif990InLieuOf1041))
+            AddIt(u"TaxExemptInterestAmt"_s, n.ceifExemptInterest);
+    }
+    if (status == u"501(c)(29)") {
+        YesOrNo(u"LicensedMoreThanOneStateInd"_s, n.ce990LicSts);
         AddIt(u"StateRequiredReservesAmt"_s, n.ce990LicStsRsrvAmt);
         AddIt(u"ReservesMaintainedAmt"_s, n.ce990LicStsRsrvOnHand);
     }
-    YesOrNo(u"IndoorTanningServicesInd"_s, tanning);
-    YesOrNo(u"Form720FiledInd"_s, IsTrue(n.ce990IndoorTan720));
-    YesOrNo(u"SubjToTaxRmnrtnExPrchtPymtInd"_s, IsTrue(n.ce9904960Tax));
-    YesOrNo(u"SubjectToExcsTaxNetInvstIncInd"_s, IsTrue(n.ce9904968Excise));
-    // The question came with the 2021 form.
-    if (ReturnYear(*this, n) > 2020)
-        YesOrNo(u"ExcsTaxSect4951Or4952Or4953Ind"_s, status == u"501(c)(21)" && IsTrue(n.ce990Sec4951));
+    YesOrNo(u"IndoorTanningServicesInd"_s, n.ce990IndoorTan);
+    if (tanning)
+        YesOrNo(u"Form720FiledInd"_s, n.ce990IndoorTan720);
+    YesOrNo(u"SubjToTaxRmnrtnExPrchtPymtInd"_s, n.ce9904960Tax);
+    YesOrNo(u"SubjectToExcsTaxNetInvstIncInd"_s, n.ce9904968Excise);
+    if (status == u"501(c)(21)" && ReturnYear(*this, n) > 2020)
+        YesOrNo(u"ExcsTaxSect4951Or4952Or4953Ind"_s, n.ce990Sec4951);
 }
 
 // ------------------------------------------------------------ Part VI
@@ -628,35 +635,32 @@ void TIRS990Main::GenPart6()
 
     Always(*this, u"GoverningBodyVotingMembersCnt"_s, n.cegvVotingMembers);
     Always(*this, u"IndependentVotingMemberCnt"_s, n.cegvIndependentVoters);
-    YesOrNo(u"FamilyOrBusinessRlnInd"_s, IsTrue(n.cegvOfficerRelationship));
-    YesOrNo(u"DelegationOfMgmtDutiesInd"_s, IsTrue(n.cegvOffRespOutsourced));
-    YesOrNo(u"ChangeToOrgDocumentsInd"_s, IsTrue(n.cegvOrgDocumentChanges));
-    YesOrNo(u"MaterialDiversionOrMisuseInd"_s, IsTrue(n.cegvDiversionOfAssets));
-    YesOrNo(u"MembersOrStockholdersInd"_s, IsTrue(n.cegvMembersOrSH));
-    YesOrNo(u"ElectionOfBoardMembersInd"_s, IsTrue(n.cegvMembersCanElect));
-    YesOrNo(u"DecisionsSubjectToApprovaInd"_s, IsTrue(n.cegvDecisSubjToApprov));
-    YesOrNo(u"MinutesOfGoverningBodyInd"_s, IsTrue(n.cegvRecordsOnGovBody));
-    YesOrNo(u"MinutesOfCommitteesInd"_s, IsTrue(n.cegvRecordsOnCommittee));
-    YesOrNo(u"OfficerMailingAddressInd"_s, IsTrue(n.cegvOfficerNotAtOffice));
-    const bool chapters = IsTrue(n.cegvHasAffil);
-    YesOrNo(u"LocalChaptersInd"_s, chapters);
-    if (chapters)
-        YesOrNo(u"PoliciesReferenceChaptersInd"_s, IsTrue(n.cegvHasAffilPolicy));
-    YesOrNo(u"Form990ProvidedToGvrnBodyInd"_s, IsTrue(n.cegv990Reviewed));
-    const bool conflictPolicy = IsTrue(n.ceplConflictOfInterest);
-    YesOrNo(u"ConflictOfInterestPolicyInd"_s, conflictPolicy);
-    if (conflictPolicy) {
-        YesOrNo(u"AnnualDisclosureCoveredPrsnInd"_s, IsTrue(n.ceplAnnualEmpDisclosure));
-        YesOrNo(u"RegularMonitoringEnfrcInd"_s, IsTrue(n.ceplMonitorCompliance));
+    YesOrNo(u"FamilyOrBusinessRlnInd"_s, n.cegvOfficerRelationship);
+    YesOrNo(u"DelegationOfMgmtDutiesInd"_s, n.cegvOffRespOutsourced);
+    YesOrNo(u"ChangeToOrgDocumentsInd"_s, n.cegvOrgDocumentChanges);
+    YesOrNo(u"MaterialDiversionOrMisuseInd"_s, n.cegvDiversionOfAssets);
+    YesOrNo(u"MembersOrStockholdersInd"_s, n.cegvMembersOrSH);
+    YesOrNo(u"ElectionOfBoardMembersInd"_s, n.cegvMembersCanElect);
+    YesOrNo(u"DecisionsSubjectToApprovaInd"_s, n.cegvDecisSubjToApprov);
+    YesOrNo(u"MinutesOfGoverningBodyInd"_s, n.cegvRecordsOnGovBody);
+    YesOrNo(u"MinutesOfCommitteesInd"_s, n.cegvRecordsOnCommittee);
+    YesOrNo(u"OfficerMailingAddressInd"_s, n.cegvOfficerNotAtOffice);
+    YesOrNo(u"LocalChaptersInd"_s, n.cegvHasAffil);
+    if (IsTrue(n.cegvHasAffil))
+        YesOrNo(u"PoliciesReferenceChaptersInd"_s, n.cegvHasAffilPolicy);
+    YesOrNo(u"Form990ProvidedToGvrnBodyInd"_s, n.cegv990Reviewed);
+    YesOrNo(u"ConflictOfInterestPolicyInd"_s, n.ceplConflictOfInterest);
+    if (IsTrue(n.ceplConflictOfInterest)) {
+        YesOrNo(u"AnnualDisclosureCoveredPrsnInd"_s, n.ceplAnnualEmpDisclosure);
+        YesOrNo(u"RegularMonitoringEnfrcInd"_s, n.ceplMonitorCompliance);
     }
-    YesOrNo(u"WhistleblowerPolicyInd"_s, IsTrue(n.ceplWhistleblower));
-    YesOrNo(u"DocumentRetentionPolicyInd"_s, IsTrue(n.ceplDocumentRetention));
-    YesOrNo(u"CompensationProcessCEOInd"_s, IsTrue(n.ceplCEOsalaryReviewed));
-    YesOrNo(u"CompensationProcessOtherInd"_s, IsTrue(n.ceplOffSalaryReviewed));
-    const bool jointVenture = IsTrue(n.ceplJointVenture);
-    YesOrNo(u"InvestmentInJointVentureInd"_s, jointVenture);
-    if (jointVenture)
-        YesOrNo(u"WrittenPolicyOrProcedureInd"_s, IsTrue(n.ceplJointVenturePolicy));
+    YesOrNo(u"WhistleblowerPolicyInd"_s, n.ceplWhistleblower);
+    YesOrNo(u"DocumentRetentionPolicyInd"_s, n.ceplDocumentRetention);
+    YesOrNo(u"CompensationProcessCEOInd"_s, n.ceplCEOsalaryReviewed);
+    YesOrNo(u"CompensationProcessOtherInd"_s, n.ceplOffSalaryReviewed);
+    YesOrNo(u"InvestmentInJointVentureInd"_s, n.ceplJointVenture);
+    if (IsTrue(n.ceplJointVenture))
+        YesOrNo(u"WrittenPolicyOrProcedureInd"_s, n.ceplJointVenturePolicy);
 
     const QString multipleStates = Text(n.cedsHasMultipleStates);
     if (multipleStates == u"N") {
@@ -720,9 +724,9 @@ void TIRS990Main::GenPart7()
     AddIt(u"TotReportableCompRltdOrgAmt"_s, n.ceecTotRelatedComp);
     AddIt(u"TotalOtherCompensationAmt"_s, n.ceecTotOtherComp);
     AddIt(u"IndivRcvdGreaterThan100KCnt"_s, SumOrBlank({Text(n.ceecOver100Gclc), Text(n.ceecOver100GOth)}));
-    YesOrNo(u"FormerOfcrEmployeesListedInd"_s, IsTrue(n.ceecFormerOfficersListed));
-    YesOrNo(u"TotalCompGreaterThan150KInd"_s, IsTrue(n.ceecGT150G));
-    YesOrNo(u"CompensationFromOtherSrcsInd"_s, IsTrue(n.ceecPaidBothWays));
+    YesOrNo(u"FormerOfcrEmployeesListedInd"_s, n.ceecFormerOfficersListed);
+    YesOrNo(u"TotalCompGreaterThan150KInd"_s, n.ceecGT150G);
+    YesOrNo(u"CompensationFromOtherSrcsInd"_s, n.ceecPaidBothWays);
 
     TCalcSchedule* contractors = n.soContractor;
     for (int row = 0; contractors && row < contractors->RowCount(); ++row) {
@@ -932,7 +936,11 @@ void TIRS990Main::GenPart10()
 {
     TDmNClc& n = Module(*this);
     Prepare(&TNDescriptors::PrintPage11);
-    CheckYes(u"InfoInScheduleOPartXInd"_s, SchOFrom.testFlag(opPart10));
+    // The e-file's Schedule O carries no list of Part X: the other assets and
+    // liabilities go to Schedule D, Parts IX and X. The box follows what the
+    // Schedule O of this return writes, not what the printed one lists.
+    const TIRS990ScheduleO* scheduleO = FindClassInstance<TIRS990ScheduleO>();
+    CheckYes(u"InfoInScheduleOPartXInd"_s, scheduleO && scheduleO->RespondsToPart(10));
 
     BalanceGroup(*this, u"CashNonInterestBearingGrp"_s, n.ce3IVCashA, n.ce3IVCashB);
     BalanceGroup(*this, u"SavingsAndTempCashInvstGrp"_s, n.ce3IVSavingsA, n.ce3IVSavingsB);
@@ -1012,15 +1020,16 @@ void TIRS990Main::GenPart12()
     CheckYes(u"MethodOfAccountingOtherInd"_s, method == u"O");
 
     const bool reviewed = IsTrue(n.cefsReviewedByAccountant);
-    YesOrNo(u"AccountantCompileOrReviewInd"_s, reviewed);
+    YesOrNo(u"AccountantCompileOrReviewInd"_s, n.cefsReviewedByAccountant);
     if (reviewed)
         StatementBasis(*this, u"AcctCompileOrReviewBasisGrp"_s, Text(n.cefsIssuedBasis));
     const bool audited = IsTrue(n.cefsAuditedByAccountant);
-    YesOrNo(u"FSAuditedInd"_s, audited);
+    YesOrNo(u"FSAuditedInd"_s, n.cefsAuditedByAccountant);
     if (audited)
         StatementBasis(*this, u"FSAuditedBasisGrp"_s, Text(n.cefsIssuedBasis2));
-    YesOrNo(u"AuditCommitteeInd"_s, (reviewed || audited) && IsTrue(n.cefsCommitteeOverseesAudit));
-    YesOrNo(u"FederalGrantAuditRequiredInd"_s, auditRequired);
+    if (reviewed || audited)
+        YesOrNo(u"AuditCommitteeInd"_s, n.cefsCommitteeOverseesAudit);
+    YesOrNo(u"FederalGrantAuditRequiredInd"_s, n.cefsAuditRequired);
     if (auditRequired)
-        YesOrNo(u"FederalGrantAuditPerformedInd"_s, IsTrue(n.cefsUnderwentAudit));
+        YesOrNo(u"FederalGrantAuditPerformedInd"_s, n.cefsUnderwentAudit);
 }

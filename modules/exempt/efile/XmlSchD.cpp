@@ -35,6 +35,10 @@ bool TIRS990ScheduleD::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDm990SchD& d = *Dm990SchD;
+    if (IsTrue(DmNClc->cersQuasiEndowments) && IsTrue(d.ceD5EndowmntRelatedYN) && d.ceD5ListSchdRYN->IsEmpty()) {
+        errors.MissingCtrl(NForms ? NForms->InputSchD3 : nullptr, u"QoCheckBox16"_s, u"Part V, line 3b"_s);
+        errors.AddMissing(u"Sch D - Part 3-5 screen"_s);
+    }
     if (IsTrue(DmNClc->cersArtCollection) && IsTrue(d.ceD3SignificantUseOther) && d.ceD3SigUseOtherDesc->IsEmpty())
         errors.AddFatal(NForms ? NForms->InputSchD3 : nullptr, u"SEdit48"_s,
                         u"When specifying \"Other\" on Schedule D, Part 3, line 3, you must describe the \"other\" "
@@ -160,7 +164,9 @@ void TIRS990ScheduleD::GenXML()
         AddRatio(u"TermEndowmentBalanceEOYPct"_s, d.ceD5EstHeldTermEndow, 5, true, true);
         YesOrNo(u"EndowmentsHeldUnrelatedOrgInd"_s, d.ceD5EndowmntUnrelatedYN);
         YesOrNo(u"EndowmentsHeldRelatedOrgInd"_s, d.ceD5EndowmntRelatedYN);
-        YesOrNo(u"RelatedOrgListSchRInd"_s, d.ceD5ListSchdRYN);
+        // Line 3b asks only after a "Yes" on line 3a(ii).
+        if (IsTrue(d.ceD5EndowmntRelatedYN))
+            YesOrNo(u"RelatedOrgListSchRInd"_s, d.ceD5ListSchdRYN);
     }
     if (IsTrue(n.cerscbLandBE)) {
         group(u"LandGrp"_s, {{u"InvestmentCostOrOtherBasisAmt", d.ceD6LandCostInv},

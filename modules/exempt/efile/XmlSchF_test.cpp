@@ -108,8 +108,7 @@ TEST_F(SchFEfile, EighteenRegionsPutTheLastOnTheContinuationLinesWithout32BitWra
                                  u"ContinuationSpentAmt"_s, u"TotalSpentAmt"_s, u"GrantsToOrgOutsideUSGrp"_s,
                                  u"GrantsToOrgOutsideUSGrp"_s, u"Total501c3OrgCnt"_s, u"TotalOtherOrgCnt"_s,
                                  u"ForeignIndividualsGrantsGrp"_s, u"TransferToForeignCorpInd"_s,
-                                 u"InterestInForeignTrustInd"_s, u"ForeignCorpOwnershipInd"_s,
-                                 u"PassiveForeignInvestmestCoInd"_s, u"ForeignPartnershipInd"_s,
+                                 // Part IV's lines 2 to 5 are unanswered: left out, not "No".
                                  u"BoycottCountriesInd"_s, u"SupplementalInformationDetail"_s,
                                  u"SupplementalInformationDetail"_s}));
     const struct {
@@ -145,10 +144,11 @@ TEST_F(SchFEfile, WithoutRegionsTheSubtotalsAreZeroTheTotalsLeftOutAndIndividual
     S.CalculateAllSchedules(nullptr);
     const QByteArray xml = Make()->GenXmlBytes();
     const QStringList children = ChildNames(xml, u"IRS990ScheduleF"_s);
-    EXPECT_EQ(children.mid(0, 8),
-              (QStringList{u"GrantRecordsMaintainedInd"_s, u"SubtotalOfficesCnt"_s, u"SubtotalEmployeesCnt"_s,
-                           u"ContinuationTotalOfficeCnt"_s, u"ContinuationTotalEmployeeCnt"_s,
-                           u"SubtotalSpentAmt"_s, u"ContinuationSpentAmt"_s, u"ForeignIndividualsGrantsGrp"_s}));
+    // Line 1 of Part I, unanswered, is left out.
+    EXPECT_EQ(children.mid(0, 7),
+              (QStringList{u"SubtotalOfficesCnt"_s, u"SubtotalEmployeesCnt"_s, u"ContinuationTotalOfficeCnt"_s,
+                           u"ContinuationTotalEmployeeCnt"_s, u"SubtotalSpentAmt"_s, u"ContinuationSpentAmt"_s,
+                           u"ForeignIndividualsGrantsGrp"_s}));
     for (const char16_t* zero : {u"SubtotalOfficesCnt", u"ContinuationTotalEmployeeCnt", u"SubtotalSpentAmt"})
         EXPECT_EQ(FirstText(xml, QString::fromUtf16(zero)), u"0"_s);
     for (const char* absent : {"TotalSpentAmt", "GrantsToOrgOutsideUSGrp", "Total501c3OrgCnt", "TotalOtherOrgCnt",
@@ -160,6 +160,7 @@ TEST_F(SchFEfile, WithoutRegionsTheSubtotalsAreZeroTheTotalsLeftOutAndIndividual
 TEST_F(SchFEfile, TheWholeReturnWithScheduleFFitsTheSchema)
 {
     F.N.cersForeignRevenue->SetText(u"Y"_s);
+    F.AnswerOpenQuestionsNo();
     AddRegions(18, u"1500"_s);
     auto r = F.Make<T990xmlReturn>();
     const QByteArray xml = r->GenXmlBytes();

@@ -83,6 +83,19 @@ bool TIRS990ScheduleJ::Needed() { return Dm990SchJ && TDm990SchJ::InputSchJ2GetI
 bool TIRS990ScheduleJ::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
+    const TDm990SchJ& j = *Dm990SchJ;
+    TQoformInfo* schJ1 = NForms ? NForms->InputSchJ1 : nullptr;
+    errors.SetScreen(u"Schedule J - Part 1 screen"_s);
+    if (j.AnyLine1aMarked()) {
+        if (j.ceWritPolicyYN->IsEmpty())
+            errors.MissingCtrl(schJ1, u"QoCheckBox9"_s, u"Part I, line 1b"_s);
+        if (j.ceSubstantReqYN->IsEmpty())
+            errors.MissingCtrl(schJ1, u"QoCheckBox11"_s, u"Part I, line 2"_s);
+    }
+    if (IsTrue(j.ceInitContExcepYN) && j.ceRebuttProcYN->IsEmpty())
+        errors.MissingCtrl(schJ1, u"QoCheckBox37"_s, u"Part I, line 9"_s);
+    errors.AddMissing(u"Schedule J - Part 1 screen"_s);
+
     TQoformInfo* part7 = NForms ? NForms->InputPart7 : nullptr;
     TQoformInfo* schJ2 = NForms ? NForms->InputSchJ2 : nullptr;
     const TCalcSchedule* persons = DmNClc->soEmpComp;
@@ -127,12 +140,19 @@ void TIRS990ScheduleJ::GenXML()
     TDm990SchJ& j = *Dm990SchJ;
     for (const TOut& box : Line1a)
         CheckYes(QString::fromUtf16(box.Tag), TDm990SchJ::Marked(j.*box.Element));
-    for (const TOut& answer : Lines1bAnd2)
-        YesOrNo(QString::fromUtf16(answer.Tag), j.*answer.Element);
+    // Lines 1b and 2 ask about the items checked on line 1a: with none
+    // checked they are left out, as is an answer nobody gave.
+    if (j.AnyLine1aMarked())
+        for (const TOut& answer : Lines1bAnd2)
+            YesOrNo(QString::fromUtf16(answer.Tag), j.*answer.Element);
     for (const TOut& box : Line3)
         CheckYes(QString::fromUtf16(box.Tag), TDm990SchJ::Marked(j.*box.Element));
-    for (const TOut& answer : Lines4To9)
+    for (const TOut& answer : Lines4To9) {
+        // Line 9 follows a "Yes" on line 8 only.
+        if (answer.Element == &TDm990SchJ::ceRebuttProcYN && !IsTrue(j.ceInitContExcepYN))
+            continue;
         YesOrNo(QString::fromUtf16(answer.Tag), j.*answer.Element);
+    }
 
     for (int row : TDm990SchJ::EntryRows()) {
         const QString group = u"RltdOrgOfficerTrstKeyEmplGrp"_s;

@@ -148,13 +148,44 @@ TEST_F(SchJEfile, PartIAndEachPersonWithAnEntryAreWrittenAndFitTheSchema)
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleJ"_s), QStringList());
 }
 
-TEST_F(SchJEfile, UnmarkedBoxesWriteNothingAndAnEmptyScheduleFitsTheSchema)
+// Of a schedule answered on line 4a alone, only that answer is written: no
+// box unmarked, no question left open, no line 1b or 2 without a box of
+// line 1a, no line 9 without a "Yes" on line 8.
+TEST_F(SchJEfile, UnmarkedBoxesAndOpenQuestionsWriteNothing)
 {
+    J.ceSevPaymtYN->SetText(u"N"_s);
+    J.ceWritPolicyYN->SetText(u"Y"_s);
+    J.ceRebuttProcYN->SetText(u"Y"_s);
     const QByteArray xml = F.Make<TOnlyJ>()->GenXmlBytes();
-    EXPECT_FALSE(xml.contains("FirstClassOrCharterTravelInd"));
-    EXPECT_FALSE(xml.contains("CompensationCommitteeInd"));
-    EXPECT_FALSE(xml.contains("RltdOrgOfficerTrstKeyEmplGrp"));
+    EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleJ"_s), QStringList{u"SeverancePaymentInd"_s});
+    EXPECT_EQ(FirstText(xml, u"SeverancePaymentInd"_s), u"false"_s);
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleJ"_s), QStringList());
+
+    // A box of line 1a asks lines 1b and 2, a "Yes" on line 8 line 9.
+    J.ceClassTrav->SetText(u"FirstClass"_s);
+    J.ceInitContExcepYN->SetText(u"Y"_s);
+    const QByteArray asked = F.Make<TOnlyJ>()->GenXmlBytes();
+    EXPECT_EQ(FirstText(asked, u"WrittenPolicyRefTAndEExpnssInd"_s), u"true"_s);
+    EXPECT_FALSE(asked.contains("SubstantiationRequiredInd")) << "line 2 is unanswered";
+    EXPECT_EQ(FirstText(asked, u"RebuttablePresumptionProcInd"_s), u"true"_s);
+    EXPECT_EQ(SectionSchemaErrors(asked, u"IRS990ScheduleJ"_s), QStringList());
+}
+
+// Lines 1b and 2 asked by a box of line 1a, line 9 by a "Yes" on line 8,
+// are missing while unanswered, on the page that asks them.
+TEST_F(SchJEfile, AskedLinesUnansweredAreMissing)
+{
+    J.ceClassTrav->SetText(u"FirstClass"_s);
+    J.ceInitContExcepYN->SetText(u"Y"_s);
+    const QString screen = u" (Schedule J - Part 1 screen)"_s;
+    EXPECT_EQ(TEfileReturn::SectionProblems(*F.Make<TOnlyJ>()),
+              (QStringList{u"InputSchJ1 QoCheckBox9: Missing: Part I, line 1b"_s + screen,
+                           u"InputSchJ1 QoCheckBox11: Missing: Part I, line 2"_s + screen,
+                           u"InputSchJ1 QoCheckBox37: Missing: Part I, line 9"_s + screen}));
+    J.ceWritPolicyYN->SetText(u"N"_s);
+    J.ceSubstantReqYN->SetText(u"N"_s);
+    J.ceRebuttProcYN->SetText(u"N"_s);
+    EXPECT_EQ(TEfileReturn::SectionProblems(*F.Make<TOnlyJ>()), QStringList());
 }
 
 }  // namespace

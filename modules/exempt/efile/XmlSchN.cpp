@@ -42,6 +42,15 @@ bool TIRS990ScheduleN::CheckForErrors()
                 errors.AddFatal(page, at + u"SEdit2"_s,
                                 asset + u": the recipient's address, city, state and ZIP code are required"_s);
         }
+    TDm990SchN& n = SchN();
+    n.DispositionCounts();
+    if (n.TotalCount > 0) {
+        if (IsTrue(n.ceReqNotifyAGYN) && n.ceAGNotifyYN->IsEmpty())
+            errors.MissingCtrl(page, u"cbox15"_s, u"Part I, line 5b"_s);
+        if (IsTrue(n.ceTaxExBondYN) && n.ceDefeaseBondYN->IsEmpty())
+            errors.MissingCtrl(page, u"cbox21"_s, u"Part I, line 7b"_s);
+        errors.AddMissing(u"Schedule N screen"_s);
+    }
     return errors.HasErrors();
 }
 
@@ -80,10 +89,13 @@ void TIRS990ScheduleN::GenXML()
         YesOrNo(u"ReceiveCompensationInd"_s, n.ceRecvComp);
         YesOrNo(u"AssetsDistributedInd"_s, n.ceDistGovYN);
         YesOrNo(u"RequiredToNotifyAGInd"_s, n.ceReqNotifyAGYN);
-        YesOrNo(u"AttorneyGeneralNotifiedInd"_s, n.ceAGNotifyYN);
+        // Lines 5b and 7b ask only after a "Yes" on 5a and 7a.
+        if (IsTrue(n.ceReqNotifyAGYN))
+            YesOrNo(u"AttorneyGeneralNotifiedInd"_s, n.ceAGNotifyYN);
         YesOrNo(u"LiabilitiesPaidInd"_s, n.cePaySTLawYN);
         YesOrNo(u"BondsOutstandingInd"_s, n.ceTaxExBondYN);
-        YesOrNo(u"BondLiabilitiesDischargedInd"_s, n.ceDefeaseBondYN);
+        if (IsTrue(n.ceTaxExBondYN))
+            YesOrNo(u"BondLiabilitiesDischargedInd"_s, n.ceDefeaseBondYN);
     }
     if (n.SignificantCount > 0) {
         Assets(TDm990SchN::Significant, u"DispositionOfAssetsDetail"_s);

@@ -107,10 +107,12 @@ TEST_F(SchNEfile, BothPartsWriteTheirAssetsAndTheLine2AnswersUnderEachPartsNames
                                        {u"FMVDist", u"3000000000"_s}});
     // A row with both writes its IRC section.
     TEfileReturn::SetRow(S.soSchN, 1, {{u"EntityType", u"Trust"_s}});
-    for (TCalcElement* answer : {S.ceDirector, S.ceEmployee, S.ceOwnerSucc, S.ceDistGovYN, S.ceReqNotifyAGYN,
-                                 S.ceAGNotifyYN, S.cePaySTLawYN, S.ceTaxExBondYN, S.ceDefeaseBondYN})
+    for (TCalcElement* answer : {S.ceDirector, S.ceEmployee, S.ceOwnerSucc, S.ceDistGovYN, S.ceAGNotifyYN,
+                                 S.cePaySTLawYN, S.ceDefeaseBondYN})
         answer->SetText(u"N"_s);
-    S.ceRecvComp->SetText(u"Y"_s);
+    // Lines 5a and 7a "Yes" ask lines 5b and 7b.
+    for (TCalcElement* answer : {S.ceRecvComp, S.ceReqNotifyAGYN, S.ceTaxExBondYN})
+        answer->SetText(u"Y"_s);
 
     const QByteArray xml = Xml();
     EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleN"_s),
@@ -138,6 +140,14 @@ TEST_F(SchNEfile, BothPartsWriteTheirAssetsAndTheLine2AnswersUnderEachPartsNames
     EXPECT_EQ(FirstText(xml, u"ReceiveCompensationInd"_s), u"true"_s);
     EXPECT_EQ(FirstText(xml, u"ReceiveCompensation2Ind"_s), u"true"_s);
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleN"_s), QStringList());
+
+    // Answered "No", lines 5a and 7a ask nothing more: their answers stay out.
+    S.ceReqNotifyAGYN->SetText(u"N"_s);
+    S.ceTaxExBondYN->SetText(u"N"_s);
+    const QByteArray noes = Xml();
+    EXPECT_FALSE(noes.contains("AttorneyGeneralNotifiedInd"));
+    EXPECT_FALSE(noes.contains("BondLiabilitiesDischargedInd"));
+    EXPECT_EQ(FirstText(noes, u"RequiredToNotifyAGInd"_s), u"false"_s);
 }
 
 TEST_F(SchNEfile, OnlyPartIIAssetsWriteNoPartIGroupOrAnswers)
@@ -146,9 +156,9 @@ TEST_F(SchNEfile, OnlyPartIIAssetsWriteNoPartIGroupOrAnswers)
     S.ceDirector->SetText(u"Y"_s);
     S.ceTaxExBondYN->SetText(u"Y"_s);
     const QByteArray xml = Xml();
+    // Lines 2b to 2d, unanswered, are left out rather than written "No".
     EXPECT_EQ(ChildNames(xml, u"IRS990ScheduleN"_s),
-              (QStringList{u"DispositionOfAssetsDetail"_s, u"DirectorOfSuccessor2Ind"_s,
-                           u"EmployeeOfSuccessor2Ind"_s, u"OwnerOfSuccessor2Ind"_s, u"ReceiveCompensation2Ind"_s}));
+              (QStringList{u"DispositionOfAssetsDetail"_s, u"DirectorOfSuccessor2Ind"_s}));
     EXPECT_EQ(FirstText(xml, u"DirectorOfSuccessor2Ind"_s), u"true"_s);
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleN"_s), QStringList());
 }
@@ -200,6 +210,7 @@ TEST_F(SchNEfile, TheScheduleGoesIntoThe990AndThe990EZReturns)
     for (TCalcElement* answer : {S.ceDirector, S.ceEmployee, S.ceOwnerSucc, S.ceRecvComp, S.ceDistGovYN,
                                  S.ceReqNotifyAGYN, S.ceAGNotifyYN, S.cePaySTLawYN, S.ceTaxExBondYN})
         answer->SetText(u"N"_s);
+    F.AnswerOpenQuestionsNo();
     F.Recalc();
     {
         SCOPED_TRACE("990");

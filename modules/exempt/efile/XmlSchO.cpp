@@ -28,6 +28,8 @@ using XmlReads::No;
 const TNoteRow EZNotes[] = {
     {u"ActivityNotReported", [](const TDmNClc& n) { return IsTrue(n.ce5IRSActivity); }, u"Form 990-EZ, Line 33",
      u"Activities not previously reported to the IRS"},
+    {u"Change Org Docs", [](const TDmNClc& n) { return IsTrue(n.ce5DocChanges); }, u"Form 990-EZ, Line 34",
+     u"Changes to organizing or governing documents"},
     {u"ReasonNo990T", [](const TDmNClc&) { return true; }, u"Form 990-EZ, Line 35",
      u"Reason Form 990-T not filed"},
     {u"ReasonNo720", [](const TDmNClc& n) { return IsTrue(n.ceEZ3Tanning) && No(n.ceEZ3Form720); },
@@ -175,6 +177,17 @@ bool TIRS990ScheduleO::HasNoteID(const QString& key) const
 {
     for (const QString& entry : fsNoteIDs)
         if (Field(entry, 0) == key)
+            return true;
+    return false;
+}
+
+bool TIRS990ScheduleO::RespondsToPart(int part) const
+{
+    if (IsEZ())
+        return false;
+    const QString named = u"Part "_s + QString::number(part) + u',';
+    for (const QString& entry : fsNoteIDs)
+        if (Field(entry, 2).contains(named) && HasNote(Field(entry, 0)))
             return true;
     return false;
 }

@@ -29,6 +29,10 @@ public:
     // TAB line reference.
     const QStringList& NoteIDs() const { return fsNoteIDs; }
     bool HasNoteID(const QString& key) const;
+    // Whether the section writes an explanation of a line of Form 990's Part
+    // `part` (a line reference naming "Part <part>,"): what the Part's
+    // "Schedule O contains a response" box of the e-file may promise.
+    bool RespondsToPart(int part) const;
     bool HasGrantsPaid = false;
     bool HasGrantsNotPaid = false;
     bool HasNonCashGrants = false;

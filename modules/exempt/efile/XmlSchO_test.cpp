@@ -228,6 +228,23 @@ TEST(ScheduleOEZ, WhenTheReturnNeedsIt)
     }
 }
 
+// The explanation of line 34 reaches the 990-EZ's Schedule O under its
+// line, in Part V's order, once line 34 is answered "Yes".
+TEST(ScheduleOEZ, TheLine34ExplanationIsWrittenUnderItsLine)
+{
+    TEfileReturn f;
+    QuietEZ(f);
+    f.SetNote(u"Change Org Docs"_s, u"The bylaws now allow\nremote board meetings."_s);
+    f.SetNote(u"ReasonNo990T"_s, u"Below $1,000."_s);
+    EXPECT_EQ(Details(f.Make<TEZWithSchO>()->GenXmlBytes()), QStringList{u"Form 990-EZ, Line 35 | Below $1,000."_s})
+        << "line 34 unanswered asks nothing";
+    f.N.ce5DocChanges->SetText(u"Y"_s);
+    const QByteArray xml = f.Make<TEZWithSchO>()->GenXmlBytes();
+    EXPECT_EQ(Details(xml), (QStringList{u"Form 990-EZ, Line 34 | The bylaws now allow remote board meetings."_s,
+                                         u"Form 990-EZ, Line 35 | Below $1,000."_s}));
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+}
+
 TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
 {
     const QStringList both = {

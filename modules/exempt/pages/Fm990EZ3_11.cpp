@@ -77,7 +77,8 @@ TFm990EZ3_11::TFm990EZ3_11(QWidget* parent) : TPageForm(parent)
                 .Named(u"GenLabel1"_s),
             Note(u"      If \"Yes,\" provide a detailed description of each activity in Schedule O"_s, u"GenLabel2"_s),
             EZPage::Line(u"34  Were any significant changes made to the organizing or governing documents?"_s,
-                EzAnswer(u"QoCheckBox1"_s, u"QoCheckBox2"_s, u"ce5DocChanges"_s)),
+                With(EzAnswer(u"QoCheckBox1"_s, u"QoCheckBox2"_s, u"ce5DocChanges"_s),
+                     {attached(u"SEdit6"_s, &SEdit6, u"sb34"_s, [this] { sb34Click(); })})),
             EZPage::Line(u"35a Did the organization have unrelated business gross income of $1,000 or more during the year?"_s,
                 EzAnswer(u"QoCheckBox3"_s, u"QoCheckBox4"_s, u"cePgZ2UBI1000"_s)),
             EZPage::Line(u"35b If \"Yes\" to line 35a, has the organization filed a Form 990-T for the year? (If \"No,\" explain)"_s,
@@ -207,6 +208,7 @@ void TFm990EZ3_11::PageTurn(QObject* sender)
     ShowForeignCountry(DmNClc->ce5HasBooksState->Text() == u"OC"_s);
     ApplyAnswers();
     EZPage::MarkExplanation(u"ActivityNotReported"_s, SEdit1);
+    EZPage::MarkExplanation(u"Change Org Docs"_s, SEdit6);
     EZPage::MarkExplanation(u"ReasonNo990T"_s, SEdit2);
     EZPage::MarkExplanation(u"ReasonNo720"_s, SEdit3);
     TPageForm::PageTurn(sender);
@@ -250,6 +252,14 @@ void TFm990EZ3_11::sb76Click()
 {
     EZPage::EditExplanation(this, u"Activities not previously reported to the IRS"_s, u"990Other"_s,
                             u"ActivityNotReported"_s, SEdit1);
+}
+
+void TFm990EZ3_11::sb34Click()
+{
+    // The key of Form 990 Part VI line 4, the same question: the explanation
+    // serves whichever form the organization files.
+    EZPage::EditExplanation(this, u"Changes to organizing or governing documents"_s, u"990Other"_s,
+                            u"Change Org Docs"_s, SEdit6);
 }
 
 void TFm990EZ3_11::SpeedButton1Click()

@@ -23,6 +23,7 @@ public:
     void Recalculate(QObject* sender) override;
 
     void sb76Click();
+    void sb34Click();
     void SpeedButton1Click();
     void SpeedButton5Click();
     void sb89Click();
@@ -41,6 +42,7 @@ public:
     TSEdit* SEdit2 = nullptr;
     TSEdit* SEdit3 = nullptr;
     TSEdit* SEdit5 = nullptr;
+    TSEdit* SEdit6 = nullptr;
     TSEdit* SEdit8 = nullptr;
     TSEdit* SEdit9 = nullptr;
     TSEdit* SEdit10 = nullptr;

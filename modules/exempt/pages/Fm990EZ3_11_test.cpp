@@ -194,19 +194,31 @@ TEST_F(Form990EZPage3, TheBooksKeeperAbroadHasNoZipCode)
     (void)state;
 }
 
+// Line 33's and line 34's buttons each keep the explanation under the key
+// Schedule O reads (line 34's is Form 990 Part VI line 4's, the same
+// question), and the line shows it attached.
 TEST_F(Form990EZPage3, ExplanationsAreMarkedAttached)
 {
+    const struct {
+        const char16_t* Button;
+        const char16_t* Key;
+        const char16_t* Indicator;
+    } lines[] = {{u"sb76", u"ActivityNotReported", u"SEdit1"}, {u"sb34", u"Change Org Docs", u"SEdit6"}};
     TQoDialog::TExecHook previous = TQoDialog::SetExecHook([](TQoDialog* dialog) {
         if (auto* editor = dynamic_cast<TFmNoteEditor*>(dialog)) {
             editor->reNote->setPlainText(u"Opened a second pantry in Harlow."_s);
             editor->OkClick();
         }
     });
-    Bed.Control<QAbstractButton>(u"sb76"_s)->click();
+    for (const auto& line : lines) {
+        SCOPED_TRACE(QString::fromUtf16(line.Button).toStdString());
+        EXPECT_NE(Bed.Control<TSEdit>(QString::fromUtf16(line.Indicator))->text(), u"Attached"_s);
+        Bed.Control<QAbstractButton>(QString::fromUtf16(line.Button))->click();
+        EXPECT_TRUE(TProgramNote::HasExplanation(DmFed->soNotes, QString::fromUtf16(line.Key)));
+        Turn();
+        EXPECT_EQ(Bed.Control<TSEdit>(QString::fromUtf16(line.Indicator))->text(), u"Attached"_s);
+    }
     TQoDialog::SetExecHook(previous);
-    EXPECT_TRUE(TProgramNote::HasExplanation(DmFed->soNotes, u"ActivityNotReported"_s));
-    Turn();
-    EXPECT_EQ(Bed.Control<TSEdit>(u"SEdit1"_s)->text(), u"Attached"_s);
 }
 
 TEST_F(Form990EZPage3, ScheduleButtonsJumpToTheirLines)

@@ -22,13 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int HighestSchOKind = 52;
+constexpr int HighestSchOKind = 53;
 // Rows of a program service's description that lines 4a to 4c have room for.
 constexpr int PsaLinesOnForm = 12;
 constexpr int PsaRowsOnForm = 3;
 
-// The heading of each kind; the 990-EZ kinds (0 to 15) and the Form 990
-// kinds (16 to 51) never print together. Kinds without one keep the
+// The heading of each kind; the 990-EZ kinds (0 to 16) and the Form 990
+// kinds (17 to 52) never print together. Kinds without one keep the
 // framework's heading or print their own.
 const std::array<QString, HighestSchOKind + 1>& SchODescriptions()
 {
@@ -45,40 +45,41 @@ const std::array<QString, HighestSchOKind + 1>& SchODescriptions()
         d[8] = u"Part 2, Line 26 - Other Liabilities"_s;
         d[9] = u"Part 3 - Organization's primary exempt purpose"_s;
         d[13] = u"Part 5, Line 33 - Activities not previously reported to the IRS"_s;
-        d[14] = u"Part 5, Line 35b - Reason Form 990-T not filed"_s;
-        d[15] = u"Part 5, Line 44d - Indoor Tanning Form 720 or explanation if not filed w/IRS"_s;
-        d[16] = u"Line H(b) - Affiliates included in this return"_s;
-        d[17] = u"Part 1, Line 1 and Part III line 1 - Organization's Mission"_s;
-        d[18] = u"Part 3, Line 2 - Significant new program services not previously reported"_s;
-        d[19] = u"Part 3, Line 3 - Significant changes in program services"_s;
-        d[23] = u"Part 3, Line 4 - Exempt purpose achievements for:"_s;
-        d[24] = u"Part 5, Line 3b - Reason Form 990-T not filed"_s;
-        d[25] = u"Part 5, Line 14b - Indoor Tanning Form 720 or explanation if not filed w/IRS"_s;
-        d[26] = u"Part 6, Line 2 - Officer has family/business relationship with other officer"_s;
-        d[27] = u"Part 6, Line 3 - Organization delegated customary officer management duties"_s;
-        d[28] = u"Part 6, Line 4 - Organization made significant changes to organizational docs"_s;
-        d[29] = u"Part 6, Line 5 - Organization became aware of a material diversion of assets"_s;
-        d[30] = u"Part 6, Line 6 - Organization has members or stockholders"_s;
-        d[31] = u"Part 6, Line 7a - Persons/Groups who can elect any members of governing body"_s;
-        d[32] = u"Part 6, Line 7b - Governing body decisions are subject to approval by:"_s;
-        d[33] = u"Part 6, Line 8a - Incomplete governing body meetings/actions undertaken docs"_s;
-        d[34] = u"Part 6, Line 8b - Incomplete committee meetings/actions undertaken docs"_s;
-        d[35] = u"Part 6, Line 9 - Names & address of officers not reachable at org's address"_s;
-        d[36] = u"Part 6, Line 10b - Written policy governing activities of affiliates"_s;
-        d[37] = u"Part 6, Line 11b - Process used by the organization to review this 990 return"_s;
-        d[38] = u"Part 6, Line 12c - Monitoring and enforcement of conflict of interest policy"_s;
-        d[39] = u"Part 6, Line 15a/15b - Compensation review process"_s;
-        d[40] = u"Part 6, Section C Disclosure, Line 18 - How Org. makes Form 1023/1024 public"_s;
-        d[41] = u"Part 6, Line 19 - How Org. makes Documentation, Policies & Statements public"_s;
-        d[42] = u"Part 6, Line 20 - Info. about person who possesses orgs books & records:"_s;
-        d[44] = u"Part 9, Line 11g - Other Fees"_s;
-        d[45] = u"Part 9, Line 24 - Other Expenses"_s;
-        d[46] = u"Part 10, Line 15 - Other Assets"_s;
-        d[47] = u"Part 10, Line 25 - Other Liabilities"_s;
-        d[48] = u"Part 11, Line 9 - Reconciliation changes in net assets or fund balances"_s;
-        d[49] = u"Part 12, Line 1 - Accounting method change or \"other\" accounting method"_s;
-        d[50] = u"Part 12, Line 2 - Explain changes to oversight/selection process during year"_s;
-        d[51] = u"Part 12, Line 3b - Org did not undergo required audit or audits"_s;
+        d[14] = u"Part 5, Line 34 - Changes to organizing or governing documents"_s;
+        d[15] = u"Part 5, Line 35b - Reason Form 990-T not filed"_s;
+        d[16] = u"Part 5, Line 44d - Indoor Tanning Form 720 or explanation if not filed w/IRS"_s;
+        d[17] = u"Line H(b) - Affiliates included in this return"_s;
+        d[18] = u"Part 1, Line 1 and Part III line 1 - Organization's Mission"_s;
+        d[19] = u"Part 3, Line 2 - Significant new program services not previously reported"_s;
+        d[20] = u"Part 3, Line 3 - Significant changes in program services"_s;
+        d[24] = u"Part 3, Line 4 - Exempt purpose achievements for:"_s;
+        d[25] = u"Part 5, Line 3b - Reason Form 990-T not filed"_s;
+        d[26] = u"Part 5, Line 14b - Indoor Tanning Form 720 or explanation if not filed w/IRS"_s;
+        d[27] = u"Part 6, Line 2 - Officer has family/business relationship with other officer"_s;
+        d[28] = u"Part 6, Line 3 - Organization delegated customary officer management duties"_s;
+        d[29] = u"Part 6, Line 4 - Organization made significant changes to organizational docs"_s;
+        d[30] = u"Part 6, Line 5 - Organization became aware of a material diversion of assets"_s;
+        d[31] = u"Part 6, Line 6 - Organization has members or stockholders"_s;
+        d[32] = u"Part 6, Line 7a - Persons/Groups who can elect any members of governing body"_s;
+        d[33] = u"Part 6, Line 7b - Governing body decisions are subject to approval by:"_s;
+        d[34] = u"Part 6, Line 8a - Incomplete governing body meetings/actions undertaken docs"_s;
+        d[35] = u"Part 6, Line 8b - Incomplete committee meetings/actions undertaken docs"_s;
+        d[36] = u"Part 6, Line 9 - Names & address of officers not reachable at org's address"_s;
+        d[37] = u"Part 6, Line 10b - Written policy governing activities of affiliates"_s;
+        d[38] = u"Part 6, Line 11b - Process used by the organization to review this 990 return"_s;
+        d[39] = u"Part 6, Line 12c - Monitoring and enforcement of conflict of interest policy"_s;
+        d[40] = u"Part 6, Line 15a/15b - Compensation review process"_s;
+        d[41] = u"Part 6, Section C Disclosure, Line 18 - How Org. makes Form 1023/1024 public"_s;
+        d[42] = u"Part 6, Line 19 - How Org. makes Documentation, Policies & Statements public"_s;
+        d[43] = u"Part 6, Line 20 - Info. about person who possesses orgs books & records:"_s;
+        d[45] = u"Part 9, Line 11g - Other Fees"_s;
+        d[46] = u"Part 9, Line 24 - Other Expenses"_s;
+        d[47] = u"Part 10, Line 15 - Other Assets"_s;
+        d[48] = u"Part 10, Line 25 - Other Liabilities"_s;
+        d[49] = u"Part 11, Line 9 - Reconciliation changes in net assets or fund balances"_s;
+        d[50] = u"Part 12, Line 1 - Accounting method change or \"other\" accounting method"_s;
+        d[51] = u"Part 12, Line 2 - Explain changes to oversight/selection process during year"_s;
+        d[52] = u"Part 12, Line 3b - Org did not undergo required audit or audits"_s;
         return d;
     }();
     return texts;
@@ -225,73 +226,75 @@ void SetupEZ(TSchOSupp& set, TDmNClc& n)
         set.SetupPrinting<TPrintKeyEmp>(12, new TClassParameters(n.soEmpComp));
     if (Yes(n.ce5IRSActivity))
         set.SetupPrinting<TPrintNote>(13, Note(u"ActivityNotReported"_s));
-    set.SetupPrinting<TPrintNote>(14, Note(u"ReasonNo990T"_s));
+    if (Yes(n.ce5DocChanges))
+        set.SetupPrinting<TPrintNote>(14, Note(u"Change Org Docs"_s));
+    set.SetupPrinting<TPrintNote>(15, Note(u"ReasonNo990T"_s));
     if (Yes(n.ceEZ3Tanning))
-        set.SetupPrinting<TPrintNote>(15, Note(u"ReasonNo720"_s));
+        set.SetupPrinting<TPrintNote>(16, Note(u"ReasonNo720"_s));
 }
 
 void Setup990(TSchOSupp& set, TDmNClc& n)
 {
-    set.SetupPrinting<TPrintAffiliates>(16, new TClassParameters(n.soAffiliates));
+    set.SetupPrinting<TPrintAffiliates>(17, new TClassParameters(n.soAffiliates));
     // Page 1 holds three lines of the mission, Part III four: a mission that
     // page 1 marks "See Attached" is carried here, whatever Part III holds.
-    set.SetupPrinting<TPrintNote>(17, new TPrintNoteParameters(Notes(), u"Purpose"_s, 3, 64));
+    set.SetupPrinting<TPrintNote>(18, new TPrintNoteParameters(Notes(), u"Purpose"_s, 3, 64));
     if (Yes(n.cepsaNewProgramServices))
-        set.SetupPrinting<TPrintNote>(18, Note(u"ActivityNotReported"_s));
+        set.SetupPrinting<TPrintNote>(19, Note(u"ActivityNotReported"_s));
     if (Yes(n.cepsaSignificantChanges))
-        set.SetupPrinting<TPrintNote>(19, Note(u"psaChanges"_s));
+        set.SetupPrinting<TPrintNote>(20, Note(u"psaChanges"_s));
     for (int row = 0; row < PsaRowsOnForm; ++row) {
         TCalcSchedule* lines = PsaLines(n, row);
         if (lines && lines->RowCount() > PsaLinesOnForm)
-            set.SetupPrinting<TPrintK1Note>(20 + row,
+            set.SetupPrinting<TPrintK1Note>(21 + row,
                                             new TPrintK1NoteParameters(lines, u"ExPurpose"_s + QString::number(row + 1),
                                                                        PsaLinesOnForm, PsaOverflowTitle(row)));
     }
-    set.SetupPrinting<TPrintpsaExemptPurpose>(23, new TClassParameters(n.sopsaExemptPurpose));
+    set.SetupPrinting<TPrintpsaExemptPurpose>(24, new TClassParameters(n.sopsaExemptPurpose));
     if (Yes(n.ceifUnrelatedBusIncome) && No(n.ceifFiled990ThisYear))
-        set.SetupPrinting<TPrintNote>(24, Note(u"ReasonNo990T"_s));
+        set.SetupPrinting<TPrintNote>(25, Note(u"ReasonNo990T"_s));
     if (Yes(n.ce990IndoorTan) && No(n.ce990IndoorTan720))
-        set.SetupPrinting<TPrintNote>(25, Note(u"No720Filed"_s));
+        set.SetupPrinting<TPrintNote>(26, Note(u"No720Filed"_s));
 
     const std::pair<const ICalcElement*, const char16_t*> governance[] = {
         {n.cegvOfficerRelationship, u"Officer Relationship"}, {n.cegvOffRespOutsourced, u"Delegate Mgt"},
         {n.cegvOrgDocumentChanges, u"Change Org Docs"},       {n.cegvDiversionOfAssets, u"Material Diversion"},
         {n.cegvMembersOrSH, u"Members And SH"},               {n.cegvMembersCanElect, u"Elect Gov Body"},
         {n.cegvDecisSubjToApprov, u"Member Approval"}};
-    int kind = 26;
+    int kind = 27;
     for (const auto& [flag, key] : governance) {
         if (Yes(flag))
             set.SetupPrinting<TPrintNote>(kind, Note(QString::fromUtf16(key)));
         ++kind;
     }
     if (No(n.cegvRecordsOnGovBody))
-        set.SetupPrinting<TPrintNote>(33, Note(u"Gov Body Docs"_s));
+        set.SetupPrinting<TPrintNote>(34, Note(u"Gov Body Docs"_s));
     if (No(n.cegvRecordsOnCommittee))
-        set.SetupPrinting<TPrintNote>(34, Note(u"Committee Docs"_s));
+        set.SetupPrinting<TPrintNote>(35, Note(u"Committee Docs"_s));
     if (Yes(n.cegvOfficerNotAtOffice))
-        set.SetupPrinting<TPrintNote>(35, Note(u"Mailing Addresses"_s));
+        set.SetupPrinting<TPrintNote>(36, Note(u"Mailing Addresses"_s));
     if (Yes(n.cegvHasAffil) && No(n.cegvHasAffilPolicy))
-        set.SetupPrinting<TPrintNote>(36, Note(u"Affiliate Policy"_s));
-    set.SetupPrinting<TPrintNote>(37, Note(u"Review Process"_s));
+        set.SetupPrinting<TPrintNote>(37, Note(u"Affiliate Policy"_s));
+    set.SetupPrinting<TPrintNote>(38, Note(u"Review Process"_s));
     if (Yes(n.ceplConflictOfInterest) && Yes(n.ceplMonitorCompliance))
-        set.SetupPrinting<TPrintNote>(38, Note(u"Conflict Policy"_s));
+        set.SetupPrinting<TPrintNote>(39, Note(u"Conflict Policy"_s));
     if (Yes(n.ceplCEOsalaryReviewed) || Yes(n.ceplOffSalaryReviewed))
-        set.SetupPrinting<TPrintNote>(39, Note(u"Compensation Review"_s));
+        set.SetupPrinting<TPrintNote>(40, Note(u"Compensation Review"_s));
     if (Yes(n.cedsOther))
-        set.SetupPrinting<TPrintNote>(40, Note(u"PublicDocsOth"_s));
-    set.SetupPrinting<TPrintNote>(41, Note(u"PublicDocs"_s));
-    set.SetupPrinting<TPrintBooksMan>(42);
-    set.SetupPrinting<TPrintContractor>(43, new TClassParameters(n.soContractor));
-    set.SetupPrinting<TOthExp>(44, new TClassParameters(n.soOthFees));
-    set.SetupPrinting<TOthExp>(45, new TClassParameters(n.soOthExp));
-    set.SetupPrinting<TPrintSimple>(46, new TSimpleParameters(n.csOthAss));
-    set.SetupPrinting<TPrintSimpleExtra>(47, new TSimpleExtraParameters(n.csOthLiab, FedIncomeTaxLine(), 9, 1));
-    set.SetupPrinting<TPrintNote>(48, Note(u"ReconcilChanges"_s));
-    set.SetupPrinting<TPrintNote>(49, Note(u"AcctMethChange"_s));
+        set.SetupPrinting<TPrintNote>(41, Note(u"PublicDocsOth"_s));
+    set.SetupPrinting<TPrintNote>(42, Note(u"PublicDocs"_s));
+    set.SetupPrinting<TPrintBooksMan>(43);
+    set.SetupPrinting<TPrintContractor>(44, new TClassParameters(n.soContractor));
+    set.SetupPrinting<TOthExp>(45, new TClassParameters(n.soOthFees));
+    set.SetupPrinting<TOthExp>(46, new TClassParameters(n.soOthExp));
+    set.SetupPrinting<TPrintSimple>(47, new TSimpleParameters(n.csOthAss));
+    set.SetupPrinting<TPrintSimpleExtra>(48, new TSimpleExtraParameters(n.csOthLiab, FedIncomeTaxLine(), 9, 1));
+    set.SetupPrinting<TPrintNote>(49, Note(u"ReconcilChanges"_s));
+    set.SetupPrinting<TPrintNote>(50, Note(u"AcctMethChange"_s));
     if (Yes(n.cefsReviewedByAccountant) || Yes(n.cefsAuditedByAccountant))
-        set.SetupPrinting<TPrintNote>(50, Note(u"OversightProcess"_s));
+        set.SetupPrinting<TPrintNote>(51, Note(u"OversightProcess"_s));
     if (Yes(n.cefsAuditRequired) && !Yes(n.cefsUnderwentAudit))
-        set.SetupPrinting<TPrintNote>(51, Note(u"AuditProcess"_s));
+        set.SetupPrinting<TPrintNote>(52, Note(u"AuditProcess"_s));
 }
 
 }  // namespace
@@ -416,9 +419,11 @@ void SetSchOFromEZ()
         parts |= opEZ4;
 
     // Part V answers on Schedule O what its statements hold: the activities
-    // not reported, the reason no 990-T was filed and the indoor-tanning
-    // explanation, each only when it prints.
-    if ((Yes(n.ce5IRSActivity) && NoteNeeded(u"ActivityNotReported"_s)) || NoteNeeded(u"ReasonNo990T"_s) ||
+    // not reported, the changes to the governing documents, the reason no
+    // 990-T was filed and the indoor-tanning explanation, each only when it
+    // prints.
+    if ((Yes(n.ce5IRSActivity) && NoteNeeded(u"ActivityNotReported"_s)) ||
+        (Yes(n.ce5DocChanges) && NoteNeeded(u"Change Org Docs"_s)) || NoteNeeded(u"ReasonNo990T"_s) ||
         (Yes(n.ceEZ3Tanning) && NoteNeeded(u"ReasonNo720"_s)))
         parts |= opEZ5;
 

@@ -374,6 +374,14 @@ TEST(SetSchOFromEZ, EachPartIsMarkedOnlyWhenItsStatementHasSomethingToSay)
              r.SetNote(u"ActivityNotReported"_s, u"A thrift shop."_s);
          },
          opEZ5},
+        {"changed documents, unanswered",
+         [](TSchOReturn& r) { r.SetNote(u"Change Org Docs"_s, u"New bylaws."_s); }, {}},
+        {"changed documents, explained",
+         [](TSchOReturn& r) {
+             r.N.ce5DocChanges->SetBoolean(true);
+             r.SetNote(u"Change Org Docs"_s, u"New bylaws."_s);
+         },
+         opEZ5},
         {"reason no 990-T", [](TSchOReturn& r) { r.SetNote(u"ReasonNo990T"_s, u"Below threshold."_s); }, opEZ5},
         {"indoor tanning explained",
          [](TSchOReturn& r) {
@@ -395,6 +403,62 @@ TEST(SetSchOFromEZ, EachPartIsMarkedOnlyWhenItsStatementHasSomethingToSay)
         const auto printed = r.PrintSchO();
         EXPECT_EQ(SchOFromEZ, c.Expected) << c.Name;
         EXPECT_EQ(printed.Pages > 0, c.Expected != TSchOEZPageSet()) << c.Name;
+    }
+}
+
+// The explanation of line 34 prints in Part V's order, after line 33 and
+// before line 35b, under its own heading.
+TEST(SchOPages, TheEZLine34ExplanationPrintsBetweenLines33And35b)
+{
+    TSchOReturn r(true);
+    r.N.ce5IRSActivity->SetBoolean(true);
+    r.N.ce5DocChanges->SetBoolean(true);
+    r.SetNote(u"ActivityNotReported"_s, u"A thrift shop."_s);
+    r.SetNote(u"Change Org Docs"_s, u"The bylaws now allow remote board meetings."_s);
+    r.SetNote(u"ReasonNo990T"_s, u"Below threshold."_s);
+    const auto printed = r.PrintSchO();
+    int last = 0;
+    for (const QString& heading : {u"Part 5, Line 33 - Activities not previously reported to the IRS"_s,
+                                   u"Part 5, Line 34 - Changes to organizing or governing documents"_s,
+                                   u"The bylaws now allow remote board meetings."_s,
+                                   u"Part 5, Line 35b - Reason Form 990-T not filed"_s}) {
+        const auto [page, line] = printed.Find(heading);
+        ASSERT_EQ(page, 1) << heading.toStdString();
+        EXPECT_GT(line, last) << heading.toStdString();
+        last = line;
+    }
+    // Answered "No", line 34 has nothing to explain.
+    r.N.ce5DocChanges->SetBoolean(false);
+    EXPECT_FALSE(r.PrintSchO().Has(u"The bylaws now allow remote board meetings."_s));
+}
+
+// The printed Part X box promises what the printed Schedule O holds: a
+// Part X statement exactly when the box is checked.
+TEST(SetSchOFrom, ThePartXBoxAndThePartXStatementsGoTogether)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TSchOReturn&)> Enter;
+        bool Box;
+    };
+    const TCase cases[] = {
+        {"nothing", [](TSchOReturn&) {}, false},
+        {"a note of another Part", [](TSchOReturn& r) { r.SetNote(u"ReconcilChanges"_s, u"Gains."_s); }, false},
+        {"other assets", [](TSchOReturn& r) { TSchOReturn::AddRow(r.N.soOthAss, {{u"Amount", u"5"_s}}); }, true},
+        {"other liabilities", [](TSchOReturn& r) { TSchOReturn::AddRow(r.N.soOthLiab, {{u"Amount", u"7"_s}}); },
+         true},
+        {"federal income taxes", [](TSchOReturn& r) { r.SetFedIncomeTax(u"700"_s); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SchOFrom = opPart10;
+        TSchOReturn r;
+        c.Enter(r);
+        const auto printed = r.PrintSchO();
+        EXPECT_EQ(SchOFrom.testFlag(opPart10), c.Box);
+        EXPECT_EQ(printed.Has(u"Part 10, Line 15 - Other Assets"_s) ||
+                      printed.Has(u"Part 10, Line 25 - Other Liabilities"_s),
+                  c.Box);
     }
 }
 
