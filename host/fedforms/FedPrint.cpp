@@ -2,7 +2,9 @@
 #include "host/fedforms/FedPrint.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
+#include "host/app/print/SuppSch.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -63,6 +65,73 @@ const ICalcElement* Used(TCalcSchedule& rows, int row, const QString& line)
 
 QString TextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
 
+TQoformInfo* Input8868Page(TQoformInfo*) { return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8868) : nullptr; }
+
+// The list of members the form asks to be attached to an extension for part
+// of a group: each member with a name, and its EIN.
+class TPrint8868Members final : public TPrintGeneric {
+public:
+    TPrint8868Members(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
+    {
+        SetsoTemp(parameters ? parameters->Table : nullptr);
+    }
+    bool IsItem(int row) override { return !IsBlank(soTemp->GetSchItem(row, u"Name")->Text()); }
+    int PrintHdr(TObjSuppSchs* sender) override
+    {
+        int y = TPrintGeneric::PrintHdr(sender);
+        PrintColHeader(Col(0), ++y, u"Name of the member"_s.leftJustified(kNameWidth));
+        PrintColHeader(Col(1), y, u"EIN"_s.leftJustified(10));
+        SetYPos(++y);
+        return y;
+    }
+    void PrintIt(TObjSuppSchs* sender) override
+    {
+        Columns = {sender->LeftColumn, sender->LeftColumn + kNameWidth + 4};
+        HdrSize = 3;
+        PlannedLines = GetCount();
+        Set()->SetScheduleDescription(u"Names and EINs of the members the extension is for"_s);
+        sender->PrintScheduleHeader();
+        bool first = true;
+        for (int row = 0; row < soTemp->RowCount(); ++row) {
+            if (!IsItem(row))
+                continue;
+            Print(Col(0), first ? 0 : -1, soTemp->GetSchItem(row, u"Name")->Text().trimmed().left(kNameWidth));
+            Print(Col(1), 0, soTemp->GetSchItem(row, u"FEIN")->Text().trimmed());
+            first = false;
+        }
+    }
+
+private:
+    static constexpr int kNameWidth = 50;
+};
+
+class T8868MembersStatement final : public TPrintSuppBase {
+public:
+    explicit T8868MembersStatement(TClassParameters* parameters) : TPrintSuppBase(parameters) {}
+    void PrintAllPages() override
+    {
+        TCalcSchedule* members = Parameters() ? Parameters()->Table : nullptr;
+        if (!members)
+            return;
+        TObjSuppSchs set(0);
+        set.LeftColumn = 5;
+        if (const TGenInfo* entity = DmFed ? &DmFed->GenInfo : nullptr) {
+            QString title = u"Form 8868"_s;
+            if (entity->FYEnd.isValid())
+                title += u" - For Year Ended "_s + entity->FYEnd.toString(u"MM/dd/yyyy"_s);
+            set.HeadingLines = {entity->Name, entity->EIN, title};
+        }
+        set.SetupPrinting<TPrint8868Members>(0, new TClassParameters(members));
+        set.PrintSch();
+    }
+    void SetFormInfo(TQoformInfo* info) override
+    {
+        info->Kind = pkForm;
+        info->Description = u"8868 Supp Schs p"_s + QString::number(info->PrintIndex);
+        info->OnGetLinkForm = Input8868Page;
+    }
+};
+
 }  // namespace
 
 void PrintPrepare8868()
@@ -85,12 +154,14 @@ void PrintPrepare8868()
         page->PageParam = extensions.FindProgAndExtPage(id);
         page->OnPrint = [](TQoformInfo* sender) { Print8868Print(sender); };
         // Answered when asked: the return hands its pages over, and may take them back.
-        page->OnGetLinkForm = [](TQoformInfo*) -> TQoformInfo* {
-            return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8868) : nullptr;
-        };
+        page->OnGetLinkForm = Input8868Page;
         list.AddTemp(page);
+        list.AddTempToList();
+        // The members of part of a group go with the form they are attached to.
+        if (Dm8868->ForPartOfGroup(page->PageParam))
+            TPrintSuppBase::PrintPrepare<T8868MembersStatement>(
+                new TClassParameters(Dm8868->GroupMembers(page->PageParam)));
     }
-    list.AddTempToList();
 }
 
 void Print8868Print(TQoformInfo* sender)
@@ -128,9 +199,10 @@ void Print8868Print(TQoformInfo* sender)
 
     put(s8868BooksName, text(u"Books"));
     put(s8868BooksAddress, text(u"BooksAddress"));
-    // A foreign address of the books has no state and ZIP code to print.
+    // A foreign address of the books has its province, postal code and country in place of state and ZIP.
     put(s8868BooksCity, text(u"BooksState") == u"OC"
-                            ? text(u"BooksCity")
+                            ? cpcz(text(u"BooksCity"), text(u"BooksProvince"), text(u"BooksCountry"),
+                                   text(u"BooksForZip"))
                             : csz(text(u"BooksCity"), text(u"BooksState"), text(u"BooksZip")));
     put(s8868Telephone, text(u"TelNo"));
     put(s8868Fax, text(u"FaxNo"));
@@ -140,11 +212,9 @@ void Print8868Print(TQoformInfo* sender)
     put(s8868GroupNumber, group);
     if (!IsBlank(group)) {
         // The members an extension for part of the group is for are listed
-        // with the row; none listed: it is for the whole group.
-        bool members = false;
-        if (rows->GetEmbSchCount() > 0)
-            members = rows->GetEmbSch(row, 0)->RowCount() > 0;
-        putBox(members ? s8868PartOfGroup : s8868WholeGroup, true);
+        // with the row (and printed on the statement after the form); none
+        // listed: it is for the whole group.
+        putBox(Dm8868->ForPartOfGroup(row) ? s8868PartOfGroup : s8868WholeGroup, true);
     }
 
     put(s8868ExtendedTo, text(u"ExtDate"));

@@ -906,13 +906,32 @@ TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
                         Col(u"TentTaxClc"_s), Col(u"TentTaxOvr"_s), Col(u"TentTax"_s), Col(u"PriorOverpayClc"_s),
                         Col(u"PriorOverpayOvr"_s), Col(u"PriorOverpay"_s), Col(u"EstTaxClc"_s), Col(u"EstTaxOvr"_s),
                         Col(u"EstTax"_s), Col(u"CreditsClc"_s), Col(u"CreditsOvr"_s), Col(u"Credits"_s),
-                        Col(u"BalDueClc"_s)})}),
+                        Col(u"BalDueClc"_s), Col(u"BooksProvince"_s), Col(u"BooksCountry"_s),
+                        Col(u"BooksForZip"_s),
+                        // The members of a group an extension for part of the group is for.
+                        Nested(u"so8868Groups"_s, nullptr, {Col(u"Name"_s), Col(u"FEIN"_s)})})}),
     });
     cs8868 = std::make_unique<Tclc8868>(so8868);
     Register(Dm8868, this);
 }
 
 TDm8868::~TDm8868() { Unregister(Dm8868, this); }
+
+TCalcSchedule* TDm8868::GroupMembers(int row) const
+{
+    if (!so8868 || row < 0 || row >= so8868->RowCount() || so8868->GetEmbSchCount() == 0)
+        return nullptr;
+    return so8868->GetEmbSch(row, 0);
+}
+
+bool TDm8868::ForPartOfGroup(int row) const
+{
+    TCalcSchedule* members = GroupMembers(row);
+    for (int member = 0; members && member < members->RowCount(); ++member)
+        if (!IsBlank(members->GetSchItem(member, u"Name")->Text()))
+            return true;
+    return false;
+}
 
 QString TDm8868::GetProgAndExtID(const QString& prog)
 {
@@ -924,9 +943,10 @@ QString TDm8868::GetProgAndExtID(const QString& prog)
 
 void TDm8868::Rollover()
 {
-    static const QStringList kept = {u"ID"_s,        u"BooksBus"_s,  u"Books"_s, u"BooksAddress"_s,
-                                     u"BooksCity"_s, u"BooksState"_s, u"BooksZip"_s, u"TelNo"_s,
-                                     u"FaxNo"_s,     u"NoUSAoffice"_s, u"GroupNum"_s};
+    static const QStringList kept = {u"ID"_s,          u"BooksBus"_s,     u"Books"_s,       u"BooksAddress"_s,
+                                     u"BooksCity"_s,   u"BooksState"_s,   u"BooksZip"_s,    u"BooksProvince"_s,
+                                     u"BooksCountry"_s, u"BooksForZip"_s, u"TelNo"_s,       u"FaxNo"_s,
+                                     u"NoUSAoffice"_s, u"GroupNum"_s};
     // The form of 2023 names its rows by return, the forms before it by
     // program and extension: next year's row must be found by next year's name.
     const int nextYear = DmFed && DmFed->ReturnYear > 0 ? DmFed->ReturnYear + 1 : 0;

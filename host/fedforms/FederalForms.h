@@ -727,13 +727,19 @@ public:
     // ...), set by the return when the page is entered.
     QString Caption990TOrgType;
 
+    // The members of the group listed with a row (name "Name", EIN "FEIN"),
+    // none for a row that is not there.
+    TCalcSchedule* GroupMembers(int row) const;
+    // The extension is for part of a group: a member with a name is listed.
+    bool ForPartOfGroup(int row) const;
+
     // The row identifier of a program's extension ("" the 990 family, "T"
     // the 990-T): "1" and "T1" before return year 2023, "990" and "990T"
     // from then on (DmFed's return year; the newest form when none is known).
     static QString GetProgAndExtID(const QString& prog);
 
     // An extension is asked for anew each year: a row keeps who keeps the
-    // books and where, and the group number, under the identifier of next
+    // books and where, the group number and its members, under the identifier of next
     // year's form; the year's request, dates and tax figures go. A row left
     // with nothing but its identifier goes.
     void Rollover();

@@ -29,6 +29,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -262,6 +263,8 @@ TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, const QString
         FForms->addItems(forms);
         layout->addWidget(FForms);
     }
+    FCopyLines = new QFormLayout;
+    layout->addLayout(FCopyLines);
     auto* form = new QFormLayout;
     FCopies = new QSpinBox(this);
     FCopies->setObjectName(u"edCopies"_s);
@@ -299,6 +302,118 @@ void TFmPrDlg::AdjustPrntDlgFormat(bool showForms)
 
 void TFmPrDlg::SetCopiesCaption(const QString& caption) { FCopiesLabel->setText(caption); }
 
+const QStringList& TFmPrDlg::CopyID()
+{
+    static const QStringList ids{u"TransCopies"_s,     u"ReturnCopies"_s,  u"BillCopies"_s,
+                                 u"WorksheetCopies"_s, u"AmendedCopies"_s, u"WildcardCopies"_s};
+    return ids;
+}
+
+namespace {
+
+// The preparer's settings group a print profile is kept in; "" when no
+// preparer is signed in (nothing is kept then).
+QString PrintProfileGroup(QSettings& ini)
+{
+    const QString preparer = TaxApi ? TaxApi->CurrentPreparer().trimmed() : QString();
+    if (preparer.isEmpty())
+        return {};
+    for (const QString& group : ini.childGroups())
+        if (group.compare(preparer, Qt::CaseInsensitive) == 0)
+            return group;
+    return preparer;
+}
+
+QString PreparerSettingsFile() { return TaxApi ? TaxApi->GetPreparerIniFile() : QString(); }
+
+}  // namespace
+
+void TFmPrDlg::SetCustomCopies(const QString& lines)
+{
+    QList<QStringList> parsed;
+    for (const QString& line : lines.split(u'\r', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 3 || !CopyID().contains(fields[1]))
+            throw Exception(u"The print dialog was given a copy line it does not know: \"%1\""_s.arg(line));
+        parsed << fields;
+    }
+    for (const auto& [id, spin] : std::as_const(FKindCopies))
+        FCopyLines->removeRow(spin);
+    FKindCopies.clear();
+    for (const QStringList& fields : std::as_const(parsed)) {
+        const bool asked = fields[2].trimmed().compare(u"Y"_s, Qt::CaseInsensitive) == 0;
+        auto* spin = new QSpinBox(this);
+        spin->setObjectName(u"ed"_s + fields[1]);
+        spin->setRange(0, 99);
+        spin->setValue(asked ? 1 : 0);
+        spin->setEnabled(asked);
+        FCopyLines->addRow(fields[0], spin);
+        FKindCopies.append({fields[1], spin});
+    }
+    // One count for everything would say nothing the lines do not.
+    const bool own = FKindCopies.isEmpty();
+    FCopies->setVisible(own);
+    FCopiesLabel->setVisible(own);
+    ApplyProfiles();
+}
+
+void TFmPrDlg::SetProfileMap(const QString& map)
+{
+    FProfiles.clear();
+    for (const QString& line : map.split(u'\r', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 2 && !fields[1].trimmed().isEmpty())
+            FProfiles.insert(fields[0].trimmed(), fields[1].trimmed());
+    }
+    ApplyProfiles();
+}
+
+QSpinBox* TFmPrDlg::CopyLine(const QString& copyID) const
+{
+    for (const auto& [id, spin] : FKindCopies)
+        if (id == copyID)
+            return spin;
+    return nullptr;
+}
+
+void TFmPrDlg::ApplyProfiles()
+{
+    const QString file = PreparerSettingsFile();
+    if (FProfiles.isEmpty() || FKindCopies.isEmpty() || file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    QSettings ini(file, QSettings::IniFormat);
+    const QString group = PrintProfileGroup(ini);
+    if (group.isEmpty())
+        return;
+    for (const auto& [id, spin] : std::as_const(FKindCopies)) {
+        const QString profile = FProfiles.value(id);
+        if (profile.isEmpty() || !spin->isEnabled())
+            continue;
+        bool number = false;
+        const int kept = ini.value(group + u"/PrintCopies"_s + profile).toString().toInt(&number);
+        if (number && kept >= spin->minimum() && kept <= spin->maximum())
+            spin->setValue(kept);
+    }
+}
+
+void TFmPrDlg::accept()
+{
+    // The counts chosen are offered next time; a settings file that cannot
+    // be written keeps nothing, and the print goes on.
+    const QString file = PreparerSettingsFile();
+    if (!FProfiles.isEmpty() && !FKindCopies.isEmpty() && !file.isEmpty()) {
+        QSettings ini(file, QSettings::IniFormat);
+        const QString group = PrintProfileGroup(ini);
+        if (!group.isEmpty()) {
+            for (const auto& [id, spin] : std::as_const(FKindCopies))
+                if (spin->isEnabled() && FProfiles.contains(id))
+                    ini.setValue(group + u"/PrintCopies"_s + FProfiles.value(id), QString::number(spin->value()));
+            ini.sync();
+        }
+    }
+    QDialog::accept();
+}
+
 TPrintChoice TFmPrDlg::Choice() const
 {
     TPrintChoice choice;
@@ -313,6 +428,8 @@ TPrintChoice TFmPrDlg::Choice() const
         else if (!choice.PdfFile.endsWith(u".pdf"_s, Qt::CaseInsensitive))
             choice.PdfFile += u".pdf"_s;
     }
+    for (const auto& [id, spin] : FKindCopies)
+        choice.KindCopies.insert(id, spin->isEnabled() ? spin->value() : 0);
     if (FForms && !FForms->isHidden())
         for (int i = 0; i < FForms->count(); ++i)
             if (FForms->item(i)->isSelected())
@@ -325,12 +442,14 @@ TPrintChoice TFmPrDlg::Choice() const
 TPrintReturnSetup::TPrintReturnSetup(QObject* owner) : QObject(owner)
 {
     FLetters = {u"Transmittal Letter"_s, u"Wild card letter"_s, u"Amended Letter"_s};
-    AskPrintChoice = [](const QString& title, const QStringList& forms) {
+    AskPrintChoice = [this](const QString& title, const QStringList& forms) {
         // A PDF is named after the client, so one client's never replaces another's.
         QString base = title.isEmpty() ? u"Return"_s : title;
         if (TaxApi && !TaxApi->GetClName().isEmpty())
             base = TaxApi->GetClName() + u' ' + base;
         TFmPrDlg dialog(title, forms, QDir(GetPDFFolder()).filePath(FileSafe(base) + u".pdf"_s));
+        if (FCustomizeDialog)
+            FCustomizeDialog(dialog);
         dialog.exec();
         return dialog.Choice();
     };
@@ -476,6 +595,9 @@ void TPrintReturnSetup::PrintThisReturn()
     if (!OKtoPrint())
         return;
     RebuildList(false);
+    if (OnPrintReturnCustomSetup)
+        FCustomizeDialog = [this](TFmPrDlg& dialog) { dialog.SetCustomCopies(OnPrintReturnCustomSetup(this, &dialog)); };
+    const auto customized = qScopeGuard([this] { FCustomizeDialog = nullptr; });
     const TPrintChoice choice = Ask({});
     if (!choice.Accepted)
         return;

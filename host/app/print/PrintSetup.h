@@ -6,6 +6,7 @@
 // shows progress with a cancel button, and calls back when done.
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QSpinBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class TPrintList;
 class TQoformInfo;
@@ -98,6 +100,11 @@ struct TPrintChoice {
     QList<int> Pages;      // print-list indexes, when the dialog lists forms
     QString PrinterName;   // empty: the default printer
     QString PdfFile;       // not empty: print into this PDF file instead
+    // The counts of the copy lines a module asked apart, by copy identifier
+    // (TFmPrDlg::CopyID); a line shown disabled counts 0.
+    QHash<QString, int> KindCopies;
+    // The count of a copy line; the dialog's own count when it had no such line.
+    int CopiesOf(const QString& copyID) const { return KindCopies.value(copyID, Copies); }
 };
 
 // The host's print dialog: the forms to print (when it lists them), the
@@ -113,11 +120,34 @@ public:
     void AdjustPrntDlgFormat(bool showForms);
     void SetCopiesCaption(const QString& caption);
     void SetHelpContext(int context) { HelpContext = context; }
+
+    // The kinds of copies a return's print can ask apart, by position:
+    // 0 the transmittal letter, 1 the return, 2 the bill, 3 the worksheets,
+    // 4 the amended letter, 5 the wildcard letter.
+    static const QStringList& CopyID();
+    // The module's copy lines, CR between lines: label, TAB, copy identifier,
+    // TAB, "Y" (asked) or "N" (shown disabled: nothing of it prints). The
+    // lines take the place of the dialog's own copies. A line whose
+    // identifier is not in CopyID, or that is not three fields, raises
+    // Exception naming it.
+    void SetCustomCopies(const QString& lines);
+    // CR-separated lines: copy identifier, TAB, profile name. The count of
+    // each line is kept under its profile name in the signed-in preparer's
+    // settings when the preparer prints, and offered again the next time.
+    void SetProfileMap(const QString& map);
+    // The spin box of a copy line, none when the dialog has no such line.
+    QSpinBox* CopyLine(const QString& copyID) const;
     int HelpContext = 0;
     static QString PdfFileChoice() { return QStringLiteral("PDF file"); }
 
+    void accept() override;
+
 private:
+    void ApplyProfiles();
     QListWidget* FForms = nullptr;
+    QFormLayout* FCopyLines = nullptr;
+    QList<QPair<QString, QSpinBox*>> FKindCopies;
+    QHash<QString, QString> FProfiles;  // copy identifier -> profile name
     QLabel* FCopiesLabel = nullptr;
     QSpinBox* FCopies = nullptr;
     QComboBox* FPrinter = nullptr;
@@ -189,6 +219,10 @@ public:
     // Sets the copy counts from the dialog's choice (all pages get the
     // dialog's copies when unset).
     std::function<void(QObject*, const TPrintChoice&)> OnSetReturnCopies;
+    // Print Return only: the copy lines the print dialog asks
+    // (TFmPrDlg::SetCustomCopies); the callback may give the dialog its
+    // profile map. Unset, the dialog asks one count for everything.
+    std::function<QString(QObject*, TFmPrDlg*)> OnPrintReturnCustomSetup;
     std::function<void(QObject*)> OnDiagnostics;
 
     // ---- the print actions
@@ -238,4 +272,6 @@ private:
     bool FSetPrintDate = true;
     QString FLastPDF;
     QStringList FNotPrinted;  // pages this build has no print form for
+    // Set while Print Return asks: what the dialog is given before it shows.
+    std::function<void(TFmPrDlg&)> FCustomizeDialog;
 };

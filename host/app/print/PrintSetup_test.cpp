@@ -362,6 +362,38 @@ TEST(TFmPrDlg, WithoutItsFormListTheDialogChoosesNoPagesOnlyCopies)
     EXPECT_EQ(choice.Copies, 3);
 }
 
+TEST(TFmPrDlg, CopyLinesAskTheirKindsApartAndALineNotAskedPrintsNothing)
+{
+    TestApplication();
+    TFmPrDlg dialog(u"Federal 990-T tax return"_s, {});
+    dialog.SetCustomCopies(u"Return Copies\tReturnCopies\tY\rBill Copies\tBillCopies\tN\r"
+                           u"Worksheet Copies\tWorksheetCopies\ty"_s);
+    EXPECT_TRUE(dialog.findChild<QSpinBox*>(u"edCopies"_s)->isHidden()) << "one count would say nothing the lines do not";
+    ASSERT_TRUE(dialog.CopyLine(u"ReturnCopies"_s) && dialog.CopyLine(u"BillCopies"_s));
+    EXPECT_EQ(dialog.CopyLine(u"TransCopies"_s), nullptr);
+    EXPECT_FALSE(dialog.CopyLine(u"BillCopies"_s)->isEnabled());
+    dialog.CopyLine(u"ReturnCopies"_s)->setValue(2);
+    dialog.CopyLine(u"WorksheetCopies"_s)->setValue(0);
+    dialog.CopyLine(u"BillCopies"_s)->setValue(4);
+    const TPrintChoice choice = dialog.Choice();
+    EXPECT_EQ(choice.KindCopies, (QHash<QString, int>{{u"ReturnCopies"_s, 2}, {u"BillCopies"_s, 0},
+                                                      {u"WorksheetCopies"_s, 0}}));
+    EXPECT_EQ(choice.CopiesOf(u"TransCopies"_s), choice.Copies) << "a kind not asked takes the dialog's count";
+
+    // Lines given anew replace the old ones; a line the dialog cannot read is refused by name.
+    dialog.SetCustomCopies(u"Return Copies\tReturnCopies\tY"_s);
+    EXPECT_EQ(dialog.CopyLine(u"BillCopies"_s), nullptr);
+    for (const QString& bad : {u"Return Copies\tReturnCopies"_s, u"Letters\tLetterCopies\tY"_s}) {
+        try {
+            dialog.SetCustomCopies(bad);
+            ADD_FAILURE() << bad.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(bad)) << e.Message().toStdString();
+        }
+        EXPECT_NE(dialog.CopyLine(u"ReturnCopies"_s), nullptr) << "a refused set leaves the lines as they were";
+    }
+}
+
 TEST(GetUserPath, ThePreparersOwnFolderWithItsSeparator)
 {
     TAppTestBed bed;

@@ -212,9 +212,7 @@ void TxmAffiliateListing::Create(const QString& xmlTag, std::unique_ptr<TxmlFree
     const QString extensionID = DataObject() ? DataObject()->Text.trimmed() : QString();
     if (extensionID.isEmpty() || !Dm8868 || !Dm8868->cs8868 || !Dm8868->so8868)
         return;
-    const int row = Dm8868->cs8868->FindProgAndExtPage(extensionID);
-    if (row >= 0 && Dm8868->so8868->GetEmbSchCount() > 0)
-        Grid = Dm8868->so8868->GetEmbSch(row, 0);
+    Grid = Dm8868->GroupMembers(Dm8868->cs8868->FindProgAndExtPage(extensionID));
 }
 
 bool TxmAffiliateListing::Needed()
@@ -294,6 +292,10 @@ bool TIRS8868::CheckForErrors()
     }
     if (ReturnCode8868(CellText(Dm8868->so8868, row, u"ExtType"_s)).isEmpty())
         errors->MissingCtrl(page, u"cmExtType"_s, u"Type of return extended"_s);
+    // A foreign address goes out only with its country.
+    if (CellText(Dm8868->so8868, row, u"BooksState"_s) == u"OC"
+        && IsBlank(CellText(Dm8868->so8868, row, u"BooksCountry"_s)))
+        errors->MissingCtrl(page, u"sbForeign"_s, u"Books in care of: foreign country"_s);
     errors->AddMissing(screen);
     return count.Grew();
 }
@@ -335,10 +337,7 @@ void TIRS8868::GenXML()
         group = group.rightJustified(4, u'0');
     if (AddIt(u"GroupExemptionNum"_s, group)) {
         // Members listed with the row: the extension is for them only.
-        bool members = false;
-        if (rows->GetEmbSchCount() > 0)
-            members = rows->GetEmbSch(row, 0)->RowCount() > 0;
-        CheckYes(members ? u"PartialGroupInd"_s : u"WholeGroupInd"_s, true);
+        CheckYes(Dm8868->ForPartOfGroup(row) ? u"PartialGroupInd"_s : u"WholeGroupInd"_s, true);
     }
 
     QString extendedTo = cell(u"ExtDate"_s);

@@ -474,6 +474,7 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
         const char* What;
         QString ID, Type;
         QStringList Errors;
+        bool BooksAbroad = false;
     };
     const TCase cases[] = {
         {"no row", u"990T"_s, u"Form 990"_s, {u"Error: Extension record for 8868 not found"_s}},
@@ -481,10 +482,14 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
         {"a type no code belongs to", u"990"_s, u"Form 990-X"_s,
          {u"Missing: Type of return extended (Form 8868 screen)"_s}},
         {"complete", u"990"_s, u"Form 990/Form 990-EZ"_s, {}},
+        {"books abroad without their country", u"990"_s, u"Form 990/Form 990-EZ"_s,
+         {u"Missing: Books in care of: foreign country (Form 8868 screen)"_s}, true},
     };
     for (const TCase& c : cases) {
         TBed bed;
-        AddRow(bed.Ext.so8868, {{u"ID"_s, c.ID}, {u"ExtType"_s, c.Type}});
+        const int row = AddRow(bed.Ext.so8868, {{u"ID"_s, c.ID}, {u"ExtType"_s, c.Type}});
+        if (c.BooksAbroad)
+            bed.Ext.so8868->GetSchItem(row, u"BooksState"_s)->SetText(u"OC"_s);
         TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8868>(u"IRS8868"_s, u"IRS8868"_s); });
         EXPECT_EQ(r.CheckForErrors(), !c.Errors.isEmpty()) << c.What;
         EXPECT_EQ(ErrorLines(r.Errors()), c.Errors) << c.What;
@@ -564,6 +569,47 @@ TEST(FedXml8868, APersonKeepsTheBooksAndTheDueDateIsTheReturnsExtended)
     ASSERT_EQ(t.DueDateAsked.size(), 1);
     EXPECT_EQ(t.DueDateAsked[0], (std::pair{QDate(2024, 6, 30), 6}));
     EXPECT_EQ(Texts(xml, u"ExtensionDt"_s), QStringList{u"2025-05-15"_s});
+}
+
+TEST(FedXml8868, BooksKeptAbroadAndTheMembersOfPartOfAGroupAreWritten)
+{
+    T8868Case t;
+    const int row = AddRow(t.Bed.Ext.so8868, {{u"ID"_s, u"990"_s},
+                                              {u"ExtType"_s, u"Form 990/Form 990-EZ"_s},
+                                              {u"BooksBus"_s, u"Business Name:"_s},
+                                              {u"Books"_s, u"Reyes & Sons CPAs"_s},
+                                              {u"BooksAddress"_s, u"1 King St W"_s},
+                                              {u"BooksCity"_s, u"Toronto"_s},
+                                              {u"BooksState"_s, u"OC"_s},
+                                              {u"BooksProvince"_s, u"Ontario"_s},
+                                              {u"BooksCountry"_s, u"CA"_s},
+                                              {u"BooksForZip"_s, u"M5H 1A1"_s},
+                                              {u"GroupNum"_s, u"1234"_s}});
+    TCalcSchedule* members = t.Bed.Ext.GroupMembers(row);
+    ASSERT_NE(members, nullptr);
+    AddRow(members, {{u"FEIN"_s, u"11-1111111"_s}});  // no name: no member
+    EXPECT_EQ(Texts(t.Xml(), u"WholeGroupInd"_s), QStringList{u"X"_s}) << "no member named: the whole group";
+    AddRow(members, {{u"Name"_s, u"Riverside Pantry East"_s}, {u"FEIN"_s, u"98-7654321"_s}});
+    AddRow(members, {{u"Name"_s, u"Riverside Pantry West"_s}, {u"FEIN"_s, u"98-7654322"_s}});
+
+    const QByteArray xml = t.Xml();
+    EXPECT_EQ(Children(xml, u"BooksInCareOfDetail"_s), (QStringList{u"BusinessName"_s, u"ForeignAddress"_s}));
+    EXPECT_EQ(Texts(xml, u"CityNm"_s), QStringList{u"Toronto"_s});
+    EXPECT_EQ(Texts(xml, u"ProvinceOrStateNm"_s), QStringList{u"Ontario"_s});
+    EXPECT_EQ(Texts(xml, u"CountryCd"_s), QStringList{u"CA"_s});
+    EXPECT_EQ(Texts(xml, u"ForeignPostalCd"_s), QStringList{u"M5H 1A1"_s});
+    EXPECT_EQ(Texts(xml, u"PartialGroupInd"_s), QStringList{u"X"_s});
+    EXPECT_EQ(Texts(xml, u"WholeGroupInd"_s), QStringList());
+
+    // The members go in the extension's affiliate listing.
+    TFedReturn listing([](TFedReturn& ret) {
+        ret.SetupSection<TxmAffiliateListing>(u"AffiliateListing"_s, u"AffiliateListing"_s,
+                                              std::make_unique<TxmlFreeMe>(u"990"_s));
+    });
+    const QByteArray listed = listing.GenXmlBytes();
+    EXPECT_EQ(Texts(listed, u"BusinessNameLine1Txt"_s),
+              (QStringList{u"Riverside Pantry East"_s, u"Riverside Pantry West"_s}));
+    EXPECT_EQ(Texts(listed, u"EIN"_s), (QStringList{u"987654321"_s, u"987654322"_s}));
 }
 
 TEST(FedXml8868, AFigureThatIsNoAmountIsHandedOnNotTurnedIntoZero)

@@ -292,6 +292,39 @@ TEST(SectionList, TheExtensionIsListedAnewWhenItIsWritten)
     EXPECT_FALSE(r->ListedSections().contains(u"AffiliateListing"_s));
 }
 
+TEST(SectionList, TheExtensionSendsItsOwnAttachmentsAndTheGroupMembersListedWithIt)
+{
+    TEfileReturn fx;
+    ReadyToEFile(fx);
+    TExtensionRows rows;
+    const QString id = TDm8868::GetProgAndExtID(QString());
+    SetExtensionRow(id, {{u"ExtType", u"01"_s}, {u"GroupNum", u"1234"_s}});
+    TEfileReturn::SetRow(Dm8868->GroupMembers(Dm8868->cs8868->FindProgAndExtPage(id)), 0,
+                         {{u"Name", u"Riverside Pantry East"_s}, {u"FEIN", u"98-7654321"_s}});
+    DmFed->soPDFFiles->Clear();
+    TEfileReturn::SetRow(DmFed->soPDFFiles, 0,
+                         {{u"Prog", u"8868"_s}, {u"Description", u"Board resolution"_s},
+                          {u"FileName", u"/tmp/resolution.pdf"_s}});
+    TEfileReturn::SetRow(DmFed->soPDFFiles, 1,
+                         {{u"Prog", u"990"_s}, {u"Description", u"Audit report"_s}, {u"FileName", u"/tmp/audit.pdf"_s}});
+    const QByteArray xml = fx.Make<T8868xmlReturn>()->GenXmlBytes();
+    DmFed->soPDFFiles->Clear();
+    const auto texts = [&xml](const QString& name) {
+        QStringList found;
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+                found << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        return found;
+    };
+    EXPECT_EQ(texts(u"AttachmentLocationTxt"_s), QStringList{u"resolution.pdf"_s}) << "the 990's stay with the 990";
+    EXPECT_EQ(texts(u"PartialGroupInd"_s), QStringList{u"X"_s});
+    const QStringList members = texts(u"AffiliateListingGrp"_s);
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_TRUE(members[0].contains(u"Riverside Pantry East"_s)) << members[0].toStdString();
+    EXPECT_TRUE(members[0].contains(u"987654321"_s)) << members[0].toStdString();
+}
+
 TEST(SectionList, TheExtensionTypeIsReadAsTwoDigits)
 {
     EXPECT_EQ(TwoDigitExtensionType(u"1"_s), u"01"_s);

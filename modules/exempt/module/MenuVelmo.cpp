@@ -456,10 +456,76 @@ QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action, const QString& 
         setup.SetSpecificPage(PageID, year >= 2021 ? u"Form 8879-TE"_s : u"Form 8879-EO"_s);
         break;
     }
+    case paPrintReturn:
+        if (!DmNClc->Doing990()) {
+            setup.OnPrintReturnCustomSetup = [this](QObject* printing, TFmPrDlg* dialog) {
+                return PrintReturnCustomSetup(printing, dialog);
+            };
+            setup.OnSetReturnCopies = [this](QObject* printing, const TPrintChoice& choice) {
+                SetReturnCopies(printing, choice);
+            };
+        }
+        break;
     default:
         break;
     }
     return setup.Run();
+}
+
+namespace {
+
+// The copy identifiers of the 990-T's copy lines, from the print dialog's table.
+QString VelmoCopyID(int index) { return TFmPrDlg::CopyID().value(index); }
+
+enum TVelmoCopyKind { vckTrans = 0, vckReturn = 1, vckBill = 2, vckWorksheet = 3, vckWildcard = 5 };
+
+bool VelmoListHolds(const QString& description)
+{
+    return AReturn && AReturn->GetPrintable().contains(description);
+}
+
+}  // namespace
+
+QString TFmMenuVelmo::PrintReturnCustomSetup(QObject* Sender, TFmPrDlg* dialog)
+{
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    const bool bill = setup && setup->NeedsBill() && VelmoListHolds(u"Client Bill"_s);
+    const auto line = [](const QString& label, int kind, bool asked) {
+        return label + u'\t' + VelmoCopyID(kind) + u'\t' + (asked ? u"Y"_s : u"N"_s);
+    };
+    // The letters are asked only when the return made them for this print.
+    const QStringList lines{
+        line(u"Transmittal Letter Copies"_s, vckTrans, VelmoListHolds(u"Transmittal Letter"_s)),
+        line(u"Return Copies"_s, vckReturn, true),
+        line(u"Bill Copies"_s, vckBill, bill),
+        line(u"Worksheet Copies"_s, vckWorksheet, true),
+        line(u"Wildcard Letter Copies"_s, vckWildcard, VelmoListHolds(u"Wild card letter"_s)),
+    };
+    if (dialog) {
+        QStringList map;
+        const std::pair<int, const char16_t*> profiles[] = {
+            {vckTrans, u"Trans"}, {vckReturn, u"Return"}, {vckBill, u"Bill"},
+            {vckWorksheet, u"Worksheet"}, {vckWildcard, u"Wildcard"}};
+        for (const auto& [kind, profile] : profiles)
+            map << VelmoCopyID(kind) + u'\t' + QString::fromUtf16(profile);
+        dialog->SetProfileMap(map.join(u'\r'));
+    }
+    return lines.join(u'\r');
+}
+
+int TFmMenuVelmo::SetReturnCopies(QObject* Sender, const TPrintChoice& choice)
+{
+    if (!AReturn)
+        return choice.Copies;
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    const auto copies = [&choice](int kind) { return choice.CopiesOf(VelmoCopyID(kind)); };
+    AReturn->SetAllPrintFormCopies(copies(vckReturn));
+    AReturn->SetThisFormsCopies(u"Transmittal Letter"_s, copies(vckTrans));
+    AReturn->SetThisFormsCopies(u"Wild card letter"_s, copies(vckWildcard));
+    AReturn->SetWorksheetCopies(copies(vckWorksheet));
+    if (setup && setup->NeedsBill())
+        AReturn->SetThisFormsCopies(u"Client Bill"_s, copies(vckBill));
+    return choice.Copies;
 }
 
 void TFmMenuVelmo::PrintOnePage(int index)

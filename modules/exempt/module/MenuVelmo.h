@@ -15,6 +15,8 @@ class IMEFEFileInfo;
 class QAction;
 class QMenu;
 class QMenuBar;
+class TFmPrDlg;
+struct TPrintChoice;
 
 // The preparer chose "do not transmit" in the transmission settings asked
 // for before a transmission: the transmission ends without a word.
@@ -163,6 +165,13 @@ public:
     // The preparer's go-ahead when a 990 or 990-EZ does not balance: true
     // when they chose to cancel.
     bool ShowOutOfBalanceMessage();
+    // The 990-T's Print Return asks the copies of each kind apart: the copy
+    // lines of the print dialog (a kind the return does not print now is
+    // shown but not asked), with the profile map that keeps each count.
+    QString PrintReturnCustomSetup(QObject* Sender, TFmPrDlg* dialog);
+    // The counts of those lines become the copies of the print list's pages;
+    // answers the dialog's own count.
+    int SetReturnCopies(QObject* Sender, const TPrintChoice& choice);
     // "990", "990-EZ" or "990-T": the return the commands act on.
     static QString ShortName();
 

@@ -34,7 +34,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <memory>
@@ -485,6 +489,102 @@ TEST_F(Printing990, EMailingGivesBackTheReturnTypeWhateverTheDialogDid)
     EXPECT_EQ(driver.Shown, 2);
     EXPECT_TRUE(FmMenu()->mnEMail->isVisible());
     EXPECT_TRUE(PDFWriterWorks());
+}
+
+// ---------------------------------------------------------------- the 990-T's copies per kind
+
+// The trust's 990-T, whose loss worksheets print with the return.
+class Printing990T : public Printing990 {
+protected:
+    void SetUp() override
+    {
+        Demo.Client = u"MILLWORK"_s;
+        Printing990::SetUp();
+    }
+};
+
+// Print Return as the preparer answers the print dialog: the counts of the
+// copy lines named (object name "ed" + copy identifier) into a PDF file.
+// Answers the counts the dialog offered before they were changed; "none"
+// when no dialog came up.
+QHash<QString, int> PrintReturnWithCopies(const QHash<QString, int>& counts, const QString& pdf)
+{
+    QHash<QString, int> offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QString& id : TFmPrDlg::CopyID())
+            if (QSpinBox* line = dialog->CopyLine(id))
+                offered.insert(id, line->isEnabled() ? line->value() : -1);
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (QSpinBox* line = dialog->CopyLine(it.key()))
+                line->setValue(it.value());
+        auto* printer = dialog->findChild<QComboBox*>(u"cmPrinter"_s);
+        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+        dialog->findChild<QLineEdit*>(u"edPdfFile"_s)->setText(pdf);
+        dialog->accept();
+    });
+    FmMenu()->SetupAndPrint(FmMenu()->mnPrintReturn, paPrintReturn);
+    return offered;
+}
+
+int PdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_s);
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+TEST_F(Printing990T, PrintReturnPrintsTheCopiesOfEachKindThePreparerAskedFor)
+{
+    Dm990T->ceNOLPrintSch->SetText(u"Y"_s);
+    const QStringList list = Built();
+    const auto isWorksheet = [](const QString& page) { return page.startsWith(u"990T ws p"_s); };
+    ASSERT_TRUE(std::any_of(list.begin(), list.end(), isWorksheet)) << list.join(u", ").toStdString();
+    ASSERT_TRUE(list.contains(u"Transmittal Letter"_s));
+    ASSERT_TRUE(list.contains(u"990-T  Page 1"_s)) << list.join(u", ").toStdString();
+
+    struct TCase {
+        int Trans, Return, Worksheet;
+    };
+    const TCase cases[] = {{1, 2, 0}, {0, 1, 2}, {2, 0, 1}};
+    const QString pdf = QDir(Demo.Api().TempFolder()).filePath(u"990T copies.pdf"_s);
+    TCase before{1, 1, 1};  // what the dialog offers the first time
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Trans << ' ' << c.Return << ' ' << c.Worksheet);
+        Printed.clear();
+        const QHash<QString, int> offered = PrintReturnWithCopies(
+            {{u"TransCopies"_s, c.Trans}, {u"ReturnCopies"_s, c.Return}, {u"WorksheetCopies"_s, c.Worksheet}}, pdf);
+        // The counts of the last print are offered again; a bill nobody
+        // asked for and a letter the return has not are shown, not asked.
+        EXPECT_EQ(offered, (QHash<QString, int>{{u"TransCopies"_s, before.Trans},
+                                               {u"ReturnCopies"_s, before.Return},
+                                               {u"BillCopies"_s, -1},
+                                               {u"WorksheetCopies"_s, before.Worksheet},
+                                               {u"WildcardCopies"_s, -1}}));
+        before = c;
+        for (const QString& page : list) {
+            const int expected = page == u"Transmittal Letter"_s ? c.Trans
+                                 : isWorksheet(page)            ? c.Worksheet
+                                                                : c.Return;
+            EXPECT_EQ(Printed.count(page), expected) << page.toStdString();
+        }
+        // Each pass that prints worksheets opens them with the divider.
+        EXPECT_EQ(Printed.count(u"WS Divider"_s), c.Worksheet) << Printed.join(u", ").toStdString();
+        EXPECT_EQ(PdfPageCount(pdf), Printed.size()) << "every page printed is a page of the PDF";
+    }
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+}
+
+TEST_F(Printing990, The990sPrintReturnAsksOneCountForTheWholeReturn)
+{
+    const QString pdf = QDir(Demo.Api().TempFolder()).filePath(u"990 copies.pdf"_s);
+    EXPECT_TRUE(PrintReturnWithCopies({}, pdf).isEmpty()) << "the 990 has no copy lines";
+    EXPECT_EQ(Printed.count(u"990 - Page 1"_s), 1);
+    EXPECT_GT(PdfPageCount(pdf), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
@@ -75,6 +76,10 @@ TFm8868_16::TFm8868_16(QWidget* parent) : TPageForm(parent)
                      .To(&cbPrinted)
                      .Click([this](TQoCheckBox*) { cbFileYClick(); })}),
             EZPage::Line(u"Type of return extended:"_s, {Combo(u"cmExtType"_s, QString(), {}).Chars(30).DropWidth(260).To(&cmExtType)}),
+            Row({Button(u"bbAttach"_s, u"Attach PDF(s)"_s)
+                     .WithHint(u"Attach a pdf file to this extension"_s)
+                     .To(&bbAttach)
+                     .Pressed([this](QAbstractButton*) { GenInfo::Guarded(this, [this] { bbAttachClick(); }); })}),
         }),
         Section(u"Part I  Automatic 6-Month Extension"_s, {
             EZPage::Line(u"The books are in the care of:"_s,
@@ -443,4 +448,10 @@ void TFm8868_16::sbForeignClick()
         return;
     GetForeignAddress(table->GetSchItem(row, u"BooksCity"), table->GetSchItem(row, u"BooksProvince"),
                       table->GetSchItem(row, u"BooksCountry"), table->GetSchItem(row, u"BooksForZip"), this);
+}
+
+void TFm8868_16::bbAttachClick()
+{
+    // The e-file of the extension sends the documents kept under "8868".
+    ShowPdfAttachments(this, u"8868"_s);
 }

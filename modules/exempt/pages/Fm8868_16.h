@@ -36,6 +36,8 @@ public:
     void FYBeginExit(TSEdit* edit);
     void sbFEIN1Click();
     void sbForeignClick();
+    // The PDF documents that go with the extension when it is e-filed.
+    void bbAttachClick();
     void SEdit28Exit(TSEdit* edit);
     void edZipExit(TSEdit* edit);
 
@@ -63,6 +65,7 @@ public:
            *SEdit4 = nullptr, *SEdit5 = nullptr;
     QAbstractButton* sbFEIN1 = nullptr;
     TSpeedButton* sbForeign = nullptr;
+    QAbstractButton* bbAttach = nullptr;
     TSpeedButtonHelper* SpeedButtonHelper1 = nullptr;
 
     // The two-digit code of the type of return extended ("01" for a

@@ -3,20 +3,46 @@
 #include "modules/exempt/pages/Fm8868_16.h"
 
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/PdfAttachDlg.h"
+#include "host/runtime/calc/CalcFileFormat.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A data file's document written as the program writes it: its checksum
+// last, over every byte before it.
+QByteArray SignedCalcBytes(QJsonObject document)
+{
+    document.remove(u"checksum"_s);
+    QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    bytes.chop(1);
+    return bytes + ",\"checksum\":\"" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "\"}";
+}
 
 class Form8868Page : public ::testing::Test {
 protected:
@@ -215,6 +241,172 @@ TEST_F(Form8868Page, TheTypesOfferedFollowTheReturn)
         EXPECT_EQ(type->findText(u"Form 990-BL"_s) >= 0, c.Bl);
         Bed.Demo.Api().SetReturnYear(2024);
     }
+}
+
+TEST_F(Form8868Page, TheGroupMembersAreListedWithTheRowOnceAGroupNumberIsEntered)
+{
+    RegisterGridDialogClasses();
+    const auto unregister = qScopeGuard([] { UnRegisterGridDialogClasses(); });
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Field(u"GroupNum")->SetText(QString());
+    Turn();
+    EXPECT_FALSE(Bed.Enabled(u"sbFEIN1")) << "no group, no members";
+    Bed.Type(u"SEdit2", u"1234"_s, Qt::Key_Tab);
+    ASSERT_TRUE(Bed.Enabled(u"sbFEIN1"));
+    TCalcSchedule* members = Dm8868->GroupMembers(Row());
+    ASSERT_NE(members, nullptr);
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "cancelled");
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            EXPECT_NE(dynamic_cast<TFmDgNameFEIN*>(dialog), nullptr);
+            EXPECT_EQ(dialog->windowTitle(), u"Name and EIN of groups to be included in extension"_s);
+            const int row = members->AddRow();
+            members->GetSchItem(row, u"Name")->SetText(u"Riverside Pantry East"_s);
+            members->GetSchItem(row, u"FEIN")->SetText(u"98-7654321"_s);
+            ok ? dialog->OkClick() : dialog->CancelClick();
+        });
+        Bed.Click(Bed.Control<QWidget>(u"sbFEIN1"));
+        EXPECT_EQ(driver.Shown, 1) << Messages.Messages.join(u" | "_s).toStdString();
+        EXPECT_EQ(members->RowCount(), ok ? 1 : 0);
+        EXPECT_EQ(Bed.Edit(u"SEdit51")->text(), ok ? u"Attached"_s : QString());
+    }
+    EXPECT_TRUE(Dm8868->ForPartOfGroup(Row()));
+    // The members keep the row the page would otherwise drop as empty.
+    Field(u"FileIt")->SetText(QString());
+    Field(u"GroupNum")->SetText(QString());
+    Bed.Turn(Bed.Forms().DemoType);
+    ASSERT_GE(Row(), 0);
+    EXPECT_EQ(Dm8868->GroupMembers(Row())->GetSchItem(0, u"Name")->Text(), u"Riverside Pantry East"_s);
+}
+
+TEST_F(Form8868Page, TheBooksKeptAbroadTakeTheirForeignAddressInTheRow)
+{
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Turn();
+    EXPECT_FALSE(Bed.Shown(u"sbForeign"));
+    ASSERT_TRUE(Bed.Enabled(u"cmState1"));
+    // Picked from the list as a preparer picks it.
+    auto* state = Bed.Control<TQoComboBox>(u"cmState1"_s);
+    const int foreign = state->findText(u"OC"_s, Qt::MatchStartsWith);
+    ASSERT_GE(foreign, 0);
+    state->setCurrentIndex(foreign);
+    Q_EMIT state->activated(foreign);
+    EXPECT_EQ(Field(u"BooksState")->Text(), u"OC"_s) << Messages.Messages.join(u" | "_s).toStdString();
+    ASSERT_TRUE(Bed.Shown(u"sbForeign"));
+    EXPECT_FALSE(Bed.Enabled(u"edZip"));
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* address = dynamic_cast<TFmForeignAddress*>(dialog);
+        ASSERT_NE(address, nullptr);
+        TPageBed::Type(address->edCity, u"Toronto"_s);
+        TPageBed::Type(address->edProvince, u"Ontario"_s);
+        address->cmCountry->SetValue(u"CA"_s);
+        TPageBed::Type(address->edPostalCode, u"M5H 1A1"_s);
+        dialog->OkClick();
+    });
+    Bed.Click(Bed.Control<QWidget>(u"sbForeign"));
+    EXPECT_EQ(driver.Shown, 1) << Messages.Messages.join(u" | "_s).toStdString();
+    EXPECT_EQ(Field(u"BooksCity")->Text(), u"Toronto"_s);
+    EXPECT_EQ(Field(u"BooksProvince")->Text(), u"Ontario"_s);
+    EXPECT_EQ(Field(u"BooksCountry")->Text(), u"CA"_s);
+    EXPECT_EQ(Field(u"BooksForZip")->Text(), u"M5H 1A1"_s);
+}
+
+TEST_F(Form8868Page, AttachPdfsKeepsTheDocumentsTheExtensionIsEFiledWith)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"board resolution.pdf"_s);
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.7\n%%EOF\n");
+    }
+    DmFed->soPDFFiles->Clear();
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Turn();
+    auto* attach = Bed.Control<QPushButton>(u"bbAttach"_s);
+    ASSERT_NE(attach, nullptr);
+    EXPECT_EQ(attach->text(), u"Attach PDF(s)"_s);
+    EXPECT_EQ(attach->toolTip(), u"Attach a pdf file to this extension"_s);
+    QWidget* owner = nullptr;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* attachments = dynamic_cast<TFmDgPdfAttachment*>(dialog);
+        ASSERT_NE(attachments, nullptr);
+        owner = dialog->parentWidget();
+        EXPECT_EQ(attachments->Prog(), u"8868"_s);
+        attachments->cmDescription->setEditText(u"Board resolution"_s);
+        attachments->edFileName->setText(pdf);
+        attachments->bbAdd->click();
+        dialog->OkClick();
+    });
+    Bed.Click(attach);
+    EXPECT_EQ(driver.Shown, 1) << Messages.Messages.join(u" | "_s).toStdString();
+    EXPECT_EQ(owner, Bed.Page()) << "the page owns the dialog";
+    EXPECT_TRUE(Bed.Page()->findChildren<TFmDgPdfAttachment*>().isEmpty()) << "released after it closed";
+    EXPECT_EQ(GetPDFAttachmentNames(u"8868"_s), QStringList{pdf});
+    EXPECT_EQ(GetPDFAttachmentNames(u"990"_s), QStringList()) << "the return's own attachments are apart";
+}
+
+TEST_F(Form8868Page, AFileWrittenBeforeTheMembersAndTheForeignBooksLoadsAndKeepsThemOnce)
+{
+    Extension(u"Form 990/Form 990-EZ"_s, true);
+    Field(u"BooksCountry")->SetText(u"CA"_s);
+    Field(u"BooksProvince")->SetText(u"Ontario"_s);
+    TCalcSchedule* members = Dm8868->GroupMembers(Row());
+    members->GetSchItem(members->AddRow(), u"Name")->SetText(u"Riverside Pantry East"_s);
+    TCalcFile& file = *DmNClc->df990;
+    const QByteArray saved = WriteCalcBytes(file);
+
+    // Round trip: what was entered comes back.
+    Field(u"BooksCountry")->SetText(QString());
+    members->Clear();
+    LoadCalcBytes(file, saved, u"round trip"_s, 0);
+    EXPECT_EQ(Field(u"BooksCountry")->Text(), u"CA"_s);
+    EXPECT_EQ(Field(u"BooksProvince")->Text(), u"Ontario"_s);
+    ASSERT_EQ(Dm8868->GroupMembers(Row())->RowCount(), 1);
+    EXPECT_EQ(Dm8868->GroupMembers(Row())->GetSchItem(0, u"Name")->Text(), u"Riverside Pantry East"_s);
+
+    // The same file as a version without those columns wrote it.
+    QJsonObject document = QJsonDocument::fromJson(saved).object();
+    ASSERT_FALSE(document.isEmpty());
+    QJsonArray records = document[u"records"_s].toArray();
+    bool found = false;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records[i].toObject();
+        if (record[u"tag"_s].toString() != u"FORM8868$"_s)
+            continue;
+        QJsonObject table = record[u"table"_s].toObject();
+        const QJsonArray columns = table[u"columns"_s].toArray();
+        QJsonArray oldColumns;
+        QList<int> keep;
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            if (!QStringList{u"BooksProvince"_s, u"BooksCountry"_s, u"BooksForZip"_s, u"so8868Groups"_s}.contains(
+                    columns[c].toString())) {
+                oldColumns.append(columns[c]);
+                keep << int(c);
+            }
+        QJsonArray oldRows;
+        for (const QJsonValue& row : table[u"rows"_s].toArray()) {
+            QJsonArray oldRow;
+            const QJsonArray cells = row.toArray();
+            for (int c : keep)
+                oldRow.append(c < cells.size() ? cells[c] : QJsonValue(QString()));
+            oldRows.append(oldRow);
+        }
+        table[u"columns"_s] = oldColumns;
+        table[u"rows"_s] = oldRows;
+        record[u"table"_s] = table;
+        records[i] = record;
+        found = true;
+    }
+    ASSERT_TRUE(found) << "the extension is stored in the return's file";
+    document[u"records"_s] = records;
+    const QByteArray older = SignedCalcBytes(document);
+    LoadCalcBytes(file, older, u"older file"_s, 0);
+    ASSERT_GE(Row(), 0);
+    EXPECT_EQ(Field(u"FileIt")->Text(), u"Y"_s) << "the rest of the row is read";
+    EXPECT_EQ(Field(u"BooksCountry")->Text(), QString());
+    EXPECT_EQ(Field(u"BooksProvince")->Text(), QString());
+    EXPECT_EQ(Dm8868->GroupMembers(Row())->RowCount(), 0);
 }
 
 TEST_F(Form8868Page, ReadsLikeTheForm)

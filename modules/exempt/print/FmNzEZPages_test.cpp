@@ -11,6 +11,7 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/runtime/util/StateCodes.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -451,6 +452,56 @@ TEST_F(PrintPages8868, ThePagePrintsTheExtensionBesideItsCaptions)
     // A row gone since the list was made prints no blank extension.
     Rows->DeleteRecord(row);
     EXPECT_THROW(descriptor->DoOnPrint(), Exception);
+}
+
+TEST_F(PrintPages8868, ThePartOfAGroupListsItsMembersAfterTheFormAndBooksAbroadTheirCountry)
+{
+    const int row = AddRow(QString(), true);
+    const int other = AddRow(u"T"_s, true);
+    Cell(row, u"GroupNum")->SetText(u"1234"_s);
+    TCalcSchedule* members = Dm8868->GroupMembers(row);
+    ASSERT_NE(members, nullptr);
+    const auto member = [members](const QString& name, const QString& ein) {
+        const int at = members->AddRow();
+        members->GetSchItem(at, u"Name")->SetText(name);
+        members->GetSchItem(at, u"FEIN")->SetText(ein);
+    };
+    member(QString(), u"11-1111111"_s);  // no name: no member
+    PrintPrepare8868();
+    EXPECT_EQ(Pages(), (std::vector<std::pair<QString, int>>{{u"Form 8868 (990)"_s, row},
+                                                             {u"Form 8868 (990T)"_s, other}}))
+        << "no member named: the whole group, no list";
+
+    member(u"Riverside Pantry East"_s, u"98-7654321"_s);
+    member(u"Riverside Pantry West"_s, u"98-7654322"_s);
+    TfiList::GetInstance().SetupPrinting(false);
+    PrintPrepare8868();
+    TfiList::GetInstance().MoveToPrintList();
+    TPrintList& printed = TfiList::GetInstance().PrintList();
+    QStringList descriptions;
+    for (int i = 0; i < printed.GetPrintListCount(); ++i)
+        descriptions << printed.GetfiPrintForm(i)->Description;
+    EXPECT_EQ(descriptions, (QStringList{u"Form 8868 (990)"_s, u"8868 Supp Schs p1"_s, u"Form 8868 (990T)"_s}));
+    auto* list = dynamic_cast<TImageFormInfo*>(printed.GetfiPrintForm(1));
+    ASSERT_NE(list, nullptr);
+    const QString text = list->Document()->PageLines(list->Page()).join(u'\n');
+    for (const QString& expected : {u"Names and EINs of the members the extension is for"_s,
+                                    u"Riverside Pantry East"_s, u"98-7654321"_s, u"Riverside Pantry West"_s,
+                                    u"98-7654322"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"11-1111111"_s));
+
+    Cell(row, u"BooksState")->SetText(u"OC"_s);
+    Cell(row, u"BooksCity")->SetText(u"Toronto"_s);
+    Cell(row, u"BooksProvince")->SetText(u"ON"_s);
+    Cell(row, u"BooksForZip")->SetText(u"M5H 1A1"_s);
+    Cell(row, u"BooksCountry")->SetText(u"CA"_s);
+    TQoformInfo sender;
+    sender.PageParam = row;
+    Print8868Print(&sender);
+    EXPECT_TRUE(SlotOf(s8868PartOfGroup)->AsBoolean());
+    EXPECT_FALSE(SlotOf(s8868WholeGroup)->AsBoolean());
+    EXPECT_EQ(SlotOf(s8868BooksCity)->Text(), u"Toronto, ON M5H 1A1 "_s + CountryCodeToName(u"CA"_s));
 }
 
 TEST_F(PrintPages8868, CalendarYearOrTaxYearByTheReturnAndTheYear)
