@@ -1,8 +1,8 @@
 // The writing of the "IRS990" section, run over the demo food bank: the
 // whole return is written as the module menu writes it and read back; each
 // case changes what the preparer entered and expects the elements the IRS
-// receives. Every return written is also validated against the IRS 2015
-// schema package and checked against the IRS xpath table.
+// receives. Every return written is also validated against the IRS schemas
+// of its year and checked against the IRS xpath table.
 #include "modules/exempt/efile/Xml990.h"
 
 #include "host/app/DmCommon.h"
@@ -117,24 +117,14 @@ const TNode* FindFirst(const TNode* node, const QString& name)
 
 // ---------------------------------------------------------------- checking against the IRS material
 
-// Validity against the 2015 package and the xpath table; the problems only
-// the renamed elements cause are not the writer's.
+// Validity against the IRS schemas of the return's year and the xpath
+// table.
 void ExpectIrsValid(const QByteArray& xml)
 {
-    const TIrsCheck check = ValidateReturn2015(With2015Names(xml));
+    const TIrsCheck check = ValidateReturn(xml);
     EXPECT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
     EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
-
-    QStringList problems = XPathProblems(xml, u"IRS990"_s);
-    problems.removeIf([](const QString& problem) {
-        for (const QString& current : RenamedSince2015())
-            if (problem.endsWith(u"/IRS990/"_s + current) || problem.contains(u"/IRS990/"_s + current + u'/'))
-                return true;
-        // Dated after 2019, so missing from the table's versions.
-        return problem.contains(u"/IRS990/NoDonorRestrictionNetAssetsGrp"_s) ||
-               problem.contains(u"/IRS990/DonorRestrictionNetAssetsGrp"_s) ||
-               problem.contains(u"/IRS990/ExcsTaxSect4951Or4952Or4953Ind"_s);
-    });
+    const QStringList problems = XPathProblems(xml, u"IRS990"_s);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
@@ -491,7 +481,8 @@ TEST(Xml990Write, AnswersFollowTheirConditions)
         TChange Change;
         QString Path;
         QString Written;
-        // The 2015 schema knows no 501(c)(21) organization filing a Form 990.
+        // Until 2021 a 501(c)(21) trust filed a Form 990-BL, not a 990: the
+        // 2020 schema refuses its type.
         bool Validate = true;
     };
     const auto set = [](TCalcElement* TDmNClc::*element, const QString& text) {
