@@ -162,6 +162,7 @@ TEST(SchemaVersion, The2024ReturnsWriteTheElementsOfThe2024Forms)
 {
     TEfileReturn fx(2024);
     ReadyToEFile(fx);
+    fx.AnswerOpenQuestionsNo();
     TExtensionRows rows;
     SetExtensionRow(TDm8868::GetProgAndExtID(QString()),
                     {{u"ExtType", u"Form 990/Form 990-EZ"_s}, {u"ExtDate", u"11/15/2025"_s}, {u"Books", u"Ana Ortiz"_s},
