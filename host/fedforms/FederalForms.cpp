@@ -785,6 +785,15 @@ void TclcPub526::LimitContrib()
     const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
     const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
     const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
+    if (FCorporation) {
+        TclcCorpContribLimit limit(base, property, cash, carryover, 0);
+        limit.CalcCurrentYearDeduction();
+        FAllowedCY = limit.AllowedCY();
+        FUnusedCY = property + cash - FAllowedCY;
+        FAllowedCarryover = limit.AllowedCarryover();
+        FUnusedCarryover = carryover - FAllowedCarryover;
+        return;
+    }
     // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 through
     // 2025, 50 % otherwise; property gifts 50 %, and they come first.
     const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 && year <= 2025 ? 60 : 50;

@@ -224,6 +224,11 @@ public:
     // The estimated tax, its instalments and due dates, and this year's
     // overpayment credited against them; the last step of Calc990T.
     void Calc990W();
+    // A trust taxed in a year this program holds no rate schedule for (the
+    // return's, or the 990-W's when it has an income) raises ECalcError
+    // naming the year, its tax figures left empty.
+    void RefuseTrustTaxWithoutRates();
+    void Blank990WTax();
     bool Input990WGetInUse() const;
     // The due date of instalment 1 to 4 of a year ending fyEnd, before any
     // move to a business day: "mm/15/yy", 4, 6, 9 and 12 months on.
