@@ -225,8 +225,10 @@ public:
     // overpayment credited against them; the last step of Calc990T.
     void Calc990W();
     // A trust taxed in a year this program holds no rate schedule for (the
-    // return's, or the 990-W's when it has an income) raises ECalcError
-    // naming the year, its tax figures left empty.
+    // return's, or the 990-W's when it has an income): the message naming
+    // the year, empty while the rates are there. Refusing raises ECalcError
+    // with it, the tax figures left empty; the print asks it too.
+    QString TrustTaxRefusal() const;
     void RefuseTrustTaxWithoutRates();
     void Blank990WTax();
     bool Input990WGetInUse() const;

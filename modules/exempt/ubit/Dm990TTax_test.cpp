@@ -109,6 +109,7 @@ TEST(Calc990T, ATrustInAYearWithoutRatesIsRefusedNamingTheYear)
             message = e.Message();
         }
         EXPECT_TRUE(message.contains(QString::number(year))) << year << " " << message.toStdString();
+        EXPECT_EQ(bed.T.TrustTaxRefusal(), message) << "the print asks the same";
         EXPECT_EQ(bed.T.ceT1UBTI->Text(), u"10000"_s) << year;
         for (const TCalcElement* figure : {bed.T.ceT2TrustTax, bed.T.ceT2SubTot, bed.T.ceT2TotTax,
                                            bed.T.ceT2TaxDue, bed.T.ceT2OverPayment, bed.T.ceT2Refund})
