@@ -235,6 +235,18 @@ TEST(Tclc990TSchA, LaterLossesTakeEightyPercentOfEachActivitysIncome)
         }
         EXPECT_EQ(bed.Dm.cs990TSchA->NOL()->GetNOL2017(), c.pooledUsed) << c.name;
         EXPECT_EQ(bed.Dm.cs990TSchA->GetUBTI(), c.totalUBTI) << c.name;
+        // What the limit left is next year's carryover of the loss year.
+        Tclc990TNOL nol;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            nol.RolloverSiloed(rows[i]);
+            TCalcSchedule* own = bed.Dm.Getso990TSchANOL(rows[i]);
+            QString carried;
+            for (int row = 0; row < own->RowCount(); ++row)
+                if (TSchABed::Get(own, row, "Year") == u"2019"_s)
+                    carried = TSchABed::Get(own, row, "LossCO");
+            EXPECT_EQ(carried, c.trades[i].remaining == u"0"_s ? QString() : c.trades[i].remaining)
+                << c.name << " activity " << i;
+        }
     }
 }
 
