@@ -36,8 +36,9 @@ struct TTrustSchedule {
 };
 constexpr std::array<int, 4> TrustRates = {10, 24, 35, 37};
 constexpr TTrustSchedule TrustSchedules[] = {
-    {2020, {0, 2600, 9450, 12950}},  {2021, {0, 2650, 9550, 13050}},  {2022, {0, 2750, 9850, 13450}},
-    {2023, {0, 2900, 10550, 14450}}, {2024, {0, 3100, 11150, 15200}},
+    {2019, {0, 2600, 9300, 12750}},  {2020, {0, 2600, 9450, 12950}},  {2021, {0, 2650, 9550, 13050}},
+    {2022, {0, 2750, 9850, 13450}},  {2023, {0, 2900, 10550, 14450}}, {2024, {0, 3100, 11150, 15200}},
+    {2025, {0, 3150, 11450, 15650}},
 };
 
 // The trust's capital gain rates: the taxable income up to which gains
@@ -47,7 +48,8 @@ struct TTrustGainBreaks {
     qint64 Zero, Fifteen;
 };
 constexpr TTrustGainBreaks TrustGainBreaks[] = {
-    {2020, 2650, 13150}, {2021, 2700, 13250}, {2022, 2800, 13700}, {2023, 3000, 14650}, {2024, 3150, 15450},
+    {2019, 2650, 12950}, {2020, 2650, 13150}, {2021, 2700, 13250}, {2022, 2800, 13700},
+    {2023, 3000, 14650}, {2024, 3150, 15450}, {2025, 3250, 15900},
 };
 
 const TTrustSchedule* TrustScheduleOf(int year)
@@ -457,9 +459,11 @@ TclcCorpContribLimit::TclcCorpContribLimit(qint64 taxableIncome, qint64 property
 void TclcCorpContribLimit::CalcCurrentYearDeduction()
 {
     FLimit = PercentOf(std::max<qint64>(0, FIncome - FOther), 10);
-    const qint64 given = std::max<qint64>(0, FProperty) + std::max<qint64>(0, FCash) + std::max<qint64>(0, FCarryover);
-    FDeduction = std::min(given, FLimit);
-    FExcess = given - FDeduction;
+    const qint64 year = std::max<qint64>(0, FProperty) + std::max<qint64>(0, FCash);
+    const qint64 carryover = std::max<qint64>(0, FCarryover);
+    FAllowedCY = std::min(year, FLimit);
+    FDeduction = FAllowedCY + std::min(carryover, FLimit - FAllowedCY);
+    FExcess = year + carryover - FDeduction;
 }
 
 void TDm8283::SetOrgedAsCorp(bool corp) { ce8283IsCorp->SetText(corp ? u"Y"_s : u"N"_s); }

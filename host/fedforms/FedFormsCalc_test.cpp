@@ -53,7 +53,10 @@ TEST(TrustTax, FollowsTheRateScheduleOfEachYearAtEveryBracketEdge)
         {2022, 13450, 3239}, {2022, 13550, 3276}, {2023, 2900, 290},   {2023, 3000, 314},
         {2023, 10550, 2126}, {2023, 10650, 2161}, {2023, 14450, 3491}, {2023, 14550, 3528},
         {2024, 3100, 310},   {2024, 3200, 334},   {2024, 11150, 2242}, {2024, 11250, 2277},
-        {2024, 15200, 3660}, {2024, 15300, 3697}, {2023, 0, 0},        {2023, -400, 0},
+        {2024, 15200, 3660}, {2024, 15300, 3697}, {2019, 2600, 260},   {2019, 2700, 284},
+        {2019, 9300, 1868},  {2019, 9400, 1903},  {2019, 12750, 3076}, {2019, 12850, 3113},
+        {2025, 3150, 315},   {2025, 3250, 339},   {2025, 11450, 2307}, {2025, 11550, 2342},
+        {2025, 15650, 3777}, {2025, 15750, 3814}, {2023, 0, 0},        {2023, -400, 0},
         {2023, 1, 0},        {2023, 5, 1},
     };
     for (const auto& c : cases) {
@@ -66,7 +69,7 @@ TEST(TrustTax, FollowsTheRateScheduleOfEachYearAtEveryBracketEdge)
 TEST(TrustTax, AYearWithoutItsScheduleGivesNoTaxRatherThanAnotherYears)
 {
     TDmSchD schD;
-    for (const int year : {2019, 2025}) {
+    for (const int year : {2018, 2026}) {
         EXPECT_FALSE(TDmSchD::HasTrustRateSchedule(year));
         EXPECT_FALSE(TDmSchD::TrustTaxOn(20000, year).has_value());
         EXPECT_EQ(schD.TrustTax(20000, year), QString());
@@ -162,6 +165,31 @@ TEST(ScheduleD1041, TheWorksheetTaxesLongGainsAtTheYearsRatesAndCallsTheReturnFi
     // No taxable income: the rate schedule decides.
     d.Calc1041DTaxWorksheet(2023, tax, [&] { d.ce1041DTaxableIncome->SetAmount(0); });
     EXPECT_EQ(d.ce1041DTaxMethod->Text(), QString());
+}
+
+TEST(ScheduleD1041, TheWorksheetsGainBreakpointsAreThoseOfTheYear)
+{
+    // 20,000 of long gain and nothing else: the part up to the 0 % line is
+    // untaxed, the part up to the 15 % line at 15 %, the rest at 20 %.
+    const struct {
+        int Year;
+        QString Tax;
+    } cases[] = {
+        {2019, u"2955"_s},  // 10,300 at 15 %, 7,050 at 20 %
+        {2024, u"2755"_s},  // 12,300 at 15 %, 4,550 at 20 %
+        {2025, u"2718"_s},  // 12,650 at 15 %, 4,100 at 20 %
+        {2026, QString()},  // no breakpoints: no worksheet figure
+    };
+    for (const auto& c : cases) {
+        TDmSchD d;
+        Set(d.ce1041DLTGain, u"20000"_s);
+        d.Calc1041D();
+        const int year = c.Year;
+        d.Calc1041DTaxWorksheet(
+            year, [year](qint64 income) { return TDmSchD::TrustTaxOn(income, year).value_or(0); },
+            [&] { d.ce1041DTaxableIncome->SetAmount(20000); });
+        EXPECT_EQ(d.ce1041DTaxWS->Text(), c.Tax) << c.Year;
+    }
 }
 
 TEST(ScheduleD1041, TheCapitalLossCarryoverIsWhatTheYearDidNotAbsorb)
@@ -262,6 +290,8 @@ TEST(Contributions, ATrustsGiftsAreLimitedByTheYearsPercentages)
     } cases[] = {
         {2023, 10000, u"7000"_s, {}, {}, 1000, 0},
         {2021, 10000, u"7000"_s, {}, {}, 0, 0},
+        {2017, 10000, u"7000"_s, {}, {}, 2000, 0},
+        {2026, 10000, u"7000"_s, {}, {}, 1000, 0},
         {2023, 10000, {}, u"6000"_s, {}, 1000, 0},
         {2023, 10000, u"2000"_s, u"2000"_s, u"3000"_s, 0, 2000},
         {2023, 0, u"500"_s, {}, {}, 500, 0},
@@ -299,6 +329,44 @@ TEST(Contributions, TheRolloverCarriesWhatWasLeftForFiveYearsOldestUsedFirst)
     EXPECT_EQ(f.soContribCO->GetSchItem(0, u"Year")->Text(), u"2019"_s);
     EXPECT_EQ(f.soContribCO->GetSchItem(1, u"Amount")->Text(), u"400"_s);
     EXPECT_EQ(f.cs8283->GetTotalCash(), QString()) << "the year's gifts go";
+}
+
+// A corporation's gifts of the year, property and cash alike, take the 10 %
+// first, the carryover (oldest first) what they leave; the rest carries.
+TEST(Contributions, ACorporationsPropertyGiftsAndCarryoverAreDeductedWithinTenPercent)
+{
+    const struct {
+        const char* Name;
+        QString Cash, Property;
+        qint64 AllowedCY, AllowedCarryover;
+        std::vector<std::pair<int, qint64>> Next;
+    } cases[] = {
+        {"room for part of the carryover", u"1000"_s, u"3000"_s, 4000, 1000, {{2019, 1000}, {2021, 1500}}},
+        {"the year's gifts fill the limit", {}, u"6000"_s, 5000, 0, {{2019, 2000}, {2021, 1500}, {2023, 1000}}},
+        {"everything fits", {}, u"500"_s, 500, 3500, {}},
+    };
+    for (const auto& c : cases) {
+        TDm8283 f;
+        SetRow(f.so8283, 0, {{u"Kind", u"Cash"_s}, {u"Amount", c.Cash}});
+        SetRow(f.so8283, 1, {{u"Kind", u"Equipment"_s}, {u"Amount", c.Property}});
+        SetRow(f.soContribCO, 0, {{u"Year", u"2021"_s}, {u"Amount", u"1500"_s}});
+        SetRow(f.soContribCO, 1, {{u"Year", u"2019"_s}, {u"Amount", u"2000"_s}});
+        TclcPub526 worksheet(50000, *f.cs8283, *f.csContribCO);
+        worksheet.SetYear(2023);
+        worksheet.SetCorporation(true);
+        worksheet.LimitContrib();
+        EXPECT_EQ(worksheet.AllowedCY(), c.AllowedCY) << c.Name;
+        EXPECT_EQ(worksheet.AllowedCarryover(), c.AllowedCarryover) << c.Name;
+        worksheet.RollAndDistributeCarryover();
+        f.csContribCO->SetPub526(&worksheet);
+        f.Rollover();
+        f.csContribCO->SetPub526(nullptr);
+        std::vector<std::pair<int, qint64>> next;
+        for (int row = 0; row < f.soContribCO->RowCount(); ++row)
+            next.emplace_back(f.soContribCO->GetSchItem(row, u"Year")->Text().toInt(),
+                              f.soContribCO->GetSchItem(row, u"Amount")->AsAmount());
+        EXPECT_EQ(next, c.Next) << c.Name;
+    }
 }
 
 TEST(Contributions, WithoutTheWorksheetGiftsRefuseToRoll)

@@ -785,9 +785,19 @@ void TclcPub526::LimitContrib()
     const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
     const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
     const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
-    // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 through
-    // 2025, 50 % otherwise; property gifts 50 %, and they come first.
-    const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 && year <= 2025 ? 60 : 50;
+    if (FCorporation) {
+        TclcCorpContribLimit limit(base, property, cash, carryover, 0);
+        limit.CalcCurrentYearDeduction();
+        FAllowedCY = limit.AllowedCY();
+        FUnusedCY = property + cash - FAllowedCY;
+        FAllowedCarryover = limit.AllowedCarryover();
+        FUnusedCarryover = carryover - FAllowedCarryover;
+        return;
+    }
+    // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 on
+    // (P.L. 119-21 made it permanent), 50 % before; property gifts 50 %, and
+    // they come first.
+    const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 ? 60 : 50;
     const qint64 allowedProperty = std::min(property, PercentOf(base, 50));
     const qint64 allowedCash = std::min(cash, std::max<qint64>(0, PercentOf(base, cashPercent) - allowedProperty));
     FAllowedCY = allowedProperty + allowedCash;

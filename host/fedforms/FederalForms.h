@@ -573,7 +573,8 @@ private:
 
 // The corporation's contributions deduction: the contributions of the year
 // and the carryover, limited to 10 % of the taxable income figured without
-// them (and without the other deductions given).
+// them (and without the other deductions given). The year's gifts, property
+// and cash alike, take the limit first, the carryover what they leave.
 class TclcCorpContribLimit {
 public:
     TclcCorpContribLimit(qint64 taxableIncome, qint64 propertyGifts, qint64 cashGifts, qint64 carryover,
@@ -583,10 +584,12 @@ public:
     // The deduction of the year; the part of the gifts over the limit carries.
     qint64 CurrentYearDeduction() const { return FDeduction; }
     qint64 Excess() const { return FExcess; }
+    qint64 AllowedCY() const { return FAllowedCY; }
+    qint64 AllowedCarryover() const { return FDeduction - FAllowedCY; }
 
 private:
     qint64 FIncome, FProperty, FCash, FCarryover, FOther;
-    qint64 FLimit = 0, FDeduction = 0, FExcess = 0;
+    qint64 FLimit = 0, FDeduction = 0, FExcess = 0, FAllowedCY = 0;
 };
 
 // The Publication 526 worksheet of a trust's unrelated business return: the
@@ -594,12 +597,14 @@ private:
 // (the unrelated business taxable income), and what is left over carried
 // into the next year. Property gifts are limited to 50 % of the base, cash
 // gifts to 60 % less the property gifts allowed (100 % in 2020 and 2021),
-// the carryover to what the 50 % limit leaves.
+// the carryover to what the 50 % limit leaves. For a corporation the limit
+// is the 10 % of TclcCorpContribLimit instead; the carryover rolls alike.
 class TclcPub526 {
 public:
     TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover);
     // The year the limits are of; DmFed's return year until set.
     void SetYear(int year) { FYear = year; }
+    void SetCorporation(bool corporation) { FCorporation = corporation; }
     void LimitContrib();
     void RollAndDistributeCarryover();
     qint64 ContributionBase() const { return FBase; }
@@ -623,6 +628,7 @@ private:
     Tclc8283& FContributions;
     TclcContribCO& FCarryover;
     int FYear = 0;
+    bool FCorporation = false;
     qint64 FUnusedCY = 0;
     qint64 FUnusedCarryover = 0;
     qint64 FAllowedCY = 0;

@@ -885,7 +885,10 @@ int TAsset::BonusRateAfter092717() const
     const TZazDay acq = DateAcq.AsDate();
     if (acq > d123124) {
         // 2025: the phase-down's 40 % until 01/19/25, 100 % after it unless
-        // the preparer elects 40 % for the first year ending after that day.
+        // the preparer elects 40 % for the first year ending after that day;
+        // 100 % for good after it. The asset's one date stands for its
+        // acquisition: property acquired before 01/20/25 but placed in
+        // service later (20 % in 2026) cannot be told apart here.
         if (acq <= d011925)
             return 40;
         return SpecAllElect40() ? 40 : 100;
@@ -944,6 +947,8 @@ bool TAsset::IsSec199AUBIAAsset() const
 qint64 TAsset::SUVSec179Limit() const
 {
     const TZazDay acq = DateAcq.AsDate();
+    if (acq >= ZazDay(2026, 1, 1))
+        return 32000;
     if (acq >= ZazDay(2025, 1, 1))
         return 31300;
     if (acq >= ZazDay(2024, 1, 1))

@@ -13,8 +13,10 @@
 #include <array>
 #include <memory>
 
-// The last day of the bonus depreciation period that began 01/01/08.
-inline constexpr TZazDay kStimulusPeriodEnd = ZazDay(2025, 12, 31);
+// The last day of the bonus depreciation period that began 01/01/08: none
+// since P.L. 119-21 made the allowance permanent for property acquired after
+// 01/19/25, so a day no asset reaches.
+inline constexpr TZazDay kStimulusPeriodEnd = ZazDay(9999, 12, 31);
 
 class TAsset;
 class TCalcRow;
@@ -339,7 +341,7 @@ public:
     bool InGOZonePeriodOnly() const;
     bool HasBonusZaz() const;
 
-    // Eligibility for the 2001-2004 special allowance and the 2008-2025 bonus.
+    // Eligibility for the 2001-2004 special allowance and the bonus from 2008 on.
     bool IsSep11Asset() const;
     bool IsStimulusAsset() const;
     void SetSpecAllClc();
@@ -349,7 +351,8 @@ public:
     // The bonus rate the MACRS rules give a current-year stimulus asset.
     int StimulusBonusRate() const;
     // The rate of a current-year acquisition after 09/27/17 before any
-    // override: 100, 80, 60, the elections' 50, and for 2025 40 or 100.
+    // override: 100, 80, 60, the elections' 50, for 2025 40 or 100, and
+    // 100 for property acquired from 2026 on.
     int BonusRateAfter092717() const;
     // A year's depreciation of the current book plus the allowance of the year of acquisition.
     qint64 ZazPlus30(int year);

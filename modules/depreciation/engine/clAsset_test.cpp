@@ -87,7 +87,8 @@ TEST(GetDateTypes, WindowsOfAnAcquisitionDate)
         {u"01/01/2018", T{MACRS, ACEsameAsAMT, NewMidMonth, AMTsameAsReg, STIM2008, NoCorpAMT, ResRental30}},
         {u"12/31/2024", T{MACRS, ACEsameAsAMT, NewMidMonth, AMTsameAsReg, STIM2008, NoCorpAMT, ResRental30}},
         {u"12/31/2025", T{MACRS, ACEsameAsAMT, NewMidMonth, AMTsameAsReg, STIM2008, NoCorpAMT, ResRental30}},
-        {u"01/01/2026", T{MACRS, ACEsameAsAMT, NewMidMonth, AMTsameAsReg, NoCorpAMT, ResRental30}},
+        // The bonus is permanent from 2026 on.
+        {u"01/01/2026", T{MACRS, ACEsameAsAMT, NewMidMonth, AMTsameAsReg, STIM2008, NoCorpAMT, ResRental30}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(GetDateTypes(QString::fromUtf16(c.Date), 2024), c.Expected)
@@ -379,7 +380,8 @@ TEST(AssetSec179, HeavySUVLimitByYear)
                            {u"01/01/2020", 25900}, {u"12/31/2020", 25900}, {u"01/01/2021", 26200},
                            {u"01/01/2022", 27000}, {u"12/31/2022", 27000}, {u"01/01/2023", 28900},
                            {u"12/31/2023", 28900}, {u"01/01/2024", 30500}, {u"12/31/2024", 30500},
-                           {u"01/01/2025", 31300}, {u"12/31/2025", 31300}};
+                           {u"01/01/2025", 31300}, {u"12/31/2025", 31300},
+                           {u"01/01/2026", 32000}};
     for (const TCase& c : cases) {
         TAssetBed t;
         const int a = t.Add({{u"DateAcq"_s, QString::fromUtf16(c.Acquired)}, {u"AssetType"_s, u"S"_s}});
@@ -418,7 +420,7 @@ TEST(AssetPeriods, DateWindowsOnBothSidesOfTheirDays)
         {u"12/31/2024", false, true, true, true, false, false},
         {u"01/01/2025", false, true, true, true, false, false},
         {u"12/31/2025", false, true, true, true, false, false},
-        {u"01/01/2026", false, true, false, true, false, false},
+        {u"01/01/2026", false, true, true, true, false, false},
     };
     for (const TCase& c : cases) {
         TAssetBed t;

@@ -571,6 +571,10 @@ TEST(MACRSSpecialAllowance, TheElectionOf40PercentIn2025)
         {"fiscal 2024 to June 2025, 2024 property", fiscal(2024, 2025, 6), u"10/01/24", false, 60000},
         // The election is open only in the first year ending after 01/19/25.
         {"fiscal 2025 to June 2026: not the first year", fiscal(2025, 2026, 6), u"08/01/25", true, 100000},
+        // Permanent from 2026 on; the election is a 2025 one.
+        {"calendar 2026", TZazTestBed::CalendarHost(2026), u"03/01/26", false, 100000},
+        {"calendar 2026, elected", TZazTestBed::CalendarHost(2026), u"03/01/26", true, 100000},
+        {"calendar 2030", TZazTestBed::CalendarHost(2030), u"06/30/30", false, 100000},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(FirstYearBonus(c.Host, QString::fromUtf16(c.Acquired), c.Elect40), c.Bonus) << c.Name;

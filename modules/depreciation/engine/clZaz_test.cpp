@@ -233,7 +233,7 @@ TEST(ProgramDates, BonusDepreciationYears)
         int Year;
         bool Bonus;
     };
-    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, true}, TCase{2026, false}}) {
+    for (const TCase& c : {TCase{2007, false}, TCase{2008, true}, TCase{2024, true}, TCase{2025, true}, TCase{2026, true}, TCase{2031, true}}) {
         TZazTestBed bed(c.Year);
         bed.Init();
         EXPECT_EQ(BonusDepreciationYear(bed.Ctx), c.Bonus) << c.Year;

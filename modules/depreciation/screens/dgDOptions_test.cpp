@@ -231,7 +231,7 @@ TEST_F(OptionsTest, TheBonusTabAndTheFortyPercentElectionFollowTheTaxYear)
         {QDate(2024, 7, 1), QDate(2025, 6, 30), true, true},
         {QDate(2025, 2, 1), QDate(2026, 1, 31), true, false},
         {QDate(2007, 1, 1), QDate(2007, 12, 31), false, false},
-        {QDate(2026, 1, 1), QDate(2026, 12, 31), false, false},
+        {QDate(2026, 1, 1), QDate(2026, 12, 31), true, false},
     };
     Bed.Dm().ceStimulusLives->SetText(u"$5$"_s);
     for (const TCase& c : cases) {

@@ -539,7 +539,18 @@ void TFmMenuVelmo::PrintEFileAuthorization(const QString& PageID)
     SetupAndPrint(this, paPrintEFileAuthorization, PageID);
 }
 
-bool TFmMenuVelmo::OKtoPrint(QObject*) { return !ShowOutOfBalanceMessage(); }
+bool TFmMenuVelmo::OKtoPrint(QObject*)
+{
+    // A 990-T whose tax cannot be figured is not printed as if nothing were owed.
+    if (Dm990T && DmNClc && DmNClc->ceGenReturnType->Text() == u"990T") {
+        const QString refusal = Dm990T->TrustTaxRefusal();
+        if (!refusal.isEmpty()) {
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, refusal);
+            return false;
+        }
+    }
+    return !ShowOutOfBalanceMessage();
+}
 
 void TFmMenuVelmo::PrintAllPages(QObject* Sender)
 {

@@ -8,6 +8,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/DgPayment.h"
 #include "host/webservice/DgTransSettings.h"
@@ -20,6 +21,7 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/Dg990n.h"
+#include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,33 @@ TEST_F(ModuleMenu, NamesTheReturnAndWarnsWhenItDoesNotBalance)
     shown.clear();
     EXPECT_FALSE(FmMenu()->ShowOutOfBalanceMessage());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A trust's 990-T of a year without its rate schedule would owe nothing on
+// paper and in the XML: the print and the e-file stop with the year named.
+TEST_F(ModuleMenu, ATrustsReturnOfAYearWithoutRatesNeitherPrintsNorEFiles)
+{
+    Demo.Client = u"MILLWORK"_s;
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_NE(Dm990T, nullptr);
+    Demo.TakeMessages();
+    DmNClc->RecalcAll();
+    EXPECT_EQ(Dm990T->ceT2TrustTax->Text(), u"4677"_s);
+    EXPECT_TRUE(FmMenu()->OKtoPrint(nullptr));
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+
+    Demo.Api().SetReturnYear(2018);
+    EXPECT_FALSE(FmMenu()->OKtoPrint(nullptr));
+    const QString said = Demo.TakeMessages();
+    EXPECT_TRUE(said.contains(u"No trust tax rates for 2018"_s)) << said.toStdString();
+    try {
+        FmMenu()->ReadyToEFile();
+        ADD_FAILURE() << "the e-file went on";
+    } catch (const ECalcError& e) {
+        EXPECT_TRUE(e.Message().contains(u"2018"_s)) << e.Message().toStdString();
+    }
+    for (const TCalcElement* figure : {Dm990T->ceT2TrustTax, Dm990T->ceT2TotTax, Dm990T->ceT2TaxDue})
+        EXPECT_EQ(figure->Text(), QString()) << figure->CalcPath().toStdString();
 }
 
 // ------------------------------------------------------------------ e-file

@@ -305,19 +305,17 @@ void TDmNClc::Rollover()
 
     LogData(u"Pub526ws"_s);
     if (auto* f8283 = Fed<TDm8283>(u"Dm8283")) {
-        if (TaxedAsACorp()) {
-            f8283->Rollover();
-        } else {
-            // A trust's contributions are limited by its unrelated business
-            // taxable income; what the limit leaves over carries.
-            const ICalcElement* base = Dm990T ? Dm990T->ceT1AllUnrelated : nullptr;
-            TclcPub526 worksheet(base ? base->AsAmount() : 0, *f8283->cs8283, *f8283->csContribCO);
-            worksheet.LimitContrib();
-            worksheet.RollAndDistributeCarryover();
-            f8283->csContribCO->SetPub526(&worksheet);
-            const auto detach = qScopeGuard([f8283] { f8283->csContribCO->SetPub526(nullptr); });
-            f8283->Rollover();
-        }
+        // The contributions are limited by the unrelated business taxable
+        // income (a corporation's 10 %, a trust's Publication 526 limits);
+        // what the limit leaves over carries.
+        const ICalcElement* base = Dm990T ? Dm990T->ceT1AllUnrelated : nullptr;
+        TclcPub526 worksheet(base ? base->AsAmount() : 0, *f8283->cs8283, *f8283->csContribCO);
+        worksheet.SetCorporation(TaxedAsACorp());
+        worksheet.LimitContrib();
+        worksheet.RollAndDistributeCarryover();
+        f8283->csContribCO->SetPub526(&worksheet);
+        const auto detach = qScopeGuard([f8283] { f8283->csContribCO->SetPub526(nullptr); });
+        f8283->Rollover();
     }
 
     if (auto* f = Fed<TDm8824>(u"Dm8824"))

@@ -21,11 +21,12 @@ TEST(Demo990T, TheMuseumAndTheTrustOpenAsFormsOf990T)
         // the balance.
         const char16_t *UBTI, *CorpTax, *TrustTax, *Payments, *TaxDue, *Credited, *Refund;
     } cases[] = {
-        // The store's 31,750 less its own 18,500 of losses, the magazine's
-        // 6,000 of advertising after its readership costs, the pooled
-        // 12,200 and the specific deduction: 21 % of 6,050; 450 carried
-        // from last year and 1,000 paid in estimated tax leave 179 over.
-        {u"BAYSIDEM", u"Bayside Maritime Museum", u"501(c) corporation", 2, u"6050", u"1271", u"", u"1450", u"",
+        // The store's 31,750 less its own losses of 18,500 up to 80 % of the
+        // 19,550 the pooled 12,200 leave (15,640), the magazine's 6,000 of
+        // advertising after its readership costs, the pooled 12,200 and the
+        // specific deduction: 21 % of 8,910; 450 carried from last year and
+        // 1,600 paid in estimated tax leave 179 over.
+        {u"BAYSIDEM", u"Bayside Maritime Museum", u"501(c) corporation", 2, u"8910", u"1871", u"", u"2050", u"",
          u"100", u"79"},
         // 64,800 of investment income less 39,400 set aside for benefits
         // and 4,600 of fees, less its 2018-2023 loss of 1,850 and the

@@ -17,7 +17,7 @@ TEST(Museum990T, AnActivityAddedOnScheduleAMovesTheTaxAndTheBalance)
 {
     TPageBed bed(u"BAYSIDEM"_s);
     ASSERT_NE(bed.Turn(bed.Forms().InputT1), nullptr);
-    EXPECT_EQ(bed.ShownAmount(u"SEdit5"), 1271) << "21 % of the demo's 6,050";
+    EXPECT_EQ(bed.ShownAmount(u"SEdit5"), 1871) << "21 % of the demo's 8,910";
     EXPECT_EQ(Dm990T->ceT2Refund->Text(), u"79"_s);
 
     // A third activity: the museum's parking lot, rented to the public.
@@ -38,7 +38,7 @@ TEST(Museum990T, AnActivityAddedOnScheduleAMovesTheTaxAndTheBalance)
     // 10,000 more of UBTI: 2,100 more tax, and the overpayment turns into a
     // balance due of 2,100 - 179.
     ASSERT_NE(bed.Turn(bed.Forms().InputT1), nullptr);
-    EXPECT_EQ(bed.ShownAmount(u"SEdit5"), 3371);
+    EXPECT_EQ(bed.ShownAmount(u"SEdit5"), 3971);
     EXPECT_EQ(Dm990T->ceT2TaxDue->Text(), u"1921"_s);
     EXPECT_EQ(Dm990T->ceT2Refund->Text(), QString());
     EXPECT_EQ(Dm990T->ceT2Credited->Text(), u"100"_s) << "the preparer's entry stays";

@@ -131,14 +131,14 @@ TEST(PrintReturn990TMuseum, TheDemoMuseumsReturnPrintsItsTaxAndBothActivities)
     };
     const QString page1 = shown(u"990-T  Page 1"_s);
     // Total UBTI, the pooled losses, UBTI after the specific deduction, 21 % of it.
-    for (const QString& s : {u"Bayside Maritime Museum"_s, u"19,250"_s, u"12,200"_s, u"6,050"_s, u"1,271"_s})
+    for (const QString& s : {u"Bayside Maritime Museum"_s, u"22,110"_s, u"12,200"_s, u"8,910"_s, u"1,871"_s})
         EXPECT_TRUE(page1.contains(s)) << s.toStdString() << ":\n" << page1.toStdString();
     const QString page2 = shown(u"990-T  Page 2"_s);
     // Payments, the overpayment, what goes to next year and what is refunded.
-    for (const QString& s : {u"1,450"_s, u"179"_s, u"100"_s, u"79"_s})
+    for (const QString& s : {u"2,050"_s, u"179"_s, u"100"_s, u"79"_s})
         EXPECT_TRUE(page2.contains(s)) << s.toStdString() << ":\n" << page2.toStdString();
     const QString store = shown(u"990T Sch A p1 (Museum store sales of merchandise unrelated to the collection)"_s);
-    for (const QString& s : {u"184,500"_s, u"31,750"_s, u"18,500"_s, u"13,250"_s})
+    for (const QString& s : {u"184,500"_s, u"31,750"_s, u"15,640"_s, u"16,110"_s})
         EXPECT_TRUE(store.contains(s)) << s.toStdString() << ":\n" << store.toStdString();
     EXPECT_TRUE(shown(u"990T Sch A p4 (Advertising in the Tidewater Log members' magazine)"_s)
                     .contains(u"Tidewater Log"_s));

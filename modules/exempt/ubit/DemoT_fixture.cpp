@@ -95,7 +95,7 @@ void Demo990T::FillMuseum(TDm990T& t)
     Set(t.ceGenTAffil, u"N");
     Set(t.ceTSpecDedSmall, u"1000");
     Set(t.ceT2PriorOverPayment, u"450");
-    EstimatedPayments(u"250");
+    EstimatedPayments(u"400");
     // Part of the overpayment goes to next year's estimated tax.
     Set(t.ceT2Credited, u"100");
     Set(t.ceT2ForAcct, u"N");

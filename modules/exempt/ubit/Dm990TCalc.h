@@ -224,6 +224,13 @@ public:
     // The estimated tax, its instalments and due dates, and this year's
     // overpayment credited against them; the last step of Calc990T.
     void Calc990W();
+    // A trust taxed in a year this program holds no rate schedule for (the
+    // return's, or the 990-W's when it has an income): the message naming
+    // the year, empty while the rates are there. Refusing raises ECalcError
+    // with it, the tax figures left empty; the print asks it too.
+    QString TrustTaxRefusal() const;
+    void RefuseTrustTaxWithoutRates();
+    void Blank990WTax();
     bool Input990WGetInUse() const;
     // The due date of instalment 1 to 4 of a year ending fyEnd, before any
     // move to a business day: "mm/15/yy", 4, 6, 9 and 12 months on.

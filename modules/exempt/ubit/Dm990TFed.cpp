@@ -112,7 +112,8 @@ QString TDm990T::TrustTax(qint64 taxableIncome, int year) const
 void TDm990T::CalcTrustTaxWorksheetAndCredits()
 {
     const int year = ReturnYear();
-    if (DmSchD) {
+    // Without the year's schedule there is no tax for the worksheet to lower.
+    if (DmSchD && TDmSchD::HasTrustRateSchedule(year)) {
         DmSchD->Calc1041DTaxWorksheet(
             year, [year](qint64 income) { return TDmSchD::TrustTaxOn(income, year).value_or(0); },
             [this] { GetSchD2ReturnValues(); });
@@ -308,27 +309,17 @@ void TDm990T::CalcContributions()
     Dm8283->SetOrgedAsCorp(OrgedAsACorp());
     Dm8283->ce8283IsSCorp->SetText(QString());
     Dm8283->CalculateAllSchedules(nullptr);
-    const qint64 cash = AmountOf(Dm8283->cs8283->GetTotalCash());
-    const qint64 fromForm = AmountOf(Dm8283->cs8283->GetTotalCY()) + cash;
+    const qint64 fromForm = AmountOf(Dm8283->cs8283->GetTotalCY()) + AmountOf(Dm8283->cs8283->GetTotalCash());
     ceT1From8283->SetText(QString::number(fromForm));
-    if (!TaxedAsACorp()) {
-        ceT1Contrib->SetText(clcOvr(ceT1From8283, ceT1ContribOvr));
-        TclcPub526 limit(ceT1AllUnrelated->AsAmount(), *Dm8283->cs8283, *Dm8283->csContribCO);
-        limit.SetYear(ReturnYear());
-        limit.LimitContrib();
-        ceT1ContribExcess->SetText(QString::number(limit.UnusedCY()));
-        if (ceT1ContribOvr->IsEmpty()) {
-            qint64 contributions = std::max<qint64>(0, fromForm + AmountOf(Dm8283->csContribCO->GetTotal()));
-            if (contributions > 0)
-                contributions = std::max<qint64>(0, contributions - limit.UnusedCY());
-            ceT1Contrib->SetText(QString::number(contributions));
-        }
-        return;
-    }
-    TclcCorpContribLimit limit(ceT1AllUnrelated->AsAmount(), 0, cash, 0, 0);
-    limit.CalcCurrentYearDeduction();
-    ceT1Contrib->SetText(ceT1ContribOvr->IsEmpty() ? QString::number(limit.CurrentYearDeduction())
-                                                   : ceT1ContribOvr->Text());
+    // The year's gifts, property and cash, and the carryover, each within
+    // its limit: a corporation's 10 %, a trust's Publication 526 limits.
+    TclcPub526 limit(ceT1AllUnrelated->AsAmount(), *Dm8283->cs8283, *Dm8283->csContribCO);
+    limit.SetYear(ReturnYear());
+    limit.SetCorporation(TaxedAsACorp());
+    limit.LimitContrib();
+    ceT1ContribExcess->SetText(QString::number(limit.UnusedCY()));
+    const QString allowed = QString::number(limit.AllowedCY() + limit.AllowedCarryover());
+    ceT1Contrib->SetText(ceT1ContribOvr->IsEmpty() ? allowed : ceT1ContribOvr->Text());
 }
 
 // ---------------------------------------------------------------- return values

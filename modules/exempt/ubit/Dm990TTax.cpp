@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/NNeighbours.h"
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,37 @@ void TDm990T::Calc990T()
     CalcBalance();
 
     Calc990W();
+    RefuseTrustTaxWithoutRates();
     JDebug.Send(u"Trace"_s, u"Leaving 990T.RecalcAll"_s);
+}
+
+QString TDm990T::TrustTaxRefusal() const
+{
+    if (!TaxedAsATrust())
+        return {};
+    const int year = ReturnYear();
+    if (!TDmSchD::HasTrustRateSchedule(year))
+        return u"No trust tax rates for %1: the 990-T's tax of a trust cannot be figured for that year."_s.arg(year);
+    const int estimateYear = TaxYear();
+    if (!IsEmpty(ceWTaxableInc) && !TDmSchD::HasTrustRateSchedule(estimateYear))
+        return u"No trust tax rates for %1: the 990-W's estimated tax cannot be figured for that year."_s.arg(
+            estimateYear);
+    return {};
+}
+
+void TDm990T::RefuseTrustTaxWithoutRates()
+{
+    // A trust's tax is its year's rate schedule: without it the return would
+    // owe nothing, so the tax and every figure made of it stay empty and the
+    // computation stops, naming the year.
+    const QString refusal = TrustTaxRefusal();
+    if (refusal.isEmpty())
+        return;
+    if (!TDmSchD::HasTrustRateSchedule(ReturnYear()))
+        BlankOutElements({ceT2TrustTax, ceT2SubTot, ceT2TaxAfterCred, ceT2TotTax, ceT2TaxDue, ceT2OverPayment,
+                          ceT2Refund, ceT2CreditedApplied, ceT2Penalty});
+    Blank990WTax();
+    throw ECalcError(refusal);
 }
 
 void TDm990T::CalcProxyTax()

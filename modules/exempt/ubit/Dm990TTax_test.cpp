@@ -2,6 +2,7 @@
 
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NNeighbours.h"
@@ -79,6 +80,8 @@ TEST(Calc990T, ACorporationPays21PercentATrustTheRateScheduleOfTheReturnYear)
         {2022, u"Other trust", u"", u"2032"},
         {2023, u"State college/university", u"", u"1994"},
         {2024, u"501(c) trust", u"", u"1966"},
+        {2019, u"501(c) trust", u"", u"2113"},
+        {2025, u"501(c) trust", u"", u"1959"},
     };
     for (const auto& c : cases) {
         T990TBed bed(c.Year, c.Type);
@@ -91,27 +94,77 @@ TEST(Calc990T, ACorporationPays21PercentATrustTheRateScheduleOfTheReturnYear)
     }
 }
 
+// A year without the trust's rate schedule stops the computation naming the
+// year: no tax, no total, no balance is left standing as if nothing were owed.
+TEST(Calc990T, ATrustInAYearWithoutRatesIsRefusedNamingTheYear)
+{
+    for (const int year : {2018, 2026}) {
+        T990TBed bed(year, u"501(c) trust");
+        OneActivity(bed.T, u"10000");
+        bed.T.ceT2PriorOverPayment->SetText(u"300"_s);  // a refund, were the tax nothing
+        QString message;
+        try {
+            bed.T.Calc990T();
+        } catch (const ECalcError& e) {
+            message = e.Message();
+        }
+        EXPECT_TRUE(message.contains(QString::number(year))) << year << " " << message.toStdString();
+        EXPECT_EQ(bed.T.TrustTaxRefusal(), message) << "the print asks the same";
+        EXPECT_EQ(bed.T.ceT1UBTI->Text(), u"10000"_s) << year;
+        for (const TCalcElement* figure : {bed.T.ceT2TrustTax, bed.T.ceT2SubTot, bed.T.ceT2TotTax,
+                                           bed.T.ceT2TaxDue, bed.T.ceT2OverPayment, bed.T.ceT2Refund})
+            EXPECT_EQ(figure->Text(), QString()) << year << " " << figure->CalcPath().toStdString();
+    }
+    // A corporation's rate needs no schedule.
+    T990TBed corp(2018, u"501(c) corporation");
+    OneActivity(corp.T, u"10000");
+    EXPECT_NO_THROW(corp.T.Calc990T());
+    EXPECT_EQ(corp.T.ceT2TotTax->Text(), u"2100"_s);
+}
+
 // The 10 % and the trust's limits are shares of this recalculation's income,
-// so one recalculation of a new return already gives the deduction.
+// so one recalculation of a new return already gives the deduction. Property
+// gifts and the carryover are deducted within the limits like cash.
 TEST(Calc990T, TheContributionLimitIsAShareOfThisRecalculationsIncome)
 {
     const struct {
         const char16_t* Type;
-        const char16_t* Contrib;
+        const char16_t *Cash, *Property, *Carryover;
+        const char16_t *Contrib, *Excess;
     } cases[] = {
-        {u"501(c) corporation", u"1000"},  // 10 % of 10,000
-        {u"501(c) trust", u"5000"},        // cash within 60 % of 10,000
+        {u"501(c) corporation", u"5000", u"", u"", u"1000", u"4000"},   // 10 % of 10,000
+        {u"501(c) trust", u"5000", u"", u"", u"5000", u"0"},            // cash within 60 % of 10,000
+        {u"501(c) corporation", u"", u"600", u"300", u"900", u"0"},     // property and carryover within 1,000
+        {u"501(c) corporation", u"", u"800", u"700", u"1000", u"0"},    // the year's gifts first
+        {u"501(c) corporation", u"", u"1500", u"700", u"1000", u"500"},
+        {u"501(c) trust", u"", u"", u"7000", u"5000", u"0"},            // carryover within 50 %
+        {u"501(c) trust", u"", u"3000", u"4000", u"5000", u"0"},        // what the property leaves of 50 %
     };
     for (const auto& c : cases) {
         T990TBed bed(2024, c.Type);
         TDm8283 gifts;
         ASSERT_EQ(Dm8283, &gifts);
-        gifts.so8283->GetSchItem(gifts.so8283->AddRow(), u"Kind")->SetText(u"Cash"_s);
-        gifts.so8283->GetSchItem(0, u"Amount")->SetText(u"5000"_s);
+        const auto gift = [&](const char16_t* kind, const char16_t* amount) {
+            if (*amount == 0)
+                return;
+            const int row = gifts.so8283->AddRow();
+            gifts.so8283->GetSchItem(row, u"Kind")->SetText(S(kind));
+            gifts.so8283->GetSchItem(row, u"Amount")->SetText(S(amount));
+        };
+        gift(u"Cash", c.Cash);
+        gift(u"Stock", c.Property);
+        if (*c.Carryover != 0) {
+            const int row = gifts.soContribCO->AddRow();
+            gifts.soContribCO->GetSchItem(row, u"Year")->SetText(u"2021"_s);
+            gifts.soContribCO->GetSchItem(row, u"Amount")->SetText(S(c.Carryover));
+        }
         OneActivity(bed.T, u"10000");
         bed.T.Calc990T();
+        const std::string name = S(c.Type).toStdString() + " " + S(c.Property).toStdString() + "/" +
+                                 S(c.Carryover).toStdString();
         EXPECT_EQ(bed.T.ceT1AllUnrelated->Text(), u"10000"_s);
-        EXPECT_EQ(bed.T.ceT1Contrib->Text(), S(c.Contrib)) << S(c.Type).toStdString();
+        EXPECT_EQ(bed.T.ceT1Contrib->Text(), S(c.Contrib)) << name;
+        EXPECT_EQ(bed.T.ceT1ContribExcess->Text(), S(c.Excess)) << name;
     }
 }
 

@@ -87,6 +87,14 @@ void TDm990T::Calc990W()
     }
 }
 
+void TDm990T::Blank990WTax()
+{
+    BlankOutElements({ceWTax, ceWTotalTax, ceWBalance, ceWTaxOutstanding, ceWEstTaxClc, ceWEstTax, ceWInstAClc,
+                      ceWInstBClc, ceWInstCClc, ceWInstDClc, ceWInstA, ceWInstB, ceWInstC, ceWInstD, ceWOverpayA,
+                      ceWOverpayB, ceWOverpayC, ceWOverpayD, ceWAmountDueA, ceWAmountDueB, ceWAmountDueC,
+                      ceWAmountDueD});
+}
+
 qint64 TDm990T::CreditedToNextYear() const
 {
     return std::min(std::max<qint64>(0, ceT2Credited->AsAmount()), std::max<qint64>(0, ceT2OverPayment->AsAmount()));

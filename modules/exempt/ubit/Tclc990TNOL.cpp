@@ -1,5 +1,6 @@
 #include "modules/exempt/ubit/Tclc990TNOL.h"
 
+#include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/log/Log.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -15,6 +16,10 @@ namespace {
 // Losses of years up to 2017 are the organization's; later ones belong to
 // the activity that had them.
 constexpr int FirstSiloedYear = 2018;
+
+// The first tax year whose deduction of the losses from 2018 on is limited
+// to 80 % of the income.
+constexpr int FirstLimitedYear = 2021;
 
 bool IsPooled(TCalcSchedule* table, int row) { return AmountAt(table, row, u"Year") < FirstSiloedYear; }
 
@@ -73,10 +78,19 @@ void Tclc990TNOL::CalcTotals()
         LoadRecord(pooledRows);
         AddAmount(FTotBusActUsed, FBusActUsed->AsAmount(), FBusActUsed);
     }
+    // The activity's own losses (2018 on) take, in years beginning after
+    // 2020, at most 80 % of the income the pooled losses leave; what they
+    // cannot take stays in their Remaining and carries.
+    const qint64 incomeLeft = FLossRemaining;
+    const bool limited = Dm990T && Dm990T->ReturnYear() >= FirstLimitedYear;
+    FLossRemaining = limited ? PercentOf(std::max<qint64>(0, incomeLeft), 80) : incomeLeft;
+    qint64 siloedUsed = 0;
     for (int row = 0; soSiloed && row < soSiloed->RowCount(); ++row) {
         LoadSiloedRecord(row);
         AddAmount(FTotBusActUsed, FUsed->AsAmount(), FUsed);
+        siloedUsed += FUsed->AsAmount();
     }
+    FLossRemaining = incomeLeft - siloedUsed;
     for (int row = 0; row < pooledRows; ++row) {
         if (AmountAt(pooled, row, u"LossCO") == 0)
             continue;
@@ -142,7 +156,7 @@ void Tclc990TNOL::CalcSiloedRecord()
         return;
     if (FLossRemaining == 0) {
         FUsed->SetText(u"0"_s);
-        FRemaining->SetText(FLossCO->Text());
+        FRemaining->SetAmount(max(0, loss));
         return;
     }
     // A negative carryover is no loss: it must not hand income back.

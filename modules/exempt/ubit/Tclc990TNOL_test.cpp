@@ -153,12 +153,14 @@ TEST(Tclc990TNOL, SiloedYearsFollowThePooledOnes)
     nol.soSiloed = own;
     nol.SetLossRemaining(1500);
     nol.CalcTotals();
-    EXPECT_EQ(Column(own, "Used"), (QStringList{u"800"_s, u"0"_s, u"200"_s, QString()}));
-    EXPECT_EQ(Column(own, "Remaining"), (QStringList{u"0"_s, u"0"_s, u"700"_s, QString()}));
-    EXPECT_EQ(nol.GetNOL2018(), u"1000"_s);
+    // The 1,000 the pooled year leaves admits 800 of the later losses.
+    EXPECT_EQ(Column(own, "Used"), (QStringList{u"800"_s, u"0"_s, u"0"_s, QString()}));
+    EXPECT_EQ(Column(own, "Remaining"), (QStringList{u"0"_s, u"0"_s, u"900"_s, QString()}));
+    EXPECT_EQ(nol.GetNOL2018(), u"800"_s);
     EXPECT_EQ(nol.GetNOL2017(), u"500"_s);
+    EXPECT_EQ(nol.LossRemaining(), 200);
     EXPECT_EQ(nol.GetTotalSiloedLossCO(a), u"1650"_s);
-    EXPECT_EQ(nol.GetTotalSiloedRemaining(a), u"700"_s);
+    EXPECT_EQ(nol.GetTotalSiloedRemaining(a), u"900"_s);
 }
 
 TEST(Tclc990TNOL, RolloverCarriesWhatRemainsAndDropsExpiredYears)

@@ -181,6 +181,75 @@ TEST(Tclc990TSchA, ContributionsComeOffTheIncomeBeforeThePooledLosses)
     }
 }
 
+// The losses from 2018 on are each activity's own and, from 2021, take at
+// most 80 % of the income the pooled (pre-2018) losses leave it; the rest
+// carries in the year's Remaining.
+TEST(Tclc990TSchA, LaterLossesTakeEightyPercentOfEachActivitysIncome)
+{
+    struct TTrade {
+        QString receipts;
+        QString loss2019;  // the activity's own carryover from 2019
+        QString nol, ubti, remaining;
+    };
+    struct {
+        const char* name;
+        int year;
+        QString pooled2015;
+        std::vector<TTrade> trades;
+        QString pooledUsed;  // deducted on Part I, off the total UBTI
+        QString totalUBTI;
+    } const cases[] = {
+        {"limited", 2023, {}, {{u"50000"_s, u"100000"_s, u"40000"_s, u"10000"_s, u"60000"_s}}, {}, u"10000"_s},
+        {"loss within the limit", 2023, {}, {{u"50000"_s, u"10000"_s, u"10000"_s, u"40000"_s, u"0"_s}}, {},
+         u"40000"_s},
+        {"before 2021 the whole income", 2020, {},
+         {{u"50000"_s, u"100000"_s, u"50000"_s, QString(), u"50000"_s}}, {}, QString()},
+        // The pooled 20,000 is deducted whole first; 80 % of the 30,000 left.
+        {"after the pooled losses", 2023, u"20000"_s,
+         {{u"50000"_s, u"100000"_s, u"24000"_s, u"26000"_s, u"76000"_s}}, u"20000"_s, u"26000"_s},
+        // Another activity's income does not widen the limit.
+        {"per activity", 2023, {},
+         {{u"50000"_s, u"100000"_s, u"40000"_s, u"10000"_s, u"60000"_s},
+          {u"30000"_s, QString(), QString(), u"30000"_s, QString()}},
+         {}, u"40000"_s},
+    };
+    for (const auto& c : cases) {
+        TSchABed bed(c.year);
+        if (!c.pooled2015.isEmpty())
+            bed.Pooled(2015, c.pooled2015);
+        std::vector<int> rows;
+        for (const TTrade& t : c.trades) {
+            const int a = bed.Activity({{"BusCode", QString::number(111 * (rows.size() + 1))}, {"Receipts", t.receipts}});
+            if (!t.loss2019.isEmpty())
+                TSchABed::Add(bed.Dm.Getso990TSchANOL(a), {{"Year", u"2019"_s}, {"LossCO", t.loss2019}});
+            rows.push_back(a);
+        }
+        bed.Dm.cs990TSchA->CalcTotals();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const TTrade& t = c.trades[i];
+            EXPECT_EQ(bed.Line(rows[i], "NOL"), t.nol) << c.name << " activity " << i;
+            EXPECT_EQ(bed.Line(rows[i], "UBTI"), t.ubti.isEmpty() ? u"0"_s : t.ubti) << c.name << " activity " << i;
+            TCalcSchedule* own = bed.Dm.Getso990TSchANOL(rows[i]);
+            EXPECT_EQ(own->RowCount() ? TSchABed::Get(own, 0, "Remaining") : QString(), t.remaining)
+                << c.name << " activity " << i;
+        }
+        EXPECT_EQ(bed.Dm.cs990TSchA->NOL()->GetNOL2017(), c.pooledUsed) << c.name;
+        EXPECT_EQ(bed.Dm.cs990TSchA->GetUBTI(), c.totalUBTI) << c.name;
+        // What the limit left is next year's carryover of the loss year.
+        Tclc990TNOL nol;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            nol.RolloverSiloed(rows[i]);
+            TCalcSchedule* own = bed.Dm.Getso990TSchANOL(rows[i]);
+            QString carried;
+            for (int row = 0; row < own->RowCount(); ++row)
+                if (TSchABed::Get(own, row, "Year") == u"2019"_s)
+                    carried = TSchABed::Get(own, row, "LossCO");
+            EXPECT_EQ(carried, c.trades[i].remaining == u"0"_s ? QString() : c.trades[i].remaining)
+                << c.name << " activity " << i;
+        }
+    }
+}
+
 TEST(Tclc990TSchA, AllocatingTwiceUsesThePooledYearsOnce)
 {
     TSchABed bed(2023);
