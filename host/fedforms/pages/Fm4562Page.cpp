@@ -11,6 +11,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
+#include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QLabel>
@@ -90,7 +91,7 @@ const T4562MacrsLine k4562MacrsLines[] = {
      {u"40 yrs.", u"MM", u"S/L"}},
 };
 
-constexpr int kDateChars = 8, kLifeChars = 8, kConventionChars = 5, kMethodChars = 6;
+constexpr int kDateChars = 9, kLifeChars = 8, kConventionChars = 8, kMethodChars = 6;
 
 // The cell of a printed column, or the place of a column the line lacks:
 // named after the deduction's column so each is the page's own.
@@ -103,6 +104,7 @@ TRowDef MacrsRow(const T4562MacrsLine& line)
 {
     std::vector<TControlDef> cells;
     cells.push_back(line.Date ? Date(TFmFed4562::ControlName(line.Date), kRetFormsPath + QString::fromUtf16(line.Date))
+                                    .Chars(kDateChars)
                               : PrintedCell(line, u"NoDate", kDateChars).Disabled());
     cells.push_back(FormAmount(line.Basis));
     cells.push_back(line.Life ? FormText(line.Life, kLifeChars) : PrintedCell(line, u"Life", kLifeChars));
@@ -240,6 +242,7 @@ void TFmFed4562::PageCreate()
     }));
 
     LineUpMacrsHeadings();
+    ShowMagGlass(this);
     for (const T4562MacrsLine& line : k4562MacrsLines) {
         const auto print = [this, &line](QStringView what, const char16_t* text) {
             if (auto* cell = FindControl<TSEdit>(this, u"ed"_s + QString::fromUtf16(line.Deprec) + what.toString()))
