@@ -81,6 +81,16 @@ void TFormJumper::Prepare4562() const
 {
     if (!dm4562)
         return;
+    PrepareInput4562Form();
+    // The page shown already is not turned to again: it takes up the form
+    // it shows now itself.
+    if (TaxApi && NForms && TaxApi->ActivePage() == NForms->Input4562)
+        if (TPageForm* form = NForms->Input4562->GetPageForm())
+            form->PageTurn(form);
+}
+
+void TFormJumper::PrepareInput4562Form() const
+{
     // "n,control": the form of Schedule A activity n; "n,Return,control"
     // the return's own form n; a control alone the return's first form.
     if (Row() >= 0 && FirstText().isEmpty()) {

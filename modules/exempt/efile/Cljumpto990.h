@@ -47,6 +47,7 @@ private:
     bool Named(const QObject* descriptor) const;
     // The Form 4562 the error is about becomes the one its page shows.
     void Prepare4562() const;
+    void PrepareInput4562Form() const;
     // Makes the jump's row current in the grid, when the grid has it.
     void MakeCurrent(TCalcSchedule* grid) const;
     void MakeCurrent(TCalcSchedule* grid, int row) const;

@@ -139,22 +139,27 @@ TEST_F(Form4562Page, AnEfileErrorOpensTheFormItNames)
     ASSERT_GE(Dm990T->so990TSchA->RowCount(), 2);
     dm4562->SetupInput4562(actSchA, 1)->GetSchItem(1, u"GDS7YrDeprec")->SetText(u"4000"_s);
     dm4562->SetupInput4562(actReturn, 0)->GetSchItem(0, u"GDS5YrDeprec")->SetText(u"12000"_s);
-    ASSERT_NE(Bed.Turn(Bed.Forms().InputPart1), nullptr);
 
+    // Each from another page, then one after another with the form's page
+    // shown already.
     struct TCase {
         const char16_t* Control;
+        bool FromAnotherPage;
         const char16_t* Focused;
         qint64 Shown;
         const char16_t* FormText;
     };
     const TCase cases[] = {
-        {u"1,edGDS7YrDeprec", u"edGDS7YrDeprec", 4000, u"trade or business 2"},
-        {u"edGDS5YrDeprec", u"edGDS5YrDeprec", 12000, u"return's own"},
-        {u"0,Return,edGDS5YrDeprec", u"edGDS5YrDeprec", 12000, u"return's own"},
+        {u"1,edGDS7YrDeprec", true, u"edGDS7YrDeprec", 4000, u"trade or business 2"},
+        {u"edGDS5YrDeprec", true, u"edGDS5YrDeprec", 12000, u"return's own"},
+        {u"0,Return,edGDS5YrDeprec", true, u"edGDS5YrDeprec", 12000, u"return's own"},
+        {u"1,edGDS7YrDeprec", false, u"edGDS7YrDeprec", 4000, u"trade or business 2"},
+        {u"edGDS5YrDeprec", false, u"edGDS5YrDeprec", 12000, u"return's own"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Control).toStdString());
-        ASSERT_NE(Bed.Turn(Bed.Forms().InputPart1), nullptr);
+        SCOPED_TRACE(QString::fromUtf16(c.Control).toStdString() + (c.FromAnotherPage ? " from Part I" : " on the form"));
+        if (c.FromAnotherPage)
+            ASSERT_NE(Bed.Turn(Bed.Forms().InputPart1), nullptr);
         TErrorItem error;
         error.Page = Bed.Forms().Input4562;
         error.Control = QString::fromUtf16(c.Control);
@@ -179,8 +184,21 @@ TEST_F(Form4562Page, TheEfilesFormsCarryWhatThePageTook)
     Bed.Type(u"edGDS7YrBasis", u"28000"_s, Qt::Key_Tab);
     Bed.Type(u"edGDS7YrDeprec", u"4000"_s, Qt::Key_Tab);
     Bed.GoBack();
+    ASSERT_NE(Bed.Turn(Bed.Forms().InputPart9), nullptr);
+    Bed.Click(u"sbDeprec");
+    ASSERT_EQ(ShownPage(), k4562Page);
+    Bed.Type(u"edGDS5YrBasis", u"60000"_s, Qt::Key_Tab);
+    Bed.Type(u"edGDS5YrDeprec", u"12000"_s, Qt::Key_Tab);
+    Bed.GoBack();
 
     const QString xml = Xml990T();
+    // The return's own form, under the name Part IX gave it.
+    const qsizetype own = xml.indexOf(u"<BusinessOrActivityTxt>Part 9</BusinessOrActivityTxt>"_s);
+    ASSERT_GE(own, 0) << "the return's own form went out";
+    const QString ownForm = xml.mid(own, xml.indexOf(u"</IRS4562>"_s, own) - own);
+    EXPECT_TRUE(ownForm.contains(u"<DepreciationDeductionAmt>12000</DepreciationDeductionAmt>"_s));
+    EXPECT_TRUE(ownForm.contains(u"<TotalDepreciationAmt>12000</TotalDepreciationAmt>"_s));
+
     const qsizetype form = xml.indexOf(u"<GDS7YearProperty>"_s);
     ASSERT_GE(form, 0) << "Schedule A's form went out";
     const QString property = xml.mid(form, xml.indexOf(u"</GDS7YearProperty>"_s, form) - form);
