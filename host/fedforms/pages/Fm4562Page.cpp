@@ -41,7 +41,7 @@ TControlDef Sec179Entry(QStringView element)
     return Amount(TFmFed4562::ControlName(element.mid(2)), u"Dm4562."_s + element.toString()).Chars(12);
 }
 // A figure the page computes: shown, never typed over.
-TControlDef Figure(QStringView line) { return Amount(TFmFed4562::FigureName(line)).Chars(12).Display(); }
+TControlDef Line4562Figure(QStringView line) { return Amount(TFmFed4562::FigureName(line)).Chars(12).Display(); }
 
 // One row of lines 19 and 20: (b) month and year placed in service, (c)
 // basis, (d) recovery period, (e) convention, (f) method, (g) deduction. A
@@ -130,7 +130,7 @@ TRowDef MacrsHeadings(QStringView line)
     return Row(u"%1  (a) Classification of property"_s.arg(line), std::move(headings));
 }
 
-qint64 ListSum(TCalcSchedule* list, QStringView column, bool& any)
+qint64 Sum4562List(TCalcSchedule* list, QStringView column, bool& any)
 {
     qint64 sum = 0;
     if (!list)
@@ -146,10 +146,10 @@ qint64 ListSum(TCalcSchedule* list, QStringView column, bool& any)
     return sum;
 }
 
-QString ListTotal(TCalcSchedule* list)
+QString Total4562List(TCalcSchedule* list)
 {
     bool any = false;
-    const qint64 sum = ListSum(list, u"Deprec", any);
+    const qint64 sum = Sum4562List(list, u"Deprec", any);
     return any ? QString::number(sum) : QString();
 }
 
@@ -172,10 +172,10 @@ void TFmFed4562::PageCreate()
         (line.Line[1] == u'9' ? macrsB : macrsC).push_back(MacrsRow(line));
 
     const auto sec179 = [](const QString& label, QStringView entry, QStringView line) {
-        return Row(label, {Sec179Entry(entry), Figure(line)});
+        return Row(label, {Sec179Entry(entry), Line4562Figure(line)});
     };
     const auto listButton = [this](QStringView line, const QString& button, std::function<void()> open) {
-        return Figure(line).Detail(button).EnterDetail([open = std::move(open)](TSEdit*) { open(); });
+        return Line4562Figure(line).Detail(button).EnterDetail([open = std::move(open)](TSEdit*) { open(); });
     };
 
     BuildPage(this, Page(u"Form 4562 - Depreciation and Amortization"_s, {
@@ -191,18 +191,18 @@ void TFmFed4562::PageCreate()
             sec179(u"2  Total cost of section 179 property placed in service"_s, u"ceBrdgOvrSec179Cost", u"2"),
             sec179(u"3  Threshold cost of section 179 property before reduction in limitation"_s,
                    u"ceBrdgOvrThreshholdCost", u"3"),
-            Row(u"4  Reduction in limitation"_s, {Figure(u"4")}),
-            Row(u"5  Dollar limitation for tax year"_s, {Figure(u"5")}),
+            Row(u"4  Reduction in limitation"_s, {Line4562Figure(u"4")}),
+            Row(u"5  Dollar limitation for tax year"_s, {Line4562Figure(u"5")}),
             sec179(u"6  Elected cost of section 179 property"_s, u"ceBrdgOvrSec179", u"6"),
             sec179(u"7  Listed property"_s, u"ceBrdgOvrSec179Listed", u"7"),
-            Row(u"8  Total elected cost of section 179 property"_s, {Figure(u"8")}),
-            Row(u"9  Tentative deduction"_s, {Figure(u"9")}),
+            Row(u"8  Total elected cost of section 179 property"_s, {Line4562Figure(u"8")}),
+            Row(u"9  Tentative deduction"_s, {Line4562Figure(u"9")}),
             Row(u"10  Carryover of disallowed deduction from the prior year"_s,
                 {Sec179Entry(u"ceBrdgLastYearsDisallowed")}),
             Row(u"11  Business income limitation (blank: none beyond line 5)"_s,
                 {Sec179Entry(u"ceBrdgIncomeLimitation")}),
-            Row(u"12  Section 179 expense deduction"_s, {Figure(u"12")}),
-            Row(u"13  Carryover of disallowed deduction to next year"_s, {Figure(u"13")}),
+            Row(u"12  Section 179 expense deduction"_s, {Line4562Figure(u"12")}),
+            Row(u"13  Carryover of disallowed deduction to next year"_s, {Line4562Figure(u"13")}),
             Row(u"Section 179 expense deduction of this form (its share of line 12)"_s,
                 {FormAmount(u"S179DeductionOvr")}),
         }),
@@ -222,8 +222,8 @@ void TFmFed4562::PageCreate()
                 u"System"_s,
                 std::move(macrsC)),
         Section(u"Part IV  Summary"_s, {
-            Row(u"21  Listed property (line 28)"_s, {Figure(u"21")}),
-            Row(u"22  Total (lines 12, 14 through 17, 19 and 20 in column (g), and line 21)"_s, {Figure(u"22")}),
+            Row(u"21  Listed property (line 28)"_s, {Line4562Figure(u"21")}),
+            Row(u"22  Total (lines 12, 14 through 17, 19 and 20 in column (g), and line 21)"_s, {Line4562Figure(u"22")}),
         }),
         Section(u"Part V  Listed Property"_s, {
             Row(u"25  Special depreciation allowance for qualified listed property"_s, {FormAmount(u"Sep11Listed")}),
@@ -231,13 +231,13 @@ void TFmFed4562::PageCreate()
                 {listButton(u"26", u"sbListed179"_s, [this] { OpenListed(true); })}),
             Row(u"27  Property used 50% or less in a qualified business use"_s,
                 {listButton(u"27", u"sbListed"_s, [this] { OpenListed(false); })}),
-            Row(u"28  Add amounts in column (h), lines 25 through 27"_s, {Figure(u"28")}),
+            Row(u"28  Add amounts in column (h), lines 25 through 27"_s, {Line4562Figure(u"28")}),
         }),
         Section(u"Part VI  Amortization"_s, {
             Row(u"42  Amortization of costs that begins during the tax year"_s,
                 {listButton(u"42", u"sbAmort"_s, [this] { OpenAmortization(); })}),
             Row(u"43  Amortization of costs that began before the tax year"_s, {FormAmount(u"PriorAmort")}),
-            Row(u"44  Total"_s, {Figure(u"44")}),
+            Row(u"44  Total"_s, {Line4562Figure(u"44")}),
         }),
     }));
 
@@ -343,8 +343,8 @@ void TFmFed4562::ShowFigures()
     for (const auto& [line, amount] : part1)
         ShowFigure(line, QString::number(amount));
 
-    const QString over50 = ListTotal(ShownList(Bridge4562::soListed179));
-    const QString upTo50 = ListTotal(ShownList(Bridge4562::soListed));
+    const QString over50 = Total4562List(ShownList(Bridge4562::soListed179));
+    const QString upTo50 = Total4562List(ShownList(Bridge4562::soListed));
     ShowFigure(u"26", over50);
     ShowFigure(u"27", upTo50);
     TCalcSchedule* forms = dm4562->InputForms();
@@ -358,7 +358,7 @@ void TFmFed4562::ShowFigures()
     ShowFigure(u"28", listed.Text());
     ShowFigure(u"21", listed.Text());
     ShowFigure(u"22", dm4562->ManualFormFigure(dm4562->InputActivity(), row, u"Deprec"));
-    ShowFigure(u"42", ListTotal(ShownList(Bridge4562::soAmort)));
+    ShowFigure(u"42", Total4562List(ShownList(Bridge4562::soAmort)));
     ShowFigure(u"44", dm4562->ManualFormFigure(dm4562->InputActivity(), row, u"Amort"));
 }
 
