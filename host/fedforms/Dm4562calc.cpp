@@ -203,6 +203,41 @@ std::array<TCalcSchedule*, BridgeActivityCount> Tdm4562::ManualTables() const
     return {so4562RetManual, nullptr, nullptr, nullptr, nullptr, nullptr, so4562SchAManual};
 }
 
+TCalcSchedule* Tdm4562::SetupInput4562(int activity, int index, const QString& description)
+{
+    if (activity < 0 || activity >= BridgeActivityCount || index < 0)
+        return nullptr;
+    TCalcSchedule* forms = ManualTables()[size_t(activity)];
+    if (!forms)
+        return nullptr;
+    FInputActivity = activity;
+    if (index >= forms->RowCount()) {
+        forms->EnsureRow(index);
+        forms->MarkModified();
+    }
+    forms->SetCurrent(index);
+    ICalcElement* name = forms->GetSchItem(index, u"Description");
+    if (!description.isEmpty() && name->IsEmpty()) {
+        name->SetText(description);
+        forms->MarkModified();
+    }
+    return forms;
+}
+
+TCalcSchedule* Tdm4562::FormList(TCalcSchedule& forms, int entry, QStringView name) { return List(forms, entry, name); }
+
+QString Tdm4562::ManualFormFigure(int activity, int entry, QStringView column) const
+{
+    const TCalcSchedule& rows = *FManualAssets->Table();
+    const int c = rows.Def().IndexOf(column);
+    if (c < 0)
+        return {};
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (rows.Row(r)->Cell(0).AsAmount() == activity && rows.Row(r)->Cell(1).AsAmount() == entry)
+            return rows.Row(r)->Cell(c).Text();
+    return {};
+}
+
 void Tdm4562::SetClient(QChar clientType, int taxYear, int returnYear)
 {
     FClientType = clientType.toUpper();

@@ -156,6 +156,25 @@ public:
     // activities have none.
     std::array<TCalcSchedule*, BridgeActivityCount> ManualTables() const;
 
+    // ---- the entry page of the preparer's forms
+    // Makes form `index` of an activity's preparer's forms the one the entry
+    // page shows (its table's current row), adding the rows up to it: the
+    // return's own forms (actReturn) or those of the 990-T's Schedule A
+    // activities (actSchA, row n for activity row n). A form without a name
+    // takes the description given. Answers the table; none for an activity
+    // without forms of the preparer or a negative index.
+    TCalcSchedule* SetupInput4562(int activity, int index, const QString& description = {});
+    // The activity and the table of the form the entry page shows.
+    int InputActivity() const { return FInputActivity; }
+    TCalcSchedule* InputForms() const { return ManualTables()[size_t(FInputActivity)]; }
+    // A nested list of one form ("soListed179", "soAmort" ...); none when
+    // the form or the list is not there.
+    static TCalcSchedule* FormList(TCalcSchedule& forms, int entry, QStringView name);
+    // What the manual-asset calculator gives one of the preparer's forms
+    // ("Deprec": its line 22, "Amort": its Part VI total); empty when it
+    // gives no figure.
+    QString ManualFormFigure(int activity, int entry, QStringView column) const;
+
     // The year-end rollover of what the returns keep of this module (the
     // bridge is the depreciation module's to roll): Part I's disallowed
     // Section 179 deduction (line 13) becomes next year's carryover (line
@@ -243,6 +262,7 @@ private:
     int FTaxYear = 2024;
     int FReturnYear = 2024;
     QString FBridgeFile;
+    int FInputActivity = actReturn;
     std::unique_ptr<Tclc4562Assets> FCalculatedAssets;
     std::unique_ptr<Tclc4562Assets> FManualAssets;
 };

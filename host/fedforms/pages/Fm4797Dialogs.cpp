@@ -1,4 +1,5 @@
 #include "host/fedforms/pages/Fm4797Dialogs.h"
+#include "host/fedforms/pages/FedGridColumns.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -10,14 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TColumn {
-    const char16_t* Field;
-    const char16_t* Caption;
-    const char16_t* Status;
-    TFieldType Type;
-};
-
-const TColumn RecaptureColumns[] = {
+const TFedGridColumn RecaptureColumns[] = {
     {u"Description", u"Description", u"Description of the property", ftGeneral},
     {u"DateAcq", u"Date Acquired", u"Date acquired (mm/dd/yy)", ftDate},
     {u"Sold", u"Date Sold", u"Date sold (mm/dd/yy)", ftDate},
@@ -29,32 +23,18 @@ const TColumn RecaptureColumns[] = {
     {u"AddlDeprec", u"Additional Depreciation", u"Section 1250: additional depreciation after 1975", ftInteger},
 };
 
-const TColumn AllocationColumns[] = {
+const TFedGridColumn AllocationColumns[] = {
     {u"Description", u"Description", u"Description of the property", ftGeneral},
     {u"OrigCost", u"Cost", u"Cost of the property", ftInteger},
     {u"AdjBasis", u"Adjusted Basis", u"Cost less depreciation", ftInteger},
     {u"SalesPrice", u"Allocated Price", u"The share of the net sales price", ftInteger},
 };
 
-template <size_t N>
-void SetUpColumns(TFmGridDlg& dialog, const TColumn (&columns)[N])
-{
-    QStringList fields, captions, status;
-    for (const TColumn& c : columns) {
-        fields << QString::fromUtf16(c.Field);
-        captions << QString::fromUtf16(c.Caption);
-        status << QString::fromUtf16(c.Status);
-    }
-    dialog.SetColumns(fields, captions, status);
-    for (int i = 0; i < int(N); ++i)
-        dialog.Grid->SetColumnFormat(i, columns[i].Type);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- TFmDg4797
 
-TFmDg4797::TFmDg4797(QWidget* parent) : TFmGridDlg(parent)
+TFmDg4797::TFmDg4797(QWidget* parent) : TFedCheckedGridDlg(parent)
 {
     setObjectName(u"FmDg4797"_s);
     pnTotals->hide();
@@ -62,7 +42,7 @@ TFmDg4797::TFmDg4797(QWidget* parent) : TFmGridDlg(parent)
 
 void TFmDg4797::FormShow()
 {
-    SetUpColumns(*this, RecaptureColumns);
+    SetUpFedGridColumns(*this, RecaptureColumns);
     TFmGridDlg::FormShow();
 }
 
@@ -74,26 +54,7 @@ void TFmDg4797::CheckRow(int row) const
     const QString code = table->GetSchItem(row, u"CodeSec")->Text().trimmed();
     if (!code.isEmpty() && code != u"45" && code != u"50")
         throw EInvalidEntry(u"Section on line %1 must be 45 or 50, not \"%2\""_s.arg(row + 1).arg(code));
-    for (const TColumn& c : RecaptureColumns) {
-        if (c.Type != ftDate)
-            continue;
-        const QString date = table->GetSchItem(row, c.Field)->Text().trimmed();
-        if (!date.isEmpty() && !DateValid(date))
-            throw EInvalidEntry(u"%1 on line %2 is not a date"_s.arg(QString::fromUtf16(c.Caption)).arg(row + 1));
-    }
-}
-
-void TFmDg4797::GridSelectCell(int col, int row, bool& canSelect)
-{
-    CheckRow(Row());
-    ChangeStatusBar(col);
-    TFmGridDlg::GridSelectCell(col, row, canSelect);
-}
-
-void TFmDg4797::QoDialogCloseQuery(bool& canClose)
-{
-    TFmGridDlg::QoDialogCloseQuery(canClose);
-    CheckRowsForOk(canClose, [this](int row) { CheckRow(row); });
+    CheckFedGridDates(*this, row, RecaptureColumns);
 }
 
 // ---------------------------------------------------------------- TFmDg4797Items
@@ -109,7 +70,7 @@ TFmDg4797Items::TFmDg4797Items(QWidget* parent) : TFmGridDlg(parent)
 
 void TFmDg4797Items::FormShow()
 {
-    SetUpColumns(*this, AllocationColumns);
+    SetUpFedGridColumns(*this, AllocationColumns);
     Grid->SetColumnReadOnly(0, true);
     Grid->SetColumnReadOnly(3, true);
     TFmGridDlg::FormShow();

@@ -1,21 +1,18 @@
 #pragma once
 // Form 4797's grid dialogs, registered with the host by class name.
 
-#include "host/runtime/forms/GridDialog.h"
+#include "host/fedforms/pages/FedGridColumns.h"
 
 // The recapture schedule: each item's dates, section, price and basis.
-class TFmDg4797 : public TFmGridDlg {
+class TFmDg4797 : public TFedCheckedGridDlg {
 public:
     explicit TFmDg4797(QWidget* parent = nullptr);
     static QString ClassName() { return QStringLiteral("TFmDg4797"); }
 
-    void GridSelectCell(int col, int row, bool& canSelect) override;
     void FormShow() override;
-    void QoDialogCloseQuery(bool& canClose) override;
 
-private:
-    // Raises EInvalidEntry naming the field of the row that is not right.
-    void CheckRow(int row) const;
+protected:
+    void CheckRow(int row) const override;
 };
 
 // One sale's members with their cost, adjusted basis and allocated price.

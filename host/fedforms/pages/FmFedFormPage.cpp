@@ -1,5 +1,6 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/pages/FmDgContribCO.h"
+#include "host/fedforms/pages/Fm4562Page.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -321,6 +322,7 @@ bool AttachFedFormPage(TQoformInfo* info, const QString& form)
 void RegisterFedFormPages()
 {
     RegisterContribCODialog();
+    Register4562Page();
     for (const TFedFormPage& page : FedFormPages()) {
         const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
         RegisterClass(page.ClassName, make);
@@ -332,6 +334,7 @@ void RegisterFedFormPages()
 void UnRegisterFedFormPages()
 {
     UnRegisterContribCODialog();
+    UnRegister4562Page();
     for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
         if (!page.Alias.isEmpty())

@@ -14,6 +14,8 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 
@@ -75,9 +77,41 @@ TCalcSchedule* TFormJumper::ScheduleANested(TCalcSchedule* activities, const QSt
     return nullptr;
 }
 
+void TFormJumper::Prepare4562() const
+{
+    if (!dm4562)
+        return;
+    PrepareInput4562Form();
+    // The page shown already is not turned to again: it takes up the form
+    // it shows now itself.
+    if (TaxApi && NForms && TaxApi->ActivePage() == NForms->Input4562)
+        if (TPageForm* form = NForms->Input4562->GetPageForm())
+            form->PageTurn(form);
+}
+
+void TFormJumper::PrepareInput4562Form() const
+{
+    // "n,control": the form of Schedule A activity n; "n,Return,control"
+    // the return's own form n; a control alone the return's first form.
+    if (Row() >= 0 && FirstText().isEmpty()) {
+        TCalcSchedule* schA = Dm990T ? Dm990T->so990TSchA : nullptr;
+        if (!schA || Row() >= schA->RowCount())
+            return;
+        MakeCurrent(schA);
+        dm4562->SetupInput4562(actSchA, Row(), schA->GetSchItem(Row(), u"TradeDesc")->Text().trimmed());
+        PushBackEntry(NForms ? NForms->InputTSchA : nullptr);
+        return;
+    }
+    dm4562->SetupInput4562(actReturn, std::max(Row(), 0));
+}
+
 void TFormJumper::SetJumpParameters(const TErrorItem& entry)
 {
     TFormJumperBase::SetJumpParameters(entry);
+    if (NForms && Named(NForms->Input4562)) {
+        Prepare4562();
+        return;
+    }
     if (!ControlText().contains(u','))
         return;
 
@@ -138,12 +172,6 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
             Row() < list3115->RowCount())
             MakeCurrent(list3115->GetEmbSch(Row(), 0), pool);
         PushListEntry(fed ? fed->Input3115List : nullptr, list3115);
-    } else if (page == Input4562Name) {
-        MakeCurrent(schA);
-        // The federal 4562 input follows the Schedule A activity's entry.
-        if (dm4562 && schA)
-            MakeCurrent(dm4562->BridgeTables()[size_t(actSchA)], schA->Current());
-        PushBackEntry(f ? f->InputTSchA : nullptr);
     } else if (page == Detail6252Name) {
         TCalcSchedule* grid = FindGrid(u"Dm6252"_s, u"so6252"_s);
         MakeCurrent(grid);

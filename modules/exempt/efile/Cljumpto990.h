@@ -6,6 +6,10 @@
 // grid, so the page opens on it, and a detail page puts its list on the back
 // stack, so that Back returns to the list.
 //
+// An error on the Form 4562 page names its form: "n,control" the form of
+// Schedule A activity n, "n,Return,control" the return's own form n, a
+// control alone the return's first form.
+//
 // The grids of modules that are not loaded (the schedules, the federal
 // forms' lists) are looked up when the jump is made; without them the jump
 // is the host's alone.
@@ -32,7 +36,6 @@ public:
     static constexpr QStringView Detail3115Name = u"Detail3115";
     static constexpr QStringView Detail3115Page2Name = u"Detail3115Page2";
     static constexpr QStringView Detail3115SchCName = u"Detail3115SchC";
-    static constexpr QStringView Input4562Name = u"Input4562";
     static constexpr QStringView Detail6252Name = u"Detail6252";
     static constexpr QStringView Detail8824Name = u"Detail8824";
 
@@ -42,6 +45,9 @@ public:
 
 private:
     bool Named(const QObject* descriptor) const;
+    // The Form 4562 the error is about becomes the one its page shows.
+    void Prepare4562() const;
+    void PrepareInput4562Form() const;
     // Makes the jump's row current in the grid, when the grid has it.
     void MakeCurrent(TCalcSchedule* grid) const;
     void MakeCurrent(TCalcSchedule* grid, int row) const;

@@ -5,6 +5,7 @@
 #include "host/app/Programs.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -57,6 +58,7 @@ TDemo990Client::TDemo990Client(TControls controls) : FControls(controls)
     CreateFederalForms();
     RegisterGridDialogClasses();
     RegisterFedEFileDialogs();
+    RegisterFedFormPages();
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }
@@ -67,6 +69,7 @@ TDemo990Client::~TDemo990Client()
     Bed.DestroyApi();
     FWindow.reset();
     UnRegisterGridDialogClasses();
+    UnRegisterFedFormPages();
 }
 
 void TDemo990Client::HandOverControls()

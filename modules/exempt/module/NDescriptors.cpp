@@ -138,6 +138,7 @@ const TDescriptorDef Definitions[] = {
     DETAIL(DetailAssetSales, u"General Info", u"Asset Sales", u"TfmAssetSales"),
     DETAIL(DetailAffil, u"", u"", u"TFmSchCAffil"),
     DETAIL(DetailSchASupport, u"", u"", u"TFm990TSchASupport"),
+    DETAIL(Input4562, u"Form 4562", u"Depreciation and Amortization", u"TFmFed4562"),
     DETAIL(Detail3800Line, u"Form 3800 Line Detail", u"", u"TFm3800LineDetail"),
 
     PRINT(PrintPage1, u"990 - Page 1", OrgExempt, u"TFmNz9901_10"),
@@ -863,6 +864,9 @@ void TNDescriptors::SetEnterExitEvents()
     Input6252->OnEnter = [](TQoformInfo*) { CommonInputRecalcAll(); };
     Input6252->OnExit = [](TQoformInfo*) { CommonInputRecalcAll(); };
     Input8868->OnEnter = [](TQoformInfo*) { Input8868Enter(); };
+    // Part IX line 22 and the 990-T's activities take the form's figures
+    // once the preparer leaves it.
+    Input4562->OnExit = [](TQoformInfo*) { CommonInputRecalcAll(); };
 }
 
 void TNDescriptors::CommonInputRecalcAll()

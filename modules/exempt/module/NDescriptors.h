@@ -51,6 +51,10 @@ public:
     // The 990-T activity's detail page (its Back returns to the activity)
     // and the Form 3800 line detail the federal forms show.
     TQoformInfo *DetailSchASupport = nullptr, *Detail3800Line = nullptr;
+    // The federal Form 4562 the preparer fills in by hand: the return's own
+    // (Part IX line 22) or a 990-T Schedule A activity's, whichever the page
+    // it is opened from prepared.
+    TQoformInfo* Input4562 = nullptr;
 
     // ---- print pages (kind pkForm): the module's own returns
     TQoformInfo *PrintPage1 = nullptr, *PrintPage2 = nullptr, *PrintPage3 = nullptr, *PrintPage4 = nullptr,

@@ -352,6 +352,11 @@ void T990Return::CalculateDepreciation()
 
 void T990Return::ReadDepreciationBridge()
 {
+    // The exempt organization's forms are the return's own and its 990-T
+    // activities': without this they would count as another client's, and
+    // the activities' forms would reach no figure.
+    if (dm4562)
+        dm4562->SetClient(u'E', Api().GetTaxYear().GetAsInt(), TNDescriptors::ReturnYear());
     if (!ClZip)
         return;
     ClZip->SetFilename(ArchiveName());

@@ -131,7 +131,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
     EXPECT_EQ(ret->DataModule(), DmNClc);
     EXPECT_EQ(FindDataModule(u"DmNClc"), DmNClc);
     EXPECT_NE(Dm990T, nullptr) << "the 990-T keeps its records in the 990 file";
-    EXPECT_EQ(ret->PageDescriptors().size(), 179u);
+    EXPECT_EQ(ret->PageDescriptors().size(), 180u);
     // The module's page classes are the host's to create while it is loaded.
     EXPECT_TRUE(ClassRegistered(u"TFmVelmoTestPage"_s));
 

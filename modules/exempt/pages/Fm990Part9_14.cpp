@@ -1,12 +1,15 @@
 #include "modules/exempt/pages/Fm990Part9_14.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Access4562.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageServices.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/Fm990Part8_19.h"
 #include "modules/exempt/pages/FmdgMemBene.h"
+#include "modules/exempt/pages/PageJump.h"
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -150,7 +153,13 @@ TFm990Part9_14::TFm990Part9_14(QWidget* parent) : TPageForm(parent)
             // Where the total of line 22 comes from: the depreciation
             // register's figures, or the preparer's override.
             rows.push_back(Row(u"Calculated:"_s, {Amount(u"SEdit117"_s, dm + u"ccDeprClc"_s).Chars(13).Display()}));
-            rows.push_back(Row(u"Manual:"_s, {Amount(u"SEdit118"_s, dm + u"ceDeprMan"_s).Chars(13).Display()}));
+            // The manual figure is the return's own Form 4562: its button and
+            // a double click open the form.
+            rows.push_back(Row(u"Manual:"_s, {Amount(u"SEdit118"_s, dm + u"ceDeprMan"_s)
+                                                  .Chars(13)
+                                                  .Display()
+                                                  .Detail(u"sbDeprec"_s)
+                                                  .EnterDetail([this](TSEdit*) { sbDeprecClick(); })}));
             rows.push_back(Row(u"Override:"_s, {Amount(u"SEdit119"_s, dm + u"ceDeprOvr"_s).Chars(13)}));
         }
     }
@@ -221,6 +230,14 @@ void TFm990Part9_14::Recalculate(QObject*)
 {
     if (DmNClc)
         DmNClc->RecalcAll();
+}
+
+void TFm990Part9_14::sbDeprecClick()
+{
+    // Line 22's manual figure is the return's first Form 4562 of its own.
+    if (dm4562 && FindReturnPage(u"Input4562"_s))
+        dm4562->SetupInput4562(actReturn, 0, u"Part 9"_s);
+    JumpToPageNamed(u"Input4562"_s, {}, FindControl<TSEdit>(this, u"SEdit118"_s));
 }
 
 void TFm990Part9_14::sbMemberBeneClick()

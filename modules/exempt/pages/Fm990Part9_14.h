@@ -30,6 +30,8 @@ public:
     void sbMemberBeneClick();
     void sbOthFeesClick();
     void sbOthExpClick();
+    // Line 22's manual depreciation: the return's own Form 4562.
+    void sbDeprecClick();
 
     // A line of the statement: its field of the table and its edits of
     // columns (A) to (D), none where the form has no entry.

@@ -533,11 +533,9 @@ void TFm990TSchA::Open4562(const QString& ownEdit)
     const int row = Sch990TParts::CurrentActivity();
     if (row < 0)
         return;
-    // The Form 4562 entries of this activity are the ones shown there.
-    if (dm4562) {
-        TCalcSchedule* bridge = dm4562->BridgeTables()[size_t(actSchA)];
-        if (bridge && row < bridge->RowCount())
-            bridge->SetCurrent(row);
-    }
-    JumpToPage(Sch990TParts::ReturnPage(u"Input4562"_s), {}, Named(ownEdit));
+    // The activity's own Form 4562 is the one of the same row among Schedule
+    // A's forms; a new one takes the activity's name.
+    if (dm4562 && FindReturnPage(u"Input4562"_s))
+        dm4562->SetupInput4562(actSchA, row, Dm990T->so990TSchA->GetSchItem(row, u"TradeDesc")->Text().trimmed());
+    JumpToPageNamed(u"Input4562"_s, {}, Named(ownEdit));
 }

@@ -60,14 +60,4 @@ int OpenGrid(QWidget* owner, const QString& caption, const QString& dialogClass,
 
 TQoformInfo* DetailSchASupportPage() { return NForms ? NForms->DetailSchASupport : nullptr; }
 
-TQoformInfo* ReturnPage(const QString& name)
-{
-    if (!AReturn)
-        return nullptr;
-    for (TQoformInfo* page : AReturn->PageDescriptors())
-        if (page && page->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return page;
-    return nullptr;
-}
-
 }  // namespace Sch990TParts

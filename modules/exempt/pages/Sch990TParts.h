@@ -36,8 +36,5 @@ int OpenGrid(QWidget* owner, const QString& caption, const QString& dialogClass,
 // The descriptor of the activity detail page (Parts 3 to 10 of the current
 // activity); none before the module's descriptors are made.
 TQoformInfo* DetailSchASupportPage();
-// A page of the return by its descriptor's name ("Input4562"); none when the
-// return has no such page.
-TQoformInfo* ReturnPage(const QString& name);
 
 }  // namespace Sch990TParts

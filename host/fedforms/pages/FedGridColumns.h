@@ -1,0 +1,75 @@
+#pragma once
+// The federal forms' grid dialogs: their columns declared as data (the
+// table's field, the heading, the status-line text and what a cell takes),
+// and the dialog that checks each row as the cursor leaves it and every
+// row on OK.
+
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+struct TFedGridColumn {
+    const char16_t* Field;
+    const char16_t* Caption;
+    const char16_t* Status;
+    TFieldType Type;
+};
+
+// Shows the columns in the dialog's grid, each cell taking its type.
+template <size_t N>
+void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn (&columns)[N])
+{
+    QStringList fields, captions, status;
+    for (const TFedGridColumn& c : columns) {
+        fields << QString::fromUtf16(c.Field);
+        captions << QString::fromUtf16(c.Caption);
+        status << QString::fromUtf16(c.Status);
+    }
+    dialog.SetColumns(fields, captions, status);
+    for (int i = 0; i < int(N); ++i)
+        dialog.Grid->SetColumnFormat(i, columns[i].Type);
+}
+
+// Raises EInvalidEntry naming the column and line of a date cell of the
+// row that holds no date.
+template <size_t N>
+void CheckFedGridDates(const TFmGridDlg& dialog, int row, const TFedGridColumn (&columns)[N])
+{
+    TCalcSchedule* table = dialog.Table();
+    if (!table || row < 0 || row >= table->RowCount())
+        return;
+    for (const TFedGridColumn& c : columns) {
+        if (c.Type != ftDate)
+            continue;
+        const QString date = table->GetSchItem(row, c.Field)->Text().trimmed();
+        if (!date.isEmpty() && !dialog.DateValid(date))
+            throw EInvalidEntry(QStringLiteral("%1 on line %2 is not a date").arg(QString::fromUtf16(c.Caption)).arg(row + 1));
+    }
+}
+
+// A grid dialog whose rows are checked: the row the cursor leaves, and
+// every row before OK closes it.
+class TFedCheckedGridDlg : public TFmGridDlg {
+public:
+    using TFmGridDlg::TFmGridDlg;
+    void GridSelectCell(int col, int row, bool& canSelect) override
+    {
+        CheckRow(Row());
+        ChangeStatusBar(col);
+        TFmGridDlg::GridSelectCell(col, row, canSelect);
+    }
+    void QoDialogCloseQuery(bool& canClose) override
+    {
+        TFmGridDlg::QoDialogCloseQuery(canClose);
+        CheckRowsForOk(canClose, [this](int row) { CheckRow(row); });
+    }
+
+protected:
+    // Raises EInvalidEntry naming the field of the row that is not right.
+    virtual void CheckRow(int row) const = 0;
+};

@@ -1,0 +1,186 @@
+// The entry page of a Form 4562 filled in by hand: entries land in the form
+// the page was prepared for (the return's own or a 990-T activity's), the
+// form's line 22 and Part I are figured as typed, Tab reaches every entry
+// in the form's order, and the listed property grid refuses a use that is
+// no percentage.
+#include "host/fedforms/pages/Fm4562Page.h"
+
+#include "host/fedforms/Access4562.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Form4562EntryPage : public ::testing::Test {
+protected:
+    Form4562EntryPage()
+    {
+        TestApplication();
+        CreateFederalForms();
+        dm4562->SetClient(u'E', 2024, 2024);
+        Page = std::make_unique<TFmFed4562>();
+        Page->PageCreate();
+        Page->resize(1100, 900);
+    }
+    ~Form4562EntryPage() override
+    {
+        Page.reset();
+        FreeFederalForms();
+    }
+
+    // The page turned to once the form was prepared, as the host turns it.
+    void Show(int activity, int index)
+    {
+        dm4562->SetupInput4562(activity, index);
+        Page->SetupCalcLayer();
+        Page->PageTurn(Page.get());
+        ShowActive(Page.get());
+    }
+    TSEdit* Edit(const QString& name) const
+    {
+        auto* edit = Page->findChild<TSEdit*>(name);
+        EXPECT_NE(edit, nullptr) << name.toStdString();
+        return edit;
+    }
+    void Type(const QString& name, const QString& text)
+    {
+        TSEdit* edit = Edit(name);
+        if (!edit)
+            return;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        TypeText(edit, text);
+        PressKey(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static QString Cell(TCalcSchedule* forms, int row, const char16_t* column)
+    {
+        return row < forms->RowCount() ? forms->GetSchItem(row, QStringView(column))->Text() : u"(none)"_s;
+    }
+
+    std::unique_ptr<TFmFed4562> Page;
+};
+
+TEST_F(Form4562EntryPage, EntriesLandInTheFormThePageWasPreparedFor)
+{
+    struct TCase {
+        const char* What;
+        int Activity;
+        int Index;
+        TCalcSchedule* Tdm4562::*Forms;
+        TCalcSchedule* Tdm4562::*Other;
+    };
+    const TCase cases[] = {
+        {"the return's own first form", actReturn, 0, &Tdm4562::so4562RetManual, &Tdm4562::so4562SchAManual},
+        {"Schedule A's third activity", actSchA, 2, &Tdm4562::so4562SchAManual, &Tdm4562::so4562RetManual},
+        {"back to the return's own", actReturn, 0, &Tdm4562::so4562RetManual, &Tdm4562::so4562SchAManual},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm4562->so4562RetManual->Clear();
+        dm4562->so4562SchAManual->Clear();
+        Show(c.Activity, c.Index);
+        Type(u"edGDS5YrDeprec"_s, u"1200"_s);
+        Type(u"edGDSResDateAcq1"_s, u"060124"_s);
+        Type(u"edDescripOvr"_s, u"Rental of the hall"_s);
+        Type(u"edS179DeductionOvr"_s, u"800"_s);
+        TCalcSchedule* forms = dm4562->*c.Forms;
+        EXPECT_EQ(Cell(forms, c.Index, u"GDS5YrDeprec"), u"1200"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"GDSResDateAcq1"), u"06/01/24"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"DescripOvr"), u"Rental of the hall"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"S179DeductionOvr"), u"800"_s);
+        EXPECT_EQ((dm4562->*c.Other)->RowCount(), 0) << "the other activity's forms are untouched";
+        EXPECT_EQ(Edit(u"edLine22"_s)->text(), u"2,000"_s) << "line 22: the MACRS line and the form's section 179";
+        EXPECT_EQ(Edit(u"edLine22"_s)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+}
+
+TEST_F(Form4562EntryPage, PartIIsFiguredFromTheReturnsEntries)
+{
+    dm4562->so4562RetManual->Clear();
+    Show(actReturn, 0);
+    Type(u"edBrdgOvrSec179Cost"_s, u"3200000"_s);
+    Type(u"edBrdgOvrSec179"_s, u"500000"_s);
+    Type(u"edBrdgIncomeLimitation"_s, u"300000"_s);
+    const qint64 limit = GetSec179MaxValue(2024), threshold = Get4562Threshhold(2024);
+    const qint64 reduced = std::max<qint64>(0, limit - std::max<qint64>(0, 3200000 - threshold));
+    const auto shown = [this](const QString& line) { return Edit(TFmFed4562::FigureName(line))->text().remove(u',').toLongLong(); };
+    EXPECT_EQ(shown(u"1"_s), limit);
+    EXPECT_EQ(shown(u"5"_s), reduced);
+    EXPECT_EQ(shown(u"9"_s), std::min<qint64>(reduced, 500000));
+    EXPECT_EQ(shown(u"12"_s), std::min<qint64>({reduced, 500000, 300000}));
+    EXPECT_EQ(shown(u"13"_s), std::min<qint64>(reduced, 500000) - std::min<qint64>({reduced, 500000, 300000}));
+    for (ICalcElement* entry : {static_cast<ICalcElement*>(dm4562->ceBrdgOvrSec179Cost),
+                                static_cast<ICalcElement*>(dm4562->ceBrdgOvrSec179),
+                                static_cast<ICalcElement*>(dm4562->ceBrdgIncomeLimitation)})
+        entry->SetText(QString());
+}
+
+TEST_F(Form4562EntryPage, TabReachesEveryEntryInTheFormsOrder)
+{
+    Show(actSchA, 0);
+    QStringList entries;
+    for (IBoundControl* control : Page->Binding().Controls())
+        if (auto* edit = dynamic_cast<TSEdit*>(control->Widget()); edit && !edit->isReadOnly() && edit->isEnabled())
+            entries << edit->objectName();
+    ASSERT_GT(entries.size(), 50);
+    ASSERT_EQ(entries.front(), u"edDescripOvr"_s);
+    Edit(entries.front())->setFocus(Qt::OtherFocusReason);
+    QStringList reached{entries.front()};
+    for (int i = 1; i < entries.size(); ++i) {
+        PressKeyOnFocus(Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        reached << (focused ? focused->objectName() : QString());
+    }
+    EXPECT_EQ(reached, entries);
+}
+
+TEST_F(Form4562EntryPage, TheListedPropertyGridRefusesAUseThatIsNoPercentage)
+{
+    dm4562->so4562RetManual->Clear();
+    Show(actReturn, 0);
+    TCalcSchedule* listed = Tdm4562::FormList(*dm4562->so4562RetManual, 0, Bridge4562::soListed179);
+    ASSERT_NE(listed, nullptr);
+    listed->EnsureRow(0);
+    TFmDg4562Listed dialog;
+    dialog.SetTable(listed);
+    dialog.FormShow();
+    const struct {
+        const char16_t* Percent;
+        bool Refused;
+    } cases[] = {{u"", false}, {u"75", false}, {u"100", false}, {u"150", true}, {u"-5", true}, {u"most", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Percent).toStdString());
+        listed->GetSchItem(0, u"Percent")->SetText(QString::fromUtf16(c.Percent));
+        bool canClose = true;
+        dialog.SetResultByte(2);  // OK pressed
+        if (c.Refused) {
+            try {
+                dialog.QoDialogCloseQuery(canClose);
+                ADD_FAILURE() << "accepted";
+            } catch (const EInvalidEntry& e) {
+                EXPECT_TRUE(e.Message().contains(u"Business use %"_s)) << e.Message().toStdString();
+            }
+        } else {
+            EXPECT_NO_THROW(dialog.QoDialogCloseQuery(canClose));
+        }
+    }
+}
+
+}  // namespace
