@@ -276,7 +276,7 @@ void Txml990Header::GenXML()
         AddDate(u"SignatureDt"_s, DmFed->ceEFSignatureDate);
         AddIt(u"TaxpayerPIN"_s, IrsDigits(TextOf(DmFed->ceEFOfficerPIN)));
         if (!Is8868() && PaidPreparerNumber(n))
-            YesOrNo(u"DiscussWithPaidPreparerInd"_s, IRSDiscuss == u"Y"_s);
+            YesOrNo(u"DiscussWithPaidPreparerInd"_s, IRSDiscuss);
         EndElement(u"BusinessOfficerGrp"_s);
     }
 

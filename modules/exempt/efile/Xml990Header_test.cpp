@@ -160,6 +160,14 @@ TEST(Header, TheOfficerGroupsFollowTheReturnKind)
               (QStringList{u"PersonNm"_s, u"PersonTitleTxt"_s, u"PhoneNum"_s, u"EmailAddressTxt"_s,
                            u"SignatureDt"_s, u"TaxpayerPIN"_s, u"DiscussWithPaidPreparerInd"_s}));
     EXPECT_EQ(FirstText(f990, u"DiscussWithPaidPreparerInd"_s), u"true"_s);
+    // The discussion question is the officer's answer: a No is said, a blank
+    // is not turned into one.
+    fx.N.ceGenIRSDiscuss->SetText(u"N"_s);
+    EXPECT_EQ(FirstText(WriteHeader(*fx.Make<T990xmlReturn>()), u"DiscussWithPaidPreparerInd"_s), u"false"_s);
+    fx.N.ceGenIRSDiscuss->SetText(QString());
+    EXPECT_FALSE(ChildNames(WriteHeader(*fx.Make<T990xmlReturn>()), u"BusinessOfficerGrp"_s)
+                     .contains(u"DiscussWithPaidPreparerInd"_s));
+    fx.N.ceGenIRSDiscuss->SetText(u"Y"_s);
     EXPECT_EQ(ChildNames(f990, u"OriginatorGrp"_s),
               (QStringList{u"EFIN"_s, u"OriginatorTypeCd"_s, u"PractitionerPINGrp"_s}));
     EXPECT_EQ(FirstText(f990, u"OriginatorTypeCd"_s), u"ERO"_s);
