@@ -2,14 +2,17 @@
 // the host as the preparer opens them: Part IX (128 amounts bound to the
 // functional-expense table, 50 rows in each of its other-expense and
 // other-fee tables) and Part VII (its list of 50 people). Turning to the page
-// (again, and made anew), and one entry's recalculation of the whole return
-// with every bound control shown again. And the whole return of the demo food
+// (again, and made anew), the Form 4562 entered by hand made and turned to,
+// and one entry's recalculation of the whole return with every bound control
+// shown again. And the whole return of the demo food
 // bank saved as a PDF, as the e-mail dialog saves it: the print list built,
 // every page filled and drawn, the file written (QT_QPA_PLATFORM=offscreen).
 
 #include "host/app/Return.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/fedforms/Access4562.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/MenuVelmo.h"
@@ -86,6 +89,22 @@ void BM_Part9PageMadeAndTurned(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Part9PageMadeAndTurned)->Unit(benchmark::kMillisecond);
+
+// The Form 4562 a preparer fills in by hand, reached from Part IX line 22:
+// its Part I figured from the entries, every row of Parts II to VI bound.
+void BM_Form4562PageMadeAndTurned(benchmark::State& state)
+{
+    TPageBed& bed = Bed();
+    dm4562->SetupInput4562(actReturn, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.Turn(bed.Forms().InputPart9);
+        bed.Demo.Api().ColdStoreForms();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.Turn(bed.Forms().Input4562));
+    }
+}
+BENCHMARK(BM_Form4562PageMadeAndTurned)->Unit(benchmark::kMillisecond);
 
 void BM_Part7PageTurn50People(benchmark::State& state)
 {
