@@ -312,11 +312,44 @@ void TAssetDiagnostics::BookChecks()
         Add(Col + u" cost differs from regular cost"_s);
 
     FMethodDiagnostic = false;
+    // Land is entered as not depreciated for regular tax; the rules of
+    // methods, lives and depreciation taken do not apply to it in any book.
+    const bool land = a.bkMethod[biReg].AsChar() == u'N';
+    if (!land)
+        MethodAndLifeChecks();
+
+    if (!a.ZazOvr().AsStr().trimmed().isEmpty())
+        Add(u"Asset has forced entry in "_s + col + u" column"_s);
+
+    const qint64 prior = a.Prior().AsInt();
+    const qint64 sec179 = a.Sec179().AsInt();
+    const qint64 special = a.SpecAllowance().AsInt();
+    if (a.CurrAcq() == caCurrent) {
+        if (prior > 0)
+            Add(u"Current Acquisition cannot have prior depreciation in "_s + col + u" column"_s);
+        if (sec179 > 0 && a.CurrDisp() == caCurrent && a.AssetType.AsChar() != u'R')
+            Add(u"Section 179 should be empty in "_s + col + u" column. A disposal"_s +
+                u" which was acquired in the current year does not qualify as a Section"_s + u" 179 asset"_s);
+    } else if (!land && a.CurrAcq() == caPrior && a.CurrDisp() != caPrior && prior == 0 &&
+               a.ApplicSec179(InOrBeforeYearIndexEnd) == 0 &&
+               (a.BookIndex == biState || a.BookIndex == biOther || special == 0)) {
+        Add(u"Prior year acquisition has no prior depreciation in "_s + col + u" book"_s);
+    }
+
+    if (a.Cost().AsInt() - a.Salvage().AsInt() < prior + sec179 + a.GetZaz(0).AsInt() + special)
+        Add(u"Asset's total accumulated depreciation is greater than its cost in "_s + col +
+            u" column (Prior Deprec + Sec 179 + Current Deprec > Cost - Salvage Value)"_s);
+}
+
+void TAssetDiagnostics::MethodAndLifeChecks()
+{
+    TAsset& a = Current(FCtx);
+    const QString& col = FBookColumn;
     const QChar method = a.Method().AsChar();
     if (a.Method().Empty()) {
         Add(u"Method not entered in "_s + col + u" column"_s);
     } else if (method == u'N') {
-        Add(u"Method for "_s + col + u" column is  \"No Deprecation\""_s);
+        Add(u"Method for "_s + col + u" column is  \"No Depreciation\""_s);
     } else {
         if (!FSkipDate)
             MethodChecks();
@@ -331,28 +364,6 @@ void TAssetDiagnostics::BookChecks()
         Add(u"Life not entered in "_s + col);
     else if (!a.Method().Empty() && !FSkipDate)
         LifeChecks();
-
-    if (!a.ZazOvr().AsStr().trimmed().isEmpty())
-        Add(u"Asset has forced entry in "_s + col + u" column"_s);
-
-    const qint64 prior = a.Prior().AsInt();
-    const qint64 sec179 = a.Sec179().AsInt();
-    const qint64 special = a.SpecAllowance().AsInt();
-    if (a.CurrAcq() == caCurrent) {
-        if (prior > 0)
-            Add(u"Current Acquisition cannot have prior depreciation in "_s + col + u" column"_s);
-        if (sec179 > 0 && a.CurrDisp() == caCurrent && a.AssetType.AsChar() != u'R')
-            Add(u"Section 179 should be empty in "_s + col + u" column. A disposal"_s +
-                u" which was acquired in the current year does not qualify as a Section"_s + u" 179 asset"_s);
-    } else if (a.CurrAcq() == caPrior && a.CurrDisp() != caPrior && prior == 0 &&
-               a.ApplicSec179(InOrBeforeYearIndexEnd) == 0 &&
-               (a.BookIndex == biState || a.BookIndex == biOther || special == 0)) {
-        Add(u"Prior year acquisition has no prior depreciation in "_s + col + u" book"_s);
-    }
-
-    if (a.Cost().AsInt() - a.Salvage().AsInt() < prior + sec179 + a.GetZaz(0).AsInt() + special)
-        Add(u"Asset's total accumulated depreciation is greater than its cost in "_s + col +
-            u" column (Prior Deprec + Sec 179 + Current Deprec > Cost - Salvage Value)"_s);
 }
 
 void TAssetDiagnostics::MethodChecks()
@@ -491,21 +502,18 @@ void TAssetDiagnostics::LifeChecks()
 
     if (IsVehicle(type) && In(m, u"M23AO") && life != 5) {
         Add(u"Auto's life is not 5 in "_s + col + u" column"_s);
-    } else if (a.BookIndex == biAMT && macrs) {
-        if (type == u'R') {
-            if (life != 40)
-                Add(u"Life for "_s + col + u" should be 40"_s);
-        } else if (FDateTypes.Contains(AMTsameAsReg) && life != a.bkLife[biReg].AsInt()) {
-            Add(col + u" Life should be same as "_s + u"regular tax"_s + u" life for assets acquired after "_s +
-                u"12/31/98"_s);
-        }
-    } else if (a.BookIndex == biACE && macrs) {
-        if (type == u'R') {
-            if (life != 40)
-                Add(u"Life for "_s + col + u" should be 40"_s);
-        } else if (FDateTypes.Contains(ACEsameAsAMT) && life != a.bkLife[biAMT].AsInt()) {
-            Add(col + u" Life should be same as "_s + u"AMT"_s + u" life for assets acquired after "_s +
-                u"12/31/93"_s);
+    } else if ((a.BookIndex == biAMT || a.BookIndex == biACE) && macrs) {
+        // AMT follows the regular life for property placed in service after
+        // 1998, ACE follows AMT after 1993; before those years real property
+        // takes the 40-year ADS life.
+        const bool amt = a.BookIndex == biAMT;
+        const TBookIndex followed = amt ? biReg : biAMT;
+        if (FDateTypes.Contains(amt ? AMTsameAsReg : ACEsameAsAMT)) {
+            if (life != a.bkLife[followed].AsInt())
+                Add(col + u" Life should be same as "_s + GetBookColumn(followed) +
+                    u" life for assets acquired after "_s + (amt ? u"12/31/98"_s : u"12/31/93"_s));
+        } else if (type == u'R' && life != 40) {
+            Add(u"Life for "_s + col + u" should be 40"_s);
         }
     } else if (type == u'R') {
         if (m == u'A' || m == u'O') {

@@ -81,6 +81,7 @@ private:
     void CheckAsset(const QString& tangLoc, bool allBooks);
     void GeneralChecks(const QString& tangLoc);
     void BookChecks();
+    void MethodAndLifeChecks();
     void MethodChecks();
     void AmortizationChecks();
     void NonAmortizationChecks();

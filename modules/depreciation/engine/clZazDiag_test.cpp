@@ -106,8 +106,7 @@ TEST(TAssetDiagnostics, RegularBookFindings)
          {u"If 15 or 20 year class life, regular tax method should be "_s + kQ2}},
         {"no method", Desk(), {BookRow(u"F"_s, {{u"Method"_s, u""_s}})},
          {u"Method not entered in regular tax column"_s}},
-        {"no depreciation", Desk(), {BookRow(u"F"_s, {{u"Method"_s, u"N"_s}})},
-         {u"Method for regular tax column is  \"No Deprecation\""_s}},
+        {"not depreciated, as land is entered", Desk(), {BookRow(u"F"_s, {{u"Method"_s, u"N"_s}})}, {}},
         {"no cost", Desk(), {BookRow(u"F"_s, {{u"Cost"_s, u""_s}})}, {u"Cost not entered or zero cost in regular tax"_s}},
         {"no life", Desk(), {BookRow(u"F"_s, {{u"Life"_s, u""_s}})}, {u"Life not entered in regular tax"_s}},
         {"forced depreciation", Desk(), {BookRow(u"F"_s, {{u"ZazOvr"_s, u"500"_s}})},
@@ -209,14 +208,6 @@ TEST(TAssetDiagnostics, FindingsOfTheOtherBooks)
                              BookRow(u"B"_s, {{u"Method"_s, u"3"_s}, {u"Prior"_s, u"9000"_s}}),
                              BookRow(u"S"_s, {{u"Prior"_s, u"9000"_s}}), BookRow(u"O"_s, {{u"Prior"_s, u"9000"_s}})},
          {u"AMT Method for personal property acquired before 1999 should be Method "_s + kQ2}},
-        {"AMT and ACE of real property over 39 years", Desk({{u"AssetType"_s, u"R"_s}}),
-         std::vector<TCells>{BookRow(u"F"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
-                             BookRow(u"A"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
-                             BookRow(u"C"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"40"_s}}),
-                             BookRow(u"B"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
-                             BookRow(u"S"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
-                             BookRow(u"O"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}})},
-         {u"Life for AMT should be 40"_s}},
         {"ACE life differs from AMT", Desk(), books(amt2, {{u"Method"_s, u"2"_s}, {u"Life"_s, u"10"_s}}),
          {u"ACE Life should be same as AMT life for assets acquired after 12/31/93"_s}},
         {"the other books name themselves", Desk(),
@@ -237,6 +228,81 @@ TEST(TAssetDiagnostics, FindingsOfTheOtherBooks)
           u"Prior year acquisition has no prior depreciation in other book"_s}},
     };
     Check(std::begin(cases), std::end(cases), keepAll);
+}
+
+TEST(TAssetDiagnostics, RealPropertyLivesOfAMTAndACEFollowTheYearPlacedInService)
+{
+    // Regular, AMT and ACE books of a building on straight line; a building
+    // of an earlier year carries its prior depreciation.
+    auto building = [](const char16_t* reg, const char16_t* amt, const char16_t* ace, bool earlier) {
+        auto row = [&](const QString& book, const char16_t* life) {
+            TCells changes = {{u"Method"_s, u"3"_s}, {u"Life"_s, QString::fromUtf16(life)}};
+            if (earlier)
+                changes.push_back({u"Prior"_s, u"5000"_s});
+            return BookRow(book, changes);
+        };
+        return std::vector<TCells>{row(u"F"_s, reg), row(u"A"_s, amt), row(u"C"_s, ace)};
+    };
+    const auto real = [](const char16_t* date) {
+        return Desk({{u"AssetType"_s, u"R"_s}, {u"DateAcq"_s, QString::fromUtf16(date)}});
+    };
+    const QString amtSameAsRegular = u"AMT Life should be same as regular tax life for assets acquired after 12/31/98"_s;
+    const QString aceSameAsAmt = u"ACE Life should be same as AMT life for assets acquired after 12/31/93"_s;
+    const TCase cases[] = {
+        {"nonresidential of this year over 39 years in every book", real(u"03/15/24"), building(u"39", u"39", u"39", false),
+         {}},
+        {"residential rental of this year over 27.5 years in every book", real(u"03/15/24"),
+         building(u"27", u"27", u"27", false), {}},
+        {"nonresidential of this year over 40 years for AMT", real(u"03/15/24"), building(u"39", u"40", u"40", false),
+         {amtSameAsRegular}},
+        {"nonresidential of this year over 40 years for ACE", real(u"03/15/24"), building(u"39", u"39", u"40", false),
+         {aceSameAsAmt}},
+        {"residential rental of 1999 over 40 years for AMT", real(u"01/15/99"), building(u"27", u"40", u"40", true),
+         {amtSameAsRegular}},
+        {"a building of 1998 over 40 years for AMT and ACE", real(u"12/15/98"), building(u"39", u"40", u"40", true), {}},
+        {"a building of 1998 over 39 years for AMT", real(u"12/15/98"), building(u"39", u"39", u"40", true),
+         {u"Life for AMT should be 40"_s, aceSameAsAmt}},
+        {"a building of 1992 over 31.5 years for ACE", real(u"06/01/92"), building(u"31", u"40", u"31", true),
+         {u"Life for ACE should be 40"_s}},
+    };
+    Check(std::begin(cases), std::end(cases), {{u"ceKeepAMT"_s, u"Y"_s}, {u"ceKeepACE"_s, u"Y"_s}});
+}
+
+TEST(TAssetDiagnostics, LandIsNotHeldToTheRulesOfDepreciation)
+{
+    // Land as it is entered: not depreciated for regular tax, an earlier
+    // year's, with the other books as a preparer may leave them.
+    auto land = [](TCells changes = {}) {
+        TCells cells = {{u"Description"_s, u"Land at 12 Dock Rd"_s}, {u"DateAcq"_s, u"07/01/15"_s}};
+        for (const auto& change : changes)
+            cells.push_back(change);
+        return Desk(cells);
+    };
+    auto books = [](TCells reg = {}) {
+        TCells regular = {{u"Cost"_s, u"95000"_s}, {u"Method"_s, u"N"_s}, {u"Life"_s, u""_s}};
+        for (const auto& change : reg)
+            regular.push_back(change);
+        return std::vector<TCells>{BookRow(u"F"_s, regular),
+                                   BookRow(u"A"_s, {{u"Cost"_s, u"95000"_s}, {u"Method"_s, u"3"_s}, {u"Life"_s, u"40"_s}}),
+                                   BookRow(u"S"_s, {{u"Cost"_s, u"95000"_s}, {u"Method"_s, u""_s}, {u"Life"_s, u""_s}})};
+    };
+    const TCase cases[] = {
+        {"personal property type", land(), books(), {}},
+        {"real property type", land({{u"AssetType"_s, u"R"_s}}), books(), {}},
+        {"no date", land({{u"DateAcq"_s, u""_s}}), books(), {u"Date Acquired not entered"_s}},
+        {"no type", land({{u"AssetType"_s, u""_s}}), books(), {u"Asset Type not entered"_s}},
+        {"no cost", land(), books({{u"Cost"_s, u""_s}}),
+         {u"Cost not entered or zero cost in regular tax"_s, u"AMT cost differs from regular cost"_s,
+          u"State cost differs from regular cost"_s}},
+        {"forced depreciation", land(), books({{u"ZazOvr"_s, u"500"_s}}),
+         {u"Asset has forced entry in regular tax column"_s}},
+        {"a building whose state book is not depreciated", Desk({{u"AssetType"_s, u"R"_s}}),
+         std::vector<TCells>{BookRow(u"F"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
+                             BookRow(u"A"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}}),
+                             BookRow(u"S"_s, {{u"Method"_s, u"N"_s}, {u"Life"_s, u"39"_s}})},
+         {u"Method for state column is  \"No Depreciation\""_s}},
+    };
+    Check(std::begin(cases), std::end(cases), {{u"ceKeepAMT"_s, u"Y"_s}, {u"ceKeepState"_s, u"Y"_s}});
 }
 
 TEST(TAssetDiagnostics, ABookMayNotBeFasterThanTheOneItFollows)
@@ -346,7 +412,7 @@ TEST(TAssetDiagnostics, FindingsGoToTheTableWithTheirAsset)
     bed.AddAsset(bed.G, Desk(), {BookRow(u"F"_s), BookRow(u"A"_s, {{u"Method"_s, u"2"_s}})});
     const int a = bed.AddAsset(bed.G, Desk({{u"Description"_s, u"Real estate"_s}, {u"AssetType"_s, u"R"_s}}),
                                {BookRow(u"F"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}, {u"Sec179"_s, u"5"_s}}),
-                                BookRow(u"A"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"39"_s}, {u"Cost"_s, u"9000"_s}})});
+                                BookRow(u"A"_s, {{u"Method"_s, u"3"_s}, {u"Life"_s, u"40"_s}, {u"Cost"_s, u"9000"_s}})});
     TCurrentAsset asset(bed.Ctx);
     asset->LoadRecord(bed.G, a);
     asset->BookIndex = biState;
@@ -360,8 +426,8 @@ TEST(TAssetDiagnostics, FindingsGoToTheTableWithTheirAsset)
         const char16_t* Diagnostic;
     };
     const TRow rows[] = {{u"0", u"3", u"39", u"Real property asset reflects a Section 179 deduction"},
-                         {u"1", u"3", u"39", u"AMT cost differs from regular cost"},
-                         {u"1", u"3", u"39", u"Life for AMT should be 40"}};
+                         {u"1", u"3", u"40", u"AMT cost differs from regular cost"},
+                         {u"1", u"3", u"40", u"AMT Life should be same as regular tax life for assets acquired after 12/31/98"}};
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(bed.DiagCell(r, u"GroupIndex"), u"0"_s);
