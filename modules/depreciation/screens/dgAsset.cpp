@@ -1056,10 +1056,23 @@ void TFmDgAsset::FillPrior(int book)
 
 // ------------------------------------------------------------------ exits
 
+namespace {
+
+// A date the asset cannot hold is refused by name, so that OK or leaving
+// the field never fails without a word; the asset keeps its stored date.
+void RefuseAssetDialogBadDate(TSEdit* edit, const QString& caption)
+{
+    if (edit->ValidDate())
+        return;
+    edit->ResumeFocus();
+    throw EInvalidEntry(u"%1: \"%2\" is not a date - enter it as mm/dd/yy"_s.arg(caption, edit->text().trimmed()));
+}
+
+}  // namespace
+
 void TFmDgAsset::edDateAcqExit()
 {
-    if (!edDateAcq->ValidDate())
-        throw EAbort();
+    RefuseAssetDialogBadDate(edDateAcq, u"Date acquired"_s);
     TCalcSchedule& assets = Assets();
     const QString acquired = assets.GetSchItem(recnum, u"DateAcq")->Text();
     InputChecker->AlertUserToChangeDate(acquired, assets.GetSchItem(recnum, u"Sold")->Text(), true);
@@ -1069,8 +1082,7 @@ void TFmDgAsset::edDateAcqExit()
 
 void TFmDgAsset::edDateSoldExit()
 {
-    if (!edDateSold->ValidDate())
-        throw EAbort();
+    RefuseAssetDialogBadDate(edDateSold, u"Date sold"_s);
     TCalcSchedule& assets = Assets();
     InputChecker->AlertUserToChangeDate(assets.GetSchItem(recnum, u"DateAcq")->Text(),
                                         assets.GetSchItem(recnum, u"Sold")->Text(), false);

@@ -390,6 +390,55 @@ TEST_F(AssetDialogTest, DatesAndPercentagesAreCheckedOnLeavingAndMethodsFollowTh
     EXPECT_EQ(realMethods, (QStringList{u"M - 200% MACRS"_s, u"2 - 150% MACRS"_s, u"3 - SL MACRS"_s, u"N - No Depreciation"_s}));
 }
 
+TEST_F(AssetDialogTest, ABadDateIsRefusedNamingItsFieldAndTheDialogStaysOpen)
+{
+    struct TCase {
+        const char* Name;
+        TSEdit* TFmDgAsset::*Edit;
+        const char16_t* Column;
+        const char16_t* Entry;
+        bool LeaveByTab;
+        const char* Message;
+    } cases[] = {
+        {"acquired, left by OK", &TFmDgAsset::edDateAcq, u"DateAcq", u"13/45/24", false,
+         "Date acquired: \"13/45/24\" is not a date - enter it as mm/dd/yy"},
+        {"acquired, left by Tab", &TFmDgAsset::edDateAcq, u"DateAcq", u"02/30/24", true,
+         "Date acquired: \"02/30/24\" is not a date - enter it as mm/dd/yy"},
+        {"sold, left by OK", &TFmDgAsset::edDateSold, u"Sold", u"00/12/24", false,
+         "Date sold: \"00/12/24\" is not a date - enter it as mm/dd/yy"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Shown.clear();
+        const QString before = Cell(1, QString::fromUtf16(c.Column));
+        int afterOk = -1;
+        bool open = false;
+        QString stored, onScreen;
+        const int result = Run(1, [&](TFmDgAsset& d) {
+            TSEdit* edit = d.*c.Edit;
+            edit->setFocus();
+            edit->selectAll();
+            TypeText(edit, QString::fromUtf16(c.Entry));
+            if (c.LeaveByTab)
+                PressKey(edit, Qt::Key_Tab);
+            d.OkClick();
+            afterOk = d.ModalResult();
+            open = d.isVisible();
+            stored = Cell(1, QString::fromUtf16(c.Column));
+            onScreen = edit->text();
+            d.CancelClick();
+        });
+        ASSERT_FALSE(Shown.isEmpty());
+        EXPECT_EQ(S(Shown.value(0)), c.Message);
+        EXPECT_EQ(afterOk, mrNone);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(stored, before) << "the refused entry never reaches the asset";
+        EXPECT_EQ(S(onScreen), S(QString::fromUtf16(c.Entry))) << "the entry stays for the preparer to put right";
+        EXPECT_EQ(result, mrCancel);
+        EXPECT_EQ(Cell(1, QString::fromUtf16(c.Column)), before);
+    }
+}
+
 TEST_F(AssetDialogTest, CtrlPFillsThePriorDepreciationAndCtrlShiftPDoesNothing)
 {
     QString withShift, filled;
