@@ -21,6 +21,7 @@
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/ProgramServiceText.h"
 
 #include <initializer_list>
 #include <utility>
@@ -205,25 +206,15 @@ void ExpenseLine(TxmlBaseClass& w, TCalcSchedule* grid, const QString& group, co
 
 // ---- Part III
 
-// The row's description: its lines, which the writer joins into one text.
-QString ProgramDescription(TCalcSchedule* grid, int row)
-{
-    if (!grid || row < 0 || row >= grid->RowCount() || grid->GetEmbSchCount() == 0)
-        return {};
-    TCalcSchedule* lines = grid->GetEmbSch(row, 0);
-    QStringList texts;
-    for (int line = 0; line < lines->RowCount(); ++line)
-        texts << Cell(lines, line, u"Line"_s);
-    return texts.join(u'\n');
-}
-
 void ProgramService(TxmlBaseClass& w, TCalcSchedule* grid, int row)
 {
     w.AddIt(u"ActivityCd"_s, Cell(grid, row, u"Code"_s));
     w.AddIt(u"ExpenseAmt"_s, Cell(grid, row, u"Expense"_s));
     w.AddIt(u"GrantAmt"_s, Cell(grid, row, u"Grants"_s));
     w.AddIt(u"RevenueAmt"_s, Cell(grid, row, u"Revenue"_s));
-    w.AddIt(u"Desc"_s, ProgramDescription(grid, row));
+    // The text the printed line shows: the service's name, then its
+    // achievements, which the writer joins into one text.
+    w.AddIt(u"Desc"_s, ProgramServiceText::Text(grid, row));
 }
 
 // ---- Part XII

@@ -233,10 +233,14 @@ TEST(Xml990Write, DemoFoodBankIsValidAndCarriesItsEntries)
     EXPECT_EQ(f[u"PYContributionsGrantsAmt"_s], u"2512300"_s);
 
     // Part III: two programs, the first one directly in the form, and no
-    // other program services beside them.
+    // other program services beside them. Each is described by the name the
+    // preparer typed and its achievements; the second has only its name.
     EXPECT_EQ(f[u"ExpenseAmt"_s], u"2078400"_s);
-    EXPECT_EQ(f[u"Desc"_s], u"Distributed 2.4 million pounds of food through 38 partner pantries. "
+    EXPECT_EQ(f[u"Desc"_s], u"Food distribution to families in need: "
+                            u"Distributed 2.4 million pounds of food through 38 partner pantries. "
                             u"Served an average of 6,200 households each month."_s);
+    EXPECT_EQ(f[u"ProgSrvcAccomActy2Grp/ExpenseAmt"_s], u"441210"_s);
+    EXPECT_EQ(f[u"ProgSrvcAccomActy2Grp/Desc"_s], u"Senior and child nutrition programs"_s);
     EXPECT_EQ(f[u"ProgSrvcAccomActy2Grp/GrantAmt"_s], u"25000"_s);
     EXPECT_FALSE(f.Has(u"ProgSrvcAccomActy3Grp"_s));
     EXPECT_EQ(f[u"TotalOtherProgSrvcExpenseAmt"_s], u"0"_s);
@@ -471,6 +475,39 @@ TEST(Xml990Write, ProgramServicesBeyondThreeAreOtherProgramsOfCharities)
 
 // Answers written only under the answer, status or year they follow, and the
 // "Schedule O holds a response" boxes of the Parts.
+// A program's description is the name the preparer typed and then its
+// achievement lines, as the printed line shows them.
+TEST(Xml990Write, ProgramServiceIsDescribedByItsNameThenItsAchievements)
+{
+    struct TCase {
+        const char* What;
+        QString Name;
+        QStringList Lines;
+        QString Desc;
+    };
+    const TCase cases[] = {
+        {"name only", u"Senior meals"_s, {}, u"Senior meals"_s},
+        {"name and lines", u"Senior meals"_s, {u"Served 900 seniors."_s, u"Twice a week."_s},
+         u"Senior meals: Served 900 seniors. Twice a week."_s},
+        {"name ending in its own stop", u"Senior meals."_s, {u"Served 900 seniors."_s},
+         u"Senior meals. Served 900 seniors."_s},
+        {"name and blank lines", u"Senior meals"_s, {u" "_s}, u"Senior meals"_s},
+        {"lines only", u"  "_s, {u"Served 900 seniors."_s}, u"Served 900 seniors."_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TDemo fx;
+        TCalcSchedule* programs = fx.N.sopsaExemptPurpose;
+        TCalcSchedule* lines = programs->GetEmbSch(1, 0);
+        ClearRows(lines);
+        programs->GetSchItem(1, u"Description")->SetText(c.Name);
+        for (int k = 0; k < c.Lines.size(); ++k)
+            TEfileReturn::SetRow(lines, k, {{u"Line", c.Lines[k]}});
+        const TWritten w = Write(fx);
+        EXPECT_EQ(w.F()[u"ProgSrvcAccomActy2Grp/Desc"_s], c.Desc);
+    }
+}
+
 TEST(Xml990Write, AnswersFollowTheirConditions)
 {
     using TChange = std::function<void(TEfileReturn&)>;

@@ -1,6 +1,7 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
 #include "host/runtime/calc/CalcElement.h"
+#include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
 
@@ -123,11 +124,8 @@ void TFmNz9901_10::PageFormCreate(QObject*) { PreparerSignatureInFamily(); }
 
 bool TFmNz9901_10::QoElement80PrintX(ICalcElement* value) const { return TextOf(value) == u"501(c)(3)"_s; }
 
-bool TFmNz9901_10::QoElement23PrintX(ICalcElement* value) const
-{
-    const QString text = TextOf(value);
-    return text.contains(u"501(c)"_s) && text != u"501(c)(3)"_s;
-}
+// The same test as the e-file's 501(c) box, so paper and XML agree.
+bool TFmNz9901_10::QoElement23PrintX(ICalcElement* value) const { return IsOther501c(TextOf(value)); }
 
 bool TFmNz9901_10::QoElement24PrintX(ICalcElement* value) const { return TextOf(value) == u"4947(a)(1)"_s; }
 

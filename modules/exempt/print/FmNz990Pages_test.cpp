@@ -102,6 +102,32 @@ protected:
         return nullptr;
     }
 
+    // Line I of page 1 as printed: only the box `marked` (none: no box)
+    // holds an "X", and the section number's place holds `number`. The
+    // number's element, for a look along its row.
+    static const TQoElement* ExpectLineI(const TPrintPageForm& page, const std::vector<TPdfWord>& words,
+                                         const char16_t* marked, const QString& number)
+    {
+        for (const char16_t* name : {u"QoElement80", u"QoElement23", u"QoElement24", u"QoElement25"}) {
+            const TQoElement* box = page.Element(QString::fromUtf16(name));
+            if (!box) {
+                ADD_FAILURE() << "no box " << QString::fromUtf16(name).toStdString();
+                continue;
+            }
+            const bool mark = marked && QStringView(name) == QStringView(marked);
+            EXPECT_EQ(WordsIn(words, BoxOf(box)), mark ? u"X"_s : QString()) << QString::fromUtf16(name).toStdString();
+        }
+        const TQoElement* section = nullptr;
+        for (const TQoElement* element : page.Elements())
+            if (element->CalcNm == TFmNz990Page::Slot(4))
+                section = element;
+        if (section)
+            EXPECT_EQ(WordsIn(words, BoxOf(section)), number);
+        else
+            ADD_FAILURE() << "no place for the section number";
+        return section;
+    }
+
     QTemporaryDir Dir;
 };
 
@@ -237,20 +263,46 @@ TEST_F(FmNz990PagesTest, PageOnePrintsTheReturnBesideItsCaptions)
 
     // The exempt status picks the "501(c) ( )" box, and the section number
     // stands in its parentheses.
-    for (const char16_t* name : {u"QoElement80", u"QoElement23", u"QoElement24", u"QoElement25"}) {
-        const TQoElement* box = page->Element(QString::fromUtf16(name));
-        ASSERT_TRUE(box);
-        EXPECT_EQ(WordsIn(words, BoxOf(box)), QStringView(name) == u"QoElement23" ? u"X"_s : QString())
-            << QString::fromUtf16(name).toStdString();
-    }
-    const TQoElement* section = nullptr;
-    for (const TQoElement* element : page->Elements())
-        if (element->CalcNm == TFmNz990Page::Slot(4))
-            section = element;
+    const TQoElement* section = ExpectLineI(*page, words, u"QoElement23", u"4"_s);
     ASSERT_TRUE(section);
-    EXPECT_EQ(WordsIn(words, BoxOf(section)), u"4"_s);
     const QString status = WordsIn(words, QRectF(TPrintLayout::CaptionLeft, section->pTop, 560, section->pHeight));
     EXPECT_TRUE(status.contains(u"X 501(c) ( 4 ) (insert no.)"_s)) << status.toStdString();
+}
+
+// Line I as printed from the return: the print event and the page's boxes
+// together mark one box per status, and the section number stands in the
+// "501(c) ( )" box's parentheses only when that box is marked.
+TEST_F(FmNz990PagesTest, LineIMarksOneBoxPerStatusAndNumbersOnlyThe501cBox)
+{
+    struct TCase {
+        const char16_t* Status;
+        const char16_t* Marked;  // none: no box
+        const char16_t* Number;
+        const char16_t* Row;     // the words of line I from its first box on
+    };
+    const TCase cases[] = {
+        {u"501(c)(3)", u"QoElement80", u"", u"X 501(c)(3) 501(c) ( ) (insert no.) 4947(a)(1) or 527"},
+        {u"501(c)(4)", u"QoElement23", u"4", u"501(c)(3) X 501(c) ( 4 ) (insert no.) 4947(a)(1) or 527"},
+        {u"501(c)(29)", u"QoElement23", u"29", u"501(c)(3) X 501(c) ( 29 ) (insert no.) 4947(a)(1) or 527"},
+        {u"4947(a)(1)", u"QoElement24", u"", u"501(c)(3) 501(c) ( ) (insert no.) X 4947(a)(1) or 527"},
+        {u"527", u"QoElement25", u"", u"501(c)(3) 501(c) ( ) (insert no.) 4947(a)(1) or X 527"},
+        {u"", nullptr, u"", u"501(c)(3) 501(c) ( ) (insert no.) 4947(a)(1) or 527"},
+    };
+    for (const TCase& c : cases) {
+        const QString status = QString::fromUtf16(c.Status);
+        SCOPED_TRACE("status \"" + status.toStdString() + "\"");
+        const std::unique_ptr<TPrintPageForm> page = Make(u"TFmNz9901_10"_s);
+        ASSERT_TRUE(page);
+        DmNClc->ceGenExemptStatus->SetText(status);
+        DmNClc->PrintPage1Print(nullptr);
+        const std::vector<TPdfWord> words = Print(*page);
+
+        const TQoElement* section = ExpectLineI(*page, words, c.Marked, QString::fromUtf16(c.Number));
+        ASSERT_TRUE(section);
+        const TQoElement* first = page->Element(u"QoElement80"_s);
+        const QString row = WordsIn(words, QRectF(first->pLeft, section->pTop, 560, section->pHeight));
+        EXPECT_EQ(row, QString::fromUtf16(c.Row));
+    }
 }
 
 // The checks the table above relies on: they must see what a reader would

@@ -20,9 +20,11 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
 #include "modules/exempt/print/PrintSlots.h"
+#include "modules/exempt/print/ProgramServiceText.h"
 
 #include <algorithm>
 
@@ -37,14 +39,6 @@ namespace {
 ICalcElement* CellOrNull(TCalcSchedule* table, int row, QStringView column)
 {
     return row < table->RowCount() ? table->GetSchItem(row, column) : nullptr;
-}
-
-// The section number of a 501(c) status: "3" of "501(c)(3)".
-QString SectionOf(const QString& status)
-{
-    const qsizetype open = status.lastIndexOf(u'(');
-    const qsizetype close = status.lastIndexOf(u')');
-    return open >= 0 && close > open ? status.mid(open + 1, close - open - 1) : QString();
 }
 
 // The mission: the "Purpose" note of the federal forms' notes, laid into the
@@ -78,9 +72,11 @@ void TDmNClc::PrintPage1Print(TQoformInfo*)
 {
     Common().ClearPrintElements();
     PrintAddressLines();
+    // The number goes with the "501(c) ( )" box only; a 501(c)(3) has a box
+    // of its own.
     const QString status = ExemptStatus();
-    if (status.contains(u"501(c)"))
-        Put(4, SectionOf(status));
+    if (IsOther501c(status))
+        Put(4, Sec501cNumber(status));
     Put(6, ceGenGroupRet);
     if (Slot(6)->AsBoolean())
         Put(8, ceGenAffilIncl);
@@ -128,12 +124,18 @@ void TDmNClc::PrintPage2Print(TQoformInfo*)
             if (revenue)
                 write(g.Revenue, u"Revenue", revenues);
         }
-        TCalcSchedule* lines = programs->GetEmbSch(row, 0);
-        if (lines->RowCount() > 12) {
-            Put(g.FirstLine, u"Attached"_s);  // Schedule O prints the whole description
+        // The service's name heads its lines; achievements past the room
+        // left under it are marked, and Schedule O prints them all.
+        int line = g.FirstLine;
+        const QStringList name = ProgramServiceText::NameLines(programs, row);
+        for (qsizetype i = 0; i < name.size() && i < ProgramServiceText::LinesOnForm - 1; ++i)
+            Put(line++, name[i]);
+        TCalcSchedule* lines = ProgramServiceText::Achievements(programs, row);
+        if (lines->RowCount() > ProgramServiceText::AchievementRoom(programs, row)) {
+            Put(line, u"Attached"_s);
         } else {
-            for (int line = 0; line < lines->RowCount(); ++line)
-                Put(g.FirstLine + line, lines->GetSchItem(line, u"Line"));
+            for (int i = 0; i < lines->RowCount(); ++i)
+                Put(line + i, lines->GetSchItem(i, u"Line"));
         }
     }
     if (amounts) {

@@ -52,7 +52,6 @@ TEST(Form990Page1, PrintsTheHeaderTheMissionAndTheSignatureBlockAndNothingElse)
         {1, u"c/o Pier 7"_s},
         {2, u"100 Dock Street"_s},
         {3, u"Annapolis, MD  21401-1234"_s},
-        {4, u"3"_s},
         {6, u"N"_s},
         {7, u"Baltimore, MD 21202"_s},
         {9, u"MD"_s},
@@ -129,7 +128,7 @@ TEST(Form990Page1, StatusGroupReturnOfficerAndDomicile)
         TSlots Expected;
     };
     const TCase cases[] = {
-        {u"501(c)(3)", u"Y", false, u"State", {{4, u"3"_s}, {6, u"Y"_s}, {8, u"Y"_s}, {9, u"MD"_s}, {17, QString()}}},
+        {u"501(c)(3)", u"Y", false, u"State", {{4, QString()}, {6, u"Y"_s}, {8, u"Y"_s}, {9, u"MD"_s}, {17, QString()}}},
         {u"501(c)(12)", u"N", false, u"State", {{4, u"12"_s}, {6, u"N"_s}, {8, QString()}}},
         {u"4947(a)(1)", u"", false, u"Country", {{4, QString()}, {6, QString()}, {8, QString()}, {9, u"CA"_s}}},
         {u"527", u"Y", true, u"State",
@@ -244,6 +243,45 @@ TEST(Form990Page2, ADescriptionLongerThanTwelveLinesIsAttached)
         } else {
             ExpectSlots(r, {{9, u"Attached"_s}, {10, QString()}, {20, QString()}});
         }
+    }
+}
+
+// The name typed in "Description" heads the service's lines; the
+// achievements under it share the twelve lines that remain, and more of them
+// than fit are marked as attached.
+TEST(Form990Page2, TheServiceNameHeadsItsLinesAndShortensTheRoomForAchievements)
+{
+    const QString longName = TenLetterWords(10);  // 109 characters: two lines of 86
+    struct TCase {
+        const char* What;
+        QString Name;
+        int Lines;
+        TSlots Expected;  // the twelve lines of 4b, 25 to 36
+    };
+    const TCase cases[] = {
+        {"a name and no achievements", u"Senior and child nutrition programs"_s, 0,
+         {{25, u"Senior and child nutrition programs"_s}, {26, QString()}}},
+        {"a name and two lines", u"Pantry"_s, 2,
+         {{25, u"Pantry"_s}, {26, u"Line 1"_s}, {27, u"Line 2"_s}, {28, QString()}}},
+        {"a name and eleven lines", u"Pantry"_s, 11, {{25, u"Pantry"_s}, {26, u"Line 1"_s}, {36, u"Line 11"_s}}},
+        {"a name and twelve lines", u"Pantry"_s, 12,
+         {{25, u"Pantry"_s}, {26, u"Attached"_s}, {27, QString()}, {36, QString()}}},
+        {"a name of two lines and ten lines", longName, 10,
+         {{25, TenLetterWords(7)}, {26, longName.mid(77)}, {27, u"Line 1"_s}, {36, u"Line 10"_s}}},
+        {"a name of two lines and eleven lines", longName, 11,
+         {{25, TenLetterWords(7)}, {26, longName.mid(77)}, {27, u"Attached"_s}, {28, QString()}}},
+        {"a blank name and twelve lines", u"  "_s, 12, {{25, u"Line 1"_s}, {36, u"Line 12"_s}}},
+    };
+    for (const TCase& c : cases) {
+        TPrintFill r;
+        TDmNClc& n = r.N;
+        TPrintFill::SetRow(n.sopsaExemptPurpose, 0, {{u"Description", u"Food"_s}, {u"Expense", u"2078400"_s}});
+        TPrintFill::SetRow(n.sopsaExemptPurpose, 1, {{u"Description", c.Name}, {u"Expense", u"441210"_s}});
+        for (int k = 0; k < c.Lines; ++k)
+            TPrintFill::SetRow(n.sopsaExemptPurpose->GetEmbSch(1, 0), k, {{u"Line", u"Line %1"_s.arg(k + 1)}});
+        n.PrintPage2Print(r.Forms.PrintPage2);
+        ExpectSlots(r, c.Expected, c.What);
+        ExpectSlots(r, {{9, u"Food"_s}, {10, QString()}, {22, u"441210"_s}}, c.What);
     }
 }
 

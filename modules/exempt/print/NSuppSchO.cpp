@@ -14,6 +14,7 @@
 #include "modules/exempt/print/NSuppPrinters.h"
 #include "modules/exempt/print/PrintAnswers.h"
 #include "modules/exempt/print/PrintNotes.h"
+#include "modules/exempt/print/ProgramServiceText.h"
 #include "modules/exempt/print/SuppSchPages.h"
 
 #include <array>
@@ -23,8 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int HighestSchOKind = 53;
-// Rows of a program service's description that lines 4a to 4c have room for.
-constexpr int PsaLinesOnForm = 12;
 constexpr int PsaRowsOnForm = 3;
 
 // The heading of each kind; the 990-EZ kinds (0 to 16) and the Form 990
@@ -137,17 +136,20 @@ bool AnyAmount(TCalcSchedule* table)
 using PrintAnswers::Yes;
 using PrintAnswers::No;
 
-// The description lines of program service 4a, 4b or 4c; none when the
+// The achievement lines of program service 4a, 4b or 4c; none when the
 // service is not there.
 TCalcSchedule* PsaLines(const TDmNClc& n, int row)
 {
-    return row < n.sopsaExemptPurpose->RowCount() ? n.sopsaExemptPurpose->GetEmbSch(row, 0) : nullptr;
+    return ProgramServiceText::Achievements(n.sopsaExemptPurpose, row);
 }
+
+// The lines the form leaves for a service's achievements under its name.
+int PsaLinesOnForm(const TDmNClc& n, int row) { return ProgramServiceText::AchievementRoom(n.sopsaExemptPurpose, row); }
 
 bool PsaLinesOverflow(const TDmNClc& n, int row)
 {
     TCalcSchedule* lines = PsaLines(n, row);
-    if (!lines || lines->RowCount() <= PsaLinesOnForm)
+    if (!lines || lines->RowCount() <= PsaLinesOnForm(n, row))
         return false;
     for (int line = 0; line < lines->RowCount(); ++line)
         if (!lines->GetSchItem(line, u"Line")->IsEmpty())
@@ -245,10 +247,10 @@ void Setup990(TSchOSupp& set, TDmNClc& n)
         set.SetupPrinting<TPrintNote>(20, Note(u"psaChanges"_s));
     for (int row = 0; row < PsaRowsOnForm; ++row) {
         TCalcSchedule* lines = PsaLines(n, row);
-        if (lines && lines->RowCount() > PsaLinesOnForm)
+        if (lines && lines->RowCount() > PsaLinesOnForm(n, row))
             set.SetupPrinting<TPrintK1Note>(21 + row,
                                             new TPrintK1NoteParameters(lines, u"ExPurpose"_s + QString::number(row + 1),
-                                                                       PsaLinesOnForm, PsaOverflowTitle(row)));
+                                                                       PsaLinesOnForm(n, row), PsaOverflowTitle(row)));
     }
     set.SetupPrinting<TPrintpsaExemptPurpose>(24, new TClassParameters(n.sopsaExemptPurpose));
     if (Yes(n.ceifUnrelatedBusIncome) && No(n.ceifFiled990ThisYear))

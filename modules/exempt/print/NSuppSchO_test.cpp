@@ -214,15 +214,30 @@ TEST(SetSchOFrom, EachPartIsMarkedOnlyWhenItsStatementHasSomethingToSay)
         {"nothing", [](TSchOReturn&) {}, {}},
         {"three program services", [&](TSchOReturn& r) { services(r, 3); }, {}},
         {"four program services", [&](TSchOReturn& r) { services(r, 4); }, opPart3},
-        {"twelve description lines",
+        // The service's name takes the first of the form's twelve lines.
+        {"eleven achievement lines under the name",
+         [&](TSchOReturn& r) {
+             services(r, 2);
+             TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 11);
+         },
+         {}},
+        {"twelve achievement lines under the name",
          [&](TSchOReturn& r) {
              services(r, 2);
              TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 12);
          },
-         {}},
-        {"thirteen description lines",
+         opPart3},
+        {"twelve achievement lines without a name",
          [&](TSchOReturn& r) {
              services(r, 2);
+             r.N.sopsaExemptPurpose->GetSchItem(1, u"Description")->SetText(QString());
+             TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 12);
+         },
+         {}},
+        {"thirteen achievement lines without a name",
+         [&](TSchOReturn& r) {
+             services(r, 2);
+             r.N.sopsaExemptPurpose->GetSchItem(1, u"Description")->SetText(QString());
              TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 13);
          },
          opPart3},
@@ -293,19 +308,21 @@ TEST(SetSchOFrom, EachPartIsMarkedOnlyWhenItsStatementHasSomethingToSay)
     }
 }
 
-TEST(SetSchOFrom, ProgramServiceDescriptionsPastTwelveLinesPrintWhole)
+TEST(SetSchOFrom, ProgramServiceDescriptionsPastTheFormsLinesPrintWhole)
 {
+    // Each name takes a line of the twelve: eleven achievements fit under
+    // it, twelve do not.
     TSchOReturn r;
     TSchOReturn::AddRow(r.N.sopsaExemptPurpose, {{u"Description", u"Food"_s}});
     TSchOReturn::AddRow(r.N.sopsaExemptPurpose, {{u"Description", u"Shelter"_s}});
-    TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(0, 0), 12, u"Food line"_s);
-    TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 13, u"Shelter line"_s);
+    TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(0, 0), 11, u"Food line"_s);
+    TSchOReturn::AddLines(r.N.sopsaExemptPurpose->GetEmbSch(1, 0), 12, u"Shelter line"_s);
     const auto printed = r.PrintSchO();
     EXPECT_FALSE(printed.Has(u"Part 3, Line 4a"_s));
     EXPECT_FALSE(printed.Has(u"Food line 1"_s));
     const auto [page, line] = printed.Find(u"Part 3, Line 4b - Exempt purpose achievements"_s);
     ASSERT_EQ(page, 1);
-    for (int i = 1; i <= 13; ++i)
+    for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(printed.Find(u"Shelter line %1"_s.arg(i)), std::make_pair(1, line + i)) << i;
 }
 
