@@ -78,6 +78,55 @@ protected:
     ICalcElement* Element(const char16_t* name) { return Dm->CalcLayer->Element(QStringView(name)); }
     size_t Recalcs() const { return Form->Senders.size(); }
 
+    // The amount edit "Gross receipts" and the edit after it, bound and shown.
+    std::pair<TSEdit*, TSEdit*> StartGrossReceipts()
+    {
+        auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+        auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
+        label->setBuddy(amount);
+        Layout->addWidget(label);
+        auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
+        Start();
+        return {amount, next};
+    }
+
+    // Types an entry over the amount's 100 and leaves it by Tab: it is either
+    // stored (null refusal) or refused with that message, the old value kept,
+    // the entry and the focus left to be put right, and nothing recalculated.
+    void TypeOverGrossReceipts(TSEdit* amount, TSEdit* next, TFieldType type, const QString& typed,
+                               const char16_t* stored, const QString& refusal)
+    {
+        TMessageCatcher messages;
+        amount->SetFieldType(type);
+        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
+        Form->ForceUpdate();
+        const size_t recalcs = Recalcs();
+        amount->setFocus();
+        amount->selectAll();
+        TypeText(amount, typed);
+        EXPECT_EQ(amount->text(), typed) << "every key shows";
+        PressKey(amount, Qt::Key_Tab);
+        if (stored) {
+            EXPECT_TRUE(messages.Take().isEmpty());
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(stored)));
+            EXPECT_EQ(QApplication::focusWidget(), next);
+            EXPECT_EQ(Recalcs(), recalcs + 1);
+        } else {
+            EXPECT_EQ(messages.Take(), QStringList{refusal});
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
+            EXPECT_EQ(amount->text(), typed) << "the entry stays to be put right";
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            EXPECT_EQ(Recalcs(), recalcs);
+            // Leaving the page raises the same refusal.
+            EXPECT_THROW(Form->Binding().MakeExit(), EInvalidEntry);
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100");
+            amount->selectAll();
+            PressKey(amount, Qt::Key_Backspace);
+            amount->MakeExit();
+        }
+        next->setFocus();
+    }
+
     // Refused entries' messages, for the whole test and its tear-down.
     std::unique_ptr<TMessageCatcher> Caught;
     std::unique_ptr<TDmFixtureNClc> Dm;
@@ -358,43 +407,11 @@ TEST_F(BoundControlsTest, AmountEntryPastFifteenDigitsIsRefusedNamingTheField)
         {"real: cents are no part of the length", ftReal, u"999999999999999.99", u"999999999999999.99"},
         {"real of 16 whole digits", ftReal, u"1000000000000000.5", nullptr},
     };
-    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
-    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
-    label->setBuddy(amount);
-    Layout->addWidget(label);
-    auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
-    Start();
-    TMessageCatcher messages;
+    const auto [amount, next] = StartGrossReceipts();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        amount->SetFieldType(c.Type);
-        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
-        Form->ForceUpdate();
-        const size_t recalcs = Recalcs();
-        amount->setFocus();
-        amount->selectAll();
-        TypeText(amount, QString::fromUtf16(c.Typed));
-        PressKey(amount, Qt::Key_Tab);
-        if (c.Stored) {
-            EXPECT_TRUE(messages.Take().isEmpty());
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(c.Stored)));
-            EXPECT_EQ(QApplication::focusWidget(), next);
-            EXPECT_EQ(Recalcs(), recalcs + 1);
-        } else {
-            EXPECT_EQ(messages.Take(),
-                      QStringList{u"The amount in \"Gross receipts\" has more than 15 digits - Try again"_s});
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
-            EXPECT_EQ(S(amount->text()), S(QString::fromUtf16(c.Typed))) << "the entry stays to be put right";
-            EXPECT_EQ(QApplication::focusWidget(), amount);
-            EXPECT_EQ(Recalcs(), recalcs);
-            // Leaving the page raises the same refusal.
-            EXPECT_THROW(Form->Binding().MakeExit(), EInvalidEntry);
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100");
-            amount->selectAll();
-            PressKey(amount, Qt::Key_Backspace);
-            amount->MakeExit();
-        }
-        next->setFocus();
+        TypeOverGrossReceipts(amount, next, c.Type, QString::fromUtf16(c.Typed), c.Stored,
+                              u"The amount in \"Gross receipts\" has more than 15 digits - Try again"_s);
     }
 }
 
@@ -415,11 +432,7 @@ TEST_F(BoundControlsTest, AnEntryThatIsNoNumberIsRefusedNamingTheFieldNeverReadA
         {"a percentage", ftReal, u"12.5"_s, u"12.5"},
         {"a blank entry is no entry", ftInteger, QString(), u""},
     };
-    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
-    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
-    label->setBuddy(amount);
-    Layout->addWidget(label);
-    Start();
+    TSEdit* amount = StartGrossReceipts().first;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         amount->SetFieldType(c.Type);
@@ -475,37 +488,11 @@ TEST_F(BoundControlsTest, TypedNumbersAreKeptAsTypedOrRefusedNamingTheField)
         {"a count with a minus", ftOrdinal, u"-3", nullptr, true},
         {"letters inside a count", ftOrdinal, u"19x87", nullptr},
     };
-    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
-    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
-    label->setBuddy(amount);
-    Layout->addWidget(label);
-    auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
-    Start();
-    TMessageCatcher messages;
+    const auto [amount, next] = StartGrossReceipts();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        amount->SetFieldType(c.Type);
-        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
-        Form->ForceUpdate();
-        amount->setFocus();
-        amount->selectAll();
-        TypeText(amount, QString::fromUtf16(c.Typed));
-        EXPECT_EQ(amount->text(), QString::fromUtf16(c.Typed)) << "every key shows";
-        PressKey(amount, Qt::Key_Tab);
-        if (c.Stored) {
-            EXPECT_TRUE(messages.Take().isEmpty());
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(c.Stored)));
-            EXPECT_EQ(QApplication::focusWidget(), next);
-        } else {
-            EXPECT_EQ(messages.Take(), QStringList{c.NegativeCount ? negative : notNumber});
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
-            EXPECT_EQ(amount->text(), QString::fromUtf16(c.Typed)) << "the entry stays to be put right";
-            EXPECT_EQ(QApplication::focusWidget(), amount);
-            amount->selectAll();
-            PressKey(amount, Qt::Key_Backspace);
-            amount->MakeExit();
-        }
-        next->setFocus();
+        TypeOverGrossReceipts(amount, next, c.Type, QString::fromUtf16(c.Typed), c.Stored,
+                              c.NegativeCount ? negative : notNumber);
     }
 }
 
