@@ -96,7 +96,7 @@ QString Problem(const TFieldRule& rule, const QString& value)
         break;
     case TRule::Date:
         if (!mdyToDateTime(text).isValid())
-            return u"%1 must be a date (mm/dd/yy)"_s.arg(field);
+            return u"%1 must be a date (mm/dd/yyyy)"_s.arg(field);
         break;
     }
     return {};
@@ -162,10 +162,12 @@ TFmDgEFileSetup::TFmDgEFileSetup(QWidget* parent) : TQoDialog(parent)
                                                   .Exit(check).To(&edSignSSN)}).Named(u"lbSignSSN"_s),
         }).Named(u"lbSigningOfficer"_s),
         Section(u"Dates"_s, {
-            Row(u"Date signed:"_s, {Date(u"edSignatureDate"_s, dm + u"ceEFSignatureDate"_s).Exit(check)
-                                        .To(&edSignatureDate)}).Named(u"lbSignatureDate"_s),
-            Row(u"Date prepared:"_s, {Date(u"edPrepDate"_s, dm + u"ceEFPrepDate"_s).Exit(check).To(&edPrepDate)})
-                .Named(u"lbPrepDate"_s),
+            // The year as typed, two digits or four: a four-digit year cut to
+            // its first two would sign the return in another century's year.
+            Row(u"Date signed:"_s, {Date(u"edSignatureDate"_s, dm + u"ceEFSignatureDate"_s).Mask(u"99/99/9999"_s)
+                                        .Exit(check).To(&edSignatureDate)}).Named(u"lbSignatureDate"_s),
+            Row(u"Date prepared:"_s, {Date(u"edPrepDate"_s, dm + u"ceEFPrepDate"_s).Mask(u"99/99/9999"_s)
+                                         .Exit(check).To(&edPrepDate)}).Named(u"lbPrepDate"_s),
         }).Named(u"lbDates"_s),
         Section(u"IRS"_s, {
             Row(u"Is the IRS's record of the organization's responsible party current?"_s,

@@ -106,9 +106,14 @@ TEST_F(EFileSetupDialog, EachFieldTakesOnlyAWellFormedEntry)
         {u"edOfficerEMail", DmFed->ceEFOfficerEMail, u"treasurer@foodbank"_s, {},
          u"Officer's e-mail is not an e-mail address"_s},
         {u"edSignatureDate", DmFed->ceEFSignatureDate, u"041524"_s, u"04/15/24"_s, {}},
-        {u"edSignatureDate", DmFed->ceEFSignatureDate, u"134524"_s, {}, u"Date signed must be a date (mm/dd/yy)"_s},
-        {u"edPrepDate", DmFed->ceEFPrepDate, u"023024"_s, {}, u"Date prepared must be a date (mm/dd/yy)"_s},
-        {u"edPrepDate", DmFed->ceEFPrepDate, u"0410"_s, {}, u"Date prepared must be a date (mm/dd/yy)"_s},
+        {u"edSignatureDate", DmFed->ceEFSignatureDate, u"134524"_s, {}, u"Date signed must be a date (mm/dd/yyyy)"_s},
+        // A four-digit year is the date typed, never cut to "05/01/20".
+        {u"edSignatureDate", DmFed->ceEFSignatureDate, u"05/01/2025"_s, u"05/01/2025"_s, {}},
+        {u"edSignatureDate", DmFed->ceEFSignatureDate, u"05012025"_s, u"05/01/2025"_s, {}},
+        {u"edPrepDate", DmFed->ceEFPrepDate, u"04/30/2025"_s, u"04/30/2025"_s, {}},
+        {u"edSignatureDate", DmFed->ceEFSignatureDate, u"050120251"_s, {}, u"\"Date signed\" holds a date as mm/dd/yyyy: \"05/01/20251\" does not fit - Try again"_s},
+        {u"edPrepDate", DmFed->ceEFPrepDate, u"023024"_s, {}, u"Date prepared must be a date (mm/dd/yyyy)"_s},
+        {u"edPrepDate", DmFed->ceEFPrepDate, u"0410"_s, {}, u"Date prepared must be a date (mm/dd/yyyy)"_s},
     };
     // The former values: a refused entry must leave each of them as it was.
     const auto fill = [] {

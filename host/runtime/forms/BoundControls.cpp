@@ -74,25 +74,67 @@ QString AmountEntryProblem(const QString& entry, TFieldType type, const QString&
     return u"The amount in %1 has more than %2 digits - Try again"_s.arg(field).arg(kAmountDigits);
 }
 
+// How a preparer writes a number: blanks around it, a leading minus or
+// parentheses for a negative, a dollar sign before the digits, thousands
+// separators. What is left once those are read is the figure's own text,
+// which must then be a number of the field's type; nothing else is dropped,
+// so "12a5x" is never read as 125 nor "(500)" as 500.
+struct TNumberTyping {
+    bool Negative = false;
+    QString Figure;  // the digits, separators and point as typed
+};
+
+TNumberTyping ReadNumberTyping(const QString& typed)
+{
+    TNumberTyping read;
+    QString t = typed.trimmed();
+    if (t.startsWith(u'$'))
+        t = t.mid(1).trimmed();
+    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')')) {
+        read.Negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    } else if (t.startsWith(u'-')) {
+        read.Negative = true;
+        t = t.mid(1).trimmed();
+    }
+    if (t.startsWith(u'$'))
+        t = t.mid(1).trimmed();
+    read.Figure = t;
+    return read;
+}
+
+bool IsNumberType(TFieldType type) { return type == ftInteger || type == ftReal || type == ftOrdinal; }
+
 // The refusal of an amount, percentage or count entry that is no number
 // ("" when it is one or empty). A number is never guessed from such an
 // entry: "1,5" meant as one and a half must not be kept as fifteen, so
-// separators stand only between groups of three digits.
+// separators stand only between groups of three digits. A count takes no
+// negative, in parentheses or with a minus.
 QString NumberEntryProblem(const QString& typed, const QString& entry, TFieldType type, const QString& field)
 {
-    if ((type != ftInteger && type != ftReal && type != ftOrdinal) || entry.isEmpty())
+    if (!IsNumberType(type) || entry.isEmpty())
         return {};
     static const QRegularExpression integer(u"^-?\\d+$"_s);
-    static const QRegularExpression count(u"^\\d+$"_s);
     static const QRegularExpression real(u"^-?(\\d+\\.?\\d*|\\.\\d+)$"_s);
-    static const QRegularExpression grouped(u"^-?\\d{1,3}(,\\d{3})*$"_s);
-    const QRegularExpression& form = type == ftInteger ? integer : type == ftOrdinal ? count : real;
-    bool good = form.match(entry).hasMatch();
-    if (good && typed.contains(u',')) {
-        const QString whole = typed.trimmed().section(u'.', 0, 0);
-        good = grouped.match(whole).hasMatch();
-    }
+    static const QRegularExpression grouped(u"^\\d{1,3}(,\\d{3})*$"_s);
+    const TNumberTyping read = ReadNumberTyping(typed);
+    if (type == ftOrdinal && read.Negative && !read.Figure.isEmpty())
+        return u"The entry in %1 cannot be negative - Try again"_s.arg(field);
+    bool good = (type == ftReal ? real : integer).match(entry).hasMatch();
+    if (good && read.Figure.contains(u','))
+        good = grouped.match(read.Figure.section(u'.', 0, 0)).hasMatch();
     return good ? QString() : u"The entry in %1 is not a number - Try again"_s.arg(field);
+}
+
+// The refusal of a date with more digits than its picture holds (a
+// four-digit year in a two-digit field): "" when it fits.
+QString DateEntryProblem(const QString& entry, TFieldType type, const QString& picture, const QString& field)
+{
+    if (type != ftDate || picture.isEmpty() || std::count_if(entry.begin(), entry.end(), IsDigit) <= picture.count(u'9'))
+        return {};
+    const QStringList parts = picture.split(u'/');
+    const QString form = parts.size() == 3 ? u"mm/dd/"_s + QString(parts.at(2).size(), u'y') : picture;
+    return u"%1 holds a date as %2: \"%3\" does not fit - Try again"_s.arg(field, form, entry);
 }
 
 }  // namespace
@@ -145,13 +187,22 @@ QString NormalizedEntry(QString text, TFieldType type, const QString& mask, bool
     switch (type) {
     case ftInteger:
     case ftReal:
+    case ftOrdinal: {
         // Separators are the preparer's reading aid, never part of the amount.
+        const QString typed = text.trimmed();
+        const TNumberTyping read = ReadNumberTyping(typed);
+        text = read.Figure;
         text.remove(u',');
         if (type == ftReal && text.endsWith(u'.'))
             text.chop(1);
-        if (text == u"-"_s || text == u"."_s || text == u"-."_s)
+        if (text == u"."_s)
             text.clear();
+        if (read.Negative && !text.isEmpty())
+            text.prepend(u'-');
+        else if (read.Negative && read.Figure.isEmpty() && !typed.startsWith(u'-'))
+            text = typed;  // "()" is no blank: refused as typed
         break;
+    }
     case ftDate:
         text = text.trimmed();
         break;
@@ -192,29 +243,19 @@ public:
         else if (rules.Case == ecLowerCase)
             input = input.toLower();
         if (!rules.Mask.isEmpty())
-            return ValidateMasked(input, pos, rules.Mask);
-        bool point = false;
+            return ValidateMasked(input, pos, rules.Mask, rules.Type == ftDate);
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
             switch (rules.Type) {
             case ftGeneral:
                 return Acceptable;
             case ftInteger:
-                if (!IsDigit(c) && c != u',' && !(c == u'-' && i == 0))
-                    return Invalid;
-                break;
             case ftOrdinal:
-                if (!IsDigit(c))
-                    return Invalid;
-                break;
             case ftReal:
-                if (c == u'.') {
-                    if (point)
-                        return Invalid;
-                    point = true;
-                } else if (!IsDigit(c) && c != u',' && !(c == u'-' && i == 0))
-                    return Invalid;
-                break;
+                // A key dropped here would change the figure without a word
+                // ("12a5" kept as 125): every key shows, and the entry's
+                // check refuses, naming the field, what is no number.
+                return Acceptable;
             case ftDate:
                 if (!IsDigit(c) && c != u'/' && c != u'-')
                     return Invalid;
@@ -229,7 +270,9 @@ public:
     }
 
 private:
-    static State ValidateMasked(QString& input, int& pos, const QString& mask)
+    // A date's digits beyond its picture stay as typed for the entry's check
+    // to refuse: laid in, "05/01/2025" would be cut to May 1, 2020.
+    static State ValidateMasked(QString& input, int& pos, const QString& mask, bool keepOverflow)
     {
         QString digits;
         int digitsBeforeCursor = 0;
@@ -246,7 +289,7 @@ private:
             }
         }
         if (digits.size() > mask.count(u'9'))
-            return Invalid;
+            return keepOverflow ? Acceptable : Invalid;
         QString out;
         int used = 0;
         int cursor = digitsBeforeCursor == 0 ? -1 : 0;
@@ -565,6 +608,9 @@ void TSEdit::MakeExit()
         if (const QString problem = NumberEntryProblem(text(), entry, FieldType, FieldName(this)); !problem.isEmpty())
             throw EInvalidEntry(problem);
         if (const QString problem = AmountEntryProblem(entry, FieldType, FieldName(this)); !problem.isEmpty())
+            throw EInvalidEntry(problem);
+        if (const QString problem = DateEntryProblem(entry, FieldType, MaskPicture(FMask), FieldName(this));
+            !problem.isEmpty())
             throw EInvalidEntry(problem);
         if (element) {
             before = element->Text();
@@ -1415,6 +1461,8 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
     QString problem = NumberEntryProblem(changed->text(), value, format.Type, field);
     if (problem.isEmpty())
         problem = AmountEntryProblem(value, format.Type, field);
+    if (problem.isEmpty())
+        problem = DateEntryProblem(value, format.Type, MaskPicture(format.Mask), field);
     if (!problem.isEmpty()) {
         // The cell shows its value again; the table never held the entry.
         ShowEntryMessage(this, problem);

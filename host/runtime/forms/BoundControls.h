@@ -13,6 +13,14 @@
 // the edit keeps the preparer's text and the focus, and nothing is
 // recalculated; an element never keeps an entry its checks refused.
 //
+// An amount or count entry (ftInteger, ftReal, ftOrdinal) shows every key
+// typed and is read as a preparer writes a figure: blanks around it, a
+// dollar sign, thousands separators, a leading minus or parentheses for a
+// negative. Whatever else it holds (a letter, a stray symbol, a negative
+// count) refuses it with a message naming the field; no character is dropped
+// to make a number of it. A date with more digits than its picture holds (a
+// four-digit year in "99/99/99") is refused the same way, never cut.
+//
 // An amount entry (ftInteger, ftReal) holds at most 15 digits of whole
 // dollars, the length of the IRS amount type: a longer one is refused as a
 // check would refuse it, with a message naming the field (its label's

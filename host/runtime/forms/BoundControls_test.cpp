@@ -78,6 +78,55 @@ protected:
     ICalcElement* Element(const char16_t* name) { return Dm->CalcLayer->Element(QStringView(name)); }
     size_t Recalcs() const { return Form->Senders.size(); }
 
+    // The amount edit "Gross receipts" and the edit after it, bound and shown.
+    std::pair<TSEdit*, TSEdit*> StartGrossReceipts()
+    {
+        auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+        auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
+        label->setBuddy(amount);
+        Layout->addWidget(label);
+        auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
+        Start();
+        return {amount, next};
+    }
+
+    // Types an entry over the amount's 100 and leaves it by Tab: it is either
+    // stored (null refusal) or refused with that message, the old value kept,
+    // the entry and the focus left to be put right, and nothing recalculated.
+    void TypeOverGrossReceipts(TSEdit* amount, TSEdit* next, TFieldType type, const QString& typed,
+                               const char16_t* stored, const QString& refusal)
+    {
+        TMessageCatcher messages;
+        amount->SetFieldType(type);
+        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
+        Form->ForceUpdate();
+        const size_t recalcs = Recalcs();
+        amount->setFocus();
+        amount->selectAll();
+        TypeText(amount, typed);
+        EXPECT_EQ(amount->text(), typed) << "every key shows";
+        PressKey(amount, Qt::Key_Tab);
+        if (stored) {
+            EXPECT_TRUE(messages.Take().isEmpty());
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(stored)));
+            EXPECT_EQ(QApplication::focusWidget(), next);
+            EXPECT_EQ(Recalcs(), recalcs + 1);
+        } else {
+            EXPECT_EQ(messages.Take(), QStringList{refusal});
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
+            EXPECT_EQ(amount->text(), typed) << "the entry stays to be put right";
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            EXPECT_EQ(Recalcs(), recalcs);
+            // Leaving the page raises the same refusal.
+            EXPECT_THROW(Form->Binding().MakeExit(), EInvalidEntry);
+            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100");
+            amount->selectAll();
+            PressKey(amount, Qt::Key_Backspace);
+            amount->MakeExit();
+        }
+        next->setFocus();
+    }
+
     // Refused entries' messages, for the whole test and its tear-down.
     std::unique_ptr<TMessageCatcher> Caught;
     std::unique_ptr<TDmFixtureNClc> Dm;
@@ -105,11 +154,11 @@ const TTypingCase TypingCases[] = {
     {"general text cut at its length", ftGeneral, u"", u"", ecNormal, 3, u"abcdef", u"abc", u"abc"},
     {"amount keeps its separators on screen", ftInteger, u"", u"", ecNormal, 0, u"1,234", u"1,234", u"1234"},
     {"negative amount", ftInteger, u"", u"", ecNormal, 0, u"-500", u"-500", u"-500"},
-    {"amount refuses letters and points", ftInteger, u"", u"", ecNormal, 0, u"12a3.5", u"1235", u"1235"},
-    {"amount takes a minus only first", ftInteger, u"", u"", ecNormal, 0, u"5-0", u"50", u"50"},
+    {"negative amount in parentheses", ftInteger, u"", u"", ecNormal, 0, u"(1,500)", u"(1,500)", u"-1500"},
+    {"amount with a dollar sign and blanks", ftInteger, u"", u"", ecNormal, 0, u" $ 2,000 ", u" $ 2,000 ", u"2000"},
     {"a lone minus is no amount", ftInteger, u"", u"", ecNormal, 0, u"-", u"-", u""},
-    {"ordinal takes digits only", ftOrdinal, u"", u"", ecNormal, 0, u"-12,3", u"123", u"123"},
-    {"real takes one point", ftReal, u"", u"", ecNormal, 0, u"1,234.5.6", u"1,234.56", u"1234.56"},
+    {"ordinal with separators", ftOrdinal, u"", u"", ecNormal, 0, u"1,203", u"1,203", u"1203"},
+    {"real negative with a dollar sign", ftReal, u"", u"", ecNormal, 0, u"-$1,234.56", u"-$1,234.56", u"-1234.56"},
     {"real without decimals", ftReal, u"", u"", ecNormal, 0, u"7.", u"7.", u"7"},
     {"date as typed", ftDate, u"", u"", ecNormal, 0, u"1/5/2024", u"1/5/2024", u"1/5/2024"},
     {"date refuses letters", ftDate, u"", u"", ecNormal, 0, u"ab", u"", u""},
@@ -179,7 +228,11 @@ TEST_F(BoundControlsTest, RulesSetAsPlainFieldsApply)
     auto* edit = Add<TSEdit>(u"SEdit3"_s, u"DmNClc.ceGenYearOfFormation"_s);
     edit->FieldType = ftOrdinal;
     TypeText(edit, u"19x87"_s);
-    EXPECT_EQ(S(edit->text()), "1987");
+    EXPECT_EQ(S(edit->text()), "19x87") << "shown as typed, for its check to refuse";
+    edit->clear();
+    edit->FieldType = ftDate;
+    TypeText(edit, u"1/5/24x"_s);
+    EXPECT_EQ(S(edit->text()), "1/5/24");
     edit->FieldType = ftSpecial;
     edit->SpecialSet = u"YN"_s;
     edit->CharCase = ecUpperCase;
@@ -354,43 +407,11 @@ TEST_F(BoundControlsTest, AmountEntryPastFifteenDigitsIsRefusedNamingTheField)
         {"real: cents are no part of the length", ftReal, u"999999999999999.99", u"999999999999999.99"},
         {"real of 16 whole digits", ftReal, u"1000000000000000.5", nullptr},
     };
-    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
-    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
-    label->setBuddy(amount);
-    Layout->addWidget(label);
-    auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenCity"_s);
-    Start();
-    TMessageCatcher messages;
+    const auto [amount, next] = StartGrossReceipts();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        amount->SetFieldType(c.Type);
-        Element(u"ceGenGrossRec3")->SetText(u"100"_s);
-        Form->ForceUpdate();
-        const size_t recalcs = Recalcs();
-        amount->setFocus();
-        amount->selectAll();
-        TypeText(amount, QString::fromUtf16(c.Typed));
-        PressKey(amount, Qt::Key_Tab);
-        if (c.Stored) {
-            EXPECT_TRUE(messages.Take().isEmpty());
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), S(QString::fromUtf16(c.Stored)));
-            EXPECT_EQ(QApplication::focusWidget(), next);
-            EXPECT_EQ(Recalcs(), recalcs + 1);
-        } else {
-            EXPECT_EQ(messages.Take(),
-                      QStringList{u"The amount in \"Gross receipts\" has more than 15 digits - Try again"_s});
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100") << "the old value stays";
-            EXPECT_EQ(S(amount->text()), S(QString::fromUtf16(c.Typed))) << "the entry stays to be put right";
-            EXPECT_EQ(QApplication::focusWidget(), amount);
-            EXPECT_EQ(Recalcs(), recalcs);
-            // Leaving the page raises the same refusal.
-            EXPECT_THROW(Form->Binding().MakeExit(), EInvalidEntry);
-            EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "100");
-            amount->selectAll();
-            PressKey(amount, Qt::Key_Backspace);
-            amount->MakeExit();
-        }
-        next->setFocus();
+        TypeOverGrossReceipts(amount, next, c.Type, QString::fromUtf16(c.Typed), c.Stored,
+                              u"The amount in \"Gross receipts\" has more than 15 digits - Try again"_s);
     }
 }
 
@@ -407,15 +428,11 @@ TEST_F(BoundControlsTest, AnEntryThatIsNoNumberIsRefusedNamingTheFieldNeverReadA
         {"a comma for a decimal point", ftReal, u"1,5"_s, nullptr},
         {"misplaced separators", ftInteger, u"1,00"_s, nullptr},
         {"letters that came in past the keys", ftInteger, u"12abc"_s, nullptr},
-        {"a count with a sign", ftOrdinal, u"-3"_s, nullptr},
+        {"a count with a plus sign", ftOrdinal, u"+3"_s, nullptr},
         {"a percentage", ftReal, u"12.5"_s, u"12.5"},
         {"a blank entry is no entry", ftInteger, QString(), u""},
     };
-    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
-    auto* label = new QLabel(u"&Gross receipts:"_s, Form.get());
-    label->setBuddy(amount);
-    Layout->addWidget(label);
-    Start();
+    TSEdit* amount = StartGrossReceipts().first;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         amount->SetFieldType(c.Type);
@@ -439,6 +456,76 @@ TEST_F(BoundControlsTest, AnEntryThatIsNoNumberIsRefusedNamingTheFieldNeverReadA
             EXPECT_EQ(amount->text(), c.Entry) << "the entry stays to be put right";
         }
     }
+}
+
+// Typed key by key: no key is dropped, so what the element keeps is the
+// figure typed or nothing at all. An amount takes a negative, a count none.
+TEST_F(BoundControlsTest, TypedNumbersAreKeptAsTypedOrRefusedNamingTheField)
+{
+    struct TCase {
+        const char* What;
+        TFieldType Type;
+        const char16_t* Typed;
+        const char16_t* Stored;  // null: refused
+        bool NegativeCount = false;  // refused as a negative, else as no number
+    };
+    const QString notNumber = u"The entry in \"Gross receipts\" is not a number - Try again"_s;
+    const QString negative = u"The entry in \"Gross receipts\" cannot be negative - Try again"_s;
+    const TCase cases[] = {
+        {"parentheses are a negative amount", ftInteger, u"(500)", u"-500"},
+        {"parentheses around dollars and cents", ftReal, u"($1,234.50)", u"-1234.50"},
+        {"a minus before the dollar sign", ftInteger, u"-$75", u"-75"},
+        {"a dollar sign, separators and blanks", ftInteger, u" $12,345 ", u"12345"},
+        {"letters inside an amount", ftInteger, u"12a5x", nullptr},
+        {"a stray symbol", ftInteger, u"12#5", nullptr},
+        {"a minus inside", ftInteger, u"5-0", nullptr},
+        {"a second point", ftReal, u"1.2.3", nullptr},
+        {"parentheses and a minus", ftInteger, u"(-500)", nullptr},
+        {"empty parentheses", ftInteger, u"()", nullptr},
+        {"an open parenthesis alone", ftInteger, u"(500", nullptr},
+        {"a count", ftOrdinal, u"1,203", u"1203"},
+        {"a count in parentheses", ftOrdinal, u"(3)", nullptr, true},
+        {"a count with a minus", ftOrdinal, u"-3", nullptr, true},
+        {"letters inside a count", ftOrdinal, u"19x87", nullptr},
+    };
+    const auto [amount, next] = StartGrossReceipts();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TypeOverGrossReceipts(amount, next, c.Type, QString::fromUtf16(c.Typed), c.Stored,
+                              c.NegativeCount ? negative : notNumber);
+    }
+}
+
+// A date picture holding a two-digit year refuses a four-digit one rather
+// than keep its first two digits as another year.
+TEST_F(BoundControlsTest, ADateTooLongForItsPictureIsRefusedNeverCut)
+{
+    auto* date = Add<TSEdit>(u"edDate"_s, u"DmNClc.ceGenCity"_s);
+    date->SetFieldType(ftDate);
+    date->SetEditMask(u"99/99/99"_s);
+    auto* label = new QLabel(u"Date &signed:"_s, Form.get());
+    label->setBuddy(date);
+    Layout->addWidget(label);
+    auto* next = Add<TSEdit>(u"edNext"_s, u"DmNClc.ceGenState"_s);
+    Element(u"ceGenCity")->SetText(u"04/01/24"_s);
+    Start();
+    TMessageCatcher messages;
+    date->setFocus();
+    date->selectAll();
+    TypeText(date, u"05/01/2025"_s);
+    EXPECT_EQ(date->text(), u"05/01/2025"_s);
+    PressKey(date, Qt::Key_Tab);
+    EXPECT_EQ(messages.Take(),
+              QStringList{u"\"Date signed\" holds a date as mm/dd/yy: \"05/01/2025\" does not fit - Try again"_s});
+    EXPECT_EQ(Element(u"ceGenCity")->Text(), u"04/01/24"_s) << "the old value stays";
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    // What the picture holds is taken.
+    date->selectAll();
+    TypeText(date, u"050125"_s);
+    PressKey(date, Qt::Key_Tab);
+    EXPECT_TRUE(messages.Take().isEmpty());
+    EXPECT_EQ(Element(u"ceGenCity")->Text(), u"05/01/25"_s);
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 TEST_F(BoundControlsTest, AmountsShowThousandsSeparatorsWhenNotBeingEdited)

@@ -285,6 +285,22 @@ TEST(Header, AnEmptySignatureDateBecomesTodayInTheSetUp)
     EXPECT_EQ(FirstText(xml, u"SignatureDt"_s), QDate::currentDate().toString(Qt::ISODate));
 }
 
+TEST(Header, TheSignatureDateIsWrittenAsEnteredWithEitherYearForm)
+{
+    const struct {
+        QString Entered, Written;
+    } cases[] = {{u"05/01/2025"_s, u"2025-05-01"_s}, {u"05/01/25"_s, u"2025-05-01"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entered.toStdString());
+        TEfileReturn fx;
+        ReadyToEFile(fx);
+        DmFed->ceEFSignatureDate->SetText(c.Entered);
+        const QByteArray xml = WriteHeader(*fx.Make<T990xmlReturn>());
+        EXPECT_EQ(FirstText(xml, u"SignatureDt"_s), c.Written);
+        EXPECT_EQ(DmFed->ceEFSignatureDate->Text(), c.Entered) << "the entry is the preparer's";
+    }
+}
+
 TEST(Header, TheSetUpsPreparationDateIsWrittenElseToday)
 {
     TEfileReturn fx;

@@ -62,17 +62,18 @@ TEST_F(Part11Page, AnEntryThatIsNoAmountIsRefusedAndTheOldValueStays)
     N.ceDonateSvcFac->SetText(u"1800"_s);
     ASSERT_NE(TurnAgain(), nullptr);
     TMessageCatcher messages;
-    // A letter is not taken as it is typed ...
-    Bed.Type(u"SEdit10", u"12a4"_s);
-    EXPECT_EQ(N.ceDonateSvcFac->Text(), u"124"_s);
-    EXPECT_TRUE(messages.Take().isEmpty());
-    // ... and separators that do not group thousands make no number: the
-    // line is refused as it is left.
-    N.ceDonateSvcFac->SetText(u"1800"_s);
-    ASSERT_NE(TurnAgain(), nullptr);
-    Bed.Type(u"SEdit10", u"12,34"_s);
-    EXPECT_EQ(N.ceDonateSvcFac->Text(), u"1800"_s);
-    EXPECT_EQ(messages.Messages.size(), 1) << messages.Messages.join(u" | "_s).toStdString();
+    // A letter kept out would leave another figure ("12a4" as 124), and
+    // separators that do not group thousands make no number: either is
+    // refused as the line is left, naming it.
+    for (const QString& entry : {u"12a4"_s, u"12,34"_s}) {
+        SCOPED_TRACE(entry.toStdString());
+        Bed.Type(u"SEdit10", entry);
+        EXPECT_EQ(N.ceDonateSvcFac->Text(), u"1800"_s);
+        EXPECT_EQ(messages.Take(),
+                  QStringList{u"The entry in \"6  Donated services and use of facilities\" is not a number - Try again"_s});
+        Bed.Type(u"SEdit10", u"1800"_s);  // put right before the next
+        EXPECT_TRUE(messages.Take().isEmpty());
+    }
 }
 
 TEST_F(Part11Page, TotalsAreShownNotTyped)
