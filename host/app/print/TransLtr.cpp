@@ -13,6 +13,7 @@
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/PersonName.h"
 
 #include <QDir>
 #include <QFile>
@@ -316,10 +317,14 @@ void TTransLtr::AddMgrLetterMnemonics(const ICalcElement* name, const ICalcEleme
 
     Add(u"@Date@"_s, GetPrintDate(DmCommon ? DmCommon->cePrintDate : nullptr), false);
     Add(u"@Addressee@"_s, addressee, false);
-    // A letter never opens "Dear :": without a salutation it greets the addressee.
+    // A letter never opens "Dear :": without a salutation it greets the
+    // addressee by name, as "Ms. Lee" - the office the address block adds
+    // after the name ("Ms. Ann Lee, Treasurer") is no part of a greeting.
     QString salutation = client ? client->SalutationName.trimmed() : QString();
     if (salutation.isEmpty())
-        salutation = addressee.isEmpty() ? u"Sir or Madam"_s : addressee;
+        salutation = TPersonName::Parse(addressee).Salutation();
+    if (salutation.isEmpty())
+        salutation = u"Sir or Madam"_s;
     Add(u"@SalutationName@"_s, salutation, false);
     Add(u"@corpname@"_s, first, true);
     Add(u"@corpname2@"_s, second, false);

@@ -121,13 +121,27 @@ TEST_F(LetterTest, MnemonicsAreFilledAndUnknownTextIsLeftAsTyped)
             << QString::fromUtf16(text).toStdString();
 }
 
-TEST_F(LetterTest, WithoutASalutationTheLetterGreetsTheAddresseeOrSirOrMadam)
+TEST_F(LetterTest, WithoutASalutationTheLetterGreetsTheAddresseeByNameOrSirOrMadam)
 {
     TPrmFile& client = *Bed.Bed.Api().PrmFile();
-    client.SalutationName.clear();
-    EXPECT_EQ(Letter()->Fill(u"Dear @SalutationName@:"_s), u"Dear Ms. Jane Doe:"_s);
-    client.Addressee.clear();
-    EXPECT_EQ(Letter()->Fill(u"Dear @SalutationName@:"_s), u"Dear Sir or Madam:"_s);
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Ms. Ann Lee, Treasurer", u"Dear Ms. Lee:"},
+        {u"Ms. Jane Doe", u"Dear Ms. Doe:"},
+        {u"Ann Lee, Treasurer", u"Dear Ann Lee:"},
+        {u"", u"Dear Sir or Madam:"},
+    };
+    for (const auto& [addressee, greeting] : cases) {
+        client.Addressee = QString::fromUtf16(addressee);
+        client.SalutationName.clear();
+        const auto letter = Letter();
+        EXPECT_EQ(letter->Fill(u"Dear @SalutationName@:"_s), QString::fromUtf16(greeting));
+        // The address block keeps the name and office as the preparer wrote them.
+        EXPECT_EQ(letter->Fill(u"@AddresseeAndCorpName@"_s), QString::fromUtf16(addressee));
+    }
+    // A salutation the preparer typed is the greeting, whatever it says.
+    client.Addressee = u"Ms. Ann Lee, Treasurer"_s;
+    client.SalutationName = u"Ann"_s;
+    EXPECT_EQ(Letter()->Fill(u"Dear @SalutationName@:"_s), u"Dear Ann:"_s);
 }
 
 TEST_F(LetterTest, NamesAndAddressComeFromTheReturnWhenItHasThem)

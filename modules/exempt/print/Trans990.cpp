@@ -136,7 +136,7 @@ TTransLtr::TParagraphs TTransLtrRet::GetMainParagraphs() const
 {
     TParagraphs paragraphs{pClosing};
     const TDmNClc& n = Dm();
-    const bool efiled = DmFed && DmFed->ceEFileIt->AsBoolean();
+    const bool efiled = Efiled();
     if (n.ceGenReturnType->Text() != u"990T") {
         paragraphs.insert(efiled ? p990OpeningE : p990OpeningP);
         return paragraphs;
@@ -155,6 +155,22 @@ TTransLtr::TParagraphs TTransLtrRet::GetMainParagraphs() const
     if (installments && T990Amount(u"ceWEstTaxClc") >= 500)
         paragraphs.insert(p990TEstimatedTax);
     return paragraphs;
+}
+
+bool TTransLtrRet::Efiled() const
+{
+    // The preparer's answer in the e-file set-up decides: "No" stands for a
+    // return the IRS has let go on paper.
+    const QString answer = DmFed ? DmFed->ceEFileIt->Text().trimmed() : QString();
+    if (!answer.isEmpty())
+        return DmFed->ceEFileIt->AsBoolean();
+    // Unanswered, a return of a tax year beginning after July 1, 2019 is
+    // e-filed: the IRS takes no other.
+    const TDmNClc& n = Dm();
+    QDate begin = n.ceFYBegin->AsDate();
+    if (!begin.isValid() && n.ceFYEnd->AsDate().isValid())
+        begin = n.ceFYEnd->AsDate().addYears(-1).addDays(1);
+    return begin.isValid() && begin > QDate(2019, 7, 1);
 }
 
 TTransLtr::TParagraphs TTransLtrRet::GetDialogParagraphs() const

@@ -40,6 +40,9 @@ public:
     void SetForDialog(bool forDialog) { FForDialog = forDialog; }
 
     TParagraphs GetMainParagraphs() const;
+    // Whether the return goes to the IRS electronically: as the e-file
+    // set-up answers, else whether the IRS takes the return only e-filed.
+    bool Efiled() const;
     TParagraphs GetDialogParagraphs() const;
     QString GetTabDescriptions() override;
     std::vector<int> PrintOrder() const override;

@@ -134,6 +134,42 @@ TEST_F(Trans990, TheParagraphsFollowTheReturnItsFilingAndWhatIsDue)
     }
 }
 
+TEST_F(Trans990, AReturnTheIRSTakesOnlyElectronicallyHasTheEFileWordingUnlessThePreparerSaysPaper)
+{
+    struct TCase {
+        const char* Type;
+        const char* EFileIt;  // the set-up's answer; "" never answered
+        const char *FYBegin, *FYEnd;
+        TTransLtr::TParagraphs Expected;
+    };
+    const TCase cases[] = {
+        {"990", "", "01/01/2024", "12/31/2024", {7, 9}},
+        {"990", "", "", "06/30/2025", {7, 9}},         // a June year-end, begun July 1, 2024
+        {"990T", "", "07/01/2023", "06/30/2024", {4, 7, 10}},
+        {"990", "", "07/02/2019", "06/30/2020", {7, 9}},   // the first year the IRS took it only e-filed
+        {"990", "", "07/01/2019", "06/30/2020", {1, 7}},   // begun before: paper was still taken
+        {"990", "", "", "12/31/2018", {1, 7}},
+        {"990", "", "", "", {1, 7}},                       // no year to tell by
+        {"990", "N", "01/01/2024", "12/31/2024", {1, 7}},  // the preparer files on paper
+        {"990", "Y", "", "12/31/2018", {7, 9}},
+    };
+    for (const TCase& c : cases) {
+        N.ceGenReturnType->SetText(QString::fromLatin1(c.Type));
+        Fed.ceEFileIt->SetText(QString::fromLatin1(c.EFileIt));
+        N.ceFYBegin->SetText(QString::fromLatin1(c.FYBegin));
+        N.ceFYEnd->SetText(QString::fromLatin1(c.FYEnd));
+        EXPECT_EQ(TTransLtrRet::CreateMainLetter()->Paragraphs(), c.Expected)
+            << c.Type << " " << c.EFileIt << " " << c.FYBegin << "-" << c.FYEnd;
+    }
+    // The opening it prints asks for the signed authorization, not the return by mail.
+    N.ceGenReturnType->SetText(u"990"_s);
+    Fed.ceEFileIt->SetText(QString());
+    N.ceFYEnd->SetText(u"06/30/2025"_s);
+    const QString text = TTransLtrRet::CreateMainLetter()->LetterText();
+    EXPECT_TRUE(text.contains(u"sign Form 8879-TE"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Ogden"_s)) << text.toStdString();
+}
+
 TEST_F(Trans990, TheDialogNamesEveryParagraphAndOnlyItsLetterHasHints)
 {
     const auto dialog = TTransLtrRet::CreateLetterDialog();
