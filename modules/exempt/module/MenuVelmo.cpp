@@ -17,6 +17,7 @@
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/PersonName.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "host/webservice/WsPayment.h"
@@ -662,10 +663,41 @@ bool TFmMenuVelmo::ReadyToEFile()
     return true;
 }
 
+namespace {
+
+// The officer who signs the return is named on it: the set-up starts from
+// that name. Only an empty name is filled, and the title only goes with the
+// return's own officer, so nothing the preparer typed is replaced and no
+// officer gets another's name or title.
+void PrefillEFileOfficerFromReturn(const TDmNClc& n)
+{
+    if (!DmFed)
+        return;
+    const TPersonName signer = TPersonName::Parse(n.ceGenSigningOfficer->Text());
+    if (signer.Last.isEmpty())
+        return;
+    ICalcElement* first = DmFed->ceEFOfficerFirst;
+    ICalcElement* last = DmFed->ceEFOfficerLast;
+    if (first->Text().trimmed().isEmpty() && last->Text().trimmed().isEmpty()) {
+        first->SetText(signer.First);
+        last->SetText(signer.LastWithSuffix());
+    }
+    const bool sameOfficer = first->Text().simplified().compare(signer.First, Qt::CaseInsensitive) == 0 &&
+                             last->Text().simplified().compare(signer.LastWithSuffix(), Qt::CaseInsensitive) == 0;
+    ICalcElement* title = DmFed->ceEFOfficerTitle;
+    if (sameOfficer && title->Text().trimmed().isEmpty())
+        title->SetText(n.ceGenSigningOfficerTitle->Text().trimmed());
+}
+
+}  // namespace
+
 bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
 {
     if (!DmNClc)
         return false;
+    // The e-Postcard names the principal officer, whom no one signs for.
+    if (kind != u"990N")
+        PrefillEFileOfficerFromReturn(*DmNClc);
     const QString formText = form.isEmpty() ? DmNClc->ceGenReturnType->Text() : form;
     QString text = (form.isEmpty() ? u"N"_s : u"Y"_s) + u'\r' + formText + u'\r' + DmNClc->ceGenPrepSSN->Text()
                    + u'\r' + DmNClc->ceGenEIN->Text();

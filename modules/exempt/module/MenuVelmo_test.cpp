@@ -481,6 +481,49 @@ TEST_F(EFileMenu, AsksForTheEFileSetUpOfEachCommand)
     }
 }
 
+TEST_F(EFileMenu, TheSetUpStartsFromTheOfficerTheReturnNamesAndKeepsWhatWasTyped)
+{
+    struct TCase {
+        const char* Name;
+        const char16_t* Item;
+        const char16_t *First, *Last, *Title;  // the set-up before
+        const char16_t *FirstAfter, *LastAfter, *TitleAfter;
+    };
+    const TCase cases[] = {
+        {"nothing typed", u"mnEFileSetup", u"", u"", u"", u"Ann", u"Lee", u"Treasurer"},
+        {"before a transmission", u"mnTransmitReturn", u"", u"", u"", u"Ann", u"Lee", u"Treasurer"},
+        {"the extension's", u"mn88681", u"", u"", u"", u"Ann", u"Lee", u"Treasurer"},
+        {"another officer typed", u"mnEFileSetup", u"Dana", u"Reyes", u"", u"Dana", u"Reyes", u""},
+        {"half a name typed", u"mnEFileSetup", u"", u"Lee-Park", u"", u"", u"Lee-Park", u""},
+        {"the return's officer typed", u"mnEFileSetup", u"ann", u"Lee", u"", u"ann", u"Lee", u"Treasurer"},
+        {"a title typed", u"mnEFileSetup", u"", u"", u"President", u"Ann", u"Lee", u"President"},
+        // The e-Postcard names the principal officer, not the one who signs.
+        {"the e-Postcard", u"mn990NTransmitReturn", u"", u"", u"", u"", u"", u""},
+    };
+    DmNClc->ceGenSigningOfficer->SetText(u"Ms. Ann Lee"_s);
+    DmNClc->ceGenSigningOfficerTitle->SetText(u"Treasurer"_s);
+    for (const TCase& c : cases) {
+        DmFed->ceEFOfficerFirst->SetText(QString::fromUtf16(c.First));
+        DmFed->ceEFOfficerLast->SetText(QString::fromUtf16(c.Last));
+        DmFed->ceEFOfficerTitle->SetText(QString::fromUtf16(c.Title));
+        FmMenu()->InitMenuItems();
+        Dialogs.Setups.clear();
+        Item(QString::fromUtf16(c.Item))->trigger();
+        ASSERT_EQ(Dialogs.Setups.size(), 1u) << c.Name << " " << Demo.TakeMessages().toStdString();
+        EXPECT_EQ(DmFed->ceEFOfficerFirst->Text(), QString::fromUtf16(c.FirstAfter)) << c.Name;
+        EXPECT_EQ(DmFed->ceEFOfficerLast->Text(), QString::fromUtf16(c.LastAfter)) << c.Name;
+        EXPECT_EQ(DmFed->ceEFOfficerTitle->Text(), QString::fromUtf16(c.TitleAfter)) << c.Name;
+    }
+    // A return that names no officer leaves the set-up to the preparer.
+    DmNClc->ceGenSigningOfficer->SetText(QString());
+    DmFed->ceEFOfficerFirst->SetText(QString());
+    DmFed->ceEFOfficerLast->SetText(QString());
+    DmFed->ceEFOfficerTitle->SetText(QString());
+    Item(u"mnEFileSetup"_s)->trigger();
+    EXPECT_EQ(DmFed->ceEFOfficerFirst->Text() + DmFed->ceEFOfficerLast->Text() + DmFed->ceEFOfficerTitle->Text(),
+              QString());
+}
+
 TEST_F(EFileMenu, TheFirstTransmissionOfAProcessingYearConfirmsTheSettings)
 {
     struct TCase {
