@@ -41,7 +41,11 @@ TFmDgTransSettings::TFmDgTransSettings(TWebServiceInfo& info, bool askIfCurrentY
     bbBrowse->setToolTip(u"Choose the outbox folder"_s);
     edIPService = new QLineEdit(this);
     edIPService->setObjectName(u"edIPService"_s);
-    edIPService->setPlaceholderText(u"https://"_s);
+    // Empty is the program's own service, asked only while transmitting.
+    edIPService->setPlaceholderText(TWebServiceInfo::DefaultIPAddressService());
+    edIPService->setToolTip(u"The web address that answers this computer's public IP address, which the IRS asks "
+                            u"for with every return. Leave it empty for %1."_s.arg(
+                                TWebServiceInfo::DefaultIPAddressService()));
     cbLaunchEI = new QCheckBox(u"Show \"Review Transmissions\" in the menu"_s, this);
     cbLaunchEI->setObjectName(u"cbLaunchEI"_s);
     cbLaunchWebservice = new QCheckBox(u"Show \"Launch Web Service\" in the menu"_s, this);

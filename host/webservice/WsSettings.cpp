@@ -42,6 +42,14 @@ bool TWebServiceInfo::Equal(const TWebServiceInfo& o) const
            LaunchWebservice == o.LaunchWebservice && ProcessingYear == o.ProcessingYear;
 }
 
+QString TWebServiceInfo::DefaultIPAddressService() { return u"https://api.ipify.org"_s; }
+
+QString TWebServiceInfo::AddressService() const
+{
+    const QString service = IPAddressService.trimmed();
+    return service.isEmpty() ? DefaultIPAddressService() : service;
+}
+
 QString TWebServiceInfo::OutboxFolder() const
 {
     if (!Outbox.trimmed().isEmpty())

@@ -22,7 +22,7 @@ class QWidget;
 class TWebServiceInfo {
 public:
     QString Outbox;            // empty: "outbox" in the host's data folder
-    QString IPAddressService;  // URL answering the caller's address as text
+    QString IPAddressService;  // URL answering the caller's address as text; empty: the default
     bool LaunchEI = true;
     bool LaunchWebservice = true;
     int ProcessingYear = 0;    // the year the settings were confirmed for
@@ -30,6 +30,13 @@ public:
     bool GetLaunchEI() const { return LaunchEI; }
     bool GetLaunchWebservice() const { return LaunchWebservice; }
     bool Equal(const TWebServiceInfo& other) const;
+
+    // The service a transmission asks when the preparer set up none: it
+    // answers the caller's public address as plain text. It is asked only
+    // while a return is being transmitted.
+    static QString DefaultIPAddressService();
+    // The service to ask: IPAddressService, else the default.
+    QString AddressService() const;
 
     // The outbox folder the submissions go to: Outbox, else "outbox" in the
     // host's data folder (empty without an application object).

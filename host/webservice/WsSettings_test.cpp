@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -262,14 +263,24 @@ TEST_F(TransSettingsDialog, RefusesAnOutboxOrAddressThatCannotBeUsed)
         EXPECT_TRUE(Info.Equal(Sample()));
         EXPECT_TRUE(Saved().Equal(TWebServiceInfo())) << "nothing saved";
     }
-    // Empty is the data folder's outbox, and no address service.
+    // Empty is the data folder's outbox, and the program's own address
+    // service, which the empty field names.
     EXPECT_EQ(Run(false, true, [](TFmDgTransSettings* d) {
                   d->edOutbox->clear();
                   d->edIPService->clear();
+                  EXPECT_EQ(d->edIPService->placeholderText(), TWebServiceInfo::DefaultIPAddressService());
                   d->OkClick();
               }),
               mrOk);
     EXPECT_EQ(Info.OutboxFolder(), Bed.Folder() + u"/outbox"_s);
+    EXPECT_EQ(Info.AddressService(), TWebServiceInfo::DefaultIPAddressService());
+    EXPECT_EQ(Saved().AddressService(), TWebServiceInfo::DefaultIPAddressService());
+    const QUrl service(TWebServiceInfo::DefaultIPAddressService(), QUrl::StrictMode);
+    EXPECT_EQ(service.scheme(), u"https"_s) << "a web address the transmission can ask";
+    EXPECT_FALSE(service.host().isEmpty());
+    // A service the preparer set up is the one asked.
+    Info.IPAddressService = u" http://127.0.0.1:8080/ip "_s;
+    EXPECT_EQ(Info.AddressService(), u"http://127.0.0.1:8080/ip"_s);
 }
 
 TEST_F(TransSettingsDialog, BeforeATransmissionItTellsTheYearAndCanStopIt)

@@ -5,6 +5,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/PdfAttachDlg.h"
+#include "host/fedforms/efile/PublicAddressDlg.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/util/Exceptions.h"
@@ -343,7 +344,19 @@ QString GetExternalIPAddress()
 {
     if (IPSource)
         return IPSource();
-    return AskIPAddressService(wsInfo().IPAddressService);
+    try {
+        return AskIPAddressService(wsInfo().AddressService());
+    } catch (const Exception& noAnswer) {
+        // A network that blocks the service still transmits: the preparer
+        // can read the address elsewhere. The last one typed is offered
+        // again, as the next return of the session goes from the same place.
+        static QString typedBefore;
+        const QString typed = AskPublicAddress(noAnswer.Message(), typedBefore);
+        if (typed.isEmpty())
+            throw;
+        typedBefore = typed;
+        return typed;
+    }
 }
 
 TIPAddressSource SetExternalIPAddressSource(TIPAddressSource source)

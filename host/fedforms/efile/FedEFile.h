@@ -148,10 +148,11 @@ bool ShowPdfAttachments(QWidget* parent, const QString& prog);
 // ("990" and the rest of the 990 family, "990EZ", "990N", "8868", "8868T";
 // "990T"): eight digits. Raises Exception for a kind this program files none of.
 QString SoftwareId(const QString& kind);
-// The sender's external IP address. Raises Exception ("no internet
-// connection") when it cannot be found. The source can be replaced (tests,
-// a set-up without network); by default it asks the web-service settings'
-// address service.
+// The sender's external IP address. The source can be replaced (tests, a
+// set-up without network); by default it asks the address service of the
+// web-service settings (TWebServiceInfo::AddressService) and, when that
+// does not answer, the preparer (the "Public IP Address" dialog). Raises
+// Exception ("no internet connection") when the preparer cancels.
 QString GetExternalIPAddress();
 using TIPAddressSource = std::function<QString()>;
 TIPAddressSource SetExternalIPAddressSource(TIPAddressSource source);

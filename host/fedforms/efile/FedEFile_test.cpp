@@ -9,8 +9,10 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/email/EMail.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/PublicAddressDlg.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -19,6 +21,9 @@
 #include "host/webservice/WsTransmissionHistory.h"
 #include "modules/exempt/core/DmNCalc.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -458,12 +463,64 @@ TEST(ExternalIPAddress, ByDefaultTheAddressServiceOfTheSettingsIsAsked)
         settings.IPAddressService = server.Url();
         EXPECT_EQ(GetExternalIPAddress(), u"192.0.2.44"_s);
     }
-    settings.IPAddressService.clear();
-    try {
-        GetExternalIPAddress();
-        ADD_FAILURE() << "no service set up";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(u"No internet connection"_s)) << e.Message().toStdString();
+    settings.IPAddressService = before;
+}
+
+TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrStops)
+{
+    TestApplication();
+    TWebServiceInfo& settings = wsInfo();
+    const QString before = settings.IPAddressService;
+    TMessageRecorder messages;
+    struct TCase {
+        const char* Name;
+        QStringList Typed;    // tried in turn; the last is kept or cancelled
+        bool Cancel;
+        QString Suggested;    // what the dialog offers
+        QString Address;      // empty: no address, the transmission stops
+        int Refusals;
+    };
+    const TCase cases[] = {
+        {"an IPv4 address", {u" 203.0.113.9 "_s}, false, QString(), u"203.0.113.9"_s, 0},
+        {"refused, then typed right", {u"203.0.113"_s, u"my router"_s, u"2001:db8::7"_s}, false,
+         u"203.0.113.9"_s, u"2001:DB8:0:0:0:0:0:7"_s, 2},
+        {"cancelled", {u"198.51.100.1"_s}, true, u"2001:DB8:0:0:0:0:0:7"_s, QString(), 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        messages.Messages.clear();
+        QString why;
+        TDialogDriver driver([&](TQoDialog* shown) {
+            auto* dialog = dynamic_cast<TFmDgPublicAddress*>(shown);
+            ASSERT_NE(dialog, nullptr);
+            why = dialog->lbWhy->text();
+            EXPECT_EQ(dialog->edAddress->text(), c.Suggested);
+            for (const QString& typed : c.Typed) {
+                dialog->edAddress->setText(typed);
+                if (c.Cancel) {
+                    dialog->bbCancel->click();
+                    return;
+                }
+                dialog->bbOK->click();
+            }
+        });
+        TOneReplyServer server(HttpReply("503 Service Unavailable", ""));
+        settings.IPAddressService = server.Url();
+        if (c.Address.isEmpty()) {
+            try {
+                GetExternalIPAddress();
+                ADD_FAILURE() << "an address nobody gave";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(u"No internet connection"_s)) << e.Message().toStdString();
+            }
+        } else {
+            EXPECT_EQ(GetExternalIPAddress(), c.Address);
+        }
+        EXPECT_EQ(driver.Shown, 1);
+        EXPECT_TRUE(why.contains(server.Url())) << why.toStdString();
+        ASSERT_EQ(int(messages.Messages.size()), c.Refusals);
+        for (const TMessageRequest& refused : messages.Messages)
+            EXPECT_TRUE(refused.Text.startsWith(u"Public IP address: \""_s)) << refused.Text.toStdString();
     }
     settings.IPAddressService = before;
 }

@@ -41,6 +41,7 @@
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/PdfAttachDlg.h"
+#include "host/fedforms/efile/PublicAddressDlg.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageControl.h"
@@ -429,18 +430,16 @@ private:
     }
 
     // Setup > EFile Client Setup with the signature of the return entered
-    // as the officer signed Form 8879-TE; OK keeps it for the transmission.
+    // as the officer signed Form 8879-TE; the officer's name and title are
+    // the return's own. OK keeps it for the transmission.
     void Setup()
     {
         const std::pair<TCalcElement*, QString> entries[] = {
             {DmFed->ceEFIN, u"123456"_s},
             {DmFed->ceEFEROPIN, u"54321"_s},
-            {DmFed->ceEFOfficerFirst, u"Dana"_s},
-            {DmFed->ceEFOfficerLast, u"Reyes"_s},
-            {DmFed->ceEFOfficerTitle, u"Treasurer"_s},
             {DmFed->ceEFOfficerPIN, u"24680"_s},
             {DmFed->ceEFOfficerPhone, u"4105550123"_s},
-            {DmFed->ceEFOfficerEMail, u"treasurer@riversidefoodbank.org"_s},
+            {DmFed->ceEFOfficerEMail, u"director@riversidefoodbank.org"_s},
             {DmFed->ceEFSignatureDate, u"05/01/24"_s},
             {DmFed->ceEFPrepDate, u"04/29/24"_s},
             {DmFed->ceEFIRSRespParty, u"Y"_s},
@@ -544,19 +543,26 @@ private:
     bool Transmit()
     {
         Demo990::AnswerAsNeedingNoSchedule(*DmNClc);
-        // The run asks no service on the network for the sender's address.
-        const TIPAddressSource oldSource = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        // The run asks no service on the network for the sender's address:
+        // the one set up answers nothing, and the preparer types the address.
+        const QString oldService = wsInfo().IPAddressService;
         const auto oldConfirm = TaxApi->Confirm;
         TaxApi->Confirm = [](const QString& question) {
             Say(u"question answered Yes: "_s + question);
             return true;
         };
         FExpected.append(u"5-transmission-settings-asked"_s);
+        FExpected.append(u"5-public-address"_s);
         bool stopped = false;
         RunItem(u"mnTransmitReturn"_s, [this, &stopped](QWidget* window) {
             if (auto* settings = dynamic_cast<TFmDgTransSettings*>(window)) {
                 Take(settings, u"5-transmission-settings-asked"_s);
+                settings->edIPService->setText(u"http://127.0.0.1:9/ip"_s);
                 settings->OkClick();
+            } else if (auto* address = dynamic_cast<TFmDgPublicAddress*>(window)) {
+                address->edAddress->setText(u"192.0.2.10"_s);
+                Take(address, u"5-public-address"_s);
+                address->OkClick();
             } else if (auto* setup = dynamic_cast<TFmDgEFileSetup*>(window)) {
                 setup->bbOKClick();
             } else if (auto* list = dynamic_cast<TFmDgEfileErrors*>(window)) {
@@ -571,7 +577,8 @@ private:
             return true;
         });
         TaxApi->Confirm = oldConfirm;
-        SetExternalIPAddressSource(oldSource);
+        wsInfo().IPAddressService = oldService;
+        wsInfo().Save();
         const QStringList packages = QDir(wsInfo().OutboxFolder()).entryList({u"*.zip"_s}, QDir::Files);
         if (stopped || packages.isEmpty()) {
             Say(u"the return was not transmitted"_s);
