@@ -48,8 +48,15 @@ TPersonName TPersonName::Parse(const QString& text)
         if (!next.contains(u' ') && IsNameSuffix(next))
             name.Suffix = next;
     }
-    if (words.size() > 1 && IsCourtesyTitle(words.first()))
+    if (words.size() > 1 && IsCourtesyTitle(words.first())) {
         name.Courtesy = words.takeFirst();
+        // "Mr. and Mrs. Lee" greets both.
+        if (words.size() > 2 && (words.at(0).compare(u"and"_s, Qt::CaseInsensitive) == 0 || words.at(0) == u"&")
+            && IsCourtesyTitle(words.at(1))) {
+            name.Courtesy += u' ' + words.takeFirst();
+            name.Courtesy += u' ' + words.takeFirst();
+        }
+    }
     if (name.Suffix.isEmpty() && words.size() > 1 && IsNameSuffix(words.last()))
         name.Suffix = words.takeLast();
     if (words.isEmpty())

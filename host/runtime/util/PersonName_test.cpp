@@ -23,6 +23,8 @@ TEST(PersonName, TheOfficeAndCourtesyTitleAreNoPartOfTheNameTheyGreetBy)
         {u"John Q. Smith Jr.", u"John Q.", u"Smith Jr.", u"John Q. Smith Jr."},
         {u"Mr. John Smith, Jr., President", u"John", u"Smith Jr.", u"Mr. Smith"},
         {u"Ms. Ana de la Cruz", u"Ana", u"de la Cruz", u"Ms. de la Cruz"},
+        {u"Mr. and Mrs. John Smith", u"John", u"Smith", u"Mr. and Mrs. Smith"},
+        {u"Mr. & Dr. Smith", u"", u"Smith", u"Mr. & Dr. Smith"},
         {u"Van Morrison", u"Van", u"Morrison", u"Van Morrison"},
         {u"Reyes", u"", u"Reyes", u"Reyes"},
         // A lone courtesy word is a name, never a greeting of nobody.
