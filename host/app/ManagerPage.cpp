@@ -197,13 +197,19 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->addAction(acDepreciation);
     lsClients->addAction(acRollover);
     AskRolloverFolder = [this](const QString& suggested) {
-        QString start = suggested;
-        if (start.isEmpty() && TaxApi) {
-            QDir parent(TaxApi->ClientFolder());
-            parent.cdUp();
-            start = parent.absolutePath();
-        }
-        return QFileDialog::getExistingDirectory(window(), u"Next Year's Client Folder"_s, start);
+        // The dialog offers only a folder that exists: next year's is made
+        // for it, and what was made goes again unless the preparer takes it.
+        QStringList made;
+        for (QString folder = QDir::cleanPath(suggested); !folder.isEmpty() && !QFileInfo::exists(folder);
+             folder = QFileInfo(folder).path())
+            made << folder;
+        if (!made.isEmpty() && !QDir().mkpath(suggested))
+            made.clear();
+        const QString chosen = QFileDialog::getExistingDirectory(window(), u"Next Year's Client Folder"_s, suggested);
+        if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(suggested).canonicalFilePath())
+            for (const QString& folder : std::as_const(made))
+                QDir().rmdir(folder);
+        return chosen;
     };
 
     auto* top = new QHBoxLayout;

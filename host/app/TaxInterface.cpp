@@ -385,12 +385,23 @@ void TTaxInterface::Shutdown()
 
 // --------------------------------------------------------------- folders
 
+namespace {
+
+// The data folder of a season's program when none is chosen: each season's
+// program has its own, named by the program and its year.
+QString ProgramDataFolder(TYear taxYear)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Parven"_s + taxYear.GetAs2str();
+}
+
+}  // namespace
+
 QString TTaxInterface::DataFolder() const
 {
     const QString folder = qEnvironmentVariable("PARVEN_DATA_DIR");
     if (!folder.isEmpty())
         return QDir::cleanPath(folder);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Parven24"_s;
+    return ProgramDataFolder(2024);
 }
 
 QString TTaxInterface::ClientFolder() const { return DataFolder() + u"/clients"_s; }
@@ -515,9 +526,9 @@ QString TTaxInterface::GetPreparerIniFile() const { return DataFolder() + u"/Pre
 
 QString TTaxInterface::ProductIniFile() const { return DataFolder() + u"/Parven24.ini"_s; }
 
-QString TTaxInterface::ArchiveOf(const QString& clientFile) const
+QString TTaxInterface::ArchiveOf(const QString& clientFile, TYear taxYear) const
 {
-    return clientFile + FTaxYear.GetAs2str() + u'Z';
+    return clientFile + (taxYear.GetAsInt() ? taxYear : FTaxYear).GetAs2str() + u'Z';
 }
 
 // -------------------------------------------------------------- packages
@@ -1348,11 +1359,25 @@ bool HoldsDepreciation(const QString& archive, const TYear& year, const TPackage
 
 QString TTaxInterface::DefaultRolloverFolder() const
 {
-    QDir parent(ClientFolder());
-    if (!parent.cdUp())
-        return {};
-    const QString folder = parent.filePath(QString::number(FTaxYear.GetAsInt() + 1));
-    return QFileInfo(folder).isDir() ? QDir(folder).absolutePath() : QString();
+    // A data folder chosen for this program (PARVEN_DATA_DIR) is this
+    // program's alone: next year's keeps its own.
+    return ProgramDataFolder(FTaxYear.GetAsInt() + 1) + u"/clients"_s;
+}
+
+TNextYearsProgram::TNextYearsProgram(TTaxInterface& host)
+    : FHost(host), FTaxYear(host.GetTaxYear()), FReturnYear(host.GetReturnYear()),
+      FProcessingYear(host.GetProcessingYear())
+{
+    FHost.SetTaxYear(FTaxYear.GetAsInt() + 1);
+    FHost.SetReturnYear(FReturnYear.GetAsInt() + 1);
+    FHost.SetProcessingYear(FProcessingYear.GetAsInt() + 1);
+}
+
+TNextYearsProgram::~TNextYearsProgram()
+{
+    FHost.SetTaxYear(FTaxYear.GetAsInt());
+    FHost.SetReturnYear(FReturnYear.GetAsInt());
+    FHost.SetProcessingYear(FProcessingYear.GetAsInt());
 }
 
 std::vector<TTaxInterface::TRolloverResult> TTaxInterface::RollOverClients(const QStringList& clientFiles,
@@ -1438,7 +1463,7 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         };
         if (!depreciationAlone) {
             rollWith(*package);
-            if (!QFileInfo::exists(ArchiveOf(next.ClientFile))) {
+            if (!QFileInfo::exists(ArchiveOf(next.ClientFile, FTaxYear.GetAsInt() + 1))) {
                 // A return that carries nothing forward without a word is the
                 // organization's last.
                 result.Outcome = TRolloverResult::SkippedFinal;

@@ -142,8 +142,9 @@ public:
     QString UserFolder() const;    // the preparer's own files (reports, queries)
     // The product's settings file (INI).
     QString ProductIniFile() const;
-    // A client's archive of the tax year: client file + yy + "Z".
-    QString ArchiveOf(const QString& clientFile) const;
+    // A client's archive of the tax year (the host's own when none is
+    // named): client file + yy + "Z".
+    QString ArchiveOf(const QString& clientFile, TYear taxYear = {}) const;
 
     // ---- years
     TYear GetTaxYear() const { return FTaxYear; }
@@ -152,6 +153,7 @@ public:
     void SetReturnYear(int year) { FReturnYear = year; }
     // The season's tax year (a host of an earlier season, a test).
     void SetTaxYear(int year) { FTaxYear = year; }
+    void SetProcessingYear(int year) { FProcessingYear = year; }
 
     // ---- programs and packages
     TPackage* GetPack(int program);  // null for a number outside the table
@@ -371,8 +373,9 @@ public:
         // went with it.
         QString Reason;
     };
-    // Next year's client folder: the folder beside the client folder named
-    // by the next tax year, when it exists; empty otherwise.
+    // Next year's client folder: the one next year's program keeps its
+    // clients in when no data folder is chosen for it, whether or not it
+    // exists yet.
     QString DefaultRolloverFolder() const;
     // Rolls each client over into the folder, one after the other; a client
     // that fails stops none of the others. An open client is closed first
@@ -387,6 +390,24 @@ public:
     TRolloverResult RollOverClient(const QString& clientFile, const QString& folder);
     // One line of the report per client: its name and file, and how it ended.
     static QString RolloverReport(const std::vector<TRolloverResult>& results);
+};
+
+// While it lives, the host works as next year's program would: its tax,
+// return and processing years are one on, so the files a return object
+// saves are named and marked for that year. The year-end rollover writes
+// the rolled client under it.
+class TNextYearsProgram {
+public:
+    explicit TNextYearsProgram(TTaxInterface& host);
+    ~TNextYearsProgram();
+    TNextYearsProgram(const TNextYearsProgram&) = delete;
+    TNextYearsProgram& operator=(const TNextYearsProgram&) = delete;
+
+private:
+    TTaxInterface& FHost;
+    TYear FTaxYear;
+    TYear FReturnYear;
+    TYear FProcessingYear;
 };
 
 extern TTaxInterface* TaxApi;

@@ -40,8 +40,8 @@ TDmDClc& Register() { return Needed(DmDClc, u"the depreciation data module"_s); 
 Tdm4562& BridgeModule() { return Needed(dm4562, u"the federal Form 4562 module"_s); }
 TClientZipFile& ClientArchive() { return Needed(ClZip, u"the client archive"_s); }
 
-// The next year's files carry this year's names: written into the client's
-// own folder they would take the place of this year's.
+// Next year's client goes by this client's name: written into the client's
+// own folder it would take this client's place.
 QString FolderForNextYear(const QString& folder, const QString& clientFile)
 {
     if (folder.trimmed().isEmpty())
@@ -120,6 +120,9 @@ void TZazReturn::Rollover(const QString&, const QString& OutputPath, const QStri
         CleanUp(-1);
     }
 
+    // Next year's program finds the client by its year's name and reads
+    // only files marked for a year it prepares.
+    const TNextYearsProgram nextYear(host);
     host.SetTempClFile(folder + baseName);
     SetHostFacts();
     SetDataFile(DataFileName());

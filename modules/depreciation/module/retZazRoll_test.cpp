@@ -145,13 +145,16 @@ public:
     }
 
     // Reads what a folder's copy of the client holds into the data module
-    // and the Form 4562 module.
-    void ReadCopy(const QString& folder)
+    // and the Form 4562 module, as the program of its tax year reads it.
+    void ReadCopy(const QString& folder, int taxYear = 2024)
     {
         const QString client = QDir(folder).filePath(u"FOODBANK"_s);
+        const QString yy = TYear(taxYear).GetAs2str();
         Bed.Api().SetTempClFile(client);
-        DmDClc->LoadF(client + u"24D"_s);
-        dm4562->SetBridgeFile(client + u"24B"_s);
+        DmDClc->Host.Zaz.TaxYear = taxYear;
+        DmDClc->LoadF(client + yy + u'D');
+        dm4562->SetClient(dm4562->ClientType(), taxYear, taxYear);
+        dm4562->SetBridgeFile(client + yy + u'B');
         dm4562->LoadBridge();
     }
 };
@@ -174,14 +177,22 @@ TEST(ZazRollover, ACorporationsRegisterAndBridgeRollIntoNextYearsArchiveThroughT
     EXPECT_EQ(TTaxInterface::RolloverReport(results),
               u"Riverside Community Food Bank (FOODBANK): rolled over; its depreciation alone: the Corporation "
               u"program is not installed"_s);
-    EXPECT_EQ(FilesIn(next.path()), (QStringList{u"FOODBANK.prm"_s, u"FOODBANK24Z"_s}));
+    // Named as next year's program looks for them.
+    EXPECT_EQ(FilesIn(next.path()), (QStringList{u"FOODBANK.prm"_s, u"FOODBANK25Z"_s}));
     EXPECT_EQ(client.ArchiveBytes(), thisYear) << "this year's archive changed";
+    QStringList entries = TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).EntryNames();
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{u"FOODBANK25B"_s, u"FOODBANK25D"_s}));
 
     int stamp = -1;
-    TClientZipFile(next.filePath(u"FOODBANK24Z"_s)).ReadEntry(u"FOODBANK24D"_s, &stamp);
+    TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).ReadEntry(u"FOODBANK25D"_s, &stamp);
     EXPECT_EQ(stamp, PastDosTimeStamp()) << "next year's register does not keep the date of the one it came from";
 
-    client.ReadCopy(next.path());
+    // Marked for next year: this year's program does not take it for its own.
+    client.Bed.Api().SetTempClFile(next.filePath(u"FOODBANK"_s));
+    DmDClc->Host.Zaz.TaxYear = 2024;
+    EXPECT_THROW(DmDClc->LoadF(next.filePath(u"FOODBANK25D"_s)), Exception);
+    client.ReadCopy(next.path(), 2025);
     // The copier was sold during the year; the others carry their year into prior depreciation.
     ASSERT_EQ(DmDClc->soAssetGroups->GetEmbSch(0, 0)->RowCount(), 2);
     const std::map<QString, qint64> prior = client.RegularBook(u"Prior"_s);
@@ -253,9 +264,9 @@ TEST(ZazRollover, TheDisposedAssetsListGoesIntoNextYearsArchive)
     ret.Rollover(QString(), next.path(), QString());
     EXPECT_EQ(client.Bed.Api().GetClFile(), next.filePath(u"FOODBANK"_s)) << "the host is not on next year's client";
 
-    EXPECT_EQ(FilesIn(next.path()), QStringList{u"FOODBANK24Z"_s}) << "the loose list outlived its storing";
+    EXPECT_EQ(FilesIn(next.path()), QStringList{u"FOODBANK25Z"_s}) << "the loose list outlived its storing";
     EXPECT_FALSE(QFileInfo::exists(client.Bed.ClientFolder() + u"/FOODBANKTN5"_s));
-    const QString list = QString::fromUtf8(TClientZipFile(next.filePath(u"FOODBANK24Z"_s)).ReadEntry(u"FOODBANKTN5"_s));
+    const QString list = QString::fromUtf8(TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).ReadEntry(u"FOODBANKTN5"_s));
     const QStringList fields = list.trimmed().split(u',');
     ASSERT_EQ(fields.size(), 7) << list.toStdString();
     EXPECT_EQ(fields.mid(0, 5), (QStringList{u"3"_s, u"GA1"_s, u"Copier"_s, u"20"_s, u"5000"_s}));

@@ -491,9 +491,12 @@ void TclcFuncExp::CalcTotals()
             const auto last = FSummed.constFind(field);
             const bool ownSum = last != FSummed.cend() && *last == total->Text();
             // Depreciation is entered as a total; fundraising takes what the
-            // program and management columns leave of it.
+            // program and management columns leave of it once the preparer
+            // has split it: until then none of it is fundraising.
             if (field == u"Depreciation") {
-                fundRs->SetText(Subtract(total->Text(), AddEm({prgSrv, mgt}), -1));
+                fundRs->SetText(prgSrv->IsEmpty() && mgt->IsEmpty()
+                                    ? QString()
+                                    : Subtract(total->Text(), AddEm({prgSrv, mgt}), -1));
             } else if (!columns && !total->IsEmpty() && !ownSum && !transferred.contains(field)) {
                 FLeftOut.insert(field);
             } else {

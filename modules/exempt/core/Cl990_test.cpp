@@ -452,6 +452,35 @@ TEST_F(FunctionalExpenses, SplittingOrganizationsTotalTheColumnsIntoTheTotalColu
     EXPECT_EQ(N.csFuncExp->FTotal, 822600);
 }
 
+// Fundraising takes what the program and management columns leave of the
+// depreciation only once the preparer has split it: a total not yet split
+// (a return just rolled into its year) is no one column's.
+TEST_F(FunctionalExpenses, FundraisingTakesTheRestOfTheDepreciationOnlyOnceItIsSplit)
+{
+    struct TCase {
+        const char* Name;
+        const char16_t* Program;
+        const char16_t* Management;
+        const char16_t* Fundraising;
+    };
+    const TCase cases[] = {
+        {"not split", u"", u"", u""},
+        {"program only", u"700", u"", u"300"},
+        {"management only", u"", u"1000", u"0"},
+        {"a zero split", u"0", u"", u"1000"},
+    };
+    Status(u"501(c)(3)"_s);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Enter(0, {{u"Depreciation", u"1000"}});
+        Enter(1, {{u"Depreciation", c.Program}});
+        Enter(2, {{u"Depreciation", c.Management}});
+        N.csFuncExp->CalcTotals();
+        EXPECT_EQ(Cell(3, u"Depreciation"), QString::fromUtf16(c.Fundraising));
+        EXPECT_EQ(Cell(0, u"Depreciation"), u"1000"_s) << "the total is the preparer's";
+    }
+}
+
 TEST_F(FunctionalExpenses, AColumnWithOnlyAZeroTotalsZeroAndAnEmptyOneStaysBlank)
 {
     Status(u"501(c)(3)"_s);

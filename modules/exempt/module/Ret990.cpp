@@ -363,12 +363,15 @@ void T990Return::ReadDepreciationBridge()
     TTaxInterface& api = Api();
     if (!dm4562)
         return;
-    const TPackage* depreciation = api.GetPack(prDepreciation);
+    TPackage* depreciation = api.GetPack(prDepreciation);
     dm4562->SetBridgeFile(DataFileBase() + u'B');
     // Without the depreciation program there is no bridge to read, and the
-    // one the federal forms hold is another client's.
-    const bool present = depreciation && api.ReturnNamed(depreciation->GetModuleName());
-    if (!present || !ClZip->ClientFileInZip(TwoDigitTaxYear() + u'B')) {
+    // one the federal forms hold is another client's. A rollover or a batch
+    // run may come before any client loaded the program: it is loaded here,
+    // or the return would be figured without its depreciation.
+    const bool hasBridge = ClZip->ClientFileInZip(TwoDigitTaxYear() + u'B');
+    const bool present = hasBridge && depreciation && depreciation->Installed() && depreciation->GetRet();
+    if (!present) {
         // A client without a bridge must not show the previous client's.
         dm4562->ClearBridge();
         return;

@@ -139,8 +139,8 @@ void T990Return::Rollover(const QString&, const QString& folder, const QString&)
     TTaxInterface& api = Api();
     TDmNClc& n = Dm();
     const QString clientFile = api.GetClFile();
-    // Next year's file has this year's name: in this year's folder it would
-    // take the place of this year's return.
+    // Next year's client goes by this client's name: in this year's folder
+    // it would take this client's place.
     const QString thisYearsFolder = QFileInfo(clientFile).absoluteDir().canonicalPath();
     if (!thisYearsFolder.isEmpty() && QDir(folder).canonicalPath() == thisYearsFolder)
         throw Exception(u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(folder)));
@@ -188,16 +188,21 @@ void T990Return::Rollover(const QString&, const QString& folder, const QString&)
     if (!carried)
         return;
 
+    // The permanent file of those years kept the 990's due date itself.
+    if (api.GetTaxYear().GetAsInt() <= 2022) {
+        const QDate yearEnd = api.GetFYEnd();
+        api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), api.GetExtensionDate(fpd990));
+    }
+    // The client bill goes with the bill module, which the host does not
+    // have; the return's bill choice went with the rollover of its record.
+
+    // Next year's program finds the client by its year's name and reads
+    // only a file marked for a year it prepares.
+    const TNextYearsProgram nextYear(api);
     const QDate yearEnd = api.GetFYEnd();
     n.ceFYEnd->SetText(yearEnd.isValid() ? DateIntoMDY(yearEnd) : QString());
     if (DmCommon)
         DmCommon->ceFYEnd->SetText(yearEnd.isValid() ? DateIntoMDY(yearEnd, true) : QString());
-    // The permanent file of those years kept the 990's due date itself.
-    if (api.GetTaxYear().GetAsInt() <= 2022)
-        api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), api.GetExtensionDate(fpd990));
-    // The client bill goes with the bill module, which the host does not
-    // have; the return's bill choice went with the rollover of its record.
-
     api.SetTempClFile(QDir(folder).filePath(FileNameOf(clientFile)));
     SetDataFile(DataFileName());
     // Next year's file is written even when the rollover changed nothing in

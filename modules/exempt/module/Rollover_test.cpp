@@ -19,6 +19,8 @@
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
+#include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/schedules/Dm990SchACalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +31,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -120,17 +125,23 @@ protected:
     TDemo990Client Demo;
     QTemporaryDir Next;
 
+    // Next year's program, which the rolled client is read back with.
+    std::optional<TNextYearsProgram> NextYear;
+
     QString RolledClient() const { return Next.filePath(u"DEMOFOUN"_s); }
-    QString RolledArchive() const { return RolledClient() + u"24Z"_s; }
+    QString RolledArchive() const { return RolledClient() + u"25Z"_s; }
 
     void Prepare(const std::function<void(TDmNClc&)>& change = {}) { ::Prepare(Demo, change); }
     void RollOver(const QString& folder) { ::RollOver(Demo, folder); }
 
-    // Next year's file, read back into the data module.
+    // Next year's file, read back into the data module as next year's
+    // program reads it.
     void ReadRolled()
     {
+        if (!NextYear)
+            NextYear.emplace(Demo.Api());
         Demo.Api().SetTempClFile(RolledClient());
-        DmNClc->LoadF(RolledClient() + u"24N"_s);
+        ASSERT_GE(DmNClc->LoadF(RolledClient() + u"25N"_s), 0) << "next year's program finds no return";
     }
 };
 
@@ -193,7 +204,7 @@ TEST_F(Rollover990, CarriesTheYearEndIntoNextYearsFileAndLeavesThisYearsArchiveA
     EXPECT_FALSE(Demo.Api().OrganizersActive());
     EXPECT_EQ(Demo.ArchiveBytes(), thisYear) << "this year's archive was written";
     ASSERT_TRUE(QFileInfo::exists(RolledArchive())) << FilesIn(Next.path()).join(u", "_s).toStdString();
-    EXPECT_EQ(StampOf(RolledArchive(), u"DEMOFOUN24N"_s), loadedStamp) << "the rolled file keeps the loaded file's time";
+    EXPECT_EQ(StampOf(RolledArchive(), u"DEMOFOUN25N"_s), loadedStamp) << "the rolled file keeps the loaded file's time";
     EXPECT_FALSE(QFileInfo::exists(Next.filePath(u"DEMOFOUN.prm"_s))) << "the permanent file is the host's to roll";
 
     ReadRolled();
@@ -251,8 +262,9 @@ TEST_F(Rollover990, TheYearsExplanationsGoAndTheAccountingMethodsByMethod)
         QTemporaryDir folder;
         Demo.Api().SetTempClFile(Demo.ClientFile());
         Demo.Return().Rollover(QString(), folder.path(), QString());
+        const TNextYearsProgram nextYear(Demo.Api());
         Demo.Api().SetTempClFile(folder.filePath(u"DEMOFOUN"_s));
-        DmNClc->LoadF(folder.filePath(u"DEMOFOUN24N"_s));
+        DmNClc->LoadF(folder.filePath(u"DEMOFOUN25N"_s));
         EXPECT_LT(NoteRow(u"OversightProcess"_s), 0);
         EXPECT_LT(NoteRow(u"AuditProcess"_s), 0);
         EXPECT_EQ(NoteRow(u"AcctMethChange"_s) >= 0, c.MethodNoteStays);
@@ -290,7 +302,8 @@ TEST_F(Rollover990, AClientWithoutThisYearsDataFileIsNotRolledAndSaysSo)
         EXPECT_EQ(e.Message(), u"no 990 data file for 2024"_s);
     }
     EXPECT_TRUE(FilesIn(Next.path()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(client + u"24Z"_s));
+    for (const QString& archive : {client + u"24Z"_s, client + u"25Z"_s})
+        EXPECT_FALSE(QFileInfo::exists(archive)) << archive.toStdString();
     EXPECT_FALSE(Demo.Api().OrganizersActive());
 }
 
@@ -317,8 +330,9 @@ TEST_F(Rollover990, ThePermanentFilesDueDateIsWrittenForTaxYearsUpTo2022)
         QTemporaryDir folder;
         Demo.Api().SetTempClFile(client);
         Demo.Return().Rollover(QString(), folder.path(), QString());
-        const QString yy = QString::number(c.TaxYear % 100);
+        const QString yy = QString::number((c.TaxYear + 1) % 100);
         EXPECT_TRUE(QFileInfo::exists(folder.filePath(u"DUE%1%2Z"_s.arg(c.TaxYear).arg(yy))));
+        EXPECT_EQ(Demo.Api().GetTaxYear().GetAsInt(), c.TaxYear) << "the host stays in its own year";
         QSettings prm(client + u".prm"_s, QSettings::IniFormat);
         EXPECT_EQ(prm.value(u"DueDates/1"_s).toString(), QString::fromUtf16(c.DueDate));
     }
@@ -415,7 +429,7 @@ TEST_F(Rollover990, TheFederalFormsCarryWhatNextYearsFormsStartFrom)
     EXPECT_EQ(Cell(listed, 0, u"Deprec"), QString());
     EXPECT_EQ(Dm4797->so4797Sch->RowCount(), 0);
     // The method change goes with the client into next year's archive.
-    Dm3115->Load3115(RolledClient() + u"24"_s);
+    Dm3115->Load3115(RolledClient() + u"25"_s);
     ASSERT_EQ(Dm3115->so3115List->RowCount(), 1);
     EXPECT_EQ(Cell(Dm3115->so3115List, 0, u"Description"), u"Cash to accrual"_s);
 }
@@ -528,8 +542,11 @@ TEST_F(Rollover990, TheBumpedFileMovesTheSaleDatesAndIsSavedAsChangedNow)
     ASSERT_TRUE(Demo.Return().OnBumpUpDates);
     Demo.Return().OnBumpUpDates(Next.path());
 
-    EXPECT_NE(StampOf(RolledArchive(), u"DEMOFOUN24N"_s), loadedStamp) << "saved as a change of now";
-    ReadRolled();
+    // The bumped copy stays a return of this year.
+    const QString bumped = Next.filePath(u"DEMOFOUN24Z"_s);
+    EXPECT_NE(StampOf(bumped, u"DEMOFOUN24N"_s), loadedStamp) << "saved as a change of now";
+    Demo.Api().SetTempClFile(RolledClient());
+    ASSERT_GE(DmNClc->LoadF(RolledClient() + u"24N"_s), 0);
     EXPECT_EQ(DmNClc->ceFirstTime->Text(), u"N"_s);
     ASSERT_EQ(Dm4797->so4797Sch->RowCount(), 1);
     EXPECT_EQ(Cell(Dm4797->so4797Sch, 0, u"DateAcq"), u"03/14/17"_s);
@@ -623,7 +640,7 @@ TEST_F(ClientListRollover, RollsTheSelectedClientsIntoNextYearsFolderAndReportsE
         prm.setValue(u"Status/1"_s, u"Filed"_s);
     }
     const QByteArray thisYear = Demo.ArchiveBytes();
-    // Next year's folder beside the client folder is offered.
+    // The preparer keeps next year's clients in a folder of their own.
     const QString nextYear = Demo.Bed.Folder() + u"/2025"_s;
     ASSERT_TRUE(QDir().mkpath(nextYear));
 
@@ -642,16 +659,19 @@ TEST_F(ClientListRollover, RollsTheSelectedClientsIntoNextYearsFolderAndReportsE
     Demo.TakeMessages();
     page->RolloverAction()->trigger();
 
-    EXPECT_EQ(QFileInfo(offered).canonicalFilePath(), QFileInfo(nextYear).canonicalFilePath());
+    // What is offered is where next year's program keeps its clients, made
+    // or not.
+    EXPECT_EQ(offered, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Parven25/clients"_s);
     const QString report = Demo.TakeMessages();
     EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"Riverside Community Food Bank (DEMOFOUN): rolled over; with its depreciation"_s))
         << report.toStdString();
     EXPECT_TRUE(report.contains(u"Last Year Society (LASTYEAR): skipped: final return"_s)) << report.toStdString();
-    EXPECT_EQ(FilesIn(nextYear), (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN24Z"_s}));
-    QStringList rolledEntries = TClientZipFile(nextYear + u"/DEMOFOUN24Z"_s).EntryNames();
+    // Named as next year's program looks for them.
+    EXPECT_EQ(FilesIn(nextYear), (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN25Z"_s}));
+    QStringList rolledEntries = TClientZipFile(nextYear + u"/DEMOFOUN25Z"_s).EntryNames();
     rolledEntries.sort();
-    EXPECT_EQ(rolledEntries, (QStringList{u"DEMOFOUN24B"_s, u"DEMOFOUN24D"_s, u"DEMOFOUN24N"_s}));
+    EXPECT_EQ(rolledEntries, (QStringList{u"DEMOFOUN25B"_s, u"DEMOFOUN25D"_s, u"DEMOFOUN25N"_s}));
     EXPECT_EQ(Demo.ArchiveBytes(), thisYear);
 
     TPrmFile rolled;
@@ -705,4 +725,98 @@ TEST_F(ClientListRollover, AClientThatCannotBeRolledLeavesNothingInNextYearsFold
     }
 }
 
+// Schedule A Part II's lines of five years, oldest first.
+std::vector<std::vector<TCalcElement*>> SupportYears(TDm990SchA& a)
+{
+    return {{a.ceA2PubSupGiftGrantPrior4, a.ceA2PubSupGiftGrantPrior3, a.ceA2PubSupGiftGrantPrior2,
+             a.ceA2PubSupGiftGrantPrior1, a.ceA2PubSupGiftGrantCurYr},
+            {a.ceA2PubSupTaxRevPrior4, a.ceA2PubSupTaxRevPrior3, a.ceA2PubSupTaxRevPrior2, a.ceA2PubSupTaxRevPrior1,
+             a.ceA2PubSupTaxRevCurYr},
+            {a.ceA2PubSupValSVCPrior4, a.ceA2PubSupValSVCPrior3, a.ceA2PubSupValSVCPrior2, a.ceA2PubSupValSVCPrior1,
+             a.ceA2PubSupValSVCCurYr},
+            {a.ceA2TotSupGrosIncPrior4, a.ceA2TotSupGrosIncPrior3, a.ceA2TotSupGrosIncPrior2,
+             a.ceA2TotSupGrosIncPrior1, a.ceA2TotSupGrosIncCurYr},
+            {a.ceA2TotSupNetIncPrior4, a.ceA2TotSupNetIncPrior3, a.ceA2TotSupNetIncPrior2, a.ceA2TotSupNetIncPrior1,
+             a.ceA2TotSupNetIncCurYr},
+            {a.ceA2TotSupOthrIncPrior4, a.ceA2TotSupOthrIncPrior3, a.ceA2TotSupOthrIncPrior2,
+             a.ceA2TotSupOthrIncPrior1, a.ceA2TotSupOthrIncCurYr}};
+}
+
+// The food bank rolled from the client list of a new session, where no
+// client has loaded the depreciation program yet, and opened by next year's
+// program: each figure stands as next year's return starts it.
+TEST_F(ClientListRollover, TheRolledFoodBankStartsNextYearFromThisYearsFigures)
+{
+    Prepare([](TDmNClc&) {
+        // Line 5 of this year's five years.
+        Dm990SchA->ceA2ExceedsPers2Pct->SetText(u"12000"_s);
+    });
+    ASSERT_TRUE(Demo.Open());
+    const TDmNClc& n = *DmNClc;
+    const QString otherExpenses = n.ceSumOthExp->Text();
+    const QString depreciation = Cell(n.soFuncExp, 0, u"Depreciation");
+    const QString netFixedAssets = n.cc3IVNetFAB->Text();
+    const QString publicSupport = Dm990SchA->ceA2PublicSupCurYr->Text();
+    std::vector<QStringList> support;
+    for (const auto& line : SupportYears(*Dm990SchA)) {
+        support.emplace_back();
+        for (const TCalcElement* year : line)
+            support.back() << year->Text();
+    }
+    ASSERT_FALSE(depreciation.isEmpty());
+    ASSERT_FALSE(netFixedAssets.isEmpty());
+    ASSERT_FALSE(n.ce3IVFA->Text().isEmpty()) << "the year's cost of land, buildings and equipment";
+    ASSERT_FALSE(support[0][4].isEmpty()) << "this year's gifts and grants";
+    ASSERT_TRUE(Demo.Close());
+
+    Demo.Restart();
+    const auto results = Demo.Api().RollOverClients({Demo.ClientFile()}, Next.path());
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0].Outcome, TTaxInterface::TRolloverResult::Rolled) << TTaxInterface::RolloverReport(results).toStdString();
+
+    // This year's program does not take next year's return for its own.
+    {
+        Demo.Return();
+        Demo.Api().SetTempClFile(RolledClient());
+        EXPECT_THROW(DmNClc->LoadF(RolledClient() + u"25N"_s), EBadDataFile);
+    }
+    NextYear.emplace(Demo.Api());
+    Demo.Api().OpenClient(RolledClient());
+    ASSERT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+    const TDmNClc& r = *DmNClc;
+
+    // Part I line 17, prior year: this year's other expenses, depreciation and all.
+    EXPECT_EQ(r.ceSumOthExpPrior->Text(), otherExpenses);
+    // Part IX line 22: next year's depreciation from the register stands in
+    // column (A) alone until the preparer splits it.
+    EXPECT_FALSE(Cell(r.soFuncExp, 0, u"Depreciation").isEmpty()) << "next year's program read no depreciation";
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(Cell(r.soFuncExp, column, u"Depreciation"), QString()) << "column " << column;
+    // Part X line 10: this year's end is next year's beginning; the end of
+    // next year is not known yet.
+    EXPECT_EQ(r.ce3IVNetFAA->Text(), netFixedAssets);
+    for (const TCalcElement* end : {r.ce3IVFA, r.ce3IVFAAccumDepr, r.cc3IVNetFAB})
+        EXPECT_EQ(end->Text(), QString()) << end->CalcPath().toStdString();
+    // Schedule A Part II: each line moves one year back, the new year's
+    // column is empty, its years are named for next year, and line 5 is
+    // figured again over the new five years.
+    const auto rolled = SupportYears(*Dm990SchA);
+    for (size_t line = 0; line < rolled.size(); ++line) {
+        SCOPED_TRACE(line);
+        for (int year = 0; year < 4; ++year)
+            EXPECT_EQ(rolled[line][size_t(year)]->Text(), support[line][year + 1]) << "column " << year;
+        EXPECT_EQ(rolled[line][4]->Text(), QString());
+    }
+    EXPECT_EQ(Dm990SchA->ceA2ExceedsPers2Pct->Text(), QString());
+    EXPECT_EQ(Dm990SchA->ceA2PublicSupPriorYr->Text(), publicSupport);
+    Demo.Return().SetActivePage(Demo.Forms().InputSchA2);
+    QStringList headings;
+    for (const char16_t* name : {u"GenLabel1", u"GenLabel6"})
+        if (const auto* label = Demo.Window()->findChild<QLabel*>(QString::fromUtf16(name)))
+            headings << label->text();
+    EXPECT_EQ(headings, (QStringList{u"(a) 2021"_s, u"(e) 2025"_s}));
+    EXPECT_TRUE(Demo.Close());
+}
+
 }  // namespace
+

@@ -293,7 +293,9 @@ void TDm990SchA::Rollover()
     ShiftYear({ceA2TotSupOthrIncPrior4, ceA2TotSupOthrIncPrior3, ceA2TotSupOthrIncPrior2, ceA2TotSupOthrIncPrior1,
                ceA2TotSupOthrIncCurYr});
     ceA2PublicSupPriorYr->SetText(ceA2PublicSupCurYr->Text());
-    BlankOutElements({ceA23rdTestStopCurYr, ceA23rdTestStopPriorYr, ceA2TenPctTestStopCurYr,
+    // Line 5 measures each donor against the total support of the five
+    // years: next year's five are other years, so it is figured again.
+    BlankOutElements({ceA2ExceedsPers2Pct, ceA23rdTestStopCurYr, ceA23rdTestStopPriorYr, ceA2TenPctTestStopCurYr,
                       ceA2TenPctTestStopPriorYr, ceA2PrivFoundation, ceA2GrossRcptFrRelAct, ceA2FirstFiveTest});
 
     ShiftYear({ceA3GiftGrantRcvdPrYr4, ceA3GiftGrantRcvdPrYr3, ceA3GiftGrantRcvdPrYr2, ceA3GiftGrantRcvdPrYr1,

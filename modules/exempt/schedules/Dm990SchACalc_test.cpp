@@ -285,7 +285,7 @@ TEST(Dm990SchA, RolloverCarriesTheScheduleIntoTheNextYear)
     }
     EXPECT_EQ(a.ceA2PubSupGiftGrantCurYr->Text(), QString());
     EXPECT_EQ(a.ceA3TSOtherIncCurYr->Text(), QString());
-    EXPECT_EQ(a.ceA2ExceedsPers2Pct->Text(), u"400"_s);
+    EXPECT_EQ(a.ceA2ExceedsPers2Pct->Text(), QString()) << "line 5 is figured over next year's five years";
     EXPECT_EQ(a.ceA2PublicSupPriorYr->Text(), u"45.5"_s);
     EXPECT_EQ(a.ceA3PubSupPctPrYr->Text(), u"60.71"_s);
     EXPECT_EQ(a.ceA3PubSupInvPctPrYr->Text(), u"0"_s);

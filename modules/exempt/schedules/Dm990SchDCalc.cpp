@@ -316,7 +316,12 @@ void TDm990SchD::Rollover()
     BlankOutElements({current.Contr, current.Invest, current.Grant, current.Other, current.Admin,
                       ceD5EstHeldQuassiEndow, ceD5EstHeldPermantEndow, ceD5EstHeldTermEndow});
 
-    BlankOutElements({ceD6LandDesc, ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc});
+    // Part VI is figured at the year's end, cost and depreciation alike: a
+    // cost carried alone would stand in Form 990 Part X line 10 as next
+    // year's net book value.
+    BlankOutElements({ceD6LandCostInv, ceD6LandCostOthr, ceD6BldsCostInv, ceD6LBldsCostOthr, ceD6LeasImpCostInv,
+                      ceD6LeasImpCostOthr, ceD6EquipCostInv, ceD6EquipCostOthr, ceD6OtherCostInv, ceD6OtherCostOthr,
+                      ceD6LandDesc, ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc, ceD6OtherDepr});
     ioSchDPart7->Rollover({ceD7FinDerivMthdVal, ceD7HldEqtyIntMthdVal});
     for (TSimpleHeader* record : {ioSchDPart10, ioSchDPart11, ioSchDPart12, ioSchDPart13})
         record->Clear();

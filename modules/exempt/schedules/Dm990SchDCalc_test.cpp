@@ -384,7 +384,8 @@ TEST(Dm990SchD, RolloverMovesBalancesOnAndEmptiesTheYearsActivity)
     EXPECT_EQ(d.ceD5EstHeldPermantEndow->Text(), QString());
     EXPECT_EQ(d.ceD5EndowmntRelatedYN->Text(), u"N"_s);
 
-    EXPECT_EQ(d.ceD6BldsCostInv->Text(), u"5000"_s);
+    // Part VI is next year's year-end figures: none is known yet.
+    EXPECT_EQ(d.ceD6BldsCostInv->Text(), QString());
     EXPECT_EQ(d.ceD6LBldsDesc->Text(), QString());
     EXPECT_EQ(d.ceD7FinDerivBookVal->Text(), QString());
     EXPECT_EQ(d.ceD7FinDerivMthdVal->Text(), u"M"_s);

@@ -23,6 +23,11 @@
 // after the return was transmitted. The return is filed for 2023, the last
 // year of the IRS schema versions the program knows: the data folder must
 // hold that year's archive of the client (makedemo FOLDER 2023).
+// With --roll-over it rolls the client over into that folder with the
+// client list's "Roll Over to Next Year..." (the folder given where the
+// preparer would choose it) and stops. With --tax-year it works as the
+// program of that season: the year after this one opens a rolled client as
+// next year's program would.
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -611,6 +616,26 @@ private:
 
 }  // namespace
 
+// Rolls the client over into the folder from the client list; says what
+// was offered and what the folder holds afterwards.
+bool RollOverFromList(const QString& clientFile, const QString& folder)
+{
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients) {
+        Say(u"the client list is not shown"_s);
+        return false;
+    }
+    clients->SelectClient(clientFile);
+    clients->AskRolloverFolder = [folder](const QString& offered) {
+        Say(u"Next Year's Client Folder offered: "_s + offered);
+        return folder;
+    };
+    clients->RolloverAction()->trigger();
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    Say(u"next year's folder holds: "_s + files.join(u", "_s));
+    return files.contains(QFileInfo(clientFile).fileName() + u".prm"_s);
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -631,6 +656,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption pages990TOption(u"pages990t"_s, u"Where the pictures of a 990-T client's pages go."_s,
                                              u"folder"_s);
     parser.addOption(pages990TOption);
+    const QCommandLineOption rollOption(u"roll-over"_s, u"Rolls the client over into this folder and stops."_s,
+                                        u"folder"_s);
+    parser.addOption(rollOption);
+    const QCommandLineOption yearOption(u"tax-year"_s, u"Works as the program of this tax year."_s, u"year"_s);
+    parser.addOption(yearOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -640,6 +670,12 @@ int main(int argc, char* argv[])
     // The IRS schema versions the program knows end with 2023.
     if (parser.isSet(efileOption))
         api->SetTaxYear(2023);
+    if (parser.isSet(yearOption)) {
+        const int year = parser.value(yearOption).toInt();
+        api->SetTaxYear(year);
+        api->SetReturnYear(year);
+        api->SetProcessingYear(year + 1);
+    }
 
     const QString clientFile =
         parser.isSet(clientOption) ? parser.value(clientOption) : api->ClientFolder() + u"/DEMOFOUN"_s;
@@ -649,8 +685,12 @@ int main(int argc, char* argv[])
         window.resize(1180, 760);
         window.show();
         QCoreApplication::processEvents();
-        if (!Walk(window, clientFile))
+        if (parser.isSet(rollOption)) {
+            if (!RollOverFromList(clientFile, parser.value(rollOption)))
+                exitCode = 1;
+        } else if (!Walk(window, clientFile)) {
             exitCode = 1;
+        }
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption)) {
             const QString file = parser.value(screenshotOption);
