@@ -134,6 +134,11 @@ void TPrintPageForm::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     SetupPageWindow(painter, QRectF(rect()));
     try {
+        // The slots a page reads are shared by every page and hold whatever
+        // page was prepared last: on screen, as in a print job, the page's
+        // print event fills them each time before it is drawn.
+        if (TQoformInfo* descriptor = Descriptor())
+            descriptor->DoOnPrint();
         DrawPrintPage(painter, *this);
     } catch (const Exception& e) {
         painter.setPen(Qt::red);

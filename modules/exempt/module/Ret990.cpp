@@ -947,6 +947,10 @@ void T990Return::PrintOneForm()
 
 void T990Return::DoPrintPreview()
 {
+    // The pages previewed are the pages printed: the return is brought up
+    // to date, with its Schedule O boxes, as a print or an e-file brings it.
+    if (FmMenu())
+        FmMenu()->ReadyToEFile();
     if (SideBar)
         SideBar->SetMode(TfmSide::rmPreview);
 }
