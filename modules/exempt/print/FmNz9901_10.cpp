@@ -18,6 +18,7 @@ using FmNzPage::TextOf;
 TFmNz9901_10::TFmNz9901_10(QWidget* parent)
     : TFmNz990Page(parent, u"990 p1"_s, u"2023"_s, u"Form 990"_s, u"Page 1"_s)
 {
+    xScrollBack1.Notice = ExemptReturnNotice();
     TPrintLayout l(*this);
     NameAndEIN(l, true);
 
@@ -112,7 +113,8 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
               {N(u"cc3IVNetAssetsA"_s), N(u"cc3IVNetAssetsB"_s)});
 
     l.Part(u"Part II"_s, u"Signature Block"_s);
-    l.Fields(u"Sign"_s, {Value(u"Name and title of officer"_s, Slot(161), 50)});
+    OfficerSignature(l, u"officer"_s, {{u"Signature of officer"_s, 420}, {u"Date"_s, 140}});
+    l.Fields(QString(), {Value(u"Type or print name and title"_s, Slot(161), 50)});
     PaidPreparer(l);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above?"_s, Slot(162));
 

@@ -8,6 +8,7 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNz990Pages.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
 
 #include <QFontDatabase>
@@ -166,6 +167,7 @@ private:
 TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
     : TFmNzFormPage(parent, u"990-EZ p1"_s, u"2023"_s, kEZ, kEZTitle, u"Page 1"_s)
 {
+    xScrollBack1.Notice = ExemptReturnNotice();
     TPrintLayout l(*this);
     Heading(l, 36, taLeftJustify);
     l.Fields(u"A"_s, {Value(u"For the calendar year, or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
@@ -537,8 +539,8 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
                      u"attach a completed Schedule A"_s,
             S(120));
 
-    l.Part(u"Sign Here"_s, u"Under penalties of perjury, the officer declares this return true, correct, and complete"_s);
-    l.Fields(QString(), {Say(u"Signature of officer  ______________________________"_s), Say(u"Date  ____________"_s)});
+    l.Part(u"Sign Here"_s, QString());
+    OfficerSignature(l, u"officer"_s, {{u"Signature of officer"_s, 420}, {u"Date"_s, 140}});
     l.Fields(QString(), {Value(u"Type or print name and title"_s, S(161), 60)});
     l.Part(u"Paid Preparer"_s, u"Use Only"_s);
     l.Fields(QString(), {Value(u"Print/type preparer's name"_s, S(163), 21), Value(QString(), S(164), 21),

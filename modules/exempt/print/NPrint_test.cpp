@@ -61,6 +61,7 @@ TEST(Form990Page1, PrintsTheHeaderTheMissionAndTheSignatureBlockAndNothingElse)
         {154, u"Ledger & Sons LLP"_s},
         {155, u"5 Main St"_s},
         {156, u"Peoria, IL 61602"_s},
+        {158, u"P01234567"_s},
         {159, u"36-7654321"_s},
         {160, u"309-555-0100"_s},
         {161, u"Dana Reyes (Treasurer)"_s},
@@ -761,9 +762,20 @@ TEST(SignatureBlock, FollowsThePreparersRecord)
         TSlots Expected;  // slots 153 to 165
     };
     const TCase cases[] = {
-        {"no paid-preparer block",
+        {"no paid-preparer block, nor its date",
          [](TFirmInfo& f, TDmNClc&) { f.PrintPreparer = false; },
-         {{153, u"05/01/2024"_s}, {161, u"Dana Reyes (Treasurer)"_s}}},
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
+        // The preparer signed in prepared none of these.
+        {"a self-prepared return: no PTIN on the return",
+         [](TFirmInfo& f, TDmNClc& n) {
+             f.PrintNameAsSignature = true;
+             n.ceGenPrepSSN->SetText(QString());
+             n.ceGenIRSDiscuss->SetText(u"Y"_s);
+         },
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
+        {"a self-prepared return: a \"P\" alone is no PTIN",
+         [](TFirmInfo&, TDmNClc& n) { n.ceGenPrepSSN->SetText(u" P "_s); },
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
         {"no date, no officer",
          [](TFirmInfo& f, TDmNClc& n) {
              f.PrintPreparer = false;
@@ -792,13 +804,14 @@ TEST(SignatureBlock, FollowsThePreparersRecord)
              f.PrintNameAsSignature = true;
          },
          {{153, u"05/01/2024"_s}, {154, u"Ledger & Sons LLP"_s}, {155, u"5 Main St"_s},
-          {156, u"Peoria, IL 61602"_s}, {161, u"Dana Reyes (Treasurer)"_s}, {163, u"Alexandra"_s},
+          {156, u"Peoria, IL 61602"_s}, {158, u"P01234567"_s}, {161, u"Dana Reyes (Treasurer)"_s},
+          {163, u"Alexandra"_s},
           {164, u"Montgomery-Smythe"_s}, {165, u"Alexandra Montgomery-Smythe"_s}}},
         {"a name of 21 characters fits",
          [](TFirmInfo& f, TDmNClc&) { f.PreparerName = u"Christopher Whitfield"_s; },
          {{153, u"05/01/2024"_s}, {154, u"Ledger & Sons LLP"_s}, {155, u"5 Main St"_s},
-          {156, u"Peoria, IL 61602"_s}, {159, u"36-7654321"_s}, {160, u"309-555-0100"_s},
-          {161, u"Dana Reyes (Treasurer)"_s}, {164, u"Christopher Whitfield"_s}}},
+          {156, u"Peoria, IL 61602"_s}, {158, u"P01234567"_s}, {159, u"36-7654321"_s},
+          {160, u"309-555-0100"_s}, {161, u"Dana Reyes (Treasurer)"_s}, {164, u"Christopher Whitfield"_s}}},
     };
     for (const TCase& c : cases) {
         TPrintFill r;
