@@ -211,6 +211,9 @@ public:
     // The organization's address lines into slots 1-3, empty lines closed
     // up, and its country into slot 16 when the address is foreign.
     void PrintAddressLines();
+    // The year a fiscal or short tax year begins in, into line A's slot
+    // (PrintSlots::FYBeginYearSlot); nothing for a calendar year.
+    void PrintFYBeginYear();
     // The Part VII continuation pages ("Sch J-2 p" + n, 20 persons each) for
     // the persons after the 25th, as temporary print pages.
     void PrintPrepareEmpComp();

@@ -614,8 +614,11 @@ void T990Return::SetCaption()
     QMainWindow* window = Api().MainControls().MainForm;
     if (!window)
         return;
-    window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - 01/01/"_s
-                           + TwoDigitTaxYear());
+    // The day the return's year begins: a fiscal or short year's own, the
+    // first of January only for a calendar year.
+    const QDate begin = DmNClc ? DmNClc->ceFYBegin->AsDate() : QDate();
+    window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - "_s
+                           + (begin.isValid() ? begin.toString(u"MM/dd/yy"_s) : u"01/01/"_s + TwoDigitTaxYear()));
 }
 
 void T990Return::RestoreCaption()

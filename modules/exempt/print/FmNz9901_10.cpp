@@ -4,6 +4,7 @@
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,8 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
     NameAndEIN(l, true);
 
     l.Fields(u"A"_s, {Value(u"For the calendar year, or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                      Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                      Value(u","_s, Slot(PrintSlots::FYBeginYearSlot), 4), Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                      Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(u"B"_s, {Box(u"Address change"_s, N(u"ceGenAddrChg"_s)), Box(u"Name change"_s, N(u"ceGenNameChg"_s)),
                       Box(u"Initial return"_s, N(u"ceGenInitRet"_s)), Box(u"Final return"_s, N(u"ceGenFinalRet"_s)),
                       Box(u"Amended return"_s, N(u"ceGenAmendRet"_s)),

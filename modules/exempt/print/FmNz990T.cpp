@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -65,7 +66,8 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     TPrintLayout l(*this);
     l.NameAndEIN(N(u"ceGenName"_s), N(u"ceGenEIN"_s), 36);
     l.Fields(QString(), {Value(u"For calendar year or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                         Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                         Value(u","_s, S(PrintSlots::FYBeginYearSlot), 4), Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                         Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(QString(), {Value(u"Address"_s, S(38), 36), Value(QString(), S(39), 36)});
     l.Fields(QString(), {Value(QString(), S(40), 36), Value(QString(), S(41), 36)});
     l.Fields(u"A"_s, {Box(u"Address changed"_s, E(u"ceGenTAddrChg")), Box(u"Name changed"_s, E(u"ceGenTNameChg")),

@@ -10,6 +10,7 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNz990Pages.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 #include <QFontDatabase>
 
@@ -171,7 +172,8 @@ TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
     TPrintLayout l(*this);
     Heading(l, 36, taLeftJustify);
     l.Fields(u"A"_s, {Value(u"For the calendar year, or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                      Value(u", and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u", 20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                      Value(u","_s, S(PrintSlots::FYBeginYearSlot), 4), Value(u", and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                      Value(u", 20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(u"B"_s, {Say(u"Check if applicable:"_s), Box(u"Address change"_s, N(u"ceGenAddrChg"_s)),
                       Box(u"Name change"_s, N(u"ceGenNameChg"_s)), Box(u"Initial return"_s, N(u"ceGenInitRet"_s)),
                       Box(u"Final return/terminated"_s, N(u"ceGenFinalRet"_s)),

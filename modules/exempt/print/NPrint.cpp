@@ -68,10 +68,19 @@ void TDmNClc::PrintAddressLines()
         Put(16, u"Ctry: "_s + CountryCodeToName(ceGenForeignCountry->Text()));
 }
 
+void TDmNClc::PrintFYBeginYear()
+{
+    if (cePg1FYBegin->IsEmpty())
+        return;
+    if (const QDate begin = ceFYBegin->AsDate(); begin.isValid())
+        Put(FYBeginYearSlot, QString::number(begin.year()));
+}
+
 void TDmNClc::PrintPage1Print(TQoformInfo*)
 {
     Common().ClearPrintElements();
     PrintAddressLines();
+    PrintFYBeginYear();
     // The number goes with the "501(c) ( )" box only; a 501(c)(3) has a box
     // of its own.
     const QString status = ExemptStatus();

@@ -1,4 +1,5 @@
 #include "modules/exempt/print/PrintFill_fixture.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 #include "host/app/FirmInfo.h"
 #include "host/app/print/PrintList.h"
@@ -749,6 +750,37 @@ TEST(Form990Pages11And12, NetAssetsByPresentationAndTheAccountantsAnswers)
         c.Set(r.N);
         (r.N.*c.Print)(nullptr);
         EXPECT_EQ(r.Filled(), c.Expected) << c.What << ": " << Show(r.Filled());
+    }
+}
+
+// Line A of each return's first page: a fiscal or short year prints the
+// year it begins in beside the month and day; a calendar year leaves it to
+// the form's own year.
+TEST(FirstPages, LineAPrintsTheYearAFiscalOrShortYearBeginsIn)
+{
+    const struct {
+        const char* What;
+        const char16_t* FYEnd;
+        const char16_t* ShortYear;
+        const char16_t* MonthDay;
+        const char16_t* Year;
+    } cases[] = {
+        {"calendar year", u"12/31/2024", u"", u"", u""},
+        {"June year end", u"06/30/2025", u"", u"07/01", u"2024"},
+        {"short year", u"12/31/2024", u"05/01/2024", u"05/01", u"2024"},
+    };
+    for (const auto& c : cases) {
+        TPrintFill r;
+        TDmNClc& n = r.N;
+        n.ceFYEnd->SetText(QString::fromUtf16(c.FYEnd));
+        n.ceGenShort->SetText(QString::fromUtf16(c.ShortYear));
+        n.CalcDates();
+        for (TQoformInfo* page : {r.Forms.PrintPage1, r.Forms.PrintZ1, r.Forms.PrintT1}) {
+            SCOPED_TRACE(std::string(c.What) + ", " + page->Description.toStdString());
+            page->DoOnPrint();
+            EXPECT_EQ(n.cePg1FYBegin->Text(), QString::fromUtf16(c.MonthDay));
+            EXPECT_EQ(r.Slot(PrintSlots::FYBeginYearSlot), QString::fromUtf16(c.Year));
+        }
     }
 }
 

@@ -326,8 +326,8 @@ TEST_F(T990OnPaper, PageTwoSignsWithThePreparer)
 // ---------------------------------------------------------------- the pages
 
 // The slots each layout reads (the pages' own test holds each page to them).
-const QString Page1Slots20 = u"1-2, 7-14, 17-30, 38-41"_s;
-const QString Page1Slots23 = u"1-2, 7-14, 17-30, 38-57"_s;
+const QString Page1Slots20 = u"1-2, 7-14, 17-30, 37-41"_s;
+const QString Page1Slots23 = u"1-2, 7-14, 17-30, 37-57"_s;
 const QString Page2Slots20 = u"14-16, 19-46, 57-69, 153-160, 162-165"_s;
 const QString Page2Slots21 = u"14-16, 19-46, 57-79, 153-160, 162-165"_s;
 const QString Page2Slots23 = u"30-46, 57-59, 63, 68-79, 153-160, 162-165"_s;
