@@ -2,7 +2,8 @@
 # Opens the demo 990 client (the food bank) in the main window on a scratch
 # copy of the demo data, prints the return with "Print Return" into a PDF
 # file, and turns every page of the PDF into a picture (pdftoppm) in a folder,
-# whose path it prints.
+# whose path it prints. The pages "Print Preview" shows on screen are pictured
+# into its subfolder "preview", to be read beside the printed ones.
 #
 #   scripts/screenshot-print.sh [FOLDER]
 set -euo pipefail
@@ -14,6 +15,6 @@ case $folder in /*) ;; *) folder=$PWD/$folder ;; esac
 mkdir -p "$folder"
 pdf="$folder/Food bank 990.pdf"
 scripts/run-for-screenshot.sh velmoshot "$folder/window.png" PARVEN_DATA_DIR="$scratch" PARVEN_PREPARER=DEMO \
-  --print-pdf="$pdf" >/dev/null
+  --print-pdf="$pdf" --preview="$folder/preview" >/dev/null
 pdftoppm -r 96 -png "$pdf" "$folder/page"
 echo "$folder"

@@ -41,6 +41,10 @@ public:
     QString FormName;
     QString Title;
     QString PageCaption;
+    // What the official page prints beside its year ("OMB No. 1545-0047",
+    // "Open to Public Inspection"): lines separated by '\n', each in small
+    // type as it is, between the title and the year. None on most pages.
+    QString Notice;
 };
 
 // A caption, heading or title printed on a page: fixed text at a place.
@@ -52,6 +56,9 @@ struct TPrintLabel {
     TAlignment Alignment = taLeftJustify;
     // A part's title band: shaded across its width.
     bool Band = false;
+    // A line to sign or write on by hand along the top of the box, the text
+    // under it ("Signature of officer", "Date").
+    bool Rule = false;
 };
 
 class TQoElement : public QObject {

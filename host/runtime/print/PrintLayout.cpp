@@ -147,14 +147,31 @@ void TPrintLayout::Part(const QString& part, const QString& title)
     FTop += 18 + 4;
 }
 
-void TPrintLayout::Note(const QString& text)
+void TPrintLayout::Note(const QString& text, int pixelSize)
 {
-    const QStringList lines = WrapCaption(text, Right - CaptionLeft, 10);
+    const QStringList lines = WrapCaption(text, Right - CaptionLeft, pixelSize);
     for (const QString& line : lines) {
-        FPage.AddLabel({line, CaptionLeft, FTop, Right - CaptionLeft, 12, 10});
-        FTop += 12;
+        FPage.AddLabel({line, CaptionLeft, FTop, Right - CaptionLeft, pixelSize + 2, pixelSize});
+        FTop += pixelSize + 2;
     }
     FTop += 3;
+}
+
+void TPrintLayout::SignLines(const QString& line, const std::vector<std::pair<QString, int>>& lines)
+{
+    constexpr int hand = 16;  // above the line, for the signature
+    const int ruleTop = FTop + hand;
+    if (!line.isEmpty())
+        FPage.AddLabel({line, Left, ruleTop - CaptionLineHeight, LineNumberRight - Left, CaptionLineHeight,
+                        CaptionPixels, true, taRightJustify});
+    int left = CaptionLeft;
+    for (const auto& [caption, width] : lines) {
+        TPrintLabel rule{caption, left, ruleTop, width, CaptionLineHeight + 1, 10};
+        rule.Rule = true;
+        FPage.AddLabel(rule);
+        left += width + 14;
+    }
+    FTop = ruleTop + CaptionLineHeight + 4;
 }
 
 void TPrintLayout::Columns(int count, int width)

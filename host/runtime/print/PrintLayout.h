@@ -44,7 +44,7 @@ public:
     // A part's title band ("Part I", "Summary").
     void Part(const QString& part, const QString& title);
     // A line of explanation, wrapped; no value.
-    void Note(const QString& text);
+    void Note(const QString& text, int pixelSize = 10);
     // The value columns at the right (each `width` wide), with their headings
     // printed now above them; no headings: the columns only.
     void Columns(const QStringList& headings, int width = 104);
@@ -63,6 +63,10 @@ public:
     // smaller type and closer rows).
     std::vector<TQoElement*> Lines(const QString& line, const QString& caption, const QStringList& calcs,
                                    int chars = 80, int point = 10, int rowHeight = RowHeight);
+    // Lines signed and dated by hand, side by side from the caption column,
+    // each with its caption under it ({"Signature of officer", 340}, {"Date",
+    // 110}; widths in pixels), with room above them for the hand.
+    void SignLines(const QString& line, const std::vector<std::pair<QString, int>>& lines);
     // A question answered Yes or No: an "X" in the Yes box when the value is
     // true, in the No box when it is an answered No (noPrint: bpXNotTrue to
     // mark an unanswered question No too).

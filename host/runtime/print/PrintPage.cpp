@@ -134,6 +134,11 @@ void TPrintPageForm::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     SetupPageWindow(painter, QRectF(rect()));
     try {
+        // The slots a page reads are shared by every page and hold whatever
+        // page was prepared last: on screen, as in a print job, the page's
+        // print event fills them each time before it is drawn.
+        if (TQoformInfo* descriptor = Descriptor())
+            descriptor->DoOnPrint();
         DrawPrintPage(painter, *this);
     } catch (const Exception& e) {
         painter.setPen(Qt::red);
@@ -198,6 +203,10 @@ void DrawLabel(QPainter& painter, const TPrintLabel& label)
         painter.setBrush(QColor(225, 225, 225));
         painter.drawRect(box);
     }
+    if (label.Rule) {
+        painter.setPen(QPen(Qt::black, 0.8));
+        painter.drawLine(box.topLeft(), box.topRight());
+    }
     painter.setFont(CaptionFont(label.PixelSize, label.Bold || label.Band));
     painter.setPen(Qt::black);
     painter.drawText(box.adjusted(label.Band ? 4 : 0, 0, 0, 0),
@@ -225,8 +234,23 @@ void DrawHeaderBand(QPainter& painter, const TxScrollBack& back)
     painter.setFont(CaptionFont(11, false));
     const double captionWidth = std::max(96.0, painter.fontMetrics().horizontalAdvance(back.PageCaption) + 2.0);
     const double rightWidth = captionWidth + 8;
-    painter.setFont(CaptionFont(13, true));
-    painter.drawText(QRectF(formRight, band.top(), band.right() - rightWidth - 6 - formRight, band.height()),
+    // The notice stands between the title and the year, as on the form.
+    double titleRight = band.right() - std::max(rightWidth, 104.0) - 6;
+    if (!back.Notice.isEmpty()) {
+        painter.setFont(CaptionFont(9, false));
+        double noticeWidth = 0;
+        for (const QString& line : back.Notice.split(u'\n'))
+            noticeWidth = std::max(noticeWidth, painter.fontMetrics().horizontalAdvance(line) + 2.0);
+        titleRight -= noticeWidth + 8;
+        painter.drawText(QRectF(titleRight + 8, band.top() + 1, noticeWidth, band.height() - 2),
+                         int(Qt::AlignRight | Qt::AlignVCenter), back.Notice);
+    }
+    // A title takes one line where a slightly smaller type lets it.
+    int titlePixels = 13;
+    painter.setFont(CaptionFont(titlePixels, true));
+    while (titlePixels > 11 && painter.fontMetrics().horizontalAdvance(back.Title) > titleRight - formRight)
+        painter.setFont(CaptionFont(--titlePixels, true));
+    painter.drawText(QRectF(formRight, band.top(), titleRight - formRight, band.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), back.Title);
     const QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
     painter.setFont(CaptionFont(20, true));

@@ -112,6 +112,9 @@ public:
     bool c3() const;
     // Any return type but "990T", the empty one included.
     bool Doing990() const;
+    // The return names its paid preparer by number (Preparer's PTIN); none,
+    // or a "P" or "S" alone, is a self-prepared return.
+    bool NamesPaidPreparer() const;
     // The host's return year; without an application object (tests, tools)
     // the year set here.
     int ReturnYear() const;
@@ -201,11 +204,16 @@ public:
     // Parts XI and XII (page 12).
     void PrintFinancialStatements();
     // The officer's and the paid preparer's signature block, slots 153-165,
-    // on every signed page of the family.
+    // on every signed page of the family. The paid preparer's part, print
+    // date included, only for a return that names its paid preparer, when
+    // the preparer's record prints it.
     void FillInSignatureArea();
     // The organization's address lines into slots 1-3, empty lines closed
     // up, and its country into slot 16 when the address is foreign.
     void PrintAddressLines();
+    // The year a fiscal or short tax year begins in, into line A's slot
+    // (PrintSlots::FYBeginYearSlot); nothing for a calendar year.
+    void PrintFYBeginYear();
     // The Part VII continuation pages ("Sch J-2 p" + n, 20 persons each) for
     // the persons after the 25th, as temporary print pages.
     void PrintPrepareEmpComp();

@@ -48,6 +48,14 @@ bool TDmNClc::c3() const
 
 bool TDmNClc::Doing990() const { return ceGenReturnType->Text() != u"990T"; }
 
+bool TDmNClc::NamesPaidPreparer() const
+{
+    for (const QChar c : ceGenPrepSSN->Text().trimmed())
+        if (c != u'P' && c != u'S')
+            return true;
+    return false;
+}
+
 int TDmNClc::ReturnYear() const { return TaxApi ? TaxApi->GetReturnYear().GetAsInt() : FReturnYear; }
 
 // ------------------------------------------------------------ the tax year

@@ -38,17 +38,7 @@ using XmlReads::Blank;
 
 using XmlReads::PinIsNumberNotZero;
 
-// A paid preparer's number on the general information ("P" or "S" alone
-// only says which kind of number).
-bool HasPaidPreparerNumber(const TDmNClc* n)
-{
-    if (!n)
-        return false;
-    for (const QChar c : n->ceGenPrepSSN->Text().trimmed())
-        if (c != u'P' && c != u'S')
-            return true;
-    return false;
-}
+bool HasPaidPreparerNumber(const TDmNClc* n) { return n && n->NamesPaidPreparer(); }
 
 TQoformInfo* Descriptor(TQoformInfo* TNDescriptors::*member) { return NForms ? NForms->*member : nullptr; }
 

@@ -617,8 +617,11 @@ void T990Return::SetCaption()
     QMainWindow* window = Api().MainControls().MainForm;
     if (!window)
         return;
-    window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - 01/01/"_s
-                           + TwoDigitTaxYear());
+    // The day the return's year begins: a fiscal or short year's own, the
+    // first of January only for a calendar year.
+    const QDate begin = DmNClc ? DmNClc->ceFYBegin->AsDate() : QDate();
+    window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - "_s
+                           + (begin.isValid() ? begin.toString(u"MM/dd/yy"_s) : u"01/01/"_s + TwoDigitTaxYear()));
 }
 
 void T990Return::RestoreCaption()
@@ -950,6 +953,10 @@ void T990Return::PrintOneForm()
 
 void T990Return::DoPrintPreview()
 {
+    // The pages previewed are the pages printed: the return is brought up
+    // to date, with its Schedule O boxes, as a print or an e-file brings it.
+    if (FmMenu())
+        FmMenu()->ReadyToEFile();
     if (SideBar)
         SideBar->SetMode(TfmSide::rmPreview);
 }

@@ -27,6 +27,7 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/Trans990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "shell/mainform.h"
@@ -205,6 +206,37 @@ TEST_F(DemoClient, StartLoadsRecalculatesAndShowsTheDemographicsPage)
     EXPECT_TRUE(Demo.Api().GetTool(u"BM_990T"_s)->isHidden());
     EXPECT_NE(Demo.Window()->windowTitle(), u"PARVEN 990/990-T  - Riverside Community Food Bank - 01/01/24"_s);
     EXPECT_TRUE(ret.InputForms().empty());
+}
+
+// The caption names the day the return's year begins, and page 1's line A
+// prints the year beside the month and day.
+TEST_F(DemoClient, TheWindowTitleAndLineANameTheDayTheFiscalYearBegins)
+{
+    const struct {
+        int FYEndMonth;
+        const char16_t* Begins;  // in the title
+        const char16_t* LineA;   // the beginning's month and day, its year; none for a calendar year
+    } cases[] = {
+        {12, u"01/01/24", nullptr},
+        {6, u"07/01/24", u"07/01 2024"},
+        {2, u"03/01/24", u"03/01 2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FYEndMonth);
+        {
+            QSettings prm(Demo.ClientFile() + u".prm"_s, QSettings::IniFormat);
+            prm.setValue(u"Client/FYEndMonth"_s, c.FYEndMonth);
+        }
+        Demo.Restart();
+        ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+        EXPECT_EQ(Demo.Window()->windowTitle(),
+                  u"PARVEN 990/990-T  - Riverside Community Food Bank - "_s + QString::fromUtf16(c.Begins));
+        Demo.Forms().PrintPage1->DoOnPrint();
+        const QString lineA = DmNClc->cePg1FYBegin->Text() + u' '
+                              + DmCommon->cePrint(PrintSlots::FYBeginYearSlot)->Text();
+        EXPECT_EQ(lineA.trimmed(), c.LineA ? QString::fromUtf16(c.LineA) : QString());
+        ASSERT_TRUE(Demo.Close());
+    }
 }
 
 TEST_F(DemoClient, AReturnSavedOnceOpensOnTheFirstPageOfItsKind)

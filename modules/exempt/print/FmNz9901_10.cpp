@@ -4,6 +4,7 @@
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +19,13 @@ using FmNzPage::TextOf;
 TFmNz9901_10::TFmNz9901_10(QWidget* parent)
     : TFmNz990Page(parent, u"990 p1"_s, u"2023"_s, u"Form 990"_s, u"Page 1"_s)
 {
+    xScrollBack1.Notice = ExemptReturnNotice();
     TPrintLayout l(*this);
     NameAndEIN(l, true);
 
     l.Fields(u"A"_s, {Value(u"For the calendar year, or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                      Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                      Value(u","_s, Slot(PrintSlots::FYBeginYearSlot), 4), Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                      Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(u"B"_s, {Box(u"Address change"_s, N(u"ceGenAddrChg"_s)), Box(u"Name change"_s, N(u"ceGenNameChg"_s)),
                       Box(u"Initial return"_s, N(u"ceGenInitRet"_s)), Box(u"Final return"_s, N(u"ceGenFinalRet"_s)),
                       Box(u"Amended return"_s, N(u"ceGenAmendRet"_s)),
@@ -112,7 +115,8 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
               {N(u"cc3IVNetAssetsA"_s), N(u"cc3IVNetAssetsB"_s)});
 
     l.Part(u"Part II"_s, u"Signature Block"_s);
-    l.Fields(u"Sign"_s, {Value(u"Name and title of officer"_s, Slot(161), 50)});
+    OfficerSignature(l, u"officer"_s, {{u"Signature of officer"_s, 420}, {u"Date"_s, 140}});
+    l.Fields(QString(), {Value(u"Type or print name and title"_s, Slot(161), 50)});
     PaidPreparer(l);
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above?"_s, Slot(162));
 

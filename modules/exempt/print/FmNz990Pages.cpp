@@ -23,6 +23,23 @@ QString PreparerSignatureFamily()
     return family;
 }
 
+QString ExemptReturnNotice() { return u"OMB No. 1545-0047\nOpen to Public\nInspection"_s; }
+
+QString UnrelatedBusinessReturnNotice()
+{
+    return u"OMB No. 1545-0047\nOpen to Public Inspection\nfor 501(c)(3) Organizations Only"_s;
+}
+
+void OfficerSignature(TPrintLayout& l, const QString& declarant, const std::vector<std::pair<QString, int>>& lines)
+{
+    l.Note(u"Under penalties of perjury, I declare that I have examined this return, including accompanying "
+           u"schedules and statements, and to the best of my knowledge and belief, it is true, correct, and "
+           u"complete. Declaration of preparer (other than %1) is based on all information of which preparer "
+           u"has any knowledge."_s.arg(declarant),
+           9);
+    l.SignLines(u"Sign"_s, lines);
+}
+
 QString TFmNz990Page::Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
 
 QString TFmNz990Page::N(const QString& name) { return u"DmNClc."_s + name; }

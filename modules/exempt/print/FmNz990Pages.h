@@ -209,6 +209,16 @@ public:
 // handwriting family the system has, else "Script").
 QString PreparerSignatureFamily();
 
+// What the first page of a 990, 990-EZ or 990-T prints beside its year.
+QString ExemptReturnNotice();
+QString UnrelatedBusinessReturnNotice();
+
+// The officer's part of a signature block as the official page carries it:
+// the declaration under penalties of perjury (the preparer's declaration
+// covers all but the declarant: "officer" on the 990 and 990-EZ, "taxpayer"
+// on the 990-T), then the lines the officer signs and dates by hand.
+void OfficerSignature(TPrintLayout& l, const QString& declarant, const std::vector<std::pair<QString, int>>& lines);
+
 // A print page class registered by its name while the module library is
 // loaded (a static of the page's unit).
 template <class T>

@@ -48,7 +48,7 @@ struct T990PageCase {
 };
 
 const T990PageCase Pages990[] = {
-    {u"TFmNz9901_10", u"990 p1", u"2023", u"Page 1", u"1-4, 6-9, 11-14, 16-17, 153-165", 62},
+    {u"TFmNz9901_10", u"990 p1", u"2023", u"Page 1", u"1-4, 6-9, 11-14, 16-17, 37, 153-165", 62},
     {u"TFmNz9902_10", u"990 p2", u"2023", u"Page 2", u"1-57", 4},
     {u"TFmNz9903_18", u"990 p3", u"2023", u"Page 3", u"1-2, 8", 52},
     {u"TFmNz9904_18", u"990 p4", u"2023", u"Page 4", u"1, 3-7, 22", 40},
@@ -158,6 +158,59 @@ TEST_F(FmNz990PagesTest, EveryPageIsRegisteredReadsItsSlotsAndElementsAndFitsIts
                 << element->objectName().toStdString();
         }
         PrintSettings().BoldPrint = false;
+    }
+}
+
+// A substitute page carries what the official page carries for signing:
+// the OMB number and the public-inspection notice beside the year of each
+// return's first page; on each signed page the declaration under penalties
+// of perjury and the lines the officer signs and dates on by hand.
+TEST_F(FmNz990PagesTest, EachReturnCarriesWhatTheOfficialFormCarriesForSigning)
+{
+    const struct {
+        const char16_t* Class;
+        const char16_t* Notice;     // none: no notice to look for
+        const char16_t* Declarant;  // none: not a signed page
+        QStringList SignLines;
+    } cases[] = {
+        {u"TFmNz9901_10", u"Open to Public Inspection", u"officer", {u"Signature of officer"_s, u"Date"_s}},
+        {u"TFmNzPage1Z_13", u"Open to Public Inspection", nullptr, {}},
+        {u"TFmNzPage4Z_11", nullptr, u"officer", {u"Signature of officer"_s, u"Date"_s}},
+        {u"TFmNzTPage1_20", u"Open to Public Inspection for 501(c)(3) Organizations Only", nullptr, {}},
+        {u"TFmNzTPage1_23", u"Open to Public Inspection for 501(c)(3) Organizations Only", nullptr, {}},
+        {u"TFmNzTPage2_20", nullptr, u"taxpayer", {u"Signature of officer"_s, u"Date"_s, u"Title"_s}},
+        {u"TFmNzTPage2_21", nullptr, u"taxpayer", {u"Signature of officer"_s, u"Date"_s, u"Title"_s}},
+        {u"TFmNzTPage2_23", nullptr, u"taxpayer", {u"Signature of officer"_s, u"Date"_s, u"Title"_s}},
+    };
+    for (const auto& c : cases) {
+        const QString className = QString::fromUtf16(c.Class);
+        SCOPED_TRACE(className.toStdString());
+        const std::unique_ptr<TPrintPageForm> page = Make(className);
+        if (!page)
+            continue;
+        const std::vector<TPdfWord> words = Print(*page);
+        // The header band's right part: the notice, the year and the page.
+        const QString heading = WordsIn(words, QRectF(PrintPageWidth / 2, 0, PrintPageWidth / 2, 58));
+        if (c.Notice) {
+            EXPECT_TRUE(heading.contains(u"OMB No. 1545-0047"_s)) << heading.toStdString();
+            EXPECT_TRUE(heading.contains(QString::fromUtf16(c.Notice))) << heading.toStdString();
+        }
+        // The PDF sets "ffi" and "fi" as single glyphs.
+        const QString all = AllWords(words).replace(u"\uFB03"_s, u"ffi"_s).replace(u"\uFB01"_s, u"fi"_s);
+        if (c.Declarant) {
+            const QString declaration =
+                u"Under penalties of perjury, I declare that I have examined this return, including accompanying "
+                u"schedules and statements, and to the best of my knowledge and belief, it is true, correct, and "
+                u"complete. Declaration of preparer (other than %1) is based on all information of which "
+                u"preparer has any knowledge."_s.arg(QString::fromUtf16(c.Declarant));
+            EXPECT_TRUE(all.contains(declaration)) << all.toStdString();
+            // The officer's lines, side by side under the declaration.
+            EXPECT_TRUE(all.contains(u"Sign "_s + c.SignLines.join(u' '))) << all.toStdString();
+        } else {
+            EXPECT_FALSE(all.contains(u"penalties of perjury"_s)) << all.toStdString();
+        }
+        EXPECT_EQ(CheckLayout(*page), QStringList());
+        EXPECT_EQ(CheckTextFits(*page), QStringList());
     }
 }
 

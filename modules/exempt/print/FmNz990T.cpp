@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 #include "modules/exempt/print/NPrint990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -61,10 +62,12 @@ void TFmNz990TPage::TotalTax(TPrintLayout& l, const T990Print::TPartIIISlots& sl
 TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     : TFmNz990TPage(parent, u"990T p1"_s, taxYear, u"Form 990-T"_s, Title990T, u"Page 1"_s)
 {
+    xScrollBack1.Notice = UnrelatedBusinessReturnNotice();
     TPrintLayout l(*this);
     l.NameAndEIN(N(u"ceGenName"_s), N(u"ceGenEIN"_s), 36);
     l.Fields(QString(), {Value(u"For calendar year or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                         Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                         Value(u","_s, S(PrintSlots::FYBeginYearSlot), 4), Value(u"and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                         Value(u"20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(QString(), {Value(u"Address"_s, S(38), 36), Value(QString(), S(39), 36)});
     l.Fields(QString(), {Value(QString(), S(40), 36), Value(QString(), S(41), 36)});
     l.Fields(u"A"_s, {Box(u"Address changed"_s, E(u"ceGenTAddrChg")), Box(u"Name changed"_s, E(u"ceGenTNameChg")),
@@ -128,6 +131,9 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
     l.Amount(u"1"_s, u"Total of unrelated business taxable income computed from all unrelated trades or "
                      u"businesses"_s,
              S(22));
+    // Line 2 is reserved: line 3 is line 1 again.
+    l.Lines(u"2"_s, u"Reserved"_s, {});
+    l.Amount(u"3"_s, u"Add lines 1 and 2"_s, S(22));
     l.Amount(u"4"_s, u"Charitable contributions (see instructions for limitation rules)"_s, S(23));
     l.Amount(u"5"_s, u"Total UBTI before pre-2018 NOLs and section 199A deduction. Subtract line 4 from line 3"_s,
              S(24));
@@ -256,11 +262,12 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
         l.YesNo(u"b"_s, u"If 4a is \"Yes,\" has the organization described the change on Form 990, 990-EZ, "
                         u"990-PF, or Form 1128?"_s,
                 S(67));
-        l.Lines(QString(), u"If \"No,\" explain:"_s, {S(68), S(69)}, 70);
+        l.Fields(QString(), {Value(u"If \"No,\" explain:"_s, S(68), 70)});
+        l.Fields(QString(), {Value(QString(), S(69), 70)});
     }
     if (layout != l2020) {
         l.Amount(upTo2022 ? u"5a"_s : u"4"_s, u"Enter available pre-2018 NOL carryovers"_s, S(70));
-        l.Lines(u"b"_s, u"Post-2017 NOL carryovers by business activity code:"_s, {S(71)}, 30);
+        l.Text(u"b"_s, u"Post-2017 NOL carryovers by business activity code:"_s, S(71), 30);
         l.Table(QString(), QString(), {{u"Business activity code"_s, 120}, {u"Available post-2017 NOL carryover"_s,
                                                                            140, TPrintLayout::TColumn::ckAmount}});
         for (int pair = 72; pair <= 78; pair += 2)
@@ -271,9 +278,11 @@ TFmNzTPage2::TFmNzTPage2(QWidget* parent, TLayout layout)
         l.Lines(QString(), QString(), {S(68), S(69)}, 70);
     }
 
-    l.Part(u"Sign Here"_s, u"Signature Block"_s);
-    l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown below?"_s,
-            N(u"ceGenIRSDiscuss"_s));
+    // The page has no room for a band over the signature block: the
+    // declaration opens it, as on the form.
+    OfficerSignature(l, u"taxpayer"_s, {{u"Signature of officer"_s, 330}, {u"Date"_s, 110}, {u"Title"_s, 220}});
+    l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown below? (see instructions)"_s,
+            S(162));
     PaidPreparer(l);
     BoldAll({u"elPrepSig"_s});
     PageFormCreate(this);

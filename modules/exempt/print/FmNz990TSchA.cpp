@@ -44,7 +44,8 @@ void TFmNz990TSchAPage::Page1(TPrintLayout& l)
 {
     l.Fields(u"A"_s, {Value(u"Unrelated business activity code"_s, S(1), 6),
                       Value(u"Sequence:"_s, S(38), 3), Value(u"of"_s, S(39), 3)});
-    l.Fields(u"B"_s, {Value(u"Describe the unrelated trade or business"_s, S(2), 48)});
+    l.Lines(u"B"_s, u"Describe the unrelated trade or business here:"_s, {S(2), S(34)},
+            T990Print::TradeDescriptionChars);
     l.Part(u"Part I"_s, u"Unrelated Trade or Business Income"_s);
     l.Columns({u"(A) Income"_s, u"(B) Expenses"_s, u"(C) Net"_s}, 100);
     const auto amounts = [&l](const char16_t* line, const QString& caption, QStringList slots) {

@@ -8,7 +8,9 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPage.h"
 #include "modules/exempt/module/Ret990.h"
+#include "modules/exempt/print/FmNz990Pages.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 #include <QFontDatabase>
 
@@ -166,10 +168,12 @@ private:
 TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
     : TFmNzFormPage(parent, u"990-EZ p1"_s, u"2023"_s, kEZ, kEZTitle, u"Page 1"_s)
 {
+    xScrollBack1.Notice = ExemptReturnNotice();
     TPrintLayout l(*this);
     Heading(l, 36, taLeftJustify);
     l.Fields(u"A"_s, {Value(u"For the calendar year, or tax year beginning"_s, N(u"cePg1FYBegin"_s), 5),
-                      Value(u", and ending"_s, N(u"cePg1FYEndMo"_s), 5), Value(u", 20"_s, N(u"cePg1FYEndYr"_s), 2)});
+                      Value(u","_s, S(PrintSlots::FYBeginYearSlot), 4), Value(u", and ending"_s, N(u"cePg1FYEndMo"_s), 5),
+                      Value(u", 20"_s, N(u"cePg1FYEndYr"_s), 2)});
     l.Fields(u"B"_s, {Say(u"Check if applicable:"_s), Box(u"Address change"_s, N(u"ceGenAddrChg"_s)),
                       Box(u"Name change"_s, N(u"ceGenNameChg"_s)), Box(u"Initial return"_s, N(u"ceGenInitRet"_s)),
                       Box(u"Final return/terminated"_s, N(u"ceGenFinalRet"_s)),
@@ -537,8 +541,8 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
                      u"attach a completed Schedule A"_s,
             S(120));
 
-    l.Part(u"Sign Here"_s, u"Under penalties of perjury, the officer declares this return true, correct, and complete"_s);
-    l.Fields(QString(), {Say(u"Signature of officer  ______________________________"_s), Say(u"Date  ____________"_s)});
+    l.Part(u"Sign Here"_s, QString());
+    OfficerSignature(l, u"officer"_s, {{u"Signature of officer"_s, 420}, {u"Date"_s, 140}});
     l.Fields(QString(), {Value(u"Type or print name and title"_s, S(161), 60)});
     l.Part(u"Paid Preparer"_s, u"Use Only"_s);
     l.Fields(QString(), {Value(u"Print/type preparer's name"_s, S(163), 21), Value(QString(), S(164), 21),

@@ -133,7 +133,7 @@ struct TEZPageCase {
 const std::vector<TEZPageCase>& PageCases()
 {
     static const std::vector<TEZPageCase> cases = {
-        {u"TFmNzPage1Z_13", Slots({{1, 7}, {9, 10}, {15, 16}}), {{u"DmNClc"_s, 47}}, 36, taLeftJustify, {}},
+        {u"TFmNzPage1Z_13", Slots({{1, 7}, {9, 10}, {15, 16}, {37, 37}}), {{u"DmNClc"_s, 47}}, 36, taLeftJustify, {}},
         {u"TFmNzPage2Z_13", Slots({{1, 28}, {31, 86}, {94, 97}}), {{u"DmNClc"_s, 34}}, 40, taLeftJustify, {}},
         {u"TFmNzPage3Z_11", Slots({{1, 2}, {6, 6}, {15, 16}, {19, 28}}), {{u"DmNClc"_s, 36}, {u"Dm990SchL"_s, 2}},
          40, taLeftJustify, {}},

@@ -68,10 +68,19 @@ void TDmNClc::PrintAddressLines()
         Put(16, u"Ctry: "_s + CountryCodeToName(ceGenForeignCountry->Text()));
 }
 
+void TDmNClc::PrintFYBeginYear()
+{
+    if (cePg1FYBegin->IsEmpty())
+        return;
+    if (const QDate begin = ceFYBegin->AsDate(); begin.isValid())
+        Put(FYBeginYearSlot, QString::number(begin.year()));
+}
+
 void TDmNClc::PrintPage1Print(TQoformInfo*)
 {
     Common().ClearPrintElements();
     PrintAddressLines();
+    PrintFYBeginYear();
     // The number goes with the "501(c) ( )" box only; a 501(c)(3) has a box
     // of its own.
     const QString status = ExemptStatus();
@@ -514,17 +523,18 @@ void TDmNClc::FillInSignatureArea()
     const QString title = ceGenSigningOfficerTitle->Text();
     if (!IsBlank(officer + title))
         Put(161, officer + u" ("_s + title + u')');
+    // A self-prepared return leaves the paid preparer's part blank, as the
+    // e-file leaves out the preparer: the signed-in preparer did not prepare it.
+    if (!common.cePrintPreparer->AsBoolean() || !NamesPaidPreparer())
+        return;
     if (common.cePrintSignDate->AsBoolean())
         Put(153, common.cePrintDate);
-    if (!common.cePrintPreparer->AsBoolean())
-        return;
 
     Put(154, common.ceFirmName->Text());
     Put(155, common.ceFirmAddr->Text());
     Put(156, common.ceFirmCity->Text());
     Put(157, ceGenSelfEmployed);
-    if (!ceGenPrepSSN->IsEmpty())
-        Put(158, ceGenPrepSSN);
+    Put(158, ceGenPrepSSN->Text().trimmed());
     const QString ein = common.ceFirmEIN->Text();
     if (!IsBlank(QString(ein).remove(u'-')))
         Put(159, ein);

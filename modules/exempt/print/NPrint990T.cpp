@@ -128,6 +128,7 @@ void PrintT1Print(TQoformInfo*)
     const TFiling f = TFiling::Of(t);
     const int year = t.ReturnYear();
     AddressLines();
+    N().PrintFYBeginYear();
     ExemptSection(t.ceGenTExmptSec->Text());
 
     const bool lines = !f.EitherOnly && !f.RefundOnly;

@@ -28,6 +28,11 @@ struct TPartIIISlots {
 constexpr TPartIIISlots PartIIIOnPage1{{42, 43, 44, 45, 46, 47}, 54, 55, 56, 57};
 constexpr TPartIIISlots PartIIIOnPage2{{14, 15, 19, 20, 21, 22}, 16, 65, 29, 64};
 
+// Line B of an activity's Schedule A: its description over two lines of
+// this many characters (slots 2 and 34), so a description the e-file takes
+// whole prints whole.
+constexpr int TradeDescriptionChars = 90;
+
 // The siloed NOL carryovers by activity the page lists in its pairs of
 // slots; more lines go to the statement.
 constexpr int CarryoverLinesOnForm = 4;

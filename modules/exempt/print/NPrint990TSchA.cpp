@@ -155,7 +155,12 @@ void Print990TSchA1Print(TQoformInfo* sender)
     Clear();
     const int row = Activity(sender);
     Put(1, Cell(row, u"BusCode"));
-    Put(2, Cell(row, u"TradeDesc"));
+    const QStringList description =
+        BustupNote(Cell(row, u"TradeDesc"), T990Print::TradeDescriptionChars, T990Print::TradeDescriptionChars);
+    if (!description.isEmpty())
+        Put(2, description.front());
+    if (description.size() > 1)
+        Put(34, description.mid(1).join(u' '));
     Put(38, SequenceOf(row));
     Put(39, SequenceCount());
     PutColumns(row, 3,

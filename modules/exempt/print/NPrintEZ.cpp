@@ -86,6 +86,7 @@ void TDmNClc::PrintZ1Print(TQoformInfo*)
 {
     Common().ClearPrintElements();
     PrintAddressLines();
+    PrintFYBeginYear();
     const QString status = ExemptStatus();
     if (status.contains(u"501(c)") && !status.contains(u"501(c)(3)")) {
         const qsizetype open = status.lastIndexOf(u'(');

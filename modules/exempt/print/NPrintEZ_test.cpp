@@ -338,8 +338,9 @@ TEST(Form990EZPage4, PartVIAnswersScheduleAAndTheSignatureBlock)
         TSlots Expected;  // every slot filled
     };
     const TSlots signature = {{153, u"05/01/2024"_s}, {154, u"Ledger & Sons LLP"_s}, {155, u"5 Main St"_s},
-                              {156, u"Peoria, IL 61602"_s}, {159, u"36-7654321"_s}, {160, u"309-555-0100"_s},
-                              {161, u"Dana Reyes (Treasurer)"_s}, {164, u"Pat Preparer"_s}};
+                              {156, u"Peoria, IL 61602"_s}, {158, u"P01234567"_s}, {159, u"36-7654321"_s},
+                              {160, u"309-555-0100"_s}, {161, u"Dana Reyes (Treasurer)"_s},
+                              {164, u"Pat Preparer"_s}};
     const auto with = [&](TSlots slots) {
         slots.insert(signature.begin(), signature.end());
         return slots;

@@ -1,4 +1,5 @@
 #include "modules/exempt/print/PrintFill_fixture.h"
+#include "modules/exempt/print/PrintSlots.h"
 
 #include "host/app/FirmInfo.h"
 #include "host/app/print/PrintList.h"
@@ -61,6 +62,7 @@ TEST(Form990Page1, PrintsTheHeaderTheMissionAndTheSignatureBlockAndNothingElse)
         {154, u"Ledger & Sons LLP"_s},
         {155, u"5 Main St"_s},
         {156, u"Peoria, IL 61602"_s},
+        {158, u"P01234567"_s},
         {159, u"36-7654321"_s},
         {160, u"309-555-0100"_s},
         {161, u"Dana Reyes (Treasurer)"_s},
@@ -751,6 +753,37 @@ TEST(Form990Pages11And12, NetAssetsByPresentationAndTheAccountantsAnswers)
     }
 }
 
+// Line A of each return's first page: a fiscal or short year prints the
+// year it begins in beside the month and day; a calendar year leaves it to
+// the form's own year.
+TEST(FirstPages, LineAPrintsTheYearAFiscalOrShortYearBeginsIn)
+{
+    const struct {
+        const char* What;
+        const char16_t* FYEnd;
+        const char16_t* ShortYear;
+        const char16_t* MonthDay;
+        const char16_t* Year;
+    } cases[] = {
+        {"calendar year", u"12/31/2024", u"", u"", u""},
+        {"June year end", u"06/30/2025", u"", u"07/01", u"2024"},
+        {"short year", u"12/31/2024", u"05/01/2024", u"05/01", u"2024"},
+    };
+    for (const auto& c : cases) {
+        TPrintFill r;
+        TDmNClc& n = r.N;
+        n.ceFYEnd->SetText(QString::fromUtf16(c.FYEnd));
+        n.ceGenShort->SetText(QString::fromUtf16(c.ShortYear));
+        n.CalcDates();
+        for (TQoformInfo* page : {r.Forms.PrintPage1, r.Forms.PrintZ1, r.Forms.PrintT1}) {
+            SCOPED_TRACE(std::string(c.What) + ", " + page->Description.toStdString());
+            page->DoOnPrint();
+            EXPECT_EQ(n.cePg1FYBegin->Text(), QString::fromUtf16(c.MonthDay));
+            EXPECT_EQ(r.Slot(PrintSlots::FYBeginYearSlot), QString::fromUtf16(c.Year));
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the signature block
 
 TEST(SignatureBlock, FollowsThePreparersRecord)
@@ -761,9 +794,20 @@ TEST(SignatureBlock, FollowsThePreparersRecord)
         TSlots Expected;  // slots 153 to 165
     };
     const TCase cases[] = {
-        {"no paid-preparer block",
+        {"no paid-preparer block, nor its date",
          [](TFirmInfo& f, TDmNClc&) { f.PrintPreparer = false; },
-         {{153, u"05/01/2024"_s}, {161, u"Dana Reyes (Treasurer)"_s}}},
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
+        // The preparer signed in prepared none of these.
+        {"a self-prepared return: no PTIN on the return",
+         [](TFirmInfo& f, TDmNClc& n) {
+             f.PrintNameAsSignature = true;
+             n.ceGenPrepSSN->SetText(QString());
+             n.ceGenIRSDiscuss->SetText(u"Y"_s);
+         },
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
+        {"a self-prepared return: a \"P\" alone is no PTIN",
+         [](TFirmInfo&, TDmNClc& n) { n.ceGenPrepSSN->SetText(u" P "_s); },
+         {{161, u"Dana Reyes (Treasurer)"_s}}},
         {"no date, no officer",
          [](TFirmInfo& f, TDmNClc& n) {
              f.PrintPreparer = false;
@@ -792,13 +836,14 @@ TEST(SignatureBlock, FollowsThePreparersRecord)
              f.PrintNameAsSignature = true;
          },
          {{153, u"05/01/2024"_s}, {154, u"Ledger & Sons LLP"_s}, {155, u"5 Main St"_s},
-          {156, u"Peoria, IL 61602"_s}, {161, u"Dana Reyes (Treasurer)"_s}, {163, u"Alexandra"_s},
+          {156, u"Peoria, IL 61602"_s}, {158, u"P01234567"_s}, {161, u"Dana Reyes (Treasurer)"_s},
+          {163, u"Alexandra"_s},
           {164, u"Montgomery-Smythe"_s}, {165, u"Alexandra Montgomery-Smythe"_s}}},
         {"a name of 21 characters fits",
          [](TFirmInfo& f, TDmNClc&) { f.PreparerName = u"Christopher Whitfield"_s; },
          {{153, u"05/01/2024"_s}, {154, u"Ledger & Sons LLP"_s}, {155, u"5 Main St"_s},
-          {156, u"Peoria, IL 61602"_s}, {159, u"36-7654321"_s}, {160, u"309-555-0100"_s},
-          {161, u"Dana Reyes (Treasurer)"_s}, {164, u"Christopher Whitfield"_s}}},
+          {156, u"Peoria, IL 61602"_s}, {158, u"P01234567"_s}, {159, u"36-7654321"_s},
+          {160, u"309-555-0100"_s}, {161, u"Dana Reyes (Treasurer)"_s}, {164, u"Christopher Whitfield"_s}}},
     };
     for (const TCase& c : cases) {
         TPrintFill r;

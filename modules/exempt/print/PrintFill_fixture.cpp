@@ -37,6 +37,8 @@ TPrintFill::TPrintFill(int returnYear)
     N.ceGenZip->SetText(u"214011234"_s);
     N.ceGenSigningOfficer->SetText(u"Dana Reyes"_s);
     N.ceGenSigningOfficerTitle->SetText(u"Treasurer"_s);
+    // Prepared by the firm's preparer, whom the return names by her PTIN.
+    N.ceGenPrepSSN->SetText(u"P01234567"_s);
 
     TFirmInfo firm;
     firm.PreparerName = u"Pat Preparer"_s;

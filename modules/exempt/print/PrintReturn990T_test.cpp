@@ -133,12 +133,16 @@ TEST(PrintReturn990TMuseum, TheDemoMuseumsReturnPrintsItsTaxAndBothActivities)
     // Total UBTI, the pooled losses, UBTI after the specific deduction, 21 % of it.
     for (const QString& s : {u"Bayside Maritime Museum"_s, u"22,110"_s, u"12,200"_s, u"8,910"_s, u"1,871"_s})
         EXPECT_TRUE(page1.contains(s)) << s.toStdString() << ":\n" << page1.toStdString();
+    // Part I line by line: line 3 carries line 1 past the reserved line 2.
+    EXPECT_TRUE(page1.contains(u"businesses 22,110 2 Reserved 3 Add lines 1 and 2 22,110 4 Charitable"_s))
+        << page1.toStdString();
     const QString page2 = shown(u"990-T  Page 2"_s);
     // Payments, the overpayment, what goes to next year and what is refunded.
     for (const QString& s : {u"2,050"_s, u"179"_s, u"100"_s, u"79"_s})
         EXPECT_TRUE(page2.contains(s)) << s.toStdString() << ":\n" << page2.toStdString();
     const QString store = shown(u"990T Sch A p1 (Museum store sales of merchandise unrelated to the collection)"_s);
-    for (const QString& s : {u"184,500"_s, u"31,750"_s, u"15,640"_s, u"16,110"_s})
+    for (const QString& s : {u"184,500"_s, u"31,750"_s, u"15,640"_s, u"16,110"_s,
+                             u"here: Museum store sales of merchandise unrelated to the collection Part I"_s})
         EXPECT_TRUE(store.contains(s)) << s.toStdString() << ":\n" << store.toStdString();
     EXPECT_TRUE(shown(u"990T Sch A p4 (Advertising in the Tidewater Log members' magazine)"_s)
                     .contains(u"Tidewater Log"_s));

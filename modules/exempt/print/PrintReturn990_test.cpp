@@ -3,10 +3,12 @@
 // File menu into a PDF file, and the PDF read back as a client would read it.
 #include "modules/exempt/module/Demo990Client_fixture.h"
 
+#include "host/app/DmCommon.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
+#include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
@@ -14,8 +16,11 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/PageControl.h"
+#include "host/runtime/print/PrintPage.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/print/PrintReturnBed_fixture.h"
 #include "modules/exempt/schedules/Dm990SchFCalc.h"
@@ -31,14 +36,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +145,59 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
                      {u"Schedule J p2", u"Maria Alvarez"},
                      {u"Sch L p2", u"Chesapeake Cold Storage"},
                      {u"Sch M p1", u"Food inventory"}});
+}
+
+// A whole page at its own size, white first.
+QImage PageImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SetupPageWindow(painter, QRectF(image.rect()));
+    draw(painter);
+    return image;
+}
+
+TEST_F(PrintReturn990, PrintPreviewShowsEachPageAsThePrintDrawsIt)
+{
+    TNDescriptors& forms = Demo.Forms();
+    // Whatever page was prepared last (another page printed, the e-file
+    // reading a page), the page on screen is drawn as it prints.
+    const struct {
+        const char* Before;
+        TQoformInfo* Shown;
+        TQoformInfo* PreparedBefore;
+    } cases[] = {
+        {"page 1 turned to", forms.PrintPage1, nullptr},
+        {"page 1 after page 7 was prepared", forms.PrintPage1, forms.PrintPage7},
+        {"page 2 after page 1 was prepared", forms.PrintPage2, forms.PrintPage1},
+    };
+    Demo.Return().DoPrintPreview();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Demo.Return().SideList()->Mode(), TfmSide::rmPreview);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Before);
+        Demo.Return().SetActivePage(c.Shown);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TaxApi->ActivePage(), c.Shown);
+        TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
+        auto* screen = sheet ? dynamic_cast<TPrintPageForm*>(sheet->PageForm()) : nullptr;
+        ASSERT_NE(screen, nullptr);
+        if (c.PreparedBefore)
+            c.PreparedBefore->DoOnPrint();
+        screen->resize(PrintPageWidth, PrintPageHeight);
+        QImage shown(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+        screen->render(&shown);
+
+        TPreparedPage printed(c.Shown);
+        EXPECT_TRUE(shown == PageImage([&printed](QPainter& painter) { printed.Draw(painter); }))
+            << "the preview differs from the printed page";
+    }
+    // Page 1 as printed shows the address, the gross receipts and the mission.
+    forms.PrintPage1->DoOnPrint();
+    EXPECT_EQ(DmCommon->cePrint(1)->Text(), DmNClc->ceGenAddr->Text());
+    EXPECT_EQ(DmCommon->cePrint(11)->AsAmount(), DmNClc->ceGrossReceiptsClc->AsAmount());
+    EXPECT_FALSE(DmCommon->cePrint(12)->Text().isEmpty());
 }
 
 TEST_F(PrintReturn990, AReturnWithScheduleFPrintsEachPartWithItsContinuationPages)

@@ -8,6 +8,10 @@
 
 namespace PrintSlots {
 
+// Line A of a return's first page: the year its fiscal or short year begins
+// in, beside the month and day (the official form prints the year there).
+constexpr int FYBeginYearSlot = 37;
+
 inline TDmCommon& Common()
 {
     if (!DmCommon)

@@ -153,6 +153,29 @@ TEST_F(SchA990TOnPaper, PageOnePrintsEachActivitysIncomeAndDeductions)
                 "advertising");
 }
 
+// Line B holds a description as long as the e-file takes (100 characters)
+// whole, over its two lines; a short one keeps to the first.
+TEST_F(SchA990TOnPaper, PageOnePrintsTheWholeDescriptionOfTheActivity)
+{
+    const QString longer = u"Operation of a year-round public parking lot on museum grounds, with valet service "
+                           u"for night events."_s;
+    ASSERT_EQ(longer.size(), 100);
+    const struct {
+        QString Description, Line1, Line2;
+    } cases[] = {
+        {u"Gift shop"_s, u"Gift shop"_s, QString()},
+        {longer, u"Operation of a year-round public parking lot on museum grounds, with valet service for"_s,
+         u"night events."_s},
+    };
+    for (const auto& c : cases) {
+        R.T.so990TSchA->Clear();
+        Activity(u"812930"_s, c.Description);
+        Print(1, 0);
+        ExpectSlots(R, {{2, c.Line1}, {34, c.Line2}}, "line B");
+        EXPECT_EQ((R.Slot(2) + u' ' + R.Slot(34)).trimmed(), c.Description);
+    }
+}
+
 // ---------------------------------------------------------------- page 2
 
 TEST_F(SchA990TOnPaper, PageTwoPrintsTheRentedAndDebtFinancedPropertiesWithIncome)

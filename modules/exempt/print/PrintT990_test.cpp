@@ -308,19 +308,29 @@ TEST_F(T990OnPaper, PageTwoExplainsAnUndescribedChangeOfAccountingMethodOnItsTwo
 TEST_F(T990OnPaper, PageTwoSignsWithThePreparer)
 {
     Figures();
+    R.N.ceGenIRSDiscuss->SetText(u"Y"_s);
     Page2();
     EXPECT_EQ(R.Slot(164), u"Pat Preparer"_s);
     EXPECT_EQ(R.Slot(154), u"Ledger & Sons LLP"_s);
+    EXPECT_EQ(R.Slot(158), u"P01234567"_s);
+    EXPECT_EQ(R.Slot(162), u"Y"_s);
+
+    // Self-prepared: the paid preparer's block stays blank.
+    R.N.ceGenPrepSSN->SetText(QString());
+    Page2();
+    for (int slot = 153; slot <= 165; ++slot)
+        if (slot != 161)
+            EXPECT_EQ(R.Slot(slot), QString()) << slot;
 }
 
 // ---------------------------------------------------------------- the pages
 
 // The slots each layout reads (the pages' own test holds each page to them).
-const QString Page1Slots20 = u"1-2, 7-14, 17-30, 38-41"_s;
-const QString Page1Slots23 = u"1-2, 7-14, 17-30, 38-57"_s;
-const QString Page2Slots20 = u"14-16, 19-46, 57-69, 153-160, 163-165"_s;
-const QString Page2Slots21 = u"14-16, 19-46, 57-79, 153-160, 163-165"_s;
-const QString Page2Slots23 = u"30-46, 57-59, 63, 68-79, 153-160, 163-165"_s;
+const QString Page1Slots20 = u"1-2, 7-14, 17-30, 37-41"_s;
+const QString Page1Slots23 = u"1-2, 7-14, 17-30, 37-57"_s;
+const QString Page2Slots20 = u"14-16, 19-46, 57-69, 153-160, 162-165"_s;
+const QString Page2Slots21 = u"14-16, 19-46, 57-79, 153-160, 162-165"_s;
+const QString Page2Slots23 = u"30-46, 57-59, 63, 68-79, 153-160, 162-165"_s;
 
 // Each year's layout reads every slot its fill writes there (bar the
 // signature block's officer and discussion answer, which the 990-T page
@@ -370,10 +380,10 @@ TEST_F(T990Pages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
     const TCase cases[] = {
         {u"TFmNzTPage1_20", u"990T p1", u"2022", Page1Slots20, 22, 3},
         {u"TFmNzTPage1_23", u"990T p1", u"2023", Page1Slots23, 24, 3},
-        {u"TFmNzTPage2_20", u"990T p2", u"2020", Page2Slots20, 0, 2},
-        {u"TFmNzTPage2_21", u"990T p2", u"2021", Page2Slots21, 0, 2},
-        {u"TFmNzTPage2_23", u"990T p2", u"2023", Page2Slots23, 0, 2},
-        {u"TFmNz990TSchA1", u"990T SchA p1", u"2023", u"1-33, 38-58"_s, 0, 0},
+        {u"TFmNzTPage2_20", u"990T p2", u"2020", Page2Slots20, 0, 0},
+        {u"TFmNzTPage2_21", u"990T p2", u"2021", Page2Slots21, 0, 0},
+        {u"TFmNzTPage2_23", u"990T p2", u"2023", Page2Slots23, 0, 0},
+        {u"TFmNz990TSchA1", u"990T SchA p1", u"2023", u"1-34, 38-58"_s, 0, 0},
         {u"TFmNz990TSchA2", u"990T SchA p2", u"2023",
          u"1-12, 20-25, 30-35, 40-45, 50-57, 60-70, 80-90, 100-110, 120-133"_s, 0, 0},
         {u"TFmNz990TSchA3", u"990T SchA p3", u"2023",

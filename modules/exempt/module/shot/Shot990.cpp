@@ -5,13 +5,16 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
-//             [--schedules=FOLDER] [--efile=FOLDER]
+//             [--schedules=FOLDER] [--efile=FOLDER] [--preview=FOLDER]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 // With --print-pdf it prints the return with "Print Return" of the File menu
 // into that PDF file, as a preparer without a printer would.
+// With --preview it starts "Print Preview" of the File menu and writes a
+// picture of each print page the side list then offers into the folder:
+// "preview-02-990 - Page 1.png".
 // With --schedules it puts every input page of Schedules A to N in
 // use on the return (not saved) and writes a picture of each into the
 // folder: "sch-05-Sch B.png".
@@ -661,6 +664,9 @@ int main(int argc, char* argv[])
     parser.addOption(rollOption);
     const QCommandLineOption yearOption(u"tax-year"_s, u"Works as the program of this tax year."_s, u"year"_s);
     parser.addOption(yearOption);
+    const QCommandLineOption previewOption(u"preview"_s, u"Where the pictures of the print preview go."_s,
+                                           u"folder"_s);
+    parser.addOption(previewOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -714,6 +720,20 @@ int main(int argc, char* argv[])
             const QString folder = parser.value(pages990TOption);
             QDir().mkpath(folder);
             if (!PicturePages(window, folder, u"990T"_s))
+                exitCode = 1;
+        }
+        if (exitCode == 0 && parser.isSet(previewOption)) {
+            const QString folder = parser.value(previewOption);
+            QDir().mkpath(folder);
+            QAction* preview = MergedItem(window.xMainMenu1, u"mnPrintPreview"_s);
+            if (!preview) {
+                Say(u"the File menu has no Print Preview"_s);
+                exitCode = 1;
+            } else {
+                preview->trigger();
+                QCoreApplication::processEvents();
+            }
+            if (exitCode == 0 && !PicturePages(window, folder, u"preview"_s))
                 exitCode = 1;
         }
         if (exitCode == 0 && parser.isSet(schedulesOption)) {
