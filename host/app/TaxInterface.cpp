@@ -58,8 +58,11 @@ public:
     {
         setObjectName(u"MissingPage"_s);
         auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(u"The page %1 (%2) is not available in this version."_s.arg(
-            className.isEmpty() ? u"with no name"_s : className, description));
+        // The preparer knows the page by its description; the class name is
+        // for the log.
+        LogData(u"No page class %1 for %2"_s.arg(className.isEmpty() ? u"(none)"_s : className, description));
+        auto* label = new QLabel(u"The page \"%1\" is not available in this version."_s.arg(
+            description.isEmpty() ? u"without a name"_s : description));
         label->setObjectName(u"lbMissing"_s);
         label->setWordWrap(true);
         layout->addWidget(label);

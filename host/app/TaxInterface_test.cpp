@@ -641,7 +641,7 @@ TEST_F(TaxInterfacePageTest, LeavingThePageShowsNone)
     EXPECT_TRUE(Api().FormByClass(u"TFmRecA"_s)) << "kept to be shown again";
 }
 
-TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageThatNamesIt)
+TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageNamedAsThePreparerKnowsIt)
 {
     TQoformInfo missing;
     missing.PageForm = u"TFmNotYetWritten"_s;
@@ -651,8 +651,8 @@ TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageThatNamesIt)
     ASSERT_TRUE(form);
     auto* label = form->findChild<QLabel*>();
     ASSERT_TRUE(label);
-    EXPECT_TRUE(label->text().contains(u"TFmNotYetWritten"_s)) << label->text().toStdString();
-    EXPECT_TRUE(label->text().contains(u"Schedule Z"_s));
+    EXPECT_EQ(label->text(), u"The page \"Schedule Z\" is not available in this version."_s)
+        << "the class name is the program's, not the preparer's";
     Api().SetActivePage(nullptr);
 }
 

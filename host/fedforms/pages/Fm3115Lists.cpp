@@ -7,6 +7,8 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageDef.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,10 +38,15 @@ void TFmFedFormList::PageCreate()
                  DeleteForm();
              })}),
     })}));
-    for (int c = 0; c < int(FColumns.size()); ++c)
-        if (FColumns[size_t(c)].Type != ftGeneral || FColumns[size_t(c)].Mask)
-            FGrid->SetColumnFormat(c, TFieldType(FColumns[size_t(c)].Type),
-                                   FColumns[size_t(c)].Mask ? QString::fromUtf16(FColumns[size_t(c)].Mask) : QString());
+    // Every heading reads whole; the descriptions take what is left.
+    QHeaderView* header = FGrid->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int c = 0; c < int(FColumns.size()); ++c) {
+        const TColumn& column = FColumns[size_t(c)];
+        header->setSectionResizeMode(c, column.Wide ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        if (column.Type != ftGeneral || column.Mask)
+            FGrid->SetColumnFormat(c, TFieldType(column.Type), column.Mask ? QString::fromUtf16(column.Mask) : QString());
+    }
 }
 
 void TFmFedFormList::PageTurn(QObject* sender)
@@ -78,7 +85,7 @@ void TFmFedFormList::DeleteForm()
 
 TFm3115List::TFm3115List(QWidget* parent)
     : TFmFedFormList(u"3115"_s, u"Form 3115 - Change in Accounting Method"_s, u"Dm3115.so3115List"_s,
-                     {{u"Description", u"Change of method", ftGeneral, nullptr},
+                     {{u"Description", u"Change of method", ftGeneral, nullptr, true},
                       {u"DCN", u"DCN", ftGeneral, nullptr},
                       {u"YearOfChange", u"Year of change", ftOrdinal, u"9999"},
                       {u"Sec481Adj", u"Section 481(a) adjustment", ftInteger, nullptr},
@@ -90,7 +97,7 @@ TFm3115List::TFm3115List(QWidget* parent)
 
 TFm970List::TFm970List(QWidget* parent)
     : TFmFedFormList(u"970"_s, u"Form 970 - Application to Use LIFO Inventory Method"_s, u"Dm3115.so970List"_s,
-                     {{u"Description", u"Description", ftGeneral, nullptr},
+                     {{u"Description", u"Description", ftGeneral, nullptr, true},
                       {u"FirstYear", u"First tax year LIFO is used", ftOrdinal, u"9999"},
                       {u"Goods", u"Goods to which LIFO applies", ftGeneral, nullptr}},
                      parent)

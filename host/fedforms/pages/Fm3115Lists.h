@@ -21,6 +21,7 @@ public:
         const char16_t* Caption;
         int Type;  // TFieldType
         const char16_t* Mask;
+        bool Wide = false;  // a text that takes the width left
     };
 
     void PageCreate() override;

@@ -101,6 +101,10 @@ TEST_F(FormListPages, AFormAddedOnThePageIsALineOfTheClientsList)
         for (int column = 0; column < Page->Grid()->columnCount(); ++column)
             headings << Page->Grid()->horizontalHeaderItem(column)->text();
         EXPECT_EQ(headings, c.Headings);
+        const QHeaderView* header = Page->Grid()->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_GT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(headings.value(column)))
+                << "the heading reads whole: " << headings.value(column).toStdString();
         EXPECT_EQ(Page->Grid()->rowCount(), 0);
 
         Click(u"bbAdd"_s);
