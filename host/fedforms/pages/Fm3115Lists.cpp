@@ -89,7 +89,7 @@ TFm3115List::TFm3115List(QWidget* parent)
                       {u"DCN", u"DCN", ftGeneral, nullptr},
                       {u"YearOfChange", u"Year of change", ftOrdinal, u"9999"},
                       {u"Sec481Adj", u"Section 481(a) adjustment", ftInteger, nullptr},
-                      {u"DateFiled", u"Date filed", ftDate, u"99/99/9999"}},
+                      {u"DateFiled", u"Date filed", ftDate, u"99/99/99"}},
                      parent)
 {
     setObjectName(ClassName().mid(1));
