@@ -205,8 +205,10 @@ void TfmParven::CreateControls()
     body->addWidget(Splitter1, 1);
     pnStatus = new QWidget;
     pnStatus->setObjectName(u"pnStatus"_s);
-    pnStatus->setFixedHeight(122);
     body->addWidget(pnStatus);
+    // Handed to the host as its status panel, which nothing shows anything
+    // in: the pages have the window's height instead of an empty band.
+    pnStatus->hide();
     setCentralWidget(central);
 
     mnFile = new QMenu(u"&File"_s, this);

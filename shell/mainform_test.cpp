@@ -205,6 +205,17 @@ TEST_F(MainWindow, ShowHidesSidePanelAndStateBarAndRestoresThePlacement)
     EXPECT_EQ(TaxApi->CurrentPreparer(), u"DEMO"_s);
 }
 
+TEST_F(MainWindow, ThePagesReachTheWindowsBottom)
+{
+    TUserSettingsFolder::Store(u"MgrMainWin"_s, u"40 30 760 520"_s);
+    TUserSettingsFolder::Store(u"MgrMainMaximized"_s, false);
+    TfmParven& window = Window();
+    Show(window);
+    const QWidget* body = window.centralWidget();
+    const int pagesBottom = window.pcInput->mapTo(body, QPoint(0, window.pcInput->height())).y();
+    EXPECT_GE(pagesBottom, body->height() - 2) << "no empty band below the pages";
+}
+
 // ---- closing
 
 TEST_F(MainWindow, WithoutAPreparerClosesAtOnceAndSavesNothing)

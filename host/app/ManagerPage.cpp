@@ -1,6 +1,7 @@
 #include "host/app/ManagerPage.h"
 
 #include "host/app/FirmInfo.h"
+#include "host/app/IniText.h"
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -9,6 +10,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +23,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum TColumn { colName, colFile, colType, colEIN, colFYEnd };
+enum TColumn { colName, colFile, colType, colEIN, colFYEnd, colForm, colDue, colStatus, colEFile, colCount };
 
 // Per column, what the list sorts by: the month's number rather than its
 // name, the number's digits, names without regard to case.
@@ -44,6 +48,24 @@ QString DigitsIn(const QString& text)
         if (c >= u'0' && c <= u'9')
             digits += c;
     return digits;
+}
+
+// A due date as the returns keep it, "05/15/25" or "05/15/2025"; a
+// two-digit year is of this century.
+QDate DueDay(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3)
+        return {};
+    bool okMonth = false, okDay = false, okYear = false;
+    const int month = parts[0].toInt(&okMonth);
+    const int day = parts[1].toInt(&okDay);
+    int year = parts[2].toInt(&okYear);
+    if (!okMonth || !okDay || !okYear || (parts[2].size() != 2 && parts[2].size() != 4))
+        return {};
+    if (parts[2].size() == 2)
+        year += 2000;
+    return QDate(year, month, day);
 }
 
 class TClientItem : public QTreeWidgetItem {
@@ -80,6 +102,8 @@ std::vector<TClientRow> ReadClients(const QString& folder)
             row.ClientType = prm.ClientType;
             row.EIN = prm.SSNorFEIN;
             row.FYEndMonth = prm.FYEndMonth;
+            if (row.ClientType == u'E')
+                row.Return = TReturnFacts::Read(clientFile, fpd990);
         } catch (const Exception& e) {
             // Listed all the same: a client that vanished from the list
             // would look deleted.
@@ -178,7 +202,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     edFind->setMinimumWidth(edFind->fontMetrics().averageCharWidth() * 32);
     edFind->installEventFilter(this);
 
-    lsClients->setHeaderLabels({u"Name"_s, u"Client File"_s, u"Type"_s, u"EIN/SSN"_s, u"FY Ends"_s});
+    lsClients->setHeaderLabels({u"Name"_s, u"Client File"_s, u"Type"_s, u"EIN/SSN"_s, u"FY Ends"_s, u"Return"_s,
+                                u"Due"_s, u"Status"_s, u"E-file"_s});
     lsClients->setRootIsDecorated(false);
     lsClients->setUniformRowHeights(true);  // keeps a long list quick to lay out
     lsClients->setAllColumnsShowFocus(true);
@@ -186,10 +211,12 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     lsClients->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lsClients->header()->setStretchLastSection(false);
     lsClients->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
-    for (int column : {colFile, colType, colEIN, colFYEnd})
+    for (int column = colFile; column < colCount; ++column)
         lsClients->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     lsClients->setSortingEnabled(true);
     lsClients->sortByColumn(colName, Qt::AscendingOrder);
+    connect(lsClients->header(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) { KeepSortOrder(column, order); });
     lsClients->installEventFilter(this);
     acRollover->setObjectName(u"acRollover"_s);
     lsClients->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -250,6 +277,37 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     UpdateButtons();
 }
 
+namespace {
+
+QString SortSetting(const QString& preparer) { return preparer + u"/ClientListSort"_s; }
+
+}  // namespace
+
+void TfmMainMenu::RestoreSortOrder()
+{
+    if (!TaxApi || TaxApi->CurrentPreparer().isEmpty())
+        return;
+    QSettings ini(TaxApi->GetPreparerIniFile(), QSettings::IniFormat);
+    // "3" or "3 desc": a column that is no longer there leaves the order by name.
+    const QStringList kept = IniText(ini, SortSetting(TaxApi->CurrentPreparer())).split(u' ', Qt::SkipEmptyParts);
+    bool ok = false;
+    const int column = kept.value(0).toInt(&ok);
+    if (!ok || column < 0 || column >= colCount)
+        return;
+    const Qt::SortOrder order = kept.value(1) == u"desc"_s ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QSignalBlocker quiet(lsClients->header());
+    lsClients->sortByColumn(column, order);
+}
+
+void TfmMainMenu::KeepSortOrder(int column, Qt::SortOrder order) const
+{
+    if (!TaxApi || TaxApi->CurrentPreparer().isEmpty())
+        return;
+    QSettings ini(TaxApi->GetPreparerIniFile(), QSettings::IniFormat);
+    ini.setValue(SortSetting(TaxApi->CurrentPreparer()),
+                 QString::number(column) + (order == Qt::DescendingOrder ? u" desc"_s : QString()));
+}
+
 void TfmMainMenu::RefreshList()
 {
     const QString keep = SelectedClientFile();
@@ -265,6 +323,8 @@ void TfmMainMenu::RefreshList()
         lbPreparer->setText(text);
     }
 
+    // The preparer signed in may have changed since the list was last read.
+    RestoreSortOrder();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QList<QTreeWidgetItem*> items;
     for (const TClientRow& row : ReadClients(TaxApi->ClientFolder())) {
@@ -282,6 +342,17 @@ void TfmMainMenu::RefreshList()
         } else {
             item->setForeground(colName, palette().brush(QPalette::Disabled, QPalette::Text));
         }
+        const TReturnFacts& facts = row.Return;
+        item->setText(colForm, facts.Form);
+        // An extension moves the date the return is due.
+        const QString due = facts.ExtendedTo.isEmpty() ? facts.DueDate : facts.ExtendedTo;
+        item->setText(colDue, facts.ExtendedTo.isEmpty() ? due : u"%1 (ext.)"_s.arg(due));
+        const QDate dueDay = DueDay(due);
+        item->setData(colDue, SortRole, dueDay.isValid() ? dueDay.toString(u"yyyyMMdd"_s) : u"~"_s);
+        item->setText(colStatus, facts.Status);
+        item->setText(colEFile, facts.EFile);
+        for (int column : {colForm, colStatus, colEFile})
+            item->setData(column, SortRole, item->text(column).toCaseFolded());
         item->setData(colType, SortRole, item->text(colType));
         item->setData(colEIN, SortRole, DigitsIn(row.EIN));
         item->setData(colName, Qt::UserRole, row.ClientFile);

@@ -3,6 +3,7 @@
 // change, open and delete them. The host shows it whenever the manager is
 // the active program.
 
+#include "host/app/PrmFile.h"
 #include "host/runtime/forms/PageForm.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ struct TClientRow {
     QString EIN;
     int FYEndMonth = 0;
     bool Readable = true;
+    // The return of the client's program, where this package has one.
+    TReturnFacts Return;
 };
 
 // The clients of a folder, by name without regard to case.
@@ -95,6 +98,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The column and direction the preparer sorted by last, kept in the
+    // preparer's settings.
+    void RestoreSortOrder();
+    void KeepSortOrder(int column, Qt::SortOrder order) const;
     void UpdateButtons();
     void ApplyFilter();
     QList<QTreeWidgetItem*> ShownItems() const;

@@ -4,6 +4,7 @@
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -192,13 +195,19 @@ TEST_F(ManagerPageTest, OpenClientIsNotDeleted)
     EXPECT_TRUE(QFileInfo::exists(Food + u".prm"_s));
 }
 
-TEST_F(ManagerPageTest, OpeningAClientWithoutAModuleComesBackToTheList)
+TEST_F(ManagerPageTest, OpeningAClientWithoutAReturnProgramOffersItsDepreciation)
 {
+    // Declined, the preparer is back at the list with nothing to dismiss.
+    Bed.ConfirmAnswer = false;
     Page->SelectClient(Smith);
     Page->OpenSelected();
-    EXPECT_EQ(Bed.LastMessage(), u"The Individual program is not installed."_s);
+    ASSERT_FALSE(Bed.Questions.isEmpty());
+    EXPECT_EQ(Bed.Questions.back(), u"This package has no Individual program to prepare the return of john smith."
+                                    u"\n\nOpen the client's depreciation instead?"_s);
+    EXPECT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
     EXPECT_EQ(Bed.Api().ActivePage(), Bed.Api().ManagerPageInfo());
     EXPECT_EQ(Page->SelectedClientFile(), Smith);
+    EXPECT_TRUE(Bed.Api().GetClFile().isEmpty());
 }
 
 TEST_F(ManagerPageTest, SortsByAnyColumn)
@@ -229,6 +238,68 @@ TEST_F(ManagerPageTest, SortsByAnyColumn)
     Page->RefreshList();
     EXPECT_EQ(Shown(), (QStringList{u"DEMOFOUN"_s, u"AAAA"_s, u"HARBORMA"_s, u"SMITHJOH"_s}));
     EXPECT_EQ(Page->SelectedClientFile(), Smith);
+}
+
+TEST_F(ManagerPageTest, ShowsEachReturnsFormDueDateStatusAndEFile)
+{
+    // The permanent files as the returns left them when last saved and
+    // left: the food bank extended, the marine supply without facts (its
+    // program is not here), a second exempt client due earlier.
+    const auto keep = [](const QString& clientFile, std::initializer_list<std::pair<QString, QString>> facts) {
+        QSettings ini(clientFile + u".prm"_s, QSettings::IniFormat);
+        for (const auto& [group, value] : facts)
+            ini.setValue(TReturnFacts::Key(group, fpd990), value);
+    };
+    keep(Food, {{u"Forms"_s, u"990-EZ"_s}, {u"DueDates"_s, u"11/15/2024"_s}, {u"ExtensionDates"_s, u"05/15/2025"_s},
+                {u"Status"_s, u"Ready for Review"_s}, {u"EFile"_s, u"Prepared 12/01/2024"_s}});
+    const QString museum = Bed.AddClient(u"MUSEUM"_s, u"City Museum"_s, u'E');
+    keep(museum, {{u"Forms"_s, u"990"_s}, {u"DueDates"_s, u"02/15/25"_s}});
+    // A client type whose program is not here keeps no facts the list reads.
+    keep(Harbor, {{u"Status"_s, u"Complete"_s}});
+    Page->RefreshList();
+
+    const auto row = [this](const QString& clientFile) {
+        QStringList texts;
+        for (int i = 0; i < Page->ClientList()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = Page->ClientList()->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString() == clientFile)
+                for (int column = 5; column < item->columnCount(); ++column)
+                    texts << item->text(column);
+        }
+        return texts;
+    };
+    const QTreeWidgetItem* header = Page->ClientList()->headerItem();
+    EXPECT_EQ(QStringList({header->text(5), header->text(6), header->text(7), header->text(8)}),
+              QStringList({u"Return"_s, u"Due"_s, u"Status"_s, u"E-file"_s}));
+    EXPECT_EQ(row(Food),
+              QStringList({u"990-EZ"_s, u"05/15/2025 (ext.)"_s, u"Ready for Review"_s, u"Prepared 12/01/2024"_s}));
+    EXPECT_EQ(row(museum), QStringList({u"990"_s, u"02/15/25"_s, QString(), QString()}));
+    EXPECT_EQ(row(Harbor), QStringList({QString(), QString(), QString(), QString()}));
+
+    // By the date due, the extended one counting, whether its year has two
+    // digits or four; clients without one last.
+    Page->ClientList()->sortByColumn(6, Qt::AscendingOrder);
+    EXPECT_EQ(Shown().mid(0, 2), (QStringList{u"MUSEUM"_s, u"DEMOFOUN"_s}));
+    keep(museum, {{u"DueDates"_s, u"06/15/25"_s}});
+    Page->RefreshList();
+    EXPECT_EQ(Shown().mid(0, 2), (QStringList{u"DEMOFOUN"_s, u"MUSEUM"_s}));
+}
+
+TEST_F(ManagerPageTest, TheSortOrderIsKeptAcrossStarts)
+{
+    Page->ClientList()->sortByColumn(4, Qt::DescendingOrder);
+    const QStringList sorted = Shown();
+    ASSERT_EQ(sorted, (QStringList{u"SMITHJOH"_s, u"HARBORMA"_s, u"DEMOFOUN"_s}));
+
+    // The next start makes a new list for the same preparer.
+    TfmMainMenu again;
+    again.RefreshList();
+    EXPECT_EQ(again.ClientList()->sortColumn(), 4);
+    EXPECT_EQ(again.ClientList()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QStringList shown;
+    for (const QString& clientFile : again.ShownClientFiles())
+        shown << QFileInfo(clientFile).fileName();
+    EXPECT_EQ(shown, sorted);
 }
 
 TEST_F(ManagerPageTest, FindBoxFiltersTheList)
@@ -278,8 +349,10 @@ TEST_F(ManagerPageTest, TypingANameThenEnterTwiceOpensTheClient)
     TypeText(find, u"smith"_s);
     PressKeyOnFocus(Qt::Key_Return);
     EXPECT_TRUE(Page->ClientList()->hasFocus());
+    Bed.ConfirmAnswer = false;
     PressKeyOnFocus(Qt::Key_Return);
-    EXPECT_EQ(Bed.LastMessage(), u"The Individual program is not installed."_s);
+    ASSERT_FALSE(Bed.Questions.isEmpty()) << "the individual's open is asked about";
+    EXPECT_TRUE(Bed.Questions.back().contains(u"john smith"_s));
 }
 
 TEST_F(ManagerPageTest, EditChangesTheClientAndKeepsItSelected)
@@ -377,8 +450,10 @@ TEST(DemoData, SignsTheDemoPreparerInAndListsAClientOfEachKind)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), shipped.readAll()) << "the demo client's archive is the shipped one";
 
+    bed.ConfirmAnswer = false;
     bed.Api().OpenClient(bed.ClientFolder() + u"/JOHNQSMI"_s);
-    EXPECT_EQ(bed.LastMessage(), u"The Individual program is not installed."_s);
+    ASSERT_FALSE(bed.Questions.isEmpty());
+    EXPECT_TRUE(bed.Questions.back().contains(u"Open the client's depreciation instead?"_s));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -306,7 +307,13 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
       edZip(new QLineEdit), edEMail(new QLineEdit), edAddressee(new QLineEdit), edSalutation(new QLineEdit)
 {
     setWindowTitle(u"New Client"_s);
-    Build(ShippedClientTypes());
+    // A preparer used to a package of every return looks for the others.
+    QStringList names;
+    for (const QChar type : ShippedClientTypes())
+        names << TPrmFile::ClientTypeName(type);
+    const QString listed = names.size() > 1 ? names.mid(0, names.size() - 1).join(u", "_s) + u" and "_s + names.last()
+                                            : names.value(0);
+    Build(ShippedClientTypes(), u"Returns are prepared here for %1 clients."_s.arg(listed));
     cmClientType->setCurrentIndex(std::max(0, cmClientType->findData(u"E"_s)));
 }
 
@@ -337,7 +344,7 @@ TfmNewClient::TfmNewClient(const TPrmFile& client, QWidget* parent)
     SetEntry(entry);
 }
 
-void TfmNewClient::Build(const QString& types)
+void TfmNewClient::Build(const QString& types, const QString& note)
 {
     setObjectName(u"TfmNewClient"_s);
     edName->setObjectName(u"edName"_s);
@@ -374,6 +381,12 @@ void TfmNewClient::Build(const QString& types)
     auto* form = new QFormLayout;
     form->addRow(u"&Name:"_s, edName);
     form->addRow(u"Client &type:"_s, cmClientType);
+    if (!note.isEmpty()) {
+        auto* label = new QLabel(note);
+        label->setObjectName(u"lbReturnPrograms"_s);
+        label->setWordWrap(true);
+        form->addRow(QString(), label);
+    }
     form->addRow(u"&EIN or SSN:"_s, edEIN);
     form->addRow(u"&Fiscal year ends in:"_s, cmFYEnd);
     form->addRow(u"&Address:"_s, edAddress);

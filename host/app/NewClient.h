@@ -95,7 +95,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Build(const QString& types);
+    // note: a line under the client type; none when empty.
+    void Build(const QString& types, const QString& note = {});
     void FocusField(const QString& name);
 
     QString FFolder;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -366,6 +367,10 @@ TEST(TfmNewClient, OffersTheTypesThisProgramOpensAndHoldsTheName)
         offered << types->itemText(i);
     EXPECT_EQ(offered, (QStringList{u"C - Corporation"_s, u"E - Exempt Organization"_s}));
     EXPECT_EQ(dialog.Entry().ClientType, u'E');
+    // The dialog says so: the other client types have no return program here.
+    auto* note = dialog.findChild<QLabel*>(u"lbReturnPrograms"_s);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), u"Returns are prepared here for Corporation and Exempt Organization clients."_s);
 
     ShowActive(&dialog);
     auto* name = dialog.findChild<QLineEdit*>(u"edName"_s);

@@ -142,6 +142,25 @@ QStringList TPrmFile::ClientFiles(const QString& folder)
     return files;
 }
 
+// ------------------------------------------------------------ a return's facts
+
+QString TReturnFacts::Key(const QString& group, int returnID) { return group + u'/' + QString::number(returnID); }
+
+TReturnFacts TReturnFacts::Read(const QString& clientFile, int returnID)
+{
+    TReturnFacts facts;
+    const QString path = clientFile + u".prm"_s;
+    if (clientFile.isEmpty() || !QFileInfo(path).isFile())
+        return facts;
+    QSettings ini(path, QSettings::IniFormat);
+    facts.Form = IniText(ini, Key(u"Forms"_s, returnID));
+    facts.DueDate = IniText(ini, Key(u"DueDates"_s, returnID));
+    facts.ExtendedTo = IniText(ini, Key(u"ExtensionDates"_s, returnID));
+    facts.Status = IniText(ini, Key(u"Status"_s, returnID));
+    facts.EFile = IniText(ini, Key(u"EFile"_s, returnID));
+    return facts;
+}
+
 // ------------------------------------------------------------ the e-mail log
 
 QString TEMailLogRow::Value(const QString& column) const

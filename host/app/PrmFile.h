@@ -49,6 +49,27 @@ public:
     static QString ClientTypeName(QChar clientType);
 };
 
+// What one return of the client keeps in the permanent file while it is
+// open, under its return identifier, so that the client list shows it
+// without opening the return: the form it is ("990-EZ"), its due date and
+// extended due date ("05/15/25" as the return writes them), the status the
+// preparer gave it and its e-file status ("Prepared 12/01/2025"). Empty
+// where the return kept none.
+struct TReturnFacts {
+    QString Form;
+    QString DueDate;
+    QString ExtendedTo;
+    QString Status;
+    QString EFile;
+
+    // The key of one fact of a return ("DueDates/1"): the groups are
+    // "Forms", "DueDates", "ExtensionDates", "Status" and "EFile".
+    static QString Key(const QString& group, int returnID);
+    // Of a client file ("/data/clients/ACMEFOUN"); a client without a
+    // permanent file has none.
+    static TReturnFacts Read(const QString& clientFile, int returnID);
+};
+
 // A return e-mailed to the client: one row of the client's e-mail log.
 struct TEMailLogRow {
     QString EMail;         // the address it went to

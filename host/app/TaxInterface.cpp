@@ -58,8 +58,11 @@ public:
     {
         setObjectName(u"MissingPage"_s);
         auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(u"The page %1 (%2) is not available in this version."_s.arg(
-            className.isEmpty() ? u"with no name"_s : className, description));
+        // The preparer knows the page by its description; the class name is
+        // for the log.
+        LogData(u"No page class %1 for %2"_s.arg(className.isEmpty() ? u"(none)"_s : className, description));
+        auto* label = new QLabel(u"The page \"%1\" is not available in this version."_s.arg(
+            description.isEmpty() ? u"without a name"_s : description));
         label->setObjectName(u"lbMissing"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
@@ -113,7 +116,7 @@ void SetPrmValue(const QString& clientFile, const QString& key, const QString& v
             QDir::toNativeSeparators(clientFile + u".prm"_s)));
 }
 
-QString StatusKey(int returnID) { return u"Status/%1"_s.arg(returnID); }
+QString StatusKey(int returnID) { return TReturnFacts::Key(u"Status"_s, returnID); }
 
 // The page a program showed last for the client (class name, a line break,
 // its page set-up string).
@@ -680,6 +683,7 @@ void TTaxInterface::OpenClient(const QString& clientFile, int program)
     try {
         auto prm = std::make_unique<TPrmFile>();
         prm->Load(clientFile);
+        const bool ownProgram = !program;
         if (!program)
             program = ProgramOfClientType(prm->ClientType);
         if (!program)
@@ -687,6 +691,17 @@ void TTaxInterface::OpenClient(const QString& clientFile, int program)
         package = GetPack(program);
         if (!package)
             throw Exception(u"The program of the client %1 is not known."_s.arg(prm->Name));
+        // This package may keep a client's depreciation without preparing
+        // the client's return: that is what there is to open.
+        if (ownProgram && program != prDepreciation && !package->Installed()) {
+            if (!Confirm(u"This package has no %1 program to prepare the return of %2.\n\nOpen the client's "
+                         u"depreciation instead?"_s.arg(package->Name(), prm->Name)))
+                return;
+            program = prDepreciation;
+            package = GetPack(program);
+            if (!package)
+                throw Exception(u"The depreciation program is not known."_s);
+        }
         FPrmFile = std::move(prm);
         FDueDatesChanged = false;
         FStatusChanged = false;
@@ -803,8 +818,8 @@ QDate TTaxInterface::GetFYEnd() const
 void TTaxInterface::SetDueDates(int returnID, const QString& dueDate, const QString& extensionDate)
 {
     const QString clientFile = GetClFile();
-    const QString due = u"DueDates/%1"_s.arg(returnID);
-    const QString extension = u"ExtensionDates/%1"_s.arg(returnID);
+    const QString due = TReturnFacts::Key(u"DueDates"_s, returnID);
+    const QString extension = TReturnFacts::Key(u"ExtensionDates"_s, returnID);
     if (PrmValue(clientFile, due) == dueDate && PrmValue(clientFile, extension) == extensionDate)
         return;
     SetPrmValue(clientFile, due, dueDate);
@@ -814,12 +829,12 @@ void TTaxInterface::SetDueDates(int returnID, const QString& dueDate, const QStr
 
 QString TTaxInterface::GetDueDate(int returnID) const
 {
-    return PrmValue(GetClFile(), u"DueDates/%1"_s.arg(returnID));
+    return PrmValue(GetClFile(), TReturnFacts::Key(u"DueDates"_s, returnID));
 }
 
 QString TTaxInterface::GetExtensionDate(int returnID) const
 {
-    return PrmValue(GetClFile(), u"ExtensionDates/%1"_s.arg(returnID));
+    return PrmValue(GetClFile(), TReturnFacts::Key(u"ExtensionDates"_s, returnID));
 }
 
 QString TTaxInterface::GetReturnStatus(int returnID) const { return PrmValue(GetClFile(), StatusKey(returnID)); }
@@ -830,6 +845,20 @@ void TTaxInterface::SetReturnStatus(int returnID, const QString& status)
         return;
     SetPrmValue(GetClFile(), StatusKey(returnID), status);
     FStatusChanged = true;
+}
+
+void TTaxInterface::SetReturnForm(int returnID, const QString& form)
+{
+    const QString key = TReturnFacts::Key(u"Forms"_s, returnID);
+    if (PrmValue(GetClFile(), key) != form)
+        SetPrmValue(GetClFile(), key, form);
+}
+
+void TTaxInterface::SetEFileStatus(int returnID, const QString& status)
+{
+    const QString key = TReturnFacts::Key(u"EFile"_s, returnID);
+    if (PrmValue(GetClFile(), key) != status)
+        SetPrmValue(GetClFile(), key, status);
 }
 
 QStringList TTaxInterface::GetPrintDates(int returnID) const

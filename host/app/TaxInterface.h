@@ -203,6 +203,11 @@ public:
     // A return's status text kept in the open client's permanent file.
     QString GetReturnStatus(int returnID) const;
     void SetReturnStatus(int returnID, const QString& status);
+    // The form a return of the open client is ("990-EZ") and its e-file
+    // status ("Prepared 12/01/2025", empty before its first submission),
+    // kept in its permanent file for the client list.
+    void SetReturnForm(int returnID, const QString& form);
+    void SetEFileStatus(int returnID, const QString& status);
     // The days a return of the open client was printed ("mm/dd/yyyy", oldest
     // first), kept in its permanent file. A second print on the same day
     // adds nothing. Raises Exception when the permanent file cannot be written.

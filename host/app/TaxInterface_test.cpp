@@ -293,8 +293,10 @@ protected:
     QByteArray FOldModules;
 };
 
-TEST_F(TaxInterfaceClientTest, ClientTypesWithoutAModuleAreNotInstalled)
+TEST_F(TaxInterfaceClientTest, ClientTypesWithoutAModuleOfferTheirDepreciation)
 {
+    // Declined: nothing is opened, nothing held, no error to dismiss.
+    Bed.ConfirmAnswer = false;
     struct Case {
         QChar type;
         QString program;
@@ -307,10 +309,12 @@ TEST_F(TaxInterfaceClientTest, ClientTypesWithoutAModuleAreNotInstalled)
     for (const Case& c : cases) {
         const QString client = Bed.AddClient(u"TYPE"_s + c.type, u"Client "_s + c.type, c.type);
         Bed.Messages.clear();
+        Bed.Questions.clear();
         Api().OpenClient(client);
-        ASSERT_EQ(Bed.Messages.size(), 1u) << QString(c.type).toStdString();
-        EXPECT_EQ(Bed.Messages[0].Kind, TKind::Error);
-        EXPECT_EQ(Bed.Messages[0].Text, u"The %1 program is not installed."_s.arg(c.program));
+        EXPECT_TRUE(Bed.Messages.empty()) << QString(c.type).toStdString();
+        ASSERT_EQ(Bed.Questions.size(), 1) << QString(c.type).toStdString();
+        EXPECT_EQ(Bed.Questions[0], u"This package has no %1 program to prepare the return of Client %2.\n\nOpen the "
+                                    u"client's depreciation instead?"_s.arg(c.program, QString(c.type)));
         ExpectManagerWithNoClient("no module");
         EXPECT_FALSE(QFileInfo::exists(Api().ArchiveOf(client) + u".lck"_s)) << "checked back in";
     }
@@ -637,7 +641,7 @@ TEST_F(TaxInterfacePageTest, LeavingThePageShowsNone)
     EXPECT_TRUE(Api().FormByClass(u"TFmRecA"_s)) << "kept to be shown again";
 }
 
-TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageThatNamesIt)
+TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageNamedAsThePreparerKnowsIt)
 {
     TQoformInfo missing;
     missing.PageForm = u"TFmNotYetWritten"_s;
@@ -647,8 +651,8 @@ TEST_F(TaxInterfacePageTest, UnregisteredClassShowsAPageThatNamesIt)
     ASSERT_TRUE(form);
     auto* label = form->findChild<QLabel*>();
     ASSERT_TRUE(label);
-    EXPECT_TRUE(label->text().contains(u"TFmNotYetWritten"_s)) << label->text().toStdString();
-    EXPECT_TRUE(label->text().contains(u"Schedule Z"_s));
+    EXPECT_EQ(label->text(), u"The page \"Schedule Z\" is not available in this version."_s)
+        << "the class name is the program's, not the preparer's";
     Api().SetActivePage(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/pages/FmDgContribCO.h"
+#include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm4562Page.h"
 
 #include "host/runtime/calc/CalcComponent.h"
@@ -323,6 +324,7 @@ void RegisterFedFormPages()
 {
     RegisterContribCODialog();
     Register4562Page();
+    Register3115Lists();
     for (const TFedFormPage& page : FedFormPages()) {
         const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
         RegisterClass(page.ClassName, make);
@@ -335,6 +337,7 @@ void UnRegisterFedFormPages()
 {
     UnRegisterContribCODialog();
     UnRegister4562Page();
+    UnRegister3115Lists();
     for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
         if (!page.Alias.isEmpty())

@@ -166,6 +166,20 @@ TEST_F(ZazSession, StartShowsTheSummaryAndAsksForActivitiesOnlyWhenThereAreNone)
     EXPECT_EQ(TProbeDialog::Shown, 0);
 }
 
+TEST_F(ZazSession, AClientWithoutItsReturnProgramHereOpensInItsDepreciation)
+{
+    // The individual's own program is not in this package: Open offers the
+    // client's depreciation, and yes opens it there.
+    const QString smith = Bed.AddClient(u"SMITHJOH"_s, u"John Q. Smith"_s, u'I');
+    Bed.ConfirmAnswer = true;
+    Bed.Api().OpenClient(smith);
+    ASSERT_FALSE(Bed.Questions.isEmpty());
+    EXPECT_TRUE(Bed.Questions.back().contains(u"depreciation"_s)) << Bed.Questions.back().toStdString();
+    EXPECT_EQ(Bed.Api().GetClFile(), smith) << Messages().toStdString();
+    EXPECT_EQ(Bed.Api().GetActiveProgram(), prDepreciation);
+    EXPECT_EQ(Bed.Api().ActivePage(), ZazPages().InputSummary);
+}
+
 TEST_F(ZazSession, ClosingSavesOnlyChangesOfARegisterThatWasRead)
 {
     struct TCase {

@@ -58,7 +58,7 @@ const QList<std::pair<QString, QString>>& BookFields()
     static const QList<std::pair<QString, QString>> fields = {
         {u" Cost"_s, u"Cost"_s},           {u" Method"_s, u"Method"_s},
         {u" Life"_s, u"Life"_s},           {u" Sec 179"_s, u"Sec179"_s},
-        {u" Spec Allow"_s, u"SpecAllowance"_s}, {u" Prior Zaz"_s, u"Prior"_s},
+        {u" Spec Allow"_s, u"SpecAllowance"_s}, {u" Prior Depreciation"_s, u"Prior"_s},
         {u" Salvage Value"_s, u"Salvage"_s}};
     return fields;
 }

@@ -175,6 +175,26 @@ TEST_F(AssetImport, ReadsQuotedCellsAmountsAndDatesIntoImportedItems)
     EXPECT_FALSE(Ini().contains(u"Depreciation/Format2"_s)) << "the same matching makes no new format";
 }
 
+TEST_F(AssetImport, TheFieldsReadAsTheirHeadingsOnTheAssetScreens)
+{
+    // A file's earlier depreciation is matched to the field the preparer
+    // knows by that name, and lands in the book's prior depreciation.
+    const QString path = Write(u"prior.csv"_s, "Desc,Cost,Taken\nDesk,1000,400\n");
+    InImport = [&](TFmDgDImport& d) {
+        Open(d, path);
+        for (int row = 0; row < d.lsMatch->count(); ++row)
+            EXPECT_FALSE(d.lsMatch->item(row)->text().contains(u"Zaz"_s)) << d.lsMatch->item(row)->text().toStdString();
+        Match(d, {{u"Desc"_s, u"Description"_s},
+                  {u"Cost"_s, u"Federal Cost"_s},
+                  {u"Taken"_s, u"Federal Prior Depreciation"_s}});
+        ASSERT_TRUE(d.bbImport->isEnabled());
+        d.bbImport->click();
+    };
+    ShowImport();
+    ASSERT_GE(ImportedGroup(), 0) << Told.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(BookCell(0, u"F"_s, u"Prior"_s), u"400"_s);
+}
+
 TEST_F(AssetImport, ABadRowImportsNothingAndNamesLineAndColumn)
 {
     const QString path = Write(u"bad.csv"_s,

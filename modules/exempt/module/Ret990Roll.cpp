@@ -21,7 +21,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,21 @@ QString DueDateKind990T(int returnYear) { return returnYear > 0 && returnYear < 
 
 QString FileNameOf(const QString& clientFile) { return QFileInfo(clientFile).fileName(); }
 
+// The state of the latest submission made of one of the kinds
+// ("Prepared 12/01/2025"); empty before the first.
+QString LatestSubmission(std::initializer_list<QStringView> kinds)
+{
+    TCalcSchedule* history = DmFed ? DmFed->soTransHistory : nullptr;
+    for (int row = history ? history->RowCount() - 1 : -1; row >= 0; --row) {
+        const QString kind = history->GetSchItem(row, u"Kind")->Text().trimmed();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            continue;
+        return (history->GetSchItem(row, u"Status")->Text().trimmed() + u' '
+                + history->GetSchItem(row, u"Date")->Text().trimmed()).trimmed();
+    }
+    return {};
+}
+
 }  // namespace
 
 void T990Return::SetReturnDueDates(QObject*)
@@ -61,6 +78,13 @@ void T990Return::SetReturnDueDates(QObject*)
     api.SetDueDates(fpd990T, GetDueDate(yearEnd, 0, DueDateKind990T(year)),
                     extensionDate(ExtensionCode(u"T"_s, year)));
     api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), extensionDate(ExtensionCode(QString(), year)));
+    // The client list shows which form the return is and how far its e-file got.
+    const TDmNClc& n = Dm();
+    api.SetReturnForm(fpd990, n.ce990NQualifies->AsBoolean() ? u"990-N"_s
+                              : n.ceFile990EZ->AsBoolean()   ? u"990-EZ"_s
+                                                             : u"990"_s);
+    api.SetEFileStatus(fpd990, LatestSubmission({u"990", u"990EZ", u"990N"}));
+    api.SetEFileStatus(fpd990T, LatestSubmission({u"990T"}));
     JDebug.Send(u"Trace"_s, u"Leaving SetReturnDueDates"_s);
 }
 

@@ -933,6 +933,35 @@ TEST_F(DemoClient, SavingPutsTheDueDatesOfBothReturnsInThePermanentFile)
     EXPECT_TRUE(Demo.Api().ClientDueDatesChanged());
 }
 
+TEST_F(DemoClient, SavingTellsTheClientListTheFormAndTheEFileStatus)
+{
+    ASSERT_TRUE(Demo.Open());
+    const QString client = Demo.Api().GetClFile();
+    TCalcSchedule* history = DmFed->soTransHistory;
+    while (history->RowCount() > 0)
+        history->DeleteRecord(0);
+    DmNClc->ceFile990EZ->SetBoolean(true);
+    FmMenu()->mnSave->trigger();
+    EXPECT_EQ(TReturnFacts::Read(client, fpd990).Form, u"990-EZ"_s);
+    EXPECT_EQ(TReturnFacts::Read(client, fpd990).EFile, QString()) << "nothing submitted yet";
+
+    // The latest submission of the return's own kinds; the 990-T's apart.
+    const auto submitted = [&](const QString& kind, const QString& day) {
+        const int row = history->AddRow();
+        history->GetSchItem(row, u"Kind")->SetText(kind);
+        history->GetSchItem(row, u"Date")->SetText(day);
+        history->GetSchItem(row, u"Status")->SetText(u"Prepared"_s);
+    };
+    submitted(u"990EZ"_s, u"11/02/2025"_s);
+    submitted(u"990T"_s, u"11/03/2025"_s);
+    DmNClc->ceFile990EZ->SetBoolean(false);
+    FmMenu()->mnSave->trigger();
+    const TReturnFacts facts = TReturnFacts::Read(client, fpd990);
+    EXPECT_EQ(facts.Form, u"990"_s);
+    EXPECT_EQ(facts.EFile, u"Prepared 11/02/2025"_s);
+    EXPECT_EQ(TReturnFacts::Read(client, fpd990T).EFile, u"Prepared 11/03/2025"_s);
+}
+
 TEST_F(DemoClient, TheInstallmentSalePageRecalculatesTheReturnWhenEnteredAndLeft)
 {
     ASSERT_TRUE(Demo.Open());

@@ -63,11 +63,14 @@ TFm990EZ1_10::TFm990EZ1_10(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"6a  Gross income from gaming (Schedule G if over $15,000)"_s,
                 {NClcShown(u"SEdit1"_s, u"ceGEVTotalGaming"_s).To(&SEdit1).Detail(u"SpeedButton3"_s).EnterDetail(
                     [this](TSEdit*) { SpeedButton3Click(); })}),
-            EZPage::Line(u"6b  Gross income from fundraising events (not including $"_s,
-                {NClcMoney(u"SEdit26"_s, u"cePg1GrossSpecCont"_s),
-                 Label(u"lb6b"_s, u"of contributions reported on line 1)"_s),
-                 NClcShown(u"SEdit27"_s, u"cePg1GrossSpec"_s).To(&SEdit27).Detail(u"SpeedButton4"_s).EnterDetail(
-                     [this](TSEdit*) { SpeedButton4Click(); })}),
+            // The line's amount stands in the amount column with the others; the
+            // contributions the form asks inside its text follow it.
+            EZPage::Line(u"6b  Gross income from fundraising events"_s,
+                {NClcShown(u"SEdit27"_s, u"cePg1GrossSpec"_s).To(&SEdit27).Detail(u"SpeedButton4"_s).EnterDetail(
+                     [this](TSEdit*) { SpeedButton4Click(); }),
+                 Label(u"lb6bNot"_s, u"(not including $"_s),
+                 NClcMoney(u"SEdit26"_s, u"cePg1GrossSpecCont"_s),
+                 Label(u"lb6b"_s, u"of contributions reported on line 1)"_s)}),
             EZPage::Line(u"6c  Less: direct expenses from gaming and fundraising events"_s,
                 {NClcShown(u"SEdit28"_s, u"cePg1ExpSpec"_s)})
                 .Named(u"lb6c"_s),

@@ -282,4 +282,16 @@ TEST_F(Form990EZPage1, ReadsLikeTheForm)
     EXPECT_EQ(Page->InsContext, 9002);
 }
 
+TEST_F(Form990EZPage1, LineAmountsShareOneColumn)
+{
+    // Line 6b asks an amount inside its text; its own amount still stands
+    // where the preparer reads 6a's and 6c's, and the asked one after it.
+    Page->resize(1000, 1400);
+    QApplication::processEvents();
+    const auto left = [this](const char16_t* name) { return Bed.Edit(name)->mapTo(Page, QPoint()).x(); };
+    for (const char16_t* name : {u"SEdit1", u"SEdit27", u"SEdit28", u"SEdit29", u"SEdit31"})
+        EXPECT_EQ(left(name), left(u"SEdit12")) << QString::fromUtf16(name).toStdString();
+    EXPECT_GT(left(u"SEdit26"), left(u"SEdit27"));
+}
+
 }  // namespace

@@ -169,7 +169,7 @@ void TFm990EZ2_14::Recalculate(QObject*)
 {
     DmNClc->CalculateAllSchedules(DmNClc->csEmpComp);
     DmNClc->RecalcAll();
-    lbTotal->setText(DmNClc->csEmpComp->GetTotalComp());
+    lbTotal->setText(AmountDisplay(DmNClc->csEmpComp->GetTotalComp()));
 }
 
 void TFm990EZ2_14::DoDeactivate()

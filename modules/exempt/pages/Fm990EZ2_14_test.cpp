@@ -116,7 +116,9 @@ TEST_F(Form990EZPage2, ANewOfficerIsListedAsNameAndTheEntriesRewriteTheLine)
     EXPECT_EQ(line.section(u'\t', 0, 0), u"Ruth Calloway"_s);
     EXPECT_EQ(line.section(u'\t', 1).size(), 9);
     EXPECT_EQ(line.section(u'\t', 1).trimmed().remove(u','), u"48250"_s);
-    EXPECT_EQ(Bed.Control<QLabel>(u"lbTotal"_s)->text(), DmNClc->csEmpComp->GetTotalComp());
+    // Shown with its thousands set apart, as the form's amounts are.
+    EXPECT_EQ(Bed.Control<QLabel>(u"lbTotal"_s)->text(), AmountDisplay(DmNClc->csEmpComp->GetTotalComp()));
+    EXPECT_GE(DmNClc->csEmpComp->GetTotalComp().size(), 4) << "a total the separators show in";
     EXPECT_TRUE(Messages.Take().isEmpty());
 }
 

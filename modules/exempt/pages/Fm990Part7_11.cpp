@@ -40,8 +40,8 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                 u"Independent Contractors"_s, {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
             Row({Check(u"cbZero"_s, kNClcDm + u"ceecZeroCompensation"_s,
-                       u"Check this box if neither the organization nor any related organization did not compensate "
-                       u"any officer, director, or trustee."_s)}),
+                       u"Check this box if neither the organization nor any related organization compensated any "
+                       u"current officer, director, or trustee."_s)}),
         }),
         Section(u"Section A. Officers, Directors, Trustees, Key Employees, and Highest Compensated Employees"_s, {
             Row({List(u"ls"_s, {60}).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) {

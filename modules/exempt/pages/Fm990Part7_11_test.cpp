@@ -125,4 +125,14 @@ TEST_F(Part7Page, AContractorIsAddedAndDeletedThroughItsOwnList)
     EXPECT_EQ(Lines(u"lsContractor"_s).size(), rows);
 }
 
+TEST_F(Part7Page, TheNoCompensationBoxSaysWhatCheckingItMeans)
+{
+    // Checked, the box says nobody was paid: its words must not turn that
+    // around with a second "not".
+    ASSERT_NE(TurnAgain(), nullptr);
+    const QString text = Bed.Control<QAbstractButton>(u"cbZero"_s)->text();
+    EXPECT_EQ(text, u"Check this box if neither the organization nor any related organization compensated any "
+                    u"current officer, director, or trustee."_s);
+}
+
 }  // namespace

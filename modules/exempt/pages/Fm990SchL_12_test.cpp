@@ -159,11 +159,11 @@ TEST_F(SchLPage, TheLoansDialogShowsItsTotalsAndTheOfficersShare)
     Open<TFmDgSchLLoans_12>(u"SEdit4", [&](TFmDgSchLLoans_12& d) {
         EXPECT_EQ(d.windowTitle(), u"Loans To and/or From Interested Persons"_s);
         EXPECT_EQ(d.SEdit1->text(), u"Van"_s) << "opened on the last loan";
-        EXPECT_EQ(d.lbTotal->text(), u"7500"_s);
-        EXPECT_EQ(d.lbTotalFrom->text(), u"5000"_s);
-        EXPECT_EQ(d.lbTotalTo->text(), u"2500"_s);
+        EXPECT_EQ(d.lbTotal->text(), u"7,500"_s) << "totals read as the form's amounts";
+        EXPECT_EQ(d.lbTotalFrom->text(), u"5,000"_s);
+        EXPECT_EQ(d.lbTotalTo->text(), u"2,500"_s);
         TPageBed::Type(d.SEdit2, u"1200"_s, Qt::Key_Tab);
-        EXPECT_EQ(d.lbToOfficers->text(), u"3800"_s);
+        EXPECT_EQ(d.lbToOfficers->text(), u"3,800"_s);
         d.OkClick();
     });
     EXPECT_EQ(DmNClc->cebsDisqualB->Text(), u"1200"_s);

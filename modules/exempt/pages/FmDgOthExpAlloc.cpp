@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/FmDgOthExpAlloc.h"
 
+#include "host/runtime/forms/BoundControls.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 
@@ -36,7 +37,7 @@ void TOthExpDialog::RecalcGrid()
     TFmGridDlg::RecalcGrid();
 }
 
-void TOthExpDialog::ShowTotals() { lbTotal->setText(FCalculator->GetTotal()); }
+void TOthExpDialog::ShowTotals() { lbTotal->setText(AmountDisplay(FCalculator->GetTotal())); }
 
 namespace {
 
@@ -70,9 +71,9 @@ TfmDgOthExpAlloc::TfmDgOthExpAlloc(QWidget* parent) : TOthExpDialog(parent)
 
 void TfmDgOthExpAlloc::ShowTotals()
 {
-    lbPrgSrv->setText(FCalculator->GetTotalPrgSrv());
-    lbMgt->setText(FCalculator->GetTotalMgt());
-    lbFundRaise->setText(FCalculator->GetTotalFundRs());
+    lbPrgSrv->setText(AmountDisplay(FCalculator->GetTotalPrgSrv()));
+    lbMgt->setText(AmountDisplay(FCalculator->GetTotalMgt()));
+    lbFundRaise->setText(AmountDisplay(FCalculator->GetTotalFundRs()));
     TOthExpDialog::ShowTotals();
 }
 

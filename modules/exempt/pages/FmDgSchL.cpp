@@ -174,14 +174,14 @@ void TFmDgSchLLoans_12::FormShow()
 void TFmDgSchLLoans_12::RecalcGrid()
 {
     clc->CalcTotals();
-    lbTotal->setText(clc->GetTotBalDue());
+    lbTotal->setText(AmountDisplay(clc->GetTotBalDue()));
     const QString from = clc->GetTotalLoansFrom();
-    lbTotalFrom->setText(from);
-    lbTotalTo->setText(clc->GetTotalLoansTo());
+    lbTotalFrom->setText(AmountDisplay(from));
+    lbTotalTo->setText(AmountDisplay(clc->GetTotalLoansTo()));
     bool number = false;
     const qint64 fromAmount = from.toLongLong(&number);
     const qint64 disqualified = SEdit2->text().remove(u',').trimmed().toLongLong();
-    lbToOfficers->setText(QString::number((number ? fromAmount : 0) - disqualified));
+    lbToOfficers->setText(AmountDisplay(QString::number((number ? fromAmount : 0) - disqualified)));
     TFmDgSchLBase::RecalcGrid();
 }
 

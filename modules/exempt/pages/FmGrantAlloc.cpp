@@ -102,9 +102,9 @@ void TfmGrantAlloc::Recalculate(QObject*)
         return;
     DmNClc->CalculateAllSchedules(DmNClc->csGrantAlloc);
     RewriteList();
-    lbCash->setText(DmNClc->csGrantAlloc->GetTotalCash());
-    lbNonCash->setText(DmNClc->csGrantAlloc->GetTotalNonCash());
-    lbTotal->setText(DmNClc->csGrantAlloc->GetTotalGrants());
+    lbCash->setText(AmountDisplay(DmNClc->csGrantAlloc->GetTotalCash()));
+    lbNonCash->setText(AmountDisplay(DmNClc->csGrantAlloc->GetTotalNonCash()));
+    lbTotal->setText(AmountDisplay(DmNClc->csGrantAlloc->GetTotalGrants()));
     EnableOtherThanCash(SelectedRow() >= 0);
 }
 

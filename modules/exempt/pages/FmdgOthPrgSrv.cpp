@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/FmdgOthPrgSrv.h"
 
+#include "host/runtime/forms/BoundControls.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/FmdgOthPrgSrv2.h"
@@ -43,8 +44,8 @@ void TfmdgOthPrgSrv::FormShow()
 void TfmdgOthPrgSrv::RecalcGrid()
 {
     FCalculator->CalcTotals();
-    lbGrants->setText(QString::number(FCalculator->FTotGrants));
-    lbTotal->setText(QString::number(FCalculator->FTotExpenses));
+    lbGrants->setText(AmountDisplay(QString::number(FCalculator->FTotGrants)));
+    lbTotal->setText(AmountDisplay(QString::number(FCalculator->FTotExpenses)));
     TFmGridDlg::RecalcGrid();
 }
 

@@ -1,0 +1,118 @@
+#include "host/fedforms/pages/Fm3115Lists.h"
+
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/PageDef.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace PageDef;
+
+TFmFedFormList::TFmFedFormList(QString form, QString title, QString tablePath, std::vector<TColumn> columns,
+                               QWidget* parent)
+    : TPageForm(parent), FForm(std::move(form)), FTitle(std::move(title)), FTablePath(std::move(tablePath)),
+      FColumns(std::move(columns))
+{
+}
+
+void TFmFedFormList::PageCreate()
+{
+    QStringList names;
+    QStringList captions;
+    for (const TColumn& column : FColumns) {
+        names << QString::fromUtf16(column.Name);
+        captions << QString::fromUtf16(column.Caption);
+    }
+    BuildPage(this, Page(FTitle, {Section(QString(), {
+        Note(u"One line for each Form %1 the client filed; the forms carry into next year's return."_s.arg(FForm)),
+        Row({PageDef::Grid(u"grForms"_s, FTablePath, names, captions).Rows(8).To(&FGrid)}).Across(),
+        Row({Button(u"bbAdd"_s, u"Add Form %1"_s.arg(FForm)).Pressed([this](QAbstractButton*) { AddForm(); }),
+             Button(u"bbDelete"_s, u"Delete Form %1"_s.arg(FForm)).Pressed([this](QAbstractButton*) {
+                 DeleteForm();
+             })}),
+    })}));
+    // Every heading reads whole; the descriptions take what is left.
+    QHeaderView* header = FGrid->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int c = 0; c < int(FColumns.size()); ++c) {
+        const TColumn& column = FColumns[size_t(c)];
+        header->setSectionResizeMode(c, column.Wide ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        if (column.Type != ftGeneral || column.Mask)
+            FGrid->SetColumnFormat(c, TFieldType(column.Type), column.Mask ? QString::fromUtf16(column.Mask) : QString());
+    }
+}
+
+void TFmFedFormList::PageTurn(QObject* sender)
+{
+    TPageForm::PageTurn(sender);
+    FGrid->Refresh();
+}
+
+void TFmFedFormList::AddForm()
+{
+    FGrid->MakeExit();
+    TCalcSchedule* table = FGrid->Schedule();
+    if (!table)
+        return;
+    const int row = table->AddRow();
+    FGrid->Refresh();
+    FGrid->setCurrentCell(row, 0);
+    FGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TFmFedFormList::DeleteForm()
+{
+    TCalcSchedule* table = FGrid->Schedule();
+    const int row = FGrid->currentRow();
+    if (!table || row < 0 || row >= table->RowCount())
+        return;
+    const QString description = table->GetSchItem(row, u"Description")->Text().trimmed();
+    const QString which = description.isEmpty() ? u"line %1"_s.arg(row + 1) : u"\"%1\""_s.arg(description);
+    if (!Confirm(u"Delete the Form %1 %2?"_s.arg(FForm, which)))
+        return;
+    table->DeleteRecord(row);
+    FGrid->Refresh();
+    if (table->RowCount() > 0)
+        FGrid->setCurrentCell(std::min(row, table->RowCount() - 1), 0);
+}
+
+TFm3115List::TFm3115List(QWidget* parent)
+    : TFmFedFormList(u"3115"_s, u"Form 3115 - Change in Accounting Method"_s, u"Dm3115.so3115List"_s,
+                     {{u"Description", u"Change of method", ftGeneral, nullptr, true},
+                      {u"DCN", u"DCN", ftGeneral, nullptr},
+                      {u"YearOfChange", u"Year of change", ftOrdinal, u"9999"},
+                      {u"Sec481Adj", u"Section 481(a) adjustment", ftInteger, nullptr},
+                      {u"DateFiled", u"Date filed", ftDate, u"99/99/99"}},
+                     parent)
+{
+    setObjectName(ClassName().mid(1));
+}
+
+TFm970List::TFm970List(QWidget* parent)
+    : TFmFedFormList(u"970"_s, u"Form 970 - Application to Use LIFO Inventory Method"_s, u"Dm3115.so970List"_s,
+                     {{u"Description", u"Description", ftGeneral, nullptr, true},
+                      {u"FirstYear", u"First tax year LIFO is used", ftOrdinal, u"9999"},
+                      {u"Goods", u"Goods to which LIFO applies", ftGeneral, nullptr}},
+                     parent)
+{
+    setObjectName(ClassName().mid(1));
+}
+
+void Register3115Lists()
+{
+    RegisterClass(TFm3115List::ClassName(), [](QWidget* parent) -> QWidget* { return new TFm3115List(parent); });
+    RegisterClass(TFm970List::ClassName(), [](QWidget* parent) -> QWidget* { return new TFm970List(parent); });
+}
+
+void UnRegister3115Lists()
+{
+    UnRegisterClass(TFm3115List::ClassName());
+    UnRegisterClass(TFm970List::ClassName());
+}
