@@ -24,6 +24,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsSettings.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -249,6 +250,41 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_FALSE(DmNClc->df990->Modified());
     const QString told = Demo.TakeMessages();
     EXPECT_TRUE(told.contains(packages.first()) || told.contains(package)) << told.toStdString();
+}
+
+// The shipped food bank's figures agree from part to part: Diagnostics lists
+// none of the errors that say they do not, until an entry breaks one.
+TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
+{
+    const QStringList agreements = {u"Part 1, line"_s, u"Part 3, line 4e"_s, u"Part 9, line 25, column A"_s,
+                                    u"Part 11, line 10"_s};
+    const auto listing = [](const QStringList& lines, const QString& part) {
+        return lines.filter(part).join(u'\n');
+    };
+    const QStringList shipped = RunWithProblemList(u"mnDiagnostics"_s);
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& part : agreements)
+        EXPECT_EQ(listing(shipped, part), QString()) << part.toStdString();
+
+    // Other changes in net assets entered on Part XI line 9 without the
+    // balance sheet that shows them.
+    DmNClc->ceNAOtherChanges->SetText(u"1800"_s);
+    DmNClc->RecalcAll();
+    const QStringList broken = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_EQ(listing(broken, u"Part 11, line 10"_s),
+              u"Error | Reconcil net assets screen | Form 990, Part 11, line 10, Net assets or fund balances at end "
+              u"of year must equal Part 10, line 33, column B, Total net assets or fund balances (1,309,200 and "
+              u"1,307,400): -1,800 to reconcile"_s);
+    // A program's expense typed without the year's depreciation.
+    DmNClc->ceNAOtherChanges->SetText(QString());
+    ICalcElement* food = DmNClc->sopsaExemptPurpose->GetSchItem(0, u"Expense");
+    food->SetText(u"2078400"_s);
+    DmNClc->RecalcAll();
+    const QStringList programs = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_EQ(listing(programs, u"Part 11, line 10"_s), QString());
+    EXPECT_EQ(listing(programs, u"Part 3, line 4e"_s),
+              u"Error | Prg Srv Accom screen | Form 990, Part 3, line 4e, Total program service expenses must equal "
+              u"Part 9, line 25, column B, Program service expenses (2,519,610 and 2,531,265)"_s);
 }
 
 // The same organization filing its 990-T for a museum shop: Diagnostics from
