@@ -287,6 +287,48 @@ TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
               u"Part 9, line 25, column B, Program service expenses (2,519,610 and 2,531,265)"_s);
 }
 
+// Go To from a problem shows the page with the field the problem names
+// focused: the person of Part VII whose entry is missing, the first line of
+// Part XI the preparer enters.
+TEST_F(Transmit990, GoToFocusesTheFieldTheProblemNames)
+{
+    DmNClc->ceNAOtherChanges->SetText(u"1800"_s);
+    DmNClc->RecalcAll();
+    const struct {
+        QString Problem;
+        QString Page;
+        QString Focus;
+    } jumps[] = {
+        {u"Maria Alvarez has no (E) Reportable compensation from related organizations"_s, u"InputPart7"_s,
+         u"SEdit2"_s},
+        {u"Part 11, line 10"_s, u"InputPart11"_s, u"SEdit9"_s},
+    };
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.Problem.toStdString());
+        bool chosen = false;
+        RunWithProblemList(u"mnDiagnostics"_s, [&](TFmDgEfileErrors& list) {
+            for (int i = 0; i < list.lvErrors->topLevelItemCount() && !chosen; ++i)
+                if (list.lvErrors->topLevelItem(i)->text(2).contains(jump.Problem)) {
+                    list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+                    chosen = true;
+                }
+            if (chosen)
+                list.btGoTo->click();
+            else
+                list.reject();
+        });
+        ASSERT_TRUE(chosen);
+        TQoformInfo* page = TaxApi->GetPack(prExempt)->GetRet()->GetActivePage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), jump.Page);
+        QApplication::processEvents();
+        QWidget* focus = Window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), jump.Focus);
+    }
+    EXPECT_EQ(DmNClc->soEmpComp->Current(), 0) << "the row of the person named";
+}
+
 // The same organization filing its 990-T for a museum shop: Diagnostics from
 // the Tools menu checks the 990-T, and "990-T - Transmit Return" sends it.
 TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)

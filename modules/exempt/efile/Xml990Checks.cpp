@@ -18,10 +18,9 @@
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -71,10 +70,11 @@ TWide SumOf(TDmNClc& n, std::initializer_list<TCalcElement* TDmNClc::*> elements
 bool OffByMoreThan100(TWide total, TWide sum) { return total - sum > 100 || sum - total > 100; }
 
 // An amount as the pages show it, for a message that sets two figures side
-// by side.
+// by side; a sum of huge amounts beyond 64 bits is shown at its limit.
 QString ShownAmount(TWide amount)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(amount));
+    const TWide limit = std::numeric_limits<qint64>::max();
+    return ShownDollars(qint64(std::clamp(amount, -limit, limit)));
 }
 
 // The sum of Part IX column (A) lines, as the summary of page 1 reports them.

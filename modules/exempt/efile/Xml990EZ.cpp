@@ -100,6 +100,7 @@ void TIRS990EZMain::AddOtherFormLevelAttributes()
 bool TIRS990EZMain::CheckForErrors()
 {
     CheckGeneral();
+    CheckQualification();
     CheckRequiredSchedules();
     CheckPart1();
     CheckPart2();
@@ -146,6 +147,32 @@ void TIRS990EZMain::CheckGeneral()
     // The IRS takes exactly four digits: a longer number cannot be cut to fit.
     if (!n.ceGen4Gen->IsEmpty() && !ValidGroupExemptionNumber(n.ceGen4Gen->Text()))
         e.AddFatal(page, u"SEdit4"_s, u"The group exemption number must be 1 to 4 digits on the "_s);
+}
+
+void TIRS990EZMain::CheckQualification()
+{
+    TDmNClc& n = N();
+    // Once the 990-EZ's own revenue is entered its lines decide (Parts I and
+    // II); before, the return's year is what the Form 990's entries give.
+    // The sales of assets and the events come from what both forms share.
+    for (const ICalcElement* line :
+         {n.ccPg1TotCont, n.cePg1PrgSrvRev, n.cePg1MemberDues, n.cePgZ1InvestInc, n.cePg1OtherRev})
+        if (Dollars(line) != 0)
+            return;
+    int receiptsLimit = 0;
+    int assetsLimit = 0;
+    TDmNClc::Get990EZThreshholds(receiptsLimit, assetsLimit);
+    const qint64 receipts = Dollars(n.ceGrossReceiptsClc);
+    const qint64 assets = Dollars(n.cc3IVTotAssetsB);
+    if (receipts < receiptsLimit && assets < assetsLimit)
+        return;
+    TErrorEntry& e = *GetErrorObj();
+    e.SetScreen(u"Demographics - Return type screen"_s);
+    e.AddWarning(Page(&TNDescriptors::DemoType), u"QoCheckBox1"_s,
+                 u"The Form 990 entries give gross receipts of "_s + ShownDollars(receipts) +
+                     u" and total assets at the end of the year of "_s + ShownDollars(assets) +
+                     u": Form 990-EZ may be filed only when gross receipts are less than $"_s +
+                     ShownDollars(receiptsLimit) + u" and total assets less than $"_s + ShownDollars(assetsLimit));
 }
 
 void TIRS990EZMain::CheckRequiredSchedules()

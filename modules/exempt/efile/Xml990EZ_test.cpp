@@ -359,6 +359,25 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
     }
 }
 
+// The food bank's 990 with "File 990-EZ" ticked and nothing yet on the
+// 990-EZ's revenue lines: its Form 990 figures are far past the limits. Once
+// the 990-EZ's own revenue is entered, its lines decide.
+TEST(EZQualification, TheFormsFiguresWarnUntilThe990EZsRevenueIsEntered)
+{
+    TEfileReturn f;
+    f.MakeEZ();
+    auto r = f.Make<TEZSections>();
+    const QString warning =
+        u"DemoType QoCheckBox1: Warning: The Form 990 entries give gross receipts of 2,878,300 and total assets at "
+        u"the end of the year of 1,684,950: Form 990-EZ may be filed only when gross receipts are less than "
+        u"$200,000 and total assets less than $500,000"_s;
+    EXPECT_TRUE(Checks(*r).contains(warning)) << Checks(*r).join(u'\n').toStdString();
+
+    f.N.cePg1PrgSrvRev->SetText(u"5000"_s);
+    f.Recalc();
+    EXPECT_FALSE(Checks(*r).contains(warning));
+}
+
 TEST_F(EZChecks, TheLoanBalanceComesFromScheduleL)
 {
     TDm990SchL schL;
