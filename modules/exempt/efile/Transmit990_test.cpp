@@ -256,8 +256,9 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 // none of the errors that say they do not, until an entry breaks one.
 TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
 {
-    const QStringList agreements = {u"Part 1, line"_s, u"Part 3, line 4e"_s, u"Part 9, line 25, column A"_s,
-                                    u"Part 11, line 10"_s};
+    const QStringList agreements = {u"Part 1, line"_s,       u"Part 3, line 4e"_s,
+                                    u"Part 9, line 25, column A"_s, u"Part 11, line 10"_s,
+                                    u"Schedule D, Part 11"_s, u"Schedule D, Part 12"_s};
     const auto listing = [](const QStringList& lines, const QString& part) {
         return lines.filter(part).join(u'\n');
     };
