@@ -767,31 +767,32 @@ void TIRS990Main::CheckAgreement()
     struct TSummaryLine {
         const char16_t* Control;
         const char16_t* Line;
-        TWide Summary;
+        const ICalcElement* Summary;
         const char16_t* Source;
         TWide Statement;
     };
     const TSummaryLine summary[] = {
-        {u"SEdit16", u"line 12, Total revenue", Wide(n.ceSumTotRevenue), u"Part 8, column A, line 12", revenue},
-        {u"SEdit18", u"line 13, Grants and similar amounts paid", Wide(n.ceSumGrants),
+        {u"SEdit16", u"line 12, Total revenue", n.ceSumTotRevenue, u"Part 8, column A, line 12", revenue},
+        {u"SEdit18", u"line 13, Grants and similar amounts paid", n.ceSumGrants,
          u"Part 9, lines 1 thru 3, column A", FuncExpLines(n, {u"GrantsInUS", u"GrantsToInd", u"GrantsForeign"})},
-        {u"SEdit20", u"line 14, Benefits paid to or for members", Wide(n.ceSumMemBenefits),
+        {u"SEdit20", u"line 14, Benefits paid to or for members", n.ceSumMemBenefits,
          u"Part 9, line 4, column A", FuncExpLines(n, {u"Benefits"})},
-        {u"SEdit22", u"line 15, Salaries, other compensation, employee benefits", Wide(n.ceSumSalaries),
+        {u"SEdit22", u"line 15, Salaries, other compensation, employee benefits", n.ceSumSalaries,
          u"Part 9, lines 5 thru 10, column A",
          FuncExpLines(n, {u"OfficerComp", u"DisqualComp", u"OtherSalaries", u"PensionContrib", u"OtherBenefits",
                           u"PayrollTax"})},
-        {u"SEdit24", u"line 16a, Professional fundraising fees", Wide(n.ceSumPF), u"Part 9, line 11e, column A",
+        {u"SEdit24", u"line 16a, Professional fundraising fees", n.ceSumPF, u"Part 9, line 11e, column A",
          FuncExpLines(n, {u"Fundraising"})},
-        {u"SEdit29", u"line 18, Total expenses", Wide(n.ceSumTotExp), u"Part 9, line 25, column A", expenses},
-        {u"SEdit31", u"line 19, Revenue less expenses", Wide(n.ceSumRevLessExp), u"line 12 minus line 18",
+        {u"SEdit29", u"line 18, Total expenses", n.ceSumTotExp, u"Part 9, line 25, column A", expenses},
+        {u"SEdit31", u"line 19, Revenue less expenses", n.ceSumRevLessExp, u"line 12 minus line 18",
          Wide(n.ceSumTotRevenue) - Wide(n.ceSumTotExp)},
     };
+    // A blank line is a missing entry of its own.
     for (const TSummaryLine& line : summary)
-        if (line.Summary != line.Statement)
+        if (!line.Summary->IsEmpty() && Wide(line.Summary) != line.Statement)
             errors->AddFatal(page1, QString::fromUtf16(line.Control),
                              u"Form 990, Part 1, "_s + QString::fromUtf16(line.Line) + u" must equal "_s +
-                                 QString::fromUtf16(line.Source) + figures(line.Summary, line.Statement));
+                                 QString::fromUtf16(line.Source) + figures(Wide(line.Summary), line.Statement));
     // Line 16b is the fundraising column for the organizations that split
     // their expenses; the others enter it.
     if (splitsExpenses && !n.ceSumC3FRExpense->IsEmpty() &&
