@@ -305,7 +305,8 @@ void TIRS990Main::CheckPage1()
                   {&TDmNClc::ceSumTotRevenue, u"SEdit16", u"line 12, Total revenue, current year"},
                   {&TDmNClc::ceSumGrants, u"SEdit18", u"line 13, Grants and similar amounts paid, current year"},
                   {&TDmNClc::ceSumMemBenefits, u"SEdit20", u"line 14, Benefits paid to or for members, current year"},
-                  {&TDmNClc::ceSumSalaries, u"SEdit22", u"line 15, Salaries, other compensation, employee benefits, current year"},
+                  {&TDmNClc::ceSumSalaries, u"SEdit22",
+                   u"line 15, Salaries, other compensation, employee benefits, current year"},
                   {&TDmNClc::ceSumPF, u"SEdit24", u"line 16a, Professional fundraising fees, current year"},
                   {&TDmNClc::ceSumC3FRExpense, u"SEdit26", u"line 16b, Total fundraising expenses"},
                   {&TDmNClc::ceSumOthExp, u"SEdit27", u"line 17, Other expenses, current year"},
@@ -349,7 +350,8 @@ void TIRS990Main::CheckPart4()
                   {&TDmNClc::cersDonorAdvised, u"QoCheckBox9", u"line 6, Donor advised funds"},
                   {&TDmNClc::cersEasement, u"QoCheckBox11", u"line 7, Conservation easements"},
                   {&TDmNClc::cersArtCollection, u"QoCheckBox13", u"line 8, Collections of art or historical treasures"},
-                  {&TDmNClc::cersCreditRepair, u"QoCheckBox17", u"line 9, Escrow or custodial accounts, credit counseling"},
+                  {&TDmNClc::cersCreditRepair, u"QoCheckBox17",
+                   u"line 9, Escrow or custodial accounts, credit counseling"},
                   {&TDmNClc::cersQuasiEndowments, u"QoCheckBox19", u"line 10, Donor-restricted or quasi endowments"},
                   {&TDmNClc::cerscbLandBE, u"QoCheckBox21", u"line 11a, Land, buildings and equipment"},
                   {&TDmNClc::cerscbInvOthrSec, u"QoCheckBox93", u"line 11b, Investments - other securities"},
@@ -358,9 +360,11 @@ void TIRS990Main::CheckPart4()
                   {&TDmNClc::cerscbOthrLiab, u"QoCheckBox99", u"line 11e, Other liabilities"},
                   {&TDmNClc::cerscbFIN48, u"QoCheckBox101", u"line 11f, Uncertain tax positions footnote"},
                   {&TDmNClc::cersGAAP, u"QoCheckBox23", u"line 12a, Separate independent audited financial statements"},
-                  {&TDmNClc::cersConsolFiler, u"QoCheckBox90", u"line 12b, Consolidated independent audited financial statements"},
+                  {&TDmNClc::cersConsolFiler, u"QoCheckBox90",
+                   u"line 12b, Consolidated independent audited financial statements"},
                   {&TDmNClc::cersSchool, u"QoCheckBox25", u"line 13, School"},
-                  {&TDmNClc::cersForeignOffice, u"QoCheckBox39", u"line 14a, Office, employees or agents outside the United States"},
+                  {&TDmNClc::cersForeignOffice, u"QoCheckBox39",
+                   u"line 14a, Office, employees or agents outside the United States"},
                   {&TDmNClc::cersForeignRevenue, u"QoCheckBox27", u"line 14b, Foreign activities of more than $10,000"},
                   {&TDmNClc::cersForeignOrg, u"QoCheckBox29", u"line 15, Grants to foreign organizations"},
                   {&TDmNClc::cersForeignInd, u"QoCheckBox31", u"line 16, Grants to foreign individuals"},
@@ -368,34 +372,47 @@ void TIRS990Main::CheckPart4()
                   {&TDmNClc::cersFundraisingRV, u"cbG2Y", u"line 18, Fundraising events"},
                   {&TDmNClc::cersGamingRV, u"QoCheckBox37", u"line 19, Gaming"},
                   {&TDmNClc::cersHospital, u"QoCheckBox41", u"line 20, Hospital facilities"},
-                  {&TDmNClc::cersGovtGrantsFE, u"QoCheckBox43", u"line 21, Grants to domestic organizations and governments"},
+                  {&TDmNClc::cersGovtGrantsFE, u"QoCheckBox43",
+                   u"line 21, Grants to domestic organizations and governments"},
                   {&TDmNClc::cersGrantsToIndFE, u"QoCheckBox45", u"line 22, Grants to domestic individuals"},
-                  {&TDmNClc::cersEmpComp, u"QoCheckBox47", u"line 23, Compensation of former and highest compensated persons"},
+                  {&TDmNClc::cersEmpComp, u"QoCheckBox47",
+                   u"line 23, Compensation of former and highest compensated persons"},
                   {&TDmNClc::cersExemptBonds, u"QoCheckBox49", u"line 24a, Tax-exempt bond issue"},
                   {&TDmNClc::cersLoanOutstanding, u"QoCheckBox59", u"line 26, Loans to or from interested persons"},
                   {&TDmNClc::cersGrantToOfficer, u"QoCheckBox63", u"line 27, Grants to interested persons"},
                   {&TDmNClc::cersBusRelationship, u"QoCheckBox65", u"line 28a, Business transaction with an insider"},
-                  {&TDmNClc::cersFamilyBus, u"QoCheckBox71", u"line 28b, Business transaction with an insider's family member"},
-                  {&TDmNClc::cersOnRelatedBoard, u"QoCheckBox69", u"line 28c, Business transaction with an insider's controlled entity"},
+                  {&TDmNClc::cersFamilyBus, u"QoCheckBox71",
+                   u"line 28b, Business transaction with an insider's family member"},
+                  {&TDmNClc::cersOnRelatedBoard, u"QoCheckBox69",
+                   u"line 28c, Business transaction with an insider's controlled entity"},
                   {&TDmNClc::cersNonCash, u"QoCheckBox67", u"line 29, Non-cash contributions over $25,000"},
-                  {&TDmNClc::cersArtContributions, u"QoCheckBox73", u"line 30, Art, historical treasures or conservation contributions"},
+                  {&TDmNClc::cersArtContributions, u"QoCheckBox73",
+                   u"line 30, Art, historical treasures or conservation contributions"},
                   {&TDmNClc::cersOrgTerminated, u"QoCheckBox75", u"line 31, Liquidated, terminated or dissolved"},
                   {&TDmNClc::cersSellOffAssets, u"QoCheckBox77", u"line 32, Disposed of more than 25% of net assets"},
                   {&TDmNClc::cersReg301, u"QoCheckBox79", u"line 33, Disregarded entity"},
-                  {&TDmNClc::cersRelatedToExemptEnt, u"QoCheckBox81", u"line 34, Related to a tax-exempt or taxable entity"},
+                  {&TDmNClc::cersRelatedToExemptEnt, u"QoCheckBox81",
+                   u"line 34, Related to a tax-exempt or taxable entity"},
                   {&TDmNClc::cersControlledEntity, u"QoCheckBox83", u"line 35a, Controlled entity"},
-                  {&TDmNClc::cersTaxedAsPship, u"QoCheckBox87", u"line 37, Activities through an unrelated partnership"}});
+                  {&TDmNClc::cersTaxedAsPship, u"QoCheckBox87",
+                   u"line 37, Activities through an unrelated partnership"}});
     // The lines a "Yes" above them asks: the writer leaves an unanswered one
     // out, so the return would otherwise go without it.
     if (IsTrue(n.cersExemptBonds))
         QueueMissing(errors, n, page,
-                     {{&TDmNClc::cersInvestBonds, u"QoCheckBox53", u"line 24b, Bond proceeds invested beyond a temporary period"},
-                      {&TDmNClc::cersEscrow, u"QoCheckBox55", u"line 24c, Escrow account other than a refunding escrow"},
+                     {{&TDmNClc::cersInvestBonds, u"QoCheckBox53",
+                       u"line 24b, Bond proceeds invested beyond a temporary period"},
+                      {&TDmNClc::cersEscrow, u"QoCheckBox55",
+                       u"line 24c, Escrow account other than a refunding escrow"},
                       {&TDmNClc::cersOnBehalfOf, u"QoCheckBox57", u"line 24d, On behalf of issuer for bonds"}});
     if (IsTrue(n.cersControlledEntity))
-        QueueMissing(errors, n, page, {{&TDmNClc::cersControlledEntityPymt, u"QoCheckBox103", u"line 35b, Payments from a controlled entity"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cersControlledEntityPymt, u"QoCheckBox103",
+                       u"line 35b, Payments from a controlled entity"}});
     if (IsTrue(n.cersIsC3or4947))
-        QueueMissing(errors, n, page, {{&TDmNClc::cersExemptNonChar, u"QoCheckBox85", u"line 36, Transfers to an exempt non-charitable related organization"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cersExemptNonChar, u"QoCheckBox85",
+                       u"line 36, Transfers to an exempt non-charitable related organization"}});
 
     const auto fatal = [&](const char16_t* control, const QString& message) {
         errors->AddFatal(page, QString::fromUtf16(control), message);
@@ -492,31 +509,42 @@ void TIRS990Main::CheckPart5()
                  {{&TDmNClc::ceif1096Emp, u"SEdit7", u"line 1a, Forms 1096, number of Forms 1099"},
                   {&TDmNClc::ceifW2GEmp, u"SEdit1", u"line 1b, Forms W-2G"},
                   {&TDmNClc::ceifW2Emp, u"SEdit2", u"line 2a, Employees on Forms W-3"},
-                  {&TDmNClc::ceifUnrelatedBusIncome, u"QoCheckBox3", u"line 3a, Unrelated business gross income of $1,000 or more"},
+                  {&TDmNClc::ceifUnrelatedBusIncome, u"QoCheckBox3",
+                   u"line 3a, Unrelated business gross income of $1,000 or more"},
                   {&TDmNClc::ceifForeignAuthority, u"QoCheckBox7", u"line 4a, Foreign financial account"},
-                  {&TDmNClc::ceifProhibTaxShelter, u"QoCheckBox9", u"line 5a, Party to a prohibited tax shelter transaction"},
-                  {&TDmNClc::ceifProhibOrgNotified, u"QoCheckBox11", u"line 5b, Notified of a prohibited tax shelter transaction"},
+                  {&TDmNClc::ceifProhibTaxShelter, u"QoCheckBox9",
+                   u"line 5a, Party to a prohibited tax shelter transaction"},
+                  {&TDmNClc::ceifProhibOrgNotified, u"QoCheckBox11",
+                   u"line 5b, Notified of a prohibited tax shelter transaction"},
                   {&TDmNClc::ceifNonDeducContrib, u"QoCheckBox17", u"line 6a, Contributions not tax deductible"},
                   {&TDmNClc::ce990IndoorTan, u"QoCheckBox45", u"line 14a, Indoor tanning services"}});
     // The "if Yes" lines, asked once their gate is answered "Yes".
     if (Dollars(n.ceifW2Emp) != 0)
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiledEmploymentReturns, u"QoCheckBox1", u"line 2b, Employment tax returns filed"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifFiledEmploymentReturns, u"QoCheckBox1",
+                       u"line 2b, Employment tax returns filed"}});
     if (IsTrue(n.ceifUnrelatedBusIncome))
         QueueMissing(errors, n, page, {{&TDmNClc::ceifFiled990ThisYear, u"QoCheckBox5", u"line 3b, Form 990-T filed"}});
     if (IsTrue(n.ceifProhibTaxShelter) || IsTrue(n.ceifProhibOrgNotified))
         QueueMissing(errors, n, page, {{&TDmNClc::ceif8886T, u"QoCheckBox13", u"line 5c, Form 8886-T filed"}});
     if (IsTrue(n.ceifNonDeducContrib))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifStateNonDeduc, u"QoCheckBox19", u"line 6b, Donors told contributions were not deductible"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifStateNonDeduc, u"QoCheckBox19",
+                       u"line 6b, Donors told contributions were not deductible"}});
     if (IsTrue(n.ceifGoodsAndServices))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifDonorNotified, u"QoCheckBox23", u"line 7b, Donors notified of goods and services provided"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifDonorNotified, u"QoCheckBox23",
+                       u"line 7b, Donors notified of goods and services provided"}});
     // Lines 8 and 9 ask the sponsoring organizations of donor advised funds.
     if (n.ExemptStatus() == u"501(c)(3)" && IsTrue(n.cersDonorAdvised))
         QueueMissing(errors, n, page,
                      {{&TDmNClc::ceifExcessBusHoldings, u"QoCheckBox35", u"line 8, Excess business holdings"},
                       {&TDmNClc::ceifAnyTaxableDist, u"QoCheckBox37", u"line 9a, Taxable distributions"},
-                      {&TDmNClc::ceifDistToDonor, u"QoCheckBox39", u"line 9b, Distributions to a donor or donor advisor"}});
+                      {&TDmNClc::ceifDistToDonor, u"QoCheckBox39",
+                       u"line 9b, Distributions to a donor or donor advisor"}});
     if (n.ExemptStatus() == u"4947(a)(1)")
-        QueueMissing(errors, n, page, {{&TDmNClc::ceif990InLieuOf1041, u"QoCheckBox41", u"line 12a, Form 990 in lieu of Form 1041"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceif990InLieuOf1041, u"QoCheckBox41", u"line 12a, Form 990 in lieu of Form 1041"}});
     if (n.ExemptStatus() == u"501(c)(21)" && GetxmlReturn()->ReturnYear() > 2020)
         QueueMissing(errors, n, page, {{&TDmNClc::ce990Sec4951, u"cb17Y", u"line 17, Section 4951 taxes"}});
     // The IRS takes the country of the account as a country code; text the
@@ -542,15 +570,19 @@ void TIRS990Main::CheckPart6()
     QueueMissing(errors, n, page,
                  {{&TDmNClc::cegvVotingMembers, u"SEdit7", u"line 1a, Voting members of the governing body"},
                   {&TDmNClc::cegvIndependentVoters, u"SEdit1", u"line 1b, Independent voting members"},
-                  {&TDmNClc::cegvOfficerRelationship, u"QoCheckBox14", u"line 2, Family or business relationship among officers"},
+                  {&TDmNClc::cegvOfficerRelationship, u"QoCheckBox14",
+                   u"line 2, Family or business relationship among officers"},
                   {&TDmNClc::cegvOffRespOutsourced, u"QoCheckBox1", u"line 3, Management duties delegated"},
                   {&TDmNClc::cegvOrgDocumentChanges, u"QoCheckBox3", u"line 4, Changes to governing documents"},
                   {&TDmNClc::cegvDiversionOfAssets, u"QoCheckBox5", u"line 5, Significant diversion of assets"},
                   {&TDmNClc::cegvMembersOrSH, u"QoCheckBox7", u"line 6, Members or stockholders"},
                   {&TDmNClc::cegvMembersCanElect, u"QoCheckBox9", u"line 7a, Members who may elect the governing body"},
-                  {&TDmNClc::cegvDecisSubjToApprov, u"QoCheckBox11", u"line 7b, Decisions subject to approval by members"},
-                  {&TDmNClc::cegvRecordsOnGovBody, u"QoCheckBox13", u"line 8a, Meetings of the governing body documented"},
-                  {&TDmNClc::cegvOfficerNotAtOffice, u"QoCheckBox25", u"line 9, Officer who cannot be reached at the address"},
+                  {&TDmNClc::cegvDecisSubjToApprov, u"QoCheckBox11",
+                   u"line 7b, Decisions subject to approval by members"},
+                  {&TDmNClc::cegvRecordsOnGovBody, u"QoCheckBox13",
+                   u"line 8a, Meetings of the governing body documented"},
+                  {&TDmNClc::cegvOfficerNotAtOffice, u"QoCheckBox25",
+                   u"line 9, Officer who cannot be reached at the address"},
                   {&TDmNClc::cegvHasAffil, u"QoCheckBox19", u"line 10a, Local chapters, branches or affiliates"},
                   {&TDmNClc::cegv990Reviewed, u"QoCheckBox23", u"line 11a, Form 990 given to the governing body"},
                   {&TDmNClc::ceplConflictOfInterest, u"QoCheckBox27", u"line 12a, Written conflict of interest policy"},
@@ -558,13 +590,15 @@ void TIRS990Main::CheckPart6()
                   {&TDmNClc::ceplDocumentRetention, u"QoCheckBox35", u"line 14, Written document retention policy"},
                   {&TDmNClc::ceplJointVenture, u"QoCheckBox41", u"line 16a, Joint venture"}});
     if (IsTrue(n.cegvHasAffil))
-        QueueMissing(errors, n, page, {{&TDmNClc::cegvHasAffilPolicy, u"QoCheckBox21", u"line 10b, Policies governing the affiliates"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cegvHasAffilPolicy, u"QoCheckBox21", u"line 10b, Policies governing the affiliates"}});
     if (IsTrue(n.ceplConflictOfInterest))
         QueueMissing(errors, n, page,
                      {{&TDmNClc::ceplAnnualEmpDisclosure, u"QoCheckBox29", u"line 12b, Annual disclosure of conflicts"},
                       {&TDmNClc::ceplMonitorCompliance, u"QoCheckBox31", u"line 12c, Policy monitored and enforced"}});
     if (IsTrue(n.ceplJointVenture))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceplJointVenturePolicy, u"QoCheckBox43", u"line 16b, Joint venture policy"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceplJointVenturePolicy, u"QoCheckBox43", u"line 16b, Joint venture policy"}});
     errors->AddMissing(screen);
 
     if (!AllHaveValues({n.cedsBooksName, n.cedsBooksPhone, n.cedsBooksAddress, n.cedsBooksCity, n.cedsBooksState,
@@ -605,7 +639,8 @@ void TIRS990Main::CheckPart7()
     }
 
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::ceecFormerOfficersListed, u"QoCheckBox14", u"line 3, Former officers, key employees or highest compensated employees listed"},
+                 {{&TDmNClc::ceecFormerOfficersListed, u"QoCheckBox14",
+                   u"line 3, Former officers, key employees or highest compensated employees listed"},
                   {&TDmNClc::ceecGT150G, u"QoCheckBox1", u"line 4, Compensation of more than $150,000"},
                   {&TDmNClc::ceecPaidBothWays, u"QoCheckBox3", u"line 5, Compensation from unrelated organizations"}});
     errors->AddMissing(screen);
@@ -702,15 +737,18 @@ void TIRS990Main::CheckPart10()
     QueueMissing(errors, n, page,
                  {{&TDmNClc::cc3IVTotLiabA, u"SEdit55", u"line 26, Total liabilities, beginning of year"},
                   {&TDmNClc::cc3IVTotLiabB, u"SEdit56", u"line 26, Total liabilities, end of year"},
-                  {&TDmNClc::cc3IVNetAssetsA, u"SEdit69", u"line 33, Total net assets or fund balances, beginning of year"},
+                  {&TDmNClc::cc3IVNetAssetsA, u"SEdit69",
+                   u"line 33, Total net assets or fund balances, beginning of year"},
                   {&TDmNClc::cc3IVNetAssetsB, u"SEdit70", u"line 33, Total net assets or fund balances, end of year"}});
     const bool beginningOff = Wide(n.cc3IVNetAssetsA) != Wide(n.cc3IVTotAssetsA) - Wide(n.cc3IVTotLiabA);
     if (beginningOff || Wide(n.cc3IVNetAssetsB) != Wide(n.cc3IVTotAssetsB) - Wide(n.cc3IVTotLiabB))
         errors->AddFatal(page, beginningOff ? u"SEdit69"_s : u"SEdit70"_s,
                          u"Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cc3IVTotLiabFundA, u"SEdit71", u"line 34, Total liabilities and net assets, beginning of year"},
-                  {&TDmNClc::cc3IVTotLiabFundB, u"SEdit72", u"line 34, Total liabilities and net assets, end of year"}});
+                 {{&TDmNClc::cc3IVTotLiabFundA, u"SEdit71",
+                   u"line 34, Total liabilities and net assets, beginning of year"},
+                  {&TDmNClc::cc3IVTotLiabFundB, u"SEdit72",
+                   u"line 34, Total liabilities and net assets, end of year"}});
     errors->AddMissing(screen);
 }
 
@@ -720,7 +758,8 @@ void TIRS990Main::CheckPart11()
     TErrorEntry* errors = GetErrorObj();
     const QString screen = u"Reconcil net assets screen"_s;
     errors->SetScreen(screen);
-    QueueMissing(errors, n, NForms->InputPart11, {{&TDmNClc::ceNARevLessExpense, u"SEdit2", u"line 3, Revenue less expenses"}});
+    QueueMissing(errors, n, NForms->InputPart11,
+                 {{&TDmNClc::ceNARevLessExpense, u"SEdit2", u"line 3, Revenue less expenses"}});
     errors->AddMissing(screen);
 }
 
@@ -738,12 +777,17 @@ void TIRS990Main::CheckPart12()
         errors->AddFatal(page, u"SEdit20"_s,
                          u"You must identify the \"Other\" method on "_s + screen + u", line 1"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cefsReviewedByAccountant, u"QoCheckBox23", u"line 2a, Compiled or reviewed by an independent accountant"},
-                  {&TDmNClc::cefsAuditedByAccountant, u"QoCheckBox1", u"line 2b, Audited by an independent accountant"}});
+                 {{&TDmNClc::cefsReviewedByAccountant, u"QoCheckBox23",
+                   u"line 2a, Compiled or reviewed by an independent accountant"},
+                  {&TDmNClc::cefsAuditedByAccountant, u"QoCheckBox1",
+                   u"line 2b, Audited by an independent accountant"}});
     if (IsTrue(n.cefsReviewedByAccountant) || IsTrue(n.cefsAuditedByAccountant))
-        QueueMissing(errors, n, page, {{&TDmNClc::cefsCommitteeOverseesAudit, u"QoCheckBox3", u"line 2c, Committee that oversees the audit"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cefsCommitteeOverseesAudit, u"QoCheckBox3",
+                       u"line 2c, Committee that oversees the audit"}});
     if (IsTrue(n.cefsAuditRequired))
-        QueueMissing(errors, n, page, {{&TDmNClc::cefsUnderwentAudit, u"QoCheckBox7", u"line 3b, Single Audit undergone"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cefsUnderwentAudit, u"QoCheckBox7", u"line 3b, Single Audit undergone"}});
     errors->AddMissing(screen);
 }
 

@@ -299,27 +299,28 @@ void TIRS990EZMain::CheckPart5()
             e.MissingCtrl(page, control, label);
     };
 
-    missing(n.ce5IRSActivity, u"QoCheckBox14"_s, u"Line 33"_s);
-    missing(n.ce5DocChanges, u"QoCheckBox1"_s, u"Line 34"_s);
-    missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c"_s);
+    missing(n.ce5IRSActivity, u"QoCheckBox14"_s, u"Line 33, Activities not previously reported to the IRS"_s);
+    missing(n.ce5DocChanges, u"QoCheckBox1"_s, u"Line 34, Changes to governing documents"_s);
+    missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c, Section 6033(e) notice, reporting and proxy tax"_s);
     if (IsTrue(n.cePgZ2UBI1000))
-        missing(n.cePgZ2UBI1000Yes, u"QoCheckBox5"_s, u"Line 35b"_s);
-    missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36"_s);
-    missing(n.cePgZ2Loans, u"QoCheckBox9"_s, u"Line 38a"_s);
+        missing(n.cePgZ2UBI1000Yes, u"QoCheckBox5"_s, u"Line 35b, Form 990-T filed"_s);
+    missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36, Liquidation, dissolution, termination or contraction"_s);
+    missing(n.cePgZ2Loans, u"QoCheckBox9"_s,
+            u"Line 38a, Loans to or from officers, directors, trustees or key employees"_s);
     if (IsTrue(n.cePgZ2Loans) && Dollars(SchL(&TDm990SchL::ceLp2LoanToFrBal)) <= 0)
-        e.MissingCtrl(page, u"SEdit5"_s, u"Line 38b"_s);
+        e.MissingCtrl(page, u"SEdit5"_s, u"Line 38b, Balance of the loans"_s);
     if (status == u"501(c)(7)") {
-        missing(n.ce5InitFees, u"SEdit8"_s, u"Line 39a"_s);
-        missing(n.ce5GrossPubUse, u"SEdit9"_s, u"Line 39b"_s);
+        missing(n.ce5InitFees, u"SEdit8"_s, u"Line 39a, Initiation fees and capital contributions"_s);
+        missing(n.ce5GrossPubUse, u"SEdit9"_s, u"Line 39b, Gross receipts for public use of club facilities"_s);
     }
     if (status == u"501(c)(3)" || status == u"501(c)(4)")
-        missing(n.ce5ExcessBeneTrans, u"QoCheckBox35"_s, u"Line 40b"_s);
+        missing(n.ce5ExcessBeneTrans, u"QoCheckBox35"_s, u"Line 40b, Excess benefit transactions"_s);
     if (IsTrue(n.ce5CharTrust))
         missing(n.ce5TaxExemptInt, u"SEdit10"_s, u"Line 43, tax-exempt interest"_s);
-    missing(n.cersDonorAdvised, u"QoCheckBox11"_s, u"Line 44a"_s);
-    missing(n.cersHospital, u"QoCheckBox26"_s, u"Line 44b"_s);
-    missing(n.ceEZ3Tanning, u"QoCheckBox28"_s, u"Line 44c"_s);
-    missing(n.cersControlledEntity, u"QoCheckBox83"_s, u"Line 45"_s);
+    missing(n.cersDonorAdvised, u"QoCheckBox11"_s, u"Line 44a, Donor advised funds"_s);
+    missing(n.cersHospital, u"QoCheckBox26"_s, u"Line 44b, Hospital facilities"_s);
+    missing(n.ceEZ3Tanning, u"QoCheckBox28"_s, u"Line 44c, Indoor tanning services"_s);
+    missing(n.cersControlledEntity, u"QoCheckBox83"_s, u"Line 45, Controlled entity"_s);
 
     if (status != u"527" && n.cePgZ2UBI1000->IsEmpty())
         e.AddFatal(page, u"QoCheckBox3"_s,
