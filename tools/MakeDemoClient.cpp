@@ -237,12 +237,27 @@ int main(int argc, char** argv)
             // The register's depreciation reaches the 990 through the bridge;
             // an override would hide it.
             n.ceDeprOvr->SetText(QString());
-            // The line's total, as the demo return entered it.
+            // The line's total and its program share, as the demo return
+            // entered them.
             const qint64 filled = n.soFuncExp->GetSchItem(0, u"Depreciation")->AsAmount();
+            const qint64 filledProgram = n.soFuncExp->GetSchItem(1, u"Depreciation")->AsAmount();
             SplitDepreciation(n, bridgeDepreciation);
+            const qint64 moreDepreciation = bridgeDepreciation - filled;
+            const qint64 moreProgram = n.soFuncExp->GetSchItem(1, u"Depreciation")->AsAmount() - filledProgram;
             // The return's expenses carry the register's whole depreciation, and
             // so do the audited statements: Schedule D's reconciliation balances.
-            Dm990SchD->ceD13TotExpensLoss->SetAmount(Demo990::TotalExpenses + bridgeDepreciation - filled);
+            Dm990SchD->ceD13TotExpensLoss->SetAmount(Demo990::TotalExpenses + moreDepreciation);
+            // The books were closed on the register's figure too: the
+            // equipment's accumulated depreciation and the unrestricted net
+            // assets at the end of the year take the difference, so the
+            // reconciliation of net assets ends on the balance sheet; the
+            // food distribution program, whose trucks and freezers it is,
+            // reports its share.
+            Dm990SchD->ceD6EquipDesc->SetAmount(Dm990SchD->ceD6EquipDesc->AsAmount() + moreDepreciation);
+            n.ce3IVFAAccumDepr->SetAmount(n.ce3IVFAAccumDepr->AsAmount() + moreDepreciation);
+            n.cebsNetwoDonorB->SetAmount(n.cebsNetwoDonorB->AsAmount() - moreDepreciation);
+            ICalcElement* foodDistribution = n.sopsaExemptPurpose->GetSchItem(0, u"Expense");
+            foodDistribution->SetAmount(foodDistribution->AsAmount() + moreProgram);
             n.df990->SetEncryptionType(year, true);
             n.CalcLayer->SaveFile(n.df990, exempt);
         }

@@ -272,7 +272,11 @@ void Demo990::AnswerAsNeedingNoSchedule(TDmNClc& n)
     n.ce3IVAcctsPayableB->SetAmount(n.ce3IVAcctsPayableB->AsAmount() + n.cc3IVOtherLiabB->AsAmount());
     n.ce3IVOtherLiabA->SetText(QString());
     n.soOthLiab->Clear();
-    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount());
+    // What the events brought in, net of their costs, stays in the revenue
+    // as gifts: the year's revenue, and with it the reconciliation of net
+    // assets, does not change.
+    n.cecntOther->SetAmount(n.cecntOther->AsAmount() + n.cecntFundraising->AsAmount() +
+                            n.cervFundRaisingGross->AsAmount() - n.cervFundRaisingExpense->AsAmount());
     for (TCalcElement* events : {n.cecntFundraising, n.cervFundRaisingGross, n.cervFundRaisingExpense})
         events->SetText(QString());
     for (TCalcElement* answer :

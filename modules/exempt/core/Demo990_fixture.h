@@ -33,7 +33,8 @@ void Fill(TDmNClc& n);
 // (the e-file of Schedules A to N comes with the schedules): a social welfare
 // organization whose books hold no land or buildings and no other
 // liabilities (those amounts moved to savings and payables, so every total
-// stays), that holds no fundraising events, and that answers every question
+// stays), that holds no fundraising events (their gifts and net income are
+// other contributions, so the revenue stays), and that answers every question
 // of Parts IV and V.
 void AnswerAsNeedingNoSchedule(TDmNClc& n);
 

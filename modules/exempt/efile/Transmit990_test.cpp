@@ -24,6 +24,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsSettings.h"
 #include "modules/exempt/core/Demo990_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -249,6 +250,84 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_FALSE(DmNClc->df990->Modified());
     const QString told = Demo.TakeMessages();
     EXPECT_TRUE(told.contains(packages.first()) || told.contains(package)) << told.toStdString();
+}
+
+// The shipped food bank's figures agree from part to part: Diagnostics lists
+// none of the errors that say they do not, until an entry breaks one.
+TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
+{
+    const QStringList agreements = {u"Part 1, line"_s,       u"Part 3, line 4e"_s,
+                                    u"Part 9, line 25, column A"_s, u"Part 11, line 10"_s,
+                                    u"Schedule D, Part 11"_s, u"Schedule D, Part 12"_s};
+    const auto listing = [](const QStringList& lines, const QString& part) {
+        return lines.filter(part).join(u'\n');
+    };
+    const QStringList shipped = RunWithProblemList(u"mnDiagnostics"_s);
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& part : agreements)
+        EXPECT_EQ(listing(shipped, part), QString()) << part.toStdString();
+
+    // Other changes in net assets entered on Part XI line 9 without the
+    // balance sheet that shows them.
+    DmNClc->ceNAOtherChanges->SetText(u"1800"_s);
+    DmNClc->RecalcAll();
+    const QStringList broken = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_EQ(listing(broken, u"Part 11, line 10"_s),
+              u"Error | Reconcil net assets screen | Form 990, Part 11, line 10, Net assets or fund balances at end "
+              u"of year must equal Part 10, line 33, column B, Total net assets or fund balances (1,309,200 and "
+              u"1,307,400): -1,800 to reconcile"_s);
+    // A program's expense typed without the year's depreciation.
+    DmNClc->ceNAOtherChanges->SetText(QString());
+    ICalcElement* food = DmNClc->sopsaExemptPurpose->GetSchItem(0, u"Expense");
+    food->SetText(u"2078400"_s);
+    DmNClc->RecalcAll();
+    const QStringList programs = RunWithProblemList(u"mnDiagnostics"_s);
+    EXPECT_EQ(listing(programs, u"Part 11, line 10"_s), QString());
+    EXPECT_EQ(listing(programs, u"Part 3, line 4e"_s),
+              u"Error | Prg Srv Accom screen | Form 990, Part 3, line 4e, Total program service expenses must equal "
+              u"Part 9, line 25, column B, Program service expenses (2,519,610 and 2,531,265)"_s);
+}
+
+// Go To from a problem shows the page with the field the problem names
+// focused: the person of Part VII whose entry is missing, the first line of
+// Part XI the preparer enters.
+TEST_F(Transmit990, GoToFocusesTheFieldTheProblemNames)
+{
+    DmNClc->ceNAOtherChanges->SetText(u"1800"_s);
+    DmNClc->RecalcAll();
+    const struct {
+        QString Problem;
+        QString Page;
+        QString Focus;
+    } jumps[] = {
+        {u"Maria Alvarez has no (E) Reportable compensation from related organizations"_s, u"InputPart7"_s,
+         u"SEdit2"_s},
+        {u"Part 11, line 10"_s, u"InputPart11"_s, u"SEdit9"_s},
+    };
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.Problem.toStdString());
+        bool chosen = false;
+        RunWithProblemList(u"mnDiagnostics"_s, [&](TFmDgEfileErrors& list) {
+            for (int i = 0; i < list.lvErrors->topLevelItemCount() && !chosen; ++i)
+                if (list.lvErrors->topLevelItem(i)->text(2).contains(jump.Problem)) {
+                    list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+                    chosen = true;
+                }
+            if (chosen)
+                list.btGoTo->click();
+            else
+                list.reject();
+        });
+        ASSERT_TRUE(chosen);
+        TQoformInfo* page = TaxApi->GetPack(prExempt)->GetRet()->GetActivePage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), jump.Page);
+        QApplication::processEvents();
+        QWidget* focus = Window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), jump.Focus);
+    }
+    EXPECT_EQ(DmNClc->soEmpComp->Current(), 0) << "the row of the person named";
 }
 
 // The same organization filing its 990-T for a museum shop: Diagnostics from

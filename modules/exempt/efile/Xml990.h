@@ -38,6 +38,9 @@ public:
     void CheckPart10();
     void CheckPart11();
     void CheckPart12();
+    // The figures one part carries over from another, and the return's
+    // figures its schedules repeat.
+    void CheckAgreement();
 
     // ---- the writing, in the order GenXML runs it
     void GenHeading();

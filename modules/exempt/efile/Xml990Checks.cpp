@@ -18,7 +18,11 @@
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +68,23 @@ TWide SumOf(TDmNClc& n, std::initializer_list<TCalcElement* TDmNClc::*> elements
 // Totals are entered and rounded line by line, so a total may stray from
 // the sum of its lines by up to 100 dollars.
 bool OffByMoreThan100(TWide total, TWide sum) { return total - sum > 100 || sum - total > 100; }
+
+// An amount as the pages show it, for a message that sets two figures side
+// by side; a sum of huge amounts beyond 64 bits is shown at its limit.
+QString ShownAmount(TWide amount)
+{
+    const TWide limit = std::numeric_limits<qint64>::max();
+    return ShownDollars(qint64(std::clamp(amount, -limit, limit)));
+}
+
+// The sum of Part IX column (A) lines, as the summary of page 1 reports them.
+TWide FuncExpLines(TDmNClc& n, std::initializer_list<const char16_t*> fields)
+{
+    TWide sum = 0;
+    for (const char16_t* field : fields)
+        sum += Dollars(Cell(n.soFuncExp, 0, QString::fromUtf16(field)));
+    return sum;
+}
 
 // A slot the page's print preparation filled.
 const ICalcElement* PrintSlot(int n) { return DmCommon->cePrint(n); }
@@ -112,6 +133,36 @@ const QStringList& FuncExpLineColumns()
         u"Royalties"_s,     u"Occupancy"_s,       u"Travel"_s,         u"FedEmpTravel"_s,   u"Conferences"_s,
         u"Interest"_s,      u"AffiliatePayments"_s, u"Depreciation"_s, u"Insurance"_s,      u"Other"_s};
     return columns;
+}
+
+// The control and caption of the first field of a Part VII row that is
+// left blank, in the order of the page; a row that names no position goes
+// to its first position box.
+std::pair<QString, QString> FirstBlankEmpCompField(TCalcSchedule* grid, int row)
+{
+    static const struct {
+        const char16_t* Column;
+        const char16_t* Control;
+        const char16_t* Caption;
+    } fields[] = {{u"Name", u"SEdit6", u"(A) Name"},
+                  {u"Title", u"SEdit8", u"(A) Title"},
+                  {u"AvgHrs", u"SEdit1", u"(B) Average hours per week"},
+                  {u"Comp", u"SEdit9", u"(D) Reportable compensation from the organization"},
+                  {u"RelatedComp", u"SEdit2", u"(E) Reportable compensation from related organizations"},
+                  {u"OtherComp", u"SEdit3", u"(F) Estimated amount of other compensation"}};
+    for (const auto& field : fields) {
+        if (field.Column == std::u16string_view(u"Comp")) {
+            // The position boxes stand between the hours and the amounts.
+            bool positioned = false;
+            for (const QString& column : PositionColumns())
+                positioned = positioned || IsTrue(Cell(grid, row, column));
+            if (!positioned)
+                return {u"cb1"_s, u"(C) Position"_s};
+        }
+        if (IsBlank(Cell(grid, row, QString::fromUtf16(field.Column))))
+            return {QString::fromUtf16(field.Control), QString::fromUtf16(field.Caption)};
+    }
+    return {u"SEdit6"_s, u"(A) Name"_s};
 }
 
 TDmNClc& Data(const TxmForm& section)
@@ -180,6 +231,7 @@ bool TIRS990Main::CheckForErrors()
     CheckPart10();
     CheckPart11();
     CheckPart12();
+    CheckAgreement();
     return GetErrorObj()->HasErrors();
 }
 
@@ -242,26 +294,27 @@ void TIRS990Main::CheckPage1()
     if (!HasNote(u"Purpose"_s))
         errors->AddFatal(page, u"SEdit1"_s, u"Must have an explanation on Part 1, line 1"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cegvVotingMembers, u"SEdit2", u"line 3"},
-                  {&TDmNClc::cegvIndependentVoters, u"SEdit3", u"line 4"},
-                  {&TDmNClc::ceifW2Emp, u"SEdit4", u"line 5"},
-                  {&TDmNClc::cervTotalUn, u"SEdit6", u"line 7a"},
-                  {&TDmNClc::cecntTotal, u"SEdit8", u"line 8 CY"},
-                  {&TDmNClc::cepsrTotal, u"SEdit10", u"line 9 CY"},
-                  {&TDmNClc::ceSumInvInc, u"SEdit12", u"line 10 CY"},
-                  {&TDmNClc::ceSumOthRevenue, u"SEdit14", u"line 11 CY"},
-                  {&TDmNClc::ceSumTotRevenue, u"SEdit14", u"line 12 CY"},
-                  {&TDmNClc::ceSumGrants, u"SEdit18", u"line 13 CY"},
-                  {&TDmNClc::ceSumMemBenefits, u"SEdit20", u"line 14 CY"},
-                  {&TDmNClc::ceSumSalaries, u"SEdit22", u"line 15 CY"},
-                  {&TDmNClc::ceSumPF, u"SEdit24", u"line 16a CY"},
-                  {&TDmNClc::ceSumC3FRExpense, u"SEdit26", u"line 16b"},
-                  {&TDmNClc::ceSumOthExp, u"SEdit27", u"line 17 CY"},
-                  {&TDmNClc::ceSumTotExp, u"SEdit27", u"line 18 CY"},
-                  {&TDmNClc::ceSumRevLessExp, u"SEdit27", u"line 19 CY"},
-                  {&TDmNClc::cc3IVTotAssetsB, u"SEdit33", u"line 20 EOY"},
-                  {&TDmNClc::cc3IVTotLiabB, u"SEdit35", u"line 21 EOY"},
-                  {&TDmNClc::cc3IVNetAssetsB, u"SEdit35", u"line 22 EOY"}});
+                 {{&TDmNClc::cegvVotingMembers, u"SEdit2", u"line 3, Voting members of the governing body"},
+                  {&TDmNClc::cegvIndependentVoters, u"SEdit3", u"line 4, Independent voting members"},
+                  {&TDmNClc::ceifW2Emp, u"SEdit4", u"line 5, Individuals employed in the calendar year"},
+                  {&TDmNClc::cervTotalUn, u"SEdit6", u"line 7a, Unrelated business revenue"},
+                  {&TDmNClc::cecntTotal, u"SEdit8", u"line 8, Contributions and grants, current year"},
+                  {&TDmNClc::cepsrTotal, u"SEdit10", u"line 9, Program service revenue, current year"},
+                  {&TDmNClc::ceSumInvInc, u"SEdit12", u"line 10, Investment income, current year"},
+                  {&TDmNClc::ceSumOthRevenue, u"SEdit14", u"line 11, Other revenue, current year"},
+                  {&TDmNClc::ceSumTotRevenue, u"SEdit16", u"line 12, Total revenue, current year"},
+                  {&TDmNClc::ceSumGrants, u"SEdit18", u"line 13, Grants and similar amounts paid, current year"},
+                  {&TDmNClc::ceSumMemBenefits, u"SEdit20", u"line 14, Benefits paid to or for members, current year"},
+                  {&TDmNClc::ceSumSalaries, u"SEdit22",
+                   u"line 15, Salaries, other compensation, employee benefits, current year"},
+                  {&TDmNClc::ceSumPF, u"SEdit24", u"line 16a, Professional fundraising fees, current year"},
+                  {&TDmNClc::ceSumC3FRExpense, u"SEdit26", u"line 16b, Total fundraising expenses"},
+                  {&TDmNClc::ceSumOthExp, u"SEdit27", u"line 17, Other expenses, current year"},
+                  {&TDmNClc::ceSumTotExp, u"SEdit29", u"line 18, Total expenses, current year"},
+                  {&TDmNClc::ceSumRevLessExp, u"SEdit31", u"line 19, Revenue less expenses, current year"},
+                  {&TDmNClc::cc3IVTotAssetsB, u"SEdit33", u"line 20, Total assets, end of year"},
+                  {&TDmNClc::cc3IVTotLiabB, u"SEdit35", u"line 21, Total liabilities, end of year"},
+                  {&TDmNClc::cc3IVNetAssetsB, u"SEdit37", u"line 22, Net assets or fund balances, end of year"}});
     errors->AddMissing(screen);
 }
 
@@ -291,59 +344,75 @@ void TIRS990Main::CheckPart4()
     const QString status = n.ExemptStatus();
 
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cersIsC3or4947, u"QoCheckBox14", u"line 1"},
-                  {&TDmNClc::cersSchBrequired, u"QoCheckBox1", u"line 2"},
-                  {&TDmNClc::cersCampaign, u"QoCheckBox3", u"line 3"},
-                  {&TDmNClc::cersDonorAdvised, u"QoCheckBox9", u"line 6"},
-                  {&TDmNClc::cersEasement, u"QoCheckBox11", u"line 7"},
-                  {&TDmNClc::cersArtCollection, u"QoCheckBox13", u"line 8"},
-                  {&TDmNClc::cersCreditRepair, u"QoCheckBox17", u"line 9"},
-                  {&TDmNClc::cersQuasiEndowments, u"QoCheckBox19", u"line 10"},
-                  {&TDmNClc::cerscbLandBE, u"QoCheckBox21", u"line 11a"},
-                  {&TDmNClc::cerscbInvOthrSec, u"QoCheckBox93", u"line 11b"},
-                  {&TDmNClc::cerscbInvProgRel, u"QoCheckBox95", u"line 11c"},
-                  {&TDmNClc::cerscbOthrAsset, u"QoCheckBox97", u"line 11d"},
-                  {&TDmNClc::cerscbOthrLiab, u"QoCheckBox99", u"line 11e"},
-                  {&TDmNClc::cerscbFIN48, u"QoCheckBox101", u"line 11f"},
-                  {&TDmNClc::cersGAAP, u"QoCheckBox23", u"line 12a"},
-                  {&TDmNClc::cersConsolFiler, u"QoCheckBox90", u"line 12b"},
-                  {&TDmNClc::cersSchool, u"QoCheckBox25", u"line 13"},
-                  {&TDmNClc::cersForeignOffice, u"QoCheckBox39", u"line 14a"},
-                  {&TDmNClc::cersForeignRevenue, u"QoCheckBox27", u"line 14b"},
-                  {&TDmNClc::cersForeignOrg, u"QoCheckBox29", u"line 15"},
-                  {&TDmNClc::cersForeignInd, u"QoCheckBox31", u"line 16"},
-                  {&TDmNClc::cersFundraisingFE, u"QoCheckBox33", u"line 17"},
-                  {&TDmNClc::cersFundraisingRV, u"cbG2Y", u"line 18"},
-                  {&TDmNClc::cersGamingRV, u"QoCheckBox37", u"line 19"},
-                  {&TDmNClc::cersHospital, u"QoCheckBox41", u"line 20"},
-                  {&TDmNClc::cersGovtGrantsFE, u"QoCheckBox43", u"line 21"},
-                  {&TDmNClc::cersGrantsToIndFE, u"QoCheckBox45", u"line 22"},
-                  {&TDmNClc::cersEmpComp, u"QoCheckBox47", u"line 23"},
-                  {&TDmNClc::cersExemptBonds, u"QoCheckBox49", u"line 24a"},
-                  {&TDmNClc::cersLoanOutstanding, u"QoCheckBox59", u"line 26"},
-                  {&TDmNClc::cersGrantToOfficer, u"QoCheckBox63", u"line 27"},
-                  {&TDmNClc::cersBusRelationship, u"QoCheckBox65", u"line 28a"},
-                  {&TDmNClc::cersFamilyBus, u"QoCheckBox71", u"line 28b"},
-                  {&TDmNClc::cersOnRelatedBoard, u"QoCheckBox69", u"line 28c"},
-                  {&TDmNClc::cersNonCash, u"QoCheckBox67", u"line 29"},
-                  {&TDmNClc::cersArtContributions, u"QoCheckBox73", u"line 30"},
-                  {&TDmNClc::cersOrgTerminated, u"QoCheckBox75", u"line 31"},
-                  {&TDmNClc::cersSellOffAssets, u"QoCheckBox77", u"line 32"},
-                  {&TDmNClc::cersReg301, u"QoCheckBox79", u"line 33"},
-                  {&TDmNClc::cersRelatedToExemptEnt, u"QoCheckBox81", u"line 34"},
-                  {&TDmNClc::cersControlledEntity, u"QoCheckBox83", u"line 35a"},
-                  {&TDmNClc::cersTaxedAsPship, u"QoCheckBox87", u"line 37"}});
+                 {{&TDmNClc::cersIsC3or4947, u"QoCheckBox14", u"line 1, Described in section 501(c)(3) or 4947(a)(1)"},
+                  {&TDmNClc::cersSchBrequired, u"QoCheckBox1", u"line 2, Schedule B required"},
+                  {&TDmNClc::cersCampaign, u"QoCheckBox3", u"line 3, Political campaign activities"},
+                  {&TDmNClc::cersDonorAdvised, u"QoCheckBox9", u"line 6, Donor advised funds"},
+                  {&TDmNClc::cersEasement, u"QoCheckBox11", u"line 7, Conservation easements"},
+                  {&TDmNClc::cersArtCollection, u"QoCheckBox13", u"line 8, Collections of art or historical treasures"},
+                  {&TDmNClc::cersCreditRepair, u"QoCheckBox17",
+                   u"line 9, Escrow or custodial accounts, credit counseling"},
+                  {&TDmNClc::cersQuasiEndowments, u"QoCheckBox19", u"line 10, Donor-restricted or quasi endowments"},
+                  {&TDmNClc::cerscbLandBE, u"QoCheckBox21", u"line 11a, Land, buildings and equipment"},
+                  {&TDmNClc::cerscbInvOthrSec, u"QoCheckBox93", u"line 11b, Investments - other securities"},
+                  {&TDmNClc::cerscbInvProgRel, u"QoCheckBox95", u"line 11c, Investments - program related"},
+                  {&TDmNClc::cerscbOthrAsset, u"QoCheckBox97", u"line 11d, Other assets"},
+                  {&TDmNClc::cerscbOthrLiab, u"QoCheckBox99", u"line 11e, Other liabilities"},
+                  {&TDmNClc::cerscbFIN48, u"QoCheckBox101", u"line 11f, Uncertain tax positions footnote"},
+                  {&TDmNClc::cersGAAP, u"QoCheckBox23", u"line 12a, Separate independent audited financial statements"},
+                  {&TDmNClc::cersConsolFiler, u"QoCheckBox90",
+                   u"line 12b, Consolidated independent audited financial statements"},
+                  {&TDmNClc::cersSchool, u"QoCheckBox25", u"line 13, School"},
+                  {&TDmNClc::cersForeignOffice, u"QoCheckBox39",
+                   u"line 14a, Office, employees or agents outside the United States"},
+                  {&TDmNClc::cersForeignRevenue, u"QoCheckBox27", u"line 14b, Foreign activities of more than $10,000"},
+                  {&TDmNClc::cersForeignOrg, u"QoCheckBox29", u"line 15, Grants to foreign organizations"},
+                  {&TDmNClc::cersForeignInd, u"QoCheckBox31", u"line 16, Grants to foreign individuals"},
+                  {&TDmNClc::cersFundraisingFE, u"QoCheckBox33", u"line 17, Professional fundraising services"},
+                  {&TDmNClc::cersFundraisingRV, u"cbG2Y", u"line 18, Fundraising events"},
+                  {&TDmNClc::cersGamingRV, u"QoCheckBox37", u"line 19, Gaming"},
+                  {&TDmNClc::cersHospital, u"QoCheckBox41", u"line 20, Hospital facilities"},
+                  {&TDmNClc::cersGovtGrantsFE, u"QoCheckBox43",
+                   u"line 21, Grants to domestic organizations and governments"},
+                  {&TDmNClc::cersGrantsToIndFE, u"QoCheckBox45", u"line 22, Grants to domestic individuals"},
+                  {&TDmNClc::cersEmpComp, u"QoCheckBox47",
+                   u"line 23, Compensation of former and highest compensated persons"},
+                  {&TDmNClc::cersExemptBonds, u"QoCheckBox49", u"line 24a, Tax-exempt bond issue"},
+                  {&TDmNClc::cersLoanOutstanding, u"QoCheckBox59", u"line 26, Loans to or from interested persons"},
+                  {&TDmNClc::cersGrantToOfficer, u"QoCheckBox63", u"line 27, Grants to interested persons"},
+                  {&TDmNClc::cersBusRelationship, u"QoCheckBox65", u"line 28a, Business transaction with an insider"},
+                  {&TDmNClc::cersFamilyBus, u"QoCheckBox71",
+                   u"line 28b, Business transaction with an insider's family member"},
+                  {&TDmNClc::cersOnRelatedBoard, u"QoCheckBox69",
+                   u"line 28c, Business transaction with an insider's controlled entity"},
+                  {&TDmNClc::cersNonCash, u"QoCheckBox67", u"line 29, Non-cash contributions over $25,000"},
+                  {&TDmNClc::cersArtContributions, u"QoCheckBox73",
+                   u"line 30, Art, historical treasures or conservation contributions"},
+                  {&TDmNClc::cersOrgTerminated, u"QoCheckBox75", u"line 31, Liquidated, terminated or dissolved"},
+                  {&TDmNClc::cersSellOffAssets, u"QoCheckBox77", u"line 32, Disposed of more than 25% of net assets"},
+                  {&TDmNClc::cersReg301, u"QoCheckBox79", u"line 33, Disregarded entity"},
+                  {&TDmNClc::cersRelatedToExemptEnt, u"QoCheckBox81",
+                   u"line 34, Related to a tax-exempt or taxable entity"},
+                  {&TDmNClc::cersControlledEntity, u"QoCheckBox83", u"line 35a, Controlled entity"},
+                  {&TDmNClc::cersTaxedAsPship, u"QoCheckBox87",
+                   u"line 37, Activities through an unrelated partnership"}});
     // The lines a "Yes" above them asks: the writer leaves an unanswered one
     // out, so the return would otherwise go without it.
     if (IsTrue(n.cersExemptBonds))
         QueueMissing(errors, n, page,
-                     {{&TDmNClc::cersInvestBonds, u"QoCheckBox53", u"line 24b"},
-                      {&TDmNClc::cersEscrow, u"QoCheckBox55", u"line 24c"},
-                      {&TDmNClc::cersOnBehalfOf, u"QoCheckBox57", u"line 24d"}});
+                     {{&TDmNClc::cersInvestBonds, u"QoCheckBox53",
+                       u"line 24b, Bond proceeds invested beyond a temporary period"},
+                      {&TDmNClc::cersEscrow, u"QoCheckBox55",
+                       u"line 24c, Escrow account other than a refunding escrow"},
+                      {&TDmNClc::cersOnBehalfOf, u"QoCheckBox57", u"line 24d, On behalf of issuer for bonds"}});
     if (IsTrue(n.cersControlledEntity))
-        QueueMissing(errors, n, page, {{&TDmNClc::cersControlledEntityPymt, u"QoCheckBox103", u"line 35b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cersControlledEntityPymt, u"QoCheckBox103",
+                       u"line 35b, Payments from a controlled entity"}});
     if (IsTrue(n.cersIsC3or4947))
-        QueueMissing(errors, n, page, {{&TDmNClc::cersExemptNonChar, u"QoCheckBox85", u"line 36"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cersExemptNonChar, u"QoCheckBox85",
+                       u"line 36, Transfers to an exempt non-charitable related organization"}});
 
     const auto fatal = [&](const char16_t* control, const QString& message) {
         errors->AddFatal(page, QString::fromUtf16(control), message);
@@ -403,8 +472,9 @@ void TIRS990Main::CheckPart4()
                                u"Schedule K is not supported"_s);
     if ((status == u"501(c)(3)" || status == u"501(c)(4)" || status == u"4947(a)(1)") &&
         (n.cersExcessBenefitCurrent->IsEmpty() || n.cersExcessBenefitPrior->IsEmpty()))
-        fatal(u"QoCheckBox51", u"501(c)(3), 501(c)(4) and 4947(a)(1) organizations must answer Form 990, Part 4, "
-                               u"line 25a and 25b"_s);
+        fatal(n.cersExcessBenefitCurrent->IsEmpty() ? u"QoCheckBox51" : u"QoCheckBox61",
+              u"501(c)(3), 501(c)(4) and 4947(a)(1) organizations must answer Form 990, Part 4, line 25a and 25b, "
+              u"Excess benefit transactions"_s);
     if (!ret->IsAttached<TIRS990ScheduleL>() &&
         AnyTrue(n, {&TDmNClc::cersExcessBenefitCurrent, &TDmNClc::cersExcessBenefitPrior,
                     &TDmNClc::cersLoanOutstanding, &TDmNClc::cersGrantToOfficer, &TDmNClc::cersBusRelationship,
@@ -436,36 +506,47 @@ void TIRS990Main::CheckPart5()
     TQoformInfo* page = NForms->InputPart5;
 
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::ceif1096Emp, u"SEdit7", u"line 1a"},
-                  {&TDmNClc::ceifW2GEmp, u"SEdit1", u"line 1b"},
-                  {&TDmNClc::ceifW2Emp, u"SEdit2", u"line 2a"},
-                  {&TDmNClc::ceifUnrelatedBusIncome, u"QoCheckBox3", u"line 3a"},
-                  {&TDmNClc::ceifForeignAuthority, u"QoCheckBox7", u"line 4a"},
-                  {&TDmNClc::ceifProhibTaxShelter, u"QoCheckBox9", u"line 5a"},
-                  {&TDmNClc::ceifProhibOrgNotified, u"QoCheckBox11", u"line 5b"},
-                  {&TDmNClc::ceifNonDeducContrib, u"QoCheckBox17", u"line 6a"},
-                  {&TDmNClc::ce990IndoorTan, u"QoCheckBox45", u"line 14a"}});
+                 {{&TDmNClc::ceif1096Emp, u"SEdit7", u"line 1a, Forms 1096, number of Forms 1099"},
+                  {&TDmNClc::ceifW2GEmp, u"SEdit1", u"line 1b, Forms W-2G"},
+                  {&TDmNClc::ceifW2Emp, u"SEdit2", u"line 2a, Employees on Forms W-3"},
+                  {&TDmNClc::ceifUnrelatedBusIncome, u"QoCheckBox3",
+                   u"line 3a, Unrelated business gross income of $1,000 or more"},
+                  {&TDmNClc::ceifForeignAuthority, u"QoCheckBox7", u"line 4a, Foreign financial account"},
+                  {&TDmNClc::ceifProhibTaxShelter, u"QoCheckBox9",
+                   u"line 5a, Party to a prohibited tax shelter transaction"},
+                  {&TDmNClc::ceifProhibOrgNotified, u"QoCheckBox11",
+                   u"line 5b, Notified of a prohibited tax shelter transaction"},
+                  {&TDmNClc::ceifNonDeducContrib, u"QoCheckBox17", u"line 6a, Contributions not tax deductible"},
+                  {&TDmNClc::ce990IndoorTan, u"QoCheckBox45", u"line 14a, Indoor tanning services"}});
     // The "if Yes" lines, asked once their gate is answered "Yes".
     if (Dollars(n.ceifW2Emp) != 0)
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiledEmploymentReturns, u"QoCheckBox1", u"line 2b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifFiledEmploymentReturns, u"QoCheckBox1",
+                       u"line 2b, Employment tax returns filed"}});
     if (IsTrue(n.ceifUnrelatedBusIncome))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiled990ThisYear, u"QoCheckBox5", u"line 3b"}});
+        QueueMissing(errors, n, page, {{&TDmNClc::ceifFiled990ThisYear, u"QoCheckBox5", u"line 3b, Form 990-T filed"}});
     if (IsTrue(n.ceifProhibTaxShelter) || IsTrue(n.ceifProhibOrgNotified))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceif8886T, u"QoCheckBox13", u"line 5c"}});
+        QueueMissing(errors, n, page, {{&TDmNClc::ceif8886T, u"QoCheckBox13", u"line 5c, Form 8886-T filed"}});
     if (IsTrue(n.ceifNonDeducContrib))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifStateNonDeduc, u"QoCheckBox19", u"line 6b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifStateNonDeduc, u"QoCheckBox19",
+                       u"line 6b, Donors told contributions were not deductible"}});
     if (IsTrue(n.ceifGoodsAndServices))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceifDonorNotified, u"QoCheckBox23", u"line 7b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceifDonorNotified, u"QoCheckBox23",
+                       u"line 7b, Donors notified of goods and services provided"}});
     // Lines 8 and 9 ask the sponsoring organizations of donor advised funds.
     if (n.ExemptStatus() == u"501(c)(3)" && IsTrue(n.cersDonorAdvised))
         QueueMissing(errors, n, page,
-                     {{&TDmNClc::ceifExcessBusHoldings, u"QoCheckBox35", u"line 8"},
-                      {&TDmNClc::ceifAnyTaxableDist, u"QoCheckBox37", u"line 9a"},
-                      {&TDmNClc::ceifDistToDonor, u"QoCheckBox39", u"line 9b"}});
+                     {{&TDmNClc::ceifExcessBusHoldings, u"QoCheckBox35", u"line 8, Excess business holdings"},
+                      {&TDmNClc::ceifAnyTaxableDist, u"QoCheckBox37", u"line 9a, Taxable distributions"},
+                      {&TDmNClc::ceifDistToDonor, u"QoCheckBox39",
+                       u"line 9b, Distributions to a donor or donor advisor"}});
     if (n.ExemptStatus() == u"4947(a)(1)")
-        QueueMissing(errors, n, page, {{&TDmNClc::ceif990InLieuOf1041, u"QoCheckBox41", u"line 12a"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceif990InLieuOf1041, u"QoCheckBox41", u"line 12a, Form 990 in lieu of Form 1041"}});
     if (n.ExemptStatus() == u"501(c)(21)" && GetxmlReturn()->ReturnYear() > 2020)
-        QueueMissing(errors, n, page, {{&TDmNClc::ce990Sec4951, u"cb17Y", u"line 17"}});
+        QueueMissing(errors, n, page, {{&TDmNClc::ce990Sec4951, u"cb17Y", u"line 17, Section 4951 taxes"}});
     // The IRS takes the country of the account as a country code; text the
     // host cannot turn into one would be rejected.
     if (IsTrue(n.ceifForeignAuthority) && !KnownCountry(n.ceifForeignCountry->Text()))
@@ -487,31 +568,37 @@ void TIRS990Main::CheckPart6()
     TQoformInfo* page = NForms->InputPart6;
 
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cegvVotingMembers, u"SEdit7", u"line 1a"},
-                  {&TDmNClc::cegvIndependentVoters, u"SEdit1", u"line 1b"},
-                  {&TDmNClc::cegvOfficerRelationship, u"QoCheckBox14", u"line 2"},
-                  {&TDmNClc::cegvOffRespOutsourced, u"QoCheckBox1", u"line 3"},
-                  {&TDmNClc::cegvOrgDocumentChanges, u"QoCheckBox3", u"line 4"},
-                  {&TDmNClc::cegvDiversionOfAssets, u"QoCheckBox5", u"line 5"},
-                  {&TDmNClc::cegvMembersOrSH, u"QoCheckBox7", u"line 6"},
-                  {&TDmNClc::cegvMembersCanElect, u"QoCheckBox9", u"line 7a"},
-                  {&TDmNClc::cegvDecisSubjToApprov, u"QoCheckBox11", u"line 7b"},
-                  {&TDmNClc::cegvRecordsOnGovBody, u"QoCheckBox13", u"line 8a"},
-                  {&TDmNClc::cegvOfficerNotAtOffice, u"QoCheckBox25", u"line 9"},
-                  {&TDmNClc::cegvHasAffil, u"QoCheckBox19", u"line 10a"},
-                  {&TDmNClc::cegv990Reviewed, u"QoCheckBox23", u"line 11a"},
-                  {&TDmNClc::ceplConflictOfInterest, u"QoCheckBox27", u"line 12a"},
-                  {&TDmNClc::ceplWhistleblower, u"QoCheckBox33", u"line 13"},
-                  {&TDmNClc::ceplDocumentRetention, u"QoCheckBox35", u"line 14"},
-                  {&TDmNClc::ceplJointVenture, u"QoCheckBox41", u"line 16a"}});
+                 {{&TDmNClc::cegvVotingMembers, u"SEdit7", u"line 1a, Voting members of the governing body"},
+                  {&TDmNClc::cegvIndependentVoters, u"SEdit1", u"line 1b, Independent voting members"},
+                  {&TDmNClc::cegvOfficerRelationship, u"QoCheckBox14",
+                   u"line 2, Family or business relationship among officers"},
+                  {&TDmNClc::cegvOffRespOutsourced, u"QoCheckBox1", u"line 3, Management duties delegated"},
+                  {&TDmNClc::cegvOrgDocumentChanges, u"QoCheckBox3", u"line 4, Changes to governing documents"},
+                  {&TDmNClc::cegvDiversionOfAssets, u"QoCheckBox5", u"line 5, Significant diversion of assets"},
+                  {&TDmNClc::cegvMembersOrSH, u"QoCheckBox7", u"line 6, Members or stockholders"},
+                  {&TDmNClc::cegvMembersCanElect, u"QoCheckBox9", u"line 7a, Members who may elect the governing body"},
+                  {&TDmNClc::cegvDecisSubjToApprov, u"QoCheckBox11",
+                   u"line 7b, Decisions subject to approval by members"},
+                  {&TDmNClc::cegvRecordsOnGovBody, u"QoCheckBox13",
+                   u"line 8a, Meetings of the governing body documented"},
+                  {&TDmNClc::cegvOfficerNotAtOffice, u"QoCheckBox25",
+                   u"line 9, Officer who cannot be reached at the address"},
+                  {&TDmNClc::cegvHasAffil, u"QoCheckBox19", u"line 10a, Local chapters, branches or affiliates"},
+                  {&TDmNClc::cegv990Reviewed, u"QoCheckBox23", u"line 11a, Form 990 given to the governing body"},
+                  {&TDmNClc::ceplConflictOfInterest, u"QoCheckBox27", u"line 12a, Written conflict of interest policy"},
+                  {&TDmNClc::ceplWhistleblower, u"QoCheckBox33", u"line 13, Written whistleblower policy"},
+                  {&TDmNClc::ceplDocumentRetention, u"QoCheckBox35", u"line 14, Written document retention policy"},
+                  {&TDmNClc::ceplJointVenture, u"QoCheckBox41", u"line 16a, Joint venture"}});
     if (IsTrue(n.cegvHasAffil))
-        QueueMissing(errors, n, page, {{&TDmNClc::cegvHasAffilPolicy, u"QoCheckBox21", u"line 10b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cegvHasAffilPolicy, u"QoCheckBox21", u"line 10b, Policies governing the affiliates"}});
     if (IsTrue(n.ceplConflictOfInterest))
         QueueMissing(errors, n, page,
-                     {{&TDmNClc::ceplAnnualEmpDisclosure, u"QoCheckBox29", u"line 12b"},
-                      {&TDmNClc::ceplMonitorCompliance, u"QoCheckBox31", u"line 12c"}});
+                     {{&TDmNClc::ceplAnnualEmpDisclosure, u"QoCheckBox29", u"line 12b, Annual disclosure of conflicts"},
+                      {&TDmNClc::ceplMonitorCompliance, u"QoCheckBox31", u"line 12c, Policy monitored and enforced"}});
     if (IsTrue(n.ceplJointVenture))
-        QueueMissing(errors, n, page, {{&TDmNClc::ceplJointVenturePolicy, u"QoCheckBox43", u"line 16b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::ceplJointVenturePolicy, u"QoCheckBox43", u"line 16b, Joint venture policy"}});
     errors->AddMissing(screen);
 
     if (!AllHaveValues({n.cedsBooksName, n.cedsBooksPhone, n.cedsBooksAddress, n.cedsBooksCity, n.cedsBooksState,
@@ -536,18 +623,26 @@ void TIRS990Main::CheckPart7()
     if (persons->RowCount() == 0)
         errors->AddFatal(page, u"bbAdd"_s, u"Form 990, Part 7, Key employee schedule must have at least 1 entry"_s);
     else if (zeroCompensation && FirstNamedEmpCompRow(persons) < 0)
-        errors->AddFatal(page, u"cbZero"_s,
+        errors->AddFatal(page, u"0,"_s + (IsBlank(Cell(persons, 0, u"Name"_s)) ? u"SEdit6"_s : u"SEdit8"_s),
                          u"Form 990, Part 7, Key Employee schedule must contain at least one entry with the name and "
                          u"title even when no individual was compensated"_s);
-    else if (GetxmlReturn()->ReturnYear() >= 2021 && !zeroCompensation && FirstCompleteEmpCompRow(persons) < 0)
-        errors->AddFatal(page, u"cbZero"_s,
+    else if (GetxmlReturn()->ReturnYear() >= 2021 && !zeroCompensation && FirstCompleteEmpCompRow(persons) < 0) {
+        // The preparer is taken to the first entry the first listed person
+        // lacks, and told whose and which it is.
+        const int row = std::max(FirstNamedEmpCompRow(persons), 0);
+        const auto [control, caption] = FirstBlankEmpCompField(persons, row);
+        const QString name = Cell(persons, row, u"Name"_s).trimmed();
+        errors->AddFatal(page, QString::number(row) + u',' + control,
                          u"Form 990, Part 7, Key Employee schedule must contain at least one entry with all fields "
-                         u"answered"_s);
+                         u"answered: "_s +
+                             (name.isEmpty() ? u"the first entry"_s : name) + u" has no "_s + caption);
+    }
 
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::ceecFormerOfficersListed, u"QoCheckBox14", u"line 3"},
-                  {&TDmNClc::ceecGT150G, u"QoCheckBox1", u"line 4"},
-                  {&TDmNClc::ceecPaidBothWays, u"QoCheckBox3", u"line 5"}});
+                 {{&TDmNClc::ceecFormerOfficersListed, u"QoCheckBox14",
+                   u"line 3, Former officers, key employees or highest compensated employees listed"},
+                  {&TDmNClc::ceecGT150G, u"QoCheckBox1", u"line 4, Compensation of more than $150,000"},
+                  {&TDmNClc::ceecPaidBothWays, u"QoCheckBox3", u"line 5, Compensation from unrelated organizations"}});
     errors->AddMissing(screen);
 }
 
@@ -576,7 +671,7 @@ void TIRS990Main::CheckPart8()
         errors->AddFatal(page, u"SEdit80"_s,
                          u"Form 990, Part 8, line 12, column A must equal the sum of lines 1h, 2g, 3, 4, 5, 6d, 7d, "
                          u"8c, 9c, 10c and 11e (plus or minus 100)"_s);
-    QueueMissing(errors, n, page, {{&TDmNClc::cervTotal, u"SEdit80", u"line 12A"}});
+    QueueMissing(errors, n, page, {{&TDmNClc::cervTotal, u"SEdit80", u"line 12, column A, Total revenue"}});
     errors->AddMissing(screen);
 }
 
@@ -593,13 +688,13 @@ void TIRS990Main::CheckPart9()
     PrintThisPage(NForms->PrintPage10);
     const ICalcElement* totalA = PrintSlot(146);
     if (totalA->IsEmpty())
-        errors->MissingCtrl(page, u"SEdit113"_s, u"line 25, Column A, Total functional expenses"_s);
+        errors->MissingCtrl(page, u"SEdit114"_s, u"line 25, column A, Total functional expenses"_s);
     errors->AddMissing(screen);
 
     const QString status = n.ExemptStatus();
     if ((status == u"501(c)(3)" || status == u"501(c)(4)" || status == u"4947(a)(1)") && Dollars(totalA) != 0 &&
         (PrintSlot(147)->IsEmpty() || PrintSlot(148)->IsEmpty() || PrintSlot(149)->IsEmpty()))
-        errors->AddFatal(page, u"SEdit113"_s,
+        errors->AddFatal(page, u"SEdit114"_s,
                          u"When Form 990, Part 9, line 25, column A, Total functional expenses, has a value, column "
                          u"B, C, and D must also have a value for 501(c)(3), 501(c)(4) and 4947(a)(1) "
                          u"organizations"_s);
@@ -609,7 +704,7 @@ void TIRS990Main::CheckPart9()
     for (const QString& column : FuncExpLineColumns())
         lines += Dollars(Cell(expenses, 0, column));
     if (OffByMoreThan100(Dollars(Cell(expenses, 0, u"Total"_s)), lines))
-        errors->AddFatal(page, u"SEdit113"_s,
+        errors->AddFatal(page, u"SEdit114"_s,
                          u"Form 990, Part 9, line 25, column A, Total functional expenses, must equal the sum of "
                          u"lines 1 thru 24 (plus or minus 100)"_s);
 }
@@ -623,12 +718,12 @@ void TIRS990Main::CheckPart10()
     TQoformInfo* page = NForms->InputBalSheet;
 
     if (IsTrue(n.ceGenFinalRet) && n.cc3IVTotAssetsB->Text().trimmed() != u"0")
-        errors->AddFatal(page, u"SEdit38"_s,
+        errors->AddFatal(page, u"SEdit40"_s,
                          u"Total assets at the end of the year (Part 10, line 16, column B) must be zero when filing "
                          u"a \"final return\""_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cc3IVTotAssetsA, u"SEdit37", u"\"line 16, Total Assets, BOY\""},
-                  {&TDmNClc::cc3IVTotAssetsB, u"SEdit38", u"\"line 16, Total Assets, EOY\""}});
+                 {{&TDmNClc::cc3IVTotAssetsA, u"SEdit39", u"line 16, Total assets, beginning of year"},
+                  {&TDmNClc::cc3IVTotAssetsB, u"SEdit40", u"line 16, Total assets, end of year"}});
     const TWide assets =
         SumOf(n, {&TDmNClc::ce3IVCashB, &TDmNClc::ce3IVSavingsB, &TDmNClc::cc3IVNetPlARB, &TDmNClc::cc3IVNetARB,
                   &TDmNClc::cc3IVOfficersARB, &TDmNClc::cebsDisqualB, &TDmNClc::cc3IVNetNotesARB,
@@ -636,21 +731,24 @@ void TIRS990Main::CheckPart10()
                   &TDmNClc::cc3IVSecuritiesOthB, &TDmNClc::cebsProgRelB, &TDmNClc::cebsIntangB,
                   &TDmNClc::cc3IVOtherAssetsB});
     if (OffByMoreThan100(Dollars(n.cc3IVTotAssetsB), assets))
-        errors->AddFatal(page, u"SEdit38"_s,
+        errors->AddFatal(page, u"SEdit40"_s,
                          u"Form 990, Part 10, line 16 column B, Total assets, must equal the sum of lines 1 thru 15 "
                          u"(plus or minus 100)"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cc3IVTotLiabA, u"SEdit53", u"\"line 26, Total Liabilities, BOY\""},
-                  {&TDmNClc::cc3IVTotLiabB, u"SEdit54", u"\"line 26, Total Liabilities, EOY\""},
-                  {&TDmNClc::cc3IVNetAssetsA, u"SEdit67", u"\"line 33, Total net assets, BOY\""},
-                  {&TDmNClc::cc3IVNetAssetsB, u"SEdit68", u"\"line 33, Total net assets, EOY\""}});
-    if (Wide(n.cc3IVNetAssetsA) != Wide(n.cc3IVTotAssetsA) - Wide(n.cc3IVTotLiabA) ||
-        Wide(n.cc3IVNetAssetsB) != Wide(n.cc3IVTotAssetsB) - Wide(n.cc3IVTotLiabB))
-        errors->AddFatal(page, u"SEdit67"_s,
+                 {{&TDmNClc::cc3IVTotLiabA, u"SEdit55", u"line 26, Total liabilities, beginning of year"},
+                  {&TDmNClc::cc3IVTotLiabB, u"SEdit56", u"line 26, Total liabilities, end of year"},
+                  {&TDmNClc::cc3IVNetAssetsA, u"SEdit69",
+                   u"line 33, Total net assets or fund balances, beginning of year"},
+                  {&TDmNClc::cc3IVNetAssetsB, u"SEdit70", u"line 33, Total net assets or fund balances, end of year"}});
+    const bool beginningOff = Wide(n.cc3IVNetAssetsA) != Wide(n.cc3IVTotAssetsA) - Wide(n.cc3IVTotLiabA);
+    if (beginningOff || Wide(n.cc3IVNetAssetsB) != Wide(n.cc3IVTotAssetsB) - Wide(n.cc3IVTotLiabB))
+        errors->AddFatal(page, beginningOff ? u"SEdit69"_s : u"SEdit70"_s,
                          u"Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cc3IVTotLiabFundA, u"SEdit67", u"line 34A"},
-                  {&TDmNClc::cc3IVTotLiabFundB, u"SEdit68", u"line 34B"}});
+                 {{&TDmNClc::cc3IVTotLiabFundA, u"SEdit71",
+                   u"line 34, Total liabilities and net assets, beginning of year"},
+                  {&TDmNClc::cc3IVTotLiabFundB, u"SEdit72",
+                   u"line 34, Total liabilities and net assets, end of year"}});
     errors->AddMissing(screen);
 }
 
@@ -660,7 +758,8 @@ void TIRS990Main::CheckPart11()
     TErrorEntry* errors = GetErrorObj();
     const QString screen = u"Reconcil net assets screen"_s;
     errors->SetScreen(screen);
-    QueueMissing(errors, n, NForms->InputPart11, {{&TDmNClc::ceNARevLessExpense, u"SEdit9", u"line 3"}});
+    QueueMissing(errors, n, NForms->InputPart11,
+                 {{&TDmNClc::ceNARevLessExpense, u"SEdit2", u"line 3, Revenue less expenses"}});
     errors->AddMissing(screen);
 }
 
@@ -678,11 +777,119 @@ void TIRS990Main::CheckPart12()
         errors->AddFatal(page, u"SEdit20"_s,
                          u"You must identify the \"Other\" method on "_s + screen + u", line 1"_s);
     QueueMissing(errors, n, page,
-                 {{&TDmNClc::cefsReviewedByAccountant, u"QoCheckBox23", u"line 2a"},
-                  {&TDmNClc::cefsAuditedByAccountant, u"QoCheckBox1", u"line 2b"}});
+                 {{&TDmNClc::cefsReviewedByAccountant, u"QoCheckBox23",
+                   u"line 2a, Compiled or reviewed by an independent accountant"},
+                  {&TDmNClc::cefsAuditedByAccountant, u"QoCheckBox1",
+                   u"line 2b, Audited by an independent accountant"}});
     if (IsTrue(n.cefsReviewedByAccountant) || IsTrue(n.cefsAuditedByAccountant))
-        QueueMissing(errors, n, page, {{&TDmNClc::cefsCommitteeOverseesAudit, u"QoCheckBox3", u"line 2c"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cefsCommitteeOverseesAudit, u"QoCheckBox3",
+                       u"line 2c, Committee that oversees the audit"}});
     if (IsTrue(n.cefsAuditRequired))
-        QueueMissing(errors, n, page, {{&TDmNClc::cefsUnderwentAudit, u"QoCheckBox7", u"line 3b"}});
+        QueueMissing(errors, n, page,
+                     {{&TDmNClc::cefsUnderwentAudit, u"QoCheckBox7", u"line 3b, Single Audit undergone"}});
     errors->AddMissing(screen);
+}
+
+void TIRS990Main::CheckAgreement()
+{
+    TDmNClc& n = Data(*this);
+    TErrorEntry* errors = GetErrorObj();
+    const QString status = n.ExemptStatus();
+    // The organizations whose Part IX splits every expense over columns (B)
+    // to (D); for the others the columns are optional.
+    const bool splitsExpenses = status == u"501(c)(3)" || status == u"501(c)(4)" || status == u"4947(a)(1)";
+    const auto figures = [](TWide a, TWide b) {
+        return u" ("_s + ShownAmount(a) + u" and "_s + ShownAmount(b) + u")"_s;
+    };
+
+    // ---- page 1 against the statements it summarizes
+    errors->SetScreen(u"990 - Page 1 screen"_s);
+    TQoformInfo* page1 = NForms->InputPart1;
+    const TWide revenue = Wide(n.cervTotal);
+    const TWide expenses = Dollars(Cell(n.soFuncExp, 0, u"Total"_s));
+    struct TSummaryLine {
+        const char16_t* Control;
+        const char16_t* Line;
+        const ICalcElement* Summary;
+        const char16_t* Source;
+        TWide Statement;
+    };
+    const TSummaryLine summary[] = {
+        {u"SEdit16", u"line 12, Total revenue", n.ceSumTotRevenue, u"Part 8, column A, line 12", revenue},
+        {u"SEdit18", u"line 13, Grants and similar amounts paid", n.ceSumGrants,
+         u"Part 9, lines 1 thru 3, column A", FuncExpLines(n, {u"GrantsInUS", u"GrantsToInd", u"GrantsForeign"})},
+        {u"SEdit20", u"line 14, Benefits paid to or for members", n.ceSumMemBenefits,
+         u"Part 9, line 4, column A", FuncExpLines(n, {u"Benefits"})},
+        {u"SEdit22", u"line 15, Salaries, other compensation, employee benefits", n.ceSumSalaries,
+         u"Part 9, lines 5 thru 10, column A",
+         FuncExpLines(n, {u"OfficerComp", u"DisqualComp", u"OtherSalaries", u"PensionContrib", u"OtherBenefits",
+                          u"PayrollTax"})},
+        {u"SEdit24", u"line 16a, Professional fundraising fees", n.ceSumPF, u"Part 9, line 11e, column A",
+         FuncExpLines(n, {u"Fundraising"})},
+        {u"SEdit29", u"line 18, Total expenses", n.ceSumTotExp, u"Part 9, line 25, column A", expenses},
+        {u"SEdit31", u"line 19, Revenue less expenses", n.ceSumRevLessExp, u"line 12 minus line 18",
+         Wide(n.ceSumTotRevenue) - Wide(n.ceSumTotExp)},
+    };
+    // A blank line is a missing entry of its own.
+    for (const TSummaryLine& line : summary)
+        if (!line.Summary->IsEmpty() && Wide(line.Summary) != line.Statement)
+            errors->AddFatal(page1, QString::fromUtf16(line.Control),
+                             u"Form 990, Part 1, "_s + QString::fromUtf16(line.Line) + u" must equal "_s +
+                                 QString::fromUtf16(line.Source) + figures(Wide(line.Summary), line.Statement));
+    // Line 16b is the fundraising column for the organizations that split
+    // their expenses; the others enter it.
+    if (splitsExpenses && !n.ceSumC3FRExpense->IsEmpty() &&
+        Wide(n.ceSumC3FRExpense) != Dollars(Cell(n.soFuncExp, 3, u"Total"_s)))
+        errors->AddFatal(page1, u"SEdit26"_s,
+                         u"Form 990, Part 1, line 16b, Total fundraising expenses must equal Part 9, line 25, "
+                         u"column D"_s +
+                             figures(Wide(n.ceSumC3FRExpense), Dollars(Cell(n.soFuncExp, 3, u"Total"_s))));
+
+    // ---- Part III's program services against Part IX's program column
+    const TWide programColumn = Dollars(Cell(n.soFuncExp, 1, u"Total"_s));
+    const bool programsListed = n.sopsaExemptPurpose->RowCount() > 0;
+    if (programsListed && (splitsExpenses || !IsBlank(Cell(n.soFuncExp, 1, u"Total"_s))) &&
+        Wide(n.cepsaExemptPurpose) != programColumn) {
+        errors->SetScreen(u"Prg Srv Accom screen"_s);
+        errors->AddFatal(NForms->InputPart3, u"0,SEdit1"_s,
+                         u"Form 990, Part 3, line 4e, Total program service expenses must equal Part 9, line 25, "
+                         u"column B, Program service expenses"_s +
+                             figures(Wide(n.cepsaExemptPurpose), programColumn));
+    }
+
+    // ---- Part IX's total column against its three columns
+    if (splitsExpenses && expenses != 0) {
+        const TWide columns = Dollars(Cell(n.soFuncExp, 1, u"Total"_s)) +
+                              Dollars(Cell(n.soFuncExp, 2, u"Total"_s)) + Dollars(Cell(n.soFuncExp, 3, u"Total"_s));
+        if (expenses != columns) {
+            errors->SetScreen(u"Functional expenses screen"_s);
+            errors->AddFatal(NForms->InputPart9, u"SEdit114"_s,
+                             u"Form 990, Part 9, line 25, column A, Total functional expenses must equal the sum "
+                             u"of columns B, C and D"_s +
+                                 figures(expenses, columns));
+        }
+    }
+
+    // ---- Part XI: the year's change in net assets ends where Part X does
+    if (!n.ceNATotal->IsEmpty() || !n.cc3IVNetAssetsB->IsEmpty()) {
+        const TWide reconciled = Wide(n.ceNATotal);
+        const TWide balanceSheet = Wide(n.cc3IVNetAssetsB);
+        if (reconciled != balanceSheet) {
+            errors->SetScreen(u"Reconcil net assets screen"_s);
+            errors->AddFatal(NForms->InputPart11, u"SEdit9"_s,
+                             u"Form 990, Part 11, line 10, Net assets or fund balances at end of year must equal "
+                             u"Part 10, line 33, column B, Total net assets or fund balances"_s +
+                                 figures(reconciled, balanceSheet) + u": "_s +
+                                 ShownAmount(balanceSheet - reconciled) + u" to reconcile"_s);
+        }
+    }
+
+    // ---- Part XII's audit against Part IV's questions about it
+    errors->SetScreen(u"Finan Stmts & Reporting screen"_s);
+    if (IsTrue(n.cersGAAP) && n.cefsAuditedByAccountant->Text() == u"N")
+        errors->AddWarning(NForms->InputPart12, u"QoCheckBox1"_s,
+                           u"Form 990, Part 12, line 2b, Audited by an independent accountant, is answered \"No\" "
+                           u"while Part 4, line 12a, Separate independent audited financial statements, is "
+                           u"answered \"Yes\""_s);
 }

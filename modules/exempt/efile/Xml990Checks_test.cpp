@@ -293,15 +293,16 @@ TEST(Form990Checks, Page1)
         {"no mission", [](TEfileReturn& fx) { fx.RemoveNote(u"Purpose"_s); },
          u"Error: Must have an explanation on Part 1, line 1"_s, p, u"SEdit1"_s},
         {"voting members", [](TEfileReturn& fx) { Set(fx.N.cegvVotingMembers, {}); },
-         u"Missing: line 3 (990 - Page 1 screen)"_s, p, u"SEdit2"_s},
-        {"employees", [](TEfileReturn& fx) { Set(fx.N.ceifW2Emp, {}); }, u"Missing: line 5 (990 - Page 1 screen)"_s,
+         u"Missing: line 3, Voting members of the governing body (990 - Page 1 screen)"_s, p, u"SEdit2"_s},
+        {"employees", [](TEfileReturn& fx) { Set(fx.N.ceifW2Emp, {}); },
+         u"Missing: line 5, Individuals employed in the calendar year (990 - Page 1 screen)"_s,
          p, u"SEdit4"_s},
         {"total revenue", [](TEfileReturn& fx) { Set(fx.N.ceSumTotRevenue, {}); },
-         u"Missing: line 12 CY (990 - Page 1 screen)"_s, p, u"SEdit14"_s},
+         u"Missing: line 12, Total revenue, current year (990 - Page 1 screen)"_s, p, u"SEdit16"_s},
         {"fundraising expenses", [](TEfileReturn& fx) { Set(fx.N.ceSumC3FRExpense, {}); },
-         u"Missing: line 16b (990 - Page 1 screen)"_s, p, u"SEdit26"_s},
+         u"Missing: line 16b, Total fundraising expenses (990 - Page 1 screen)"_s, p, u"SEdit26"_s},
         {"net assets", [](TEfileReturn& fx) { Set(fx.N.cc3IVNetAssetsB, {}); },
-         u"Missing: line 22 EOY (990 - Page 1 screen)"_s, p, u"SEdit35"_s},
+         u"Missing: line 22, Net assets or fund balances, end of year (990 - Page 1 screen)"_s, p, u"SEdit37"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -341,11 +342,13 @@ TEST(Form990Checks, RequiredSchedules)
     using N = TDmNClc;
     const TCase cases[] = {
         {"line 1 unanswered", [](TEfileReturn& fx) { Set(fx.N.cersIsC3or4947, {}); },
-         u"Missing: line 1 (Req Schedules screen)"_s, p, u"QoCheckBox14"_s},
+         u"Missing: line 1, Described in section 501(c)(3) or 4947(a)(1) (Req Schedules screen)"_s,
+         p, u"QoCheckBox14"_s},
         {"line 18 unanswered", [](TEfileReturn& fx) { Set(fx.N.cersFundraisingRV, {}); },
-         u"Missing: line 18 (Req Schedules screen)"_s, p, u"cbG2Y"_s},
+         u"Missing: line 18, Fundraising events (Req Schedules screen)"_s, p, u"cbG2Y"_s},
         {"line 37 unanswered", [](TEfileReturn& fx) { Set(fx.N.cersTaxedAsPship, {}); },
-         u"Missing: line 37 (Req Schedules screen)"_s, p, u"QoCheckBox87"_s},
+         u"Missing: line 37, Activities through an unrelated partnership (Req Schedules screen)"_s,
+         p, u"QoCheckBox87"_s},
         {"line 1 yes", ClubWith({&N::cersIsC3or4947}),
          u"Error: Schedule A must be attached when Form 990, Part 4, line 1 is checked \"Yes\" or you are a "
          u"501(c)(3) or a 4947(a)(1) organization"_s,
@@ -419,8 +422,8 @@ TEST(Form990Checks, RequiredSchedules)
              Set(fx.N.cersExcessBenefitPrior, {});
          },
          u"Error: 501(c)(3), 501(c)(4) and 4947(a)(1) organizations must answer Form 990, Part 4, line 25a and "
-         u"25b"_s,
-         p, u"QoCheckBox51"_s},
+         u"25b, Excess benefit transactions"_s,
+         p, u"QoCheckBox61"_s},
         {"line 28b", ClubWith({&N::cersFamilyBus}),
          u"Error: Schedule L must be attached when any line in Form 990, Part 4, lines 25a thru 28c is checked "
          u"\"Yes\""_s,
@@ -489,9 +492,9 @@ TEST(Form990Checks, IrsFilings)
     };
     const TCase cases[] = {
         {"line 1a", [](TEfileReturn& fx) { Set(fx.N.ceif1096Emp, {}); },
-         u"Missing: line 1a (IRS & Tax Compliance screen)"_s, p, u"SEdit7"_s},
+         u"Missing: line 1a, Forms 1096, number of Forms 1099 (IRS & Tax Compliance screen)"_s, p, u"SEdit7"_s},
         {"line 14a", [](TEfileReturn& fx) { Set(fx.N.ce990IndoorTan, {}); },
-         u"Missing: line 14a (IRS & Tax Compliance screen)"_s, p, u"QoCheckBox45"_s},
+         u"Missing: line 14a, Indoor tanning services (IRS & Tax Compliance screen)"_s, p, u"QoCheckBox45"_s},
         {"no country", foreignAccountIn({}), country, p, u"QoStateComboBox1"_s},
         {"unknown country", foreignAccountIn(u"Atlantis"_s), country, p, u"QoStateComboBox1"_s},
         {"501(c)(29) without line 13",
@@ -530,9 +533,9 @@ TEST(Form990Checks, Governance)
     const QString p = u"InputPart6"_s;
     const TCase cases[] = {
         {"line 1b", [](TEfileReturn& fx) { Set(fx.N.cegvIndependentVoters, {}); },
-         u"Missing: line 1b (Govrnce, Mgt, Disclosure screen)"_s, p, u"SEdit1"_s},
+         u"Missing: line 1b, Independent voting members (Govrnce, Mgt, Disclosure screen)"_s, p, u"SEdit1"_s},
         {"line 16a", [](TEfileReturn& fx) { Set(fx.N.ceplJointVenture, {}); },
-         u"Missing: line 16a (Govrnce, Mgt, Disclosure screen)"_s, p, u"QoCheckBox41"_s},
+         u"Missing: line 16a, Joint venture (Govrnce, Mgt, Disclosure screen)"_s, p, u"QoCheckBox41"_s},
         {"books city", [](TEfileReturn& fx) { Set(fx.N.cedsBooksCity, {}); },
          u"Error: All information must be entered on Govrnce, Mgt, Disclosure screen, line 20"_s, p, u"SEdit3"_s},
         {"books phone short", [](TEfileReturn& fx) { Set(fx.N.cedsBooksPhone, u"(410)555-014"_s); },
@@ -558,17 +561,17 @@ TEST(Form990Checks, Compensation)
          },
          u"Error: Form 990, Part 7, Key Employee schedule must contain at least one entry with the name and title "
          u"even when no individual was compensated"_s,
-         p, u"cbZero"_s},
+         p, u"0,SEdit8"_s},
         {"nobody complete",
          [](TEfileReturn& fx) {
              for (int row = 0; row < fx.N.soEmpComp->RowCount(); ++row)
                  fx.N.soEmpComp->GetSchItem(row, u"AvgHrs")->SetText({});
          },
          u"Error: Form 990, Part 7, Key Employee schedule must contain at least one entry with all fields "
-         u"answered"_s,
-         p, u"cbZero"_s},
-        {"line 4", [](TEfileReturn& fx) { Set(fx.N.ceecGT150G, {}); }, u"Missing: line 4 (Compensation screen)"_s, p,
-         u"QoCheckBox1"_s},
+         u"answered: Maria Alvarez has no (B) Average hours per week"_s,
+         p, u"0,SEdit1"_s},
+        {"line 4", [](TEfileReturn& fx) { Set(fx.N.ceecGT150G, {}); },
+         u"Missing: line 4, Compensation of more than $150,000 (Compensation screen)"_s, p, u"QoCheckBox1"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -671,7 +674,7 @@ TEST(Form990Checks, Revenue)
          },
          u"Error: Form 990, Part 8, line 9c, column A must equal line 9a minus line 9b"_s, p, u"SEdit63"_s},
         {"line 12 blank", [](TEfileReturn& fx) { Set(fx.N.cervTotal, {}); },
-         u"Missing: line 12A (Stmt of revenue screen)"_s, p, u"SEdit80"_s},
+         u"Missing: line 12, column A, Total revenue (Stmt of revenue screen)"_s, p, u"SEdit80"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -753,9 +756,9 @@ TEST(Form990Checks, FunctionalExpenses)
     };
     const TCase cases[] = {
         {"line 25 blank", clearTotalOfRow(0),
-         u"Missing: line 25, Column A, Total functional expenses (Functional expenses screen)"_s, p, u"SEdit113"_s},
-        {"column B blank", clearTotalOfRow(1), columns, p, u"SEdit113"_s},
-        {"column D blank", clearTotalOfRow(3), columns, p, u"SEdit113"_s},
+         u"Missing: line 25, column A, Total functional expenses (Functional expenses screen)"_s, p, u"SEdit114"_s},
+        {"column B blank", clearTotalOfRow(1), columns, p, u"SEdit114"_s},
+        {"column D blank", clearTotalOfRow(3), columns, p, u"SEdit114"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -781,7 +784,7 @@ TEST(Form990Checks, FunctionalExpenseTotalWithin100)
         EXPECT_EQ(found.Found, c.Fails);
         if (found.Found) {
             EXPECT_EQ(found.Page, u"InputPart9"_s);
-            EXPECT_EQ(found.Control, u"SEdit113"_s);
+            EXPECT_EQ(found.Control, u"SEdit114"_s);
         }
     }
 }
@@ -802,19 +805,20 @@ TEST(Form990Checks, BalanceSheet)
     const QString p = u"InputBalSheet"_s;
     const TCase cases[] = {
         {"assets BOY", [](TEfileReturn& fx) { Set(fx.N.cc3IVTotAssetsA, {}); },
-         u"Missing: \"line 16, Total Assets, BOY\" (Balance sheets screen)"_s, p, u"SEdit37"_s},
+         u"Missing: line 16, Total assets, beginning of year (Balance sheets screen)"_s, p, u"SEdit39"_s},
         {"liabilities EOY", [](TEfileReturn& fx) { Set(fx.N.cc3IVTotLiabB, {}); },
-         u"Missing: \"line 26, Total Liabilities, EOY\" (Balance sheets screen)"_s, p, u"SEdit54"_s},
+         u"Missing: line 26, Total liabilities, end of year (Balance sheets screen)"_s, p, u"SEdit56"_s},
         {"net assets EOY", [](TEfileReturn& fx) { Set(fx.N.cc3IVNetAssetsB, {}); },
-         u"Missing: \"line 33, Total net assets, EOY\" (Balance sheets screen)"_s, p, u"SEdit68"_s},
+         u"Missing: line 33, Total net assets or fund balances, end of year (Balance sheets screen)"_s,
+         p, u"SEdit70"_s},
         {"net assets BOY off by 1",
          [](TEfileReturn& fx) { Set(fx.N.cc3IVNetAssetsA, QString::number(fx.N.cc3IVNetAssetsA->AsAmount() + 1)); },
-         u"Error: Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s, p, u"SEdit67"_s},
+         u"Error: Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s, p, u"SEdit69"_s},
         {"net assets EOY off by 1",
          [](TEfileReturn& fx) { Set(fx.N.cc3IVNetAssetsB, QString::number(fx.N.cc3IVNetAssetsB->AsAmount() - 1)); },
-         u"Error: Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s, p, u"SEdit67"_s},
+         u"Error: Form 990, Part 10, line 33 must equal line 16 minus line 26 (both columns)"_s, p, u"SEdit70"_s},
         {"line 34B", [](TEfileReturn& fx) { Set(fx.N.cc3IVTotLiabFundB, {}); },
-         u"Missing: line 34B (Balance sheets screen)"_s, p, u"SEdit68"_s},
+         u"Missing: line 34, Total liabilities and net assets, end of year (Balance sheets screen)"_s, p, u"SEdit72"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -833,7 +837,7 @@ TEST(Form990Checks, TotalAssetsWithin100)
         EXPECT_EQ(found.Found, c.Fails);
         if (found.Found) {
             EXPECT_EQ(found.Page, u"InputBalSheet"_s);
-            EXPECT_EQ(found.Control, u"SEdit38"_s);
+            EXPECT_EQ(found.Control, u"SEdit40"_s);
         }
     }
 }
@@ -860,16 +864,124 @@ TEST(Form990Checks, FinalReturnEndsWithNoAssets)
         EXPECT_EQ(found.Found, c.Fails);
         if (found.Found) {
             EXPECT_EQ(found.Page, u"InputBalSheet"_s);
-            EXPECT_EQ(found.Control, u"SEdit38"_s);
+            EXPECT_EQ(found.Control, u"SEdit40"_s);
         }
     }
+}
+
+// The figures one part carries from another. A figure of page 1 or a
+// column total is set as a file saved before its recalculation would hold
+// it; Part III and Part XI are changed as the preparer would and
+// recalculated.
+TEST(Form990Checks, FiguresCarriedBetweenPartsAgree)
+{
+    const auto plus = [](TCalcElement* TDmNClc::*element, qint64 by) {
+        return [element, by](TEfileReturn& fx) {
+            TCalcElement* figure = fx.N.*element;
+            Set(figure, QString::number(figure->AsAmount() + by));
+        };
+    };
+    const QString p1 = u"InputPart1"_s;
+    const struct {
+        const char* Name;
+        TChange Change;
+        QString Start;  // the problem's text up to its figures
+        QString Page;
+        QString Control;
+    } cases[] = {
+        {"page 1 revenue", plus(&TDmNClc::ceSumTotRevenue, 500),
+         u"Error: Form 990, Part 1, line 12, Total revenue must equal Part 8, column A, line 12 ("_s, p1, u"SEdit16"_s},
+        {"page 1 grants", plus(&TDmNClc::ceSumGrants, 1),
+         u"Error: Form 990, Part 1, line 13, Grants and similar amounts paid must equal Part 9, lines 1 thru 3, "
+         u"column A ("_s,
+         p1, u"SEdit18"_s},
+        {"page 1 salaries", plus(&TDmNClc::ceSumSalaries, -1),
+         u"Error: Form 990, Part 1, line 15, Salaries, other compensation, employee benefits must equal Part 9, "
+         u"lines 5 thru 10, column A ("_s,
+         p1, u"SEdit22"_s},
+        {"page 1 expenses", plus(&TDmNClc::ceSumTotExp, 100),
+         u"Error: Form 990, Part 1, line 18, Total expenses must equal Part 9, line 25, column A ("_s, p1,
+         u"SEdit29"_s},
+        {"page 1 revenue less expenses", plus(&TDmNClc::ceSumRevLessExp, 1),
+         u"Error: Form 990, Part 1, line 19, Revenue less expenses must equal line 12 minus line 18 ("_s, p1,
+         u"SEdit31"_s},
+        {"page 1 fundraising", plus(&TDmNClc::ceSumC3FRExpense, 10),
+         u"Error: Form 990, Part 1, line 16b, Total fundraising expenses must equal Part 9, line 25, column D ("_s,
+         p1, u"SEdit26"_s},
+        {"program services",
+         [](TEfileReturn& fx) {
+             ICalcElement* expense = fx.N.sopsaExemptPurpose->GetSchItem(0, u"Expense");
+             expense->SetAmount(expense->AsAmount() + 11655);
+             fx.Recalc();
+         },
+         u"Error: Form 990, Part 3, line 4e, Total program service expenses must equal Part 9, line 25, column B, "
+         u"Program service expenses (2,531,265 and 2,519,610)"_s,
+         u"InputPart3"_s, u"0,SEdit1"_s},
+        {"functional columns",
+         [](TEfileReturn& fx) {
+             ICalcElement* management = fx.N.soFuncExp->GetSchItem(2, u"Total");
+             management->SetAmount(management->AsAmount() + 100);
+         },
+         u"Error: Form 990, Part 9, line 25, column A, Total functional expenses must equal the sum of columns B, C "
+         u"and D ("_s,
+         u"InputPart9"_s, u"SEdit114"_s},
+        {"net assets reconciled",
+         [](TEfileReturn& fx) {
+             Set(fx.N.ceNAOtherChanges, u"1800"_s);
+             fx.Recalc();
+             fx.N.cc3IVNetAssetsB->SetAmount(fx.N.cc3IVTotAssetsB->AsAmount() - fx.N.cc3IVTotLiabB->AsAmount());
+         },
+         u"Error: Form 990, Part 11, line 10, Net assets or fund balances at end of year must equal Part 10, line "
+         u"33, column B, Total net assets or fund balances ("_s,
+         u"InputPart11"_s, u"SEdit9"_s},
+        {"audit",
+         [](TEfileReturn& fx) {
+             Set(fx.N.cersGAAP, u"Y"_s);
+             Set(fx.N.cefsAuditedByAccountant, u"N"_s);
+         },
+         u"Warning: Form 990, Part 12, line 2b, Audited by an independent accountant, is answered \"No\" while "
+         u"Part 4, line 12a, Separate independent audited financial statements, is answered \"Yes\""_s,
+         u"InputPart12"_s, u"QoCheckBox1"_s},
+    };
+    {
+        TCompleteDemo fx;
+        TRun run = RunChecks(fx);
+        for (const auto& c : cases)
+            EXPECT_FALSE(TEfileReturn::Find(*run.Return, c.Start).Found) << c.Name;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCompleteDemo fx;
+        c.Change(fx);
+        TRun run = RunChecks(fx);
+        const TEfileReturn::TFound found = TEfileReturn::Find(*run.Return, c.Start);
+        ASSERT_TRUE(found.Found) << Joined(run.Problems).toStdString();
+        EXPECT_TRUE(found.Text.startsWith(c.Start)) << found.Text.toStdString();
+        EXPECT_EQ(found.Page, c.Page);
+        EXPECT_EQ(found.Control, c.Control);
+    }
+}
+
+// The reconciliation names both figures and what is left to reconcile.
+TEST(Form990Checks, NetAssetsReconciliationNamesTheDifference)
+{
+    TCompleteDemo fx;
+    Set(fx.N.ceNAOtherChanges, u"-1800"_s);
+    fx.Recalc();
+    const qint64 balanceSheet = fx.N.cc3IVNetAssetsB->AsAmount();
+    ASSERT_EQ(fx.N.ceNATotal->AsAmount(), balanceSheet - 1800);
+    TRun run = RunChecks(fx);
+    const TEfileReturn::TFound found = TEfileReturn::Find(*run.Return, u"Part 11, line 10"_s);
+    EXPECT_EQ(found.Text, u"Error: Form 990, Part 11, line 10, Net assets or fund balances at end of year must equal "
+                          u"Part 10, line 33, column B, Total net assets or fund balances (1,318,550 and "
+                          u"1,320,350): 1,800 to reconcile"_s);
 }
 
 TEST(Form990Checks, NetAssetsAndFinancialStatements)
 {
     const TCase cases[] = {
         {"line 3 of Part XI", [](TEfileReturn& fx) { Set(fx.N.ceNARevLessExpense, {}); },
-         u"Missing: line 3 (Reconcil net assets screen)"_s, u"InputPart11"_s, u"SEdit9"_s},
+         u"Missing: line 3, Revenue less expenses (Reconcil net assets screen)"_s, u"InputPart11"_s, u"SEdit2"_s},
         {"no method", [](TEfileReturn& fx) { Set(fx.N.ceGenMeth, {}); },
          u"Error: You must specify an accounting method on Finan Stmts & Reporting screen, line 1"_s,
          u"InputPart12"_s, u"cmMethod"_s},
@@ -877,9 +989,12 @@ TEST(Form990Checks, NetAssetsAndFinancialStatements)
          u"Error: You must identify the \"Other\" method on Finan Stmts & Reporting screen, line 1"_s,
          u"InputPart12"_s, u"SEdit20"_s},
         {"line 2a", [](TEfileReturn& fx) { Set(fx.N.cefsReviewedByAccountant, {}); },
-         u"Missing: line 2a (Finan Stmts & Reporting screen)"_s, u"InputPart12"_s, u"QoCheckBox23"_s},
+         u"Missing: line 2a, Compiled or reviewed by an independent accountant (Finan Stmts & Reporting "
+         u"screen)"_s,
+         u"InputPart12"_s, u"QoCheckBox23"_s},
         {"line 2b", [](TEfileReturn& fx) { Set(fx.N.cefsAuditedByAccountant, {}); },
-         u"Missing: line 2b (Finan Stmts & Reporting screen)"_s, u"InputPart12"_s, u"QoCheckBox1"_s},
+         u"Missing: line 2b, Audited by an independent accountant (Finan Stmts & Reporting screen)"_s, u"InputPart12"_s,
+         u"QoCheckBox1"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
@@ -912,31 +1027,39 @@ TEST(Form990Checks, LinesAskedByAYesAreMissingUnanswered)
     const QString irs = u" (IRS & Tax Compliance screen)"_s, gov = u" (Govrnce, Mgt, Disclosure screen)"_s;
     const TGated cases[] = {
         {"IV 24c", &TDmNClc::cersExemptBonds, u"Y"_s, &TDmNClc::cersEscrow,
-         u"Missing: line 24c (Req Schedules screen)"_s, part4, u"QoCheckBox55"_s},
+         u"Missing: line 24c, Escrow account other than a refunding escrow (Req Schedules screen)"_s,
+         part4, u"QoCheckBox55"_s},
         {"IV 35b", &TDmNClc::cersControlledEntity, u"Y"_s, &TDmNClc::cersControlledEntityPymt,
-         u"Missing: line 35b (Req Schedules screen)"_s, part4, u"QoCheckBox103"_s},
-        {"V 2b", &TDmNClc::ceifW2Emp, u"23"_s, &TDmNClc::ceifFiledEmploymentReturns, u"Missing: line 2b"_s + irs,
+         u"Missing: line 35b, Payments from a controlled entity (Req Schedules screen)"_s, part4, u"QoCheckBox103"_s},
+        {"V 2b", &TDmNClc::ceifW2Emp, u"23"_s, &TDmNClc::ceifFiledEmploymentReturns,
+         u"Missing: line 2b, Employment tax returns filed"_s + irs,
          part5, u"QoCheckBox1"_s},
         {"V 3b", &TDmNClc::ceifUnrelatedBusIncome, u"Y"_s, &TDmNClc::ceifFiled990ThisYear,
-         u"Missing: line 3b"_s + irs, part5, u"QoCheckBox5"_s},
-        {"V 5c", &TDmNClc::ceifProhibTaxShelter, u"Y"_s, &TDmNClc::ceif8886T, u"Missing: line 5c"_s + irs, part5,
+         u"Missing: line 3b, Form 990-T filed"_s + irs, part5, u"QoCheckBox5"_s},
+        {"V 5c", &TDmNClc::ceifProhibTaxShelter, u"Y"_s, &TDmNClc::ceif8886T,
+         u"Missing: line 5c, Form 8886-T filed"_s + irs, part5,
          u"QoCheckBox13"_s},
-        {"V 6b", &TDmNClc::ceifNonDeducContrib, u"Y"_s, &TDmNClc::ceifStateNonDeduc, u"Missing: line 6b"_s + irs,
+        {"V 6b", &TDmNClc::ceifNonDeducContrib, u"Y"_s, &TDmNClc::ceifStateNonDeduc,
+         u"Missing: line 6b, Donors told contributions were not deductible"_s + irs,
          part5, u"QoCheckBox19"_s},
-        {"V 7b", &TDmNClc::ceifGoodsAndServices, u"Y"_s, &TDmNClc::ceifDonorNotified, u"Missing: line 7b"_s + irs,
+        {"V 7b", &TDmNClc::ceifGoodsAndServices, u"Y"_s, &TDmNClc::ceifDonorNotified,
+         u"Missing: line 7b, Donors notified of goods and services provided"_s + irs,
          part5, u"QoCheckBox23"_s},
         {"V 9a, a sponsor of donor advised funds", &TDmNClc::cersDonorAdvised, u"Y"_s,
-         &TDmNClc::ceifAnyTaxableDist, u"Missing: line 9a"_s + irs, part5, u"QoCheckBox37"_s},
-        {"VI 10b", &TDmNClc::cegvHasAffil, u"Y"_s, &TDmNClc::cegvHasAffilPolicy, u"Missing: line 10b"_s + gov, part6,
+         &TDmNClc::ceifAnyTaxableDist, u"Missing: line 9a, Taxable distributions"_s + irs, part5, u"QoCheckBox37"_s},
+        {"VI 10b", &TDmNClc::cegvHasAffil, u"Y"_s, &TDmNClc::cegvHasAffilPolicy,
+         u"Missing: line 10b, Policies governing the affiliates"_s + gov, part6,
          u"QoCheckBox21"_s},
         {"VI 12c", &TDmNClc::ceplConflictOfInterest, u"Y"_s, &TDmNClc::ceplMonitorCompliance,
-         u"Missing: line 12c"_s + gov, part6, u"QoCheckBox31"_s},
-        {"VI 16b", &TDmNClc::ceplJointVenture, u"Y"_s, &TDmNClc::ceplJointVenturePolicy, u"Missing: line 16b"_s + gov,
+         u"Missing: line 12c, Policy monitored and enforced"_s + gov, part6, u"QoCheckBox31"_s},
+        {"VI 16b", &TDmNClc::ceplJointVenture, u"Y"_s, &TDmNClc::ceplJointVenturePolicy,
+         u"Missing: line 16b, Joint venture policy"_s + gov,
          part6, u"QoCheckBox43"_s},
         {"XII 2c", &TDmNClc::cefsAuditedByAccountant, u"Y"_s, &TDmNClc::cefsCommitteeOverseesAudit,
-         u"Missing: line 2c (Finan Stmts & Reporting screen)"_s, part12, u"QoCheckBox3"_s},
+         u"Missing: line 2c, Committee that oversees the audit (Finan Stmts & Reporting screen)"_s,
+         part12, u"QoCheckBox3"_s},
         {"XII 3b", &TDmNClc::cefsAuditRequired, u"Y"_s, &TDmNClc::cefsUnderwentAudit,
-         u"Missing: line 3b (Finan Stmts & Reporting screen)"_s, part12, u"QoCheckBox7"_s},
+         u"Missing: line 3b, Single Audit undergone (Finan Stmts & Reporting screen)"_s, part12, u"QoCheckBox7"_s},
     };
     for (const TGated& c : cases) {
         ExpectProblem({c.Name,
@@ -965,9 +1088,10 @@ TEST(Form990Checks, MissingEntriesFiledPerScreen)
     Set(fx.N.cegvVotingMembers, {});
     Set(fx.N.ceNARevLessExpense, {});
     TRun run = RunChecks(fx);
-    EXPECT_EQ(Joined(run.Problems), u"Missing: line 3 (990 - Page 1 screen)\n"
-                                    u"Missing: line 1a (Govrnce, Mgt, Disclosure screen)\n"
-                                    u"Missing: line 3 (Reconcil net assets screen)"_s);
+    EXPECT_EQ(Joined(run.Problems),
+              u"Missing: line 3, Voting members of the governing body (990 - Page 1 screen)\n"
+              u"Missing: line 1a, Voting members of the governing body (Govrnce, Mgt, Disclosure screen)\n"
+              u"Missing: line 3, Revenue less expenses (Reconcil net assets screen)"_s);
     EXPECT_EQ(run.Return->Errors().PendingMissing(), 0);
 }
 

@@ -5,6 +5,8 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 QString Sec501cNumber(const QString& status)
@@ -73,4 +75,9 @@ QString Cell(TCalcSchedule* grid, int row, const QString& column)
         return {};
     ICalcElement* cell = grid->GetSchItem(row, column);
     return cell ? cell->AsText() : QString();
+}
+
+QString ShownDollars(qint64 amount)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(amount));
 }

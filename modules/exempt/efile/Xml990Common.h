@@ -30,3 +30,6 @@ bool IsTrue(const ICalcElement* element);
 bool IsTrue(const QString& text);
 // The cell of a grid row as text, "" for a missing column or row.
 QString Cell(TCalcSchedule* grid, int row, const QString& column);
+// Whole dollars as the pages show them, "1,234,567", for a message that
+// names a figure.
+QString ShownDollars(qint64 amount);

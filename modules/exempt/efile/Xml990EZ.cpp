@@ -100,6 +100,7 @@ void TIRS990EZMain::AddOtherFormLevelAttributes()
 bool TIRS990EZMain::CheckForErrors()
 {
     CheckGeneral();
+    CheckQualification();
     CheckRequiredSchedules();
     CheckPart1();
     CheckPart2();
@@ -146,6 +147,32 @@ void TIRS990EZMain::CheckGeneral()
     // The IRS takes exactly four digits: a longer number cannot be cut to fit.
     if (!n.ceGen4Gen->IsEmpty() && !ValidGroupExemptionNumber(n.ceGen4Gen->Text()))
         e.AddFatal(page, u"SEdit4"_s, u"The group exemption number must be 1 to 4 digits on the "_s);
+}
+
+void TIRS990EZMain::CheckQualification()
+{
+    TDmNClc& n = N();
+    // Once the 990-EZ's own revenue is entered its lines decide (Parts I and
+    // II); before, the return's year is what the Form 990's entries give.
+    // The sales of assets and the events come from what both forms share.
+    for (const ICalcElement* line :
+         {n.ccPg1TotCont, n.cePg1PrgSrvRev, n.cePg1MemberDues, n.cePgZ1InvestInc, n.cePg1OtherRev})
+        if (Dollars(line) != 0)
+            return;
+    int receiptsLimit = 0;
+    int assetsLimit = 0;
+    TDmNClc::Get990EZThreshholds(receiptsLimit, assetsLimit);
+    const qint64 receipts = Dollars(n.ceGrossReceiptsClc);
+    const qint64 assets = Dollars(n.cc3IVTotAssetsB);
+    if (receipts < receiptsLimit && assets < assetsLimit)
+        return;
+    TErrorEntry& e = *GetErrorObj();
+    e.SetScreen(u"Demographics - Return type screen"_s);
+    e.AddWarning(Page(&TNDescriptors::DemoType), u"QoCheckBox1"_s,
+                 u"The Form 990 entries give gross receipts of "_s + ShownDollars(receipts) +
+                     u" and total assets at the end of the year of "_s + ShownDollars(assets) +
+                     u": Form 990-EZ may be filed only when gross receipts are less than $"_s +
+                     ShownDollars(receiptsLimit) + u" and total assets less than $"_s + ShownDollars(assetsLimit));
 }
 
 void TIRS990EZMain::CheckRequiredSchedules()
@@ -272,27 +299,28 @@ void TIRS990EZMain::CheckPart5()
             e.MissingCtrl(page, control, label);
     };
 
-    missing(n.ce5IRSActivity, u"QoCheckBox14"_s, u"Line 33"_s);
-    missing(n.ce5DocChanges, u"QoCheckBox1"_s, u"Line 34"_s);
-    missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c"_s);
+    missing(n.ce5IRSActivity, u"QoCheckBox14"_s, u"Line 33, Activities not previously reported to the IRS"_s);
+    missing(n.ce5DocChanges, u"QoCheckBox1"_s, u"Line 34, Changes to governing documents"_s);
+    missing(n.cePgZ3UBI1000NeedSchC, u"QoCheckBox33"_s, u"Line 35c, Section 6033(e) notice, reporting and proxy tax"_s);
     if (IsTrue(n.cePgZ2UBI1000))
-        missing(n.cePgZ2UBI1000Yes, u"QoCheckBox5"_s, u"Line 35b"_s);
-    missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36"_s);
-    missing(n.cePgZ2Loans, u"QoCheckBox9"_s, u"Line 38a"_s);
+        missing(n.cePgZ2UBI1000Yes, u"QoCheckBox5"_s, u"Line 35b, Form 990-T filed"_s);
+    missing(n.ce5Liquidation, u"QoCheckBox7"_s, u"Line 36, Liquidation, dissolution, termination or contraction"_s);
+    missing(n.cePgZ2Loans, u"QoCheckBox9"_s,
+            u"Line 38a, Loans to or from officers, directors, trustees or key employees"_s);
     if (IsTrue(n.cePgZ2Loans) && Dollars(SchL(&TDm990SchL::ceLp2LoanToFrBal)) <= 0)
-        e.MissingCtrl(page, u"SEdit5"_s, u"Line 38b"_s);
+        e.MissingCtrl(page, u"SEdit5"_s, u"Line 38b, Balance of the loans"_s);
     if (status == u"501(c)(7)") {
-        missing(n.ce5InitFees, u"SEdit8"_s, u"Line 39a"_s);
-        missing(n.ce5GrossPubUse, u"SEdit9"_s, u"Line 39b"_s);
+        missing(n.ce5InitFees, u"SEdit8"_s, u"Line 39a, Initiation fees and capital contributions"_s);
+        missing(n.ce5GrossPubUse, u"SEdit9"_s, u"Line 39b, Gross receipts for public use of club facilities"_s);
     }
     if (status == u"501(c)(3)" || status == u"501(c)(4)")
-        missing(n.ce5ExcessBeneTrans, u"QoCheckBox35"_s, u"Line 40b"_s);
+        missing(n.ce5ExcessBeneTrans, u"QoCheckBox35"_s, u"Line 40b, Excess benefit transactions"_s);
     if (IsTrue(n.ce5CharTrust))
         missing(n.ce5TaxExemptInt, u"SEdit10"_s, u"Line 43, tax-exempt interest"_s);
-    missing(n.cersDonorAdvised, u"QoCheckBox11"_s, u"Line 44a"_s);
-    missing(n.cersHospital, u"QoCheckBox26"_s, u"Line 44b"_s);
-    missing(n.ceEZ3Tanning, u"QoCheckBox28"_s, u"Line 44c"_s);
-    missing(n.cersControlledEntity, u"QoCheckBox83"_s, u"Line 45"_s);
+    missing(n.cersDonorAdvised, u"QoCheckBox11"_s, u"Line 44a, Donor advised funds"_s);
+    missing(n.cersHospital, u"QoCheckBox26"_s, u"Line 44b, Hospital facilities"_s);
+    missing(n.ceEZ3Tanning, u"QoCheckBox28"_s, u"Line 44c, Indoor tanning services"_s);
+    missing(n.cersControlledEntity, u"QoCheckBox83"_s, u"Line 45, Controlled entity"_s);
 
     if (status != u"527" && n.cePgZ2UBI1000->IsEmpty())
         e.AddFatal(page, u"QoCheckBox3"_s,

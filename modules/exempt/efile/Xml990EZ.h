@@ -26,6 +26,9 @@ public:
 
     // ---- the check routines, in the order CheckForErrors runs them
     void CheckGeneral();
+    // Whether the organization may file the 990-EZ by the Form 990's
+    // figures, while the 990-EZ's own revenue lines are still empty.
+    void CheckQualification();
     void CheckRequiredSchedules();
     void CheckPart1();
     void CheckPart2();

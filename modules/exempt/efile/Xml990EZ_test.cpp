@@ -268,25 +268,31 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
          }, {},
          {u"InputZ3 QoCheckBox3: Error: Form 990-EZ, Part 5, line 35a must be answered for all exempt entities "
           u"except for 527 organizations"_s,
-          u"InputZ3 QoCheckBox14: Missing: Line 33 (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox1: Missing: Line 34 (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox33: Missing: Line 35c (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox7: Missing: Line 36 (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox9: Missing: Line 38a (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox35: Missing: Line 40b (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox11: Missing: Line 44a (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox26: Missing: Line 44b (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox28: Missing: Line 44c (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 QoCheckBox83: Missing: Line 45 (Form 990-EZ, Part 5 screen)"_s}},
+          u"InputZ3 QoCheckBox14: Missing: Line 33, Activities not previously reported to the IRS"
+          u" (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox1: Missing: Line 34, Changes to governing documents (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox33: Missing: Line 35c, Section 6033(e) notice, reporting and proxy tax"
+          u" (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox7: Missing: Line 36, Liquidation, dissolution, termination or contraction"
+          u" (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox9: Missing: Line 38a, Loans to or from officers, directors, trustees or key employees"
+          u" (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox35: Missing: Line 40b, Excess benefit transactions (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox11: Missing: Line 44a, Donor advised funds (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox26: Missing: Line 44b, Hospital facilities (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox28: Missing: Line 44c, Indoor tanning services (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 QoCheckBox83: Missing: Line 45, Controlled entity (Form 990-EZ, Part 5 screen)"_s}},
         {"a 527 need not answer line 35a", [](TEfileReturn& f) {
              f.N.ceGenExemptStatus->SetText(u"527"_s);
              f.N.cePgZ2UBI1000->SetText({});
          }, {}, {}},
         {"loans without the Schedule L balance", set(&TDmNClc::cePgZ2Loans, u"Y"_s), {},
-         {u"InputZ3 SEdit5: Missing: Line 38b (Form 990-EZ, Part 5 screen)"_s}},
+         {u"InputZ3 SEdit5: Missing: Line 38b, Balance of the loans (Form 990-EZ, Part 5 screen)"_s}},
         {"a social club's fees", set(&TDmNClc::ceGenExemptStatus, u"501(c)(7)"_s), {},
-         {u"InputZ3 SEdit8: Missing: Line 39a (Form 990-EZ, Part 5 screen)"_s,
-          u"InputZ3 SEdit9: Missing: Line 39b (Form 990-EZ, Part 5 screen)"_s}},
+         {u"InputZ3 SEdit8: Missing: Line 39a, Initiation fees and capital contributions"
+          u" (Form 990-EZ, Part 5 screen)"_s,
+          u"InputZ3 SEdit9: Missing: Line 39b, Gross receipts for public use of club facilities"
+          u" (Form 990-EZ, Part 5 screen)"_s}},
         {"a trust's answer of another organization", set(&TDmNClc::ce5CharTrust, u"Y"_s), {},
          {u"InputZ3 QoCheckBox39: Error: Form 990-EZ, Part 5, line 43 cannot have a value unless the organization "
           u"is a 4947(a)(1) organization"_s,
@@ -311,7 +317,7 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
         {"a hospital, line 44a unanswered", [](TEfileReturn& f) {
              f.N.cersHospital->SetText(u"Y"_s);
              f.N.cersDonorAdvised->SetText({});
-         }, {}, {u"InputZ3 QoCheckBox11: Missing: Line 44a (Form 990-EZ, Part 5 screen)"_s}},
+         }, {}, {u"InputZ3 QoCheckBox11: Missing: Line 44a, Donor advised funds (Form 990-EZ, Part 5 screen)"_s}},
         {"payments from a controlled entity", set(&TDmNClc::cersControlledEntityPymt, u"Y"_s), {},
          {u"InputZ3 QoCheckBox32: Error: When Form 990-EZ, line 45b is checked \"Yes\", you must file a 990 return "
           u"(not a 990-EZ)"_s}},
@@ -359,13 +365,33 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
     }
 }
 
+// The food bank's 990 with "File 990-EZ" ticked and nothing yet on the
+// 990-EZ's revenue lines: its Form 990 figures are far past the limits. Once
+// the 990-EZ's own revenue is entered, its lines decide.
+TEST(EZQualification, TheFormsFiguresWarnUntilThe990EZsRevenueIsEntered)
+{
+    TEfileReturn f;
+    f.MakeEZ();
+    auto r = f.Make<TEZSections>();
+    const QString warning =
+        u"DemoType QoCheckBox1: Warning: The Form 990 entries give gross receipts of 2,878,300 and total assets at "
+        u"the end of the year of 1,684,950: Form 990-EZ may be filed only when gross receipts are less than "
+        u"$200,000 and total assets less than $500,000"_s;
+    EXPECT_TRUE(Checks(*r).contains(warning)) << Checks(*r).join(u'\n').toStdString();
+
+    f.N.cePg1PrgSrvRev->SetText(u"5000"_s);
+    f.Recalc();
+    EXPECT_FALSE(Checks(*r).contains(warning));
+}
+
 TEST_F(EZChecks, TheLoanBalanceComesFromScheduleL)
 {
     TDm990SchL schL;
     F.N.cePgZ2Loans->SetText(u"Y"_s);
     schL.ceLp2LoanToFrBal->SetText(u"0"_s);
     auto r = F.Make<TEZSections>();
-    EXPECT_EQ(Checks(*r), QStringList{u"InputZ3 SEdit5: Missing: Line 38b (Form 990-EZ, Part 5 screen)"_s});
+    EXPECT_EQ(Checks(*r), QStringList{u"InputZ3 SEdit5: Missing: Line 38b, Balance of the loans"
+    u" (Form 990-EZ, Part 5 screen)"_s});
     schL.ceLp2LoanToFrBal->SetText(u"12000"_s);
     EXPECT_EQ(Checks(*r), QStringList());
 }

@@ -585,6 +585,41 @@ TEST(Form990N, TheGrossReceiptsBoxUncheckedStopsTheReturnWithOneError)
     EXPECT_EQ(Lines(TEfileReturn::Problems(*r)), QString());
 }
 
+// Gross receipts normally more than $50,000, by the years the preparer
+// listed, are warned of.
+TEST(Form990N, GrossReceiptsNormallyMoreThan50000AreWarnedOf)
+{
+    const QString limit = u": a 990-N may be filed only when gross receipts are normally $50,000 or less"_s;
+    const struct {
+        const char* Name;
+        QStringList Years;
+        QString Expected;
+    } cases[] = {
+        {"three years averaging 55,000", {u"60000"_s, u"55000"_s, u"50000"_s},
+         u"Warning: The gross receipts of the years entered average 55,000"_s + limit},
+        {"three years averaging 50,000", {u"55000"_s, u"50000"_s, u"45000"_s}, {}},
+        {"a first year of 70,000", {u"70000"_s}, {}},
+        {"no years listed", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEfileReturn fx;
+        ReadyToEFile(fx);
+        fx.N.ce990NQualifies->SetBoolean(true);
+        TCalcElement* years[] = {fx.N.ceGenGrossRec1, fx.N.ceGenGrossRec2, fx.N.ceGenGrossRec3};
+        for (int i = 0; i < int(c.Years.size()); ++i)
+            years[i]->SetText(c.Years[i]);
+        fx.Recalc();
+        auto r = fx.Make<T990NxmlReturn>();
+        EXPECT_EQ(Lines(TEfileReturn::Problems(*r)), c.Expected);
+        if (!c.Expected.isEmpty()) {
+            const TEfileReturn::TFound found = TEfileReturn::Find(*r, u"990-N may be filed"_s);
+            EXPECT_EQ(found.Page, u"GenInfoZ"_s);
+            EXPECT_EQ(found.Control, u"SEdit16"_s);
+        }
+    }
+}
+
 TEST(Form990N, ThePostcardWritesItsElementsInOrderAndLeavesOutWhatIsEmpty)
 {
     TEfileReturn fx;

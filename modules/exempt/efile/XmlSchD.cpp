@@ -43,6 +43,28 @@ bool TIRS990ScheduleD::CheckForErrors()
         errors.AddFatal(NForms ? NForms->InputSchD3 : nullptr, u"SEdit48"_s,
                         u"When specifying \"Other\" on Schedule D, Part 3, line 3, you must describe the \"other\" "
                         u"method"_s);
+    // The reconciliations end on the return's own totals; the preparer is
+    // taken to the audited statements' figure each starts from.
+    const TDmNClc& n = *DmNClc;
+    if (IsTrue(n.cersGAAP) || IsTrue(n.cersConsolFiler)) {
+        const struct {
+            const ICalcElement* Reconciled;
+            const ICalcElement* Return;
+            const char16_t* Control;
+            const char16_t* Text;
+        } ties[] = {
+            {d.ceD12RecnRevAudtDiff2, n.ceSumTotRevenue, u"SEdit11",
+             u"Schedule D, Part 11, line 5, Total revenue must equal Form 990, Part 1, line 12, Total revenue"},
+            {d.ceD13RecnExpAudtDiff2, n.ceSumTotExp, u"SEdit22",
+             u"Schedule D, Part 12, line 5, Total expenses must equal Form 990, Part 1, line 18, Total expenses"},
+        };
+        errors.SetScreen(u"Sch D - Part 11-13 screen"_s);
+        for (const auto& tie : ties)
+            if (Dollars(tie.Reconciled) != Dollars(tie.Return))
+                errors.AddFatal(NForms ? NForms->InputSchD11 : nullptr, QString::fromUtf16(tie.Control),
+                                QString::fromUtf16(tie.Text) + u" ("_s + ShownDollars(Dollars(tie.Reconciled)) +
+                                    u" and "_s + ShownDollars(Dollars(tie.Return)) + u")"_s);
+    }
     return errors.HasErrors();
 }
 

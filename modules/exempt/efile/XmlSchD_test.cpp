@@ -67,6 +67,39 @@ TEST(ScheduleD, AnOtherUseOfTheCollectionNeedsItsDescription)
     }
 }
 
+// The audited statements' revenue and expenses, reconciled, end on the
+// return's totals of page 1; figures of the statements that do not are
+// errors that name both and go to the audited figure.
+TEST(ScheduleD, TheReconciliationsEndOnTheReturnsTotals)
+{
+    const QString revenue = u"InputSchD11 SEdit11: Error: Schedule D, Part 11, line 5, Total revenue must equal Form "
+                            u"990, Part 1, line 12, Total revenue (2,850,650 and 2,849,650)"_s;
+    const QString expenses = u"InputSchD11 SEdit22: Error: Schedule D, Part 12, line 5, Total expenses must equal "
+                             u"Form 990, Part 1, line 18, Total expenses (2,826,800 and 2,827,800)"_s;
+    const struct {
+        const char* Name;
+        qint64 Revenue;   // more than the return reports
+        qint64 Expenses;
+        const char16_t* Audited;  // Part IV line 12a
+        QStringList Problems;
+    } cases[] = {
+        {"both agree", 0, 0, u"Y", {}},
+        {"revenue 1,000 more", 1000, 0, u"Y", {revenue}},
+        {"expenses 1,000 fewer", 0, -1000, u"Y", {expenses}},
+        {"no audited statements", 1000, -1000, u"N", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSchDReturn s;
+        s.D.ceD12TotRevGain->SetAmount(s.D.ceD12TotRevGain->AsAmount() + c.Revenue);
+        s.D.ceD13TotExpensLoss->SetAmount(s.D.ceD13TotExpensLoss->AsAmount() + c.Expenses);
+        s.F.N.cersGAAP->SetText(QString::fromUtf16(c.Audited));
+        s.F.Recalc();
+        auto r = s.F.Make<TSchDOnly>();
+        EXPECT_EQ(TEfileReturn::SectionProblems(*r), c.Problems);
+    }
+}
+
 TEST(ScheduleD, NeededByAnyPartFourAnswerAndNeverOnA990EZ)
 {
     TSchDReturn s;

@@ -263,8 +263,10 @@ TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
         auto r = f.Make<TEZWithSchO>();
         ASSERT_EQ(SchO(*r) != nullptr, otherContent);
         QStringList warnings;
+        // The warnings of Part V's explanations (the food bank's size is
+        // warned of beside them).
         for (const QString& line : TEfileReturn::SectionProblems(*r))
-            if (line.contains(u"Warning:"))
+            if (line.contains(u"Warning: Form 990-EZ, Line"))
                 warnings << line;
         EXPECT_EQ(warnings, both);
 
@@ -272,7 +274,7 @@ TEST(ScheduleOEZ, PartFiveAnswersWithoutTheirExplanationWarn)
         f.SetNote(u"ReasonNo720"_s, u"No tanning beds were used."_s);
         r = f.Make<TEZWithSchO>();
         for (const QString& line : TEfileReturn::SectionProblems(*r))
-            EXPECT_FALSE(line.contains(u"Warning:")) << line.toStdString();
+            EXPECT_FALSE(line.contains(u"Warning: Form 990-EZ, Line")) << line.toStdString();
     }
 }
 

@@ -953,6 +953,9 @@ void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
     std::unique_ptr<TxmlReturn> xml;
     if (item->property("Tag").toInt() == 84)
         xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    else if (DmNClc->ce990NQualifies->AsBoolean())
+        // The return the print list prints: the 990-N's own test is checked.
+        xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
     else if (DmNClc->ceFile990EZ->AsBoolean())
         xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
     else

@@ -602,12 +602,44 @@ TEST_F(EFileMenu, DiagnosticsTaggedFor990TCheckThe990TWhateverTheReturnType)
     FmMenu()->InitMenuItems();
 
     QFile::remove(XmlFile());
+    // A return that files the 990, not the 990-N the set-up of these tests
+    // chose.
+    DmNClc->ce990NQualifies->SetBoolean(false);
     Item(u"mnDiagnostics"_s)->trigger();
     const QString said = Demo.TakeMessages();
     EXPECT_FALSE(Dialogs.Problems.join(u'\n').contains(orgType));
     // The 990's checks ran: either nothing was found or the list was shown.
     EXPECT_TRUE(said.contains(u"No e-file errors were found."_s) || !Dialogs.Problems.isEmpty()) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(XmlFile())) << "diagnostics write nothing";
+}
+
+// The short forms the food bank may not file: Diagnostics checks the form
+// chosen, and says the organization is past its limits.
+TEST_F(EFileMenu, DiagnosticsWarnOfAShortFormTheOrganizationIsTooLargeFor)
+{
+    const auto listing = [this] {
+        const QString problems = Dialogs.Problems.join(u'\n') + u'\n' + Demo.TakeMessages();
+        Dialogs.Problems.clear();
+        return problems;
+    };
+    DmNClc->ce990NQualifies->SetBoolean(false);
+    DmNClc->ceFile990EZ->SetBoolean(true);
+    DmNClc->RecalcAll();
+    Item(u"mnDiagnostics"_s)->trigger();
+    const QString ez = listing();
+    EXPECT_TRUE(ez.contains(u"Form 990-EZ may be filed only when gross receipts are less than $200,000"_s))
+        << ez.toStdString();
+
+    DmNClc->ceFile990EZ->SetBoolean(false);
+    DmNClc->ce990NQualifies->SetBoolean(true);
+    DmNClc->ceGenGrossRec1->SetText(u"2878300"_s);
+    DmNClc->CalculateAllSchedules(nullptr);
+    DmNClc->RecalcAll();
+    Item(u"mnDiagnostics"_s)->trigger();
+    const QString postcard = listing();
+    EXPECT_TRUE(postcard.contains(u"a 990-N may be filed only when gross receipts are normally $50,000 or less"_s))
+        << postcard.toStdString();
+    DmNClc->ceGenGrossRec1->SetText(QString());
 }
 
 TEST_F(EFileMenu, ABuildStoppedByTheChecksOrThePreparerWritesNothing)

@@ -32,10 +32,10 @@ TEST_F(Part3, TheFoodBanksProgramServicesAreListedWithTheirLines)
     ASSERT_NE(Turn(), nullptr);
     ASSERT_EQ(List()->count(), 2);
     EXPECT_EQ(List()->GetField(0, 0), u"Food distribution to families in need"_s);
-    EXPECT_EQ(List()->GetField(0, 1).trimmed(), u"2,078,400"_s);
+    EXPECT_EQ(List()->GetField(0, 1).trimmed(), u"2,090,055"_s);
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_EQ(Bed.Edit(u"SEdit5"_s)->text(), u"Food distribution to families in need"_s);
-    EXPECT_EQ(Bed.Edit(u"SEdit1"_s)->text(), u"2,078,400"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit1"_s)->text(), u"2,090,055"_s);
     EXPECT_EQ(Bed.Edit(u"SEdit4"_s)->text(), u"Attached"_s) << "its achievements are written";
 
     Bed.Select(u"ls", 1);
@@ -45,7 +45,7 @@ TEST_F(Part3, TheFoodBanksProgramServicesAreListedWithTheirLines)
     Bed.Select(u"ls", 0);
     EXPECT_EQ(Bed.Edit(u"SEdit4"_s)->text(), u"Attached"_s) << "as soon as the row is selected";
 
-    EXPECT_EQ(Bed.Edit(u"SEdit7"_s)->text(), u"2,519,610"_s) << "the listed expenses";
+    EXPECT_EQ(Bed.Edit(u"SEdit7"_s)->text(), u"2,531,265"_s) << "the listed expenses";
     EXPECT_FALSE(Bed.Edit(u"SEdit9"_s)->text().isEmpty()) << "Part IX, column (B)";
     EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox4"_s)->isChecked(), true) << "line 2 answered No";
     Bed.Page()->grab().save(u"/tmp/Fm990Part3.png"_s);
@@ -64,14 +64,14 @@ TEST_F(Part3, AServiceIsAddedDescribedAndDeletedWithItsTotals)
     EXPECT_EQ(Services()->GetSchItem(2, u"Expense")->Text(), u"40000"_s);
     EXPECT_EQ(Services()->GetSchItem(2, u"Code")->Text(), u"120"_s);
     EXPECT_EQ(List()->GetField(2, 0), u"Community garden"_s) << "the line follows the entry";
-    EXPECT_EQ(DmNClc->cepsaExemptPurpose->AsAmount(), 2519610 + 40000);
+    EXPECT_EQ(DmNClc->cepsaExemptPurpose->AsAmount(), 2531265 + 40000);
     EXPECT_EQ(Bed.Edit(u"SEdit7"_s)->EntryText(), DmNClc->cepsaExemptPurpose->Text());
 
     TMessageRecorder noMessages;
     Bed.Click(u"bbDelete"_s);
     EXPECT_EQ(Services()->RowCount(), 2);
     EXPECT_EQ(List()->count(), 2);
-    EXPECT_EQ(DmNClc->cepsaExemptPurpose->AsAmount(), 2519610) << "the total follows the delete";
+    EXPECT_EQ(DmNClc->cepsaExemptPurpose->AsAmount(), 2531265) << "the total follows the delete";
     EXPECT_TRUE(noMessages.Texts().isEmpty());
     EXPECT_EQ(Services()->GetSchItem(0, u"Description")->Text(), u"Food distribution to families in need"_s);
 }

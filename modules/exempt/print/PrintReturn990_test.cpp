@@ -138,7 +138,7 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
                     {{u"Sch A p2", u"98.15"},
                      {u"Sch B - Contributors p.1", u"Harvest Regional Grocers, Inc."},
                      {u"Sch B - Non-cash p.1", u"725,000"},
-                     {u"Sch D p2", u"552,500"},
+                     {u"Sch D p2", u"539,550"},
                      {u"Sch G p2", u"58,000"},
                      {u"Sch I p1", u"Eastside Community Pantry"},
                      {u"Sch I p2", u"Emergency grocery"},

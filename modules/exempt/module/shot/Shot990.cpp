@@ -435,6 +435,33 @@ private:
             list->reject();
             return true;
         });
+        // Go To from a problem of Part IV and one of Part VII: the page with
+        // the field the problem names in view and focused.
+        const std::pair<QString, QString> jumps[] = {{u"line 25a and 25b"_s, u"1a-goto-part4"_s},
+                                                     {u"Key Employee schedule"_s, u"1b-goto-part7"_s}};
+        for (const auto& [problem, picture] : jumps) {
+            bool chosen = false;
+            RunItem(u"mnDiagnostics"_s, [&chosen, problem](QWidget* window) {
+                auto* list = dynamic_cast<TFmDgEfileErrors*>(window);
+                if (!list)
+                    return false;
+                for (int i = 0; i < list->lvErrors->topLevelItemCount() && !chosen; ++i)
+                    if (list->lvErrors->topLevelItem(i)->text(2).contains(problem)) {
+                        list->lvErrors->setCurrentItem(list->lvErrors->topLevelItem(i));
+                        chosen = true;
+                    }
+                if (chosen)
+                    list->btGoTo->click();
+                else
+                    list->reject();
+                return true;
+            });
+            if (!chosen)
+                continue;
+            FExpected.append(picture);
+            QCoreApplication::processEvents();
+            Take(&FWindow, picture);
+        }
     }
 
     // Setup > EFile Client Setup with the signature of the return entered
