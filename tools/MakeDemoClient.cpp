@@ -118,6 +118,11 @@ void WriteCorporation(const QDir& folder, const QString& yy, int year)
 }
 
 // A Form 990-T client: the 990 data file alone, its return type "990T".
+// The demo returns are prepared by the demo firm: each names its preparer
+// by the PTIN of the demo data folder's Preparer.ini, as a new client's
+// return is started, so its paid preparer prints and is e-filed.
+const QString kDemoPreparerPTIN = QStringLiteral("P01234567");
+
 void Write990T(const QDir& folder, const QString& client, const QString& yy, int year, void (*fill)(TDm990T&))
 {
     const QString exempt = folder.filePath(client + yy + u'N');
@@ -131,6 +136,7 @@ void Write990T(const QDir& folder, const QString& client, const QString& yy, int
         n.CalcLayer->SetClientType(QStringLiteral("E"));
         n.CalcLayer->SetClientName(client);
         fill(t);
+        n.ceGenPrepSSN->SetText(kDemoPreparerPTIN);
         n.df990->SetEncryptionType(year, true);
         n.CalcLayer->SaveFile(n.df990, exempt);
     }
@@ -231,6 +237,7 @@ int main(int argc, char** argv)
             n.CalcLayer->SetClientType(QStringLiteral("E"));
             n.CalcLayer->SetClientName(QStringLiteral("DEMOFOUN"));
             Demo990::Fill(n);
+            n.ceGenPrepSSN->SetText(kDemoPreparerPTIN);
             // The schedules the food bank files, kept in the 990 file by
             // their modules' records.
             FillDemoSchedules();

@@ -49,6 +49,8 @@ TEfileReturn::TEfileReturn(int returnYear) : FYear(returnYear)
     Firm->EFIN = u"123456"_s;
     Firm->PIN = u"54321"_s;
     SetCurrentPrepAndERO(Firm.get());
+    // The firm prepared it: a new client's return names the firm's PTIN.
+    N.ceGenPrepSSN->SetText(Firm->PTIN);
     FOldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
     Recalc();
 }

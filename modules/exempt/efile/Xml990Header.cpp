@@ -52,14 +52,15 @@ QString PrintableTitle(const QString& title)
 
 // A paid preparer's number on the general information (the page keeps "P"
 // or "S" alone when only the kind of number was chosen).
-bool PaidPreparerNumber(const TDmNClc* n)
+bool PaidPreparerNumber(const TDmNClc* n) { return n && n->ceGenPrepSSN && n->NamesPaidPreparer(); }
+
+// The paid preparer is reported only for a return that names one: a return
+// whose general information holds no preparer's number was prepared by the
+// organization itself, and its printed page leaves the preparer's part blank
+// too, whoever is signed in.
+bool ReportsPaidPreparer(const TPrepAndERO* firm, const TDmNClc* n)
 {
-    if (!n || !n->ceGenPrepSSN)
-        return false;
-    for (const QChar c : n->ceGenPrepSSN->Text().trimmed())
-        if (c != u'P' && c != u'S')
-            return true;
-    return false;
+    return firm && !firm->NoPaidPreparer && (!n || PaidPreparerNumber(n));
 }
 
 }  // namespace
@@ -300,7 +301,7 @@ void Txml990Header::GenXML()
     if (!Is8868() && !Is990N() && year > 2021 && DmFed)
         YesOrNo(u"IRSResponsiblePrtyInfoCurrInd"_s, DmFed->ceEFIRSRespParty);
 
-    if (!Is8868() && firm && !firm->NoPaidPreparer && !Blank(firm->PTIN)) {
+    if (!Is8868() && ReportsPaidPreparer(firm, n) && !Blank(firm->PTIN)) {
         StartElement(u"PreparerPersonGrp"_s);
         AddPerson(u"PreparerPersonNm"_s, firm->PreparerName);
         AddIt(u"PTIN"_s, firm->PTIN.trimmed());
@@ -391,7 +392,13 @@ bool Txml990Header::ErrorInPreparer()
     const QString screen = u"Setup menu | efile dialog"_s;
     errors->SetScreen(screen);
     CheckEFIN(firm->EFIN, firm->PIN);
-    if (firm->NoPaidPreparer) {
+    if (!ReportsPaidPreparer(firm, ReturnNClc(this))) {
+        // The signed-in preparer is paid but this return names no preparer:
+        // it goes as self-prepared, which the preparer must know.
+        if (!firm->NoPaidPreparer)
+            errors->AddWarning(DemoType, u"qoPreparerSSN"_s,
+                               u"The return names no paid preparer's PTIN (General Information, Preparer): "
+                               "the paid preparer is left out of the return as for a self-prepared return"_s);
         errors->AddMissing(screen);
         return errors->HasErrors();
     }

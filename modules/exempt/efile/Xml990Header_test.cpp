@@ -150,6 +150,27 @@ TEST(Header, EachReturnWritesItsHeaderElementsInOrder)
     }
 }
 
+// A return whose general information names no preparer's number was
+// prepared by the organization: its printed page leaves the paid preparer's
+// part blank, and its header must not name the signed-in preparer either.
+TEST(Header, ThePaidPreparerIsReportedOnlyForAReturnThatNamesOne)
+{
+    const struct {
+        const char* Number;
+        bool Reported;
+    } cases[] = {{"", false}, {"P", false}, {" S ", false}, {"P12345678", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Number);
+        TEfileReturn fx(2023);
+        ReadyToEFile(fx);
+        fx.N.ceGenPrepSSN->SetText(QString::fromLatin1(c.Number));
+        std::unique_ptr<TxmlReturn> r(fx.Make<T990xmlReturn>());
+        const QByteArray xml = WriteHeader(*r);
+        EXPECT_EQ(ChildNames(xml, u"ReturnHeader"_s).contains(u"PreparerPersonGrp"_s), c.Reported)
+            << xml.toStdString();
+    }
+}
+
 TEST(Header, TheOfficerGroupsFollowTheReturnKind)
 {
     TEfileReturn fx;
@@ -416,6 +437,11 @@ TEST(HeaderChecks, EachProblemOfTheOfficerAndThePreparerIsReported)
          u"Error: Officer PIN must be entered and must not be 0 on the Setup menu | efile dialog"_s},
         {"an EIN applied for", [](TEfileReturn& fx) { fx.N.ceGenEIN->SetText(u"Appld For"_s); },
          u"Error: Can not Efile with Applied For EIN"_s, true, u"DemoType"_s, u"QoFEIN"_s},
+        {"a paid firm signed in, but the return names no preparer",
+         [](TEfileReturn& fx) { fx.N.ceGenPrepSSN->SetText(u"P"_s); },
+         u"Warning: The return names no paid preparer's PTIN (General Information, Preparer): the paid preparer is "
+         "left out of the return as for a self-prepared return"_s,
+         true, u"DemoType"_s, u"qoPreparerSSN"_s},
         {"no firm record", [](TEfileReturn&) { SetCurrentPrepAndERO(nullptr); },
          u"Error: Preparer information is not assigned"_s},
         {"an EFIN of five characters", [](TEfileReturn& fx) { fx.Firm->EFIN = u"12345"_s; },

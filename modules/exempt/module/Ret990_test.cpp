@@ -452,7 +452,7 @@ TEST_F(DemoClient, ANewClientStartsEmptyWithThePreparersDefaults)
     EXPECT_EQ(Demo.TakeMessages(), QString());
     EXPECT_EQ(ActivePageName(), u"DemoType"_s);
     EXPECT_EQ(DmNClc->ceGenReturnType->Text(), u"990"_s);
-    EXPECT_EQ(DmNClc->ceGenPrepSSN->Text(), u"P00000000"_s);
+    EXPECT_EQ(DmNClc->ceGenPrepSSN->Text(), u"P01234567"_s);
     EXPECT_EQ(DmNClc->ceGenIRSDiscuss->Text(), u"Y"_s);
     EXPECT_EQ(DmNClc->ceGenName->Text(), u"Riverside Community Food Bank"_s);
     ASSERT_TRUE(Demo.Close());

@@ -342,6 +342,10 @@ TEST_F(DemographicsPage, PreparerBlockFollowsTheFirmAndDropsInThePreparersPtin)
     TFirmInfo* firm = Bed.Demo.Api().FirmInfo();
     ASSERT_NE(firm, nullptr);
     ASSERT_TRUE(firm->PrintPreparer);
+    // The demo names its preparer; a return naming none is self-prepared.
+    EXPECT_EQ(Page->lbPrepName->text(), firm->PreparerName);
+    N->ceGenPrepSSN->SetText(QString());
+    TurnAgain();
     EXPECT_TRUE(Page->cbIRSDiscuss->isEnabled());
     EXPECT_EQ(Page->lbPrepName->text(), u"Self-prepared / Non-paid preparer"_s);
     EXPECT_EQ(Page->qoPreparerSSN->focusPolicy(), Qt::ClickFocus);
