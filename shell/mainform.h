@@ -63,7 +63,7 @@ public:
     QMenu* mnHelp;
 
     // ---- zoom memories, for the life of the process
-    int ppZoom = 100;  // ordinary zoomable pages
+    int ppZoom = 100;  // ordinary zoomable pages and every input page
     int pcZoom = 175;  // the depreciation module's own zoomable pages
 
     // ---- callbacks

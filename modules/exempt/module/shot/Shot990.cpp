@@ -5,7 +5,7 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
-//             [--schedules=FOLDER] [--efile=FOLDER]
+//             [--schedules=FOLDER] [--efile=FOLDER] [--zoom=PERCENT]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
@@ -624,6 +624,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption pages990TOption(u"pages990t"_s, u"Where the pictures of a 990-T client's pages go."_s,
                                              u"folder"_s);
     parser.addOption(pages990TOption);
+    const QCommandLineOption zoomOption(u"zoom"_s, u"The zoom of the pages pictured, in percent."_s, u"percent"_s);
+    parser.addOption(zoomOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -644,6 +646,9 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         if (!Walk(window, clientFile))
             exitCode = 1;
+        // As the preparer's zoom keys leave it for the pages turned to next.
+        if (parser.isSet(zoomOption))
+            window.ppZoom = parser.value(zoomOption).toInt();
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption)) {
             const QString file = parser.value(screenshotOption);
