@@ -271,6 +271,8 @@ void TfmParven::FormCreate(TFmSplash* splash)
     LogData(u"After Initializing TaxAPI"_s);
 
     TaxApi->SetPageControl(pcInput);
+    // Every page turned to opens at the zoom last chosen for its kind.
+    pcInput->OnActivated = [this](TQoTabSheet* sheet) { ZoomByMemory(sheet); };
     AlreadyClosing = false;
     // A state selector with no state to select is not shown at all.
     FStateComboAction->setVisible(TaxApi->GetNumberOfStatePrograms() > 0);
@@ -488,6 +490,11 @@ void TfmParven::RefreshActivePage()
         pcInput->update();
     }
 
+    ZoomByMemory(sheet);
+}
+
+void TfmParven::ZoomByMemory(TQoTabSheet* sheet)
+{
     int& memory = ZoomMemory(sheet);
     sheet->ZoomPanel()->DoZoom(memory);
     memory = sheet->ZoomPanel()->Zoom();

@@ -98,6 +98,8 @@ public:
     QChar Edition() const { return FEdition; }
     // The memory the active page zooms by.
     int& ZoomMemory(TQoTabSheet* sheet);
+    // Applies the sheet's memory to it and keeps what the panel made of it.
+    void ZoomByMemory(TQoTabSheet* sheet);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -447,6 +447,7 @@ TEST_F(MainWindow, InputPagesZoomByTheKeysAndTheWheelAndShareTheOrdinaryMemory)
             // The next input page opens at that zoom, on its own colour.
             TQoTabSheet* next = window.pcInput->AddPage(new TQoformInfo(&window), new TPageForm, false);
             window.pcInput->SetActivePage(next);
+            EXPECT_EQ(next->ZoomPanel()->Zoom(), c.Expected) << "as it is turned to";
             window.RefreshActivePage();
             EXPECT_EQ(next->ZoomPanel()->Zoom(), c.Expected);
             EXPECT_EQ(window.palette().color(QPalette::Window), colour);
