@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
@@ -74,6 +75,23 @@ bool CanFocus(const QWidget* w)
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // The keys that turn pages: previous, next, back.
 bool IsPageKey(int key) { return key == Qt::Key_F9 || key == Qt::Key_F10 || key == Qt::Key_F12; }
+
+// Ctrl with plus (either keyboard's, or "=" beside it unshifted) zooms in,
+// Ctrl with minus out; 0 for any other key.
+int ZoomKeyDirection(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier))
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return 1;
+    case Qt::Key_Minus:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 // A field reached from the keyboard below or above the visible part of its
 // page scrolls into view, as it does when tabbed to.
@@ -255,6 +273,8 @@ void TfmParven::FormCreate(TFmSplash* splash)
     LogData(u"After Initializing TaxAPI"_s);
 
     TaxApi->SetPageControl(pcInput);
+    // Every page turned to opens at the zoom last chosen for its kind.
+    pcInput->OnActivated = [this](TQoTabSheet* sheet) { ZoomByMemory(sheet); };
     AlreadyClosing = false;
     // A state selector with no state to select is not shown at all.
     FStateComboAction->setVisible(TaxApi->GetNumberOfStatePrograms() > 0);
@@ -355,6 +375,19 @@ void TfmParven::FormClose(QCloseEvent* event)
 
     if (!TaxApi->ActivePackage()) {
         event->accept();
+        return;
+    }
+    // The depreciation register is a client's side work: closing it leaves
+    // it as its File > Exit does, back at the client list, and the program
+    // stays.
+    if (const TPackage* open = TaxApi->ActivePackage(); open->Program() == prDepreciation && open->ClientOpen()) {
+        event->ignore();
+        try {
+            TaxApi->CloseClient();
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            ShowError(e.Message());
+        }
         return;
     }
     // An open client (also one behind the client list) is closed as its
@@ -459,15 +492,23 @@ void TfmParven::RefreshActivePage()
         pcInput->update();
     }
 
-    if (sheet->Zoomable()) {
-        int& memory = ZoomMemory(sheet);
-        sheet->ZoomPanel()->DoZoom(memory);
-        memory = sheet->ZoomPanel()->Zoom();
-    }
+    ZoomByMemory(sheet);
+}
+
+void TfmParven::ZoomByMemory(TQoTabSheet* sheet)
+{
+    int& memory = ZoomMemory(sheet);
+    sheet->ZoomPanel()->DoZoom(memory);
+    memory = sheet->ZoomPanel()->Zoom();
 }
 
 int& TfmParven::ZoomMemory(TQoTabSheet* sheet)
 {
+    // Input pages are laid out at their design size in every module: they
+    // share the ordinary pages' zoom, so the zoom a preparer chose follows
+    // from page to page.
+    if (!sheet || !sheet->Zoomable())
+        return ppZoom;
     const TPackage* active = TaxApi->ActivePackage();
     const bool depreciation = active && active->Program() == prDepreciation;
     const TQoformInfo* descriptor = sheet ? sheet->Descriptor() : nullptr;
@@ -479,7 +520,7 @@ int& TfmParven::ZoomMemory(TQoTabSheet* sheet)
 void TfmParven::ChangeZoom(int direction)
 {
     TQoTabSheet* sheet = pcInput->GetActivePage();
-    if (!sheet || !sheet->Zoomable())
+    if (!sheet)
         return;
     if (direction > 0)
         sheet->ZoomPanel()->ZoomIn();
@@ -499,6 +540,16 @@ bool TfmParven::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, [this] { ArrangeShellMenus(); }, Qt::QueuedConnection);
     } else if (watched == pnSide && type == QEvent::Show) {
         QMetaObject::invokeMethod(this, [this] { FitSidePanel(); }, Qt::QueuedConnection);
+    }
+    if (type == QEvent::Wheel && watched->isWidgetType()) {
+        // Ctrl with the wheel over a page zooms it, wherever the mouse is on it.
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* target = static_cast<QWidget*>(watched);
+        if ((wheel->modifiers() & Qt::ControlModifier) && wheel->angleDelta().y() != 0 && target->window() == this
+            && pcInput->isAncestorOf(target)) {
+            ChangeZoom(wheel->angleDelta().y() > 0 ? 1 : -1);
+            return true;
+        }
     }
     if ((type == QEvent::KeyPress || type == QEvent::InputMethod) && watched->isWidgetType()) {
         // A key travels up the parents when its control ignores it; take it
@@ -529,8 +580,13 @@ bool TfmParven::FormKeyDown(QKeyEvent* event)
     if (page && page->KeyPreview()) {
         if (page->PageKeyDown(event))
             return true;
-        if (!IsPageKey(event->key()))
+        if (!IsPageKey(event->key()) && !ZoomKeyDirection(event))
             return false;
+    }
+    // The zoom keys zoom the page whichever of its controls has the focus.
+    if (const int zoom = ZoomKeyDirection(event)) {
+        ChangeZoom(zoom);
+        return true;
     }
     // Keys with Alt are the menus' and the controls' own (Alt+Down opens a list).
     if (event->modifiers() & Qt::AltModifier)

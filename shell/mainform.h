@@ -63,7 +63,7 @@ public:
     QMenu* mnHelp;
 
     // ---- zoom memories, for the life of the process
-    int ppZoom = 100;  // ordinary zoomable pages
+    int ppZoom = 100;  // ordinary zoomable pages and every input page
     int pcZoom = 175;  // the depreciation module's own zoomable pages
 
     // ---- callbacks
@@ -98,6 +98,8 @@ public:
     QChar Edition() const { return FEdition; }
     // The memory the active page zooms by.
     int& ZoomMemory(TQoTabSheet* sheet);
+    // Applies the sheet's memory to it and keeps what the panel made of it.
+    void ZoomByMemory(TQoTabSheet* sheet);
 
 protected:
     void showEvent(QShowEvent* event) override;

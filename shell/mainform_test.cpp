@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <initializer_list>
@@ -404,14 +405,67 @@ TEST_F(MainWindow, ZoomMemoryIsSharedByKindOfPage)
     }
 }
 
-TEST_F(MainWindow, PagesThatCannotZoomKeepTheMemories)
+TEST_F(MainWindow, InputPagesZoomByTheKeysAndTheWheelAndShareTheOrdinaryMemory)
 {
-    TfmParven& window = Window();
-    window.pcInput->SetActivePage(window.pcInput->AddPage(new TQoformInfo(&window), new TPageForm, false));
-    window.ChangeZoom(1);
-    window.RefreshActivePage();
-    EXPECT_EQ(window.ppZoom, 100);
-    EXPECT_EQ(window.pcZoom, 175);
+    struct TCase {
+        const char* Name;
+        std::function<void(QWidget* focused)> Zoom;
+        int Expected;
+    };
+    const auto key = [](int k, Qt::KeyboardModifiers extra = {}) {
+        return [k, extra](QWidget* focused) { QTest::keyClick(focused, Qt::Key(k), Qt::ControlModifier | extra); };
+    };
+    const auto wheel = [](int delta) {
+        return [delta](QWidget* over) {
+            const QPointF at(over->width() / 2.0, over->height() / 2.0);
+            QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(over, &event);
+        };
+    };
+    const TCase cases[] = {
+        {"Ctrl+Plus", key(Qt::Key_Plus, Qt::ShiftModifier), 125},
+        {"Ctrl+=", key(Qt::Key_Equal), 125},
+        {"Ctrl+keypad plus", key(Qt::Key_Plus, Qt::KeypadModifier), 125},
+        {"Ctrl+wheel up", wheel(120), 125},
+        {"Ctrl+Minus", key(Qt::Key_Minus), 75},
+        {"Ctrl+wheel down", wheel(-120), 75},
+    };
+    for (bool depreciation : {false, true}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (depreciation ? " in depreciation" : ""));
+            TfmParven& window = Window();
+            Show(window);
+            TaxApi->SetActivePackage(depreciation ? TaxApi->GetPack(prDepreciation) : nullptr);
+            auto* page = new TPageForm;
+            auto* edit = new QLineEdit(page);
+            (new QVBoxLayout(page))->addWidget(edit);
+            TQoTabSheet* sheet = window.pcInput->AddPage(new TQoformInfo(&window), page, false);
+            window.pcInput->SetActivePage(sheet);
+            window.RefreshActivePage();
+            const QColor colour = window.palette().color(QPalette::Window);
+            const qreal size = edit->font().pointSizeF();
+            edit->setFocus();
+
+            c.Zoom(edit);
+            EXPECT_EQ(sheet->ZoomPanel()->Zoom(), c.Expected);
+            EXPECT_EQ(window.ppZoom, c.Expected);
+            EXPECT_EQ(window.pcZoom, 175) << "the depreciation module's own pages keep theirs";
+            EXPECT_EQ(edit->text(), QString()) << "the zoom keys type nothing";
+            EXPECT_GT(edit->font().pointSizeF() / size, c.Expected > 100 ? 1.0 : 0.0);
+            EXPECT_LT(edit->font().pointSizeF() / size, c.Expected > 100 ? 2.0 : 1.0);
+
+            // The next input page opens at that zoom, on its own colour.
+            TQoTabSheet* next = window.pcInput->AddPage(new TQoformInfo(&window), new TPageForm, false);
+            window.pcInput->SetActivePage(next);
+            EXPECT_EQ(next->ZoomPanel()->Zoom(), c.Expected) << "as it is turned to";
+            window.RefreshActivePage();
+            EXPECT_EQ(next->ZoomPanel()->Zoom(), c.Expected);
+            EXPECT_EQ(window.palette().color(QPalette::Window), colour);
+            FWindow.reset();
+            TaxApi->SetActivePackage(nullptr);
+        }
+    }
 }
 
 // ---- keyboard

@@ -511,6 +511,20 @@ void TSEdit::SetMaxLength(int length)
 
 void TSEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
+void TSEdit::SetResult(bool result)
+{
+    if (result && hasFocus())
+        focusNextChild();
+    FResult = result;
+    setReadOnly(result);
+    setFocusPolicy(result ? Qt::NoFocus : Qt::StrongFocus);
+    // The page's colour shows through where an entry is white; the text
+    // keeps its own colour, since a result is there to be read.
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Base, result ? QBrush(Qt::transparent) : QApplication::palette(this).base());
+    setPalette(colours);
+}
+
 void TSEdit::SetHint(const QString& hint)
 {
     QString text = hint;

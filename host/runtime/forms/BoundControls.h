@@ -114,6 +114,13 @@ public:
     const QString& EditMask() const { return FMask; }
     void SetMaxLength(int length);
     void SetReadOnly(bool readOnly);
+    // A figure the program works out, shown as a result and no entry:
+    // read-only, never taking the focus (Tab, Enter and a click pass it by)
+    // and drawn on the page's own colour instead of an entry's. Its detail
+    // button and a double click still open its detail. false makes it an
+    // entry again.
+    void SetResult(bool result);
+    bool IsResult() const { return FResult; }
     // A hint; "~" starts a new line.
     void SetHint(const QString& hint);
     // The width the edit asks for, in characters (0: as wide as its row lets it).
@@ -181,6 +188,7 @@ private:
     ICalcElement* FShownElement = nullptr;
     QPointer<QAbstractButton> FDetailButton;
     int FDisplayChars = 0;
+    bool FResult = false;
     bool FPending = false;       // typed by the preparer, not yet committed
     bool FExitDone = false;      // the exit ran since the last entry; losing the focus runs none
     bool FDetailKeyRun = false;  // the main window ran the detail for this key press already

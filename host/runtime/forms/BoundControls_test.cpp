@@ -1224,6 +1224,54 @@ TEST_F(BoundControlsTest, InitCbSbPairRunsTheBoxesClickHandlers)
     EXPECT_EQ(ran, (QStringList{u"cb1"_s, u"cb2"_s}));
 }
 
+TEST_F(BoundControlsTest, AResultIsPassedByTabAndClickAndLooksUnlikeAnEntry)
+{
+    auto* first = Add<TSEdit>(u"edFirst"_s, u"DmNClc.ceGenCity"_s);
+    auto* total = Add<TSEdit>(u"edTotal"_s, u"DmNClc.ceGenGrossRec3"_s);
+    auto* after = Add<TSEdit>(u"edAfter"_s);
+    total->SetFieldType(ftInteger);
+    int details = 0;
+    total->OnEnterDetail = [&details](TSEdit*) { ++details; };
+    Start();
+    Element(u"ceGenGrossRec3")->SetText(u"1500"_s);
+    Form->ForceUpdate();
+    const QColor entryBase = first->palette().color(QPalette::Base);
+
+    // Each way the keyboard or the mouse could reach the figure.
+    const auto mouse = [total](QEvent::Type type) {
+        const QPointF at(total->width() / 2.0, total->height() / 2.0);
+        QMouseEvent event(type, at, total->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(total, &event);
+    };
+    const auto tabFromFirst = [first] {
+        first->setFocus();
+        PressKey(first, Qt::Key_Tab);
+    };
+    for (bool result : {true, false}) {
+        SCOPED_TRACE(result ? "result" : "entry");
+        total->SetResult(result);
+        EXPECT_EQ(total->IsResult(), result);
+        EXPECT_EQ(total->isReadOnly(), result);
+        EXPECT_EQ(total->palette().color(QPalette::Base) != entryBase, result) << "a result is not drawn as an entry";
+
+        tabFromFirst();
+        EXPECT_EQ(QApplication::focusWidget(), result ? static_cast<QWidget*>(after) : total);
+        EXPECT_EQ(bool(total->focusPolicy() & Qt::ClickFocus), !result) << "a click gives a result no focus";
+        if (result) {
+            TypeText(total, u"9"_s);
+            EXPECT_EQ(total->text(), u"1,500"_s) << "typing never reaches a result";
+        }
+        total->SetText(u"1500"_s);
+        mouse(QEvent::MouseButtonDblClick);
+        EXPECT_EQ(details, 1) << "its detail still opens";
+        details = 0;
+    }
+    // A result made while it had the focus hands the focus on.
+    total->setFocus();
+    total->SetResult(true);
+    EXPECT_NE(QApplication::focusWidget(), total);
+}
+
 TEST_F(BoundControlsTest, EnablingVisibilityAndTabStops)
 {
     auto* a = Add<TSEdit>(u"edA"_s);

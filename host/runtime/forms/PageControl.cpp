@@ -95,8 +95,11 @@ TQoTabSheet* TQoPageFormControl::GetActivePage() const { return static_cast<TQoT
 void TQoPageFormControl::SetActivePage(TQoTabSheet* sheet)
 {
     const int index = FStack->indexOf(sheet);
-    if (index >= 0)
-        FTabs->setCurrentIndex(index);
+    if (index < 0)
+        return;
+    FTabs->setCurrentIndex(index);
+    if (OnActivated)
+        OnActivated(sheet);
 }
 
 TQoTabSheet* TQoPageFormControl::FindPage(const TQoformInfo* descriptor) const

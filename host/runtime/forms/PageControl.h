@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <functional>
+
 class TPageForm;
 class TQoformInfo;
 
@@ -56,6 +58,9 @@ public:
     TQoTabSheet* GetActivePage() const;
     void SetActivePage(TQoTabSheet* sheet);
     TQoTabSheet* FindPage(const TQoformInfo* descriptor) const;
+    // Runs as a sheet becomes the active one: the main window zooms it by
+    // the zoom it remembers for that kind of page.
+    std::function<void(TQoTabSheet*)> OnActivated;
 
 private:
     QTabBar* FTabs;

@@ -334,7 +334,9 @@ private:
                 edit->SetMaxLength(def.MaxLength);
             edit->ZeroOnEmpty = def.ZeroOnEmpty;
             edit->Tag = def.Tag;
-            if (def.ReadOnly)
+            if (def.Result)
+                edit->SetResult(true);
+            else if (def.ReadOnly)
                 edit->SetReadOnly(true);
             const int width = EditWidth(def, def.EditMask);
             if (width > 0)

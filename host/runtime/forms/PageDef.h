@@ -57,6 +57,7 @@ struct TControlDef {
     bool MultiSelect = false;
     int Lines = 0;  // list and grid: the rows the control asks room for
     bool ReadOnly = false;
+    bool Result = false;  // an edit: a figure the program works out (TSEdit::SetResult)
     bool TabStop = true;
     bool Visible = true;
     bool Enabled = true;
@@ -95,7 +96,9 @@ struct TControlDef {
     TControlDef& Stops(const QList<int>& stops) { TabStops = stops; return *this; }
     TControlDef& Multi() { MultiSelect = true; return *this; }
     TControlDef& Rows(int lines) { Lines = lines; return *this; }
-    TControlDef& Display() { ReadOnly = true; TabStop = false; return *this; }
+    // Shown, never typed: an edit shows a result; any other control is
+    // read-only and out of the tab order.
+    TControlDef& Display() { ReadOnly = true; Result = true; TabStop = false; return *this; }
     TControlDef& Read() { ReadOnly = true; return *this; }
     TControlDef& NoTab() { TabStop = false; return *this; }
     TControlDef& Hidden() { Visible = false; return *this; }

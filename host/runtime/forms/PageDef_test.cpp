@@ -86,8 +86,8 @@ TEST_F(DemoPageTest, ControlsAreMadeOfTheirKindUnderTheNamesTheDataGives)
     EXPECT_EQ(S(box->RadioGroup), "Domicile");
     EXPECT_TRUE(Control<TQoComboBox>(u"cmExempt")->MapList);
     auto* gain = Control<TSEdit>(u"SEdit9");
-    EXPECT_TRUE(gain->isReadOnly());
-    EXPECT_EQ(gain->focusPolicy(), Qt::ClickFocus) << "a display field is no tab stop";
+    EXPECT_TRUE(gain->IsResult()) << "a display field shows a result";
+    EXPECT_EQ(gain->focusPolicy(), Qt::NoFocus) << "a result is no tab stop and takes no click";
     EXPECT_EQ(Page->QoCorpName, Control<TSEdit>(u"QoCorpName")) << "handed to the page's member";
 }
 

@@ -118,7 +118,11 @@ bool TFormBinding::SetFocusControl(const QString& name)
     for (QWidget* child : FForm->findChildren<QWidget*>()) {
         if (child->objectName().compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (!child->isEnabled() || child->focusPolicy() == Qt::NoFocus)
+        // A result is passed over by the keyboard and the mouse, but an e-file
+        // error or a jump that names it lands on it, where its detail key
+        // opens what it comes from.
+        const auto* edit = dynamic_cast<const TSEdit*>(child);
+        if (!child->isEnabled() || (child->focusPolicy() == Qt::NoFocus && !(edit && edit->IsResult())))
             return false;
         child->setFocus(Qt::OtherFocusReason);
         // A control reached from elsewhere (an e-file error, a jump) may lie

@@ -36,7 +36,8 @@ public:
     // Every bound control shows its element's value again.
     void ForceUpdate();
     // Focuses the control of that object name, without regard to case, and
-    // scrolls it into view; false when there is none or it cannot take the focus.
+    // scrolls it into view; false when there is none or it cannot take the
+    // focus. A result (TSEdit::SetResult) takes it here, as nowhere else.
     bool SetFocusControl(const QString& name);
     // Commits the entry of the control being typed in and runs its exit
     // checks; a check that refuses raises (EInvalidEntry, EAbort).

@@ -55,13 +55,17 @@ TEST_F(FormBindingTest, FocusesAControlByNameWithoutRegardToCase)
     AddEdit(Form.get(), u"QoFEIN"_s);
     AddEdit(Form.get(), u"edZip"_s)->setEnabled(false);
     AddEdit(Form.get(), u"edCity"_s);
+    // A result is out of the keyboard's way, but a jump that names it lands on it.
+    AddEdit(Form.get(), u"edTotal"_s)->SetResult(true);
+    AddEdit(Form.get(), u"edLocked"_s)->setFocusPolicy(Qt::NoFocus);
     ShowActive(Form.get());
     struct TCase {
         const char16_t* Name;
         bool Focused;
     };
     const TCase cases[] = {{u"QoFEIN", true}, {u"qofein", true}, {u"QOFEIN", true}, {u"EDCITY", true},
-                           {u"edZip", false}, {u"nosuch", false}, {u"", false}};
+                           {u"edTotal", true}, {u"edZip", false},  {u"edLocked", false}, {u"nosuch", false},
+                           {u"", false}};
     for (const TCase& c : cases) {
         const QString name = QString::fromUtf16(c.Name);
         EXPECT_EQ(Form->SetFocusControl(name), c.Focused) << S(name);

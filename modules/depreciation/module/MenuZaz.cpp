@@ -121,6 +121,9 @@ TFmMenuZaz::TFmMenuZaz(QWidget* parent) : TPageForm(parent), MainMenu1(new QMenu
     mnSave = AddItem(mnFile, u"mnSave"_s, u"&Save"_s, 20071);
     mnPrint = AddItem(mnFile, u"mnPrint"_s, u"&Print/Preview Reports"_s, 14);
     mnQuitWithoutSaving = AddItem(mnFile, u"mnQuitWithoutSaving"_s, u"&Quit without Saving"_s, 20071);
+    mnFile->addSeparator();
+    // The shell's own File menu, with its Exit, gives way to this one.
+    mnExit = AddItem(mnFile, u"mnExit"_s, u"E&xit"_s, 20020);
 
     mnSetup = MainMenu1->addMenu(u"&Setup"_s);
     SetFolderMenu(mnSetup, u"mnSetup"_s, 2, 2);
@@ -197,6 +200,7 @@ TFmMenuZaz::TFmMenuZaz(QWidget* parent) : TPageForm(parent), MainMenu1(new QMenu
     bind(mnSave, [this] { mnSaveClick(); });
     bind(mnPrint, [this] { mnPrintClick(); });
     bind(mnQuitWithoutSaving, [this] { mnQuitWithoutSavingClick(); });
+    bind(mnExit, [this] { mnExitClick(); });
     for (const auto& [item, tag] : tags)
         bind(item, [this, tag = tag] { mnSetupOptionsClick(tag); });
     bind(mnActivitySetup, [this] { mnActivitySetupClick(); });
@@ -442,6 +446,12 @@ void TFmMenuZaz::PrintOnePage(int index)
         AReturn->PrintAll(static_cast<TPrintReturnSetup*>(printing)->Counter() == 1);
     };
     setup.Run();
+}
+
+void TFmMenuZaz::mnExitClick()
+{
+    if (TaxApi)
+        TaxApi->CloseClient();
 }
 
 void TFmMenuZaz::mnQuitWithoutSavingClick()

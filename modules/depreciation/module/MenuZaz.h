@@ -30,6 +30,7 @@ public:
     QAction* mnSave;
     QAction* mnPrint;
     QAction* mnQuitWithoutSaving;
+    QAction* mnExit;
     QMenu* mnSetup;
     QAction* mnZazBooks;
     QAction* mnCalcOptions;
@@ -93,6 +94,8 @@ public:
     void mnSaveClick();
     void mnPrintClick();
     void mnQuitWithoutSavingClick();
+    // Leaves the register, saved, for the client list.
+    void mnExitClick();
     // tag: the options dialog's tab (1 books, 2 calculation, 3 bonus, 4
     // short years, 6 tangible transfer).
     void mnSetupOptionsClick(int tag);

@@ -16,11 +16,13 @@
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
@@ -142,10 +144,13 @@ TEST_F(PrintList, TheReportPageSavesTheCorporationsScheduleAsAReadablePdf)
     page.cbBooks[biReg]->setChecked(true);
     TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
     const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
+    TMessageRecorder told;
     const QString path = page.bbPDFClick();
-    ASSERT_FALSE(path.isEmpty()) << bed.Messages().toStdString();
+    ASSERT_FALSE(path.isEmpty()) << bed.Messages().toStdString() << told.Texts().join(u'\n').toStdString();
     const auto remove = qScopeGuard([path] { QFile::remove(path); });
     EXPECT_TRUE(path.contains(u"SkarboStdRpts"_s)) << path.toStdString();
+    // The preparer is told where the file went: a viewer may show it nameless, or not open at all.
+    EXPECT_EQ(told.Texts(), QStringList{u"The reports were saved as "_s + QDir::toNativeSeparators(path)});
     const QString text = PdfText(path);
     EXPECT_TRUE(text.contains(group)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Tax Depreciation Schedule"_s));

@@ -742,8 +742,11 @@ QString TFmPrintZaz::bbPDFClick()
     FLastPDF = RunPrint(paSaveAsPDF,
                        tab == tabStandard ? u"StdRpts"_s : tab == tabTaxForms ? u"Forms"_s : u"CustRpts"_s,
                        u"Depreciation Reports"_s);
-    if (!FLastPDF.isEmpty())
+    if (!FLastPDF.isEmpty()) {
+        // A viewer may not open, or open it where nothing says which file it is.
+        ShowInformation(u"The reports were saved as %1"_s.arg(QDir::toNativeSeparators(FLastPDF)));
         ShowPDFFile(FLastPDF);
+    }
     return FLastPDF;
 }
 

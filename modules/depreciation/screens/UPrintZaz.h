@@ -68,7 +68,8 @@ public:
     void pcChange();
     void bbPreviewClick();
     void bbAllClick();
-    // Saves the chosen reports as a PDF in the client's PDF folder; answers its path.
+    // Saves the chosen reports as a PDF in the client's PDF folder, tells the
+    // preparer where, and answers its path.
     QString bbPDFClick();
     // Saves the chosen reports as one PDF and opens the send dialog with it;
     // answers the PDF's path ("" when nothing was made).

@@ -772,10 +772,17 @@ void TFmDgDImport::bbImportClick()
             GetFieldName(lsMatch->GetField(row, 1), write.Book, write.Column);
             TCellResult result = Good(value);
             if (write.Column == u"Method"_s || write.Column == u"AssetType"_s) {
-                const auto letter = MatchedLetter(write.Column == u"Method"_s ? FFormats->slMethods
-                                                                              : FFormats->slAssetTypes,
-                                                  value);
-                result = letter ? Good(*letter) : Skipped();
+                const bool method = write.Column == u"Method"_s;
+                const auto letter = MatchedLetter(method ? FFormats->slMethods : FFormats->slAssetTypes, value);
+                // A value nobody matched would leave the asset without a type
+                // or method, and so without depreciation.
+                if (letter)
+                    result = Good(*letter);
+                else if (value.trimmed().isEmpty())
+                    result = Skipped();
+                else
+                    result = Bad(u"\"%1\" is matched to no %2; match it in Setup"_s.arg(
+                        value, method ? u"depreciation method"_s : u"asset type"_s));
             } else if (write.Column == u"Life"_s) {
                 result = Life(value, FFormats->LifeFormat);
             } else if (write.Column == u"DateAcq"_s || write.Column == u"Sold"_s) {

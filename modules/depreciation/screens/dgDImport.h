@@ -7,8 +7,8 @@
 // offered again for any file whose header holds the same columns.
 //
 // Every row of the file is read and checked before anything is written: a
-// file with an amount, recovery period or date the program cannot read
-// imports nothing, and the preparer is told the line and column of each.
+// file with an amount, recovery period or date the program cannot read, or
+// with an asset type or method "Import Setup" matched to nothing, imports nothing, and the preparer is told the line and column of each.
 
 #include "host/runtime/forms/Dialogs.h"
 

@@ -331,6 +331,64 @@ TEST_F(AssetImport, SetupMatchesTypesAndMethodsToTheEnginesLetters)
     ShowImport();
 }
 
+TEST_F(AssetImport, ATypeOrMethodSetupDidNotMatchImportsNothingAndNamesTheLine)
+{
+    const QString path = Write(u"unmatched.csv"_s,
+                               "Desc,Kind,FedMeth\n"
+                               "Press,Truck,DB150\n"
+                               "Bench,,\n"
+                               "Lathe,Equip,SL\n");
+    const auto importWith = [&](std::function<void(TFmDgDImport&)> setup) {
+        InImport = [&, setup](TFmDgDImport& d) {
+            Open(d, path);
+            Match(d, {{u"Desc"_s, u"Description"_s}, {u"Kind"_s, u"Asset Type"_s}, {u"FedMeth"_s, u"Federal Method"_s}});
+            setup(d);
+            d.bbImport->click();
+        };
+        Told.Messages.clear();
+        ShowImport();
+    };
+
+    // Without Setup no value is matched: every typed one is named.
+    importWith([](TFmDgDImport&) {});
+    EXPECT_EQ(ImportedGroup(), -1) << "nothing imported";
+    ASSERT_EQ(Told.Messages.size(), 1u);
+    QString text = Told.Messages[0].Text;
+    for (const QString& part : {u"Nothing was imported"_s,
+                                u"Line 2, column \"Kind\": \"Truck\" is matched to no asset type; match it in Setup"_s,
+                                u"Line 2, column \"FedMeth\": \"DB150\" is matched to no depreciation method"_s,
+                                u"Line 4, column \"Kind\": \"Equip\""_s, u"Line 4, column \"FedMeth\": \"SL\""_s})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Line 3"_s)) << "an empty type or method is no entry to match";
+
+    // A setup that matched some values still names the others.
+    importWith([](TFmDgDImport&) {
+        QStringList methods(9);
+        methods[8] = u"SL"_s;
+        fmtMgr->ChangeSetup({u"Equip"_s, QString(), QString(), QString(), u"Truck"_s}, methods, QString(), u"Y"_s);
+    });
+    EXPECT_EQ(ImportedGroup(), -1);
+    ASSERT_EQ(Told.Messages.size(), 1u);
+    text = Told.Messages[0].Text;
+    EXPECT_TRUE(text.contains(u"Line 2, column \"FedMeth\": \"DB150\""_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Kind"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Line 4"_s)) << text.toStdString();
+
+    // Everything matched: all three come in with their letters.
+    importWith([](TFmDgDImport&) {
+        QStringList methods(9);
+        methods[6] = u"DB150"_s;
+        methods[8] = u"SL"_s;
+        fmtMgr->ChangeSetup({u"Equip"_s, QString(), QString(), QString(), u"Truck"_s}, methods, QString(), u"Y"_s);
+    });
+    ASSERT_GE(ImportedGroup(), 0) << Told.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(Imported().RowCount(), 3);
+    EXPECT_EQ(Cell(0, u"AssetType"_s), u"T"_s);
+    EXPECT_EQ(BookCell(0, u"F"_s, u"Method"_s), u"5"_s);
+    EXPECT_EQ(Cell(1, u"AssetType"_s), u""_s);
+    EXPECT_EQ(BookCell(2, u"F"_s, u"Method"_s), u"S"_s);
+}
+
 TEST_F(AssetImport, EachChangedMatchingIsSavedAsANewFormatAndOfferedWhereItFits)
 {
     const QString wide = Write(u"wide.csv"_s, "ID,Desc,Cost\n1,Desk,100\n");

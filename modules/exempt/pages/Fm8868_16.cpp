@@ -110,7 +110,7 @@ TFm8868_16::TFm8868_16(QWidget* parent) : TPageForm(parent)
                 {Label(u"lbCalendar"_s, u"X"_s).To(&lbCalendar), Label(u"lbCalYear"_s, u"calendar year"_s),
                  Edit(u"SEdit4"_s).Display().Length(4).Chars(5).To(&SEdit4)}),
             EZPage::Line(u"    or"_s, {Label(u"lbTYBegin"_s, u"X"_s).To(&lbTYBegin), Label(u"lbBegin"_s, u"tax year beginning"_s),
-                              Date(u"SEdit3"_s).Read().To(&SEdit3).Exit([this](TSEdit* e) { FYBeginExit(e); }),
+                              Date(u"SEdit3"_s).Display().To(&SEdit3).Exit([this](TSEdit* e) { FYBeginExit(e); }),
                               Label(u"lbEnding"_s, u"and ending"_s), Date(u"SEdit5"_s).Display().To(&SEdit5)}),
             EZPage::Line(u"2   Tax year of less than 12 months, check reason:"_s,
                 {Check(u"cbInitial"_s, QString(), u"Initial return"_s).To(&cbInitial),
@@ -232,8 +232,8 @@ void TFm8868_16::PageTurn(QObject* sender)
     if (Is990T()) {
         lbTitle->setText(u"Application for Extension of Time to File - Form 990-T"_s);
         SetFYEndDate(Key());
-        SEdit3->SetReadOnly(false);
-        SetTabStop(SEdit3, true);
+        // A 990-T's tax year is its own entry.
+        SEdit3->SetResult(false);
         SetBold(SEdit3, false);
     } else {
         lbTitle->setText(u"Application for Extension of Time to File - Form 990"_s);
@@ -297,9 +297,8 @@ void TFm8868_16::EnableEdits(const QString& key)
         SEdit5->setText(calendar ? QString() : DmNClc->ceFYEnd->Text());
         ControlVisible(lbCalendar, calendar);
         ControlVisible(lbTYBegin, !calendar);
-        SEdit3->SetReadOnly(true);
+        SEdit3->SetResult(true);
         SetBold(SEdit3, true);
-        SetTabStop(SEdit3, !recalc);
     }
     const bool foreign = table->GetSchItem(row, u"BooksState")->Text() == u"OC"_s;
     EnableControls({cmBusName, SEdit26, SEdit50, SEdit49, cmState1, SEdit28, SEdit30, cbForeign, SEdit2, SEdit11,

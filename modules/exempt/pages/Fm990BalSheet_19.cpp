@@ -10,6 +10,7 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/NClcPages.h"
 #include "modules/exempt/pages/PageJump.h"
+#include "modules/exempt/schedules/Dm990SchDCalc.h"
 
 #include <QApplication>
 
@@ -187,7 +188,16 @@ void TFm990BalSheet_19::PageTurn(QObject* sender)
     lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
     NeedsSchD = AReturn->Forms()->InputSchD6GetInUse();
     NeedsSchL = AReturn->Forms()->InputSchLGetInUse();
+    ShowDepreciationSource();
     TPageForm::PageTurn(sender);
+}
+
+void TFm990BalSheet_19::ShowDepreciationSource()
+{
+    // Line 10b is typed here until Schedule D, Part VI holds an entry;
+    // from then on the schedule totals it.
+    if (auto* depreciation = FindControl<TSEdit>(this, u"SEdit34"_s))
+        depreciation->SetResult(Dm990SchD && Dm990SchD->HoldsPartVI());
 }
 
 void TFm990BalSheet_19::Recalculate(QObject*)

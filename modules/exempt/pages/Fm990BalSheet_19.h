@@ -18,6 +18,7 @@ public:
     void Recalculate(QObject* sender) override;
 
 private:
+    void ShowDepreciationSource();
     // Focuses the line's own edit (where Back returns) and turns to the
     // schedule page that keeps the line, onto its control.
     void sbOthAssetsClick();

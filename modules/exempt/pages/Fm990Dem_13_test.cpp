@@ -348,8 +348,8 @@ TEST_F(DemographicsPage, PreparerBlockFollowsTheFirmAndDropsInThePreparersPtin)
     TurnAgain();
     EXPECT_TRUE(Page->cbIRSDiscuss->isEnabled());
     EXPECT_EQ(Page->lbPrepName->text(), u"Self-prepared / Non-paid preparer"_s);
-    EXPECT_EQ(Page->qoPreparerSSN->focusPolicy(), Qt::ClickFocus);
-    EXPECT_TRUE(Page->qoPreparerSSN->isReadOnly());
+    EXPECT_TRUE(Page->qoPreparerSSN->IsResult()) << "the PTIN comes with the preparer";
+    EXPECT_EQ(Page->qoPreparerSSN->focusPolicy(), Qt::NoFocus);
 
     Bed.Click(Page->bbPrep);
     EXPECT_EQ(N->ceGenPrepSSN->Text(), firm->PTIN);

@@ -181,7 +181,7 @@ void TFm990Part1::PageTurn(QObject* sender)
     const bool c3 = n.c3();
     ControlVisible(sb16b, c3);
     SEdit26->SetCalc(c3 ? n.ceSumC3FRExpense : n.ceSumC3FRExpenseOvr);
-    SEdit26->SetReadOnly(c3);
+    SEdit26->SetResult(c3);
     TPageForm::PageTurn(sender);
 }
 

@@ -71,7 +71,9 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                 {Amount(u"SEdit9"_s, kNClcEmpComp + u"Comp"_s).Exit(exitA)}),
             Row(u"     Portion for program services:"_s, {Amount(u"SEdit4"_s, kNClcEmpComp + u"PrgSrvComp"_s)}),
             Row(u"     Portion for fundraising:"_s, {Amount(u"SEdit17"_s, kNClcEmpComp + u"FundRsComp"_s)}),
-            Row(u"     Portion for management and general:"_s, {Amount(u"SEdit18"_s, kNClcEmpComp + u"MgtComp"_s)}),
+            // What the other portions leave of the compensation.
+            Row(u"     Portion for management and general:"_s,
+                {Amount(u"SEdit18"_s, kNClcEmpComp + u"MgtComp"_s).Display()}),
             Row(u"(E) Reportable compensation from related organizations (W-2/1099-MISC/1099-NEC)"_s,
                 {Amount(u"SEdit2"_s, kNClcEmpComp + u"RelatedComp"_s)}),
             Row(u"(F) Estimated amount of other compensation from the organization and related organizations"_s,

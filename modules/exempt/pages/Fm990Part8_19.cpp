@@ -46,7 +46,9 @@ TControlDef Gap() { return ColumnCell(QString()); }
 
 TControlDef Heading(const QString& caption) { return ColumnCell(caption); }
 
-void LineUp(QWidget* page)
+namespace {
+
+void SetStatementColumnWidths(QWidget* page)
 {
     const int width = Width(page);
     for (TSEdit* edit : page->findChildren<TSEdit*>())
@@ -60,12 +62,35 @@ void LineUp(QWidget* page)
         }
 }
 
+// A zoomed page changes its font: the columns take the width of the new one.
+class TStatementColumnsFollowFont final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            SetStatementColumnWidths(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void LineUp(QWidget* page)
+{
+    SetStatementColumnWidths(page);
+    constexpr char following[] = "statementColumnsFollowFont";
+    if (!page->property(following).toBool()) {
+        page->setProperty(following, true);
+        page->installEventFilter(new TStatementColumnsFollowFont(page));
+    }
+}
+
 void ShowAsResult(TSEdit* edit, bool result, bool bold)
 {
     if (!edit)
         return;
-    edit->SetReadOnly(result);
-    SetTabStop(edit, !result);
+    edit->SetResult(result);
     if (edit->font().bold() != (result && bold)) {
         QFont font = edit->font();
         font.setBold(result && bold);

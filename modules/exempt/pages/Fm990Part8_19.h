@@ -25,8 +25,8 @@ TControlDef Heading(const QString& caption);
 // Every amount edit of the page and every cell made by Gap and Heading takes
 // the column width, whatever its font (a bold total is no wider).
 void LineUp(QWidget* page);
-// Turns an edit into a result or back into an entry: a result is read-only,
-// out of the tab order and, with bold, shown in bold.
+// Turns an edit into a result or back into an entry (TSEdit::SetResult);
+// with bold, a result is shown in bold.
 void ShowAsResult(TSEdit* edit, bool result, bool bold);
 }  // namespace StatementColumns
 

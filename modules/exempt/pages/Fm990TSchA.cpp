@@ -276,8 +276,7 @@ void TFm990TSchA::EnableByKind()
     // organization's come from Part 4, where a figure typed here would be
     // overwritten by the next recalculation.
     if (auto* rents = findChild<TSEdit*>(u"SEdit10"_s)) {
-        rents->SetReadOnly(!c7);
-        rents->setFocusPolicy(c7 ? Qt::StrongFocus : Qt::NoFocus);
+        rents->SetResult(!c7);
     }
 }
 
@@ -298,8 +297,8 @@ void TFm990TSchA::EnableEdits()
     }
     UpdateAttached(NoteGroupCount(Dm990T->Getso990TSchANotes(row), kNotesGroup) > 0, SEdit41);
     // With one activity the whole form amount belongs to it.
-    edSchD2->SetReadOnly(rows == 1);
-    ed47972->SetReadOnly(rows == 1);
+    edSchD2->SetResult(rows == 1);
+    ed47972->SetResult(rows == 1);
     ControlVisible(Named(u"sbSchDAll"_s), rows >= 2);
     ControlVisible(Named(u"sb4797All"_s), rows >= 2);
     EnableByKind();

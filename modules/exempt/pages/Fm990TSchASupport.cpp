@@ -466,8 +466,7 @@ void TFm990TSchASupport::EnableSection(TSection section)
         const bool from2021 = Dm990T->ReturnYear() >= 2021;
         const auto follow = [this](const QString& edit, const QString& button, bool consolidated) {
             auto* e = findChild<TSEdit*>(edit);
-            e->SetReadOnly(consolidated);
-            e->setFocusPolicy(consolidated ? Qt::NoFocus : Qt::StrongFocus);
+            e->SetResult(consolidated);
             ControlVisible(Named(button), consolidated);
         };
         follow(u"SEdit49"_s, u"SpeedButton1"_s, consolidated);

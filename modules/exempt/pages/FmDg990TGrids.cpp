@@ -280,10 +280,8 @@ TSEdit* GridPanelEdit(QWidget* panel, QBoxLayout* layout, const QString& caption
     edit->SetFieldType(type);
     edit->SetDisplayWidth(10);
     edit->SetMaxLength(type == ftReal ? 8 : 12);
-    if (readOnly) {
-        edit->SetReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
+    if (readOnly)
+        edit->SetResult(true);
     label->setBuddy(edit);
     layout->addWidget(label);
     layout->addWidget(edit);

@@ -181,16 +181,24 @@ void TDm990SchD::CalcSchD3to5()
                                          AddEm({year.Grant, year.Other, year.Admin})));
 }
 
+bool TDm990SchD::HoldsPartVI() const
+{
+    for (const ICalcElement* element :
+         {ceD6LandCostInv, ceD6LandCostOthr, ceD6BldsCostInv, ceD6LBldsCostOthr, ceD6LeasImpCostInv,
+          ceD6LeasImpCostOthr, ceD6EquipCostInv, ceD6EquipCostOthr, ceD6OtherCostInv, ceD6OtherCostOthr, ceD6LandDesc,
+          ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc, ceD6OtherDepr})
+        if (!element->IsEmpty())
+            return true;
+    return false;
+}
+
 void TDm990SchD::CalcSchD6to10(TDmNClc& n)
 {
     const TElementList costs = {ceD6LandCostInv, ceD6LandCostOthr, ceD6BldsCostInv, ceD6LBldsCostOthr,
                                 ceD6LeasImpCostInv, ceD6LeasImpCostOthr, ceD6EquipCostInv, ceD6EquipCostOthr,
                                 ceD6OtherCostInv, ceD6OtherCostOthr};
     const TElementList depreciation = {ceD6LandDesc, ceD6LBldsDesc, ceD6LeasImpDesc, ceD6EquipDesc, ceD6OtherDepr};
-    bool partVI = false;
-    for (const TElementList& list : {costs, depreciation})
-        for (const ICalcElement* element : list)
-            partVI = partVI || !element->IsEmpty();
+    const bool partVI = HoldsPartVI();
     // Until Part VI holds an entry, line 10 stays as the preparer entered it
     // on the balance sheet: an empty schedule must not erase the return's
     // land, buildings and equipment.

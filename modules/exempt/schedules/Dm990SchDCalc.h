@@ -196,6 +196,8 @@ public:
     // Parts VI and VII, and the Part X figures of the 990 they give: lines
     // 10a, 10b, 10c and 12.
     void CalcSchD6to10(TDmNClc& n);
+    // Part VI holds an entry: from then on it gives lines 10a and 10b.
+    bool HoldsPartVI() const;
     // The form's Parts XI and XII, against the 990's total revenue and
     // expenses (Part I lines 12 and 18), which must be computed first.
     void CalcSchD11to13(const TDmNClc& n);

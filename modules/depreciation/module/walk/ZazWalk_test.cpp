@@ -50,6 +50,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -270,6 +272,8 @@ TEST_F(ZazWalk, AnAssetTypedAndAFileImportedReachTheFormsThePdfAndTheNextSession
     const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
     const QString pdf = reports->bbPDFClick();
     ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+    ASSERT_EQ(Told.Texts(), QStringList{u"The reports were saved as "_s + QDir::toNativeSeparators(pdf)});
+    Told.Messages.clear();
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(u"Harbor crane hoist"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(u"Harbor crane hoist +03/15/24 +48,?000"_s))) << text.toStdString();
@@ -282,6 +286,48 @@ TEST_F(ZazWalk, AnAssetTypedAndAFileImportedReachTheFormsThePdfAndTheNextSession
         EXPECT_TRUE(AssetDescriptions().contains(asset)) << asset.toStdString();
     EXPECT_EQ(DmDClc->soAssetGroups->RowCount(), groups + 1);
     EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
+}
+
+TEST_F(ZazWalk, ClosingTheWindowOrFileExitLeavesTheRegisterSavedForTheClientList)
+{
+    // The module's File menu, merged in place of the shell's, has an Exit.
+    OpenDepreciationFromList();
+    QAction* exit = nullptr;
+    for (QAction* top : Window->xMainMenu1->actions())
+        if (top->isVisible() && top->menu() && top->text().remove(u'&') == u"File"_s)
+            for (QAction* item : top->menu()->actions())
+                if (item->isVisible() && item->text().remove(u'&') == u"Exit"_s)
+                    exit = item;
+    ASSERT_NE(exit, nullptr) << "no File > Exit while the register is shown";
+
+    struct Case {
+        const char* name;
+        std::function<bool()> leave;  // answers whether the window closed
+    };
+    const Case cases[] = {
+        {"the window's close box", [this] { return Window->close(); }},
+        {"File > Exit", [exit] { exit->trigger(); return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!TaxApi->GetPack(prDepreciation)->ClientOpen())
+            OpenDepreciationFromList();
+        const int groups = DmDClc->soAssetGroups->RowCount();
+        const int added = DmDClc->soAssetGroups->AddRow();
+        DmDClc->soAssetGroups->GetSchItem(added, u"Description"_s)->SetText(QString::fromLatin1(c.name));
+
+        EXPECT_FALSE(c.leave()) << "the program stays";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_FALSE(TaxApi->GetPack(prDepreciation)->ClientOpen());
+        EXPECT_NE(TaxApi->FormByClass(TfmMainMenu::ClassName()), nullptr);
+        EXPECT_TRUE(TaxApi->FormByClass(TfmMainMenu::ClassName())->isVisible()) << "back at the client list";
+
+        OpenDepreciationFromList();
+        EXPECT_EQ(DmDClc->soAssetGroups->RowCount(), groups + 1) << "saved on the way out";
+        EXPECT_EQ(Told_(), QString());
+        ASSERT_TRUE(TaxApi->CloseClient());
+    }
 }
 
 // The words of a text, blanks and rules aside, as one line.
@@ -399,6 +445,8 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
             reports->item(row)->setSelected(true);
             const QString pdf = page->bbPDFClick();
             ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+            ASSERT_EQ(Told.Texts(), QStringList{u"The reports were saved as "_s + QDir::toNativeSeparators(pdf)});
+            Told.Messages.clear();
             ExpectPdfShowsThePages(pdf, report, onePagePerRow ? row : -1);
             ++printed;
             if (!keep.isEmpty()) {
@@ -545,6 +593,7 @@ TEST_F(ZazWalk, AReportAndAQueryDesignedFromTheMenuPrintFromTheReportPage)
     page->cmQueryClick();
     const QString pdf = page->bbPDFClick();
     ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+    Told.Messages.clear();
     QStringList words;
     for (const TPdfWord& word : ReadPdfText(pdf).Words)
         words << word.Text;

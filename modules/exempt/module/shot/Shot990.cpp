@@ -5,7 +5,7 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
-//             [--schedules=FOLDER] [--efile=FOLDER] [--preview=FOLDER]
+//             [--schedules=FOLDER] [--efile=FOLDER] [--preview=FOLDER] [--zoom=PERCENT]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
@@ -694,6 +694,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption previewOption(u"preview"_s, u"Where the pictures of the print preview go."_s,
                                            u"folder"_s);
     parser.addOption(previewOption);
+    const QCommandLineOption zoomOption(u"zoom"_s, u"The zoom of the pages pictured, in percent."_s, u"percent"_s);
+    parser.addOption(zoomOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -724,6 +726,9 @@ int main(int argc, char* argv[])
         } else if (!Walk(window, clientFile)) {
             exitCode = 1;
         }
+        // As the preparer's zoom keys leave it for the pages turned to next.
+        if (parser.isSet(zoomOption))
+            window.ppZoom = parser.value(zoomOption).toInt();
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption)) {
             const QString file = parser.value(screenshotOption);
