@@ -102,8 +102,17 @@ std::vector<TClientRow> ReadClients(const QString& folder)
             row.ClientType = prm.ClientType;
             row.EIN = prm.SSNorFEIN;
             row.FYEndMonth = prm.FYEndMonth;
-            if (row.ClientType == u'E')
+            if (row.ClientType == u'E') {
                 row.Return = TReturnFacts::Read(clientFile, fpd990);
+                // A return of the 990-T alone is due, extended and e-filed
+                // as the 990-T; its status is the return's.
+                if (row.Return.Form == u"990-T"_s) {
+                    TReturnFacts t = TReturnFacts::Read(clientFile, fpd990T);
+                    row.Return.DueDate = t.DueDate;
+                    row.Return.ExtendedTo = t.ExtendedTo;
+                    row.Return.EFile = t.EFile;
+                }
+            }
         } catch (const Exception& e) {
             // Listed all the same: a client that vanished from the list
             // would look deleted.

@@ -256,6 +256,15 @@ TEST_F(ManagerPageTest, ShowsEachReturnsFormDueDateStatusAndEFile)
     keep(museum, {{u"Forms"_s, u"990"_s}, {u"DueDates"_s, u"02/15/25"_s}});
     // A client type whose program is not here keeps no facts the list reads.
     keep(Harbor, {{u"Status"_s, u"Complete"_s}});
+    // A trust filing the 990-T alone is due and e-filed as the 990-T, not
+    // by the 990's dates a 990-T return still keeps.
+    const QString trust = Bed.AddClient(u"TRUST"_s, u"Pension Trust"_s, u'E');
+    keep(trust, {{u"Forms"_s, u"990-T"_s}, {u"DueDates"_s, u"05/15/25"_s}, {u"Status"_s, u"Complete"_s}});
+    {
+        QSettings ini(trust + u".prm"_s, QSettings::IniFormat);
+        ini.setValue(TReturnFacts::Key(u"DueDates"_s, fpd990T), u"04/15/25"_s);
+        ini.setValue(TReturnFacts::Key(u"EFile"_s, fpd990T), u"Accepted 03/02/2025"_s);
+    }
     Page->RefreshList();
 
     const auto row = [this](const QString& clientFile) {
@@ -275,14 +284,15 @@ TEST_F(ManagerPageTest, ShowsEachReturnsFormDueDateStatusAndEFile)
               QStringList({u"990-EZ"_s, u"05/15/2025 (ext.)"_s, u"Ready for Review"_s, u"Prepared 12/01/2024"_s}));
     EXPECT_EQ(row(museum), QStringList({u"990"_s, u"02/15/25"_s, QString(), QString()}));
     EXPECT_EQ(row(Harbor), QStringList({QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(row(trust), QStringList({u"990-T"_s, u"04/15/25"_s, u"Complete"_s, u"Accepted 03/02/2025"_s}));
 
     // By the date due, the extended one counting, whether its year has two
     // digits or four; clients without one last.
     Page->ClientList()->sortByColumn(6, Qt::AscendingOrder);
-    EXPECT_EQ(Shown().mid(0, 2), (QStringList{u"MUSEUM"_s, u"DEMOFOUN"_s}));
+    EXPECT_EQ(Shown().mid(0, 3), (QStringList{u"MUSEUM"_s, u"TRUST"_s, u"DEMOFOUN"_s}));
     keep(museum, {{u"DueDates"_s, u"06/15/25"_s}});
     Page->RefreshList();
-    EXPECT_EQ(Shown().mid(0, 2), (QStringList{u"DEMOFOUN"_s, u"MUSEUM"_s}));
+    EXPECT_EQ(Shown().mid(0, 3), (QStringList{u"TRUST"_s, u"DEMOFOUN"_s, u"MUSEUM"_s}));
 }
 
 TEST_F(ManagerPageTest, TheSortOrderIsKeptAcrossStarts)

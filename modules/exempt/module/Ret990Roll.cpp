@@ -80,9 +80,10 @@ void T990Return::SetReturnDueDates(QObject*)
     api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), extensionDate(ExtensionCode(QString(), year)));
     // The client list shows which form the return is and how far its e-file got.
     const TDmNClc& n = Dm();
-    api.SetReturnForm(fpd990, n.ce990NQualifies->AsBoolean() ? u"990-N"_s
-                              : n.ceFile990EZ->AsBoolean()   ? u"990-EZ"_s
-                                                             : u"990"_s);
+    api.SetReturnForm(fpd990, !n.Doing990()                   ? u"990-T"_s
+                              : n.ce990NQualifies->AsBoolean() ? u"990-N"_s
+                              : n.ceFile990EZ->AsBoolean()     ? u"990-EZ"_s
+                                                               : u"990"_s);
     api.SetEFileStatus(fpd990, LatestSubmission({u"990", u"990EZ", u"990N"}));
     api.SetEFileStatus(fpd990T, LatestSubmission({u"990T"}));
     JDebug.Send(u"Trace"_s, u"Leaving SetReturnDueDates"_s);

@@ -960,6 +960,13 @@ TEST_F(DemoClient, SavingTellsTheClientListTheFormAndTheEFileStatus)
     EXPECT_EQ(facts.Form, u"990"_s);
     EXPECT_EQ(facts.EFile, u"Prepared 11/02/2025"_s);
     EXPECT_EQ(TReturnFacts::Read(client, fpd990T).EFile, u"Prepared 11/03/2025"_s);
+
+    // A return of the 990-T alone is listed as that form, whatever the
+    // 990's own boxes say.
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    DmNClc->ceFile990EZ->SetBoolean(true);
+    FmMenu()->mnSave->trigger();
+    EXPECT_EQ(TReturnFacts::Read(client, fpd990).Form, u"990-T"_s);
 }
 
 TEST_F(DemoClient, TheInstallmentSalePageRecalculatesTheReturnWhenEnteredAndLeft)
