@@ -439,7 +439,11 @@ private:
         // the field the problem names in view and focused.
         const std::pair<QString, QString> jumps[] = {{u"line 25a and 25b"_s, u"1a-goto-part4"_s},
                                                      {u"Key Employee schedule"_s, u"1b-goto-part7"_s}};
-        for (const auto& [problem, picture] : jumps) {
+        for (const auto& jump : jumps) {
+            // Named copies: a lambda cannot capture a structured binding
+            // with every compiler the program is built with.
+            const QString problem = jump.first;
+            const QString picture = jump.second;
             bool chosen = false;
             RunItem(u"mnDiagnostics"_s, [&chosen, problem](QWidget* window) {
                 auto* list = dynamic_cast<TFmDgEfileErrors*>(window);
