@@ -50,17 +50,13 @@ QString PrintableTitle(const QString& title)
     return out;
 }
 
-// A paid preparer's number on the general information (the page keeps "P"
-// or "S" alone when only the kind of number was chosen).
-bool PaidPreparerNumber(const TDmNClc* n) { return n && n->ceGenPrepSSN && n->NamesPaidPreparer(); }
-
 // The paid preparer is reported only for a return that names one: a return
 // whose general information holds no preparer's number was prepared by the
 // organization itself, and its printed page leaves the preparer's part blank
 // too, whoever is signed in.
 bool ReportsPaidPreparer(const TPrepAndERO* firm, const TDmNClc* n)
 {
-    return firm && !firm->NoPaidPreparer && (!n || PaidPreparerNumber(n));
+    return firm && !firm->NoPaidPreparer && (!n || n->NamesPaidPreparer());
 }
 
 }  // namespace
@@ -276,7 +272,7 @@ void Txml990Header::GenXML()
             DmFed->ceEFSignatureDate->SetText(QDate::currentDate().toString(u"MM/dd/yy"_s));
         AddDate(u"SignatureDt"_s, DmFed->ceEFSignatureDate);
         AddIt(u"TaxpayerPIN"_s, IrsDigits(TextOf(DmFed->ceEFOfficerPIN)));
-        if (!Is8868() && PaidPreparerNumber(n))
+        if (!Is8868() && n && n->NamesPaidPreparer())
             YesOrNo(u"DiscussWithPaidPreparerInd"_s, IRSDiscuss);
         EndElement(u"BusinessOfficerGrp"_s);
     }

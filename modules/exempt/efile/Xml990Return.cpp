@@ -38,8 +38,6 @@ using XmlReads::Blank;
 
 using XmlReads::PinIsNumberNotZero;
 
-bool HasPaidPreparerNumber(const TDmNClc* n) { return n && n->NamesPaidPreparer(); }
-
 TQoformInfo* Descriptor(TQoformInfo* TNDescriptors::*member) { return NForms ? NForms->*member : nullptr; }
 
 using XmlSectionList::List;
@@ -215,7 +213,7 @@ bool T990BaseReturn::ErrorInGenInfo()
         CheckZip(e, n->ceGenZip->Text(), n->ceGenState->Text());
     if (TErrorEntry::AllNines(n->ceGenEIN->Text()))
         e.AddFatal(u"EIN of the filer cannot be all nines on the "_s);
-    if (HasPaidPreparerNumber(n) && TErrorEntry::AllZerosOrNines(n->ceGenPrepSSN->Text()))
+    if (n && n->NamesPaidPreparer() && TErrorEntry::AllZerosOrNines(n->ceGenPrepSSN->Text()))
         e.AddFatal(u"SSN/PTIN of the preparer cannot be all zeros or nines on the "_s);
 
     const QString screen = u"General information screen"_s;
@@ -254,7 +252,7 @@ bool T990BaseReturn::ErrorInReturnHeader()
     }
     e.AddMissing(screen);
 
-    if (HasPaidPreparerNumber(n)) {
+    if (n && n->NamesPaidPreparer()) {
         const TPrepAndERO* firm = CurrentPrepAndERO();
         const QString firmEIN = firm ? firm->EIN : QString();
         if (TErrorEntry::AllZerosOrNines(firmEIN))
