@@ -1,6 +1,6 @@
 // The 990's recalculation runs after every entry on a page, so a large
 // return (1,000 rows across its grids) must recalculate well inside 5 ms:
-// RecalcAll alone, and the grid entry with no sender followed by RecalcAll
+// RecalcAll alone (also filed as a 990-EZ), and the grid entry with no sender followed by RecalcAll
 // as the return does after loading; and the same return with the schedules a
 // large charity files (Schedule A's support tests, 1,000 contributors on
 // Schedule B, 500 grants on Schedule I).
@@ -96,6 +96,22 @@ void BM_RecalcAll_Large990(benchmark::State& state)
     state.counters["grid_rows"] = GridRows(n);
 }
 BENCHMARK(BM_RecalcAll_Large990)->Unit(benchmark::kMillisecond);
+
+// The same return filed as a 990-EZ: the short form's lines are drawn from
+// the 990's revenue, statement of expenses and balance sheet at each pass.
+void BM_RecalcAll_Large990AsEZ(benchmark::State& state)
+{
+    TDmNClc n;
+    FillLarge990(n);
+    n.ceFile990EZ->SetBoolean(true);
+    n.CalculateAllSchedules(nullptr);
+    for (auto _ : state) {
+        n.RecalcAll();
+        benchmark::DoNotOptimize(n.ccPg1ExcessDeficit->Text());
+    }
+    state.counters["grid_rows"] = GridRows(n);
+}
+BENCHMARK(BM_RecalcAll_Large990AsEZ)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateAllSchedulesAndRecalcAll_Large990(benchmark::State& state)
 {

@@ -75,6 +75,19 @@ qint64 SumAmounts(qint64 total, qint64 amount, const ICalcElement* from)
 QString AddEm(TElementList elements) { return Sum(elements); }
 QString AddEm(const std::vector<const ICalcElement*>& elements) { return Sum(elements); }
 
+QString AddTexts(std::initializer_list<QString> amounts)
+{
+    qint64 total = 0;
+    bool any = false;
+    for (const QString& amount : amounts) {
+        if (IsBlank(amount))
+            continue;
+        any = true;
+        total = CheckedSum(total, AmountOf(amount), [&] { return u"The total with %1"_s.arg(Figure(amount)); });
+    }
+    return any ? QString::number(total) : QString();
+}
+
 void BlankOutElements(std::initializer_list<ICalcElement*> elements)
 {
     for (ICalcElement* element : elements)

@@ -28,6 +28,8 @@ inline void AddAmount(qint64& total, qint64 amount, const ICalcElement* from)
 // The sum as text; empty when no element holds a value.
 QString AddEm(TElementList elements);
 QString AddEm(const std::vector<const ICalcElement*>& elements);
+// The same for figures that are no element's, as the calculators' totals.
+QString AddTexts(std::initializer_list<QString> amounts);
 void BlankOutElements(std::initializer_list<ICalcElement*> elements);
 bool IsEmpty(const ICalcElement* element);
 bool IsEmpty(const QString& text);

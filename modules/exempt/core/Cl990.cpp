@@ -431,6 +431,23 @@ TclcFuncExp::TclcFuncExp(TDmNClc& owner, TCalcSchedule* table)
 {
 }
 
+QString TclcFuncExp::SumOf(std::initializer_list<QStringView> fields) const
+{
+    TCalcSchedule* grid = Table();
+    if (!grid || grid->RowCount() == 0)
+        return {};
+    qint64 sum = 0;
+    bool any = false;
+    for (const QStringView field : fields) {
+        if (FLeftOut.contains(field.toString()))
+            continue;
+        const ICalcElement* total = grid->GetSchItem(RowTotal, field);
+        AddAmount(sum, total->AsAmount(), total);
+        any = any || !total->IsEmpty();
+    }
+    return any ? QString::number(sum) : QString();
+}
+
 void TclcFuncExp::ClientInit(bool)
 {
     if (Table())

@@ -255,6 +255,9 @@ public:
     // The line's total-column entry waits to be split and counts nowhere;
     // whoever reads the total column line by line leaves it out.
     bool LeftOut(const QString& field) const { return FLeftOut.contains(field); }
+    // The total column of the lines named, those left out not counted; empty
+    // when none of them has a figure.
+    QString SumOf(std::initializer_list<QStringView> fields) const;
 
     // The expense lines that make up the totals, in form order: every line
     // but fees for services (not a line of this statement) and the total;

@@ -131,6 +131,17 @@ public:
 
     // ---- Form 990-EZ (N990EZ)
     void Calc990EZ();
+    void ShortFormFrom990();
+    // The Form 990 lines the short form's lines 16, 24 and 26 (end of year)
+    // take in beside their own lists, as Schedule O describes them: those
+    // with a figure, in form order.
+    struct TLinePart {
+        QString Caption;
+        QString Amount;
+    };
+    std::vector<TLinePart> OtherExpensesFrom990() const;
+    std::vector<TLinePart> OtherAssetsFrom990() const;
+    std::vector<TLinePart> LiabilitiesFrom990() const;
     // Gross receipts and end-of-year assets both under their limits; asks
     // the figures of the last Calc990EZ.
     bool QualifiesFor990EZ() const;
@@ -267,6 +278,19 @@ public:
     TCalcElement *cePgZ1GrossOther = nullptr, *cePgZ1CostOther = nullptr, *cePgZ1TotRev = nullptr,
         *cePgZ1TotExp = nullptr, *cePgZ1BegAssets = nullptr, *cePgZ1BegNet = nullptr, *cePgZ1EndAssets = nullptr,
         *cePgZ1EndNet = nullptr, *cePgZ1Needed = nullptr, *cePgZ1TotLines = nullptr, *ceGEVTotalGaming = nullptr;
+    // The short form's lines that the 990's own entries also give: the 990's
+    // figure (Clc), and the line as shown, the preparer's figure where one
+    // was typed (Ovr, stored in "PgZ1$").
+    TCalcElement *ccPg1TotContClc = nullptr, *cePg1PrgSrvRevClc = nullptr, *cePgZ1InvestIncClc = nullptr,
+        *cePg1GrossInvenClc = nullptr, *cePg1GrossCGSClc = nullptr;
+    TCalcElement *ccPg1TotCont = nullptr, *cePg1PrgSrvRev = nullptr, *cePgZ1InvestInc = nullptr,
+        *cePg1GrossInven = nullptr, *cePg1GrossCGS = nullptr;
+    TCalcElement *cePgZ1SalariesClc = nullptr, *cePgZ1ProfFeesClc = nullptr, *cePgZ1RentClc = nullptr,
+        *cePgZ1BegCashClc = nullptr, *cePgZ1EndCashClc = nullptr, *cePgZ1BegLandClc = nullptr,
+        *cePgZ1EndLandClc = nullptr, *cePgZ1BegOtherClc = nullptr, *cePgZ1BegLiabClc = nullptr;
+    TCalcElement *cePgZ1Salaries = nullptr, *cePgZ1ProfFees = nullptr, *cePgZ1Rent = nullptr,
+        *cePgZ1BegCash = nullptr, *cePgZ1EndCash = nullptr, *cePgZ1BegLand = nullptr, *cePgZ1EndLand = nullptr,
+        *cePgZ1BegOther = nullptr, *cePgZ1BegLiab = nullptr;
     TLimboHeader* ioEmpCompClc = nullptr;
     TCalcElement *ceecTotComp = nullptr, *ceecTotRelatedComp = nullptr, *ceecTotOtherComp = nullptr,
         *ceecOver100Gclc = nullptr, *ceccOver100Gclc = nullptr;
@@ -317,9 +341,10 @@ public:
     TCalcSchedule* soAffiliates = nullptr;
     // "PG1$"
     TSimpleHeader* ioPg1Old = nullptr;
-    TCalcElement *ceFuncExpSOP982 = nullptr, *ceFuncExpEducCampaign = nullptr, *cePg1PrgSrvRev = nullptr,
+    TCalcElement *ceFuncExpSOP982 = nullptr, *ceFuncExpEducCampaign = nullptr, *cePg1PrgSrvRevOvr = nullptr,
         *cePg1MemberDues = nullptr, *cePg1GrossSpecCont = nullptr, *cePg1GrossSpec = nullptr,
-        *cePg1ExpSpec = nullptr, *cePg1NetFromSpec = nullptr, *cePg1GrossInven = nullptr, *cePg1GrossCGS = nullptr,
+        *cePg1ExpSpec = nullptr, *cePg1NetFromSpec = nullptr, *cePg1GrossInvenOvr = nullptr,
+        *cePg1GrossCGSOvr = nullptr,
         *ceSumC3FRExpenseOvr = nullptr;
     // "Pg2II$"
     TSimpleHeader* ioFuncExpenseOld = nullptr;
@@ -607,11 +632,12 @@ public:
     TRemoteHeader *ioPSK1 = nullptr, *ioETK1 = nullptr;
     // "PgZ1$"
     TSimpleHeader* ioPgZ1 = nullptr;
-    TCalcElement *cePgZ1InvestInc = nullptr, *cePgZ1Gaming = nullptr, *cePgZ1Salaries = nullptr,
-        *cePgZ1ProfFees = nullptr, *cePgZ1Rent = nullptr, *cePgZ1Print = nullptr, *cePgZ1OtherExp = nullptr,
-        *cePgZ1BegCash = nullptr, *cePgZ1EndCash = nullptr, *cePgZ1BegLand = nullptr, *cePgZ1EndLand = nullptr,
-        *cePgZ1BegOther = nullptr, *cePgZ1EndOther = nullptr, *cePgZ1BegLiab = nullptr, *cePgZ1EndLiab = nullptr,
-        *ccPg1TotCont = nullptr, *cePg1OtherRevOvr = nullptr;
+    TCalcElement *cePgZ1InvestIncOvr = nullptr, *cePgZ1Gaming = nullptr, *cePgZ1SalariesOvr = nullptr,
+        *cePgZ1ProfFeesOvr = nullptr, *cePgZ1RentOvr = nullptr, *cePgZ1Print = nullptr, *cePgZ1OtherExp = nullptr,
+        *cePgZ1BegCashOvr = nullptr, *cePgZ1EndCashOvr = nullptr, *cePgZ1BegLandOvr = nullptr,
+        *cePgZ1EndLandOvr = nullptr, *cePgZ1BegOtherOvr = nullptr, *cePgZ1EndOther = nullptr,
+        *cePgZ1BegLiabOvr = nullptr, *cePgZ1EndLiab = nullptr,
+        *ccPg1TotContOvr = nullptr, *cePg1OtherRevOvr = nullptr;
     TEmbeddedSchHeader* ioEZOthRevenue = nullptr;  // "OTHREVENUE$"
     TCalcSchedule* soEZOthRevenue = nullptr;
     // "PgZ2$"

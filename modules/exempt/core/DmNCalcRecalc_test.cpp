@@ -68,7 +68,7 @@ TEST_P(RecalcAllOrder, FollowsTheReturnType)
     n.ceFile990EZ->SetBoolean(c.File990EZ);
     n.ceGenExemptStatus->SetText(QString::fromUtf16(c.Status));
     n.cecntOther->SetText(u"100"_s);
-    n.ccPg1TotCont->SetText(u"200"_s);
+    n.ccPg1TotContOvr->SetText(u"200"_s);
 
     n.RecalcAll();
     EXPECT_EQ(neighbours.Calls, c.Steps);
@@ -83,12 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Steps({u"SchD.3to5", u"SchD.6to10", u"SchA.Part2", u"SchA.Part3", u"SchA.Part5", u"SchC.InUse1",
                           u"SchC.Part1", u"SchC.InUse2", u"SchC.InUse3", u"SchC.Part3", u"SchD.11to13"}),
                    u"990 100, EZ "},
-        // the short form still runs Schedules A, C and D; Schedule B's answer is its own step
+        // the short form still runs Schedules A, C and D; Schedule B's answer is its own step; its
+        // line 1 is the preparer's own figure, the 990's beside it
         TOrderCase{"Form990EZ", u"990", true, u"4947(a)(1)",
                    Steps({u"SchD.3to5", u"SchD.6to10", u"SchB.FileB", u"SchA.Part2", u"SchA.Part3", u"SchA.Part5",
                           u"SchC.InUse1", u"SchC.Part1", u"SchC.InUse2", u"SchC.InUse3", u"SchC.Part3",
                           u"SchD.11to13"}),
-                   u"990 , EZ 200"},
+                   u"990 100, EZ 200"},
         TOrderCase{"Social_welfare_has_no_Schedule_A", u"990", false, u"501(c)(4)",
                    Steps({u"SchD.3to5", u"SchD.6to10", u"SchC.InUse1", u"SchC.Part1", u"SchC.InUse2", u"SchC.InUse3",
                           u"SchC.Part3", u"SchD.11to13"}),
@@ -107,7 +108,7 @@ TEST(RecalcAll, A990TComputesNoneOfThe990sFigures)
     n.ceGenReturnType->SetText(u"990T"_s);
     n.ceGenExemptStatus->SetText(u"501(c)(3)"_s);
     n.cecntOther->SetText(u"100"_s);
-    n.ccPg1TotCont->SetText(u"200"_s);
+    n.ccPg1TotContOvr->SetText(u"200"_s);
     n.RecalcAll();
     EXPECT_EQ(n.cervTotal->Text(), QString());
     EXPECT_EQ(n.cePgZ1TotRev->Text(), QString());

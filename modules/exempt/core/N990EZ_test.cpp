@@ -47,12 +47,12 @@ TEST_P(QualifiesFor990EZ, BothFiguresUnderTheirLimits)
     TDmNClc n;
     n.ceGenReturnType->SetText(u"990"_s);
     n.ceFile990EZ->SetBoolean(true);
-    n.ccPg1TotCont->SetText(QString::fromUtf16(c.Contributions));
+    n.ccPg1TotContOvr->SetText(QString::fromUtf16(c.Contributions));
     n.cePg1GrossSpec->SetText(QString::fromUtf16(c.EventsGross));
     n.cePg1ExpSpec->SetText(QString::fromUtf16(c.EventsExpenses));
-    n.cePg1GrossInven->SetText(QString::fromUtf16(c.InventorySales));
-    n.cePg1GrossCGS->SetText(QString::fromUtf16(c.CostOfGoods));
-    n.cePgZ1EndCash->SetText(QString::fromUtf16(c.EndAssets));
+    n.cePg1GrossInvenOvr->SetText(QString::fromUtf16(c.InventorySales));
+    n.cePg1GrossCGSOvr->SetText(QString::fromUtf16(c.CostOfGoods));
+    n.cePgZ1EndCashOvr->SetText(QString::fromUtf16(c.EndAssets));
     n.RecalcAll();
     EXPECT_EQ(n.cePgZ1TotLines->AsAmount(), c.GrossReceipts);
     EXPECT_EQ(n.QualifiesFor990EZ(), c.Qualifies);
@@ -81,32 +81,32 @@ protected:
         N.ceGenExemptStatus->SetText(u"501(c)(3)"_s);
         SchG.ceTotGrossRev->SetText(u"1000"_s);
 
-        N.ccPg1TotCont->SetText(u"50000"_s);
-        N.cePg1PrgSrvRev->SetText(u"10000"_s);
+        N.ccPg1TotContOvr->SetText(u"50000"_s);
+        N.cePg1PrgSrvRevOvr->SetText(u"10000"_s);
         N.cePg1MemberDues->SetText(u"2000"_s);
-        N.cePgZ1InvestInc->SetText(u"300"_s);
+        N.cePgZ1InvestIncOvr->SetText(u"300"_s);
         SetRow(N.soAssetSales, 0, {{u"Price", u"5000"}, {u"Cost", u"3000"}});
         N.cePg1GrossSpec->SetText(u"8000"_s);
         N.cePg1ExpSpec->SetText(u"3000"_s);
-        N.cePg1GrossInven->SetText(u"4000"_s);
-        N.cePg1GrossCGS->SetText(u"2500"_s);
+        N.cePg1GrossInvenOvr->SetText(u"4000"_s);
+        N.cePg1GrossCGSOvr->SetText(u"2500"_s);
         SetRow(N.soEZOthRevenue, 0, {{u"Description", u"Vending"}, {u"Amount", u"700"}});
 
         SetRow(N.soGrantAlloc, 0, {{u"Amount", u"4000"}});
         N.ce2IIMemberBeneA->SetText(u"500"_s);
-        N.cePgZ1Salaries->SetText(u"30000"_s);
-        N.cePgZ1ProfFees->SetText(u"2000"_s);
-        N.cePgZ1Rent->SetText(u"6000"_s);
+        N.cePgZ1SalariesOvr->SetText(u"30000"_s);
+        N.cePgZ1ProfFeesOvr->SetText(u"2000"_s);
+        N.cePgZ1RentOvr->SetText(u"6000"_s);
         N.cePgZ1Print->SetText(u"1000"_s);
         SetRow(N.soOthExp, 0, {{u"Desc", u"Insurance"}, {u"Total", u"2500"}});
 
-        N.cePgZ1BegCash->SetText(u"20000"_s);
-        N.cePgZ1BegLand->SetText(u"50000"_s);
-        N.cePgZ1BegOther->SetText(u"1000"_s);
-        N.cePgZ1BegLiab->SetText(u"11000"_s);
+        N.cePgZ1BegCashOvr->SetText(u"20000"_s);
+        N.cePgZ1BegLandOvr->SetText(u"50000"_s);
+        N.cePgZ1BegOtherOvr->SetText(u"1000"_s);
+        N.cePgZ1BegLiabOvr->SetText(u"11000"_s);
         SetRow(N.soOthChanges, 0, {{u"Description", u"Donated equipment"}, {u"Amount", u"500"}});
-        N.cePgZ1EndCash->SetText(u"45000"_s);
-        N.cePgZ1EndLand->SetText(u"50000"_s);
+        N.cePgZ1EndCashOvr->SetText(u"45000"_s);
+        N.cePgZ1EndLandOvr->SetText(u"50000"_s);
         SetRow(N.soOthAss, 0, {{u"Description", u"Deposits"}, {u"Amount", u"3000"}});
         SetRow(N.soOthLiab, 0, {{u"Description", u"Loan"}, {u"Amount", u"11000"}});
 
@@ -164,7 +164,7 @@ TEST_F(Form990EZ, RevenueExpensesAndNetAssets)
 
 TEST_F(Form990EZ, ABalanceSheetThatDisagreesShowsWhatIsNeeded)
 {
-    N.cePgZ1EndCash->SetText(u"44000"_s);
+    N.cePgZ1EndCashOvr->SetText(u"44000"_s);
     Recalculate();
     EXPECT_EQ(N.cePgZ1EndNet->Text(), u"86000"_s);
     EXPECT_EQ(N.cePgZ1Needed->Text(), u"1000"_s);
@@ -200,11 +200,11 @@ TEST_F(Form990EZ, ScheduleBAnswerComesFromItsModuleWhenThereIsOne)
 
 TEST_F(Form990EZ, FigureGrowingPastTheLimitLosesTheShortForm)
 {
-    N.ccPg1TotCont->SetText(u"168999"_s);
+    N.ccPg1TotContOvr->SetText(u"168999"_s);
     Recalculate();
     EXPECT_EQ(N.cePgZ1TotLines->Text(), u"199999"_s);
     EXPECT_TRUE(N.QualifiesFor990EZ());
-    N.ccPg1TotCont->SetText(u"169000"_s);
+    N.ccPg1TotContOvr->SetText(u"169000"_s);
     Recalculate();
     EXPECT_FALSE(N.QualifiesFor990EZ());
 }

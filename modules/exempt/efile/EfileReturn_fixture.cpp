@@ -84,26 +84,26 @@ void TEfileReturn::MakeEZ()
     Recalc();
 }
 
+void TEfileReturn::DropForm990Figures()
+{
+    for (TCalcHeader* record : {static_cast<TCalcHeader*>(N.ioContributions), static_cast<TCalcHeader*>(N.ioRevenue),
+                                static_cast<TCalcHeader*>(N.ioBalSheets)})
+        record->Clear(true);
+    for (TCalcSchedule* table : {N.soPrgSrvRev, N.soMiscRev, N.soFuncExp, N.soAssetSales})
+        table->Clear();
+    // Nor any depreciation for the statement.
+    for (TCalcElement* depreciation : {N.ceDeprOvr, N.ceDeprMan, N.ccDeprClc})
+        depreciation->SetText(QString());
+    Recalc();
+}
+
 void TEfileReturn::FillEZPages()
 {
     TDmNClc& n = N;
     n.ceFile990EZ->SetBoolean(true);
-    // What the 990-EZ pages alone ask of the food bank: its figures as the
-    // 990-EZ lines read them, the three programs, the books and the answers.
+    // What the 990-EZ pages alone ask of the food bank: the three programs,
+    // the books and the answers. Its figures are its Form 990's.
     const std::pair<TCalcElement*, const char16_t*> entries[] = {
-        {n.ccPg1TotCont, u"2740500"},
-        {n.cePg1PrgSrvRev, u"55000"},
-        {n.cePgZ1InvestInc, u"8350"},
-        {n.cePg1GrossSpec, u"58000"},
-        {n.cePg1ExpSpec, u"21400"},
-        {n.cePgZ1Salaries, u"941600"},
-        {n.cePgZ1Rent, u"148000"},
-        {n.cePgZ1BegCash, u"629200"},
-        {n.cePgZ1EndCash, u"669850"},
-        {n.cePgZ1BegLand, u"612800"},
-        {n.cePgZ1EndLand, u"552500"},
-        {n.cePgZ1BegLiab, u"370200"},
-        {n.cePgZ1EndLiab, u"364600"},
         {n.ce2IIIPurposeA1, u"Food distribution to families in need"},
         {n.ce2IIIExpensesA, u"2078400"},
         {n.ce2IIIPurposeB1, u"Senior and child nutrition programs"},

@@ -40,6 +40,9 @@ public:
     // on the 990-EZ lines, programs, books, answers): a 990-EZ that files
     // (though the food bank's size is past the 990-EZ's limits).
     void FillEZPages();
+    // A small organization that keeps only the short form's own figures: no
+    // revenue, statement of functional expenses or balance sheet of the 990.
+    void DropForm990Figures();
     // Answers "No" the Form 990 questions the demo leaves open (most of Part
     // IV, Part V lines 5b and 14a), as the food bank's preparer would: the
     // writer leaves an unanswered question out, and the schema wants most

@@ -152,11 +152,12 @@ void TIRS990EZMain::CheckGeneral()
 void TIRS990EZMain::CheckQualification()
 {
     TDmNClc& n = N();
-    // Once the 990-EZ's own revenue is entered its lines decide (Parts I and
-    // II); before, the return's year is what the Form 990's entries give.
-    // The sales of assets and the events come from what both forms share.
-    for (const ICalcElement* line :
-         {n.ccPg1TotCont, n.cePg1PrgSrvRev, n.cePg1MemberDues, n.cePgZ1InvestInc, n.cePg1OtherRev})
+    // Once the preparer gives the 990-EZ's own revenue its lines decide
+    // (Parts I and II); before, the return's year is what the Form 990's
+    // entries give. The sales of assets and the events come from what both
+    // forms share.
+    for (const ICalcElement* line : {n.ccPg1TotContOvr, n.cePg1PrgSrvRevOvr, n.cePg1MemberDues,
+                                     n.cePgZ1InvestIncOvr, n.cePg1OtherRevOvr})
         if (Dollars(line) != 0)
             return;
     int receiptsLimit = 0;

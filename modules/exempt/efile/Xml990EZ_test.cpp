@@ -50,18 +50,18 @@ void SmallEZ(TEfileReturn& f)
     const auto set = [](TCalcElement* element, const QString& text) { element->SetText(text); };
     set(n.ceGenExemptStatus, u"501(c)(4)"_s);
     set(n.ceGenMeth, u"C"_s);
-    n.soAssetSales->Clear();
+    f.DropForm990Figures();
     n.soOthExp->Clear();
     n.soOthAss->Clear();
     n.soOthLiab->Clear();
-    set(n.ccPg1TotCont, u"80000"_s);
-    set(n.cePg1PrgSrvRev, u"5000"_s);
-    set(n.cePgZ1InvestInc, u"300"_s);
-    set(n.cePgZ1Salaries, u"52000"_s);
-    set(n.cePgZ1Rent, u"12000"_s);
-    set(n.cePgZ1BegCash, u"40000"_s);
-    set(n.cePgZ1EndCash, u"61300"_s);
-    set(n.cePgZ1BegLiab, u"2000"_s);
+    set(n.ccPg1TotContOvr, u"80000"_s);
+    set(n.cePg1PrgSrvRevOvr, u"5000"_s);
+    set(n.cePgZ1InvestIncOvr, u"300"_s);
+    set(n.cePgZ1SalariesOvr, u"52000"_s);
+    set(n.cePgZ1RentOvr, u"12000"_s);
+    set(n.cePgZ1BegCashOvr, u"40000"_s);
+    set(n.cePgZ1EndCashOvr, u"61300"_s);
+    set(n.cePgZ1BegLiabOvr, u"2000"_s);
     // Paid off by the year's end: the end-of-year liabilities are those the
     // other-liabilities list holds, and it holds none.
     set(n.ce2IIIExemptPurpose, u"Neighborhood food pantry"_s);
@@ -170,13 +170,13 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
         // ---- Part I
         {"Schedule B required at $5,000 of contributions", [](TEfileReturn& f) {
              f.N.ceGenSchB->SetText(u"Y"_s);
-             f.N.ccPg1TotCont->SetText(u"5000"_s);
+             f.N.ccPg1TotContOvr->SetText(u"5000"_s);
          }, {},
          {u"InputZ1 SEdit9: Error: Schedule B must be attached when Form 990-EZ, line 1 is greater than or equal to "
           u"$5,000 and Item H is not checked"_s}},
         {"Schedule B not yet required at $4,999", [](TEfileReturn& f) {
              f.N.ceGenSchB->SetText(u"Y"_s);
-             f.N.ccPg1TotCont->SetText(u"4999"_s);
+             f.N.ccPg1TotContOvr->SetText(u"4999"_s);
          }, {}, {}},
         {"special events net not 6a + 6b - 6c", set(&TDmNClc::cePg1GrossSpec, u"9000"_s),
          [](TDmNClc& n) { n.cePg1NetFromSpec->SetText(u"8000"_s); },
@@ -184,19 +184,19 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
           u"InputZ1 SEdit34: Error: Form 990-EZ, line 9 must equal the sum of lines 1, 2, 3, 4, 5c, 6d, 7c, and 8 "
           u"(plus or minus 100)"_s}},
         {"gross receipts of 199,999", [](TEfileReturn& f) {
-             f.N.ccPg1TotCont->SetText(u"199999"_s);
-             f.N.cePg1PrgSrvRev->SetText({});
-             f.N.cePgZ1InvestInc->SetText({});
+             f.N.ccPg1TotContOvr->SetText(u"199999"_s);
+             f.N.cePg1PrgSrvRevOvr->SetText({});
+             f.N.cePgZ1InvestIncOvr->SetText({});
          }, {}, {}},
         {"gross receipts of 200,000", [](TEfileReturn& f) {
-             f.N.ccPg1TotCont->SetText(u"200000"_s);
-             f.N.cePg1PrgSrvRev->SetText({});
-             f.N.cePgZ1InvestInc->SetText({});
+             f.N.ccPg1TotContOvr->SetText(u"200000"_s);
+             f.N.cePg1PrgSrvRevOvr->SetText({});
+             f.N.cePgZ1InvestIncOvr->SetText({});
          }, {}, {noEZ}},
         {"gross receipts of 200,000 with the costs of 6c", [](TEfileReturn& f) {
-             f.N.ccPg1TotCont->SetText(u"190000"_s);
-             f.N.cePg1PrgSrvRev->SetText({});
-             f.N.cePgZ1InvestInc->SetText({});
+             f.N.ccPg1TotContOvr->SetText(u"190000"_s);
+             f.N.cePg1PrgSrvRevOvr->SetText({});
+             f.N.cePgZ1InvestIncOvr->SetText({});
              f.N.cePg1GrossSpec->SetText(u"10000"_s);
              f.N.cePg1ExpSpec->SetText(u"5000"_s);
          }, {}, {noEZ}},
@@ -223,12 +223,12 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
              f.N.ceGenFinalRet->SetText(u"Y"_s);
              f.N.ce5Liquidation->SetText(u"Y"_s);
          }, [](TDmNClc& n) { n.cePgZ1EndAssets->SetText(u"0"_s); }, {}},
-        {"end-of-year assets of 499,999", set(&TDmNClc::cePgZ1EndCash, u"499999"_s), {}, {}},
-        {"end-of-year assets of 500,000", set(&TDmNClc::cePgZ1EndCash, u"500000"_s), {},
+        {"end-of-year assets of 499,999", set(&TDmNClc::cePgZ1EndCashOvr, u"499999"_s), {}, {}},
+        {"end-of-year assets of 500,000", set(&TDmNClc::cePgZ1EndCashOvr, u"500000"_s), {},
          {u"InputZ2 SEdit12: Error: Cannot file form 990-EZ when line 25b is greater than or equal to $500,000.  "
           u"Form 990 must be filed"_s}},
         {"both liabilities negative", [](TEfileReturn& f) {
-             f.N.cePgZ1BegLiab->SetText(u"-10"_s);
+             f.N.cePgZ1BegLiabOvr->SetText(u"-10"_s);
              f.N.cePgZ1EndLiab->SetText(u"-10"_s);
          }, {},
          {u"InputZ2 SEdit14: Error: 990-EZ, Part 2, line 26a and/or 26b (total liabilities) must not be negative"_s}},
@@ -379,7 +379,7 @@ TEST(EZQualification, TheFormsFiguresWarnUntilThe990EZsRevenueIsEntered)
         u"$200,000 and total assets less than $500,000"_s;
     EXPECT_TRUE(Checks(*r).contains(warning)) << Checks(*r).join(u'\n').toStdString();
 
-    f.N.cePg1PrgSrvRev->SetText(u"5000"_s);
+    f.N.cePg1PrgSrvRevOvr->SetText(u"5000"_s);
     f.Recalc();
     EXPECT_FALSE(Checks(*r).contains(warning));
 }

@@ -117,6 +117,20 @@ QString ItemList(TCalcSchedule* grid, const QString& amountColumn,
     return list.mid(2);
 }
 
+// The Form 990 lines a short-form line takes in, as its list's rows read.
+QString PartsText(const std::vector<TDmNClc::TLinePart>& parts, const QString& amountLabel)
+{
+    QStringList items;
+    for (const TDmNClc::TLinePart& part : parts)
+        items << u"Description: "_s + part.Caption + u", "_s + amountLabel + part.Amount;
+    return items.join(u"; "_s);
+}
+
+QString Joined(const QString& first, const QString& second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + u"; "_s + second;
+}
+
 bool AnyAbove(TCalcSchedule* grid, const QString& column, bool aboveZeroOnly)
 {
     for (int row = 0; grid && row < grid->RowCount(); ++row) {
@@ -202,7 +216,8 @@ bool TIRS990ScheduleO::Needed()
     return !fsNoteIDs.isEmpty() || (HasGrantsPaid && !GrantsSummaryText().isEmpty()) ||
            (HasGrantsNotPaid && !GrantsNotPaidText().isEmpty()) || HasNonCashGrants ||
            AnyAbove(n.soOthExp, u"Total"_s, true) || AnyAbove(n.soOthAss, u"Amount"_s, false) ||
-           AnyAbove(n.soOthLiab, u"Amount"_s, false);
+           AnyAbove(n.soOthLiab, u"Amount"_s, false) || !n.OtherExpensesFrom990().empty() ||
+           !n.OtherAssetsFrom990().empty() || !n.LiabilitiesFrom990().empty();
 }
 
 bool TIRS990ScheduleO::CheckForErrors()
@@ -263,20 +278,13 @@ void TIRS990ScheduleO::GenXML()
         Expl = NonCashDetailText();
         WriteDetail(u"Form 990-EZ, Line 10 - Noncash grant and allocation detail"_s);
     }
-    if (AnyAbove(n.soOthExp, u"Total"_s, true)) {
-        Expl = OtherExpensesText(n.soOthExp);
-        WriteDetail(u"Part 1, line 16 - Other Expenses"_s);
-    }
-    // A list without rows writes nothing: the explanation of the detail
-    // before must not be written again under its reference.
-    if (n.soOthAss->RowCount() > 0) {
-        Expl = OtherAmountsText(n.soOthAss);
-        WriteDetail(u"Part 2, line 24 - Other Assets"_s);
-    }
-    if (n.soOthLiab->RowCount() > 0) {
-        Expl = OtherAmountsText(n.soOthLiab);
-        WriteDetail(u"Part 2, line 26 - Other Liabilities"_s);
-    }
+    // Each line's Form 990 parts, then the short form's own list.
+    Expl = Joined(PartsText(n.OtherExpensesFrom990(), QString()), OtherExpensesText(n.soOthExp));
+    WriteDetail(u"Part 1, line 16 - Other Expenses"_s);
+    Expl = Joined(PartsText(n.OtherAssetsFrom990(), u"Amount: "_s), OtherAmountsText(n.soOthAss));
+    WriteDetail(u"Part 2, line 24 - Other Assets"_s);
+    Expl = Joined(PartsText(n.LiabilitiesFrom990(), u"Amount: "_s), OtherAmountsText(n.soOthLiab));
+    WriteDetail(u"Part 2, line 26 - Other Liabilities"_s);
 }
 
 // --------------------------------------------------------------- details

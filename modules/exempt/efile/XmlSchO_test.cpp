@@ -61,10 +61,12 @@ QStringList Details(const QByteArray& xml)
 }
 
 // A 990-EZ without anything for Schedule O: no Part V answer that asks for
-// an explanation, no grants, no other expenses, assets or liabilities.
+// an explanation, no grants, no other expenses, assets or liabilities, of
+// its own or of a Form 990.
 void QuietEZ(TEfileReturn& f)
 {
     f.MakeEZ();
+    f.DropForm990Figures();
     f.N.soOthExp->Clear();
     f.N.soOthAss->Clear();
     f.N.soOthLiab->Clear();
@@ -382,6 +384,42 @@ TEST_F(ScheduleOEZDetails, OtherListsInTheirOrderWithMiscForABlankDescription)
                            u"Part 2, line 24 - Other Assets | Description: Misc, Amount: 6500"_s,
                            u"Part 2, line 26 - Other Liabilities | Description: Deposits held, Amount: 900"_s}));
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+}
+
+// The food bank turned to the short form: its lines 16, 24 and 26 take in
+// Form 990 lines beside their own lists, and Schedule O names each.
+TEST(ScheduleOEZ, TheForm990LinesALineTakesInAreDescribedBeforeItsList)
+{
+    TEfileReturn f;
+    f.MakeEZ();
+    f.N.soOthAss->Clear();
+    TEfileReturn::SetRow(f.N.soOthAss, 0, {{u"Description", u"Deposits"_s}, {u"Amount", u"2500"_s}});
+    f.Recalc();
+    auto r = f.Make<TSchOOnly>();
+    const QStringList details = Details(r->GenXmlBytes());
+    const auto detail = [&details](const QString& reference) {
+        for (const QString& d : details)
+            if (d.startsWith(reference + u" | "_s))
+                return d.mid(reference.size() + 3);
+        return QString();
+    };
+    const QString expenses = detail(u"Part 1, line 16 - Other Expenses"_s);
+    EXPECT_TRUE(expenses.contains(u"Description: Depreciation, depletion, and amortization, "_s +
+                                  f.N.soFuncExp->GetSchItem(0, u"Depreciation")->Text()))
+        << expenses.toStdString();
+    const QString assets = detail(u"Part 2, line 24 - Other Assets"_s);
+    EXPECT_TRUE(assets.endsWith(u"; Description: Deposits, Amount: 2500"_s)) << assets.toStdString();
+    EXPECT_TRUE(assets.startsWith(u"Description: "_s)) << assets.toStdString();
+    // Every figure described adds up to the line.
+    const auto sum = [](const QString& text) {
+        qint64 total = 0;
+        for (const QString& item : text.split(u"; "_s))
+            total += item.section(u' ', -1).toLongLong();
+        return total;
+    };
+    EXPECT_EQ(sum(expenses), f.N.cePgZ1OtherExp->AsAmount());
+    EXPECT_EQ(sum(assets), f.N.cePgZ1EndOther->AsAmount());
+    EXPECT_EQ(sum(detail(u"Part 2, line 26 - Other Liabilities"_s)), f.N.cePgZ1EndLiab->AsAmount());
 }
 
 TEST_F(ScheduleOEZDetails, AListWithoutRowsRepeatsNoEarlierDetail)

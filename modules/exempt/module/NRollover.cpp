@@ -113,11 +113,10 @@ void TDmNClc::Rollover()
     if (f8801)
         f8801->Rollover();
 
-    // Form 990-EZ balance sheet, end of year to beginning.
-    Copy(cePgZ1EndCash, cePgZ1BegCash);
-    Copy(cePgZ1EndLand, cePgZ1BegLand);
-    Copy(cePgZ1EndOther, cePgZ1BegOther);
-    Copy(cePgZ1EndLiab, cePgZ1BegLiab);
+    // Form 990-EZ balance sheet, end of year to beginning: the preparer's own
+    // figures; the rest comes from the 990's balance sheet, which rolls below.
+    Copy(cePgZ1EndCashOvr, cePgZ1BegCashOvr);
+    Copy(cePgZ1EndLandOvr, cePgZ1BegLandOvr);
 
     // The summary's current year becomes its prior year.
     Copy(cecntTotal, ceSumContribPrior);
@@ -179,7 +178,7 @@ void TDmNClc::Rollover()
     BlankOutElements({ceGenShort, ceGenAddrChg, ceGenNameChg, ceGenInitRet, ceGenFinalRet, ceGenAmendRet,
                       ceGenAppPend, ceGenRecTest, ceGenRecFile, ceGenNoData, ceGenAffilIncl, ceGenGrossRec1,
                       ceGenGrossRec2, ceGenGrossRec3, ceGenSchB, ceFirstTime, ceUseHurricaneDueDate});
-    ioPgZ1->Rollover({cePgZ1BegCash, cePgZ1BegLand, cePgZ1BegOther, cePgZ1BegLiab});
+    ioPgZ1->Rollover({cePgZ1BegCashOvr, cePgZ1BegLandOvr});
     ioPgZ2->Rollover({cePgZ2UBI1000, cePgZ3ForBank, cePgZ3ForBankCountry, cePgZ3ForOffice, cePgZ3ForOffCountry,
                       ceEZ3Tanning, cePgZ3UBI1000NeedSchC});
     soKeyEmpEZ->ClearColumns({u"Hours"_s, u"Comp"_s, u"Bene"_s, u"ExpAcct"_s});

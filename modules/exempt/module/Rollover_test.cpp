@@ -177,8 +177,9 @@ TEST_F(Rollover990, CarriesTheYearEndIntoNextYearsFileAndLeavesThisYearsArchiveA
     Prepare([](TDmNClc& n) {
         n.cebsNetwoDonorB->SetText(u"1000"_s);
         n.ce3IVCashB->SetText(u"137750"_s);
-        n.cePgZ1EndCash->SetText(u"500"_s);
-        n.cePgZ1BegCash->SetText(u"420"_s);
+        n.cePgZ1EndCashOvr->SetText(u"500"_s);
+        n.cePgZ1BegCashOvr->SetText(u"420"_s);
+        n.cePgZ1BegOtherOvr->SetText(u"900"_s);
         for (TCalcElement* year : {n.ceGenGrossRec1, n.ceGenGrossRec2, n.ceGenGrossRec3})
             year->SetText(u"48000"_s);
         n.ceGenFinalRet->SetText(u"N"_s);
@@ -217,8 +218,11 @@ TEST_F(Rollover990, CarriesTheYearEndIntoNextYearsFileAndLeavesThisYearsArchiveA
     EXPECT_EQ(n.ce3IVNetFAA->Text(), netFixedAssets);
     EXPECT_EQ(n.ce3IVFA->Text(), QString()) << "the year's cost of fixed assets";
     EXPECT_EQ(n.ce3IVSFAS117->Text(), u"Y"_s) << "a setting of the balance sheet";
-    EXPECT_EQ(n.cePgZ1BegCash->Text(), u"500"_s);
-    EXPECT_EQ(n.cePgZ1EndCash->Text(), QString());
+    // The short form's own figures roll; what it shows from the 990's
+    // balance sheet comes from the 990's rolled beginning.
+    EXPECT_EQ(n.cePgZ1BegCashOvr->Text(), u"500"_s);
+    EXPECT_EQ(n.cePgZ1EndCashOvr->Text(), QString());
+    EXPECT_EQ(n.cePgZ1BegOtherOvr->Text(), QString());
     // The summary's prior-year column.
     EXPECT_EQ(n.ceSumContribPrior->Text(), contributions);
     EXPECT_EQ(n.ceSumGrantsPrior->Text(), grants);

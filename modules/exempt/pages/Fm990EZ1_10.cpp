@@ -28,6 +28,17 @@ using namespace PageDef;
 
 namespace {
 
+// A line the 990's entries also give: the line as it stands in the amount
+// column, then the 990's figure and the preparer's own (the entry).
+TRowDef FromThe990(const QString& label, const QString& entry, const QString& element)
+{
+    return EZPage::Line(label, {NClcShown(entry + u"Line"_s, element),
+                                Label(u"lb"_s + entry + u"990"_s, u"Form 990:"_s),
+                                NClcShown(entry + u"Clc"_s, element + u"Clc"_s),
+                                Label(u"lb"_s + entry + u"Ovr"_s, u"Override:"_s),
+                                NClcMoney(entry, element + u"Ovr"_s)});
+}
+
 const TVelmoClass RegisteredFm990EZ1_10(u"TFm990EZ1_10", [](QWidget* parent) -> QWidget* { return new TFm990EZ1_10(parent); });
 
 }  // namespace
@@ -46,12 +57,12 @@ TFm990EZ1_10::TFm990EZ1_10(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"Return of Organization Exempt from Income Tax (Short Form)"_s, {Label(u"lbYear"_s).To(&lbYear)}),
         }),
         Section(u"Part I  Revenue, Expenses, and Changes in Net Assets or Fund Balances"_s, {
-            EZPage::Line(u"1   Contributions, gifts, grants, and similar amounts"_s,
-                {NClcMoney(u"SEdit9"_s, u"ccPg1TotCont"_s)}),
-            EZPage::Line(u"2   Program service revenue incl. government fees"_s,
-                {NClcMoney(u"SEdit10"_s, u"cePg1PrgSrvRev"_s)}),
+            // The lines the 990's entries also give show their figure unless
+            // the preparer gives the short form's own.
+            FromThe990(u"1   Contributions, gifts, grants, and similar amounts"_s, u"SEdit9"_s, u"ccPg1TotCont"_s),
+            FromThe990(u"2   Program service revenue incl. government fees"_s, u"SEdit10"_s, u"cePg1PrgSrvRev"_s),
             EZPage::Line(u"3   Membership dues and assessments"_s, {NClcMoney(u"SEdit11"_s, u"cePg1MemberDues"_s)}),
-            EZPage::Line(u"4   Investment income"_s, {NClcMoney(u"SEdit12"_s, u"cePgZ1InvestInc"_s)}),
+            FromThe990(u"4   Investment income"_s, u"SEdit12"_s, u"cePgZ1InvestInc"_s),
             EZPage::Line(u"5a  Gross amount from sale of assets other than inventory"_s,
                 {NClcShown(u"SEdit20"_s, u"cePgZ1GrossOther"_s)}),
             EZPage::Line(u"5b  Less: cost or other basis and sales expenses"_s,
@@ -76,30 +87,32 @@ TFm990EZ1_10::TFm990EZ1_10(QWidget* parent) : TPageForm(parent)
                 .Named(u"lb6c"_s),
             EZPage::Line(u"6d  Net income or (loss) from gaming and fundraising events"_s,
                 {NClcShown(u"SEdit29"_s, u"cePg1NetFromSpec"_s)}),
-            EZPage::Line(u"7a  Gross sales of inventory, less returns and allowances"_s,
-                {NClcMoney(u"SEdit31"_s, u"cePg1GrossInven"_s)}),
-            EZPage::Line(u"7b  Less: cost of goods sold"_s, {NClcMoney(u"SEdit32"_s, u"cePg1GrossCGS"_s)}),
+            FromThe990(u"7a  Gross sales of inventory, less returns and allowances"_s, u"SEdit31"_s,
+                       u"cePg1GrossInven"_s),
+            FromThe990(u"7b  Less: cost of goods sold"_s, u"SEdit32"_s, u"cePg1GrossCGS"_s),
             EZPage::Line(u"7c  Gross profit or (loss) from inventory (line 7a less 7b)"_s,
                 {NClcShown(u"SEdit33"_s, u"ccPg1NetFromInven"_s)}),
+            // The line as it stands, then the list's total (the 990's
+            // miscellaneous revenue without one) and the preparer's own.
             EZPage::Line(u"8   Other revenue (describe in Schedule O)"_s,
-                {NClcShown(u"SEdit6"_s, u"cePg1OtherRevClc"_s).To(&SEdit6).Detail(u"SpeedButton1"_s).EnterDetail(
+                {NClcShown(u"SEdit2"_s, u"cePg1OtherRev"_s).EnterDetail([this](TSEdit*) { sbOthRevClick(); }),
+                 Label(u"lbCalculated"_s, u"Calculated:"_s),
+                 NClcShown(u"SEdit6"_s, u"cePg1OtherRevClc"_s).To(&SEdit6).Detail(u"SpeedButton1"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton1Click(); }),
                  Label(u"lbOverride"_s, u"Override:"_s),
                  NClcMoney(u"SEdit34"_s, u"cePg1OtherRevOvr"_s).To(&SEdit34).Detail(u"sbOthRev"_s).EnterDetail(
-                     [this](TSEdit*) { sbOthRevClick(); }),
-                 NClcShown(u"SEdit2"_s, u"cePg1OtherRev"_s).EnterDetail([this](TSEdit*) { sbOthRevClick(); })}),
+                     [this](TSEdit*) { sbOthRevClick(); })}),
             EZPage::Line(u"9   Total revenue. Add lines 1, 2, 3, 4, 5c, 6d, 7c, and 8"_s,
                 {NClcShown(u"SEdit35"_s, u"cePgZ1TotRev"_s).ZeroIfEmpty()}),
             EZPage::Line(u"10  Grants and similar amounts paid (list in Schedule O)"_s,
                 {NClcShown(u"SEdit36"_s, u"ce2IIGrantsA"_s).To(&SEdit36).Detail(u"sbGrants"_s).EnterDetail(
                     [this](TSEdit*) { sbGrantsClick(); })}),
             EZPage::Line(u"11  Benefits paid to or for members"_s, {NClcMoney(u"SEdit37"_s, u"ce2IIMemberBeneA"_s)}),
-            EZPage::Line(u"12  Salaries, other compensation, and employee benefits"_s,
-                {NClcMoney(u"SEdit38"_s, u"cePgZ1Salaries"_s)}),
-            EZPage::Line(u"13  Professional fees, payments to independent contractors"_s,
-                {NClcMoney(u"SEdit3"_s, u"cePgZ1ProfFees"_s)}),
-            EZPage::Line(u"14  Occupancy, rent, utilities, and maintenance"_s,
-                {NClcMoney(u"SEdit4"_s, u"cePgZ1Rent"_s)}),
+            FromThe990(u"12  Salaries, other compensation, and employee benefits"_s, u"SEdit38"_s,
+                       u"cePgZ1Salaries"_s),
+            FromThe990(u"13  Professional fees, payments to independent contractors"_s, u"SEdit3"_s,
+                       u"cePgZ1ProfFees"_s),
+            FromThe990(u"14  Occupancy, rent, utilities, and maintenance"_s, u"SEdit4"_s, u"cePgZ1Rent"_s),
             EZPage::Line(u"15  Printing, publications, postage, and shipping"_s,
                 {NClcMoney(u"SEdit5"_s, u"cePgZ1Print"_s)}),
             EZPage::Line(u"16  Other expenses (describe in Schedule O)"_s,

@@ -105,6 +105,54 @@ TEST_F(Form990EZPage1, EntriesLandInTheirLinesAndTheTotalsFollow)
     }
 }
 
+// The food bank turned to the short form shows its books' figures: the
+// excess, the balance sheet's totals and the net assets of its Form 990.
+TEST_F(Form990EZPage1, TheFullReturnTurnedShortKeepsItsFigures)
+{
+    TDmNClc& n = *DmNClc;
+    const auto recalc = [&n](bool shortForm) {
+        n.ceFile990EZ->SetBoolean(shortForm);
+        n.CalculateAllSchedules(nullptr);
+        n.RecalcAll();
+    };
+    recalc(false);
+    const QString excess = n.ceSumRevLessExp->Text();
+    const QString assets[] = {n.cc3IVTotAssetsA->Text(), n.cc3IVTotAssetsB->Text()};
+    const QString liabilities[] = {n.cc3IVTotLiabA->Text(), n.cc3IVTotLiabB->Text()};
+    const QString netAssets[] = {n.cc3IVNetAssetsA->Text(), n.cc3IVNetAssetsB->Text()};
+    ASSERT_FALSE(excess.isEmpty());
+    ASSERT_FALSE(assets[1].isEmpty());
+
+    qDebug() << "rev990" << n.cecntTotal->Text() << n.cepsrTotal->Text() << n.cervInvInc->Text() << n.cervExemptBonds->Text() << n.cervRoyalties->Text() << n.cervRents->Text() << n.cervAssetGain->Text() << "fr" << n.cervFundRaisingGross->Text() << n.cervFundRaisingExpense->Text() << "gm" << n.cervGamingGross->Text() << n.cervGamingExpense->Text() << "inv" << n.cervInvenGross->Text() << n.cervInvenExpense->Text() << n.cemrTotal->Text() << "ez" << n.cePg1GrossSpec->Text() << n.cePg1ExpSpec->Text() << n.ceGEVTotalGaming->Text() << n.cePg1GrossSpecCont->Text() << n.cecntFundraising->Text();
+    const QString dbgRev = n.cervTotal->Text(), dbgExp = n.soFuncExp->GetSchItem(0, u"Total")->Text();
+    recalc(true);
+    qDebug() << "990" << dbgRev << dbgExp << "EZ" << n.cePgZ1TotRev->Text() << n.cePgZ1TotExp->Text()
+             << "lines" << n.ccPg1TotCont->Text() << n.cePg1PrgSrvRev->Text() << n.cePg1MemberDues->Text()
+             << n.cePgZ1InvestInc->Text() << n.ccPg1NetFromSales->Text() << n.cePg1NetFromSpec->Text()
+             << n.ccPg1NetFromInven->Text() << n.cePg1OtherRev->Text() << "exp" << n.ce2IIGrantsA->Text()
+             << n.ce2IIMemberBeneA->Text() << n.cePgZ1Salaries->Text() << n.cePgZ1ProfFees->Text()
+             << n.cePgZ1Rent->Text() << n.cePgZ1Print->Text() << n.cePgZ1OtherExp->Text();
+    EXPECT_EQ(n.ccPg1ExcessDeficit->Text(), excess) << "line 18 against the 990's line 19";
+    EXPECT_EQ(n.cePgZ1BegAssets->Text(), assets[0]);
+    EXPECT_EQ(n.cePgZ1EndAssets->Text(), assets[1]);
+    EXPECT_EQ(n.cePgZ1BegLiab->Text(), liabilities[0]);
+    EXPECT_EQ(n.cePgZ1EndLiab->Text(), liabilities[1]);
+    EXPECT_EQ(n.cePgZ1BegNet->Text(), netAssets[0]);
+    EXPECT_EQ(n.cePgZ1EndNet->Text(), netAssets[1]);
+    EXPECT_EQ(n.ccPg1NetBeg->Text(), netAssets[0]);
+
+    // The preparer's own figure stands in the line; taken back, the 990's
+    // returns, and the 990's entries never changed.
+    const QString salaries = n.cePgZ1Salaries->Text();
+    Bed.Type(u"SEdit38"_s, u"1000"_s, Qt::Key_Tab);
+    EXPECT_EQ(n.cePgZ1Salaries->Text(), u"1000"_s);
+    EXPECT_EQ(n.cePgZ1SalariesClc->Text(), salaries);
+    Bed.Type(u"SEdit38"_s, QString(), Qt::Key_Tab);
+    EXPECT_EQ(n.cePgZ1Salaries->Text(), salaries);
+    recalc(false);
+    EXPECT_EQ(n.ceSumRevLessExp->Text(), excess);
+}
+
 TEST_F(Form990EZPage1, AnEntryThatIsNoNumberNeverReachesTheReturn)
 {
     for (const QString& name : {u"SEdit11"_s, u"SEdit26"_s, u"SEdit34"_s}) {
@@ -289,8 +337,8 @@ TEST_F(Form990EZPage1, LineAmountsShareOneColumn)
     Page->resize(1000, 1400);
     QApplication::processEvents();
     const auto left = [this](const char16_t* name) { return Bed.Edit(name)->mapTo(Page, QPoint()).x(); };
-    for (const char16_t* name : {u"SEdit1", u"SEdit27", u"SEdit28", u"SEdit29", u"SEdit31"})
-        EXPECT_EQ(left(name), left(u"SEdit12")) << QString::fromUtf16(name).toStdString();
+    for (const char16_t* name : {u"SEdit1", u"SEdit27", u"SEdit28", u"SEdit29", u"SEdit31Line", u"SEdit38Line"})
+        EXPECT_EQ(left(name), left(u"SEdit12Line")) << QString::fromUtf16(name).toStdString();
     EXPECT_GT(left(u"SEdit26"), left(u"SEdit27"));
 }
 

@@ -64,20 +64,28 @@ TFm990EZ2_14::TFm990EZ2_14(QWidget* parent) : TPageForm(parent)
         Section(u"Part II  Balance Sheets (see the instructions for Part II)"_s, {
             EZPage::Line(u"Form 990-EZ"_s, {Label(u"lbYear"_s).To(&lbYear)}),
             Row({Label(u"lbColA"_s, u"(A) Beginning of year"_s), Label(u"lbColB"_s, u"(B) End of year"_s)}),
+            // Each line is the 990's balance sheet unless the preparer gives
+            // the short form's own figure in the row below it.
             EZPage::Line(u"22  Cash, savings, and investments"_s,
-                {NClcMoney(u"SEdit3"_s, u"cePgZ1BegCash"_s), NClcMoney(u"SEdit4"_s, u"cePgZ1EndCash"_s)}),
+                {NClcShown(u"edBegCash"_s, u"cePgZ1BegCash"_s), NClcShown(u"edEndCash"_s, u"cePgZ1EndCash"_s)}),
+            EZPage::Line(u"      Override"_s,
+                {NClcMoney(u"SEdit3"_s, u"cePgZ1BegCashOvr"_s), NClcMoney(u"SEdit4"_s, u"cePgZ1EndCashOvr"_s)}),
             EZPage::Line(u"23  Land and buildings"_s,
-                {NClcMoney(u"SEdit7"_s, u"cePgZ1BegLand"_s), NClcMoney(u"SEdit8"_s, u"cePgZ1EndLand"_s)}),
+                {NClcShown(u"edBegLand"_s, u"cePgZ1BegLand"_s), NClcShown(u"edEndLand"_s, u"cePgZ1EndLand"_s)}),
+            EZPage::Line(u"      Override"_s,
+                {NClcMoney(u"SEdit7"_s, u"cePgZ1BegLandOvr"_s), NClcMoney(u"SEdit8"_s, u"cePgZ1EndLandOvr"_s)}),
             EZPage::Line(u"24  Other assets (describe in Schedule O)"_s,
-                {NClcMoney(u"SEdit11"_s, u"cePgZ1BegOther"_s),
+                {NClcShown(u"edBegOther"_s, u"cePgZ1BegOther"_s),
                  NClcShown(u"SEdit12"_s, u"cePgZ1EndOther"_s).To(&SEdit12).Detail(u"SpeedButton1"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton1Click(); })}),
+            EZPage::Line(u"      Override"_s, {NClcMoney(u"SEdit11"_s, u"cePgZ1BegOtherOvr"_s)}),
             EZPage::Line(u"25  Total assets"_s,
                 {NClcShown(u"SEdit9"_s, u"cePgZ1BegAssets"_s), NClcShown(u"SEdit10"_s, u"cePgZ1EndAssets"_s)}),
             EZPage::Line(u"26  Total liabilities (describe in Schedule O)"_s,
-                {NClcMoney(u"SEdit14"_s, u"cePgZ1BegLiab"_s),
+                {NClcShown(u"edBegLiab"_s, u"cePgZ1BegLiab"_s),
                  NClcShown(u"SEdit15"_s, u"cePgZ1EndLiab"_s).To(&SEdit15).Detail(u"SpeedButton2"_s).EnterDetail(
                      [this](TSEdit*) { SpeedButton2Click(); })}),
+            EZPage::Line(u"      Override"_s, {NClcMoney(u"SEdit14"_s, u"cePgZ1BegLiabOvr"_s)}),
             EZPage::Line(u"27  Net assets or fund balances"_s,
                 {NClcShown(u"SEdit13"_s, u"cePgZ1BegNet"_s), NClcShown(u"SEdit1"_s, u"cePgZ1EndNet"_s)}),
             EZPage::Line(u"      Form 990-EZ, Part I, Line 21"_s, {NClcShown(u"SEdit16"_s, u"ccPg1NetEnd"_s)}),

@@ -83,7 +83,7 @@ public:  // the table cases arrange the return through it
         N->ceGenName->SetText(u"Riverside Food Bank"_s);
         N->ceGenExemptStatus->SetText(u"501(c)(3)"_s);
         // Either the 990 or the 990-EZ: revenue within 5 %.
-        N->ccPg1TotCont->SetText(u"100000"_s);
+        N->ccPg1TotContOvr->SetText(u"100000"_s);
         N->cecntOther->SetText(u"103000"_s);
     }
 
@@ -193,7 +193,7 @@ TEST_F(EMailVelmo, OffersTheReturnsTheClientCanFileAndChecksTheFirst)
         {"the 990 reports less", [](EMailVelmo* t) { t->N->cecntOther->SetText(u"20000"_s); }, "- 990EZ* - -"},
         {"over the 990-EZ's receipts limit",
          [](EMailVelmo* t) {
-             t->N->ccPg1TotCont->SetText(u"300000"_s);
+             t->N->ccPg1TotContOvr->SetText(u"300000"_s);
              t->N->cecntOther->SetText(u"300000"_s);
          },
          "990* - - -"},

@@ -317,12 +317,15 @@ TOthExp::TOthExp(TObjSuppSchs* set, TClassParameters* parameters)
     AmountWidth = 11;
     // The first four other expenses have lines of their own on Form 990.
     FirstRow = FEZ || soTemp == N().soOthFees ? 0 : 4;
+    if (FEZ && soTemp == N().soOthExp)
+        for (const TDmNClc::TLinePart& part : N().OtherExpensesFrom990())
+            FParts.emplace_back(part.Caption, part.Amount);
 }
 
 bool TOthExp::Needed()
 {
     if (FEZ)
-        return TPrintGeneric::Needed();
+        return !FParts.empty() || TPrintGeneric::Needed();
     if (!soTemp || soTemp->RowCount() <= FirstRow)
         return false;
     qint64 sum = 0;
@@ -353,13 +356,19 @@ void TOthExp::PrintIt(TObjSuppSchs* sender)
 {
     AmountWidth = 11;
     Columns = {1, 28, 40, 52, 64};
-    PlannedLines = GetCount() - FirstRow + 2;
+    PlannedLines = GetCount() - FirstRow + int(FParts.size()) + 2;
     Set()->PrintScheduleHeader();
     const std::vector<std::pair<int, const char16_t*>> amounts =
         FEZ ? std::vector<std::pair<int, const char16_t*>>{{4, u"Total"}}
             : std::vector<std::pair<int, const char16_t*>>{{1, u"PrgSrv"}, {2, u"Mgt"}, {3, u"FundRaise"}, {4, u"Total"}};
     std::vector<qint64> sums(amounts.size(), 0);
     const int room = Col(amounts.front().first) - Col(0) - 1;
+    // The 990-EZ prints the total column alone.
+    for (const auto& [caption, amount] : FParts) {
+        PrintWrapped(Col(0), room, caption);
+        PrRJ(Col(amounts.back().first), 0, AmountWidth, fmt(amount));
+        sums.back() += AmountOf(amount);
+    }
     for (int row = FirstRow; row < soTemp->RowCount(); ++row) {
         PrintWrapped(Col(0), room, At(soTemp, row, u"Desc"));
         for (size_t i = 0; i < amounts.size(); ++i) {

@@ -11,6 +11,11 @@
 
 #include "host/app/print/SuppSch.h"
 
+#include <QString>
+
+#include <utility>
+#include <vector>
+
 class TCalcSchedule;
 
 // Whether Schedule O is being printed for Form 990 (true) or Form 990-EZ:
@@ -73,6 +78,9 @@ public:
 
 private:
     bool FEZ;
+    // The Form 990 lines the 990-EZ's line 16 takes in beside the list:
+    // caption and amount.
+    std::vector<std::pair<QString, QString>> FParts;
 };
 
 // Kind 9: the primary exempt purpose of a 990-EZ that outgrows its line.

@@ -125,6 +125,15 @@ QString FedIncomeTax()
 
 QString FedIncomeTaxLine() { return u"Federal Income Taxes"_s + u'\t' + FedIncomeTax(); }
 
+// A statement's extra lines, "label<tab>amount" each.
+QString ExtraLines(const std::vector<TDmNClc::TLinePart>& parts)
+{
+    QStringList lines;
+    for (const TDmNClc::TLinePart& part : parts)
+        lines << part.Caption + u'\t' + part.Amount;
+    return lines.join(u'\r');
+}
+
 bool AnyAmount(TCalcSchedule* table)
 {
     for (int row = 0; row < table->RowCount(); ++row)
@@ -217,8 +226,11 @@ void SetupEZ(TSchOSupp& set, TDmNClc& n)
     set.SetupPrinting<TGrantsNonCash>(4, new TClassParameters(n.soGrantAlloc));
     set.SetupPrinting<TOthExp>(5, new TClassParameters(n.soOthExp));
     set.SetupPrinting<TPrintSimple>(6, new TSimpleParameters(n.csOthChanges));
-    set.SetupPrinting<TPrintSimple>(7, new TSimpleParameters(n.csOthAss));
-    set.SetupPrinting<TPrintSimpleExtra>(8, new TSimpleExtraParameters(n.csOthLiab, FedIncomeTaxLine(), 0, 1));
+    // Lines 24 and 26 take in Form 990 lines beside their own lists.
+    set.SetupPrinting<TPrintSimpleExtra>(7, new TSimpleExtraParameters(n.csOthAss, ExtraLines(n.OtherAssetsFrom990())));
+    set.SetupPrinting<TPrintSimpleExtra>(
+        8, new TSimpleExtraParameters(n.csOthLiab, ExtraLines(n.LiabilitiesFrom990()) + u'\r' + FedIncomeTaxLine(),
+                                      0, 1));
     if (Yes(n.ceEZUseMissionStmt))
         set.SetupPrinting<TPrintNote>(9, new TPrintNoteParameters(Notes(), u"Purpose"_s, 1, 30));
     else
@@ -406,10 +418,11 @@ void SetSchOFromEZ()
     auto grants = [&n] { return n.soGrantAlloc->RowCount() > 0; };
     auto anyRows = [](TCalcSchedule* table) { return table->RowCount() > 0; };
     if (SecuritiesListed(n) || AnyAmount(n.soEZOthRevenue) || grants() || anyRows(n.soOthExp) ||
-        AnyAmount(n.soOthChanges))
+        !n.OtherExpensesFrom990().empty() || AnyAmount(n.soOthChanges))
         parts |= opEZ1;
 
-    if (AnyAmount(n.soOthAss) || !FedIncomeTax().isEmpty() || AnyAmount(n.soOthLiab))
+    if (AnyAmount(n.soOthAss) || !FedIncomeTax().isEmpty() || AnyAmount(n.soOthLiab) ||
+        !n.OtherAssetsFrom990().empty() || !n.LiabilitiesFrom990().empty())
         parts |= opEZ2;
 
     const bool purpose = Yes(n.ceEZUseMissionStmt) ? NoteNeeded(u"Purpose"_s, 1, 30)
