@@ -132,14 +132,17 @@ public:
     // ---- Form 990-EZ (N990EZ)
     void Calc990EZ();
     void ShortFormFrom990();
-    // The Form 990 lines the short form's lines 16, 24 and 26 (end of year)
-    // take in beside their own lists, as Schedule O describes them: those
+    // The Form 990 lines the short form's lines 8, 16, 24 and 26 (end of
+    // year) take in beside their own lists, as Schedule O describes them: those
     // with a figure, in form order.
     struct TLinePart {
         QString Caption;
         QString Amount;
     };
     std::vector<TLinePart> OtherExpensesFrom990() const;
+    // Line 8: the 990's miscellaneous revenue, while the short form's own
+    // list of other revenue is empty.
+    std::vector<TLinePart> OtherRevenueFrom990() const;
     std::vector<TLinePart> OtherAssetsFrom990() const;
     std::vector<TLinePart> LiabilitiesFrom990() const;
     // Gross receipts and end-of-year assets both under their limits; asks

@@ -79,6 +79,23 @@ std::vector<TDmNClc::TLinePart> TDmNClc::OtherExpensesFrom990() const
     return parts;
 }
 
+std::vector<TDmNClc::TLinePart> TDmNClc::OtherRevenueFrom990() const
+{
+    std::vector<TLinePart> parts;
+    if (!csEZOthRevenue->GetTotal().isEmpty())
+        return parts;
+    for (int row = 0; row < soMiscRev->RowCount(); ++row) {
+        const ICalcElement* total = soMiscRev->GetSchItem(row, u"Total");
+        if (total->IsEmpty() || total->AsAmount() == 0)
+            continue;
+        const QString description = soMiscRev->GetSchItem(row, u"Description")->Text().trimmed();
+        parts.push_back({description.isEmpty() ? u"Miscellaneous revenue"_s : description, total->Text()});
+    }
+    for (TLinePart& part : Parts({{u"All other revenue", cemrOther}}))
+        parts.push_back(std::move(part));
+    return parts;
+}
+
 std::vector<TDmNClc::TLinePart> TDmNClc::OtherAssetsFrom990() const
 {
     return Parts({{u"Pledges and grants receivable, net", cc3IVNetPlARB},
@@ -134,7 +151,7 @@ void TDmNClc::ShortFormFrom990()
     // The short form's own list of other revenue; without one, the 990's
     // miscellaneous revenue.
     if (csEZOthRevenue->GetTotal().isEmpty())
-        cePg1OtherRevClc->SetText(cemrTotal->Text());
+        cePg1OtherRevClc->SetText(WithParts(OtherRevenueFrom990(), QString()));
     // Its own list of grants; without one, the 990's grants (lines 1 to 3).
     if (csGrantAlloc->GetTotalGrants().isEmpty())
         ce2IIGrantsA->SetText(sumOf({u"GrantsInUS", u"GrantsToInd", u"GrantsForeign"}));

@@ -216,7 +216,8 @@ bool TIRS990ScheduleO::Needed()
     return !fsNoteIDs.isEmpty() || (HasGrantsPaid && !GrantsSummaryText().isEmpty()) ||
            (HasGrantsNotPaid && !GrantsNotPaidText().isEmpty()) || HasNonCashGrants ||
            AnyAbove(n.soOthExp, u"Total"_s, true) || AnyAbove(n.soOthAss, u"Amount"_s, false) ||
-           AnyAbove(n.soOthLiab, u"Amount"_s, false) || !n.OtherExpensesFrom990().empty() ||
+           AnyAbove(n.soOthLiab, u"Amount"_s, false) || AnyAbove(n.soEZOthRevenue, u"Amount"_s, false) ||
+           !n.OtherRevenueFrom990().empty() || !n.OtherExpensesFrom990().empty() ||
            !n.OtherAssetsFrom990().empty() || !n.LiabilitiesFrom990().empty();
 }
 
@@ -266,6 +267,9 @@ void TIRS990ScheduleO::GenXML()
         return;
 
     const TDmNClc& n = *Dm();
+    // Each line's Form 990 parts, then the short form's own list.
+    Expl = Joined(PartsText(n.OtherRevenueFrom990(), u"Amount: "_s), OtherAmountsText(n.soEZOthRevenue));
+    WriteDetail(u"Part 1, line 8 - Other Revenue"_s);
     if (HasGrantsPaid) {
         Expl = GrantsSummaryText();
         WriteDetail(u"Form 990-EZ, Line 10 - Summary of cash and noncash grants and allocations"_s);
@@ -278,7 +282,6 @@ void TIRS990ScheduleO::GenXML()
         Expl = NonCashDetailText();
         WriteDetail(u"Form 990-EZ, Line 10 - Noncash grant and allocation detail"_s);
     }
-    // Each line's Form 990 parts, then the short form's own list.
     Expl = Joined(PartsText(n.OtherExpensesFrom990(), QString()), OtherExpensesText(n.soOthExp));
     WriteDetail(u"Part 1, line 16 - Other Expenses"_s);
     Expl = Joined(PartsText(n.OtherAssetsFrom990(), u"Amount: "_s), OtherAmountsText(n.soOthAss));

@@ -386,7 +386,7 @@ TEST_F(ScheduleOEZDetails, OtherListsInTheirOrderWithMiscForABlankDescription)
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
-// The food bank turned to the short form: its lines 16, 24 and 26 take in
+// The food bank turned to the short form: its lines 8, 16, 24 and 26 take in
 // Form 990 lines beside their own lists, and Schedule O names each.
 TEST(ScheduleOEZ, TheForm990LinesALineTakesInAreDescribedBeforeItsList)
 {
@@ -403,6 +403,8 @@ TEST(ScheduleOEZ, TheForm990LinesALineTakesInAreDescribedBeforeItsList)
                 return d.mid(reference.size() + 3);
         return QString();
     };
+    EXPECT_EQ(detail(u"Part 1, line 8 - Other Revenue"_s).section(u"Amount: "_s, -1).toLongLong(),
+              f.N.cePg1OtherRev->AsAmount());
     const QString expenses = detail(u"Part 1, line 16 - Other Expenses"_s);
     EXPECT_TRUE(expenses.contains(u"Description: Depreciation, depletion, and amortization, "_s +
                                   f.N.soFuncExp->GetSchItem(0, u"Depreciation")->Text()))

@@ -220,13 +220,14 @@ TDmNClc& Dm()
 void SetupEZ(TSchOSupp& set, TDmNClc& n)
 {
     set.SetupPrinting<TPrintSecurities>(0, new TClassParameters(n.soAssetSales));
-    set.SetupPrinting<TPrintSimple>(1, new TSimpleParameters(n.csEZOthRevenue));
+    // Lines 8, 24 and 26 take in Form 990 lines beside their own lists.
+    set.SetupPrinting<TPrintSimpleExtra>(1,
+                                         new TSimpleExtraParameters(n.csEZOthRevenue, ExtraLines(n.OtherRevenueFrom990())));
     set.SetupPrinting<TGrantsPaid>(2, new TClassParameters(n.soGrantAlloc));
     set.SetupPrinting<TGrantsNotPaid>(3, new TClassParameters(n.soGrantAlloc));
     set.SetupPrinting<TGrantsNonCash>(4, new TClassParameters(n.soGrantAlloc));
     set.SetupPrinting<TOthExp>(5, new TClassParameters(n.soOthExp));
     set.SetupPrinting<TPrintSimple>(6, new TSimpleParameters(n.csOthChanges));
-    // Lines 24 and 26 take in Form 990 lines beside their own lists.
     set.SetupPrinting<TPrintSimpleExtra>(7, new TSimpleExtraParameters(n.csOthAss, ExtraLines(n.OtherAssetsFrom990())));
     set.SetupPrinting<TPrintSimpleExtra>(
         8, new TSimpleExtraParameters(n.csOthLiab, ExtraLines(n.LiabilitiesFrom990()) + u'\r' + FedIncomeTaxLine(),
@@ -417,8 +418,8 @@ void SetSchOFromEZ()
 
     auto grants = [&n] { return n.soGrantAlloc->RowCount() > 0; };
     auto anyRows = [](TCalcSchedule* table) { return table->RowCount() > 0; };
-    if (SecuritiesListed(n) || AnyAmount(n.soEZOthRevenue) || grants() || anyRows(n.soOthExp) ||
-        !n.OtherExpensesFrom990().empty() || AnyAmount(n.soOthChanges))
+    if (SecuritiesListed(n) || AnyAmount(n.soEZOthRevenue) || !n.OtherRevenueFrom990().empty() || grants() ||
+        anyRows(n.soOthExp) || !n.OtherExpensesFrom990().empty() || AnyAmount(n.soOthChanges))
         parts |= opEZ1;
 
     if (AnyAmount(n.soOthAss) || !FedIncomeTax().isEmpty() || AnyAmount(n.soOthLiab) ||

@@ -425,7 +425,7 @@ TEST(SetSchOFromEZ, EachPartIsMarkedOnlyWhenItsStatementHasSomethingToSay)
 
 // The explanation of line 34 prints in Part V's order, after line 33 and
 // before line 35b, under its own heading.
-// A 990-EZ whose lines 16, 24 and 26 take in Form 990 lines beside their own
+// A 990-EZ whose lines 8, 16, 24 and 26 take in Form 990 lines beside their own
 // lists prints each such line, with its amount, in the line's statement.
 TEST(SchOPages, TheEZStatementsNameTheForm990LinesTheirLinesTakeIn)
 {
@@ -433,10 +433,12 @@ TEST(SchOPages, TheEZStatementsNameTheForm990LinesTheirLinesTakeIn)
     r.N.ceDeprOvr->SetText(u"7725"_s);
     r.N.ce3IVInvenB->SetText(u"4100"_s);
     r.N.ce3IVAcctsPayableB->SetText(u"3300"_s);
+    TSchOReturn::AddRow(r.N.soMiscRev, {{u"Description", u"Vending"_s}, {u"Total", u"640"_s}});
     TSchOReturn::AddRow(r.N.soOthExp, {{u"Desc", u"Bank fees"_s}, {u"Total", u"120"_s}});
     TSchOReturn::AddRow(r.N.soOthAss, {{u"Description", u"Deposits"_s}, {u"Amount", u"2500"_s}});
     r.N.CalculateAllSchedules(nullptr);
     r.N.RecalcAll();
+    ASSERT_EQ(r.N.cePg1OtherRev->Text(), u"640"_s);
     ASSERT_EQ(r.N.cePgZ1OtherExp->Text(), u"7845"_s);
     ASSERT_EQ(r.N.cePgZ1EndOther->Text(), u"6600"_s);
     ASSERT_EQ(r.N.cePgZ1EndLiab->Text(), u"3300"_s);
@@ -445,6 +447,7 @@ TEST(SchOPages, TheEZStatementsNameTheForm990LinesTheirLinesTakeIn)
     // rows and the total the form's line shows.
     const QStringList text = r.PrintSchO().Text();
     const QStringList expected[] = {
+        {u"Part 1, Line 8 - Other Revenue"_s, u"Vending 640"_s, u"Total 640"_s},
         {u"Part 1, Line 16 - Other Expenses"_s, u"Depreciation, depletion, and amortization 7,725"_s,
          u"Bank fees 120"_s, u"Totals: 7,845"_s},
         {u"Part 2, Line 24 - Other Assets"_s, u"Inventories for sale or use 4,100"_s, u"Deposits 2,500"_s,

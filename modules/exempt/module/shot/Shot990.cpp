@@ -4,14 +4,15 @@
 // the side list), saves from the merged File menu, and writes a picture of
 // the window.
 //
-//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE]
+//   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE] [--short-form]
 //             [--schedules=FOLDER] [--efile=FOLDER] [--preview=FOLDER] [--zoom=PERCENT]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
 // a picture of each whole page into the folder: "990-07-Stmt of Revenue.png".
 // With --print-pdf it prints the return with "Print Return" of the File menu
-// into that PDF file, as a preparer without a printer would.
+// into that PDF file, as a preparer without a printer would; with
+// --short-form the client is made a 990-EZ first (not saved).
 // With --preview it starts "Print Preview" of the File menu and writes a
 // picture of each print page the side list then offers into the folder:
 // "preview-02-990 - Page 1.png".
@@ -682,6 +683,8 @@ int main(int argc, char* argv[])
     parser.addOption(pagesOption);
     const QCommandLineOption pdfOption(u"print-pdf"_s, u"Prints the return into this PDF file."_s, u"file"_s);
     parser.addOption(pdfOption);
+    const QCommandLineOption shortFormOption(u"short-form"_s, u"Prints the client as a 990-EZ (not saved)."_s);
+    parser.addOption(shortFormOption);
     const QCommandLineOption efileOption(u"efile"_s, u"Where the pictures of the e-file windows go."_s, u"folder"_s);
     parser.addOption(efileOption);
     const QCommandLineOption schedulesOption(u"schedules"_s, u"Where the pictures of the schedule pages go."_s,
@@ -741,8 +744,12 @@ int main(int argc, char* argv[])
                 exitCode = 1;
             }
         }
-        if (exitCode == 0 && parser.isSet(pdfOption) && !PrintReturnToPdf(window, parser.value(pdfOption)))
-            exitCode = 1;
+        if (exitCode == 0 && parser.isSet(pdfOption)) {
+            if (parser.isSet(shortFormOption))
+                MakeShortForm();
+            if (!PrintReturnToPdf(window, parser.value(pdfOption)))
+                exitCode = 1;
+        }
         if (exitCode == 0 && parser.isSet(pagesOption)) {
             const QString folder = parser.value(pagesOption);
             QDir().mkpath(folder);
