@@ -219,6 +219,8 @@ bool PictureSchedulePages(TfmParven& window, const QString& folder)
 void MakeShortForm()
 {
     DmNClc->ceFile990EZ->SetText(u"Y"_s);
+    // As the Demographics page does when the answer changes: every table first.
+    DmNClc->CalculateAllSchedules(nullptr);
     DmNClc->RecalcAll();
     TaxApi->GetPack(prExempt)->GetRet()->RedoFormsMenu();
     QCoreApplication::processEvents();
