@@ -75,6 +75,18 @@ QString TErrorEntry::Complete(const QString& message) const
     return message;
 }
 
+bool TErrorEntry::CheckPersonName(TQoformInfo* page, const QString& control, const QString& field,
+                                  const QString& name, TPersonNameType type)
+{
+    const QString problem = IrsPersonNameProblem(name, type);
+    if (problem.isEmpty())
+        return true;
+    AddFatal(page, control,
+             u"%1: \"%2\" cannot be e-filed as a person's name, %3. The IRS takes a name of %4"_s.arg(
+                 field, XmlSafeText(name).simplified(), problem, IrsPersonNameRule(type)));
+    return false;
+}
+
 void TErrorEntry::AddFatal(TQoformInfo* page, const QString& control, const QString& message)
 {
     AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(message), FScreen});

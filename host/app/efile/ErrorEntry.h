@@ -8,6 +8,7 @@
 // Fatal errors and missing entries stop the return; a warning is a question
 // the preparer may accept.
 
+#include "host/app/efile/IrsTypes.h"
 #include "host/runtime/forms/PageForm.h"
 
 #include <QDate>
@@ -80,6 +81,13 @@ public:
     static bool ZipEndsIn00(const QString& zip);
     // "P" and eight digits.
     static bool GoodPTIN(const QString& ptin);
+    // A person's name the IRS name type cannot take (IrsPersonNameProblem)
+    // is a fatal error naming the page's field, the name and the type's
+    // length and characters, so the writer never has to drop or cut it.
+    // `field` names the page and the entry ("Form 990, Part 7, line 1a,
+    // row 2, (A) Name"). Answers whether the name passed.
+    bool CheckPersonName(TQoformInfo* page, const QString& control, const QString& field, const QString& name,
+                         TPersonNameType type = TPersonNameType::Name);
     // An EFIN of the internet application: six digits, not all zeros. Adds a
     // fatal error on the current screen otherwise; answers whether it passed.
     bool CheckInternetAppEFIN(const QString& efin);

@@ -89,6 +89,33 @@ TEST(ErrorEntry, AJumpToAPageThatWentAwayIsNoJump)
     EXPECT_FALSE(errors.Items().front().CanJump());
 }
 
+TEST(ErrorEntry, APersonNameTheIrsCannotTakeIsAFatalErrorOnItsField)
+{
+    TErrorEntry errors;
+    TQoformInfo part7;
+    EXPECT_TRUE(errors.CheckPersonName(&part7, u"0,SEdit6"_s, u"Form 990, Part 7, row 1, (A) Name"_s,
+                                       u"Jos\u00e9 O'Brien, Jr."_s));
+    EXPECT_TRUE(errors.CheckPersonName(&part7, u"1,SEdit6"_s, u"Form 990, Part 7, row 2, (A) Name"_s, u""_s));
+    EXPECT_TRUE(errors.IsEmpty());
+
+    EXPECT_FALSE(errors.CheckPersonName(&part7, u"2,SEdit6"_s, u"Form 990, Part 7, row 3, (A) Name"_s,
+                                        u"\u674e\u5c0f\u9f8d"_s));
+    EXPECT_FALSE(errors.CheckPersonName(nullptr, {}, u"Efile dialog, Signing officer first name"_s,
+                                        u"Bartholomew-Alexander"_s, TPersonNameType::FirstOrLast));
+    ASSERT_EQ(errors.Items().size(), 2u);
+    const TErrorItem& chinese = errors.Items()[0];
+    EXPECT_EQ(chinese.Kind, TErrorKind::Fatal);
+    EXPECT_EQ(chinese.Page, &part7);
+    EXPECT_EQ(chinese.Control, u"2,SEdit6"_s);
+    for (const QString& piece : {u"Form 990, Part 7, row 3, (A) Name"_s, u"\u674e\u5c0f\u9f8d"_s,
+                                 u"35 characters"_s, u"letters A-Z, digits, hyphens, apostrophes"_s})
+        EXPECT_TRUE(chinese.Message.contains(piece)) << chinese.Message.toStdString();
+    const QString& first = errors.Items()[1].Message;
+    EXPECT_TRUE(first.contains(u"21 characters long"_s) && first.contains(u"at most 20 characters"_s))
+        << first.toStdString();
+    EXPECT_TRUE(errors.HasErrors());
+}
+
 TEST(ErrorEntryTests, NumbersAllNinesOrZeros)
 {
     struct Case {

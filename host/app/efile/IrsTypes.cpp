@@ -110,12 +110,12 @@ private:
     bool FPending = false;
 };
 
-enum class TNameKind { Business1, Business2, Person, Street, City, Title };
+enum class TNameKind { Business1, Business2, Person, PersonPart, Street, City, Title };
 
 bool NameAllows(TNameKind kind, char16_t c)
 {
     if (IsAsciiLetterOrDigit(c))
-        return kind != TNameKind::City || !(c >= u'0' && c <= u'9');
+        return (kind != TNameKind::City && kind != TNameKind::PersonPart) || !(c >= u'0' && c <= u'9');
     switch (kind) {
     case TNameKind::Business2:
         if (c == u'/' || c == u'%')
@@ -125,6 +125,8 @@ bool NameAllows(TNameKind kind, char16_t c)
         return c == u'#' || c == u'-' || c == u'(' || c == u')' || c == u'&' || c == u'\'';
     case TNameKind::Person:
         return c == u'\'' || c == u'-';
+    case TNameKind::PersonPart:
+        return c == u'-';
     case TNameKind::Street:
         return c == u'-' || c == u'/';
     case TNameKind::City:
@@ -149,7 +151,7 @@ QString CleanName(QStringView text, TNameKind kind)
                 out.Add(f);
             else if (c == u'.' || c == u'\'')
                 continue;
-            else if (c == u'&' && kind == TNameKind::Person) {
+            else if (c == u'&' && (kind == TNameKind::Person || kind == TNameKind::PersonPart)) {
                 out.Separate();
                 out.Add(u"and"_s);
                 out.Separate();
@@ -332,9 +334,72 @@ QString IrsNameControl(QStringView businessName)
     return words.join(QString()).left(4);
 }
 
-QString IrsPersonName(QStringView text)
+namespace {
+
+TNameKind PersonKind(TPersonNameType type)
 {
-    return Shorten(CleanName(text, TNameKind::Person), 35, u"person's name");
+    return type == TPersonNameType::Name ? TNameKind::Person : TNameKind::PersonPart;
+}
+
+int PersonWidth(TPersonNameType type) { return type == TPersonNameType::Name ? 35 : 20; }
+
+// The letters and digits of the text (whole code points, so a character
+// beyond the BMP counts as one) that the name type holds in no form.
+QString LostLetters(QStringView text, TNameKind kind)
+{
+    QString lost;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        char32_t cp = ch.unicode();
+        QString whole(ch);
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(ch, text[i + 1]);
+            whole += text[++i];
+        }
+        if (!QChar::isLetterOrNumber(cp))
+            continue;
+        bool kept = false;
+        if (whole.size() == 1)
+            for (QChar f : (cp < 0x80 ? whole : Fold(ch)))
+                kept = kept || NameAllows(kind, f.unicode());
+        if (!kept && !lost.contains(whole))
+            lost += whole;
+    }
+    return lost;
+}
+
+}  // namespace
+
+QString IrsPersonNameProblem(QStringView text, TPersonNameType type)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const TNameKind kind = PersonKind(type);
+    const QString lost = LostLetters(text, kind);
+    if (!lost.isEmpty())
+        return u"the IRS cannot take \"%1\""_s.arg(lost);
+    const QString clean = CleanName(text, kind);
+    if (clean.isEmpty())
+        return u"it holds no letter or digit"_s;
+    if (clean.size() > PersonWidth(type))
+        return u"it is %1 characters long"_s.arg(clean.size());
+    return {};
+}
+
+QString IrsPersonNameRule(TPersonNameType type)
+{
+    if (type == TPersonNameType::Name)
+        return u"at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s;
+    return u"at most 20 characters: letters A-Z, hyphens and single blanks"_s;
+}
+
+// Single blanks, none at either end, are the type's own pattern, so
+// spacing is made so silently; what the check reports is never changed here.
+QString IrsPersonName(QStringView text, TPersonNameType type)
+{
+    if (!IrsPersonNameProblem(text, type).isEmpty())
+        return XmlSafeText(text).simplified();
+    return CleanName(text, PersonKind(type));
 }
 
 QString IrsPersonTitle(QStringView text)

@@ -33,8 +33,26 @@ std::pair<QString, QString> IrsBusinessName(QStringView line1, QStringView line2
 // BusinessNameControlType: the first four letters, digits, "-" or "&" of the
 // name, "The" left out when more than one word follows it.
 QString IrsNameControl(QStringView businessName);
-// PersonNameType: at most 35 characters; "&" becomes "and".
-QString IrsPersonName(QStringView text);
+// The IRS types of a person's name: PersonNameType (a whole name, 35
+// characters of letters, digits, hyphens and apostrophes) and
+// PersonFirstNameType / PersonLastNameType (20 characters of letters and
+// hyphens).
+enum class TPersonNameType { Name, FirstOrLast };
+// Why the name cannot go into its IRS type: a letter or digit the type has no
+// form for (a name in Chinese characters), nothing of the name left, or more
+// characters than the type holds once cleaned. Empty when the name fits, and
+// for a blank name. Every writer of a person's name checks it with this
+// before writing (TErrorEntry::CheckPersonName).
+QString IrsPersonNameProblem(QStringView text, TPersonNameType type = TPersonNameType::Name);
+// The type's rule in words, for the preparer: its length and characters.
+QString IrsPersonNameRule(TPersonNameType type = TPersonNameType::Name);
+// The name in its type: single blanks between words, accented letters as
+// their plain letter, periods left out, "&" as "and", other punctuation a
+// word break; a first or last name loses its apostrophes. A name with a
+// problem above is never cut or emptied: it comes back as typed (blanks
+// made single), so a return written past the check is refused by the IRS
+// rather than sent with a name the preparer never gave.
+QString IrsPersonName(QStringView text, TPersonNameType type = TPersonNameType::Name);
 // PersonTitleType: printable ASCII and single blanks, at most 35 characters.
 QString IrsPersonTitle(QStringView text);
 // StreetAddressType (35 characters a line), split like a business name.

@@ -46,14 +46,6 @@ TEST(IrsTypes, NamesKeepOnlyWhatTheirTypeAllows)
         EXPECT_EQ(IrsBusinessNameLine(c.in), c.out) << c.in.toStdString();
     EXPECT_EQ(IrsBusinessNameLine(u"c/o Doe 100%"_s, true), u"c/o Doe 100%"_s) << "line 2 allows / and %";
 
-    const TTextCase people[] = {
-        {u"Jos\u00e9 O'Brien-Smith, Jr."_s, u"Jose O'Brien-Smith Jr"_s},
-        {u"John & Mary Roe"_s, u"John and Mary Roe"_s},
-        {u"Maximilian Alexander Bartholomew von Habsburg"_s, u"Maximilian Alexander Bartholomew"_s},
-    };
-    for (const TTextCase& c : people)
-        EXPECT_EQ(IrsPersonName(c.in), c.out) << c.in.toStdString();
-
     const TTextCase cities[] = {
         {u"St. Louis"_s, u"St Louis"_s},
         {u"Winston-Salem"_s, u"Winston Salem"_s},
@@ -66,6 +58,50 @@ TEST(IrsTypes, NamesKeepOnlyWhatTheirTypeAllows)
 
     EXPECT_EQ(IrsStreet(u"-#12 Elm St., Apt. 3"_s).first, u"12 Elm St Apt 3"_s) << "starts with a letter or digit";
     EXPECT_EQ(IrsStreet(u"1/2 Main St"_s).first, u"1/2 Main St"_s);
+}
+
+// A person's name goes into its type only when every letter and digit has a
+// place there and it fits; otherwise the check names the problem and the
+// writer hands the name on as typed, never cut or emptied.
+TEST(IrsTypes, PersonNamesTheTypeCannotTakeAreReportedNotCut)
+{
+    const QString longName = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;  // 53 characters
+    const struct {
+        QString in;
+        TPersonNameType type;
+        QString out;
+        QString problem;  // a piece of the problem, empty for none
+    } cases[] = {
+        {u"Jos\u00e9 O'Brien-Smith, Jr."_s, TPersonNameType::Name, u"Jose O'Brien-Smith Jr"_s, {}},
+        {u"John & Mary Roe"_s, TPersonNameType::Name, u"John and Mary Roe"_s, {}},
+        {u"  Ann \t  Lee  "_s, TPersonNameType::Name, u"Ann Lee"_s, {}},
+        {u"Maximilian Alexander Bartholomew V"_s, TPersonNameType::Name, u"Maximilian Alexander Bartholomew V"_s, {}},
+        {u"   "_s, TPersonNameType::Name, u""_s, {}},
+        {u"\u674e\u5c0f\u9f8d"_s, TPersonNameType::Name, u"\u674e\u5c0f\u9f8d"_s,
+         u"cannot take \"\u674e\u5c0f\u9f8d\""_s},
+        {u"Wei  \u674e"_s, TPersonNameType::Name, u"Wei \u674e"_s, u"cannot take \"\u674e\""_s},
+        {u"Lee \U00020000"_s, TPersonNameType::Name, u"Lee \U00020000"_s, u"cannot take \"\U00020000\""_s},
+        {u"\u0391\u03bd\u03bd\u03b1 Roe"_s, TPersonNameType::Name, u"\u0391\u03bd\u03bd\u03b1 Roe"_s,
+         u"cannot take"_s},
+        {longName, TPersonNameType::Name, longName, u"53 characters"_s},
+        {u"???"_s, TPersonNameType::Name, u"???"_s, u"no letter or digit"_s},
+        // First and last names: letters and hyphens only, 20 at most.
+        {u"O'Brien"_s, TPersonNameType::FirstOrLast, u"OBrien"_s, {}},
+        {u"Mary-Ann"_s, TPersonNameType::FirstOrLast, u"Mary-Ann"_s, {}},
+        {u"John 3rd"_s, TPersonNameType::FirstOrLast, u"John 3rd"_s, u"cannot take \"3\""_s},
+        {u"Bartholomew-Alexander"_s, TPersonNameType::FirstOrLast, u"Bartholomew-Alexander"_s,
+         u"21 characters"_s},
+    };
+    for (const auto& c : cases) {
+        const QString problem = IrsPersonNameProblem(c.in, c.type);
+        EXPECT_EQ(IrsPersonName(c.in, c.type), c.out) << c.in.toStdString();
+        if (c.problem.isEmpty())
+            EXPECT_EQ(problem, QString()) << c.in.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(c.problem)) << c.in.toStdString() << ": " << problem.toStdString();
+    }
+    EXPECT_TRUE(IrsPersonNameRule().contains(u"35 characters"));
+    EXPECT_TRUE(IrsPersonNameRule(TPersonNameType::FirstOrLast).contains(u"20 characters"));
 }
 
 TEST(IrsTypes, TooLongNamesContinueOnTheSecondLine)

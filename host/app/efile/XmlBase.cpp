@@ -279,7 +279,11 @@ bool TxmlBaseClass::AddNmCtrlB(const QString& name, const QString& businessName)
     return Write(name, IrsNameControl(businessName));
 }
 
-bool TxmlBaseClass::AddPerson(const QString& name, const QString& text) { return Write(name, IrsPersonName(text)); }
+bool TxmlBaseClass::AddPerson(const QString& name, const QString& text)
+{
+    const bool part = name.endsWith(u"FirstNm") || name.endsWith(u"LastNm");
+    return Write(name, IrsPersonName(text, part ? TPersonNameType::FirstOrLast : TPersonNameType::Name));
+}
 
 bool TxmlBaseClass::AddPerson(const QString& name, const ICalcElement* element)
 {

@@ -143,6 +143,10 @@ public:
     bool AddBusName(const QString& name, const ICalcElement* line1, const ICalcElement* line2 = nullptr);
     // The business name control of a name (or a name control itself).
     bool AddNmCtrlB(const QString& name, const QString& businessName);
+    // A person's name: PersonFirstNameType or PersonLastNameType for an
+    // element whose name ends in "FirstNm" or "LastNm", PersonNameType for
+    // any other. The section's checks have made sure it fits
+    // (TErrorEntry::CheckPersonName); it is never cut here.
     bool AddPerson(const QString& name, const QString& text);
     bool AddPerson(const QString& name, const ICalcElement* element);
     bool AddPhone(const QString& name, const QString& text);

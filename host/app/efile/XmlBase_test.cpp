@@ -446,7 +446,7 @@ TEST(XmlHelpers, WhatTheHelpersWriteHoldsToTheIrsTypes)
     for (const QString& name : names)
         w.AddNmCtrlB(u"BusinessNameControlTxt"_s, name);
     for (const QString& person : {u"Jos\u00e9 O'Brien-Smith, Jr."_s, u"John & Mary \"Jack\" Roe"_s,
-                                  u"Maximilian Alexander Bartholomew von Habsburg-Lothringen"_s})
+                                  u"Maximilian von Habsburg-Lothringen"_s})
         w.AddPerson(u"PersonNm"_s, person);
     w.AddIt(u"PersonTitleTxt"_s, IrsPersonTitle(u"Pr\u00e9sident & C.E.O.  "_s));
     for (const QString& date : {u"1/5/24"_s, u"12/31/2023"_s, u"2023-06-30"_s})

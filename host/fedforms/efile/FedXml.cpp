@@ -278,6 +278,16 @@ int TIRS8868::ExtensionRow()
     return extensions.FindProgAndExtPage(TDm8868::GetProgAndExtID(extensions.GetProg()));
 }
 
+namespace {
+
+// The page offers "Business Name:" and "Person's Name:".
+bool BooksKeptByBusiness(const QString& booksBus)
+{
+    return booksBus.contains(u"Business", Qt::CaseInsensitive) || IsYes(booksBus);
+}
+
+}  // namespace
+
 bool TIRS8868::CheckForErrors()
 {
     TErrorEntry* errors = GetErrorObj();
@@ -296,6 +306,9 @@ bool TIRS8868::CheckForErrors()
     if (CellText(Dm8868->so8868, row, u"BooksState"_s) == u"OC"
         && IsBlank(CellText(Dm8868->so8868, row, u"BooksCountry"_s)))
         errors->MissingCtrl(page, u"sbForeign"_s, u"Books in care of: foreign country"_s);
+    if (!BooksKeptByBusiness(CellText(Dm8868->so8868, row, u"BooksBus"_s)))
+        errors->CheckPersonName(page, u"SEdit26"_s, u"Form 8868, Books are in care of, Name"_s,
+                                CellText(Dm8868->so8868, row, u"Books"_s));
     errors->AddMissing(screen);
     return count.Grew();
 }
@@ -315,8 +328,7 @@ void TIRS8868::GenXML()
                                              cell(u"TelNo"_s), cell(u"FaxNo"_s)});
     if (books) {
         StartElement(u"BooksInCareOfDetail"_s);
-        // The page offers "Business Name:" and "Person's Name:".
-        if (cell(u"BooksBus"_s).contains(u"Business", Qt::CaseInsensitive) || IsYes(cell(u"BooksBus"_s)))
+        if (BooksKeptByBusiness(cell(u"BooksBus"_s)))
             AddBusName(u"BusinessName"_s, cell(u"Books"_s));
         else
             AddPerson(u"PersonNm"_s, cell(u"Books"_s));

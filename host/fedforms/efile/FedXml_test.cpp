@@ -475,6 +475,7 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
         QString ID, Type;
         QStringList Errors;
         bool BooksAbroad = false;
+        QString BooksPerson = {};  // the books kept by a person of this name
     };
     const TCase cases[] = {
         {"no row", u"990T"_s, u"Form 990"_s, {u"Error: Extension record for 8868 not found"_s}},
@@ -484,12 +485,23 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
         {"complete", u"990"_s, u"Form 990/Form 990-EZ"_s, {}},
         {"books abroad without their country", u"990"_s, u"Form 990/Form 990-EZ"_s,
          {u"Missing: Books in care of: foreign country (Form 8868 screen)"_s}, true},
+        {"books kept by a person named in Chinese characters", u"990"_s, u"Form 990/Form 990-EZ"_s,
+         {u"Error: Form 8868, Books are in care of, Name: \"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's "
+          u"name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 characters: "
+          u"letters A-Z, digits, hyphens, apostrophes and single blanks"_s},
+         false, u"\u674e\u5c0f\u9f8d"_s},
+        {"books kept by a person of a name the type takes", u"990"_s, u"Form 990/Form 990-EZ"_s, {}, false,
+         u"Jos\u00e9 O'Brien, Jr."_s},
     };
     for (const TCase& c : cases) {
         TBed bed;
         const int row = AddRow(bed.Ext.so8868, {{u"ID"_s, c.ID}, {u"ExtType"_s, c.Type}});
         if (c.BooksAbroad)
             bed.Ext.so8868->GetSchItem(row, u"BooksState"_s)->SetText(u"OC"_s);
+        if (!c.BooksPerson.isEmpty()) {
+            bed.Ext.so8868->GetSchItem(row, u"BooksBus"_s)->SetText(u"Person's Name:"_s);
+            bed.Ext.so8868->GetSchItem(row, u"Books"_s)->SetText(c.BooksPerson);
+        }
         TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8868>(u"IRS8868"_s, u"IRS8868"_s); });
         EXPECT_EQ(r.CheckForErrors(), !c.Errors.isEmpty()) << c.What;
         EXPECT_EQ(ErrorLines(r.Errors()), c.Errors) << c.What;

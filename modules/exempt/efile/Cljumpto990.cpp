@@ -136,7 +136,10 @@ void TFormJumper::SetJumpParameters(const TErrorItem& entry)
     } else if (f && Named(f->InputPart3)) {
         MakeCurrent(n ? n->sopsaExemptPurpose : nullptr);
     } else if (f && Named(f->InputPart7)) {
-        MakeCurrent(n ? n->soEmpComp : nullptr);
+        if (n && FirstText() == n->soContractor->Name())
+            MakeCurrent(n->soContractor);
+        else
+            MakeCurrent(n ? n->soEmpComp : nullptr);
     } else if (f && Named(f->InputSchB)) {
         MakeCurrent(FindGrid(u"Dm990SchB"_s, u"soSchBDonors"_s));
     } else if (f && Named(f->DetailAffil)) {

@@ -111,6 +111,8 @@ TEST_F(JumpTest, AnErrorOnARowMakesThatRowCurrentInItsGrid)
          Fx.N.sopsaExemptPurpose, 2, u"SEdit4"_s},
         {"Part VII", &TNDescriptors::InputPart7, u"3,SEdit1"_s, Fx.N.soEmpComp, 3,
          u"SEdit1"_s},
+        {"Part VII naming its contractors", &TNDescriptors::InputPart7, u"2,soContractor,SEdit10"_s,
+         Fx.N.soContractor, 2, u"SEdit10"_s},
         {"the Part VII continuation", &TNDescriptors::InputSchJ2, u"1,SEdit2"_s,
          Fx.N.soEmpComp, 1, u"SEdit2"_s},
         {"990-T Schedule A", &TNDescriptors::InputTSchA, u"2,SEdit1"_s,

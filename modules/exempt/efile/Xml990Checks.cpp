@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
@@ -281,6 +282,8 @@ void TIRS990Main::CheckGeneral()
     }
     if (!ValidExemptStatus(n.ExemptStatus()))
         errors->AddFatal(page, u"cmExempt"_s, u"Invalid Exempt Status"_s);
+    errors->CheckPersonName(page, u"QoCorpName"_s, u"General Information, Item F, Name of principal officer"_s,
+                            n.ceGenOfficer->Text());
 }
 
 void TIRS990Main::CheckPage1()
@@ -608,6 +611,9 @@ void TIRS990Main::CheckPart6()
     phone.remove(u'(').remove(u')').remove(u'-');
     if (phone.size() != 10)
         errors->AddFatal(page, u"SEdit5"_s, u"10 digit phone number required on "_s + screen + u", line 20"_s);
+    if (n.cedsBooksTypeOfName->Text() != BUS_NAME())
+        errors->CheckPersonName(page, u"SEdit3"_s, u"Form 990, Part 6, line 20, Name of the person with the books"_s,
+                                n.cedsBooksName->Text());
 }
 
 void TIRS990Main::CheckPart7()
@@ -644,6 +650,16 @@ void TIRS990Main::CheckPart7()
                   {&TDmNClc::ceecGT150G, u"QoCheckBox1", u"line 4, Compensation of more than $150,000"},
                   {&TDmNClc::ceecPaidBothWays, u"QoCheckBox3", u"line 5, Compensation from unrelated organizations"}});
     errors->AddMissing(screen);
+
+    CheckPersonNameRows(*errors, page, persons, u"Name"_s, u"SEdit6"_s, u"Form 990, Part 7, Section A, (A) Name"_s,
+                        -1, [persons](int row) { return Cell(persons, row, u"TypeOfName"_s) != BUS_NAME(); });
+    // The contractors' rows name their grid: the jump then opens that list.
+    TCalcSchedule* contractors = n.soContractor;
+    CheckPersonNameRows(*errors, page, contractors, u"Name"_s, contractors->Name() + u",SEdit10"_s,
+                        u"Form 990, Part 7, Section B, (A) Name"_s, -1, [contractors](int row) {
+                            const QString type = Cell(contractors, row, u"TypeOfName"_s);
+                            return type != BUS_NAME() && type != u"B";
+                        });
 }
 
 void TIRS990Main::CheckPart8()

@@ -9,6 +9,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/XmlStateList.h"
 
@@ -575,6 +576,57 @@ TEST(Form990Checks, Compensation)
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
+}
+
+// A person's name the IRS's PersonNameType cannot take is fatal on the field
+// it was typed in, before anything is written; a name marked a business's
+// goes into the business-name type and is not a person's.
+TEST(Form990Checks, PersonNamesTheIrsCannotTake)
+{
+    const QString chinese = u"\u674e\u5c0f\u9f8d"_s;
+    const QString tooLong = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;  // 53 characters
+    const QString rule =
+        u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single "
+        u"blanks"_s;
+    const auto problem = [&](const QString& field, const QString& name, const QString& why) {
+        return u"Error: "_s + field + u": \""_s + name + u"\" cannot be e-filed as a person's name, "_s + why + rule;
+    };
+    const QString lost = u"the IRS cannot take \""_s + chinese + u"\""_s;
+    const TCase cases[] = {
+        {"principal officer in Chinese characters", [&](TEfileReturn& fx) { Set(fx.N.ceGenOfficer, chinese); },
+         problem(u"General Information, Item F, Name of principal officer"_s, chinese, lost), u"GenInfo"_s,
+         u"QoCorpName"_s},
+        {"books kept by a person of 53 characters",
+         [&](TEfileReturn& fx) {
+             Set(fx.N.cedsBooksTypeOfName, PERSON_NAME());
+             Set(fx.N.cedsBooksName, tooLong);
+         },
+         problem(u"Form 990, Part 6, line 20, Name of the person with the books"_s, tooLong,
+                 u"it is 53 characters long"_s),
+         u"InputPart6"_s, u"SEdit3"_s},
+        {"Part VII person in Chinese characters",
+         [&](TEfileReturn& fx) { fx.N.soEmpComp->GetSchItem(0, u"Name")->SetText(chinese); },
+         problem(u"Form 990, Part 7, Section A, (A) Name, row 1"_s, chinese, lost), u"InputPart7"_s,
+         u"0,SEdit6"_s},
+        {"contractor named in part in Chinese characters",
+         [&](TEfileReturn& fx) {
+             TEfileReturn::SetRow(fx.N.soContractor, 1,
+                                  {{u"Name", u"Wei "_s + chinese}, {u"TypeOfName", PERSON_NAME()}});
+         },
+         problem(u"Form 990, Part 7, Section B, (A) Name, row 2"_s, u"Wei "_s + chinese, lost), u"InputPart7"_s,
+         u"1,soContractor,SEdit10"_s},
+    };
+    for (const TCase& c : cases)
+        ExpectProblem(c);
+
+    // Names the types take, and long names marked a business's.
+    TCompleteDemo fx;
+    Set(fx.N.ceGenOfficer, u"Jos\u00e9 O'Brien-Smith, Jr."_s);
+    fx.N.soEmpComp->GetSchItem(0, u"Name")->SetText(tooLong);
+    fx.N.soEmpComp->GetSchItem(0, u"TypeOfName")->SetText(BUS_NAME());
+    TEfileReturn::SetRow(fx.N.soContractor, 0, {{u"Name", tooLong}, {u"TypeOfName", u"B"_s}});
+    TRun run = RunChecks(fx);
+    EXPECT_FALSE(TEfileReturn::Find(*run.Return, u"as a person's name"_s).Found) << Joined(run.Problems).toStdString();
 }
 
 // One row with name and title only: enough when nobody was paid; otherwise,

@@ -1,11 +1,14 @@
 #include "modules/exempt/efile/Xml990Common.h"
 
+#include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -80,4 +83,17 @@ QString Cell(TCalcSchedule* grid, int row, const QString& column)
 QString ShownDollars(qint64 amount)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(amount));
+}
+
+void CheckPersonNameRows(TErrorEntry& errors, TQoformInfo* page, TCalcSchedule* grid, const QString& column,
+                         const QString& control, const QString& field, int maxRows,
+                         const std::function<bool(int row)>& isPerson)
+{
+    if (!grid)
+        return;
+    const int rows = maxRows < 0 ? grid->RowCount() : std::min(grid->RowCount(), maxRows);
+    for (int row = 0; row < rows; ++row)
+        if (!isPerson || isPerson(row))
+            errors.CheckPersonName(page, QString::number(row) + u',' + control,
+                                   field + QStringLiteral(", row %1").arg(row + 1), Cell(grid, row, column));
 }

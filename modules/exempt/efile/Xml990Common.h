@@ -3,8 +3,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class ICalcElement;
 class TCalcSchedule;
+class TErrorEntry;
+class TQoformInfo;
 
 // The exempt status a return may be filed under: "501(c)(n)" with n from 1
 // to 29 but 20 and 24, "4947(a)(1)" or "527".
@@ -33,3 +37,11 @@ QString Cell(TCalcSchedule* grid, int row, const QString& column);
 // Whole dollars as the pages show them, "1,234,567", for a message that
 // names a figure.
 QString ShownDollars(qint64 amount);
+
+// The names of a grid's first `maxRows` rows (-1: all) that the writer
+// sends as a person's — the rows `isPerson` answers for, every row without
+// it — checked against the IRS type (TErrorEntry::CheckPersonName). The jump
+// goes to "row," + control and the message names `field` and the row.
+void CheckPersonNameRows(TErrorEntry& errors, TQoformInfo* page, TCalcSchedule* grid, const QString& column,
+                         const QString& control, const QString& field, int maxRows = -1,
+                         const std::function<bool(int row)>& isPerson = {});

@@ -286,6 +286,8 @@ void TIRS990EZMain::CheckPart4()
                        u"Form 990-EZ, Part 4, Employee ("_s + Cell(grid, row, u"Name"_s) +
                            u") must have entries for all of the following fields: name, title, hours and "
                            u"compensation. If employee was not compensated, enter zero."_s);
+    CheckPersonNameRows(e, page, grid, u"Name"_s, u"SEdit26"_s, u"Form 990-EZ, Part 4, (a) Name"_s, -1,
+                        [grid](int row) { return Cell(grid, row, u"TypeOfName"_s) == PERSON_NAME(); });
 }
 
 void TIRS990EZMain::CheckPart5()
@@ -339,6 +341,9 @@ void TIRS990EZMain::CheckPart5()
     if (!books)
         e.AddFatal(page, u"SEdit19"_s,
                    u"All information on \"Books are in care of\" must be entered on Form 990-EZ, Part 5, line 42a"_s);
+    if (n.ce5HasBooksTypeOfName->Text() != BUS_NAME())
+        e.CheckPersonName(page, u"SEdit19"_s, u"Form 990-EZ, Part 5, line 42a, Name of the person with the books"_s,
+                          n.ce5HasBooksName->Text());
     if (status != u"4947(a)(1)" && !n.ce5CharTrust->IsEmpty())
         e.AddFatal(page, u"QoCheckBox39"_s,
                    u"Form 990-EZ, Part 5, line 43 cannot have a value unless the organization is a 4947(a)(1) "
@@ -390,6 +395,13 @@ void TIRS990EZMain::CheckPart6()
                          u"On Form 990-EZ, Part 6, Highest Paid Contractors, \"address\" and/or \"Description of "
                          u"services\" is incomplete for "_s + name);
     }
+
+    CheckPersonNameRows(e, page, employees, u"Name"_s, employees->Name() + u",SEdit26"_s,
+                        u"Form 990-EZ, Part 6, line 50, (a) Name of employee"_s, 5);
+    CheckPersonNameRows(e, page, contractors, u"Name"_s, contractors->Name() + u",SEdit10"_s,
+                        u"Form 990-EZ, Part 6, line 51, (a) Name of contractor"_s, 5, [contractors](int row) {
+                            return Cell(contractors, row, u"TypeOfName"_s) == PERSON_NAME();
+                        });
 }
 
 // ---------------------------------------------------------------- writing

@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/efile/Xml990Return.h"
@@ -346,6 +347,41 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
          }, {},
          {u"InputZ4 0,soContractor,SEdit10: Warning: On Form 990-EZ, Part 6, Highest Paid Contractors, \"address\" "
           u"and/or \"Description of services\" is incomplete for Harbor Refrigeration Services"_s}},
+        // ---- persons' names the IRS's PersonNameType cannot take
+        {"books kept by a person named in Chinese characters", set(&TDmNClc::ce5HasBooksName, u"\u674e\u5c0f\u9f8d"_s),
+         {},
+         {u"InputZ3 SEdit19: Error: Form 990-EZ, Part 5, line 42a, Name of the person with the books: "
+          u"\"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". "
+          u"The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single "
+          u"blanks"_s}},
+        {"books kept by a business of that name", [](TEfileReturn& f) {
+             f.N.ce5HasBooksTypeOfName->SetText(BUS_NAME());
+             f.N.ce5HasBooksName->SetText(u"Harbor Bookkeeping and Payroll Services of Anne Arundel"_s);
+         }, {}, {}},
+        {"a highest-paid employee of 53 characters", [](TEfileReturn& f) {
+             TEfileReturn::SetRow(f.N.soKeyEmpEZ, 0,
+                                  {{u"Name", u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s},
+                                   {u"Title", u"Manager"_s}, {u"Hours", u"40"_s}, {u"Comp", u"61000"_s},
+                                   {u"Bene", u"0"_s}, {u"ExpAcct", u"0"_s}});
+         }, {},
+         {u"InputZ4 0,soKeyEmpEZ,SEdit26: Error: Form 990-EZ, Part 6, line 50, (a) Name of employee, row 1: "
+          u"\"Maximilian Alexander Bartholomew von Habsburg-Lothrin\" cannot be e-filed as a person's name, it is "
+          u"53 characters long. The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+          u"apostrophes and single blanks"_s}},
+        {"a person contractor named in part in Chinese characters", [](TEfileReturn& f) {
+             f.N.soContractor->GetSchItem(0, u"TypeOfName")->SetText(PERSON_NAME());
+             f.N.soContractor->GetSchItem(0, u"Name")->SetText(u"Wei \u674e"_s);
+         }, {},
+         {u"InputZ4 0,soContractor,SEdit10: Error: Form 990-EZ, Part 6, line 51, (a) Name of contractor, row 1: "
+          u"\"Wei \u674e\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\". The IRS takes a "
+          u"name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
+        {"an officer named in Chinese characters", [](TEfileReturn& f) {
+             f.N.soEmpComp->GetSchItem(2, u"TypeOfName")->SetText(PERSON_NAME());
+             f.N.soEmpComp->GetSchItem(2, u"Name")->SetText(u"\u674e\u5c0f\u9f8d"_s);
+         }, {},
+         {u"InputZ2 2,SEdit26: Error: Form 990-EZ, Part 4, (a) Name, row 3: \"\u674e\u5c0f\u9f8d\" cannot be e-filed "
+          u"as a person's name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 "
+          u"characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
         // ---- the Part V explanations Schedule O would ask for
         {"activities not reported, without their explanation", set(&TDmNClc::ce5IRSActivity, u"Y"_s), {},
          {u"InputZ3 SEdit1: Warning: Form 990-EZ, Line 33 has been answered yes but there is no explanation "

@@ -40,6 +40,21 @@ QString JoinName(const QString& first, const QString& last)
     return (first.trimmed() + u' ' + last.trimmed()).trimmed();
 }
 
+// The signing officer's first and last names: those given for signing when
+// both are, else the officer's; whether they are the officer's.
+struct TSigningName {
+    QString First, Last;
+    bool Officer = false;
+};
+
+TSigningName SigningName(const QString& officerFirst, const QString& officerLast)
+{
+    TSigningName name{TextOf(DmFed->ceEFSignFirst), TextOf(DmFed->ceEFSignLast)};
+    if (Blank(name.First) || Blank(name.Last))
+        name = {officerFirst, officerLast, true};
+    return name;
+}
+
 // Printable ASCII only: the title type allows nothing else.
 QString PrintableTitle(const QString& title)
 {
@@ -278,16 +293,12 @@ void Txml990Header::GenXML()
     }
 
     if (HasSigningOfficer() && DmFed) {
-        QString first = TextOf(DmFed->ceEFSignFirst), last = TextOf(DmFed->ceEFSignLast);
-        if (Blank(first) || Blank(last)) {
-            first = officerFirst;
-            last = officerLast;
-        }
-        if (!Blank(first) || !Blank(last)) {
+        const TSigningName signing = SigningName(officerFirst, officerLast);
+        if (!Blank(signing.First) || !Blank(signing.Last)) {
             StartElement(u"SigningOfficerGrp"_s);
             StartElement(u"PersonFullName"_s);
-            AddPerson(u"PersonFirstNm"_s, first.trimmed());
-            AddPerson(u"PersonLastNm"_s, last.trimmed());
+            AddPerson(u"PersonFirstNm"_s, signing.First.trimmed());
+            AddPerson(u"PersonLastNm"_s, signing.Last.trimmed());
             EndElement(u"PersonFullName"_s);
             AddIt(u"SSN"_s, DmFed->ceEFSignSSN);
             EndElement(u"SigningOfficerGrp"_s);
@@ -353,7 +364,26 @@ bool Txml990Header::CheckForErrors()
         errors->AddMissing(screen);
         ErrorInPreparer();
     }
+    CheckOfficerNames(screen);
     return errors->HasErrors();
+}
+
+// The officer's names as the header writes them: the whole name (the 990-N
+// writes the same), and the signing officer's first and last names, each in
+// its own IRS type.
+void Txml990Header::CheckOfficerNames(const QString& screen)
+{
+    if (!DmFed)
+        return;
+    TErrorEntry* errors = GetErrorObj();
+    const QString first = TextOf(DmFed->ceEFOfficerFirst), last = TextOf(DmFed->ceEFOfficerLast);
+    errors->CheckPersonName(nullptr, {}, screen + u", Officer name"_s, JoinName(first, last));
+    if (!HasSigningOfficer())
+        return;
+    const TSigningName signing = SigningName(first, last);
+    const QString who = screen + (signing.Officer ? u", Officer "_s : u", Signing officer "_s);
+    errors->CheckPersonName(nullptr, {}, who + u"first name"_s, signing.First, TPersonNameType::FirstOrLast);
+    errors->CheckPersonName(nullptr, {}, who + u"last name"_s, signing.Last, TPersonNameType::FirstOrLast);
 }
 
 void Txml990Header::CheckEFIN(const QString& efin, const QString& pin)
@@ -427,6 +457,9 @@ bool Txml990Header::ErrorInPreparer()
                              "information must be entered on the firm information screen in the program manager: "
                              "Firm's name, address, city, state and zip."_s);
     }
+    if (!Blank(firm->PTIN))
+        errors->CheckPersonName(nullptr, {}, u"Firm information screen in the program manager, Preparer's name"_s,
+                                firm->PreparerName);
     errors->AddMissing(screen);
     return errors->HasErrors();
 }

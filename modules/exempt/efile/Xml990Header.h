@@ -76,5 +76,8 @@ private:
     bool Has8453() const;
     // The EFIN test of the originator: missing entries and the length.
     void CheckEFIN(const QString& efin, const QString& pin);
+    // The officer's and signing officer's names against their IRS types,
+    // filed under the screen they are typed on.
+    void CheckOfficerNames(const QString& screen);
     QString PreparationDate() const;
 };

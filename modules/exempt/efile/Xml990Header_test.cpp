@@ -509,6 +509,47 @@ TEST(HeaderChecks, EachProblemOfTheOfficerAndThePreparerIsReported)
     });
 }
 
+// The officer's whole name is a PersonNameType (35 characters, letters,
+// digits, hyphens, apostrophes); the signing officer's first and last names
+// are PersonFirstNameType and PersonLastNameType (20 characters, letters and
+// hyphens only).
+TEST(HeaderChecks, NamesTheirIrsTypesCannotTakeAreFatal)
+{
+    const QString whole =
+        u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single "
+        u"blanks"_s;
+    const QString part = u". The IRS takes a name of at most 20 characters: letters A-Z, hyphens and single blanks"_s;
+    const QString at = u"Error: Setup menu | efile dialog, "_s;
+    RunHeaderCases({
+        {"the officer's first name in Chinese characters",
+         [](TEfileReturn&) { DmFed->ceEFOfficerFirst->SetText(u"\u674e"_s); },
+         at + u"Officer name: \"\u674e Reyes\" cannot be e-filed as a person's name, the IRS cannot take "
+              u"\"\u674e\""_s + whole},
+        {"the same as the signing officer's first name",
+         [](TEfileReturn&) { DmFed->ceEFOfficerFirst->SetText(u"\u674e"_s); },
+         at + u"Officer first name: \"\u674e\" cannot be e-filed as a person's name, the IRS cannot take "
+              u"\"\u674e\""_s + part},
+        {"a signing officer's last name of 21 characters",
+         [](TEfileReturn&) {
+             DmFed->ceEFSignFirst->SetText(u"Lee"_s);
+             DmFed->ceEFSignLast->SetText(u"Bartholomew-Alexander"_s);
+         },
+         at + u"Signing officer last name: \"Bartholomew-Alexander\" cannot be e-filed as a person's name, it is 21 "
+              u"characters long"_s + part},
+        {"a signing officer's last name with a digit",
+         [](TEfileReturn&) {
+             DmFed->ceEFSignFirst->SetText(u"Lee"_s);
+             DmFed->ceEFSignLast->SetText(u"Park 3"_s);
+         },
+         at + u"Signing officer last name: \"Park 3\" cannot be e-filed as a person's name, the IRS cannot take "
+              u"\"3\""_s + part},
+        {"the preparer's name of 40 characters",
+         [](TEfileReturn& fx) { fx.Firm->PreparerName = u"Patricia Alexandra Preparer-Worthington"_s; },
+         u"Error: Firm information screen in the program manager, Preparer's name: \"Patricia Alexandra "
+         u"Preparer-Worthington\" cannot be e-filed as a person's name, it is 39 characters long"_s + whole},
+    });
+}
+
 TEST(HeaderChecks, ARunThatWritesNothingAsksNoSetUpNorConnection)
 {
     TEfileReturn fx;

@@ -589,6 +589,8 @@ bool TIRS990TMain::CheckForErrors()
                            u"\"Part number\" and \"Line number\""_s);
         }
     }
+    if (t->ceGenTBooksTypeOfName->Text() == PERSON_NAME())
+        e.CheckPersonName(gen, u"SEdit4"_s, u"Form 990T, Books are in care of, Name"_s, t->ceGenTBooksICO->Text());
     // What the computation found the preparer should look at; the return
     // is figured without it, so it does not stop the return.
     for (const TDm990T::TCalcWarning& w : t->CalcWarnings())

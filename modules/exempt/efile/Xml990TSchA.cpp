@@ -613,6 +613,16 @@ void TIRS990TSchA::CheckRow(int r)
                    u"periodical, "_s +
                        code + u" and "_s + Col(adver, n, u"Name"_s) + u",  "_s + corresponding.mid(1));
 
+    // Part X's officers, as the writer names them: a person unless marked a
+    // business.
+    TCalcSchedule* officers = t->Getso990TSchAOfficer(r);
+    for (int n = 0; n < Rows(officers); ++n)
+        if (Col(officers, n, u"TypeOfName"_s) != BUS_NAME())
+            e.CheckPersonName(detail, row + u",Officer,"_s + QString::number(n) + u",edOfficer"_s,
+                              u"Form 990T, Schedule A, Part 10, for the business code "_s + code +
+                                  u", (a) Name of officer #"_s + QString::number(n + 1),
+                              Col(officers, n, u"Name"_s));
+
     // 6. Notes
     TCalcSchedule* notes = t->Getso990TSchANotes(r);
     if (notes) {

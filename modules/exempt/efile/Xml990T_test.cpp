@@ -595,6 +595,30 @@ TEST(T990TChecks, ScheduleALineAndNestedRowChecksJumpToTheRow)
          {u"InputTSchA 0,SEdit41: Error: When specifying a \"Note for selected activity\" on the input screen for "
           u"990T, Schedule A, at the top of the page for the business code 453220, all notes must contain a value "
           u"for \"Part number\" and \"Line number\""_s}},
+        {"officers named in Chinese characters, and as a business at length",
+         [](TDm990T& t) {
+             TEfileReturn::SetRow(t.Getso990TSchAOfficer(0), 0, {{u"Name", u"\u674e\u5c0f\u9f8d"_s}});
+             TEfileReturn::SetRow(t.Getso990TSchAOfficer(0), 1,
+                                  {{u"Name", u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s},
+                                   {u"TypeOfName", u"Business Name:"_s}});
+         },
+         {u"DetailSchASupport 0,Officer,0,edOfficer: Error: Form 990T, Schedule A, Part 10, for the business code "
+          u"453220, (a) Name of officer #1: \"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's name, the IRS "
+          u"cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 characters: letters A-Z, "
+          u"digits, hyphens, apostrophes and single blanks"_s}},
+        {"books kept by a person of 53 characters",
+         [](TDm990T& t) {
+             t.ceGenTBooksTypeOfName->SetText(u"Person's Name:"_s);
+             t.ceGenTBooksICO->SetText(u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s);
+             t.ceGenTBooksAddress->SetText(u"12 Elm St"_s);
+             t.ceGenTBooksCity->SetText(u"Salem"_s);
+             t.ceGenTBooksState->SetText(u"MA"_s);
+             t.ceGenTBooksZip->SetText(u"01970"_s);
+             t.ceGenTBooksTel->SetText(u"9785550101"_s);
+         },
+         {u"GenInfoT SEdit4: Error: Form 990T, Books are in care of, Name: \"Maximilian Alexander Bartholomew von "
+          u"Habsburg-Lothrin\" cannot be e-filed as a person's name, it is 53 characters long. The IRS takes a name "
+          u"of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -69,9 +69,31 @@ bool TIRS990ScheduleB::CheckForErrors()
                         u"There must be at least one contributor on Schedule B when (1) the General rule is checked; "
                         u"or (2) one of the first two special rules is checked"_s);
 
-    for (int row = 0; row < b.soSchBDonors->RowCount(); ++row)
+    for (int row = 0; row < b.soSchBDonors->RowCount(); ++row) {
         CheckContributor(row);
+        CheckContributorNames(row);
+    }
     return errors.HasErrors();
+}
+
+void TIRS990ScheduleB::CheckContributorNames(int row)
+{
+    TErrorEntry& errors = *GetErrorObj();
+    const QString at = QString::number(row) + u',';
+    const QString n = QString::number(row + 1);
+    if (DonorCell(row, u"TypeOfName") == PERSON_NAME())
+        errors.CheckPersonName(InputSchB(), at + u"SEdit26"_s,
+                               u"Schedule B, Part 1, contributor #"_s + n + u", (b) Name"_s, DonorCell(row, u"Name"));
+    if (B().ceBrbSpec2->AsBoolean() && ReligiousRow(row) && DonorCell(row, u"TransfereeType") == PERSON_NAME())
+        errors.CheckPersonName(InputSchB(), at + u"SEdit18"_s,
+                               u"Schedule B, Part 3, contributor #"_s + n + u", (e) Transferee's name"_s,
+                               DonorCell(row, u"Transferee1"));
+}
+
+bool TIRS990ScheduleB::ReligiousRow(int row)
+{
+    return B().soSchBDonors->GetSchItem(row, u"Cont")->AsAmount() >= 1000 &&
+           HasValues(B().soSchBDonors, row, {u"Purpose1"_s, u"Use1"_s});
 }
 
 void TIRS990ScheduleB::CheckContributor(int row)
@@ -198,8 +220,7 @@ void TIRS990ScheduleB::GenNoncash(const QString& group)
 void TIRS990ScheduleB::GenReligious(const QString& group)
 {
     for (int row = 0; row < B().soSchBDonors->RowCount(); ++row) {
-        if (B().soSchBDonors->GetSchItem(row, u"Cont")->AsAmount() < 1000
-            || !HasValues(B().soSchBDonors, row, {u"Purpose1"_s, u"Use1"_s}))
+        if (!ReligiousRow(row))
             continue;
         StartElement(group);
         AddIt(u"ContributorNum"_s, QString::number(row + 1));

@@ -21,4 +21,8 @@ public:
 
 private:
     void CheckContributor(int row);
+    // The contributor's names the schedule sends as a person's.
+    void CheckContributorNames(int row);
+    // The row's gift goes into Part 3 (GenReligious).
+    bool ReligiousRow(int row);
 };

@@ -247,6 +247,34 @@ TEST(ScheduleBEfile, WritesASocialClubsReligiousGiftsAndFitsTheSchema)
     EXPECT_EQ(Group(xml, "CharitableContributionsDetail", 2), QString());
 }
 
+// A contributor or transferee the schedule sends as a person is checked
+// against the IRS's PersonNameType; a transferee of a gift under $1,000 is
+// not written, and not checked.
+TEST(ScheduleBEfile, PersonsNamesTheIrsCannotTakeAreFatalOnTheirField)
+{
+    const QString chinese = u"\u674e\u5c0f\u9f8d"_s;
+    const QString tooLong = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;
+    TSchBReturn r;
+    r.Status(u"501(c)(7)"_s);
+    r.Rules(u"Y", u"", u"Y", u"");
+    r.B.ceBrbSpec2Amt->SetText(u"450"_s);
+    r.Contributor(0, {{u"TypeOfName", PERSON_NAME()}, {u"Name", chinese}, {u"Purpose1", u"Relief"_s},
+                      {u"Use1", u"Shelter"_s}});
+    r.Contributor(1, {{u"Cont", u"1000"_s}, {u"Purpose1", u"Scholarships"_s}, {u"Use1", u"Tuition"_s},
+                      {u"TransfereeType", PERSON_NAME()}, {u"Transferee1", tooLong}});
+    r.Contributor(2, {{u"Cont", u"999"_s}, {u"Purpose1", u"Food drive"_s}, {u"Use1", u"Food"_s},
+                      {u"TransfereeType", PERSON_NAME()}, {u"Transferee1", tooLong}});
+    const QString rule = u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+                         u"apostrophes and single blanks"_s;
+    EXPECT_EQ(r.Problems(),
+              (QStringList{u"InputSchB 0,SEdit26: Error: Schedule B, Part 1, contributor #1, (b) Name: \""_s + chinese +
+                               u"\" cannot be e-filed as a person's name, the IRS cannot take \""_s + chinese +
+                               u"\""_s + rule,
+                           u"InputSchB 1,SEdit18: Error: Schedule B, Part 3, contributor #2, (e) Transferee's name: "
+                           u"\""_s + tooLong + u"\" cannot be e-filed as a person's name, it is 53 characters long"_s +
+                               rule}));
+}
+
 TEST(ScheduleBEfile, TheThirdSpecialRuleCarriesItsTotal)
 {
     TSchBReturn r;

@@ -29,10 +29,31 @@ bool TIRS990ScheduleG::Needed() { return Dm990SchG && (Part1InUse() || Part2InUs
 bool TIRS990ScheduleG::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
+    if (Part1InUse()) {
+        TCalcSchedule* fundraisers = Dm990SchG->soSchGActivities;
+        CheckPersonNameRows(errors, NForms->InputSchG1, fundraisers, u"Name"_s, u"SEdit1"_s,
+                            u"Schedule G, Part 1, line 4, (i) Name of individual or entity"_s, -1,
+                            [fundraisers](int row) {
+                                return IsPerson(Cell(fundraisers, row, u"IndivOrEntity"_s).trimmed());
+                            });
+    }
     if (!Part3InUse())
         return errors.HasErrors();
     const TDm990SchG& g = *Dm990SchG;
     TQoformInfo* page = NForms->InputSchG3;
+    // The names Part 3 sends as a person's, as GenPart3 writes them.
+    const auto person = [&](const ICalcElement* kind, const char16_t* control, const QString& field,
+                            const ICalcElement* name) {
+        if (IsPerson(kind->Text()))
+            errors.CheckPersonName(page, QString::fromUtf16(control), field, name->Text());
+    };
+    person(g.ceGameOpBusPers, u"SEdit16", u"Schedule G, Part 3, line 14, Name of the person with the books"_s,
+           g.ceGameOpName);
+    if (g.ceGameOp3rdPartyYN->AsBoolean())
+        person(g.ceGameOp3rdBusPers, u"SEdit1", u"Schedule G, Part 3, line 15c, Name of the third party"_s,
+               g.ceGameOp3rdName);
+    person(g.ceGameMgrBusPers, u"SEdit6", u"Schedule G, Part 3, line 16, Name of the gaming manager"_s,
+           g.ceGameMgrName);
     const auto fatal = [&](const char16_t* control, const QString& message) {
         errors.AddFatal(page, QString::fromUtf16(control), message);
     };

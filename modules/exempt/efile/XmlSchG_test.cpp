@@ -134,6 +134,45 @@ TEST_F(SchGEfile, PartIIIChecksNameTheirLineAndJumpToItsControl)
     EXPECT_EQ(TEfileReturn::SectionProblems(*r), QStringList());
 }
 
+// The persons' names of Parts I and III: each one the IRS's PersonNameType
+// cannot take is fatal on its field; a name marked a business's is no
+// person's.
+TEST_F(SchGEfile, PersonsNamesTheIrsCannotTakeAreFatalOnTheirField)
+{
+    const QString chinese = u"\u674e\u5c0f\u9f8d"_s;
+    const QString tooLong = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;
+    const QString rule = u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+                         u"apostrophes and single blanks"_s;
+    F.N.cersFundraisingFE->SetText(u"Y"_s);
+    AnswerPart3();
+    TEfileReturn::SetRow(G.soSchGActivities, 0, {{u"IndivOrEntity", u"Business Name:"_s}, {u"Name", tooLong}});
+    TEfileReturn::SetRow(G.soSchGActivities, 1, {{u"IndivOrEntity", u"Person's Name:"_s}, {u"Name", chinese}});
+    G.ceGameOpName->SetText(tooLong);
+    G.ceGameOp3rdPartyYN->SetText(u"Y"_s);
+    G.ceGameOp3rdBusPers->SetText(u"Person's Name:"_s);
+    G.ceGameOp3rdName->SetText(tooLong);
+    G.ceGameMgrBusPers->SetText(u"Business Name:"_s);
+    G.ceGameMgrName->SetText(tooLong);
+    F.SetNote(TDm990SchG::ManagerServicesKey, u"Runs the bingo nights."_s);
+    for (TCalcElement* e : {G.ceGameOpOrgAmt, G.ceGameOp3rdPartyAmt})
+        e->SetText(u"100"_s);
+    for (TCalcElement* e : {G.ceGameOp3rdAddr, G.ceGameOp3rdCity})
+        e->SetText(u"A"_s);
+    G.ceGameOp3rdState->SetText(u"MD"_s);
+    G.ceGameOp3rdZip->SetText(u"21401"_s);
+    auto r = F.Make<TSchGOnly>();
+    EXPECT_EQ(TEfileReturn::SectionProblems(*r),
+              (QStringList{u"InputSchG1 1,SEdit1: Error: Schedule G, Part 1, line 4, (i) Name of individual or "
+                           u"entity, row 2: \""_s + chinese + u"\" cannot be e-filed as a person's name, the IRS "
+                           u"cannot take \""_s + chinese + u"\""_s + rule,
+                           u"InputSchG3 SEdit16: Error: Schedule G, Part 3, line 14, Name of the person with the "
+                           u"books: \""_s + tooLong + u"\" cannot be e-filed as a person's name, it is 53 "
+                           u"characters long"_s + rule,
+                           u"InputSchG3 SEdit1: Error: Schedule G, Part 3, line 15c, Name of the third party: \""_s +
+                               tooLong + u"\" cannot be e-filed as a person's name, it is 53 characters long"_s +
+                               rule}));
+}
+
 TEST(SchGStateList, CodesAndNamesInAnyCaseWithIrregularBlanksAreKnown)
 {
     struct TCase {

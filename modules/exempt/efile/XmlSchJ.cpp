@@ -96,6 +96,8 @@ bool TIRS990ScheduleJ::CheckForErrors()
         errors.MissingCtrl(schJ1, u"QoCheckBox37"_s, u"Part I, line 9"_s);
     errors.AddMissing(u"Schedule J - Part 1 screen"_s);
 
+    // The persons' names are Part VII's, checked against the IRS type with
+    // its rows (TIRS990Main::CheckPart7).
     TQoformInfo* part7 = NForms ? NForms->InputPart7 : nullptr;
     TQoformInfo* schJ2 = NForms ? NForms->InputSchJ2 : nullptr;
     const TCalcSchedule* persons = DmNClc->soEmpComp;

@@ -10,6 +10,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A name the schedule sends as a person's: the person kind of the lists, or
+// "P".
+bool IsSchLPerson(const QString& typeOfName) { return typeOfName == PERSON_NAME() || typeOfName == u"P"; }
+
+}  // namespace
+
 bool TIRS990ScheduleL::Needed() { return Dm990SchL && TDm990SchL::InputSchLGetInUse(); }
 
 bool TIRS990ScheduleL::CheckForErrors()
@@ -45,6 +53,30 @@ bool TIRS990ScheduleL::CheckForErrors()
     if (TDm990SchL::HasSchLBusTrans() && l.soSchLBusTransIntPrsn->RowCount() == 0)
         warn(u"SEdit7"_s, u"Schedule L, Part 4, should be filled out when 990, Part 4, line 28a, 28b, or 28c is "
                           u"checked, \"Yes\""_s);
+
+    // The names each part sends as a person's, in the parts GenXML writes.
+    // Part 1's rows are on the page; the other parts' open from their
+    // indicator.
+    const auto persons = [&](TCalcSchedule* t, const char16_t* column, const QString& control, bool onPage,
+                             const QString& field) {
+        for (int row = 0; row < t->RowCount(); ++row)
+            if (IsSchLPerson(l.Cell(t, row, u"TypeOfName")))
+                errors.CheckPersonName(page, onPage ? QString::number(row) + u',' + control : control,
+                                       field + u", row "_s + QString::number(row + 1),
+                                       l.Cell(t, row, column));
+    };
+    if (TDm990SchL::HasSchLExcessBene())
+        persons(l.soSchLExcessBenTrans, u"NameDisqualPerson", u"SEdit8"_s, true,
+                u"Schedule L, Part 1, (a) Name of disqualified person"_s);
+    if (TDm990SchL::HasSchLLoans())
+        persons(l.soSchLLoanToFrIntPrsn, u"Name", u"SEdit4"_s, false,
+                u"Schedule L, Part 2, (a) Name of interested person"_s);
+    if (!ez && TDm990SchL::HasSchLGrants())
+        persons(l.soSchLGrantAsstIntPrsn, u"NameIntPerson", u"SEdit6"_s, false,
+                u"Schedule L, Part 3, (a) Name of interested person"_s);
+    if (!ez && TDm990SchL::HasSchLBusTrans())
+        persons(l.soSchLBusTransIntPrsn, u"NameIntPerson", u"SEdit7"_s, false,
+                u"Schedule L, Part 4, (a) Name of interested person"_s);
     return errors.HasErrors();
 }
 
@@ -52,7 +84,7 @@ bool TIRS990ScheduleL::CheckForErrors()
 // business's.
 void TIRS990ScheduleL::AddName(const QString& typeOfName, const QString& name)
 {
-    if (typeOfName == PERSON_NAME() || typeOfName == u"P")
+    if (IsSchLPerson(typeOfName))
         AddPerson(u"PersonNm"_s, name);
     else
         AddBusName(u"BusinessName"_s, name);

@@ -81,6 +81,44 @@ TEST_F(SchLEfile, ChecksNameTheirPartsControlOnTheScheduleLPage)
     }
 }
 
+// Each part's persons' names are checked against the IRS's PersonNameType,
+// in the parts the return writes: a 990-EZ writes Parts I and II only.
+TEST_F(SchLEfile, PersonsNamesTheIrsCannotTakeAreFatalInEveryPartWritten)
+{
+    const QString tooLong = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;
+    const QString chinese = u"\u674e\u5c0f\u9f8d"_s;
+    for (TCalcElement* yes : {F.N.cersExcessBenefitCurrent, F.N.cersLoanOutstanding, F.N.cersGrantToOfficer,
+                              F.N.cersFamilyBus, F.N.ce5ExcessBeneTrans, F.N.cePgZ2Loans})
+        yes->SetText(u"Y"_s);
+    TEfileReturn::SetRow(L.soSchLExcessBenTrans, 0,
+                         {{u"TypeOfName", u"Person's Name:"_s}, {u"NameDisqualPerson", chinese}});
+    TEfileReturn::SetRow(L.soSchLLoanToFrIntPrsn, 0,
+                         {{u"TypeOfName", u"Business Name:"_s}, {u"Name", tooLong}, {u"LoanToFromOrg", u"T"_s}});
+    TEfileReturn::SetRow(L.soSchLLoanToFrIntPrsn, 1,
+                         {{u"TypeOfName", u"P"_s}, {u"Name", tooLong}, {u"LoanToFromOrg", u"F"_s}});
+    TEfileReturn::SetRow(L.soSchLGrantAsstIntPrsn, 0,
+                         {{u"TypeOfName", u"Person's Name:"_s}, {u"NameIntPerson", tooLong}});
+    TEfileReturn::SetRow(L.soSchLBusTransIntPrsn, 0,
+                         {{u"TypeOfName", u"Person's Name:"_s}, {u"NameIntPerson", chinese}});
+    const QString rule = u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+                         u"apostrophes and single blanks"_s;
+    const QString lost = u"\" cannot be e-filed as a person's name, the IRS cannot take \""_s + chinese + u"\""_s;
+    const QString long53 = u"\" cannot be e-filed as a person's name, it is 53 characters long"_s;
+    const QStringList parts12{
+        u"InputSchL 0,SEdit8: Error: Schedule L, Part 1, (a) Name of disqualified person, row 1: \""_s + chinese +
+            lost + rule,
+        u"InputSchL SEdit4: Error: Schedule L, Part 2, (a) Name of interested person, row 2: \""_s + tooLong +
+            long53 + rule};
+    const QStringList parts34{
+        u"InputSchL SEdit6: Error: Schedule L, Part 3, (a) Name of interested person, row 1: \""_s + tooLong +
+            long53 + rule,
+        u"InputSchL SEdit7: Error: Schedule L, Part 4, (a) Name of interested person, row 1: \""_s + chinese +
+            lost + rule};
+    EXPECT_EQ(TEfileReturn::SectionProblems(*F.Make<TOnlyL>()), parts12 + parts34);
+    F.N.ceFile990EZ->SetBoolean(true);
+    EXPECT_EQ(TEfileReturn::SectionProblems(*F.Make<TOnlyL>()), parts12);
+}
+
 // A loan must say whether it was made to or by the organization: a
 // warning-free return with an unmarked loan is still held back.
 TEST_F(SchLEfile, ALoanNeitherToNorFromTheOrganizationIsFatal)

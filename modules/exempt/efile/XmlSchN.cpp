@@ -38,6 +38,9 @@ bool TIRS990ScheduleN::CheckForErrors()
             const QString at = QString::number(row) + u","_s;
             if (RowCell(row, u"Name"_s).isEmpty())
                 errors.AddFatal(page, at + u"SEdit1"_s, asset + u": the recipient's name is required"_s);
+            else if (RowCell(row, u"BusOrIndiv"_s) == PERSON_NAME())
+                errors.CheckPersonName(page, at + u"SEdit1"_s, asset + u", (f) Name of recipient"_s,
+                                       RowCell(row, u"Name"_s));
             if (!AllHaveValues(table, row, {u"Address1"_s, u"City"_s, u"State"_s, u"Zip"_s}))
                 errors.AddFatal(page, at + u"SEdit2"_s,
                                 asset + u": the recipient's address, city, state and ZIP code are required"_s);
