@@ -230,6 +230,8 @@ QPdfWriter& TSaveAsPDF::InitializeSaveAsPDF()
         Discard();
         throw Exception(u"The PDF %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(target), why));
     }
+    // A return is the client's private business: the PDF is its owner's alone.
+    QFile::setPermissions(FPartFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     FDevice = std::make_unique<TCheckedDevice>(*FFile);
     FWriter = std::make_unique<QPdfWriter>(FDevice.get());
     FWriter->setResolution(300);

@@ -175,6 +175,8 @@ TEST_F(PrintSetupTest, APdfThatFailsAtAnyWriteKeepsTheEarlierCopyAndSaysWhy)
     const QString path = Setup.SaveAsPDF();
     const QByteArray before = ReadAll(path);
     ASSERT_TRUE(before.startsWith("%PDF-"));
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_GT(writes, 1);
     const int total = writes;
 
