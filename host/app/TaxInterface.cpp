@@ -1332,7 +1332,7 @@ QWidget* TTaxInterface::DialogParent() const
 // ================================================================
 // Year-end rollover of clients into next year's folder.
 
-#include <QTemporaryDir>
+#include "host/runtime/archive/RolloverStaging.h"
 
 namespace {
 
@@ -1351,29 +1351,6 @@ QStringList ClientFilesIn(const QString& folder, const QString& baseName)
     if (QFileInfo::exists(clientFile + u".prm"_s))
         files << clientFile + u".prm"_s;
     return files;
-}
-
-// Moves what the rollover wrote beside itself into the folder, the permanent
-// file last: a client is listed by its permanent file, and one listed
-// without its return would look rolled over. Any file that cannot be moved
-// takes those moved before it back out again.
-void MoveIntoFolder(const QString& staging, const QString& folder)
-{
-    QFileInfoList files = QDir(staging).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    std::stable_partition(files.begin(), files.end(), [](const QFileInfo& file) { return file.suffix() != u"prm"_s; });
-    QStringList moved;
-    for (const QFileInfo& file : std::as_const(files)) {
-        if (file.suffix() == u"lck"_s)
-            continue;
-        const QString target = QDir(folder).filePath(file.fileName());
-        if (QFileInfo::exists(target) || !QFile::rename(file.absoluteFilePath(), target)) {
-            for (const QString& done : std::as_const(moved))
-                QFile::remove(done);
-            throw Exception(u"The file %1 could not be put into %2."_s.arg(file.fileName(),
-                                                                           QDir::toNativeSeparators(folder)));
-        }
-        moved << target;
-    }
 }
 
 // The client's archive of the year holds a depreciation data file or bridge.
@@ -1422,6 +1399,8 @@ std::vector<TTaxInterface::TRolloverResult> TTaxInterface::RollOverClients(const
     }
     for (const QString& clientFile : clientFiles)
         results.push_back(RollOverClient(clientFile, folder));
+    // Other clients' rollovers into the folder that a killed program left.
+    TRolloverStaging::SettleAbandoned(folder);
     return results;
 }
 
@@ -1442,6 +1421,16 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
             throw Exception(u"%1 is this year's client folder"_s.arg(QDir::toNativeSeparators(folder)));
         if (!QDir().mkpath(folder))
             throw Exception(u"the folder %1 cannot be created"_s.arg(QDir::toNativeSeparators(folder)));
+        // Written beside the folder's clients first and moved in once whole:
+        // a client that fails leaves nothing behind. A rollover of the
+        // client that a killed program left between its moves is finished.
+        TRolloverStaging staging(folder, baseName);
+        if (staging.FinishedEarlier()) {
+            result.Outcome = TRolloverResult::Rolled;
+            result.Reason = u"finished the rollover that an earlier run, stopped midway, had begun"_s;
+            LogData(u"Rollover of "_s + clientFile + u": "_s + RolloverReport({result}));
+            return result;
+        }
         // Next year's work on the client may have begun there: it is never
         // written over.
         if (!ClientFilesIn(folder, baseName).isEmpty())
@@ -1471,14 +1460,8 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
             FReturnYear = returnYear;
         });
 
-        // Written beside the folder's clients first and moved in once whole:
-        // a client that fails leaves nothing behind.
-        QTemporaryDir staging(QDir(folder).filePath(u".rollover-XXXXXX"_s));
-        if (!staging.isValid())
-            throw Exception(u"the folder %1 cannot be written (%2)"_s.arg(QDir::toNativeSeparators(folder),
-                                                                           staging.errorString()));
         TPrmFile next = prm;
-        next.ClientFile = QDir(staging.path()).filePath(baseName);
+        next.ClientFile = QDir(staging.Path()).filePath(baseName);
         next.Save();
 
         // Each program's rollover starts on this year's client and leaves
@@ -1488,7 +1471,7 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
             zip->SetFilename(ArchiveOf(clientFile));
             zip->Lock();
             SetReturnYear(FTaxYear.GetAsInt());
-            pack.GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.path(), prm.Name);
+            pack.GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.Path(), prm.Name);
         };
         if (!depreciationAlone) {
             rollWith(*package);
@@ -1507,7 +1490,7 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         } else if (hasDepreciation) {
             result.Reason = u"its depreciation was not rolled over: the depreciation program is not installed"_s;
         }
-        MoveIntoFolder(staging.path(), folder);
+        staging.MoveIn();
         result.Outcome = TRolloverResult::Rolled;
     } catch (const std::exception& e) {
         result.Outcome = TRolloverResult::Failed;

@@ -392,6 +392,7 @@ public:
     // program's alone) go into the folder, or nothing does.
     // This year's files are only read. The folder must not be the client's
     // own and must not hold the client already.
+    // A rollover killed midway is finished by the next (TRolloverStaging).
     TRolloverResult RollOverClient(const QString& clientFile, const QString& folder);
     // One line of the report per client: its name and file, and how it ended.
     static QString RolloverReport(const std::vector<TRolloverResult>& results);

@@ -5,6 +5,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
+#include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,6 +35,8 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -147,7 +151,45 @@ std::unique_ptr<QPrintPreviewDialog> MakePreviewDialog(QPrinter* printer, TPrint
 
 // ---------------------------------------------------------------- TSaveAsPDF
 
-TSaveAsPDF::TSaveAsPDF(QString folder, QString client) : FFolder(std::move(folder)), FClient(std::move(client)) {}
+// The PDF writer never looks at what its writes answer: this device stands
+// between it and the file and keeps the first failure, so that a disk that
+// filled up midway is known before the PDF takes its name.
+class TSaveAsPDF::TCheckedDevice : public QIODevice {
+public:
+    explicit TCheckedDevice(QFileDevice& file) : FFile(file) { open(QIODevice::WriteOnly); }
+    const QString& Failure() const { return FFailure; }
+    // Every byte on the disk and the file closed; otherwise why not.
+    QString Finish()
+    {
+        if (FFailure.isEmpty() && !FFile.flush())
+            FFailure = FFile.errorString();
+        FFile.close();
+        if (FFailure.isEmpty() && FFile.error() != QFileDevice::NoError)
+            FFailure = FFile.errorString();
+        return FFailure;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (!FFailure.isEmpty())
+            return -1;
+        const qint64 written = FFile.write(data, size);
+        if (written != size)
+            FFailure = written < 0 ? FFile.errorString() : u"only part of a write reached the disk"_s;
+        return written < 0 ? -1 : written;
+    }
+
+private:
+    QFileDevice& FFile;
+    QString FFailure;
+};
+
+TSaveAsPDF::TSaveAsPDF(QString folder, QString client) : FFolder(std::move(folder)), FClient(std::move(client))
+{
+    MakeFile = [](const QString& path) { return std::make_unique<QFile>(path); };
+}
 
 TSaveAsPDF::~TSaveAsPDF() { Discard(); }
 
@@ -171,14 +213,27 @@ QPdfWriter& TSaveAsPDF::InitializeSaveAsPDF()
 {
     Discard();
     const QString target = FileName();
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    const QDir folder = QFileInfo(target).absoluteDir();
+    if (!QDir().mkpath(folder.absolutePath()))
         throw Exception(u"The PDF folder %1 cannot be made"_s.arg(QDir::toNativeSeparators(FFolder)));
-    FPartFile = target + u".part"_s;
-    QFile probe(FPartFile);
-    if (!probe.open(QIODevice::WriteOnly))
-        throw Exception(u"The PDF %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(target), probe.errorString()));
-    probe.close();
-    FWriter = std::make_unique<QPdfWriter>(FPartFile);
+    // What a killed print left: its program is gone, so its lock is free.
+    for (const QString& part : folder.entryList({u"*.pdf.part"_s}, QDir::Files | QDir::Hidden))
+        RemoveAbandoned(folder.filePath(part));
+    const QString partFile = target + u".part"_s;
+    FPartLock = TakeProcessLock(partFile);
+    if (!FPartLock)
+        throw Exception(u"The PDF %1 is being written by another program"_s.arg(QDir::toNativeSeparators(target)));
+    FPartFile = partFile;
+    FFile = MakeFile(FPartFile);
+    if (!FFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString why = FFile->errorString();
+        Discard();
+        throw Exception(u"The PDF %1 cannot be written: %2"_s.arg(QDir::toNativeSeparators(target), why));
+    }
+    // A return is the client's private business: the PDF is its owner's alone.
+    QFile::setPermissions(FPartFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    FDevice = std::make_unique<TCheckedDevice>(*FFile);
+    FWriter = std::make_unique<QPdfWriter>(FDevice.get());
     FWriter->setResolution(300);
     FWriter->setCreator(u"Parven24"_s);
     return *FWriter;
@@ -190,32 +245,40 @@ QString TSaveAsPDF::Commit()
         throw Exception(u"No PDF is being written"_s);
     FWriter.reset();  // ends the file
     const QString target = FileName();
-    if (QFileInfo(FPartFile).size() == 0) {
-        QFile::remove(FPartFile);
-        FPartFile.clear();
-        throw Exception(u"The PDF %1 came out empty"_s.arg(QDir::toNativeSeparators(target)));
-    }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(FPartFile);
-        FPartFile.clear();
-        throw Exception(u"The PDF %1 is in use and cannot be replaced"_s.arg(QDir::toNativeSeparators(target)));
-    }
-    if (!QFile::rename(FPartFile, target)) {
-        QFile::remove(FPartFile);
-        FPartFile.clear();
-        throw Exception(u"The PDF %1 cannot be written"_s.arg(QDir::toNativeSeparators(target)));
-    }
+    const QString native = QDir::toNativeSeparators(target);
+    const QString failure = FDevice->Finish();
+    const auto refuse = [&](const QString& why) {
+        Discard();
+        const QString kept = QFileInfo::exists(target) ? u" The earlier copy was kept."_s : QString();
+        return Exception(u"The PDF %1 was not saved: %2.%3"_s.arg(native, why, kept));
+    };
+    if (!failure.isEmpty())
+        throw refuse(u"it could not be written whole (%1)"_s.arg(failure));
+    if (QFileInfo(FPartFile).size() == 0)
+        throw refuse(u"it came out empty"_s);
+    // One step from the old copy to the new: there is never a moment with
+    // neither, and a rename that fails leaves the old one.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(FPartFile.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    if (error)
+        throw refuse(u"it cannot take the place of the earlier file, which may be open elsewhere (%1)"_s.arg(
+            QString::fromLocal8Bit(error.message())));
     FPartFile.clear();
+    Discard();
     return target;
 }
 
 void TSaveAsPDF::Discard()
 {
     FWriter.reset();
+    FDevice.reset();
+    FFile.reset();
     if (!FPartFile.isEmpty()) {
         QFile::remove(FPartFile);
         FPartFile.clear();
     }
+    FPartLock.reset();
 }
 
 // ---------------------------------------------------------------- dialogs

@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QLabel;
 class QListWidget;
+class QLockFile;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrintPreviewDialog;
@@ -51,9 +53,11 @@ bool ShowPDFFile(const QString& path);
 std::unique_ptr<QPrintPreviewDialog> MakePreviewDialog(QPrinter* printer, TPrintList& list, QWidget* parent = nullptr);
 
 // A PDF copy of a return for a client: "<client> <form name> <year>.pdf" in
-// the folder. The PDF is written beside its final name and takes that name
-// only when complete, so a failed or cancelled print never replaces a good
-// copy with a broken one.
+// the folder. The PDF is written beside its final name ("<name>.pdf.part",
+// locked for this process while it is written) and takes that name only when
+// every byte reached the file, so a failed or cancelled print, a full disk or
+// a killed program never replaces a good copy with a broken one. A ".part"
+// whose program ended is removed when the next PDF is written to the folder.
 class TSaveAsPDF {
 public:
     TSaveAsPDF(QString folder, QString client);
@@ -67,15 +71,24 @@ public:
     // naming the file when it cannot be written.
     QPdfWriter& InitializeSaveAsPDF();
     QPdfWriter* Writer() const { return FWriter.get(); }
-    // Gives the finished PDF its name; answers the path.
+    // Gives the finished PDF its name, replacing an earlier copy; answers the
+    // path. A PDF not written whole raises Exception naming the file and why,
+    // and the earlier copy stays.
     QString Commit();
     // Drops what was written; an earlier copy stays.
     void Discard();
 
+    // The file the PDF is written into; tests give one that fails.
+    std::function<std::unique_ptr<QFileDevice>(const QString& path)> MakeFile;
+
 private:
+    class TCheckedDevice;
     QString FFolder;
     QString FClient;
     QString FPartFile;
+    std::unique_ptr<QLockFile> FPartLock;
+    std::unique_ptr<QFileDevice> FFile;
+    std::unique_ptr<TCheckedDevice> FDevice;
     std::unique_ptr<QPdfWriter> FWriter;
 };
 

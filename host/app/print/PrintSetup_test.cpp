@@ -4,6 +4,7 @@
 #include "host/app/Return.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintReturn_fixture.h"
+#include "host/runtime/archive/DyingProcess_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -22,6 +23,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class PrintSetupTest : public ::testing::Test {
 protected:
@@ -133,6 +140,102 @@ TEST_F(PrintSetupTest, AFailedSaveKeepsTheEarlierCopyWhole)
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     EXPECT_EQ(good.readAll(), before);
     EXPECT_FALSE(QFile::exists(path + u".part"_s));
+}
+
+// The PDF file of a print whose write number FailAt fails as on a full disk
+// (0: none fails); Writes counts them.
+class TFullDiskFile : public QFile {
+public:
+    TFullDiskFile(const QString& path, int failAt, int& writes) : QFile(path), FFailAt(failAt), FWrites(writes) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (++FWrites == FFailAt) {
+            setErrorString(u"No space left on device"_s);
+            return -1;
+        }
+        return QFile::writeData(data, size);
+    }
+
+private:
+    int FFailAt;
+    int& FWrites;
+};
+
+// Whatever write of the PDF fails, and when the bytes fail only as the file
+// is closed, the earlier copy stays as it was, nothing is left beside it,
+// and the preparer is told which PDF and why.
+TEST_F(PrintSetupTest, APdfThatFailsAtAnyWriteKeepsTheEarlierCopyAndSaysWhy)
+{
+    int writes = 0;
+    auto counted = Target();
+    counted->MakeFile = [&writes](const QString& path) { return std::make_unique<TFullDiskFile>(path, 0, writes); };
+    Setup.SetPDFTarget(std::move(counted));
+    const QString path = Setup.SaveAsPDF();
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(before.startsWith("%PDF-"));
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_GT(writes, 1);
+    const int total = writes;
+
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList listing = folder.entryList(QDir::Files | QDir::Hidden);
+    std::vector<std::pair<QString, std::function<std::unique_ptr<QFileDevice>(const QString&)>>> failures;
+    for (int n = 1; n <= total; ++n)
+        failures.emplace_back(u"write %1 of %2"_s.arg(n).arg(total), [n, &writes](const QString& path) {
+            writes = 0;
+            return std::make_unique<TFullDiskFile>(path, n, writes);
+        });
+    // A real device that refuses bytes, whether they go at once or at the close.
+    failures.emplace_back(u"a disk that is full"_s, [](const QString&) { return std::make_unique<QFile>(u"/dev/full"_s); });
+    for (const auto& [when, makeFile] : failures) {
+        SCOPED_TRACE(when.toStdString());
+        auto target = Target();
+        target->MakeFile = makeFile;
+        Setup.SetPDFTarget(std::move(target));
+        try {
+            Setup.SaveAsPDF();
+            ADD_FAILURE() << "a PDF that was not written whole was kept";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(path))) << qPrintable(e.Message());
+            EXPECT_TRUE(e.Message().contains(u"not saved"_s)) << qPrintable(e.Message());
+            EXPECT_TRUE(e.Message().contains(u"earlier copy was kept"_s)) << qPrintable(e.Message());
+        }
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), listing);
+    }
+}
+
+// A print killed while it wrote leaves its ".part" and the lock beside it;
+// the next PDF written there removes them, but not what a live print writes.
+TEST_F(PrintSetupTest, APartOfAKilledPrintGoesWithTheNextPdf)
+{
+    const QString killed = QDir(GetPDFFolder()).filePath(u"Killed.pdf.part"_s);
+    ASSERT_TRUE(RunInAProcessThatDies([] {
+        TSaveAsPDF dying(GetPDFFolder(), u"Killed"_s);
+        dying.InitializeSaveAsPDF();
+        DieNow();
+    }));
+    ASSERT_TRUE(QFile::exists(killed));
+    ASSERT_TRUE(QFile::exists(killed + u".lck"_s));
+
+    TSaveAsPDF live(GetPDFFolder(), u"Live"_s);
+    live.InitializeSaveAsPDF();
+    const QString writing = live.FileName() + u".part"_s;
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_FALSE(QFile::exists(killed + u".lck"_s));
+
+    Setup.SetPDFTarget(Target());
+    EXPECT_TRUE(QFile::exists(Setup.SaveAsPDF()));
+    EXPECT_TRUE(QFile::exists(writing)) << "a print still running lost its file";
+    // The same PDF cannot be written twice at once.
+    TSaveAsPDF again(GetPDFFolder(), u"Live"_s);
+    EXPECT_THROW(again.InitializeSaveAsPDF(), Exception);
+    live.Discard();
+    EXPECT_FALSE(QFile::exists(writing));
+    EXPECT_FALSE(QFile::exists(writing + u".lck"_s));
 }
 
 TEST_F(PrintSetupTest, NothingToPrintMakesNoPdfAndSaysSo)

@@ -259,6 +259,22 @@ void SyncToDisk(const QString& archivePath)
 #endif
 }
 
+// The file a save replaces: a client archive that is a symbolic link (kept on
+// another drive, shared between installations) is written where the link
+// leads, so libzip's rename replaces the target and the link stays a link.
+QString WrittenPath(const QString& archivePath)
+{
+    QString path = archivePath;
+    // More links in a row than any system allows: they go round in a circle.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return path;
+        path = info.symLinkTarget();
+    }
+    ThrowSaveError(archivePath, u"it is a symbolic link that leads round in a circle"_s);
+}
+
 void Commit(TZipPtr archive, const QString& path)
 {
     if (zip_close(archive.get()) != 0)
@@ -405,10 +421,11 @@ void TClientZipFile::Zip()
         add({name, entry.Data, time_t(TimeOfDosStamp(entry.DosTimeStamp).toSecsSinceEpoch())});
     }
 
-    const QString folder = QFileInfo(FFilename).absolutePath();
+    const QString written = WrittenPath(FFilename);
+    const QString folder = QFileInfo(written).absolutePath();
     if (!QDir().mkpath(folder))
         ThrowSaveError(FFilename, u"the folder %1 cannot be created"_s.arg(Native(folder)));
-    TZipPtr archive = OpenArchive(FFilename, TOpenMode::Write);
+    TZipPtr archive = OpenArchive(written, TOpenMode::Write);
     const std::vector<TEntry> entries = Entries(archive.get());
     const auto zipFailure = [&] { return ZipErrorText(zip_get_error(archive.get())); };
 
@@ -442,7 +459,7 @@ void TClientZipFile::Zip()
         if (zip_file_set_mtime(archive.get(), zip_uint64_t(index), item.mtime, 0) != 0)
             ThrowSaveError(FFilename, zipFailure());
     }
-    Commit(std::move(archive), FFilename);
+    Commit(std::move(archive), written);
     FProcessedCount = int(items.size());
 }
 
@@ -452,7 +469,8 @@ void TClientZipFile::RemoveFiles(const QStringList& entryNames)
     if (!Exists() || entryNames.isEmpty())
         return;
     const std::unique_ptr<QLockFile> transient = IsLocked() ? nullptr : TryLock(true);
-    TZipPtr archive = OpenArchive(FFilename, TOpenMode::Write);
+    const QString written = WrittenPath(FFilename);
+    TZipPtr archive = OpenArchive(written, TOpenMode::Write);
     const std::vector<TEntry> entries = Entries(archive.get());
     QSet<zip_uint64_t> removed;
     for (const QString& name : entryNames) {
@@ -465,7 +483,7 @@ void TClientZipFile::RemoveFiles(const QStringList& entryNames)
     }
     if (removed.isEmpty())
         return;
-    Commit(std::move(archive), FFilename);
+    Commit(std::move(archive), written);
     FProcessedCount = int(removed.size());
 }
 
@@ -567,7 +585,14 @@ QStringList TClientZipFile::PartialSaves() const
 {
     if (FFilename.isEmpty())
         return {};
-    const QFileInfo archive(FFilename);
+    // A save through a link leaves its temporary copy beside the target.
+    QString written;
+    try {
+        written = WrittenPath(FFilename);
+    } catch (const EArchiveError&) {
+        return {};
+    }
+    const QFileInfo archive(written);
     const QString name = archive.fileName();
     QStringList found;
     const QDir folder = archive.absoluteDir();

@@ -992,3 +992,51 @@ TEST_F(ClientZipFileTest, APartialSaveOfAKilledProcessIsRemovedWhenTheClientIsTa
     holder.Release();
     holder.Wait();
 }
+
+// An archive kept elsewhere and reached through a symbolic link is saved
+// where the link leads: the link stays, and whoever opens the target sees
+// the save.
+TEST_F(ClientZipFileTest, AnArchiveThatIsALinkIsSavedThroughItToItsTarget)
+{
+    const QString target = Path(u"elsewhere/ACMEFOUN24Z"_s);
+    {
+        QDir().mkpath(Path(u"elsewhere"_s));
+        TClientZipFile zip(target);
+        ZipLoose(zip, {{u"ACMEFOUN24N"_s, "exempt data"}});
+    }
+    QDir().mkpath(Path(u"clients"_s));
+    ASSERT_TRUE(QFile::link(target, FArchive));
+
+    const std::function<void(TClientZipFile&)> saves[] = {
+        [&](TClientZipFile& zip) { ZipLoose(zip, {{u"ACMEFOUN24D"_s, "depreciation"}}); },
+        [&](TClientZipFile& zip) {
+            zip.ClearFilesToProcess();
+            zip.AddEntryToProcess(u"ACMEFOUN24B"_s, "bridge");
+            zip.Zip();
+        },
+        [&](TClientZipFile& zip) { zip.RemoveFiles({u"ACMEFOUN24D"_s}); },
+    };
+    for (const auto& save : saves) {
+        TClientZipFile zip(FArchive);
+        zip.Lock();
+        save(zip);
+        EXPECT_TRUE(QFileInfo(FArchive).isSymLink()) << "the save replaced the link";
+        EXPECT_EQ(TClientZipFile(target).EntryNames(), zip.EntryNames());
+        EXPECT_TRUE(TClientZipFile(FArchive).PartialSaves().isEmpty());
+    }
+    EXPECT_EQ(TClientZipFile(target).EntryNames(), (QStringList{u"ACMEFOUN24N"_s, u"ACMEFOUN24B"_s}));
+
+    // Links that lead round in a circle name the archive, and nothing is made.
+    const QString circle = Path(u"clients/CIRCLE24Z"_s);
+    ASSERT_TRUE(QFile::link(circle + u"2"_s, circle));
+    ASSERT_TRUE(QFile::link(circle, circle + u"2"_s));
+    TClientZipFile zip(circle);
+    zip.AddEntryToProcess(u"CIRCLE24N"_s, "data");
+    try {
+        zip.Zip();
+        ADD_FAILURE() << "a save into a circle of links went through";
+    } catch (const EArchiveError& e) {
+        EXPECT_TRUE(e.Message().contains(u"circle"_s)) << qPrintable(e.Message());
+        EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(circle))) << qPrintable(e.Message());
+    }
+}
