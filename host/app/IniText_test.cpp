@@ -33,7 +33,8 @@ TEST_F(PlainIniTest, ObjectMarkedValuesReadAsTheirText)
         QString Text;
     };
     const Case cases[] = {
-        // A string "hi" as Qt serializes it: decoded, it would read "hi".
+        // Close to a serialized string "hi": Qt's INI reading decodes it to
+        // an empty text.
         {R"x(Name=@Variant(\0\0\0\n\0\0\0\0\x4\0h\0i))x", u"@Variant(\0\0\0\n\0\0\0\0\x4\0h\0i)"_s},
         {R"x(Name=@Variant(\0\0\0\t\0\x7f\xff\xff\xff))x", u"@Variant(\0\0\0\t\0\x7f\xff\xff\xff)"_s},
         {R"x(Name=@DateTime(\0\0\0\x10\0\0%\x8a\0))x", u"@DateTime(\0\0\0\x10\0\0%\x8a\0)"_s},

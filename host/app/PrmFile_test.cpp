@@ -119,8 +119,8 @@ TEST_F(PrmFileTest, FilesThatAreNoPermanentFileAreRefusedAndLeaveTheObjectAlone)
     }
 }
 
-// A value written as a serialized object loads as the text it is: a string
-// "Acme" so written would otherwise load as "Acme", and a damaged one could
+// A value written as a serialized object loads as the text it is: Qt's INI
+// reading would decode this one to no name at all, and a damaged one could
 // ask for gigabytes.
 TEST_F(PrmFileTest, AValueMarkedAsAnObjectLoadsAsItsText)
 {
