@@ -1,6 +1,7 @@
 #include "shell/mainform.h"
 
 #include "host/runtime/forms/BoundControls.h"
+#include "host/app/IniText.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
@@ -425,7 +426,7 @@ void TfmParven::FormClose(QCloseEvent* event)
 
 void TfmParven::SaveStateSetting()
 {
-    QSettings ini(TaxApi->GetPreparerIniFile(), QSettings::IniFormat);
+    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
     ini.beginGroup(TaxApi->CurrentPreparer());
     if (TaxApi->GetNumberOfStatePrograms() > 1)
         ini.setValue(u"StateSetting"_s, TaxApi->GetSelectedState());

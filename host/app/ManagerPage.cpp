@@ -296,7 +296,7 @@ void TfmMainMenu::RestoreSortOrder()
 {
     if (!TaxApi || TaxApi->CurrentPreparer().isEmpty())
         return;
-    QSettings ini(TaxApi->GetPreparerIniFile(), QSettings::IniFormat);
+    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
     // "3" or "3 desc": a column that is no longer there leaves the order by name.
     const QStringList kept = IniText(ini, SortSetting(TaxApi->CurrentPreparer())).split(u' ', Qt::SkipEmptyParts);
     bool ok = false;
@@ -312,7 +312,7 @@ void TfmMainMenu::KeepSortOrder(int column, Qt::SortOrder order) const
 {
     if (!TaxApi || TaxApi->CurrentPreparer().isEmpty())
         return;
-    QSettings ini(TaxApi->GetPreparerIniFile(), QSettings::IniFormat);
+    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
     ini.setValue(SortSetting(TaxApi->CurrentPreparer()),
                  QString::number(column) + (order == Qt::DescendingOrder ? u" desc"_s : QString()));
 }

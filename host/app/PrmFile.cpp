@@ -56,7 +56,7 @@ void TPrmFile::Load(const QString& clientFile)
     if (!QFileInfo(path).isFile())
         throw EMissingFile(u"The client's permanent file %1 is missing."_s.arg(QDir::toNativeSeparators(path)));
 
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(path, PlainIniFormat());
     if (ini.status() != QSettings::NoError)
         throw EBadDataFile(u"The client's permanent file %1 cannot be read."_s.arg(QDir::toNativeSeparators(path)));
 
@@ -103,7 +103,7 @@ void TPrmFile::Save() const
     const QString path = Path();
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
-        QSettings ini(path, QSettings::IniFormat);
+        QSettings ini(path, PlainIniFormat());
         // QSettings writes a temporary file and renames it over the old one:
         // a failed save leaves the client's old file whole.
         ini.setAtomicSyncRequired(true);
@@ -152,7 +152,7 @@ TReturnFacts TReturnFacts::Read(const QString& clientFile, int returnID)
     const QString path = clientFile + u".prm"_s;
     if (clientFile.isEmpty() || !QFileInfo(path).isFile())
         return facts;
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(path, PlainIniFormat());
     facts.Form = IniText(ini, Key(u"Forms"_s, returnID));
     facts.DueDate = IniText(ini, Key(u"DueDates"_s, returnID));
     facts.ExtendedTo = IniText(ini, Key(u"ExtensionDates"_s, returnID));
@@ -186,7 +186,7 @@ TEMailLog TDmPrm::GetsoEMail(const TPrmFile& client)
     TEMailLog log;
     if (client.ClientFile.isEmpty() || !QFileInfo(client.Path()).isFile())
         return log;
-    QSettings ini(client.Path(), QSettings::IniFormat);
+    QSettings ini(client.Path(), PlainIniFormat());
     const int rows = ini.beginReadArray(EMailLogSection);
     for (int i = 0; i < rows; ++i) {
         ini.setArrayIndex(i);
@@ -228,7 +228,7 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
         throw EMissingFile(u"The client's permanent file %1 is missing: the e-mail log cannot be kept."_s.arg(
             QDir::toNativeSeparators(path)));
     {
-        QSettings ini(path, QSettings::IniFormat);
+        QSettings ini(path, PlainIniFormat());
         ini.setAtomicSyncRequired(true);
         const int existing = ini.beginReadArray(EMailLogSection);
         ini.endArray();

@@ -119,6 +119,18 @@ TEST_F(PrmFileTest, FilesThatAreNoPermanentFileAreRefusedAndLeaveTheObjectAlone)
     }
 }
 
+// A value written as a serialized object loads as the text it is: Qt's INI
+// reading would decode this one to no name at all, and a damaged one could
+// ask for gigabytes.
+TEST_F(PrmFileTest, AValueMarkedAsAnObjectLoadsAsItsText)
+{
+    Write(u"ODD"_s, "[Client]\nName=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\b\\0\\x41\\0\\x63\\0m\\0\\x65)\nClientType=E\n");
+    TPrmFile prm;
+    prm.Load(ClientFile(u"ODD"_s));
+    EXPECT_EQ(prm.Name, u"@Variant(\0\0\0\n\0\0\0\0\b\0\x41\0\x63\0m\0\x65)"_s);
+    EXPECT_EQ(prm.ClientType, u'E');
+}
+
 TEST_F(PrmFileTest, ClientFilesListsPermanentFilesOnlySorted)
 {
     for (const char* name : {"ZETA.prm", "ALPHA.prm", "MID.prm", "ALPHA24Z", "notes.txt", "UPPER.PRM"})

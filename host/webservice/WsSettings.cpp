@@ -66,7 +66,7 @@ void TWebServiceInfo::Load(const QString& iniFile)
     *this = TWebServiceInfo();
     if (iniFile.isEmpty() || !QFileInfo(iniFile).isFile())
         return;
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     ini.beginGroup(Group);
     Outbox = IniText(ini, u"Outbox"_s);
     IPAddressService = IniText(ini, u"IPAddressService"_s);
@@ -83,7 +83,7 @@ void TWebServiceInfo::Save(const QString& iniFile) const
     if (iniFile.isEmpty())
         throw Exception(u"There is no settings file to keep the transmission settings in."_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     ini.setAtomicSyncRequired(true);
     ini.beginGroup(Group);
     ini.setValue(u"Outbox"_s, Outbox.trimmed());

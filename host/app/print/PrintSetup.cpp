@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/Return.h"
+#include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
@@ -444,7 +445,7 @@ void TFmPrDlg::ApplyProfiles()
     const QString file = PreparerSettingsFile();
     if (FProfiles.isEmpty() || FKindCopies.isEmpty() || file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(file, PlainIniFormat());
     const QString group = PrintProfileGroup(ini);
     if (group.isEmpty())
         return;
@@ -465,7 +466,7 @@ void TFmPrDlg::accept()
     // be written keeps nothing, and the print goes on.
     const QString file = PreparerSettingsFile();
     if (!FProfiles.isEmpty() && !FKindCopies.isEmpty() && !file.isEmpty()) {
-        QSettings ini(file, QSettings::IniFormat);
+        QSettings ini(file, PlainIniFormat());
         const QString group = PrintProfileGroup(ini);
         if (!group.isEmpty()) {
             for (const auto& [id, spin] : std::as_const(FKindCopies))

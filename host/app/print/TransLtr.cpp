@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
+#include "host/app/IniText.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
@@ -217,7 +218,7 @@ TTransLtrSettings TTransLtrSettings::Load(const QString& iniFile, const QString&
     TTransLtrSettings settings;
     if (preparer.trimmed().isEmpty() || !QFileInfo(iniFile).isFile())
         return settings;
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     for (const QString& group : ini.childGroups()) {
         if (group.compare(preparer.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
@@ -234,7 +235,7 @@ void TTransLtrSettings::Save(const QString& iniFile, const QString& preparer) co
         throw Exception(u"The letter settings belong to a preparer; none is signed in."_s);
     QString section = preparer.trimmed();
     {
-        QSettings ini(iniFile, QSettings::IniFormat);
+        QSettings ini(iniFile, PlainIniFormat());
         ini.setAtomicSyncRequired(true);
         for (const QString& group : ini.childGroups())
             if (group.compare(section, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #include "host/fedforms/efile/FedEFile.h"
 
+#include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/email/EMail.h"
 #include "host/fedforms/FederalForms.h"
@@ -39,7 +40,7 @@ QString HostSetting(const QString& key)
     const QString iniFile = PreparerIniFile();
     if (iniFile.isEmpty())
         return {};
-    const QSettings ini(iniFile, QSettings::IniFormat);
+    const QSettings ini(iniFile, PlainIniFormat());
     return ini.value(EFileGroup + u'/' + key).toString().trimmed();
 }
 
@@ -105,7 +106,7 @@ void SetHostEFIN(const QString& efin, const QString& pin)
     if (iniFile.isEmpty())
         throw Exception(u"The host's e-file set-up cannot be kept: there is no preparers' settings file"_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     ini.setAtomicSyncRequired(true);
     ini.beginGroup(EFileGroup);
     ini.setValue(u"EFIN"_s, efin.trimmed());

@@ -58,10 +58,6 @@ bool IsBlankPicture(const QString& text, const QString& picture)
     return true;
 }
 
-// The length of the IRS amount type: an amount entry holds no more digits,
-// so every figure a preparer enters fits the return and every sum of them.
-constexpr int kAmountDigits = 15;
-
 // The refusal of an amount entry too long for its type ("" when it fits);
 // counted in the whole dollars, cents are no part of the length.
 QString AmountEntryProblem(const QString& entry, TFieldType type, const QString& field)

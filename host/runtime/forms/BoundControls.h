@@ -438,6 +438,9 @@ QWidget* BoundEditNeighbour(QWidget* edit, bool up);
 bool BoundEditEnterDetail(QWidget* edit);
 
 // ---- helpers the pages use
+// The length of the IRS amount type: an amount entry holds no more digits,
+// so every figure a preparer enters fits the return and every sum of them.
+inline constexpr int kAmountDigits = 15;
 // An amount as the form shows it: thousands separators, the cents as typed;
 // text that is no number shows as it is.
 QString AmountDisplay(const QString& text);

@@ -66,19 +66,6 @@ const TColumnList& NestedDef(const TColumnList& def, const QString& name, const 
     return nested->NestedDef();
 }
 
-// A percentage the preparer typed, as a ratio.
-long double PercentOf(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.endsWith(u'%'))
-        t.chop(1);
-    bool ok = false;
-    const double value = t.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0 || value > 100)
-        throw EInvalidEntry(u"Business use must be a percentage from 0 to 100: \"%1\""_s.arg(text));
-    return static_cast<long double>(value) / 100;
-}
-
 QString TrimZeros(QString text)
 {
     if (text.contains(u'.')) {
@@ -93,6 +80,19 @@ QString TrimZeros(QString text)
 }  // namespace
 
 // ---------------------------------------------------------------- values
+
+long double BusinessUseOf(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(u'%'))
+        t.chop(1);
+    bool ok = false;
+    const double value = t.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > kMaxPercentBus)
+        throw EInvalidEntry(
+            u"Business use must be a percentage from 0 to %1: \"%2\""_s.arg(kMaxPercentBus).arg(text));
+    return static_cast<long double>(value) / 100;
+}
 
 qint64 WholeNumberOf(const QString& text, const QString& what)
 {
@@ -209,7 +209,7 @@ QString TPercentBusiness::AsSinglePercent() const
 void TPercentBus::SetOvr(const QString& text)
 {
     if (!text.trimmed().isEmpty())
-        PercentOf(text);  // refuse before anything changes
+        BusinessUseOf(text);  // refuse before anything changes
     FOvr = text;
     Update();
 }
@@ -217,7 +217,7 @@ void TPercentBus::SetOvr(const QString& text)
 void TPercentBus::Update()
 {
     if (!FOvr.trimmed().isEmpty())
-        SetAsReal(PercentOf(FOvr));
+        SetAsReal(BusinessUseOf(FOvr));
     else if (IsVehicle(FOwner.AssetType.AsChar()))
         SetAsReal(FOwner.Auto.PercentBusClc().AsReal());
     else

@@ -28,6 +28,16 @@ class TZazContext;
 // after that day.
 bool SpecAllElect40Year(const TZazContext& ctx);
 
+// The longest life, and alternate recovery period, an asset takes, in years.
+inline constexpr int kMaxLife = 60;
+// The largest business-use percentage: all of the asset's use.
+inline constexpr int kMaxPercentBus = 100;
+
+// A business-use percentage as typed ("50", "62.5", "50%"), as a ratio.
+// Anything but a percentage from 0 to kMaxPercentBus is refused with a
+// message naming what was entered.
+long double BusinessUseOf(const QString& text);
+
 // Reads a whole number entered as text ("7", " 7 ", "7.0"); empty text is 0.
 // Anything else is refused with a message naming what was entered.
 qint64 WholeNumberOf(const QString& text, const QString& what);

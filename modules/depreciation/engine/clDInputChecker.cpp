@@ -78,8 +78,8 @@ void TInputChecker::AlertUserToChangeDate(const QString& dateAcq, const QString&
 bool TInputChecker::PercentBusInRange(const QString& value)
 {
     // Read as a number, not a whole one: 100.5 percent is over 100 too.
-    if (NumberOrZero(value) > 100) {
-        Notify(u"Percentage cannot be over 100%"_s);
+    if (NumberOrZero(value) > kMaxPercentBus) {
+        Notify(u"Percentage cannot be over %1%"_s.arg(kMaxPercentBus));
         return false;
     }
     return true;
@@ -326,9 +326,10 @@ bool TGridInputChecker::InputValid(int row)
     }
     if (f == u"$Life$" || f == u"$AltRecov$") {
         const bool life = f == u"$Life$";
-        if (WholeNumberOf(Value, life ? u"Life"_s : u"AltRecov"_s) <= 60)
+        if (WholeNumberOf(Value, life ? u"Life"_s : u"AltRecov"_s) <= kMaxLife)
             return true;
-        Notify(life ? u"Life cannot be greater than 60"_s : u"Alternate Recovery Period cannot be greater than 60"_s);
+        Notify((life ? u"Life cannot be greater than %1"_s : u"Alternate Recovery Period cannot be greater than %1"_s)
+                   .arg(kMaxLife));
         return false;
     }
     if (f == u"$Sec179$")

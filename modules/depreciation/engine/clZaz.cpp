@@ -104,9 +104,12 @@ TZazDay DayOfText(QStringView text, int referenceYear, bool* ok)
     bool good = true;
     for (QChar c : t) {
         if (c >= u'0' && c <= u'9') {
-            parts[part] = parts[part] * 10 + (c.unicode() - u'0');
+            // A part longer than a year is no date; it is not read on, so
+            // that ten digits do not overflow the part.
             if (++digits[part] > 4)
                 good = false;
+            else
+                parts[part] = parts[part] * 10 + (c.unicode() - u'0');
         } else if ((c == u'/' || c == u'-') && part < 2 && (separator.isNull() || c == separator)) {
             separator = c;
             ++part;

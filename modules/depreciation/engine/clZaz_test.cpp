@@ -95,6 +95,18 @@ TEST(DayOfText, EmptyAndBadTexts)
     EXPECT_EQ(AddYears(ZazDay(2024, 2, 29), 1), ZazDay(2025, 2, 28));
 }
 
+// A part of ten or more digits would overflow as it is read (caught under
+// UBSan); it is simply no date, whichever part it is.
+TEST(DayOfText, OverlongPartsAreNoDate)
+{
+    for (const char16_t* text : {u"1/1/99999999999", u"1/1/2147483648", u"12345678901/1/2024", u"1/9999999999/2024",
+                                 u"01/01/00000000000000000002024", u"1-1-99999999999999999999"}) {
+        bool ok = true;
+        EXPECT_EQ(DayOfText(text, 2024, &ok), 0) << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(ok) << QString::fromUtf16(text).toStdString();
+    }
+}
+
 // ------------------------------------------------------------ the year table
 
 TEST(ProgramDates, CalendarYearClient)

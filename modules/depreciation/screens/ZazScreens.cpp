@@ -170,7 +170,7 @@ QString ZazReadGridList(const QString& key)
     const QString file = PreparerIni();
     if (file.isEmpty())
         return {};
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(file, PlainIniFormat());
     return IniText(ini, u"Depreciation/"_s + key);
 }
 
@@ -179,7 +179,7 @@ void ZazWriteGridList(const QString& key, const QString& list)
     const QString file = PreparerIni();
     if (file.isEmpty())
         return;
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(file, PlainIniFormat());
     if (list.isEmpty())
         ini.remove(u"Depreciation/"_s + key);
     else

@@ -8,6 +8,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QoFuncs.h"
 #include "modules/depreciation/engine/DmDCalc.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/screens/ZazScreens.h"
@@ -23,9 +24,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QToolButton>
 
+#include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -123,6 +127,8 @@ TCellResult Good(const QString& value) { return {value, QString(), false}; }
 TCellResult Bad(const QString& problem) { return {QString(), problem, false}; }
 TCellResult Skipped() { return {QString(), QString(), true}; }
 
+// An amount as a spreadsheet writes it ("1,234", "-1234", "1234.56", the
+// cents rounded to the dollar), no longer than an amount the preparer can type.
 TCellResult AmountCell(const QString& text)
 {
     QString plain = text;
@@ -130,17 +136,15 @@ TCellResult AmountCell(const QString& text)
     plain = plain.trimmed();
     if (plain.isEmpty())
         return {};
-    bool ok = false;
-    if (plain.contains(u'.')) {
-        const double value = plain.toDouble(&ok);
-        if (ok)
-            return Good(QString::number(RoundIt(value)));
-    } else {
-        plain.toLongLong(&ok);
-        if (ok)
-            return Good(plain);
-    }
-    return Bad(u"\"%1\" is not an amount"_s.arg(text));
+    static const QRegularExpression amount(u"^[-+]?([0-9]*)(\\.[0-9]*)?$"_s);
+    const QRegularExpressionMatch match = amount.match(plain);
+    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) <= 1))
+        return Bad(u"\"%1\" is not an amount"_s.arg(text));
+    if (match.capturedLength(1) > kAmountDigits)
+        return Bad(u"\"%1\" has more than %2 digits"_s.arg(text).arg(kAmountDigits));
+    if (match.capturedLength(2) > 0)
+        return Good(QString::number(RoundIt(plain.toDouble())));
+    return Good(plain);
 }
 
 int WholeOrZero(const QString& text, bool& ok)
@@ -151,6 +155,8 @@ int WholeOrZero(const QString& text, bool& ok)
     return t.toInt(&ok);
 }
 
+// A life in the file's format, as the whole years the register keeps: from
+// one year (a life of none computes no depreciation) to kMaxLife.
 TCellResult Life(const QString& text, const QString& format)
 {
     if (text.isEmpty())
@@ -158,24 +164,48 @@ TCellResult Life(const QString& text, const QString& format)
     const QString problem = format == u"M"_s    ? u"\"%1\" is not a recovery period in months"_s.arg(text)
                             : format == u"YMM"_s ? u"\"%1\" is not a recovery period in years and months (YMM)"_s.arg(text)
                                                  : u"\"%1\" is not a recovery period in years"_s.arg(text);
+    const QString outOfRange = u"\"%1\" is not a recovery period from 1 to %2 years"_s.arg(text).arg(kMaxLife);
+    qint64 years = 0;
     bool ok = true;
     if (format == u"Y"_s) {
-        text.trimmed().toDouble(&ok);
-        return ok ? Good(text) : Bad(problem);
-    }
-    if (format == u"M"_s) {
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return Bad(problem);
+        if (value < 1 || value > kMaxLife)
+            return Bad(outOfRange);
+    } else if (format == u"M"_s) {
         const int months = text.trimmed().toInt(&ok);
         if (!ok)
             return Bad(problem);
-        return Good(QString::number(std::max<qint64>(1, RoundIt(months / 12.0))));
+        if (months < 1)
+            return Bad(outOfRange);
+        years = std::max<qint64>(1, RoundIt(months / 12.0));
+    } else {
+        years = WholeOrZero(text.left(text.size() - 2), ok);
+        const int months = ok ? WholeOrZero(text.right(2), ok) : 0;
+        if (!ok)
+            return Bad(problem);
+        if (years < 0 || months < 0 || (years == 0 && months == 0))
+            return Bad(outOfRange);
+        if (months >= 6 && years != 27)
+            ++years;
+        years = std::max<qint64>(1, years);
     }
-    int years = WholeOrZero(text.left(text.size() - 2), ok);
-    const int months = ok ? WholeOrZero(text.right(2), ok) : 0;
-    if (!ok)
-        return Bad(problem);
-    if (months >= 6 && years != 27)
-        ++years;
-    return Good(QString::number(std::max(1, years)));
+    if (years > kMaxLife)
+        return Bad(outOfRange);
+    return Good(format == u"Y"_s ? text : QString::number(years));
+}
+
+TCellResult BusinessUse(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return Good(text);
+    try {
+        BusinessUseOf(text);
+    } catch (const EInvalidEntry& refused) {
+        return Bad(refused.Message());
+    }
+    return Good(text);
 }
 
 TCellResult Date(const QString& text, int referenceYear)
@@ -304,7 +334,7 @@ void TFormatManager::ReadFormats()
     slFormatNames.clear();
     if (inifile.isEmpty())
         return;
-    QSettings ini(inifile, QSettings::IniFormat);
+    QSettings ini(inifile, PlainIniFormat());
     ini.beginGroup(kDepreciation);
     for (const QString& key : ini.childKeys()) {
         if (!key.startsWith(u"Format"_s, Qt::CaseInsensitive))
@@ -346,7 +376,7 @@ void TFormatManager::FillInSelection()
     for (int row = 0; row < lsRight->count(); ++row)
         lsRight->item(row)->setText(WithRowValue(lsRight->item(row)->text(), entries.value(row)));
 
-    QSettings ini(inifile, QSettings::IniFormat);
+    QSettings ini(inifile, PlainIniFormat());
     ini.beginGroup(kZazFormat);
     QStringList types;
     QStringList methods;
@@ -371,7 +401,7 @@ void TFormatManager::SaveFormat()
 {
     const QString mapping = MakeFormatString();
     QString name;
-    QSettings ini(inifile, QSettings::IniFormat);
+    QSettings ini(inifile, PlainIniFormat());
     if (slFormats.contains(mapping)) {
         name = cm->currentText();
         if (name.isEmpty())
@@ -403,7 +433,7 @@ void TFormatManager::DeleteFormat(const QString& name)
     }
     slFormatNames.removeAt(f);
     slFormats.removeAt(f);
-    QSettings ini(inifile, QSettings::IniFormat);
+    QSettings ini(inifile, PlainIniFormat());
     ini.remove(kDepreciation + u"/"_s + name);
     for (const QString& suffix : {u"Type"_s, u"Meth"_s, u"Life"_s, u"TangLoc"_s})
         ini.remove(kZazFormat + u"/"_s + name + suffix);
@@ -760,6 +790,26 @@ void TFmDgDImport::bbImportClick()
         if (file.Eof() && cells.size() < header.size())
             break;
         std::vector<TCellWrite>& writes = assets.emplace_back();
+        const auto problem = [&](const QString& column, const QString& text) {
+            problems << u"Line %1, column \"%2\": %3"_s.arg(file.LineNo()).arg(column, text);
+        };
+        // What the row's values are checked against each other by: a book's
+        // cost bounds its prior depreciation and Section 179, and a sale
+        // comes after the purchase.
+        struct TWithinCost {
+            QString Book;
+            QString Column;
+            QString What;
+            qint64 Amount;
+        };
+        std::map<QString, qint64> costs;
+        std::vector<TWithinCost> withinCost;
+        TZazDay acquired = 0;
+        struct {
+            TZazDay Day = 0;
+            QString Column;
+            QString Text;
+        } sold;
         for (int row = 0; row < lsMatch->count(); ++row) {
             const QString column = lsMatch->GetField(row, 0);
             if (column.isEmpty())
@@ -787,6 +837,8 @@ void TFmDgDImport::bbImportClick()
                 result = Life(value, FFormats->LifeFormat);
             } else if (write.Column == u"DateAcq"_s || write.Column == u"Sold"_s) {
                 result = Date(value, referenceYear);
+            } else if (write.Column == u"PercentBusOvr"_s) {
+                result = BusinessUse(value);
             } else if (write.Column == u"TangLine"_s) {
                 result.Skip = !IsFloridaLine(value);
             } else if (write.Column == u"TangLoc"_s) {
@@ -797,16 +849,34 @@ void TFmDgDImport::bbImportClick()
                         result = Good(RowValue(loc));
             } else if (!write.Book.isEmpty() || write.Column == u"ITC"_s) {
                 result = AmountCell(value);
+                if (write.Column == u"Cost"_s && result.Problem.isEmpty() && result.Value.toLongLong() < 0)
+                    result = Bad(u"a cost of %1 is below zero"_s.arg(value.trimmed()));
             }
             if (!result.Problem.isEmpty()) {
-                problems << u"Line %1, column \"%2\": %3"_s.arg(file.LineNo()).arg(column, result.Problem);
+                problem(column, result.Problem);
                 continue;
             }
+            if (write.Column == u"Cost"_s)
+                costs[write.Book] = result.Value.toLongLong();
+            else if (write.Column == u"Prior"_s || write.Column == u"Sec179"_s)
+                withinCost.push_back({write.Book, column, write.Column == u"Prior"_s ? u"prior depreciation"_s : u"Section 179"_s,
+                                      result.Value.toLongLong()});
+            else if (write.Column == u"DateAcq"_s)
+                acquired = DayOfText(result.Value, referenceYear);
+            else if (write.Column == u"Sold"_s)
+                sold = {DayOfText(result.Value, referenceYear), column, value};
             write.Value = result.Value;
             write.Set = !result.Skip;
             if (write.Set || !write.Book.isEmpty())
                 writes.push_back(write);
         }
+        for (const TWithinCost& part : withinCost)
+            if (const auto cost = costs.find(part.Book); cost != costs.end() && part.Amount > cost->second)
+                problem(part.Column, u"%1 of %2 is more than the cost of %3"_s.arg(part.What)
+                                         .arg(part.Amount)
+                                         .arg(cost->second));
+        if (acquired && sold.Day && sold.Day < acquired)
+            problem(sold.Column, u"the sale on \"%1\" comes before the asset was acquired"_s.arg(sold.Text));
     }
     if (!problems.isEmpty()) {
         constexpr int shown = 15;

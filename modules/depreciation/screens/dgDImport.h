@@ -7,8 +7,13 @@
 // offered again for any file whose header holds the same columns.
 //
 // Every row of the file is read and checked before anything is written: a
-// file with an amount, recovery period or date the program cannot read, or
-// with an asset type or method "Import Setup" matched to nothing, imports nothing, and the preparer is told the line and column of each.
+// file with an amount, recovery period, business use or date the program
+// cannot read or the asset screens would refuse (an amount longer than the
+// amount entries', a cost below zero, a life outside 1 to kMaxLife years,
+// prior depreciation or Section 179 above the book's cost, a sale before the
+// purchase), or with an asset type or method "Import Setup" matched to
+// nothing, imports nothing, and the preparer is told the line and column of
+// each.
 
 #include "host/runtime/forms/Dialogs.h"
 

@@ -231,6 +231,91 @@ TEST_F(AssetImport, ABadRowImportsNothingAndNamesLineAndColumn)
     EXPECT_FALSE(Ini().contains(u"Depreciation/Format1"_s)) << "a refused import stores no format";
 }
 
+// Values the register would take but compute nothing sound from: each is
+// refused with its line and column, as a bad date is, and the file imports
+// nothing. The limits are those of the asset screens and the engine.
+TEST_F(AssetImport, ValuesOutsideTheAssetsLimitsImportNothingAndNameLineAndColumn)
+{
+    struct Case {
+        const char* what;
+        const char16_t* column;
+        const char16_t* value;
+        const char16_t* told;
+        const char16_t* lifeFormat = u"Y";
+    };
+    const Case cases[] = {
+        {"17 digits", u"Cost", u"12345678901234567", u"\"12345678901234567\" has more than 15 digits"},
+        {"16 digits with cents", u"Cost", u"1234567890123456.00", u"has more than 15 digits"},
+        {"an exponent", u"Cost", u"1.5e30", u"\"1.5e30\" is not an amount"},
+        {"negative cost", u"Cost", u"-500", u"a cost of -500 is below zero"},
+        {"negative cost with cents", u"Cost", u"-0.75", u"a cost of -0.75 is below zero"},
+        {"life inf", u"Life", u"inf", u"\"inf\" is not a recovery period in years"},
+        {"life nan", u"Life", u"nan", u"\"nan\" is not a recovery period in years"},
+        {"life -7", u"Life", u"-7", u"\"-7\" is not a recovery period from 1 to 60 years"},
+        {"life 0", u"Life", u"0", u"\"0\" is not a recovery period from 1 to 60 years"},
+        {"life 100000", u"Life", u"100000", u"\"100000\" is not a recovery period from 1 to 60 years"},
+        {"life 61", u"Life", u"61", u"\"61\" is not a recovery period from 1 to 60 years"},
+        {"no months", u"Life", u"0", u"\"0\" is not a recovery period from 1 to 60 years", u"M"},
+        {"negative months", u"Life", u"-12", u"\"-12\" is not a recovery period from 1 to 60 years", u"M"},
+        {"61 years in months", u"Life", u"732", u"\"732\" is not a recovery period from 1 to 60 years", u"M"},
+        {"no years nor months", u"Life", u"0000", u"\"0000\" is not a recovery period from 1 to 60 years", u"YMM"},
+        {"negative YMM", u"Life", u"-7", u"\"-7\" is not a recovery period from 1 to 60 years", u"YMM"},
+        {"1000 years", u"Life", u"100000", u"\"100000\" is not a recovery period from 1 to 60 years", u"YMM"},
+        {"business use 150", u"Bus", u"150", u"Business use must be a percentage from 0 to 100: \"150\""},
+        {"business use abc", u"Bus", u"abc", u"Business use must be a percentage from 0 to 100: \"abc\""},
+        {"business use -5", u"Bus", u"-5", u"Business use must be a percentage from 0 to 100: \"-5\""},
+        {"prior above cost", u"Prior", u"1500", u"prior depreciation of 1500 is more than the cost of 1000"},
+        {"Section 179 above cost", u"S179", u"1001", u"Section 179 of 1001 is more than the cost of 1000"},
+        {"sold before bought", u"Sold", u"01/01/2020", u"the sale on \"01/01/2020\" comes before the asset was acquired"},
+    };
+    const QStringList columns = {u"Desc"_s, u"Cost"_s, u"Life"_s, u"Bus"_s, u"Prior"_s, u"S179"_s, u"Acquired"_s, u"Sold"_s};
+    const QStringList good = {u"Desk"_s, u"1000"_s, u"60"_s, u"100"_s, u"400"_s, u"600"_s, u"01/02/2020"_s, u"01/02/2020"_s};
+    const auto file = [&](const QString& column, const QString& value) {
+        QStringList bad = good;
+        bad[columns.indexOf(column)] = value;
+        return (columns.join(u',') + u'\n' + good.join(u',') + u'\n' + bad.join(u',') + u'\n').toUtf8();
+    };
+    const auto import = [&](const QString& path, const QString& lifeFormat) {
+        InImport = [&](TFmDgDImport& d) {
+            Open(d, path);
+            if (d.lsImport->count() > 0)
+                Match(d, {{u"Desc"_s, u"Description"_s},
+                          {u"Cost"_s, u"Federal Cost"_s},
+                          {u"Life"_s, u"Federal Life"_s},
+                          {u"Bus"_s, u"Percent Business Use"_s},
+                          {u"Prior"_s, u"Federal Prior Depreciation"_s},
+                          {u"S179"_s, u"Federal Sec 179"_s},
+                          {u"Acquired"_s, u"Date Acquired"_s},
+                          {u"Sold"_s, u"Date Sold"_s}});
+            fmtMgr->ChangeSetup({}, {}, QString(), lifeFormat);
+            d.bbImport->click();
+        };
+        ShowImport();
+    };
+
+    // The values at their limits import, every one of them.
+    import(Write(u"limits.csv"_s, file(u"S179"_s, u"1000"_s)), u"Y"_s);
+    ASSERT_GE(ImportedGroup(), 0) << Told.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(Imported().RowCount(), 2);
+    EXPECT_EQ(BookCell(1, u"F"_s, u"Life"_s), u"60"_s);
+    EXPECT_EQ(BookCell(1, u"F"_s, u"Sec179"_s), u"1000"_s);
+    EXPECT_EQ(Cell(1, u"PercentBusOvr"_s), u"100"_s);
+
+    for (const Case& c : cases) {
+        const QString column = QString::fromUtf16(c.column);
+        Told.Messages.clear();
+        import(Write(u"bad.csv"_s, file(column, QString::fromUtf16(c.value))), QString::fromUtf16(c.lifeFormat));
+        EXPECT_EQ(Imported().RowCount(), 2) << c.what << ": something was imported";
+        ASSERT_EQ(Told.Messages.size(), 1u) << c.what;
+        const QString text = Told.Messages[0].Text;
+        const QString expected = u"Line 3, column \"%1\": "_s.arg(column);
+        EXPECT_TRUE(text.startsWith(u"Nothing was imported"_s)) << c.what;
+        EXPECT_TRUE(text.contains(expected)) << c.what << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.told))) << c.what << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(u"Line "_s), 1) << c.what << ": only the bad value is named\n" << text.toStdString();
+    }
+}
+
 TEST_F(AssetImport, LivesAreReadInTheFormatTheFileWritesThem)
 {
     struct Case {
@@ -239,7 +324,7 @@ TEST_F(AssetImport, LivesAreReadInTheFormatTheFileWritesThem)
         const char16_t* life;
     };
     const Case cases[] = {{u"Y", u"27.5", u"27.5"}, {u"Y", u"7", u"7"},     {u"YMM", u"0506", u"6"},
-                          {u"YMM", u"2706", u"27"},  {u"YMM", u"0011", u"1"}, {u"YMM", u"0000", u"1"},
+                          {u"YMM", u"2706", u"27"},  {u"YMM", u"0011", u"1"},
                           {u"M", u"66", u"6"},       {u"M", u"3", u"1"},      {u"M", u"", u""}};
     int asset = 0;
     for (const Case& c : cases) {

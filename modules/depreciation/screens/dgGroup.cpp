@@ -32,7 +32,7 @@ const char16_t* const BookNames[6] = {u"", u"A", u"C", u"B", u"S", u"O"};
 
 QString ProfileKey(int n) { return u"GroupName"_s + QString::number(n); }
 
-QSettings ProductSettings() { return QSettings(TaxApi->ProductIniFile(), QSettings::IniFormat); }
+QSettings ProductSettings() { return QSettings(TaxApi->ProductIniFile(), PlainIniFormat()); }
 
 // A host combo box as the method and life lists see it.
 class TComboAdapter final : public IZazComboBox {
