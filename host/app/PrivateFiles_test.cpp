@@ -41,6 +41,13 @@ protected:
     }
     void TearDown() override { ::umask(FOldMask); }
 
+    void WriteSettings(const QByteArray& text)
+    {
+        QFile settings(Ini);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(text);
+    }
+
     QTemporaryDir FDir;
     QString Ini;
     mode_t FOldMask = 0;
@@ -82,10 +89,7 @@ TEST_F(SecretStoreTest, AFileFoundReadableByOthersIsMadePrivateAgain)
 
 TEST_F(SecretStoreTest, AClearValueMovesOutOfTheSettingsFileAtTheFirstRead)
 {
-    QFile settings(Ini);
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[EMail]\nSmtpHost=smtp.example.com\nPassword=hunter2\n");
-    settings.close();
+    WriteSettings("[EMail]\nSmtpHost=smtp.example.com\nPassword=hunter2\n");
     const TSecretStore store(Ini);
     EXPECT_EQ(store.TakeFromSettings(Ini, u"EMail/Password"_s), u"hunter2"_s);
     EXPECT_FALSE(Contents(Ini).contains("hunter2")) << Contents(Ini).constData();
@@ -96,10 +100,7 @@ TEST_F(SecretStoreTest, AClearValueMovesOutOfTheSettingsFileAtTheFirstRead)
 
 TEST_F(SecretStoreTest, AClearValueThatCannotMoveIsStillAnswered)
 {
-    QFile settings(Ini);
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[EFile]\nPIN=12345\n");
-    settings.close();
+    WriteSettings("[EFile]\nPIN=12345\n");
     // A folder where the secrets file should be: it cannot be written, even by root.
     const TSecretStore store(Ini);
     ASSERT_TRUE(QDir().mkdir(store.FileName()));
