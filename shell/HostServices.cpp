@@ -1,6 +1,7 @@
 #include "shell/HostServices.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/PrivateFiles.h"
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
@@ -9,14 +10,29 @@
 #include "host/fedforms/pages/Fm4797Dialogs.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/log/Log.h"
 #include "host/runtime/print/PrintElements.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+void THostServices::KeepFilesPrivate() { ::umask(077); }
 
 THostServices::THostServices()
 {
+    KeepFilesPrivate();
     if (!TaxApi) {
         FTaxApi = std::make_unique<TTaxInterface>();
         if (!TaxApi)
             TaxApi = FTaxApi.get();
+    }
+    try {
+        MakeDataFolderPrivate(TaxApi->DataFolder());
+    } catch (const Exception& e) {
+        // Whatever needs the folder says so when it is asked for.
+        LogData(u"Start-up: "_s + e.Message());
     }
     // The print slots and return dates, the federal form modules and the
     // host's dialog classes live as long as the program.

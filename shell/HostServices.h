@@ -21,6 +21,12 @@ public:
     THostServices(const THostServices&) = delete;
     THostServices& operator=(const THostServices&) = delete;
 
+    // Everything the process makes from here on is its owner's only (files
+    // 0600, folders 0700) whatever umask the session has: the program's
+    // files hold taxpayers' data. The constructor sets it; the program block
+    // sets it first thing, before anything is written.
+    static void KeepFilesPrivate();
+
     // The application object, whoever made it.
     TTaxInterface& Api() const;
 

@@ -119,6 +119,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    THostServices::KeepFilesPrivate();
     QApplication app(argc, argv);
 
     TInstanceSlot slot;

@@ -61,7 +61,7 @@ void TAppTestBed::AddPreparer(const QString& code, const QString& name, const QS
     record.Code = code;
     record.PreparerName = name;
     record.FirmName = u"Test Firm"_s;
-    record.Password = password;
+    record.SetPassword(password);
     record.Save(PreparerIni());
 }
 

@@ -1,6 +1,7 @@
 #include "host/app/FirmInfo.h"
 
 #include "host/app/IniText.h"
+#include "host/app/PrivateFiles.h"
 
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -15,6 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString NameKey = u"PreparerName"_s;
+const QString HashKey = u"PasswordHash"_s;
+// Where earlier versions kept the sign-in password itself.
+const QString ClearPasswordKey = u"Password"_s;
 
 // The section of a code as the file spells it; codes match without regard to
 // case, as a preparer types them.
@@ -73,11 +77,30 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
     read.FirmPhone = IniText(ini, u"FirmPhone"_s);
     read.PrintDate = IniFlag(ini, u"PrintDate"_s, true);
     read.PrintNameAsSignature = IniFlag(ini, u"PrintNameAsSignature"_s, false);
+    read.PasswordHash = ini.value(HashKey).toString().trimmed();
     // Not trimmed: a password is what the preparer typed.
-    read.Password = ini.value(u"Password"_s).toString();
+    const QString clear = ini.value(ClearPasswordKey).toString();
     ini.endGroup();
+    if (!clear.isEmpty() || ini.contains(section + u'/' + ClearPasswordKey)) {
+        if (read.PasswordHash.isEmpty())
+            read.SetPassword(clear);
+        ini.setAtomicSyncRequired(true);
+        if (!read.PasswordHash.isEmpty())
+            ini.setValue(section + u'/' + HashKey, read.PasswordHash);
+        ini.remove(section + u'/' + ClearPasswordKey);
+        ini.sync();
+        // The record signs in with its hash all the same; the file keeps the
+        // clear password until it can be written.
+        LogData(ini.status() == QSettings::NoError
+                    ? u"The sign-in password of %1 is now kept as a hash"_s.arg(section)
+                    : u"The sign-in password of %1 stays in the clear: %2 cannot be written"_s.arg(section, iniFile));
+    }
     *this = read;
 }
+
+bool TFirmInfo::CheckPassword(const QString& password) const { return PasswordMatches(password, PasswordHash); }
+
+void TFirmInfo::SetPassword(const QString& password) { PasswordHash = HashPassword(password); }
 
 void TFirmInfo::Save(const QString& iniFile) const
 {
@@ -106,7 +129,11 @@ void TFirmInfo::Save(const QString& iniFile) const
         ini.setValue(u"FirmPhone"_s, FirmPhone);
         ini.setValue(u"PrintDate"_s, YorN(PrintDate));
         ini.setValue(u"PrintNameAsSignature"_s, YorN(PrintNameAsSignature));
-        ini.setValue(u"Password"_s, Password);
+        if (PasswordHash.isEmpty())
+            ini.remove(HashKey);
+        else
+            ini.setValue(HashKey, PasswordHash);
+        ini.remove(ClearPasswordKey);
         ini.endGroup();
         ini.sync();
         if (ini.status() == QSettings::NoError)

@@ -34,7 +34,9 @@ public:
     // kept read as date on, name off.
     bool PrintDate = true;
     bool PrintNameAsSignature = false;
-    QString Password;      // empty: none asked at sign-in
+    // The sign-in password's salted hash (HashPassword), never the password
+    // itself; empty: none asked at sign-in.
+    QString PasswordHash;
 
     // The telephone the firm prints under: its own, else the preparer's.
     QString GetFirmPhone() const;
@@ -42,11 +44,15 @@ public:
     // "City, ST 12345".
     QString GetCityLine() const;
 
-    bool HasPassword() const { return !Password.isEmpty(); }
-    bool CheckPassword(const QString& password) const { return password == Password; }
+    bool HasPassword() const { return !PasswordHash.isEmpty(); }
+    bool CheckPassword(const QString& password) const;
+    // A new sign-in password (a new salt with it); "" asks none.
+    void SetPassword(const QString& password);
 
     // Raises EMissingFile when the file has no preparer of that code. Keys of
     // the section this record does not hold ("StateSetting") are kept by Save.
+    // A password an earlier version kept in the clear is replaced in the
+    // file by its hash as it is read.
     void Load(const QString& iniFile, const QString& code);
     void Save(const QString& iniFile) const;
     // A code a new preparer may take: 1 to 10 letters and digits; "" when it

@@ -57,7 +57,7 @@ TEST_F(FirmInfoTest, SavedRecordLoadsBackAndKeepsTheSectionsOtherKeys)
     saved.State = u"IL"_s;
     saved.Zip = u"61602"_s;
     saved.Phone = u"309-555-0199"_s;
-    saved.Password = u" secret "_s;
+    saved.SetPassword(u" secret "_s);
     saved.Save(Ini);
 
     TFirmInfo loaded;
@@ -77,10 +77,56 @@ TEST_F(FirmInfoTest, SavedRecordLoadsBackAndKeepsTheSectionsOtherKeys)
     EXPECT_TRUE(loaded.CheckPassword(u" secret "_s));
     EXPECT_FALSE(loaded.CheckPassword(u"secret"_s));
 
+    QFile written(Ini);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("secret")) << "the file keeps the password's hash, never the password";
+
     QSettings ini(Ini, QSettings::IniFormat);
     EXPECT_EQ(ini.value(u"JD/StateSetting"_s).toString(), u"Illinois"_s);
     EXPECT_EQ(ini.value(u"C1120/FourYear"_s).toString(), u"Y"_s);
     EXPECT_EQ(TFirmInfo::Codes(Ini), QStringList{u"JD"_s});
+}
+
+// Files of earlier versions kept the sign-in password itself.
+TEST_F(FirmInfoTest, AClearPasswordSignsInAndLeavesTheFileForItsHashAtTheFirstRead)
+{
+    Write("[JD]\nPreparerName=Jane\nPassword=\" old pass\"\nStateSetting=Iowa\n[NOPW]\nPreparerName=None\n"
+          "Password=\n");
+    TFirmInfo first;
+    first.Load(Ini, u"JD"_s);
+    EXPECT_TRUE(first.CheckPassword(u" old pass"_s));
+    EXPECT_FALSE(first.CheckPassword(u"old pass"_s));
+    {
+        QFile file(Ini);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_FALSE(text.contains("old pass")) << text.constData();
+        EXPECT_TRUE(text.contains("PasswordHash=\"pbkdf2-sha256$")) << text.constData();
+        EXPECT_TRUE(text.contains("StateSetting=Iowa")) << "the section's other keys stay";
+    }
+    TFirmInfo again;
+    again.Load(Ini, u"JD"_s);
+    EXPECT_EQ(again.PasswordHash, first.PasswordHash) << "hashed once, not at every read";
+    EXPECT_TRUE(again.CheckPassword(u" old pass"_s));
+
+    TFirmInfo none;
+    none.Load(Ini, u"NOPW"_s);
+    EXPECT_FALSE(none.HasPassword()) << "an empty clear password asks none";
+    EXPECT_FALSE(QSettings(Ini, QSettings::IniFormat).contains(u"NOPW/Password"_s));
+}
+
+TEST_F(FirmInfoTest, AnEmptyPasswordAsksNoneAndSavedRemovesTheHash)
+{
+    TFirmInfo record = Preparer(u"JD"_s, {});
+    record.SetPassword(u"pw"_s);
+    record.Save(Ini);
+    record.SetPassword({});
+    EXPECT_FALSE(record.HasPassword());
+    record.Save(Ini);
+    TFirmInfo loaded;
+    loaded.Load(Ini, u"JD"_s);
+    EXPECT_FALSE(loaded.HasPassword());
+    EXPECT_FALSE(loaded.CheckPassword({}));
 }
 
 TEST_F(FirmInfoTest, CodesAreThePreparersSectionsOnlySorted)

@@ -4,6 +4,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
+#include "host/app/PrivateFiles.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Return.h"
 #include "host/app/SignIn.h"
@@ -439,13 +440,18 @@ constexpr QFileDevice::Permissions kOwnerOnly =
 QString TempRoot(const QString& dataFolder) { return dataFolder + u"/Temp"_s; }
 
 // The lock of a temporary folder, taken when no live process holds it.
-std::unique_ptr<QLockFile> TakeFolderLock(const QString& folder)
+// Answers nullptr when a live process holds it; when the lock file cannot
+// be made at all (a full disk, a read-only folder), *why says what is wrong.
+std::unique_ptr<QLockFile> TakeFolderLock(const QString& folder, QString* why = nullptr)
 {
     auto lock = std::make_unique<QLockFile>(folder + u".lck"_s);
     // Only a process that is gone gives its folder up, however long it ran.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        if (why && lock->error() != QLockFile::LockFailedError)
+            *why = WhyNothingCanBeMadeIn(QFileInfo(folder).absolutePath());
         return nullptr;
+    }
     return lock;
 }
 
@@ -487,9 +493,9 @@ QString TTaxInterface::TempFolder() const
         return Exception(u"No temporary folder can be made in %1: %2"_s.arg(QDir::toNativeSeparators(root), why));
     };
     if (!QFileInfo(root).isDir()) {
-        QDir().mkpath(DataFolder());
+        MakeDataFolderPrivate(DataFolder());
         if (!QDir().mkdir(root, kOwnerOnly) && !QFileInfo(root).isDir())
-            throw refuse(u"the folder cannot be created"_s);
+            throw refuse(WhyNothingCanBeMadeIn(root));
     }
     // A folder made before it was kept private is made so now.
     constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
@@ -503,14 +509,17 @@ QString TTaxInterface::TempFolder() const
     const QString pid = QString::number(QCoreApplication::applicationPid());
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString folder = root + u'/' + pid + (attempt == 1 ? QString() : u'-' + QString::number(attempt));
-        std::unique_ptr<QLockFile> lock = TakeFolderLock(folder);
+        QString why;
+        std::unique_ptr<QLockFile> lock = TakeFolderLock(folder, &why);
+        if (!why.isEmpty())
+            throw refuse(why);
         if (!lock)
             continue;
         // The lock is free, so whatever lies there is a dead process's.
         if (QFileInfo::exists(folder))
             QDir(folder).removeRecursively();
         if (!QDir().mkdir(folder, kOwnerOnly))
-            throw refuse(u"the folder %1 cannot be created"_s.arg(QDir::toNativeSeparators(folder)));
+            throw refuse(WhyNothingCanBeMadeIn(root));
         FTempFolder = std::make_unique<TPrivateFolder>(folder, std::move(lock));
         return folder;
     }

@@ -25,10 +25,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 #include <map>
 #include <set>
@@ -185,6 +188,35 @@ private:
     bool FEnded = false;
     int FRelease[2] = {-1, -1};
 };
+
+// A full disk is told as a full disk, not as every folder name being taken.
+TEST(TaxInterfaceFolders, NoTemporaryFolderOnAFullDiskSaysTheDiskIsFull)
+{
+    TAppTestBed bed;
+    const QString disk = bed.Folder() + u"/small disk"_s;
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray mountPoint = QFile::encodeName(disk);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small disk cannot be mounted here (needs root)";
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const QString data = disk + u"/data"_s;
+    ASSERT_TRUE(QDir().mkpath(data + u"/Temp"_s));
+    {
+        QFile filler(disk + u"/filler"_s);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    qputenv("PARVEN_DATA_DIR", QFile::encodeName(data));
+    try {
+        bed.Api().TempFolder();
+        FAIL() << "a temporary folder was made on a full disk";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(u"is full"_s)) << e.what();
+        EXPECT_FALSE(e.Message().contains(u"in use"_s)) << e.what();
+    }
+}
 
 TEST(TaxInterfaceFolders, TheTemporaryFolderIsThisProcesssOwnAndEndedRunsLeaveNoneBehind)
 {

@@ -1,6 +1,8 @@
 #include "host/app/email/EMail.h"
 
 #include "host/app/IniText.h"
+#include "host/app/PrivateFiles.h"
+#include "host/app/TaxInterface.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -292,7 +294,11 @@ int TEMailSettings::DefaultPort(TSmtpSecurity security)
     return 587;
 }
 
-TPARVENEMail::TPARVENEMail(QString iniFile) : FIniFile(std::move(iniFile)) { Load(); }
+TPARVENEMail::TPARVENEMail(QString iniFile) : FIniFile(std::move(iniFile))
+{
+    ConfirmClearPassword = [](const QString& question) { return TaxApi && TaxApi->Confirm && TaxApi->Confirm(question); };
+    Load();
+}
 
 bool TPARVENEMail::HasServer() const
 {
@@ -325,12 +331,12 @@ void TPARVENEMail::Load()
     const int port = IniText(ini, u"Port"_s).toInt(&ok);
     Settings.Port = ok && port > 0 && port <= 65535 ? port : TEMailSettings::DefaultPort(Settings.Security);
     Settings.User = IniText(ini, u"User"_s);
-    // A password may begin or end with a blank: it is read as it was kept.
-    Settings.Password = ini.value(u"Password"_s).toString();
     Settings.FromAddress = IniText(ini, u"FromAddress"_s);
     Settings.FromName = IniText(ini, u"FromName"_s);
     Settings.DeleteAfterMailing = IniFlag(ini, u"DeleteAfterMailing"_s, false);
     ini.endGroup();
+    // A password may begin or end with a blank: it is read as it was kept.
+    Settings.Password = TSecretStore(FIniFile).TakeFromSettings(FIniFile, PasswordKey());
 }
 
 void TPARVENEMail::Save() const
@@ -338,6 +344,7 @@ void TPARVENEMail::Save() const
     if (FIniFile.isEmpty())
         throw Exception(u"There is no settings file to keep the e-mail settings in."_s);
     QDir().mkpath(QFileInfo(FIniFile).absolutePath());
+    TSecretStore(FIniFile).SetValue(PasswordKey(), Settings.Password);
     QSettings ini(FIniFile, QSettings::IniFormat);
     ini.setAtomicSyncRequired(true);
     ini.beginGroup(Group());
@@ -345,7 +352,7 @@ void TPARVENEMail::Save() const
     ini.setValue(u"Port"_s, QString::number(Settings.Port));
     ini.setValue(u"Security"_s, SecurityText(Settings.Security));
     ini.setValue(u"User"_s, Settings.User.trimmed());
-    ini.setValue(u"Password"_s, Settings.Password);
+    ini.remove(u"Password"_s);
     ini.setValue(u"FromAddress"_s, Settings.FromAddress.trimmed());
     ini.setValue(u"FromName"_s, Settings.FromName.trimmed());
     ini.setValue(u"DeleteAfterMailing"_s, Settings.DeleteAfterMailing ? u"Y"_s : u"N"_s);
@@ -368,6 +375,22 @@ QString TPARVENEMail::Send(const TEMailMessage& message) const
             return u"\"%1\" is not a valid e-mail address."_s.arg(address.trimmed());
         if (address.trimmed().compare(to, Qt::CaseInsensitive) != 0 && !cc.contains(address.trimmed(), Qt::CaseInsensitive))
             cc << address.trimmed();
+    }
+
+    // Over a connection that is not encrypted anyone on the way reads the
+    // login (AUTH PLAIN is the password in base64).
+    if (Settings.Security == TSmtpSecurity::None && !Settings.User.trimmed().isEmpty()) {
+        const QString question =
+            u"The mail server %1 is set up with Security \"None\": the connection is not encrypted, so the user "
+            u"name and password would cross the network where anyone on the way can read them.\n\nSend the "
+            u"password without encryption all the same?"_s.arg(Settings.Host.trimmed());
+        if (!ConfirmClearPassword || !ConfirmClearPassword(question)) {
+            LogData(u"E-mail to "_s + to + u" not sent: the password would go out unencrypted"_s);
+            return u"The mail server's connection is not encrypted (Security \"None\"), so the password would "
+                   u"cross the network in the clear. Choose STARTTLS or SSL in E-mail Settings, or confirm sending "
+                   u"it unencrypted."_s;
+        }
+        LogData(u"E-mail: the preparer chose to send the password to %1 unencrypted"_s.arg(Settings.Host.trimmed()));
     }
 
     TPreparedMail mail;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // How the connection to the mail server is protected: none (a server inside
 // the office), STARTTLS on the submission port (587), or TLS from the first
 // byte (465).
@@ -22,6 +24,8 @@ struct TEMailSettings {
     int Port = 587;
     TSmtpSecurity Security = TSmtpSecurity::StartTLS;
     QString User;
+    // Kept in the secrets file beside the settings file (TSecretStore), not
+    // in the settings file itself.
     QString Password;
     QString FromAddress;
     QString FromName;
@@ -48,6 +52,11 @@ public:
     // the application object names); none set up when it is empty or has none.
     explicit TPARVENEMail(QString iniFile);
 
+    // Asked before a user name and password go to a server over a
+    // connection that is not encrypted (Security "None"); the host's own
+    // question unless set. No answer is No: the message is not sent.
+    std::function<bool(const QString& question)> ConfirmClearPassword;
+
     // The delete-after-mailing default.
     bool DeleteAfterMailing() const { return Settings.DeleteAfterMailing; }
     // A server to send through is set up: its name and the sender's address.
@@ -58,7 +67,9 @@ public:
     TEMailSettings Settings;
     const QString& IniFile() const { return FIniFile; }
 
-    // Reads the settings again; a file without them leaves the defaults.
+    // Reads the settings again; a file without them leaves the defaults. A
+    // password an earlier version kept in the settings file moves to the
+    // secrets file.
     void Load();
     // Writes them (the file's other sections stay); raises Exception naming
     // the file when it cannot be written.
@@ -74,6 +85,9 @@ public:
 
     // The group of the settings file.
     static QString Group() { return QStringLiteral("EMail"); }
+    // The password's key, in the secrets file (and in settings files of
+    // earlier versions).
+    static QString PasswordKey() { return Group() + QStringLiteral("/Password"); }
 
 private:
     QString FIniFile;

@@ -9,6 +9,7 @@
 #include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -88,6 +89,31 @@ TEST_F(EMailSettings, AreKeptBesideThePreparersAndReadBack)
     EXPECT_TRUE(read.DeleteAfterMailing());
     QSettings ini(Ini(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(u"DEMO/PreparerName"_s).toString(), u"Demo Preparer"_s) << "the preparer's section stays";
+    QFile settingsFile(Ini());
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settingsFile.readAll().contains("pass, word")) << "the password is not in the settings file";
+    EXPECT_EQ(QFileInfo(Dir.filePath(u"Preparer.secrets"_s)).permissions()
+                  & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(EMailSettings, APasswordKeptInTheSettingsFileMovesToTheSecretsFileAtTheFirstRead)
+{
+    {
+        QFile file(Ini());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[EMail]\nSmtpHost=smtp.example.com\nUser=frontdesk\nPassword=\" hunter2\"\n"
+                   "FromAddress=returns@firm.example.com\n");
+    }
+    const TPARVENEMail first(Ini());
+    EXPECT_EQ(first.Settings.Password, u" hunter2"_s);
+    EXPECT_EQ(first.Settings.User, u"frontdesk"_s);
+    QFile file(Ini());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains("hunter2")) << text.constData();
+    EXPECT_TRUE(text.contains("SmtpHost=smtp.example.com")) << text.constData();
+    EXPECT_EQ(TPARVENEMail(Ini()).Settings, first.Settings) << "read back from the secrets file";
 }
 
 TEST_F(EMailSettings, WhatSendingNeedsIsChecked)
@@ -244,6 +270,48 @@ TEST_F(SendMail, STARTTLSIsRequiredNotTriedSoNothingGoesOutInTheClear)
     for (const QString& command : Server.Commands) {
         EXPECT_FALSE(command.startsWith(u"MAIL"_s));
         EXPECT_FALSE(command.startsWith(u"AUTH"_s));
+    }
+}
+
+// Over Security "None" the login would cross the network readable by anyone
+// on the way: the preparer is told, and asked.
+TEST_F(SendMail, APasswordGoesOutUnencryptedOnlyWhenThePreparerConfirms)
+{
+    const struct {
+        const char* Name;
+        const char* User;
+        int Answer;  // -1: no one to ask
+        bool Asked;
+        bool Sent;
+    } cases[] = {
+        {"no one to ask", "frontdesk", -1, false, false},
+        {"the preparer says no", "frontdesk", 0, true, false},
+        {"the preparer confirms", "frontdesk", 1, true, true},
+        {"no login, no question", "", 0, false, true},
+    };
+    for (const auto& c : cases) {
+        TSmtpServer server;
+        Mail.Settings.Port = server.Port();
+        Mail.Settings.User = QString::fromUtf8(c.User);
+        Mail.Settings.Password = u"secret"_s;
+        QString asked;
+        Mail.ConfirmClearPassword = nullptr;
+        if (c.Answer >= 0)
+            Mail.ConfirmClearPassword = [&](const QString& question) {
+                asked = question;
+                return c.Answer == 1;
+            };
+        const QString reason = Mail.Send(Message());
+        EXPECT_EQ(!asked.isEmpty(), c.Asked) << c.Name;
+        if (c.Asked)
+            EXPECT_TRUE(asked.contains(u"not encrypted"_s) && asked.contains(u"127.0.0.1"_s)) << asked.toStdString();
+        EXPECT_EQ(reason.isEmpty(), c.Sent) << c.Name << ": " << reason.toStdString();
+        if (!c.Sent) {
+            EXPECT_TRUE(reason.contains(u"not encrypted"_s) && reason.contains(u"STARTTLS or SSL"_s)) << reason.toStdString();
+            EXPECT_TRUE(server.Commands.isEmpty()) << c.Name << ": the server was not even called";
+        } else {
+            EXPECT_EQ(server.Accepted.size(), 1) << c.Name;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/fedforms/efile/FedEFile.h"
 
 #include "host/app/IniText.h"
+#include "host/app/PrivateFiles.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/email/EMail.h"
 #include "host/fedforms/FederalForms.h"
@@ -98,7 +99,14 @@ TPrepAndERO* CurrentPrepAndERO() { return Current; }
 void SetCurrentPrepAndERO(TPrepAndERO* firm) { Current = firm; }
 
 QString HostEFIN() { return HostSetting(u"EFIN"_s); }
-QString HostPIN() { return HostSetting(u"PIN"_s); }
+// The PIN signs returns: it is kept in the secrets file, not the settings file.
+QString HostPIN()
+{
+    const QString iniFile = PreparerIniFile();
+    if (iniFile.isEmpty())
+        return {};
+    return TSecretStore(iniFile).TakeFromSettings(iniFile, EFileGroup + u"/PIN"_s).trimmed();
+}
 
 void SetHostEFIN(const QString& efin, const QString& pin)
 {
@@ -106,11 +114,12 @@ void SetHostEFIN(const QString& efin, const QString& pin)
     if (iniFile.isEmpty())
         throw Exception(u"The host's e-file set-up cannot be kept: there is no preparers' settings file"_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    TSecretStore(iniFile).SetValue(EFileGroup + u"/PIN"_s, pin.trimmed());
     QSettings ini(iniFile, PlainIniFormat());
     ini.setAtomicSyncRequired(true);
     ini.beginGroup(EFileGroup);
     ini.setValue(u"EFIN"_s, efin.trimmed());
-    ini.setValue(u"PIN"_s, pin.trimmed());
+    ini.remove(u"PIN"_s);
     ini.endGroup();
     ini.sync();
     if (ini.status() != QSettings::NoError)

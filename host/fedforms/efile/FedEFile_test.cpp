@@ -5,6 +5,8 @@
 // address.
 #include "host/fedforms/efile/FedEFile.h"
 
+#include "host/app/PrivateFiles.h"
+
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/FirmInfo.h"
 #include "host/app/email/EMail.h"
@@ -215,10 +217,27 @@ TEST_F(PrepAndERO, TheHostsEFINLivesBesideThePreparersWithoutDisturbingThem)
     EXPECT_EQ(HostPIN(), u"11111"_s);
     const QSettings ini(Bed.PreparerIni(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(u"EFile/EFIN"_s).toString(), u"999999"_s);
+    EXPECT_FALSE(ini.contains(u"EFile/PIN"_s)) << "the PIN is kept in the secrets file";
+    EXPECT_EQ(TSecretStore(Bed.PreparerIni()).Value(u"EFile/PIN"_s), u"11111"_s);
     EXPECT_EQ(TFirmInfo::Codes(Bed.PreparerIni()), QStringList{u"DEMO"_s}) << "the section is no preparer";
     TFirmInfo reread;
     reread.Load(Bed.PreparerIni(), u"DEMO"_s);
     EXPECT_EQ(reread.FirmName, u"Ledger & Sons LLP"_s);
+}
+
+TEST_F(PrepAndERO, APINKeptInTheSettingsFileMovesToTheSecretsFileAtTheFirstRead)
+{
+    SignIn();
+    {
+        QSettings ini(Bed.PreparerIni(), QSettings::IniFormat);
+        ini.setValue(u"EFile/EFIN"_s, u"999999"_s);
+        ini.setValue(u"EFile/PIN"_s, u"24680"_s);
+    }
+    EXPECT_EQ(HostPIN(), u"24680"_s);
+    const QSettings ini(Bed.PreparerIni(), QSettings::IniFormat);
+    EXPECT_FALSE(ini.contains(u"EFile/PIN"_s));
+    EXPECT_EQ(ini.value(u"EFile/EFIN"_s).toString(), u"999999"_s);
+    EXPECT_EQ(HostPIN(), u"24680"_s) << "read from the secrets file after";
 }
 
 TEST_F(PrepAndERO, TheFirmOfTheTransmissionUnderWay)
