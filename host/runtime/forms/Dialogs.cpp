@@ -212,6 +212,58 @@ TCalcSchedule* TopTable(TCalcSchedule* table)
     return table;
 }
 
+// Where a row stands in what a dialog remembered of the tables it shows.
+enum class TRowInImage {
+    Held,       // the remembered row: Cancel puts it back in place
+    Added,      // a row added since: Cancel frees it
+    Untracked,  // in no remembered table: Cancel leaves it alone
+};
+struct TRowLookup {
+    TRowInImage State = TRowInImage::Untracked;
+    const TTableImage::TRowImage* Image = nullptr;
+};
+
+TRowLookup FindRowImage(const TCalcRow& row, const std::vector<std::pair<TCalcSchedule*, TTableImage>>& tables)
+{
+    // The way down to the row from its top table: a row index, then the
+    // nested table's ordinal, and so on.
+    std::vector<int> steps;
+    const TCalcRow* at = &row;
+    const TCalcSchedule* table = row.Table();
+    for (;;) {
+        steps.push_back(at->Index());
+        const TCalcRow* owner = table->OwnerRow();
+        if (!owner)
+            break;
+        int ordinal = 0;
+        while (ordinal < owner->NestedCount() && owner->Nested(ordinal) != table)
+            ++ordinal;
+        steps.push_back(ordinal);
+        at = owner;
+        table = owner->Table();
+    }
+    const auto saved =
+        std::find_if(tables.begin(), tables.end(), [table](const auto& entry) { return entry.first == table; });
+    if (saved == tables.end())
+        return {};
+    const TTableImage* image = &saved->second;
+    const TTableImage::TRowImage* rowImage = nullptr;
+    for (size_t i = steps.size(); i-- > 0;) {
+        const int index = steps[i];
+        if (i % 2 == 0) {
+            if (index < 0 || size_t(index) >= image->Rows.size())
+                return {TRowInImage::Added};
+            rowImage = &image->Rows[size_t(index)];
+        } else {
+            // A nested table the image does not hold came after it.
+            if (size_t(index) >= rowImage->Nested.size())
+                return {TRowInImage::Added};
+            image = &rowImage->Nested[size_t(index)];
+        }
+    }
+    return {TRowInImage::Held, rowImage};
+}
+
 // The declared table an element lives in, none for an element of a record.
 // A control bound to a column follows the current row, and a fixed-row path
 // can create rows: either way Cancel must put back the whole table.
@@ -425,6 +477,11 @@ void TQoDialog::CancelChanges()
 {
     if (!FSaved)
         return;
+    // Putting the tables back frees the rows added since the dialog opened:
+    // a control showing one of them lets go of it first.
+    ReleaseRowControls(
+        [this](const TCalcRow& row) { return FindRowImage(row, FSaved->Tables).State == TRowInImage::Added; },
+        false);
     for (auto& [table, image] : FSaved->Tables)
         RestoreImage(*table, image);
     for (auto& [element, text] : FSaved->Elements)
@@ -453,42 +510,33 @@ bool TQoDialog::RowModified(const TCalcRow& row) const
     for (const auto& [element, text] : FSaved->Elements)
         if (element->Text() != text)
             return true;
-    // The way down to the row from its top table: a row index, then the
-    // nested table's ordinal, and so on.
-    std::vector<int> steps;
-    const TCalcRow* at = &row;
-    const TCalcSchedule* table = row.Table();
-    for (;;) {
-        steps.push_back(at->Index());
-        const TCalcRow* owner = table->OwnerRow();
-        if (!owner)
-            break;
-        int ordinal = 0;
-        while (ordinal < owner->NestedCount() && owner->Nested(ordinal) != table)
-            ++ordinal;
-        steps.push_back(ordinal);
-        at = owner;
-        table = owner->Table();
+    const TRowLookup found = FindRowImage(row, FSaved->Tables);
+    switch (found.State) {
+    case TRowInImage::Untracked: return Modified();
+    case TRowInImage::Added: return true;
+    case TRowInImage::Held: break;
     }
-    const auto saved = std::find_if(FSaved->Tables.begin(), FSaved->Tables.end(),
-                                    [table](const auto& entry) { return entry.first == table; });
-    if (saved == FSaved->Tables.end())
-        return Modified();
-    const TTableImage* image = &saved->second;
-    const TTableImage::TRowImage* rowImage = nullptr;
-    for (size_t i = steps.size(); i-- > 0;) {
-        const int index = steps[i];
-        if (i % 2 == 0) {
-            if (index < 0 || size_t(index) >= image->Rows.size())
-                return true;  // a row the dialog added
-            rowImage = &image->Rows[size_t(index)];
-        } else {
-            if (size_t(index) >= rowImage->Nested.size())
+    return !SameAs(row, *found.Image, row.Table()->Def().Count());
+}
+
+void TQoDialog::ReleaseRowControls(const std::function<bool(const TCalcRow&)>& freed, bool keepEntry)
+{
+    const auto showsFreedRow = [&freed](const ICalcElement* element) {
+        const auto* cell = dynamic_cast<const TCalcCell*>(element);
+        for (const TCalcRow* row = cell ? cell->Row() : nullptr; row; row = row->Table()->OwnerRow())
+            if (freed(*row))
                 return true;
-            image = &rowImage->Nested[size_t(index)];
-        }
+        return false;
+    };
+    // Every control in the window, those of a form nested in it included.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        auto* bound = dynamic_cast<IBoundControl*>(widget);
+        if (!bound || !showsFreedRow(bound->Calc()))
+            continue;
+        if (keepEntry)
+            bound->MakeExit();
+        bound->SetCalc(nullptr);
     }
-    return !SameAs(row, *rowImage, row.Table()->Def().Count());
 }
 
 bool TQoDialog::QueryUserToSave(bool ask)

@@ -104,6 +104,13 @@ public:
     // The same for a dialog that edits one row of a table it shows: whether
     // a remembered element or that row (with its nested tables) differs.
     bool RowModified(const TCalcRow& row) const;
+    // Before rows are freed: every bound control in the dialog that shows a
+    // cell of one of them lets go of it, so that nothing reads or writes the
+    // freed row afterwards. freed is asked for the cell's row and for each
+    // row its table is nested in; keepEntry first writes what is being typed
+    // into the control into that row (its checks may raise). CancelChanges
+    // does this for the rows it frees; a dialog that deletes a row calls it.
+    void ReleaseRowControls(const std::function<bool(const TCalcRow&)>& freed, bool keepEntry);
 
     // Inside Close: the close is allowed and being carried out or refused.
     bool Closing() const { return FInClose; }

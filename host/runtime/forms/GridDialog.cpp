@@ -350,22 +350,8 @@ void TFmGridDlg::FormShow()
 
 void TFmGridDlg::FormClose(TCloseAction& action)
 {
-    if (ResultByte() != 1)
-        return;
-    // Cancelling frees the rows added since the dialog opened, and the panel
-    // may show one of them.
-    ReleasePanelCells(false);
-    CancelChanges();
-}
-
-void TFmGridDlg::ReleasePanelCells(bool keepEntry)
-{
-    for (const QPointer<QWidget>& control : FPanelControls)
-        if (auto* bound = dynamic_cast<IBoundControl*>(control.data())) {
-            if (keepEntry)
-                bound->MakeExit();
-            bound->SetCalc(nullptr);
-        }
+    if (ResultByte() == 1)
+        CancelChanges();
 }
 
 void TFmGridDlg::sbInsertClick()
@@ -400,7 +386,8 @@ void TFmGridDlg::sbDeleteClick()
     const int col = std::max(0, Grid->currentColumn());
     // The panel shows the row about to go: what was typed there is kept in
     // that row, then the panel lets go of its cells before they are freed.
-    ReleasePanelCells(true);
+    const TCalcRow* gone = FTable->Row(row);
+    ReleaseRowControls([gone](const TCalcRow& shown) { return &shown == gone; }, true);
     FTable->DeleteRecord(row);
     {
         // The rows below move up: the cursor stays on the position, no cell is left.
@@ -441,8 +428,6 @@ void TFmGridDlg::ChangeSetupEdit(QWidget* edit, ICalcElement* element)
     auto* bound = dynamic_cast<IBoundControl*>(edit);
     if (!bound)
         return;
-    if (!FPanelControls.contains(edit))
-        FPanelControls.append(edit);
     // What the preparer typed belongs to the row it was typed for.
     if (bound->Calc() != element)
         bound->MakeExit();

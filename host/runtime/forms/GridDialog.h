@@ -186,11 +186,6 @@ private:
     int FLeftRow = -1;
     bool FSelecting = false;      // the dialog moves the cursor itself: no checks
     bool FSelectingCell = false;  // GridSelectCell runs
-    QList<QPointer<QWidget>> FPanelControls;  // bound to the current row by ChangeSetupEdit
-
-    // The panel lets go of the current row's cells before rows are freed;
-    // keepEntry first writes what is being typed into the row.
-    void ReleasePanelCells(bool keepEntry);
 };
 
 // The host's generic grid of descriptions and amounts, with their total.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -489,6 +491,62 @@ TEST_F(GridDialogTest, ThePanelFollowsTheGridsRowAndKeepsEachEntryInItsRow)
     grid.SetDialogClass(u"TDgPanelGrid"_s);
     grid.ShowGridDialog(m->soSupOrg);
     UnRegisterClass(u"TDgPanelGrid"_s);
+}
+
+// A module's panel binds some edits through ChangeSetupEdit and others
+// itself, by SetCalc: the row Cancel frees must be let go of either way.
+class TDgTwoWayPanel final : public TFmGridDlg {
+public:
+    using TFmGridDlg::TFmGridDlg;
+    TSEdit* edEin = nullptr;
+    TSEdit* edSupport = nullptr;
+
+    void FormCreate() override
+    {
+        SetColumns({u"Name"_s}, {u"Name"_s});
+        edEin = new TSEdit(pnTotals);
+        edSupport = new TSEdit(pnTotals);
+        pnTotals->layout()->addWidget(edEin);
+        pnTotals->layout()->addWidget(edSupport);
+    }
+    void SyncRowAndPanel(int row) override
+    {
+        const bool valid = row >= 0 && row < Table()->RowCount();
+        ChangeSetupEdit(edEin, valid ? Table()->GetSchItem(row, u"EIN") : nullptr);
+        edSupport->SetCalc(valid ? Table()->GetSchItem(row, u"AmountOfSupport") : nullptr);
+    }
+};
+
+TEST_F(GridDialogTest, InsertThenCancelLeavesNoPanelEditOnTheFreedRow)
+{
+    RegisterClass(u"TDgTwoWayPanel"_s, [](QWidget* parent) -> QWidget* { return new TDgTwoWayPanel(parent); });
+    const int kept = m->soSupOrg->AddRow();
+    m->soSupOrg->GetSchItem(kept, u"Name")->SetText(u"Food Bank"_s);
+    m->soSupOrg->GetSchItem(kept, u"AmountOfSupport")->SetText(u"500"_s);
+    // Compared, never read: the cells of the inserted row are freed by Cancel.
+    std::vector<const void*> freedCells;
+    std::vector<std::pair<TSEdit*, const char*>> edits;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* d = static_cast<TDgTwoWayPanel*>(dialog);
+        edits = {{d->edEin, "bound by ChangeSetupEdit"}, {d->edSupport, "bound by SetCalc"}};
+        d->sbInsertClick();
+        for (const auto& [edit, how] : edits) {
+            const auto* cell = dynamic_cast<const TCalcCell*>(edit->Calc());
+            ASSERT_NE(cell, nullptr) << how;
+            EXPECT_EQ(cell->Row(), m->soSupOrg->Row(1)) << how;
+            freedCells.push_back(edit->Calc());
+        }
+        d->CancelClick();
+        for (const auto& [edit, how] : edits)
+            EXPECT_EQ(std::count(freedCells.begin(), freedCells.end(), edit->Calc()), 0) << how;
+    });
+    TGridDialog grid(page.get());
+    grid.SetDialogClass(u"TDgTwoWayPanel"_s);
+    grid.ShowGridDialog(m->soSupOrg);
+    UnRegisterClass(u"TDgTwoWayPanel"_s);
+    EXPECT_EQ(driver.Shown, 1);
+    ASSERT_EQ(m->soSupOrg->RowCount(), 1);
+    EXPECT_EQ(m->soSupOrg->GetSchItem(0, u"AmountOfSupport")->Text(), u"500"_s);
 }
 
 TEST_F(GridDialogTest, ADateCellIsValidOnlyAsARealDate)
