@@ -52,7 +52,7 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
 {
     if (!QFileInfo(iniFile).isFile())
         throw EMissingFile(u"The preparers' settings file %1 is missing."_s.arg(QDir::toNativeSeparators(iniFile)));
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     const QString section = SectionOf(ini, code);
     if (section.isEmpty() || !ini.contains(section + u'/' + NameKey))
         throw EMissingFile(u"There is no preparer \"%1\" in %2."_s.arg(code, QDir::toNativeSeparators(iniFile)));
@@ -108,7 +108,7 @@ void TFirmInfo::Save(const QString& iniFile) const
         throw Exception(u"The preparer has no code."_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
     {
-        QSettings ini(iniFile, QSettings::IniFormat);
+        QSettings ini(iniFile, PlainIniFormat());
         ini.setAtomicSyncRequired(true);
         const QString existing = SectionOf(ini, Code);
         ini.beginGroup(existing.isEmpty() ? Code.trimmed() : existing);
@@ -158,7 +158,7 @@ QString TFirmInfo::CheckNewCode(const QString& iniFile, const QString& code)
         return u"\"%1\" cannot be a preparer's code."_s.arg(wanted);
     // Any section counts: a preparer named like a module's settings section
     // would share its keys.
-    if (QFileInfo(iniFile).isFile() && !SectionOf(QSettings(iniFile, QSettings::IniFormat), wanted).isEmpty())
+    if (QFileInfo(iniFile).isFile() && !SectionOf(QSettings(iniFile, PlainIniFormat()), wanted).isEmpty())
         return u"The code \"%1\" is taken."_s.arg(wanted);
     return {};
 }
@@ -181,7 +181,7 @@ QStringList TFirmInfo::Codes(const QString& iniFile)
 {
     if (!QFileInfo(iniFile).isFile())
         return {};
-    QSettings ini(iniFile, QSettings::IniFormat);
+    QSettings ini(iniFile, PlainIniFormat());
     QStringList codes;
     for (const QString& group : ini.childGroups())
         if (ini.contains(group + u'/' + NameKey))

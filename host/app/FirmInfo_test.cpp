@@ -129,6 +129,18 @@ TEST_F(FirmInfoTest, AnEmptyPasswordAsksNoneAndSavedRemovesTheHash)
     EXPECT_FALSE(loaded.CheckPassword({}));
 }
 
+// A value Qt would decode as a serialized object (and, crafted, ask for
+// gigabytes to do so) is read as the text it is.
+TEST_F(FirmInfoTest, AValueMarkedAsAnObjectLoadsAsItsText)
+{
+    Write("[JD]\nPreparerName=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0\\x10QList<QVariant>\\0\\x7f\\xff\\xff\\xff)\n"
+          "PTIN=P01234567\n");
+    TFirmInfo record;
+    record.Load(Ini, u"JD"_s);
+    EXPECT_TRUE(record.PreparerName.startsWith(u"@Variant("_s)) << record.PreparerName.toStdString();
+    EXPECT_EQ(record.PTIN, u"P01234567"_s);
+}
+
 TEST_F(FirmInfoTest, CodesAreThePreparersSectionsOnlySorted)
 {
     Write("[ZED]\nPreparerName=Zed\n[C1120]\nFourYear=Y\n[Depreciation]\nFormat=1\n[ann]\nPreparerName=Ann\n");

@@ -1,5 +1,6 @@
 #include "host/app/PrivateFiles.h"
 
+#include "host/app/IniText.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -120,7 +121,7 @@ QString TSecretStore::Value(const QString& key) const
         QFile::setPermissions(FFile, kSecretFileMode);
         LogData(u"The secrets file %1 was readable by others; it is private again"_s.arg(FFile));
     }
-    const QSettings store(FFile, QSettings::IniFormat);
+    const QSettings store(FFile, PlainIniFormat());
     return store.value(key).toString();
 }
 
@@ -129,7 +130,7 @@ void TSecretStore::SetValue(const QString& key, const QString& value) const
     if (value.isEmpty() && !QFileInfo(FFile).isFile())
         return;
     MakeOwnerOnly(FFile);
-    QSettings store(FFile, QSettings::IniFormat);
+    QSettings store(FFile, PlainIniFormat());
     store.setAtomicSyncRequired(true);
     if (value.isEmpty())
         store.remove(key);
@@ -144,7 +145,7 @@ QString TSecretStore::TakeFromSettings(const QString& settingsFile, const QStrin
 {
     if (!QFileInfo(settingsFile).isFile())
         return Value(key);
-    QSettings settings(settingsFile, QSettings::IniFormat);
+    QSettings settings(settingsFile, PlainIniFormat());
     if (!settings.contains(key))
         return Value(key);
     const QString clear = settings.value(key).toString();

@@ -2,6 +2,7 @@
 
 #include "host/app/BackStack.h"
 #include "host/app/FirmInfo.h"
+#include "host/app/IniText.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/PrivateFiles.h"
@@ -9,6 +10,7 @@
 #include "host/app/Return.h"
 #include "host/app/SignIn.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -99,7 +101,7 @@ QString PrmValue(const QString& clientFile, const QString& key)
 {
     if (clientFile.isEmpty())
         return {};
-    QSettings ini(clientFile + u".prm"_s, QSettings::IniFormat);
+    QSettings ini(clientFile + u".prm"_s, PlainIniFormat());
     return ini.value(key).toString();
 }
 
@@ -109,7 +111,7 @@ void SetPrmValue(const QString& clientFile, const QString& key, const QString& v
     // nothing: a file of these values alone would pass for a client.
     if (clientFile.isEmpty() || !QFileInfo::exists(clientFile + u".prm"_s))
         return;
-    QSettings ini(clientFile + u".prm"_s, QSettings::IniFormat);
+    QSettings ini(clientFile + u".prm"_s, PlainIniFormat());
     ini.setValue(key, value);
     ini.sync();
     if (ini.status() != QSettings::NoError)
@@ -327,7 +329,7 @@ void TTaxInterface::Initialize2(int program)
     FPreparer = firm->Code;
     FFirmInfo = std::move(firm);
     {
-        QSettings ini(iniFile, QSettings::IniFormat);
+        QSettings ini(iniFile, PlainIniFormat());
         FSelectedState = ini.value(FPreparer + u"/StateSetting"_s).toString();
     }
     LogData(u"Preparer signed in: "_s + FPreparer);
@@ -444,14 +446,10 @@ QString TempRoot(const QString& dataFolder) { return dataFolder + u"/Temp"_s; }
 // be made at all (a full disk, a read-only folder), *why says what is wrong.
 std::unique_ptr<QLockFile> TakeFolderLock(const QString& folder, QString* why = nullptr)
 {
-    auto lock = std::make_unique<QLockFile>(folder + u".lck"_s);
-    // Only a process that is gone gives its folder up, however long it ran.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (why && lock->error() != QLockFile::LockFailedError)
-            *why = WhyNothingCanBeMadeIn(QFileInfo(folder).absolutePath());
-        return nullptr;
-    }
+    bool unmakeable = false;
+    std::unique_ptr<QLockFile> lock = TakeProcessLock(folder, &unmakeable);
+    if (!lock && unmakeable && why)
+        *why = WhyNothingCanBeMadeIn(QFileInfo(folder).absolutePath());
     return lock;
 }
 

@@ -323,7 +323,7 @@ void TPARVENEMail::Load()
     Settings = TEMailSettings();
     if (FIniFile.isEmpty() || !QFileInfo(FIniFile).isFile())
         return;
-    QSettings ini(FIniFile, QSettings::IniFormat);
+    QSettings ini(FIniFile, PlainIniFormat());
     ini.beginGroup(Group());
     Settings.Host = IniText(ini, u"SmtpHost"_s);
     Settings.Security = SecurityOf(IniText(ini, u"Security"_s));
@@ -345,7 +345,7 @@ void TPARVENEMail::Save() const
         throw Exception(u"There is no settings file to keep the e-mail settings in."_s);
     QDir().mkpath(QFileInfo(FIniFile).absolutePath());
     TSecretStore(FIniFile).SetValue(PasswordKey(), Settings.Password);
-    QSettings ini(FIniFile, QSettings::IniFormat);
+    QSettings ini(FIniFile, PlainIniFormat());
     ini.setAtomicSyncRequired(true);
     ini.beginGroup(Group());
     ini.setValue(u"SmtpHost"_s, Settings.Host.trimmed());

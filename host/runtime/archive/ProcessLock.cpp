@@ -9,11 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<QLockFile> TakeProcessLock(const QString& path)
+std::unique_ptr<QLockFile> TakeProcessLock(const QString& path, bool* unmakeable)
 {
     auto lock = std::make_unique<QLockFile>(path + u".lck"_s);
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    const bool taken = lock->tryLock(0);
+    if (unmakeable)
+        *unmakeable = !taken && lock->error() != QLockFile::LockFailedError;
+    if (!taken)
         return nullptr;
     return lock;
 }

@@ -12,8 +12,10 @@
 class QLockFile;
 
 // The lock of `path`, taken when no live process holds it (age alone never
-// frees it: a preparer's work may go on for hours); none when one does.
-std::unique_ptr<QLockFile> TakeProcessLock(const QString& path);
+// frees it: a preparer's work may go on for hours); none when one does, or
+// when the lock file cannot be made at all (a full disk, a read-only folder),
+// which *unmakeable then tells.
+std::unique_ptr<QLockFile> TakeProcessLock(const QString& path, bool* unmakeable = nullptr);
 
 // Removes the file or folder at `path` when no live process holds its lock,
 // and the lock file with it. Answers whether it was removed.
