@@ -574,7 +574,17 @@ void TClientZipFile::Lock()
 {
     if (IsLocked())
         return;
-    FLock = TryLock(true);
+    FLock = TryLock(false);
+    // Taking a client for work is an opening, not a save: say so, and why
+    // the lock cannot be made.
+    if (!FLock) {
+        const QFileInfo folder(QFileInfo(FFilename).absolutePath());
+        const QString why = !folder.isDir()       ? u"its folder %1 cannot be reached"_s
+                            : !folder.isWritable() ? u"its folder %1 is read-only to you"_s
+                                                   : u"the disk of its folder %1 may be full"_s;
+        ThrowArchiveError(u"The client %1 cannot be opened: its lock file %2 cannot be made, as %3. Nothing was "
+                          u"changed."_s.arg(ClientName(), Native(LockFilename()), why.arg(Native(folder.filePath()))));
+    }
     // With the lock no other process can be saving this client: whatever
     // temporary archive lies beside it belongs to a save that never finished.
     if (FLock)

@@ -464,6 +464,27 @@ void HoldLock(TChildProcess& self, const QString& archive)
     zip.Unlock();
 }
 
+// A client whose lock cannot be made is refused as an opening, with the
+// reason, never as a failed save.
+TEST_F(ClientZipFileTest, AClientWhoseLockCannotBeMadeIsRefusedAsAnOpening)
+{
+    const QString notAFolder = FDir.filePath(u"plain-file"_s);
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TClientZipFile zip(notAFolder + u"/ACMEFOUN24Z"_s);
+    try {
+        zip.Lock();
+        FAIL() << "took a client whose lock cannot be made";
+    } catch (const EArchiveError& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"The client ACMEFOUN cannot be opened: its lock file "_s)) << e.what();
+        EXPECT_TRUE(e.Message().contains(u"cannot be reached"_s)) << e.what();
+        EXPECT_FALSE(e.Message().contains(u"save"_s, Qt::CaseInsensitive)) << e.what();
+    }
+    EXPECT_FALSE(zip.IsLocked());
+}
+
 TEST_F(ClientZipFileTest, ClientLockedByAnotherProcessCannotBeTakenOrChanged)
 {
     MakeClientArchive();
