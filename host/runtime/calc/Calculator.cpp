@@ -74,3 +74,42 @@ void TclcSimple::CalcTotals()
 }
 
 QString TclcSimple::GetTotal() const { return FAny ? QString::number(FTotal) : QString(); }
+
+TclcBalSheet::TclcBalSheet(TCalcSchedule* table) : TclcSchedule(table) {}
+
+void TclcBalSheet::CalcTotals()
+{
+    FTotal[0] = FTotal[1] = 0;
+    FAny[0] = FAny[1] = false;
+    if (!Table())
+        return;
+    const int columns[2] = {Table()->ColumnIndex(u"YrBegin"), Table()->ColumnIndex(u"YrEnd")};
+    for (int row = 0; row < RowCount(); ++row)
+        for (int side = 0; side < 2; ++side) {
+            const ICalcElement& cell = Table()->Row(row)->Cell(columns[side]);
+            if (!cell.IsEmpty()) {
+                FAny[side] = true;
+                AddAmount(FTotal[side], cell.AsAmount(), &cell);
+            }
+        }
+}
+
+QString TclcBalSheet::GetTotal(int column) const
+{
+    if (column < 0 || column > 1)
+        throw ECalcError(QStringLiteral("A balance-sheet list has totals 0 (beginning) and 1 (end), not %1").arg(column));
+    return FAny[column] ? QString::number(FTotal[column]) : QString();
+}
+
+void TclcBalSheet::Rollover()
+{
+    if (!Table())
+        return;
+    TCalcSchedule& table = *Table();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        table.GetSchItem(row, u"YrBegin")->SetText(table.GetSchItem(row, u"YrEnd")->Text());
+        table.GetSchItem(row, u"YrEnd")->SetText(QString());
+    }
+    table.Pack();
+    table.MarkModified();
+}

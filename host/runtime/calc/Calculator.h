@@ -62,3 +62,24 @@ private:
     qint64 FTotal = 0;
     bool FAny = false;
 };
+
+// The calculator of a balance-sheet list: a description, the amount at the
+// beginning of the year ("YrBegin", column 0 of its totals) and at its end
+// ("YrEnd", column 1).
+class TclcBalSheet : public TclcSchedule {
+public:
+    explicit TclcBalSheet(TCalcSchedule* table = nullptr);
+
+    void CalcTotals() override;
+    // The total of column 0 (beginning) or 1 (end) as text: empty when no
+    // row holds an amount there.
+    QString GetTotal(int column) const;
+    // Next year begins where this one ends: each row's end-of-year amount
+    // becomes its beginning amount and the end is emptied; a row with
+    // neither a description nor an amount left goes.
+    void Rollover() override;
+
+private:
+    qint64 FTotal[2] = {0, 0};
+    bool FAny[2] = {false, false};
+};

@@ -1,0 +1,3 @@
+#include "modules/corp/core/DmCCalc.h"
+
+void TDmCClc::Calc1120x() {}

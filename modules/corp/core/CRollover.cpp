@@ -1,0 +1,4 @@
+#include "modules/corp/core/DmCCalc.h"
+
+void TDmCClc::Rollover() {}
+void TDmCClc::BumpUpDates() {}
