@@ -177,10 +177,10 @@ void TDmCClc::CalculateAllSchedules(QObject* Sender)
     if (soDEDOthTax->RowCount() > 0)
         simple(csDEDOthTax, ceDEDOtherTax);
     if (year >= 2023)
-        FedSchedules8990And4626(Sender, false);
+        FedSchedules8990(Sender);
     simple(csDEDOthDed, ceDEDOtherSch);
     if (year >= 2023)
-        FedSchedules8990And4626(Sender, true);
+        FedSchedules4626(Sender);
     FedSchedules2439(Sender);
     simple(csSchJRefundable, ceSchJOthRefundable);
 

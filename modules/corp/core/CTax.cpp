@@ -11,6 +11,5 @@ void TDmCClc::Get3800ReturnValues() {}
 void TDmCClc::Get8697ReturnValues() {}
 void TDmCClc::Get8827ReturnValues() {}
 void TDmCClc::Get8866ReturnValues() {}
-void TDmCClc::Get8990ReturnValues() {}
 void TDmCClc::Get7004ProgramValues() {}
 bool TDmCClc::Is4626Required() const { return false; }

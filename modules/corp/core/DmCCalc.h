@@ -161,9 +161,12 @@ public:
     void FedLatePenalties();    // the late-return penalties of Form 2220
     // The federal grids of CalculateAllSchedules, in their places.
     void FedSchedules6252(QObject* Sender);
-    void FedSchedules8990And4626(QObject* Sender, bool the4626);
-    void FedSchedules2439(QObject* Sender);
+    void FedSchedules8990(QObject* Sender);
     void FedSchedules1125A(QObject* Sender);
+    // The credit forms' grids (CFedCredits.cpp): Form 4626; Form 2439;
+    // Forms 3115, 3800, 8586 and 8936; Forms 8941, 8697 and 8866.
+    void FedSchedules4626(QObject* Sender);
+    void FedSchedules2439(QObject* Sender);
     void FedSchedulesCredits(QObject* Sender);
     void FedSchedulesLast(QObject* Sender);
     // The descriptors the federal forms' own pages and links open.
