@@ -112,6 +112,15 @@ std::vector<TClientRow> ReadClients(const QString& folder)
                     row.Return.ExtendedTo = t.ExtendedTo;
                     row.Return.EFile = t.EFile;
                 }
+            } else if (row.ClientType == u'C') {
+                row.Return = TReturnFacts::Read(clientFile, fpd1120);
+                // A homeowners association files Form 1120-H in its place.
+                if (row.Return.Form == u"1120-H"_s) {
+                    const TReturnFacts h = TReturnFacts::Read(clientFile, fpd1120H);
+                    row.Return.DueDate = h.DueDate;
+                    row.Return.ExtendedTo = h.ExtendedTo;
+                    row.Return.EFile = h.EFile;
+                }
             }
         } catch (const Exception& e) {
             // Listed all the same: a client that vanished from the list

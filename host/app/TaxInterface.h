@@ -65,8 +65,9 @@ struct TShellCallbacks {
     std::function<void(QObject*, QObject*)> NoOpCallback2;
 };
 
-// The returns a client's permanent file keeps due dates and statuses for.
-enum TPrmReturnID : int { fpd990 = 1, fpd990T = 2 };
+// The returns a client's permanent file keeps due dates and statuses for;
+// the corporation's own is its program number, as the status window files it.
+enum TPrmReturnID : int { fpd990 = 1, fpd990T = 2, fpd1120 = 4, fpd1120H = 104 };
 
 // What the status-update window is opened with when a client closes.
 struct TStatusUpdate {

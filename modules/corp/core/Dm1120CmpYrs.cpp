@@ -17,3 +17,4 @@ TDm1120CmpYrs::~TDm1120CmpYrs()
 void TDm1120CmpYrs::CalculateAllSchedules(QObject* Sender) { Q_UNUSED(Sender); }
 void TDm1120CmpYrs::Rollover() {}
 
+void TDm1120CmpYrs::AddYearlyComparisonRecord() {}

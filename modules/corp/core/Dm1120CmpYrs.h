@@ -10,6 +10,7 @@ public:
     ~TDm1120CmpYrs() override;
     void CalculateAllSchedules(QObject* Sender);
     void Rollover();
+    void AddYearlyComparisonRecord();
 
 };
 

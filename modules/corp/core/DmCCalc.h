@@ -173,8 +173,19 @@ public:
     void SetFedFormInfos();
 
     // ---- rollover and date bump-up (CRollover.cpp)
+    // Turns the loaded and recalculated return of the year into the start of
+    // the next: end-of-year balances become the beginning's, the answers that
+    // stay are kept, the year's amounts go, and the side modules and federal
+    // forms roll their own records. A form that cannot carry what it holds
+    // raises, naming it; the return is then not saved.
     void Rollover();
+    // The date bump-up of the data: the federal dates move on one year, and
+    // the file is marked changed so that the save writes it.
     void BumpUpDates();
+    void RolloverFederalForms();
+    void RolloverSchM3();
+    void RolloverFederalAssets();
+    void BumpFederalDates();
 
     // The host's return year; without an application object (tests, tools)
     // the year set here.

@@ -1,0 +1,110 @@
+#pragma once
+// The corporation return object. The host drives a corporation client only
+// through it: starting the client, loading, recalculating and saving its
+// data file, the input pages and their navigation, leaving and closing, the
+// year-end rollover and the date bump-up. The client's data lives in the main
+// data module DmCClc, which the return object has the host build on its
+// loader thread, and in the side modules of Forms 1120-H and 1120-PH,
+// Schedule O and the comparison of years, made when the library loads.
+//
+// The library's entries (C linkage): PackageInitialize makes the side
+// modules and the return object and registers the module's page classes;
+// GetReturn hands out the return object; PackageFinalize undoes it all.
+
+#include "host/app/Return.h"
+
+#include <QString>
+
+#include <functional>
+
+class TCDescriptors;
+class TControlledDataModule;
+class TfmSide;
+
+class T1120CReturn final : public TReturn {
+public:
+    T1120CReturn();
+    ~T1120CReturn() override;
+
+    // ---- the host's operations
+    void SetupInputForms() override;
+    void SetActivePage(TQoformInfo* page) override;
+    void Start() override;
+    void Close() override;
+    bool CanClose() override;
+    void CleanUp(int dosOrZipFormat) override;
+    bool GetLoaded() override;
+    void LoadDataFile() override;
+    void LoadAndRecalc(const QString& id) override;
+    void Rollover(const QString& inputPath, const QString& outputPath, const QString& entityName) override;
+    void SaveDataFile(int dosOrZipFormat) override;
+    void FirstPage() override;
+    void LastPage() override;
+    void NextPage() override;
+    void PrevPage() override;
+    void RedoFormsMenu() override;
+    void Recalculate() override;
+
+    // ---- pages
+    // Reopens the page last used, named by the host's page set-up text (its
+    // first line is the page's class); false when no input or detail page
+    // of that class exists.
+    bool SetLastProgramPage(const QString& text);
+    bool HasM3InSidebar() const;
+    void ShowToolBarButtons();
+    void RemoveToolBarButtons();
+
+    // ---- parts of Start and loading
+    void CreateMenu();
+    void ReadDepreciationBridge();
+    void SetPermanentFileInfo();
+    void SetFirmInformation();
+    void SetPreparerAndFirmElements(QObject* sender);
+    // Loads and recalculates for the two rollover paths; the data file's
+    // time stamp, -1 when there is no data file.
+    int RollLoadDataFile();
+
+    // ---- the constructor's callbacks
+    // After every save: the 1120's (and a filing 1120-H's) due and extended
+    // due dates, and the form the client files, go into the client's
+    // permanent file for the client list.
+    void SetReturnDueDates(QObject* sender);
+    void BumpUpDates(const QString& path);
+    bool SkipDataMoudle(const TControlledDataModule* child) const;
+
+    // The return's data file could not be read when the client was opened:
+    // it is never saved, so the archive keeps the file as it was.
+    bool LoadFailed() const { return FLoadFailed; }
+    bool StatusTickled() const { return FStatusTickled; }
+    // True while the PDF of the main pages is made for the e-file.
+    bool GeneratingF1120PDF = false;
+    // Which return a PDF is saved for ("1120", "1120-H", "7004").
+    QString WhichReturn;
+
+    TCDescriptors* Forms() const { return FForms; }
+    TfmSide* SideList() const;
+
+    // Client file + two-digit tax year + the program's letter.
+    static QString DataFileName();
+    // Client file + two-digit tax year.
+    static QString DataFileBase();
+
+private:
+    void DoLoading();
+    void LoadAndRecalculate();
+    void CalculateDepreciation();
+    void SetCaption();
+    void RestoreCaption();
+    QString ArchiveName() const;
+
+    TCDescriptors* FForms = nullptr;
+    bool FStatusTickled = false;
+    bool FLoadFailed = false;
+    bool FStarting = false;
+    bool FCaptionSet = false;
+    bool FButtonsShown = false;
+    QString FOldDisplayName;
+    QString FOldTitle;
+};
+
+extern T1120CReturn* AReturn1120;
