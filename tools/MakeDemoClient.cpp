@@ -4,8 +4,9 @@
 // files, as the modules would save them. The 990's depreciation comes from
 // the register through the bridge, so the demo 990 holds no depreciation
 // entry of its own that would hide it. Beside it, the demo corporation's
-// larger register and its bridge, and two Forms 990-T: a museum's and an
-// employees' benefit trust's.
+// larger register, its bridge and its Form 1120, a homeowners association's
+// Form 1120-H, a manufacturer's Form 1120 with Schedule M-3, and two Forms
+// 990-T: a museum's and an employees' benefit trust's.
 //
 //   makedemo FOLDER [YEAR]   (writes FOLDER/DEMOFOUN24Z, or the archive of
 //                             the tax year given: the same client a year
@@ -18,6 +19,12 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DemoCorp_fixture.h"
+#include "modules/corp/core/Dm1120CmpYrs.h"
+#include "modules/corp/core/Dm1120H.h"
+#include "modules/corp/core/Dm1120PH.h"
+#include "modules/corp/core/Dm1120SchO.h"
+#include "modules/corp/core/DmCCalc.h"
 #include "modules/depreciation/engine/DemoRegister_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/DmDCalc_fixture.h"
@@ -89,9 +96,38 @@ void SplitDepreciation(TDmNClc& n, qint64 depreciation)
     n.soFuncExp->GetSchItem(2, u"Depreciation")->SetAmount(depreciation * 8 / 100);
 }
 
-// The demo corporation: its depreciation register and bridge alone (the
-// corporation program is not part of this version), opened in the
-// depreciation program.
+const QString kDemoPreparerPTIN = QStringLiteral("P01234567");
+
+// A corporation's 1120 data file, filled by the demo's entries, added to the
+// client's archive. The side modules and the federal forms are there before
+// the 1120 data module, which adopts their records as it is made.
+void WriteCorp1120(const QDir& folder, const QString& client, const QString& yy, int year, void (*fill)(TDmCClc&))
+{
+    const QString corp = folder.filePath(client + yy + u'C');
+    {
+        CreateFederalForms();
+        const auto freeForms = qScopeGuard([] { FreeFederalForms(); });
+        TDm1120CmpYrs compare;
+        TDm1120H association;
+        TDm1120SchO scheduleO;
+        TDm1120PH holding;
+        TDmCClc c;
+        c.SetReturnYear(year);
+        c.CalcLayer->SetClientType(QStringLiteral("C"));
+        c.CalcLayer->SetClientName(client);
+        fill(c);
+        c.cePg1PrepSSN->SetText(kDemoPreparerPTIN);
+        c.dfC1120->SetEncryptionType(year, true);
+        c.CalcLayer->SaveFile(c.dfC1120, corp);
+    }
+    TClientZipFile zip(folder.filePath(client + yy + u'Z'));
+    zip.AddFileToProcess(corp);
+    zip.Zip();
+    QFile::remove(corp);
+}
+
+// The demo corporation: its depreciation register and bridge, opened in the
+// depreciation program, and its Form 1120.
 void WriteCorporation(const QDir& folder, const QString& yy, int year)
 {
     const QString depreciation = folder.filePath(QStringLiteral("HARBORMA") + yy + u'D');
@@ -115,13 +151,13 @@ void WriteCorporation(const QDir& folder, const QString& yy, int year)
     zip.Zip();
     QFile::remove(depreciation);
     QFile::remove(bridge);
+    WriteCorp1120(folder, QStringLiteral("HARBORMA"), yy, year, FillHarborMarine);
 }
 
 // A Form 990-T client: the 990 data file alone, its return type "990T".
 // The demo returns are prepared by the demo firm: each names its preparer
 // by the PTIN of the demo data folder's Preparer.ini, as a new client's
 // return is started, so its paid preparer prints and is e-filed.
-const QString kDemoPreparerPTIN = QStringLiteral("P01234567");
 
 void Write990T(const QDir& folder, const QString& client, const QString& yy, int year, void (*fill)(TDm990T&))
 {
@@ -277,6 +313,8 @@ int main(int argc, char** argv)
         QFile::remove(depreciation);
         QFile::remove(bridge);
         WriteCorporation(folder, yy, year);
+        WriteCorp1120(folder, QStringLiteral("LAKESIDE"), yy, year, FillLakesideHOA);
+        WriteCorp1120(folder, QStringLiteral("CONTINEN"), yy, year, FillContinentalM3);
         Write990T(folder, QStringLiteral("BAYSIDEM"), yy, year, Demo990T::FillMuseum);
         Write990T(folder, QStringLiteral("MILLWORK"), yy, year, Demo990T::FillTrust);
         QTextStream(stdout) << "Form 4562 depreciation and amortization from the register: " << bridgeDepreciation

@@ -17,3 +17,4 @@ TDm1120H::~TDm1120H()
 void TDm1120H::CalculateAllSchedules(QObject* Sender) { Q_UNUSED(Sender); }
 void TDm1120H::Rollover() {}
 void TDm1120H::CalcHOA() {}
+bool TDm1120H::Print1120HGetInUse() const { return false; }

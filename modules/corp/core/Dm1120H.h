@@ -11,6 +11,7 @@ public:
     void CalculateAllSchedules(QObject* Sender);
     void Rollover();
     void CalcHOA();
+    bool Print1120HGetInUse() const;
 };
 
 extern TDm1120H* Dm1120H;

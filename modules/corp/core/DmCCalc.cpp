@@ -386,3 +386,10 @@ void TDmCClc::NewCalcElements()
     cePg3OtherCred->SetText(AddEm({cePg3JPossTaxCred, cePg3JOthCred, cePg3JPriorMinTax, cePg3JZoneCred, ceSchJ1118}));
     cePg1TotPaid->SetText(AddEm({cePg1PaymentsSubtot, cePg17004Tax, cePg1UndisCGs, cePg1FuelCredit, cePg18913}));
 }
+
+bool TDmCClc::Filed7004() const
+{
+    TControlledDataModule* extension = FindDataModule(u"Dm7004");
+    const ICalcElement* filed = extension ? extension->CalcLayer->Element(u"ce7004FileIt") : nullptr;
+    return filed && filed->AsBoolean();
+}

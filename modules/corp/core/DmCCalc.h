@@ -98,6 +98,8 @@ public:
     // month/day/year text after every postponement.
     static QString GetDueDate(const QDate& FYEnd, int Extended);
     static bool QualifiesForFEMAFilingRelief();
+    // Form 7004 extends the return.
+    bool Filed7004() const;
     // The due date of the return's year end moved to a business day, with
     // the extension when WithExtension and Form 7004 extends the return.
     QString DueDate(bool WithExtension) const;

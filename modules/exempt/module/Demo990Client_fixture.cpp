@@ -1,163 +1,14 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 
-#include "host/app/DmCommon.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
-#include "host/fedforms/FederalForms.h"
-#include "host/fedforms/efile/FedEFile.h"
-#include "host/fedforms/pages/FmFedFormPage.h"
-#include "host/runtime/archive/ClientZipFile.h"
-#include "host/runtime/forms/GridDialog.h"
-#include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 
-#include <QAction>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTemporaryDir>
-#include <QToolBar>
-#include <QHBoxLayout>
-
-#include "BuildPaths.h"
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (!QFile::copy(source, target))
-            throw Exception(u"The demo file %1 could not be copied"_s.arg(source));
-        QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-}
-
-}  // namespace
-
-TDemo990Client::TDemo990Client(TControls controls) : FControls(controls)
-{
-    CopyFolder(QStringLiteral(PARVEN_SOURCE_DIR) + u"/demo/data"_s, Bed.Folder());
-    if (!DmCommon)
-        FCommon = std::make_unique<TDmCommon>();
-    // The program makes the federal forms once, before any module loads,
-    // and registers the host's own dialogs the pages open by name.
-    CreateFederalForms();
-    RegisterGridDialogClasses();
-    RegisterFedEFileDialogs();
-    RegisterFedFormPages();
-    Bed.AskAnswer = u"DEMO"_s;
-    HandOverControls();
-}
-
-TDemo990Client::~TDemo990Client()
-{
-    // The host goes before the window whose controls it holds.
-    Bed.DestroyApi();
-    FWindow.reset();
-    UnRegisterGridDialogClasses();
-    UnRegisterFedFormPages();
-}
-
-void TDemo990Client::HandOverControls()
-{
-    TTaxInterface& api = Api();
-    if (FControls == ShellControls)
-        return;
-    FWindow = std::make_unique<QMainWindow>();
-    FMenu = new QMenuBar;
-    FWindow->setMenuBar(FMenu);
-    FOther = new QToolBar;
-    FTools = new QToolBar;
-    FWindow->addToolBar(FOther);
-    FWindow->addToolBar(FTools);
-    auto* central = new QWidget;
-    auto* layout = new QHBoxLayout(central);
-    FSide = new QWidget;
-    layout->addWidget(FSide);
-    // The pages are shown inside the window, as the shell shows them, so a
-    // shown window lets the focus move from control to control.
-    layout->addWidget(Bed.PageControl(), 1);
-    FWindow->setCentralWidget(central);
-    TMainControls controls;
-    controls.MainMenu = FMenu;
-    controls.Other = FOther;
-    controls.Tools = FTools;
-    controls.SidePanel = FSide;
-    controls.MainForm = FWindow.get();
-    api.SetMainControls(controls);
-    api.Initialize2(prManager);
-    if (api.CurrentPreparer() != u"DEMO")
-        throw Exception(u"The demo preparer did not sign in"_s);
-}
-
-QString TDemo990Client::ClientFile() const { return Bed.ClientFolder() + u'/' + Client; }
-
-QByteArray TDemo990Client::ArchiveBytes() const
-{
-    QFile file(ArchivePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray TDemo990Client::StoredDataFile() const
-{
-    TClientZipFile zip(ArchivePath());
-    return zip.ReadEntry(QFileInfo(DataFile()).fileName());
-}
-
-void TDemo990Client::ReplaceStoredDataFile(const QByteArray& bytes)
-{
-    QTemporaryDir scratch;
-    const QString loose = scratch.filePath(QFileInfo(DataFile()).fileName());
-    QFile file(loose);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw Exception(u"The scratch data file could not be written"_s);
-    file.close();
-    TClientZipFile zip(ArchivePath());
-    zip.AddFileToProcess(loose);
-    zip.Zip();
-}
-
-bool TDemo990Client::Open()
-{
-    Api().OpenClient(ClientFile());
-    const TPackage* pack = Api().GetPack(prExempt);
-    return pack && pack->ClientOpen();
-}
-
-bool TDemo990Client::Close() { return Api().CloseClient(); }
-
-void TDemo990Client::Restart(TLastPage lastPage)
-{
-    Bed.DestroyApi();
-    FWindow.reset();
-    if (lastPage == ForgetLastPage) {
-        QSettings prm(ClientFile() + u".prm"_s, QSettings::IniFormat);
-        prm.remove(u"LastPage"_s);
-        prm.sync();
-    }
-    HandOverControls();
-}
-
-void TDemo990Client::FirstSession()
-{
-    if (!Open() || !Close())
-        throw Exception(u"The demo client did not open and close: "_s + TakeMessages());
-    Restart();
-}
+TDemo990Client::TDemo990Client(TControls controls) : TDemoDataClient(u"DEMOFOUN"_s, prExempt, u'N', controls) {}
 
 T990Return& TDemo990Client::Return()
 {
@@ -175,23 +26,4 @@ void TDemo990Client::ReadBack()
 {
     Return();
     DmNClc->LoadF(DataFile());
-}
-
-QString TDemo990Client::TakeMessages()
-{
-    QStringList texts;
-    for (const TAppTestBed::TMessage& message : Bed.Messages)
-        texts << message.Text;
-    Bed.Messages.clear();
-    return texts.join(u'\n');
-}
-
-QAction* MergedItem(QMenuBar* menu, const QString& name)
-{
-    for (QAction* top : menu->actions())
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->objectName() == name)
-                    return item;
-    return nullptr;
 }

@@ -1,65 +1,16 @@
 #pragma once
-// A copy of the demo data folder (demo/data: the preparers' settings and the
-// demo clients with the food bank's archive) behind a host whose main
-// controls are real widgets, with the demo preparer signed in: what the
-// exempt-organization module meets when a preparer opens the demo 990 client.
-// The module is loaded by the host from the build's lib folder, as the
-// program loads it.
+// The demo data folder behind a real host, with the exempt-organization
+// module's client open by default: the food bank's 990 (another demo client
+// of the module may be chosen before it opens).
 
-#include "host/app/AppTestBed_fixture.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
 
-#include <QByteArray>
-#include <QString>
-
-#include <memory>
-
-class QAction;
-class QMainWindow;
-class QMenuBar;
-class QToolBar;
-class QWidget;
-class TDmCommon;
 class TNDescriptors;
 class T990Return;
 
-class TDemo990Client {
+class TDemo990Client : public TDemoDataClient {
 public:
-    // Main controls of the fixture's own, or none: the test brings the
-    // shell's main window, which hands over its own and signs in.
-    enum TControls { OwnControls, ShellControls };
     explicit TDemo990Client(TControls controls = OwnControls);
-    ~TDemo990Client();
-    TDemo990Client(const TDemo990Client&) = delete;
-    TDemo990Client& operator=(const TDemo990Client&) = delete;
-
-    TAppTestBed Bed;
-    TTaxInterface& Api() { return Bed.Api(); }
-
-    // The demo client (the food bank unless another demo client is chosen
-    // before it opens): its client file, archive and data file.
-    QString Client = QStringLiteral("DEMOFOUN");
-    QString ClientFile() const;
-    QString ArchivePath() const { return ClientFile() + QStringLiteral("24Z"); }
-    QString DataFile() const { return ClientFile() + QStringLiteral("24N"); }
-    QByteArray ArchiveBytes() const;
-    // The data file as the archive holds it.
-    QByteArray StoredDataFile() const;
-    // Puts these bytes in the archive in place of the data file.
-    void ReplaceStoredDataFile(const QByteArray& bytes);
-
-    // Opens the demo client through the host; false when it did not open.
-    bool Open();
-    bool Close();
-    // The host of a new session: the module is loaded anew on the next open.
-    // The host keeps the page last used beside the client; unless kept, it
-    // is forgotten, so the client opens where a first visit would.
-    enum TLastPage { ForgetLastPage, KeepLastPage };
-    void Restart(TLastPage lastPage = ForgetLastPage);
-    // One session that opens and closes the client: the demo archive holds
-    // the entries only, and the first recalculation stores the figures
-    // derived from them, so afterwards the archive holds the return as this
-    // program saves it. A new session follows.
-    void FirstSession();
 
     // The loaded module's return object and descriptors (the module is
     // loaded first when it is not).
@@ -69,27 +20,4 @@ public:
     // Reads the data file out of the archive again into the data module
     // (with the client closed: what a next session would find).
     void ReadBack();
-
-    QMainWindow* Window() const { return FWindow.get(); }
-    QMenuBar* MainMenu() const { return FMenu; }
-    QToolBar* Other() const { return FOther; }
-    QWidget* SidePanel() const { return FSide; }
-
-    // The messages of the host since the last call, joined by new lines.
-    QString TakeMessages();
-
-private:
-    void HandOverControls();
-
-    TControls FControls;
-    std::unique_ptr<TDmCommon> FCommon;
-    std::unique_ptr<QMainWindow> FWindow;
-    QMenuBar* FMenu = nullptr;
-    QToolBar* FOther = nullptr;
-    QToolBar* FTools = nullptr;
-    QWidget* FSide = nullptr;
 };
-
-// An item of a menu bar's menus by object name (a module's items merged into
-// the main window's menu bar are found there); none when there is none.
-QAction* MergedItem(QMenuBar* menu, const QString& name);

@@ -1,0 +1,86 @@
+#pragma once
+// A copy of the demo data folder (demo/data: the preparers' settings and the
+// demo clients' archives) behind a host whose main controls are real
+// widgets, with the demo preparer signed in and the federal forms made: what
+// a module meets when a preparer opens one of the demo clients. The modules
+// are loaded by the host from the build's lib folder, as the program loads
+// them.
+
+#include "host/app/AppTestBed_fixture.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+class TDmCommon;
+
+class TDemoDataClient {
+public:
+    // Main controls of the fixture's own, or none: the test brings the
+    // shell's main window, which hands over its own and signs in.
+    enum TControls { OwnControls, ShellControls };
+    TDemoDataClient(QString client, int program, QChar dataLetter, TControls controls = OwnControls);
+    virtual ~TDemoDataClient();
+    TDemoDataClient(const TDemoDataClient&) = delete;
+    TDemoDataClient& operator=(const TDemoDataClient&) = delete;
+
+    TAppTestBed Bed;
+    TTaxInterface& Api() { return Bed.Api(); }
+
+    // The demo client, its program and its data file's letter: its client
+    // file, archive and data file.
+    QString Client;
+    int Program;
+    QChar DataLetter;
+    QString ClientFile() const;
+    QString ArchivePath() const { return ClientFile() + QStringLiteral("24Z"); }
+    QString DataFile() const { return ClientFile() + QStringLiteral("24") + DataLetter; }
+    QByteArray ArchiveBytes() const;
+    // The data file as the archive holds it.
+    QByteArray StoredDataFile() const;
+    // Puts these bytes in the archive in place of the data file.
+    void ReplaceStoredDataFile(const QByteArray& bytes);
+
+    // Opens the demo client through the host; false when it did not open.
+    bool Open();
+    bool Close();
+    // The host of a new session: the module is loaded anew on the next open.
+    // The host keeps the page last used beside the client; unless kept, it
+    // is forgotten, so the client opens where a first visit would.
+    enum TLastPage { ForgetLastPage, KeepLastPage };
+    void Restart(TLastPage lastPage = ForgetLastPage);
+    // One session that opens and closes the client: the demo archive holds
+    // the entries only, and the first recalculation stores the figures
+    // derived from them, so afterwards the archive holds the return as this
+    // program saves it. A new session follows.
+    void FirstSession();
+
+    QMainWindow* Window() const { return FWindow.get(); }
+    QMenuBar* MainMenu() const { return FMenu; }
+    QToolBar* Other() const { return FOther; }
+    QWidget* SidePanel() const { return FSide; }
+
+    // The messages of the host since the last call, joined by new lines.
+    QString TakeMessages();
+
+private:
+    void HandOverControls();
+
+    TControls FControls;
+    std::unique_ptr<TDmCommon> FCommon;
+    std::unique_ptr<QMainWindow> FWindow;
+    QMenuBar* FMenu = nullptr;
+    QToolBar* FOther = nullptr;
+    QToolBar* FTools = nullptr;
+    QWidget* FSide = nullptr;
+};
+
+// An item of a menu bar's menus by object name (a module's items merged into
+// the main window's menu bar are found there); none when there is none.
+QAction* MergedItem(QMenuBar* menu, const QString& name);

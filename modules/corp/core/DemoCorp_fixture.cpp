@@ -1,0 +1,164 @@
+#include "modules/corp/core/DemoCorp_fixture.h"
+
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/core/DmCCalc.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void DemoRow(TCalcSchedule* table, std::initializer_list<std::pair<const char16_t*, QString>> cells)
+{
+    const int row = table->AddRow();
+    for (const auto& [column, text] : cells)
+        table->GetSchItem(row, QStringView(column))->SetText(text);
+}
+
+void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QString& address,
+                  const QString& city, const QString& zip, const QString& incorporated)
+{
+    c.cePg1Name->SetText(name);
+    c.cePg1EIN->SetText(ein);
+    c.cePg1Addr->SetText(address);
+    c.ceGenCity->SetText(city);
+    c.ceGenState->SetText(u"MD"_s);
+    c.ceGenZip->SetText(zip);
+    c.cePg1Incorp->SetText(incorporated);
+    c.ceFYEnd->SetText(u"12/31/24"_s);
+    c.ceFirstTime->SetText(u"N"_s);
+    c.cePg3AcctMethod->SetText(u"2"_s);
+}
+
+}  // namespace
+
+void FillHarborMarine(TDmCClc& c)
+{
+    DemoIdentity(c, u"Harbor Marine Supply Inc"_s, u"52-2345678"_s, u"45 Dock Street"_s, u"Annapolis"_s,
+                 u"21403"_s, u"04/12/01"_s);
+    c.cePg3BusCode->SetText(u"423990"_s);
+    c.cePg3BusActivity->SetText(u"Wholesale"_s);
+    c.cePg3Product->SetText(u"Marine hardware"_s);
+
+    // Income
+    c.cePg1GrossSales->SetText(u"4850000"_s);
+    c.cePg1LessReturns->SetText(u"35000"_s);
+    c.cePg1INCInterest->SetText(u"6400"_s);
+    DemoRow(c.soINCOthInc, {{u"Description", u"Scrap metal sales"_s}, {u"Amount", u"3250"_s}});
+    // Dividends: a less-than-20 %-owned and a 20 %-owned domestic corporation.
+    c.cePg2CDom70Div->SetText(u"18000"_s);
+    c.cePg2CDom80Div->SetText(u"12000"_s);
+
+    // Deductions
+    c.cePg1SalariesGross->SetText(u"612000"_s);
+    c.cePg1Repairs->SetText(u"28500"_s);
+    c.cePg1BadDebts->SetText(u"7200"_s);
+    c.cePg1Rents->SetText(u"96000"_s);
+    c.ceDEDF1120Tax->SetText(u"71400"_s);
+    c.cePg1Interest->SetText(u"22800"_s);
+    c.cePg1Advertising->SetText(u"41000"_s);
+    c.cePg1Pension->SetText(u"36000"_s);
+    c.cePg1EmpBenefit->SetText(u"58000"_s);
+    c.ceDEDMeals->SetText(u"9600"_s);
+    DemoRow(c.soDEDOthDed, {{u"Description", u"Insurance"_s}, {u"Amount", u"33000"_s}});
+    DemoRow(c.soDEDOthDed, {{u"Description", u"Utilities"_s}, {u"Amount", u"27500"_s}});
+    DemoRow(c.soDEDOthDed, {{u"Description", u"Office expense"_s}, {u"Amount", u"14200"_s}});
+    DemoRow(c.soDEDOthDed, {{u"Description", u"Legal and professional fees"_s}, {u"Amount", u"18500"_s}});
+    c.cePg1CashContrib->SetText(u"95000"_s);
+
+    // A loss of 2019 not yet used up.
+    DemoRow(c.soNOL, {{u"Year", u"2019"_s}, {u"LossCO", u"240000"_s}, {u"Used", u"150000"_s}});
+
+    // Payments
+    c.cePg1PriorOverpayment->SetText(u"12000"_s);
+    c.ceEstTax1->SetText(u"52000"_s);
+    c.ceEstTax2->SetText(u"52000"_s);
+    c.ceEstTax3->SetText(u"52000"_s);
+    c.ceEstTax4->SetText(u"52000"_s);
+    c.cePg1EstTax->SetText(u"208000"_s);
+
+    // Schedule K
+    c.cePg3KCorpOwnsMe->SetText(u"N"_s);
+    c.cePg3KIndOwnsMe->SetText(u"Y"_s);
+    DemoRow(c.soIndOwnsMe, {{u"Name", u"Margaret Halloran"_s}, {u"EIN", u"212-55-4821"_s},
+                            {u"Country", u"US"_s}, {u"Percent", u"60"_s}});
+    c.cePg3KForAt25->SetText(u"N"_s);
+    c.cePg3CashDist->SetText(u"40000"_s);
+
+    // Schedule L: beginning and end of the year
+    c.cePg4CashB->SetText(u"184000"_s);
+    c.cePg4CashD->SetText(u"236500"_s);
+    c.cePg4AcctsRecA->SetText(u"412000"_s);
+    c.cePg4AcctsRecC->SetText(u"438000"_s);
+    c.cePg4InventoriesB->SetText(u"620000"_s);
+    c.cePg4InventoriesD->SetText(u"655000"_s);
+    c.cePg4BuildingsA->SetText(u"1450000"_s);
+    c.cePg4BuildingsC->SetText(u"1510000"_s);
+    c.cePg4AccumZazA->SetText(u"610000"_s);
+    c.cePg4AccumZazC->SetText(u"690000"_s);
+    c.cePg4LandB->SetText(u"180000"_s);
+    c.cePg4LandD->SetText(u"180000"_s);
+    c.cePg4AcctsPayableB->SetText(u"298000"_s);
+    c.cePg4AcctsPayableD->SetText(u"276500"_s);
+    c.cePg41orMoreYearsB->SetText(u"420000"_s);
+    c.cePg41orMoreYearsD->SetText(u"380000"_s);
+    c.cePg4ComStockA->SetText(u"100000"_s);
+    c.cePg4ComStockC->SetText(u"100000"_s);
+    c.cePg4RetainedEarningsB->SetText(u"818000"_s);
+    c.cePg4M2BalAtFYBegin->SetText(u"818000"_s);
+}
+
+void FillLakesideHOA(TDmCClc& c)
+{
+    DemoIdentity(c, u"Lakeside Commons Homeowners Association"_s, u"52-3456789"_s, u"12 Commons Way"_s,
+                 u"Columbia"_s, u"21044"_s, u"06/01/98"_s);
+}
+
+void FillContinentalM3(TDmCClc& c)
+{
+    DemoIdentity(c, u"Continental Fastener Holdings Inc"_s, u"52-4567890"_s, u"900 Industrial Parkway"_s,
+                 u"Baltimore"_s, u"21224"_s, u"09/15/87"_s);
+    c.cePg3BusCode->SetText(u"332722"_s);
+    c.cePg3BusActivity->SetText(u"Manufacturing"_s);
+    c.cePg3Product->SetText(u"Bolts, nuts and screws"_s);
+    c.cePg1GrossSales->SetText(u"38400000"_s);
+    c.cePg1LessReturns->SetText(u"210000"_s);
+    c.cePg1INCInterest->SetText(u"84000"_s);
+    c.cePg1SalariesGross->SetText(u"6200000"_s);
+    c.cePg1Repairs->SetText(u"310000"_s);
+    c.cePg1Rents->SetText(u"540000"_s);
+    c.ceDEDF1120Tax->SetText(u"690000"_s);
+    c.cePg1Interest->SetText(u"420000"_s);
+    c.cePg1Advertising->SetText(u"185000"_s);
+    c.cePg1Pension->SetText(u"410000"_s);
+    c.cePg1EmpBenefit->SetText(u"780000"_s);
+    c.cePg1EstTax->SetText(u"900000"_s);
+
+    // Assets over $10 million at the end of the year: Schedule M-3 in place of M-1.
+    c.cePg4CashB->SetText(u"2100000"_s);
+    c.cePg4CashD->SetText(u"2450000"_s);
+    c.cePg4AcctsRecA->SetText(u"4300000"_s);
+    c.cePg4AcctsRecC->SetText(u"4650000"_s);
+    c.cePg4InventoriesB->SetText(u"3900000"_s);
+    c.cePg4InventoriesD->SetText(u"4100000"_s);
+    c.cePg4BuildingsA->SetText(u"9800000"_s);
+    c.cePg4BuildingsC->SetText(u"10400000"_s);
+    c.cePg4AccumZazA->SetText(u"6100000"_s);
+    c.cePg4AccumZazC->SetText(u"6700000"_s);
+    c.cePg4LandB->SetText(u"650000"_s);
+    c.cePg4LandD->SetText(u"650000"_s);
+    c.cePg4AcctsPayableB->SetText(u"2650000"_s);
+    c.cePg4AcctsPayableD->SetText(u"2810000"_s);
+    c.cePg41orMoreYearsB->SetText(u"4800000"_s);
+    c.cePg41orMoreYearsD->SetText(u"4400000"_s);
+    c.cePg4ComStockA->SetText(u"1000000"_s);
+    c.cePg4ComStockC->SetText(u"1000000"_s);
+    c.cePg4RetainedEarningsB->SetText(u"6200000"_s);
+    c.cePg4M2BalAtFYBegin->SetText(u"6200000"_s);
+    c.ceM31FileSEC10K->SetText(u"N"_s);
+    c.ceM31AuditedIncome->SetText(u"Y"_s);
+    c.ceM31IncomeStartDate->SetText(u"01/01/24"_s);
+    c.ceM31IncomeEndDate->SetText(u"12/31/24"_s);
+    c.ceM31IncomeRestated->SetText(u"N"_s);
+    c.ceM31PriorRestated->SetText(u"N"_s);
+    c.ceM31PubliclyTraded->SetText(u"N"_s);
+}

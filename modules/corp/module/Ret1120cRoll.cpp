@@ -1,0 +1,174 @@
+// The rollover, the date bump-up and the due dates the host keeps after every save.
+#include "modules/corp/module/Ret1120c.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120H.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TTaxInterface& RollApi()
+{
+    if (!TaxApi)
+        throw Exception(u"The corporation return needs the application object."_s);
+    return *TaxApi;
+}
+
+TDmCClc& RollDm()
+{
+    if (!DmCClc)
+        throw Exception(u"The corporation data module is not loaded."_s);
+    return *DmCClc;
+}
+
+QString RollFileName(const QString& clientFile) { return QFileInfo(clientFile).fileName(); }
+
+}  // namespace
+
+void T1120CReturn::SetReturnDueDates(QObject*)
+{
+    TTaxInterface& api = RollApi();
+    TDmCClc& c = RollDm();
+    const QDate yearEnd = mdyToDateTime(c.ceFYEnd->Text());
+    if (!yearEnd.isValid())
+        return;
+    const QString due = TDmCClc::GetDueDate(yearEnd, 0);
+    const QString extended = c.Filed7004() ? TDmCClc::GetDueDate(yearEnd, -1) : QString();
+    api.SetDueDates(fpd1120, due, extended);
+    // An association that files Form 1120-H files it in place of Form 1120.
+    const bool files1120H = Dm1120H && Dm1120H->Print1120HGetInUse();
+    api.SetReturnForm(fpd1120, files1120H ? u"1120-H"_s : u"1120"_s);
+    if (files1120H)
+        api.SetDueDates(fpd1120H, due, extended);
+}
+
+int T1120CReturn::RollLoadDataFile()
+{
+    TDmCClc& c = RollDm();
+    ClearRemoteDataModules(c, true);
+    ReadDepreciationBridge();
+    FormYear = c.ReturnYear();
+    int stamp = -1;
+    try {
+        stamp = c.LoadF(DataFile());
+    } catch (const EMissingFile&) {
+        c.CalcLayer->SetClientType(QString(RollApi().GetClType()));
+        c.CalcLayer->SetClientName(RollApi().GetClName());
+        return -1;
+    }
+    FLoadFailed = false;
+    SetPermanentFileInfo();
+    if (Dm4797)
+        Dm4797->CalcZaz4797();
+    if (dm4562)
+        dm4562->CalculateAll4562s();
+    c.CalculateAllSchedules(nullptr);
+    c.RecalcAll();
+    return stamp;
+}
+
+void T1120CReturn::Rollover(const QString&, const QString& outputPath, const QString&)
+{
+    LogData(u"in T1120CReturn.Rollover"_s);
+    WaitForDataModuleToBeLoaded();
+    TTaxInterface& api = RollApi();
+    TDmCClc& c = RollDm();
+    const QString clientFile = api.GetClFile();
+    // Next year's client goes by this client's name: in this year's folder
+    // it would take this client's place.
+    const QString thisYearsFolder = QFileInfo(clientFile).absoluteDir().canonicalPath();
+    if (!thisYearsFolder.isEmpty() && QDir(outputPath).canonicalPath() == thisYearsFolder)
+        throw Exception(
+            u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(outputPath)));
+
+    api.SetOrganizersActive(true);
+    int stamp = -1;
+    {
+        const auto off = qScopeGuard([&api] { api.SetOrganizersActive(false); });
+        if (DmCommon)
+            DmCommon->InitializeReturnDates();
+        SetDataFile(DataFileName());
+        DmReturn = &c;
+        if (DmFed)
+            DmFed->ReturnYear = c.ReturnYear();
+        // Without this year's file there is nothing to carry: an empty return
+        // written for next year would look like a client rolled over.
+        if (!TClientZipFile(DataFileBase() + u'Z').ClientFileInZip(DataFile().right(3)))
+            throw Exception(u"no 1120 data file for %1"_s.arg(api.GetTaxYear().GetAsInt()));
+        stamp = RollLoadDataFile();
+        if (Dm3115)
+            Dm3115->Load3115(DataFileBase());
+        if (c.cePg1FinalRet->AsBoolean()) {
+            // The corporation's last return: nothing goes on into next year.
+            CleanUp(-1);
+            return;
+        }
+        c.Rollover();
+        CleanUp(0);
+    }
+
+    // Next year's program finds the client by its year's name and reads
+    // only a file marked for a year it prepares.
+    const TNextYearsProgram nextYear(api);
+    const QDate yearEnd = api.GetFYEnd();
+    c.ceFYEnd->SetText(yearEnd.isValid() ? yearEnd.toString(u"MM/dd/yy"_s) : QString());
+    api.SetTempClFile(QDir(outputPath).filePath(RollFileName(clientFile)));
+    SetDataFile(DataFileName());
+    // Next year's file is written even when the rollover changed nothing in
+    // the tree: the folder must receive the client's return.
+    c.dfC1120->MarkModified();
+    // Next year's due dates are that year's program's to set.
+    const std::function<void(QObject*)> dueDates = std::exchange(OnSetReturnDueDates, nullptr);
+    {
+        const auto restore = qScopeGuard([this, &dueDates] { OnSetReturnDueDates = dueDates; });
+        SaveDataFile(stamp);
+    }
+    CleanUp(-1);
+    LogData(u"Done TReturn.Rollover"_s);
+}
+
+void T1120CReturn::BumpUpDates(const QString& path)
+{
+    WaitForDataModuleToBeLoaded();
+    TTaxInterface& api = RollApi();
+    const QString target = QDir(path).filePath(RollFileName(api.GetClFile()));
+    const QString base = target + api.GetTaxYear().GetAs2str();
+
+    api.SetOrganizersActive(true);
+    int stamp = -1;
+    {
+        const auto off = qScopeGuard([&api] { api.SetOrganizersActive(false); });
+        if (DmCommon)
+            DmCommon->InitializeReturnDates();
+        SetDataFile(DataFileName());
+        stamp = RollLoadDataFile();
+    }
+    if (stamp < 0)
+        return;
+    RollDm().BumpUpDates();
+
+    const TPackage* pack = api.GetPack(prCorporation);
+    if (ClZip)
+        ClZip->SetFilename(base + u'Z');
+    SetDataFile(base + QString(pack ? pack->Letter() : u'C'));
+    api.SetTempClFile(target);
+    SaveDataFile(-1);
+}

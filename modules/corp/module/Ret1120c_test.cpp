@@ -1,0 +1,137 @@
+#include "modules/corp/module/Ret1120c.h"
+
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The demo corporation opened through the host, as the preparer opens it
+// from the client list.
+class DemoCorporation : public ::testing::Test {
+protected:
+    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C'};
+
+    T1120CReturn& Return()
+    {
+        TReturn* ret = Demo.Api().GetPack(prCorporation)->GetRet();
+        ret->GetLoaded();
+        auto* corp = dynamic_cast<T1120CReturn*>(ret);
+        if (!corp)
+            throw Exception(u"Program 4 is not the corporation module"_s);
+        return *corp;
+    }
+
+    QString ActivePageName() const
+    {
+        const TQoformInfo* page = TaxApi ? TaxApi->ActivePage() : nullptr;
+        return page ? page->Description : QString();
+    }
+};
+
+}  // namespace
+
+TEST(Rastin24Library, TheHostLoadsItAsProgram4AndGetsTheReturnObject)
+{
+    TDemoDataClient demo(u"HARBORMA"_s, prCorporation, u'C');
+    TPackage* pack = demo.Api().GetPack(prCorporation);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetModuleName(), u"Rastin24"_s);
+    ASSERT_TRUE(pack->Installed());
+    TReturn* ret = pack->GetRet();
+    ASSERT_NE(ret, nullptr);
+    EXPECT_NE(dynamic_cast<T1120CReturn*>(ret), nullptr);
+    EXPECT_EQ(ret->Program(), 4);
+    ASSERT_TRUE(ret->GetLoaded());
+    ASSERT_NE(DmCClc, nullptr);
+    EXPECT_EQ(ret->DataModule(), DmCClc);
+    EXPECT_NE(FindDataModule(u"Dm1120H"), nullptr) << "the side modules keep their records in the 1120 file";
+    pack->Unload();
+    EXPECT_EQ(DmCClc, nullptr);
+    EXPECT_EQ(FindDataModule(u"Dm1120H"), nullptr);
+}
+
+TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+    TDmCClc& c = *DmCClc;
+    EXPECT_EQ(c.cePg1Name->Text(), u"Harbor Marine Supply Inc"_s);
+    EXPECT_EQ(c.ceFYEnd->Text(), u"12/31/24"_s);
+    // Saved before: it opens on page 1.
+    EXPECT_EQ(ActivePageName(), u"1120 - Page 1"_s);
+    EXPECT_EQ(c.cePg1ReceiptsMinusReturns->AsAmount(), 4815000);
+    const qint64 tax = c.cePg1Tax->AsAmount();
+    const qint64 due = c.cePg1TaxDue->AsAmount() - c.cePg1Overpayment->AsAmount();
+    EXPECT_GT(tax, 0);
+
+    // An entry as a page makes it: the element, then the page's recalculation.
+    c.cePg1Advertising->SetText(u"141000"_s);
+    Return().Recalculate();
+    EXPECT_LT(c.cePg1Tax->AsAmount(), tax) << "100,000 more deductions lower the tax";
+    EXPECT_LT(c.cePg1TaxDue->AsAmount() - c.cePg1Overpayment->AsAmount(), due);
+    const QString changedTax = c.cePg1Tax->Text();
+    const QString changedIncome = c.cePg1TaxableIncome->Text();
+
+    ASSERT_TRUE(Demo.Close());
+    Demo.Restart(TDemoDataClient::KeepLastPage);
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    EXPECT_EQ(DmCClc->cePg1Advertising->Text(), u"141000"_s);
+    EXPECT_EQ(DmCClc->cePg1TaxableIncome->Text(), changedIncome);
+    EXPECT_EQ(DmCClc->cePg1Tax->Text(), changedTax);
+    ASSERT_TRUE(Demo.Close());
+}
+
+// A return whose file cannot be read opens empty and is never saved over
+// the archive, which keeps the file as it was.
+TEST_F(DemoCorporation, AFailedLoadNeverSavesOverTheArchive)
+{
+    TClientZipFile zip(Demo.ArchivePath());
+    zip.AddEntryToProcess(QFileInfo(Demo.ClientFile()).fileName() + u'Y', QByteArray("not a data file"));
+    zip.Zip();
+    const QByteArray before = Demo.StoredDataFile();
+    Demo.Open();
+    EXPECT_TRUE(Demo.TakeMessages().contains(u"will not be saved"_s));
+    EXPECT_TRUE(Return().LoadFailed());
+    DmCClc->cePg1Advertising->SetText(u"1"_s);
+    Demo.Close();
+    EXPECT_EQ(Demo.StoredDataFile(), before);
+}
+
+TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    const QString endCash = DmCClc->cePg4CashD->Text();
+    const qint64 remaining = DmCClc->ceNOLTotRemaining->AsAmount();
+    ASSERT_TRUE(Demo.Close());
+
+    QTemporaryDir nextYear;
+    T1120CReturn& ret = Return();
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    ret.Rollover(QString(), nextYear.path(), QString());
+    const QString rolled = QDir(nextYear.path()).filePath(u"HARBORMA25Z"_s);
+    ASSERT_TRUE(QFileInfo::exists(rolled));
+    EXPECT_EQ(DmCClc->cePg4CashB->Text(), endCash);
+    EXPECT_TRUE(DmCClc->cePg4CashD->IsEmpty());
+    qint64 carried = 0;
+    for (int row = 0; row < DmCClc->soNOL->RowCount(); ++row)
+        carried += DmCClc->soNOL->GetSchItem(row, u"LossCO")->AsAmount()
+                   - DmCClc->soNOL->GetSchItem(row, u"Used")->AsAmount();
+    EXPECT_EQ(carried, remaining);
+}
