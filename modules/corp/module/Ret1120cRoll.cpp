@@ -109,10 +109,9 @@ void T1120CReturn::Rollover(const QString&, const QString& outputPath, const QSt
         DmReturn = &c;
         if (DmFed)
             DmFed->ReturnYear = c.ReturnYear();
-        // Without this year's file there is nothing to carry: an empty return
-        // written for next year would look like a client rolled over.
-        if (!TClientZipFile(DataFileBase() + u'Z').ClientFileInZip(DataFile().right(3)))
-            throw Exception(u"no 1120 data file for %1"_s.arg(api.GetTaxYear().GetAsInt()));
+        // A corporation without this year's return (one whose depreciation
+        // alone was kept here) starts next year's from its permanent
+        // information, written with the time of writing.
         stamp = RollLoadDataFile();
         if (Dm3115)
             Dm3115->Load3115(DataFileBase());

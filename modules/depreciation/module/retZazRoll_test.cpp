@@ -174,15 +174,15 @@ TEST(ZazRollover, ACorporationsRegisterAndBridgeRollIntoNextYearsArchiveThroughT
 
     const auto results = client.Bed.Api().RollOverClients({client.ClientFile}, next.path());
     ASSERT_EQ(results.size(), 1u);
+    // The corporation program starts next year's 1120 beside the register.
     EXPECT_EQ(TTaxInterface::RolloverReport(results),
-              u"Riverside Community Food Bank (FOODBANK): rolled over; its depreciation alone: the Corporation "
-              u"program is not installed"_s);
+              u"Riverside Community Food Bank (FOODBANK): rolled over; with its depreciation"_s);
     // Named as next year's program looks for them.
     EXPECT_EQ(FilesIn(next.path()), (QStringList{u"FOODBANK.prm"_s, u"FOODBANK25Z"_s}));
     EXPECT_EQ(client.ArchiveBytes(), thisYear) << "this year's archive changed";
     QStringList entries = TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).EntryNames();
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{u"FOODBANK25B"_s, u"FOODBANK25D"_s}));
+    EXPECT_EQ(entries, (QStringList{u"FOODBANK25B"_s, u"FOODBANK25C"_s, u"FOODBANK25D"_s}));
 
     int stamp = -1;
     TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).ReadEntry(u"FOODBANK25D"_s, &stamp);
