@@ -1,0 +1,137 @@
+// The screenshot run of the corporation module: the shell's main window
+// signs the preparer in, opens a corporation client from the client list as
+// the preparer would, turns to every page of its side list and writes a
+// picture of each whole page, then of the window.
+//
+//   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER]
+//
+// PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
+// scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
+// client defaults to the demo corporation of that folder.
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/runtime/forms/PageControl.h"
+#include "shell/HostServices.h"
+#include "shell/mainform.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QListWidget>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void SayCorp(const QString& text) { std::fprintf(stderr, "rastinshot: %s\n", qPrintable(text)); }
+
+TfmSide* CorpSideListOf(TfmParven& window)
+{
+    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
+        if (auto* side = dynamic_cast<TfmSide*>(form))
+            return side;
+    return nullptr;
+}
+
+bool OpenCorporation(const QString& clientFile)
+{
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients) {
+        SayCorp(u"the client list is not shown"_s);
+        return false;
+    }
+    clients->SelectClient(clientFile);
+    clients->OpenSelected();
+    QCoreApplication::processEvents();
+    TPackage* corporation = TaxApi->GetPack(prCorporation);
+    if (!corporation || !corporation->ClientOpen()) {
+        SayCorp(u"the client %1 did not open"_s.arg(clientFile));
+        return false;
+    }
+    return true;
+}
+
+bool PictureCorpPages(TfmParven& window, const QString& folder)
+{
+    TfmSide* side = CorpSideListOf(window);
+    if (!side) {
+        SayCorp(u"the side list is not in the side panel"_s);
+        return false;
+    }
+    QListWidget* list = side->List();
+    bool written = true;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(item);
+        QCoreApplication::processEvents();
+        TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
+        QWidget* page = sheet ? static_cast<QWidget*>(sheet->PageForm()) : nullptr;
+        if (!page) {
+            SayCorp(u"no page shown for "_s + item->text());
+            written = false;
+            continue;
+        }
+        QString name = item->text();
+        name.replace(u'/', u'-');
+        const QString file = u"%1/1120-%2-%3.png"_s.arg(folder).arg(row + 1, 2, 10, QChar(u'0')).arg(name);
+        if (!page->grab().save(file, "PNG")) {
+            SayCorp(u"the picture could not be written to "_s + file);
+            written = false;
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption screenshotOption(u"screenshot"_s, u"Where the picture goes."_s, u"file"_s);
+    const QCommandLineOption clientOption(u"client"_s, u"The client file to open."_s, u"file"_s);
+    const QCommandLineOption pagesOption(u"pages"_s, u"Where the pictures of the pages go."_s, u"folder"_s);
+    parser.addOption(screenshotOption);
+    parser.addOption(clientOption);
+    parser.addOption(pagesOption);
+    parser.process(app);
+    QApplication::setApplicationDisplayName(u"PARVEN"_s);
+
+    const THostServices host;
+    host.Unattended(SayCorp);
+    const QString clientFile =
+        parser.isSet(clientOption) ? parser.value(clientOption) : host.Api().ClientFolder() + u"/HARBORMA"_s;
+    int exitCode = 0;
+    {
+        TfmParven window(u'N');
+        window.resize(1180, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        if (TaxApi->CurrentPreparer().isEmpty()) {
+            SayCorp(u"no preparer signed in (PARVEN_PREPARER)"_s);
+            exitCode = 1;
+        } else if (!OpenCorporation(clientFile)) {
+            exitCode = 1;
+        }
+        if (exitCode == 0 && parser.isSet(pagesOption)) {
+            QDir().mkpath(parser.value(pagesOption));
+            if (!PictureCorpPages(window, parser.value(pagesOption)))
+                exitCode = 1;
+        }
+        QCoreApplication::processEvents();
+        if (parser.isSet(screenshotOption) && !window.grab().save(parser.value(screenshotOption), "PNG")) {
+            SayCorp(u"the picture could not be written"_s);
+            exitCode = 1;
+        }
+        if (TaxApi->GetPack(prCorporation) && TaxApi->GetPack(prCorporation)->ClientOpen())
+            TaxApi->CloseClient();
+    }
+    return exitCode;
+}
