@@ -115,6 +115,8 @@ TEST(CorpContributions, TheDeductionWithinTheLimits)
          u"-1000"_s},
         {"2020: qualified gifts up to 25 %", 2020, 100000, 0, 0, 0, u"30000"_s, u"20000"_s, {}, {}, {}, {},
          u"25000"_s, u"5000"_s, u"5000"_s},
+        {"2020: the 25 % room is what the 10 % gifts and the carryover leave", 2020, 100000, 0, 0, 0, u"34000"_s,
+         u"30000"_s, {}, {}, {}, u"5000"_s, u"25000"_s, u"14000"_s, u"9000"_s},
         {"2021: disaster relief gifts up to the whole income", 2021, 100000, 0, 0, 0, u"50000"_s, {}, u"40000"_s,
          {}, {}, {}, u"50000"_s, u"0"_s, {}},
         {"2022: no rooms of their own", 2022, 100000, 0, 0, 0, u"30000"_s, u"20000"_s, {}, {}, {}, {}, u"10000"_s,
