@@ -418,63 +418,6 @@ void TDm8995::Calc8995(const TReturnValues& getReturnValues)
     SetFigure(ce8995Deduction, {std::min(component, limit), any});
 }
 
-// ---------------------------------------------------------------- contributions
-
-namespace {
-
-TFigure GiftsOf(TCalcSchedule* table, bool cash)
-{
-    TFigure total;
-    if (!table)
-        return total;
-    for (int row = 0; row < table->RowCount(); ++row) {
-        const bool isCash = table->GetSchItem(row, u"Kind")->Text().trimmed().compare(u"Cash", Qt::CaseInsensitive) == 0;
-        if (isCash == cash)
-            total.Add(table->GetSchItem(row, u"Amount"));
-    }
-    return total;
-}
-
-}  // namespace
-
-QString Tclc8283::GetTotalCY() const { return GiftsOf(FTable, false).Text(); }
-
-QString Tclc8283::GetTotalCash() const { return GiftsOf(FTable, true).Text(); }
-
-QString TclcContribCO::GetTotal() const
-{
-    TFigure total;
-    for (int row = 0; FTable && row < FTable->RowCount(); ++row)
-        total.Add(FTable->GetSchItem(row, u"Amount"));
-    return total.Text();
-}
-
-TclcCorpContribLimit::TclcCorpContribLimit(qint64 taxableIncome, qint64 propertyGifts, qint64 cashGifts,
-                                           qint64 carryover, qint64 otherDeductions)
-    : FIncome(taxableIncome), FProperty(propertyGifts), FCash(cashGifts), FCarryover(carryover),
-      FOther(otherDeductions)
-{
-}
-
-void TclcCorpContribLimit::CalcCurrentYearDeduction()
-{
-    FLimit = PercentOf(std::max<qint64>(0, FIncome - FOther), 10);
-    const qint64 year = std::max<qint64>(0, FProperty) + std::max<qint64>(0, FCash);
-    const qint64 carryover = std::max<qint64>(0, FCarryover);
-    FAllowedCY = std::min(year, FLimit);
-    FDeduction = FAllowedCY + std::min(carryover, FLimit - FAllowedCY);
-    FExcess = year + carryover - FDeduction;
-}
-
-void TDm8283::SetOrgedAsCorp(bool corp) { ce8283IsCorp->SetText(corp ? u"Y"_s : u"N"_s); }
-
-void TDm8283::CalculateAllSchedules(QObject*)
-{
-    ce8283TotalCY->SetText(cs8283->GetTotalCY());
-    ce8283TotalCash->SetText(cs8283->GetTotalCash());
-    ce8283ContribCOAll->SetText(csContribCO->GetTotal());
-}
-
 // ---------------------------------------------------------------- 8868
 
 bool Tclc8868::RowNeedsRecalc(int row) const

@@ -274,8 +274,8 @@ TEST(Contributions, ACorporationDeductsUpToTenPercentOfItsIncome)
     } cases[] = {{50000, 8000, 5000, 3000}, {50000, 3000, 3000, 0}, {-2000, 1000, 0, 1000}, {12345, 5000, 1235, 3765}};
     for (const auto& c : cases) {
         TclcCorpContribLimit limit(c.Income, 0, c.Cash, 0, 0);
-        limit.CalcCurrentYearDeduction();
-        EXPECT_EQ(limit.CurrentYearDeduction(), c.Deduction) << c.Income << " " << c.Cash;
+        limit.CalcCYDeduct();
+        EXPECT_EQ(limit.Deduction(), c.Deduction) << c.Income << " " << c.Cash;
         EXPECT_EQ(limit.Excess(), c.Excess) << c.Income << " " << c.Cash;
     }
 }

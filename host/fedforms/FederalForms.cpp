@@ -3,6 +3,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
+#include "host/fedforms/FedModuleParts.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/DueDates.h"
@@ -42,7 +43,6 @@ TDm4255* Dm4255 = nullptr;
 TDm4626* Dm4626 = nullptr;
 TDm6252* Dm6252 = nullptr;
 TDm6765* Dm6765 = nullptr;
-TDm8283* Dm8283 = nullptr;
 TDm8801* Dm8801 = nullptr;
 TDm8824* Dm8824 = nullptr;
 TDm8827* Dm8827 = nullptr;
@@ -50,55 +50,6 @@ TDm8941* Dm8941 = nullptr;
 TDm8995* Dm8995 = nullptr;
 
 namespace {
-
-// The first module of its kind made is the one the returns reach by name.
-template <class T>
-void Register(T*& global, T* module)
-{
-    if (!global)
-        global = module;
-}
-
-template <class T>
-void Unregister(T*& global, T* module)
-{
-    if (global == module)
-        global = nullptr;
-}
-
-// A record as the returns keep it: its fields beyond those named are kept by
-// position as read.
-TCalcDef Rec(const QString& tag, const QString& name, TSimpleHeader** bind, std::vector<TCalcDef> fields = {})
-{
-    return Simple(tag, name, bind, std::move(fields));
-}
-
-// Elements some module reads or binds by name that no record stores.
-TCalcDef Loose(std::vector<TCalcDef> elements) { return Nul(u"Loose_Elements"_s, std::move(elements)); }
-
-TCalcDef Headers(std::vector<TCalcDef> headers) { return Nul(u"Headers"_s, std::move(headers)); }
-
-// A record the next year starts without: emptied as the preparer would empty
-// it, so that the file keeping it is written without it.
-void EmptyRecord(TCalcHeader* record)
-{
-    if (!record || !RecordHoldsEntries(record))
-        return;
-    record->Clear(true);
-    record->MarkModified();
-}
-
-// A form whose carryover this build cannot compute stops the rollover: carried
-// as it is, this year's figures would pass for next year's.
-void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
-                       const QString& form, const QString& carryover)
-{
-    bool holds = KeptAsReadHoldsEntries(module);
-    for (TCalcHeader* record : records)
-        holds = holds || RecordHoldsEntries(record);
-    if (holds)
-        throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
-}
 
 // The part of a record this build keeps as read (positions, columns or a
 // table of a fuller layout) holds something.
@@ -727,117 +678,6 @@ void TDm6765::Rollover()
     // The year's research expenses and base figures; the unused credit
     // carries on Form 3800.
     EmptyRecord(io6765);
-}
-
-TDm8283::TDm8283()
-    : TControlledDataModule(u"Dm8283"_s), cs8283(std::make_unique<Tclc8283>()),
-      csContribCO(std::make_unique<TclcContribCO>())
-{
-    CalcLayer->Build({
-        Nul(u"hb8283"_s,
-            {Table(u"CONTRIB8283$"_s, u"io8283"_s, &io8283, u"so8283"_s, &so8283,
-                   {Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s), Col(u"Amount"_s)}),
-             Table(u"CONTRIBCOYEARS$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
-                   {Col(u"Year"_s), Col(u"Amount"_s)})},
-            &hb8283),
-        Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll), El(u"ce8283IsCorp"_s, &ce8283IsCorp),
-               El(u"ce8283IsSCorp"_s, &ce8283IsSCorp), El(u"ce8283TotalCY"_s, &ce8283TotalCY),
-               El(u"ce8283TotalCash"_s, &ce8283TotalCash)}),
-    });
-    cs8283->SetTable(so8283);
-    csContribCO->SetTable(soContribCO);
-    Register(Dm8283, this);
-}
-
-TDm8283::~TDm8283() { Unregister(Dm8283, this); }
-
-void TDm8283::Rollover()
-{
-    RefuseWithEntries(*this, {}, u"Form 8283"_s, u"charitable contribution carryover"_s);
-    TclcPub526* worksheet = csContribCO->Pub526();
-    if (!worksheet) {
-        // What carries is what the limit of the year left over: without the
-        // worksheet that figured it, this year's gifts cannot be carried.
-        RefuseWithEntries(*this, {io8283, ioContribCO}, u"Form 8283"_s, u"charitable contribution carryover"_s);
-        return;
-    }
-    soContribCO->Clear();
-    for (const TclcPub526::TCarriedGift& gift : worksheet->NextYearCarryover()) {
-        const int row = soContribCO->AddRow();
-        soContribCO->GetSchItem(row, u"Year")->SetText(QString::number(gift.Year));
-        soContribCO->GetSchItem(row, u"Amount")->SetAmount(gift.Amount);
-    }
-    soContribCO->MarkModified();
-    EmptyRecord(io8283);
-}
-
-TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)
-    : FBase(contributionBase), FContributions(contributions), FCarryover(carryover)
-{
-}
-
-int TclcPub526::Year() const { return FYear > 0 ? FYear : DmFed ? DmFed->ReturnYear : 0; }
-
-void TclcPub526::LimitContrib()
-{
-    const int year = Year();
-    const qint64 base = std::max<qint64>(0, FBase);
-    const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
-    const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
-    const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
-    if (FCorporation) {
-        TclcCorpContribLimit limit(base, property, cash, carryover, 0);
-        limit.CalcCurrentYearDeduction();
-        FAllowedCY = limit.AllowedCY();
-        FUnusedCY = property + cash - FAllowedCY;
-        FAllowedCarryover = limit.AllowedCarryover();
-        FUnusedCarryover = carryover - FAllowedCarryover;
-        return;
-    }
-    // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 on
-    // (P.L. 119-21 made it permanent), 50 % before; property gifts 50 %, and
-    // they come first.
-    const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 ? 60 : 50;
-    const qint64 allowedProperty = std::min(property, PercentOf(base, 50));
-    const qint64 allowedCash = std::min(cash, std::max<qint64>(0, PercentOf(base, cashPercent) - allowedProperty));
-    FAllowedCY = allowedProperty + allowedCash;
-    FUnusedCY = property + cash - FAllowedCY;
-    // The carryover is deducted after the year's gifts, within what the 50 % limit leaves.
-    FAllowedCarryover = std::min(carryover, std::max<qint64>(0, PercentOf(base, 50) - FAllowedCY));
-    FUnusedCarryover = carryover - FAllowedCarryover;
-}
-
-void TclcPub526::RollAndDistributeCarryover()
-{
-    FNext.clear();
-    const int year = Year();
-    TCalcSchedule* table = FCarryover.Table();
-    const bool anyCarryover = !FCarryover.GetTotal().isEmpty();
-    if (year <= 0 && (anyCarryover || FUnusedCY > 0))
-        throw Exception(u"The charitable contribution carryover cannot be distributed: the return year is not known."_s);
-    std::vector<TCarriedGift> gifts;
-    for (int row = 0; table && row < table->RowCount(); ++row) {
-        const ICalcElement* amount = table->GetSchItem(row, u"Amount");
-        if (amount->IsEmpty())
-            continue;
-        bool ok = false;
-        const int giftYear = table->GetSchItem(row, u"Year")->Text().trimmed().toInt(&ok);
-        if (!ok)
-            throw Exception(u"The charitable contribution carryover on line %1 has no year."_s.arg(row + 1));
-        gifts.push_back({giftYear, amount->AsAmount()});
-    }
-    std::stable_sort(gifts.begin(), gifts.end(), [](const TCarriedGift& a, const TCarriedGift& b) { return a.Year < b.Year; });
-    qint64 used = FAllowedCarryover;
-    for (TCarriedGift& gift : gifts) {
-        const qint64 take = std::clamp<qint64>(gift.Amount, 0, used);
-        gift.Amount -= take;
-        used -= take;
-        // A gift carries for the five years after its own.
-        if (gift.Amount > 0 && gift.Year > year - 5)
-            FNext.push_back(gift);
-    }
-    if (FUnusedCY > 0)
-        FNext.push_back({year, FUnusedCY});
 }
 
 TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)

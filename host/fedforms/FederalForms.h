@@ -12,6 +12,7 @@
 
 #include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/Dm8283.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/runtime/calc/DataModule.h"
 
@@ -531,139 +532,6 @@ public:
     void Rollover();
 };
 
-class TclcPub526;
-
-// The contributions of the year, one row per gift of the block's table
-// "CONTRIB8283$" (added by this build): "Description", "Donee", "Date",
-// "Kind" ("Cash", else property reported on Form 8283), "Amount". The
-// totals are empty while no gift of the kind has an amount, never a zero
-// standing in for what was given.
-class Tclc8283 {
-public:
-    Tclc8283() = default;
-    explicit Tclc8283(TCalcSchedule* table) : FTable(table) {}
-    void SetTable(TCalcSchedule* table) { FTable = table; }
-    // The property (non-cash) gifts and the cash gifts of the year.
-    QString GetTotalCY() const;
-    QString GetTotalCash() const;
-
-private:
-    TCalcSchedule* FTable = nullptr;
-};
-
-// The charitable contributions carried over from earlier years, one row per
-// year of the block's table "CONTRIBCOYEARS$" (added by this build): "Year",
-// "Amount". A Publication 526 worksheet attached while the module rolls
-// over decides what carries into next year.
-class TclcContribCO {
-public:
-    TclcContribCO() = default;
-    explicit TclcContribCO(TCalcSchedule* table) : FTable(table) {}
-    void SetTable(TCalcSchedule* table) { FTable = table; }
-    TCalcSchedule* Table() const { return FTable; }
-    // The carryover into this year; empty while no year holds an amount.
-    QString GetTotal() const;
-    void SetPub526(TclcPub526* worksheet) { FPub526 = worksheet; }
-    TclcPub526* Pub526() const { return FPub526; }
-
-private:
-    TCalcSchedule* FTable = nullptr;
-    TclcPub526* FPub526 = nullptr;
-};
-
-// The corporation's contributions deduction: the contributions of the year
-// and the carryover, limited to 10 % of the taxable income figured without
-// them (and without the other deductions given). The year's gifts, property
-// and cash alike, take the limit first, the carryover what they leave.
-class TclcCorpContribLimit {
-public:
-    TclcCorpContribLimit(qint64 taxableIncome, qint64 propertyGifts, qint64 cashGifts, qint64 carryover,
-                         qint64 otherDeductions);
-    void CalcCurrentYearDeduction();
-    qint64 Limit() const { return FLimit; }
-    // The deduction of the year; the part of the gifts over the limit carries.
-    qint64 CurrentYearDeduction() const { return FDeduction; }
-    qint64 Excess() const { return FExcess; }
-    qint64 AllowedCY() const { return FAllowedCY; }
-    qint64 AllowedCarryover() const { return FDeduction - FAllowedCY; }
-
-private:
-    qint64 FIncome, FProperty, FCash, FCarryover, FOther;
-    qint64 FLimit = 0, FDeduction = 0, FExcess = 0, FAllowedCY = 0;
-};
-
-// The Publication 526 worksheet of a trust's unrelated business return: the
-// year's contributions and the carryover limited by the contribution base
-// (the unrelated business taxable income), and what is left over carried
-// into the next year. Property gifts are limited to 50 % of the base, cash
-// gifts to 60 % less the property gifts allowed (100 % in 2020 and 2021),
-// the carryover to what the 50 % limit leaves. For a corporation the limit
-// is the 10 % of TclcCorpContribLimit instead; the carryover rolls alike.
-class TclcPub526 {
-public:
-    TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover);
-    // The year the limits are of; DmFed's return year until set.
-    void SetYear(int year) { FYear = year; }
-    void SetCorporation(bool corporation) { FCorporation = corporation; }
-    void LimitContrib();
-    void RollAndDistributeCarryover();
-    qint64 ContributionBase() const { return FBase; }
-    // The year's contributions and the carryover the base did not absorb.
-    qint64 UnusedCY() const { return FUnusedCY; }
-    qint64 UnusedCarryover() const { return FUnusedCarryover; }
-    qint64 AllowedCY() const { return FAllowedCY; }
-    qint64 AllowedCarryover() const { return FAllowedCarryover; }
-    // Next year's carryover by the year of the gift, oldest first, as
-    // RollAndDistributeCarryover leaves it: the carryover used oldest first,
-    // a gift carried five years at most, the year's unused gifts added.
-    struct TCarriedGift {
-        int Year;
-        qint64 Amount;
-    };
-    const std::vector<TCarriedGift>& NextYearCarryover() const { return FNext; }
-
-private:
-    int Year() const;
-    qint64 FBase;
-    Tclc8283& FContributions;
-    TclcContribCO& FCarryover;
-    int FYear = 0;
-    bool FCorporation = false;
-    qint64 FUnusedCY = 0;
-    qint64 FUnusedCarryover = 0;
-    qint64 FAllowedCY = 0;
-    qint64 FAllowedCarryover = 0;
-    std::vector<TCarriedGift> FNext;
-};
-
-class TDm8283 final : public TControlledDataModule {
-public:
-    TDm8283();
-    ~TDm8283() override;
-    TCalcNul* hb8283 = nullptr;
-    TEmbeddedSchHeader* io8283 = nullptr;  // "CONTRIB8283$" in the block
-    TCalcSchedule* so8283 = nullptr;
-    TEmbeddedSchHeader* ioContribCO = nullptr;  // "CONTRIBCOYEARS$" in the block
-    TCalcSchedule* soContribCO = nullptr;
-    TCalcElement* ce8283ContribCOAll = nullptr;  // prior years' carryover; calculated, never stored
-    // Handed over by the return: organized as a corporation; a second flag the return clears.
-    TCalcElement* ce8283IsCorp = nullptr;
-    TCalcElement* ce8283IsSCorp = nullptr;
-    // Calculated: the year's totals (property, cash).
-    TCalcElement* ce8283TotalCY = nullptr;
-    TCalcElement* ce8283TotalCash = nullptr;
-    std::unique_ptr<Tclc8283> cs8283;
-    std::unique_ptr<TclcContribCO> csContribCO;
-
-    void SetOrgedAsCorp(bool corp);
-    void CalculateAllSchedules(QObject* sender);
-
-    // The contribution carryover is the form's own figure: records of it
-    // that a return keeps as read (this module does not declare them yet)
-    // cannot be carried, and refuse.
-    void Rollover();
-};
-
 // Form 8801, a trust's credit for prior-year minimum tax: the credit
 // available (entered) up to the regular tax less credits over the
 // tentative minimum tax.
@@ -942,7 +810,6 @@ extern TDm4255* Dm4255;
 extern TDm4626* Dm4626;
 extern TDm6252* Dm6252;
 extern TDm6765* Dm6765;
-extern TDm8283* Dm8283;
 extern TDm8801* Dm8801;
 extern TDm8824* Dm8824;
 extern TDm8827* Dm8827;

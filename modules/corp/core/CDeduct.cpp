@@ -1,4 +1,121 @@
+// Schedule C (dividends and special deductions) and the charitable
+// contributions deduction of the 1120.
+#include "host/fedforms/Dm8283.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/Calculator.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 
-void TDmCClc::Calc1120SchC() {}
-void TDmCClc::CalcContributions(qint64 Reduction) { Q_UNUSED(Reduction); }
+using namespace Qt::StringLiterals;
+
+void TDmCClc::Calc1120SchC()
+{
+    // Dividends-received deductions at the rates since 2018 (IRC 243(a),
+    // 244, 245(a)); the element names keep the former 70 % and 80 %.
+    cePg2CDom70Ded->SetText(Multiply(cePg2CDom70Div, 0.5));
+    cePg2CDom80Ded->SetText(Multiply(cePg2CDom80Div, 0.65));
+    cePg2CPreferredDed->SetText(Multiply(cePg2CPreferredDiv, 0.233));
+    cePg2CPrefMoreDed->SetText(Multiply(cePg2CPrefMoreDiv, 0.267));
+    cePg2CFor70Ded->SetText(Multiply(cePg2CFor70Div, 0.5));
+    cePg2CFor80Ded->SetText(Multiply(cePg2CFor80Div, 0.65));
+    cePg2CForSubsidDed->SetText(cePg2CForSubsidDiv->Text());
+    cePg2CDivSubtot->SetText(AddEm({cePg2CDom70Div, cePg2CDom80Div, cePg2CDebtFinanceDiv, cePg2CPreferredDiv,
+                                    cePg2CPrefMoreDiv, cePg2CFor70Div, cePg2CFor80Div, cePg2CForSubsidDiv}));
+    cePg2CDedSubtot->SetText(AddEm({cePg2CDom70Ded, cePg2CDom80Ded, cePg2CDebtFinanceDed, cePg2CPreferredDed,
+                                    cePg2CPrefMoreDed, cePg2CFor70Ded, cePg2CFor80Ded, cePg2CForSubsidDed}));
+    // The taxable-income limit of the percentage deductions (IRC 246(b))
+    // is the preparer's to figure: taxable income is not known yet here.
+    if (!ceDIVSpecLimit->IsEmpty() && !cePg2CDedSubtot->IsEmpty()
+        && ceDIVSpecLimit->AsAmount() < cePg2CDedSubtot->AsAmount())
+        cePg2CDedSubtot->SetText(ceDIVSpecLimit->Text());
+    for (auto [dividend, deduction] : {std::pair{cePg2C1958Div, cePg2C1958Ded}, {cePg2CFSCDiv, cePg2CFSCDed},
+                                       {cePg2CAffGrpDiv, cePg2CAffGrpDed}, {cePg2CFrgn10perDiv, cePg2CFrgn10perDed},
+                                       {cePg2CSubpartFDiv, cePg2CSubpartFDed}})
+        deduction->SetText(dividend->Text());
+    // The section 965(a) inclusion and its deduction belonged to the years
+    // of the transition tax; from 2021 the lines are gone from the form.
+    if (ReturnYear() >= 2021)
+        BlankOutElements({cePg2CSec965aDiv, cePg2CSec965aDed});
+    cePg2CTotDiv->SetText(AddEm({cePg2CDivSubtot, cePg2C1958Div, cePg2CAffGrpDiv, cePg2CFSCDiv, cePg2CFrgn10perDiv,
+                                 cePg2COthForDiv, cePg2CSec965aDiv, cePg2CSubpartFDiv, cePg2CSubpartFHybrid,
+                                 cePg2CSubpartFOther, cePg2CGILTI, cePg2CForGrossUp, cePg2CDISC, cePg2COthDiv}));
+    cePg2CDedTot->SetText(AddEm({cePg2CDedSubtot, cePg2C1958Ded, cePg2CAffGrpDed, cePg2CFSCDed, cePg2CFrgn10perDed,
+                                 cePg2CSec965aDed, cePg2CSubpartFDed, cePg2CUtilitiesDed, cePg2CSec250}));
+}
+
+namespace {
+
+TclcCorpContribLimit DeductContribLimit(const TDmCClc& dm, qint64 Reduction, qint64& Noncash)
+{
+    // The law figures the 10 % without the special deductions (IRC
+    // 170(b)(2)(D)): what the recalculation took off for them goes back.
+    TclcCorpContribLimit limit(dm.cePg1TotIncome->AsAmount(), Reduction - dm.cePg1SpecialDed->AsAmount(),
+                               dm.cePg1CashContrib->AsAmount(), dm.cePg1CashContrib25Per->AsAmount(),
+                               dm.cePg1CashContrib100Per->AsAmount());
+    // Property reported on Form 8283 stands for the year's noncash gifts;
+    // the small-gifts grid only when the form reports none.
+    Noncash = AmountOf(dm.cePg18283->Text());
+    if (Noncash == 0)
+        Noncash = dm.cePg1NoncashSmall->AsAmount();
+    limit.UseNoncash = true;
+    limit.Noncash = Noncash;
+    limit.SetCarryover(Dm8283 ? AmountOf(Dm8283->csContribCO->GetTotal()) : 0);
+    limit.SetYear(dm.ReturnYear());
+    limit.CalcCYDeduct();
+    return limit;
+}
+
+}  // namespace
+
+void TDmCClc::CalcContributions(qint64 Reduction)
+{
+    BlankOutElements({cePg1Charitable, cePg18283});
+    ContribReduction = Reduction;
+    QString carryover;
+    if (Dm8283) {
+        Dm8283->SetOrgedAsCorp(true);
+        Dm8283->ce8283IsSCorp->SetText(QString());
+        Dm8283->CalculateAllSchedules(nullptr);
+        cePg18283->SetText(Dm8283->cs8283->GetTotalCY());
+        carryover = Dm8283->csContribCO->GetTotal();
+    }
+    csNoncashContrib->CalcTotals();
+    cePg1NoncashSmall->SetText(csNoncashContrib->GetTotal());
+    qint64 noncash = 0;
+    const TclcCorpContribLimit limit = DeductContribLimit(*this, Reduction, noncash);
+    const bool any = !cePg1CashContrib->IsEmpty() || !cePg1CashContrib25Per->IsEmpty()
+        || !cePg1CashContrib100Per->IsEmpty() || !cePg18283->IsEmpty() || !cePg1NoncashSmall->IsEmpty()
+        || !carryover.isEmpty();
+    BlankOutElements({cePg1CharToF1120, ceDEDCHARM1Adj});
+    if (!any)
+        return;
+    cePg1Charitable->SetAmount(limit.Deduction());
+    // What was given and carried in, less what is deducted, carries on.
+    cePg1CharToF1120->SetAmount(cePg1CashContrib->AsAmount() + AmountOf(carryover) + noncash - limit.Deduction());
+    // The books charge the year's gifts; the return deducts the allowed part
+    // of them and of the carryover. Schedule M-1 shows the difference.
+    const qint64 contributions = limit.CYContribs() + limit.OtherCashContrib();
+    if (contributions != limit.Deduction())
+        ceDEDCHARM1Adj->SetAmount(contributions - limit.Deduction());
+}
+
+void TDmCClc::RolloverContributions()
+{
+    if (!Dm8283)
+        return;
+    qint64 noncash = 0;
+    const TclcCorpContribLimit limit = DeductContribLimit(*this, ContribReduction, noncash);
+    TclcPub526 worksheet(0, *Dm8283->cs8283, *Dm8283->csContribCO);
+    worksheet.SetYear(ReturnYear());
+    worksheet.SetCorporation(true);
+    worksheet.TakeCorpLimit(limit);
+    worksheet.RollAndDistributeCarryover();
+    Dm8283->csContribCO->SetPub526(&worksheet);
+    try {
+        Dm8283->Rollover();
+    } catch (...) {
+        Dm8283->csContribCO->SetPub526(nullptr);
+        throw;
+    }
+    Dm8283->csContribCO->SetPub526(nullptr);
+}

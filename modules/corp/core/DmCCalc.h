@@ -122,12 +122,23 @@ public:
 
     // ---- special deductions and contributions (CDeduct.cpp)
     void Calc1120SchC();
+    // Reduction: what the recalculation takes off total income (the other
+    // deductions, the special deductions, the NOL deduction).
     void CalcContributions(qint64 Reduction);
+    // Year end, on the return as last computed, in place of the Form 8283
+    // module's own rollover: its carryover becomes what this year's limit
+    // left (five years at most, the oldest used first).
+    void RolloverContributions();
+    qint64 ContribReduction = 0;  // the last Reduction, for the rollover
 
     // ---- balance sheet, Schedules M-1 and M-2 (CBalSheet.cpp)
     void CalcBalSheet();
     void CalcSchM1();
     void CalcSchM2();
+    // Total receipts (page 1 lines 1a and 4 to 10) and total assets at the
+    // end of the year are both under $250,000: Schedule K's question, and
+    // Schedules L, M-1 and M-2 are not required.
+    bool ReceiptsAndAssetsUnder250K() const;
 
     // ---- Schedule M-3 (CM3.cpp)
     bool MustFileM3() const;

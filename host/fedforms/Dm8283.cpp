@@ -1,0 +1,207 @@
+#include "host/fedforms/Dm8283.h"
+
+#include "host/fedforms/FedModuleParts.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/LineMath.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <algorithm>
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+TDm8283* Dm8283 = nullptr;
+
+namespace {
+
+TFigure ContribGiftsOf(TCalcSchedule* table, bool cash)
+{
+    TFigure total;
+    if (!table)
+        return total;
+    for (int row = 0; row < table->RowCount(); ++row) {
+        const bool isCash = table->GetSchItem(row, u"Kind")->Text().trimmed().compare(u"Cash", Qt::CaseInsensitive) == 0;
+        if (isCash == cash)
+            total.Add(table->GetSchItem(row, u"Amount"));
+    }
+    return total;
+}
+
+}  // namespace
+
+QString Tclc8283::GetTotalCY() const { return ContribGiftsOf(FTable, false).Text(); }
+
+QString Tclc8283::GetTotalCash() const { return ContribGiftsOf(FTable, true).Text(); }
+
+QString TclcContribCO::GetTotal() const
+{
+    TFigure total;
+    for (int row = 0; FTable && row < FTable->RowCount(); ++row)
+        total.Add(FTable->GetSchItem(row, u"Amount"));
+    return total.Text();
+}
+
+TclcCorpContribLimit::TclcCorpContribLimit(qint64 totalIncome, qint64 reduction, qint64 cash, qint64 cash25,
+                                           qint64 cash100)
+    : FIncome(totalIncome), FReduction(reduction), FCash(cash), FCash25(cash25), FCash100(cash100)
+{
+}
+
+void TclcCorpContribLimit::CalcCYDeduct()
+{
+    const qint64 income = std::max<qint64>(0, FIncome - FReduction);
+    const qint64 cash = std::max<qint64>(0, FCash);
+    // The 25 % and 100 % rooms were for gifts made in 2020 and 2021 only;
+    // later the same gifts are ordinary cash gifts.
+    const bool specialRooms = FYear == 2020 || FYear == 2021;
+    const qint64 cash25 = specialRooms ? std::max<qint64>(0, FCash25) : 0;
+    const qint64 cash100 = specialRooms ? std::max<qint64>(0, FCash100) : 0;
+    if (cash25 + cash100 > cash)
+        throw Exception(u"The cash contributions qualifying for the 25 % and 100 % limits (%1) are more than the "
+                        u"cash contributions in total (%2)."_s.arg(cash25 + cash100).arg(cash));
+    const qint64 carryover = std::max<qint64>(0, FCarryover);
+    FCYContribs = cash - cash25 - cash100 + (UseNoncash ? std::max<qint64>(0, Noncash) : 0);
+    FOtherCash = cash25 + cash100;
+    FLimit = PercentOf(income, 10);
+    const qint64 allowed10 = std::min(FCYContribs, FLimit);
+    const qint64 allowedCarryover = std::min(carryover, FLimit - allowed10);
+    const qint64 allowed25 =
+        std::min(cash25, std::max<qint64>(0, PercentOf(income, 25) - allowed10 - allowedCarryover));
+    const qint64 allowed100 = std::min(cash100, std::max<qint64>(0, income - allowed10 - allowedCarryover - allowed25));
+    FAllowedCY = allowed10 + allowed25 + allowed100;
+    FDeduction = FAllowedCY + allowedCarryover;
+    FExcess = FCYContribs + FOtherCash + carryover - FDeduction;
+}
+
+void TDm8283::SetOrgedAsCorp(bool corp) { ce8283IsCorp->SetText(corp ? u"Y"_s : u"N"_s); }
+
+void TDm8283::CalculateAllSchedules(QObject*)
+{
+    ce8283TotalCY->SetText(cs8283->GetTotalCY());
+    ce8283TotalCash->SetText(cs8283->GetTotalCash());
+    ce8283ContribCOAll->SetText(csContribCO->GetTotal());
+}
+
+
+TDm8283::TDm8283()
+    : TControlledDataModule(u"Dm8283"_s), cs8283(std::make_unique<Tclc8283>()),
+      csContribCO(std::make_unique<TclcContribCO>())
+{
+    CalcLayer->Build({
+        Nul(u"hb8283"_s,
+            {Table(u"CONTRIB8283$"_s, u"io8283"_s, &io8283, u"so8283"_s, &so8283,
+                   {Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s), Col(u"Amount"_s)}),
+             Table(u"CONTRIBCOYEARS$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
+                   {Col(u"Year"_s), Col(u"Amount"_s)})},
+            &hb8283),
+        Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll), El(u"ce8283IsCorp"_s, &ce8283IsCorp),
+               El(u"ce8283IsSCorp"_s, &ce8283IsSCorp), El(u"ce8283TotalCY"_s, &ce8283TotalCY),
+               El(u"ce8283TotalCash"_s, &ce8283TotalCash)}),
+    });
+    cs8283->SetTable(so8283);
+    csContribCO->SetTable(soContribCO);
+    Register(Dm8283, this);
+}
+
+TDm8283::~TDm8283() { Unregister(Dm8283, this); }
+
+void TDm8283::Rollover()
+{
+    RefuseWithEntries(*this, {}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+    TclcPub526* worksheet = csContribCO->Pub526();
+    if (!worksheet) {
+        // What carries is what the limit of the year left over: without the
+        // worksheet that figured it, this year's gifts cannot be carried.
+        RefuseWithEntries(*this, {io8283, ioContribCO}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+        return;
+    }
+    soContribCO->Clear();
+    for (const TclcPub526::TCarriedGift& gift : worksheet->NextYearCarryover()) {
+        const int row = soContribCO->AddRow();
+        soContribCO->GetSchItem(row, u"Year")->SetText(QString::number(gift.Year));
+        soContribCO->GetSchItem(row, u"Amount")->SetAmount(gift.Amount);
+    }
+    soContribCO->MarkModified();
+    EmptyRecord(io8283);
+}
+
+TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)
+    : FBase(contributionBase), FContributions(contributions), FCarryover(carryover)
+{
+}
+
+int TclcPub526::Year() const { return FYear > 0 ? FYear : DmFed ? DmFed->ReturnYear : 0; }
+
+void TclcPub526::LimitContrib()
+{
+    const int year = Year();
+    const qint64 base = std::max<qint64>(0, FBase);
+    const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
+    const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
+    const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
+    if (FCorporation) {
+        TclcCorpContribLimit limit(base, 0, cash, 0, 0);
+        limit.UseNoncash = true;
+        limit.Noncash = property;
+        limit.SetCarryover(carryover);
+        limit.SetYear(year);
+        limit.CalcCYDeduct();
+        TakeCorpLimit(limit);
+        return;
+    }
+    // Cash gifts: 100 % of the base in 2020 and 2021, 60 % from 2018 on
+    // (P.L. 119-21 made it permanent), 50 % before; property gifts 50 %, and
+    // they come first.
+    const int cashPercent = year == 2020 || year == 2021 ? 100 : year >= 2018 ? 60 : 50;
+    const qint64 allowedProperty = std::min(property, PercentOf(base, 50));
+    const qint64 allowedCash = std::min(cash, std::max<qint64>(0, PercentOf(base, cashPercent) - allowedProperty));
+    FAllowedCY = allowedProperty + allowedCash;
+    FUnusedCY = property + cash - FAllowedCY;
+    // The carryover is deducted after the year's gifts, within what the 50 % limit leaves.
+    FAllowedCarryover = std::min(carryover, std::max<qint64>(0, PercentOf(base, 50) - FAllowedCY));
+    FUnusedCarryover = carryover - FAllowedCarryover;
+}
+
+void TclcPub526::RollAndDistributeCarryover()
+{
+    FNext.clear();
+    const int year = Year();
+    TCalcSchedule* table = FCarryover.Table();
+    const bool anyCarryover = !FCarryover.GetTotal().isEmpty();
+    if (year <= 0 && (anyCarryover || FUnusedCY > 0))
+        throw Exception(u"The charitable contribution carryover cannot be distributed: the return year is not known."_s);
+    std::vector<TCarriedGift> gifts;
+    for (int row = 0; table && row < table->RowCount(); ++row) {
+        const ICalcElement* amount = table->GetSchItem(row, u"Amount");
+        if (amount->IsEmpty())
+            continue;
+        bool ok = false;
+        const int giftYear = table->GetSchItem(row, u"Year")->Text().trimmed().toInt(&ok);
+        if (!ok)
+            throw Exception(u"The charitable contribution carryover on line %1 has no year."_s.arg(row + 1));
+        gifts.push_back({giftYear, amount->AsAmount()});
+    }
+    std::stable_sort(gifts.begin(), gifts.end(), [](const TCarriedGift& a, const TCarriedGift& b) { return a.Year < b.Year; });
+    qint64 used = FAllowedCarryover;
+    for (TCarriedGift& gift : gifts) {
+        const qint64 take = std::clamp<qint64>(gift.Amount, 0, used);
+        gift.Amount -= take;
+        used -= take;
+        // A gift carries for the five years after its own.
+        if (gift.Amount > 0 && gift.Year > year - 5)
+            FNext.push_back(gift);
+    }
+    if (FUnusedCY > 0)
+        FNext.push_back({year, FUnusedCY});
+}
+
+void TclcPub526::TakeCorpLimit(const TclcCorpContribLimit& limit)
+{
+    FAllowedCY = limit.AllowedCY();
+    FUnusedCY = limit.CYContribs() + limit.OtherCashContrib() - FAllowedCY;
+    FAllowedCarryover = limit.AllowedCarryover();
+    FUnusedCarryover = std::max<qint64>(0, limit.Carryover()) - FAllowedCarryover;
+}
