@@ -21,9 +21,11 @@ namespace {
 
 // Section 528(b): 30 % of the association's taxable income, 32 % for a
 // timeshare association; unchanged for every return year the program knows.
+bool HoaHasRates(int year) { return year >= 2020 && year <= 2024; }
+
 double HoaTaxRate(int year, bool timeshare)
 {
-    if (year < 2020 || year > 2024)
+    if (!HoaHasRates(year))
         throw ECalcError(u"Form 1120-H: the program has no tax rate for the return year %1."_s.arg(year));
     return timeshare ? 0.32 : 0.30;
 }
@@ -218,7 +220,11 @@ void TDm1120H::CalcHOA()
     // ---- tax: taxable income after the $100 specific deduction
     ceHOATOTbeforeSpec->SetText(Subtract(ceHOATOTincome, ceHOATOTdeduc));
     ceHOATOTtaxInc->SetText(Subtract(ceHOATOTbeforeSpec->Text(), u"100"_s, 0));
-    if (ceHOATOTtaxInc->AsAmount() > 0)
+    // The figures run for every corporation; only an association that files
+    // the form is refused a year the program has no rate for.
+    if (ceHOATOTtaxInc->AsAmount() > 0 && !HoaHasRates(year) && !Input1120HGetInUse())
+        ceHOATOT30per->SetText(QString());
+    else if (ceHOATOTtaxInc->AsAmount() > 0)
         ceHOATOT30per->SetText(Multiply(ceHOATOTtaxInc, HoaTaxRate(year, ceHOAPERtype->Text() == u"3"_s)));
     else
         ceHOATOT30per->SetText(ceHOATOTtaxInc->Text());

@@ -221,10 +221,17 @@ TEST(Dm1120H, OtherDeductionItemsOfTheReturnByYear)
     EXPECT_EQ(bed.H.GetHOAOthInc(), u"Gross profits from sales\t450"_s);
 }
 
-TEST(Dm1120H, AYearWithoutRatesIsRefused)
+// The computation runs for every corporation: only an association that
+// files the form is refused a year without rates.
+TEST(Dm1120H, AYearWithoutRatesIsRefusedToAnAssociation)
 {
     HoaBed bed(2025);
     bed.C.cePg1INCInterest->SetText(u"10100"_s);
+    EXPECT_NO_THROW(bed.H.CalcHOA());
+    EXPECT_TRUE(bed.H.ceHOATOTtax->IsEmpty());
+    bed.H.ceHOAPERExempt->SetText(u"90000"_s);
+    bed.H.ceHOAPEROpExp->SetText(u"950"_s);
+    bed.H.ceHOAPERTotExp->SetText(u"1000"_s);
     EXPECT_THROW(bed.H.CalcHOA(), ECalcError);
 }
 
