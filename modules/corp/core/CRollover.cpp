@@ -156,15 +156,10 @@ void TDmCClc::Rollover()
     // prior-year overpayment; an association filing Form 1120-H carries
     // what it credited there.
     cePg1PriorOverpayment->SetText(cePg1Credited->Text());
-    if (Dm1120H) {
-        TCalcComponent& h = *Dm1120H->CalcLayer;
-        const auto amount = [&h](QStringView name) {
-            const ICalcElement* element = h.Element(name);
-            return element ? element->AsNumber() : 0.0;
-        };
+    if (Dm1120H && Dm1120H->Input1120HGetInUse()) {
+        const TCalcComponent& h = *Dm1120H->CalcLayer;
         const ICalcElement* credited = h.Element(u"ceHOATOTcredited");
-        if (amount(u"ceHOAPERExemptPer") >= 60 && amount(u"ceHOAPEROpExpPer") >= 90 && amount(u"ceHOATOToverpay") > 0
-            && credited && credited->AsAmount() > 0)
+        if (h.Element(u"ceHOATOToverpay")->AsAmount() > 0 && credited->AsAmount() > 0)
             cePg1PriorOverpayment->SetText(credited->Text());
     }
     ioTax->Rollover({cePg1PriorOverpayment});
@@ -284,8 +279,8 @@ void TDmCClc::RolloverFederalForms()
         f->Rollover();
     if (auto* f = RollFed<TDm6765>(u"Dm6765"))
         f->Rollover();
-    if (auto* f = RollFed<TDm8283>(u"Dm8283"))
-        f->Rollover();
+    // The contribution carryover of Form 8283 carries through the corporate limit.
+    RolloverContributions();
     if (auto* f = RollFed<TDm8824>(u"Dm8824"))
         f->Rollover();
     if (auto* f = RollFed<TDm8826>(u"Dm8826"))

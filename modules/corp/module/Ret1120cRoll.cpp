@@ -54,7 +54,7 @@ void T1120CReturn::SetReturnDueDates(QObject*)
     const QString extended = c.Filed7004() ? TDmCClc::GetDueDate(yearEnd, -1) : QString();
     api.SetDueDates(fpd1120, due, extended);
     // An association that files Form 1120-H files it in place of Form 1120.
-    const bool files1120H = Dm1120H && Dm1120H->Print1120HGetInUse();
+    const bool files1120H = Dm1120H && Dm1120H->Input1120HGetInUse();
     api.SetReturnForm(fpd1120, files1120H ? u"1120-H"_s : u"1120"_s);
     if (files1120H)
         api.SetDueDates(fpd1120H, due, extended);
