@@ -27,14 +27,24 @@ void EmptyRecord(TCalcHeader* record)
     record->MarkModified();
 }
 
-void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
-                       const QString& form, const QString& carryover)
+namespace {
+
+void RefuseWhenHolding(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                       bool (*holdsEntries)(TCalcHeader*), const QString& form, const QString& carryover)
 {
     bool holds = KeptAsReadHoldsEntries(module);
     for (TCalcHeader* record : records)
-        holds = holds || RecordHoldsEntries(record);
+        holds = holds || holdsEntries(record);
     if (holds)
         throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
+}
+
+}  // namespace
+
+void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                       const QString& form, const QString& carryover)
+{
+    RefuseWhenHolding(module, records, RecordHoldsEntries, form, carryover);
 }
 
 bool KeptPartHoldsEntries(TCalcHeader* record)
@@ -45,11 +55,7 @@ bool KeptPartHoldsEntries(TCalcHeader* record)
 void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
                       const QString& form, const QString& carryover)
 {
-    bool holds = KeptAsReadHoldsEntries(module);
-    for (TCalcHeader* record : records)
-        holds = holds || KeptPartHoldsEntries(record);
-    if (holds)
-        throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
+    RefuseWhenHolding(module, records, KeptPartHoldsEntries, form, carryover);
 }
 
 void CallReturnValues(const std::function<void()>& getReturnValues)

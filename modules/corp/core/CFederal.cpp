@@ -1,6 +1,7 @@
 // What the 1120's recalculation hands to the federal forms and takes from
-// them. A page-1 line a form fills is taken from the form once the form
-// holds a figure; while the form holds none, the line keeps what it has.
+// them. A page-1 line a form fills is the form's figure, entered on the
+// form's own page: a line left with last time's figure after the form's
+// entries went would be taxed on sales that are no longer there.
 #include "modules/corp/core/DmCCalc.h"
 
 #include "host/fedforms/Dm4562calc.h"
@@ -12,13 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A form's figure onto the return's line, unless the form has none.
-void FedFigureToLine(const ICalcElement* figure, ICalcElement* line)
-{
-    if (figure && !figure->IsEmpty())
-        line->SetText(figure->Text());
-}
 
 QString FedTextOf(const ICalcElement* element) { return element ? element->Text() : QString(); }
 
@@ -90,15 +84,15 @@ void TDmCClc::FedCostOfGoods()
     if (!Dm1125A)
         return;
     Dm1125A->Calc1125A();
-    FedFigureToLine(Dm1125A->ce1125ACOGS, cePg1CostOfGoods);
+    cePg1CostOfGoods->SetText(Dm1125A->ce1125ACOGS->Text());
 }
 
 void TDmCClc::FedGains()
 {
     // Schedule D's line 18 is never below zero: a net capital loss is not
     // deducted, it carries (Schedule D figures the carryover).
-    FedFigureToLine(DmSchD ? DmSchD->ce1120DNetCapGain : nullptr, cePg1CGNetInc);
-    FedFigureToLine(Dm4797 ? Dm4797->ce4797OrdinaryGain : nullptr, cePg1NetGain4797II);
+    cePg1CGNetInc->SetText(FedTextOf(DmSchD ? DmSchD->ce1120DNetCapGain : nullptr));
+    cePg1NetGain4797II->SetText(FedTextOf(Dm4797 ? Dm4797->ce4797OrdinaryGain : nullptr));
 }
 
 void TDmCClc::FedDepreciation()
@@ -136,7 +130,7 @@ void TDmCClc::FedOfficers()
     Dm1125A->ce1125ETotalReceipts->SetText(
         Subtract(AddEm({cePg1TotIncome, cePg1GrossSales}), cePg1GrossProfit->Text()));
     Dm1125A->Calc1125A();
-    FedFigureToLine(Dm1125A->ce1125ELine4, cePg1OfficerComp);
+    cePg1OfficerComp->SetText(Dm1125A->ce1125ELine4->Text());
 }
 
 void TDmCClc::Fed8990Interest()

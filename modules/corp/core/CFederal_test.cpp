@@ -3,6 +3,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,6 @@ TEST_F(CorpFederal, CostOfGoodsSoldComesFromForm1125AOntoLine2)
 {
     ASSERT_NE(Dm1125A, nullptr);
     Dm.cePg1GrossSales->SetText(u"200000"_s);
-    Dm.cePg1CostOfGoods->SetText(u"7777"_s);
-    Dm.Recalc();
-    EXPECT_EQ(Dm.cePg1CostOfGoods->Text(), u"7777"_s) << "a line typed without Form 1125-A stays";
-
     Dm1125A->ce1125AInvBegin->SetText(u"10000"_s);
     Dm1125A->ce1125APurchases->SetText(u"50000"_s);
     Dm1125A->ce1125ALabor->SetText(u"5000"_s);
@@ -61,6 +58,15 @@ TEST_F(CorpFederal, CostOfGoodsSoldComesFromForm1125AOntoLine2)
     EXPECT_EQ(Dm.cePg1CostOfGoods->Text(), u"55000"_s);
     EXPECT_EQ(Dm.cePg1GrossProfit->Text(), u"145000"_s);
     EXPECT_EQ(Dm.cePg1TotIncome->Text(), u"145000"_s);
+
+    // The form's entries gone, the line keeps no figure of them.
+    for (TCalcElement* line : {Dm1125A->ce1125AInvBegin, Dm1125A->ce1125APurchases, Dm1125A->ce1125ALabor,
+                               Dm1125A->ce1125AOtherCosts, Dm1125A->ce1125AInvEnd})
+        line->SetText(QString());
+    Dm1125A->so1125AOthCosts->Clear();
+    Dm.Recalc();
+    EXPECT_TRUE(Dm.cePg1CostOfGoods->IsEmpty());
+    EXPECT_EQ(Dm.cePg1GrossProfit->Text(), u"200000"_s);
 }
 
 TEST_F(CorpFederal, CapitalGainNetIncomeIsNeverBelowZeroAndTheLossCarries)
@@ -177,14 +183,20 @@ TEST_F(CorpFederal, OverridesEqualToThePreparersOwnFormsAreDroppedAfterALoad)
     EXPECT_TRUE(Dm.ceDEDAmortOvr->IsEmpty());
 }
 
+TEST_F(CorpFederal, Section179FigureIsNoneWhileTheDepreciationIsOverridden)
+{
+    dm4562->Sec179Summary.Sec179Deduc = 5000;
+    Dm.FedSection179Figure();
+    EXPECT_EQ(Dm.ce4562Sec179->Text(), u"5000"_s);
+    Dm.ceDEDZazOvr->SetText(u"9000"_s);
+    Dm.FedSection179Figure();
+    EXPECT_TRUE(Dm.ce4562Sec179->IsEmpty());
+}
+
 TEST_F(CorpFederal, OfficersCompensationComesFromForm1125E)
 {
     Dm.cePg1GrossSales->SetText(u"900000"_s);
     Dm.cePg1INCInterest->SetText(u"1000"_s);
-    Dm.cePg1OfficerComp->SetText(u"12345"_s);
-    Dm.Recalc();
-    EXPECT_EQ(Dm.cePg1OfficerComp->Text(), u"12345"_s) << "a line typed without Form 1125-E stays";
-
     AddRow(Dm1125A->so1125E, {{u"Name", u"Ada Marsh"_s}, {u"Compensation", u"80000"_s}});
     AddRow(Dm1125A->so1125E, {{u"Name", u"Ben Oduya"_s}, {u"Compensation", u"60000"_s}});
     Dm1125A->ce1125ELine3->SetText(u"20000"_s);
@@ -193,6 +205,11 @@ TEST_F(CorpFederal, OfficersCompensationComesFromForm1125E)
     EXPECT_EQ(Dm.cePg1OfficerComp->Text(), u"120000"_s);
     EXPECT_EQ(Dm1125A->ce1125ETotalReceipts->Text(), u"901000"_s);
     EXPECT_EQ(Dm.cePg1TotDed->Text(), u"120000"_s);
+
+    Dm1125A->so1125E->Clear();
+    Dm1125A->ce1125ELine3->SetText(QString());
+    Dm.Recalc();
+    EXPECT_TRUE(Dm.cePg1OfficerComp->IsEmpty()) << "no officer listed, no compensation";
 }
 
 TEST_F(CorpFederal, Form8990LimitRunsTheDeductionLinesOnceMore)
@@ -269,4 +286,40 @@ TEST_F(CorpFederal, Form7205DeductionUnlessOverridden)
     Dm.Recalc();
     EXPECT_EQ(Dm.cePg17205->Text(), u"3000"_s);
     EXPECT_EQ(Dm.cePg1TotDed->Text(), u"3000"_s);
+}
+
+// The 1120 file keeps the records of these forms under its own tags: what
+// the forms hold is written with the return and read back into them.
+TEST(CorpFederalRecords, TheFormsEntriesTravelWithThe1120File)
+{
+    QByteArray bytes;
+    {
+        TFedFormsMade forms;
+        TDmCClc dm;
+        const int row = Dm1125A->so1125E->AddRow();
+        Dm1125A->so1125E->GetSchItem(row, u"Name")->SetText(u"Ada Marsh"_s);
+        Dm1125A->so1125E->GetSchItem(row, u"Compensation")->SetText(u"80000"_s);
+        Dm1125A->ce1125AInvEnd->SetText(u"12000"_s);
+        Dm1125A->ce1125ELine3->SetText(u"5000"_s);
+        Dm8990->ce8990PYDisallowed->SetText(u"7000"_s);
+        Dm7205->ce7205DeductionEntered->SetText(u"4200"_s);
+        Dm2220->ce2220LateFilingDate->SetText(u"11/20/2024"_s);
+        DmSchD->ce1120DExpiringCarryover->SetText(u"2500"_s);
+        Dm6252->ce6252ToSchDLT->SetText(u"900"_s);
+        Dm8824->ce8824To4797LT->SetText(u"300"_s);
+        bytes = CalcFileBytes::Save(*dm.dfC1120);
+    }
+    TFedFormsMade forms;
+    TDmCClc dm;
+    CalcFileBytes::Load(*dm.CalcLayer, *dm.dfC1120, bytes, u"test"_s, -1);
+    ASSERT_EQ(Dm1125A->so1125E->RowCount(), 1);
+    EXPECT_EQ(Dm1125A->so1125E->GetSchItem(0, u"Compensation")->Text(), u"80000"_s);
+    EXPECT_EQ(Dm1125A->ce1125AInvEnd->Text(), u"12000"_s);
+    EXPECT_EQ(Dm1125A->ce1125ELine3->Text(), u"5000"_s);
+    EXPECT_EQ(Dm8990->ce8990PYDisallowed->Text(), u"7000"_s);
+    EXPECT_EQ(Dm7205->ce7205DeductionEntered->Text(), u"4200"_s);
+    EXPECT_EQ(Dm2220->ce2220LateFilingDate->Text(), u"11/20/2024"_s);
+    EXPECT_EQ(DmSchD->ce1120DExpiringCarryover->Text(), u"2500"_s);
+    EXPECT_EQ(Dm6252->ce6252ToSchDLT->Text(), u"900"_s);
+    EXPECT_EQ(Dm8824->ce8824To4797LT->Text(), u"300"_s);
 }
