@@ -23,7 +23,8 @@ TDm4684::TDm4684() : TControlledDataModule(u"Dm4684"_s)
         Nul(u"Loose_Elements"_s,
             {El(u"ce4684Line22"_s, &ce4684Line22), El(u"ce4684Line25"_s, &ce4684Line25),
              El(u"ce4684Line26"_s, &ce4684Line26), El(u"ce4684Line27"_s, &ce4684Line27),
-             El(u"ce4684TotGain"_s, &ce4684TotGain), El(u"ce4684Line28"_s, &ce4684Line28)}),
+             El(u"ce4684TotGain"_s, &ce4684TotGain), El(u"ce4684Line28"_s, &ce4684Line28),
+             El(u"ce4684To4797Gain"_s, &ce4684To4797Gain), El(u"ce4684To4797Loss"_s, &ce4684To4797Loss)}),
     });
     if (!Dm4684)
         Dm4684 = this;
@@ -47,6 +48,10 @@ void TDm4684::Calc4684()
     // One property: its own figures are the totals.
     ce4684TotGain->SetText(ce4684Line22->Text());
     ce4684Line28->SetText(ce4684Line27->Text());
+    const bool any = !ce4684TotGain->IsEmpty() || !ce4684Line28->IsEmpty();
+    const qint64 net = ce4684TotGain->AsAmount() - ce4684Line28->AsAmount();
+    ce4684To4797Gain->SetText(any && net >= 0 ? QString::number(net) : QString());
+    ce4684To4797Loss->SetText(any && net < 0 ? QString::number(net) : QString());
 }
 
 void TDm4684::Rollover()

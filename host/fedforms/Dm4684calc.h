@@ -29,6 +29,10 @@ public:
     TCalcElement* ce4684Line27 = nullptr;
     TCalcElement* ce4684TotGain = nullptr;  // the properties' gains (line 22)
     TCalcElement* ce4684Line28 = nullptr;   // the properties' losses (line 27)
+    // What goes to Form 4797: the gains over the losses (line 39, to its
+    // line 3), or the losses over the gains (line 38a, to its line 14, negative).
+    TCalcElement* ce4684To4797Gain = nullptr;
+    TCalcElement* ce4684To4797Loss = nullptr;
 
     void Calc4684();
     // A casualty is figured in the year it happens: nothing carries.

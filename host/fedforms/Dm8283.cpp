@@ -1,6 +1,7 @@
 #include "host/fedforms/Dm8283.h"
 
-#include "host/fedforms/FedModuleParts.h"
+#include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -12,6 +13,11 @@
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
+using FedRecords::EmptyRecord;
+using FedRecords::Loose;
+using FedRecords::RefuseWithEntries;
+using FedRecords::Register;
+using FedRecords::Unregister;
 
 TDm8283* Dm8283 = nullptr;
 

@@ -3,7 +3,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
-#include "host/fedforms/FedModuleParts.h"
+#include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/DueDates.h"
@@ -27,48 +27,34 @@ using namespace Qt::StringLiterals;
 
 TDmFed* DmFed = nullptr;
 TDm8868* Dm8868 = nullptr;
-TDm4797* Dm4797 = nullptr;
 TDmSchK1* DmSchK1 = nullptr;
 TControlledDataModule* DmReturn = nullptr;
-TDmSchD* DmSchD = nullptr;
 TDm1041SchI* Dm1041SchI = nullptr;
 TDm1116* Dm1116 = nullptr;
 TDm1118* Dm1118 = nullptr;
-TDm2220* Dm2220 = nullptr;
 TDm2439* Dm2439 = nullptr;
 TDm3468* Dm3468 = nullptr;
 TDm3800* Dm3800 = nullptr;
 TDm4136* Dm4136 = nullptr;
 TDm4255* Dm4255 = nullptr;
 TDm4626* Dm4626 = nullptr;
-TDm6252* Dm6252 = nullptr;
 TDm6765* Dm6765 = nullptr;
 TDm8801* Dm8801 = nullptr;
-TDm8824* Dm8824 = nullptr;
 TDm8827* Dm8827 = nullptr;
 TDm8941* Dm8941 = nullptr;
 TDm8995* Dm8995 = nullptr;
 
 namespace {
 
-// The part of a record this build keeps as read (positions, columns or a
-// table of a fuller layout) holds something.
-bool KeptPartHoldsEntries(TCalcHeader* record)
-{
-    return record && (!record->OtherMembers().isEmpty() || !record->Extra().isEmpty());
-}
-
-// Refuses when what the module keeps as read holds entries: the named
-// figures roll by their own rules.
-void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
-                      const QString& form, const QString& carryover)
-{
-    bool holds = KeptAsReadHoldsEntries(module);
-    for (TCalcHeader* record : records)
-        holds = holds || KeptPartHoldsEntries(record);
-    if (holds)
-        throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
-}
+using FedRecords::EmptyRecord;
+using FedRecords::Headers;
+using FedRecords::KeptPartHoldsEntries;
+using FedRecords::Loose;
+using FedRecords::Rec;
+using FedRecords::RefuseKeptAsRead;
+using FedRecords::RefuseWithEntries;
+using FedRecords::Register;
+using FedRecords::Unregister;
 
 bool SameModule(const QString& location, const TControlledDataModule& module)
 {
@@ -162,87 +148,6 @@ bool KeptAsReadHoldsEntries(const TControlledDataModule& module)
     return false;
 }
 
-TDmSchD::TDmSchD() : TControlledDataModule(u"DmSchD"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM1041SCHD$"_s, u"io1041D"_s, &io1041D,
-                     {El(u"ce1041DSTGain"_s, &ce1041DSTGain), El(u"ce1041DSTK1"_s, &ce1041DSTK1),
-                      El(u"ce1041DSTCarryover"_s, &ce1041DSTCarryover), El(u"ce1041DLTGain"_s, &ce1041DLTGain),
-                      El(u"ce1041DLTK1"_s, &ce1041DLTK1), El(u"ce1041DCapGainDist"_s, &ce1041DCapGainDist),
-                      El(u"ce1041DLTCarryover"_s, &ce1041DLTCarryover), El(u"ce1041D28Rate"_s, &ce1041D28Rate),
-                      El(u"ce1041DUnrecap1250"_s, &ce1041DUnrecap1250),
-                      El(u"ce1041DTaxWSOvr"_s, &ce1041DTaxWSOvr)}),
-                 Rec(u"SCHD1250WS$"_s, u"ioSchD1250ws"_s, &ioSchD1250ws),
-                 Rec(u"FORM1120SCHD$"_s, u"io1120D"_s, &io1120D,
-                     {El(u"ce1120DSTGain"_s, &ce1120DSTGain), El(u"ce1120DSTCarryover"_s, &ce1120DSTCarryover),
-                      El(u"ce1120DLTGain"_s, &ce1120DLTGain), El(u"ce1120DCapGainDist"_s, &ce1120DCapGainDist)})}),
-        Loose({El(u"ce1120D6252ST"_s, &ce1120D6252ST), El(u"ce1120D6252LT"_s, &ce1120D6252LT),
-               El(u"ce1120D4797"_s, &ce1120D4797), El(u"ce1120DNetST"_s, &ce1120DNetST),
-               El(u"ce1120DNetLT"_s, &ce1120DNetLT), El(u"ce1120DSTExcess"_s, &ce1120DSTExcess),
-               El(u"ce1120DLTExcess"_s, &ce1120DLTExcess), El(u"ce1120DNetCapGain"_s, &ce1120DNetCapGain),
-               El(u"ce1041D6252ST"_s, &ce1041D6252ST), El(u"ce1041D6252LT"_s, &ce1041D6252LT),
-               El(u"ce1041D4797"_s, &ce1041D4797), El(u"ce1041DTaxableIncome"_s, &ce1041DTaxableIncome),
-               El(u"ce1041DInvIntElected"_s, &ce1041DInvIntElected), El(u"ce1041DQualDiv"_s, &ce1041DQualDiv),
-               El(u"ceSchDFinalReturn"_s, &ceSchDFinalReturn), El(u"ceSchDGrantorTrust"_s, &ceSchDGrantorTrust),
-               El(u"ce1041DNetST"_s, &ce1041DNetST), El(u"ce1041DNetLT"_s, &ce1041DNetLT),
-               El(u"ce1041DNetGain"_s, &ce1041DNetGain), El(u"ce1041DLossAllowed"_s, &ce1041DLossAllowed),
-               El(u"ce1041DTaxWS"_s, &ce1041DTaxWS), El(u"ce1041DTaxMethod"_s, &ce1041DTaxMethod)}),
-    });
-    Register(DmSchD, this);
-}
-
-TDmSchD::~TDmSchD() { Unregister(DmSchD, this); }
-
-void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second)
-{
-    FNextSTCarryover.reset();
-    FNextLTCarryover.reset();
-    // What a fuller layout kept (the section 1250 worksheet, positions not
-    // named here) carries by lines this build does not know.
-    if (KeptAsReadHoldsEntries(*this) || RecordHoldsEntries(ioSchD1250ws) || KeptPartHoldsEntries(io1041D) ||
-        KeptPartHoldsEntries(io1120D))
-        throw Exception(u"Schedule D holds entries whose capital loss carryover this version cannot carry into next year."_s);
-    Calc1120D();
-    Calc1041D();
-    if (ce1120DNetST->AsAmount() + ce1120DNetLT->AsAmount() < 0)
-        throw Exception(u"Schedule D (Form 1120) ends in a net capital loss, whose carryover by year this version cannot carry into next year."_s);
-    const qint64 stNet = ce1041DNetST->AsAmount();
-    const qint64 ltNet = ce1041DNetLT->AsAmount();
-    if (stNet >= 0 && ltNet >= 0)
-        return;
-    // The carryover worksheet: the loss allowed, as far as the income and
-    // the loss absorb it, goes first against the short-term loss.
-    const qint64 income = (taxableIncome ? taxableIncome->AsAmount() : 0) + (second ? second->AsAmount() : 0);
-    const qint64 allowed = ce1041DLossAllowed->AsAmount();
-    const qint64 line4 = std::min(allowed, std::max<qint64>(0, income + allowed));
-    const qint64 line5 = std::max<qint64>(0, -stNet);
-    const qint64 line7 = line4 + std::max<qint64>(0, ltNet);
-    if (line5 > 0)
-        FNextSTCarryover = std::max<qint64>(0, line5 - line7);
-    const qint64 line9 = std::max<qint64>(0, -ltNet);
-    const qint64 line12 = std::max<qint64>(0, stNet) + std::max<qint64>(0, line7 - line5);
-    if (line9 > 0)
-        FNextLTCarryover = std::max<qint64>(0, line9 - line12);
-}
-
-void TDmSchD::Rollover(int)
-{
-    // Whichever program keeps them, these are the year's sales; the one
-    // figure that carries was figured (or refused) above.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io1041D, ioSchD1250ws, io1120D})
-        EmptyRecord(record);
-    const auto carry = [this](ICalcElement* line, const std::optional<qint64>& amount) {
-        if (amount && *amount > 0) {
-            line->SetAmount(*amount);
-            io1041D->MarkModified();
-        }
-    };
-    carry(ce1041DSTCarryover, FNextSTCarryover);
-    carry(ce1041DLTCarryover, FNextLTCarryover);
-    FNextSTCarryover.reset();
-    FNextLTCarryover.reset();
-}
-
 TDm1041SchI::TDm1041SchI() : TControlledDataModule(u"Dm1041SchI"_s)
 {
     CalcLayer->Build({
@@ -295,47 +200,6 @@ TDm1116::~TDm1116() { Unregister(Dm1116, this); }
 void TDm1116::Rollover()
 {
     RefuseWithEntries(*this, {io1116Misc, io1116}, u"Form 1116"_s, u"foreign tax carryover"_s);
-}
-
-TDm2220::TDm2220() : TControlledDataModule(u"Dm2220"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM2220SCH$"_s, u"io2220Sch"_s, &io2220Sch),
-                 Rec(u"FORM2220$"_s, u"io2220"_s, &io2220,
-                     {El(u"ce2220NoPenalty"_s, &ce2220NoPenalty), El(u"ce2220PenaltyClc"_s, &ce2220PenaltyClc),
-                      El(u"ce2220PenaltyOvr"_s, &ce2220PenaltyOvr),
-                      El(u"ce2220PriorYearTax"_s, &ce2220PriorYearTax)}),
-                 Rec(u"ESTTAX$"_s, u"ioEstTax"_s, &ioEstTax,
-                     {El(u"ceEstTaxPaid1"_s, &ceEstTaxPaid1), El(u"ceEstTaxPaid2"_s, &ceEstTaxPaid2),
-                      El(u"ceEstTaxPaid3"_s, &ceEstTaxPaid3), El(u"ceEstTaxPaid4"_s, &ceEstTaxPaid4)})}),
-        Loose({El(u"ceUseHurricaneDueDate"_s, &ceUseHurricaneDueDate), El(u"ce2220Tax"_s, &ce2220Tax),
-               El(u"ce2220PriorOverpay"_s, &ce2220PriorOverpay), El(u"ce2220Line3"_s, &ce2220Line3)}),
-    });
-    cs2220EstTax = std::make_unique<Tclc2220EstTax>(
-        std::array<TCalcElement*, 4>{ceEstTaxPaid1, ceEstTaxPaid2, ceEstTaxPaid3, ceEstTaxPaid4});
-    Register(Dm2220, this);
-}
-
-TDm2220::~TDm2220() { Unregister(Dm2220, this); }
-
-void TDm2220::RollPriorYearTax()
-{
-    const QString form = u"Form 2220"_s, carryover = u"prior-year tax for next year's penalty test"_s;
-    RefuseKeptAsRead(*this, {io2220Sch, io2220, ioEstTax}, form, carryover);
-    RefuseWithEntries(*this, {io2220Sch}, form, carryover);
-    FNextPriorYearTax = ce2220Tax->Text();
-}
-
-void TDm2220::Rollover()
-{
-    // The year's installments and payments go; this year's tax is next year's prior-year tax.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io2220Sch, io2220, ioEstTax})
-        EmptyRecord(record);
-    if (!FNextPriorYearTax.isEmpty()) {
-        ce2220PriorYearTax->SetText(FNextPriorYearTax);
-        io2220->MarkModified();
-    }
-    FNextPriorYearTax.clear();
 }
 
 TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
@@ -483,184 +347,6 @@ TDm1118::TDm1118(TControlledDataModule&) {}
 
 TDm1118::~TDm1118() = default;
 
-TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797, {El(u"ce4797PriorLosses"_s, &ce4797PriorLosses)}),
-                 // Columns only ever join at the end: the stored ones keep their places.
-                 Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
-                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
-                        Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
-                        Col(u"CodeSec"_s), Col(u"SalesPrice"_s), Col(u"SalesExpense"_s), Col(u"AddlDeprec"_s)}),
-                 Table(u"FORM4797SALEIDS$"_s, u"io4797SaleIDsZaz"_s, &io4797SaleIDsZaz, u"so4797SaleIDsZaz"_s,
-                       &so4797SaleIDsZaz,
-                       {Col(u"Name"_s), Col(u"DateSold"_s), Col(u"SoldFor"_s), Col(u"SalesExpense"_s),
-                        Col(u"ValueOfSale"_s), Col(u"SaleIDID"_s), Col(u"CostOrAdjBasis"_s),
-                        Nested(u"so4797SaleItems"_s, nullptr,
-                               {Col(u"CRF4797"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s), Col(u"OrigCost"_s),
-                                Col(u"AdjBasis"_s), Col(u"SalesPrice"_s)})}),
-                 Table(QString(), u"io4797Temp"_s, &io4797Temp, u"so4797Temp"_s, &so4797Temp,
-                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
-                        Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"CodeSec"_s), Col(u"SalesPrice"_s),
-                        Col(u"SalesExpense"_s), Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"AddlDeprec"_s)})}),
-        Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec),
-               El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec),
-               El(u"ce4797Gain"_s, &ce4797Gain), El(u"ce4797Recapture"_s, &ce4797Recapture),
-               El(u"ce47976252LT"_s, &ce47976252LT), El(u"ce47976252ST"_s, &ce47976252ST),
-               El(u"ce47978824LT"_s, &ce47978824LT), El(u"ce47978824ST"_s, &ce47978824ST),
-               El(u"ce4797Sec1231Net"_s, &ce4797Sec1231Net), El(u"ce4797GainAfterLosses"_s, &ce4797GainAfterLosses),
-               El(u"ce4797OrdinaryGain"_s, &ce4797OrdinaryGain)}),
-    });
-    SaleIDs = std::make_unique<Tclc4797SaleIDs>(*this);
-    Items = std::make_unique<Tclc4797>(*this);
-    Register(Dm4797, this);
-}
-
-TDm4797::~TDm4797() { Unregister(Dm4797, this); }
-
-void TDm4797::CalcZaz4797() { TotalItems(true, ceZaz4797Cost, ceZaz4797Deprec); }
-
-void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDeprec); }
-
-void TDm4797::ClearCalculated()
-{
-    for (TCalcElement* element : {ceZaz4797Cost, ceZaz4797Deprec, ce4797ItemsCost, ce4797ItemsDeprec, ce4797Gain,
-                                  ce4797Recapture, ce4797Sec1231Net, ce4797GainAfterLosses, ce4797OrdinaryGain})
-        element->SetText(QString());
-}
-
-namespace {
-
-// Held more than a year, as Part I and Part III ask; an item without both
-// dates (bought at various times, or sold without a date given) is taken
-// as business property held long.
-bool HeldLong(TCalcSchedule& items, int row)
-{
-    const QDate acquired = mdyToDateTime(items.GetSchItem(row, u"DateAcq")->Text());
-    const QDate sold = mdyToDateTime(items.GetSchItem(row, u"Sold")->Text());
-    if (!acquired.isValid() || !sold.isValid())
-        return true;
-    return sold > acquired.addYears(1);
-}
-
-}  // namespace
-
-void TDm4797::Calc4797(const std::function<void(int row)>& callback)
-{
-    qint64 gain = 0, recapture = 0;
-    bool any = false;
-    // Part I (line 2), Part II (line 10), Part III's gain less recapture (line 6).
-    TFigure part1, part2, part3, line13;
-    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
-        if (callback)
-            callback(row);
-        const ICalcElement* price = so4797Sch->GetSchItem(row, u"SalesPrice");
-        if (price->IsEmpty())
-            continue;
-        any = true;
-        const qint64 deprec = so4797Sch->GetSchItem(row, u"Deprec")->AsAmount();
-        const qint64 basis = so4797Sch->GetSchItem(row, u"Cost")->AsAmount() - deprec;
-        const qint64 itemGain =
-            price->AsAmount() - so4797Sch->GetSchItem(row, u"SalesExpense")->AsAmount() - basis;
-        gain += itemGain;
-        qint64 itemRecapture = 0;
-        if (itemGain > 0) {
-            const QString code = so4797Sch->GetSchItem(row, u"CodeSec")->Text().trimmed();
-            if (code == u"45")
-                itemRecapture = std::min(deprec, itemGain);
-            else if (code == u"50")
-                itemRecapture = std::min(so4797Sch->GetSchItem(row, u"AddlDeprec")->AsAmount(), itemGain);
-        }
-        recapture += itemRecapture;
-        if (!HeldLong(*so4797Sch, row)) {
-            part2.Add(TFigure(itemGain, true));
-        } else if (itemRecapture > 0) {
-            part3.Add(TFigure(itemGain - itemRecapture, true));
-            line13.Add(TFigure(itemRecapture, true));
-        } else {
-            part1.Add(TFigure(itemGain, true));
-        }
-    }
-    ce4797Gain->SetText(any ? QString::number(gain) : QString());
-    ce4797Recapture->SetText(any ? QString::number(recapture) : QString());
-
-    // Line 7: the section 1231 gain (loss) with the installment sales and exchanges.
-    TFigure line7 = part1;
-    line7.Add(part3);
-    line7.Add(TFigure::Sum({ce47976252LT, ce47978824LT}));
-    SetFigure(ce4797Sec1231Net, line7);
-    // Line 9: a gain is ordinary income up to the losses of the five prior
-    // years not yet recaptured (line 8); a loss is ordinary as a whole (line 11).
-    const qint64 priorLosses = std::max<qint64>(0, ce4797PriorLosses->AsAmount());
-    const bool gain1231 = line7.Any && line7.Amount > 0;
-    if (gain1231 && !ce4797PriorLosses->IsEmpty())
-        ce4797GainAfterLosses->SetAmount(line7.Amount - priorLosses);
-    else
-        ce4797GainAfterLosses->SetText(QString());
-    TFigure line17 = part2;
-    line17.Add(line13);
-    line17.Add(TFigure::Sum({ce47976252ST, ce47978824ST}));
-    if (line7.Any && line7.Amount <= 0)
-        line17.Add(line7);
-    else if (gain1231 && priorLosses > 0)
-        line17.Add(TFigure(std::min(line7.Amount, priorLosses), true));
-    SetFigure(ce4797OrdinaryGain, line17);
-}
-
-void TDm4797::Rollover4797()
-{
-    EmptyRecord(io4797);
-    EmptyRecord(io4797Sch);
-    EmptyRecord(io4797SaleIDsZaz);
-    CalcZaz4797();
-    CalcTotals();
-}
-
-void TDm4797::TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const
-{
-    // Only what an item holds is added: no item with a figure, no figure.
-    qint64 costSum = 0, deprecSum = 0;
-    bool anyCost = false, anyDeprec = false;
-    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
-        if (linkedOnly && so4797Sch->GetSchItem(row, u"CRFAsset")->IsEmpty())
-            continue;
-        const ICalcElement* rowCost = so4797Sch->GetSchItem(row, u"Cost");
-        const ICalcElement* rowDeprec = so4797Sch->GetSchItem(row, u"Deprec");
-        if (!rowCost->IsEmpty()) {
-            anyCost = true;
-            costSum += rowCost->AsAmount();
-        }
-        if (!rowDeprec->IsEmpty()) {
-            anyDeprec = true;
-            deprecSum += rowDeprec->AsAmount();
-        }
-    }
-    cost->SetText(anyCost ? QString::number(costSum) : QString());
-    deprec->SetText(anyDeprec ? QString::number(deprecSum) : QString());
-}
-
-TDm6252::TDm6252() : TControlledDataModule(u"Dm6252"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM6252$"_s, u"io6252"_s, &io6252,
-                                   {El(u"ce6252To4797LT"_s, &ce6252To4797LT), El(u"ce6252To4797ST"_s, &ce6252To4797ST),
-                                    El(u"ce6252ToSchDLT"_s, &ce6252ToSchDLT),
-                                    El(u"ce6252ToSchDST"_s, &ce6252ToSchDST)})})});
-    Register(Dm6252, this);
-}
-
-TDm6252::~TDm6252() { Unregister(Dm6252, this); }
-
-void TDm6252::Rollover()
-{
-    // An installment sale goes on into the next years, each with its own
-    // payments, which this module cannot tell from the sale itself; the
-    // gains entered are the year's and go.
-    RefuseKeptAsRead(*this, {io6252}, u"Form 6252"_s, u"installment sale"_s);
-    EmptyRecord(io6252);
-}
-
-void TDm6252::BumpDates() { BumpKeptTableDates(io6252, {u"DateAcq"_s, u"Sold"_s, u"DispDate"_s}); }
-
 TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
 {
     CalcLayer->Build({
@@ -695,23 +381,6 @@ TDm8801::~TDm8801() { Unregister(Dm8801, this); }
 void TDm8801::Rollover()
 {
     RefuseWithEntries(*this, {io8801}, u"Form 8801"_s, u"minimum tax credit carryforward"_s);
-}
-
-TDm8824::TDm8824() : TControlledDataModule(u"Dm8824"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM8824$"_s, u"io8824"_s, &io8824,
-                                   {El(u"ce8824To4797LT"_s, &ce8824To4797LT),
-                                    El(u"ce8824To4797ST"_s, &ce8824To4797ST)})})});
-    Register(Dm8824, this);
-}
-
-TDm8824::~TDm8824() { Unregister(Dm8824, this); }
-
-void TDm8824::Rollover()
-{
-    // The year's exchanges: the gain they defer lives on in the new
-    // property's basis, not on the form.
-    EmptyRecord(io8824);
 }
 
 TDm8826::TDm8826() : TControlledDataModule(u"Dm8826"_s)
@@ -1068,6 +737,8 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
         {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
         {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
+        {u"Dm1125A", Make<TDm1125A>}, {u"Dm7205", Make<TDm7205>}, {u"Dm8990", Make<TDm8990>},
+        {u"Dm982", Make<TDm982>},
     };
     return list;
 }

@@ -10,7 +10,17 @@
 // CreateFederalForms makes every one of them (and the Form 4562 module) once
 // for the life of the program; FreeFederalForms frees what it made.
 
+#include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm4797.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm7205.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/fedforms/Dm8990.h"
+#include "host/fedforms/Dm982.h"
+#include "host/fedforms/DmSchD.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/Dm8868calc.h"
@@ -28,11 +38,6 @@
 class ICalcElement;
 class TCalcSchedule;
 
-// A tax routine a worksheet is handed: the tax on a taxable income, whole dollars.
-using TTaxRoutine = std::function<qint64(qint64 taxableIncome)>;
-// A return's routine that writes the return's figures into a module's inputs;
-// the module calls it inside its calculation, before it reads them.
-using TReturnValues = std::function<void()>;
 
 // ---- the year-end rollover of the federal forms
 //
@@ -55,107 +60,6 @@ bool KeptAsReadHoldsEntries(const TControlledDataModule& module);
 // keeps as read (a fuller layout's table in a record that declares none of
 // it); any other value stays as it was.
 void BumpKeptTableDates(TCalcHeader* record, const QStringList& columns);
-
-// Schedule D of Forms 1041 and 1120, and the section 1250 worksheet.
-//
-// Entered figures are stored in the records' first positions (added by this
-// build; the positions after them stay kept as read). The gains handed over
-// by the returns (Forms 4797 and 6252) and the tax worksheet's inputs are
-// calculated, never stored. Every figure is empty while nothing it is made
-// of holds a value.
-class TDmSchD final : public TControlledDataModule {
-public:
-    TDmSchD();
-    ~TDmSchD() override;
-    TSimpleHeader* io1041D = nullptr;
-    TSimpleHeader* ioSchD1250ws = nullptr;
-    TSimpleHeader* io1120D = nullptr;
-
-    // ---- Form 1120 Schedule D. Entered ("FORM1120SCHD$" positions 1-4):
-    TCalcElement* ce1120DSTGain = nullptr;       // lines 1a-3: short-term gain (loss) of the sales
-    TCalcElement* ce1120DSTCarryover = nullptr;  // line 6: unused capital loss carryover, as a positive amount
-    TCalcElement* ce1120DLTGain = nullptr;       // lines 8a-10: long-term gain (loss) of the sales
-    TCalcElement* ce1120DCapGainDist = nullptr;  // line 13: capital gain distributions
-    // Handed over by the return:
-    TCalcElement* ce1120D6252ST = nullptr;  // line 4: short-term gain from Form 6252
-    TCalcElement* ce1120D6252LT = nullptr;  // line 12: long-term gain from Form 6252
-    TCalcElement* ce1120D4797 = nullptr;    // line 11: gain from Form 4797
-    // Calculated:
-    TCalcElement* ce1120DNetST = nullptr;      // line 7: net short-term gain (loss)
-    TCalcElement* ce1120DNetLT = nullptr;      // line 15: net long-term gain (loss)
-    TCalcElement* ce1120DSTExcess = nullptr;   // line 16: net short-term gain over net long-term loss
-    TCalcElement* ce1120DLTExcess = nullptr;   // line 17: net capital gain (long-term gain over short-term loss)
-    TCalcElement* ce1120DNetCapGain = nullptr; // line 18: capital gain net income (0 for a net loss)
-
-    // ---- Form 1041 Schedule D. Entered ("FORM1041SCHD$" positions 1-10):
-    TCalcElement* ce1041DSTGain = nullptr;       // lines 1a-3: short-term gain (loss) of the sales
-    TCalcElement* ce1041DSTK1 = nullptr;         // line 5: short-term gain (loss) from Schedules K-1
-    TCalcElement* ce1041DSTCarryover = nullptr;  // line 6: short-term capital loss carryover, positive
-    TCalcElement* ce1041DLTGain = nullptr;       // lines 8a-10: long-term gain (loss) of the sales
-    TCalcElement* ce1041DLTK1 = nullptr;         // line 12: long-term gain (loss) from Schedules K-1
-    TCalcElement* ce1041DCapGainDist = nullptr;  // line 13: capital gain distributions
-    TCalcElement* ce1041DLTCarryover = nullptr;  // line 15: long-term capital loss carryover, positive
-    TCalcElement* ce1041D28Rate = nullptr;       // line 18b: 28% rate gain
-    TCalcElement* ce1041DUnrecap1250 = nullptr;  // line 18c: unrecaptured section 1250 gain
-    // The tax of the Schedule D Tax Worksheet of the instructions, which
-    // replaces Part V when there is 28% rate gain or unrecaptured section
-    // 1250 gain; entered, as that worksheet is figured off the form.
-    TCalcElement* ce1041DTaxWSOvr = nullptr;
-    // Handed over by the return:
-    TCalcElement* ce1041D6252ST = nullptr;  // line 4: short-term gain from Form 6252
-    TCalcElement* ce1041D6252LT = nullptr;  // line 11: long-term gain from Form 6252
-    TCalcElement* ce1041D4797 = nullptr;    // line 11: gain from Form 4797, Part I
-    TCalcElement* ce1041DTaxableIncome = nullptr;  // Part V line 21: taxable income
-    TCalcElement* ce1041DInvIntElected = nullptr;  // Part V line 25: Form 4952 line 4g
-    TCalcElement* ce1041DQualDiv = nullptr;        // Part V line 23: qualified dividends
-    TCalcElement* ceSchDFinalReturn = nullptr;     // "Y" on the trust's final return
-    TCalcElement* ceSchDGrantorTrust = nullptr;    // "Y" for a grantor trust
-    // Calculated:
-    TCalcElement* ce1041DNetST = nullptr;       // line 7: net short-term gain (loss)
-    TCalcElement* ce1041DNetLT = nullptr;       // line 16: net long-term gain (loss)
-    TCalcElement* ce1041DNetGain = nullptr;     // line 19: net gain (loss), may be negative
-    TCalcElement* ce1041DLossAllowed = nullptr; // line 20: the loss allowed this year, as a positive amount
-    TCalcElement* ce1041DTaxWS = nullptr;       // Part V line 45: tax on all taxable income
-    // "D" when the tax is figured on the Schedule D worksheet (Part V applies
-    // and the trust has taxable income); empty otherwise.
-    TCalcElement* ce1041DTaxMethod = nullptr;
-
-    // Corporate tax on a taxable income: 21 %, whole dollars; 0 for no income.
-    static qint64 CorpTaxOn(qint64 taxableIncome, int year);
-    // The trust rate schedule of the year (10 %, 24 %, 35 %, 37 %), whole
-    // dollars; none for a year whose schedule this build does not hold.
-    static std::optional<qint64> TrustTaxOn(qint64 taxableIncome, int year);
-    static bool HasTrustRateSchedule(int year);
-    // The same as text for the returns' elements: "0" for no income; the
-    // trust tax is empty for a year without a rate schedule.
-    QString CorpTax(qint64 taxableIncome, int year) const;
-    QString TrustTax(qint64 taxableIncome, int year) const;
-
-    void SetFinalReturn(bool final);
-    void SetGrantorTrust(bool grantor);
-    // Netting of the gains and losses of each schedule.
-    void Calc1120D();
-    void Calc1041D();
-    // Part V of the trust's Schedule D: the return's figures come through
-    // getReturnValues (called first), the tax on ordinary income through tax;
-    // capital gain rates of the year. Sets the tax-method indicator.
-    void Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TReturnValues& getReturnValues);
-
-    // The capital loss carryover into next year, from the unrelated business
-    // taxable income (and a second income figure, none for the 990-T): the
-    // trust's by the carryover worksheet of the instructions (short-term
-    // loss first, each absorbed by the loss allowed and the other side's
-    // gain), kept for Rollover. A corporation's net capital loss carries by
-    // the year it arose in, which this build does not record: a Form 1120
-    // Schedule D ending in a net loss refuses, as do records kept as read.
-    void Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second);
-    // The year's sales go; for the program whose return keeps the records.
-    // The trust's carryover figured above becomes next year's lines 6 and 15.
-    void Rollover(int program);
-
-private:
-    std::optional<qint64> FNextSTCarryover, FNextLTCarryover;
-};
 
 // Schedule I of Form 1041: alternative minimum tax.
 // The schedule is a form of its own: its results are entered ("FORM1041SCHI1$"
@@ -248,60 +152,6 @@ public:
     void RecalculateAllSchedules();
     void RecalcCredit();
     void Rollover();
-};
-
-// The estimated tax payments of the year ("ESTTAX$" positions 1-4, added by
-// this build): one amount per installment.
-class Tclc2220EstTax {
-public:
-    explicit Tclc2220EstTax(const std::array<TCalcElement*, 4>& payments) : FPayments(payments) {}
-    // The total as text; empty while no payment is entered.
-    QString GetTotal() const;
-
-private:
-    std::array<TCalcElement*, 4> FPayments;
-};
-
-// Form 2220. The penalty is figured on the form itself (installments,
-// days late, the quarters' rates) and entered; the module answers whether
-// it applies: not under the 500-dollar test, nor when the preparer says none is due.
-class TDm2220 final : public TControlledDataModule {
-public:
-    TDm2220();
-    ~TDm2220() override;
-    TSimpleHeader* io2220Sch = nullptr;
-    TSimpleHeader* io2220 = nullptr;
-    TSimpleHeader* ioEstTax = nullptr;
-    // The preparer's choice of the disaster postponement of the due date,
-    // bound by the returns' own first pages.
-    TCalcElement* ceUseHurricaneDueDate = nullptr;
-    // Entered ("FORM2220$" positions 1-4):
-    TCalcElement* ce2220NoPenalty = nullptr;     // "Y": no penalty is due (the form is not filed)
-    TCalcElement* ce2220PenaltyClc = nullptr;    // line 38: the penalty as figured on the form
-    TCalcElement* ce2220PenaltyOvr = nullptr;    // the preparer's penalty in its place
-    TCalcElement* ce2220PriorYearTax = nullptr;  // line 4: the tax shown on last year's return
-    // Entered ("ESTTAX$" positions 1-4): the installments paid.
-    TCalcElement* ceEstTaxPaid1 = nullptr;
-    TCalcElement* ceEstTaxPaid2 = nullptr;
-    TCalcElement* ceEstTaxPaid3 = nullptr;
-    TCalcElement* ceEstTaxPaid4 = nullptr;
-    // Handed over by the return:
-    TCalcElement* ce2220Tax = nullptr;            // line 1: total tax
-    TCalcElement* ce2220PriorOverpay = nullptr;   // prior year's overpayment credited
-    // Calculated:
-    TCalcElement* ce2220Line3 = nullptr;  // the tax of the 500-dollar test; empty while no tax is given
-    std::unique_ptr<Tclc2220EstTax> cs2220EstTax;
-
-    void Calc2220();
-
-    // Next year's prior-year tax, for the penalty's safe harbor: the tax the
-    // return last handed over (line 1), kept for Rollover. Records kept as
-    // read refuse.
-    void RollPriorYearTax();
-    void Rollover();
-
-private:
-    QString FNextPriorYearTax;
 };
 
 // Form 2439; the returns keep its records without a tag of their own.
@@ -424,95 +274,6 @@ public:
     void Calc4626();
 };
 
-// Form 4797. The sale-items table holds one row per item sold; an item the
-// depreciation module linked to an asset names it in "CRFAsset", an item the
-// preparer entered by hand leaves it empty. Items sold together for one price
-// carry the sale's "SaleIDID"; the sale table holds those sales, each with
-// its member list (an asset's link in "CRF4797", an item that is no asset in
-// "CRFSaleID") and the share of the price allocated to each member.
-class TDm4797 final : public TControlledDataModule {
-public:
-    TDm4797();
-    ~TDm4797() override;
-    TSimpleHeader* io4797 = nullptr;
-    TEmbeddedSchHeader* io4797Sch = nullptr;
-    TCalcSchedule* so4797Sch = nullptr;
-    TEmbeddedSchHeader* io4797SaleIDsZaz = nullptr;
-    TCalcSchedule* so4797SaleIDsZaz = nullptr;
-    // The recapture schedule: the items of one sale (or the single items)
-    // while the recapture dialog edits them; never stored, the items keep
-    // what it holds.
-    TEmbeddedSchHeader* io4797Temp = nullptr;
-    TCalcSchedule* so4797Temp = nullptr;
-    // Cost and accumulated depreciation of the items linked to assets;
-    // calculated, never stored, empty while no linked item has the figure.
-    TCalcElement* ceZaz4797Cost = nullptr;
-    TCalcElement* ceZaz4797Deprec = nullptr;
-    // The same over every item, linked or entered by hand.
-    TCalcElement* ce4797ItemsCost = nullptr;
-    TCalcElement* ce4797ItemsDeprec = nullptr;
-    // The gain over the items with a sales price (price less the basis left
-    // after depreciation) and the part of it that is ordinary income by
-    // recapture: section 1245 property ("45") gives back its depreciation,
-    // section 1250 property ("50") its additional depreciation, never more
-    // than the gain. Calculated, never stored; empty while no item has a price.
-    TCalcElement* ce4797Gain = nullptr;
-    TCalcElement* ce4797Recapture = nullptr;
-    // The form's parts over the items: an item held more than a year (an
-    // item without both dates counts as such) is section 1231 property,
-    // its recapture ordinary income and the rest of its gain section 1231
-    // gain; an item held a year or less is ordinary. Entered ("FORM4797$"
-    // position 1, added by this build): line 8, the nonrecaptured section
-    // 1231 losses of the prior years.
-    TCalcElement* ce4797PriorLosses = nullptr;
-    // Handed over by the return: Form 6252 gain (line 4 long-term, line 15
-    // short-term) and Form 8824 gain (line 5 long-term, line 16 short-term).
-    TCalcElement* ce47976252LT = nullptr;
-    TCalcElement* ce47976252ST = nullptr;
-    TCalcElement* ce47978824LT = nullptr;
-    TCalcElement* ce47978824ST = nullptr;
-    // Calculated, empty while nothing they are made of holds a value:
-    TCalcElement* ce4797Sec1231Net = nullptr;       // line 7: net section 1231 gain (loss)
-    TCalcElement* ce4797GainAfterLosses = nullptr;  // line 9: line 7 less line 8
-    TCalcElement* ce4797OrdinaryGain = nullptr;     // line 17: ordinary gain (loss)
-
-    std::unique_ptr<class Tclc4797SaleIDs> SaleIDs;
-    std::unique_ptr<class Tclc4797> Items;
-
-    void CalcZaz4797();
-    // The sale items' totals.
-    void CalcTotals();
-    // Empties the calculated figures, before the schedules are figured again.
-    void ClearCalculated();
-    // The gain and recapture figures and the form's totals; the callback,
-    // when given, hears each item row as it is figured.
-    void Calc4797(const std::function<void(int row)>& callback = {});
-    // The year's sales go, every one of them.
-    void Rollover4797();
-
-private:
-    void TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const;
-};
-
-// Form 6252: the installment sales are figured each on its own form; the
-// year's gains from them are entered ("FORM6252$" positions 1-4, added by
-// this build), as they go to Form 4797 and to Schedule D.
-class TDm6252 final : public TControlledDataModule {
-public:
-    TDm6252();
-    ~TDm6252() override;
-    TSimpleHeader* io6252 = nullptr;
-    TCalcElement* ce6252To4797LT = nullptr;  // Form 4797 line 4: section 1231 gain
-    TCalcElement* ce6252To4797ST = nullptr;  // Form 4797 line 15: ordinary gain
-    TCalcElement* ce6252ToSchDLT = nullptr;  // Schedule D: long-term gain
-    TCalcElement* ce6252ToSchDST = nullptr;  // Schedule D: short-term gain
-    void CalculateAllSchedules(QObject* sender);
-    void Rollover();
-    // The sales' dates acquired, sold and disposed of move on one year, in
-    // the table a fuller layout stored and this module keeps as read.
-    void BumpDates();
-};
-
 // Form 6765. Section C: the current year credit, the credit figured in
 // section A or B (entered) less the payroll tax election; section D: the
 // election, never more than that credit.
@@ -546,20 +307,6 @@ public:
     TCalcElement* ce8801TentMinTax = nullptr;  // handed over: Schedule I's tentative minimum tax
     TCalcElement* ce8801Credit = nullptr;      // calculated
     void Calc8801();
-    void Rollover();
-};
-
-// Form 8824: each exchange is figured on its own form; the year's gain
-// from them is entered ("FORM8824$" positions 1-2, added by this build) as
-// it goes to Form 4797.
-class TDm8824 final : public TControlledDataModule {
-public:
-    TDm8824();
-    ~TDm8824() override;
-    TSimpleHeader* io8824 = nullptr;
-    TCalcElement* ce8824To4797LT = nullptr;  // Form 4797 line 5: section 1231 gain (loss)
-    TCalcElement* ce8824To4797ST = nullptr;  // Form 4797 line 16: ordinary gain (loss)
-    void Calc8824();
     void Rollover();
 };
 
@@ -794,24 +541,19 @@ public:
 
 extern TDmFed* DmFed;
 extern TDm8868* Dm8868;
-extern TDm4797* Dm4797;
 extern TDmSchK1* DmSchK1;
 // The modules the 990-T drives; none until they are made.
-extern TDmSchD* DmSchD;
 extern TDm1041SchI* Dm1041SchI;
 extern TDm1116* Dm1116;
 extern TDm1118* Dm1118;
-extern TDm2220* Dm2220;
 extern TDm2439* Dm2439;
 extern TDm3468* Dm3468;
 extern TDm3800* Dm3800;
 extern TDm4136* Dm4136;
 extern TDm4255* Dm4255;
 extern TDm4626* Dm4626;
-extern TDm6252* Dm6252;
 extern TDm6765* Dm6765;
 extern TDm8801* Dm8801;
-extern TDm8824* Dm8824;
 extern TDm8827* Dm8827;
 extern TDm8941* Dm8941;
 extern TDm8995* Dm8995;

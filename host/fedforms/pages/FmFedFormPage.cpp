@@ -1,4 +1,5 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/pages/FmCorpIncomePages.h"
 #include "host/fedforms/pages/FmDgContribCO.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm4562Page.h"
@@ -28,6 +29,7 @@ std::vector<TFedFormPage> MakePages()
            {In(u"1a-3"_s, u"Short-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1120DSTGain"_s),
             Out(u"4"_s, u"Short-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1120D6252ST"_s),
             In(u"6"_s, u"Unused capital loss carryover"_s, u"DmSchD.ce1120DSTCarryover"_s),
+            In(QString(), u"Part of line 6 arising in the fifth year before"_s, u"DmSchD.ce1120DExpiringCarryover"_s),
             Out(u"7"_s, u"Net short-term capital gain (loss)"_s, u"DmSchD.ce1120DNetST"_s)}},
           {u"Part II  Long-Term Capital Gains and Losses"_s,
            {In(u"8a-10"_s, u"Long-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1120DLTGain"_s),
@@ -38,7 +40,9 @@ std::vector<TFedFormPage> MakePages()
           {u"Part III  Summary"_s,
            {Out(u"16"_s, u"Net short-term capital gain over net long-term capital loss"_s, u"DmSchD.ce1120DSTExcess"_s),
             Out(u"17"_s, u"Net capital gain"_s, u"DmSchD.ce1120DLTExcess"_s),
-            Out(u"18"_s, u"Capital gain net income"_s, u"DmSchD.ce1120DNetCapGain"_s)}}}},
+            Out(u"18"_s, u"Capital gain net income"_s, u"DmSchD.ce1120DNetCapGain"_s),
+            In(QString(), u"Net capital loss carried back to the three years before"_s, u"DmSchD.ce1120DCarriedBack"_s),
+            Out(QString(), u"Capital loss carryover to next year"_s, u"DmSchD.ce1120DNextCarryover"_s)}}}},
         {u"TFmFedSchD1041"_s, u"SchD1041"_s, u"Schedule D (Form 1041)"_s, u"Schedule D (Form 1041)"_s,
          {{u"Part I  Short-Term Capital Gains and Losses"_s,
            {In(u"1a-3"_s, u"Short-term gain (loss) from sales and exchanges"_s, u"DmSchD.ce1041DSTGain"_s),
@@ -239,7 +243,12 @@ QString LabelOf(const TFedLine& line)
 
 const std::vector<TFedFormPage>& FedFormPages()
 {
-    static const std::vector<TFedFormPage> pages = MakePages();
+    static const std::vector<TFedFormPage> pages = [] {
+        std::vector<TFedFormPage> all = MakePages();
+        for (TFedFormPage& page : CorpIncomeFormPages())
+            all.push_back(std::move(page));
+        return all;
+    }();
     return pages;
 }
 
@@ -272,7 +281,7 @@ void TFmFedForm::PageCreate()
                 rows.push_back(Row(LabelOf(line), YesNo(name + u"Y"_s, name + u"N"_s, line.CalcPath)));
                 continue;
             }
-            TControlDef amount = Amount(name, line.CalcPath);
+            TControlDef amount = line.IsDate ? Date(name, line.CalcPath) : Amount(name, line.CalcPath);
             // A figure the form calculates is shown, never typed over.
             if (!line.Entered)
                 amount.Display();

@@ -21,6 +21,8 @@ struct TFedLine {
     bool Entered = true;
     // A Yes/No answer ("Y"/"N") in place of an amount.
     bool YesNo = false;
+    // A date in place of an amount.
+    bool IsDate = false;
 };
 
 struct TFedSection {

@@ -157,7 +157,7 @@ void TDmCClc::Rollover()
     // what it credited there.
     cePg1PriorOverpayment->SetText(cePg1Credited->Text());
     if (Dm1120H && Dm1120H->Input1120HGetInUse()) {
-        const TCalcComponent& h = *Dm1120H->CalcLayer;
+        TCalcComponent& h = *Dm1120H->CalcLayer;
         const ICalcElement* credited = h.Element(u"ceHOATOTcredited");
         if (h.Element(u"ceHOATOToverpay")->AsAmount() > 0 && credited->AsAmount() > 0)
             cePg1PriorOverpayment->SetText(credited->Text());

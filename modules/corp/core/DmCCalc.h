@@ -184,6 +184,12 @@ public:
     void FedSchedulesLast(QObject* Sender);
     // The descriptors the federal forms' own pages and links open.
     void SetFedFormInfos();
+    // After a load, before the recalculation: the Section 179 figure of
+    // Form 4562 (none while the depreciation is overridden).
+    void FedSection179Figure();
+    // After a load's recalculation: depreciation and amortization overrides
+    // that both equal what the preparer's own Forms 4562 give are dropped.
+    void FedDropStaleZazOverrides();
 
     // ---- rollover and date bump-up (CRollover.cpp)
     // Turns the loaded and recalculated return of the year into the start of

@@ -1,0 +1,66 @@
+#pragma once
+// Form 1125-A, cost of goods sold, and Form 1125-E, compensation of
+// officers, as the corporation's return keeps them: the 1125-A lines the
+// preparer enters, the section 263A costs and the other costs itemized in
+// lists whose totals stand in for their lines, and the officers' list.
+
+#include "host/runtime/calc/DataModule.h"
+
+#include <QString>
+
+#include <memory>
+
+class QObject;
+class TclcSimple;
+
+class TDm1125A final : public TControlledDataModule {
+public:
+    TDm1125A();
+    ~TDm1125A() override;
+
+    // "FORM1125A$" positions 1 to 6, entered.
+    TSimpleHeader* io1125A = nullptr;
+    TCalcElement* ce1125AInvBegin = nullptr;   // line 1: inventory at the beginning of the year
+    TCalcElement* ce1125APurchases = nullptr;  // line 2
+    TCalcElement* ce1125ALabor = nullptr;      // line 3: cost of labor
+    TCalcElement* ce1125ASec263A = nullptr;    // line 4, when not itemized
+    TCalcElement* ce1125AOtherCosts = nullptr; // line 5, when not itemized
+    TCalcElement* ce1125AInvEnd = nullptr;     // line 7: inventory at the end of the year
+    // The itemized section 263A costs and other costs ("Description", "Amount").
+    TEmbeddedSchHeader* io1125ASec263a = nullptr;  // "FORM1125ASEC263A$"
+    TCalcSchedule* so1125ASec263a = nullptr;
+    TEmbeddedSchHeader* io1125AOthCosts = nullptr;  // "FORM1125AOTHCOSTS$"
+    TCalcSchedule* so1125AOthCosts = nullptr;
+    // Calculated, empty while nothing they are made of holds a value.
+    TCalcElement* ce1125ALine4 = nullptr;  // the list's total, else the line as entered
+    TCalcElement* ce1125ALine5 = nullptr;
+    TCalcElement* ce1125ALine6 = nullptr;  // lines 1 to 5
+    TCalcElement* ce1125ACOGS = nullptr;   // line 8: cost of goods sold, line 6 less line 7
+
+    // Form 1125-E. The officers ("OFFICERS$"): "Name", "SSN", "TimePct",
+    // "CommonPct", "PreferredPct", "Compensation".
+    TEmbeddedSchHeader* io1125E = nullptr;
+    TCalcSchedule* so1125E = nullptr;
+    // "FORM1125EMISC$" position 1, entered: line 3, the officers'
+    // compensation claimed on Form 1125-A or elsewhere on the return.
+    TSimpleHeader* io1125EMisc = nullptr;
+    TCalcElement* ce1125ELine3 = nullptr;
+    // Handed over by the return: its total receipts (the form is required from 500,000).
+    TCalcElement* ce1125ETotalReceipts = nullptr;
+    // Calculated: line 2, the officers' compensation, and line 4, what the
+    // return deducts as officers' compensation (line 2 less line 3).
+    TCalcElement* ce1125ELine2 = nullptr;
+    TCalcElement* ce1125ELine4 = nullptr;
+
+    std::unique_ptr<TclcSimple> cs1125ASec263a, cs1125AOthCosts, cs1125E;
+
+    // Both forms' lines from the entries and the lists.
+    void Calc1125A();
+    // The lists the sender concerns, then both forms' lines.
+    void CalculateAllSchedules(QObject* sender);
+    // The ending inventory is next year's beginning; the year's costs and
+    // compensation go, the officers stay listed with their shares.
+    void Rollover();
+};
+
+extern TDm1125A* Dm1125A;

@@ -1,0 +1,176 @@
+#include "host/fedforms/Dm4797.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcDef.h"
+#include "host/fedforms/Dm4797calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/DateFuncs.h"
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+using FedRecords::EmptyRecord;
+using FedRecords::Headers;
+using FedRecords::Loose;
+using FedRecords::Rec;
+using FedRecords::Register;
+using FedRecords::Unregister;
+
+TDm4797* Dm4797 = nullptr;
+
+TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
+{
+    CalcLayer->Build({
+        Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797, {El(u"ce4797PriorLosses"_s, &ce4797PriorLosses)}),
+                 // Columns only ever join at the end: the stored ones keep their places.
+                 Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
+                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
+                        Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
+                        Col(u"CodeSec"_s), Col(u"SalesPrice"_s), Col(u"SalesExpense"_s), Col(u"AddlDeprec"_s)}),
+                 Table(u"FORM4797SALEIDS$"_s, u"io4797SaleIDsZaz"_s, &io4797SaleIDsZaz, u"so4797SaleIDsZaz"_s,
+                       &so4797SaleIDsZaz,
+                       {Col(u"Name"_s), Col(u"DateSold"_s), Col(u"SoldFor"_s), Col(u"SalesExpense"_s),
+                        Col(u"ValueOfSale"_s), Col(u"SaleIDID"_s), Col(u"CostOrAdjBasis"_s),
+                        Nested(u"so4797SaleItems"_s, nullptr,
+                               {Col(u"CRF4797"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s), Col(u"OrigCost"_s),
+                                Col(u"AdjBasis"_s), Col(u"SalesPrice"_s)})}),
+                 Table(QString(), u"io4797Temp"_s, &io4797Temp, u"so4797Temp"_s, &so4797Temp,
+                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
+                        Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"CodeSec"_s), Col(u"SalesPrice"_s),
+                        Col(u"SalesExpense"_s), Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"AddlDeprec"_s)})}),
+        Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec),
+               El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec),
+               El(u"ce4797Gain"_s, &ce4797Gain), El(u"ce4797Recapture"_s, &ce4797Recapture),
+               El(u"ce47974684LT"_s, &ce47974684LT), El(u"ce47974684ST"_s, &ce47974684ST),
+               El(u"ce47976252LT"_s, &ce47976252LT), El(u"ce47976252ST"_s, &ce47976252ST),
+               El(u"ce47978824LT"_s, &ce47978824LT), El(u"ce47978824ST"_s, &ce47978824ST),
+               El(u"ce4797Sec1231Net"_s, &ce4797Sec1231Net), El(u"ce4797GainAfterLosses"_s, &ce4797GainAfterLosses),
+               El(u"ce4797OrdinaryGain"_s, &ce4797OrdinaryGain)}),
+    });
+    SaleIDs = std::make_unique<Tclc4797SaleIDs>(*this);
+    Items = std::make_unique<Tclc4797>(*this);
+    Register(Dm4797, this);
+}
+
+TDm4797::~TDm4797() { Unregister(Dm4797, this); }
+
+void TDm4797::CalcZaz4797() { TotalItems(true, ceZaz4797Cost, ceZaz4797Deprec); }
+
+void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDeprec); }
+
+void TDm4797::ClearCalculated()
+{
+    for (TCalcElement* element : {ceZaz4797Cost, ceZaz4797Deprec, ce4797ItemsCost, ce4797ItemsDeprec, ce4797Gain,
+                                  ce4797Recapture, ce4797Sec1231Net, ce4797GainAfterLosses, ce4797OrdinaryGain})
+        element->SetText(QString());
+}
+
+namespace {
+
+// Held more than a year, as Part I and Part III ask; an item without both
+// dates (bought at various times, or sold without a date given) is taken
+// as business property held long.
+bool HeldLong(TCalcSchedule& items, int row)
+{
+    const QDate acquired = mdyToDateTime(items.GetSchItem(row, u"DateAcq")->Text());
+    const QDate sold = mdyToDateTime(items.GetSchItem(row, u"Sold")->Text());
+    if (!acquired.isValid() || !sold.isValid())
+        return true;
+    return sold > acquired.addYears(1);
+}
+
+}  // namespace
+
+void TDm4797::Calc4797(const std::function<void(int row)>& callback)
+{
+    qint64 gain = 0, recapture = 0;
+    bool any = false;
+    // Part I (line 2), Part II (line 10), Part III's gain less recapture (line 6).
+    TFigure part1, part2, part3, line13;
+    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
+        if (callback)
+            callback(row);
+        const ICalcElement* price = so4797Sch->GetSchItem(row, u"SalesPrice");
+        if (price->IsEmpty())
+            continue;
+        any = true;
+        const qint64 deprec = so4797Sch->GetSchItem(row, u"Deprec")->AsAmount();
+        const qint64 basis = so4797Sch->GetSchItem(row, u"Cost")->AsAmount() - deprec;
+        const qint64 itemGain =
+            price->AsAmount() - so4797Sch->GetSchItem(row, u"SalesExpense")->AsAmount() - basis;
+        gain += itemGain;
+        qint64 itemRecapture = 0;
+        if (itemGain > 0) {
+            const QString code = so4797Sch->GetSchItem(row, u"CodeSec")->Text().trimmed();
+            if (code == u"45")
+                itemRecapture = std::min(deprec, itemGain);
+            else if (code == u"50")
+                itemRecapture = std::min(so4797Sch->GetSchItem(row, u"AddlDeprec")->AsAmount(), itemGain);
+        }
+        recapture += itemRecapture;
+        if (!HeldLong(*so4797Sch, row)) {
+            part2.Add(TFigure(itemGain, true));
+        } else if (itemRecapture > 0) {
+            part3.Add(TFigure(itemGain - itemRecapture, true));
+            line13.Add(TFigure(itemRecapture, true));
+        } else {
+            part1.Add(TFigure(itemGain, true));
+        }
+    }
+    ce4797Gain->SetText(any ? QString::number(gain) : QString());
+    ce4797Recapture->SetText(any ? QString::number(recapture) : QString());
+
+    // Line 7: the section 1231 gain (loss) with the installment sales and exchanges.
+    TFigure line7 = part1;
+    line7.Add(part3);
+    line7.Add(TFigure::Sum({ce47974684LT, ce47976252LT, ce47978824LT}));
+    SetFigure(ce4797Sec1231Net, line7);
+    // Line 9: a gain is ordinary income up to the losses of the five prior
+    // years not yet recaptured (line 8); a loss is ordinary as a whole (line 11).
+    const qint64 priorLosses = std::max<qint64>(0, ce4797PriorLosses->AsAmount());
+    const bool gain1231 = line7.Any && line7.Amount > 0;
+    if (gain1231 && !ce4797PriorLosses->IsEmpty())
+        ce4797GainAfterLosses->SetAmount(line7.Amount - priorLosses);
+    else
+        ce4797GainAfterLosses->SetText(QString());
+    TFigure line17 = part2;
+    line17.Add(line13);
+    line17.Add(TFigure::Sum({ce47974684ST, ce47976252ST, ce47978824ST}));
+    if (line7.Any && line7.Amount <= 0)
+        line17.Add(line7);
+    else if (gain1231 && priorLosses > 0)
+        line17.Add(TFigure(std::min(line7.Amount, priorLosses), true));
+    SetFigure(ce4797OrdinaryGain, line17);
+}
+
+void TDm4797::Rollover4797()
+{
+    EmptyRecord(io4797);
+    EmptyRecord(io4797Sch);
+    EmptyRecord(io4797SaleIDsZaz);
+    CalcZaz4797();
+    CalcTotals();
+}
+
+void TDm4797::TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const
+{
+    // Only what an item holds is added: no item with a figure, no figure.
+    qint64 costSum = 0, deprecSum = 0;
+    bool anyCost = false, anyDeprec = false;
+    for (int row = 0; row < so4797Sch->RowCount(); ++row) {
+        if (linkedOnly && so4797Sch->GetSchItem(row, u"CRFAsset")->IsEmpty())
+            continue;
+        const ICalcElement* rowCost = so4797Sch->GetSchItem(row, u"Cost");
+        const ICalcElement* rowDeprec = so4797Sch->GetSchItem(row, u"Deprec");
+        if (!rowCost->IsEmpty()) {
+            anyCost = true;
+            costSum += rowCost->AsAmount();
+        }
+        if (!rowDeprec->IsEmpty()) {
+            anyDeprec = true;
+            deprecSum += rowDeprec->AsAmount();
+        }
+    }
+    cost->SetText(anyCost ? QString::number(costSum) : QString());
+    deprec->SetText(anyDeprec ? QString::number(deprecSum) : QString());
+}

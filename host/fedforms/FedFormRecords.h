@@ -1,0 +1,69 @@
+#pragma once
+// What every federal form module's unit shares: the routines a return hands
+// a module, how a module registers as the one the returns reach by name, how
+// its records are declared, and the year-end rules for records that carry
+// nothing or cannot be carried.
+
+#include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/DataModule.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class ICalcElement;
+
+// A tax routine a worksheet is handed: the tax on a taxable income, whole dollars.
+using TTaxRoutine = std::function<qint64(qint64 taxableIncome)>;
+// A return's routine that writes the return's figures into a module's inputs;
+// the module calls it inside its calculation, before it reads them.
+using TReturnValues = std::function<void()>;
+
+namespace FedRecords {
+
+// The first module of its kind made is the one the returns reach by name.
+template <class T>
+void Register(T*& global, T* module)
+{
+    if (!global)
+        global = module;
+}
+
+template <class T>
+void Unregister(T*& global, T* module)
+{
+    if (global == module)
+        global = nullptr;
+}
+
+// A record as the returns keep it: its fields beyond those named are kept by
+// position as read.
+TCalcDef Rec(const QString& tag, const QString& name, TSimpleHeader** bind,
+                      std::vector<TCalcDef> fields = {});
+// Elements some module reads or binds by name that no record stores.
+TCalcDef Loose(std::vector<TCalcDef> elements);
+TCalcDef Headers(std::vector<TCalcDef> headers);
+
+// A record the next year starts without: emptied as the preparer would empty
+// it, so that the file keeping it is written without it.
+void EmptyRecord(TCalcHeader* record);
+// A form whose carryover this build cannot compute stops the rollover: carried
+// as it is, this year's figures would pass for next year's.
+void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                       const QString& form, const QString& carryover);
+// The part of a record this build keeps as read (positions, columns or a
+// table of a fuller layout) holds something.
+bool KeptPartHoldsEntries(TCalcHeader* record);
+// Refuses when what the module keeps as read holds entries: the named
+// figures roll by their own rules.
+void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                      const QString& form, const QString& carryover);
+
+// The return's routine that writes its figures into a module's inputs, when given.
+void CallReturnValues(const std::function<void()>& getReturnValues);
+// An entered figure handed on as the form's result.
+void PassFigure(const ICalcElement* entered, ICalcElement* result);
+
+}  // namespace FedRecords

@@ -1,0 +1,80 @@
+#include "host/fedforms/pages/FmCorpIncomePages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TFedLine CorpIn(const QString& line, const QString& caption, const QString& path) { return {line, caption, path, true}; }
+TFedLine CorpOut(const QString& line, const QString& caption, const QString& path)
+{
+    return {line, caption, path, false};
+}
+TFedLine CorpDate(const QString& caption, const QString& path) { return {QString(), caption, path, true, false, true}; }
+TFedLine CorpAsk(const QString& line, const QString& caption, const QString& path)
+{
+    return {line, caption, path, true, true};
+}
+
+}  // namespace
+
+std::vector<TFedFormPage> CorpIncomeFormPages()
+{
+    return {
+        {u"TFmFed1125A"_s, u"1125A"_s, u"Form 1125-A"_s, u"Form 1125-A - Cost of Goods Sold"_s,
+         {{QString(),
+           {CorpIn(u"1"_s, u"Inventory at beginning of year"_s, u"Dm1125A.ce1125AInvBegin"_s),
+            CorpIn(u"2"_s, u"Purchases"_s, u"Dm1125A.ce1125APurchases"_s),
+            CorpIn(u"3"_s, u"Cost of labor"_s, u"Dm1125A.ce1125ALabor"_s),
+            CorpIn(u"4"_s, u"Additional section 263A costs (when not itemized)"_s, u"Dm1125A.ce1125ASec263A"_s),
+            CorpOut(u"4"_s, u"Additional section 263A costs"_s, u"Dm1125A.ce1125ALine4"_s),
+            CorpIn(u"5"_s, u"Other costs (when not itemized)"_s, u"Dm1125A.ce1125AOtherCosts"_s),
+            CorpOut(u"5"_s, u"Other costs"_s, u"Dm1125A.ce1125ALine5"_s),
+            CorpOut(u"6"_s, u"Total"_s, u"Dm1125A.ce1125ALine6"_s),
+            CorpIn(u"7"_s, u"Inventory at end of year"_s, u"Dm1125A.ce1125AInvEnd"_s),
+            CorpOut(u"8"_s, u"Cost of goods sold"_s, u"Dm1125A.ce1125ACOGS"_s)}}}},
+        {u"TFmFed1125E"_s, u"1125E"_s, u"Form 1125-E"_s, u"Form 1125-E - Compensation of Officers"_s,
+         {{QString(),
+           {CorpOut(QString(), u"Total receipts"_s, u"Dm1125A.ce1125ETotalReceipts"_s),
+            CorpOut(u"2"_s, u"Total compensation of officers"_s, u"Dm1125A.ce1125ELine2"_s),
+            CorpIn(u"3"_s, u"Compensation of officers claimed on Form 1125-A or elsewhere"_s,
+                   u"Dm1125A.ce1125ELine3"_s),
+            CorpOut(u"4"_s, u"Compensation of officers deducted"_s, u"Dm1125A.ce1125ELine4"_s)}}}},
+        {u"TFmFed7205"_s, u"7205"_s, u"Form 7205"_s, u"Form 7205 - Energy Efficient Commercial Buildings Deduction"_s,
+         {{QString(),
+           {CorpIn(QString(), u"Deduction figured on the form"_s, u"Dm7205.ce7205DeductionEntered"_s),
+            CorpOut(QString(), u"Deduction"_s, u"Dm7205.ce7205Deduction"_s)}}}},
+        {u"TFmFed8990"_s, u"8990"_s, u"Form 8990"_s,
+         u"Form 8990 - Limitation on Business Interest Expense Under Section 163(j)"_s,
+         {{u"Small business exemption"_s,
+           {CorpIn(QString(), u"Average annual gross receipts of the three prior years"_s,
+                   u"Dm8990.ce8990GrossReceipts"_s),
+            CorpAsk(QString(), u"Tax shelter"_s, u"Dm8990.ce8990TaxShelter"_s),
+            CorpOut(QString(), u"Exempt"_s, u"Dm8990.ce8990Exempt"_s)}},
+          {u"Part I  Business Interest Expense"_s,
+           {CorpIn(u"1"_s, u"Current year business interest expense"_s, u"Dm8990.ce8990BusIntExp"_s),
+            CorpIn(u"2"_s, u"Disallowed business interest expense carryforwards"_s, u"Dm8990.ce8990PYDisallowed"_s),
+            CorpIn(u"4"_s, u"Floor plan financing interest expense"_s, u"Dm8990.ce8990FloorPlan"_s),
+            CorpOut(u"5"_s, u"Total business interest expense"_s, u"Dm8990.ce8990TotalIntExp"_s)}},
+          {u"Part II  Adjusted Taxable Income"_s,
+           {CorpOut(u"6"_s, u"Taxable income"_s, u"Dm8990.ce8990TaxableIncome"_s),
+            CorpIn(QString(), u"Other additions less subtractions"_s, u"Dm8990.ce8990ATIAdjust"_s),
+            CorpOut(u"22"_s, u"Adjusted taxable income"_s, u"Dm8990.ce8990ATI"_s)}},
+          {u"Part III  Computation of Section 163(j) Limitation"_s,
+           {CorpIn(u"23"_s, u"Business interest income"_s, u"Dm8990.ce8990BusIntInc"_s),
+            CorpOut(u"26"_s, u"30% of adjusted taxable income"_s, u"Dm8990.ce8990ATILimit"_s),
+            CorpOut(u"29"_s, u"Total"_s, u"Dm8990.ce8990Limit"_s),
+            CorpOut(u"30"_s, u"Business interest expense deduction allowed"_s, u"Dm8990.ce8990Allowed"_s),
+            CorpOut(u"31"_s, u"Disallowed business interest expense carried forward"_s,
+                    u"Dm8990.ce8990CarryForward"_s)}}}},
+        {u"TFmFed2220Late"_s, u"2220Late"_s, u"Late return penalties"_s, u"Late Filing and Late Payment Penalties"_s,
+         {{QString(),
+           {CorpDate(u"Date the return is filed"_s, u"Dm2220.ce2220LateFilingDate"_s),
+            CorpOut(QString(), u"Due date"_s, u"Dm2220.ce2220DueDateNoExt"_s),
+            CorpOut(QString(), u"Extended due date"_s, u"Dm2220.ce2220DueDateExt"_s),
+            CorpOut(QString(), u"Balance due"_s, u"Dm2220.ce2220BalanceDue"_s),
+            CorpOut(QString(), u"Late filing penalty"_s, u"Dm2220.ce2220LateFilePenalty"_s),
+            CorpOut(QString(), u"Late payment penalty"_s, u"Dm2220.ce2220LatePayPenalty"_s),
+            CorpIn(QString(), u"Late payment interest"_s, u"Dm2220.ce2220LatePayInterest"_s),
+            CorpOut(QString(), u"Late fees (penalty & interest)"_s, u"Dm2220.ce2220LateFees"_s)}}}},
+    };
+}
