@@ -284,47 +284,6 @@ void TDm2439::Calc2439() { Pass(ce2439Amount1, ce2439Credit); }
 
 void TDm3468::Calc3468() { Pass(ce3468CreditEntered, ce3468Credit); }
 
-void TDm3800::CalculateAllSchedules(QObject*)
-{
-    Calc8844();
-    Calc8845();
-}
-
-void TDm3800::Calc8844() { Pass(ce8844CreditEntered, ce8844Credit); }
-
-void TDm3800::Calc8845() { Pass(ce8845CreditEntered, ce8845Credit); }
-
-void TDm3800::Calc3800(const TReturnValues& getReturnValues)
-{
-    Call(getReturnValues);
-    SetFigure(ce3800ResearchCredit, Dm6765 ? TFigure::Of(Dm6765->ce6765Credit) : TFigure());
-    const TFigure available = TFigure::Sum(
-        {ce3800InvestCredit, ce8844Credit, ce8845Credit, ce3800ResearchCredit, ce3800OtherCredits, ce3800Carryforward});
-    SetFigure(ce3800Available, available);
-    if (!available.Any) {
-        ce3800Limit->SetText(QString());
-        ce3800Allowed->SetText(QString());
-        return;
-    }
-    // Net income tax less the greater of the tentative minimum tax and 25 %
-    // of the net regular tax above 25,000.
-    const qint64 netRegular = ce3800RegTax->AsAmount() - ce3800ForTaxCred->AsAmount();
-    const qint64 netIncomeTax = netRegular + ce3800AltMin->AsAmount();
-    const qint64 quarter = netRegular > 25000 ? PercentOf(netRegular - 25000, 25) : 0;
-    const qint64 limit = std::max<qint64>(0, netIncomeTax - std::max(ce3800TentMinTax->AsAmount(), quarter));
-    ce3800Limit->SetAmount(limit);
-    ce3800Allowed->SetAmount(std::clamp<qint64>(available.Amount, 0, limit));
-}
-
-void TDm3800::CalcElectivePayment(int returnYear)
-{
-    // The election to be paid the credit came with return year 2023.
-    if (returnYear < 2023)
-        ce3800ElectivePay->SetText(QString());
-    else
-        Pass(ce3800ElectivePayEntered, ce3800ElectivePay);
-}
-
 void TDm4136::Calc4136() { Pass(ce4136CreditEntered, ce4136Credit); }
 
 void TDm4255::Calc4255() { Pass(ce4255TaxEntered, ce4255Tax); }

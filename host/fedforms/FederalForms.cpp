@@ -3,6 +3,8 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/DueDates.h"
@@ -36,7 +38,6 @@ TDm1118* Dm1118 = nullptr;
 TDm2220* Dm2220 = nullptr;
 TDm2439* Dm2439 = nullptr;
 TDm3468* Dm3468 = nullptr;
-TDm3800* Dm3800 = nullptr;
 TDm4136* Dm4136 = nullptr;
 TDm4255* Dm4255 = nullptr;
 TDm4626* Dm4626 = nullptr;
@@ -425,41 +426,6 @@ void TDm3468::Rollover()
     // The property placed in service in the year; what the credit leaves
     // unused carries on Form 3800, not here.
     for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468Sch, io3468, io3468Lessor})
-        EmptyRecord(record);
-}
-
-TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
-{
-    // The block's own records are kept as read until they are declared.
-    CalcLayer->Build({
-        Nul(u"hb3800"_s, {}, &hb3800),
-        Headers({Rec(u"FORM3800$"_s, u"io3800"_s, &io3800,
-                     {El(u"ce3800OtherCredits"_s, &ce3800OtherCredits),
-                      El(u"ce3800Carryforward"_s, &ce3800Carryforward),
-                      El(u"ce3800TentMinTax"_s, &ce3800TentMinTax),
-                      El(u"ce3800ElectivePayEntered"_s, &ce3800ElectivePayEntered)}),
-                 Rec(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch),
-                 Rec(u"FORM8844$"_s, u"io8844"_s, &io8844, {El(u"ce8844CreditEntered"_s, &ce8844CreditEntered)}),
-                 Rec(u"FORM8845$"_s, u"io8845"_s, &io8845, {El(u"ce8845CreditEntered"_s, &ce8845CreditEntered)}),
-                 Rec(u"FORM8994$"_s, u"io8994"_s, &io8994)}),
-        Loose({El(u"ce3800RegTax"_s, &ce3800RegTax), El(u"ce3800AltMin"_s, &ce3800AltMin),
-               El(u"ce3800ForTaxCred"_s, &ce3800ForTaxCred), El(u"ce3800Input1"_s, &ce3800Input1),
-               El(u"ce3800InvestCredit"_s, &ce3800InvestCredit), El(u"ce8844Credit"_s, &ce8844Credit),
-               El(u"ce8845Credit"_s, &ce8845Credit), El(u"ce3800ResearchCredit"_s, &ce3800ResearchCredit),
-               El(u"ce3800Available"_s, &ce3800Available), El(u"ce3800Limit"_s, &ce3800Limit),
-               El(u"ce3800Allowed"_s, &ce3800Allowed), El(u"ce3800ElectivePay"_s, &ce3800ElectivePay)}),
-    });
-    Register(Dm3800, this);
-}
-
-TDm3800::~TDm3800() { Unregister(Dm3800, this); }
-
-void TDm3800::Rollover()
-{
-    RefuseWithEntries(*this, {io3800, io3800Sch}, u"Form 3800"_s, u"general business credit carryforward"_s);
-    // The credits it gathers are the year's; their unused part carries on
-    // Form 3800 itself.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8844, io8845, io8994})
         EmptyRecord(record);
 }
 
@@ -874,17 +840,6 @@ void TDm8824::Rollover()
     EmptyRecord(io8824);
 }
 
-TDm8826::TDm8826() : TControlledDataModule(u"Dm8826"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM8826$"_s, u"io8826"_s, &io8826)})});
-}
-
-void TDm8826::Rollover()
-{
-    // The year's access expenditures; the unused credit carries on Form 3800.
-    EmptyRecord(io8826);
-}
-
 TDm8827::TDm8827() : TControlledDataModule(u"Dm8827"_s)
 {
     CalcLayer->Build({
@@ -1123,9 +1078,12 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                  // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
                  Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),
-                        Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)})}),
+                        Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)}),
+                 Rec(u"C5884SCRN$"_s, u"io5884"_s, &io5884, {El(u"ce5884CreditEntered"_s, &ce5884CreditEntered)}),
+                 Rec(u"C8846SCRN$"_s, u"io8846"_s, &io8846, {El(u"ce8846CreditEntered"_s, &ce8846CreditEntered)})}),
         Loose({El(u"ceNameOnReturn"_s, &ceNameOnReturn), El(u"ceFEIN"_s, &ceFEIN),
-               El(u"ceefPYIncome"_s, &ceefPYIncome)}),
+               El(u"ceefPYIncome"_s, &ceefPYIncome), El(u"ce5884Credit"_s, &ce5884Credit),
+               El(u"ce8846Credit"_s, &ce8846Credit)}),
     });
     Register(DmFed, this);
 }
@@ -1138,6 +1096,16 @@ void TDmFed::RolloverEFile()
     EmptyRecord(ioTransHistory);
     // A signature is given for one return: next year's is signed anew.
     BlankOutElements({ceEFOfficerPIN, ceEFSignatureDate, ceEFEROPIN, ceEFPayByWithdrawal});
+}
+
+void TDmFed::Calc5884() { SetFigure(ce5884Credit, TFigure::Of(ce5884CreditEntered)); }
+
+void TDmFed::Calc8846() { SetFigure(ce8846Credit, TFigure::Of(ce8846CreditEntered)); }
+
+void TDmFed::RolloverCredits()
+{
+    EmptyRecord(io5884);
+    EmptyRecord(io8846);
 }
 
 QString TDmFed::BumpupFriday415(const QString& due) const { return BumpupFriday415Rule(due); }
@@ -1228,6 +1196,7 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
         {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
         {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
+        {u"Dm7004", Make<TDm7004>}, {u"Dm8697", Make<TDm8697>},         {u"Dm8866", Make<TDm8866>},
     };
     return list;
 }

@@ -10,7 +10,9 @@
 // CreateFederalForms makes every one of them (and the Form 4562 module) once
 // for the life of the program; FreeFederalForms frees what it made.
 
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm8826.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/runtime/calc/DataModule.h"
@@ -334,51 +336,6 @@ public:
     void Rollover();
 };
 
-// Form 3800 with the credits it gathers (Forms 8844, 8845, 8994). The
-// credits are entered on their forms; the allowed credit is the credits
-// available limited by the net income tax less the greater of the tentative
-// minimum tax and 25 % of the net regular tax above 25,000.
-class TDm3800 final : public TControlledDataModule {
-public:
-    TDm3800();
-    ~TDm3800() override;
-    TCalcNul* hb3800 = nullptr;
-    TSimpleHeader* io3800 = nullptr;
-    TSimpleHeader* io3800Sch = nullptr;
-    TSimpleHeader* io8844 = nullptr;
-    TSimpleHeader* io8845 = nullptr;
-    TSimpleHeader* io8994 = nullptr;
-    // Entered ("FORM3800$" positions 1-4; "FORM8844$", "FORM8845$" position 1):
-    TCalcElement* ce3800OtherCredits = nullptr;   // other current-year general business credits
-    TCalcElement* ce3800Carryforward = nullptr;   // credits carried forward from earlier years
-    TCalcElement* ce3800TentMinTax = nullptr;     // line 15: tentative minimum tax
-    TCalcElement* ce3800ElectivePayEntered = nullptr;  // Part III: elective payment (return years from 2023)
-    TCalcElement* ce8844CreditEntered = nullptr;  // Form 8844: empowerment zone employment credit
-    TCalcElement* ce8845CreditEntered = nullptr;  // Form 8845: Indian employment credit
-    // Handed over by the return:
-    TCalcElement* ce3800RegTax = nullptr;
-    TCalcElement* ce3800AltMin = nullptr;
-    TCalcElement* ce3800ForTaxCred = nullptr;
-    TCalcElement* ce3800Input1 = nullptr;        // emptied by the return
-    TCalcElement* ce3800InvestCredit = nullptr;  // Form 3468's credit
-    // Calculated:
-    TCalcElement* ce8844Credit = nullptr;
-    TCalcElement* ce8845Credit = nullptr;
-    TCalcElement* ce3800ResearchCredit = nullptr;  // Form 6765's credit, read when the 3800 calculates
-    TCalcElement* ce3800Available = nullptr;       // the credits available
-    TCalcElement* ce3800Limit = nullptr;           // line 17: the limit on the credit
-    TCalcElement* ce3800Allowed = nullptr;         // the allowed general business credit
-    TCalcElement* ce3800ElectivePay = nullptr;     // the elective payment the return takes
-
-    // Recomputes what the credit forms hold (Forms 8844, 8845).
-    void CalculateAllSchedules(QObject* sender);
-    void Calc8844();
-    void Calc8845();
-    void Calc3800(const TReturnValues& getReturnValues);
-    void CalcElectivePayment(int returnYear);
-    void Rollover();
-};
-
 class TDm4136 final : public TControlledDataModule {
 public:
     TDm4136();
@@ -695,13 +652,6 @@ public:
     void Rollover();
 };
 
-class TDm8826 final : public TControlledDataModule {
-public:
-    TDm8826();
-    TSimpleHeader* io8826 = nullptr;
-    void Rollover();
-};
-
 // Form 8827, a corporation's credit for prior-year minimum tax: the credit
 // available (entered) up to the regular tax less credits.
 class TDm8827 final : public TControlledDataModule {
@@ -918,6 +868,20 @@ public:
                  *ceEFSignSSN = nullptr, *ceEFPrepDate = nullptr, *ceEFIRSRespParty = nullptr,
                  *ceEFTaxpayerPIN = nullptr;
 
+    // Forms 5884 (work opportunity credit) and 8846 (credit for employer
+    // social security tax paid on tips), which a corporation's return keeps
+    // here: each credit is figured on its form and entered ("C5884SCRN$",
+    // "C8846SCRN$" position 1, added by this build); the figure Form 3800
+    // takes is calculated, empty while not entered.
+    TSimpleHeader* io5884 = nullptr;
+    TSimpleHeader* io8846 = nullptr;
+    TCalcElement *ce5884CreditEntered = nullptr, *ce8846CreditEntered = nullptr;
+    TCalcElement *ce5884Credit = nullptr, *ce8846Credit = nullptr;
+    void Calc5884();
+    void Calc8846();
+    // Both credits are the year's; what they leave unused carries on Form 3800.
+    void RolloverCredits();
+
     // The e-file set-up and the signing officer carry into next year; the
     // files attached to this year's return, its transmissions and what was
     // signed for it (the PINs, the date signed, the payment authorized) do not.
@@ -936,7 +900,6 @@ extern TDm1118* Dm1118;
 extern TDm2220* Dm2220;
 extern TDm2439* Dm2439;
 extern TDm3468* Dm3468;
-extern TDm3800* Dm3800;
 extern TDm4136* Dm4136;
 extern TDm4255* Dm4255;
 extern TDm4626* Dm4626;
