@@ -114,6 +114,10 @@ public:
     void Get8866ReturnValues();
     void Get8990ReturnValues();
     void Get7004ProgramValues();
+    // Schedule PH's tax, figured first (its module's Calc1120PH and
+    // cePHCTax); while no routine is given the module's element is read by
+    // name, and a return without the module has none.
+    std::function<QString()> PersonalHoldingCompanyTax;
 
     // ---- net operating loss (CNol.cpp)
     void CalcNOL();
