@@ -4,7 +4,6 @@
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
-#include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
 
@@ -67,21 +66,12 @@ TDm3800::~TDm3800()
 
 void TDm3800::Rollover()
 {
-    bool holds = KeptAsReadHoldsEntries(*this) || RecordHoldsEntries(io3800) || RecordHoldsEntries(io3800Sch);
-    if (holds)
-        throw Exception(u"Form 3800 holds entries whose general business credit carryforward this version cannot "
-                        u"carry into next year."_s);
+    RefuseWithEntries(*this, {io3800, io3800Sch}, u"Form 3800"_s, u"general business credit carryforward"_s);
     // The credits it gathers are the year's; their unused part carries on
     // Form 3800 itself.
-    for (TCalcHeader* record : {static_cast<TCalcHeader*>(io8844), static_cast<TCalcHeader*>(io8845),
-                                static_cast<TCalcHeader*>(io8994), static_cast<TCalcHeader*>(io8994Sch),
-                                static_cast<TCalcHeader*>(io5884A), static_cast<TCalcHeader*>(io8881),
-                                static_cast<TCalcHeader*>(io8882)}) {
-        if (!RecordHoldsEntries(record))
-            continue;
-        record->Clear(true);
-        record->MarkModified();
-    }
+    for (TCalcHeader* record :
+         std::initializer_list<TCalcHeader*>{io8844, io8845, io8994, io8994Sch, io5884A, io8881, io8882})
+        EmptyRecord(record);
 }
 
 void TDm3800::CalculateAllSchedules(QObject*)

@@ -1,6 +1,7 @@
 #include "host/fedforms/Dm8697.h"
 
 #include "host/fedforms/LineMath.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 
@@ -61,8 +62,6 @@ void TDm8697::Rollover()
 {
     for (TSimpleHeader* record : {io8697, io8697PassThruOwner, io8697Contracts, io8697Part1, io8697Part2,
                                   io8697DeminimusTrades}) {
-        // Their tables, kept as read, go with the fields.
-        record->Clear(true);
-        record->MarkModified();
+        EmptyRecord(record);
     }
 }

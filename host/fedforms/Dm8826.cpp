@@ -31,8 +31,5 @@ void TDm8826::Calc8826() { SetFigure(ce8826Credit, TFigure::Of(ce8826CreditEnter
 
 void TDm8826::Rollover()
 {
-    if (!RecordHoldsEntries(io8826))
-        return;
-    io8826->Clear(true);
-    io8826->MarkModified();
+    EmptyRecord(io8826);
 }

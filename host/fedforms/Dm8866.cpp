@@ -1,5 +1,6 @@
 #include "host/fedforms/Dm8866.h"
 
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 
@@ -38,8 +39,6 @@ void TDm8866::Calc8866(const TLookBackReturnValues& getReturnValues) { Lines.Cal
 void TDm8866::Rollover()
 {
     for (TSimpleHeader* record : {io8866, io8866PassThruOwner, io8866Sch}) {
-        // Their tables, kept as read, go with the fields.
-        record->Clear(true);
-        record->MarkModified();
+        EmptyRecord(record);
     }
 }

@@ -206,12 +206,6 @@ void TDm1041SchI::Calc1041SchI(const TReturnValues& getReturnValues)
     Pass(ce1041SchIAMT, ce1041SchIAltMinTax);
 }
 
-namespace {
-
-// The foreign tax credit limitation: the tax times the foreign income's share
-// of the taxable income (never more than all of it); the credit is the
-// smaller of it and the taxes available. Both empty while no tax is
-// available to credit.
 void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* taxableIncome,
                       const ICalcElement* tax, const ICalcElement* available, ICalcElement* limitation,
                       ICalcElement* credit)
@@ -229,36 +223,11 @@ void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* tax
     credit->SetAmount(std::min(limit, std::max<qint64>(0, available->AsAmount())));
 }
 
-}  // namespace
-
 void TDm1116::Calc1116(const TReturnValues& getReturnValues)
 {
     Call(getReturnValues);
     ForeignTaxCredit(ce1116ForeignIncome, ce1116TaxableIncome, ce1116TotalTax, ce1116TaxesAvail, ce1116Limitation,
                      ce1116Credit);
-}
-
-void TDm1118::RecalculateAllSchedules()
-{
-    // The limitation needs the tax, given only once the tax is figured.
-    ce1118Limitation->SetText(QString());
-    ce1118Credit->SetText(QString());
-}
-
-void TDm1118::RecalcCredit()
-{
-    ForeignTaxCredit(ce1118ForeignIncome, ce1118TaxableIncome, ce1118TaxInput, ce1118TaxesAvail, ce1118Limitation,
-                     ce1118Credit);
-}
-
-void TDm1118::Rollover()
-{
-    // Its carryover is figured per category on Schedule K, which this build
-    // does not name: the entries are the year's and go.
-    if (io1118 && RecordHoldsEntries(io1118)) {
-        io1118->Clear(true);
-        io1118->MarkModified();
-    }
 }
 
 // ---------------------------------------------------------------- 2220, 2439
@@ -278,49 +247,11 @@ void TDm2220::Calc2220()
     Pass(ce2220Tax, ce2220Line3);
 }
 
-void TDm2439::Calc2439() { Pass(ce2439Amount1, ce2439Credit); }
-
 // ---------------------------------------------------------------- credits
-
-void TDm3468::Calc3468() { Pass(ce3468CreditEntered, ce3468Credit); }
-
-void TDm4136::Calc4136() { Pass(ce4136CreditEntered, ce4136Credit); }
-
-void TDm4255::Calc4255() { Pass(ce4255TaxEntered, ce4255Tax); }
-
-void TDm4626::Calc4626()
-{
-    if (ce4626TentMinTax->IsEmpty()) {
-        ce4626Tax->SetText(QString());
-        return;
-    }
-    ce4626Tax->SetAmount(std::max<qint64>(
-        0, ce4626TentMinTax->AsAmount() - ce4626RegTax->AsAmount() - ce4626BEAT->AsAmount()));
-}
 
 void TDm6252::CalculateAllSchedules(QObject*)
 {
     // Each sale is figured on its own form; the year's gains are the entries.
-}
-
-void TDm6765::Calc6765C()
-{
-    if (ce6765CreditAB->IsEmpty()) {
-        ce6765Credit->SetText(QString());
-        return;
-    }
-    ce6765Credit->SetAmount(
-        std::max<qint64>(0, ce6765CreditAB->AsAmount() - std::max<qint64>(0, ce6765PayrollElect->AsAmount())));
-}
-
-void TDm6765::Calc6765D()
-{
-    if (ce6765PayrollElect->IsEmpty()) {
-        ce6765PayrollCredit->SetText(QString());
-        return;
-    }
-    ce6765PayrollCredit->SetAmount(
-        std::clamp<qint64>(ce6765PayrollElect->AsAmount(), 0, std::max<qint64>(0, ce6765CreditAB->AsAmount())));
 }
 
 void TDm8801::Calc8801()
@@ -337,19 +268,6 @@ void TDm8824::Calc8824()
 {
     // Each exchange is figured on its own form; the year's gains are the entries.
 }
-
-void TDm8827::Calc8827(const TReturnValues& getReturnValues)
-{
-    Call(getReturnValues);
-    if (ce8827Available->IsEmpty()) {
-        ce8827Credit->SetText(QString());
-        return;
-    }
-    const qint64 room = std::max<qint64>(0, ce8827RegTax->AsAmount());
-    ce8827Credit->SetAmount(std::clamp<qint64>(ce8827Available->AsAmount(), 0, room));
-}
-
-void TDm8941::Calc8941() { Pass(ce8941CreditEntered, ce8941Credit); }
 
 // ---------------------------------------------------------------- 8995
 

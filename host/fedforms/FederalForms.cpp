@@ -4,6 +4,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
@@ -34,20 +35,11 @@ TControlledDataModule* DmReturn = nullptr;
 TDmSchD* DmSchD = nullptr;
 TDm1041SchI* Dm1041SchI = nullptr;
 TDm1116* Dm1116 = nullptr;
-TDm1118* Dm1118 = nullptr;
 TDm2220* Dm2220 = nullptr;
-TDm2439* Dm2439 = nullptr;
-TDm3468* Dm3468 = nullptr;
-TDm4136* Dm4136 = nullptr;
-TDm4255* Dm4255 = nullptr;
-TDm4626* Dm4626 = nullptr;
 TDm6252* Dm6252 = nullptr;
-TDm6765* Dm6765 = nullptr;
 TDm8283* Dm8283 = nullptr;
 TDm8801* Dm8801 = nullptr;
 TDm8824* Dm8824 = nullptr;
-TDm8827* Dm8827 = nullptr;
-TDm8941* Dm8941 = nullptr;
 TDm8995* Dm8995 = nullptr;
 
 namespace {
@@ -79,18 +71,13 @@ TCalcDef Loose(std::vector<TCalcDef> elements) { return Nul(u"Loose_Elements"_s,
 
 TCalcDef Headers(std::vector<TCalcDef> headers) { return Nul(u"Headers"_s, std::move(headers)); }
 
-// A record the next year starts without: emptied as the preparer would empty
-// it, so that the file keeping it is written without it.
-void EmptyRecord(TCalcHeader* record)
+bool SameModule(const QString& location, const TControlledDataModule& module)
 {
-    if (!record || !RecordHoldsEntries(record))
-        return;
-    record->Clear(true);
-    record->MarkModified();
+    return location.compare(module.Name(), Qt::CaseInsensitive) == 0;
 }
 
-// A form whose carryover this build cannot compute stops the rollover: carried
-// as it is, this year's figures would pass for next year's.
+}  // namespace
+
 void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
                        const QString& form, const QString& carryover)
 {
@@ -101,15 +88,11 @@ void RefuseWithEntries(const TControlledDataModule& module, std::initializer_lis
         throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
 }
 
-// The part of a record this build keeps as read (positions, columns or a
-// table of a fuller layout) holds something.
 bool KeptPartHoldsEntries(TCalcHeader* record)
 {
     return record && (!record->OtherMembers().isEmpty() || !record->Extra().isEmpty());
 }
 
-// Refuses when what the module keeps as read holds entries: the named
-// figures roll by their own rules.
 void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
                       const QString& form, const QString& carryover)
 {
@@ -120,14 +103,15 @@ void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list
         throw Exception(u"%1 holds entries whose %2 this version cannot carry into next year."_s.arg(form, carryover));
 }
 
-bool SameModule(const QString& location, const TControlledDataModule& module)
-{
-    return location.compare(module.Name(), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- rollover
+
+void EmptyRecord(TCalcHeader* record)
+{
+    if (!record || !RecordHoldsEntries(record))
+        return;
+    record->Clear(true);
+    record->MarkModified();
+}
 
 bool RecordHoldsEntries(TCalcHeader* record)
 {
@@ -388,116 +372,6 @@ void TDm2220::Rollover()
     FNextPriorYearTax.clear();
 }
 
-TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(QString(), u"io2439"_s, &io2439,
-                     {El(u"ce2439Amount1"_s, &ce2439Amount1), El(u"ce2439Amount2"_s, &ce2439Amount2)}),
-                 Rec(QString(), u"io2439Misc"_s, &io2439Misc)}),
-        Loose({El(u"ce2439Credit"_s, &ce2439Credit)}),
-    });
-    Register(Dm2439, this);
-}
-
-TDm2439::~TDm2439() { Unregister(Dm2439, this); }
-
-void TDm2439::Rollover()
-{
-    // Each year's notices of undistributed capital gains are that year's.
-    EmptyRecord(io2439);
-    EmptyRecord(io2439Misc);
-}
-
-TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM3468SCH$"_s, u"io3468Sch"_s, &io3468Sch),
-                 Rec(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
-                 Rec(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor)}),
-        Loose({El(u"ce3468Credit"_s, &ce3468Credit)}),
-    });
-    Register(Dm3468, this);
-}
-
-TDm3468::~TDm3468() { Unregister(Dm3468, this); }
-
-void TDm3468::Rollover()
-{
-    // The property placed in service in the year; what the credit leaves
-    // unused carries on Form 3800, not here.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468Sch, io3468, io3468Lessor})
-        EmptyRecord(record);
-}
-
-TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch,
-                     {El(u"ce4136CreditEntered"_s, &ce4136CreditEntered)}),
-                 Rec(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum)}),
-        Loose({El(u"ce4136Credit"_s, &ce4136Credit)}),
-    });
-    Register(Dm4136, this);
-}
-
-TDm4136::~TDm4136() { Unregister(Dm4136, this); }
-
-void TDm4136::Rollover()
-{
-    // The year's fuel goes; the registration numbers are the organization's
-    // and stay.
-    EmptyRecord(io4136Sch);
-}
-
-TDm4255::TDm4255() : TControlledDataModule(u"Dm4255"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM4255PROP$"_s, u"io4255Prop"_s, &io4255Prop),
-                 Rec(u"FORM4255$"_s, u"io4255"_s, &io4255, {El(u"ce4255TaxEntered"_s, &ce4255TaxEntered)})}),
-        Loose({El(u"ce4255Tax"_s, &ce4255Tax)}),
-    });
-    Register(Dm4255, this);
-}
-
-TDm4255::~TDm4255() { Unregister(Dm4255, this); }
-
-void TDm4255::Rollover()
-{
-    // Recapture is figured in the year property leaves service: nothing carries.
-    EmptyRecord(io4255Prop);
-    EmptyRecord(io4255);
-}
-
-TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s), Form1118(std::make_unique<TDm1118>(*this))
-{
-    TDm1118& f = *Form1118;
-    // The block stores what it holds; records of a fuller layout stay kept as read beside these.
-    CalcLayer->Build({
-        Nul(u"hb4626"_s,
-            {Rec(u"FORM4626$"_s, u"io4626"_s, &io4626, {El(u"ce4626TentMinTax"_s, &ce4626TentMinTax)}),
-             Rec(u"FORM1118$"_s, u"io1118"_s, &f.io1118,
-                 {El(u"ce1118ForeignIncome"_s, &f.ce1118ForeignIncome),
-                  El(u"ce1118TaxableIncome"_s, &f.ce1118TaxableIncome),
-                  El(u"ce1118TaxesAvail"_s, &f.ce1118TaxesAvail)})},
-            &hb4626),
-        Loose({El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
-               El(u"ce1118TaxInput"_s, &f.ce1118TaxInput), El(u"ce1118Limitation"_s, &f.ce1118Limitation),
-               El(u"ce1118Credit"_s, &f.ce1118Credit)}),
-    });
-    Register(Dm4626, this);
-    Register(Dm1118, Form1118.get());
-}
-
-TDm4626::~TDm4626()
-{
-    Unregister(Dm1118, Form1118.get());
-    Unregister(Dm4626, this);
-}
-
-TDm1118::TDm1118(TControlledDataModule&) {}
-
-TDm1118::~TDm1118() = default;
-
 TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
 {
     CalcLayer->Build({
@@ -676,25 +550,6 @@ void TDm6252::Rollover()
 
 void TDm6252::BumpDates() { BumpKeptTableDates(io6252, {u"DateAcq"_s, u"Sold"_s, u"DispDate"_s}); }
 
-TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM6765$"_s, u"io6765"_s, &io6765,
-                     {El(u"ce6765CreditAB"_s, &ce6765CreditAB), El(u"ce6765PayrollElect"_s, &ce6765PayrollElect)})}),
-        Loose({El(u"ce6765Credit"_s, &ce6765Credit), El(u"ce6765PayrollCredit"_s, &ce6765PayrollCredit)}),
-    });
-    Register(Dm6765, this);
-}
-
-TDm6765::~TDm6765() { Unregister(Dm6765, this); }
-
-void TDm6765::Rollover()
-{
-    // The year's research expenses and base figures; the unused credit
-    // carries on Form 3800.
-    EmptyRecord(io6765);
-}
-
 TDm8283::TDm8283()
     : TControlledDataModule(u"Dm8283"_s), cs8283(std::make_unique<Tclc8283>()),
       csContribCO(std::make_unique<TclcContribCO>())
@@ -840,23 +695,6 @@ void TDm8824::Rollover()
     EmptyRecord(io8824);
 }
 
-TDm8827::TDm8827() : TControlledDataModule(u"Dm8827"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8827$"_s, u"io8827"_s, &io8827, {El(u"ce8827Available"_s, &ce8827Available)})}),
-        Loose({El(u"ce8827RegTax"_s, &ce8827RegTax), El(u"ce8827Flag"_s, &ce8827Flag),
-               El(u"ce8827Input1"_s, &ce8827Input1), El(u"ce8827Credit"_s, &ce8827Credit)}),
-    });
-    Register(Dm8827, this);
-}
-
-TDm8827::~TDm8827() { Unregister(Dm8827, this); }
-
-void TDm8827::Rollover()
-{
-    RefuseWithEntries(*this, {io8827}, u"Form 8827"_s, u"minimum tax credit carryforward"_s);
-}
-
 TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
 {
     // The columns the returns read and write; "ID" is the program and
@@ -934,41 +772,6 @@ void TDm8868::Rollover()
             }
     }
     so8868->Pack({u"ID"_s});
-}
-
-TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8936$"_s, u"io8936"_s, &io8936),
-                 Rec(u"FORM8936VEH$"_s, u"io8936Veh"_s, &io8936Veh),
-                 Rec(u"FORM8936CARS$"_s, u"io8936Cars"_s, &io8936Cars)}),
-    });
-}
-
-void TDm8936::Rollover()
-{
-    // Vehicles placed in service in the year; the unused credit carries on Form 3800.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8936, io8936Veh, io8936Cars})
-        EmptyRecord(record);
-}
-
-TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8941$"_s, u"io8941"_s, &io8941, {El(u"ce8941CreditEntered"_s, &ce8941CreditEntered)}),
-                 Rec(u"FORM8941SCH$"_s, u"io8941Sch"_s, &io8941Sch)}),
-        Loose({El(u"ce8941Credit"_s, &ce8941Credit)}),
-    });
-    Register(Dm8941, this);
-}
-
-TDm8941::~TDm8941() { Unregister(Dm8941, this); }
-
-void TDm8941::Rollover()
-{
-    // The year's premiums and employees.
-    EmptyRecord(io8941);
-    EmptyRecord(io8941Sch);
 }
 
 TDm8949::TDm8949() : TControlledDataModule(u"Dm8949"_s)
@@ -1196,7 +999,8 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
         {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
         {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
-        {u"Dm7004", Make<TDm7004>}, {u"Dm8697", Make<TDm8697>},         {u"Dm8866", Make<TDm8866>},
+        {u"Dm7004", Make<TDm7004>}, {u"Dm8586", Make<TDm8586>},         {u"Dm8697", Make<TDm8697>},
+        {u"Dm8866", Make<TDm8866>},
     };
     return list;
 }

@@ -10,17 +10,27 @@
 // CreateFederalForms makes every one of them (and the Form 4562 module) once
 // for the life of the program; FreeFederalForms frees what it made.
 
+#include "host/fedforms/Dm2439.h"
+#include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4136.h"
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm8826.h"
+#include "host/fedforms/Dm8827.h"
 #include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/Dm6765.h"
 #include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/Dm8936.h"
+#include "host/fedforms/Dm8941.h"
 #include "host/runtime/calc/DataModule.h"
 
 #include <QDate>
 #include <QObject>
 
 #include <array>
+#include <initializer_list>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +58,21 @@ using TReturnValues = std::function<void()>;
 // The record holds an entry: a field, a row with a value, or anything kept
 // as read. A record of another module holds what its owner holds.
 bool RecordHoldsEntries(TCalcHeader* record);
+// A record the next year starts without: emptied as the preparer would empty
+// it, so that the file keeping it is written without it.
+void EmptyRecord(TCalcHeader* record);
+// A form whose carryover this build cannot compute stops the rollover when
+// the module's records hold entries (Exception naming the form and the
+// carryover): carried as it is, this year's figures would pass for next year's.
+void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                       const QString& form, const QString& carryover);
+// The part of a record this build keeps as read (positions, columns or a
+// table of a fuller layout) holds something.
+bool KeptPartHoldsEntries(TCalcHeader* record);
+// The same refusal when only what the module keeps as read holds entries:
+// the named figures roll by their own rules.
+void RefuseKeptAsRead(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,
+                      const QString& form, const QString& carryover);
 // Some return's data file keeps records of this module that the module does
 // not declare (a block of it, or a record while the module was not there),
 // and they hold entries.
@@ -196,6 +221,13 @@ public:
     void Rollover();
 };
 
+// The foreign tax credit limitation of Forms 1116 and 1118: the tax times
+// the foreign income's share of the taxable income (never more than all of
+// it); the credit is the smaller of it and the taxes available. Both empty
+// while no tax is available to credit.
+void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* taxableIncome, const ICalcElement* tax,
+                      const ICalcElement* available, ICalcElement* limitation, ICalcElement* credit);
+
 // Form 1116: the credit is the foreign taxes available, limited to the share
 // of the tax that the foreign source income bears in the taxable income.
 class TDm1116 final : public TControlledDataModule {
@@ -222,34 +254,6 @@ public:
     void Rollover();
 };
 
-// Form 1118, the corporation's foreign tax credit: like Form 1116's, the
-// taxes available limited to the foreign income's share of the tax. The
-// returns keep no record of their own for it: its entries are the record
-// "FORM1118$" (added by this build) of the corporate minimum tax block
-// (Dm4626.hb4626), whose module owns it; its calc paths begin "Dm4626.".
-class TDm1118 {
-public:
-    explicit TDm1118(TControlledDataModule& owner);
-    ~TDm1118();
-    TDm1118(const TDm1118&) = delete;
-    TDm1118& operator=(const TDm1118&) = delete;
-    TSimpleHeader* io1118 = nullptr;
-    // Entered:
-    TCalcElement* ce1118ForeignIncome = nullptr;  // Schedule B: foreign source taxable income
-    TCalcElement* ce1118TaxableIncome = nullptr;  // taxable income from all sources
-    TCalcElement* ce1118TaxesAvail = nullptr;     // foreign taxes available for credit
-    // Handed over by the return:
-    TCalcElement* ce1118TaxInput = nullptr;  // the tax the credit may offset
-    // Calculated:
-    TCalcElement* ce1118Limitation = nullptr;
-    TCalcElement* ce1118Credit = nullptr;
-
-    // The schedules: the credit before the tax is known (no limitation yet:
-    // empty), then RecalcCredit once the tax input is given.
-    void RecalculateAllSchedules();
-    void RecalcCredit();
-    void Rollover();
-};
 
 // The estimated tax payments of the year ("ESTTAX$" positions 1-4, added by
 // this build): one amount per installment.
@@ -305,80 +309,10 @@ private:
     QString FNextPriorYearTax;
 };
 
-// Form 2439; the returns keep its records without a tag of their own.
-class TDm2439 final : public TControlledDataModule {
-public:
-    TDm2439();
-    ~TDm2439() override;
-    TSimpleHeader* io2439 = nullptr;
-    TSimpleHeader* io2439Misc = nullptr;
-    // The undistributed capital gain figures; the 990 file's 2020 repair
-    // moves the former 990-T amount (the credit) into the first while both
-    // are empty. The first is the tax the company paid on the gains (box 2,
-    // the credit), the second the undistributed long-term gains (box 1a).
-    TCalcElement* ce2439Amount1 = nullptr;
-    TCalcElement* ce2439Amount2 = nullptr;
-    TCalcElement* ce2439Credit = nullptr;  // calculated: the tax paid, empty while not entered
-    void Calc2439();
-    void Rollover();
-};
 
-class TDm3468 final : public TControlledDataModule {
-public:
-    TDm3468();
-    ~TDm3468() override;
-    TSimpleHeader* io3468Sch = nullptr;
-    TSimpleHeader* io3468 = nullptr;
-    TSimpleHeader* io3468Lessor = nullptr;
-    TCalcElement* ce3468CreditEntered = nullptr;  // entered ("FORM3468$" position 1): the form's credit
-    TCalcElement* ce3468Credit = nullptr;         // calculated: the credit Form 3800 takes
-    void Calc3468();
-    void Rollover();
-};
 
-class TDm4136 final : public TControlledDataModule {
-public:
-    TDm4136();
-    ~TDm4136() override;
-    TSimpleHeader* io4136Sch = nullptr;
-    TSimpleHeader* io4136RegNum = nullptr;
-    // Entered ("FORM4136SCH$" position 1, added by this build): the credit
-    // of Form 4136, line 17, a figure of the year's fuel.
-    TCalcElement* ce4136CreditEntered = nullptr;
-    TCalcElement* ce4136Credit = nullptr;  // calculated
-    void Calc4136();
-    void Rollover();
-};
 
-class TDm4255 final : public TControlledDataModule {
-public:
-    TDm4255();
-    ~TDm4255() override;
-    TSimpleHeader* io4255Prop = nullptr;
-    TSimpleHeader* io4255 = nullptr;
-    TCalcElement* ce4255TaxEntered = nullptr;  // entered ("FORM4255$" position 1): the recapture tax
-    TCalcElement* ce4255Tax = nullptr;         // calculated
-    void Calc4255();
-    void Rollover();
-};
 
-// Form 4626, the corporate alternative minimum tax: the tentative minimum
-// tax is figured on the form (adjusted financial statement income) and
-// entered in the block's record "FORM4626$" (added by this build); the tax
-// is its excess over the regular tax and the base erosion minimum tax.
-class TDm4626 final : public TControlledDataModule {
-public:
-    TDm4626();
-    ~TDm4626() override;
-    TCalcNul* hb4626 = nullptr;
-    TSimpleHeader* io4626 = nullptr;
-    TCalcElement* ce4626TentMinTax = nullptr;  // entered: line 8
-    TCalcElement* ce4626RegTax = nullptr;      // handed over: line 9, regular tax
-    TCalcElement* ce4626BEAT = nullptr;        // handed over: line 10, the return empties it
-    TCalcElement* ce4626Tax = nullptr;         // calculated: line 11
-    std::unique_ptr<TDm1118> Form1118;
-    void Calc4626();
-};
 
 // Form 4797. The sale-items table holds one row per item sold; an item the
 // depreciation module linked to an asset names it in "CRFAsset", an item the
@@ -469,24 +403,6 @@ public:
     void BumpDates();
 };
 
-// Form 6765. Section C: the current year credit, the credit figured in
-// section A or B (entered) less the payroll tax election; section D: the
-// election, never more than that credit.
-class TDm6765 final : public TControlledDataModule {
-public:
-    TDm6765();
-    ~TDm6765() override;
-    TSimpleHeader* io6765 = nullptr;
-    // Entered ("FORM6765$" positions 1-2):
-    TCalcElement* ce6765CreditAB = nullptr;     // the credit of section A or B
-    TCalcElement* ce6765PayrollElect = nullptr; // the payroll tax election asked for
-    // Calculated:
-    TCalcElement* ce6765Credit = nullptr;       // section C: the current year credit
-    TCalcElement* ce6765PayrollCredit = nullptr;  // section D: the payroll tax credit elected
-    void Calc6765C();
-    void Calc6765D();
-    void Rollover();
-};
 
 class TclcPub526;
 
@@ -652,21 +568,6 @@ public:
     void Rollover();
 };
 
-// Form 8827, a corporation's credit for prior-year minimum tax: the credit
-// available (entered) up to the regular tax less credits.
-class TDm8827 final : public TControlledDataModule {
-public:
-    TDm8827();
-    ~TDm8827() override;
-    TSimpleHeader* io8827 = nullptr;
-    TCalcElement* ce8827Available = nullptr;    // entered ("FORM8827$" position 1)
-    TCalcElement* ce8827RegTax = nullptr;       // handed over: regular tax less credits, may be negative
-    TCalcElement* ce8827Flag = nullptr;         // handed over: a Boolean input, "N"
-    TCalcElement* ce8827Input1 = nullptr;       // handed over: emptied
-    TCalcElement* ce8827Credit = nullptr;       // calculated
-    void Calc8827(const TReturnValues& getReturnValues);
-    void Rollover();
-};
 
 // Form 8868: one row per extension, identified by program and extension.
 class TDm8868 final : public TControlledDataModule {
@@ -701,26 +602,7 @@ public:
     void Rollover();
 };
 
-class TDm8936 final : public TControlledDataModule {
-public:
-    TDm8936();
-    TSimpleHeader* io8936 = nullptr;
-    TSimpleHeader* io8936Veh = nullptr;
-    TSimpleHeader* io8936Cars = nullptr;
-    void Rollover();
-};
 
-class TDm8941 final : public TControlledDataModule {
-public:
-    TDm8941();
-    ~TDm8941() override;
-    TSimpleHeader* io8941 = nullptr;
-    TSimpleHeader* io8941Sch = nullptr;
-    TCalcElement* ce8941CreditEntered = nullptr;  // entered ("FORM8941$" position 1): the credit
-    TCalcElement* ce8941Credit = nullptr;         // calculated
-    void Calc8941();
-    void Rollover();
-};
 
 class TDm8949 final : public TControlledDataModule {
 public:
@@ -896,20 +778,11 @@ extern TDmSchK1* DmSchK1;
 extern TDmSchD* DmSchD;
 extern TDm1041SchI* Dm1041SchI;
 extern TDm1116* Dm1116;
-extern TDm1118* Dm1118;
 extern TDm2220* Dm2220;
-extern TDm2439* Dm2439;
-extern TDm3468* Dm3468;
-extern TDm4136* Dm4136;
-extern TDm4255* Dm4255;
-extern TDm4626* Dm4626;
 extern TDm6252* Dm6252;
-extern TDm6765* Dm6765;
 extern TDm8283* Dm8283;
 extern TDm8801* Dm8801;
 extern TDm8824* Dm8824;
-extern TDm8827* Dm8827;
-extern TDm8941* Dm8941;
 extern TDm8995* Dm8995;
 // The current return's main data module; each return sets it at its start.
 extern TControlledDataModule* DmReturn;

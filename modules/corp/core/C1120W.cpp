@@ -3,9 +3,7 @@
 // overpayment the return credits to them.
 #include "modules/corp/core/DmCCalc.h"
 
-#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
-#include "host/runtime/util/DateFuncs.h"
 
 #include <algorithm>
 #include <array>
@@ -18,27 +16,6 @@ namespace {
 constexpr std::array<int, 4> EstimateMonths = {4, 6, 9, 12};
 // IRC 6655(f): no addition under 500 dollars of tax.
 constexpr qint64 EstimateThreshold = 500;
-
-QString EstimateDueDate(const QDate& fyEnd, int months, bool coronaRule)
-{
-    if (!fyEnd.isValid())
-        return QString();
-    int month = fyEnd.month() + months;
-    int year = fyEnd.year();
-    if (month > 12) {
-        month -= 12;
-        ++year;
-    }
-    // A date on a weekend or legal holiday moves to the next business day (IRC 7503).
-    QString due = GoodBusinessDay(
-        u"%1/15/%2"_s.arg(month, 2, 10, QLatin1Char('0')).arg(year % 100, 2, 10, QLatin1Char('0')), 1);
-    if (DmFed) {
-        due = DmFed->BumpupDueDateForHurricaneToNextYear(due, Dm2220 && Dm2220->ceUseHurricaneDueDate->AsBoolean());
-        if (coronaRule)
-            due = DmFed->BumpupDueDateForCoronaVirus(due);
-    }
-    return due;
-}
 
 }  // namespace
 
@@ -57,7 +34,7 @@ void TDmCClc::Calc1120w()
     ceWEstTaxClc->SetText(Subtract(ceWTaxLessFuel, ceWFuelTaxCred));
 
     for (std::size_t n = 0; n < dates.size(); ++n)
-        dates[n]->SetText(EstimateDueDate(dtFYEnd, EstimateMonths[n], n < 2));
+        dates[n]->SetText(DueOnThe15th(dtFYEnd, EstimateMonths[n], n < 2));
 
     const auto blankInstalments = [&] {
         ceWYrlyPayClc->SetText(QString());

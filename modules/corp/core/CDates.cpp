@@ -67,18 +67,27 @@ QString TDmCClc::GetDueDate(const QDate& FYEnd, int Extended)
     // No year end, no due date: a made-up one would be believed.
     if (!FYEnd.isValid())
         return QString();
+    return DueOnThe15th(FYEnd, DatesMonthsToDue(FYEnd, Extended == -1), true);
+}
+
+QString TDmCClc::DueOnThe15th(const QDate& FYEnd, int MonthsAfter, bool CoronaRule)
+{
+    if (!FYEnd.isValid())
+        return QString();
     int year = FYEnd.year();
-    int month = FYEnd.month() + DatesMonthsToDue(FYEnd, Extended == -1);
+    int month = FYEnd.month() + MonthsAfter;
     if (month > 12) {
         month -= 12;
         ++year;
     }
+    // A date on a weekend or legal holiday moves to the next business day (IRC 7503).
     QString due = GoodBusinessDay(
         u"%1/15/%2"_s.arg(month, 2, 10, QLatin1Char('0')).arg(year % 100, 2, 10, QLatin1Char('0')), 1);
     if (DmFed) {
         due = DmFed->BumpupFriday415(due);
         due = DmFed->BumpupDueDateForHurricaneToNextYear(due, Dm2220 && Dm2220->ceUseHurricaneDueDate->AsBoolean());
-        due = DmFed->BumpupDueDateForCoronaVirus(due);
+        if (CoronaRule)
+            due = DmFed->BumpupDueDateForCoronaVirus(due);
     }
     return due;
 }

@@ -3,6 +3,7 @@
 #include "modules/corp/core/DmCCalc.h"
 
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
 
@@ -26,6 +27,8 @@ void TDmCClc::FedSchedulesCredits(QObject* Sender)
     Q_UNUSED(Sender);
     if (Dm3800)
         Dm3800->CalculateAllSchedules(nullptr);
+    if (Dm8586)
+        Dm8586->Calc8586();
 }
 
 void TDmCClc::FedSchedulesLast(QObject* Sender)

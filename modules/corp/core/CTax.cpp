@@ -6,6 +6,7 @@
 
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
@@ -94,6 +95,8 @@ QString TDmCClc::CalcTaxComp()
         DmFed->Calc8846();
     if (Dm8941)
         Dm8941->Calc8941();
+    if (Dm8586)
+        Dm8586->Calc8586();
     if (Dm3800) {
         TaxCopy(Dm3800->ce3800InvestCredit, Dm3468 ? Dm3468->ce3468Credit : nullptr);
         Dm3800->Calc3800([this] { Get3800ReturnValues(); });
@@ -213,6 +216,7 @@ void TDmCClc::Get3800ReturnValues()
     Dm3800->ce3800AltMin->SetText(ReturnYear() >= 2023 ? ceSchJ4626Part2->Text() : QString());
     Dm3800->ce3800Input1->SetText(QString());
     Dm3800->ce3800ReturnCredits->SetText(AddEm({Dm8826 ? Dm8826->ce8826Credit : nullptr,
+                                                Dm8586 ? Dm8586->ce8586Credit : nullptr,
                                                 DmFed ? DmFed->ce5884Credit : nullptr,
                                                 DmFed ? DmFed->ce8846Credit : nullptr,
                                                 Dm8941 ? Dm8941->ce8941Credit : nullptr}));

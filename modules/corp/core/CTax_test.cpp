@@ -2,6 +2,7 @@
 
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
@@ -150,9 +151,10 @@ TEST(CorpTax, GeneralBusinessCreditFromTheCreditForms)
     DmFed->ce8846CreditEntered->SetText(u"400"_s);
     Dm3800->ce5884ACreditEntered->SetText(u"50"_s);
     Dm8941->ce8941CreditEntered->SetText(u"5"_s);
+    Dm8586->ce8586CreditEntered->SetText(u"45"_s);
     r->CalcSchJ();
-    EXPECT_EQ(r->cePg3JBusCred->Text(), u"1955"_s);
-    EXPECT_EQ(r->cePg3JTaxAfterCred->Text(), u"19045"_s);
+    EXPECT_EQ(r->cePg3JBusCred->Text(), u"2000"_s);
+    EXPECT_EQ(r->cePg3JTaxAfterCred->Text(), u"19000"_s);
 
     // The 8834 credit comes off the regular tax the limit is figured on.
     Dm3800->ce3800OtherCredits->SetText(u"100000"_s);

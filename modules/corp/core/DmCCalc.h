@@ -97,6 +97,10 @@ public:
     // The due date of the return (Extended -1: the extended one) as
     // month/day/year text after every postponement.
     static QString GetDueDate(const QDate& FYEnd, int Extended);
+    // The 15th of the month MonthsAfter months after the year end, on a
+    // business day, after the disaster postponements (and the 2020 pandemic
+    // one when CoronaRule); "" without a year end.
+    static QString DueOnThe15th(const QDate& FYEnd, int MonthsAfter, bool CoronaRule);
     static bool QualifiesForFEMAFilingRelief();
     // The due date of the return's year end moved to a business day, with
     // the extension when WithExtension and Form 7004 extends the return.
