@@ -24,9 +24,10 @@ TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s), Form1118(std::make_uniq
                   El(u"ce1118TaxableIncome"_s, &f.ce1118TaxableIncome),
                   El(u"ce1118TaxesAvail"_s, &f.ce1118TaxesAvail)})},
             &hb4626),
-        Nul(u"Loose_Elements"_s, {El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
-               El(u"ce1118TaxInput"_s, &f.ce1118TaxInput), El(u"ce1118Limitation"_s, &f.ce1118Limitation),
-               El(u"ce1118Credit"_s, &f.ce1118Credit)}),
+        Nul(u"Loose_Elements"_s,
+            {El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
+             El(u"ce1118TaxInput"_s, &f.ce1118TaxInput), El(u"ce1118Limitation"_s, &f.ce1118Limitation),
+             El(u"ce1118Credit"_s, &f.ce1118Credit)}),
     });
     if (!Dm4626)
         Dm4626 = this;

@@ -15,9 +15,11 @@ TDm6765* Dm6765 = nullptr;
 TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
 {
     CalcLayer->Build({
-        Nul(u"Headers"_s, {Simple(u"FORM6765$"_s, u"io6765"_s, &io6765,
-                     {El(u"ce6765CreditAB"_s, &ce6765CreditAB), El(u"ce6765PayrollElect"_s, &ce6765PayrollElect)})}),
-        Nul(u"Loose_Elements"_s, {El(u"ce6765Credit"_s, &ce6765Credit), El(u"ce6765PayrollCredit"_s, &ce6765PayrollCredit)}),
+        Nul(u"Headers"_s,
+            {Simple(u"FORM6765$"_s, u"io6765"_s, &io6765,
+                    {El(u"ce6765CreditAB"_s, &ce6765CreditAB), El(u"ce6765PayrollElect"_s, &ce6765PayrollElect)})}),
+        Nul(u"Loose_Elements"_s,
+            {El(u"ce6765Credit"_s, &ce6765Credit), El(u"ce6765PayrollCredit"_s, &ce6765PayrollCredit)}),
     });
     if (!Dm6765)
         Dm6765 = this;

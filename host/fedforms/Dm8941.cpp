@@ -15,8 +15,9 @@ TDm8941* Dm8941 = nullptr;
 TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
 {
     CalcLayer->Build({
-        Nul(u"Headers"_s, {Simple(u"FORM8941$"_s, u"io8941"_s, &io8941, {El(u"ce8941CreditEntered"_s, &ce8941CreditEntered)}),
-                 Simple(u"FORM8941SCH$"_s, u"io8941Sch"_s, &io8941Sch, {})}),
+        Nul(u"Headers"_s,
+            {Simple(u"FORM8941$"_s, u"io8941"_s, &io8941, {El(u"ce8941CreditEntered"_s, &ce8941CreditEntered)}),
+             Simple(u"FORM8941SCH$"_s, u"io8941Sch"_s, &io8941Sch, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce8941Credit"_s, &ce8941Credit)}),
     });
     if (!Dm8941)

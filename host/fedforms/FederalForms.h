@@ -17,10 +17,10 @@
 #include "host/fedforms/Dm4255.h"
 #include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm4684calc.h"
-#include "host/fedforms/Dm8826.h"
-#include "host/fedforms/Dm8827.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm6765.h"
+#include "host/fedforms/Dm8826.h"
+#include "host/fedforms/Dm8827.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/Dm8936.h"
 #include "host/fedforms/Dm8941.h"
@@ -30,8 +30,8 @@
 #include <QObject>
 
 #include <array>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,17 @@ struct TTaxReturn {
     TDmCClc& operator*() { return *Dm; }
     TDmCClc* operator->() { return Dm.get(); }
     std::unique_ptr<TDmCClc> Dm;
+};
+
+// A Schedule PH module as the return reaches it: by its name and the
+// element of its tax.
+class TTaxScheduleSidePH final : public TControlledDataModule {
+public:
+    TTaxScheduleSidePH() : TControlledDataModule(u"Dm1120PH"_s)
+    {
+        CalcLayer->Build({CalcDef::Nul(u"Loose_Elements"_s, {CalcDef::El(u"cePHCTax"_s, &cePHCTax)})});
+    }
+    TCalcElement* cePHCTax = nullptr;
 };
 
 }  // namespace
@@ -224,6 +237,19 @@ TEST(CorpTax, Section453AInterestEntry)
         EXPECT_TRUE(e.Message().contains(u"453A"_s)) << e.Message().toStdString();
     }
     EXPECT_EQ(r->ceSchJSec453A->Text(), u"12x"_s);
+}
+
+TEST(CorpTax, PersonalHoldingCompanyTaxReadFromTheSchedulesModule)
+{
+    TTaxReturn r(2024);
+    r->cePg1TaxableIncome->SetText(u"10000"_s);
+    r->CalcSchJ();
+    EXPECT_EQ(r->cePg3JPHTax->Text(), QString()) << "no schedule, no tax";
+    TTaxScheduleSidePH ph;
+    ph.cePHCTax->SetText(u"4000"_s);
+    r->CalcSchJ();
+    EXPECT_EQ(r->cePg3JPHTaxClc->Text(), u"4000"_s);
+    EXPECT_EQ(r->cePg3JTotTax->Text(), u"6100"_s);
 }
 
 TEST(CorpTax, PersonalHoldingCompanyTax)
