@@ -1,4 +1,5 @@
 #include "host/fedforms/Dm4797.h"
+#include "host/fedforms/LineMath.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"

@@ -37,12 +37,6 @@ void TDm1041SchI::Calc1041SchI(const TReturnValues& getReturnValues)
     Pass(ce1041SchIAMT, ce1041SchIAltMinTax);
 }
 
-namespace {
-
-// The foreign tax credit limitation: the tax times the foreign income's share
-// of the taxable income (never more than all of it); the credit is the
-// smaller of it and the taxes available. Both empty while no tax is
-// available to credit.
 void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* taxableIncome,
                       const ICalcElement* tax, const ICalcElement* available, ICalcElement* limitation,
                       ICalcElement* credit)
@@ -60,8 +54,6 @@ void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* tax
     credit->SetAmount(std::min(limit, std::max<qint64>(0, available->AsAmount())));
 }
 
-}  // namespace
-
 void TDm1116::Calc1116(const TReturnValues& getReturnValues)
 {
     Call(getReturnValues);
@@ -69,111 +61,9 @@ void TDm1116::Calc1116(const TReturnValues& getReturnValues)
                      ce1116Credit);
 }
 
-void TDm1118::RecalculateAllSchedules()
-{
-    // The limitation needs the tax, given only once the tax is figured.
-    ce1118Limitation->SetText(QString());
-    ce1118Credit->SetText(QString());
-}
-
-void TDm1118::RecalcCredit()
-{
-    ForeignTaxCredit(ce1118ForeignIncome, ce1118TaxableIncome, ce1118TaxInput, ce1118TaxesAvail, ce1118Limitation,
-                     ce1118Credit);
-}
-
-void TDm1118::Rollover()
-{
-    // Its carryover is figured per category on Schedule K, which this build
-    // does not name: the entries are the year's and go.
-    if (io1118 && RecordHoldsEntries(io1118)) {
-        io1118->Clear(true);
-        io1118->MarkModified();
-    }
-}
-
 // ---------------------------------------------------------------- 2220, 2439
 
-void TDm2439::Calc2439() { Pass(ce2439Amount1, ce2439Credit); }
-
 // ---------------------------------------------------------------- credits
-
-void TDm3468::Calc3468() { Pass(ce3468CreditEntered, ce3468Credit); }
-
-void TDm3800::CalculateAllSchedules(QObject*)
-{
-    Calc8844();
-    Calc8845();
-}
-
-void TDm3800::Calc8844() { Pass(ce8844CreditEntered, ce8844Credit); }
-
-void TDm3800::Calc8845() { Pass(ce8845CreditEntered, ce8845Credit); }
-
-void TDm3800::Calc3800(const TReturnValues& getReturnValues)
-{
-    Call(getReturnValues);
-    SetFigure(ce3800ResearchCredit, Dm6765 ? TFigure::Of(Dm6765->ce6765Credit) : TFigure());
-    const TFigure available = TFigure::Sum(
-        {ce3800InvestCredit, ce8844Credit, ce8845Credit, ce3800ResearchCredit, ce3800OtherCredits, ce3800Carryforward});
-    SetFigure(ce3800Available, available);
-    if (!available.Any) {
-        ce3800Limit->SetText(QString());
-        ce3800Allowed->SetText(QString());
-        return;
-    }
-    // Net income tax less the greater of the tentative minimum tax and 25 %
-    // of the net regular tax above 25,000.
-    const qint64 netRegular = ce3800RegTax->AsAmount() - ce3800ForTaxCred->AsAmount();
-    const qint64 netIncomeTax = netRegular + ce3800AltMin->AsAmount();
-    const qint64 quarter = netRegular > 25000 ? PercentOf(netRegular - 25000, 25) : 0;
-    const qint64 limit = std::max<qint64>(0, netIncomeTax - std::max(ce3800TentMinTax->AsAmount(), quarter));
-    ce3800Limit->SetAmount(limit);
-    ce3800Allowed->SetAmount(std::clamp<qint64>(available.Amount, 0, limit));
-}
-
-void TDm3800::CalcElectivePayment(int returnYear)
-{
-    // The election to be paid the credit came with return year 2023.
-    if (returnYear < 2023)
-        ce3800ElectivePay->SetText(QString());
-    else
-        Pass(ce3800ElectivePayEntered, ce3800ElectivePay);
-}
-
-void TDm4136::Calc4136() { Pass(ce4136CreditEntered, ce4136Credit); }
-
-void TDm4255::Calc4255() { Pass(ce4255TaxEntered, ce4255Tax); }
-
-void TDm4626::Calc4626()
-{
-    if (ce4626TentMinTax->IsEmpty()) {
-        ce4626Tax->SetText(QString());
-        return;
-    }
-    ce4626Tax->SetAmount(std::max<qint64>(
-        0, ce4626TentMinTax->AsAmount() - ce4626RegTax->AsAmount() - ce4626BEAT->AsAmount()));
-}
-
-void TDm6765::Calc6765C()
-{
-    if (ce6765CreditAB->IsEmpty()) {
-        ce6765Credit->SetText(QString());
-        return;
-    }
-    ce6765Credit->SetAmount(
-        std::max<qint64>(0, ce6765CreditAB->AsAmount() - std::max<qint64>(0, ce6765PayrollElect->AsAmount())));
-}
-
-void TDm6765::Calc6765D()
-{
-    if (ce6765PayrollElect->IsEmpty()) {
-        ce6765PayrollCredit->SetText(QString());
-        return;
-    }
-    ce6765PayrollCredit->SetAmount(
-        std::clamp<qint64>(ce6765PayrollElect->AsAmount(), 0, std::max<qint64>(0, ce6765CreditAB->AsAmount())));
-}
 
 void TDm8801::Calc8801()
 {
@@ -184,19 +74,6 @@ void TDm8801::Calc8801()
     const qint64 room = std::max<qint64>(0, ce8801RegTax->AsAmount() - ce8801TentMinTax->AsAmount());
     ce8801Credit->SetAmount(std::clamp<qint64>(ce8801Available->AsAmount(), 0, room));
 }
-
-void TDm8827::Calc8827(const TReturnValues& getReturnValues)
-{
-    Call(getReturnValues);
-    if (ce8827Available->IsEmpty()) {
-        ce8827Credit->SetText(QString());
-        return;
-    }
-    const qint64 room = std::max<qint64>(0, ce8827RegTax->AsAmount());
-    ce8827Credit->SetAmount(std::clamp<qint64>(ce8827Available->AsAmount(), 0, room));
-}
-
-void TDm8941::Calc8941() { Pass(ce8941CreditEntered, ce8941Credit); }
 
 // ---------------------------------------------------------------- 8995
 

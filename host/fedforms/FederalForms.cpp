@@ -3,6 +3,10 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
+#include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
@@ -31,17 +35,7 @@ TDmSchK1* DmSchK1 = nullptr;
 TControlledDataModule* DmReturn = nullptr;
 TDm1041SchI* Dm1041SchI = nullptr;
 TDm1116* Dm1116 = nullptr;
-TDm1118* Dm1118 = nullptr;
-TDm2439* Dm2439 = nullptr;
-TDm3468* Dm3468 = nullptr;
-TDm3800* Dm3800 = nullptr;
-TDm4136* Dm4136 = nullptr;
-TDm4255* Dm4255 = nullptr;
-TDm4626* Dm4626 = nullptr;
-TDm6765* Dm6765 = nullptr;
 TDm8801* Dm8801 = nullptr;
-TDm8827* Dm8827 = nullptr;
-TDm8941* Dm8941 = nullptr;
 TDm8995* Dm8995 = nullptr;
 
 namespace {
@@ -202,170 +196,6 @@ void TDm1116::Rollover()
     RefuseWithEntries(*this, {io1116Misc, io1116}, u"Form 1116"_s, u"foreign tax carryover"_s);
 }
 
-TDm2439::TDm2439() : TControlledDataModule(u"Dm2439"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(QString(), u"io2439"_s, &io2439,
-                     {El(u"ce2439Amount1"_s, &ce2439Amount1), El(u"ce2439Amount2"_s, &ce2439Amount2)}),
-                 Rec(QString(), u"io2439Misc"_s, &io2439Misc)}),
-        Loose({El(u"ce2439Credit"_s, &ce2439Credit)}),
-    });
-    Register(Dm2439, this);
-}
-
-TDm2439::~TDm2439() { Unregister(Dm2439, this); }
-
-void TDm2439::Rollover()
-{
-    // Each year's notices of undistributed capital gains are that year's.
-    EmptyRecord(io2439);
-    EmptyRecord(io2439Misc);
-}
-
-TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM3468SCH$"_s, u"io3468Sch"_s, &io3468Sch),
-                 Rec(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
-                 Rec(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor)}),
-        Loose({El(u"ce3468Credit"_s, &ce3468Credit)}),
-    });
-    Register(Dm3468, this);
-}
-
-TDm3468::~TDm3468() { Unregister(Dm3468, this); }
-
-void TDm3468::Rollover()
-{
-    // The property placed in service in the year; what the credit leaves
-    // unused carries on Form 3800, not here.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468Sch, io3468, io3468Lessor})
-        EmptyRecord(record);
-}
-
-TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
-{
-    // The block's own records are kept as read until they are declared.
-    CalcLayer->Build({
-        Nul(u"hb3800"_s, {}, &hb3800),
-        Headers({Rec(u"FORM3800$"_s, u"io3800"_s, &io3800,
-                     {El(u"ce3800OtherCredits"_s, &ce3800OtherCredits),
-                      El(u"ce3800Carryforward"_s, &ce3800Carryforward),
-                      El(u"ce3800TentMinTax"_s, &ce3800TentMinTax),
-                      El(u"ce3800ElectivePayEntered"_s, &ce3800ElectivePayEntered)}),
-                 Rec(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch),
-                 Rec(u"FORM8844$"_s, u"io8844"_s, &io8844, {El(u"ce8844CreditEntered"_s, &ce8844CreditEntered)}),
-                 Rec(u"FORM8845$"_s, u"io8845"_s, &io8845, {El(u"ce8845CreditEntered"_s, &ce8845CreditEntered)}),
-                 Rec(u"FORM8994$"_s, u"io8994"_s, &io8994)}),
-        Loose({El(u"ce3800RegTax"_s, &ce3800RegTax), El(u"ce3800AltMin"_s, &ce3800AltMin),
-               El(u"ce3800ForTaxCred"_s, &ce3800ForTaxCred), El(u"ce3800Input1"_s, &ce3800Input1),
-               El(u"ce3800InvestCredit"_s, &ce3800InvestCredit), El(u"ce8844Credit"_s, &ce8844Credit),
-               El(u"ce8845Credit"_s, &ce8845Credit), El(u"ce3800ResearchCredit"_s, &ce3800ResearchCredit),
-               El(u"ce3800Available"_s, &ce3800Available), El(u"ce3800Limit"_s, &ce3800Limit),
-               El(u"ce3800Allowed"_s, &ce3800Allowed), El(u"ce3800ElectivePay"_s, &ce3800ElectivePay)}),
-    });
-    Register(Dm3800, this);
-}
-
-TDm3800::~TDm3800() { Unregister(Dm3800, this); }
-
-void TDm3800::Rollover()
-{
-    RefuseWithEntries(*this, {io3800, io3800Sch}, u"Form 3800"_s, u"general business credit carryforward"_s);
-    // The credits it gathers are the year's; their unused part carries on
-    // Form 3800 itself.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8844, io8845, io8994})
-        EmptyRecord(record);
-}
-
-TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch,
-                     {El(u"ce4136CreditEntered"_s, &ce4136CreditEntered)}),
-                 Rec(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum)}),
-        Loose({El(u"ce4136Credit"_s, &ce4136Credit)}),
-    });
-    Register(Dm4136, this);
-}
-
-TDm4136::~TDm4136() { Unregister(Dm4136, this); }
-
-void TDm4136::Rollover()
-{
-    // The year's fuel goes; the registration numbers are the organization's
-    // and stay.
-    EmptyRecord(io4136Sch);
-}
-
-TDm4255::TDm4255() : TControlledDataModule(u"Dm4255"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM4255PROP$"_s, u"io4255Prop"_s, &io4255Prop),
-                 Rec(u"FORM4255$"_s, u"io4255"_s, &io4255, {El(u"ce4255TaxEntered"_s, &ce4255TaxEntered)})}),
-        Loose({El(u"ce4255Tax"_s, &ce4255Tax)}),
-    });
-    Register(Dm4255, this);
-}
-
-TDm4255::~TDm4255() { Unregister(Dm4255, this); }
-
-void TDm4255::Rollover()
-{
-    // Recapture is figured in the year property leaves service: nothing carries.
-    EmptyRecord(io4255Prop);
-    EmptyRecord(io4255);
-}
-
-TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s), Form1118(std::make_unique<TDm1118>(*this))
-{
-    TDm1118& f = *Form1118;
-    // The block stores what it holds; records of a fuller layout stay kept as read beside these.
-    CalcLayer->Build({
-        Nul(u"hb4626"_s,
-            {Rec(u"FORM4626$"_s, u"io4626"_s, &io4626, {El(u"ce4626TentMinTax"_s, &ce4626TentMinTax)}),
-             Rec(u"FORM1118$"_s, u"io1118"_s, &f.io1118,
-                 {El(u"ce1118ForeignIncome"_s, &f.ce1118ForeignIncome),
-                  El(u"ce1118TaxableIncome"_s, &f.ce1118TaxableIncome),
-                  El(u"ce1118TaxesAvail"_s, &f.ce1118TaxesAvail)})},
-            &hb4626),
-        Loose({El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
-               El(u"ce1118TaxInput"_s, &f.ce1118TaxInput), El(u"ce1118Limitation"_s, &f.ce1118Limitation),
-               El(u"ce1118Credit"_s, &f.ce1118Credit)}),
-    });
-    Register(Dm4626, this);
-    Register(Dm1118, Form1118.get());
-}
-
-TDm4626::~TDm4626()
-{
-    Unregister(Dm1118, Form1118.get());
-    Unregister(Dm4626, this);
-}
-
-TDm1118::TDm1118(TControlledDataModule&) {}
-
-TDm1118::~TDm1118() = default;
-
-TDm6765::TDm6765() : TControlledDataModule(u"Dm6765"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM6765$"_s, u"io6765"_s, &io6765,
-                     {El(u"ce6765CreditAB"_s, &ce6765CreditAB), El(u"ce6765PayrollElect"_s, &ce6765PayrollElect)})}),
-        Loose({El(u"ce6765Credit"_s, &ce6765Credit), El(u"ce6765PayrollCredit"_s, &ce6765PayrollCredit)}),
-    });
-    Register(Dm6765, this);
-}
-
-TDm6765::~TDm6765() { Unregister(Dm6765, this); }
-
-void TDm6765::Rollover()
-{
-    // The year's research expenses and base figures; the unused credit
-    // carries on Form 3800.
-    EmptyRecord(io6765);
-}
-
 TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)
 {
     CalcLayer->Build({
@@ -381,34 +211,6 @@ TDm8801::~TDm8801() { Unregister(Dm8801, this); }
 void TDm8801::Rollover()
 {
     RefuseWithEntries(*this, {io8801}, u"Form 8801"_s, u"minimum tax credit carryforward"_s);
-}
-
-TDm8826::TDm8826() : TControlledDataModule(u"Dm8826"_s)
-{
-    CalcLayer->Build({Headers({Rec(u"FORM8826$"_s, u"io8826"_s, &io8826)})});
-}
-
-void TDm8826::Rollover()
-{
-    // The year's access expenditures; the unused credit carries on Form 3800.
-    EmptyRecord(io8826);
-}
-
-TDm8827::TDm8827() : TControlledDataModule(u"Dm8827"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8827$"_s, u"io8827"_s, &io8827, {El(u"ce8827Available"_s, &ce8827Available)})}),
-        Loose({El(u"ce8827RegTax"_s, &ce8827RegTax), El(u"ce8827Flag"_s, &ce8827Flag),
-               El(u"ce8827Input1"_s, &ce8827Input1), El(u"ce8827Credit"_s, &ce8827Credit)}),
-    });
-    Register(Dm8827, this);
-}
-
-TDm8827::~TDm8827() { Unregister(Dm8827, this); }
-
-void TDm8827::Rollover()
-{
-    RefuseWithEntries(*this, {io8827}, u"Form 8827"_s, u"minimum tax credit carryforward"_s);
 }
 
 TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)
@@ -488,41 +290,6 @@ void TDm8868::Rollover()
             }
     }
     so8868->Pack({u"ID"_s});
-}
-
-TDm8936::TDm8936() : TControlledDataModule(u"Dm8936"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8936$"_s, u"io8936"_s, &io8936),
-                 Rec(u"FORM8936VEH$"_s, u"io8936Veh"_s, &io8936Veh),
-                 Rec(u"FORM8936CARS$"_s, u"io8936Cars"_s, &io8936Cars)}),
-    });
-}
-
-void TDm8936::Rollover()
-{
-    // Vehicles placed in service in the year; the unused credit carries on Form 3800.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8936, io8936Veh, io8936Cars})
-        EmptyRecord(record);
-}
-
-TDm8941::TDm8941() : TControlledDataModule(u"Dm8941"_s)
-{
-    CalcLayer->Build({
-        Headers({Rec(u"FORM8941$"_s, u"io8941"_s, &io8941, {El(u"ce8941CreditEntered"_s, &ce8941CreditEntered)}),
-                 Rec(u"FORM8941SCH$"_s, u"io8941Sch"_s, &io8941Sch)}),
-        Loose({El(u"ce8941Credit"_s, &ce8941Credit)}),
-    });
-    Register(Dm8941, this);
-}
-
-TDm8941::~TDm8941() { Unregister(Dm8941, this); }
-
-void TDm8941::Rollover()
-{
-    // The year's premiums and employees.
-    EmptyRecord(io8941);
-    EmptyRecord(io8941Sch);
 }
 
 TDm8949::TDm8949() : TControlledDataModule(u"Dm8949"_s)
@@ -632,14 +399,27 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                  // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
                  Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),
-                        Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)})}),
+                        Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)}),
+                 Rec(u"C5884SCRN$"_s, u"io5884"_s, &io5884, {El(u"ce5884CreditEntered"_s, &ce5884CreditEntered)}),
+                 Rec(u"C8846SCRN$"_s, u"io8846"_s, &io8846, {El(u"ce8846CreditEntered"_s, &ce8846CreditEntered)})}),
         Loose({El(u"ceNameOnReturn"_s, &ceNameOnReturn), El(u"ceFEIN"_s, &ceFEIN),
-               El(u"ceefPYIncome"_s, &ceefPYIncome)}),
+               El(u"ceefPYIncome"_s, &ceefPYIncome), El(u"ce5884Credit"_s, &ce5884Credit),
+               El(u"ce8846Credit"_s, &ce8846Credit)}),
     });
     Register(DmFed, this);
 }
 
 TDmFed::~TDmFed() { Unregister(DmFed, this); }
+
+void TDmFed::Calc5884() { SetFigure(ce5884Credit, TFigure::Of(ce5884CreditEntered)); }
+
+void TDmFed::Calc8846() { SetFigure(ce8846Credit, TFigure::Of(ce8846CreditEntered)); }
+
+void TDmFed::RolloverCredits()
+{
+    EmptyRecord(io5884);
+    EmptyRecord(io8846);
+}
 
 void TDmFed::RolloverEFile()
 {
@@ -739,6 +519,8 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
         {u"Dm1125A", Make<TDm1125A>}, {u"Dm7205", Make<TDm7205>}, {u"Dm8990", Make<TDm8990>},
         {u"Dm982", Make<TDm982>},
+        {u"Dm7004", Make<TDm7004>}, {u"Dm8586", Make<TDm8586>}, {u"Dm8697", Make<TDm8697>},
+        {u"Dm8866", Make<TDm8866>},
     };
     return list;
 }

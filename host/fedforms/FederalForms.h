@@ -13,7 +13,18 @@
 #include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm2439.h"
+#include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4136.h"
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm6765.h"
+#include "host/fedforms/Dm8826.h"
+#include "host/fedforms/Dm8827.h"
+#include "host/fedforms/Dm8936.h"
+#include "host/fedforms/Dm8941.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm7205.h"
@@ -52,6 +63,11 @@ class TCalcSchedule;
 // The record holds an entry: a field, a row with a value, or anything kept
 // as read. A record of another module holds what its owner holds.
 bool RecordHoldsEntries(TCalcHeader* record);
+// The year-end rules every form's unit shares (host/fedforms/FedFormRecords.h).
+using FedRecords::EmptyRecord;
+using FedRecords::KeptPartHoldsEntries;
+using FedRecords::RefuseKeptAsRead;
+using FedRecords::RefuseWithEntries;
 // Some return's data file keeps records of this module that the module does
 // not declare (a block of it, or a record while the module was not there),
 // and they hold entries.
@@ -60,6 +76,13 @@ bool KeptAsReadHoldsEntries(const TControlledDataModule& module);
 // keeps as read (a fuller layout's table in a record that declares none of
 // it); any other value stays as it was.
 void BumpKeptTableDates(TCalcHeader* record, const QStringList& columns);
+
+// The foreign tax credit limitation of Forms 1116 and 1118: the tax times
+// the foreign income's share of the taxable income (never more than all of
+// it); the credit is the smaller of it and the taxes available. Both empty
+// while no tax is available to credit.
+void ForeignTaxCredit(const ICalcElement* foreignIncome, const ICalcElement* taxableIncome, const ICalcElement* tax,
+                      const ICalcElement* available, ICalcElement* limitation, ICalcElement* credit);
 
 // Schedule I of Form 1041: alternative minimum tax.
 // The schedule is a form of its own: its results are entered ("FORM1041SCHI1$"
@@ -125,174 +148,6 @@ public:
     void Rollover();
 };
 
-// Form 1118, the corporation's foreign tax credit: like Form 1116's, the
-// taxes available limited to the foreign income's share of the tax. The
-// returns keep no record of their own for it: its entries are the record
-// "FORM1118$" (added by this build) of the corporate minimum tax block
-// (Dm4626.hb4626), whose module owns it; its calc paths begin "Dm4626.".
-class TDm1118 {
-public:
-    explicit TDm1118(TControlledDataModule& owner);
-    ~TDm1118();
-    TDm1118(const TDm1118&) = delete;
-    TDm1118& operator=(const TDm1118&) = delete;
-    TSimpleHeader* io1118 = nullptr;
-    // Entered:
-    TCalcElement* ce1118ForeignIncome = nullptr;  // Schedule B: foreign source taxable income
-    TCalcElement* ce1118TaxableIncome = nullptr;  // taxable income from all sources
-    TCalcElement* ce1118TaxesAvail = nullptr;     // foreign taxes available for credit
-    // Handed over by the return:
-    TCalcElement* ce1118TaxInput = nullptr;  // the tax the credit may offset
-    // Calculated:
-    TCalcElement* ce1118Limitation = nullptr;
-    TCalcElement* ce1118Credit = nullptr;
-
-    // The schedules: the credit before the tax is known (no limitation yet:
-    // empty), then RecalcCredit once the tax input is given.
-    void RecalculateAllSchedules();
-    void RecalcCredit();
-    void Rollover();
-};
-
-// Form 2439; the returns keep its records without a tag of their own.
-class TDm2439 final : public TControlledDataModule {
-public:
-    TDm2439();
-    ~TDm2439() override;
-    TSimpleHeader* io2439 = nullptr;
-    TSimpleHeader* io2439Misc = nullptr;
-    // The undistributed capital gain figures; the 990 file's 2020 repair
-    // moves the former 990-T amount (the credit) into the first while both
-    // are empty. The first is the tax the company paid on the gains (box 2,
-    // the credit), the second the undistributed long-term gains (box 1a).
-    TCalcElement* ce2439Amount1 = nullptr;
-    TCalcElement* ce2439Amount2 = nullptr;
-    TCalcElement* ce2439Credit = nullptr;  // calculated: the tax paid, empty while not entered
-    void Calc2439();
-    void Rollover();
-};
-
-class TDm3468 final : public TControlledDataModule {
-public:
-    TDm3468();
-    ~TDm3468() override;
-    TSimpleHeader* io3468Sch = nullptr;
-    TSimpleHeader* io3468 = nullptr;
-    TSimpleHeader* io3468Lessor = nullptr;
-    TCalcElement* ce3468CreditEntered = nullptr;  // entered ("FORM3468$" position 1): the form's credit
-    TCalcElement* ce3468Credit = nullptr;         // calculated: the credit Form 3800 takes
-    void Calc3468();
-    void Rollover();
-};
-
-// Form 3800 with the credits it gathers (Forms 8844, 8845, 8994). The
-// credits are entered on their forms; the allowed credit is the credits
-// available limited by the net income tax less the greater of the tentative
-// minimum tax and 25 % of the net regular tax above 25,000.
-class TDm3800 final : public TControlledDataModule {
-public:
-    TDm3800();
-    ~TDm3800() override;
-    TCalcNul* hb3800 = nullptr;
-    TSimpleHeader* io3800 = nullptr;
-    TSimpleHeader* io3800Sch = nullptr;
-    TSimpleHeader* io8844 = nullptr;
-    TSimpleHeader* io8845 = nullptr;
-    TSimpleHeader* io8994 = nullptr;
-    // Entered ("FORM3800$" positions 1-4; "FORM8844$", "FORM8845$" position 1):
-    TCalcElement* ce3800OtherCredits = nullptr;   // other current-year general business credits
-    TCalcElement* ce3800Carryforward = nullptr;   // credits carried forward from earlier years
-    TCalcElement* ce3800TentMinTax = nullptr;     // line 15: tentative minimum tax
-    TCalcElement* ce3800ElectivePayEntered = nullptr;  // Part III: elective payment (return years from 2023)
-    TCalcElement* ce8844CreditEntered = nullptr;  // Form 8844: empowerment zone employment credit
-    TCalcElement* ce8845CreditEntered = nullptr;  // Form 8845: Indian employment credit
-    // Handed over by the return:
-    TCalcElement* ce3800RegTax = nullptr;
-    TCalcElement* ce3800AltMin = nullptr;
-    TCalcElement* ce3800ForTaxCred = nullptr;
-    TCalcElement* ce3800Input1 = nullptr;        // emptied by the return
-    TCalcElement* ce3800InvestCredit = nullptr;  // Form 3468's credit
-    // Calculated:
-    TCalcElement* ce8844Credit = nullptr;
-    TCalcElement* ce8845Credit = nullptr;
-    TCalcElement* ce3800ResearchCredit = nullptr;  // Form 6765's credit, read when the 3800 calculates
-    TCalcElement* ce3800Available = nullptr;       // the credits available
-    TCalcElement* ce3800Limit = nullptr;           // line 17: the limit on the credit
-    TCalcElement* ce3800Allowed = nullptr;         // the allowed general business credit
-    TCalcElement* ce3800ElectivePay = nullptr;     // the elective payment the return takes
-
-    // Recomputes what the credit forms hold (Forms 8844, 8845).
-    void CalculateAllSchedules(QObject* sender);
-    void Calc8844();
-    void Calc8845();
-    void Calc3800(const TReturnValues& getReturnValues);
-    void CalcElectivePayment(int returnYear);
-    void Rollover();
-};
-
-class TDm4136 final : public TControlledDataModule {
-public:
-    TDm4136();
-    ~TDm4136() override;
-    TSimpleHeader* io4136Sch = nullptr;
-    TSimpleHeader* io4136RegNum = nullptr;
-    // Entered ("FORM4136SCH$" position 1, added by this build): the credit
-    // of Form 4136, line 17, a figure of the year's fuel.
-    TCalcElement* ce4136CreditEntered = nullptr;
-    TCalcElement* ce4136Credit = nullptr;  // calculated
-    void Calc4136();
-    void Rollover();
-};
-
-class TDm4255 final : public TControlledDataModule {
-public:
-    TDm4255();
-    ~TDm4255() override;
-    TSimpleHeader* io4255Prop = nullptr;
-    TSimpleHeader* io4255 = nullptr;
-    TCalcElement* ce4255TaxEntered = nullptr;  // entered ("FORM4255$" position 1): the recapture tax
-    TCalcElement* ce4255Tax = nullptr;         // calculated
-    void Calc4255();
-    void Rollover();
-};
-
-// Form 4626, the corporate alternative minimum tax: the tentative minimum
-// tax is figured on the form (adjusted financial statement income) and
-// entered in the block's record "FORM4626$" (added by this build); the tax
-// is its excess over the regular tax and the base erosion minimum tax.
-class TDm4626 final : public TControlledDataModule {
-public:
-    TDm4626();
-    ~TDm4626() override;
-    TCalcNul* hb4626 = nullptr;
-    TSimpleHeader* io4626 = nullptr;
-    TCalcElement* ce4626TentMinTax = nullptr;  // entered: line 8
-    TCalcElement* ce4626RegTax = nullptr;      // handed over: line 9, regular tax
-    TCalcElement* ce4626BEAT = nullptr;        // handed over: line 10, the return empties it
-    TCalcElement* ce4626Tax = nullptr;         // calculated: line 11
-    std::unique_ptr<TDm1118> Form1118;
-    void Calc4626();
-};
-
-// Form 6765. Section C: the current year credit, the credit figured in
-// section A or B (entered) less the payroll tax election; section D: the
-// election, never more than that credit.
-class TDm6765 final : public TControlledDataModule {
-public:
-    TDm6765();
-    ~TDm6765() override;
-    TSimpleHeader* io6765 = nullptr;
-    // Entered ("FORM6765$" positions 1-2):
-    TCalcElement* ce6765CreditAB = nullptr;     // the credit of section A or B
-    TCalcElement* ce6765PayrollElect = nullptr; // the payroll tax election asked for
-    // Calculated:
-    TCalcElement* ce6765Credit = nullptr;       // section C: the current year credit
-    TCalcElement* ce6765PayrollCredit = nullptr;  // section D: the payroll tax credit elected
-    void Calc6765C();
-    void Calc6765D();
-    void Rollover();
-};
-
 // Form 8801, a trust's credit for prior-year minimum tax: the credit
 // available (entered) up to the regular tax less credits over the
 // tentative minimum tax.
@@ -307,29 +162,6 @@ public:
     TCalcElement* ce8801TentMinTax = nullptr;  // handed over: Schedule I's tentative minimum tax
     TCalcElement* ce8801Credit = nullptr;      // calculated
     void Calc8801();
-    void Rollover();
-};
-
-class TDm8826 final : public TControlledDataModule {
-public:
-    TDm8826();
-    TSimpleHeader* io8826 = nullptr;
-    void Rollover();
-};
-
-// Form 8827, a corporation's credit for prior-year minimum tax: the credit
-// available (entered) up to the regular tax less credits.
-class TDm8827 final : public TControlledDataModule {
-public:
-    TDm8827();
-    ~TDm8827() override;
-    TSimpleHeader* io8827 = nullptr;
-    TCalcElement* ce8827Available = nullptr;    // entered ("FORM8827$" position 1)
-    TCalcElement* ce8827RegTax = nullptr;       // handed over: regular tax less credits, may be negative
-    TCalcElement* ce8827Flag = nullptr;         // handed over: a Boolean input, "N"
-    TCalcElement* ce8827Input1 = nullptr;       // handed over: emptied
-    TCalcElement* ce8827Credit = nullptr;       // calculated
-    void Calc8827(const TReturnValues& getReturnValues);
     void Rollover();
 };
 
@@ -363,27 +195,6 @@ public:
     // books and where, the group number and its members, under the identifier of next
     // year's form; the year's request, dates and tax figures go. A row left
     // with nothing but its identifier goes.
-    void Rollover();
-};
-
-class TDm8936 final : public TControlledDataModule {
-public:
-    TDm8936();
-    TSimpleHeader* io8936 = nullptr;
-    TSimpleHeader* io8936Veh = nullptr;
-    TSimpleHeader* io8936Cars = nullptr;
-    void Rollover();
-};
-
-class TDm8941 final : public TControlledDataModule {
-public:
-    TDm8941();
-    ~TDm8941() override;
-    TSimpleHeader* io8941 = nullptr;
-    TSimpleHeader* io8941Sch = nullptr;
-    TCalcElement* ce8941CreditEntered = nullptr;  // entered ("FORM8941$" position 1): the credit
-    TCalcElement* ce8941Credit = nullptr;         // calculated
-    void Calc8941();
     void Rollover();
 };
 
@@ -533,6 +344,20 @@ public:
                  *ceEFSignSSN = nullptr, *ceEFPrepDate = nullptr, *ceEFIRSRespParty = nullptr,
                  *ceEFTaxpayerPIN = nullptr;
 
+    // Forms 5884 (work opportunity credit) and 8846 (credit for employer
+    // social security tax paid on tips), which a corporation's return keeps
+    // here: each credit is figured on its form and entered ("C5884SCRN$",
+    // "C8846SCRN$" position 1, added by this build); the figure Form 3800
+    // takes is calculated, empty while not entered.
+    TSimpleHeader* io5884 = nullptr;
+    TSimpleHeader* io8846 = nullptr;
+    TCalcElement *ce5884CreditEntered = nullptr, *ce8846CreditEntered = nullptr;
+    TCalcElement *ce5884Credit = nullptr, *ce8846Credit = nullptr;
+    void Calc5884();
+    void Calc8846();
+    // Both credits are the year's; what they leave unused carries on Form 3800.
+    void RolloverCredits();
+
     // The e-file set-up and the signing officer carry into next year; the
     // files attached to this year's return, its transmissions and what was
     // signed for it (the PINs, the date signed, the payment authorized) do not.
@@ -545,17 +370,7 @@ extern TDmSchK1* DmSchK1;
 // The modules the 990-T drives; none until they are made.
 extern TDm1041SchI* Dm1041SchI;
 extern TDm1116* Dm1116;
-extern TDm1118* Dm1118;
-extern TDm2439* Dm2439;
-extern TDm3468* Dm3468;
-extern TDm3800* Dm3800;
-extern TDm4136* Dm4136;
-extern TDm4255* Dm4255;
-extern TDm4626* Dm4626;
-extern TDm6765* Dm6765;
 extern TDm8801* Dm8801;
-extern TDm8827* Dm8827;
-extern TDm8941* Dm8941;
 extern TDm8995* Dm8995;
 // The current return's main data module; each return sets it at its start.
 extern TControlledDataModule* DmReturn;

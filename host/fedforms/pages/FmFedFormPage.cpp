@@ -1,4 +1,5 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/pages/FedCreditPages.h"
 #include "host/fedforms/pages/FmCorpIncomePages.h"
 #include "host/fedforms/pages/FmDgContribCO.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
@@ -176,6 +177,11 @@ std::vector<TFedFormPage> MakePages()
            {Out(QString(), u"Investment credit (Form 3468)"_s, u"Dm3800.ce3800InvestCredit"_s),
             In(QString(), u"Empowerment zone employment credit (Form 8844)"_s, u"Dm3800.ce8844CreditEntered"_s),
             In(QString(), u"Indian employment credit (Form 8845)"_s, u"Dm3800.ce8845CreditEntered"_s),
+            In(QString(), u"Employee retention credit (Form 5884-A)"_s, u"Dm3800.ce5884ACreditEntered"_s),
+            In(QString(), u"Small employer pension plan credits (Form 8881)"_s, u"Dm3800.ce8881CreditEntered"_s),
+            In(QString(), u"Employer-provided childcare credit (Form 8882)"_s, u"Dm3800.ce8882CreditEntered"_s),
+            Out(QString(), u"Credits of the return's own forms (Forms 5884, 8826, 8846, 8941)"_s,
+                u"Dm3800.ce3800ReturnCredits"_s),
             Out(QString(), u"Credit for increasing research activities (Form 6765)"_s,
                 u"Dm3800.ce3800ResearchCredit"_s),
             In(QString(), u"Other current year general business credits"_s, u"Dm3800.ce3800OtherCredits"_s),
@@ -184,6 +190,7 @@ std::vector<TFedFormPage> MakePages()
           {u"Limitation"_s,
            {Out(QString(), u"Regular tax"_s, u"Dm3800.ce3800RegTax"_s),
             Out(QString(), u"Alternative minimum tax"_s, u"Dm3800.ce3800AltMin"_s),
+            Out(QString(), u"Credits taken before this one (Form 8834)"_s, u"Dm3800.ce3800NonBusCredits"_s),
             In(u"15"_s, u"Tentative minimum tax"_s, u"Dm3800.ce3800TentMinTax"_s),
             Out(u"17"_s, u"Limit on the credit"_s, u"Dm3800.ce3800Limit"_s),
             Out(QString(), u"General business credit allowed"_s, u"Dm3800.ce3800Allowed"_s)}},
@@ -246,6 +253,8 @@ const std::vector<TFedFormPage>& FedFormPages()
     static const std::vector<TFedFormPage> pages = [] {
         std::vector<TFedFormPage> all = MakePages();
         for (TFedFormPage& page : CorpIncomeFormPages())
+            all.push_back(std::move(page));
+        for (TFedFormPage& page : CorpCreditFormPages())
             all.push_back(std::move(page));
         return all;
     }();

@@ -97,6 +97,10 @@ public:
     // The due date of the return (Extended -1: the extended one) as
     // month/day/year text after every postponement.
     static QString GetDueDate(const QDate& FYEnd, int Extended);
+    // The 15th of the month MonthsAfter months after the year end, on a
+    // business day, after the disaster postponements (and the 2020 pandemic
+    // one when CoronaRule); "" without a year end.
+    static QString DueOnThe15th(const QDate& FYEnd, int MonthsAfter, bool CoronaRule);
     static bool QualifiesForFEMAFilingRelief();
     // Form 7004 extends the return.
     bool Filed7004() const;
@@ -116,6 +120,10 @@ public:
     void Get8866ReturnValues();
     void Get8990ReturnValues();
     void Get7004ProgramValues();
+    // Schedule PH's tax, figured first (its module's Calc1120PH and
+    // cePHCTax); while no routine is given the module's element is read by
+    // name, and a return without the module has none.
+    std::function<QString()> PersonalHoldingCompanyTax;
 
     // ---- net operating loss (CNol.cpp)
     void CalcNOL();

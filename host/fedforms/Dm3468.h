@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/runtime/calc/DataModule.h"
+
+class TDm3468 final : public TControlledDataModule {
+public:
+    TDm3468();
+    ~TDm3468() override;
+    TSimpleHeader* io3468Sch = nullptr;
+    TSimpleHeader* io3468 = nullptr;
+    TSimpleHeader* io3468Lessor = nullptr;
+    TCalcElement* ce3468CreditEntered = nullptr;  // entered ("FORM3468$" position 1): the form's credit
+    TCalcElement* ce3468Credit = nullptr;         // calculated: the credit Form 3800 takes
+    void Calc3468();
+    void Rollover();
+};
+
+extern TDm3468* Dm3468;

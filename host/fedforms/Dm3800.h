@@ -1,0 +1,74 @@
+#pragma once
+// Form 3800 with the credits it gathers (Forms 5884-A, 8844, 8845, 8881,
+// 8882, 8994). The credits are entered on their forms; the allowed credit
+// is the credits available limited by the net income tax less the greater
+// of the tentative minimum tax and 25 % of the net regular tax above 25,000.
+
+#include "host/runtime/calc/DataModule.h"
+
+#include <functional>
+
+class QObject;
+
+class TDm3800 final : public TControlledDataModule {
+public:
+    TDm3800();
+    ~TDm3800() override;
+    TCalcNul* hb3800 = nullptr;
+    TSimpleHeader* io3800 = nullptr;
+    TSimpleHeader* io3800Sch = nullptr;
+    TSimpleHeader* io8844 = nullptr;
+    TSimpleHeader* io8845 = nullptr;
+    TSimpleHeader* io8994 = nullptr;
+    TSimpleHeader* io8994Sch = nullptr;  // "FORM8994SCH$", kept as read
+    TSimpleHeader* io5884A = nullptr;    // "FORM5884A$"
+    TSimpleHeader* io8881 = nullptr;     // "FORM8881$"
+    TSimpleHeader* io8882 = nullptr;     // "FORM8882$"
+    // Entered ("FORM3800$" positions 1-4; "FORM8844$", "FORM8845$",
+    // "FORM5884A$", "FORM8881$", "FORM8882$" position 1; Form 8994
+    // is kept as read, its credit among the other credits):
+    TCalcElement* ce3800OtherCredits = nullptr;   // other current-year general business credits
+    TCalcElement* ce3800Carryforward = nullptr;   // credits carried forward from earlier years
+    TCalcElement* ce3800TentMinTax = nullptr;     // line 15: tentative minimum tax
+    TCalcElement* ce3800ElectivePayEntered = nullptr;  // Part III: elective payment (return years from 2023)
+    TCalcElement* ce8844CreditEntered = nullptr;  // Form 8844: empowerment zone employment credit
+    TCalcElement* ce8845CreditEntered = nullptr;  // Form 8845: Indian employment credit
+    TCalcElement* ce5884ACreditEntered = nullptr; // Form 5884-A: employee retention credit of disaster areas
+    TCalcElement* ce8881CreditEntered = nullptr;  // Form 8881: small employer pension plan credits
+    TCalcElement* ce8882CreditEntered = nullptr;  // Form 8882: employer-provided child care credit
+    // Handed over by the return:
+    TCalcElement* ce3800RegTax = nullptr;
+    TCalcElement* ce3800AltMin = nullptr;
+    TCalcElement* ce3800ForTaxCred = nullptr;
+    TCalcElement* ce3800Input1 = nullptr;        // emptied by the return
+    TCalcElement* ce3800InvestCredit = nullptr;  // Form 3468's credit
+    // The return's other credits that come off the regular tax before this
+    // one (a corporation's Form 8834 credit); empty for a return without them.
+    TCalcElement* ce3800NonBusCredits = nullptr;
+    // The credits of the forms the return figures itself (Forms 5884,
+    // 8826, 8846, 8941 and the like for a corporation); emptied before each
+    // calculation, so only the return whose routine gives them has them.
+    TCalcElement* ce3800ReturnCredits = nullptr;
+    // Calculated:
+    TCalcElement* ce8844Credit = nullptr;
+    TCalcElement* ce8845Credit = nullptr;
+    TCalcElement* ce5884ACredit = nullptr;
+    TCalcElement* ce8881Credit = nullptr;
+    TCalcElement* ce8882Credit = nullptr;
+    TCalcElement* ce3800ResearchCredit = nullptr;  // Form 6765's credit, read when the 3800 calculates
+    TCalcElement* ce3800Available = nullptr;       // the credits available
+    TCalcElement* ce3800Limit = nullptr;           // line 17: the limit on the credit
+    TCalcElement* ce3800Allowed = nullptr;         // the allowed general business credit
+    TCalcElement* ce3800ElectivePay = nullptr;     // the elective payment the return takes
+
+    // Recomputes what the credit forms hold (Forms 5884-A, 8844, 8845, 8881, 8882).
+    void CalculateAllSchedules(QObject* sender);
+    void Calc5884A();
+    void Calc8844();
+    void Calc8845();
+    void Calc3800(const std::function<void()>& getReturnValues);
+    void CalcElectivePayment(int returnYear);
+    void Rollover();
+};
+
+extern TDm3800* Dm3800;

@@ -1,0 +1,53 @@
+#pragma once
+// Form 7004, the corporation's application for the automatic extension of
+// time to file. The return hands over its tentative tax, its payments and
+// the extended due date (GetProgramValues, before Calc7004); the balance
+// due is what goes with the application. Once the form is printed it has
+// been sent as it stood: the return's later changes no longer reach it, so
+// its figures are stored with the application.
+
+#include "host/runtime/calc/DataModule.h"
+
+#include <functional>
+
+class TDm7004 final : public TControlledDataModule {
+public:
+    TDm7004();
+    ~TDm7004() override;
+    TSimpleHeader* io7004 = nullptr;         // "C7004SCRN$"
+    TSimpleHeader* io7004Subsid = nullptr;   // "7004SCH$": the group's members, kept as read
+    TSimpleHeader* io7004Printed = nullptr;  // "FORM7004PRINTED$"
+
+    // Entered ("C7004SCRN$" positions 1-2): the extension is filed ("Y");
+    // it is for Form 1120-H ("Y").
+    TCalcElement* ce7004FileIt = nullptr;
+    TCalcElement* ce7004For1120H = nullptr;
+    // Handed over by the return and stored (positions 3-5): line 6, the
+    // tentative total tax; line 7, total payments and credits; the extended
+    // due date ("mm/dd/yy").
+    TCalcElement* ce7004TentTax = nullptr;
+    TCalcElement* ce7004Payments = nullptr;
+    TCalcElement* ce7004ExtDueDate = nullptr;
+    // Calculated and stored (position 6): line 8, the balance due.
+    TCalcElement* ce7004BalDue = nullptr;
+    // "Y" once the form was printed ("FORM7004PRINTED$" position 1); set by
+    // the return's print, cleared by the preparer to let the figures follow
+    // the return again.
+    TCalcElement* ce7004Printed = nullptr;
+
+    bool Filed() const;
+    bool For1120H() const;
+    bool Printed() const;
+    // Line 8: the tentative tax less the payments, not below zero; empty
+    // while neither is given.
+    void Calc7004();
+    // The tax deposited with the extension, which the return carries to its
+    // payments: the balance due of a filed application, else empty.
+    QString TaxDeposited() const;
+
+    // The application is the year's: its request, figures and print mark
+    // go; whether it is made for Form 1120-H and the group's members stay.
+    void Rollover();
+};
+
+extern TDm7004* Dm7004;

@@ -1,0 +1,22 @@
+#pragma once
+// Form 8586, the low-income housing credit, with the Forms 8609-A of its
+// buildings. The credit is figured on the forms, building by building, and
+// entered; it goes to Form 3800. The buildings' records are kept as read.
+
+#include "host/runtime/calc/DataModule.h"
+
+class TDm8586 final : public TControlledDataModule {
+public:
+    TDm8586();
+    ~TDm8586() override;
+    TSimpleHeader* io8586 = nullptr;   // "FORM8586$"
+    TSimpleHeader* io8609A = nullptr;  // "FORM8609A$", kept as read
+    TCalcElement* ce8586CreditEntered = nullptr;  // entered ("FORM8586$" position 1): the year's credit
+    TCalcElement* ce8586Credit = nullptr;         // calculated: the credit Form 3800 takes
+    void Calc8586();
+    // The year's credit goes; the buildings stay for the years of their
+    // credit and compliance periods.
+    void Rollover();
+};
+
+extern TDm8586* Dm8586;

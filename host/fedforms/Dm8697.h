@@ -1,0 +1,61 @@
+#pragma once
+// Form 8697, the look-back interest on long-term contracts, and the
+// look-back computation Form 8866 (income forecast method) shares with it.
+//
+// The return hands over its taxable income as reported; the preparer
+// enters the net change the look-back gives that income; the return's tax
+// routine figures the tax on the recomputed income (its callback, inside
+// the calculation). The interest itself runs over the years redetermined
+// at each quarter's underpayment rate: it is figured on the form and
+// entered.
+
+#include "host/runtime/calc/DataModule.h"
+
+#include <functional>
+
+using TLookBackReturnValues = std::function<void()>;
+
+// The lines of one look-back computation, bound to its module's elements.
+struct TLookBackLines {
+    TCalcElement* Income = nullptr;          // handed over: taxable income as reported
+    TCalcElement* Adjustment = nullptr;      // entered: the look-back's net change of it
+    TCalcElement* Recomputed = nullptr;      // calculated: income with the change
+    TCalcElement* RecomputedTax = nullptr;   // written by the return: the tax on it
+    TCalcElement* InterestEntered = nullptr; // entered: the interest due (a refund negative)
+    TCalcElement* Interest = nullptr;        // calculated: the interest the return takes
+
+    // The recomputed income (empty while no change is entered), the
+    // return's tax on it, and the interest.
+    void Calc(const TLookBackReturnValues& getReturnValues);
+};
+
+class TDm8697 final : public TControlledDataModule {
+public:
+    TDm8697();
+    ~TDm8697() override;
+    TSimpleHeader* io8697 = nullptr;                 // "FORM8697$"
+    TSimpleHeader* io8697PassThruOwner = nullptr;    // kept as read
+    TSimpleHeader* io8697Contracts = nullptr;        // kept as read
+    TSimpleHeader* io8697Part1 = nullptr;            // kept as read
+    TSimpleHeader* io8697Part2 = nullptr;            // kept as read
+    TSimpleHeader* io8697DeminimusTrades = nullptr;  // kept as read
+
+    // Entered ("FORM8697$" positions 1-2): the interest due, the change of income.
+    TCalcElement* ce8697InterestEntered = nullptr;
+    TCalcElement* ce8697Adjustment = nullptr;
+    TCalcElement* ce8697Income = nullptr;
+    TCalcElement* ce8697Recomputed = nullptr;
+    TCalcElement* ce8697Tax = nullptr;
+    TCalcElement* ce8697Interest = nullptr;
+    // Handed over: the return's unextended due date, the date the
+    // interest runs to ("mm/dd/yy").
+    TCalcElement* ce8697DueDate = nullptr;
+    TLookBackLines Lines;
+
+    void Calc8697Part1(const TLookBackReturnValues& getReturnValues);
+    QString Form8697InterestDue() const;
+    // Each year's look-back is figured when a contract ends: nothing carries.
+    void Rollover();
+};
+
+extern TDm8697* Dm8697;

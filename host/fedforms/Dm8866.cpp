@@ -1,0 +1,44 @@
+#include "host/fedforms/Dm8866.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcDef.h"
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+TDm8866* Dm8866 = nullptr;
+
+TDm8866::TDm8866() : TControlledDataModule(u"Dm8866"_s)
+{
+    // New entries take positions after these, never between them.
+    CalcLayer->Build({
+        Nul(u"Headers"_s,
+            {Simple(u"FORM8866$"_s, u"io8866"_s, &io8866,
+                    {El(u"ce8866InterestEntered"_s, &ce8866InterestEntered),
+                     El(u"ce8866Adjustment"_s, &ce8866Adjustment)}),
+             Simple(u"FORM8866PASSTHRU$"_s, u"io8866PassThruOwner"_s, &io8866PassThruOwner, {}),
+             Simple(u"FORM8866SCH$"_s, u"io8866Sch"_s, &io8866Sch, {})}),
+        Nul(u"Loose_Elements"_s,
+            {El(u"ce8866Income"_s, &ce8866Income), El(u"ce8866Recomputed"_s, &ce8866Recomputed),
+             El(u"ce8866Tax"_s, &ce8866Tax), El(u"ce8866Interest"_s, &ce8866Interest)}),
+    });
+    Lines = {ce8866Income, ce8866Adjustment, ce8866Recomputed, ce8866Tax, ce8866InterestEntered, ce8866Interest};
+    if (!Dm8866)
+        Dm8866 = this;
+}
+
+TDm8866::~TDm8866()
+{
+    if (Dm8866 == this)
+        Dm8866 = nullptr;
+}
+
+void TDm8866::Calc8866(const TLookBackReturnValues& getReturnValues) { Lines.Calc(getReturnValues); }
+
+void TDm8866::Rollover()
+{
+    for (TSimpleHeader* record : {io8866, io8866PassThruOwner, io8866Sch}) {
+        EmptyRecord(record);
+    }
+}

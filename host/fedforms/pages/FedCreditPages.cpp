@@ -1,0 +1,77 @@
+#include "host/fedforms/pages/FedCreditPages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TFedLine CreditIn(const QString& line, const QString& caption, const QString& path)
+{
+    return {line, caption, path, true};
+}
+TFedLine CreditOut(const QString& line, const QString& caption, const QString& path)
+{
+    return {line, caption, path, false};
+}
+TFedLine CreditAsk(const QString& caption, const QString& path) { return {QString(), caption, path, true, true}; }
+
+// A credit figured on its form and entered as the form's result.
+TFedFormPage CreditOnly(const QString& form, const QString& title, const QString& line, const QString& caption,
+                        const QString& path)
+{
+    return {u"TFmFed"_s + QString(form).remove(u'-'), form, u"Form "_s + form, u"Form "_s + form + u" - "_s + title,
+            {{QString(), {CreditIn(line, caption, path)}}}};
+}
+
+}  // namespace
+
+std::vector<TFedFormPage> CorpCreditFormPages()
+{
+    return {
+        CreditOnly(u"5884"_s, u"Work Opportunity Credit"_s, QString(), u"Work opportunity credit"_s,
+                   u"DmFed.ce5884CreditEntered"_s),
+        CreditOnly(u"5884-A"_s, u"Employee Retention Credit"_s, QString(), u"Employee retention credit"_s,
+                   u"Dm3800.ce5884ACreditEntered"_s),
+        {u"TFmFed7004"_s, u"7004"_s, u"Form 7004"_s,
+         u"Form 7004 - Application for Automatic Extension of Time To File"_s,
+         {{QString(),
+           {CreditAsk(u"File Form 7004"_s, u"Dm7004.ce7004FileIt"_s),
+            CreditAsk(u"The extension is for Form 1120-H"_s, u"Dm7004.ce7004For1120H"_s),
+            CreditAsk(u"Printed: the figures no longer follow the return"_s, u"Dm7004.ce7004Printed"_s)}},
+          {u"Part V"_s,
+           {CreditOut(u"6"_s, u"Tentative total tax"_s, u"Dm7004.ce7004TentTax"_s),
+            CreditOut(u"7"_s, u"Total payments and credits"_s, u"Dm7004.ce7004Payments"_s),
+            CreditOut(u"8"_s, u"Balance due"_s, u"Dm7004.ce7004BalDue"_s),
+            CreditOut(QString(), u"Extended due date"_s, u"Dm7004.ce7004ExtDueDate"_s)}}}},
+        CreditOnly(u"8586"_s, u"Low-Income Housing Credit"_s, QString(), u"Low-income housing credit"_s,
+                   u"Dm8586.ce8586CreditEntered"_s),
+        CreditOnly(u"8826"_s, u"Disabled Access Credit"_s, u"7"_s, u"Disabled access credit"_s,
+                   u"Dm8826.ce8826CreditEntered"_s),
+        CreditOnly(u"8846"_s, u"Credit for Employer Social Security and Medicare Taxes Paid on Certain Employee Tips"_s,
+                   QString(), u"Credit for employer social security and Medicare taxes on tips"_s,
+                   u"DmFed.ce8846CreditEntered"_s),
+        CreditOnly(u"8881"_s, u"Credit for Small Employer Pension Plan Startup Costs"_s, QString(),
+                   u"Small employer pension plan credits"_s, u"Dm3800.ce8881CreditEntered"_s),
+        CreditOnly(u"8882"_s, u"Credit for Employer-Provided Childcare Facilities and Services"_s, QString(),
+                   u"Employer-provided childcare credit"_s, u"Dm3800.ce8882CreditEntered"_s),
+        {u"TFmFed8697"_s, u"8697"_s, u"Form 8697"_s,
+         u"Form 8697 - Interest Computation Under the Look-Back Method for Completed Long-Term Contracts"_s,
+         {{QString(),
+           {CreditOut(QString(), u"Taxable income as reported"_s, u"Dm8697.ce8697Income"_s),
+            CreditIn(QString(), u"Net change of taxable income from the look-back"_s, u"Dm8697.ce8697Adjustment"_s),
+            CreditOut(QString(), u"Taxable income recomputed"_s, u"Dm8697.ce8697Recomputed"_s),
+            CreditOut(QString(), u"Tax on the recomputed income"_s, u"Dm8697.ce8697Tax"_s),
+            CreditOut(QString(), u"Due date the interest runs to"_s, u"Dm8697.ce8697DueDate"_s),
+            CreditIn(QString(), u"Interest due (a refund negative) figured on the form"_s,
+                     u"Dm8697.ce8697InterestEntered"_s)}}}},
+        {u"TFmFed8866"_s, u"8866"_s, u"Form 8866"_s,
+         u"Form 8866 - Interest Computation Under the Look-Back Method for Property Depreciated Under the "
+         u"Income Forecast Method"_s,
+         {{QString(),
+           {CreditOut(QString(), u"Taxable income as reported"_s, u"Dm8866.ce8866Income"_s),
+            CreditIn(QString(), u"Net change of taxable income from the look-back"_s, u"Dm8866.ce8866Adjustment"_s),
+            CreditOut(QString(), u"Taxable income recomputed"_s, u"Dm8866.ce8866Recomputed"_s),
+            CreditOut(QString(), u"Tax on the recomputed income"_s, u"Dm8866.ce8866Tax"_s),
+            CreditIn(QString(), u"Interest due (a refund negative) figured on the form"_s,
+                     u"Dm8866.ce8866InterestEntered"_s)}}}},
+    };
+}
