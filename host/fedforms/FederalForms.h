@@ -297,7 +297,10 @@ public:
                 *Input4797 = nullptr, *Input4952 = nullptr, *Input5884 = nullptr, *Input6252 = nullptr,
                 *Input6765 = nullptr, *InputContrib = nullptr, *Input8824 = nullptr, *Input8844 = nullptr,
                 *Input8845 = nullptr, *Input8868 = nullptr, *Input8936 = nullptr, *Input8941 = nullptr,
-                *Input8994 = nullptr, *Input8995 = nullptr;
+                *Input8994 = nullptr, *Input8995 = nullptr, *Input982 = nullptr, *Input3800 = nullptr,
+                *Input46842List = nullptr, *Input7205 = nullptr, *Input8586 = nullptr, *Input8697 = nullptr,
+                *Input8826 = nullptr, *Input8846 = nullptr, *Input8866 = nullptr, *Input8881 = nullptr,
+                *Input8882 = nullptr;
     } FormInfos;
 
     // Due dates, "mm/dd/yy" in and out; a text that is not a date, or a date

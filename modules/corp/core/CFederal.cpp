@@ -213,14 +213,6 @@ void TDmCClc::FedSchedules1125A(QObject* Sender)
         Dm1125A->CalculateAllSchedules(Sender);
 }
 
-void TDmCClc::SetFedFormInfos()
-{
-    // The corporation's own pages for the federal forms are not there yet:
-    // a link of a form must not open the page another return published.
-    if (DmFed)
-        DmFed->FormInfos = {};
-}
-
 void TDmCClc::FedSection179Figure()
 {
     QString figure;

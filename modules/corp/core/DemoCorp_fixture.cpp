@@ -65,8 +65,9 @@ void FillHarborMarine(TDmCClc& c)
     DemoRow(c.soDEDOthDed, {{u"Description", u"Legal and professional fees"_s}, {u"Amount", u"18500"_s}});
     c.cePg1CashContrib->SetText(u"95000"_s);
 
-    // A loss of 2019 not yet used up.
-    DemoRow(c.soNOL, {{u"Year", u"2019"_s}, {u"LossCO", u"240000"_s}, {u"Used", u"150000"_s}});
+    // What is left of a loss of 2019 (240,000, of which 150,000 was used
+    // in 2020 to 2023).
+    DemoRow(c.soNOL, {{u"Year", u"2019"_s}, {u"LossCO", u"90000"_s}});
 
     // Payments
     c.cePg1PriorOverpayment->SetText(u"12000"_s);

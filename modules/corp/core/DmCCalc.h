@@ -190,8 +190,7 @@ public:
     void FedSchedules2439(QObject* Sender);
     void FedSchedulesCredits(QObject* Sender);
     void FedSchedulesLast(QObject* Sender);
-    // The descriptors the federal forms' own pages and links open.
-    void SetFedFormInfos();
+
     // After a load, before the recalculation: the Section 179 figure of
     // Form 4562 (none while the depreciation is overridden).
     void FedSection179Figure();

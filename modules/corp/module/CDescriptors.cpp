@@ -157,4 +157,15 @@ void TCDescriptors::SetFedFormInfos() const
     infos.Input8936 = Input8936;
     infos.Input8941 = Input8941;
     infos.Input8994 = Input8994;
+    infos.Input982 = Input982;
+    infos.Input3800 = Input3800;
+    infos.Input46842List = Input46842List;
+    infos.Input7205 = Input7205;
+    infos.Input8586 = Input8586;
+    infos.Input8697 = Input8697;
+    infos.Input8826 = Input8826;
+    infos.Input8846 = Input8846;
+    infos.Input8866 = Input8866;
+    infos.Input8881 = Input8881;
+    infos.Input8882 = Input8882;
 }

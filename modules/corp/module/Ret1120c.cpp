@@ -182,7 +182,6 @@ void T1120CReturn::Start()
     api.Merge(FmMenuRastin()->MainMenu1);
 
     FForms->SetFedFormInfos();
-    CorpDm().SetFedFormInfos();
     DmReturn = &CorpDm();
     if (DmFed)
         DmFed->ReturnYear = CorpDm().ReturnYear();
@@ -306,7 +305,9 @@ void T1120CReturn::LoadDataFile()
         SetPermanentFileInfo();
         CalculateDepreciation();
         c.CalculateAllSchedules(nullptr);
+        c.FedSection179Figure();
         c.Recalc();
+        c.FedDropStaleZazOverrides();
     }
     c.dfC1120->SetModified(false);
     SetFirmInformation();
@@ -361,7 +362,6 @@ void T1120CReturn::LoadAndRecalc(const QString& id)
     WaitForDataModuleToBeLoaded();
     TDmCClc& c = CorpDm();
     FForms->SetFedFormInfos();
-    c.SetFedFormInfos();
     DmReturn = &c;
     if (DmFed)
         DmFed->ReturnYear = c.ReturnYear();

@@ -131,7 +131,6 @@ TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
     EXPECT_TRUE(DmCClc->cePg4CashD->IsEmpty());
     qint64 carried = 0;
     for (int row = 0; row < DmCClc->soNOL->RowCount(); ++row)
-        carried += DmCClc->soNOL->GetSchItem(row, u"LossCO")->AsAmount()
-                   - DmCClc->soNOL->GetSchItem(row, u"Used")->AsAmount();
+        carried += DmCClc->soNOL->GetSchItem(row, u"LossCO")->AsAmount();
     EXPECT_EQ(carried, remaining);
 }

@@ -182,7 +182,8 @@ TEST(ZazRollover, ACorporationsRegisterAndBridgeRollIntoNextYearsArchiveThroughT
     EXPECT_EQ(client.ArchiveBytes(), thisYear) << "this year's archive changed";
     QStringList entries = TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).EntryNames();
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{u"FOODBANK25B"_s, u"FOODBANK25C"_s, u"FOODBANK25D"_s}));
+    // The comparison of years goes on with the client, under its own name.
+    EXPECT_EQ(entries, (QStringList{u"FOODBANK25B"_s, u"FOODBANK25C"_s, u"FOODBANK25D"_s, u"FOODBANKY"_s}));
 
     int stamp = -1;
     TClientZipFile(next.filePath(u"FOODBANK25Z"_s)).ReadEntry(u"FOODBANK25D"_s, &stamp);
