@@ -3,6 +3,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
+#include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/DueDates.h"
@@ -1228,6 +1229,7 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm8868", Make<TDm8868>}, {u"Dm8936", Make<TDm8936>},         {u"Dm8941", Make<TDm8941>},
         {u"Dm8949", Make<TDm8949>}, {u"Dm8995", Make<TDm8995>},         {u"DmSchK1", Make<TDmSchK1>},
         {u"DmFed", Make<TDmFed>},   {u"Dm3115", Make<TDm3115>},
+        {u"DmSchM3", Make<TDmSchM3>},
     };
     return list;
 }
