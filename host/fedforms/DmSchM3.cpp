@@ -284,8 +284,6 @@ bool TDmSchM3::Has8916A() const
 
 void TDmSchM3::Calc8916A()
 {
-    cs8916AOtherDiff->CalcTotals();
-    const bool otherDiffListed = cs8916AOtherDiff->RowCount() > 0;
     for (TCalcSchedule* part : {so8916ACOG, so8916AIntInc, so8916AIntExp}) {
         if (part->RowCount() == 0)
             continue;
@@ -295,12 +293,7 @@ void TDmSchM3::Calc8916A()
         for (int c = 0; c < part->Def().Count(); ++c) {
             if (c == totalColumn)
                 continue;
-            const QString line = part->Def().Columns()[size_t(c)]->Name();
-            const bool isCog = part == so8916ACOG;
-            if (isCog && otherDiffListed && line == u"OtherDiff") {
-                for (int row = 0; row < 4; ++row)
-                    part->GetSchItem(row, c)->SetText(cs8916AOtherDiff->Total(row));
-            } else if (isCog && line == u"OtherNoDiff") {
+            if (part == so8916ACOG && part->Def().Columns()[size_t(c)]->Name() == u"OtherNoDiff") {
                 // Items with no differences: the return deducts what the books show.
                 part->GetSchItem(3, c)->SetText(part->GetSchItem(0, c)->Text());
             } else {

@@ -122,7 +122,9 @@ public:
     TCalcSchedule* so8916AIntInc = nullptr;
     TEmbeddedSchHeader* io8916AIntExp = nullptr;  // "FORM8916AINTEXP$", Part III
     TCalcSchedule* so8916AIntExp = nullptr;
-    TEmbeddedSchHeader* io8916AOtherDiff = nullptr;  // "FORM8916ACOGOTHERDIFF$", Part I line 6
+    // The statement of the other items with differences behind Part I line
+    // 6; the line itself is typed, as the form's other lines.
+    TEmbeddedSchHeader* io8916AOtherDiff = nullptr;  // "FORM8916ACOGOTHERDIFF$"
     TCalcSchedule* so8916AOtherDiff = nullptr;
 
     // ---- calculated, never stored: the Part I lines the lists give
@@ -153,8 +155,8 @@ public:
     static void CreateScheduleRecords(std::initializer_list<TCalcSchedule*> schedules);
     // One of the three parts of Form 8916-A has rows.
     bool Has8916A() const;
-    // Form 8916-A: column (d) of each line from (a) to (c), line 6 of
-    // Part I from its list, and each column's total.
+    // Form 8916-A: column (d) of each line from (a) to (c) (of line 7 of
+    // Part I, items with no differences, (a) itself) and each column's total.
     void Calc8916A();
     // The lists keep their entities and descriptions, every amount goes;
     // Form 8916-A and the total assets and liabilities are the year's.

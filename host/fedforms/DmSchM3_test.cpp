@@ -147,20 +147,6 @@ TEST(Form8916A, ColumnDAndTotalsOfEachPart)
     EXPECT_EQ(m3.so8916AIntExp->RowCount(), 0);
 }
 
-TEST(Form8916A, OtherItemsWithDifferencesComeFromTheirList)
-{
-    TDmSchM3 m3;
-    SetLine(m3.so8916ACOG, u"OtherDiff", {u"1"_s, u"1"_s, u"1"_s, u"1"_s});
-    for (const auto& [a, d] : {std::pair{u"500"_s, u"450"_s}, std::pair{u"-20"_s, u"-20"_s}}) {
-        const int row = m3.so8916AOtherDiff->AddRow();
-        m3.so8916AOtherDiff->GetSchItem(row, u"ColA")->SetText(a);
-        m3.so8916AOtherDiff->GetSchItem(row, u"ColD")->SetText(d);
-    }
-    m3.Calc8916A();
-    EXPECT_EQ(LineOf(m3.so8916ACOG, u"OtherDiff"), (QStringList{u"480"_s, u""_s, u""_s, u"430"_s}));
-    EXPECT_EQ(LineOf(m3.so8916ACOG, u"Total"), (QStringList{u"480"_s, u""_s, u""_s, u"430"_s}));
-}
-
 TEST(SchM3Rollover, ListsKeepTheirEntitiesAndLoseTheYearsFigures)
 {
     TDmSchM3 m3;

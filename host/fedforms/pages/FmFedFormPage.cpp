@@ -2,6 +2,7 @@
 #include "host/fedforms/pages/FmDgContribCO.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm4562Page.h"
+#include "host/fedforms/pages/Fm8916APage.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -239,7 +240,12 @@ QString LabelOf(const TFedLine& line)
 
 const std::vector<TFedFormPage>& FedFormPages()
 {
-    static const std::vector<TFedFormPage> pages = MakePages();
+    static const std::vector<TFedFormPage> pages = [] {
+        std::vector<TFedFormPage> all = MakePages();
+        for (TFedFormPage& page : SchM3FedFormPages())
+            all.push_back(std::move(page));
+        return all;
+    }();
     return pages;
 }
 
@@ -258,6 +264,10 @@ TFmFedForm::TFmFedForm(const TFedFormPage& page, QWidget* parent) : TPageForm(pa
 
 QString TFmFedForm::ControlName(const TFedLine& line)
 {
+    // A cell of a table's fixed row ("DmSchM3.so8916ACOG.Total.#3") is named
+    // by its table, column and row: a page may show one column of two tables.
+    if (line.CalcPath.contains(u".#"))
+        return u"ed"_s + line.CalcPath.section(u'.', 1).remove(u'.').remove(u'#');
     return u"ed"_s + line.CalcPath.section(u'.', -1);
 }
 
