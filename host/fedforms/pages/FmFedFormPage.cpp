@@ -3,6 +3,7 @@
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm4562Page.h"
 #include "host/fedforms/pages/Fm8916APage.h"
+#include "host/fedforms/pages/FmDgSchM3.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -335,6 +336,7 @@ void RegisterFedFormPages()
     RegisterContribCODialog();
     Register4562Page();
     Register3115Lists();
+    RegisterSchM3Dialogs();
     for (const TFedFormPage& page : FedFormPages()) {
         const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
         RegisterClass(page.ClassName, make);
@@ -348,6 +350,7 @@ void UnRegisterFedFormPages()
     UnRegisterContribCODialog();
     UnRegister4562Page();
     UnRegister3115Lists();
+    UnRegisterSchM3Dialogs();
     for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
         if (!page.Alias.isEmpty())
