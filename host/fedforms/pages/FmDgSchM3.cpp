@@ -53,15 +53,7 @@ TFmDgSchM3List::TFmDgSchM3List(QString className, std::vector<TFedGridColumn> co
 
 void TFmDgSchM3List::FormShow()
 {
-    QStringList fields, captions, status;
-    for (const TFedGridColumn& c : FColumns) {
-        fields << QString::fromUtf16(c.Field);
-        captions << QString::fromUtf16(c.Caption);
-        status << QString::fromUtf16(c.Status);
-    }
-    SetColumns(fields, captions, status);
-    for (int i = 0; i < int(FColumns.size()); ++i)
-        Grid->SetColumnFormat(i, FColumns[size_t(i)].Type);
+    SetUpFedGridColumns(*this, FColumns.data(), FColumns.size());
     TFmGridDlg::FormShow();
 }
 

@@ -192,44 +192,20 @@ bool TDmCClc::ReportM3onM1() const { return QualifiesToReportM3onM1() && ceM31Us
 void TDmCClc::GetM3Part1Enabled(bool& Statement, bool& BooksOnly, bool& Unanswered) const
 {
     Statement = BooksOnly = Unanswered = false;
+    // Each answer reads by its first character; a blank is no answer.
     const auto answer = [](const ICalcElement* element) { return (element->Text() + u' ').at(0); };
-    switch (answer(ceM31FileSEC10K).unicode()) {
-    case u' ':
+    const QChar sec10K = answer(ceM31FileSEC10K);
+    const QChar audited = answer(ceM31AuditedIncome);
+    if (sec10K == u' ' || (sec10K == u'N' && audited == u' '))
         Unanswered = true;
-        break;
-    case u'Y':
+    else if (sec10K == u'Y' || (sec10K == u'N' && audited == u'Y'))
         Statement = true;
-        break;
-    case u'N':
-        switch (answer(ceM31AuditedIncome).unicode()) {
-        case u' ':
-            Unanswered = true;
-            break;
-        case u'Y':
-            Statement = true;
-            break;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
     if (Statement || Unanswered)
         return;
-    switch (answer(ceM31IncomeStatement).unicode()) {
-    case u' ':
-        Unanswered = true;
-        break;
-    case u'N':
-        BooksOnly = true;
-        break;
-    case u'Y':
-        Statement = true;
-        break;
-    default:
-        break;
-    }
+    const QChar statement = answer(ceM31IncomeStatement);
+    Unanswered = statement == u' ';
+    BooksOnly = statement == u'N';
+    Statement = statement == u'Y';
 }
 
 // ---- the schedule

@@ -22,32 +22,24 @@ struct M3Return {
     }
     ICalcElement* P2(int row, QStringView line) { return dm.soM3Part2->GetSchItem(row, line); }
     ICalcElement* P3(int row, QStringView line) { return dm.soM3Part3->GetSchItem(row, line); }
-    void SetP2(QStringView line, const QStringList& columns)
+    // A line of Part II or III: its cells in the columns (a) to (d).
+    static void SetLine(TCalcSchedule* part, QStringView line, const QStringList& columns)
     {
-        TDmSchM3::CreateScheduleRecords({dm.soM3Part2});
+        TDmSchM3::CreateScheduleRecords({part});
         for (int row = 0; row < columns.size(); ++row)
-            P2(row, line)->SetText(columns[row]);
+            part->GetSchItem(row, line)->SetText(columns[row]);
     }
-    void SetP3(QStringView line, const QStringList& columns)
-    {
-        TDmSchM3::CreateScheduleRecords({dm.soM3Part3});
-        for (int row = 0; row < columns.size(); ++row)
-            P3(row, line)->SetText(columns[row]);
-    }
-    QStringList P2Line(QStringView line)
+    static QStringList LineOf(TCalcSchedule* part, QStringView line)
     {
         QStringList columns;
         for (int row = 0; row < 4; ++row)
-            columns << P2(row, line)->Text();
+            columns << part->GetSchItem(row, line)->Text();
         return columns;
     }
-    QStringList P3Line(QStringView line)
-    {
-        QStringList columns;
-        for (int row = 0; row < 4; ++row)
-            columns << P3(row, line)->Text();
-        return columns;
-    }
+    void SetP2(QStringView line, const QStringList& columns) { SetLine(dm.soM3Part2, line, columns); }
+    void SetP3(QStringView line, const QStringList& columns) { SetLine(dm.soM3Part3, line, columns); }
+    QStringList P2Line(QStringView line) { return LineOf(dm.soM3Part2, line); }
+    QStringList P3Line(QStringView line) { return LineOf(dm.soM3Part3, line); }
 };
 
 void AddRow(TCalcSchedule* table, std::initializer_list<std::pair<QStringView, QString>> cells)
