@@ -1,15 +1,166 @@
 #pragma once
-// The federal Schedule M-3 module (Forms 1120 and its family) with Form
-// 8916-A: its calculators of the gain-and-loss and income lists.
+// The federal Schedule M-3 module (net income reconciliation of the 1120
+// family) with Form 8916-A: the lists behind the Part I lines of
+// nonincludible and disregarded entities and adjustments, the Part II and
+// III detail lists, the Part I total assets and liabilities, and Form
+// 8916-A's cost of goods sold, interest income and interest expense. The
+// 1120 data file stores every record here under its own tags.
+//
+// Every total of these lists is signed and empty when it is zero: a loss is
+// a figure of the reconciliation like any other and must never vanish.
 
 #include "host/runtime/calc/Calculator.h"
+#include "host/runtime/calc/DataModule.h"
 
+#include <initializer_list>
+
+// A list of entities or adjustments with one signed amount each ("Amount"):
+// the gains (positive amounts), the losses (negative amounts, shown as a
+// positive figure, as Part I lines 5b and 6b ask) and the net.
 class TclcM3GainLoss final : public TclcSchedule {
 public:
     explicit TclcM3GainLoss(TCalcSchedule* table);
+
+    void CalcTotals() override;
+    QString Gain() const;
+    QString Loss() const;
+    QString Net() const;
+    // The entities stay for next year, their amounts go.
+    void Rollover() override;
+
+private:
+    qint64 FGain = 0, FLoss = 0;
 };
 
+// A list of items with the four columns of Parts II and III (income or
+// expense per income statement "ColA", temporary difference "ColB",
+// permanent difference "ColC", per tax return "ColD"); a list may hold only
+// some of them, and a column it does not hold totals empty.
 class TclcM3IncAll final : public TclcSchedule {
 public:
     explicit TclcM3IncAll(TCalcSchedule* table);
+
+    void CalcTotals() override;
+    QString GetTotalColA() const { return Total(0); }
+    QString GetTotalColB() const { return Total(1); }
+    QString GetTotalColC() const { return Total(2); }
+    QString GetTotalColD() const { return Total(3); }
+    // Column 0 to 3 is (a) to (d).
+    QString Total(int column) const;
+    // The list has rows and one of its totals is not empty.
+    bool InUse() const;
+    // A row holds a figure in one of the four columns.
+    bool HasValues(int row) const;
+    // The descriptions and identities stay for next year, the amounts go.
+    void Rollover() override;
+
+private:
+    qint64 FTotal[4] = {0, 0, 0, 0};
 };
+
+class TDmSchM3 final : public TControlledDataModule {
+public:
+    TDmSchM3();
+    ~TDmSchM3() override;
+
+    // Total assets at the end of the year from which Schedule M-3 must be
+    // filed, and below which an M-3 filer may report on Schedule M-1 in
+    // place of Parts II and III. Unchanged over the program's years.
+    static constexpr qint64 M3FilingThreshhold = 10'000'000;
+    static constexpr qint64 M3AltM1FilingThreshhold = 50'000'000;
+
+    // ---- Part I
+    TEmbeddedSchHeader* ioM31Foreign = nullptr;  // "M31FOREIGN$", line 5
+    TCalcSchedule* soM31Foreign = nullptr;
+    TEmbeddedSchHeader* ioM31US = nullptr;  // "M31US$", line 6
+    TCalcSchedule* soM31US = nullptr;
+    TEmbeddedSchHeader* ioM31ForeignDisregarded = nullptr;  // "FOREIGNDISREGARDED$", line 7a
+    TCalcSchedule* soM31ForeignDisregarded = nullptr;
+    TEmbeddedSchHeader* ioM31Disregarded = nullptr;  // "M31DISREGARDED$", line 7b
+    TCalcSchedule* soM31Disregarded = nullptr;
+    TEmbeddedSchHeader* ioM31StatementAdj = nullptr;  // "M31STATEMENTADJ$", line 9
+    TCalcSchedule* soM31StatementAdj = nullptr;
+    TEmbeddedSchHeader* ioM31EliminationAdj = nullptr;  // "M31ELIMINATION$", line 8
+    TCalcSchedule* soM31EliminationAdj = nullptr;
+    TSimpleHeader* ioM3AssetsAndLiab = nullptr;  // "M3ASSETSANDLIAB$", lines 12a to 12d
+    TCalcElement *ceM3IncStmtAssets = nullptr, *ceM3IncStmtLiab = nullptr, *ceM3NonincForEntAssets = nullptr,
+                 *ceM3NonincForEntLiab = nullptr, *ceM3NonincUSentAssets = nullptr,
+                 *ceM3NonincUSentLiab = nullptr, *ceM3IncOtherEntAssets = nullptr,
+                 *ceM3IncOtherEntLiab = nullptr;
+
+    // ---- Part II and III detail lists
+    TEmbeddedSchHeader* ioM32ForEqMeth = nullptr;  // "M32EQMETHFORCORPS$", line 1
+    TCalcSchedule* soM32ForEqMeth = nullptr;
+    TEmbeddedSchHeader* ioM32GrossForDiv = nullptr;  // "M32GROSSFORDIV$", line 2
+    TCalcSchedule* soM32GrossForDiv = nullptr;
+    TEmbeddedSchHeader* ioM32USEqMeth = nullptr;  // "M32EQMETHUSCORPS$", line 6
+    TCalcSchedule* soM32USEqMeth = nullptr;
+    TEmbeddedSchHeader* ioM32Div10per = nullptr;  // "M3DIV10PER$", line 7 voting stock
+    TCalcSchedule* soM32Div10per = nullptr;
+    TEmbeddedSchHeader* ioM32USpships = nullptr;  // "M3USPSHIPS$", line 9
+    TCalcSchedule* soM32USpships = nullptr;
+    TEmbeddedSchHeader* ioM32ForPships = nullptr;  // "M3FOREIGNPSHIPS$", line 10
+    TCalcSchedule* soM32ForPships = nullptr;
+    TEmbeddedSchHeader* ioM32OtherPassThru = nullptr;  // "M3OTHERPASSTHRU$", line 11
+    TCalcSchedule* soM32OtherPassThru = nullptr;
+    TEmbeddedSchHeader* ioM32Worthless = nullptr;  // "M3WORTHLESS$", line 23f
+    TCalcSchedule* soM32Worthless = nullptr;
+    TEmbeddedSchHeader* ioM32OtherDiff = nullptr;  // "M3OTHERDIFF$", Part II other items
+    TCalcSchedule* soM32OtherDiff = nullptr;
+    TEmbeddedSchHeader* ioM33RandD = nullptr;  // "IOM33RNDCOST$", Part III research
+    TCalcSchedule* soM33RandD = nullptr;
+    TEmbeddedSchHeader* ioM33Sec118 = nullptr;  // "IOM33SECT118EXCL$"
+    TCalcSchedule* soM33Sec118 = nullptr;
+    TEmbeddedSchHeader* ioM33OtherDiff = nullptr;  // "M33OTHER$", Part III other items
+    TCalcSchedule* soM33OtherDiff = nullptr;
+
+    // ---- Form 8916-A: each part is four rows, the columns (a) to (d) of
+    // the form, with a field per line and "Total".
+    TEmbeddedSchHeader* io8916ACOG = nullptr;  // "FORM8916ACOG$", Part I
+    TCalcSchedule* so8916ACOG = nullptr;
+    TEmbeddedSchHeader* io8916AIntInc = nullptr;  // "FORM8916AINTINC$", Part II
+    TCalcSchedule* so8916AIntInc = nullptr;
+    TEmbeddedSchHeader* io8916AIntExp = nullptr;  // "FORM8916AINTEXP$", Part III
+    TCalcSchedule* so8916AIntExp = nullptr;
+    // The statement of the other items with differences behind Part I line
+    // 6; the line itself is typed, as the form's other lines.
+    TEmbeddedSchHeader* io8916AOtherDiff = nullptr;  // "FORM8916ACOGOTHERDIFF$"
+    TCalcSchedule* so8916AOtherDiff = nullptr;
+
+    // ---- calculated, never stored: the Part I lines the lists give
+    TCalcElement *ceM31ForeignGain = nullptr, *ceM31ForeignLoss = nullptr, *ceM31USGain = nullptr,
+                 *ceM31USLoss = nullptr, *ceM31ForeignDisregarded = nullptr, *ceM31Disregarded = nullptr,
+                 *ceM31EliminationAdj = nullptr, *ceM31StatementAdj = nullptr;
+    // Line 10c, the total of the return's own list of other adjustments.
+    TCalcElement* ceM31OtherAdjSch = nullptr;
+
+    // ---- the calculators of the lists, made and freed with the module
+    TclcM3GainLoss *csM31Foreign = nullptr, *csM31US = nullptr, *csM31ForeignDisregarded = nullptr,
+                   *csM31Disregarded = nullptr;
+    TclcSimple *csM31StatementAdj = nullptr, *csM31EliminationAdj = nullptr;
+    TclcM3IncAll *csM32ForEqMeth = nullptr, *csM32GrossForDiv = nullptr, *csM32USEqMeth = nullptr,
+                 *csM32Div10per = nullptr, *csM32USpships = nullptr, *csM32ForPships = nullptr,
+                 *csM32OtherPassThru = nullptr, *csM32Worthless = nullptr, *csM32OtherDiff = nullptr,
+                 *csM33RandD = nullptr, *csM33Sec118 = nullptr, *csM33OtherDiff = nullptr,
+                 *cs8916AOtherDiff = nullptr;
+
+    // The return's rule for its M-3 lists: a sender that is no list
+    // calculator (a page, the whole return) concerns every list, a list
+    // calculator only its own.
+    static bool SenderConcerns(const TclcSchedule* calculator, const QObject* sender);
+    // Part I lines 5 to 9 from their lists, each list by that rule.
+    void CalculatePart1(QObject* Sender);
+    // A Part II or III schedule (or a part of Form 8916-A) holds its four
+    // rows, one per column of the form.
+    static void CreateScheduleRecords(std::initializer_list<TCalcSchedule*> schedules);
+    // One of the three parts of Form 8916-A has rows.
+    bool Has8916A() const;
+    // Form 8916-A: column (d) of each line from (a) to (c) (of line 7 of
+    // Part I, items with no differences, (a) itself) and each column's total.
+    void Calc8916A();
+    // The lists keep their entities and descriptions, every amount goes;
+    // Form 8916-A and the total assets and liabilities are the year's.
+    void Rollover();
+};
+
+extern TDmSchM3* DmSchM3;

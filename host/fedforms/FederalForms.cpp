@@ -8,6 +8,7 @@
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/DueDates.h"
@@ -521,6 +522,7 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm982", Make<TDm982>},
         {u"Dm7004", Make<TDm7004>}, {u"Dm8586", Make<TDm8586>}, {u"Dm8697", Make<TDm8697>},
         {u"Dm8866", Make<TDm8866>},
+        {u"DmSchM3", Make<TDmSchM3>},
     };
     return list;
 }

@@ -21,18 +21,23 @@ struct TFedGridColumn {
 };
 
 // Shows the columns in the dialog's grid, each cell taking its type.
+inline void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn* columns, size_t count)
+{
+    QStringList fields, captions, status;
+    for (size_t i = 0; i < count; ++i) {
+        fields << QString::fromUtf16(columns[i].Field);
+        captions << QString::fromUtf16(columns[i].Caption);
+        status << QString::fromUtf16(columns[i].Status);
+    }
+    dialog.SetColumns(fields, captions, status);
+    for (size_t i = 0; i < count; ++i)
+        dialog.Grid->SetColumnFormat(int(i), columns[i].Type);
+}
+
 template <size_t N>
 void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn (&columns)[N])
 {
-    QStringList fields, captions, status;
-    for (const TFedGridColumn& c : columns) {
-        fields << QString::fromUtf16(c.Field);
-        captions << QString::fromUtf16(c.Caption);
-        status << QString::fromUtf16(c.Status);
-    }
-    dialog.SetColumns(fields, captions, status);
-    for (int i = 0; i < int(N); ++i)
-        dialog.Grid->SetColumnFormat(i, columns[i].Type);
+    SetUpFedGridColumns(dialog, columns, N);
 }
 
 // Raises EInvalidEntry naming the column and line of a date cell of the

@@ -4,6 +4,8 @@
 #include "host/fedforms/pages/FmDgContribCO.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm4562Page.h"
+#include "host/fedforms/pages/Fm8916APage.h"
+#include "host/fedforms/pages/FmDgSchM3.h"
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -256,6 +258,8 @@ const std::vector<TFedFormPage>& FedFormPages()
             all.push_back(std::move(page));
         for (TFedFormPage& page : CorpCreditFormPages())
             all.push_back(std::move(page));
+        for (TFedFormPage& page : SchM3FedFormPages())
+            all.push_back(std::move(page));
         return all;
     }();
     return pages;
@@ -276,6 +280,10 @@ TFmFedForm::TFmFedForm(const TFedFormPage& page, QWidget* parent) : TPageForm(pa
 
 QString TFmFedForm::ControlName(const TFedLine& line)
 {
+    // A cell of a table's fixed row ("DmSchM3.so8916ACOG.Total.#3") is named
+    // by its table, column and row: a page may show one column of two tables.
+    if (line.CalcPath.contains(u".#"))
+        return u"ed"_s + line.CalcPath.section(u'.', 1).remove(u'.').remove(u'#');
     return u"ed"_s + line.CalcPath.section(u'.', -1);
 }
 
@@ -343,6 +351,7 @@ void RegisterFedFormPages()
     RegisterContribCODialog();
     Register4562Page();
     Register3115Lists();
+    RegisterSchM3Dialogs();
     for (const TFedFormPage& page : FedFormPages()) {
         const TClassFactory make = [&page](QWidget* parent) -> QWidget* { return new TFmFedForm(page, parent); };
         RegisterClass(page.ClassName, make);
@@ -356,6 +365,7 @@ void UnRegisterFedFormPages()
     UnRegisterContribCODialog();
     UnRegister4562Page();
     UnRegister3115Lists();
+    UnRegisterSchM3Dialogs();
     for (const TFedFormPage& page : FedFormPages()) {
         UnRegisterClass(page.ClassName);
         if (!page.Alias.isEmpty())

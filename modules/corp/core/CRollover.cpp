@@ -4,7 +4,19 @@
 #include "modules/corp/core/DmCCalc.h"
 
 #include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4626.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm7205.h"
+#include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
+#include "host/fedforms/Dm8866.h"
+#include "host/fedforms/Dm8990.h"
+#include "host/fedforms/Dm982.h"
+#include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -124,6 +136,8 @@ void TDmCClc::Rollover()
     for (const auto& [end, begin] : endToBegin)
         RollCopy(end, begin);
 
+    if (DmFed)
+        DmFed->ceefPYIncome->SetText(cePg1TotIncome->Text());
     if (Dm1120PH)
         Dm1120PH->Rollover();
 
@@ -263,10 +277,21 @@ void TDmCClc::BumpUpDates()
 
 void TDmCClc::RolloverFederalForms()
 {
-    // Next year's Form 2220 and the federal forms read this year's total
-    // income and tax as the prior year's.
-    if (auto* f = RollFed<TDm2220>(u"Dm2220"))
-        f->Rollover();
+    if (Dm982)
+        Dm982->Rollover();
+    if (Dm1118)
+        Dm1118->Rollover();
+    if (Dm2220) {
+        // Next year's safe harbor reads this year's tax of the 500-dollar
+        // test, for a return that had a prior-year tax to compare with.
+        const QString next =
+            Dm2220->ce2220PriorYearTax->AsAmount() > 0 ? Dm2220->ce2220Line3->Text() : QString();
+        Dm2220->Rollover();
+        if (!next.isEmpty()) {
+            Dm2220->ce2220PriorYearTax->SetText(next);
+            Dm2220->io2220->MarkModified();
+        }
+    }
     if (auto* f = RollFed<TDm2439>(u"Dm2439"))
         f->Rollover();
     if (auto* f = RollFed<TDm3468>(u"Dm3468"))
@@ -277,19 +302,38 @@ void TDmCClc::RolloverFederalForms()
         f->Rollover();
     if (auto* f = RollFed<TDm4255>(u"Dm4255"))
         f->Rollover();
+    if (Dm4626)
+        Dm4626->Rollover();
+    if (DmFed)
+        DmFed->RolloverCredits();
     if (auto* f = RollFed<TDm6765>(u"Dm6765"))
         f->Rollover();
+    if (Dm7004)
+        Dm7004->Rollover();
+    if (Dm7205)
+        Dm7205->Rollover();
     // The contribution carryover of Form 8283 carries through the corporate limit.
     RolloverContributions();
+    if (Dm8586)
+        Dm8586->Rollover();
     if (auto* f = RollFed<TDm8824>(u"Dm8824"))
         f->Rollover();
     if (auto* f = RollFed<TDm8826>(u"Dm8826"))
         f->Rollover();
     if (auto* f = RollFed<TDm8827>(u"Dm8827"))
         f->Rollover();
+    if (Dm8990)
+        Dm8990->Rollover();
+    if (Dm1125A)
+        Dm1125A->Rollover();
 }
 
-void TDmCClc::RolloverSchM3() {}
+void TDmCClc::RolloverSchM3()
+{
+    if (DmSchM3)
+        DmSchM3->Rollover();
+}
+
 
 void TDmCClc::RolloverFederalAssets()
 {
@@ -311,6 +355,10 @@ void TDmCClc::RolloverFederalAssets()
         f->Rollover();
     if (auto* f = RollFed<TDm8949>(u"Dm8949"))
         f->Rollover();
+    if (Dm8697)
+        Dm8697->Rollover();
+    if (Dm8866)
+        Dm8866->Rollover();
 }
 
 void TDmCClc::BumpFederalDates()
