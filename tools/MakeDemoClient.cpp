@@ -117,6 +117,8 @@ void WriteCorp1120(const QDir& folder, const QString& client, const QString& yy,
         c.CalcLayer->SetClientName(client);
         fill(c);
         c.cePg1PrepSSN->SetText(kDemoPreparerPTIN);
+        QTextStream(stdout) << client << ": taxable income " << c.cePg1TaxableIncome->Text() << ", tax "
+                            << c.cePg1Tax->Text() << ", depreciation " << c.cePg1Depreciation->Text() << '\n';
         c.dfC1120->SetEncryptionType(year, true);
         c.CalcLayer->SaveFile(c.dfC1120, corp);
     }
@@ -144,6 +146,10 @@ void WriteCorporation(const QDir& folder, const QString& yy, int year)
         fed.SetBridgeFile(bridge);
         fed.dfBridge->SetEncryptionType(year, true);
         fed.CalcLayer->SaveFile(fed.dfBridge, bridge);
+        // The 1120 is figured with the register's depreciation, as the
+        // program figures it after the depreciation module's refresh, so
+        // that its books reconcile to the return the preparer opens.
+        WriteCorp1120(folder, QStringLiteral("HARBORMA"), yy, year, FillHarborMarine);
     }
     TClientZipFile zip(folder.filePath(QStringLiteral("HARBORMA") + yy + u'Z'));
     zip.AddFileToProcess(depreciation);
@@ -151,7 +157,6 @@ void WriteCorporation(const QDir& folder, const QString& yy, int year)
     zip.Zip();
     QFile::remove(depreciation);
     QFile::remove(bridge);
-    WriteCorp1120(folder, QStringLiteral("HARBORMA"), yy, year, FillHarborMarine);
 }
 
 // A Form 990-T client: the 990 data file alone, its return type "990T".

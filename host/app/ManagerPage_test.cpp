@@ -452,8 +452,9 @@ TEST(DemoData, SignsTheDemoPreparerInAndListsAClientOfEachKind)
         EXPECT_TRUE(row.Readable) << row.Name.toStdString();
         kinds += row.ClientType;
     }
-    // By name: the museum, the corporation, the individual, the benefit trust, the food bank.
-    EXPECT_EQ(kinds, u"ECIEE"_s);
+    // By name: the museum, the manufacturer, the marine supplier, the
+    // individual, the homeowners association, the benefit trust, the food bank.
+    EXPECT_EQ(kinds, u"ECCICEE"_s);
 
     QFile shipped(QStringLiteral(PARVEN_SOURCE_DIR "/demo/clients/DEMOFOUN24Z"));
     QFile copied(bed.ClientFolder() + u"/DEMOFOUN24Z"_s);

@@ -1,6 +1,8 @@
 #include "modules/corp/core/DemoCorp_fixture.h"
 
+#include "host/fedforms/Dm1125A.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/DmCCalc.h"
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,13 @@ void DemoRow(TCalcSchedule* table, std::initializer_list<std::pair<const char16_
     const int row = table->AddRow();
     for (const auto& [column, text] : cells)
         table->GetSchItem(row, QStringView(column))->SetText(text);
+}
+
+// Computes the return as it stands, as the program does after each entry.
+void DemoSettle(TDmCClc& c)
+{
+    c.CalculateAllSchedules(nullptr);
+    c.RecalcAll();
 }
 
 void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QString& address,
@@ -29,6 +38,26 @@ void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QSt
     c.cePg3AcctMethod->SetText(u"2"_s);
 }
 
+// The books agree with the return: Schedule M-1 takes the income per books
+// back to line 28, Schedule M-2 carries it into retained earnings, and the
+// year-end cash is what the balance sheet then needs to balance.
+void DemoBooksAgree(TDmCClc& c)
+{
+    DemoSettle(c);
+    c.cePg4BookIncome->SetText(QString());
+    DemoSettle(c);
+    const qint64 toReturn = c.cePg4M1Total->AsAmount();
+    c.cePg4BookIncome->SetAmount(c.cePg1BeforeNetOpLoss->AsAmount() - toReturn);
+    DemoSettle(c);
+    c.cePg4RetainedEarningsD->SetText(c.cePg4M2Total->Text());
+    const qint64 claims = c.cePg4AcctsPayableD->AsAmount() + c.cePg41orMoreYearsD->AsAmount()
+        + c.cePg4ComStockC->AsAmount() + c.cePg4RetainedEarningsD->AsAmount();
+    const qint64 otherAssets = c.cePg4AcctsRecC->AsAmount() + c.cePg4InventoriesD->AsAmount()
+        + c.cePg4BuildingsC->AsAmount() - c.cePg4AccumZazC->AsAmount() + c.cePg4LandD->AsAmount();
+    c.cePg4CashD->SetAmount(claims - otherAssets);
+    DemoSettle(c);
+}
+
 }  // namespace
 
 void FillHarborMarine(TDmCClc& c)
@@ -40,7 +69,7 @@ void FillHarborMarine(TDmCClc& c)
     c.cePg3Product->SetText(u"Marine hardware"_s);
 
     // Income
-    c.cePg1GrossSales->SetText(u"4850000"_s);
+    c.cePg1GrossSales->SetText(u"6450000"_s);
     c.cePg1LessReturns->SetText(u"35000"_s);
     c.cePg1INCInterest->SetText(u"6400"_s);
     DemoRow(c.soINCOthInc, {{u"Description", u"Scrap metal sales"_s}, {u"Amount", u"3250"_s}});
@@ -63,7 +92,19 @@ void FillHarborMarine(TDmCClc& c)
     DemoRow(c.soDEDOthDed, {{u"Description", u"Utilities"_s}, {u"Amount", u"27500"_s}});
     DemoRow(c.soDEDOthDed, {{u"Description", u"Office expense"_s}, {u"Amount", u"14200"_s}});
     DemoRow(c.soDEDOthDed, {{u"Description", u"Legal and professional fees"_s}, {u"Amount", u"18500"_s}});
-    c.cePg1CashContrib->SetText(u"95000"_s);
+    c.cePg1CashContrib->SetText(u"135000"_s);
+    if (Dm1125A) {
+        // Form 1125-A: the marine hardware bought and sold.
+        Dm1125A->ce1125AInvBegin->SetText(u"620000"_s);
+        Dm1125A->ce1125APurchases->SetText(u"2910000"_s);
+        Dm1125A->ce1125AOtherCosts->SetText(u"45000"_s);
+        Dm1125A->ce1125AInvEnd->SetText(u"655000"_s);
+        // Form 1125-E: the two officers.
+        DemoRow(Dm1125A->so1125E, {{u"Name", u"Margaret Halloran"_s}, {u"SSN", u"212-55-4821"_s},
+                                   {u"TimePct", u"100"_s}, {u"CommonPct", u"60"_s}, {u"Compensation", u"185000"_s}});
+        DemoRow(Dm1125A->so1125E, {{u"Name", u"Daniel Okafor"_s}, {u"SSN", u"219-44-7310"_s},
+                                   {u"TimePct", u"100"_s}, {u"CommonPct", u"15"_s}, {u"Compensation", u"140000"_s}});
+    }
 
     // What is left of a loss of 2019 (240,000, of which 150,000 was used
     // in 2020 to 2023).
@@ -87,7 +128,6 @@ void FillHarborMarine(TDmCClc& c)
 
     // Schedule L: beginning and end of the year
     c.cePg4CashB->SetText(u"184000"_s);
-    c.cePg4CashD->SetText(u"236500"_s);
     c.cePg4AcctsRecA->SetText(u"412000"_s);
     c.cePg4AcctsRecC->SetText(u"438000"_s);
     c.cePg4InventoriesB->SetText(u"620000"_s);
@@ -104,14 +144,31 @@ void FillHarborMarine(TDmCClc& c)
     c.cePg41orMoreYearsD->SetText(u"380000"_s);
     c.cePg4ComStockA->SetText(u"100000"_s);
     c.cePg4ComStockC->SetText(u"100000"_s);
-    c.cePg4RetainedEarningsB->SetText(u"818000"_s);
-    c.cePg4M2BalAtFYBegin->SetText(u"818000"_s);
+    c.cePg4RetainedEarningsB->SetText(u"1418000"_s);
+    c.cePg4M2Cash->SetText(u"40000"_s);
+    DemoBooksAgree(c);
 }
 
 void FillLakesideHOA(TDmCClc& c)
 {
     DemoIdentity(c, u"Lakeside Commons Homeowners Association"_s, u"52-3456789"_s, u"12 Commons Way"_s,
                  u"Columbia"_s, u"21044"_s, u"06/01/98"_s);
+    c.cePg3BusCode->SetText(u"813990"_s);
+    c.cePg3BusActivity->SetText(u"Homeowners association"_s);
+    c.cePg3Product->SetText(u"Common area upkeep"_s);
+    // Its only taxable income: the reserve fund's interest. The members'
+    // dues are exempt function income, kept off page 1.
+    c.cePg1INCInterest->SetText(u"2300"_s);
+    if (Dm1120H) {
+        // Dues of 184,000 of gross income of 186,300; of expenditures of
+        // 180,000, 176,000 acquire, build, manage and keep up its property.
+        Dm1120H->ceHOAPERExempt->SetText(u"184000"_s);
+        Dm1120H->ceHOAPERGross->SetText(u"186300"_s);
+        Dm1120H->ceHOAPEROpExp->SetText(u"176000"_s);
+        Dm1120H->ceHOAPERTotExp->SetText(u"180000"_s);
+        Dm1120H->ceHOAPERtype->SetText(u"1"_s);
+    }
+    DemoSettle(c);
 }
 
 void FillContinentalM3(TDmCClc& c)
@@ -133,10 +190,15 @@ void FillContinentalM3(TDmCClc& c)
     c.cePg1Pension->SetText(u"410000"_s);
     c.cePg1EmpBenefit->SetText(u"780000"_s);
     c.cePg1EstTax->SetText(u"900000"_s);
+    if (Dm1125A) {
+        Dm1125A->ce1125AInvBegin->SetText(u"3900000"_s);
+        Dm1125A->ce1125APurchases->SetText(u"19800000"_s);
+        Dm1125A->ce1125ALabor->SetText(u"4100000"_s);
+        Dm1125A->ce1125AInvEnd->SetText(u"4100000"_s);
+    }
 
     // Assets over $10 million at the end of the year: Schedule M-3 in place of M-1.
     c.cePg4CashB->SetText(u"2100000"_s);
-    c.cePg4CashD->SetText(u"2450000"_s);
     c.cePg4AcctsRecA->SetText(u"4300000"_s);
     c.cePg4AcctsRecC->SetText(u"4650000"_s);
     c.cePg4InventoriesB->SetText(u"3900000"_s);
@@ -153,8 +215,8 @@ void FillContinentalM3(TDmCClc& c)
     c.cePg41orMoreYearsD->SetText(u"4400000"_s);
     c.cePg4ComStockA->SetText(u"1000000"_s);
     c.cePg4ComStockC->SetText(u"1000000"_s);
+    // Beginning assets of 14,650,000 less liabilities and stock.
     c.cePg4RetainedEarningsB->SetText(u"6200000"_s);
-    c.cePg4M2BalAtFYBegin->SetText(u"6200000"_s);
     c.ceM31FileSEC10K->SetText(u"N"_s);
     c.ceM31AuditedIncome->SetText(u"Y"_s);
     c.ceM31IncomeStartDate->SetText(u"01/01/24"_s);
@@ -162,4 +224,29 @@ void FillContinentalM3(TDmCClc& c)
     c.ceM31IncomeRestated->SetText(u"N"_s);
     c.ceM31PriorRestated->SetText(u"N"_s);
     c.ceM31PubliclyTraded->SetText(u"N"_s);
+    c.ceM31IncomeStatement->SetText(u"Y"_s);
+
+    // Its books and return differ only by the federal income tax: the
+    // income statement's net income is the return's line 28 less the tax,
+    // Part III takes the tax expense out as a permanent difference and
+    // Part II line 28 holds the rest, which the books and the return share.
+    DemoSettle(c);
+    const QString line28 = c.cePg1BeforeNetOpLoss->Text();
+    const qint64 tax = c.cePg1Tax->AsAmount();
+    c.ceM31StatementIncome->SetAmount(c.cePg1BeforeNetOpLoss->AsAmount() - tax);
+    c.soM3Part2->EnsureRow(3);
+    c.soM3Part3->EnsureRow(3);
+    c.soM3Part2->GetSchItem(0, u"OtherNoDiff")->SetText(line28);
+    c.soM3Part2->GetSchItem(3, u"OtherNoDiff")->SetText(line28);
+    c.soM3Part3->GetSchItem(0, u"CurrUS")->SetAmount(tax);
+    c.soM3Part3->GetSchItem(2, u"CurrUS")->SetAmount(-tax);
+    c.cePg4BookIncome->SetText(c.ceM31StatementIncome->Text());
+    DemoSettle(c);
+    c.cePg4RetainedEarningsD->SetText(c.cePg4M2Total->Text());
+    const qint64 claims = c.cePg4AcctsPayableD->AsAmount() + c.cePg41orMoreYearsD->AsAmount()
+        + c.cePg4ComStockC->AsAmount() + c.cePg4RetainedEarningsD->AsAmount();
+    const qint64 otherAssets = c.cePg4AcctsRecC->AsAmount() + c.cePg4InventoriesD->AsAmount()
+        + c.cePg4BuildingsC->AsAmount() - c.cePg4AccumZazC->AsAmount() + c.cePg4LandD->AsAmount();
+    c.cePg4CashD->SetAmount(claims - otherAssets);
+    DemoSettle(c);
 }

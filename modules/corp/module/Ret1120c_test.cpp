@@ -76,10 +76,17 @@ TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
     EXPECT_EQ(c.ceFYEnd->Text(), u"12/31/24"_s);
     // Saved before: it opens on page 1.
     EXPECT_EQ(ActivePageName(), u"1120 - Page 1"_s);
-    EXPECT_EQ(c.cePg1ReceiptsMinusReturns->AsAmount(), 4815000);
+    EXPECT_EQ(c.cePg1ReceiptsMinusReturns->AsAmount(), 6415000);
     const qint64 tax = c.cePg1Tax->AsAmount();
     const qint64 due = c.cePg1TaxDue->AsAmount() - c.cePg1Overpayment->AsAmount();
     EXPECT_GT(tax, 0);
+    // With the register's depreciation the gift is over the 10 % limit.
+    EXPECT_GT(c.cePg1Depreciation->AsAmount(), 1000000);
+    EXPECT_GT(c.cePg1Charitable->AsAmount(), 0);
+    EXPECT_LT(c.cePg1Charitable->AsAmount(), 135000);
+    // and the books reconcile to the return.
+    EXPECT_EQ(c.cePg4M1Total->AsAmount(), c.cePg1BeforeNetOpLoss->AsAmount());
+    EXPECT_EQ(c.cePg4TotAssetsD->AsAmount(), c.cePg4TotLiabD->AsAmount());
 
     // An entry as a page makes it: the element, then the page's recalculation.
     c.cePg1Advertising->SetText(u"141000"_s);
