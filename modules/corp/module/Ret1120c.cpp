@@ -448,7 +448,9 @@ void T1120CReturn::CleanUp(int dosOrZipFormat)
 void T1120CReturn::Close()
 {
     TTaxInterface& api = CorpApi();
-    ShowStatusUpdateWindow(FStatusTickled, QString());
+    // From 2022 the status chosen holds for the association's Form 1120-H too.
+    const bool files1120H = api.GetTaxYear().GetAsInt() >= 2022 && Dm1120H && Dm1120H->Input1120HGetInUse();
+    ShowStatusUpdateWindow(FStatusTickled, files1120H ? u"$%1$"_s.arg(int(fpd1120H)) : QString());
     ClearInputForms();
     if (FmMenuRastin())
         api.UnMerge(FmMenuRastin()->MainMenu1);
