@@ -8,7 +8,9 @@
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -320,4 +322,38 @@ void AddRemoteDetailForms(TControlledDataModule& module, const std::function<voi
     for (const TRemoteDetail& detail : RemoteDetails())
         if (detail.Descriptor && owners.contains(detail.ModuleName, Qt::CaseInsensitive))
             load(detail.Descriptor);
+}
+
+bool TReturn::LeavePageForClose()
+{
+    try {
+        SetActivePage(nullptr);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        QApplication::beep();
+        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TReturn::CleanUpLooseFiles(int dosOrZipFormat)
+{
+    if (!ClZip || DataFile().isEmpty())
+        return;
+    const auto letters = qScopeGuard([this, dosOrZipFormat] {
+        if (dosOrZipFormat != 0)
+            DeleteClientLetters(Program(), {});
+    });
+    try {
+        if (ClZip->ClientFileInZip(DataFile().right(3)))
+            QFile::remove(DataFile());
+        const QString archive = ClZip->Filename();
+        if (!archive.isEmpty() && QFileInfo::exists(archive) && ClZip->EntryNames().isEmpty())
+            QFile::remove(archive);
+    } catch (const Exception& e) {
+        // An archive that cannot be read is left as it is.
+        LogData(u"CleanUp: "_s + e.Message());
+    }
 }

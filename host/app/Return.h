@@ -116,6 +116,13 @@ public:
     // program, of the letter kinds named (none: every kind); the archive
     // keeps the letters.
     void DeleteClientLetters(int program, const QStringList& kinds);
+    // Leaves the active page before the client closes: false when the page
+    // refuses (silently for an abort, with the page's message otherwise).
+    bool LeavePageForClose();
+    // After a close or a save: the loose data file goes once the archive
+    // holds it, an archive left empty goes (a zip cannot be empty), and,
+    // unless dosOrZipFormat is 0, the loose letters of this program.
+    void CleanUpLooseFiles(int dosOrZipFormat);
 
     // ---- letters in the print list (host/app/print/TransLtr.cpp)
     // Adds the letter of that description (its print date stamped when the

@@ -1529,3 +1529,21 @@ QString TTaxInterface::RolloverReport(const std::vector<TRolloverResult>& result
     }
     return lines.join(u'\n');
 }
+
+int TTaxInterface::ExtractClientLetters(int program) const
+{
+    TClientZipFile* zip = ClZip;
+    if (!zip)
+        return 0;
+    zip->ClearFilesToProcess();
+    for (const QString& letter : GetRtfFilesToUnzip(program))
+        zip->GetMatchingFiles(letter, QString());
+    int written = 0;
+    if (!zip->GetFilesToProcess().isEmpty()) {
+        zip->SetPath(TempFolder());
+        written = zip->ExtractFilesInZip();
+    }
+    zip->ClearFilesToProcess();
+    return written;
+}
+

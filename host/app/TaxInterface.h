@@ -225,6 +225,10 @@ public:
     // The letter files of a program's client to take out of the archive when
     // its data file is loaded (entry names). The host keeps no letters yet.
     virtual QStringList GetRtfFilesToUnzip(int program) const;
+    // Copies the open client's letters of the program out of the client
+    // archive into the temporary folder, where the letter module opens them;
+    // answers how many files it wrote.
+    int ExtractClientLetters(int program) const;
     struct TRtfFilesToZip {
         QStringList ToAdd;     // files on disk to store in the archive
         QStringList ToRemove;  // entries to take out of the archive

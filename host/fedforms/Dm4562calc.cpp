@@ -3,6 +3,9 @@
 #include "host/fedforms/LineMath.h"
 
 #include "host/fedforms/ArchivedFile.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
 
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -662,3 +665,35 @@ void Tdm4562::SaveBridge(bool rollingOver)
         return;
     ArchivedFile::Store(*CalcLayer, *dfBridge, FBridgeFile, ArchiveOfBridge(FBridgeFile), FTaxYear, BridgeWhat);
 }
+
+void ReadClientBridge(QChar clientType, int returnYear, const QString& dataFileBase)
+{
+    // The return's own forms: without this they would count as another client's.
+    if (dm4562 && TaxApi)
+        dm4562->SetClient(clientType, TaxApi->GetTaxYear().GetAsInt(), returnYear);
+    if (!ClZip || !dm4562 || !TaxApi)
+        return;
+    ClZip->SetFilename(dataFileBase + u'Z');
+    TPackage* depreciation = TaxApi->GetPack(prDepreciation);
+    dm4562->SetBridgeFile(dataFileBase + u'B');
+    // Without the depreciation program there is no bridge to read. A rollover
+    // or a batch run may come before any client loaded the program: it is
+    // loaded here, or the return would be figured without its depreciation.
+    const bool hasBridge = ClZip->ClientFileInZip(dataFileBase.right(2) + u'B');
+    const bool present = hasBridge && depreciation && depreciation->Installed() && depreciation->GetRet();
+    if (!present) {
+        dm4562->ClearBridge();
+        return;
+    }
+    try {
+        dm4562->LoadBridge();
+        dm4562->ClearComputedTables();
+    } catch (const Exception& e) {
+        dm4562->ClearBridge();
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                        QStringLiteral("The depreciation of this client could not be read, so the return shows none "
+                                       "from the depreciation program: %1")
+                            .arg(e.Message()));
+    }
+}
+

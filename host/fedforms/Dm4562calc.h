@@ -276,3 +276,12 @@ struct TWhich4562 {
     // acquired) on by one year: the date bump-up of a return.
     static void BumpManualDates();
 };
+
+// Reads the open client's depreciation bridge (dataFileBase + "B" in the
+// archive dataFileBase + "Z") into the Form 4562 module, for the return of
+// clientType and returnYear. A client without a bridge, or without the
+// depreciation program to have written it, shows none (never the previous
+// client's); a bridge that cannot be read is dropped and the preparer told,
+// and the return opens without the depreciation it would have brought.
+void ReadClientBridge(QChar clientType, int returnYear, const QString& dataFileBase);
+

@@ -225,19 +225,10 @@ int TDmCClc::LoadF(const QString& AFile)
 int TDmCClc::UnZipFile(const QString& AFile)
 {
     Q_UNUSED(AFile);
-    TTaxInterface& api = Api();
-    TClientZipFile& zip = Archive();
-    // Only the letters: the letter module opens them as files.
-    zip.ClearFilesToProcess();
-    for (const QString& letter : api.GetRtfFilesToUnzip(prCorporation))
-        zip.GetMatchingFiles(letter, QString());
-    int written = 0;
-    if (!zip.GetFilesToProcess().isEmpty()) {
-        zip.SetPath(api.TempFolder());
-        written = zip.ExtractFilesInZip();
-    }
-    zip.ClearFilesToProcess();
-    return written;
+    // Only the letters: the letter module opens them as files. The data
+    // file is read from the archive in memory.
+    Archive();
+    return Api().ExtractClientLetters(prCorporation);
 }
 
 void TDmCClc::SaveF(const QString& AFile, int WinFmt)

@@ -230,33 +230,7 @@ void T1120CReturn::LoadAndRecalculate()
 
 // ------------------------------------------------------------------ loading
 
-void T1120CReturn::ReadDepreciationBridge()
-{
-    // The corporation's forms are the return's own: without this they would
-    // count as another client's.
-    if (dm4562)
-        dm4562->SetClient(u'C', CorpApi().GetTaxYear().GetAsInt(), CorpDm().ReturnYear());
-    if (!ClZip || !dm4562)
-        return;
-    ClZip->SetFilename(ArchiveName());
-    TPackage* depreciation = CorpApi().GetPack(prDepreciation);
-    dm4562->SetBridgeFile(DataFileBase() + u'B');
-    const bool hasBridge = ClZip->ClientFileInZip(CorpTaxYear2() + u'B');
-    if (!hasBridge || !depreciation || !depreciation->Installed() || !depreciation->GetRet()) {
-        // A client without a bridge must not show the previous client's.
-        dm4562->ClearBridge();
-        return;
-    }
-    try {
-        dm4562->LoadBridge();
-        dm4562->ClearComputedTables();
-    } catch (const Exception& e) {
-        dm4562->ClearBridge();
-        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
-                        u"The depreciation of this client could not be read, so the return shows none from the "
-                        u"depreciation program: %1"_s.arg(e.Message()));
-    }
-}
+void T1120CReturn::ReadDepreciationBridge() { ReadClientBridge(u'C', CorpDm().ReturnYear(), DataFileBase()); }
 
 void T1120CReturn::SetPermanentFileInfo()
 {
@@ -401,15 +375,8 @@ void T1120CReturn::SaveDataFile(int dosOrZipFormat)
 
 bool T1120CReturn::CanClose()
 {
-    try {
-        SetActivePage(nullptr);
-    } catch (const EAbort&) {
+    if (!LeavePageForClose())
         return false;
-    } catch (const Exception& e) {
-        QApplication::beep();
-        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-        return false;
-    }
     TDmCClc& c = CorpDm();
     const bool modified = c.dfC1120->Modified();
     FStatusTickled = modified || CorpApi().ClientDueDatesChanged() || CorpApi().ClientStatusChanged();
@@ -425,25 +392,7 @@ bool T1120CReturn::CanClose()
     return true;
 }
 
-void T1120CReturn::CleanUp(int dosOrZipFormat)
-{
-    if (!ClZip || DataFile().isEmpty())
-        return;
-    const auto letters = qScopeGuard([this, dosOrZipFormat] {
-        if (dosOrZipFormat != 0)
-            DeleteClientLetters(prCorporation, {});
-    });
-    try {
-        if (ClZip->ClientFileInZip(DataFile().right(3)))
-            QFile::remove(DataFile());
-        // A zip cannot be empty: an archive left with nothing in it goes.
-        const QString archive = ClZip->Filename();
-        if (!archive.isEmpty() && QFileInfo::exists(archive) && ClZip->EntryNames().isEmpty())
-            QFile::remove(archive);
-    } catch (const Exception& e) {
-        LogData(u"T1120CReturn.CleanUp: "_s + e.Message());
-    }
-}
+void T1120CReturn::CleanUp(int dosOrZipFormat) { CleanUpLooseFiles(dosOrZipFormat); }
 
 void T1120CReturn::Close()
 {

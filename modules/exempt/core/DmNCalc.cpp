@@ -591,20 +591,10 @@ int TDmNClc::LoadF(const QString& AFile)
 int TDmNClc::UnZipFile(const QString& AFile)
 {
     Q_UNUSED(AFile);
-    TTaxInterface& api = Api();
-    TClientZipFile& zip = Archive();
-    // Only the letters: the letter module opens them as files. The data file
-    // is read from the archive in memory.
-    zip.ClearFilesToProcess();
-    for (const QString& letter : api.GetRtfFilesToUnzip(prExempt))
-        zip.GetMatchingFiles(letter, QString());
-    int written = 0;
-    if (!zip.GetFilesToProcess().isEmpty()) {
-        zip.SetPath(api.TempFolder());
-        written = zip.ExtractFilesInZip();
-    }
-    zip.ClearFilesToProcess();
-    return written;
+    // Only the letters: the letter module opens them as files. The data
+    // file is read from the archive in memory.
+    Archive();
+    return Api().ExtractClientLetters(prExempt);
 }
 
 void TDmNClc::SaveF(const QString& AFile, int Stamp)

@@ -352,41 +352,8 @@ void T990Return::CalculateDepreciation()
 
 void T990Return::ReadDepreciationBridge()
 {
-    // The exempt organization's forms are the return's own and its 990-T
-    // activities': without this they would count as another client's, and
-    // the activities' forms would reach no figure.
-    if (dm4562)
-        dm4562->SetClient(u'E', Api().GetTaxYear().GetAsInt(), TNDescriptors::ReturnYear());
-    if (!ClZip)
-        return;
-    ClZip->SetFilename(ArchiveName());
-    TTaxInterface& api = Api();
-    if (!dm4562)
-        return;
-    TPackage* depreciation = api.GetPack(prDepreciation);
-    dm4562->SetBridgeFile(DataFileBase() + u'B');
-    // Without the depreciation program there is no bridge to read, and the
-    // one the federal forms hold is another client's. A rollover or a batch
-    // run may come before any client loaded the program: it is loaded here,
-    // or the return would be figured without its depreciation.
-    const bool hasBridge = ClZip->ClientFileInZip(TwoDigitTaxYear() + u'B');
-    const bool present = hasBridge && depreciation && depreciation->Installed() && depreciation->GetRet();
-    if (!present) {
-        // A client without a bridge must not show the previous client's.
-        dm4562->ClearBridge();
-        return;
-    }
-    try {
-        dm4562->LoadBridge();
-        dm4562->ClearComputedTables();
-    } catch (const Exception& e) {
-        // The return itself is readable: it opens without the depreciation
-        // the bridge would have brought, and the preparer is told.
-        dm4562->ClearBridge();
-        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
-                        u"The depreciation of this client could not be read, so the return shows none from the "
-                        u"depreciation program: %1"_s.arg(e.Message()));
-    }
+    // The exempt organization's forms are the return's own and its 990-T activities'.
+    ReadClientBridge(u'E', TNDescriptors::ReturnYear(), DataFileBase());
 }
 
 void T990Return::SetPermanentFileInfo()
@@ -531,15 +498,8 @@ void T990Return::SaveDataFile(int dosOrZipFormat)
 
 bool T990Return::CanClose()
 {
-    try {
-        SetActivePage(nullptr);
-    } catch (const EAbort&) {
+    if (!LeavePageForClose())
         return false;
-    } catch (const Exception& e) {
-        QApplication::beep();
-        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-        return false;
-    }
     TDmNClc& n = Dm();
     const bool modified = n.df990->Modified();
     FStatusTickled = modified || Api().ClientDueDatesChanged() || Api().ClientStatusChanged();
@@ -557,26 +517,7 @@ bool T990Return::CanClose()
     return true;
 }
 
-void T990Return::CleanUp(int dosOrZipFormat)
-{
-    if (!ClZip || DataFile().isEmpty())
-        return;
-    const auto letters = qScopeGuard([this, dosOrZipFormat] {
-        if (dosOrZipFormat != 0)
-            DeleteClientLetters(prExempt, {});
-    });
-    try {
-        if (ClZip->ClientFileInZip(DataFile().right(3)))
-            QFile::remove(DataFile());
-        // A zip cannot be empty: an archive left with nothing in it goes.
-        const QString archive = ClZip->Filename();
-        if (!archive.isEmpty() && QFileInfo::exists(archive) && ClZip->EntryNames().isEmpty())
-            QFile::remove(archive);
-    } catch (const Exception& e) {
-        // An archive that cannot be read is left as it is.
-        LogData(u"T990Return.CleanUp: "_s + e.Message());
-    }
-}
+void T990Return::CleanUp(int dosOrZipFormat) { CleanUpLooseFiles(dosOrZipFormat); }
 
 QString T990Return::OtherReturnsOnClose() const
 {
