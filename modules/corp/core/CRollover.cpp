@@ -70,32 +70,17 @@ void RollKeepColumns(TCalcSchedule* table, const QStringList& columns)
 // The day after a date, as the date routine writes it.
 QString RollDayAfter(const QDate& date) { return date.addDays(1).toString(u"MM/dd/yy"_s); }
 
-// A date's year moved on one: "12/31/23" becomes "12/31/24" (99 becomes 00);
-// "12/23" (month and two-digit year) becomes "12/24". Any other text stays.
-// A six-digit date whose year is not a number cannot be moved and is
-// cleared: the preparer enters it again, and the rest of the year still rolls.
+// A date's year moved on one, written as it was typed ("12/31/23" becomes
+// "12/31/24", "12/31/2023" becomes "12/31/2024", 99 becomes 00). Text that
+// is no date stays as the preparer typed it.
 void RollYearBump(TCalcElement* element)
 {
-    const QString text = element->Text();
-    QString digits = text;
-    digits.remove(u'/');
-    if (digits.size() == 6) {
-        bool ok = false;
-        const int year = digits.right(2).toInt(&ok);
-        if (!ok) {
-            element->SetText(QString());
-            return;
-        }
-        element->SetText(text.left(6) + u"%1"_s.arg((year + 1) % 100, 2, 10, QChar(u'0')));
-    } else if (digits.size() == 4) {
-        bool ok = false;
-        const int first = text.left(2).trimmed().toInt(&ok);
-        if (!ok) {
-            element->SetText(QString());
-            return;
-        }
-        element->SetText(u"%1/%2"_s.arg((first + 1) % 100, 2, 10, QChar(u'0')).arg(text.right(2)));
-    }
+    const QString text = element->Text().trimmed();
+    const QDate date = mdyToDateTime(text);
+    if (!date.isValid())
+        return;
+    const bool fourDigitYear = text.section(u'/', 2).trimmed().size() == 4;
+    element->SetText(date.addYears(1).toString(fourDigitYear ? u"MM/dd/yyyy"_s : u"MM/dd/yy"_s));
 }
 
 }  // namespace
@@ -210,10 +195,10 @@ void TDmCClc::Rollover()
             RollClearColumns(details, {u"Amount"_s});
     RollEmpty(ioM3Extra);
 
-    // The income statement period of Schedule M-3 moves on a year.
+    // The income statement period of Schedule M-3 moves on a year: the new
+    // one begins the day after this one ended.
     if (!RawDate(ceM31IncomeEndDate).isEmpty()) {
-        const QDate end = ceM31IncomeEndDate->AsDate();
-        ceM31IncomeStartDate->SetText(end.isValid() ? RollDayAfter(end) : QString());
+        ceM31IncomeStartDate->SetText(RollDayAfter(ceM31IncomeEndDate->AsDate()));
         RollYearBump(ceM31IncomeEndDate);
     } else {
         ceM31IncomeStartDate->SetText(QString());

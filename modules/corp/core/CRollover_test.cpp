@@ -1,0 +1,159 @@
+// The year-end rollover of the 1120 data: what goes on into the new year,
+// what moves from the end of the year to its beginning, what is cleared.
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/core/Dm1120CmpYrs.h"
+#include "modules/corp/core/Dm1120H.h"
+#include "modules/corp/core/Dm1120PH.h"
+#include "modules/corp/core/Dm1120SchO.h"
+#include "modules/corp/core/DmCCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TRollBed {
+    TRollBed()
+    {
+        CreateFederalForms();
+        Corp = std::make_unique<TDmCClc>();
+        Corp->SetReturnYear(2023);
+    }
+    ~TRollBed()
+    {
+        Corp.reset();
+        FreeFederalForms();
+    }
+    TDmCClc& C() { return *Corp; }
+    TDm1120CmpYrs Compare;
+    TDm1120H Association;
+    TDm1120SchO ScheduleO;
+    TDm1120PH Holding;
+    std::unique_ptr<TDmCClc> Corp;
+};
+
+}  // namespace
+
+// The income statement period of Schedule M-3 moves on a year, the end date
+// in the form it was typed; text that is no date never stops the rollover
+// and stays as typed.
+TEST(CorpRollover, TheIncomeStatementPeriodMovesOnAYear)
+{
+    const struct {
+        QString End, NewStart, NewEnd;
+    } cases[] = {
+        {u"12/31/23"_s, u"01/01/24"_s, u"12/31/24"_s},
+        {u"12/31/99"_s, u"01/01/00"_s, u"12/31/00"_s},
+        {u"12/31/2023"_s, u"01/01/24"_s, u"12/31/2024"_s},
+        {u"6/30/24"_s, u"07/01/24"_s, u"06/30/25"_s},
+        {u"12/31/2x"_s, QString(), u"12/31/2x"_s},
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.End.toStdString());
+        TRollBed bed;
+        bed.C().ceM31IncomeEndDate->SetText(c.End);
+        bed.C().ceM31IncomeStartDate->SetText(u"01/01/23"_s);
+        bed.C().cePg4CashD->SetText(u"5000"_s);
+        ASSERT_NO_THROW(bed.C().Rollover());
+        EXPECT_EQ(bed.C().ceM31IncomeStartDate->Text(), c.NewStart);
+        EXPECT_EQ(bed.C().ceM31IncomeEndDate->Text(), c.NewEnd);
+        EXPECT_EQ(bed.C().cePg4CashB->Text(), u"5000"_s) << "the steps after it ran";
+    }
+}
+
+// A 52-53 week year: the new year begins the day after this one ended and
+// ends 364 days later; both are kept for the new year's return.
+TEST(CorpRollover, AFiftyTwoFiftyThreeWeekYearMovesOn)
+{
+    TRollBed bed;
+    bed.C().ce5253weekBegin->SetText(u"01/01/23"_s);
+    bed.C().ce5253weekEnd->SetText(u"12/29/23"_s);
+    bed.C().Rollover();
+    EXPECT_EQ(bed.C().ce5253weekBegin->Text(), u"12/30/23"_s);
+    EXPECT_EQ(bed.C().ce5253weekEnd->Text(), u"12/28/24"_s);
+
+}
+
+TEST(CorpRollover, AFiftyTwoFiftyThreeWeekYearWithoutItsEndStartsAnew)
+{
+    TRollBed bed;
+    bed.C().ce5253weekBegin->SetText(u"01/01/23"_s);
+    bed.C().Rollover();
+    EXPECT_EQ(bed.C().ce5253weekBegin->Text(), QString());
+}
+
+TEST(CorpRollover, WhatCarriesAndWhatIsCleared)
+{
+    TRollBed bed;
+    TDmCClc& c = bed.C();
+    c.cePg1Name->SetText(u"Harbor Marine Supply Inc"_s);
+    c.cePg1FinalRet->SetText(u"Y"_s);
+    c.ceFirstTime->SetText(u"N"_s);
+    c.cePg1GrossSales->SetText(u"100"_s);
+    c.cePg4CashD->SetText(u"5000"_s);
+    c.cePg4CashB->SetText(u"4000"_s);
+    c.cePg4RetainedEarningsD->SetText(u"900"_s);
+    c.cePg1Credited->SetText(u"700"_s);
+    c.cePg3JCtrlGrp->SetText(u"Y"_s);
+    c.cePg3CashDist->SetText(u"40"_s);
+    c.ceM1ForcePrint->SetText(u"Y"_s);
+    c.cePg4BookIncome->SetText(u"12"_s);
+    c.soDEDOthDed->EnsureRow(0);
+    c.soDEDOthDed->GetSchItem(0, u"Description")->SetText(u"Insurance"_s);
+    c.soDEDOthDed->GetSchItem(0, u"Amount")->SetText(u"33000"_s);
+    c.Rollover();
+
+    EXPECT_EQ(c.cePg1Name->Text(), u"Harbor Marine Supply Inc"_s);
+    EXPECT_EQ(c.cePg1FinalRet->Text(), QString());
+    EXPECT_EQ(c.ceFirstTime->Text(), QString()) << "the new year opens on the General page";
+    EXPECT_EQ(c.cePg1GrossSales->Text(), QString());
+    EXPECT_EQ(c.cePg4CashB->Text(), u"5000"_s);
+    EXPECT_EQ(c.cePg4CashD->Text(), QString());
+    EXPECT_EQ(c.cePg4RetainedEarningsB->Text(), u"900"_s);
+    EXPECT_EQ(c.cePg1PriorOverpayment->Text(), u"700"_s);
+    EXPECT_EQ(c.cePg3JCtrlGrp->Text(), u"Y"_s);
+    EXPECT_EQ(c.cePg3CashDist->Text(), QString());
+    EXPECT_EQ(c.ceM1ForcePrint->Text(), u"Y"_s);
+    EXPECT_EQ(c.cePg4BookIncome->Text(), QString());
+    ASSERT_EQ(c.soDEDOthDed->RowCount(), 1);
+    EXPECT_EQ(c.soDEDOthDed->GetSchItem(0, u"Description")->Text(), u"Insurance"_s);
+    EXPECT_EQ(c.soDEDOthDed->GetSchItem(0, u"Amount")->Text(), QString());
+}
+
+// A net operating loss the preparer replaced by a figure of their own,
+// with nothing left over, starts the new year without the schedule.
+TEST(CorpRollover, AnOverriddenNolWithNothingLeftClearsTheSchedule)
+{
+    TRollBed bed;
+    TDmCClc& c = bed.C();
+    c.soNOL->EnsureRow(0);
+    c.soNOL->GetSchItem(0, u"Year")->SetText(u"2019"_s);
+    c.soNOL->GetSchItem(0, u"LossCO")->SetText(u"5000"_s);
+    c.ceTAXNOLclc->SetText(u"5000"_s);
+    c.ceTAXNOLOvr->SetText(u"4000"_s);
+    c.Rollover();
+    EXPECT_EQ(c.soNOL->RowCount(), 0);
+}
+
+// What an association filing Form 1120-H credited to next year is the new
+// year's prior-year overpayment, whatever the 1120 credited.
+TEST(CorpRollover, AnAssociationCarriesWhatItCredited)
+{
+    TRollBed bed;
+    TDmCClc& c = bed.C();
+    c.cePg1Credited->SetText(u"50"_s);
+    bed.Association.ceHOAPERExempt->SetText(u"600"_s);
+    bed.Association.ceHOAPERGross->SetText(u"1000"_s);
+    bed.Association.ceHOAPEROpExp->SetText(u"900"_s);
+    bed.Association.ceHOAPERTotExp->SetText(u"1000"_s);
+    bed.Association.ceHOATOToverpay->SetText(u"500"_s);
+    bed.Association.ceHOATOTcredited->SetText(u"300"_s);
+    ASSERT_TRUE(bed.Association.Input1120HGetInUse());
+    c.Rollover();
+    EXPECT_EQ(c.cePg1PriorOverpayment->Text(), u"300"_s);
+}
