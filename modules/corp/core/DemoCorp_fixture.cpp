@@ -1,6 +1,7 @@
 #include "modules/corp/core/DemoCorp_fixture.h"
 
 #include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -112,11 +113,10 @@ void FillHarborMarine(TDmCClc& c)
 
     // Payments
     c.cePg1PriorOverpayment->SetText(u"12000"_s);
-    c.ceEstTax1->SetText(u"52000"_s);
-    c.ceEstTax2->SetText(u"52000"_s);
-    c.ceEstTax3->SetText(u"52000"_s);
-    c.ceEstTax4->SetText(u"52000"_s);
-    c.cePg1EstTax->SetText(u"208000"_s);
+    if (Dm2220)
+        for (TCalcElement* paid : {Dm2220->ceEstTaxPaid1, Dm2220->ceEstTaxPaid2, Dm2220->ceEstTaxPaid3,
+                                   Dm2220->ceEstTaxPaid4})
+            paid->SetText(u"40000"_s);
 
     // Schedule K
     c.cePg3KCorpOwnsMe->SetText(u"N"_s);
@@ -189,7 +189,10 @@ void FillContinentalM3(TDmCClc& c)
     c.cePg1Advertising->SetText(u"185000"_s);
     c.cePg1Pension->SetText(u"410000"_s);
     c.cePg1EmpBenefit->SetText(u"780000"_s);
-    c.cePg1EstTax->SetText(u"900000"_s);
+    if (Dm2220)
+        for (TCalcElement* paid : {Dm2220->ceEstTaxPaid1, Dm2220->ceEstTaxPaid2, Dm2220->ceEstTaxPaid3,
+                                   Dm2220->ceEstTaxPaid4})
+            paid->SetText(u"260000"_s);
     if (Dm1125A) {
         Dm1125A->ce1125AInvBegin->SetText(u"3900000"_s);
         Dm1125A->ce1125APurchases->SetText(u"19800000"_s);

@@ -51,6 +51,8 @@ TEST(DemoCorporations, TheMarineSuppliersReturnHoldsTogether)
     EXPECT_EQ(c.cePg1SpecialDed->AsAmount(), 9000 + 7800) << "50 % and 65 % dividends received";
     EXPECT_GT(c.cePg1Charitable->AsAmount(), 0);
     EXPECT_EQ(c.cePg1NetOpLoss->AsAmount(), 90000) << "what is left of the 2019 loss";
+    EXPECT_EQ(c.cePg1EstTax->AsAmount(), 160000) << "four instalments of 40,000";
+    EXPECT_EQ(c.cePg1Payments->AsAmount(), 172000) << "with last year's 12,000 credited";
     EXPECT_EQ(c.cePg1Tax->AsAmount(), (c.cePg1TaxableIncome->AsAmount() * 21 + 50) / 100);
     EXPECT_EQ(c.cePg1TaxDue->AsAmount() - c.cePg1Overpayment->AsAmount(),
               c.cePg1Tax->AsAmount() + c.cePg1Penalty->AsAmount() - c.cePg1Payments->AsAmount());

@@ -23,6 +23,12 @@ TControlDef CorpShown(const QString& element)
     return Amount(u"ed"_s + element, CorpPath(element)).Display().Chars(kCorpAmountChars);
 }
 
+// An entry of a federal form's module the page also takes ("Dm2220.ceEstTaxPaid1").
+TControlDef CorpFedEntry(const QString& path)
+{
+    return Amount(u"ed"_s + path.section(u'.', 1), path).Chars(kCorpAmountChars);
+}
+
 TControlDef CorpText(const QString& element, int chars = 40)
 {
     return Edit(u"ed"_s + element, CorpPath(element)).Chars(chars);
@@ -136,8 +142,12 @@ TFm11201::TFm11201(QWidget* parent) : TPageForm(parent)
             Row(u"30  Taxable income. Subtract line 29c from line 28"_s, {CorpShown(u"cePg1TaxableIncome"_s)}),
             Row(u"31  Total tax (Schedule J, Part I, line 11)"_s, {CorpShown(u"cePg1Tax"_s)}),
             Row(u"      Prior year overpayment credited"_s, {CorpEntry(u"cePg1PriorOverpayment"_s)}),
-            Row(u"      Current year estimated tax payments"_s, {CorpEntry(u"cePg1EstTax"_s)}),
-            Row(u"      Tax deposited with Form 7004"_s, {CorpEntry(u"cePg17004Tax"_s)}),
+            Row(u"      Estimated tax paid: 1st installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid1"_s)}),
+            Row(u"      2nd installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid2"_s)}),
+            Row(u"      3rd installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid3"_s)}),
+            Row(u"      4th installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid4"_s)}),
+            Row(u"      Current year estimated tax payments"_s, {CorpShown(u"cePg1EstTax"_s)}),
+            Row(u"      Tax deposited with Form 7004"_s, {CorpShown(u"cePg17004Tax"_s)}),
             Row(u"33  Total payments and credits (Schedule J, Part III, line 23)"_s, {CorpShown(u"cePg1Payments"_s)}),
             Row(u"34  Estimated tax penalty"_s, {CorpShown(u"cePg1Penalty"_s)}),
             Row(u"35  Amount owed"_s, {CorpShown(u"cePg1TaxDue"_s)}),
