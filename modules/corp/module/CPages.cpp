@@ -1,6 +1,9 @@
 #include "modules/corp/module/CPages.h"
 
+#include "host/fedforms/Dm8283.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/corp/core/DmCCalc.h"
 
@@ -27,6 +30,26 @@ TControlDef CorpShown(const QString& element)
 TControlDef CorpFedEntry(const QString& path)
 {
     return Amount(u"ed"_s + path.section(u'.', 1), path).Chars(kCorpAmountChars);
+}
+
+// The contributions carried over from the five years before: the Form 8283
+// module keeps them by year, and line 19 deducts them after the year's gifts.
+void ShowCorpContribCarryovers(QWidget* page)
+{
+    auto* f8283 = dynamic_cast<TDm8283*>(FindDataModule(u"Dm8283"));
+    if (!f8283)
+        return;
+    TGridDialog dialog(page);
+    dialog.SetCaption(u"Prior year contribution carryovers"_s);
+    dialog.SetDialogClass(u"TFmDgContribCO"_s);
+    dialog.SetEdit(FindControl<TSEdit>(page, u"edPYContrib"_s));
+    dialog.SetDataModule(f8283);
+    dialog.SetRecalc([f8283](QObject* sender) {
+        f8283->CalculateAllSchedules(sender);
+        if (DmCClc)
+            DmCClc->RecalcAll();
+    });
+    dialog.ShowGridDialog(f8283->soContribCO);
 }
 
 TControlDef CorpText(const QString& element, int chars = 40)
@@ -121,6 +144,13 @@ TFm11201::TFm11201(QWidget* parent) : TPageForm(parent)
             Row(u"16  Rents"_s, {CorpEntry(u"cePg1Rents"_s)}),
             Row(u"17  Taxes and licenses"_s, {CorpEntry(u"ceDEDF1120Tax"_s)}),
             Row(u"18  Interest"_s, {CorpEntry(u"cePg1Interest"_s)}),
+            Row(u"      Cash contributions of the year"_s, {CorpEntry(u"cePg1CashContrib"_s)}),
+            Row(u"      Contributions carried over from prior years"_s,
+                {Amount(u"edPYContrib"_s, u"Dm8283.ce8283ContribCOAll"_s)
+                     .Chars(kCorpAmountChars)
+                     .Read()
+                     .Detail(u"sbPYContrib"_s)
+                     .EnterDetail([](TSEdit* edit) { ShowCorpContribCarryovers(edit ? edit->window() : nullptr); })}),
             Row(u"19  Charitable contributions"_s, {CorpShown(u"cePg1Charitable"_s)}),
             Row(u"20  Depreciation from Form 4562 not claimed on Form 1125-A"_s, {CorpShown(u"cePg1Depreciation"_s)}),
             Row(u"      Depreciation override"_s, {CorpEntry(u"ceDEDZazOvr"_s)}),
