@@ -157,8 +157,9 @@ TEST(CorpNol, BadEntriesAreRefusedNamingThem)
         dm.ceNOLTILimitRate->SetText(c.Rate);
         NolRows(dm, {{c.Year, c.Loss}});
         EXPECT_ANY_THROW(dm.CalcNOL()) << c.Name;
-        if (!c.Rate.isEmpty())
+        if (!c.Rate.isEmpty()) {
             EXPECT_EQ(dm.ceNOLTILimitRate->Text(), c.Rate) << c.Name << ": the entry stays";
+        }
         EXPECT_EQ(Cell(dm, 0, u"LossCO"), c.Loss) << c.Name;
     }
 }
