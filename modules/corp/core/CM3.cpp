@@ -85,7 +85,7 @@ TDmSchM3& M3Module()
 
 // ---- calculators
 
-TclcM3Part2::TclcM3Part2(TDmCClc& dm, TCalcSchedule* table) : TclcSchedule(table), FDm(dm) {}
+TclcM3Part2::TclcM3Part2(TCalcSchedule* table) : TclcSchedule(table) {}
 
 void TclcM3Part2::CalcTotals()
 {
@@ -114,7 +114,7 @@ void TclcM3Part2::CalcTotals()
     }
 }
 
-TclcM3Part3::TclcM3Part3(TDmCClc& dm, TCalcSchedule* table) : TclcSchedule(table), FDm(dm) {}
+TclcM3Part3::TclcM3Part3(TCalcSchedule* table) : TclcSchedule(table) {}
 
 void TclcM3Part3::CalcTotals()
 {

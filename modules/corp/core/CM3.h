@@ -13,21 +13,15 @@ class TDmCClc;
 // the reconciliation total of line 30.
 class TclcM3Part2 final : public TclcSchedule {
 public:
-    TclcM3Part2(TDmCClc& dm, TCalcSchedule* table);
+    explicit TclcM3Part2(TCalcSchedule* table);
     void CalcTotals() override;
-
-private:
-    TDmCClc& FDm;
 };
 
 // Part III: column (d) of each line and the total of every line.
 class TclcM3Part3 final : public TclcSchedule {
 public:
-    TclcM3Part3(TDmCClc& dm, TCalcSchedule* table);
+    explicit TclcM3Part3(TCalcSchedule* table);
     void CalcTotals() override;
-
-private:
-    TDmCClc& FDm;
 };
 
 // The intercompany dividend adjustments of Part I line 10a ("Net").

@@ -57,7 +57,7 @@ private:
     // Up to 2020: every row in grid order, no limit.
     void CalcOldRecord();
     // From 2021: the rate applied once, before the first loss of 2018 or later.
-    void CalcRecord();
+    void CalcRecord() override;
     // The row's loss year; 0 for a blank year (a loss of 2017 or earlier).
     int RowYear(int row) const;
     bool IsPost2017(int row) const { return RowYear(row) >= 2018; }

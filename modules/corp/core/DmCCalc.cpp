@@ -99,8 +99,8 @@ void TDmCClc::CreateCalculators()
     csLLIABOthLiab = new TclcBalSheet(soLLIABOthLiab);
     csLLIABRetain = new TclcBalSheet(soLLIABRetain);
     csM31Corp = new TclcM3GainLoss(soM31Corp);
-    csM3Part2 = new TclcM3Part2(*this, soM3Part2);
-    csM3Part3 = new TclcM3Part3(*this, soM3Part3);
+    csM3Part2 = new TclcM3Part2(soM3Part2);
+    csM3Part3 = new TclcM3Part3(soM3Part3);
     csM31DivAdj = new TclcM31DivAdj(soM31DivAdj);
     csM31AcctAdj = new TclcM3GainLoss(soM31AcctAdj);
     csM31OtherAdj = new TclcM3GainLoss(soM31OtherAdj);

@@ -244,7 +244,7 @@ void T1120CReturn::SetPermanentFileInfo()
             // A PTIN of the letter "P" alone is no number.
             const QString ptin = preparer->PTIN;
             QString digits = ptin;
-            digits.remove(u'P', Qt::CaseInsensitive);
+            digits.remove(QChar(u'P'), Qt::CaseInsensitive);
             c.cePg1PrepSSN->SetText(!digits.trimmed().isEmpty() ? ptin : preparer->SSN);
             c.cePg1SelfEmployed->SetText(preparer->SelfEmployed ? u"Y"_s : u"N"_s);
         }
