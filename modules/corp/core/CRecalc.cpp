@@ -120,9 +120,10 @@ void TDmCClc::Recalc()
     // ---- tax, penalty and balance due
     CalcSchJ();
     Fed2220();
-    if (year >= 2021)
-        ceSchJ965BTaxLiabOvr->SetText(QString());
-    const qint64 tax = cePg1Tax->AsAmount() + ceSchJ965BTaxLiabOvr->AsAmount() + cePg1Penalty->AsAmount();
+    // The section 965 net tax liability installment is owed with the return
+    // up to 2020 only; a figure kept from then stays in the file, left out.
+    const qint64 sec965 = year >= 2021 ? 0 : ceSchJ965BTaxLiabOvr->AsAmount();
+    const qint64 tax = cePg1Tax->AsAmount() + sec965 + cePg1Penalty->AsAmount();
     const qint64 paid = cePg1Payments->AsAmount();
     if (tax < paid) {
         cePg1TaxDue->SetText(u"0"_s);
