@@ -1,6 +1,8 @@
 #include "host/app/Return.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/app/Programs.h"
+#include "host/app/Package.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/DataModule.h"
@@ -9,6 +11,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QDate>
 #include <QScopeGuard>
 #include <QFile>
@@ -357,3 +360,41 @@ void TReturn::CleanUpLooseFiles(int dosOrZipFormat)
         LogData(u"CleanUp: "_s + e.Message());
     }
 }
+
+void TReturn::RefreshDepreciationForStart()
+{
+    if (!ClZip || !TaxApi)
+        return;
+    TTaxInterface& api = *TaxApi;
+    if (!ClZip->ClientFileInZip(api.GetTaxYear().GetAs2str() + u'B'))
+        return;
+    TPackage* depreciation = api.GetPack(prDepreciation);
+    if (depreciation && depreciation->Installed())
+        depreciation->GetRet()->LoadAndRecalc(u"FedStart"_s);
+    else
+        LogData(u"The archive holds a depreciation bridge; the depreciation program is not installed"_s);
+}
+
+void TReturn::SetProgramCaption(const QString& displayName)
+{
+    if (!FCaptionSet) {
+        FOldDisplayName = QGuiApplication::applicationDisplayName();
+        if (TaxApi)
+            if (QMainWindow* window = TaxApi->MainControls().MainForm)
+                FOldTitle = window->windowTitle();
+        FCaptionSet = true;
+    }
+    QGuiApplication::setApplicationDisplayName(displayName);
+}
+
+void TReturn::RestoreCaption()
+{
+    if (!FCaptionSet)
+        return;
+    QGuiApplication::setApplicationDisplayName(FOldDisplayName);
+    if (TaxApi)
+        if (QMainWindow* window = TaxApi->MainControls().MainForm)
+            window->setWindowTitle(FOldTitle);
+    FCaptionSet = false;
+}
+

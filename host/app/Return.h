@@ -116,6 +116,14 @@ public:
     // program, of the letter kinds named (none: every kind); the archive
     // keeps the letters.
     void DeleteClientLetters(int program, const QStringList& kinds);
+    // The start of a return whose client keeps a depreciation bridge: the
+    // depreciation program refreshes the register and the bridge first, so
+    // that the return reads this year's figures.
+    void RefreshDepreciationForStart();
+    // The program's name in the main window while the return is open; the
+    // names it replaced come back with RestoreCaption.
+    void SetProgramCaption(const QString& displayName);
+    void RestoreCaption();
     // Leaves the active page before the client closes: false when the page
     // refuses (silently for an abort, with the page's message otherwise).
     bool LeavePageForClose();
@@ -123,6 +131,13 @@ public:
     // holds it, an archive left empty goes (a zip cannot be empty), and,
     // unless dosOrZipFormat is 0, the loose letters of this program.
     void CleanUpLooseFiles(int dosOrZipFormat);
+
+private:
+    QString FOldDisplayName;
+    QString FOldTitle;
+    bool FCaptionSet = false;
+
+public:
 
     // ---- letters in the print list (host/app/print/TransLtr.cpp)
     // Adds the letter of that description (its print date stamped when the

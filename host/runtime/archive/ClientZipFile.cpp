@@ -641,3 +641,10 @@ void TClientZipFile::Unlock()
 
 bool TClientZipFile::IsLocked() const { return FLock && FLock->isLocked(); }
 
+QString TClientZipFile::ArchiveOfDataFile(const QString& dataFile)
+{
+    if (dataFile.size() < 4)
+        throw Exception(QStringLiteral("\"%1\" does not name a data file of a client and year.").arg(dataFile));
+    return dataFile.chopped(1) + u'Z';
+}
+

@@ -72,6 +72,10 @@ public:
     // archive left with no entries is deleted (a zip cannot be empty).
     void RemoveFiles(const QStringList& entryNames);
 
+    // The archive a data file lives in: "ACMEFOUN24N" in "ACMEFOUN24Z".
+    // A name too short to be a client's data file of a year raises.
+    static QString ArchiveOfDataFile(const QString& dataFile);
+
     bool FileexistsInZip(const QString& entryName);
     bool ClientFileInZip(const QString& suffix);
     QStringList EntryNames();

@@ -171,8 +171,8 @@ void TclcNOLDeduc::Add20YearsOfNOL(int BaseYear)
                 if (ok && year >= first && year <= last)
                     continue;
                 const bool holdsLoss = !table->GetSchItem(row, u"LossCO")->IsEmpty();
-                // A loss still carried by law, or one the preparer must
-                // correct (a year to come, no year), is never dropped.
+                // A loss still carried by law, or one whose year the preparer
+                // must correct (after the return year, or none), is never dropped.
                 const bool expired = ok && year != 0 && year < first && year < NolFirstLimitedLoss;
                 if (!holdsLoss || expired)
                     table->DeleteRecord(row);

@@ -28,7 +28,8 @@ public:
     // The grid at one row per year of the 20 before BaseYear (-1: the
     // return year), sorted by year. A year held twice keeps its later row;
     // rows outside the window go when BaseYear is the return year, except
-    // a loss the law still carries (2018 and later) or one of a year to come.
+    // a loss the law still carries (2018 and later) or one dated after the
+    // return year.
     void Add20YearsOfNOL(int BaseYear);
     // Year end: what remains of each loss becomes next year's carryover,
     // losses of 2017 and earlier past their 20 years go, and this year's

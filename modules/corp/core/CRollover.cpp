@@ -41,12 +41,6 @@ T* RollFed(QStringView name)
 
 void RollCopy(const TCalcElement* from, TCalcElement* to) { to->SetText(from->Text()); }
 
-void RollEmpty(TCalcHeader* record)
-{
-    record->Clear(true);
-    record->MarkModified();
-}
-
 void RollEmpty(TCalcSchedule* table)
 {
     if (!table->RowCount())
@@ -146,10 +140,10 @@ void TDmCClc::Rollover()
                      cePg1SelfEmployed, ceGenIRSDiscuss, cePrmFileOvr, ceGenCity, ceGenState, ceGenZip,
                      ceGenForeignProvince, ceGenForeignCountry, ceGenForeignZip, ceGenVoluntaryM3});
 
-    RollEmpty(ioIncome);
-    RollEmpty(ioDividends);
-    RollEmpty(ioDeductions);
-    RollEmpty(ioDEDChar);
+    EmptyRecord(ioIncome);
+    EmptyRecord(ioDividends);
+    EmptyRecord(ioDeductions);
+    EmptyRecord(ioDEDChar);
 
     // What was credited to next year's estimated tax is next year's
     // prior-year overpayment; an association filing Form 1120-H carries
@@ -181,9 +175,9 @@ void TDmCClc::Rollover()
                              cePg4PrefStockA, cePg4ComStockA, cePg4MoreCapitalB, cePg4RetainedEarningsB,
                              cePg4TreasuryStockB});
     ioSchM1->Rollover({ceM1ForcePrint});
-    RollEmpty(ioSchM2);
-    RollEmpty(io1120W);
-    RollEmpty(io1120X);
+    EmptyRecord(ioSchM2);
+    EmptyRecord(io1120W);
+    EmptyRecord(io1120X);
 
     if (Dm1120H)
         Dm1120H->Rollover();
@@ -193,7 +187,7 @@ void TDmCClc::Rollover()
     for (int row = 0; row < soLineDetails->RowCount(); ++row)
         if (TCalcSchedule* details = soLineDetails->GetEmbSch(row, 0))
             RollClearColumns(details, {u"Amount"_s});
-    RollEmpty(ioM3Extra);
+    EmptyRecord(ioM3Extra);
 
     // The income statement period of Schedule M-3 moves on a year: the new
     // one begins the day after this one ended.

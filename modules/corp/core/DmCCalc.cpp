@@ -39,13 +39,6 @@ TClientZipFile& Archive()
     return *ClZip;
 }
 
-// Data file "HARBORMA24C" lives in archive "HARBORMA24Z".
-QString ArchiveName(const QString& dataFile)
-{
-    if (dataFile.size() < 4)
-        throw Exception(u"\"%1\" does not name a data file of a client and year."_s.arg(dataFile));
-    return dataFile.chopped(1) + u'Z';
-}
 
 QString DataEntryOf(const QString& dataFile) { return QFileInfo(dataFile).fileName(); }
 
@@ -153,7 +146,7 @@ int TDmCClc::LoadF(const QString& AFile)
 {
     int stamp = -1;
     TTaxInterface& api = Api();
-    const QString archiveName = ArchiveName(AFile);
+    const QString archiveName = TClientZipFile::ArchiveOfDataFile(AFile);
     DataFilename = DataEntryOf(AFile);
 
     CalcLayer->ClearCalcElements();
@@ -235,7 +228,7 @@ void TDmCClc::SaveF(const QString& AFile, int WinFmt)
 {
     TTaxInterface& api = Api();
     const bool modified = dfC1120->Modified();
-    const QString archiveName = ArchiveName(AFile);
+    const QString archiveName = TClientZipFile::ArchiveOfDataFile(AFile);
     DataFilename = DataEntryOf(AFile);
 
     // The foreign-owner details mean nothing without the 25 % owner; taken

@@ -147,13 +147,7 @@ void T1120CReturn::Start()
 
     // The depreciation module refreshes the client's depreciation and its
     // bridge before this return reads the bridge.
-    if (ClZip->FileexistsInZip(QFileInfo(api.GetClFile()).fileName() + CorpTaxYear2() + u'B')) {
-        TPackage* depreciation = api.GetPack(prDepreciation);
-        if (depreciation && depreciation->Installed())
-            depreciation->GetRet()->LoadAndRecalc(u"FedStart"_s);
-        else
-            LogData(u"The archive holds a depreciation bridge; the depreciation program is not installed"_s);
-    }
+    RefreshDepreciationForStart();
 
     api.SetUseSidePanel(true);
     if (!CorpSideBar) {
@@ -168,13 +162,7 @@ void T1120CReturn::Start()
         other->show();
     if (QToolBar* tools = api.MainControls().Tools)
         tools->show();
-    if (!FCaptionSet) {
-        FOldDisplayName = QGuiApplication::applicationDisplayName();
-        if (QMainWindow* window = api.MainControls().MainForm)
-            FOldTitle = window->windowTitle();
-        FCaptionSet = true;
-    }
-    QGuiApplication::setApplicationDisplayName(u"PARVEN 1120"_s);
+    SetProgramCaption(u"PARVEN 1120"_s);
 
     CreateMenu();
     SetupInputForms();
@@ -423,17 +411,6 @@ void T1120CReturn::SetCaption()
     QMainWindow* window = CorpApi().MainControls().MainForm;
     if (window)
         window->setWindowTitle(u"PARVEN 1120 - "_s + CorpDm().cePg1Name->Text());
-}
-
-void T1120CReturn::RestoreCaption()
-{
-    if (!FCaptionSet)
-        return;
-    QGuiApplication::setApplicationDisplayName(FOldDisplayName);
-    if (TaxApi)
-        if (QMainWindow* window = TaxApi->MainControls().MainForm)
-            window->setWindowTitle(FOldTitle);
-    FCaptionSet = false;
 }
 
 void T1120CReturn::Recalculate() { CorpDm().RecalcAll(); }

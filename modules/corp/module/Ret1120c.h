@@ -94,17 +94,13 @@ private:
     void LoadAndRecalculate();
     void CalculateDepreciation();
     void SetCaption();
-    void RestoreCaption();
     QString ArchiveName() const;
 
     TCDescriptors* FForms = nullptr;
     bool FStatusTickled = false;
     bool FLoadFailed = false;
     bool FStarting = false;
-    bool FCaptionSet = false;
     bool FButtonsShown = false;
-    QString FOldDisplayName;
-    QString FOldTitle;
 };
 
 extern T1120CReturn* AReturn1120;

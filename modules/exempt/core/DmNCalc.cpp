@@ -38,13 +38,6 @@ TClientZipFile& Archive()
     return *ClZip;
 }
 
-// Data file "ACMEFOUN24N" lives in archive "ACMEFOUN24Z".
-QString ArchiveName(const QString& dataFile)
-{
-    if (dataFile.size() < 4)
-        throw Exception(u"\"%1\" does not name a data file of a client and year."_s.arg(dataFile));
-    return dataFile.chopped(1) + u'Z';
-}
 
 // The data file's entry in the archive: the file-name part of "ACMEFOUN24N".
 QString DataEntryOf(const QString& dataFile) { return QFileInfo(dataFile).fileName(); }
@@ -543,7 +536,7 @@ void TDmNClc::InitializeCalcComponent()
 int TDmNClc::LoadF(const QString& AFile)
 {
     int stamp = -1;
-    const QString archiveName = ArchiveName(AFile);
+    const QString archiveName = TClientZipFile::ArchiveOfDataFile(AFile);
     DataFilename = DataEntryOf(AFile);
 
     CalcLayer->ClearCalcElements();
@@ -601,7 +594,7 @@ void TDmNClc::SaveF(const QString& AFile, int Stamp)
 {
     TTaxInterface& api = Api();
     const bool modified = df990->Modified();
-    const QString archiveName = ArchiveName(AFile);
+    const QString archiveName = TClientZipFile::ArchiveOfDataFile(AFile);
     DataFilename = DataEntryOf(AFile);
     TClientZipFile& zip = Archive();
 

@@ -205,13 +205,7 @@ void T990Return::Start()
 
     // The depreciation module refreshes the client's depreciation and its
     // bridge before this return reads the bridge.
-    if (ClZip->FileexistsInZip(QFileInfo(clientFile).fileName() + yy + u'B')) {
-        TPackage* depreciation = api.GetPack(prDepreciation);
-        if (depreciation && depreciation->Installed())
-            depreciation->GetRet()->LoadAndRecalc(u"FedStart"_s);
-        else
-            LogData(u"The archive holds a depreciation bridge; the depreciation program is not installed"_s);
-    }
+    RefreshDepreciationForStart();
 
     api.SetUseSidePanel(true);
     if (!SideBar) {
@@ -227,13 +221,7 @@ void T990Return::Start()
         other->show();
     if (QToolBar* tools = api.MainControls().Tools)
         tools->show();
-    if (!FCaptionSet) {
-        FOldDisplayName = QGuiApplication::applicationDisplayName();
-        if (QMainWindow* window = api.MainControls().MainForm)
-            FOldTitle = window->windowTitle();
-        FCaptionSet = true;
-    }
-    QGuiApplication::setApplicationDisplayName(u"PARVEN 990"_s);
+    SetProgramCaption(u"PARVEN 990"_s);
 
     CreateMenu();
     SetupInputForms();
@@ -563,17 +551,6 @@ void T990Return::SetCaption()
     const QDate begin = DmNClc ? DmNClc->ceFYBegin->AsDate() : QDate();
     window->setWindowTitle(u"PARVEN 990/990-T "_s + u" - "_s + Api().GetClName() + u" - "_s
                            + (begin.isValid() ? begin.toString(u"MM/dd/yy"_s) : u"01/01/"_s + TwoDigitTaxYear()));
-}
-
-void T990Return::RestoreCaption()
-{
-    if (!FCaptionSet)
-        return;
-    QGuiApplication::setApplicationDisplayName(FOldDisplayName);
-    if (TaxApi)
-        if (QMainWindow* window = TaxApi->MainControls().MainForm)
-            window->setWindowTitle(FOldTitle);
-    FCaptionSet = false;
 }
 
 void T990Return::Recalculate() { Dm().RecalcAll(); }

@@ -159,7 +159,6 @@ private:
     // The status window's further returns: the 990-T when it reports figures.
     QString OtherReturnsOnClose() const;
     void BumpDataModuleDates();
-    void RestoreCaption();
 
     // The worksheet divider went out in this print run.
     bool FDividerPrinted = false;
@@ -168,9 +167,6 @@ private:
     bool FLoadFailed = false;
     bool FStarting = false;
     bool FButtonsShown = false;
-    QString FOldDisplayName;
-    QString FOldTitle;
-    bool FCaptionSet = false;
 };
 
 // The module's return object while the library is loaded. Kept inside the
