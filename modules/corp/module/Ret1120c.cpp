@@ -23,7 +23,6 @@
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/core/Dm1120SchO.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/module/CPages.h"
 #include "modules/corp/module/MenuRastin.h"
 
 #include <QApplication>
@@ -564,9 +563,21 @@ std::unique_ptr<TDm1120H> OwnH;
 std::unique_ptr<TDm1120SchO> OwnSchO;
 std::unique_ptr<TDm1120PH> OwnPH;
 
+struct TRastinClassEntry {
+    QString Name;
+    std::function<QWidget*(QWidget*)> Factory;
+};
+
+std::vector<TRastinClassEntry>& RastinClasses()
+{
+    static std::vector<TRastinClassEntry> classes;
+    return classes;
+}
+
 void InitializeCorpUnits()
 {
-    RegisterCorpPages();
+    for (const TRastinClassEntry& entry : RastinClasses())
+        RegisterClass(entry.Name, entry.Factory);
     // The side modules keep their records in the 1120 file: they are there
     // before the first client's file is read.
     if (!Dm1120CmpYrs)
@@ -600,9 +611,23 @@ void FinalizeCorpUnits()
     OwnSchO.reset();
     OwnH.reset();
     OwnCmpYrs.reset();
-    UnRegisterCorpPages();
+    for (const TRastinClassEntry& entry : RastinClasses())
+        UnRegisterClass(entry.Name);
 }
 
 }  // namespace
+
+TRastinClass::TRastinClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory)
+{
+    RastinClasses().push_back({QString::fromUtf16(name), std::move(factory)});
+}
+
+QStringList RastinClassNames()
+{
+    QStringList names;
+    for (const TRastinClassEntry& entry : RastinClasses())
+        names << entry.Name;
+    return names;
+}
 
 PARVEN_PACKAGE_ENTRIES(InitializeCorpUnits, FinalizeCorpUnits, AReturn1120)

@@ -14,8 +14,11 @@
 #include "host/app/Return.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+class QWidget;
 
 class TCDescriptors;
 class TControlledDataModule;
@@ -104,3 +107,12 @@ private:
 };
 
 extern T1120CReturn* AReturn1120;
+
+// Page and dialog classes of the module, registered with the host by name
+// when the library loads and withdrawn when it unloads. A page unit declares
+// its class with a static TRastinClass.
+struct TRastinClass {
+    TRastinClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory);
+};
+// The names registered while the library is loaded.
+QStringList RastinClassNames();

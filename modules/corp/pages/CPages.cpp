@@ -1,4 +1,6 @@
-#include "modules/corp/module/CPages.h"
+#include "modules/corp/pages/CPages.h"
+
+#include "modules/corp/pages/CorpPageDefs.h"
 
 #include "host/fedforms/Dm8283.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -11,26 +13,6 @@ using namespace Qt::StringLiterals;
 using namespace PageDef;
 
 namespace {
-
-constexpr int kCorpAmountChars = 14;
-
-QString CorpPath(const QString& element) { return u"DmCClc."_s + element; }
-
-TControlDef CorpEntry(const QString& element)
-{
-    return Amount(u"ed"_s + element, CorpPath(element)).Chars(kCorpAmountChars);
-}
-
-TControlDef CorpShown(const QString& element)
-{
-    return Amount(u"ed"_s + element, CorpPath(element)).Display().Chars(kCorpAmountChars);
-}
-
-// An entry of a federal form's module the page also takes ("Dm2220.ceEstTaxPaid1").
-TControlDef CorpFedEntry(const QString& path)
-{
-    return Amount(u"ed"_s + path.section(u'.', 1), path).Chars(kCorpAmountChars);
-}
 
 // The contributions carried over from the five years before: the Form 8283
 // module keeps them by year, and line 19 deducts them after the year's gifts.
@@ -52,35 +34,13 @@ void ShowCorpContribCarryovers(QWidget* page)
     dialog.ShowGridDialog(f8283->soContribCO);
 }
 
-TControlDef CorpText(const QString& element, int chars = 40)
-{
-    return Edit(u"ed"_s + element, CorpPath(element)).Chars(chars);
-}
-
+const TRastinClass RegisteredGen = RegisterCorpClass<TFm1120Gen_13>(u"TFm1120Gen_13");
 // The class names the descriptors give page 1 by year are one page here.
-const QStringList Page1Names = {u"TFm11201_20"_s, u"TFm11201_21"_s, u"TFm11201_23"_s};
-
-void RecalcCorp()
-{
-    if (DmCClc)
-        DmCClc->RecalcAll();
-}
+const TRastinClass RegisteredPg1_20 = RegisterCorpClass<TFm11201>(u"TFm11201_20");
+const TRastinClass RegisteredPg1_21 = RegisterCorpClass<TFm11201>(u"TFm11201_21");
+const TRastinClass RegisteredPg1_23 = RegisterCorpClass<TFm11201>(u"TFm11201_23");
 
 }  // namespace
-
-void RegisterCorpPages()
-{
-    RegisterClass(u"TFm1120Gen_13"_s, [](QWidget* parent) -> QWidget* { return new TFm1120Gen_13(parent); });
-    for (const QString& name : Page1Names)
-        RegisterClass(name, [](QWidget* parent) -> QWidget* { return new TFm11201(parent); });
-}
-
-void UnRegisterCorpPages()
-{
-    UnRegisterClass(u"TFm1120Gen_13"_s);
-    for (const QString& name : Page1Names)
-        UnRegisterClass(name);
-}
 
 TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
 {
@@ -115,7 +75,7 @@ TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
     }));
 }
 
-void TFm1120Gen_13::Recalculate(QObject*) { RecalcCorp(); }
+void TFm1120Gen_13::Recalculate(QObject*) { RecalcCorpReturn(); }
 
 TFm11201::TFm11201(QWidget* parent) : TPageForm(parent)
 {
@@ -172,10 +132,10 @@ TFm11201::TFm11201(QWidget* parent) : TPageForm(parent)
             Row(u"30  Taxable income. Subtract line 29c from line 28"_s, {CorpShown(u"cePg1TaxableIncome"_s)}),
             Row(u"31  Total tax (Schedule J, Part I, line 11)"_s, {CorpShown(u"cePg1Tax"_s)}),
             Row(u"      Prior year overpayment credited"_s, {CorpEntry(u"cePg1PriorOverpayment"_s)}),
-            Row(u"      Estimated tax paid: 1st installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid1"_s)}),
-            Row(u"      2nd installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid2"_s)}),
-            Row(u"      3rd installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid3"_s)}),
-            Row(u"      4th installment"_s, {CorpFedEntry(u"Dm2220.ceEstTaxPaid4"_s)}),
+            Row(u"      Estimated tax paid: 1st installment"_s, {CorpModuleEntry(u"Dm2220.ceEstTaxPaid1"_s)}),
+            Row(u"      2nd installment"_s, {CorpModuleEntry(u"Dm2220.ceEstTaxPaid2"_s)}),
+            Row(u"      3rd installment"_s, {CorpModuleEntry(u"Dm2220.ceEstTaxPaid3"_s)}),
+            Row(u"      4th installment"_s, {CorpModuleEntry(u"Dm2220.ceEstTaxPaid4"_s)}),
             Row(u"      Current year estimated tax payments"_s, {CorpShown(u"cePg1EstTax"_s)}),
             Row(u"      Tax deposited with Form 7004"_s, {CorpShown(u"cePg17004Tax"_s)}),
             Row(u"33  Total payments and credits (Schedule J, Part III, line 23)"_s, {CorpShown(u"cePg1Payments"_s)}),
@@ -188,4 +148,4 @@ TFm11201::TFm11201(QWidget* parent) : TPageForm(parent)
     }));
 }
 
-void TFm11201::Recalculate(QObject*) { RecalcCorp(); }
+void TFm11201::Recalculate(QObject*) { RecalcCorpReturn(); }

@@ -5,9 +5,6 @@
 
 #include "host/runtime/forms/PageForm.h"
 
-void RegisterCorpPages();
-void UnRegisterCorpPages();
-
 class TFm1120Gen_13 final : public TPageForm {
 public:
     explicit TFm1120Gen_13(QWidget* parent = nullptr);

@@ -1,0 +1,45 @@
+#pragma once
+// What the corporation's pages share: the main data module's paths, its
+// amounts as entries and as figures the program works out, the whole-return
+// recalculation every entry ends in, and the registration of a page class.
+
+#include "host/runtime/forms/PageDef.h"
+#include "modules/corp/module/Ret1120c.h"
+
+#include <QString>
+
+// Amounts of 13 digits still show whole, separators included.
+inline constexpr int kCorpAmountChars = 15;
+
+inline QString CorpPath(const QString& element) { return QStringLiteral("DmCClc.") + element; }
+
+// An amount the preparer types, named "ed" + the element.
+inline TControlDef CorpEntry(const QString& element)
+{
+    return PageDef::Amount(QStringLiteral("ed") + element, CorpPath(element)).Chars(kCorpAmountChars);
+}
+// A figure the computation gives: shown, never typed, passed over by Tab.
+inline TControlDef CorpShown(const QString& element)
+{
+    return PageDef::Amount(QStringLiteral("ed") + element, CorpPath(element)).Display().Chars(kCorpAmountChars);
+}
+// An amount of another data module the page also takes ("Dm2220.ceEstTaxPaid1").
+inline TControlDef CorpModuleEntry(const QString& path)
+{
+    return PageDef::Amount(QStringLiteral("ed") + path.section(u'.', 1), path).Chars(kCorpAmountChars);
+}
+inline TControlDef CorpText(const QString& element, int chars = 40)
+{
+    return PageDef::Edit(QStringLiteral("ed") + element, CorpPath(element)).Chars(chars);
+}
+
+// The whole return recalculated: what every entry of a corporation page
+// ends in, so that each total follows as the preparer types.
+void RecalcCorpReturn();
+
+// Registers a page or dialog class by name for the library's life.
+template <class T>
+TRastinClass RegisterCorpClass(const char16_t* name)
+{
+    return TRastinClass(name, [](QWidget* parent) -> QWidget* { return new T(parent); });
+}
