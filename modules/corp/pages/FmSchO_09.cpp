@@ -1,0 +1,664 @@
+#include "modules/corp/pages/FmSchO_09.h"
+
+#include "modules/corp/pages/CorpPageDefs.h"
+
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/PageDef.h"
+#include "host/runtime/forms/PageServices.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120SchO.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace PageDef;
+
+namespace {
+
+const TRastinClass RegisteredFmSchO_09 = RegisterCorpClass<TFmSchO_09>(u"TFmSchO_09");
+const TRastinClass RegisteredFmDgSchOother_18 = RegisterCorpClass<TFmDgSchOother_18>(u"TFmDgSchOother_18");
+const TRastinClass RegisteredFmDgSchOIncome = RegisterCorpClass<TFmDgSchOIncome>(u"TFmDgSchOIncome");
+const TRastinClass RegisteredFmDgSchOTax = RegisterCorpClass<TFmDgSchOTax>(u"TFmDgSchOTax");
+
+QString SchOPath(const char16_t* element) { return u"Dm1120SchO."_s + QString::fromUtf16(element); }
+
+TControlDef SchOBox(const QString& name, const char16_t* element, const QString& caption, const QString& value,
+                    const QString& group)
+{
+    return Check(name, SchOPath(element), caption).Checked(value).Group(group);
+}
+
+// "mm/dd/yy" (or "mm/dd/yyyy") of the tax year's end: its year's last two digits.
+QString SchOTaxYearDigits()
+{
+    const QString end = DmCClc ? DmCClc->ceFYEnd->Text().trimmed() : QString();
+    return end.size() >= 2 ? end.right(2) : QString();
+}
+
+// "$11,750": a maximum as the status line and the messages give it.
+QString SchOMoney(qint64 amount) { return u"$"_s + QLocale(QLocale::English).toString(amount); }
+
+qint64 SchOAmountOf(const QString& text) { return text.trimmed().isEmpty() ? 0 : AmountOf(text); }
+
+enum { SchOIncName, SchOIncEIN, SchOIncYearEnd, SchOInc15, SchOInc25, SchOInc34 };
+
+const char16_t* const SchOBracketColumns[] = {u"15", u"25", u"34"};
+constexpr qint64 SchOBracketCaps[] = {50000, 25000, 9925000};
+
+void SchOColour(QLabel* label, Qt::GlobalColor colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QLabel* SchOHiddenLabel(QWidget* parent, QBoxLayout* layout, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setVisible(false);
+    layout->addWidget(label);
+    return label;
+}
+
+}  // namespace
+
+qint64 SchOMaximum5(qint64 groupTotal) { return std::min<qint64>(11750, RoundIt(std::max<qint64>(0, groupTotal - 100000) * 0.05)); }
+
+qint64 SchOMaximum3(qint64 groupTotal)
+{
+    return std::min<qint64>(100000, RoundIt(std::max<qint64>(0, groupTotal - 15000000) * 0.03));
+}
+
+// ---------------------------------------------------------------- the page
+
+TFmSchO_09::TFmSchO_09(QWidget* parent) : TPageForm(parent)
+{
+    setObjectName(u"TFmSchO_09"_s);
+    const auto line2 = [this](TQoCheckBox*) { QoCheckBox5Click(); };
+    const auto line3 = [this](TQoCheckBox*) { QoCheckBox10Click(); };
+    const auto line6 = [this](TQoCheckBox*) { QoCheckBox20Click(); };
+    const auto date = [this](const QString& name, const char16_t* element) {
+        return Date(name, SchOPath(element)).Exit([this](TSEdit* e) { QoDateExit(e); });
+    };
+    BuildPage(this, QuestionsAbove(Page(u"Schedule O (Form 1120)    Consent Plan and Apportionment Schedule for a Controlled Group"_s, {
+        Section(QString(), {Row(u"Tax year"_s, {Label(u"lbYear"_s).To(&lbYear)})}),
+        Section(u"Part I  Apportionment Plan Information"_s, {
+            Row(u"1  Type of controlled group:"_s,
+                {SchOBox(u"QoCheckBox1"_s, u"ceSchOGroupType", u"Parent-subsidiary"_s, u"Parent"_s, u"1"_s),
+                 SchOBox(u"QoCheckBox2"_s, u"ceSchOGroupType", u"Brother-sister"_s, u"Brother"_s, u"1"_s),
+                 SchOBox(u"QoCheckBox3"_s, u"ceSchOGroupType", u"Combined group"_s, u"Combined"_s, u"1"_s),
+                 SchOBox(u"QoCheckBox4"_s, u"ceSchOGroupType", u"Life insurance companies"_s, u"Life"_s, u"1"_s)}),
+            Row(u"    Apportionments among the members (Parts II and III)"_s,
+                {Button(u"bbOther"_s, u"Apportionments"_s).Pressed([this](QAbstractButton*) { bbOtherClick(); })}),
+            Row(u"2  This corporation has been a member of this group:"_s,
+                {SchOBox(u"QoCheckBox5"_s, u"ceSchOCalenderYear", u"For the entire tax year"_s, u"Y"_s, u"2"_s)
+                     .Click(line2),
+                 SchOBox(u"QoCheckBox6"_s, u"ceSchOCalenderYear", u"From"_s, u"N"_s, u"2"_s).Click(line2),
+                 date(u"SEdit40"_s, u"ceSchOYearStart"), Label(u"lbUntil"_s, u"until"_s),
+                 date(u"SEdit1"_s, u"ceSchOYearEnd")}),
+            Row(u"3  This corporation consents and represents to:"_s, {}),
+            Row(u"    a  Adopt an apportionment plan effective for the tax year which ends on"_s,
+                {SchOBox(u"QoCheckBox7"_s, u"ceSchOConsent", QString(), u"Adopt"_s, u"3"_s).Click(line3),
+                 date(u"SEdit4"_s, u"ceSchOAppPlanEnd")}),
+            Row(u"    b  Amend the current apportionment plan, effective for the tax year which ends on"_s,
+                {SchOBox(u"QoCheckBox8"_s, u"ceSchOConsent", QString(), u"Amend"_s, u"3"_s).Click(line3),
+                 date(u"SEdit3"_s, u"ceSchOAppPlanEnd")}),
+            Row(u"    c  Terminate the current apportionment plan and not adopt a new plan"_s,
+                {SchOBox(u"QoCheckBox9"_s, u"ceSchOConsent", QString(), u"Terminate"_s, u"3"_s).Click(line3)}),
+            Row(u"    d  Terminate the current apportionment plan and adopt a new plan, effective for the tax year which "
+                u"ends on"_s,
+                {SchOBox(u"QoCheckBox12"_s, u"ceSchOConsent", QString(), u"Redo"_s, u"3"_s).Click(line3),
+                 date(u"SEdit5"_s, u"ceSchOAppPlanEnd")}),
+            Row(u"4  If you checked box 3c or 3d above, the termination of the current apportionment plan was:"_s,
+                {SchOBox(u"QoCheckBox15"_s, u"ceSchOVoluntary", u"Elected by the component members of the group."_s,
+                         u"V"_s, u"8"_s),
+                 SchOBox(u"QoCheckBox16"_s, u"ceSchOVoluntary", u"Required for the component members of the group."_s,
+                         u"I"_s, u"8"_s)}),
+            Row(u"5  If you did not check a box on line 3 above, the status of the group's apportionment plan:"_s,
+                {SchOBox(u"QoCheckBox10"_s, u"ceSchOAppPlan",
+                         u"No apportionment plan is in effect and none is being adopted"_s, u"None"_s, u"4"_s)
+                     .Click(line3),
+                 SchOBox(u"QoCheckBox11"_s, u"ceSchOAppPlan",
+                         u"An apportionment plan is already in effect.  It was adopted for the tax year ending"_s,
+                         u"Exists"_s, u"4"_s)
+                     .Click(line3),
+                 date(u"SEdit2"_s, u"ceSchOAppAdoptedDate")}),
+            Row(u"6  If all the members of this group are adopting a plan or amending the current plan for a prior tax "
+                u"year, did any member of the group have a tax return with less than one year remaining on the statute "
+                u"of limitations?"_s,
+                {SchOBox(u"QoCheckBox20"_s, u"ceSchOOneYearRemaining", u"No"_s, u"N"_s, u"5"_s).Click(line6),
+                 SchOBox(u"QoCheckBox19"_s, u"ceSchOOneYearRemaining", u"Yes (answer the questions below)"_s, u"Y"_s,
+                         u"5"_s)
+                     .Click(line6)}),
+            Row(u"    (i)"_s,
+                {SchOBox(u"QoCheckBox21"_s, u"ceSchOExtendSOL",
+                         u"The statute of limitations will expire as of this date:"_s, u"N"_s, u"7"_s)
+                     .Click(line6),
+                 date(u"SEdit6"_s, u"ceSchOStatuteDate")}),
+            Row(u"    (ii)"_s,
+                {SchOBox(u"QoCheckBox22"_s, u"ceSchOExtendSOL", u"On this date "_s, u"Y"_s, u"7"_s).Click(line6),
+                 date(u"SEdit7"_s, u"ceSchOAgreementDate"),
+                 Label(u"GenLabel36"_s, u", the corporation entered into an agreement with the IRS to extend the "
+                                        u"statute of limitations"_s),
+                 Label(u"GenLabel37"_s, u"for purposes of assessment until"_s), date(u"SEdit8"_s, u"ceSchONewStatuteDate")}),
+            Row(u"7  Required information and elections for component members:"_s,
+                {Check(u"QoCheckBox17"_s, SchOPath(u"ceSchOShortTaxYr"),
+                       u"The corporation has a short tax year that does not include December 31."_s)}),
+        }),
+    })));
+}
+
+void TFmSchO_09::PageTurn(QObject* sender)
+{
+    lbYear->setText(QString::number(DmCClc ? DmCClc->ReturnYear() : PageReturnYear()));
+    ApplyRules();
+    TPageForm::PageTurn(sender);
+}
+
+void TFmSchO_09::Recalculate(QObject*) { RecalcCorpReturn(); }
+
+void TFmSchO_09::QoCheckBox5Click() { ApplyRules(); }
+void TFmSchO_09::QoCheckBox10Click() { ApplyRules(); }
+void TFmSchO_09::QoCheckBox20Click() { ApplyRules(); }
+
+void TFmSchO_09::ApplyRules()
+{
+    TDm1120SchO* o = DmSchO();
+    if (!o)
+        return;
+    const auto control = [this](const char16_t* name) { return findChild<QWidget*>(QString::fromUtf16(name)); };
+    // Line 2: the dates of membership for part of the year.
+    const bool part = o->ceSchOCalenderYear->Text() == u"N"_s;
+    EnableControls({control(u"SEdit40"), control(u"SEdit1")}, part);
+    // Lines 3 to 5.
+    const QString consent = o->ceSchOConsent->Text();
+    EnableControl(control(u"SEdit4"), consent == u"Adopt"_s);
+    EnableControl(control(u"SEdit3"), consent == u"Amend"_s);
+    EnableControl(control(u"SEdit5"), consent == u"Redo"_s);
+    EnableControls({control(u"QoCheckBox15"), control(u"QoCheckBox16")},
+                   consent == u"Terminate"_s || consent == u"Redo"_s);
+    EnableControl(control(u"SEdit2"), o->ceSchOAppPlan->Text() == u"Exists"_s);
+    // Line 6.
+    const bool remaining = o->ceSchOOneYearRemaining->AsBoolean();
+    EnableControls({control(u"QoCheckBox21"), control(u"QoCheckBox22"), control(u"GenLabel36"), control(u"GenLabel37")},
+                   remaining);
+    EnableControl(control(u"SEdit6"), remaining && o->ceSchOExtendSOL->Text() == u"N"_s);
+    EnableControls({control(u"SEdit7"), control(u"SEdit8")}, remaining && o->ceSchOExtendSOL->AsBoolean());
+}
+
+void TFmSchO_09::QoDateExit(TSEdit* edit)
+{
+    if (edit && !edit->ValidDate())
+        throw EInvalidEntry(u"Invalid date - Try again"_s);
+}
+
+void TFmSchO_09::bbOtherClick()
+{
+    TDm1120SchO* o = DmSchO();
+    if (!o || !DmCClc)
+        return;
+    MakeExit();
+    TCalcSchedule* other = o->soSchOother;
+    bool added = false;
+    if (other->RowCount() == 0) {
+        const int row = other->AddRow();
+        other->GetSchItem(row, u"Name")->SetText(DmCClc->cePg1Name->Text());
+        other->GetSchItem(row, u"EIN")->SetText(DmCClc->cePg1EIN->Text());
+        const QString end = DmCClc->ceFYEnd->Text().trimmed();
+        if (end.size() >= 4)
+            other->GetSchItem(row, u"YearEnd")->SetText(end.right(2) + u'/' + end.left(2));
+        added = true;
+    }
+    TGridDialog dialog(this);
+    dialog.SetCaption(u"Schedule O - Other Apportionments"_s);
+    dialog.SetDialogClass(u"TFmDgSchOother_18"_s);
+    dialog.SetEdit(nullptr);
+    dialog.SetDataModule(DmCClc);
+    dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
+    int result = mrCancel;
+    try {
+        result = dialog.ShowGridDialog(o->csSchOother);
+    } catch (...) {
+        if (added && other->RowCount() > 0)
+            other->DeleteRecord(0);
+        throw;
+    }
+    // Cancel leaves the schedule as it was before the click: without the
+    // row this click put there.
+    if (added && result != mrOk && other->RowCount() > 0) {
+        other->DeleteRecord(0);
+        other->MarkModified();
+    }
+    RecalcCorpReturn();
+}
+
+// ---------------------------------------------------------------- other apportionments
+
+TFmDgSchOother_18::TFmDgSchOother_18(QWidget* parent)
+    : TFmDgSideGrid(parent, u"TFmDgSchOother_18"_s, 69,
+                    {u"Name"_s, u"EIN"_s, u"YearEnd"_s, u"AccumEarn"_s, u"Penalty"_s, u"Other"_s},
+                    {u"Corporation Name"_s, u"EIN"_s, u"YearEnd (yy/mm)"_s, u"Accumulated earnings credit"_s,
+                     u"Penalty for failure to pay est tax"_s, u"Other"_s},
+                    {u"Corporation name"_s, u"Federal EIN"_s, u"Year ending (yy/mm)"_s, u"Accumulated earnings credit"_s,
+                     u"Penalty for failure to pay estimated tax"_s, u"Other"_s},
+                    {36, 10, 7, 12, 12, 12}, std::make_unique<TclcSchOother>())
+{
+    Grid->SetColumnFormat(1, ftGeneral, u"99-9999999"_s);
+    Grid->SetColumnFormat(2, ftGeneral, u"99/99"_s);
+    for (int column : {3, 4, 5})
+        Grid->SetColumnFormat(column, ftInteger);
+    lbPenalty = Total(u"lbPenalty"_s, QString());
+    lbOther = Total(u"lbOther"_s, QString());
+}
+
+void TFmDgSchOother_18::ShowTotals()
+{
+    const auto* totals = static_cast<TclcSchOother*>(clc());
+    lbTotal->setText(SideGridShown(totals->GetTotalAccumEarn()));
+    lbPenalty->setText(SideGridShown(totals->GetTotalPenalty()));
+    lbOther->setText(SideGridShown(totals->GetTotalOther()));
+}
+
+// ---------------------------------------------------------------- taxable income
+
+TFmDgSchOIncome::TFmDgSchOIncome(QWidget* parent)
+    : TFmDgSideGrid(parent, u"TFmDgSchOIncome"_s, 57,
+                    {u"Name"_s, u"EIN"_s, u"YearEnd"_s, u"15"_s, u"25"_s, u"34"_s, u"35"_s, u"Total"_s},
+                    {u"Corporation Name"_s, u"EIN"_s, u"YearEnd (yy/mm)"_s, u"(c) 15%"_s, u"(d) 25%"_s,
+                     u"(e) 34%"_s, u"(f) 35%"_s, u"(g) Total"_s},
+                    {u"Corporation name"_s, u"EIN"_s, u"Year End (year/month) (leave blank for calender year)"_s,
+                     u"Corporation's share of $50,000 taxable at 15%"_s,
+                     u"Corporation's share of $25,000 taxable at 25%"_s,
+                     u"Corporation's share of $9,925,000 taxable at 34%"_s,
+                     u"Balance of corporation's income taxable at 35%"_s, u"Total of columns d through g"_s},
+                    {30, 10, 7, 11, 11, 11, 11, 12}, std::make_unique<TclcSchOIncome>())
+{
+    FComputed = {u"Total"_s, u"Tax15"_s, u"Tax25"_s, u"Tax34"_s, u"Tax35"_s, u"TaxTotal"_s};
+    Grid->SetColumnFormat(SchOIncEIN, ftGeneral, u"99-9999999"_s);
+    Grid->SetColumnFormat(SchOIncYearEnd, ftGeneral, u"99/99"_s);
+    for (int column : {3, 4, 5, 6, 7})
+        Grid->SetColumnFormat(column, ftInteger);
+    Grid->SetColumnReadOnly(7, true);
+
+    auto* line = static_cast<QBoxLayout*>(pnTotals->layout());
+    line->removeWidget(lbTotal);
+    lbTot15 = Total(u"lbTot15"_s, QString());
+    lbTot25 = Total(u"lbTot25"_s, QString());
+    lbTot34 = Total(u"lbTot34"_s, QString());
+    lbTot35 = Total(u"lbTot35"_s, QString());
+    line->addWidget(lbTotal);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(u"pnTax"_s);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* taxes = new QHBoxLayout;
+    rows->addLayout(taxes);
+    taxes->addWidget(new QLabel(u"This corporation:"_s, panel));
+    const auto taxEdit = [&](const QString& name, const QString& caption) {
+        taxes->addWidget(new QLabel(caption, panel));
+        auto* edit = new TSEdit(panel);
+        edit->setObjectName(name);
+        edit->SetFieldType(ftInteger);
+        edit->SetDisplayWidth(10);
+        edit->SetResult(true);
+        taxes->addWidget(edit);
+        return edit;
+    };
+    edTax15 = taxEdit(u"edTax15"_s, u"15%"_s);
+    edTax25 = taxEdit(u"edTax25"_s, u"25%"_s);
+    edTax34 = taxEdit(u"edTax34"_s, u"34%"_s);
+    edTax35 = taxEdit(u"edTax35"_s, u"35%"_s);
+    edTax5 = taxEdit(u"edTax5"_s, u"5%"_s);
+    edTax3 = taxEdit(u"edTax3"_s, u"3%"_s);
+    edTotTax = taxEdit(u"edTotTax"_s, u"Total"_s);
+
+    auto* groupTaxes = new QHBoxLayout;
+    rows->addLayout(groupTaxes);
+    groupTaxes->addWidget(new QLabel(u"Group:"_s, panel));
+    const auto groupTotal = [&](const QString& name, const QString& caption) {
+        groupTaxes->addWidget(new QLabel(caption, panel));
+        auto* label = new QLabel(panel);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(fontMetrics().horizontalAdvance(u'9') * 11);
+        groupTaxes->addWidget(label);
+        return label;
+    };
+    lbTotTax15 = groupTotal(u"lbTotTax15"_s, u"15%"_s);
+    lbTotTax25 = groupTotal(u"lbTotTax25"_s, u"25%"_s);
+    lbTotTax34 = groupTotal(u"lbTotTax34"_s, u"34%"_s);
+    lbTotTax35 = groupTotal(u"lbTotTax35"_s, u"35%"_s);
+    lbTotTax5 = groupTotal(u"lbTotTax5"_s, u"5%"_s);
+    lbTotTax3 = groupTotal(u"lbTotTax3"_s, u"3%"_s);
+    lbTotalTax = groupTotal(u"lbTotalTax"_s, u"Total"_s);
+
+    auto* hint = new QHBoxLayout;
+    rows->addLayout(hint);
+    BitBtn3 = new QPushButton(u"Tax Calculations"_s, panel);
+    BitBtn3->setObjectName(u"BitBtn3"_s);
+    hint->addWidget(BitBtn3);
+    auto* lines = new QVBoxLayout;
+    hint->addLayout(lines);
+    GenLabel4 = new QLabel(
+        u"You must click here to enter the additional 5% tax (for group taxable income over $100,000) and"_s, panel);
+    GenLabel4->setObjectName(u"GenLabel4"_s);
+    GenLabel5 = new QLabel(u"the additional 3% tax (for group taxable income over $15,000,000)."_s, panel);
+    GenLabel5->setObjectName(u"GenLabel5"_s);
+    lines->addWidget(GenLabel4);
+    lines->addWidget(GenLabel5);
+    auto* warning = new QHBoxLayout;
+    rows->addLayout(warning);
+    Label3 = SchOHiddenLabel(panel, warning, u"Label3"_s, u"Exceeds maximum:"_s);
+    Label7 = SchOHiddenLabel(panel, warning, u"Label7"_s, u"50000"_s);
+    Label8 = SchOHiddenLabel(panel, warning, u"Label8"_s, u"25000"_s);
+    Label2 = SchOHiddenLabel(panel, warning, u"Label2"_s, u"9925000"_s);
+    warning->addStretch(1);
+    // Under the totals, over the status line.
+    if (auto* outer = qobject_cast<QBoxLayout*>(layout()))
+        outer->insertWidget(outer->indexOf(pnTotals) + 1, panel);
+    else
+        line->addWidget(panel);
+
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        try {
+            BitBtn3Click();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    });
+    Grid->installEventFilter(this);
+}
+
+TFmDgSchOIncome::~TFmDgSchOIncome() { Grid->removeEventFilter(this); }
+
+void TFmDgSchOIncome::ShowTotals()
+{
+    const auto* t = static_cast<TclcSchOIncome*>(clc());
+    const std::pair<QLabel*, QString> totals[] = {
+        {lbTot15, t->GetTotal15Per()},      {lbTot25, t->GetTotal25Per()},      {lbTot34, t->GetTotal34Per()},
+        {lbTot35, t->GetTotal35Per()},      {lbTotal, t->GetTotal()},           {lbTotTax15, t->GetTotalTax15()},
+        {lbTotTax25, t->GetTotalTax25()},   {lbTotTax34, t->GetTotalTax34()},   {lbTotTax35, t->GetTotalTax35()},
+        {lbTotTax5, t->GetTotalTax5()},     {lbTotTax3, t->GetTotalTax3()},     {lbTotalTax, t->GetTotalTax()}};
+    for (const auto& [label, text] : totals)
+        label->setText(SideGridShown(text));
+
+    ControlsVisible({Label3, Label7, Label8, Label2}, false);
+    const bool over15 = SchOAmountOf(t->GetTotal15Per()) > SchOBracketCaps[0];
+    const bool over25 = SchOAmountOf(t->GetTotal25Per()) > SchOBracketCaps[1];
+    const bool over34 = SchOAmountOf(t->GetTotal34Per()) > SchOBracketCaps[2];
+    ControlVisible(Label7, over15);
+    ControlVisible(Label8, over25);
+    ControlVisible(Label2, over34);
+    ControlVisible(Label3, over15 || over25 || over34);
+
+    const qint64 group = SchOAmountOf(t->GetTotal());
+    SchOColour(lbTotTax5, SchOAmountOf(t->GetTotalTax5()) > SchOMaximum5(group) ? Qt::red : Qt::blue);
+    SchOColour(lbTotTax3, SchOAmountOf(t->GetTotalTax3()) > SchOMaximum3(group) ? Qt::red : Qt::blue);
+    SchOColour(GenLabel4, group > 100000 ? Qt::red : Qt::black);
+    SchOColour(GenLabel5, group > 100000 ? Qt::red : Qt::black);
+}
+
+void TFmDgSchOIncome::CheckCellLeft(int row, int column)
+{
+    TCalcSchedule* table = Table();
+    if (column == SchOIncEIN) {
+        QString digits = table->GetSchItem(row, u"EIN")->Text();
+        digits.remove(u'-');
+        digits = digits.trimmed();
+        if (!digits.isEmpty() && digits.size() != 9)
+            throw EInvalidEntry(u"EIN must be complete"_s);
+    } else if (column == SchOIncYearEnd) {
+        const QString text = table->GetSchItem(row, u"YearEnd")->Text();
+        const QString year = text.section(u'/', 0, 0).trimmed();
+        const QString month = text.section(u'/', 1, 1).trimmed();
+        if (year.isEmpty() && month.isEmpty())
+            return;
+        if (year.isEmpty())
+            throw EInvalidEntry(u"Year must be entered"_s);
+        if (month.isEmpty())
+            throw EInvalidEntry(u"month must be entered"_s);
+        const QString taxYear = SchOTaxYearDigits();
+        bool ok = false;
+        const int tax = taxYear.toInt(&ok);
+        if (ok) {
+            const QString before = u"%1"_s.arg((tax + 99) % 100, 2, 10, QChar(u'0'));
+            if (year != taxYear && year != before)
+                throw EInvalidEntry(u"Year must be "_s + before + u" or "_s + taxYear);
+        }
+        const int m = month.toInt(&ok);
+        if (!ok || m < 1 || m > 12)
+            throw EInvalidEntry(u"invalid month"_s);
+    } else if (column >= SchOInc15 && column <= SchOInc34) {
+        const int bracket = column - SchOInc15;
+        ICalcElement* cell = table->GetSchItem(row, SchOBracketColumns[bracket]);
+        if (cell->AsAmount() > SchOBracketCaps[bracket])
+            cell->SetAmount(SchOBracketCaps[bracket]);
+        if (row != 0 || !DmCClc)
+            return;
+        // This corporation's brackets share its own taxable income.
+        qint64 sum = 0, others = 0;
+        for (int b = 0; b < 3; ++b) {
+            const qint64 amount = table->GetSchItem(row, SchOBracketColumns[b])->AsAmount();
+            sum += amount;
+            if (b != bracket)
+                others += amount;
+        }
+        const qint64 income = DmCClc->cePg1TaxableIncome->AsAmount();
+        if (sum <= income)
+            return;
+        const qint64 limit = std::max<qint64>(0, income - others);
+        if (limit < cell->AsAmount()) {
+            if (limit == 0)
+                cell->SetText(QString());
+            else
+                cell->SetAmount(limit);
+        }
+    }
+}
+
+void TFmDgSchOIncome::GridSelectCell(int col, int row, bool& canSelect)
+{
+    TCalcSchedule* table = Table();
+    const int left = Row();
+    if (table && left >= 0 && left < table->RowCount()) {
+        CommitGridEdit();
+        try {
+            CheckCellLeft(left, Col() - FixedCols());
+        } catch (...) {
+            canSelect = false;
+            throw;
+        }
+        Grid->Refresh();
+    }
+    TFmDgSideGrid::GridSelectCell(col, row, canSelect);
+}
+
+void TFmDgSchOIncome::FormShow()
+{
+    TFmDgSideGrid::FormShow();
+    SyncRowAndPanel(Grid->currentRow());
+}
+
+void TFmDgSchOIncome::SyncRowAndPanel(int row)
+{
+    TCalcSchedule* table = Table();
+    const int data = row - FixedRows();
+    const bool valid = table && data >= 0 && data < table->RowCount();
+    const std::pair<TSEdit*, const char16_t*> fields[] = {{edTax15, u"Tax15"}, {edTax25, u"Tax25"},
+                                                          {edTax34, u"Tax34"}, {edTax35, u"Tax35"},
+                                                          {edTax5, u"Tax5"},   {edTax3, u"Tax3"},
+                                                          {edTotTax, u"TaxTotal"}};
+    for (const auto& [edit, field] : fields)
+        ChangeSetupEdit(edit, valid ? table->GetSchItem(data, field) : nullptr);
+}
+
+bool TFmDgSchOIncome::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Grid && event->type() == QEvent::KeyPress && Grid->currentRow() == 0 &&
+        Grid->currentColumn() >= SchOIncName && Grid->currentColumn() <= SchOIncYearEnd) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            ShowInformation(u"Cannot change this field - record 1 must reflect this corporation"_s);
+            return true;
+        }
+    }
+    if (watched == Grid && event->type() == QEvent::FocusIn)
+        SyncRowAndPanel(Grid->currentRow());
+    return TFmDgSideGrid::eventFilter(watched, event);
+}
+
+void TFmDgSchOIncome::sbInsertClick()
+{
+    if (Grid->currentRow() == 0)
+        return;
+    TFmDgSideGrid::sbInsertClick();
+    SyncRowAndPanel(Grid->currentRow());
+}
+
+void TFmDgSchOIncome::sbDeleteClick()
+{
+    if (Grid->currentRow() == 0)
+        return;
+    TFmDgSideGrid::sbDeleteClick();
+    SyncRowAndPanel(Grid->currentRow());
+}
+
+bool TFmDgSchOIncome::Modified() const { return TFmDgSideGrid::Modified() || TaxGridModified; }
+
+void TFmDgSchOIncome::BitBtn3Click()
+{
+    TCalcSchedule* table = Table();
+    if (!table)
+        return;
+    CommitGridEdit();
+    const auto taxes = [table] {
+        QStringList values;
+        for (int row = 0; row < table->RowCount(); ++row)
+            values << table->GetSchItem(row, u"Tax5")->Text() << table->GetSchItem(row, u"Tax3")->Text();
+        return values;
+    };
+    const QStringList before = taxes();
+    TGridDialog dialog(this);
+    dialog.SetCaption(u"Schedule O - Income Tax Apportionment"_s);
+    dialog.SetDialogClass(u"TFmDgSchOTax"_s);
+    dialog.SetDataModule(DataModule());
+    dialog.SetRecalc([this](QObject*) { clc()->CalcTotals(); });
+    dialog.ShowGridDialog(table);
+    if (taxes() != before)
+        TaxGridModified = true;
+    clc()->CalcTotals();
+    RecalcGrid();
+    SyncRowAndPanel(Grid->currentRow());
+}
+
+void TFmDgSchOIncome::QoDialogCloseQuery(bool& canClose)
+{
+    if (ResultByte() == 2) {
+        CommitGridEdit();
+        RecalcGrid();
+        const auto* t = static_cast<TclcSchOIncome*>(clc());
+        const qint64 group = SchOAmountOf(t->GetTotal());
+        const qint64 max5 = SchOMaximum5(group), max3 = SchOMaximum3(group);
+        const qint64 tax5 = SchOAmountOf(t->GetTotalTax5()), tax3 = SchOAmountOf(t->GetTotalTax3());
+        QStringList warnings;
+        if (SchOAmountOf(t->GetTotal15Per()) > SchOBracketCaps[0])
+            warnings << u"The 15% column should not exceed $50,000"_s;
+        if (SchOAmountOf(t->GetTotal25Per()) > SchOBracketCaps[1])
+            warnings << u"The 25% column should not exceed $25,000"_s;
+        if (SchOAmountOf(t->GetTotal34Per()) > SchOBracketCaps[2])
+            warnings << u"The 34% column should not exceed $9,925,000"_s;
+        if (t->GetTotalTax5().isEmpty() && group > 100000)
+            warnings << u"You have not added any taxes in the 5% column on the tax calulations screen"_s;
+        if (t->GetTotalTax3().isEmpty() && group > 15000000)
+            warnings << u"You have not added any taxes in the 3% column on the tax calulations screen"_s;
+        if (tax5 > max5)
+            warnings << u"The amount you have entered on the 5% column on the tax calculations screeen exceeds the "
+                        u"maximum amount("_s + SchOMoney(max5) + u") allowed"_s;
+        if (tax3 > max3)
+            warnings << u"The amount you have entered on the 3% column on the tax calculations screeen exceeds the "
+                        u"maximum amount("_s + SchOMoney(max3) + u") allowed"_s;
+        if (!warnings.isEmpty()) {
+            for (const QString& warning : warnings)
+                ShowInformation(warning);
+            if (MessageDlg(u"Do you want to correct this now?"_s, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+                canClose = false;
+                SetResultByte(0);
+                return;
+            }
+        }
+    }
+    TFmDgSideGrid::QoDialogCloseQuery(canClose);
+}
+
+// ---------------------------------------------------------------- income tax
+
+TFmDgSchOTax::TFmDgSchOTax(QWidget* parent)
+    : TFmDgSideGrid(parent, u"TFmDgSchOTax"_s, 58,
+                    {u"Name"_s, u"Tax15"_s, u"Tax25"_s, u"Tax34"_s, u"Tax35"_s, u"Tax5"_s, u"Tax3"_s, u"TaxTotal"_s},
+                    {u"Corporation Name"_s, u"(b) 15%"_s, u"(c) 25%"_s, u"(d) 34%"_s, u"(e) 35%"_s, u"(f) 5%"_s,
+                     u"(g) 3%"_s, u"Total"_s},
+                    {u"Corporation name"_s, u"15%"_s, u"25%"_s, u"34%"_s, u"35%"_s, QString(), QString(),
+                     u"Total of columns b through g"_s},
+                    {15, 10, 10, 10, 10, 10, 10, 11}, std::make_unique<TclcSchOIncome>())
+{
+    FDropEmptyRows = false;
+    for (int column = 1; column <= 7; ++column)
+        Grid->SetColumnFormat(column, ftInteger);
+    for (int column : {0, 1, 2, 3, 4, 7})
+        Grid->SetColumnReadOnly(column, true);
+    sbInsert->setVisible(false);
+    sbDelete->setVisible(false);
+    auto* line = static_cast<QBoxLayout*>(pnTotals->layout());
+    line->removeWidget(lbTotal);
+    lb15 = Total(u"lb15"_s, QString());
+    lb25 = Total(u"lb25"_s, QString());
+    lb34 = Total(u"lb34"_s, QString());
+    lb35 = Total(u"lb35"_s, QString());
+    lb5 = Total(u"lb5"_s, QString());
+    lb3 = Total(u"lb3"_s, QString());
+    line->addWidget(lbTotal);
+    Label3 = SchOHiddenLabel(pnTotals, line, u"Label3"_s, u"Exceeds maximum:"_s);
+    Label7 = SchOHiddenLabel(pnTotals, line, u"Label7"_s, QString());
+    Label8 = SchOHiddenLabel(pnTotals, line, u"Label8"_s, QString());
+}
+
+void TFmDgSchOTax::FormShow()
+{
+    clc()->SetTable(Table());
+    clc()->CalcTotals();
+    const qint64 group = SchOAmountOf(static_cast<TclcSchOIncome*>(clc())->GetTotal());
+    const qint64 max5 = SchOMaximum5(group), max3 = SchOMaximum3(group);
+    Label7->setText(QString::number(max5));
+    Label8->setText(QString::number(max3));
+    SetStatusText(5, u"Additional tax at 5% (Maximum amount: "_s + SchOMoney(max5) + u")"_s);
+    SetStatusText(6, u"Additional tax at 3% (Maximum amount: "_s + SchOMoney(max3) + u")"_s);
+    TFmDgSideGrid::FormShow();
+}
+
+void TFmDgSchOTax::ShowTotals()
+{
+    const auto* t = static_cast<TclcSchOIncome*>(clc());
+    const std::pair<QLabel*, QString> totals[] = {{lb15, t->GetTotalTax15()}, {lb25, t->GetTotalTax25()},
+                                                  {lb34, t->GetTotalTax34()}, {lb35, t->GetTotalTax35()},
+                                                  {lb5, t->GetTotalTax5()},   {lb3, t->GetTotalTax3()},
+                                                  {lbTotal, t->GetTotalTax()}};
+    for (const auto& [label, text] : totals)
+        label->setText(SideGridShown(text));
+    const bool over5 = SchOAmountOf(t->GetTotalTax5()) > Label7->text().toLongLong();
+    const bool over3 = SchOAmountOf(t->GetTotalTax3()) > Label8->text().toLongLong();
+    ControlVisible(Label7, over5);
+    ControlVisible(Label8, over3);
+    ControlVisible(Label3, over5 || over3);
+}
