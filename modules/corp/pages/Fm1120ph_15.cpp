@@ -113,42 +113,43 @@ TFm1120ph_15::TFm1120ph_15(QWidget* parent) : TPageForm(parent)
             Row(u"8b  Less: Income tax on this net capital gain"_s,
                 {PHGridLine(this, u"SEdit4"_s, PHPath(u"cePHSchDTax"), u"SpeedButton7"_s,
                             u"Less: Income tax on Capital Gains"_s, u"TFmDgSimple"_s,
-                            &TDm1120PH::csPHSchDTax),
-                 PHShown(u"SEdit13"_s, PHPath(u"cePHCGLessTax"))}),
+                            &TDm1120PH::csPHSchDTax)}),
+            Row(u"      Net capital gain less the tax on it"_s, {PHShown(u"SEdit13"_s, PHPath(u"cePHCGLessTax"))}),
             Row(u"9  Deduction for dividends paid (from Part VI, line 5)"_s,
                 {PHShown(u"SEdit5"_s, PHPath(u"cePHwsDeducForDiv")).Detail(u"SpeedButton5"_s).EnterDetail(
                     [this](TSEdit*) { SpeedButton5Click(); })}),
             Row(u"10  Total. Add lines 5 through 9"_s, {PHShown(u"SEdit6"_s, PHPath(u"cePHTotalDeduc"))}),
             Row(u"11  Subtract line 10 from line 4"_s, {PHShown(u"SEdit7"_s, PHPath(u"cePHNetIncome"))}),
-            Row(u"12  Dividends paid after the end of the tax year; limitation"_s,
-                {PHEntry(u"SEdit8"_s, u"cePHEndOfYearDiv").Exit([this](TSEdit* e) { SEdit8Exit(e); }),
-                 PHShown(u"SEdit9"_s, PHPath(u"cePHDivLimit"))}),
+            Row(u"12  Dividends paid after the end of the tax year"_s,
+                {PHEntry(u"SEdit8"_s, u"cePHEndOfYearDiv").Exit([this](TSEdit* e) { SEdit8Exit(e); })}),
+            Row(u"      Limitation on line 12"_s,
+                {PHShown(u"SEdit9"_s, PHPath(u"cePHDivLimit"))}),
             Row(u"13  Undistributed personal holding company income. Subtract line 12 from line 11"_s,
                 {PHShown(u"SEdit10"_s, PHPath(u"cePHUndisPHCInc"))}),
         }),
         Section(u"Part II  Computation of Personal Holding Company Income"_s, {
             Row(u"14a  Dividends"_s, {PHEntry(u"SEdit23"_s, u"cePHDividendsGross")}),
-            Row(u"14b  Less: dividends excluded"_s,
-                {PHEntry(u"SEdit37"_s, u"cePHDividendsExcl"), PHShown(u"SEdit14"_s, PHPath(u"cePHDividends"))}),
+            Row(u"14b  Less: dividends excluded"_s, {PHEntry(u"SEdit37"_s, u"cePHDividendsExcl")}),
+            Row(u"      Dividends less those excluded"_s, {PHShown(u"SEdit14"_s, PHPath(u"cePHDividends"))}),
             Row(u"15a  Interest"_s, {PHEntry(u"SEdit17"_s, u"cePHInterest")}),
             Row(u"15b  Less: Amounts excluded"_s,
                 {PHGridLine(this, u"SEdit16"_s, PHPath(u"cePHLessExcluded"), u"SpeedButton1"_s,
                             u"Less: Interest amounts excluded"_s, u"TFmDgSimple"_s,
-                            &TDm1120PH::csPHLessExcluded),
-                 PHShown(u"SEdit36"_s, PHPath(u"cePHIntLessExcl"))}),
+                            &TDm1120PH::csPHLessExcluded)}),
+            Row(u"      Interest less amounts excluded"_s, {PHShown(u"SEdit36"_s, PHPath(u"cePHIntLessExcl"))}),
             Row(u"16  Royalties (other than mineral, oil, or gas royalties)"_s, {PHEntry(u"SEdit24"_s, u"cePHRoyalties")}),
             Row(u"17  Annuities"_s, {PHEntry(u"SEdit25"_s, u"cePHAnnuities")}),
             Row(u"18a  Rents"_s, {PHEntry(u"SEdit19"_s, u"cePHRents")}),
             Row(u"18b  Less: Adjustments described in section 543(b)(2)(A)"_s,
                 {PHGridLine(this, u"SEdit18"_s, PHPath(u"cePHRentsAdj"), u"SpeedButton2"_s,
-                            u"Less: Adjustments to rents"_s, u"TFmDgSimple"_s, &TDm1120PH::csPHRentsAdj),
-                 PHShown(u"SEdit26"_s, PHPath(u"cePHRentsLessAdj"))}),
+                            u"Less: Adjustments to rents"_s, u"TFmDgSimple"_s, &TDm1120PH::csPHRentsAdj)}),
+            Row(u"      Rents less adjustments"_s, {PHShown(u"SEdit26"_s, PHPath(u"cePHRentsLessAdj"))}),
             Row(u"19a  Mineral, oil, and gas royalties"_s, {PHEntry(u"SEdit22"_s, u"cePHOil")}),
             Row(u"19b  Less: Adjustments described in section 543(b)(2)(B)"_s,
                 {PHGridLine(this, u"SEdit20"_s, PHPath(u"cePHOilAdj"), u"SpeedButton3"_s,
                             u"Less: Adjustments to mineral, oil, and gas royalties"_s, u"TFmDgSimple"_s,
-                            &TDm1120PH::csPHOilAdj),
-                 PHShown(u"SEdit27"_s, PHPath(u"cePHOilLessAdj"))}),
+                            &TDm1120PH::csPHOilAdj)}),
+            Row(u"      Royalties less adjustments"_s, {PHShown(u"SEdit27"_s, PHPath(u"cePHOilLessAdj"))}),
             Row(u"20  Copyright royalties"_s, {PHEntry(u"SEdit28"_s, u"cePHCopyright")}),
             Row(u"21  Produced film rents"_s, {PHEntry(u"SEdit29"_s, u"cePHFilm")}),
             Row(u"22  Compensation received for the use of, or the right to use, property of the corporation"_s,
@@ -177,6 +178,9 @@ TFm1120ph_15::TFm1120ph_15(QWidget* parent) : TPageForm(parent)
     GenLabel11 = findChild<QLabel*>(u"GenLabel11"_s);
     GenLabel66 = findChild<QLabel*>(u"GenLabel66"_s);
     ShowMagGlass(this, SpeedButtonHelper1);
+    // The captions read whole from the first showing on.
+    if (DmCClc)
+        PageFormActivate();
 }
 
 void TFm1120ph_15::PageTurn(QObject* sender)

@@ -81,7 +81,11 @@ protected:
 TEST_F(SchedulePHPage, ThePageIsInUseOnceThePersonalHoldingCompanyBoxIsTicked)
 {
     EXPECT_FALSE(Dm1120PH->Input1120phGetInUse()) << "the marina is no personal holding company";
-    TPageForm* page = TurnAsPHC();
+    EXPECT_FALSE(Bed.SideListShows(Bed.Forms().Input1120ph));
+    TickHoldingCompany();
+    Bed.SaveAndReopen();
+    EXPECT_TRUE(Bed.SideListShows(Bed.Forms().Input1120ph)) << "the return lists the schedule it files";
+    TPageForm* page = Turn();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(DmCClc->cePg1HoldingCo->Text(), u"Y"_s);
     EXPECT_TRUE(Dm1120PH->Input1120phGetInUse());

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -170,17 +171,21 @@ TFmDgPHSH::TFmDgPHSH(QWidget* parent)
 
     auto* panel = new QWidget(pnTotals);
     panel->setObjectName(u"pnAddress"_s);
-    auto* rows = new QVBoxLayout(panel);
+    auto* rows = new QGridLayout(panel);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(new QLabel(u"Address of shareholder"_s, panel));
+    rows->addWidget(new QLabel(u"Address of shareholder"_s, panel), 0, 0, 1, 2);
     auto* street = new QHBoxLayout;
     auto* city = new QHBoxLayout;
-    rows->addLayout(street);
-    rows->addLayout(city);
+    rows->addWidget(new QLabel(u"Street"_s, panel), 1, 0);
+    rows->addLayout(street, 1, 1);
+    rows->addWidget(new QLabel(u"City, state, ZIP"_s, panel), 2, 0);
+    rows->addLayout(city, 2, 1);
     SEdit1 = PHShPanelEdit(panel, street, QString(), u"SEdit1"_s, 30);
+    street->addStretch(1);
     SEdit2 = PHShPanelEdit(panel, city, QString(), u"SEdit2"_s, 30);
     cmState = new TQoStateComboBox(panel);
     cmState->setObjectName(u"cmState"_s);
+    cmState->SetDisplayWidth(6);
     city->addWidget(cmState);
     edZip = PHShPanelEdit(panel, city, QString(), u"edZip"_s, 10);
     edZip->SetEditMask(u"99999-9999"_s);
@@ -188,6 +193,7 @@ TFmDgPHSH::TFmDgPHSH(QWidget* parent)
     sbForeign->setObjectName(u"sbForeign"_s);
     sbForeign->setVisible(false);
     city->addWidget(sbForeign);
+    city->addStretch(1);
     Label2 = new QLabel(u"Program only lists"_s, panel);
     Label2->setObjectName(u"Label2"_s);
     Label3 = new QLabel(u"first 5 shareholders"_s, panel);
@@ -196,7 +202,7 @@ TFmDgPHSH::TFmDgPHSH(QWidget* parent)
     note->addWidget(Label2);
     note->addWidget(Label3);
     note->addStretch(1);
-    rows->addLayout(note);
+    rows->addLayout(note, 3, 0, 1, 2);
     Label2->setVisible(false);
     Label3->setVisible(false);
     static_cast<QBoxLayout*>(pnTotals->layout())->insertWidget(0, panel);

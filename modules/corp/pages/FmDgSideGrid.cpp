@@ -15,14 +15,11 @@ QString SideGridShown(const QString& total) { return total.isEmpty() ? QString()
 TFmDgSideGrid::TFmDgSideGrid(QWidget* parent, const QString& name, int helpContext, const QStringList& fields,
                              const QStringList& captions, const QStringList& statusTexts, const QList<int>& widths,
                              std::unique_ptr<TclcSchedule> calculator)
-    : TFmGridDlg(parent), FCalculator(std::move(calculator)), FStatusTexts(statusTexts)
+    : TFmGridDlg(parent), FCalculator(std::move(calculator)), FStatusTexts(statusTexts), FWidths(widths)
 {
     setObjectName(name);
     HelpContext = helpContext;
     SetColumns(fields, captions, statusTexts);
-    const QFontMetrics metrics(Grid->font());
-    for (int column = 0; column < widths.size(); ++column)
-        Grid->setColumnWidth(column, metrics.horizontalAdvance(u'0') * (widths[column] + 3));
 }
 
 TFmDgSideGrid::~TFmDgSideGrid() = default;
@@ -48,6 +45,10 @@ void TFmDgSideGrid::FormShow()
 {
     FCalculator->SetTable(Table());
     TFmGridDlg::FormShow();
+    // The columns are as wide as their entries, once the grid has them.
+    const QFontMetrics metrics(Grid->font());
+    for (int column = 0; column < FWidths.size() && column < Grid->columnCount(); ++column)
+        Grid->setColumnWidth(column, metrics.horizontalAdvance(u'0') * (FWidths[column] + 3));
     // The preparer goes on where the list ends.
     const int last = Grid->rowCount() - 1;
     if (last >= 0 && Table()) {

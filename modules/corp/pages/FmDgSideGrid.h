@@ -43,6 +43,7 @@ protected:
 private:
     std::unique_ptr<TclcSchedule> FCalculator;
     QStringList FStatusTexts;
+    QList<int> FWidths;
 };
 
 // Rows without an entry (the columns the program fills aside) go; answers

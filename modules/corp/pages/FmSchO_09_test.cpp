@@ -200,6 +200,18 @@ TEST_F(ScheduleOPage, ApportionmentsStartWithThisCorporation)
     EXPECT_EQ(other->GetSchItem(0, u"Penalty")->Text(), u"1250"_s);
 }
 
+TEST_F(ScheduleOPage, TheReturnListsScheduleOForAMemberOfAControlledGroup)
+{
+    DmCClc->cePg3JCtrlGrp->SetText(u"N"_s);
+    Bed.SaveAndReopen();
+    EXPECT_FALSE(Bed.SideListShows(Bed.Forms().InputSchO));
+    DmCClc->cePg3JCtrlGrp->SetText(u"Y"_s);
+    Bed.SaveAndReopen();
+    EXPECT_TRUE(Bed.SideListShows(Bed.Forms().InputSchO));
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_EQ(Bed.Page()->objectName(), u"TFmSchO_09"_s);
+}
+
 TEST(ScheduleOMaxima, TheAdditionalTaxesHaveTheirMaxima)
 {
     struct {
