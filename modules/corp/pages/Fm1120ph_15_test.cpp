@@ -13,7 +13,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpSideSchedules_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,9 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SchedulePHPage : public TCorpPageTest {
+class SchedulePHPage : public TCorpSideScheduleTest {
 protected:
-    SchedulePHPage() : TCorpPageTest(&TCDescriptors::Input1120ph, &TCDescriptors::InputPg1) {}
+    SchedulePHPage() : TCorpSideScheduleTest(&TCDescriptors::Input1120ph, &TCDescriptors::InputPg1) {}
 
     // The preparer says so on the General page.
     void TickHoldingCompany()
@@ -42,40 +42,6 @@ protected:
         TickHoldingCompany();
         return Turn();
     }
-    // Acts in every dialog the action opens, in turn; answers how many showed.
-    static int InDialogs(const std::vector<std::function<void(TQoDialog*)>>& acts, const std::function<void()>& open)
-    {
-        size_t next = 0;
-        TDialogDriver driver([&](TQoDialog* dialog) {
-            dialog->activateWindow();
-            QApplication::processEvents();
-            ASSERT_LT(next, acts.size()) << dialog->objectName().toStdString();
-            acts[next++](dialog);
-        });
-        open();
-        return driver.Shown;
-    }
-    static TSEdit* EditOf(QWidget* dialog, const char16_t* name)
-    {
-        auto* edit = dialog->findChild<TSEdit*>(QString::fromUtf16(name));
-        EXPECT_NE(edit, nullptr) << QString::fromUtf16(name).toStdString();
-        return edit;
-    }
-    static void Fill(TCalcSchedule* table, std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
-    {
-        for (const auto& cells : rows) {
-            const int row = table->AddRow();
-            for (const auto& [field, value] : cells)
-                table->GetSchItem(row, field)->SetText(value);
-        }
-    }
-    QStringList Told()
-    {
-        const QStringList texts = Messages.Texts();
-        Messages.Messages.clear();
-        return texts;
-    }
-    TMessageRecorder Messages;
 };
 
 TEST_F(SchedulePHPage, ThePageIsInUseOnceThePersonalHoldingCompanyBoxIsTicked)

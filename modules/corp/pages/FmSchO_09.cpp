@@ -326,13 +326,22 @@ TFmDgSchOIncome::TFmDgSchOIncome(QWidget* parent)
         taxes->addWidget(edit);
         return edit;
     };
-    edTax15 = taxEdit(u"edTax15"_s, u"15%"_s);
-    edTax25 = taxEdit(u"edTax25"_s, u"25%"_s);
-    edTax34 = taxEdit(u"edTax34"_s, u"34%"_s);
-    edTax35 = taxEdit(u"edTax35"_s, u"35%"_s);
-    edTax5 = taxEdit(u"edTax5"_s, u"5%"_s);
-    edTax3 = taxEdit(u"edTax3"_s, u"3%"_s);
-    edTotTax = taxEdit(u"edTotTax"_s, u"Total"_s);
+    // This corporation's taxes and the group's, column by column.
+    const struct {
+        TSEdit** Edit;
+        const char16_t* EditName;
+        QLabel** Total;
+        const char16_t* TotalName;
+        const char16_t* Caption;
+    } taxColumns[] = {{&edTax15, u"edTax15", &lbTotTax15, u"lbTotTax15", u"15%"},
+                      {&edTax25, u"edTax25", &lbTotTax25, u"lbTotTax25", u"25%"},
+                      {&edTax34, u"edTax34", &lbTotTax34, u"lbTotTax34", u"34%"},
+                      {&edTax35, u"edTax35", &lbTotTax35, u"lbTotTax35", u"35%"},
+                      {&edTax5, u"edTax5", &lbTotTax5, u"lbTotTax5", u"5%"},
+                      {&edTax3, u"edTax3", &lbTotTax3, u"lbTotTax3", u"3%"},
+                      {&edTotTax, u"edTotTax", &lbTotalTax, u"lbTotalTax", u"Total"}};
+    for (const auto& column : taxColumns)
+        *column.Edit = taxEdit(QString::fromUtf16(column.EditName), QString::fromUtf16(column.Caption));
 
     auto* groupTaxes = new QHBoxLayout;
     rows->addLayout(groupTaxes);
@@ -346,13 +355,8 @@ TFmDgSchOIncome::TFmDgSchOIncome(QWidget* parent)
         groupTaxes->addWidget(label);
         return label;
     };
-    lbTotTax15 = groupTotal(u"lbTotTax15"_s, u"15%"_s);
-    lbTotTax25 = groupTotal(u"lbTotTax25"_s, u"25%"_s);
-    lbTotTax34 = groupTotal(u"lbTotTax34"_s, u"34%"_s);
-    lbTotTax35 = groupTotal(u"lbTotTax35"_s, u"35%"_s);
-    lbTotTax5 = groupTotal(u"lbTotTax5"_s, u"5%"_s);
-    lbTotTax3 = groupTotal(u"lbTotTax3"_s, u"3%"_s);
-    lbTotalTax = groupTotal(u"lbTotalTax"_s, u"Total"_s);
+    for (const auto& column : taxColumns)
+        *column.Total = groupTotal(QString::fromUtf16(column.TotalName), QString::fromUtf16(column.Caption));
 
     auto* hint = new QHBoxLayout;
     rows->addLayout(hint);

@@ -12,7 +12,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120SchO.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpSideSchedules_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,24 +25,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ScheduleOPage : public TCorpPageTest {
+class ScheduleOPage : public TCorpSideScheduleTest {
 protected:
-    ScheduleOPage() : TCorpPageTest(&TCDescriptors::InputSchO, &TCDescriptors::InputPg1)
+    ScheduleOPage() : TCorpSideScheduleTest(&TCDescriptors::InputSchO, &TCDescriptors::InputPg1)
     {
         // Schedule J's controlled-group answer.
         DmCClc->cePg3JCtrlGrp->SetText(u"Y"_s);
-    }
-    static int InDialogs(const std::vector<std::function<void(TQoDialog*)>>& acts, const std::function<void()>& open)
-    {
-        size_t next = 0;
-        TDialogDriver driver([&](TQoDialog* dialog) {
-            dialog->activateWindow();
-            QApplication::processEvents();
-            ASSERT_LT(next, acts.size()) << dialog->objectName().toStdString();
-            acts[next++](dialog);
-        });
-        open();
-        return driver.Shown;
     }
     // The taxable-income dialog as a grid dialog shows it over the schedule.
     int OpenIncome(const std::vector<std::function<void(TQoDialog*)>>& acts)
@@ -56,27 +44,6 @@ protected:
             dialog.ShowGridDialog(Dm1120SchO->soSchOIncome);
         });
     }
-    static void Fill(TCalcSchedule* table, std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
-    {
-        for (const auto& cells : rows) {
-            const int row = table->AddRow();
-            for (const auto& [field, value] : cells)
-                table->GetSchItem(row, field)->SetText(value);
-        }
-    }
-    QStringList Told()
-    {
-        const QStringList texts = Messages.Texts();
-        Messages.Messages.clear();
-        return texts;
-    }
-    static std::pair<int, int> Move(TFmGridDlg& d, int row, int column)
-    {
-        d.Grid->setCurrentCell(row, column);
-        QApplication::processEvents();
-        return {d.Grid->currentRow(), d.Grid->currentColumn()};
-    }
-    TMessageRecorder Messages;
 };
 
 // What the stored answers enable when the preparer comes to the page.
