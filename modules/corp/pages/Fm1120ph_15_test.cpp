@@ -68,6 +68,26 @@ TEST_F(SchedulePHPage, ThePageIsInUseOnceThePersonalHoldingCompanyBoxIsTicked)
     EXPECT_EQ(Bed.ShownAmount(u"SEdit49"), DmCClc->cePg1BeforeNetOpLoss->AsAmount());
 }
 
+// Lines 1 and 8a come from page 1 and Schedule D: their buttons go there,
+// and Back returns.
+TEST_F(SchedulePHPage, TheLinesFromOtherPagesJumpToThem)
+{
+    struct {
+        const char16_t* Button;
+        TQoformInfo* TCDescriptors::*Page;
+    } jumps[] = {{u"SpeedButton10", &TCDescriptors::InputPg1}, {u"SpeedButton9", &TCDescriptors::InputSchD}};
+    ASSERT_NE(TurnAsPHC(), nullptr);
+    for (const auto& j : jumps) {
+        Bed.Click(j.Button);
+        QApplication::processEvents();
+        ASSERT_NE(Bed.Page(), nullptr);
+        EXPECT_EQ(Bed.Page()->Descriptor(), Bed.Forms().*j.Page) << QString::fromUtf16(j.Button).toStdString();
+        Bed.GoBack();
+        ASSERT_NE(Bed.Page(), nullptr);
+        EXPECT_EQ(Bed.Page()->objectName(), u"TFm1120ph_15"_s);
+    }
+}
+
 TEST_F(SchedulePHPage, EntriesLandAndTheTotalsFollow)
 {
     ASSERT_NE(TurnAsPHC(), nullptr);
@@ -321,6 +341,13 @@ TEST_F(SchedulePHPage, TheFirstFiveShareholdersCountAndAForeignOneHasNoZip)
         EXPECT_FALSE(d->sbForeign->isVisibleTo(d));
         EXPECT_TRUE(d->edZip->isEnabled());
         EXPECT_EQ(d->SEdit1->text(), u"1 Pier"_s) << "the panel follows the row";
+        // A percentage that is no number is refused naming its column; the old one stays.
+        d->Grid->item(1, 2)->setText(u"1O"_s);
+        QApplication::processEvents();
+        EXPECT_EQ(d->Table()->GetSchItem(1, u"Common")->Text(), u"10"_s);
+        const QStringList refused = Told();
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused[0].contains(u"Common %"_s)) << refused[0].toStdString();
         // A percentage above 100 keeps the cursor.
         d->Table()->GetSchItem(0, u"Common")->SetText(u"120"_s);
         d->Grid->setCurrentCell(1, 2);

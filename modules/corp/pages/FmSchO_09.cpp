@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -48,9 +49,27 @@ QString SchOTaxYearDigits()
 // "$11,750": a maximum as the status line and the messages give it.
 QString SchOMoney(qint64 amount) { return u"$"_s + QLocale(QLocale::English).toString(amount); }
 
+// The row of the corporation filing the return: its name, EIN and year end
+// (yy/mm), where the row has none yet.
+void SchOFillThisCorporation(TCalcSchedule* table, int row)
+{
+    if (!DmCClc)
+        return;
+    const QString end = DmCClc->ceFYEnd->Text().trimmed();
+    const std::pair<const char16_t*, QString> cells[] = {
+        {u"Name", DmCClc->cePg1Name->Text()},
+        {u"EIN", DmCClc->cePg1EIN->Text()},
+        {u"YearEnd", end.size() >= 4 ? end.right(2) + u'/' + end.left(2) : QString()}};
+    for (const auto& [field, value] : cells) {
+        ICalcElement* cell = table->GetSchItem(row, field);
+        if (cell->Text().trimmed().isEmpty())
+            cell->SetText(value);
+    }
+}
+
 qint64 SchOAmountOf(const QString& text) { return text.trimmed().isEmpty() ? 0 : AmountOf(text); }
 
-enum { SchOIncName, SchOIncEIN, SchOIncYearEnd, SchOInc15, SchOInc25, SchOInc34 };
+enum { SchOIncName, SchOIncEIN, SchOIncYearEnd, SchOInc15, SchOInc25, SchOInc34, SchOInc35 };
 
 const char16_t* const SchOBracketColumns[] = {u"15", u"25", u"34"};
 constexpr qint64 SchOBracketCaps[] = {50000, 25000, 9925000};
@@ -61,6 +80,36 @@ void SchOColour(QLabel* label, Qt::GlobalColor colour)
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+// Row 1's cells that the return gives (its name, EIN, year end and the 35 %
+// bracket its income leaves) open no editor; the others edit as the grid's.
+class TSchOFirstRowDelegate final : public QStyledItemDelegate {
+public:
+    explicit TSchOFirstRowDelegate(QAbstractItemView* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        switch (index.column()) {
+        case SchOIncName:
+        case SchOIncEIN:
+        case SchOIncYearEnd:
+        case SchOInc35:
+            return nullptr;
+        default:
+            return FGrid->itemDelegate()->createEditor(parent, option, index);
+        }
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        FGrid->itemDelegate()->setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        FGrid->itemDelegate()->setModelData(editor, model, index);
+    }
+
+private:
+    QAbstractItemView* FGrid;
+};
 
 QLabel* SchOHiddenLabel(QWidget* parent, QBoxLayout* layout, const QString& name, const QString& caption)
 {
@@ -222,12 +271,7 @@ void TFmSchO_09::bbOtherClick()
     TCalcSchedule* other = o->soSchOother;
     bool added = false;
     if (other->RowCount() == 0) {
-        const int row = other->AddRow();
-        other->GetSchItem(row, u"Name")->SetText(DmCClc->cePg1Name->Text());
-        other->GetSchItem(row, u"EIN")->SetText(DmCClc->cePg1EIN->Text());
-        const QString end = DmCClc->ceFYEnd->Text().trimmed();
-        if (end.size() >= 4)
-            other->GetSchItem(row, u"YearEnd")->SetText(end.right(2) + u'/' + end.left(2));
+        SchOFillThisCorporation(other, other->AddRow());
         added = true;
     }
     TGridDialog dialog(this);
@@ -385,6 +429,7 @@ TFmDgSchOIncome::TFmDgSchOIncome(QWidget* parent)
     else
         line->addWidget(panel);
 
+    Grid->setItemDelegateForRow(0, new TSchOFirstRowDelegate(Grid));
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         try {
             BitBtn3Click();
@@ -501,6 +546,13 @@ void TFmDgSchOIncome::GridSelectCell(int col, int row, bool& canSelect)
 
 void TFmDgSchOIncome::FormShow()
 {
+    // Row 1 is this corporation: its name, EIN and year end come from the
+    // return, never typed. Cancel takes a row put here back.
+    if (TCalcSchedule* table = Table()) {
+        if (table->RowCount() == 0)
+            table->AddRow();
+        SchOFillThisCorporation(table, 0);
+    }
     TFmDgSideGrid::FormShow();
     SyncRowAndPanel(Grid->currentRow());
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -256,6 +257,36 @@ TEST_F(ScheduleOPage, TheTaxableIncomeBracketsAreCheckedAsACellIsLeft)
     }});
     Told();
     EXPECT_EQ(Dm1120SchO->soSchOIncome->GetSchItem(1, u"15")->Text(), QString()) << "Cancel";
+}
+
+// Row 1 is this corporation, from the return: the dialog puts it there
+// when the schedule is empty, and Cancel takes it back.
+TEST_F(ScheduleOPage, TheTaxableIncomeOpensOnThisCorporation)
+{
+    ASSERT_NE(Turn(), nullptr);
+    const qint64 income = DmCClc->cePg1TaxableIncome->AsAmount();
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        OpenIncome({[&](TQoDialog* dialog) {
+            auto* d = dynamic_cast<TFmDgSchOIncome*>(dialog);
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->Table()->RowCount(), 1);
+            EXPECT_EQ(d->Table()->GetSchItem(0, u"Name")->Text(), DmCClc->cePg1Name->Text());
+            EXPECT_EQ(d->Table()->GetSchItem(0, u"EIN")->Text(), DmCClc->cePg1EIN->Text());
+            EXPECT_EQ(d->Table()->GetSchItem(0, u"35")->AsAmount(), income) << "all of it in the 35 % bracket";
+            // What the return gives row 1 opens no editor; its brackets do.
+            for (int column : {0, 1, 2, 6, 3}) {
+                Move(*d, 0, column);
+                d->Grid->edit(d->Grid->currentIndex());
+                QApplication::processEvents();
+                const auto* editor = d->Grid->findChild<QLineEdit*>();
+                EXPECT_EQ(editor && editor->isVisible(), column == 3) << column;
+            }
+            ok ? d->OkClick() : d->CancelClick();
+        }});
+        Told();
+        EXPECT_EQ(Dm1120SchO->soSchOIncome->RowCount(), ok ? 1 : 0);
+    }
 }
 
 // The tax dialog shows the maxima of the group's income; an additional tax
