@@ -200,8 +200,10 @@ void TDm1120PH::Calc1120PH()
     cePHCGLessTax->SetText(Subtract(DmSchD ? DmSchD->ce1120DLTExcess : nullptr, cePHSchDTax, 0));
     cePHTotalDeduc->SetText(AddEm({cePHWarProfits, cePHContrib, cePHNOL, cePHCGLessTax, cePHwsDeducForDiv}));
     cePHNetIncome->SetText(Subtract(cePHTotalInc, cePHTotalDeduc, 0));
+    // Section 563(b): dividends paid after the year's end count for it up to
+    // 20 % of the dividends paid during it, and never beyond line 11.
     if (!cePHwsDivPaid->IsEmpty() || !cePHNetIncome->IsEmpty())
-        cePHDivLimit->SetAmount(min(cePHwsDivPaid->AsAmount(), cePHNetIncome->AsAmount()));
+        cePHDivLimit->SetAmount(min(RoundIt(cePHwsDivPaid->AsAmount() * 0.20), cePHNetIncome->AsAmount()));
     cePHUndisPHCInc->SetText(Subtract(cePHNetIncome, cePHEndOfYearDiv, 0));
 
     // ---- personal holding company income

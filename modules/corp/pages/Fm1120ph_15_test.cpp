@@ -149,6 +149,7 @@ TEST_F(SchedulePHPage, LineTwelveIsHeldToItsLimitation)
     Dm1120PH->cePHwsDivPaid->SetText(u"40000"_s);
     ASSERT_NE(TurnAgain(), nullptr);
     const qint64 limit = Bed.ShownAmount(u"SEdit9");
+    EXPECT_EQ(limit, std::min<qint64>(8000, Bed.ShownAmount(u"SEdit7"))) << "20 % of Part VI, line 1, or line 11";
     ASSERT_GT(limit, 0);
     struct {
         qint64 Typed;
