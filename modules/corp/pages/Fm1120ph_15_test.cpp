@@ -355,9 +355,21 @@ TEST_F(SchedulePHPage, TheFirstFiveShareholdersCountAndAForeignOneHasNoZip)
         QApplication::processEvents();
         EXPECT_EQ(d->Grid->currentRow(), 0);
         EXPECT_EQ(Told(), QStringList{u"cannot be greater than 100%"_s});
+        d->Table()->GetSchItem(0, u"Common")->SetText(u"10"_s);
+        // A new shareholder's address is asked for once the name is in.
+        d->sbInsertClick();
+        const int added = d->Grid->currentRow();
+        ASSERT_EQ(added, 7);
+        d->Table()->GetSchItem(added, u"Name")->SetText(u"Owner 8"_s);
+        const auto [row, column] = Move(*d, added, 1);
+        EXPECT_EQ(column, 0);
+        EXPECT_EQ(QApplication::focusWidget(), d->SEdit1) << "the address next";
+        TCorpPageBed::Type(d->SEdit1, u"8 Pier"_s, Qt::Key_Tab);
+        EXPECT_EQ(d->Table()->GetSchItem(added, u"Address")->Text(), u"8 Pier"_s);
         d->CancelClick();
     }}, [&] { Bed.Click(u"SpeedButton6"); });
     EXPECT_EQ(owners->GetSchItem(0, u"Common")->Text(), u"10"_s) << "Cancel";
+    EXPECT_EQ(owners->RowCount(), 7);
 }
 
 }  // namespace

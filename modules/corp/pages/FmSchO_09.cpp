@@ -149,7 +149,14 @@ TFmSchO_09::TFmSchO_09(QWidget* parent) : TPageForm(parent)
                  SchOBox(u"QoCheckBox3"_s, u"ceSchOGroupType", u"Combined group"_s, u"Combined"_s, u"1"_s),
                  SchOBox(u"QoCheckBox4"_s, u"ceSchOGroupType", u"Life insurance companies"_s, u"Life"_s, u"1"_s)}),
             Row(u"    Apportionments among the members (Parts II and III)"_s,
-                {Button(u"bbOther"_s, u"Apportionments"_s).Pressed([this](QAbstractButton*) { bbOtherClick(); })}),
+                {Button(u"bbOther"_s, u"Apportionments"_s).Pressed([this](QAbstractButton*) {
+                    // A click's error is told; it never reaches the event loop.
+                    try {
+                        bbOtherClick();
+                    } catch (const std::exception& error) {
+                        ShowException(error);
+                    }
+                })}),
             Row(u"2  This corporation has been a member of this group:"_s,
                 {SchOBox(u"QoCheckBox5"_s, u"ceSchOCalenderYear", u"For the entire tax year"_s, u"Y"_s, u"2"_s)
                      .Click(line2),
