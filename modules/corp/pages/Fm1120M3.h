@@ -146,6 +146,12 @@ private:
     TSpeedButtonHelper* SpeedButtonHelper1 = nullptr;
 };
 
+// An empty cell of an amount column, or a column's heading: as wide as an
+// amount edit once M3LineUpColumns has run over the page, so that the
+// columns line up.
+TControlDef M3ColumnCell(const QString& caption);
+void M3LineUpColumns(QWidget* page);
+
 // Parts II and III belong to the return: Schedule M-3 is filed and the
 // return does not report Schedule M-1 in their place.
 bool M3Part2InUse();

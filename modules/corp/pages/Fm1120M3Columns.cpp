@@ -21,9 +21,10 @@ namespace {
 constexpr TM3Cell M3No = TM3Cell::None, M3In = TM3Cell::Entry, M3Out = TM3Cell::Shown, M3List = TM3Cell::Detail,
                   M3To8916A = TM3Cell::To8916A, M3ToPart3 = TM3Cell::ToPart3;
 
-// An empty cell of an amount column, and a column's heading: labels as wide
-// as an amount edit, so that the columns line up.
-constexpr char kM3ColumnCell[] = "m3ColumnCell";
+}  // namespace
+
+// Cells made by M3ColumnCell carry this property, so M3LineUpColumns finds them.
+static constexpr char kM3ColumnCell[] = "m3ColumnCell";
 
 TControlDef M3ColumnCell(const QString& caption)
 {
@@ -46,6 +47,8 @@ void M3LineUpColumns(QWidget* page)
             cell->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         }
 }
+
+namespace {
 
 // A figure of the return shown below the lines, under its column.
 TControlDef M3ShownBelow(const char16_t* name, const char16_t* element)

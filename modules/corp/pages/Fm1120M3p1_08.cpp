@@ -110,7 +110,7 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
     const QString foreign = u"Net Income/Loss from nonincl. foreign entities"_s;
     const QString us = u"Net Income/Loss from nonincl. U.S. entities"_s;
 
-    BuildPage(this, QuestionsAbove(Page(
+    BuildPage(this, Page(
         u"Schedule M-3 (Form 1120), Part I - Financial Information and Net Income (Loss) Reconciliation"_s, {
         Section(QString(), {
             Row({Label(u"lbYear"_s).To(&lbYear)}),
@@ -125,12 +125,12 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
         Section(u"Financial Information and Net Income (Loss) Reconciliation"_s, {
             Row(u"1a  Did the corporation file SEC Form 10-K for its income statement period ending with or within "
                 u"this tax year?"_s,
-                yesNo(u"cb1aY", u"cb1aN", u"ceM31FileSEC10K", true)),
+                yesNo(u"cb1aY", u"cb1aN", u"ceM31FileSEC10K", true)).Across(),
             Row(u"1b  Did the corporation prepare a certified audited non-tax-basis income statement for that "
                 u"period?"_s,
-                yesNo(u"cb1bY", u"cb1bN", u"ceM31AuditedIncome", true)),
+                yesNo(u"cb1bY", u"cb1bN", u"ceM31AuditedIncome", true)).Across(),
             Row(u"1c  Did the corporation prepare a non-tax-basis income statement for that period?"_s,
-                yesNo(u"cb1cY", u"cb1cN", u"ceM31IncomeStatement", true)),
+                yesNo(u"cb1cY", u"cb1cN", u"ceM31IncomeStatement", true)).Across(),
             Row(u"2a  Enter the income statement period:  Beginning"_s,
                 {Date(u"SEdit1"_s, CorpPath(u"ceM31IncomeStartDate"_s)).Exit([this](TSEdit* e) { SEdit1Exit(e); })}),
             Row(u"      Ending"_s,
@@ -142,7 +142,7 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
                     row.push_back(Edit(u"edRestate"_s).Read().NoTab().Chars(9).Detail(u"sbRestate"_s)
                                       .EnterDetail([this](TSEdit*) { GoToSchAClick(); }));
                     return row;
-                }()),
+                }()).Across(),
             Row(u"2c  Has the corporation's income statement been restated for any of the five income statement "
                 u"periods immediately preceding the period on line 2a? (If \"Yes,\" attach an explanation)"_s,
                 [&] {
@@ -150,9 +150,9 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
                     row.push_back(Edit(u"edPriorRestate"_s).Read().NoTab().Chars(9).Detail(u"SpeedButton1"_s)
                                       .EnterDetail([this](TSEdit*) { SpeedButton1Click(); }));
                     return row;
-                }()),
+                }()).Across(),
             Row(u"3a  Is any of the corporation's voting common stock publicly traded?"_s,
-                yesNo(u"cb3aY", u"cb3aN", u"ceM31PubliclyTraded", true)),
+                yesNo(u"cb3aY", u"cb3aN", u"ceM31PubliclyTraded", true)).Across(),
             Row(u"3b  Enter the symbol of the corporation's primary U.S. publicly traded voting common stock"_s,
                 {Edit(u"SEdit3"_s, CorpPath(u"ceM31StockSymbol"_s)).Length(10).Chars(10).Upper()}),
             Row(u"3c  Enter the nine-digit CUSIP number of the corporation's primary publicly traded voting common "
@@ -225,8 +225,7 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
                  u"line 2."_s, u"GenLabel80"_s),
         }),
         Section(u"12  Total amount of the assets and liabilities of all entities included or removed"_s, {
-            Row(QString(), {Label(u"lbM3Assets"_s, u"Total Assets"_s), Label(u"lbM3Liabilities"_s,
-                                                                               u"Total Liabilities"_s)}),
+            Row(QString(), {M3ColumnCell(u"Total Assets"_s), M3ColumnCell(u"Total Liabilities"_s)}),
             Row(u"12a  Included on Part I, line 4"_s,
                 {M3Part1Entry(u"SEdit22", M3FedPath(u"ceM3IncStmtAssets")),
                  M3Part1Entry(u"SEdit23", M3FedPath(u"ceM3IncStmtLiab"))}),
@@ -244,7 +243,8 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
             Row({Button(u"bbSchB"_s, u"Additional Questions (Schedule B) for Filers of Schedule M-3"_s)
                      .Pressed([this](QAbstractButton*) { bbSchBClick(); })}),
         }),
-    })));
+    }));
+    M3LineUpColumns(this);
     GenLabel80 = FindControl<QLabel>(this, u"GenLabel80"_s);
 }
 

@@ -114,6 +114,9 @@ TEST_F(Fm1120M3Part1Page, AnswersOpenTheLinesAsTheyAreClicked)
 
 TEST_F(Fm1120M3Part1Page, TheSpecifiedStandardIsOpenForOtherOnly)
 {
+    DmCClc->ceM31StmtIncAcctMeth->SetText(u"GAAP"_s);
+    Part1Again();
+    EXPECT_FALSE(Bed.Enabled(u"SEdit20")) << "at page turn";
     DmCClc->ceM31StmtIncAcctMeth->SetText(u"Other"_s);
     Part1Again();
     EXPECT_TRUE(Bed.Enabled(u"SEdit20")) << "at page turn";
