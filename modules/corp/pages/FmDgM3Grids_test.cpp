@@ -5,6 +5,7 @@
 // status line, Cancel that gives the list back, and a row left empty.
 #include "modules/corp/pages/Fm1120M3Bed_fixture.h"
 
+#include "host/fedforms/DmSchM3.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -168,4 +169,38 @@ TEST_F(FmDgM3GridsTest, AnAmountThatIsNoNumberKeepsTheDialogOpen)
         EXPECT_NE(d.ModalResult(), mrOk);
         d.CancelClick();
     }, [this] { OpenQEF(); });
+}
+
+// The federal module's lists open in their own dialogs from the pages, and
+// their totals reach the lines: Part II line 9's partnerships by column,
+// Part I lines 5a and 5b from the one list of foreign entities (the income
+// and the loss apart), and line 11 with them.
+TEST_F(FmDgM3GridsTest, TheFederalListsReachTheirLines)
+{
+    Fill(DmSchM3->soM32USpships, {{{u"Description", u"Harbor Fasteners LP"_s}, {u"ColA", u"50000"_s},
+                                   {u"ColB", u"-4000"_s}, {u"ColC", u"1000"_s}, {u"ColD", u"47000"_s}}});
+    InDialog<TFmGridDlg>([](TFmGridDlg& d) {
+        EXPECT_EQ(d.windowTitle(), u"Income/Loss from U.S. partnerships"_s);
+        d.OkClick();
+    }, [this] {
+        Part2Again();
+        Bed.Click(u"sbUSpships");
+    });
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit33"), 50000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit34"), -4000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit36"), 47000);
+    EXPECT_EQ(DmCClc->soM3Part2->GetSchItem(2, u"USpshipIncome")->Text(), u"1000"_s);
+
+    Part1Again();
+    const qint64 line11 = Bed.ShownAmount(u"SEdit15");
+    Fill(DmSchM3->soM31Foreign, {{{u"Entity", u"Fastener GmbH"_s}, {u"Amount", u"30000"_s}},
+                                 {{u"Entity", u"Fastener SA"_s}, {u"Amount", u"-8000"_s}}});
+    InDialog<TFmGridDlg>([](TFmGridDlg& d) {
+        EXPECT_EQ(d.windowTitle(), u"Net Income/Loss from nonincl. foreign entities"_s);
+        d.OkClick();
+    }, [this] { Bed.Click(u"SpeedButton3"); });
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit5"), 30000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit6"), 8000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit15"), line11 - 30000 + 8000)
+        << "line 11 takes the income of the entities out and their loss back";
 }
