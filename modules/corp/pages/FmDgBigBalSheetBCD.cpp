@@ -23,7 +23,7 @@ const TRastinClass RegisteredFmDgBigBalSheetBCD =
 }  // namespace
 
 TFmDgBigBalSheetBCD::TFmDgBigBalSheetBCD(QWidget* parent)
-    : TCorpM3GridDlg(parent, u"TFmDgBigBalSheetBCD"_s,
+    : TCorpListGridDlg(parent, u"TFmDgBigBalSheetBCD"_s,
                      {std::begin(BigBalSheetBCDColumns), std::end(BigBalSheetBCDColumns)},
                      std::make_unique<TclcBigBalSheetBCD>(nullptr))
 {
@@ -34,7 +34,7 @@ TFmDgBigBalSheetBCD::TFmDgBigBalSheetBCD(QWidget* parent)
 void TFmDgBigBalSheetBCD::ShowTotals()
 {
     const auto* totals = static_cast<const TclcBigBalSheetBCD*>(clc());
-    lbColB->setText(CorpM3ShownTotal(totals->ColBTotal()));
-    lbColC->setText(CorpM3ShownTotal(totals->ColCTotal()));
-    lbTotal->setText(CorpM3ShownTotal(totals->ColDTotal()));
+    lbColB->setText(CorpListShownTotal(totals->ColBTotal()));
+    lbColC->setText(CorpListShownTotal(totals->ColCTotal()));
+    lbTotal->setText(CorpListShownTotal(totals->ColDTotal()));
 }

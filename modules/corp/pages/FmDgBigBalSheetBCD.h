@@ -3,11 +3,11 @@
 // and similar inclusions, the section 78 gross-up): a description and EIN
 // per item, with the totals of the three columns.
 
-#include "modules/corp/pages/CorpM3GridDlg.h"
+#include "modules/corp/pages/CorpListGridDlg.h"
 
 class QLabel;
 
-class TFmDgBigBalSheetBCD final : public TCorpM3GridDlg {
+class TFmDgBigBalSheetBCD final : public TCorpListGridDlg {
 public:
     explicit TFmDgBigBalSheetBCD(QWidget* parent = nullptr);
 

@@ -21,7 +21,7 @@ const TRastinClass RegisteredFmDgM31DivAdj = RegisterCorpClass<TFmDgM31DivAdj>(u
 }  // namespace
 
 TFmDgM31DivAdj::TFmDgM31DivAdj(QWidget* parent)
-    : TCorpM3GridDlg(parent, u"TFmDgM31DivAdj"_s, {std::begin(M31DivAdjColumns), std::end(M31DivAdjColumns)},
+    : TCorpListGridDlg(parent, u"TFmDgM31DivAdj"_s, {std::begin(M31DivAdjColumns), std::end(M31DivAdjColumns)},
                      std::make_unique<TclcM31DivAdj>(nullptr))
 {
     SetLetterColumn(2, u"CP"_s);
@@ -29,5 +29,5 @@ TFmDgM31DivAdj::TFmDgM31DivAdj(QWidget* parent)
 
 void TFmDgM31DivAdj::ShowTotals()
 {
-    lbTotal->setText(CorpM3ShownTotal(static_cast<const TclcM31DivAdj*>(clc())->Net()));
+    lbTotal->setText(CorpListShownTotal(static_cast<const TclcM31DivAdj*>(clc())->Net()));
 }

@@ -2,9 +2,9 @@
 // Schedule M-3 Part I line 10a: the intercompany dividend adjustments, one
 // entity per row (name, EIN, class of voting stock, amount), with their net.
 
-#include "modules/corp/pages/CorpM3GridDlg.h"
+#include "modules/corp/pages/CorpListGridDlg.h"
 
-class TFmDgM31DivAdj final : public TCorpM3GridDlg {
+class TFmDgM31DivAdj final : public TCorpListGridDlg {
 public:
     explicit TFmDgM31DivAdj(QWidget* parent = nullptr);
 

@@ -99,7 +99,7 @@ TEST_F(FmDgM3GridsTest, AnEINCellIsLeftWholeOrEmpty)
         Fill(DmCClc->soM32QEF, {{{u"Description", u"Inclusion"_s}}});
         Fill(DmCClc->soM31DivAdj, {{{u"Name", u"Fastener Sub LLC"_s}}});
         Told();
-        InDialog<TCorpM3GridDlg>([&](TCorpM3GridDlg& d) {
+        InDialog<TCorpListGridDlg>([&](TCorpListGridDlg& d) {
             Move(d, 0, 1);
             d.Table()->GetSchItem(0, u"EIN")->SetText(QString::fromUtf16(c.Ein));
             const auto [row, column] = Move(d, 0, c.DivAdj ? 3 : 2);

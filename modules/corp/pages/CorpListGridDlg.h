@@ -1,9 +1,10 @@
 #pragma once
-// The return's own Schedule M-3 lists in a grid dialog: the columns declared
-// as data, a calculator the dialog owns for its life and whose totals it
-// shows, each row checked as the cursor leaves it and every row before OK
-// (an amount that is no number, an EIN begun but not complete), the
-// preparer put on the last row, and a row left empty not kept.
+// The return's own lists in a grid dialog (the Schedule M-3 lists, the
+// refundable credits of Schedule J): the columns declared as data, a
+// calculator the dialog owns for its life and whose totals it shows, each
+// row checked as the cursor leaves it and every row before OK (an amount
+// that is no number, an EIN begun but not complete), the preparer put on
+// the last row, and a row left empty not kept.
 
 #include "host/fedforms/pages/FedGridColumns.h"
 
@@ -12,11 +13,11 @@
 
 class TclcSchedule;
 
-class TCorpM3GridDlg : public TFedCheckedGridDlg {
+class TCorpListGridDlg : public TFedCheckedGridDlg {
 public:
-    TCorpM3GridDlg(QWidget* parent, const QString& name, std::vector<TFedGridColumn> columns,
+    TCorpListGridDlg(QWidget* parent, const QString& name, std::vector<TFedGridColumn> columns,
                    std::unique_ptr<TclcSchedule> calculator);
-    ~TCorpM3GridDlg() override;
+    ~TCorpListGridDlg() override;
 
     void GridSelectCell(int col, int row, bool& canSelect) override;
     void FormShow() override;
@@ -41,4 +42,4 @@ private:
 };
 
 // A total as the totals line shows it: with separators, empty when empty.
-QString CorpM3ShownTotal(const QString& total);
+QString CorpListShownTotal(const QString& total);

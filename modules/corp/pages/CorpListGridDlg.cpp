@@ -1,4 +1,4 @@
-#include "modules/corp/pages/CorpM3GridDlg.h"
+#include "modules/corp/pages/CorpListGridDlg.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -13,14 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCorpM3EINField = u"EIN"_s;
-const QString kCorpM3EINMask = u"99-9999999"_s;
+const QString kCorpListEINField = u"EIN"_s;
+const QString kCorpListEINMask = u"99-9999999"_s;
 
-bool CorpM3RowEmpty(TCalcSchedule& table, int row, const std::vector<TFedGridColumn>& columns)
+bool CorpListRowEmpty(TCalcSchedule& table, int row, const std::vector<TFedGridColumn>& columns)
 {
     for (const TFedGridColumn& c : columns) {
         QString text = table.GetSchItem(row, c.Field)->Text();
-        if (QStringView(c.Field) == kCorpM3EINField)
+        if (QStringView(c.Field) == kCorpListEINField)
             text.remove(u'-');
         if (!text.trimmed().isEmpty())
             return false;
@@ -30,9 +30,9 @@ bool CorpM3RowEmpty(TCalcSchedule& table, int row, const std::vector<TFedGridCol
 
 }  // namespace
 
-QString CorpM3ShownTotal(const QString& total) { return total.isEmpty() ? QString() : AmountDisplay(total); }
+QString CorpListShownTotal(const QString& total) { return total.isEmpty() ? QString() : AmountDisplay(total); }
 
-TCorpM3GridDlg::TCorpM3GridDlg(QWidget* parent, const QString& name, std::vector<TFedGridColumn> columns,
+TCorpListGridDlg::TCorpListGridDlg(QWidget* parent, const QString& name, std::vector<TFedGridColumn> columns,
                                std::unique_ptr<TclcSchedule> calculator)
     : TFedCheckedGridDlg(parent), FColumns(std::move(columns)), FClc(std::move(calculator))
 {
@@ -46,21 +46,21 @@ TCorpM3GridDlg::TCorpM3GridDlg(QWidget* parent, const QString& name, std::vector
     SetColumns(fields, captions, status);
     for (int i = 0; i < int(FColumns.size()); ++i)
         Grid->SetColumnFormat(i, FColumns[size_t(i)].Type,
-                              fields[i] == kCorpM3EINField ? kCorpM3EINMask : QString());
+                              fields[i] == kCorpListEINField ? kCorpListEINMask : QString());
 }
 
-TCorpM3GridDlg::~TCorpM3GridDlg() = default;
+TCorpListGridDlg::~TCorpListGridDlg() = default;
 
-QString TCorpM3GridDlg::IncompleteEINMessage() { return u"FEIN must be complete"_s; }
+QString TCorpListGridDlg::IncompleteEINMessage() { return u"FEIN must be complete"_s; }
 
-void TCorpM3GridDlg::GridSelectCell(int col, int row, bool& canSelect)
+void TCorpListGridDlg::GridSelectCell(int col, int row, bool& canSelect)
 {
     // The cell being left is checked as typed, not as it stood before.
     CommitGridEdit();
     TFedCheckedGridDlg::GridSelectCell(col, row, canSelect);
 }
 
-void TCorpM3GridDlg::FormShow()
+void TCorpListGridDlg::FormShow()
 {
     FClc->SetTable(Table());
     TFmGridDlg::FormShow();
@@ -72,7 +72,7 @@ void TCorpM3GridDlg::FormShow()
     }
 }
 
-void TCorpM3GridDlg::RecalcGrid()
+void TCorpListGridDlg::RecalcGrid()
 {
     if (FClc->Table())
         FClc->CalcTotals();
@@ -80,7 +80,7 @@ void TCorpM3GridDlg::RecalcGrid()
     TFmGridDlg::RecalcGrid();
 }
 
-void TCorpM3GridDlg::ChangeStatusBar(int col)
+void TCorpListGridDlg::ChangeStatusBar(int col)
 {
     const int column = col - FixedCols();
     if (column >= 0 && column < int(FColumns.size())) {
@@ -91,18 +91,18 @@ void TCorpM3GridDlg::ChangeStatusBar(int col)
     PnStatusBar->setText(u"???????"_s);
 }
 
-void TCorpM3GridDlg::CheckRow(int row) const
+void TCorpListGridDlg::CheckRow(int row) const
 {
     TCalcSchedule* table = Table();
     if (!table || row < 0 || row >= table->RowCount())
         return;
     for (const TFedGridColumn& c : FColumns) {
         const QString text = table->GetSchItem(row, c.Field)->Text();
-        if (QStringView(c.Field) == kCorpM3EINField) {
+        if (QStringView(c.Field) == kCorpListEINField) {
             QString digits = text;
             digits.remove(u'-');
             digits = digits.trimmed();
-            if (!digits.isEmpty() && (digits.size() != 9 || !TextFitsMask(text, kCorpM3EINMask)))
+            if (!digits.isEmpty() && (digits.size() != 9 || !TextFitsMask(text, kCorpListEINMask)))
                 throw EInvalidEntry(IncompleteEINMessage());
         } else if (c.Type == ftInteger && !IsBlank(text) && !AmountIn(text)) {
             throw EInvalidEntry(u"%1 on line %2 is not an amount: \"%3\""_s.arg(QString::fromUtf16(c.Caption))
@@ -112,7 +112,7 @@ void TCorpM3GridDlg::CheckRow(int row) const
     }
 }
 
-void TCorpM3GridDlg::FormClose(TCloseAction& action)
+void TCorpListGridDlg::FormClose(TCloseAction& action)
 {
     TFmGridDlg::FormClose(action);
     // A row the preparer added and left empty is no entry of the list.
@@ -120,7 +120,7 @@ void TCorpM3GridDlg::FormClose(TCloseAction& action)
     if (ResultByte() != 2 || !table)
         return;
     for (int row = table->RowCount() - 1; row >= 0; --row)
-        if (CorpM3RowEmpty(*table, row, FColumns)) {
+        if (CorpListRowEmpty(*table, row, FColumns)) {
             ReleaseRowControls([&](const TCalcRow& r) { return &r == table->Row(row); }, false);
             table->DeleteRecord(row);
         }
