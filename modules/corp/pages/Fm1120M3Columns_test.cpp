@@ -135,3 +135,17 @@ TEST_F(Fm1120M3ColumnsPage, Line27LeadsToPart3AndInterestToForm8916A)
     Bed.Detail(u"SEdit15");
     EXPECT_EQ(Bed.Page()->Descriptor(), Bed.Forms().Detail8916A);
 }
+
+TEST_F(Fm1120M3ColumnsPage, EntriesOfBothPartsAreThereTheNextDay)
+{
+    Part2();
+    Bed.Type(u"SEdit49", u"3,300"_s);  // line 14 (b)
+    Part3();
+    Bed.Type(u"SEdit35", u"-750"_s);  // line 9 (c)
+    Bed.SaveAndReopen();
+    EXPECT_EQ(DmCClc->soM3Part2->GetSchItem(1, u"AccrualToCash")->Text(), u"3300"_s);
+    EXPECT_EQ(DmCClc->soM3Part3->GetSchItem(2, u"StockOption")->Text(), u"-750"_s);
+    Part2();
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit49"), 3300);
+    EXPECT_EQ(DmCClc->soM3Part2->RowCount(), 4);
+}
