@@ -147,14 +147,14 @@ private:
 };
 
 // An empty cell of an amount column, or a column's heading: as wide as an
-// amount edit once M3LineUpColumns has run over the page, so that the
+// amount edit once Fm1120M3LineUpColumns has run over the page, so that the
 // columns line up.
-TControlDef M3ColumnCell(const QString& caption);
-void M3LineUpColumns(QWidget* page);
+TControlDef Fm1120M3ColumnCell(const QString& caption);
+void Fm1120M3LineUpColumns(QWidget* page);
 
 // Parts II and III belong to the return: Schedule M-3 is filed and the
 // return does not report Schedule M-1 in their place.
-bool M3Part2InUse();
+bool Fm1120M3Part2InUse();
 
 // The Schedule B questions for Schedule M-3 filers, each a Yes/No pair; the
 // Part I page makes it, shows it and frees it.

@@ -23,17 +23,17 @@ constexpr TM3Cell M3No = TM3Cell::None, M3In = TM3Cell::Entry, M3Out = TM3Cell::
 
 }  // namespace
 
-// Cells made by M3ColumnCell carry this property, so M3LineUpColumns finds them.
-static constexpr char kM3ColumnCell[] = "m3ColumnCell";
+// Cells made by Fm1120M3ColumnCell carry this property, so Fm1120M3LineUpColumns finds them.
+static constexpr char kFm1120M3ColumnCell[] = "m3ColumnCell";
 
-TControlDef M3ColumnCell(const QString& caption)
+TControlDef Fm1120M3ColumnCell(const QString& caption)
 {
     TControlDef def = Label(QString(), caption);
-    def.Assign = [](QWidget* made) { made->setProperty(kM3ColumnCell, true); };
+    def.Assign = [](QWidget* made) { made->setProperty(kFm1120M3ColumnCell, true); };
     return def;
 }
 
-void M3LineUpColumns(QWidget* page)
+void Fm1120M3LineUpColumns(QWidget* page)
 {
     TSEdit probe;
     probe.setFont(page->font());
@@ -41,7 +41,7 @@ void M3LineUpColumns(QWidget* page)
     probe.SetDisplayWidth(kCorpAmountChars);
     const int width = probe.sizeHint().width();
     for (QLabel* cell : page->findChildren<QLabel*>())
-        if (cell->property(kM3ColumnCell).toBool()) {
+        if (cell->property(kFm1120M3ColumnCell).toBool()) {
             cell->setFixedWidth(width);
             cell->setWordWrap(true);
             cell->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -78,9 +78,9 @@ TFm1120M3Columns::TFm1120M3Columns(QWidget* parent, const QString& name, const Q
     SpeedButtonHelper1 = new TSpeedButtonHelper(this);
 
     std::vector<TRowDef> rows;
-    rows.push_back(Row({M3ColumnCell(u"(a) Income (Loss) per Income Statement"_s),
-                        M3ColumnCell(u"(b) Temporary Difference"_s), M3ColumnCell(u"(c) Permanent Difference"_s),
-                        M3ColumnCell(u"(d) Income (Loss) per Tax Return"_s)}));
+    rows.push_back(Row({Fm1120M3ColumnCell(u"(a) Income (Loss) per Income Statement"_s),
+                        Fm1120M3ColumnCell(u"(b) Temporary Difference"_s), Fm1120M3ColumnCell(u"(c) Permanent Difference"_s),
+                        Fm1120M3ColumnCell(u"(d) Income (Loss) per Tax Return"_s)}));
     for (const TM3Line& line : FLines) {
         const QString caption = QString::fromUtf16(line.Caption);
         if (!line.Field) {
@@ -91,7 +91,7 @@ TFm1120M3Columns::TFm1120M3Columns(QWidget* parent, const QString& name, const Q
         for (int column = 0; column < 4; ++column) {
             const TM3Cell kind = line.Cells[column];
             if (kind == M3No) {
-                cells.push_back(M3ColumnCell(QString()));
+                cells.push_back(Fm1120M3ColumnCell(QString()));
                 continue;
             }
             TControlDef cell = Amount(QString::fromUtf16(line.Edits[column])).Chars(kCorpAmountChars);
@@ -123,7 +123,7 @@ TFm1120M3Columns::TFm1120M3Columns(QWidget* parent, const QString& name, const Q
 
     BuildPage(this, Page(title, {Section(QString(), {Row({Label(u"lbYear"_s).To(&lbYear)})}),
                                  Section(QString(), std::move(rows))}));
-    M3LineUpColumns(this);
+    Fm1120M3LineUpColumns(this);
 }
 
 TCalcSchedule* TFm1120M3Columns::Table() const { return DmCClc ? DmCClc->*FTable : nullptr; }
@@ -305,7 +305,7 @@ TFm1120M3p2_10::TFm1120M3p2_10(QWidget* parent)
                        {Row(u"Part I, line 11:"_s, {M3ShownBelow(u"SEdit130", u"ceM31NetIncome")}),
                         Row(u"Form 1120, page 1, line 28:"_s, {M3ShownBelow(u"SEdit131", u"cePg1BeforeNetOpLoss")}),
                         Row(u"Needed to balance:"_s, {M3ShownBelow(u"SEdit132", u"ceM32ToBalanceA"),
-                                                      M3ColumnCell(QString()), M3ColumnCell(QString()),
+                                                      Fm1120M3ColumnCell(QString()), Fm1120M3ColumnCell(QString()),
                                                       M3ShownBelow(u"SEdit133", u"ceM32ToBalanceD")})})
 {
 }

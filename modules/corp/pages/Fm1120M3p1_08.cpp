@@ -63,7 +63,7 @@ const TRastinClass RegisteredFm1120M3p1_08 = RegisterCorpClass<TFm1120M3p1_08>(u
 
 }  // namespace
 
-bool M3Part2InUse()
+bool Fm1120M3Part2InUse()
 {
     return DmCClc && (DmCClc->MustFileM3() || DmCClc->VoluntaryM3Filer()) && !DmCClc->ReportM3onM1();
 }
@@ -225,7 +225,7 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
                  u"line 2."_s, u"GenLabel80"_s),
         }),
         Section(u"12  Total amount of the assets and liabilities of all entities included or removed"_s, {
-            Row(QString(), {M3ColumnCell(u"Total Assets"_s), M3ColumnCell(u"Total Liabilities"_s)}),
+            Row(QString(), {Fm1120M3ColumnCell(u"Total Assets"_s), Fm1120M3ColumnCell(u"Total Liabilities"_s)}),
             Row(u"12a  Included on Part I, line 4"_s,
                 {M3Part1Entry(u"SEdit22", M3FedPath(u"ceM3IncStmtAssets")),
                  M3Part1Entry(u"SEdit23", M3FedPath(u"ceM3IncStmtLiab"))}),
@@ -244,7 +244,7 @@ TFm1120M3p1_08::TFm1120M3p1_08(QWidget* parent) : TPageForm(parent)
                      .Pressed([this](QAbstractButton*) { bbSchBClick(); })}),
         }),
     }));
-    M3LineUpColumns(this);
+    Fm1120M3LineUpColumns(this);
     GenLabel80 = FindControl<QLabel>(this, u"GenLabel80"_s);
 }
 
@@ -255,7 +255,7 @@ void TFm1120M3p1_08::PageTurn(QObject* sender)
     M3ScrollToTop(this);
     if (DmCClc)
         lbYear->setText(u"Tax year ending "_s + DmCClc->dtFYEnd.toString(u"MM/dd/yyyy"_s));
-    M3Part2 = M3Part2InUse();
+    M3Part2 = Fm1120M3Part2InUse();
     SetMustMatchLine();
     ShowExplanationMarkers();
     TPageForm::PageTurn(sender);
@@ -266,7 +266,7 @@ void TFm1120M3p1_08::PageTurn(QObject* sender)
 void TFm1120M3p1_08::Recalculate(QObject*)
 {
     RecalcCorpReturn();
-    const bool inUse = M3Part2InUse();
+    const bool inUse = Fm1120M3Part2InUse();
     if (inUse != M3Part2) {
         M3Part2 = inUse;
         SetMustMatchLine();

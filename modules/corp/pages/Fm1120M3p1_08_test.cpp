@@ -47,7 +47,7 @@ protected:
     }
 };
 
-struct Part1MatrixCase {
+struct Fm1120M3Part1MatrixCase {
     const char16_t *Sec10K, *Audited, *Statement;
     bool Line1b, Line1c, Answered, StatementLines;
 };
@@ -55,7 +55,7 @@ struct Part1MatrixCase {
 // Line 1a's "Yes" skips 1b and 1c; 1b's "Yes" skips 1c; the lines of the
 // income statement hold with any "Yes"; a "No" on all three keeps 4a and
 // line 11 (the books' net income) and closes the rest.
-const Part1MatrixCase kPart1Matrix[] = {
+const Fm1120M3Part1MatrixCase kFm1120M3Part1Matrix[] = {
     {u"Y", u"", u"", false, false, true, true},
     {u"Y", u"N", u"N", false, false, true, true},
     {u"N", u"Y", u"", true, false, true, true},
@@ -70,7 +70,7 @@ const Part1MatrixCase kPart1Matrix[] = {
 TEST_F(Fm1120M3Part1Page, Line1MatrixHoldsAtPageTurn)
 {
     Part1();
-    for (const Part1MatrixCase& c : kPart1Matrix) {
+    for (const Fm1120M3Part1MatrixCase& c : kFm1120M3Part1Matrix) {
         Answer(c.Sec10K, c.Audited, c.Statement);
         Part1Again();
         const std::string trace = QString::fromUtf16(c.Sec10K).toStdString() + "/" +
