@@ -24,6 +24,27 @@ const TRastinClass RegisteredFmDgPHExcessExp = RegisterCorpClass<TFmDgPHExcessEx
 const TRastinClass RegisteredFmDgPHSH = RegisterCorpClass<TFmDgPHSH>(u"TFmDgPHSH");
 const TRastinClass RegisteredFmDgPHWarProfits = RegisterCorpClass<TFmDgPHWarProfits>(u"TFmDgPHWarProfits");
 
+const TFedGridColumn PHExcessColumns[] = {
+    {u"Description", u"Description", u"Description of property", ftGeneral},
+    {u"DateAcq", u"Date Acquired", u"Date acquired", ftDate},
+    {u"Cost", u"Cost or other basis", u"Cost or other basis", ftInteger},
+    {u"Depreciation", u"Depreciation", u"Depreciation deduction", ftInteger},
+    {u"Repairs", u"Repairs, Insurance, other (*)", u"Repairs, insurance & other expenses (section 162)", ftInteger},
+    {u"TotExp", u"Total Expense", u"Total (Depreciation plus Repairs)", ftInteger},
+    {u"Rent", u"Rent/Other compensation", u"Income from rent or other compensation", ftInteger},
+    {u"Excess", u"Excess", u"Total Less rent/other compensation", ftInteger},
+};
+const TFedGridColumn PHShColumns[] = {
+    {u"Name", u"Name", u"Name", ftGeneral},
+    {u"Preferred", u"Preferred %", u"Highest % of Preferred stock owned during last half of tax year", ftReal},
+    {u"Common", u"Common %", u"Highest % of Common stock owned during last half of tax year", ftReal},
+};
+const TFedGridColumn PHWarColumns[] = {
+    {u"Description", u"Tax Type", u"Tax Type", ftGeneral},
+    {u"TaxYear", u"Tax Year", u"Tax Year", ftOrdinal},
+    {u"Amount", u"Tax Amount", u"Amount of Tax", ftInteger},
+};
+
 enum { PHExcessDateAcq = 1, PHExcessRepairs = 4 };
 enum { PHShName = 0, PHShPreferred = 1 };
 constexpr int PHShListed = 5;
@@ -40,22 +61,11 @@ double PHShPercent(const ICalcElement* cell)
 // ---------------------------------------------------------------- Part V
 
 TFmDgPHExcessExp::TFmDgPHExcessExp(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgPHExcessExp"_s, 0,
-                    {u"Description"_s, u"DateAcq"_s, u"Cost"_s, u"Depreciation"_s, u"Repairs"_s, u"TotExp"_s,
-                     u"Rent"_s, u"Excess"_s},
-                    {u"Description"_s, u"Date Acquired"_s, u"Cost or other basis"_s, u"Depreciation"_s,
-                     u"Repairs, Insurance, other (*)"_s, u"Total Expense"_s, u"Rent/Other compensation"_s,
-                     u"Excess"_s},
-                    {u"Description of property"_s, u"Date acquired"_s, u"Cost or other basis"_s,
-                     u"Depreciation deduction"_s, u"Repairs, insurance & other expenses (section 162)"_s,
-                     u"Total (Depreciation plus Repairs)"_s, u"Income from rent or other compensation"_s,
-                     u"Total Less rent/other compensation"_s},
-                    {15, 8, 9, 9, 9, 9, 9, 9}, std::make_unique<TclcPHExcessExp>())
+    : TFmDgSideGrid(parent, u"TFmDgPHExcessExp"_s, 0, {std::begin(PHExcessColumns), std::end(PHExcessColumns)},
+                    std::make_unique<TclcPHExcessExp>())
 {
     FComputed = {u"Repairs"_s, u"TotExp"_s, u"Excess"_s};
     Grid->SetColumnFormat(PHExcessDateAcq, ftDate, u"99/99/99"_s);
-    for (int column : {2, 3, 4, 5, 6, 7})
-        Grid->SetColumnFormat(column, ftInteger);
     for (int column : {4, 5, 7})
         Grid->SetColumnReadOnly(column, true);
     sbRepairs = new QPushButton(u"Repairs, insurance, and other expenses"_s, pnTotals);
@@ -73,7 +83,7 @@ TFmDgPHExcessExp::TFmDgPHExcessExp(QWidget* parent)
 
 void TFmDgPHExcessExp::ShowTotals()
 {
-    lbTotal->setText(SideGridShown(static_cast<TclcPHExcessExp*>(clc())->GetTotalExcess()));
+    lbTotal->setText(CorpListShownTotal(static_cast<TclcPHExcessExp*>(clc())->GetTotalExcess()));
 }
 
 void TFmDgPHExcessExp::GridSelectCell(int col, int row, bool& canSelect)
@@ -86,7 +96,7 @@ void TFmDgPHExcessExp::GridSelectCell(int col, int row, bool& canSelect)
         if (!canSelect)
             return;
     }
-    TFmDgSideGrid::GridSelectCell(col, row, canSelect);
+    TCorpListGridDlg::GridSelectCell(col, row, canSelect);
 }
 
 bool TFmDgPHExcessExp::eventFilter(QObject* watched, QEvent* event)
@@ -160,15 +170,9 @@ TSEdit* PHShPanelEdit(QWidget* panel, QBoxLayout* layout, const QString& caption
 }  // namespace
 
 TFmDgPHSH::TFmDgPHSH(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgPHSH"_s, 0, {u"Name"_s, u"Preferred"_s, u"Common"_s},
-                    {u"Name"_s, u"Preferred %"_s, u"Common %"_s},
-                    {u"Name"_s, u"Highest % of Preferred stock owned during last half of tax year"_s,
-                     u"Highest % of Common stock owned during last half of tax year"_s},
-                    {30, 8, 8}, std::make_unique<TclcPHSH>())
+    : TFmDgSideGrid(parent, u"TFmDgPHSH"_s, 0, {std::begin(PHShColumns), std::end(PHShColumns)},
+                    std::make_unique<TclcPHSH>())
 {
-    Grid->SetColumnFormat(1, ftReal);
-    Grid->SetColumnFormat(2, ftReal);
-
     auto* panel = new QWidget(pnTotals);
     panel->setObjectName(u"pnAddress"_s);
     auto* rows = new QGridLayout(panel);
@@ -206,11 +210,8 @@ TFmDgPHSH::TFmDgPHSH(QWidget* parent)
     Label2->setVisible(false);
     Label3->setVisible(false);
     static_cast<QBoxLayout*>(pnTotals->layout())->insertWidget(0, panel);
-    lbTotPref = Total(u"lbTotPref"_s, QString());
     // The preferred total stands before the common one, as the columns do.
-    auto* line = static_cast<QBoxLayout*>(pnTotals->layout());
-    line->removeWidget(lbTotPref);
-    line->insertWidget(line->indexOf(lbTotal), lbTotPref);
+    lbTotPref = AddTotalLabel(u"lbTotPref"_s, false);
 
     edZip->OnExit = [](TSEdit* e) {
         if (!GoodZip(e))
@@ -301,7 +302,7 @@ void TFmDgPHSH::GridSelectCell(int col, int row, bool& canSelect)
         }
     }
     ShowOnlyFiveNote();
-    TFmDgSideGrid::GridSelectCell(col, row, canSelect);
+    TCorpListGridDlg::GridSelectCell(col, row, canSelect);
 }
 
 void TFmDgPHSH::SyncRowAndPanel(int row)
@@ -359,12 +360,13 @@ void TFmDgPHSH::sbForeignClick()
 // ---------------------------------------------------------------- line 5
 
 TFmDgPHWarProfits::TFmDgPHWarProfits(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgPHWarProfits"_s, 0, {u"Description"_s, u"TaxYear"_s, u"Amount"_s},
-                    {u"Tax Type"_s, u"Tax Year"_s, u"Tax Amount"_s}, {u"Tax Type"_s, u"Tax Year"_s, u"Amount of Tax"_s},
-                    {25, 5, 10}, std::make_unique<TclcPHWarProfits>())
+    : TFmDgSideGrid(parent, u"TFmDgPHWarProfits"_s, 0, {std::begin(PHWarColumns), std::end(PHWarColumns)},
+                    std::make_unique<TclcPHWarProfits>())
 {
     Grid->SetColumnFormat(1, ftOrdinal, u"9999"_s);
-    Grid->SetColumnFormat(2, ftInteger);
 }
 
-void TFmDgPHWarProfits::ShowTotals() { lbTotal->setText(SideGridShown(static_cast<TclcPHWarProfits*>(clc())->Total())); }
+void TFmDgPHWarProfits::ShowTotals()
+{
+    lbTotal->setText(CorpListShownTotal(static_cast<TclcPHWarProfits*>(clc())->Total()));
+}

@@ -69,7 +69,37 @@ void SchOFillThisCorporation(TCalcSchedule* table, int row)
 
 qint64 SchOAmountOf(const QString& text) { return text.trimmed().isEmpty() ? 0 : AmountOf(text); }
 
+const TFedGridColumn SchOOtherColumns[] = {
+    {u"Name", u"Corporation Name", u"Corporation name", ftGeneral},
+    {u"EIN", u"EIN", u"Federal EIN", ftGeneral},
+    {u"YearEnd", u"YearEnd (yy/mm)", u"Year ending (yy/mm)", ftGeneral},
+    {u"AccumEarn", u"Accumulated earnings credit", u"Accumulated earnings credit", ftInteger},
+    {u"Penalty", u"Penalty for failure to pay est tax", u"Penalty for failure to pay estimated tax", ftInteger},
+    {u"Other", u"Other", u"Other", ftInteger},
+};
+const TFedGridColumn SchOIncomeColumns[] = {
+    {u"Name", u"Corporation Name", u"Corporation name", ftGeneral},
+    {u"EIN", u"EIN", u"EIN", ftGeneral},
+    {u"YearEnd", u"YearEnd (yy/mm)", u"Year End (year/month) (leave blank for calender year)", ftGeneral},
+    {u"15", u"(c) 15%", u"Corporation's share of $50,000 taxable at 15%", ftInteger},
+    {u"25", u"(d) 25%", u"Corporation's share of $25,000 taxable at 25%", ftInteger},
+    {u"34", u"(e) 34%", u"Corporation's share of $9,925,000 taxable at 34%", ftInteger},
+    {u"35", u"(f) 35%", u"Balance of corporation's income taxable at 35%", ftInteger},
+    {u"Total", u"(g) Total", u"Total of columns d through g", ftInteger},
+};
+const TFedGridColumn SchOTaxColumns[] = {
+    {u"Name", u"Corporation Name", u"Corporation name", ftGeneral},
+    {u"Tax15", u"(b) 15%", u"15%", ftInteger},
+    {u"Tax25", u"(c) 25%", u"25%", ftInteger},
+    {u"Tax34", u"(d) 34%", u"34%", ftInteger},
+    {u"Tax35", u"(e) 35%", u"35%", ftInteger},
+    {u"Tax5", u"(f) 5%", u"Additional tax at 5%", ftInteger},
+    {u"Tax3", u"(g) 3%", u"Additional tax at 3%", ftInteger},
+    {u"TaxTotal", u"Total", u"Total of columns b through g", ftInteger},
+};
+
 enum { SchOIncName, SchOIncEIN, SchOIncYearEnd, SchOInc15, SchOInc25, SchOInc34, SchOInc35 };
+enum { SchOTax5 = 5, SchOTax3 = 6 };
 
 const char16_t* const SchOBracketColumns[] = {u"15", u"25", u"34"};
 constexpr qint64 SchOBracketCaps[] = {50000, 25000, 9925000};
@@ -307,58 +337,36 @@ void TFmSchO_09::bbOtherClick()
 // ---------------------------------------------------------------- other apportionments
 
 TFmDgSchOother_18::TFmDgSchOother_18(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgSchOother_18"_s, 69,
-                    {u"Name"_s, u"EIN"_s, u"YearEnd"_s, u"AccumEarn"_s, u"Penalty"_s, u"Other"_s},
-                    {u"Corporation Name"_s, u"EIN"_s, u"YearEnd (yy/mm)"_s, u"Accumulated earnings credit"_s,
-                     u"Penalty for failure to pay est tax"_s, u"Other"_s},
-                    {u"Corporation name"_s, u"Federal EIN"_s, u"Year ending (yy/mm)"_s, u"Accumulated earnings credit"_s,
-                     u"Penalty for failure to pay estimated tax"_s, u"Other"_s},
-                    {36, 10, 7, 12, 12, 12}, std::make_unique<TclcSchOother>())
+    : TFmDgSideGrid(parent, u"TFmDgSchOother_18"_s, 69, {std::begin(SchOOtherColumns), std::end(SchOOtherColumns)},
+                    std::make_unique<TclcSchOother>())
 {
-    Grid->SetColumnFormat(1, ftGeneral, u"99-9999999"_s);
     Grid->SetColumnFormat(2, ftGeneral, u"99/99"_s);
-    for (int column : {3, 4, 5})
-        Grid->SetColumnFormat(column, ftInteger);
-    lbPenalty = Total(u"lbPenalty"_s, QString());
-    lbOther = Total(u"lbOther"_s, QString());
+    lbPenalty = AddTotalLabel(u"lbPenalty"_s, true);
+    lbOther = AddTotalLabel(u"lbOther"_s, true);
 }
 
 void TFmDgSchOother_18::ShowTotals()
 {
     const auto* totals = static_cast<TclcSchOother*>(clc());
-    lbTotal->setText(SideGridShown(totals->GetTotalAccumEarn()));
-    lbPenalty->setText(SideGridShown(totals->GetTotalPenalty()));
-    lbOther->setText(SideGridShown(totals->GetTotalOther()));
+    lbTotal->setText(CorpListShownTotal(totals->GetTotalAccumEarn()));
+    lbPenalty->setText(CorpListShownTotal(totals->GetTotalPenalty()));
+    lbOther->setText(CorpListShownTotal(totals->GetTotalOther()));
 }
 
 // ---------------------------------------------------------------- taxable income
 
 TFmDgSchOIncome::TFmDgSchOIncome(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgSchOIncome"_s, 57,
-                    {u"Name"_s, u"EIN"_s, u"YearEnd"_s, u"15"_s, u"25"_s, u"34"_s, u"35"_s, u"Total"_s},
-                    {u"Corporation Name"_s, u"EIN"_s, u"YearEnd (yy/mm)"_s, u"(c) 15%"_s, u"(d) 25%"_s,
-                     u"(e) 34%"_s, u"(f) 35%"_s, u"(g) Total"_s},
-                    {u"Corporation name"_s, u"EIN"_s, u"Year End (year/month) (leave blank for calender year)"_s,
-                     u"Corporation's share of $50,000 taxable at 15%"_s,
-                     u"Corporation's share of $25,000 taxable at 25%"_s,
-                     u"Corporation's share of $9,925,000 taxable at 34%"_s,
-                     u"Balance of corporation's income taxable at 35%"_s, u"Total of columns d through g"_s},
-                    {30, 10, 7, 11, 11, 11, 11, 12}, std::make_unique<TclcSchOIncome>())
+    : TFmDgSideGrid(parent, u"TFmDgSchOIncome"_s, 57, {std::begin(SchOIncomeColumns), std::end(SchOIncomeColumns)},
+                    std::make_unique<TclcSchOIncome>())
 {
     FComputed = {u"Total"_s, u"Tax15"_s, u"Tax25"_s, u"Tax34"_s, u"Tax35"_s, u"TaxTotal"_s};
-    Grid->SetColumnFormat(SchOIncEIN, ftGeneral, u"99-9999999"_s);
     Grid->SetColumnFormat(SchOIncYearEnd, ftGeneral, u"99/99"_s);
-    for (int column : {3, 4, 5, 6, 7})
-        Grid->SetColumnFormat(column, ftInteger);
     Grid->SetColumnReadOnly(7, true);
-
     auto* line = static_cast<QBoxLayout*>(pnTotals->layout());
-    line->removeWidget(lbTotal);
-    lbTot15 = Total(u"lbTot15"_s, QString());
-    lbTot25 = Total(u"lbTot25"_s, QString());
-    lbTot34 = Total(u"lbTot34"_s, QString());
-    lbTot35 = Total(u"lbTot35"_s, QString());
-    line->addWidget(lbTotal);
+    lbTot15 = AddTotalLabel(u"lbTot15"_s, false);
+    lbTot25 = AddTotalLabel(u"lbTot25"_s, false);
+    lbTot34 = AddTotalLabel(u"lbTot34"_s, false);
+    lbTot35 = AddTotalLabel(u"lbTot35"_s, false);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(u"pnTax"_s);
@@ -458,7 +466,7 @@ void TFmDgSchOIncome::ShowTotals()
         {lbTotTax25, t->GetTotalTax25()},   {lbTotTax34, t->GetTotalTax34()},   {lbTotTax35, t->GetTotalTax35()},
         {lbTotTax5, t->GetTotalTax5()},     {lbTotTax3, t->GetTotalTax3()},     {lbTotalTax, t->GetTotalTax()}};
     for (const auto& [label, text] : totals)
-        label->setText(SideGridShown(text));
+        label->setText(CorpListShownTotal(text));
 
     ControlsVisible({Label3, Label7, Label8, Label2}, false);
     const bool over15 = SchOAmountOf(t->GetTotal15Per()) > SchOBracketCaps[0];
@@ -479,13 +487,7 @@ void TFmDgSchOIncome::ShowTotals()
 void TFmDgSchOIncome::CheckCellLeft(int row, int column)
 {
     TCalcSchedule* table = Table();
-    if (column == SchOIncEIN) {
-        QString digits = table->GetSchItem(row, u"EIN")->Text();
-        digits.remove(u'-');
-        digits = digits.trimmed();
-        if (!digits.isEmpty() && digits.size() != 9)
-            throw EInvalidEntry(u"EIN must be complete"_s);
-    } else if (column == SchOIncYearEnd) {
+    if (column == SchOIncYearEnd) {
         const QString text = table->GetSchItem(row, u"YearEnd")->Text();
         const QString year = text.section(u'/', 0, 0).trimmed();
         const QString month = text.section(u'/', 1, 1).trimmed();
@@ -608,6 +610,19 @@ void TFmDgSchOIncome::sbDeleteClick()
     SyncRowAndPanel(Grid->currentRow());
 }
 
+void TFmDgSchOIncome::CheckRow(int row) const
+{
+    TCalcSchedule* table = Table();
+    if (table && row >= 0 && row < table->RowCount()) {
+        QString digits = table->GetSchItem(row, u"EIN")->Text();
+        digits.remove(u'-');
+        digits = digits.trimmed();
+        if (!digits.isEmpty() && digits.size() != 9)
+            throw EInvalidEntry(u"EIN must be complete"_s);
+    }
+    TFmDgSideGrid::CheckRow(row);
+}
+
 bool TFmDgSchOIncome::Modified() const { return TFmDgSideGrid::Modified() || TaxGridModified; }
 
 void TFmDgSchOIncome::BitBtn3Click()
@@ -678,30 +693,20 @@ void TFmDgSchOIncome::QoDialogCloseQuery(bool& canClose)
 // ---------------------------------------------------------------- income tax
 
 TFmDgSchOTax::TFmDgSchOTax(QWidget* parent)
-    : TFmDgSideGrid(parent, u"TFmDgSchOTax"_s, 58,
-                    {u"Name"_s, u"Tax15"_s, u"Tax25"_s, u"Tax34"_s, u"Tax35"_s, u"Tax5"_s, u"Tax3"_s, u"TaxTotal"_s},
-                    {u"Corporation Name"_s, u"(b) 15%"_s, u"(c) 25%"_s, u"(d) 34%"_s, u"(e) 35%"_s, u"(f) 5%"_s,
-                     u"(g) 3%"_s, u"Total"_s},
-                    {u"Corporation name"_s, u"15%"_s, u"25%"_s, u"34%"_s, u"35%"_s, QString(), QString(),
-                     u"Total of columns b through g"_s},
-                    {15, 10, 10, 10, 10, 10, 10, 11}, std::make_unique<TclcSchOIncome>())
+    : TFmDgSideGrid(parent, u"TFmDgSchOTax"_s, 58, {std::begin(SchOTaxColumns), std::end(SchOTaxColumns)},
+                    std::make_unique<TclcSchOIncome>())
 {
     FDropEmptyRows = false;
-    for (int column = 1; column <= 7; ++column)
-        Grid->SetColumnFormat(column, ftInteger);
     for (int column : {0, 1, 2, 3, 4, 7})
         Grid->SetColumnReadOnly(column, true);
     sbInsert->setVisible(false);
     sbDelete->setVisible(false);
     auto* line = static_cast<QBoxLayout*>(pnTotals->layout());
-    line->removeWidget(lbTotal);
-    lb15 = Total(u"lb15"_s, QString());
-    lb25 = Total(u"lb25"_s, QString());
-    lb34 = Total(u"lb34"_s, QString());
-    lb35 = Total(u"lb35"_s, QString());
-    lb5 = Total(u"lb5"_s, QString());
-    lb3 = Total(u"lb3"_s, QString());
-    line->addWidget(lbTotal);
+    // The column totals before the whole tax, as the columns stand.
+    const std::pair<QLabel**, const char16_t*> totals[] = {{&lb15, u"lb15"}, {&lb25, u"lb25"}, {&lb34, u"lb34"},
+                                                           {&lb35, u"lb35"}, {&lb5, u"lb5"},   {&lb3, u"lb3"}};
+    for (const auto& [label, name] : totals)
+        *label = AddTotalLabel(QString::fromUtf16(name), false);
     Label3 = SchOHiddenLabel(pnTotals, line, u"Label3"_s, u"Exceeds maximum:"_s);
     Label7 = SchOHiddenLabel(pnTotals, line, u"Label7"_s, QString());
     Label8 = SchOHiddenLabel(pnTotals, line, u"Label8"_s, QString());
@@ -715,9 +720,20 @@ void TFmDgSchOTax::FormShow()
     const qint64 max5 = SchOMaximum5(group), max3 = SchOMaximum3(group);
     Label7->setText(QString::number(max5));
     Label8->setText(QString::number(max3));
-    SetStatusText(5, u"Additional tax at 5% (Maximum amount: "_s + SchOMoney(max5) + u")"_s);
-    SetStatusText(6, u"Additional tax at 3% (Maximum amount: "_s + SchOMoney(max3) + u")"_s);
     TFmDgSideGrid::FormShow();
+}
+
+void TFmDgSchOTax::ChangeStatusBar(int col)
+{
+    // The additional taxes' lines name their maxima.
+    const int column = col - FixedCols();
+    if (column == SchOTax5 || column == SchOTax3) {
+        PnStatusBar->setText((column == SchOTax5 ? u"Additional tax at 5% (Maximum amount: "_s
+                                                 : u"Additional tax at 3% (Maximum amount: "_s) +
+                             SchOMoney((column == SchOTax5 ? Label7 : Label8)->text().toLongLong()) + u")"_s);
+        return;
+    }
+    TFmDgSideGrid::ChangeStatusBar(col);
 }
 
 void TFmDgSchOTax::ShowTotals()
@@ -728,7 +744,7 @@ void TFmDgSchOTax::ShowTotals()
                                                   {lb5, t->GetTotalTax5()},   {lb3, t->GetTotalTax3()},
                                                   {lbTotal, t->GetTotalTax()}};
     for (const auto& [label, text] : totals)
-        label->setText(SideGridShown(text));
+        label->setText(CorpListShownTotal(text));
     const bool over5 = SchOAmountOf(t->GetTotalTax5()) > Label7->text().toLongLong();
     const bool over3 = SchOAmountOf(t->GetTotalTax3()) > Label8->text().toLongLong();
     ControlVisible(Label7, over5);

@@ -77,6 +77,8 @@ public:
 
 protected:
     void ShowTotals() override;
+    // An EIN begun is whole.
+    void CheckRow(int row) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,6 +92,7 @@ public:
     explicit TFmDgSchOTax(QWidget* parent = nullptr);
 
     void FormShow() override;
+    void ChangeStatusBar(int col) override;
     // Rows come only from the taxable-income dialog.
     void sbInsertClick() override {}
     void sbDeleteClick() override {}
