@@ -317,6 +317,23 @@ TEST_F(SchedulePHPage, CancelPutsAGridBackAndARowLeftEmptyIsNotKept)
     Told();
 }
 
+// What the grid does not show is an entry all the same: a shareholder with
+// only an address stays.
+TEST_F(SchedulePHPage, AShareholderWithOnlyAnAddressIsKept)
+{
+    ASSERT_NE(TurnAsPHC(), nullptr);
+    InDialogs({[&](TQoDialog* dialog) {
+        auto* d = dynamic_cast<TFmDgPHSH*>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->sbInsertClick();
+        TCorpPageBed::Type(d->SEdit1, u"12 Harbor Road"_s, Qt::Key_Tab);
+        d->OkClick();
+    }}, [&] { Bed.Click(u"SpeedButton6"); });
+    ASSERT_EQ(Dm1120PH->soPHSH->RowCount(), 1);
+    EXPECT_EQ(Dm1120PH->soPHSH->GetSchItem(0, u"Address")->Text(), u"12 Harbor Road"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit35")->text(), u"See Sch"_s);
+}
+
 TEST_F(SchedulePHPage, TheFirstFiveShareholdersCountAndAForeignOneHasNoZip)
 {
     TCalcSchedule* owners = Dm1120PH->soPHSH;
