@@ -39,7 +39,8 @@ TControlDef PHShown(const QString& name, const QString& path)
     return Amount(name, path).Display().Chars(kCorpAmountChars);
 }
 
-// The grids of the schedule's lines: each total lands on its line.
+// The grids of the schedule's lines, on the page or the Part VI dialog:
+// each total lands on its line.
 void PHShowGrid(QWidget* page, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
                 const QString& editName)
 {
@@ -61,6 +62,8 @@ void PHShowGrid(QWidget* page, const QString& caption, const QString& dialogClas
     // Every line that follows the grid's total shows it.
     if (auto* form = dynamic_cast<TParvenForm*>(page))
         form->ForceUpdate();
+    else if (auto* owner = dynamic_cast<TQoDialog*>(page))
+        owner->ForceUpdate();
 }
 
 // A line's detail button that opens its grid.
@@ -308,23 +311,11 @@ void TFmDgPHDeducForDiv::QoDialogClose()
 
 void TFmDgPHDeducForDiv::SpeedButton5Click()
 {
-    if (!Dm1120PH || !DmCClc)
+    if (!Dm1120PH)
         return;
-    TGridDialog dialog(this);
-    dialog.SetCaption(u"Dividend carryover from first and second preceding tax years"_s);
-    dialog.SetDialogClass(u"TFmDgSimple"_s);
-    dialog.SetEdit(FindControl<TSEdit>(this, u"SEdit4"_s));
-    dialog.SetDataModule(DmCClc);
-    dialog.SetRecalc([](QObject* sender) {
-        DmCClc->CalculateAllSchedules(sender);
-        DmCClc->RecalcAll();
-    });
-    if (dialog.ShowGridDialog(Dm1120PH->csPHDivCO) == mrOk && SideGridDropEmptyRows(Dm1120PH->soPHDivCO)) {
-        DmCClc->CalculateAllSchedules(Dm1120PH->csPHDivCO);
-        DmCClc->RecalcAll();
-    }
+    PHShowGrid(this, u"Dividend carryover from first and second preceding tax years"_s, u"TFmDgSimple"_s,
+               Dm1120PH->csPHDivCO, u"SEdit4"_s);
     ShowCarryoverAsResult();
-    ForceUpdate();
 }
 
 void TFmDgPHDeducForDiv::ShowCarryoverAsResult()
