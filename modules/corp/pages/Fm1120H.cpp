@@ -218,6 +218,8 @@ T1120HPage::T1120HPage(QWidget* parent, const QString& className, bool layout202
         }),
     }));
 
+    for (const QString& percentage : {u"SEdit63"_s, u"SEdit65"_s})
+        FindControl<TSEdit>(this, percentage)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GenLabel25 = FindControl<QLabel>(this, u"GenLabel25"_s);
     GenLabel190 = FindControl<QLabel>(this, u"GenLabel190"_s);
     // The gaps and headings take an amount column's width.

@@ -113,6 +113,14 @@ TEST_F(CompareYearsPage, LookingAtThePageAddsNoYearToTheHistory)
     EXPECT_EQ(Cell(0, u"Pg1ReceiptsMinusReturns"), u"80000"_s);
 }
 
+TEST_F(CompareYearsPage, AClientClosedOnThePageKeepsNoEmptyYear)
+{
+    Turn();
+    Bed.SaveAndReopen();
+    ASSERT_NE(Dm1120CmpYrs, nullptr);
+    EXPECT_EQ(History().RowCount(), 0);
+}
+
 TEST_F(CompareYearsPage, APriorYearsTotalsFollowItsEntries)
 {
     Turn();
