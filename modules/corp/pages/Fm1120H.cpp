@@ -247,7 +247,16 @@ void T1120HPage::PageTurn(QObject* sender)
         ReplaceYear(GenLabel25, year);
         ReplaceYear(GenLabel190, year);
     }
+    ShowListsAttached();
     TPageForm::PageTurn(sender);
+}
+
+void T1120HPage::ShowListsAttached()
+{
+    if (!Dm1120H)
+        return;
+    UpdateAttached(Dm1120H->soHOAOthInc, FindControl<TSEdit>(this, u"SEdit74"_s));
+    UpdateAttached(Dm1120H->soHOAOthDed, FindControl<TSEdit>(this, u"SEdit29"_s));
 }
 
 void T1120HPage::Recalculate(QObject*) { RecalcCorpReturn(); }
@@ -405,6 +414,7 @@ void T1120HPage::OpenOtherList(const TOtherList& list)
     }
     RecalcCorpReturn();
     Binding().ForceUpdate();
+    ShowListsAttached();
 }
 
 bool T1120HPage::OverrideKeyRefused(const TOtherList& list, QKeyEvent* event)

@@ -45,6 +45,8 @@ protected:
 private:
     void OpenOtherList(const TOtherList& list);
     bool OverrideKeyRefused(const TOtherList& list, QKeyEvent* event);
+    // An override stands out while its line is itemized.
+    void ShowListsAttached();
     void JumpFrom(const QString& calculatedEdit, TQoformInfo* target);
 };
 

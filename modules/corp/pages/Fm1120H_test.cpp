@@ -253,6 +253,7 @@ TEST_F(Form1120HPage, TheOtherIncomeListStartsFromTheForm1120OnceTheOverrideIsCl
     EXPECT_EQ(OtherIncome().RowCount(), 0);
     EXPECT_TRUE(Dm1120H->ceHOAINCothOvr->Text().isEmpty());
     EXPECT_EQ(Bed.ShownAmount(u"SEdit75"), 1000);
+    EXPECT_FALSE(Bed.Edit(u"SEdit74")->font().bold()) << "no list stands behind the line";
 }
 
 TEST_F(Form1120HPage, AChangedOtherDeductionsListIsKeptAndCancelPutsItBack)
@@ -293,6 +294,9 @@ TEST_F(Form1120HPage, WhileTheListHasItemsTheOverrideTakesNoFigure)
     TurnAgain();
 
     TSEdit* edit = Bed.Edit(u"SEdit74");
+    // The page shows at its turn which line is itemized.
+    EXPECT_TRUE(edit->font().bold());
+    EXPECT_FALSE(Bed.Edit(u"SEdit29")->font().bold());
     edit->setFocus();
     TMessageRecorder told;
     for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete})
