@@ -70,7 +70,7 @@ std::vector<TFedFormPage> CorpIncomeFormPages()
          {{u"Section B  Business and Income-Producing Property"_s,
            {CorpIn(u"20"_s, u"Cost or adjusted basis of the property"_s, u"Dm4684.ce4684Line20"_s),
             CorpIn(u"21"_s, u"Insurance or other reimbursement"_s, u"Dm4684.ce4684Line21"_s),
-            CorpOut(u"22"_s, u"Gain from casualty or theft (line 21 more than line 20)"_s, u"Dm4684.ce4684Line22"_s),
+            CorpOut(u"22"_s, u"Gain from casualty or theft"_s, u"Dm4684.ce4684Line22"_s),
             CorpIn(u"23"_s, u"Fair market value before casualty or theft"_s, u"Dm4684.ce4684Line23"_s),
             CorpIn(u"24"_s, u"Fair market value after casualty or theft"_s, u"Dm4684.ce4684Line24"_s),
             CorpAsk(QString(), u"Totally destroyed by casualty or lost from theft"_s, u"Dm4684.ce4684Destroyed"_s),

@@ -2,6 +2,7 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm982.h"
@@ -391,6 +392,10 @@ void TCDescriptors::SetInUse()
         if (CDesc_Year() < 2023)
             return DmCClc && CDesc_RemoteHasData(DmCClc->io3468);
         return CDesc_FedEntries(u"3468");
+    };
+    // Form 1125-E lists the officers; its page holds what the list does not.
+    Input1125E->OnGetInUse = [](TQoformInfo*) {
+        return (Dm1125A && Dm1125A->so1125E->RowCount() > 0) || CDesc_FedEntries(u"1125E");
     };
     Input3115List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input3115ListGetInUse(); };
     Input970List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input970ListGetInUse(); };
