@@ -8,15 +8,12 @@
 #include "host/fedforms/Dm982.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
-#include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
-
-#include <QJsonObject>
 
 #include <algorithm>
 #include <initializer_list>
@@ -203,31 +200,6 @@ bool CDesc_AnyFilled(std::initializer_list<const TCalcElement*> elements)
     return false;
 }
 
-bool CDesc_ItemHasData(const TCalcItem* item)
-{
-    if (!item)
-        return false;
-    if (item->Kind() == TCalcKind::Element)
-        return !static_cast<const TCalcElement*>(item)->IsEmpty();
-    if (item->Kind() == TCalcKind::Schedule)
-        return static_cast<const TCalcSchedule*>(item)->RowCount() > 0;
-    for (const auto& child : item->Children())
-        if (CDesc_ItemHasData(child.get()))
-            return true;
-    return false;
-}
-
-// A record of another module kept in the corporation's file holds data:
-// the owner's record when it is loaded, else what the file carried.
-bool CDesc_RemoteHasData(TRemoteHeader* remote)
-{
-    if (!remote)
-        return false;
-    if (const TCalcHeader* target = remote->Target())
-        return CDesc_ItemHasData(target);
-    return !remote->Carried().isEmpty();
-}
-
 // A federal form's page of lines: an entry of it holds a figure.
 bool CDesc_FedEntries(const char16_t* form) { return FedFormPageHoldsEntries(QString::fromUtf16(form)); }
 
@@ -383,14 +355,14 @@ void TCDescriptors::SetInUse()
     InputSchO->OnGetInUse = [](TQoformInfo*) { return DmCClc && DmCClc->cePg3JCtrlGrp->AsBoolean(); };
 
     // Records of the federal forms kept in the corporation's own file.
-    InputGen->OnGetInUse = [](TQoformInfo*) { return DmCClc && CDesc_ItemHasData(DmCClc->ioGen); };
-    Input5884->OnGetInUse = [](TQoformInfo*) { return DmCClc && CDesc_RemoteHasData(DmCClc->io5884); };
-    Input7004->OnGetInUse = [](TQoformInfo*) { return DmCClc && CDesc_RemoteHasData(DmCClc->io7004); };
-    Input8846->OnGetInUse = [](TQoformInfo*) { return DmCClc && CDesc_RemoteHasData(DmCClc->io8846); };
+    InputGen->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->ioGen); };
+    Input5884->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io5884); };
+    Input7004->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io7004); };
+    Input8846->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io8846); };
     // Form 3468 answered by its record until 2023, by its form's entries after.
     Input3468->OnGetInUse = [](TQoformInfo*) {
         if (CDesc_Year() < 2023)
-            return DmCClc && CDesc_RemoteHasData(DmCClc->io3468);
+            return DmCClc && RecordHoldsEntries(DmCClc->io3468);
         return CDesc_FedEntries(u"3468");
     };
     // Form 1125-E lists the officers; its page holds what the list does not.
@@ -404,7 +376,7 @@ void TCDescriptors::SetInUse()
         info->OnGetInUse = nullptr;
 
     Print7004->OnGetInUse = [](TQoformInfo*) { return Dm7004 && Dm7004->Filed(); };
-    Print982->OnGetInUse = [](TQoformInfo*) { return Dm982 && CDesc_ItemHasData(Dm982->ioDischarge); };
+    Print982->OnGetInUse = [](TQoformInfo*) { return Dm982 && RecordHoldsEntries(Dm982->ioDischarge); };
 }
 
 // ---------------------------------------------------------------- links

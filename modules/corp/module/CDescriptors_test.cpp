@@ -3,7 +3,10 @@
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -409,4 +412,33 @@ TEST_F(CorpDescriptors, StatementPagesAreMadeForWhatThePrinterPrints)
     TQoformInfo* explanation = list.PrintList().GetfiPrintForm(3);
     EXPECT_EQ(explanation->PageForm, u"TfmCz1120X2"_s);
     EXPECT_EQ(LinkOf(explanation), Forms->Input1120X);
+}
+
+// A form whose record the corporation keeps is in use once the record holds
+// an entry; Form 3468 so until 2023, by its form's entries after.
+TEST_F(CorpDescriptors, FormsKeptInTheCorporationsFileAreInUseOnceTheirRecordHoldsAnEntry)
+{
+    C->SetReturnYear(2022);
+    struct CorpDesc_RecordCase {
+        TQoformInfo* Page;
+        TCalcElement* Entry;
+    };
+    const CorpDesc_RecordCase cases[] = {
+        {Forms->Input5884, DmFed->ce5884CreditEntered},
+        {Forms->Input8846, DmFed->ce8846CreditEntered},
+        {Forms->Input7004, Dm7004->ce7004FileIt},
+        {Forms->Input3468, Dm3468->ce3468CreditEntered},
+        {Forms->InputGen, C->cePg1Name},
+    };
+    for (const CorpDesc_RecordCase& c : cases) {
+        c.Entry->SetText(QString());
+        EXPECT_FALSE(c.Page->InUse()) << c.Page->objectName().toStdString();
+        c.Entry->SetText(u"1000"_s);
+        EXPECT_TRUE(c.Page->InUse()) << c.Page->objectName().toStdString();
+    }
+
+    // Form 1125-E: an officer listed is enough.
+    EXPECT_FALSE(Forms->Input1125E->InUse());
+    Dm1125A->so1125E->AddRow();
+    EXPECT_TRUE(Forms->Input1125E->InUse());
 }
