@@ -22,9 +22,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +35,11 @@ namespace {
 
 class WalkCorpWindow : public ::testing::Test {
 protected:
+    explicit WalkCorpWindow(const QString& client = u"HARBORMA"_s)
+        : Demo(client, prCorporation, u'C', TDemoDataClient::ShellControls)
+    {
+    }
+
     void SetUp() override
     {
         Demo.FirstSession();
@@ -63,6 +70,9 @@ protected:
         clients->OpenSelected();
         QCoreApplication::processEvents();
         ASSERT_TRUE(TaxApi->GetPack(prCorporation)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        // The keys go where the preparer's would: the window is the active one.
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
     T1120CReturn& Return() const
     {
@@ -73,15 +83,24 @@ protected:
         TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
         return sheet ? sheet->PageForm() : nullptr;
     }
+    // A key where the keyboard sends it: to the focused control, else the window.
     void Key(Qt::Key key)
     {
-        QTest::keyClick(Window.get(), key);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == Window.get() ? focused : Window.get(), key);
         QCoreApplication::processEvents();
     }
 
     TUserSettingsFolder Settings;
-    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C', TDemoDataClient::ShellControls};
+    TDemoDataClient Demo;
     std::unique_ptr<TfmParven> Window;
+};
+
+// Each demo corporation: the marine supplier, the homeowners association
+// and the Schedule M-3 filer.
+class WalkCorpEveryPage : public WalkCorpWindow, public ::testing::WithParamInterface<const char16_t*> {
+protected:
+    WalkCorpEveryPage() : WalkCorpWindow(QString::fromUtf16(GetParam())) {}
 };
 
 }  // namespace
@@ -89,7 +108,7 @@ protected:
 // Whatever pages the side list offers, F10 turns to each in turn and F9
 // back, each page shows, the list follows, and turning changes nothing of
 // the return: what is saved afterwards is what was opened.
-TEST_F(WalkCorpWindow, F10AndF9WalkEverySideListPageAndChangeNothing)
+TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
 {
     const QByteArray opened = Demo.StoredDataFile();
     OpenFromList();
@@ -129,9 +148,28 @@ TEST_F(WalkCorpWindow, F10AndF9WalkEverySideListPageAndChangeNothing)
         expectShown(i);
     }
     EXPECT_EQ(Demo.TakeMessages(), QString());
+
+    // The pages in use, in the same order: those of the list that answer so.
+    side->findChild<QToolButton*>(u"sbUsed"_s)->click();
+    QCoreApplication::processEvents();
+    std::vector<TQoformInfo*> used;
+    for (TQoformInfo* page : pages)
+        if (page->InUse())
+            used.push_back(page);
+    EXPECT_EQ(side->Pages(), used);
+    EXPECT_NE(std::find(used.begin(), used.end(), ret.Forms()->InputPg1), used.end());
+    side->findChild<QToolButton*>(u"sbAvailable"_s)->click();
+    QCoreApplication::processEvents();
+
     ASSERT_TRUE(TaxApi->CloseClient());
     EXPECT_EQ(Demo.StoredDataFile(), opened) << "turning pages saved something new";
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoCorporations, WalkCorpEveryPage,
+                         ::testing::Values(u"HARBORMA", u"LAKESIDE", u"CONTINEN"),
+                         [](const ::testing::TestParamInfo<const char16_t*>& info) {
+                             return QString::fromUtf16(info.param).toStdString();
+                         });
 
 // An entry on page 1 reaches the tax and the balance due at once; Enter
 // moves on to the next field; the return is saved with it and reopens on
@@ -146,8 +184,6 @@ TEST_F(WalkCorpWindow, AnEntryOnPage1ReachesTheTaxAndIsThereOnReopening)
     ASSERT_NE(page, nullptr);
     auto* advertising = page->findChild<TSEdit*>(u"edcePg1Advertising"_s);
     ASSERT_NE(advertising, nullptr);
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
 
     TDmCClc& c = *DmCClc;
     const qint64 tax = c.cePg1Tax->AsAmount();
