@@ -106,7 +106,7 @@ protected:
 }  // namespace
 
 // Whatever pages the side list offers, F10 turns to each in turn and F9
-// back, each page shows, the list follows, and turning changes nothing of
+// back, F12 returns to the page left, each page shows, the list follows, and turning changes nothing of
 // the return: what is saved afterwards is what was opened.
 TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
 {
@@ -147,6 +147,9 @@ TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
         Key(Qt::Key_F9);
         expectShown(i);
     }
+    // F12 goes back to the page turned from.
+    Key(Qt::Key_F12);
+    expectShown(1);
     EXPECT_EQ(Demo.TakeMessages(), QString());
 
     // The pages in use, in the same order: those of the list that answer so.
