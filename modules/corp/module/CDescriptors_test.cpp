@@ -224,7 +224,8 @@ TEST_F(CorpDescriptors, Form1120WIsInUseOnceOneOfItsTenEntriesHoldsSomething)
     C->ceWAltMin->SetText(u"500"_s);
     EXPECT_FALSE(Forms->Input1120W->InUse()) << "the AMT is not one of the ten";
     for (TCalcElement* entry : {C->ceWTaxIncOvr, C->ceWEstTaxCred, C->ceWRecapTax, C->ceWFuelTaxCred,
-                                C->ceWPriorYrTaxOvr, C->ceWYrlyPayOvr, C->ceWOvr1, C->ceWOvr2, C->ceWOvr3, C->ceWOvr4}) {
+                                C->ceWPriorYrTaxOvr, C->ceWYrlyPayOvr, C->ceWOvr1, C->ceWOvr2, C->ceWOvr3,
+                                C->ceWOvr4}) {
         entry->SetText(u"1"_s);
         EXPECT_TRUE(Forms->Input1120W->InUse()) << entry->Name().toStdString();
         entry->SetText(QString());
@@ -259,7 +260,8 @@ TEST_F(CorpDescriptors, Form1120HIsInUseAtSixtyAndNinetyPercent)
         H->ceHOAPERGross->SetText(u"100"_s);
         H->ceHOAPEROpExp->SetText(QString::fromUtf16(c.OpExp));
         H->ceHOAPERTotExp->SetText(u"100"_s);
-        const std::string label = QString::fromUtf16(c.Exempt).toStdString() + "/" + QString::fromUtf16(c.OpExp).toStdString();
+        const std::string label =
+            QString::fromUtf16(c.Exempt).toStdString() + "/" + QString::fromUtf16(c.OpExp).toStdString();
         EXPECT_EQ(Forms->Print1120H->InUse(), c.InUse) << label;
         EXPECT_EQ(Forms->Input1120H->InUse(), c.InUse) << label;
     }
