@@ -1,121 +1,249 @@
 #include "modules/corp/module/CDescriptors.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm982.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
-#include "host/runtime/forms/PageForm.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120CmpYrs.h"
+#include "modules/corp/core/Dm1120H.h"
+#include "modules/corp/core/Dm1120PH.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-int CorpReturnYear() { return DmCClc ? DmCClc->ReturnYear() : (TaxApi ? TaxApi->GetReturnYear().GetAsInt() : 0); }
+// ---------------------------------------------------------------- the table
+
+struct CDesc_Def {
+    TQoformInfo* TCDescriptors::*Member;
+    const char16_t* Name;
+    TPageKind Kind;
+    int Order;
+    const char16_t* Description;
+    const char16_t* Hint;
+    // The page class when it is one for every year; the others are named
+    // by the class event or by the federal form's page.
+    const char16_t* PageForm;
+};
+
+#define CDESC_IN(name, order, description, hint, form) \
+    {&TCDescriptors::name, u"" #name, pkInput, order, description, hint, form}
+#define CDESC_DETAIL(name, order, description, hint, form) \
+    {&TCDescriptors::name, u"" #name, pkSchedule, order, description, hint, form}
+#define CDESC_PRINT(name, description, hint, form) \
+    {&TCDescriptors::name, u"" #name, pkForm, 0, description, hint, form}
+
+const char16_t* const CDesc_M3Hint =
+    u"Net Income/Loss Reconciliation for Corporations~with Total Assets of $10 million or more";
+const char16_t* const CDesc_Fuels1 = u"Credit for Federal Tax Paid on Fuels - Page 1";
+const char16_t* const CDesc_Fuels2 = u"Credit for Federal Tax Paid on Fuels - Page 2";
+const char16_t* const CDesc_Amt = u"Alternative Minimum Tax - Corporations";
+const char16_t* const CDesc_Gbc = u"General Business Credit";
+const char16_t* const CDesc_163j = u"Limitation on Business Interest Expense Under Section 163(j)";
+
+const CDesc_Def CDesc_Definitions[] = {
+    CDESC_IN(InputGen, 1, u"General", u"General Information", u"Tfm1120Gen_13"),
+    CDESC_IN(InputPg1, 2, u"1120 - Page 1", u"Form 1120 - Page 1", u""),
+    CDESC_IN(InputPg2, 3, u"1120 - Page 2", u"Form 1120 - Page 2", u"TFm11202_18"),
+    CDESC_IN(InputSchJ, 4, u"1120 - Sch J", u"Form 1120, Page 3, Schedule J", u""),
+    CDESC_IN(InputSchK, 5, u"1120 - Sch K", u"Form 1120, Schedule K - Other Information", u""),
+    CDESC_IN(InputBalSheet, 6, u"1120 - Page 6", u"Form 1120 - Page 6", u"TFm1120BalSheet"),
+    CDESC_IN(InputContrib, 7, u"Contributions", u"Charitable Contributions", u""),
+    CDESC_IN(InputSchD, 8, u"1120 - Sch D", u"Capital Gains and Losses", u""),
+    CDESC_IN(InputM3Part1, 9, u"Sch M-3, Part I", CDesc_M3Hint, u"TFm1120M3p1_08"),
+    CDESC_IN(InputM3Part2, 10, u"Sch M-3, Part 2", CDesc_M3Hint, u"TFm1120M3p2_10"),
+    CDESC_IN(InputM3Part3, 11, u"Sch M-3, Part 3", CDesc_M3Hint, u"TFm1120M3p3_18"),
+    CDESC_IN(InputSchO, 12, u"Schedule O", u"Consent Plan and Apportionment Schedule for a Controlled Group",
+             u"TFmSchO_09"),
+    CDESC_IN(Input970List, 13, u"Form 970", u"Application to use LIFO Inventory Method", u"TFm970List"),
+    CDESC_IN(Input982, 14, u"Form 982", u"Reduction of Tax Attributes Due to Discharge of Indebtedness", u""),
+    CDESC_IN(Input1118List, 15, u"Form 1118", u"Foreign Tax Credit - Corporations", u"TFm1118List"),
+    CDESC_IN(Input1125A, 16, u"Form 1125-A", u"Cost of Goods Sold", u"TFm1125A"),
+    CDESC_IN(Input1125E, 17, u"Form 1125-E", u"Compensation of Officers", u"TFm1125E"),
+    CDESC_IN(Input2220, 18, u"Form 2220", u"Underpayment of Estimated Tax", u""),
+    CDESC_IN(Input3115List, 19, u"Form 3115", u"Change in Accounting Method", u"TFm3115List"),
+    CDESC_IN(Input3468, 20, u"Form 3468", u"Investment Credit", u""),
+    CDESC_IN(Input3800, 21, u"Form 3800", CDesc_Gbc, u""),
+    CDESC_IN(Input4136, 22, u"Form 4136", u"Fuel Tax Credit", u""),
+    CDESC_IN(Input4255, 23, u"Form 4255", u"Recapture of Investment Credit", u""),
+    CDESC_IN(Input4626, 24, u"Form 4626", u"Sales of Business Property", u"TFm4626"),
+    CDESC_IN(Input46842List, 25, u"Form 4684", u"Casualties and Thefts", u""),
+    CDESC_IN(Input4797, 26, u"Form 4797", u"Sales of Business Property", u""),
+    CDESC_IN(Input5884, 27, u"Form 5884", u"Work Opportunity Credit", u""),
+    CDESC_IN(Input5884A, 28, u"Form 5884-A", u"Credits for Affected Disaster Area Employers", u""),
+    CDESC_DETAIL(Detail8916A, 29, u"Form 8916-A", u"Supplemental Attachment to Schedule M-3", u"TFm8916A"),
+    CDESC_IN(Input6252, 29, u"Form 6252", u"Installment Sales", u"TFm6252List"),
+    CDESC_IN(Input6765, 30, u"Form 6765", u"Credit for Increasing Research Activities", u""),
+    CDESC_IN(Input7004, 31, u"Form 7004", u"Application for Extension of Time to File", u""),
+    CDESC_IN(Input7205, 32, u"Form 7205", u"Energy Efficient Commercial Buildings Deduction", u"TFm7205"),
+    CDESC_IN(Input8586, 33, u"Form 8586", u"Form 8586 - Low Income Housing Credit", u""),
+    CDESC_IN(Input8697, 34, u"Form 8697",
+             u"Form 8697 - Interest Computation Under the Look-Back Method for Completed Long-Term Contracts", u""),
+    CDESC_IN(Input8824, 35, u"Form 8824", u"Like-Kind Exchanges", u"TFm8824List"),
+    CDESC_IN(Input8826, 36, u"Form 8826", u"Disabled Access Credit", u"TFm8826"),
+    CDESC_IN(Input8844, 37, u"Form 8844", u"Empowerment Zone Employment Credit", u"TFm8844"),
+    CDESC_IN(Input8845, 38, u"Form 8845", u"Indian Employment Credit", u"TFm8845"),
+    CDESC_IN(Input8846, 39, u"Form 8846", u"Credit for Taxes Paid on Tips", u""),
+    CDESC_IN(Input8866, 40, u"Form 8866",
+             u"Interest Computation Under the Look-Back Method for Property Depreciated Under the Income Forecast "
+             u"Method",
+             u"TFm8866"),
+    CDESC_IN(Input8881, 41, u"Form 8881", u"Credit for small employer pension plan startup costs", u""),
+    CDESC_IN(Input8882, 42, u"Form 8882", u"Credit for Employer provided childcare", u"TFm8882"),
+    CDESC_IN(Input8936, 43, u"Form 8936", u"Qualified Plug-In Electric Drive Motor Vehicle Credit", u""),
+    CDESC_IN(Input8941, 44, u"Form 8941", u"Credit for small employer health insurance premiums", u""),
+    CDESC_IN(Input8994, 45, u"Form 8994", u"Employer Credit for Paid Family and Medical Leave", u"TFm8994"),
+    CDESC_IN(Input1120W, 46, u"Form 1120W", u"Estimated Tax for Corporations", u"TFm1120W_18"),
+    CDESC_IN(Input1120H, 47, u"Form 1120-H", u"Tax Return for Homeowners Associations", u""),
+    CDESC_IN(Input1120ph, 48, u"Form 1120-PH", u"Tax Return for Personal Holding Companies", u"TFm1120ph_15"),
+    CDESC_IN(Input1120X, 49, u"Form 1120X", u"Amended Return for Corporations", u"Tfm1120X"),
+    CDESC_IN(InputCompare, 50, u"Compare Years", u"Compare Years", u"TfmCompare"),
+    CDESC_DETAIL(Detail3800Line, 0, u"Form 3800 Line Detail", u"", u"TFm3800LineDetail"),
+    CDESC_DETAIL(Detail8609A, 0, u"Form 8609A", u"", u"TFm8609A"),
+
+    CDESC_PRINT(PrintPg1, u"1120 - Page 1", u"Form 1120 - Page 1", u"TFmCz11201_18"),
+    CDESC_PRINT(PrintPg2, u"1120 - Page 2", u"Form 1120 - Page 2", u"TFmCz11202_18"),
+    CDESC_PRINT(PrintPg3, u"1120 - Page 3", u"Form 1120 - Page 3", u""),
+    CDESC_PRINT(PrintPg4, u"1120 - Page 4", u"Form 1120 - Page 4", u"TFmCz11204_18"),
+    CDESC_PRINT(PrintSchD, u"1120 - Sch D", u"Capital Gains and Losses", u""),
+    CDESC_PRINT(Print34681, u"Form 3468 p1", u"Investment Credit", u""),
+    CDESC_PRINT(Print38001, u"Form 3800 p1", CDesc_Gbc, u""),
+    CDESC_PRINT(Print41361, u"Form 4136 p1", CDesc_Fuels1, u""),
+    CDESC_PRINT(Print41362, u"Form 4136 p2", CDesc_Fuels2, u""),
+    CDESC_PRINT(Print5884, u"Form 5884", u"Work Opportunity Credit", u""),
+    CDESC_PRINT(Print7004, u"Form 7004", u"Application for Extension of Time to File", u""),
+    CDESC_PRINT(Print22201, u"Form 2220 p1", u"Underpayment of Estimated Tax - Page 1", u""),
+    CDESC_PRINT(Print22202, u"Form 2220 p2", u"Underpayment of Estimated Tax - Page 2", u""),
+    CDESC_PRINT(Print1120w, u"1120-W", u"Estimated Tax for Corporations", u""),
+    CDESC_PRINT(Print1120H, u"1120-H", u"Income Tax for Homeowners Associations", u""),
+    CDESC_PRINT(Print1120X1, u"1120X p1", u"Amended Return", u"TFmCz1120X1_01"),
+    CDESC_PRINT(Print1120X2, u"1120X p2", u"Amended Return", u"TfmCz1120X2"),
+    CDESC_PRINT(Print47971, u"Form 4797 p1", u"Sales of Business Property - Page 1", u""),
+    CDESC_PRINT(Print8826, u"Form 8826", u"Disabled Access Credit", u""),
+    CDESC_PRINT(Print1120ph1, u"1120-PH p1", u"Income Tax for Personal Holding Companies", u"TFmCz1120ph1_15"),
+    CDESC_PRINT(Print1120ph2, u"1120-PH p2", u"Income Tax for Personal Holding Companies", u"TFmCz1120ph2_00"),
+    CDESC_PRINT(PrintM3Part1, u"Sch M-3, Part I", CDesc_M3Hint, u"TFmCzM3p1_08"),
+    CDESC_PRINT(PrintM3Part2, u"Sch M-3, Part 2", CDesc_M3Hint, u"TFmCzM3p2_10"),
+    CDESC_PRINT(PrintM3Part3, u"Sch M-3, Part 3", CDesc_M3Hint, u"TFmCzM3p3_18"),
+    CDESC_PRINT(Print8846, u"Form 8846", u"Credit for Taxes Paid on Tips", u""),
+    CDESC_PRINT(Print38002, u"Form 3800 p2", CDesc_Gbc, u""),
+    CDESC_PRINT(Print41363, u"Form 4136 p3", CDesc_Fuels1, u""),
+    CDESC_PRINT(Print41364, u"Form 4136 p4", CDesc_Fuels2, u""),
+    CDESC_PRINT(PrintSchO, u"Sch O p1", u"Consent Plan and Apportionment Schedule for a Controlled Group",
+                u"TFmCzSchO_18"),
+    CDESC_PRINT(PrintPg5, u"1120 - Page 5", u"Form 1120 - Page 5", u""),
+    CDESC_PRINT(Print8827, u"Form 8827", u"Credit for Prior Year Minimum Tax - Corporations", u""),
+    CDESC_PRINT(Print34682, u"Form 3468 p2", u"Investment Credit", u""),
+    CDESC_PRINT(Print34683, u"Form 3468 p3", u"Investment Credit", u""),
+    CDESC_PRINT(PrintSchG, u"1120 - Sch G", u"Info on Owning Corp's Voting Stock", u"TFmCzSchG"),
+    CDESC_PRINT(Print8916A1, u"Form 8916-A p1", u"Supplemental Attachment to Schedule M-3", u""),
+    CDESC_PRINT(Print8916A2, u"Form 8916-A p2", u"Supplemental Attachment to Schedule M-3", u""),
+    CDESC_PRINT(PrintSchB, u"1120 - Sch B", u"Additional Information for Schedule M-3 Filers", u"TFmCzSchB"),
+    CDESC_PRINT(Print982, u"Form 982", u"Reduction of Tax Attributes Due to Discharge of Indebtedness", u"TFmZ982"),
+    CDESC_PRINT(Print8882, u"Form 8882", u"Credits for Employer provided childcare facilities and services",
+                u"TFmz8882"),
+    CDESC_PRINT(Print8881, u"Form 8881", u"Credits for small employer pension plan startup costs", u""),
+    CDESC_PRINT(Print8941, u"Form 8941", u"Credit for small employer health insurance premiums", u""),
+    CDESC_PRINT(Print1125A, u"Form 1125-A", u"Cost of Goods Sold", u"TFmz1125A"),
+    CDESC_PRINT(Print89362, u"Form 8936 p2", u"Credits for Employer provided childcare facilities and services",
+                u""),
+    CDESC_PRINT(Print89361, u"Form 8936 p1", u"", u""),
+    CDESC_PRINT(Print8586, u"Form 8586", u"Low Income Housing Credit", u""),
+    CDESC_PRINT(Print67651, u"Form 6765 p1", u"Credit for Increasing Research Activities", u""),
+    CDESC_PRINT(Print67652, u"Form 6765 p2", u"Credit for Increasing Research Activities", u""),
+    CDESC_PRINT(Print8845, u"Form 8845", u"Indian Employment Credit", u"TFmz8845"),
+    CDESC_PRINT(Print8844, u"Form 8844", u"Empowerment Zone Employment Credit", u"TFmz8844"),
+    CDESC_PRINT(Print5884A, u"Form 5884-A", u"Credits for Affected Disaster Area Employers", u""),
+    CDESC_PRINT(PrintPg6, u"1120 - Page 6", u"Form 1120 - Page 6", u"TFmCz11206"),
+    CDESC_PRINT(Print8994, u"Form 8994", u"Employer Credit for Paid Family and Medical Leave", u"TFmz8994"),
+    CDESC_PRINT(Print4626p1, u"Form 4626 p1", CDesc_Amt, u"TFmz4626p1"),
+    CDESC_PRINT(Print4626p2, u"Form 4626 p2", CDesc_Amt, u"TFmz4626p2"),
+    CDESC_PRINT(Print4626p3, u"Form 4626 p3", CDesc_Amt, u"TFmz4626p3"),
+    CDESC_PRINT(Print4626p4, u"Form 4626 p4", CDesc_Amt, u"TFmz4626p4"),
+    CDESC_PRINT(Print4626p6, u"Form 4626 p6", CDesc_Amt, u"TFmz4626p6"),
+    CDESC_PRINT(Print3800p3, u"Form 3800 p3", CDesc_Gbc, u"TFmz38003_23"),
+    CDESC_PRINT(Print3800p4, u"Form 3800 p4", CDesc_Gbc, u"TFmz38004"),
+    CDESC_PRINT(Print3800p5, u"Form 3800 p5", CDesc_Gbc, u"TFmz38005"),
+    CDESC_PRINT(Print3800p6, u"Form 3800 p6", CDesc_Gbc, u"TFmz38006"),
+    CDESC_PRINT(Print89901, u"Form 8990 p1", CDesc_163j, u"TFmz89901"),
+    CDESC_PRINT(Print89902, u"Form 8990 p2", CDesc_163j, u"TFmz89902"),
+};
+
+#undef CDESC_IN
+#undef CDESC_DETAIL
+#undef CDESC_PRINT
+
+// ---------------------------------------------------------------- reading the return
+
+int CDesc_Year() { return TCDescriptors::ReturnYear(); }
 
 // A page is offered only when this build has its class: a line in the side
 // list that cannot open would leave the preparer on a blank screen.
-bool PageBuilt(TQoformInfo* page) { return page && FindClass(page->GetFormClass()) != nullptr; }
+bool CDesc_PageBuilt(TQoformInfo* page) { return page && FindClass(page->GetFormClass()) != nullptr; }
+
+bool CDesc_AnyFilled(std::initializer_list<const TCalcElement*> elements)
+{
+    for (const TCalcElement* element : elements)
+        if (element && !element->IsEmpty())
+            return true;
+    return false;
+}
+
+// A federal form's page of lines: an entry of it holds a figure.
+bool CDesc_FedEntries(const char16_t* form) { return FedFormPageHoldsEntries(QString::fromUtf16(form)); }
 
 }  // namespace
 
-TQoformInfo* TCDescriptors::Make(int kind, int order, const QString& description, const QString& hint,
-                                 const QString& form)
-{
-    auto* info = new TQoformInfo(this);
-    info->Kind = TPageKind(kind);
-    info->Order = order;
-    info->Description = description;
-    info->Hint = hint;
-    info->PageForm = form;
-    FAll.push_back(info);
-    return info;
-}
+// ---------------------------------------------------------------- life
 
 TCDescriptors::TCDescriptors(QObject* owner) : QObject(owner)
 {
-    const auto in = [this](int order, const QString& description, const QString& hint, const QString& form = {}) {
-        return Make(pkInput, order, description, hint, form);
-    };
-    // A federal form's page of lines, where the federal forms have one.
-    const auto fed = [&in](int order, const QString& description, const QString& hint, const QString& form) {
-        TQoformInfo* info = in(order, description, hint);
-        AttachFedFormPage(info, form);
-        return info;
-    };
+    setObjectName(u"CDescriptors"_s);
+    Create();
+    SetClassNames();
+    SetInUse();
+    SetLinks();
+    SetEvents();
+}
 
-    InputGen = in(1, u"General"_s, u"General Information"_s, u"Tfm1120Gen_13"_s);
-    InputPg1 = in(2, u"1120 - Page 1"_s, u"Form 1120 - Page 1"_s);
-    InputPg1->OnGetClassName = [](TQoformInfo*) { return Page1Class(CorpReturnYear()); };
-    InputPg2 = in(3, u"1120 - Page 2"_s, u"Form 1120 - Page 2"_s, u"TFm11202_18"_s);
-    InputSchJ = in(4, u"1120 - Sch J"_s, u"Form 1120, Page 3, Schedule J"_s);
-    InputSchJ->OnGetClassName = [](TQoformInfo*) {
-        const int year = CorpReturnYear();
-        return year < 2021 ? u"TFm1120SchJ_20"_s : year < 2023 ? u"TFm1120SchJ_21"_s : u"TFm1120SchJ_23"_s;
-    };
-    InputSchK = in(5, u"1120 - Sch K"_s, u"Form 1120, Schedule K - Other Information"_s);
-    InputSchK->OnGetClassName = [](TQoformInfo*) {
-        return CorpReturnYear() < 2023 ? u"TFm1120SchK_20"_s : u"TFm1120SchK_23"_s;
-    };
-    InputBalSheet = in(6, u"1120 - Page 6"_s, u"Form 1120 - Page 6"_s, u"TFm1120BalSheet"_s);
-    InputContrib = in(7, u"Contributions"_s, u"Charitable Contributions"_s);
-    InputSchD = fed(8, u"1120 - Sch D"_s, u"Capital Gains and Losses"_s, u"SchD1120"_s);
-    const QString m3Hint = u"Net Income/Loss Reconciliation for Corporations with Total Assets of $10 million or more"_s;
-    InputM3Part1 = in(9, u"Sch M-3, Part I"_s, m3Hint, u"TFm1120M3p1_08"_s);
-    InputM3Part2 = in(10, u"Sch M-3, Part 2"_s, m3Hint, u"TFm1120M3p2_10"_s);
-    InputM3Part3 = in(11, u"Sch M-3, Part 3"_s, m3Hint, u"TFm1120M3p3_18"_s);
-    InputSchO = in(12, u"Schedule O"_s, u"Consent Plan and Apportionment Schedule for a Controlled Group"_s,
-                   u"TFmSchO_09"_s);
-    Input970List = in(13, u"Form 970"_s, u"Application to use LIFO Inventory Method"_s, u"TFm970List"_s);
-    Input982 = fed(14, u"Form 982"_s, u"Reduction of Tax Attributes Due to Discharge of Indebtedness"_s, u"982"_s);
-    Input1118List = in(15, u"Form 1118"_s, u"Foreign Tax Credit - Corporations"_s, u"TFm1118List"_s);
-    Input1125A = fed(16, u"Form 1125-A"_s, u"Cost of Goods Sold"_s, u"1125A"_s);
-    Input1125E = fed(17, u"Form 1125-E"_s, u"Compensation of Officers"_s, u"1125E"_s);
-    Input2220 = fed(18, u"Form 2220"_s, u"Underpayment of Estimated Tax"_s, u"2220"_s);
-    Input3115List = in(19, u"Form 3115"_s, u"Change in Accounting Method"_s, u"TFm3115List"_s);
-    Input3468 = fed(20, u"Form 3468"_s, u"Investment Credit"_s, u"3468"_s);
-    Input3800 = fed(21, u"Form 3800"_s, u"General Business Credit"_s, u"3800"_s);
-    Input4136 = fed(22, u"Form 4136"_s, u"Fuel Tax Credit"_s, u"4136"_s);
-    Input4255 = fed(23, u"Form 4255"_s, u"Recapture of Investment Credit"_s, u"4255"_s);
-    Input4626 = fed(24, u"Form 4626"_s, u"Alternative Minimum Tax - Corporations"_s, u"4626"_s);
-    Input46842List = fed(25, u"Form 4684"_s, u"Casualties and Thefts"_s, u"4684"_s);
-    Input4797 = fed(26, u"Form 4797"_s, u"Sales of Business Property"_s, u"4797"_s);
-    Input5884 = fed(27, u"Form 5884"_s, u"Work Opportunity Credit"_s, u"5884"_s);
-    Input5884A = fed(28, u"Form 5884-A"_s, u"Credits for Affected Disaster Area Employers"_s, u"5884A"_s);
-    Detail8916A = fed(29, u"Form 8916-A"_s, u"Supplemental Attachment to Schedule M-3"_s, u"8916A"_s);
-    Input6252 = fed(29, u"Form 6252"_s, u"Installment Sales"_s, u"6252"_s);
-    Input6765 = fed(30, u"Form 6765"_s, u"Credit for Increasing Research Activities"_s, u"6765"_s);
-    Input7004 = fed(31, u"Form 7004"_s, u"Application for Extension of Time to File"_s, u"7004"_s);
-    Input7205 = fed(32, u"Form 7205"_s, u"Energy Efficient Commercial Buildings Deduction"_s, u"7205"_s);
-    Input8586 = fed(33, u"Form 8586"_s, u"Form 8586 - Low Income Housing Credit"_s, u"8586"_s);
-    Input8697 = fed(34, u"Form 8697"_s,
-                    u"Form 8697 - Interest Computation Under the Look-Back Method for Completed Long-Term "
-                    u"Contracts"_s,
-                    u"8697"_s);
-    Input8824 = fed(35, u"Form 8824"_s, u"Like-Kind Exchanges"_s, u"8824"_s);
-    Input8826 = fed(36, u"Form 8826"_s, u"Disabled Access Credit"_s, u"8826"_s);
-    Input8844 = fed(37, u"Form 8844"_s, u"Empowerment Zone Employment Credit"_s, u"8844"_s);
-    Input8845 = fed(38, u"Form 8845"_s, u"Indian Employment Credit"_s, u"8845"_s);
-    Input8846 = fed(39, u"Form 8846"_s, u"Credit for Taxes Paid on Tips"_s, u"8846"_s);
-    Input8866 = fed(40, u"Form 8866"_s,
-                    u"Interest Computation Under the Look-Back Method for Property Depreciated Under the Income "
-                    u"Forecast Method"_s,
-                    u"8866"_s);
-    Input8881 = fed(41, u"Form 8881"_s, u"Credit for small employer pension plan startup costs"_s, u"8881"_s);
-    Input8882 = fed(42, u"Form 8882"_s, u"Credit for Employer provided childcare"_s, u"8882"_s);
-    Input8936 = fed(43, u"Form 8936"_s, u"Qualified Plug-In Electric Drive Motor Vehicle Credit"_s, u"8936"_s);
-    Input8941 = fed(44, u"Form 8941"_s, u"Credit for small employer health insurance premiums"_s, u"8941"_s);
-    Input8994 = fed(45, u"Form 8994"_s, u"Employer Credit for Paid Family and Medical Leave"_s, u"8994"_s);
-    Input1120W = in(46, u"Form 1120W"_s, u"Estimated Tax for Corporations"_s, u"TFm1120W_18"_s);
-    Input1120H = in(47, u"Form 1120-H"_s, u"Tax Return for Homeowners Associations"_s);
-    Input1120H->OnGetClassName = [](TQoformInfo*) {
-        return CorpReturnYear() < 2023 ? u"Tfm1120H"_s : u"TFm1120H_23"_s;
-    };
-    Input1120ph = in(48, u"Form 1120-PH"_s, u"Tax Return for Personal Holding Companies"_s, u"TFm1120ph_15"_s);
-    Input1120X = in(49, u"Form 1120X"_s, u"Amended Return for Corporations"_s, u"Tfm1120X"_s);
-    InputCompare = in(50, u"Compare Years"_s, u"Compare Years"_s, u"TfmCompare"_s);
+void TCDescriptors::Create()
+{
+    FAll.reserve(std::size(CDesc_Definitions));
+    for (const CDesc_Def& def : CDesc_Definitions) {
+        auto* info = new TQoformInfo(this);
+        info->setObjectName(QString::fromUtf16(def.Name));
+        info->Kind = def.Kind;
+        info->Order = def.Order;
+        info->Description = QString::fromUtf16(def.Description);
+        info->Hint = QString::fromUtf16(def.Hint);
+        info->PageForm = QString::fromUtf16(def.PageForm);
+        this->*def.Member = info;
+        FAll.push_back(info);
+    }
+}
 
-    PrintPg1 = Make(pkForm, 0, u"1120 pg1"_s, u"Form 1120 - Page 1"_s, u"TFmCz11201_18"_s);
+TQoformInfo* TCDescriptors::ByName(QStringView name) const
+{
+    for (TQoformInfo* info : FAll)
+        if (info->objectName() == name)
+            return info;
+    return nullptr;
+}
+
+int TCDescriptors::ReturnYear()
+{
+    return DmCClc ? DmCClc->ReturnYear() : (TaxApi ? TaxApi->GetReturnYear().GetAsInt() : 0);
 }
 
 QString TCDescriptors::Page1Class(int returnYear)
@@ -127,10 +255,347 @@ std::vector<TQoformInfo*> TCDescriptors::InputScreens() const
 {
     std::vector<TQoformInfo*> list;
     for (TQoformInfo* page : FAll)
-        if (page->Kind == pkInput && PageBuilt(page))
+        if (page->Kind == pkInput && CDesc_PageBuilt(page))
             list.push_back(page);
     return list;
 }
+
+// ---------------------------------------------------------------- page classes
+
+void TCDescriptors::SetClassNames()
+{
+    const auto byYear = [](int from, const char16_t* before, const char16_t* after) {
+        return [from, before, after](TQoformInfo*) {
+            return QString::fromUtf16(CDesc_Year() < from ? before : after);
+        };
+    };
+    InputPg1->OnGetClassName = [](TQoformInfo*) { return Page1Class(CDesc_Year()); };
+    InputSchJ->OnGetClassName = [](TQoformInfo*) {
+        const int year = CDesc_Year();
+        return year < 2021 ? u"TFm1120SchJ_20"_s : year < 2023 ? u"TFm1120SchJ_21"_s : u"TFm1120SchJ_23"_s;
+    };
+    InputSchK->OnGetClassName = byYear(2023, u"TFm1120SchK_20", u"TFm1120SchK_23");
+    Input1120H->OnGetClassName = [](TQoformInfo*) {
+        return Dm1120H ? Dm1120H->Input1120HGetClassName()
+                       : QString::fromUtf16(CDesc_Year() < 2023 ? u"Tfm1120H" : u"TFm1120H_23");
+    };
+    PrintPg3->OnGetClassName = byYear(2023, u"TFmCz11203_20", u"TFmCz11203_23");
+    PrintPg5->OnGetClassName = byYear(2023, u"TFmCz11205_19", u"TFmCz11205_23");
+    Print1120H->OnGetClassName = byYear(2023, u"TFmCz1120H_03", u"TFmCz1120H_23");
+    Print1120w->OnGetClassName = byYear(2022, u"TFmCz1120W_18", u"TFmCz1120W_22");
+
+    // The federal forms' pages of lines: each form the corporation attaches
+    // that has one takes its class (and its in-use answer, which SetInUse
+    // replaces where the return answers for the form itself).
+    const std::pair<TQoformInfo*, const char16_t*> federal[] = {
+        {InputSchD, u"SchD1120"}, {Input1118List, u"1118"}, {Input1125A, u"1125A"}, {Input1125E, u"1125E"},
+        {Input2220, u"2220"},     {Input3468, u"3468"},     {Input3800, u"3800"},   {Input4136, u"4136"},
+        {Input4255, u"4255"},     {Input4626, u"4626"},     {Input46842List, u"4684"}, {Input4797, u"4797"},
+        {Input5884, u"5884"},     {Input5884A, u"5884-A"},  {Detail8916A, u"8916A"}, {Input6252, u"6252"},
+        {Input6765, u"6765"},     {Input7004, u"7004"},     {Input7205, u"7205"},   {Input8586, u"8586"},
+        {Input8697, u"8697"},     {Input8824, u"8824"},     {Input8826, u"8826"},   {Input8844, u"8844"},
+        {Input8845, u"8845"},     {Input8846, u"8846"},     {Input8866, u"8866"},   {Input8881, u"8881"},
+        {Input8882, u"8882"},     {Input8936, u"8936"},     {Input8941, u"8941"},   {Input8994, u"8994"},
+        {Input982, u"982"},       {Detail3800Line, u"3800Line"}, {Detail8609A, u"8609A"},
+    };
+    for (const auto& [info, form] : federal)
+        AttachFedFormPage(info, QString::fromUtf16(form));
+}
+
+// ---------------------------------------------------------------- in use
+
+bool TCDescriptors::Input1120SchGGetInUse()
+{
+    return DmCClc && (DmCClc->cePg3KCorpOwnsMe->AsBoolean() || DmCClc->cePg3KIndOwnsMe->AsBoolean());
+}
+
+bool TCDescriptors::Is4626Required() { return DmCClc && DmCClc->Is4626Required(); }
+
+bool TCDescriptors::InputM3Part1GetInUse() { return DmCClc && (DmCClc->MustFileM3() || DmCClc->VoluntaryM3Filer()); }
+
+bool TCDescriptors::InputM3Part2GetInUse() { return InputM3Part1GetInUse() && !DmCClc->ReportM3onM1(); }
+
+bool TCDescriptors::Input1120WGetInUse()
+{
+    // The page is the preparer's overrides of the estimate: it belongs to
+    // the return as soon as one of them is given.
+    const TDmCClc* c = DmCClc;
+    return c
+        && CDesc_AnyFilled({c->ceWTaxIncOvr, c->ceWEstTaxCred, c->ceWRecapTax, c->ceWFuelTaxCred, c->ceWPriorYrTaxOvr,
+                            c->ceWYrlyPayOvr, c->ceWOvr1, c->ceWOvr2, c->ceWOvr3, c->ceWOvr4});
+}
+
+bool TCDescriptors::Input1120XGetInUse()
+{
+    const TDmCClc* c = DmCClc;
+    return c
+        && CDesc_AnyFilled({c->ceXTotIncRep, c->ceXTotDedRep, c->ceXTaxRep, c->ceXPriorYrRep, c->ceXEstTaxRep,
+                            c->ceXRefundRep, c->ceX7004Rep, c->ceXInvCoRep, c->ceXFuelCredRep, c->ceXTaxPaid,
+                            c->ceXoverpay});
+}
+
+bool TCDescriptors::Print1120HGetInUse() { return Dm1120H && Dm1120H->Input1120HGetInUse(); }
+
+void TCDescriptors::SetInUse()
+{
+    const auto always = [](TQoformInfo*) { return true; };
+    for (TQoformInfo* info : {InputPg1, InputPg2, InputSchJ, InputSchK, InputBalSheet})
+        info->OnGetInUse = always;
+    const auto by = [](bool (*test)()) { return [test](TQoformInfo*) { return test(); }; };
+    InputM3Part1->OnGetInUse = by(&InputM3Part1GetInUse);
+    InputM3Part2->OnGetInUse = by(&InputM3Part2GetInUse);
+    InputM3Part3->OnGetInUse = by(&InputM3Part2GetInUse);
+    Detail8916A->OnGetInUse = [](TQoformInfo*) { return InputM3Part2GetInUse() && CDesc_FedEntries(u"8916A"); };
+    Input1120W->OnGetInUse = by(&Input1120WGetInUse);
+    Input1120X->OnGetInUse = by(&Input1120XGetInUse);
+    Print1120H->OnGetInUse = by(&Print1120HGetInUse);
+    Input1120H->OnGetInUse = by(&Print1120HGetInUse);
+    Input1120ph->OnGetInUse = [](TQoformInfo*) { return Dm1120PH && Dm1120PH->Input1120phGetInUse(); };
+    InputCompare->OnGetInUse = [](TQoformInfo*) { return Dm1120CmpYrs && Dm1120CmpYrs->InputCompareGetInUse(); };
+    InputSchO->OnGetInUse = [](TQoformInfo*) { return DmCClc && DmCClc->cePg3JCtrlGrp->AsBoolean(); };
+
+    // Records of the federal forms kept in the corporation's own file.
+    InputGen->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->ioGen); };
+    Input5884->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io5884); };
+    Input7004->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io7004); };
+    Input8846->OnGetInUse = [](TQoformInfo*) { return DmCClc && RecordHoldsEntries(DmCClc->io8846); };
+    // Form 3468 answered by its record until 2023, by its form's entries after.
+    Input3468->OnGetInUse = [](TQoformInfo*) {
+        if (CDesc_Year() < 2023)
+            return DmCClc && RecordHoldsEntries(DmCClc->io3468);
+        return CDesc_FedEntries(u"3468");
+    };
+    // Form 1125-E lists the officers; its page holds what the list does not.
+    Input1125E->OnGetInUse = [](TQoformInfo*) {
+        return (Dm1125A && Dm1125A->so1125E->RowCount() > 0) || CDesc_FedEntries(u"1125E");
+    };
+    Input3115List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input3115ListGetInUse(); };
+    Input970List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input970ListGetInUse(); };
+    // Pages without an in-use answer of their own: always listed.
+    for (TQoformInfo* info : {InputContrib, Input982, Input46842List})
+        info->OnGetInUse = nullptr;
+
+    Print7004->OnGetInUse = [](TQoformInfo*) { return Dm7004 && Dm7004->Filed(); };
+    Print982->OnGetInUse = [](TQoformInfo*) { return Dm982 && RecordHoldsEntries(Dm982->ioDischarge); };
+}
+
+// ---------------------------------------------------------------- links
+
+TQoformInfo* TCDescriptors::GetIndexedPrintForm(const QString& prefix, int index, TPageKind kind) const
+{
+    TQoformInfo* remembered = nullptr;
+    std::vector<const TQoformInfo*> seen;
+    // Answers true when the walk ends at this descriptor.
+    const auto visit = [&](TQoformInfo* info) {
+        if (!info || info->Kind != kind || !info->Description.startsWith(prefix))
+            return false;
+        if (info->PageParam == index)
+            return true;
+        if (info->PageParam == 0)
+            remembered = info;
+        return false;
+    };
+    for (TQoformInfo* info : FAll) {
+        seen.push_back(info);
+        if (visit(info))
+            return info;
+    }
+    for (const QPointer<TQoformInfo>& made : FMade) {
+        seen.push_back(made.data());
+        if (visit(made.data()))
+            return made.data();
+    }
+    // The pages the federal forms made for this print are the print list's.
+    const TPrintList& printed = TfiList::GetInstance().PrintList();
+    for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+        TQoformInfo* info = printed.GetfiPrintForm(i);
+        if (!info || std::find(seen.begin(), seen.end(), info) != seen.end())
+            continue;
+        if (visit(info))
+            return info;
+    }
+    return remembered;
+}
+
+void TCDescriptors::SetLinks()
+{
+    const auto to = [](TQoformInfo* target) { return [target](TQoformInfo*) { return target; }; };
+    const std::pair<TQoformInfo*, TQoformInfo*> fixed[] = {
+        // input page to print page
+        {InputGen, PrintPg1}, {InputPg1, PrintPg1}, {InputPg2, PrintPg2}, {InputSchJ, PrintPg3},
+        {InputSchK, PrintPg4}, {InputBalSheet, PrintPg5}, {InputSchD, PrintSchD}, {InputM3Part1, PrintM3Part1},
+        {InputM3Part2, PrintM3Part2}, {InputM3Part3, PrintM3Part3}, {InputSchO, PrintSchO}, {Input982, Print982},
+        {Input1125A, Print1125A}, {Input2220, Print22201}, {Input3800, Print38001}, {Input4136, Print41361},
+        {Input4626, Print4626p3}, {Input4797, Print47971}, {Input5884, Print5884}, {Input5884A, Print5884A},
+        {Detail8916A, Print8916A1}, {Input6765, Print67651}, {Input7004, Print7004}, {Input8586, Print8586},
+        {Input8826, Print8826}, {Input8844, Print8844}, {Input8845, Print8845}, {Input8846, Print8846},
+        {Input8881, Print8881}, {Input8882, Print8882}, {Input8936, Print89361}, {Input8941, Print8941},
+        {Input8994, Print8994}, {Input1120W, Print1120w}, {Input1120H, Print1120H}, {Input1120ph, Print1120ph1},
+        {Input1120X, Print1120X1}, {Detail3800Line, Print38001},
+        // print page to input page
+        {PrintPg1, InputPg1}, {PrintPg2, InputPg2}, {PrintPg3, InputSchJ}, {PrintPg4, InputSchJ},
+        {PrintSchD, InputSchD}, {Print34681, Input3468}, {Print34682, Input3468}, {Print34683, Input3468},
+        {Print41361, Input4136}, {Print41362, Input4136}, {Print41363, Input4136}, {Print41364, Input4136},
+        {Print5884, Input5884}, {Print7004, Input7004}, {Print22201, Input2220}, {Print22202, Input2220},
+        {Print1120w, Input1120W}, {Print1120H, Input1120H}, {Print1120X1, Input1120X}, {Print1120X2, Input1120X},
+        {Print47971, Input4797}, {Print8826, Input8826}, {Print1120ph1, Input1120ph}, {Print1120ph2, Input1120ph},
+        {PrintM3Part1, InputM3Part1}, {PrintM3Part2, InputM3Part2}, {PrintM3Part3, InputM3Part3},
+        {Print8846, Input8846}, {PrintSchO, InputSchO}, {PrintPg5, InputBalSheet}, {Print8827, InputSchJ},
+        {PrintSchG, InputSchJ}, {Print8916A1, Detail8916A}, {Print8916A2, Detail8916A}, {PrintSchB, InputM3Part1},
+        {Print982, Input982}, {Print8882, Input8882}, {Print8881, Input8881}, {Print8941, Input8941},
+        {Print1125A, Input1125A}, {Print89361, Input8936}, {Print89362, Input8936}, {Print8586, Input8586},
+        {Print67651, Input6765}, {Print67652, Input6765}, {Print8845, Input8845}, {Print8844, Input8844},
+        {Print5884A, Input5884A}, {Print8994, Input8994},
+        // The federal Forms 3800 and 4626 lead back to their input page.
+        {Print38001, Input3800}, {Print38002, Input3800}, {Print3800p3, Input3800}, {Print3800p4, Input3800},
+        {Print3800p5, Input3800}, {Print3800p6, Input3800}, {Print4626p1, Input4626}, {Print4626p2, Input4626},
+        {Print4626p3, Input4626}, {Print4626p4, Input4626}, {Print4626p6, Input4626},
+    };
+    for (const auto& [from, target] : fixed)
+        from->OnGetLinkForm = to(target);
+
+    // Forms printed once per record: the copy of the current record.
+    const auto indexed = [this](const char16_t* prefix, std::function<int()> row) {
+        return [this, prefix, row](TQoformInfo*) {
+            return GetIndexedPrintForm(QString::fromUtf16(prefix), row ? row() : 0);
+        };
+    };
+    Input1125E->OnGetLinkForm = indexed(u"Form 1125-E", [] { return 1; });
+    Input3115List->OnGetLinkForm = indexed(u"F3115 p1", [] { return Dm3115 ? Dm3115->so3115List->Current() : 0; });
+    Input4255->OnGetLinkForm = indexed(u"Form 4255", nullptr);
+    // The federal Forms 6252 and 3468 keep one form, so its row is the first.
+    Input6252->OnGetLinkForm = indexed(u"Form 6252", nullptr);
+    Input7205->OnGetLinkForm = indexed(u"7205", nullptr);
+    Input8697->OnGetLinkForm = indexed(u"Form 8697 p1", nullptr);
+    Input8824->OnGetLinkForm = indexed(u"Form 8824", nullptr);
+    Input8866->OnGetLinkForm = indexed(u"Form 8866", nullptr);
+    Input3468->OnGetLinkForm = [this](TQoformInfo*) {
+        return CDesc_Year() < 2023 ? Print34681 : GetIndexedPrintForm(u"3468"_s, 0);
+    };
+    InputCompare->OnGetLinkForm = [this](TQoformInfo*) {
+        TQoformInfo* four = GetIndexedPrintForm(u"4 Year Comparison"_s, 0);
+        return four ? four : GetIndexedPrintForm(u"2 Year Comparison"_s, 0);
+    };
+}
+
+// ---------------------------------------------------------------- events
+
+void TCDescriptors::CommonInputRecalcAll()
+{
+    if (DmCClc)
+        DmCClc->RecalcAll();
+}
+
+void TCDescriptors::SetEvents()
+{
+    const auto recalc = [](TQoformInfo*) { CommonInputRecalcAll(); };
+    for (TQoformInfo* info : {Input3468, Input6252}) {
+        info->OnEnter = recalc;
+        info->OnExit = recalc;
+    }
+    for (TQoformInfo* info : {Input5884, Input8846})
+        info->OnExit = recalc;
+    Detail3800Line->Tag = 128;
+    Input7205->Tag = 128;
+    Detail8609A->Tag = 1;
+}
+
+// ---------------------------------------------------------------- pages made while printing
+
+int TCDescriptors::MakeStatementPages(int count, const QString& prefix, bool pageInTag, TQoformInfo* link,
+                                      const std::function<void(TQoformInfo*)>& draw, const QString& pageClass,
+                                      bool lettered)
+{
+    TfiList& list = TfiList::GetInstance();
+    for (int n = 1; n <= count; ++n) {
+        auto* info = new TQoformInfo(this);
+        info->Kind = pkForm;
+        if (pageInTag)
+            info->Tag = n;
+        else
+            info->PageParam = n;
+        info->Description = prefix + (lettered ? QString(QChar(u'a' + (n - 1) % 26)) : QString::number(n));
+        info->PageForm = pageClass;
+        if (draw)
+            info->OnPrint = draw;
+        info->OnGetLinkForm = [link](TQoformInfo*) { return link; };
+        FMade.emplace_back(info);
+        list.AddTemp(info);
+    }
+    list.AddTempToList();
+    return count;
+}
+
+namespace {
+
+// A statement printer's page count; a printer that fails counts nothing,
+// so a statement that cannot be made never leaves half its pages.
+int CDesc_Count(const std::function<int()>& printer)
+{
+    if (!printer)
+        return 0;
+    try {
+        return std::max(0, printer());
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void TCDescriptors::PrintPrepareSupplementalSchedules()
+{
+    MakeStatementPages(CDesc_Count(CountSupplementalPages), u"Supp Sch-Pg "_s, false, InputPg1, OnPrintSuppSchPage);
+}
+
+void TCDescriptors::PrintPrepareM1M2SupplementalSchedules()
+{
+    MakeStatementPages(CDesc_Count(CountM1M2SupplementalPages), u"Federal Supp Sch-Pg "_s, false, InputPg1,
+                       OnPrintF1120SuppSchPage);
+}
+
+void TCDescriptors::PrintPrepare4YearComparison()
+{
+    MakeStatementPages(CDesc_Count(Count4YearComparisonPages), u"4 Year Comparison p."_s, true, InputCompare,
+                       OnPrint4YearComparisonPage);
+}
+
+void TCDescriptors::PrintPrepare2YearComparison()
+{
+    MakeStatementPages(CDesc_Count(Count2YearComparisonPages), u"2 Year Comparison p."_s, true, InputCompare,
+                       OnPrint2YearComparisonPage);
+}
+
+void TCDescriptors::PrintPrepare1120xPg2()
+{
+    const int made = MakeStatementPages(CDesc_Count(CountAmendedExplanationPages), u"1120X - Page 2"_s, false,
+                                        Input1120X, OnPrint1120xExplanations, u"TfmCz1120X2"_s, true);
+    TfiList& list = TfiList::GetInstance();
+    if (made == 0 && list.PrintAllForms()) {
+        list.AddBlankPages(this, {u"1120x2"_s}, {u"Blank 1120X pg 2"_s});
+        list.AddTempToList();
+    }
+}
+
+void TCDescriptors::PrintPrepare8879()
+{
+    auto* info = new TQoformInfo(this);
+    info->Kind = pkForm;
+    info->Description = u"Form 8879-C"_s;
+    // Before 2022 the module's own page; after, the federal forms' page of
+    // the corporation's authorization.
+    info->PageForm = CDesc_Year() < 2022 ? u"TFmCz8879C"_s : u"TFmz8879C"_s;
+    if (OnPrint8879Dlg)
+        info->OnPrint = OnPrint8879Dlg;
+    FMade.emplace_back(info);
+    TfiList& list = TfiList::GetInstance();
+    list.AddTemp(info);
+    list.AddTempToList();
+}
+
+void TCDescriptors::PrintPrepare8879Dlg() { PrintPrepare8879(); }
+
+// ---------------------------------------------------------------- the federal forms
 
 void TCDescriptors::SetFedFormInfos() const
 {
@@ -143,6 +608,7 @@ void TCDescriptors::SetFedFormInfos() const
     infos.Input3115List = Input3115List;
     infos.Input970List = Input970List;
     infos.Input3468 = Input3468;
+    infos.Detail3800Line = Detail3800Line;
     infos.Input4136 = Input4136;
     infos.Input4255 = Input4255;
     infos.Input4626 = Input4626;

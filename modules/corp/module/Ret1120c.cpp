@@ -429,17 +429,10 @@ void T1120CReturn::SetupInputForms()
     SetInputForms(FForms->InputScreens());
     const TCDescriptors& f = *FForms;
     const TDmCClc& c = CorpDm();
-    if (!c.cePg1HoldingCo->AsBoolean())
-        DeleteTaxForm(f.Input1120ph);
-    if (!c.MustFileM3() && !c.VoluntaryM3Filer()) {
-        for (TQoformInfo* page : {f.InputM3Part1, f.InputM3Part2, f.InputM3Part3})
+    // The schedules a return files only when it answers for them.
+    for (TQoformInfo* page : {f.Input1120ph, f.InputM3Part1, f.InputM3Part2, f.InputM3Part3, f.InputSchO})
+        if (!page->InUse())
             DeleteTaxForm(page);
-    } else if (c.ReportM3onM1()) {
-        DeleteTaxForm(f.InputM3Part2);
-        DeleteTaxForm(f.InputM3Part3);
-    }
-    if (!c.cePg3JCtrlGrp->AsBoolean())
-        DeleteTaxForm(f.InputSchO);
     const int year = c.ReturnYear();
     if (year > 2022) {
         DeleteTaxForm(f.Input5884A);

@@ -6,6 +6,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -140,4 +141,31 @@ TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
     for (int row = 0; row < DmCClc->soNOL->RowCount(); ++row)
         carried += DmCClc->soNOL->GetSchItem(row, u"LossCO")->AsAmount();
     EXPECT_EQ(carried, remaining);
+}
+
+// The federal forms whose pages a corporation now offers keep what the
+// preparer types in the corporation's own file.
+TEST_F(DemoCorporation, EntriesOfTheFederalFormsPagesAreKeptWithTheReturn)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    const std::pair<const char16_t*, const char16_t*> entries[] = {
+        {u"Dm4684.ce4684Line20", u"5000"},
+        {u"Dm4684.ce4684Destroyed", u"Y"},
+        {u"DmFed.ce5884CreditEntered", u"2400"},
+        {u"Dm3800.ce8881CreditEntered", u"500"},
+    };
+    for (const auto& [path, value] : entries) {
+        ICalcElement* element = FindCalcPath(QString::fromUtf16(path));
+        ASSERT_NE(element, nullptr) << QString::fromUtf16(path).toStdString();
+        element->SetText(QString::fromUtf16(value));
+    }
+    Return().Recalculate();
+    ASSERT_TRUE(Demo.Close());
+    Demo.Restart();
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    for (const auto& [path, value] : entries)
+        EXPECT_EQ(FindCalcPath(QString::fromUtf16(path))->Text(), QString::fromUtf16(value))
+            << QString::fromUtf16(path).toStdString();
+    EXPECT_EQ(FindCalcPath(u"Dm4684.ce4684Line26"_s)->Text(), u"5000"_s) << "destroyed: the basis is the loss";
+    ASSERT_TRUE(Demo.Close());
 }

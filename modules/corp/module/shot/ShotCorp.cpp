@@ -1,9 +1,11 @@
 // The screenshot run of the corporation module: the shell's main window
 // signs the preparer in, opens a corporation client from the client list as
 // the preparer would, turns to every page of its side list and writes a
-// picture of each whole page, then of the window.
+// picture of each whole page, then of the window. With --all-pages it
+// turns instead to every input and detail page the module has, in use for
+// the client or not, so that every page can be looked at.
 //
-//   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER]
+//   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages]
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -12,9 +14,12 @@
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/app/Return.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PageForm.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
@@ -57,6 +62,50 @@ bool OpenCorporation(const QString& clientFile)
     return true;
 }
 
+bool SaveCorpPicture(const QString& folder, const QString& prefix, int number, QString name)
+{
+    TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
+    QWidget* page = sheet ? static_cast<QWidget*>(sheet->PageForm()) : nullptr;
+    if (!page) {
+        SayCorp(u"no page shown for "_s + name);
+        return false;
+    }
+    name.replace(u'/', u'-');
+    const QString file = u"%1/%2-%3-%4.png"_s.arg(folder, prefix).arg(number, 2, 10, QChar(u'0')).arg(name);
+    if (!page->grab().save(file, "PNG")) {
+        SayCorp(u"the picture could not be written to "_s + file);
+        return false;
+    }
+    return true;
+}
+
+// Every input and detail page of the module whose class this build has,
+// in the module's order; a page the build lacks is named, not pictured.
+bool PictureAllCorpPages(const QString& folder)
+{
+    TPackage* corporation = TaxApi->GetPack(prCorporation);
+    TReturn* ret = corporation ? corporation->GetRet() : nullptr;
+    if (!ret)
+        return false;
+    bool written = true;
+    int number = 0;
+    for (TQoformInfo* descriptor : ret->PageDescriptors()) {
+        if (descriptor->Kind == pkForm)
+            continue;
+        ++number;
+        const QString pageClass = descriptor->GetFormClass();
+        if (pageClass.isEmpty() || !FindClass(pageClass)) {
+            SayCorp(u"no page in this build for %1 (%2)"_s.arg(descriptor->Description, pageClass));
+            continue;
+        }
+        TaxApi->SetActivePage(descriptor);
+        QCoreApplication::processEvents();
+        const QString name = descriptor->Description + (descriptor->InUse() ? QString() : u" (not in use)"_s);
+        written = SaveCorpPicture(folder, u"1120-all"_s, number, name) && written;
+    }
+    return written;
+}
+
 bool PictureCorpPages(TfmParven& window, const QString& folder)
 {
     TfmSide* side = CorpSideListOf(window);
@@ -71,20 +120,7 @@ bool PictureCorpPages(TfmParven& window, const QString& folder)
         list->setCurrentRow(row);
         Q_EMIT list->itemClicked(item);
         QCoreApplication::processEvents();
-        TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
-        QWidget* page = sheet ? static_cast<QWidget*>(sheet->PageForm()) : nullptr;
-        if (!page) {
-            SayCorp(u"no page shown for "_s + item->text());
-            written = false;
-            continue;
-        }
-        QString name = item->text();
-        name.replace(u'/', u'-');
-        const QString file = u"%1/1120-%2-%3.png"_s.arg(folder).arg(row + 1, 2, 10, QChar(u'0')).arg(name);
-        if (!page->grab().save(file, "PNG")) {
-            SayCorp(u"the picture could not be written to "_s + file);
-            written = false;
-        }
+        written = SaveCorpPicture(folder, u"1120"_s, row + 1, item->text()) && written;
     }
     return written;
 }
@@ -100,7 +136,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption pagesOption(u"pages"_s, u"Where the pictures of the pages go."_s, u"folder"_s);
     parser.addOption(screenshotOption);
     parser.addOption(clientOption);
+    const QCommandLineOption allPagesOption(u"all-pages"_s, u"Pictures every input page, in use or not."_s);
     parser.addOption(pagesOption);
+    parser.addOption(allPagesOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -122,7 +160,9 @@ int main(int argc, char* argv[])
         }
         if (exitCode == 0 && parser.isSet(pagesOption)) {
             QDir().mkpath(parser.value(pagesOption));
-            if (!PictureCorpPages(window, parser.value(pagesOption)))
+            const bool pictured = parser.isSet(allPagesOption) ? PictureAllCorpPages(parser.value(pagesOption))
+                                                               : PictureCorpPages(window, parser.value(pagesOption));
+            if (!pictured)
                 exitCode = 1;
         }
         QCoreApplication::processEvents();
