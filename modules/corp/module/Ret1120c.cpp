@@ -388,6 +388,7 @@ void T1120CReturn::Close()
     const bool files1120H = api.GetTaxYear().GetAsInt() >= 2022 && Dm1120H && Dm1120H->Input1120HGetInUse();
     ShowStatusUpdateWindow(FStatusTickled, files1120H ? u"$%1$"_s.arg(int(fpd1120H)) : QString());
     ClearInputForms();
+    FPagesInUse.clear();
     if (FmMenuRastin())
         api.UnMerge(FmMenuRastin()->MainMenu1);
     ColdStoreForms();
@@ -483,6 +484,7 @@ void T1120CReturn::RedoFormsMenu()
     FmMenuRastin()->InitMenuItems();
     if (CorpSideBar)
         CorpSideBar->RefreshAvailable();
+    FPagesInUse = PagesInUse();
     if (InputFormIndexOf(api.ActivePage()) < 0 && !FStarting && CorpSideBar) {
         CorpSideBar->SetFirstPageInfo(FForms->InputPg1, FForms->PrintPg1);
         CorpSideBar->MyShow();
@@ -490,6 +492,23 @@ void T1120CReturn::RedoFormsMenu()
     } else if (CorpSideBar) {
         CorpSideBar->SyncList();
     }
+}
+
+std::vector<bool> T1120CReturn::PagesInUse() const
+{
+    std::vector<bool> inUse;
+    if (FForms)
+        for (TQoformInfo* page : FForms->All())
+            if (page->Kind != pkForm)
+                inUse.push_back(page->InUse());
+    return inUse;
+}
+
+void T1120CReturn::RedoFormsMenuWhenPagesChange()
+{
+    if (!FForms || !FmMenuRastin() || FPagesInUse.empty() || FPagesInUse == PagesInUse())
+        return;
+    RedoFormsMenu();
 }
 
 void T1120CReturn::FirstPage()

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -54,6 +55,11 @@ public:
     // of that class exists.
     bool SetLastProgramPage(const QString& text);
     bool HasM3InSidebar() const;
+    // After an entry: when it changed which pages the return files (a box
+    // that brings in Schedule PH, an answer that brings in Schedule O or
+    // takes away Schedule M-3), the forms menu is made anew at once, not
+    // only when the client is opened again.
+    void RedoFormsMenuWhenPagesChange();
     void ShowToolBarButtons();
     void RemoveToolBarButtons();
 
@@ -104,6 +110,9 @@ private:
     bool FLoadFailed = false;
     bool FStarting = false;
     bool FButtonsShown = false;
+    // Which input pages were in use when the forms menu was last made.
+    std::vector<bool> FPagesInUse;
+    std::vector<bool> PagesInUse() const;
 };
 
 extern T1120CReturn* AReturn1120;

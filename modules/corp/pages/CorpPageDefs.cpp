@@ -4,6 +4,9 @@
 
 void RecalcCorpReturn()
 {
-    if (DmCClc)
-        DmCClc->RecalcAll();
+    if (!DmCClc)
+        return;
+    DmCClc->RecalcAll();
+    if (AReturn1120)
+        AReturn1120->RedoFormsMenuWhenPagesChange();
 }
