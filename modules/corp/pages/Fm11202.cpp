@@ -158,8 +158,10 @@ TFm11202_18::TFm11202_18(QWidget* parent) : TPageForm(parent)
     const int amountWidth = FindControl<TSEdit>(this, u"SEdit3"_s)->sizeHint().width();
     const int percentWidth = fontMetrics().averageCharWidth() * kSchC_PercentChars;
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->objectName().startsWith(u"lbSchCNoDiv"_s) || label->objectName() == u"lbSchCColA"_s)
+        if (label->objectName().startsWith(u"lbSchCNoDiv"_s) || label->objectName() == u"lbSchCColA"_s) {
             label->setFixedWidth(amountWidth);
+            label->setWordWrap(true);
+        }
         else if (label->objectName().startsWith(u"lbSchCPct"_s) || label->objectName() == u"lbSchCColB"_s)
             label->setFixedWidth(percentWidth);
     }

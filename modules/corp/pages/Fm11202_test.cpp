@@ -8,7 +8,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpYearPage_fixture.h"
 
 #include <QLabel>
 
@@ -16,11 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Form1120SchCPage : public TCorpPageTest {
+class Form1120SchCPage : public TCorpYearPageTest {
 protected:
-    Form1120SchCPage() : TCorpPageTest(&TCDescriptors::InputPg2, &TCDescriptors::InputPg1) {}
-    ~Form1120SchCPage() override { Bed.Demo.Api().SetReturnYear(FYear); }
-    const int FYear = Bed.Demo.Api().GetReturnYear().GetAsInt();
+    Form1120SchCPage() : TCorpYearPageTest(&TCDescriptors::InputPg2, &TCDescriptors::InputPg1) {}
 };
 
 TEST_F(Form1120SchCPage, EntriesLandAndTheSpecialDeductionsFollowToPage1)
@@ -67,24 +65,10 @@ TEST_F(Form1120SchCPage, TheFiguredDeductionsAndTotalsAreShownNeverTyped)
 TEST_F(Form1120SchCPage, ANonNumberIsRefusedNamingItsLineAndTheEntryStays)
 {
     ASSERT_NE(Turn(), nullptr);
-    const struct {
-        const char16_t* Control;
-        TCalcElement* TDmCClc::*Element;
-        const char16_t* Named;
-    } cases[] = {{u"SEdit3", &TDmCClc::cePg2CDom70Div, u"1  Dividends from less-than-20%-owned"},
-                 {u"SEdit6", &TDmCClc::cePg2CDebtFinanceDed, u"3  Debt-financed stock, column (c)"},
-                 {u"SEdit41", &TDmCClc::cePg2CSec250, u"22  Section 250 deduction"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Control).toStdString());
-        Bed.Type(c.Control, u"1,234"_s);
-        TMessageCatcher refused;
-        Bed.Type(c.Control, u"12a"_s);
-        ASSERT_EQ(refused.Messages.size(), 1);
-        EXPECT_TRUE(refused.Messages.front().contains(QString::fromUtf16(c.Named))) << refused.Messages.front().toStdString();
-        EXPECT_EQ((DmCClc->*c.Element)->Text(), u"1234"_s);
-        // The preparer puts it right before going on.
-        Bed.Type(c.Control, u"1,234"_s);
-    }
+    ExpectRefused({{u"SEdit3", u"1,234", u"12a", &TDmCClc::cePg2CDom70Div, u"1234", u"1  Dividends from less-than-20%-owned"},
+                   {u"SEdit6", u"1,234", u"12a", &TDmCClc::cePg2CDebtFinanceDed, u"1234",
+                    u"3  Debt-financed stock, column (c)"},
+                   {u"SEdit41", u"1,234", u"12a", &TDmCClc::cePg2CSec250, u"1234", u"22  Section 250 deduction"}});
 }
 
 TEST_F(Form1120SchCPage, TheSection965RowIsOpenOnlyInTheTransitionYears)
@@ -97,8 +81,7 @@ TEST_F(Form1120SchCPage, TheSection965RowIsOpenOnlyInTheTransitionYears)
                  {2024, false, u"15  Reserved"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Year);
-        Bed.Demo.Api().SetReturnYear(c.Year);
-        ASSERT_NE(TurnAgain(), nullptr);
+        ASSERT_NE(TurnIn(c.Year), nullptr);
         EXPECT_EQ(Bed.Enabled(u"SEdit33"), c.Open);
         EXPECT_EQ(Bed.Enabled(u"SEdit11"), c.Open);
         EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel69")->text(), QString::fromUtf16(c.Caption));

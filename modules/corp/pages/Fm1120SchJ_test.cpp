@@ -13,7 +13,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpYearPage_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -23,30 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Form1120SchJPage : public TCorpPageTest {
+class Form1120SchJPage : public TCorpYearPageTest {
 protected:
-    Form1120SchJPage() : TCorpPageTest(&TCDescriptors::InputSchJ, &TCDescriptors::InputPg2) {}
-    ~Form1120SchJPage() override
-    {
-        Bed.Demo.Api().SetTaxYear(FYear);
-        Bed.Demo.Api().SetReturnYear(FYear);
-    }
-    // The return of another year: the host chooses a page's layout when it
-    // makes the page, so the client is opened anew (entries made so far are
-    // not kept).
-    void ReopenIn(int year)
-    {
-        ASSERT_TRUE(Bed.Demo.Close());
-        Bed.Demo.Api().SetTaxYear(year);
-        ASSERT_TRUE(Bed.Demo.Open()) << Bed.Demo.TakeMessages().toStdString();
-        ASSERT_EQ(Bed.Demo.Api().GetReturnYear().GetAsInt(), year);
-    }
-    TPageForm* TurnIn(int year)
-    {
-        ReopenIn(year);
-        return TurnAgain();
-    }
-    const int FYear = Bed.Demo.Api().GetReturnYear().GetAsInt();
+    Form1120SchJPage() : TCorpYearPageTest(&TCDescriptors::InputSchJ, &TCDescriptors::InputPg2) {}
 };
 
 TEST_F(Form1120SchJPage, TheLayoutFollowsTheReturnYear)
@@ -114,24 +93,9 @@ TEST_F(Form1120SchJPage, WhatTheReturnFiguresIsShownNeverTyped)
 TEST_F(Form1120SchJPage, ANonNumberIsRefusedNamingItsLineAndTheEntryStays)
 {
     ASSERT_NE(Turn(), nullptr);
-    const struct {
-        const char16_t* Control;
-        TCalcElement* TDmCClc::*Element;
-        const char16_t* Named;
-    } cases[] = {{u"SEdit26", &TDmCClc::cePg3J8611, u"9b  Recapture of low-income housing credit"},
-                 {u"SEdit13", &TDmCClc::cePg3JPHCoTax, u"8  Personal holding company tax"},
-                 {u"SEdit25", &TDmCClc::ceSchJWH, u"18  Withholding"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Control).toStdString());
-        Bed.Type(c.Control, u"75"_s);
-        TMessageCatcher refused;
-        Bed.Type(c.Control, u"7o"_s);
-        ASSERT_EQ(refused.Messages.size(), 1);
-        EXPECT_TRUE(refused.Messages.front().contains(QString::fromUtf16(c.Named))) << refused.Messages.front().toStdString();
-        EXPECT_EQ((DmCClc->*c.Element)->Text(), u"75"_s);
-        // The preparer puts it right before going on.
-        Bed.Type(c.Control, u"75"_s);
-    }
+    ExpectRefused({{u"SEdit26", u"75", u"7o", &TDmCClc::cePg3J8611, u"75", u"9b  Recapture of low-income housing credit"},
+                   {u"SEdit13", u"75", u"7o", &TDmCClc::cePg3JPHCoTax, u"75", u"8  Personal holding company tax"},
+                   {u"SEdit25", u"75", u"7o", &TDmCClc::ceSchJWH, u"75", u"18  Withholding"}});
 }
 
 TEST_F(Form1120SchJPage, TheControlledGroupAnswerShowsScheduleOAndRebuildsTheMenuOnEachChange)

@@ -39,6 +39,46 @@ TControlDef SchK_Count(const QString& name, const QString& element, int digits)
     return Edit(name, CorpPath(element)).Type(ftInteger).Length(digits).Chars(digits + 3);
 }
 
+// The ownership questions of lines 4 and 5, each with the list of the
+// owners or the owned behind its answer.
+struct SchK_OwnershipLine {
+    const char16_t* Before;  // the heading above the line, if any
+    const char16_t* Caption;
+    const char16_t* Yes;
+    const char16_t* No;
+    const char16_t* Element;
+    const char16_t* Button;
+    const char16_t* Title;
+    const char16_t* Dialog;
+    TCalcSchedule* TDmCClc::*Table;
+};
+
+const SchK_OwnershipLine kSchK_OwnershipLines[] = {
+    {u"4  At the end of the tax year:",
+     u"4a  Did any foreign or domestic corporation, partnership (including any entity treated as a partnership), "
+     u"trust, or tax-exempt organization own directly 20% or more, or own, directly or indirectly, 50% or more of the "
+     u"total voting power of all classes of the corporation's stock entitled to vote?",
+     u"QoCheckBox15", u"QoCheckBox16", u"cePg3KCorpOwnsMe", u"SpeedButton6",
+     u"Another corp owns > 20% / another corps voting power > 50%", u"TFmDgKCorpOwnsMe", &TDmCClc::soCorpOwnsMe},
+    {nullptr,
+     u"4b  Did any individual or estate own directly 20% or more, or own, directly or indirectly, 50% or more of the "
+     u"total voting power of all classes of the corporation's stock entitled to vote?",
+     u"QoCheckBox17", u"QoCheckBox18", u"cePg3KIndOwnsMe", u"SpeedButton7",
+     u"A person owns > 20% / a person has voting power > 50%", u"TFmDgKVotingStock", &TDmCClc::soIndOwnsMe},
+    {u"5  At the end of the tax year, did the corporation:",
+     u"5a  Own directly 20% or more, or own, directly or indirectly, 50% or more of the total voting power of all "
+     u"classes of stock entitled to vote of any foreign or domestic corporation not included on Form 851, "
+     u"Affiliations Schedule?",
+     u"QoCheckBox11", u"QoCheckBox12", u"cePg3KiOwnCorp", u"SpeedButton8",
+     u"Corp owns > 20% in non 851 company or > 50% voting stock in same", u"TFmDgKVotingStock", &TDmCClc::soiOwnCorp},
+    {nullptr,
+     u"5b  Own directly an interest of 20% or more, or own, directly or indirectly, an interest of 50% or more in any "
+     u"foreign or domestic partnership (including an entity treated as a partnership) or in the beneficial interest "
+     u"of a trust?",
+     u"QoCheckBox13", u"QoCheckBox14", u"cePg3KiOwnPship", u"SpeedButton5",
+     u"Corp owns > 20% in Pship or > 50% voting stock in same", u"TFmDgKiOwnPship", &TDmCClc::soiOwnPship},
+};
+
 // A Yes/No question on one element, its answers beside it and what goes
 // with them after.
 TRowDef SchK_Question(const QString& caption, const QString& yes, const QString& no, const QString& element,
@@ -62,13 +102,6 @@ TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayo
     const auto acctMethod = [this](TQoCheckBox*) { QoCheckBox23Click(); };
     const auto method = [&](const QString& name, const QString& caption, const QString& value) {
         return Check(name, CorpPath(u"cePg3AcctMethod"_s), caption).Checked(value).Group(u"cePg3AcctMethod"_s).Click(acctMethod);
-    };
-    const auto owners = [this](const QString& caption, const QString& dialogClass, TCalcSchedule* TDmCClc::*table,
-                               const QString& yes) {
-        return [this, caption, dialogClass, table, yes](QAbstractButton* button) {
-            if (DmCClc)
-                ShowOwners(caption, dialogClass, DmCClc->*table, FindControl<TQoCheckBox>(this, yes), button);
-        };
     };
 
     std::vector<TRowDef> rows;
@@ -107,35 +140,19 @@ TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayo
                             .WithHint(u"Applied for"_s)
                             .To(&cbEIN)
                             .Click([this](TQoCheckBox*) { cbEINClick(); })}));
-    rows.push_back(Note(u"4  At the end of the tax year:"_s));
-    rows.push_back(SchK_Question(
-        u"4a  Did any foreign or domestic corporation, partnership (including any entity treated as a partnership), "
-        u"trust, or tax-exempt organization own directly 20% or more, or own, directly or indirectly, 50% or more of "
-        u"the total voting power of all classes of the corporation's stock entitled to vote?"_s,
-        u"QoCheckBox15"_s, u"QoCheckBox16"_s, u"cePg3KCorpOwnsMe"_s,
-        {Speed(u"SpeedButton6"_s).Pressed(owners(u"Another corp owns > 20% / another corps voting power > 50%"_s,
-                                                 u"TFmDgKCorpOwnsMe"_s, &TDmCClc::soCorpOwnsMe, u"QoCheckBox15"_s))}));
-    rows.push_back(SchK_Question(
-        u"4b  Did any individual or estate own directly 20% or more, or own, directly or indirectly, 50% or more of "
-        u"the total voting power of all classes of the corporation's stock entitled to vote?"_s,
-        u"QoCheckBox17"_s, u"QoCheckBox18"_s, u"cePg3KIndOwnsMe"_s,
-        {Speed(u"SpeedButton7"_s).Pressed(owners(u"A person owns > 20% / a person has voting power > 50%"_s,
-                                                 u"TFmDgKVotingStock"_s, &TDmCClc::soIndOwnsMe, u"QoCheckBox17"_s))}));
-    rows.push_back(Note(u"5  At the end of the tax year, did the corporation:"_s));
-    rows.push_back(SchK_Question(
-        u"5a  Own directly 20% or more, or own, directly or indirectly, 50% or more of the total voting power of all "
-        u"classes of stock entitled to vote of any foreign or domestic corporation not included on Form 851, "
-        u"Affiliations Schedule?"_s,
-        u"QoCheckBox11"_s, u"QoCheckBox12"_s, u"cePg3KiOwnCorp"_s,
-        {Speed(u"SpeedButton8"_s).Pressed(owners(u"Corp owns > 20% in non 851 company or > 50% voting stock in same"_s,
-                                                 u"TFmDgKVotingStock"_s, &TDmCClc::soiOwnCorp, u"QoCheckBox11"_s))}));
-    rows.push_back(SchK_Question(
-        u"5b  Own directly an interest of 20% or more, or own, directly or indirectly, an interest of 50% or more in "
-        u"any foreign or domestic partnership (including an entity treated as a partnership) or in the beneficial "
-        u"interest of a trust?"_s,
-        u"QoCheckBox13"_s, u"QoCheckBox14"_s, u"cePg3KiOwnPship"_s,
-        {Speed(u"SpeedButton5"_s).Pressed(owners(u"Corp owns > 20% in Pship or > 50% voting stock in same"_s,
-                                                 u"TFmDgKiOwnPship"_s, &TDmCClc::soiOwnPship, u"QoCheckBox13"_s))}));
+    for (const SchK_OwnershipLine& line : kSchK_OwnershipLines) {
+        if (line.Before)
+            rows.push_back(Note(QString::fromUtf16(line.Before)));
+        rows.push_back(SchK_Question(QString::fromUtf16(line.Caption), QString::fromUtf16(line.Yes),
+                                     QString::fromUtf16(line.No), QString::fromUtf16(line.Element),
+                                     {Speed(QString::fromUtf16(line.Button)).Pressed([this, &line](QAbstractButton* button) {
+                                         if (DmCClc)
+                                             ShowOwners(QString::fromUtf16(line.Title), QString::fromUtf16(line.Dialog),
+                                                        DmCClc->*line.Table,
+                                                        FindControl<TQoCheckBox>(this, QString::fromUtf16(line.Yes)),
+                                                        button);
+                                     })}));
+    }
     rows.push_back(SchK_Question(
         u"6  During this tax year, did the corporation pay dividends (other than stock dividends and distributions in "
         u"exchange for stock) in excess of the corporation's current and accumulated earnings and profits?"_s,
@@ -399,14 +416,9 @@ void TFm1120SchK::ShowOwners(const QString& caption, const QString& dialogClass,
 
 void TFm1120SchK::MarkOwnershipLines()
 {
-    const std::tuple<TCalcSchedule*, const char16_t*, const char16_t*> lines[] = {
-        {DmCClc->soCorpOwnsMe, u"QoCheckBox15", u"SpeedButton6"},
-        {DmCClc->soIndOwnsMe, u"QoCheckBox17", u"SpeedButton7"},
-        {DmCClc->soiOwnCorp, u"QoCheckBox11", u"SpeedButton8"},
-        {DmCClc->soiOwnPship, u"QoCheckBox13", u"SpeedButton5"}};
-    for (const auto& [table, yes, button] : lines)
-        CheckTextBold(table->RowCount() > 0, FindControl<TQoCheckBox>(this, QString::fromUtf16(yes)),
-                      FindControl<QAbstractButton>(this, QString::fromUtf16(button)));
+    for (const SchK_OwnershipLine& line : kSchK_OwnershipLines)
+        CheckTextBold((DmCClc->*line.Table)->RowCount() > 0, FindControl<TQoCheckBox>(this, QString::fromUtf16(line.Yes)),
+                      FindControl<QAbstractButton>(this, QString::fromUtf16(line.Button)));
 }
 
 TFm1120SchK_20::TFm1120SchK_20(QWidget* parent) : TFm1120SchK(parent, 20) { setObjectName(u"TFm1120SchK_20"_s); }

@@ -12,7 +12,7 @@
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpYearPage_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -21,30 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Form1120SchKPage : public TCorpPageTest {
+class Form1120SchKPage : public TCorpYearPageTest {
 protected:
-    Form1120SchKPage() : TCorpPageTest(&TCDescriptors::InputSchK, &TCDescriptors::InputSchJ) {}
-    ~Form1120SchKPage() override
-    {
-        Bed.Demo.Api().SetTaxYear(FYear);
-        Bed.Demo.Api().SetReturnYear(FYear);
-    }
-    // The return of another year: the host chooses a page's layout when it
-    // makes the page, so the client is opened anew (entries made so far are
-    // not kept).
-    void ReopenIn(int year)
-    {
-        ASSERT_TRUE(Bed.Demo.Close());
-        Bed.Demo.Api().SetTaxYear(year);
-        ASSERT_TRUE(Bed.Demo.Open()) << Bed.Demo.TakeMessages().toStdString();
-        ASSERT_EQ(Bed.Demo.Api().GetReturnYear().GetAsInt(), year);
-    }
-    TPageForm* TurnIn(int year)
-    {
-        ReopenIn(year);
-        return TurnAgain();
-    }
-    const int FYear = Bed.Demo.Api().GetReturnYear().GetAsInt();
+    Form1120SchKPage() : TCorpYearPageTest(&TCDescriptors::InputSchK, &TCDescriptors::InputSchJ) {}
 };
 
 TEST_F(Form1120SchKPage, TheLayoutFollowsTheReturnYear)
@@ -205,27 +184,12 @@ TEST_F(Form1120SchKPage, EntriesLandAndANonNumberIsRefusedNamingItsField)
         {u"SEdit22", u"Marina", &TDmCClc::cePg3BusActivity, u"Marina"},
         {u"SEdit21", u"713930", &TDmCClc::cePg3BusCode, u"713930"},
     });
-    const struct {
-        const char16_t* Control;
-        const char16_t* Typed;
-        TCalcElement* TDmCClc::*Element;
-        const char16_t* Kept;
-        const char16_t* Named;
-    } refused[] = {{u"SEdit4", u"3o", &TDmCClc::cePg3KForAt25Per, u"30.5", u"Percentage owned"},
-                   {u"SEdit30", u"1z", &TDmCClc::cePg3K35orLess, u"12", u"10  Enter the number of shareholders"},
-                   {u"SEdit24", u"5k", &TDmCClc::cePg3CashDist, u"5000", u"the total amount of cash distributions"},
-                   {u"SEdit25", u"7k", &TDmCClc::cePg3PropDist, u"700", u"13  Property distributions"},
-                   {u"SEdit11", u"x", &TDmCClc::ceKForeignCorpVal, u"55.25", u"26  Ownership percentage by value"}};
-    for (const auto& c : refused) {
-        SCOPED_TRACE(QString::fromUtf16(c.Control).toStdString());
-        TMessageCatcher caught;
-        Bed.Type(c.Control, QString::fromUtf16(c.Typed));
-        ASSERT_EQ(caught.Messages.size(), 1);
-        EXPECT_TRUE(caught.Messages.front().contains(QString::fromUtf16(c.Named))) << caught.Messages.front().toStdString();
-        EXPECT_EQ((DmCClc->*c.Element)->Text(), QString::fromUtf16(c.Kept));
-        // The preparer puts it right before going on.
-        Bed.Type(c.Control, QString::fromUtf16(c.Kept));
-    }
+    ExpectRefused({{u"SEdit4", u"30.5", u"3o", &TDmCClc::cePg3KForAt25Per, u"30.5", u"Percentage owned"},
+                   {u"SEdit30", u"12", u"1z", &TDmCClc::cePg3K35orLess, u"12", u"10  Enter the number of shareholders"},
+                   {u"SEdit24", u"5,000", u"5k", &TDmCClc::cePg3CashDist, u"5000",
+                    u"the total amount of cash distributions"},
+                   {u"SEdit25", u"700", u"7k", &TDmCClc::cePg3PropDist, u"700", u"13  Property distributions"},
+                   {u"SEdit11", u"55.25", u"x", &TDmCClc::ceKForeignCorpVal, u"55.25", u"26  Ownership percentage by value"}});
 }
 
 TEST_F(Form1120SchKPage, TheNoticesOfLines24To31FollowTheAnswersAtTurnAndOnClick)
