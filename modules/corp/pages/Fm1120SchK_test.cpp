@@ -10,6 +10,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/PageServices.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpYearPage_fixture.h"
@@ -190,6 +191,25 @@ TEST_F(Form1120SchKPage, EntriesLandAndANonNumberIsRefusedNamingItsField)
                     u"the total amount of cash distributions"},
                    {u"SEdit25", u"700", u"7k", &TDmCClc::cePg3PropDist, u"700", u"13  Property distributions"},
                    {u"SEdit11", u"55.25", u"x", &TDmCClc::ceKForeignCorpVal, u"55.25", u"26  Ownership percentage by value"}});
+}
+
+TEST_F(Form1120SchKPage, TheBusinessCodeIsChosenFromTheListAndCancelKeepsIt)
+{
+    ASSERT_NE(Turn(), nullptr);
+    const QString before = DmCClc->cePg3BusCode->Text();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            auto* d = dynamic_cast<TFmDgBusCodes*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->edSearch->setText(u"restaurants full"_s);
+            ok ? d->OkClick() : d->CancelClick();
+        });
+        Bed.Detail(u"SEdit21");
+        ASSERT_EQ(driver.Shown, 1);
+        EXPECT_EQ(DmCClc->cePg3BusCode->Text(), ok ? u"722511"_s : before);
+        EXPECT_EQ(Bed.Edit(u"SEdit21")->text(), ok ? u"722511"_s : before);
+    }
 }
 
 TEST_F(Form1120SchKPage, TheNoticesOfLines24To31FollowTheAnswersAtTurnAndOnClick)
