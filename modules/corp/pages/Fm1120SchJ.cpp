@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -360,6 +361,11 @@ void TFmDgSimpleReg::FormShow()
         FormCreate();
     clc->SetTable(Table());
     TFmGridDlg::FormShow();
+    // A description of 25 characters, a reference of 15 and an amount.
+    const QFontMetrics metrics(Grid->font());
+    const int chars[] = {25, 21, 12};
+    for (int column = 0; column < Grid->columnCount() && column < 3; ++column)
+        Grid->setColumnWidth(column, metrics.averageCharWidth() * chars[column] + 16);
     if (const int last = Grid->rowCount() - 1; last >= 0)
         Grid->setCurrentCell(last, 0);
 }
@@ -389,6 +395,14 @@ void TFmDgSimpleReg::ChangeStatusBar(int col)
     }
     ShowInformation(u"Unrecognized column number ("_s + QString::number(Col() - FixedCols()) + u")"_s);
     PnStatusBar->setText(u"???????"_s);
+}
+
+void TFmDgSimpleReg::sbInsertClick()
+{
+    TFmGridDlg::sbInsertClick();
+    // The new line's first column says what it takes.
+    if (Grid->currentColumn() >= 0)
+        ChangeStatusBar(Grid->currentColumn());
 }
 
 void TFmDgSimpleReg::FormClose(TCloseAction& action)

@@ -79,6 +79,7 @@ public:
     void GridSelectCell(int col, int row, bool& canSelect) override;
     void ChangeStatusBar(int col) override;
     void FormClose(TCloseAction& action) override;
+    void sbInsertClick() override;
 
 private:
     std::unique_ptr<TclcSimple> clc;

@@ -263,6 +263,7 @@ TEST_F(Form1120SchJPage, OtherRefundableCreditsAddToTheLineAndCancelLeavesEveryt
             ASSERT_NE(grid, nullptr);
             caption = grid->windowTitle();
             grid->sbInsert->click();
+            EXPECT_EQ(grid->PnStatusBar->text(), u"Description"_s) << "the new line's first column";
             const int row = grid->Grid->currentRow();
             grid->Grid->item(row, 0)->setText(u"Section 1341 credit"_s);
             grid->Grid->item(row, 1)->setText(u"1.1341-1"_s);

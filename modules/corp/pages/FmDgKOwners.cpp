@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <algorithm>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QTableWidgetItem>
 #include <QLabel>
 #include <QStyledItemDelegate>
 
@@ -90,6 +92,15 @@ void TFmDgKOwnership::FormCreate() {}
 void TFmDgKOwnership::FormShow()
 {
     TFmGridDlg::FormShow();
+    // Each column as wide as its heading or what it holds, whichever is wider.
+    const QFontMetrics metrics(Grid->font());
+    for (int column = 0; column < Grid->columnCount(); ++column) {
+        const QString field = Fields().value(column);
+        const int chars = field == u"Name"_s ? 30 : field == u"EIN"_s ? 12 : 6;
+        const QTableWidgetItem* heading = Grid->horizontalHeaderItem(column);
+        const int headingWidth = heading ? metrics.horizontalAdvance(heading->text()) : 0;
+        Grid->setColumnWidth(column, std::max(headingWidth, metrics.averageCharWidth() * chars) + 16);
+    }
     if (const int last = Grid->rowCount() - 1; last >= 0)
         Grid->setCurrentCell(last, 0);
     NoteCell(Grid->currentColumn(), Grid->currentRow());
