@@ -13,7 +13,6 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 

@@ -24,8 +24,6 @@ const TRastinClass RegisteredFmDgKCorpOwnsMe = RegisterCorpClass<TFmDgKCorpOwnsM
 const TRastinClass RegisteredFmDgKiOwnPship = RegisterCorpClass<TFmDgKiOwnPship>(u"TFmDgKiOwnPship");
 const TRastinClass RegisteredFmDgKVotingStock = RegisterCorpClass<TFmDgKVotingStock>(u"TFmDgKVotingStock");
 
-constexpr int kKOwn_NoColumn = -1;
-
 // The country cell is chosen from the IRS list by name and keeps the code.
 class KOwn_CountryDelegate final : public QStyledItemDelegate {
 public:
