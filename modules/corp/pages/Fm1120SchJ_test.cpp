@@ -1,0 +1,303 @@
+// Schedule J as the preparer works it: the layout of the return year, the
+// entries and the tax they make on page 1, the controlled-group answer with
+// Schedule O in the forms menu, the annualization box, the lines of the
+// section 965 years, the jumps to the forms the credits come from, and the
+// other refundable credits' list.
+#include "modules/corp/pages/Fm1120SchJ.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/pages/CorpYearPage_fixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Form1120SchJPage : public TCorpYearPageTest {
+protected:
+    Form1120SchJPage() : TCorpYearPageTest(&TCDescriptors::InputSchJ, &TCDescriptors::InputPg2) {}
+};
+
+TEST_F(Form1120SchJPage, TheLayoutFollowsTheReturnYear)
+{
+    const struct {
+        int Year;
+        const char16_t* Layout;
+        bool ControlledGroupBox;  // from 2023 the question is Schedule K's
+    } cases[] = {{2020, u"TFm1120SchJ_20", true}, {2021, u"TFm1120SchJ_21", true}, {2022, u"TFm1120SchJ_21", true},
+                 {2023, u"TFm1120SchJ_23", false}, {2024, u"TFm1120SchJ_23", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        TPageForm* page = TurnIn(c.Year);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), QString::fromUtf16(c.Layout));
+        EXPECT_EQ(FindControl<TQoCheckBox>(page, u"cbCtrlGrp"_s) != nullptr, c.ControlledGroupBox);
+        EXPECT_EQ(FindControl<TSEdit>(page, u"ed4626"_s) != nullptr, !c.ControlledGroupBox);
+        EXPECT_EQ(FindControl<TSEdit>(page, u"SEdit14"_s) != nullptr, c.ControlledGroupBox);
+        EXPECT_EQ(Bed.Control<QLabel>(u"lbYear")->text(), QString::number(c.Year));
+        // The names the e-file checks jump to stand in every layout.
+        for (const char16_t* name : {u"SEdit3", u"SEdit6", u"SEdit7", u"SEdit8", u"SEdit10", u"SEdit15", u"SEdit16",
+                                     u"SEdit18", u"SEdit25", u"SEdit26", u"SEdit28", u"SEdit32", u"SEdit34", u"ed2439"})
+            EXPECT_NE(FindControl<TSEdit>(page, QString::fromUtf16(name)), nullptr) << QString::fromUtf16(name).toStdString();
+    }
+}
+
+TEST_F(Form1120SchJPage, EntriesLandAndTheTotalTaxIsPage1sTax)
+{
+    ASSERT_NE(Turn(), nullptr);
+    ASSERT_GT(DmCClc->cePg3JTaxAfterCred->AsAmount(), 1000) << "the marina owes tax to take a credit from";
+    const qint64 tax = DmCClc->cePg1Tax->AsAmount();
+    const qint64 payments = DmCClc->cePg1Payments->AsAmount();
+    Bed.ExpectEntriesLand({
+        {u"SEdit18", u"100", &TDmCClc::cePg3JZoneCred, u"100"},
+        {u"SEdit26", u"250", &TDmCClc::cePg3J8611, u"250"},
+        {u"SEdit33", u"300", &TDmCClc::cePg3JOther, u"300"},
+        {u"SEdit13", u"1,000", &TDmCClc::cePg3JPHCoTax, u"1000"},
+        {u"SEdit25", u"2,000", &TDmCClc::ceSchJWH, u"2000"},
+    });
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit35"), 1000) << "the override is the line's tax";
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit19"), DmCClc->cePg3JRecapTax->AsAmount());
+    EXPECT_EQ(DmCClc->cePg1Tax->AsAmount(), tax - 100 + 250 + 300 + 1000 - DmCClc->cePg3JPHTaxClc->AsAmount());
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit24"), DmCClc->cePg1Tax->AsAmount()) << "line 11 is page 1, line 31";
+    EXPECT_EQ(DmCClc->cePg1Payments->AsAmount(), payments + 2000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit1"), DmCClc->cePg1Payments->AsAmount()) << "line 23 is page 1, line 33";
+}
+
+TEST_F(Form1120SchJPage, WhatTheReturnFiguresIsShownNeverTyped)
+{
+    for (const int year : {2022, 2024}) {
+        SCOPED_TRACE(year);
+        ASSERT_NE(TurnIn(year), nullptr);
+        for (const char16_t* name : {u"SEdit5", u"SEdit17", u"SEdit3", u"SEdit10", u"SEdit11", u"SEdit12", u"SEdit34",
+                                     u"SEdit35", u"SEdit15", u"SEdit37", u"SEdit27", u"SEdit39", u"SEdit38", u"SEdit19",
+                                     u"SEdit24", u"SEdit22", u"SEdit20", u"SEdit9", u"SEdit29", u"ed2439", u"SEdit8",
+                                     u"SEdit30", u"SEdit31", u"SEdit1"})
+            EXPECT_TRUE(Bed.Edit(name)->isReadOnly()) << QString::fromUtf16(name).toStdString();
+        for (const char16_t* name : {u"SEdit16", u"SEdit7", u"SEdit18", u"SEdit13", u"SEdit26", u"SEdit28", u"SEdit32",
+                                     u"SEdit36", u"SEdit40", u"SEdit33", u"SEdit23", u"SEdit21", u"SEdit25"})
+            EXPECT_FALSE(Bed.Edit(name)->isReadOnly()) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(Bed.Edit(u"SEdit6")->isReadOnly(), year >= 2023) << "Form 1118 figures it from 2023";
+    }
+}
+
+TEST_F(Form1120SchJPage, ANonNumberIsRefusedNamingItsLineAndTheEntryStays)
+{
+    ASSERT_NE(Turn(), nullptr);
+    ExpectRefused({{u"SEdit26", u"75", u"7o", &TDmCClc::cePg3J8611, u"75", u"9b  Recapture of low-income housing credit"},
+                   {u"SEdit13", u"75", u"7o", &TDmCClc::cePg3JPHCoTax, u"75", u"8  Personal holding company tax"},
+                   {u"SEdit25", u"75", u"7o", &TDmCClc::ceSchJWH, u"75", u"18  Withholding"}});
+}
+
+TEST_F(Form1120SchJPage, TheControlledGroupAnswerShowsScheduleOAndRebuildsTheMenuOnEachChange)
+{
+    ReopenIn(2022);
+    DmCClc->cePg3JCtrlGrp->SetText(u"Y"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_TRUE(Bed.Shown(u"sbSchO")) << "at page turn";
+    for (const bool controlled : {false, true}) {
+        SCOPED_TRACE(controlled);
+        Bed.MarkSideList();
+        Bed.Click(u"cbCtrlGrp");
+        EXPECT_EQ(DmCClc->cePg3JCtrlGrp->Text(), controlled ? u"Y"_s : u"N"_s);
+        EXPECT_EQ(Bed.Shown(u"sbSchO"), controlled);
+        EXPECT_TRUE(Bed.SideListRebuilt());
+    }
+    // A turn back with the answer unchanged leaves the menu alone.
+    ASSERT_NE(TurnAgain(), nullptr);
+    Bed.MarkSideList();
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_FALSE(Bed.SideListRebuilt());
+
+    // The Schedule O button shows its page, or says this build lacks it.
+    TMessageRecorder messages;
+    TPageForm* page = Bed.Page();
+    Bed.Click<QAbstractButton>(u"sbSchO");
+    ASSERT_NE(Bed.Page(), nullptr);
+    if (ClassRegistered(Bed.Forms().InputSchO->GetFormClass())) {
+        EXPECT_EQ(Bed.Page()->Descriptor(), Bed.Forms().InputSchO);
+    } else {
+        EXPECT_EQ(Bed.Page(), page);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().front().contains(Bed.Forms().InputSchO->Description));
+    }
+}
+
+TEST_F(Form1120SchJPage, OnlyAShortYearOfAnUncontrolledOrdinaryCorporationMayAnnualize)
+{
+    const struct {
+        const char16_t* ShortYear;
+        const char16_t* Controlled;
+        const char16_t* ServiceCorp;
+        bool Shown;
+    } cases[] = {{u"07/01/24", u"N", u"N", true},  {u"", u"N", u"N", false},     {u"  /  /  ", u"N", u"N", false},
+                 {u"07/01/24", u"Y", u"N", false}, {u"07/01/24", u"N", u"Y", false}};
+    for (const int year : {2024, 2022}) {
+        ReopenIn(year);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString(u"%1 %2 %3 %4"_s)
+                             .arg(year)
+                             .arg(QString::fromUtf16(c.ShortYear), QString::fromUtf16(c.Controlled),
+                                  QString::fromUtf16(c.ServiceCorp))
+                             .toStdString());
+            DmCClc->ceShortYearBegin->SetText(QString::fromUtf16(c.ShortYear));
+            DmCClc->cePg3JCtrlGrp->SetText(QString::fromUtf16(c.Controlled));
+            DmCClc->cePg1PersServiceCorp->SetText(QString::fromUtf16(c.ServiceCorp));
+            ASSERT_NE(TurnAgain(), nullptr);
+            EXPECT_EQ(Bed.Shown(u"cbAnnualize"), c.Shown);
+        }
+    }
+    DmCClc->ceShortYearBegin->SetText(u"07/01/24"_s);
+    DmCClc->cePg3JCtrlGrp->SetText(u"N"_s);
+    DmCClc->cePg1PersServiceCorp->SetText(u"N"_s);
+    ASSERT_NE(TurnAgain(), nullptr);
+    Bed.Click(u"cbCtrlGrp");
+    EXPECT_FALSE(Bed.Shown(u"cbAnnualize")) << "on the click as well";
+    Bed.Click(u"cbCtrlGrp");
+    EXPECT_TRUE(Bed.Shown(u"cbAnnualize"));
+    Bed.Click(u"cbAnnualize");
+    EXPECT_EQ(DmCClc->ceTAXCOMPAnnualizeTax->Text(), u"Y"_s);
+}
+
+TEST_F(Form1120SchJPage, TheSection965LinesAndTheYearCaptionsFollowTheYear)
+{
+    const struct {
+        int Year;
+        bool Open;
+        const char16_t* Line12;
+        const char16_t* Line22;
+    } cases[] = {{2020, true, u"12  2018 net 965 tax liabilty paid from Form 965-B, Part 2, col (k)",
+                  u"22  2018 net 965 tax liability from Form 965-B, Part 1, col (d)"},
+                 {2021, false, u"12  Reserved", u"22  Reserved"},
+                 {2022, false, u"12  Reserved", u"22  Reserved"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        ASSERT_NE(TurnIn(c.Year), nullptr);
+        EXPECT_EQ(Bed.Enabled(u"SEdit4"), c.Open);
+        EXPECT_EQ(Bed.Enabled(u"SEdit14"), c.Open);
+        EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel75")->text(), QString::fromUtf16(c.Line12));
+        EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel2")->text(), QString::fromUtf16(c.Line22));
+        EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel44")->text(),
+                  u"13  %1 overpayment credited"_s.arg(c.Year - 1));
+        EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel25")->text(), u"14  %1 estimated tax paid"_s.arg(c.Year));
+        EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel9")->text(), u"15  Less %1 refund applied for"_s.arg(c.Year));
+    }
+    // From 2023 line 9g is section 453(l) interest, an entry like any other.
+    ASSERT_NE(TurnIn(2024), nullptr);
+    EXPECT_TRUE(Bed.Enabled(u"SEdit4"));
+    Bed.ExpectEntriesLand({{u"SEdit4", u"640", &TDmCClc::ceSchJSec453, u"640"}});
+}
+
+TEST_F(Form1120SchJPage, TheCreditAndTaxLinesJumpToTheirForms)
+{
+    using TDescriptor = TQoformInfo* TCDescriptors::*;
+    const struct {
+        int Year;
+        const char16_t* Edit;
+        TDescriptor Form;
+    } cases[] = {{2022, u"SEdit3", &TCDescriptors::Input3800},  {2022, u"SEdit15", &TCDescriptors::Input4255},
+                 {2022, u"SEdit36", &TCDescriptors::Input4255}, {2022, u"SEdit37", &TCDescriptors::Input8697},
+                 {2022, u"SEdit39", &TCDescriptors::Input8866}, {2022, u"SEdit9", &TCDescriptors::Input7004},
+                 {2022, u"SEdit8", &TCDescriptors::Input4136},  {2024, u"ed4626", &TCDescriptors::Input4626},
+                 {2024, u"SEdit6", &TCDescriptors::Input1118List}, {2024, u"ed3800Pymt", &TCDescriptors::Input3800}};
+    int year = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
+        if (c.Year != year)
+            ReopenIn(year = c.Year);
+        ASSERT_NE(TurnAgain(), nullptr);
+        TQoformInfo* form = Bed.Forms().*c.Form;
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ClassRegistered(form->GetFormClass())) << form->GetFormClass().toStdString();
+        Bed.Detail(c.Edit);
+        ASSERT_NE(Bed.Page(), nullptr);
+        EXPECT_EQ(Bed.Page()->Descriptor(), form);
+    }
+}
+
+TEST_F(Form1120SchJPage, ADialogThisBuildLacksIsSaidSoAndNothingChanges)
+{
+    ASSERT_NE(Turn(), nullptr);
+    const struct {
+        const char16_t* Edit;
+        const char16_t* Class;
+        const char16_t* Said;
+    } cases[] = {{u"SEdit10", u"TFmDg8827", u"The Form 8827 credit dialog"},
+                 {u"SEdit22", u"TFmDg2220EstTax", u"The estimated tax payments dialog"},
+                 {u"ed2439", u"TFmDg2439", u"The Form 2439 credit dialog"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
+        if (ClassRegistered(QString::fromUtf16(c.Class)))
+            continue;
+        TMessageRecorder messages;
+        TPageForm* page = Bed.Page();
+        Bed.Detail(c.Edit);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().front().startsWith(QString::fromUtf16(c.Said)));
+        EXPECT_EQ(Bed.Page(), page);
+    }
+}
+
+TEST_F(Form1120SchJPage, OtherRefundableCreditsAddToTheLineAndCancelLeavesEverything)
+{
+    ASSERT_NE(Turn(), nullptr);
+    TCalcSchedule& credits = *DmCClc->soSchJRefundable;
+    const int rows = credits.RowCount();
+    const qint64 line20d = DmCClc->ceSchJOthRefundable->AsAmount();
+    const qint64 payments = DmCClc->cePg1Payments->AsAmount();
+    TMessageRecorder messages;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QString caption, status;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            auto* grid = dynamic_cast<TFmDgSimpleReg*>(dialog);
+            ASSERT_NE(grid, nullptr);
+            caption = grid->windowTitle();
+            grid->sbInsert->click();
+            EXPECT_EQ(grid->PnStatusBar->text(), u"Description"_s) << "the new line's first column";
+            const int row = grid->Grid->currentRow();
+            grid->Grid->item(row, 0)->setText(u"Section 1341 credit"_s);
+            grid->Grid->item(row, 1)->setText(u"1.1341-1"_s);
+            grid->Grid->setCurrentCell(row, 1);
+            status = grid->PnStatusBar->text();
+            grid->Grid->item(row, 2)->setText(u"4200"_s);
+            grid->Grid->setCurrentCell(row, 0);
+            (ok ? grid->sbOkay : grid->sbCancel)->click();
+        });
+        Bed.Detail(u"SEdit30");
+        ASSERT_EQ(driver.Shown, 1) << messages.Texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(caption, u"Other Refundable Credits"_s);
+        EXPECT_EQ(status, u"Regulations Reference"_s);
+        EXPECT_EQ(credits.RowCount(), rows + (ok ? 1 : 0));
+        EXPECT_EQ(DmCClc->ceSchJOthRefundable->AsAmount(), line20d + (ok ? 4200 : 0));
+        EXPECT_EQ(Bed.ShownAmount(u"SEdit30"), line20d + (ok ? 4200 : 0));
+        EXPECT_EQ(Bed.ShownAmount(u"SEdit1"), payments + (ok ? 4200 : 0)) << "line 23 followed";
+    }
+    EXPECT_EQ(messages.Texts(), QStringList());
+    EXPECT_EQ(credits.GetSchItem(rows, u"RegRef"_s)->Text(), u"1.1341-1"_s);
+}
+
+TEST_F(Form1120SchJPage, ACreditLineAddedAndLeftEmptyIsNotKept)
+{
+    ASSERT_NE(Turn(), nullptr);
+    const int rows = DmCClc->soSchJRefundable->RowCount();
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* grid = static_cast<TFmGridDlg*>(dialog);
+        grid->sbInsert->click();
+        grid->sbOkay->click();
+    });
+    Bed.Detail(u"SEdit30");
+    ASSERT_EQ(driver.Shown, 1);
+    EXPECT_EQ(DmCClc->soSchJRefundable->RowCount(), rows);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The ownership lists of Schedule K driven as the preparer drives them: an
+// identifying number or a percentage that cannot be is refused with the row
+// keeping what it held, the name column's status text says whose names the
+// list holds, the country is chosen by name and kept as its code, Cancel
+// leaves the list as it was and a row added and left empty is not kept.
+#include "modules/corp/pages/FmDgKOwners.h"
+
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/pages/CorpPageBed_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SchKOwnerDialogs : public TCorpPageTest {
+protected:
+    SchKOwnerDialogs() : TCorpPageTest(&TCDescriptors::InputSchK, &TCDescriptors::InputSchJ)
+    {
+        for (TCalcSchedule* table : {DmCClc->soCorpOwnsMe, DmCClc->soIndOwnsMe, DmCClc->soiOwnCorp, DmCClc->soiOwnPship})
+            table->Clear();
+    }
+    // One row of a list, its fields by name.
+    static void Fill(TCalcSchedule& table, std::initializer_list<std::pair<const char16_t*, const char16_t*>> fields)
+    {
+        const int row = table.AddRow();
+        for (const auto& [field, value] : fields)
+            table.GetSchItem(row, QString::fromUtf16(field))->SetText(QString::fromUtf16(value));
+    }
+    // Opens a line's list by its button and acts in the dialog.
+    int Open(const char16_t* button, const std::function<void(TFmDgKOwnership&)>& act)
+    {
+        if (!Bed.Page() || Bed.Page()->Descriptor() != Bed.Forms().InputSchK)
+            Turn();
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            auto* d = dynamic_cast<TFmDgKOwnership*>(dialog);
+            ASSERT_NE(d, nullptr);
+            act(*d);
+        });
+        Bed.Click<QAbstractButton>(button);
+        return driver.Shown;
+    }
+    // The column the cursor goes on to from this one.
+    static int NextColumn(const TFmDgKOwnership& d, int column)
+    {
+        return column + 1 < d.Grid->columnCount() ? column + 1 : 0;
+    }
+    // Types into a cell and moves on to the next column.
+    static void TypeCell(TFmDgKOwnership& d, int row, int column, const QString& text)
+    {
+        d.Grid->setCurrentCell(row, column);
+        d.Grid->item(row, column)->setText(text);
+        d.Grid->setCurrentCell(row, NextColumn(d, column));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(SchKOwnerDialogs, AnEinThatIsNotCompleteOrAPercentOver100IsRefusedAndTheRowKeepsItsOwn)
+{
+    const struct {
+        const char16_t* Button;
+        int Column;
+        const char16_t* Field;
+        const char16_t* Held;
+        const char16_t* Typed;
+        bool Refused;
+        const char16_t* Message;
+    } cases[] = {
+        {u"SpeedButton6", 1, u"EIN", u"98-7654321", u"12-3456789", false, nullptr},
+        {u"SpeedButton6", 1, u"EIN", u"98-7654321", u"", false, nullptr},
+        {u"SpeedButton6", 1, u"EIN", u"98-7654321", u"12-34567", true, u"The EIN must be entered in the format 99-9999999"},
+        {u"SpeedButton6", 4, u"Percent", u"40", u"55.5", false, nullptr},
+        {u"SpeedButton6", 4, u"Percent", u"40", u"150", true, u"\"% owned of voting stock\" must be a percentage from 0 to 100"},
+        {u"SpeedButton5", 1, u"EIN", u"98-7654321", u"1234", true, u"The EIN must be entered in the format 99-9999999"},
+        {u"SpeedButton5", 3, u"Percent", u"40", u"101", true,
+         u"\"% owned in Profit/Loss or Capital\" must be a percentage from 0 to 100"},
+        {u"SpeedButton7", 3, u"Percent", u"40", u"100.5", true, u"\"% owned of voting stock\" must be a percentage from 0 to 100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(u"%1 %2"_s).arg(QString::fromUtf16(c.Button), QString::fromUtf16(c.Typed)).toStdString());
+        TCalcSchedule& table = *(QStringView(c.Button) == u"SpeedButton6"   ? DmCClc->soCorpOwnsMe
+                                 : QStringView(c.Button) == u"SpeedButton5" ? DmCClc->soiOwnPship
+                                                                            : DmCClc->soIndOwnsMe);
+        table.Clear();
+        Fill(table, {{u"Name", u"Harbor Holdings Inc"}, {c.Field, c.Held}});
+        TMessageRecorder messages;
+        Open(c.Button, [&](TFmDgKOwnership& d) {
+            TypeCell(d, 0, c.Column, QString::fromUtf16(c.Typed));
+            EXPECT_EQ(d.Grid->currentColumn(), c.Refused ? c.Column : NextColumn(d, c.Column));
+            d.sbOkay->click();
+        });
+        EXPECT_EQ(messages.Texts(), c.Refused ? QStringList{QString::fromUtf16(c.Message)} : QStringList())
+            << messages.Texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(table.GetSchItem(0, QString::fromUtf16(c.Field))->Text(),
+                  QString::fromUtf16(c.Refused ? c.Held : c.Typed));
+    }
+}
+
+TEST_F(SchKOwnerDialogs, OkKeepsNoNumberTheCursorWasNeverMovedOff)
+{
+    Fill(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}});
+    TMessageRecorder messages;
+    bool stayed = false;
+    Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
+        d.Grid->setCurrentCell(0, 1);
+        d.Grid->item(0, 1)->setText(u"98-76"_s);
+        d.sbOkay->click();
+        stayed = d.isVisible() || d.ResultByte() == 0;
+        d.sbCancel->click();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(messages.Texts(), QStringList{u"The EIN must be entered in the format 99-9999999 (line 1)"_s})
+        << messages.Texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(DmCClc->soCorpOwnsMe->GetSchItem(0, u"EIN"_s)->Text(), u"98-7654321"_s);
+}
+
+TEST_F(SchKOwnerDialogs, TheVotingStockListTakesAnSsnOrAnEinInTheirFormats)
+{
+    const struct {
+        const char16_t* Typed;
+        bool Passes;
+    } cases[] = {{u"123-45-6789", true}, {u"12-3456789", true},  {u"", true},
+                 {u"1234-56789", false}, {u"12-345678", false},  {u"123-45-678", false},
+                 {u"123456789", false},  {u"12-34-56789", false}, {u"1-2-3456789", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        DmCClc->soIndOwnsMe->Clear();
+        Fill(*DmCClc->soIndOwnsMe, {{u"Name", u"Dana Reyes"}, {u"EIN", u"987-65-4321"}});
+        TMessageRecorder messages;
+        Open(u"SpeedButton7", [&](TFmDgKOwnership& d) {
+            TypeCell(d, 0, 1, QString::fromUtf16(c.Typed));
+            d.sbOkay->click();
+        });
+        EXPECT_EQ(messages.Texts(),
+                  c.Passes ? QStringList()
+                           : QStringList{u"You must enter SSNs in the format 999-99-9999 and EINs in the format 99-9999999"_s});
+        EXPECT_EQ(DmCClc->soIndOwnsMe->GetSchItem(0, u"EIN"_s)->Text(),
+                  c.Passes ? QString::fromUtf16(c.Typed) : u"987-65-4321"_s);
+    }
+}
+
+TEST_F(SchKOwnerDialogs, TheStatusLineSaysWhatEachColumnHolds)
+{
+    const struct {
+        const char16_t* Button;
+        QStringList Texts;
+    } cases[] = {
+        {u"SpeedButton6",
+         {u"Name of corporate owner / voting stock holder"_s, u"FEIN"_s, u"Entity type"_s, u"Country of organization"_s,
+          u"Percentage owned of voting stock"_s}},
+        {u"SpeedButton7",
+         {u"Name of individual or estate"_s, u"FEIN"_s, u"Country of organization"_s,
+          u"Percentage owned of voting stock"_s}},
+        {u"SpeedButton8",
+         {u"Name of company"_s, u"FEIN"_s, u"Country of organization"_s, u"Percentage owned of voting stock"_s}},
+        {u"SpeedButton5",
+         {u"Name of partnership or trust"_s, u"FEIN"_s, u"Country of organization"_s,
+          u"Percentage owned in profit, loss or capital"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Button).toStdString());
+        QStringList shown;
+        ASSERT_EQ(Open(c.Button,
+                       [&](TFmDgKOwnership& d) {
+                           d.sbInsert->click();
+                           for (int column = 0; column < c.Texts.size(); ++column) {
+                               d.Grid->setCurrentCell(0, column);
+                               shown << d.PnStatusBar->text();
+                           }
+                           d.sbCancel->click();
+                       }),
+                  1);
+        EXPECT_EQ(shown, c.Texts) << shown.join(u" | "_s).toStdString();
+    }
+    for (TCalcSchedule* table : {DmCClc->soCorpOwnsMe, DmCClc->soIndOwnsMe, DmCClc->soiOwnCorp, DmCClc->soiOwnPship})
+        EXPECT_EQ(table->RowCount(), 0) << "Cancel kept no row";
+}
+
+TEST_F(SchKOwnerDialogs, TheCountryIsChosenByNameAndKeptAsItsCode)
+{
+    Fill(*DmCClc->soiOwnPship, {{u"Name", u"Bayfront Partners LP"}, {u"Country", u"CA"}});
+    Open(u"SpeedButton5", [&](TFmDgKOwnership& d) {
+        d.Grid->setCurrentCell(0, 2);
+        d.Grid->editItem(d.Grid->item(0, 2));
+        auto* combo = d.Grid->findChild<QComboBox*>(u"cmCountry"_s);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), u"Canada"_s) << "the stored code shows by its name";
+        combo->setCurrentIndex(combo->findText(u"Mexico"_s));
+        d.Grid->setCurrentCell(0, 3);
+        QApplication::processEvents();
+        d.sbOkay->click();
+    });
+    EXPECT_EQ(DmCClc->soiOwnPship->GetSchItem(0, u"Country"_s)->Text(), u"MX"_s);
+}
+
+TEST_F(SchKOwnerDialogs, CancelLeavesTheListAsItWasAndAnEmptyRowIsNotKept)
+{
+    Fill(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}, {u"Percent", u"60"}});
+    Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
+        TypeCell(d, 0, 0, u"Bay Holdings Inc"_s);
+        d.sbInsert->click();
+        d.Grid->item(1, 0)->setText(u"Pier Capital LLC"_s);
+        d.sbCancel->click();
+    });
+    ASSERT_EQ(DmCClc->soCorpOwnsMe->RowCount(), 1);
+    EXPECT_EQ(DmCClc->soCorpOwnsMe->GetSchItem(0, u"Name"_s)->Text(), u"Harbor Holdings Inc"_s);
+
+    Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
+        EXPECT_EQ(d.Grid->currentRow(), 0) << "opened on the last row";
+        d.sbInsert->click();
+        d.sbInsert->click();
+        d.Grid->item(2, 0)->setText(u"Pier Capital LLC"_s);
+        d.sbOkay->click();
+    });
+    ASSERT_EQ(DmCClc->soCorpOwnsMe->RowCount(), 2);
+    EXPECT_EQ(DmCClc->soCorpOwnsMe->GetSchItem(1, u"Name"_s)->Text(), u"Pier Capital LLC"_s);
+}
+
+}  // namespace
