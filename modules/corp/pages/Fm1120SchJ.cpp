@@ -24,7 +24,6 @@ namespace {
 const TRastinClass RegisteredFm1120SchJ_20 = RegisterCorpClass<TFm1120SchJ_20>(u"TFm1120SchJ_20");
 const TRastinClass RegisteredFm1120SchJ_21 = RegisterCorpClass<TFm1120SchJ_21>(u"TFm1120SchJ_21");
 const TRastinClass RegisteredFm1120SchJ_23 = RegisterCorpClass<TFm1120SchJ_23>(u"TFm1120SchJ_23");
-const TRastinClass RegisteredFmDgSimpleReg = RegisterCorpClass<TFmDgSimpleReg>(u"TFmDgSimpleReg");
 
 using SchJ_Descriptor = TQoformInfo* TCDescriptors::*;
 
@@ -78,8 +77,6 @@ TControlDef SchJ_Jumping(TControlDef edit, const QString& button, QWidget* page,
     return edit.Detail(button).EnterDetail([page, editName, target](TSEdit*) { SchJ_Jump(page, editName, target); });
 }
 
-const QStringList kSchJ_RegColumns = {u"Description"_s, u"RegRef"_s, u"Amount"_s};
-const QStringList kSchJ_RegStatus = {u"Description"_s, u"Regulations Reference"_s, u"Amount"_s};
 
 }  // namespace
 
@@ -340,74 +337,3 @@ void TFm1120SchJ::SpeedButton5Click()
 TFm1120SchJ_20::TFm1120SchJ_20(QWidget* parent) : TFm1120SchJ(parent, 20) { setObjectName(u"TFm1120SchJ_20"_s); }
 TFm1120SchJ_21::TFm1120SchJ_21(QWidget* parent) : TFm1120SchJ(parent, 21) { setObjectName(u"TFm1120SchJ_21"_s); }
 TFm1120SchJ_23::TFm1120SchJ_23(QWidget* parent) : TFm1120SchJ(parent, 23) { setObjectName(u"TFm1120SchJ_23"_s); }
-
-// ------------------------------------------------------------------ TFmDgSimpleReg
-
-TFmDgSimpleReg::TFmDgSimpleReg(QWidget* parent) : TFmGridDlg(parent)
-{
-    setObjectName(u"TFmDgSimpleReg"_s);
-    SetColumns(kSchJ_RegColumns, {u"Description"_s, u"Regulations Reference"_s, u"Amount"_s}, kSchJ_RegStatus);
-    Grid->SetColumnFormat(2, ftInteger);
-}
-
-TFmDgSimpleReg::~TFmDgSimpleReg() = default;
-
-void TFmDgSimpleReg::FormCreate() { clc = std::make_unique<TclcSimple>(); }
-
-void TFmDgSimpleReg::FormShow()
-{
-    if (!clc)
-        FormCreate();
-    clc->SetTable(Table());
-    TFmGridDlg::FormShow();
-    // A description of 25 characters, a reference of 15 and an amount.
-    const QFontMetrics metrics(Grid->font());
-    const int chars[] = {25, 21, 12};
-    for (int column = 0; column < Grid->columnCount() && column < 3; ++column)
-        Grid->setColumnWidth(column, metrics.averageCharWidth() * chars[column] + 16);
-    if (const int last = Grid->rowCount() - 1; last >= 0)
-        Grid->setCurrentCell(last, 0);
-}
-
-void TFmDgSimpleReg::RecalcGrid()
-{
-    if (clc && clc->Table()) {
-        clc->CalcTotals();
-        lbTotal->setText(AmountDisplay(QString::number(clc->Total())));
-    }
-    TFmGridDlg::RecalcGrid();
-}
-
-void TFmDgSimpleReg::GridSelectCell(int col, int row, bool& canSelect)
-{
-    ChangeStatusBar(col);
-    TFmGridDlg::GridSelectCell(col, row, canSelect);
-    SetInsertDeleteButtons(row);
-}
-
-void TFmDgSimpleReg::ChangeStatusBar(int col)
-{
-    const int column = col - FixedCols();
-    if (column >= 0 && column < kSchJ_RegStatus.size()) {
-        PnStatusBar->setText(kSchJ_RegStatus[column]);
-        return;
-    }
-    ShowInformation(u"Unrecognized column number ("_s + QString::number(Col() - FixedCols()) + u")"_s);
-    PnStatusBar->setText(u"???????"_s);
-}
-
-void TFmDgSimpleReg::sbInsertClick()
-{
-    TFmGridDlg::sbInsertClick();
-    // The new line's first column says what it takes.
-    if (Grid->currentColumn() >= 0)
-        ChangeStatusBar(Grid->currentColumn());
-}
-
-void TFmDgSimpleReg::FormClose(TCloseAction& action)
-{
-    TFmGridDlg::FormClose(action);
-    // A credit line added and left empty is not kept.
-    if (ResultByte() != 1 && Table())
-        Table()->Pack();
-}

@@ -65,22 +65,3 @@ class TFm1120SchJ_23 final : public TFm1120SchJ {
 public:
     explicit TFm1120SchJ_23(QWidget* parent = nullptr);
 };
-
-// Other refundable credits: description, regulations reference and amount,
-// with their total.
-class TFmDgSimpleReg final : public TFmGridDlg {
-public:
-    explicit TFmDgSimpleReg(QWidget* parent = nullptr);
-    ~TFmDgSimpleReg() override;
-
-    void FormCreate() override;
-    void FormShow() override;
-    void RecalcGrid() override;
-    void GridSelectCell(int col, int row, bool& canSelect) override;
-    void ChangeStatusBar(int col) override;
-    void FormClose(TCloseAction& action) override;
-    void sbInsertClick() override;
-
-private:
-    std::unique_ptr<TclcSimple> clc;
-};

@@ -14,6 +14,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpYearPage_fixture.h"
+#include "modules/corp/pages/FmDgSimpleReg.h"
 
 #include <QAbstractButton>
 #include <QLabel>
