@@ -80,7 +80,7 @@ TFmDgNOLDeduc::TFmDgNOLDeduc(QWidget* parent, bool layout21) : TQoDialog(parent)
     }));
     for (int line = 1; line <= LineCount; ++line) {
         const QString n = QString::number(line);
-        lbYr[line] = FindControl<TQoLabel>(this, u"lbYr"_s + n);
+        lbYr[line] = FindControl<QLabel>(this, u"lbYr"_s + n);
         edCO[line] = FindControl<TSEdit>(this, u"edCO"_s + n);
         edUsed[line] = FindControl<TSEdit>(this, u"edUsed"_s + n);
         edRem[line] = FindControl<TSEdit>(this, u"edRem"_s + n);
@@ -161,7 +161,7 @@ TFmDgNOLDeduc_21::TFmDgNOLDeduc_21(QWidget* parent) : TFmDgNOLDeduc(parent, true
 {
     lbLimit1 = FindControl<TQoLabel>(this, u"lbLimit1"_s);
     lbLimit2 = FindControl<TQoLabel>(this, u"lbLimit2"_s);
-    lbLimitation = FindControl<TQoLabel>(this, u"lbLimitation"_s);
+    lbLimitation = FindControl<QLabel>(this, u"lbLimitation"_s);
     edLimitation = FindControl<TSEdit>(this, u"edLimitation"_s);
 }
 

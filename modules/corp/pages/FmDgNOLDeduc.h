@@ -16,6 +16,7 @@
 
 #include <array>
 
+class QLabel;
 class QPushButton;
 
 class TFmDgNOLDeduc : public TQoDialog {
@@ -30,7 +31,7 @@ public:
     void QoDialogRecalculate(QObject* sender) override;
     void QoDialogClose() override;
 
-    std::array<TQoLabel*, LineCount + 1> lbYr{};
+    std::array<QLabel*, LineCount + 1> lbYr{};
     std::array<TSEdit*, LineCount + 1> edCO{}, edUsed{}, edRem{};
     TSEdit* SEdit47 = nullptr;
     QPushButton* bbClose = nullptr;
@@ -55,7 +56,7 @@ public:
 
     TQoLabel* lbLimit1 = nullptr;
     TQoLabel* lbLimit2 = nullptr;
-    TQoLabel* lbLimitation = nullptr;
+    QLabel* lbLimitation = nullptr;
     TSEdit* edLimitation = nullptr;
 
     void QoDialogCreate() override;
