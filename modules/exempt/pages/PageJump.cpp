@@ -1,6 +1,7 @@
 #include "modules/exempt/pages/PageJump.h"
 
 #include "host/app/PageJump.h"
+#include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/module/Ret990.h"
 
 using namespace Qt::StringLiterals;
