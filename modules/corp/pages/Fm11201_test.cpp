@@ -380,3 +380,18 @@ TEST_F(Form1120Page1, ThePriorYearCarryoversStayReachableFromLine19)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form1120Page1, ImportWithoutTheTaxProgramLeavesLine17AsItWas)
+{
+    // The tax program is not installed beside the corporation module here:
+    // the import finds no return and changes nothing.
+    ASSERT_EQ(Bed.Demo.Api().GetPack(6), nullptr);
+    const QString before = C->ceDEDF1120Tax->Text();
+    Bed.Click<QAbstractButton>(u"SpeedButton2");
+    EXPECT_EQ(C->ceDEDF1120Tax->Text(), before);
+    EXPECT_EQ(Caught.Take(), QStringList());
+}
+
+}  // namespace
