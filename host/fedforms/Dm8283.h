@@ -166,6 +166,9 @@ public:
     std::unique_ptr<Tclc8283> cs8283;
     std::unique_ptr<TclcContribCO> csContribCO;
 
+    // Non-cash gifts above this many dollars are reported on Form 8283.
+    static constexpr int FilingMinimum = 500;
+
     void SetOrgedAsCorp(bool corp);
     void CalculateAllSchedules(QObject* sender);
 

@@ -1,6 +1,6 @@
 #include "modules/exempt/pages/Fm990Dem_13.h"
 
-#include "host/app/FirmInfo.h"
+#include "host/app/ClientSetupPage.h"
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/forms/PageServices.h"
@@ -9,63 +9,14 @@
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
-namespace {
-
-const QString EditHint = u"Press Ctrl-P to bring data in from Program Manager~Press Ctrl-A to replace All fields "
-                         u"from Program Manager"_s;
-const QString LockedHint = u"Must check override box to enter information"_s;
-const QString SelfPrepared = u"Self-prepared / Non-paid preparer"_s;
-
-bool IsCopyKey(const QKeyEvent* key)
-{
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-           (key->key() == Qt::Key_P || key->key() == Qt::Key_A);
-}
-
-// The client-data controls' Ctrl-P and Ctrl-A. Watched ahead of the controls
-// themselves: a locked state list takes no keys, an edit would select all
-// on Ctrl-A, and the menus' shortcuts must not take the keys first.
-class TPrmFileKeys final : public QObject {
-public:
-    explicit TPrmFileKeys(TFm990Dem_13* page) : QObject(page), FPage(page) {}
-
-    void Watch(QWidget* control, int tag)
-    {
-        FTags.insert(control, tag);
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsCopyKey(key) || !FTags.contains(watched))
-            return false;
-        event->accept();
-        if (type == QEvent::KeyPress)
-            GenInfo::Guarded(FPage, [&] { FPage->PrmFileKeyDown(FTags.value(watched), key); });
-        return true;
-    }
-
-private:
-    TFm990Dem_13* FPage;
-    QHash<QObject*, int> FTags;
-};
-
-}  // namespace
 
 TFm990Dem_13::TFm990Dem_13(QWidget* parent) : TPageForm(parent)
 {
@@ -132,7 +83,7 @@ TFm990Dem_13::TFm990Dem_13(QWidget* parent) : TPageForm(parent)
                      .To(&cbIRSDiscuss)}),
             Row(u"Preparer's PTIN:"_s,
                 {Edit(u"qoPreparerSSN"_s, dm + u"ceGenPrepSSN"_s).Length(9).Upper().Display().To(&qoPreparerSSN),
-                 Label(u"lbPrepName"_s, SelfPrepared).To(&lbPrepName),
+                 Label(u"lbPrepName"_s, ClientSetup::PreparerName({})).To(&lbPrepName),
                  Button(u"bbPrep"_s, u"Drop in my preparer information"_s).To(&bbPrep).Pressed([this](QAbstractButton*) {
                      GenInfo::Guarded(this, [this] { bbPrepClick(); });
                  })}),
@@ -148,13 +99,13 @@ TFm990Dem_13::TFm990Dem_13(QWidget* parent) : TPageForm(parent)
         }),
     }));
 
-    auto* keys = new TPrmFileKeys(this);
+    auto* keys = new ClientSetup::TCopyKeys(this, [this](int group, bool all) { CopyClientSetup(group, all); });
     for (TSEdit* edit : {QoCorpName, SEdit2, QoAddress, edCity, edZip, QoFEIN, SEdit1})
         keys->Watch(edit, edit->Tag);
     keys->Watch(cmState, 4);
     // The second name line and the telephone never come under the lock.
     for (TSEdit* edit : {SEdit2, SEdit1})
-        edit->SetHint(EditHint);
+        edit->SetHint(ClientSetup::EditHint());
     cmState->OnCloseUp = [this](TQoComboBox*) { StateChanged(); };
     cmState->OnKeyPress = [this](TQoComboBox*, QKeyEvent*) { StateChanged(); };
 }
@@ -171,8 +122,7 @@ void TFm990Dem_13::PageTurn(QObject* sender)
     lbYear->setText(GenInfo::ReturnYear4());
     Old990EZ = ReturnIs990EZ();
     SetPrmFileReadOnly(n.cePrmFileOvr->AsBoolean());
-    const TFirmInfo* firm = TaxApi ? TaxApi->FirmInfo() : nullptr;
-    EnableControl(cbIRSDiscuss, firm && firm->PrintPreparer);
+    EnableControl(cbIRSDiscuss, ClientSetup::PaidPreparer());
     ControlsVisible({QoCheckBox1, GenLabel7, GenLabel8}, n.ceGenReturnType->Text() == u"990");
     int receipts = 0, assets = 0;
     TDmNClc::Get990EZThreshholds(receipts, assets);
@@ -198,16 +148,7 @@ bool TFm990Dem_13::ReturnIs990EZ() const
 
 void TFm990Dem_13::SetPrmFileReadOnly(bool editable)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{QoCorpName, QoAddress, edCity, cmState, edZip, QoFEIN}) {
-        if (auto* edit = dynamic_cast<TSEdit*>(control)) {
-            edit->SetReadOnly(!editable);
-            edit->SetHint(editable ? EditHint : LockedHint);
-        } else if (auto* combo = dynamic_cast<TQoComboBox*>(control)) {
-            combo->SetReadOnly(!editable);
-            combo->setToolTip(QString(editable ? EditHint : LockedHint).replace(u'~', u'\n'));
-        }
-        SetTabStop(control, editable);
-    }
+    ClientSetup::SetLocked({QoCorpName, QoAddress, edCity, cmState, edZip, QoFEIN}, editable);
     StateChanged();
 }
 
@@ -257,13 +198,18 @@ void TFm990Dem_13::cmPrmFileOvrClick()
 
 bool TFm990Dem_13::PrmFileKeyDown(int tag, QKeyEvent* event)
 {
-    if (!IsCopyKey(event))
+    if (!ClientSetup::IsCopyKey(event))
         return false;
+    CopyClientSetup(tag, event->key() == Qt::Key_A);
+    return true;
+}
+
+void TFm990Dem_13::CopyClientSetup(int tag, bool all)
+{
     const TPrmFile* prm = TaxApi ? TaxApi->PrmFile() : nullptr;
     if (!prm)
-        return true;
+        return;
     TDmNClc& n = *DmNClc;
-    const bool all = event->key() == Qt::Key_A;
     if (all || tag == 1)
         n.ceGenName->SetText(prm->Name);
     if (all || tag == 2)
@@ -281,67 +227,20 @@ bool TFm990Dem_13::PrmFileKeyDown(int tag, QKeyEvent* event)
         n.ceGenPhone->SetText(prm->GetPhone());
     ForceUpdate();
     StateChanged();
-    return true;
 }
 
-void TFm990Dem_13::ShowPreparer()
-{
-    // The preparer the PTIN names: the one signed in, else the one of the
-    // preparers' file who has it.
-    const QString ptin = DmNClc->ceGenPrepSSN->Text();
-    QString name;
-    if (ptin.isEmpty()) {
-        name = SelfPrepared;
-    } else if (TaxApi) {
-        const TFirmInfo* firm = TaxApi->FirmInfo();
-        if (firm && firm->PTIN == ptin)
-            name = firm->PreparerName;
-        else if (const std::unique_ptr<TFirmInfo> other = TFirmInfo::LookupPTIN(TaxApi->GetPreparerIniFile(), ptin))
-            name = other->PreparerName;
-    }
-    lbPrepName->setText(name);
-}
+void TFm990Dem_13::ShowPreparer() { lbPrepName->setText(ClientSetup::PreparerName(DmNClc->ceGenPrepSSN->Text())); }
 
 void TFm990Dem_13::bbPrepClick()
 {
-    const TFirmInfo* firm = TaxApi ? TaxApi->FirmInfo() : nullptr;
-    if (!firm || firm->PTIN.trimmed().isEmpty())
-        throw EInvalidEntry(u"No PTIN is on file for the preparer signed in: Preparer's PTIN is unchanged"_s);
-    DmNClc->ceGenPrepSSN->SetText(firm->PTIN.trimmed().toUpper());
+    DmNClc->ceGenPrepSSN->SetText(ClientSetup::SignedInPTIN());
     ShowPreparer();
     if (AReturn)
         AReturn->SetPreparerAndFirmElements(nullptr);
     ForceUpdate();
 }
 
-void TFm990Dem_13::QoShortExit(TSEdit* edit)
-{
-    if (!edit->ValidDate()) {
-        edit->ResumeFocus();
-        throw EInvalidEntry(u"Invalid date - Try again"_s);
-    }
-    const QString text = edit->text();
-    if (DmNClc->ceGenShort->Text().isEmpty())
-        return;
-    const QString month = text.left(2);
-    const QString year = text.right(2);
-    const QString returnYear = TaxApi->GetReturnYear().GetAs2str();
-    const QString taxYear = TaxApi->GetTaxYear().GetAs2str();
-    // A short year that begins in December can only begin in the return
-    // year; any other month may begin in the tax year as well.
-    if (month == u"12") {
-        if (year != returnYear) {
-            edit->ResumeFocus();
-            throw EInvalidEntry(u"Year must be "_s + returnYear);
-        }
-        return;
-    }
-    if (year != returnYear && year != taxYear) {
-        edit->ResumeFocus();
-        throw EInvalidEntry(returnYear == taxYear ? u"Year must be "_s + returnYear
-                                                  : u"Year must be "_s + returnYear + u" or "_s + taxYear);
-    }
-}
+void TFm990Dem_13::QoShortExit(TSEdit* edit) { ClientSetup::CheckShortYearBegin(edit); }
 
 static const TVelmoClass Fm990Dem13Class(u"TFm990Dem_13", [](QWidget* parent) -> QWidget* {
     return new TFm990Dem_13(parent);

@@ -48,6 +48,7 @@ public:
     // Ctrl-P copies the group of the control (its tag) from the client
     // setup, Ctrl-A every group; answers whether the key was one of them.
     bool PrmFileKeyDown(int tag, QKeyEvent* event);
+    void CopyClientSetup(int tag, bool all);
 
 private:
     void SetPrmFileReadOnly(bool editable);

@@ -84,28 +84,6 @@ void WidenDropDown(TQoComboBox* combo)
     combo->SetDropDownWidth(widest);
 }
 
-void Guarded(QWidget* page, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        ShowEntryMessage(page, e.Message());
-    }
-}
-
-void ShowForeignCountry(QWidget* sbForeign, QWidget* edZip, bool foreign, bool editable)
-{
-    ControlVisible(sbForeign, foreign && editable);
-    EnableControl(edZip, editable && !foreign);
-}
-
-void CheckZip(TSEdit* edit)
-{
-    if (!GoodZip(edit))
-        Abort();
-}
-
 QString ReturnYear4() { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); }
 
 QString Commas(qint64 amount) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount); }

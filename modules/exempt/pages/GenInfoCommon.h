@@ -6,6 +6,7 @@
 // come and go with it, so the forms menu is rebuilt when the status moves
 // into or out of the statuses Schedule A is filed for, and only then.
 
+#include "host/app/ClientSetupPage.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
 
@@ -30,18 +31,10 @@ bool StatusFilesSchA(const QString& status);
 // Opens a combo box's list as wide as its longest entry.
 void WidenDropDown(TQoComboBox* combo);
 
-// Runs a handler of a page's button: an error it raises is told to the
-// preparer over the page instead of escaping into the event loop.
-void Guarded(QWidget* page, const std::function<void()>& handler);
-
-// The foreign-address button of an address and its ZIP edit: the button
-// for a foreign address, the ZIP for a domestic one, each only while the
-// address may be edited.
-void ShowForeignCountry(QWidget* sbForeign, QWidget* edZip, bool foreign, bool editable = true);
-
-// The exit check of a ZIP edit: a ZIP of neither 5 nor 9 digits is refused
-// (the preparer is told) and the focus stays.
-void CheckZip(TSEdit* edit);
+// Shared with every return's first page (host/app/ClientSetupPage.h).
+using ClientSetup::CheckZip;
+using ClientSetup::Guarded;
+using ClientSetup::ShowForeignCountry;
 
 // The return year, four digits.
 QString ReturnYear4();
