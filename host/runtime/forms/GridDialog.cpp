@@ -368,6 +368,9 @@ void TFmGridDlg::sbInsertClick()
     FGridModified = true;
     if (row < Grid->rowCount())
         Grid->setCurrentCell(row, std::max(0, FixedCols()));
+    // The new line's first column says what it takes, as a click on it does.
+    if (Grid->currentColumn() >= 0)
+        ChangeStatusBar(Grid->currentColumn());
     RecalcGrid();
     SyncRowAndPanel(Grid->currentRow());
     Grid->setFocus(Qt::OtherFocusReason);

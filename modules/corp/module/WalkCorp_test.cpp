@@ -185,7 +185,7 @@ TEST_F(WalkCorpWindow, AnEntryOnPage1ReachesTheTaxAndIsThereOnReopening)
     QCoreApplication::processEvents();
     TPageForm* page = ShownPage();
     ASSERT_NE(page, nullptr);
-    auto* advertising = page->findChild<TSEdit*>(u"edcePg1Advertising"_s);
+    auto* advertising = page->findChild<TSEdit*>(u"SEdit26"_s);
     ASSERT_NE(advertising, nullptr);
 
     TDmCClc& c = *DmCClc;

@@ -181,9 +181,6 @@ void TFmDgKOwnership::ChangeStatusBar(int col)
 void TFmDgKOwnership::sbInsertClick()
 {
     TFmGridDlg::sbInsertClick();
-    // The new row's first column says what it takes.
-    if (Grid->currentColumn() >= 0)
-        ChangeStatusBar(Grid->currentColumn());
     NoteCell(Grid->currentColumn(), Grid->currentRow());
 }
 
