@@ -2,6 +2,7 @@
 
 #include "host/runtime/forms/BoundControls.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +31,10 @@ TRowDef CorpColumnsLine(const QString& caption, const QString& key, std::vector<
 
 void CorpLineUpColumns(QWidget* page, int amountWidth, int buttonWidth)
 {
+    // A detail button takes the room its gap keeps on the other lines.
+    for (TSEdit* edit : page->findChildren<TSEdit*>())
+        if (QAbstractButton* button = edit->DetailButton())
+            button->setFixedWidth(buttonWidth);
     for (QLabel* label : page->findChildren<QLabel*>()) {
         if (label->objectName().startsWith(u"lbSlot"_s))
             label->setFixedWidth(amountWidth);

@@ -5,6 +5,7 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -120,7 +121,7 @@ TFm1120BalSheet::TFm1120BalSheet(QWidget* parent) : TPageForm(parent)
 
     BuildPage(this, Page(u"Form 1120 - Page 6"_s, {
         Section(u"Schedule L    Balance Sheets per Books"_s, {
-            Row({Label(u"lbYear"_s).To(&lbYear)}),
+            Row(u"Return year"_s, {Label(u"lbYear"_s).To(&lbYear)}),
             BalSheetLine(QString(), u"Head"_s, Label(u"lbColA"_s, u"(a)"_s),
                          Label(u"lbColB"_s, u"(b) Beginning of tax year"_s), Label(u"lbColC"_s, u"(c)"_s),
                          Label(u"lbColD"_s, u"(d) End of tax year"_s)),
@@ -295,7 +296,6 @@ TFm1120BalSheet::TFm1120BalSheet(QWidget* parent) : TPageForm(parent)
             Row({Check(u"QoCheckBox4"_s, CorpPath(u"ceM1ForcePrint"_s), QString()).To(&QoCheckBox4)}),
         }),
     }));
-    GenLabel62->setWordWrap(true);
     if (auto* title = FindControl<QLabel>(this, u"lbPageTitle"_s))
         title->setObjectName(u"lbPage"_s);
 
@@ -469,5 +469,8 @@ void TFm1120BalSheet::ShowList(const QString& caption, const QString& dialogClas
     dialog.SetDataModule(DmCClc);
     dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
     dialog.ShowGridDialog(calculator);
+    // A row added and left empty says nothing: the list keeps none.
+    if (TCalcSchedule* table = calculator->Table())
+        table->Pack();
     RaiseRecalculate(this);
 }

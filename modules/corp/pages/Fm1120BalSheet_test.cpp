@@ -343,6 +343,31 @@ TEST_F(Form1120BalSheetPage, TheListsOfScheduleM1AndM2FollowToTheirLines)
     }
 }
 
+TEST_F(Form1120BalSheetPage, ARowAddedToAListAndLeftEmptyIsNotKept)
+{
+    const struct {
+        const char16_t* Edit;
+        TCalcSchedule* TDmCClc::*Table;
+    } cases[] = {
+        {u"SEdit10", &TDmCClc::soLASSOthCurrAss},
+        {u"SEdit79", &TDmCClc::soM1IncSub},
+        {u"SEdit106", &TDmCClc::soM2Decrease},
+    };
+    ASSERT_NE(TurnAgain(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
+        const int rows = (Dm.*c.Table)->RowCount();
+        TDialogDriver driver([](TQoDialog* dialog) {
+            auto* grid = static_cast<TFmGridDlg*>(dialog);
+            grid->sbInsert->click();
+            grid->sbOkay->click();
+        });
+        Bed.Detail(c.Edit);
+        ASSERT_EQ(driver.Shown, 1);
+        EXPECT_EQ((Dm.*c.Table)->RowCount(), rows);
+    }
+}
+
 TEST_F(Form1120BalSheetPage, EntriesAreKeptAfterSavingAndReopening)
 {
     ASSERT_NE(TurnAgain(), nullptr);
