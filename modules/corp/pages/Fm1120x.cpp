@@ -312,6 +312,8 @@ void TFm1120x::bbPartIIClick()
         return;
     TExplanation editor(u"1120X - Explain any changes"_s, this);
     editor.SetNotesTable(DmFed->soNotes);
+    // The line each change explains: the e-file return reads it from the note.
+    editor.SetExtraField(u"LineRef"_s, 5, u"Line #:"_s);
     editor.AddAllGroupRecords(kAmendedNotesGroup);
     editor.ShowGroup(kAmendedNotesGroup);
 }

@@ -241,7 +241,9 @@ TEST_F(Form1120xPage, PartIIExplanationsAreKeptByOkAndCancelLeavesThem)
                 ASSERT_NE(editor, nullptr);
                 caption = editor->windowTitle();
                 editor->AddNote();
-                editor->edDescription->setText(u"Line 2"_s);
+                ASSERT_NE(editor->edExtra, nullptr);
+                editor->edExtra->setText(u"2"_s);
+                editor->edDescription->setText(u"Deductions"_s);
                 editor->reNote->setPlainText(u"Depreciation of the new dock was left out."_s);
                 if (ok)
                     editor->OkClick();
@@ -254,11 +256,15 @@ TEST_F(Form1120xPage, PartIIExplanationsAreKeptByOkAndCancelLeavesThem)
             EXPECT_EQ(AmendedNotes(), before + (ok ? 1 : 0));
         }
     }
+    // The line number is kept with the note, for the e-file return.
+    const int last = DmFed->soNotes->RowCount() - 1;
+    EXPECT_EQ(DmFed->soNotes->GetSchItem(last, u"LineRef")->Text(), u"2"_s);
     // What was written is shown again the next time.
     TDialogDriver again([](TQoDialog* dialog) {
         auto* editor = dynamic_cast<TFmNoteGroupEditor*>(dialog);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->Notes.size(), 2u);
+        EXPECT_EQ(editor->edExtra->text(), u"2"_s);
         editor->sbCancel->click();
     });
     Bed.Click<QAbstractButton>(u"bbPartII");
