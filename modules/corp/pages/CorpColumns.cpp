@@ -1,5 +1,7 @@
 #include "modules/corp/pages/CorpColumns.h"
 
+#include "modules/corp/pages/CorpPageDefs.h"
+
 #include "host/runtime/forms/BoundControls.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,16 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+TControlDef CorpColumnEntry(const QString& name, const QString& element)
+{
+    return PageDef::Amount(name, CorpPath(element)).Chars(kCorpColumnChars);
+}
+
+TControlDef CorpColumnShown(const QString& name, const QString& element)
+{
+    return CorpColumnEntry(name, element).Display();
+}
 
 TRowDef CorpColumnsLine(const QString& caption, const QString& key, std::vector<std::optional<TControlDef>> columns,
                         std::initializer_list<int> buttonRoom)

@@ -13,6 +13,14 @@
 
 class QWidget;
 
+// An amount of a column page, by control name and element of the main data
+// module: four columns fit beside a line's caption, each amount still whole
+// with separators up to a billion.
+inline constexpr int kCorpColumnChars = 13;
+TControlDef CorpColumnEntry(const QString& name, const QString& element);
+// A figure the program works out: shown, never typed, passed over by Tab.
+TControlDef CorpColumnShown(const QString& name, const QString& element);
+
 // The columns of one line in order, an empty one where the line has none;
 // buttonRoom lists the columns after which some line of the page has a
 // button. key makes the names of the room keepers (labels "lbSlot" and

@@ -13,6 +13,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpRefusals_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -143,29 +144,13 @@ TEST_F(Form1120BalSheetPage, ScheduleM1AndM2ShowWhatTheyNeedToBalance)
 TEST_F(Form1120BalSheetPage, AnEntryThatIsNoNumberIsRefusedNamingItsFieldAndTheOldValueStays)
 {
     ASSERT_NE(TurnAgain(), nullptr);
-    const struct {
-        const char16_t* Edit;
-        const char16_t* Field;
-    } cases[] = {
+    ExpectNumbersRefused(Bed, Refused, u"250"_s, {
         {u"SEdit2", u"Line 1 Cash, beginning of year"},
         {u"SEdit1", u"Line 1 Cash, end of year"},
         {u"SEdit67", u"Line 22b Common stock, column (c)"},
         {u"se78", u"Schedule M-1 line 2 Federal income tax override"},
         {u"SEdit114", u"Distributions:  a  Cash"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
-        Bed.Type(c.Edit, u"250"_s);
-        const QString before = Bed.Edit(c.Edit)->Calc()->Text();
-        Bed.Type(c.Edit, u"12a4"_s, Qt::Key_Tab);
-        const QStringList told = Refused.Take();
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told.front().contains(QString::fromUtf16(c.Field))) << told.front().toStdString();
-        EXPECT_EQ(Bed.Edit(c.Edit)->Calc()->Text(), before);
-        // Put right, the entry is taken and the focus moves on.
-        Bed.Type(c.Edit, u"250"_s, Qt::Key_Tab);
-        EXPECT_EQ(Refused.Take(), QStringList());
-    }
+    });
 }
 
 TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForcePrintBox)
@@ -366,6 +351,22 @@ TEST_F(Form1120BalSheetPage, ARowAddedToAListAndLeftEmptyIsNotKept)
         ASSERT_EQ(driver.Shown, 1);
         EXPECT_EQ((Dm.*c.Table)->RowCount(), rows);
     }
+}
+
+TEST_F(Form1120BalSheetPage, TheLineOfTheFieldBeingTypedInIsMarked)
+{
+    ASSERT_NE(TurnAgain(), nullptr);
+    const auto marked = [this](const char16_t* label) {
+        return Bed.Control<QLabel>(label)->property("Tag").toInt() == 1;
+    };
+    Bed.Edit(u"SEdit83")->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(marked(u"GenLabel69"));
+    EXPECT_FALSE(marked(u"GenLabel50"));
+    // Tab on into the next marked lines, the mark goes with the focus.
+    Bed.Edit(u"SEdit114")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(marked(u"GenLabel69"));
+    EXPECT_TRUE(marked(u"GenLabel50"));
+    EXPECT_TRUE(Bed.Control<QLabel>(u"GenLabel50")->font().bold());
 }
 
 TEST_F(Form1120BalSheetPage, EntriesAreKeptAfterSavingAndReopening)

@@ -17,16 +17,6 @@ namespace {
 
 const TRastinClass RegisteredFm1120W_18 = RegisterCorpClass<TFm1120W_18>(u"TFm1120W_18");
 
-constexpr int kEstimateChars = 13;
-
-TControlDef EstimateIn(const QString& name, const QString& element)
-{
-    return Amount(name, CorpPath(element)).Chars(kEstimateChars);
-}
-TControlDef EstimateOut(const QString& name, const QString& element)
-{
-    return EstimateIn(name, element).Display();
-}
 // A worksheet line: what the return gives, the override, the figure used.
 TRowDef EstimateLine(const QString& caption, const QString& key, std::optional<TControlDef> calculated,
                      std::optional<TControlDef> override_, TControlDef result)
@@ -40,7 +30,7 @@ TRowDef EstimateInstallments(const QString& caption, const QString& key, std::in
 }
 TControlDef EstimateDate(const QString& name, const QString& element)
 {
-    return Edit(name, CorpPath(element)).Chars(kEstimateChars).Display();
+    return Edit(name, CorpPath(element)).Chars(kCorpColumnChars).Display();
 }
 
 }  // namespace
@@ -55,25 +45,25 @@ TFm1120W_18::TFm1120W_18(QWidget* parent) : TPageForm(parent)
             EstimateLine(QString(), u"Head"_s, Label(u"lbCalculated"_s, u"Calculated:"_s),
                          Label(u"lbOverride"_s, u"Override:"_s), Label(u"lbUsed"_s)),
             EstimateLine(u"1  Taxable income expected in the tax year"_s, u"1"_s,
-                         EstimateOut(u"seTaxable"_s, u"ceWTaxIncClc"_s), EstimateIn(u"SEdit35"_s, u"ceWTaxIncOvr"_s),
-                         EstimateOut(u"SEdit11"_s, u"ceWTaxInc"_s)),
-            EstimateLine(u"2  Multiply line 1 by 21%"_s, u"2"_s, {}, {}, EstimateOut(u"SEdit18"_s, u"ceWTaxClc"_s)),
-            EstimateLine(u"3  Tax credits"_s, u"3"_s, {}, {}, EstimateIn(u"SEdit14"_s, u"ceWEstTaxCred"_s)),
+                         CorpColumnShown(u"seTaxable"_s, u"ceWTaxIncClc"_s), CorpColumnEntry(u"SEdit35"_s, u"ceWTaxIncOvr"_s),
+                         CorpColumnShown(u"SEdit11"_s, u"ceWTaxInc"_s)),
+            EstimateLine(u"2  Multiply line 1 by 21%"_s, u"2"_s, {}, {}, CorpColumnShown(u"SEdit18"_s, u"ceWTaxClc"_s)),
+            EstimateLine(u"3  Tax credits"_s, u"3"_s, {}, {}, CorpColumnEntry(u"SEdit14"_s, u"ceWEstTaxCred"_s)),
             EstimateLine(u"4  Subtract line 3 from line 2"_s, u"4"_s, {}, {},
-                         EstimateOut(u"SEdit15"_s, u"ceWTaxMinusCred"_s)),
-            EstimateLine(u"5  Other taxes"_s, u"5"_s, {}, {}, EstimateIn(u"SEdit16"_s, u"ceWRecapTax"_s)),
+                         CorpColumnShown(u"SEdit15"_s, u"ceWTaxMinusCred"_s)),
+            EstimateLine(u"5  Other taxes"_s, u"5"_s, {}, {}, CorpColumnEntry(u"SEdit16"_s, u"ceWRecapTax"_s)),
             EstimateLine(u"6  Total tax. Add lines 4 and 5"_s, u"6"_s, {}, {},
-                         EstimateOut(u"SEdit20"_s, u"ceWTaxLessFuel"_s)),
+                         CorpColumnShown(u"SEdit20"_s, u"ceWTaxLessFuel"_s)),
             EstimateLine(u"7  Credit for federal tax paid on fuels (Form 4136)"_s, u"7"_s, {}, {},
-                         EstimateIn(u"SEdit21"_s, u"ceWFuelTaxCred"_s)),
+                         CorpColumnEntry(u"SEdit21"_s, u"ceWFuelTaxCred"_s)),
             EstimateLine(u"8  Subtract line 7 from line 6.  If < $500, estimate not required"_s, u"8"_s, {}, {},
-                         EstimateOut(u"SEdit22"_s, u"ceWEstTaxClc"_s)),
+                         CorpColumnShown(u"SEdit22"_s, u"ceWEstTaxClc"_s)),
             EstimateLine(u"9a  Tax shown on last year's return"_s, u"9a"_s,
-                         EstimateOut(u"SEdit46"_s, u"ceWPriorYrTaxClc"_s), EstimateIn(u"SEdit47"_s, u"ceWPriorYrTaxOvr"_s),
-                         EstimateOut(u"SEdit23"_s, u"ceWPriorYrTax"_s)),
+                         CorpColumnShown(u"SEdit46"_s, u"ceWPriorYrTaxClc"_s), CorpColumnEntry(u"SEdit47"_s, u"ceWPriorYrTaxOvr"_s),
+                         CorpColumnShown(u"SEdit23"_s, u"ceWPriorYrTax"_s)),
             EstimateLine(u"9b  Enter the smaller of line 8 or line 9a (next year's estimated tax)"_s, u"9b"_s,
-                         EstimateOut(u"SEdit48"_s, u"ceWYrlyPayClc"_s), EstimateIn(u"SEdit49"_s, u"ceWYrlyPayOvr"_s),
-                         EstimateOut(u"SEdit24"_s, u"ceWYrlyPay"_s)),
+                         CorpColumnShown(u"SEdit48"_s, u"ceWYrlyPayClc"_s), CorpColumnEntry(u"SEdit49"_s, u"ceWYrlyPayOvr"_s),
+                         CorpColumnShown(u"SEdit24"_s, u"ceWYrlyPay"_s)),
         }),
         Section(u"Installments"_s, {
             EstimateInstallments(QString(), u"Cols"_s,
@@ -83,17 +73,17 @@ TFm1120W_18::TFm1120W_18(QWidget* parent) : TPageForm(parent)
                                  {EstimateDate(u"SEdit25"_s, u"ceWDueDatea"_s), EstimateDate(u"SEdit26"_s, u"ceWDueDateb"_s),
                                   EstimateDate(u"SEdit27"_s, u"ceWDueDatec"_s), EstimateDate(u"SEdit28"_s, u"ceWDueDated"_s)}),
             EstimateInstallments(u"11  Required installments"_s, u"11"_s,
-                                 {EstimateOut(u"SEdit29"_s, u"ceWInstall1"_s), EstimateOut(u"SEdit30"_s, u"ceWInstall2"_s),
-                                  EstimateOut(u"SEdit31"_s, u"ceWInstall3"_s), EstimateOut(u"SEdit32"_s, u"ceWInstall4"_s)}),
+                                 {CorpColumnShown(u"SEdit29"_s, u"ceWInstall1"_s), CorpColumnShown(u"SEdit30"_s, u"ceWInstall2"_s),
+                                  CorpColumnShown(u"SEdit31"_s, u"ceWInstall3"_s), CorpColumnShown(u"SEdit32"_s, u"ceWInstall4"_s)}),
             EstimateInstallments(u"      Application of overpayment"_s, u"Ovp"_s,
-                                 {EstimateOut(u"SEdit50"_s, u"ceWOverpay1"_s), EstimateOut(u"SEdit51"_s, u"ceWOverpay2"_s),
-                                  EstimateOut(u"SEdit52"_s, u"ceWOverpay3"_s), EstimateOut(u"SEdit53"_s, u"ceWOverpay4"_s)}),
+                                 {CorpColumnShown(u"SEdit50"_s, u"ceWOverpay1"_s), CorpColumnShown(u"SEdit51"_s, u"ceWOverpay2"_s),
+                                  CorpColumnShown(u"SEdit52"_s, u"ceWOverpay3"_s), CorpColumnShown(u"SEdit53"_s, u"ceWOverpay4"_s)}),
             EstimateInstallments(u"      Net required installments"_s, u"Net"_s,
-                                 {EstimateOut(u"SEdit54"_s, u"ceWNet1"_s), EstimateOut(u"SEdit55"_s, u"ceWNet2"_s),
-                                  EstimateOut(u"SEdit56"_s, u"ceWNet3"_s), EstimateOut(u"SEdit57"_s, u"ceWNet4"_s)}),
+                                 {CorpColumnShown(u"SEdit54"_s, u"ceWNet1"_s), CorpColumnShown(u"SEdit55"_s, u"ceWNet2"_s),
+                                  CorpColumnShown(u"SEdit56"_s, u"ceWNet3"_s), CorpColumnShown(u"SEdit57"_s, u"ceWNet4"_s)}),
             EstimateInstallments(u"      Quarterly payments override"_s, u"Ovr"_s,
-                                 {EstimateIn(u"SEdit58"_s, u"ceWOvr1"_s), EstimateIn(u"SEdit59"_s, u"ceWOvr2"_s),
-                                  EstimateIn(u"SEdit60"_s, u"ceWOvr3"_s), EstimateIn(u"SEdit61"_s, u"ceWOvr4"_s)}),
+                                 {CorpColumnEntry(u"SEdit58"_s, u"ceWOvr1"_s), CorpColumnEntry(u"SEdit59"_s, u"ceWOvr2"_s),
+                                  CorpColumnEntry(u"SEdit60"_s, u"ceWOvr3"_s), CorpColumnEntry(u"SEdit61"_s, u"ceWOvr4"_s)}),
         }),
     }));
     const int width = FindControl<TSEdit>(this, u"SEdit11"_s)->sizeHint().width();

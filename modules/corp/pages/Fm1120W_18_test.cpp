@@ -10,6 +10,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpRefusals_fixture.h"
 
 #include <QLabel>
 
@@ -101,26 +102,11 @@ TEST_F(Form1120WPage, WhatTheProgramWorksOutIsShownNotTypedAndTheOverridesAreEnt
 TEST_F(Form1120WPage, AnEntryThatIsNoNumberIsRefusedNamingItsFieldAndTheOldValueStays)
 {
     ASSERT_NE(TurnAgain(), nullptr);
-    const struct {
-        const char16_t* Edit;
-        const char16_t* Field;
-    } cases[] = {
+    ExpectNumbersRefused(Bed, Refused, u"700"_s, {
         {u"SEdit35", u"Line 1 Taxable income override"},
         {u"SEdit14", u"Line 3 Tax credits"},
         {u"SEdit60", u"Quarterly payments override, installment (c)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
-        Bed.Type(c.Edit, u"700"_s);
-        Bed.Type(c.Edit, u"7OO"_s, Qt::Key_Tab);
-        const QStringList told = Refused.Take();
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told.front().contains(QString::fromUtf16(c.Field))) << told.front().toStdString();
-        EXPECT_EQ(Bed.Edit(c.Edit)->Calc()->Text(), u"700"_s);
-        // Put right, the entry is taken and the focus moves on.
-        Bed.Type(c.Edit, u"700"_s, Qt::Key_Tab);
-        EXPECT_EQ(Refused.Take(), QStringList());
-    }
+    });
 }
 
 TEST_F(Form1120WPage, TheYearShownIsTheSeasonsEvenOnAnEarlierReturn)

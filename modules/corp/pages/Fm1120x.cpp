@@ -21,6 +21,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -30,18 +32,8 @@ namespace {
 
 const TRastinClass RegisteredFm1120x = RegisterCorpClass<TFm1120x>(u"TFm1120x");
 
-// Three columns and their buttons side by side.
-constexpr int kAmendedChars = 13;
 const QString kAmendedNotesGroup = u"1120X"_s;
 
-TControlDef AmendedIn(const QString& name, const QString& element)
-{
-    return Amount(name, CorpPath(element)).Chars(kAmendedChars);
-}
-TControlDef AmendedOut(const QString& name, const QString& element)
-{
-    return AmendedIn(name, element).Display();
-}
 // A Part I line: columns (a), (b) and (c); (a) and (c) may carry a button.
 TRowDef AmendedLine(const QString& caption, const QString& key, std::optional<TControlDef> a,
                     std::optional<TControlDef> b, std::optional<TControlDef> c)
@@ -115,47 +107,47 @@ TFm1120x::TFm1120x(QWidget* parent) : TPageForm(parent)
                             .Pressed(AmendedGuarded(this, [this] { bbOriginalClick(); })),
                         Label(u"lbColB"_s, u"(b) Net increase or (decrease) (Explain in Part II)"_s),
                         Button(u"bbReport"_s, u"Correct amount"_s).Pressed(AmendedGuarded(this, [this] { bbReportClick(); }))),
-            AmendedLine(u"1  Total income"_s, u"1"_s, AmendedIn(u"SEdit6"_s, u"ceXTotIncClc"_s),
-                        AmendedOut(u"SEdit11"_s, u"ceXTotIncChg"_s), AmendedIn(u"SEdit7"_s, u"ceXTotIncRep"_s)),
-            AmendedLine(u"2  Total deductions"_s, u"2"_s, AmendedIn(u"SEdit8"_s, u"ceXTotDedClc"_s),
-                        AmendedOut(u"SEdit12"_s, u"ceXTotDedChg"_s), AmendedIn(u"SEdit3"_s, u"ceXTotDedRep"_s)),
+            AmendedLine(u"1  Total income"_s, u"1"_s, CorpColumnEntry(u"SEdit6"_s, u"ceXTotIncClc"_s),
+                        CorpColumnShown(u"SEdit11"_s, u"ceXTotIncChg"_s), CorpColumnEntry(u"SEdit7"_s, u"ceXTotIncRep"_s)),
+            AmendedLine(u"2  Total deductions"_s, u"2"_s, CorpColumnEntry(u"SEdit8"_s, u"ceXTotDedClc"_s),
+                        CorpColumnShown(u"SEdit12"_s, u"ceXTotDedChg"_s), CorpColumnEntry(u"SEdit3"_s, u"ceXTotDedRep"_s)),
             AmendedLine(u"3  Taxable income. Subtract line 2 from line 1"_s, u"3"_s,
-                        AmendedOut(u"SEdit9"_s, u"ceXTaxIncClc"_s), AmendedOut(u"SEdit13"_s, u"ceXTaxIncChg"_s),
-                        AmendedOut(u"SEdit4"_s, u"ceXTaxIncRep"_s)),
-            AmendedLine(u"4  Tax"_s, u"4"_s, AmendedIn(u"SEdit10"_s, u"ceXTaxClc"_s), AmendedOut(u"SEdit14"_s, u"ceXTaxChg"_s),
-                        AmendedIn(u"SEdit5"_s, u"ceXTaxRep"_s)),
+                        CorpColumnShown(u"SEdit9"_s, u"ceXTaxIncClc"_s), CorpColumnShown(u"SEdit13"_s, u"ceXTaxIncChg"_s),
+                        CorpColumnShown(u"SEdit4"_s, u"ceXTaxIncRep"_s)),
+            AmendedLine(u"4  Tax"_s, u"4"_s, CorpColumnEntry(u"SEdit10"_s, u"ceXTaxClc"_s), CorpColumnShown(u"SEdit14"_s, u"ceXTaxChg"_s),
+                        CorpColumnEntry(u"SEdit5"_s, u"ceXTaxRep"_s)),
             Note(u"Payments and credits"_s),
             AmendedLine(u"5a  Overpayment in prior year allowed as a credit"_s, u"5a"_s,
-                        AmendedIn(u"SEdit15"_s, u"ceXPriorYrClc"_s), AmendedOut(u"SEdit22"_s, u"ceXPriorYrChg"_s),
-                        AmendedIn(u"SEdit23"_s, u"ceXPriorYrRep"_s)),
-            AmendedLine(u"5b  Estimated tax payments"_s, u"5b"_s, AmendedIn(u"SEdit16"_s, u"ceXEstTaxClc"_s),
-                        AmendedOut(u"SEdit21"_s, u"ceXEstTaxChg"_s), AmendedIn(u"SEdit24"_s, u"ceXEstTaxRep"_s)),
-            AmendedLine(u"5c  Refund applied for on Form 4466"_s, u"5c"_s, AmendedIn(u"SEdit17"_s, u"ceXRefundClc"_s),
-                        AmendedOut(u"SEdit20"_s, u"ceXRefundChg"_s), AmendedIn(u"SEdit25"_s, u"ceXRefundRep"_s)),
+                        CorpColumnEntry(u"SEdit15"_s, u"ceXPriorYrClc"_s), CorpColumnShown(u"SEdit22"_s, u"ceXPriorYrChg"_s),
+                        CorpColumnEntry(u"SEdit23"_s, u"ceXPriorYrRep"_s)),
+            AmendedLine(u"5b  Estimated tax payments"_s, u"5b"_s, CorpColumnEntry(u"SEdit16"_s, u"ceXEstTaxClc"_s),
+                        CorpColumnShown(u"SEdit21"_s, u"ceXEstTaxChg"_s), CorpColumnEntry(u"SEdit24"_s, u"ceXEstTaxRep"_s)),
+            AmendedLine(u"5c  Refund applied for on Form 4466"_s, u"5c"_s, CorpColumnEntry(u"SEdit17"_s, u"ceXRefundClc"_s),
+                        CorpColumnShown(u"SEdit20"_s, u"ceXRefundChg"_s), CorpColumnEntry(u"SEdit25"_s, u"ceXRefundRep"_s)),
             AmendedLine(u"5d  Subtract line 5c from the sum of lines 5a and 5b"_s, u"5d"_s,
-                        AmendedOut(u"SEdit18"_s, u"ceXPaidClc"_s), AmendedOut(u"SEdit19"_s, u"ceXPaidChg"_s),
-                        AmendedOut(u"SEdit26"_s, u"ceXPaidRep"_s)),
+                        CorpColumnShown(u"SEdit18"_s, u"ceXPaidClc"_s), CorpColumnShown(u"SEdit19"_s, u"ceXPaidChg"_s),
+                        CorpColumnShown(u"SEdit26"_s, u"ceXPaidRep"_s)),
             AmendedLine(u"5e  Tax deposited with Form 7004"_s, u"5e"_s,
-                        AmendedIn(u"SEdit27"_s, u"ceX7004Clc"_s).Detail(u"Goto7004Clc"_s).EnterDetail(to7004),
-                        AmendedOut(u"SEdit34"_s, u"ceX7004Chg"_s),
-                        AmendedIn(u"SEdit35"_s, u"ceX7004Rep"_s).Detail(u"GoTo7004Rep"_s).EnterDetail(to7004)),
-            AmendedLine(u"5f  Credit from Form 2439"_s, u"5f"_s, AmendedIn(u"SEdit28"_s, u"ceXInvCoClc"_s),
-                        AmendedOut(u"SEdit33"_s, u"ceXInvCoChg"_s), AmendedIn(u"SEdit36"_s, u"ceXInvCoRep"_s)),
+                        CorpColumnEntry(u"SEdit27"_s, u"ceX7004Clc"_s).Detail(u"Goto7004Clc"_s).EnterDetail(to7004),
+                        CorpColumnShown(u"SEdit34"_s, u"ceX7004Chg"_s),
+                        CorpColumnEntry(u"SEdit35"_s, u"ceX7004Rep"_s).Detail(u"GoTo7004Rep"_s).EnterDetail(to7004)),
+            AmendedLine(u"5f  Credit from Form 2439"_s, u"5f"_s, CorpColumnEntry(u"SEdit28"_s, u"ceXInvCoClc"_s),
+                        CorpColumnShown(u"SEdit33"_s, u"ceXInvCoChg"_s), CorpColumnEntry(u"SEdit36"_s, u"ceXInvCoRep"_s)),
             AmendedLine(u"5g  Credit for federal tax on fuels"_s, u"5g"_s,
-                        AmendedIn(u"SEdit29"_s, u"ceXFuelCredClc"_s).Detail(u"Goto4136Clc"_s).EnterDetail(to4136),
-                        AmendedOut(u"SEdit32"_s, u"ceXFuelCredChg"_s),
-                        AmendedIn(u"SEdit37"_s, u"ceXFuelCredRep"_s).Detail(u"GoTo4136Rep"_s).EnterDetail(to4136)),
+                        CorpColumnEntry(u"SEdit29"_s, u"ceXFuelCredClc"_s).Detail(u"Goto4136Clc"_s).EnterDetail(to4136),
+                        CorpColumnShown(u"SEdit32"_s, u"ceXFuelCredChg"_s),
+                        CorpColumnEntry(u"SEdit37"_s, u"ceXFuelCredRep"_s).Detail(u"GoTo4136Rep"_s).EnterDetail(to4136)),
             AmendedTotal(u"6  Tax deposited or paid with (or after) the filing of the original return"_s, u"6"_s,
-                         AmendedIn(u"SEdit30"_s, u"ceXTaxPaid"_s)),
-            AmendedTotal(u"7  Add lines 5d through 6, column (c)"_s, u"7"_s, AmendedOut(u"SEdit31"_s, u"ceXPayAndCred"_s)),
+                         CorpColumnEntry(u"SEdit30"_s, u"ceXTaxPaid"_s)),
+            AmendedTotal(u"7  Add lines 5d through 6, column (c)"_s, u"7"_s, CorpColumnShown(u"SEdit31"_s, u"ceXPayAndCred"_s)),
             AmendedTotal(u"8  Overpayment, if any, as shown on original return or as later adjusted"_s, u"8"_s,
-                         AmendedIn(u"SEdit38"_s, u"ceXoverpay"_s)),
-            AmendedTotal(u"9  Subtract line 8 from line 7"_s, u"9"_s, AmendedOut(u"SEdit39"_s, u"ceXOwe"_s)),
+                         CorpColumnEntry(u"SEdit38"_s, u"ceXoverpay"_s)),
+            AmendedTotal(u"9  Subtract line 8 from line 7"_s, u"9"_s, CorpColumnShown(u"SEdit39"_s, u"ceXOwe"_s)),
             AmendedTotal(u"10  Tax due. Subtract line 9 from line 4, column (c)"_s, u"10"_s,
-                         AmendedOut(u"SEdit40"_s, u"ceXDue"_s)),
-            AmendedTotal(u"11  Refund"_s, u"11"_s, AmendedOut(u"SEdit41"_s, u"ceXRefund"_s)),
+                         CorpColumnShown(u"SEdit40"_s, u"ceXDue"_s)),
+            AmendedTotal(u"11  Refund"_s, u"11"_s, CorpColumnShown(u"SEdit41"_s, u"ceXRefund"_s)),
             AmendedTotal(u"      Credited to next year's estimated tax"_s, u"11c"_s,
-                         AmendedIn(u"SEdit42"_s, u"ceXCredited"_s)),
+                         CorpColumnEntry(u"SEdit42"_s, u"ceXCredited"_s)),
             Row({Check(u"QoCheckBox1"_s, CorpPath(u"ceXDueToNOL"_s),
                        u" Was change due to NOL, cap loss, or general business credit carrybacks?"_s)
                      .Click([this](TQoCheckBox*) { cbAddrChangeClick(); })}),
@@ -251,15 +243,32 @@ void TFm1120x::CleanUpNo()
             answer->SetText(QString());
 }
 
-void TFm1120x::FillColumn(std::initializer_list<TFillLine> lines, const QString& question)
+void TFm1120x::FillColumn(const std::vector<TCalcElement*>& column, const QString& question)
 {
-    const bool holdsEntries = std::any_of(lines.begin(), lines.end(), [](const TFillLine& line) {
-        return !line.Column->IsEmpty();
-    });
+    if (!DmCClc)
+        return;
+    const bool holdsEntries =
+        std::any_of(column.begin(), column.end(), [](const TCalcElement* line) { return !line->IsEmpty(); });
     if (holdsEntries && MessageDlg(question, TMsgDlgType::mtConfirmation, mbOK | mbCancel) != mrOk)
         return;
-    for (const TFillLine& line : lines)
-        line.Column->SetText(line.Value);
+    const TDmCClc& dm = *DmCClc;
+    const QString income = dm.cePg1TotIncome->Text();
+    const QString deductions = AddEm({dm.cePg1TotDed, dm.cePg1TotSpecialDed});
+    // Lines 1 to 5g of the return as it stands, then lines 6 and 8.
+    const QString figures[] = {income,
+                               deductions,
+                               Subtract(income, deductions),
+                               dm.cePg1Tax->Text(),
+                               dm.cePg1PriorOverpayment->Text(),
+                               dm.cePg1EstTax->Text(),
+                               dm.cePg1PriorRefund->Text(),
+                               dm.cePg17004Tax->Text(),
+                               dm.cePg1UndisCGs->Text(),
+                               dm.cePg1FuelCredit->Text(),
+                               dm.cePg1TaxDue->Text(),
+                               dm.cePg1Overpayment->Text()};
+    for (std::size_t line = 0; line < column.size() && line < std::size(figures); ++line)
+        column[line]->SetText(figures[line]);
     RaiseRecalculate(this);
 }
 
@@ -268,20 +277,8 @@ void TFm1120x::bbOriginalClick()
     if (!DmCClc)
         return;
     TDmCClc& dm = *DmCClc;
-    const QString income = dm.cePg1TotIncome->Text();
-    const QString deductions = AddEm({dm.cePg1TotDed, dm.cePg1TotSpecialDed});
-    FillColumn({{dm.ceXTotIncClc, income},
-                {dm.ceXTotDedClc, deductions},
-                {dm.ceXTaxIncClc, Subtract(income, deductions)},
-                {dm.ceXTaxClc, dm.cePg1Tax->Text()},
-                {dm.ceXPriorYrClc, dm.cePg1PriorOverpayment->Text()},
-                {dm.ceXEstTaxClc, dm.cePg1EstTax->Text()},
-                {dm.ceXRefundClc, dm.cePg1PriorRefund->Text()},
-                {dm.ceX7004Clc, dm.cePg17004Tax->Text()},
-                {dm.ceXInvCoClc, dm.cePg1UndisCGs->Text()},
-                {dm.ceXFuelCredClc, dm.cePg1FuelCredit->Text()},
-                {dm.ceXTaxPaid, dm.cePg1TaxDue->Text()},
-                {dm.ceXoverpay, dm.cePg1Overpayment->Text()}},
+    FillColumn({dm.ceXTotIncClc, dm.ceXTotDedClc, dm.ceXTaxIncClc, dm.ceXTaxClc, dm.ceXPriorYrClc, dm.ceXEstTaxClc,
+                dm.ceXRefundClc, dm.ceX7004Clc, dm.ceXInvCoClc, dm.ceXFuelCredClc, dm.ceXTaxPaid, dm.ceXoverpay},
                u"Lines 1-5, 6, and 8 will be replaced with current values from 1120 return. Continue?"_s);
 }
 
@@ -290,18 +287,8 @@ void TFm1120x::bbReportClick()
     if (!DmCClc)
         return;
     TDmCClc& dm = *DmCClc;
-    const QString income = dm.cePg1TotIncome->Text();
-    const QString deductions = AddEm({dm.cePg1TotDed, dm.cePg1TotSpecialDed});
-    FillColumn({{dm.ceXTotIncRep, income},
-                {dm.ceXTotDedRep, deductions},
-                {dm.ceXTaxIncRep, Subtract(income, deductions)},
-                {dm.ceXTaxRep, dm.cePg1Tax->Text()},
-                {dm.ceXPriorYrRep, dm.cePg1PriorOverpayment->Text()},
-                {dm.ceXEstTaxRep, dm.cePg1EstTax->Text()},
-                {dm.ceXRefundRep, dm.cePg1PriorRefund->Text()},
-                {dm.ceX7004Rep, dm.cePg17004Tax->Text()},
-                {dm.ceXInvCoRep, dm.cePg1UndisCGs->Text()},
-                {dm.ceXFuelCredRep, dm.cePg1FuelCredit->Text()}},
+    FillColumn({dm.ceXTotIncRep, dm.ceXTotDedRep, dm.ceXTaxIncRep, dm.ceXTaxRep, dm.ceXPriorYrRep, dm.ceXEstTaxRep,
+                dm.ceXRefundRep, dm.ceX7004Rep, dm.ceXInvCoRep, dm.ceXFuelCredRep},
                u"Lines 1-5 will be replaced with current values from 1120 return. Continue?"_s);
 }
 

@@ -6,7 +6,7 @@
 
 #include "host/runtime/forms/PageForm.h"
 
-#include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -33,13 +33,10 @@ public:
     void bbPartIIClick();
 
 private:
-    struct TFillLine {
-        TCalcElement* Column;
-        QString Value;
-    };
-    // Puts the return's figures into a column after the preparer agreed to
-    // replace what the column holds.
-    void FillColumn(std::initializer_list<TFillLine> lines, const QString& question);
+    // Puts the return's figures into a column (its elements in line order,
+    // 1 to 5g, then 6 and 8) after the preparer agreed to replace what the
+    // column holds.
+    void FillColumn(const std::vector<TCalcElement*>& column, const QString& question);
     void CleanUpNo();
     void ShowForeignCountry(bool foreign);
     void StateChanged();

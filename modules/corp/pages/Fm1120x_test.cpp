@@ -13,6 +13,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/pages/CorpRefusals_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,26 +162,11 @@ TEST_F(Form1120xPage, EntriesLandAndWhatTheProgramWorksOutIsShownNotTyped)
 TEST_F(Form1120xPage, AnEntryThatIsNoNumberIsRefusedNamingItsFieldAndTheOldValueStays)
 {
     ASSERT_NE(TurnAgain(), nullptr);
-    const struct {
-        const char16_t* Edit;
-        const char16_t* Field;
-    } cases[] = {
+    ExpectNumbersRefused(Bed, Refused, u"4,000"_s, {
         {u"SEdit6", u"Line 1 Total income, column (a)"},
         {u"SEdit7", u"Line 1 Total income, column (c)"},
         {u"SEdit35", u"Line 5e Tax deposited with Form 7004, column (c)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
-        Bed.Type(c.Edit, u"4,000"_s);
-        Bed.Type(c.Edit, u"4o00"_s, Qt::Key_Tab);
-        const QStringList told = Refused.Take();
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told.front().contains(QString::fromUtf16(c.Field))) << told.front().toStdString();
-        EXPECT_EQ(Bed.Edit(c.Edit)->Calc()->Text(), u"4000"_s);
-        // Put right, the entry is taken and the focus moves on.
-        Bed.Type(c.Edit, u"4,000"_s, Qt::Key_Tab);
-        EXPECT_EQ(Refused.Take(), QStringList());
-    }
+    });
 }
 
 TEST_F(Form1120xPage, TheOldAddressIsEnteredOnlyForAnAddressChange)
