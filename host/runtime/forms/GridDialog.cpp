@@ -677,75 +677,6 @@ void TFmDgNameFEIN::QoDialogCloseQuery(bool& canClose)
 
 TFmDgSimple64::TFmDgSimple64(QWidget* parent) : TFmDgSimple(parent) { setObjectName(u"FmDgSimple64"_s); }
 
-// ------------------------------------------------------------------ TFmDgBalSheet
-
-namespace {
-
-const QString kBalSheetBegin = u"YrBegin"_s;
-const QString kBalSheetEnd = u"YrEnd"_s;
-
-}  // namespace
-
-TFmDgBalSheet::TFmDgBalSheet(QWidget* parent) : TFmGridDlg(parent)
-{
-    setObjectName(u"FmDgBalSheet"_s);
-    SetColumns({kDescription, kBalSheetBegin, kBalSheetEnd}, {kDescription, u"Beginning of year"_s, u"End of year"_s},
-               {kDescription, u"Amount at the beginning of the year"_s, u"Amount at the end of the year"_s});
-    Grid->SetColumnFormat(1, ftInteger);
-    Grid->SetColumnFormat(2, ftInteger);
-    lbTotalBegin = AddTotalLabel(u"lbTotalBegin"_s, false);
-}
-
-TFmDgBalSheet::~TFmDgBalSheet() = default;
-
-void TFmDgBalSheet::FormShow()
-{
-    if (TCalcSchedule* table = Table()) {
-        if (auto* balance = dynamic_cast<TclcBalSheet*>(Calculator())) {
-            FTotals = balance;
-        } else {
-            FOwnCalculator = std::make_unique<TclcBalSheet>(table);
-            FTotals = FOwnCalculator.get();
-        }
-    }
-    TFmGridDlg::FormShow();
-}
-
-void TFmDgBalSheet::CheckAmounts(int row) const
-{
-    TCalcSchedule* table = Table();
-    if (!table || row < 0 || row >= table->RowCount())
-        return;
-    if (!IsAmountText(table->GetSchItem(row, kBalSheetBegin)->Text()))
-        throw EInvalidEntry(u"The beginning of year amount on line %1 is not a number"_s.arg(row + 1));
-    if (!IsAmountText(table->GetSchItem(row, kBalSheetEnd)->Text()))
-        throw EInvalidEntry(u"The end of year amount on line %1 is not a number"_s.arg(row + 1));
-}
-
-void TFmDgBalSheet::GridSelectCell(int col, int row, bool& canSelect)
-{
-    if (const int left = Col() - FixedCols(); left == 1 || left == 2)
-        CheckAmounts(Row());
-    ChangeStatusBar(col);
-    TFmGridDlg::GridSelectCell(col, row, canSelect);
-}
-
-void TFmDgBalSheet::RecalcGrid()
-{
-    if (FTotals) {
-        FTotals->CalcTotals();
-        lbTotalBegin->setText(AmountDisplay(FTotals->GetTotal(0)));
-        lbTotal->setText(AmountDisplay(FTotals->GetTotal(1)));
-    }
-    TFmGridDlg::RecalcGrid();
-}
-
-void TFmDgBalSheet::QoDialogCloseQuery(bool& canClose)
-{
-    TFmGridDlg::QoDialogCloseQuery(canClose);
-    CheckRowsForOk(canClose, [this](int row) { CheckAmounts(row); });
-}
-
 // ------------------------------------------------------------------ TGridDialog
 
 int TGridDialog::ShowGridDialog(TclcSchedule* calculator, std::unique_ptr<QObject> parameter)
@@ -805,7 +736,6 @@ void RegisterGridDialogClasses()
     RegisterClass(TFmDgSimple::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgSimple(parent); });
     RegisterClass(TFmDgSimple64::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgSimple64(parent); });
     RegisterClass(TFmDgNameFEIN::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgNameFEIN(parent); });
-    RegisterClass(TFmDgBalSheet::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDgBalSheet(parent); });
 }
 
 void UnRegisterGridDialogClasses()
@@ -813,5 +743,4 @@ void UnRegisterGridDialogClasses()
     UnRegisterClass(TFmDgSimple::ClassName());
     UnRegisterClass(TFmDgSimple64::ClassName());
     UnRegisterClass(TFmDgNameFEIN::ClassName());
-    UnRegisterClass(TFmDgBalSheet::ClassName());
 }

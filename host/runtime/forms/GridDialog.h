@@ -28,7 +28,6 @@ class QWidget;
 class TCalcSchedule;
 class ICalcElement;
 class TclcSchedule;
-class TclcBalSheet;
 class TclcSimple;
 class TControlledDataModule;
 
@@ -235,30 +234,6 @@ class TFmDgSimple64 : public TFmDgSimple {
 public:
     explicit TFmDgSimple64(QWidget* parent = nullptr);
     static QString ClassName() { return QStringLiteral("TFmDgSimple64"); }
-};
-
-// The lines of a balance-sheet schedule: a description with its amounts at
-// the beginning ("YrBegin") and end ("YrEnd") of the year, each column
-// totalled under it.
-class TFmDgBalSheet : public TFmGridDlg {
-public:
-    explicit TFmDgBalSheet(QWidget* parent = nullptr);
-    ~TFmDgBalSheet() override;
-    static QString ClassName() { return QStringLiteral("TFmDgBalSheet"); }
-
-    void GridSelectCell(int col, int row, bool& canSelect) override;
-    void RecalcGrid() override;
-    void FormShow() override;
-    void QoDialogCloseQuery(bool& canClose) override;
-
-    // The beginning-of-year total; lbTotal shows the end of the year's.
-    QLabel* lbTotalBegin = nullptr;
-
-private:
-    // Raises EInvalidEntry for an amount of the row that is not a number.
-    void CheckAmounts(int row) const;
-    std::unique_ptr<TclcBalSheet> FOwnCalculator;
-    TclcBalSheet* FTotals = nullptr;
 };
 
 // The page's side of a grid dialog: create it, set it up, show, free.

@@ -3,6 +3,7 @@
 // the old value, the page-turn notes, the Schedule M-3 re-ask with the forms
 // menu, and the lists of the lines kept as statements.
 #include "modules/corp/pages/Fm1120BalSheet.h"
+#include "modules/corp/pages/FmDgBalSheet.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -28,7 +29,7 @@ protected:
     {
         // The program registers the host's grid dialogs at start-up; the
         // demo client's host here does not.
-        if (!ClassRegistered(u"TFmDgBalSheet"_s))
+        if (!ClassRegistered(u"TFmDgSimple"_s))
             RegisterGridDialogClasses();
         // Schedule K line 13 answered No: no note at each turn.
         Dm.cePg3TotRec->SetText(u"N"_s);
@@ -251,7 +252,7 @@ TEST_F(Form1120BalSheetPage, TheListOfAScheduleLLineKeepsOkAndCancelLeavesEveryt
             const qint64 begin = (Dm.*c.Begin)->AsAmount(), end = (Dm.*c.End)->AsAmount();
             const qint64 needed = Bed.ShownAmount(u"seEnd");
             QString caption;
-            QStringList refused;
+            QStringList refused, totals;
             TDialogDriver driver([&](TQoDialog* dialog) {
                 auto* grid = dynamic_cast<TFmDgBalSheet*>(dialog);
                 ASSERT_NE(grid, nullptr);
@@ -263,11 +264,15 @@ TEST_F(Form1120BalSheetPage, TheListOfAScheduleLLineKeepsOkAndCancelLeavesEveryt
                 refused = Refused.Take();
                 grid->Grid->item(row, 1)->setText(u"2000"_s);
                 grid->Grid->item(row, 2)->setText(u"3500"_s);
+                totals = {grid->lbTotalBegin->text(), grid->lbTotal->text()};
                 (ok ? grid->sbOkay : grid->sbCancel)->click();
             });
             Bed.Detail(c.Edit);
             ASSERT_EQ(driver.Shown, 1);
             EXPECT_EQ(caption, QString::fromUtf16(c.Caption));
+            // Each column's total as the dialog shows it while the line is entered.
+            EXPECT_EQ(totals, QStringList({AmountDisplay(QString::number(begin + 2000)),
+                                           AmountDisplay(QString::number(end + 3500))}));
             ASSERT_EQ(refused.size(), 1);
             EXPECT_TRUE(refused.front().contains(u"\"Beginning of year\" on line %1 is not a number"_s.arg(rows + 1)))
                 << refused.front().toStdString();
