@@ -5,6 +5,8 @@
 #include "modules/corp/pages/Fm1120BalSheet.h"
 #include "modules/corp/pages/FmDgBalSheet.h"
 
+#include "host/app/AppTestBed_fixture.h"
+#include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -35,7 +37,7 @@ protected:
         Dm.cePg3TotRec->SetText(u"N"_s);
     }
     TDmCClc& Dm = *DmCClc;
-    // The page-turn notes are answered here, never left waiting for a click.
+    // The host's notices go to the bed's list; a question is answered here.
     TMessageRecorder Told;
     TMessageCatcher Refused;
 };
@@ -175,11 +177,13 @@ TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForceP
         SCOPED_TRACE(QString::fromUtf16(c.Line13).toStdString() + "/" + QString::fromUtf16(c.ForcePrint).toStdString());
         Dm.cePg3TotRec->SetText(QString::fromUtf16(c.Line13));
         Dm.ceM1ForcePrint->SetText(QString::fromUtf16(c.ForcePrint));
-        Told.Messages.clear();
+        std::vector<TAppTestBed::TMessage>& notices = Bed.Demo.Bed.Messages;
+        notices.clear();
         ASSERT_NE(TurnAgain(), nullptr);
-        EXPECT_EQ(Told.Texts(), c.Told.isEmpty() ? QStringList() : QStringList{c.Told}) << "once per page turn";
-        if (!Told.Messages.empty()) {
-            EXPECT_EQ(Told.Messages.front().Type, TMsgDlgType::mtInformation);
+        ASSERT_EQ(notices.size(), c.Told.isEmpty() ? 0u : 1u) << "once per page turn";
+        if (!notices.empty()) {
+            EXPECT_EQ(notices.front().Text, c.Told);
+            EXPECT_EQ(notices.front().Kind, TTaxInterface::TMessageKind::Information);
         }
         EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel62")->text(), QString::fromUtf16(c.Note));
         EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox4")->text().contains(u"Schedules L,"_s), *c.ForcePrint == 0);
