@@ -316,6 +316,7 @@ TFmNoteGroupEditor::TFmNoteGroupEditor(QWidget* parent) : TQoDialog(parent)
     left->addWidget(lsNotes, 1);
     left->addLayout(listButtons);
     auto* right = new QVBoxLayout;
+    FNoteFields = right;
     right->addWidget(description);
     right->addWidget(edDescription);
     right->addWidget(reNote, 1);
@@ -365,12 +366,37 @@ void TFmNoteGroupEditor::SetNotes(std::vector<TNote> notes)
     ShowNote(lsNotes->currentRow());
 }
 
+void TFmNoteGroupEditor::SetExtraField(int width, const QString& label)
+{
+    if (edExtra)
+        return;
+    auto* caption = new QLabel(label, this);
+    edExtra = new QLineEdit(this);
+    edExtra->setObjectName(u"edExtra"_s);
+    edExtra->setMaxLength(width);
+    edExtra->setFixedWidth(edExtra->fontMetrics().averageCharWidth() * (width + 2) + 8);
+    caption->setBuddy(edExtra);
+    // Above the description, in the order the preparer fills them.
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(edExtra);
+    row->addStretch(1);
+    FNoteFields->insertLayout(0, row);
+    QWidget::setTabOrder(lsNotes, edExtra);
+    QWidget::setTabOrder(edExtra, edDescription);
+    ShowNote(FShown);
+}
+
 void TFmNoteGroupEditor::ShowNote(int index)
 {
     FShown = index >= 0 && index < int(Notes.size()) ? index : -1;
     const bool any = FShown >= 0;
     edDescription->setEnabled(any);
     reNote->setEnabled(any);
+    if (edExtra) {
+        edExtra->setEnabled(any);
+        edExtra->setText(any ? Notes[size_t(FShown)].Extra : QString());
+    }
     edDescription->setText(any ? Notes[size_t(FShown)].Description : QString());
     LoadNoteText(reNote, any ? Notes[size_t(FShown)].Text : QString());
 }
@@ -380,6 +406,8 @@ void TFmNoteGroupEditor::TakeEntries()
     if (FShown < 0 || FShown >= int(Notes.size()))
         return;
     TNote& note = Notes[size_t(FShown)];
+    if (edExtra)
+        note.Extra = edExtra->text();
     note.Description = edDescription->text();
     note.Text = StoredNoteText(reNote);
 }
@@ -533,6 +561,13 @@ QString TExplanation::NewKey(const QString& group, const std::vector<TFmNoteGrou
     }
 }
 
+void TExplanation::SetExtraField(const QString& column, int width, const QString& label)
+{
+    FExtraColumn = column;
+    FExtraWidth = width;
+    FExtraLabel = label;
+}
+
 bool TExplanation::ShowGroup(const QString& group)
 {
     CheckTable();
@@ -551,12 +586,16 @@ bool TExplanation::ShowGroup(const QString& group)
         if (note.Description.isEmpty())
             note.Description = record.Description;
         note.Text = note.Row >= 0 ? Cell(note.Row, kNoteExplanation) : QString();
+        if (!FExtraColumn.isEmpty() && note.Row >= 0)
+            note.Extra = Cell(note.Row, FExtraColumn);
         notes.push_back(note);
     }
 
     TFmNoteGroupEditor editor(FOwner ? FOwner : QApplication::activeWindow());
     editor.setWindowTitle(FCaption);
     editor.NewKey = [this, &editor, &group] { return NewKey(group, editor.Notes); };
+    if (!FExtraColumn.isEmpty())
+        editor.SetExtraField(FExtraWidth, FExtraLabel);
     editor.SetNotes(std::move(notes));
     if (editor.exec() != mrOk)
         return false;
@@ -567,6 +606,8 @@ bool TExplanation::ShowGroup(const QString& group)
         if (note.Row >= 0) {
             SetCell(note.Row, kNoteDescription, note.Description);
             SetCell(note.Row, kNoteExplanation, note.Text);
+            if (!FExtraColumn.isEmpty())
+                SetCell(note.Row, FExtraColumn, note.Extra);
         }
     }
     std::vector<int> deleted = editor.DeletedRows;
@@ -574,13 +615,15 @@ bool TExplanation::ShowGroup(const QString& group)
     for (int row : deleted)
         FNotes->DeleteRecord(row);
     for (const auto& note : editor.Notes) {
-        if (note.Row >= 0 || (note.Text.isEmpty() && note.Description.isEmpty()))
+        if (note.Row >= 0 || (note.Text.isEmpty() && note.Description.isEmpty() && note.Extra.isEmpty()))
             continue;
         const int row = FNotes->AddRow();
         SetCell(row, kNoteGroup, group);
         SetCell(row, kNoteKey, note.Key);
         SetCell(row, kNoteDescription, note.Description);
         SetCell(row, kNoteExplanation, note.Text);
+        if (!FExtraColumn.isEmpty())
+            SetCell(row, FExtraColumn, note.Extra);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QLabel;
+class QBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -104,12 +105,18 @@ public:
         QString Key;
         QString Description;
         QString Text;  // as stored
+        QString Extra;  // the extra field's value, when the editor has one
     };
     // The notes as edited so far; TExplanation writes them back after OK.
     std::vector<TNote> Notes;
     std::vector<int> DeletedRows;
     // Makes keys for the notes the preparer adds.
     std::function<QString()> NewKey;
+    // One more field of each note above its description (a line number the
+    // note explains): an edit of width characters under the label. Call
+    // before SetNotes.
+    void SetExtraField(int width, const QString& label);
+    QLineEdit* edExtra = nullptr;
 
     void SetNotes(std::vector<TNote> notes);
     // Keeps the entries of the note on screen in Notes.
@@ -130,6 +137,7 @@ public:
 private:
     void ShowNote(int index);
     int FShown = -1;
+    QBoxLayout* FNoteFields = nullptr;  // the fields of the note shown
 };
 
 // Shows a note's stored text in an editor, and gives an editor's text as it
@@ -155,6 +163,9 @@ public:
     void AddThisNoteRecord(const QString& group, const QString& key, const QString& description = {});
     // Queues every note of the group.
     void AddAllGroupRecords(const QString& group);
+    // The group editor also edits this column of each note (a line number
+    // the note explains), in an edit of width characters under the label.
+    void SetExtraField(const QString& column, int width, const QString& label);
 
     // Edits the note queued last in an editor under the control and, when the
     // control is an edit, marks it "Attached" while the note holds text.
@@ -178,5 +189,8 @@ private:
     QString FCaption;
     QWidget* FOwner;
     TCalcSchedule* FNotes = nullptr;
+    QString FExtraColumn;
+    int FExtraWidth = 0;
+    QString FExtraLabel;
     std::vector<TRecord> FRecords;
 };
