@@ -68,6 +68,8 @@ void FillHarborMarine(TDmCClc& c)
     c.cePg3BusCode->SetText(u"423990"_s);
     c.cePg3BusActivity->SetText(u"Wholesale"_s);
     c.cePg3Product->SetText(u"Marine hardware"_s);
+    // Schedule K line 13: receipts and assets well over $250,000.
+    c.cePg3TotRec->SetText(u"N"_s);
 
     // Income
     c.cePg1GrossSales->SetText(u"6450000"_s);
@@ -156,6 +158,8 @@ void FillLakesideHOA(TDmCClc& c)
     c.cePg3BusCode->SetText(u"813990"_s);
     c.cePg3BusActivity->SetText(u"Homeowners association"_s);
     c.cePg3Product->SetText(u"Common area upkeep"_s);
+    // Schedule K line 13: receipts and assets under $250,000.
+    c.cePg3TotRec->SetText(u"Y"_s);
     // Its only taxable income: the reserve fund's interest. The members'
     // dues are exempt function income, kept off page 1.
     c.cePg1INCInterest->SetText(u"2300"_s);
@@ -178,6 +182,7 @@ void FillContinentalM3(TDmCClc& c)
     c.cePg3BusCode->SetText(u"332722"_s);
     c.cePg3BusActivity->SetText(u"Manufacturing"_s);
     c.cePg3Product->SetText(u"Bolts, nuts and screws"_s);
+    c.cePg3TotRec->SetText(u"N"_s);
     c.cePg1GrossSales->SetText(u"38400000"_s);
     c.cePg1LessReturns->SetText(u"210000"_s);
     c.cePg1INCInterest->SetText(u"84000"_s);

@@ -150,7 +150,13 @@ TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
     // F12 goes back to the page turned from.
     Key(Qt::Key_F12);
     expectShown(1);
-    EXPECT_EQ(Demo.TakeMessages(), QString());
+    // Nothing is said on the way but page 6's notice to an association that
+    // answered Schedule K line 13: its balance sheet is not required.
+    const QString said = Demo.TakeMessages();
+    if (DmCClc->cePg3TotRec->AsBoolean())
+        EXPECT_TRUE(said.startsWith(u"Schedules L, M-1 and M-2 are not required."_s)) << said.toStdString();
+    else
+        EXPECT_EQ(said, QString());
 
     // The pages in use, in the same order: those of the list that answer so.
     side->findChild<QToolButton*>(u"sbUsed"_s)->click();
@@ -200,7 +206,7 @@ TEST_F(WalkCorpWindow, AnEntryOnPage1ReachesTheTaxAndIsThereOnReopening)
     QWidget* next = QApplication::focusWidget();
     EXPECT_NE(next, advertising) << "Enter moves to the next field";
     EXPECT_TRUE(next && page->isAncestorOf(next));
-    const auto* taxShown = page->findChild<TSEdit*>(u"edcePg1Tax"_s);
+    const auto* taxShown = page->findChild<TSEdit*>(u"SEdit35"_s);
     ASSERT_NE(taxShown, nullptr);
     EXPECT_EQ(QString(taxShown->text()).remove(u','), c.cePg1Tax->Text()) << "the page shows the new tax";
 

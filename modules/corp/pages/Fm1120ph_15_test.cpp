@@ -34,8 +34,8 @@ protected:
     void TickHoldingCompany()
     {
         Bed.Turn(Bed.Forms().InputGen);
-        if (!Bed.Control<TQoCheckBox>(u"cbHoldingCo")->isChecked())
-            Bed.Click<TQoCheckBox>(u"cbHoldingCo");
+        if (!Bed.Control<TQoCheckBox>(u"QoCheckBox1")->isChecked())
+            Bed.Click<TQoCheckBox>(u"QoCheckBox1");
     }
     TPageForm* TurnAsPHC()
     {
