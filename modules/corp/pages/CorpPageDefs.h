@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class TQoformInfo;
+
 // Amounts of 13 digits still show whole, separators included.
 inline constexpr int kCorpAmountChars = 15;
 
@@ -36,6 +38,11 @@ inline TControlDef CorpText(const QString& element, int chars = 40)
 // The whole return recalculated: what every entry of a corporation page
 // ends in, so that each total follows as the preparer types.
 void RecalcCorpReturn();
+
+// A detail page the corporation's descriptors do not list (a federal form's
+// page a line leads to: Forms 4562, 8990, 8827, 2439 ...): made once for the
+// return, so that Back comes to it and from it like to any other page.
+TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description);
 
 // Registers a page or dialog class by name for the library's life.
 template <class T>

@@ -52,27 +52,6 @@ TControlDef Pg1Out(const QString& name, const QString& element, int chars = kCor
     return Amount(name, CorpPath(element)).Display().Chars(chars);
 }
 
-// A detail page the corporation's descriptors do not list (the Form 4562
-// and Form 8990 pages of the federal forms): made once for the return,
-// so that Back comes to it and from it like to any other page.
-TQoformInfo* Pg1FedDetailPage(const QString& pageClass, const QString& description)
-{
-    if (!AReturn1120 || !AReturn1120->Forms())
-        return nullptr;
-    QObject* owner = AReturn1120->Forms();
-    const QString name = u"Pg1Detail_"_s + pageClass;
-    if (auto* known = owner->findChild<TQoformInfo*>(name, Qt::FindDirectChildrenOnly))
-        return known;
-    auto* page = new TQoformInfo(owner);
-    page->setObjectName(name);
-    page->Kind = pkSchedule;
-    page->Description = description;
-    page->Hint = description;
-    page->PageForm = pageClass;
-    AReturn1120->AddPageDescriptor(page);
-    return page;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ the page
@@ -469,7 +448,7 @@ void TFm11201::Jump(TQoformInfo* page, const QString& from, const QString& contr
 
 void TFm11201::JumpToFedPage(const QString& pageClass, const QString& description, const QString& from)
 {
-    Jump(Pg1FedDetailPage(pageClass, description), from);
+    Jump(CorpDetailPage(pageClass, description), from);
 }
 
 void TFm11201::GoToDivClick(const QString& from)

@@ -1,5 +1,7 @@
 #include "modules/corp/pages/Fm1120SchJ.h"
 
+#include "host/app/PageJump.h"
+
 #include "modules/corp/pages/CorpPageDefs.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
@@ -36,37 +38,13 @@ TControlDef SchJ_Shown(const QString& name, const QString& element)
     return SchJ_Entry(name, element).Display();
 }
 
-// A page or dialog this build lacks is said so, never passed over in silence.
-void SchJ_TellMissing(const QString& what)
-{
-    ShowInformation(u"%1 is not available in this program, so it cannot be opened from here."_s.arg(what));
-}
-
 // The line's edit takes the focus first, so that Back returns to it; then
 // the return shows the form the line comes from.
 void SchJ_Jump(QWidget* page, const QString& editName, SchJ_Descriptor target)
 {
-    if (!AReturn1120 || !AReturn1120->Forms())
-        return;
-    TQoformInfo* form = AReturn1120->Forms()->*target;
-    if (!form || !FindClass(form->GetFormClass())) {
-        SchJ_TellMissing(form ? u"The page \"%1\""_s.arg(form->Description) : u"The page this line leads to"_s);
-        return;
-    }
-    if (QWidget* edit = editName.isEmpty() ? nullptr : FindControl<QWidget>(page, editName))
-        edit->setFocus(Qt::OtherFocusReason);
-    AReturn1120->SetActivePage(form);
-}
-
-// A dialog of the federal forms, shown modally when this build has it.
-bool SchJ_ShowModal(QWidget* page, const QString& className, const QString& what)
-{
-    if (!FindClass(className)) {
-        SchJ_TellMissing(what);
-        return false;
-    }
-    ShowRegisteredDialog(className, nullptr, page);
-    return true;
+    if (AReturn1120 && AReturn1120->Forms())
+        JumpToReturnPage(AReturn1120, AReturn1120->Forms()->*target, {},
+                         editName.isEmpty() ? nullptr : FindControl<QWidget>(page, editName));
 }
 
 // A jump button beside its edit: the button and the edit's detail key do
@@ -293,26 +271,20 @@ void TFm1120SchJ::cbCtrlGrpClick()
 
 void TFm1120SchJ::SpeedButton3Click()
 {
-    if (QWidget* edit = FindControl<QWidget>(this, u"SEdit10"_s))
-        edit->setFocus(Qt::OtherFocusReason);
-    if (SchJ_ShowModal(this, u"TFmDg8827"_s, u"The Form 8827 credit dialog"_s))
-        Recalculate(this);
+    JumpToReturnPage(AReturn1120, CorpDetailPage(u"TFm8827_19"_s, u"Form 8827"_s), {},
+                     FindControl<QWidget>(this, u"SEdit10"_s));
 }
 
 void TFm1120SchJ::GoToEstTaxPaidClick()
 {
-    if (SchJ_ShowModal(this, u"TFmDg2220EstTax"_s, u"The estimated tax payments dialog"_s))
-        Recalculate(this);
+    // The instalments paid are entered on Form 2220 with its penalty.
+    if (AReturn1120 && AReturn1120->Forms())
+        JumpToReturnPage(AReturn1120, AReturn1120->Forms()->Input2220, {}, FindControl<QWidget>(this, u"SEdit22"_s));
 }
 
 void TFm1120SchJ::sb2439Click()
 {
-    if (ed2439)
-        ed2439->setFocus(Qt::OtherFocusReason);
-    if (SchJ_ShowModal(this, u"TFmDg2439"_s, u"The Form 2439 credit dialog"_s)) {
-        Recalculate(this);
-        ForceUpdate();
-    }
+    JumpToReturnPage(AReturn1120, CorpDetailPage(u"TFmFed2439"_s, u"Form 2439"_s), {}, ed2439);
 }
 
 void TFm1120SchJ::SpeedButton5Click()

@@ -16,6 +16,8 @@
 #include "modules/corp/pages/CorpYearPage_fixture.h"
 #include "modules/corp/pages/FmDgSimpleReg.h"
 
+#include <QApplication>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
@@ -225,26 +227,25 @@ TEST_F(Form1120SchJPage, TheCreditAndTaxLinesJumpToTheirForms)
     }
 }
 
-TEST_F(Form1120SchJPage, ADialogThisBuildLacksIsSaidSoAndNothingChanges)
+// Form 8827's credit, the instalments paid and Form 2439's credit are entered
+// on their forms' pages: the line's detail turns there and Back returns.
+TEST_F(Form1120SchJPage, CreditLinesLeadToTheirFormsPagesAndBackReturnsToTheLine)
 {
     ASSERT_NE(Turn(), nullptr);
     const struct {
         const char16_t* Edit;
-        const char16_t* Class;
-        const char16_t* Said;
-    } cases[] = {{u"SEdit10", u"TFmDg8827", u"The Form 8827 credit dialog"},
-                 {u"SEdit22", u"TFmDg2220EstTax", u"The estimated tax payments dialog"},
-                 {u"ed2439", u"TFmDg2439", u"The Form 2439 credit dialog"}};
+        const char16_t* PageClass;
+    } cases[] = {{u"SEdit10", u"TFm8827_19"}, {u"SEdit22", u"TFmFed2220"}, {u"ed2439", u"TFmFed2439"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
-        if (ClassRegistered(QString::fromUtf16(c.Class)))
-            continue;
-        TMessageRecorder messages;
-        TPageForm* page = Bed.Page();
+        TPageForm* schJ = Turn();
         Bed.Detail(c.Edit);
-        ASSERT_EQ(messages.Texts().size(), 1);
-        EXPECT_TRUE(messages.Texts().front().startsWith(QString::fromUtf16(c.Said)));
-        EXPECT_EQ(Bed.Page(), page);
+        ASSERT_NE(Bed.Page(), nullptr);
+        ASSERT_NE(Bed.Page(), schJ) << "the detail turned to no page";
+        EXPECT_EQ(Bed.Page()->Descriptor()->GetFormClass().toLower(), QString::fromUtf16(c.PageClass).toLower());
+        Bed.GoBack();
+        EXPECT_EQ(Bed.Page(), schJ);
+        EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(c.Edit)) << "Back returns to the line";
     }
 }
 
