@@ -73,3 +73,24 @@ void TPageForm::MyShow()
     show();
     raise();
 }
+
+TQoformInfo* MakeDescriptor(QObject* owner, const char16_t* name, TPageKind kind, int order,
+                            const char16_t* description, const char16_t* hint, const char16_t* pageForm)
+{
+    auto* info = new TQoformInfo(owner);
+    info->setObjectName(QString::fromUtf16(name));
+    info->Kind = kind;
+    info->Order = order;
+    info->Description = QString::fromUtf16(description);
+    info->Hint = QString::fromUtf16(hint);
+    info->PageForm = QString::fromUtf16(pageForm);
+    return info;
+}
+
+TQoformInfo* DescriptorByName(const std::vector<TQoformInfo*>& all, QStringView name)
+{
+    for (TQoformInfo* info : all)
+        if (info->objectName() == name)
+            return info;
+    return nullptr;
+}

@@ -11,9 +11,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 class TCalcSchedule;
@@ -88,6 +90,44 @@ private:
     friend class TPageForm;
     QPointer<TParvenForm> FForm;
 };
+
+// A module's descriptors declared as a table: each row's fields and the
+// member of the module's descriptor set (TSet) that holds it.
+template <class TSet>
+struct TDescriptorRow {
+    TQoformInfo* TSet::*Member;
+    const char16_t* Name;
+    TPageKind Kind;
+    int Order;
+    const char16_t* Description;
+    const char16_t* Hint;
+    // The page class when it is one for every year; the others are named by
+    // the class event.
+    const char16_t* PageForm;
+};
+
+// A descriptor with these fields, owned by owner and named by name.
+TQoformInfo* MakeDescriptor(QObject* owner, const char16_t* name, TPageKind kind, int order,
+                            const char16_t* description, const char16_t* hint, const char16_t* pageForm);
+
+// The table's descriptors, owned by the set and held in its members, in the
+// table's order.
+template <class TSet, std::size_t N>
+std::vector<TQoformInfo*> MakeDescriptors(TSet* set, const TDescriptorRow<TSet> (&rows)[N])
+{
+    std::vector<TQoformInfo*> all;
+    all.reserve(N);
+    for (const TDescriptorRow<TSet>& row : rows) {
+        TQoformInfo* info =
+            MakeDescriptor(set, row.Name, row.Kind, row.Order, row.Description, row.Hint, row.PageForm);
+        set->*row.Member = info;
+        all.push_back(info);
+    }
+    return all;
+}
+
+// A descriptor of the list by its name; none when unknown.
+TQoformInfo* DescriptorByName(const std::vector<TQoformInfo*>& all, QStringView name);
 
 class TPageForm : public TParvenForm {
 public:

@@ -25,17 +25,7 @@ namespace {
 
 // ---------------------------------------------------------------- the table
 
-struct CDesc_Def {
-    TQoformInfo* TCDescriptors::*Member;
-    const char16_t* Name;
-    TPageKind Kind;
-    int Order;
-    const char16_t* Description;
-    const char16_t* Hint;
-    // The page class when it is one for every year; the others are named
-    // by the class event or by the federal form's page.
-    const char16_t* PageForm;
-};
+using CDesc_Def = TDescriptorRow<TCDescriptors>;
 
 #define CDESC_IN(name, order, description, hint, form) \
     {&TCDescriptors::name, u"" #name, pkInput, order, description, hint, form}
@@ -217,29 +207,9 @@ TCDescriptors::TCDescriptors(QObject* owner) : QObject(owner)
     SetEvents();
 }
 
-void TCDescriptors::Create()
-{
-    FAll.reserve(std::size(CDesc_Definitions));
-    for (const CDesc_Def& def : CDesc_Definitions) {
-        auto* info = new TQoformInfo(this);
-        info->setObjectName(QString::fromUtf16(def.Name));
-        info->Kind = def.Kind;
-        info->Order = def.Order;
-        info->Description = QString::fromUtf16(def.Description);
-        info->Hint = QString::fromUtf16(def.Hint);
-        info->PageForm = QString::fromUtf16(def.PageForm);
-        this->*def.Member = info;
-        FAll.push_back(info);
-    }
-}
+void TCDescriptors::Create() { FAll = MakeDescriptors(this, CDesc_Definitions); }
 
-TQoformInfo* TCDescriptors::ByName(QStringView name) const
-{
-    for (TQoformInfo* info : FAll)
-        if (info->objectName() == name)
-            return info;
-    return nullptr;
-}
+TQoformInfo* TCDescriptors::ByName(QStringView name) const { return DescriptorByName(FAll, name); }
 
 int TCDescriptors::ReturnYear()
 {

@@ -21,17 +21,7 @@ namespace {
 
 // ---------------------------------------------------------------- the table
 
-struct TDescriptorDef {
-    TQoformInfo* TNDescriptors::*Member;
-    const char16_t* Name;
-    TPageKind Kind;
-    int Order;
-    const char16_t* Description;
-    const char16_t* Hint;
-    // The page class when it is one for every year and every client; the
-    // others are named by the class event.
-    const char16_t* PageForm;
-};
+using TDescriptorDef = TDescriptorRow<TNDescriptors>;
 
 #define IN(name, order, description, hint, form) {&TNDescriptors::name, u"" #name, pkInput, order, description, hint, form}
 #define DETAIL(name, description, hint, form) {&TNDescriptors::name, u"" #name, pkSchedule, 0, description, hint, form}
@@ -398,29 +388,9 @@ TNDescriptors::~TNDescriptors()
         NForms = nullptr;
 }
 
-void TNDescriptors::Create()
-{
-    FAll.reserve(std::size(Definitions));
-    for (const TDescriptorDef& def : Definitions) {
-        auto* info = new TQoformInfo(this);
-        info->setObjectName(QString::fromUtf16(def.Name));
-        info->Kind = def.Kind;
-        info->Order = def.Order;
-        info->Description = QString::fromUtf16(def.Description);
-        info->Hint = QString::fromUtf16(def.Hint);
-        info->PageForm = QString::fromUtf16(def.PageForm);
-        this->*def.Member = info;
-        FAll.push_back(info);
-    }
-}
+void TNDescriptors::Create() { FAll = MakeDescriptors(this, Definitions); }
 
-TQoformInfo* TNDescriptors::ByName(QStringView name) const
-{
-    for (TQoformInfo* info : FAll)
-        if (info->objectName() == name)
-            return info;
-    return nullptr;
-}
+TQoformInfo* TNDescriptors::ByName(QStringView name) const { return DescriptorByName(FAll, name); }
 
 int TNDescriptors::ReturnYear() { return TaxApi ? TaxApi->GetReturnYear().GetAsInt() : 0; }
 
