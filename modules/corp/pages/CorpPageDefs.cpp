@@ -1,6 +1,9 @@
 #include "modules/corp/pages/CorpPageDefs.h"
 
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/Calculator.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
@@ -43,4 +46,21 @@ TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description
     page->PageForm = pageClass;
     AReturn1120->AddPageDescriptor(page);
     return page;
+}
+
+void ShowCorpList(TParvenForm* page, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
+                  TSEdit* edit)
+{
+    if (!DmCClc || !calculator)
+        return;
+    TGridDialog dialog(page);
+    dialog.SetCaption(caption);
+    dialog.SetDialogClass(dialogClass);
+    dialog.SetEdit(edit);
+    dialog.SetDataModule(DmCClc);
+    dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
+    dialog.ShowGridDialog(calculator);
+    if (TCalcSchedule* table = calculator->Table())
+        table->Pack();
+    page->RaiseRecalculate(page);
 }

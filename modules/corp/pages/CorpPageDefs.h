@@ -8,7 +8,10 @@
 
 #include <QString>
 
+class TParvenForm;
 class TQoformInfo;
+class TSEdit;
+class TclcSchedule;
 
 // Amounts of 13 digits still show whole, separators included.
 inline constexpr int kCorpAmountChars = 15;
@@ -43,6 +46,12 @@ void RecalcCorpReturn();
 // page a line leads to: Forms 4562, 8990, 8827, 2439 ...): made once for the
 // return, so that Back comes to it and from it like to any other page.
 TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description);
+
+// A list of the return shown in its grid dialog over the page: the line's
+// edit reflects it, its totals follow each change, a row added and left
+// empty is not kept, and the page recalculates once the dialog closes.
+void ShowCorpList(TParvenForm* page, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
+                  TSEdit* edit);
 
 // Registers a page or dialog class by name for the library's life.
 template <class T>

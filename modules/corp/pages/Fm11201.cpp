@@ -461,17 +461,7 @@ void TFm11201::GoToDivClick(const QString& from)
 void TFm11201::ShowGrid(const QString& caption, const QString& dialogClass, const QString& edit, TclcSimple* calculator)
 {
     SetFocusControl(edit);
-    TGridDialog dialog(this);
-    dialog.SetCaption(caption);
-    dialog.SetDialogClass(dialogClass);
-    dialog.SetEdit(FindControl<TSEdit>(this, edit));
-    dialog.SetDataModule(DmCClc);
-    dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
-    dialog.ShowGridDialog(calculator);
-    // A row added in the list and left empty is not kept.
-    if (TCalcSchedule* table = calculator ? calculator->Table() : nullptr)
-        table->Pack();
-    RaiseRecalculate(this);
+    ShowCorpList(this, caption, dialogClass, calculator, FindControl<TSEdit>(this, edit));
 }
 
 void TFm11201::ShowContribCarryovers()

@@ -449,17 +449,5 @@ void TFm1120BalSheet::ShowBalanceSheet(const QString& caption, TclcSchedule* cal
 void TFm1120BalSheet::ShowList(const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
                                TSEdit* edit)
 {
-    if (!DmCClc || !calculator)
-        return;
-    TGridDialog dialog(this);
-    dialog.SetCaption(caption);
-    dialog.SetDialogClass(dialogClass);
-    dialog.SetEdit(edit);
-    dialog.SetDataModule(DmCClc);
-    dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
-    dialog.ShowGridDialog(calculator);
-    // A row added and left empty says nothing: the list keeps none.
-    if (TCalcSchedule* table = calculator->Table())
-        table->Pack();
-    RaiseRecalculate(this);
+    ShowCorpList(this, caption, dialogClass, calculator, edit);
 }

@@ -359,14 +359,5 @@ void TFm1120M3p1_08::bbSchBClick()
 void TFm1120M3p1_08::OpenList(const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
                               TSEdit* edit)
 {
-    if (!calculator || !DmCClc)
-        return;
-    TGridDialog dialog(this);
-    dialog.SetCaption(caption);
-    dialog.SetDialogClass(dialogClass);
-    dialog.SetEdit(edit);
-    dialog.SetDataModule(DmCClc);
-    dialog.SetRecalc([](QObject* sender) { DmCClc->CalculateAllSchedules(sender); });
-    dialog.ShowGridDialog(calculator);
-    RaiseRecalculate(this);
+    ShowCorpList(this, caption, dialogClass, calculator, edit);
 }
