@@ -1,5 +1,8 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/GridDialog.h"
+
 TMessageRecorder::TMessageRecorder()
 {
     FPrevious = SetMessageHandler([this](const TMessageRequest& request) {
@@ -36,3 +39,20 @@ TDialogDriver::TDialogDriver(std::function<void(TQoDialog*)> act)
 }
 
 TDialogDriver::~TDialogDriver() { TQoDialog::SetExecHook(std::move(FPrevious)); }
+
+void FillRows(TCalcSchedule* table,
+              std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
+{
+    for (const auto& cells : rows) {
+        const int row = table->AddRow();
+        for (const auto& [field, value] : cells)
+            table->GetSchItem(row, field)->SetText(value);
+    }
+}
+
+std::pair<int, int> MoveGridCursor(TFmGridDlg& dialog, int row, int column)
+{
+    dialog.Grid->setCurrentCell(row, column);
+    QApplication::processEvents();
+    return {dialog.Grid->currentRow(), dialog.Grid->currentColumn()};
+}

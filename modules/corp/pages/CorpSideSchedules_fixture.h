@@ -36,22 +36,6 @@ protected:
         open();
         return driver.Shown;
     }
-    static void Fill(TCalcSchedule* table,
-                     std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
-    {
-        for (const auto& cells : rows) {
-            const int row = table->AddRow();
-            for (const auto& [field, value] : cells)
-                table->GetSchItem(row, field)->SetText(value);
-        }
-    }
-    // Moves the grid's cursor; answers where it stands.
-    static std::pair<int, int> Move(TFmGridDlg& d, int row, int column)
-    {
-        d.Grid->setCurrentCell(row, column);
-        QApplication::processEvents();
-        return {d.Grid->currentRow(), d.Grid->currentColumn()};
-    }
     static TSEdit* EditOf(QWidget* dialog, const char16_t* name)
     {
         auto* edit = dialog->findChild<TSEdit*>(QString::fromUtf16(name));

@@ -30,36 +30,6 @@ protected:
     TPageForm* Part2Again() { return Bed.TurnFrom(Bed.Forms().InputM3Part1, Bed.Forms().InputM3Part2); }
     TPageForm* Part3Again() { return Bed.TurnFrom(Bed.Forms().InputM3Part2, Bed.Forms().InputM3Part3); }
 
-    // Acts in the dialog of class D that open shows; the dialog must show once.
-    template <class D>
-    void InDialog(const std::function<void(D&)>& act, const std::function<void()>& open)
-    {
-        TDialogDriver driver([&](TQoDialog* dialog) {
-            auto* d = dynamic_cast<D*>(dialog);
-            ASSERT_NE(d, nullptr) << dialog->objectName().toStdString();
-            dialog->activateWindow();
-            QApplication::processEvents();
-            act(*d);
-        });
-        open();
-        EXPECT_EQ(driver.Shown, 1);
-    }
-    // Moves a grid dialog's cursor as the arrow keys do; answers where it stands.
-    static std::pair<int, int> Move(TFmGridDlg& d, int row, int column)
-    {
-        d.Grid->setCurrentCell(row, column);
-        QApplication::processEvents();
-        return {d.Grid->currentRow(), d.Grid->currentColumn()};
-    }
-    static void Fill(TCalcSchedule* table,
-                     std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
-    {
-        for (const auto& cells : rows) {
-            const int row = table->AddRow();
-            for (const auto& [field, value] : cells)
-                table->GetSchItem(row, field)->SetText(value);
-        }
-    }
     QStringList Told()
     {
         const QStringList texts = Messages.Texts();

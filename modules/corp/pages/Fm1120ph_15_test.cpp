@@ -231,7 +231,7 @@ TEST_F(SchedulePHPage, TheCarryoverYearsMakeLineFourAndCancelTakesThemBack)
 
 TEST_F(SchedulePHPage, ExcessExpensesTotalTheirPropertiesAndTheRepairsComeFromTheirOwnGrid)
 {
-    Fill(Dm1120PH->soPHExcessExp, {{{u"Description", u"Boat slip"_s}, {u"Depreciation", u"9000"_s}, {u"Rent", u"4000"_s}},
+    FillRows(Dm1120PH->soPHExcessExp, {{{u"Description", u"Boat slip"_s}, {u"Depreciation", u"9000"_s}, {u"Rent", u"4000"_s}},
                                    {{u"Description", u"Dock house"_s}, {u"Depreciation", u"1000"_s}, {u"Rent", u"3000"_s}}});
     ASSERT_NE(TurnAsPHC(), nullptr);
     const qint64 line4 = Bed.ShownAmount(u"SEdit2");
@@ -267,7 +267,7 @@ TEST_F(SchedulePHPage, ExcessExpensesTotalTheirPropertiesAndTheRepairsComeFromTh
 
 TEST_F(SchedulePHPage, AnAcquisitionDateThatIsNoDateKeepsTheCursor)
 {
-    Fill(Dm1120PH->soPHExcessExp, {{{u"Description", u"Boat slip"_s}}});
+    FillRows(Dm1120PH->soPHExcessExp, {{{u"Description", u"Boat slip"_s}}});
     ASSERT_NE(TurnAsPHC(), nullptr);
     InDialogs({[&](TQoDialog* dialog) {
         auto* d = dynamic_cast<TFmDgPHExcessExp*>(dialog);
@@ -338,7 +338,7 @@ TEST_F(SchedulePHPage, TheFirstFiveShareholdersCountAndAForeignOneHasNoZip)
 {
     TCalcSchedule* owners = Dm1120PH->soPHSH;
     for (int i = 0; i < 7; ++i)
-        Fill(owners, {{{u"Name", u"Owner %1"_s.arg(i + 1)}, {u"Address", u"1 Pier"_s}, {u"Common", u"10"_s},
+        FillRows(owners, {{{u"Name", u"Owner %1"_s.arg(i + 1)}, {u"Address", u"1 Pier"_s}, {u"Common", u"10"_s},
                        {u"Preferred", u"2.5"_s}}});
     owners->GetSchItem(6, u"State")->SetText(u"OC"_s);
     ASSERT_NE(TurnAsPHC(), nullptr);
@@ -378,7 +378,7 @@ TEST_F(SchedulePHPage, TheFirstFiveShareholdersCountAndAForeignOneHasNoZip)
         const int added = d->Grid->currentRow();
         ASSERT_EQ(added, 7);
         d->Table()->GetSchItem(added, u"Name")->SetText(u"Owner 8"_s);
-        const auto [row, column] = Move(*d, added, 1);
+        const auto [row, column] = MoveGridCursor(*d, added, 1);
         EXPECT_EQ(column, 0);
         EXPECT_EQ(QApplication::focusWidget(), d->SEdit1) << "the address next";
         TCorpPageBed::Type(d->SEdit1, u"8 Pier"_s, Qt::Key_Tab);

@@ -31,7 +31,7 @@ protected:
             table->Clear();
     }
     // One row of a list, its fields by name.
-    static void Fill(TCalcSchedule& table, std::initializer_list<std::pair<const char16_t*, const char16_t*>> fields)
+    static void FillRows(TCalcSchedule& table, std::initializer_list<std::pair<const char16_t*, const char16_t*>> fields)
     {
         const int row = table.AddRow();
         for (const auto& [field, value] : fields)
@@ -92,7 +92,7 @@ TEST_F(SchKOwnerDialogs, AnEinThatIsNotCompleteOrAPercentOver100IsRefusedAndTheR
                                  : QStringView(c.Button) == u"SpeedButton5" ? DmCClc->soiOwnPship
                                                                             : DmCClc->soIndOwnsMe);
         table.Clear();
-        Fill(table, {{u"Name", u"Harbor Holdings Inc"}, {c.Field, c.Held}});
+        FillRows(table, {{u"Name", u"Harbor Holdings Inc"}, {c.Field, c.Held}});
         TMessageRecorder messages;
         Open(c.Button, [&](TFmDgKOwnership& d) {
             TypeCell(d, 0, c.Column, QString::fromUtf16(c.Typed));
@@ -108,7 +108,7 @@ TEST_F(SchKOwnerDialogs, AnEinThatIsNotCompleteOrAPercentOver100IsRefusedAndTheR
 
 TEST_F(SchKOwnerDialogs, OkKeepsNoNumberTheCursorWasNeverMovedOff)
 {
-    Fill(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}});
+    FillRows(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}});
     TMessageRecorder messages;
     bool stayed = false;
     Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
@@ -135,7 +135,7 @@ TEST_F(SchKOwnerDialogs, TheVotingStockListTakesAnSsnOrAnEinInTheirFormats)
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
         DmCClc->soIndOwnsMe->Clear();
-        Fill(*DmCClc->soIndOwnsMe, {{u"Name", u"Dana Reyes"}, {u"EIN", u"987-65-4321"}});
+        FillRows(*DmCClc->soIndOwnsMe, {{u"Name", u"Dana Reyes"}, {u"EIN", u"987-65-4321"}});
         TMessageRecorder messages;
         Open(u"SpeedButton7", [&](TFmDgKOwnership& d) {
             TypeCell(d, 0, 1, QString::fromUtf16(c.Typed));
@@ -188,7 +188,7 @@ TEST_F(SchKOwnerDialogs, TheStatusLineSaysWhatEachColumnHolds)
 
 TEST_F(SchKOwnerDialogs, TheCountryIsChosenByNameAndKeptAsItsCode)
 {
-    Fill(*DmCClc->soiOwnPship, {{u"Name", u"Bayfront Partners LP"}, {u"Country", u"CA"}});
+    FillRows(*DmCClc->soiOwnPship, {{u"Name", u"Bayfront Partners LP"}, {u"Country", u"CA"}});
     Open(u"SpeedButton5", [&](TFmDgKOwnership& d) {
         d.Grid->setCurrentCell(0, 2);
         d.Grid->editItem(d.Grid->item(0, 2));
@@ -205,7 +205,7 @@ TEST_F(SchKOwnerDialogs, TheCountryIsChosenByNameAndKeptAsItsCode)
 
 TEST_F(SchKOwnerDialogs, CancelLeavesTheListAsItWasAndAnEmptyRowIsNotKept)
 {
-    Fill(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}, {u"Percent", u"60"}});
+    FillRows(*DmCClc->soCorpOwnsMe, {{u"Name", u"Harbor Holdings Inc"}, {u"EIN", u"98-7654321"}, {u"Percent", u"60"}});
     Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
         TypeCell(d, 0, 0, u"Bay Holdings Inc"_s);
         d.sbInsert->click();

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(FmDgM3GridsTest, InclusionsShowTheirColumnTotalsAndReachPart2)
 {
-    Fill(DmCClc->soM32QEF, {{{u"Description", u"CFC Subpart F income"_s}, {u"ColB", u"12000"_s}, {u"ColC", u"3000"_s}},
+    FillRows(DmCClc->soM32QEF, {{{u"Description", u"CFC Subpart F income"_s}, {u"ColB", u"12000"_s}, {u"ColC", u"3000"_s}},
                             {{u"Description", u"QEF inclusion"_s}, {u"ColB", u"-2000"_s}, {u"ColD", u"0"_s}}});
     InDialog<TFmDgBigBalSheetBCD>([](TFmDgBigBalSheetBCD& d) {
         EXPECT_EQ(d.windowTitle(), u"Subpart F, QEF and similar income inclusions"_s);
@@ -65,13 +65,13 @@ TEST_F(FmDgM3GridsTest, InclusionsShowTheirColumnTotalsAndReachPart2)
 
 TEST_F(FmDgM3GridsTest, TheStatusLineNamesEachColumn)
 {
-    Fill(DmCClc->soM32Sec78, {{{u"Description", u"Deemed paid"_s}}});
+    FillRows(DmCClc->soM32Sec78, {{{u"Description", u"Deemed paid"_s}}});
     const QStringList expected = {u"Description"_s, u"Federal EIN Number"_s, u"Temporary Difference"_s,
                                   u"Permanent Difference"_s, u"Income/Loss per Tax Return"_s};
     InDialog<TFmDgBigBalSheetBCD>([&](TFmDgBigBalSheetBCD& d) {
         EXPECT_EQ(d.windowTitle(), u"Section 78 gross-up"_s);
         for (int column = 0; column < expected.size(); ++column) {
-            Move(d, 0, column);
+            MoveGridCursor(d, 0, column);
             EXPECT_EQ(d.PnStatusBar->text(), expected[column]);
         }
         d.OkClick();
@@ -96,13 +96,13 @@ TEST_F(FmDgM3GridsTest, AnEINCellIsLeftWholeOrEmpty)
         const std::string name = (c.DivAdj ? "10a " : "QEF ") + QString::fromUtf16(c.Ein).toStdString();
         DmCClc->soM32QEF->Clear();
         DmCClc->soM31DivAdj->Clear();
-        Fill(DmCClc->soM32QEF, {{{u"Description", u"Inclusion"_s}}});
-        Fill(DmCClc->soM31DivAdj, {{{u"Name", u"Fastener Sub LLC"_s}}});
+        FillRows(DmCClc->soM32QEF, {{{u"Description", u"Inclusion"_s}}});
+        FillRows(DmCClc->soM31DivAdj, {{{u"Name", u"Fastener Sub LLC"_s}}});
         Told();
         InDialog<TCorpListGridDlg>([&](TCorpListGridDlg& d) {
-            Move(d, 0, 1);
+            MoveGridCursor(d, 0, 1);
             d.Table()->GetSchItem(0, u"EIN")->SetText(QString::fromUtf16(c.Ein));
-            const auto [row, column] = Move(d, 0, c.DivAdj ? 3 : 2);
+            const auto [row, column] = MoveGridCursor(d, 0, c.DivAdj ? 3 : 2);
             EXPECT_EQ(column, c.Leaves ? (c.DivAdj ? 3 : 2) : 1) << name;
             EXPECT_EQ(Told(), c.Leaves ? QStringList() : QStringList{u"FEIN must be complete"_s}) << name;
             d.CancelClick();
@@ -118,7 +118,7 @@ TEST_F(FmDgM3GridsTest, DividendAdjustmentsShowTheirSignedNet)
         d.CancelClick();
     }, [this] { OpenDivAdj(); });
 
-    Fill(DmCClc->soM31DivAdj, {{{u"Name", u"Fastener Sub LLC"_s}, {u"ClassOfStock", u"C"_s}, {u"Net", u"1500"_s}},
+    FillRows(DmCClc->soM31DivAdj, {{{u"Name", u"Fastener Sub LLC"_s}, {u"ClassOfStock", u"C"_s}, {u"Net", u"1500"_s}},
                                {{u"Name", u"Bolt Export Co"_s}, {u"ClassOfStock", u"P"_s}, {u"Net", u"-2000"_s}}});
     InDialog<TFmDgM31DivAdj>([](TFmDgM31DivAdj& d) {
         EXPECT_TRUE(d.lbTotal->text().contains(u"500"_s));
@@ -134,7 +134,7 @@ TEST_F(FmDgM3GridsTest, DividendAdjustmentsShowTheirSignedNet)
 // keeps what was typed and drops a row added and left empty.
 TEST_F(FmDgM3GridsTest, CancelGivesTheListBackAndAnEmptyRowIsNotKept)
 {
-    Fill(DmCClc->soM32QEF, {{{u"Description", u"CFC Subpart F income"_s}, {u"ColB", u"12000"_s}}});
+    FillRows(DmCClc->soM32QEF, {{{u"Description", u"CFC Subpart F income"_s}, {u"ColB", u"12000"_s}}});
     const QStringList before = Rows(DmCClc->soM32QEF);
     InDialog<TFmDgBigBalSheetBCD>([](TFmDgBigBalSheetBCD& d) {
         d.sbInsertClick();
@@ -160,7 +160,7 @@ TEST_F(FmDgM3GridsTest, CancelGivesTheListBackAndAnEmptyRowIsNotKept)
 
 TEST_F(FmDgM3GridsTest, AnAmountThatIsNoNumberKeepsTheDialogOpen)
 {
-    Fill(DmCClc->soM32QEF, {{{u"Description", u"Inclusion"_s}}});
+    FillRows(DmCClc->soM32QEF, {{{u"Description", u"Inclusion"_s}}});
     InDialog<TFmDgBigBalSheetBCD>([this](TFmDgBigBalSheetBCD& d) {
         d.Table()->GetSchItem(0, u"ColC")->SetText(u"12x"_s);
         Told();
@@ -177,7 +177,7 @@ TEST_F(FmDgM3GridsTest, AnAmountThatIsNoNumberKeepsTheDialogOpen)
 // and the loss apart), and line 11 with them.
 TEST_F(FmDgM3GridsTest, TheFederalListsReachTheirLines)
 {
-    Fill(DmSchM3->soM32USpships, {{{u"Description", u"Harbor Fasteners LP"_s}, {u"ColA", u"50000"_s},
+    FillRows(DmSchM3->soM32USpships, {{{u"Description", u"Harbor Fasteners LP"_s}, {u"ColA", u"50000"_s},
                                    {u"ColB", u"-4000"_s}, {u"ColC", u"1000"_s}, {u"ColD", u"47000"_s}}});
     InDialog<TFmGridDlg>([](TFmGridDlg& d) {
         EXPECT_EQ(d.windowTitle(), u"Income/Loss from U.S. partnerships"_s);
@@ -193,7 +193,7 @@ TEST_F(FmDgM3GridsTest, TheFederalListsReachTheirLines)
 
     Part1Again();
     const qint64 line11 = Bed.ShownAmount(u"SEdit15");
-    Fill(DmSchM3->soM31Foreign, {{{u"Entity", u"Fastener GmbH"_s}, {u"Amount", u"30000"_s}},
+    FillRows(DmSchM3->soM31Foreign, {{{u"Entity", u"Fastener GmbH"_s}, {u"Amount", u"30000"_s}},
                                  {{u"Entity", u"Fastener SA"_s}, {u"Amount", u"-8000"_s}}});
     InDialog<TFmGridDlg>([](TFmGridDlg& d) {
         EXPECT_EQ(d.windowTitle(), u"Net Income/Loss from nonincl. foreign entities"_s);

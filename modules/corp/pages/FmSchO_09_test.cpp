@@ -200,7 +200,7 @@ TEST(ScheduleOMaxima, TheAdditionalTaxesHaveTheirMaxima)
 TEST_F(ScheduleOPage, TheTaxableIncomeBracketsAreCheckedAsACellIsLeft)
 {
     ASSERT_NE(Turn(), nullptr);
-    Fill(Dm1120SchO->soSchOIncome, {{{u"Name", DmCClc->cePg1Name->Text()}},
+    FillRows(Dm1120SchO->soSchOIncome, {{{u"Name", DmCClc->cePg1Name->Text()}},
                                     {{u"Name", u"Harbor Fuel Inc"_s}},
                                     {{u"Name", u"Harbor Storage Inc"_s}}});
     const qint64 income = DmCClc->cePg1TaxableIncome->AsAmount();
@@ -229,9 +229,9 @@ TEST_F(ScheduleOPage, TheTaxableIncomeBracketsAreCheckedAsACellIsLeft)
         };
         for (const auto& c : cells) {
             const std::string name = QString::fromUtf16(c.Field).toStdString() + " " + c.Typed.toStdString();
-            Move(*d, c.Row, c.Column);
+            MoveGridCursor(*d, c.Row, c.Column);
             t->GetSchItem(c.Row, c.Field)->SetText(c.Typed);
-            const auto [row, column] = Move(*d, c.Row, c.Column == 7 ? 6 : c.Column + 1);
+            const auto [row, column] = MoveGridCursor(*d, c.Row, c.Column == 7 ? 6 : c.Column + 1);
             const QStringList told = Told();
             if (c.Message.isEmpty()) {
                 EXPECT_EQ(told, QStringList()) << name;
@@ -250,7 +250,7 @@ TEST_F(ScheduleOPage, TheTaxableIncomeBracketsAreCheckedAsACellIsLeft)
         d->RecalcGrid();
         EXPECT_EQ(t->GetSchItem(0, u"35")->AsAmount(), std::max<qint64>(0, income - t->GetSchItem(0, u"15")->AsAmount()));
         // Row 1 stands for this corporation: its name is not typed over.
-        Move(*d, 0, 0);
+        MoveGridCursor(*d, 0, 0);
         QTest::keyClick(d->Grid, Qt::Key_X);
         EXPECT_EQ(Told(), QStringList{u"Cannot change this field - record 1 must reflect this corporation"_s});
         d->CancelClick();
@@ -276,7 +276,7 @@ TEST_F(ScheduleOPage, TheTaxableIncomeOpensOnThisCorporation)
             EXPECT_EQ(d->Table()->GetSchItem(0, u"35")->AsAmount(), income) << "all of it in the 35 % bracket";
             // What the return gives row 1 opens no editor; its brackets do.
             for (int column : {0, 1, 2, 6, 3}) {
-                Move(*d, 0, column);
+                MoveGridCursor(*d, 0, column);
                 d->Grid->edit(d->Grid->currentIndex());
                 QApplication::processEvents();
                 const auto* editor = d->Grid->findChild<QLineEdit*>();
@@ -295,7 +295,7 @@ TEST_F(ScheduleOPage, TheAdditionalTaxesAreHeldToTheirMaxima)
 {
     ASSERT_NE(Turn(), nullptr);
     DmCClc->cePg1TaxableIncome->SetText(u"120000"_s);  // what the filer's 35 % column takes
-    Fill(Dm1120SchO->soSchOIncome, {{{u"Name", u"Marina"_s}, {u"15", u"50000"_s}, {u"25", u"25000"_s}},
+    FillRows(Dm1120SchO->soSchOIncome, {{{u"Name", u"Marina"_s}, {u"15", u"50000"_s}, {u"25", u"25000"_s}},
                                     {{u"Name", u"Harbor Fuel Inc"_s}, {u"34", u"80000"_s}}});
     // Group: 120,000 + 80,000 = 200,000: the 5 % maximum is 5,000.
     for (int answer : {int(mrYes), int(mrNo)}) {
@@ -323,7 +323,7 @@ TEST_F(ScheduleOPage, TheAdditionalTaxesAreHeldToTheirMaxima)
                         EXPECT_EQ(d->windowTitle(), u"Schedule O - Income Tax Apportionment"_s);
                         EXPECT_EQ(d->Label7->text(), u"5000"_s);
                         EXPECT_EQ(d->Label8->text(), u"0"_s);
-                        Move(*d, 0, 5);
+                        MoveGridCursor(*d, 0, 5);
                         EXPECT_EQ(d->PnStatusBar->text(), u"Additional tax at 5% (Maximum amount: $5,000)"_s);
                         d->Table()->GetSchItem(0, u"Tax5")->SetText(u"6000"_s);
                         d->RecalcGrid();

@@ -39,20 +39,6 @@ protected:
     }
     ~Grids990T() override { TaxApi->SetReturnYear(2024); }
 
-    // Acts in the grid dialog of class D that the action opens.
-    template <class D>
-    void InDialog(const std::function<void(D&)>& act, const std::function<void()>& open)
-    {
-        TDialogDriver driver([&](TQoDialog* dialog) {
-            auto* d = dynamic_cast<D*>(dialog);
-            ASSERT_NE(d, nullptr) << dialog->objectName().toStdString();
-            dialog->activateWindow();
-            QApplication::processEvents();
-            act(*d);
-        });
-        open();
-        EXPECT_EQ(driver.Shown, 1);
-    }
     void FromListPage(const char16_t* button)
     {
         Bed.TurnFrom(Bed.Forms().InputT1, Bed.Forms().InputTSchA);
@@ -62,21 +48,6 @@ protected:
     {
         Bed.TurnFrom(Bed.Forms().InputTSchA, Sch990TParts::DetailSchASupportPage());
         Bed.Click(button);
-    }
-    static void Fill(TCalcSchedule* table, std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
-    {
-        for (const auto& cells : rows) {
-            const int row = table->AddRow();
-            for (const auto& [field, value] : cells)
-                table->GetSchItem(row, field)->SetText(value);
-        }
-    }
-    // Moves the grid's cursor as the arrow keys do; answers where it stands.
-    static std::pair<int, int> Move(TFmGridDlg& d, int row, int column)
-    {
-        d.Grid->setCurrentCell(row, column);
-        QApplication::processEvents();
-        return {d.Grid->currentRow(), d.Grid->currentColumn()};
     }
     QStringList Told()
     {
@@ -90,7 +61,7 @@ protected:
 
 TEST_F(Grids990T, PartnershipsShowGrossDeductionsAndNetFromTheLastRow)
 {
-    Fill(Dm990T->Getso990TSchAPships(0), {{{u"Name", u"Harbor Partners"_s}, {u"Gross", u"10000"_s}, {u"Deducs", u"2500"_s}},
+    FillRows(Dm990T->Getso990TSchAPships(0), {{{u"Name", u"Harbor Partners"_s}, {u"Gross", u"10000"_s}, {u"Deducs", u"2500"_s}},
                                           {{u"Name", u"Pier Ventures"_s}, {u"Gross", u"3000"_s}, {u"Deducs", u"500"_s}}});
     InDialog<TFmDgSchAPships>([](TFmDgSchAPships& d) {
         EXPECT_EQ(d.windowTitle(), u"Income / Loss from Partnerships"_s);
@@ -123,12 +94,12 @@ TEST_F(Grids990T, AnEINCellIsLeftWholeOrEmpty)
         const std::string name = QString::fromUtf16(c.Button).toStdString() + " " + QString::fromUtf16(c.Ein).toStdString();
         for (TCalcSchedule* t : {Dm990T->Getso990TSchAPships(0), Dm990T->Getso990TSchASCorps(0)}) {
             t->Clear();
-            Fill(t, {{{u"Name", u"Harbor Partners"_s}}});
+            FillRows(t, {{{u"Name", u"Harbor Partners"_s}}});
         }
         InDialog<TFmDg990TEINGrid>([&](TFmDg990TEINGrid& d) {
-            Move(d, 0, 1);
+            MoveGridCursor(d, 0, 1);
             d.Table()->GetSchItem(0, u"EIN")->SetText(QString::fromUtf16(c.Ein));
-            const auto [row, column] = Move(d, 0, 2);
+            const auto [row, column] = MoveGridCursor(d, 0, 2);
             EXPECT_EQ(column, c.Leaves ? 2 : 1) << name;
             EXPECT_EQ(Told(), c.Message.isEmpty() ? QStringList() : QStringList{c.Message}) << name;
             d.CancelClick();
@@ -139,7 +110,7 @@ TEST_F(Grids990T, AnEINCellIsLeftWholeOrEmpty)
 TEST_F(Grids990T, OtherDeductionsOfferTheUsualDescriptionsAndTotal)
 {
     TCalcSchedule* deducs = Dm990T->Getso990TSchASimple(0, u"OthDeducs"_s, true);
-    Fill(deducs, {{{u"Description", u"Legal fees"_s}, {u"Amount", u"10000"_s}},
+    FillRows(deducs, {{{u"Description", u"Legal fees"_s}, {u"Amount", u"10000"_s}},
                   {{u"Description", u"Insurance"_s}, {u"Amount", u"2500"_s}}});
     InDialog<TFmDg990TSchAOthDeducs>([](TFmDg990TSchAOthDeducs& d) {
         EXPECT_EQ(d.lbTotal->text(), u"12,500"_s);
@@ -159,7 +130,7 @@ TEST_F(Grids990T, TheSpecificDeductionIsEachUnitsIncomeUpToAThousand)
 {
     TCalcSchedule* units = Dm990T->soTSpecificDed;
     units->Clear();
-    Fill(units, {{{u"Name", u"St. Mark parish"_s}, {u"GrossUBI", u"1500"_s}},
+    FillRows(units, {{{u"Name", u"St. Mark parish"_s}, {u"GrossUBI", u"1500"_s}},
                  {{u"Name", u"Grace chapel"_s}, {u"GrossUBI", u"400"_s}}});
     InDialog<TFmDg990TSpecificDed>([](TFmDg990TSpecificDed& d) {
         EXPECT_EQ(d.lbTotal->text(), u"1,400"_s);
@@ -177,7 +148,7 @@ TEST_F(Grids990T, TheSpecificDeductionIsEachUnitsIncomeUpToAThousand)
 TEST_F(Grids990T, TheStatusLineFollowsTheColumnAndNamesAStrangeOne)
 {
     TCalcSchedule* debt = Dm990T->Getso990TSchADebt(0);
-    Fill(debt, {{{u"Description", u"Warehouse"_s}}});
+    FillRows(debt, {{{u"Description", u"Warehouse"_s}}});
     InDialog<TFmDgSLZaz_20>([this](TFmDgSLZaz_20& d) {
         d.ChangeStatusBar(1);
         EXPECT_EQ(d.PnStatusBar->text(), u"Year acquired/placed in service"_s);
@@ -201,15 +172,15 @@ TEST_F(Grids990T, TheBasisPanelFollowsTheRow)
 {
     TaxApi->SetReturnYear(2022);
     TCalcSchedule* debt = Dm990T->Getso990TSchADebt(0);
-    Fill(debt, {{{u"Description", u"Warehouse"_s}}});
-    Fill(Dm990T->Getso990TSchADebtSLZaz(0, 0), {{{u"Description", u"Roof"_s}, {u"BasisF", u"1000"_s}},
+    FillRows(debt, {{{u"Description", u"Warehouse"_s}}});
+    FillRows(Dm990T->Getso990TSchADebtSLZaz(0, 0), {{{u"Description", u"Roof"_s}, {u"BasisF", u"1000"_s}},
                                                  {{u"Description", u"Dock"_s}, {u"BasisF", u"250000"_s}}});
     InDialog<TFmDgSLZaz_21>([](TFmDgSLZaz_21& d) {
         EXPECT_EQ(d.SEdit5->text(), u"250,000"_s) << "opened on the last row";
-        Move(d, 0, 0);
+        MoveGridCursor(d, 0, 0);
         EXPECT_EQ(d.SEdit5->text(), u"1,000"_s);
         EXPECT_TRUE(d.SEdit1->isReadOnly());
-        Move(d, 1, 0);
+        MoveGridCursor(d, 1, 0);
         EXPECT_EQ(d.SEdit5->text(), u"250,000"_s);
         d.CancelClick();
     }, [this] { FromDetailPage(u"sbBasis"); });
@@ -218,8 +189,8 @@ TEST_F(Grids990T, TheBasisPanelFollowsTheRow)
 TEST_F(Grids990T, ThePeriodicalsOf2021OnCarryReadershipAndCirculation)
 {
     TCalcSchedule* adver = Dm990T->Getso990TSchAAdver(0);
-    Fill(adver, {{{u"Name", u"Museum Quarterly"_s}, {u"Consol", u"Consol"_s}}});
-    Fill(Dm990T->Getso990TSchAAdverConsol(0, 0),
+    FillRows(adver, {{{u"Name", u"Museum Quarterly"_s}, {u"Consol", u"Consol"_s}}});
+    FillRows(Dm990T->Getso990TSchAAdverConsol(0, 0),
          {{{u"Name", u"Spring issue"_s}, {u"Gross", u"4000"_s}, {u"Costs", u"1000"_s}, {u"RshipCosts", u"1200"_s},
            {u"Circulation", u"300"_s}},
           {{u"Name", u"Fall issue"_s}, {u"Gross", u"6000"_s}, {u"Costs", u"1500"_s}, {u"RshipCosts", u"800"_s},
