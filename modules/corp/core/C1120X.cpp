@@ -48,8 +48,11 @@ void TDmCClc::Calc1120x()
     if (ceXDue->AsAmount() > 0) {
         BlankOutElements({ceXCredited, ceXRefund});
     } else if (ceXOverpay2->AsAmount() > 0) {
-        if (ceXOverpay2->AsAmount() < ceXCredited->AsAmount())
-            ceXCredited->SetText(ceXOverpay2->Text());
+        // The preparer's choice stands as typed; no more than the
+        // overpayment is credited.
+        ceXCredited->SetText(ceXCreditedOvr->IsEmpty() ? QString()
+                             : ceXOverpay2->AsAmount() < ceXCreditedOvr->AsAmount() ? ceXOverpay2->Text()
+                                                                                     : ceXCreditedOvr->Text());
         ceXRefund->SetText(Subtract(ceXOverpay2, ceXCredited, 0));
     } else {
         ceXDue->SetText(u"0"_s);

@@ -60,7 +60,7 @@ TEST(Corp1120X, TaxDueOrOverpaymentAndItsCredit)
         dm.ceXTaxRep->SetText(QString::fromUtf16(c.Tax));
         dm.ceXTaxPaid->SetText(QString::fromUtf16(c.Paid));
         dm.ceXoverpay->SetText(QString::fromUtf16(c.Overpaid));
-        dm.ceXCredited->SetText(QString::fromUtf16(c.Credit));
+        dm.ceXCreditedOvr->SetText(QString::fromUtf16(c.Credit));
         dm.Calc1120x();
         const std::string label = QString::fromUtf16(c.Tax).toStdString() + "/" +
                                   QString::fromUtf16(c.Paid).toStdString() + "/" +
@@ -69,6 +69,7 @@ TEST(Corp1120X, TaxDueOrOverpaymentAndItsCredit)
         EXPECT_EQ(dm.ceXOverpay2->Text(), QString::fromUtf16(c.Overpay)) << label;
         EXPECT_EQ(dm.ceXCredited->Text(), QString::fromUtf16(c.CreditAfter)) << label;
         EXPECT_EQ(dm.ceXRefund->Text(), QString::fromUtf16(c.Refund)) << label;
+        EXPECT_EQ(dm.ceXCreditedOvr->Text(), QString::fromUtf16(c.Credit)) << label << ": the entry stays as typed";
     }
 }
 

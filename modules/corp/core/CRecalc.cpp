@@ -128,8 +128,12 @@ void TDmCClc::Recalc()
     if (tax < paid) {
         cePg1TaxDue->SetText(u"0"_s);
         cePg1Overpayment->SetAmount(paid - tax);
-        if (cePg1Overpayment->AsAmount() < cePg1Credited->AsAmount())
-            cePg1Credited->SetText(cePg1Overpayment->Text());
+        // The preparer's choice stands as typed; no more than the overpayment
+        // is credited, and it comes back in full once the overpayment does.
+        cePg1Credited->SetText(cePg1CreditedOvr->IsEmpty() ? QString()
+                               : cePg1Overpayment->AsAmount() < cePg1CreditedOvr->AsAmount()
+                                   ? cePg1Overpayment->Text()
+                                   : cePg1CreditedOvr->Text());
         cePg1Refund->SetText(Subtract(cePg1Overpayment, cePg1Credited));
     } else {
         if (tax > paid)

@@ -55,14 +55,31 @@ TEST(CorpBalanceDue, TaxAgainstPaymentsAndWhatIsCredited)
         SCOPED_TRACE(QString::fromUtf16(c.Paid).toStdString());
         TRecalcBed bed(2024);
         bed.C().cePg1PriorOverpayment->SetText(QString::fromUtf16(c.Paid));
-        bed.C().cePg1Credited->SetText(QString::fromUtf16(c.Credited));
+        bed.C().cePg1CreditedOvr->SetText(QString::fromUtf16(c.Credited));
         bed.C().RecalcAll();
         ASSERT_EQ(bed.C().cePg1Tax->AsAmount(), 1050);
         EXPECT_EQ(bed.C().cePg1TaxDue->Text(), c.Due);
         EXPECT_EQ(bed.C().cePg1Overpayment->Text(), c.Overpaid);
         EXPECT_EQ(bed.C().cePg1Credited->Text(), c.CreditedAfter);
         EXPECT_EQ(bed.C().cePg1Refund->Text(), c.Refund);
+        EXPECT_EQ(bed.C().cePg1CreditedOvr->Text(), QString::fromUtf16(c.Credited)) << "the entry stays as typed";
     }
+}
+
+// What the preparer chose to credit survives a spell of tax due: once the
+// overpayment is back, so is the whole credit.
+TEST(CorpBalanceDue, TheCreditChosenComesBackWithTheOverpayment)
+{
+    TRecalcBed bed(2024);
+    TDmCClc& c = bed.C();
+    c.cePg1CreditedOvr->SetText(u"150"_s);
+    for (const auto& [paid, credited] : {std::pair{u"1250", u"150"}, std::pair{u"900", u""}, std::pair{u"1250", u"150"}}) {
+        c.cePg1PriorOverpayment->SetText(QString::fromUtf16(paid));
+        c.RecalcAll();
+        EXPECT_EQ(c.cePg1Credited->Text(), QString::fromUtf16(credited)) << QString::fromUtf16(paid).toStdString();
+    }
+    EXPECT_EQ(c.cePg1CreditedOvr->Text(), u"150"_s);
+    EXPECT_EQ(c.cePg1Refund->Text(), u"50"_s);
 }
 
 // The section 965 installment is owed with returns up to 2020; a later

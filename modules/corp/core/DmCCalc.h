@@ -388,7 +388,7 @@ public:
         *cePg1TotSpecialDed = nullptr, *cePg1TaxableIncome = nullptr, *cePg1Tax = nullptr,
         *cePg1PriorOverpayment = nullptr, *cePg1EstTax = nullptr, *cePg1PriorRefund = nullptr,
         *cePg17004Tax = nullptr, *cePg1UndisCGs = nullptr, *cePg1FuelCredit = nullptr, *cePg1Payments = nullptr,
-        *cePg1Penalty = nullptr, *cePg1TaxDue = nullptr, *cePg1Overpayment = nullptr, *cePg1Credited = nullptr,
+        *cePg1Penalty = nullptr, *cePg1TaxDue = nullptr, *cePg1Overpayment = nullptr, *cePg1Credited = nullptr, *cePg1CreditedOvr = nullptr,
         *cePg1Refund = nullptr, *ceEstTax1 = nullptr, *ceEstTax2 = nullptr, *ceEstTax3 = nullptr,
         *ceEstTax4 = nullptr, *ceTAXNOLOvr = nullptr, *cePg18913 = nullptr, *ceSchJWH = nullptr,
         *ceUsePaymentDate = nullptr;
@@ -582,7 +582,7 @@ public:
     TRemoteHeader* ioHOATot = nullptr;  // "C1120HTOTSCRN$"
     TSimpleHeader* io1120X = nullptr;  // "1120X$"
     TCalcElement *ceXAddrChange = nullptr, *ceXIRSCenter = nullptr, *ceXDueToNOL = nullptr, *ceXTaxPaid = nullptr,
-        *ceXoverpay = nullptr, *ceXCredited = nullptr, *ceXOldName = nullptr, *ceXOldAddr = nullptr,
+        *ceXoverpay = nullptr, *ceXCredited = nullptr, *ceXCreditedOvr = nullptr, *ceXOldName = nullptr, *ceXOldAddr = nullptr,
         *ceXOldCity = nullptr, *ceXPrintPhone = nullptr, *ceXTotIncClc = nullptr, *ceXTotIncRep = nullptr,
         *ceXTotDedClc = nullptr, *ceXTotDedRep = nullptr, *ceXTaxClc = nullptr, *ceXTaxRep = nullptr,
         *ceXPriorYrClc = nullptr, *ceXPriorYrRep = nullptr, *ceXEstTaxClc = nullptr, *ceXEstTaxRep = nullptr,

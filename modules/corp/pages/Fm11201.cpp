@@ -276,7 +276,8 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
         tax.push_back(Row(u"36  Overpayment"_s, {Pg1Out(u"SEdit46"_s, u"cePg1Overpayment"_s)}));
     }
     tax.push_back(Row(u"37  Amount of line 36 to be credited to next year's estimated tax"_s,
-                      {Pg1In(u"QoCredited"_s, u"cePg1Credited"_s, Pg1PartChars).To(&QoCredited)}));
+                      {Pg1In(u"QoCredited"_s, u"cePg1CreditedOvr"_s, Pg1PartChars).To(&QoCredited),
+                       Label(u"lbCreditedUsed"_s, u"Credited:"_s), Pg1Out(u"edCreditedUsed"_s, u"cePg1Credited"_s)}));
     tax.push_back(Row(u"      Refunded:"_s, {Pg1Out(u"SEdit47"_s, u"cePg1Refund"_s)}));
 
     BuildPage(this, Page(u"Form 1120 - Page 1"_s, {Section(u"Income"_s, std::move(income)),

@@ -198,7 +198,9 @@ TEST_F(Form1120Page1, TheCreditedAmountIsOpenOnlyWithAnOverpayment)
     ASSERT_FALSE(C->cePg1Overpayment->Text().isEmpty());
     EXPECT_TRUE(Bed.Enabled(u"QoCredited"));
     Bed.Type(u"QoCredited", u"1,000"_s);
+    EXPECT_EQ(C->cePg1CreditedOvr->Text(), u"1000"_s);
     EXPECT_EQ(C->cePg1Credited->Text(), u"1000"_s);
+    EXPECT_EQ(Bed.ShownAmount(u"edCreditedUsed"), 1000);
     EXPECT_EQ(C->cePg1Refund->AsAmount(), C->cePg1Overpayment->AsAmount() - 1000);
     Dm2220->ceEstTaxPaid1->SetText(QString());
     Again();

@@ -147,7 +147,7 @@ TFm1120x::TFm1120x(QWidget* parent) : TPageForm(parent)
                          CorpColumnShown(u"SEdit40"_s, u"ceXDue"_s)),
             AmendedTotal(u"11  Refund"_s, u"11"_s, CorpColumnShown(u"SEdit41"_s, u"ceXRefund"_s)),
             AmendedTotal(u"      Credited to next year's estimated tax"_s, u"11c"_s,
-                         CorpColumnEntry(u"SEdit42"_s, u"ceXCredited"_s)),
+                         CorpColumnEntry(u"SEdit42"_s, u"ceXCreditedOvr"_s)),
             Row({Check(u"QoCheckBox1"_s, CorpPath(u"ceXDueToNOL"_s),
                        u" Was change due to NOL, cap loss, or general business credit carrybacks?"_s)
                      .Click([this](TQoCheckBox*) { cbAddrChangeClick(); })}),
