@@ -380,7 +380,7 @@ TEST(Header, TheFormHeadersValidateAgainstTheIrsSchema)
 
 // ---------------------------------------------------------------- checks
 
-struct TCheckCase {
+struct HeaderCheckCase {
     const char* Why;
     std::function<void(TEfileReturn&)> Change;
     QString Line;
@@ -389,9 +389,9 @@ struct TCheckCase {
     QString Control = {};
 };
 
-void RunHeaderCases(std::initializer_list<TCheckCase> cases, bool extension = false)
+void RunHeaderCases(std::initializer_list<HeaderCheckCase> cases, bool extension = false)
 {
-    for (const TCheckCase& c : cases) {
+    for (const HeaderCheckCase& c : cases) {
         SCOPED_TRACE(c.Why);
         TEfileReturn fx;
         ReadyToEFile(fx);

@@ -28,7 +28,7 @@ namespace {
 
 // What the menu does before a build: the federal forms' general
 // information gets the organization and its year.
-void ReadyToEFile(TEfileReturn& fx)
+void ReturnReadyToEFile(TEfileReturn& fx)
 {
     TDmNClc& n = fx.N;
     DmFed->GenInfo.SetCorpInfo(n.ceGenName->Text(), {}, n.ceGenEIN->Text(), {}, {});
@@ -47,7 +47,7 @@ QStringList GenInfoProblems(TxmlReturn& r, bool diagnostics = false)
     return r.GetErrorsAndWarnings();
 }
 
-QString Lines(const QStringList& lines) { return lines.join(u'\n'); }
+QString ReturnLines(const QStringList& lines) { return lines.join(u'\n'); }
 
 // The attribute of the document's first element.
 QString RootAttribute(const QByteArray& xml, const QString& name)
@@ -125,21 +125,21 @@ public:
 TEST(SchemaVersion, TheReturnIsWrittenWithTheVersionOfItsKindAndYear)
 {
     TEfileReturn fx(2022);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     fx.N.ce990NQualifies->SetBoolean(true);
     EXPECT_EQ(RootAttribute(fx.Make<TSlim990>()->GenXmlBytes(), u"returnVersion"_s), u"2022v5.0"_s);
     EXPECT_EQ(RootAttribute(fx.Make<T990NxmlReturn>()->GenXmlBytes(), u"returnVersion"_s), u"2022v1.0"_s);
 
     // The program's own year.
     fx.SetYear(2024);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     EXPECT_EQ(RootAttribute(fx.Make<TSlim990>()->GenXmlBytes(), u"returnVersion"_s), u"2024v5.0"_s);
 
     // A year the IRS versions are not known for is refused with the year,
     // whatever the kind.
     for (int year : {2019, 2025}) {
         fx.SetYear(year);
-        ReadyToEFile(fx);
+        ReturnReadyToEFile(fx);
         std::vector<std::unique_ptr<TxmlReturn>> returns;
         returns.push_back(fx.Make<TSlim990>());
         returns.push_back(fx.Make<T990NxmlReturn>());
@@ -161,7 +161,7 @@ TEST(SchemaVersion, TheReturnIsWrittenWithTheVersionOfItsKindAndYear)
 TEST(SchemaVersion, The2024ReturnsWriteTheElementsOfThe2024Forms)
 {
     TEfileReturn fx(2024);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     fx.AnswerOpenQuestionsNo();
     TExtensionRows rows;
     SetExtensionRow(TDm8868::GetProgAndExtID(QString()),
@@ -207,7 +207,7 @@ const QStringList kSupportingAndAttachments = {
 TEST(SectionList, EachKindListsItsSectionsInTheSchemaOrder)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     const QStringList form990 = QStringList{u"ReturnHeader"_s, u"IRS990"_s,
                                             u"IRS990ScheduleA"_s, u"IRS990ScheduleB"_s,
                                             u"IRS990ScheduleC"_s, u"IRS990ScheduleD"_s,
@@ -248,7 +248,7 @@ TEST(SectionList, EachKindListsItsSectionsInTheSchemaOrder)
 TEST(SectionList, TheExtensionListsTheAffiliatesOrThePaymentByItsType)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     TExtensionRows rows;
     const QString id = TDm8868::GetProgAndExtID(QString());
     struct TCase {
@@ -277,7 +277,7 @@ TEST(SectionList, TheExtensionListsTheAffiliatesOrThePaymentByItsType)
 TEST(SectionList, TheExtensionIsListedAnewWhenItIsWritten)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     TExtensionRows rows;
     const QString id = TDm8868::GetProgAndExtID(QString());
     SetExtensionRow(id, {{u"ExtType", u"01"_s}});
@@ -289,14 +289,14 @@ TEST(SectionList, TheExtensionIsListedAnewWhenItIsWritten)
     } catch (const Exception& e) {
         ADD_FAILURE() << e.what();
     }
-    EXPECT_TRUE(r->ListedSections().contains(u"IRSPayment"_s)) << Lines(r->ListedSections()).toStdString();
+    EXPECT_TRUE(r->ListedSections().contains(u"IRSPayment"_s)) << ReturnLines(r->ListedSections()).toStdString();
     EXPECT_FALSE(r->ListedSections().contains(u"AffiliateListing"_s));
 }
 
 TEST(SectionList, TheExtensionSendsItsOwnAttachmentsAndTheGroupMembersListedWithIt)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     TExtensionRows rows;
     const QString id = TDm8868::GetProgAndExtID(QString());
     SetExtensionRow(id, {{u"ExtType", u"01"_s}, {u"GroupNum", u"1234"_s}});
@@ -338,7 +338,7 @@ TEST(SectionList, TheExtensionTypeIsReadAsTwoDigits)
 
 // -------------------------------------------------------- general checks
 
-struct TCheckCase {
+struct ReturnCheckCase {
     const char* Why;
     std::function<void(TEfileReturn&)> Change;
     QString Line;  // the problem as the preparer reads it
@@ -347,16 +347,16 @@ struct TCheckCase {
     QString Control = {};
 };
 
-void RunCheckCases(std::initializer_list<TCheckCase> cases, const std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>& make)
+void RunCheckCases(std::initializer_list<ReturnCheckCase> cases, const std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>& make)
 {
-    for (const TCheckCase& c : cases) {
+    for (const ReturnCheckCase& c : cases) {
         SCOPED_TRACE(c.Why);
         TEfileReturn fx;
         c.Change(fx);
-        ReadyToEFile(fx);
+        ReturnReadyToEFile(fx);
         auto r = make(fx);
         const QStringList problems = GenInfoProblems(*r);
-        EXPECT_EQ(problems.contains(c.Line), c.Reported) << Lines(problems).toStdString();
+        EXPECT_EQ(problems.contains(c.Line), c.Reported) << ReturnLines(problems).toStdString();
         if (c.Reported && problems.contains(c.Line)) {
             for (const TErrorItem& item : r->Errors().Items())
                 if (item.Text() == c.Line) {
@@ -370,14 +370,14 @@ void RunCheckCases(std::initializer_list<TCheckCase> cases, const std::function<
 TEST(ReturnChecks, TheDemoReturnPassesTheReturnLevelChecks)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     std::vector<std::unique_ptr<TxmlReturn>> returns;
     returns.push_back(fx.Make<T990xmlReturn>());
     returns.push_back(fx.Make<T990EZxmlReturn>());
     returns.push_back(fx.Make<T990NxmlReturn>());
     returns.push_back(fx.Make<T8868xmlReturn>());
     for (const auto& r : returns)
-        EXPECT_EQ(Lines(GenInfoProblems(*r)), QString()) << r->XmlTag().toStdString();
+        EXPECT_EQ(ReturnLines(GenInfoProblems(*r)), QString()) << r->XmlTag().toStdString();
 }
 
 TEST(ReturnChecks, EachProblemOfTheGeneralInformationAndSetUpIsReported)
@@ -467,7 +467,7 @@ TEST(ReturnChecks, OnlyThe990NMayBeFinalWithoutScheduleN)
                          "must be in the return"_s;
     TEfileReturn fx;
     fx.N.ceGenFinalRet->SetBoolean(true);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     EXPECT_TRUE(GenInfoProblems(*fx.Make<T990xmlReturn>()).contains(line));
     EXPECT_TRUE(GenInfoProblems(*fx.Make<T990EZxmlReturn>()).contains(line));
     EXPECT_FALSE(GenInfoProblems(*fx.Make<T990NxmlReturn>()).contains(line));
@@ -478,14 +478,14 @@ TEST(ReturnChecks, TheOfficerOfTheSetUpIsNotAskedOfThe990N)
     TEfileReturn fx;
     DmFed->ceEFOfficerTitle->SetText(QString());
     DmFed->ceEFOfficerPIN->SetText(QString());
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     const QStringList n = GenInfoProblems(*fx.Make<T990NxmlReturn>());
-    EXPECT_EQ(Lines(n), QString());
+    EXPECT_EQ(ReturnLines(n), QString());
     const QStringList f = GenInfoProblems(*fx.Make<T990xmlReturn>());
     for (const QString& line : {u"Missing: Officer Name (Efile Setup dialog)"_s,
                                 u"Missing: Officer Title (Efile Setup dialog)"_s,
                                 u"Missing: Officer PIN (Efile Setup dialog)"_s})
-        EXPECT_TRUE(f.contains(line)) << line.toStdString() << '\n' << Lines(f).toStdString();
+        EXPECT_TRUE(f.contains(line)) << line.toStdString() << '\n' << ReturnLines(f).toStdString();
 }
 
 TEST(ReturnChecks, ARunThatWritesNothingSkipsTheSetUpChecks)
@@ -494,7 +494,7 @@ TEST(ReturnChecks, ARunThatWritesNothingSkipsTheSetUpChecks)
     DmFed->ceEFIN->SetText(QString());
     DmFed->ceEFOfficerPIN->SetText(u"0"_s);
     fx.N.ceGenEIN->SetText(u"99-9999999"_s);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     auto r = fx.Make<T990xmlReturn>();
     const QStringList problems = GenInfoProblems(*r, true);
     EXPECT_EQ(problems, QStringList{u"Error: EIN of the filer cannot be all nines on the Demographics screen"_s});
@@ -515,7 +515,7 @@ public:
 TEST(ReturnChecks, AForm990WithoutScheduleOIsStoppedUnlessNothingIsWritten)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     auto bare = fx.Make<TNoScheduleO>();
     TEfileReturn::Problems(*bare);
     const TEfileReturn::TFound found = TEfileReturn::Find(*bare, u"Schedule O is not attached"_s);
@@ -573,7 +573,7 @@ TEST(ReturnChecks, TheExtensionChecksItsSetUpAndTheFiler)
 TEST(Form990N, TheGrossReceiptsBoxUncheckedStopsTheReturnWithOneError)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     fx.N.ce990NQualifies->SetBoolean(false);
     auto r = fx.Make<T990NxmlReturn>();
     EXPECT_EQ(TEfileReturn::Problems(*r),
@@ -582,7 +582,7 @@ TEST(Form990N, TheGrossReceiptsBoxUncheckedStopsTheReturnWithOneError)
     EXPECT_TRUE(TEfileReturn::Find(*r, u"gross receipts"_s).Page.isEmpty());
 
     fx.N.ce990NQualifies->SetBoolean(true);
-    EXPECT_EQ(Lines(TEfileReturn::Problems(*r)), QString());
+    EXPECT_EQ(ReturnLines(TEfileReturn::Problems(*r)), QString());
 }
 
 // Gross receipts normally more than $50,000, by the years the preparer
@@ -604,14 +604,14 @@ TEST(Form990N, GrossReceiptsNormallyMoreThan50000AreWarnedOf)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TEfileReturn fx;
-        ReadyToEFile(fx);
+        ReturnReadyToEFile(fx);
         fx.N.ce990NQualifies->SetBoolean(true);
         TCalcElement* years[] = {fx.N.ceGenGrossRec1, fx.N.ceGenGrossRec2, fx.N.ceGenGrossRec3};
         for (int i = 0; i < int(c.Years.size()); ++i)
             years[i]->SetText(c.Years[i]);
         fx.Recalc();
         auto r = fx.Make<T990NxmlReturn>();
-        EXPECT_EQ(Lines(TEfileReturn::Problems(*r)), c.Expected);
+        EXPECT_EQ(ReturnLines(TEfileReturn::Problems(*r)), c.Expected);
         if (!c.Expected.isEmpty()) {
             const TEfileReturn::TFound found = TEfileReturn::Find(*r, u"990-N may be filed"_s);
             EXPECT_EQ(found.Page, u"GenInfoZ"_s);
@@ -623,7 +623,7 @@ TEST(Form990N, GrossReceiptsNormallyMoreThan50000AreWarnedOf)
 TEST(Form990N, ThePostcardWritesItsElementsInOrderAndLeavesOutWhatIsEmpty)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     fx.N.ce990NQualifies->SetBoolean(true);
     fx.N.ceGenFinalRet->SetBoolean(true);
     fx.N.ceGenName2->SetText(u"Riverside Pantry"_s);
@@ -638,7 +638,7 @@ TEST(Form990N, ThePostcardWritesItsElementsInOrderAndLeavesOutWhatIsEmpty)
     fx.N.ceGenWebSite->SetText(QString());
     fx.N.ceGenState->SetText(u"OC"_s);
     fx.N.ceGenForeignCountry->SetText(u"CA"_s);
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     xml = fx.Make<T990NxmlReturn>()->GenXmlBytes();
     EXPECT_EQ(ChildNames(xml, u"IRS990N"_s),
               (QStringList{u"GrossReceiptsLimitInd"_s, u"PersonNm"_s, u"ForeignAddress"_s}));
@@ -668,7 +668,7 @@ TEST(Jumper, TheFamilyJumpsOverItsDataModuleAndTheExtensionOverTheCurrentReturn)
 TEST(Payment, TheRecordPaysTheFormItIsFor)
 {
     TEfileReturn fx;
-    ReadyToEFile(fx);
+    ReturnReadyToEFile(fx);
     TExtensionRows rows;
     SetExtensionRow(u"990T"_s, {{u"ExtDate", u"11/16/2024"_s}, {u"BalDue", u"300"_s}});
     SetExtensionRow(u"990"_s, {{u"ExtDate", u"11/15/2024"_s}, {u"BalDue", u"0"_s}, {u"Payment5330", u"250"_s}});
