@@ -1,5 +1,6 @@
 #include "host/app/Return.h"
 
+#include "host/app/BackStack.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/Programs.h"
 #include "host/app/Package.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -339,6 +341,35 @@ bool TReturn::LeavePageForClose()
         return false;
     }
     return true;
+}
+
+void TReturn::FinishClose()
+{
+    if (TaxApi) {
+        if (QToolBar* other = TaxApi->MainControls().Other)
+            other->hide();
+        TaxApi->BackStack()->Init(nullptr);
+    }
+    ClearDynoPrint();
+    ClearDynoAll();
+    CheckItIn();
+    RestoreCaption();
+}
+
+bool TReturn::OpenPageOfSetupText(const std::vector<TQoformInfo*>& pages, const QString& text)
+{
+    const QString className = text.section(u'\r', 0, 0);
+    for (TQoformInfo* page : pages) {
+        if (page->Kind != pkInput && page->Kind != pkSchedule)
+            continue;
+        if (page->GetFormClass() != className)
+            continue;
+        page->SetPageSetupString(text);
+        if (TaxApi)
+            TaxApi->SetActivePage(page);
+        return true;
+    }
+    return false;
 }
 
 void TReturn::CleanUpLooseFiles(int dosOrZipFormat)

@@ -131,6 +131,14 @@ public:
     // holds it, an archive left empty goes (a zip cannot be empty), and,
     // unless dosOrZipFormat is 0, the loose letters of this program.
     void CleanUpLooseFiles(int dosOrZipFormat);
+    // The last of a close, once the module's own windows are shut: the tool
+    // bar of other programs hidden, Back forgotten, the run-time descriptors
+    // dropped, the client checked in and the main window's caption restored.
+    void FinishClose();
+    // Reopens the page last used among these, named by the host's page
+    // set-up text (its first line is the page's class); false when no input
+    // or detail page of that class is among them.
+    bool OpenPageOfSetupText(const std::vector<TQoformInfo*>& pages, const QString& text);
 
 private:
     QString FOldDisplayName;

@@ -1547,3 +1547,14 @@ int TTaxInterface::ExtractClientLetters(int program) const
     return written;
 }
 
+
+const TFirmInfo* TTaxInterface::PreparerOfPTIN(const QString& ptin, std::unique_ptr<TFirmInfo>& lookedUp) const
+{
+    const TFirmInfo* preparer = FirmInfo();
+    if (!ptin.isEmpty() && (!preparer || ptin != preparer->PTIN)) {
+        lookedUp = TFirmInfo::LookupPTIN(GetPreparerIniFile(), ptin);
+        if (lookedUp)
+            preparer = lookedUp.get();
+    }
+    return preparer;
+}

@@ -129,6 +129,10 @@ public:
     // The preparers' settings file (INI, a section per preparer code).
     QString GetPreparerIniFile() const;
     TFirmInfo* FirmInfo() const { return FFirmInfo.get(); }
+    // The preparer a return names by PTIN: the signed-in firm's record, or
+    // another preparer's of the preparers' settings (kept in lookedUp); the
+    // signed-in firm's when the PTIN is empty or not on file; none without either.
+    const TFirmInfo* PreparerOfPTIN(const QString& ptin, std::unique_ptr<TFirmInfo>& lookedUp) const;
 
     // ---- folders: PARVEN_DATA_DIR or the user's data location
     QString DataFolder() const;

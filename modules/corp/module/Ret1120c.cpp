@@ -282,14 +282,8 @@ void T1120CReturn::SetPreparerAndFirmElements(QObject*)
 {
     TDmCClc& c = CorpDm();
     TTaxInterface& api = CorpApi();
-    const TFirmInfo* preparer = api.FirmInfo();
     std::unique_ptr<TFirmInfo> lookedUp;
-    const QString prepID = c.cePg1PrepSSN->Text();
-    if (!prepID.isEmpty() && (!preparer || prepID != preparer->PTIN)) {
-        lookedUp = TFirmInfo::LookupPTIN(api.GetPreparerIniFile(), prepID);
-        if (lookedUp)
-            preparer = lookedUp.get();
-    }
+    const TFirmInfo* preparer = api.PreparerOfPTIN(c.cePg1PrepSSN->Text(), lookedUp);
     if (!preparer)
         return;
     if (DmCommon)
@@ -397,13 +391,7 @@ void T1120CReturn::Close()
     if (FmMenuRastin())
         FmMenuRastin()->close();
     RemoveToolBarButtons();
-    if (QToolBar* other = api.MainControls().Other)
-        other->hide();
-    api.BackStack()->Init(nullptr);
-    ClearDynoPrint();
-    ClearDynoAll();
-    CheckItIn();
-    RestoreCaption();
+    FinishClose();
 }
 
 void T1120CReturn::SetCaption()
@@ -455,20 +443,7 @@ void T1120CReturn::SetActivePage(TQoformInfo* page)
         back->setEnabled(TaxApi->BackStack()->Count() > 0);
 }
 
-bool T1120CReturn::SetLastProgramPage(const QString& text)
-{
-    const QString className = text.section(u'\r', 0, 0);
-    for (TQoformInfo* page : FForms->All()) {
-        if (page->Kind != pkInput && page->Kind != pkSchedule)
-            continue;
-        if (page->GetFormClass() != className)
-            continue;
-        page->SetPageSetupString(text);
-        CorpApi().SetActivePage(page);
-        return true;
-    }
-    return false;
-}
+bool T1120CReturn::SetLastProgramPage(const QString& text) { return OpenPageOfSetupText(FForms->All(), text); }
 
 bool T1120CReturn::HasM3InSidebar() const { return InputFormIndexOf(FForms->InputM3Part1) >= 0; }
 

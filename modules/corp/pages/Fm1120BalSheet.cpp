@@ -419,7 +419,7 @@ void TFm1120BalSheet::Recalculate(QObject*)
             M3Part1 = part1;
             M3Part2 = part2;
             ShowQualifies();
-            AReturn1120->RedoFormsMenu();
+            AReturn1120->RedoFormsMenuWhenPagesChange();
         }
     }
     CalcBal();

@@ -85,7 +85,7 @@ TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
                      .Click([](TQoCheckBox*) {
                          // The Schedule PH pages come and go with the box.
                          if (AReturn1120)
-                             AReturn1120->RedoFormsMenu();
+                             AReturn1120->RedoFormsMenuWhenPagesChange();
                      }),
                  check(u"QoCheckBox2"_s, u"cePg1PersServiceCorp"_s, u"Personal Service Corp"_s)}),
             Row({check(u"QoCheckBox3"_s, u"cePg1InitialRet"_s, u"Initial Return"_s),
@@ -177,7 +177,7 @@ void TFm1120Gen_13::Recalculate(QObject* sender)
         M3Part1 = part1;
         M3Part2 = part2;
         if (AReturn1120)
-            AReturn1120->RedoFormsMenu();
+            AReturn1120->RedoFormsMenuWhenPagesChange();
     }
 }
 

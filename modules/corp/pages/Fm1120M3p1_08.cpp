@@ -271,7 +271,7 @@ void TFm1120M3p1_08::Recalculate(QObject*)
         M3Part2 = inUse;
         SetMustMatchLine();
         if (AReturn1120)
-            AReturn1120->RedoFormsMenu();
+            AReturn1120->RedoFormsMenuWhenPagesChange();
     }
 }
 

@@ -264,7 +264,7 @@ void TFm1120SchJ::cbCtrlGrpClick()
     if (controlled != IsCtrlGroup) {
         // Schedule O comes into the forms menu or leaves it.
         if (AReturn1120)
-            AReturn1120->RedoFormsMenu();
+            AReturn1120->RedoFormsMenuWhenPagesChange();
         IsCtrlGroup = !IsCtrlGroup;
     }
 }

@@ -324,7 +324,7 @@ void TFm1120SchK::cb28Click()
         return;
     IsCtrlGroup = controlled;
     if (AReturn1120)
-        AReturn1120->RedoFormsMenu();
+        AReturn1120->RedoFormsMenuWhenPagesChange();
 }
 
 void TFm1120SchK::DoActivate()

@@ -370,14 +370,8 @@ void T990Return::SetPreparerAndFirmElements(QObject*)
 {
     TDmNClc& n = Dm();
     TTaxInterface& api = Api();
-    const TFirmInfo* preparer = api.FirmInfo();
     std::unique_ptr<TFirmInfo> lookedUp;
-    const QString prepID = n.ceGenPrepSSN->Text();
-    if (!prepID.isEmpty() && (!preparer || prepID != preparer->PTIN)) {
-        lookedUp = TFirmInfo::LookupPTIN(api.GetPreparerIniFile(), prepID);
-        if (lookedUp)
-            preparer = lookedUp.get();
-    }
+    const TFirmInfo* preparer = api.PreparerOfPTIN(n.ceGenPrepSSN->Text(), lookedUp);
     if (!preparer)
         return;
 
@@ -532,13 +526,7 @@ void T990Return::Close()
     if (FmMenu())
         FmMenu()->close();
     RemoveToolBarButtons();
-    if (QToolBar* other = api.MainControls().Other)
-        other->hide();
-    api.BackStack()->Init(nullptr);
-    ClearDynoPrint();
-    ClearDynoAll();
-    CheckItIn();
-    RestoreCaption();
+    FinishClose();
 }
 
 void T990Return::SetCaption()
@@ -655,20 +643,7 @@ void T990Return::SetActivePage(TQoformInfo* page)
     UpdatePrintPageButtons();
 }
 
-bool T990Return::SetLastProgramPage(const QString& text)
-{
-    const QString className = text.section(u'\r', 0, 0);
-    for (TQoformInfo* page : FForms->All()) {
-        if (page->Kind != pkInput && page->Kind != pkSchedule)
-            continue;
-        if (page->GetFormClass() != className)
-            continue;
-        page->SetPageSetupString(text);
-        Api().SetActivePage(page);
-        return true;
-    }
-    return false;
-}
+bool T990Return::SetLastProgramPage(const QString& text) { return OpenPageOfSetupText(FForms->All(), text); }
 
 void T990Return::RedoFormsMenu()
 {
