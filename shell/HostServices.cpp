@@ -9,6 +9,7 @@
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/Fm4797Dialogs.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/print/PrintElements.h"
@@ -46,6 +47,7 @@ THostServices::THostServices()
     RegisterFed4797Dialogs();
     // The entry pages of the federal forms the 990-T reads, by class name.
     RegisterFedFormPages();
+    RegisterFedPrintPages();
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
     PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
 }
@@ -62,6 +64,7 @@ THostServices::~THostServices()
     UnRegisterGridDialogClasses();
     UnRegisterFed4797Dialogs();
     UnRegisterFedFormPages();
+    UnRegisterFedPrintPages();
     FreeFederalForms();
     FDmCommon.reset();
 }

@@ -6,6 +6,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -58,6 +59,7 @@ TDemoDataClient::TDemoDataClient(QString client, int program, QChar dataLetter, 
     RegisterGridDialogClasses();
     RegisterFedEFileDialogs();
     RegisterFedFormPages();
+    RegisterFedPrintPages();
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }
@@ -69,6 +71,7 @@ TDemoDataClient::~TDemoDataClient()
     FWindow.reset();
     UnRegisterGridDialogClasses();
     UnRegisterFedFormPages();
+    UnRegisterFedPrintPages();
 }
 
 void TDemoDataClient::HandOverControls()

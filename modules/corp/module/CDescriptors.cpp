@@ -1,5 +1,7 @@
 #include "modules/corp/module/CDescriptors.h"
 
+#include "host/fedforms/print/FedPrintPage.h"
+
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1125A.h"
@@ -8,6 +10,7 @@
 #include "host/fedforms/Dm982.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -205,6 +208,8 @@ TCDescriptors::TCDescriptors(QObject* owner) : QObject(owner)
     SetInUse();
     SetLinks();
     SetEvents();
+    // The federal forms' pages the return prints, with their print events.
+    AttachFedPrintPages(FAll);
 }
 
 void TCDescriptors::Create() { FAll = MakeDescriptors(this, CDesc_Definitions); }

@@ -4,6 +4,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -376,6 +377,8 @@ TNDescriptors::TNDescriptors(QObject* owner) : QObject(owner)
     SetEnterExitEvents();
     SetPrintEvents();
     Set990TEvents();
+    // The federal forms' pages the 990-T prints, with their print events.
+    AttachFedPrintPages(FAll);
     if (!NForms)
         NForms = this;
 }

@@ -27,6 +27,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
@@ -69,6 +70,7 @@ void T990Return::UpdatePrintList()
                                   n.ceGenZip->Text(), n.ceGenForeignProvince->Text(),
                                   n.ceGenForeignCountry->Text(), n.ceGenForeignZip->Text());
     }
+    SetFedNameOnReturn(n.ceGenName->Text(), n.ceGenEIN->Text());
 
     TfiList& list = fiList();
     list.SetupPrinting(false);
