@@ -27,6 +27,11 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F3468Print.h"
+#include "host/fedforms/print/F3800Print.h"
+#include "host/fedforms/print/F4255Print.h"
+#include "host/fedforms/print/F6765Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -242,19 +247,38 @@ void T990Return::Update990TList()
         add(f.Print22201);
         add(f.Print22202, all);
     }
-    if (year < 2023 && (all || f.Input3468->InUse()))
-        for (TQoformInfo* page : {f.Print34681, f.Print34682, f.Print34683})
-            add(page);
+    // The link a page made for this print takes: the one of the page named.
+    const auto linkOf = [](TQoformInfo* page) {
+        return [page](TQoformInfo*) { return page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr; };
+    };
+    if (year < 2023) {
+        if (all || f.Input3468->InUse()) {
+            add(f.Print34681, all || Has3468Page1());
+            add(f.Print34682, all || Has3468Page2());
+            add(f.Print34683, all || Has3468Page3());
+        }
+    } else {
+        // The copy is made only when the federal module holds the credit
+        // (its own in-use answer) or every form prints.
+        PrintPrepare3468(all, [input = f.Input3468](TQoformInfo*) { return input; });
+    }
     if (needs(f.Input3800)) {
         add(f.Print38001);
         add(f.Print38002);
-        if (year >= 2023)
-            for (TQoformInfo* page : {f.Print3800p3, f.Print3800p4, f.Print3800p5, f.Print3800p6})
-                add(page, all);
+        if (year >= 2023) {
+            add(f.Print3800p3, Has3800Part3());
+            add(f.Print3800p4, Has3800Part3());
+            add(f.Print3800p5, Has3800Part4());
+            add(f.Print3800p6, Has3800Part4());
+        } else {
+            PrintPrepare3800Credits(all, linkOf(f.Print38001));
+        }
     }
     if (needs(f.Input4136))
         for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
             add(page);
+    if (needs(f.Input4255))
+        PrintPrepare4255s(all, [input = f.Input4255](TQoformInfo*) { return input; });
     if (all) {
         const QStringList temps = list.TempDescriptions();
         const auto held = [&temps](const QString& description) {
@@ -280,6 +304,7 @@ void T990Return::Update990TList()
     if (needs(f.Input6765)) {
         add(f.Print67651);
         add(f.Print67652);
+        PrintPrepare6765Statement();
     }
     if (needs(f.Input8801)) {
         add(f.Print88011);
@@ -287,7 +312,7 @@ void T990Return::Update990TList()
         add(f.Print88013, all);
         add(f.Print88014, all);
     }
-    add(f.Print8827, all);
+    add(f.Print8827, all || Print8827GetInUse());
     add(f.Print8844, needs(f.Input8844));
     add(f.Print8845, year <= 2022 && needs(f.Input8845));
     if (needs(f.Input8936)) {
