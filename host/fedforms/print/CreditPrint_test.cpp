@@ -35,6 +35,7 @@ protected:
     void SetUp() override
     {
         TestApplication();
+        Common = std::make_unique<TDmCommon>();
         CreateFederalForms();
         RegisterFedPrintPages();
         DmFed->ReturnYear = 2024;
@@ -55,6 +56,7 @@ protected:
         TfiList::GetInstance().SetupPrinting(false);
         TfiList::GetInstance().MoveToPrintList();
         UnRegisterFedPrintPages();
+        Common.reset();
     }
     static void Clear3800()
     {
@@ -68,12 +70,10 @@ protected:
               c.ce3800Allowed, c.ce3800ElectivePay})
             e->SetText(QString());
     }
-    static QString SlotText(int n) { return Common.cePrint(n)->Text(); }
+    QString SlotText(int n) const { return Common->cePrint(n)->Text(); }
 
-    static TDmCommon Common;
+    std::unique_ptr<TDmCommon> Common;
 };
-
-TDmCommon CreditPrint::Common;
 
 std::unique_ptr<TPrintPageForm> CreditPrint_Make(const QString& className)
 {

@@ -114,12 +114,13 @@ public:
             if (!IsItem(row))
                 continue;
             const QStringList explanation = F6765_Wrap(F6765_Cell(soTemp, row, u"Explanation"), kTextWidth + 26);
-            sender->SkipALineBetweenRecords(row, 1 + int(explanation.size()), FirstRow);
+            if (!first)
+                sender->SkipALineBetweenRecords(row, 1 + int(explanation.size()), FirstRow);
             QString description = F6765_Cell(soTemp, row, u"Description");
             const QString lineRef = F6765_Cell(soTemp, row, u"LineRef");
             if (!lineRef.isEmpty())
                 description = description.isEmpty() ? lineRef : description + u" ("_s + lineRef + u')';
-            Print(Col(0), first ? 0 : -1, description.left(kTextWidth));
+            Print(Col(0), -1, description.left(kTextWidth));
             PrRJ(Col(1), 0, kAmount, fmt(F6765_Cell(soTemp, row, u"Amount1")));
             PrRJ(Col(2), 0, kAmount, fmt(F6765_Cell(soTemp, row, u"Amount2")));
             for (const QString& line : explanation)
