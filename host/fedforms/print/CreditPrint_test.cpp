@@ -217,13 +217,13 @@ TEST_F(CreditPrint, ThePart3PageBefore2023IsAddedOnlyWithACreditOrWhenEveryFormP
     PrintPrepare3800Credits(false);
     EXPECT_EQ(list.Descriptions(), QStringList());
     PrintPrepare3800Credits(true);
-    EXPECT_EQ(list.Descriptions(), QStringList{u"Form 3800 p3"_s});
+    EXPECT_EQ(list.Descriptions(), QStringList{u"Form 3800 Part III"_s});
     list.SetupPrinting(false);
     Dm3800->ce3800OtherCredits->SetText(u"50"_s);
     QObject owner;
     auto* input = new TQoformInfo(&owner);
     PrintPrepare3800Credits(false, [input](TQoformInfo*) { return input; });
-    ASSERT_EQ(list.Descriptions(), QStringList{u"Form 3800 p3"_s});
+    ASSERT_EQ(list.Descriptions(), QStringList{u"Form 3800 Part III"_s});
     list.MoveToPrintList();
     TQoformInfo* page = list.PrintList().GetfiPrintForm(0);
     ASSERT_TRUE(page);

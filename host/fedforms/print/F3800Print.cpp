@@ -86,7 +86,7 @@ std::vector<TCreditLine> F3800_Page1()
         CreditAmount(u"5"_s, u"Carryback of general business credit from next year"_s),
         CreditAmount(u"6"_s, u"Add lines 1, 3, 4, and 5"_s, F3800_El(u"ce3800Available")),
         CreditPart(u"Part II"_s, u"Allowable Credit"_s),
-        CreditNote(u"Section A - Credit allowed after the section 38(c)(1) limitation based on the amount of tax"_s),
+        CreditPart(QString(), u"Section A - Credit allowed after the section 38(c)(1) limitation based on the amount of tax"_s),
         CreditAmount(u"7"_s, u"Regular tax before credits"_s, F3800_El(u"ce3800RegTax")),
         CreditAmount(u"8"_s, u"Alternative minimum tax"_s, F3800_El(u"ce3800AltMin")),
         CreditAmount(u"9"_s, u"Add lines 7 and 8"_s, F3800_Slot(s3800Line9)),
@@ -109,7 +109,7 @@ std::vector<TCreditLine> F3800_Page2()
 {
     return {
         CreditPart(u"Part II"_s, u"Allowable Credit (continued)"_s),
-        CreditNote(u"Section B - Empowerment zone and renewal community employment credit allowed"_s),
+        CreditPart(QString(), u"Section B - Empowerment zone and renewal community employment credit allowed"_s),
         CreditAmount(u"18"_s, u"Multiply line 14 by 75%"_s),
         CreditAmount(u"19"_s, u"Enter the greater of line 13 or line 18"_s),
         CreditAmount(u"20"_s, u"Subtract line 19 from line 11 (not less than zero)"_s),
@@ -119,7 +119,7 @@ std::vector<TCreditLine> F3800_Page2()
         CreditAmount(u"24"_s, u"Passive activity credit allowed for the year"_s),
         CreditAmount(u"25"_s, u"Add lines 22 and 24"_s),
         CreditAmount(u"26"_s, u"Empowerment zone and renewal community employment credit allowed"_s),
-        CreditNote(u"Section C - Specified credit amount allowed under section 38(c)(4)"_s),
+        CreditPart(QString(), u"Section C - Specified credit amount allowed under section 38(c)(4)"_s),
         CreditAmount(u"27"_s, u"Subtract line 13 from line 11 (not less than zero)"_s),
         CreditAmount(u"28"_s, u"Add lines 17 and 26"_s, F3800_Slot(s3800Line28)),
         CreditAmount(u"29"_s, u"Subtract line 28 from line 27 (not less than zero)"_s),
@@ -131,7 +131,7 @@ std::vector<TCreditLine> F3800_Page2()
         CreditAmount(u"35"_s, u"Carryback of business credit from next year"_s),
         CreditAmount(u"36"_s, u"Add lines 30, 33, 34, and 35"_s),
         CreditAmount(u"37"_s, u"Enter the smaller of line 29 or line 36"_s),
-        CreditNote(u"Section D - Credit allowed after limitations"_s),
+        CreditPart(QString(), u"Section D - Credit allowed after limitations"_s),
         CreditAmount(u"38"_s, u"Credit allowed for the current year. Add lines 28 and 37"_s, F3800_Slot(s3800Line38)),
     };
 }
@@ -369,6 +369,6 @@ void PrintPrepare3800Credits(bool all, std::function<TQoformInfo*(TQoformInfo*)>
 {
     if (!all && !Has3800Part3())
         return;
-    AddCreditCopy(u"Form 3800 p3"_s, u"General Business Credit"_s, u"TFmz38003_20"_s, &Print3800Print,
+    AddCreditCopy(u"Form 3800 Part III"_s, u"General Business Credit"_s, u"TFmz38003_20"_s, &Print3800Print,
                   std::move(linkForm));
 }

@@ -266,10 +266,10 @@ void T990Return::Update990TList()
         add(f.Print38001);
         add(f.Print38002);
         if (year >= 2023) {
-            add(f.Print3800p3, Has3800Part3());
-            add(f.Print3800p4, Has3800Part3());
-            add(f.Print3800p5, Has3800Part4());
-            add(f.Print3800p6, Has3800Part4());
+            add(f.Print3800p3, all || Has3800Part3());
+            add(f.Print3800p4, all || Has3800Part3());
+            add(f.Print3800p5, all || Has3800Part4());
+            add(f.Print3800p6, all || Has3800Part4());
         } else {
             PrintPrepare3800Credits(all, linkOf(f.Print38001));
         }
