@@ -8,6 +8,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/print/PrintPages_fixture.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/print/PrintReturnBed_fixture.h"
 
 #include <QFileInfo>
@@ -84,6 +85,43 @@ TEST(PrintCreditForms990T, TheMuseumsCreditFormsPrintWithTheirFiguresAndNoneIsLe
     // The form's pages in the form's order, the statement after them.
     EXPECT_LT(pages.indexOf(u"Form 3800 p1"_s), pages.indexOf(u"Form 3800 p6"_s));
     EXPECT_EQ(pages.indexOf(u"6765 Stmt p1"_s), pages.indexOf(u"Form 6765 p2"_s) + 1);
+}
+
+// The trust's 990-T: the same pages, the credits of a trust's return.
+TEST(PrintCreditForms990T, TheTrustsCreditFormsPrintWithTheirFigures)
+{
+    TPrintReturnBed bed(u"MILLWORK"_s);
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    ASSERT_TRUE(Dm3800 && Dm4136 && Dm6765);
+    Dm3800->ce3800Carryforward->SetText(u"1250"_s);
+    Dm4136->ce4136CreditEntered->SetText(u"312"_s);
+    Dm6765->ce6765CreditAB->SetText(u"2750"_s);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"Trust 990-T credits.pdf"_s);
+    ASSERT_TRUE(bed.PrintReturnInto(pdf));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << bed.Demo.TakeMessages().toStdString();
+    const QString messages = bed.Demo.TakeMessages();
+    for (const QString& form : {u"3800"_s, u"4136"_s, u"6765"_s})
+        EXPECT_FALSE(messages.contains(form)) << messages.toStdString();
+    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    pages.removeIf([&messages](const QString& page) { return messages.contains(page); });
+    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
+    const auto shown = [&](const QString& page) {
+        const int at = int(pages.indexOf(page)) + 1;
+        EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
+        return at > 0 ? PageText(text.Words, at) : QString();
+    };
+    const QString name = DmNClc->ceGenName->Text();
+    // Line 1 the research credit, line 4 the carryforward, line 6 both.
+    const QString page1 = shown(u"Form 3800 p1"_s);
+    for (const QString& s : {name, u"2,750"_s, u"1,250"_s, u"4,000"_s})
+        EXPECT_TRUE(page1.contains(s)) << s.toStdString() << ":\n" << page1.toStdString();
+    EXPECT_TRUE(shown(u"Form 3800 p5"_s).contains(u"Carryovers"_s));
+    EXPECT_TRUE(shown(u"Form 4136 p4"_s).contains(u"312"_s));
+    EXPECT_TRUE(shown(u"Form 6765 p2"_s).contains(u"2,750"_s));
+    EXPECT_FALSE(pages.contains(u"Form 8827"_s)) << "a corporation's form";
 }
 
 }  // namespace
