@@ -136,50 +136,47 @@ std::vector<TCreditLine> F3800_Page2()
     };
 }
 
+// The lines 1a to 1zz of Parts III and IV, one a credit form: Part III
+// holds the year's credits on them, Part IV the carryovers.
+struct F3800_FormLine {
+    const char16_t* Line;
+    const char16_t* Form;
+    int Slot;  // Part III's slot of a credit the module keeps; 0: none
+};
+
+const std::vector<F3800_FormLine>& F3800_Line1Forms()
+{
+    static const std::vector<F3800_FormLine> lines = {
+        {u"1a", u"Form 3468, Part II", s3800P3Invest}, {u"b", u"Form 7207", 0},
+        {u"c", u"Form 6765", s3800P3Research},          {u"d", u"Form 3468, Part III", 0},
+        {u"e", u"Form 8826", s3800P3Access},            {u"f", u"Form 8835, Part II", 0},
+        {u"g", u"Form 7210", 0},                        {u"h", u"Form 8820", 0},
+        {u"i", u"Form 8874", 0},                        {u"j", u"Form 8881, Part I", s3800P3Pension},
+        {u"k", u"Form 8882", s3800P3ChildCare},         {u"l", u"Form 8864", 0},
+        {u"m", u"Form 8896", 0},                        {u"n", u"Form 8906", 0},
+        {u"o", u"Form 3468, Part IV", 0},               {u"p", u"Form 8908", 0},
+        {u"q", u"Form 7218, Part II", 0},               {u"r", u"Reserved", 0},
+        {u"s", u"Form 8911, Part I", 0},                {u"t", u"Form 8830", 0},
+        {u"u", u"Form 7213, Part II", 0},               {u"v", u"Form 3468, Part V", 0},
+        {u"w", u"Form 8932", 0},                        {u"x", u"Form 8933", 0},
+        {u"y", u"Form 8936, Part II", 0},               {u"z", u"Reserved", 0},
+        {u"aa", u"Form 8936, Part V", 0},               {u"bb", u"Form 8904", 0},
+        {u"cc", u"Form 7213, Part I", 0},               {u"dd", u"Form 8881, Part II", 0},
+        {u"ee", u"Form 8881, Part III", 0},             {u"ff", u"Form 8864 (SAF)", 0},
+        {u"gg", u"Form 7211, Part II", 0},              {u"zz", u"Other credits", s3800P3Other}};
+    return lines;
+}
+
 // Part III's lines of the credits of the year (from 2023).
 std::vector<TCreditLine> F3800_Page3()
 {
-    const auto line = [](const char16_t* number, const char16_t* form, int slot = 0) {
-        return CreditAmount(QString::fromUtf16(number), QString::fromUtf16(form),
-                            slot ? F3800_Slot(slot) : QString());
-    };
-    return {CreditPart(u"Part III"_s, u"Current Year General Business Credits"_s),
-            CreditColumn(u"Credit"_s),
-            line(u"1a", u"Form 3468, Part II (the investment credit)", s3800P3Invest),
-            line(u"b", u"Form 7207"),
-            line(u"c", u"Form 6765", s3800P3Research),
-            line(u"d", u"Form 3468, Part III"),
-            line(u"e", u"Form 8826", s3800P3Access),
-            line(u"f", u"Form 8835, Part II"),
-            line(u"g", u"Form 7210"),
-            line(u"h", u"Form 8820"),
-            line(u"i", u"Form 8874"),
-            line(u"j", u"Form 8881, Part I", s3800P3Pension),
-            line(u"k", u"Form 8882", s3800P3ChildCare),
-            line(u"l", u"Form 8864"),
-            line(u"m", u"Form 8896"),
-            line(u"n", u"Form 8906"),
-            line(u"o", u"Form 3468, Part IV"),
-            line(u"p", u"Form 8908"),
-            line(u"q", u"Form 7218, Part II"),
-            line(u"r", u"Reserved"),
-            line(u"s", u"Form 8911, Part I"),
-            line(u"t", u"Form 8830"),
-            line(u"u", u"Form 7213, Part II"),
-            line(u"v", u"Form 3468, Part V"),
-            line(u"w", u"Form 8932"),
-            line(u"x", u"Form 8933"),
-            line(u"y", u"Form 8936, Part II"),
-            line(u"z", u"Reserved"),
-            line(u"aa", u"Form 8936, Part V"),
-            line(u"bb", u"Form 8904"),
-            line(u"cc", u"Form 7213, Part I"),
-            line(u"dd", u"Form 8881, Part II"),
-            line(u"ee", u"Form 8881, Part III"),
-            line(u"ff", u"Form 8864 (SAF)"),
-            line(u"gg", u"Form 7211, Part II"),
-            line(u"zz", u"Other credits", s3800P3Other),
-            line(u"2", u"Add lines 1a through 1zz", s3800P3Line2)};
+    std::vector<TCreditLine> lines = {CreditPart(u"Part III"_s, u"Current Year General Business Credits"_s),
+                                      CreditColumn(u"Credit"_s)};
+    for (const F3800_FormLine& line : F3800_Line1Forms())
+        lines.push_back(CreditAmount(QString::fromUtf16(line.Line), QString::fromUtf16(line.Form),
+                                     line.Slot ? F3800_Slot(line.Slot) : QString()));
+    lines.push_back(CreditAmount(u"2"_s, u"Add lines 1a through 1zz"_s, F3800_Slot(s3800P3Line2)));
+    return lines;
 }
 
 std::vector<TCreditLine> F3800_Page4()
@@ -216,21 +213,8 @@ std::vector<TCreditLine> F3800_Page5()
 {
     std::vector<TCreditLine> lines = {CreditPart(u"Part IV"_s, u"Carryovers of General Business Credits"_s),
                                       CreditColumn(u"Carryover"_s)};
-    const std::pair<const char16_t*, const char16_t*> rows[] = {
-        {u"1a", u"Form 3468, Part II"}, {u"b", u"Form 7207"},        {u"c", u"Form 6765"},
-        {u"d", u"Form 3468, Part III"}, {u"e", u"Form 8826"},        {u"f", u"Form 8835, Part II"},
-        {u"g", u"Form 7210"},           {u"h", u"Form 8820"},        {u"i", u"Form 8874"},
-        {u"j", u"Form 8881, Part I"},   {u"k", u"Form 8882"},        {u"l", u"Form 8864"},
-        {u"m", u"Form 8896"},           {u"n", u"Form 8906"},        {u"o", u"Form 3468, Part IV"},
-        {u"p", u"Form 8908"},           {u"q", u"Form 7218, Part II"}, {u"r", u"Reserved"},
-        {u"s", u"Form 8911"},           {u"t", u"Form 8830"},        {u"u", u"Form 7213, Part II"},
-        {u"v", u"Form 3468, Part V"},   {u"w", u"Form 8932"},        {u"x", u"Form 8933"},
-        {u"y", u"Form 8936, Part II"},  {u"z", u"Reserved"},         {u"aa", u"Form 8936, Part V"},
-        {u"bb", u"Form 8904"},          {u"cc", u"Form 7213, Part I"}, {u"dd", u"Form 8881, Part II"},
-        {u"ee", u"Form 8881, Part III"}, {u"ff", u"Form 8864"},      {u"gg", u"Form 7211, Part II"},
-        {u"zz", u"Other"}};
-    for (const auto& [number, form] : rows)
-        lines.push_back(CreditAmount(QString::fromUtf16(number), QString::fromUtf16(form)));
+    for (const F3800_FormLine& line : F3800_Line1Forms())
+        lines.push_back(CreditAmount(QString::fromUtf16(line.Line), QString::fromUtf16(line.Form)));
     return lines;
 }
 
