@@ -1,5 +1,7 @@
 #include "host/runtime/print/PrintPage.h"
 
+#include "host/runtime/print/OfficialForm.h"
+
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/util/Exceptions.h"
@@ -267,6 +269,12 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     // Every path is resolved before anything is drawn: a page that cannot
     // be bound leaves no half-drawn sheet behind.
     const std::vector<ICalcElement*> values = page.BindElements();
+    // Where the IRS's own form of the year ships, the values go into its
+    // boxes; the page's captions and band would only cover the form's words.
+    if (const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(page, PrintYearOf(page))) {
+        DrawOfficialPage(painter, page, *official, values);
+        return;
+    }
     painter.save();
     // A page with a header band is named there; the frame's caption would
     // only repeat it.
