@@ -1,5 +1,6 @@
 #include "host/runtime/print/OfficialForm.h"
 
+#include "host/runtime/forms/PageForm.h"
 #include "host/runtime/print/PrintPage.h"
 
 #include <QCoreApplication>
@@ -65,10 +66,20 @@ const std::vector<TOfficialField>& OfficialFieldsCached(const QString& tsvFile)
     return *it;
 }
 
+// The page's class: the name it was made by, or the class its descriptor
+// names (a page shown on screen is made by the page control).
+QString OfficialClassOf(const TPrintPageForm& page)
+{
+    if (!page.objectName().isEmpty())
+        return page.objectName();
+    TQoformInfo* descriptor = page.Descriptor();
+    return descriptor ? descriptor->GetFormClass() : QString();
+}
+
 std::shared_ptr<TOfficialPage> OfficialBuild(const TPrintPageForm& page, const QString& year, QStringList& problems)
 {
     const QString folder = OfficialFormsFolder();
-    const QString mapFile = OfficialMapFile(page.objectName(), year);
+    const QString mapFile = OfficialMapFile(OfficialClassOf(page), year);
     if (!QFileInfo::exists(mapFile)) {
         problems << u"no map"_s;
         return nullptr;
@@ -292,9 +303,10 @@ QStringList CheckOfficialMap(const TPrintPageForm& page, const QString& year)
 
 std::shared_ptr<const TOfficialPage> FindOfficialPage(const TPrintPageForm& page, const QString& year)
 {
-    if (page.objectName().isEmpty() || year.isEmpty())
+    const QString pageClass = OfficialClassOf(page);
+    if (pageClass.isEmpty() || year.isEmpty())
         return nullptr;
-    const QString key = OfficialFormsFolder() + u'|' + page.objectName() + u'|' + year;
+    const QString key = OfficialFormsFolder() + u'|' + pageClass + u'|' + year;
     auto& cache = OfficialPageCache();
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -414,18 +426,44 @@ void TPdfUnderlays::Place(const QString& pdfFile, int pdfPage)
     FUnderlays.push_back({std::max(FSheet, 0), pdfFile, pdfPage});
 }
 
+namespace {
+
+// The IRS files open for pictures and the pages last rendered. They go with
+// the application: Qt's PDF module must not outlive it.
+struct TOfficialImageCache {
+    struct TRendered {
+        QString Key;
+        QImage Image;
+    };
+    QHash<QString, std::shared_ptr<QPdfDocument>> Documents;
+    std::list<TRendered> Rendered;
+};
+
+TOfficialImageCache& OfficialImages()
+{
+    static TOfficialImageCache cache;
+    static const bool cleared = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] {
+                OfficialImages().Documents.clear();
+                OfficialImages().Rendered.clear();
+            });
+        return true;
+    }();
+    (void)cleared;
+    return cache;
+}
+
+}  // namespace
+
 QImage OfficialPageImage(const QString& pdfFile, int pdfPage, const QSize& size)
 {
     if (size.isEmpty())
         return {};
     // A preview repaints every page each time it is scrolled: the few pages
     // last rendered are kept, and each file is opened once.
-    static QHash<QString, std::shared_ptr<QPdfDocument>> documents;
-    struct TRendered {
-        QString Key;
-        QImage Image;
-    };
-    static std::list<TRendered> rendered;
+    TOfficialImageCache& cache = OfficialImages();
+    auto& rendered = cache.Rendered;
     const QString key = pdfFile + u'|' + QString::number(pdfPage) + u'|' + QString::number(size.width()) + u'x' +
                         QString::number(size.height());
     for (auto it = rendered.begin(); it != rendered.end(); ++it)
@@ -433,7 +471,7 @@ QImage OfficialPageImage(const QString& pdfFile, int pdfPage, const QSize& size)
             rendered.splice(rendered.begin(), rendered, it);
             return rendered.front().Image;
         }
-    std::shared_ptr<QPdfDocument>& document = documents[pdfFile];
+    std::shared_ptr<QPdfDocument>& document = cache.Documents[pdfFile];
     if (!document) {
         document = std::make_shared<QPdfDocument>();
         document->load(pdfFile);
