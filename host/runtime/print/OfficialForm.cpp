@@ -441,7 +441,9 @@ struct TOfficialImageCache {
 
 TOfficialImageCache& OfficialImages()
 {
-    static TOfficialImageCache cache;
+    // Never destroyed at exit: an application kept to the end (tests) would
+    // leave Qt's PDF module to be torn down after its own statics.
+    static TOfficialImageCache& cache = *new TOfficialImageCache;
     static const bool cleared = [] {
         if (QCoreApplication::instance())
             qAddPostRoutine([] {
