@@ -1,6 +1,8 @@
 #include "host/runtime/print/OfficialForm.h"
 
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PageServices.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/print/PrintPage.h"
 
 #include <QCoreApplication>
@@ -324,7 +326,15 @@ void ForgetOfficialPages() { OfficialPageCache().clear(); }
 QString PrintYearOf(const TPrintPageForm& page)
 {
     const QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
-    return year.isEmpty() ? page.xScrollBack1.TaxYear : year;
+    if (!year.isEmpty())
+        return year;
+    // The year the open return's pages show (set while a return is open).
+    try {
+        if (const int open = PageReturnYear(); open > 0)
+            return QString::number(open);
+    } catch (const Exception&) {
+    }
+    return page.xScrollBack1.TaxYear;
 }
 
 // ---------------------------------------------------------------- drawing

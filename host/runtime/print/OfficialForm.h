@@ -98,8 +98,8 @@ std::shared_ptr<const TOfficialPage> FindOfficialPage(const TPrintPageForm& page
 // Forgets what was read (tests that change the folder).
 void ForgetOfficialPages();
 
-// The year a page prints for: the return's (PrintSettings().ReturnYear)
-// when one is open, else the layout's own.
+// The year a page prints for: the return's (PrintSettings().ReturnYear, or
+// the year the open return's pages show), else the layout's own.
 QString PrintYearOf(const TPrintPageForm& page);
 
 // Draws the page on its official form: the IRS page, then every element's
