@@ -5,17 +5,11 @@
 // And one official page drawn on screen, where the IRS page's picture is
 // rendered once and kept.
 
-#include "host/app/Return.h"
-#include "host/app/print/PrintJob.h"
-#include "host/app/print/PrintSetup.h"
+#include "bench/ReturnPdf_bench.h"
 #include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPage.h"
-#include "modules/exempt/module/MenuVelmo.h"
-#include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
-#include <QAction>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -36,21 +30,13 @@ TPageBed& OfficialBed()
 void BM_FoodBankReturnToPdfWithOfficialPages(benchmark::State& state)
 {
     OfficialBed();
-    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-    FmMenu()->mnEMail->setProperty("Tag", 0);
-    QString path;
-    for (auto _ : state) {
-        path = FmMenu()->SetupAndPrint(FmMenu()->mnEMail, paSaveAsPDF);
-        if (path.isEmpty())
-            state.SkipWithError("no PDF was written");
-    }
-    // The IRS's own words are in the file: its Schedule B is under the values.
-    QProcess text;
-    text.start(u"pdftotext"_s, {path, u"-"_s});
-    if (!text.waitForFinished(60000) || !text.readAllStandardOutput().contains("(Rev. December 2024)"))
-        state.SkipWithError("the PDF has no IRS page");
-    state.counters["KiB"] = double(QFileInfo(path).size()) / 1024.0;
-    TReturn::HostPrintForm = nullptr;
+    BenchWholeReturnToPdf(state, [](const QString& path) {
+        // The IRS's own words are in the file: its Schedule B is under the values.
+        QProcess text;
+        text.start(u"pdftotext"_s, {path, u"-"_s});
+        const bool found = text.waitForFinished(60000) && text.readAllStandardOutput().contains("(Rev. December 2024)");
+        return found ? std::string() : std::string("the PDF has no IRS page");
+    });
 }
 BENCHMARK(BM_FoodBankReturnToPdfWithOfficialPages)->Unit(benchmark::kMillisecond);
 

@@ -380,10 +380,7 @@ void DrawOfficialPage(QPainter& painter, TPrintPageForm& page, const TOfficialPa
     const QList<TQoElement*>& elements = page.Elements();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         TQoElement& element = *elements[i];
-        element.PrintBold = false;
-        if (element.OnPrint)
-            element.OnPrint(&element);
-        const QString text = element.PrintText(values[size_t(i)]);
+        const QString text = element.PrepareToPrint(values[size_t(i)]);
         const TOfficialField* field = official.FieldOf(element.objectName());
         if (text.isEmpty() || !field)
             continue;

@@ -30,13 +30,7 @@ protected:
         SetOfficialFormsFolder(MakeOfficialFixtureForms(Dir.filePath(u"forms"_s)));
         PagePtr = std::make_unique<TFmPrintFixturePage>();
         Page().setObjectName(u"TFmPrintFixturePage"_s);
-        Dm.ceName->SetText(u"Acme Community Foundation"_s);
-        Dm.ceEIN->SetText(u"12-3456789"_s);
-        Dm.ceAmount->SetText(u"1234567"_s);
-        Dm.ceLoss->SetText(u"-4500"_s);
-        Dm.ceAnswer->SetText(u"Y"_s);
-        Dm.ceStatus->SetText(u"B"_s);
-        Dm.soRows->GetSchItem(Dm.soRows->AddRow(), u"Desc"_s)->SetText(u"Rental income"_s);
+        Dm.FillSample(u"Y"_s, u"Rental income"_s);
         Saved = PrintSettings().ReturnYear;
     }
     void TearDown() override

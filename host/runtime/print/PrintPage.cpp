@@ -286,10 +286,7 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     const QList<TQoElement*>& elements = page.Elements();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         TQoElement& element = *elements[i];
-        element.PrintBold = false;
-        if (element.OnPrint)
-            element.OnPrint(&element);
-        DrawElement(painter, element, element.PrintText(values[size_t(i)]));
+        DrawElement(painter, element, element.PrepareToPrint(values[size_t(i)]));
     }
     painter.restore();
 }

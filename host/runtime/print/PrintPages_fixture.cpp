@@ -28,6 +28,17 @@ TDmPrintFixture::TDmPrintFixture() : TControlledDataModule(u"DmPrintFix"_s)
     });
 }
 
+void TDmPrintFixture::FillSample(const QString& answer, const QString& rowDesc)
+{
+    ceName->SetText(u"Acme Community Foundation"_s);
+    ceEIN->SetText(u"12-3456789"_s);
+    ceAmount->SetText(u"1234567"_s);
+    ceLoss->SetText(u"-4500"_s);
+    ceAnswer->SetText(answer);
+    ceStatus->SetText(u"B"_s);
+    soRows->GetSchItem(soRows->AddRow(), u"Desc"_s)->SetText(rowDesc);
+}
+
 TFmPrintFixturePage::TFmPrintFixturePage()
 {
     SetScrollBack(u"990 p1"_s, u"2023"_s);

@@ -21,6 +21,10 @@ public:
     TCalcElement* ceAnswer = nullptr;
     TCalcElement* ceStatus = nullptr;
     TCalcSchedule* soRows = nullptr;
+    // The values the page tests print: a name, an EIN, an amount of
+    // 1,234,567 and a loss of 4,500, the answer given, status "B" and one
+    // row with the description given.
+    void FillSample(const QString& answer, const QString& rowDesc);
 };
 
 // A page over "DmPrintFix": name, EIN, two amounts, a Yes/No pair, a box
