@@ -26,8 +26,8 @@ public:
         TPrintLayout l(*this);
         NameAndEIN(l);
         l.Text(u"1"_s, u"Description of property"_s, Slot(F6252_Line1), 40);
-        l.Fields(u"2a"_s, {Value(u"Date acquired (mm/dd/yyyy)"_s, Slot(F6252_Line2a), 10),
-                           Value(u"2b Date sold (mm/dd/yyyy)"_s, Slot(F6252_Line2b), 10)});
+        l.Text(u"2a"_s, u"Date acquired (mm/dd/yyyy)"_s, Slot(F6252_Line2a), 10);
+        l.Text(u"2b"_s, u"Date sold (mm/dd/yyyy)"_s, Slot(F6252_Line2b), 10);
         l.Text(u"3"_s, u"Was the property sold to a related party after May 14, 1980?"_s, Slot(F6252_Line3), 3);
         l.Text(u"4"_s, u"If the answer to question 3 is \"Yes,\" was the property a marketable security?"_s,
                Slot(F6252_Line4), 3);

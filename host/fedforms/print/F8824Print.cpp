@@ -28,11 +28,12 @@ public:
         l.Part(u"Part I"_s, u"Information on the Like-Kind Exchange"_s);
         l.Text(u"1"_s, u"Description of like-kind property given up"_s, Slot(F8824_Line1), 40);
         l.Text(u"2"_s, u"Description of like-kind property received"_s, Slot(F8824_Line2), 40);
-        l.Fields(u"3"_s, {Value(u"Date like-kind property given up was originally acquired"_s, Slot(F8824_Line3), 10)});
-        l.Fields(u"4"_s, {Value(u"Date you actually transferred your property to the other party"_s, Slot(F8824_Line4),
-                                10)});
-        l.Fields(u"5"_s, {Value(u"Date like-kind property you received was identified"_s, Slot(F8824_Line5), 10)});
-        l.Fields(u"6"_s, {Value(u"Date you actually received the like-kind property"_s, Slot(F8824_Line6), 10)});
+        l.Text(u"3"_s, u"Date like-kind property given up was originally acquired (mm/dd/yyyy)"_s, Slot(F8824_Line3),
+               10);
+        l.Text(u"4"_s, u"Date you actually transferred your property to the other party (mm/dd/yyyy)"_s,
+               Slot(F8824_Line4), 10);
+        l.Text(u"5"_s, u"Date like-kind property you received was identified (mm/dd/yyyy)"_s, Slot(F8824_Line5), 10);
+        l.Text(u"6"_s, u"Date you actually received the like-kind property (mm/dd/yyyy)"_s, Slot(F8824_Line6), 10);
         l.Text(u"7"_s, u"Was the exchange of the property given up or received made with a related party?"_s,
                Slot(F8824_Line7), 3);
         l.Part(u"Part III"_s, u"Realized Gain or (Loss), Recognized Gain, and Basis of Like-Kind Property Received"_s);

@@ -16,6 +16,11 @@ QString SchD(const char16_t* name) { return u"DmSchD."_s + QString::fromUtf16(na
 // The first return year these layouts serve.
 constexpr int SchDLayoutYear = 2020;
 
+// The carryovers and the loss allowed are held as positive amounts; the
+// form prints them as the losses they are.
+enum : int { F1120D_Line5 = 1, F1120D_Line13, F1120D_Line6 };
+enum : int { F1041D_Line6 = 1, F1041D_Line15 };
+
 class TFmz1120D final : public TFmzPage {
 public:
     explicit TFmz1120D(QWidget* parent = nullptr)
@@ -31,8 +36,8 @@ public:
         l.Amount(u"4"_s, u"Short-term capital gain from installment sales from Form 6252"_s, SchD(u"ce1120D6252ST"));
         // Like-kind exchanges reach the return through Form 4797 only: the
         // lines stay blank.
-        l.Amount(u"5"_s, u"Short-term capital gain or (loss) from like-kind exchanges from Form 8824"_s, Slot(1));
-        l.Amount(u"6"_s, u"Unused capital loss carryover (a loss)"_s, SchD(u"ce1120DSTCarryover"));
+        l.Amount(u"5"_s, u"Short-term capital gain or (loss) from like-kind exchanges from Form 8824"_s, Slot(F1120D_Line5));
+        l.Amount(u"6"_s, u"Unused capital loss carryover"_s, Slot(F1120D_Line6));
         l.Amount(u"7"_s, u"Net short-term capital gain or (loss). Combine lines 1a through 6 in column h"_s,
                  SchD(u"ce1120DNetST"));
         l.Part(u"Part II"_s, u"Long-Term Capital Gains and Losses (Assets Held More Than One Year)"_s);
@@ -41,7 +46,7 @@ public:
                  SchD(u"ce1120DLTGain"));
         l.Amount(u"11"_s, u"Enter gain from Form 4797, line 7 or 9"_s, SchD(u"ce1120D4797"));
         l.Amount(u"12"_s, u"Long-term capital gain from installment sales from Form 6252"_s, SchD(u"ce1120D6252LT"));
-        l.Amount(u"13"_s, u"Long-term capital gain or (loss) from like-kind exchanges from Form 8824"_s, Slot(2));
+        l.Amount(u"13"_s, u"Long-term capital gain or (loss) from like-kind exchanges from Form 8824"_s, Slot(F1120D_Line13));
         l.Amount(u"14"_s, u"Capital gain distributions"_s, SchD(u"ce1120DCapGainDist"));
         l.Amount(u"15"_s, u"Net long-term capital gain or (loss). Combine lines 8a through 14 in column h"_s,
                  SchD(u"ce1120DNetLT"));
@@ -77,7 +82,7 @@ public:
         l.Amount(u"5"_s, u"Net short-term gain or (loss) from partnerships, S corporations, and other estates or "
                          u"trusts"_s,
                  SchD(u"ce1041DSTK1"));
-        l.Amount(u"6"_s, u"Short-term capital loss carryover (a loss)"_s, SchD(u"ce1041DSTCarryover"));
+        l.Amount(u"6"_s, u"Short-term capital loss carryover"_s, Slot(F1041D_Line6));
         l.Amount(u"7"_s, u"Net short-term capital gain or (loss). Combine lines 1a through 6 in column (h)"_s,
                  SchD(u"ce1041DNetST"));
         l.Part(u"Part II"_s, u"Long-Term Capital Gains and Losses (Assets Held More Than One Year)"_s);
@@ -91,7 +96,7 @@ public:
                  SchD(u"ce1041DLTK1"));
         l.Amount(u"13"_s, u"Capital gain distributions"_s, SchD(u"ce1041DCapGainDist"));
         l.Amount(u"14"_s, u"Gain from Form 4797, Part I"_s, SchD(u"ce1041D4797"));
-        l.Amount(u"15"_s, u"Long-term capital loss carryover (a loss)"_s, SchD(u"ce1041DLTCarryover"));
+        l.Amount(u"15"_s, u"Long-term capital loss carryover"_s, Slot(F1041D_Line15));
         l.Amount(u"16"_s, u"Net long-term capital gain or (loss). Combine lines 8a through 15 in column (h)"_s,
                  SchD(u"ce1041DNetLT"));
         BoldAll();
@@ -100,7 +105,7 @@ public:
 
 // Part V's lines as the page's print event puts them.
 enum : int { F1041D_Line21 = 1, F1041D_Line22, F1041D_Line23, F1041D_Line24, F1041D_Line25, F1041D_Line26,
-             F1041D_Line27, F1041D_Tax };
+             F1041D_Line27, F1041D_Tax, F1041D_Line20 };
 
 class TFmz1041D2 final : public TFmzPage {
 public:
@@ -126,7 +131,7 @@ public:
         l.Columns(1);
         l.Amount(u"20"_s, u"Enter here and as a (loss) on the return the smaller of: a the loss on line 19, column "
                           u"(3) or b $3,000"_s,
-                 SchD(u"ce1041DLossAllowed"));
+                 Slot(F1041D_Line20));
         l.Part(u"Part V"_s, u"Tax Computation Using Maximum Capital Gains Rates"_s);
         l.Columns(1);
         l.Amount(u"21"_s, u"Enter taxable income"_s, Slot(F1041D_Line21));
@@ -188,11 +193,35 @@ const TFedPrintClass F1041D_Class1041D2(u"TFmz1041D2", &F1041D_Make<TFmz1041D2>)
 const TFedPrintClass F1041D_ClassTaxws(u"TFmz1041DTaxws", &F1041D_Make<TFmz1041DTaxws>);
 const TFedPrintClass F1041D_Class1250(u"TFmzSchD1250Gain_00", &F1041D_Make<TFmzSchD1250Gain_00>);
 
+// Slot n := the loss the element holds as a positive amount, as a negative
+// one; blank while nobody gave it.
+void F1041D_PutLoss(int slot, const ICalcElement* loss)
+{
+    PutSlot(slot, loss->IsEmpty() ? QString() : QString::number(-loss->AsAmount()));
+}
+
+void F1041D_Print1120D(TQoformInfo*)
+{
+    ClearFedPrintSlots();
+    if (DmSchD)
+        F1041D_PutLoss(F1120D_Line6, DmSchD->ce1120DSTCarryover);
+}
+
+void F1041D_PrintPage1(TQoformInfo*)
+{
+    ClearFedPrintSlots();
+    if (!DmSchD)
+        return;
+    F1041D_PutLoss(F1041D_Line6, DmSchD->ce1041DSTCarryover);
+    F1041D_PutLoss(F1041D_Line15, DmSchD->ce1041DLTCarryover);
+}
+
 void F1041D_PrintPage2(TQoformInfo*)
 {
     ClearFedPrintSlots();
     if (!DmSchD)
         return;
+    F1041D_PutLoss(F1041D_Line20, DmSchD->ce1041DLossAllowed);
     const std::optional<T1041DPartV> v = SchD1041PartV(*DmSchD);
     if (!v)
         return;
@@ -216,8 +245,9 @@ void F1041D_PrintTaxws(TQoformInfo*)
 }
 
 const TFedPrintDescriptor F1041D_Print1120DDescriptor(u"Print1120D", [] { return u"TFmz1120D"_s; },
-                                            [](TQoformInfo*) { ClearFedPrintSlots(); });
-const TFedPrintDescriptor F1041D_Print1041D1Descriptor(u"Print1041D1", [] { return u"TFmz1041D1"_s; });
+                                                      &F1041D_Print1120D);
+const TFedPrintDescriptor F1041D_Print1041D1Descriptor(u"Print1041D1", [] { return u"TFmz1041D1"_s; },
+                                                       &F1041D_PrintPage1);
 const TFedPrintDescriptor F1041D_Print1041D2Descriptor(u"Print1041D2", [] { return u"TFmz1041D2"_s; }, &F1041D_PrintPage2);
 const TFedPrintDescriptor F1041D_PrintTaxwsDescriptor(u"Print1041DTaxws", [] { return u"TFmz1041DTaxws"_s; },
                                             &F1041D_PrintTaxws);

@@ -190,4 +190,30 @@ TEST_F(SchDPrintTest, ScheduleIsLine1IsThePreparersFigureOverTheReturns)
     }
 }
 
+TEST_F(SchDPrintTest, CarryoversAndTheLossAllowedPrintAsLosses)
+{
+    TDmSchD& d = *DmSchD;
+    const struct {
+        const char* Name;
+        ICalcElement* Held;
+        const char16_t* Descriptor;
+        int Slot;
+    } cases[] = {
+        {"1120 line 6", d.ce1120DSTCarryover, u"Print1120D", 3},
+        {"1041 line 6", d.ce1041DSTCarryover, u"Print1041D1", 1},
+        {"1041 line 15", d.ce1041DLTCarryover, u"Print1041D1", 2},
+        {"1041 line 20", d.ce1041DLossAllowed, u"Print1041D2", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& [held, printed] : {std::pair{u"3000"_s, u"-3000"_s}, {u""_s, u""_s}, {u"0"_s, u"0"_s}}) {
+            c.Held->SetText(held);
+            Common.cePrint(c.Slot)->SetText(u"left by the page before"_s);
+            Descriptor(QString::fromUtf16(c.Descriptor))->DoOnPrint();
+            EXPECT_EQ(Slot(c.Slot), printed) << held.toStdString();
+        }
+        c.Held->SetText(QString());
+    }
+}
+
 }  // namespace
