@@ -71,7 +71,13 @@ public:
             for (int column = 0; column < 3; ++column)
                 calcs << Slot(slot++);
             calcs << (row.Total ? Slot(slot++) : QString());
-            l.Amounts(row.Line, row.Caption, calcs);
+            const std::vector<TQoElement*> cells = l.Amounts(row.Line, row.Caption, calcs);
+            // The countries' names head the columns.
+            if (row.Line == u"i")
+                for (TQoElement* cell : cells) {
+                    cell->Currency = false;
+                    cell->Alignment = taLeftJustify;
+                }
         }
         l.Amount(u"7"_s, u"Subtract line 6 from line 1a. Enter the result here and on line 15, page 2"_s, Slot(slot));
         l.Part(u"Part II"_s, u"Foreign Taxes Paid or Accrued"_s);

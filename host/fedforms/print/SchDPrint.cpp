@@ -16,6 +16,21 @@ QString SchD(const char16_t* name) { return u"DmSchD."_s + QString::fromUtf16(na
 // The first return year these layouts serve.
 constexpr int SchDLayoutYear = 2020;
 
+// Part I or II of either schedule up to its first line of its own: the
+// module holds the sales and exchanges as the total of their column (h).
+void SchDSales(TPrintLayout& l, bool longTerm, const QString& totals)
+{
+    if (longTerm)
+        l.Part(u"Part II"_s, u"Long-Term Capital Gains and Losses (Assets Held More Than One Year)"_s);
+    else
+        l.Part(u"Part I"_s, u"Short-Term Capital Gains and Losses (Assets Held One Year or Less)"_s);
+    l.Columns({u"(h) Gain or (loss)"_s});
+    l.Amount(QString(),
+             longTerm ? u"Lines 8a through 10: the sales and exchanges (Form 8949), totals of column (h)"_s
+                      : u"Lines 1a through 3: the sales and exchanges (Form 8949), totals of column (h)"_s,
+             totals);
+}
+
 // The carryovers and the loss allowed are held as positive amounts; the
 // form prints them as the losses they are.
 enum : int { F1120D_Line5 = 1, F1120D_Line13, F1120D_Line6 };
@@ -29,10 +44,7 @@ public:
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        l.Part(u"Part I"_s, u"Short-Term Capital Gains and Losses (Assets Held One Year or Less)"_s);
-        l.Columns({u"(h) Gain or (loss)"_s});
-        l.Amount(QString(), u"Lines 1a through 3: the sales and exchanges (Form 8949), totals of column (h)"_s,
-                 SchD(u"ce1120DSTGain"));
+        SchDSales(l, false, SchD(u"ce1120DSTGain"));
         l.Amount(u"4"_s, u"Short-term capital gain from installment sales from Form 6252"_s, SchD(u"ce1120D6252ST"));
         // Like-kind exchanges reach the return through Form 4797 only: the
         // lines stay blank.
@@ -40,10 +52,7 @@ public:
         l.Amount(u"6"_s, u"Unused capital loss carryover"_s, Slot(F1120D_Line6));
         l.Amount(u"7"_s, u"Net short-term capital gain or (loss). Combine lines 1a through 6 in column h"_s,
                  SchD(u"ce1120DNetST"));
-        l.Part(u"Part II"_s, u"Long-Term Capital Gains and Losses (Assets Held More Than One Year)"_s);
-        l.Columns({u"(h) Gain or (loss)"_s});
-        l.Amount(QString(), u"Lines 8a through 10: the sales and exchanges (Form 8949), totals of column (h)"_s,
-                 SchD(u"ce1120DLTGain"));
+        SchDSales(l, true, SchD(u"ce1120DLTGain"));
         l.Amount(u"11"_s, u"Enter gain from Form 4797, line 7 or 9"_s, SchD(u"ce1120D4797"));
         l.Amount(u"12"_s, u"Long-term capital gain from installment sales from Form 6252"_s, SchD(u"ce1120D6252LT"));
         l.Amount(u"13"_s, u"Long-term capital gain or (loss) from like-kind exchanges from Form 8824"_s, Slot(F1120D_Line13));
@@ -73,10 +82,7 @@ public:
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        l.Part(u"Part I"_s, u"Short-Term Capital Gains and Losses (Assets Held One Year or Less)"_s);
-        l.Columns({u"(h) Gain or (loss)"_s});
-        l.Amount(QString(), u"Lines 1a through 3: the sales and exchanges (Form 8949), totals of column (h)"_s,
-                 SchD(u"ce1041DSTGain"));
+        SchDSales(l, false, SchD(u"ce1041DSTGain"));
         l.Amount(u"4"_s, u"Short-term capital gain or (loss) from Forms 4684, 6252, 6781, and 8824"_s,
                  SchD(u"ce1041D6252ST"));
         l.Amount(u"5"_s, u"Net short-term gain or (loss) from partnerships, S corporations, and other estates or "
@@ -85,10 +91,7 @@ public:
         l.Amount(u"6"_s, u"Short-term capital loss carryover"_s, Slot(F1041D_Line6));
         l.Amount(u"7"_s, u"Net short-term capital gain or (loss). Combine lines 1a through 6 in column (h)"_s,
                  SchD(u"ce1041DNetST"));
-        l.Part(u"Part II"_s, u"Long-Term Capital Gains and Losses (Assets Held More Than One Year)"_s);
-        l.Columns({u"(h) Gain or (loss)"_s});
-        l.Amount(QString(), u"Lines 8a through 10: the sales and exchanges (Form 8949), totals of column (h)"_s,
-                 SchD(u"ce1041DLTGain"));
+        SchDSales(l, true, SchD(u"ce1041DLTGain"));
         l.Amount(u"11"_s, u"Long-term capital gain or (loss) from Forms 2439, 4684, 6252, 6781, and 8824"_s,
                  SchD(u"ce1041D6252LT"));
         l.Amount(u"12"_s, u"Net long-term gain or (loss) from partnerships, S corporations, and other estates or "

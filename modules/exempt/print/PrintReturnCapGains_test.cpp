@@ -109,6 +109,7 @@ TEST_F(PrintReturnCapGains, TheMuseumPrintsItsScheduleDAndTheCorporationsForms)
     EXPECT_LT(Pages.indexOf(u"1120 Sch D"_s), Pages.indexOf(u"Form 1118 Sch B"_s));
     EXPECT_FALSE(Pages.contains(u"1041 Sch D p1"_s));
     EXPECT_FALSE(Pages.contains(u"Form 1116 p1"_s));
+    EXPECT_FALSE(Pages.contains(u"Sch D, Tax ws"_s)) << "the trust's worksheets are not the corporation's";
     ExpectNoneLeftOut({u"Sch D"_s, u"1118"_s, u"6252"_s, u"8824"_s});
 }
 
