@@ -26,8 +26,8 @@ public:
         l.Part(u"Part I"_s, u"Estate's or Trust's Share of Alternative Minimum Taxable Income"_s);
         l.Columns(1);
         l.Amount(u"1"_s, u"Adjusted total income or (loss)"_s, Slot(F1041SchI_Line1));
-        l.Amount(u"2"_s, u"Taxes"_s, SchI(u"ce1041SchITaxes"));
-        l.Amount(u"4"_s, u"Tax-exempt interest from specified private activity bonds"_s,
+        l.Amount(u"3"_s, u"Taxes"_s, SchI(u"ce1041SchITaxes"));
+        l.Amount(u"7"_s, u"Interest from specified private activity bonds exempt from the regular tax"_s,
                  SchI(u"ce1041SchIExemptInt"));
         BoldAll();
     }
@@ -43,17 +43,17 @@ public:
         NameAndEIN(l);
         l.Part(u"Part III"_s, u"Alternative Minimum Tax"_s);
         l.Columns(1);
-        l.Amount(u"52"_s, u"Tentative minimum tax"_s, SchI(u"ce1041SchITentMinTax"));
-        l.Amount(u"53"_s, u"Regular tax before credits, less the foreign tax credit"_s,
+        l.Amount(u"54"_s, u"Tentative minimum tax"_s, SchI(u"ce1041SchITentMinTax"));
+        l.Amount(u"55"_s, u"Enter the tax from Form 1041, Schedule G, line 1a, minus any foreign tax credit"_s,
                  SchI(u"ce1041SchIRegTaxLessFTC"));
-        l.Amount(u"54"_s, u"Alternative minimum tax. Subtract line 53 from line 52. If zero or less, enter -0-"_s,
+        l.Amount(u"56"_s, u"Alternative minimum tax. Subtract line 55 from line 54. If zero or less, enter -0-"_s,
                  SchI(u"ce1041SchIAMT"));
         BoldAll();
     }
 };
 
-// Part IV figures the tentative minimum tax at the capital gains rates; the
-// module holds the tax as entered, not the part's lines.
+// Part V figures line 52 at the capital gains rates; the module holds the
+// tentative minimum tax as entered, not the part's lines.
 class TFmz1041SchI3 final : public TFmzPage {
 public:
     explicit TFmz1041SchI3(QWidget* parent = nullptr)
@@ -62,7 +62,7 @@ public:
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
-        l.Part(u"Part IV"_s, u"Line 52 Computation Using Maximum Capital Gains Rates"_s);
+        l.Part(u"Part V"_s, u"Line 52 Computation Using Maximum Capital Gains Rates"_s);
         BoldAll();
     }
 };
