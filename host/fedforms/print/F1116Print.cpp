@@ -4,7 +4,7 @@
 
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPrintPage.h"
-#include "host/fedforms/print/FedTempPages.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/runtime/calc/CalcElement.h"
 
 #include <algorithm>
@@ -172,7 +172,10 @@ void F1116_PrintPage2(TQoformInfo*)
     PutAmount(F1116_Line35, f.ce1116Credit);
 }
 
-TQoformInfo* F1116_Link() { return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input1116List) : nullptr; }
+TQoformInfo* F1116_Link(TQoformInfo*)
+{
+    return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input1116List) : nullptr;
+}
 
 }  // namespace
 
@@ -194,7 +197,6 @@ void PrintPrepare1116(bool all)
     if (!Dm1116 || (!all && !RecordHoldsEntries(Dm1116->io1116)))
         return;
     const QString hint = u"Foreign Tax Credit"_s;
-    AddFedTempPage({u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, 0, [](TQoformInfo*) { ClearFedPrintSlots(); },
-                    &F1116_Link});
-    AddFedTempPage({u"Form 1116 p2"_s, hint, u"TFmz1116p2"_s, 0, &F1116_PrintPage2, &F1116_Link});
+    AddCreditCopy(u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, [](TQoformInfo*) { ClearFedPrintSlots(); }, &F1116_Link);
+    AddCreditCopy(u"Form 1116 p2"_s, hint, u"TFmz1116p2"_s, &F1116_PrintPage2, &F1116_Link);
 }

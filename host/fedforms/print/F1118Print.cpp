@@ -4,9 +4,9 @@
 
 #include "host/fedforms/Dm1118.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/F1116Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
-#include "host/fedforms/print/FedTempPages.h"
 #include "host/runtime/calc/CalcElement.h"
 
 using namespace Qt::StringLiterals;
@@ -80,7 +80,10 @@ void F1118_PrintSchB(TQoformInfo*)
     PutAmount(F1118_Line13, f.ce1118Limitation);
 }
 
-TQoformInfo* F1118_Link() { return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input1118List) : nullptr; }
+TQoformInfo* F1118_Link(TQoformInfo*)
+{
+    return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input1118List) : nullptr;
+}
 
 }  // namespace
 
@@ -88,6 +91,6 @@ void PrintPrepare1118(bool all)
 {
     if (!Dm1118 || !Dm1118->io1118 || (!all && !RecordHoldsEntries(Dm1118->io1118)))
         return;
-    AddFedTempPage({u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, 0,
-                    &F1118_PrintSchB, &F1118_Link});
+    AddCreditCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, &F1118_PrintSchB,
+                  &F1118_Link);
 }

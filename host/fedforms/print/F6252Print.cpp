@@ -6,8 +6,8 @@
 
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/FedPrintPage.h"
-#include "host/fedforms/print/FedTempPages.h"
 #include "host/runtime/calc/CalcElement.h"
 
 using namespace Qt::StringLiterals;
@@ -74,14 +74,17 @@ void F6252_Print(TQoformInfo*)
     F6252_PutSum(F6252_Line24, {f.ce6252To4797LT, f.ce6252ToSchDLT, f.ce6252ToSchDST, f.ce6252To4797ST});
 }
 
-TQoformInfo* F6252_Link() { return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input6252) : nullptr; }
+TQoformInfo* F6252_Link(TQoformInfo*)
+{
+    return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input6252) : nullptr;
+}
 
 }  // namespace
 
-void PrintPrepare6252(bool all, std::function<TQoformInfo*()> link)
+void PrintPrepare6252(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
     if (!Dm6252 || (!all && !RecordHoldsEntries(Dm6252->io6252)))
         return;
-    AddFedTempPage({u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, 0, &F6252_Print,
-                    link ? std::move(link) : std::function<TQoformInfo*()>(&F6252_Link)});
+    AddCreditCopy(u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
+                  linkForm ? std::move(linkForm) : &F6252_Link);
 }

@@ -5,8 +5,8 @@
 
 #include "host/fedforms/Dm8824.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/FedPrintPage.h"
-#include "host/fedforms/print/FedTempPages.h"
 #include "host/runtime/calc/CalcElement.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +61,10 @@ void F8824_Print(TQoformInfo*)
     PutSlot(F8824_Line23, QString::number(f.ce8824To4797ST->AsAmount() + f.ce8824To4797LT->AsAmount()));
 }
 
-TQoformInfo* F8824_Link() { return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8824) : nullptr; }
+TQoformInfo* F8824_Link(TQoformInfo*)
+{
+    return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8824) : nullptr;
+}
 
 }  // namespace
 
@@ -69,5 +72,5 @@ void PrintPrepare8824(bool all)
 {
     if (!Dm8824 || (!all && !RecordHoldsEntries(Dm8824->io8824)))
         return;
-    AddFedTempPage({u"Form 8824"_s, u"Like-Kind Exchanges"_s, u"TFmz8824"_s, 0, &F8824_Print, &F8824_Link});
+    AddCreditCopy(u"Form 8824"_s, u"Like-Kind Exchanges"_s, u"TFmz8824"_s, &F8824_Print, &F8824_Link);
 }

@@ -311,7 +311,6 @@ void T990Return::Update990TList()
     add(f.Print4952, trust && needs(f.Input4952));
     add(f.Print5884, needs(f.Input5884));
     PrintPrepare6252(all);
-    list.AddTempToList();
     if (needs(f.Input6765)) {
         add(f.Print67651);
         add(f.Print67652);
@@ -324,7 +323,6 @@ void T990Return::Update990TList()
         add(f.Print88014, all);
     }
     PrintPrepare8824(all);
-    list.AddTempToList();
     add(f.Print8827, all || Print8827GetInUse());
     add(f.Print8844, needs(f.Input8844));
     add(f.Print8845, year <= 2022 && needs(f.Input8845));
