@@ -28,11 +28,16 @@
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F1116Print.h"
+#include "host/fedforms/print/F1118Print.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
+#include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F6765Print.h"
+#include "host/fedforms/print/F8824Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
+#include "host/fedforms/print/SchDPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
@@ -243,6 +248,10 @@ void T990Return::Update990TList()
     if (trust)
         for (TQoformInfo* page : {f.Print1041SchI1, f.Print1041SchI2, f.Print1041SchI3})
             add(page);
+    if (year >= 2021 && trust)
+        PrintPrepare1116(all);
+    if (year >= 2023 && corp)
+        PrintPrepare1118(all);
     if (needs(f.Input2220)) {
         add(f.Print22201);
         add(f.Print22202, all);
@@ -301,6 +310,7 @@ void T990Return::Update990TList()
     add(f.Print47971, needs(f.Input4797));
     add(f.Print4952, trust && needs(f.Input4952));
     add(f.Print5884, needs(f.Input5884));
+    PrintPrepare6252(all);
     if (needs(f.Input6765)) {
         add(f.Print67651);
         add(f.Print67652);
@@ -312,6 +322,7 @@ void T990Return::Update990TList()
         add(f.Print88013, all);
         add(f.Print88014, all);
     }
+    PrintPrepare8824(all);
     add(f.Print8827, all || Print8827GetInUse());
     add(f.Print8844, needs(f.Input8844));
     add(f.Print8845, year <= 2022 && needs(f.Input8845));
@@ -330,13 +341,17 @@ void T990Return::UpdateWorksheetList()
     if (Dm().ceGenReturnType->Text() == u"990")
         return;
     TfiList& list = TfiList::GetInstance();
-    PrintPrepareSchedule(u"990T worksheets"_s, *FForms, list, list.PrintAllForms());
+    const bool all = list.PrintAllForms();
     // Which worksheets a trust's Schedule D needs is the federal Schedule D
-    // module's answer; without it they print only when every form does.
-    if (TNDescriptors::TaxedAsATrust() && list.PrintAllForms()) {
-        list.Add(FForms->Print1041DTaxws);
-        list.Add(FForms->PrintSchD1250Gain);
+    // module's answer.
+    if (TNDescriptors::TaxedAsATrust()) {
+        const bool schD = DmSchD && FForms->InputSchD->InUse();
+        if (all || (schD && SchDNeedsTaxWorksheet(*DmSchD)))
+            list.Add(FForms->Print1041DTaxws);
+        if (all || (schD && SchDNeeds1250Worksheet(*DmSchD)))
+            list.Add(FForms->PrintSchD1250Gain);
     }
+    PrintPrepareSchedule(u"990T worksheets"_s, *FForms, list, all);
 }
 
 
