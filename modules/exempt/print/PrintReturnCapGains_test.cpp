@@ -98,10 +98,12 @@ TEST_F(PrintReturnCapGains, TheMuseumPrintsItsScheduleDAndTheCorporationsForms)
         Dm8824->ce8824To4797LT->SetText(u"3000"_s);
         Dm8824->ce8824To4797ST->SetText(u"1200"_s);
     });
-    // Line 11 is the exchange's gain through Form 4797; line 15 adds the
-    // gains held long; line 17 nets the short-term loss.
+    // Line 11 is the exchange's gain through Form 4797, line 12 the
+    // installment sale's long-term gain; line 15 adds the gains held long;
+    // line 17 nets the short-term loss.
     ExpectShows(u"1120 Sch D"_s, {u"Schedule D (Form 1120)"_s, u"Bayside Maritime Museum"_s, u"-1,500"_s,
-                                  u"24,000"_s, u"line 7 or 9 3,000"_s, u"27,800"_s, u"26,300"_s});
+                                  u"24,000"_s, u"line 7 or 9 3,000"_s, u"Form 6252 2,500"_s, u"30,300"_s,
+                                  u"28,800"_s});
     ExpectShows(u"Form 1118 Sch B"_s, {u"Form 1118"_s, u"Separate Foreign Tax Credit"_s, u"12,000"_s, u"0.2500"_s});
     // Line 24 is the ordinary income with what goes on to Schedule D.
     ExpectShows(u"Form 6252"_s, {u"Installment Sale Income"_s, u"1,500"_s, u"2,500"_s, u"4,000"_s});
