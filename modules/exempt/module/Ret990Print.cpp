@@ -23,6 +23,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
@@ -252,9 +253,11 @@ void T990Return::Update990TList()
         PrintPrepare1116(all);
     if (year >= 2023 && corp)
         PrintPrepare1118(all);
-    if (needs(f.Input2220)) {
+    // Form 2220 goes with the return once a penalty is due on it; its
+    // second page carries the penalty unless the preparer says none is due.
+    if (all || (Dm2220 && Dm2220->Should2220Print())) {
         add(f.Print22201);
-        add(f.Print22202, all);
+        add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     }
     // The link a page made for this print takes: the one of the page named.
     const auto linkOf = [](TQoformInfo* page) {
