@@ -36,6 +36,7 @@
 #include "host/fedforms/print/F4255Print.h"
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F6765Print.h"
+#include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8824Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/print/SchDPrint.h"
@@ -319,6 +320,8 @@ void T990Return::Update990TList()
         add(f.Print67652);
         PrintPrepare6765Statement();
     }
+    // The gifts of property, a page per four, each leading back to the contributions page.
+    PrintPrepare8283([input = f.InputContrib](TQoformInfo*) { return input; });
     if (needs(f.Input8801)) {
         add(f.Print88011);
         add(f.Print88012);
@@ -335,7 +338,7 @@ void T990Return::Update990TList()
     }
     add(f.Print8941, needs(f.Input8941));
     add(f.Print8994, needs(f.Input8994));
-    add(f.Print8995, all);
+    add(f.Print8995, needs(f.Input8995));
     add(f.Print8995ASchC, all);
 }
 
