@@ -2,7 +2,6 @@
 // derives, the penalty the return carries, and the pages as a reader sees them.
 #include "host/fedforms/print/F2220Print.h"
 
-#include "host/app/DmCommon.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
@@ -16,10 +15,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Form2220Print_Modules {
-    TDmCommon Common;
-    TDmFed Fed;
-    TDm2220 F2220;
+    TFedFormsBed Bed;
+    TDm2220& F2220 = *Dm2220;
+    TDmFed& Fed = *DmFed;
 
+    Form2220Print_Modules()
+    {
+        TFedFormsBed::Empty({F2220.ce2220NoPenalty, F2220.ce2220PenaltyClc, F2220.ce2220PenaltyOvr,
+                             F2220.ce2220PriorYearTax, F2220.ceEstTaxPaid1, F2220.ceEstTaxPaid2, F2220.ceEstTaxPaid3,
+                             F2220.ceEstTaxPaid4, F2220.ce2220Tax, F2220.ce2220PHTax, F2220.ce2220FuelCredit});
+        F2220.Calc2220();
+    }
     // The return's tax and the preparer's entries, then the module's own figure.
     void Enter(const QString& tax, const QString& phTax, const QString& fuel, const QString& prior)
     {
@@ -29,7 +35,8 @@ struct Form2220Print_Modules {
         F2220.ce2220PriorYearTax->SetText(prior);
         F2220.Calc2220();
     }
-    QString Slot(int n) const { return Common.cePrint(n)->Text(); }
+    QString Slot(int n) const { return Bed.Slot(n); }
+    void SetSlot(int n, const QString& text) { PutSlot(n, text); }
 };
 
 TEST(Form2220Print, TheEventPutsTheLinesTheFormDerivesFromTheModulesFigures)
@@ -52,7 +59,7 @@ TEST(Form2220Print, TheEventPutsTheLinesTheFormDerivesFromTheModulesFigures)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
         m.Enter(c.Tax, c.PHTax, c.Fuel, c.Prior);
-        m.Common.cePrint(s2220Line5)->SetText(u"left over"_s);
+        m.SetSlot(s2220Line5, u"left over"_s);
         Print2220Print(nullptr);
         EXPECT_EQ(m.Slot(s2220Line2d), c.Line2d);
         EXPECT_EQ(m.Slot(s2220Line5), c.Line5);

@@ -2,7 +2,6 @@
 // Form 8801's credit with the lines the form figures around it.
 #include "host/fedforms/print/F4626Print.h"
 
-#include "host/app/DmCommon.h"
 #include "host/fedforms/Dm4626.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
@@ -15,11 +14,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Form4626Print_Modules {
-    TDmCommon Common;
-    TDmFed Fed;
-    TDm4626 F4626;
-    TDm8801 F8801;
-    QString Slot(int n) const { return Common.cePrint(n)->Text(); }
+    TFedFormsBed Bed;
+    TDmFed& Fed = *DmFed;
+    TDm4626& F4626 = *Dm4626;
+    TDm8801& F8801 = *Dm8801;
+
+    Form4626Print_Modules()
+    {
+        TFedFormsBed::Empty({F4626.ce4626TentMinTax, F4626.ce4626RegTax, F4626.ce4626BEAT, F8801.ce8801Available,
+                             F8801.ce8801RegTax, F8801.ce8801TentMinTax});
+        F4626.Calc4626();
+        F8801.Calc8801();
+    }
+    QString Slot(int n) const { return Bed.Slot(n); }
 };
 
 TEST(Form8801Print, TheEventFiguresTheRoomAndTheCarryforwardOnlyWithACredit)

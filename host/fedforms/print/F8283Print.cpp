@@ -7,6 +7,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -79,20 +80,24 @@ TFmz8283::TFmz8283(QWidget* parent)
     BoldAll();
 }
 
-void PrintPrepare8283(std::function<TQoformInfo*(TQoformInfo*)> linkForm)
+void PrintPrepare8283(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
-    if (!Dm8283 || !Dm8283->Needs8283())
+    if (!all && !(Dm8283 && Dm8283->Needs8283()))
         return;
-    const qsizetype gifts = Dm8283->PropertyRows().size();
+    const qsizetype gifts = Dm8283 ? Dm8283->PropertyRows().size() : 0;
     TfiList& list = TfiList::GetInstance();
-    for (int page = 0; page * TFmz8283::Rows < gifts; ++page) {
+    for (int page = 0; page * TFmz8283::Rows < std::max<qsizetype>(gifts, 1); ++page) {
         auto* info = new TQoformInfo;
         info->Kind = pkForm;
         info->Description = page == 0 ? F8283_Description : u"%1 (%2)"_s.arg(F8283_Description).arg(page + 1);
         info->Hint = u"Noncash Charitable Contributions"_s;
         info->PageForm = u"TFmz8283"_s;
         info->PageParam = page;
-        info->OnPrint = &Print8283Print;
+        // The blank form of every form's print lists nothing.
+        if (gifts > 0)
+            info->OnPrint = &Print8283Print;
+        else
+            info->OnPrint = [](TQoformInfo*) { ClearFedPrintSlots(); };
         info->OnGetLinkForm = linkForm;
         list.AddTemp(info);
     }

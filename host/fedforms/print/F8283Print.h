@@ -32,10 +32,11 @@ public:
 
 // One page "Form 8283", "Form 8283 (2)" ... per four gifts of property
 // (Dm8283's rows that are not cash and have an amount), once the property
-// given comes to more than the form's filing minimum; none otherwise. Each
-// page's PageParam is its index; linkForm, when given, answers the page a
-// printed page leads back to.
-void PrintPrepare8283(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+// given comes to more than the form's filing minimum or every form prints
+// (all); none otherwise, but a blank form when every form prints and there
+// is no gift to list. Each page's PageParam is its index; linkForm, when
+// given, answers the page a printed page leads back to.
+void PrintPrepare8283(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
 // Fills the rows of the page sender stands for; raises when its gifts are no
 // longer in the return.

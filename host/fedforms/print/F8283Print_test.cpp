@@ -2,7 +2,6 @@
 // own gifts, none when the property given is within the filing minimum.
 #include "host/fedforms/print/F8283Print.h"
 
-#include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
@@ -20,6 +19,7 @@ namespace {
 
 class Form8283Print : public ::testing::Test {
 protected:
+    void SetUp() override { F8283.so8283->Clear(); }
     void TearDown() override
     {
         TfiList::GetInstance().SetupPrinting(false);
@@ -37,11 +37,11 @@ protected:
         table->GetSchItem(row, u"Date")->SetText(u"03/15/2024"_s);
     }
     // Runs the preparation into a fresh list and answers the pages it made.
-    std::vector<TQoformInfo*> Prepare()
+    std::vector<TQoformInfo*> Prepare(bool all = false)
     {
         TfiList& list = TfiList::GetInstance();
         list.SetupPrinting(false);
-        PrintPrepare8283([this](TQoformInfo*) { return &Link; });
+        PrintPrepare8283(all, [this](TQoformInfo*) { return &Link; });
         list.MoveToPrintList();
         std::vector<TQoformInfo*> pages;
         TPrintList& printed = list.PrintList();
@@ -49,11 +49,11 @@ protected:
             pages.push_back(printed.GetfiPrintForm(i));
         return pages;
     }
-    QString Slot(int n) const { return Common.cePrint(n)->Text(); }
+    QString Slot(int n) const { return Bed.Slot(n); }
 
-    TDmCommon Common;
-    TDmFed Fed;
-    TDm8283 F8283;
+    TFedFormsBed Bed;
+    TDmFed& Fed = *DmFed;
+    TDm8283& F8283 = *Dm8283;
     TQoformInfo Link;
 };
 
@@ -63,14 +63,17 @@ TEST_F(Form8283Print, APagePerFourGiftsOfPropertyOnceTheyPassTheMinimum)
         const char* Case;
         int PropertyGifts;
         QString Amount;
+        bool All;
         QStringList Pages;
     } cases[] = {
-        {"no gifts", 0, {}, {}},
-        {"property within the minimum", 2, u"250"_s, {}},
-        {"over the minimum: one page", 2, u"300"_s, {u"Form 8283"_s}},
-        {"a full page", 4, u"300"_s, {u"Form 8283"_s}},
-        {"one gift more: a second page", 5, u"300"_s, {u"Form 8283"_s, u"Form 8283 (2)"_s}},
-        {"three pages", 9, u"300"_s, {u"Form 8283"_s, u"Form 8283 (2)"_s, u"Form 8283 (3)"_s}},
+        {"no gifts", 0, {}, false, {}},
+        {"no gifts, every form: the blank form", 0, {}, true, {u"Form 8283"_s}},
+        {"property within the minimum", 2, u"250"_s, false, {}},
+        {"within the minimum, every form: the gifts listed", 2, u"250"_s, true, {u"Form 8283"_s}},
+        {"over the minimum: one page", 2, u"300"_s, false, {u"Form 8283"_s}},
+        {"a full page", 4, u"300"_s, false, {u"Form 8283"_s}},
+        {"one gift more: a second page", 5, u"300"_s, false, {u"Form 8283"_s, u"Form 8283 (2)"_s}},
+        {"three pages", 9, u"300"_s, true, {u"Form 8283"_s, u"Form 8283 (2)"_s, u"Form 8283 (3)"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -79,7 +82,7 @@ TEST_F(Form8283Print, APagePerFourGiftsOfPropertyOnceTheyPassTheMinimum)
         Gift(u"Cash"_s, u"50000"_s, u"Cash"_s);
         for (int i = 0; i < c.PropertyGifts; ++i)
             Gift(u"Property"_s, c.Amount, u"Item %1"_s.arg(i + 1));
-        const std::vector<TQoformInfo*> pages = Prepare();
+        const std::vector<TQoformInfo*> pages = Prepare(c.All);
         QStringList descriptions;
         for (int i = 0; i < int(pages.size()); ++i) {
             descriptions << pages[size_t(i)]->Description;
@@ -88,6 +91,12 @@ TEST_F(Form8283Print, APagePerFourGiftsOfPropertyOnceTheyPassTheMinimum)
             EXPECT_EQ(pages[size_t(i)]->OnGetLinkForm(pages[size_t(i)]), &Link);
         }
         EXPECT_EQ(descriptions, c.Pages);
+        // Every page prints: the blank form with its slots emptied.
+        PutSlot(TFmz8283::FirstSlot(0), u"left over"_s);
+        for (TQoformInfo* page : pages)
+            EXPECT_NO_THROW(page->DoOnPrint());
+        if (!pages.empty() && c.PropertyGifts == 0)
+            EXPECT_EQ(Slot(TFmz8283::FirstSlot(0)), QString());
     }
 }
 

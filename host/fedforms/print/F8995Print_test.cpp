@@ -4,7 +4,6 @@
 #include "host/fedforms/print/F4952Print.h"
 #include "host/fedforms/print/F8995Print.h"
 
-#include "host/app/DmCommon.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
@@ -17,11 +16,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Form8995Print_Modules {
-    TDmCommon Common;
-    TDmFed Fed;
-    TDm8995 F8995;
-    TDm4952 F4952;
-    QString Slot(int n) const { return Common.cePrint(n)->Text(); }
+    TFedFormsBed Bed;
+    TDmFed& Fed = *DmFed;
+    TDm8995& F8995 = *Dm8995;
+    TDm4952& F4952 = *Dm4952;
+
+    Form8995Print_Modules()
+    {
+        TFedFormsBed::Empty({F8995.ce8995QBI, F8995.ce8995QBILossCO, F8995.ce8995REIT, F8995.ce8995REITLossCO,
+                             F8995.ce8995TaxableIncome, F8995.ce8995NetCapGain, F8995.ce8995IncomeLimit,
+                             F8995.ce8995Deduction, F8995.ce8995QBILossNext, F8995.ce8995REITLossNext,
+                             F4952.ce4952Line1, F4952.ce4952Line2, F4952.ce4952Line4a, F4952.ce4952Line4b,
+                             F4952.ce4952Line4d, F4952.ce4952NetCapGain, F4952.ce4952Line4g, F4952.ce4952Line5});
+        F4952.Calc4952();
+    }
+    QString Slot(int n) const { return Bed.Slot(n); }
 };
 
 TEST(Form8995Print, TheEventCombinesTheLinesAsTheFormDoes)

@@ -1,5 +1,7 @@
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 
+#include "host/app/DmCommon.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -7,6 +9,22 @@
 #include "host/runtime/util/Exceptions.h"
 
 using namespace Qt::StringLiterals;
+
+TFedFormsBed::TFedFormsBed() : FCommon(std::make_unique<TDmCommon>())
+{
+    TestApplication();
+    CreateFederalForms();
+}
+
+void TFedFormsBed::Empty(std::initializer_list<ICalcElement*> elements)
+{
+    for (ICalcElement* element : elements)
+        element->SetText(QString());
+}
+
+TFedFormsBed::~TFedFormsBed() = default;
+
+QString TFedFormsBed::Slot(int n) const { return FCommon->cePrint(n)->Text(); }
 
 TFedPageProbe::TFedPageProbe(const QString& className)
 {

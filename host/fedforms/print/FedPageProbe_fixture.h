@@ -10,8 +10,30 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
+
+class ICalcElement;
+class TDmCommon;
+
+// The federal forms as the program has them (made once, for the life of
+// the test program, as every test of the library shares them) and print
+// slots of the test's own.
+class TFedFormsBed {
+public:
+    TFedFormsBed();
+    ~TFedFormsBed();
+    TFedFormsBed(const TFedFormsBed&) = delete;
+    TFedFormsBed& operator=(const TFedFormsBed&) = delete;
+    // The text of print slot n.
+    QString Slot(int n) const;
+    // Empties the elements, so that a test reads only what it entered.
+    static void Empty(std::initializer_list<ICalcElement*> elements);
+
+private:
+    std::unique_ptr<TDmCommon> FCommon;
+};
 
 class TFedPageProbe {
 public:

@@ -321,7 +321,7 @@ void T990Return::Update990TList()
         PrintPrepare6765Statement();
     }
     // The gifts of property, a page per four, each leading back to the contributions page.
-    PrintPrepare8283([input = f.InputContrib](TQoformInfo*) { return input; });
+    PrintPrepare8283(all, [input = f.InputContrib](TQoformInfo*) { return input; });
     if (needs(f.Input8801)) {
         add(f.Print88011);
         add(f.Print88012);
