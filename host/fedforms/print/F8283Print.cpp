@@ -121,7 +121,10 @@ void Print8283Print(TQoformInfo* sender)
         for (const auto& [column, name, chars] :
              {std::tuple{TFmz8283::csDonee, u"Donee", int(TFmz8283::DoneeChars)},
               std::tuple{TFmz8283::csDescription, u"Description", int(TFmz8283::DescriptionChars)}}) {
-            const QStringList lines = F8283_Wrap(table.GetSchItem(row, QStringView(name))->Text(), chars);
+            QStringList lines = F8283_Wrap(table.GetSchItem(row, QStringView(name))->Text(), chars);
+            // A text past the row's lines shows that it goes on.
+            if (lines.size() > TFmz8283::TextLines)
+                lines[TFmz8283::TextLines - 1] = lines[TFmz8283::TextLines - 1].left(chars - 3) + u"..."_s;
             for (int line = 0; line < TFmz8283::TextLines && line < lines.size(); ++line)
                 PutSlot(TFmz8283::TextSlot(k, column, line), lines[line]);
         }

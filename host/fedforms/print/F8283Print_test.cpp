@@ -104,7 +104,10 @@ TEST_F(Form8283Print, EachPageListsItsOwnGiftsAndNoneIsLeftOut)
 {
     Gift(u"Property"_s, u"1200"_s, u"Oil painting, harbor scene, good condition"_s, u"Bayside Maritime Museum"_s);
     Gift(u"Cash"_s, u"900"_s, u"Cash"_s);
-    for (int i = 2; i <= 5; ++i)
+    Gift(u"Securities"_s, u"2000"_s, u"Item 2"_s);
+    Gift(u"Securities"_s, u"3000"_s, u"Item 3"_s,
+         u"Harbor Arts Council of the Chesapeake Bay, 1200 Pier Street, Suite 400, Baltimore MD 21202"_s);
+    for (int i = 4; i <= 5; ++i)
         Gift(u"Securities"_s, QString::number(1000 * i), u"Item %1"_s.arg(i));
     Gift(u"Property"_s, QString(), u"Not valued"_s);  // no amount: not a gift the form reports
     const std::vector<TQoformInfo*> pages = Prepare();
@@ -123,6 +126,9 @@ TEST_F(Form8283Print, EachPageListsItsOwnGiftsAndNoneIsLeftOut)
     EXPECT_EQ(cell(0, TFmz8283::csDate), u"03/15/2024"_s);
     EXPECT_EQ(cell(0, TFmz8283::csValue), u"1200"_s);
     EXPECT_EQ(text(3, TFmz8283::csDescription, 0), u"Item 4"_s);
+    EXPECT_EQ(text(2, TFmz8283::csDonee, 0), u"Harbor Arts Council of the"_s);
+    // A name and address longer than the row's three lines shows it goes on.
+    EXPECT_EQ(text(2, TFmz8283::csDonee, 2), u"Street, Suite 400, Baltim..."_s);
 
     pages[1]->DoOnPrint();
     EXPECT_EQ(text(0, TFmz8283::csDescription, 0), u"Item 5"_s);
