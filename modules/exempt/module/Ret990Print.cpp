@@ -23,6 +23,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
@@ -35,6 +36,7 @@
 #include "host/fedforms/print/F4255Print.h"
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F6765Print.h"
+#include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8824Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/print/SchDPrint.h"
@@ -252,9 +254,11 @@ void T990Return::Update990TList()
         PrintPrepare1116(all);
     if (year >= 2023 && corp)
         PrintPrepare1118(all);
-    if (needs(f.Input2220)) {
+    // Form 2220 goes with the return once a penalty is due on it; its
+    // second page carries the penalty unless the preparer says none is due.
+    if (all || (Dm2220 && Dm2220->Should2220Print())) {
         add(f.Print22201);
-        add(f.Print22202, all);
+        add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     }
     // The link a page made for this print takes: the one of the page named.
     const auto linkOf = [](TQoformInfo* page) {
@@ -316,6 +320,8 @@ void T990Return::Update990TList()
         add(f.Print67652);
         PrintPrepare6765Statement();
     }
+    // The gifts of property, a page per four, each leading back to the contributions page.
+    PrintPrepare8283(all, [input = f.InputContrib](TQoformInfo*) { return input; });
     if (needs(f.Input8801)) {
         add(f.Print88011);
         add(f.Print88012);
@@ -332,7 +338,7 @@ void T990Return::Update990TList()
     }
     add(f.Print8941, needs(f.Input8941));
     add(f.Print8994, needs(f.Input8994));
-    add(f.Print8995, all);
+    add(f.Print8995, needs(f.Input8995));
     add(f.Print8995ASchC, all);
 }
 
