@@ -103,11 +103,11 @@ QString TDm2220::PenaltyForReturn() const
 
 bool TDm2220::Should2220Print() const
 {
-    if (ce2220NoPenalty->Text() == u"Y")
-        return false;
-    // The preparer's penalty, a zero included, stands in place of the figured one.
-    const TCalcElement* penalty = ce2220PenaltyOvr->Text().trimmed().isEmpty() ? ce2220PenaltyClc : ce2220PenaltyOvr;
-    return !penalty->Text().trimmed().isEmpty() && penalty->AsAmount() != 0;
+    // The form goes with the return when the return carries its penalty:
+    // not when the preparer says none is due, nor under the 500-dollar test;
+    // the preparer's penalty, a zero included, stands in place of the figured one.
+    const QString penalty = PenaltyForReturn().trimmed();
+    return !penalty.isEmpty() && AmountOf(penalty) != 0;
 }
 
 namespace {

@@ -140,6 +140,8 @@ TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
         {u"", u"", u"75", true},
     };
     p.ceEstTaxPaid1->SetText(u"500"_s);  // payments alone are no penalty
+    p.ce2220Tax->SetText(u"5000"_s);
+    p.Calc2220();
     for (const TCase& c : cases) {
         p.ce2220NoPenalty->SetText(QString::fromUtf16(c.NoPenalty));
         p.ce2220PenaltyClc->SetText(QString::fromUtf16(c.Calculated));
@@ -148,6 +150,13 @@ TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
                                                 << QString::fromUtf16(c.Calculated).toStdString() << "/"
                                                 << QString::fromUtf16(c.Override).toStdString();
     }
+    // Under 500 dollars of tax the return owes no penalty: the form stays home.
+    p.ce2220PenaltyClc->SetText(u"120"_s);
+    p.ce2220PenaltyOvr->SetText(QString());
+    p.ce2220NoPenalty->SetText(QString());
+    p.ce2220Tax->SetText(u"499"_s);
+    p.Calc2220();
+    EXPECT_FALSE(Listed<TIRS2220>());
 }
 
 TEST(FedXmlForms, Form8283ListsThePropertyGivenOnceItIsOver500Dollars)
