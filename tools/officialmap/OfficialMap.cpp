@@ -10,10 +10,14 @@
 //
 //   officialmap --load lib/libVelmo24.so TFmNz990SchB2 2025/f990sb.pdf 2 [--year 2024] > map.tsv
 //   officialmap --check TFmNz990SchB2 2024      the problems of a committed map
+//   officialmap TFmz1116p2 2024/f1116.pdf 2 > map.tsv   a federal form's page
 //
 // The forms folder is the program's (forms/irs beside it) unless --forms
-// names another.
+// names another. The federal forms' print pages (TFmz1116p1 ...) are always
+// there: the host registers them at start, as the program does, with no
+// library to load.
 
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPage.h"
 
@@ -165,6 +169,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    RegisterFedPrintPages();
     QStringList args = app.arguments().mid(1);
     QString year = u"2024"_s;
     bool check = false;
@@ -209,9 +214,10 @@ int main(int argc, char* argv[])
         for (auto& library : libraries)
             if (auto finalize = reinterpret_cast<TFinalize>(library->resolve("PackageFinalize")))
                 finalize();
-        if (result != 2)
-            return result;
     }
+    UnRegisterFedPrintPages();
+    if (result != 2)
+        return result;
     Err() << "officialmap [--load LIB]... [--forms FOLDER] [--year YEAR] PAGECLASS FORMFILE PAGE\n"
              "officialmap [--load LIB]... [--forms FOLDER] --check PAGECLASS YEAR\n";
     return 2;

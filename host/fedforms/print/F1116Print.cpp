@@ -101,8 +101,8 @@ public:
     explicit TFmz1116p2(QWidget* parent = nullptr)
         : TFmzPage(parent, u"1116 p2"_s, F1116_LayoutYear, u"Form 1116"_s, F1116_Title, u"Page 2"_s)
     {
+        // The form asks for the name and identifying number on page 1 only.
         TPrintLayout l(*this);
-        NameAndEIN(l);
         l.Part(u"Part III"_s, u"Figuring the Credit"_s);
         l.Columns(2);
         const auto inner = [&l](const QString& line, const QString& caption, const QString& calc) {
