@@ -42,23 +42,22 @@ public:
         int left = sender->LeftColumn;
         for (const TDeprecListPart::TColumn& column : FPart.Columns) {
             Columns.push_back(left);
-            left += column.Chars + 2;
+            left += column.Chars + 1;
         }
         HdrSize = 3;
         PlannedLines = GetCount();
         Set()->SetScheduleDescription(FPart.Title);
         sender->PrintScheduleHeader();
-        bool first = true;
+        // The headings leave the line before the first row current.
         for (const QStringList& row : FPart.Rows) {
             for (size_t c = 0; c < FPart.Columns.size() && int(c) < row.size(); ++c) {
                 const TDeprecListPart::TColumn& column = FPart.Columns[c];
-                const int line = first && c == 0 ? 0 : (c == 0 ? -1 : 0);
+                const int line = c == 0 ? -1 : 0;
                 if (column.Amount)
                     PrRJ(Col(int(c)), line, column.Chars, fmt(row[int(c)]));
                 else
                     Print(Col(int(c)), line, row[int(c)].trimmed().left(column.Chars));
             }
-            first = false;
         }
     }
 
@@ -73,7 +72,7 @@ public:
     {
         const auto* lists = static_cast<TDeprecListParameters*>(Parameters());
         TObjSuppSchs set(int(lists->Parts.size()) - 1);
-        set.LeftColumn = 3;
+        set.LeftColumn = 1;
         QStringList heading;
         if (DmFed)
             heading << DmFed->ceNameOnReturn->Text().trimmed() << DmFed->ceFEIN->Text().trimmed();

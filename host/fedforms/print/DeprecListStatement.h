@@ -11,7 +11,7 @@
 
 #include <vector>
 
-// One list continued: its title ("Line 26 - Property used more than 50% in a
+// One list continued (its columns, a blank between each, fit in 80): its title ("Line 26 - Property used more than 50% in a
 // qualified business use"), its columns and the rows left over, each a text
 // per column (an amount column's texts are whole dollars, printed with
 // thousands separators).

@@ -411,10 +411,12 @@ std::vector<F4562_Form> F4562_PrintedForms(const Tdm4562& dm)
     return forms;
 }
 
+// The module with its forms' figures figured from what they hold now.
 Tdm4562& F4562_Dm()
 {
     if (!dm4562)
         throw Exception(u"Form 4562 prints from the federal Form 4562 module, which is not there."_s);
+    dm4562->CalculateSummary();
     return *dm4562;
 }
 
@@ -567,12 +569,12 @@ std::vector<QStringList> F4562_ListRows(TCalcSchedule* list, std::initializer_li
 
 std::vector<TDeprecListPart::TColumn> F4562_ListedStatementColumns(bool sec179)
 {
-    std::vector<TDeprecListPart::TColumn> columns = {{u"Type of property"_s, 18},  {u"In service"_s, 10},
-                                                     {u"Use %"_s, 6},             {u"Cost/basis"_s, 11, true},
-                                                     {u"Deprec basis"_s, 11, true}, {u"Period"_s, 6},
-                                                     {u"Method"_s, 6},            {u"Deprec"_s, 11, true}};
+    std::vector<TDeprecListPart::TColumn> columns = {{u"Property"_s, 13},    {u"Placed"_s, 8},
+                                                     {u"Use%"_s, 4},         {u"Cost"_s, 9, true},
+                                                     {u"Basis"_s, 9, true},  {u"Life"_s, 4},
+                                                     {u"Meth"_s, 5},         {u"Deprec"_s, 9, true}};
     if (sec179)
-        columns.push_back({u"Sec 179"_s, 11, true});
+        columns.push_back({u"Sec 179"_s, 9, true});
     return columns;
 }
 
@@ -602,14 +604,14 @@ void F4562_PrepareStatement(const Tdm4562& dm, TCalcSchedule& forms, int entry, 
                                     F4562_ListedRows));
     parts.push_back(F4562_Continued(
         u"Lines 30 to 36 - Information on use of vehicles (continued)"_s,
-        {{u"Vehicle"_s, 20}, {u"Total miles"_s, 9, true}, {u"Business"_s, 9, true}, {u"Commuting"_s, 9, true},
+        {{u"Vehicle"_s, 18}, {u"Total miles"_s, 11, true}, {u"Business"_s, 9, true}, {u"Commuting"_s, 9, true},
          {u"Off-duty"_s, 8}, {u"5% owner"_s, 8}, {u"Other veh"_s, 9}},
         F4562_ListRows(F4562_List(forms, entry, Bridge4562::soAutoUse),
                        {u"Description", u"TotMiles", u"BusMiles", u"CommMiles", u"PersUse", u"PrinUse", u"OthVeh"}),
         F4562_VehicleCount));
     parts.push_back(F4562_Continued(
         u"Line 42 - Amortization of costs that begins during the tax year (continued)"_s,
-        {{u"Description of costs"_s, 24}, {u"Begins"_s, 10}, {u"Amount"_s, 11, true}, {u"Code section"_s, 12},
+        {{u"Description of costs"_s, 22}, {u"Begins"_s, 10}, {u"Amount"_s, 11, true}, {u"Code section"_s, 12},
          {u"Period"_s, 7}, {u"This year"_s, 11, true}},
         F4562_ListRows(F4562_List(forms, entry, Bridge4562::soAmort),
                        {u"Description", u"DateAcq", u"Cost", u"AmortCode", u"Life", u"Deprec"}),
@@ -643,6 +645,7 @@ bool Should4562SummaryPrint()
     if (!dm4562)
         return false;
     dm4562->CalculateSec179Summary();
+    dm4562->CalculateSummary();
     return dm4562->HasPartI() && F4562_PrintedForms(*dm4562).size() > 1;
 }
 
@@ -763,6 +766,7 @@ int PrintPrepare4562s()
         return 0;
     Tdm4562& dm = *dm4562;
     dm.CalculateSec179Summary();
+    dm.CalculateSummary();
     const std::vector<F4562_Form> forms = F4562_PrintedForms(dm);
     dm.PrintSetup.SummaryCarriesPartI = dm.HasPartI() && forms.size() > 1;
     TfiList& list = TfiList::GetInstance();

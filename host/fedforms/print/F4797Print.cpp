@@ -326,9 +326,9 @@ int PrintPrepare4797SupplementalSchs(std::function<TQoformInfo*(TQoformInfo*)> l
         return 0;
     const TDm4797& dm = *Dm4797;
     const std::vector<TDeprecListPart::TColumn> columns = {
-        {u"Description of property"_s, 22}, {u"Acquired"_s, 9},          {u"Sold"_s, 9},
-        {u"Sales price"_s, 11, true},       {u"Depreciation"_s, 12, true}, {u"Cost + expense"_s, 12, true},
-        {u"Gain (loss)"_s, 11, true}};
+        {u"Description of property"_s, 17}, {u"Acquired"_s, 8},       {u"Sold"_s, 8},
+        {u"Price"_s, 10, true},             {u"Deprec"_s, 10, true},  {u"Cost+exp"_s, 10, true},
+        {u"Gain/loss"_s, 10, true}};
     std::vector<TDeprecListPart> parts;
     for (const auto& [part, title] : {std::pair{T4797Sale::Part1, u"Line 2 - Sales of property held more than 1 year (continued)"_s},
                                       std::pair{T4797Sale::Part2, u"Line 10 - Ordinary gains and losses (continued)"_s}}) {
