@@ -27,6 +27,9 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
+#include "host/fedforms/Dm4797.h"
+#include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4797Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -255,6 +258,21 @@ void T990Return::Update990TList()
     if (needs(f.Input4136))
         for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
             add(page);
+    // Form 4562: the Schedule A activities' forms, less those whose
+    // depreciation or amortization the return overrides; the Section 179
+    // summary first when it prints.
+    if (dm4562) {
+        T4562PrintSetup setup;
+        setup.SummaryDescription = f.Print4562Sum->Description;
+        TQoformInfo* schA = f.InputTSchA;
+        setup.OnGetLinkForm = [schA](TQoformInfo*) { return schA; };
+        dm4562->PrintSetup = setup;
+        if (Dm990T)
+            TWhich4562::No4562s(actSchA, Dm990T->so990TSchA, u"ZazOvr"_s, u"AmortOvr"_s);
+        if (Should4562SummaryPrint())
+            add(f.Print4562Sum);
+        PrintPrepare4562s();
+    }
     if (all) {
         const QStringList temps = list.TempDescriptions();
         const auto held = [&temps](const QString& description) {
@@ -274,7 +292,14 @@ void T990Return::Update990TList()
         add(f.Print4626p4);
         add(f.Print4626p6);
     }
-    add(f.Print47971, needs(f.Input4797));
+    if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2())) {
+        add(f.Print47971);
+        TQoformInfo* input4797 = f.Input4797;
+        const auto link = [input4797](TQoformInfo*) { return input4797; };
+        if (all || Dm4797->HasPage2())
+            PrintPrepare4797p2(link, all);
+        PrintPrepare4797SupplementalSchs(link);
+    }
     add(f.Print4952, trust && needs(f.Input4952));
     add(f.Print5884, needs(f.Input5884));
     if (needs(f.Input6765)) {
