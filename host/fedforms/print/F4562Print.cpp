@@ -131,6 +131,12 @@ protected:
         }
         l.SetTop(top + height);
     }
+    // The header band's name and number, and the activity the form is for.
+    void Heading(TPrintLayout& l)
+    {
+        NameAndEIN(l);
+        l.Text(QString(), u"Business or activity to which this form relates"_s, Slot(F4562_Activity), 50);
+    }
     // The lefts of a table's columns, as TPrintLayout::Table places them.
     static std::vector<int> Lefts(const std::vector<TColumn>& columns)
     {
@@ -149,8 +155,7 @@ public:
     explicit TFmz45621(QWidget* parent = nullptr) : TFmz4562Page(parent, u"4562 p1"_s, u"Page 1"_s)
     {
         TPrintLayout l(*this);
-        NameAndEIN(l);
-        l.Text(QString(), u"Business or activity to which this form relates"_s, Slot(F4562_Activity), 50);
+        Heading(l);
 
         l.Part(u"Part I"_s, u"Election To Expense Certain Property Under Section 179"_s);
         l.Columns(1, 110);
@@ -250,8 +255,7 @@ public:
     explicit TFmz45622(QWidget* parent = nullptr) : TFmz4562Page(parent, u"4562 p2"_s, u"Page 2"_s)
     {
         TPrintLayout l(*this);
-        NameAndEIN(l);
-        l.Text(QString(), u"Business or activity to which this form relates"_s, Slot(F4562_Activity), 50);
+        Heading(l);
 
         l.Part(u"Part V"_s, u"Listed Property"_s);
         l.Note(u"Section A - Depreciation and Other Information"_s);
@@ -622,7 +626,7 @@ void F4562_PrepareStatement(const Tdm4562& dm, TCalcSchedule& forms, int entry, 
     PrintPrepareDeprecLists(parameters);
 }
 
-TQoformInfo* F4562_Page(const QString& description, const QString& pageClass, int param,
+TQoformInfo* F4562_Descriptor(const QString& description, const QString& pageClass, int param,
                         std::function<void(TQoformInfo*)> onPrint, const Tdm4562& dm)
 {
     auto* page = new TQoformInfo;
@@ -633,6 +637,25 @@ TQoformInfo* F4562_Page(const QString& description, const QString& pageClass, in
     page->PageParam = param;
     page->OnPrint = std::move(onPrint);
     page->OnGetLinkForm = dm.PrintSetup.OnGetLinkForm;
+    return page;
+}
+
+// The form a page prints: its slots emptied, its activity line filled.
+struct F4562_Page {
+    Tdm4562& Dm;
+    TCalcSchedule& Forms;
+    int Activity;
+    int Entry;
+    ICalcElement* Cell(const char16_t* column) const { return Forms.GetSchItem(Entry, QStringView(column)); }
+};
+
+F4562_Page F4562_StartPage(const TQoformInfo* sender)
+{
+    ClearFedPrintSlots();
+    Tdm4562& dm = F4562_Dm();
+    TCalcSchedule& forms = F4562_FormsOf(dm, sender);
+    const F4562_Page page{dm, forms, F4562_ActivityOf(sender->PageParam), F4562_EntryOf(sender->PageParam)};
+    PutSlot(F4562_Activity, F4562_FormName(dm, page.Activity, page.Entry));
     return page;
 }
 
@@ -663,13 +686,12 @@ void Print4562Pg1Print(TQoformInfo*)
 
 void Print4562FormPg1Print(TQoformInfo* sender)
 {
-    ClearFedPrintSlots();
-    Tdm4562& dm = F4562_Dm();
-    TCalcSchedule& forms = F4562_FormsOf(dm, sender);
-    const int activity = F4562_ActivityOf(sender->PageParam);
-    const int entry = F4562_EntryOf(sender->PageParam);
-    const auto cell = [&](const char16_t* column) { return forms.GetSchItem(entry, QStringView(column)); };
-    PutSlot(F4562_Activity, F4562_FormName(dm, activity, entry));
+    const F4562_Page page = F4562_StartPage(sender);
+    Tdm4562& dm = page.Dm;
+    TCalcSchedule& forms = page.Forms;
+    const int activity = page.Activity;
+    const int entry = page.Entry;
+    const auto cell = [&page](const char16_t* column) { return page.Cell(column); };
 
     dm.CalculateSec179Summary();
     if (F4562_FormCarriesPartI(dm)) {
@@ -707,13 +729,12 @@ void Print4562FormPg1Print(TQoformInfo* sender)
 
 void Print4562FormPg2Print(TQoformInfo* sender)
 {
-    ClearFedPrintSlots();
-    Tdm4562& dm = F4562_Dm();
-    TCalcSchedule& forms = F4562_FormsOf(dm, sender);
-    const int activity = F4562_ActivityOf(sender->PageParam);
-    const int entry = F4562_EntryOf(sender->PageParam);
-    const auto cell = [&](const char16_t* column) { return forms.GetSchItem(entry, QStringView(column)); };
-    PutSlot(F4562_Activity, F4562_FormName(dm, activity, entry));
+    const F4562_Page page = F4562_StartPage(sender);
+    Tdm4562& dm = page.Dm;
+    TCalcSchedule& forms = page.Forms;
+    const int activity = page.Activity;
+    const int entry = page.Entry;
+    const auto cell = [&page](const char16_t* column) { return page.Cell(column); };
 
     PutSlot(F4562_Line24a, cell(u"BusUseProof")->Text().trimmed());
     PutSlot(F4562_Line24b, cell(u"WrittenBusUseProof")->Text().trimmed());
@@ -785,9 +806,9 @@ int PrintPrepare4562s()
         TCalcSchedule& table = *dm.FormsOf(form.Activity);
         const QString name = F4562_FormName(dm, form.Activity, form.Entry);
         const int param = Form4562PageParam(form.Activity, form.Entry);
-        list.AddTemp(F4562_Page(u"4562 Pg 1 - "_s + name, u"TFmz45621"_s, param, &Print4562FormPg1Print, dm));
+        list.AddTemp(F4562_Descriptor(u"4562 Pg 1 - "_s + name, u"TFmz45621"_s, param, &Print4562FormPg1Print, dm));
         if (F4562_HasPage2(table, form.Entry))
-            list.AddTemp(F4562_Page(u"4562 Pg 2 - "_s + name, u"TFmz45622"_s, param, &Print4562FormPg2Print, dm));
+            list.AddTemp(F4562_Descriptor(u"4562 Pg 2 - "_s + name, u"TFmz45622"_s, param, &Print4562FormPg2Print, dm));
         const bool line6Here = F4562_FormCarriesPartI(dm);
         F4562_PrepareStatement(dm, table, form.Entry, name,
                                line6Here ? F4562_Sec179Rows(dm, {form}) : std::vector<QStringList>{}, line6Here);

@@ -32,6 +32,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a print slot must hold after the page's print event.
+struct F4562_SlotCase {
+    int Slot;
+    QString Text;
+    const char* What;
+};
+
+template <size_t N>
+void F4562_ExpectSlots(const F4562_SlotCase (&cases)[N])
+{
+    for (const F4562_SlotCase& c : cases)
+        EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
+}
+
 // A return's activity table with its override columns, as the 990-T keeps one.
 class TF4562TestActivities final : public TControlledDataModule {
 public:
@@ -124,11 +138,7 @@ TEST_F(Form4562Print, APageOnePutsEachLineWhereTheFormHasItAndLeavesTheRestBlank
     ASSERT_EQ(pages, (QStringList{u"4562 Pg 1 - Machine shop"_s, u"4562 Pg 2 - Machine shop"_s}));
     PrintPage(pages[0], Form4562PageParam(actReturn, e));
 
-    const struct {
-        int Slot;
-        QString Text;
-        const char* What;
-    } cases[] = {
+    const F4562_SlotCase cases[] = {
         {1, u"Machine shop"_s, "the business or activity"},
         {21, u"1500"_s, "line 14"},
         {22, QString(), "line 15: nobody gave it"},
@@ -154,8 +164,7 @@ TEST_F(Form4562Print, APageOnePutsEachLineWhereTheFormHasItAndLeavesTheRestBlank
         {2, QString(), "line 1"},
         {13, QString(), "line 12"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Slot(c.Slot), c.Text) << c.What;
+    F4562_ExpectSlots(cases);
 }
 
 TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLinesTheyMake)
@@ -178,11 +187,7 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
     const QStringList pages = Prepared();
     ASSERT_EQ(pages.size(), 2);
     PrintPage(pages[1], Form4562PageParam(actReturn, e), true);
-    const struct {
-        int Slot;
-        QString Text;
-        const char* What;
-    } cases[] = {
+    const F4562_SlotCase cases[] = {
         {2, u"Y"_s, "24a as answered"},
         {3, QString(), "24b: unanswered, no box marked"},
         {4, u"500"_s, "line 25"},
@@ -210,8 +215,7 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
         {120, u"800"_s, "line 43"},
         {121, u"1800"_s, "line 44"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Slot(c.Slot), c.Text) << c.What;
+    F4562_ExpectSlots(cases);
 }
 
 TEST_F(Form4562Print, PartIPrintsOnTheOneFormOrOnTheSummaryWhenSeveralFormsPrint)

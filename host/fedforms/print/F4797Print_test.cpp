@@ -25,6 +25,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a print slot must hold after the page's print event.
+struct F4797_SlotCase {
+    int Slot;
+    QString Text;
+    const char* What;
+};
+
+template <size_t N>
+void F4797_ExpectSlots(const F4797_SlotCase (&cases)[N])
+{
+    for (const F4797_SlotCase& c : cases)
+        EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
+}
+
 class Form4797Print : public ::testing::Test {
 protected:
     Form4797Print()
@@ -80,11 +94,7 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
     EXPECT_TRUE(Dm4797->HasPage1());
     EXPECT_TRUE(Dm4797->HasPage2());
     Print47971Print(nullptr);
-    const struct {
-        int Slot;
-        QString Text;
-        const char* What;
-    } page1[] = {
+    const F4797_SlotCase page1[] = {
         {1, u"Warehouse lot"_s, "line 2 (a)"},
         {3, u"06/01/24"_s, "line 2 (c)"},
         {4, u"50000"_s, "line 2 (d)"},
@@ -100,16 +110,11 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
         {59, u"20000"_s, "line 12: line 7's gain up to line 8"},
         {60, u"15000"_s, "line 13: Part III's recapture"},
     };
-    for (const auto& c : page1)
-        EXPECT_EQ(Slot(c.Slot), c.Text) << c.What;
+    F4797_ExpectSlots(page1);
     EXPECT_EQ(Dm4797->ce4797Sec1231Net->Text(), u"119000"_s);
 
     PrintPage2(0);
-    const struct {
-        int Slot;
-        QString Text;
-        const char* What;
-    } page2[] = {
+    const F4797_SlotCase page2[] = {
         {53, u"A"_s, "property A"},
         {1, u"Lathe"_s, "19A (a)"},
         {4, u"20000"_s, "20A"},
@@ -135,8 +140,7 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
         {59, u"105000"_s, "line 32"},
         {60, QString(), "Part IV: the module holds none of it"},
     };
-    for (const auto& c : page2)
-        EXPECT_EQ(Slot(c.Slot), c.Text) << c.What;
+    F4797_ExpectSlots(page2);
 }
 
 TEST_F(Form4797Print, MorePartIIIPropertiesThanAPageHoldsTakeMorePagesNoneDropped)
