@@ -8,6 +8,7 @@
 // bank saved as a PDF, as the e-mail dialog saves it: the print list built,
 // every page filled and drawn, the file written (QT_QPA_PLATFORM=offscreen).
 
+#include "bench/ReturnPdf_bench.h"
 #include "host/app/Return.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintSetup.h"
@@ -140,16 +141,7 @@ BENCHMARK(BM_Part9EntryRecalcAndRefresh)->Unit(benchmark::kMillisecond);
 void BM_WholeReturnToPdf(benchmark::State& state)
 {
     Bed();
-    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-    FmMenu()->mnEMail->setProperty("Tag", 0);
-    QString path;
-    for (auto _ : state) {
-        path = FmMenu()->SetupAndPrint(FmMenu()->mnEMail, paSaveAsPDF);
-        if (path.isEmpty())
-            state.SkipWithError("no PDF was written");
-    }
-    state.counters["KiB"] = double(QFile(path).size()) / 1024.0;
-    TReturn::HostPrintForm = nullptr;
+    BenchWholeReturnToPdf(state);
 }
 BENCHMARK(BM_WholeReturnToPdf)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxml2-dev libxml2-utils poppler-utils xdg-utils
   libcsv-dev
+  libqpdf-dev qt6-pdf-dev
 )
 
 # CXX=clang++ (or clang++-N) asks for clang; it is only installed then.

@@ -101,6 +101,15 @@ QString TDm2220::PenaltyForReturn() const
     return clcOvrS(ce2220PenaltyClc->Text(), ce2220PenaltyOvr->Text());
 }
 
+bool TDm2220::Should2220Print() const
+{
+    if (ce2220NoPenalty->Text() == u"Y")
+        return false;
+    // The preparer's penalty, a zero included, stands in place of the figured one.
+    const TCalcElement* penalty = ce2220PenaltyOvr->Text().trimmed().isEmpty() ? ce2220PenaltyClc : ce2220PenaltyOvr;
+    return !penalty->Text().trimmed().isEmpty() && penalty->AsAmount() != 0;
+}
+
 namespace {
 
 // The months or parts of one from the due date to the filing date.

@@ -74,6 +74,10 @@ public:
     // The penalty the return's page shows: the override, else the figured
     // one; none when the preparer says none is due or line 3 is under 500.
     QString PenaltyForReturn() const;
+    // The form goes with the return: a penalty is figured or entered, not
+    // zero, and the preparer did not say none is due. The e-file section is
+    // listed by the same answer.
+    bool Should2220Print() const;
     // IRC 6651 for a return filed on the late filing date with the balance
     // due unpaid until then: 5 % of it a month or part of one from the due
     // date with the extension (25 % at most), less the 0.5 % a month or part

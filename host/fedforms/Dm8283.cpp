@@ -38,6 +38,27 @@ TFigure ContribGiftsOf(TCalcSchedule* table, bool cash)
 
 }  // namespace
 
+QList<int> TDm8283::PropertyRows() const
+{
+    QList<int> rows;
+    for (int r = 0; so8283 && r < so8283->RowCount(); ++r) {
+        const QString kind = so8283->GetSchItem(r, u"Kind")->Text().trimmed();
+        const ICalcElement* amount = so8283->GetSchItem(r, u"Amount");
+        if (kind.compare(u"Cash", Qt::CaseInsensitive) != 0 && !amount->Text().trimmed().isEmpty() &&
+            amount->AsAmount() != 0)
+            rows.append(r);
+    }
+    return rows;
+}
+
+bool TDm8283::Needs8283() const
+{
+    qint64 total = 0;
+    for (int r : PropertyRows())
+        total += so8283->GetSchItem(r, u"Amount")->AsAmount();
+    return total > FilingMinimum;
+}
+
 QString Tclc8283::GetTotalCY() const { return ContribGiftsOf(FTable, false).Text(); }
 
 QString Tclc8283::GetTotalCash() const { return ContribGiftsOf(FTable, true).Text(); }

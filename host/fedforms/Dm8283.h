@@ -7,6 +7,7 @@
 
 #include "host/runtime/calc/DataModule.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -168,6 +169,13 @@ public:
 
     // Non-cash gifts above this many dollars are reported on Form 8283.
     static constexpr int FilingMinimum = 500;
+
+    // The gifts of property Form 8283 reports, by row of the table: every
+    // gift that is not cash and has an amount.
+    QList<int> PropertyRows() const;
+    // The form is filed, and printed, once those gifts come to more than
+    // FilingMinimum.
+    bool Needs8283() const;
 
     void SetOrgedAsCorp(bool corp);
     void CalculateAllSchedules(QObject* sender);

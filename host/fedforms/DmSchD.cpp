@@ -287,7 +287,8 @@ void TDmSchD::Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TRet
     const qint64 l38 = std::max<qint64>(0, l36 - (l27 + l31));
     const qint64 l39 = std::min(l34, l38);
     const qint64 l40 = PercentOf(l39, 15);
-    const qint64 l42 = l26 - (l31 + l39);
+    // Only the gain inside the taxable income is taxed at 20 %.
+    const qint64 l42 = l32 - (l31 + l39);
     const qint64 l43 = PercentOf(l42, 20);
     const qint64 l45 = l40 + l43 + tax(l27);
     const qint64 l46 = tax(l21);

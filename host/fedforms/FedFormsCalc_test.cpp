@@ -192,6 +192,28 @@ TEST(ScheduleD1041, TheWorksheetsGainBreakpointsAreThoseOfTheYear)
     }
 }
 
+TEST(ScheduleD1041, AGainLargerThanTheTaxableIncomeIsTaxedOnlyAsFarAsTheIncomeGoes)
+{
+    // 2024: 0 % up to 3,150, 15 % after it; no part of the gain past the
+    // taxable income is taxed at 20 %.
+    const struct {
+        qint64 Taxable;
+        QString Tax;
+    } cases[] = {
+        {1000, u"0"_s},      // all of it under the 0 % line
+        {10000, u"1028"_s},  // 3,150 untaxed, 6,850 at 15 %
+    };
+    for (const auto& c : cases) {
+        TDmSchD d;
+        Set(d.ce1041DLTGain, u"20000"_s);
+        d.Calc1041D();
+        d.Calc1041DTaxWorksheet(
+            2024, [](qint64 income) { return TDmSchD::TrustTaxOn(income, 2024).value_or(0); },
+            [&] { d.ce1041DTaxableIncome->SetAmount(c.Taxable); });
+        EXPECT_EQ(d.ce1041DTaxWS->Text(), c.Tax) << c.Taxable;
+    }
+}
+
 TEST(ScheduleD1041, TheCapitalLossCarryoverIsWhatTheYearDidNotAbsorb)
 {
     TDmSchD d;

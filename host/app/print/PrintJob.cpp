@@ -3,6 +3,7 @@
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
+#include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPage.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -142,6 +143,9 @@ void TPrintJob::PrintForm(TQoformInfo* descriptor)
     } else if (!FDevice.newPage()) {
         throw Exception(u"The printer could not start a new page"_s);
     }
+    // A PDF that gets the IRS forms under its pages afterwards counts its sheets.
+    if (TPdfUnderlays* underlays = TPdfUnderlays::Of(&FDevice))
+        underlays->NextSheet();
     FPainter->save();
     SetupPageWindow(*FPainter, QRectF(0, 0, FDevice.width(), FDevice.height()));
     page.Draw(*FPainter);

@@ -5,6 +5,7 @@
 #include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
+#include "host/app/print/OfficialPdf.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/forms/PageForm.h"
@@ -237,6 +238,9 @@ QPdfWriter& TSaveAsPDF::InitializeSaveAsPDF()
     FWriter = std::make_unique<QPdfWriter>(FDevice.get());
     FWriter->setResolution(300);
     FWriter->setCreator(u"Parven24"_s);
+    // Pages on the IRS's own forms get them as vector content when the
+    // file is finished (Commit).
+    TPdfUnderlays::Attach(*FWriter);
     return *FWriter;
 }
 
@@ -244,6 +248,9 @@ QString TSaveAsPDF::Commit()
 {
     if (!FWriter)
         throw Exception(u"No PDF is being written"_s);
+    std::vector<TPdfUnderlays::TUnderlay> underlays;
+    if (TPdfUnderlays* placed = TPdfUnderlays::Of(FWriter.get()))
+        underlays = placed->Underlays();
     FWriter.reset();  // ends the file
     const QString target = FileName();
     const QString native = QDir::toNativeSeparators(target);
@@ -257,6 +264,9 @@ QString TSaveAsPDF::Commit()
         throw refuse(u"it could not be written whole (%1)"_s.arg(failure));
     if (QFileInfo(FPartFile).size() == 0)
         throw refuse(u"it came out empty"_s);
+    const QString unplaced = PlaceOfficialUnderlays(FPartFile, underlays);
+    if (!unplaced.isEmpty())
+        throw refuse(unplaced);
     // One step from the old copy to the new: there is never a moment with
     // neither, and a rename that fails leaves the old one.
     std::error_code error;

@@ -172,9 +172,7 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
 
 bool TIRS2220::Needed()
 {
-    const TDm2220* p = Dm2220;
-    return p && p->ce2220NoPenalty->Text() != u"Y"_s &&
-           HasAmount(Either(p->ce2220PenaltyOvr, p->ce2220PenaltyClc));
+    return Dm2220 && Dm2220->Should2220Print();
 }
 
 std::vector<TXmlFigure> TIRS2220::Figures() const
@@ -401,30 +399,12 @@ std::vector<TXmlFigure> TIRS8995::Figures() const
 
 // --------------------------------------------------------------------- 8283
 
-QList<int> TIRS8283::PropertyRows()
-{
-    QList<int> rows;
-    TCalcSchedule* list = Dm8283 ? Dm8283->so8283 : nullptr;
-    for (int r = 0; list && r < list->RowCount(); ++r) {
-        const QString kind = list->GetSchItem(r, u"Kind")->Text().trimmed();
-        if (kind.compare(u"Cash", Qt::CaseInsensitive) != 0 && HasAmount(list->GetSchItem(r, u"Amount")))
-            rows.append(r);
-    }
-    return rows;
-}
-
-bool TIRS8283::Needed()
-{
-    qint64 total = 0;
-    for (int r : PropertyRows())
-        total += Dm8283->so8283->GetSchItem(r, u"Amount")->AsAmount();
-    return total > 500;
-}
+bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
 
 void TIRS8283::GenXML()
 {
     TCalcSchedule& list = *Dm8283->so8283;
-    for (int r : PropertyRows()) {
+    for (int r : Dm8283->PropertyRows()) {
         StartElement(u"InformationOnDonatedProperty"_s);
         const QString donee = list.GetSchItem(r, u"Donee")->Text().trimmed();
         if (!donee.isEmpty())

@@ -141,8 +141,6 @@ class TIRS8283 : public TxmFormDocID {
 public:
     bool Needed() override;
     void GenXML() override;
-    // The rows of property given, in list order.
-    static QList<int> PropertyRows();
 };
 
 // ---- Form 4562

@@ -57,6 +57,8 @@ void TFmzPage::BoldAll()
         element->OnPrint = [this](TQoElement* sender) { ShouldBeBold(sender); };
 }
 
+int TFmzPage::ReturnYear() { return DmFed && DmFed->ReturnYear > 0 ? DmFed->ReturnYear : 2024; }
+
 void SetFedNameOnReturn(const QString& name, const QString& ein)
 {
     if (!DmFed)

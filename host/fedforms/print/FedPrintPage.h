@@ -44,6 +44,9 @@ protected:
     void NameAndEIN(TPrintLayout& l);
     // Every element asks the host about bold print.
     void BoldAll();
+    // The tax year the captions name ("the 2023 return", "carried to
+    // 2025"): the return's, the newest this build serves while none is known.
+    static int ReturnYear();
 
     using TField = TPrintLayout::TField;
     using TColumn = TPrintLayout::TColumn;

@@ -100,6 +100,14 @@ QString FormatAmount(const QString& text)
     return FormatAmount(amount);
 }
 
+QString TQoElement::PrepareToPrint(const ICalcElement* value)
+{
+    PrintBold = false;
+    if (OnPrint)
+        OnPrint(this);
+    return PrintText(value);
+}
+
 QString TQoElement::PrintText(const ICalcElement* value) const
 {
     static const QString none;

@@ -89,6 +89,9 @@ public:
 
     // The text the element prints for this value ("" prints nothing).
     QString PrintText(const ICalcElement* value) const;
+    // One printing of the element: its bold decided anew, its OnPrint
+    // raised, then its text for the value.
+    QString PrepareToPrint(const ICalcElement* value);
 };
 
 // The host's print settings every page consults.

@@ -52,13 +52,7 @@ protected:
     void SetUp() override
     {
         TestApplication();
-        Dm.ceName->SetText(u"Acme Community Foundation"_s);
-        Dm.ceEIN->SetText(u"12-3456789"_s);
-        Dm.ceAmount->SetText(u"1234567"_s);
-        Dm.ceLoss->SetText(u"-4500"_s);
-        Dm.ceAnswer->SetText(u"Y"_s);
-        Dm.ceStatus->SetText(u"B"_s);
-        Dm.soRows->GetSchItem(Dm.soRows->AddRow(), u"Desc"_s)->SetText(u"Jane Smith"_s);
+        Dm.FillSample(u"Y"_s, u"Jane Smith"_s);
     }
 
     TPdfText Print(TPrintPageForm& page)

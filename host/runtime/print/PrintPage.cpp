@@ -1,5 +1,7 @@
 #include "host/runtime/print/PrintPage.h"
 
+#include "host/runtime/print/OfficialForm.h"
+
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/util/Exceptions.h"
@@ -267,6 +269,12 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     // Every path is resolved before anything is drawn: a page that cannot
     // be bound leaves no half-drawn sheet behind.
     const std::vector<ICalcElement*> values = page.BindElements();
+    // Where the IRS's own form of the year ships, the values go into its
+    // boxes; the page's captions and band would only cover the form's words.
+    if (const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(page, PrintYearOf(page))) {
+        DrawOfficialPage(painter, page, *official, values);
+        return;
+    }
     painter.save();
     // A page with a header band is named there; the frame's caption would
     // only repeat it.
@@ -278,10 +286,7 @@ void DrawPrintPage(QPainter& painter, TPrintPageForm& page)
     const QList<TQoElement*>& elements = page.Elements();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         TQoElement& element = *elements[i];
-        element.PrintBold = false;
-        if (element.OnPrint)
-            element.OnPrint(&element);
-        DrawElement(painter, element, element.PrintText(values[size_t(i)]));
+        DrawElement(painter, element, element.PrepareToPrint(values[size_t(i)]));
     }
     painter.restore();
 }

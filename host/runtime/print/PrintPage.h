@@ -57,9 +57,10 @@ private:
 // rectangle of its device (device pixels), keeping the page's proportions.
 void SetupPageWindow(QPainter& painter, const QRectF& target);
 
-// The drawing routine of every print page, whatever the device: the page
-// frame with the form's name and year, then every element's value in its
-// box. The painter must already be mapped to page coordinates. Raises
+// The drawing routine of every print page, whatever the device: on the
+// IRS's own form where the program ships it for the year (OfficialForm.h),
+// else the page frame with the form's name and year, then every element's
+// value in its box. The painter must already be mapped to page coordinates. Raises
 // ECalcError (nothing drawn) when an element's calc path names nothing.
 void DrawPrintPage(QPainter& painter, TPrintPageForm& page);
 

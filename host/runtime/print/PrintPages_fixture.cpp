@@ -5,6 +5,10 @@
 
 #include "host/runtime/calc/CalcDef.h"
 
+#include <BuildPaths.h>
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -22,6 +26,17 @@ TDmPrintFixture::TDmPrintFixture() : TControlledDataModule(u"DmPrintFix"_s)
                El(u"ceLoss"_s, &ceLoss), El(u"ceAnswer"_s, &ceAnswer), El(u"ceStatus"_s, &ceStatus)}),
         Table(u"ROWS$"_s, u"ioRows"_s, nullptr, u"soRows"_s, &soRows, {Col(u"Desc"_s), Col(u"Amount"_s)}),
     });
+}
+
+void TDmPrintFixture::FillSample(const QString& answer, const QString& rowDesc)
+{
+    ceName->SetText(u"Acme Community Foundation"_s);
+    ceEIN->SetText(u"12-3456789"_s);
+    ceAmount->SetText(u"1234567"_s);
+    ceLoss->SetText(u"-4500"_s);
+    ceAnswer->SetText(answer);
+    ceStatus->SetText(u"B"_s);
+    soRows->GetSchItem(soRows->AddRow(), u"Desc"_s)->SetText(rowDesc);
 }
 
 TFmPrintFixturePage::TFmPrintFixturePage()
@@ -145,4 +160,33 @@ bool WordsWhollyInside(const std::vector<TPdfWord>& words, int page, const QRect
 QString PageText(const std::vector<TPdfWord>& words, int page)
 {
     return WordsInBox(words, page, QRectF(-10, -10, 900, 1100));
+}
+
+QString OfficialFixtureMap()
+{
+    const QString p1 = u"topmostSubform[0].Page1[0]."_s;
+    return u"# the fixture page on Schedule B page 1\n"
+           u"form\t2025/f990sb.pdf\t1\n"
+           u"room\tDescRoom\t400, 570, 576, 582\n"_s +
+           u"Pg1Name\t"_s + p1 + u"f1_1[0]\n"_s + u"Pg1EIN\t"_s + p1 + u"f1_2[0]\n"_s +
+           u"QoElement1\t"_s + p1 + u"f1_4[0]\n"_s + u"QoElement2\t"_s + p1 + u"f1_3[0]\n"_s +
+           u"QoElement3\t"_s + p1 + u"c1_2[0]\n"_s + u"QoElement4\t"_s + p1 + u"c1_3[0]\n"_s +
+           u"QoElement5\t"_s + p1 + u"c1_1[0]\n"_s + u"QoElement6\t"_s + p1 + u"c1_1[1]\n"_s +
+           u"QoElement7\t"_s + p1 + u"c1_1[2]\n"_s + u"QoElement8\tDescRoom\n"_s;
+}
+
+QString MakeOfficialFixtureForms(const QString& folder)
+{
+    const QDir source(QStringLiteral(PARVEN_SOURCE_DIR "/forms/irs"));
+    const QDir target(folder);
+    for (const QString& file : {u"2025/f990sb.pdf"_s, u"fields/2025/f990sb.tsv"_s}) {
+        QDir().mkpath(QFileInfo(target.filePath(file)).absolutePath());
+        if (!QFile::copy(source.filePath(file), target.filePath(file)))
+            throw std::runtime_error("the fixture forms cannot be copied: " + file.toStdString());
+    }
+    QDir().mkpath(target.filePath(u"maps/2024"_s));
+    QFile map(target.filePath(u"maps/2024/TFmPrintFixturePage.tsv"_s));
+    if (!map.open(QIODevice::WriteOnly) || map.write(OfficialFixtureMap().toUtf8()) < 0)
+        throw std::runtime_error("the fixture map cannot be written");
+    return folder;
 }

@@ -21,6 +21,10 @@ public:
     TCalcElement* ceAnswer = nullptr;
     TCalcElement* ceStatus = nullptr;
     TCalcSchedule* soRows = nullptr;
+    // The values the page tests print: a name, an EIN, an amount of
+    // 1,234,567 and a loss of 4,500, the answer given, status "B" and one
+    // row with the description given.
+    void FillSample(const QString& answer, const QString& rowDesc);
 };
 
 // A page over "DmPrintFix": name, EIN, two amounts, a Yes/No pair, a box
@@ -29,6 +33,17 @@ class TFmPrintFixturePage final : public TPrintPageForm {
 public:
     TFmPrintFixturePage();
 };
+
+// A forms folder made in `folder` with the IRS's Schedule B (Form 990) of
+// the program's forms and a 2024 map of TFmPrintFixturePage onto its page 1:
+// the name and EIN in theirs, the amount in the total of the special rule, the
+// loss in the narrow 501(c) number box, the Yes/No pair in the general and
+// first special rule boxes, the three status boxes in the organization type
+// boxes and the row's description in a room of the map right of "527 political
+// organization". Answers the folder.
+QString MakeOfficialFixtureForms(const QString& folder);
+// The 2024 map's text of MakeOfficialFixtureForms, to vary in tests.
+QString OfficialFixtureMap();
 
 struct TPdfWord {
     QString Text;

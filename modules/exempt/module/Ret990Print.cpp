@@ -23,14 +23,26 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/Dm4797.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F1116Print.h"
+#include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F3468Print.h"
+#include "host/fedforms/print/F3800Print.h"
+#include "host/fedforms/print/F4255Print.h"
 #include "host/fedforms/print/F4562Print.h"
 #include "host/fedforms/print/F4797Print.h"
+#include "host/fedforms/print/F6252Print.h"
+#include "host/fedforms/print/F6765Print.h"
+#include "host/fedforms/print/F8283Print.h"
+#include "host/fedforms/print/F8824Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
+#include "host/fedforms/print/SchDPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
@@ -241,23 +253,48 @@ void T990Return::Update990TList()
     if (trust)
         for (TQoformInfo* page : {f.Print1041SchI1, f.Print1041SchI2, f.Print1041SchI3})
             add(page);
-    if (needs(f.Input2220)) {
+    if (year >= 2021 && trust)
+        PrintPrepare1116(all);
+    if (year >= 2023 && corp)
+        PrintPrepare1118(all);
+    // Form 2220 goes with the return once a penalty is due on it; its
+    // second page carries the penalty unless the preparer says none is due.
+    if (all || (Dm2220 && Dm2220->Should2220Print())) {
         add(f.Print22201);
-        add(f.Print22202, all);
+        add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     }
-    if (year < 2023 && (all || f.Input3468->InUse()))
-        for (TQoformInfo* page : {f.Print34681, f.Print34682, f.Print34683})
-            add(page);
+    // The link a page made for this print takes: the one of the page named.
+    const auto linkOf = [](TQoformInfo* page) {
+        return [page](TQoformInfo*) { return page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr; };
+    };
+    if (year < 2023) {
+        if (all || f.Input3468->InUse()) {
+            add(f.Print34681, all || Has3468Page1());
+            add(f.Print34682, all || Has3468Page2());
+            add(f.Print34683, all || Has3468Page3());
+        }
+    } else {
+        // The copy is made only when the federal module holds the credit
+        // (its own in-use answer) or every form prints.
+        PrintPrepare3468(all, [input = f.Input3468](TQoformInfo*) { return input; });
+    }
     if (needs(f.Input3800)) {
         add(f.Print38001);
         add(f.Print38002);
-        if (year >= 2023)
-            for (TQoformInfo* page : {f.Print3800p3, f.Print3800p4, f.Print3800p5, f.Print3800p6})
-                add(page, all);
+        if (year >= 2023) {
+            add(f.Print3800p3, all || Has3800Part3());
+            add(f.Print3800p4, all || Has3800Part3());
+            add(f.Print3800p5, all || Has3800Part4());
+            add(f.Print3800p6, all || Has3800Part4());
+        } else {
+            PrintPrepare3800Credits(all, linkOf(f.Print38001));
+        }
     }
     if (needs(f.Input4136))
         for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
             add(page);
+    if (needs(f.Input4255))
+        PrintPrepare4255s(all, [input = f.Input4255](TQoformInfo*) { return input; });
     // Form 4562: the Schedule A activities' forms, less those whose
     // depreciation or amortization the return overrides; the Section 179
     // summary first when it prints.
@@ -274,12 +311,14 @@ void T990Return::Update990TList()
         PrintPrepare4562s();
     }
     if (all) {
-        const QStringList temps = list.TempDescriptions();
-        const auto held = [&temps](const QString& description) {
-            return std::any_of(temps.begin(), temps.end(),
-                               [&description](const QString& temp) { return temp.startsWith(description); });
+        // A statement's preparation moves the pages before it into the list:
+        // the Form 4562 pages may be there already.
+        const QStringList prepared = list.TempDescriptions() + list.Descriptions();
+        const auto held = [&prepared](const QString& description) {
+            return std::any_of(prepared.begin(), prepared.end(),
+                               [&description](const QString& page) { return page.startsWith(description); });
         };
-        if (list.IndexOf(u"4562 Pg 1"_s) < 0 && !held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+        if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
             list.AddBlankPages(nullptr, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
         if (!held(u"4562 Pg 2"_s))
             list.AddBlankPages(nullptr, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
@@ -302,17 +341,22 @@ void T990Return::Update990TList()
     }
     add(f.Print4952, trust && needs(f.Input4952));
     add(f.Print5884, needs(f.Input5884));
+    PrintPrepare6252(all);
     if (needs(f.Input6765)) {
         add(f.Print67651);
         add(f.Print67652);
+        PrintPrepare6765Statement();
     }
+    // The gifts of property, a page per four, each leading back to the contributions page.
+    PrintPrepare8283(all, [input = f.InputContrib](TQoformInfo*) { return input; });
     if (needs(f.Input8801)) {
         add(f.Print88011);
         add(f.Print88012);
         add(f.Print88013, all);
         add(f.Print88014, all);
     }
-    add(f.Print8827, all);
+    PrintPrepare8824(all);
+    add(f.Print8827, all || Print8827GetInUse());
     add(f.Print8844, needs(f.Input8844));
     add(f.Print8845, year <= 2022 && needs(f.Input8845));
     if (needs(f.Input8936)) {
@@ -321,7 +365,7 @@ void T990Return::Update990TList()
     }
     add(f.Print8941, needs(f.Input8941));
     add(f.Print8994, needs(f.Input8994));
-    add(f.Print8995, all);
+    add(f.Print8995, needs(f.Input8995));
     add(f.Print8995ASchC, all);
 }
 
@@ -330,13 +374,17 @@ void T990Return::UpdateWorksheetList()
     if (Dm().ceGenReturnType->Text() == u"990")
         return;
     TfiList& list = TfiList::GetInstance();
-    PrintPrepareSchedule(u"990T worksheets"_s, *FForms, list, list.PrintAllForms());
+    const bool all = list.PrintAllForms();
     // Which worksheets a trust's Schedule D needs is the federal Schedule D
-    // module's answer; without it they print only when every form does.
-    if (TNDescriptors::TaxedAsATrust() && list.PrintAllForms()) {
-        list.Add(FForms->Print1041DTaxws);
-        list.Add(FForms->PrintSchD1250Gain);
+    // module's answer.
+    if (TNDescriptors::TaxedAsATrust()) {
+        const bool schD = DmSchD && FForms->InputSchD->InUse();
+        if (all || (schD && SchDNeedsTaxWorksheet(*DmSchD)))
+            list.Add(FForms->Print1041DTaxws);
+        if (all || (schD && SchDNeeds1250Worksheet(*DmSchD)))
+            list.Add(FForms->PrintSchD1250Gain);
     }
+    PrintPrepareSchedule(u"990T worksheets"_s, *FForms, list, all);
 }
 
 

@@ -826,6 +826,23 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     EXPECT_TRUE(blank.contains(u"Blank 4562 pg 2"_s)) << blank.join(u", "_s).toStdString();
 }
 
+// A Form 4562 whose listed property runs onto a statement still takes the
+// place of both blank pages when every form prints.
+TEST_F(PrintList, AForm4562WithAStatementLeavesNoBlank4562)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    TCalcSchedule* forms = dm4562->so4562RetBridge;
+    ASSERT_GT(forms->RowCount(), 0) << "the demo's bridge holds the return's form";
+    TCalcSchedule* listed = Tdm4562::FormList(*forms, 0, Bridge4562::soListed179);
+    ASSERT_NE(listed, nullptr);
+    while (listed->RowCount() < 5)
+        listed->GetSchItem(listed->AddRow(), u"Description"_s)->SetText(u"Van"_s);
+    const QStringList list = List(true);
+    EXPECT_TRUE(list.contains(u"4562 Supp Schs - Page 1 p1"_s)) << list.join(u", "_s).toStdString();
+    EXPECT_FALSE(list.contains(u"Blank 4562 pg 1"_s)) << list.join(u", "_s).toStdString();
+    EXPECT_FALSE(list.contains(u"Blank 4562 pg 2"_s)) << list.join(u", "_s).toStdString();
+}
+
 }  // namespace
 
 namespace {

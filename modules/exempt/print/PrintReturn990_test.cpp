@@ -17,6 +17,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPage.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -145,6 +146,83 @@ TEST_F(PrintReturn990, PrintReturnIntoAPdfWritesEveryPageOfThePrintListReadably)
                      {u"Schedule J p2", u"Maria Alvarez"},
                      {u"Sch L p2", u"Chesapeake Cold Storage"},
                      {u"Sch M p1", u"Food inventory"}});
+}
+
+// The field's box on the IRS's Schedule B the program ships (page pixels).
+QRectF SchBFieldBox(const QString& name)
+{
+    static const std::vector<TOfficialField> fields =
+        ReadOfficialFields(OfficialFormsFolder() + u"/fields/2025/f990sb.tsv"_s);
+    for (const TOfficialField& field : fields)
+        if (field.Name == name)
+            return field.Box;
+    ADD_FAILURE() << "Schedule B has no field " << name.toStdString();
+    return {};
+}
+
+TEST_F(PrintReturn990, PrintReturnPrintsScheduleBOnTheIrsFormOfTheYearWithTheContributorsInTheirBoxes)
+{
+    const QString pdf = Dir.filePath(u"Food bank 990.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    const QStringList pages = PrintedPages(messages);
+    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(text.Pages, pages.size());
+    const auto pageOf = [&pages](const QString& description) { return int(pages.indexOf(description)) + 1; };
+    for (const QString& page : {u"Sch B p1"_s, u"Sch B - Contributors p.1"_s, u"Sch B - Non-cash p.1"_s})
+        ASSERT_GT(pageOf(page), 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
+
+    // The IRS's own page, with its own words.
+    const QString first = PageText(text.Words, pageOf(u"Sch B p1"_s));
+    EXPECT_TRUE(first.contains(u"(Rev. December 2024)"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Attach to Form 990, 990-EZ, or 990-PF"_s)) << first.toStdString();
+    EXPECT_EQ(WordsInBox(text.Words, pageOf(u"Sch B p1"_s), SchBFieldBox(u"topmostSubform[0].Page1[0].f1_1[0]"_s)),
+              DmNClc->ceGenName->Text());
+
+    // The contributors in the boxes of their rows: the grocer is the second.
+    struct Case {
+        const char16_t* page;
+        const char16_t* field;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].f2_8[0]", u"2"},
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].Row2ColB[0].f2_9[0]", u"Harvest Regional Grocers, Inc."},
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].Row2ColB[0].f2_10[0]", u"2150 Distribution Way"},
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].f2_12[0]", u"725,000"},
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].Row2ColD[0].c2_2[2]", u"X"},  // noncash
+        {u"Sch B - Contributors p.1", u"Table2[0].BodyRow2[0].Row2ColD[0].c2_2[0]", u""},
+        {u"Sch B - Non-cash p.1", u"Table1[0].BodyRow1[0].f3_3[0]", u"2"},
+        {u"Sch B - Non-cash p.1", u"Table1[0].BodyRow1[0].f3_9[0]", u"725,000"},
+    };
+    for (const Case& c : cases) {
+        const QString page = QString::fromUtf16(c.page);
+        const QString pageNumber = page.contains(u"Non-cash"_s) ? u"3"_s : u"2"_s;
+        const QString field = u"topmostSubform[0].Page"_s + pageNumber + u"[0]."_s + QString::fromUtf16(c.field);
+        QString shown = WordsInBox(text.Words, pageOf(page), SchBFieldBox(field));
+        shown.remove(u'$');
+        EXPECT_EQ(shown.trimmed(), QString::fromUtf16(c.shown)) << page.toStdString() << " " << field.toStdString();
+    }
+}
+
+TEST_F(PrintReturn990, AReturnOfAYearWithoutAnIrsFormPrintsTheSubstitute)
+{
+    // The printing sees the return's year as 2023: no 2023 Schedule B ships.
+    const std::function<QString()> saved = PrintSettings().ReturnYear;
+    PrintSettings().ReturnYear = [] { return u"2023"_s; };
+    const QString pdf = Dir.filePath(u"Food bank 2023.pdf"_s);
+    PrintReturnInto(pdf);
+    PrintSettings().ReturnYear = saved;
+    const QStringList pages = PrintedPages(Demo.TakeMessages());
+    const TPdfText text = ReadPdfText(pdf);
+    const int first = int(pages.indexOf(u"Sch B p1"_s)) + 1;
+    ASSERT_GT(first, 0);
+    const QString words = PageText(text.Words, first);
+    EXPECT_FALSE(words.contains(u"(Rev. December 2024)"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Schedule B (Form 990)"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"2023"_s)) << words.toStdString();
+    const int contributors = int(pages.indexOf(u"Sch B - Contributors p.1"_s)) + 1;
+    EXPECT_TRUE(PageText(text.Words, contributors).contains(u"Harvest Regional Grocers, Inc."_s));
 }
 
 // A whole page at its own size, white first.

@@ -302,6 +302,8 @@ private:
     void CalcPenalty();
     void CalcBalance();
     void CalcFederalSchedules(QObject* sender);
+    // Schedule D's lines of the installment sales (Form 6252's figures).
+    void TakeInstallmentSalesIntoScheduleD();
     // The federal Schedule D module's taxes of a year, as whole dollars.
     QString CorporateTax(qint64 taxableIncome, int year) const;
     QString TrustTax(qint64 taxableIncome, int year) const;

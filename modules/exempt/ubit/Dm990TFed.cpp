@@ -63,6 +63,7 @@ void TDm990T::CalcCapitalGain()
         return;
     DmSchD->SetFinalReturn(false);
     DmSchD->SetGrantorTrust(false);
+    TakeInstallmentSalesIntoScheduleD();
     if (TaxedAsACorp()) {
         DmSchD->Calc1120D();
         ceT1CapGain->SetText(DmSchD->ce1120DNetCapGain->Text());
@@ -290,7 +291,14 @@ void TDm990T::CalcFederalSchedules(QObject* sender)
     if (!Dm6252)
         return;
     Dm6252->CalculateAllSchedules(sender);
-    if (!DmSchD)
+    TakeInstallmentSalesIntoScheduleD();
+}
+
+void TDm990T::TakeInstallmentSalesIntoScheduleD()
+{
+    // Taken at every recalculation, as Form 4797 takes its part: a gain
+    // entered in the session is on Schedule D before the return prints.
+    if (!Dm6252 || !DmSchD)
         return;
     const bool corp = TaxedAsACorp();
     (corp ? DmSchD->ce1120D6252LT : DmSchD->ce1041D6252LT)->SetText(Dm6252->ce6252ToSchDLT->Text());

@@ -193,6 +193,27 @@ TEST(Calc990T, ATrustWithQualifiedDividendsTakesTheScheduleDWorksheetTax)
     EXPECT_EQ(schD.ce1041DTaxableIncome->Text(), u"10000"_s) << "the worksheet had the return's figures";
 }
 
+// An installment sale's gain entered in a session reaches Schedule D at the
+// next recalculation, as its section 1231 and ordinary parts reach Form 4797:
+// the return printed or filed before the client is reopened carries it.
+TEST(Calc990T, AnInstallmentSalesGainReachesScheduleDAtTheNextRecalculation)
+{
+    for (const char16_t* type : {u"501(c) corporation", u"501(c) trust"}) {
+        TDmSchD schD;
+        TDm6252 f6252;
+        T990TBed bed(2024, type);
+        OneActivity(bed.T, u"10000");
+        bed.T.Calc990T();
+        f6252.ce6252ToSchDLT->SetText(u"2500"_s);
+        f6252.ce6252ToSchDST->SetText(u"300"_s);
+        bed.T.Calc990T();
+        const bool corp = bed.T.TaxedAsACorp();
+        EXPECT_EQ((corp ? schD.ce1120D6252LT : schD.ce1041D6252LT)->Text(), u"2500"_s) << QString::fromUtf16(type).toStdString();
+        EXPECT_EQ((corp ? schD.ce1120D6252ST : schD.ce1041D6252ST)->Text(), u"300"_s) << QString::fromUtf16(type).toStdString();
+        EXPECT_EQ(bed.T.ceT1CapGain->AsAmount(), 2800) << QString::fromUtf16(type).toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- penalty
 
 TEST(Calc990T, NoPenaltyUnderThe500DollarTestOrWhenThePreparerSaysNone)

@@ -1,0 +1,86 @@
+#pragma once
+// The credit forms' print pages: a page laid out from a table of its lines,
+// which every credit form shares, and the one-page credit forms (5884, 8827,
+// 8844, 8845, 8936, 8941, 8994).
+//
+// The credit modules keep the figure a form comes to (the credit, the
+// recapture tax) and few of the lines that lead to it: a page prints the
+// lines the module holds, the lines the form derives from them, and the
+// lines a reader needs to follow the form, each with an empty box.
+
+#include "host/fedforms/print/FedPrintPage.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class ICalcElement;
+class TQoformInfo;
+struct TFigure;
+
+// One row of a credit form's page.
+struct TCreditLine {
+    enum TKind {
+        clAmount,   // line number, caption, an amount in the value column
+        clPart,     // a part's band: Line is the part ("Part I"), Caption its title
+        clNote,     // a line of explanation, no value
+        clColumns,  // the value column's heading (Caption)
+    };
+    TKind Kind = clAmount;
+    QString Line;
+    QString Caption;
+    QString Calc;  // empty: the line's box stays empty
+};
+
+TCreditLine CreditAmount(const QString& line, const QString& caption, const QString& calc = {});
+TCreditLine CreditPart(const QString& part, const QString& title);
+TCreditLine CreditNote(const QString& text);
+TCreditLine CreditColumn(const QString& heading);
+
+// What a credit form's page is: its header band and its lines.
+struct TCreditPageDef {
+    QString TaxForm;      // "8844 p1"
+    int LayoutYear = 0;   // the first return year the layout serves
+    QString FormName;     // "Form 8844"
+    QString Title;        // "Empowerment Zone Employment Credit"
+    QString PageCaption;  // "Page 1"
+    std::vector<TCreditLine> Lines;
+};
+
+// A credit form's page: the header band, the return's name and EIN, then its
+// lines in order.
+class TFmzCreditPage : public TFmzPage {
+public:
+    TFmzCreditPage(QWidget* parent, const TCreditPageDef& def);
+};
+
+// Slot n := the first of the two that holds a figure (the calculated credit,
+// else the credit as entered); blank when neither does.
+void PutEither(int n, const ICalcElement* calculated, const ICalcElement* entered);
+
+// Hands the print list a copy of a form made for this print (a temporary
+// descriptor after the page that asked for it): its description, hint,
+// page class, print event and link (none: the page has no link of its own).
+void AddCreditCopy(const QString& description, const QString& hint, const QString& pageClass,
+                   std::function<void(TQoformInfo*)> onPrint,
+                   std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
+// ---- the one-page credit forms' print events
+
+// Form 8827 is in use once the module holds a credit available.
+bool Print8827GetInUse();
+// Form 8827: the credit available, the regular tax less credits, the
+// credit and what carries to next year (available less the credit).
+void Print8827Print(TQoformInfo* sender);
+// Forms 8844 and 8845 (credits Form 3800 keeps), 5884 and 8941: the
+// credit, calculated or as entered. Form 8994 holds no figure of its own
+// (its credit is among Form 3800's other credits): no print event.
+void Print8844Print(TQoformInfo* sender);
+void Print8845Print(TQoformInfo* sender);
+void Print5884Print(TQoformInfo* sender);
+void Print8941Print(TQoformInfo* sender);
+
+// Form 8936's page 1 by return year: the clean vehicle credits from 2023,
+// the plug-in electric drive motor vehicle credit before.
+QString Print89361GetClassName();

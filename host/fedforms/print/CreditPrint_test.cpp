@@ -1,0 +1,390 @@
+// The credit forms' print pages: each binds and lays out cleanly, the print
+// events carry the modules' figures and the lines the forms derive from
+// them, a line nobody filled stays blank, and the preparations add a copy
+// only when there is something to print.
+#include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F3468Print.h"
+#include "host/fedforms/print/F3800Print.h"
+#include "host/fedforms/print/F4136Print.h"
+#include "host/fedforms/print/F4255Print.h"
+#include "host/fedforms/print/F6765Print.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/print/PrintLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CreditPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApplication();
+        Common = std::make_unique<TDmCommon>();
+        CreateFederalForms();
+        RegisterFedPrintPages();
+        DmFed->ReturnYear = 2024;
+        Clear3800();
+        for (ICalcElement* e :
+             {Dm3468->ce3468Credit, Dm3468->ce3468CreditEntered, Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered,
+              Dm4255->ce4255Tax, Dm4255->ce4255TaxEntered, Dm6765->ce6765CreditAB, Dm6765->ce6765PayrollElect,
+              Dm6765->ce6765Credit, Dm6765->ce6765PayrollCredit, Dm8827->ce8827Available, Dm8827->ce8827RegTax,
+              Dm8827->ce8827Credit, Dm8941->ce8941Credit, Dm8941->ce8941CreditEntered, DmFed->ce5884Credit,
+              DmFed->ce5884CreditEntered, DmFed->ce8846Credit})
+            e->SetText(QString());
+        while (DmFed->soNotes->RowCount() > 0)
+            DmFed->soNotes->DeleteRecord(0);
+        TfiList::GetInstance().SetupPrinting(false);
+    }
+    void TearDown() override
+    {
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+        UnRegisterFedPrintPages();
+        Common.reset();
+    }
+    static void Clear3800()
+    {
+        const TDm3800& c = *Dm3800;
+        for (ICalcElement* e :
+             {c.ce3800OtherCredits, c.ce3800Carryforward, c.ce3800TentMinTax, c.ce3800ElectivePayEntered,
+              c.ce8844CreditEntered, c.ce8845CreditEntered, c.ce5884ACreditEntered, c.ce8881CreditEntered,
+              c.ce8882CreditEntered, c.ce3800RegTax, c.ce3800AltMin, c.ce3800ForTaxCred, c.ce3800InvestCredit,
+              c.ce3800NonBusCredits, c.ce3800ReturnCredits, c.ce8844Credit, c.ce8845Credit, c.ce5884ACredit,
+              c.ce8881Credit, c.ce8882Credit, c.ce3800ResearchCredit, c.ce3800Available, c.ce3800Limit,
+              c.ce3800Allowed, c.ce3800ElectivePay})
+            e->SetText(QString());
+    }
+    QString SlotText(int n) const { return Common->cePrint(n)->Text(); }
+
+    std::unique_ptr<TDmCommon> Common;
+};
+
+std::unique_ptr<TPrintPageForm> CreditPrint_Make(const QString& className)
+{
+    const TClassFactory factory = FindClass(className);
+    if (!factory)
+        return nullptr;
+    return std::unique_ptr<TPrintPageForm>(dynamic_cast<TPrintPageForm*>(factory(nullptr)));
+}
+
+// ---------------------------------------------------------------- the pages
+
+TEST_F(CreditPrint, EveryPageIsRegisteredBindsEveryElementAndLaysOutWithoutOverlap)
+{
+    const QStringList classes = {
+        u"TFmz38001"_s,    u"TFmz38002"_s,    u"TFmz38003_23"_s, u"TFmz38004"_s,    u"TFmz38005"_s,
+        u"TFmz38006"_s,    u"TFmz38003_20"_s, u"TFmz34681_20"_s, u"TFmz34682_20"_s, u"TFmz34683_20"_s,
+        u"TFmz3468_23"_s,  u"TFmz41361"_s,    u"TFmz41362"_s,    u"TFmz41363"_s,    u"TFmz41364"_s,
+        u"TFmz4255_20"_s,  u"TFmz4255_23"_s,  u"TFmz67651"_s,    u"TFmz67652"_s,    u"TFmz5884"_s,
+        u"TFmz8827"_s,     u"TFmz8844"_s,     u"TFmz8845"_s,     u"TFmz8941"_s,     u"TFmz8994"_s,
+        u"TFmz89361_23"_s, u"TFmz89361_20"_s, u"TFmz89362_20"_s};
+    for (const QString& name : classes) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(FedPrintClassNames().contains(name));
+        const std::unique_ptr<TPrintPageForm> page = CreditPrint_Make(name);
+        ASSERT_TRUE(page);
+        EXPECT_NO_THROW(page->BindElements());
+        EXPECT_EQ(CheckLayout(*page), QStringList());
+        EXPECT_EQ(CheckTextFits(*page), QStringList());
+        EXPECT_TRUE(page->xScrollBack1.FormName.startsWith(u"Form "_s));
+        // The return's name and EIN head every page.
+        ASSERT_GE(page->Elements().size(), 2);
+        EXPECT_EQ(page->Elements()[0]->CalcNm, u"DmFed.ceNameOnReturn"_s);
+    }
+}
+
+TEST_F(CreditPrint, TheReturnsDescriptorsGetTheirPageByYearAndTheirPrintEvent)
+{
+    const struct {
+        const char16_t* Descriptor;
+        int Year;
+        QString Class;
+        bool Event;
+    } cases[] = {
+        {u"Print38001", 2024, u"TFmz38001"_s, true},       {u"Print38002", 2021, u"TFmz38002"_s, true},
+        {u"Print3800p3", 2024, u"TFmz38003_23"_s, true},   {u"Print3800p6", 2024, u"TFmz38006"_s, false},
+        {u"Print34681", 2022, u"TFmz34681_20"_s, true},    {u"Print34683", 2022, u"TFmz34683_20"_s, false},
+        {u"Print41364", 2024, u"TFmz41364"_s, true},       {u"Print41361", 2024, u"TFmz41361"_s, false},
+        {u"Print67651", 2024, u"TFmz67651"_s, true},       {u"Print8827", 2024, u"TFmz8827"_s, true},
+        {u"Print8844", 2024, u"TFmz8844"_s, true},         {u"Print8845", 2022, u"TFmz8845"_s, true},
+        {u"Print8994", 2024, u"TFmz8994"_s, false},        {u"Print5884", 2024, u"TFmz5884"_s, true},
+        {u"Print8941", 2024, u"TFmz8941"_s, true},         {u"Print89361", 2024, u"TFmz89361_23"_s, false},
+        {u"Print89361", 2022, u"TFmz89361_20"_s, false},   {u"Print89362", 2022, u"TFmz89362_20"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Descriptor).toStdString() + " " + std::to_string(c.Year));
+        DmFed->ReturnYear = c.Year;
+        QObject owner;
+        auto* info = new TQoformInfo(&owner);
+        info->setObjectName(QString::fromUtf16(c.Descriptor));
+        info->Kind = pkForm;
+        AttachFedPrintPages({info});
+        EXPECT_EQ(info->GetFormClass(), c.Class);
+        EXPECT_EQ(bool(info->OnPrint), c.Event);
+    }
+}
+
+// ---------------------------------------------------------------- Form 3800
+
+TEST_F(CreditPrint, Form3800CarriesTheModulesFiguresAndFiguresTheLinesOfSectionA)
+{
+    TDm3800& c = *Dm3800;
+    const struct {
+        const char* Name;
+        std::map<ICalcElement*, QString> Entries;
+        // slot -> text; every other slot of the pages stays blank
+        std::map<int, QString> Slots;
+    } cases[] = {
+        {"nothing entered: nothing printed", {}, {}},
+        {"a credit and the tax that limits it",
+         {{c.ce3800OtherCredits, u"40000"_s}, {c.ce3800Carryforward, u"2000"_s}, {c.ce3800RegTax, u"100000"_s},
+          {c.ce3800ForTaxCred, u"5000"_s}},
+         // line 1, 9, 10c, 11, 12, 13 (25% of 95,000 over 25,000), 15, 28, 38;
+         // Part III: other credits, line 2, line 6
+         {{1, u"40000"_s}, {2, u"100000"_s}, {3, u"5000"_s}, {4, u"95000"_s}, {5, u"95000"_s},
+          {6, u"17500"_s}, {7, u"17500"_s}, {8, u"42000"_s}, {9, u"42000"_s},
+          {15, u"40000"_s}, {16, u"40000"_s}, {23, u"40000"_s}}},
+        {"credits above the tax: line 12 not below zero, line 11 negative",
+         {{c.ce8844CreditEntered, u"900"_s}, {c.ce3800RegTax, u"1000"_s}, {c.ce3800ForTaxCred, u"3000"_s},
+          {c.ce3800TentMinTax, u"200"_s}},
+         {{1, u"900"_s}, {2, u"1000"_s}, {3, u"3000"_s}, {4, u"-2000"_s}, {5, u"0"_s}, {6, u"0"_s},
+          {7, u"200"_s}, {8, u"0"_s}, {9, u"0"_s}, {17, u"900"_s}, {23, u"900"_s}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Name);
+        Clear3800();
+        for (const auto& [element, text] : k.Entries)
+            element->SetText(text);
+        c.CalculateAllSchedules(nullptr);
+        c.Calc3800({});
+        Print3800Print(nullptr);
+        for (int n = 1; n <= 24; ++n) {
+            const auto found = k.Slots.find(n);
+            EXPECT_EQ(SlotText(n), found == k.Slots.end() ? QString() : found->second) << "slot " << n;
+        }
+        // The Part III total on line 1 with the carryforward makes line 6.
+        if (!c.ce3800Available->IsEmpty())
+            EXPECT_EQ(SlotText(1).toLongLong() + c.ce3800Carryforward->AsAmount(), c.ce3800Available->AsAmount());
+    }
+}
+
+TEST_F(CreditPrint, Form3800PrintsTheReturnsOwnCreditFormsOnlyWhenTheReturnPooledThem)
+{
+    Dm8941->ce8941CreditEntered->SetText(u"700"_s);
+    Dm8941->Calc8941();
+    Print3800Print(nullptr);
+    EXPECT_EQ(SlotText(21), QString()) << "the 990-T takes the 8941 credit on its own line, not on Form 3800";
+    EXPECT_FALSE(Has3800Part3());
+
+    Dm3800->ce3800ReturnCredits->SetText(u"700"_s);
+    Print3800Print(nullptr);
+    EXPECT_EQ(SlotText(21), u"700"_s);
+    EXPECT_EQ(SlotText(22), u"700"_s) << "line 5";
+    EXPECT_EQ(SlotText(23), u"700"_s) << "line 6";
+    EXPECT_TRUE(Has3800Part3());
+}
+
+TEST_F(CreditPrint, Form3800sPartsIIIAndIVPrintWithTheirFigures)
+{
+    EXPECT_FALSE(Has3800Part3());
+    EXPECT_FALSE(Has3800Part4());
+    Dm3800->ce3800Carryforward->SetText(u"0"_s);
+    EXPECT_TRUE(Has3800Part4()) << "a carryforward given as 0 is an answer";
+    EXPECT_FALSE(Has3800Part3());
+    Dm3800->ce3800InvestCredit->SetText(u"1200"_s);
+    EXPECT_TRUE(Has3800Part3());
+}
+
+TEST_F(CreditPrint, ThePart3PageBefore2023IsAddedOnlyWithACreditOrWhenEveryFormPrints)
+{
+    TfiList& list = TfiList::GetInstance();
+    PrintPrepare3800Credits(false);
+    EXPECT_EQ(list.Descriptions(), QStringList());
+    PrintPrepare3800Credits(true);
+    EXPECT_EQ(list.Descriptions(), QStringList{u"Form 3800 Part III"_s});
+    list.SetupPrinting(false);
+    Dm3800->ce3800OtherCredits->SetText(u"50"_s);
+    QObject owner;
+    auto* input = new TQoformInfo(&owner);
+    PrintPrepare3800Credits(false, [input](TQoformInfo*) { return input; });
+    ASSERT_EQ(list.Descriptions(), QStringList{u"Form 3800 Part III"_s});
+    list.MoveToPrintList();
+    TQoformInfo* page = list.PrintList().GetfiPrintForm(0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetFormClass(), u"TFmz38003_20"_s);
+    EXPECT_EQ(page->OnGetLinkForm(page), input);
+    page->DoOnPrint();
+    EXPECT_EQ(SlotText(15), u"50"_s);
+}
+
+// ---------------------------------------------------------------- the other forms
+
+TEST_F(CreditPrint, EachPrintEventPutsTheCreditCalculatedOrAsEnteredAndNothingWhenNoneIsHeld)
+{
+    const struct {
+        const char* Name;
+        ICalcElement* Calculated;
+        ICalcElement* Entered;
+        void (*Event)(TQoformInfo*);
+        int Slot;
+    } cases[] = {
+        {"8844", Dm3800->ce8844Credit, Dm3800->ce8844CreditEntered, &Print8844Print, 1},
+        {"8845", Dm3800->ce8845Credit, Dm3800->ce8845CreditEntered, &Print8845Print, 1},
+        {"5884", DmFed->ce5884Credit, DmFed->ce5884CreditEntered, &Print5884Print, 1},
+        {"8941", Dm8941->ce8941Credit, Dm8941->ce8941CreditEntered, &Print8941Print, 1},
+        {"4136", Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered, &Print4136Print, 1},
+        {"4255", Dm4255->ce4255Tax, Dm4255->ce4255TaxEntered, &Print4255Print, 1},
+        {"3468", Dm3468->ce3468Credit, Dm3468->ce3468CreditEntered, &Print3468Print, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Calculated->SetText(QString());
+        c.Entered->SetText(QString());
+        c.Event(nullptr);
+        EXPECT_EQ(SlotText(c.Slot), QString());
+        // Not calculated yet (a page printed before the return's calculation).
+        c.Entered->SetText(u"1,250"_s);
+        c.Event(nullptr);
+        EXPECT_EQ(SlotText(c.Slot), u"1250"_s);
+        c.Calculated->SetText(u"1300"_s);
+        c.Event(nullptr);
+        EXPECT_EQ(SlotText(c.Slot), u"1300"_s);
+        // Zero is an answer, not a blank.
+        c.Calculated->SetText(u"0"_s);
+        c.Event(nullptr);
+        EXPECT_EQ(SlotText(c.Slot), u"0"_s);
+    }
+}
+
+TEST_F(CreditPrint, Form8827CarriesForwardWhatTheCreditLeavesOfTheCreditAvailable)
+{
+    const struct {
+        QString Available, RegTax, Credit, Carryforward;
+    } cases[] = {
+        {QString(), u"9000"_s, QString(), QString()},
+        {u"5000"_s, u"3000"_s, u"3000"_s, u"2000"_s},
+        {u"5000"_s, u"-400"_s, u"0"_s, u"5000"_s},
+        {u"5000"_s, u"8000"_s, u"5000"_s, u"0"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Available.toStdString() + " " + c.RegTax.toStdString());
+        Dm8827->ce8827Available->SetText(c.Available);
+        Dm8827->Calc8827([&c] { Dm8827->ce8827RegTax->SetText(c.RegTax); });
+        EXPECT_EQ(Print8827GetInUse(), !c.Available.isEmpty());
+        Print8827Print(nullptr);
+        EXPECT_EQ(SlotText(1), c.Credit);
+        EXPECT_EQ(SlotText(2), c.Carryforward);
+    }
+}
+
+TEST_F(CreditPrint, Form6765PrintsBothSectionsAndLeavesAnElectionNobodyMadeBlank)
+{
+    Dm6765->ce6765CreditAB->SetText(u"12000"_s);
+    Dm6765->Calc6765C();
+    Dm6765->Calc6765D();
+    Print6765Print(nullptr);
+    EXPECT_EQ(SlotText(1), u"12000"_s);
+    EXPECT_EQ(SlotText(2), u"12000"_s);
+    EXPECT_EQ(SlotText(3), QString());
+    EXPECT_EQ(SlotText(4), QString());
+    Dm6765->ce6765PayrollElect->SetText(u"15000"_s);
+    Dm6765->Calc6765C();
+    Dm6765->Calc6765D();
+    Print6765Print(nullptr);
+    EXPECT_EQ(SlotText(2), u"0"_s);
+    EXPECT_EQ(SlotText(3), u"15000"_s);
+    EXPECT_EQ(SlotText(4), u"12000"_s) << "never more than the credit";
+}
+
+TEST_F(CreditPrint, TheCopiesOfForms3468And4255AreAddedOnlyWithAFigureOrWhenEveryFormPrints)
+{
+    const struct {
+        const char* Name;
+        ICalcElement* Figure;
+        void (*Prepare)(bool, std::function<TQoformInfo*(TQoformInfo*)>);
+        QString Description;
+        int Year;
+        QString Class;
+    } cases[] = {
+        {"3468", Dm3468->ce3468CreditEntered, &PrintPrepare3468, u"3468 p1"_s, 2024, u"TFmz3468_23"_s},
+        {"4255 from 2023", Dm4255->ce4255TaxEntered, &PrintPrepare4255s, u"Form 4255"_s, 2023, u"TFmz4255_23"_s},
+        {"4255 before 2023", Dm4255->ce4255TaxEntered, &PrintPrepare4255s, u"Form 4255"_s, 2022,
+         u"TFmz4255_20"_s},
+    };
+    TfiList& list = TfiList::GetInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DmFed->ReturnYear = c.Year;
+        c.Figure->SetText(QString());
+        list.SetupPrinting(false);
+        c.Prepare(false, {});
+        EXPECT_EQ(list.Descriptions(), QStringList()) << "nothing held: no page";
+        c.Prepare(true, {});
+        EXPECT_EQ(list.Descriptions(), QStringList{c.Description}) << "every form: a blank copy";
+        list.SetupPrinting(false);
+        c.Figure->SetText(u"640"_s);
+        c.Prepare(false, {});
+        ASSERT_EQ(list.Descriptions(), QStringList{c.Description});
+        list.MoveToPrintList();
+        TQoformInfo* page = list.PrintList().GetfiPrintForm(0);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFormClass(), c.Class);
+        EXPECT_EQ(page->PageParam, 0);
+        page->DoOnPrint();
+        EXPECT_EQ(SlotText(1), u"640"_s);
+        c.Figure->SetText(QString());
+    }
+}
+
+TEST_F(CreditPrint, ThePagesOfForm3468Before2023PrintByWhatTheModuleHolds)
+{
+    EXPECT_FALSE(Has3468Page1());
+    Dm3468->ce3468CreditEntered->SetText(u"75"_s);
+    EXPECT_TRUE(Has3468Page1());
+    // The module keeps none of the lines of pages 2 and 3.
+    EXPECT_FALSE(Has3468Page2());
+    EXPECT_FALSE(Has3468Page3());
+}
+
+// ---------------------------------------------------------------- the 6765 statement
+
+TEST_F(CreditPrint, TheCapitalExpensesStatementTakesTheNotesOfForm6765ThatSaySomething)
+{
+    TCalcSchedule* notes = DmFed->soNotes;
+    const auto add = [notes](const QString& group, const QString& description, const QString& amount) {
+        const int row = notes->AddRow();
+        notes->GetSchItem(row, u"Group")->SetText(group);
+        notes->GetSchItem(row, u"Description")->SetText(description);
+        notes->GetSchItem(row, u"Amount1")->SetText(amount);
+    };
+    EXPECT_EQ(PrintPrepare6765Statement(), 0) << "no note: no statement";
+    add(u"IRS 990T"_s, u"Another form's note"_s, u"10"_s);
+    add(u"6765"_s, QString(), QString());
+    EXPECT_EQ(Count6765CapExpNotes(notes), 0);
+    EXPECT_EQ(PrintPrepare6765Statement(), 0);
+    add(u" 6765 "_s, u"Section 174 costs deducted"_s, u"48000"_s);
+    add(u"6765"_s, QString(), u"1500"_s);
+    EXPECT_EQ(Count6765CapExpNotes(notes), 2);
+    const auto reset = qScopeGuard([] { TfiList::GetInstance().SetupPrinting(false); });
+    EXPECT_EQ(PrintPrepare6765Statement(), 1);
+    TfiList::GetInstance().AddTempToList();
+    EXPECT_EQ(TfiList::GetInstance().Descriptions(), QStringList{u"6765 Stmt p1"_s});
+}
+
+}  // namespace

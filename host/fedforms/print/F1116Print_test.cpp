@@ -1,0 +1,208 @@
+// Forms 1116 and 1118, 6252 and 8824: which pages their preparations add,
+// and the lines their print events derive.
+#include "host/fedforms/print/F1116Print.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F6252Print.h"
+#include "host/fedforms/print/F8824Print.h"
+#include "host/fedforms/print/FedPrintPage.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string ForeignTaxText(const char16_t* text) { return QString::fromUtf16(text).toStdString(); }
+
+class ForeignTaxPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApplication();
+        CreateFederalForms();
+        List().SetupPrinting(false);
+    }
+    void TearDown() override
+    {
+        List().SetupPrinting(false);
+        List().MoveToPrintList();
+        FreeFederalForms();
+    }
+    static TfiList& List() { return TfiList::GetInstance(); }
+    QString Slot(int n) { return Common.cePrint(n)->Text(); }
+    // The pages a preparation added, then printed one by one: their
+    // descriptions and, for each, the slots its print event left.
+    struct TPrinted {
+        QString Description, Class;
+        QStringList Slots;
+    };
+    std::vector<TPrinted> Prepare(const std::function<void()>& prepare, int slots)
+    {
+        List().SetupPrinting(false);
+        prepare();
+        List().MoveToPrintList();
+        std::vector<TPrinted> printed;
+        const TPrintList& list = List().PrintList();
+        for (int i = 0; i < list.GetPrintListCount(); ++i) {
+            TQoformInfo* info = list.GetfiPrintForm(i);
+            TPrinted page{info->Description, info->GetFormClass(), {}};
+            Common.cePrint(1)->SetText(u"left by the page before"_s);
+            info->DoOnPrint();
+            for (int n = 1; n <= slots; ++n)
+                page.Slots << Slot(n);
+            printed.push_back(page);
+        }
+        return printed;
+    }
+    TDmCommon Common;
+};
+
+TEST_F(ForeignTaxPrintTest, TheShareOfForeignIncomeIsADecimalOrOne)
+{
+    TCalcElement foreign(u"ceFmzForeign"_s), income(u"ceFmzIncome"_s);
+    const struct {
+        const char16_t *Foreign, *Income, *Share;
+    } cases[] = {
+        {u"2500", u"10000", u"0.2500"}, {u"1", u"3", u"0.3333"}, {u"12000", u"10000", u"1"}, {u"10000", u"10000", u"1"},
+        {u"0", u"10000", u"0.0000"},    {u"-400", u"10000", u"0.0000"}, {u"2500", u"0", u""},   {u"2500", u"-10", u""},
+        {u"", u"10000", u""},           {u"2500", u"", u""},
+    };
+    for (const auto& c : cases) {
+        foreign.SetText(QString::fromUtf16(c.Foreign));
+        income.SetText(QString::fromUtf16(c.Income));
+        EXPECT_EQ(ForeignIncomeShare(&foreign, &income), QString::fromUtf16(c.Share)) << ForeignTaxText(c.Foreign) << '/' << ForeignTaxText(c.Income);
+    }
+}
+
+TEST_F(ForeignTaxPrintTest, Form1116PrintsItsTwoPagesOnlyWithAnEntryOrWithEveryForm)
+{
+    const auto descriptions = [](const std::vector<TPrinted>& pages) {
+        QStringList names;
+        for (const TPrinted& page : pages)
+            names << page.Description + u'=' + page.Class;
+        return names.join(u", ");
+    };
+    EXPECT_EQ(descriptions(Prepare([] { PrintPrepare1116(false); }, 0)), QString());
+    EXPECT_EQ(descriptions(Prepare([] { PrintPrepare1116(true); }, 0)),
+              u"Form 1116 p1=TFmz1116p1, Form 1116 p2=TFmz1116p2"_s);
+    Dm1116->ce1116TaxesAvail->SetText(u"900"_s);
+    EXPECT_EQ(descriptions(Prepare([] { PrintPrepare1116(false); }, 0)),
+              u"Form 1116 p1=TFmz1116p1, Form 1116 p2=TFmz1116p2"_s);
+}
+
+TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWithoutIt)
+{
+    TDm1116& f = *Dm1116;
+    // Slots of page 2: 8 line 19, 10 line 23, 19 line 33, 21 line 35.
+    const struct {
+        const char* Name;
+        const char16_t *Avail, *Foreign, *Taxable, *Tax;
+        const char16_t *L19, *L23, *L33, *L35;
+    } cases[] = {
+        {"limited by the share", u"900", u"2500", u"10000", u"2000", u"0.2500", u"500", u"500", u"500"},
+        {"the taxes available", u"300", u"2500", u"10000", u"2000", u"0.2500", u"500", u"300", u"300"},
+        {"no taxes available", u"", u"2500", u"10000", u"2000", u"0.2500", u"", u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        f.ce1116TaxesAvail->SetText(QString::fromUtf16(c.Avail));
+        f.ce1116ForeignIncome->SetText(QString::fromUtf16(c.Foreign));
+        f.ce1116TaxableIncome->SetText(QString::fromUtf16(c.Taxable));
+        f.ce1116TotalTax->SetText(QString::fromUtf16(c.Tax));
+        ForeignTaxCredit(f.ce1116ForeignIncome, f.ce1116TaxableIncome, f.ce1116TotalTax, f.ce1116TaxesAvail,
+                         f.ce1116Limitation, f.ce1116Credit);
+        const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1116(true); }, 110);
+        ASSERT_EQ(pages.size(), 2u);
+        // Page 1: nothing of it is held.
+        EXPECT_EQ(pages[0].Slots.join(QString()), QString());
+        const QStringList& p2 = pages[1].Slots;
+        EXPECT_EQ(p2[8 - 1], QString::fromUtf16(c.L19));
+        EXPECT_EQ(p2[10 - 1], QString::fromUtf16(c.L23));
+        EXPECT_EQ(p2[19 - 1], QString::fromUtf16(c.L33));
+        EXPECT_EQ(p2[21 - 1], QString::fromUtf16(c.L35));
+        int filled = 0;
+        for (const QString& slot : p2)
+            filled += slot.isEmpty() ? 0 : 1;
+        EXPECT_EQ(filled, int(!p2[7].isEmpty()) + int(!p2[9].isEmpty()) + int(!p2[18].isEmpty()) +
+                              int(!p2[20].isEmpty()))
+            << "a line the module does not hold stays blank";
+    }
+}
+
+TEST_F(ForeignTaxPrintTest, Form1118sScheduleBFollowsItsEntries)
+{
+    ASSERT_TRUE(Dm1118);
+    TDm1118& f = *Dm1118;
+    EXPECT_TRUE(Prepare([] { PrintPrepare1118(false); }, 0).empty());
+    f.ce1118TaxesAvail->SetText(u"700"_s);
+    f.ce1118ForeignIncome->SetText(u"30000"_s);
+    f.ce1118TaxableIncome->SetText(u"120000"_s);
+    f.ce1118TaxInput->SetText(u"25200"_s);
+    f.RecalcCredit();
+    const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1118(false); }, 11);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Description, u"Form 1118 Sch B"_s);
+    EXPECT_EQ(pages[0].Class, u"TFmz1118SchB"_s);
+    // 8c is 8a, 9 the share, 13 is 11; the other slots are lines not held.
+    EXPECT_EQ(pages[0].Slots, QStringList({u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
+                                           u"0.2500"_s, u""_s, u"6300"_s}));
+    EXPECT_EQ(f.ce1118Credit->Text(), u"700"_s);
+}
+
+TEST_F(ForeignTaxPrintTest, Form6252AddsItsGainsUpAsThePartIILinesDo)
+{
+    TDm6252& f = *Dm6252;
+    EXPECT_TRUE(Prepare([] { PrintPrepare6252(false); }, 0).empty());
+    // Slots: 6 line 24, 7 line 26.
+    const struct {
+        const char16_t *To4797LT, *To4797ST, *SchDLT, *SchDST, *L24, *L26;
+    } cases[] = {
+        {u"4000", u"1500", u"2500", u"", u"8000", u"6500"},
+        {u"", u"1500", u"", u"", u"1500", u""},
+        {u"", u"", u"", u"700", u"700", u"700"},
+        {u"0", u"", u"", u"", u"0", u"0"},
+    };
+    for (const auto& c : cases) {
+        f.ce6252To4797LT->SetText(QString::fromUtf16(c.To4797LT));
+        f.ce6252To4797ST->SetText(QString::fromUtf16(c.To4797ST));
+        f.ce6252ToSchDLT->SetText(QString::fromUtf16(c.SchDLT));
+        f.ce6252ToSchDST->SetText(QString::fromUtf16(c.SchDST));
+        const std::vector<TPrinted> pages = Prepare([] { PrintPrepare6252(false); }, 7);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].Description, u"Form 6252"_s);
+        EXPECT_EQ(pages[0].Slots,
+                  QStringList({u""_s, u""_s, u""_s, u""_s, u""_s, QString::fromUtf16(c.L24), QString::fromUtf16(c.L26)}));
+    }
+}
+
+TEST_F(ForeignTaxPrintTest, Form8824sRecognizedGainIsItsTwoLinesAddedUp)
+{
+    TDm8824& f = *Dm8824;
+    EXPECT_TRUE(Prepare([] { PrintPrepare8824(false); }, 0).empty());
+    EXPECT_EQ(Prepare([] { PrintPrepare8824(true); }, 8)[0].Slots.join(QString()), QString())
+        << "a blank form has no recognized gain";
+    const struct {
+        const char16_t *Ordinary, *Rest, *L23;
+    } cases[] = {{u"1200", u"3000", u"4200"}, {u"", u"-800", u"-800"}, {u"500", u"", u"500"}};
+    for (const auto& c : cases) {
+        f.ce8824To4797ST->SetText(QString::fromUtf16(c.Ordinary));
+        f.ce8824To4797LT->SetText(QString::fromUtf16(c.Rest));
+        const std::vector<TPrinted> pages = Prepare([] { PrintPrepare8824(false); }, 8);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].Description, u"Form 8824"_s);
+        EXPECT_EQ(pages[0].Slots.last(), QString::fromUtf16(c.L23));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Form 3468, the investment credit: before return year 2023 pages 1 to 3,
+// from 2023 one copy per property the module keeps (it keeps one record:
+// one copy), added by PrintPrepare3468.
+
+#include <QString>
+
+#include <functional>
+
+class TQoformInfo;
+
+// The pages before 2023 with something to print: page 1 carries the
+// credit; pages 2 and 3 hold lines the module does not keep.
+bool Has3468Page1();
+bool Has3468Page2();
+bool Has3468Page3();
+
+void Print3468Print(TQoformInfo* sender);
+
+// From 2023: the form's copy ("3468 p1"), when the module holds the credit
+// or every form prints; linkForm answers the page's link.
+void PrintPrepare3468(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});

@@ -1,0 +1,71 @@
+#include "host/fedforms/print/F4136Print.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each line of fuels with its box of column (e), the amount of credit.
+TCreditPageDef F4136_Page(int page)
+{
+    const std::vector<std::pair<const char16_t*, const char16_t*>> lines[] = {
+        {{u"1", u"Nontaxable use of gasoline"},
+         {u"2", u"Nontaxable use of aviation gasoline"},
+         {u"3", u"Nontaxable use of undyed diesel fuel"}},
+        {{u"4", u"Nontaxable use of undyed kerosene (other than kerosene used in aviation)"},
+         {u"5", u"Kerosene used in aviation"},
+         {u"6", u"Sales by registered ultimate vendors of undyed diesel fuel"},
+         {u"7", u"Sales by registered ultimate vendors of undyed kerosene (other than kerosene for use in "
+                u"aviation)"}},
+        {{u"8", u"Sales by registered ultimate vendors of kerosene for use in aviation"},
+         {u"9", u"Reserved for future use"},
+         {u"10", u"Reserved for future use"},
+         {u"11", u"Nontaxable use of alternative fuel"}},
+        {{u"12", u"Reserved for future use"},
+         {u"13", u"Registered credit card issuers"},
+         {u"14", u"Nontaxable use of a diesel-water fuel emulsion"},
+         {u"15", u"Diesel-water fuel emulsion blending"},
+         {u"16", u"Exported dyed fuels and exported gasoline blendstocks"}},
+    };
+    TCreditPageDef def{u"4136 p"_s + QString::number(page), 2021, u"Form 4136"_s,
+                       u"Credit for Federal Tax Paid on Fuels"_s, u"Page "_s + QString::number(page), {}};
+    def.Lines.push_back(CreditPart(u"Part II"_s, page == 1 ? u"Credits"_s : u"Credits (continued)"_s));
+    def.Lines.push_back(CreditColumn(u"(e) Amount of credit"_s));
+    for (const auto& [line, caption] : lines[page - 1])
+        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), QString::fromUtf16(caption)));
+    if (page == 4)
+        def.Lines.push_back(CreditAmount(u"17"_s, u"Total income tax credit claimed. Add lines 1 through 16, "
+                                                  u"column (e)"_s,
+                                         TFmzPage::Slot(1)));
+    return def;
+}
+
+template <int Page>
+QWidget* F4136_Make(QWidget* parent)
+{
+    return new TFmzCreditPage(parent, F4136_Page(Page));
+}
+
+const TFedPrintClass F4136_Class1(u"TFmz41361", &F4136_Make<1>);
+const TFedPrintClass F4136_Class2(u"TFmz41362", &F4136_Make<2>);
+const TFedPrintClass F4136_Class3(u"TFmz41363", &F4136_Make<3>);
+const TFedPrintClass F4136_Class4(u"TFmz41364", &F4136_Make<4>);
+
+QString F4136_Named(const char16_t* name) { return QString::fromUtf16(name); }
+
+const TFedPrintDescriptor F4136_Print41361(u"Print41361", [] { return F4136_Named(u"TFmz41361"); });
+const TFedPrintDescriptor F4136_Print41362(u"Print41362", [] { return F4136_Named(u"TFmz41362"); });
+const TFedPrintDescriptor F4136_Print41363(u"Print41363", [] { return F4136_Named(u"TFmz41363"); });
+const TFedPrintDescriptor F4136_Print41364(u"Print41364", [] { return F4136_Named(u"TFmz41364"); },
+                                           &Print4136Print);
+
+}  // namespace
+
+void Print4136Print(TQoformInfo*)
+{
+    ClearFedPrintSlots();
+    if (Dm4136)
+        PutEither(1, Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Form 8283, noncash charitable contributions: Section A's list of donated
+// property, as many pages as the gifts of property fill, added to a return's
+// print list by its print preparation.
+
+#include "host/fedforms/print/FedPrintPage.h"
+
+#include <functional>
+
+class TQoformInfo;
+
+// Section A with the rows of one page of gifts.
+class TFmz8283 final : public TFmzPage {
+public:
+    explicit TFmz8283(QWidget* parent = nullptr);
+    // The gifts one page lists (the form's rows A to D).
+    static constexpr int Rows = 4;
+    // Row k of the page reads slots FirstSlot(k) + the slot of its column.
+    static constexpr int FirstSlot(int row) { return 10 * row + 1; }
+    // The donee and the description run over up to three lines of a row,
+    // so many characters a line.
+    enum TColumnSlot : int { csDonee = 0, csDescription = 1, csDate = 2, csValue = 3, csNextLines = 4 };
+    static constexpr int TextLines = 3;
+    static constexpr int DoneeChars = 28;
+    static constexpr int DescriptionChars = 40;
+    // Slot of line (0 to TextLines - 1) of the donee or the description.
+    static constexpr int TextSlot(int row, TColumnSlot column, int line)
+    {
+        return FirstSlot(row) + (line == 0 ? int(column) : int(csNextLines) + 2 * (line - 1) + int(column));
+    }
+};
+
+// One page "Form 8283", "Form 8283 (2)" ... per four gifts of property
+// (Dm8283's rows that are not cash and have an amount), once the property
+// given comes to more than the form's filing minimum or every form prints
+// (all); none otherwise, but a blank form when every form prints and there
+// is no gift to list. Each page's PageParam is its index; linkForm, when
+// given, answers the page a printed page leads back to.
+void PrintPrepare8283(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
+// Fills the rows of the page sender stands for; raises when its gifts are no
+// longer in the return.
+void Print8283Print(TQoformInfo* sender);

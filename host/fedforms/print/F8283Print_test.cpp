@@ -1,0 +1,170 @@
+// Form 8283's pages: as many as the gifts of property fill, each with its
+// own gifts, none when the property given is within the filing minimum.
+#include "host/fedforms/print/F8283Print.h"
+
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm8283.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Form8283Print : public ::testing::Test {
+protected:
+    void SetUp() override { F8283.so8283->Clear(); }
+    void TearDown() override
+    {
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    void Gift(const QString& kind, const QString& amount, const QString& description,
+              const QString& donee = u"Harbor Arts Council"_s)
+    {
+        TCalcSchedule* table = F8283.so8283;
+        const int row = table->AddRow();
+        table->GetSchItem(row, u"Kind")->SetText(kind);
+        table->GetSchItem(row, u"Amount")->SetText(amount);
+        table->GetSchItem(row, u"Description")->SetText(description);
+        table->GetSchItem(row, u"Donee")->SetText(donee);
+        table->GetSchItem(row, u"Date")->SetText(u"03/15/2024"_s);
+    }
+    // Runs the preparation into a fresh list and answers the pages it made.
+    std::vector<TQoformInfo*> Prepare(bool all = false)
+    {
+        TfiList& list = TfiList::GetInstance();
+        list.SetupPrinting(false);
+        PrintPrepare8283(all, [this](TQoformInfo*) { return &Link; });
+        list.MoveToPrintList();
+        std::vector<TQoformInfo*> pages;
+        TPrintList& printed = list.PrintList();
+        for (int i = 0; i < printed.GetPrintListCount(); ++i)
+            pages.push_back(printed.GetfiPrintForm(i));
+        return pages;
+    }
+    QString Slot(int n) const { return Bed.Slot(n); }
+
+    TFedFormsBed Bed;
+    TDmFed& Fed = *DmFed;
+    TDm8283& F8283 = *Dm8283;
+    TQoformInfo Link;
+};
+
+TEST_F(Form8283Print, APagePerFourGiftsOfPropertyOnceTheyPassTheMinimum)
+{
+    const struct {
+        const char* Case;
+        int PropertyGifts;
+        QString Amount;
+        bool All;
+        QStringList Pages;
+    } cases[] = {
+        {"no gifts", 0, {}, false, {}},
+        {"no gifts, every form: the blank form", 0, {}, true, {u"Form 8283"_s}},
+        {"property within the minimum", 2, u"250"_s, false, {}},
+        {"within the minimum, every form: the gifts listed", 2, u"250"_s, true, {u"Form 8283"_s}},
+        {"over the minimum: one page", 2, u"300"_s, false, {u"Form 8283"_s}},
+        {"a full page", 4, u"300"_s, false, {u"Form 8283"_s}},
+        {"one gift more: a second page", 5, u"300"_s, false, {u"Form 8283"_s, u"Form 8283 (2)"_s}},
+        {"three pages", 9, u"300"_s, true, {u"Form 8283"_s, u"Form 8283 (2)"_s, u"Form 8283 (3)"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        F8283.so8283->Clear();
+        // Cash is never on the form, however much.
+        Gift(u"Cash"_s, u"50000"_s, u"Cash"_s);
+        for (int i = 0; i < c.PropertyGifts; ++i)
+            Gift(u"Property"_s, c.Amount, u"Item %1"_s.arg(i + 1));
+        const std::vector<TQoformInfo*> pages = Prepare(c.All);
+        QStringList descriptions;
+        for (int i = 0; i < int(pages.size()); ++i) {
+            descriptions << pages[size_t(i)]->Description;
+            EXPECT_EQ(pages[size_t(i)]->PageParam, i);
+            EXPECT_EQ(pages[size_t(i)]->GetFormClass(), u"TFmz8283"_s);
+            EXPECT_EQ(pages[size_t(i)]->OnGetLinkForm(pages[size_t(i)]), &Link);
+        }
+        EXPECT_EQ(descriptions, c.Pages);
+        // Every page prints: the blank form with its slots emptied.
+        PutSlot(TFmz8283::FirstSlot(0), u"left over"_s);
+        for (TQoformInfo* page : pages)
+            EXPECT_NO_THROW(page->DoOnPrint());
+        if (!pages.empty() && c.PropertyGifts == 0)
+            EXPECT_EQ(Slot(TFmz8283::FirstSlot(0)), QString());
+    }
+}
+
+TEST_F(Form8283Print, EachPageListsItsOwnGiftsAndNoneIsLeftOut)
+{
+    Gift(u"Property"_s, u"1200"_s, u"Oil painting, harbor scene, good condition"_s, u"Bayside Maritime Museum"_s);
+    Gift(u"Cash"_s, u"900"_s, u"Cash"_s);
+    Gift(u"Securities"_s, u"2000"_s, u"Item 2"_s);
+    Gift(u"Securities"_s, u"3000"_s, u"Item 3"_s,
+         u"Harbor Arts Council of the Chesapeake Bay, 1200 Pier Street, Suite 400, Baltimore MD 21202"_s);
+    for (int i = 4; i <= 5; ++i)
+        Gift(u"Securities"_s, QString::number(1000 * i), u"Item %1"_s.arg(i));
+    Gift(u"Property"_s, QString(), u"Not valued"_s);  // no amount: not a gift the form reports
+    const std::vector<TQoformInfo*> pages = Prepare();
+    ASSERT_EQ(pages.size(), 2u);
+
+    const auto text = [this](int row, TFmz8283::TColumnSlot column, int line) {
+        return Slot(TFmz8283::TextSlot(row, column, line));
+    };
+    const auto cell = [this](int row, TFmz8283::TColumnSlot column) { return Slot(TFmz8283::FirstSlot(row) + column); };
+    pages[0]->DoOnPrint();
+    EXPECT_EQ(text(0, TFmz8283::csDonee, 0), u"Bayside Maritime Museum"_s);
+    // A description longer than its line goes on the next, broken between words.
+    EXPECT_EQ(text(0, TFmz8283::csDescription, 0), u"Oil painting, harbor scene, good"_s);
+    EXPECT_EQ(text(0, TFmz8283::csDescription, 1), u"condition"_s);
+    EXPECT_EQ(text(0, TFmz8283::csDescription, 2), QString());
+    EXPECT_EQ(cell(0, TFmz8283::csDate), u"03/15/2024"_s);
+    EXPECT_EQ(cell(0, TFmz8283::csValue), u"1200"_s);
+    EXPECT_EQ(text(3, TFmz8283::csDescription, 0), u"Item 4"_s);
+    EXPECT_EQ(text(2, TFmz8283::csDonee, 0), u"Harbor Arts Council of the"_s);
+    // A name and address longer than the row's three lines shows it goes on.
+    EXPECT_EQ(text(2, TFmz8283::csDonee, 2), u"Street, Suite 400, Baltim..."_s);
+
+    pages[1]->DoOnPrint();
+    EXPECT_EQ(text(0, TFmz8283::csDescription, 0), u"Item 5"_s);
+    EXPECT_EQ(cell(0, TFmz8283::csValue), u"5000"_s);
+    // The rest of the last page stays blank.
+    EXPECT_EQ(text(1, TFmz8283::csDescription, 0), QString());
+    EXPECT_EQ(cell(1, TFmz8283::csValue), QString());
+
+    // A page whose gifts were taken out must not print blank as if there were none.
+    F8283.so8283->Clear();
+    EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
+}
+
+TEST_F(Form8283Print, ThePageReadsAsSectionA)
+{
+    Fed.ReturnYear = 2024;
+    SetFedNameOnReturn(u"Bayside Maritime Museum"_s, u"12-3456789"_s);
+    Gift(u"Property"_s, u"12500"_s, u"Ship model, 1:48 scale"_s,
+         u"Harbor Arts Council of the Chesapeake Bay, 1200 Pier Street, Baltimore MD 21202"_s);
+    TQoformInfo page;
+    page.PageParam = 0;
+    Print8283Print(&page);
+    TFedPageProbe probe(u"TFmz8283"_s);
+    ASSERT_TRUE(probe.Page);
+    EXPECT_EQ(probe.Problems(), QStringList());
+    probe.Print();
+    EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz8283::FirstSlot(0) + TFmz8283::csValue)), u"12,500"_s);
+    // A donee's name and address of three lines prints whole.
+    const QString donee[] = {u"Harbor Arts Council of the"_s, u"Chesapeake Bay, 1200 Pier"_s,
+                             u"Street, Baltimore MD 21202"_s};
+    for (int line = 0; line < TFmz8283::TextLines; ++line)
+        EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz8283::TextSlot(0, TFmz8283::csDonee, line))), donee[line]);
+    const QString text = probe.Text();
+    for (const QString& s : {u"Noncash Charitable Contributions"_s, u"Section A"_s, u"(h) Fair market"_s,
+                             u"A Harbor Arts Council of the Ship model, 1:48 scale 03/15/2024 12,500"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+}  // namespace

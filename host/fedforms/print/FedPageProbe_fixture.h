@@ -1,0 +1,65 @@
+#pragma once
+// A federal print page as a test meets it: made by its registered class,
+// bound, checked for what a reader could not read, and printed into a PDF
+// whose words are read back by the element they belong to.
+
+#include "host/runtime/print/PrintPage.h"
+#include "host/runtime/print/PrintPages_fixture.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class ICalcElement;
+class TDmCommon;
+
+// The federal forms as the program has them (made once, for the life of
+// the test program, as every test of the library shares them) and print
+// slots of the test's own.
+class TFedFormsBed {
+public:
+    TFedFormsBed();
+    ~TFedFormsBed();
+    TFedFormsBed(const TFedFormsBed&) = delete;
+    TFedFormsBed& operator=(const TFedFormsBed&) = delete;
+    // The text of print slot n.
+    QString Slot(int n) const;
+    // Empties the elements, so that a test reads only what it entered.
+    static void Empty(std::initializer_list<ICalcElement*> elements);
+
+private:
+    std::unique_ptr<TDmCommon> FCommon;
+};
+
+class TFedPageProbe {
+public:
+    // Registers the federal pages while the probe lives; Page is none when
+    // no page class of that name is registered.
+    explicit TFedPageProbe(const QString& className);
+    ~TFedPageProbe();
+    TFedPageProbe(const TFedPageProbe&) = delete;
+    TFedPageProbe& operator=(const TFedPageProbe&) = delete;
+
+    std::unique_ptr<TPrintPageForm> Page;
+
+    // A calc path that names nothing, elements or captions that overlap or
+    // leave the sheet, texts wider than their place. Empty when none.
+    QStringList Problems() const;
+    // Draws the page as the host prints it and reads its words back.
+    void Print();
+    // The words printed in the box of the element reading calc ("" when
+    // the page has no such element or it printed nothing).
+    QString ValueOf(const QString& calc) const;
+    // Every word of the page in reading order.
+    QString Text() const;
+    // The calc paths of the page's elements, in layout order.
+    QStringList Calcs() const;
+
+private:
+    QTemporaryDir FDir;
+    std::vector<TPdfWord> FWords;
+};
