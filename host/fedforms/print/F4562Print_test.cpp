@@ -5,6 +5,8 @@
 // statement, and pages that bind and lay out cleanly.
 #include "host/fedforms/print/F4562Print.h"
 
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+
 #include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Access4562.h"
@@ -62,9 +64,12 @@ class Form4562Print : public ::testing::Test {
 protected:
     Form4562Print()
     {
-        TestApplication();
-        CreateFederalForms();
         RegisterFedPrintPages();
+        // The federal forms live as long as the test program: each test
+        // starts from a client without forms.
+        dm4562->ClearBridge();
+        dm4562->so4562RetManual->Clear();
+        dm4562->so4562SchAManual->Clear();
         dm4562->SetClient(u'C', 2024, 2024);
         dm4562->PrintSetup = {};
         TfiList::GetInstance().SetupPrinting(false);
@@ -74,7 +79,6 @@ protected:
         TfiList::GetInstance().SetupPrinting(false);
         TfiList::GetInstance().MoveToPrintList();
         UnRegisterFedPrintPages();
-        FreeFederalForms();
     }
 
     // A form of the return's activity with these cells.
@@ -111,9 +115,9 @@ protected:
         info.PageParam = pageParam;
         (page2 ? Print4562FormPg2Print : Print4562FormPg1Print)(&info);
     }
-    static QString Slot(int n) { return DmCommon->cePrint(n)->Text(); }
+    QString Slot(int n) const { return Bed.Slot(n); }
 
-    TDmCommon Common;
+    TFedFormsBed Bed;
 };
 
 TEST_F(Form4562Print, APageOnePutsEachLineWhereTheFormHasItAndLeavesTheRestBlank)

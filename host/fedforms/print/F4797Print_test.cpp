@@ -4,6 +4,8 @@
 // 1's room on a statement, and pages that bind and lay out cleanly.
 #include "host/fedforms/print/F4797Print.h"
 
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+
 #include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm4797.h"
@@ -43,9 +45,13 @@ class Form4797Print : public ::testing::Test {
 protected:
     Form4797Print()
     {
-        TestApplication();
-        CreateFederalForms();
         RegisterFedPrintPages();
+        // The federal forms live as long as the test program: each test
+        // starts from a client without sales.
+        Dm4797->so4797Sch->Clear();
+        Dm4797->ClearCalculated();
+        TFedFormsBed::Empty({Dm4797->ce4797PriorLosses, Dm4797->ce47974684LT, Dm4797->ce47974684ST,
+                             Dm4797->ce47976252LT, Dm4797->ce47976252ST, Dm4797->ce47978824LT, Dm4797->ce47978824ST});
         TfiList::GetInstance().SetupPrinting(false);
     }
     ~Form4797Print() override
@@ -53,7 +59,6 @@ protected:
         TfiList::GetInstance().SetupPrinting(false);
         TfiList::GetInstance().MoveToPrintList();
         UnRegisterFedPrintPages();
-        FreeFederalForms();
     }
     // A sale: description, acquired, sold, price, cost, depreciation, expense, code, additional depreciation.
     static void Sale(const QString& description, const QString& acquired, const QString& sold, const QString& price,
@@ -69,7 +74,7 @@ protected:
         for (const auto& [column, text] : cells)
             items->GetSchItem(row, QStringView(column))->SetText(text);
     }
-    static QString Slot(int n) { return DmCommon->cePrint(n)->Text(); }
+    QString Slot(int n) const { return Bed.Slot(n); }
     static void PrintPage2(int page)
     {
         TQoformInfo info;
@@ -77,7 +82,7 @@ protected:
         Print47972Print(&info);
     }
 
-    TDmCommon Common;
+    TFedFormsBed Bed;
 };
 
 TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
