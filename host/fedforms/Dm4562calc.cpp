@@ -412,6 +412,76 @@ void T4562Sec179Summary::CalculateBridge(const Tdm4562& dm)
     NextDisallowed = TentDeduc + PriorDisallowed - Sec179Deduc;
 }
 
+// ---------------------------------------------------------------- the forms as they print
+
+bool Tdm4562::UsesManualForms(int activity) const
+{
+    const TCalcSchedule& rows = *FManualAssets->Table();
+    const int deprec = rows.Def().IndexOf(u"Deprec");
+    const int amort = rows.Def().IndexOf(u"Amort");
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        const TCalcRow& row = *rows.Row(r);
+        if (row.Cell(0).Text().isEmpty() || row.Cell(0).AsAmount() != activity)
+            continue;
+        for (const int c : {deprec, amort}) {
+            const QString text = c >= 0 ? row.Cell(c).Text().trimmed() : QString();
+            if (!text.isEmpty() && AmountOf(text) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+TCalcSchedule* Tdm4562::FormsOf(int activity) const
+{
+    if (activity < 0 || activity >= BridgeActivityCount)
+        return nullptr;
+    return UsesManualForms(activity) ? ManualTables()[size_t(activity)] : FBridges[size_t(activity)];
+}
+
+QString Tdm4562::FormFigure(int activity, int entry, QStringView column) const
+{
+    const TCalcSchedule& rows = *(UsesManualForms(activity) ? FManualAssets : FCalculatedAssets)->Table();
+    const int c = rows.Def().IndexOf(column);
+    if (c < 0)
+        return {};
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (!rows.Row(r)->Cell(0).Text().isEmpty() && rows.Row(r)->Cell(0).AsAmount() == activity &&
+            rows.Row(r)->Cell(1).AsAmount() == entry)
+            return rows.Row(r)->Cell(c).Text();
+    return {};
+}
+
+bool Tdm4562::HasPartI() const
+{
+    const T4562Sec179Summary& s = Sec179Summary;
+    return s.Sec179Cost != 0 || s.ElectedCost != 0 || s.PriorDisallowed != 0 || s.Sec179Deduc != 0;
+}
+
+void TWhich4562::No4562s(int activity, TCalcSchedule* rows, const QString& deprecOvr, const QString& amortOvr)
+{
+    if (!dm4562 || !rows)
+        return;
+    for (int r = 0; r < rows->RowCount(); ++r)
+        for (const QString& column : {deprecOvr, amortOvr})
+            if (!column.isEmpty() && rows->ColumnIndex(column) >= 0 &&
+                !rows->GetSchItem(r, column)->Text().trimmed().isEmpty()) {
+                dm4562->PrintSetup.NoForms.emplace_back(activity, r);
+                break;
+            }
+}
+
+void TWhich4562::No4562s(int activity, const ICalcElement* deprecOvr, const ICalcElement* amortOvr)
+{
+    if (!dm4562)
+        return;
+    for (const ICalcElement* element : {deprecOvr, amortOvr})
+        if (element && !element->Text().trimmed().isEmpty()) {
+            dm4562->PrintSetup.NoForms.emplace_back(activity, -1);
+            return;
+        }
+}
+
 // ---------------------------------------------------------------- all forms
 
 void Tdm4562::CalculateAll4562s()

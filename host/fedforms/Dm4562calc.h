@@ -24,7 +24,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
+
+class TQoformInfo;
 
 // Part I of Form 4562, computed from the bridge and the preparer's entries.
 struct T4562Sec179Summary {
@@ -73,6 +78,19 @@ private:
     bool FAnyAmort = false;
 };
 
+// What a return hands the Form 4562 pages before they are prepared: the
+// description of its Section 179 summary page, the page a printed form
+// links to, and the forms it prints none of (its own figure overrides the
+// form's). The Form 4562 print preparation records whether the summary
+// carries Part I.
+struct T4562PrintSetup {
+    QString SummaryDescription;
+    std::function<TQoformInfo*(TQoformInfo*)> OnGetLinkForm;
+    // (activity, entry); entry -1: every form of the activity.
+    std::vector<std::pair<int, int>> NoForms;
+    bool SummaryCarriesPartI = false;
+};
+
 class Tdm4562 final : public TControlledDataModule {
 public:
     Tdm4562();
@@ -119,6 +137,18 @@ public:
     // are the calculator's, never the preparer's.
     void SpreadToActivityRows(const Tclc4562Assets& assets, int formCode, TCalcSchedule* rows,
                               const QString& amortColumn, const QString& deprecColumn) const;
+
+    // ---- the forms as they print
+    // The forms of an activity a return files: the preparer's forms when one
+    // of them holds a figure (they replace the register's), else the bridge.
+    bool UsesManualForms(int activity) const;
+    TCalcSchedule* FormsOf(int activity) const;
+    // What the calculator of those forms gives a form ("Deprec": line 22,
+    // "Amort": Part VI total); empty when it gives no figure.
+    QString FormFigure(int activity, int entry, QStringView column) const;
+    // Part I holds a figure the return reports.
+    bool HasPartI() const;
+    T4562PrintSetup PrintSetup;
 
     // ---- the bridge file
     // The loose bridge file: client file name + yy + "B". Its archive is the
@@ -275,6 +305,12 @@ struct TWhich4562 {
     // Moves the dates the preparer's forms hold (placed in service,
     // acquired) on by one year: the date bump-up of a return.
     static void BumpManualDates();
+    // The return overrides the depreciation or amortization of these forms
+    // with its own figure, so none of them prints: each row of `rows` (a row
+    // per form of the activity) whose override column holds a figure.
+    static void No4562s(int activity, TCalcSchedule* rows, const QString& deprecOvr, const QString& amortOvr);
+    // The same for every form of the activity, by the return's own override elements.
+    static void No4562s(int activity, const ICalcElement* deprecOvr, const ICalcElement* amortOvr);
 };
 
 // Reads the open client's depreciation bridge (dataFileBase + "B" in the

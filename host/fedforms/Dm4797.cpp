@@ -46,7 +46,7 @@ TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
                El(u"ce47976252LT"_s, &ce47976252LT), El(u"ce47976252ST"_s, &ce47976252ST),
                El(u"ce47978824LT"_s, &ce47978824LT), El(u"ce47978824ST"_s, &ce47978824ST),
                El(u"ce4797Sec1231Net"_s, &ce4797Sec1231Net), El(u"ce4797GainAfterLosses"_s, &ce4797GainAfterLosses),
-               El(u"ce4797OrdinaryGain"_s, &ce4797OrdinaryGain)}),
+               El(u"ce4797OrdinaryGain"_s, &ce4797OrdinaryGain), El(u"ce4797Part3Gain"_s, &ce4797Part3Gain)}),
     });
     SaleIDs = std::make_unique<Tclc4797SaleIDs>(*this);
     Items = std::make_unique<Tclc4797>(*this);
@@ -62,7 +62,8 @@ void TDm4797::CalcTotals() { TotalItems(false, ce4797ItemsCost, ce4797ItemsDepre
 void TDm4797::ClearCalculated()
 {
     for (TCalcElement* element : {ceZaz4797Cost, ceZaz4797Deprec, ce4797ItemsCost, ce4797ItemsDeprec, ce4797Gain,
-                                  ce4797Recapture, ce4797Sec1231Net, ce4797GainAfterLosses, ce4797OrdinaryGain})
+                                  ce4797Recapture, ce4797Sec1231Net, ce4797GainAfterLosses, ce4797OrdinaryGain,
+                                  ce4797Part3Gain})
         element->SetText(QString());
 }
 
@@ -82,42 +83,74 @@ bool HeldLong(TCalcSchedule& items, int row)
 
 }  // namespace
 
+std::optional<T4797Sale> TDm4797::SaleOf(int row) const
+{
+    const ICalcElement* price = so4797Sch->GetSchItem(row, u"SalesPrice");
+    if (price->IsEmpty())
+        return std::nullopt;
+    T4797Sale sale;
+    sale.Row = row;
+    sale.Price = price->AsAmount();
+    sale.Expense = so4797Sch->GetSchItem(row, u"SalesExpense")->AsAmount();
+    sale.Cost = so4797Sch->GetSchItem(row, u"Cost")->AsAmount();
+    sale.Deprec = so4797Sch->GetSchItem(row, u"Deprec")->AsAmount();
+    sale.Gain = sale.Price - sale.Expense - (sale.Cost - sale.Deprec);
+    if (sale.Gain > 0) {
+        const QString code = so4797Sch->GetSchItem(row, u"CodeSec")->Text().trimmed();
+        if (code == u"45")
+            sale.Recapture = std::min(sale.Deprec, sale.Gain);
+        else if (code == u"50")
+            sale.Recapture = std::min(so4797Sch->GetSchItem(row, u"AddlDeprec")->AsAmount(), sale.Gain);
+    }
+    if (!HeldLong(*so4797Sch, row))
+        sale.Part = T4797Sale::Part2;
+    else
+        sale.Part = sale.Recapture > 0 ? T4797Sale::Part3 : T4797Sale::Part1;
+    return sale;
+}
+
+std::vector<T4797Sale> TDm4797::Sales() const
+{
+    std::vector<T4797Sale> sales;
+    for (int row = 0; row < so4797Sch->RowCount(); ++row)
+        if (const std::optional<T4797Sale> sale = SaleOf(row))
+            sales.push_back(*sale);
+    return sales;
+}
+
+bool TDm4797::HasPage1() const
+{
+    return !ce4797Sec1231Net->IsEmpty() || !ce4797PriorLosses->IsEmpty() || !ce4797OrdinaryGain->IsEmpty();
+}
+
+bool TDm4797::HasPage2() const { return !ce4797Part3Gain->IsEmpty(); }
+
 void TDm4797::Calc4797(const std::function<void(int row)>& callback)
 {
     qint64 gain = 0, recapture = 0;
     bool any = false;
     // Part I (line 2), Part II (line 10), Part III's gain less recapture (line 6).
-    TFigure part1, part2, part3, line13;
+    TFigure part1, part2, part3, line13, line30;
     for (int row = 0; row < so4797Sch->RowCount(); ++row) {
         if (callback)
             callback(row);
-        const ICalcElement* price = so4797Sch->GetSchItem(row, u"SalesPrice");
-        if (price->IsEmpty())
+        const std::optional<T4797Sale> sale = SaleOf(row);
+        if (!sale)
             continue;
         any = true;
-        const qint64 deprec = so4797Sch->GetSchItem(row, u"Deprec")->AsAmount();
-        const qint64 basis = so4797Sch->GetSchItem(row, u"Cost")->AsAmount() - deprec;
-        const qint64 itemGain =
-            price->AsAmount() - so4797Sch->GetSchItem(row, u"SalesExpense")->AsAmount() - basis;
-        gain += itemGain;
-        qint64 itemRecapture = 0;
-        if (itemGain > 0) {
-            const QString code = so4797Sch->GetSchItem(row, u"CodeSec")->Text().trimmed();
-            if (code == u"45")
-                itemRecapture = std::min(deprec, itemGain);
-            else if (code == u"50")
-                itemRecapture = std::min(so4797Sch->GetSchItem(row, u"AddlDeprec")->AsAmount(), itemGain);
-        }
-        recapture += itemRecapture;
-        if (!HeldLong(*so4797Sch, row)) {
-            part2.Add(TFigure(itemGain, true));
-        } else if (itemRecapture > 0) {
-            part3.Add(TFigure(itemGain - itemRecapture, true));
-            line13.Add(TFigure(itemRecapture, true));
+        gain += sale->Gain;
+        recapture += sale->Recapture;
+        if (sale->Part == T4797Sale::Part2) {
+            part2.Add(TFigure(sale->Gain, true));
+        } else if (sale->Part == T4797Sale::Part3) {
+            part3.Add(TFigure(sale->Gain - sale->Recapture, true));
+            line13.Add(TFigure(sale->Recapture, true));
+            line30.Add(TFigure(sale->Gain, true));
         } else {
-            part1.Add(TFigure(itemGain, true));
+            part1.Add(TFigure(sale->Gain, true));
         }
     }
+    SetFigure(ce4797Part3Gain, line30);
     ce4797Gain->SetText(any ? QString::number(gain) : QString());
     ce4797Recapture->SetText(any ? QString::number(recapture) : QString());
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // Form 4797. The sale-items table holds one row per item sold; an item the
 // depreciation module linked to an asset names it in "CRFAsset", an item the
@@ -13,6 +15,21 @@
 // carry the sale's "SaleIDID"; the sale table holds those sales, each with
 // its member list (an asset's link in "CRF4797", an item that is no asset in
 // "CRFSaleID") and the share of the price allocated to each member.
+// A sale item as the form's parts place it: Part I (section 1231 property
+// held more than a year), Part II (held a year or less) or Part III (held
+// long, with depreciation recaptured as ordinary income).
+struct T4797Sale {
+    enum TPart { Part1, Part2, Part3 };
+    int Row = -1;
+    TPart Part = Part1;
+    qint64 Price = 0;
+    qint64 Expense = 0;
+    qint64 Cost = 0;
+    qint64 Deprec = 0;
+    qint64 Gain = 0;       // the price less the expense and the basis left after depreciation
+    qint64 Recapture = 0;  // ordinary income by recapture, never more than the gain
+};
+
 class TDm4797 final : public TControlledDataModule {
 public:
     TDm4797();
@@ -62,6 +79,7 @@ public:
     TCalcElement* ce4797Sec1231Net = nullptr;       // line 7: net section 1231 gain (loss)
     TCalcElement* ce4797GainAfterLosses = nullptr;  // line 9: line 7 less line 8
     TCalcElement* ce4797OrdinaryGain = nullptr;     // line 17: ordinary gain (loss)
+    TCalcElement* ce4797Part3Gain = nullptr;        // line 30: total gain of the Part III property
 
     std::unique_ptr<class Tclc4797SaleIDs> SaleIDs;
     std::unique_ptr<class Tclc4797> Items;
@@ -74,6 +92,13 @@ public:
     // The gain and recapture figures and the form's totals; the callback,
     // when given, hears each item row as it is figured.
     void Calc4797(const std::function<void(int row)>& callback = {});
+    // The item of a sale-items row; none when it has no sales price.
+    std::optional<T4797Sale> SaleOf(int row) const;
+    // Every item with a sales price, in row order.
+    std::vector<T4797Sale> Sales() const;
+    // The form's pages hold something: page 1 (lines 7, 8 or 17), page 2 (Part III).
+    bool HasPage1() const;
+    bool HasPage2() const;
     // The year's sales go, every one of them.
     void Rollover4797();
 

@@ -475,12 +475,6 @@ void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, const QString
         out.EndElement(part);
 }
 
-// The register row belongs to the activity.
-bool OfActivity(TCalcSchedule& table, int row, int activity)
-{
-    return !table.GetSchItem(row, u"Activity")->IsEmpty() && table.GetSchItem(row, u"Activity")->AsAmount() == activity;
-}
-
 }  // namespace
 
 void TIRS4562::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
@@ -496,37 +490,12 @@ int TIRS4562::Activity() const { return SchA() ? int(actSchA) : int(actReturn); 
 
 QString TIRS4562::CalcFigure(int form, const QString& column) const
 {
-    if (!dm4562)
-        return {};
-    const Tclc4562Assets* assets = ManualForms() ? dm4562->csManualAssets() : dm4562->csCalculatedAssets();
-    TCalcSchedule* table = assets ? assets->Table() : nullptr;
-    const int activity = Activity();
-    for (int r = 0; table && r < table->RowCount(); ++r)
-        if (OfActivity(*table, r, activity) && table->GetSchItem(r, u"Entry")->AsAmount() == form)
-            return table->GetSchItem(r, column)->Text();
-    return {};
+    return dm4562 ? dm4562->FormFigure(Activity(), form, column) : QString();
 }
 
-bool TIRS4562::ManualForms() const
-{
-    if (!dm4562 || !dm4562->csManualAssets() || !dm4562->csManualAssets()->Table())
-        return false;
-    TCalcSchedule* table = dm4562->csManualAssets()->Table();
-    const int activity = Activity();
-    for (int r = 0; r < table->RowCount(); ++r)
-        if (OfActivity(*table, r, activity) &&
-            (HasAmount(table->GetSchItem(r, u"Deprec")) || HasAmount(table->GetSchItem(r, u"Amort"))))
-            return true;
-    return false;
-}
+bool TIRS4562::ManualForms() const { return dm4562 && dm4562->UsesManualForms(Activity()); }
 
-TCalcSchedule* TIRS4562::Forms() const
-{
-    if (!dm4562)
-        return nullptr;
-    const int activity = Activity();
-    return ManualForms() ? dm4562->ManualTables()[size_t(activity)] : dm4562->BridgeTables()[size_t(activity)];
-}
+TCalcSchedule* TIRS4562::Forms() const { return dm4562 ? dm4562->FormsOf(Activity()) : nullptr; }
 
 int TIRS4562::GetItemCount()
 {

@@ -17,6 +17,8 @@
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/print/PrintCon.h"
+#include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4797Print.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/SuppSch.h"
 #include "host/app/print/PrintSetup.h"
@@ -217,6 +219,15 @@ void SetupZazPrintEvents()
             input->OnEnter = InputScreenEnter;
     if (pages.InputReports && !pages.InputReports->OnGetLinkForm)
         pages.InputReports->OnGetLinkForm = InputReportsGetLinkForm;
+    // The Form 4562 summary and Form 4797 page 1 are the federal forms' pages.
+    if (pages.Print4562Sum) {
+        pages.Print4562Sum->OnGetClassName = [](TQoformInfo*) { return Print4562Pg1GetClassName(); };
+        pages.Print4562Sum->OnPrint = Print4562Pg1Print;
+    }
+    if (pages.Print47971) {
+        pages.Print47971->OnGetClassName = [](TQoformInfo*) { return Print47971GetClassName(); };
+        pages.Print47971->OnPrint = Print47971Print;
+    }
 }
 
 namespace {

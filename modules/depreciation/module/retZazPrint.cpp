@@ -13,6 +13,8 @@
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dm4797.h"
+#include "host/fedforms/print/F4797Print.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/app/print/PrintSetup.h"
@@ -94,12 +96,20 @@ void TZazReturn::UpdatePrintList(bool)
         DPrint->PrintPrepareGroups();
         break;
     case pgTaxForms:
-        // The Form 4797 figures follow the register before the forms print.
-        if (DmDClc)
-            DmDClc->CalculateAllSchedules(DmDClc);
         DPrint->PrintPrepare4562s();
         PrintPrepareElections();
         PrintPrepareForm4562DetailSupport();
+        // The Form 4797 figures follow the register before its pages join.
+        if (DmDClc)
+            DmDClc->CalculateAllSchedules(DmDClc);
+        if (Dm4797) {
+            if (Dm4797->HasPage1())
+                forms.Add(ZazPages().Print47971);
+            if (Dm4797->HasPage2())
+                PrintPrepare4797p2();
+            PrintPrepare4797SupplementalSchs();
+            forms.AddTempToList();
+        }
         break;
     case pgCustom:
         if (Reports)

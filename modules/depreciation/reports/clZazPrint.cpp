@@ -6,9 +6,14 @@
 #include "modules/depreciation/module/TellPreparer.h"
 #include "modules/depreciation/module/ZazPrintPrepare.h"
 
+#include "modules/depreciation/screens/ZazScreens.h"
+
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <QDate>
@@ -204,6 +209,17 @@ QStringList TDPrint::PrintPrepareGroups()
 
 QStringList TDPrint::PrintPrepare4562s()
 {
+    if (!dm4562) {
+        TellPreparer(u"The Form 4562 pages cannot be printed: the federal Form 4562 module is not loaded."_s);
+        return {u"Form 4562"_s};
+    }
+    // The heading of the federal pages: the client's name and number.
+    const TPrmFile* prm = TaxApi ? TaxApi->PrmFile() : nullptr;
+    SetFedNameOnReturn(ClientHeadingName(), prm ? prm->GetSSNorFEIN() : QString());
+    T4562PrintSetup setup;
+    if (DmDClc && ZazPages().Print4562Sum)
+        setup.SummaryDescription = ZazPages().Print4562Sum->Description;
+    dm4562->PrintSetup = setup;
     // Every row of every activity of the client is to print with the forms.
     if (DmDClc && DmDClc->cs4562Zaz) {
         TZazBridgeAccess& access = *DmDClc->cs4562Zaz;
@@ -218,9 +234,10 @@ QStringList TDPrint::PrintPrepare4562s()
                 rows->GetSchItem(r, u"Print4562"_s)->SetText(u"Y"_s);
         }
     }
-    const QStringList missing = {u"Form 4562 - Section 179 Summary"_s, u"Form 4562"_s};
-    TellPreparer(u"The Form 4562 pages cannot be printed in this version: the federal forms have no printed "
-                 u"Form 4562 yet. Its supporting schedules print."_s);
-    TfiList::GetInstance().AddTempToList();
-    return missing;
+    TfiList& list = TfiList::GetInstance();
+    if (Should4562SummaryPrint() && ZazPages().Print4562Sum)
+        list.Add(ZazPages().Print4562Sum);
+    ::PrintPrepare4562s();
+    list.AddTempToList();
+    return {};
 }

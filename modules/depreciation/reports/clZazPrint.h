@@ -54,8 +54,10 @@ public:
     // order of the reports. A chosen report this version does not print is
     // named to the preparer; answers those names.
     QStringList PrintPrepareGroups();
-    // The tax-form group: the Form 4562 pages of the federal forms. Answers
-    // what could not be prepared (named to the preparer too).
+    // The tax-form group's Form 4562 pages of the federal forms: the client's
+    // heading handed over, every form of the register marked to print, the
+    // Section 179 summary when it prints, each form's pages. Answers what
+    // could not be prepared (named to the preparer too).
     QStringList PrintPrepare4562s();
 
     // The names of the standard reports, in the order PrintPrepareGroups

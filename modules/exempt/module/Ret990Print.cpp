@@ -28,12 +28,15 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
+#include "host/fedforms/Dm4797.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/F1116Print.h"
 #include "host/fedforms/print/F1118Print.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
+#include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4797Print.h"
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F6765Print.h"
 #include "host/fedforms/print/F8283Print.h"
@@ -292,13 +295,30 @@ void T990Return::Update990TList()
             add(page);
     if (needs(f.Input4255))
         PrintPrepare4255s(all, [input = f.Input4255](TQoformInfo*) { return input; });
+    // Form 4562: the Schedule A activities' forms, less those whose
+    // depreciation or amortization the return overrides; the Section 179
+    // summary first when it prints.
+    if (dm4562) {
+        T4562PrintSetup setup;
+        setup.SummaryDescription = f.Print4562Sum->Description;
+        TQoformInfo* schA = f.InputTSchA;
+        setup.OnGetLinkForm = [schA](TQoformInfo*) { return schA; };
+        dm4562->PrintSetup = setup;
+        if (Dm990T)
+            TWhich4562::No4562s(actSchA, Dm990T->so990TSchA, u"ZazOvr"_s, u"AmortOvr"_s);
+        if (Should4562SummaryPrint())
+            add(f.Print4562Sum);
+        PrintPrepare4562s();
+    }
     if (all) {
-        const QStringList temps = list.TempDescriptions();
-        const auto held = [&temps](const QString& description) {
-            return std::any_of(temps.begin(), temps.end(),
-                               [&description](const QString& temp) { return temp.startsWith(description); });
+        // A statement's preparation moves the pages before it into the list:
+        // the Form 4562 pages may be there already.
+        const QStringList prepared = list.TempDescriptions() + list.Descriptions();
+        const auto held = [&prepared](const QString& description) {
+            return std::any_of(prepared.begin(), prepared.end(),
+                               [&description](const QString& page) { return page.startsWith(description); });
         };
-        if (list.IndexOf(u"4562 Pg 1"_s) < 0 && !held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+        if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
             list.AddBlankPages(nullptr, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
         if (!held(u"4562 Pg 2"_s))
             list.AddBlankPages(nullptr, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
@@ -311,7 +331,14 @@ void T990Return::Update990TList()
         add(f.Print4626p4);
         add(f.Print4626p6);
     }
-    add(f.Print47971, needs(f.Input4797));
+    if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2())) {
+        add(f.Print47971);
+        TQoformInfo* input4797 = f.Input4797;
+        const auto link = [input4797](TQoformInfo*) { return input4797; };
+        if (all || Dm4797->HasPage2())
+            PrintPrepare4797p2(link, all);
+        PrintPrepare4797SupplementalSchs(link);
+    }
     add(f.Print4952, trust && needs(f.Input4952));
     add(f.Print5884, needs(f.Input5884));
     PrintPrepare6252(all);

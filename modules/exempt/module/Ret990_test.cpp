@@ -790,8 +790,10 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
 {
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
     Dm990T->ceGenTaxedAs->SetText(u"Trust"_s);
+    // The demo's depreciation bridge holds a Form 4562 of the return itself.
     EXPECT_EQ(List(), (QStringList{u"Transmittal Letter"_s, u"990-T  Page 1"_s, u"990-T  Page 2"_s,
-                                   u"1041 Sch I p1"_s, u"1041 Sch I p2"_s, u"1041 Sch I p3"_s}));
+                                   u"1041 Sch I p1"_s, u"1041 Sch I p2"_s, u"1041 Sch I p3"_s,
+                                   u"4562 Pg 1 - Page 1"_s, u"4562 Pg 2 - Page 1"_s}));
     Dm990T->ceWInstAOvr->SetText(u"100"_s);
     EXPECT_TRUE(List().contains(u"990W"_s));
 
@@ -799,8 +801,11 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     Demo.Api().SetReturnYear(2022);
     const QStringList trust2022 = List(true);
     for (const QString& page : {u"Form 8845"_s, u"Form 4952"_s, u"1041 Sch I p1"_s, u"Form 3468 p1"_s,
-                                u"Sch D, Tax ws"_s, u"Blank 4562 pg 1"_s})
+                                u"Sch D, Tax ws"_s, u"4562 Pg 1 - Page 1"_s})
         EXPECT_TRUE(trust2022.contains(page)) << page.toStdString();
+    // A Form 4562 printed takes the place of the blank one.
+    EXPECT_FALSE(trust2022.contains(u"Blank 4562 pg 1"_s));
+    EXPECT_FALSE(trust2022.contains(u"Blank 4562 pg 2"_s));
     for (const QString& page : {u"Form 4626 p1"_s, u"Form 3800 p3"_s, u"1120 Sch D"_s})
         EXPECT_FALSE(trust2022.contains(page)) << page.toStdString();
 
@@ -813,6 +818,29 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     for (const QString& page : {u"Form 8845"_s, u"Form 4952"_s, u"1041 Sch I p1"_s, u"Form 3468 p1"_s,
                                 u"Sch D, Tax ws"_s})
         EXPECT_FALSE(corp2023.contains(page)) << page.toStdString();
+
+    // Without any Form 4562, every form printing prints both pages blank.
+    dm4562->ClearBridge();
+    const QStringList blank = List(true);
+    EXPECT_TRUE(blank.contains(u"Blank 4562 pg 1"_s)) << blank.join(u", "_s).toStdString();
+    EXPECT_TRUE(blank.contains(u"Blank 4562 pg 2"_s)) << blank.join(u", "_s).toStdString();
+}
+
+// A Form 4562 whose listed property runs onto a statement still takes the
+// place of both blank pages when every form prints.
+TEST_F(PrintList, AForm4562WithAStatementLeavesNoBlank4562)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    TCalcSchedule* forms = dm4562->so4562RetBridge;
+    ASSERT_GT(forms->RowCount(), 0) << "the demo's bridge holds the return's form";
+    TCalcSchedule* listed = Tdm4562::FormList(*forms, 0, Bridge4562::soListed179);
+    ASSERT_NE(listed, nullptr);
+    while (listed->RowCount() < 5)
+        listed->GetSchItem(listed->AddRow(), u"Description"_s)->SetText(u"Van"_s);
+    const QStringList list = List(true);
+    EXPECT_TRUE(list.contains(u"4562 Supp Schs - Page 1 p1"_s)) << list.join(u", "_s).toStdString();
+    EXPECT_FALSE(list.contains(u"Blank 4562 pg 1"_s)) << list.join(u", "_s).toStdString();
+    EXPECT_FALSE(list.contains(u"Blank 4562 pg 2"_s)) << list.join(u", "_s).toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4797.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -50,6 +51,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -509,6 +511,97 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     printEach(page->lsCustomReport, u"Custom, cost of 10,000 or more"_s);
     EXPECT_GT(printed, 0);
     EXPECT_EQ(Told_(), QString()) << "nothing went wrong on the way";
+}
+
+// The tax-forms group as the client gets it: the Form 4562 of each form
+// the register feeds and Form 4797 of its sales, their figures the
+// register's, in a PDF read back page by page.
+TEST_F(ZazWalk, TheTaxFormsPrintForms4562And4797WithTheRegistersFigures)
+{
+    OpenDepreciationFromList();
+    FmMenuZaz()->mnPrint->trigger();
+    QCoreApplication::processEvents();
+    auto* page = Shown<TFmPrintZaz>(*Window);
+    ASSERT_NE(page, nullptr);
+    TFmPrintZaz::OnSetupPrint = [](TPrintReturnSetup& setup) { setup.ShowProgress = false; };
+    const auto reset = qScopeGuard([] { TFmPrintZaz::OnSetupPrint = nullptr; });
+    page->pc->setCurrentWidget(page->tsTaxForms);
+    page->lsTaxForms->selectAll();
+    const QString pdf = page->bbPDFClick();
+    ASSERT_FALSE(pdf.isEmpty()) << Told_().toStdString();
+    EXPECT_FALSE(Told_().contains(u"cannot be printed"_s)) << Told_().toStdString();
+
+    const QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
+    const TPdfText read = ReadPdfText(pdf);
+    ASSERT_EQ(read.Pages, pages.size()) << pages.join(u", "_s).toStdString();
+    const auto first = [&](const QString& prefix) {
+        for (int i = 0; i < pages.size(); ++i)
+            if (pages[i].startsWith(prefix))
+                return i;
+        return -1;
+    };
+    const int form4562 = first(u"4562 Pg 1 - "_s);
+    ASSERT_GE(form4562, 0) << pages.join(u", "_s).toStdString();
+    const QString p1 = PageText(read.Words, form4562 + 1);
+    // Line 22 of the corporation's form is the register's depreciation.
+    const qint64 line22 = dm4562->so4562RetBridge->GetSchItem(0, u"TotalZaz"_s)->AsAmount();
+    ASSERT_GT(line22, 0);
+    for (const QString& s : {u"Form 4562"_s, u"Depreciation and Amortization"_s, u"Part III"_s,
+                             u"22 Total."_s, QLocale(QLocale::English).toString(line22)})
+        EXPECT_TRUE(p1.contains(s)) << s.toStdString() << ":\n" << p1.toStdString();
+
+    // The register's sold assets are Form 4797's items; the preparer gives
+    // the price one sold for, and the sale reaches the form's pages.
+    const QString told = Told_();
+    ASSERT_NE(Dm4797, nullptr);
+    // The first asset the register sold, linked to an item as the 4797 page links it.
+    QString soldAsset;
+    TCalcSchedule& groups = *DmDClc->soAssetGroups;
+    for (int g = 0; g < groups.RowCount() && soldAsset.isEmpty(); ++g) {
+        TCalcSchedule& assets = *groups.GetEmbSch(g, 0);
+        for (int a = 0; a < assets.RowCount() && soldAsset.isEmpty(); ++a)
+            if (!assets.GetSchItem(a, u"Sold"_s)->Text().trimmed().isEmpty()) {
+                soldAsset = assets.GetSchItem(a, u"Description"_s)->Text().trimmed();
+                assets.GetSchItem(a, u"CRF4797"_s)->SetText(u"901"_s);
+            }
+    }
+    ASSERT_FALSE(soldAsset.isEmpty()) << "the demo sells assets in the year";
+    Dm4797->so4797Sch->Clear();
+    const int item = Dm4797->so4797Sch->AddRow();
+    Dm4797->so4797Sch->GetSchItem(item, u"CRFAsset"_s)->SetText(u"901"_s);
+    Dm4797->so4797Sch->GetSchItem(item, u"Description"_s)->SetText(soldAsset);
+    Dm4797->so4797Sch->GetSchItem(item, u"CodeSec"_s)->SetText(u"45"_s);
+    DmDClc->Update4797FromDepreciation();
+    ASSERT_FALSE(Dm4797->so4797Sch->GetSchItem(item, u"Sold"_s)->Text().isEmpty()) << "the register's sale date";
+    Dm4797->so4797Sch->GetSchItem(item, u"SalesPrice"_s)->SetText(u"25000"_s);
+    // The tax forms listed anew, every one chosen.
+    page->pc->setCurrentWidget(page->tsStandard);
+    page->pc->setCurrentWidget(page->tsTaxForms);
+    page->lsTaxForms->selectAll();
+    const QString again = page->bbPDFClick();
+    ASSERT_FALSE(again.isEmpty()) << Told_().toStdString();
+    // scripts/screenshot-reports.sh keeps the PDFs to picture them.
+    if (const QString keep = qEnvironmentVariable("PARVEN_REPORT_PDFS"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(QDir(keep).filePath(u"Tax-forms-4562-4797.pdf"_s));
+        QFile::copy(again, QDir(keep).filePath(u"Tax-forms-4562-4797.pdf"_s));
+    }
+    const QStringList withSale = TfiList::GetInstance().PrintList().Descriptions();
+    const TPdfText sold = ReadPdfText(again);
+    ASSERT_EQ(sold.Pages, withSale.size()) << withSale.join(u", "_s).toStdString();
+    ASSERT_TRUE(Dm4797->HasPage1());
+    EXPECT_TRUE(withSale.contains(u"Form 4797 - Pg 1"_s)) << withSale.join(u", "_s).toStdString();
+    const std::optional<T4797Sale> sale = Dm4797->SaleOf(0);
+    ASSERT_TRUE(sale.has_value());
+    const QString gain = QLocale(QLocale::English).toString(std::abs(sale->Gain));
+    bool shown = false;
+    for (int i = 0; i < withSale.size(); ++i)
+        if (withSale[i].startsWith(u"Form 4797"_s)) {
+            const QString text = PageText(sold.Words, i + 1);
+            shown = shown || (text.contains(soldAsset.section(u' ', 0, 0)) && text.contains(gain));
+        }
+    EXPECT_TRUE(shown) << soldAsset.toStdString() << " " << gain.toStdString() << " on no Form 4797 page";
+    (void)told;
 }
 
 // The row of a tabbed list whose field holds the key; -1 when none does.

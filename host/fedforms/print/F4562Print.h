@@ -1,0 +1,36 @@
+#pragma once
+// Form 4562, depreciation and amortization: its two pages, printed for each
+// form of the client's activities from the federal Form 4562 module, and the
+// Section 179 summary page that carries Part I for the return when the
+// client files more than one form.
+//
+// A return prepares them so (the depreciation module, the 990-T and the
+// corporation alike):
+//   SetFedNameOnReturn(name, ein);
+//   dm4562->PrintSetup = {summaryDescription, linkCallback};
+//   TWhich4562::No4562s(...)   // forms the return overrides, if any
+//   if (Should4562SummaryPrint()) list.Add(summary descriptor);
+//   PrintPrepare4562s();
+// and its summary descriptor takes Print4562Pg1GetClassName and Print4562Pg1Print.
+
+#include <QString>
+
+class TQoformInfo;
+
+// The summary page prints: Part I holds a figure and more than one form prints.
+bool Should4562SummaryPrint();
+// The summary page's class and print event (Part I of the return).
+QString Print4562Pg1GetClassName();
+void Print4562Pg1Print(TQoformInfo* sender);
+
+// One form's pages: PageParam names the form (Form4562PageParam).
+void Print4562FormPg1Print(TQoformInfo* sender);
+void Print4562FormPg2Print(TQoformInfo* sender);
+int Form4562PageParam(int activity, int entry);
+
+// Adds page 1 of every form that prints, page 2 where the form has listed
+// property or amortization, and the statement of the rows past the form's
+// room, as temporary descriptors ("4562 Pg 1 - ...", "4562 Pg 2 - ...",
+// "4562 Supp Schs ..."); records whether the summary carries Part I. The
+// caller moves them into its list (AddTempToList). Answers the forms prepared.
+int PrintPrepare4562s();
