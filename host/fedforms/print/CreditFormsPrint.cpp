@@ -52,22 +52,6 @@ void PutEither(int n, const ICalcElement* calculated, const ICalcElement* entere
     PutAmount(n, calculated && !calculated->IsEmpty() ? calculated : entered);
 }
 
-void AddCreditCopy(const QString& description, const QString& hint, const QString& pageClass,
-                   std::function<void(TQoformInfo*)> onPrint, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
-{
-    auto* page = new TQoformInfo;
-    page->Kind = pkForm;
-    page->Description = description;
-    page->Hint = hint;
-    page->PageForm = pageClass;
-    page->PageParam = 0;
-    page->OnPrint = std::move(onPrint);
-    if (linkForm)
-        page->OnGetLinkForm = std::move(linkForm);
-    TfiList& list = TfiList::GetInstance();
-    list.AddTemp(page);
-    list.AddTempToList();
-}
 
 namespace {
 

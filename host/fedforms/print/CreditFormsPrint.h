@@ -59,12 +59,6 @@ public:
 // else the credit as entered); blank when neither does.
 void PutEither(int n, const ICalcElement* calculated, const ICalcElement* entered);
 
-// Hands the print list a copy of a form made for this print (a temporary
-// descriptor after the page that asked for it): its description, hint,
-// page class, print event and link (none: the page has no link of its own).
-void AddCreditCopy(const QString& description, const QString& hint, const QString& pageClass,
-                   std::function<void(TQoformInfo*)> onPrint,
-                   std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
 // ---- the one-page credit forms' print events
 

@@ -197,6 +197,6 @@ void PrintPrepare1116(bool all)
     if (!Dm1116 || (!all && !RecordHoldsEntries(Dm1116->io1116)))
         return;
     const QString hint = u"Foreign Tax Credit"_s;
-    AddCreditCopy(u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, [](TQoformInfo*) { ClearFedPrintSlots(); }, &F1116_Link);
-    AddCreditCopy(u"Form 1116 p2"_s, hint, u"TFmz1116p2"_s, &F1116_PrintPage2, &F1116_Link);
+    AddFormCopy(u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, [](TQoformInfo*) { ClearFedPrintSlots(); }, &F1116_Link);
+    AddFormCopy(u"Form 1116 p2"_s, hint, u"TFmz1116p2"_s, &F1116_PrintPage2, &F1116_Link);
 }

@@ -91,6 +91,6 @@ void PrintPrepare1118(bool all)
 {
     if (!Dm1118 || !Dm1118->io1118 || (!all && !RecordHoldsEntries(Dm1118->io1118)))
         return;
-    AddCreditCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, &F1118_PrintSchB,
+    AddFormCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, &F1118_PrintSchB,
                   &F1118_Link);
 }

@@ -84,5 +84,5 @@ void PrintPrepare3468(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
     if (!all && !F3468_HoldsCredit())
         return;
     // The first copy answers GetIndexedPrintForm("3468", 0).
-    AddCreditCopy(u"3468 p1"_s, u"Investment Credit"_s, u"TFmz3468_23"_s, &Print3468Print, std::move(linkForm));
+    AddFormCopy(u"3468 p1"_s, u"Investment Credit"_s, u"TFmz3468_23"_s, &Print3468Print, std::move(linkForm));
 }

@@ -353,6 +353,6 @@ void PrintPrepare3800Credits(bool all, std::function<TQoformInfo*(TQoformInfo*)>
 {
     if (!all && !Has3800Part3())
         return;
-    AddCreditCopy(u"Form 3800 Part III"_s, u"General Business Credit"_s, u"TFmz38003_20"_s, &Print3800Print,
+    AddFormCopy(u"Form 3800 Part III"_s, u"General Business Credit"_s, u"TFmz38003_20"_s, &Print3800Print,
                   std::move(linkForm));
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,7 +98,10 @@ private:
             QStringList calcs;
             for (int c = 0; c < F4797_SaleCells; ++c)
                 calcs << Slot(first + F4797_SaleCells * r + c);
-            l.Row(calcs);
+            const std::vector<TQoElement*> cells = l.Row(calcs);
+            // "mm/dd/yy" in the narrow date columns.
+            for (int c : {1, 2})
+                cells[size_t(c)]->pPoint = 10;
         }
     }
 };
@@ -199,11 +204,20 @@ QString F4797_Text(const TDm4797& dm, int row, const char16_t* column)
     return dm.so4797Sch->GetSchItem(row, QStringView(column))->Text().trimmed();
 }
 
+// A date as the form's narrow date columns take it ("mo., day, yr."): a
+// four-digit year in two digits, so the date is never cut; other text as it is.
+QString F4797_Date(const QString& text)
+{
+    static const QRegularExpression full(u"^(\\d{1,2}/\\d{1,2}/)\\d{2}(\\d{2})$"_s);
+    const QRegularExpressionMatch m = full.match(text);
+    return m.hasMatch() ? m.captured(1) + m.captured(2) : text;
+}
+
 // Columns (a) to (g) of a sale of lines 2 and 10.
 QStringList F4797_SaleCellsOf(const TDm4797& dm, const T4797Sale& sale)
 {
-    return {F4797_Text(dm, sale.Row, u"Description"), F4797_Text(dm, sale.Row, u"DateAcq"),
-            F4797_Text(dm, sale.Row, u"Sold"),        QString::number(sale.Price),
+    return {F4797_Text(dm, sale.Row, u"Description"), F4797_Date(F4797_Text(dm, sale.Row, u"DateAcq")),
+            F4797_Date(F4797_Text(dm, sale.Row, u"Sold")), QString::number(sale.Price),
             F4797_Text(dm, sale.Row, u"Deprec").isEmpty() ? QString() : QString::number(sale.Deprec),
             QString::number(sale.Cost + sale.Expense), QString::number(sale.Gain)};
 }
@@ -290,8 +304,8 @@ void Print47972Print(TQoformInfo* sender)
         const int s = 1 + F4797_PropertyCells * k;
         PutSlot(F4797_Letters + k, QChar(u'A' + int(first) + k));
         PutSlot(s, F4797_Text(dm, sale.Row, u"Description"));
-        PutSlot(s + 1, F4797_Text(dm, sale.Row, u"DateAcq"));
-        PutSlot(s + 2, F4797_Text(dm, sale.Row, u"Sold"));
+        PutSlot(s + 1, F4797_Date(F4797_Text(dm, sale.Row, u"DateAcq")));
+        PutSlot(s + 2, F4797_Date(F4797_Text(dm, sale.Row, u"Sold")));
         const qint64 basis = sale.Cost + sale.Expense;
         PutSlot(s + 3, QString::number(sale.Price));
         PutSlot(s + 4, QString::number(basis));

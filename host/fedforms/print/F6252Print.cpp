@@ -85,6 +85,6 @@ void PrintPrepare6252(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
 {
     if (!Dm6252 || (!all && !RecordHoldsEntries(Dm6252->io6252)))
         return;
-    AddCreditCopy(u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
+    AddFormCopy(u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
                   linkForm ? std::move(linkForm) : &F6252_Link);
 }

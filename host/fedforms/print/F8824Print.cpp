@@ -72,5 +72,5 @@ void PrintPrepare8824(bool all)
 {
     if (!Dm8824 || (!all && !RecordHoldsEntries(Dm8824->io8824)))
         return;
-    AddCreditCopy(u"Form 8824"_s, u"Like-Kind Exchanges"_s, u"TFmz8824"_s, &F8824_Print, &F8824_Link);
+    AddFormCopy(u"Form 8824"_s, u"Like-Kind Exchanges"_s, u"TFmz8824"_s, &F8824_Print, &F8824_Link);
 }

@@ -1,6 +1,7 @@
 #include "host/fedforms/print/FedPrintPage.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -90,6 +91,23 @@ void PutAmount(int n, const ICalcElement* value)
 }
 
 void PutBool(int n, bool on) { PutSlot(n, on ? u"Y"_s : u"N"_s); }
+
+void AddFormCopy(const QString& description, const QString& hint, const QString& pageClass,
+                 std::function<void(TQoformInfo*)> onPrint, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
+{
+    auto* page = new TQoformInfo;
+    page->Kind = pkForm;
+    page->Description = description;
+    page->Hint = hint;
+    page->PageForm = pageClass;
+    page->PageParam = 0;
+    page->OnPrint = std::move(onPrint);
+    if (linkForm)
+        page->OnGetLinkForm = std::move(linkForm);
+    TfiList& list = TfiList::GetInstance();
+    list.AddTemp(page);
+    list.AddTempToList();
+}
 
 TFedPrintClass::TFedPrintClass(const char16_t* name, std::function<QWidget*(QWidget*)> factory)
 {

@@ -81,6 +81,13 @@ void PutAmount(int n, const ICalcElement* value);
 // Slot n := "Y" or "N", for a box or a Yes/No pair.
 void PutBool(int n, bool on);
 
+// Hands the print list a copy of a form made for this print (a temporary
+// descriptor after the page that asked for it): its description, hint,
+// page class, print event and link (none: the page has no link of its own).
+void AddFormCopy(const QString& description, const QString& hint, const QString& pageClass,
+                 std::function<void(TQoformInfo*)> onPrint,
+                 std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
 // ---- registration
 
 // A print page class of the federal forms library, registered with the

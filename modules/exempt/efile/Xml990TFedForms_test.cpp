@@ -144,6 +144,9 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         e.Set(Dm1041SchI->ce1041SchIAMT, u"120"_s);
         e.Set(Dm1116->ce1116TaxesAvail, u"340"_s);
         e.Set(Dm1118->ce1118TaxesAvail, u"340"_s);
+        // A penalty is owed only on a tax of 500 dollars or more.
+        e.Set(Dm2220->ce2220Tax, u"2400"_s);
+        Dm2220->Calc2220();
         e.Set(Dm2220->ce2220PenaltyClc, u"85"_s);
         e.Set(Dm2220->ceEstTaxPaid1, u"400"_s);
         e.Set(Dm2220->ceEstTaxPaid3, u"400"_s);
