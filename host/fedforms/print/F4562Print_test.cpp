@@ -34,20 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a print slot must hold after the page's print event.
-struct F4562_SlotCase {
-    int Slot;
-    QString Text;
-    const char* What;
-};
-
-template <size_t N>
-void F4562_ExpectSlots(const F4562_SlotCase (&cases)[N])
-{
-    for (const F4562_SlotCase& c : cases)
-        EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
-}
-
 // A return's activity table with its override columns, as the 990-T keeps one.
 class TF4562TestActivities final : public TControlledDataModule {
 public:
@@ -142,7 +128,7 @@ TEST_F(Form4562Print, APageOnePutsEachLineWhereTheFormHasItAndLeavesTheRestBlank
     ASSERT_EQ(pages, (QStringList{u"4562 Pg 1 - Machine shop"_s, u"4562 Pg 2 - Machine shop"_s}));
     PrintPage(pages[0], Form4562PageParam(actReturn, e));
 
-    const F4562_SlotCase cases[] = {
+    const TFedSlotCase cases[] = {
         {1, u"Machine shop"_s, "the business or activity"},
         {21, u"1500"_s, "line 14"},
         {22, QString(), "line 15: nobody gave it"},
@@ -168,7 +154,7 @@ TEST_F(Form4562Print, APageOnePutsEachLineWhereTheFormHasItAndLeavesTheRestBlank
         {2, QString(), "line 1"},
         {13, QString(), "line 12"},
     };
-    F4562_ExpectSlots(cases);
+    ExpectFedSlots(cases);
 }
 
 TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLinesTheyMake)
@@ -191,7 +177,7 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
     const QStringList pages = Prepared();
     ASSERT_EQ(pages.size(), 2);
     PrintPage(pages[1], Form4562PageParam(actReturn, e), true);
-    const F4562_SlotCase cases[] = {
+    const TFedSlotCase cases[] = {
         {2, u"Y"_s, "24a as answered"},
         {3, QString(), "24b: unanswered, no box marked"},
         {4, u"500"_s, "line 25"},
@@ -219,7 +205,7 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
         {120, u"800"_s, "line 43"},
         {121, u"1800"_s, "line 44"},
     };
-    F4562_ExpectSlots(cases);
+    ExpectFedSlots(cases);
 }
 
 TEST_F(Form4562Print, PartIPrintsOnTheOneFormOrOnTheSummaryWhenSeveralFormsPrint)

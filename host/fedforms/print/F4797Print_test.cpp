@@ -27,20 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a print slot must hold after the page's print event.
-struct F4797_SlotCase {
-    int Slot;
-    QString Text;
-    const char* What;
-};
-
-template <size_t N>
-void F4797_ExpectSlots(const F4797_SlotCase (&cases)[N])
-{
-    for (const F4797_SlotCase& c : cases)
-        EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
-}
-
 class Form4797Print : public ::testing::Test {
 protected:
     Form4797Print()
@@ -99,7 +85,7 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
     EXPECT_TRUE(Dm4797->HasPage1());
     EXPECT_TRUE(Dm4797->HasPage2());
     Print47971Print(nullptr);
-    const F4797_SlotCase page1[] = {
+    const TFedSlotCase page1[] = {
         {1, u"Warehouse lot"_s, "line 2 (a)"},
         {3, u"06/01/24"_s, "line 2 (c)"},
         {4, u"50000"_s, "line 2 (d)"},
@@ -115,11 +101,11 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
         {59, u"20000"_s, "line 12: line 7's gain up to line 8"},
         {60, u"15000"_s, "line 13: Part III's recapture"},
     };
-    F4797_ExpectSlots(page1);
+    ExpectFedSlots(page1);
     EXPECT_EQ(Dm4797->ce4797Sec1231Net->Text(), u"119000"_s);
 
     PrintPage2(0);
-    const F4797_SlotCase page2[] = {
+    const TFedSlotCase page2[] = {
         {53, u"A"_s, "property A"},
         {1, u"Lathe"_s, "19A (a)"},
         {4, u"20000"_s, "20A"},
@@ -145,7 +131,7 @@ TEST_F(Form4797Print, EachSaleGoesToItsPartAndTheDerivedLinesAreTheForms)
         {59, u"105000"_s, "line 32"},
         {60, QString(), "Part IV: the module holds none of it"},
     };
-    F4797_ExpectSlots(page2);
+    ExpectFedSlots(page2);
 }
 
 TEST_F(Form4797Print, MorePartIIIPropertiesThanAPageHoldsTakeMorePagesNoneDropped)

@@ -8,6 +8,8 @@
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <gtest/gtest.h>
+
 using namespace Qt::StringLiterals;
 
 TFedFormsBed::TFedFormsBed() : FCommon(std::make_unique<TDmCommon>())
@@ -82,4 +84,10 @@ QStringList TFedPageProbe::Calcs() const
         for (const TQoElement* element : Page->Elements())
             calcs << element->CalcNm;
     return calcs;
+}
+
+void ExpectFedSlots(std::span<const TFedSlotCase> cases)
+{
+    for (const TFedSlotCase& c : cases)
+        EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
 }

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class ICalcElement;
@@ -34,6 +35,16 @@ public:
 private:
     std::unique_ptr<TDmCommon> FCommon;
 };
+
+// What a print slot must hold after a page's print event, for a table of
+// cases.
+struct TFedSlotCase {
+    int Slot;
+    QString Text;
+    const char* What;
+};
+// Expects every slot of the table to hold its text.
+void ExpectFedSlots(std::span<const TFedSlotCase> cases);
 
 class TFedPageProbe {
 public:

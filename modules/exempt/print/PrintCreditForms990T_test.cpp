@@ -47,15 +47,8 @@ TEST(PrintCreditForms990T, TheMuseumsCreditFormsPrintWithTheirFiguresAndNoneIsLe
 
     // Pages of forms printed elsewhere that this version does not print yet
     // are named in the message and are not in the PDF.
-    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    pages.removeIf([&messages](const QString& page) { return messages.contains(page); });
-    const TPdfText text = ReadPdfText(pdf);
-    ASSERT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString() << "\n" << messages.toStdString();
-    const auto shown = [&](const QString& page) {
-        const int at = int(pages.indexOf(page)) + 1;
-        EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
-        return at > 0 ? PageText(text.Words, at) : QString();
-    };
+    const TPrintedReturn printed(pdf, messages);
+    const auto shown = [&printed](const QString& page) { return printed.Shown(page); };
     const struct {
         QString Page;
         QStringList Texts;
@@ -83,8 +76,8 @@ TEST(PrintCreditForms990T, TheMuseumsCreditFormsPrintWithTheirFiguresAndNoneIsLe
                                           << page.toStdString();
     }
     // The form's pages in the form's order, the statement after them.
-    EXPECT_LT(pages.indexOf(u"Form 3800 p1"_s), pages.indexOf(u"Form 3800 p6"_s));
-    EXPECT_EQ(pages.indexOf(u"6765 Stmt p1"_s), pages.indexOf(u"Form 6765 p2"_s) + 1);
+    EXPECT_LT(printed.Pages.indexOf(u"Form 3800 p1"_s), printed.Pages.indexOf(u"Form 3800 p6"_s));
+    EXPECT_EQ(printed.Pages.indexOf(u"6765 Stmt p1"_s), printed.Pages.indexOf(u"Form 6765 p2"_s) + 1);
 }
 
 // The trust's 990-T: the same pages, the credits of a trust's return.
@@ -104,15 +97,8 @@ TEST(PrintCreditForms990T, TheTrustsCreditFormsPrintWithTheirFigures)
     const QString messages = bed.Demo.TakeMessages();
     for (const QString& form : {u"3800"_s, u"4136"_s, u"6765"_s})
         EXPECT_FALSE(messages.contains(form)) << messages.toStdString();
-    QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    pages.removeIf([&messages](const QString& page) { return messages.contains(page); });
-    const TPdfText text = ReadPdfText(pdf);
-    ASSERT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
-    const auto shown = [&](const QString& page) {
-        const int at = int(pages.indexOf(page)) + 1;
-        EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
-        return at > 0 ? PageText(text.Words, at) : QString();
-    };
+    const TPrintedReturn printed(pdf, messages);
+    const auto shown = [&printed](const QString& page) { return printed.Shown(page); };
     const QString name = DmNClc->ceGenName->Text();
     // Line 1 the research credit, line 4 the carryforward, line 6 both.
     const QString page1 = shown(u"Form 3800 p1"_s);
@@ -121,7 +107,7 @@ TEST(PrintCreditForms990T, TheTrustsCreditFormsPrintWithTheirFigures)
     EXPECT_TRUE(shown(u"Form 3800 p5"_s).contains(u"Carryovers"_s));
     EXPECT_TRUE(shown(u"Form 4136 p4"_s).contains(u"312"_s));
     EXPECT_TRUE(shown(u"Form 6765 p2"_s).contains(u"2,750"_s));
-    EXPECT_FALSE(pages.contains(u"Form 8827"_s)) << "a corporation's form";
+    EXPECT_FALSE(printed.Pages.contains(u"Form 8827"_s)) << "a corporation's form";
 }
 
 }  // namespace

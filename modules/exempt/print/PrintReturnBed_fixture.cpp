@@ -5,6 +5,7 @@
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,3 +72,18 @@ bool TPrintReturnBed::PrintReturnInto(const QString& pdf)
     QApplication::processEvents();
     return answered;
 }
+
+TPrintedReturn::TPrintedReturn(const QString& pdf, const QString& messages)
+    : Pages(TfiList::GetInstance().PrintList().Descriptions()), Text(ReadPdfText(pdf))
+{
+    Pages.removeIf([&messages](const QString& page) { return messages.contains(page); });
+    EXPECT_EQ(Text.Pages, Pages.size()) << Pages.join(u", ").toStdString() << "\n" << messages.toStdString();
+}
+
+QString TPrintedReturn::Shown(const QString& page) const
+{
+    const int at = int(Pages.indexOf(page)) + 1;
+    EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << Pages.join(u", ").toStdString();
+    return at > 0 ? PageText(Text.Words, at) : QString();
+}
+

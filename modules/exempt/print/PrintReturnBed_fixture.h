@@ -4,9 +4,11 @@
 // printer answers it: into a PDF file under the name given.
 
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "host/runtime/print/PrintPages_fixture.h"
 #include "shell/mainform.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,3 +29,16 @@ public:
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
 };
+
+// A printed return read back page by page: the pages of the print list the
+// PDF holds (those the host named as not printed left out) and their words.
+struct TPrintedReturn {
+    // Reads the PDF; the messages are the host's after the print. Expects
+    // the PDF to hold as many pages as the list less those left out.
+    TPrintedReturn(const QString& pdf, const QString& messages);
+    QStringList Pages;
+    TPdfText Text;
+    // The words of the page of that description; expects it printed.
+    QString Shown(const QString& page) const;
+};
+

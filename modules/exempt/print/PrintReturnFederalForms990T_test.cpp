@@ -60,14 +60,7 @@ TEST(PrintReturnFederalForms990T, ScheduleDForms38004562And4797PrintWithTheirFig
     if (const QString pictures = qEnvironmentVariable("FEDFORMS_PRINT_PNG"); !pictures.isEmpty())
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, pictures + u"/fedforms"_s});
 
-    const QStringList pages = TfiList::GetInstance().PrintList().Descriptions();
-    const TPdfText text = ReadPdfText(pdf);
-    ASSERT_EQ(text.Pages, pages.size()) << pages.join(u", "_s).toStdString();
-    const auto shown = [&](const QString& page) {
-        const int at = int(pages.indexOf(page)) + 1;
-        EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << pages.join(u", "_s).toStdString();
-        return at > 0 ? PageText(text.Words, at) : QString();
-    };
+    const TPrintedReturn printed(pdf, messages);
     const struct {
         QString Page;
         QStringList Words;
@@ -78,7 +71,7 @@ TEST(PrintReturnFederalForms990T, ScheduleDForms38004562And4797PrintWithTheirFig
         {u"Form 4797 p1"_s, {u"Form 4797"_s, u"Display case"_s, u"4,200"_s}},
     };
     for (const auto& e : expected) {
-        const QString page = shown(e.Page);
+        const QString page = printed.Shown(e.Page);
         for (const QString& word : e.Words)
             EXPECT_TRUE(page.contains(word)) << e.Page.toStdString() << ": " << word.toStdString() << "\n"
                                              << page.toStdString();
