@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
@@ -10,6 +11,7 @@
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
@@ -60,6 +62,8 @@ TDemoDataClient::TDemoDataClient(QString client, int program, QChar dataLetter, 
     RegisterFedEFileDialogs();
     RegisterFedFormPages();
     RegisterFedPrintPages();
+    // Printed pages head with the return's year, as the program's do.
+    PrintSettings().ReturnYear = [] { return TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString(); };
     Bed.AskAnswer = u"DEMO"_s;
     HandOverControls();
 }
@@ -72,6 +76,7 @@ TDemoDataClient::~TDemoDataClient()
     UnRegisterGridDialogClasses();
     UnRegisterFedFormPages();
     UnRegisterFedPrintPages();
+    PrintSettings().ReturnYear = nullptr;
 }
 
 void TDemoDataClient::HandOverControls()
