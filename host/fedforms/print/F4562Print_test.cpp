@@ -333,15 +333,9 @@ TEST_F(Form4562Print, ThePrintedPagesShowTheFiguresOnTheirLines)
 TEST_F(Form4562Print, BothPagesBindEveryElementAndLayOutCleanly)
 {
     for (const QString& name : {u"TFmz45621"_s, u"TFmz45622"_s}) {
-        SCOPED_TRACE(name.toStdString());
-        std::unique_ptr<QWidget> widget(FindClass(name)(nullptr));
-        auto* page = dynamic_cast<TPrintPageForm*>(widget.get());
-        ASSERT_NE(page, nullptr);
-        for (const TQoElement* element : page->Elements())
-            EXPECT_NE(FindCalcPath(element->CalcNm), nullptr) << element->objectName().toStdString() << " "
-                                                              << element->CalcNm.toStdString();
-        EXPECT_EQ(CheckLayout(*page), QStringList());
-        EXPECT_EQ(CheckTextFits(*page), QStringList());
+        const TFedPageProbe probe(name);
+        ASSERT_NE(probe.Page, nullptr) << name.toStdString();
+        EXPECT_EQ(probe.Problems(), QStringList()) << name.toStdString();
     }
 }
 
