@@ -366,7 +366,11 @@ private:
             QStringList calcs;
             for (int c = 0; c < F4562_ListedCells; ++c)
                 calcs << (c == F4562_ListedCells - 1 && !sec179 ? QString() : Slot(first + F4562_ListedCells * r + c));
-            l.Row(calcs);
+            // The vehicle's name in small type, so that "Sales manager's
+            // sedan" reads whole in the form's narrow column.
+            TQoElement* type = l.Row(calcs).front();
+            type->pPoint = 7;
+            type->MaxLength = 22;
         }
     }
 };
@@ -573,10 +577,12 @@ std::vector<QStringList> F4562_ListRows(TCalcSchedule* list, std::initializer_li
 
 std::vector<TDeprecListPart::TColumn> F4562_ListedStatementColumns(bool sec179)
 {
-    std::vector<TDeprecListPart::TColumn> columns = {{u"Property"_s, 13},    {u"Placed"_s, 8},
+    // The property's name as wide as the line lets it: "Service truck #1"
+    // must not print as "Service truck".
+    std::vector<TDeprecListPart::TColumn> columns = {{u"Property"_s, 16},    {u"Placed"_s, 8},
                                                      {u"Use%"_s, 4},         {u"Cost"_s, 9, true},
                                                      {u"Basis"_s, 9, true},  {u"Life"_s, 4},
-                                                     {u"Meth"_s, 5},         {u"Deprec"_s, 9, true}};
+                                                     {u"Meth"_s, 4},         {u"Deprec"_s, 9, true}};
     if (sec179)
         columns.push_back({u"Sec 179"_s, 9, true});
     return columns;
