@@ -17,6 +17,7 @@
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
+#include "modules/corp/print/CzPages.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -473,6 +474,7 @@ void TCDescriptors::SetEvents()
     Detail3800Line->Tag = 128;
     Input7205->Tag = 128;
     Detail8609A->Tag = 1;
+    PrintPg1->OnPrint = &TCzPrint::LoadFormPage1;
 }
 
 // ---------------------------------------------------------------- pages made while printing
