@@ -6,6 +6,7 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
@@ -56,6 +57,21 @@ void TDmCommon::ClearPrintElements()
 {
     for (int n = 1; n <= PrintSlotCount; ++n)
         FSlots[size_t(n)]->SetText(QString());
+}
+
+void TDmCommon::PutPreparerName(const QString& name, int firstLineSlot, int secondLineSlot, int signatureSlot)
+{
+    if (name.size() > 21) {
+        const QStringList lines = BustupNote(name, 10, 40);
+        if (!lines.isEmpty())
+            cePrint(firstLineSlot)->SetText(lines[0]);
+        if (lines.size() > 1)
+            cePrint(secondLineSlot)->SetText(lines[1]);
+    } else {
+        cePrint(secondLineSlot)->SetText(name);
+    }
+    if (cePrintPrepSignature->AsBoolean())
+        cePrint(signatureSlot)->SetText(name);
 }
 
 void TDmCommon::InitializeReturnDates()

@@ -26,6 +26,12 @@ public:
     TCalcElement* cePrint(int n) const;
     // Empties every print slot.
     void ClearPrintElements();
+    // The paid preparer's printed name into the slots of a page's preparer
+    // block: a name too long for the name's box (over 21 characters) is
+    // broken into two lines, the first over the second; a shorter one takes
+    // the second line alone. With the preparer-signature setting on, the
+    // name also goes into the signature's slot.
+    void PutPreparerName(const QString& name, int firstLineSlot, int secondLineSlot, int signatureSlot);
 
     // Today as the print date, the fiscal year of the open client (from the
     // application object; the calendar year of the tax year when no client

@@ -7,8 +7,6 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
 
-#include <QStringList>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,19 +41,7 @@ void CzPrint_PaidPreparer(const TDmCClc& c)
             CzPrint_Put(4, c.cePg1FirmEIN);
         if (common.cePrint(3)->IsEmpty() && !woMask(c.cePg1PrepSSN->Text(), u"-"_s).trimmed().isEmpty())
             CzPrint_Put(3, c.cePg1PrepSSN);
-        const QString name = c.cePg1PrepName->Text();
-        if (name.size() > 21) {
-            // Too long for the name's box: the line above takes the start.
-            const QStringList lines = BustupNote(name, 10, 40);
-            if (!lines.isEmpty())
-                CzPrint_Put(109, lines[0]);
-            if (lines.size() > 1)
-                CzPrint_Put(110, lines[1]);
-        } else {
-            CzPrint_Put(110, name);
-        }
-        if (common.cePrintPrepSignature->AsBoolean())
-            CzPrint_Put(111, name);
+        DmCommon->PutPreparerName(c.cePg1PrepName->Text(), 109, 110, 111);
     }
     if (common.cePrintSignDate->AsBoolean())
         CzPrint_Put(1, common.cePrintDate);

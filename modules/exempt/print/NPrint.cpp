@@ -542,17 +542,5 @@ void TDmNClc::FillInSignatureArea()
         Put(160, common.ceFirmPhone);
     Put(162, ceGenIRSDiscuss);
 
-    const QString name = common.cePrepName->Text();
-    if (name.size() > 21) {
-        // Too long for the printed-name box: the line above takes the start.
-        const QStringList lines = BustupNote(name, 10, 40);
-        if (!lines.isEmpty())
-            Put(163, lines[0]);
-        if (lines.size() > 1)
-            Put(164, lines[1]);
-    } else {
-        Put(164, name);
-    }
-    if (common.cePrintPrepSignature->AsBoolean())
-        Put(165, name);
+    common.PutPreparerName(common.cePrepName->Text(), 163, 164, 165);
 }
