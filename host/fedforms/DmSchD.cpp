@@ -263,7 +263,7 @@ void TDmSchD::Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TRet
     // 28 % rate gain and unrecaptured section 1250 gain are taxed on the
     // instructions' worksheet: its tax is entered, and without it the tax
     // stays the rate schedule's rather than an understated Part V figure.
-    if (!ce1041D28Rate->IsEmpty() || !ce1041DUnrecap1250->IsEmpty()) {
+    if (TaxOnInstructionsWorksheet()) {
         if (ce1041DTaxWSOvr->IsEmpty())
             return;
         ce1041DTaxWS->SetText(QString::number(ce1041DTaxWSOvr->AsAmount()));
@@ -273,11 +273,10 @@ void TDmSchD::Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TRet
     const TTrustGainBreaks* breaks = GainBreaksOf(year);
     if (!breaks)
         return;
-    const qint64 l21 = taxable;
-    const qint64 l22 = std::max<qint64>(0, std::min(netLT, netGain));
-    const qint64 l24 = l22 + qualDiv;
-    const qint64 l26 = std::max<qint64>(0, l24 - ce1041DInvIntElected->AsAmount());
-    const qint64 l27 = std::max<qint64>(0, l21 - l26);
+    const T1041DPartV part = PartVLines();
+    const qint64 l21 = part.Line21;
+    const qint64 l26 = part.Line26;
+    const qint64 l27 = part.Line27;
     const qint64 l29 = std::min(l21, breaks->Zero);
     const qint64 l30 = std::min(l27, l29);
     const qint64 l31 = l29 - l30;
@@ -294,4 +293,22 @@ void TDmSchD::Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TRet
     const qint64 l46 = tax(l21);
     ce1041DTaxWS->SetText(QString::number(std::min(l45, l46)));
     ce1041DTaxMethod->SetText(u"D"_s);
+}
+
+TDmSchD::T1041DPartV TDmSchD::PartVLines() const
+{
+    T1041DPartV v;
+    v.Line21 = ce1041DTaxableIncome->AsAmount();
+    v.Line22 = std::max<qint64>(0, std::min(ce1041DNetLT->AsAmount(), ce1041DNetGain->AsAmount()));
+    v.Line23 = std::max<qint64>(0, ce1041DQualDiv->AsAmount());
+    v.Line24 = v.Line22 + v.Line23;
+    v.Line25 = ce1041DInvIntElected->AsAmount();
+    v.Line26 = std::max<qint64>(0, v.Line24 - v.Line25);
+    v.Line27 = std::max<qint64>(0, v.Line21 - v.Line26);
+    return v;
+}
+
+bool TDmSchD::TaxOnInstructionsWorksheet() const
+{
+    return !ce1041D28Rate->IsEmpty() || !ce1041DUnrecap1250->IsEmpty();
 }

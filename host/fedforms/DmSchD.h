@@ -104,6 +104,15 @@ public:
     // getReturnValues (called first), the tax on ordinary income through tax;
     // capital gain rates of the year. Sets the tax-method indicator.
     void Calc1041DTaxWorksheet(int year, const TTaxRoutine& tax, const TReturnValues& getReturnValues);
+    // Lines 21 to 27 of Part V as the module's figures give them, which the
+    // worksheet tax starts from and the printed schedule shows.
+    struct T1041DPartV {
+        qint64 Line21 = 0, Line22 = 0, Line23 = 0, Line24 = 0, Line25 = 0, Line26 = 0, Line27 = 0;
+    };
+    T1041DPartV PartVLines() const;
+    // The tax is figured on the instructions' worksheet, not in Part V:
+    // there is 28 % rate gain or unrecaptured section 1250 gain.
+    bool TaxOnInstructionsWorksheet() const;
 
     // The capital loss carryover into next year, from the unrelated business
     // taxable income (and a second income figure, none for the 990-T): the

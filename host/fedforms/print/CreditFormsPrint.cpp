@@ -58,7 +58,7 @@ namespace {
 QString CreditSlot(int n) { return TFmzPage::Slot(n); }
 
 // The return year the pages are for; the newest layout while none is known.
-bool CreditFromYear(int year) { return !DmFed || DmFed->ReturnYear == 0 || DmFed->ReturnYear >= year; }
+bool CreditFromYear(int year) { return TFmzPage::ReturnYear() >= year; }
 
 TCreditPageDef F5884_Page()
 {

@@ -37,7 +37,7 @@ void PrintPrepare4255s(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkF
 {
     if (!all && !F4255_HoldsTax())
         return;
-    const bool from23 = !DmFed || DmFed->ReturnYear == 0 || DmFed->ReturnYear >= 2023;
+    const bool from23 = TFmzPage::ReturnYear() >= 2023;
     AddFormCopy(u"Form 4255"_s, u"Recapture of Investment Credit"_s, from23 ? u"TFmz4255_23"_s : u"TFmz4255_20"_s,
                   &Print4255Print, std::move(linkForm));
 }

@@ -33,6 +33,9 @@ class TFmzPage : public TPrintPageForm {
 public:
     // "DmCommon.cePrint" + n: the print slot the page's print event fills.
     static QString Slot(int n);
+    // The tax year the captions name ("the 2023 return", "carried to
+    // 2025"): the return's, the newest this build serves while none is known.
+    static int ReturnYear();
 
 protected:
     // taxForm names the official page ("2220 p1"); layoutYear is the first
@@ -44,9 +47,6 @@ protected:
     void NameAndEIN(TPrintLayout& l);
     // Every element asks the host about bold print.
     void BoldAll();
-    // The tax year the captions name ("the 2023 return", "carried to
-    // 2025"): the return's, the newest this build serves while none is known.
-    static int ReturnYear();
 
     using TField = TPrintLayout::TField;
     using TColumn = TPrintLayout::TColumn;

@@ -225,7 +225,7 @@ void F1041D_PrintPage2(TQoformInfo*)
     if (!DmSchD)
         return;
     F1041D_PutLoss(F1041D_Line20, DmSchD->ce1041DLossAllowed);
-    const std::optional<T1041DPartV> v = SchD1041PartV(*DmSchD);
+    const std::optional<TDmSchD::T1041DPartV> v = SchD1041PartV(*DmSchD);
     if (!v)
         return;
     const auto put = [](int slot, qint64 amount) { PutSlot(slot, QString::number(amount)); };
@@ -256,28 +256,15 @@ const TFedPrintDescriptor F1041D_PrintTaxwsDescriptor(u"Print1041DTaxws", [] { r
                                             &F1041D_PrintTaxws);
 const TFedPrintDescriptor F1041D_Print1250Descriptor(u"PrintSchD1250Gain", [] { return u"TFmzSchD1250Gain_00"_s; });
 
-bool F1041D_TaxOnWorksheet(const TDmSchD& d)
-{
-    return !d.ce1041D28Rate->IsEmpty() || !d.ce1041DUnrecap1250->IsEmpty();
-}
-
 }  // namespace
 
-std::optional<T1041DPartV> SchD1041PartV(const TDmSchD& d)
+std::optional<TDmSchD::T1041DPartV> SchD1041PartV(const TDmSchD& d)
 {
     // Part V is the form's own figuring only where the module figured the
     // tax on it: a tax method "D" without the worksheet's gains.
-    if (d.ce1041DTaxMethod->Text() != u"D" || F1041D_TaxOnWorksheet(d))
+    if (d.ce1041DTaxMethod->Text() != u"D" || d.TaxOnInstructionsWorksheet())
         return std::nullopt;
-    T1041DPartV v;
-    v.Line21 = d.ce1041DTaxableIncome->AsAmount();
-    v.Line22 = std::max<qint64>(0, std::min(d.ce1041DNetLT->AsAmount(), d.ce1041DNetGain->AsAmount()));
-    v.Line23 = std::max<qint64>(0, d.ce1041DQualDiv->AsAmount());
-    v.Line24 = v.Line22 + v.Line23;
-    v.Line25 = d.ce1041DInvIntElected->AsAmount();
-    v.Line26 = std::max<qint64>(0, v.Line24 - v.Line25);
-    v.Line27 = std::max<qint64>(0, v.Line21 - v.Line26);
-    return v;
+    return d.PartVLines();
 }
 
 bool SchDNeedsTaxWorksheet(const TDmSchD& d)

@@ -4,20 +4,15 @@
 // TFmzSchD1250Gain_00) and the print events of the descriptors Print1120D,
 // Print1041D1, Print1041D2, Print1041DTaxws and PrintSchD1250Gain.
 
-#include <QtGlobal>
+#include "host/fedforms/DmSchD.h"
 
 #include <optional>
-
-class TDmSchD;
 
 // Part V of the trust's Schedule D, lines 21 to 27, as the form figures
 // them from the module's lines; none when Part V does not apply (no gain
 // held long nor qualified dividends, no taxable income, or the tax is
 // figured on the Schedule D Tax Worksheet instead).
-struct T1041DPartV {
-    qint64 Line21 = 0, Line22 = 0, Line23 = 0, Line24 = 0, Line25 = 0, Line26 = 0, Line27 = 0;
-};
-std::optional<T1041DPartV> SchD1041PartV(const TDmSchD& d);
+std::optional<TDmSchD::T1041DPartV> SchD1041PartV(const TDmSchD& d);
 
 // Which of the trust's worksheets a return prints besides the schedule:
 // the Schedule D Tax Worksheet when the tax is figured on it (28% rate or

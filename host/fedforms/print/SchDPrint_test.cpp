@@ -120,7 +120,7 @@ TEST_F(SchDPrintTest, PartVIsFiguredAsTheFormDoesAndOnlyWhereItApplies)
         d.ce1041DQualDiv->SetText(QString::fromUtf16(c.QualDiv));
         d.ce1041DInvIntElected->SetText(QString::fromUtf16(c.InvInt));
         d.ce1041DTaxWS->SetText(QString::fromUtf16(c.Tax));
-        const std::optional<T1041DPartV> v = SchD1041PartV(d);
+        const std::optional<TDmSchD::T1041DPartV> v = SchD1041PartV(d);
         ASSERT_EQ(v.has_value(), c.Applies);
 
         Common.cePrint(3)->SetText(u"left by the page before"_s);
