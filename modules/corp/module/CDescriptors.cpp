@@ -17,7 +17,7 @@
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
-#include "modules/corp/print/CzPages.h"
+#include "modules/corp/print/CzPrintEvents.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -474,7 +474,11 @@ void TCDescriptors::SetEvents()
     Detail3800Line->Tag = 128;
     Input7205->Tag = 128;
     Detail8609A->Tag = 1;
-    PrintPg1->OnPrint = &TCzPrint::LoadFormPage1;
+    BindForm1120PrintEvents(*this);
+    BindM3PrintEvents(*this);
+    BindSideFormPrintEvents(*this);
+    BindStatementPrinters(*this);
+    BindComparisonPrinters(*this);
 }
 
 // ---------------------------------------------------------------- pages made while printing

@@ -118,3 +118,5 @@ void TFmMenuRastin::mnCalculatorClick()
     if (CalculatorPasted() && DmCClc)
         DmCClc->RecalcAll();
 }
+
+QString TFmMenuRastin::SetupAndPrint(QObject*, int) { return QString(); }

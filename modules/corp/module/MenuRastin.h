@@ -6,6 +6,8 @@
 
 #include "host/runtime/forms/PageForm.h"
 
+#include <QString>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -33,6 +35,13 @@ public:
     void mnCalculatorClick();
     // Refreshes the items after the forms menu was rebuilt.
     void InitMenuItems();
+
+    // Runs a print action of the host's print set-up (0 return, 1 forms,
+    // 2 any form, 3 view as PDF, 4 save as PDF of the return the sender's
+    // "Tag" property names: 0 1120, 1 1120-H, 2 7004; 5 one page, 6 the
+    // e-file authorization). Answers the saved PDF's path for action 4,
+    // else "".
+    QString SetupAndPrint(QObject* sender, int action);
 };
 
 TFmMenuRastin* FmMenuRastin();

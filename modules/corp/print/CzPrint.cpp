@@ -1,11 +1,13 @@
 // The print events of the Form 1120 pages: what goes into which print slot,
 // and under which conditions, before the host draws a page.
 #include "modules/corp/print/CzPages.h"
+#include "modules/corp/print/CzPrintEvents.h"
 
 #include "host/app/DmCommon.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,3 +78,5 @@ void TCzPrint::LoadFormPage1(TQoformInfo*)
     CzPrint_PaidPreparer(c);
     CzPrint_Put(14, c.ceGenIRSDiscuss);
 }
+
+void BindForm1120PrintEvents(TCDescriptors& forms) { forms.PrintPg1->OnPrint = &TCzPrint::LoadFormPage1; }

@@ -1,0 +1,3 @@
+#include "modules/corp/print/DgEmailRastin.h"
+
+int ShowEMailRastin(QWidget*) { return 0; }
