@@ -2,13 +2,31 @@
 
 #include "host/app/Calculator.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/app/print/TransLtr.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Notes.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
+#include "modules/corp/print/DgEmailRastin.h"
+#include "modules/corp/print/TransRastin.h"
 
-#include <QMenu>
+#include <QAction>
+#include <QKeySequence>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -16,16 +34,27 @@ namespace {
 
 TFmMenuRastin* MenuForm = nullptr;
 
-QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption)
+QAction* RastinMenuItem(QMenu* menu, const QString& name, const QString& caption, int helpContext, int group)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
+    item->setProperty("HelpContext", helpContext);
+    item->setProperty("GroupIndex", group);
     return item;
+}
+
+QMenu* RastinMenu(QMenuBar* bar, const QString& name, const QString& caption, int group, int helpContext)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setProperty("GroupIndex", group);
+    menu->menuAction()->setProperty("HelpContext", helpContext);
+    return menu;
 }
 
 // A command's error is the preparer's to read; it never ends the program.
 template <typename Command>
-void RunGuarded(Command command)
+void RastinGuarded(Command command)
 {
     try {
         command();
@@ -33,6 +62,13 @@ void RunGuarded(Command command)
     } catch (const Exception& e) {
         ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
     }
+}
+
+QWidget* RastinDialogOwner(QWidget* menu)
+{
+    if (TaxApi && TaxApi->MainControls().MainForm)
+        return TaxApi->MainControls().MainForm;
+    return menu;
 }
 
 }  // namespace
@@ -45,31 +81,59 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     setObjectName(u"FmMenuRastin"_s);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(u"MainMenu1"_s);
+    MainMenu1->setProperty("Tag", -2);
+    // The bar is never shown itself: its menus are merged into the host's.
+    MainMenu1->setNativeMenuBar(false);
+    MainMenu1->hide();
 
-    mnFile = MainMenu1->addMenu(u"&File"_s);
-    mnFile->setObjectName(u"mnFile"_s);
-    mnFile->menuAction()->setProperty("HelpContext", 5);
-    mnFile->menuAction()->setProperty("GroupIndex", 1);
-    mnSave = AddMenuItem(mnFile, u"mnSave"_s, u"&Save"_s);
+    FIle1 = RastinMenu(MainMenu1, u"FIle1"_s, u"File"_s, 1, 5);
+    mnSave = RastinMenuItem(FIle1, u"mnSave"_s, u"Save"_s, 20071, 1);
     mnSave->setShortcut(QKeySequence::Save);
-    mnFile->addSeparator();
-    mnQuitWithoutSaving = AddMenuItem(mnFile, u"mnQuitWithoutSaving"_s, u"&Quit Without Saving"_s);
-    mnExit = AddMenuItem(mnFile, u"mnExit"_s, u"&Exit"_s);
-    mnExit->setProperty("HelpContext", 20020);
+    FIle1->addSeparator()->setObjectName(u"N3"_s);
+    PrintPreview1 = RastinMenuItem(FIle1, u"PrintPreview1"_s, u"Print Preview"_s, 20066, 1);
+    mnPrintReturn = RastinMenuItem(FIle1, u"mnPrintReturn"_s, u"Print Return"_s, 20064, 1);
+    mnPrintForms = RastinMenuItem(FIle1, u"mnPrintForms"_s, u"Print Forms"_s, 20065, 1);
+    PrintAnyForm1 = RastinMenuItem(FIle1, u"PrintAnyForm1"_s, u"Print Any Form"_s, 20063, 1);
+    mnViewAsPDF = RastinMenuItem(FIle1, u"mnViewAsPDF"_s, u"View as PDF"_s, 20086, 1);
+    // The program writes its PDFs itself, so the command is there wherever
+    // it runs; its click still makes sure a PDF can be written.
+    mnEMail = RastinMenuItem(FIle1, u"mnEMail"_s, u"Email to client"_s, 0, 1);
+    mnEMail->setProperty("Tag", 0);
+    FIle1->addSeparator()->setObjectName(u"N4"_s);
+    mnQuitwithoutsaving = RastinMenuItem(FIle1, u"mnQuitwithoutsaving"_s, u"Quit without saving"_s, 20071, 1);
+    mnExit = RastinMenuItem(FIle1, u"mnExit"_s, u"&Exit"_s, 20020, 1);
+    FIle1->addSeparator()->setObjectName(u"N2"_s);
 
-    mnTools = MainMenu1->addMenu(u"&Tools"_s);
-    mnTools->setObjectName(u"mnTools"_s);
-    mnTools->menuAction()->setProperty("GroupIndex", 4);
-    mnCalculator = AddMenuItem(mnTools, u"mnCalculator"_s, u"&Calculator"_s);
-    mnCalculator->setShortcut(QKeySequence(Qt::Key_F2));
+    MnSetup = RastinMenu(MainMenu1, u"MnSetup"_s, u"&Setup"_s, 2, 20152);
+    MnLetterDefaults = RastinMenuItem(MnSetup, u"MnLetterDefaults"_s, u"&Transmittal Letters"_s, 20085, 1);
+
+    Forms1 = RastinMenu(MainMenu1, u"Forms1"_s, u"Forms"_s, 4, 7);
+    mnElections = RastinMenuItem(Forms1, u"mnElections"_s, u"Common Elections"_s, 20175, 100);
+    xmlNotes1 = RastinMenuItem(Forms1, u"xmlNotes1"_s, u"Notes to IRS"_s, 20026, 100);
+
+    MnTools = RastinMenu(MainMenu1, u"MnTools"_s, u"&Tools"_s, 5, 8);
+    MnCalculator = RastinMenuItem(MnTools, u"MnCalculator"_s, u"&Calculator"_s, 20006, 1);
+    MnCalculator->setShortcut(QKeySequence(Qt::Key_F2));
+    // The shell's own Help menu stands for the module's: the program has no
+    // help file whose topics the module's help items would open.
 
     const auto bind = [this](QAction* action, void (TFmMenuRastin::*command)()) {
-        connect(action, &QAction::triggered, this, [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, command] { RastinGuarded([this, command] { (this->*command)(); }); });
     };
     bind(mnSave, &TFmMenuRastin::mnSaveClick);
-    bind(mnQuitWithoutSaving, &TFmMenuRastin::mnQuitWithoutSavingClick);
+    bind(PrintPreview1, &TFmMenuRastin::PrintPreview1Click);
+    bind(mnPrintReturn, &TFmMenuRastin::mnPrintReturnClick);
+    bind(mnPrintForms, &TFmMenuRastin::mnPrintFormsClick);
+    bind(PrintAnyForm1, &TFmMenuRastin::PrintAnyForm1Click);
+    bind(mnViewAsPDF, &TFmMenuRastin::mnViewAsPDFClick);
+    bind(mnEMail, &TFmMenuRastin::mnEMailClick);
+    bind(mnQuitwithoutsaving, &TFmMenuRastin::mnQuitwithoutsavingClick);
     bind(mnExit, &TFmMenuRastin::mnExitClick);
-    bind(mnCalculator, &TFmMenuRastin::mnCalculatorClick);
+    bind(MnLetterDefaults, &TFmMenuRastin::MnLetterDefaultsClick);
+    bind(mnElections, &TFmMenuRastin::mnElectionsClick);
+    bind(xmlNotes1, &TFmMenuRastin::xmlNotes1Click);
+    bind(MnCalculator, &TFmMenuRastin::MnCalculatorClick);
     hide();
 }
 
@@ -79,7 +143,19 @@ TFmMenuRastin::~TFmMenuRastin()
         MenuForm = nullptr;
 }
 
-void TFmMenuRastin::InitMenuItems() {}
+void TFmMenuRastin::InitMenuItems()
+{
+    // The print commands need the return's print pages; until page 1 can be
+    // drawn they would only report that it cannot.
+    const TCDescriptors* forms = AReturn1120 ? AReturn1120->Forms() : nullptr;
+    const bool printable = forms && ClassRegistered(forms->PrintPg1->GetFormClass());
+    for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF, PrintPreview1})
+        action->setEnabled(printable);
+    // Elections are set on a dialog another part of the program provides.
+    mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
+}
+
+// ------------------------------------------------------------------ commands
 
 void TFmMenuRastin::mnSaveClick()
 {
@@ -90,20 +166,54 @@ void TFmMenuRastin::mnSaveClick()
     AReturn1120->SaveDataFile(-1);
 }
 
-void TFmMenuRastin::mnQuitWithoutSavingClick()
+void TFmMenuRastin::PrintPreview1Click()
+{
+    if (AReturn1120)
+        AReturn1120->DoPrintPreview();
+}
+
+void TFmMenuRastin::mnPrintReturnClick() { SetupAndPrint(mnPrintReturn, paPrintReturn); }
+
+void TFmMenuRastin::mnPrintFormsClick() { SetupAndPrint(mnPrintForms, paPrintForms); }
+
+void TFmMenuRastin::PrintAnyForm1Click() { SetupAndPrint(PrintAnyForm1, paPrintAnyForm); }
+
+void TFmMenuRastin::mnViewAsPDFClick() { SetupAndPrint(mnViewAsPDF, paViewPDF); }
+
+void TFmMenuRastin::mnEMailClick()
+{
+    QString reason;
+    if (!PDFWriterWorks(&reason)) {
+        MessageDlg(u"Writing PDF files is necessary for this program to save returns before being emailed. Exiting."_s
+                       + u"\r"_s + reason,
+                   TMsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    ShowEMailRastin(RastinDialogOwner(this));
+}
+
+void TFmMenuRastin::mnQuitwithoutsavingClick()
 {
     if (!DmCClc || !TaxApi)
         return;
-    const bool modified = DmCClc->dfC1120->Modified() || DmCClc->dfCompareYears->Modified();
-    if (modified
-        && !TaxApi->Confirm(u"Current data will not be saved.  Are you sure you want to quit without saving?"_s))
+    if (MessageDlg(u"Current data will not be saved.  Are you sure you want to quit without saving?"_s,
+                   TMsgDlgType::mtInformation, mbYes | mbNo)
+        != mrYes)
         return;
+    const bool modified = DmCClc->dfC1120->Modified();
+    const bool compareModified = DmCClc->dfCompareYears->Modified();
     QuitIt = true;
+    DmCClc->dfC1120->SetModified(false);
     if (TaxApi->CloseClient())
         return;
     // The return stayed open (its page refused to be left): what the
-    // preparer enters from here on is saved again.
+    // preparer enters from here on is saved again, and so is what was there.
     QuitIt = false;
+    if (DmCClc) {
+        DmCClc->dfC1120->SetModified(modified);
+        if (compareModified)
+            DmCClc->dfCompareYears->SetModified(true);
+    }
 }
 
 void TFmMenuRastin::mnExitClick()
@@ -112,11 +222,316 @@ void TFmMenuRastin::mnExitClick()
         TaxApi->CloseClient();
 }
 
-void TFmMenuRastin::mnCalculatorClick()
+void TFmMenuRastin::MnLetterDefaultsClick()
+{
+    if (TaxApi)
+        TaxApi->MakeExit();
+    // The client's copy of the letter is saved by the time the dialog
+    // answers; the return is "changed" so that its archive takes it along.
+    if (ShowClientLetters(u"1120 Transmittal Letter"_s, [] { return Rastin::TTransLtrRet::CreateLetterDialog(); })
+        && DmCClc)
+        DmCClc->dfC1120->MarkModified();
+}
+
+void TFmMenuRastin::mnElectionsClick()
+{
+    if (!ClassRegistered(u"TFmDgUsrElec"_s)) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Information,
+                        u"Common elections are not available in this version yet."_s);
+        return;
+    }
+    ShowRegisteredDialog(u"TFmDgUsrElec"_s, nullptr, RastinDialogOwner(this));
+}
+
+void TFmMenuRastin::xmlNotes1Click()
+{
+    if (!DmFed)
+        return;
+    if (TaxApi)
+        TaxApi->MakeExit();
+    TExplanation notes(u"IRS efile Notes"_s, RastinDialogOwner(this));
+    notes.SetNotesTable(DmFed->soNotes);
+    notes.AddAllGroupRecords(u"IRS Reg"_s);
+    notes.ShowGroup(u"IRS Reg"_s);
+}
+
+void TFmMenuRastin::MnCalculatorClick()
 {
     ShowTheCalculator(TaxApi ? TaxApi->MainControls().MainForm : nullptr);
     if (CalculatorPasted() && DmCClc)
         DmCClc->RecalcAll();
 }
 
-QString TFmMenuRastin::SetupAndPrint(QObject*, int) { return QString(); }
+// ------------------------------------------------------------------ printing
+
+int TFmMenuRastin::SenderTag(const QObject* sender, bool* valid) const
+{
+    if (valid)
+        *valid = true;
+    if (!sender || sender == this)
+        return Tag;
+    const QVariant tag = sender->property("Tag");
+    if (!tag.isValid())
+        return 0;
+    bool number = false;
+    const int value = tag.toInt(&number);
+    if (valid)
+        *valid = number;
+    return value;
+}
+
+QString TFmMenuRastin::SetupAndPrint(QObject* sender, int action)
+{
+    if (!AReturn1120 || !DmCClc)
+        return {};
+    // The return being made into a PDF is named only while it prints.
+    AReturn1120->WhichReturn.clear();
+    const auto clear = qScopeGuard([] {
+        if (AReturn1120)
+            AReturn1120->WhichReturn.clear();
+    });
+    QString shortName = u"1120"_s;
+    if (action == paSaveAsPDF) {
+        bool valid = false;
+        const int tag = SenderTag(sender, &valid);
+        static const QString returns[] = {u"1120"_s, u"1120-H"_s, u"7004"_s};
+        if (!valid || tag < 0 || tag > 2)
+            throw Exception(u"Bad menu tag in SetupAndPrint"_s);
+        AReturn1120->WhichReturn = returns[tag];
+        shortName = returns[tag];
+    }
+    if (TaxApi)
+        TaxApi->MakeExit();
+
+    TPrintReturnSetup setup(this);
+    setup.SetNeedsBill(DmCClc->ceBill->AsBoolean());
+    setup.SetShortName(shortName);
+    setup.SetAction(action);
+    switch (action) {
+    case paPrintReturn:
+    case paViewPDF:
+        setup.SetTitle(u"Federal "_s + shortName + u" tax return"_s);
+        break;
+    case paPrintForms:
+        setup.SetTitle(shortName + u" Tax Forms"_s);
+        break;
+    case paPrintAnyForm:
+        setup.SetTitle(u"Print Any Form"_s);
+        break;
+    case paSaveAsPDF:
+        setup.SetTitle(u"Federal "_s + shortName + (shortName == u"7004" ? u" extension"_s : u" tax return"_s));
+        break;
+    case paPrintPage:
+        setup.SetTitle(u"Print Page"_s);
+        break;
+    case paPrintEFileAuthorization:
+        setup.SetTitle(u"Print efile authorization"_s);
+        break;
+    default:
+        return {};
+    }
+    if (sender)
+        setup.SetHelpContext(sender->property("HelpContext").toInt());
+    setup.SetReturn(AReturn1120);
+    setup.SetLetterList({u"Transmittal Letter"_s, u"Amended Letter"_s, u"Wild card letter"_s});
+    setup.OnOKtoPrint = [this](QObject* printing) { return OKtoPrint(printing); };
+    setup.OnPrintAllPages = [this](QObject* printing) { PrintAllPages(printing); };
+    setup.OnAfterPrint = [this](QObject* printing) { UpdateLettersAndPrintDate(printing); };
+
+    switch (action) {
+    case paPrintReturn:
+        setup.OnSetReturnCopies = [this](QObject* printing, const TPrintChoice& choice) {
+            SetReturnCopies(printing, choice);
+        };
+        break;
+    case paViewPDF:
+        setup.SetNoPDFCopies(u"Default"_s, 0);
+        break;
+    case paSaveAsPDF: {
+        auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), DmCClc->cePg1Name->Text());
+        target->FormName = u"FD"_s + RawEIN(shortName);
+        target->Year = TaxApi ? TaxApi->GetReturnYear().GetAs4str() : QString();
+        setup.SetPDFTarget(std::move(target));
+        if (shortName == u"1120-H")
+            setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) { AReturn1120->Set1120HPDFReturnCopies(printing); };
+        else if (shortName == u"7004")
+            setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) { AReturn1120->Set7004PDFReturnCopies(printing); };
+        else
+            setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) { AReturn1120->Set1120PDFReturnCopies(printing); };
+        setup.SetNoPDFCopies(u"Default"_s, 0);
+        try {
+            return setup.Run();
+        } catch (const EAbort&) {
+            return {};
+        } catch (const Exception& e) {
+            // Whoever asked for the PDF goes on without it; the preparer
+            // learns why, and the copy saved before is still there.
+            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            return {};
+        }
+    }
+    case paPrintPage:
+        setup.SetPageIndex(SenderTag(sender));
+        setup.OnShowPageDate = [this](QObject* printing) { return ShowPageDate(printing); };
+        break;
+    case paPrintEFileAuthorization:
+        setup.SetSpecificPage(u"8879"_s, u"Form 8879-C"_s);
+        break;
+    default:
+        break;
+    }
+    return setup.Run();
+}
+
+void TFmMenuRastin::PrintOnePage(int index)
+{
+    Tag = index;
+    SetupAndPrint(this, paPrintPage);
+}
+
+void TFmMenuRastin::PrintEFileAuthorization(const QString&) { SetupAndPrint(this, paPrintEFileAuthorization); }
+
+bool TFmMenuRastin::OKtoPrint(QObject* Sender)
+{
+    if (ShowOutOfBalanceMessage())
+        return false;
+    return !BadIRSCenter(Sender, nullptr);
+}
+
+bool TFmMenuRastin::ShowOutOfBalanceMessage()
+{
+    if (!DmCClc)
+        return false;
+    TDmCClc& c = *DmCClc;
+    QString lines;
+    const auto differ = [&lines](const TCalcElement* one, const TCalcElement* other, const QString& title) {
+        const qint64 difference = std::llabs(one->AsAmount() - other->AsAmount());
+        if (difference != 0)
+            lines += title + QString::number(difference) + u" dollars)\r"_s;
+    };
+    differ(c.cePg4TotAssetsB, c.cePg4TotLiabB, u"- Beginning balance sheet - ("_s);
+    differ(c.cePg4TotAssetsD, c.cePg4TotLiabD, u"- Ending balance sheet - ("_s);
+    differ(c.cePg4M1Total, c.cePg1BeforeNetOpLoss, u"- Sch M1 Total versus Taxable Income before NOL - ("_s);
+    differ(c.cePg4M2Total, c.cePg4RetainedEarningsD,
+           u"- Sch M2 Total versus Sch L Unappropriated Retained earnings - ("_s);
+    if (!lines.isEmpty()
+        && MessageDlg(u"Out of balance condition exists in\r"_s + lines
+                          + u". Click OK to continue printing or Cancel to quit printing and fix these errors."_s,
+                      TMsgDlgType::mtInformation, mbOK | mbCancel)
+               == mrCancel)
+        return true;
+
+    qint64 receipts = 0;
+    for (const TCalcElement* line : {c.cePg1GrossSales, c.cePg1Dividends, c.cePg1INCInterest, c.cePg1GrossRents,
+                                     c.cePg1GrossRoy, c.cePg1CGNetInc, c.cePg1NetGain4797II, c.cePg1OtherIncome})
+        receipts += line->AsAmount();
+    const bool small = receipts < 250000 && c.cePg4TotAssetsD->AsAmount() < 250000;
+    const bool answeredSmall = c.cePg3TotRec->AsBoolean();
+    if (small == answeredSmall)
+        return false;
+    if (small)
+        return MessageDlg(u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 states "
+                          u"receipts are in excess of $250,000. You will not have to file Schedules L, M-1, and "
+                          u"M-2, and you should check the values entered for Total Cash and property at the bottom "
+                          u"of Page 3.  Cancel printing?"_s,
+                          TMsgDlgType::mtConfirmation, mbYes | mbNo)
+               == mrYes;
+    if (MessageDlg(u"Total receipts and/or total assets are $250,000 or greater. Schedule K, Line 13 states receipts "
+                   u"are less than $250,000. You will need to file Schedules L, M-1, and M-2 if you have not already "
+                   u"done so. Change Schedule K, Line 13 and continue?"_s,
+                   TMsgDlgType::mtConfirmation, mbOK | mbCancel)
+        != mrOk)
+        return true;
+    c.cePg3TotRec->SetText(u"N"_s);
+    return false;
+}
+
+bool TFmMenuRastin::BadIRSCenter(QObject* Sender, const QListWidget* ListBox)
+{
+    const auto isLetter = [](const QString& text) { return text.startsWith(u"Transmittal Letter"); };
+    bool letter = false;
+    if (ListBox) {
+        for (const QListWidgetItem* item : ListBox->selectedItems())
+            letter = letter || isLetter(item->text());
+    } else {
+        const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+        letter = true;
+        if (setup && setup->Action() == paPrintPage) {
+            // The page printed alone is found before the print starts.
+            const TQoformInfo* page = AReturn1120 ? AReturn1120->GetfiPrintForm(Tag) : nullptr;
+            letter = page && isLetter(page->Description);
+        }
+    }
+    if (!letter)
+        return false;
+    // The state as the print list handed it to the federal forms; a return
+    // that has not built its list yet names the state it holds.
+    QString state = DmFed ? DmFed->GenInfo.State : QString();
+    if (state.isEmpty() && DmCClc)
+        state = DmCClc->ceGenState->Text();
+    QString message;
+    if (u"$PR$VI$AA$AE$AP$FM$GU$MH$MP$PW$OC$"_s.contains(u'$' + state + u'$'))
+        message = u"The abbreviation for the state you have entered on the general information screen is not "
+                  u"recognized as one of the 50 states.  The IRS center printed in the transmittal letter will be "
+                  u"identified as the center for out of country returns.  Continue printing?"_s;
+    else if (!GoodStateCode(state))
+        message = u"The abbreviation for the state you have entered on the general information screen cannot be "
+                  u"recognized.  The program recognizes 2 letter state abbreviations or full state names.  The IRS "
+                  u"center printed in the transmittal letter will be identified as the center for out of country "
+                  u"returns.  Continue printing?"_s;
+    if (message.isEmpty())
+        return false;
+    return MessageDlg(message, TMsgDlgType::mtInformation, mbOK | mbCancel) == mrCancel;
+}
+
+void TFmMenuRastin::SetReturnCopies(QObject* Sender, const TPrintChoice& Values)
+{
+    if (!AReturn1120)
+        return;
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    const int returns = Values.CopiesOf(TFmPrDlg::CopyID().value(1));
+    const int letters = Values.CopiesOf(TFmPrDlg::CopyID().value(0));
+    AReturn1120->SetAllPrintFormCopies(returns);
+    AReturn1120->SetThisFormsCopies(u"Transmittal Letter"_s, letters);
+    AReturn1120->SetThisFormsCopies(u"Amended Letter"_s, letters);
+    AReturn1120->SetThisFormsCopies(u"Wild card letter"_s, Values.CopiesOf(TFmPrDlg::CopyID().value(5)));
+    if (setup && setup->NeedsBill())
+        AReturn1120->SetThisFormsCopies(u"Client Bill"_s, Values.CopiesOf(TFmPrDlg::CopyID().value(2)));
+}
+
+void TFmMenuRastin::PrintAllPages(QObject* Sender)
+{
+    if (!AReturn1120)
+        return;
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    // A page printed alone records its date only when it carries the date.
+    AReturn1120->PrintAll(setup && setup->Counter() == 1 && setup->SetPrintDate());
+}
+
+bool TFmMenuRastin::ShowPageDate(QObject* Sender)
+{
+    const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
+    const TQoformInfo* active = setup ? setup->ActivePage() : nullptr;
+    const TCDescriptors* forms = AReturn1120 ? AReturn1120->Forms() : nullptr;
+    if (!active || !forms)
+        return false;
+    const QString& description = active->Description;
+    if (description.contains(u"Letter"_s, Qt::CaseInsensitive) || description == u"Client Bill")
+        return true;
+    const QString dated = u"$"_s + forms->PrintPg1->Description + u"$"_s + forms->Print1120H->Description + u"$"_s
+                          + forms->Print1120X1->Description + u"$"_s;
+    return InDollarList(description, dated);
+}
+
+void TFmMenuRastin::UpdateLettersAndPrintDate(QObject*)
+{
+    if (AReturn1120)
+        AReturn1120->UpdateLettersWithPrintDate();
+}
+
+bool TFmMenuRastin::SetFormInfoCopies(int index)
+{
+    if (AReturn1120)
+        AReturn1120->SetPrintFormCopies(index, FCopies);
+    return true;
+}

@@ -90,7 +90,10 @@ T1120CReturn::T1120CReturn()
     OnSetReturnDueDates = [this](QObject* sender) { SetReturnDueDates(sender); };
     OnBumpUpDates = [this](const QString& path) { BumpUpDates(path); };
     OnSkipDataModule = [this](const TControlledDataModule* child) { return SkipDataMoudle(child); };
+    OnPrintPrepareFedForms = [this](QObject*) { PrintPrepareF1120FedForms(); };
+    OnGenerateXMLAttachment = [this](QObject*) { GenerateXMLAttachmentforMainPages(); };
     FForms = new TCDescriptors(this);
+    AttachSchDPrintPage();
     for (TQoformInfo* descriptor : FForms->All())
         AddPageDescriptor(descriptor);
     // Cleared before the loader starts, so the loader's assignment is never overwritten.
@@ -522,7 +525,7 @@ void T1120CReturn::ShowToolBarButtons()
     });
     api.ShowTool(u"BM_CALC"_s, u"Calculator"_s, true, [] {
         if (FmMenuRastin())
-            FmMenuRastin()->mnCalculatorClick();
+            FmMenuRastin()->MnCalculatorClick();
     });
     FButtonsShown = true;
     if (QToolBar* other = api.MainControls().Other) {

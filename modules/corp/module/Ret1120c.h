@@ -23,6 +23,7 @@ class QWidget;
 
 class TCDescriptors;
 class TControlledDataModule;
+class TPrintReturnSetup;
 class TfmSide;
 
 class T1120CReturn final : public TReturn {
@@ -90,6 +91,43 @@ public:
     // Which return a PDF is saved for ("1120", "1120-H", "7004").
     QString WhichReturn;
 
+    // ---- the print list and printing (Ret1120cPrint.cpp)
+    // The forms the return prints, in the order of the return; bAll: every
+    // form that can print (Print Any Form), blank ones included. A
+    // preparation that fails leaves its forms out, is named to the
+    // preparer once, and the list goes on.
+    void UpdatePrintList() override;
+    void UpdatePrintList(bool bAll);
+    // "<program> - Return" and "<program> - Extension": batch entries 0 and 1.
+    void UpdateBatchList() override;
+    // "0" prints the return (not the bill), "1" its Form 7004; another
+    // number nothing; text that is no number raises.
+    void BatchPrintForm(const QString& entry) override;
+    // With SetPrintDate, page 1 of the 1120 and the 1120-H record their
+    // print date, and a Form 7004 printed keeps its figures from then on.
+    void PrintForm(TQoformInfo* page, bool SetPrintDate) override;
+    void PrintAll(bool FirstCopy);
+    void SetCopies(int count);
+    // The copies of a PDF saved for the client: the 1120 (without the
+    // 1120-H and 7004 pages and the letters), the 1120-H, the 7004.
+    void Set1120PDFReturnCopies(TPrintReturnSetup* setup);
+    void Set1120HPDFReturnCopies(TPrintReturnSetup* setup);
+    void Set7004PDFReturnCopies(TPrintReturnSetup* setup);
+    static bool Is1120HPage(const TQoformInfo* page);
+    static bool Is7004Page(const TQoformInfo* page);
+    void UpdateLettersWithPrintDate();
+    // For a federal form printed with the 1120's pages: lists them and
+    // answers their descriptions as "$Page 1$...$".
+    QString PrintPrepareF1120FedForms();
+    // The PDF of pages 1 to 5 (and a filed Form 7004) put into the
+    // client's archive for the e-file return; answers its path, "" when no
+    // PDF was made.
+    QString GenerateXMLAttachmentforMainPages();
+    bool HasPrintPreview() const override { return true; }
+    void DoPrintPreview() override;
+    // Prints the print page selected in the side list.
+    void PrintOneForm();
+
     TCDescriptors* Forms() const { return FForms; }
     TfmSide* SideList() const;
 
@@ -99,6 +137,13 @@ public:
     static QString DataFileBase();
 
 private:
+    // The pages of the print list; names the preparations that failed.
+    void AddPrintListPages(QStringList& failed);
+    void PrintPrepare4562(bool all);
+    bool Page6Prints() const;
+    static bool Form1120WPrints();
+    std::vector<TQoformInfo*> MainPages() const;
+    void AttachSchDPrintPage();
     void DoLoading();
     void LoadAndRecalculate();
     void CalculateDepreciation();

@@ -1,0 +1,101 @@
+#include "modules/corp/module/CorpPrintBed_fixture.h"
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TCorpPrintBed::TCorpPrintBed(const QString& client)
+    : Demo(client, prCorporation, u'C', TDemoDataClient::ShellControls)
+{
+    // As the program sets it up: a page of the print list prints on the
+    // current print job.
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+}
+
+TCorpPrintBed::~TCorpPrintBed()
+{
+    if (TaxApi)
+        TaxApi->CloseClient();
+    Window.reset();
+    TReturn::HostPrintForm = nullptr;
+}
+
+bool TCorpPrintBed::Open()
+{
+    Demo.FirstSession();
+    Window = std::make_unique<TfmParven>(u'N');
+    Window->resize(1180, 760);
+    ShowActive(Window.get());
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients)
+        return false;
+    clients->SelectClient(Demo.ClientFile());
+    clients->OpenSelected();
+    QApplication::processEvents();
+    TPackage* corp = TaxApi->GetPack(prCorporation);
+    return corp && corp->ClientOpen();
+}
+
+bool TCorpPrintBed::PrintReturnInto(const QString& pdf)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
+        if (!printer || !file)
+            return;
+        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+        file->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
+    if (!print)
+        return false;
+    print->trigger();
+    QApplication::processEvents();
+    return answered;
+}
+
+TCorpPrintedReturn::TCorpPrintedReturn(const QString& pdf, const QString& messages)
+    : Pages(TfiList::GetInstance().PrintList().Descriptions()), Text(ReadPdfText(pdf))
+{
+    // The host names the pages it could not print in one message: "...
+    // yet: A, B, C."
+    for (const QString& line : messages.split(u'\n')) {
+        const qsizetype at = line.indexOf(u"not printed"_s);
+        const qsizetype list = at < 0 ? -1 : line.indexOf(u"yet: "_s, at);
+        if (list < 0)
+            continue;
+        QString names = line.mid(list + 5).trimmed();
+        if (names.endsWith(u'.'))
+            names.chop(1);
+        LeftOut << names.split(u", "_s);
+    }
+    Pages.removeIf([this](const QString& page) { return LeftOut.contains(page); });
+    EXPECT_EQ(Text.Pages, Pages.size()) << Pages.join(u", ").toStdString() << "\n" << messages.toStdString();
+}
+
+QString TCorpPrintedReturn::Shown(const QString& page) const
+{
+    const int at = int(Pages.indexOf(page)) + 1;
+    EXPECT_GT(at, 0) << page.toStdString() << " is not printed: " << Pages.join(u", ").toStdString();
+    return at > 0 ? PageText(Text.Words, at) : QString();
+}

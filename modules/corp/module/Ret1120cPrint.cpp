@@ -1,0 +1,582 @@
+// The print list of the corporation return and its printing: which forms a
+// return prints and in which order, batch printing, print dates, the copy
+// counts of the PDFs the e-mail saves, and the PDF of the main pages that
+// goes with the e-file return.
+#include "modules/corp/module/Ret1120c.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/app/print/TransLtr.h"
+#include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4797.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F3468Print.h"
+#include "host/fedforms/print/F3800Print.h"
+#include "host/fedforms/print/F4255Print.h"
+#include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4797Print.h"
+#include "host/fedforms/print/F6252Print.h"
+#include "host/fedforms/print/F8283Print.h"
+#include "host/fedforms/print/F8824Print.h"
+#include "host/fedforms/print/FedPrintPage.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120CmpYrs.h"
+#include "modules/corp/core/Dm1120SchO.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/print/TransRastin.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A link-form callback that leads back to the page given.
+std::function<TQoformInfo*(TQoformInfo*)> CorpLinkTo(TQoformInfo* page)
+{
+    return [page](TQoformInfo*) { return page; };
+}
+
+// The preparations of one print list that raised: each is named once when
+// the list is made, and the list goes on without its pages.
+class CorpPrintSteps {
+public:
+    explicit CorpPrintSteps(QStringList& failed) : FFailed(failed) {}
+    template <typename Step>
+    void Run(const QString& name, Step step)
+    {
+        try {
+            step();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            LogData(u"T1120CReturn.UpdatePrintList: "_s + name + u": "_s + e.Message());
+            if (!FFailed.contains(name))
+                FFailed << name;
+        }
+    }
+
+private:
+    QStringList& FFailed;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ print list
+
+void T1120CReturn::UpdatePrintList() { UpdatePrintList(false); }
+
+void T1120CReturn::UpdatePrintList(bool bAll)
+{
+    TReturn::UpdatePrintList();
+    TDmCClc& c = *DmCClc;
+    c.RecalcAll();
+    if (Dm1120CmpYrs && Dm1120CmpYrs->AnyYearsToCompare())
+        Dm1120CmpYrs->AddYearlyComparisonRecord();
+    // The federal forms print the corporation as the return names it now.
+    if (DmFed) {
+        DmFed->GenInfo.SetCorpInfo(c.cePg1Name->Text(), c.cePg1Name2->Text(), c.cePg1EIN->Text(), QString(),
+                                   QString());
+        DmFed->GenInfo.SetAddress(c.cePg1Addr->Text(), c.ceGenCity->Text(), c.ceGenState->Text(),
+                                  c.ceGenZip->Text(), c.ceGenForeignProvince->Text(),
+                                  c.ceGenForeignCountry->Text(), c.ceGenForeignZip->Text());
+    }
+    c.ceHeader->SetText(c.cePg1Name->Text() + u"   "_s + c.cePg1EIN->Text());
+
+    TfiList& list = fiList();
+    list.SetupPrinting(bAll);
+    // Whatever a preparation raised, the pages prepared so far become the
+    // print list: the temporary pages handed over are the list's to free.
+    const auto move = qScopeGuard([&list] { list.MoveToPrintList(); });
+    QStringList failed;
+    AddPrintListPages(failed);
+    if (!failed.isEmpty())
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                        u"These forms could not be prepared and are left out of the printed return: "_s
+                            + failed.join(u", "_s) + u'.');
+}
+
+void T1120CReturn::AddPrintListPages(QStringList& failed)
+{
+    CorpPrintSteps steps(failed);
+    TfiList& list = fiList();
+    TCDescriptors& f = *FForms;
+    TDmCClc& c = *DmCClc;
+    const bool all = list.PrintAllForms();
+    const int year = c.ReturnYear();
+    const auto add = [&list](TQoformInfo* page, bool include = true) {
+        if (include)
+            list.Add(page);
+    };
+    // A federal form whose page cannot say whether it holds an entry is
+    // not the return's: its pages print only when every form does, never
+    // as an empty form nobody filled in.
+    const auto needs = [all](TQoformInfo* page) { return all || (page->OnGetInUse && page->InUse()); };
+
+    // Each form is a step of its own: a form whose figures or pages cannot
+    // be made is left out and named, and the forms after it still print.
+    const auto step = [&steps](const QString& name, const std::function<void()>& run) { steps.Run(name, run); };
+
+    step(u"Transmittal Letter"_s, [this] {
+        PrintPrepareTrans(u"Transmittal Letter"_s, true, [] { return Rastin::TTransLtrRet::CreateMainLetter(); });
+        if (TTransLtr::HasWildcardLetter(prCorporation))
+            PrintPrepareTrans(u"Wild card letter"_s, true, [] { return TTransLtr::CreateWildcardLetter(); });
+    });
+    step(u"Form 1120"_s, [&] {
+        for (TQoformInfo* page : {f.PrintPg1, f.PrintPg2, f.PrintPg3, f.PrintPg4, f.PrintPg5})
+            add(page);
+        add(f.PrintPg6, Page6Prints());
+    });
+    // Schedule B goes with the M-3's Parts II and III.
+    step(u"Schedule M-3"_s, [&] {
+        if (!all && !f.InputM3Part1->InUse())
+            return;
+        add(f.PrintM3Part1);
+        if (all || f.InputM3Part2->InUse()) {
+            add(f.PrintM3Part2);
+            add(f.PrintM3Part3);
+            add(f.PrintSchB);
+        }
+    });
+    // The other apportionments' page (Dm1120SchO.PrintPrepareSchOOther) is
+    // to come; it follows the page when bAll or soSchOother has rows.
+    step(u"Schedule O"_s, [&] { add(f.PrintSchO, needs(f.InputSchO)); });
+    // Schedule PH is the return's only when its page is.
+    step(u"Form 1120-PH"_s, [&] {
+        if (!f.Input1120ph->InUse())
+            return;
+        add(f.Print1120ph1);
+        add(f.Print1120ph2);
+    });
+    step(u"Schedule D"_s, [&] { add(f.PrintSchD, needs(f.InputSchD)); });
+    step(u"Schedule G"_s, [&] { add(f.PrintSchG, all || TCDescriptors::Input1120SchGGetInUse()); });
+    // Unless GeneratingF1120PDF: the Forms 970 (TDm3115.PrintPrepare970)
+    // go here once they print.
+    step(u"Form 982"_s, [&] { add(f.Print982, needs(f.Print982)); });
+    // Schedule L of Form 1118 (PrintPrepare1118SchL) follows its pages.
+    if (year >= 2023)
+        step(u"Form 1118"_s, [all] { PrintPrepare1118(all); });
+    // Form 1125-E (TDm1125A.PrintPrepare1125E, linked to Input1125E) goes
+    // after Form 1125-A when bAll or its table has rows.
+    step(u"Form 1125-A"_s, [&] { add(f.Print1125A, needs(f.Input1125A)); });
+    step(u"Form 2220"_s, [&] {
+        if (!all && !(Dm2220 && Dm2220->Should2220Print()))
+            return;
+        add(f.Print22201);
+        add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
+    });
+    // Unless GeneratingF1120PDF: the Forms 3115 (PrintPrepare3115s) go here.
+    step(u"Form 3468"_s, [&] {
+        if (!needs(f.Input3468))
+            return;
+        if (year < 2023) {
+            add(f.Print34681, all || Has3468Page1());
+            add(f.Print34682, all || Has3468Page2());
+            add(f.Print34683, all || Has3468Page3());
+        } else {
+            PrintPrepare3468(all);
+        }
+    });
+    step(u"Form 3800"_s, [&] {
+        if (!needs(f.Input3800))
+            return;
+        add(f.Print38001);
+        add(f.Print38002);
+        if (year > 2022) {
+            add(f.Print3800p3, all || Has3800Part3());
+            add(f.Print3800p4, all || Has3800Part3());
+            add(f.Print3800p5, all || Has3800Part4());
+            add(f.Print3800p6, all || Has3800Part4());
+            // The credits' breakdown (PrintPrepare3800Breakdown) follows here.
+        } else {
+            PrintPrepare3800Credits(all, CorpLinkTo(f.Input3800));
+        }
+    });
+    step(u"Form 4136"_s, [&] {
+        if (all || c.cePg1FuelCredit->AsAmount() > 0)
+            for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
+                add(page);
+    });
+    step(u"Form 4255"_s, [&] {
+        if (needs(f.Input4255))
+            PrintPrepare4255s(all, CorpLinkTo(f.Input4255));
+    });
+    step(u"Form 4562"_s, [this, all] { PrintPrepare4562(all); });
+    list.AddTempToList();
+
+    step(u"Form 4626"_s, [&] {
+        if (!needs(f.Input4626))
+            return;
+        add(f.Print4626p1);
+        // Part I's page goes when the form needs it (TDm4626.NeedsPart1, to come).
+        add(f.Print4626p2, all);
+        add(f.Print4626p3);
+        add(f.Print4626p4);
+        // The controlled foreign corporations' pages (PrintPrepare4626CFC).
+        add(f.Print4626p6);
+        // The group members' pages (PrintPrepare4626Members).
+    });
+    // Form 4684 (PrintPrepare46842, PrintPrepare4684Ponzi) goes here.
+    step(u"Form 4797"_s, [&] {
+        if (!Dm4797 || !(all || Dm4797->HasPage1() || Dm4797->HasPage2()))
+            return;
+        add(f.Print47971);
+        if (all || Dm4797->HasPage2())
+            PrintPrepare4797p2(CorpLinkTo(f.Input4797), all);
+    });
+    step(u"Form 5884"_s, [&] {
+        add(f.Print5884, needs(f.Input5884));
+        add(f.Print5884A, needs(f.Input5884A));
+    });
+    step(u"Form 6252"_s, [&] { PrintPrepare6252(all, CorpLinkTo(f.Input6252)); });
+    step(u"Form 6765"_s, [&] {
+        if (!needs(f.Input6765))
+            return;
+        add(f.Print67651);
+        add(f.Print67652);
+    });
+    // The supplement statement of Form 7004 (TPrintSupp7004X) follows it
+    // once the federal library has one.
+    step(u"Form 7004"_s, [&] { add(f.Print7004, all || (Dm7004 && Dm7004->Filed())); });
+    // Form 7205 (PrintPrepare7205, 2023 on) goes here.
+    step(u"Form 8283"_s, [&] { PrintPrepare8283(all, CorpLinkTo(f.InputContrib)); });
+    step(u"Form 8586"_s, [&] { add(f.Print8586, needs(f.Input8586)); });
+    // Forms 8609-A and 8697 (PrintPrepare8609A, PrintPrepare8697Part1/2,
+    // the 8697 statements) go here.
+    step(u"Form 8824"_s, [all] { PrintPrepare8824(all); });
+    step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826)); });
+    step(u"Form 8827"_s, [&] { add(f.Print8827, all || Print8827GetInUse()); });
+    step(u"Form 8844"_s, [&] { add(f.Print8844, needs(f.Input8844)); });
+    step(u"Form 8845"_s, [&] { add(f.Print8845, year <= 2022 && needs(f.Input8845)); });
+    step(u"Form 8846"_s, [&] { add(f.Print8846, needs(f.Input8846)); });
+    // Form 8866 (PrintPrepare8866 and its statements) goes here.
+
+    // One authorization alone when the e-file set-up asks to print it.
+    step(u"Form 8879-C"_s, [&] {
+        if (SpecificPageID() == u"8879")
+            f.PrintPrepare8879Dlg();
+        else if (all || (DmFed && DmFed->ceEFileIt->AsBoolean()))
+            f.PrintPrepare8879();
+    });
+    step(u"Form 8881"_s, [&] { add(f.Print8881, needs(f.Input8881)); });
+    step(u"Form 8882"_s, [&] { add(f.Print8882, needs(f.Input8882)); });
+    step(u"Form 8916-A"_s, [&] {
+        if (!needs(f.Detail8916A))
+            return;
+        add(f.Print8916A1);
+        add(f.Print8916A2, needs(f.Print8916A2));
+    });
+    step(u"Form 8936"_s, [&] {
+        if (!needs(f.Input8936))
+            return;
+        add(f.Print89361);
+        if (year < 2023)
+            add(f.Print89362, needs(f.Print89362));
+        // From 2023 its Schedule A (PrintPrepare8936SchA) follows here.
+    });
+    step(u"Form 8941"_s, [&] { add(f.Print8941, needs(f.Input8941)); });
+    // Form 8949 (PrintPrepare8949ST, PrintPrepare8949LT) goes here.
+    step(u"Form 8990"_s, [&] {
+        if (year < 2023 || !(all || FedFormPageHoldsEntries(u"8990"_s)))
+            return;
+        add(f.Print89901);
+        add(f.Print89902);
+        // Its Schedules A and B (PrintPrepare8990SchASchB) follow here.
+    });
+    step(u"Form 8994"_s, [&] { add(f.Print8994, needs(f.Input8994)); });
+    step(u"Form 1120-W"_s, [&] { add(f.Print1120w, all || Form1120WPrints()); });
+    step(u"Statements"_s, [&] { f.PrintPrepareSupplementalSchedules(); });
+    // The 1120-H's statement (TPrintSupp1120H) follows its page.
+    step(u"Form 1120-H"_s, [&] { add(f.Print1120H, all || f.Print1120H->InUse()); });
+    step(u"Form 1120-X"_s, [&] {
+        if (!all && !f.Input1120X->InUse())
+            return;
+        PrintPrepareTrans(u"Amended Letter"_s, true, [] { return Rastin::TTransLtrRet::CreateAmendedLetter(); });
+        add(f.Print1120X1);
+        f.PrintPrepare1120xPg2();
+    });
+    step(u"Comparisons"_s, [&] {
+        if (!Dm1120CmpYrs || !Dm1120CmpYrs->AnyYearsToCompare())
+            return;
+        const bool chosen = Dm1120CmpYrs->ceCYall->AsBoolean() || Dm1120CmpYrs->ceCYLast2->AsBoolean();
+        if (all || (chosen ? Dm1120CmpYrs->ceCYall->AsBoolean() : c.ceCYAllDflt->AsBoolean()))
+            f.PrintPrepare4YearComparison();
+        if (all || (chosen ? Dm1120CmpYrs->ceCYLast2->AsBoolean() : c.ceCYLast2Dflt->AsBoolean()))
+            f.PrintPrepare2YearComparison();
+    });
+    // The host has no client bill: nothing is listed for it.
+}
+
+bool T1120CReturn::Page6Prints() const
+{
+    // Schedules L, M-1 and M-2 are not filed under $250,000 of receipts and
+    // assets, unless the preparer asks for them.
+    return !DmCClc->cePg3TotRec->AsBoolean() || DmCClc->ceM1ForcePrint->AsBoolean();
+}
+
+bool T1120CReturn::Form1120WPrints()
+{
+    const TDmCClc& c = *DmCClc;
+    if (c.ceWEstTaxClc->AsAmount() >= 500 || !c.ceWYrlyPayOvr->Text().isEmpty())
+        return true;
+    for (const TCalcElement* instalment : {c.ceWOvr1, c.ceWOvr2, c.ceWOvr3, c.ceWOvr4})
+        if (!instalment->Text().isEmpty())
+            return true;
+    return false;
+}
+
+void T1120CReturn::PrintPrepare4562(bool all)
+{
+    if (!dm4562)
+        return;
+    TDmCClc& c = *DmCClc;
+    DmReturn = &c;
+    Should4562SummaryPrint();
+    T4562PrintSetup setup;
+    // The forms lead back to page 1, where the depreciation is deducted.
+    setup.OnGetLinkForm = CorpLinkTo(FForms->InputPg1);
+    dm4562->PrintSetup = setup;
+    TWhich4562::No4562s(0, c.ceDEDZazOvr, c.ceDEDAmortOvr);
+    PrintPrepare4562s();
+    if (!all)
+        return;
+    TfiList& list = fiList();
+    const QStringList prepared = list.TempDescriptions() + list.Descriptions();
+    const auto held = [&prepared](const QString& description) {
+        return std::any_of(prepared.begin(), prepared.end(),
+                           [&description](const QString& page) { return page.startsWith(description); });
+    };
+    if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+        list.AddBlankPages(this, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
+    if (!held(u"4562 Pg 2"_s))
+        list.AddBlankPages(this, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
+}
+
+QString T1120CReturn::PrintPrepareF1120FedForms()
+{
+    DmReturn = DmCClc;
+    LogData(u"T1120CReturn.PrintPrepareF1120FedForms"_s);
+    TfiList& list = fiList();
+    TCDescriptors& f = *FForms;
+    for (TQoformInfo* page : {f.PrintPg1, f.PrintPg2, f.PrintPg3, f.PrintPg4, f.PrintPg5})
+        list.Add(page);
+    if (Page6Prints())
+        list.Add(f.PrintPg6);
+    if (f.InputSchD->InUse())
+        list.Add(f.PrintSchD);
+    PrintPrepare4562(false);
+    list.AddTempToList();
+    f.PrintPrepareM1M2SupplementalSchedules();
+    const bool files7004 = Dm7004 && Dm7004->Filed();
+    if (files7004)
+        list.Add(f.Print7004);
+    QString names = u"$"_s;
+    for (TQoformInfo* page : MainPages())
+        names += page->Description + u'$';
+    LogData(u"Leaving T1120CReturn.PrintPrepareF1120FedForms"_s);
+    return names;
+}
+
+std::vector<TQoformInfo*> T1120CReturn::MainPages() const
+{
+    const TCDescriptors& f = *FForms;
+    std::vector<TQoformInfo*> pages{f.PrintPg1, f.PrintPg2, f.PrintPg3, f.PrintPg4, f.PrintPg5};
+    if (Dm7004 && Dm7004->Filed())
+        pages.push_back(f.Print7004);
+    return pages;
+}
+
+// ------------------------------------------------------------------ printing
+
+void T1120CReturn::UpdateBatchList()
+{
+    const TPackage* pack = TaxApi ? TaxApi->GetPack(prCorporation) : nullptr;
+    const QString name = pack ? pack->Name() : u"1120"_s;
+    BatchList = {name + u" - Return"_s, name + u" - Extension"_s};
+}
+
+void T1120CReturn::BatchPrintForm(const QString& entry)
+{
+    bool number = false;
+    const int n = entry.trimmed().toInt(&number);
+    if (!number)
+        throw Exception(u"'%1' is not a valid integer value"_s.arg(entry));
+    // The pages taken in for this print go whatever happens: the next
+    // client of the batch must not find them.
+    const auto clear = qScopeGuard([this, n] {
+        if (n == 0 || n == 1)
+            ClearDynoPrint();
+    });
+    if (n == 0) {
+        SetCopies(1);
+        const int bill = fiList().PrintList().IndexOf(u"Client Bill"_s);
+        if (bill >= 0)
+            SetPrintFormCopies(bill, 0);
+        PrintAll(true);
+    } else if (n == 1) {
+        // An extension not asked for on its page still prints when the
+        // batch asks for it; only the 7004's pages print here.
+        if (fiList().PrintList().IndexOf(FForms->Print7004->Description) < 0) {
+            TfiList& list = fiList();
+            list.SetupPrinting(false);
+            list.Add(FForms->Print7004);
+            list.MoveToPrintList();
+        }
+        for (int i = 0; i < GetPrintListCount(); ++i)
+            SetPrintFormCopies(i, Is7004Page(GetfiPrintForm(i)) ? 1 : 0);
+        PrintAll(true);
+    }
+}
+
+void T1120CReturn::PrintForm(TQoformInfo* page, bool SetPrintDate)
+{
+    TReturn::PrintForm(page, SetPrintDate);
+    if (!SetPrintDate || !page)
+        return;
+    AppendPrintDate(page, {FForms->PrintPg1}, fpd1120);
+    AppendPrintDate(page, {FForms->Print1120H}, fpd1120H);
+    // Printed once, the application keeps its figures as sent.
+    if (page == FForms->Print7004 && Dm7004 && !Dm7004->Printed())
+        Dm7004->ce7004Printed->SetText(u"Y"_s);
+}
+
+void T1120CReturn::PrintAll(bool FirstCopy)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i) {
+        TQoformInfo* page = GetfiPrintForm(i);
+        const int copies = GetPrintFormCopies(i);
+        if (!page || copies <= 0)
+            continue;
+        PrintForm(page, FirstCopy);
+        SetPrintFormCopies(i, copies - 1);
+    }
+}
+
+void T1120CReturn::SetCopies(int count) { SetAllPrintFormCopies(count); }
+
+bool T1120CReturn::Is1120HPage(const TQoformInfo* page)
+{
+    return page && (page->Description.startsWith(u"1120-H") || page->Description.startsWith(u"1120H"));
+}
+
+bool T1120CReturn::Is7004Page(const TQoformInfo* page)
+{
+    // "Form 7004", "7004 supp": the form's number first or after "Form ".
+    return page && (page->Description.indexOf(u"7004"_s) == 0 || page->Description.indexOf(u"7004"_s) == 5);
+}
+
+void T1120CReturn::Set1120PDFReturnCopies(TPrintReturnSetup* setup)
+{
+    SetAllPrintFormCopies(1);
+    if (setup)
+        setup->SetNonReturnCopiesToZero();
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        if (Is1120HPage(GetfiPrintForm(i)) || Is7004Page(GetfiPrintForm(i)))
+            SetPrintFormCopies(i, 0);
+}
+
+void T1120CReturn::Set1120HPDFReturnCopies(TPrintReturnSetup*)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        SetPrintFormCopies(i, Is1120HPage(GetfiPrintForm(i)) ? 1 : 0);
+}
+
+void T1120CReturn::Set7004PDFReturnCopies(TPrintReturnSetup*)
+{
+    for (int i = 0; i < GetPrintListCount(); ++i)
+        SetPrintFormCopies(i, Is7004Page(GetfiPrintForm(i)) ? 1 : 0);
+}
+
+void T1120CReturn::UpdateLettersWithPrintDate()
+{
+    if (!TransLtrSettings(this).DatedLetters)
+        return;
+    UpdateTransWithPrintDate(u"Transmittal Letter"_s, [] { return Rastin::TTransLtrRet::CreateMainLetter(); });
+    UpdateTransWithPrintDate(u"Wild card letter"_s, [] { return TTransLtr::CreateWildcardLetter(); });
+}
+
+QString T1120CReturn::GenerateXMLAttachmentforMainPages()
+{
+    GeneratingF1120PDF = true;
+    const auto done = qScopeGuard([this] { GeneratingF1120PDF = false; });
+    CreateMenu();
+    DmReturn = DmCClc;
+    if (!TaxApi)
+        return {};
+    TPrintReturnSetup setup(FmMenuRastin());
+    setup.SetReturn(this);
+    setup.SetShortName(u"1120"_s);
+    setup.SetTitle(u"1120 tax return"_s);
+    setup.SetAction(paSaveAsPDF);
+    setup.ShowProgress = false;
+    setup.SetPDFTarget(std::make_unique<TSaveAsPDF>(TaxApi->TempFolder(), u"1120"_s));
+    setup.OnSetPDFCopies = [this](TPrintReturnSetup*) {
+        SetAllPrintFormCopies(0);
+        for (TQoformInfo* page : MainPages())
+            if (!page->Description.isEmpty())
+                WithFormsNamed(page->Description, [this](int index) { SetPrintFormCopies(index, 1); });
+    };
+    const QString pdf = setup.Run();
+    if (pdf.isEmpty() || !QFile::exists(pdf)) {
+        LogData(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s);
+        return {};
+    }
+    QFile file(pdf);
+    if (!ClZip || !file.open(QIODevice::ReadOnly))
+        return {};
+    ClZip->ClearFilesToProcess();
+    ClZip->AddEntryToProcess(u"1120.pdf"_s, file.readAll());
+    ClZip->Zip();
+    return pdf;
+}
+
+void T1120CReturn::PrintOneForm()
+{
+    if (FmMenuRastin() && SideList())
+        FmMenuRastin()->PrintOnePage(SideList()->SelectedIndex());
+}
+
+void T1120CReturn::DoPrintPreview()
+{
+    if (SideList())
+        SideList()->SetMode(TfmSide::rmPreview);
+}
+
+// ------------------------------------------------------------------ the Schedule D page
+
+void T1120CReturn::AttachSchDPrintPage()
+{
+    // The federal library prints the 1120's Schedule D under its own
+    // descriptor name: the corporation's descriptor takes its class and print
+    // event from there.
+    TQoformInfo& schD = *FForms->PrintSchD;
+    if (!schD.PageForm.isEmpty() || schD.OnGetClassName)
+        return;
+    TQoformInfo federal;
+    federal.setObjectName(u"Print1120D"_s);
+    federal.Kind = pkForm;
+    AttachFedPrintPages({&federal});
+    schD.OnGetClassName = federal.OnGetClassName ? federal.OnGetClassName
+                                                 : [](TQoformInfo*) { return u"TFmz1120D"_s; };
+    if (!schD.OnPrint)
+        schD.OnPrint = federal.OnPrint;
+}

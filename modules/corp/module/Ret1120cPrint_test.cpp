@@ -1,0 +1,327 @@
+// The corporation return's print list: which forms print and in which order,
+// the forms every return can print, the year-gated forms, batch printing,
+// print dates and the copies of the PDFs saved for the client.
+#include "modules/corp/module/Ret1120c.h"
+
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A demo corporation opened through the host, its print list built as the
+// print commands build it.
+class CorpPrintList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Demo = std::make_unique<TDemoDataClient>(Client(), prCorporation, u'C');
+        ASSERT_TRUE(Demo->Open()) << Demo->TakeMessages().toStdString();
+        FOldHost = TReturn::HostPrintForm;
+        TReturn::HostPrintForm = [this](TQoformInfo* page) { Printed << page->Description; };
+    }
+    void TearDown() override
+    {
+        TReturn::HostPrintForm = FOldHost;
+        if (DmCClc)
+            DmCClc->SetReturnYear(0);
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    virtual QString Client() const { return u"HARBORMA"_s; }
+
+    T1120CReturn& Ret()
+    {
+        auto* ret = dynamic_cast<T1120CReturn*>(Demo->Api().GetPack(prCorporation)->GetRet());
+        if (!ret)
+            throw Exception(u"Program 4 is not the corporation module"_s);
+        return *ret;
+    }
+    TCDescriptors& Forms() { return *Ret().Forms(); }
+    QStringList Built(bool all = false)
+    {
+        Ret().UpdatePrintList(all);
+        return Ret().GetPrintable();
+    }
+    std::vector<int> Copies()
+    {
+        std::vector<int> copies;
+        for (int i = 0; i < Ret().GetPrintListCount(); ++i)
+            copies.push_back(Ret().GetPrintFormCopies(i));
+        return copies;
+    }
+
+    std::unique_ptr<TDemoDataClient> Demo;
+    QStringList Printed;
+
+private:
+    std::function<void(TQoformInfo*)> FOldHost;
+};
+
+class CorpPrintListM3 : public CorpPrintList {
+protected:
+    QString Client() const override { return u"CONTINEN"_s; }
+};
+
+const QStringList CorpPrint_Main{u"1120 - Page 1"_s, u"1120 - Page 2"_s, u"1120 - Page 3"_s, u"1120 - Page 4"_s,
+                                 u"1120 - Page 5"_s};
+
+}  // namespace
+
+// ---------------------------------------------------------------- golden lists
+
+TEST_F(CorpPrintList, TheMarinaPrintsItsFormsInTheOrderOfTheReturn)
+{
+    const QStringList expected = CorpPrint_Main + QStringList{
+        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"4562 Pg 1 - Page 1"_s, u"4562 Pg 2 - Page 1"_s,
+        u"4562 Supp Schs - Page 1 p1"_s, u"1120-W"_s};
+    EXPECT_EQ(Built(), expected);
+    // Built anew each time: nothing of the last print stays.
+    EXPECT_EQ(Built(), expected);
+    EXPECT_EQ(Demo->TakeMessages(), QString());
+}
+
+TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)
+{
+    const QStringList expected = CorpPrint_Main + QStringList{
+        u"1120 - Page 6"_s, u"Sch M-3, Part I"_s, u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s, u"1120 - Sch B"_s,
+        u"Form 1125-A"_s, u"Form 8879-C"_s, u"1120-W"_s};
+    EXPECT_EQ(Built(), expected);
+}
+
+TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
+{
+    // The forms of both years, in order; each year's own marked.
+    struct CorpPrint_Line {
+        const char16_t* Page;
+        int Years;  // 0 both, 2022 up to 2022, 2023 from 2023
+    };
+    const CorpPrint_Line lines[] = {
+        {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
+        {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"1120 - Sch D", 0},      {u"1120 - Sch G", 0},
+        {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1125-A", 0},      {u"Form 2220 p1", 0},
+        {u"Form 2220 p2", 0},      {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
+        {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
+        {u"Form 3800 p4", 2023},   {u"Form 3800 p5", 2023},   {u"Form 3800 p6", 2023},
+        {u"Form 3800 Part III", 2022},
+        {u"Form 4136 p1", 0},      {u"Form 4136 p2", 0},      {u"Form 4136 p3", 0},      {u"Form 4136 p4", 0},
+        {u"Form 4255", 0},         {u"4562 Pg 1 - Page 1", 0}, {u"4562 Pg 2 - Page 1", 0},
+        {u"4562 Supp Schs - Page 1 p1", 0},
+        {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
+        {u"Form 4626 p6", 0},      {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
+        {u"Form 5884-A", 0},       {u"Form 6252", 0},         {u"Form 6765 p1", 0},      {u"Form 6765 p2", 0},
+        {u"Form 7004", 0},         {u"Form 8283", 0},         {u"Form 8586", 0},         {u"Form 8824", 0},
+        {u"Form 8826", 0},         {u"Form 8827", 0},         {u"Form 8844", 0},         {u"Form 8845", 2022},
+        {u"Form 8846", 0},         {u"Form 8879-C", 0},       {u"Form 8881", 0},         {u"Form 8882", 0},
+        {u"Form 8916-A p1", 0},    {u"Form 8916-A p2", 0},    {u"Form 8936 p1", 0},      {u"Form 8936 p2", 2022},
+        {u"Form 8941", 0},         {u"Form 8990 p1", 2023},   {u"Form 8990 p2", 2023},   {u"Form 8994", 0},
+        {u"1120-W", 0},            {u"1120-H", 0},            {u"1120X p1", 0},          {u"Blank 1120X pg 2", 0},
+    };
+    for (const int year : {2022, 2023, 2024}) {
+        QStringList expected = CorpPrint_Main;
+        for (const CorpPrint_Line& line : lines)
+            if (line.Years == 0 || (line.Years == 2022 && year <= 2022) || (line.Years == 2023 && year >= 2023))
+                expected << QString::fromUtf16(line.Page);
+        DmCClc->SetReturnYear(year);
+        EXPECT_EQ(Built(true), expected) << year;
+    }
+}
+
+// ---------------------------------------------------------------- the rules of the list
+
+TEST_F(CorpPrintList, Page6IsLeftOutUnderTwoHundredFiftyThousandUnlessAskedFor)
+{
+    struct CorpPrint_Page6Case {
+        const char16_t* SmallReturn;
+        const char16_t* ForcePrint;
+        bool Listed;
+    };
+    const CorpPrint_Page6Case cases[] = {
+        {u"", u"", true},
+        {u"Y", u"", false},
+        {u"Y", u"Y", true},
+        {u"", u"Y", true},
+    };
+    for (const CorpPrint_Page6Case& c : cases) {
+        DmCClc->cePg3TotRec->SetText(QString::fromUtf16(c.SmallReturn));
+        DmCClc->ceM1ForcePrint->SetText(QString::fromUtf16(c.ForcePrint));
+        EXPECT_EQ(Built().contains(u"1120 - Page 6"_s), c.Listed)
+            << "small \"" << QString::fromUtf16(c.SmallReturn).toStdString() << "\" forced \""
+            << QString::fromUtf16(c.ForcePrint).toStdString() << '"';
+    }
+}
+
+TEST_F(CorpPrintListM3, PartIAloneWhenScheduleM1ReportsTheReconciliation)
+{
+    DmCClc->ceM31UseSchM1->SetText(u"Y"_s);
+    const QStringList built = Built();
+    EXPECT_TRUE(built.contains(u"Sch M-3, Part I"_s));
+    for (const QString& page : {u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s, u"1120 - Sch B"_s})
+        EXPECT_FALSE(built.contains(page)) << page.toStdString();
+}
+
+TEST_F(CorpPrintList, Form1120WPrintsFromFiveHundredDollarsOrWithAnOverride)
+{
+    TDmCClc& c = *DmCClc;
+    for (TCalcElement* entry : {c.ceWEstTaxCred, c.ceWRecapTax, c.ceWFuelTaxCred, c.ceWYrlyPayOvr, c.ceWOvr1,
+                                c.ceWOvr2, c.ceWOvr3, c.ceWOvr4})
+        entry->SetText(QString());
+    struct CorpPrint_WCase {
+        const char16_t* TaxableIncome;
+        TCalcElement* Override;
+        const char16_t* Tax;
+        bool Listed;
+    };
+    const CorpPrint_WCase cases[] = {
+        {u"2376", nullptr, u"499", false},
+        {u"2380", nullptr, u"500", true},
+        {u"2376", c.ceWYrlyPayOvr, u"499", true},
+        {u"2376", c.ceWOvr3, u"499", true},
+    };
+    for (const CorpPrint_WCase& w : cases) {
+        c.ceWTaxIncOvr->SetText(QString::fromUtf16(w.TaxableIncome));
+        if (w.Override)
+            w.Override->SetText(u"40"_s);
+        const QStringList built = Built();
+        EXPECT_EQ(c.ceWEstTaxClc->Text(), QString::fromUtf16(w.Tax));
+        EXPECT_EQ(built.contains(u"1120-W"_s), w.Listed) << QString::fromUtf16(w.TaxableIncome).toStdString();
+        if (w.Override)
+            w.Override->SetText(QString());
+    }
+}
+
+TEST_F(CorpPrintList, FormsAskedForOnTheirPagesJoinTheList)
+{
+    DmCClc->ceXTotIncRep->SetText(u"6000000"_s);
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    DmFed->ceEFileIt->SetText(u"Y"_s);
+    const QStringList expected = CorpPrint_Main + QStringList{
+        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"4562 Pg 1 - Page 1"_s, u"4562 Pg 2 - Page 1"_s,
+        u"4562 Supp Schs - Page 1 p1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"1120X p1"_s};
+    EXPECT_EQ(Built(), expected);
+}
+
+TEST_F(CorpPrintList, AFormThatCannotBePreparedIsNamedOnceAndTheRestIsListed)
+{
+    TQoformInfo* credit = Forms().Input3800;
+    const auto kept = credit->OnGetInUse;
+    credit->OnGetInUse = [](TQoformInfo*) -> bool { throw Exception(u"the credit's table is damaged"_s); };
+    const QStringList built = Built();
+    credit->OnGetInUse = kept;
+    // The forms before and after it are listed as ever.
+    for (const QString& page : {u"1120 - Page 1"_s, u"Form 1125-A"_s, u"1120-W"_s})
+        EXPECT_TRUE(built.contains(page)) << page.toStdString();
+    const QString messages = Demo->TakeMessages();
+    EXPECT_EQ(messages.count(u"Form 3800"_s), 1) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(u"left out of the printed return"_s)) << messages.toStdString();
+}
+
+// ---------------------------------------------------------------- printing
+
+TEST_F(CorpPrintList, BatchPrintsTheReturnOrOnlyTheExtension)
+{
+    Ret().UpdateBatchList();
+    ASSERT_EQ(Ret().BatchList.size(), 2);
+    EXPECT_TRUE(Ret().BatchList[0].endsWith(u" - Return"_s));
+    EXPECT_TRUE(Ret().BatchList[1].endsWith(u" - Extension"_s));
+
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    const QStringList whole = Built();
+    Ret().BatchPrintForm(u"0"_s);
+    EXPECT_EQ(Printed, whole);
+
+    Printed.clear();
+    Built();
+    Ret().BatchPrintForm(u"1"_s);
+    EXPECT_EQ(Printed, QStringList{u"Form 7004"_s});
+
+    // An extension not asked for on its page prints when the batch asks.
+    Dm7004->ce7004FileIt->SetText(QString());
+    Dm7004->ce7004Printed->SetText(QString());
+    Printed.clear();
+    Built();
+    Ret().BatchPrintForm(u"1"_s);
+    EXPECT_EQ(Printed, QStringList{u"Form 7004"_s});
+
+    Printed.clear();
+    Built();
+    Ret().BatchPrintForm(u"2"_s);
+    EXPECT_EQ(Printed, QStringList());
+    EXPECT_THROW(Ret().BatchPrintForm(u"Return"_s), Exception);
+}
+
+TEST_F(CorpPrintList, TheFirstCopyOfTheExtensionKeepsItsFiguresFromThenOn)
+{
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    Dm7004->ce7004Printed->SetText(QString());
+    Built();
+    Ret().SetCopies(2);
+    Ret().PrintAll(false);
+    EXPECT_FALSE(Dm7004->Printed()) << "a copy that is not the first records nothing";
+    Ret().PrintAll(true);
+    EXPECT_TRUE(Dm7004->Printed());
+    EXPECT_EQ(Copies(), std::vector<int>(Ret().GetPrintListCount(), 0));
+    EXPECT_EQ(Printed.count(u"1120 - Page 1"_s), 2);
+}
+
+TEST_F(CorpPrintList, ThePdfOfEachReturnHoldsOnlyItsOwnPages)
+{
+    std::vector<std::unique_ptr<TQoformInfo>> pages;
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    for (const QString& description : {u"1120 - Page 1"_s, u"1120-H"_s, u"Form 7004"_s, u"7004 supp"_s,
+                                       u"Transmittal Letter"_s, u"Supp Sch-Pg 1"_s}) {
+        auto page = std::make_unique<TQoformInfo>();
+        page->Kind = pkForm;
+        page->Description = description;
+        list.Add(page.get());
+        pages.push_back(std::move(page));
+    }
+    list.MoveToPrintList();
+    struct CorpPrint_PdfCase {
+        const char* Return;
+        void (T1120CReturn::*Set)(TPrintReturnSetup*);
+        std::vector<int> Copies;
+    };
+    const CorpPrint_PdfCase cases[] = {
+        // Without the set-up the letter is the return's like any page.
+        {"1120", &T1120CReturn::Set1120PDFReturnCopies, {1, 0, 0, 0, 1, 1}},
+        {"1120-H", &T1120CReturn::Set1120HPDFReturnCopies, {0, 1, 0, 0, 0, 0}},
+        {"7004", &T1120CReturn::Set7004PDFReturnCopies, {0, 0, 1, 1, 0, 0}},
+    };
+    for (const CorpPrint_PdfCase& c : cases) {
+        Ret().SetCopies(3);
+        (Ret().*c.Set)(nullptr);
+        EXPECT_EQ(Copies(), c.Copies) << c.Return;
+    }
+}
+
+TEST_F(CorpPrintList, FederalFormsPrintedWithTheMainPagesNameThem)
+{
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    const QString names = Ret().PrintPrepareF1120FedForms();
+    list.MoveToPrintList();
+    EXPECT_EQ(names, u"$1120 - Page 1$1120 - Page 2$1120 - Page 3$1120 - Page 4$1120 - Page 5$"_s);
+    EXPECT_EQ(Ret().GetPrintable().mid(0, 6), CorpPrint_Main + QStringList{u"1120 - Page 6"_s});
+
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    list.SetupPrinting(false);
+    EXPECT_TRUE(Ret().PrintPrepareF1120FedForms().endsWith(u"$Form 7004$"_s));
+    list.MoveToPrintList();
+    EXPECT_TRUE(Ret().GetPrintable().contains(u"Form 7004"_s));
+}
