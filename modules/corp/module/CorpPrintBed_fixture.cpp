@@ -26,10 +26,15 @@ TCorpPrintBed::TCorpPrintBed(const QString& client)
     // As the program sets it up: a page of the print list prints on the
     // current print job.
     TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    FOldMessages = SetMessageHandler([this](const TMessageRequest& request) {
+        Boxes << request.Text;
+        return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
+    });
 }
 
 TCorpPrintBed::~TCorpPrintBed()
 {
+    SetMessageHandler(FOldMessages);
     if (TaxApi)
         TaxApi->CloseClient();
     Window.reset();
@@ -78,17 +83,21 @@ TCorpPrintedReturn::TCorpPrintedReturn(const QString& pdf, const QString& messag
     : Pages(TfiList::GetInstance().PrintList().Descriptions()), Text(ReadPdfText(pdf))
 {
     // The host names the pages it could not print in one message: "...
-    // yet: A, B, C."
+    // yet: A, B, C." (a description may hold ", " itself).
+    QString names;
     for (const QString& line : messages.split(u'\n')) {
         const qsizetype at = line.indexOf(u"not printed"_s);
         const qsizetype list = at < 0 ? -1 : line.indexOf(u"yet: "_s, at);
         if (list < 0)
             continue;
-        QString names = line.mid(list + 5).trimmed();
+        names = line.mid(list + 5).trimmed();
         if (names.endsWith(u'.'))
             names.chop(1);
-        LeftOut << names.split(u", "_s);
+        names = u", "_s + names + u", "_s;
     }
+    for (const QString& page : std::as_const(Pages))
+        if (names.contains(u", "_s + page + u", "_s) && !LeftOut.contains(page))
+            LeftOut << page;
     Pages.removeIf([this](const QString& page) { return LeftOut.contains(page); });
     EXPECT_EQ(Text.Pages, Pages.size()) << Pages.join(u", ").toStdString() << "\n" << messages.toStdString();
 }

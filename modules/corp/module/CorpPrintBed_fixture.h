@@ -4,6 +4,7 @@
 // printer answers it: into a PDF file under the name given.
 
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "shell/mainform.h"
 
@@ -28,6 +29,12 @@ public:
 
     TDemoDataClient Demo;
     std::unique_ptr<TfmParven> Window;
+    // The message boxes shown, each answered as a preparer who goes on
+    // printing answers it (OK, else No).
+    QStringList Boxes;
+
+private:
+    TMessageHandler FOldMessages;
 };
 
 // A printed corporation return read back page by page: the pages of the

@@ -1,0 +1,309 @@
+// The corporation module's menu: its items as merged into the main menu,
+// the checks that run before a return prints, the PDF saved for the
+// client, and quitting without saving.
+#include "modules/corp/module/MenuRastin.h"
+
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/Ret1120c.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The demo marina opened, with the message boxes answered from a queue
+// (OK, or No, once the queue is empty) and kept.
+class RastinMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FOldMessages = SetMessageHandler([this](const TMessageRequest& request) {
+            Boxes << request.Text;
+            if (!Answers.empty()) {
+                const int answer = Answers.front();
+                Answers.pop_front();
+                return answer;
+            }
+            return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
+        });
+        ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+        Boxes.clear();
+    }
+    void TearDown() override
+    {
+        SetMessageHandler(FOldMessages);
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    TFmMenuRastin& Menu() { return *FmMenuRastin(); }
+    // A return in balance whose receipts and assets are these.
+    void Balanced(qint64 receipts, qint64 assets, const QString& smallAnswer)
+    {
+        TDmCClc& c = *DmCClc;
+        for (TCalcElement* line : {c.cePg1GrossSales, c.cePg1Dividends, c.cePg1INCInterest, c.cePg1GrossRents,
+                                   c.cePg1GrossRoy, c.cePg1CGNetInc, c.cePg1NetGain4797II, c.cePg1OtherIncome})
+            line->SetText(QString());
+        c.cePg1GrossSales->SetText(QString::number(receipts));
+        for (TCalcElement* total : {c.cePg4TotAssetsB, c.cePg4TotLiabB, c.cePg4TotAssetsD, c.cePg4TotLiabD})
+            total->SetText(QString::number(assets));
+        for (TCalcElement* total : {c.cePg4M1Total, c.cePg1BeforeNetOpLoss, c.cePg4M2Total, c.cePg4RetainedEarningsD})
+            total->SetText(u"1000"_s);
+        c.cePg3TotRec->SetText(smallAnswer);
+    }
+
+    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C'};
+    QStringList Boxes;
+    std::deque<int> Answers;
+
+private:
+    TMessageHandler FOldMessages;
+};
+
+QAction* RastinMenu_TopMenu(QMenuBar* bar, const QString& name)
+{
+    for (QAction* top : bar->actions())
+        if (top->menu() && top->menu()->objectName() == name)
+            return top;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(RastinMenu, ItsItemsAreMergedWithTheirCaptionsGroupsAndHelp)
+{
+    struct RastinMenu_Top {
+        const char16_t* Name;
+        const char16_t* Caption;
+        int Group, Help;
+    };
+    const RastinMenu_Top menus[] = {
+        {u"FIle1", u"File", 1, 5}, {u"MnSetup", u"&Setup", 2, 20152}, {u"Forms1", u"Forms", 4, 7},
+        {u"MnTools", u"&Tools", 5, 8}};
+    for (const RastinMenu_Top& m : menus) {
+        const QAction* top = RastinMenu_TopMenu(Demo.MainMenu(), QString::fromUtf16(m.Name));
+        ASSERT_NE(top, nullptr) << QString::fromUtf16(m.Name).toStdString();
+        EXPECT_EQ(top->text(), QString::fromUtf16(m.Caption));
+        EXPECT_EQ(top->property("GroupIndex").toInt(), m.Group);
+        EXPECT_EQ(top->property("HelpContext").toInt(), m.Help);
+    }
+    struct RastinMenu_Item {
+        const char16_t* Name;
+        const char16_t* Caption;
+        int Group, Help;
+    };
+    const RastinMenu_Item items[] = {
+        {u"mnSave", u"Save", 1, 20071},
+        {u"PrintPreview1", u"Print Preview", 1, 20066},
+        {u"mnPrintReturn", u"Print Return", 1, 20064},
+        {u"mnPrintForms", u"Print Forms", 1, 20065},
+        {u"PrintAnyForm1", u"Print Any Form", 1, 20063},
+        {u"mnViewAsPDF", u"View as PDF", 1, 20086},
+        {u"mnEMail", u"Email to client", 1, 0},
+        {u"mnQuitwithoutsaving", u"Quit without saving", 1, 20071},
+        {u"MnLetterDefaults", u"&Transmittal Letters", 1, 20085},
+        {u"mnElections", u"Common Elections", 100, 20175},
+        {u"xmlNotes1", u"Notes to IRS", 100, 20026},
+        {u"MnCalculator", u"&Calculator", 1, 20006},
+    };
+    for (const RastinMenu_Item& i : items) {
+        const QString name = QString::fromUtf16(i.Name);
+        const QAction* item = MergedItem(Demo.MainMenu(), name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(item->text(), QString::fromUtf16(i.Caption)) << name.toStdString();
+        EXPECT_EQ(item->property("GroupIndex").toInt(), i.Group) << name.toStdString();
+        EXPECT_EQ(item->property("HelpContext").toInt(), i.Help) << name.toStdString();
+    }
+    EXPECT_EQ(MergedItem(Demo.MainMenu(), u"MnCalculator"_s)->shortcut(), QKeySequence(Qt::Key_F2));
+    ASSERT_TRUE(Demo.Close());
+    EXPECT_EQ(MergedItem(Demo.MainMenu(), u"mnSave"_s), nullptr);
+}
+
+// ---------------------------------------------------------------- before printing
+
+TEST_F(RastinMenu, AnOutOfBalanceReturnNamesEveryPairWithItsDifference)
+{
+    TDmCClc& c = *DmCClc;
+    Balanced(300000, 400000, QString());
+    EXPECT_FALSE(Menu().ShowOutOfBalanceMessage());
+    EXPECT_EQ(Boxes, QStringList());
+
+    c.cePg4TotAssetsB->SetText(u"400100"_s);       // 100 more
+    c.cePg4TotLiabD->SetText(u"400250"_s);         // 250 short of the liabilities
+    c.cePg1BeforeNetOpLoss->SetText(u"-500"_s);    // 1,500 apart across zero
+    c.cePg4RetainedEarningsD->SetText(u"999"_s);   // 1 apart
+    const QString message =
+        u"Out of balance condition exists in\r- Beginning balance sheet - (100 dollars)\r"
+        u"- Ending balance sheet - (250 dollars)\r- Sch M1 Total versus Taxable Income before NOL - (1500 dollars)\r"
+        u"- Sch M2 Total versus Sch L Unappropriated Retained earnings - (1 dollars)\r"
+        u". Click OK to continue printing or Cancel to quit printing and fix these errors."_s;
+    Answers = {mrCancel};
+    EXPECT_TRUE(Menu().ShowOutOfBalanceMessage());
+    EXPECT_EQ(Boxes, QStringList{message});
+
+    // OK prints on; the receipts check follows and finds nothing.
+    Boxes.clear();
+    Answers = {mrOk};
+    EXPECT_FALSE(Menu().ShowOutOfBalanceMessage());
+    EXPECT_EQ(Boxes, QStringList{message});
+    EXPECT_TRUE(Menu().OKtoPrint(nullptr));
+}
+
+TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousand)
+{
+    const QString small = u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 states "
+                          u"receipts are in excess of $250,000. You will not have to file Schedules L, M-1, and M-2, "
+                          u"and you should check the values entered for Total Cash and property at the bottom of "
+                          u"Page 3.  Cancel printing?"_s;
+    const QString large = u"Total receipts and/or total assets are $250,000 or greater. Schedule K, Line 13 states "
+                          u"receipts are less than $250,000. You will need to file Schedules L, M-1, and M-2 if you "
+                          u"have not already done so. Change Schedule K, Line 13 and continue?"_s;
+    struct RastinMenu_ReceiptsCase {
+        qint64 Receipts, Assets;
+        const char16_t* Answered;  // line 13: under $250,000
+        int Reply;
+        const QString* Shown;
+        bool Cancel;
+        const char16_t* AnsweredAfter;
+    };
+    const RastinMenu_ReceiptsCase cases[] = {
+        {249999, 249999, u"Y", mrOk, nullptr, false, u"Y"},
+        {250000, 0, u"", mrOk, nullptr, false, u""},
+        {249999, 250000, u"", mrOk, nullptr, false, u""},
+        {249999, 250000, u"Y", mrOk, &large, false, u"N"},
+        {250000, 1000, u"Y", mrCancel, &large, true, u"Y"},
+        {249999, 249999, u"", mrYes, &small, true, u""},
+        {0, 0, u"N", mrNo, &small, false, u"N"},
+    };
+    for (const RastinMenu_ReceiptsCase& r : cases) {
+        Balanced(r.Receipts, r.Assets, QString::fromUtf16(r.Answered));
+        Boxes.clear();
+        Answers = {r.Reply};
+        EXPECT_EQ(Menu().ShowOutOfBalanceMessage(), r.Cancel) << r.Receipts << " " << r.Assets;
+        EXPECT_EQ(Boxes, r.Shown ? QStringList{*r.Shown} : QStringList()) << r.Receipts << " " << r.Assets;
+        EXPECT_EQ(DmCClc->cePg3TotRec->Text(), QString::fromUtf16(r.AnsweredAfter)) << r.Receipts;
+    }
+}
+
+TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
+{
+    const QString abroad =
+        u"The abbreviation for the state you have entered on the general information screen is not recognized as "
+        u"one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the center "
+        u"for out of country returns.  Continue printing?"_s;
+    const QString unknown =
+        u"The abbreviation for the state you have entered on the general information screen cannot be recognized.  "
+        u"The program recognizes 2 letter state abbreviations or full state names.  The IRS center printed in the "
+        u"transmittal letter will be identified as the center for out of country returns.  Continue printing?"_s;
+    struct RastinMenu_StateCase {
+        const char16_t* State;
+        int Reply;
+        const QString* Shown;
+        bool Cancel;
+    };
+    const RastinMenu_StateCase cases[] = {
+        {u"MD", mrOk, nullptr, false}, {u"GU", mrCancel, &abroad, true}, {u"GU", mrOk, &abroad, false},
+        {u"OC", mrOk, &abroad, false}, {u"ZZ", mrCancel, &unknown, true},
+    };
+    for (const RastinMenu_StateCase& s : cases) {
+        DmFed->GenInfo.State = QString::fromUtf16(s.State);
+        Boxes.clear();
+        Answers = {s.Reply};
+        EXPECT_EQ(Menu().BadIRSCenter(nullptr, nullptr), s.Cancel) << QString::fromUtf16(s.State).toStdString();
+        EXPECT_EQ(Boxes, s.Shown ? QStringList{*s.Shown} : QStringList());
+    }
+    // Pages chosen without the letter ask nothing.
+    DmFed->GenInfo.State = u"GU"_s;
+    QListWidget chosen;
+    chosen.setSelectionMode(QAbstractItemView::MultiSelection);
+    chosen.addItems({u"1120 - Page 1"_s, u"Transmittal Letter"_s});
+    chosen.item(0)->setSelected(true);
+    Boxes.clear();
+    EXPECT_FALSE(Menu().BadIRSCenter(nullptr, &chosen));
+    EXPECT_EQ(Boxes, QStringList());
+    chosen.item(1)->setSelected(true);
+    Answers = {mrCancel};
+    EXPECT_TRUE(Menu().BadIRSCenter(nullptr, &chosen));
+    EXPECT_EQ(Boxes, QStringList{abroad});
+}
+
+// ---------------------------------------------------------------- PDF copies
+
+TEST_F(RastinMenu, SaveAsPdfNamesTheReturnItSaves)
+{
+    QAction* email = Menu().mnEMail;
+    email->setProperty("Tag", 3);
+    EXPECT_THROW(Menu().SetupAndPrint(email, paSaveAsPDF), Exception);
+    EXPECT_EQ(AReturn1120->WhichReturn, QString());
+
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    email->setProperty("Tag", 0);
+    const QString path = Menu().SetupAndPrint(email, paSaveAsPDF);
+    TReturn::HostPrintForm = nullptr;
+    EXPECT_EQ(QFileInfo(path).fileName(), DmCClc->cePg1Name->Text() + u" FD1120 2024.pdf"_s);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(AReturn1120->WhichReturn, QString());
+}
+
+TEST_F(RastinMenu, APdfThatCannotBeWrittenKeepsTheEarlierCopyAndSaysWhy)
+{
+    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
+    QAction* email = Menu().mnEMail;
+    email->setProperty("Tag", 0);
+    const QString path = Menu().SetupAndPrint(email, paSaveAsPDF);
+    ASSERT_FALSE(path.isEmpty()) << Demo.TakeMessages().toStdString();
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray bytes = earlier.readAll();
+    earlier.close();
+    // Where the new copy would be written stands a folder.
+    ASSERT_TRUE(QDir().mkpath(path + u".part"_s));
+    Demo.TakeMessages();
+    EXPECT_EQ(Menu().SetupAndPrint(email, paSaveAsPDF), QString());
+    TReturn::HostPrintForm = nullptr;
+    QDir(path + u".part"_s).removeRecursively();
+    const QString messages = Demo.TakeMessages();
+    EXPECT_TRUE(messages.contains(QFileInfo(path).fileName())) << messages.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), bytes);
+}
+
+// ---------------------------------------------------------------- quitting
+
+TEST_F(RastinMenu, QuitWithoutSavingLeavesTheDataFileAsItWas)
+{
+    const QByteArray stored = Demo.StoredDataFile();
+    DmCClc->cePg1GrossSales->SetText(u"7000000"_s);
+    DmCClc->dfC1120->MarkModified();
+
+    Answers = {mrNo};
+    MergedItem(Demo.MainMenu(), u"mnQuitwithoutsaving"_s)->trigger();
+    EXPECT_EQ(Boxes, QStringList{u"Current data will not be saved.  Are you sure you want to quit without saving?"_s});
+    EXPECT_TRUE(Demo.Api().GetPack(prCorporation)->ClientOpen());
+    EXPECT_TRUE(DmCClc->dfC1120->Modified());
+
+    Answers = {mrYes};
+    MergedItem(Demo.MainMenu(), u"mnQuitwithoutsaving"_s)->trigger();
+    EXPECT_FALSE(Demo.Api().GetPack(prCorporation)->ClientOpen());
+    EXPECT_EQ(Demo.StoredDataFile(), stored);
+}
