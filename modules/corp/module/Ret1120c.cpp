@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
@@ -587,6 +588,13 @@ void FinalizeCorpUnits()
 {
     if (DmFed)
         DmFed->FormInfos = {};
+    // The print list and the federal forms' print set-up hold events of
+    // this library's code: they go before the library does.
+    if (dm4562)
+        dm4562->PrintSetup = {};
+    TfiList& printList = TfiList::GetInstance();
+    printList.SetupPrinting(false);
+    printList.MoveToPrintList();
     if (DmReturn && DmReturn == DmCClc)
         DmReturn = nullptr;
     delete AReturn1120;

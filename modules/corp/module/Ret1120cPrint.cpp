@@ -100,6 +100,8 @@ void T1120CReturn::UpdatePrintList(bool bAll)
                                   c.ceGenZip->Text(), c.ceGenForeignProvince->Text(),
                                   c.ceGenForeignCountry->Text(), c.ceGenForeignZip->Text());
     }
+    // The federal forms' pages head themselves with it.
+    SetFedNameOnReturn(c.cePg1Name->Text(), c.cePg1EIN->Text());
     c.ceHeader->SetText(c.cePg1Name->Text() + u"   "_s + c.cePg1EIN->Text());
 
     TfiList& list = fiList();

@@ -7,7 +7,9 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -93,6 +95,30 @@ TEST_F(CorpPrintList, TheMarinaPrintsItsFormsInTheOrderOfTheReturn)
     // Built anew each time: nothing of the last print stays.
     EXPECT_EQ(Built(), expected);
     EXPECT_EQ(Demo->TakeMessages(), QString());
+    // The federal forms' pages are headed with the corporation.
+    const TDmCClc& c = *DmCClc;
+    EXPECT_EQ(DmFed->ceNameOnReturn->Text(), c.cePg1Name->Text());
+    EXPECT_EQ(DmFed->ceFEIN->Text(), c.cePg1EIN->Text());
+    EXPECT_EQ(DmFed->GenInfo.State, c.ceGenState->Text());
+    EXPECT_EQ(c.ceHeader->Text(), c.cePg1Name->Text() + u"   "_s + c.cePg1EIN->Text());
+}
+
+// The library unloads after a print: what the print left with the host and
+// the federal forms holds none of the library's code.
+TEST(CorpPrintUnload, TheLibraryGoesAfterAPrintWithoutLeavingItsEventsBehind)
+{
+    TDemoDataClient demo(u"HARBORMA"_s, prCorporation, u'C');
+    ASSERT_TRUE(demo.Open());
+    auto* ret = dynamic_cast<T1120CReturn*>(demo.Api().GetPack(prCorporation)->GetRet());
+    ASSERT_NE(ret, nullptr);
+    ret->UpdatePrintList(true);
+    ASSERT_TRUE(demo.Close());
+    demo.Api().GetPack(prCorporation)->Unload();
+    EXPECT_EQ(TfiList::GetInstance().PrintList().GetPrintListCount(), 0);
+    ASSERT_NE(dm4562, nullptr);
+    EXPECT_FALSE(dm4562->PrintSetup.OnGetLinkForm);
+    // Replaced as the next return replaces it, as the program's end frees it.
+    dm4562->PrintSetup = {};
 }
 
 TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)

@@ -5,7 +5,10 @@
 // turns instead to every input and detail page the module has, in use for
 // the client or not, so that every page can be looked at.
 //
-//   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages]
+//   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages] [--print-pdf=FILE]
+//
+// With --print-pdf it prints the return with "Print Return" of the File
+// menu into that PDF file, as a preparer without a printer would.
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -17,13 +20,22 @@
 #include "host/app/Return.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QListWidget>
@@ -125,6 +137,49 @@ bool PictureCorpPages(TfmParven& window, const QString& folder)
     return written;
 }
 
+// An item of the main menu's menus, the module's merged items among them.
+QAction* CorpMergedItem(QMenuBar* menu, const QString& name)
+{
+    for (QAction* top : menu->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->objectName() == name)
+                    return item;
+    return nullptr;
+}
+
+// "Print Return" of the merged File menu into a PDF file: the print dialog
+// answered with the PDF file and its name.
+bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
+{
+    QAction* print = CorpMergedItem(window.xMainMenu1, u"mnPrintReturn"_s);
+    if (!print) {
+        SayCorp(u"the module's Print Return is not merged"_s);
+        return false;
+    }
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
+        if (!printer || !file)
+            return;
+        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+        file->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    QFile::remove(pdf);
+    print->trigger();
+    QCoreApplication::processEvents();
+    if (!answered || !QFileInfo::exists(pdf)) {
+        SayCorp(u"the return was not printed to "_s + pdf);
+        return false;
+    }
+    SayCorp(u"printed to "_s + pdf);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -139,6 +194,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption allPagesOption(u"all-pages"_s, u"Pictures every input page, in use or not."_s);
     parser.addOption(pagesOption);
     parser.addOption(allPagesOption);
+    const QCommandLineOption pdfOption(u"print-pdf"_s, u"Prints the return into this PDF file."_s, u"file"_s);
+    parser.addOption(pdfOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -158,6 +215,8 @@ int main(int argc, char* argv[])
         } else if (!OpenCorporation(clientFile)) {
             exitCode = 1;
         }
+        if (exitCode == 0 && parser.isSet(pdfOption) && !PrintCorpReturnToPdf(window, parser.value(pdfOption)))
+            exitCode = 1;
         if (exitCode == 0 && parser.isSet(pagesOption)) {
             QDir().mkpath(parser.value(pagesOption));
             const bool pictured = parser.isSet(allPagesOption) ? PictureAllCorpPages(parser.value(pagesOption))
