@@ -59,6 +59,12 @@ bool TCorpPrintBed::Open()
 
 bool TCorpPrintBed::PrintReturnInto(const QString& pdf)
 {
+    QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
+    return print && PrintInto([print] { print->trigger(); }, pdf);
+}
+
+bool TCorpPrintBed::PrintInto(const std::function<void()>& command, const QString& pdf)
+{
     bool answered = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
@@ -71,10 +77,7 @@ bool TCorpPrintBed::PrintReturnInto(const QString& pdf)
         answered = true;
         dialog->accept();
     });
-    QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
-    if (!print)
-        return false;
-    print->trigger();
+    command();
     QApplication::processEvents();
     return answered;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TCorpPrintBed {
@@ -26,6 +27,9 @@ public:
     // "Print Return" of the merged File menu into the PDF file; false when
     // the print dialog was not shown.
     bool PrintReturnInto(const QString& pdf);
+    // Any print the command starts, its print dialog answered with the PDF
+    // file; false when no print dialog was shown.
+    bool PrintInto(const std::function<void()>& command, const QString& pdf);
 
     TDemoDataClient Demo;
     std::unique_ptr<TfmParven> Window;

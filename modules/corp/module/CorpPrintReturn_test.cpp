@@ -3,8 +3,14 @@
 #include "modules/corp/module/CorpPrintBed_fixture.h"
 
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/app/TaxInterface.h"
+#include "host/runtime/archive/ClientZipFile.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/module/Ret1120c.h"
 
+#include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -78,3 +84,51 @@ INSTANTIATE_TEST_SUITE_P(DemoCorporations, CorpPrintReturn,
                          [](const ::testing::TestParamInfo<CorpPrintReturn_Case>& info) {
                              return QString::fromUtf16(info.param.Client).toStdString();
                          });
+
+// One page printed alone from the side list: page 1 records the day it was
+// printed with the client, a page that carries no date does not.
+TEST(CorpPrintOnePage, PageOneAloneRecordsItsPrintDateAndPageTwoDoesNot)
+{
+    TCorpPrintBed bed;
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    T1120CReturn& ret = *AReturn1120;
+    ret.UpdatePrintList(false);
+    const int page1 = int(ret.GetPrintable().indexOf(u"1120 - Page 1"_s));
+    const int page4562 = int(ret.GetPrintable().indexOf(u"4562 Pg 1 - Page 1"_s));
+    ASSERT_GE(page1, 0);
+    ASSERT_GE(page4562, 0);
+    const QString today = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
+    QTemporaryDir folder;
+    ASSERT_TRUE(bed.PrintInto([page4562] { FmMenuRastin()->PrintOnePage(page4562); }, folder.filePath(u"a.pdf"_s)));
+    EXPECT_FALSE(bed.Demo.Api().GetPrintDates(fpd1120).contains(today));
+    EXPECT_EQ(ReadPdfText(folder.filePath(u"a.pdf"_s)).Pages, 1);
+
+    ASSERT_TRUE(bed.PrintInto([page1] { FmMenuRastin()->PrintOnePage(page1); }, folder.filePath(u"b.pdf"_s)));
+    EXPECT_TRUE(bed.Demo.Api().GetPrintDates(fpd1120).contains(today));
+    const TPdfText printed = ReadPdfText(folder.filePath(u"b.pdf"_s));
+    EXPECT_EQ(printed.Pages, 1);
+    EXPECT_TRUE(PageText(printed.Words, 1).contains(DmCClc->cePg1EIN->Text()));
+}
+
+// The PDF of the main pages that goes with the e-file return is put into
+// the client's archive.
+TEST(CorpEFileAttachment, PagesOneToFiveGoIntoTheArchive)
+{
+    TCorpPrintBed bed;
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    T1120CReturn& ret = *AReturn1120;
+    const QString pdf = ret.GenerateXMLAttachmentforMainPages();
+    EXPECT_FALSE(ret.GeneratingF1120PDF);
+    ASSERT_FALSE(pdf.isEmpty()) << bed.Demo.TakeMessages().toStdString();
+    EXPECT_EQ(QFileInfo(pdf).fileName(), u"1120.pdf"_s);
+    ASSERT_NE(ClZip, nullptr);
+    EXPECT_TRUE(ClZip->EntryNames().contains(u"1120.pdf"_s)) << ClZip->EntryNames().join(u", ").toStdString();
+    // Pages 1 to 5 only: those this version prints, no 4562 or 1120-W.
+    const TPdfText text = ReadPdfText(pdf);
+    EXPECT_GE(text.Pages, 1);
+    EXPECT_LE(text.Pages, 5);
+    EXPECT_FALSE(text.Words.empty());
+    EXPECT_TRUE(PageText(text.Words, 1).contains(DmCClc->cePg1EIN->Text()));
+    for (int page = 1; page <= text.Pages; ++page)
+        EXPECT_FALSE(PageText(text.Words, page).contains(u"Election To Expense"_s)) << page;
+}
