@@ -16,6 +16,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/PersonName.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,9 +125,90 @@ const std::map<int, QString>& ExemptDefaults()
     return texts;
 }
 
+// The corporation's IRS address has three lines: a return from abroad goes
+// to a post-office box, and a line the address does not have is dropped.
+const QString CorpIrsAddress = u"          @IRS@\n"
+                               "          @IRS2@\n"
+                               "          @IRS3@"_s;
+
+const std::map<int, QString>& CorporationDefaults()
+{
+    static const std::map<int, QString> texts = {
+        {1, AddressBlock +
+                u"Enclosed is the @YY@ federal income tax return of @corpname@ for the tax year ended "
+                "@TAX-YEAR-END@, prepared from the information you provided. Please review it, have an officer "
+                "sign and date it, and mail it @OnOrBeforeDueDate/ASAP@ to:\n"
+                "\n"_s +
+                CorpIrsAddress +
+                u"\n"
+                "\n"
+                "The return is due @MMMM/DD/YYYY@. Please keep the copy marked for your files."_s},
+        {2, u"The return shows tax due of @TAXDUE@. Please deposit it through the Electronic Federal Tax "
+            "Payment System (EFTPS) @OnOrBeforeDueDate/ASAP@."_s},
+        {3, u"No tax is due with the return."_s},
+        {4, u"The return shows an overpayment of @OVERPAID@. Of it, @APPLIED@ is applied to next year's "
+            "estimated tax and @REFUND@ is to be refunded."_s},
+        {5, u"The corporation's estimated tax for next year is @TOTALEST@. Please deposit it through the "
+            "Electronic Federal Tax Payment System (EFTPS) in these installments:\n"
+            "\n"
+            "     @INSTALLMENTS@\n"
+            "     @INSTALLMENTS2@\n"
+            "     @INSTALLMENTS3@\n"
+            "     @INSTALLMENTS4@"_s},
+        {6, u"Thank you for letting us serve @corpname@. If you have any questions about the return, "
+            "please call us.\n"
+            "\n"
+            "Sincerely,\n"
+            "\n"
+            "\n"
+            "\n"
+            "@FirmNameAddrPhone@\n"
+            "@FirmNameAddrPhone2@\n"
+            "@FirmNameAddrPhone3@\n"
+            "@FirmNameAddrPhone4@"_s},
+        {7, QString()},
+        {8, u"The return is filed after its due date. Counted to @LATEDATE@, the late filing penalty is "
+            "@LATEFILEPEN@, the late payment penalty @LATEPAYPEN@ and the interest on the late payment "
+            "@LATEPAYINT@: @LATEFEES@ in all. The IRS will bill the corporation for them."_s},
+        {9, AddressBlock +
+                u"Enclosed is the amended return (Form 1120-X) of @corpname@ for the tax year ended "
+                "@TAX-YEAR-END@, prepared from the information you provided. Please review it, have an officer "
+                "sign and date it, and mail it to:\n"
+                "\n"_s +
+                CorpIrsAddress +
+                u"\n"
+                "\n"
+                "Please keep the copy marked for your files."_s},
+        {10, u"The amended return shows additional tax of @ATAXDUE@ (the tax of @APRIORTAXDUE@ reported "
+             "before, less payments and credits of @APAYMENTS@). Please deposit it through the Electronic "
+             "Federal Tax Payment System (EFTPS) when you file the amended return."_s},
+        {11, u"The amended return shows an overpayment of @AOVERPAID@. Of it, @AAPPLIED@ is applied to "
+             "estimated tax and @AREFUND@ is to be refunded."_s},
+        {12, AddressBlock +
+                 u"Enclosed is a copy of the @YY@ federal income tax return of @corpname@ for the tax year "
+                 "ended @TAX-YEAR-END@, prepared from the information you provided. We file this return "
+                 "electronically. Please review it, have an officer sign Form 8879-C and return it to us "
+                 "@OnOrBeforeDueDate/ASAP@: we cannot transmit the return until we have it. Do not mail "
+                 "the return itself.\n"
+                 "\n"
+                 "The return is due @MMMM/DD/YYYY@. Please keep the copy for your files."_s},
+        {13, u"The return shows tax due of @TAXDUE@, which will be withdrawn electronically from the "
+             "corporation's bank account on @DATETOPAY@. Please make sure the funds are available on that "
+             "date."_s},
+    };
+    return texts;
+}
+
 const std::map<int, QString>* DefaultsOf(int program)
 {
-    return program == prExempt ? &ExemptDefaults() : nullptr;
+    switch (program) {
+    case prExempt:
+        return &ExemptDefaults();
+    case prCorporation:
+        return &CorporationDefaults();
+    default:
+        return nullptr;
+    }
 }
 
 std::map<int, TTransLtr::TFactory>& LetterClasses()
@@ -669,6 +751,17 @@ QString TTransLtr::LongDate(const QString& dateText)
 
 QString TTransLtr::DueOrNull(const QString& dueDate) { return RawDate(dueDate); }
 
+QString TTransLtr::GetOnOrBefore(const QString& dueDate, const QDateTime& now)
+{
+    // A due date that falls on a weekend or holiday moves to the next
+    // business day; within four days of it the client cannot get the return
+    // back in time, and "as soon as possible" is what the letter can ask.
+    const QDate due = mdyToDateTime(GoodBusinessDay(dueDate, 1));
+    if (due.isValid() && now < QDateTime(due.addDays(-4), QTime(0, 0)))
+        return u"on or before "_s + LongDate(due);
+    return u"as soon as possible"_s;
+}
+
 QString TTransLtr::ReturnOrPrm(const QString& which, const ICalcElement* element)
 {
     if (element && !element->IsEmpty())
@@ -699,9 +792,14 @@ QString TTransLtr::GetPrintDate(const ICalcElement* printDate) const
 
 TTransLtr::TParagraphs TTransLtr::GetWildcardParagraphs(int program)
 {
-    if (program == prExempt)
+    switch (program) {
+    case prExempt:
         return {8};
-    return {};
+    case prCorporation:
+        return {7};
+    default:
+        return {};
+    }
 }
 
 bool TTransLtr::HasWildcardLetter(int program)

@@ -28,6 +28,7 @@
 
 class ICalcElement;
 class QDate;
+class QDateTime;
 class TControlledDataModule;
 class TmetafileSupp;
 class TReturn;
@@ -155,6 +156,9 @@ public:
     static QString LongDate(const QDate& date);
     // The due date when it is a date, else "".
     static QString DueOrNull(const QString& dueDate);
+    // "on or before March 17, 2025" while the due date (moved to a business
+    // day) is more than four days after now, else "as soon as possible".
+    static QString GetOnOrBefore(const QString& dueDate, const QDateTime& now);
     // The return's name line when it has one, else the client record's:
     // "1st" the name, "2nd" the second name line.
     static QString ReturnOrPrm(const QString& which, const ICalcElement* element);

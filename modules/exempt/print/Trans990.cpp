@@ -224,13 +224,7 @@ QString TTransLtrRet::GetDueDate() const
 
 QString TTransLtrRet::GetOnOrBefore() const { return GetOnOrBefore(QDateTime::currentDateTime()); }
 
-QString TTransLtrRet::GetOnOrBefore(const QDateTime& now) const
-{
-    const QDate due = mdyToDateTime(GoodBusinessDay(GetDueDate(), 1));
-    if (due.isValid() && now < QDateTime(due.addDays(-4), QTime(0, 0)))
-        return u"on or before "_s + LongDate(due);
-    return u"as soon as possible"_s;
-}
+QString TTransLtrRet::GetOnOrBefore(const QDateTime& now) const { return TTransLtr::GetOnOrBefore(GetDueDate(), now); }
 
 QString TTransLtrRet::InstallmentLine(int n) const
 {
