@@ -9,6 +9,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -63,13 +64,6 @@ QString ClientName()
 }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// "990, 990T and 8868".
-QString LastCommaToAnd(const QString& list)
-{
-    const qsizetype at = list.lastIndexOf(u", "_s);
-    return at < 0 ? list : list.left(at) + u" and "_s + list.mid(at + 2);
-}
 
 void CopyToClipboard(const QString& text)
 {
