@@ -3,6 +3,7 @@
 #include "host/fedforms/print/FedPrintPage.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3115calc.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -488,8 +490,12 @@ int TCDescriptors::MakeStatementPages(int count, const QString& prefix, bool pag
                                       bool lettered)
 {
     TfiList& list = TfiList::GetInstance();
+    // A statement without a form of its own prints as the image of its
+    // page: the drawing event renders the statement into the document its
+    // pages share, and each page shows its own page of it.
+    const auto document = pageClass.isEmpty() ? std::make_shared<TmetafileSupp>() : nullptr;
     for (int n = 1; n <= count; ++n) {
-        auto* info = new TQoformInfo(this);
+        auto* info = document ? new TImageFormInfo(this, document, n - 1) : new TQoformInfo(this);
         info->Kind = pkForm;
         if (pageInTag)
             info->Tag = n;

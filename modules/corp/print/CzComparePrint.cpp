@@ -1,6 +1,174 @@
 // The print events of the comparisons of years.
+#include "modules/corp/print/CzComparePrint.h"
 #include "modules/corp/print/CzPrintEvents.h"
 
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "modules/corp/core/Dm1120CmpYrs.h"
+#include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 
-void BindComparisonPrinters(TCDescriptors&) {}
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CzCompareAmountWidth = 11;
+constexpr int CzCompareFirstLine = 2;
+constexpr int CzCompareLastDataLine = 61;
+
+// The amount columns' left edges: the compared years oldest first, then the
+// change of the two-year comparison.
+std::vector<int> CzCompareColumns(int years)
+{
+    return years == 2 ? std::vector<int>{45, 57, 69} : std::vector<int>{34, 46, 58, 70};
+}
+
+QString CzCompareName()
+{
+    QString name = DmFed ? DmFed->GenInfo.Name.trimmed() : QString();
+    if (name.isEmpty() && DmCClc)
+        name = DmCClc->cePg1Name->Text().trimmed();
+    return name.left(50);
+}
+
+// The page heading: the corporation, the title and the years, a rule across
+// the page, and the years over their columns. Answers the first data line.
+int CzCompareHeader(const TCompareYearsReport& report, const std::vector<int>& columns)
+{
+    const int width = GetLineWidthChars();
+    int line = CzCompareFirstLine;
+    for (const QString& text : {CzCompareName(), u"Tax Return Summary"_s, report.Period()})
+        PrCJ(1, line++, width, text);
+    SetPenSize(0);
+    PrLine(1, line - 1, 0, width);
+    SetPenSize(1);
+    line += 1;
+    for (size_t year = 0; year < report.Years.size(); ++year) {
+        // The two-year comparison names a prior year only when the history
+        // has it; the four-year one heads every column.
+        if (report.WithChange && year == 0 && report.Rows[year] < 0)
+            continue;
+        PrintColumnHeader(columns[year], line, CzCompareAmountWidth, {QString::number(report.Years[year])});
+    }
+    if (report.WithChange)
+        PrintColumnHeader(columns.back(), line, CzCompareAmountWidth, {u"Change"_s});
+    return line + 2;
+}
+
+void CzComparePageFooter()
+{
+    TPrintCon* con = TPrintCon::Current();
+    PrCJ(1, con->Document().Lines(), con->Document().Columns(), u"Page "_s + QString::number(con->PageNumber()));
+}
+
+void CzCompareBold(const std::function<void()>& print)
+{
+    SaveFontInfo();
+    SetFontInfo(Pr->Font.Name, Pr->Font.Size, fsBold);
+    print();
+    RestoreFontInfo();
+}
+
+void CzCompareAmounts(const TCompareYearsReport::TLine& line, const std::vector<int>& columns)
+{
+    // The report leaves blank what prints blank: a detail's zero, a year
+    // without a row.
+    for (size_t year = 0; year < line.Amounts.size(); ++year)
+        if (!line.Amounts[year].isEmpty())
+            PrRJ(columns[year], 0, CzCompareAmountWidth, fmt(line.Amounts[year]));
+    if (!line.Change.isEmpty())
+        PrRJ(columns.back(), 0, CzCompareAmountWidth, fmt(line.Change));
+}
+
+// A rule under each amount column of the line just printed.
+void CzCompareUnderline(const std::vector<int>& columns)
+{
+    for (int column : columns)
+        PrLine(column, 0, 0, CzCompareAmountWidth);
+}
+
+void CzComparePrint(int years)
+{
+    if (!Dm1120CmpYrs || !DmCClc)
+        return;
+    const TCompareYearsReport report = Dm1120CmpYrs->Comparison(years);
+    const std::vector<int> columns = CzCompareColumns(years);
+    SetHdrFtr([&report, &columns] { return CzCompareHeader(report, columns); }, CzComparePageFooter,
+              CzCompareFirstLine, CzCompareLastDataLine);
+    Pr->EnsurePage();
+
+    // A group opens with its title or its dotted caption; a rule closes it,
+    // and a rule sets its total off from its details.
+    const std::vector<TCompareYearsReport::TLine>& lines = report.Lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TCompareYearsReport::TLine& line = lines[i];
+        switch (line.Kind) {
+        case TCompareYearsReport::lkTitle:
+            CzCompareBold([&] { Print(1, -1, line.Label); });
+            break;
+        case TCompareYearsReport::lkCaptionTotal:
+            CzCompareBold([&] { Print(1, -1, line.Label); });
+            CzCompareAmounts(line, columns);
+            break;
+        case TCompareYearsReport::lkTotal:
+            CzCompareUnderline(columns);
+            [[fallthrough]];
+        case TCompareYearsReport::lkDetail:
+            Print(1, -1, line.Label);
+            CzCompareAmounts(line, columns);
+            break;
+        }
+        const bool groupEnds = i + 1 == lines.size() || lines[i + 1].Kind == TCompareYearsReport::lkTitle
+                            || lines[i + 1].Kind == TCompareYearsReport::lkCaptionTotal;
+        if (groupEnds)
+            CzCompareUnderline(columns);
+    }
+    CzComparePageFooter();
+    SetHdrFtr(nullptr, nullptr, -1, -1);
+}
+
+// The pages' count: the comparison printed once into a scratch document.
+int CzCompareCount(void (*print)())
+{
+    if (!Dm1120CmpYrs || !DmCClc)
+        return 0;
+    TmetafileSupp document;
+    {
+        TPrintCon con(document);
+        print();
+    }
+    document.Finish();
+    return document.GetCount();
+}
+
+// A page's drawing event: the comparison printed into the document its
+// pages share, once for all of them.
+void CzCompareDraw(TQoformInfo* info, void (*print)())
+{
+    auto* image = dynamic_cast<TImageFormInfo*>(info);
+    if (!image || !image->Document() || image->Document()->GetCount() > 0)
+        return;
+    {
+        TPrintCon con(*image->Document());
+        print();
+    }
+    image->Document()->Finish();
+}
+
+}  // namespace
+
+void Print2YearComparison() { CzComparePrint(2); }
+void Print4YearComparison() { CzComparePrint(4); }
+
+void BindComparisonPrinters(TCDescriptors& forms)
+{
+    forms.Count4YearComparisonPages = [] { return CzCompareCount(&Print4YearComparison); };
+    forms.Count2YearComparisonPages = [] { return CzCompareCount(&Print2YearComparison); };
+    forms.OnPrint4YearComparisonPage = [](TQoformInfo* info) { CzCompareDraw(info, &Print4YearComparison); };
+    forms.OnPrint2YearComparisonPage = [](TQoformInfo* info) { CzCompareDraw(info, &Print2YearComparison); };
+}
