@@ -179,8 +179,7 @@ const std::map<int, QString>& CorporationDefaults()
                 u"\n"
                 "\n"
                 "Please keep the copy marked for your files."_s},
-        {10, u"The amended return shows additional tax of @ATAXDUE@ (the tax of @APRIORTAXDUE@ reported "
-             "before, less payments and credits of @APAYMENTS@). Please deposit it through the Electronic "
+        {10, u"The amended return shows additional tax of @ATAXDUE@. Please deposit it through the Electronic "
              "Federal Tax Payment System (EFTPS) when you file the amended return."_s},
         {11, u"The amended return shows an overpayment of @AOVERPAID@. Of it, @AAPPLIED@ is applied to "
              "estimated tax and @AREFUND@ is to be refunded."_s},

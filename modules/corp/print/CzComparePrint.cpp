@@ -85,11 +85,16 @@ void CzCompareAmounts(const TCompareYearsReport::TLine& line, const std::vector<
         PrRJ(columns.back(), 0, CzCompareAmountWidth, fmt(line.Change));
 }
 
-// A rule under each amount column of the line just printed.
-void CzCompareUnderline(const std::vector<int>& columns)
+// A rule under each amount column of the line just printed: the columns of
+// the years the history has, and the change. A year without a row stays an
+// empty column, without rules that would suggest figures of nothing.
+void CzCompareUnderline(const TCompareYearsReport& report, const std::vector<int>& columns)
 {
-    for (int column : columns)
-        PrLine(column, 0, 0, CzCompareAmountWidth);
+    for (size_t year = 0; year < report.Rows.size(); ++year)
+        if (report.Rows[year] >= 0)
+            PrLine(columns[year], 0, 0, CzCompareAmountWidth);
+    if (report.WithChange)
+        PrLine(columns.back(), 0, 0, CzCompareAmountWidth);
 }
 
 void CzComparePrint(int years)
@@ -116,7 +121,7 @@ void CzComparePrint(int years)
             CzCompareAmounts(line, columns);
             break;
         case TCompareYearsReport::lkTotal:
-            CzCompareUnderline(columns);
+            CzCompareUnderline(report, columns);
             [[fallthrough]];
         case TCompareYearsReport::lkDetail:
             Print(1, -1, line.Label);
@@ -126,7 +131,7 @@ void CzComparePrint(int years)
         const bool groupEnds = i + 1 == lines.size() || lines[i + 1].Kind == TCompareYearsReport::lkTitle
                             || lines[i + 1].Kind == TCompareYearsReport::lkCaptionTotal;
         if (groupEnds)
-            CzCompareUnderline(columns);
+            CzCompareUnderline(report, columns);
     }
     CzComparePageFooter();
     SetHdrFtr(nullptr, nullptr, -1, -1);

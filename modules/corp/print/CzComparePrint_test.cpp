@@ -31,6 +31,9 @@ protected:
     {
         TestApplication();
         Bed.Api();
+        // The federal forms an earlier test's host made give way to this
+        // test's own.
+        FreeFederalForms();
         CreateFederalForms();
         C = std::make_unique<TDmCClc>();
         Y = std::make_unique<TDm1120CmpYrs>();

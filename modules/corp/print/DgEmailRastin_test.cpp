@@ -40,6 +40,9 @@ public:  // the table cases arrange the return through it
     {
         TestApplication();
         Bed.Api();
+        // The federal forms an earlier test's host made give way to this
+        // test's own.
+        FreeFederalForms();
         CreateFederalForms();
         C = std::make_unique<TDmCClc>();
         H = std::make_unique<TDm1120H>();

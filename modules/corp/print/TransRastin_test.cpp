@@ -33,6 +33,9 @@ public:  // the table cases arrange the return through it
         Bed.Api();
         if (!DmCommon)
             Common = std::make_unique<TDmCommon>();
+        // The federal forms an earlier test's host made give way to this
+        // test's own.
+        FreeFederalForms();
         CreateFederalForms();
         C = std::make_unique<TDmCClc>();
         H = std::make_unique<TDm1120H>();
@@ -380,7 +383,8 @@ TEST_F(RastinTransLetter, ThePrintedLetterHoldsTheReturnsValuesInItsOrder)
          false,
          false,
          {u"March 14, 2025", u"Ms. Jane Doe", u"Dear Jane:", u"2024 federal income tax return of Acme Tool",
-          u"Department of the Treasury", u"Kansas City, MO  64999-0012", u"$2,500", u"Installment 1  04/15/2025  $1,250.",
+          u"Department of the Treasury", u"Kansas City, MO  64999-0012", u"$2,500", u"$5,000",
+          u"Installment 1  04/15/2025  $1,250.",
           u"Sincerely"},
          u"Form 8879-C"},
         {"e-filed",
@@ -400,6 +404,7 @@ TEST_F(RastinTransLetter, ThePrintedLetterHoldsTheReturnsValuesInItsOrder)
         C->cePg1TaxDue->SetText(u"2500"_s);
         C->ceXDue->SetText(u"700"_s);
         C->ceWEstTaxClc->SetText(u"5000"_s);
+        C->ceWYrlyPay->SetText(u"5000"_s);
         C->ceWDueDatea->SetText(u"04/15/2025"_s);
         C->ceWInsta->SetText(u"1250"_s);
         DmFed->ceEFileIt->SetBoolean(c.EFiled);
