@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 class ICalcElement;
@@ -93,6 +95,10 @@ public:
     // one stays as typed, so a misspelling shows on the preview. A line whose
     // only content is a grouped mnemonic with no value is dropped.
     QString Fill(const QString& text) const;
+
+    // A letter made for the letter dialog: its mnemonics carry hints.
+    bool ForDialog() const { return FForDialog; }
+    void SetForDialog(bool forDialog) { FForDialog = forDialog; }
 
     // ---- paragraphs
     void SetParagraphs(TParagraphs paragraphs) { FParagraphs = std::move(paragraphs); }
@@ -182,6 +188,26 @@ public:
     static void UnregisterLetterClass(int program);
     static TFactory LetterClass(int program);
 
+protected:
+    using THint = std::pair<const char16_t*, const char16_t*>;
+    // For a module's letter class: the letter its virtual constructor made,
+    // with the paragraphs choose picks for it, marked for the letter dialog
+    // when asked.
+    template <class T>
+    static std::unique_ptr<TTransLtr> WithParagraphs(std::unique_ptr<TTransLtr> letter,
+                                                     TParagraphs (T::*choose)() const, bool forDialog = false)
+    {
+        auto& own = static_cast<T&>(*letter);
+        own.SetForDialog(forDialog);
+        own.SetParagraphs((own.*choose)());
+        return letter;
+    }
+    // What GetTabDescriptions answers for these paragraph names; a dialog
+    // letter's mnemonics take their hints (mnemonic, hint) first.
+    QString TabDescriptions(const QStringList& names, std::span<const THint> hints);
+    // The letter's paragraphs in the order given.
+    std::vector<int> ParagraphsInOrder(std::initializer_list<int> order) const;
+
 private:
     int FProgram;
     TTransLtrSettings FSettings;
@@ -191,6 +217,7 @@ private:
     std::map<int, QString> FClientTexts;  // paragraphs the preparer changed
     QString FStamped;
     bool FModified = false;
+    bool FForDialog = false;
 };
 
 // The letter dialog over the letter that create makes (a letter class's

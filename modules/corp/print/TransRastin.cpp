@@ -123,27 +123,17 @@ std::unique_ptr<TTransLtr> TTransLtrRet::Create()
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateMainLetter()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetParagraphs(ret.GetMainParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetMainParagraphs);
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateAmendedLetter()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetParagraphs(ret.GetAmendedParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetAmendedParagraphs);
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateLetterDialog()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetForDialog(true);
-    ret.SetParagraphs(ret.GetDialogParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetDialogParagraphs, true);
 }
 
 const TDmCClc& TTransLtrRet::Dm() const
@@ -285,27 +275,18 @@ TTransLtr::TParagraphs TTransLtrRet::GetDialogParagraphs() const
 
 QString TTransLtrRet::GetTabDescriptions()
 {
-    if (FForDialog)
-        for (const auto& [mnemonic, hint] : CzTransHints)
-            SetHint(QString::fromUtf16(mnemonic), QString::fromUtf16(hint));
     QStringList names;
     for (const QString& name : CzTransTabNames)
         names << name;
-    return names.join(u'\r');
+    return TabDescriptions(names, CzTransHints);
 }
 
 std::vector<int> TTransLtrRet::PrintOrder() const
 {
     // Opening, what is due or refunded, what is owed for filing late, next
     // year's instalments, closing.
-    static const int order[] = {pOpeningP,      pOpeningE,          pOpeningAmended, pTaxDue,       pTaxDueE,
-                                pTaxDueAmended, pNoTaxDue,          pOverpayment,    pOverpaymentAmended,
-                                pDelinquent,    pEstimatedTax,      pClosing,        pWildcard};
-    std::vector<int> result;
-    for (int paragraph : order)
-        if (Paragraphs().count(paragraph))
-            result.push_back(paragraph);
-    return result;
+    return ParagraphsInOrder({pOpeningP, pOpeningE, pOpeningAmended, pTaxDue, pTaxDueE, pTaxDueAmended, pNoTaxDue,
+                              pOverpayment, pOverpaymentAmended, pDelinquent, pEstimatedTax, pClosing, pWildcard});
 }
 
 QString TTransLtrRet::GetDueDate() const

@@ -56,9 +56,6 @@ public:
     // The letter for the letter dialog: every paragraph, with hints.
     static std::unique_ptr<TTransLtr> CreateLetterDialog();
 
-    bool ForDialog() const { return FForDialog; }
-    void SetForDialog(bool forDialog) { FForDialog = forDialog; }
-
     TParagraphs GetMainParagraphs() const;
     TParagraphs GetAmendedParagraphs() const;
     TParagraphs GetDialogParagraphs() const;
@@ -87,7 +84,6 @@ private:
     const ICalcElement* Refund() const;
     void AddMnemonics();
     void AddMgrLetterMnemonics();
-    bool FForDialog = false;
 };
 
 }  // namespace Rastin

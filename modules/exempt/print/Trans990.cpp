@@ -85,19 +85,12 @@ std::unique_ptr<TTransLtr> TTransLtrRet::Create()
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateMainLetter()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetParagraphs(ret.GetMainParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetMainParagraphs);
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateLetterDialog()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetForDialog(true);
-    ret.SetParagraphs(ret.GetDialogParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetDialogParagraphs, true);
 }
 
 const TDmNClc& TTransLtrRet::Dm() const
@@ -182,26 +175,17 @@ TTransLtr::TParagraphs TTransLtrRet::GetDialogParagraphs() const
 
 QString TTransLtrRet::GetTabDescriptions()
 {
-    if (FForDialog)
-        for (const auto& [mnemonic, hint] : Hints)
-            SetHint(QString::fromUtf16(mnemonic), QString::fromUtf16(hint));
     QStringList names;
     for (const QString& name : TabNames)
         names << name;
-    return names.join(u'\r');
+    return TabDescriptions(names, Hints);
 }
 
 std::vector<int> TTransLtrRet::PrintOrder() const
 {
     // Opening, what is due or refunded, next year's instalments, closing.
-    static const int order[] = {p990OpeningP, p990OpeningE,   p990TOpeningP,    p990TOpeningE,
-                                p990TTaxDueP, p990TTaxDueE,   p990TNoTaxDue,    p990TOverpayment,
-                                p990TEstimatedTax, pClosing,  pWildcard};
-    std::vector<int> result;
-    for (int paragraph : order)
-        if (Paragraphs().count(paragraph))
-            result.push_back(paragraph);
-    return result;
+    return ParagraphsInOrder({p990OpeningP, p990OpeningE, p990TOpeningP, p990TOpeningE, p990TTaxDueP, p990TTaxDueE,
+                              p990TNoTaxDue, p990TOverpayment, p990TEstimatedTax, pClosing, pWildcard});
 }
 
 QString TTransLtrRet::GetDueDate() const
