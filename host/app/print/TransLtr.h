@@ -187,6 +187,21 @@ public:
     static void RegisterLetterClass(int program, TFactory create);
     static void UnregisterLetterClass(int program);
     static TFactory LetterClass(int program);
+    // A module's letter class registered for as long as its library is
+    // loaded: the host must not keep a way into unloaded code.
+    class TClassRegistration {
+    public:
+        TClassRegistration(int program, TFactory create) : FProgram(program)
+        {
+            RegisterLetterClass(program, std::move(create));
+        }
+        ~TClassRegistration() { UnregisterLetterClass(FProgram); }
+        TClassRegistration(const TClassRegistration&) = delete;
+        TClassRegistration& operator=(const TClassRegistration&) = delete;
+
+    private:
+        int FProgram;
+    };
 
 protected:
     using THint = std::pair<const char16_t*, const char16_t*>;

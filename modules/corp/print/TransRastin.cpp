@@ -76,16 +76,8 @@ bool CzTransIn(const QString& state, const auto& states)
                        [&](const char16_t* code) { return state == QStringView(code); });
 }
 
-// The module's letter class, for the host's wildcard letter, for as long as
-// the library is loaded: the host must not keep a way into unloaded code.
-struct TCzTransLetterClassRegistration {
-    TCzTransLetterClassRegistration()
-    {
-        TTransLtr::RegisterLetterClass(prCorporation, &Rastin::TTransLtrRet::Create);
-    }
-    ~TCzTransLetterClassRegistration() { TTransLtr::UnregisterLetterClass(prCorporation); }
-};
-const TCzTransLetterClassRegistration RegisteredTransRastin;
+// The module's letter class, for the host's wildcard letter.
+const TTransLtr::TClassRegistration RegisteredTransRastin(prCorporation, &Rastin::TTransLtrRet::Create);
 
 }  // namespace
 

@@ -57,13 +57,8 @@ const std::pair<const char16_t*, const char16_t*> Hints[] = {
     {u"@INSTALLMENTS@", u"List of Installments"},
 };
 
-// The module's letter class, for the host's wildcard letter, for as long as
-// the library is loaded: the host must not keep a way into unloaded code.
-struct TLetterClassRegistration {
-    TLetterClassRegistration() { TTransLtr::RegisterLetterClass(prExempt, &TTransLtrRet::Create); }
-    ~TLetterClassRegistration() { TTransLtr::UnregisterLetterClass(prExempt); }
-};
-const TLetterClassRegistration RegisteredTrans990;
+// The module's letter class, for the host's wildcard letter.
+const TTransLtr::TClassRegistration RegisteredTrans990(prExempt, &TTransLtrRet::Create);
 
 }  // namespace
 
