@@ -513,6 +513,29 @@ int TCDescriptors::MakeStatementPages(int count, const QString& prefix, bool pag
     return count;
 }
 
+int TCDescriptors::CountStatementPages(const std::function<void()>& print)
+{
+    TmetafileSupp document;
+    {
+        TPrintCon con(document);
+        print();
+    }
+    document.Finish();
+    return document.GetCount();
+}
+
+void TCDescriptors::PrintStatementImage(TQoformInfo* page, const std::function<void()>& print)
+{
+    auto* image = dynamic_cast<TImageFormInfo*>(page);
+    if (!image || !image->Document() || image->Document()->GetCount() > 0)
+        return;
+    {
+        TPrintCon con(*image->Document());
+        print();
+    }
+    image->Document()->Finish();
+}
+
 namespace {
 
 // A statement printer's page count; a printer that fails counts nothing,

@@ -100,9 +100,18 @@ public:
     // pages it prints. Unset, a printer prints nothing.
     std::function<int()> CountSupplementalPages, CountM1M2SupplementalPages, Count4YearComparisonPages,
         Count2YearComparisonPages, CountAmendedExplanationPages;
-    // Drawing events of the pages made; run when the page prints.
+    // Drawing events of the pages made; run when the page prints. A page
+    // made without a page class is the image of its page of the statement:
+    // its drawing event prints the statement into the document the pages
+    // share (PrintStatementImage).
     std::function<void(TQoformInfo*)> OnPrintSuppSchPage, OnPrintF1120SuppSchPage, OnPrint4YearComparisonPage,
         OnPrint2YearComparisonPage, OnPrint1120xExplanations, OnPrint8879Dlg;
+    // What a statement printer's Count...Pages answers: the pages print
+    // draws, printed once into a scratch document.
+    static int CountStatementPages(const std::function<void()>& print);
+    // What a drawing event of a page made without a page class does: print
+    // draws the statement, once for all its pages, into their document.
+    static void PrintStatementImage(TQoformInfo* page, const std::function<void()>& print);
     void PrintPrepareSupplementalSchedules();
     void PrintPrepareM1M2SupplementalSchedules();
     void PrintPrepare4YearComparison();

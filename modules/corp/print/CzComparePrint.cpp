@@ -3,7 +3,6 @@
 #include "modules/corp/print/CzPrintEvents.h"
 
 #include "host/app/print/PrintCon.h"
-#include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
@@ -137,34 +136,6 @@ void CzComparePrint(int years)
     SetHdrFtr(nullptr, nullptr, -1, -1);
 }
 
-// The pages' count: the comparison printed once into a scratch document.
-int CzCompareCount(void (*print)())
-{
-    if (!Dm1120CmpYrs || !DmCClc)
-        return 0;
-    TmetafileSupp document;
-    {
-        TPrintCon con(document);
-        print();
-    }
-    document.Finish();
-    return document.GetCount();
-}
-
-// A page's drawing event: the comparison printed into the document its
-// pages share, once for all of them.
-void CzCompareDraw(TQoformInfo* info, void (*print)())
-{
-    auto* image = dynamic_cast<TImageFormInfo*>(info);
-    if (!image || !image->Document() || image->Document()->GetCount() > 0)
-        return;
-    {
-        TPrintCon con(*image->Document());
-        print();
-    }
-    image->Document()->Finish();
-}
-
 }  // namespace
 
 void Print2YearComparison() { CzComparePrint(2); }
@@ -172,8 +143,16 @@ void Print4YearComparison() { CzComparePrint(4); }
 
 void BindComparisonPrinters(TCDescriptors& forms)
 {
-    forms.Count4YearComparisonPages = [] { return CzCompareCount(&Print4YearComparison); };
-    forms.Count2YearComparisonPages = [] { return CzCompareCount(&Print2YearComparison); };
-    forms.OnPrint4YearComparisonPage = [](TQoformInfo* info) { CzCompareDraw(info, &Print4YearComparison); };
-    forms.OnPrint2YearComparisonPage = [](TQoformInfo* info) { CzCompareDraw(info, &Print2YearComparison); };
+    // Nothing to compare without the corporation's return and its history.
+    const auto count = [](void (*print)()) {
+        return Dm1120CmpYrs && DmCClc ? TCDescriptors::CountStatementPages(print) : 0;
+    };
+    forms.Count4YearComparisonPages = [count] { return count(&Print4YearComparison); };
+    forms.Count2YearComparisonPages = [count] { return count(&Print2YearComparison); };
+    forms.OnPrint4YearComparisonPage = [](TQoformInfo* page) {
+        TCDescriptors::PrintStatementImage(page, &Print4YearComparison);
+    };
+    forms.OnPrint2YearComparisonPage = [](TQoformInfo* page) {
+        TCDescriptors::PrintStatementImage(page, &Print2YearComparison);
+    };
 }
