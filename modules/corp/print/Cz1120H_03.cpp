@@ -26,7 +26,7 @@ TFmCz1120HPage::TFmCz1120HPage(QWidget* parent, bool from2023) : TPrintPageForm(
     l.Fields(QString(), {CzSide_Value(u"For calendar year or tax year beginning"_s, CzSide_C(u"cePg1FYBegin"), 5),
                          CzSide_Value(u", ending"_s, CzSide_C(u"cePg1FYEndMo"), 5),
                          CzSide_Value(u", 20"_s, CzSide_S(8), 2)});
-    l.Fields(QString(), {CzSide_Value(u"Name"_s, CzSide_C(u"cePg1Name"), 36),
+    l.Fields(QString(), {CzSide_Value(u"Name"_s, CzSide_C(u"cePg1Name"), 40),
                          CzSide_Value(u"A  EIN"_s, CzSide_C(u"cePg1EIN"), 11)});
     l.Fields(QString(), {CzSide_Value(u"Number, street, and room or suite no."_s, CzSide_C(u"cePg1Addr"), 36),
                          CzSide_Value(u"B  Date association formed"_s, CzSide_C(u"cePg1Incorp"), 10)});
@@ -88,8 +88,7 @@ TFmCz1120HPage::TFmCz1120HPage(QWidget* parent, bool from2023) : TPrintPageForm(
     const auto part = [&l](const char16_t* line, const char16_t* caption, const QString& calc) {
         l.InnerAmounts(QString::fromUtf16(line), QString::fromUtf16(caption), {calc}, {}, 120);
     };
-    l.Amounts(u"23"_s, u"Payments:"_s, {});
-    part(u"a", u"Overpayment from the prior year credited to this year", Cz1120H_H(u"ceHOATAXoverpay"));
+    part(u"23a", u"Payments: Overpayment from the prior year credited to this year", Cz1120H_H(u"ceHOATAXoverpay"));
     part(u"b", u"Estimated tax payments", Cz1120H_H(u"ceHOATAXestTax"));
     if (!from2023) {
         part(u"c", u"Add lines 23a and 23b", Cz1120H_H(u"ceHOAPaymentsC"));
@@ -107,7 +106,7 @@ TFmCz1120HPage::TFmCz1120HPage(QWidget* parent, bool from2023) : TPrintPageForm(
     amount(u"g", u"Total payments", u"ceHOATOTpay");
     amount(u"24", u"Amount owed. If line 23g is smaller than line 22, enter amount owed", u"ceHOATOTdue");
     amount(u"25", u"Overpayment. If line 23g is larger than line 22, enter amount overpaid", u"ceHOATOToverpay");
-    l.InnerAmounts(u"26"_s, u"Enter amount from line 25 you want: Credited to next year's estimated tax; Refunded"_s,
+    l.InnerAmounts(u"26"_s, u"Line 25: Credited to next year's estimated tax; Refunded"_s,
                    {Cz1120H_H(u"ceHOATOTcredited")}, {Cz1120H_H(u"ceHOATOTrefund")}, 120);
 
     CzSide_SignatureBlock(l, CzSide_S(9), true);

@@ -29,12 +29,12 @@ TFmCzSchOp2_18::TFmCzSchOp2_18(QWidget* parent) : TPrintPageForm(parent)
     CzSide_NameAndEIN(l);
     l.Part(QString(), u"Other Apportionments"_s);
     l.Table(QString(), QString(),
-            {{u"(a) Group member's name"_s, 190},
+            {{u"(a) Group member's name"_s, 200},
              {u"Employer identification number"_s, 90},
              {u"(b) Tax year end (Yr-Mo)"_s, 60},
-             {u"(c) Accumulated earnings credit"_s, 120, CzSchO2_TColumn::ckAmount},
-             {u"(d) Penalty for failure to pay estimated tax"_s, 120, CzSchO2_TColumn::ckAmount},
-             {u"(e) Other"_s, 120, CzSchO2_TColumn::ckAmount}});
+             {u"(c) Accumulated earnings credit"_s, 115, CzSchO2_TColumn::ckAmount},
+             {u"(d) Penalty for failure to pay estimated tax"_s, 115, CzSchO2_TColumn::ckAmount},
+             {u"(e) Other"_s, 115, CzSchO2_TColumn::ckAmount}});
     // A member's name takes up to three lines; the rest stands on its first.
     for (int r = 0; r < 10; ++r) {
         const int s = 10 * r;

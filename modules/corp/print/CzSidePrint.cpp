@@ -181,14 +181,13 @@ void BindSideFormPrintEvents(TCDescriptors& forms)
 
 void CzSide_NameAndEIN(TPrintLayout& l)
 {
-    l.Fields(QString(), {CzSide_Value(u"Name"_s, CzSide_C(u"cePg1Name"), 36),
+    l.Fields(QString(), {CzSide_Value(u"Name"_s, CzSide_C(u"cePg1Name"), 40),
                          CzSide_Value(u"Employer identification number"_s, CzSide_C(u"cePg1EIN"), 11)});
 }
 
 void CzSide_SignatureBlock(TPrintLayout& l, const QString& phoneCalc, bool discuss)
 {
-    l.Part(u"Sign Here"_s, QString());
-    l.SignLines(QString(), {{u"Signature of officer"_s, 300}, {u"Date"_s, 100}, {u"Title"_s, 200}});
+    l.SignLines(u"Sign"_s, {{u"Signature of officer"_s, 300}, {u"Date"_s, 100}, {u"Title"_s, 200}});
     if (discuss)
         l.Fields(QString(), {{u"May the IRS discuss this return with the preparer shown below?"_s, QString()},
                              CzSide_Box(u"Yes"_s, CzSide_S(14)), CzSide_Box(u"No"_s, CzSide_S(14), bpXFalse)});
