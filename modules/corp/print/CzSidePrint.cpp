@@ -29,16 +29,24 @@ void CzSide_Put(int slot, const TCalcElement* element) { CzSide_Put(slot, elemen
 // More in it than the dashes of an empty mask.
 bool CzSide_Given(const TCalcElement* element) { return !woMask(element->Text(), u"-"_s).trimmed().isEmpty(); }
 
-// The paid preparer's block of Forms 1120-H and 1120-X, when the firm
-// prints it, with the preparer's telephone in its slot; and the return date.
-void CzSide_PaidPreparer(const TDmCClc& c, int phoneSlot)
+QString CzSide_TwoDigitYear(const QDate& date) { return u"%1"_s.arg(date.year() % 100, 2, 10, QChar(u'0')); }
+
+TCDescriptors* CzSide_Forms() { return AReturn1120 ? AReturn1120->Forms() : nullptr; }
+
+}  // namespace
+
+void TCzSidePrint::PaidPreparer(int phoneSlot)
 {
+    if (!DmCClc || !DmCommon)
+        return;
+    const TDmCClc& c = *DmCClc;
     const TDmCommon& common = *DmCommon;
     if (common.cePrintPreparer->AsBoolean()) {
         CzSide_Put(5, c.cePg1FirmName);
         CzSide_Put(6, c.cePg1FirmAddr);
         CzSide_Put(7, c.cePg1FirmCity);
-        CzSide_Put(phoneSlot, c.cePg1PrepPhone);
+        if (phoneSlot > 0)
+            CzSide_Put(phoneSlot, c.cePg1PrepPhone);
         CzSide_Put(2, c.cePg1SelfEmployed);
         if (CzSide_Given(c.cePg1FirmEIN))
             CzSide_Put(4, c.cePg1FirmEIN);
@@ -49,12 +57,6 @@ void CzSide_PaidPreparer(const TDmCClc& c, int phoneSlot)
     if (common.cePrintSignDate->AsBoolean())
         CzSide_Put(1, common.cePrintDate);
 }
-
-QString CzSide_TwoDigitYear(const QDate& date) { return u"%1"_s.arg(date.year() % 100, 2, 10, QChar(u'0')); }
-
-TCDescriptors* CzSide_Forms() { return AReturn1120 ? AReturn1120->Forms() : nullptr; }
-
-}  // namespace
 
 void TCzSidePrint::Print1120HPrint(TQoformInfo*)
 {
@@ -74,7 +76,7 @@ void TCzSidePrint::Print1120HPrint(TQoformInfo*)
     }
     if (Dm1120H->ceHOATAX7004->AsAmount() > 0)
         CzSide_Put(13, Dm1120H->ceHOATAX7004);
-    CzSide_PaidPreparer(c, 9);
+    PaidPreparer(9);
     DmCommon->cePrint(14)->SetText(c.ceGenIRSDiscuss->Text());
 }
 
@@ -146,7 +148,7 @@ void TCzSidePrint::LoadForm1120X(TQoformInfo*)
         CzSide_Put(14, u"Same"_s);
     }
     CzSide_Put(13, c.ceXIRSCenter);
-    CzSide_PaidPreparer(c, 18);
+    PaidPreparer(18);
 }
 
 void TCzSidePrint::PrintPrepareSchOOther()

@@ -100,7 +100,8 @@ TEST_F(CzSidePages, EachPagePrintsItsValues)
     const QString pictures = qEnvironmentVariable("CZSIDE_PNG");
     TCDescriptors& forms = Bed.Forms();
     const std::pair<const char16_t*, TQoformInfo*> printed[] = {
-        {u"TFmCz1120H_23", forms.Print1120H},  {u"TFmCz1120ph1_15", forms.Print1120ph1},
+        {u"TFmCz1120H_23", forms.Print1120H},  {u"TFmCz1120H_03", forms.Print1120H},
+        {u"TFmCz1120W_18", forms.Print1120w},  {u"TFmCz1120ph1_15", forms.Print1120ph1},
         {u"TFmCz1120ph2_00", forms.Print1120ph2}, {u"TFmCz1120W_22", forms.Print1120w},
         {u"TFmCz1120x1_01", forms.Print1120X1}, {u"TFmCz1120x2", forms.Print1120X2},
         {u"TFmCzSchO_18", forms.PrintSchO},     {u"TFmCzSchOp2_18", nullptr},
