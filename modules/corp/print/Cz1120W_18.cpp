@@ -59,7 +59,6 @@ TFmCz1120WPage::TFmCz1120WPage(QWidget* parent, bool from2022) : TPrintPageForm(
     const int top = l.Top();
     l.Amounts(u"12"_s, u"Required installments"_s,
               {CzSide_C(u"ceWInsta"), CzSide_C(u"ceWInstb"), CzSide_C(u"ceWInstc"), CzSide_C(u"ceWInstd")});
-    const int labelSlot = TCzSidePrint::W_OverrideSlot(from2022 ? 2022 : 2021);
-    l.Place(CzSide_S(labelSlot), TPrintLayout::CaptionLeft + 130, top, 76, taLeftJustify, 10)->MaxLength = 8;
+    l.Place(CzSide_S(TCzSidePrint::W_OverrideSlot), TPrintLayout::CaptionLeft + 130, top, 76, taLeftJustify, 10)->MaxLength = 8;
     CzSide_BoldAllButSignature(*this);
 }

@@ -53,7 +53,7 @@ TEST_F(Cz1120WPrint, ThePeriodAndTheOverridesSlots)
         {u"fiscal 2021", 2021, u"07/01", u"06/30", u"21", u"06/30/21", u"", {{6, u"22"_s}}},
         {u"calendar 2021", 2021, u"", u"", u"", u"12/31/21", u"", {}},
         {u"2021 with an override", 2021, u"", u"", u"", u"12/31/21", u"900",
-         {{5, u"Override"_s}, {1, u"1001"_s}, {2, u"1002"_s}, {3, u"1003"_s}, {4, u"1004"_s}}},
+         {{9, u"Override"_s}, {1, u"1001"_s}, {2, u"1002"_s}, {3, u"1003"_s}, {4, u"1004"_s}}},
     };
     C.ceWNet1->SetText(u"1001"_s);
     C.ceWNet2->SetText(u"1002"_s);
@@ -76,27 +76,36 @@ TEST_F(Cz1120WPrint, ThePeriodAndTheOverridesSlots)
     }
 }
 
-// From 2022 the heading prints the calendar year from slot 5: with
-// overrides it still reads the year, and the label prints beside the
-// required instalments.
+// From 2022 the heading prints the calendar year from slot 5, which once
+// took the "Override" label too: with overrides it still reads the year,
+// and the label prints beside the required instalments.
 TEST_F(Cz1120WPrint, WithOverridesTheYearStillReadsTheYear)
 {
-    Bed.Demo.Api().SetReturnYear(2024);
     for (TCalcElement* e : {C.cePg1FYBegin, C.cePg1FYEndMo, C.cePg1FYEndYr})
         e->SetText(QString());
     C.ceWOvr2->SetText(u"5000"_s);
-    TCzSidePrint::LoadForm1120W(nullptr);
-    const QString pageClass = Bed.Forms().Print1120w->GetFormClass();
-    ASSERT_EQ(pageClass, u"TFmCz1120W_22"_s);
-    const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(pageClass);
-    ASSERT_TRUE(page);
-    QStringList printed;
-    for (TQoElement* e : page->Elements()) {
-        for (int n : {5, 9})
-            if (e->CalcNm == u"DmCommon.cePrint"_s + QString::number(n))
-                printed << e->PrintText(DmCommon->cePrint(n));
+    struct Case {
+        int Year;
+        const char16_t* Class;
+        QStringList Printed;  // what the elements of slots 5 and 9 print, in page order
+    };
+    for (const Case& c : {Case{2024, u"TFmCz1120W_22", {u"2025"_s, u"Override"_s}},
+                          Case{2021, u"TFmCz1120W_18", {u"Override"_s}}}) {
+        SCOPED_TRACE(c.Year);
+        Bed.Demo.Api().SetReturnYear(c.Year);
+        TCzSidePrint::LoadForm1120W(nullptr);
+        const QString pageClass = Bed.Forms().Print1120w->GetFormClass();
+        ASSERT_EQ(pageClass, QString::fromUtf16(c.Class));
+        const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(pageClass);
+        ASSERT_TRUE(page);
+        QStringList printed;
+        for (TQoElement* e : page->Elements())
+            for (int n : {5, 9})
+                if (e->CalcNm == u"DmCommon.cePrint"_s + QString::number(n))
+                    printed << e->PrintText(DmCommon->cePrint(n));
+        printed.removeAll(QString());
+        EXPECT_EQ(printed, c.Printed);
     }
-    EXPECT_EQ(printed, (QStringList{u"2025"_s, u"Override"_s}));
     C.ceWOvr2->SetText(QString());
 }
 

@@ -108,7 +108,7 @@ void TCzSidePrint::LoadForm1120W(TQoformInfo*)
     const bool overridden = !c.ceWOvr1->Text().trimmed().isEmpty() || !c.ceWOvr2->Text().trimmed().isEmpty()
                             || !c.ceWOvr3->Text().trimmed().isEmpty() || !c.ceWOvr4->Text().trimmed().isEmpty();
     if (overridden) {
-        CzSide_Put(W_OverrideSlot(year), u"Override"_s);
+        CzSide_Put(W_OverrideSlot, u"Override"_s);
         CzSide_Put(1, c.ceWNet1);
         CzSide_Put(2, c.ceWNet2);
         CzSide_Put(3, c.ceWNet3);

@@ -22,10 +22,9 @@ struct TCzSidePrint {
     // paid preparer's block and the return date.
     static void LoadForm1120X(TQoformInfo* sender);
 
-    // The slot of Form 1120-W's "Override" label. Up to 2021 the page reads
-    // it from slot 5; from 2022 slot 5 is the calendar year on the heading,
-    // so the label has a slot of its own.
-    static int W_OverrideSlot(int returnYear) { return returnYear > 2021 ? 9 : 5; }
+    // The slot of Form 1120-W's "Override" label: its own, as from 2022
+    // slot 5 is the calendar year on the heading.
+    static constexpr int W_OverrideSlot = 9;
 
     // The paid preparer's block (slots 2 to 7 and 109 to 111, the telephone
     // in phoneSlot; none when 0) when the firm prints it, and the return
