@@ -585,33 +585,13 @@ TEST_F(CzM3OfficialMap, PartIIIEachCellIsInItsLineAndColumn)
 
 // ---------------------------------------------------------------- printed
 
-TEST(CzM3Printed, PartIIPrintsOnThe2024FormWithEachAmountInItsBox)
+// The page drawn into a PDF as the print job draws it for a 2024 return,
+// the IRS's page placed under it; answers how many IRS pages went under.
+size_t CzM3Test_PrintOnTheForm(TPrintPageForm& page, const QString& pdf, const QString& pictureName)
 {
-    TCorpPageBed bed{u"CONTINEN"_s};
-    TCalcSchedule& table = *DmCClc->soM3Part2;
-    for (int r = 0; r < 4; ++r)
-        table.EnsureRow(r);
-    const struct {
-        const char16_t* Column;
-        int Row;
-        const char16_t* Entered;
-        int Slot;
-        const char16_t* Shown;
-    } cells[] = {
-        {u"GrossForeignDiv", 0, u"1250000", 4, u"1,250,000"},
-        {u"Sec78GrossUp", 1, u"-3400", 115, u"-3,400"},
-        {u"CostOfGoods", 0, u"875000", 53, u"-875,000"},
-        {u"Total", 3, u"98765432", 114, u"98,765,432"},
-    };
-    for (const auto& c : cells)
-        table.GetSchItem(c.Row, QString::fromUtf16(c.Column))->SetText(QString::fromUtf16(c.Entered));
-
-    QTemporaryDir dir;
     TPrintSettings saved = PrintSettings();
     PrintSettings().ReturnYear = [] { return u"2024"_s; };
-    const std::unique_ptr<TFmCzM3p2_10> page = CzM3Test_Page<TFmCzM3p2_10>(u"TFmCzM3p2_10");
-    TCzM3Print::PrintM3Part2Print(nullptr);
-    const QString pdf = dir.filePath(u"CONTINEN-M3.pdf"_s);
+    size_t placedCount = 0;
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::Letter));
@@ -621,32 +601,117 @@ TEST(CzM3Printed, PartIIPrintsOnThe2024FormWithEachAmountInItsBox)
         QPainter painter(&writer);
         underlays.NextSheet();
         SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, *page);
+        DrawPrintPage(painter, page);
         painter.end();
         const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-        ASSERT_EQ(placed.size(), 1u) << "the page draws on the IRS's form";
+        placedCount = placed.size();
         EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
     }
+    // Pictures to look at, the IRS's page and the substitute of a year
+    // without it, when asked for.
     const QString pictures = qEnvironmentVariable("CZM3_OFFICIAL_PNG");
     if (!pictures.isEmpty()) {
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u"/m3p2"_s});
+        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + pictureName});
         PrintSettings().ReturnYear = [] { return u"2023"_s; };
-        const QString substitute = PrintPageToPdf(*page, dir.filePath(u"substitute.pdf"_s));
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, substitute, pictures + u"/m3p2sub"_s});
+        const QString substitute = PrintPageToPdf(page, pdf + u".substitute.pdf"_s);
+        QProcess::execute(u"pdftoppm"_s,
+                          {u"-r"_s, u"80"_s, u"-png"_s, substitute, pictures + u'/' + pictureName + u"sub"_s});
     }
     PrintSettings() = saved;
+    return placedCount;
+}
 
-    const TPdfText text = ReadPdfText(pdf);
-    ASSERT_EQ(text.Pages, 1);
-    EXPECT_TRUE(PageText(text.Words, 1).contains(u"SCHEDULE M-3"_s, Qt::CaseInsensitive));
-    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
-    ASSERT_TRUE(official);
-    for (const auto& c : cells) {
-        SCOPED_TRACE(c.Slot);
-        const TOfficialField* field = official->FieldOf(CzM3Test_ElementOf(*page, CzM3Test_Slot(c.Slot))->objectName());
-        ASSERT_TRUE(field);
-        EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), QString::fromUtf16(c.Shown));
-        EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
+TEST(CzM3Printed, EachPartPrintsOnThe2024FormWithEachValueInItsBox)
+{
+    TCorpPageBed bed{u"CONTINEN"_s};
+    TDmCClc& c = *DmCClc;
+    // Part I: a corporation with an unaudited income statement of its own.
+    c.ceM31FileSEC10K->SetText(u"N"_s);
+    c.ceM31AuditedIncome->SetText(u"N"_s);
+    c.ceM31IncomeStatement->SetText(u"Y"_s);
+    c.ceM31StatementIncome->SetText(u"4125000"_s);
+    c.ceM31StmtIncAcctMeth->SetText(u"Tax-basis"_s);
+    DmSchM3->ceM31ForeignGain->SetText(u"-215000"_s);
+    // Parts II and III: a few cells, each of its own line and column.
+    const struct {
+        TCalcSchedule* Table;
+        const char16_t* Column;
+        int Row;
+        const char16_t* Entered;
+    } entered[] = {
+        {c.soM3Part2, u"GrossForeignDiv", 0, u"1250000"}, {c.soM3Part2, u"Sec78GrossUp", 1, u"-3400"},
+        {c.soM3Part2, u"CostOfGoods", 0, u"875000"},      {c.soM3Part2, u"Total", 3, u"98765432"},
+        {c.soM3Part3, u"FDICPrem", 0, u"61000"},          {c.soM3Part3, u"OtherDiff", 2, u"7200"},
+        {c.soM3Part3, u"Total", 1, u"-44100"},            {c.soM3Part3, u"CurrState", 3, u"19800"},
+    };
+    for (const auto& e : entered) {
+        for (int r = 0; r < 4; ++r)
+            e.Table->EnsureRow(r);
+        e.Table->GetSchItem(e.Row, QString::fromUtf16(e.Column))->SetText(QString::fromUtf16(e.Entered));
+    }
+
+    struct Shown {
+        QString Calc;
+        int Nth;
+        QString Text;
+    };
+    struct Case {
+        const char16_t* Class;
+        void (*Print)(TQoformInfo*);
+        std::vector<Shown> Values;
+    };
+    const Case cases[] = {
+        {u"TFmCzM3p1_08",
+         &TCzM3Print::PrintM3Part1Print,
+         {{u"dmCClc.cePg1Name"_s, 0, c.cePg1Name->Text().simplified()},
+          {CzM3Test_Slot(1), 1, u"X"_s},  // 1b: No
+          {CzM3Test_Slot(2), 0, u"X"_s},  // 1c: Yes
+          {CzM3Test_Slot(10), 0, u"4,125,000"_s},
+          {CzM3Test_Slot(22), 3, u"X"_s},  // 4b: (4) Tax-basis
+          {CzM3Test_Slot(22), 2, QString()},
+          {CzM3Test_Slot(11), 0, u"-215,000"_s}}},
+        {u"TFmCzM3p2_10",
+         &TCzM3Print::PrintM3Part2Print,
+         {{CzM3Test_Slot(4), 0, u"1,250,000"_s},
+          {CzM3Test_Slot(115), 0, u"-3,400"_s},
+          {CzM3Test_Slot(53), 0, u"-875,000"_s},
+          {CzM3Test_Slot(114), 0, u"98,765,432"_s},
+          {CzM3Test_Slot(114), 1, u"98,765,432"_s}}},
+        {u"TFmCzM3p3_18",
+         &TCzM3Print::PrintM3Part3Print,
+         {{CzM3Test_Slot(39), 0, u"61,000"_s},
+          {CzM3Test_Slot(117), 0, u"7,200"_s},
+          {CzM3Test_Slot(78), 0, u"-44,100"_s},
+          {CzM3Test_Slot(123), 0, u"19,800"_s}}},
+    };
+    QTemporaryDir dir;
+    for (const Case& k : cases) {
+        const QString name = QString::fromUtf16(k.Class);
+        SCOPED_TRACE(name.toStdString());
+        const TClassFactory factory = FindClass(name);
+        ASSERT_TRUE(factory);
+        std::unique_ptr<QWidget> widget(factory(nullptr));
+        auto* page = dynamic_cast<TPrintPageForm*>(widget.get());
+        ASSERT_TRUE(page);
+        page->setObjectName(name);
+        k.Print(nullptr);
+        const QString pdf = dir.filePath(name + u".pdf"_s);
+        ASSERT_EQ(CzM3Test_PrintOnTheForm(*page, pdf, name), 1u) << "the page draws on the IRS's form";
+
+        const TPdfText text = ReadPdfText(pdf);
+        ASSERT_EQ(text.Pages, 1);
+        EXPECT_TRUE(PageText(text.Words, 1).contains(u"(Form 1120)"_s));
+        const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+        ASSERT_TRUE(official);
+        for (const Shown& v : k.Values) {
+            SCOPED_TRACE(v.Calc.toStdString());
+            const TQoElement* element = CzM3Test_ElementOf(*page, v.Calc, v.Nth);
+            ASSERT_TRUE(element);
+            const TOfficialField* field = official->FieldOf(element->objectName());
+            ASSERT_TRUE(field);
+            EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Text);
+            EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
+        }
     }
     ForgetOfficialPages();
 }
