@@ -9,6 +9,7 @@
 #include "host/runtime/print/PrintPage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,11 @@ class TFmCzM3p3_18 final : public TPrintPageForm {
 public:
     explicit TFmCzM3p3_18(QWidget* parent = nullptr);
 };
+
+// The top of Parts II and III as the form has it: the corporation's name
+// and EIN, the group's boxes, the part's band with its note, and the four
+// amount columns under their headings.
+void CzM3PartHeading(TPrintLayout& l, const QString& part, const QString& note, const QStringList& columns);
 
 // Form 8879-C of the return years before 2022.
 class TFmCz8879C final : public TPrintPageForm {

@@ -216,25 +216,33 @@ TEST_F(CzM3Part1Print, EachAccountingStandardMarksItsOwnBoxOnly)
 
 // ---------------------------------------------------------------- Part II
 
-class CzM3Part2Print : public ::testing::Test {
-protected:
-    TCorpPageBed Bed{u"CONTINEN"_s};
-    TCalcSchedule& Table = *DmCClc->soM3Part2;
-    QString Slot(int n) const { return DmCommon->cePrint(n)->Text(); }
-
-    // Column j of row r (the form's column r) holds 1000 * (j + 1) + r.
-    void FillEveryCell()
-    {
-        for (int r = 0; r < 4; ++r) {
-            Table.EnsureRow(r);
-            for (int j = 0; j < Table.Def().Count(); ++j)
-                Table.GetSchItem(r, j)->SetText(QString::number(1000 * (j + 1) + r));
-        }
+// Column j of row r (the form's column r) holds 1000 * (j + 1) + r.
+void CzM3Test_FillEveryCell(TCalcSchedule& table)
+{
+    for (int r = 0; r < 4; ++r) {
+        table.EnsureRow(r);
+        for (int j = 0; j < table.Def().Count(); ++j)
+            table.GetSchItem(r, j)->SetText(QString::number(1000 * (j + 1) + r));
     }
+}
+
+// A part kept as a schedule of four rows, one per column of the form.
+class CzM3ScheduleTest : public ::testing::Test {
+protected:
+    explicit CzM3ScheduleTest(TCalcSchedule* TDmCClc::*table) : Table(*(DmCClc->*table)) {}
+    TCorpPageBed Bed{u"CONTINEN"_s};
+    TCalcSchedule& Table;
+    QString Slot(int n) const { return DmCommon->cePrint(n)->Text(); }
+    void FillEveryCell() { CzM3Test_FillEveryCell(Table); }
     QString Cell(int row, const char16_t* column) const
     {
         return Table.GetSchItem(row, QString::fromUtf16(column))->Text();
     }
+};
+
+class CzM3Part2Print : public CzM3ScheduleTest {
+protected:
+    CzM3Part2Print() : CzM3ScheduleTest(&TDmCClc::soM3Part2) {}
 };
 
 TEST_F(CzM3Part2Print, EachLinesColumnsGoToTheSlotsThePageReads)
@@ -302,34 +310,28 @@ TEST_F(CzM3Part2Print, CostOfGoodsSoldIsDeductedInColumnsAAndDOnly)
     EXPECT_EQ(Slot(17), QString());
 }
 
-TEST_F(CzM3Part2Print, AnEmptyScheduleLeavesEverySlotEmpty)
+TEST(CzM3Schedules, AnEmptyScheduleLeavesEverySlotEmpty)
 {
-    while (Table.RowCount() > 0)
-        Table.DeleteRecord(0);
-    DmCommon->cePrint(5)->SetText(u"left by another page"_s);
-    TCzM3Print::PrintM3Part2Print(nullptr);
-    EXPECT_TRUE(CzM3Test_FilledSlots().empty()) << CzM3Test_Join(CzM3Test_FilledSlots()).toStdString();
+    TCorpPageBed bed{u"CONTINEN"_s};
+    const std::pair<TCalcSchedule* TDmCClc::*, void (*)(TQoformInfo*)> parts[] = {
+        {&TDmCClc::soM3Part2, &TCzM3Print::PrintM3Part2Print},
+        {&TDmCClc::soM3Part3, &TCzM3Print::PrintM3Part3Print},
+    };
+    for (const auto& [member, print] : parts) {
+        TCalcSchedule& table = *(DmCClc->*member);
+        while (table.RowCount() > 0)
+            table.DeleteRecord(0);
+        DmCommon->cePrint(5)->SetText(u"left by another page"_s);
+        print(nullptr);
+        EXPECT_TRUE(CzM3Test_FilledSlots().empty()) << CzM3Test_Join(CzM3Test_FilledSlots()).toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- Part III
 
-class CzM3Part3Print : public ::testing::Test {
+class CzM3Part3Print : public CzM3ScheduleTest {
 protected:
-    TCorpPageBed Bed{u"CONTINEN"_s};
-    TCalcSchedule& Table = *DmCClc->soM3Part3;
-    QString Slot(int n) const { return DmCommon->cePrint(n)->Text(); }
-    void FillEveryCell()
-    {
-        for (int r = 0; r < 4; ++r) {
-            Table.EnsureRow(r);
-            for (int j = 0; j < Table.Def().Count(); ++j)
-                Table.GetSchItem(r, j)->SetText(QString::number(1000 * (j + 1) + r));
-        }
-    }
-    QString Cell(int row, const char16_t* column) const
-    {
-        return Table.GetSchItem(row, QString::fromUtf16(column))->Text();
-    }
+    CzM3Part3Print() : CzM3ScheduleTest(&TDmCClc::soM3Part3) {}
 };
 
 TEST_F(CzM3Part3Print, TheLastThreeLinesTakeTheSlotsThePageGivesThem)
@@ -357,15 +359,6 @@ TEST_F(CzM3Part3Print, TheLastThreeLinesTakeTheSlotsThePageGivesThem)
     EXPECT_EQ(CzM3Test_Join(CzM3Test_FilledSlots()), CzM3Test_Join(expected));
 }
 
-TEST_F(CzM3Part3Print, AnEmptyScheduleLeavesEverySlotEmpty)
-{
-    while (Table.RowCount() > 0)
-        Table.DeleteRecord(0);
-    DmCommon->cePrint(5)->SetText(u"left by another page"_s);
-    TCzM3Print::PrintM3Part3Print(nullptr);
-    EXPECT_TRUE(CzM3Test_FilledSlots().empty());
-}
-
 // ---------------------------------------------------------------- every slot has its place
 
 TEST(CzM3Pages, EverySlotAPrintEventFillsHasAnElementOnItsPage)
@@ -373,11 +366,7 @@ TEST(CzM3Pages, EverySlotAPrintEventFillsHasAnElementOnItsPage)
     TCorpPageBed bed{u"CONTINEN"_s};
     TDmCClc& c = *DmCClc;
     for (TCalcSchedule* table : {c.soM3Part2, c.soM3Part3})
-        for (int r = 0; r < 4; ++r) {
-            table->EnsureRow(r);
-            for (int j = 0; j < table->Def().Count(); ++j)
-                table->GetSchItem(r, j)->SetText(u"7"_s);
-        }
+        CzM3Test_FillEveryCell(*table);
     c.ceM31FileSEC10K->SetText(u"N"_s);
     c.ceM31AuditedIncome->SetText(u"N"_s);
     c.ceM31IncomeStatement->SetText(u"Y"_s);
@@ -781,6 +770,13 @@ TEST_F(Cz8879CPrint, TheOfficersAndTheEROsEntries)
         EXPECT_EQ(Slot(16), QString::fromUtf16(c.Slot16));
         EXPECT_EQ(Slot(7), QString());
     }
+    const QString pictures = qEnvironmentVariable("CZM3_OFFICIAL_PNG");
+    if (!pictures.isEmpty()) {
+        QTemporaryDir dir;
+        TFmCz8879C page;
+        const QString pdf = PrintPageToPdf(page, dir.filePath(u"8879C.pdf"_s));
+        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u"/f8879c"_s});
+    }
 }
 
 // ---------------------------------------------------------------- the descriptors
@@ -806,6 +802,29 @@ TEST(CzM3Descriptors, ThePagesPrintEventsAreBound)
     DmCommon->cePrint(200)->SetText(u"left"_s);
     forms.PrintM3Part3->DoOnPrint();
     EXPECT_EQ(DmCommon->cePrint(200)->Text(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The attached federal forms' pages take their print events from the
+// federal forms library, which fills what each page reads: the return's
+// descriptors must carry them under the federal names.
+TEST(CzM3Forwarding, TheFederalFormsPagesPrintThroughTheirOwnModules)
+{
+    TCorpPageBed bed;
+    TCDescriptors& forms = bed.Forms();
+    const char16_t* forwarded[] = {u"Print34681", u"Print38001",  u"Print38002",  u"Print3800p3", u"Print3800p4",
+                                   u"Print41364", u"Print5884",   u"Print22201",  u"Print47971",  u"Print67651",
+                                   u"Print67652", u"Print8827",   u"Print8844",   u"Print8845",   u"Print8941"};
+    for (const char16_t* name : forwarded) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        TQoformInfo* page = forms.ByName(QString::fromUtf16(name));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->OnPrint);
+        EXPECT_TRUE(FindClass(page->GetFormClass())) << page->GetFormClass().toStdString();
+    }
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ QStringList CzM32_Cells(const TCzM3Part2Line& line)
 
 }  // namespace
 
+void CzM3PartHeading(TPrintLayout& l, const QString& part, const QString& note, const QStringList& columns)
+{
+    using TField = TPrintLayout::TField;
+    l.Fields(QString(), {TField{u"Name of corporation (common parent, if consolidated return)"_s,
+                                u"dmCClc.cePg1Name"_s, 40, TField::fkText},
+                         TField{u"EIN"_s, u"dmCClc.cePg1EIN"_s, 11, TField::fkText}});
+    l.Fields(QString(), {TField{u"Check applicable box(es):"_s, QString()},
+                         TField{u"(1) Consolidated group"_s, u"dmCClc.ceM31Consol"_s, 1, TField::fkBox},
+                         TField{u"(5) Mixed 1120/L/PC group"_s, u"dmCClc.ceM31MixedGroup"_s, 1, TField::fkBox}});
+    l.Part(part, u"Reconciliation of Net Income (Loss) With Taxable Income per Return"_s);
+    l.Note(note);
+    l.Columns(columns, 92);
+}
+
 TFmCzM3p2_10::TFmCzM3p2_10(QWidget* parent)
     : TPrintPageForm(parent)
 {
@@ -35,19 +49,9 @@ TFmCzM3p2_10::TFmCzM3p2_10(QWidget* parent)
               u"Income per Return"_s,
               u"Page 2"_s);
     TPrintLayout l(*this);
-    using TField = TPrintLayout::TField;
-    l.Fields(QString(), {TField{u"Name of corporation (common parent, if consolidated return)"_s,
-                                u"dmCClc.cePg1Name"_s, 40, TField::fkText},
-                         TField{u"EIN"_s, u"dmCClc.cePg1EIN"_s, 11, TField::fkText}});
-    l.Fields(QString(), {TField{u"Check applicable box(es):"_s, QString()},
-                         TField{u"(1) Consolidated group"_s, u"dmCClc.ceM31Consol"_s, 1, TField::fkBox},
-                         TField{u"(5) Mixed 1120/L/PC group"_s, u"dmCClc.ceM31MixedGroup"_s, 1, TField::fkBox}});
-
-    l.Part(u"Part II"_s, u"Reconciliation of Net Income (Loss) With Taxable Income per Return"_s);
-    l.Note(u"Income (Loss) Items (attach statements for lines 1 through 12)"_s);
-    l.Columns({u"(a) Income (Loss) per Income Statement"_s, u"(b) Temporary Difference"_s,
-               u"(c) Permanent Difference"_s, u"(d) Income (Loss) per Tax Return"_s},
-              92);
+    CzM3PartHeading(l, u"Part II"_s, u"Income (Loss) Items (attach statements for lines 1 through 12)"_s,
+                    {u"(a) Income (Loss) per Income Statement"_s, u"(b) Temporary Difference"_s,
+                     u"(c) Permanent Difference"_s, u"(d) Income (Loss) per Tax Return"_s});
     for (const TCzM3Part2Line& line : TCzM3Print::Part2Lines()) {
         const QString number = QString::fromUtf16(line.Line);
         // Lines 23b to 23g stand apart from 23a on the form; so does each total.

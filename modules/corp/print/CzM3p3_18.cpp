@@ -65,19 +65,9 @@ TFmCzM3p3_18::TFmCzM3p3_18(QWidget* parent)
               u"Income per Return - Expense/Deduction Items"_s,
               u"Page 3"_s);
     TPrintLayout l(*this);
-    using TField = TPrintLayout::TField;
-    l.Fields(QString(), {TField{u"Name of corporation (common parent, if consolidated return)"_s,
-                                u"dmCClc.cePg1Name"_s, 40, TField::fkText},
-                         TField{u"EIN"_s, u"dmCClc.cePg1EIN"_s, 11, TField::fkText}});
-    l.Fields(QString(), {TField{u"Check applicable box(es):"_s, QString()},
-                         TField{u"(1) Consolidated group"_s, u"dmCClc.ceM31Consol"_s, 1, TField::fkBox},
-                         TField{u"(5) Mixed 1120/L/PC group"_s, u"dmCClc.ceM31MixedGroup"_s, 1, TField::fkBox}});
-
-    l.Part(u"Part III"_s, u"Reconciliation of Net Income (Loss) With Taxable Income per Return"_s);
-    l.Note(u"Expense/Deduction Items"_s);
-    l.Columns({u"(a) Expense per Income Statement"_s, u"(b) Temporary Difference"_s,
-               u"(c) Permanent Difference"_s, u"(d) Deduction per Tax Return"_s},
-              92);
+    CzM3PartHeading(l, u"Part III"_s, u"Expense/Deduction Items"_s,
+                    {u"(a) Expense per Income Statement"_s, u"(b) Temporary Difference"_s,
+                     u"(c) Permanent Difference"_s, u"(d) Deduction per Tax Return"_s});
     for (int position = 1; position <= int(CzM33_Captions.size()); ++position) {
         QStringList cells;
         for (int column = 0; column < 4; ++column) {
