@@ -18,6 +18,7 @@
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/print/CzPrintEvents.h"
+#include "modules/corp/print/CzM3Print.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -563,9 +564,7 @@ void TCDescriptors::PrintPrepare8879()
     auto* info = new TQoformInfo(this);
     info->Kind = pkForm;
     info->Description = u"Form 8879-C"_s;
-    // Before 2022 the module's own page; after, the federal forms' page of
-    // the corporation's authorization.
-    info->PageForm = CDesc_Year() < 2022 ? u"TFmCz8879C"_s : u"TFmz8879C"_s;
+    info->PageForm = TCzM3Print::Print8879GetClassName(info);
     if (OnPrint8879Dlg)
         info->OnPrint = OnPrint8879Dlg;
     FMade.emplace_back(info);
