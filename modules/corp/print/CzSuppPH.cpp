@@ -11,15 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString CzSuppPH_Cell(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || row < 0 || row >= table->RowCount())
-        return {};
-    const int index = table->Def().IndexOf(column);
-    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
-    return cell ? cell->Text() : QString();
-}
-
 QString CzSuppPH_Title(TObjSuppSchs* set, const QString& title)
 {
     return set && set->Continued() ? title + u" (continued)"_s : title;
@@ -40,7 +31,7 @@ bool TPrintPHExcessExp::IsItem(int row)
 {
     QString all;
     for (const char16_t* column : {u"Cost", u"Depreciation", u"Repairs", u"TotExp", u"Rent", u"Excess"})
-        all += CzSuppPH_Cell(soTemp, row, column);
+        all += CzSuppCell(soTemp, row, column);
     return !all.trimmed().isEmpty();
 }
 
@@ -49,7 +40,7 @@ int TPrintPHExcessExp::PrintHdr(TObjSuppSchs* sender)
     TObjSuppSchs* set = sender ? sender : Set();
     const int left = set->LeftColumn;
     const int y = GetYPos();
-    Print(left, y, CzSuppPH_Title(set, u"Schedule PH, Part V, line 1, Excess of expenses/depr. over income..."_s));
+    CzSuppTitle(left, y, CzSuppPH_Title(set, u"Schedule PH, Part V, line 1, Excess of expenses/depr. over income..."_s));
     // Headings end on one line, each right over its column.
     PrintColumnHeader(left + 41, y + 2, 7, {u"Repairs"_s, u"insur."_s, u"oth exp"_s});
     PrintColumnHeader(left + 15, y + 3, 8, {u"Date"_s, u"Acquired"_s});
@@ -81,10 +72,10 @@ void TPrintPHExcessExp::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppPH_Cell(soTemp, row, u"Description").left(14));
-        Print(Col(1), 0, CzSuppPH_Cell(soTemp, row, u"DateAcq"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description").left(14));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"DateAcq"));
         for (const TField& field : amounts)
-            PrRJ(Col(field.Index), 0, field.Width, fmt(CzSuppPH_Cell(soTemp, row, field.Column).trimmed()));
+            PrRJ(Col(field.Index), 0, field.Width, fmt(CzSuppCell(soTemp, row, field.Column).trimmed()));
     }
     PrLine(Col(7), 0, 0, 8);
     PrRJ(Col(7), -1, 8, fmt(Dm1120PH->cePHExcessExp->Text()));
@@ -105,7 +96,7 @@ int TPrintPHWarProfits::PrintHdr(TObjSuppSchs* sender)
     TObjSuppSchs* set = sender ? sender : Set();
     const int left = set->LeftColumn;
     const int y = GetYPos();
-    Print(left, y, CzSuppPH_Title(set, u"Schedule PH, Line 5"_s));
+    CzSuppTitle(left, y, CzSuppPH_Title(set, u"Schedule PH, Line 5"_s));
     PrintColumnHeader(left + 31, y + 1, 4, {u"Tax"_s, u"Year"_s});
     PrintColumnHeader(left + 37, y + 1, 9, {u"Amount"_s, u"of Tax"_s});
     PrintColHeader(left + 5, y + 2, u"Tax Type"_s);
@@ -123,9 +114,9 @@ void TPrintPHWarProfits::PrintIt(TObjSuppSchs* sender)
     PlannedLines = GetCount() + 1;
     sender->PrintScheduleHeader();
     for (int row = 0; row < soTemp->RowCount(); ++row) {
-        Print(Col(0), -1, CzSuppPH_Cell(soTemp, row, u"Description").left(25));
-        Print(Col(1), 0, CzSuppPH_Cell(soTemp, row, u"TaxYear"));
-        PrRJ(Col(2), 0, AmountWidth, fmt(CzSuppPH_Cell(soTemp, row, u"Amount").trimmed()));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description").left(25));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"TaxYear"));
+        PrRJ(Col(2), 0, AmountWidth, fmt(CzSuppCell(soTemp, row, u"Amount").trimmed()));
     }
     TclcPHWarProfits* calc = Dm1120PH->csPHWarProfits;
     if (calc)
@@ -138,5 +129,5 @@ void TPrintPHWarProfits::PrintIt(TObjSuppSchs* sender)
 
 QString TPrintSchPH::GetScheduleDescription(int row)
 {
-    return u"Sch PH, Part V, "_s + CzSuppPH_Cell(soTemp, row, u"Description") + u"-Repairs, insur., other"_s;
+    return u"Sch PH, Part V, "_s + CzSuppCell(soTemp, row, u"Description") + u"-Repairs, insur., other"_s;
 }

@@ -18,19 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A cell by column name; "" for a column the table does not have, so a
-// layout of another year never stops the statement.
-QString CzSuppP_Cell(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || row < 0 || row >= table->RowCount())
-        return {};
-    const int index = table->Def().IndexOf(column);
-    if (index < 0)
-        return {};
-    const ICalcElement* cell = table->GetSchItem(row, index);
-    return cell ? cell->Text() : QString();
-}
-
 bool CzSuppP_HasColumn(TCalcSchedule* table, QStringView column)
 {
     return table && table->Def().IndexOf(column) >= 0;
@@ -79,16 +66,34 @@ void CzSuppP_Totals(const std::vector<int>& columns, int width, const std::vecto
 
 }  // namespace
 
+QString CzSuppCell(TCalcSchedule* table, int row, QStringView column)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    const int index = table->Def().IndexOf(column);
+    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
+    return cell ? cell->Text() : QString();
+}
+
+void CzSuppTitle(int column, int line, const QString& text)
+{
+    SaveFontInfo();
+    if (TPrintCon* con = TPrintCon::Current())
+        SetFontInfo(con->Font.Name, con->Font.Size, con->Font.Styles | fsBold);
+    Print(column, line, text);
+    RestoreFontInfo();
+}
+
 // ---------------------------------------------------------------- other income
 
-bool TPrintINCOthInc::IsItem(int row) { return AmountOf(CzSuppP_Cell(soTemp, row, u"Amount")) != 0; }
+bool TPrintINCOthInc::IsItem(int row) { return AmountOf(CzSuppCell(soTemp, row, u"Amount")) != 0; }
 
 bool TPrintINCOthInc::HasPassThru(int row) const
 {
-    return !CzSuppP_Cell(soTemp, row, u"PassThruName").trimmed().isEmpty()
-        || !RawEIN(CzSuppP_Cell(soTemp, row, u"EIN")).isEmpty()
-        || !CzSuppP_Cell(soTemp, row, u"Address").trimmed().isEmpty()
-        || !CzSuppP_Cell(soTemp, row, u"City").trimmed().isEmpty();
+    return !CzSuppCell(soTemp, row, u"PassThruName").trimmed().isEmpty()
+        || !RawEIN(CzSuppCell(soTemp, row, u"EIN")).isEmpty()
+        || !CzSuppCell(soTemp, row, u"Address").trimmed().isEmpty()
+        || !CzSuppCell(soTemp, row, u"City").trimmed().isEmpty();
 }
 
 int TPrintINCOthInc::PrintHdr(TObjSuppSchs* sender)
@@ -124,24 +129,24 @@ void TPrintINCOthInc::PrintIt(TObjSuppSchs* sender)
         const bool multi = HasPassThru(row);
         if (row == rows.front() || afterMulti)
             sender->SkipALineBetweenRecords(row, multi ? 4 : 1, rows.front());
-        const QString amount = CzSuppP_Cell(soTemp, row, u"Amount");
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Description"));
+        const QString amount = CzSuppCell(soTemp, row, u"Amount");
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description"));
         CzSuppP_Amount(Col(2), 0, AmountWidth, amount);
         sum += AmountOf(amount);
         if (multi) {
-            Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"PassThruName").trimmed());
-            const QString ein = CzSuppP_Cell(soTemp, row, u"EIN");
+            Print(Col(0), -1, CzSuppCell(soTemp, row, u"PassThruName").trimmed());
+            const QString ein = CzSuppCell(soTemp, row, u"EIN");
             if (!RawEIN(ein).isEmpty())
                 Print(Col(1), 0, ein);
-            Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Address"));
-            const QString city = CzSuppP_Cell(soTemp, row, u"City");
-            if (CzSuppP_Cell(soTemp, row, u"State") != u"OC") {
-                Print(Col(0), -1, csz(city, CzSuppP_Cell(soTemp, row, u"State"), CzSuppP_Cell(soTemp, row, u"Zip")));
+            Print(Col(0), -1, CzSuppCell(soTemp, row, u"Address"));
+            const QString city = CzSuppCell(soTemp, row, u"City");
+            if (CzSuppCell(soTemp, row, u"State") != u"OC") {
+                Print(Col(0), -1, csz(city, CzSuppCell(soTemp, row, u"State"), CzSuppCell(soTemp, row, u"Zip")));
             } else {
-                const QString line = cpz(city, CzSuppP_Cell(soTemp, row, u"Province"),
-                                         CzSuppP_Cell(soTemp, row, u"ForZip"));
+                const QString line = cpz(city, CzSuppCell(soTemp, row, u"Province"),
+                                         CzSuppCell(soTemp, row, u"ForZip"));
                 Print(Col(0), -1, line);
-                const QString country = CountryCodeToName(CzSuppP_Cell(soTemp, row, u"Country"));
+                const QString country = CountryCodeToName(CzSuppCell(soTemp, row, u"Country"));
                 Print(line.size() < 51 ? Col(1) : Col(0) + int(line.size()) + 1, 0, country);
             }
         }
@@ -236,14 +241,14 @@ TPrintBalSheet::TPrintBalSheet(TObjSuppSchs* set, TClassParameters* parameters) 
 
 bool TPrintBalSheet::IsItem(int row)
 {
-    return !IsBlank(CzSuppP_Cell(soTemp, row, u"Description")) || !IsBlank(CzSuppP_Cell(soTemp, row, u"YrBegin"))
-        || !IsBlank(CzSuppP_Cell(soTemp, row, u"YrEnd"));
+    return !IsBlank(CzSuppCell(soTemp, row, u"Description")) || !IsBlank(CzSuppCell(soTemp, row, u"YrBegin"))
+        || !IsBlank(CzSuppCell(soTemp, row, u"YrEnd"));
 }
 
 bool TPrintBalSheet::Needed()
 {
     for (int row = 0; soTemp && row < soTemp->RowCount(); ++row)
-        if (!IsBlank(CzSuppP_Cell(soTemp, row, u"YrBegin")) || !IsBlank(CzSuppP_Cell(soTemp, row, u"YrEnd")))
+        if (!IsBlank(CzSuppCell(soTemp, row, u"YrBegin")) || !IsBlank(CzSuppCell(soTemp, row, u"YrEnd")))
             return true;
     return false;
 }
@@ -269,11 +274,11 @@ void TPrintBalSheet::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Description"));
-        CzSuppP_Amount(Col(1), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"YrBegin"));
-        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"YrEnd"));
-        begin += AmountOf(CzSuppP_Cell(soTemp, row, u"YrBegin"));
-        end += AmountOf(CzSuppP_Cell(soTemp, row, u"YrEnd"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description"));
+        CzSuppP_Amount(Col(1), 0, AmountWidth, CzSuppCell(soTemp, row, u"YrBegin"));
+        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppCell(soTemp, row, u"YrEnd"));
+        begin += AmountOf(CzSuppCell(soTemp, row, u"YrBegin"));
+        end += AmountOf(CzSuppCell(soTemp, row, u"YrEnd"));
     }
     CzSuppP_Totals({Col(1), Col(2)}, AmountWidth, {QString::number(begin), QString::number(end)}, Col(0),
                    u"Total"_s);
@@ -300,7 +305,7 @@ int TCharProp::PrintHdr(TObjSuppSchs* sender)
     QString title = u"Page 1, Line 19 - Non-cash contributions"_s;
     if ((sender ? sender : Set())->Continued())
         title += u" (continued)"_s;
-    Print(1, y, title);
+    CzSuppTitle(1, y, title);
     PrintColHeader(1, y + 2, CzSuppP_Padded(u"Kind of property contributed"_s, 30));
     PrintColHeader(32, y + 2, CzSuppP_Padded(u"Method used to determine FMV"_s, 30));
     PrintColumnHeader(63, y + 2, AmountWidth, {u"FMV"_s});
@@ -317,9 +322,9 @@ void TCharProp::PrintIt(TObjSuppSchs* sender)
     PlannedLines = GetCount() + 1;
     sender->PrintScheduleHeader();
     for (int row = 0; row < soTemp->RowCount(); ++row) {
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Kind").left(30));
-        Print(Col(1), 0, CzSuppP_Cell(soTemp, row, u"Method").left(30));
-        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"Amount"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Kind").left(30));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"Method").left(30));
+        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppCell(soTemp, row, u"Amount"));
     }
     TclcSimple* total = DmCClc->csNoncashContrib;
     if (total)
@@ -335,7 +340,7 @@ TPrintNOLDeduc::TPrintNOLDeduc(TObjSuppSchs* set, TClassParameters* parameters) 
     HdrSize = 4;
 }
 
-bool TPrintNOLDeduc::IsItem(int row) { return !IsBlank(CzSuppP_Cell(soTemp, row, u"LossCO")); }
+bool TPrintNOLDeduc::IsItem(int row) { return !IsBlank(CzSuppCell(soTemp, row, u"LossCO")); }
 
 bool TPrintNOLDeduc::Needed()
 {
@@ -350,7 +355,7 @@ int TPrintNOLDeduc::PrintHdr(TObjSuppSchs* sender)
     QString title = u"Page 1, Line 29a - Net Operating Loss Deduction"_s;
     if (set->Continued())
         title += u" (continued)"_s;
-    Print(set->LeftColumn, y, title);
+    CzSuppTitle(set->LeftColumn, y, title);
     PrCJ(11, y + 1, 15, u"Loss carryover"_s);
     PrintColumnHeader(29, y + 1, AmountWidth, {u"Used this"_s, u"Year"_s});
     PrintColHeader(11, y + 2, u"From"_s);
@@ -377,10 +382,10 @@ void TPrintNOLDeduc::PrintIt(TObjSuppSchs* sender)
     for (int row = soTemp->RowCount() - 1; row >= 0; --row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Year"));
-        CzSuppP_Amount(Col(1), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"LossCO"));
-        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"Used"));
-        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"Remaining"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Year"));
+        CzSuppP_Amount(Col(1), 0, AmountWidth, CzSuppCell(soTemp, row, u"LossCO"));
+        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppCell(soTemp, row, u"Used"));
+        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppCell(soTemp, row, u"Remaining"));
     }
     CzSuppP_Totals({Col(1), Col(2), Col(3)}, AmountWidth,
                    {c.ceNOLTotCarryover->Text(), c.ceNOLTotUsed->Text(), c.ceNOLTotRemaining->Text()});
@@ -411,14 +416,14 @@ TPrintSimpleReg::TPrintSimpleReg(TObjSuppSchs* set, TClassParameters* parameters
     }
 }
 
-bool TPrintSimpleReg::IsItem(int row) { return !IsBlank(CzSuppP_Cell(soTemp, row, u"Amount")); }
+bool TPrintSimpleReg::IsItem(int row) { return !IsBlank(CzSuppCell(soTemp, row, u"Amount")); }
 
 int TPrintSimpleReg::PrintHdr(TObjSuppSchs* sender)
 {
     TObjSuppSchs* set = sender ? sender : Set();
     const int left = set->LeftColumn;
     const int y = GetYPos();
-    Print(left, y, CzSuppP_Caption(set));
+    CzSuppTitle(left, y, CzSuppP_Caption(set));
     PrintColumnHeader(left + 26, y + 1, 10, {u"Regulation"_s, u"Reference"_s});
     PrintColHeader(left, y + 2, u"Description"_s);
     PrintColumnHeader(left + 42, y + 2, AmountWidth, {u"Amount"_s});
@@ -438,9 +443,9 @@ void TPrintSimpleReg::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Description"));
-        Print(Col(1), 0, CzSuppP_Cell(soTemp, row, u"RegRef"));
-        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"Amount"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description"));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"RegRef"));
+        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppCell(soTemp, row, u"Amount"));
     }
     if (FcsTemp)
         FcsTemp->CalcTotals();
@@ -464,15 +469,15 @@ TPrintVotingStock::TPrintVotingStock(TObjSuppSchs* set, TClassParameters* parame
 
 bool TPrintVotingStock::IsItem(int row)
 {
-    return !IsBlank(CzSuppP_Cell(soTemp, row, u"Name")) || !CzSuppP_Cell(soTemp, row, u"EIN").remove(u'-').trimmed().isEmpty()
-        || !IsBlank(CzSuppP_Cell(soTemp, row, u"Country")) || !IsBlank(CzSuppP_Cell(soTemp, row, u"Percent"));
+    return !IsBlank(CzSuppCell(soTemp, row, u"Name")) || !CzSuppCell(soTemp, row, u"EIN").remove(u'-').trimmed().isEmpty()
+        || !IsBlank(CzSuppCell(soTemp, row, u"Country")) || !IsBlank(CzSuppCell(soTemp, row, u"Percent"));
 }
 
 int TPrintVotingStock::PrintHdr(TObjSuppSchs* sender)
 {
     TObjSuppSchs* set = sender ? sender : Set();
     const int y = GetYPos();
-    Print(1, y, CzSuppP_Caption(set));
+    CzSuppTitle(1, y, CzSuppP_Caption(set));
     static const char16_t* const countryWord[] = {u"incorporation", u"organization", u"organization", u"citizenship"};
     PrintColumnHeader(51, y + 2, 13, {u"Country of"_s, QString::fromUtf16(countryWord[whichOne])});
     if (whichOne == 3)
@@ -499,12 +504,12 @@ void TPrintVotingStock::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Name").left(30));
-        Print(Col(1), 0, CzSuppP_Cell(soTemp, row, u"EIN"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Name").left(30));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"EIN"));
         if (whichOne == 0)
-            Print(Col(2), 0, CzSuppP_Cell(soTemp, row, u"EntityType"));
-        PrCJ(Col(3), 0, 13, CzSuppP_Cell(soTemp, row, u"Country"));
-        PrRJ(Col(4), 0, 10, CzSuppP_Cell(soTemp, row, u"Percent").trimmed());
+            Print(Col(2), 0, CzSuppCell(soTemp, row, u"EntityType"));
+        PrCJ(Col(3), 0, 13, CzSuppCell(soTemp, row, u"Country"));
+        PrRJ(Col(4), 0, 10, CzSuppCell(soTemp, row, u"Percent").trimmed());
     }
 }
 
@@ -516,14 +521,14 @@ TPrintM31DivAdj::TPrintM31DivAdj(TObjSuppSchs* set, TClassParameters* parameters
     HdrSize = 4;
 }
 
-bool TPrintM31DivAdj::IsItem(int row) { return !IsBlank(CzSuppP_Cell(soTemp, row, u"Net")); }
+bool TPrintM31DivAdj::IsItem(int row) { return !IsBlank(CzSuppCell(soTemp, row, u"Net")); }
 
 int TPrintM31DivAdj::PrintHdr(TObjSuppSchs* sender)
 {
     TObjSuppSchs* set = sender ? sender : Set();
     const int y = GetYPos();
-    Print(set->LeftColumn, y, CzSuppP_Caption(set));
-    Print(set->LeftColumn, y + 1, set->SecondTitleLine);
+    CzSuppTitle(set->LeftColumn, y, CzSuppP_Caption(set));
+    CzSuppTitle(set->LeftColumn, y + 1, set->SecondTitleLine);
     PrintColHeader(2, y + 2, u"Entity Name"_s);
     PrintColHeader(28, y + 2, CzSuppP_Padded(u"EIN"_s, 10));
     PrintColHeader(40, y + 2, u"Class of Stock"_s);
@@ -543,10 +548,10 @@ void TPrintM31DivAdj::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Name").left(25));
-        Print(Col(1), 0, CzSuppP_Cell(soTemp, row, u"EIN"));
-        PrCJ(Col(2), 0, 15, CzSuppP_ClassOfStock(CzSuppP_Cell(soTemp, row, u"ClassOfStock")));
-        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"Net"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Name").left(25));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"EIN"));
+        PrCJ(Col(2), 0, 15, CzSuppP_ClassOfStock(CzSuppCell(soTemp, row, u"ClassOfStock")));
+        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppCell(soTemp, row, u"Net"));
     }
     TclcM31DivAdj* calc = DmCClc->csM31DivAdj;
     if (calc)
@@ -586,7 +591,7 @@ bool TPrintBigBalSheet::IsItem(int row)
 {
     static const char16_t* const columns[] = {u"ColA", u"ColB", u"ColC", u"ColD"};
     for (int i = SchType == stWorthlessStock ? 1 : 0; i < 4; ++i)
-        if (!CzSuppP_Cell(soTemp, row, columns[i]).trimmed().isEmpty())
+        if (!CzSuppCell(soTemp, row, columns[i]).trimmed().isEmpty())
             return true;
     return false;
 }
@@ -596,8 +601,8 @@ int TPrintBigBalSheet::PrintHdr(TObjSuppSchs* sender)
     TObjSuppSchs* set = sender ? sender : Set();
     const int left = set->LeftColumn;
     const int y = GetYPos();
-    Print(left, y, CzSuppP_Caption(set));
-    Print(left, y + 1, set->SecondTitleLine);
+    CzSuppTitle(left, y, CzSuppP_Caption(set));
+    CzSuppTitle(left, y + 1, set->SecondTitleLine);
     if (SchType == stOther)
         PrintColumnHeader(33, y + 2, 11, {u"Expense"_s, u"per Income"_s, u"Statement"_s});
     else if (SchType != stWorthlessStock)
@@ -620,7 +625,7 @@ bool TPrintBigBalSheet::LessThan10Percent(QString cells[4]) const
     TCalcSchedule* part2 = DmCClc->soM3Part2;
     bool any = false;
     for (int column = 0; column < 4; ++column) {
-        cells[column] = CzSuppP_Cell(part2, column, u"USDividends");
+        cells[column] = CzSuppCell(part2, column, u"USDividends");
         any = any || AmountOf(cells[column]) > 0;
     }
     return any;
@@ -656,17 +661,17 @@ void TPrintBigBalSheet::PrintIt(TObjSuppSchs* sender)
             continue;
         if (records)
             KeepLines(3, first);
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, nameColumn).left(31));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, nameColumn).left(31));
         for (int i = SchType == stWorthlessStock ? 1 : 0; i < 4; ++i)
-            CzSuppP_Amount(Col(i + 1), 0, AmountWidth, CzSuppP_Cell(soTemp, row, amounts[i]));
+            CzSuppP_Amount(Col(i + 1), 0, AmountWidth, CzSuppCell(soTemp, row, amounts[i]));
         if (records) {
-            Print(Col(0), -1, u"EIN: "_s + CzSuppP_Cell(soTemp, row, u"EIN"));
+            Print(Col(0), -1, u"EIN: "_s + CzSuppCell(soTemp, row, u"EIN"));
             if (SchType == stDiv10Per)
                 Print(Col(0), -1,
-                      u"Class of Stock: "_s + CzSuppP_ClassOfStock(CzSuppP_Cell(soTemp, row, u"ClassOfStock")));
-            else
-                Print(Col(0), -1, u"Profit %: "_s + CzSuppP_Cell(soTemp, row, u"ProfitPer") + u"%  Loss %: "_s
-                                      + CzSuppP_Cell(soTemp, row, u"LossPer"));
+                      u"Class of Stock: "_s + CzSuppP_ClassOfStock(CzSuppCell(soTemp, row, u"ClassOfStock")));
+            else if (CzSuppP_HasColumn(soTemp, u"ProfitPer") || CzSuppP_HasColumn(soTemp, u"LossPer"))
+                Print(Col(0), -1, u"Profit %: "_s + CzSuppCell(soTemp, row, u"ProfitPer") + u"%  Loss %: "_s
+                                      + CzSuppCell(soTemp, row, u"LossPer"));
         }
         first = false;
     }
@@ -710,8 +715,8 @@ TPrintBigBalSheetBCD::TPrintBigBalSheetBCD(TObjSuppSchs* set, TClassParameters* 
 
 bool TPrintBigBalSheetBCD::IsItem(int row)
 {
-    return !(CzSuppP_Cell(soTemp, row, u"ColB") + CzSuppP_Cell(soTemp, row, u"ColC")
-             + CzSuppP_Cell(soTemp, row, u"ColD"))
+    return !(CzSuppCell(soTemp, row, u"ColB") + CzSuppCell(soTemp, row, u"ColC")
+             + CzSuppCell(soTemp, row, u"ColD"))
                 .trimmed()
                 .isEmpty();
 }
@@ -721,8 +726,8 @@ int TPrintBigBalSheetBCD::PrintHdr(TObjSuppSchs* sender)
     TObjSuppSchs* set = sender ? sender : Set();
     const int left = set->LeftColumn;
     const int y = GetYPos();
-    Print(left, y, CzSuppP_Caption(set));
-    Print(left, y + 1, set->SecondTitleLine);
+    CzSuppTitle(left, y, CzSuppP_Caption(set));
+    CzSuppTitle(left, y + 1, set->SecondTitleLine);
     PrintColumnHeader(69, y + 2, 11, {u"Income/Loss"_s, u"per Tax"_s, u"Return"_s});
     PrintColumnHeader(45, y + 3, 11, {u"Temporary"_s, u"Difference"_s});
     PrintColumnHeader(57, y + 3, 11, {u"Permanent"_s, u"Difference"_s});
@@ -744,11 +749,11 @@ void TPrintBigBalSheetBCD::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        Print(Col(0), -1, CzSuppP_Cell(soTemp, row, u"Description").left(31));
-        Print(Col(1), 0, CzSuppP_Cell(soTemp, row, u"EIN"));
-        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"ColB"));
-        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"ColC"));
-        CzSuppP_Amount(Col(4), 0, AmountWidth, CzSuppP_Cell(soTemp, row, u"ColD"));
+        Print(Col(0), -1, CzSuppCell(soTemp, row, u"Description").left(31));
+        Print(Col(1), 0, CzSuppCell(soTemp, row, u"EIN"));
+        CzSuppP_Amount(Col(2), 0, AmountWidth, CzSuppCell(soTemp, row, u"ColB"));
+        CzSuppP_Amount(Col(3), 0, AmountWidth, CzSuppCell(soTemp, row, u"ColC"));
+        CzSuppP_Amount(Col(4), 0, AmountWidth, CzSuppCell(soTemp, row, u"ColD"));
     }
     if (csTemp)
         csTemp->CalcTotals();

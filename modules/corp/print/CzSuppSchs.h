@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCalcSchedule;
 class TCDescriptors;
 class TclcBigBalSheetBCD;
 class TclcM3IncAll;
@@ -123,6 +124,12 @@ private:
 int ListCzSuppSchPages(TCzSuppSchPages::TKind kind, TQoformInfo* link);
 
 // ---- the printers of the 1120's own statements
+
+// A cell by column name; "" for a column the table does not have, so a
+// layout of another year never stops the statement.
+QString CzSuppCell(TCalcSchedule* table, int row, QStringView column);
+// A statement's title in the bold the set gives the captions it prints.
+void CzSuppTitle(int column, int line, const QString& text);
 
 // Other income, with the pass-through entity an amount came from.
 class TPrintINCOthInc : public TPrintGeneric {

@@ -364,7 +364,9 @@ TEST_F(CzSuppM3Statements, DetailStatementsOfThreeAndFourColumnsPrintEachRowWith
     ASSERT_GE(at, 0) << line9.join(u'\n').toStdString();
     EXPECT_EQ(CzSuppTest_EndOf(line9[at], u"2,500"_s), 55);
     EXPECT_EQ(line9[at + 1].trimmed(), u"EIN: 33-3333333"_s);
-    EXPECT_TRUE(line9[at + 2].trimmed().startsWith(u"Profit %:"_s));
+    // The partnership lists keep no profit and loss shares: no line shows
+    // shares nobody entered.
+    EXPECT_TRUE(line9.filter(u"Profit %"_s).isEmpty()) << line9.join(u'\n').toStdString();
     EXPECT_EQ(line9.filter(u"Income/Loss"_s).size(), 2);
 }
 
