@@ -144,6 +144,17 @@ QString CzSupp_OtherDeductionLines(const TDmCClc& c)
     return u"Meals\t"_s + c.ceDEDMealsAt50->Text() + u"\r"_s + u"Amortization"_s + u"\t"_s + c.ceDEDAmort->Text();
 }
 
+// The amended return's explanations: the line a change explains under the
+// label the preparer typed it at.
+class TCzAmendedNoteGroup final : public TPrintNoteGroup {
+public:
+    using TPrintNoteGroup::TPrintNoteGroup;
+    QString FieldLabel(const QString& field) override
+    {
+        return field.compare(u"LineRef"_s, Qt::CaseInsensitive) == 0 ? u"Line #: "_s : QString();
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- TSuppSch
@@ -204,7 +215,6 @@ void TSuppSch::SetupStatements()
     if (!DmCClc)
         return;
     TDmCClc& c = *DmCClc;
-    const int year = c.ReturnYear();
     // Schedule K says the receipts and assets are small: no balance sheet
     // or M-1 statements, unless the preparer prints them anyway.
     const bool schL = !c.cePg3TotRec->AsBoolean() || c.ceM1ForcePrint->AsBoolean();
@@ -286,7 +296,6 @@ void TSuppSch::SetupStatements()
             SetupPrinting<TPrintNote>(ss8827, new TPrintNoteParameters(notes, u"F8827Computation"_s));
         SetupPrinting<TPrintNoteGroup>(ssIRSNotes, new TPrintNoteParameters(notes, u"IRS Reg"_s));
     }
-    (void)year;
 }
 
 // ---------------------------------------------------------------- TXSuppSch
@@ -331,7 +340,7 @@ void PrintAmendedExplanations()
     // The explanation pages go with Form 1120-X: they name whose they are.
     set.HeadingLines << c.cePg1Name->Text() << c.cePg1EIN->Text()
                      << u"Form 1120-X - For Year Ended "_s + CzSupp_YearEnded();
-    set.SetupPrinting<TPrintNoteGroup>(0, new TPrintNoteParameters(notes, u"1120X"_s));
+    set.SetupPrinting<TCzAmendedNoteGroup>(0, new TPrintNoteParameters(notes, u"1120X"_s));
     set.PrintSch();
 }
 

@@ -6,6 +6,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -52,8 +53,11 @@ struct CzSuppTest_Printed {
         if (i < 0)
             return lines;
         lines << all[i];
+        // The page's number and the note that a page goes on are the page's, not the statement's.
+        static const QRegularExpression pageLine(u"^\\s*(Page \\d+|\\(Continued on next page\\))$"_s);
         for (qsizetype j = i + 1; j < all.size() && !IsTitle(all[j]); ++j)
-            lines << all[j];
+            if (!pageLine.match(all[j]).hasMatch())
+                lines << all[j];
         while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
             lines.removeLast();
         return lines;
@@ -191,6 +195,41 @@ TEST_F(CzSuppStatements, OtherIncomeThatOutrunsAPageGoesOnWithItsHeadingAndEvery
     }
 }
 
+TEST_F(CzSuppStatements, OtherIncomePlansALineForEachRowAndOneMoreAfterEachPassThroughThatIsNotLast)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::map<QString, QString>> Rows;
+        int Lines;
+    };
+    const std::map<QString, QString> plain{{u"Description"_s, u"Plain"_s}, {u"Amount"_s, u"100"_s}};
+    const std::map<QString, QString> passThru{
+        {u"Description"_s, u"Through"_s}, {u"Amount"_s, u"50"_s}, {u"PassThruName"_s, u"Fund LP"_s},
+        {u"EIN"_s, u"12-3456789"_s}};
+    const std::map<QString, QString> zero{{u"Description"_s, u"Zero"_s}, {u"Amount"_s, u"0"_s},
+                                          {u"PassThruName"_s, u"Unused LP"_s}};
+    const TCase cases[] = {
+        {"plain then pass-through", {plain, passThru}, 6},
+        {"pass-through then plain", {passThru, plain}, 7},
+        {"a zero row counts for nothing", {zero, plain}, 2},
+    };
+    for (const TCase& c : cases) {
+        CzSuppTest_Fill(C.soINCOthInc, c.Rows);
+        TSuppSch set(true);
+        TPrintINCOthInc printer(&set, new TClassParameters(C.soINCOthInc));
+        std::unique_ptr<TClassParameters> owned(printer.Parameters());
+        TmetafileSupp document;
+        {
+            TPrintCon con(document);
+            printer.PrintIt(&set);
+        }
+        document.Finish();
+        EXPECT_EQ(printer.PlannedLines, c.Lines) << c.Name;
+        const QStringList lines = document.PageLines(0).filter(QRegularExpression(u"\\S"_s));
+        EXPECT_TRUE(lines.back().trimmed() == u"150"_s || c.Lines == 2) << c.Name;
+    }
+}
+
 // ---------------------------------------------------------------- NOL
 
 TEST_F(CzSuppStatements, TheNOLStatementListsTheNewestLossFirst)
@@ -273,6 +312,120 @@ TEST_F(CzSuppStatements, ContributionsOf2020ShowOnlyTheCashLimitsGivenAndCountTh
     const QString total = s.filter(QRegularExpression(u"^ *Total "_s)).value(0);
     EXPECT_TRUE(total.trimmed().endsWith(u"3,000"_s)) << s.join(u'\n').toStdString();
     EXPECT_EQ(s.filter(u"Current year deduction"_s).value(0).contains(u"Income limitation"_s), false);
+}
+
+TEST_F(CzSuppStatements, EachListPrinterPutsItsCellsInTheirColumns)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Fill;
+        QString Caption;
+        QString Row;  // text the row's line begins with
+        std::vector<std::pair<QString, int>> At;  // text and the column it starts at (from 0)
+        QString Total;
+        int TotalEnd;
+    };
+    const TCase cases[] = {
+        {"non-cash contributions",
+         [this] {
+             C.cePg18283->SetText(u""_s);
+             C.cePg1NoncashSmall->SetText(u"750"_s);
+             CzSuppTest_Fill(C.soNoncashContrib, {{{u"Kind"_s, u"Marine electronics for the sea scouts"_s},
+                                                   {u"Method"_s, u"Thrift shop value"_s}, {u"Amount"_s, u"750"_s}}});
+         },
+         u"Page 1, Line 19 - Non-cash contributions"_s, u"Marine electronics for the se"_s,
+         {{u"Thrift shop value"_s, 31}, {u"750"_s, 69}}, u"750"_s, 72},
+        {"other refundable credits",
+         [this] {
+             CzSuppTest_Fill(C.soSchJRefundable, {{{u"Description"_s, u"Fuel credit"_s}, {u"RegRef"_s, u"6427"_s},
+                                                   {u"Amount"_s, u"2400"_s}},
+                                                  {{u"Description"_s, u"No amount"_s}}});
+         },
+         u"Page 3, Schedule J, Line 19d, Other Refundable Credits"_s, u"Fuel credit"_s,
+         {{u"6427"_s, 26}, {u"2,400"_s, 51}}, u"2,400"_s, 56},
+        {"other current assets",
+         [this] {
+             C.cePg3TotRec->SetBoolean(false);
+             CzSuppTest_Fill(C.soLASSOthCurrAss, {{{u"Description"_s, u"Prepaid insurance"_s},
+                                                   {u"YrBegin"_s, u"1200"_s}, {u"YrEnd"_s, u"-300"_s}}});
+         },
+         u"Page 5, Schedule L, Line 6"_s, u"  Prepaid insurance"_s, {{u"1,200"_s, 56}, {u"-300"_s, 73}}, u"-300"_s,
+         77},
+    };
+    for (const TCase& c : cases) {
+        c.Fill();
+        const QStringList s = Supplemental().Statement(c.Caption);
+        ASSERT_FALSE(s.isEmpty()) << c.Name;
+        EXPECT_EQ(s.filter(u"No amount"_s).size(), 0) << c.Name;
+        const QString row = s.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(c.Row))).value(0);
+        ASSERT_FALSE(row.isEmpty()) << c.Name << "\n" << s.join(u'\n').toStdString();
+        for (const auto& [text, column] : c.At)
+            EXPECT_EQ(row.indexOf(text), column) << c.Name << " " << text.toStdString() << "\n" << row.toStdString();
+        EXPECT_EQ(CzSuppTest_EndOf(s.back(), c.Total), c.TotalEnd) << c.Name << "\n" << s.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(CzSuppStatements, SchedulePHPrintsItsTaxesAndEachRentalPropertysExpenses)
+{
+    ASSERT_NE(Dm1120PH, nullptr);
+    TDm1120PH& ph = *Dm1120PH;
+    CzSuppTest_Fill(ph.soPHWarProfits, {{{u"Description"_s, u"Foreign income tax"_s}, {u"TaxYear"_s, u"2024"_s},
+                                         {u"Amount"_s, u"1800"_s}},
+                                        {{u"Description"_s, u"War profits tax"_s}, {u"TaxYear"_s, u"2023"_s},
+                                         {u"Amount"_s, u"200"_s}}});
+    CzSuppTest_Fill(ph.soPHExcessExp, {{{u"Description"_s, u"Slip 14"_s}, {u"DateAcq"_s, u"03/01/19"_s},
+                                        {u"Cost"_s, u"90000"_s}, {u"Depreciation"_s, u"3000"_s},
+                                        {u"Repairs"_s, u"1500"_s}, {u"TotExp"_s, u"4500"_s}, {u"Rent"_s, u"4000"_s},
+                                        {u"Excess"_s, u"500"_s}}});
+    TCalcSchedule* repairs = ph.soPHExcessExp->GetEmbSch(0, 0);
+    ASSERT_NE(repairs, nullptr);
+    CzSuppTest_Fill(repairs, {{{u"Description"_s, u"Roof"_s}, {u"Amount"_s, u"1200"_s}},
+                              {{u"Description"_s, u"Insurance"_s}, {u"Amount"_s, u"300"_s}}});
+    ph.cePHExcessExp->SetText(u"500"_s);
+    const CzSuppTest_Printed printed = Supplemental();
+    const QStringList taxes = printed.Statement(u"Schedule PH, Line 5"_s);
+    ASSERT_FALSE(taxes.isEmpty());
+    EXPECT_EQ(taxes.filter(u"Foreign income tax"_s).value(0).indexOf(u"2024"_s), 31);
+    EXPECT_TRUE(taxes.back().contains(u"Total:"_s) && taxes.back().trimmed().endsWith(u"2,000"_s))
+        << taxes.join(u'\n').toStdString();
+    const QStringList excess =
+        printed.Statement(u"Schedule PH, Part V, line 1, Excess of expenses/depr. over income..."_s);
+    const QString slip = excess.filter(u"Slip 14"_s).value(0);
+    ASSERT_FALSE(slip.isEmpty()) << excess.join(u'\n').toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(slip, u"90,000"_s), 32);
+    EXPECT_EQ(CzSuppTest_EndOf(slip, u"4,500"_s), 57);
+    EXPECT_TRUE(excess.back().trimmed() == u"500"_s) << excess.join(u'\n').toStdString();
+    const QStringList items = printed.Statement(u"Sch PH, Part V, Slip 14-Repairs, insur., other"_s);
+    EXPECT_EQ(items.filter(u"Roof"_s).size(), 1) << printed.Text().join(u'\n').toStdString();
+    EXPECT_TRUE(items.filter(u"Total"_s).value(0).trimmed().endsWith(u"1,500"_s));
+    // None of it goes with the federal statement pages.
+    const CzSuppTest_Printed federal =
+        CzSuppTest_List([this] { Bed.Forms().PrintPrepareM1M2SupplementalSchedules(); });
+    EXPECT_TRUE(federal.Text().filter(u"Schedule PH"_s).isEmpty());
+}
+
+TEST_F(CzSuppStatements, TheAmendedReturnsExplanationsPrintOnTheirOwnPagesLinkedToForm1120X)
+{
+    ASSERT_NE(DmFed, nullptr);
+    TCalcSchedule* notes = DmFed->soNotes;
+    const auto explanations = [this] {
+        return CzSuppTest_List([this] { Bed.Forms().PrintPrepare1120xPg2(); });
+    };
+    EXPECT_TRUE(explanations().Pages.empty());
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, u"Group"_s)->SetText(u"1120X"_s);
+    notes->GetSchItem(row, u"FormID"_s)->SetText(u"1120X1"_s);
+    notes->GetSchItem(row, u"Description"_s)->SetText(u"Gross receipts"_s);
+    notes->GetSchItem(row, u"LineRef"_s)->SetText(u"1a"_s);
+    notes->GetSchItem(row, u"Explanation"_s)->SetText(u"A customer's late invoice was left out of sales."_s);
+    const CzSuppTest_Printed printed = explanations();
+    ASSERT_EQ(printed.Pages.size(), 1u);
+    EXPECT_EQ(printed.Descriptions, QStringList{u"1120X - Page 2a"_s});
+    EXPECT_EQ(printed.Infos[0]->OnGetLinkForm(printed.Infos[0]), Bed.Forms().Input1120X);
+    const QStringList text = printed.Text();
+    EXPECT_EQ(text.filter(QRegularExpression(u"^Explanation:"_s)).size(), 1);
+    EXPECT_EQ(text.filter(u"Line #: 1a"_s).size(), 1) << text.join(u'\n').toStdString();
+    EXPECT_EQ(text.filter(u"A customer's late invoice was left out of sales."_s).size(), 1);
 }
 
 // ---------------------------------------------------------------- full and reduced sets
