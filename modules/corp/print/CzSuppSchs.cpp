@@ -382,22 +382,16 @@ int ListCzSuppSchPages(TCzSuppSchPages::TKind kind, TQoformInfo* link)
     return TPrintSuppBase::PrintPrepare<TCzSuppSchPages>(new TCzSuppSchPages::TWhich(kind, link));
 }
 
-// The host draws statement pages from the images their statement printed,
-// so each builder's printer lists its pages itself, where the builder asks
-// for them, and leaves the builder none of its own to make.
 void BindStatementPrinters(TCDescriptors& forms)
 {
     QPointer<TCDescriptors> set(&forms);
-    forms.CountSupplementalPages = [set] {
-        ListCzSuppSchPages(TCzSuppSchPages::Supplemental, set ? set->InputPg1 : nullptr);
-        return 0;
+    forms.ListSupplementalPages = [set] {
+        return ListCzSuppSchPages(TCzSuppSchPages::Supplemental, set ? set->InputPg1 : nullptr);
     };
-    forms.CountM1M2SupplementalPages = [set] {
-        ListCzSuppSchPages(TCzSuppSchPages::Federal, set ? set->InputPg1 : nullptr);
-        return 0;
+    forms.ListM1M2SupplementalPages = [set] {
+        return ListCzSuppSchPages(TCzSuppSchPages::Federal, set ? set->InputPg1 : nullptr);
     };
-    forms.CountAmendedExplanationPages = [set] {
-        ListCzSuppSchPages(TCzSuppSchPages::AmendedExplanations, set ? set->Input1120X : nullptr);
-        return 0;
+    forms.ListAmendedExplanationPages = [set] {
+        return ListCzSuppSchPages(TCzSuppSchPages::AmendedExplanations, set ? set->Input1120X : nullptr);
     };
 }
