@@ -6,6 +6,7 @@
 #include "host/app/DmCommon.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/F7004Print.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -243,7 +244,7 @@ void TCzM3Print::PrintM3Part3Print(TQoformInfo*)
 QString TCzM3Print::Print8879GetClassName(TQoformInfo*)
 {
     // From 2022 the federal forms' page of the corporation's authorization.
-    return TCDescriptors::ReturnYear() < 2022 ? u"TFmCz8879C"_s : u"TFmz8879C"_s;
+    return TCDescriptors::ReturnYear() < 2022 ? u"TFmCz8879C"_s : Print8879CorpGetClassName();
 }
 
 void TCzM3Print::Print8879DlgPrint(TQoformInfo*)
@@ -252,8 +253,11 @@ void TCzM3Print::Print8879DlgPrint(TQoformInfo*)
         return;
     DmCommon->ClearPrintElements();
     if (TCDescriptors::ReturnYear() >= 2022) {
-        // The federal forms' page fills its tax year and Parts II and III.
-        CzM3_Put(6, DmCClc->cePg1TotIncome);
+        // The federal forms' page fills its tax year and Parts II and III;
+        // row -1 is the return's own signature, not a member's.
+        PrintCalendarOrFiscalYear(TFmz8879C::YearSlots);
+        CzM3_Put(TFmz8879C::TotalIncomeSlot, DmCClc->cePg1TotIncome);
+        Print8879CORPPart2andPart3(TFmz8879C::SignatureSlots, -1);
         return;
     }
     DmCommon->cePrint(1)->SetBoolean(true);

@@ -779,6 +779,22 @@ TEST_F(Cz8879CPrint, TheOfficersAndTheEROsEntries)
     }
 }
 
+// From 2022 the federal forms' page: the corporation hands it the total
+// income and lets the federal module fill the year and the signatures.
+TEST_F(Cz8879CPrint, From2022TheFederalPageTakesTheTotalIncomeAndTheOfficersEntries)
+{
+    DmCClc->SetReturnYear(2024);
+    DmCClc->cePg1TotIncome->SetText(u"1234567"_s);
+    DmFed->ceEFOfficerPIN->SetText(u"24680"_s);
+    DmFed->ceEFOfficerTitle->SetText(u"Treasurer"_s);
+    DmCommon->cePrint(16)->SetText(u"left by another page"_s);
+    TCzM3Print::Print8879DlgPrint(nullptr);
+    EXPECT_EQ(Slot(6), u"1234567"_s);
+    EXPECT_EQ(Slot(11), u"24680"_s);
+    EXPECT_EQ(Slot(13), u"Treasurer"_s);
+    EXPECT_EQ(Slot(16), QString()) << "the slots are cleared first";
+}
+
 // ---------------------------------------------------------------- the descriptors
 
 TEST(CzM3Descriptors, ThePagesPrintEventsAreBound)
