@@ -658,12 +658,14 @@ TEST(CzM3Printed, EachPartPrintsOnThe2024FormWithEachValueInItsBox)
           {CzM3Test_Slot(10), 0, u"4,125,000"_s},
           {CzM3Test_Slot(22), 3, u"X"_s},  // 4b: (4) Tax-basis
           {CzM3Test_Slot(22), 2, QString()},
-          {CzM3Test_Slot(11), 0, u"-215,000"_s}}},
+          // 5a: the form prints the parentheses of the amount it subtracts.
+          {CzM3Test_Slot(11), 0, u"215,000"_s}}},
         {u"TFmCzM3p2_10",
          &TCzM3Print::PrintM3Part2Print,
          {{CzM3Test_Slot(4), 0, u"1,250,000"_s},
           {CzM3Test_Slot(115), 0, u"-3,400"_s},
-          {CzM3Test_Slot(53), 0, u"-875,000"_s},
+          // The form prints line 17's parentheses: the cost goes in unsigned.
+          {CzM3Test_Slot(53), 0, u"875,000"_s},
           {CzM3Test_Slot(114), 0, u"98,765,432"_s},
           {CzM3Test_Slot(114), 1, u"98,765,432"_s}}},
         {u"TFmCzM3p3_18",
