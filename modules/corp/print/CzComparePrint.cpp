@@ -3,11 +3,14 @@
 #include "modules/corp/print/CzPrintEvents.h"
 
 #include "host/app/print/PrintCon.h"
+#include "host/app/print/SuppSch.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -136,6 +139,38 @@ void CzComparePrint(int years)
     SetHdrFtr(nullptr, nullptr, -1, -1);
 }
 
+// The pages of one comparison as statement pages of the print list, each
+// linked back to the compare-years page; the page number stays in Tag.
+class TCzComparePages final : public TPrintSuppBase {
+public:
+    struct TWhich final : TClassParameters {
+        TWhich(int years, TQoformInfo* link) : Years(years), Link(link) {}
+        int Years;
+        QPointer<TQoformInfo> Link;
+    };
+    using TPrintSuppBase::TPrintSuppBase;
+    void PrintAllPages() override { CzComparePrint(Which().Years); }
+    void SetFormInfo(TQoformInfo* info) override
+    {
+        info->Kind = pkForm;
+        info->Tag = info->PrintIndex;
+        info->Description = QString::number(Which().Years) + u" Year Comparison p."_s + QString::number(info->Tag);
+        QPointer<TQoformInfo> link = Which().Link;
+        info->OnGetLinkForm = [link](TQoformInfo*) -> TQoformInfo* { return link.data(); };
+    }
+
+private:
+    const TWhich& Which() const { return static_cast<const TWhich&>(*Parameters()); }
+};
+
+int CzCompareList(int years, TQoformInfo* link)
+{
+    // Nothing to compare without the corporation's return and its history.
+    if (!Dm1120CmpYrs || !DmCClc)
+        return 0;
+    return TPrintSuppBase::PrintPrepare<TCzComparePages>(new TCzComparePages::TWhich(years, link));
+}
+
 }  // namespace
 
 void Print2YearComparison() { CzComparePrint(2); }
@@ -143,16 +178,7 @@ void Print4YearComparison() { CzComparePrint(4); }
 
 void BindComparisonPrinters(TCDescriptors& forms)
 {
-    // Nothing to compare without the corporation's return and its history.
-    const auto count = [](void (*print)()) {
-        return Dm1120CmpYrs && DmCClc ? TCDescriptors::CountStatementPages(print) : 0;
-    };
-    forms.Count4YearComparisonPages = [count] { return count(&Print4YearComparison); };
-    forms.Count2YearComparisonPages = [count] { return count(&Print2YearComparison); };
-    forms.OnPrint4YearComparisonPage = [](TQoformInfo* page) {
-        TCDescriptors::PrintStatementImage(page, &Print4YearComparison);
-    };
-    forms.OnPrint2YearComparisonPage = [](TQoformInfo* page) {
-        TCDescriptors::PrintStatementImage(page, &Print2YearComparison);
-    };
+    QPointer<TCDescriptors> set(&forms);
+    forms.List4YearComparisonPages = [set] { return CzCompareList(4, set ? set->InputCompare : nullptr); };
+    forms.List2YearComparisonPages = [set] { return CzCompareList(2, set ? set->InputCompare : nullptr); };
 }

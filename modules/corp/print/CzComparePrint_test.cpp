@@ -252,6 +252,11 @@ TEST_F(CzCompareReport, ThePrintListHasAPageForEachPagePrintedAndEachPrints)
     EXPECT_TRUE(job.NotPrinted().isEmpty()) << job.NotPrinted().join(u", "_s).toStdString();
     auto* two = dynamic_cast<TImageFormInfo*>(list.PrintList().GetfiPrintForm(1));
     ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->Tag, 1) << "a comparison page keeps its number in Tag";
+    ASSERT_TRUE(two->OnGetLinkForm);
+    EXPECT_EQ(two->OnGetLinkForm(two), forms.InputCompare);
+    EXPECT_EQ(forms.InputCompare->OnGetLinkForm(forms.InputCompare),
+              list.PrintList().GetfiPrintForm(0)) << "the compare-years page links to the four-year comparison";
     const QString text = two->Document()->PageLines(two->Page()).join(u'\n');
     EXPECT_TRUE(text.contains(u"For Years 2023 - 2024"_s)) << text.toStdString();
 
