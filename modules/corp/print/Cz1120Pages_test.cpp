@@ -86,6 +86,16 @@ TEST_F(Cz1120PagesLayout, EachPageIsRegisteredAndReadsWhatItsFormAsks)
         EXPECT_EQ(slots, c.Slots);
         const QStringList layout = CheckLayout(*page) + CheckTextFits(*page);
         EXPECT_TRUE(layout.isEmpty()) << layout.join(u"\n"_s).toStdString();
+        // The substitute as a 2023 return prints it, for the eye.
+        const QString pictures = qEnvironmentVariable("CZ1120_PAGES_PNG");
+        if (!pictures.isEmpty()) {
+            QTemporaryDir dir;
+            TPrintSettings saved = PrintSettings();
+            PrintSettings().ReturnYear = [] { return u"2023"_s; };
+            const QString pdf = PrintPageToPdf(*page, dir.filePath(name + u".pdf"_s));
+            PrintSettings() = saved;
+            QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + name});
+        }
     }
 }
 
@@ -128,38 +138,6 @@ TEST_F(Cz1120PagesLayout, AYesNoQuestionPrintsExactlyOneAnswer)
                                                                       : u"|"_s);
         }
     }
-}
-
-// Every page of the demo corporation as the preparer sees it printed, when
-// CZ1120_PAGES_PNG names a folder for the pictures.
-TEST_F(Cz1120PagesLayout, PicturesOfThePrintedPages)
-{
-    const QString pictures = qEnvironmentVariable("CZ1120_PAGES_PNG");
-    if (pictures.isEmpty())
-        GTEST_SKIP() << "CZ1120_PAGES_PNG names no folder";
-    QTemporaryDir dir;
-    TPrintSettings saved = PrintSettings();
-    const QString year = qEnvironmentVariable("CZ1120_PAGES_YEAR", u"2023"_s);
-    PrintSettings().ReturnYear = [year] { return year; };
-    const std::pair<const char16_t*, void (*)(TQoformInfo*)> pages[] = {
-        {u"TFmCz11202_18", nullptr},
-        {u"TFmCz11203_20", &TCzPrint::PrintPg3Print},
-        {u"TFmCz11203_23", &TCzPrint::PrintPg3Print},
-        {u"TFmCz11204_18", &TCzPrint::PrintPg4Print},
-        {u"TFmCz11205_19", &TCzPrint::PrintPg5Print},
-        {u"TFmCz11205_23", &TCzPrint::PrintPg5Print},
-        {u"TFmCz11206", &TCzPrint::PrintPg6Print},
-        {u"TFmCzSchB", nullptr},
-        {u"TFmCzSchG", &TCzPrint::LoadFormSchG}};
-    for (const auto& [name, event] : pages) {
-        DmCommon->ClearPrintElements();
-        if (event)
-            event(nullptr);
-        const std::unique_ptr<TPrintPageForm> page = Cz1120PgTest_Make(QString::fromUtf16(name));
-        const QString pdf = PrintPageToPdf(*page, dir.filePath(QString::fromUtf16(name) + u".pdf"_s));
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + QString::fromUtf16(name)});
-    }
-    PrintSettings() = saved;
 }
 
 // ---------------------------------------------------------------- the IRS's pages
