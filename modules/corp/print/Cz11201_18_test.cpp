@@ -3,7 +3,6 @@
 #include "modules/corp/print/CzPages.h"
 
 #include "host/app/DmCommon.h"
-#include "host/app/print/OfficialPdf.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/OfficialForm.h"
@@ -12,10 +11,9 @@
 #include "host/fedforms/Dm1125A.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/print/CzOfficialPrint_fixture.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -297,21 +295,7 @@ TEST_F(Cz11201PrintEvent, TheDemoCorporationsPage1PrintsOnThe2024FormWithEachVal
     const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
     TCzPrint::LoadFormPage1(nullptr);
     const QString pdf = dir.filePath(u"HARBORMA.pdf"_s);
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
-        QPainter painter(&writer);
-        underlays.NextSheet();
-        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, *page);
-        painter.end();
-        const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-        ASSERT_EQ(placed.size(), 1u) << "the page draws on the IRS's form";
-        EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
-    }
+    ASSERT_EQ(CzPrintOnOfficialForm(*page, pdf), QString()) << "the page draws on the IRS's form";
     const QString pictures = qEnvironmentVariable("CZ1120_OFFICIAL_PNG");
     if (!pictures.isEmpty()) {
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u"/f1120p1"_s});

@@ -6,7 +6,6 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
-#include "host/app/print/OfficialPdf.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -14,9 +13,8 @@
 #include "host/runtime/util/StateCodes.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/print/CzOfficialPrint_fixture.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -303,21 +301,7 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
         p.Event(nullptr);
         const std::unique_ptr<TPrintPageForm> page = Cz1120PgTest_Make(name);
         const QString pdf = dir.filePath(name + u".pdf"_s);
-        {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::Letter));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setResolution(300);
-            TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
-            QPainter painter(&writer);
-            underlays.NextSheet();
-            SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-            DrawPrintPage(painter, *page);
-            painter.end();
-            const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-            ASSERT_EQ(placed.size(), 1u) << "the page draws on the IRS's form";
-            EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
-        }
+        ASSERT_EQ(CzPrintOnOfficialForm(*page, pdf), QString()) << "the page draws on the IRS's form";
         if (!pictures.isEmpty())
             QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + name});
         const TPdfText text = ReadPdfText(pdf);

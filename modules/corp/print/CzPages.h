@@ -62,6 +62,8 @@ void YesNo(TPrintLayout& l, const char16_t* line, const char16_t* caption, const
 // The corporation's name and EIN atop a schedule of its own; answers the two
 // elements.
 std::vector<TQoElement*> NameAndEIN(TPrintLayout& l);
+// Schedule J's page: the lines of the returns from 2023 or of those before.
+void ScheduleJ(TPrintPageForm& page, bool from2023);
 // Schedule K questions 13 to 26, which page 5 prints in every year.
 void ScheduleKQuestions13To26(TPrintLayout& l);
 }  // namespace CzPage
