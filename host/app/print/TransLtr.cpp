@@ -53,6 +53,11 @@ const QString AddressBlock = u"@Date@\n"
                              "Dear @SalutationName@:\n"
                              "\n"_s;
 
+// The corporation's address may take a third line: a foreign one's country
+// and postal code.
+const QString CorpAddressBlock = QString(AddressBlock).replace(u"@AddressAndCity2@\n"_s,
+                                                               u"@AddressAndCity2@\n@AddressAndCity3@\n"_s);
+
 const QString IrsAddress = u"          Department of the Treasury\n"
                            "          @IRS@\n"
                            "          @IRS2@"_s;
@@ -65,9 +70,10 @@ const QString CorpIrsAddress = u"          @IRS@\n"
 
 // The paragraphs both programs word alike but for what the return is and who
 // files it.
-QString PaperOpening(const QString& what, const QString& signWhere, const QString& irsAddress)
+QString PaperOpening(const QString& addressBlock, const QString& what, const QString& signWhere,
+                     const QString& irsAddress)
 {
-    return AddressBlock + u"Enclosed is the "_s + what +
+    return addressBlock + u"Enclosed is the "_s + what +
            u" of @corpname@ for the tax year ended @TAX-YEAR-END@, prepared from the information you provided. "
            "Please review it, have an officer sign and date "_s +
            signWhere +
@@ -79,9 +85,9 @@ QString PaperOpening(const QString& what, const QString& signWhere, const QStrin
            "The return is due @MMMM/DD/YYYY@. Please keep the copy marked for your files."_s;
 }
 
-QString EfiledOpening(const QString& what, const QString& authorization)
+QString EfiledOpening(const QString& addressBlock, const QString& what, const QString& authorization)
 {
-    return AddressBlock + u"Enclosed is a copy of the "_s + what +
+    return addressBlock + u"Enclosed is a copy of the "_s + what +
            u" of @corpname@ for the tax year ended @TAX-YEAR-END@, prepared from the information you provided. "
            "We file this return electronically. Please review it, have an officer sign "_s +
            authorization +
@@ -129,8 +135,8 @@ const QString Closing = u"Thank you for letting us serve @corpname@. If you have
 const std::map<int, QString>& ExemptDefaults()
 {
     static const std::map<int, QString> texts = {
-        {1, PaperOpening(u"@YY@ Form 990"_s, u"page 1"_s, IrsAddress)},
-        {2, PaperOpening(u"@YY@ Form 990-T"_s, u"it"_s, IrsAddress)},
+        {1, PaperOpening(AddressBlock, u"@YY@ Form 990"_s, u"page 1"_s, IrsAddress)},
+        {2, PaperOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"it"_s, IrsAddress)},
         {3, u"The return shows tax due of @TAXDUE@. Please mail a check for that amount, payable to "
             "\"United States Treasury\", with the return, or pay it through the Electronic Federal Tax "
             "Payment System (EFTPS) @OnOrBeforeDueDate/ASAP@."_s},
@@ -139,8 +145,8 @@ const std::map<int, QString>& ExemptDefaults()
         {6, EstimatedTax(u"organization"_s)},
         {7, Closing},
         {8, QString()},
-        {9, EfiledOpening(u"@YY@ Form 990"_s, u"Form 8879-TE"_s)},
-        {10, EfiledOpening(u"@YY@ Form 990-T"_s, u"Form 8879-TE"_s)},
+        {9, EfiledOpening(AddressBlock, u"@YY@ Form 990"_s, u"Form 8879-TE"_s)},
+        {10, EfiledOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"Form 8879-TE"_s)},
         {11, WithdrawnTaxDue(u"organization"_s, u"@PAYDATE@"_s)},
     };
     return texts;
@@ -149,7 +155,7 @@ const std::map<int, QString>& ExemptDefaults()
 const std::map<int, QString>& CorporationDefaults()
 {
     static const std::map<int, QString> texts = {
-        {1, PaperOpening(u"@YY@ federal income tax return"_s, u"it"_s, CorpIrsAddress)},
+        {1, PaperOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"it"_s, CorpIrsAddress)},
         {2, u"The return shows tax due of @TAXDUE@. Please deposit it through the Electronic Federal Tax "
             "Payment System (EFTPS) @OnOrBeforeDueDate/ASAP@."_s},
         {3, NoTaxDue},
@@ -160,7 +166,7 @@ const std::map<int, QString>& CorporationDefaults()
         {8, u"The return is filed after its due date. Counted to @LATEDATE@, the late filing penalty is "
             "@LATEFILEPEN@, the late payment penalty @LATEPAYPEN@ and the interest on the late payment "
             "@LATEPAYINT@: @LATEFEES@ in all. The IRS will bill the corporation for them."_s},
-        {9, AddressBlock +
+        {9, CorpAddressBlock +
                 u"Enclosed is the amended return (Form 1120-X) of @corpname@ for the tax year ended "
                 "@TAX-YEAR-END@, prepared from the information you provided. Please review it, have an officer "
                 "sign and date it, and mail it to:\n"
@@ -173,7 +179,7 @@ const std::map<int, QString>& CorporationDefaults()
              "Federal Tax Payment System (EFTPS) when you file the amended return."_s},
         {11, u"The amended return shows an overpayment of @AOVERPAID@. Of it, @AAPPLIED@ is applied to "
              "estimated tax and @AREFUND@ is to be refunded."_s},
-        {12, EfiledOpening(u"@YY@ federal income tax return"_s, u"Form 8879-C"_s)},
+        {12, EfiledOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"Form 8879-C"_s)},
         {13, WithdrawnTaxDue(u"corporation"_s, u"@DATETOPAY@"_s)},
     };
     return texts;

@@ -297,6 +297,18 @@ TEST_F(RastinTransLetter, AForeignAddressSpreadsOverTwoLines)
     const auto letter = TTransLtrRet::Create();
     EXPECT_EQ(Value(letter, u"@AddressAndCity2@"), u"Toronto, Ontario"_s);
     EXPECT_EQ(Value(letter, u"@AddressAndCity3@"), u"Canada M5V 2T6"_s);
+    // Every letter's address block has room for the third line, and drops it
+    // for an address without one.
+    for (const auto& create : {&TTransLtrRet::CreateMainLetter, &TTransLtrRet::CreateAmendedLetter}) {
+        EXPECT_TRUE(create()->LetterText().contains(u"12 Elm Road\nToronto, Ontario\nCanada M5V 2T6\n\nDear Jane:"_s))
+            << create()->LetterText().toStdString();
+    }
+    DmFed->ceEFileIt->SetBoolean(true);
+    EXPECT_TRUE(TTransLtrRet::CreateMainLetter()->LetterText().contains(u"Canada M5V 2T6\n\nDear Jane:"_s));
+    C->ceGenState->SetText(u"DE"_s);
+    C->ceGenCity->SetText(u"Dover"_s);
+    EXPECT_TRUE(TTransLtrRet::CreateMainLetter()->LetterText().contains(u"12 Elm Road\nDover, DE 19901\n\nDear Jane:"_s))
+        << TTransLtrRet::CreateMainLetter()->LetterText().toStdString();
 }
 
 TEST_F(RastinTransLetter, TheDueDateIsTheExtendedOneWhenForm7004IsFiled)
