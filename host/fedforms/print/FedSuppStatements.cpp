@@ -139,7 +139,10 @@ void TPrintM3GainLoss::PrintIt(TObjSuppSchs* sender)
             }
             Print(Col(2), 0, descriptions.value(i));
         }
+        const int last = GetYPos();
         FedSupp_Amount(Col(3), AmountWidth, FedSupp_Cell(soTemp, row, u"Amount"), first);
+        // The amount goes back to the row's first line; what follows, after its last.
+        SetYPos(last);
     }
     if (FCalc)
         FCalc->CalcTotals();

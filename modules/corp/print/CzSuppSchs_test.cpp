@@ -568,7 +568,7 @@ TEST_F(M3GainLossStatement, ListsEachEntityWithItsEINAndTheFormsTotals)
                                    {u"Description"_s, u"Share of net income"_s},
                                    {u"Amount"_s, u"5000"_s}},
                                   {{u"Entity"_s, u"Fastener Trading Company of the Pacific Rim Limited"_s},
-                                   {u"Description"_s, u"Net loss"_s},
+                                   {u"Description"_s, u"Net loss of the year after restructuring"_s},
                                    {u"Amount"_s, u"-1200"_s}},
                                   {{u"Entity"_s, u"Dormant Holdings"_s}, {u"EIN"_s, u"11-2223333"_s}}});
         const QStringList s = Supplemental().Statement(c.Caption);
@@ -582,7 +582,10 @@ TEST_F(M3GainLossStatement, ListsEachEntityWithItsEINAndTheFormsTotals)
         const qsizetype loss = s.indexOf(CzFedTest_Line(s, u"Fastener Trading"_s));
         ASSERT_GE(loss, 0) << text.toStdString();
         EXPECT_TRUE(s[loss].trimmed().endsWith(u"-1,200"_s)) << s[loss].toStdString();
-        EXPECT_TRUE(s[loss + 1].contains(u"Limited"_s)) << text.toStdString();
+        EXPECT_TRUE(s[loss + 1].startsWith(u"Pacific Rim Limited "_s)) << text.toStdString();
+        EXPECT_EQ(s[loss + 1].mid(44).trimmed(), u"after restructuring"_s) << text.toStdString();
+        // The totals come after the last line of the last row, never over it.
+        EXPECT_GT(s.indexOf(CzFedTest_Line(s, c.Totals.front().first)), loss + 1) << text.toStdString();
         // An entity kept from last year with no amount this year lists nothing.
         EXPECT_FALSE(text.contains(u"Dormant"_s));
         for (const auto& [label, amount] : c.Totals) {
