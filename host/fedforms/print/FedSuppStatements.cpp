@@ -21,15 +21,6 @@ constexpr int FedSupp_AmountChars = 11;
 constexpr int FedSupp_Columns[4] = {33, 45, 57, 69};
 const char16_t* const FedSupp_ColumnNames[4] = {u"ColA", u"ColB", u"ColC", u"ColD"};
 
-QString FedSupp_Cell(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || row < 0 || row >= table->RowCount())
-        return {};
-    const int index = table->Def().IndexOf(column);
-    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
-    return cell ? cell->Text() : QString();
-}
-
 // A title in bold, marked on a page the statement runs onto.
 int FedSupp_Title(TObjSuppSchs* set, int line, const QString& text)
 {
@@ -69,6 +60,15 @@ QStringList FedSupp_Wrapped(const QString& text, int width)
 
 }  // namespace
 
+QString FedSuppCell(TCalcSchedule* table, int row, QStringView column)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    const int index = table->Def().IndexOf(column);
+    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
+    return cell ? cell->Text() : QString();
+}
+
 // ---------------------------------------------------------------- M-3 Part I
 
 TM3GainLossParameters::TM3GainLossParameters(TclcM3GainLoss* calculator, bool incomeAndLoss)
@@ -85,17 +85,17 @@ TPrintM3GainLoss::TPrintM3GainLoss(TObjSuppSchs* set, TClassParameters* paramete
     HdrSize = 4;
 }
 
-bool TPrintM3GainLoss::IsItem(int row) { return !IsBlank(FedSupp_Cell(soTemp, row, u"Amount")); }
+bool TPrintM3GainLoss::IsItem(int row) { return !IsBlank(FedSuppCell(soTemp, row, u"Amount")); }
 
 // Entity 1 to 31, EIN 33, description 45 to 66, amount ending at 79.
 QStringList TPrintM3GainLoss::NameLines(int row) const
 {
-    return FedSupp_Wrapped(FedSupp_Cell(soTemp, row, u"Entity"), FedSupp_NameChars);
+    return FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Entity"), FedSupp_NameChars);
 }
 
 QStringList TPrintM3GainLoss::DescriptionLines(int row) const
 {
-    return FedSupp_Wrapped(FedSupp_Cell(soTemp, row, u"Description"), 22);
+    return FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Description"), 22);
 }
 
 int TPrintM3GainLoss::PrintHdr(TObjSuppSchs* sender)
@@ -135,12 +135,12 @@ void TPrintM3GainLoss::PrintIt(TObjSuppSchs* sender)
             Print(Col(0), -1, names.value(i));
             if (i == 0) {
                 first = GetYPos();
-                Print(Col(1), 0, FedSupp_Cell(soTemp, row, u"EIN").trimmed());
+                Print(Col(1), 0, FedSuppCell(soTemp, row, u"EIN").trimmed());
             }
             Print(Col(2), 0, descriptions.value(i));
         }
         const int last = GetYPos();
-        FedSupp_Amount(Col(3), AmountWidth, FedSupp_Cell(soTemp, row, u"Amount"), first);
+        FedSupp_Amount(Col(3), AmountWidth, FedSuppCell(soTemp, row, u"Amount"), first);
         // The amount goes back to the row's first line; what follows, after its last.
         SetYPos(last);
     }
@@ -182,7 +182,7 @@ bool TPrintM3IncAll::HoldsColumn(int column) const
 bool TPrintM3IncAll::IsItem(int row)
 {
     for (int column = 0; column < 4; ++column)
-        if (HoldsColumn(column) && !IsBlank(FedSupp_Cell(soTemp, row, FedSupp_ColumnNames[column])))
+        if (HoldsColumn(column) && !IsBlank(FedSuppCell(soTemp, row, FedSupp_ColumnNames[column])))
             return true;
     return false;
 }
@@ -226,7 +226,7 @@ void TPrintM3IncAll::PrintIt(TObjSuppSchs* sender)
     for (int row = 0; row < soTemp->RowCount(); ++row) {
         if (!IsItem(row))
             continue;
-        TRecord record{row, FedSupp_Wrapped(FedSupp_Cell(soTemp, row, u"Description"), FedSupp_NameChars)};
+        TRecord record{row, FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Description"), FedSupp_NameChars)};
         if (const QString identity = IdentityLine(row); !identity.isEmpty()) {
             record.Lines << identity;
             identities = true;
@@ -248,7 +248,7 @@ void TPrintM3IncAll::PrintIt(TObjSuppSchs* sender)
         for (int column = 0; column < 4; ++column)
             if (HoldsColumn(column))
                 FedSupp_Amount(Col(column + 1), AmountWidth,
-                               FedSupp_Cell(soTemp, record.Row, FedSupp_ColumnNames[column]));
+                               FedSuppCell(soTemp, record.Row, FedSupp_ColumnNames[column]));
         for (qsizetype i = 1; i < record.Lines.size(); ++i)
             Print(Col(0), -1, record.Lines[i]);
         first = false;
@@ -268,8 +268,8 @@ void TPrintM3IncAll::PrintIt(TObjSuppSchs* sender)
 
 QString TPrintM3IncABC::IdentityLine(int row) const
 {
-    const QString ein = FedSupp_Cell(soTemp, row, u"EIN").trimmed();
-    const QString type = FedSupp_Cell(soTemp, row, u"EntityType").trimmed();
+    const QString ein = FedSuppCell(soTemp, row, u"EIN").trimmed();
+    const QString type = FedSuppCell(soTemp, row, u"EntityType").trimmed();
     QStringList parts;
     if (!ein.isEmpty())
         parts << u"EIN: "_s + ein;
@@ -280,7 +280,7 @@ QString TPrintM3IncABC::IdentityLine(int row) const
 
 QString TPrintM3IncStock::IdentityLine(int row) const
 {
-    const QString ein = FedSupp_Cell(soTemp, row, u"EIN").trimmed();
+    const QString ein = FedSuppCell(soTemp, row, u"EIN").trimmed();
     return ein.isEmpty() ? QString() : u"  EIN: "_s + ein;
 }
 
@@ -306,7 +306,7 @@ int Fed1125A_Items(TCalcSchedule* table)
 {
     int count = 0;
     for (int row = 0; table && row < table->RowCount(); ++row)
-        if (!IsBlank(FedSupp_Cell(table, row, u"Description")) || !IsBlank(FedSupp_Cell(table, row, u"Amount")))
+        if (!IsBlank(FedSuppCell(table, row, u"Description")) || !IsBlank(FedSuppCell(table, row, u"Amount")))
             ++count;
     return count;
 }

@@ -16,8 +16,13 @@
 
 #include <vector>
 
+class TCalcSchedule;
 class TclcM3GainLoss;
 class TclcM3IncAll;
+
+// A cell by column name; "" for a row or a column the table does not have,
+// so a list of another year's layout never stops a statement.
+QString FedSuppCell(TCalcSchedule* table, int row, QStringView column);
 
 // ---- Schedule M-3 Part I: entities and adjustments with one signed amount
 
