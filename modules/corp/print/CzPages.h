@@ -62,6 +62,11 @@ void YesNo(TPrintLayout& l, const char16_t* line, const char16_t* caption, const
 // The corporation's name and EIN atop a schedule of its own; answers the two
 // elements.
 std::vector<TQoElement*> NameAndEIN(TPrintLayout& l);
+// The paid preparer's block the print event fills (TCzPrint::PaidPreparer):
+// the preparer's name over two lines, the signature in its own type, the
+// date, PTIN, firm, address with the phone, and the firm's city, followed on
+// its row by cityRow. Its elements take the names page 1's map knows.
+void PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow);
 // Schedule J's page: the lines of the returns from 2023 or of those before.
 void ScheduleJ(TPrintPageForm& page, bool from2023);
 // Schedule K questions 13 to 26, which page 5 prints in every year.
@@ -92,4 +97,9 @@ struct TCzPrint {
     // The corporation's city line: city, state and ZIP, or for a foreign
     // address city, province, country and postal code.
     static QString GetCityLine();
+    // The paid preparer's block (slots 2 to 7 and 109 to 111, the telephone
+    // in phoneSlot; none when 0) when the firm prints it, and the return
+    // date in slot 1 when the firm dates its returns: every page with a
+    // signature block reads them so.
+    static void PaidPreparer(int phoneSlot);
 };

@@ -33,24 +33,6 @@ void CzPrint_NameBlock(const TDmCClc& c)
 }
 
 // The paid preparer's block, when the firm prints it, and the return date.
-void CzPrint_PaidPreparer(const TDmCClc& c)
-{
-    const TDmCommon& common = *DmCommon;
-    if (common.cePrintPreparer->AsBoolean()) {
-        CzPrint_Put(5, c.cePg1FirmName);
-        CzPrint_Put(6, c.cePg1FirmAddr);
-        CzPrint_Put(7, c.cePg1FirmCity);
-        CzPrint_Put(2, c.cePg1SelfEmployed);
-        if (!woMask(c.cePg1FirmEIN->Text(), u"-"_s).trimmed().isEmpty())
-            CzPrint_Put(4, c.cePg1FirmEIN);
-        if (common.cePrint(3)->IsEmpty() && !woMask(c.cePg1PrepSSN->Text(), u"-"_s).trimmed().isEmpty())
-            CzPrint_Put(3, c.cePg1PrepSSN);
-        DmCommon->PutPreparerName(c.cePg1PrepName->Text(), 109, 110, 111);
-    }
-    if (common.cePrintSignDate->AsBoolean())
-        CzPrint_Put(1, common.cePrintDate);
-}
-
 // The rows of a list that hold anything: a row left blank in the grid is no
 // owner and must not push the others off the form.
 std::vector<int> CzPrint_FilledRows(const TCalcSchedule* table)
@@ -98,6 +80,63 @@ void CzPrint_Percent(int slot, const TCalcElement* element)
 
 }  // namespace
 
+void TCzPrint::PaidPreparer(int phoneSlot)
+{
+    if (!DmCClc || !DmCommon)
+        return;
+    const TDmCClc& c = *DmCClc;
+    const TDmCommon& common = *DmCommon;
+    if (common.cePrintPreparer->AsBoolean()) {
+        CzPrint_Put(5, c.cePg1FirmName);
+        CzPrint_Put(6, c.cePg1FirmAddr);
+        CzPrint_Put(7, c.cePg1FirmCity);
+        if (phoneSlot > 0)
+            CzPrint_Put(phoneSlot, c.cePg1PrepPhone);
+        CzPrint_Put(2, c.cePg1SelfEmployed);
+        if (!woMask(c.cePg1FirmEIN->Text(), u"-"_s).trimmed().isEmpty())
+            CzPrint_Put(4, c.cePg1FirmEIN);
+        if (common.cePrint(3)->IsEmpty() && !woMask(c.cePg1PrepSSN->Text(), u"-"_s).trimmed().isEmpty())
+            CzPrint_Put(3, c.cePg1PrepSSN);
+        DmCommon->PutPreparerName(c.cePg1PrepName->Text(), 109, 110, 111);
+    }
+    if (common.cePrintSignDate->AsBoolean())
+        CzPrint_Put(1, common.cePrintDate);
+}
+
+void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow)
+{
+    using TField = TPrintLayout::TField;
+    const auto value = [](const QString& caption, const QString& calc, int chars) {
+        return TField{caption, calc, chars, TField::fkText};
+    };
+    l.Part(u"Paid Preparer"_s, u"Use Only"_s);
+    // A long name takes two lines: the first over the second.
+    const std::vector<TQoElement*> preparer = l.Fields(
+        QString(), {value(u"Print/Type preparer's name"_s, Slot(109), 21), value(u"Preparer's signature"_s, Slot(111), 21)});
+    l.Name(preparer[1], u"elPrepSig"_s);
+    preparer[1]->FontName = u"Script"_s;
+    std::vector<TQoElement*> dated =
+        l.Fields(QString(), {value(QString(), Slot(110), 21), value(u"Date"_s, Slot(1), 10),
+                             TField{u"Check if self-employed"_s, Slot(2), 1, TField::fkBox, bpXTrue},
+                             value(u"PTIN"_s, Slot(3), 11)});
+    dated.erase(dated.begin());
+    const std::vector<TQoElement*> firm =
+        l.Fields(QString(), {value(u"Firm's name"_s, Slot(5), 36), value(u"Firm's EIN"_s, Slot(4), 11)});
+    const std::vector<TQoElement*> address =
+        l.Fields(QString(), {value(u"Firm's address"_s, Slot(6), 36), value(u"Phone no."_s, phoneCalc, 14)});
+    cityRow.insert(cityRow.begin(), value(QString(), Slot(7), 36));
+    const std::vector<TQoElement*> city = l.Fields(QString(), cityRow);
+
+    // The names the print event's slots are known by.
+    l.Name(dated[0], u"Pg1ReturnDate"_s);
+    l.Name(dated[1], u"Pg1SelfEmployed"_s);
+    l.Name(dated[2], u"Pg1PrepSSN"_s);
+    l.Name(firm[0], u"Pg1PrepName"_s);
+    l.Name(firm[1], u"Pg1PrepEIN"_s);
+    l.Name(address[0], u"Pg1PrepAddr"_s);
+    l.Name(city[0], u"Pg1PrepCity"_s);
+}
+
 QString CzPage::Calc(const char16_t* name) { return u"dmCClc."_s + QString::fromUtf16(name); }
 QString CzPage::Slot(int n) { return u"DmCommon.cePrint"_s + QString::number(n); }
 
@@ -143,7 +182,7 @@ void TCzPrint::LoadFormPage1(TQoformInfo*)
         CzPrint_Put(17, c.cePg17205);
     // A penalty means Form 2220 goes with the return.
     DmCommon->cePrint(11)->SetBoolean(c.cePg1Penalty->AsAmount() > 0);
-    CzPrint_PaidPreparer(c);
+    TCzPrint::PaidPreparer(0);
     CzPrint_Put(14, c.ceGenIRSDiscuss);
 }
 

@@ -35,29 +35,6 @@ TCDescriptors* CzSide_Forms() { return AReturn1120 ? AReturn1120->Forms() : null
 
 }  // namespace
 
-void TCzSidePrint::PaidPreparer(int phoneSlot)
-{
-    if (!DmCClc || !DmCommon)
-        return;
-    const TDmCClc& c = *DmCClc;
-    const TDmCommon& common = *DmCommon;
-    if (common.cePrintPreparer->AsBoolean()) {
-        CzSide_Put(5, c.cePg1FirmName);
-        CzSide_Put(6, c.cePg1FirmAddr);
-        CzSide_Put(7, c.cePg1FirmCity);
-        if (phoneSlot > 0)
-            CzSide_Put(phoneSlot, c.cePg1PrepPhone);
-        CzSide_Put(2, c.cePg1SelfEmployed);
-        if (CzSide_Given(c.cePg1FirmEIN))
-            CzSide_Put(4, c.cePg1FirmEIN);
-        if (common.cePrint(3)->IsEmpty() && CzSide_Given(c.cePg1PrepSSN))
-            CzSide_Put(3, c.cePg1PrepSSN);
-        DmCommon->PutPreparerName(c.cePg1PrepName->Text(), 109, 110, 111);
-    }
-    if (common.cePrintSignDate->AsBoolean())
-        CzSide_Put(1, common.cePrintDate);
-}
-
 void TCzSidePrint::Print1120HPrint(TQoformInfo*)
 {
     if (!DmCClc || !DmCommon || !Dm1120H)
@@ -76,7 +53,7 @@ void TCzSidePrint::Print1120HPrint(TQoformInfo*)
     }
     if (Dm1120H->ceHOATAX7004->AsAmount() > 0)
         CzSide_Put(13, Dm1120H->ceHOATAX7004);
-    PaidPreparer(9);
+    TCzPrint::PaidPreparer(9);
     DmCommon->cePrint(14)->SetText(c.ceGenIRSDiscuss->Text());
 }
 
@@ -148,7 +125,7 @@ void TCzSidePrint::LoadForm1120X(TQoformInfo*)
         CzSide_Put(14, u"Same"_s);
     }
     CzSide_Put(13, c.ceXIRSCenter);
-    PaidPreparer(18);
+    TCzPrint::PaidPreparer(18);
 }
 
 void TCzSidePrint::PrintPrepareSchOOther()
@@ -194,31 +171,7 @@ void CzSide_SignatureBlock(TPrintLayout& l, const QString& phoneCalc, bool discu
         l.Fields(QString(), {{u"May the IRS discuss this return with the preparer shown below?"_s, QString()},
                              CzSide_Box(u"Yes"_s, CzSide_S(14)), CzSide_Box(u"No"_s, CzSide_S(14), bpXFalse)});
 
-    l.Part(u"Paid Preparer"_s, u"Use Only"_s);
-    // A long name takes two lines: the first over the second.
-    const std::vector<TQoElement*> preparer =
-        l.Fields(QString(), {CzSide_Value(u"Print/Type preparer's name"_s, CzSide_S(109), 21),
-                             CzSide_Value(u"Preparer's signature"_s, CzSide_S(111), 21)});
-    l.Name(preparer[1], u"elPrepSig"_s);
-    std::vector<TQoElement*> dated =
-        l.Fields(QString(), {CzSide_Value(QString(), CzSide_S(110), 21), CzSide_Value(u"Date"_s, CzSide_S(1), 10),
-                             CzSide_Box(u"Check if self-employed"_s, CzSide_S(2)),
-                             CzSide_Value(u"PTIN"_s, CzSide_S(3), 11)});
-    dated.erase(dated.begin());
-    const std::vector<TQoElement*> firm = l.Fields(
-        QString(), {CzSide_Value(u"Firm's name"_s, CzSide_S(5), 36), CzSide_Value(u"Firm's EIN"_s, CzSide_S(4), 11)});
-    const std::vector<TQoElement*> address = l.Fields(
-        QString(), {CzSide_Value(u"Firm's address"_s, CzSide_S(6), 36), CzSide_Value(u"Phone no."_s, phoneCalc, 14)});
-    const std::vector<TQoElement*> city = l.Fields(QString(), {CzSide_Value(QString(), CzSide_S(7), 36)});
-
-    // The names the print event's slots are known by.
-    l.Name(dated[0], u"Pg1ReturnDate"_s);
-    l.Name(dated[1], u"Pg1SelfEmployed"_s);
-    l.Name(dated[2], u"Pg1PrepSSN"_s);
-    l.Name(firm[0], u"Pg1PrepName"_s);
-    l.Name(firm[1], u"Pg1PrepEIN"_s);
-    l.Name(address[0], u"Pg1PrepAddr"_s);
-    l.Name(city[0], u"Pg1PrepCity"_s);
+    CzPage::PaidPreparerBlock(l, phoneCalc, {});
 }
 
 void CzSide_BoldAllButSignature(TPrintPageForm& page)

@@ -26,11 +26,6 @@ struct TCzSidePrint {
     // slot 5 is the calendar year on the heading.
     static constexpr int W_OverrideSlot = 9;
 
-    // The paid preparer's block (slots 2 to 7 and 109 to 111, the telephone
-    // in phoneSlot; none when 0) when the firm prints it, and the return
-    // date in slot 1 when the firm dates its returns.
-    static void PaidPreparer(int phoneSlot);
-
     // Schedule O's other apportionments: a page 2 for every ten members
     // (a blank one when every form prints and there are none).
     static void PrintPrepareSchOOther();

@@ -5,6 +5,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/print/FedSuppStatements.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
@@ -66,14 +67,7 @@ void CzSuppP_Totals(const std::vector<int>& columns, int width, const std::vecto
 
 }  // namespace
 
-QString CzSuppCell(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || row < 0 || row >= table->RowCount())
-        return {};
-    const int index = table->Def().IndexOf(column);
-    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
-    return cell ? cell->Text() : QString();
-}
+QString CzSuppCell(TCalcSchedule* table, int row, QStringView column) { return FedSuppCell(table, row, column); }
 
 void CzSuppTitle(int column, int line, const QString& text)
 {
@@ -559,10 +553,6 @@ void TPrintM31DivAdj::PrintIt(TObjSuppSchs* sender)
     CzSuppP_Totals({Col(3)}, AmountWidth, {calc ? calc->Net() : QString()}, 47, u"Total:"_s);
 }
 
-TBigBalSheetParameters::TBigBalSheetParameters(TclcM3IncAll* calculator)
-    : TClassParameters(calculator ? calculator->Table() : nullptr), cs(calculator)
-{
-}
 
 TBigBalSheetParametersBCD::TBigBalSheetParametersBCD(TclcBigBalSheetBCD* calculator)
     : TClassParameters(calculator ? calculator->Table() : nullptr), cs(calculator)

@@ -7,6 +7,8 @@
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/Dm8827.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/FedSuppStatements.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
@@ -258,12 +260,32 @@ void TSuppSch::SetupStatements()
             SetupPrinting<TPrintNote>(ssM31PriorRestate, new TPrintNoteParameters(notes, u"SchM3PriorRestate"_s));
         }
         if (DmSchM3) {
+            const TDmSchM3& m = *DmSchM3;
+            // Lines 5 and 6 ask for the income and the loss apart, the others for the net.
+            SetupPrinting<TPrintM3GainLoss>(ssM31Foreign, new TM3GainLossParameters(m.csM31Foreign, true));
+            SetupPrinting<TPrintM3GainLoss>(ssM31US, new TM3GainLossParameters(m.csM31US, true));
+            SetupPrinting<TPrintM3GainLoss>(ssM31ForeignDisregard,
+                                            new TM3GainLossParameters(m.csM31ForeignDisregarded));
+            SetupPrinting<TPrintM3GainLoss>(ssM31Disregard, new TM3GainLossParameters(m.csM31Disregarded));
+        }
+        SetupPrinting<TPrintM3GainLoss>(ssM31Corp, new TM3GainLossParameters(c.csM31Corp));
+        if (DmSchM3) {
             SetupPrinting<TPrintSimple>(ssM31EliminationAdj, new TSimpleParameters(DmSchM3->csM31EliminationAdj));
             SetupPrinting<TPrintSimple>(ssM31StatementAdj, new TSimpleParameters(DmSchM3->csM31StatementAdj));
         }
         SetupPrinting<TPrintM31DivAdj>(ssM31IntercompanyDiv);
+        SetupPrinting<TPrintM3GainLoss>(ssM31OtherStatutory, new TM3GainLossParameters(c.csM31AcctAdj));
+        SetupPrinting<TPrintM3GainLoss>(ssM31OtherAdj, new TM3GainLossParameters(c.csM31OtherAdj));
+        if (DmSchM3) {
+            SetupPrinting<TPrintM3IncABC>(ssM32EqMethForCorps, new TM3IncAllParameters(DmSchM3->csM32ForEqMeth));
+            SetupPrinting<TPrintM3IncStock>(ssM32GrossForDiv, new TM3IncAllParameters(DmSchM3->csM32GrossForDiv));
+        }
         SetupPrinting<TPrintBigBalSheetBCD>(ssM32QEF, new TBigBalSheetParametersBCD(c.csM32QEF));
         SetupPrinting<TPrintBigBalSheetBCD>(ssM32Sec78, new TBigBalSheetParametersBCD(c.csM32Sec78));
+        SetupPrinting<TPrintM3IncABC>(ssM32GrossForDistrib, new TM3IncAllParameters(c.csM32GrossForDistrib));
+        if (DmSchM3)
+            SetupPrinting<TPrintM3IncABC>(ssM32EqMethUSCorps, new TM3IncAllParameters(DmSchM3->csM32USEqMeth));
+        SetupPrinting<TPrintM3IncABC>(ssM32MinorityInterest, new TM3IncAllParameters(c.csM32MinorityInterest));
         if (DmSchM3) {
             const TDmSchM3& m = *DmSchM3;
             const std::pair<int, TclcM3IncAll*> lists[] = {
@@ -277,6 +299,9 @@ void TSuppSch::SetupStatements()
                     SetupPrinting<TPrintBigBalSheet>(kind, new TBigBalSheetParameters(calculator));
         }
     }
+    if (c.ReturnYear() >= 2023)
+        SetupPrinting<TPrint1118>(ss1118);
+    SetupPrinting<TPrint1125A>(ss1125A);
     if (!Full)
         return;
     if (Dm1120PH) {
@@ -289,6 +314,16 @@ void TSuppSch::SetupStatements()
         SetupPrinting<TPrintPHExcessExp>(ssPHExcessExp);
         SetupPrinting<TPrintSchPH>(ssPHExcessExpSch, new TClassParameters(ph.soPHExcessExp));
         SetupPrinting<TPrintSimple>(ssPHDivCO, new TSimpleParameters(ph.csPHDivCO));
+    }
+    if (DmSchM3 && TCDescriptors::InputM3Part2GetInUse() && FedFormPageHoldsEntries(u"8916A"_s)) {
+        auto* otherItems = new TM3IncAllParameters(DmSchM3->cs8916AOtherDiff);
+        SetupPrinting(ss8916AOtherDiff,
+                      [](TObjSuppSchs* set, TClassParameters* parameters) -> std::unique_ptr<TPrintGeneric> {
+                          auto printer = std::make_unique<TPrintM3IncAll>(set, parameters);
+                          printer->Expense = true;
+                          return printer;
+                      },
+                      otherItems);
     }
     if (notes) {
         SetupPrinting<TPrintNoteGroup>(ss6765, new TPrintNoteParameters(notes, u"6765"_s));

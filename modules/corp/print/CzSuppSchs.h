@@ -12,6 +12,7 @@
 
 #include "host/app/print/SuppPrinters.h"
 #include "host/app/print/SuppSch.h"
+#include "host/fedforms/print/FedSuppStatements.h"
 
 #include <QString>
 #include <QStringList>
@@ -192,10 +193,11 @@ public:
     void PrintIt(TObjSuppSchs* sender) override;
 };
 
-class TBigBalSheetParameters : public TClassParameters {
+// The federal M-3 lists' parameters, under the name the set's own M-3
+// printer reads them by.
+class TBigBalSheetParameters : public TM3IncAllParameters {
 public:
-    explicit TBigBalSheetParameters(TclcM3IncAll* calculator);
-    TclcM3IncAll* cs;
+    using TM3IncAllParameters::TM3IncAllParameters;
 };
 
 class TBigBalSheetParametersBCD : public TClassParameters {

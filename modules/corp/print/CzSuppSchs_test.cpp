@@ -5,6 +5,8 @@
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -70,7 +72,8 @@ struct CzSuppTest_Printed {
             if (const QString caption = TSuppSch::Caption(kind); !caption.isEmpty() && line == caption)
                 return true;
         return line.startsWith(u"Page 1, Line 19 - Non-cash"_s) || line.startsWith(u"Page 1, Line 29a"_s)
-            || line.startsWith(u"Schedule PH, "_s) || line.startsWith(u"Sch PH, "_s);
+            || line.startsWith(u"Schedule PH, "_s) || line.startsWith(u"Sch PH, "_s)
+            || line.startsWith(u"Form 1125-A - "_s) || line.startsWith(u"Form 1118 - "_s);
     }
 };
 
@@ -462,7 +465,7 @@ TEST_F(CzSuppStatements, TheReducedSetKeepsTheFormsOwnStatementsAndLeavesOutTheR
             EXPECT_EQ(set.IsSetUp(kind), expected) << c.Name << " statement " << kind;
         // Statements of other libraries' printers and the unused kinds are
         // never set up here.
-        for (const int kind : {int(ssSchDST), int(ssNote1), int(ss1125A), int(ssOptionalSchs)})
+        for (const int kind : {int(ssSchDST), int(ssNote1), int(ss2220), int(ss4797LT), int(ssOptionalSchs)})
             EXPECT_FALSE(set.IsSetUp(kind)) << c.Name << " statement " << kind;
     }
 }
@@ -521,6 +524,254 @@ TEST_F(CzSuppM3Statements, DetailStatementsOfThreeAndFourColumnsPrintEachRowWith
     // shares nobody entered.
     EXPECT_TRUE(line9.filter(u"Profit %"_s).isEmpty()) << line9.join(u'\n').toStdString();
     EXPECT_EQ(line9.filter(u"Income/Loss"_s).size(), 2);
+}
+
+// ---------------------------------------------------------------- federal forms' statements
+
+// The federal printers' suites: the M-3 corporation, or the demo return
+// for the forms any corporation files.
+class M3GainLossStatement : public CzSuppM3Statements {};
+class M3IncomeStatement : public CzSuppM3Statements {};
+class FedStatementSet : public CzSuppM3Statements {};
+class Form1125AStatement : public CzSuppStatements {};
+class Form1118Statement : public CzSuppStatements {};
+
+// A statement's rows of lines, read by what one of its lines holds.
+QString CzFedTest_Line(const QStringList& statement, const QString& holding)
+{
+    return statement.filter(holding).value(0);
+}
+
+TEST_F(M3GainLossStatement, ListsEachEntityWithItsEINAndTheFormsTotals)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    struct TCase {
+        const char* Name;
+        TCalcSchedule* Table;
+        QString Caption;
+        // The total lines: label and amount as printed.
+        std::vector<std::pair<QString, QString>> Totals;
+    };
+    const TCase cases[] = {
+        // Lines 5 and 6 take the income and the loss apart, the loss as a positive figure.
+        {"line 5", DmSchM3->soM31Foreign, u"Schedule M-3, Part I, Line 5 - Net income/loss"_s,
+         {{u"Total income"_s, u"5,000"_s}, {u"Total loss"_s, u"1,200"_s}}},
+        {"line 7c", C.soM31Corp, u"Schedule M-3, Part I, Line 7c - Net income/loss"_s, {{u"Total"_s, u"3,800"_s}}},
+        {"line 10", C.soM31OtherAdj, u"Sch M-3, Part I, Line 10 - Other adjustments"_s, {{u"Total"_s, u"3,800"_s}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (TCalcSchedule* table : {DmSchM3->soM31Foreign, C.soM31Corp, C.soM31OtherAdj})
+            table->Clear(true);
+        CzSuppTest_Fill(c.Table, {{{u"Entity"_s, u"Nordsee Befestigungen GmbH"_s},
+                                   {u"EIN"_s, u"98-7654321"_s},
+                                   {u"Description"_s, u"Share of net income"_s},
+                                   {u"Amount"_s, u"5000"_s}},
+                                  {{u"Entity"_s, u"Fastener Trading Company of the Pacific Rim Limited"_s},
+                                   {u"Description"_s, u"Net loss of the year after restructuring"_s},
+                                   {u"Amount"_s, u"-1200"_s}},
+                                  {{u"Entity"_s, u"Dormant Holdings"_s}, {u"EIN"_s, u"11-2223333"_s}}});
+        const QStringList s = Supplemental().Statement(c.Caption);
+        ASSERT_FALSE(s.isEmpty());
+        const QString text = s.join(u'\n');
+        const QString first = CzFedTest_Line(s, u"Nordsee"_s);
+        EXPECT_EQ(first.indexOf(u"98-7654321"_s), 32) << text.toStdString();
+        EXPECT_EQ(first.indexOf(u"Share of net income"_s), 44);
+        EXPECT_EQ(CzSuppTest_EndOf(first, u"5,000"_s), 79);
+        // A name longer than its column goes on under it; the amount stays on the row's first line.
+        const qsizetype loss = s.indexOf(CzFedTest_Line(s, u"Fastener Trading"_s));
+        ASSERT_GE(loss, 0) << text.toStdString();
+        EXPECT_TRUE(s[loss].trimmed().endsWith(u"-1,200"_s)) << s[loss].toStdString();
+        EXPECT_TRUE(s[loss + 1].startsWith(u"Pacific Rim Limited "_s)) << text.toStdString();
+        EXPECT_EQ(s[loss + 1].mid(44).trimmed(), u"after restructuring"_s) << text.toStdString();
+        // The totals come after the last line of the last row, never over it.
+        EXPECT_GT(s.indexOf(CzFedTest_Line(s, c.Totals.front().first)), loss + 1) << text.toStdString();
+        // An entity kept from last year with no amount this year lists nothing.
+        EXPECT_FALSE(text.contains(u"Dormant"_s));
+        for (const auto& [label, amount] : c.Totals) {
+            const QString line = CzFedTest_Line(s, label);
+            EXPECT_EQ(CzSuppTest_EndOf(line, amount), 79) << label.toStdString() << "\n" << text.toStdString();
+        }
+    }
+}
+
+TEST_F(M3IncomeStatement, PrintsTheColumnsItsListHoldsAndWhoTheAmountsAreOf)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    // Line 1 holds the columns (a) to (c); line 2 all four.
+    CzSuppTest_Fill(DmSchM3->soM32ForEqMeth, {{{u"Description"_s, u"Rheinland Fasteners AG"_s},
+                                               {u"EIN"_s, u"98-1112222"_s},
+                                               {u"EntityType"_s, u"Corp"_s},
+                                               {u"ColA"_s, u"40000"_s},
+                                               {u"ColB"_s, u"-40000"_s}},
+                                              {{u"Description"_s, u"Unnamed branch"_s}, {u"ColC"_s, u"700"_s}}});
+    CzSuppTest_Fill(DmSchM3->soM32GrossForDiv, {{{u"Description"_s, u"Osaka Screw KK"_s},
+                                                 {u"EIN"_s, u"98-3334444"_s},
+                                                 {u"ColA"_s, u"1500"_s},
+                                                 {u"ColD"_s, u"1500"_s}}});
+    const CzSuppTest_Printed printed = Supplemental();
+
+    const QStringList line1 = printed.Statement(u"Sch M-3, Part II, line 1"_s);
+    ASSERT_FALSE(line1.isEmpty());
+    const QString text1 = line1.join(u'\n');
+    EXPECT_EQ(line1[1], u"Income/loss from equity method foreign corporations"_s);
+    EXPECT_FALSE(text1.contains(u"Tax Return"_s)) << text1.toStdString();
+    const qsizetype rheinland = line1.indexOf(CzFedTest_Line(line1, u"Rheinland"_s));
+    ASSERT_GE(rheinland, 0) << text1.toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(line1[rheinland], u"40,000"_s), 43);
+    EXPECT_EQ(CzSuppTest_EndOf(line1[rheinland], u"-40,000"_s), 55);
+    EXPECT_EQ(line1[rheinland + 1].trimmed(), u"EIN: 98-1112222   Entity type: Corp"_s);
+    // A row nobody named an EIN or a type for has no line of empty labels.
+    const qsizetype branch = line1.indexOf(CzFedTest_Line(line1, u"Unnamed branch"_s));
+    ASSERT_GE(branch, 0);
+    EXPECT_EQ(CzSuppTest_EndOf(line1[branch], u"700"_s), 67);
+    EXPECT_FALSE(line1.value(branch + 1).contains(u"EIN"_s));
+    const QString totals1 = CzFedTest_Line(line1, u"Totals:"_s);
+    EXPECT_EQ(CzSuppTest_EndOf(totals1, u"40,000"_s), 43) << text1.toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(totals1, u"700"_s), 67);
+
+    const QStringList line2 = printed.Statement(u"Sch M-3, Part II, line 2"_s);
+    ASSERT_FALSE(line2.isEmpty());
+    const qsizetype osaka = line2.indexOf(CzFedTest_Line(line2, u"Osaka"_s));
+    ASSERT_GE(osaka, 0);
+    EXPECT_EQ(CzSuppTest_EndOf(line2[osaka], u"1,500"_s), 43);
+    EXPECT_TRUE(line2[osaka].trimmed().endsWith(u"1,500"_s));
+    EXPECT_EQ(line2[osaka + 1].trimmed(), u"EIN: 98-3334444"_s);
+    EXPECT_EQ(line2.filter(u"Tax Return"_s).size(), 1);
+}
+
+TEST_F(M3IncomeStatement, ThatOutrunsAPageKeepsEachCorporationWithItsEIN)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    std::vector<std::map<QString, QString>> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.push_back({{u"Description"_s, u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0'))},
+                        {u"EIN"_s, u"98-00000%1"_s.arg(i, 2, 10, QChar(u'0'))},
+                        {u"ColA"_s, u"100"_s}});
+    CzSuppTest_Fill(DmSchM3->soM32USEqMeth, rows);
+    const CzSuppTest_Printed printed = Supplemental();
+    int pages = 0;
+    for (const QStringList& page : printed.Pages) {
+        if (page.filter(u"Affiliate "_s).isEmpty())
+            continue;
+        ++pages;
+        for (int i = 1; i <= 40; ++i) {
+            const QStringList row = page.filter(u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0')));
+            const qsizetype at = row.isEmpty() ? -1 : page.indexOf(row.front());
+            if (at >= 0)
+                EXPECT_EQ(page.value(at + 1).trimmed(), u"EIN: 98-00000%1"_s.arg(i, 2, 10, QChar(u'0')))
+                    << i << "\n" << page.join(u'\n').toStdString();
+        }
+    }
+    EXPECT_GE(pages, 2);
+    const QStringList text = printed.Text();
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(text.filter(u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0'))).size(), 1) << i;
+    EXPECT_EQ(text.filter(u"Sch M-3, Part II, line 6 (continued)"_s).size(), pages - 1);
+    EXPECT_EQ(CzSuppTest_EndOf(text.filter(u"Totals:"_s).value(0), u"4,000"_s), 43);
+}
+
+TEST_F(M3IncomeStatement, Form8916AOtherItemsPrintUnderExpenseHeadingsOnlyInTheFullSetWithTheFormInUse)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    ASSERT_TRUE(TCDescriptors::InputM3Part2GetInUse());
+    CzSuppTest_Fill(DmSchM3->so8916AOtherDiff,
+                    {{{u"Description"_s, u"Inventory write-down"_s}, {u"ColA"_s, u"9000"_s}, {u"ColB"_s, u"-9000"_s}}});
+    const QString caption = u"Form 8916A, Cost of Goods Sold"_s;
+    // Nothing of the form itself entered: the form is not filed, its statement neither.
+    EXPECT_TRUE(Supplemental().Statement(caption).isEmpty());
+    TDmSchM3::CreateScheduleRecords({DmSchM3->so8916ACOG});
+    DmSchM3->so8916ACOG->GetSchItem(0, u"OtherDiff"_s)->SetText(u"9000"_s);
+    const QStringList s = Supplemental().Statement(caption);
+    ASSERT_FALSE(s.isEmpty());
+    const QString text = s.join(u'\n');
+    EXPECT_EQ(s[1], u"Other items with differences"_s);
+    EXPECT_EQ(s.filter(u"Expense"_s).size(), 1) << text.toStdString();
+    EXPECT_EQ(s.filter(u"Deduction"_s).size(), 1);
+    EXPECT_EQ(CzSuppTest_EndOf(CzFedTest_Line(s, u"Inventory write-down"_s), u"-9,000"_s), 55);
+    const CzSuppTest_Printed reduced =
+        CzSuppTest_List([this] { Bed.Forms().PrintPrepareM1M2SupplementalSchedules(); });
+    EXPECT_TRUE(reduced.Statement(caption).isEmpty());
+}
+
+TEST_F(Form1125AStatement, ItemizesTheCostsOfLines4And5WithTheirTotalsInBothSets)
+{
+    ASSERT_NE(Dm1125A, nullptr);
+    // No itemized costs: the lines stand on the form as entered.
+    EXPECT_TRUE(Supplemental().Statement(u"Form 1125-A - Cost of Goods Sold"_s).isEmpty());
+    CzSuppTest_Fill(Dm1125A->so1125ASec263a, {{{u"Description"_s, u"Storage costs"_s}, {u"Amount"_s, u"12500"_s}},
+                                              {{u"Description"_s, u"Purchasing department"_s}, {u"Amount"_s, u"4000"_s}}});
+    CzSuppTest_Fill(Dm1125A->so1125AOthCosts, {{{u"Description"_s, u"Freight in"_s}, {u"Amount"_s, u"800"_s}}});
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        const CzSuppTest_Printed printed = CzSuppTest_List([this, reduced] {
+            if (reduced)
+                Bed.Forms().PrintPrepareM1M2SupplementalSchedules();
+            else
+                Bed.Forms().PrintPrepareSupplementalSchedules();
+        });
+        const QStringList s = printed.Statement(u"Form 1125-A - Cost of Goods Sold"_s);
+        ASSERT_FALSE(s.isEmpty());
+        const QString text = s.join(u'\n');
+        const qsizetype line4 = s.indexOf(u"Line 4 - Additional section 263A costs"_s);
+        const qsizetype line5 = s.indexOf(u"Line 5 - Other costs"_s);
+        ASSERT_GE(line4, 0) << text.toStdString();
+        ASSERT_GT(line5, line4) << text.toStdString();
+        EXPECT_TRUE(s[line4 + 1].contains(u"Storage costs"_s));
+        EXPECT_TRUE(s[line4 + 1].trimmed().endsWith(u"12,500"_s));
+        const QStringList totals = s.filter(u"Total"_s);
+        ASSERT_EQ(totals.size(), 2) << text.toStdString();
+        EXPECT_TRUE(totals[0].trimmed().endsWith(u"16,500"_s));
+        EXPECT_TRUE(totals[1].trimmed().endsWith(u"800"_s));
+    }
+}
+
+TEST_F(Form1118Statement, ShowsHowTheCreditIsLimitedFrom2023On)
+{
+    ASSERT_NE(Dm1118, nullptr);
+    const QString title = u"Form 1118 - Foreign Tax Credit Limitation"_s;
+    EXPECT_TRUE(Supplemental().Statement(title).isEmpty());
+    Dm1118->ce1118ForeignIncome->SetText(u"200000"_s);
+    Dm1118->ce1118TaxableIncome->SetText(u"1000000"_s);
+    Dm1118->ce1118TaxesAvail->SetText(u"50000"_s);
+    Dm1118->ce1118TaxInput->SetText(u"210000"_s);
+    Dm1118->ce1118Limitation->SetText(u"42000"_s);
+    Dm1118->ce1118Credit->SetText(u"42000"_s);
+    const QStringList s = Supplemental().Statement(title);
+    ASSERT_EQ(s.size(), 7) << s.join(u'\n').toStdString();
+    const std::pair<const char16_t*, const char16_t*> lines[] = {
+        {u"Foreign source taxable income", u"200,000"},      {u"Taxable income from all sources", u"1,000,000"},
+        {u"Tax against which the credit is taken", u"210,000"}, {u"Limitation", u"42,000"},
+        {u"Foreign taxes available for credit", u"50,000"},  {u"Credit (lesser", u"42,000"}};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_TRUE(s[qsizetype(i) + 1].trimmed().startsWith(QString::fromUtf16(lines[i].first))) << i;
+        // In the amount column of the set's other lists of single amounts.
+        EXPECT_EQ(CzSuppTest_EndOf(s[qsizetype(i) + 1], QString::fromUtf16(lines[i].second)), 78) << i;
+    }
+    C.SetReturnYear(2022);
+    TSuppSch set(true);
+    set.SetupStatements();
+    EXPECT_FALSE(set.IsSetUp(Rastin::ss1118));
+}
+
+TEST_F(FedStatementSet, BothSetsKeepTheM3DetailsAnd1125AAndLeaveOutTheFormsWithNothingToList)
+{
+    using namespace Rastin;
+    for (const bool full : {true, false}) {
+        TSuppSch set(full);
+        set.SetupStatements();
+        for (const int kind : {int(ssM31Foreign), int(ssM31US), int(ssM31ForeignDisregard), int(ssM31Disregard),
+                               int(ssM31Corp), int(ssM31OtherStatutory), int(ssM31OtherAdj), int(ssM32EqMethForCorps),
+                               int(ssM32GrossForDiv), int(ssM32GrossForDistrib), int(ssM32EqMethUSCorps),
+                               int(ssM32MinorityInterest), int(ss1118), int(ss1125A)})
+            EXPECT_TRUE(set.IsSetUp(kind)) << full << " statement " << kind;
+        // These forms' modules keep single figures or print their rows on
+        // their own pages: no statement of theirs is set up.
+        for (const int kind : {int(ss2220), int(ss3468), int(ss4136), int(ss4255), int(ss4562), int(ss4626),
+                               int(ss4797LT), int(ss4797ST), int(ss6252), int(ss7205), int(ss8283OrigRpt),
+                               int(ss8283), int(ss8697), int(ss8824), int(ss8866)})
+            EXPECT_FALSE(set.IsSetUp(kind)) << full << " statement " << kind;
+    }
 }
 
 // ---------------------------------------------------------------- pages
