@@ -16,8 +16,6 @@
 #include "host/runtime/util/StrFuncs.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,15 +51,7 @@ protected:
     }
     std::vector<TQoformInfo*> Prepare()
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        PrintPrepare1125E([this](TQoformInfo*) { return &Link; });
-        list.MoveToPrintList();
-        std::vector<TQoformInfo*> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i)
-            pages.push_back(printed.GetfiPrintForm(i));
-        return pages;
+        return PreparedPages([this] { PrintPrepare1125E([this](TQoformInfo*) { return &Link; }); });
     }
     static std::unique_ptr<TQoformInfo> PageOf(int index)
     {
@@ -163,13 +153,6 @@ protected:
         UnRegisterFedPrintPages();
         ForgetOfficialPages();
     }
-    static const TQoElement* ElementOf(const TPrintPageForm& page, const QString& calc)
-    {
-        for (const TQoElement* element : page.Elements())
-            if (element->CalcNm.compare(calc, Qt::CaseInsensitive) == 0)
-                return element;
-        return nullptr;
-    }
     TFedFormsBed Bed;
 };
 
@@ -179,20 +162,8 @@ TEST_F(F1125Official, BothPagesAreOnTheFormsThatServe2024ReturnsEveryElementInAF
         const char16_t *PageClass, *Pdf;
         int Elements;
     } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 10}, {u"TFmz1125E", u"forms/irs/2025/f1125e.pdf", 125}};
-    for (const auto& c : cases) {
-        const QString pageClass = QString::fromUtf16(c.PageClass);
-        SCOPED_TRACE(pageClass.toStdString());
-        std::unique_ptr<TPrintPageForm> page = CreatePrintPage(pageClass);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->Elements().size(), c.Elements);
-        const QStringList problems = CheckOfficialMap(*page, u"2024"_s);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join(u"\n"_s).toStdString();
-        const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
-        ASSERT_TRUE(official);
-        EXPECT_TRUE(official->PdfFile.endsWith(QString::fromUtf16(c.Pdf))) << official->PdfFile.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(official->PdfFile));
-        EXPECT_FALSE(FindOfficialPage(*page, u"2023"_s)) << "no form of 2023 ships";
-    }
+    for (const auto& c : cases)
+        ExpectEachElementOnThe2024IRSForm(QString::fromUtf16(c.PageClass), QString::fromUtf16(c.Pdf), c.Elements);
 }
 
 TEST_F(F1125Official, EachFigureIsInTheFieldOfItsLineRowAndColumn)
@@ -227,7 +198,7 @@ TEST_F(F1125Official, EachFigureIsInTheFieldOfItsLineRowAndColumn)
         ASSERT_TRUE(page);
         const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
         ASSERT_TRUE(official);
-        const TQoElement* element = ElementOf(*page, c.Calc);
+        const TQoElement* element = ElementOfCalc(*page, c.Calc);
         ASSERT_TRUE(element);
         const TOfficialField* field = official->FieldOf(element->objectName());
         ASSERT_TRUE(field);
@@ -249,27 +220,10 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"f1125a.pdf"_s);
-    TPrintSettings saved = PrintSettings();
-    PrintSettings().ReturnYear = [] { return u"2024"_s; };
     std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
     ASSERT_TRUE(page);
     Print1125APrint(nullptr);
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
-        QPainter painter(&writer);
-        underlays.NextSheet();
-        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, *page);
-        painter.end();
-        const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-        ASSERT_EQ(placed.size(), 1u) << "the page draws on the IRS's form";
-        EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
-    }
-    PrintSettings() = saved;
+    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
 
     const TPdfText text = ReadPdfText(pdf);
     ASSERT_EQ(text.Pages, 1);
@@ -293,7 +247,7 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
     for (const auto& v : values) {
         const QString calc = QString::fromUtf16(v.Calc);
         SCOPED_TRACE(calc.toStdString());
-        const TQoElement* element = ElementOf(*page, calc);
+        const TQoElement* element = ElementOfCalc(*page, calc);
         ASSERT_TRUE(element);
         const TOfficialField* field = official->FieldOf(element->objectName());
         ASSERT_TRUE(field);

@@ -7,6 +7,7 @@
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/print/PrintLayout.h"
