@@ -11,7 +11,7 @@
 #include "host/fedforms/Dm1125A.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
-#include "modules/corp/print/CzOfficialPrint_fixture.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -295,7 +295,7 @@ TEST_F(Cz11201PrintEvent, TheDemoCorporationsPage1PrintsOnThe2024FormWithEachVal
     const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
     TCzPrint::LoadFormPage1(nullptr);
     const QString pdf = dir.filePath(u"HARBORMA.pdf"_s);
-    ASSERT_EQ(CzPrintOnOfficialForm(*page, pdf), QString()) << "the page draws on the IRS's form";
+    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString()) << "the page draws on the IRS's form";
     const QString pictures = qEnvironmentVariable("CZ1120_OFFICIAL_PNG");
     if (!pictures.isEmpty()) {
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u"/f1120p1"_s});

@@ -13,7 +13,7 @@
 #include "host/runtime/util/StateCodes.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
-#include "modules/corp/print/CzOfficialPrint_fixture.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -301,7 +301,7 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
         p.Event(nullptr);
         const std::unique_ptr<TPrintPageForm> page = Cz1120PgTest_Make(name);
         const QString pdf = dir.filePath(name + u".pdf"_s);
-        ASSERT_EQ(CzPrintOnOfficialForm(*page, pdf), QString()) << "the page draws on the IRS's form";
+        ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString()) << "the page draws on the IRS's form";
         if (!pictures.isEmpty())
             QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + name});
         const TPdfText text = ReadPdfText(pdf);

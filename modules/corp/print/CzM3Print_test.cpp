@@ -4,6 +4,8 @@
 // Part II printed on the IRS's page.
 #include "modules/corp/print/CzM3Print.h"
 
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+
 #include "host/app/DmCommon.h"
 #include "host/app/print/OfficialPdf.h"
 #include "host/app/print/PrintList.h"
@@ -576,26 +578,10 @@ TEST_F(CzM3OfficialMap, PartIIIEachCellIsInItsLineAndColumn)
 
 // The page drawn into a PDF as the print job draws it for a 2024 return,
 // the IRS's page placed under it; answers how many IRS pages went under.
-size_t CzM3Test_PrintOnTheForm(TPrintPageForm& page, const QString& pdf, const QString& pictureName)
+QString CzM3Test_PrintOnTheForm(TPrintPageForm& page, const QString& pdf, const QString& pictureName)
 {
+    const QString problem = PrintOnIRSForm(page, pdf);
     TPrintSettings saved = PrintSettings();
-    PrintSettings().ReturnYear = [] { return u"2024"_s; };
-    size_t placedCount = 0;
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
-        QPainter painter(&writer);
-        underlays.NextSheet();
-        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, page);
-        painter.end();
-        const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-        placedCount = placed.size();
-        EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
-    }
     // Pictures to look at, the IRS's page and the substitute of a year
     // without it, when asked for.
     const QString pictures = qEnvironmentVariable("CZM3_OFFICIAL_PNG");
@@ -607,7 +593,7 @@ size_t CzM3Test_PrintOnTheForm(TPrintPageForm& page, const QString& pdf, const Q
                           {u"-r"_s, u"80"_s, u"-png"_s, substitute, pictures + u'/' + pictureName + u"sub"_s});
     }
     PrintSettings() = saved;
-    return placedCount;
+    return problem;
 }
 
 TEST(CzM3Printed, EachPartPrintsOnThe2024FormWithEachValueInItsBox)
@@ -687,7 +673,7 @@ TEST(CzM3Printed, EachPartPrintsOnThe2024FormWithEachValueInItsBox)
         page->setObjectName(name);
         k.Print(nullptr);
         const QString pdf = dir.filePath(name + u".pdf"_s);
-        ASSERT_EQ(CzM3Test_PrintOnTheForm(*page, pdf, name), 1u) << "the page draws on the IRS's form";
+        ASSERT_EQ(CzM3Test_PrintOnTheForm(*page, pdf, name), QString()) << "the page draws on the IRS's form";
 
         const TPdfText text = ReadPdfText(pdf);
         ASSERT_EQ(text.Pages, 1);
