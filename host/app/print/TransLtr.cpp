@@ -16,6 +16,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/PersonName.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,81 +53,148 @@ const QString AddressBlock = u"@Date@\n"
                              "Dear @SalutationName@:\n"
                              "\n"_s;
 
+// The corporation's address may take a third line: a foreign one's country
+// and postal code.
+const QString CorpAddressBlock = QString(AddressBlock).replace(u"@AddressAndCity2@\n"_s,
+                                                               u"@AddressAndCity2@\n@AddressAndCity3@\n"_s);
+
 const QString IrsAddress = u"          Department of the Treasury\n"
                            "          @IRS@\n"
                            "          @IRS2@"_s;
 
+// The corporation's IRS address has three lines: a return from abroad goes
+// to a post-office box, and a line the address does not have is dropped.
+const QString CorpIrsAddress = u"          @IRS@\n"
+                               "          @IRS2@\n"
+                               "          @IRS3@"_s;
+
+// The paragraphs both programs word alike but for what the return is and who
+// files it.
+QString PaperOpening(const QString& addressBlock, const QString& what, const QString& signWhere,
+                     const QString& irsAddress)
+{
+    return addressBlock + u"Enclosed is the "_s + what +
+           u" of @corpname@ for the tax year ended @TAX-YEAR-END@, prepared from the information you provided. "
+           "Please review it, have an officer sign and date "_s +
+           signWhere +
+           u", and mail it @OnOrBeforeDueDate/ASAP@ to:\n"
+           "\n"_s +
+           irsAddress +
+           u"\n"
+           "\n"
+           "The return is due @MMMM/DD/YYYY@. Please keep the copy marked for your files."_s;
+}
+
+QString EfiledOpening(const QString& addressBlock, const QString& what, const QString& authorization)
+{
+    return addressBlock + u"Enclosed is a copy of the "_s + what +
+           u" of @corpname@ for the tax year ended @TAX-YEAR-END@, prepared from the information you provided. "
+           "We file this return electronically. Please review it, have an officer sign "_s +
+           authorization +
+           u" and return it to us @OnOrBeforeDueDate/ASAP@: we cannot transmit the return until we have it. "
+           "Do not mail the return itself.\n"
+           "\n"
+           "The return is due @MMMM/DD/YYYY@. Please keep the copy for your files."_s;
+}
+
+QString EstimatedTax(const QString& filer)
+{
+    return u"The "_s + filer +
+           u"'s estimated tax for next year is @TOTALEST@. Please pay it through the Electronic Federal Tax "
+           "Payment System (EFTPS) in these installments:\n"
+           "\n"
+           "     @INSTALLMENTS@\n"
+           "     @INSTALLMENTS2@\n"
+           "     @INSTALLMENTS3@\n"
+           "     @INSTALLMENTS4@"_s;
+}
+
+QString WithdrawnTaxDue(const QString& filer, const QString& dateMnemonic)
+{
+    return u"The return shows tax due of @TAXDUE@, which will be withdrawn electronically from the "_s + filer +
+           u"'s bank account on "_s + dateMnemonic + u". Please make sure the funds are available on that date."_s;
+}
+
+const QString NoTaxDue = u"No tax is due with the return."_s;
+
+const QString Overpayment = u"The return shows an overpayment of @OVERPAID@. Of it, @APPLIED@ is applied to next "
+                            "year's estimated tax and @REFUND@ is to be refunded."_s;
+
+const QString Closing = u"Thank you for letting us serve @corpname@. If you have any questions about the return, "
+                        "please call us.\n"
+                        "\n"
+                        "Sincerely,\n"
+                        "\n"
+                        "\n"
+                        "\n"
+                        "@FirmNameAddrPhone@\n"
+                        "@FirmNameAddrPhone2@\n"
+                        "@FirmNameAddrPhone3@\n"
+                        "@FirmNameAddrPhone4@"_s;
+
 const std::map<int, QString>& ExemptDefaults()
 {
     static const std::map<int, QString> texts = {
-        {1, AddressBlock +
-                u"Enclosed is the @YY@ Form 990 of @corpname@ for the tax year ended @TAX-YEAR-END@, "
-                "prepared from the information you provided. Please review it, have an officer sign and date "
-                "page 1, and mail it @OnOrBeforeDueDate/ASAP@ to:\n"
-                "\n"_s +
-                IrsAddress +
-                u"\n"
-                "\n"
-                "The return is due @MMMM/DD/YYYY@. Please keep the copy marked for your files."_s},
-        {2, AddressBlock +
-                u"Enclosed is the @YY@ Form 990-T of @corpname@ for the tax year ended @TAX-YEAR-END@, "
-                "prepared from the information you provided. Please review it, have an officer sign and date "
-                "it, and mail it @OnOrBeforeDueDate/ASAP@ to:\n"
-                "\n"_s +
-                IrsAddress +
-                u"\n"
-                "\n"
-                "The return is due @MMMM/DD/YYYY@. Please keep the copy marked for your files."_s},
+        {1, PaperOpening(AddressBlock, u"@YY@ Form 990"_s, u"page 1"_s, IrsAddress)},
+        {2, PaperOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"it"_s, IrsAddress)},
         {3, u"The return shows tax due of @TAXDUE@. Please mail a check for that amount, payable to "
             "\"United States Treasury\", with the return, or pay it through the Electronic Federal Tax "
             "Payment System (EFTPS) @OnOrBeforeDueDate/ASAP@."_s},
-        {4, u"No tax is due with the return."_s},
-        {5, u"The return shows an overpayment of @OVERPAID@. Of it, @APPLIED@ is applied to next year's "
-            "estimated tax and @REFUND@ is to be refunded."_s},
-        {6, u"The organization's estimated tax for next year is @TOTALEST@. Please pay it through the "
-            "Electronic Federal Tax Payment System (EFTPS) in these installments:\n"
-            "\n"
-            "     @INSTALLMENTS@\n"
-            "     @INSTALLMENTS2@\n"
-            "     @INSTALLMENTS3@\n"
-            "     @INSTALLMENTS4@"_s},
-        {7, u"Thank you for letting us serve @corpname@. If you have any questions about the return, "
-            "please call us.\n"
-            "\n"
-            "Sincerely,\n"
-            "\n"
-            "\n"
-            "\n"
-            "@FirmNameAddrPhone@\n"
-            "@FirmNameAddrPhone2@\n"
-            "@FirmNameAddrPhone3@\n"
-            "@FirmNameAddrPhone4@"_s},
+        {4, NoTaxDue},
+        {5, Overpayment},
+        {6, EstimatedTax(u"organization"_s)},
+        {7, Closing},
         {8, QString()},
-        {9, AddressBlock +
-                u"Enclosed is a copy of the @YY@ Form 990 of @corpname@ for the tax year ended @TAX-YEAR-END@, "
-                "prepared from the information you provided. We file this return electronically. Please "
-                "review it, have an officer sign Form 8879-TE and return it to us @OnOrBeforeDueDate/ASAP@: "
-                "we cannot transmit the return until we have it. Do not mail the return itself.\n"
+        {9, EfiledOpening(AddressBlock, u"@YY@ Form 990"_s, u"Form 8879-TE"_s)},
+        {10, EfiledOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"Form 8879-TE"_s)},
+        {11, WithdrawnTaxDue(u"organization"_s, u"@PAYDATE@"_s)},
+    };
+    return texts;
+}
+
+const std::map<int, QString>& CorporationDefaults()
+{
+    static const std::map<int, QString> texts = {
+        {1, PaperOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"it"_s, CorpIrsAddress)},
+        {2, u"The return shows tax due of @TAXDUE@. Please deposit it through the Electronic Federal Tax "
+            "Payment System (EFTPS) @OnOrBeforeDueDate/ASAP@."_s},
+        {3, NoTaxDue},
+        {4, Overpayment},
+        {5, EstimatedTax(u"corporation"_s)},
+        {6, Closing},
+        {7, QString()},
+        {8, u"The return is filed after its due date. Counted to @LATEDATE@, the late filing penalty is "
+            "@LATEFILEPEN@, the late payment penalty @LATEPAYPEN@ and the interest on the late payment "
+            "@LATEPAYINT@: @LATEFEES@ in all. The IRS will bill the corporation for them."_s},
+        {9, CorpAddressBlock +
+                u"Enclosed is the amended return (Form 1120-X) of @corpname@ for the tax year ended "
+                "@TAX-YEAR-END@, prepared from the information you provided. Please review it, have an officer "
+                "sign and date it, and mail it to:\n"
+                "\n"_s +
+                CorpIrsAddress +
+                u"\n"
                 "\n"
-                "The return is due @MMMM/DD/YYYY@. Please keep the copy for your files."_s},
-        {10, AddressBlock +
-                 u"Enclosed is a copy of the @YY@ Form 990-T of @corpname@ for the tax year ended "
-                 "@TAX-YEAR-END@, prepared from the information you provided. We file this return "
-                 "electronically. Please review it, have an officer sign Form 8879-TE and return it to us "
-                 "@OnOrBeforeDueDate/ASAP@: we cannot transmit the return until we have it. Do not mail "
-                 "the return itself.\n"
-                 "\n"
-                 "The return is due @MMMM/DD/YYYY@. Please keep the copy for your files."_s},
-        {11, u"The return shows tax due of @TAXDUE@, which will be withdrawn electronically from the "
-             "organization's bank account on @PAYDATE@. Please make sure the funds are available on that "
-             "date."_s},
+                "Please keep the copy marked for your files."_s},
+        {10, u"The amended return shows additional tax of @ATAXDUE@. Please deposit it through the Electronic "
+             "Federal Tax Payment System (EFTPS) when you file the amended return."_s},
+        {11, u"The amended return shows an overpayment of @AOVERPAID@. Of it, @AAPPLIED@ is applied to "
+             "estimated tax and @AREFUND@ is to be refunded."_s},
+        {12, EfiledOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"Form 8879-C"_s)},
+        {13, WithdrawnTaxDue(u"corporation"_s, u"@DATETOPAY@"_s)},
     };
     return texts;
 }
 
 const std::map<int, QString>* DefaultsOf(int program)
 {
-    return program == prExempt ? &ExemptDefaults() : nullptr;
+    switch (program) {
+    case prExempt:
+        return &ExemptDefaults();
+    case prCorporation:
+        return &CorporationDefaults();
+    default:
+        return nullptr;
+    }
 }
 
 std::map<int, TTransLtr::TFactory>& LetterClasses()
@@ -399,6 +467,23 @@ QString TTransLtr::TabDescription(int paragraph)
 
 std::vector<int> TTransLtr::PrintOrder() const { return {FParagraphs.begin(), FParagraphs.end()}; }
 
+QString TTransLtr::TabDescriptions(const QStringList& names, std::span<const THint> hints)
+{
+    if (FForDialog)
+        for (const auto& [mnemonic, hint] : hints)
+            SetHint(QString::fromUtf16(mnemonic), QString::fromUtf16(hint));
+    return names.join(u'\r');
+}
+
+std::vector<int> TTransLtr::ParagraphsInOrder(std::initializer_list<int> order) const
+{
+    std::vector<int> result;
+    for (int paragraph : order)
+        if (FParagraphs.count(paragraph))
+            result.push_back(paragraph);
+    return result;
+}
+
 QString TTransLtr::DefaultText(int program, int paragraph)
 {
     const std::map<int, QString>* defaults = DefaultsOf(program);
@@ -669,6 +754,17 @@ QString TTransLtr::LongDate(const QString& dateText)
 
 QString TTransLtr::DueOrNull(const QString& dueDate) { return RawDate(dueDate); }
 
+QString TTransLtr::GetOnOrBefore(const QString& dueDate, const QDateTime& now)
+{
+    // A due date that falls on a weekend or holiday moves to the next
+    // business day; within four days of it the client cannot get the return
+    // back in time, and "as soon as possible" is what the letter can ask.
+    const QDate due = mdyToDateTime(GoodBusinessDay(dueDate, 1));
+    if (due.isValid() && now < QDateTime(due.addDays(-4), QTime(0, 0)))
+        return u"on or before "_s + LongDate(due);
+    return u"as soon as possible"_s;
+}
+
 QString TTransLtr::ReturnOrPrm(const QString& which, const ICalcElement* element)
 {
     if (element && !element->IsEmpty())
@@ -699,9 +795,14 @@ QString TTransLtr::GetPrintDate(const ICalcElement* printDate) const
 
 TTransLtr::TParagraphs TTransLtr::GetWildcardParagraphs(int program)
 {
-    if (program == prExempt)
+    switch (program) {
+    case prExempt:
         return {8};
-    return {};
+    case prCorporation:
+        return {7};
+    default:
+        return {};
+    }
 }
 
 bool TTransLtr::HasWildcardLetter(int program)

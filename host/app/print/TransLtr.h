@@ -24,10 +24,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 class ICalcElement;
 class QDate;
+class QDateTime;
 class TControlledDataModule;
 class TmetafileSupp;
 class TReturn;
@@ -93,6 +96,10 @@ public:
     // only content is a grouped mnemonic with no value is dropped.
     QString Fill(const QString& text) const;
 
+    // A letter made for the letter dialog: its mnemonics carry hints.
+    bool ForDialog() const { return FForDialog; }
+    void SetForDialog(bool forDialog) { FForDialog = forDialog; }
+
     // ---- paragraphs
     void SetParagraphs(TParagraphs paragraphs) { FParagraphs = std::move(paragraphs); }
     const TParagraphs& Paragraphs() const { return FParagraphs; }
@@ -155,6 +162,9 @@ public:
     static QString LongDate(const QDate& date);
     // The due date when it is a date, else "".
     static QString DueOrNull(const QString& dueDate);
+    // "on or before March 17, 2025" while the due date (moved to a business
+    // day) is more than four days after now, else "as soon as possible".
+    static QString GetOnOrBefore(const QString& dueDate, const QDateTime& now);
     // The return's name line when it has one, else the client record's:
     // "1st" the name, "2nd" the second name line.
     static QString ReturnOrPrm(const QString& which, const ICalcElement* element);
@@ -177,6 +187,41 @@ public:
     static void RegisterLetterClass(int program, TFactory create);
     static void UnregisterLetterClass(int program);
     static TFactory LetterClass(int program);
+    // A module's letter class registered for as long as its library is
+    // loaded: the host must not keep a way into unloaded code.
+    class TClassRegistration {
+    public:
+        TClassRegistration(int program, TFactory create) : FProgram(program)
+        {
+            RegisterLetterClass(program, std::move(create));
+        }
+        ~TClassRegistration() { UnregisterLetterClass(FProgram); }
+        TClassRegistration(const TClassRegistration&) = delete;
+        TClassRegistration& operator=(const TClassRegistration&) = delete;
+
+    private:
+        int FProgram;
+    };
+
+protected:
+    using THint = std::pair<const char16_t*, const char16_t*>;
+    // For a module's letter class: the letter its virtual constructor made,
+    // with the paragraphs choose picks for it, marked for the letter dialog
+    // when asked.
+    template <class T>
+    static std::unique_ptr<TTransLtr> WithParagraphs(std::unique_ptr<TTransLtr> letter,
+                                                     TParagraphs (T::*choose)() const, bool forDialog = false)
+    {
+        auto& own = static_cast<T&>(*letter);
+        own.SetForDialog(forDialog);
+        own.SetParagraphs((own.*choose)());
+        return letter;
+    }
+    // What GetTabDescriptions answers for these paragraph names; a dialog
+    // letter's mnemonics take their hints (mnemonic, hint) first.
+    QString TabDescriptions(const QStringList& names, std::span<const THint> hints);
+    // The letter's paragraphs in the order given.
+    std::vector<int> ParagraphsInOrder(std::initializer_list<int> order) const;
 
 private:
     int FProgram;
@@ -187,6 +232,7 @@ private:
     std::map<int, QString> FClientTexts;  // paragraphs the preparer changed
     QString FStamped;
     bool FModified = false;
+    bool FForDialog = false;
 };
 
 // The letter dialog over the letter that create makes (a letter class's

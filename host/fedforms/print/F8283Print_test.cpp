@@ -39,15 +39,7 @@ protected:
     // Runs the preparation into a fresh list and answers the pages it made.
     std::vector<TQoformInfo*> Prepare(bool all = false)
     {
-        TfiList& list = TfiList::GetInstance();
-        list.SetupPrinting(false);
-        PrintPrepare8283(all, [this](TQoformInfo*) { return &Link; });
-        list.MoveToPrintList();
-        std::vector<TQoformInfo*> pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i)
-            pages.push_back(printed.GetfiPrintForm(i));
-        return pages;
+        return PreparedPages([this, all] { PrintPrepare8283(all, [this](TQoformInfo*) { return &Link; }); });
     }
     QString Slot(int n) const { return Bed.Slot(n); }
 

@@ -1,12 +1,19 @@
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/print/OfficialPdf.h"
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +97,65 @@ void ExpectFedSlots(std::span<const TFedSlotCase> cases)
 {
     for (const TFedSlotCase& c : cases)
         EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
+}
+
+std::vector<TQoformInfo*> PreparedPages(const std::function<void()>& prepare)
+{
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    prepare();
+    list.MoveToPrintList();
+    std::vector<TQoformInfo*> pages;
+    TPrintList& printed = list.PrintList();
+    for (int i = 0; i < printed.GetPrintListCount(); ++i)
+        pages.push_back(printed.GetfiPrintForm(i));
+    return pages;
+}
+
+QString PrintOnIRSForm(TPrintPageForm& page, const QString& pdf)
+{
+    const TPrintSettings saved = PrintSettings();
+    PrintSettings().ReturnYear = [] { return u"2024"_s; };
+    std::vector<TPdfUnderlays::TUnderlay> placed;
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
+        QPainter painter(&writer);
+        underlays.NextSheet();
+        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
+        DrawPrintPage(painter, page);
+        painter.end();
+        placed = underlays.Underlays();
+    }
+    PrintSettings() = saved;
+    if (placed.size() != 1)
+        return u"the page did not draw on the IRS's form"_s;
+    return PlaceOfficialUnderlays(pdf, placed);
+}
+
+const TQoElement* ElementOfCalc(const TPrintPageForm& page, const QString& calc)
+{
+    for (const TQoElement* element : page.Elements())
+        if (element->CalcNm.compare(calc, Qt::CaseInsensitive) == 0)
+            return element;
+    return nullptr;
+}
+
+void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage)
+{
+    SCOPED_TRACE(pageClass.toStdString());
+    std::unique_ptr<TPrintPageForm> page = CreatePrintPage(pageClass);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Elements().size(), elements);
+    const QStringList problems = CheckOfficialMap(*page, u"2024"_s);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u"\n"_s).toStdString();
+    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+    ASSERT_TRUE(official);
+    EXPECT_TRUE(official->PdfFile.endsWith(pdf)) << official->PdfFile.toStdString();
+    EXPECT_EQ(official->PdfPage, pdfPage);
+    EXPECT_TRUE(QFileInfo::exists(official->PdfFile));
+    EXPECT_FALSE(FindOfficialPage(*page, u"2023"_s)) << "no form of 2023 ships";
 }

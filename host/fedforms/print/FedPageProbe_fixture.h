@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -17,6 +18,7 @@
 
 class ICalcElement;
 class TDmCommon;
+class TQoformInfo;
 
 // The federal forms as the program has them (made once, for the life of
 // the test program, as every test of the library shares them) and print
@@ -45,6 +47,24 @@ struct TFedSlotCase {
 };
 // Expects every slot of the table to hold its text.
 void ExpectFedSlots(std::span<const TFedSlotCase> cases);
+
+// Runs a print preparation into a fresh print list and answers the pages it
+// made, in order.
+std::vector<TQoformInfo*> PreparedPages(const std::function<void()>& prepare);
+
+// Prints the page as the program prints a 2024 return into pdf: drawn on
+// the IRS's form (the page must have one that year), the IRS page laid
+// under the sheet. Answers what went wrong, empty when nothing did.
+QString PrintOnIRSForm(TPrintPageForm& page, const QString& pdf);
+
+// The element of the page that reads calc (in any case); none without one.
+const TQoElement* ElementOfCalc(const TPrintPageForm& page, const QString& calc);
+
+// Expects the registered page class to have its given number of elements,
+// each tied by the class's 2024 map to a field of its own on the IRS's form
+// whose file ends in pdf ("forms/irs/2024/f8949.pdf") and ships, on page
+// pdfPage (from 0); and no form of 2023 to serve it.
+void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage = 0);
 
 class TFedPageProbe {
 public:

@@ -58,6 +58,15 @@ void TFmzPage::BoldAll()
         element->OnPrint = [this](TQoElement* sender) { ShouldBeBold(sender); };
 }
 
+void TFmzPage::LetteredRows(TPrintLayout& l, const QString& letters)
+{
+    for (const QChar letter : letters) {
+        l.Label(QString(letter), TPrintLayout::Left + 16, l.Top() + 2, 16);
+        l.Row({});
+    }
+    l.Skip(6);
+}
+
 int TFmzPage::ReturnYear() { return DmFed && DmFed->ReturnYear > 0 ? DmFed->ReturnYear : 2024; }
 
 void SetFedNameOnReturn(const QString& name, const QString& ein)

@@ -47,6 +47,9 @@ protected:
     void NameAndEIN(TPrintLayout& l);
     // Every element asks the host about bold print.
     void BoldAll();
+    // The rows of a table the return keeps nothing for, lettered as the form
+    // letters them ("ABCD"): empty for the preparer to fill in.
+    static void LetteredRows(TPrintLayout& l, const QString& letters);
 
     using TField = TPrintLayout::TField;
     using TColumn = TPrintLayout::TColumn;

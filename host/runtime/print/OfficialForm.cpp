@@ -393,7 +393,12 @@ void DrawOfficialPage(QPainter& painter, TPrintPageForm& page, const TOfficialPa
             painter.drawText(field->Box, int(Qt::AlignCenter | Qt::TextDontClip), u"X"_s);
             continue;
         }
-        const TOfficialFit fit = FitOfficialText(text, field->Box, qRound(element.pPoint * 4 / 3.0), families);
+        // Where the form prints the parentheses of a cost or loss line itself
+        // (its label says so), the value goes in without its own sign.
+        QString shown = text;
+        if (field->Label.contains(u"Open parenthesis"_s, Qt::CaseInsensitive))
+            shown = shown.remove(u'-').remove(u'(').remove(u')').trimmed();
+        const TOfficialFit fit = FitOfficialText(shown, field->Box, qRound(element.pPoint * 4 / 3.0), families);
         painter.setFont(OfficialFont(families, fit.PixelSize, element.PrintBold));
         Qt::Alignment horizontal = Qt::AlignLeft;
         if (element.Currency || element.Alignment == taRightJustify)

@@ -193,3 +193,9 @@ bool InDollarList(const QString& name, const QString& list)
 {
     return !name.isEmpty() && list.contains(u'$' + name + u'$');
 }
+
+QString LastCommaToAnd(const QString& list)
+{
+    const qsizetype at = list.lastIndexOf(QStringLiteral(", "));
+    return at < 0 ? list : list.left(at) + QStringLiteral(" and ") + list.mid(at + 2);
+}

@@ -48,6 +48,10 @@ QString RawEIN(const QString& ein);
 // only, so "99" is not in it.
 bool InDollarList(const QString& name, const QString& list);
 
+// A list joined by ", " read as a sentence: its last ", " becomes " and "
+// ("990, 990T and 8868").
+QString LastCommaToAnd(const QString& list);
+
 inline QString YorN(bool value) { return value ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 inline QString BUS_NAME() { return QStringLiteral("Business Name:"); }

@@ -1,11 +1,14 @@
 #include "modules/corp/core/Dm1120PH.h"
 
+#include "host/app/DmCommon.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -179,6 +182,39 @@ void TDm1120PH::InitializeCalcComponent()
 }
 
 bool TDm1120PH::Input1120phGetInUse() const { return DmCClc && DmCClc->cePg1HoldingCo->AsBoolean(); }
+
+QString TDm1120PH::Print1120ph1GetClassName() const { return u"TFmCz1120ph1_15"_s; }
+
+void TDm1120PH::Print1120ph2Print(TQoformInfo*)
+{
+    if (!DmCommon)
+        return;
+    TDmCommon& common = *DmCommon;
+    common.ClearPrintElements();
+    const auto put = [&common](int slot, const QString& text) { common.cePrint(slot)->SetText(text); };
+    const int shareholders = std::min(soPHSH->RowCount(), PH_ShareholdersOnPage);
+    for (int r = 0; r < shareholders; ++r) {
+        const auto cell = [this, r](const char16_t* column) { return soPHSH->GetSchItem(r, column)->Text(); };
+        put(4 * r + 1, cell(u"Name"));
+        put(4 * r + 2, cell(u"Address"));
+        // A shareholder abroad keeps the country its address names.
+        const bool abroad = cell(u"State").trimmed() == u"OC"_s
+                            || (cell(u"State").trimmed().isEmpty() && !cell(u"Country").trimmed().isEmpty());
+        put(69 + r, abroad ? cpcz(cell(u"City"), cell(u"Province"), cell(u"Country"), cell(u"ForZip"))
+                           : csz(cell(u"City"), cell(u"State"), cell(u"Zip")));
+        put(4 * r + 3, cell(u"Preferred"));
+        put(4 * r + 4, cell(u"Common"));
+    }
+    if (soPHExcessExp->RowCount() > PH_PropertiesOnPage) {
+        put(21, u"Sch attached"_s);
+        return;
+    }
+    static const char16_t* const columns[] = {u"Description", u"DateAcq", u"Cost", u"Depreciation",
+                                              u"Repairs",     u"TotExp",  u"Rent", u"Excess"};
+    for (int k = 0; k < soPHExcessExp->RowCount(); ++k)
+        for (int n = 0; n < 8; ++n)
+            put(21 + 8 * k + n, soPHExcessExp->GetSchItem(k, columns[n])->Text());
+}
 
 void TDm1120PH::Calc1120PH()
 {

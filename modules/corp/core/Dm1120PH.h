@@ -8,6 +8,7 @@
 #include "host/runtime/calc/DataModule.h"
 
 class QObject;
+class TQoformInfo;
 
 // The war-profits grid: its total when above zero.
 class TclcPHWarProfits final : public TclcSchedule {
@@ -68,6 +69,15 @@ public:
     // Amounts go; descriptions, shareholders and properties stay.
     void Rollover();
     bool Input1120phGetInUse() const;
+
+    // Page 2's print slots: the five largest shareholders (name, street,
+    // city line, preferred and common percentages) and the rental
+    // properties, or "Sch attached" when they are more than the page holds.
+    void Print1120ph2Print(TQoformInfo* Sender);
+    // Page 1 serves every year.
+    QString Print1120ph1GetClassName() const;
+    static constexpr int PH_ShareholdersOnPage = 5;
+    static constexpr int PH_PropertiesOnPage = 6;
 
     TclcSimple *csPHDivCO = nullptr, *csPHSchDTax = nullptr, *csPHLessExcluded = nullptr, *csPHRentsAdj = nullptr,
                *csPHOilAdj = nullptr;

@@ -1,8 +1,16 @@
 #include "modules/corp/core/Dm1120SchO.h"
 
+#include "host/app/DmCommon.h"
+#include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
+
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace CalcDef;
@@ -194,4 +202,106 @@ void TDm1120SchO::Rollover()
     soSchOIncome->KeepColumns({u"Name"_s, u"EIN"_s, u"YearEnd"_s});
     soSchOTax->KeepColumns({u"Name"_s});
     soSchOother->KeepColumns({u"Name"_s});
+}
+
+// ------------------------------------------------------------ printing
+
+namespace {
+
+void SchOPut(int slot, const QString& text) { DmCommon->cePrint(slot)->SetText(text); }
+
+// A date as the form asks for it: its month and day in one slot, its year
+// in the next.
+void SchOPutDate(int slot, const TCalcElement* date)
+{
+    const QString text = date->Text().trimmed();
+    SchOPut(slot, text.left(5));
+    SchOPut(slot + 1, text.size() > 5 ? text.right(2) : QString());
+}
+
+}  // namespace
+
+void TDm1120SchO::PrintSchOPrint(TQoformInfo*)
+{
+    if (!DmCommon)
+        return;
+    DmCommon->ClearPrintElements();
+    if (ceSchOCalenderYear->Text() == u"N"_s) {
+        SchOPutDate(1, ceSchOYearStart);
+        SchOPutDate(3, ceSchOYearEnd);
+    }
+    if (ceSchOAppPlan->Text() == u"Exists"_s)
+        SchOPutDate(5, ceSchOAppAdoptedDate);
+    const QString consent = ceSchOConsent->Text();
+    if (consent == u"Amend"_s) {
+        SchOPutDate(7, ceSchOAppPlanEnd);
+    } else if (consent == u"Adopt"_s) {
+        SchOPutDate(9, ceSchOAppPlanEnd);
+    } else if (consent == u"Redo"_s) {
+        SchOPutDate(11, ceSchOAppPlanEnd);
+        SchOPut(13, ceSchOAppPlanEndReason->Text());
+    }
+    if (ceSchOOneYearRemaining->AsBoolean()) {
+        SchOPut(17, ceSchOExtendSOL->Text());
+        if (ceSchOExtendSOL->AsBoolean()) {
+            SchOPutDate(20, ceSchOAgreementDate);
+            SchOPutDate(22, ceSchONewStatuteDate);
+        } else if (ceSchOExtendSOL->Text() == u"N"_s) {
+            SchOPutDate(18, ceSchOStatuteDate);
+        }
+    }
+}
+
+void TDm1120SchO::PrintPrepareSchOOther(TQoformInfo* linkForm)
+{
+    TfiList& list = TfiList::GetInstance();
+    const int rows = soSchOother->RowCount();
+    const int pages = (rows + SchO_MembersOnPage - 1) / SchO_MembersOnPage;
+    const QPointer<TQoformInfo> link(linkForm);
+    for (int k = 1; k <= pages; ++k) {
+        auto* info = new TQoformInfo(nullptr);
+        info->Kind = pkForm;
+        info->PageParam = SchO_MembersOnPage * (k - 1);
+        info->Description = u"Sch O, p2-"_s + QString::number(k);
+        info->PageForm = u"TFmCzSchOp2_18"_s;
+        info->OnGetLinkForm = [link](TQoformInfo*) { return link.data(); };
+        // The list may keep the page after the module is gone: ask for it
+        // when the page prints.
+        info->OnPrint = [](TQoformInfo* sender) {
+            if (Dm1120SchO)
+                Dm1120SchO->PrintSchOOtherPrint(sender);
+        };
+        list.AddTemp(info);
+    }
+    if (pages == 0 && list.PrintAllForms())
+        list.AddBlankPages(nullptr, {u"Sch O, p2"_s}, {u"Blank Sch O, p2"_s});
+    list.AddTempToList();
+}
+
+void TDm1120SchO::PrintSchOOtherPrint(TQoformInfo* Sender)
+{
+    if (!DmCommon)
+        return;
+    DmCommon->ClearPrintElements();
+    const int first = Sender ? std::max(0, Sender->PageParam) : 0;
+    const int last = std::min(soSchOother->RowCount(), first + SchO_MembersOnPage);
+    qint64 accumEarn = 0, penalty = 0, other = 0;
+    for (int row = first; row < last; ++row) {
+        const int slot = SchO_MembersOnPage * (row % SchO_MembersOnPage) + 1;
+        const auto cell = [this, row](const char16_t* column) { return soSchOother->GetSchItem(row, column); };
+        const QStringList name = BustupNote(cell(u"Name")->Text(), 15, 27);
+        for (int line = 0; line < std::min<int>(3, int(name.size())); ++line)
+            SchOPut(slot + line, name[line]);
+        SchOPut(slot + 3, cell(u"EIN")->Text());
+        SchOPut(slot + 4, cell(u"YearEnd")->Text());
+        SchOPut(slot + 5, cell(u"AccumEarn")->Text());
+        SchOPut(slot + 6, cell(u"Penalty")->Text());
+        SchOPut(slot + 7, cell(u"Other")->Text());
+        AddAmount(accumEarn, cell(u"AccumEarn")->AsAmount(), cell(u"AccumEarn"));
+        AddAmount(penalty, cell(u"Penalty")->AsAmount(), cell(u"Penalty"));
+        AddAmount(other, cell(u"Other")->AsAmount(), cell(u"Other"));
+    }
+    for (const auto& [slot, total] : {std::pair{104, accumEarn}, std::pair{107, penalty}, std::pair{108, other}})
+        if (total != 0)
+            SchOPut(slot, QString::number(total));
 }

@@ -10,6 +10,7 @@
 #include <array>
 
 class QObject;
+class TQoformInfo;
 
 // Income apportionment: one row per member, the filing corporation first.
 // The filer's 35 % bracket takes what the return's taxable income leaves.
@@ -81,6 +82,22 @@ public:
     // A controlled-group member keeps its group, its plan and its members
     // (their year ends a year on); anyone else loses Schedule O.
     void Rollover();
+
+    // Page 1's print slots: the membership period, the plan's and the
+    // statute's dates (each as its month and day, and its year), and which
+    // way the statute runs.
+    void PrintSchOPrint(TQoformInfo* Sender);
+    // Adds a page 2 of the other apportionments to the print list for every
+    // ten members started, each showing its ten from the descriptor's
+    // PageParam and leading back to linkForm; a blank page when every form
+    // prints and there is no member.
+    void PrintPrepareSchOOther(TQoformInfo* linkForm);
+    // Page 2's print slots for the ten members from the descriptor's
+    // PageParam: row r takes slots 10r+1 to 10r+8 (name in three lines, EIN,
+    // year end, accumulated earnings credit, penalty, other), the page's
+    // own totals 104, 107 and 108.
+    void PrintSchOOtherPrint(TQoformInfo* Sender);
+    static constexpr int SchO_MembersOnPage = 10;
 
     TclcSchOIncome* csSchOIncome = nullptr;
     TclcSchOother* csSchOother = nullptr;

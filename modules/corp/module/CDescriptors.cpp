@@ -18,6 +18,7 @@
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/print/CzPrintEvents.h"
+#include "modules/corp/print/CzM3Print.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -483,35 +484,11 @@ void TCDescriptors::SetEvents()
 
 // ---------------------------------------------------------------- pages made while printing
 
-int TCDescriptors::MakeStatementPages(int count, const QString& prefix, bool pageInTag, TQoformInfo* link,
-                                      const std::function<void(TQoformInfo*)>& draw, const QString& pageClass,
-                                      bool lettered)
-{
-    TfiList& list = TfiList::GetInstance();
-    for (int n = 1; n <= count; ++n) {
-        auto* info = new TQoformInfo(this);
-        info->Kind = pkForm;
-        if (pageInTag)
-            info->Tag = n;
-        else
-            info->PageParam = n;
-        info->Description = prefix + (lettered ? QString(QChar(u'a' + (n - 1) % 26)) : QString::number(n));
-        info->PageForm = pageClass;
-        if (draw)
-            info->OnPrint = draw;
-        info->OnGetLinkForm = [link](TQoformInfo*) { return link; };
-        FMade.emplace_back(info);
-        list.AddTemp(info);
-    }
-    list.AddTempToList();
-    return count;
-}
-
 namespace {
 
-// A statement printer's page count; a printer that fails counts nothing,
-// so a statement that cannot be made never leaves half its pages.
-int CDesc_Count(const std::function<int()>& printer)
+// A statement printer's page count; a printer that fails lists nothing
+// more, and the return prints without that statement.
+int CDesc_List(const std::function<int()>& printer)
 {
     if (!printer)
         return 0;
@@ -524,35 +501,20 @@ int CDesc_Count(const std::function<int()>& printer)
 
 }  // namespace
 
-void TCDescriptors::PrintPrepareSupplementalSchedules()
-{
-    MakeStatementPages(CDesc_Count(CountSupplementalPages), u"Supp Sch-Pg "_s, false, InputPg1, OnPrintSuppSchPage);
-}
+void TCDescriptors::PrintPrepareSupplementalSchedules() { CDesc_List(ListSupplementalPages); }
 
-void TCDescriptors::PrintPrepareM1M2SupplementalSchedules()
-{
-    MakeStatementPages(CDesc_Count(CountM1M2SupplementalPages), u"Federal Supp Sch-Pg "_s, false, InputPg1,
-                       OnPrintF1120SuppSchPage);
-}
+void TCDescriptors::PrintPrepareM1M2SupplementalSchedules() { CDesc_List(ListM1M2SupplementalPages); }
 
-void TCDescriptors::PrintPrepare4YearComparison()
-{
-    MakeStatementPages(CDesc_Count(Count4YearComparisonPages), u"4 Year Comparison p."_s, true, InputCompare,
-                       OnPrint4YearComparisonPage);
-}
+void TCDescriptors::PrintPrepare4YearComparison() { CDesc_List(List4YearComparisonPages); }
 
-void TCDescriptors::PrintPrepare2YearComparison()
-{
-    MakeStatementPages(CDesc_Count(Count2YearComparisonPages), u"2 Year Comparison p."_s, true, InputCompare,
-                       OnPrint2YearComparisonPage);
-}
+void TCDescriptors::PrintPrepare2YearComparison() { CDesc_List(List2YearComparisonPages); }
 
 void TCDescriptors::PrintPrepare1120xPg2()
 {
-    const int made = MakeStatementPages(CDesc_Count(CountAmendedExplanationPages), u"1120X - Page 2"_s, false,
-                                        Input1120X, OnPrint1120xExplanations, u"TfmCz1120X2"_s, true);
+    // Without explanations, the list of every form still shows the blank
+    // page 2 the preparer may fill in by hand.
     TfiList& list = TfiList::GetInstance();
-    if (made == 0 && list.PrintAllForms()) {
+    if (CDesc_List(ListAmendedExplanationPages) == 0 && list.PrintAllForms()) {
         list.AddBlankPages(this, {u"1120x2"_s}, {u"Blank 1120X pg 2"_s});
         list.AddTempToList();
     }
@@ -563,9 +525,7 @@ void TCDescriptors::PrintPrepare8879()
     auto* info = new TQoformInfo(this);
     info->Kind = pkForm;
     info->Description = u"Form 8879-C"_s;
-    // Before 2022 the module's own page; after, the federal forms' page of
-    // the corporation's authorization.
-    info->PageForm = CDesc_Year() < 2022 ? u"TFmCz8879C"_s : u"TFmz8879C"_s;
+    info->PageForm = TCzM3Print::Print8879GetClassName(info);
     if (OnPrint8879Dlg)
         info->OnPrint = OnPrint8879Dlg;
     FMade.emplace_back(info);

@@ -96,13 +96,14 @@ public:
     static void CommonInputRecalcAll();
 
     // ---- pages made while printing
-    // The statement printers the builders run, each answering how many
-    // pages it prints. Unset, a printer prints nothing.
-    std::function<int()> CountSupplementalPages, CountM1M2SupplementalPages, Count4YearComparisonPages,
-        Count2YearComparisonPages, CountAmendedExplanationPages;
-    // Drawing events of the pages made; run when the page prints.
-    std::function<void(TQoformInfo*)> OnPrintSuppSchPage, OnPrintF1120SuppSchPage, OnPrint4YearComparisonPage,
-        OnPrint2YearComparisonPage, OnPrint1120xExplanations, OnPrint8879Dlg;
+    // The statement printers the builders run. The host draws a statement
+    // page from the image its printer made, so each printer lists its own
+    // pages into the print list, linked to the page they belong to, and
+    // answers how many it listed. Unset, a printer lists nothing.
+    std::function<int()> ListSupplementalPages, ListM1M2SupplementalPages, List4YearComparisonPages,
+        List2YearComparisonPages, ListAmendedExplanationPages;
+    // The print event of the Form 8879-C page made while printing.
+    std::function<void(TQoformInfo*)> OnPrint8879Dlg;
     void PrintPrepareSupplementalSchedules();
     void PrintPrepareM1M2SupplementalSchedules();
     void PrintPrepare4YearComparison();
@@ -121,11 +122,6 @@ private:
     void SetInUse();
     void SetLinks();
     void SetEvents();
-    // Makes `count` pages of a statement and hands them to the print list.
-    int MakeStatementPages(int count, const QString& prefix, bool pageInTag, TQoformInfo* link,
-                           const std::function<void(TQoformInfo*)>& draw, const QString& pageClass = {},
-                           bool lettered = false);
-
     std::vector<TQoformInfo*> FAll;
     // Made while printing, in the order made; the print list frees them.
     std::vector<QPointer<TQoformInfo>> FMade;

@@ -134,36 +134,11 @@ TFmCz11201_18::TFmCz11201_18(QWidget* parent)
                    {Cz1_C(u"cePg1Credited")}, {Cz1_C(u"cePg1Refund")}, 120);
 
 
-    l.Part(u"Paid Preparer"_s, u"Use Only"_s);
-    // A long name takes two lines: the first over the second.
-    const std::vector<TQoElement*> preparer =
-        l.Fields(QString(), {Cz1_Value(u"Print/Type preparer's name"_s, Cz1_S(109), 21),
-                             Cz1_Value(u"Preparer's signature"_s, Cz1_S(111), 21)});
-    l.Name(preparer[1], u"elPrepSig"_s);
-    preparer[1]->FontName = u"Script"_s;
-    std::vector<TQoElement*> dated =
-        l.Fields(QString(), {Cz1_Value(QString(), Cz1_S(110), 21), Cz1_Value(u"Date"_s, Cz1_S(1), 10),
-                             Cz1_Box(u"Check if self-employed"_s, Cz1_S(2)), Cz1_Value(u"PTIN"_s, Cz1_S(3), 11)});
-    dated.erase(dated.begin());
-    const std::vector<TQoElement*> firm =
-        l.Fields(QString(), {Cz1_Value(u"Firm's name"_s, Cz1_S(5), 36), Cz1_Value(u"Firm's EIN"_s, Cz1_S(4), 11)});
-    const std::vector<TQoElement*> address = l.Fields(
-        QString(), {Cz1_Value(u"Firm's address"_s, Cz1_S(6), 36), Cz1_Value(u"Phone no."_s, Cz1_C(u"cePg1PrepPhone"), 14)});
     // The form asks about the preparer in its signature block; here the
     // question stands beside the firm's city, under the preparer it names.
-    const std::vector<TQoElement*> city =
-        l.Fields(QString(), {Cz1_Value(QString(), Cz1_S(7), 36),
-                             Cz1_Caption(u"May the IRS discuss this return with the preparer?"_s),
-                             Cz1_Box(u"Yes"_s, Cz1_S(14)), Cz1_Box(u"No"_s, Cz1_S(14), bpXFalse)});
-
-    // The names the print event's slots are known by.
-    l.Name(dated[0], u"Pg1ReturnDate"_s);
-    l.Name(dated[1], u"Pg1SelfEmployed"_s);
-    l.Name(dated[2], u"Pg1PrepSSN"_s);
-    l.Name(firm[0], u"Pg1PrepName"_s);
-    l.Name(firm[1], u"Pg1PrepEIN"_s);
-    l.Name(address[0], u"Pg1PrepAddr"_s);
-    l.Name(city[0], u"Pg1PrepCity"_s);
+    CzPage::PaidPreparerBlock(l, Cz1_C(u"cePg1PrepPhone"),
+                              {Cz1_Caption(u"May the IRS discuss this return with the preparer?"_s),
+                               Cz1_Box(u"Yes"_s, Cz1_S(14)), Cz1_Box(u"No"_s, Cz1_S(14), bpXFalse)});
     const std::pair<int, const char16_t*> named[] = {{8, u"Pg1Name2"},          {9, u"Pg1Addr"},
                                                      {11, u"Pg12220Attached"}, {12, u"Pg1City"},
                                                      {13, u"Pg1Interest"},      {15, u"Pg1TotAssets"}};

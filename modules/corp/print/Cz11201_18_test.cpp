@@ -3,18 +3,17 @@
 #include "modules/corp/print/CzPages.h"
 
 #include "host/app/DmCommon.h"
-#include "host/app/print/OfficialPdf.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/fedforms/Dm1125A.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -259,6 +258,33 @@ TEST_F(Cz11201PrintEvent, AFortyCharacterNamePrintsItsFirst36)
     EXPECT_EQ(Cz1Test_ElementOf(*page, Cz1Test_Slot(8))->PrintText(Common.cePrint(8)), name.left(36));
 }
 
+TEST_F(Cz11201PrintEvent, CostOfGoodsPrintsAsTheFigureLine3Subtracts)
+{
+    ASSERT_TRUE(Dm1125A);
+    // Form 1125-A's cost: a closing inventory above the goods available
+    // makes it negative, and it then adds to the gross profit.
+    struct Case {
+        const char16_t *InvEnd, *Line2, *Line3;
+    };
+    const Case cases[] = {{u"655000", u"2,920,000", u"1,580,000"}, {u"3700000", u"-125,000", u"4,625,000"}};
+    const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
+    const TQoElement* line2 = Cz1Test_ElementOf(*page, u"dmCClc.cePg1CostOfGoods"_s);
+    const TQoElement* line3 = Cz1Test_ElementOf(*page, u"dmCClc.cePg1GrossProfit"_s);
+    ASSERT_TRUE(line2 && line3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.InvEnd).toStdString());
+        Dm1125A->ce1125AInvBegin->SetText(u"620000"_s);
+        Dm1125A->ce1125APurchases->SetText(u"2910000"_s);
+        Dm1125A->ce1125AOtherCosts->SetText(u"45000"_s);
+        Dm1125A->ce1125AInvEnd->SetText(QString::fromUtf16(c.InvEnd));
+        C.cePg1GrossSales->SetText(u"4500000"_s);
+        C.cePg1LessReturns->SetText(QString());
+        C.RecalcAll();
+        EXPECT_EQ(line2->PrintText(C.cePg1CostOfGoods), QString::fromUtf16(c.Line2));
+        EXPECT_EQ(line3->PrintText(C.cePg1GrossProfit), QString::fromUtf16(c.Line3));
+    }
+}
+
 // ---------------------------------------------------------------- printed
 
 TEST_F(Cz11201PrintEvent, TheDemoCorporationsPage1PrintsOnThe2024FormWithEachValueInItsBox)
@@ -269,21 +295,7 @@ TEST_F(Cz11201PrintEvent, TheDemoCorporationsPage1PrintsOnThe2024FormWithEachVal
     const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
     TCzPrint::LoadFormPage1(nullptr);
     const QString pdf = dir.filePath(u"HARBORMA.pdf"_s);
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        TPdfUnderlays& underlays = TPdfUnderlays::Attach(writer);
-        QPainter painter(&writer);
-        underlays.NextSheet();
-        SetupPageWindow(painter, QRectF(0, 0, writer.width(), writer.height()));
-        DrawPrintPage(painter, *page);
-        painter.end();
-        const std::vector<TPdfUnderlays::TUnderlay> placed = underlays.Underlays();
-        ASSERT_EQ(placed.size(), 1u) << "the page draws on the IRS's form";
-        EXPECT_EQ(PlaceOfficialUnderlays(pdf, placed), QString());
-    }
+    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString()) << "the page draws on the IRS's form";
     const QString pictures = qEnvironmentVariable("CZ1120_OFFICIAL_PNG");
     if (!pictures.isEmpty()) {
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u"/f1120p1"_s});

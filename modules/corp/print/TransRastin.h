@@ -8,10 +8,42 @@
 
 #include <memory>
 
+class QDateTime;
+class TDmCClc;
+
 namespace Rastin {
+
+// The IRS's address for a paper Form 1120 by the corporation's state and
+// whether it is a large one (threshold: total assets, or the Schedule M-3
+// filing threshold when it files Schedule M-3): a post-office box for a
+// corporation abroad or in a U.S. possession, else the service centre's
+// city and ZIP. An unknown state has no address.
+struct TIrsAddress {
+    QString POBox;
+    QString City;
+    QString Zip;
+    static TIrsAddress ForState(const QString& state, qint64 threshold);
+};
 
 class TTransLtrRet : public TTransLtr {
 public:
+    // The paragraphs, in the order of their tab descriptions.
+    enum {
+        pOpeningP = 1,
+        pTaxDue,
+        pNoTaxDue,
+        pOverpayment,
+        pEstimatedTax,
+        pClosing,
+        pWildcard,
+        pDelinquent,
+        pOpeningAmended,
+        pTaxDueAmended,
+        pOverpaymentAmended,
+        pOpeningE,
+        pTaxDueE,
+    };
+
     TTransLtrRet(TTransLtrSettings settings, TControlledDataModule* dataModule);
 
     // The letter of the open return (DmCClc) with every mnemonic; no
@@ -23,6 +55,35 @@ public:
     static std::unique_ptr<TTransLtr> CreateAmendedLetter();
     // The letter for the letter dialog: every paragraph, with hints.
     static std::unique_ptr<TTransLtr> CreateLetterDialog();
+
+    TParagraphs GetMainParagraphs() const;
+    TParagraphs GetAmendedParagraphs() const;
+    TParagraphs GetDialogParagraphs() const;
+    QString GetTabDescriptions() override;
+    std::vector<int> PrintOrder() const override;
+
+    // The return's due date ("mm/dd/yy"): the extended one when Form 7004
+    // is filed.
+    QString GetDueDate() const;
+    QString GetOnOrBefore(const QDateTime& now) const;
+    // "Internal Revenue Service" with line 2 the post-office box, or
+    // "Department of the Treasury" with line 2 "Internal Revenue Service";
+    // line 3 the city and ZIP.
+    QString GetIRSAddress(QString& line2, QString& line3) const;
+    // "Installment 1  04/15/2025  $1,250." for n 1 to 4; "" otherwise.
+    QString InstallmentLine(int n) const;
+
+private:
+    const TDmCClc& Dm() const;
+    // The Form 1120-H's figures stand for the 1120's when the return is an
+    // 1120-H.
+    bool Is1120H() const;
+    const ICalcElement* TaxDue() const;
+    const ICalcElement* Overpayment() const;
+    const ICalcElement* Credited() const;
+    const ICalcElement* Refund() const;
+    void AddMnemonics();
+    void AddMgrLetterMnemonics();
 };
 
 }  // namespace Rastin

@@ -5,18 +5,9 @@
 // file, it switches the return type and recalculates; the menu command puts
 // the return type back when the dialog closes (ShowEMailVelmo).
 
-#include "host/runtime/forms/Dialogs.h"
+#include "host/app/email/DgEMailReturns.h"
 
-#include <QString>
-
-#include <functional>
-
-class QLabel;
-class QPushButton;
-class TQoCheckBox;
-class TSpeedButton;
-
-class TFmDgEMailVelmo final : public TQoDialog {
+class TFmDgEMailVelmo final : public TFmDgEMailReturns {
 public:
     explicit TFmDgEMailVelmo(QWidget* parent = nullptr);
     ~TFmDgEMailVelmo() override;
@@ -27,11 +18,6 @@ public:
     // 990-EZ test and the 5 % rule, the 990-T when it holds anything, the
     // 8868 when an extension is filed. Leaves the return type "990T".
     void EnableCheckBoxes();
-    // The view buttons of the saved PDFs and the boxes' hints from the
-    // client's e-mail log.
-    void EnableButtons();
-    // The number of checked boxes.
-    int GetNumReturns() const;
     // The path the PDF of a return ("990", "990EZ", "990T", "8868") is
     // saved under.
     static QString GetPDFFilename(const QString& formCode);
@@ -41,21 +27,11 @@ public:
     static void Choose990Or990EZ(qint64 ezRevenue, bool qualifiesForEZ, qint64 revenue990, bool& enable990,
                                  bool& enable990EZ);
 
-    // Saves the return prepared for the menu tag (0 990, 1 990-EZ, 2 990-T,
-    // 3 8868) as a PDF through the menu's "EMail to client" item and answers
-    // the path, "" when the save was cancelled. By default the menu's
-    // SetupAndPrint with print action 4; tests replace it.
-    std::function<QString(QObject* item, int menuTag)> SaveAsPDF;
-
-    void bbPrintClick();
-    void bbToClientClick();
-    void cb990Click();
-    void sb990Click();
-    void sb990EZClick();
-    void sb990TClick();
-    void sb8868Click();
-    void bbCloseClick();
-    void bbHelpClick();
+    void cb990Click() { EnableButtons(); }
+    void sb990Click() { ViewPDF(0); }
+    void sb990EZClick() { ViewPDF(1); }
+    void sb990TClick() { ViewPDF(2); }
+    void sb8868Click() { ViewPDF(3); }
 
     TQoCheckBox* cb990 = nullptr;
     TQoCheckBox* cb990EZ = nullptr;
@@ -65,19 +41,15 @@ public:
     TSpeedButton* sb990EZ = nullptr;
     TSpeedButton* sb990T = nullptr;
     TSpeedButton* sb8868 = nullptr;
-    TQoCheckBox* cbDelete = nullptr;
-    QPushButton* bbPrint = nullptr;
-    QPushButton* bbToClient = nullptr;
-    QPushButton* bbClose = nullptr;
-    QPushButton* bbHelp = nullptr;
-    QLabel* lbNotEntered = nullptr;
 
-private:
-    struct TReturnBox;
-    const TReturnBox* Boxes() const;
-    TQoCheckBox* Box(int index) const;
-    TSpeedButton* ViewButton(int index) const;
-    void ViewPDF(int index);
+protected:
+    QString ReturnYear() const override;
+    QString ReturnName() const override;
+    QObject* SaveItem() override;
+    // Each return prints with its own figures: the type is set and the
+    // return computed as that return before it is saved.
+    void BeforeSave(int index) override;
+    QString SigningOfficerAddress() const override;
 };
 
 // The menu's "EMail to client" command shows the dialog through this, with

@@ -57,13 +57,8 @@ const std::pair<const char16_t*, const char16_t*> Hints[] = {
     {u"@INSTALLMENTS@", u"List of Installments"},
 };
 
-// The module's letter class, for the host's wildcard letter, for as long as
-// the library is loaded: the host must not keep a way into unloaded code.
-struct TLetterClassRegistration {
-    TLetterClassRegistration() { TTransLtr::RegisterLetterClass(prExempt, &TTransLtrRet::Create); }
-    ~TLetterClassRegistration() { TTransLtr::UnregisterLetterClass(prExempt); }
-};
-const TLetterClassRegistration RegisteredTrans990;
+// The module's letter class, for the host's wildcard letter.
+const TTransLtr::TClassRegistration RegisteredTrans990(prExempt, &TTransLtrRet::Create);
 
 }  // namespace
 
@@ -85,19 +80,12 @@ std::unique_ptr<TTransLtr> TTransLtrRet::Create()
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateMainLetter()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetParagraphs(ret.GetMainParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetMainParagraphs);
 }
 
 std::unique_ptr<TTransLtr> TTransLtrRet::CreateLetterDialog()
 {
-    std::unique_ptr<TTransLtr> letter = Create();
-    auto& ret = static_cast<TTransLtrRet&>(*letter);
-    ret.SetForDialog(true);
-    ret.SetParagraphs(ret.GetDialogParagraphs());
-    return letter;
+    return WithParagraphs(Create(), &TTransLtrRet::GetDialogParagraphs, true);
 }
 
 const TDmNClc& TTransLtrRet::Dm() const
@@ -182,26 +170,17 @@ TTransLtr::TParagraphs TTransLtrRet::GetDialogParagraphs() const
 
 QString TTransLtrRet::GetTabDescriptions()
 {
-    if (FForDialog)
-        for (const auto& [mnemonic, hint] : Hints)
-            SetHint(QString::fromUtf16(mnemonic), QString::fromUtf16(hint));
     QStringList names;
     for (const QString& name : TabNames)
         names << name;
-    return names.join(u'\r');
+    return TabDescriptions(names, Hints);
 }
 
 std::vector<int> TTransLtrRet::PrintOrder() const
 {
     // Opening, what is due or refunded, next year's instalments, closing.
-    static const int order[] = {p990OpeningP, p990OpeningE,   p990TOpeningP,    p990TOpeningE,
-                                p990TTaxDueP, p990TTaxDueE,   p990TNoTaxDue,    p990TOverpayment,
-                                p990TEstimatedTax, pClosing,  pWildcard};
-    std::vector<int> result;
-    for (int paragraph : order)
-        if (Paragraphs().count(paragraph))
-            result.push_back(paragraph);
-    return result;
+    return ParagraphsInOrder({p990OpeningP, p990OpeningE, p990TOpeningP, p990TOpeningE, p990TTaxDueP, p990TTaxDueE,
+                              p990TNoTaxDue, p990TOverpayment, p990TEstimatedTax, pClosing, pWildcard});
 }
 
 QString TTransLtrRet::GetDueDate() const
@@ -224,13 +203,7 @@ QString TTransLtrRet::GetDueDate() const
 
 QString TTransLtrRet::GetOnOrBefore() const { return GetOnOrBefore(QDateTime::currentDateTime()); }
 
-QString TTransLtrRet::GetOnOrBefore(const QDateTime& now) const
-{
-    const QDate due = mdyToDateTime(GoodBusinessDay(GetDueDate(), 1));
-    if (due.isValid() && now < QDateTime(due.addDays(-4), QTime(0, 0)))
-        return u"on or before "_s + LongDate(due);
-    return u"as soon as possible"_s;
-}
+QString TTransLtrRet::GetOnOrBefore(const QDateTime& now) const { return TTransLtr::GetOnOrBefore(GetDueDate(), now); }
 
 QString TTransLtrRet::InstallmentLine(int n) const
 {

@@ -36,9 +36,6 @@ public:
 
     TTransLtrRet(TTransLtrSettings settings, TControlledDataModule* dataModule);
 
-    bool ForDialog() const { return FForDialog; }
-    void SetForDialog(bool forDialog) { FForDialog = forDialog; }
-
     TParagraphs GetMainParagraphs() const;
     // Whether the return goes to the IRS electronically: as the e-file
     // set-up answers, else whether the IRS takes the return only e-filed.
@@ -61,5 +58,4 @@ private:
     // The return the letter is for (the main data module).
     const TDmNClc& Dm() const;
     void AddMnemonics();
-    bool FForDialog = false;
 };

@@ -1,0 +1,259 @@
+// Forms 1125-A and 1125-E on paper: the officers' pages and their slots,
+// both maps onto the IRS's forms that serve 2024 returns, and Form 1125-A
+// printed on its IRS page with each figure in its box.
+#include "host/fedforms/print/F1125Print.h"
+
+#include "host/app/print/OfficialPdf.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/print/OfficialForm.h"
+#include "host/runtime/print/PrintPages_fixture.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class F1125EPrint : public ::testing::Test {
+protected:
+    void SetUp() override { Forms.so1125E->Clear(); }
+    void TearDown() override
+    {
+        Forms.so1125E->Clear();
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    // Officers 1 to count, officer n paid n thousand dollars.
+    void Officers(int count)
+    {
+        for (int n = 1; n <= count; ++n) {
+            TCalcSchedule* table = Forms.so1125E;
+            const int row = table->AddRow();
+            table->GetSchItem(row, u"Name")->SetText(u"Officer %1"_s.arg(n));
+            table->GetSchItem(row, u"SSN")->SetText(u"212-55-%1"_s.arg(1000 + n));
+            table->GetSchItem(row, u"TimePct")->SetText(u"100"_s);
+            table->GetSchItem(row, u"CommonPct")->SetText(QString::number(n));
+            table->GetSchItem(row, u"Compensation")->SetText(QString::number(1000 * n));
+        }
+        Forms.Calc1125A();
+    }
+    std::vector<TQoformInfo*> Prepare()
+    {
+        return PreparedPages([this] { PrintPrepare1125E([this](TQoformInfo*) { return &Link; }); });
+    }
+    static std::unique_ptr<TQoformInfo> PageOf(int index)
+    {
+        auto page = std::make_unique<TQoformInfo>();
+        page->Description = u"Form 1125-E"_s;
+        page->PageParam = index;
+        return page;
+    }
+
+    TFedFormsBed Bed;
+    TDm1125A& Forms = *Dm1125A;
+    TQoformInfo Link;
+};
+
+TEST_F(F1125EPrint, APagePerTwentyOfficersAndABlankFormWhenNoneIsListed)
+{
+    const struct {
+        int Officers;
+        QStringList Pages;
+    } cases[] = {
+        {0, {u"Form 1125-E"_s}},
+        {1, {u"Form 1125-E"_s}},
+        {20, {u"Form 1125-E"_s}},
+        {21, {u"Form 1125-E"_s, u"Form 1125-E (2)"_s}},
+        {41, {u"Form 1125-E"_s, u"Form 1125-E (2)"_s, u"Form 1125-E (3)"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Officers);
+        Forms.so1125E->Clear();
+        Officers(c.Officers);
+        const std::vector<TQoformInfo*> pages = Prepare();
+        QStringList descriptions;
+        for (int i = 0; i < int(pages.size()); ++i) {
+            descriptions << pages[size_t(i)]->Description;
+            EXPECT_EQ(pages[size_t(i)]->PageParam, i);
+            EXPECT_EQ(pages[size_t(i)]->GetFormClass(), u"TFmz1125E"_s);
+            EXPECT_EQ(pages[size_t(i)]->OnGetLinkForm(pages[size_t(i)]), &Link);
+        }
+        EXPECT_EQ(descriptions, c.Pages);
+        // The blank form prints with what an earlier page left emptied.
+        PutSlot(TFmz1125E::Line2Slot, u"left over"_s);
+        for (TQoformInfo* page : pages)
+            EXPECT_NO_THROW(page->DoOnPrint());
+        if (c.Officers == 0)
+            EXPECT_EQ(Bed.Slot(TFmz1125E::Line2Slot), QString());
+    }
+}
+
+TEST_F(F1125EPrint, EachPageListsItsOfficersAndTheFirstCarriesTheTotals)
+{
+    Officers(22);
+    Forms.ce1125ELine3->SetText(u"3000"_s);
+    Forms.Calc1125A();
+    // 1 + 2 + ... + 22 thousand.
+    ASSERT_EQ(Forms.ce1125ELine2->AsAmount(), 253000);
+
+    Print1125EPrint(PageOf(0).get());
+    using C = TFmz1125E;
+    const TFedSlotCase firstPage[] = {
+        {C::RowSlot(0, C::csName), u"Officer 1"_s, "the first officer's name"},
+        {C::RowSlot(0, C::csSSN), u"212-55-1001"_s, "the SSN"},
+        {C::RowSlot(0, C::csTime), u"100"_s, "the share of time"},
+        {C::RowSlot(0, C::csCommon), u"1"_s, "common stock"},
+        {C::RowSlot(0, C::csPreferred), QString(), "no preferred stock: blank, not 0"},
+        {C::RowSlot(0, C::csCompensation), u"1000"_s, "the compensation"},
+        {C::RowSlot(19, C::csName), u"Officer 20"_s, "the page's last row"},
+        {C::RowSlot(19, C::csCompensation), u"20000"_s, "its compensation"},
+        {C::Line2Slot, u"253000"_s, "line 2: every officer's"},
+        {C::Line3Slot, u"3000"_s, "line 3"},
+        {C::Line4Slot, u"250000"_s, "line 4"},
+    };
+    ExpectFedSlots(firstPage);
+
+    Print1125EPrint(PageOf(1).get());
+    const TFedSlotCase secondPage[] = {
+        {C::RowSlot(0, C::csName), u"Officer 21"_s, "the list goes on"},
+        {C::RowSlot(1, C::csCompensation), u"22000"_s, "the last officer"},
+        {C::RowSlot(2, C::csName), QString(), "rows past the list stay empty"},
+        {C::Line2Slot, QString(), "the totals are the first page's"},
+        {C::Line4Slot, QString(), "line 4 too"},
+    };
+    ExpectFedSlots(secondPage);
+}
+
+TEST_F(F1125EPrint, APageWhoseOfficersAreGoneRaisesRatherThanPrintBlank)
+{
+    Officers(3);
+    for (int index : {-1, 1}) {
+        SCOPED_TRACE(index);
+        EXPECT_THROW(Print1125EPrint(PageOf(index).get()), Exception);
+    }
+}
+
+class F1125Official : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterFedPrintPages(); }
+    void TearDown() override
+    {
+        UnRegisterFedPrintPages();
+        ForgetOfficialPages();
+    }
+    TFedFormsBed Bed;
+};
+
+TEST_F(F1125Official, BothPagesAreOnTheFormsThatServe2024ReturnsEveryElementInAFieldOfItsOwn)
+{
+    const struct {
+        const char16_t *PageClass, *Pdf;
+        int Elements;
+    } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 10}, {u"TFmz1125E", u"forms/irs/2025/f1125e.pdf", 125}};
+    for (const auto& c : cases)
+        ExpectEachElementOnThe2024IRSForm(QString::fromUtf16(c.PageClass), QString::fromUtf16(c.Pdf), c.Elements);
+}
+
+TEST_F(F1125Official, EachFigureIsInTheFieldOfItsLineRowAndColumn)
+{
+    using C = TFmz1125E;
+    const struct {
+        const char16_t* PageClass;
+        QString Calc;
+        const char16_t* Label;
+    } cases[] = {
+        {u"TFmz1125A", u"DmFed.ceNameOnReturn"_s, u"Name."},
+        {u"TFmz1125A", u"DmFed.ceFEIN"_s, u"Employer Identification number."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AInvBegin"_s, u"1. Inventory at beginning of year."},
+        {u"TFmz1125A", u"Dm1125A.ce1125ALine4"_s, u"4. Additional section 263A costs"},
+        {u"TFmz1125A", u"Dm1125A.ce1125ALine5"_s, u"5. Other costs"},
+        {u"TFmz1125A", u"Dm1125A.ce1125ALine6"_s, u"6. Total."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AInvEnd"_s, u"7. Inventory at end of year."},
+        {u"TFmz1125A", u"Dm1125A.ce1125ACOGS"_s, u"8. Cost of goods sold."},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(0, C::csName)), u"Line 1. Entry 1. (a) Name of officer."},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(0, C::csCompensation)), u"Line 1. Entry 1. (f)"},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(1, C::csSSN)), u"Line 1. Entry 2. (b)."},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(9, C::csTime)), u"Line 1. Entry 10. (c)."},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(14, C::csPreferred)), u"Line 1. Entry 15. (e)."},
+        {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(19, C::csCommon)), u"Line 1. Entry 20. (d)."},
+        {u"TFmz1125E", TFmzPage::Slot(C::Line2Slot), u"Line 2. Total compensation"},
+        {u"TFmz1125E", TFmzPage::Slot(C::Line3Slot), u"Line 3. Compensation of officers claimed"},
+        {u"TFmz1125E", TFmzPage::Slot(C::Line4Slot), u"Line 4. Subtract line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Calc.toStdString());
+        std::unique_ptr<TPrintPageForm> page = CreatePrintPage(QString::fromUtf16(c.PageClass));
+        ASSERT_TRUE(page);
+        const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+        ASSERT_TRUE(official);
+        const TQoElement* element = ElementOfCalc(*page, c.Calc);
+        ASSERT_TRUE(element);
+        const TOfficialField* field = official->FieldOf(element->objectName());
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(field->Label.contains(QString::fromUtf16(c.Label))) << field->Label.toStdString();
+    }
+}
+
+TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
+{
+    TDm1125A& f = *Dm1125A;
+    f.so1125ASec263a->Clear();
+    f.so1125AOthCosts->Clear();
+    for (auto [element, text] : {std::pair{f.ce1125AInvBegin, u"620000"_s}, std::pair{f.ce1125APurchases, u"2910000"_s},
+                                 std::pair{f.ce1125ALabor, QString()}, std::pair{f.ce1125ASec263A, QString()},
+                                 std::pair{f.ce1125AOtherCosts, u"45000"_s}, std::pair{f.ce1125AInvEnd, u"655000"_s}})
+        element->SetText(text);
+    f.Calc1125A();
+    SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"f1125a.pdf"_s);
+    std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
+    ASSERT_TRUE(page);
+    Print1125APrint(nullptr);
+    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
+
+    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(text.Pages, 1);
+    EXPECT_TRUE(PageText(text.Words, 1).contains(u"Cost of Goods Sold"_s));
+    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+    ASSERT_TRUE(official);
+    const struct {
+        const char16_t* Calc;
+        QString Shown;
+    } values[] = {
+        {u"DmFed.ceNameOnReturn", u"Harbor Marine Supply Inc"_s},
+        {u"DmFed.ceFEIN", u"52-2345678"_s},
+        {u"Dm1125A.ce1125AInvBegin", u"620,000"_s},
+        {u"Dm1125A.ce1125APurchases", u"2,910,000"_s},
+        {u"Dm1125A.ce1125ALabor", QString()},
+        {u"Dm1125A.ce1125ALine5", u"45,000"_s},
+        {u"Dm1125A.ce1125ALine6", u"3,575,000"_s},
+        {u"Dm1125A.ce1125AInvEnd", u"655,000"_s},
+        {u"Dm1125A.ce1125ACOGS", u"2,920,000"_s},
+    };
+    for (const auto& v : values) {
+        const QString calc = QString::fromUtf16(v.Calc);
+        SCOPED_TRACE(calc.toStdString());
+        const TQoElement* element = ElementOfCalc(*page, calc);
+        ASSERT_TRUE(element);
+        const TOfficialField* field = official->FieldOf(element->objectName());
+        ASSERT_TRUE(field);
+        EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Shown);
+        EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The breakdown of Form 3800's line 1zz: when it prints, and that its
+// credits add up to the line Part III prints.
+#include "host/fedforms/print/F3800BreakdownPrint.h"
+
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/print/F3800Print.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/fedforms/print/FedPrintPage.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/PageForm.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class F3800BreakdownPrint : public ::testing::Test {
+protected:
+    void SetUp() override { Credits(QString(), QString(), QString()); }
+    void TearDown() override
+    {
+        Credits(QString(), QString(), QString());
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    static void Credits(const QString& f8845, const QString& f5884A, const QString& other)
+    {
+        TDm3800& c = *Dm3800;
+        c.ce8845CreditEntered->SetText(f8845);
+        c.ce5884ACreditEntered->SetText(f5884A);
+        c.ce3800OtherCredits->SetText(other);
+        c.CalculateAllSchedules(nullptr);
+    }
+    TFedFormsBed Bed;
+};
+
+TEST_F(F3800BreakdownPrint, APageOnlyWhenLine1zzHoldsACreditWithoutALineOfItsOwn)
+{
+    const struct {
+        const char* What;
+        QString F8845, F5884A, Other;
+        bool Page;
+    } cases[] = {
+        {"no credit", {}, {}, {}, false},
+        {"other credits alone are the line itself", {}, {}, u"900"_s, false},
+        {"Form 8845's credit", u"3000"_s, {}, {}, true},
+        {"Form 5884-A's credit", {}, u"1200"_s, u"900"_s, true},
+    };
+    QObject owner;
+    auto* input = new TQoformInfo(&owner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Credits(c.F8845, c.F5884A, c.Other);
+        const std::vector<TQoformInfo*> pages =
+            PreparedPages([input] { PrintPrepare3800Breakdown([input](TQoformInfo*) { return input; }); });
+        ASSERT_EQ(pages.size(), c.Page ? 1u : 0u);
+        if (!c.Page)
+            continue;
+        TQoformInfo* page = pages[0];
+        EXPECT_EQ(page->Description, u"Form 3800 Breakdown"_s);
+        EXPECT_EQ(page->GetFormClass(), u"TFmz3800Breakdown"_s);
+        EXPECT_EQ(page->OnGetLinkForm(page), input);
+    }
+}
+
+TEST_F(F3800BreakdownPrint, ItsCreditsAddUpToTheLine1zzPartIIIPrints)
+{
+    Credits(u"3000"_s, u"1,200"_s, u"500"_s);
+    // Line 1zz of Part III, as the Form 3800 pages print it (its slot there).
+    Print3800Print(nullptr);
+    const QString line1zz = Bed.Slot(15);
+    ASSERT_EQ(line1zz, u"4700"_s);
+
+    TFedPageProbe probe(u"TFmz3800Breakdown"_s);
+    ASSERT_TRUE(probe.Page);
+    EXPECT_EQ(probe.Problems(), QStringList());
+    Print3800BreakdownPrint(nullptr);
+    EXPECT_EQ(Bed.Slot(1), line1zz);
+    probe.Print();
+    const struct {
+        QString Calc, Shown;
+    } values[] = {
+        {u"Dm3800.ce8845Credit"_s, u"3,000"_s},
+        {u"Dm3800.ce5884ACredit"_s, u"1,200"_s},
+        {u"Dm3800.ce3800OtherCredits"_s, u"500"_s},
+        {TFmzPage::Slot(1), u"4,700"_s},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(probe.ValueOf(v.Calc), v.Shown) << v.Calc.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The federal forms' statements a return's statement set prints.
+#include "host/fedforms/print/FedSuppStatements.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/DmSchM3.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/Calculator.h"
+#include "host/runtime/util/StrFuncs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The M-3 lists' grid: the name, then the columns (a) to (d), amounts
+// ending at the grid's last column as the 1120's own M-3 lists do.
+constexpr int FedSupp_NameChars = 31;
+constexpr int FedSupp_AmountChars = 11;
+constexpr int FedSupp_Columns[4] = {33, 45, 57, 69};
+const char16_t* const FedSupp_ColumnNames[4] = {u"ColA", u"ColB", u"ColC", u"ColD"};
+
+// A title in bold, marked on a page the statement runs onto.
+int FedSupp_Title(TObjSuppSchs* set, int line, const QString& text)
+{
+    QString title = text;
+    if (set && set->Continued())
+        title += u" (continued)"_s;
+    SaveFontInfo();
+    if (TPrintCon* con = TPrintCon::Current())
+        SetFontInfo(con->Font.Name, con->Font.Size, con->Font.Styles | fsBold);
+    Print(set ? set->LeftColumn : 1, line, title);
+    RestoreFontInfo();
+    return line + 1;
+}
+
+// A record of several lines starts on a page that holds all of them.
+void FedSupp_KeepLines(int lines)
+{
+    TPrintCon* con = TPrintCon::Current();
+    if (con && GetYPos() + lines > con->LastLine())
+        SetYPos(con->LastLine());
+}
+
+void FedSupp_Amount(int column, int width, const QString& amount, int line = 0)
+{
+    if (!IsBlank(amount))
+        PrRJ(column, line, width, fmt(amount.trimmed()));
+}
+
+// Lines of a text in a field of the given width; one empty line for none.
+QStringList FedSupp_Wrapped(const QString& text, int width)
+{
+    QStringList lines = BreakupString(text.trimmed(), width);
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+}  // namespace
+
+QString FedSuppCell(TCalcSchedule* table, int row, QStringView column)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    const int index = table->Def().IndexOf(column);
+    const ICalcElement* cell = index < 0 ? nullptr : table->GetSchItem(row, index);
+    return cell ? cell->Text() : QString();
+}
+
+// ---------------------------------------------------------------- M-3 Part I
+
+TM3GainLossParameters::TM3GainLossParameters(TclcM3GainLoss* calculator, bool incomeAndLoss)
+    : TClassParameters(calculator ? calculator->Table() : nullptr), cs(calculator), IncomeAndLoss(incomeAndLoss)
+{
+}
+
+TPrintM3GainLoss::TPrintM3GainLoss(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
+{
+    if (auto* p = dynamic_cast<TM3GainLossParameters*>(parameters)) {
+        FCalc = p->cs;
+        FIncomeAndLoss = p->IncomeAndLoss;
+    }
+    HdrSize = 4;
+}
+
+bool TPrintM3GainLoss::IsItem(int row) { return !IsBlank(FedSuppCell(soTemp, row, u"Amount")); }
+
+// Entity 1 to 31, EIN 33, description 45 to 66, amount ending at 79.
+QStringList TPrintM3GainLoss::NameLines(int row) const
+{
+    return FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Entity"), FedSupp_NameChars);
+}
+
+QStringList TPrintM3GainLoss::DescriptionLines(int row) const
+{
+    return FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Description"), 22);
+}
+
+int TPrintM3GainLoss::PrintHdr(TObjSuppSchs* sender)
+{
+    TObjSuppSchs* set = sender ? sender : Set();
+    const int y = TPrintGeneric::PrintHdr(set);
+    PrintColHeader(set->LeftColumn, y, u"Entity Name"_s);
+    PrintColHeader(33, y, u"EIN"_s);
+    PrintColHeader(45, y, u"Description"_s);
+    PrintColumnHeader(68, y, 12, {u"Amount"_s});
+    SetYPos(y + 1);
+    return y + 1;
+}
+
+void TPrintM3GainLoss::PrintIt(TObjSuppSchs* sender)
+{
+    if (!soTemp)
+        return;
+    const int left = Set()->LeftColumn;
+    Columns = {left, 33, 45, 68};
+    AmountWidth = 12;
+    int lines = 0;
+    for (int row = 0; row < soTemp->RowCount(); ++row)
+        if (IsItem(row))
+            lines += int(qMax(NameLines(row).size(), DescriptionLines(row).size()));
+    PlannedLines = lines + (FIncomeAndLoss ? 3 : 2);
+    sender->PrintScheduleHeader();
+    for (int row = 0; row < soTemp->RowCount(); ++row) {
+        if (!IsItem(row))
+            continue;
+        const QStringList names = NameLines(row);
+        const QStringList descriptions = DescriptionLines(row);
+        const int height = int(qMax(names.size(), descriptions.size()));
+        FedSupp_KeepLines(height);
+        int first = 0;
+        for (int i = 0; i < height; ++i) {
+            Print(Col(0), -1, names.value(i));
+            if (i == 0) {
+                first = GetYPos();
+                Print(Col(1), 0, FedSuppCell(soTemp, row, u"EIN").trimmed());
+            }
+            Print(Col(2), 0, descriptions.value(i));
+        }
+        const int last = GetYPos();
+        FedSupp_Amount(Col(3), AmountWidth, FedSuppCell(soTemp, row, u"Amount"), first);
+        // The amount goes back to the row's first line; what follows, after its last.
+        SetYPos(last);
+    }
+    if (FCalc)
+        FCalc->CalcTotals();
+    PrLine(Col(3), 0, 0, AmountWidth);
+    if (FIncomeAndLoss) {
+        // The form's two lines: the income, and the loss as a positive amount.
+        Print(Col(2), -1, u"Total income"_s);
+        FedSupp_Amount(Col(3), AmountWidth, FCalc ? FCalc->Gain() : QString());
+        Print(Col(2), -1, u"Total loss"_s);
+        FedSupp_Amount(Col(3), AmountWidth, FCalc ? FCalc->Loss() : QString());
+    } else {
+        Print(Col(2), -1, u"Total"_s);
+        FedSupp_Amount(Col(3), AmountWidth, FCalc ? FCalc->Net() : QString());
+    }
+    PrDblLine(Col(3), 0, 0, AmountWidth);
+}
+
+// ---------------------------------------------------------------- M-3 Parts II and III
+
+TM3IncAllParameters::TM3IncAllParameters(TclcM3IncAll* calculator)
+    : TClassParameters(calculator ? calculator->Table() : nullptr), cs(calculator)
+{
+}
+
+TPrintM3IncAll::TPrintM3IncAll(TObjSuppSchs* set, TClassParameters* parameters) : TPrintGeneric(set, parameters)
+{
+    if (auto* p = dynamic_cast<TM3IncAllParameters*>(parameters))
+        FCalc = p->cs;
+    HdrSize = 6;
+}
+
+bool TPrintM3IncAll::HoldsColumn(int column) const
+{
+    return soTemp && column >= 0 && column < 4 && soTemp->Def().IndexOf(FedSupp_ColumnNames[column]) >= 0;
+}
+
+bool TPrintM3IncAll::IsItem(int row)
+{
+    for (int column = 0; column < 4; ++column)
+        if (HoldsColumn(column) && !IsBlank(FedSuppCell(soTemp, row, FedSupp_ColumnNames[column])))
+            return true;
+    return false;
+}
+
+QString TPrintM3IncAll::IdentityLine(int) const { return {}; }
+
+int TPrintM3IncAll::PrintHdr(TObjSuppSchs* sender)
+{
+    TObjSuppSchs* set = sender ? sender : Set();
+    const int y = TPrintGeneric::PrintHdr(set);
+    const QStringList first = Expense ? QStringList{u"Expense"_s, u"per Income"_s, u"Statement"_s}
+                                      : QStringList{u"Income/Loss"_s, u"per Income"_s, u"Statement"_s};
+    const QStringList last = Expense ? QStringList{u"Deduction"_s, u"per"_s, u"Tax Return"_s}
+                                     : QStringList{u"Income/Loss"_s, u"per"_s, u"Tax Return"_s};
+    if (HoldsColumn(0))
+        PrintColumnHeader(FedSupp_Columns[0], y, FedSupp_AmountChars, first);
+    if (HoldsColumn(3))
+        PrintColumnHeader(FedSupp_Columns[3], y, FedSupp_AmountChars, last);
+    if (HoldsColumn(1))
+        PrintColumnHeader(FedSupp_Columns[1], y + 1, FedSupp_AmountChars, {u"Temporary"_s, u"Difference"_s});
+    if (HoldsColumn(2))
+        PrintColumnHeader(FedSupp_Columns[2], y + 1, FedSupp_AmountChars, {u"Permanent"_s, u"Difference"_s});
+    PrintColHeader(set->LeftColumn, y + 2, u"Name                "_s);
+    SetYPos(y + 3);
+    return y + 3;
+}
+
+void TPrintM3IncAll::PrintIt(TObjSuppSchs* sender)
+{
+    if (!soTemp)
+        return;
+    const int left = Set()->LeftColumn;
+    Columns = {left, FedSupp_Columns[0], FedSupp_Columns[1], FedSupp_Columns[2], FedSupp_Columns[3]};
+    AmountWidth = FedSupp_AmountChars;
+    struct TRecord {
+        int Row;
+        QStringList Lines;
+    };
+    std::vector<TRecord> records;
+    bool identities = false;
+    for (int row = 0; row < soTemp->RowCount(); ++row) {
+        if (!IsItem(row))
+            continue;
+        TRecord record{row, FedSupp_Wrapped(FedSuppCell(soTemp, row, u"Description"), FedSupp_NameChars)};
+        if (const QString identity = IdentityLine(row); !identity.isEmpty()) {
+            record.Lines << identity;
+            identities = true;
+        }
+        records.push_back(record);
+    }
+    // Records that name who the amounts are of stand apart by a blank line.
+    int lines = 2;
+    for (const TRecord& record : records)
+        lines += int(record.Lines.size()) + (identities ? 1 : 0);
+    PlannedLines = lines;
+    sender->PrintScheduleHeader();
+    bool first = true;
+    for (const TRecord& record : records) {
+        FedSupp_KeepLines(int(record.Lines.size()) + (identities && !first ? 1 : 0));
+        if (identities && !first)
+            SetYPos(GetYPos() + 1);
+        Print(Col(0), -1, record.Lines.front());
+        for (int column = 0; column < 4; ++column)
+            if (HoldsColumn(column))
+                FedSupp_Amount(Col(column + 1), AmountWidth,
+                               FedSuppCell(soTemp, record.Row, FedSupp_ColumnNames[column]));
+        for (qsizetype i = 1; i < record.Lines.size(); ++i)
+            Print(Col(0), -1, record.Lines[i]);
+        first = false;
+    }
+    if (FCalc)
+        FCalc->CalcTotals();
+    for (int column = 0; column < 4; ++column)
+        if (HoldsColumn(column))
+            PrLine(Col(column + 1), 0, 0, AmountWidth);
+    Print(25, -1, u"Totals:"_s);
+    for (int column = 0; column < 4; ++column)
+        if (HoldsColumn(column)) {
+            FedSupp_Amount(Col(column + 1), AmountWidth, FCalc ? FCalc->Total(column) : QString());
+            PrDblLine(Col(column + 1), 0, 0, AmountWidth);
+        }
+}
+
+QString TPrintM3IncABC::IdentityLine(int row) const
+{
+    const QString ein = FedSuppCell(soTemp, row, u"EIN").trimmed();
+    const QString type = FedSuppCell(soTemp, row, u"EntityType").trimmed();
+    QStringList parts;
+    if (!ein.isEmpty())
+        parts << u"EIN: "_s + ein;
+    if (!type.isEmpty())
+        parts << u"Entity type: "_s + type;
+    return parts.isEmpty() ? QString() : u"  "_s + parts.join(u"   "_s);
+}
+
+QString TPrintM3IncStock::IdentityLine(int row) const
+{
+    const QString ein = FedSuppCell(soTemp, row, u"EIN").trimmed();
+    return ein.isEmpty() ? QString() : u"  EIN: "_s + ein;
+}
+
+// ---------------------------------------------------------------- Form 1125-A
+
+namespace {
+
+struct Fed1125A_List {
+    const char16_t* Title;
+    TCalcSchedule* Table;
+    TclcSimple* Calc;
+};
+
+std::vector<Fed1125A_List> Fed1125A_Lists()
+{
+    if (!Dm1125A)
+        return {};
+    return {{u"Line 4 - Additional section 263A costs", Dm1125A->so1125ASec263a, Dm1125A->cs1125ASec263a.get()},
+            {u"Line 5 - Other costs", Dm1125A->so1125AOthCosts, Dm1125A->cs1125AOthCosts.get()}};
+}
+
+int Fed1125A_Items(TCalcSchedule* table)
+{
+    int count = 0;
+    for (int row = 0; table && row < table->RowCount(); ++row)
+        if (!IsBlank(FedSuppCell(table, row, u"Description")) || !IsBlank(FedSuppCell(table, row, u"Amount")))
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TPrint1125A::TPrint1125A(TObjSuppSchs* set, TClassParameters* parameters) : TPrintSimple(set, parameters)
+{
+    HdrSize = 2;
+}
+
+int TPrint1125A::PrintHdr(TObjSuppSchs* sender)
+{
+    TObjSuppSchs* set = sender ? sender : Set();
+    const int y = FedSupp_Title(set, GetYPos(), u"Form 1125-A - Cost of Goods Sold"_s);
+    SetYPos(y);
+    return y;
+}
+
+int TPrint1125A::GetCount()
+{
+    int count = 0;
+    for (const Fed1125A_List& list : Fed1125A_Lists())
+        count += Fed1125A_Items(list.Table);
+    return count;
+}
+
+bool TPrint1125A::Needed() { return GetCount() > 0; }
+
+void TPrint1125A::PrintIt(TObjSuppSchs* sender)
+{
+    int lines = 0;
+    for (const Fed1125A_List& list : Fed1125A_Lists())
+        if (const int items = Fed1125A_Items(list.Table))
+            lines += items + 4;
+    PlannedLines = lines;
+    sender->PrintScheduleHeader();
+    bool first = true;
+    for (const Fed1125A_List& list : Fed1125A_Lists()) {
+        if (Fed1125A_Items(list.Table) == 0)
+            continue;
+        FedSupp_KeepLines(3 + (first ? 0 : 1));
+        Print(Set()->LeftColumn, first ? -1 : -2, QString::fromUtf16(list.Title));
+        const qint64 sum = PrintRows(list.Table, DescColumn(), AmountColumn());
+        QString total = QString::number(sum);
+        if (list.Calc) {
+            list.Calc->CalcTotals();
+            total = list.Calc->GetTotal();
+        }
+        PrintTotal(total);
+        first = false;
+    }
+}
+
+// ---------------------------------------------------------------- Form 1118
+
+TPrint1118::TPrint1118(TObjSuppSchs* set, TClassParameters* parameters) : TPrintSimple(set, parameters)
+{
+    HdrSize = 2;
+}
+
+QStringList TPrint1118::Lines()
+{
+    if (!Dm1118)
+        return {};
+    const TDm1118& f = *Dm1118;
+    const auto line = [](const QString& label, const TCalcElement* element) {
+        return label + u"\t"_s + (element ? element->Text().trimmed() : QString());
+    };
+    return {line(u"Foreign source taxable income"_s, f.ce1118ForeignIncome),
+            line(u"Taxable income from all sources"_s, f.ce1118TaxableIncome),
+            line(u"Tax against which the credit is taken"_s, f.ce1118TaxInput),
+            line(u"Limitation (tax x foreign source / all taxable income)"_s, f.ce1118Limitation),
+            line(u"Foreign taxes available for credit"_s, f.ce1118TaxesAvail),
+            line(u"Credit (lesser of the taxes available and the limitation)"_s, f.ce1118Credit)};
+}
+
+int TPrint1118::PrintHdr(TObjSuppSchs* sender)
+{
+    TObjSuppSchs* set = sender ? sender : Set();
+    const int y = FedSupp_Title(set, GetYPos(), u"Form 1118 - Foreign Tax Credit Limitation"_s);
+    SetYPos(y);
+    return y;
+}
+
+int TPrint1118::GetCount() { return int(Lines().size()); }
+
+bool TPrint1118::Needed()
+{
+    return Dm1118 && !(IsBlank(Dm1118->ce1118ForeignIncome->Text()) && IsBlank(Dm1118->ce1118TaxesAvail->Text()));
+}
+
+void TPrint1118::PrintIt(TObjSuppSchs* sender)
+{
+    const QStringList lines = Lines();
+    PlannedLines = int(lines.size()) + 1;
+    sender->PrintScheduleHeader();
+    for (const QString& line : lines) {
+        const QString label = line.section(u'\t', 0, 0);
+        Print(DescColumn(), -1, label);
+        FedSupp_Amount(AmountColumn(), AmountWidth, line.section(u'\t', 1));
+    }
+}

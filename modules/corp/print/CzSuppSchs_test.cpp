@@ -1,0 +1,816 @@
+// The 1120's supplemental statements: which ones a return has, what each
+// prints, how they page, and the pages the print list gets for them.
+#include "modules/corp/print/CzSuppSchs.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120PH.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/pages/CorpPageBed_fixture.h"
+
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The statement pages the print list got, each as the lines of its grid.
+struct CzSuppTest_Printed {
+    QStringList Descriptions;
+    std::vector<QStringList> Pages;
+    std::vector<TImageFormInfo*> Infos;
+    // Every line of every page, blank ones left out.
+    QStringList Text() const
+    {
+        QStringList text;
+        for (const QStringList& page : Pages)
+            for (const QString& line : page)
+                if (!line.trimmed().isEmpty())
+                    text << line;
+        return text;
+    }
+    // The lines of a statement: from its caption to the line before the
+    // next statement's title.
+    QStringList Statement(const QString& caption) const
+    {
+        QStringList all;
+        for (const QStringList& page : Pages)
+            all << page;
+        const qsizetype i = all.indexOf(caption);
+        QStringList lines;
+        if (i < 0)
+            return lines;
+        lines << all[i];
+        // The page's number and the note that a page goes on are the page's, not the statement's.
+        static const QRegularExpression pageLine(u"^\\s*(Page \\d+|\\(Continued on next page\\))$"_s);
+        for (qsizetype j = i + 1; j < all.size() && !IsTitle(all[j]); ++j)
+            if (!pageLine.match(all[j]).hasMatch())
+                lines << all[j];
+        while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    static bool IsTitle(const QString& line)
+    {
+        if (line.endsWith(u" (continued)"_s))
+            return false;
+        for (int kind = 0; kind <= Rastin::ssOptionalSchs; ++kind)
+            if (const QString caption = TSuppSch::Caption(kind); !caption.isEmpty() && line == caption)
+                return true;
+        return line.startsWith(u"Page 1, Line 19 - Non-cash"_s) || line.startsWith(u"Page 1, Line 29a"_s)
+            || line.startsWith(u"Schedule PH, "_s) || line.startsWith(u"Sch PH, "_s)
+            || line.startsWith(u"Form 1125-A - "_s) || line.startsWith(u"Form 1118 - "_s);
+    }
+};
+
+CzSuppTest_Printed CzSuppTest_List(const std::function<void()>& prepare)
+{
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    prepare();
+    list.MoveToPrintList();
+    CzSuppTest_Printed printed;
+    TPrintList& pages = list.PrintList();
+    for (int i = 0; i < pages.GetPrintListCount(); ++i) {
+        auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i));
+        if (!page)
+            continue;
+        printed.Descriptions << page->Description;
+        printed.Pages.push_back(page->Document()->PageLines(page->Page()));
+        printed.Infos.push_back(page);
+    }
+    return printed;
+}
+
+void CzSuppTest_Fill(TCalcSchedule* table, const std::vector<std::map<QString, QString>>& rows)
+{
+    table->Clear(true);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        table->EnsureRow(int(r));
+        for (const auto& [column, text] : rows[r])
+            table->GetSchItem(int(r), column)->SetText(text);
+    }
+}
+
+// An amount as the statements print it: right-aligned, ending at the
+// column before column + width.
+int CzSuppTest_EndOf(const QString& line, const QString& text) { return int(line.indexOf(text) + text.size()); }
+
+class CzSuppStatements : public ::testing::Test {
+protected:
+    explicit CzSuppStatements(const QString& client = u"HARBORMA"_s) : Bed(client), C(*DmCClc) {}
+    CzSuppTest_Printed Supplemental()
+    {
+        return CzSuppTest_List([this] { Bed.Forms().PrintPrepareSupplementalSchedules(); });
+    }
+    TCorpPageBed Bed;
+    TDmCClc& C;
+};
+
+class CzSuppM3Statements : public CzSuppStatements {
+protected:
+    CzSuppM3Statements() : CzSuppStatements(u"CONTINEN"_s) {}
+};
+
+// ---------------------------------------------------------------- other income
+
+TEST_F(CzSuppStatements, OtherIncomeListsEachAmountWithWhereItPassedThroughFromAndTheTotal)
+{
+    CzSuppTest_Fill(C.soINCOthInc,
+                    {{{u"Description"_s, u"Insurance recovery"_s}, {u"Amount"_s, u"1200"_s}},
+                     {{u"Description"_s, u"Not an amount"_s}, {u"Amount"_s, u""_s}},
+                     {{u"Description"_s, u"Partnership income"_s},
+                      {u"Amount"_s, u"15000"_s},
+                      {u"PassThruName"_s, u"Bayside Partners LP"_s},
+                      {u"EIN"_s, u"12-3456789"_s},
+                      {u"Address"_s, u"1 Harbor Way"_s},
+                      {u"City"_s, u"Portland"_s},
+                      {u"State"_s, u"ME"_s},
+                      {u"Zip"_s, u"04101"_s}},
+                     {{u"Description"_s, u"Foreign fund"_s},
+                      {u"Amount"_s, u"-300"_s},
+                      {u"PassThruName"_s, u"Maple Fund"_s},
+                      {u"City"_s, u"Toronto"_s},
+                      {u"State"_s, u"OC"_s},
+                      {u"Province"_s, u"ON"_s},
+                      {u"ForZip"_s, u"M5V 2T6"_s},
+                      {u"Country"_s, u"CA"_s}},
+                     {{u"Description"_s, u"Scrap sales"_s}, {u"Amount"_s, u"85"_s}},
+                     {{u"Description"_s, u"Refund of prior year's fees"_s}, {u"Amount"_s, u"1,015"_s}}});
+    const QStringList s = Supplemental().Statement(u"Page 1, Line 10 - Other Income"_s);
+    ASSERT_FALSE(s.isEmpty());
+    const QString text = s.join(u'\n');
+    EXPECT_FALSE(text.contains(u"Not an amount"_s));
+    // Amounts end in one column, the total under them.
+    const qsizetype recovery = s.indexOf(s.filter(u"Insurance recovery"_s).value(0));
+    ASSERT_GE(recovery, 0);
+    EXPECT_EQ(CzSuppTest_EndOf(s[recovery], u"1,200"_s), 77);
+    const QStringList partnership = s.mid(s.indexOf(s.filter(u"Partnership income"_s).value(0)), 4);
+    ASSERT_EQ(partnership.size(), 4);
+    EXPECT_EQ(CzSuppTest_EndOf(partnership[0], u"15,000"_s), 77);
+    EXPECT_TRUE(partnership[1].startsWith(u"Bayside Partners LP"_s));
+    EXPECT_EQ(partnership[1].indexOf(u"12-3456789"_s), 51);
+    EXPECT_EQ(partnership[2], u"1 Harbor Way"_s);
+    EXPECT_TRUE(partnership[3].startsWith(u"Portland, ME"_s)) << partnership[3].toStdString();
+    const QStringList foreign = s.mid(s.indexOf(s.filter(u"Foreign fund"_s).value(0)), 4);
+    ASSERT_EQ(foreign.size(), 4);
+    EXPECT_TRUE(foreign[0].trimmed().endsWith(u"-300"_s)) << foreign[0].toStdString();
+    EXPECT_TRUE(foreign[3].startsWith(u"Toronto"_s));
+    EXPECT_EQ(foreign[3].indexOf(u"Canada"_s), 51) << foreign[3].toStdString();
+    // 1,200 + 15,000 - 300 + 85 + 1,015
+    EXPECT_EQ(CzSuppTest_EndOf(s.back(), u"17,000"_s), 77) << text.toStdString();
+}
+
+TEST_F(CzSuppStatements, OtherIncomeThatOutrunsAPageGoesOnWithItsHeadingAndEveryRowPrintsOnce)
+{
+    std::vector<std::map<QString, QString>> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.push_back({{u"Description"_s, u"Receipt %1"_s.arg(i, 3, 10, QChar(u'0'))}, {u"Amount"_s, u"10"_s}});
+    CzSuppTest_Fill(C.soINCOthInc, rows);
+    const CzSuppTest_Printed printed = Supplemental();
+    ASSERT_GE(printed.Pages.size(), 3u);
+    const QStringList text = printed.Text();
+    for (int i = 1; i <= 150; ++i)
+        EXPECT_EQ(text.filter(u"Receipt %1 "_s.arg(i, 3, 10, QChar(u'0'))).size(), 1) << i;
+    qsizetype spanned = 0;
+    for (const QStringList& page : printed.Pages)
+        spanned += page.filter(u"Receipt "_s).isEmpty() ? 0 : 1;
+    ASSERT_GE(spanned, 3);
+    EXPECT_EQ(text.filter(u"Page 1, Line 10 - Other Income (continued)"_s).size(), spanned - 1);
+    EXPECT_EQ(text.filter(u"1,500"_s).size(), 1);
+    for (size_t p = 0; p < printed.Pages.size(); ++p) {
+        EXPECT_EQ(printed.Descriptions[qsizetype(p)], u"Supp Sch-Pg "_s + QString::number(p + 1));
+        EXPECT_EQ(printed.Pages[p].front().trimmed(), C.cePg1Name->Text().trimmed()) << p;
+    }
+}
+
+TEST_F(CzSuppStatements, OtherIncomePlansALineForEachRowAndOneMoreAfterEachPassThroughThatIsNotLast)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::map<QString, QString>> Rows;
+        int Lines;
+    };
+    const std::map<QString, QString> plain{{u"Description"_s, u"Plain"_s}, {u"Amount"_s, u"100"_s}};
+    const std::map<QString, QString> passThru{
+        {u"Description"_s, u"Through"_s}, {u"Amount"_s, u"50"_s}, {u"PassThruName"_s, u"Fund LP"_s},
+        {u"EIN"_s, u"12-3456789"_s}};
+    const std::map<QString, QString> zero{{u"Description"_s, u"Zero"_s}, {u"Amount"_s, u"0"_s},
+                                          {u"PassThruName"_s, u"Unused LP"_s}};
+    const TCase cases[] = {
+        {"plain then pass-through", {plain, passThru}, 6},
+        {"pass-through then plain", {passThru, plain}, 7},
+        {"a zero row counts for nothing", {zero, plain}, 2},
+    };
+    for (const TCase& c : cases) {
+        CzSuppTest_Fill(C.soINCOthInc, c.Rows);
+        TSuppSch set(true);
+        TPrintINCOthInc printer(&set, new TClassParameters(C.soINCOthInc));
+        std::unique_ptr<TClassParameters> owned(printer.Parameters());
+        TmetafileSupp document;
+        {
+            TPrintCon con(document);
+            printer.PrintIt(&set);
+        }
+        document.Finish();
+        EXPECT_EQ(printer.PlannedLines, c.Lines) << c.Name;
+        const QStringList lines = document.PageLines(0).filter(QRegularExpression(u"\\S"_s));
+        EXPECT_TRUE(lines.back().trimmed() == u"150"_s || c.Lines == 2) << c.Name;
+    }
+}
+
+// ---------------------------------------------------------------- NOL
+
+TEST_F(CzSuppStatements, TheNOLStatementListsTheNewestLossFirst)
+{
+    CzSuppTest_Fill(C.soNOL, {{{u"Year"_s, u"2019"_s}, {u"LossCO"_s, u"4000"_s}, {u"Used"_s, u"4000"_s}},
+                              {{u"Year"_s, u"2020"_s}, {u"LossCO"_s, u""_s}},
+                              {{u"Year"_s, u"2021"_s}, {u"LossCO"_s, u"9000"_s}, {u"Used"_s, u"1000"_s},
+                               {u"Remaining"_s, u"8000"_s}}});
+    C.ceNOLTotCarryover->SetText(u"13000"_s);
+    C.ceNOLTotUsed->SetText(u"5000"_s);
+    C.ceNOLTotRemaining->SetText(u"8000"_s);
+    const QStringList s = Supplemental().Statement(u"Page 1, Line 29a - Net Operating Loss Deduction"_s);
+    ASSERT_GE(s.size(), 6) << s.join(u'\n').toStdString();
+    const QStringList years = s.filter(QRegularExpression(u"^ {10}20\\d\\d"_s));
+    ASSERT_EQ(years.size(), 2) << s.join(u'\n').toStdString();
+    EXPECT_TRUE(years[0].startsWith(u"          2021"_s));
+    EXPECT_TRUE(years[1].startsWith(u"          2019"_s));
+    EXPECT_EQ(CzSuppTest_EndOf(years[0], u"9,000"_s), 26);
+    EXPECT_EQ(CzSuppTest_EndOf(years[0], u"8,000"_s), 50);
+    EXPECT_TRUE(s.filter(u"13,000"_s).size() == 1 && s.filter(u"13,000"_s)[0].contains(u"5,000"_s));
+}
+
+// ---------------------------------------------------------------- ownership
+
+TEST_F(CzSuppStatements, OwnershipListsPrintEveryRowThatSaysAnythingUnderTheirOwnHeadings)
+{
+    struct TCase {
+        const char* Name;
+        TCalcSchedule* TDmCClc::*Table;
+        QString Caption;
+        std::map<QString, QString> Row;
+        QString Printed;  // what the row's line shows
+        QString Heading;
+    };
+    const TCase cases[] = {
+        {"individual with only a country", &TDmCClc::soIndOwnsMe,
+         u"Schedule G, Part 2 - Individuals and Esstates Owning Corporation's Voting Stock"_s,
+         {{u"Country"_s, u"Canada"_s}}, u"Canada"_s, u"Name of Individual or Estate"_s},
+        {"partnership with only a name", &TDmCClc::soiOwnPship, u"Page 3, Schedule K, Question 5b"_s,
+         {{u"Name"_s, u"Dockside Ventures"_s}}, u"Dockside Ventures"_s, u"loss/capital"_s},
+        {"corporation owned", &TDmCClc::soiOwnCorp, u"Page 3, Schedule K, Question 5a"_s,
+         {{u"Name"_s, u"Harbor Fuel Inc"_s}, {u"EIN"_s, u"98-7654321"_s}, {u"Country"_s, u"US"_s},
+          {u"Percent"_s, u"55.00"_s}},
+         u"Harbor Fuel Inc"_s, u"voting stock"_s},
+    };
+    for (const TCase& c : cases) {
+        CzSuppTest_Fill(C.*c.Table, {c.Row, {{u"EIN"_s, u"--"_s}}});
+        const QStringList s = Supplemental().Statement(c.Caption);
+        ASSERT_FALSE(s.isEmpty()) << c.Name;
+        EXPECT_EQ(s.filter(c.Heading).size(), 1) << c.Name << "\n" << s.join(u'\n').toStdString();
+        const QStringList rows = s.filter(c.Printed);
+        ASSERT_EQ(rows.size(), 1) << c.Name << "\n" << s.join(u'\n').toStdString();
+        // The row without anything but hyphens in its EIN is no owner.
+        EXPECT_EQ(s.filter(u"--"_s).size(), 0) << c.Name;
+        (C.*c.Table)->Clear(true);
+    }
+    CzSuppTest_Fill(C.soiOwnCorp, {{{u"Name"_s, u"Harbor Fuel Inc"_s}, {u"EIN"_s, u"98-7654321"_s},
+                                    {u"Country"_s, u"US"_s}, {u"Percent"_s, u"55.00"_s}}});
+    const QString row = Supplemental().Statement(u"Page 3, Schedule K, Question 5a"_s).filter(u"Harbor Fuel"_s).value(0);
+    EXPECT_EQ(row.indexOf(u"98-7654321"_s), 31);
+    EXPECT_EQ(CzSuppTest_EndOf(row, u"55.00"_s), 74);
+}
+
+// ---------------------------------------------------------------- contributions
+
+TEST_F(CzSuppStatements, ContributionsOf2020ShowOnlyTheCashLimitsGivenAndCountThemInTheTotal)
+{
+    C.SetReturnYear(2020);
+    C.ceDEDCHARPrintIt->SetBoolean(true);
+    C.cePg1CashContrib->SetText(u""_s);
+    C.cePg1CashContrib25Per->SetText(u"2500"_s);
+    C.cePg1CashContrib100Per->SetText(u""_s);
+    C.cePg18283->SetText(u""_s);
+    C.cePg1NoncashSmall->SetText(u"500"_s);
+    C.cePg1Charitable->SetText(u"3000"_s);
+    const QStringList cash = Rastin::TCharCont::CashLines();
+    EXPECT_EQ(cash, QStringList{u"Cash contributions (25% limit)\t2500"_s});
+    const QStringList s = Supplemental().Statement(u"Page 1, Line 19 - Charitable contributions"_s);
+    ASSERT_FALSE(s.isEmpty());
+    const QString total = s.filter(QRegularExpression(u"^ *Total "_s)).value(0);
+    EXPECT_TRUE(total.trimmed().endsWith(u"3,000"_s)) << s.join(u'\n').toStdString();
+    EXPECT_EQ(s.filter(u"Current year deduction"_s).value(0).contains(u"Income limitation"_s), false);
+}
+
+TEST_F(CzSuppStatements, EachListPrinterPutsItsCellsInTheirColumns)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Fill;
+        QString Caption;
+        QString Row;  // text the row's line begins with
+        std::vector<std::pair<QString, int>> At;  // text and the column it starts at (from 0)
+        QString Total;
+        int TotalEnd;
+    };
+    const TCase cases[] = {
+        {"non-cash contributions",
+         [this] {
+             C.cePg18283->SetText(u""_s);
+             C.cePg1NoncashSmall->SetText(u"750"_s);
+             CzSuppTest_Fill(C.soNoncashContrib, {{{u"Kind"_s, u"Marine electronics for the sea scouts"_s},
+                                                   {u"Method"_s, u"Thrift shop value"_s}, {u"Amount"_s, u"750"_s}}});
+         },
+         u"Page 1, Line 19 - Non-cash contributions"_s, u"Marine electronics for the se"_s,
+         {{u"Thrift shop value"_s, 31}, {u"750"_s, 69}}, u"750"_s, 72},
+        {"other refundable credits",
+         [this] {
+             CzSuppTest_Fill(C.soSchJRefundable, {{{u"Description"_s, u"Fuel credit"_s}, {u"RegRef"_s, u"6427"_s},
+                                                   {u"Amount"_s, u"2400"_s}},
+                                                  {{u"Description"_s, u"No amount"_s}}});
+         },
+         u"Page 3, Schedule J, Line 19d, Other Refundable Credits"_s, u"Fuel credit"_s,
+         {{u"6427"_s, 26}, {u"2,400"_s, 51}}, u"2,400"_s, 56},
+        {"other current assets",
+         [this] {
+             C.cePg3TotRec->SetBoolean(false);
+             CzSuppTest_Fill(C.soLASSOthCurrAss, {{{u"Description"_s, u"Prepaid insurance"_s},
+                                                   {u"YrBegin"_s, u"1200"_s}, {u"YrEnd"_s, u"-300"_s}}});
+         },
+         u"Page 5, Schedule L, Line 6"_s, u"  Prepaid insurance"_s, {{u"1,200"_s, 56}, {u"-300"_s, 73}}, u"-300"_s,
+         77},
+    };
+    for (const TCase& c : cases) {
+        c.Fill();
+        const QStringList s = Supplemental().Statement(c.Caption);
+        ASSERT_FALSE(s.isEmpty()) << c.Name;
+        EXPECT_EQ(s.filter(u"No amount"_s).size(), 0) << c.Name;
+        const QString row = s.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(c.Row))).value(0);
+        ASSERT_FALSE(row.isEmpty()) << c.Name << "\n" << s.join(u'\n').toStdString();
+        for (const auto& [text, column] : c.At)
+            EXPECT_EQ(row.indexOf(text), column) << c.Name << " " << text.toStdString() << "\n" << row.toStdString();
+        EXPECT_EQ(CzSuppTest_EndOf(s.back(), c.Total), c.TotalEnd) << c.Name << "\n" << s.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(CzSuppStatements, SchedulePHPrintsItsTaxesAndEachRentalPropertysExpenses)
+{
+    ASSERT_NE(Dm1120PH, nullptr);
+    TDm1120PH& ph = *Dm1120PH;
+    CzSuppTest_Fill(ph.soPHWarProfits, {{{u"Description"_s, u"Foreign income tax"_s}, {u"TaxYear"_s, u"2024"_s},
+                                         {u"Amount"_s, u"1800"_s}},
+                                        {{u"Description"_s, u"War profits tax"_s}, {u"TaxYear"_s, u"2023"_s},
+                                         {u"Amount"_s, u"200"_s}}});
+    CzSuppTest_Fill(ph.soPHExcessExp, {{{u"Description"_s, u"Slip 14"_s}, {u"DateAcq"_s, u"03/01/19"_s},
+                                        {u"Cost"_s, u"90000"_s}, {u"Depreciation"_s, u"3000"_s},
+                                        {u"Repairs"_s, u"1500"_s}, {u"TotExp"_s, u"4500"_s}, {u"Rent"_s, u"4000"_s},
+                                        {u"Excess"_s, u"500"_s}}});
+    TCalcSchedule* repairs = ph.soPHExcessExp->GetEmbSch(0, 0);
+    ASSERT_NE(repairs, nullptr);
+    CzSuppTest_Fill(repairs, {{{u"Description"_s, u"Roof"_s}, {u"Amount"_s, u"1200"_s}},
+                              {{u"Description"_s, u"Insurance"_s}, {u"Amount"_s, u"300"_s}}});
+    ph.cePHExcessExp->SetText(u"500"_s);
+    const CzSuppTest_Printed printed = Supplemental();
+    const QStringList taxes = printed.Statement(u"Schedule PH, Line 5"_s);
+    ASSERT_FALSE(taxes.isEmpty());
+    EXPECT_EQ(taxes.filter(u"Foreign income tax"_s).value(0).indexOf(u"2024"_s), 31);
+    EXPECT_TRUE(taxes.back().contains(u"Total:"_s) && taxes.back().trimmed().endsWith(u"2,000"_s))
+        << taxes.join(u'\n').toStdString();
+    const QStringList excess =
+        printed.Statement(u"Schedule PH, Part V, line 1, Excess of expenses/depr. over income..."_s);
+    const QString slip = excess.filter(u"Slip 14"_s).value(0);
+    ASSERT_FALSE(slip.isEmpty()) << excess.join(u'\n').toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(slip, u"90,000"_s), 32);
+    EXPECT_EQ(CzSuppTest_EndOf(slip, u"4,500"_s), 57);
+    EXPECT_TRUE(excess.back().trimmed() == u"500"_s) << excess.join(u'\n').toStdString();
+    const QStringList items = printed.Statement(u"Sch PH, Part V, Slip 14-Repairs, insur., other"_s);
+    EXPECT_EQ(items.filter(u"Roof"_s).size(), 1) << printed.Text().join(u'\n').toStdString();
+    EXPECT_TRUE(items.filter(u"Total"_s).value(0).trimmed().endsWith(u"1,500"_s));
+    // None of it goes with the federal statement pages.
+    const CzSuppTest_Printed federal =
+        CzSuppTest_List([this] { Bed.Forms().PrintPrepareM1M2SupplementalSchedules(); });
+    EXPECT_TRUE(federal.Text().filter(u"Schedule PH"_s).isEmpty());
+}
+
+TEST_F(CzSuppStatements, TheAmendedReturnsExplanationsPrintOnTheirOwnPagesLinkedToForm1120X)
+{
+    ASSERT_NE(DmFed, nullptr);
+    TCalcSchedule* notes = DmFed->soNotes;
+    const auto explanations = [this] {
+        return CzSuppTest_List([this] { Bed.Forms().PrintPrepare1120xPg2(); });
+    };
+    EXPECT_TRUE(explanations().Pages.empty());
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, u"Group"_s)->SetText(u"1120X"_s);
+    notes->GetSchItem(row, u"FormID"_s)->SetText(u"1120X1"_s);
+    notes->GetSchItem(row, u"Description"_s)->SetText(u"Gross receipts"_s);
+    notes->GetSchItem(row, u"LineRef"_s)->SetText(u"1a"_s);
+    notes->GetSchItem(row, u"Explanation"_s)->SetText(u"A customer's late invoice was left out of sales."_s);
+    const CzSuppTest_Printed printed = explanations();
+    ASSERT_EQ(printed.Pages.size(), 1u);
+    EXPECT_EQ(printed.Descriptions, QStringList{u"1120X - Page 2a"_s});
+    EXPECT_EQ(printed.Infos[0]->OnGetLinkForm(printed.Infos[0]), Bed.Forms().Input1120X);
+    const QStringList text = printed.Text();
+    EXPECT_EQ(text.filter(QRegularExpression(u"^Explanation:"_s)).size(), 1);
+    EXPECT_EQ(text.filter(u"Line #: 1a"_s).size(), 1) << text.join(u'\n').toStdString();
+    EXPECT_EQ(text.filter(u"A customer's late invoice was left out of sales."_s).size(), 1);
+}
+
+// ---------------------------------------------------------------- full and reduced sets
+
+TEST_F(CzSuppStatements, TheReducedSetKeepsTheFormsOwnStatementsAndLeavesOutTheRest)
+{
+    struct TCase {
+        const char* Name;
+        bool Full;
+        bool TotRec;  // Schedule K: receipts and assets under $250,000
+        bool ForcePrint;
+        std::map<int, bool> SetUp;
+    };
+    using namespace Rastin;
+    const TCase cases[] = {
+        {"full", true, false, false,
+         {{ssINCOthInc, true}, {ssLASSOthCurrAss, true}, {ssM2Increase, true}, {ssPHWarProfits, true},
+          {ssIRSNotes, true}, {ss6765, true}}},
+        {"reduced", false, false, false,
+         {{ssINCOthInc, true}, {ssNOL, true}, {ssLASSOthCurrAss, true}, {ssM2Decrease, true},
+          {ssPHWarProfits, false}, {ssPHDivCO, false}, {ssIRSNotes, false}, {ss6765, false}}},
+        {"small corporation", true, true, false,
+         {{ssLASSOthCurrAss, false}, {ssLLIABEqAdj, false}, {ssM1IncSub, false}, {ssM2Increase, true},
+          {ssM2Decrease, true}}},
+        {"small corporation printing anyway", true, true, true,
+         {{ssLASSOthCurrAss, true}, {ssM1Deduct, true}, {ssM2Increase, true}}},
+    };
+    for (const TCase& c : cases) {
+        C.cePg3TotRec->SetBoolean(c.TotRec);
+        C.ceM1ForcePrint->SetBoolean(c.ForcePrint);
+        TSuppSch set(c.Full);
+        set.SetupStatements();
+        for (const auto& [kind, expected] : c.SetUp)
+            EXPECT_EQ(set.IsSetUp(kind), expected) << c.Name << " statement " << kind;
+        // Statements of other libraries' printers and the unused kinds are
+        // never set up here.
+        for (const int kind : {int(ssSchDST), int(ssNote1), int(ss2220), int(ss4797LT), int(ssOptionalSchs)})
+            EXPECT_FALSE(set.IsSetUp(kind)) << c.Name << " statement " << kind;
+    }
+}
+
+TEST(CzSuppCaptions, CaptionsAndSecondLinesAreTheFormsReferences)
+{
+    using namespace Rastin;
+    QString second;
+    EXPECT_EQ(TSuppSch::Caption(ssLLIABEqAdj, &second), u"Page 5, Schedule L, Line 26"_s);
+    EXPECT_EQ(second, u"Adjustment to S/H Equity"_s);
+    EXPECT_EQ(TSuppSch::Caption(ssM33Other, &second), u"Sch M-3, Part III, Line 37 - Other expense/"_s);
+    EXPECT_EQ(second, u"deduction items with differences"_s);
+    EXPECT_EQ(TSuppSch::Caption(ssNOL, &second), QString());
+    EXPECT_EQ(TSuppSch::Caption(ssNote3), u"Note 3"_s);
+    EXPECT_EQ(TSuppSch::Caption(ssIRSNotes), u"IRS Notes: "_s);
+    EXPECT_EQ(TSuppSch::Caption(ssOptionalSchs + 1), QString());
+    QStringList refs;
+    TSuppSch::GetLineDescriptions(20, refs);
+    EXPECT_EQ(refs, (QStringList{u"C4,M-1,8,D"_s, u"C4,M-1,8, Contributions"_s}));
+    refs.clear();
+    TSuppSch::GetLineDescriptions(2, refs);
+    EXPECT_TRUE(refs.isEmpty());
+}
+
+// ---------------------------------------------------------------- Schedule M-3 details
+
+TEST_F(CzSuppM3Statements, DetailStatementsOfThreeAndFourColumnsPrintEachRowWithItsTotals)
+{
+    ASSERT_TRUE(TCDescriptors::InputM3Part1GetInUse());
+    ASSERT_NE(DmSchM3, nullptr);
+    CzSuppTest_Fill(C.soM32QEF, {{{u"Description"_s, u"Harbor Holdings BV"_s}, {u"EIN"_s, u"11-1111111"_s},
+                                  {u"ColB"_s, u"100"_s}, {u"ColC"_s, u"-40"_s}, {u"ColD"_s, u"60"_s}},
+                                 {{u"Description"_s, u"Nothing entered"_s}, {u"EIN"_s, u"22-2222222"_s}}});
+    CzSuppTest_Fill(DmSchM3->soM32USpships,
+                    {{{u"Description"_s, u"Coastal Partners"_s}, {u"EIN"_s, u"33-3333333"_s}, {u"ColB"_s, u"2500"_s}}});
+    const CzSuppTest_Printed printed = Supplemental();
+    const QStringList qef = printed.Statement(u"Sch M-3, Part II, line 3"_s);
+    ASSERT_FALSE(qef.isEmpty());
+    EXPECT_EQ(qef[1], u"Subpart F, QEF and similar income inclusions"_s);
+    EXPECT_EQ(qef.filter(u"Nothing entered"_s).size(), 0);
+    const QString row = qef.filter(u"Harbor Holdings BV"_s).value(0);
+    EXPECT_EQ(row.indexOf(u"11-1111111"_s), 32);
+    EXPECT_EQ(CzSuppTest_EndOf(row, u"100"_s), 55);
+    EXPECT_EQ(CzSuppTest_EndOf(row, u"-40"_s), 67);
+    EXPECT_EQ(CzSuppTest_EndOf(row, u"60"_s), 79);
+    const QString totals = qef.filter(u"Totals:"_s).value(0);
+    EXPECT_EQ(CzSuppTest_EndOf(totals, u"-40"_s), 67) << qef.join(u'\n').toStdString();
+
+    const QStringList line9 = printed.Statement(u"Sch M-3, part II, Line 9 - Income/Loss"_s);
+    ASSERT_FALSE(line9.isEmpty());
+    const qsizetype at = line9.indexOf(line9.filter(u"Coastal Partners"_s).value(0));
+    ASSERT_GE(at, 0) << line9.join(u'\n').toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(line9[at], u"2,500"_s), 55);
+    EXPECT_EQ(line9[at + 1].trimmed(), u"EIN: 33-3333333"_s);
+    // The partnership lists keep no profit and loss shares: no line shows
+    // shares nobody entered.
+    EXPECT_TRUE(line9.filter(u"Profit %"_s).isEmpty()) << line9.join(u'\n').toStdString();
+    EXPECT_EQ(line9.filter(u"Income/Loss"_s).size(), 2);
+}
+
+// ---------------------------------------------------------------- federal forms' statements
+
+// The federal printers' suites: the M-3 corporation, or the demo return
+// for the forms any corporation files.
+class M3GainLossStatement : public CzSuppM3Statements {};
+class M3IncomeStatement : public CzSuppM3Statements {};
+class FedStatementSet : public CzSuppM3Statements {};
+class Form1125AStatement : public CzSuppStatements {};
+class Form1118Statement : public CzSuppStatements {};
+
+// A statement's rows of lines, read by what one of its lines holds.
+QString CzFedTest_Line(const QStringList& statement, const QString& holding)
+{
+    return statement.filter(holding).value(0);
+}
+
+TEST_F(M3GainLossStatement, ListsEachEntityWithItsEINAndTheFormsTotals)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    struct TCase {
+        const char* Name;
+        TCalcSchedule* Table;
+        QString Caption;
+        // The total lines: label and amount as printed.
+        std::vector<std::pair<QString, QString>> Totals;
+    };
+    const TCase cases[] = {
+        // Lines 5 and 6 take the income and the loss apart, the loss as a positive figure.
+        {"line 5", DmSchM3->soM31Foreign, u"Schedule M-3, Part I, Line 5 - Net income/loss"_s,
+         {{u"Total income"_s, u"5,000"_s}, {u"Total loss"_s, u"1,200"_s}}},
+        {"line 7c", C.soM31Corp, u"Schedule M-3, Part I, Line 7c - Net income/loss"_s, {{u"Total"_s, u"3,800"_s}}},
+        {"line 10", C.soM31OtherAdj, u"Sch M-3, Part I, Line 10 - Other adjustments"_s, {{u"Total"_s, u"3,800"_s}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (TCalcSchedule* table : {DmSchM3->soM31Foreign, C.soM31Corp, C.soM31OtherAdj})
+            table->Clear(true);
+        CzSuppTest_Fill(c.Table, {{{u"Entity"_s, u"Nordsee Befestigungen GmbH"_s},
+                                   {u"EIN"_s, u"98-7654321"_s},
+                                   {u"Description"_s, u"Share of net income"_s},
+                                   {u"Amount"_s, u"5000"_s}},
+                                  {{u"Entity"_s, u"Fastener Trading Company of the Pacific Rim Limited"_s},
+                                   {u"Description"_s, u"Net loss of the year after restructuring"_s},
+                                   {u"Amount"_s, u"-1200"_s}},
+                                  {{u"Entity"_s, u"Dormant Holdings"_s}, {u"EIN"_s, u"11-2223333"_s}}});
+        const QStringList s = Supplemental().Statement(c.Caption);
+        ASSERT_FALSE(s.isEmpty());
+        const QString text = s.join(u'\n');
+        const QString first = CzFedTest_Line(s, u"Nordsee"_s);
+        EXPECT_EQ(first.indexOf(u"98-7654321"_s), 32) << text.toStdString();
+        EXPECT_EQ(first.indexOf(u"Share of net income"_s), 44);
+        EXPECT_EQ(CzSuppTest_EndOf(first, u"5,000"_s), 79);
+        // A name longer than its column goes on under it; the amount stays on the row's first line.
+        const qsizetype loss = s.indexOf(CzFedTest_Line(s, u"Fastener Trading"_s));
+        ASSERT_GE(loss, 0) << text.toStdString();
+        EXPECT_TRUE(s[loss].trimmed().endsWith(u"-1,200"_s)) << s[loss].toStdString();
+        EXPECT_TRUE(s[loss + 1].startsWith(u"Pacific Rim Limited "_s)) << text.toStdString();
+        EXPECT_EQ(s[loss + 1].mid(44).trimmed(), u"after restructuring"_s) << text.toStdString();
+        // The totals come after the last line of the last row, never over it.
+        EXPECT_GT(s.indexOf(CzFedTest_Line(s, c.Totals.front().first)), loss + 1) << text.toStdString();
+        // An entity kept from last year with no amount this year lists nothing.
+        EXPECT_FALSE(text.contains(u"Dormant"_s));
+        for (const auto& [label, amount] : c.Totals) {
+            const QString line = CzFedTest_Line(s, label);
+            EXPECT_EQ(CzSuppTest_EndOf(line, amount), 79) << label.toStdString() << "\n" << text.toStdString();
+        }
+    }
+}
+
+TEST_F(M3IncomeStatement, PrintsTheColumnsItsListHoldsAndWhoTheAmountsAreOf)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    // Line 1 holds the columns (a) to (c); line 2 all four.
+    CzSuppTest_Fill(DmSchM3->soM32ForEqMeth, {{{u"Description"_s, u"Rheinland Fasteners AG"_s},
+                                               {u"EIN"_s, u"98-1112222"_s},
+                                               {u"EntityType"_s, u"Corp"_s},
+                                               {u"ColA"_s, u"40000"_s},
+                                               {u"ColB"_s, u"-40000"_s}},
+                                              {{u"Description"_s, u"Unnamed branch"_s}, {u"ColC"_s, u"700"_s}}});
+    CzSuppTest_Fill(DmSchM3->soM32GrossForDiv, {{{u"Description"_s, u"Osaka Screw KK"_s},
+                                                 {u"EIN"_s, u"98-3334444"_s},
+                                                 {u"ColA"_s, u"1500"_s},
+                                                 {u"ColD"_s, u"1500"_s}}});
+    const CzSuppTest_Printed printed = Supplemental();
+
+    const QStringList line1 = printed.Statement(u"Sch M-3, Part II, line 1"_s);
+    ASSERT_FALSE(line1.isEmpty());
+    const QString text1 = line1.join(u'\n');
+    EXPECT_EQ(line1[1], u"Income/loss from equity method foreign corporations"_s);
+    EXPECT_FALSE(text1.contains(u"Tax Return"_s)) << text1.toStdString();
+    const qsizetype rheinland = line1.indexOf(CzFedTest_Line(line1, u"Rheinland"_s));
+    ASSERT_GE(rheinland, 0) << text1.toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(line1[rheinland], u"40,000"_s), 43);
+    EXPECT_EQ(CzSuppTest_EndOf(line1[rheinland], u"-40,000"_s), 55);
+    EXPECT_EQ(line1[rheinland + 1].trimmed(), u"EIN: 98-1112222   Entity type: Corp"_s);
+    // A row nobody named an EIN or a type for has no line of empty labels.
+    const qsizetype branch = line1.indexOf(CzFedTest_Line(line1, u"Unnamed branch"_s));
+    ASSERT_GE(branch, 0);
+    EXPECT_EQ(CzSuppTest_EndOf(line1[branch], u"700"_s), 67);
+    EXPECT_FALSE(line1.value(branch + 1).contains(u"EIN"_s));
+    const QString totals1 = CzFedTest_Line(line1, u"Totals:"_s);
+    EXPECT_EQ(CzSuppTest_EndOf(totals1, u"40,000"_s), 43) << text1.toStdString();
+    EXPECT_EQ(CzSuppTest_EndOf(totals1, u"700"_s), 67);
+
+    const QStringList line2 = printed.Statement(u"Sch M-3, Part II, line 2"_s);
+    ASSERT_FALSE(line2.isEmpty());
+    const qsizetype osaka = line2.indexOf(CzFedTest_Line(line2, u"Osaka"_s));
+    ASSERT_GE(osaka, 0);
+    EXPECT_EQ(CzSuppTest_EndOf(line2[osaka], u"1,500"_s), 43);
+    EXPECT_TRUE(line2[osaka].trimmed().endsWith(u"1,500"_s));
+    EXPECT_EQ(line2[osaka + 1].trimmed(), u"EIN: 98-3334444"_s);
+    EXPECT_EQ(line2.filter(u"Tax Return"_s).size(), 1);
+}
+
+TEST_F(M3IncomeStatement, ThatOutrunsAPageKeepsEachCorporationWithItsEIN)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    std::vector<std::map<QString, QString>> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.push_back({{u"Description"_s, u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0'))},
+                        {u"EIN"_s, u"98-00000%1"_s.arg(i, 2, 10, QChar(u'0'))},
+                        {u"ColA"_s, u"100"_s}});
+    CzSuppTest_Fill(DmSchM3->soM32USEqMeth, rows);
+    const CzSuppTest_Printed printed = Supplemental();
+    int pages = 0;
+    for (const QStringList& page : printed.Pages) {
+        if (page.filter(u"Affiliate "_s).isEmpty())
+            continue;
+        ++pages;
+        for (int i = 1; i <= 40; ++i) {
+            const QStringList row = page.filter(u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0')));
+            const qsizetype at = row.isEmpty() ? -1 : page.indexOf(row.front());
+            if (at >= 0)
+                EXPECT_EQ(page.value(at + 1).trimmed(), u"EIN: 98-00000%1"_s.arg(i, 2, 10, QChar(u'0')))
+                    << i << "\n" << page.join(u'\n').toStdString();
+        }
+    }
+    EXPECT_GE(pages, 2);
+    const QStringList text = printed.Text();
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(text.filter(u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0'))).size(), 1) << i;
+    EXPECT_EQ(text.filter(u"Sch M-3, Part II, line 6 (continued)"_s).size(), pages - 1);
+    EXPECT_EQ(CzSuppTest_EndOf(text.filter(u"Totals:"_s).value(0), u"4,000"_s), 43);
+}
+
+TEST_F(M3IncomeStatement, Form8916AOtherItemsPrintUnderExpenseHeadingsOnlyInTheFullSetWithTheFormInUse)
+{
+    ASSERT_NE(DmSchM3, nullptr);
+    ASSERT_TRUE(TCDescriptors::InputM3Part2GetInUse());
+    CzSuppTest_Fill(DmSchM3->so8916AOtherDiff,
+                    {{{u"Description"_s, u"Inventory write-down"_s}, {u"ColA"_s, u"9000"_s}, {u"ColB"_s, u"-9000"_s}}});
+    const QString caption = u"Form 8916A, Cost of Goods Sold"_s;
+    // Nothing of the form itself entered: the form is not filed, its statement neither.
+    EXPECT_TRUE(Supplemental().Statement(caption).isEmpty());
+    TDmSchM3::CreateScheduleRecords({DmSchM3->so8916ACOG});
+    DmSchM3->so8916ACOG->GetSchItem(0, u"OtherDiff"_s)->SetText(u"9000"_s);
+    const QStringList s = Supplemental().Statement(caption);
+    ASSERT_FALSE(s.isEmpty());
+    const QString text = s.join(u'\n');
+    EXPECT_EQ(s[1], u"Other items with differences"_s);
+    EXPECT_EQ(s.filter(u"Expense"_s).size(), 1) << text.toStdString();
+    EXPECT_EQ(s.filter(u"Deduction"_s).size(), 1);
+    EXPECT_EQ(CzSuppTest_EndOf(CzFedTest_Line(s, u"Inventory write-down"_s), u"-9,000"_s), 55);
+    const CzSuppTest_Printed reduced =
+        CzSuppTest_List([this] { Bed.Forms().PrintPrepareM1M2SupplementalSchedules(); });
+    EXPECT_TRUE(reduced.Statement(caption).isEmpty());
+}
+
+TEST_F(Form1125AStatement, ItemizesTheCostsOfLines4And5WithTheirTotalsInBothSets)
+{
+    ASSERT_NE(Dm1125A, nullptr);
+    // No itemized costs: the lines stand on the form as entered.
+    EXPECT_TRUE(Supplemental().Statement(u"Form 1125-A - Cost of Goods Sold"_s).isEmpty());
+    CzSuppTest_Fill(Dm1125A->so1125ASec263a, {{{u"Description"_s, u"Storage costs"_s}, {u"Amount"_s, u"12500"_s}},
+                                              {{u"Description"_s, u"Purchasing department"_s}, {u"Amount"_s, u"4000"_s}}});
+    CzSuppTest_Fill(Dm1125A->so1125AOthCosts, {{{u"Description"_s, u"Freight in"_s}, {u"Amount"_s, u"800"_s}}});
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        const CzSuppTest_Printed printed = CzSuppTest_List([this, reduced] {
+            if (reduced)
+                Bed.Forms().PrintPrepareM1M2SupplementalSchedules();
+            else
+                Bed.Forms().PrintPrepareSupplementalSchedules();
+        });
+        const QStringList s = printed.Statement(u"Form 1125-A - Cost of Goods Sold"_s);
+        ASSERT_FALSE(s.isEmpty());
+        const QString text = s.join(u'\n');
+        const qsizetype line4 = s.indexOf(u"Line 4 - Additional section 263A costs"_s);
+        const qsizetype line5 = s.indexOf(u"Line 5 - Other costs"_s);
+        ASSERT_GE(line4, 0) << text.toStdString();
+        ASSERT_GT(line5, line4) << text.toStdString();
+        EXPECT_TRUE(s[line4 + 1].contains(u"Storage costs"_s));
+        EXPECT_TRUE(s[line4 + 1].trimmed().endsWith(u"12,500"_s));
+        const QStringList totals = s.filter(u"Total"_s);
+        ASSERT_EQ(totals.size(), 2) << text.toStdString();
+        EXPECT_TRUE(totals[0].trimmed().endsWith(u"16,500"_s));
+        EXPECT_TRUE(totals[1].trimmed().endsWith(u"800"_s));
+    }
+}
+
+TEST_F(Form1118Statement, ShowsHowTheCreditIsLimitedFrom2023On)
+{
+    ASSERT_NE(Dm1118, nullptr);
+    const QString title = u"Form 1118 - Foreign Tax Credit Limitation"_s;
+    EXPECT_TRUE(Supplemental().Statement(title).isEmpty());
+    Dm1118->ce1118ForeignIncome->SetText(u"200000"_s);
+    Dm1118->ce1118TaxableIncome->SetText(u"1000000"_s);
+    Dm1118->ce1118TaxesAvail->SetText(u"50000"_s);
+    Dm1118->ce1118TaxInput->SetText(u"210000"_s);
+    Dm1118->ce1118Limitation->SetText(u"42000"_s);
+    Dm1118->ce1118Credit->SetText(u"42000"_s);
+    const QStringList s = Supplemental().Statement(title);
+    ASSERT_EQ(s.size(), 7) << s.join(u'\n').toStdString();
+    const std::pair<const char16_t*, const char16_t*> lines[] = {
+        {u"Foreign source taxable income", u"200,000"},      {u"Taxable income from all sources", u"1,000,000"},
+        {u"Tax against which the credit is taken", u"210,000"}, {u"Limitation", u"42,000"},
+        {u"Foreign taxes available for credit", u"50,000"},  {u"Credit (lesser", u"42,000"}};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_TRUE(s[qsizetype(i) + 1].trimmed().startsWith(QString::fromUtf16(lines[i].first))) << i;
+        // In the amount column of the set's other lists of single amounts.
+        EXPECT_EQ(CzSuppTest_EndOf(s[qsizetype(i) + 1], QString::fromUtf16(lines[i].second)), 78) << i;
+    }
+    C.SetReturnYear(2022);
+    TSuppSch set(true);
+    set.SetupStatements();
+    EXPECT_FALSE(set.IsSetUp(Rastin::ss1118));
+}
+
+TEST_F(FedStatementSet, BothSetsKeepTheM3DetailsAnd1125AAndLeaveOutTheFormsWithNothingToList)
+{
+    using namespace Rastin;
+    for (const bool full : {true, false}) {
+        TSuppSch set(full);
+        set.SetupStatements();
+        for (const int kind : {int(ssM31Foreign), int(ssM31US), int(ssM31ForeignDisregard), int(ssM31Disregard),
+                               int(ssM31Corp), int(ssM31OtherStatutory), int(ssM31OtherAdj), int(ssM32EqMethForCorps),
+                               int(ssM32GrossForDiv), int(ssM32GrossForDistrib), int(ssM32EqMethUSCorps),
+                               int(ssM32MinorityInterest), int(ss1118), int(ss1125A)})
+            EXPECT_TRUE(set.IsSetUp(kind)) << full << " statement " << kind;
+        // These forms' modules keep single figures or print their rows on
+        // their own pages: no statement of theirs is set up.
+        for (const int kind : {int(ss2220), int(ss3468), int(ss4136), int(ss4255), int(ss4562), int(ss4626),
+                               int(ss4797LT), int(ss4797ST), int(ss6252), int(ss7205), int(ss8283OrigRpt),
+                               int(ss8283), int(ss8697), int(ss8824), int(ss8866)})
+            EXPECT_FALSE(set.IsSetUp(kind)) << full << " statement " << kind;
+    }
+}
+
+// ---------------------------------------------------------------- pages
+
+TEST_F(CzSuppStatements, EveryListedStatementPagePrintsAndTheyAreAllThePagesTheSetDraws)
+{
+    std::vector<std::map<QString, QString>> rows;
+    for (int i = 1; i <= 90; ++i)
+        rows.push_back({{u"Description"_s, u"Item %1"_s.arg(i)}, {u"Amount"_s, u"5"_s}});
+    CzSuppTest_Fill(C.soINCOthInc, rows);
+    for (const bool reduced : {false, true}) {
+        const CzSuppTest_Printed printed = CzSuppTest_List([this, reduced] {
+            if (reduced)
+                Bed.Forms().PrintPrepareM1M2SupplementalSchedules();
+            else
+                Bed.Forms().PrintPrepareSupplementalSchedules();
+        });
+        TmetafileSupp document;
+        {
+            TPrintCon con(document);
+            PrintSupplementalSchedules(reduced);
+        }
+        document.Finish();
+        ASSERT_GE(document.GetCount(), 2);
+        EXPECT_EQ(int(printed.Pages.size()), document.GetCount()) << reduced;
+        for (int p = 0; p < document.GetCount(); ++p) {
+            EXPECT_EQ(printed.Descriptions[p],
+                      (reduced ? u"Federal Supp Sch-Pg "_s : u"Supp Sch-Pg "_s) + QString::number(p + 1));
+            EXPECT_EQ(printed.Pages[size_t(p)], document.PageLines(p));
+            EXPECT_EQ(printed.Infos[size_t(p)]->OnGetLinkForm(printed.Infos[size_t(p)]), Bed.Forms().InputPg1);
+        }
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath(u"supp.pdf"_s));
+        TPrintJob job(pdf);
+        for (TImageFormInfo* page : printed.Infos)
+            job.PrintForm(page);
+        EXPECT_EQ(job.PagesPrinted(), document.GetCount());
+        EXPECT_TRUE(job.NotPrinted().isEmpty());
+    }
+}
+
+}  // namespace
