@@ -19,7 +19,16 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F1118SchLPrint.h"
+#include "host/fedforms/print/F1125Print.h"
+#include "host/fedforms/print/F3800BreakdownPrint.h"
+#include "host/fedforms/print/F7004Print.h"
+#include "host/fedforms/print/F7205Print.h"
+#include "host/fedforms/print/F8916APrint.h"
+#include "host/fedforms/print/F8949Print.h"
+#include "host/fedforms/print/F8990Print.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
@@ -38,6 +47,7 @@
 #include "modules/corp/core/Dm1120SchO.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/print/CzSidePrint.h"
 #include "modules/corp/print/TransRastin.h"
 
 #include <QFile>
@@ -159,9 +169,14 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
             add(f.PrintSchB);
         }
     });
-    // The other apportionments' page (Dm1120SchO.PrintPrepareSchOOther) is
-    // to come; it follows the page when bAll or soSchOother has rows.
-    step(u"Schedule O"_s, [&] { add(f.PrintSchO, needs(f.InputSchO)); });
+    step(u"Schedule O"_s, [&] {
+        if (!needs(f.InputSchO))
+            return;
+        add(f.PrintSchO);
+        // The other apportionments, ten members a page.
+        if (all || (Dm1120SchO && Dm1120SchO->soSchOother->RowCount() > 0))
+            TCzSidePrint::PrintPrepareSchOOther();
+    });
     // Schedule PH is the return's only when its page is.
     step(u"Form 1120-PH"_s, [&] {
         if (!f.Input1120ph->InUse())
@@ -174,12 +189,16 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     // Unless GeneratingF1120PDF: the Forms 970 (TDm3115.PrintPrepare970)
     // go here once they print.
     step(u"Form 982"_s, [&] { add(f.Print982, needs(f.Print982)); });
-    // Schedule L of Form 1118 (PrintPrepare1118SchL) follows its pages.
     if (year >= 2023)
-        step(u"Form 1118"_s, [all] { PrintPrepare1118(all); });
-    // Form 1125-E (TDm1125A.PrintPrepare1125E, linked to Input1125E) goes
-    // after Form 1125-A when bAll or its table has rows.
+        step(u"Form 1118"_s, [all] {
+            PrintPrepare1118(all);
+            PrintPrepare1118SchL(all);
+        });
     step(u"Form 1125-A"_s, [&] { add(f.Print1125A, needs(f.Input1125A)); });
+    step(u"Form 1125-E"_s, [&] {
+        if (all || (Dm1125A && Dm1125A->so1125E->RowCount() > 0))
+            PrintPrepare1125E(CorpLinkTo(f.Input1125E));
+    });
     step(u"Form 2220"_s, [&] {
         if (!all && !(Dm2220 && Dm2220->Should2220Print()))
             return;
@@ -208,7 +227,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
             add(f.Print3800p4, all || Has3800Part3());
             add(f.Print3800p5, all || Has3800Part4());
             add(f.Print3800p6, all || Has3800Part4());
-            // The credits' breakdown (PrintPrepare3800Breakdown) follows here.
+            PrintPrepare3800Breakdown(CorpLinkTo(f.Input3800));
         } else {
             PrintPrepare3800Credits(all, CorpLinkTo(f.Input3800));
         }
@@ -259,7 +278,8 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     // The supplement statement of Form 7004 (TPrintSupp7004X) follows it
     // once the federal library has one.
     step(u"Form 7004"_s, [&] { add(f.Print7004, all || (Dm7004 && Dm7004->Filed())); });
-    // Form 7205 (PrintPrepare7205, 2023 on) goes here.
+    if (year >= 2023)
+        step(u"Form 7205"_s, [all] { PrintPrepare7205(all); });
     step(u"Form 8283"_s, [&] { PrintPrepare8283(all, CorpLinkTo(f.InputContrib)); });
     step(u"Form 8586"_s, [&] { add(f.Print8586, needs(f.Input8586)); });
     // Forms 8609-A and 8697 (PrintPrepare8609A, PrintPrepare8697Part1/2,
@@ -285,7 +305,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         if (!needs(f.Detail8916A))
             return;
         add(f.Print8916A1);
-        add(f.Print8916A2, needs(f.Print8916A2));
+        add(f.Print8916A2, all || Print8916A2GetInUse());
     });
     step(u"Form 8936"_s, [&] {
         if (!needs(f.Input8936))
@@ -296,19 +316,27 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         // From 2023 its Schedule A (PrintPrepare8936SchA) follows here.
     });
     step(u"Form 8941"_s, [&] { add(f.Print8941, needs(f.Input8941)); });
-    // Form 8949 (PrintPrepare8949ST, PrintPrepare8949LT) goes here.
+    // The sales of Form 8949 lead back to Schedule D, where they are entered.
+    step(u"Form 8949"_s, [&] {
+        PrintPrepare8949ST(CorpLinkTo(f.InputSchD));
+        PrintPrepare8949LT(CorpLinkTo(f.InputSchD));
+    });
     step(u"Form 8990"_s, [&] {
         if (year < 2023 || !(all || FedFormPageHoldsEntries(u"8990"_s)))
             return;
         add(f.Print89901);
         add(f.Print89902);
-        // Its Schedules A and B (PrintPrepare8990SchASchB) follow here.
+        PrintPrepare8990SchASchB(all);
     });
     step(u"Form 8994"_s, [&] { add(f.Print8994, needs(f.Input8994)); });
     step(u"Form 1120-W"_s, [&] { add(f.Print1120w, all || Form1120WPrints()); });
     step(u"Statements"_s, [&] { f.PrintPrepareSupplementalSchedules(); });
-    // The 1120-H's statement (TPrintSupp1120H) follows its page.
-    step(u"Form 1120-H"_s, [&] { add(f.Print1120H, all || f.Print1120H->InUse()); });
+    step(u"Form 1120-H"_s, [&] {
+        if (!all && !f.Print1120H->InUse())
+            return;
+        add(f.Print1120H);
+        PrintPrepareSupp1120H();
+    });
     step(u"Form 1120-X"_s, [&] {
         if (!all && !f.Input1120X->InUse())
             return;
@@ -480,11 +508,7 @@ bool T1120CReturn::Is1120HPage(const TQoformInfo* page)
     return page && (page->Description.startsWith(u"1120-H") || page->Description.startsWith(u"1120H"));
 }
 
-bool T1120CReturn::Is7004Page(const TQoformInfo* page)
-{
-    // "Form 7004", "7004 supp": the form's number first or after "Form ".
-    return page && (page->Description.indexOf(u"7004"_s) == 0 || page->Description.indexOf(u"7004"_s) == 5);
-}
+bool T1120CReturn::Is7004Page(const TQoformInfo* page) { return ::Is7004Page(page); }
 
 void T1120CReturn::Set1120PDFReturnCopies(TPrintReturnSetup* setup)
 {

@@ -79,7 +79,7 @@ protected:
     QString Client() const override { return u"CONTINEN"_s; }
 };
 
-const QStringList CorpPrint_Main{u"1120 - Page 1"_s, u"1120 - Page 2"_s, u"1120 - Page 3"_s, u"1120 - Page 4"_s,
+const QStringList CorpPrint_Main{u"Transmittal Letter"_s, u"1120 - Page 1"_s, u"1120 - Page 2"_s, u"1120 - Page 3"_s, u"1120 - Page 4"_s,
                                  u"1120 - Page 5"_s};
 
 }  // namespace
@@ -89,8 +89,8 @@ const QStringList CorpPrint_Main{u"1120 - Page 1"_s, u"1120 - Page 2"_s, u"1120 
 TEST_F(CorpPrintList, TheMarinaPrintsItsFormsInTheOrderOfTheReturn)
 {
     const QStringList expected = CorpPrint_Main + QStringList{
-        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"4562 Pg 1 - Page 1"_s, u"4562 Pg 2 - Page 1"_s,
-        u"4562 Supp Schs - Page 1 p1"_s, u"1120-W"_s};
+        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"Form 1125-E"_s, u"4562 Pg 1 - Page 1"_s,
+        u"4562 Pg 2 - Page 1"_s, u"4562 Supp Schs - Page 1 p1"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s};
     EXPECT_EQ(Built(), expected);
     // Built anew each time: nothing of the last print stays.
     EXPECT_EQ(Built(), expected);
@@ -125,7 +125,7 @@ TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)
 {
     const QStringList expected = CorpPrint_Main + QStringList{
         u"1120 - Page 6"_s, u"Sch M-3, Part I"_s, u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s, u"1120 - Sch B"_s,
-        u"Form 1125-A"_s, u"Form 8879-C"_s, u"1120-W"_s};
+        u"Form 1125-A"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s};
     EXPECT_EQ(Built(), expected);
 }
 
@@ -138,8 +138,9 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     };
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
-        {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"1120 - Sch D", 0},      {u"1120 - Sch G", 0},
-        {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1125-A", 0},      {u"Form 2220 p1", 0},
+        {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"Blank Sch O, p2", 0},   {u"1120 - Sch D", 0},
+        {u"1120 - Sch G", 0},      {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
+        {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
         {u"Form 2220 p2", 0},      {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
         {u"Form 3800 p4", 2023},   {u"Form 3800 p5", 2023},   {u"Form 3800 p6", 2023},
@@ -150,12 +151,13 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
         {u"Form 4626 p6", 0},      {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
         {u"Form 5884-A", 0},       {u"Form 6252", 0},         {u"Form 6765 p1", 0},      {u"Form 6765 p2", 0},
-        {u"Form 7004", 0},         {u"Form 8283", 0},         {u"Form 8586", 0},         {u"Form 8824", 0},
+        {u"Form 7004", 0},         {u"7205", 2023},           {u"Form 8283", 0},         {u"Form 8586", 0},         {u"Form 8824", 0},
         {u"Form 8826", 0},         {u"Form 8827", 0},         {u"Form 8844", 0},         {u"Form 8845", 2022},
         {u"Form 8846", 0},         {u"Form 8879-C", 0},       {u"Form 8881", 0},         {u"Form 8882", 0},
         {u"Form 8916-A p1", 0},    {u"Form 8916-A p2", 0},    {u"Form 8936 p1", 0},      {u"Form 8936 p2", 2022},
         {u"Form 8941", 0},         {u"Form 8990 p1", 2023},   {u"Form 8990 p2", 2023},   {u"Form 8994", 0},
-        {u"1120-W", 0},            {u"1120-H", 0},            {u"1120X p1", 0},          {u"Blank 1120X pg 2", 0},
+        {u"1120-W", 0},            {u"Supp Sch-Pg 1", 0},     {u"1120-H", 0},            {u"1120H Supp Sch-Pg 1", 0},
+        {u"Amended Letter", 0},    {u"1120X p1", 0},          {u"Blank 1120X pg 2", 0},
     };
     for (const int year : {2022, 2023, 2024}) {
         QStringList expected = CorpPrint_Main;
@@ -236,8 +238,9 @@ TEST_F(CorpPrintList, FormsAskedForOnTheirPagesJoinTheList)
     Dm7004->ce7004FileIt->SetText(u"Y"_s);
     DmFed->ceEFileIt->SetText(u"Y"_s);
     const QStringList expected = CorpPrint_Main + QStringList{
-        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"4562 Pg 1 - Page 1"_s, u"4562 Pg 2 - Page 1"_s,
-        u"4562 Supp Schs - Page 1 p1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"1120X p1"_s};
+        u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"Form 1125-E"_s, u"4562 Pg 1 - Page 1"_s,
+        u"4562 Pg 2 - Page 1"_s, u"4562 Supp Schs - Page 1 p1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s,
+        u"Amended Letter"_s, u"1120X p1"_s};
     EXPECT_EQ(Built(), expected);
 }
 
@@ -343,7 +346,7 @@ TEST_F(CorpPrintList, FederalFormsPrintedWithTheMainPagesNameThem)
     const QString names = Ret().PrintPrepareF1120FedForms();
     list.MoveToPrintList();
     EXPECT_EQ(names, u"$1120 - Page 1$1120 - Page 2$1120 - Page 3$1120 - Page 4$1120 - Page 5$"_s);
-    EXPECT_EQ(Ret().GetPrintable().mid(0, 6), CorpPrint_Main + QStringList{u"1120 - Page 6"_s});
+    EXPECT_EQ(Ret().GetPrintable().mid(0, 6), CorpPrint_Main.mid(1) + QStringList{u"1120 - Page 6"_s});
 
     Dm7004->ce7004FileIt->SetText(u"Y"_s);
     list.SetupPrinting(false);
