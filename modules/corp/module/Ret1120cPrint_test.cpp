@@ -354,3 +354,10 @@ TEST_F(CorpPrintList, FederalFormsPrintedWithTheMainPagesNameThem)
     list.MoveToPrintList();
     EXPECT_TRUE(Ret().GetPrintable().contains(u"Form 7004"_s));
 }
+
+TEST_F(CorpPrintList, ScheduleDPrintsOnTheFederalLibrarysPageWithItsEvent)
+{
+    TQoformInfo* schD = Forms().PrintSchD;
+    EXPECT_EQ(schD->GetFormClass(), u"TFmz1120D"_s);
+    EXPECT_TRUE(schD->OnPrint) << "the page is filled when it prints";
+}
