@@ -132,3 +132,22 @@ TEST(CorpEFileAttachment, PagesOneToFiveGoIntoTheArchive)
     for (int page = 1; page <= text.Pages; ++page)
         EXPECT_FALSE(PageText(text.Words, page).contains(u"Election To Expense"_s)) << page;
 }
+
+// The e-file set-up prints the authorization alone, whether or not the
+// return is marked for e-file.
+TEST(CorpPrintAuthorization, FormEightyEightSeventyNineCPrintsAlone)
+{
+    TCorpPrintBed bed;
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    bed.Demo.TakeMessages();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"8879.pdf"_s);
+    ASSERT_TRUE(bed.PrintInto([] { FmMenuRastin()->PrintEFileAuthorization(); }, pdf));
+    const QString messages = bed.Demo.TakeMessages();
+    EXPECT_FALSE(messages.contains(u"not printed"_s)) << messages.toStdString();
+    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(text.Pages, 1) << messages.toStdString();
+    const QString page = PageText(text.Words, 1);
+    EXPECT_TRUE(page.contains(u"8879"_s)) << page.toStdString();
+    EXPECT_TRUE(page.contains(DmCClc->cePg1EIN->Text())) << page.toStdString();
+}
