@@ -6,6 +6,8 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -152,6 +154,11 @@ int TDmCClc::LoadF(const QString& AFile)
     CalcLayer->ClearCalcElements();
     dfC1120->Clear(true);
     dfCompareYears->Clear(true);
+    // The 1120 file keeps no e-file signature answers (whether the return is
+    // e-filed, the officer's PIN): the last client's answers must not become
+    // this corporation's, so they start empty.
+    if (DmFed)
+        FedRecords::EmptyRecord(DmFed->ioEFileSign);
 
     const bool archiveExists = QFileInfo::exists(archiveName);
     TClientZipFile& zip = Archive();

@@ -125,7 +125,7 @@ TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)
 {
     const QStringList expected = CorpPrint_Main + QStringList{
         u"1120 - Page 6"_s, u"Sch M-3, Part I"_s, u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s, u"1120 - Sch B"_s,
-        u"Form 1125-A"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s};
+        u"Form 1125-A"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s};
     EXPECT_EQ(Built(), expected);
 }
 

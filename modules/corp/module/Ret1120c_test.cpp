@@ -4,6 +4,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -103,6 +104,19 @@ TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
     EXPECT_EQ(DmCClc->cePg1Advertising->Text(), u"141000"_s);
     EXPECT_EQ(DmCClc->cePg1TaxableIncome->Text(), changedIncome);
     EXPECT_EQ(DmCClc->cePg1Tax->Text(), changedTax);
+    ASSERT_TRUE(Demo.Close());
+}
+
+// The 1120 file keeps no e-file answers: a corporation opened after another
+// client never takes that client's (a Form 8879-C nobody asked for).
+TEST_F(DemoCorporation, OpensWithoutTheLastClientsEFileAnswers)
+{
+    ASSERT_NE(DmFed, nullptr);
+    DmFed->ceEFileIt->SetText(u"Y"_s);
+    DmFed->ceEFOfficerPIN->SetText(u"12345"_s);
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    EXPECT_EQ(DmFed->ceEFileIt->Text(), QString());
+    EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), QString());
     ASSERT_TRUE(Demo.Close());
 }
 
