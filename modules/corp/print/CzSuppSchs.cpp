@@ -47,7 +47,7 @@ const CzSupp_Title* CzSupp_Titles()
         {nullptr, nullptr},
         {u"Page 3, Schedule J, Line 19d, Other Refundable Credits", nullptr},
         {u"Schedule G, Part 1 - Entities Owning Corporation's Voting Stock", nullptr},
-        {u"Schedule G, Part 2 - Individuals and Esstates Owning Corporation's Voting Stock", nullptr},
+        {u"Schedule G, Part 2 - Individuals and Estates Owning Corporation's Voting Stock", nullptr},
         {u"Page 3, Schedule K, Question 5a", nullptr},
         {u"Page 3, Schedule K, Question 5b", nullptr},
         {u"Page 5, Schedule L, Line 6", u"Other Current Assets"},

@@ -269,7 +269,7 @@ TEST_F(CzSuppStatements, OwnershipListsPrintEveryRowThatSaysAnythingUnderTheirOw
     };
     const TCase cases[] = {
         {"individual with only a country", &TDmCClc::soIndOwnsMe,
-         u"Schedule G, Part 2 - Individuals and Esstates Owning Corporation's Voting Stock"_s,
+         u"Schedule G, Part 2 - Individuals and Estates Owning Corporation's Voting Stock"_s,
          {{u"Country"_s, u"Canada"_s}}, u"Canada"_s, u"Name of Individual or Estate"_s},
         {"partnership with only a name", &TDmCClc::soiOwnPship, u"Page 3, Schedule K, Question 5b"_s,
          {{u"Name"_s, u"Dockside Ventures"_s}}, u"Dockside Ventures"_s, u"loss/capital"_s},

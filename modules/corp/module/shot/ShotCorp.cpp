@@ -22,6 +22,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
 #include "shell/HostServices.h"
@@ -149,7 +150,9 @@ QAction* CorpMergedItem(QMenuBar* menu, const QString& name)
 }
 
 // "Print Return" of the merged File menu into a PDF file: the print dialog
-// answered with the PDF file and its name.
+// answered with the PDF file and its name. A check before printing (an
+// out-of-balance return, a state outside the fifty) is said and answered
+// as a preparer going on with the print does.
 bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
 {
     QAction* print = CorpMergedItem(window.xMainMenu1, u"mnPrintReturn"_s);
@@ -157,6 +160,10 @@ bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
         SayCorp(u"the module's Print Return is not merged"_s);
         return false;
     }
+    const TMessageHandler oldMessages = SetMessageHandler([](const TMessageRequest& request) {
+        SayCorp(u"answered OK: "_s + request.Text.simplified());
+        return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
+    });
     bool answered = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
@@ -172,6 +179,7 @@ bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
     QFile::remove(pdf);
     print->trigger();
     QCoreApplication::processEvents();
+    SetMessageHandler(oldMessages);
     if (!answered || !QFileInfo::exists(pdf)) {
         SayCorp(u"the return was not printed to "_s + pdf);
         return false;
