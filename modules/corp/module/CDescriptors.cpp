@@ -13,6 +13,7 @@
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
@@ -486,16 +487,19 @@ void TCDescriptors::SetEvents()
 
 namespace {
 
-// A statement printer's page count; a printer that fails lists nothing
-// more, and the return prints without that statement.
+// A statement printer's page count. A printer that fails raises the host's
+// exception naming the failure, so the print list leaves the statement out
+// and says so instead of printing the return without it in silence.
 int CDesc_List(const std::function<int()>& printer)
 {
     if (!printer)
         return 0;
     try {
         return std::max(0, printer());
-    } catch (...) {
-        return 0;
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(e.what()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
@@ -386,14 +387,20 @@ TEST_F(CorpDescriptors, CompareYearsLinksToTheFourYearPagesElseTheTwoYearPages)
     EXPECT_EQ(LinkOf(Forms->InputCompare)->Description, u"4 Year Comparison p.1"_s);
 }
 
-TEST_F(CorpDescriptors, AFailingStatementPrinterStopsNothingAndTheBlank1120XPage2IsForAllFormsWithoutExplanations)
+TEST_F(CorpDescriptors, AFailingStatementPrinterSaysWhyAndTheBlank1120XPage2IsForAllFormsWithoutExplanations)
 {
     TfiList& list = TfiList::GetInstance();
-    // No printer yet, or one that fails: no pages, and the list goes on.
+    // No printer yet: no pages. One that fails says why, for the print
+    // list to name the statement it leaves out, and lists nothing.
     list.SetupPrinting(false);
     Forms->PrintPrepareSupplementalSchedules();
     Forms->ListM1M2SupplementalPages = []() -> int { throw std::runtime_error("printer failed"); };
-    Forms->PrintPrepareM1M2SupplementalSchedules();
+    try {
+        Forms->PrintPrepareM1M2SupplementalSchedules();
+        ADD_FAILURE() << "a failing statement printer must not pass for one with nothing to print";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"printer failed"_s);
+    }
     Forms->PrintPrepare1120xPg2();
     list.MoveToPrintList();
     EXPECT_EQ(list.PrintList().GetPrintListCount(), 0);

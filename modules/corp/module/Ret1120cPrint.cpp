@@ -415,7 +415,15 @@ QString T1120CReturn::PrintPrepareF1120FedForms()
         list.Add(f.PrintSchD);
     PrintPrepare4562(false);
     list.AddTempToList();
-    f.PrintPrepareM1M2SupplementalSchedules();
+    try {
+        f.PrintPrepareM1M2SupplementalSchedules();
+    } catch (const Exception& e) {
+        // The federal form prints with the pages it has; the preparer is told
+        // which statements are missing.
+        ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                        u"The statements of Schedules M-1 and M-2 could not be prepared and are left out: "_s
+                            + e.Message());
+    }
     const bool files7004 = Dm7004 && Dm7004->Filed();
     if (files7004)
         list.Add(f.Print7004);
