@@ -29,7 +29,7 @@ TEST(CorpFedPagesPrint, EachDescriptorGetsItsRegisteredPageAndPrintEvent)
         {u"Print1125A", u"TFmz1125A"_s, true},   {u"Print7004", u"TFmz7004"_s, true},
         {u"Print89901", u"TFmz89901"_s, true},   {u"Print89902", u"TFmz89902"_s, true},
         {u"Print8916A1", u"TFmz8916A1"_s, true}, {u"Print8916A2", u"TFmz8916A2"_s, true},
-        {u"Print982", u"TFmZ982"_s, true},       {u"Print8826", u"TFmz8826"_s, true},
+        {u"Print982", u"TFmz982"_s, true},       {u"Print8826", u"TFmz8826"_s, true},
         {u"Print8846", u"TFmz8846"_s, false},    {u"Print8881", u"TFmz8881"_s, true},
         {u"Print8882", u"TFmz8882"_s, true},     {u"Print5884A", u"TFmz5884A"_s, true},
     };
@@ -52,7 +52,7 @@ TEST(CorpFedPagesPrint, EveryPageBindsEveryElementAndLaysOutWithoutOverlap)
     TFedFormsBed bed;
     for (const char16_t* name :
          {u"TFmz1125A", u"TFmz1125E", u"TFmz7004", u"TFmz8879C", u"TFmz89901", u"TFmz89902", u"TFmz8916A1",
-          u"TFmz8916A2", u"TFmZ982", u"TFmz8826", u"TFmz8846", u"TFmz8881", u"TFmz8882", u"TFmz5884A"}) {
+          u"TFmz8916A2", u"TFmz982", u"TFmz8826", u"TFmz8846", u"TFmz8881", u"TFmz8882", u"TFmz5884A"}) {
         SCOPED_TRACE(QString::fromUtf16(name).toStdString());
         TFedPageProbe probe(QString::fromUtf16(name));
         ASSERT_TRUE(probe.Page);

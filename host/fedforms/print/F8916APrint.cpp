@@ -10,11 +10,11 @@ namespace {
 
 const TFedPrintClass F8916A_Class1(u"TFmz8916A1", [](QWidget* parent) -> QWidget* { return new TFmz8916A1(parent); });
 const TFedPrintClass F8916A_Class2(u"TFmz8916A2", [](QWidget* parent) -> QWidget* { return new TFmz8916A2(parent); });
-const TFedPrintClass F982_Class(u"TFmZ982", [](QWidget* parent) -> QWidget* { return new TFmZ982(parent); });
+const TFedPrintClass F982_Class(u"TFmz982", [](QWidget* parent) -> QWidget* { return new TFmz982(parent); });
 
 const TFedPrintDescriptor F8916A_Print1(u"Print8916A1", &Print8916A1GetClassName, &Print8916A1Print);
 const TFedPrintDescriptor F8916A_Print2(u"Print8916A2", &Print8916A2GetClassName, &Print8916A2Print);
-const TFedPrintDescriptor F982_Print982(u"Print982", [] { return u"TFmZ982"_s; }, &Print982Print);
+const TFedPrintDescriptor F982_Print982(u"Print982", [] { return u"TFmz982"_s; }, &Print982Print);
 
 const QString F8916A_Title = u"Supplemental Attachment to Schedule M-3"_s;
 constexpr int F8916A_LayoutYear = 2019;
@@ -148,7 +148,7 @@ void Print8916A2Print(TQoformInfo*)
 
 // ---- Form 982
 
-TFmZ982::TFmZ982(QWidget* parent)
+TFmz982::TFmz982(QWidget* parent)
     : TFmzPage(parent, u"982"_s, 2018, u"Form 982"_s,
                u"Reduction of Tax Attributes Due to Discharge of Indebtedness (and Section 1082 Basis Adjustment)"_s,
                u"Page 1"_s)

@@ -38,8 +38,8 @@ void Print8916A2Print(TQoformInfo* sender);
 // Form 982: the module keeps its record as read, with none of its figures
 // by line, so the page prints the form's lines without figures. The print
 // event only empties the slots.
-class TFmZ982 final : public TFmzPage {
+class TFmz982 final : public TFmzPage {
 public:
-    explicit TFmZ982(QWidget* parent = nullptr);
+    explicit TFmz982(QWidget* parent = nullptr);
 };
 void Print982Print(TQoformInfo* sender);

@@ -146,7 +146,7 @@ const CDesc_Def CDesc_Definitions[] = {
     CDESC_PRINT(Print8916A1, u"Form 8916-A p1", u"Supplemental Attachment to Schedule M-3", u""),
     CDESC_PRINT(Print8916A2, u"Form 8916-A p2", u"Supplemental Attachment to Schedule M-3", u""),
     CDESC_PRINT(PrintSchB, u"1120 - Sch B", u"Additional Information for Schedule M-3 Filers", u"TFmCzSchB"),
-    CDESC_PRINT(Print982, u"Form 982", u"Reduction of Tax Attributes Due to Discharge of Indebtedness", u"TFmZ982"),
+    CDESC_PRINT(Print982, u"Form 982", u"Reduction of Tax Attributes Due to Discharge of Indebtedness", u"TFmz982"),
     CDESC_PRINT(Print8882, u"Form 8882", u"Credits for Employer provided childcare facilities and services",
                 u"TFmz8882"),
     CDESC_PRINT(Print8881, u"Form 8881", u"Credits for small employer pension plan startup costs", u""),
