@@ -54,13 +54,10 @@ TEST_P(CorpPrintReturn, EveryPageOfTheListIsInThePdfAndPage1NamesTheReturnsFigur
     const QString asks = QString::fromUtf16(c.Asks);
     EXPECT_EQ(bed.Boxes.join(u'\n').contains(asks) && bed.Boxes.size() == (asks.isEmpty() ? 0 : 1), true)
         << bed.Boxes.join(u'\n').toStdString();
-    // Pages other parts of the program do not print yet are named, not lost.
-    EXPECT_TRUE(printed.Pages.contains(QString::fromUtf16(c.Own)) || printed.LeftOut.contains(QString::fromUtf16(c.Own)))
-        << printed.Pages.join(u", ").toStdString();
-    // A page this version cannot print is named once, and the rest prints.
-    for (const QString& page : printed.LeftOut)
-        EXPECT_EQ(messages.count(page), 1) << page.toStdString();
-    EXPECT_LE(messages.count(u"not printed"_s), 1) << messages.toStdString();
+    // The demo corporations' returns print whole: every page of the list.
+    EXPECT_TRUE(printed.Pages.contains(QString::fromUtf16(c.Own))) << printed.Pages.join(u", ").toStdString();
+    EXPECT_TRUE(printed.LeftOut.isEmpty()) << printed.LeftOut.join(u", ").toStdString();
+    EXPECT_FALSE(messages.contains(u"not printed"_s)) << messages.toStdString();
 
     const TDmCClc& corp = *DmCClc;
     const QString page1 = printed.Shown(u"1120 - Page 1"_s);
