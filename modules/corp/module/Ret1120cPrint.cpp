@@ -27,6 +27,7 @@
 #include "host/fedforms/print/F7004Print.h"
 #include "host/fedforms/print/F7205Print.h"
 #include "host/fedforms/print/F8916APrint.h"
+#include "host/fedforms/print/F8936SchAPrint.h"
 #include "host/fedforms/print/F8949Print.h"
 #include "host/fedforms/print/F8990Print.h"
 #include "host/fedforms/print/F3468Print.h"
@@ -36,6 +37,8 @@
 #include "host/fedforms/print/F4797Print.h"
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F8283Print.h"
+#include "host/fedforms/print/F8586Print.h"
+#include "host/fedforms/print/F8697Print.h"
 #include "host/fedforms/print/F8824Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -282,15 +285,26 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         step(u"Form 7205"_s, [all] { PrintPrepare7205(all); });
     step(u"Form 8283"_s, [&] { PrintPrepare8283(all, CorpLinkTo(f.InputContrib)); });
     step(u"Form 8586"_s, [&] { add(f.Print8586, needs(f.Input8586)); });
-    // Forms 8609-A and 8697 (PrintPrepare8609A, PrintPrepare8697Part1/2,
-    // the 8697 statements) go here.
+    step(u"Form 8609-A"_s, [&] { PrintPrepare8609A(all, CorpLinkTo(f.Detail8609A)); });
+    // The module keeps no answer that Form 8697 is filed apart from the
+    // return, so its filing statement has nothing to print: the form goes
+    // with the return and its interest computation with it.
+    step(u"Form 8697"_s, [&] {
+        PrintPrepare8697Part1(all, CorpLinkTo(f.Input8697));
+        PrintPrepare8697Part2(all, CorpLinkTo(f.Input8697));
+        PrintPrepare8697InterestCalc(CorpLinkTo(f.Input8697));
+    });
     step(u"Form 8824"_s, [all] { PrintPrepare8824(all); });
     step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826)); });
     step(u"Form 8827"_s, [&] { add(f.Print8827, all || Print8827GetInUse()); });
     step(u"Form 8844"_s, [&] { add(f.Print8844, needs(f.Input8844)); });
     step(u"Form 8845"_s, [&] { add(f.Print8845, year <= 2022 && needs(f.Input8845)); });
     step(u"Form 8846"_s, [&] { add(f.Print8846, needs(f.Input8846)); });
-    // Form 8866 (PrintPrepare8866 and its statements) goes here.
+    // As Form 8697: the module keeps no answer that the form is filed apart.
+    step(u"Form 8866"_s, [&] {
+        PrintPrepare8866(all, CorpLinkTo(f.Input8866));
+        PrintPrepare8866InterestCalc(CorpLinkTo(f.Input8866));
+    });
 
     // One authorization alone when the e-file set-up asks to print it.
     step(u"Form 8879-C"_s, [&] {
@@ -313,7 +327,8 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         add(f.Print89361);
         if (year < 2023)
             add(f.Print89362, needs(f.Print89362));
-        // From 2023 its Schedule A (PrintPrepare8936SchA) follows here.
+        else
+            PrintPrepare8936SchA(all, CorpLinkTo(f.Input8936));
     });
     step(u"Form 8941"_s, [&] { add(f.Print8941, needs(f.Input8941)); });
     // The sales of Form 8949 lead back to Schedule D, where they are entered.

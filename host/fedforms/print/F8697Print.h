@@ -1,0 +1,77 @@
+#pragma once
+// The look-back interest on paper: Form 8697 (completed long-term
+// contracts), Parts I and II, and Form 8866 (property depreciated under the
+// income forecast method), with the interest computation that goes with
+// each. The modules keep one look-back computation each (TLookBackLines):
+// the taxable income as reported, the preparer's net change of it, the
+// recomputed income, the tax on it and the interest. The lines the form
+// figures from the years redetermined (the tax shown on each year's return
+// and the increase of it) are not kept and print blank.
+
+#include "host/fedforms/print/FedPrintPage.h"
+
+#include <functional>
+
+class TQoformInfo;
+struct TLookBackLines;
+
+// Part I's lines as the form lays them out (Form 8697 page 1, Form 8866's
+// page), with the interest lines filled from the print slots below.
+class TFmzLookBackPage : public TFmzPage {
+public:
+    // The interest lines the form derives from the interest due (refunds
+    // negative): due on an increase, refunded on a decrease, the net of them.
+    enum : int {
+        sInterestDue = 1,       // line 7: interest due on an increase of tax
+        sInterestRefunded = 2,  // line 8: interest to be refunded on a decrease
+        sNetRefunded = 3,       // line 9: net interest to be refunded
+        sNetOwed = 4,           // line 10: net interest owed
+    };
+
+protected:
+    // module: the calc prefix of the module's elements ("Dm8697.ce8697").
+    TFmzLookBackPage(QWidget* parent, const QString& taxForm, int layoutYear, const QString& formName,
+                     const QString& title, const QString& pageCaption, const QString& module,
+                     const QString& line2Caption);
+};
+
+class TFmz86971 final : public TFmzLookBackPage {
+public:
+    explicit TFmz86971(QWidget* parent = nullptr);
+};
+
+// Part II, the simplified marginal impact method of pass-through entities:
+// the module keeps nothing of it, the page prints its lines blank.
+class TFmz86972 final : public TFmzPage {
+public:
+    explicit TFmz86972(QWidget* parent = nullptr);
+};
+
+class TFmz8866 final : public TFmzLookBackPage {
+public:
+    explicit TFmz8866(QWidget* parent = nullptr);
+};
+
+// Fills the interest lines from a computation: an interest due goes to
+// lines 7 and 10, a refund (negative) as a positive amount to lines 8 and 9;
+// no interest leaves them blank.
+void PrintLookBackInterest(const TLookBackLines& lines);
+void Print8697Part1Print(TQoformInfo* sender);
+void Print8866Print(TQoformInfo* sender);
+
+// Whether a module holds a look-back entry (the net change or the interest).
+bool LookBackHoldsEntry(const TLookBackLines& lines);
+
+// "Form 8697 p1" once the module holds an entry, or when every form prints
+// (all); none otherwise. linkForm answers the page the copy leads back to.
+void PrintPrepare8697Part1(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+// "Form 8697 p2" blank when every form prints; none otherwise.
+void PrintPrepare8697Part2(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+// "Form 8866" as Form 8697's page 1.
+void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
+// The interest computation statements ("Form 8697 Interest p1", "Form 8866
+// Interest p1"): the computation's figures line by line, once the module
+// holds an entry. Answer the pages added (0: none).
+int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});

@@ -1,0 +1,277 @@
+// The look-back interest forms (8697, 8866), Form 8586 with Form 8609-A and
+// Schedule A (Form 8936) on paper: which pages a return's print list gets,
+// the interest lines the forms derive by the interest's sign, what the
+// pages and the interest computation statements print.
+#include "host/fedforms/print/F8586Print.h"
+#include "host/fedforms/print/F8697Print.h"
+#include "host/fedforms/print/F8936SchAPrint.h"
+
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
+#include "host/fedforms/Dm8866.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/PageForm.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class F8697PrintBed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fed.ReturnYear = 2024;
+        SetFedNameOnReturn(u"Continental Builders Inc"_s, u"12-3456789"_s);
+        EmptyAll();
+    }
+    void TearDown() override
+    {
+        EmptyAll();
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+    }
+    static void EmptyAll()
+    {
+        for (const TLookBackLines* lines : {&Dm8697->Lines, &Dm8866->Lines})
+            TFedFormsBed::Empty({lines->Income, lines->Adjustment, lines->Recomputed, lines->RecomputedTax,
+                                 lines->InterestEntered, lines->Interest});
+        TFedFormsBed::Empty({Dm8697->ce8697DueDate, Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered});
+    }
+    // A look-back computation as the return's calculation leaves it.
+    static void LookBack(TLookBackLines& lines, const QString& income, const QString& adjustment,
+                         const QString& tax, const QString& interest)
+    {
+        lines.Income->SetText(income);
+        lines.Adjustment->SetText(adjustment);
+        lines.InterestEntered->SetText(interest);
+        lines.Calc({});
+        lines.RecomputedTax->SetText(tax);
+    }
+    QStringList Descriptions(const std::vector<TQoformInfo*>& pages) const
+    {
+        QStringList names;
+        for (const TQoformInfo* page : pages) {
+            names << page->Description;
+            EXPECT_TRUE(page->OnGetLinkForm && page->OnGetLinkForm(nullptr) == &Link)
+                << page->Description.toStdString();
+        }
+        return names;
+    }
+    // The text of the statement pages a preparation made.
+    static QString StatementText(const std::vector<TQoformInfo*>& pages)
+    {
+        QStringList lines;
+        for (TQoformInfo* page : pages) {
+            const auto* image = dynamic_cast<TImageFormInfo*>(page);
+            EXPECT_TRUE(image) << page->Description.toStdString();
+            if (image)
+                lines << image->Document()->PageLines(image->Page());
+        }
+        for (QString& line : lines)
+            line = line.simplified();
+        return lines.join(u'\n');
+    }
+    std::function<TQoformInfo*(TQoformInfo*)> LinkTo() { return [this](TQoformInfo*) { return &Link; }; }
+
+    TFedFormsBed Bed;
+    TDmFed& Fed = *DmFed;
+    TQoformInfo Link;
+};
+
+class F8697Print : public F8697PrintBed {};
+class F8866Print : public F8697PrintBed {};
+class F8609APrint : public F8697PrintBed {};
+class F8936SchAPrint : public F8697PrintBed {};
+
+TEST_F(F8697Print, EveryPageBindsAndLaysOutWithoutOverlap)
+{
+    for (const QString& name : {u"TFmz86971"_s, u"TFmz86972"_s, u"TFmz8866"_s, u"TFmz8586"_s, u"TFmz8609A"_s,
+                                u"TFmz8936SchA"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        TFedPageProbe probe(name);
+        ASSERT_TRUE(probe.Page);
+        EXPECT_EQ(probe.Problems(), QStringList());
+    }
+}
+
+TEST_F(F8697Print, TheInterestGoesToTheLinesOfItsSign)
+{
+    const struct {
+        const char* Case;
+        QString Interest;
+        QString Due, Refunded, NetRefunded, NetOwed;
+    } cases[] = {
+        {"interest due", u"1200"_s, u"1200"_s, {}, {}, u"1200"_s},
+        {"interest refunded, a positive amount on the refund lines", u"-800"_s, {}, u"800"_s, u"800"_s, {}},
+        {"none entered: every line blank, never 0", {}, {}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        LookBack(Dm8697->Lines, u"250000"_s, u"40000"_s, u"60900"_s, c.Interest);
+        Print8697Part1Print(nullptr);
+        const TFedSlotCase slots[] = {
+            {TFmzLookBackPage::sInterestDue, c.Due, "line 7"},
+            {TFmzLookBackPage::sInterestRefunded, c.Refunded, "line 8"},
+            {TFmzLookBackPage::sNetRefunded, c.NetRefunded, "line 9"},
+            {TFmzLookBackPage::sNetOwed, c.NetOwed, "line 10"},
+        };
+        ExpectFedSlots(slots);
+    }
+}
+
+TEST_F(F8697Print, EachFormsPagesComeWithAnEntryOrWhenEveryFormPrints)
+{
+    const struct {
+        const char* Case;
+        TLookBackLines* Lines;
+        QString Adjustment, Interest;
+        bool All;
+        QStringList Pages;
+    } cases[] = {
+        {"8697: nothing entered", &Dm8697->Lines, {}, {}, false, {}},
+        {"8697: the change of income alone", &Dm8697->Lines, u"40000"_s, {}, false, {u"Form 8697 p1"_s}},
+        {"8697: the interest alone", &Dm8697->Lines, {}, u"-300"_s, false, {u"Form 8697 p1"_s}},
+        {"8697: every form, Part II blank", &Dm8697->Lines, {}, {}, true,
+         {u"Form 8697 p1"_s, u"Form 8697 p2"_s}},
+        {"8866: nothing entered", &Dm8866->Lines, {}, {}, false, {}},
+        {"8866: the interest", &Dm8866->Lines, {}, u"500"_s, false, {u"Form 8866"_s}},
+        {"8866: every form", &Dm8866->Lines, {}, {}, true, {u"Form 8866"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        EmptyAll();
+        LookBack(*c.Lines, u"250000"_s, c.Adjustment, {}, c.Interest);
+        const std::vector<TQoformInfo*> pages = PreparedPages([&] {
+            if (c.Lines == &Dm8697->Lines) {
+                PrintPrepare8697Part1(c.All, LinkTo());
+                PrintPrepare8697Part2(c.All, LinkTo());
+            } else {
+                PrintPrepare8866(c.All, LinkTo());
+            }
+        });
+        EXPECT_EQ(Descriptions(pages), c.Pages);
+    }
+}
+
+TEST_F(F8697Print, PageOneReadsAsPartIWithTheInterestOwed)
+{
+    LookBack(Dm8697->Lines, u"250000"_s, u"40000"_s, u"60900"_s, u"1200"_s);
+    Print8697Part1Print(nullptr);
+    TFedPageProbe probe(u"TFmz86971"_s);
+    ASSERT_TRUE(probe.Page);
+    probe.Print();
+    const struct {
+        QString Calc, Text;
+    } values[] = {
+        {u"Dm8697.ce8697Income"_s, u"250,000"_s},     {u"Dm8697.ce8697Adjustment"_s, u"40,000"_s},
+        {u"Dm8697.ce8697Recomputed"_s, u"290,000"_s}, {u"Dm8697.ce8697Tax"_s, u"60,900"_s},
+        {TFmzPage::Slot(TFmzLookBackPage::sInterestDue), u"1,200"_s},
+        {TFmzPage::Slot(TFmzLookBackPage::sNetOwed), u"1,200"_s},
+        {TFmzPage::Slot(TFmzLookBackPage::sNetRefunded), QString()},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(probe.ValueOf(v.Calc), v.Text) << v.Calc.toStdString();
+    const QString text = probe.Text();
+    for (const QString& s : {u"Part I"_s, u"Regular Method"_s, u"Income tax liability shown on return"_s,
+                             u"Net amount of interest you owe"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+TEST_F(F8697Print, TheInterestComputationStatementListsTheComputationToTheDueDate)
+{
+    EXPECT_EQ(PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); }).size(), 0u)
+        << "no look-back entry: no statement";
+    LookBack(Dm8697->Lines, u"250000"_s, u"40000"_s, u"60900"_s, u"1200"_s);
+    Dm8697->ce8697DueDate->SetText(u"04/15/25"_s);
+    const std::vector<TQoformInfo*> pages = PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); });
+    EXPECT_EQ(Descriptions(pages), QStringList{u"Form 8697 Interest p1"_s});
+    const QString text = StatementText(pages);
+    for (const QString& s :
+         {u"Continental Builders Inc"_s, u"Form 8697 - Interest Computation Under the Look-Back Method"_s,
+          u"Taxable income as reported 250,000"_s, u"Net change of income under the look-back method 40,000"_s,
+          u"Recomputed taxable income 290,000"_s, u"Income tax on the recomputed taxable income 60,900"_s,
+          u"Interest due, figured to 04/15/25 1,200"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+TEST_F(F8866Print, ARefundPrintsOnTheRefundLinesAndInTheStatement)
+{
+    LookBack(Dm8866->Lines, u"180000"_s, u"-25000"_s, u"32550"_s, u"-640"_s);
+    Print8866Print(nullptr);
+    TFedPageProbe probe(u"TFmz8866"_s);
+    ASSERT_TRUE(probe.Page);
+    probe.Print();
+    EXPECT_EQ(probe.ValueOf(u"Dm8866.ce8866Recomputed"_s), u"155,000"_s);
+    EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmzLookBackPage::sInterestRefunded)), u"640"_s);
+    EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmzLookBackPage::sNetOwed)), QString());
+    EXPECT_TRUE(probe.Text().contains(u"Income Forecast Method"_s)) << probe.Text().toStdString();
+
+    const std::vector<TQoformInfo*> pages = PreparedPages([this] { PrintPrepare8866InterestCalc(LinkTo()); });
+    EXPECT_EQ(Descriptions(pages), QStringList{u"Form 8866 Interest p1"_s});
+    const QString text = StatementText(pages);
+    for (const QString& s : {u"Form 8866 - Interest Computation Under the Look-Back Method"_s,
+                             u"Net change of income under the look-back method -25,000"_s,
+                             u"Interest to be refunded 640"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+TEST_F(F8609APrint, Form8586PrintsTheCreditCalculatedOrAsEntered)
+{
+    const struct {
+        const char* Case;
+        QString Calculated, Entered, Printed;
+    } cases[] = {
+        {"calculated", u"12345"_s, u"9000"_s, u"12345"_s},
+        {"as entered", {}, u"9000"_s, u"9000"_s},
+        {"none: blank", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Dm8586->ce8586Credit->SetText(c.Calculated);
+        Dm8586->ce8586CreditEntered->SetText(c.Entered);
+        Print8586Print(nullptr);
+        const TFedSlotCase slots[] = {{s8586Credit, c.Printed, "the year's credit"}};
+        ExpectFedSlots(slots);
+    }
+    // The return's descriptor of the page takes it with its print event.
+    QObject owner;
+    auto* info = new TQoformInfo(&owner);
+    info->setObjectName(u"Print8586"_s);
+    info->Kind = pkForm;
+    AttachFedPrintPages({info});
+    EXPECT_EQ(info->GetFormClass(), u"TFmz8586"_s);
+    EXPECT_TRUE(bool(info->OnPrint));
+}
+
+TEST_F(F8609APrint, TheBuildingsStatementPrintsBlankOnlyWhenEveryFormPrints)
+{
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8609A(false, LinkTo()); })), QStringList());
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8609A(true, LinkTo()); })),
+              QStringList{u"Form 8609-A"_s});
+}
+
+TEST_F(F8936SchAPrint, TheScheduleIsAFormOf2023OnAndPrintsBlankWhenEveryFormPrints)
+{
+    const struct {
+        int Year;
+        bool All;
+        QStringList Pages;
+    } cases[] = {
+        {2024, true, {u"Form 8936 Sch A"_s}},
+        {2024, false, {}},
+        {2022, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Year) + (c.All ? " every form" : ""));
+        Fed.ReturnYear = c.Year;
+        EXPECT_EQ(Descriptions(PreparedPages([&] { PrintPrepare8936SchA(c.All, LinkTo()); })), c.Pages);
+    }
+}
+
+}  // namespace
