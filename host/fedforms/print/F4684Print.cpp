@@ -4,6 +4,7 @@
 #include "host/fedforms/Dm4684calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,11 +126,14 @@ void PrintPrepare4684Ponzi(bool all, std::function<TQoformInfo*(TQoformInfo*)> l
                       linkForm);
 }
 
-void Print46842Print(TQoformInfo*)
+void Print46842Print(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
-    if (!Dm4684)
-        return;
+    // A casualty taken out after the list was made must not go out as an
+    // empty form that looks like the return's.
+    if (!Dm4684 || !Dm4684->GetInUse())
+        throw Exception(u"The casualty printed on \"%1\" is no longer in the return"_s.arg(
+            sender ? sender->Description : u"Form 4684 Page 2"_s));
     const TDm4684& m = *Dm4684;
     const std::pair<int, const ICalcElement*> figures[] = {
         {TFmz46842::sLine20, m.ce4684Line20},     {TFmz46842::sLine21, m.ce4684Line21},

@@ -52,5 +52,5 @@ void PrintPrepare46842(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkF
 // The page "Form 4684 Section C": only when every form prints, blank.
 void PrintPrepare4684Ponzi(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
-// Fills page 2 from the module.
+// Fills page 2 from the module; raises when nothing is entered any more.
 void Print46842Print(TQoformInfo* sender);

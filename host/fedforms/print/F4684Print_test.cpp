@@ -8,6 +8,7 @@
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ TEST_F(F4684Print, PageTwoCarriesTheLossOrTheGainToItsSummary)
         };
         ExpectFedSlots(entered);
     }
+    // A casualty cleared after the list was made must not print as an empty form.
+    Clear();
+    EXPECT_THROW(Pages[0]->DoOnPrint(), Exception);
 }
 
 TEST_F(F4684Print, ThePagesReadAsTheForm)
