@@ -25,6 +25,8 @@ QStringList F3115_LineSlots(int first, int count)
 }
 
 // One page per line of a list; the blank form only when every form prints.
+// Every page's description starts with the first's, so that the list's
+// input page finds the page of its current line by that and the PageParam.
 void F3115_PreparePages(TCalcSchedule* table, bool all, const QString& description, const QString& hint,
                         const QString& pageClass, void (*onPrint)(TQoformInfo*),
                         const std::function<TQoformInfo*(TQoformInfo*)>& linkForm)
@@ -105,13 +107,13 @@ TFmz970::TFmz970(QWidget* parent)
 
 void PrintPrepare3115s(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
-    F3115_PreparePages(Dm3115 ? Dm3115->so3115List : nullptr, all, u"Form 3115"_s,
+    F3115_PreparePages(Dm3115 ? Dm3115->so3115List : nullptr, all, u"F3115 p1"_s,
                        u"Application for Change in Accounting Method"_s, u"TFmz3115"_s, &Print3115Print, linkForm);
 }
 
 void PrintPrepare970(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
-    F3115_PreparePages(Dm3115 ? Dm3115->so970List : nullptr, all, u"Form 970"_s,
+    F3115_PreparePages(Dm3115 ? Dm3115->so970List : nullptr, all, u"F970 p1"_s,
                        u"Application To Use LIFO Inventory Method"_s, u"TFmz970"_s, &Print970Print, linkForm);
 }
 
@@ -119,7 +121,7 @@ void Print3115Print(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
     TCalcSchedule* table = Dm3115 ? Dm3115->so3115List : nullptr;
-    const int row = F3115_RowOf(sender, table, u"Form 3115"_s);
+    const int row = F3115_RowOf(sender, table, u"F3115 p1"_s);
     const auto text = [&](const char16_t* column) { return table->GetSchItem(row, QStringView(column))->Text().trimmed(); };
     F3115_PutLines(TFmz3115::DescriptionSlot(0), TFmz3115::DescriptionLines, text(u"Description"),
                    TFmz3115::DescriptionChars);
@@ -133,7 +135,7 @@ void Print970Print(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
     TCalcSchedule* table = Dm3115 ? Dm3115->so970List : nullptr;
-    const int row = F3115_RowOf(sender, table, u"Form 970"_s);
+    const int row = F3115_RowOf(sender, table, u"F970 p1"_s);
     const auto text = [&](const char16_t* column) { return table->GetSchItem(row, QStringView(column))->Text().trimmed(); };
     PutSlot(TFmz970::sFirstYear, text(u"FirstYear"));
     F3115_PutLines(TFmz970::DescriptionSlot(0), TFmz970::TextLines, text(u"Description"), TFmz970::TextChars);

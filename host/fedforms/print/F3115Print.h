@@ -31,12 +31,12 @@ public:
     static constexpr int GoodsSlot(int line) { return sGoods + line; }
 };
 
-// One page "Form 3115", "Form 3115 (2)" ... per line of the client's Form
+// One page "F3115 p1", "F3115 p1 (2)" ... per line of the client's Form
 // 3115 list, in the list's order; a blank form when every form prints (all)
 // and the list is empty. Each page's PageParam is its line; linkForm, when
 // given, answers the page a printed page leads back to.
 void PrintPrepare3115s(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
-// The same for the Form 970 list: "Form 970", "Form 970 (2)" ...
+// The same for the Form 970 list: "F970 p1", "F970 p1 (2)" ...
 void PrintPrepare970(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
 // Fill the page sender stands for from its line of the list; raise when the

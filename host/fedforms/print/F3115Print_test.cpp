@@ -73,13 +73,13 @@ TEST_F(F3115Print, APagePerFormOfEachListAndTheBlankFormOnlyWithAll)
     } cases[] = {
         {"no application", &PrintPrepare3115s, 0, false, u"TFmz3115"_s, {}},
         {"no application, every form: the blank form", &PrintPrepare3115s, 0, true, u"TFmz3115"_s,
-         {u"Form 3115"_s}},
-        {"one application", &PrintPrepare3115s, 1, false, u"TFmz3115"_s, {u"Form 3115"_s}},
+         {u"F3115 p1"_s}},
+        {"one application", &PrintPrepare3115s, 1, false, u"TFmz3115"_s, {u"F3115 p1"_s}},
         {"three applications, every form: no blank one more", &PrintPrepare3115s, 3, true, u"TFmz3115"_s,
-         {u"Form 3115"_s, u"Form 3115 (2)"_s, u"Form 3115 (3)"_s}},
+         {u"F3115 p1"_s, u"F3115 p1 (2)"_s, u"F3115 p1 (3)"_s}},
         {"no election", &PrintPrepare970, 0, false, u"TFmz970"_s, {}},
-        {"no election, every form: the blank form", &PrintPrepare970, 0, true, u"TFmz970"_s, {u"Form 970"_s}},
-        {"two elections", &PrintPrepare970, 2, false, u"TFmz970"_s, {u"Form 970"_s, u"Form 970 (2)"_s}},
+        {"no election, every form: the blank form", &PrintPrepare970, 0, true, u"TFmz970"_s, {u"F970 p1"_s}},
+        {"two elections", &PrintPrepare970, 2, false, u"TFmz970"_s, {u"F970 p1"_s, u"F970 p1 (2)"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);

@@ -145,9 +145,9 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
         {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"Blank Sch O, p2", 0},   {u"1120 - Sch D", 0},
-        {u"1120 - Sch G", 0},      {u"Form 970", 0},          {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
+        {u"1120 - Sch G", 0},      {u"F970 p1", 0},          {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
-        {u"Form 2220 p2", 0},      {u"Form 3115", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
+        {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
         {u"Form 3800 p4", 2023},   {u"Form 3800 p5", 2023},   {u"Form 3800 p6", 2023},
         {u"Form 3800 Part III", 2022},
@@ -264,20 +264,25 @@ TEST_F(CorpPrintList, TheClientsFiledFormsAndACasualtyJoinTheListButNotTheEFileA
     });
     const QStringList built = Built();
     const auto at = [&built](const char16_t* page) { return built.indexOf(QString::fromUtf16(page)); };
-    EXPECT_LT(at(u"1120 - Sch G"), at(u"Form 970"));
-    EXPECT_LT(at(u"Form 970"), at(u"Form 1125-A"));
-    EXPECT_LT(at(u"Form 1125-A"), at(u"Form 3115"));
-    EXPECT_EQ(at(u"Form 3115 (2)"), at(u"Form 3115") + 1);
-    EXPECT_LT(at(u"Form 3115 (2)"), at(u"4562 Pg 1 - Page 1"));
+    EXPECT_LT(at(u"1120 - Sch G"), at(u"F970 p1"));
+    EXPECT_LT(at(u"F970 p1"), at(u"Form 1125-A"));
+    EXPECT_LT(at(u"Form 1125-A"), at(u"F3115 p1"));
+    EXPECT_EQ(at(u"F3115 p1 (2)"), at(u"F3115 p1") + 1);
+    EXPECT_LT(at(u"F3115 p1 (2)"), at(u"4562 Pg 1 - Page 1"));
     // Section C only as the blank form of every form's list.
     EXPECT_LT(at(u"4562 Pg 1 - Page 1"), at(u"Form 4684 Page 2"));
     EXPECT_FALSE(built.contains(u"Form 4684 Section C"_s));
+    // The list's input page leads to the page of its current line.
+    Dm3115->so3115List->SetCurrent(1);
+    TQoformInfo* second = Forms().Input3115List->OnGetLinkForm(Forms().Input3115List);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Description, u"F3115 p1 (2)"_s);
 
     // The forms filed apart from the return stay out of its e-file attachment.
     Ret().GeneratingF1120PDF = true;
     const QStringList attachment = Built();
     Ret().GeneratingF1120PDF = false;
-    for (const QString& page : {u"Form 970"_s, u"Form 3115"_s, u"Form 3115 (2)"_s})
+    for (const QString& page : {u"F970 p1"_s, u"F3115 p1"_s, u"F3115 p1 (2)"_s})
         EXPECT_FALSE(attachment.contains(page)) << page.toStdString();
     EXPECT_TRUE(attachment.contains(u"Form 4684 Page 2"_s));
 }
