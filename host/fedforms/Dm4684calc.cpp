@@ -54,6 +54,14 @@ void TDm4684::Calc4684()
     ce4684To4797Loss->SetText(any && net < 0 ? QString::number(net) : QString());
 }
 
+bool TDm4684::GetInUse() const
+{
+    for (const TCalcElement* entered : {ce4684Line20, ce4684Line21, ce4684Line23, ce4684Line24})
+        if (!entered->IsEmpty())
+            return true;
+    return ce4684Destroyed->AsBoolean();
+}
+
 void TDm4684::Rollover()
 {
     io4684->Rollover(QStringList());

@@ -35,6 +35,9 @@ public:
     TCalcElement* ce4684To4797Loss = nullptr;
 
     void Calc4684();
+    // The preparer entered a figure or marked the property destroyed: the
+    // form goes with the return.
+    bool GetInUse() const;
     // A casualty is figured in the year it happens: nothing carries.
     void Rollover();
 };

@@ -19,30 +19,6 @@ const TFedPrintClass F8283_PageClass(u"TFmz8283", [](QWidget* parent) -> QWidget
 
 const QString F8283_Description = u"Form 8283"_s;
 
-// The text in lines of at most chars characters, broken between words (a
-// word longer than a line is broken where the line ends).
-QStringList F8283_Wrap(const QString& text, int chars)
-{
-    QStringList lines;
-    QString line;
-    for (QString word : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() <= chars) {
-            line += u' ' + word;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        while (word.size() > chars) {
-            lines << word.left(chars);
-            word = word.mid(chars);
-        }
-        line = word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
 }  // namespace
 
 TFmz8283::TFmz8283(QWidget* parent)
@@ -121,10 +97,8 @@ void Print8283Print(TQoformInfo* sender)
         for (const auto& [column, name, chars] :
              {std::tuple{TFmz8283::csDonee, u"Donee", int(TFmz8283::DoneeChars)},
               std::tuple{TFmz8283::csDescription, u"Description", int(TFmz8283::DescriptionChars)}}) {
-            QStringList lines = F8283_Wrap(table.GetSchItem(row, QStringView(name))->Text(), chars);
-            // A text past the row's lines shows that it goes on.
-            if (lines.size() > TFmz8283::TextLines)
-                lines[TFmz8283::TextLines - 1] = lines[TFmz8283::TextLines - 1].left(chars - 3) + u"..."_s;
+            const QStringList lines =
+                WrapFedText(table.GetSchItem(row, QStringView(name))->Text(), chars, TFmz8283::TextLines);
             for (int line = 0; line < TFmz8283::TextLines && line < lines.size(); ++line)
                 PutSlot(TFmz8283::TextSlot(k, column, line), lines[line]);
         }

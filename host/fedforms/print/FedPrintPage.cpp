@@ -101,6 +101,33 @@ void PutAmount(int n, const ICalcElement* value)
 
 void PutBool(int n, bool on) { PutSlot(n, on ? u"Y"_s : u"N"_s); }
 
+QStringList WrapFedText(const QString& text, int chars, int maxLines)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() <= chars) {
+            line += u' ' + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        while (word.size() > chars) {
+            lines << word.left(chars);
+            word = word.mid(chars);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    // A text past its lines shows that it goes on.
+    if (maxLines > 0 && lines.size() > maxLines) {
+        lines.resize(maxLines);
+        lines[maxLines - 1] = lines[maxLines - 1].left(chars - 3) + u"..."_s;
+    }
+    return lines;
+}
+
 void AddFormCopy(const QString& description, const QString& hint, const QString& pageClass,
                  std::function<void(TQoformInfo*)> onPrint, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {

@@ -83,6 +83,10 @@ void PutSlot(int n, const QString& text);
 void PutAmount(int n, const ICalcElement* value);
 // Slot n := "Y" or "N", for a box or a Yes/No pair.
 void PutBool(int n, bool on);
+// The text in lines of at most chars characters, broken between words (a
+// word longer than a line is broken where the line ends); with maxLines, no
+// more lines than that, the last ending "..." when the text goes on.
+QStringList WrapFedText(const QString& text, int chars, int maxLines = 0);
 
 // Hands the print list a copy of a form made for this print (a temporary
 // descriptor after the page that asked for it): its description, hint,

@@ -14,6 +14,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
@@ -30,10 +31,12 @@
 #include "host/fedforms/print/F8936SchAPrint.h"
 #include "host/fedforms/print/F8949Print.h"
 #include "host/fedforms/print/F8990Print.h"
+#include "host/fedforms/print/F3115Print.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
 #include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4684Print.h"
 #include "host/fedforms/print/F4797Print.h"
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F8283Print.h"
@@ -189,8 +192,10 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     });
     step(u"Schedule D"_s, [&] { add(f.PrintSchD, needs(f.InputSchD)); });
     step(u"Schedule G"_s, [&] { add(f.PrintSchG, all || TCDescriptors::Input1120SchGGetInUse()); });
-    // Unless GeneratingF1120PDF: the Forms 970 (TDm3115.PrintPrepare970)
-    // go here once they print.
+    // The client's LIFO elections and changes of method are filed apart
+    // from the return: the e-file attachment of the main pages leaves them out.
+    if (!GeneratingF1120PDF)
+        step(u"Form 970"_s, [&] { PrintPrepare970(all, CorpLinkTo(f.Input970List)); });
     step(u"Form 982"_s, [&] { add(f.Print982, needs(f.Print982)); });
     if (year >= 2023)
         step(u"Form 1118"_s, [all] {
@@ -208,7 +213,8 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         add(f.Print22201);
         add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     });
-    // Unless GeneratingF1120PDF: the Forms 3115 (PrintPrepare3115s) go here.
+    if (!GeneratingF1120PDF)
+        step(u"Form 3115"_s, [&] { PrintPrepare3115s(all, CorpLinkTo(f.Input3115List)); });
     step(u"Form 3468"_s, [&] {
         if (!needs(f.Input3468))
             return;
@@ -259,7 +265,12 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         add(f.Print4626p6);
         // The group members' pages (PrintPrepare4626Members).
     });
-    // Form 4684 (PrintPrepare46842, PrintPrepare4684Ponzi) goes here.
+    step(u"Form 4684"_s, [&] {
+        if (!all && !(Dm4684 && Dm4684->GetInUse()))
+            return;
+        PrintPrepare46842(all, CorpLinkTo(f.Input46842List));
+        PrintPrepare4684Ponzi(all, CorpLinkTo(f.Input46842List));
+    });
     step(u"Form 4797"_s, [&] {
         if (!Dm4797 || !(all || Dm4797->HasPage1() || Dm4797->HasPage2()))
             return;

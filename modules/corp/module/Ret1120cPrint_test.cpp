@@ -7,16 +7,22 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <memory>
 #include <vector>
@@ -139,9 +145,9 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
         {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"Blank Sch O, p2", 0},   {u"1120 - Sch D", 0},
-        {u"1120 - Sch G", 0},      {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
+        {u"1120 - Sch G", 0},      {u"F970 p1", 0},          {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
-        {u"Form 2220 p2", 0},      {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
+        {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
         {u"Form 3800 p4", 2023},   {u"Form 3800 p5", 2023},   {u"Form 3800 p6", 2023},
         {u"Form 3800 Part III", 2022},
@@ -149,7 +155,8 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 4255", 0},         {u"4562 Pg 1 - Page 1", 0}, {u"4562 Pg 2 - Page 1", 0},
         {u"4562 Supp Schs - Page 1 p1", 0},
         {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
-        {u"Form 4626 p6", 0},      {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
+        {u"Form 4626 p6", 0},      {u"Form 4684 Page 2", 0},  {u"Form 4684 Section C", 0},
+        {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
         {u"Form 5884-A", 0},       {u"Form 6252", 0},         {u"Form 6765 p1", 0},      {u"Form 6765 p2", 0},
         {u"Form 7004", 0},         {u"7205", 2023},           {u"Form 8283", 0},         {u"Form 8586", 0},
         {u"Form 8609-A", 0},       {u"Form 8697 p1", 0},      {u"Form 8697 p2", 0},      {u"Form 8824", 0},
@@ -244,6 +251,42 @@ TEST_F(CorpPrintList, FormsAskedForOnTheirPagesJoinTheList)
         u"4562 Pg 2 - Page 1"_s, u"4562 Supp Schs - Page 1 p1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s,
         u"Amended Letter"_s, u"1120X p1"_s};
     EXPECT_EQ(Built(), expected);
+}
+
+TEST_F(CorpPrintList, TheClientsFiledFormsAndACasualtyJoinTheListButNotTheEFileAttachment)
+{
+    Dm3115->so3115List->AddRow();
+    Dm3115->so3115List->AddRow();
+    Dm3115->so970List->AddRow();
+    Dm4684->ce4684Line20->SetText(u"5000"_s);
+    const auto clear = qScopeGuard([] {
+        Dm3115->so3115List->Clear();
+        Dm3115->so970List->Clear();
+        Dm4684->ce4684Line20->SetText(QString());
+    });
+    const QStringList built = Built();
+    const auto at = [&built](const char16_t* page) { return built.indexOf(QString::fromUtf16(page)); };
+    EXPECT_LT(at(u"1120 - Sch G"), at(u"F970 p1"));
+    EXPECT_LT(at(u"F970 p1"), at(u"Form 1125-A"));
+    EXPECT_LT(at(u"Form 1125-A"), at(u"F3115 p1"));
+    EXPECT_EQ(at(u"F3115 p1 (2)"), at(u"F3115 p1") + 1);
+    EXPECT_LT(at(u"F3115 p1 (2)"), at(u"4562 Pg 1 - Page 1"));
+    // Section C only as the blank form of every form's list.
+    EXPECT_LT(at(u"4562 Pg 1 - Page 1"), at(u"Form 4684 Page 2"));
+    EXPECT_FALSE(built.contains(u"Form 4684 Section C"_s));
+    // The list's input page leads to the page of its current line.
+    Dm3115->so3115List->SetCurrent(1);
+    TQoformInfo* second = Forms().Input3115List->OnGetLinkForm(Forms().Input3115List);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Description, u"F3115 p1 (2)"_s);
+
+    // The forms filed apart from the return stay out of its e-file attachment.
+    Ret().GeneratingF1120PDF = true;
+    const QStringList attachment = Built();
+    Ret().GeneratingF1120PDF = false;
+    for (const QString& page : {u"F970 p1"_s, u"F3115 p1"_s, u"F3115 p1 (2)"_s})
+        EXPECT_FALSE(attachment.contains(page)) << page.toStdString();
+    EXPECT_TRUE(attachment.contains(u"Form 4684 Page 2"_s));
 }
 
 TEST_F(CorpPrintList, AFormThatCannotBePreparedIsNamedOnceAndTheRestIsListed)
