@@ -440,6 +440,7 @@ void TCDescriptors::SetLinks()
     };
     Input1125E->OnGetLinkForm = indexed(u"Form 1125-E", [] { return 1; });
     Input3115List->OnGetLinkForm = indexed(u"F3115 p1", [] { return Dm3115 ? Dm3115->so3115List->Current() : 0; });
+    Input970List->OnGetLinkForm = indexed(u"F970 p1", [] { return Dm3115 ? Dm3115->so970List->Current() : 0; });
     Input4255->OnGetLinkForm = indexed(u"Form 4255", nullptr);
     // The federal Forms 6252 and 3468 keep one form, so its row is the first.
     Input6252->OnGetLinkForm = indexed(u"Form 6252", nullptr);

@@ -279,6 +279,9 @@ TEST_F(CorpPrintList, TheClientsFiledFormsAndACasualtyJoinTheListButNotTheEFileA
     TQoformInfo* second = Forms().Input3115List->OnGetLinkForm(Forms().Input3115List);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Description, u"F3115 p1 (2)"_s);
+    TQoformInfo* election = Forms().Input970List->OnGetLinkForm(Forms().Input970List);
+    ASSERT_NE(election, nullptr);
+    EXPECT_EQ(election->Description, u"F970 p1"_s);
 
     // The forms filed apart from the return stay out of its e-file attachment.
     Ret().GeneratingF1120PDF = true;
