@@ -823,6 +823,18 @@ void TPrintReturnSetup::PrintPreview()
         ShowPreview(&printer, List());
 }
 
+QString TPrintReturnSetup::RunSavingPdf()
+{
+    try {
+        return Run();
+    } catch (const EAbort&) {
+        return {};
+    } catch (const Exception& e) {
+        ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+        return {};
+    }
+}
+
 QString TPrintReturnSetup::Run()
 {
     // Said once the print is done: what of the return this build left out.

@@ -248,6 +248,10 @@ public:
     void PrintPreview();
     // Runs the stored action.
     QString Run();
+    // Saves the return as PDF for whoever asked (the e-mail dialog): a PDF
+    // that cannot be written is reported to the preparer, the copy saved
+    // before stays, and the answer is "" as for a print the preparer stopped.
+    QString RunSavingPdf();
 
     // ---- what the platform does; tests replace these
     std::function<TPrintChoice(const QString& title, const QStringList& forms)> AskPrintChoice;

@@ -359,16 +359,7 @@ QString TFmMenuRastin::SetupAndPrint(QObject* sender, int action)
         else
             setup.OnSetPDFCopies = [](TPrintReturnSetup* printing) { AReturn1120->Set1120PDFReturnCopies(printing); };
         setup.SetNoPDFCopies(u"Default"_s, 0);
-        try {
-            return setup.Run();
-        } catch (const EAbort&) {
-            return {};
-        } catch (const Exception& e) {
-            // Whoever asked for the PDF goes on without it; the preparer
-            // learns why, and the copy saved before is still there.
-            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-            return {};
-        }
+        return setup.RunSavingPdf();
     }
     case paPrintPage:
         setup.SetPageIndex(SenderTag(sender));

@@ -437,16 +437,7 @@ QString TFmMenuVelmo::SetupAndPrint(QObject* sender, int action, const QString& 
                     AReturn->Set990and990TPDFReturnCopies(printing);
             };
         setup.SetNoPDFCopies(u"Default"_s, 0);
-        try {
-            return setup.Run();
-        } catch (const EAbort&) {
-            return {};
-        } catch (const Exception& e) {
-            // Whoever asked for the PDF goes on without it; the preparer
-            // learns why, and the copy saved before is still there.
-            ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
-            return {};
-        }
+        return setup.RunSavingPdf();
     }
     case paPrintPage:
         setup.SetPageIndex(SenderTag(sender));
