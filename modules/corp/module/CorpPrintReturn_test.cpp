@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(DemoCorporations, CorpPrintReturn,
                          [](const ::testing::TestParamInfo<CorpPrintReturn_Case>& info) {
                              return QString::fromUtf16(info.param.Client).toStdString();
                          });
+
+// The tool bar prints as the menu does; a print page's preview adds the
+// buttons that print and zoom it, and leaving it takes them away.
+TEST(CorpPrintTools, TheToolBarPrintsAndAPreviewPrintsItsPage)
+{
+    TCorpPrintBed bed;
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    TTaxInterface& api = *TaxApi;
+    for (const QString& name : {u"BM_SAVE"_s, u"BM_PRINT"_s, u"BM_PFORMS"_s, u"BM_LETTER"_s, u"BM_CALC"_s})
+        EXPECT_FALSE(api.GetTool(name)->isHidden()) << name.toStdString();
+    const auto previewTools = [&api] {
+        int shown = 0;
+        for (const QString& name : {u"BM_PFORM"_s, u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s})
+            shown += api.GetTool(name)->isHidden() ? 0 : 1;
+        return shown;
+    };
+    EXPECT_EQ(previewTools(), 0);
+    T1120CReturn& ret = *AReturn1120;
+    ret.SetActivePage(ret.Forms()->PrintPg1);
+    EXPECT_EQ(previewTools(), 3);
+    ret.SetActivePage(ret.Forms()->InputPg2);
+    EXPECT_EQ(previewTools(), 0);
+}
 
 // One page printed alone from the side list: page 1 records the day it was
 // printed with the client, a page that carries no date does not.

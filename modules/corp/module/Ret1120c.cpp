@@ -445,6 +445,30 @@ void T1120CReturn::SetActivePage(TQoformInfo* page)
         CorpSideBar->SyncList();
     if (QToolButton* back = TaxApi->GetTool(u"BM_BACK"_s))
         back->setEnabled(TaxApi->BackStack()->Count() > 0);
+    UpdatePrintPageButtons();
+}
+
+void T1120CReturn::UpdatePrintPageButtons()
+{
+    // Until Start shows the buttons there are none to trade.
+    if (!FButtonsShown || !TaxApi)
+        return;
+    TTaxInterface& api = *TaxApi;
+    const TQoformInfo* active = api.ActivePage();
+    if (active && active->Kind == pkForm) {
+        api.ShowTool(u"BM_PFORM"_s, u"Print current page"_s, true, [this] { PrintOneForm(); });
+        api.ShowTool(u"BM_ZOOMIN"_s, u"Zoom in on preview page"_s, true, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(1);
+        });
+        api.ShowTool(u"BM_ZOOMOUT"_s, u"Zoom out on preview page"_s, true, [] {
+            if (TaxApi && TaxApi->Callbacks().ChangeZoom)
+                TaxApi->Callbacks().ChangeZoom(-1);
+        });
+        return;
+    }
+    for (const QString& name : {u"BM_ZOOMIN"_s, u"BM_ZOOMOUT"_s, u"BM_PFORM"_s})
+        api.RemoveTool(name);
 }
 
 bool T1120CReturn::SetLastProgramPage(const QString& text) { return OpenPageOfSetupText(FForms->All(), text); }
@@ -524,11 +548,26 @@ void T1120CReturn::ShowToolBarButtons()
         if (FmMenuRastin())
             FmMenuRastin()->mnSaveClick();
     });
+    api.ShowTool(u"BM_PRINT"_s, u"Print Return"_s, true, [] {
+        if (FmMenuRastin())
+            FmMenuRastin()->mnPrintReturnClick();
+    });
+    api.ShowTool(u"BM_PFORMS"_s, u"Print Selected Forms"_s, true, [] {
+        if (FmMenuRastin())
+            FmMenuRastin()->mnPrintFormsClick();
+    });
+    // The business edition has no letters.
+    if (!api.IsBusinessEdition())
+        api.ShowTool(u"BM_LETTER"_s, u"Prepare Transmittal Letter"_s, true, [] {
+            if (FmMenuRastin())
+                FmMenuRastin()->MnLetterDefaultsClick();
+        });
     api.ShowTool(u"BM_CALC"_s, u"Calculator"_s, true, [] {
         if (FmMenuRastin())
             FmMenuRastin()->MnCalculatorClick();
     });
     FButtonsShown = true;
+    UpdatePrintPageButtons();
     if (QToolBar* other = api.MainControls().Other) {
         if (other->layout())
             other->layout()->invalidate();

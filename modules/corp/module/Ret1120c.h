@@ -62,6 +62,8 @@ public:
     // only when the client is opened again.
     void RedoFormsMenuWhenPagesChange();
     void ShowToolBarButtons();
+    // On a print page's preview: print that page and zoom; elsewhere none.
+    void UpdatePrintPageButtons();
     void RemoveToolBarButtons();
 
     // ---- parts of Start and loading
