@@ -95,8 +95,9 @@ TEST_F(F1125EPrint, APagePerTwentyOfficersAndABlankFormWhenNoneIsListed)
         PutSlot(TFmz1125E::Line2Slot, u"left over"_s);
         for (TQoformInfo* page : pages)
             EXPECT_NO_THROW(page->DoOnPrint());
-        if (c.Officers == 0)
+        if (c.Officers == 0) {
             EXPECT_EQ(Bed.Slot(TFmz1125E::Line2Slot), QString());
+        }
     }
 }
 

@@ -99,8 +99,9 @@ TEST_F(F3115Print, APagePerFormOfEachListAndTheBlankFormOnlyWithAll)
             PutSlot(1, u"left over"_s);
             EXPECT_NO_THROW(page->DoOnPrint());
             // The blank form prints nothing of an earlier page.
-            if (c.Forms == 0)
+            if (c.Forms == 0) {
                 EXPECT_EQ(Slot(1), QString());
+            }
         }
         EXPECT_EQ(descriptions, c.Pages);
     }

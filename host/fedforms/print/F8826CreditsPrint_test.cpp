@@ -42,8 +42,9 @@ TEST(CorpFedPagesPrint, EachDescriptorGetsItsRegisteredPageAndPrintEvent)
         AttachFedPrintPages({info});
         EXPECT_EQ(info->GetFormClass(), c.Class);
         EXPECT_EQ(bool(info->OnPrint), c.Event);
-        if (info->OnPrint)
+        if (info->OnPrint) {
             EXPECT_NO_THROW(info->DoOnPrint());
+        }
     }
 }
 

@@ -26,9 +26,6 @@ namespace {
 void CzSide_Put(int slot, const QString& text) { DmCommon->cePrint(slot)->SetText(text); }
 void CzSide_Put(int slot, const TCalcElement* element) { CzSide_Put(slot, element->Text()); }
 
-// More in it than the dashes of an empty mask.
-bool CzSide_Given(const TCalcElement* element) { return !woMask(element->Text(), u"-"_s).trimmed().isEmpty(); }
-
 QString CzSide_TwoDigitYear(const QDate& date) { return u"%1"_s.arg(date.year() % 100, 2, 10, QChar(u'0')); }
 
 TCDescriptors* CzSide_Forms() { return AReturn1120 ? AReturn1120->Forms() : nullptr; }

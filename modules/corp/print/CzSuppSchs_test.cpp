@@ -658,9 +658,10 @@ TEST_F(M3IncomeStatement, ThatOutrunsAPageKeepsEachCorporationWithItsEIN)
         for (int i = 1; i <= 40; ++i) {
             const QStringList row = page.filter(u"Affiliate %1"_s.arg(i, 2, 10, QChar(u'0')));
             const qsizetype at = row.isEmpty() ? -1 : page.indexOf(row.front());
-            if (at >= 0)
+            if (at >= 0) {
                 EXPECT_EQ(page.value(at + 1).trimmed(), u"EIN: 98-00000%1"_s.arg(i, 2, 10, QChar(u'0')))
                     << i << "\n" << page.join(u'\n').toStdString();
+            }
         }
     }
     EXPECT_GE(pages, 2);
