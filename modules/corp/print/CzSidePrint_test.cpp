@@ -87,8 +87,9 @@ TEST_F(CzSidePages, TheDescriptorsFindEachYearsPage)
         // The host finds the class whatever the case of the name asked.
         const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(asked);
         EXPECT_TRUE(page);
-        if (page)
+        if (page) {
             EXPECT_EQ(page->xScrollBack1.TaxForm.isEmpty(), false);
+        }
     }
     Bed.Demo.Api().SetReturnYear(saved);
 }
