@@ -143,6 +143,10 @@ TEST_F(F3115Print, EachPagePrintsItsOwnLine)
         {TFmz3115::DescriptionSlot(1), QString(), "the second page's description is gone"},
     };
     ExpectFedSlots(first);
+    // A page whose form was deleted from the list must not go out blank
+    // (asked before the next preparation frees these pages).
+    Lists.so3115List->DeleteRecord(1);
+    EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
 
     const std::vector<TQoformInfo*> elections = Prepare(&PrintPrepare970, false);
     ASSERT_EQ(elections.size(), 1u);
@@ -155,9 +159,6 @@ TEST_F(F3115Print, EachPagePrintsItsOwnLine)
     };
     ExpectFedSlots(lifo);
 
-    // A page whose form was deleted from the list must not go out blank.
-    Lists.so3115List->DeleteRecord(1);
-    EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
     Lists.so970List->Clear();
     EXPECT_THROW(elections[0]->DoOnPrint(), Exception);
 }
