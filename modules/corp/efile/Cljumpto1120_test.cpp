@@ -1,0 +1,178 @@
+#include "modules/corp/efile/Cljumpto1120.h"
+
+#include "host/app/BackStack.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/efile/ErrorEntry.h"
+#include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm8283.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/pages/CorpPageBed_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Rastin::TFormJumper;
+
+// The marina with four rows in the Form 3115 and Form 8283 lists, the first
+// current, and the federal pages published to the jumper.
+class Jump1120 : public ::testing::Test {
+protected:
+    Jump1120()
+    {
+        Bed.Forms().SetFedFormInfos();
+        TaxApi->BackStack()->Init({});
+        for (TCalcSchedule* grid : {List3115(), List8283()})
+            if (grid) {
+                grid->EnsureRow(3);
+                grid->SetCurrent(0);
+            }
+        for (const QStringView name :
+             {TFormJumper::Detail8283VehicleName, TFormJumper::Detail3115Name, TFormJumper::Detail3115Page2Name,
+              TFormJumper::Detail3115SchCName, TFormJumper::Detail6252Name, TFormJumper::Detail8283Name,
+              TFormJumper::Detail8283Page2Name, TFormJumper::Detail8824Name, QStringView(u"InputSomewhereElse")}) {
+            auto page = std::make_unique<TQoformInfo>();
+            page->setObjectName(name.toString());
+            Pages.push_back(std::move(page));
+        }
+    }
+    ~Jump1120() override { TFormJumper::SetVehicleBackEntry({}); }
+
+    static TCalcSchedule* List3115() { return Dm3115 ? Dm3115->so3115List : nullptr; }
+    static TCalcSchedule* List8283() { return Dm8283 ? Dm8283->so8283 : nullptr; }
+    static TQoformInfo* Fed(QObject* TDmFed::TFedFormInfos::*member)
+    {
+        return dynamic_cast<TQoformInfo*>(DmFed->FormInfos.*member);
+    }
+    TQoformInfo* Named(QStringView name)
+    {
+        for (auto& p : Pages)
+            if (p->objectName() == name)
+                return p.get();
+        return nullptr;
+    }
+
+    void Jump(TQoformInfo* page, const QString& control)
+    {
+        TErrorItem item;
+        item.Page = page;
+        item.Control = control;
+        Jumper = std::make_unique<TFormJumper>(DmCClc, nullptr);
+        Jumper->SetJumpParameters(item);
+    }
+    // Where the lists stand and which pages the back stack holds, top last.
+    std::vector<int> Currents() const { return {List3115()->Current(), List8283()->Current()}; }
+    // The back stack's entries, only the top told: a jump pushes at most one
+    // here.
+    std::vector<TQoformInfo*> Backs() const
+    {
+        TBackStack* stack = TaxApi->BackStack();
+        std::vector<TQoformInfo*> pages(size_t(stack->Count()), nullptr);
+        if (!pages.empty())
+            pages.back() = stack->TopEntry()->Page;
+        return pages;
+    }
+
+    TCorpPageBed Bed;
+    std::vector<std::unique_ptr<TQoformInfo>> Pages;
+    std::unique_ptr<TFormJumper> Jumper;
+};
+
+TEST_F(Jump1120, RowOfAListPageIsMadeCurrentAndDetailPagesReturnToTheirList)
+{
+    ASSERT_NE(List3115(), nullptr);
+    ASSERT_NE(List8283(), nullptr);
+    TQoformInfo* list3115 = Fed(&TDmFed::TFedFormInfos::Input3115List);
+    TQoformInfo* list8283 = Fed(&TDmFed::TFedFormInfos::InputContrib);
+    ASSERT_NE(list3115, nullptr);
+    ASSERT_NE(list8283, nullptr);
+    const struct {
+        const char* What;
+        TQoformInfo* Page;
+        const char* Control;
+        std::vector<int> Currents;
+        std::vector<TQoformInfo*> Backs;
+    } cases[] = {
+        {"3115 list", list3115, "2,SEdit1", {2, 0}, {}},
+        {"3115 detail", Named(TFormJumper::Detail3115Name), "2,SEdit1", {2, 0}, {list3115}},
+        {"3115 detail page 2", Named(TFormJumper::Detail3115Page2Name), "3,SEdit1", {3, 0}, {list3115}},
+        {"3115 Schedule C without a pool", Named(TFormJumper::Detail3115SchCName), "1,,,SEdit1", {1, 0}, {list3115}},
+        {"8283 list", list8283, "3,SEdit1", {0, 3}, {}},
+        {"8283 detail", Named(TFormJumper::Detail8283Name), "2,1,,SEdit1", {0, 2}, {list8283}},
+        {"8283 detail page 2", Named(TFormJumper::Detail8283Page2Name), "1,0,2,SEdit1", {0, 1}, {list8283}},
+        {"row beyond the list", list3115, "9,SEdit1", {0, 0}, {}},
+        {"plain control", list3115, "SEdit10", {0, 0}, {}},
+        {"page of no list", Named(u"InputSomewhereElse"), "2,SEdit1", {0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        List3115()->SetCurrent(0);
+        List8283()->SetCurrent(0);
+        TaxApi->BackStack()->Init({});
+        Jump(c.Page, QString::fromLatin1(c.Control));
+        EXPECT_EQ(Currents(), c.Currents) << c.What;
+        EXPECT_EQ(Backs(), c.Backs) << c.What;
+    }
+}
+
+TEST_F(Jump1120, ErrorOnARowFocusesItsControl)
+{
+    Jump(Fed(&TDmFed::TFedFormInfos::Input3115List), u"2,SEdit7"_s);
+    EXPECT_EQ(Jumper->FocusControl(), u"SEdit7"_s);
+}
+
+TEST_F(Jump1120, DetailPagesWhoseListKeepsNoGridStillReturnToTheirList)
+{
+    const struct {
+        const char* What;
+        QStringView Page;
+        QObject* TDmFed::TFedFormInfos::*List;
+    } cases[] = {
+        {"6252", TFormJumper::Detail6252Name, &TDmFed::TFedFormInfos::Input6252},
+        {"8824", TFormJumper::Detail8824Name, &TDmFed::TFedFormInfos::Input8824},
+    };
+    for (const auto& c : cases) {
+        TaxApi->BackStack()->Init({});
+        Jump(Named(c.Page), u"1,SEdit1"_s);
+        EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{Fed(c.List)}) << c.What;
+    }
+    // Pages over a grid the federal module does not keep yet: nothing moves.
+    for (QObject* TDmFed::TFedFormInfos::*page : {&TDmFed::TFedFormInfos::Input4626, &TDmFed::TFedFormInfos::Input8936}) {
+        TaxApi->BackStack()->Init({});
+        Jump(Fed(page), u"1,SEdit1"_s);
+        EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{});
+    }
+}
+
+TEST_F(Jump1120, VehicleRowBeyondTheTableAsksForNoVehicle)
+{
+    int asked = 0;
+    TFormJumper::SetVehicleBackEntry([&](const QString&) {
+        ++asked;
+        return IBackEntry();
+    });
+    Jump(Named(TFormJumper::Detail8283VehicleName), u"7,SEdit1"_s);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{Fed(&TDmFed::TFedFormInfos::InputContrib)});
+}
+
+TEST_F(Jump1120, ScheduleCPoolRowThatIsNoNumberLeavesThePools)
+{
+    // Only the list is placed; the jump goes on.
+    Jump(Named(TFormJumper::Detail3115SchCName), u"2,x1,,SEdit1"_s);
+    EXPECT_EQ(List3115()->Current(), 2);
+    EXPECT_EQ(Jumper->FocusControl(), u"SEdit1"_s);
+}
+
+TEST_F(Jump1120, ReturnCreatesTheCorporationsJumper)
+{
+    T1120xmlReturn r(u"Return"_s, DmCClc);
+    EXPECT_NE(dynamic_cast<TFormJumper*>(r.CreateFormJumper().get()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The corporation's e-file return (Form 1120): the IRS schema version by
+// return year, the return's sections in the schema's order, and the
+// return-level checks that must pass before the file is written. The module
+// menu creates the return with ("Return", DmCClc) together with the payment
+// record (Rastin::TBankInfo), checks (CheckForErrors: true stops), writes
+// (GenFile("xml")) or only checks (Diagnostics), and frees both.
+
+#include "host/webservice/WsMEFReturn.h"
+#include "host/webservice/WsPayment.h"
+
+#include <QString>
+#include <QStringList>
+
+class ICalcElement;
+class TDmCClc;
+
+// The schema version ("5.0" of "2024v5.0") of the Form 1120 for a return
+// year. Raises Exception "No schemaversion for " and the four-digit year for
+// a year the table does not hold.
+QString Form1120SchemaVersion(int year);
+
+// Set together with the return's own flag; the Form 1120 writer reads it to
+// tell a superseded return from an amended one.
+bool Form1120SupersededReturn();
+
+class T1120xmlReturn : public TxmlMEFReturn {
+public:
+    T1120xmlReturn(const QString& xmlTag, TControlledDataModule* dataObject);
+
+    bool SupersededReturn() const { return FSupersededReturn; }
+    void SetSupersededReturn(bool value);
+
+    std::unique_ptr<TFormJumperBase> CreateFormJumper() override;
+    void GenerateErrorsAndWarnings() override;
+    void GenReturn() override;
+    void GenFormList() override;
+    bool ErrorInGenInfo() override;
+
+    // What the last GenFormList listed, in order, kept or not: the tags,
+    // and the supporting calls as "Gen970SupportingXML(1120)".
+    const QStringList& ListedSections() const { return FListed; }
+
+private:
+    TDmCClc* Cclc() const;
+    bool FSupersededReturn = false;
+    QStringList FListed;
+};
+
+namespace Rastin {
+
+// The direct-debit payment request of a Form 1120: the host's payment
+// record filled for the return, paying the balance due.
+class TBankInfo : public TBankInformation {
+public:
+    // `kind` is always "Return"; balanceDue is DmCClc's cePg1TaxDue.
+    TBankInfo(const QString& kind, ICalcElement* balanceDue);
+};
+
+}  // namespace Rastin

@@ -1,0 +1,283 @@
+#include "modules/corp/efile/Xml1120.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/efile/ErrorEntry.h"
+#include "host/fedforms/Dm2220.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/pages/CorpPageBed_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(Xml1120Schema, VersionByReturnYear)
+{
+    const struct {
+        int Year;
+        const char* Version;
+    } cases[] = {{2020, "5.1"}, {2021, "4.1"}, {2022, "5.2"}, {2023, "5.2"}, {2024, "5.0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Form1120SchemaVersion(c.Year).toStdString(), c.Version) << c.Year;
+}
+
+TEST(Xml1120Schema, YearWithoutVersionIsRefusedWithItsYear)
+{
+    for (const int year : {2019, 2025}) {
+        try {
+            Form1120SchemaVersion(year);
+            ADD_FAILURE() << year << " was given a version";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), u"No schemaversion for "_s + QString::number(year));
+        }
+    }
+}
+
+// The marina with a general information screen that passes every check.
+class Xml1120Return : public ::testing::Test {
+protected:
+    Xml1120Return() { Sound(); }
+    static void Sound()
+    {
+        TDmCClc& c = *DmCClc;
+        Set(c.cePg1Name, u"Harbor Marine Inc"_s);
+        Set(c.cePg1EIN, u"12-3456789"_s);
+        Set(c.cePg1Addr, u"1 Dock Street"_s);
+        Set(c.ceGenCity, u"Annapolis"_s);
+        Set(c.ceGenState, u"MD"_s);
+        Set(c.ceGenZip, u"21401"_s);
+        Set(c.ceGenForeignCountry, QString());
+        Set(c.cePg1Consolidated, QString());
+        Set(c.cePg1HoldingCo, QString());
+        Set(c.cePg1FinalRet, QString());
+        Set(c.cePg1InitialRet, QString());
+        Set(c.cePg1PrepSSN, u"P12345678"_s);
+        Set(c.cePg1TotAssets, u"500000"_s);
+        c.dtFYBegin = QDate(2024, 1, 1);
+        c.dtFYEnd = QDate(2024, 12, 31);
+    }
+    static void Set(TCalcElement* e, const QString& text)
+    {
+        ASSERT_NE(e, nullptr);
+        e->SetText(text);
+    }
+    std::unique_ptr<T1120xmlReturn> NewReturn()
+    {
+        auto r = std::make_unique<T1120xmlReturn>(u"Return"_s, DmCClc);
+        r->SetReturnYear(2024);
+        return r;
+    }
+    // "kind|control|message" of every problem of the return-level checks.
+    QStringList Problems(T1120xmlReturn& r)
+    {
+        QStringList out;
+        for (const TErrorItem& i : r.Errors().Items()) {
+            const char* kind = i.Kind == TErrorKind::Fatal ? "fatal" : i.Kind == TErrorKind::Missing ? "missing" : "warning";
+            out.append(QString::fromLatin1(kind) + u'|' + i.Control + u'|' + i.Message);
+        }
+        return out;
+    }
+    TCorpPageBed Bed;
+};
+
+TEST_F(Xml1120Return, SoundGeneralInformationPassesTheChecks)
+{
+    auto r = NewReturn();
+    EXPECT_FALSE(r->ErrorInGenInfo());
+    EXPECT_TRUE(Problems(*r).isEmpty()) << Problems(*r).join(u'\n').toStdString();
+}
+
+TEST_F(Xml1120Return, EachFaultOfTheGeneralInformationIsReported)
+{
+    const QString gis = u"General information screen"_s;
+    const struct {
+        const char* What;
+        std::function<void(TDmCClc&)> Change;
+        QString Expected;
+        QString Also = {};  // a second problem the same fault brings
+    } cases[] = {
+        {"no name", [](TDmCClc& c) { Set(c.cePg1Name, u" "_s); }, u"missing|QoCorpName|Company Name"_s},
+        {"EIN only a dash", [](TDmCClc& c) { Set(c.cePg1EIN, u"-"_s); }, u"missing|QoFEIN|Company EIN"_s},
+        {"EIN all nines", [](TDmCClc& c) { Set(c.cePg1EIN, u"99-9999999"_s); },
+         u"fatal|QoFEIN|EIN of the filer cannot be all nines on the "_s + gis},
+        {"no city", [](TDmCClc& c) { Set(c.ceGenCity, QString()); }, u"missing|QoAddress|Company Address"_s},
+        {"no zip", [](TDmCClc& c) { Set(c.ceGenZip, QString()); },
+         u"missing|edZip|Zipcode"_s, u"fatal|edZip|Company zip code does not map to the state indicated on the "_s + gis},
+        {"foreign without country", [](TDmCClc& c) { Set(c.ceGenState, u"OC"_s); },
+         u"missing|cmState|Company Address (foreign country)"_s},
+        {"zip of another state", [](TDmCClc& c) { Set(c.ceGenZip, u"90210"_s); },
+         u"fatal|edZip|Company zip code does not map to the state indicated on the "_s + gis},
+        {"zip ending in 00", [](TDmCClc& c) { Set(c.ceGenZip, u"21400"_s); },
+         u"fatal|edZip|Company zip code can not end in 00"_s},
+        {"armed forces city elsewhere",
+         [](TDmCClc& c) {
+             Set(c.ceGenCity, u"APO"_s);
+         },
+         u"fatal|edCity|When the company state is AA, AE, or AP, the city must be APO or FPO and vice-versa"_s},
+        {"consolidated", [](TDmCClc& c) { Set(c.cePg1Consolidated, u"Y"_s); },
+         u"fatal|QoCheckBox20|Cannot file return because Form 851 is required when \"Consolidated Return\" is "
+         "checked on the "_s + gis},
+        {"holding company without Schedule PH", [](TDmCClc& c) { Set(c.cePg1HoldingCo, u"Y"_s); },
+         u"fatal|SEdit49|If Page 1, line A2 is checked on the "_s + gis +
+             u" then Schedule PH must be attached and vice-versa"_s},
+        {"year not over",
+         [](TDmCClc& c) {
+             const QDate next = QDate::currentDate().addMonths(2);
+             c.dtFYEnd = QDate(next.year(), next.month(), next.daysInMonth());
+             c.dtFYBegin = c.dtFYEnd.addYears(-1).addDays(1);
+         },
+         u"fatal|Qo5253End|The fiscal year \"Tax Period Ending Date\" must be less than (today's transmission) "
+         "\"Received Date\"."_s},
+        {"full year ending mid-month", [](TDmCClc& c) {
+             c.dtFYBegin = QDate(2023, 12, 16);
+             c.dtFYEnd = QDate(2024, 12, 15);
+         },
+         u"fatal|Qo5253End|Tax period ending date must be the last day of the month (plus or minus 3/6 days) on "
+         "the "_s + gis},
+        {"preparer's SSN", [](TDmCClc& c) { Set(c.cePg1PrepSSN, u"123-45-6789"_s); },
+         u"warning|qoPreparerSSN|Paid tax preparer's should always use a PTIN when filing returns with the IRS. In "
+         "future years, tax returns may be rejected if an SSN is included in this field"_s},
+    };
+    for (const auto& c : cases) {
+        Sound();
+        c.Change(*DmCClc);
+        auto r = NewReturn();
+        r->ErrorInGenInfo();
+        const QStringList problems = Problems(*r);
+        QStringList expected{c.Expected};
+        if (!c.Also.isEmpty())
+            expected.append(c.Also);
+        EXPECT_EQ(problems, expected) << c.What;
+    }
+    Sound();
+}
+
+TEST_F(Xml1120Return, MissingEntriesAreFiledUnderTheScreen)
+{
+    Set(DmCClc->cePg1Name, QString());
+    auto r = NewReturn();
+    EXPECT_TRUE(r->ErrorInGenInfo());
+    ASSERT_EQ(r->Errors().Items().size(), 1u);
+    EXPECT_EQ(r->Errors().Items()[0].Screen, u"General information screen"_s);
+    EXPECT_EQ(r->Errors().Items()[0].Page, Bed.Forms().InputGen);
+}
+
+TEST_F(Xml1120Return, CalendarYearIsNoShortPeriodButAShortYearMayEndAnyDay)
+{
+    // A calendar year's last day is 364 days after its first: counted so,
+    // every calendar year would be short and its end never checked.
+    DmCClc->dtFYBegin = QDate(2024, 1, 17);
+    DmCClc->dtFYEnd = QDate(2024, 12, 17);
+    auto shortYear = NewReturn();
+    EXPECT_FALSE(shortYear->ErrorInGenInfo());
+    DmCClc->dtFYBegin = QDate(2023, 1, 16);
+    DmCClc->dtFYEnd = QDate(2024, 1, 15);
+    auto fullYear = NewReturn();
+    EXPECT_TRUE(fullYear->ErrorInGenInfo());
+}
+
+TEST_F(Xml1120Return, BlankPreparerNumberIsNoPaidPreparerToWarnAbout)
+{
+    Set(DmCClc->cePg1PrepSSN, QString());
+    auto r = NewReturn();
+    r->ErrorInGenInfo();
+    EXPECT_TRUE(Problems(*r).isEmpty()) << Problems(*r).join(u'\n').toStdString();
+}
+
+TEST_F(Xml1120Return, LargeCorporationWithoutScheduleM3IsStopped)
+{
+    const struct {
+        const char* Assets;
+        bool Stopped;
+    } cases[] = {{"10000000", false}, {"10000001", true}};
+    for (const auto& c : cases) {
+        Set(DmCClc->cePg1TotAssets, QString::fromLatin1(c.Assets));
+        auto r = NewReturn();
+        r->GenerateErrorsAndWarnings();
+        const bool stopped = Problems(*r).contains(
+            u"fatal|QoCheckBox1|If total assets is greater than $10,000,000 then Schedule M-3 must be attached"_s);
+        EXPECT_EQ(stopped, c.Stopped) << c.Assets;
+    }
+}
+
+TEST_F(Xml1120Return, SupersededFlagReachesTheFormWriterAndStartsOff)
+{
+    auto r = NewReturn();
+    EXPECT_FALSE(r->SupersededReturn());
+    r->SetSupersededReturn(true);
+    EXPECT_TRUE(r->SupersededReturn());
+    EXPECT_TRUE(Form1120SupersededReturn());
+    r->SetSupersededReturn(false);
+    EXPECT_FALSE(Form1120SupersededReturn());
+}
+
+TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
+{
+    auto r = NewReturn();
+    r->SetReturnYear(2025);
+    try {
+        r->GenReturn();
+        ADD_FAILURE() << "2025 was written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"No schemaversion for 2025"_s);
+    }
+}
+
+TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
+{
+    const QStringList common1 = {u"IRS1120ScheduleD"_s, u"IRS970"_s};
+    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
+                              u"BinaryAttachment"_s};
+    const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
+                                                    u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
+                                                    u"IRS4626"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
+                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
+    const QStringList y2022 = common1 + QStringList{u"IRS2220"_s, u"IRS3115"_s, u"IRS4136"_s, u"IRS4255"_s,
+                                                    u"IRS4562"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
+                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
+    const struct {
+        int Year;
+        QStringList Listed;
+    } cases[] = {{2024, y2024}, {2022, y2022}};
+    for (const auto& c : cases) {
+        auto r = NewReturn();
+        r->SetReturnYear(c.Year);
+        r->GenFormList();
+        QStringList listed = r->ListedSections();
+        listed.removeAll(u"Gen970SupportingXML(1120)"_s);
+        EXPECT_EQ(listed, c.Listed) << c.Year;
+    }
+}
+
+TEST_F(Xml1120Return, PaymentRecordDebitsTheBalanceDueOnlyWhenChosen)
+{
+    ASSERT_NE(DmCommon, nullptr);
+    ASSERT_NE(Dm2220, nullptr);
+    Dm2220->ce2220DueDate->SetText(u"04/15/2025"_s);
+    Set(DmCClc->cePg1TaxDue, u"1250"_s);
+    const struct {
+        const char* DirectDebit;
+        const char* Amount;
+    } cases[] = {{"Y", "1250"}, {"", ""}};
+    for (const auto& c : cases) {
+        DmCommon->ceBankDirectDebit->SetText(QString::fromLatin1(c.DirectDebit));
+        DmCommon->ceBankDebitDate->SetText(u"04/01/2025"_s);
+        Rastin::TBankInfo bank(u"Return"_s, DmCClc->cePg1TaxDue);
+        EXPECT_EQ(DmCommon->ceBankDebitAmount->Text().toStdString(), c.Amount) << c.DirectDebit;
+        EXPECT_TRUE(DmCommon->ceBankDebitDate->Text().trimmed().remove(u'/').isEmpty());
+        EXPECT_EQ(bank.FormName(), u"Form 1120"_s);
+        EXPECT_EQ(bank.Code(), u"N"_s);
+        EXPECT_TRUE(bank.CanSettleOnSameDay());
+        EXPECT_EQ(bank.RequestedPaymentDate(), QDate(2025, 4, 15));
+    }
+}
+
+}  // namespace
