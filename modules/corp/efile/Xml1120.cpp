@@ -262,9 +262,19 @@ TBankInfo::TBankInfo(const QString& kind, ICalcElement* balanceDue)
     SetCode(u"N"_s);
     SetCanSettleOnSameDay(true);
     // The module's recalculation keeps the 2220 due date as the return's
-    // due date, extended when an extension was filed, on a business day.
+    // due date on a business day. An extension gives time to file, not to
+    // pay: with Form 7004 filed the tax is still due on the unextended date,
+    // and a withdrawal asked for later would run up interest and penalties.
     if (Dm2220 && Dm2220->ce2220DueDate)
         SetRequestedPaymentDate(Dm2220->ce2220DueDate->AsDate());
+    if (Dm7004 && Dm7004->Filed()) {
+        const TDmCClc* c = DmCClc;
+        QDate fyEnd = c && c->ceFYEnd ? c->ceFYEnd->AsDate() : QDate();
+        if (!fyEnd.isValid() && c)
+            fyEnd = c->dtFYEnd;
+        if (const QDate unextended = mdyToDateTime(TDmCClc::GetDueDate(fyEnd, 0)); unextended.isValid())
+            SetRequestedPaymentDate(unextended);
+    }
     SetFormName(u"Form 1120"_s);
 }
 

@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm7004.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -278,6 +279,24 @@ TEST_F(Xml1120Return, PaymentRecordDebitsTheBalanceDueOnlyWhenChosen)
         EXPECT_TRUE(bank.CanSettleOnSameDay());
         EXPECT_EQ(bank.RequestedPaymentDate(), QDate(2025, 4, 15));
     }
+}
+
+TEST_F(Xml1120Return, ExtensionDoesNotPostponeThePayment)
+{
+    ASSERT_NE(Dm7004, nullptr);
+    Dm2220->ce2220DueDate->SetText(u"10/15/2025"_s);
+    DmCClc->ceFYEnd->SetText(u"12/31/2024"_s);
+    DmCClc->dtFYEnd = QDate(2024, 12, 31);
+    const struct {
+        const char* Filed;
+        QDate Date;
+    } cases[] = {{"", QDate(2025, 10, 15)}, {"Y", QDate(2025, 4, 15)}};
+    for (const auto& c : cases) {
+        Dm7004->ce7004FileIt->SetText(QString::fromLatin1(c.Filed));
+        Rastin::TBankInfo bank(u"Return"_s, DmCClc->cePg1TaxDue);
+        EXPECT_EQ(bank.RequestedPaymentDate(), c.Date) << "7004 filed: " << c.Filed;
+    }
+    Dm7004->ce7004FileIt->SetText(QString());
 }
 
 }  // namespace
