@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -297,6 +298,26 @@ TEST_F(Xml1120Return, ExtensionDoesNotPostponeThePayment)
         EXPECT_EQ(bank.RequestedPaymentDate(), c.Date) << "7004 filed: " << c.Filed;
     }
     Dm7004->ce7004FileIt->SetText(QString());
+}
+
+// Schedule M-3 asked for on page 1 while its writer is not there: the
+// return must not go out without it.
+TEST(Xml1120ReturnM3, ScheduleM3AskedForMustBeAttached)
+{
+    TCorpPageBed bed{u"CONTINEN"_s};
+    ASSERT_TRUE(TCDescriptors::InputM3Part1GetInUse());
+    T1120xmlReturn r(u"Return"_s, DmCClc);
+    r.SetReturnYear(2024);
+    r.RegenList();
+    r.GenerateErrorsAndWarnings();
+    const auto& items = r.Errors().Items();
+    const auto m3 = std::find_if(items.begin(), items.end(), [](const TErrorItem& i) {
+        return i.Message == u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s;
+    });
+    ASSERT_NE(m3, items.end());
+    EXPECT_EQ(m3->Kind, TErrorKind::Fatal);
+    EXPECT_EQ(m3->Control, u"bbSchB"_s);
+    EXPECT_EQ(m3->Page, bed.Forms().InputM3Part1);
 }
 
 }  // namespace
