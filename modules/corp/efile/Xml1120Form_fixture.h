@@ -92,8 +92,9 @@ public:
         return leaves;
     }
 
-    // The messages of the problems the checks of the first section of class
-    // T find, the return listed for the year.
+    // The problems the checks of the first section of class T find, the
+    // return listed for the year: "page control: message" each, the page
+    // and control being where the preparer is taken to mend it.
     template <class T>
     QStringList Problems(const QStringList& attached, int year)
     {
@@ -104,7 +105,8 @@ public:
             section->CheckForErrors();
         QStringList messages;
         for (const TErrorItem& item : r.Errors().Items())
-            messages << item.Message;
+            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
+                            QStringLiteral(": ") + item.Message;
         return messages;
     }
 };

@@ -207,40 +207,61 @@ TEST_F(Xml1120SchCJ, Checks)
     };
     const Case cases[] = {
         {"subpart F income, 2021", [&] { Set({{C.cePg2CSubpartFHybrid, u"5"}}); }, {}, 2021, true,
-         {u"Cannot efile this return because Form 5471 is required when Schedule C, line 16a, 16b, or 16c has a "
+         {u"InputPg2 SEdit33: Cannot efile this return because Form 5471 is required when Schedule C, line 16a, 16b, or 16c has a "
           "non-zero value"_s}},
         {"subpart F income, 2022", [&] { Set({{C.cePg2CSubpartFHybrid, u"5"}}); }, {}, 2022, true, {}},
         {"a controlled group without Schedule O, 2022", [&] { Set({{C.cePg3JCtrlGrp, u"Y"}}); }, {}, 2022, false,
-         {u"If Schedule J, line 1 is checked then Schedule O must be attached"_s}},
+         {u"InputSchJ cbCtrlGrp: If Schedule J, line 1 is checked then Schedule O must be attached"_s}},
         {"a controlled group, 2023", [&] { Set({{C.cePg3JCtrlGrp, u"Y"}}); }, {}, 2023, false, {}},
         {"base erosion tax, 2022", [&] { Set({{C.cePg3JAltMin, u"9"}}); }, {}, 2022, false,
-         {u"If Schedule J, line 3 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
+         {u"InputSchJ SEdit16: If Schedule J, line 3 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"base erosion tax, 2023", [&] { Set({{C.ceSchJ8991Ovr, u"9"}}); }, {}, 2023, false,
-         {u"If Schedule J, line 2 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
+         {u"InputSchJ SEdit16: If Schedule J, line 2 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"a foreign tax credit with Form 1118, 2022", [&] { Set({{C.ceSchJ1118, u"9"}}); }, {u"IRS1118"_s}, 2022,
          false,
-         {u"Cannot efile this return because Form 1118 is required when Schedule J, line 5a is non-zero"_s}},
+         {u"InputSchJ SEdit6: Cannot efile this return because Form 1118 is required when Schedule J, line 5a is non-zero"_s}},
         {"a foreign tax credit with Form 1118, 2023", [&] { Set({{C.ceSchJ1118, u"9"}}); }, {u"IRS1118"_s}, 2023,
          false, {}},
         {"a business credit without Form 3800", [&] { Set({{C.cePg3JBusCred, u"-9"}}); }, {}, 2023, false,
-         {u"If Schedule J, line 5c is non-zero then Form 3800 must be attached"_s}},
+         {u"InputSchJ SEdit3: If Schedule J, line 5c is non-zero then Form 3800 must be attached"_s}},
         {"personal holding company tax overridden", [&] { Set({{C.cePg3JPHTax, u"9"}, {C.cePg3JPHCoTax, u"9"}}); },
          {u"IRS1120SchedulePH"_s}, 2023, false,
-         {u"If Schedule J, line 8 is non-zero then Schedule PH must be attached (and cannot be overridden)"_s}},
+         {u"InputSchJ SEdit34: If Schedule J, line 8 is non-zero then Schedule PH must be attached (and cannot be overridden)"_s}},
         {"Form 8697 overridden and missing", [&] { Set({{C.cePg3J8697Ovr, u"9"}, {C.ceSchJ8697, u"9"}}); }, {},
          2023, false,
-         {u"Form 8697 must be in the return, and not overridden when there is an amount on Schedule J, line 9c"_s}},
+         {u"InputSchJ sedit28: Form 8697 must be in the return, and not overridden when there is an amount on Schedule J, line 9c"_s}},
         {"Form 8697 missing", [&] { Set({{C.ceSchJ8697, u"9"}}); }, {}, 2023, false,
-         {u"When there is an amount on Schedule J, line 9c, Form 8697 must be in the return"_s}},
+         {u"InputSchJ sedit28: When there is an amount on Schedule J, line 9c, Form 8697 must be in the return"_s}},
+        {"credits without their forms",
+         [&] {
+             Set({{C.cePg38834, u"1"}, {C.cePg3JPriorMinTax, u"2"}, {C.cePg3JZoneCred, u"3"}, {C.cePg3J4255, u"4"},
+                  {C.cePg3J8611, u"5"}});
+         },
+         {}, 2023, false,
+         {u"InputSchJ SEdit7: If Schedule J, line 5b is greater than -0- then Form 5735 or Form 8834 must be "
+          "attached"_s,
+          u"InputSchJ SEdit10: If Schedule J, line 5d is non-zero then Form 8827 must be attached"_s,
+          u"InputSchJ SEdit18: Cannot efile this return because Form 8912 is required when Schedule J, line 5e has "
+          "a non-zero value"_s,
+          u"InputSchJ SEdit15: If Schedule J, line 9a includes amounts from the 4255 then Form 4255 must be "
+          "attached"_s,
+          u"InputSchJ SEdit26: Cannot efile this return because Form 8611 is required when Schedule J, line 9b is "
+          "checked"_s}},
+        {"Form 8866 overridden", [&] { Set({{C.cePg3J8866Ovr, u"-9"}, {C.ceSchJ8866, u"9"}}); }, {}, 2023, false,
+         {u"InputSchJ SEdit32: Form 8866 must be in the return, and not overridden when there is an amount on "
+          "Schedule J, line 9d"_s}},
+        {"Form 8866 missing", [&] { Set({{C.ceSchJ8866, u"9"}}); }, {}, 2023, false,
+         {u"InputSchJ sedit32: When there is an amount on Schedule J, line 9d, Form 8866 must be in the return"_s}},
+        {"Form 8866 in the return", [&] { Set({{C.ceSchJ8866, u"9"}}); }, {u"IRS8866"_s}, 2023, false, {}},
         {"withholding of 499", [&] { Set({{C.ceSchJWH, u"499"}}); }, {}, 2023, false, {}},
         {"withholding of 500 without the 1099s", [&] { Set({{C.ceSchJWH, u"500"}}); }, {}, 2023, false,
-         {u"When Schedule J, line 18, withholding is greater than or equal to $500, a pdf attachment with a "
+         {u"InputSchJ SEdit25: When Schedule J, line 18, withholding is greater than or equal to $500, a pdf attachment with a "
           "description of \"1099\" is required to be attached to the return"_s}},
         {"undistributed gains without Form 2439", [&] { Set({{C.cePg1UndisCGs, u"300"}}); }, {}, 2023, false,
-         {u"Form 2439 must be attached when Schedule J, line 20a is non-zero"_s}},
+         {u"InputSchJ ed2439: Form 2439 must be attached when Schedule J, line 20a is non-zero"_s}},
         {"undistributed gains that differ from Form 2439",
          [&] { Set({{C.cePg1UndisCGs, u"300"}, {Dm2439->ce2439Credit, u"250"}}); }, {u"IRS2439"_s}, 2023, false,
-         {u"Schedule J, line 20a must be equal to the sum of all 2439s, line 2 (and must not be overridden)"_s}},
+         {u"InputSchJ ed2439: Schedule J, line 20a must be equal to the sum of all 2439s, line 2 (and must not be overridden)"_s}},
         {"undistributed gains as on Form 2439",
          [&] { Set({{C.cePg1UndisCGs, u"300"}, {Dm2439->ce2439Credit, u"300"}}); }, {u"IRS2439"_s}, 2023, false,
          {}},
