@@ -26,19 +26,6 @@ struct F1120Amount {
     F1120Element Element;
 };
 
-TQoformInfo* F1120Page(TQoformInfo* TCDescriptors::*page)
-{
-    return AReturn1120 && AReturn1120->Forms() ? AReturn1120->Forms()->*page : nullptr;
-}
-
-int F1120Year(const TxmForm& form)
-{
-    const TxmlReturn* r = form.GetxmlReturn();
-    return r ? r->ReturnYear() : (DmCClc ? DmCClc->ReturnYear() : 0);
-}
-
-qint64 F1120Amt(const TCalcElement* element) { return element ? element->AsAmount() : 0; }
-
 // Several document ids as one reference: the absent ones leave no blanks
 // behind, and no ids at all leave no (invalid, empty) reference.
 QString F1120JoinIds(const QStringList& ids)
@@ -63,6 +50,19 @@ void F1120Amounts(TxmForm& w, const TDmCClc& c, std::initializer_list<F1120Amoun
 }
 
 }  // namespace
+
+TQoformInfo* Xml1120Page(TQoformInfo* TCDescriptors::*page)
+{
+    return AReturn1120 && AReturn1120->Forms() ? AReturn1120->Forms()->*page : nullptr;
+}
+
+int Xml1120Year(const TxmForm& section)
+{
+    const TxmlReturn* r = section.GetxmlReturn();
+    return r ? r->ReturnYear() : (DmCClc ? DmCClc->ReturnYear() : 0);
+}
+
+qint64 Xml1120Amount(const TCalcElement* element) { return element ? element->AsAmount() : 0; }
 
 void Set1120SupersededReturn(bool superseded) { F1120Superseded = superseded; }
 bool Is1120SupersededReturn() { return F1120Superseded; }
@@ -97,8 +97,8 @@ void TIRS1120Main::AddOtherFormLevelAttributes()
 void TIRS1120Main::GenXML()
 {
     const TDmCClc& c = *DmCClc;
-    const int year = F1120Year(*this);
-    PrintThisPage(F1120Page(&TCDescriptors::PrintPg1));
+    const int year = Xml1120Year(*this);
+    PrintThisPage(Xml1120Page(&TCDescriptors::PrintPg1));
 
     CheckYes(u"ConsolidatedReturnInd"_s, c.cePg1Consolidated);
     CheckYes(u"LifeNonlifeConsolidatedRetInd"_s, c.ceGenLifeConsol);
@@ -176,16 +176,16 @@ void TIRS1120Main::GenXML()
     if (year <= 2020)
         AddIt(u"NetSection965TaxLiabPaidAmt"_s, c.ceSchJ965BTaxLiabOvr);
     AddIt(u"TotalPaymentsAndCreditsAmt"_s, c.cePg1Payments);
-    if (F1120Amt(c.cePg1Penalty) > 0) {
+    if (Xml1120Amount(c.cePg1Penalty) > 0) {
         F1120Ref(*this, GetScheduleDocID(u"IRS2220"_s));
         CheckYes(u"Form2220AttachedInd"_s, true);
     }
     AddIt(u"EsPenaltyAmt"_s, c.cePg1Penalty);
     // The tax due wins: a return never says both that it owes and that it
     // overpaid.
-    if (F1120Amt(c.cePg1TaxDue) > 0) {
+    if (Xml1120Amount(c.cePg1TaxDue) > 0) {
         AddIt(u"BalanceDueAmt"_s, c.cePg1TaxDue);
-    } else if (F1120Amt(c.cePg1Overpayment) > 0) {
+    } else if (Xml1120Amount(c.cePg1Overpayment) > 0) {
         StartElement(u"OverpaymentSection"_s);
         AddIt(u"OverpaymentAmt"_s, c.cePg1Overpayment);
         AddIt(u"AppliedToEsTaxAmt"_s, c.cePg1Credited);
@@ -198,55 +198,55 @@ bool TIRS1120Main::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
-    const int year = F1120Year(*this);
-    TQoformInfo* pg1 = F1120Page(&TCDescriptors::InputPg1);
+    const int year = Xml1120Year(*this);
+    TQoformInfo* pg1 = Xml1120Page(&TCDescriptors::InputPg1);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(pg1, QString::fromUtf16(control), text);
     };
 
-    if (IsAttachedTag(u"IRS1120ScheduleL"_s) && F1120Amt(c.cePg1TotAssets) != F1120Amt(c.cePg4TotAssetsD))
-        errors.AddFatal(F1120Page(&TCDescriptors::InputBalSheet), u"SEdit73"_s,
+    if (IsAttachedTag(u"IRS1120ScheduleL"_s) && Xml1120Amount(c.cePg1TotAssets) != Xml1120Amount(c.cePg4TotAssetsD))
+        errors.AddFatal(Xml1120Page(&TCDescriptors::InputBalSheet), u"SEdit73"_s,
                         u"Page 1, line D must equal to Schedule L, line 15d"_s);
 
-    const qint64 capGain = F1120Amt(c.cePg1CGNetInc);
+    const qint64 capGain = Xml1120Amount(c.cePg1CGNetInc);
     if (capGain != 0 && !IsAttachedTag(u"IRS1120ScheduleD"_s))
         fatal(u"SEdit10", u"If Page 1, line 8 is not zero then Schedule D must be attached"_s);
-    if (DmSchD && capGain != F1120Amt(DmSchD->ce1120DNetCapGain))
+    if (DmSchD && capGain != Xml1120Amount(DmSchD->ce1120DNetCapGain))
         fatal(u"SEdit10", year < 2021 ? u"Page 1, line 8 must equal to Schedule D, line 18"_s
                                       : u"Page 1, line 8 must equal to Schedule D, line 18h"_s);
 
-    const qint64 ordinary = F1120Amt(c.cePg1NetGain4797II);
+    const qint64 ordinary = Xml1120Amount(c.cePg1NetGain4797II);
     if (ordinary != 0 && !IsAttachedTag(u"IRS4797"_s))
         fatal(u"SEdit11", u"If Page 1, line 9 has a non-zero value then Form 4797 must be attached"_s);
-    if (Dm4797 && ordinary != F1120Amt(Dm4797->ce4797OrdinaryGain))
+    if (Dm4797 && ordinary != Xml1120Amount(Dm4797->ce4797OrdinaryGain))
         fatal(u"SEdit11", u"Page 1, line 9 must equal Form 4797, line 17"_s);
 
     // An override of the depreciation means the figure on line 20 is not
     // the one Form 4562 carries, whatever is attached.
-    if (F1120Amt(c.cePg1Depreciation) != 0 &&
-        (F1120Amt(c.ceDEDZazOvr) != 0 || (GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s).isEmpty() &&
+    if (Xml1120Amount(c.cePg1Depreciation) != 0 &&
+        (Xml1120Amount(c.ceDEDZazOvr) != 0 || (GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s).isEmpty() &&
                                           GetScheduleDocIDNamed(u"IRS4562"_s, u"Summary"_s).isEmpty())))
         fatal(u"SEdit57", u"If Page 1, line 20 is non-zero then Form 4562 must be attached"_s);
 
-    if (F1120Amt(c.cePg1SpecialDed) != 0 && F1120Amt(c.cePg1SpecialDed) != F1120Amt(c.cePg2CDedTot))
+    if (Xml1120Amount(c.cePg1SpecialDed) != 0 && Xml1120Amount(c.cePg1SpecialDed) != Xml1120Amount(c.cePg2CDedTot))
         fatal(u"SEdit32", u"Page 1, line 29b must equal Schedule C, line 24"_s);
-    if (F1120Amt(c.cePg1Tax) != F1120Amt(c.cePg3JTotTax))
+    if (Xml1120Amount(c.cePg1Tax) != Xml1120Amount(c.cePg3JTotTax))
         fatal(u"SEdit36", u"Page 1, line 31 must equal to Schedule J, line 11"_s);
 
-    const qint64 penalty = F1120Amt(c.cePg1Penalty);
+    const qint64 penalty = Xml1120Amount(c.cePg1Penalty);
     if (penalty != 0) {
         if (!IsAttachedTag(u"IRS2220"_s))
             fatal(u"SEdit44", u"If Page 1, line 34 is non-zero then Form 2220 must be attached"_s);
-        else if (Dm2220 && penalty != F1120Amt(Dm2220->ce2220PenaltyOvr->IsEmpty() ? Dm2220->ce2220PenaltyClc
+        else if (Dm2220 && penalty != Xml1120Amount(Dm2220->ce2220PenaltyOvr->IsEmpty() ? Dm2220->ce2220PenaltyClc
                                                                                    : Dm2220->ce2220PenaltyOvr))
             fatal(u"SEdit44", u"Page 1, line 34 must equal Form 2220, line 38 when Form 2220 is attached"_s);
     }
 
-    const qint64 owed = F1120Amt(c.cePg1Tax) + F1120Amt(c.ceSchJ965BTaxLiabOvr) + penalty;
-    const qint64 payments = F1120Amt(c.cePg1Payments);
-    if (payments < owed && F1120Amt(c.cePg1TaxDue) != owed - payments)
+    const qint64 owed = Xml1120Amount(c.cePg1Tax) + Xml1120Amount(c.ceSchJ965BTaxLiabOvr) + penalty;
+    const qint64 payments = Xml1120Amount(c.cePg1Payments);
+    if (payments < owed && Xml1120Amount(c.cePg1TaxDue) != owed - payments)
         fatal(u"SEdit44", u"Page 1, Line 35, \"Amount owed\" is not equal to Line 31 + Line 34 - Line 33"_s);
-    if (owed < payments && F1120Amt(c.cePg1Overpayment) != payments - owed)
+    if (owed < payments && Xml1120Amount(c.cePg1Overpayment) != payments - owed)
         fatal(u"SEdit44", u"Page 1, Line 36, Overpayment is not equal to Line 33 - Line 31 - Line 34"_s);
     return errors.HasErrors();
 }

@@ -10,11 +10,23 @@
 
 #include "host/app/efile/XmlForm.h"
 
+class TCDescriptors;
+class TCalcElement;
+class TQoformInfo;
+
 // The return is a superseded one (the menu's "Transmit Superseded Return"):
 // the return object sets it on every build, the page 1 writer reads it to
 // choose between the superseded and the amended indicator.
 void Set1120SupersededReturn(bool superseded);
 bool Is1120SupersededReturn();
+
+// What the writers of the 1120 documents read besides DmCClc: a page of
+// the module's descriptors (none while no return is loaded), the return
+// year of the return a section belongs to, an element's whole dollars (0
+// for none).
+TQoformInfo* Xml1120Page(TQoformInfo* TCDescriptors::*page);
+int Xml1120Year(const TxmForm& section);
+qint64 Xml1120Amount(const TCalcElement* element);
 
 class TIRS1120Main final : public TxmFormDocID {
 public:

@@ -1,5 +1,7 @@
 #include "modules/corp/efile/Xml1120SchCJ.h"
 
+#include "modules/corp/efile/Xml1120Form.h"
+
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm2439.h"
@@ -7,7 +9,6 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/corp/module/Ret1120c.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,19 +25,6 @@ struct SchCJLine {
     int ToYear = 9999;
     const char16_t* Ref = nullptr;
 };
-
-TQoformInfo* SchCJPage(TQoformInfo* TCDescriptors::*page)
-{
-    return AReturn1120 && AReturn1120->Forms() ? AReturn1120->Forms()->*page : nullptr;
-}
-
-int SchCJYear(const TxmForm& form)
-{
-    const TxmlReturn* r = form.GetxmlReturn();
-    return r ? r->ReturnYear() : (DmCClc ? DmCClc->ReturnYear() : 0);
-}
-
-qint64 SchCJAmt(const TCalcElement* element) { return element ? element->AsAmount() : 0; }
 
 void SchCJWrite(TxmForm& w, int year, std::initializer_list<SchCJLine> lines)
 {
@@ -65,13 +53,13 @@ QString SchCJ1099Attachment(const TxmForm& form)
 
 bool TIRS1120SchC::Needed()
 {
-    return SchCJAmt(DmCClc->cePg2CTotDiv) != 0 || SchCJAmt(DmCClc->cePg2CDedTot) != 0;
+    return Xml1120Amount(DmCClc->cePg2CTotDiv) != 0 || Xml1120Amount(DmCClc->cePg2CDedTot) != 0;
 }
 
 void TIRS1120SchC::GenXML()
 {
     using D = TDmCClc;
-    SchCJWrite(*this, SchCJYear(*this),
+    SchCJWrite(*this, Xml1120Year(*this),
                {
                    {u"DomCorpBelow20OwnDivRcvdAmt", &D::cePg2CDom70Div},
                    {u"DomCorpBelow20OwnDeductionAmt", &D::cePg2CDom70Ded},
@@ -121,10 +109,10 @@ bool TIRS1120SchC::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
-    if (SchCJYear(*this) <= 2021 &&
-        (SchCJAmt(c.cePg2CSubpartFDiv) > 0 || SchCJAmt(c.cePg2CSubpartFHybrid) > 0 ||
-         SchCJAmt(c.cePg2CSubpartFOther) > 0))
-        errors.AddFatal(SchCJPage(&TCDescriptors::InputPg2), u"SEdit33"_s,
+    if (Xml1120Year(*this) <= 2021 &&
+        (Xml1120Amount(c.cePg2CSubpartFDiv) > 0 || Xml1120Amount(c.cePg2CSubpartFHybrid) > 0 ||
+         Xml1120Amount(c.cePg2CSubpartFOther) > 0))
+        errors.AddFatal(Xml1120Page(&TCDescriptors::InputPg2), u"SEdit33"_s,
                         u"Cannot efile this return because Form 5471 is required when Schedule C, line 16a, "
                         "16b, or 16c has a non-zero value"_s);
     return errors.HasErrors();
@@ -140,7 +128,7 @@ bool TIRS1120SchJ::Needed()
     for (const TCalcElement* e : {c.cePg3J8611, c.ceSchJ8697, c.ceSchJ8866, c.cePg3J8902, c.cePg3JOther,
                                   c.cePg3JSubtot, c.cePg3JTotCred, c.cePg3JPHCoTax, c.cePg3JPHTax, c.cePg3JRecapTax,
                                   c.cePg1Payments})
-        if (SchCJAmt(e) > 0)
+        if (Xml1120Amount(e) > 0)
             return true;
     return false;
 }
@@ -149,7 +137,7 @@ void TIRS1120SchJ::GenXML()
 {
     using D = TDmCClc;
     const TDmCClc& c = *DmCClc;
-    const int year = SchCJYear(*this);
+    const int year = Xml1120Year(*this);
     if (year <= 2022) {
         if (const QString id = GetScheduleDocID(u"IRS1120ScheduleO"_s); !id.isEmpty())
             AddRefDocID(id);
@@ -189,7 +177,7 @@ void TIRS1120SchJ::GenXML()
                    {u"BalanceAmt", &D::cePg1PaymentsSubtot},
                    {u"TaxPaidForm7004Amt", &D::cePg17004Tax},
                });
-    if (SchCJAmt(c.ceSchJWH) >= 500)
+    if (Xml1120Amount(c.ceSchJWH) >= 500)
         if (const QString id = SchCJ1099Attachment(*this); !id.isEmpty())
             AddRefDocID(id);
     AddIt(u"FederalIncomeTaxWithheldAmt"_s, c.ceSchJWH);
@@ -211,8 +199,8 @@ bool TIRS1120SchJ::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
-    const int year = SchCJYear(*this);
-    TQoformInfo* page = SchCJPage(&TCDescriptors::InputSchJ);
+    const int year = Xml1120Year(*this);
+    TQoformInfo* page = Xml1120Page(&TCDescriptors::InputSchJ);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(page, QString::fromUtf16(control), text);
     };
@@ -220,46 +208,46 @@ bool TIRS1120SchJ::CheckForErrors()
 
     if (year <= 2022 && c.cePg3JCtrlGrp->AsBoolean() && GetScheduleDocID(u"IRS1120ScheduleO"_s).isEmpty())
         fatal(u"cbCtrlGrp", u"If Schedule J, line 1 is checked then Schedule O must be attached"_s);
-    if (year < 2023 ? SchCJAmt(c.cePg3JAltMin) > 0 : SchCJAmt(c.ceSchJ8991Ovr) > 0)
+    if (year < 2023 ? Xml1120Amount(c.cePg3JAltMin) > 0 : Xml1120Amount(c.ceSchJ8991Ovr) > 0)
         fatal(u"SEdit16", u"If Schedule J, line %1 is non-zero then Form 8991 must be attached. PARVEN does not "
                           "support Form 8991"_s.arg(year < 2023 ? u"3"_s : u"2"_s));
-    if (SchCJAmt(c.ceSchJ1118) != 0 && (year < 2023 || GetScheduleDocID(u"IRS1118"_s).isEmpty()))
+    if (Xml1120Amount(c.ceSchJ1118) != 0 && (year < 2023 || GetScheduleDocID(u"IRS1118"_s).isEmpty()))
         fatal(u"SEdit6", u"Cannot efile this return because Form 1118 is required when Schedule J, line 5a is "
                          "non-zero"_s);
-    if (SchCJAmt(c.cePg38834) > 0)
+    if (Xml1120Amount(c.cePg38834) > 0)
         fatal(u"SEdit7", u"If Schedule J, line 5b is greater than -0- then Form 5735 or Form 8834 must be attached"_s);
-    if (SchCJAmt(c.cePg3JBusCred) != 0 && !has(u"IRS3800"))
+    if (Xml1120Amount(c.cePg3JBusCred) != 0 && !has(u"IRS3800"))
         fatal(u"SEdit3", u"If Schedule J, line 5c is non-zero then Form 3800 must be attached"_s);
-    if (SchCJAmt(c.cePg3JPriorMinTax) != 0 && GetScheduleDocID(u"IRS8827"_s).isEmpty())
+    if (Xml1120Amount(c.cePg3JPriorMinTax) != 0 && GetScheduleDocID(u"IRS8827"_s).isEmpty())
         fatal(u"SEdit10", u"If Schedule J, line 5d is non-zero then Form 8827 must be attached"_s);
-    if (SchCJAmt(c.cePg3JZoneCred) > 0)
+    if (Xml1120Amount(c.cePg3JZoneCred) > 0)
         fatal(u"SEdit18", u"Cannot efile this return because Form 8912 is required when Schedule J, line 5e has a "
                           "non-zero value"_s);
-    if (SchCJAmt(c.cePg3JPHTax) != 0 && (SchCJAmt(c.cePg3JPHCoTax) != 0 || !has(u"IRS1120SchedulePH")))
+    if (Xml1120Amount(c.cePg3JPHTax) != 0 && (Xml1120Amount(c.cePg3JPHCoTax) != 0 || !has(u"IRS1120SchedulePH")))
         fatal(u"SEdit34", u"If Schedule J, line 8 is non-zero then Schedule PH must be attached (and cannot be "
                           "overridden)"_s);
-    if (SchCJAmt(c.cePg3J4255) != 0 && !has(u"IRS4255"))
+    if (Xml1120Amount(c.cePg3J4255) != 0 && !has(u"IRS4255"))
         fatal(u"SEdit15", u"If Schedule J, line 9a includes amounts from the 4255 then Form 4255 must be attached"_s);
-    if (SchCJAmt(c.cePg3J8611) != 0)
+    if (Xml1120Amount(c.cePg3J8611) != 0)
         fatal(u"SEdit26", u"Cannot efile this return because Form 8611 is required when Schedule J, line 9b is "
                           "checked"_s);
-    if (SchCJAmt(c.cePg3J8697Ovr) > 0)
+    if (Xml1120Amount(c.cePg3J8697Ovr) > 0)
         fatal(u"sedit28", u"Form 8697 must be in the return, and not overridden when there is an amount on Schedule "
                           "J, line 9c"_s);
-    else if (SchCJAmt(c.ceSchJ8697) > 0 && GetScheduleDocID(u"IRS8697"_s).isEmpty())
+    else if (Xml1120Amount(c.ceSchJ8697) > 0 && GetScheduleDocID(u"IRS8697"_s).isEmpty())
         fatal(u"sedit28", u"When there is an amount on Schedule J, line 9c, Form 8697 must be in the return"_s);
-    if (SchCJAmt(c.cePg3J8866Ovr) != 0)
+    if (Xml1120Amount(c.cePg3J8866Ovr) != 0)
         fatal(u"SEdit32", u"Form 8866 must be in the return, and not overridden when there is an amount on Schedule "
                           "J, line 9d"_s);
-    else if (SchCJAmt(c.ceSchJ8866) > 0 && GetScheduleDocID(u"IRS8866"_s).isEmpty())
+    else if (Xml1120Amount(c.ceSchJ8866) > 0 && GetScheduleDocID(u"IRS8866"_s).isEmpty())
         fatal(u"sedit32", u"When there is an amount on Schedule J, line 9d, Form 8866 must be in the return"_s);
-    if (SchCJAmt(c.ceSchJWH) >= 500 && SchCJ1099Attachment(*this).isEmpty())
+    if (Xml1120Amount(c.ceSchJWH) >= 500 && SchCJ1099Attachment(*this).isEmpty())
         fatal(u"SEdit25", u"When Schedule J, line 18, withholding is greater than or equal to $500, a pdf attachment "
                           "with a description of \"1099\" is required to be attached to the return"_s);
-    if (const qint64 undistributed = SchCJAmt(c.cePg1UndisCGs); undistributed != 0) {
+    if (const qint64 undistributed = Xml1120Amount(c.cePg1UndisCGs); undistributed != 0) {
         if (!has(u"IRS2439"))
             fatal(u"ed2439", u"Form 2439 must be attached when Schedule J, line 20a is non-zero"_s);
-        else if (Dm2439 && undistributed != SchCJAmt(Dm2439->ce2439Credit))
+        else if (Dm2439 && undistributed != Xml1120Amount(Dm2439->ce2439Credit))
             fatal(u"ed2439", u"Schedule J, line 20a must be equal to the sum of all 2439s, line 2 (and must not be "
                              "overridden)"_s);
     }
