@@ -17,18 +17,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool F1120Superseded = false;
+bool Xml1120FormSuperseded = false;
 
-using F1120Element = TCalcElement* TDmCClc::*;
+using Xml1120FormElement = TCalcElement* TDmCClc::*;
 
-struct F1120Amount {
+struct Xml1120FormAmount {
     const char16_t* Name;
-    F1120Element Element;
+    Xml1120FormElement Element;
 };
 
 // Several document ids as one reference: the absent ones leave no blanks
 // behind, and no ids at all leave no (invalid, empty) reference.
-QString F1120JoinIds(const QStringList& ids)
+QString Xml1120FormJoinIds(const QStringList& ids)
 {
     QStringList kept;
     for (const QString& id : ids)
@@ -36,16 +36,16 @@ QString F1120JoinIds(const QStringList& ids)
     return kept.join(u' ');
 }
 
-void F1120Ref(TxmForm& w, const QString& ids)
+void Xml1120FormRef(TxmForm& w, const QString& ids)
 {
-    const QString joined = F1120JoinIds({ids});
+    const QString joined = Xml1120FormJoinIds({ids});
     if (!joined.isEmpty())
         w.AddRefDocID(joined);
 }
 
-void F1120Amounts(TxmForm& w, const TDmCClc& c, std::initializer_list<F1120Amount> amounts)
+void Xml1120FormAmounts(TxmForm& w, const TDmCClc& c, std::initializer_list<Xml1120FormAmount> amounts)
 {
-    for (const F1120Amount& a : amounts)
+    for (const Xml1120FormAmount& a : amounts)
         w.AddIt(QString::fromUtf16(a.Name), c.*a.Element);
 }
 
@@ -64,8 +64,8 @@ int Xml1120Year(const TxmForm& section)
 
 qint64 Xml1120Amount(const TCalcElement* element) { return element ? element->AsAmount() : 0; }
 
-void Set1120SupersededReturn(bool superseded) { F1120Superseded = superseded; }
-bool Is1120SupersededReturn() { return F1120Superseded; }
+void Set1120SupersededReturn(bool superseded) { Xml1120FormSuperseded = superseded; }
+bool Is1120SupersededReturn() { return Xml1120FormSuperseded; }
 
 bool TIRS1120Main::Needed()
 {
@@ -78,7 +78,7 @@ bool TIRS1120Main::Needed()
 
 void TIRS1120Main::AddOtherFormLevelAttributes()
 {
-    F1120Ref(*this, F1120JoinIds({
+    Xml1120FormRef(*this, Xml1120FormJoinIds({
                         GetAllScheduleDocIDs(u"BinaryAttachment"_s),
                         GetScheduleDocID(u"IRS1120ScheduleB"_s),
                         GetScheduleDocID(u"IRS1125A"_s),
@@ -102,11 +102,11 @@ void TIRS1120Main::GenXML()
 
     CheckYes(u"ConsolidatedReturnInd"_s, c.cePg1Consolidated);
     CheckYes(u"LifeNonlifeConsolidatedRetInd"_s, c.ceGenLifeConsol);
-    F1120Ref(*this, GetScheduleDocID(u"IRS1120SchedulePH"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"IRS1120SchedulePH"_s));
     CheckYes(u"PersonalHoldingCompanyInd"_s, c.cePg1HoldingCo);
     CheckYes(u"PersonalServiceCorporationInd"_s, c.cePg1PersServiceCorp);
     if (TCDescriptors::InputM3Part1GetInUse()) {
-        F1120Ref(*this, GetScheduleDocID(u"IRS1120ScheduleM3"_s));
+        Xml1120FormRef(*this, GetScheduleDocID(u"IRS1120ScheduleM3"_s));
         CheckYes(u"ScheduleM3AttachedInd"_s, true);
     }
     AddDate(u"IncorporationDt"_s, c.cePg1Incorp);
@@ -120,28 +120,28 @@ void TIRS1120Main::GenXML()
     else
         CheckYes(u"AmendedReturnInd"_s, TCDescriptors::Input1120XGetInUse());
 
-    F1120Amounts(*this, c,
+    Xml1120FormAmounts(*this, c,
                  {{u"GrossReceiptsOrSalesAmt", &TDmCClc::cePg1GrossSales},
                   {u"ReturnsAndAllowancesAmt", &TDmCClc::cePg1LessReturns},
                   {u"NetGrossReceiptsOrSalesAmt", &TDmCClc::cePg1ReceiptsMinusReturns}});
-    F1120Ref(*this, GetScheduleDocID(u"IRS1125A"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"IRS1125A"_s));
     AddIt(u"CostOfGoodsSoldAmt"_s, c.cePg1CostOfGoods);
-    F1120Amounts(*this, c,
+    Xml1120FormAmounts(*this, c,
                  {{u"GrossProfitAmt", &TDmCClc::cePg1GrossProfit},
                   {u"TotDividendsInclusionsRcvdAmt", &TDmCClc::cePg1Dividends},
                   {u"TaxableInterestAmt", &TDmCClc::cePg1INCInterest},
                   {u"GrossRentsAmt", &TDmCClc::cePg1GrossRents},
                   {u"GrossRoyaltiesAmt", &TDmCClc::cePg1GrossRoy}});
-    F1120Ref(*this, GetScheduleDocID(u"IRS1120ScheduleD"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"IRS1120ScheduleD"_s));
     AddIt(u"CapitalGainNetIncomeAmt"_s, c.cePg1CGNetInc);
-    F1120Ref(*this, GetScheduleDocID(u"IRS4797"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"IRS4797"_s));
     AddIt(u"TotalOrdinaryGainLossAmt"_s, c.cePg1NetGain4797II);
-    F1120Ref(*this, GetScheduleDocID(u"ItemizedOtherIncomeSchedule"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherIncomeSchedule"_s));
     AddIt(u"OtherIncomeAmt"_s, c.cePg1OtherIncome);
     AddIt(u"TotalIncomeAmt"_s, c.cePg1TotIncome);
-    F1120Ref(*this, GetScheduleDocID(u"IRS1125E"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"IRS1125E"_s));
     AddIt(u"OfficersCompensationAmt"_s, c.cePg1OfficerComp);
-    F1120Amounts(*this, c,
+    Xml1120FormAmounts(*this, c,
                  {{u"SalariesAndWagesAmt", &TDmCClc::cePg1Salaries},
                   {u"RepairsAndMaintenanceAmt", &TDmCClc::cePg1Repairs},
                   {u"BadDebtExpenseAmt", &TDmCClc::cePg1BadDebts},
@@ -149,23 +149,23 @@ void TIRS1120Main::GenXML()
                   {u"TaxesAndLicensesAmt", &TDmCClc::cePg1Licenses}});
     // From 2023 line 18 is the interest after the section 163(j) limit.
     AddIt(u"InterestDeductionAmt"_s, year >= 2023 ? c.cePg1InterestExp : c.cePg1Interest);
-    F1120Ref(*this, F1120JoinIds({GetAllScheduleDocIDs(u"IRS8283"_s),
+    Xml1120FormRef(*this, Xml1120FormJoinIds({GetAllScheduleDocIDs(u"IRS8283"_s),
                                   GetScheduleDocID(u"CharitableContributionStatement"_s)}));
     AddIt(u"CharitableContributionsTotAmt"_s, c.cePg1Charitable);
-    F1120Ref(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s));
+    Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s));
     AddIt(u"DepreciationAmt"_s, c.cePg14562Zaz);
-    F1120Amounts(*this, c,
+    Xml1120FormAmounts(*this, c,
                  {{u"DepletionAmt", &TDmCClc::cePg1Depletion},
                   {u"AdvertisingAmt", &TDmCClc::cePg1Advertising},
                   {u"PensionProfitSharingPlansAmt", &TDmCClc::cePg1Pension},
                   {u"EmployeeBenefitProgramAmt", &TDmCClc::cePg1EmpBenefit}});
     if (year > 2022) {
-        F1120Ref(*this, GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s));
+        Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s));
         AddIt(u"EnergyEffcntCmrclBldgDedAmt"_s, c.cePg17205);
     }
-    F1120Ref(*this, GetScheduleDocID(u"ItemizedOtherDeductionsSchedule"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherDeductionsSchedule"_s));
     AddIt(u"OtherDeductionsAmt"_s, c.cePg1OtherDed);
-    F1120Amounts(*this, c,
+    Xml1120FormAmounts(*this, c,
                  {{u"TotalDeductionAmt", &TDmCClc::cePg1TotDed},
                   {u"TaxableIncomeBfrNOLSpclDedAmt", &TDmCClc::cePg1BeforeNetOpLoss},
                   {u"NetOperatingLossDeductionAmt", &TDmCClc::cePg1NetOpLoss},
@@ -177,7 +177,7 @@ void TIRS1120Main::GenXML()
         AddIt(u"NetSection965TaxLiabPaidAmt"_s, c.ceSchJ965BTaxLiabOvr);
     AddIt(u"TotalPaymentsAndCreditsAmt"_s, c.cePg1Payments);
     if (Xml1120Amount(c.cePg1Penalty) > 0) {
-        F1120Ref(*this, GetScheduleDocID(u"IRS2220"_s));
+        Xml1120FormRef(*this, GetScheduleDocID(u"IRS2220"_s));
         CheckYes(u"Form2220AttachedInd"_s, true);
     }
     AddIt(u"EsPenaltyAmt"_s, c.cePg1Penalty);

@@ -113,7 +113,7 @@ public:
 
 // The leaf paths under the first element `formTag` that the IRS's 2023
 // display stylesheet of the form never reads, once each.
-inline QStringList Xml1120UnknownPaths(const QByteArray& xml, const QString& formTag)
+inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag)
 {
     static QSet<QString> known;
     if (known.isEmpty()) {
@@ -140,7 +140,7 @@ inline QStringList Xml1120UnknownPaths(const QByteArray& xml, const QString& for
 // The first `formTag` element against the IRS types: each leaf by the type
 // its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
 // group holding any of them.
-inline QStringList Xml1120TypeErrors(const QByteArray& xml, const QString& formTag)
+inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
 {
     if (IrsSchemaFolder().isEmpty())
         return {};
@@ -188,7 +188,7 @@ inline QStringList Xml1120TypeErrors(const QByteArray& xml, const QString& formT
 }
 
 // The first element `tag` as written, its attributes included.
-inline QString Xml1120FirstTag(const QByteArray& xml, const QString& tag)
+inline QString Xml1120FormFirstTag(const QByteArray& xml, const QString& tag)
 {
     const QString text = QString::fromUtf8(xml);
     const qsizetype start = text.indexOf(u'<' + tag);

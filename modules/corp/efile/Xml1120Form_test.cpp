@@ -83,8 +83,8 @@ TEST_F(Xml1120Form, EveryElementIsOneTheIrsReadsAndOfItsType)
         const QByteArray xml = Bed.Xml({u"IRS2220"_s}, year);
         // The names of 2022 are older than the stylesheets.
         if (year == 2023)
-            EXPECT_EQ(Xml1120UnknownPaths(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
-        EXPECT_EQ(Xml1120TypeErrors(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
+            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
+        EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
         EXPECT_TRUE(xml.contains("<OverpaymentSection>")) << xml.constData();
         EXPECT_TRUE(xml.contains("<Form2220AttachedInd")) << xml.constData();
     }
@@ -162,7 +162,7 @@ TEST_F(Xml1120Form, ReferencesNameOnlyTheDocumentsThatAreThere)
 
     C.cePg1CGNetInc->SetText(u"700"_s);
     xml = Bed.Xml({u"IRS1125E"_s, u"IRS1120ScheduleD"_s, u"IRS6765"_s}, 2023);
-    const QString root = Xml1120FirstTag(xml, u"IRS1120"_s);
+    const QString root = Xml1120FormFirstTag(xml, u"IRS1120"_s);
     EXPECT_TRUE(root.contains(u"referenceDocumentId=\"RetDoc2 RetDoc4\""_s)) << root.toStdString();
     EXPECT_TRUE(xml.contains("<CapitalGainNetIncomeAmt referenceDocumentId=\"RetDoc3\">700<")) << xml.constData();
 }

@@ -14,22 +14,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using SchCJElement = TCalcElement* TDmCClc::*;
+using Xml1120SchCJElement = TCalcElement* TDmCClc::*;
 
 // One element of a schedule: its name, its source, the years it is written
 // (inclusive) and the tag of the document it refers to.
-struct SchCJLine {
+struct Xml1120SchCJLine {
     const char16_t* Name;
-    SchCJElement Element;
+    Xml1120SchCJElement Element;
     int FromYear = 0;
     int ToYear = 9999;
     const char16_t* Ref = nullptr;
 };
 
-void SchCJWrite(TxmForm& w, int year, std::initializer_list<SchCJLine> lines)
+void Xml1120SchCJWrite(TxmForm& w, int year, std::initializer_list<Xml1120SchCJLine> lines)
 {
     const TDmCClc& c = *DmCClc;
-    for (const SchCJLine& line : lines) {
+    for (const Xml1120SchCJLine& line : lines) {
         if (year < line.FromYear || year > line.ToYear)
             continue;
         if (line.Ref)
@@ -41,7 +41,7 @@ void SchCJWrite(TxmForm& w, int year, std::initializer_list<SchCJLine> lines)
 
 // The document id of the PDF the preparer attached as the 1099s behind the
 // tax withheld; "" when there is none.
-QString SchCJ1099Attachment(const TxmForm& form)
+QString Xml1120SchCJ1099Attachment(const TxmForm& form)
 {
     const auto* pdfs = form.FindClassInstance<TxmBinaryAttachment>();
     return pdfs ? pdfs->DocIDOfDescription(u"1099"_s) : QString();
@@ -59,7 +59,7 @@ bool TIRS1120SchC::Needed()
 void TIRS1120SchC::GenXML()
 {
     using D = TDmCClc;
-    SchCJWrite(*this, Xml1120Year(*this),
+    Xml1120SchCJWrite(*this, Xml1120Year(*this),
                {
                    {u"DomCorpBelow20OwnDivRcvdAmt", &D::cePg2CDom70Div},
                    {u"DomCorpBelow20OwnDeductionAmt", &D::cePg2CDom70Ded},
@@ -143,7 +143,7 @@ void TIRS1120SchJ::GenXML()
             AddRefDocID(id);
         CheckYes(u"MemberOfControlledGroupInd"_s, c.cePg3JCtrlGrp);
     }
-    SchCJWrite(*this, year,
+    Xml1120SchCJWrite(*this, year,
                {
                    {u"IncomeTaxAmt", &D::cePg3JTax},
                    {u"BaseErosionMinimumTaxAmt", &D::cePg3JAltMin, 0, 2022},
@@ -178,10 +178,10 @@ void TIRS1120SchJ::GenXML()
                    {u"TaxPaidForm7004Amt", &D::cePg17004Tax},
                });
     if (Xml1120Amount(c.ceSchJWH) >= 500)
-        if (const QString id = SchCJ1099Attachment(*this); !id.isEmpty())
+        if (const QString id = Xml1120SchCJ1099Attachment(*this); !id.isEmpty())
             AddRefDocID(id);
     AddIt(u"FederalIncomeTaxWithheldAmt"_s, c.ceSchJWH);
-    SchCJWrite(*this, year,
+    Xml1120SchCJWrite(*this, year,
                {
                    {u"TotalPaymentsAmt", &D::ceSchJPayments},
                    {u"TotalUndistributedLTCapGainAmt", &D::cePg1UndisCGs, 0, 9999, u"IRS2439"},
@@ -241,7 +241,7 @@ bool TIRS1120SchJ::CheckForErrors()
                           "J, line 9d"_s);
     else if (Xml1120Amount(c.ceSchJ8866) > 0 && GetScheduleDocID(u"IRS8866"_s).isEmpty())
         fatal(u"sedit32", u"When there is an amount on Schedule J, line 9d, Form 8866 must be in the return"_s);
-    if (Xml1120Amount(c.ceSchJWH) >= 500 && SchCJ1099Attachment(*this).isEmpty())
+    if (Xml1120Amount(c.ceSchJWH) >= 500 && Xml1120SchCJ1099Attachment(*this).isEmpty())
         fatal(u"SEdit25", u"When Schedule J, line 18, withholding is greater than or equal to $500, a pdf attachment "
                           "with a description of \"1099\" is required to be attached to the return"_s);
     if (const qint64 undistributed = Xml1120Amount(c.cePg1UndisCGs); undistributed != 0) {

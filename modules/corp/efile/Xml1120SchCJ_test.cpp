@@ -98,8 +98,8 @@ TEST_F(Xml1120SchCJ, EveryElementIsOneTheIrsReadsAndOfItsType)
         const QByteArray xml = Bed.Xml({u"IRS1120ScheduleO"_s, u"IRS3800"_s}, year);
         // The names of 2022 are older than the stylesheets.
         if (year == 2023)
-            EXPECT_EQ(Xml1120UnknownPaths(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
-        EXPECT_EQ(Xml1120TypeErrors(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
+            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
+        EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
     }
 }
 
