@@ -3,6 +3,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/DmSchD.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -134,7 +135,15 @@ void TIRS1120Main::GenXML()
                   {u"GrossRoyaltiesAmt", &TDmCClc::cePg1GrossRoy}});
     Xml1120FormRef(*this, GetScheduleDocID(u"IRS1120ScheduleD"_s));
     AddIt(u"CapitalGainNetIncomeAmt"_s, c.cePg1CGNetInc);
-    Xml1120FormRef(*this, GetScheduleDocID(u"IRS4797"_s));
+    // A casualty gain Form 4684 carries to Form 4797 makes line 9 rest on
+    // both forms.
+    if (Dm4684 && Xml1120Amount(Dm4684->ce4684To4797Gain) > 0) {
+        Xml1120FormRef(*this, Xml1120FormJoinIds({GetScheduleDocID(u"IRS4797"_s),
+                                                  GetScheduleDocIDNamed(u"IRS4684"_s, u"IRS4684Part2"_s)}));
+        AddAttr(u"form4684Cd"_s, u"FORM 4684"_s);
+    } else {
+        Xml1120FormRef(*this, GetScheduleDocID(u"IRS4797"_s));
+    }
     AddIt(u"TotalOrdinaryGainLossAmt"_s, c.cePg1NetGain4797II);
     Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherIncomeSchedule"_s));
     AddIt(u"OtherIncomeAmt"_s, c.cePg1OtherIncome);

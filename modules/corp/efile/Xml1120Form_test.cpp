@@ -6,6 +6,7 @@
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/DmSchD.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -260,5 +261,24 @@ TEST_F(Xml1120Form, PageOneChecks)
         balanced();
         k.Enter();
         EXPECT_EQ(Bed.Problems<TIRS1120Main>(k.Attached, k.Year).join(u'\n').toStdString(), k.Expected.join(u'\n').toStdString());
+    }
+}
+
+TEST_F(Xml1120Form, ACasualtyGainMakesLineNineRestOnForm4684Too)
+{
+    C.cePg1NetGain4797II->SetText(u"900"_s);
+    struct Case {
+        const char16_t* Gain;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {u"900", R"(<TotalOrdinaryGainLossAmt referenceDocumentId="RetDoc2 RetDoc3" form4684Cd="FORM 4684">900<)"},
+        {u"", R"(<TotalOrdinaryGainLossAmt referenceDocumentId="RetDoc2">900<)"},
+    };
+    for (const Case& k : cases) {
+        Dm4684->ce4684To4797Gain->SetText(QString::fromUtf16(k.Gain));
+        const QByteArray xml = Bed.Xml({u"IRS4797"_s, u"IRS4684|IRS4684Part2"_s}, 2023);
+        const qsizetype at = xml.indexOf("<TotalOrdinaryGainLossAmt");
+        EXPECT_TRUE(xml.contains(k.Expected)) << xml.mid(at, 120).constData();
     }
 }
