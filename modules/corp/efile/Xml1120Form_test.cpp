@@ -282,3 +282,16 @@ TEST_F(Xml1120Form, ACasualtyGainMakesLineNineRestOnForm4684Too)
         EXPECT_TRUE(xml.contains(k.Expected)) << xml.mid(at, 120).constData();
     }
 }
+
+TEST_F(Xml1120Form, CheckBoxesAreWrittenOnlyWhenChecked)
+{
+    C.cePg1HoldingCo->SetText(u"Y"_s);
+    C.cePg1FinalRet->SetText(u"Y"_s);
+    C.cePg1Consolidated->SetText(u"N"_s);
+    C.cePg1InitialRet->SetText({});
+    const QByteArray xml = Bed.Xml({u"IRS1120SchedulePH"_s}, 2023);
+    EXPECT_TRUE(xml.contains(R"(<PersonalHoldingCompanyInd referenceDocumentId="RetDoc2">X<)")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<FinalReturnInd>X<")) << xml.constData();
+    EXPECT_FALSE(xml.contains("ConsolidatedReturnInd")) << xml.constData();
+    EXPECT_FALSE(xml.contains("InitialReturnInd")) << xml.constData();
+}
