@@ -219,6 +219,22 @@ TEST_F(Xml1120Form, PageOneChecks)
          {},
          2023,
          {u"InputPg1 SEdit44: If Page 1, line 34 is non-zero then Form 2220 must be attached"_s}},
+        {"a penalty that differs from Form 2220",
+         [&] {
+             set({{C.cePg1Penalty, u"40"}, {C.cePg1TaxDue, u"40"}, {Dm2220->ce2220PenaltyClc, u"30"},
+                  {Dm2220->ce2220PenaltyOvr, u""}});
+         },
+         {u"IRS2220"_s},
+         2023,
+         {u"InputPg1 SEdit44: Page 1, line 34 must equal Form 2220, line 38 when Form 2220 is attached"_s}},
+        {"a penalty as the preparer overrode it on Form 2220",
+         [&] {
+             set({{C.cePg1Penalty, u"40"}, {C.cePg1TaxDue, u"40"}, {Dm2220->ce2220PenaltyClc, u"30"},
+                  {Dm2220->ce2220PenaltyOvr, u"40"}});
+         },
+         {u"IRS2220"_s},
+         2023,
+         {}},
         {"tax due that does not add up",
          [&] { set({{C.cePg1Payments, u"600"}, {C.cePg1TaxDue, u"300"}}); },
          {},
