@@ -1,5 +1,7 @@
 #include "modules/corp/efile/Xml1120.h"
 
+#include "modules/corp/efile/Xml1120Form.h"
+
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
@@ -22,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool X1120_SupersededFlag = false;
 
 // The IRS schema version of the Form 1120 by tax year. A later version of
 // a year, or a new year, is one row.
@@ -65,18 +66,17 @@ QString Form1120SchemaVersion(int year)
     throw Exception(u"No schemaversion for "_s + QString::number(year).rightJustified(4, u'0'));
 }
 
-bool Form1120SupersededReturn() { return X1120_SupersededFlag; }
-
 T1120xmlReturn::T1120xmlReturn(const QString& xmlTag, TControlledDataModule* dataObject)
     : TxmlMEFReturn(xmlTag, dataObject)
 {
     FSupersededReturn = false;
+    Set1120SupersededReturn(false);
 }
 
 void T1120xmlReturn::SetSupersededReturn(bool value)
 {
     FSupersededReturn = value;
-    X1120_SupersededFlag = value;
+    Set1120SupersededReturn(value);
 }
 
 TDmCClc* T1120xmlReturn::Cclc() const
@@ -108,7 +108,8 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: "ReturnHeader" Txml1120Header, name "ReturnHeader",
     //   TxmlFreeMe1120Hdr(InputGen, "1120", ceGenIRSDiscuss text).
-    // WRITER PENDING: "IRS1120" TIRS1120Main (Form 1120), name none.
+    // Schedules C and J go inside the Form 1120 document, which lists them.
+    X1120_List<TIRS1120Main>(*this, FListed, u"IRS1120"_s, QString());
     // WRITER PENDING: "IRS1120ScheduleB" TIRS1120SchB.
     X1120_List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
     // WRITER PENDING: "IRS1120ScheduleG" TIRS1120SchG (Schedules K/G).

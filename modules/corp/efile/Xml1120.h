@@ -20,10 +20,6 @@ class TDmCClc;
 // a year the table does not hold.
 QString Form1120SchemaVersion(int year);
 
-// Set together with the return's own flag; the Form 1120 writer reads it to
-// tell a superseded return from an amended one.
-bool Form1120SupersededReturn();
-
 class T1120xmlReturn : public TxmlMEFReturn {
 public:
     T1120xmlReturn(const QString& xmlTag, TControlledDataModule* dataObject);

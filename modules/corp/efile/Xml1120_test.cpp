@@ -1,4 +1,5 @@
 #include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form.h"
 
 #include "host/app/DmCommon.h"
 #include "host/app/efile/ErrorEntry.h"
@@ -216,9 +217,9 @@ TEST_F(Xml1120Return, SupersededFlagReachesTheFormWriterAndStartsOff)
     EXPECT_FALSE(r->SupersededReturn());
     r->SetSupersededReturn(true);
     EXPECT_TRUE(r->SupersededReturn());
-    EXPECT_TRUE(Form1120SupersededReturn());
+    EXPECT_TRUE(Is1120SupersededReturn());
     r->SetSupersededReturn(false);
-    EXPECT_FALSE(Form1120SupersededReturn());
+    EXPECT_FALSE(Is1120SupersededReturn());
 }
 
 TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
@@ -235,7 +236,7 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120ScheduleD"_s, u"IRS970"_s};
+    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
     const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
     const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
