@@ -13,6 +13,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QSettings>
 #include <QSpinBox>
 #include <QUrl>
@@ -468,6 +470,25 @@ void TFmPrDlg::ApplyProfiles()
         if (number && kept >= spin->minimum() && kept <= spin->maximum())
             spin->setValue(kept);
     }
+}
+
+bool TFmPrDlg::PrintIntoPdf(const std::function<void()>& command, const QString& pdf)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
+        if (!printer || !file)
+            return;
+        printer->setCurrentIndex(printer->findText(PdfFileChoice()));
+        file->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    command();
+    QCoreApplication::processEvents();
+    return answered;
 }
 
 void TFmPrDlg::accept()

@@ -152,6 +152,10 @@ public:
     QSpinBox* CopyLine(const QString& copyID) const;
     int HelpContext = 0;
     static QString PdfFileChoice() { return QStringLiteral("PDF file"); }
+    // Runs a command that opens the print dialog and answers the dialog with
+    // the PDF file choice and that file, as a preparer saving the print
+    // does (the shot tools and the print tests); true when it was answered.
+    static bool PrintIntoPdf(const std::function<void()>& command, const QString& pdf);
 
     void accept() override;
 

@@ -65,21 +65,7 @@ bool TCorpPrintBed::PrintReturnInto(const QString& pdf)
 
 bool TCorpPrintBed::PrintInto(const std::function<void()>& command, const QString& pdf)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
-        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
-        if (!printer || !file)
-            return;
-        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-        file->setText(pdf);
-        answered = true;
-        dialog->accept();
-    });
-    command();
-    QApplication::processEvents();
-    return answered;
+    return TFmPrDlg::PrintIntoPdf(command, pdf);
 }
 
 TCorpPrintedReturn::TCorpPrintedReturn(const QString& pdf, const QString& messages)

@@ -256,14 +256,14 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     step(u"Form 4626"_s, [&] {
         if (!needs(f.Input4626))
             return;
+        // The 4626 module keeps only lines 8 to 11: whether Part I is needed
+        // cannot be told, so its page prints only with every form, and the
+        // controlled foreign corporations' and members' pages have no rows.
         add(f.Print4626p1);
-        // Part I's page goes when the form needs it (TDm4626.NeedsPart1, to come).
         add(f.Print4626p2, all);
         add(f.Print4626p3);
         add(f.Print4626p4);
-        // The controlled foreign corporations' pages (PrintPrepare4626CFC).
         add(f.Print4626p6);
-        // The group members' pages (PrintPrepare4626Members).
     });
     step(u"Form 4684"_s, [&] {
         if (!all && !(Dm4684 && Dm4684->GetInUse()))
@@ -289,8 +289,8 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         add(f.Print67651);
         add(f.Print67652);
     });
-    // The supplement statement of Form 7004 (TPrintSupp7004X) follows it
-    // once the federal library has one.
+    // Form 7004 prints without its members' supplement: the 7004 module
+    // keeps the group's members with no fields to list.
     step(u"Form 7004"_s, [&] { add(f.Print7004, all || (Dm7004 && Dm7004->Filed())); });
     if (year >= 2023)
         step(u"Form 7205"_s, [all] { PrintPrepare7205(all); });

@@ -53,24 +53,8 @@ bool TPrintReturnBed::Open()
 
 bool TPrintReturnBed::PrintReturnInto(const QString& pdf)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
-        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
-        if (!printer || !file)
-            return;
-        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-        file->setText(pdf);
-        answered = true;
-        dialog->accept();
-    });
     QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
-    if (!print)
-        return false;
-    print->trigger();
-    QApplication::processEvents();
-    return answered;
+    return print && TFmPrDlg::PrintIntoPdf([print] { print->trigger(); }, pdf);
 }
 
 TPrintedReturn::TPrintedReturn(const QString& pdf, const QString& messages)

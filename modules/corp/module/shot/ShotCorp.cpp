@@ -164,21 +164,8 @@ bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
         SayCorp(u"answered OK: "_s + request.Text.simplified());
         return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
     });
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
-        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
-        if (!printer || !file)
-            return;
-        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-        file->setText(pdf);
-        answered = true;
-        dialog->accept();
-    });
     QFile::remove(pdf);
-    print->trigger();
-    QCoreApplication::processEvents();
+    const bool answered = TFmPrDlg::PrintIntoPdf([print] { print->trigger(); }, pdf);
     SetMessageHandler(oldMessages);
     if (!answered || !QFileInfo::exists(pdf)) {
         SayCorp(u"the return was not printed to "_s + pdf);

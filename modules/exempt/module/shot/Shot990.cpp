@@ -285,21 +285,8 @@ bool PrintReturnToPdf(TfmParven& window, const QString& pdf)
         Say(u"the module's Print Return is not merged"_s);
         return false;
     }
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
-        auto* printer = dialog ? dialog->findChild<QComboBox*>(u"cmPrinter"_s) : nullptr;
-        auto* file = dialog ? dialog->findChild<QLineEdit*>(u"edPdfFile"_s) : nullptr;
-        if (!printer || !file)
-            return;
-        printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
-        file->setText(pdf);
-        answered = true;
-        dialog->accept();
-    });
     QFile::remove(pdf);
-    print->trigger();
-    QCoreApplication::processEvents();
+    const bool answered = TFmPrDlg::PrintIntoPdf([print] { print->trigger(); }, pdf);
     if (!answered || !QFileInfo::exists(pdf)) {
         Say(u"the return was not printed to "_s + pdf);
         return false;
