@@ -106,63 +106,187 @@ void T1120xmlReturn::GenFormList()
     // Lines marked WRITER PENDING hold the place of a section whose writer
     // the module does not have yet; the return goes without it until then.
 
-    // WRITER PENDING: "ReturnHeader" Txml1120Header, name "ReturnHeader",
-    //   TxmlFreeMe1120Hdr(InputGen, "1120", ceGenIRSDiscuss text).
+    // WRITER PENDING: 1 "ReturnHeader" Txml1120Header.
+
     // Schedules C and J go inside the Form 1120 document, which lists them.
     X1120_List<TIRS1120Main>(*this, FListed, u"IRS1120"_s, QString());
-    // WRITER PENDING: "IRS1120ScheduleB" TIRS1120SchB.
+
+    // WRITER PENDING: 3 "IRS1120ScheduleB" TIRS1120SchB.
+
     X1120_List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
-    // WRITER PENDING: "IRS1120ScheduleG" TIRS1120SchG (Schedules K/G).
-    // WRITER PENDING: "IRS1120ScheduleM3" TIRS1120SchM3 (Schedules M-3/B).
-    // WRITER PENDING: "IRS1120ScheduleO" TIRS1120SchO.
-    // WRITER PENDING: "IRS1120SchedulePH" TIRS1120SchPH.
-    // WRITER PENDING: "IRS1120X" TIRS1120X.
+
+    // WRITER PENDING: 5 "IRS1120ScheduleG" TIRS1120SchG.
+
+    // WRITER PENDING: 6 "IRS1120ScheduleM3" TIRS1120SchM3.
+
+    // WRITER PENDING: 7 "IRS1120ScheduleO" TIRS1120SchO.
+
+    // WRITER PENDING: 8 "IRS1120SchedulePH" TIRS1120SchPH.
+
+    // WRITER PENDING: 9 "IRS1120X" TIRS1120X.
+
     X1120_List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                         std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
-    // The federal forms without a writer of their own yet (982, 1118
-    // Schedules I and L, 1125-A, 1125-E, 2439, 3468 and 3800 before 2023,
-    // 4684, 5884, 6252, 7205, 8586, 8609-A, 8697, 8824, 8826, 8827, 8846,
-    // 8866, 8881, 8882, 8916-A, 8936 and its Schedule A, 8949, 8990, 8994)
-    // are the federal library's to add in their places.
+
+    // WRITER PENDING: 11 "IRS982".
+
     if (year > 2022)
         X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+
+    // WRITER PENDING: 12 "IRS1118ScheduleI", "IRS1118ScheduleL" (year after 2022).
+
+    // WRITER PENDING: 13 "IRS1125A", "IRS1125E".
+
     X1120_List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
+
+    // WRITER PENDING: 14 "IRS2439".
+
     X1120_List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                          std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
+
+    // WRITER PENDING: 16 "IRS3468", "IRS3800" before 2023 (TIRS3468Old, TIRS3800Old).
+
     if (year >= 2023) {
         X1120_List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
         X1120_List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
     }
+
     X1120_List<TIRS4136>(*this, FListed, u"IRS4136"_s, u"IRS4136"_s);
     X1120_List<TIRS4255>(*this, FListed, u"IRS4255"_s, u"IRS4255"_s);
+
     X1120_List<TIRS4562>(*this, FListed, u"IRS4562"_s, u"Return"_s,
                          std::make_unique<T4562xmlFreeMe>(QString(), nullptr));
+
     if (year > 2022)
         X1120_List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
+
+    // WRITER PENDING: 20 "IRS4684".
+
     X1120_List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
+
+    // WRITER PENDING: 21 "IRS5884".
+
+    // WRITER PENDING: 22 "IRS6252".
+
     X1120_List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
+
+    // WRITER PENDING: 24 "IRS7205" (year after 2022).
+
     X1120_List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
+
+    // WRITER PENDING: 26 "IRS8586", "IRS8609A".
+
+    // WRITER PENDING: 27 "IRS8697".
+
+    // WRITER PENDING: 28 "IRS8824".
+
+    // WRITER PENDING: 29 "IRS8826", "IRS8827".
+
     X1120_List<TIRS8844>(*this, FListed, u"IRS8844"_s, u"IRS8844"_s);
     X1120_List<TIRS8845>(*this, FListed, u"IRS8845"_s, u"IRS8845"_s);
+
+    // WRITER PENDING: 29 "IRS8846", "IRS8866", "IRS8881", "IRS8882".
+
+    // WRITER PENDING: 29 "IRS8916A"; 30 "OtherItemsWithDifferencesSch".
+
+    // WRITER PENDING: 31 "IRS8936"; 32 "IRS8936ScheduleA" (year after 2022).
+
     X1120_List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
-    // WRITER PENDING: the return's statements, in the schema's order:
-    //   "AdjToShareholdersEquitySch" (Schedules L/M-1/M-2), the Schedule
-    //   M-1 statements when Schedule M-1 is required, the itemized
-    //   statements of the balance sheet, income and deductions, the
-    //   Schedule M-3 statements with Schedule M-3, and those of Form 1125-A.
+
+    // WRITER PENDING: 33 "IRS8949".
+
+    // WRITER PENDING: 34 "IRS8990" (year after 2022).
+
+    // WRITER PENDING: 35 "IRS8994".
+
+    // WRITER PENDING: 36 "AdjToShareholdersEquitySch".
+
+    // WRITER PENDING: 37 "ChangeInInventoryStatement".
+
+    // WRITER PENDING: 38 "CharitableContriStatement".
+
+    // WRITER PENDING: 39 "DeMinimisExceptionElection".
+
+    // WRITER PENDING: 40 "IntercompanyDivAdjustmentsSch".
+
+    // WRITER PENDING: 41 "ItemizedAddnlSect263ACostsSch".
+
+    // WRITER PENDING: 42 the four Schedule M-1 statements.
+
+    // WRITER PENDING: 43 "ItemizedOtherAssetsSchedule".
+
+    // WRITER PENDING: 44 "ItemizedOtherCostsSchedule".
+
+    // WRITER PENDING: 45 the eight other-line statements.
+
+    // WRITER PENDING: 46 "OtherFrgnDisregardedEntStmt".
+
+    // WRITER PENDING: 47 "OtherRefundableCreditsSchedule".
+
+    // WRITER PENDING: 48 "OtherStryAcctAdjReconcileSch".
+
+    // WRITER PENDING: 49 "OtherValuingClosingMethodStmt", "RefiguredClosingInventoryStmt".
+
+    // WRITER PENDING: 50 "ResearchAndDevelopmentCostSch".
+
+    // WRITER PENDING: 51 "RetainedEarningsApprSchedule".
+
+    // WRITER PENDING: 52 "Section118ExclusionSchedule".
+
+    // WRITER PENDING: 53 "SmplfdMarginalImpctMthdElect".
+
     X1120_List<TIRSPayment>(*this, FListed, u"IRSPayment"_s, QString());
-    // WRITER PENDING: the eighteen Schedule M-3 statements (Schedules M-3/B).
-    // WRITER PENDING: the seven Schedule PH statements (Schedule PH).
+
+    // WRITER PENDING: 55 the eighteen Schedule M-3 statements.
+
+    // WRITER PENDING: 56 the seven Schedule PH statements.
+
+    // After the list.
+
+    // WRITER PENDING: 1 Gen1118SupportingXML.
 
     FListed.append(u"Gen3115SupportingXML(1120)"_s);
     Gen3115SupportingXML(this, u"1120"_s);
+
+    // WRITER PENDING: 2 Txml3468Supp, Txml4136Supp.
+
+    // WRITER PENDING: 3 "QlfyThrputicDiscvProjectCrStmt" (2022 or earlier).
+
+    // WRITER PENDING: 4 "ExplnDisposNotToAvoidTaxStmt".
+
+    // WRITER PENDING: 5 "CapExpensesDedAmountsSch".
+
+    // WRITER PENDING: 6 Txml8283Supp.
+
+    // WRITER PENDING: 7 "MultipleBuildingsProjectSch".
+
+    // WRITER PENDING: 8 Txml8697Supp.
+
+    // WRITER PENDING: 9 "PrincipalPrpsRltdPartyExchStmt".
+
+    // WRITER PENDING: 10 "ComputationOfMinTaxCrStmt".
+
+    // WRITER PENDING: 11 "ComputationForTippedEmplSch".
+
+    // WRITER PENDING: 12 "AdjustmentToTaxableIncomeSch", "ExplanationOfComputedInterest".
+
     if (IsAttached<TIRS970>()) {
         FListed.append(u"Gen970SupportingXML(1120)"_s);
         Gen970SupportingXML(this, u"1120"_s);
     }
+
+    // WRITER PENDING: 14 "RdcBssOfDeprecPropUndIRC1017".
+
+    // WRITER PENDING: 15 the two Form 8283 "GeneralDependencySmall" lists.
+
+    // WRITER PENDING: 16 TDeMinimusNote, TxmCommonElections.
+
+    // WRITER PENDING: 17 "F4136TaxHoliday" note (2020 only).
+
     X1120_List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
         std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"IRS Reg"_s, true));
+
     X1120_List<TxmBinaryAttachment>(*this, FListed, u"BinaryAttachment"_s, u"BinaryAttachment"_s,
                                     std::make_unique<TxmlFreeMeAttachment>(u"1120"_s));
     Q_UNUSED(c);
