@@ -304,11 +304,16 @@ bool T1120xmlReturn::ErrorInGenInfo()
 
     if (X1120_Blank(X1120_Text(c->cePg1Name)))
         e.MissingCtrl(gen, u"QoCorpName"_s, u"Company Name"_s);
+    else
+        e.CheckBusinessName(gen, u"QoCorpName"_s, u"Company Name"_s, X1120_Text(c->cePg1Name),
+                            X1120_Text(c->cePg1Name2));
     const QString ein = X1120_Text(c->cePg1EIN);
     if (X1120_Blank(QString(ein).remove(u'-')))
         e.MissingCtrl(gen, u"QoFEIN"_s, u"Company EIN"_s);
     else if (TErrorEntry::AllNines(ein))
         e.AddFatal(gen, u"QoFEIN"_s, u"EIN of the filer cannot be all nines on the "_s);
+    else
+        e.CheckEIN(gen, u"QoFEIN"_s, u"Company EIN"_s, ein);
     const QString state = X1120_Text(c->ceGenState).trimmed();
     const bool foreign = state == u"OC"_s;
     if (X1120_Blank(X1120_Text(c->cePg1Addr)) || X1120_Blank(X1120_Text(c->ceGenCity)) || X1120_Blank(state)) {

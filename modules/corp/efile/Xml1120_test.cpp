@@ -111,6 +111,17 @@ TEST_F(Xml1120Return, EachFaultOfTheGeneralInformationIsReported)
         {"EIN only a dash", [](TDmCClc& c) { Set(c.cePg1EIN, u"-"_s); }, u"missing|QoFEIN|Company EIN"_s},
         {"EIN all nines", [](TDmCClc& c) { Set(c.cePg1EIN, u"99-9999999"_s); },
          u"fatal|QoFEIN|EIN of the filer cannot be all nines on the "_s + gis},
+        {"EIN of ten digits", [](TDmCClc& c) { Set(c.cePg1EIN, u"12-34567890"_s); },
+         u"fatal|QoFEIN|Company EIN: \"12-34567890\" cannot be e-filed as an EIN, it has 10 digits where the IRS "
+         "takes nine"_s},
+        {"name in characters the IRS has none of", [](TDmCClc& c) { Set(c.cePg1Name, u"\u6e2f\u53e3"_s); },
+         u"fatal|QoCorpName|Company Name: \"\u6e2f\u53e3\" cannot be e-filed as a business name, none of its "
+         "characters is one a business name may hold"_s},
+        {"name longer than its two lines",
+         [](TDmCClc& c) { Set(c.cePg1Name, u"Harbor Marine Services "_s.repeated(7).trimmed()); },
+         u"fatal|QoCorpName|Company Name: \""_s + u"Harbor Marine Services "_s.repeated(7).trimmed() +
+             u"\" cannot be e-filed as a business name, it is longer than the two lines of 75 characters the IRS "
+             "takes"_s},
         {"no city", [](TDmCClc& c) { Set(c.ceGenCity, QString()); }, u"missing|QoAddress|Company Address"_s},
         {"no zip", [](TDmCClc& c) { Set(c.ceGenZip, QString()); },
          u"missing|edZip|Zipcode"_s, u"fatal|edZip|Company zip code does not map to the state indicated on the "_s + gis},
