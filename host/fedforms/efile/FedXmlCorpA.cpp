@@ -1,5 +1,6 @@
 #include "host/fedforms/efile/FedXmlCorpA.h"
 
+#include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm7205.h"
 #include "host/fedforms/Dm8990.h"
@@ -121,6 +122,20 @@ bool TIRS1125E::Needed()
         if (FXA_HasAmount(a->so1125E->GetSchItem(row, u"Compensation")))
             return true;
     return FXA_HasAmount(a->ce1125ELine3);
+}
+
+bool TIRS1125E::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    TCalcSchedule& officers = *Dm1125A->so1125E;
+    bool found = false;
+    for (int row = 0; row < officers.RowCount(); ++row)
+        if (OfficerListed(row))
+            found = !errors->CheckPersonName(nullptr, {},
+                                             u"Form 1125-E, line 1, officer %1, (a) Name of officer"_s.arg(row + 1),
+                                             officers.GetSchItem(row, u"Name")->Text()) ||
+                    found;
+    return found;
 }
 
 void TIRS1125E::GenXML()

@@ -50,6 +50,8 @@ class TRefiguredClosingInventoryStatement final : public T1125ALine9Statement {}
 // ---- Form 1125-E (Dm1125A): the officers, then lines 2 to 4.
 class TIRS1125E : public TxmFormDocID {
 public:
+    // Each officer's name must go out as the IRS takes a person's name.
+    bool CheckForErrors() override;
     bool Needed() override;
     void GenXML() override;
 

@@ -5,6 +5,7 @@
 
 #include "host/fedforms/efile/FedXmlCorpA.h"
 
+#include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3800.h"
@@ -423,4 +424,27 @@ TEST(FedXmlCorpA, Forms1125WriteNamesTheIrsReads)
               QStringList());
     EXPECT_EQ(CorpAUnknownNames(CorpALeaves(CorpAXml<TIRS1125E>(u"IRS1125E"_s), u"IRS1125E"_s), u"IRS1125E"_s),
               QStringList());
+}
+
+// An officer's name the IRS cannot take as a person's name stops the
+// return, naming the officer; the officers' names that fit pass.
+TEST(FedXmlCorpA, Form1125EChecksEachOfficersName)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const auto problems = [] {
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1125E>(u"IRS1125E"_s, u"IRS1125E"_s); });
+        r.RegenList();
+        r.CheckForErrors();
+        QStringList out;
+        for (const TErrorItem& item : r.Errors().Items())
+            out.append(item.Message);
+        return out;
+    };
+    EXPECT_EQ(problems(), QStringList());
+    m.F1125A.so1125E->GetSchItem(1, u"Name")->SetText(u"Lee Park, Chief Operating Officer and Treasurer"_s);
+    const QStringList found = problems();
+    ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found[0].startsWith(u"Form 1125-E, line 1, officer 2, (a) Name of officer: "_s))
+        << found[0].toStdString();
 }
