@@ -59,6 +59,7 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
             << year << root.toStdString();
         EXPECT_TRUE(xml.contains(u"<CostOfGoodsSoldAmt referenceDocumentId=\"%1\">"_s.arg(a).toUtf8()))
             << year << xml.constData();
+        EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1125A"_s), QStringList()) << year;
         const QString building = r.GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s);
         if (year == 2022) {
             EXPECT_TRUE(building.isEmpty()) << "no Form 7205 before 2023";
@@ -69,5 +70,6 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
                                      .toUtf8()))
             << xml.constData();
         EXPECT_TRUE(xml.contains(u"<IRS7205 documentId=\"%1\""_s.arg(building).toUtf8())) << xml.constData();
+        EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS7205"_s), QStringList());
     }
 }
