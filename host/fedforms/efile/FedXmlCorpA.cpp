@@ -5,9 +5,11 @@
 #include "host/fedforms/Dm7205.h"
 #include "host/fedforms/Dm8990.h"
 #include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/F8949Print.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/DateFuncs.h"
 
 #include <optional>
@@ -371,6 +373,45 @@ bool TIRS8949::Needed() { return !Form8949Sales().empty(); }
 
 namespace {
 
+// A date of a sale as the IRS takes it: a date, or one of its words for a
+// date no single day gives.
+struct FXA_8949Date {
+    const char16_t* DateTag;
+    const char16_t* CodeTag;
+    std::initializer_list<const char16_t*> Codes;
+    const char16_t* Label;
+    const char16_t* Words;  // the codes as a message names them
+};
+const FXA_8949Date FXA_8949Acquired = {u"AcquiredDt", u"DateAcquiredInheritedCd", {u"VARIOUS", u"INHERITED"},
+                                       u"date acquired", u"VARIOUS or INHERITED"};
+const FXA_8949Date FXA_8949Sold = {u"SoldOrDisposedDt", u"SoldOrDisposedCd", {u"BANKRUPT", u"WORTHLESS"},
+                                   u"date sold", u"BANKRUPT or WORTHLESS"};
+
+// The IRS's word the text is, or none.
+QString FXA_8949Code(const FXA_8949Date& kind, const QString& text)
+{
+    const QString word = text.trimmed().toUpper();
+    for (const char16_t* code : kind.Codes)
+        if (word == QStringView(code))
+            return word;
+    return {};
+}
+
+// An entry that is neither: the form would go out without it.
+bool FXA_8949Unusable(const FXA_8949Date& kind, const QString& text)
+{
+    return !text.trimmed().isEmpty() && !mdyToDateTime(text.trimmed()).isValid() &&
+           FXA_8949Code(kind, text).isEmpty();
+}
+
+void FXA_8949WriteDate(TxmlBaseClass& out, const FXA_8949Date& kind, const QString& text)
+{
+    if (const QDate date = mdyToDateTime(text.trimmed()); date.isValid())
+        out.AddDate(QString::fromUtf16(kind.DateTag), date);
+    else if (const QString code = FXA_8949Code(kind, text); !code.isEmpty())
+        out.AddElement(QString::fromUtf16(kind.CodeTag), code);
+}
+
 const char16_t* const FXA_8949BoxInd[] = {u"TransRptOn1099BThatShowBssInd", u"TransRptOn1099BNotShowBasisInd",
                                           u"TransactionsNotRptedOn1099BInd"};
 
@@ -381,6 +422,23 @@ void FXA_8949Total(std::optional<qint64>& total, const QString& text)
 }
 
 }  // namespace
+
+bool TIRS8949::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputSchD) : nullptr;
+    bool found = false;
+    for (const T8949Sale& sale : Form8949Sales())
+        for (const auto& [kind, text] : {std::pair{&FXA_8949Acquired, sale.Acquired}, std::pair{&FXA_8949Sold, sale.Sold}})
+            if (FXA_8949Unusable(*kind, text)) {
+                errors->AddFatal(page, {},
+                                 u"Form 8949, \"%1\": the %2 \"%3\" is neither a date nor %4"_s.arg(
+                                     sale.Description, QString::fromUtf16(kind->Label), text.trimmed(),
+                                     QString::fromUtf16(kind->Words)));
+                found = true;
+            }
+    return found;
+}
 
 void TIRS8949::GenXML()
 {
@@ -404,10 +462,8 @@ void TIRS8949::GenXML()
                 const QString saleGain = Form8949Gain(*sale);
                 StartElement(u"CapitalGainAndLossAssetGrp"_s);
                 AddIt(u"PropertyDesc"_s, sale->Description);
-                if (const QDate acquired = mdyToDateTime(sale->Acquired); acquired.isValid())
-                    AddDate(u"AcquiredDt"_s, acquired);
-                if (const QDate sold = mdyToDateTime(sale->Sold); sold.isValid())
-                    AddDate(u"SoldOrDisposedDt"_s, sold);
+                FXA_8949WriteDate(*this, FXA_8949Acquired, sale->Acquired);
+                FXA_8949WriteDate(*this, FXA_8949Sold, sale->Sold);
                 AddIt(u"ProceedsSalesPriceAmt"_s, sale->Proceeds);
                 AddIt(u"CostOrOtherBasisAmt"_s, sale->Cost);
                 AddIt(u"AdjustmentsToGainOrLossCd"_s, sale->Code);

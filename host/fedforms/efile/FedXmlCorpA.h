@@ -86,9 +86,13 @@ public:
 
 // ---- Form 8949 (Dm8949): the sales of each part, one group per box of
 // the form (sales that name no box in a group of their own, no box
-// checked), each with its sales and the totals of line 2.
+// checked), each with its sales and the totals of line 2. A date no
+// single day gives goes out as the IRS's word for it (VARIOUS, INHERITED;
+// BANKRUPT, WORTHLESS).
 class TIRS8949 : public TxmFormDocID {
 public:
+    // A date of a sale the IRS would not take would go out missing.
+    bool CheckForErrors() override;
     bool Needed() override;
     void GenXML() override;
 };

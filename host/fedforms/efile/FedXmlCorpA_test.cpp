@@ -181,7 +181,8 @@ void CorpAFill(TCorpAModules& m)
 
     m.Sales({{u"100 sh. Pier Co."_s, u"02/01/2023"_s, u"06/30/2023"_s, u"5000"_s, u"4200"_s, {}, {}, {}, u"A"_s},
              {u"Land"_s, u"01/15/2010"_s, u"09/01/2023"_s, u"80000"_s, u"30000"_s, u"B"_s, u"-1000"_s, {}, {}},
-             {u"Mooring rights"_s, u"03/01/2015"_s, u"10/01/2023"_s, u"7000"_s, u"9000"_s, {}, {}, {}, {}}});
+             {u"Mooring rights"_s, u"03/01/2015"_s, u"10/01/2023"_s, u"7000"_s, u"9000"_s, {}, {}, {}, {}},
+             {u"Painting"_s, u"Inherited"_s, u"12/01/2023"_s, u"2500"_s, u"1000"_s, {}, {}, {}, u"D"_s}});
 
     m.F7205.ce7205DeductionEntered->SetText(u"3333"_s);
     m.F7205.Calc7205();
@@ -326,6 +327,16 @@ TEST(FedXmlCorpA, EachFormsLinesInOrder)
           u"ShortTermCapitalGainAndLossGrp/TotalProceedsSalesPriceAmt=5000"_s,
           u"ShortTermCapitalGainAndLossGrp/TotalCostOrOtherBasisAmt=4200"_s,
           u"ShortTermCapitalGainAndLossGrp/TotalGainOrLossAmt=800"_s,
+          u"LongTermCapitalGainAndLossGrp/TransRptOn1099BThatShowBssInd=X"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=Painting"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/DateAcquiredInheritedCd=INHERITED"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/SoldOrDisposedDt=2023-12-01"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/ProceedsSalesPriceAmt=2500"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/CostOrOtherBasisAmt=1000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/GainOrLossAmt=1500"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalProceedsSalesPriceAmt=2500"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalCostOrOtherBasisAmt=1000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalGainOrLossAmt=1500"_s,
           // Sales naming no box: a group of their own, no box checked.
           u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=Land"_s,
           u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AcquiredDt=2010-01-15"_s,
@@ -447,4 +458,36 @@ TEST(FedXmlCorpA, Form1125EChecksEachOfficersName)
     ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
     EXPECT_TRUE(found[0].startsWith(u"Form 1125-E, line 1, officer 2, (a) Name of officer: "_s))
         << found[0].toStdString();
+}
+
+// A date of a sale that is neither a date nor one of the IRS's words for
+// it would go out missing: it stops the return, naming the sale.
+TEST(FedXmlCorpA, Form8949RefusesADateTheIrsWouldNotTake)
+{
+    TCorpAModules m;
+    const struct {
+        const char16_t* Acquired;
+        const char16_t* Sold;
+        const char* Problem;  // none: the sale passes
+    } cases[] = {
+        {u"01/05/2022", u"02/06/2023", nullptr},
+        {u"various", u"Worthless", nullptr},
+        {u"", u"", nullptr},  // nothing entered: nothing lost
+        {u"early 2019", u"02/06/2023",
+         "Form 8949, \"Boat slip\": the date acquired \"early 2019\" is neither a date nor VARIOUS or INHERITED"},
+        {u"01/05/2022", u"Inherited",
+         "Form 8949, \"Boat slip\": the date sold \"Inherited\" is neither a date nor BANKRUPT or WORTHLESS"},
+    };
+    for (const auto& c : cases) {
+        m.Sales({{u"Boat slip"_s, QString::fromUtf16(c.Acquired), QString::fromUtf16(c.Sold), u"900"_s, {}, {}, {}, {},
+                  {}}});
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8949>(u"IRS8949"_s, u"IRS8949"_s); });
+        r.RegenList();
+        const QStringList expected = c.Problem ? QStringList{QString::fromUtf8(c.Problem)} : QStringList();
+        QStringList found;
+        EXPECT_EQ(r.CheckForErrors(), c.Problem != nullptr) << QString::fromUtf16(c.Acquired).toStdString();
+        for (const TErrorItem& item : r.Errors().Items())
+            found.append(item.Message);
+        EXPECT_EQ(found, expected);
+    }
 }
