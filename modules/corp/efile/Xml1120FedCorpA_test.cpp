@@ -59,6 +59,8 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
             << year << root.toStdString();
         EXPECT_TRUE(xml.contains(u"<CostOfGoodsSoldAmt referenceDocumentId=\"%1\">"_s.arg(a).toUtf8()))
             << year << xml.constData();
+        EXPECT_TRUE(xml.contains(u"<OfficersCompensationAmt referenceDocumentId=\"%1\">90000<"_s.arg(e).toUtf8()))
+            << year << xml.constData();
         EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1125A"_s), QStringList()) << year;
         const QString building = r.GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s);
         if (year == 2022) {
