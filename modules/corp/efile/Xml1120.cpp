@@ -9,6 +9,7 @@
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -128,14 +129,15 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                         std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
 
-    // WRITER PENDING: 11 "IRS982".
+    X1120_List<TIRS982>(*this, FListed, u"IRS982"_s, u"IRS982"_s);
 
     if (year > 2022)
         X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
 
     // WRITER PENDING: 12 "IRS1118ScheduleI", "IRS1118ScheduleL" (year after 2022).
 
-    // WRITER PENDING: 13 "IRS1125A", "IRS1125E".
+    X1120_List<TIRS1125A>(*this, FListed, u"IRS1125A"_s, u"IRS1125A"_s);
+    X1120_List<TIRS1125E>(*this, FListed, u"IRS1125E"_s, u"IRS1125E"_s);
 
     X1120_List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
 
@@ -170,7 +172,9 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
 
-    // WRITER PENDING: 24 "IRS7205" (year after 2022).
+    // Page 1 line 20 refers to the deduction's form by the name "Return".
+    if (year > 2022)
+        X1120_List<TIRS7205>(*this, FListed, u"IRS7205"_s, u"Return"_s);
 
     X1120_List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
 
@@ -187,21 +191,29 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 29 "IRS8846", "IRS8866", "IRS8881", "IRS8882".
 
-    // WRITER PENDING: 29 "IRS8916A"; 30 "OtherItemsWithDifferencesSch".
+    X1120_List<TIRS8916A>(*this, FListed, u"IRS8916A"_s, u"IRS8916A"_s);
+    if (IsAttached<TIRS8916A>())
+        X1120_List<TxmOtherItemsWithDifferencesSchedule>(*this, FListed, u"OtherItemsWithDifferencesSch"_s,
+                                                         u"OtherItemsWithDifferencesSchedule"_s);
 
-    // WRITER PENDING: 31 "IRS8936"; 32 "IRS8936ScheduleA" (year after 2022).
+    X1120_List<TIRS8936>(*this, FListed, u"IRS8936"_s, u"IRS8936"_s);
+    if (year > 2022)
+        X1120_List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s);
 
     X1120_List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
 
-    // WRITER PENDING: 33 "IRS8949".
+    X1120_List<TIRS8949>(*this, FListed, u"IRS8949"_s, u"IRS8949"_s);
 
-    // WRITER PENDING: 34 "IRS8990" (year after 2022).
+    if (year > 2022)
+        X1120_List<TIRS8990>(*this, FListed, u"IRS8990"_s, u"IRS8990"_s);
 
-    // WRITER PENDING: 35 "IRS8994".
+    X1120_List<TIRS8994>(*this, FListed, u"IRS8994"_s, u"IRS8994"_s);
 
     // WRITER PENDING: 36 "AdjToShareholdersEquitySch".
 
-    // WRITER PENDING: 37 "ChangeInInventoryStatement".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TChangeInInventoryStatement>(*this, FListed, u"ChangeInInventoryStatement"_s,
+                                                u"ChangeInInventoryStatement"_s);
 
     // WRITER PENDING: 38 "CharitableContriStatement".
 
@@ -209,13 +221,17 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 40 "IntercompanyDivAdjustmentsSch".
 
-    // WRITER PENDING: 41 "ItemizedAddnlSect263ACostsSch".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TItemizedAdditionalSection263ACostsSchedule>(*this, FListed, u"ItemizedAddnlSect263ACostsSch"_s,
+                                                                u"ItemizedAdditionalSection263ACostsSchedule"_s);
 
     // WRITER PENDING: 42 the four Schedule M-1 statements.
 
     // WRITER PENDING: 43 "ItemizedOtherAssetsSchedule".
 
-    // WRITER PENDING: 44 "ItemizedOtherCostsSchedule".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TItemizedOtherCostsSchedule>(*this, FListed, u"ItemizedOtherCostsSchedule"_s,
+                                                u"ItemizedOtherCostsSchedule"_s);
 
     // WRITER PENDING: 45 the eight other-line statements.
 
@@ -225,7 +241,12 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 48 "OtherStryAcctAdjReconcileSch".
 
-    // WRITER PENDING: 49 "OtherValuingClosingMethodStmt", "RefiguredClosingInventoryStmt".
+    if (IsAttached<TIRS1125A>()) {
+        X1120_List<TOtherValuingClosingMethodStatement>(*this, FListed, u"OtherValuingClosingMethodStmt"_s,
+                                                        u"OtherValuingClosingMethodStatement"_s);
+        X1120_List<TRefiguredClosingInventoryStatement>(*this, FListed, u"RefiguredClosingInventoryStmt"_s,
+                                                        u"RefiguredClosingInventoryStatement"_s);
+    }
 
     // WRITER PENDING: 50 "ResearchAndDevelopmentCostSch".
 
@@ -275,7 +296,10 @@ void T1120xmlReturn::GenFormList()
         Gen970SupportingXML(this, u"1120"_s);
     }
 
-    // WRITER PENDING: 14 "RdcBssOfDeprecPropUndIRC1017".
+    if (IsAttached<TIRS982>())
+        X1120_List<TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement>(
+            *this, FListed, u"RdcBssOfDeprecPropUndIRC1017"_s,
+            u"ElectionToReduceBasisOfDeprecPropUnderIRC1017Statement"_s);
 
     // WRITER PENDING: 15 the two Form 8283 "GeneralDependencySmall" lists.
 

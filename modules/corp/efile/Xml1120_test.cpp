@@ -250,13 +250,24 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
     const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
     const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
-    const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
-                                                    u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
-                                                    u"IRS4626"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
-    const QStringList y2022 = common1 + QStringList{u"IRS2220"_s, u"IRS3115"_s, u"IRS4136"_s, u"IRS4255"_s,
-                                                    u"IRS4562"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
+    // The marina has a cost of goods sold: its Form 1125-A brings the statements.
+    const QStringList inventory = {u"ChangeInInventoryStatement"_s, u"ItemizedAddnlSect263ACostsSch"_s,
+                                   u"ItemizedOtherCostsSchedule"_s, u"OtherValuingClosingMethodStmt"_s,
+                                   u"RefiguredClosingInventoryStmt"_s};
+    const QStringList y2024 = common1 +
+                              QStringList{u"IRS982"_s,   u"IRS1118"_s,  u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s,
+                                          u"IRS3115"_s,  u"IRS3468"_s,  u"IRS3800"_s,  u"IRS4136"_s,  u"IRS4255"_s,
+                                          u"IRS4562"_s,  u"IRS4626"_s,  u"IRS4797"_s,  u"IRS6765"_s,  u"IRS7205"_s,
+                                          u"IRS8283"_s,  u"IRS8844"_s,  u"IRS8845"_s,  u"IRS8916A"_s, u"IRS8936"_s,
+                                          u"IRS8936ScheduleA"_s, u"IRS8941"_s, u"IRS8949"_s, u"IRS8990"_s,
+                                          u"IRS8994"_s} +
+                              inventory + tail;
+    const QStringList y2022 = common1 +
+                              QStringList{u"IRS982"_s,  u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s,  u"IRS3115"_s,
+                                          u"IRS4136"_s, u"IRS4255"_s,  u"IRS4562"_s,  u"IRS4797"_s,  u"IRS6765"_s,
+                                          u"IRS8283"_s, u"IRS8844"_s,  u"IRS8845"_s,  u"IRS8916A"_s, u"IRS8936"_s,
+                                          u"IRS8941"_s, u"IRS8949"_s,  u"IRS8994"_s} +
+                              inventory + tail;
     const struct {
         int Year;
         QStringList Listed;
