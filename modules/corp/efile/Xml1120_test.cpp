@@ -236,8 +236,14 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
-    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
+    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120X"_s, u"IRS970"_s};
+    const QStringList tail = {u"CharitableContriStatement"_s, u"ItemizedOtherAssetsSchedule"_s,
+                              u"ItemizedOtherCurrentAssetsSch"_s, u"ItemizedOthCurrLiabilitiesSch"_s,
+                              u"ItemizedOtherDecreasesSchedule"_s, u"ItemizedOtherDeductionSchedule"_s,
+                              u"ItemizedOtherIncomeSchedule"_s, u"ItemizedOtherIncreasesSchedule"_s,
+                              u"ItemizedOtherInvestmentsSch"_s, u"ItemizedOtherLiabilitiesSch"_s,
+                              u"OtherRefundableCreditsSchedule"_s, u"RetainedEarningsApprSchedule"_s,
+                              u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
     const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
                                                     u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
