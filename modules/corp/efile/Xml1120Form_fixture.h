@@ -144,6 +144,26 @@ inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString&
     return unknown;
 }
 
+// The first `formTag` element as a document of its own in the IRS
+// namespace; "" when there is none.
+inline QString Xml1120FormDocument(const QByteArray& xml, const QString& formTag)
+{
+    const QString text = QString::fromUtf8(xml);
+    static const QRegularExpression boundary(QStringLiteral("[ />]"));
+    qsizetype start = -1;
+    for (qsizetype at = text.indexOf(u'<' + formTag); at >= 0 && start < 0; at = text.indexOf(u'<' + formTag, at + 1))
+        if (boundary.match(text, at + formTag.size() + 1, QRegularExpression::NormalMatch,
+                           QRegularExpression::AnchorAtOffsetMatchOption)
+                .hasMatch())
+            start = at;
+    const qsizetype end = start < 0 ? -1 : text.indexOf(QStringLiteral("</") + formTag + u'>', start);
+    if (end < 0)
+        return {};
+    QString document = text.mid(start, end - start + formTag.size() + 3);
+    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
+    return document;
+}
+
 // The first `formTag` element against the IRS types: each leaf by the type
 // its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
 // group holding any of them.
@@ -151,13 +171,9 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
 {
     if (IrsSchemaFolder().isEmpty())
         return {};
-    const QString text = QString::fromUtf8(xml);
-    const qsizetype start = text.indexOf(u'<' + formTag);
-    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
-    if (start < 0 || end < 0)
+    const QString document = Xml1120FormDocument(xml, formTag);
+    if (document.isEmpty())
         return {QStringLiteral("no ") + formTag};
-    QString document = text.mid(start, end - start + formTag.size() + 3);
-    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
     QSet<QString> names;
     static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
     for (auto it = open.globalMatch(document); it.hasNext();)
@@ -282,13 +298,9 @@ inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QStrin
 {
     if (IrsSchemaFolder().isEmpty())
         return {};
-    const QString text = QString::fromUtf8(xml);
-    const qsizetype start = text.indexOf(u'<' + formTag);
-    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
-    if (start < 0 || end < 0)
+    const QString document = Xml1120FormDocument(xml, formTag);
+    if (document.isEmpty())
         return {QStringLiteral("no ") + formTag};
-    QString document = text.mid(start, end - start + formTag.size() + 3);
-    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
     QSet<QString> leaves, groups;
     for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
         const QStringList path = leaf.section(u'=', 0, 0).split(u'/');

@@ -64,19 +64,6 @@ protected:
         Xml1120FormSections r([tag](TxmlReturn& list) { list.SetupSection<T>(tag, tag); }, 2023);
         return r.Problems();
     }
-    // The statement as its own document, to be checked against its schema.
-    static QByteArray Document(const QByteArray& xml, const QString& tag)
-    {
-        const QString text = QString::fromUtf8(xml);
-        const qsizetype start = text.indexOf(u'<' + tag + u' ');
-        const qsizetype end = text.indexOf(u"</"_s + tag + u'>');
-        if (start < 0 || end < 0)
-            return {};
-        QString document = text.mid(start, end - start + tag.size() + 3);
-        document.insert(tag.size() + 1, u" xmlns=\"http://www.irs.gov/efile\""_s);
-        return document.toUtf8();
-    }
-
     // The marina's entries behind every statement of the family.
     void EnterTheStatements()
     {
@@ -229,7 +216,7 @@ TEST_F(Xml1120Stmts, TheScheduleLListsAreValidAgainstTheIrsSchemas)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Tag);
-        const QByteArray document = Document(k.Xml(), QString::fromLatin1(k.Tag));
+        const QByteArray document = Xml1120FormDocument(k.Xml(), QString::fromLatin1(k.Tag)).toUtf8();
         ASSERT_FALSE(document.isEmpty());
         const QString xsd = IrsSchemaFolder() + u"/CorporateIncomeTax/Common/Dependencies/"_s +
                             QString::fromLatin1(k.Schema) + u".xsd"_s;
