@@ -164,52 +164,6 @@ inline QString Xml1120FormDocument(const QByteArray& xml, const QString& formTag
     return document;
 }
 
-// The first `formTag` element against the IRS types: each leaf by the type
-// its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
-// group holding any of them.
-inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
-{
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const QString document = Xml1120FormDocument(xml, formTag);
-    if (document.isEmpty())
-        return {QStringLiteral("no ") + formTag};
-    QSet<QString> names;
-    static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
-    for (auto it = open.globalMatch(document); it.hasNext();)
-        names.insert(it.next().captured(1));
-    QString xsd = QStringLiteral(
-        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
-    for (const QString& name : names) {
-        QString type;
-        if (name.endsWith(QStringLiteral("Amt")))
-            type = QStringLiteral("USAmountType");
-        else if (name.endsWith(QStringLiteral("Ind")))
-            type = QStringLiteral("CheckboxType");
-        else if (name.endsWith(QStringLiteral("Dt")))
-            type = QStringLiteral("DateType");
-        if (type.isEmpty())
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
-                                  "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-                                  "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType></xsd:element>")
-                       .arg(name);
-        else
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
-                                  "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "</xsd:extension></xsd:simpleContent></xsd:complexType></xsd:element>")
-                       .arg(name, type);
-    }
-    xsd += QStringLiteral("</xsd:schema>");
-    // A schema of its own each time: the names differ from one return to
-    // the next.
-    static int made = 0;
-    return XsdErrors(document.toUtf8(), WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made),
-                                                        xsd.toUtf8()));
-}
-
 // The first element `tag` as written, its attributes included.
 inline QString Xml1120FormFirstTag(const QByteArray& xml, const QString& tag)
 {
@@ -293,8 +247,8 @@ inline void Xml1120FormEnterAmended(TDmCClc& c)
 // each leaf by the type its name ends in ("Amt" amounts, "Ind" check boxes,
 // "Dt" dates, "MonthYr" year and month, "Yr" years, "EIN", "PhoneNum",
 // "ZIPCd", "StateAbbreviationCd", "CountryCd"), any other leaf text, the
-// groups holding any of them.
-inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QString& formTag)
+// groups holding any of them; document references as id lists.
+inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
 {
     if (IrsSchemaFolder().isEmpty())
         return {};
@@ -322,7 +276,8 @@ inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QStrin
     for (const QString& name : groups)
         xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
                               "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-                              "</xsd:sequence><xsd:anyAttribute processContents=\"lax\"/></xsd:complexType>"
+                              "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType>"
                               "</xsd:element>")
                    .arg(name);
     for (const QString& name : leaves) {
@@ -335,12 +290,13 @@ inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QStrin
                 break;
             }
         xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
-                              "base=\"%2\"><xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
+                              "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
                               "</xsd:simpleContent></xsd:complexType></xsd:element>")
                    .arg(name, type);
     }
     xsd += QStringLiteral("</xsd:schema>");
     static int made = 0;
     return XsdErrors(document.toUtf8(),
-                     WriteTestSchema(QStringLiteral("Test/Xml1120Leaves%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
+                     WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
 }

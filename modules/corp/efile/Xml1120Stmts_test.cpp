@@ -189,7 +189,7 @@ TEST_F(Xml1120Stmts, TheMarinasStatementsOf2023)
         const QByteArray xml = k.Xml();
         const QStringList written = Xml1120FormBed::LeavesOf(xml, QString::fromLatin1(k.Tag));
         EXPECT_EQ(written.join(u'\n').toStdString(), k.Expected.join(u'\n').toStdString());
-        EXPECT_EQ(Xml1120FormLeafTypeErrors(xml, QString::fromLatin1(k.Tag)).join(u'\n').toStdString(), "");
+        EXPECT_EQ(Xml1120FormTypeErrors(xml, QString::fromLatin1(k.Tag)).join(u'\n').toStdString(), "");
     }
 }
 

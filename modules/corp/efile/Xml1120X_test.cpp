@@ -109,7 +109,7 @@ TEST_F(Xml1120X, EveryElementIsOneTheIrsReadsAndOfItsType)
             !path.startsWith(u"/IRS1120X/ChangeExplanationGrp/"_s))
             unknown << path;
     EXPECT_EQ(unknown.join(u'\n').toStdString(), "");
-    EXPECT_EQ(Xml1120FormLeafTypeErrors(xml, u"IRS1120X"_s).join(u'\n').toStdString(), "");
+    EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1120X"_s).join(u'\n').toStdString(), "");
 }
 
 TEST_F(Xml1120X, TheNameAndAddressOfTheOriginalReturn)
