@@ -4,6 +4,7 @@
 // entries.
 
 #include "modules/corp/efile/Xml1120Stmts.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 
 #include "host/runtime/calc/CalcElement.h"
@@ -436,5 +437,23 @@ TEST_F(Xml1120Stmts, EntriesTheIrsRefusesStopTheReturnAtTheirLine)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);
         EXPECT_EQ(k.Problems().join(u'\n').toStdString(), k.Expected.join(u'\n').toStdString());
+    }
+}
+
+TEST_F(Xml1120Stmts, TheReturnKeepsEachStatementOnceAsADocument)
+{
+    EnterTheStatements();
+    T1120xmlReturn r(u"Return"_s, DmCClc);
+    r.SetReturnYear(2023);
+    r.RegenList();
+    for (const char* tag : {"CharitableContriStatement", "ItemizedOtherAssetsSchedule", "ItemizedOtherCurrentAssetsSch",
+                            "ItemizedOthCurrLiabilitiesSch", "ItemizedOtherDecreasesSchedule",
+                            "ItemizedOtherDeductionSchedule", "ItemizedOtherIncomeSchedule",
+                            "ItemizedOtherIncreasesSchedule", "ItemizedOtherInvestmentsSch", "ItemizedOtherLiabilitiesSch",
+                            "OtherRefundableCreditsSchedule", "RetainedEarningsApprSchedule"}) {
+        SCOPED_TRACE(tag);
+        const QString statement = QString::fromLatin1(tag);
+        EXPECT_FALSE(r.GetScheduleDocID(statement).isEmpty());
+        EXPECT_TRUE(r.GetScheduleDocID(statement, 1).isEmpty());
     }
 }
