@@ -229,21 +229,28 @@ TEST_F(Xml1120Stmts, AScheduleLLineWithAnAmountEnteredHasItsStatement)
 {
     struct Case {
         const char* Why;
-        XStmtTestRow Row;
+        std::initializer_list<XStmtTestRow> Rows;
         bool Written;
         QStringList Groups;
     };
     const Case cases[] = {
         {"a beginning amount of 0 and no end amount",
-         {{u"Description", u"Utility deposit returned"}, {u"YrBegin", u"0"}},
+         {{{u"Description", u"Utility deposit returned"}, {u"YrBegin", u"0"}}},
          true,
          {u"ItemizedOtherAsset/OtherAssetLineItemGrp/Desc=Utility deposit returned"_s,
           u"ItemizedOtherAsset/OtherAssetLineItemGrp/BeginningAmt=0"_s}},
-        {"no amount at all", {{u"Description", u"Nothing yet"}}, false, {}},
+        {"no amount at all", {{{u"Description", u"Nothing yet"}}}, false, {}},
+        {"a blank row between two",
+         {{{u"Description", u"Deposits"}, {u"YrBegin", u"100"}}, {}, {{u"Description", u"Bonds"}, {u"YrEnd", u"5"}}},
+         true,
+         {u"ItemizedOtherAsset/OtherAssetLineItemGrp/Desc=Deposits"_s,
+          u"ItemizedOtherAsset/OtherAssetLineItemGrp/BeginningAmt=100"_s,
+          u"ItemizedOtherAsset/OtherAssetLineItemGrp/Desc=Bonds"_s,
+          u"ItemizedOtherAsset/OtherAssetLineItemGrp/EndingAmt=5"_s}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);
-        Rows(C.soLASSOthAss, {k.Row});
+        Rows(C.soLASSOthAss, k.Rows);
         Recalc();
         const QByteArray xml = Xml<TxmItemizedOtherAssetsSchedule>(u"ItemizedOtherAssetsSchedule"_s);
         EXPECT_EQ(xml.contains("<ItemizedOtherAssetsSchedule"), k.Written) << xml.constData();
