@@ -7,16 +7,21 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 
 // A document the return attaches, written empty: enough for its id.
@@ -115,7 +120,9 @@ public:
 // display stylesheet of the form never reads, once each.
 inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag)
 {
-    static QSet<QString> known;
+    // One set of paths per form: the stylesheets of two forms read different names.
+    static QHash<QString, QSet<QString>> knownByForm;
+    QSet<QString>& known = knownByForm[formTag];
     if (known.isEmpty()) {
         QFile f(IrsSchemasDir() + QStringLiteral("/../element-names/mef-stylesheet-paths-TY2023-2025.csv"));
         if (!f.open(QIODevice::ReadOnly))
@@ -137,54 +144,24 @@ inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString&
     return unknown;
 }
 
-// The first `formTag` element against the IRS types: each leaf by the type
-// its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
-// group holding any of them.
-inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
+// The first `formTag` element as a document of its own in the IRS
+// namespace; "" when there is none.
+inline QString Xml1120FormDocument(const QByteArray& xml, const QString& formTag)
 {
-    if (IrsSchemaFolder().isEmpty())
-        return {};
     const QString text = QString::fromUtf8(xml);
-    const qsizetype start = text.indexOf(u'<' + formTag);
-    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
-    if (start < 0 || end < 0)
-        return {QStringLiteral("no ") + formTag};
+    static const QRegularExpression boundary(QStringLiteral("[ />]"));
+    qsizetype start = -1;
+    for (qsizetype at = text.indexOf(u'<' + formTag); at >= 0 && start < 0; at = text.indexOf(u'<' + formTag, at + 1))
+        if (boundary.match(text, at + formTag.size() + 1, QRegularExpression::NormalMatch,
+                           QRegularExpression::AnchorAtOffsetMatchOption)
+                .hasMatch())
+            start = at;
+    const qsizetype end = start < 0 ? -1 : text.indexOf(QStringLiteral("</") + formTag + u'>', start);
+    if (end < 0)
+        return {};
     QString document = text.mid(start, end - start + formTag.size() + 3);
     document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
-    QSet<QString> names;
-    static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
-    for (auto it = open.globalMatch(document); it.hasNext();)
-        names.insert(it.next().captured(1));
-    QString xsd = QStringLiteral(
-        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
-    for (const QString& name : names) {
-        QString type;
-        if (name.endsWith(QStringLiteral("Amt")))
-            type = QStringLiteral("USAmountType");
-        else if (name.endsWith(QStringLiteral("Ind")))
-            type = QStringLiteral("CheckboxType");
-        else if (name.endsWith(QStringLiteral("Dt")))
-            type = QStringLiteral("DateType");
-        if (type.isEmpty())
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
-                                  "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-                                  "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType></xsd:element>")
-                       .arg(name);
-        else
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
-                                  "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "</xsd:extension></xsd:simpleContent></xsd:complexType></xsd:element>")
-                       .arg(name, type);
-    }
-    xsd += QStringLiteral("</xsd:schema>");
-    // A schema of its own each time: the names differ from one return to
-    // the next.
-    static int made = 0;
-    return XsdErrors(document.toUtf8(), WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made),
-                                                        xsd.toUtf8()));
+    return document;
 }
 
 // The first element `tag` as written, its attributes included.
@@ -193,4 +170,133 @@ inline QString Xml1120FormFirstTag(const QByteArray& xml, const QString& tag)
     const QString text = QString::fromUtf8(xml);
     const qsizetype start = text.indexOf(u'<' + tag);
     return start < 0 ? QString() : text.mid(start, text.indexOf(u'>', start) - start + 1);
+}
+
+// ---- the amended return and the supporting statements
+
+// A return made of what `list` sets up, for a return year: a document
+// with the sections it rests on, as the return lists them.
+class Xml1120FormSections final : public TxmlReturn {
+public:
+    Xml1120FormSections(std::function<void(TxmlReturn&)> list, int year)
+        : TxmlReturn(QStringLiteral("Return"), DmCClc), FList(std::move(list))
+    {
+        SetReturnYear(year);
+    }
+    void GenFormList() override { FList(*this); }
+
+    // The problems the checks of every listed section find: "page control:
+    // message" each.
+    QStringList Problems()
+    {
+        RegenList();
+        Errors().Clear();
+        ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+        QStringList messages;
+        for (const TErrorItem& item : Errors().Items())
+            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
+                            QStringLiteral(": ") + item.Message;
+        return messages;
+    }
+
+private:
+    std::function<void(TxmlReturn&)> FList;
+};
+
+// The preparer's notes of a group in the federal notes table, in order
+// (line reference, text); the group's earlier notes go.
+inline void Xml1120FormNotes(const QString& group, const QList<std::pair<QString, QString>>& notes)
+{
+    TCalcSchedule* table = DmFed->soNotes;
+    for (int row = table->RowCount() - 1; row >= 0; --row)
+        if (table->GetSchItem(row, u"Group")->Text() == group)
+            table->DeleteRecord(row);
+    int key = 0;
+    for (const auto& [line, text] : notes) {
+        const int row = table->AddRow();
+        table->GetSchItem(row, u"Group")->SetText(group);
+        table->GetSchItem(row, u"FormID")->SetText(group + QString::number(++key));
+        table->GetSchItem(row, u"LineRef")->SetText(line);
+        table->GetSchItem(row, u"Explanation")->SetText(text);
+    }
+}
+
+// The marina's 2023 return amended on the Form 1120-X page: the original
+// left a customer's invoice out of the income and so paid too little tax;
+// it was filed at Ogden from the same address. Two notes explain the
+// changes.
+inline void Xml1120FormEnterAmended(TDmCClc& c)
+{
+    const std::pair<TCalcElement*, const char16_t*> entries[] = {
+        {c.ceXTotIncClc, u"3500000"}, {c.ceXTotIncRep, u"3534650"}, {c.ceXTotDedClc, u"2627354"},
+        {c.ceXTotDedRep, u"2627354"}, {c.ceXTaxClc, u"160000"},     {c.ceXTaxRep, u"168104"},
+        {c.ceXPriorYrClc, u"12000"},  {c.ceXPriorYrRep, u"12000"},  {c.ceXEstTaxClc, u"160000"},
+        {c.ceXEstTaxRep, u"160000"},  {c.ceXTaxPaid, u"0"},         {c.ceXoverpay, u"12000"},
+        {c.ceXIRSCenter, u"Ogden"},   {c.ceXAddrChange, u"N"},      {c.ceXPrintPhone, u"N"},
+        {c.ceXDueToNOL, u"N"},          {c.ceFYEnd, u"12/31/2023"},
+    };
+    for (const auto& [element, text] : entries)
+        element->SetText(QString::fromUtf16(text));
+    Xml1120FormNotes(QStringLiteral("1120X"),
+                     {{QStringLiteral("1"), QStringLiteral("A customer's invoice of December\nwas left out of sales.")},
+                      {QStringLiteral("4"), QStringLiteral("The tax on the income left out.")}});
+    c.RecalcAll();
+}
+
+// The first `formTag` element against the IRS types, text leaves included:
+// each leaf by the type its name ends in ("Amt" amounts, "Ind" check boxes,
+// "Dt" dates, "MonthYr" year and month, "Yr" years, "EIN", "PhoneNum",
+// "ZIPCd", "StateAbbreviationCd", "CountryCd"), any other leaf text, the
+// groups holding any of them; document references as id lists.
+inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const QString document = Xml1120FormDocument(xml, formTag);
+    if (document.isEmpty())
+        return {QStringLiteral("no ") + formTag};
+    QSet<QString> leaves, groups;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList path = leaf.section(u'=', 0, 0).split(u'/');
+        leaves.insert(path.last());
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            groups.insert(path[i]);
+    }
+    groups.insert(formTag);
+    const std::pair<const char*, const char*> types[] = {
+        {"Amt", "USAmountType"},      {"Ind", "CheckboxType"},     {"Dt", "DateType"},
+        {"MonthYr", "YearMonthType"}, {"Yr", "YearType"},          {"EIN", "EINType"},
+        {"PhoneNum", "PhoneNumberType"}, {"ZIPCd", "ZIPCodeType"}, {"StateAbbreviationCd", "StateType"},
+        {"CountryCd", "CountryType"},
+    };
+    QString xsd = QStringLiteral(
+        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
+    for (const QString& name : groups)
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
+                              "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+                              "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType>"
+                              "</xsd:element>")
+                   .arg(name);
+    for (const QString& name : leaves) {
+        if (groups.contains(name))
+            continue;
+        QString type = QStringLiteral("TextType");
+        for (const auto& [suffix, irsType] : types)
+            if (name.endsWith(QLatin1String(suffix))) {
+                type = QLatin1String(irsType);
+                break;
+            }
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
+                              "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
+                              "</xsd:simpleContent></xsd:complexType></xsd:element>")
+                   .arg(name, type);
+    }
+    xsd += QStringLiteral("</xsd:schema>");
+    static int made = 0;
+    return XsdErrors(document.toUtf8(),
+                     WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
 }

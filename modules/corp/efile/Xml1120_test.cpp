@@ -247,8 +247,14 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
-    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
+    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120X"_s, u"IRS970"_s};
+    const QStringList tail = {u"CharitableContriStatement"_s, u"ItemizedOtherAssetsSchedule"_s,
+                              u"ItemizedOtherCurrentAssetsSch"_s, u"ItemizedOthCurrLiabilitiesSch"_s,
+                              u"ItemizedOtherDecreasesSchedule"_s, u"ItemizedOtherDeductionSchedule"_s,
+                              u"ItemizedOtherIncomeSchedule"_s, u"ItemizedOtherIncreasesSchedule"_s,
+                              u"ItemizedOtherInvestmentsSch"_s, u"ItemizedOtherLiabilitiesSch"_s,
+                              u"OtherRefundableCreditsSchedule"_s, u"RetainedEarningsApprSchedule"_s,
+                              u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
     // The marina has a cost of goods sold: its Form 1125-A brings the statements.
     const QStringList inventory = {u"ChangeInInventoryStatement"_s, u"ItemizedAddnlSect263ACostsSch"_s,
