@@ -4,7 +4,12 @@
 #include "host/app/DmCommon.h"
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm6765.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -239,17 +244,32 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
     const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
     const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
-    const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
+    const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleL"_s,
+                                                    u"IRS2220"_s, u"IRS2439"_s, u"IRS3115"_s, u"IRS3468"_s,
                                                     u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
-                                                    u"IRS4626"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
-    const QStringList y2022 = common1 + QStringList{u"IRS2220"_s, u"IRS3115"_s, u"IRS4136"_s, u"IRS4255"_s,
-                                                    u"IRS4562"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
+                                                    u"IRS4626"_s, u"IRS4684"_s, u"IRS4797"_s, u"IRS5884"_s,
+                                                    u"IRS6252"_s, u"IRS6765"_s, u"IRS8283"_s, u"IRS8586"_s,
+                                                    u"IRS8609A"_s, u"IRS8697"_s, u"IRS8824"_s, u"IRS8826"_s,
+                                                    u"IRS8827"_s, u"IRS8844"_s, u"IRS8845"_s, u"IRS8846"_s,
+                                                    u"IRS8866"_s, u"IRS8881"_s, u"IRS8882"_s, u"IRS8941"_s} +
+                                tail;
+    const QStringList before2023 = common1 + QStringList{u"IRS2220"_s, u"IRS2439"_s, u"IRS3115"_s, u"IRS3468"_s,
+                                                         u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
+                                                         u"IRS4684"_s, u"IRS4797"_s, u"IRS5884"_s, u"IRS6252"_s,
+                                                         u"IRS6765"_s, u"IRS8283"_s, u"IRS8586"_s, u"IRS8609A"_s,
+                                                         u"IRS8697"_s, u"IRS8824"_s, u"IRS8826"_s, u"IRS8827"_s,
+                                                         u"IRS8844"_s, u"IRS8845"_s, u"IRS8846"_s, u"IRS8866"_s,
+                                                         u"IRS8881"_s, u"IRS8882"_s, u"IRS8941"_s};
+    const QStringList y2022 = before2023 + tail;
+    // 2020 alone carries the fuel tax holiday's note, before the notes of
+    // the regulations.
+    const QStringList y2020 = before2023 + QStringList{u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s,
+                                                       u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
+                                                       u"BinaryAttachment"_s};
     const struct {
         int Year;
         QStringList Listed;
-    } cases[] = {{2024, y2024}, {2022, y2022}};
+    } cases[] = {{2024, y2024}, {2023, y2024}, {2022, y2022}, {2020, y2020}};
     for (const auto& c : cases) {
         auto r = NewReturn();
         r->SetReturnYear(c.Year);
@@ -257,6 +277,40 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         QStringList listed = r->ListedSections();
         listed.removeAll(u"Gen970SupportingXML(1120)"_s);
         EXPECT_EQ(listed, c.Listed) << c.Year;
+    }
+}
+
+// The statements of a form are listed after the list only with their form,
+// the recapture statement of Form 4255 only before 2023.
+TEST_F(Xml1120Return, StatementsFollowTheirFormsAndTheYear)
+{
+    ASSERT_TRUE(Dm4255 && Dm6252 && Dm6765 && Dm8824 && DmFed);
+    const struct {
+        const char* Form;
+        TCalcElement* Figure;
+        QString Statement;
+        QList<int> Years;  // the years it is listed
+    } cases[] = {
+        {"4255", Dm4255->ce4255TaxEntered, u"QlfyThrputicDiscvProjectCrStmt"_s, {2020, 2022}},
+        {"6252", Dm6252->ce6252To4797LT, u"ExplnDisposNotToAvoidTaxStmt"_s, {2020, 2022, 2023}},
+        {"6765", Dm6765->ce6765Credit, u"CapExpensesDedAmountsSch"_s, {2020, 2022, 2023}},
+        {"8824", Dm8824->ce8824To4797LT, u"PrincipalPrpsRltdPartyExchStmt"_s, {2020, 2022, 2023}},
+        {"8846", DmFed->ce8846CreditEntered, u"ComputationForTippedEmplSch"_s, {2020, 2022, 2023}},
+    };
+    for (const auto& c : cases) {
+        for (const int year : {2020, 2022, 2023}) {
+            c.Figure->SetText(QString());
+            auto r = NewReturn();
+            r->SetReturnYear(year);
+            r->GenFormList();
+            EXPECT_FALSE(r->ListedSections().contains(c.Statement)) << c.Form << " without its form, " << year;
+            c.Figure->SetText(u"1200"_s);
+            r = NewReturn();
+            r->SetReturnYear(year);
+            r->GenFormList();
+            EXPECT_EQ(r->ListedSections().contains(c.Statement), c.Years.contains(year)) << c.Form << ", " << year;
+        }
+        c.Figure->SetText(QString());
     }
 }
 
