@@ -7,6 +7,7 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/fedforms/Dm2439.h"
 #include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm3800.h"
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -75,40 +75,6 @@ bool XCBT_IsListed(const XCBT_List& list)
     return any;
 }
 
-// The leaves under the first element `tag`, in order: "path=text", the
-// path from inside that element.
-QStringList XCBT_Leaves(const QByteArray& xml, const QString& tag)
-{
-    QStringList leaves, path;
-    QString text;
-    bool inside = false, leaf = false;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (!inside && r.name() == tag) {
-                inside = true;
-                continue;
-            }
-            if (inside) {
-                path << r.name().toString();
-                text.clear();
-                leaf = true;
-            }
-        } else if (r.isCharacters() && inside) {
-            text += r.text();
-        } else if (r.isEndElement() && inside) {
-            if (path.isEmpty())
-                break;
-            if (leaf)
-                leaves << path.join(u'/') + u'=' + text.trimmed();
-            leaf = false;
-            path.removeLast();
-        }
-    }
-    return leaves;
-}
-
 // The first `tag` document as a document of its own, against the schema of
 // the 2022 package at `xsd` (relative to the package).
 QStringList XCBT_SchemaErrors(const QByteArray& xml, const QString& tag, const QString& xsd)
@@ -140,7 +106,7 @@ QStringList XCBT_UnknownToStylesheet(const QByteArray& xml, const QString& tag, 
         if (const QString line = in.readLine(); line.startsWith(prefix))
             known.insert(line.section(u',', 3, 3));
     QStringList unknown;
-    for (const QString& leaf : XCBT_Leaves(xml, tag))
+    for (const QString& leaf : XmlLeavesOf(xml, tag))
         if (const QString path = u'/' + sheet + u'/' + leaf.section(u'=', 0, 0); !known.contains(path))
             unknown << path;
     return unknown;
@@ -253,7 +219,7 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
         ASSERT_TRUE(XCBT_IsListed(c.List())) << c.Form;
         TFedReturn r(c.List());
         const QByteArray xml = r.GenXmlBytes();
-        EXPECT_EQ(XCBT_Leaves(xml, c.Tag), c.Leaves) << c.Form;
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), c.Leaves) << c.Form;
         if (!c.Xsd.isEmpty()) {
             EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList())
                 << c.Form << "\n" << xml.constData();
@@ -279,7 +245,7 @@ TEST(FedXmlCorpB, OnlyAFigureOfTheModulesOwnSendsTheForm)
     EXPECT_FALSE(XCBT_IsListed(XCBT_Section<TIRS6252>(u"IRS6252"_s)));
     m.F6252.ce6252ToSchDST->SetText(u"-300"_s);
     TFedReturn r(XCBT_Section<TIRS6252>(u"IRS6252"_s));
-    EXPECT_EQ(XCBT_Leaves(r.GenXmlBytes(), u"IRS6252"_s),
+    EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS6252"_s),
               (QStringList{u"InstallmentSaleIncomeAmt=-300"_s, u"InstalSaleLessOrdnryIncmAmt=-300"_s}));
 }
 
@@ -321,7 +287,7 @@ TEST(FedXmlCorpB, TheOlderForm3800WritesTheLinesTheIRSReads)
     m.F3800.ce3800Allowed->SetText(u"2600"_s);
     TFedReturn r(list);
     const QByteArray xml = r.GenXmlBytes();
-    EXPECT_EQ(XCBT_Leaves(xml, u"IRS3800"_s),
+    EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
               (QStringList{u"CYGeneralBusCrCarryforwardAmt=2600"_s, u"RegularTaxBeforeCreditsAmt=21000"_s,
                            u"TentativeMinimumTaxAmt=0"_s, u"CurrentYearCreditAllowedAmt=2600"_s}));
     EXPECT_EQ(XCBT_UnknownToStylesheet(xml, u"IRS3800"_s, u"IRS3800"_s), QStringList());
@@ -373,7 +339,7 @@ TEST(FedXmlCorpBStmts, AnExplanationStatementIsTheTablesTextOnOneLine)
     ASSERT_TRUE(XCBT_IsListed(list()));
     TFedReturn r(list());
     const QByteArray xml = r.GenXmlBytes();
-    EXPECT_EQ(XCBT_Leaves(xml, u"ExplnDisposNotToAvoidTaxStmt"_s),
+    EXPECT_EQ(XmlLeavesOf(xml, u"ExplnDisposNotToAvoidTaxStmt"_s),
               QStringList{u"ShortExplanationTxt=The buyer, a related party, resold the land after an involuntary "
                           u"conversion."_s});
     EXPECT_EQ(XCBT_SchemaErrors(xml, u"ExplnDisposNotToAvoidTaxStmt"_s,
@@ -411,7 +377,7 @@ TEST(FedXmlCorpBStmts, EachExplanationStatementUnderItsOwnElement)
     for (const auto& c : cases) {
         TFedReturn r(c.List);
         const QByteArray xml = r.GenXmlBytes();
-        EXPECT_EQ(XCBT_Leaves(xml, c.Tag), QStringList{u"ShortExplanationTxt=Tips & wages < base"_s}) << c.Tag.toStdString();
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), QStringList{u"ShortExplanationTxt=Tips & wages < base"_s}) << c.Tag.toStdString();
         EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList()) << c.Tag.toStdString();
     }
 }
@@ -438,7 +404,7 @@ TEST(FedXmlCorpBStmts, TheNoteOfOneKeyIsOneDocument)
     TFedReturn r(list());
     const QByteArray xml = r.GenXmlBytes();
     EXPECT_EQ(xml.count("<GeneralDependencySmall "), 1);
-    EXPECT_EQ(XCBT_Leaves(xml, u"GeneralDependencySmall"_s),
+    EXPECT_EQ(XmlLeavesOf(xml, u"GeneralDependencySmall"_s),
               (QStringList{u"BusinessName/BusinessNameLine1Txt=Harbor & Sons Marina Inc"_s, u"EIN=123456789"_s,
                            u"Desc=Fuel tax holiday"_s, u"AttachmentInformationSmllDesc=Fuel bought during the holiday"_s}));
     EXPECT_EQ(XCBT_SchemaErrors(xml, u"GeneralDependencySmall"_s, kXCBT_Common + u"Dependencies/GeneralDependencySmall.xsd"_s),
@@ -472,7 +438,7 @@ TEST(FedXmlCorpBStmts, CapitalizedExpensesOneGroupPerNoteOfTheGroup)
 
     TFedReturn r(list);
     const QByteArray xml = r.GenXmlBytes();
-    EXPECT_EQ(XCBT_Leaves(xml, u"CapExpensesDedAmountsSch"_s),
+    EXPECT_EQ(XmlLeavesOf(xml, u"CapExpensesDedAmountsSch"_s),
               (QStringList{u"CapitalizedExpnssDeductionGrp/CapExpensesDedType=Section 174 wages"_s,
                            u"CapitalizedExpnssDeductionGrp/Amt=120000"_s, u"CapitalizedExpnssDeductionGrp/LineNum=48"_s,
                            u"CapitalizedExpnssDeductionGrp/CapExpensesDedType=Supplies"_s,
