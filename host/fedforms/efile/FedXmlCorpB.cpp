@@ -11,6 +11,7 @@
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/PageForm.h"
 
 #include <algorithm>
 
@@ -32,6 +33,20 @@ TXmlFigure XCB_Open(const QString& tag) { return {u'<' + tag, nullptr, false}; }
 TXmlFigure XCB_Close(const QString& tag) { return {u'>' + tag, nullptr, false}; }
 
 qint64 XCB_Amount(const ICalcElement* e) { return e ? e->AsAmount() : 0; }
+
+// The line `tag` of the form holds a negative amount where the IRS takes
+// none: a fatal error on the form's page, before the file is written.
+bool XCB_RefuseNegative(TxmForm& section, const std::vector<TXmlFigure>& lines, const QString& tag,
+                        QObject* page, const QString& message)
+{
+    const auto line = std::find_if(lines.begin(), lines.end(), [&tag](const TXmlFigure& l) { return l.Tag == tag; });
+    if (line == lines.end() || XCB_Amount(line->Element) >= 0)
+        return false;
+    section.GetErrorObj()->AddFatal(dynamic_cast<TQoformInfo*>(page), QString(), message);
+    return true;
+}
+
+QObject* XCB_Page(QObject* TDmFed::TFedFormInfos::*page) { return DmFed ? DmFed->FormInfos.*page : nullptr; }
 
 }  // namespace
 
@@ -61,16 +76,10 @@ void TIRS2439::GenXML()
 bool TIRS2439::CheckForErrors()
 {
     // The tax the company paid is a credit; a negative one has no place on
-    // the notice and the IRS refuses it.
-    const std::vector<TXmlFigure> lines = Figures();
-    const auto paid = std::find_if(lines.begin(), lines.end(),
-                                   [](const TXmlFigure& l) { return l.Tag == u"TaxPaidByRICOrREITAmt"_s; });
-    if (paid == lines.end() || XCB_Amount(paid->Element) >= 0)
-        return false;
+    // the notice.
     const auto* param = dynamic_cast<const TxmlFreeMe2439*>(DataObject());
-    GetErrorObj()->AddFatal(param ? param->SchJ : nullptr, QString(),
-                            u"Form 2439, box 2: the tax paid by the RIC or REIT cannot be negative"_s);
-    return true;
+    return XCB_RefuseNegative(*this, Figures(), u"TaxPaidByRICOrREITAmt"_s, param ? param->SchJ : nullptr,
+                              u"Form 2439, box 2: the tax paid by the RIC or REIT cannot be negative"_s);
 }
 
 // ---------------------------------------------------------------- 3800 old
@@ -217,6 +226,19 @@ std::vector<TXmlFigure> TIRS8826::Figures() const
     if (!Dm8826)
         return {};
     return {{u"PrtshpandSCorpReportAmt"_s, XCB_Either(Dm8826->ce8826Credit, Dm8826->ce8826CreditEntered)}};
+}
+
+bool TIRS8826::CheckForErrors()
+{
+    return XCB_RefuseNegative(*this, Figures(), u"PrtshpandSCorpReportAmt"_s, XCB_Page(&TDmFed::TFedFormInfos::Input8826),
+                              u"Form 8826, line 7: the disabled access credit cannot be negative"_s);
+}
+
+bool TIRS8846::CheckForErrors()
+{
+    return XCB_RefuseNegative(*this, Figures(), u"TotalCrTipsAndEmplrSSMedcrAmt"_s,
+                              XCB_Page(&TDmFed::TFedFormInfos::Input8846),
+                              u"Form 8846, line 6: the credit for tax paid on tips cannot be negative"_s);
 }
 
 std::vector<TXmlFigure> TIRS8846::Figures() const

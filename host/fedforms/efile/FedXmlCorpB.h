@@ -14,7 +14,6 @@
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 
-class TCalcHeader;
 class TQoformInfo;
 
 // Form 1118, Schedule I (reduction of oil and gas extraction taxes) and
@@ -28,13 +27,13 @@ public:
     std::vector<TXmlFigure> Figures() const override { return {}; }
 };
 
-// What Form 2439's section is given: the module's record and the page of
-// Schedule J, where the credit for the tax paid is taken.
+// What Form 2439's section is given: the page of Schedule J, where the
+// credit for the tax paid is taken (Dm2439 keeps the form as one record of
+// figures, read through the module).
 class TxmlFreeMe2439 : public TxmlFreeMe {
 public:
-    TxmlFreeMe2439(TCalcHeader* record, TQoformInfo* schJ) : Record(record), SchJ(schJ) {}
-    TCalcHeader* Record;  // not owned
-    TQoformInfo* SchJ;    // not owned
+    explicit TxmlFreeMe2439(TQoformInfo* schJ) : SchJ(schJ) {}
+    TQoformInfo* SchJ;  // not owned
 };
 
 // Form 2439, the notice of undistributed long-term capital gains, as the
@@ -108,12 +107,16 @@ public:
 
 // The credit forms whose module keeps the credit alone: Forms 8826, 8846,
 // 8881 (Part I) and 8882, each on the line that goes to Form 3800.
+// A negative credit on Forms 8826 and 8846, which the IRS refuses, is
+// reported on the form's page.
 class TIRS8826 : public TxmFedFigures {
 public:
+    bool CheckForErrors() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS8846 : public TxmFedFigures {
 public:
+    bool CheckForErrors() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS8881 : public TxmFedFigures {

@@ -132,7 +132,7 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
         {"2439", u"IRS2439"_s,
          [] {
              return XCBT_Section<TIRS2439>(u"IRS2439"_s,
-                                      [] { return std::make_unique<TxmlFreeMe2439>(Dm2439->io2439, nullptr); });
+                                      [] { return std::make_unique<TxmlFreeMe2439>(nullptr); });
          },
          [](XCBT_Modules& m) {
              m.F2439.ce2439Amount1->SetText(u"350"_s);
@@ -293,27 +293,41 @@ TEST(FedXmlCorpB, TheOlderForm3800WritesTheLinesTheIRSReads)
     EXPECT_EQ(XCBT_UnknownToStylesheet(xml, u"IRS3800"_s, u"IRS3800"_s), QStringList());
 }
 
-// A negative tax paid by the company is refused on Schedule J's page, where
-// the credit is taken, before the file is written.
-TEST(FedXmlCorpB, Form2439RefusesANegativeTaxPaid)
+// A negative credit, which the IRS refuses on these forms, is reported on
+// the page where the preparer mends it (Form 2439's on Schedule J, where
+// the credit is taken) before the file is written; a positive one passes.
+TEST(FedXmlCorpB, ANegativeCreditIsRefusedOnItsPage)
 {
     XCBT_Modules m;
-    TQoformInfo page;
-    TQoformInfo* schJ = &page;
-    const XCBT_List list = XCBT_Section<TIRS2439>(
-        u"IRS2439"_s, [schJ] { return std::make_unique<TxmlFreeMe2439>(Dm2439->io2439, schJ); });
-    for (const char* paid : {"350", "-350"}) {
-        m.F2439.ce2439Amount1->SetText(QString::fromLatin1(paid));
-        m.F2439.Calc2439();
-        TFedReturn r(list);
-        r.RegenList();
-        r.Errors().Clear();
-        const bool found = r.FindClassInstance<TIRS2439>()->CheckForErrors();
-        EXPECT_EQ(found, paid[0] == '-') << paid;
-        if (found) {
-            ASSERT_EQ(r.Errors().Items().size(), 1u);
-            EXPECT_EQ(r.Errors().Items().front().Page, schJ);
+    TQoformInfo schJ, page8826, page8846;
+    m.Fed.FormInfos.Input8826 = &page8826;
+    m.Fed.FormInfos.Input8846 = &page8846;
+    const struct {
+        const char* Form;
+        TCalcElement* Entry;
+        XCBT_List List;
+        TQoformInfo* Page;
+    } cases[] = {
+        {"2439", m.F2439.ce2439Amount1,
+         XCBT_Section<TIRS2439>(u"IRS2439"_s, [&schJ] { return std::make_unique<TxmlFreeMe2439>(&schJ); }), &schJ},
+        {"8826", m.F8826.ce8826CreditEntered, XCBT_Section<TIRS8826>(u"IRS8826"_s), &page8826},
+        {"8846", m.Fed.ce8846CreditEntered, XCBT_Section<TIRS8846>(u"IRS8846"_s), &page8846},
+    };
+    for (const auto& c : cases) {
+        for (const char* credit : {"350", "-350"}) {
+            c.Entry->SetText(QString::fromLatin1(credit));
+            TFedReturn r(c.List);
+            r.RegenList();
+            r.Errors().Clear();
+            ASSERT_EQ(r.FormListCount(), 1) << c.Form;
+            const bool refused = r.FormListItem(0)->CheckForErrors();
+            EXPECT_EQ(refused, credit[0] == '-') << c.Form << " " << credit;
+            if (refused) {
+                ASSERT_EQ(r.Errors().Items().size(), 1u) << c.Form;
+                EXPECT_EQ(r.Errors().Items().front().Page, c.Page) << c.Form;
+            }
         }
+        c.Entry->SetText(QString());
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
-#include "host/fedforms/Dm2439.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/DmSchM3.h"
@@ -146,8 +145,7 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
 
     X1120_List<TIRS2439>(*this, FListed, u"IRS2439"_s, u"IRS2439"_s,
-                         std::make_unique<TxmlFreeMe2439>(Dm2439 ? Dm2439->io2439 : nullptr,
-                                                          X1120_Page(&TCDescriptors::InputSchJ)));
+                         std::make_unique<TxmlFreeMe2439>(X1120_Page(&TCDescriptors::InputSchJ)));
 
     X1120_List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                          std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
