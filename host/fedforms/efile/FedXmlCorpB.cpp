@@ -230,7 +230,8 @@ std::vector<TXmlFigure> TIRS8826::Figures() const
 
 bool TIRS8826::CheckForErrors()
 {
-    return XCB_RefuseNegative(*this, Figures(), u"PrtshpandSCorpReportAmt"_s, XCB_Page(&TDmFed::TFedFormInfos::Input8826),
+    return XCB_RefuseNegative(*this, Figures(), u"PrtshpandSCorpReportAmt"_s,
+                              XCB_Page(&TDmFed::TFedFormInfos::Input8826),
                               u"Form 8826, line 7: the disabled access credit cannot be negative"_s);
 }
 

@@ -46,7 +46,7 @@ bool TxmShortExplanationStmt::CheckForErrors()
     // Cut short, the explanation would say less than the preparer wrote.
     if (Text().size() <= XCBS_MaxShortExplanation)
         return false;
-    GetErrorObj()->AddFatal(XmlTag() + u": the explanation is longer than 1000 characters; shorten it"_s);
+    GetErrorObj()->AddFatal(Title() + u": the explanation is longer than 1000 characters; shorten it"_s);
     return true;
 }
 

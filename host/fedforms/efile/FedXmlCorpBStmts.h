@@ -14,19 +14,39 @@ public:
     void GenXML() override;
     // The text as written; the IRS takes 1000 characters at most.
     QString Text() const;
+    // The statement as the preparer knows it, for the checks' messages.
+    virtual QString Title() const = 0;
 };
 
 // Form 6252: why the second disposition was not made to avoid tax.
-class TxmExplanationOfDisposNotToAvoidTaxStatement : public TxmShortExplanationStmt {};
+class TxmExplanationOfDisposNotToAvoidTaxStatement : public TxmShortExplanationStmt {
+public:
+    QString Title() const override { return QStringLiteral("Form 6252, disposition not to avoid tax"); }
+};
 // Form 8824: why the exchange with a related party did not have tax
 // avoidance as a principal purpose.
-class TxmPrincipalPurposeOfRelatedPartyExchangeStatement : public TxmShortExplanationStmt {};
+class TxmPrincipalPurposeOfRelatedPartyExchangeStatement : public TxmShortExplanationStmt {
+public:
+    QString Title() const override
+    {
+        return QStringLiteral("Form 8824, principal purpose of the related party exchange");
+    }
+};
 // Form 4255 (before 2023): the recapture of the qualifying therapeutic
 // discovery project credit.
-class TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt : public TxmShortExplanationStmt {};
+class TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt : public TxmShortExplanationStmt {
+public:
+    QString Title() const override
+    {
+        return QStringLiteral("Form 4255, therapeutic discovery project credit recapture");
+    }
+};
 // Form 8846: how the tips of the employees paid above the wage base were
 // figured.
-class TxmComputationForTippedHighWagesEmployeeSchedule : public TxmShortExplanationStmt {};
+class TxmComputationForTippedHighWagesEmployeeSchedule : public TxmShortExplanationStmt {
+public:
+    QString Title() const override { return QStringLiteral("Form 8846, computation for tipped employees"); }
+};
 
 // Form 6765: the research expenses capitalized or deducted, one group per
 // note of the data object's group (TxmGeneralDependencyParam): the note's

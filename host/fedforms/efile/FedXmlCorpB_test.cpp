@@ -155,7 +155,8 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
          {u"BusinessProperties/CostOrAdjustedBasisAmt=30000"_s,
           u"BusinessProperties/InsuranceOrOthReimbursementAmt=12000"_s,
           u"BusinessProperties/FairMarketValueBeforeTheftAmt=25000"_s,
-          u"BusinessProperties/FairMarketValueAfterTheftAmt=5000"_s, u"BusinessProperties/NetFairMarketValueAmt=20000"_s,
+          u"BusinessProperties/FairMarketValueAfterTheftAmt=5000"_s,
+          u"BusinessProperties/NetFairMarketValueAmt=20000"_s,
           u"BusinessProperties/SmllrOfCostOrNetFairMrktVlAmt=20000"_s,
           u"BusinessProperties/NetBusinessPropertyLossAmt=8000"_s, u"TotalBusPropertyTheftLossAmt=8000"_s,
           u"LongTermPropertyTotalLossesAmt=8000"_s,
@@ -365,7 +366,9 @@ TEST(FedXmlCorpBStmts, AnExplanationStatementIsTheTablesTextOnOneLine)
     longer.RegenList();
     longer.Errors().Clear();
     EXPECT_TRUE(longer.FindClassInstance<TxmShortExplanationStmt>()->CheckForErrors());
-    EXPECT_EQ(longer.Errors().Items().size(), 1u);
+    ASSERT_EQ(longer.Errors().Items().size(), 1u);
+    EXPECT_EQ(longer.Errors().Items().front().Message,
+              u"Form 6252, disposition not to avoid tax: the explanation is longer than 1000 characters; shorten it"_s);
 }
 
 // The other explanation statements are the same writer under their own
@@ -387,11 +390,16 @@ TEST(FedXmlCorpBStmts, EachExplanationStatementUnderItsOwnElement)
         {u"ComputationForTippedEmplSch"_s,
          XCBT_Section<TxmComputationForTippedHighWagesEmployeeSchedule>(u"ComputationForTippedEmplSch"_s, param),
          u"IRS8846/ComputationForTippedHighWagesEmployeesSchedule.xsd"_s},
+        {u"QlfyThrputicDiscvProjectCrStmt"_s,
+         XCBT_Section<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(u"QlfyThrputicDiscvProjectCrStmt"_s,
+                                                                                   param),
+         u"IRS4255/RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt.xsd"_s},
     };
     for (const auto& c : cases) {
         TFedReturn r(c.List);
         const QByteArray xml = r.GenXmlBytes();
-        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), QStringList{u"ShortExplanationTxt=Tips & wages < base"_s}) << c.Tag.toStdString();
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), QStringList{u"ShortExplanationTxt=Tips & wages < base"_s})
+            << c.Tag.toStdString();
         EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList()) << c.Tag.toStdString();
     }
 }
@@ -420,8 +428,10 @@ TEST(FedXmlCorpBStmts, TheNoteOfOneKeyIsOneDocument)
     EXPECT_EQ(xml.count("<GeneralDependencySmall "), 1);
     EXPECT_EQ(XmlLeavesOf(xml, u"GeneralDependencySmall"_s),
               (QStringList{u"BusinessName/BusinessNameLine1Txt=Harbor & Sons Marina Inc"_s, u"EIN=123456789"_s,
-                           u"Desc=Fuel tax holiday"_s, u"AttachmentInformationSmllDesc=Fuel bought during the holiday"_s}));
-    EXPECT_EQ(XCBT_SchemaErrors(xml, u"GeneralDependencySmall"_s, kXCBT_Common + u"Dependencies/GeneralDependencySmall.xsd"_s),
+                           u"Desc=Fuel tax holiday"_s,
+                           u"AttachmentInformationSmllDesc=Fuel bought during the holiday"_s}));
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"GeneralDependencySmall"_s,
+                                kXCBT_Common + u"Dependencies/GeneralDependencySmall.xsd"_s),
               QStringList());
 }
 
@@ -457,7 +467,8 @@ TEST(FedXmlCorpBStmts, CapitalizedExpensesOneGroupPerNoteOfTheGroup)
                            u"CapitalizedExpnssDeductionGrp/Amt=120000"_s, u"CapitalizedExpnssDeductionGrp/LineNum=48"_s,
                            u"CapitalizedExpnssDeductionGrp/CapExpensesDedType=Supplies"_s,
                            u"CapitalizedExpnssDeductionGrp/Amt=0"_s, u"CapitalizedExpnssDeductionGrp/LineNum=49"_s}));
-    EXPECT_EQ(XCBT_SchemaErrors(xml, u"CapExpensesDedAmountsSch"_s, kXCBT_Common + u"IRS6765/CapExpensesDedAmountsSchedule.xsd"_s),
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"CapExpensesDedAmountsSch"_s,
+                                kXCBT_Common + u"IRS6765/CapExpensesDedAmountsSchedule.xsd"_s),
               QStringList());
 
     const struct {

@@ -290,7 +290,8 @@ void T1120xmlReturn::GenFormList()
     // The module keeps no list of the exchanges: the statement goes once it has one.
     if (IsAttached<TIRS8824>())
         X1120_List<TxmPrincipalPurposeOfRelatedPartyExchangeStatement>(
-            *this, FListed, u"PrincipalPrpsRltdPartyExchStmt"_s, u"PrincipalPurposeOfRelatedPartyExchangeStatement"_s,
+            *this, FListed, u"PrincipalPrpsRltdPartyExchStmt"_s,
+            u"PrincipalPurposeOfRelatedPartyExchangeStatement"_s,
             std::make_unique<TxmlTableRef>(nullptr));
 
     // WRITER PENDING: 10 "ComputationOfMinTaxCrStmt".
@@ -315,7 +316,8 @@ void T1120xmlReturn::GenFormList()
     if (year == 2020)
         X1120_List<TxmGeneralDependencySmallNoteID>(
             *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
-            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"F4136TaxHoliday"_s, true));
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"F4136TaxHoliday"_s,
+                                                        true));
 
     X1120_List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
