@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int XCBS_MaxShortExplanation = 1000;
+constexpr int XCBS_MaxLineExplanation = 100;
 
 QString XCBS_Cell(TCalcSchedule* table, int row, const QString& column)
 {
@@ -81,15 +82,21 @@ bool TxmCapExpensesDedAmountsSchedule::Needed() { return !Rows().isEmpty(); }
 bool TxmCapExpensesDedAmountsSchedule::CheckForErrors()
 {
     static const QRegularExpression lineNumber(u"^\\d{1,5}$"_s);
+    QObject* page = DmFed ? DmFed->FormInfos.Input6765 : nullptr;
+    const auto refuse = [&](const QString& what) {
+        GetErrorObj()->AddFatal(dynamic_cast<TQoformInfo*>(page), QString(),
+                                u"Form 6765 capitalized and deducted expenses: "_s + what);
+    };
     bool found = false;
     for (int row : Rows()) {
-        if (!Cell(row, kNoteDescription).isEmpty() && lineNumber.match(Cell(row, u"LineRef"_s)).hasMatch() &&
-            !Cell(row, u"Amount1"_s).isEmpty())
+        const QString kind = Cell(row, kNoteDescription);
+        if (kind.isEmpty() || !lineNumber.match(Cell(row, u"LineRef"_s)).hasMatch() ||
+            Cell(row, u"Amount1"_s).isEmpty())
+            refuse(u"each entry needs its kind, its line number and its amount"_s);
+        else if (kind.size() > XCBS_MaxLineExplanation)
+            refuse(u"the kind of an entry takes 100 characters at most"_s);
+        else
             continue;
-        QObject* page = DmFed ? DmFed->FormInfos.Input6765 : nullptr;
-        GetErrorObj()->AddFatal(dynamic_cast<TQoformInfo*>(page), QString(),
-                                u"Form 6765 capitalized and deducted expenses: each entry needs its kind, its line "
-                                u"number and its amount"_s);
         found = true;
     }
     return found;

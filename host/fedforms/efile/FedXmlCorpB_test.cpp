@@ -471,19 +471,25 @@ TEST(FedXmlCorpBStmts, CapitalizedExpensesOneGroupPerNoteOfTheGroup)
                                 kXCBT_Common + u"IRS6765/CapExpensesDedAmountsSchedule.xsd"_s),
               QStringList());
 
+    const QString tooLong(101, u'k');
     const struct {
+        QString Kind;
         const char* Line;
         const char* Amount;
         bool Refused;
-    } cases[] = {{"49", "0", false}, {"Line 49", "0", true}, {"49", "", true}, {"", "70", true}};
+    } cases[] = {{u"Supplies"_s, "49", "0", false}, {u"Supplies"_s, "Line 49", "0", true},
+                 {u"Supplies"_s, "49", "", true},   {u"Supplies"_s, "", "70", true},
+                 {QString(), "49", "70", true},     {tooLong.left(100), "49", "70", false},
+                 {tooLong, "49", "70", true}};
     for (const auto& c : cases) {
+        notes->GetSchItem(incomplete, kNoteDescription)->SetText(c.Kind);
         notes->GetSchItem(incomplete, u"LineRef"_s)->SetText(QString::fromLatin1(c.Line));
         notes->GetSchItem(incomplete, u"Amount1"_s)->SetText(QString::fromLatin1(c.Amount));
         TFedReturn checked(list);
         checked.RegenList();
         checked.Errors().Clear();
         EXPECT_EQ(checked.FindClassInstance<TxmCapExpensesDedAmountsSchedule>()->CheckForErrors(), c.Refused)
-            << c.Line << "/" << c.Amount;
+            << c.Kind.size() << "/" << c.Line << "/" << c.Amount;
         if (c.Refused) {
             ASSERT_EQ(checked.Errors().Items().size(), 1u);
             EXPECT_EQ(checked.Errors().Items().front().Page, &page);
