@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 
 // A document the return attaches, written empty: enough for its id.
@@ -193,4 +194,123 @@ inline QString Xml1120FormFirstTag(const QByteArray& xml, const QString& tag)
     const QString text = QString::fromUtf8(xml);
     const qsizetype start = text.indexOf(u'<' + tag);
     return start < 0 ? QString() : text.mid(start, text.indexOf(u'>', start) - start + 1);
+}
+
+// The element names under the first element `formTag` that the IRS's 2023
+// display stylesheet `stylesheet` ("IRS1120ScheduleG") never reads, once
+// each. A leaf is known when the stylesheet reads its whole path, or, inside
+// a repeating group (whose children the stylesheet reads relative to the
+// group), when it reads the group's path and every name on the way.
+inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet)
+{
+    struct Known {
+        QSet<QString> Paths, Names;
+    };
+    static QHash<QString, Known> bySheet;
+    if (!bySheet.contains(stylesheet)) {
+        Known& k = bySheet[stylesheet];
+        const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
+        const QString prefix = QStringLiteral("2023,") + stylesheet + QStringLiteral(".xsl,");
+        for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv"}) {
+            QFile f(dir + QString::fromLatin1(file));
+            if (!f.open(QIODevice::ReadOnly))
+                return {QStringLiteral("no stylesheet names at ") + f.fileName()};
+            QTextStream in(&f);
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                if (!line.startsWith(prefix))
+                    continue;
+                if (QByteArray(file).contains("-paths-"))
+                    k.Paths.insert(line.section(u',', 3, 3));
+                else
+                    k.Names.insert(line.section(u',', 2, 2));
+            }
+        }
+    }
+    const Known& k = bySheet[stylesheet];
+    const QString base = u'/' + formTag;
+    QStringList unknown;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
+        for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {
+            if (!k.Paths.contains(base + u'/' + names.mid(0, depth).join(u'/')))
+                continue;
+            known = true;
+            for (qsizetype i = depth; i < names.size(); ++i)
+                known = known && k.Names.contains(names[i]);
+        }
+        const QString path = base + u'/' + names.join(u'/');
+        if (!known && !unknown.contains(path))
+            unknown << path;
+    }
+    return unknown;
+}
+
+// The first `formTag` element against the IRS types: each leaf by the type
+// `typeOf` names for it (StringType when it names none), any other element
+// a group of any of them. Leaves may carry document references and the
+// attributes of their schema.
+inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QString& formTag,
+                                             const std::function<QString(const QString&)>& typeOf)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const QString text = QString::fromUtf8(xml);
+    const qsizetype start = text.indexOf(u'<' + formTag);
+    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
+    if (start < 0 || end < 0)
+        return {QStringLiteral("no ") + formTag};
+    QString document = text.mid(start, end - start + formTag.size() + 3);
+    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
+    QSet<QString> leaves, groups{formTag};
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        leaves.insert(names.takeLast());
+        for (const QString& name : names)
+            groups.insert(name);
+    }
+    QString xsd = QStringLiteral(
+        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
+    for (const QString& name : groups)
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
+                              "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+                              "</xsd:sequence><xsd:anyAttribute processContents=\"lax\"/></xsd:complexType>"
+                              "</xsd:element>")
+                   .arg(name);
+    for (const QString& name : leaves - groups) {
+        const QString type = typeOf(name);
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
+                              "base=\"%2\"><xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
+                              "</xsd:simpleContent></xsd:complexType></xsd:element>")
+                   .arg(name, type.isEmpty() ? QStringLiteral("StringType") : type);
+    }
+    xsd += QStringLiteral("</xsd:schema>");
+    static int made = 0;
+    return XsdErrors(document.toUtf8(),
+                     WriteTestSchema(QStringLiteral("Test/Xml1120Leaves%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
+}
+
+// The IRS type of an element of the 1120 documents by its name, for
+// Xml1120FormLeafTypeErrors: the yes/no questions are Booleans, the few
+// check boxes "X"; country codes include the US.
+inline QString Xml1120FormIrsType(const QString& name)
+{
+    static const QSet<QString> checkBoxes = {
+        QStringLiteral("MethodOfAccountingCashInd"), QStringLiteral("MethodOfAccountingAccrualInd"),
+        QStringLiteral("MethodOfAccountingOtherInd"), QStringLiteral("OfferedDebtInstrumentsInd"),
+        QStringLiteral("NOLForegoCarrybackInd")};
+    static const std::pair<const char*, const char*> bySuffix[] = {
+        {"Amt", "USAmountType"}, {"Cnt", "IntegerNNType"}, {"Dt", "DateType"}, {"EIN", "EINType"},
+        {"SSN", "SSNType"}, {"Pct", "RatioType"}, {"CountryCd", "AllCountriesType"},
+        {"Line1Txt", "BusinessNameLine1Type"}, {"Line2Txt", "BusinessNameLine2Type"},
+        {"NameControlTxt", "BusinessNameControlType"}, {"EstateNm", "PersonNameType"}};
+    if (name.endsWith(QStringLiteral("Ind")))
+        return checkBoxes.contains(name) ? QStringLiteral("CheckboxType") : QStringLiteral("BooleanType");
+    for (const auto& [suffix, type] : bySuffix)
+        if (name.endsWith(QLatin1String(suffix)))
+            return QString::fromLatin1(type);
+    return {};
 }
