@@ -138,54 +138,14 @@ inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString&
     return unknown;
 }
 
-// The first `formTag` element against the IRS types: each leaf by the type
-// its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
-// group holding any of them.
+// The first `formTag` element against the IRS types, each leaf by the type
+// its name gives (Xml1120FormIrsType).
+inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QString& formTag,
+                                      const std::function<QString(const QString&)>& typeOf);
+inline QString Xml1120FormIrsType(const QString& name);
 inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
 {
-    if (IrsSchemaFolder().isEmpty())
-        return {};
-    const QString text = QString::fromUtf8(xml);
-    const qsizetype start = text.indexOf(u'<' + formTag);
-    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
-    if (start < 0 || end < 0)
-        return {QStringLiteral("no ") + formTag};
-    QString document = text.mid(start, end - start + formTag.size() + 3);
-    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
-    QSet<QString> names;
-    static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
-    for (auto it = open.globalMatch(document); it.hasNext();)
-        names.insert(it.next().captured(1));
-    QString xsd = QStringLiteral(
-        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
-    for (const QString& name : names) {
-        QString type;
-        if (name.endsWith(QStringLiteral("Amt")))
-            type = QStringLiteral("USAmountType");
-        else if (name.endsWith(QStringLiteral("Ind")))
-            type = QStringLiteral("CheckboxType");
-        else if (name.endsWith(QStringLiteral("Dt")))
-            type = QStringLiteral("DateType");
-        if (type.isEmpty())
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
-                                  "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-                                  "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType></xsd:element>")
-                       .arg(name);
-        else
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
-                                  "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "</xsd:extension></xsd:simpleContent></xsd:complexType></xsd:element>")
-                       .arg(name, type);
-    }
-    xsd += QStringLiteral("</xsd:schema>");
-    // A schema of its own each time: the names differ from one return to
-    // the next.
-    static int made = 0;
-    return XsdErrors(document.toUtf8(), WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made),
-                                                        xsd.toUtf8()));
+    return Xml1120FormLeafTypeErrors(xml, formTag, Xml1120FormIrsType);
 }
 
 // The first element `tag` as written, its attributes included.
@@ -273,7 +233,9 @@ inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QStrin
     QString xsd = QStringLiteral(
         "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
         "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>"
+        "<xsd:simpleType name=\"CheckboxOrBooleanType\"><xsd:union memberTypes=\"CheckboxType BooleanType\"/>"
+        "</xsd:simpleType>");
     for (const QString& name : groups)
         xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
                               "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
@@ -294,21 +256,37 @@ inline QStringList Xml1120FormLeafTypeErrors(const QByteArray& xml, const QStrin
 }
 
 // The IRS type of an element of the 1120 documents by its name, for
-// Xml1120FormLeafTypeErrors: the yes/no questions are Booleans, the few
-// check boxes "X"; country codes include the US.
+// Xml1120FormLeafTypeErrors: Schedule K's questions are yes/no Booleans,
+// other indicators check boxes ("X"); the controlled-group indicator is a
+// check box on Schedule J (to 2022) and a question on Schedule K (from
+// 2023). Country codes include the US.
 inline QString Xml1120FormIrsType(const QString& name)
 {
-    static const QSet<QString> checkBoxes = {
-        QStringLiteral("MethodOfAccountingCashInd"), QStringLiteral("MethodOfAccountingAccrualInd"),
-        QStringLiteral("MethodOfAccountingOtherInd"), QStringLiteral("OfferedDebtInstrumentsInd"),
-        QStringLiteral("NOLForegoCarrybackInd")};
+    static const QSet<QString> questions = {
+        QStringLiteral("AcquireForeignCorpStockInd"), QStringLiteral("ApplicableCorpSect59k1CYInd"),
+        QStringLiteral("ApplicableCorpSect59k1PYInd"), QStringLiteral("AqrOrRepurchasePubTradedStkInd"),
+        QStringLiteral("CnsldtRetGroSlsSpcfdBssAdjInd"), QStringLiteral("ControlledGroupMemberInd"),
+        QStringLiteral("CooperativeBasisInd"), QStringLiteral("CorporationOwnPctPrtshpInd"),
+        QStringLiteral("CorporationOwnedPctVtngStkInd"), QStringLiteral("DisposOver65PctAstTxblTransInd"),
+        QStringLiteral("ExcessDividendsPaidInd"), QStringLiteral("ForeignEntityRepurchasesInd"),
+        QStringLiteral("Form8996AttachedInd"), QStringLiteral("FrgnOwn25PctTotVotingPowerInd"),
+        QStringLiteral("GrossReceiptsLast3YearsInd"), QStringLiteral("IndivEstTrOwnPctVtngStkInd"),
+        QStringLiteral("NondedIntRoyaltyUndSect267AInd"), QStringLiteral("OwnershipChg80PctOrMoreInd"),
+        QStringLiteral("OwnershipPctVoteVlGrtr50PctInd"), QStringLiteral("PrtshpCorpTrOwnPctVtngStkInd"),
+        QStringLiteral("RequiredForms1099FiledInd"), QStringLiteral("RequiredToFileForms1042Ind"),
+        QStringLiteral("RequiredToFileForms1099Ind"), QStringLiteral("SatisfyOneOrMoreConditionsInd"),
+        QStringLiteral("SatisfyRqrSect59k3ACYInd"), QStringLiteral("Sect351TrnsfrFMVFMBOverLmtInd"),
+        QStringLiteral("Section163jElectionInd"), QStringLiteral("TotalRcptsAssetsLessThanLmtInd"),
+        QStringLiteral("UncertainTaxPositionStmtInd"), QStringLiteral("VirtualCurAcquiredDurTYInd")};
     static const std::pair<const char*, const char*> bySuffix[] = {
         {"Amt", "USAmountType"}, {"Cnt", "IntegerNNType"}, {"Dt", "DateType"}, {"EIN", "EINType"},
         {"SSN", "SSNType"}, {"Pct", "RatioType"}, {"CountryCd", "AllCountriesType"},
         {"Line1Txt", "BusinessNameLine1Type"}, {"Line2Txt", "BusinessNameLine2Type"},
         {"NameControlTxt", "BusinessNameControlType"}, {"EstateNm", "PersonNameType"}};
+    if (name == QStringLiteral("MemberOfControlledGroupInd"))
+        return QStringLiteral("CheckboxOrBooleanType");
     if (name.endsWith(QStringLiteral("Ind")))
-        return checkBoxes.contains(name) ? QStringLiteral("CheckboxType") : QStringLiteral("BooleanType");
+        return questions.contains(name) ? QStringLiteral("BooleanType") : QStringLiteral("CheckboxType");
     for (const auto& [suffix, type] : bySuffix)
         if (name.endsWith(QLatin1String(suffix)))
             return QString::fromLatin1(type);

@@ -247,8 +247,10 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
-    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
+    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleG"_s, u"IRS970"_s};
+    const QStringList tail = {u"AdjToShareholdersEquitySch"_s, u"ItemizedDedNotChargedBooksSch"_s,
+                              u"ItemizedExpensesRecOnBooksSch"_s, u"ItemizedIncomeNotRecOnBooksSch"_s,
+                              u"ItemizedIncomeRecOnBooksSch"_s, u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
     // The marina has a cost of goods sold: its Form 1125-A brings the statements.
     const QStringList inventory = {u"ChangeInInventoryStatement"_s, u"ItemizedAddnlSect263ACostsSch"_s,
