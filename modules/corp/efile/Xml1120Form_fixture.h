@@ -7,6 +7,8 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A document the return attaches, written empty: enough for its id.
 class Xml1120FormStandIn final : public TxmFormDocID {};
@@ -43,6 +46,49 @@ public:
 private:
     QStringList FAttached;
 };
+
+// The problems the checks of the first section of class T in the return
+// find, the return's list made: "page control: message" each, the page and
+// control being where the preparer is taken to mend it.
+template <class T>
+QStringList Xml1120FormProblemsOf(TxmlReturn& r)
+{
+    r.RegenList();
+    r.Errors().Clear();
+    if (T* section = r.FindClassInstance<T>())
+        section->CheckForErrors();
+    QStringList messages;
+    for (const TErrorItem& item : r.Errors().Items())
+        messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
+                        QStringLiteral(": ") + item.Message;
+    return messages;
+}
+
+// A return whose sections the test lists.
+class Xml1120FormListedReturn final : public TxmlReturn {
+public:
+    Xml1120FormListedReturn(std::function<void(TxmlReturn&)> list, int year)
+        : TxmlReturn(QStringLiteral("Return"), DmCClc), FList(std::move(list))
+    {
+        SetReturnYear(year);
+    }
+    void GenFormList() override { FList(*this); }
+
+private:
+    std::function<void(TxmlReturn&)> FList;
+};
+
+// Replaces the rows of a table: one row per entry, each "column, text".
+inline void Xml1120FormRows(TCalcSchedule* table,
+                            const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
+{
+    table->Clear();
+    for (const auto& row : rows) {
+        const int n = table->AddRow();
+        for (const auto& [column, text] : row)
+            table->GetSchItem(n, column)->SetText(QString::fromUtf16(text));
+    }
+}
 
 class Xml1120FormBed {
 public:
@@ -100,15 +146,7 @@ public:
     QStringList Problems(const QStringList& attached, int year)
     {
         Xml1120FormReturn r(attached, year);
-        r.RegenList();
-        r.Errors().Clear();
-        if (T* section = r.FindClassInstance<T>())
-            section->CheckForErrors();
-        QStringList messages;
-        for (const TErrorItem& item : r.Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
-                            QStringLiteral(": ") + item.Message;
-        return messages;
+        return Xml1120FormProblemsOf<T>(r);
     }
 };
 

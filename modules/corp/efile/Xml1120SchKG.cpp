@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,6 +44,20 @@ bool XKG_RowWritten(TCalcSchedule* table, int row)
 }
 
 int XKG_Rows(TCalcSchedule* table) { return table ? table->RowCount() : 0; }
+
+// One group per row written, its content from `content` (given the row's
+// cell reader).
+void XKG_Groups(TxmForm& w, TCalcSchedule* table, const QString& tag,
+                const std::function<void(const std::function<QString(const char16_t*)>&)>& content)
+{
+    for (int row = 0; row < XKG_Rows(table); ++row) {
+        if (!XKG_RowWritten(table, row))
+            continue;
+        w.StartElement(tag);
+        content([table, row](const char16_t* column) { return Xml1120Cell(table, row, QString::fromUtf16(column)); });
+        w.EndElement(tag);
+    }
+}
 
 // The ownership lists as the dialogs of Schedule K keep them: the line, the
 // button that opens the list, and whether its names are people's.
@@ -167,32 +183,22 @@ bool TIRS1120SchK::Needed() { return true; }
 
 void TIRS1120SchK::GenIOwnCorp(const QString& tagName)
 {
-    TCalcSchedule* table = DmCClc->soiOwnCorp;
-    for (int row = 0; row < XKG_Rows(table); ++row) {
-        if (!XKG_RowWritten(table, row))
-            continue;
-        StartElement(tagName);
-        AddBusName(u"CorporationName"_s, Xml1120Cell(table, row, u"Name"_s));
-        AddEIN(u"CorporationEIN"_s, Xml1120Cell(table, row, u"EIN"_s));
-        AddIt(u"IncorporationCountryCd"_s, Xml1120Cell(table, row, u"Country"_s));
-        AddRatio(u"VotingStockOwnedPct"_s, Xml1120Cell(table, row, u"Percent"_s), 5, true);
-        EndElement(tagName);
-    }
+    XKG_Groups(*this, DmCClc->soiOwnCorp, tagName, [this](const auto& cell) {
+        AddBusName(u"CorporationName"_s, cell(u"Name"));
+        AddEIN(u"CorporationEIN"_s, cell(u"EIN"));
+        AddIt(u"IncorporationCountryCd"_s, cell(u"Country"));
+        AddRatio(u"VotingStockOwnedPct"_s, cell(u"Percent"), 5, true);
+    });
 }
 
 void TIRS1120SchK::GenIOwnPship(const QString& tagName)
 {
-    TCalcSchedule* table = DmCClc->soiOwnPship;
-    for (int row = 0; row < XKG_Rows(table); ++row) {
-        if (!XKG_RowWritten(table, row))
-            continue;
-        StartElement(tagName);
-        AddBusName(u"EntityName"_s, Xml1120Cell(table, row, u"Name"_s));
-        AddEIN(u"EIN"_s, Xml1120Cell(table, row, u"EIN"_s));
-        AddIt(u"OrganizationCountryCd"_s, Xml1120Cell(table, row, u"Country"_s));
-        AddRatio(u"OwnedProfitLossCapMaximumPct"_s, Xml1120Cell(table, row, u"Percent"_s), 5, true);
-        EndElement(tagName);
-    }
+    XKG_Groups(*this, DmCClc->soiOwnPship, tagName, [this](const auto& cell) {
+        AddBusName(u"EntityName"_s, cell(u"Name"));
+        AddEIN(u"EIN"_s, cell(u"EIN"));
+        AddIt(u"OrganizationCountryCd"_s, cell(u"Country"));
+        AddRatio(u"OwnedProfitLossCapMaximumPct"_s, cell(u"Percent"), 5, true);
+    });
 }
 
 void TIRS1120SchK::GenXML()
@@ -414,37 +420,27 @@ bool TIRS1120SchG::Needed() { return TCDescriptors::Input1120SchGGetInUse(); }
 
 void TIRS1120SchG::GenCorpOwnsMe(const QString& tagName)
 {
-    TCalcSchedule* table = DmCClc->soCorpOwnsMe;
-    for (int row = 0; row < XKG_Rows(table); ++row) {
-        if (!XKG_RowWritten(table, row))
-            continue;
-        StartElement(tagName);
-        AddBusName(u"EntityName"_s, Xml1120Cell(table, row, u"Name"_s));
-        AddEIN(u"EntityEIN"_s, Xml1120Cell(table, row, u"EIN"_s));
-        AddIt(u"EntityTypeTxt"_s, Xml1120Cell(table, row, u"EntityType"_s));
-        AddIt(u"OrganizationCountryCd"_s, Xml1120Cell(table, row, u"Country"_s));
-        AddRatio(u"VotingStockOwnedPct"_s, Xml1120Cell(table, row, u"Percent"_s), 5, true);
-        EndElement(tagName);
-    }
+    XKG_Groups(*this, DmCClc->soCorpOwnsMe, tagName, [this](const auto& cell) {
+        AddBusName(u"EntityName"_s, cell(u"Name"));
+        AddEIN(u"EntityEIN"_s, cell(u"EIN"));
+        AddIt(u"EntityTypeTxt"_s, cell(u"EntityType"));
+        AddIt(u"OrganizationCountryCd"_s, cell(u"Country"));
+        AddRatio(u"VotingStockOwnedPct"_s, cell(u"Percent"), 5, true);
+    });
 }
 
 void TIRS1120SchG::GenIndOwnsMe(const QString& tagName)
 {
-    TCalcSchedule* table = DmCClc->soIndOwnsMe;
-    for (int row = 0; row < XKG_Rows(table); ++row) {
-        if (!XKG_RowWritten(table, row))
-            continue;
-        StartElement(tagName);
-        AddPerson(u"IndividualEstateNm"_s, Xml1120Cell(table, row, u"Name"_s));
-        const QString number = Xml1120Cell(table, row, u"EIN"_s);
+    XKG_Groups(*this, DmCClc->soIndOwnsMe, tagName, [this](const auto& cell) {
+        AddPerson(u"IndividualEstateNm"_s, cell(u"Name"));
+        const QString number = cell(u"EIN");
         if (RawEIN(number).isEmpty())
             AddElement(u"BlankTxt"_s, u"BLANK"_s);
         else
             AddIt(XKG_IsSSN(number) ? u"SSN"_s : u"EIN"_s, number);
-        AddIt(u"CitizenCountryCd"_s, Xml1120Cell(table, row, u"Country"_s));
-        AddRatio(u"VotingStockOwnedPct"_s, Xml1120Cell(table, row, u"Percent"_s), 5, true);
-        EndElement(tagName);
-    }
+        AddIt(u"CitizenCountryCd"_s, cell(u"Country"));
+        AddRatio(u"VotingStockOwnedPct"_s, cell(u"Percent"), 5, true);
+    });
 }
 
 void TIRS1120SchG::GenXML()

@@ -18,28 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The "IRS1120" document, Schedule G and stand-ins for the documents their
-// lines refer to.
-class XKGReturn final : public TxmlReturn {
-public:
-    XKGReturn(const QStringList& attached, int year, bool listG = true)
-        : TxmlReturn(u"Return"_s, DmCClc), FAttached(attached), FListG(listG)
-    {
-        SetReturnYear(year);
-    }
-    void GenFormList() override
-    {
-        SetupSection<TIRS1120Main>(u"IRS1120"_s);
-        if (FListG)
-            SetupSection<TIRS1120SchG>(u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s);
-        for (const QString& tag : FAttached)
-            SetupSection<Xml1120FormStandIn>(tag);
-    }
-
-private:
-    QStringList FAttached;
-    bool FListG;
-};
+// The "IRS1120" document, Schedule G (unless left out) and stand-ins for
+// the documents their lines refer to.
+std::function<void(TxmlReturn&)> XKGT_List(const QStringList& attached, bool listG = true)
+{
+    return [attached, listG](TxmlReturn& r) {
+        r.SetupSection<TIRS1120Main>(u"IRS1120"_s);
+        if (listG)
+            r.SetupSection<TIRS1120SchG>(u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s);
+        for (const QString& tag : attached)
+            r.SetupSection<Xml1120FormStandIn>(tag);
+    };
+}
 
 class Xml1120SchKG : public ::testing::Test {
 protected:
@@ -57,18 +47,14 @@ protected:
         for (const auto& [element, text] : values)
             element->SetText(QString::fromUtf16(text));
     }
-    static void Rows(TCalcSchedule* table, const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
+    static void Rows(TCalcSchedule* table,
+                     const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
     {
-        table->Clear();
-        for (const auto& row : rows) {
-            const int n = table->AddRow();
-            for (const auto& [column, text] : row)
-                table->GetSchItem(n, column)->SetText(QString::fromUtf16(text));
-        }
+        Xml1120FormRows(table, rows);
     }
     QByteArray Xml(int year, const QStringList& attached = {})
     {
-        XKGReturn r(attached, year);
+        Xml1120FormListedReturn r(XKGT_List(attached), year);
         return r.GenXmlBytes();
     }
     QStringList ScheduleK(int year, const QStringList& attached = {})
@@ -84,15 +70,8 @@ protected:
     template <class T>
     QStringList Problems(int year, const QStringList& attached = {}, bool listG = true)
     {
-        XKGReturn r(attached, year, listG);
-        r.RegenList();
-        r.Errors().Clear();
-        if (T* section = r.FindClassInstance<T>())
-            section->CheckForErrors();
-        QStringList messages;
-        for (const TErrorItem& item : r.Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Message;
-        return messages;
+        Xml1120FormListedReturn r(XKGT_List(attached, listG), year);
+        return Xml1120FormProblemsOf<T>(r);
     }
     static std::string Lines(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
 

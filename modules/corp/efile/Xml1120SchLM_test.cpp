@@ -24,29 +24,22 @@ const QStringList XLMT_Statements = {u"AdjToShareholdersEquitySch"_s, u"Itemized
                                      u"ItemizedExpensesRecOnBooksSch"_s, u"ItemizedIncomeNotRecOnBooksSch"_s,
                                      u"ItemizedIncomeRecOnBooksSch"_s};
 
-// The "IRS1120" document and the statements its Schedules L and M-1 rest on.
-class XLMTReturn final : public TxmlReturn {
-public:
-    XLMTReturn(const QStringList& attached, int year) : TxmlReturn(u"Return"_s, DmCClc), FAttached(attached)
-    {
-        SetReturnYear(year);
-    }
-    void GenFormList() override
-    {
-        SetupSection<TIRS1120Main>(u"IRS1120"_s);
-        for (const QString& tag : FAttached)
-            SetupSection<Xml1120FormStandIn>(tag);
-        SetupSection<TxmAdjustmentsToShareholdersEquitySchedule>(XLMT_Statements[0],
-                                                                 u"AdjustmentsToShareholdersEquitySchedule"_s);
-        SetupSection<TxmItemizedDeductionsNotChargedAgainstBooksSchedule>(XLMT_Statements[1]);
-        SetupSection<TxmItemizedExpensesRecordedOnBooksSchedule>(XLMT_Statements[2]);
-        SetupSection<TxmItemizedIncomeNotRecordedOnBooksSchedule>(XLMT_Statements[3]);
-        SetupSection<TxmItemizedIncomeRecordedOnBooksSchedule>(XLMT_Statements[4]);
-    }
-
-private:
-    QStringList FAttached;
-};
+// The "IRS1120" document, stand-ins, and the statements its Schedules L
+// and M-1 rest on.
+std::function<void(TxmlReturn&)> XLMT_List(const QStringList& attached)
+{
+    return [attached](TxmlReturn& r) {
+        r.SetupSection<TIRS1120Main>(u"IRS1120"_s);
+        for (const QString& tag : attached)
+            r.SetupSection<Xml1120FormStandIn>(tag);
+        r.SetupSection<TxmAdjustmentsToShareholdersEquitySchedule>(XLMT_Statements[0],
+                                                                   u"AdjustmentsToShareholdersEquitySchedule"_s);
+        r.SetupSection<TxmItemizedDeductionsNotChargedAgainstBooksSchedule>(XLMT_Statements[1]);
+        r.SetupSection<TxmItemizedExpensesRecordedOnBooksSchedule>(XLMT_Statements[2]);
+        r.SetupSection<TxmItemizedIncomeNotRecordedOnBooksSchedule>(XLMT_Statements[3]);
+        r.SetupSection<TxmItemizedIncomeRecordedOnBooksSchedule>(XLMT_Statements[4]);
+    };
+}
 
 class Xml1120SchLM : public ::testing::Test {
 protected:
@@ -63,18 +56,14 @@ protected:
         for (const auto& [element, text] : values)
             element->SetText(QString::fromUtf16(text));
     }
-    static void Rows(TCalcSchedule* table, const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
+    static void Rows(TCalcSchedule* table,
+                     const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
     {
-        table->Clear();
-        for (const auto& row : rows) {
-            const int n = table->AddRow();
-            for (const auto& [column, text] : row)
-                table->GetSchItem(n, column)->SetText(QString::fromUtf16(text));
-        }
+        Xml1120FormRows(table, rows);
     }
     static QByteArray Xml(int year, const QStringList& attached = {})
     {
-        XLMTReturn r(attached, year);
+        Xml1120FormListedReturn r(XLMT_List(attached), year);
         return r.GenXmlBytes();
     }
     static QStringList Schedule(const QByteArray& xml, const QString& tag)
@@ -88,15 +77,8 @@ protected:
     template <class T>
     static QStringList Problems(int year, const QStringList& attached = {})
     {
-        XLMTReturn r(attached, year);
-        r.RegenList();
-        r.Errors().Clear();
-        if (T* section = r.FindClassInstance<T>())
-            section->CheckForErrors();
-        QStringList messages;
-        for (const TErrorItem& item : r.Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : u"-"_s) + u' ' + item.Control + u": "_s + item.Message;
-        return messages;
+        Xml1120FormListedReturn r(XLMT_List(attached), year);
+        return Xml1120FormProblemsOf<T>(r);
     }
     static std::string Lines(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
 
