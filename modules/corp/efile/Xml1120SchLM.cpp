@@ -81,7 +81,6 @@ const XLM_Line XLM_ScheduleL[] = {
     {u"OtherAssetsEOYAmt", &D::cePg4OtherAssetsD, u"SEdit73", u"Schedule L, line 14 (d)",
      u"ItemizedOtherAssetsSchedule"},
     {u"TotalAssetsBOYAmt", &D::cePg4TotAssetsB, u"SEdit23", u"Schedule L, line 15 (b)"},
-    // Line 15 (d) is written apart: see GenXML.
 };
 
 const XLM_Line XLM_ScheduleLTotalAssets = {u"TotalAssetsEOYAmt", &D::cePg4TotAssetsD, u"SEdit74",
@@ -218,14 +217,10 @@ bool TIRS1120SchL::Needed()
 
 void TIRS1120SchL::GenXML()
 {
-    const TDmCClc& c = *DmCClc;
+    // A year-end total of zero is written like any amount entered: the IRS
+    // sees the zero the preparer gave.
     XLM_WriteAll(*this, XLM_ScheduleL);
-    // A year-end total of zero on a return that goes on is an answer the
-    // IRS must see; a final return may leave it out.
-    if (!c.cePg4TotAssetsD->IsEmpty() && Xml1120Amount(c.cePg4TotAssetsD) == 0 && !c.cePg1FinalRet->AsBoolean())
-        AddElement(u"TotalAssetsEOYAmt"_s, u"0"_s);
-    else
-        XLM_Write(*this, XLM_ScheduleLTotalAssets);
+    XLM_Write(*this, XLM_ScheduleLTotalAssets);
     XLM_WriteAll(*this, XLM_ScheduleLLiabilities);
 }
 
