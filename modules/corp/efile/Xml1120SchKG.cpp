@@ -278,7 +278,7 @@ void TIRS1120SchK::GenXML()
     AddIt(u"NondedIntRoyaltyUndSect267AAmt"_s, c.ceKUnallowed267AAmt);
     YesOrNo(u"GrossReceiptsLast3YearsInd"_s, c.ceKNeeds8991);
     YesOrNo(u"Section163jElectionInd"_s, c.ceKSec163jElection);
-    if (year >= 2023 && c.ceKNeeds8990->AsBoolean())
+    if (year >= 2023)
         ref(u"IRS8990"_s);
     YesOrNo(u"SatisfyOneOrMoreConditionsInd"_s, c.ceKNeeds8990);
     YesOrNo(u"Form8996AttachedInd"_s, c.ceK8996);
@@ -294,21 +294,19 @@ void TIRS1120SchK::GenXML()
 
     if (year >= 2023) {
         YesOrNo(u"VirtualCurAcquiredDurTYInd"_s, c.ceKDigitalAsset);
-        if (c.cePg3JCtrlGrp->AsBoolean())
-            ref(u"IRS1120ScheduleO"_s);
+        ref(u"IRS1120ScheduleO"_s);
         YesOrNo(u"MemberOfControlledGroupInd"_s, c.cePg3JCtrlGrp);
+        // Each answer about the corporate minimum tax rests on Form 4626
+        // when the return holds one, whichever way it is answered.
         const bool priorYear = c.ceKPYSec59k1->AsBoolean();
-        if (priorYear)
-            ref(u"IRS4626"_s);
+        ref(u"IRS4626"_s);
         YesOrNo(u"ApplicableCorpSect59k1PYInd"_s, c.ceKPYSec59k1);
         if (priorYear) {
-            if (c.ceKCY4626Required->AsBoolean())
-                ref(u"IRS4626"_s);
+            ref(u"IRS4626"_s);
             YesOrNo(u"ApplicableCorpSect59k1CYInd"_s, c.ceKCY4626Required);
         }
         if (!priorYear || !c.ceKCY4626Required->AsBoolean()) {
-            if (c.ceK4626SafeHarbor->AsBoolean())
-                ref(u"IRS4626"_s);
+            ref(u"IRS4626"_s);
             YesOrNo(u"SatisfyRqrSect59k3ACYInd"_s, c.ceK4626SafeHarbor);
         }
         YesOrNo(u"AqrOrRepurchasePubTradedStkInd"_s, c.ceK7208Repurch);

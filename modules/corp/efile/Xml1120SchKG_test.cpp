@@ -405,3 +405,29 @@ TEST_F(Xml1120SchKG, ScheduleGGoesWithLine4)
                                                                      << QString::fromUtf16(ind).toStdString();
     }
 }
+
+TEST_F(Xml1120SchKG, ReferencesToTheDocumentsBehindTheAnswers)
+{
+    Set({{C().ceKNeeds8990, u"Y"}, {C().cePg3JCtrlGrp, u"Y"}, {C().ceKPYSec59k1, u"N"}, {C().ceK4626SafeHarbor, u"N"}});
+    const QStringList attached = {u"IRS1120ScheduleO"_s, u"IRS4626"_s, u"IRS8990"_s};
+    struct Case {
+        int Year;
+        const char* Element;
+        const char* Written;  // the element's tag as written, "" for none
+    };
+    // Schedule G is RetDoc2; the stand-ins follow it.
+    const Case cases[] = {
+        {2023, "SatisfyOneOrMoreConditionsInd", "<SatisfyOneOrMoreConditionsInd referenceDocumentId=\"RetDoc5\">"},
+        {2022, "SatisfyOneOrMoreConditionsInd", "<SatisfyOneOrMoreConditionsInd>"},
+        {2023, "MemberOfControlledGroupInd", "<MemberOfControlledGroupInd referenceDocumentId=\"RetDoc3\">"},
+        {2023, "ApplicableCorpSect59k1PYInd", "<ApplicableCorpSect59k1PYInd referenceDocumentId=\"RetDoc4\">"},
+        {2023, "SatisfyRqrSect59k3ACYInd", "<SatisfyRqrSect59k3ACYInd referenceDocumentId=\"RetDoc4\">"},
+        {2022, "ApplicableCorpSect59k1PYInd", ""},
+        {2023, "IndivEstTrOwnPctVtngStkInd", "<IndivEstTrOwnPctVtngStkInd referenceDocumentId=\"RetDoc2\">"},
+        {2023, "PrtshpCorpTrOwnPctVtngStkInd", "<PrtshpCorpTrOwnPctVtngStkInd>"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Element);
+        EXPECT_EQ(Xml1120FormFirstTag(Xml(k.Year, attached), QString::fromLatin1(k.Element)).toStdString(), k.Written);
+    }
+}
