@@ -87,6 +87,15 @@ void XKG_CheckOwners(TErrorEntry& errors, TQoformInfo* page, const XKG_OwnerList
     }
 }
 
+// A fatal error for an entry its IRS type cannot take; answers false.
+bool XKG_Refuse(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
+                const QString& text, const QString& rule)
+{
+    errors.AddFatal(page, control,
+                    u"%1: \"%2\" cannot be e-filed: the IRS takes %3"_s.arg(field, XmlSafeText(text).simplified(), rule));
+    return false;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ shared checks
@@ -107,10 +116,7 @@ bool Xml1120CheckNineDigits(TErrorEntry& errors, TQoformInfo* page, const QStrin
     static const QRegularExpression nine(u"^\\d{9}$"_s);
     if (nine.match(RawEIN(text)).hasMatch())
         return true;
-    errors.AddFatal(page, control,
-                    u"%1: \"%2\" cannot be e-filed: the IRS takes a number of 9 digits"_s.arg(
-                        field, XmlSafeText(text).simplified()));
-    return false;
+    return XKG_Refuse(errors, page, control, field, text, u"a number of 9 digits"_s);
 }
 
 bool Xml1120CheckBusinessName(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
@@ -144,10 +150,7 @@ bool Xml1120CheckAmount(TErrorEntry& errors, TQoformInfo* page, const QString& c
     static const QRegularExpression amount(u"^-?\\d{1,15}$"_s);
     if (amount.match(IrsAmount(text)).hasMatch())
         return true;
-    errors.AddFatal(page, control,
-                    u"%1: \"%2\" cannot be e-filed: the IRS takes a whole-dollar amount of at most 15 digits"_s.arg(
-                        field, XmlSafeText(text).simplified()));
-    return false;
+    return XKG_Refuse(errors, page, control, field, text, u"a whole-dollar amount of at most 15 digits"_s);
 }
 
 bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
@@ -162,10 +165,7 @@ bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& 
     const double percent = t.remove(u',').toDouble(&ok);
     if (ok && percent >= 0 && percent <= 100)
         return true;
-    errors.AddFatal(page, control,
-                    u"%1: \"%2\" cannot be e-filed: the IRS takes a percentage from 0 to 100"_s.arg(
-                        field, XmlSafeText(text).simplified()));
-    return false;
+    return XKG_Refuse(errors, page, control, field, text, u"a percentage from 0 to 100"_s);
 }
 
 void Xml1120CheckListAmounts(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
