@@ -30,7 +30,7 @@ bool XKG_IsAppliedFor(const QString& ein) { return ein.trimmed().compare(XKG_App
 // A number grouped as an SSN (123-45-6789) is one; any other is an EIN.
 bool XKG_IsSSN(const QString& number)
 {
-    static const QRegularExpression ssn(u"^\\s*\\d{3}-\\d{2}-\\d{4}\\s*$"_s);
+    static const QRegularExpression ssn(u"^\\s*[0-9]{3}-[0-9]{2}-[0-9]{4}\\s*$"_s);
     return ssn.match(number).hasMatch();
 }
 
@@ -113,7 +113,7 @@ bool Xml1120CheckNineDigits(TErrorEntry& errors, TQoformInfo* page, const QStrin
 {
     if (text.trimmed().isEmpty())
         return true;
-    static const QRegularExpression nine(u"^\\d{9}$"_s);
+    static const QRegularExpression nine(u"^[0-9]{9}$"_s);
     if (nine.match(RawEIN(text)).hasMatch())
         return true;
     return XKG_Refuse(errors, page, control, field, text, u"a number of 9 digits"_s);
@@ -147,7 +147,7 @@ bool Xml1120CheckAmount(TErrorEntry& errors, TQoformInfo* page, const QString& c
 {
     if (text.trimmed().isEmpty())
         return true;
-    static const QRegularExpression amount(u"^-?\\d{1,15}$"_s);
+    static const QRegularExpression amount(u"^-?[0-9]{1,15}$"_s);
     if (amount.match(IrsAmount(text)).hasMatch())
         return true;
     return XKG_Refuse(errors, page, control, field, text, u"a whole-dollar amount of at most 15 digits"_s);

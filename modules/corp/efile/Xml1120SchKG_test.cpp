@@ -385,6 +385,13 @@ TEST_F(Xml1120SchKG, ScheduleGChecks)
          },
          {u"InputSchK SpeedButton6: Schedule K, line 4a, row 1, identifying number: \"52-44444440\" cannot be "
           "e-filed: the IRS takes a number of 9 digits"_s}},
+        {"an EIN typed in full-width digits",
+         [&] {
+             Set({{C().cePg3KCorpOwnsMe, u"Y"}});
+             Rows(C().soCorpOwnsMe, {{{u"Name", u"Bay Group"}, {u"EIN", u"５２-４４４４４４４"}, {u"Country", u"US"}}});
+         },
+         {u"InputSchK SpeedButton6: Schedule K, line 4a, row 1, identifying number: \"５２-４４４４４４４\" cannot be "
+          "e-filed: the IRS takes a number of 9 digits"_s}},
         {"a row left out is not checked",
          [&] { Rows(C().soIndOwnsMe, {{{u"Name", u"王芳"}, {u"EIN", u"1"}}}); }, {}},
     };
