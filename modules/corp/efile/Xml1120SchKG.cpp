@@ -392,6 +392,7 @@ bool TIRS1120SchK::CheckForErrors()
         const char16_t* Control;
         const char16_t* Field;
     } amounts[] = {
+        {c.cePg3K5472, u"SEdit8", u"Schedule K, line 7c, number of Forms 5472"},
         {c.cePg3KExempt, u"SEdit29", u"Schedule K, line 9, tax-exempt interest"},
         {c.cePg3K35orLess, u"SEdit30", u"Schedule K, line 10, number of shareholders"},
         {c.cePg3KNOLCarryover, u"SEdit31", u"Schedule K, line 12, NOL carryover"},
