@@ -248,14 +248,16 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
     const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleG"_s, u"IRS970"_s};
-    const QStringList tail = {u"AdjToShareholdersEquitySch"_s, u"ItemizedDedNotChargedBooksSch"_s,
-                              u"ItemizedExpensesRecOnBooksSch"_s, u"ItemizedIncomeNotRecOnBooksSch"_s,
-                              u"ItemizedIncomeRecOnBooksSch"_s, u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
+    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
-    // The marina has a cost of goods sold: its Form 1125-A brings the statements.
-    const QStringList inventory = {u"ChangeInInventoryStatement"_s, u"ItemizedAddnlSect263ACostsSch"_s,
-                                   u"ItemizedOtherCostsSchedule"_s, u"OtherValuingClosingMethodStmt"_s,
-                                   u"RefiguredClosingInventoryStmt"_s};
+    // The marina has a cost of goods sold: its Form 1125-A brings the
+    // statements; the equity adjustments' statement is always listed, the
+    // Schedule M-1 statements with Schedule M-1.
+    const QStringList statements = {
+        u"AdjToShareholdersEquitySch"_s,     u"ChangeInInventoryStatement"_s,    u"ItemizedAddnlSect263ACostsSch"_s,
+        u"ItemizedDedNotChargedBooksSch"_s,  u"ItemizedExpensesRecOnBooksSch"_s, u"ItemizedIncomeNotRecOnBooksSch"_s,
+        u"ItemizedIncomeRecOnBooksSch"_s,    u"ItemizedOtherCostsSchedule"_s,    u"OtherValuingClosingMethodStmt"_s,
+        u"RefiguredClosingInventoryStmt"_s};
     const QStringList y2024 = common1 +
                               QStringList{u"IRS982"_s,   u"IRS1118"_s,  u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s,
                                           u"IRS3115"_s,  u"IRS3468"_s,  u"IRS3800"_s,  u"IRS4136"_s,  u"IRS4255"_s,
@@ -263,13 +265,13 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
                                           u"IRS8283"_s,  u"IRS8844"_s,  u"IRS8845"_s,  u"IRS8916A"_s, u"IRS8936"_s,
                                           u"IRS8936ScheduleA"_s, u"IRS8941"_s, u"IRS8949"_s, u"IRS8990"_s,
                                           u"IRS8994"_s} +
-                              inventory + tail;
+                              statements + tail;
     const QStringList y2022 = common1 +
                               QStringList{u"IRS982"_s,  u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s,  u"IRS3115"_s,
                                           u"IRS4136"_s, u"IRS4255"_s,  u"IRS4562"_s,  u"IRS4797"_s,  u"IRS6765"_s,
                                           u"IRS8283"_s, u"IRS8844"_s,  u"IRS8845"_s,  u"IRS8916A"_s, u"IRS8936"_s,
                                           u"IRS8941"_s, u"IRS8949"_s,  u"IRS8994"_s} +
-                              inventory + tail;
+                              statements + tail;
     const struct {
         int Year;
         QStringList Listed;
