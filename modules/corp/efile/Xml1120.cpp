@@ -1,6 +1,8 @@
 #include "modules/corp/efile/Xml1120.h"
 
 #include "modules/corp/efile/Xml1120Form.h"
+#include "modules/corp/efile/Xml1120Stmts.h"
+#include "modules/corp/efile/Xml1120X.h"
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
@@ -126,7 +128,7 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 8 "IRS1120SchedulePH" TIRS1120SchPH.
 
-    // WRITER PENDING: 9 "IRS1120X" TIRS1120X.
+    X1120_List<TIRS1120X>(*this, FListed, u"IRS1120X"_s, u"IRS1120X"_s);
 
     X1120_List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                         std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
@@ -218,7 +220,8 @@ void T1120xmlReturn::GenFormList()
         X1120_List<TChangeInInventoryStatement>(*this, FListed, u"ChangeInInventoryStatement"_s,
                                                 u"ChangeInInventoryStatement"_s);
 
-    // WRITER PENDING: 38 "CharitableContriStatement".
+    X1120_List<TxmCharitableContributionStatement>(*this, FListed, u"CharitableContriStatement"_s,
+                                                   u"CharitableContributionStatement"_s);
 
     // WRITER PENDING: 39 "DeMinimisExceptionElection".
 
@@ -239,17 +242,34 @@ void T1120xmlReturn::GenFormList()
                                                              u"ItemizedIncomeRecordedOnBooksSchedule"_s);
     }
 
-    // WRITER PENDING: 43 "ItemizedOtherAssetsSchedule".
+    X1120_List<TxmItemizedOtherAssetsSchedule>(*this, FListed, u"ItemizedOtherAssetsSchedule"_s,
+                                               u"ItemizedOtherAssetsSchedule"_s);
 
     if (IsAttached<TIRS1125A>())
         X1120_List<TItemizedOtherCostsSchedule>(*this, FListed, u"ItemizedOtherCostsSchedule"_s,
                                                 u"ItemizedOtherCostsSchedule"_s);
 
-    // WRITER PENDING: 45 the eight other-line statements.
+    X1120_List<TxmItemizedOtherCurrentAssetsSchedule>(*this, FListed, u"ItemizedOtherCurrentAssetsSch"_s,
+                                                      u"ItemizedOtherCurrentAssetsSchedule"_s);
+    X1120_List<TxmItemizedOtherCurrentLiabilitiesSchedule>(*this, FListed, u"ItemizedOthCurrLiabilitiesSch"_s,
+                                                           u"ItemizedOtherCurrentLiabilitiesSchedule"_s);
+    X1120_List<TxmItemizedOtherDecreasesSchedule>(*this, FListed, u"ItemizedOtherDecreasesSchedule"_s,
+                                                  u"ItemizedOtherDecreasesSchedule"_s);
+    X1120_List<TxmItemizedOtherDeductionSchedule>(*this, FListed, u"ItemizedOtherDeductionSchedule"_s,
+                                                  u"ItemizedOtherDeductionsSchedule"_s);
+    X1120_List<TxmItemizedOtherIncomeSchedule>(*this, FListed, u"ItemizedOtherIncomeSchedule"_s,
+                                               u"ItemizedOtherIncomeSchedule"_s);
+    X1120_List<TxmItemizedOtherIncreasesSchedule>(*this, FListed, u"ItemizedOtherIncreasesSchedule"_s,
+                                                  u"ItemizedOtherIncreasesSchedule"_s);
+    X1120_List<TxmItemizedOtherInvestmentsSch>(*this, FListed, u"ItemizedOtherInvestmentsSch"_s,
+                                               u"ItemizedOtherInvestmentsSchedule"_s);
+    X1120_List<TxmItemizedOtherLiabilitiesSchedule>(*this, FListed, u"ItemizedOtherLiabilitiesSch"_s,
+                                                    u"ItemizedOtherLiabilitiesSchedule"_s);
 
     // WRITER PENDING: 46 "OtherFrgnDisregardedEntStmt".
 
-    // WRITER PENDING: 47 "OtherRefundableCreditsSchedule".
+    X1120_List<TxmOtherRefundableCreditsSchedule>(*this, FListed, u"OtherRefundableCreditsSchedule"_s,
+                                                  u"OtherRefundableCreditsSchedule"_s);
 
     // WRITER PENDING: 48 "OtherStryAcctAdjReconcileSch".
 
@@ -262,7 +282,8 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 50 "ResearchAndDevelopmentCostSch".
 
-    // WRITER PENDING: 51 "RetainedEarningsApprSchedule".
+    X1120_List<TxmRetainedEarningsAppropriatedSchedule>(*this, FListed, u"RetainedEarningsApprSchedule"_s,
+                                                        u"RetainedEarningsAppropriatedSchedule"_s);
 
     // WRITER PENDING: 52 "Section118ExclusionSchedule".
 

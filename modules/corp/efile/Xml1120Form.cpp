@@ -165,7 +165,7 @@ void TIRS1120Main::GenXML()
     // From 2023 line 18 is the interest after the section 163(j) limit.
     AddIt(u"InterestDeductionAmt"_s, year >= 2023 ? c.cePg1InterestExp : c.cePg1Interest);
     Xml1120FormRef(*this, Xml1120FormJoinIds({GetAllScheduleDocIDs(u"IRS8283"_s),
-                                  GetScheduleDocID(u"CharitableContributionStatement"_s)}));
+                                  GetScheduleDocID(u"CharitableContriStatement"_s)}));
     AddIt(u"CharitableContributionsTotAmt"_s, c.cePg1Charitable);
     Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s));
     AddIt(u"DepreciationAmt"_s, c.cePg14562Zaz);
@@ -178,7 +178,7 @@ void TIRS1120Main::GenXML()
         Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s));
         AddIt(u"EnergyEffcntCmrclBldgDedAmt"_s, c.cePg17205);
     }
-    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherDeductionsSchedule"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherDeductionSchedule"_s));
     AddIt(u"OtherDeductionsAmt"_s, c.cePg1OtherDed);
     Xml1120FormAmounts(*this, c,
                  {{u"TotalDeductionAmt", &TDmCClc::cePg1TotDed},

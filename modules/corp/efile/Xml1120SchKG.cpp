@@ -81,19 +81,10 @@ void XKG_CheckOwners(TErrorEntry& errors, TQoformInfo* page, const XKG_OwnerList
             errors.CheckPersonName(page, button, where + u"name"_s, name);
         else
             Xml1120CheckBusinessName(errors, page, button, where + u"name"_s, name);
-        Xml1120CheckNineDigits(errors, page, button, where + u"identifying number"_s,
+        errors.CheckEIN(page, button, where + u"identifying number"_s,
                                Xml1120Cell(table, row, u"EIN"_s));
         Xml1120CheckPercent(errors, page, button, where + u"percentage"_s, Xml1120Cell(table, row, u"Percent"_s));
     }
-}
-
-// A fatal error for an entry its IRS type cannot take; answers false.
-bool XKG_Refuse(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                const QString& text, const QString& rule)
-{
-    errors.AddFatal(page, control,
-                    u"%1: \"%2\" cannot be e-filed: the IRS takes %3"_s.arg(field, XmlSafeText(text).simplified(), rule));
-    return false;
 }
 
 }  // namespace
@@ -108,22 +99,13 @@ QString Xml1120Cell(TCalcSchedule* table, int row, const QString& column)
     return cell ? cell->Text() : QString();
 }
 
-bool Xml1120CheckNineDigits(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                            const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return true;
-    static const QRegularExpression nine(u"^[0-9]{9}$"_s);
-    if (nine.match(RawEIN(text)).hasMatch())
-        return true;
-    return XKG_Refuse(errors, page, control, field, text, u"a number of 9 digits"_s);
-}
-
 bool Xml1120CheckBusinessName(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
                               const QString& text)
 {
+    if (!errors.CheckBusinessName(page, control, field, text))
+        return false;
     // A letter the name type has no form for would silently vanish from
-    // the name the IRS gets.
+    // the name the IRS gets, however much of the name is left.
     QString lost;
     for (qsizetype i = 0; i < text.size(); ++i) {
         QString whole(text[i]);
@@ -142,17 +124,6 @@ bool Xml1120CheckBusinessName(TErrorEntry& errors, TQoformInfo* page, const QStr
     return false;
 }
 
-bool Xml1120CheckAmount(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                        const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return true;
-    static const QRegularExpression amount(u"^-?[0-9]{1,15}$"_s);
-    if (amount.match(IrsAmount(text)).hasMatch())
-        return true;
-    return XKG_Refuse(errors, page, control, field, text, u"a whole-dollar amount of at most 15 digits"_s);
-}
-
 bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
                          const QString& text)
 {
@@ -165,7 +136,10 @@ bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& 
     const double percent = t.remove(u',').toDouble(&ok);
     if (ok && percent >= 0 && percent <= 100)
         return true;
-    return XKG_Refuse(errors, page, control, field, text, u"a percentage from 0 to 100"_s);
+    errors.AddFatal(page, control,
+                    u"%1: \"%2\" cannot be e-filed as a percentage, the IRS takes one from 0 to 100"_s.arg(
+                        field, XmlSafeText(text).simplified()));
+    return false;
 }
 
 void Xml1120CheckListAmounts(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
@@ -173,7 +147,7 @@ void Xml1120CheckListAmounts(TErrorEntry& errors, TQoformInfo* page, const QStri
 {
     for (int row = 0; table && row < table->RowCount(); ++row)
         for (const QString& column : columns)
-            Xml1120CheckAmount(errors, page, control, u"%1, row %2, %3"_s.arg(field).arg(row + 1).arg(column),
+            errors.CheckAmount(page, control, u"%1, row %2, %3"_s.arg(field).arg(row + 1).arg(column),
                                Xml1120Cell(table, row, column));
 }
 
@@ -343,7 +317,7 @@ bool TIRS1120SchK::CheckForErrors()
         Xml1120CheckBusinessName(errors, page, u"SEdit14"_s, u"Schedule K, line 3, parent corporation's name"_s,
                                  XKG_Text(c.cePg3ParentCorp));
         if (!XKG_IsAppliedFor(parentEIN))
-            Xml1120CheckNineDigits(errors, page, u"SEdit37"_s, u"Schedule K, line 3, parent corporation's EIN"_s,
+            errors.CheckEIN(page, u"SEdit37"_s, u"Schedule K, line 3, parent corporation's EIN"_s,
                                    parentEIN);
     }
     if ((c.cePg3KCorpOwnsMe->AsBoolean() || c.cePg3KIndOwnsMe->AsBoolean()) &&
@@ -402,7 +376,7 @@ bool TIRS1120SchK::CheckForErrors()
         {c.ceK8996Amt, u"SEdit9", u"Schedule K, line 25, Form 8996 amount"},
     };
     for (const auto& a : amounts)
-        Xml1120CheckAmount(errors, page, QString::fromUtf16(a.Control), QString::fromUtf16(a.Field),
+        errors.CheckAmount(page, QString::fromUtf16(a.Control), QString::fromUtf16(a.Field),
                            XKG_Text(a.Element));
     if (c.ceKForeignCorp->AsBoolean()) {
         Xml1120CheckPercent(errors, page, u"SEdit2"_s, u"Schedule K, line 26, percentage by vote"_s,

@@ -39,19 +39,15 @@ public:
     void GenIndOwnsMe(const QString& tagName);
 };
 
-// ---- entries the IRS types must be able to take; each adds a fatal error
-// on the page's control naming `field` ("Schedule K, line 3, parent EIN")
-// and answers whether the entry passed. Blank entries pass.
+// ---- entries the IRS types must be able to take, beyond the host's
+// checks of EINs, amounts and business names (TErrorEntry); each adds a
+// fatal error on the page's control naming `field` ("Schedule K, line 3,
+// parent's name") and answers whether the entry passed. Blank entries pass.
 
-// Nine digits (an EIN or an SSN).
-bool Xml1120CheckNineDigits(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                            const QString& text);
-// Every letter and digit of a business name has a form in the name type.
+// The host's business-name check, and every letter and digit of the name
+// has a form in the name type.
 bool Xml1120CheckBusinessName(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
                               const QString& text);
-// A whole-dollar amount (or a count) of at most 15 digits.
-bool Xml1120CheckAmount(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                        const QString& text);
 // A percentage from 0 to 100.
 bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
                          const QString& text);

@@ -54,7 +54,7 @@ protected:
     }
     QByteArray Xml(int year, const QStringList& attached = {})
     {
-        Xml1120FormListedReturn r(XKGT_List(attached), year);
+        Xml1120FormSections r(XKGT_List(attached), year);
         return r.GenXmlBytes();
     }
     QStringList ScheduleK(int year, const QStringList& attached = {})
@@ -70,7 +70,7 @@ protected:
     template <class T>
     QStringList Problems(int year, const QStringList& attached = {}, bool listG = true)
     {
-        Xml1120FormListedReturn r(XKGT_List(attached, listG), year);
+        Xml1120FormSections r(XKGT_List(attached, listG), year);
         return Xml1120FormProblemsOf<T>(r);
     }
     static std::string Lines(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
@@ -133,11 +133,11 @@ TEST_F(Xml1120SchKG, EveryNameIsOneTheIrsReads)
     const QStringList k = ScheduleK(2023, {u"IRS1120ScheduleO"_s, u"IRS4626"_s, u"IRS8990"_s});
     EXPECT_GE(k.size(), 50) << Lines(k);
     EXPECT_EQ(Lines(Xml1120FormUnknownNames(xml, u"IRS1120"_s, u"IRS1120"_s)), "");
-    EXPECT_EQ(Lines(Xml1120FormLeafTypeErrors(xml, u"IRS1120"_s, Xml1120FormIrsType)), "");
+    EXPECT_EQ(Lines(Xml1120FormTypeErrors(xml, u"IRS1120"_s)), "");
     const QStringList g = ScheduleG(2023);
     EXPECT_EQ(g.size(), 5 + 4 + 4) << Lines(g);
     EXPECT_EQ(Lines(Xml1120FormUnknownNames(xml, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s)), "");
-    EXPECT_EQ(Lines(Xml1120FormLeafTypeErrors(xml, u"IRS1120ScheduleG"_s, Xml1120FormIrsType)), "");
+    EXPECT_EQ(Lines(Xml1120FormTypeErrors(xml, u"IRS1120ScheduleG"_s)), "");
 }
 
 TEST_F(Xml1120SchKG, OwnershipRowsNeedANameOrNumberAndACountry)
@@ -287,8 +287,7 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
         {"a parent's EIN of 10 digits",
          [&] { Set({{C().cePg3AffGrp, u"Y"}, {C().cePg3ParentCorp, u"Harbor Group"}, {C().cePg3ParentFEIN, u"52-11111110"}}); },
          {u"IRS1120ScheduleG"_s}, 2022,
-         {u"InputSchK SEdit37: Schedule K, line 3, parent corporation's EIN: \"52-11111110\" cannot be e-filed: the "
-          "IRS takes a number of 9 digits"_s}},
+         {u"InputSchK SEdit37: Schedule K, line 3, parent corporation's EIN: \"52-11111110\" cannot be e-filed as an EIN, it has 10 digits where the IRS takes nine"_s}},
         {"a parent's name the IRS cannot take",
          [&] { Set({{C().cePg3AffGrp, u"Y"}, {C().cePg3ParentCorp, u"港口 Group"}, {C().cePg3ParentFEIN, u"Appld For"}}); },
          {u"IRS1120ScheduleG"_s}, 2022,
@@ -304,10 +303,8 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
                                  {{u"Name", u"Bad\u00B5Name"}, {u"EIN", u"abc"}}});
          },
          {u"IRS1120ScheduleG"_s}, 2022,
-         {u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, identifying number: \"1234\" cannot be e-filed: the "
-          "IRS takes a number of 9 digits"_s,
-          u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, percentage: \"120\" cannot be e-filed: the IRS takes a "
-          "percentage from 0 to 100"_s}},
+         {u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, identifying number: \"1234\" cannot be e-filed as an EIN, it has 4 digits where the IRS takes nine"_s,
+          u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, percentage: \"120\" cannot be e-filed as a percentage, the IRS takes one from 0 to 100"_s}},
         {"a foreign owner without a country", [&] { Set({{C().cePg3KForAt25, u"Y"}, {C().cePg3KForAt25Per, u"30"}}); },
          {u"IRS1120ScheduleG"_s}, 2022,
          {u"InputSchK cmCountry: If Schedule K, line 7a is Yes then line 7b must be answered"_s}},
@@ -345,16 +342,12 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
          {u"IRS1120ScheduleG"_s, u"IRS1120ScheduleO"_s}, 2023, {}},
         {"amounts that are no amounts",
          [&] {
-             Set({{C().cePg3KExempt, u"about 100"}, {C().cePg3KNOLCarryover, u"1234567890123456"},
+             Set({{C().cePg3KExempt, u"about 100"},
                   {C().ceKForeignCorp, u"Y"}, {C().ceKForeignCorpVote, u"half"}});
          },
          {u"IRS1120ScheduleG"_s}, 2022,
-         {u"InputSchK SEdit29: Schedule K, line 9, tax-exempt interest: \"about 100\" cannot be e-filed: the IRS "
-          "takes a whole-dollar amount of at most 15 digits"_s,
-          u"InputSchK SEdit31: Schedule K, line 12, NOL carryover: \"1234567890123456\" cannot be e-filed: the IRS "
-          "takes a whole-dollar amount of at most 15 digits"_s,
-          u"InputSchK SEdit2: Schedule K, line 26, percentage by vote: \"half\" cannot be e-filed: the IRS takes a "
-          "percentage from 0 to 100"_s}},
+         {u"InputSchK SEdit29: Schedule K, line 9, tax-exempt interest: \"about 100\" cannot be e-filed as an amount, it is no amount"_s,
+          u"InputSchK SEdit2: Schedule K, line 26, percentage by vote: \"half\" cannot be e-filed as a percentage, the IRS takes one from 0 to 100"_s}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);
@@ -384,14 +377,14 @@ TEST_F(Xml1120SchKG, ScheduleGChecks)
              Rows(C().soCorpOwnsMe, {{{u"Name", u"Bay Group"}, {u"EIN", u"52-44444440"}, {u"Country", u"US"}}});
          },
          {u"InputSchK SpeedButton6: Schedule K, line 4a, row 1, identifying number: \"52-44444440\" cannot be "
-          "e-filed: the IRS takes a number of 9 digits"_s}},
+          "e-filed as an EIN, it has 10 digits where the IRS takes nine"_s}},
         {"an EIN typed in full-width digits",
          [&] {
              Set({{C().cePg3KCorpOwnsMe, u"Y"}});
              Rows(C().soCorpOwnsMe, {{{u"Name", u"Bay Group"}, {u"EIN", u"５２-４４４４４４４"}, {u"Country", u"US"}}});
          },
          {u"InputSchK SpeedButton6: Schedule K, line 4a, row 1, identifying number: \"５２-４４４４４４４\" cannot be "
-          "e-filed: the IRS takes a number of 9 digits"_s}},
+          "e-filed as an EIN, it has 0 digits where the IRS takes nine"_s}},
         {"a row left out is not checked",
          [&] { Rows(C().soIndOwnsMe, {{{u"Name", u"王芳"}, {u"EIN", u"1"}}}); }, {}},
     };

@@ -185,7 +185,7 @@ template <size_t N>
 void XLM_CheckAll(TErrorEntry& errors, TQoformInfo* page, const XLM_Line (&lines)[N])
 {
     for (const XLM_Line& line : lines)
-        Xml1120CheckAmount(errors, page, QString::fromUtf16(line.Control), QString::fromUtf16(line.Field),
+        errors.CheckAmount(page, QString::fromUtf16(line.Control), QString::fromUtf16(line.Field),
                            (DmCClc->*line.Element)->Text());
 }
 

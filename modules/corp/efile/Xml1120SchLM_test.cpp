@@ -63,7 +63,7 @@ protected:
     }
     static QByteArray Xml(int year, const QStringList& attached = {})
     {
-        Xml1120FormListedReturn r(XLMT_List(attached), year);
+        Xml1120FormSections r(XLMT_List(attached), year);
         return r.GenXmlBytes();
     }
     static QStringList Schedule(const QByteArray& xml, const QString& tag)
@@ -77,7 +77,7 @@ protected:
     template <class T>
     static QStringList Problems(int year, const QStringList& attached = {})
     {
-        Xml1120FormListedReturn r(XLMT_List(attached), year);
+        Xml1120FormSections r(XLMT_List(attached), year);
         return Xml1120FormProblemsOf<T>(r);
     }
     static std::string Lines(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
@@ -188,7 +188,7 @@ TEST_F(Xml1120SchLM, EveryNameIsOneTheIrsReadsAndOfItsType)
     EXPECT_EQ(Schedule(xml, u"IRS1120ScheduleM1"_s).size(), 16);
     EXPECT_EQ(Schedule(xml, u"IRS1120ScheduleM2"_s).size(), 10);
     EXPECT_EQ(Lines(Xml1120FormUnknownNames(xml, u"IRS1120"_s, u"IRS1120"_s)), "");
-    EXPECT_EQ(Lines(Xml1120FormLeafTypeErrors(xml, u"IRS1120"_s, Xml1120FormIrsType)), "");
+    EXPECT_EQ(Lines(Xml1120FormTypeErrors(xml, u"IRS1120"_s)), "");
 }
 
 TEST_F(Xml1120SchLM, WhichSchedulesGoWithTheReturn)
@@ -371,12 +371,9 @@ TEST_F(Xml1120SchLM, Checks)
         {"amounts that are no amounts",
          [] { Set({{C().cePg4LandB, u"n/a"}, {C().cePg4ExemptInterest, u"12 000"}, {C().cePg4M2Stock, u"1e6"}}); },
          {},
-         {u"InputBalSheet SEdit14: Schedule L, line 12 (b): \"n/a\" cannot be e-filed: the IRS takes a whole-dollar "
-          "amount of at most 15 digits"_s},
-         {u"InputBalSheet SEdit83: Schedule M-1, line 7, tax-exempt interest: \"12 000\" cannot be e-filed: the IRS "
-          "takes a whole-dollar amount of at most 15 digits"_s},
-         {u"InputBalSheet SEdit104: Schedule M-2, line 5b: \"1e6\" cannot be e-filed: the IRS takes a whole-dollar "
-          "amount of at most 15 digits"_s},
+         {u"InputBalSheet SEdit14: Schedule L, line 12 (b): \"n/a\" cannot be e-filed as an amount, it is no amount"_s},
+         {u"InputBalSheet SEdit83: Schedule M-1, line 7, tax-exempt interest: \"12 000\" cannot be e-filed as an amount, it is no amount"_s},
+         {u"InputBalSheet SEdit104: Schedule M-2, line 5b: \"1e6\" cannot be e-filed as an amount, it is no amount"_s},
          {}},
         {"statement rows that are no amounts",
          [] {
@@ -384,10 +381,9 @@ TEST_F(Xml1120SchLM, Checks)
              Rows(C().soM1Deduct, {{{u"Description", u"Excess"}, {u"Amount", u"5"}}, {{u"Amount", u"five"}}});
          },
          {}, {}, {}, {},
-         {u"InputBalSheet SEdit29: Schedule L, line 26, adjustments, row 1, YrEnd: \"ten\" cannot be e-filed: the "
-          "IRS takes a whole-dollar amount of at most 15 digits"_s,
+         {u"InputBalSheet SEdit29: Schedule L, line 26, adjustments, row 1, YrEnd: \"ten\" cannot be e-filed as an amount, it is no amount"_s,
           u"InputBalSheet SEdit84: Schedule M-1, line 8, other deductions, row 2, Amount: \"five\" cannot be "
-          "e-filed: the IRS takes a whole-dollar amount of at most 15 digits"_s}},
+          "e-filed as an amount, it is no amount"_s}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);

@@ -247,17 +247,22 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleG"_s, u"IRS970"_s};
+    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleG"_s, u"IRS1120X"_s,
+                                 u"IRS970"_s};
     const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
                               u"BinaryAttachment"_s};
     // The marina has a cost of goods sold: its Form 1125-A brings the
-    // statements; the equity adjustments' statement is always listed, the
-    // Schedule M-1 statements with Schedule M-1.
+    // inventory statements; the Schedule M-1 statements come with Schedule
+    // M-1, the others are always listed.
     const QStringList statements = {
-        u"AdjToShareholdersEquitySch"_s,     u"ChangeInInventoryStatement"_s,    u"ItemizedAddnlSect263ACostsSch"_s,
-        u"ItemizedDedNotChargedBooksSch"_s,  u"ItemizedExpensesRecOnBooksSch"_s, u"ItemizedIncomeNotRecOnBooksSch"_s,
-        u"ItemizedIncomeRecOnBooksSch"_s,    u"ItemizedOtherCostsSchedule"_s,    u"OtherValuingClosingMethodStmt"_s,
-        u"RefiguredClosingInventoryStmt"_s};
+        u"AdjToShareholdersEquitySch"_s,    u"ChangeInInventoryStatement"_s,    u"CharitableContriStatement"_s,
+        u"ItemizedAddnlSect263ACostsSch"_s, u"ItemizedDedNotChargedBooksSch"_s, u"ItemizedExpensesRecOnBooksSch"_s,
+        u"ItemizedIncomeNotRecOnBooksSch"_s, u"ItemizedIncomeRecOnBooksSch"_s,  u"ItemizedOtherAssetsSchedule"_s,
+        u"ItemizedOtherCostsSchedule"_s,    u"ItemizedOtherCurrentAssetsSch"_s, u"ItemizedOthCurrLiabilitiesSch"_s,
+        u"ItemizedOtherDecreasesSchedule"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s,
+        u"ItemizedOtherIncreasesSchedule"_s, u"ItemizedOtherInvestmentsSch"_s,  u"ItemizedOtherLiabilitiesSch"_s,
+        u"OtherRefundableCreditsSchedule"_s, u"OtherValuingClosingMethodStmt"_s, u"RefiguredClosingInventoryStmt"_s,
+        u"RetainedEarningsApprSchedule"_s};
     const QStringList y2024 = common1 +
                               QStringList{u"IRS982"_s,   u"IRS1118"_s,  u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s,
                                           u"IRS3115"_s,  u"IRS3468"_s,  u"IRS3800"_s,  u"IRS4136"_s,  u"IRS4255"_s,
