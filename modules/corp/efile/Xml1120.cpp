@@ -12,6 +12,8 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
+#include "host/fedforms/efile/FedXmlCorpB.h"
+#include "host/fedforms/efile/FedXmlCorpBStmts.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -138,19 +140,26 @@ void T1120xmlReturn::GenFormList()
     if (year > 2022)
         X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
 
-    // WRITER PENDING: 12 "IRS1118ScheduleI", "IRS1118ScheduleL" (year after 2022).
+    if (year > 2022) {
+        X1120_List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s);
+        X1120_List<TIRS1118ScheduleL>(*this, FListed, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s);
+    }
 
     X1120_List<TIRS1125A>(*this, FListed, u"IRS1125A"_s, u"IRS1125A"_s);
     X1120_List<TIRS1125E>(*this, FListed, u"IRS1125E"_s, u"IRS1125E"_s);
 
     X1120_List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
 
-    // WRITER PENDING: 14 "IRS2439".
+    X1120_List<TIRS2439>(*this, FListed, u"IRS2439"_s, u"IRS2439"_s,
+                         std::make_unique<TxmlFreeMe2439>(X1120_Page(&TCDescriptors::InputSchJ)));
 
     X1120_List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                          std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
 
-    // WRITER PENDING: 16 "IRS3468", "IRS3800" before 2023 (TIRS3468Old, TIRS3800Old).
+    if (year < 2023) {
+        X1120_List<TIRS3468Old>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+        X1120_List<TIRS3800Old>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
+    }
 
     if (year >= 2023) {
         X1120_List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
@@ -166,13 +175,13 @@ void T1120xmlReturn::GenFormList()
     if (year > 2022)
         X1120_List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
 
-    // WRITER PENDING: 20 "IRS4684".
+    X1120_List<TIRS4684>(*this, FListed, u"IRS4684"_s, u"IRS4684Part2"_s);
 
     X1120_List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
 
-    // WRITER PENDING: 21 "IRS5884".
+    X1120_List<TIRS5884>(*this, FListed, u"IRS5884"_s, u"IRS5884"_s);
 
-    // WRITER PENDING: 22 "IRS6252".
+    X1120_List<TIRS6252>(*this, FListed, u"IRS6252"_s, u"IRS6252"_s);
 
     X1120_List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
 
@@ -182,18 +191,23 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
 
-    // WRITER PENDING: 26 "IRS8586", "IRS8609A".
+    X1120_List<TIRS8586>(*this, FListed, u"IRS8586"_s, u"IRS8586"_s);
+    X1120_List<TIRS8609A>(*this, FListed, u"IRS8609A"_s, u"IRS8609A"_s);
 
-    // WRITER PENDING: 27 "IRS8697".
+    X1120_List<TIRS8697>(*this, FListed, u"IRS8697"_s, u"IRS8697"_s);
 
-    // WRITER PENDING: 28 "IRS8824".
+    X1120_List<TIRS8824>(*this, FListed, u"IRS8824"_s, u"IRS8824"_s);
 
-    // WRITER PENDING: 29 "IRS8826", "IRS8827".
+    X1120_List<TIRS8826>(*this, FListed, u"IRS8826"_s, u"IRS8826"_s);
+    X1120_List<TIRS8827>(*this, FListed, u"IRS8827"_s, u"IRS8827"_s);
 
     X1120_List<TIRS8844>(*this, FListed, u"IRS8844"_s, u"IRS8844"_s);
     X1120_List<TIRS8845>(*this, FListed, u"IRS8845"_s, u"IRS8845"_s);
 
-    // WRITER PENDING: 29 "IRS8846", "IRS8866", "IRS8881", "IRS8882".
+    X1120_List<TIRS8846>(*this, FListed, u"IRS8846"_s, u"IRS8846"_s);
+    X1120_List<TIRS8866>(*this, FListed, u"IRS8866"_s, u"IRS8866"_s);
+    X1120_List<TIRS8881>(*this, FListed, u"IRS8881"_s, u"IRS8881"_s);
+    X1120_List<TIRS8882>(*this, FListed, u"IRS8882"_s, u"IRS8882"_s);
 
     X1120_List<TIRS8916A>(*this, FListed, u"IRS8916A"_s, u"IRS8916A"_s);
     if (IsAttached<TIRS8916A>())
@@ -304,11 +318,22 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 2 Txml3468Supp, Txml4136Supp.
 
-    // WRITER PENDING: 3 "QlfyThrputicDiscvProjectCrStmt" (2022 or earlier).
+    // The module keeps the tax alone: the statement goes once it keeps the explanation.
+    if (year <= 2022 && IsAttached<TIRS4255>())
+        X1120_List<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(
+            *this, FListed, u"QlfyThrputicDiscvProjectCrStmt"_s,
+            u"RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt"_s);
 
-    // WRITER PENDING: 4 "ExplnDisposNotToAvoidTaxStmt".
+    // The module keeps no list of the sales: the statement goes once it has one.
+    if (IsAttached<TIRS6252>())
+        X1120_List<TxmExplanationOfDisposNotToAvoidTaxStatement>(
+            *this, FListed, u"ExplnDisposNotToAvoidTaxStmt"_s, u"ExplanationOfDisposNotToAvoidTaxStatement"_s,
+            std::make_unique<TxmlTableRef>(nullptr));
 
-    // WRITER PENDING: 5 "CapExpensesDedAmountsSch".
+    if (IsAttached<TIRS6765>())
+        X1120_List<TxmCapExpensesDedAmountsSchedule>(
+            *this, FListed, u"CapExpensesDedAmountsSch"_s, u"CapExpensesDedAmountsSchedule"_s,
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"6765"_s, true));
 
     // WRITER PENDING: 6 Txml8283Supp.
 
@@ -316,11 +341,18 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 8 Txml8697Supp.
 
-    // WRITER PENDING: 9 "PrincipalPrpsRltdPartyExchStmt".
+    // The module keeps no list of the exchanges: the statement goes once it has one.
+    if (IsAttached<TIRS8824>())
+        X1120_List<TxmPrincipalPurposeOfRelatedPartyExchangeStatement>(
+            *this, FListed, u"PrincipalPrpsRltdPartyExchStmt"_s,
+            u"PrincipalPurposeOfRelatedPartyExchangeStatement"_s,
+            std::make_unique<TxmlTableRef>(nullptr));
 
     // WRITER PENDING: 10 "ComputationOfMinTaxCrStmt".
 
-    // WRITER PENDING: 11 "ComputationForTippedEmplSch".
+    if (IsAttached<TIRS8846>())
+        X1120_List<TxmComputationForTippedHighWagesEmployeeSchedule>(
+            *this, FListed, u"ComputationForTippedEmplSch"_s, u"ComputationForTippedHighWagesEmployeeSchedule"_s);
 
     // WRITER PENDING: 12 "AdjustmentToTaxableIncomeSch", "ExplanationOfComputedInterest".
 
@@ -338,7 +370,11 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 16 TDeMinimusNote, TxmCommonElections.
 
-    // WRITER PENDING: 17 "F4136TaxHoliday" note (2020 only).
+    if (year == 2020)
+        X1120_List<TxmGeneralDependencySmallNoteID>(
+            *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"F4136TaxHoliday"_s,
+                                                        true));
 
     X1120_List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,

@@ -6,6 +6,7 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -101,37 +102,7 @@ public:
         return LeavesOf(Xml(attached, year), formTag);
     }
 
-    static QStringList LeavesOf(const QByteArray& xml, const QString& formTag)
-    {
-        QStringList leaves, path;
-        QString text;
-        bool inside = false, leaf = false;
-        QXmlStreamReader r(xml);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement()) {
-                if (!inside && r.name() == formTag) {
-                    inside = true;
-                    continue;
-                }
-                if (inside) {
-                    path << r.name().toString();
-                    text.clear();
-                    leaf = true;
-                }
-            } else if (r.isCharacters() && inside) {
-                text += r.text();
-            } else if (r.isEndElement() && inside) {
-                if (path.isEmpty())
-                    break;
-                if (leaf)
-                    leaves << path.join(u'/') + u'=' + text.trimmed();
-                leaf = false;
-                path.removeLast();
-            }
-        }
-        return leaves;
-    }
+    static QStringList LeavesOf(const QByteArray& xml, const QString& formTag) { return XmlLeavesOf(xml, formTag); }
 
     // The problems the checks of the first section of class T find, the
     // return listed for the year: "page control: message" each, the page
