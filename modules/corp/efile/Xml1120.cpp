@@ -20,6 +20,8 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Cljumpto1120.h"
+#include "modules/corp/efile/Xml1120SchKG.h"
+#include "modules/corp/efile/Xml1120SchLM.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 
@@ -120,7 +122,7 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
 
-    // WRITER PENDING: 5 "IRS1120ScheduleG" TIRS1120SchG.
+    X1120_List<TIRS1120SchG>(*this, FListed, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s);
 
     // WRITER PENDING: 6 "IRS1120ScheduleM3" TIRS1120SchM3.
 
@@ -225,7 +227,8 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS8994>(*this, FListed, u"IRS8994"_s, u"IRS8994"_s);
 
-    // WRITER PENDING: 36 "AdjToShareholdersEquitySch".
+    X1120_List<TxmAdjustmentsToShareholdersEquitySchedule>(*this, FListed, u"AdjToShareholdersEquitySch"_s,
+                                                            u"AdjustmentsToShareholdersEquitySchedule"_s);
 
     if (IsAttached<TIRS1125A>())
         X1120_List<TChangeInInventoryStatement>(*this, FListed, u"ChangeInInventoryStatement"_s,
@@ -242,7 +245,16 @@ void T1120xmlReturn::GenFormList()
         X1120_List<TItemizedAdditionalSection263ACostsSchedule>(*this, FListed, u"ItemizedAddnlSect263ACostsSch"_s,
                                                                 u"ItemizedAdditionalSection263ACostsSchedule"_s);
 
-    // WRITER PENDING: 42 the four Schedule M-1 statements.
+    if (ScheduleM1Required()) {
+        X1120_List<TxmItemizedDeductionsNotChargedAgainstBooksSchedule>(
+            *this, FListed, u"ItemizedDedNotChargedBooksSch"_s, u"ItemizedDeductionsNotChargedAgainstBooksSchedule"_s);
+        X1120_List<TxmItemizedExpensesRecordedOnBooksSchedule>(*this, FListed, u"ItemizedExpensesRecOnBooksSch"_s,
+                                                               u"ItemizedExpensesRecordedOnBooksSchedule"_s);
+        X1120_List<TxmItemizedIncomeNotRecordedOnBooksSchedule>(*this, FListed, u"ItemizedIncomeNotRecOnBooksSch"_s,
+                                                                u"ItemizedIncomeNotRecordedOnBooksSchedule"_s);
+        X1120_List<TxmItemizedIncomeRecordedOnBooksSchedule>(*this, FListed, u"ItemizedIncomeRecOnBooksSch"_s,
+                                                             u"ItemizedIncomeRecordedOnBooksSchedule"_s);
+    }
 
     X1120_List<TxmItemizedOtherAssetsSchedule>(*this, FListed, u"ItemizedOtherAssetsSchedule"_s,
                                                u"ItemizedOtherAssetsSchedule"_s);

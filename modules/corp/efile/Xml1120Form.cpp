@@ -9,6 +9,8 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120SchCJ.h"
+#include "modules/corp/efile/Xml1120SchKG.h"
+#include "modules/corp/efile/Xml1120SchLM.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 
@@ -74,6 +76,10 @@ bool TIRS1120Main::Needed()
         return true;
     SetupSection<TIRS1120SchC>(u"IRS1120ScheduleC"_s);
     SetupSection<TIRS1120SchJ>(u"IRS1120ScheduleJ"_s);
+    SetupSection<TIRS1120SchK>(u"IRS1120ScheduleK"_s);
+    SetupSection<TIRS1120SchL>(u"IRS1120ScheduleL"_s);
+    SetupSection<TIRS1120SchM1>(u"IRS1120ScheduleM1"_s);
+    SetupSection<TIRS1120SchM2>(u"IRS1120ScheduleM2"_s);
     return true;
 }
 

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A document the return attaches, written empty: enough for its id.
 class Xml1120FormStandIn final : public TxmFormDocID {};
@@ -48,6 +49,41 @@ public:
 private:
     QStringList FAttached;
 };
+
+// The problems in the return's error list: "page control: message" each.
+inline QStringList Xml1120FormMessages(TxmlReturn& r)
+{
+    QStringList messages;
+    for (const TErrorItem& item : r.Errors().Items())
+        messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
+                        QStringLiteral(": ") + item.Message;
+    return messages;
+}
+
+// The problems the checks of the first section of class T in the return
+// find, the return's list made: "page control: message" each, the page and
+// control being where the preparer is taken to mend it.
+template <class T>
+QStringList Xml1120FormProblemsOf(TxmlReturn& r)
+{
+    r.RegenList();
+    r.Errors().Clear();
+    if (T* section = r.FindClassInstance<T>())
+        section->CheckForErrors();
+    return Xml1120FormMessages(r);
+}
+
+// Replaces the rows of a table: one row per entry, each "column, text".
+inline void Xml1120FormRows(TCalcSchedule* table,
+                            const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
+{
+    table->Clear();
+    for (const auto& row : rows) {
+        const int n = table->AddRow();
+        for (const auto& [column, text] : row)
+            table->GetSchItem(n, column)->SetText(QString::fromUtf16(text));
+    }
+}
 
 class Xml1120FormBed {
 public:
@@ -75,15 +111,7 @@ public:
     QStringList Problems(const QStringList& attached, int year)
     {
         Xml1120FormReturn r(attached, year);
-        r.RegenList();
-        r.Errors().Clear();
-        if (T* section = r.FindClassInstance<T>())
-            section->CheckForErrors();
-        QStringList messages;
-        for (const TErrorItem& item : r.Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
-                            QStringLiteral(": ") + item.Message;
-        return messages;
+        return Xml1120FormProblemsOf<T>(r);
     }
 };
 
@@ -163,11 +191,7 @@ public:
         RegenList();
         Errors().Clear();
         ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-        QStringList messages;
-        for (const TErrorItem& item : Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
-                            QStringLiteral(": ") + item.Message;
-        return messages;
+        return Xml1120FormMessages(*this);
     }
 
 private:
@@ -214,11 +238,58 @@ inline void Xml1120FormEnterAmended(TDmCClc& c)
     c.RecalcAll();
 }
 
+// The IRS type of an element of the 1120 documents by its name, for
+// Xml1120FormTypeErrors: amounts, dates, numbers and codes by the ending of
+// the name; Schedule K's questions are yes/no Booleans, other indicators
+// check boxes ("X"), and the controlled-group indicator is a check box on
+// Schedule J (to 2022) and a question on Schedule K (from 2023); the
+// countries of Schedules K and G's owners and owned entities may be the
+// US; any other leaf text.
+inline QString Xml1120FormIrsType(const QString& name)
+{
+    static const QSet<QString> questions = {
+        QStringLiteral("AcquireForeignCorpStockInd"), QStringLiteral("ApplicableCorpSect59k1CYInd"),
+        QStringLiteral("ApplicableCorpSect59k1PYInd"), QStringLiteral("AqrOrRepurchasePubTradedStkInd"),
+        QStringLiteral("CnsldtRetGroSlsSpcfdBssAdjInd"), QStringLiteral("ControlledGroupMemberInd"),
+        QStringLiteral("CooperativeBasisInd"), QStringLiteral("CorporationOwnPctPrtshpInd"),
+        QStringLiteral("CorporationOwnedPctVtngStkInd"), QStringLiteral("DisposOver65PctAstTxblTransInd"),
+        QStringLiteral("ExcessDividendsPaidInd"), QStringLiteral("ForeignEntityRepurchasesInd"),
+        QStringLiteral("Form8996AttachedInd"), QStringLiteral("FrgnOwn25PctTotVotingPowerInd"),
+        QStringLiteral("GrossReceiptsLast3YearsInd"), QStringLiteral("IndivEstTrOwnPctVtngStkInd"),
+        QStringLiteral("NondedIntRoyaltyUndSect267AInd"), QStringLiteral("OwnershipChg80PctOrMoreInd"),
+        QStringLiteral("OwnershipPctVoteVlGrtr50PctInd"), QStringLiteral("PrtshpCorpTrOwnPctVtngStkInd"),
+        QStringLiteral("RequiredForms1099FiledInd"), QStringLiteral("RequiredToFileForms1042Ind"),
+        QStringLiteral("RequiredToFileForms1099Ind"), QStringLiteral("SatisfyOneOrMoreConditionsInd"),
+        QStringLiteral("SatisfyRqrSect59k3ACYInd"), QStringLiteral("Sect351TrnsfrFMVFMBOverLmtInd"),
+        QStringLiteral("Section163jElectionInd"), QStringLiteral("TotalRcptsAssetsLessThanLmtInd"),
+        QStringLiteral("UncertainTaxPositionStmtInd"), QStringLiteral("VirtualCurAcquiredDurTYInd")};
+    static const QSet<QString> anyCountry = {QStringLiteral("IncorporationCountryCd"),
+                                             QStringLiteral("OrganizationCountryCd"),
+                                             QStringLiteral("CitizenCountryCd")};
+    static const std::pair<const char*, const char*> bySuffix[] = {
+        {"Amt", "USAmountType"},        {"Ind", "CheckboxType"},       {"Dt", "DateType"},
+        {"MonthYr", "YearMonthType"},   {"Yr", "YearType"},            {"EIN", "EINType"},
+        {"PhoneNum", "PhoneNumberType"}, {"ZIPCd", "ZIPCodeType"},     {"StateAbbreviationCd", "StateType"},
+        {"CountryCd", "CountryType"},   {"Cnt", "IntegerNNType"},      {"SSN", "SSNType"},
+        {"Pct", "RatioType"},           {"Line1Txt", "BusinessNameLine1Type"},
+        {"Line2Txt", "BusinessNameLine2Type"}, {"NameControlTxt", "BusinessNameControlType"},
+        {"EstateNm", "PersonNameType"},
+    };
+    if (name == QStringLiteral("MemberOfControlledGroupInd"))
+        return QStringLiteral("CheckboxOrBooleanType");
+    if (questions.contains(name))
+        return QStringLiteral("BooleanType");
+    if (anyCountry.contains(name))
+        return QStringLiteral("AllCountriesType");
+    for (const auto& [suffix, type] : bySuffix)
+        if (name.endsWith(QLatin1String(suffix)))
+            return QString::fromLatin1(type);
+    return QStringLiteral("TextType");
+}
+
 // The first `formTag` element against the IRS types, text leaves included:
-// each leaf by the type its name ends in ("Amt" amounts, "Ind" check boxes,
-// "Dt" dates, "MonthYr" year and month, "Yr" years, "EIN", "PhoneNum",
-// "ZIPCd", "StateAbbreviationCd", "CountryCd"), any other leaf text, the
-// groups holding any of them; document references as id lists.
+// each leaf by the type Xml1120FormIrsType gives its name, the groups
+// holding any of them; document references as id lists.
 inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
 {
     if (IrsSchemaFolder().isEmpty())
@@ -234,16 +305,12 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
             groups.insert(path[i]);
     }
     groups.insert(formTag);
-    const std::pair<const char*, const char*> types[] = {
-        {"Amt", "USAmountType"},      {"Ind", "CheckboxType"},     {"Dt", "DateType"},
-        {"MonthYr", "YearMonthType"}, {"Yr", "YearType"},          {"EIN", "EINType"},
-        {"PhoneNum", "PhoneNumberType"}, {"ZIPCd", "ZIPCodeType"}, {"StateAbbreviationCd", "StateType"},
-        {"CountryCd", "CountryType"},
-    };
     QString xsd = QStringLiteral(
         "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
         "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>"
+        "<xsd:simpleType name=\"CheckboxOrBooleanType\"><xsd:union memberTypes=\"CheckboxType BooleanType\"/>"
+        "</xsd:simpleType>");
     for (const QString& name : groups)
         xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
                               "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
@@ -254,12 +321,7 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
     for (const QString& name : leaves) {
         if (groups.contains(name))
             continue;
-        QString type = QStringLiteral("TextType");
-        for (const auto& [suffix, irsType] : types)
-            if (name.endsWith(QLatin1String(suffix))) {
-                type = QLatin1String(irsType);
-                break;
-            }
+        const QString type = Xml1120FormIrsType(name);
         xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
                               "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
                               "<xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
@@ -270,4 +332,55 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
     static int made = 0;
     return XsdErrors(document.toUtf8(),
                      WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
+}
+
+// The element names under the first element `formTag` that the IRS's 2023
+// display stylesheet `stylesheet` ("IRS1120ScheduleG") never reads, once
+// each. A leaf is known when the stylesheet reads its whole path, or, inside
+// a repeating group (whose children the stylesheet reads relative to the
+// group), when it reads the group's path and every name on the way.
+inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet)
+{
+    struct Known {
+        QSet<QString> Paths, Names;
+    };
+    static QHash<QString, Known> bySheet;
+    if (!bySheet.contains(stylesheet)) {
+        Known& k = bySheet[stylesheet];
+        const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
+        const QString prefix = QStringLiteral("2023,") + stylesheet + QStringLiteral(".xsl,");
+        for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv"}) {
+            QFile f(dir + QString::fromLatin1(file));
+            if (!f.open(QIODevice::ReadOnly))
+                return {QStringLiteral("no stylesheet names at ") + f.fileName()};
+            QTextStream in(&f);
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                if (!line.startsWith(prefix))
+                    continue;
+                if (QByteArray(file).contains("-paths-"))
+                    k.Paths.insert(line.section(u',', 3, 3));
+                else
+                    k.Names.insert(line.section(u',', 2, 2));
+            }
+        }
+    }
+    const Known& k = bySheet[stylesheet];
+    const QString base = u'/' + formTag;
+    QStringList unknown;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
+        for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {
+            if (!k.Paths.contains(base + u'/' + names.mid(0, depth).join(u'/')))
+                continue;
+            known = true;
+            for (qsizetype i = depth; i < names.size(); ++i)
+                known = known && k.Names.contains(names[i]);
+        }
+        const QString path = base + u'/' + names.join(u'/');
+        if (!known && !unknown.contains(path))
+            unknown << path;
+    }
+    return unknown;
 }

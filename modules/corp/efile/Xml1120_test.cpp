@@ -262,7 +262,8 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         QString Tag;
         std::function<bool(int)> Listed;
     } rows[] = {
-        {u"IRS1120"_s, always}, {u"IRS1120ScheduleD"_s, always}, {u"IRS1120X"_s, always},
+        {u"IRS1120"_s, always}, {u"IRS1120ScheduleD"_s, always}, {u"IRS1120ScheduleG"_s, always},
+        {u"IRS1120X"_s, always},
         {u"IRS970"_s, always}, {u"IRS982"_s, always}, {u"IRS1118"_s, from2023},
         {u"IRS1118ScheduleI"_s, from2023}, {u"IRS1118ScheduleL"_s, from2023}, {u"IRS1125A"_s, always},
         {u"IRS1125E"_s, always}, {u"IRS2220"_s, always}, {u"IRS2439"_s, always}, {u"IRS3115"_s, always},
@@ -274,8 +275,12 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         {u"IRS8845"_s, always}, {u"IRS8846"_s, always}, {u"IRS8866"_s, always}, {u"IRS8881"_s, always},
         {u"IRS8882"_s, always}, {u"IRS8916A"_s, always}, {u"IRS8936"_s, always},
         {u"IRS8936ScheduleA"_s, from2023}, {u"IRS8941"_s, always}, {u"IRS8949"_s, always},
-        {u"IRS8990"_s, from2023}, {u"IRS8994"_s, always}, {u"ChangeInInventoryStatement"_s, always},
+        {u"IRS8990"_s, from2023}, {u"IRS8994"_s, always}, {u"AdjToShareholdersEquitySch"_s, always},
+        {u"ChangeInInventoryStatement"_s, always},
         {u"CharitableContriStatement"_s, always}, {u"ItemizedAddnlSect263ACostsSch"_s, always},
+        // With Schedule M-1: the marina files no Schedule M-3.
+        {u"ItemizedDedNotChargedBooksSch"_s, always}, {u"ItemizedExpensesRecOnBooksSch"_s, always},
+        {u"ItemizedIncomeNotRecOnBooksSch"_s, always}, {u"ItemizedIncomeRecOnBooksSch"_s, always},
         {u"ItemizedOtherAssetsSchedule"_s, always}, {u"ItemizedOtherCostsSchedule"_s, always},
         {u"ItemizedOtherCurrentAssetsSch"_s, always}, {u"ItemizedOthCurrLiabilitiesSch"_s, always},
         {u"ItemizedOtherDecreasesSchedule"_s, always}, {u"ItemizedOtherDeductionSchedule"_s, always},
