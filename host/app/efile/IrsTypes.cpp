@@ -515,7 +515,9 @@ QString IrsValueProblem(QStringView elementName, QStringView text)
     if (elementName.endsWith(u"Amt") || elementName.endsWith(u"Cnt")) {
         if (!IsNumberText(t))
             return u"it is no amount"_s;
-        if (!AmountIn(t))
+        // The IRS's amount type holds fifteen digits.
+        const std::optional<qint64> amount = AmountIn(t);
+        if (!amount || *amount > 999'999'999'999'999 || *amount < -999'999'999'999'999)
             return u"it is beyond the amounts the IRS takes"_s;
         return {};
     }

@@ -178,6 +178,8 @@ TEST(IrsTypes, ValuesTheirTypeRefusesAreNamedWithTheReason)
         {u"TotalAmt"_s, u"(500)"_s, {}},
         {u"TotalAmt"_s, u"12a"_s, u"it is no amount"_s},
         {u"TotalAmt"_s, u"99999999999999999999"_s, u"it is beyond the amounts the IRS takes"_s},
+        {u"TotalAmt"_s, u"999999999999999"_s, {}},
+        {u"TotalAmt"_s, u"1000000000000000"_s, u"it is beyond the amounts the IRS takes"_s},
         {u"EmployeeCnt"_s, u"many"_s, u"it is no amount"_s},
         {u"EIN"_s, u"12-3456789"_s, {}},
         {u"PartnershipEIN"_s, u"12-34567890"_s, u"it has 10 digits where the IRS takes nine"_s},
