@@ -542,6 +542,21 @@ QString IrsBusinessNameProblem(QStringView line1, QStringView line2)
         second = IrsBusinessNameLine(second);
     if (first.isEmpty() && second.isEmpty())
         return u"none of its characters is one a business name may hold"_s;
+    // A letter the type has no form for would vanish from the name the IRS
+    // gets, however much of the name is left.
+    QString lost;
+    for (const QStringView line : {line1, line2})
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            QString whole(line[i]);
+            if (line[i].isHighSurrogate() && i + 1 < line.size())
+                whole += line[++i];
+            if (!whole.front().isLetterOrNumber() && !whole.front().isHighSurrogate())
+                continue;
+            if (IrsBusinessNameLine(whole).isEmpty() && !lost.contains(whole))
+                lost += whole;
+        }
+    if (!lost.isEmpty())
+        return u"the IRS cannot take \"%1\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s.arg(lost);
     if (first.isEmpty()) {
         first = std::move(second);
         second.clear();

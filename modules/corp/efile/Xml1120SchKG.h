@@ -44,10 +44,6 @@ public:
 // fatal error on the page's control naming `field` ("Schedule K, line 3,
 // parent's name") and answers whether the entry passed. Blank entries pass.
 
-// The host's business-name check, and every letter and digit of the name
-// has a form in the name type.
-bool Xml1120CheckBusinessName(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
-                              const QString& text);
 // A percentage from 0 to 100.
 bool Xml1120CheckPercent(TErrorEntry& errors, TQoformInfo* page, const QString& control, const QString& field,
                          const QString& text);
