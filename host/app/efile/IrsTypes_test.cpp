@@ -196,6 +196,9 @@ TEST(IrsTypes, ValuesTheirTypeRefusesAreNamedWithTheReason)
     const TTextCase names[] = {
         {u"Harbor Marine Services, Inc."_s, {}},
         {u"\u4e2d\u6587\u540d"_s, u"none of its characters is one a business name may hold"_s},
+        {u"\u6e2f\u53e3 Group"_s,
+         u"the IRS cannot take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s},
+        {u"Caf\u00e9 du Port"_s, {}},  // an accent has its plain letter
         {words20, {}},  // continues on the second line
         {words20 + u' ' + words20, u"it is longer than the two lines of 75 characters the IRS takes"_s},
     };
