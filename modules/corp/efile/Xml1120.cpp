@@ -115,7 +115,8 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 1 "ReturnHeader" Txml1120Header.
 
-    // Schedules C and J go inside the Form 1120 document, which lists them.
+    // Schedules C, J, K, L, M-1 and M-2 go inside the Form 1120 document,
+    // which lists them.
     X1120_List<TIRS1120Main>(*this, FListed, u"IRS1120"_s, QString());
 
     // WRITER PENDING: 3 "IRS1120ScheduleB" TIRS1120SchB.
