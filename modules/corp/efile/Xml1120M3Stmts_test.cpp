@@ -338,3 +338,41 @@ TEST(Xml1120M3Statements, ARowTheIrsCannotTakeIsAnErrorOnItsList)
         EXPECT_EQ(bed.Problems<TXml1120M3Statement>().join(u'\n').toStdString(), k.Problems.join(u'\n').toStdString());
     }
 }
+
+// The schedule and every statement written at once: nothing in them that
+// the IRS types refuse, so the return's own check of the written values
+// stays quiet.
+TEST(Xml1120M3Statements, AFullScheduleLeavesNoValueTheIrsRefuses)
+{
+    Xml1120M3Bed bed;
+    using R = Xml1120M3Bed;
+    R::Row(DmSchM3->soM31Foreign, {{u"Entity", u"Rheinland GmbH"}, {u"EIN", u"98-7654321"}, {u"Amount", u"4000"}});
+    R::Row(DmSchM3->soM31US, {{u"Entity", u"Delmarva LLC"}, {u"Amount", u"-700"}});
+    R::Row(DmSchM3->soM31ForeignDisregarded, {{u"Entity", u"Fastener BV"}, {u"Amount", u"900"}});
+    R::Row(DmSchM3->soM31Disregarded, {{u"Entity", u"Harbor Bolt LLC"}, {u"Amount", u"-3000"}});
+    R::Row(DmSchM3->soM31EliminationAdj, {{u"Description", u"Intercompany sales"}, {u"Amount", u"-700"}});
+    R::Row(DmSchM3->soM31StatementAdj, {{u"Description", u"Stub period"}, {u"Amount", u"1200"}});
+    R::Row(bed.C.soM31DivAdj, {{u"Name", u"Bolt Sub Inc"}, {u"EIN", u"52-1111111"}, {u"ClassOfStock", u"C"},
+                               {u"Net", u"500"}});
+    R::Row(bed.C.soM31AcctAdj, {{u"Description", u"Statutory reserve"}, {u"Amount", u"800"}});
+    R::Row(bed.C.soM31OtherAdj, {{u"Description", u"Rounding"}, {u"Amount", u"-12"}});
+    R::Row(DmSchM3->soM32USpships, {{u"Description", u"Chesapeake Wire LP"}, {u"ColA", u"1500"}});
+    R::Row(DmSchM3->soM32OtherPassThru, {{u"Description", u"Bay Trust"}, {u"ColD", u"300"}});
+    R::Row(DmSchM3->soM32Worthless, {{u"Description", u"Rivet Co stock"}, {u"ColD", u"-6000"}});
+    R::Row(DmSchM3->soM32OtherDiff, {{u"Description", u"Insurance recovery"}, {u"ColB", u"400"}});
+    R::Row(DmSchM3->soM32ForEqMeth, {{u"Description", u"Osaka Screw KK"}, {u"EntityType", u"Corporation"},
+                                     {u"ColA", u"2500"}});
+    R::Row(DmSchM3->soM32GrossForDiv, {{u"Description", u"Osaka Screw KK"}, {u"ColA", u"700"}});
+    R::Row(bed.C.soM32QEF, {{u"Description", u"Fastener CFC"}, {u"ColD", u"1100"}});
+    R::Row(bed.C.soM32GrossForDistrib, {{u"Description", u"Fastener CFC"}, {u"ColB", u"-250"}});
+    R::Row(DmSchM3->soM32Div10per, {{u"Description", u"Bolt Sub Inc"}, {u"ColA", u"100"}});
+    R::Row(DmSchM3->soM33RandD, {{u"Description", u"Thread design"}, {u"ColA", u"5000"}});
+    R::Row(DmSchM3->soM33Sec118, {{u"Description", u"County grant"}, {u"ColC", u"-800"}});
+    bed.Settle();
+    Xml1120M3Return r;
+    r.RegenList();
+    r.Errors().Clear();
+    r.CheckWrittenValues();
+    EXPECT_EQ(Xml1120FormBed::ProblemLines(r.Errors()).join(u'\n').toStdString(), "");
+    EXPECT_GE(XmsTestStatements(bed).size(), 18);
+}
