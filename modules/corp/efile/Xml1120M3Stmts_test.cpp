@@ -373,6 +373,6 @@ TEST(Xml1120M3Statements, AFullScheduleLeavesNoValueTheIrsRefuses)
     r.RegenList();
     r.Errors().Clear();
     r.CheckWrittenValues();
-    EXPECT_EQ(Xml1120FormBed::ProblemLines(r.Errors()).join(u'\n').toStdString(), "");
+    EXPECT_EQ(Xml1120FormMessages(r).join(u'\n').toStdString(), "");
     EXPECT_GE(XmsTestStatements(bed).size(), 18);
 }
