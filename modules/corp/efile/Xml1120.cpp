@@ -3,6 +3,9 @@
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/efile/Xml1120Stmts.h"
 #include "modules/corp/efile/Xml1120X.h"
+#include "modules/corp/efile/Xml1120M3Stmts.h"
+#include "modules/corp/efile/Xml1120SchB.h"
+#include "modules/corp/efile/Xml1120SchM3.h"
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
@@ -107,6 +110,7 @@ void T1120xmlReturn::GenReturn()
 
 void T1120xmlReturn::GenFormList()
 {
+    if (DmSchM3) DmSchM3->SetUsingM3(TCDescriptors::InputM3Part1GetInUse(), TCDescriptors::InputM3Part2GetInUse());
     FListed.clear();
     const TDmCClc* c = Cclc();
     const int year = ReturnYear();
@@ -119,13 +123,13 @@ void T1120xmlReturn::GenFormList()
     // which lists them.
     X1120_List<TIRS1120Main>(*this, FListed, u"IRS1120"_s, QString());
 
-    // WRITER PENDING: 3 "IRS1120ScheduleB" TIRS1120SchB.
+    X1120_List<TIRS1120SchB>(*this, FListed, u"IRS1120ScheduleB"_s, u"IRS1120ScheduleB"_s);
 
     X1120_List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
 
     X1120_List<TIRS1120SchG>(*this, FListed, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s);
 
-    // WRITER PENDING: 6 "IRS1120ScheduleM3" TIRS1120SchM3.
+    X1120_List<TIRS1120SchM3>(*this, FListed, u"IRS1120ScheduleM3"_s, u"IRS1120ScheduleM3"_s);
 
     // WRITER PENDING: 7 "IRS1120ScheduleO" TIRS1120SchO.
 
@@ -240,7 +244,9 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 39 "DeMinimisExceptionElection".
 
-    // WRITER PENDING: 40 "IntercompanyDivAdjustmentsSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmIntercompanyDividendAdjustmentsSchedule>(*this, FListed, u"IntercompanyDivAdjustmentsSch"_s,
+                                                               u"IntercompanyDividendAdjustmentsSchedule"_s);
 
     if (IsAttached<TIRS1125A>())
         X1120_List<TItemizedAdditionalSection263ACostsSchedule>(*this, FListed, u"ItemizedAddnlSect263ACostsSch"_s,
@@ -281,12 +287,17 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TxmItemizedOtherLiabilitiesSchedule>(*this, FListed, u"ItemizedOtherLiabilitiesSch"_s,
                                                     u"ItemizedOtherLiabilitiesSchedule"_s);
 
-    // WRITER PENDING: 46 "OtherFrgnDisregardedEntStmt".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmOtherForeignDisregardedEntitiesStatement>(*this, FListed, u"OtherFrgnDisregardedEntStmt"_s,
+                                                                u"OtherForeignDisregardedEntitiesStatement"_s);
 
     X1120_List<TxmOtherRefundableCreditsSchedule>(*this, FListed, u"OtherRefundableCreditsSchedule"_s,
                                                   u"OtherRefundableCreditsSchedule"_s);
 
-    // WRITER PENDING: 48 "OtherStryAcctAdjReconcileSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmOtherStatutoryAccountingAdjustmentstToReconcileSchedule>(
+            *this, FListed, u"OtherStryAcctAdjReconcileSch"_s,
+            u"OtherStatutoryAccountingAdjustmentstToReconcileSchedule"_s);
 
     if (IsAttached<TIRS1125A>()) {
         X1120_List<TOtherValuingClosingMethodStatement>(*this, FListed, u"OtherValuingClosingMethodStmt"_s,
@@ -295,18 +306,64 @@ void T1120xmlReturn::GenFormList()
                                                         u"RefiguredClosingInventoryStatement"_s);
     }
 
-    // WRITER PENDING: 50 "ResearchAndDevelopmentCostSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmResearchAndDevelopmentCostSchedule>(*this, FListed, u"ResearchAndDevelopmentCostSch"_s,
+                                                          u"ResearchAndDevelopmentCostSchedule"_s);
 
     X1120_List<TxmRetainedEarningsAppropriatedSchedule>(*this, FListed, u"RetainedEarningsApprSchedule"_s,
                                                         u"RetainedEarningsAppropriatedSchedule"_s);
 
-    // WRITER PENDING: 52 "Section118ExclusionSchedule".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmSection118ExclusionSchedule>(*this, FListed, u"Section118ExclusionSchedule"_s,
+                                                   u"Section118ExclusionSchedule"_s);
 
     // WRITER PENDING: 53 "SmplfdMarginalImpctMthdElect".
 
     X1120_List<TIRSPayment>(*this, FListed, u"IRSPayment"_s, QString());
 
-    // WRITER PENDING: 55 the eighteen Schedule M-3 statements.
+    if (IsAttached<TIRS1120SchM3>()) {
+        X1120_List<TAdditionalInfoForGrossForeignDistributionsSchedule>(
+            *this, FListed, u"AddnlInfoGrossForeignDistriSch"_s,
+            u"AdditionalInfoForGrossForeignDistributionsSchedule"_s);
+        X1120_List<TAdditionalInfoForGrossForeignDividendsSchedule>(
+            *this, FListed, u"AddnlInfoGrossForeignDivSch"_s, u"AdditionalInfoForGrossForeignDividendsSchedule"_s);
+        X1120_List<TxmAdjustmentToEliminateTransactionBetweenEntitiesSchedule>(
+            *this, FListed, u"AdjToEliminateTransBtwnEntSch"_s,
+            u"AdjustmentToEliminateTransactionBetweenEntitiesSchedule"_s);
+        X1120_List<TxmAdjustmentToReconcileIncomeSchedule>(*this, FListed, u"AdjustmentToReconcileIncomeSch"_s,
+                                                           u"AdjustmentToReconcileIncomeSchedule"_s);
+        X1120_List<TxmAdditionalInfoForEquityMethodOrMinorityInterestSchedule1120>(
+            *this, FListed, u"EquityMethodOrMinorityIntSch"_s,
+            u"AdditionalInfoForEquityMethodOrMinorityInterestSchedule"_s);
+        X1120_List<TxmAdditionalInfoForIncomeInclusionsOrGrossUpSectionsSchedule1120>(
+            *this, FListed, u"IncmInclusionsOrGrossUpSectSch"_s,
+            u"AdditionalInfoForIncomeInclusionsOrGrossUpSectionsSchedule"_s);
+        X1120_List<TxmNonincludibleForeignEntitySchedule>(*this, FListed, u"NonincludibleForeignEntitySch"_s,
+                                                          u"NonincludibleForeignEntitySchedule"_s);
+        X1120_List<TxmNonincludibleUSEntitySchedule>(*this, FListed, u"NonincludibleUSEntitySchedule"_s,
+                                                     u"NonincludibleUSEntitySchedule"_s);
+        X1120_List<TxmOtherExpenseDeductionItemsWithDifferencesSchedule>(
+            *this, FListed, u"OthExpenseDedItemsWithDiffSch"_s, u"OtherExpenseDeductionItemsWithDifferencesSchedule"_s);
+        X1120_List<TxmOtherIncludibleEntitiesSchedule>(*this, FListed, u"OtherIncludibleEntitiesSch"_s,
+                                                       u"OtherIncludibleEntitiesSchedule"_s);
+        X1120_List<TxmOtherIncomeLossItemsWithDifferencesSchedule>(
+            *this, FListed, u"OthIncomeLossItemsWithDiffSch"_s, u"OtherIncomeLossItemsWithDifferencesSchedule"_s);
+        X1120_List<TxmPartnershipInterestSchedule>(*this, FListed, u"PartnershipInterestSchedule"_s,
+                                                   u"PartnershipInterestSchedule"_s);
+        X1120_List<TxmPassThroughEntitiesSchedule>(*this, FListed, u"PassThroughEntitiesSchedule"_s,
+                                                   u"PassThroughEntitiesSchedule"_s);
+        X1120_List<TxmPrecedingPeriodRestatedIncomeStatement>(*this, FListed, u"PrecedingPrdRestatedIncomeStmt"_s,
+                                                              u"PrecedingPeriodRestatedIncomeStatement"_s);
+        X1120_List<TxmRestatedIncomeStatement>(*this, FListed, u"RestatedIncomeStatement"_s,
+                                               u"RestatedIncomeStatement"_s);
+        X1120_List<TxmSupplementalSupportingSchedule>(*this, FListed, u"SupplementalSupportingSchedule"_s,
+                                                      u"SupplementalSupportingSchedule"_s);
+        X1120_List<TxmUSDividendsNotEliminatedInTaxConsolidationSchedule>(
+            *this, FListed, u"USDivNotElimnatedTaxCnsldtSch"_s,
+            u"USDividendsNotEliminatedInTaxConsolidationSchedule"_s);
+        X1120_List<TxmWorthlessStockLossesSchedule>(*this, FListed, u"WorthlessStockLossesSchedule"_s,
+                                                    u"WorthlessStockLossesSchedule"_s);
+    }
 
     // WRITER PENDING: 56 the seven Schedule PH statements.
 

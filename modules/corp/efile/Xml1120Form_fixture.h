@@ -29,6 +29,15 @@
 // A document the return attaches, written empty: enough for its id.
 class Xml1120FormStandIn final : public TxmFormDocID {};
 
+// Lists a stand-in for each of `attached`: "TAG" or "TAG|name".
+inline void Xml1120FormStandIns(TxmForm& list, const QStringList& attached)
+{
+    for (const QString& item : attached) {
+        const QStringList parts = item.split(u'|');
+        list.SetupSection<Xml1120FormStandIn>(parts[0], parts.value(1));
+    }
+}
+
 class Xml1120FormReturn final : public TxmlReturn {
 public:
     // `attached`: "TAG" or "TAG|name", listed after the "IRS1120" document.
@@ -40,10 +49,7 @@ public:
     void GenFormList() override
     {
         SetupSection<TIRS1120Main>(QStringLiteral("IRS1120"));
-        for (const QString& item : FAttached) {
-            const QStringList parts = item.split(u'|');
-            SetupSection<Xml1120FormStandIn>(parts[0], parts.value(1));
-        }
+        Xml1120FormStandIns(*this, FAttached);
     }
 
 private:
@@ -87,6 +93,10 @@ inline void Xml1120FormRows(TCalcSchedule* table,
 
 class Xml1120FormBed {
 public:
+    Xml1120FormBed() = default;
+    // Another demo corporation ("CONTINEN").
+    explicit Xml1120FormBed(const QString& client) : Bed(client) {}
+
     TCorpPageBed Bed;
 
     QByteArray Xml(const QStringList& attached, int year)
@@ -262,7 +272,24 @@ inline QString Xml1120FormIrsType(const QString& name)
         QStringLiteral("RequiredToFileForms1099Ind"), QStringLiteral("SatisfyOneOrMoreConditionsInd"),
         QStringLiteral("SatisfyRqrSect59k3ACYInd"), QStringLiteral("Sect351TrnsfrFMVFMBOverLmtInd"),
         QStringLiteral("Section163jElectionInd"), QStringLiteral("TotalRcptsAssetsLessThanLmtInd"),
-        QStringLiteral("UncertainTaxPositionStmtInd"), QStringLiteral("VirtualCurAcquiredDurTYInd")};
+        QStringLiteral("UncertainTaxPositionStmtInd"), QStringLiteral("VirtualCurAcquiredDurTYInd"),
+        // Schedule M-3, Part I
+        QStringLiteral("CorporationFiledSECForm10KInd"), QStringLiteral("CorpPrepCertAuditedIncmStmtInd"),
+        QStringLiteral("CorporationPreparedIncmStmtInd"), QStringLiteral("CorporationIncmStmtRestatedInd"),
+        QStringLiteral("CorpIncmStmtRestated5PrecInd"), QStringLiteral("CorporationVtngComStkPubTrdInd"),
+        // Schedule B
+        QStringLiteral("AllocationReflectCorpPrtshpInd"), QStringLiteral("CorpSellIntIntngblAstToPrsnInd"),
+        QStringLiteral("CorpAcqIntrestIntngblAssetInd"), QStringLiteral("CorpEnterCostSharingAgrmtInd"),
+        QStringLiteral("CorpPartcpCostSharingAgrmtInd"), QStringLiteral("ChangeInAccountingPrincipleInd"),
+        QStringLiteral("ChangeInMethodOfAccountingInd"), QStringLiteral("VoluntaryEmplBenefAssocTrInd"),
+        QStringLiteral("CorpUseVariedAllocnMthdCostInd"), QStringLiteral("TreatIndrCostAsMxdSrvcCostInd"),
+        QStringLiteral("CorpSectTakeContriNonShrInd")};
+    // Texts whose IRS element has a type of its own.
+    static const QHash<QString, QString> byName = {
+        {QStringLiteral("CUSIPNum"), QStringLiteral("CUSIPNumberType")},
+        {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
+        {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
+        {QStringLiteral("LineNum"), QStringLiteral("LineExplanationType")}};
     static const QSet<QString> anyCountry = {QStringLiteral("IncorporationCountryCd"),
                                              QStringLiteral("OrganizationCountryCd"),
                                              QStringLiteral("CitizenCountryCd")};
@@ -279,6 +306,8 @@ inline QString Xml1120FormIrsType(const QString& name)
         return QStringLiteral("CheckboxOrBooleanType");
     if (questions.contains(name))
         return QStringLiteral("BooleanType");
+    if (const auto own = byName.constFind(name); own != byName.cend())
+        return *own;
     if (anyCountry.contains(name))
         return QStringLiteral("AllCountriesType");
     for (const auto& [suffix, type] : bySuffix)

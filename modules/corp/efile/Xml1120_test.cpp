@@ -262,8 +262,8 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         QString Tag;
         std::function<bool(int)> Listed;
     } rows[] = {
-        {u"IRS1120"_s, always}, {u"IRS1120ScheduleD"_s, always}, {u"IRS1120ScheduleG"_s, always},
-        {u"IRS1120X"_s, always},
+        {u"IRS1120"_s, always}, {u"IRS1120ScheduleB"_s, always}, {u"IRS1120ScheduleD"_s, always},
+        {u"IRS1120ScheduleG"_s, always}, {u"IRS1120ScheduleM3"_s, always}, {u"IRS1120X"_s, always},
         {u"IRS970"_s, always}, {u"IRS982"_s, always}, {u"IRS1118"_s, from2023},
         {u"IRS1118ScheduleI"_s, from2023}, {u"IRS1118ScheduleL"_s, from2023}, {u"IRS1125A"_s, always},
         {u"IRS1125E"_s, always}, {u"IRS2220"_s, always}, {u"IRS2439"_s, always}, {u"IRS3115"_s, always},
@@ -381,9 +381,9 @@ TEST_F(Xml1120Return, ExtensionDoesNotPostponeThePayment)
     Dm7004->ce7004FileIt->SetText(QString());
 }
 
-// Schedule M-3 asked for on page 1 while its writer is not there: the
-// return must not go out without it.
-TEST(Xml1120ReturnM3, ScheduleM3AskedForMustBeAttached)
+// Schedule M-3 asked for on page 1 goes with the return, and with it the
+// check that it must be attached is met.
+TEST(Xml1120ReturnM3, ScheduleM3AskedForIsAttached)
 {
     TCorpPageBed bed{u"CONTINEN"_s};
     ASSERT_TRUE(TCDescriptors::InputM3Part1GetInUse());
@@ -391,14 +391,14 @@ TEST(Xml1120ReturnM3, ScheduleM3AskedForMustBeAttached)
     r.SetReturnYear(2024);
     r.RegenList();
     r.GenerateErrorsAndWarnings();
+    EXPECT_TRUE(r.IsAttachedTag(u"IRS1120ScheduleM3"_s));
+    EXPECT_TRUE(r.IsAttachedTag(u"IRS1120ScheduleB"_s));
     const auto& items = r.Errors().Items();
     const auto m3 = std::find_if(items.begin(), items.end(), [](const TErrorItem& i) {
-        return i.Message == u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s;
+        return i.Message == u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s ||
+               i.Message == u"If total assets is greater than $10,000,000 then Schedule M-3 must be attached"_s;
     });
-    ASSERT_NE(m3, items.end());
-    EXPECT_EQ(m3->Kind, TErrorKind::Fatal);
-    EXPECT_EQ(m3->Control, u"bbSchB"_s);
-    EXPECT_EQ(m3->Page, bed.Forms().InputM3Part1);
+    EXPECT_EQ(m3, items.end()) << m3->Message.toStdString();
 }
 
 }  // namespace
