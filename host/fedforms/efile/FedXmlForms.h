@@ -91,6 +91,8 @@ class TIRS4626 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 3800 of return years 2023 on: Parts I and II, and each credit the
+// module gathers on its own Part III line.
 class TIRS3800 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
