@@ -110,7 +110,7 @@ TEST(FedXml3800, EachFigureOnItsLineUnderTheNamesTheIRSReads)
 {
     TDm3800 c;
     struct TCase {
-        TCalcElement* Figure;
+        TCalcElement* Figure;  // none: the line before's figure again
         const char16_t* Value;
         const char16_t* Leaf;  // none: the figure has no line on the form
     };
@@ -125,15 +125,22 @@ TEST(FedXml3800, EachFigureOnItsLineUnderTheNamesTheIRSReads)
         {c.ce3800TentMinTax, u"0", u"TentativeMinimumTaxAmt"},
         {c.ce3800Limit, u"36112", u"AdjustedNetIncomeTaxAmt"},
         {c.ce3800Allowed, u"18050", u"CurrentYearCreditAllowedAmt"},
-        {c.ce3800InvestCredit, u"4200", u"Form3468PartIICYCreditsGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce3800ResearchCredit, u"3300", u"Form6765CYCreditsGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce8881Credit, u"500", u"Form8881PartICYCreditsGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce8882Credit, u"-150", u"Form8882CYCreditsGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce3800OtherCredits, u"800", u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce8844Credit, u"1000", u"Form8844CYCreditsGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce3800ResearchCredit, u"3300", u"Form6765CYCreditsGrp/GeneralBusCrFromNnPssvActyAmt"},
+        {nullptr, u"3300", u"Form6765CYCreditsGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce8881Credit, u"500", u"Form8881PartICYCreditsGrp/GeneralBusCrFromNnPssvActyAmt"},
+        {nullptr, u"500", u"Form8881PartICYCreditsGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce8882Credit, u"-150", u"Form8882CYCreditsGrp/GeneralBusCrFromNnPssvActyAmt"},
+        {nullptr, u"-150", u"Form8882CYCreditsGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce3800OtherCredits, u"800", u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt"},
+        {nullptr, u"800", u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce8844Credit, u"1000", u"Form8844CYCreditsGrp/GeneralBusCrFromNnPssvActyAmt"},
+        {nullptr, u"1000", u"Form8844CYCreditsGrp/TotalGeneralBusCreditsAmt"},
         {c.ce3800ElectivePay, u"900", u"TotGenBusCYCreditAmtGrp/NetElectivePymtElectionAmt"},
-        {c.ce5884ACredit, u"650", u"Frm5884ACYCfwdAllwCrGrp/TotalGeneralBusCreditsAmt"},
-        {c.ce8845Credit, u"450", u"Frm8845CYCfwdAllwCrGrp/TotalGeneralBusCreditsAmt"},
+        {c.ce5884ACredit, u"650", u"Frm5884ACYCfwdAllwCrGrp/CYGeneralBusCrCarryforwardAmt"},
+        {c.ce8845Credit, u"450", u"Frm8845CYCfwdAllwCrGrp/CYGeneralBusCrCarryforwardAmt"},
+        // The investment credit, kept as one total, fits none of the lines
+        // the form splits it over by the part of Form 3468.
+        {c.ce3800InvestCredit, u"4200", nullptr},
         // The entries behind the calculated credits, in their place.
         {c.ce8844CreditEntered, u"1111", nullptr},
         {c.ce8845CreditEntered, u"2222", nullptr},
@@ -147,7 +154,8 @@ TEST(FedXml3800, EachFigureOnItsLineUnderTheNamesTheIRSReads)
     };
     QStringList expected;
     for (const TCase& line : cases) {
-        line.Figure->SetText(QString::fromUtf16(line.Value));
+        if (line.Figure)
+            line.Figure->SetText(QString::fromUtf16(line.Value));
         if (line.Leaf)
             expected << QString::fromUtf16(line.Leaf) + u'=' + QString::fromUtf16(line.Value);
     }
@@ -166,7 +174,8 @@ TEST(FedXml3800, OnlyTheCreditsHeldGoOut)
     c.ce3800ElectivePayEntered->SetText(u"900"_s);
     const QByteArray xml = X3800T_Xml();
     EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
-              (QStringList{u"Form6765CYCreditsGrp/TotalGeneralBusCreditsAmt=3300"_s,
+              (QStringList{u"Form6765CYCreditsGrp/GeneralBusCrFromNnPssvActyAmt=3300"_s,
+                           u"Form6765CYCreditsGrp/TotalGeneralBusCreditsAmt=3300"_s,
                            u"TotGenBusCYCreditAmtGrp/NetElectivePymtElectionAmt=900"_s}));
     EXPECT_FALSE(xml.contains("Form8844CYCreditsGrp")) << xml.constData();
 }

@@ -274,20 +274,28 @@ std::vector<TXmlFigure> TIRS4626::Figures() const
 }
 
 // The module keeps each credit as one figure, without the passive split, the
-// pass-through entities or the elective payment of each credit, so a credit
-// fills the amount column of its own Part III line and the payment the
-// return takes is the form's total. The module's limit holds every credit
-// and the carryforward against the net income tax less the greater of the
-// tentative minimum tax and 25 % of the excess over 25,000: its credits
-// available are line 6 and its limit line 16.
+// pass-through entities, transfers or the elective payment of each credit:
+// a credit goes on its Part III line as a credit from non-passive
+// activities, which on the lines that take no transfer or elective payment
+// is also the line's total, and the payment the return takes is the form's
+// total. The module's limit holds every credit and the carryforward against
+// the net income tax less the greater of the tentative minimum tax and 25 %
+// of the excess over 25,000: its credits available are line 6 and its
+// limit line 16. The investment credit stays off Part III: the form splits
+// it over six lines by the part of Form 3468 it comes from, and the module
+// keeps only its total.
 std::vector<TXmlFigure> TIRS3800::Figures() const
 {
     const TDm3800* c = Dm3800;
     if (!c)
         return {};
-    // One Part III line: its group and the credit's amount column.
     const auto credit = [](const QString& group, const ICalcElement* amount, bool own = false) {
-        return std::vector<TXmlFigure>{Open(group), {u"TotalGeneralBusCreditsAmt"_s, amount, own}, Close(group)};
+        return std::vector<TXmlFigure>{Open(group), {u"GeneralBusCrFromNnPssvActyAmt"_s, amount, own},
+                                       {u"TotalGeneralBusCreditsAmt"_s, amount, own}, Close(group)};
+    };
+    // The credits that expired come to the year only as carryforwards.
+    const auto carriedForward = [](const QString& group, const ICalcElement* amount) {
+        return std::vector<TXmlFigure>{Open(group), Given(u"CYGeneralBusCrCarryforwardAmt"_s, amount), Close(group)};
     };
     std::vector<TXmlFigure> lines = {
         {u"CYGeneralBusCrCarryforwardAmt"_s, c->ce3800Carryforward},
@@ -300,11 +308,9 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
         Given(u"AdjustedNetIncomeTaxAmt"_s, c->ce3800Limit),
         {u"CurrentYearCreditAllowedAmt"_s, c->ce3800Allowed},
     };
-    // Part III in the form's order: the credits of lines 1a to 1zz, the
-    // empowerment zone credit of line 3, the totals of line 6, then the
-    // credits that expired and now come only from carryforwards.
-    const std::vector<TXmlFigure> partIII[] = {
-        credit(u"Form3468PartIICYCreditsGrp"_s, c->ce3800InvestCredit),
+    // Part III (lines 1c, 1j, 1k, 1zz, 3 and the totals of line 6), then
+    // Part IV (lines 2a and 2c), in the form's order.
+    const std::vector<TXmlFigure> parts[] = {
         credit(u"Form6765CYCreditsGrp"_s, c->ce3800ResearchCredit),
         credit(u"Form8881PartICYCreditsGrp"_s, c->ce8881Credit),
         credit(u"Form8882CYCreditsGrp"_s, c->ce8882Credit),
@@ -313,11 +319,11 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
         {Open(u"TotGenBusCYCreditAmtGrp"_s),
          {u"NetElectivePymtElectionAmt"_s, Either(c->ce3800ElectivePay, c->ce3800ElectivePayEntered)},
          Close(u"TotGenBusCYCreditAmtGrp"_s)},
-        credit(u"Frm5884ACYCfwdAllwCrGrp"_s, c->ce5884ACredit),
-        credit(u"Frm8845CYCfwdAllwCrGrp"_s, c->ce8845Credit),
+        carriedForward(u"Frm5884ACYCfwdAllwCrGrp"_s, c->ce5884ACredit),
+        carriedForward(u"Frm8845CYCfwdAllwCrGrp"_s, c->ce8845Credit),
     };
-    for (const std::vector<TXmlFigure>& line : partIII)
-        lines.insert(lines.end(), line.begin(), line.end());
+    for (const std::vector<TXmlFigure>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
     return lines;
 }
 
