@@ -273,27 +273,58 @@ std::vector<TXmlFigure> TIRS4626::Figures() const
     };
 }
 
+// The module keeps each credit as one figure, without the passive split, the
+// pass-through entities, transfers or the elective payment of each credit:
+// a credit goes on its Part III line as a credit from non-passive
+// activities, which on the lines that take no transfer or elective payment
+// is also the line's total, and the payment the return takes is the form's
+// total. The module's limit holds every credit and the carryforward against
+// the net income tax less the greater of the tentative minimum tax and 25 %
+// of the excess over 25,000: its credits available are line 6 and its
+// limit line 16. The investment credit stays off Part III: the form splits
+// it over six lines by the part of Form 3468 it comes from, and the module
+// keeps only its total.
 std::vector<TXmlFigure> TIRS3800::Figures() const
 {
     const TDm3800* c = Dm3800;
     if (!c)
         return {};
-    return {
-        Given(u"InvestmentCreditAmt"_s, c->ce3800InvestCredit),
-        Given(u"EmpowermentZoneEmplCreditAmt"_s, c->ce8844Credit),
-        Given(u"IndianEmploymentCreditAmt"_s, c->ce8845Credit),
-        Given(u"ResearchCreditAmt"_s, c->ce3800ResearchCredit),
-        {u"OtherCurrentYearCreditsAmt"_s, c->ce3800OtherCredits},
-        {u"GeneralBusinessCreditCyfwdAmt"_s, c->ce3800Carryforward},
+    const auto credit = [](const QString& group, const ICalcElement* amount, bool own = false) {
+        return std::vector<TXmlFigure>{Open(group), {u"GeneralBusCrFromNnPssvActyAmt"_s, amount, own},
+                                       {u"TotalGeneralBusCreditsAmt"_s, amount, own}, Close(group)};
+    };
+    // The credits that expired come to the year only as carryforwards.
+    const auto carriedForward = [](const QString& group, const ICalcElement* amount) {
+        return std::vector<TXmlFigure>{Open(group), Given(u"CYGeneralBusCrCarryforwardAmt"_s, amount), Close(group)};
+    };
+    std::vector<TXmlFigure> lines = {
+        {u"CYGeneralBusCrCarryforwardAmt"_s, c->ce3800Carryforward},
+        Given(u"CYCreditsNotAllwAgainstTMTAmt"_s, c->ce3800Available),
         Given(u"RegularTaxBeforeCreditsAmt"_s, c->ce3800RegTax),
         Given(u"AlternativeMinimumTaxAmt"_s, c->ce3800AltMin),
         Given(u"ForeignTaxCreditAmt"_s, c->ce3800ForTaxCred),
+        Given(u"CertainAllowableCreditsAmt"_s, c->ce3800NonBusCredits),
         {u"TentativeMinimumTaxAmt"_s, c->ce3800TentMinTax},
-        Given(u"TotalCreditsAvailableAmt"_s, c->ce3800Available),
-        Given(u"CreditLimitAmt"_s, c->ce3800Limit),
+        Given(u"AdjustedNetIncomeTaxAmt"_s, c->ce3800Limit),
         {u"CurrentYearCreditAllowedAmt"_s, c->ce3800Allowed},
-        {u"ElectivePaymentElectionAmt"_s, Either(c->ce3800ElectivePay, c->ce3800ElectivePayEntered)},
     };
+    // Part III (lines 1c, 1j, 1k, 1zz, 3 and the totals of line 6), then
+    // Part IV (lines 2a and 2c), in the form's order.
+    const std::vector<TXmlFigure> parts[] = {
+        credit(u"Form6765CYCreditsGrp"_s, c->ce3800ResearchCredit),
+        credit(u"Form8881PartICYCreditsGrp"_s, c->ce8881Credit),
+        credit(u"Form8882CYCreditsGrp"_s, c->ce8882Credit),
+        credit(u"GenBusCYOtherCreditsGrp"_s, c->ce3800OtherCredits, true),
+        credit(u"Form8844CYCreditsGrp"_s, c->ce8844Credit),
+        {Open(u"TotGenBusCYCreditAmtGrp"_s),
+         {u"NetElectivePymtElectionAmt"_s, Either(c->ce3800ElectivePay, c->ce3800ElectivePayEntered)},
+         Close(u"TotGenBusCYCreditAmtGrp"_s)},
+        carriedForward(u"Frm5884ACYCfwdAllwCrGrp"_s, c->ce5884ACredit),
+        carriedForward(u"Frm8845CYCfwdAllwCrGrp"_s, c->ce8845Credit),
+    };
+    for (const std::vector<TXmlFigure>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
 }
 
 std::vector<TXmlFigure> TIRS3468::Figures() const

@@ -91,6 +91,9 @@ class TIRS4626 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 3800 of return years 2023 on: Parts I and II, each credit the module
+// gathers on its own line of Part III (the expired ones on their carryforward
+// line of Part IV), and the elective payment on Part III's totals.
 class TIRS3800 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
