@@ -98,6 +98,12 @@ void T1120xmlReturn::GenReturn()
     TxmlMEFReturn::GenReturn();
 }
 
+void T1120xmlReturn::GenReturnHeader()
+{
+    if (IsAttachedTag(u"ReturnHeader"_s))
+        TxmlMEFReturn::GenReturnHeader();
+}
+
 void T1120xmlReturn::GenFormList()
 {
     FListed.clear();

@@ -1,0 +1,381 @@
+// The road a preparer walks to e-file the demo marina, in the real main
+// window: the client opened from the client list, "Diagnostics" from the
+// Tools menu with Go To landing on the field a problem names, and the
+// e-file menu's "1120 - Transmit Return" and "7004 - Transmit Return"
+// through the e-file set-up to the submission package in the outbox, the
+// transmission recorded in the return and listed in Review Transmissions.
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/efile/DgEfileErrors.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/webservice/DgWebService.h"
+#include "host/webservice/WsPayment.h"
+#include "host/webservice/WsSettings.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/module/Ret1120c.h"
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList T1120_ListedProblems(const TFmDgEfileErrors& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list.lvErrors->topLevelItem(i);
+        lines << item->text(0) + u" | "_s + item->text(1) + u" | "_s + item->text(2);
+    }
+    return lines;
+}
+
+// The leaf paths under `formTag` (elements and attributes) that the IRS's
+// 2023 display stylesheet of the form never reads.
+QStringList T1120_UnknownPaths(const QByteArray& xml, const QString& formTag)
+{
+    QSet<QString> known;
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-TY2023-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet paths at "_s + f.fileName()};
+    QTextStream in(&f);
+    const QString prefix = u"2023,"_s + formTag + u".xsl,"_s;
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            known.insert(line.section(u',', 3, 3));
+    QStringList unknown;
+    QXmlStreamReader reader(xml);
+    QStringList path;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (!path.isEmpty() || reader.name() == formTag)
+                path << reader.name().toString();
+        } else if (reader.isEndElement() && !path.isEmpty()) {
+            const QString here = u'/' + path.join(u'/');
+            if (reader.name() != formTag && !known.contains(here) && !unknown.contains(here))
+                unknown << here;
+            path.removeLast();
+            if (path.isEmpty())
+                break;
+        }
+    }
+    return unknown;
+}
+
+QString T1120_FirstText(const QByteArray& xml, const QString& name)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            return reader.readElementText();
+    return {};
+}
+
+// Whether the bytes are one well-formed XML document; the reader's
+// complaint when not.
+QString T1120_XmlProblem(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+class Transmit1120 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Outbox = Dir.filePath(u"outbox"_s);
+        SavedSettings = wsInfo();
+        wsInfo().Outbox = Outbox;
+        wsInfo().ProcessingYear = Demo.Api().GetProcessingYear().GetAsInt();
+        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        OldPayment = TBankInformation::SetPaymentHook([](TBankInformation&) { return 1; });
+        OldMessages = SetMessageHandler([this](const TMessageRequest& request) {
+            Boxes << request.Text;
+            if (!Answers.empty()) {
+                const int answer = Answers.front();
+                Answers.pop_front();
+                return answer;
+            }
+            return request.Buttons & mbOK ? int(mrOk) : int(mrYes);
+        });
+
+        Demo.FirstSession();
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->resize(1180, 760);
+        ShowActive(Window.get());
+        TaxApi->Confirm = [this](const QString& question) {
+            Questions << question;
+            return true;
+        };
+        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+        ASSERT_NE(clients, nullptr);
+        clients->SelectClient(Demo.ClientFile());
+        clients->OpenSelected();
+        QApplication::processEvents();
+        ASSERT_TRUE(TaxApi->GetPack(prCorporation)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_NE(AReturn1120, nullptr);
+        // The pages' PDF is made as the preparer's transmission makes it;
+        // the pauses while waiting for it are the test's own.
+        AReturn1120->F1120PDFWaitMs = 0;
+        Boxes.clear();
+    }
+
+    void TearDown() override
+    {
+        TQoDialog::SetExecHook(nullptr);
+        if (TaxApi)
+            TaxApi->CloseClient();
+        Window.reset();
+        SetMessageHandler(OldMessages);
+        TBankInformation::SetPaymentHook(OldPayment);
+        SetExternalIPAddressSource(std::move(OldIP));
+        wsInfo() = SavedSettings;
+    }
+
+    QAction* Item(const QString& name) { return MergedItem(Window->xMainMenu1, name); }
+
+    // Runs a menu command while the e-file problem list it shows is answered
+    // by `answer` (nothing: closed as it is); answers the listed lines.
+    QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
+    {
+        QStringList listed;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            watch.stop();
+            listed = T1120_ListedProblems(*list);
+            if (answer)
+                answer(*list);
+            else
+                list->reject();
+        });
+        watch.start(10);
+        QAction* action = Item(item);
+        EXPECT_NE(action, nullptr) << item.toStdString();
+        if (action)
+            action->trigger();
+        QApplication::processEvents();
+        return listed;
+    }
+
+    // The e-file set-up as the officer signed Form 8879-C and the firm
+    // enters it; the problem list of a return the checks stop is kept.
+    void AnswerSetUp()
+    {
+        TQoDialog::SetExecHook([this](TQoDialog* dialog) {
+            if (auto* list = dynamic_cast<TFmDgEfileErrors*>(dialog)) {
+                Problems << T1120_ListedProblems(*list);
+                return;
+            }
+            if (auto* review = dynamic_cast<TFmWebService*>(dialog)) {
+                for (int i = 0; i < review->twTransmissions->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* line = review->twTransmissions->topLevelItem(i);
+                    Reviewed << line->text(TFmWebService::colType) + u" | "_s +
+                                    line->text(TFmWebService::colPackage);
+                }
+                return;
+            }
+            auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog);
+            if (!setup)
+                return;
+            ShowActive(setup);
+            const std::pair<TSEdit*, const char16_t*> entries[] = {
+                {setup->edEFIN, u"123456"},         {setup->edEROPIN, u"54321"},
+                {setup->edOfficerFirst, u"Dana"},   {setup->edOfficerLast, u"Reyes"},
+                {setup->edOfficerTitle, u"President"}, {setup->edOfficerPIN, u"24680"},
+                {setup->edSignatureDate, u"05/01/25"},
+            };
+            for (const auto& [edit, text] : entries) {
+                if (!edit || !edit->isVisibleTo(setup))
+                    continue;
+                edit->setFocus();
+                edit->selectAll();
+                TypeText(edit, QString::fromUtf16(text));
+                PressKey(edit, Qt::Key_Tab);
+            }
+            setup->bbOKClick();
+        });
+    }
+
+    QStringList Packages() const { return QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files); }
+
+    // The package passes `unzip -t`; answers its return XML.
+    QByteArray CheckPackage(const QString& name)
+    {
+        const QString package = QDir(Outbox).filePath(name);
+        QProcess unzip;
+        unzip.start(u"unzip"_s, {u"-t"_s, package});
+        EXPECT_TRUE(unzip.waitForFinished(30000));
+        EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+        QProcess extract;
+        extract.start(u"unzip"_s, {u"-p"_s, package, u"xml/submission.xml"_s});
+        EXPECT_TRUE(extract.waitForFinished(30000));
+        return extract.readAllStandardOutput();
+    }
+
+    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C', TDemoDataClient::ShellControls};
+    std::unique_ptr<TfmParven> Window;
+    QTemporaryDir Dir;
+    QString Outbox;
+    TWebServiceInfo SavedSettings;
+    TIPAddressSource OldIP;
+    TBankInformation::TPaymentHook OldPayment;
+    TMessageHandler OldMessages;
+    QStringList Questions, Boxes, Problems, Reviewed;
+    std::deque<int> Answers;
+};
+
+// Go To from a problem shows the page with the field the problem names.
+TEST_F(Transmit1120, DiagnosticsGoesToTheFieldTheProblemNames)
+{
+    DmCClc->cePg1EIN->SetText(QString());
+    const QStringList listed = RunWithProblemList(u"mnDiagnostics"_s, [](TFmDgEfileErrors& list) {
+        for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i)
+            if (list.lvErrors->topLevelItem(i)->text(2).contains(u"Company EIN"_s))
+                list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+        list.btGoTo->click();
+    });
+    ASSERT_TRUE(listed.join(u'\n').contains(u"Company EIN"_s)) << listed.join(u'\n').toStdString();
+    TQoformInfo* page = TaxApi->GetPack(prCorporation)->GetRet()->GetActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), u"InputGen"_s);
+    QApplication::processEvents();
+    QWidget* focus = Window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), u"QoFEIN"_s);
+}
+
+// The return and its extension, each into the outbox, recorded in the
+// return, which is saved, and listed in Review Transmissions.
+TEST_F(Transmit1120, TheReturnAndItsExtensionLandInTheOutbox)
+{
+    AnswerSetUp();
+    const struct {
+        const char16_t* Item;
+        const char16_t* Type;
+        const char16_t* Document;
+    } transmissions[] = {
+        {u"mnTransmit", u"1120", u"IRS1120"},
+        {u"mnTransmit7004", u"7004", u"IRS7004"},
+    };
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    Dm7004->ce7004TentTax->SetText(u"1500"_s);
+    Dm7004->ce7004Payments->SetText(u"1500"_s);
+    Dm7004->Calc7004();
+    FmMenuRastin()->InitMenuItems();
+    for (const auto& t : transmissions) {
+        const QString type = QString::fromUtf16(t.Type);
+        const QStringList before = Packages();
+        const int recorded = DmFed->soTransHistory->RowCount();
+        Problems.clear();
+        QAction* item = Item(QString::fromUtf16(t.Item));
+        ASSERT_NE(item, nullptr) << type.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << type.toStdString();
+        item->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(Packages().size(), before.size() + 1)
+            << type.toStdString() << Problems.join(u'\n').toStdString() << Boxes.join(u'\n').toStdString()
+            << Demo.TakeMessages().toStdString();
+        QString package;
+        for (const QString& name : Packages())
+            if (!before.contains(name))
+                package = name;
+        const QByteArray xml = CheckPackage(package);
+        ASSERT_FALSE(xml.isEmpty()) << type.toStdString();
+        EXPECT_EQ(T1120_XmlProblem(xml), QString()) << type.toStdString();
+        EXPECT_TRUE(xml.contains(QString(u'<' + QString::fromUtf16(t.Document)).toUtf8())) << type.toStdString();
+
+        ASSERT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1) << type.toStdString();
+        EXPECT_EQ(DmFed->soTransHistory->GetSchItem(recorded, u"Kind")->Text(), type);
+        EXPECT_EQ(DmFed->soTransHistory->GetSchItem(recorded, u"Status")->Text(), u"Prepared"_s);
+        EXPECT_FALSE(DmCClc->dfC1120->Modified()) << type.toStdString() << ": the return is saved with its record";
+
+        if (type == u"7004") {
+            EXPECT_EQ(T1120_FirstText(xml, u"ReturnTypeCd"_s), u"7004"_s);
+            EXPECT_EQ(T1120_FirstText(xml, u"ExtensionReturnCd"_s), u"12"_s);
+            EXPECT_EQ(T1120_FirstText(xml, u"BalanceDueAmt"_s), u"0"_s);
+            EXPECT_EQ(T1120_UnknownPaths(xml, u"IRS7004"_s), QStringList());
+        }
+    }
+    Reviewed.clear();
+    Item(u"mnLaunchEI"_s)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Reviewed.size(), 2) << Reviewed.join(u'\n').toStdString();
+}
+
+// The superseded return says so; the original does not.
+TEST_F(Transmit1120, TheSupersededReturnSaysSo)
+{
+    AnswerSetUp();
+    for (const auto& [item, superseded] : {std::pair{u"mnTransmit"_s, false}, std::pair{u"mnSuperseded"_s, true}}) {
+        const QStringList before = Packages();
+        Item(item)->trigger();
+        QApplication::processEvents();
+        const QStringList after = Packages();
+        ASSERT_EQ(after.size(), before.size() + 1) << item.toStdString() << Problems.join(u'\n').toStdString();
+        QString added;
+        for (const QString& name : after)
+            if (!before.contains(name))
+                added = name;
+        const QByteArray xml = CheckPackage(added);
+        EXPECT_EQ(xml.contains("<SupersededReturnInd>X</SupersededReturnInd>"), superseded) << item.toStdString();
+    }
+}
+
+// The PDF of the main pages does not appear and the preparer cancels:
+// nothing goes to the outbox, nothing is recorded.
+TEST_F(Transmit1120, CancelledForWantOfThePagesNothingIsSent)
+{
+    AnswerSetUp();
+    AReturn1120->F1120PDFExists = [](const QString&) { return false; };
+    Answers = {mrNo, mrCancel};
+    const int recorded = DmFed->soTransHistory->RowCount();
+    Item(u"mnTransmit"_s)->trigger();
+    QApplication::processEvents();
+    AReturn1120->F1120PDFExists = {};
+    EXPECT_TRUE(Boxes.contains(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s))
+        << Boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(Packages().isEmpty());
+    EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded);
+}
+
+}  // namespace
