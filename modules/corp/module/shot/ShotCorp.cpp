@@ -25,6 +25,8 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
@@ -210,7 +212,7 @@ bool PictureCorpEFile(TfmParven& window, const QString& folder)
         SayCorp(u"the module's e-file menu is not merged"_s);
         return false;
     }
-    emit efile->aboutToShow();
+    Q_EMIT efile->aboutToShow();
     efile->popup(window.mapToGlobal(QPoint(300, 24)));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -220,9 +222,7 @@ bool PictureCorpEFile(TfmParven& window, const QString& folder)
     QStringList taken;
     const TQoDialog::TExecHook old = TQoDialog::SetExecHook([&](TQoDialog* dialog) {
         QString name;
-        if (dynamic_cast<TFmDgEfileErrors*>(dialog))
-            name = u"2-diagnostics"_s;
-        else if (dynamic_cast<TFmDgEFileSetup*>(dialog))
+        if (dynamic_cast<TFmDgEFileSetup*>(dialog))
             name = u"3-efile-setup"_s;
         else
             SayCorp(u"not expected, closed: "_s + dialog->windowTitle());
@@ -233,9 +233,31 @@ bool PictureCorpEFile(TfmParven& window, const QString& folder)
         SayCorp(u"answered: "_s + request.Text.simplified());
         return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
     });
-    for (const QString& item : {u"mnDiagnostics"_s, u"mnefileSetup"_s})
-        if (QAction* action = CorpMergedItem(window.xMainMenu1, item))
-            action->trigger();
+    // The problem list is a modal window of its own: it is looked for while
+    // it is up. The demo corporation has no problem, so its EIN is taken
+    // away for the picture and given back.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
+        if (!list || !list->isVisible())
+            return;
+        watch.stop();
+        if (PictureCorpWindow(list, folder + u"/2-diagnostics.png"_s))
+            taken << u"2-diagnostics"_s;
+        list->reject();
+    });
+    watch.start(40);
+    ICalcElement* ein = FindCalcPath(u"DmCClc.cePg1EIN");
+    const QString keptEIN = ein ? ein->Text() : QString();
+    if (ein)
+        ein->SetText(QString());
+    if (QAction* action = CorpMergedItem(window.xMainMenu1, u"mnDiagnostics"_s))
+        action->trigger();
+    watch.stop();
+    if (ein)
+        ein->SetText(keptEIN);
+    if (QAction* action = CorpMergedItem(window.xMainMenu1, u"mnefileSetup"_s))
+        action->trigger();
     QCoreApplication::processEvents();
     SetMessageHandler(oldMessages);
     TQoDialog::SetExecHook(old);
