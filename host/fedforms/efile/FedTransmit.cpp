@@ -1,11 +1,13 @@
 #include "host/fedforms/efile/FedTransmit.h"
 
+#include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/webservice/WsEFileInfo.h"
+#include "host/webservice/WsMEFReturn.h"
 #include "host/webservice/WsSettings.h"
 #include "host/webservice/WsTransmissionHistory.h"
 #include "host/webservice/WsXmlSubmission.h"
@@ -28,6 +30,25 @@ bool AskTransmissionSettings(QWidget* owner, bool beforeTransmission)
         throw ETransmissionCanceled();
     }
     return !wsInfo().Equal(before);
+}
+
+bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<bool()>& offerPayment,
+                   const std::function<void()>& beforeWrite)
+{
+    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
+    const bool neededPayment = needsPayment();
+    if (xml.CheckForErrors())
+        return false;
+    if (offerPayment && !offerPayment())
+        return false;
+    if (info && !info->ConfirmTransmission())
+        return false;
+    if (needsPayment() != neededPayment)
+        xml.RegenList();
+    if (beforeWrite)
+        beforeWrite();
+    xml.GenFile(u"xml"_s);
+    return true;
 }
 
 bool EFileYearAccepted()

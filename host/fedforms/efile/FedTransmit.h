@@ -14,6 +14,7 @@
 
 class IMEFEFileInfo;
 class QWidget;
+class TxmlMEFReturn;
 class TControlledDataModule;
 class TMEFEFileInfo;
 
@@ -54,6 +55,14 @@ struct TEFileTransmission {
     std::function<void(const QString& submissionId)> AfterTransmit;  // before the record is written
     std::function<void()> Save;                          // saves the return
 };
+
+// The build every transmission makes of its XML: the checks (true stops),
+// the payment offered (`offerPayment` false: the preparer cancelled), the
+// go-ahead asked (no stops); the list made anew when the payment dialog
+// added or dropped the withdrawal; `beforeWrite`, then the file written.
+// False, with nothing written, when a step stopped it.
+bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<bool()>& offerPayment,
+                   const std::function<void()>& beforeWrite = {});
 
 // The IRS takes returns of the processing year and its three prior years.
 bool EFileYearAccepted();

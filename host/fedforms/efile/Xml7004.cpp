@@ -1,6 +1,5 @@
 #include "host/fedforms/efile/Xml7004.h"
 
-#include "host/app/DmCommon.h"
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/ErrorEntry.h"
@@ -10,6 +9,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/FedTransmit.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/Exceptions.h"
@@ -198,16 +198,5 @@ bool TDm7004::BuildExtension(IMEFEFileInfo* info, bool supplement)
     T7004BankInfo payment(ce7004BalDue);
     T7004xmlReturn xml(u"Return"_s, DmReturn ? DmReturn : this, supplement);
     xml.SetEFileInfo(info);
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
-    if (xml.CheckForErrors())
-        return false;
-    if (payment.ShowPaymentIfAmountDue() == 2)
-        return false;
-    if (info && !info->ConfirmTransmission())
-        return false;
-    if (needsPayment() != neededPayment)
-        xml.RegenList();
-    xml.GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(xml, info, [&payment] { return payment.ShowPaymentIfAmountDue() != 2; });
 }

@@ -5,7 +5,6 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
-#include "host/app/DmCommon.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -254,24 +253,15 @@ bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
     T1120xmlReturn xml(u"Return"_s, DmCClc);
     xml.SetSupersededReturn(Kind == u"S");
     xml.SetEFileInfo(EFileInfo);
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
-    if (xml.CheckForErrors())
-        return false;
-    if (payment.ShowPaymentIfAmountDue() == mrCancel)
-        return false;
-    if (!EFileInfo->ConfirmTransmission())
-        return false;
-    // A withdrawal chosen (or dropped) in the payment dialog adds (or drops)
-    // the payment section.
-    if (needsPayment() != neededPayment)
-        xml.RegenList();
-    // The pages go into the archive before the return is written; the
-    // preparer's cancel while waiting for them stops here, nothing written.
-    if (AReturn1120)
-        AReturn1120->GenerateXMLAttachmentforMainPages();
-    xml.GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(
+        xml, EFileInfo, [&payment] { return payment.ShowPaymentIfAmountDue() != mrCancel; },
+        [] {
+            // The pages go into the archive before the return is written;
+            // the preparer's cancel while waiting for them stops here,
+            // nothing written.
+            if (AReturn1120)
+                AReturn1120->GenerateXMLAttachmentforMainPages();
+        });
 }
 
 void TFmMenuRastin::Transmit1120(bool superseded)

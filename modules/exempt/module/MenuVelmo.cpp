@@ -714,21 +714,8 @@ bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
     } else {
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
     }
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
     xml->SetEFileInfo(info);
-    if (xml->CheckForErrors())
-        return false;
-    if (payment && payment->ShowPaymentIfAmountDue() == 2)
-        return false;
-    if (!info->ConfirmTransmission())
-        return false;
-    // A withdrawal chosen (or dropped) in the payment dialog adds (or drops)
-    // the payment section.
-    if (payment && needsPayment() != neededPayment)
-        xml->RegenList();
-    xml->GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(*xml, info, [&payment] { return !payment || payment->ShowPaymentIfAmountDue() != 2; });
 }
 
 bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
@@ -755,22 +742,11 @@ bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
     }
 
     T8868xmlReturn xml(u"Return"_s, DmNClc);
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
     xml.EFileInfo = info;
     xml.SetEFileInfo(info);
-    if (xml.CheckForErrors())
-        return false;
-    if (amount->AsAmount() > 0 && ExtensionTakesPayment(type) && payment->ShowPayment() == 2)
-        return false;
-    if (!info->ConfirmTransmission())
-        return false;
-    // A withdrawal chosen (or dropped) in the payment dialog adds (or
-    // drops) the payment section.
-    if (needsPayment() != neededPayment)
-        xml.RegenList();
-    xml.GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(xml, info, [&] {
+        return !(amount->AsAmount() > 0 && ExtensionTakesPayment(type)) || payment->ShowPayment() != 2;
+    });
 }
 
 void TFmMenuVelmo::Transmit(const TTransmission& t)
