@@ -32,6 +32,18 @@ bool AskTransmissionSettings(QWidget* owner, bool beforeTransmission)
     return !wsInfo().Equal(before);
 }
 
+bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const QString& preparerSSN,
+                   const QString& ein, const QString& kind, std::function<void()> setPreparerAndFirm,
+                   std::function<void(const QString& pageID)> printAuthorization)
+{
+    QString text = (transmitting ? u"Y"_s : u"N"_s) + u'\r' + form + u'\r' + preparerSSN + u'\r' + ein;
+    if (!kind.isEmpty() && kind != form)
+        text += u'\r' + kind;
+    auto params = std::make_unique<TEFileParamFreeMe>(text, std::move(setPreparerAndFirm),
+                                                      std::move(printAuthorization));
+    return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), owner) == mrOk;
+}
+
 bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<bool()>& offerPayment,
                    const std::function<void()>& beforeWrite)
 {

@@ -56,6 +56,15 @@ struct TEFileTransmission {
     std::function<void()> Save;                          // saves the return
 };
 
+// The e-file set-up dialog for a return: its set-up text ("Y" while
+// transmitting, else "N"; the form; the preparer's SSN; the filer's EIN;
+// the kind where it is not the form), the return's refill of its
+// paid-preparer block and the authorization's print (none: the return has
+// none to print). True when the preparer confirmed it.
+bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const QString& preparerSSN,
+                   const QString& ein, const QString& kind, std::function<void()> setPreparerAndFirm,
+                   std::function<void(const QString& pageID)> printAuthorization);
+
 // The build every transmission makes of its XML: the checks (true stops),
 // the payment offered (`offerPayment` false: the preparer cancelled), the
 // go-ahead asked (no stops); the list made anew when the payment dialog

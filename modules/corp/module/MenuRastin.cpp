@@ -228,21 +228,18 @@ bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind)
 {
     if (!DmCClc)
         return false;
-    const QString form = FormName.isEmpty() ? u"1120"_s : FormName;
-    const QString text = (FormName.isEmpty() ? u"N"_s : u"Y"_s) + u'\r' + form + u'\r' + DmCClc->cePg1PrepSSN->Text()
-                         + u'\r' + DmCClc->cePg1EIN->Text();
     // The extension is signed by no one: it has no authorization to print.
     std::function<void(const QString&)> printAuthorization;
     if (Kind == u"1120" || FormName.isEmpty())
         printAuthorization = [this](const QString& pageID) { PrintEFileAuthorization(pageID); };
-    auto params = std::make_unique<TEFileParamFreeMe>(
-        text,
+    return AskEFileSetup(
+        RastinDialogOwner(this), !FormName.isEmpty(), FormName.isEmpty() ? u"1120"_s : FormName,
+        DmCClc->cePg1PrepSSN->Text(), DmCClc->cePg1EIN->Text(), QString(),
         [] {
             if (AReturn1120)
                 AReturn1120->SetPreparerAndFirmElements(nullptr);
         },
         std::move(printAuthorization));
-    return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), RastinDialogOwner(this)) == mrOk;
 }
 
 bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)

@@ -682,22 +682,17 @@ bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
     if (kind != u"990N")
         PrefillEFileOfficerFromReturn(*DmNClc);
     const QString formText = form.isEmpty() ? DmNClc->ceGenReturnType->Text() : form;
-    QString text = (form.isEmpty() ? u"N"_s : u"Y"_s) + u'\r' + formText + u'\r' + DmNClc->ceGenPrepSSN->Text()
-                   + u'\r' + DmNClc->ceGenEIN->Text();
-    if (formText != kind)
-        text += u'\r' + kind;
     std::function<void(const QString&)> printAuthorization;
     // The e-Postcard is signed by no one: it has no authorization to print.
     if (kind != u"990N")
         printAuthorization = [this](const QString& pageID) { PrintEFileAuthorization(pageID); };
-    auto params = std::make_unique<TEFileParamFreeMe>(
-        text,
+    return AskEFileSetup(
+        DialogOwner(this), !form.isEmpty(), formText, DmNClc->ceGenPrepSSN->Text(), DmNClc->ceGenEIN->Text(), kind,
         [] {
             if (AReturn)
                 AReturn->SetPreparerAndFirmElements(nullptr);
         },
         std::move(printAuthorization));
-    return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), DialogOwner(this)) == mrOk;
 }
 
 bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
