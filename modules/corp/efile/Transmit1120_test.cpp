@@ -340,6 +340,8 @@ TEST_F(Transmit1120, TheReturnAndItsExtensionLandInTheOutbox)
     Item(u"mnLaunchEI"_s)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(Reviewed.size(), 2) << Reviewed.join(u'\n').toStdString();
+    EXPECT_EQ(Reviewed.filter(QRegularExpression(u"^1120 \\| .+\\.zip$"_s)).size(), 1) << Reviewed.join(u'\n').toStdString();
+    EXPECT_EQ(Reviewed.filter(QRegularExpression(u"^7004 \\| .+\\.zip$"_s)).size(), 1) << Reviewed.join(u'\n').toStdString();
 }
 
 // The superseded return says so; the original does not.
