@@ -63,6 +63,15 @@ bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<
     return true;
 }
 
+void LaunchWebService(QWidget* owner, bool readAnew)
+{
+    if (TDmWebSrv::SeasonOutOfDate() || readAnew)
+        TDmWebSrv::InitSeason();
+    if (readAnew)
+        TDmWebSrv::ReadMainFile();
+    ShowWebServiceDlg(owner);
+}
+
 bool EFileYearAccepted()
 {
     if (!TaxApi)

@@ -73,6 +73,10 @@ bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const
 bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<bool()>& offerPayment,
                    const std::function<void()>& beforeWrite = {});
 
+// The web-service window; from the menu (`readAnew`) the season and the
+// main file are read anew, else only a season out of date is.
+void LaunchWebService(QWidget* owner, bool readAnew);
+
 // The IRS takes returns of the processing year and its three prior years.
 bool EFileYearAccepted();
 

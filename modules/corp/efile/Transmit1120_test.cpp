@@ -11,6 +11,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/ProblemList_fixture.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
@@ -53,16 +54,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList T1120_ListedProblems(const TFmDgEfileErrors& list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.lvErrors->topLevelItem(i);
-        lines << item->text(0) + u" | "_s + item->text(1) + u" | "_s + item->text(2);
-    }
-    return lines;
-}
 
 // The leaf paths under `formTag` (elements and attributes) that the IRS's
 // 2023 display stylesheet of the form never reads.
@@ -175,26 +166,9 @@ protected:
     // by `answer` (nothing: closed as it is); answers the listed lines.
     QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
     {
-        QStringList listed;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            watch.stop();
-            listed = T1120_ListedProblems(*list);
-            if (answer)
-                answer(*list);
-            else
-                list->reject();
-        });
-        watch.start(10);
         QAction* action = Item(item);
         EXPECT_NE(action, nullptr) << item.toStdString();
-        if (action)
-            action->trigger();
-        QApplication::processEvents();
-        return listed;
+        return ::RunWithProblemList(action, answer);
     }
 
     // The e-file set-up as the officer signed Form 8879-C and the firm
@@ -203,7 +177,7 @@ protected:
     {
         TQoDialog::SetExecHook([this](TQoDialog* dialog) {
             if (auto* list = dynamic_cast<TFmDgEfileErrors*>(dialog)) {
-                Problems << T1120_ListedProblems(*list);
+                Problems << ListedProblems(*list);
                 return;
             }
             if (auto* review = dynamic_cast<TFmWebService*>(dialog)) {

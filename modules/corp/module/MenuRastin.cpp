@@ -335,11 +335,7 @@ void TFmMenuRastin::mnLaunchEIClick() { ReviewTransmissions(RastinDialogOwner(th
 
 void TFmMenuRastin::mnWebServiceClick(QObject* sender)
 {
-    if (TDmWebSrv::SeasonOutOfDate() || sender)
-        TDmWebSrv::InitSeason();
-    if (sender)
-        TDmWebSrv::ReadMainFile();
-    ShowWebServiceDlg(RastinDialogOwner(this));
+    LaunchWebService(RastinDialogOwner(this), sender != nullptr);
 }
 
 // ------------------------------------------------------------------ commands

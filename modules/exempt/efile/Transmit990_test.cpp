@@ -16,6 +16,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/ProblemList_fixture.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -52,17 +53,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The lines of the e-file problem list, "Kind | Screen | Problem".
-QStringList ListedProblems(const TFmDgEfileErrors& list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.lvErrors->topLevelItem(i);
-        lines << item->text(0) + u" | "_s + item->text(1) + u" | "_s + item->text(2);
-    }
-    return lines;
-}
 
 class Transmit990 : public ::testing::Test {
 protected:
@@ -104,27 +94,9 @@ protected:
     // by `answer` (nothing: closed as it is); answers the listed lines.
     QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
     {
-        QStringList listed;
-        // Other dialogs (the set-up) may come first: the list is waited for.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            watch.stop();
-            listed = ListedProblems(*list);
-            if (answer)
-                answer(*list);
-            else
-                list->reject();
-        });
-        watch.start(10);
         QAction* action = MergedItem(Window->xMainMenu1, item);
         EXPECT_NE(action, nullptr) << item.toStdString();
-        if (action)
-            action->trigger();
-        QApplication::processEvents();
-        return listed;
+        return ::RunWithProblemList(action, answer);
     }
 
     // The e-file set-up as the officer signed Form 8879-EO and the firm

@@ -922,9 +922,5 @@ void TFmMenuVelmo::mnLaunchEIClick() { ReviewTransmissions(DialogOwner(this)); }
 
 void TFmMenuVelmo::mnWebServiceClick(QObject* sender)
 {
-    if (TDmWebSrv::SeasonOutOfDate() || sender)
-        TDmWebSrv::InitSeason();
-    if (sender)
-        TDmWebSrv::ReadMainFile();
-    ShowWebServiceDlg(DialogOwner(this));
+    LaunchWebService(DialogOwner(this), sender != nullptr);
 }
