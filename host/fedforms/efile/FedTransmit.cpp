@@ -12,7 +12,9 @@
 #include "host/webservice/WsTransmissionHistory.h"
 #include "host/webservice/WsXmlSubmission.h"
 
+#include <QAction>
 #include <QDateTime>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -61,6 +63,24 @@ bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<
         beforeWrite();
     xml.GenFile(u"xml"_s);
     return true;
+}
+
+void UpdateEFileMenu(QAction* launchEI, QAction* webService, const std::function<void()>& setItems)
+{
+    QMenuBar* mainMenu = TaxApi ? TaxApi->MainControls().MainMenu : nullptr;
+    const bool updating = mainMenu && mainMenu->updatesEnabled();
+    if (updating)
+        mainMenu->setUpdatesEnabled(false);
+    const auto endUpdate = qScopeGuard([mainMenu, updating] {
+        if (updating)
+            mainMenu->setUpdatesEnabled(true);
+    });
+    if (setItems)
+        setItems();
+    if (launchEI)
+        launchEI->setVisible(wsInfo().GetLaunchEI());
+    if (webService)
+        webService->setVisible(wsInfo().GetLaunchWebservice());
 }
 
 void LaunchWebService(QWidget* owner, bool readAnew)

@@ -13,6 +13,7 @@
 #include <functional>
 
 class IMEFEFileInfo;
+class QAction;
 class QWidget;
 class TxmlMEFReturn;
 class TControlledDataModule;
@@ -72,6 +73,11 @@ bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const
 // False, with nothing written, when a step stopped it.
 bool BuildEFileXml(TxmlMEFReturn& xml, IMEFEFileInfo* info, const std::function<bool()>& offerPayment,
                    const std::function<void()>& beforeWrite = {});
+
+// Sets a module's menu items inside one update of the host's main menu
+// (which shows them once they are all set): `setItems`, then the review
+// and web-service items as the transmission settings ask.
+void UpdateEFileMenu(QAction* launchEI, QAction* webService, const std::function<void()>& setItems);
 
 // The web-service window; from the menu (`readAnew`) the season and the
 // main file are read anew, else only a season out of date is.

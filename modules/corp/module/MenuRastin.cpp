@@ -184,23 +184,13 @@ void TFmMenuRastin::InitMenuItems()
     // drawn they would only report that it cannot.
     const TCDescriptors* forms = AReturn1120 ? AReturn1120->Forms() : nullptr;
     const bool printable = forms && ClassRegistered(forms->PrintPg1->GetFormClass());
-    for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF, PrintPreview1})
-        action->setEnabled(printable);
-    // Elections are set on a dialog another part of the program provides.
-    mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
-
-    // The main menu shows the items once they are all set.
-    QMenuBar* mainMenu = TaxApi ? TaxApi->MainControls().MainMenu : nullptr;
-    const bool updating = mainMenu && mainMenu->updatesEnabled();
-    if (updating)
-        mainMenu->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([mainMenu, updating] {
-        if (updating)
-            mainMenu->setUpdatesEnabled(true);
+    UpdateEFileMenu(mnLaunchEI, mnWebService, [this, printable] {
+        for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF, PrintPreview1})
+            action->setEnabled(printable);
+        // Elections are set on a dialog another part of the program provides.
+        mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
+        mnTransmit7004->setEnabled(Dm7004 && Dm7004->Filed());
     });
-    mnTransmit7004->setEnabled(Dm7004 && Dm7004->Filed());
-    mnLaunchEI->setVisible(wsInfo().GetLaunchEI());
-    mnWebService->setVisible(wsInfo().GetLaunchWebservice());
 }
 
 bool TFmMenuRastin::event(QEvent* e)

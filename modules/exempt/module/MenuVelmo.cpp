@@ -196,29 +196,20 @@ void TFmMenuVelmo::InitMenuItems()
         printable = ClassRegistered(first->GetFormClass());
     }
     // The main menu shows the items once they are all set.
-    QMenuBar* mainMenu = TaxApi ? TaxApi->MainControls().MainMenu : nullptr;
-    const bool updating = mainMenu && mainMenu->updatesEnabled();
-    if (updating)
-        mainMenu->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([mainMenu, updating] {
-        if (updating)
-            mainMenu->setUpdatesEnabled(true);
+    UpdateEFileMenu(GetMergedItem(mnLaunchEI), GetMergedItem(mnWebService), [&] {
+        for (QAction* action : {GetMergedItem(mnPrintReturn), GetMergedItem(mnPrintForms), GetMergedItem(PrintAnyForm1),
+                                GetMergedItem(mnViewAsPDF)})
+            action->setEnabled(printable);
+
+        const QString returnType = DmNClc ? DmNClc->ceGenReturnType->Text() : QString();
+        const bool is990T = returnType == u"990T";
+        GetMergedItem(mnDiagnostics)->setProperty("Tag", is990T ? 84 : 0);
+        QAction* transmit = GetMergedItem(mnTransmitReturn);
+        transmit->setText((DmNClc && DmNClc->ceFile990EZ->AsBoolean() ? u"990-EZ"_s : u"990"_s)
+                          + u" - Transmit Return"_s);
+        transmit->setEnabled(!is990T);
+        GetMergedItem(mn990TTransmitReturn)->setEnabled(is990T);
     });
-
-    for (QAction* action : {GetMergedItem(mnPrintReturn), GetMergedItem(mnPrintForms), GetMergedItem(PrintAnyForm1),
-                            GetMergedItem(mnViewAsPDF)})
-        action->setEnabled(printable);
-
-    const QString returnType = DmNClc ? DmNClc->ceGenReturnType->Text() : QString();
-    const bool is990T = returnType == u"990T";
-    GetMergedItem(mnDiagnostics)->setProperty("Tag", is990T ? 84 : 0);
-    QAction* transmit = GetMergedItem(mnTransmitReturn);
-    transmit->setText((DmNClc && DmNClc->ceFile990EZ->AsBoolean() ? u"990-EZ"_s : u"990"_s)
-                      + u" - Transmit Return"_s);
-    transmit->setEnabled(!is990T);
-    GetMergedItem(mn990TTransmitReturn)->setEnabled(is990T);
-    GetMergedItem(mnLaunchEI)->setVisible(wsInfo().GetLaunchEI());
-    GetMergedItem(mnWebService)->setVisible(wsInfo().GetLaunchWebservice());
 }
 
 QString TFmMenuVelmo::ShortName()
