@@ -16,6 +16,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/Outbox_fixture.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -36,11 +37,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -111,11 +110,7 @@ class Transmit1120 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Outbox = Dir.filePath(u"outbox"_s);
-        SavedSettings = wsInfo();
-        wsInfo().Outbox = Outbox;
-        wsInfo().ProcessingYear = Demo.Api().GetProcessingYear().GetAsInt();
-        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
         OldPayment = TBankInformation::SetPaymentHook([](TBankInformation&) { return 1; });
         OldMessages = SetMessageHandler([this](const TMessageRequest& request) {
             Boxes << request.Text;
@@ -156,8 +151,7 @@ protected:
         Window.reset();
         SetMessageHandler(OldMessages);
         TBankInformation::SetPaymentHook(OldPayment);
-        SetExternalIPAddressSource(std::move(OldIP));
-        wsInfo() = SavedSettings;
+        Box.reset();
     }
 
     QAction* Item(const QString& name) { return MergedItem(Window->xMainMenu1, name); }
@@ -210,28 +204,18 @@ protected:
         });
     }
 
-    QStringList Packages() const { return QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files); }
+    QStringList Packages() const { return Box->Packages(); }
 
     // The package passes `unzip -t`; answers its return XML.
     QByteArray CheckPackage(const QString& name)
     {
-        const QString package = QDir(Outbox).filePath(name);
-        QProcess unzip;
-        unzip.start(u"unzip"_s, {u"-t"_s, package});
-        EXPECT_TRUE(unzip.waitForFinished(30000));
-        EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
-        QProcess extract;
-        extract.start(u"unzip"_s, {u"-p"_s, package, u"xml/submission.xml"_s});
-        EXPECT_TRUE(extract.waitForFinished(30000));
-        return extract.readAllStandardOutput();
+        EXPECT_EQ(Box->UnzipProblem(name), QString()) << name.toStdString();
+        return Box->ReturnXml(name);
     }
 
     TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C', TDemoDataClient::ShellControls};
     std::unique_ptr<TfmParven> Window;
-    QTemporaryDir Dir;
-    QString Outbox;
-    TWebServiceInfo SavedSettings;
-    TIPAddressSource OldIP;
+    std::unique_ptr<TScratchOutbox> Box;
     TBankInformation::TPaymentHook OldPayment;
     TMessageHandler OldMessages;
     QStringList Questions, Boxes, Problems, Reviewed;

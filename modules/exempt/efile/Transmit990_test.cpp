@@ -20,6 +20,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/Outbox_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -58,11 +59,8 @@ class Transmit990 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Outbox = Dir.filePath(u"outbox"_s);
-        SavedSettings = wsInfo();
-        wsInfo().Outbox = Outbox;
-        wsInfo().ProcessingYear = Demo.Api().GetProcessingYear().GetAsInt();
-        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
+        Outbox = Box->Folder;
 
         Window = std::make_unique<TfmParven>(u'N');
         Window->resize(1180, 760);
@@ -86,8 +84,7 @@ protected:
         if (TaxApi)
             TaxApi->CloseClient();
         Window.reset();
-        SetExternalIPAddressSource(std::move(OldIP));
-        wsInfo() = SavedSettings;
+        Box.reset();
     }
 
     // Runs a menu command while the e-file problem list it shows is answered
@@ -126,10 +123,8 @@ protected:
 
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
-    QTemporaryDir Dir;
+    std::unique_ptr<TScratchOutbox> Box;
     QString Outbox;
-    TWebServiceInfo SavedSettings;
-    TIPAddressSource OldIP;
     QStringList Questions;
 };
 
@@ -192,15 +187,9 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 
     const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
     ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
-    const QString package = QDir(Outbox).filePath(packages.first());
-    QProcess unzip;
-    unzip.start(u"unzip"_s, {u"-t"_s, package});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
-    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
-    QProcess extract;
-    extract.start(u"unzip"_s, {u"-p"_s, package, u"xml/submission.xml"_s});
-    ASSERT_TRUE(extract.waitForFinished(30000));
-    const QByteArray submission = extract.readAllStandardOutput();
+    const QString package = Box->Path(packages.first());
+    EXPECT_EQ(Box->UnzipProblem(packages.first()), QString());
+    const QByteArray submission = Box->ReturnXml(packages.first());
     ASSERT_FALSE(submission.isEmpty());
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990"_s);
     EXPECT_EQ(FirstText(submission, u"TaxYr"_s), u"2024"_s);
@@ -352,10 +341,7 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
 
     const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
     ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
-    QProcess extract;
-    extract.start(u"unzip"_s, {u"-p"_s, QDir(Outbox).filePath(packages.first()), u"xml/submission.xml"_s});
-    ASSERT_TRUE(extract.waitForFinished(30000));
-    const QByteArray submission = extract.readAllStandardOutput();
+    const QByteArray submission = Box->ReturnXml(packages.first());
     EXPECT_EQ(XmlParseError(submission), QString());
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990T"_s);
     EXPECT_EQ(FirstText(submission, u"PrincipalBusinessActivityCd"_s), u"453220"_s);
