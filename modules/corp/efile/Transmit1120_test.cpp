@@ -22,6 +22,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/DgWebService.h"
@@ -112,15 +113,6 @@ protected:
     {
         Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
         OldPayment = TBankInformation::SetPaymentHook([](TBankInformation&) { return 1; });
-        OldMessages = SetMessageHandler([this](const TMessageRequest& request) {
-            Boxes << request.Text;
-            if (!Answers.empty()) {
-                const int answer = Answers.front();
-                Answers.pop_front();
-                return answer;
-            }
-            return request.Buttons & mbOK ? int(mrOk) : int(mrYes);
-        });
 
         Demo.FirstSession();
         Window = std::make_unique<TfmParven>(u'N');
@@ -140,7 +132,7 @@ protected:
         // The pages' PDF is made as the preparer's transmission makes it;
         // the pauses while waiting for it are the test's own.
         AReturn1120->F1120PDFWaitMs = 0;
-        Boxes.clear();
+        Messages.Messages.clear();
     }
 
     void TearDown() override
@@ -149,7 +141,6 @@ protected:
         if (TaxApi)
             TaxApi->CloseClient();
         Window.reset();
-        SetMessageHandler(OldMessages);
         TBankInformation::SetPaymentHook(OldPayment);
         Box.reset();
     }
@@ -217,9 +208,10 @@ protected:
     std::unique_ptr<TfmParven> Window;
     std::unique_ptr<TScratchOutbox> Box;
     TBankInformation::TPaymentHook OldPayment;
-    TMessageHandler OldMessages;
-    QStringList Questions, Boxes, Problems, Reviewed;
-    std::deque<int> Answers;
+    // Answers the message boxes from its queue, then OK to a message and
+    // the safe answer to a question.
+    TMessageRecorder Messages;
+    QStringList Questions, Problems, Reviewed;
 };
 
 // Go To from a problem shows the page with the field the problem names.
@@ -271,7 +263,7 @@ TEST_F(Transmit1120, TheReturnAndItsExtensionLandInTheOutbox)
         item->trigger();
         QApplication::processEvents();
         ASSERT_EQ(Packages().size(), before.size() + 1)
-            << type.toStdString() << Problems.join(u'\n').toStdString() << Boxes.join(u'\n').toStdString()
+            << type.toStdString() << Problems.join(u'\n').toStdString() << Messages.Texts().join(u'\n').toStdString()
             << Demo.TakeMessages().toStdString();
         QString package;
         for (const QString& name : Packages())
@@ -327,13 +319,13 @@ TEST_F(Transmit1120, CancelledForWantOfThePagesNothingIsSent)
 {
     AnswerSetUp();
     AReturn1120->F1120PDFExists = [](const QString&) { return false; };
-    Answers = {mrNo, mrCancel};
+    Messages.Answers = {mrNo, mrCancel};
     const int recorded = DmFed->soTransHistory->RowCount();
     Item(u"mnTransmit"_s)->trigger();
     QApplication::processEvents();
     AReturn1120->F1120PDFExists = {};
-    EXPECT_TRUE(Boxes.contains(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s))
-        << Boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(Messages.Texts().contains(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s))
+        << Messages.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(Packages().isEmpty());
     EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded);
 }

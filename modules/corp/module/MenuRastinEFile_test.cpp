@@ -13,6 +13,7 @@
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsSettings.h"
@@ -35,21 +36,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The demo marina opened; message boxes answered from a queue (OK, or No
-// once it is empty) and kept; dialogs shown are named and closed.
+// The demo marina opened; message boxes answered from a queue and kept;
+// dialogs shown are named and closed.
 class RastinEFileMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FOldMessages = SetMessageHandler([this](const TMessageRequest& request) {
-            Boxes << request.Text;
-            if (!Answers.empty()) {
-                const int answer = Answers.front();
-                Answers.pop_front();
-                return answer;
-            }
-            return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
-        });
         FOldHook = TQoDialog::SetExecHook([this](TQoDialog* dialog) {
             if (dynamic_cast<TFmDgEFileSetup*>(dialog))
                 Dialogs << u"TFmDgEFileSetup"_s;
@@ -60,23 +52,25 @@ protected:
         });
         FSettings = wsInfo();
         ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
-        Boxes.clear();
+        Messages.Messages.clear();
     }
     void TearDown() override
     {
         TQoDialog::SetExecHook(FOldHook);
-        SetMessageHandler(FOldMessages);
         wsInfo() = FSettings;
     }
     TFmMenuRastin& Menu() { return *FmMenuRastin(); }
 
+    // The message boxes' texts.
+    QStringList Boxes() const { return Messages.Texts(); }
+
+    // Answers the message boxes from its queue, then OK to a message and
+    // the safe answer to a question.
+    TMessageRecorder Messages;
     TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C'};
-    QStringList Boxes;
     QStringList Dialogs;
-    std::deque<int> Answers;
 
 private:
-    TMessageHandler FOldMessages;
     TQoDialog::TExecHook FOldHook;
     TWebServiceInfo FSettings;
 };
@@ -165,13 +159,13 @@ TEST_F(RastinEFileMenu, TransmitsRefuseReturnsTheIRSNoLongerTakes)
             Demo.Api().SetProcessingYear(2025);
             Demo.Api().SetReturnYear(year.Year);
             wsInfo().ProcessingYear = 2025;
-            Boxes.clear();
+            Messages.Messages.clear();
             Dialogs.clear();
             (Menu().*command.Command)();
             Demo.Api().SetReturnYear(returnYear);
             Demo.Api().SetProcessingYear(processingYear);
             const std::string what = std::string(command.Name) + " " + std::to_string(year.Year);
-            EXPECT_EQ(Boxes.contains(refusal), !year.Accepted) << what << Boxes.join(u'\n').toStdString();
+            EXPECT_EQ(Boxes().contains(refusal), !year.Accepted) << what << Boxes().join(u'\n').toStdString();
             EXPECT_EQ(Dialogs.contains(u"TFmDgEFileSetup"_s), year.Accepted) << what;
         }
 }
@@ -235,8 +229,8 @@ TEST_F(RastinEFileMenu, APDFThatDoesNotAppearIsThePreparersToDecide)
     for (const auto& c : cases) {
         int checks = 0;
         ret.F1120PDFExists = [&](const QString&) { return c.AppearsAfter >= 0 && checks++ >= c.AppearsAfter; };
-        Answers = c.Answers;
-        Boxes.clear();
+        Messages.Answers = c.Answers;
+        Messages.Messages.clear();
         int result = 0;
         try {
             result = ret.WaitForF1120PDF(u"1120.pdf"_s) ? 1 : 0;
@@ -244,7 +238,7 @@ TEST_F(RastinEFileMenu, APDFThatDoesNotAppearIsThePreparersToDecide)
             result = -1;
         }
         EXPECT_EQ(result, c.Result) << c.What;
-        EXPECT_EQ(Boxes, c.Asked) << c.What;
+        EXPECT_EQ(Boxes(), c.Asked) << c.What;
     }
     ret.F1120PDFExists = {};
 }
@@ -292,7 +286,7 @@ TEST_F(RastinEFileMenu, TheDiagnosticsMessageRunsTheDiagnostics)
     watch.start(10);
     QCoreApplication::postEvent(&Menu(), new QEvent(TFmMenuRastin::DiagnosticsMessage));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Dialogs.contains(u"TFmDgEfileErrors"_s)) << Dialogs.join(u", ").toStdString() << Boxes.join(u"\n").toStdString();
+    EXPECT_TRUE(Dialogs.contains(u"TFmDgEfileErrors"_s)) << Dialogs.join(u", ").toStdString() << Boxes().join(u"\n").toStdString();
 }
 
 }  // namespace
