@@ -329,3 +329,24 @@ void TDmSchM3::Rollover()
                                ceM31Disregarded, ceM31EliminationAdj, ceM31StatementAdj, ceM31OtherAdjSch})
         line->SetText(QString());
 }
+
+void TDmSchM3::SetUsingM3(bool part1, bool part2)
+{
+    FUsingM3Part1 = part1;
+    // Parts II and III rest on Part I.
+    FUsingM3Part2 = part1 && part2;
+}
+
+const QStringList& TDmSchM3::Part2Tags()
+{
+    static const QStringList tags = {u"IncomeLossPerIncomeStmtAmt"_s, u"TemporaryDifferenceAmt"_s,
+                                     u"PermanentDifferenceAmt"_s, u"IncomeLossPerTaxReturnAmt"_s};
+    return tags;
+}
+
+const QStringList& TDmSchM3::Part3Tags()
+{
+    static const QStringList tags = {u"ExpensePerIncomeStmtAmt"_s, u"TemporaryDifferenceAmt"_s,
+                                     u"PermanentDifferenceAmt"_s, u"DeductionPerTaxReturnAmt"_s};
+    return tags;
+}

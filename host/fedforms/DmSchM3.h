@@ -12,6 +12,8 @@
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/calc/DataModule.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 // A list of entities or adjustments with one signed amount each ("Amount"):
@@ -161,6 +163,24 @@ public:
     // The lists keep their entities and descriptions, every amount goes;
     // Form 8916-A and the total assets and liabilities are the year's.
     void Rollover();
+
+    // ---- which parts the return files, as its e-file section list found
+    // them when it was built; the M-3 statements ask these, not the pages,
+    // so that a statement never outlives the part it supports.
+    void SetUsingM3(bool part1, bool part2);
+    bool UsingM3Part1() const { return FUsingM3Part1; }
+    // Parts II and III go together: a filer reporting on Schedule M-1
+    // files neither.
+    bool UsingM3Part2() const { return FUsingM3Part2; }
+    // The e-file names of the four columns of a Part II line (income or
+    // loss per income statement, temporary difference, permanent
+    // difference, per tax return) and of a Part III line.
+    static const QStringList& Part2Tags();
+    static const QStringList& Part3Tags();
+
+private:
+    bool FUsingM3Part1 = false;
+    bool FUsingM3Part2 = false;
 };
 
 extern TDmSchM3* DmSchM3;

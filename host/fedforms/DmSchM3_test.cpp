@@ -180,3 +180,19 @@ TEST(SchM3Rollover, ListsKeepTheirEntitiesAndLoseTheYearsFigures)
     EXPECT_EQ(m3.so8916AIntExp->RowCount(), 0);
     EXPECT_EQ(m3.ceM3IncStmtAssets->Text(), u""_s);
 }
+
+// Parts II and III rest on Part I: a return not filing Part I files
+// neither, whatever its Part II page answers.
+TEST(SchM3Parts, PartsTwoAndThreeGoOnlyWithPartOne)
+{
+    TDmSchM3 m3;
+    const struct {
+        bool Part1, Part2, UsingPart1, UsingPart2;
+    } cases[] = {{false, false, false, false}, {true, false, true, false}, {true, true, true, true},
+                 {false, true, false, false}};
+    for (const auto& c : cases) {
+        m3.SetUsingM3(c.Part1, c.Part2);
+        EXPECT_EQ(m3.UsingM3Part1(), c.UsingPart1) << c.Part1 << c.Part2;
+        EXPECT_EQ(m3.UsingM3Part2(), c.UsingPart2) << c.Part1 << c.Part2;
+    }
+}

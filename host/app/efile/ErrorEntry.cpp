@@ -87,6 +87,39 @@ bool TErrorEntry::CheckPersonName(TQoformInfo* page, const QString& control, con
     return false;
 }
 
+bool TErrorEntry::CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field,
+                                    const QString& line1, const QString& line2)
+{
+    const QString problem = IrsBusinessNameProblem(line1, line2);
+    if (problem.isEmpty())
+        return true;
+    AddFatal(page, control,
+             u"%1: \"%2\" cannot be e-filed as a business name, %3"_s.arg(
+                 field, XmlSafeText((line1 + u' ' + line2).trimmed()).simplified(), problem));
+    return false;
+}
+
+bool TErrorEntry::CheckEIN(TQoformInfo* page, const QString& control, const QString& field, const QString& ein)
+{
+    const QString problem = IrsValueProblem(u"EIN", ein);
+    if (problem.isEmpty())
+        return true;
+    AddFatal(page, control,
+             u"%1: \"%2\" cannot be e-filed as an EIN, %3"_s.arg(field, XmlSafeText(ein).simplified(), problem));
+    return false;
+}
+
+bool TErrorEntry::CheckAmount(TQoformInfo* page, const QString& control, const QString& field, const QString& amount)
+{
+    const QString problem = IrsValueProblem(u"Amt", amount);
+    if (problem.isEmpty())
+        return true;
+    AddFatal(page, control,
+             u"%1: \"%2\" cannot be e-filed as an amount, %3"_s.arg(field, XmlSafeText(amount).simplified(),
+                                                                       problem));
+    return false;
+}
+
 void TErrorEntry::AddFatal(TQoformInfo* page, const QString& control, const QString& message)
 {
     AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(message), FScreen});

@@ -88,6 +88,16 @@ public:
     // row 2, (A) Name"). Answers whether the name passed.
     bool CheckPersonName(TQoformInfo* page, const QString& control, const QString& field, const QString& name,
                          TPersonNameType type = TPersonNameType::Name);
+    // A business name or EIN the preparer entered that the IRS type refuses
+    // (IrsBusinessNameProblem, IrsValueProblem) is a fatal error naming the
+    // page's field and the value. Answer whether it passed; a blank passes
+    // (the checks that ask for the value say so).
+    bool CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field, const QString& line1,
+                           const QString& line2 = {});
+    bool CheckEIN(TQoformInfo* page, const QString& control, const QString& field, const QString& ein);
+    // An amount the preparer typed into a text entry (a grid cell) that is
+    // no amount.
+    bool CheckAmount(TQoformInfo* page, const QString& control, const QString& field, const QString& amount);
     // An EFIN of the internet application: six digits, not all zeros. Adds a
     // fatal error on the current screen otherwise; answers whether it passed.
     bool CheckInternetAppEFIN(const QString& efin);

@@ -506,3 +506,67 @@ bool IsYes(QStringView text)
     const QStringView t = text.trimmed();
     return t.size() == 1 && (t[0] == u'Y' || t[0] == u'y' || t[0] == u'X' || t[0] == u'x');
 }
+
+QString IrsValueProblem(QStringView elementName, QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (elementName.endsWith(u"Amt") || elementName.endsWith(u"Cnt")) {
+        if (!IsNumberText(t))
+            return u"it is no amount"_s;
+        // The IRS's amount type holds fifteen digits.
+        const std::optional<qint64> amount = AmountIn(t);
+        if (!amount || *amount > 999'999'999'999'999 || *amount < -999'999'999'999'999)
+            return u"it is beyond the amounts the IRS takes"_s;
+        return {};
+    }
+    if (elementName.endsWith(u"EIN") || elementName.endsWith(u"SSN")) {
+        const qsizetype digits = IrsDigits(t).size();
+        if (digits != 9)
+            return u"it has %1 digits where the IRS takes nine"_s.arg(digits);
+        return {};
+    }
+    if (elementName.endsWith(u"Dt") && IrsDate(t).isEmpty())
+        return u"it is no date"_s;
+    return {};
+}
+
+QString IrsBusinessNameProblem(QStringView line1, QStringView line2)
+{
+    if (line1.trimmed().isEmpty() && line2.trimmed().isEmpty())
+        return {};
+    QString first = IrsBusinessNameLine(line1);
+    QString second = IrsBusinessNameLine(line2, true);
+    if (first.isEmpty())
+        second = IrsBusinessNameLine(second);
+    if (first.isEmpty() && second.isEmpty())
+        return u"none of its characters is one a business name may hold"_s;
+    // A letter the type has no form for would vanish from the name the IRS
+    // gets, however much of the name is left.
+    QString lost;
+    for (const QStringView line : {line1, line2})
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            QString whole(line[i]);
+            if (line[i].isHighSurrogate() && i + 1 < line.size())
+                whole += line[++i];
+            if (!whole.front().isLetterOrNumber() && !whole.front().isHighSurrogate())
+                continue;
+            if (IrsBusinessNameLine(whole).isEmpty() && !lost.contains(whole))
+                lost += whole;
+        }
+    if (!lost.isEmpty())
+        return u"the IRS cannot take \"%1\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s.arg(lost);
+    if (first.isEmpty()) {
+        first = std::move(second);
+        second.clear();
+    }
+    if (first.size() > 75 && second.isEmpty()) {
+        auto [head, rest] = SplitAtWord(first, 75);
+        first = std::move(head);
+        second = std::move(rest);
+    }
+    if (first.size() > 75 || second.size() > 75)
+        return u"it is longer than the two lines of 75 characters the IRS takes"_s;
+    return {};
+}

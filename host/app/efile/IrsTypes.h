@@ -86,5 +86,18 @@ QString IrsRatio(double fraction, int decimals = 5);
 // TimestampType: local time with its offset from UTC, no fractions.
 QString IrsTimestamp(const QDateTime& moment = QDateTime::currentDateTime());
 
+// Why the IRS type of an element refuses the value the writers would write
+// for this text, the element's name giving its type as for
+// TxmlBaseClass::AddIt: an amount that is no number or beyond the amount
+// range, an EIN or SSN of other than nine digits, a date that is none.
+// Empty when the type takes it, and for a blank text. Cents are no refusal:
+// amounts go in whole dollars, as the forms ask.
+QString IrsValueProblem(QStringView elementName, QStringView text);
+// Why a business name cannot go whole into the two lines of its type: none
+// of its characters left in the type's, or more than two lines of 75
+// characters would hold (the writer would shorten it). Empty when it fits,
+// and for a blank name.
+QString IrsBusinessNameProblem(QStringView line1, QStringView line2 = {});
+
 // "Y" or "X" (either case) reads as a yes.
 bool IsYes(QStringView text);

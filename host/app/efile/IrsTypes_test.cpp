@@ -166,6 +166,46 @@ TEST(IrsTypes, AmountsDatesAndNumbers)
     EXPECT_EQ(IrsState(u" ny "_s), u"NY"_s);
 }
 
+TEST(IrsTypes, ValuesTheirTypeRefusesAreNamedWithTheReason)
+{
+    struct TCase {
+        QString element;
+        QString text;
+        QString problem;
+    };
+    const TCase cases[] = {
+        {u"TotalAmt"_s, u"$1,234.60"_s, {}},  // rounded to whole dollars
+        {u"TotalAmt"_s, u"(500)"_s, {}},
+        {u"TotalAmt"_s, u"12a"_s, u"it is no amount"_s},
+        {u"TotalAmt"_s, u"99999999999999999999"_s, u"it is beyond the amounts the IRS takes"_s},
+        {u"TotalAmt"_s, u"999999999999999"_s, {}},
+        {u"TotalAmt"_s, u"1000000000000000"_s, u"it is beyond the amounts the IRS takes"_s},
+        {u"EmployeeCnt"_s, u"many"_s, u"it is no amount"_s},
+        {u"EIN"_s, u"12-3456789"_s, {}},
+        {u"PartnershipEIN"_s, u"12-34567890"_s, u"it has 10 digits where the IRS takes nine"_s},
+        {u"SSN"_s, u"123-45-678"_s, u"it has 8 digits where the IRS takes nine"_s},
+        {u"IncorporationDt"_s, u"04/12/2001"_s, {}},
+        {u"IncorporationDt"_s, u"13/45/2001"_s, u"it is no date"_s},
+        {u"Desc"_s, u"anything at all"_s, {}},
+        {u"TotalAmt"_s, u"  "_s, {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(IrsValueProblem(c.element, c.text), c.problem) << c.element.toStdString() << " " << c.text.toStdString();
+
+    const QString words20 = u"Harbor Marine Supply "_s.repeated(5).trimmed();  // 104 characters
+    const TTextCase names[] = {
+        {u"Harbor Marine Services, Inc."_s, {}},
+        {u"\u4e2d\u6587\u540d"_s, u"none of its characters is one a business name may hold"_s},
+        {u"\u6e2f\u53e3 Group"_s,
+         u"the IRS cannot take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s},
+        {u"Caf\u00e9 du Port"_s, {}},  // an accent has its plain letter
+        {words20, {}},  // continues on the second line
+        {words20 + u' ' + words20, u"it is longer than the two lines of 75 characters the IRS takes"_s},
+    };
+    for (const TTextCase& c : names)
+        EXPECT_EQ(IrsBusinessNameProblem(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(IrsTypes, TimestampsCarryTheirOffset)
 {
     const QDateTime east(QDate(2024, 3, 15), QTime(9, 5, 7, 250), QTimeZone(-5 * 3600));

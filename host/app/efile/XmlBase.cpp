@@ -139,6 +139,13 @@ void TxmlDocument::StageReference(const QString& ids)
         StageAttribute(attribute, list.join(u' '));
 }
 
+void TxmlDocument::NoteRefusal(const QString& name, const QString& value, const QString& problem)
+{
+    // The open elements without the return's own root.
+    const QStringList path = FOpen.mid(1) << name;
+    FRefusals.push_back({path.join(u'/'), value.simplified(), problem});
+}
+
 QByteArray TxmlDocument::Finish()
 {
     if (!FFinished) {
@@ -188,7 +195,12 @@ bool TxmlBaseClass::AddElement(const QString& name, const QString& text)
     return true;
 }
 
-bool TxmlBaseClass::AddIt(const QString& name, const QString& text) { return Write(name, TypedValue(name, text)); }
+bool TxmlBaseClass::AddIt(const QString& name, const QString& text)
+{
+    if (const QString problem = IrsValueProblem(name, text); !problem.isEmpty())
+        Doc().NoteRefusal(name, text, problem);
+    return Write(name, TypedValue(name, text));
+}
 
 bool TxmlBaseClass::AddIt(const QString& name, const ICalcElement* element) { return AddIt(name, TextOf(element)); }
 
@@ -252,12 +264,19 @@ bool TxmlBaseClass::AddRatio(const QString& name, const ICalcElement* element, i
     return AddRatio(name, TextOf(element), decimals, isPercent, omitEmpty);
 }
 
-bool TxmlBaseClass::AddEIN(const QString& name, const QString& text) { return Write(name, IrsDigits(text)); }
+bool TxmlBaseClass::AddEIN(const QString& name, const QString& text)
+{
+    if (const QString problem = IrsValueProblem(u"EIN", text); !problem.isEmpty())
+        Doc().NoteRefusal(name, text, problem);
+    return Write(name, IrsDigits(text));
+}
 
 bool TxmlBaseClass::AddEIN(const QString& name, const ICalcElement* element) { return AddEIN(name, TextOf(element)); }
 
 bool TxmlBaseClass::AddBusName(const QString& name, const QString& line1, const QString& line2)
 {
+    if (const QString problem = IrsBusinessNameProblem(line1, line2); !problem.isEmpty())
+        Doc().NoteRefusal(name, (line1 + u' ' + line2).trimmed(), problem);
     const auto [first, second] = IrsBusinessName(line1, line2);
     if (first.isEmpty())
         return Write(name, {});

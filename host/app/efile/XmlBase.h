@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class ICalcElement;
 class TCalcSchedule;
@@ -54,6 +55,17 @@ public:
     void DropStaged() { FStaged.clear(); }
     bool HasStaged() const { return !FStaged.isEmpty(); }
 
+    // A value the IRS type of its element refuses, noted where the writer
+    // met it ("IRS1120/TotalAssetsAmt"), so that the return's checks can
+    // stop the file before the IRS rejects it.
+    void NoteRefusal(const QString& name, const QString& value, const QString& problem);
+    struct TRefusal {
+        QString Path;
+        QString Value;
+        QString Problem;
+    };
+    const std::vector<TRefusal>& Refusals() const { return FRefusals; }
+
     int Depth() const { return int(FOpen.size()); }
     int ElementCount() const { return FElements; }
     // Ends the document and answers its bytes (UTF-8 with the XML
@@ -68,6 +80,7 @@ private:
     QXmlStreamWriter FWriter;
     QXmlStreamAttributes FStaged;
     QStringList FOpen;
+    std::vector<TRefusal> FRefusals;
     bool FRootWritten = false;
     bool FFinished = false;
     int FElements = 0;

@@ -58,6 +58,7 @@ bool TxmlReturn::CheckForErrors()
     if (!FListBuilt)
         RegenList();
     GenerateErrorsAndWarnings();
+    CheckWrittenValues();
     for (const QString& line : GetErrorsAndWarnings())
         LogData(u"E-file check: "_s + line);
     if (FErrors.IsEmpty())
@@ -72,6 +73,7 @@ void TxmlReturn::Diagnostics()
     FErrors.SetDiagnostics(true);
     RegenList();
     GenerateErrorsAndWarnings();
+    CheckWrittenValues();
     if (FErrors.IsEmpty())
         ShowHostMessage(TTaxInterface::TMessageKind::Information, u"No e-file errors were found."_s);
     else
@@ -127,6 +129,27 @@ QString TxmlReturn::FileName() const
         return FFileName;
     const QString folder = TaxApi ? TaxApi->TempFolder() : QDir::tempPath();
     return folder + u"/efile/"_s + XmlTag() + u".xml"_s;
+}
+
+void TxmlReturn::CheckWrittenValues()
+{
+    if (!FListBuilt)
+        RegenList();
+    TxmlDocument doc;
+    try {
+        TDocumentScope scope(*this, doc);
+        FReturnAttributesAdded = false;
+        GenReturn();
+        doc.Finish();
+    } catch (const Exception& e) {
+        // The checks' own errors already say why (a form this program does
+        // not e-file, a missing extension row).
+        if (!FErrors.HasErrors())
+            FErrors.AddFatal(u"The e-file return cannot be written: "_s + e.Message());
+        return;
+    }
+    for (const TxmlDocument::TRefusal& r : doc.Refusals())
+        FErrors.AddFatal(u"%1: the IRS refuses \"%2\" there, %3"_s.arg(r.Path, r.Value, r.Problem));
 }
 
 QByteArray TxmlReturn::GenXmlBytes()

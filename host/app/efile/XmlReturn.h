@@ -42,6 +42,11 @@ public:
     void Diagnostics();
     // The return's checks (ErrorInGenInfo) and every section's.
     virtual void GenerateErrorsAndWarnings();
+    // Writes the return in memory once: every value the writers met that its
+    // IRS type refuses, and a return that cannot be written at all, is a
+    // fatal error, so that no file goes out for the IRS to reject. The
+    // checks that name a page and field come first; this catches the rest.
+    void CheckWrittenValues();
     // The return-level checks; true when they found errors.
     virtual bool ErrorInGenInfo() { return false; }
     // One line per problem.

@@ -52,7 +52,22 @@ public:
             GetErrorObj()->AppendMissing(u"Missing in "_s + XmlTag());  // queued, never filed
         return GetErrorObj()->HasErrors();
     }
-    void GenXML() override { AddIt(u"TotalAmt"_s, u"$1,000"_s); }
+    void GenXML() override
+    {
+        const QString what = DataObject() ? DataObject()->Text : QString();
+        if (what.contains(u"throw"))
+            throw Exception(u"No schemaversion for 2019"_s);
+        if (what.contains(u"refuse")) {
+            StartElement(u"DonorGrp"_s);
+            AddIt(u"TotalAmt"_s, u"12a"_s);
+            AddEIN(u"EIN"_s, u"12-34567890"_s);
+            AddBusName(u"BusinessName"_s, u"\u4e2d\u6587"_s);
+            AddIt(u"RentAmt"_s, u"$1,234.60"_s);  // whole dollars: the type takes it
+            EndElement(u"DonorGrp"_s);
+            return;
+        }
+        AddIt(u"TotalAmt"_s, u"$1,000"_s);
+    }
 };
 
 // The main form: refers to Schedule B, and holds two nested sections.
@@ -303,6 +318,29 @@ TEST(XmlReturnChecks, EverySectionIsCheckedOnceAfterTheReturnsOwnChecks)
     r.RegenList();
     EXPECT_FALSE(r.CheckForErrors());
     EXPECT_TRUE(r.Errors().IsEmpty());
+}
+
+TEST(XmlReturnChecks, AValueTheIrsTypeRefusesStopsTheReturnBeforeItIsWritten)
+{
+    TTestReturn r;
+    r.Accept = true;
+    r.List = [](TTestReturn& ret) { ListUsual(ret, u"refuse"_s); };
+    EXPECT_TRUE(r.CheckForErrors());
+    EXPECT_EQ(r.GetErrorsAndWarnings(),
+              (QStringList{
+                  u"Error: IRS990ScheduleB/DonorGrp/TotalAmt: the IRS refuses \"12a\" there, it is no amount"_s,
+                  u"Error: IRS990ScheduleB/DonorGrp/EIN: the IRS refuses \"12-34567890\" there, it has 10 digits "
+                  "where the IRS takes nine"_s,
+                  u"Error: IRS990ScheduleB/DonorGrp/BusinessName: the IRS refuses \"\u4e2d\u6587\" there, none of "
+                  "its characters is one a business name may hold"_s}));
+
+    // A return that cannot be written at all is stopped by the checks, not
+    // after the preparer has confirmed the transmission.
+    r.List = [](TTestReturn& ret) { ListUsual(ret, u"throw"_s); };
+    r.RegenList();
+    EXPECT_TRUE(r.CheckForErrors());
+    EXPECT_EQ(r.GetErrorsAndWarnings(),
+              (QStringList{u"Error: The e-file return cannot be written: No schemaversion for 2019"_s}));
 }
 
 TEST(XmlReturnChecks, DiagnosticsChecksWithTheFlagSetAndWritesNothing)

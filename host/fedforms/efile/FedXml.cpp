@@ -472,3 +472,39 @@ void WriteSimpleSch(TxmlBaseClass* section, const QString& group, const QString&
         section->EndElement(group);
     }
 }
+
+QString ScheduleCell(TCalcSchedule* grid, int row, const QString& column) { return CellText(grid, row, column); }
+
+void GetSchLSch(TxmlBaseClass* section, const QString& groupTag, const QString& itemTag, TCalcSchedule* grid,
+                const QString& name, const QString& name2, const QString& ein)
+{
+    section->StartElement(itemTag);
+    section->AddBusName(u"CorporationName"_s, name, name2);
+    section->AddEIN(u"CorporationEIN"_s, ein);
+    for (int row = 0; grid && row < grid->RowCount(); ++row) {
+        const QString description = CellText(grid, row, u"Description"_s).trimmed();
+        const QString begin = CellText(grid, row, u"YrBegin"_s).trimmed();
+        const QString end = CellText(grid, row, u"YrEnd"_s).trimmed();
+        if (description.isEmpty() && begin.isEmpty() && end.isEmpty())
+            continue;
+        section->StartElement(groupTag);
+        section->AddIt(u"Desc"_s, description);
+        section->AddIt(u"BeginningAmt"_s, begin);
+        section->AddIt(u"EndingAmt"_s, end);
+        section->EndElement(groupTag);
+    }
+    section->EndElement(itemTag);
+}
+
+void OtherDeductsSch(TxmlBaseClass* section, const QString& groupTag, qint64 meals, qint64 amortization)
+{
+    const std::pair<const char16_t*, qint64> lines[] = {{u"Meals", meals}, {u"Amortization", amortization}};
+    for (const auto& [description, amount] : lines) {
+        if (amount == 0)
+            continue;
+        section->StartElement(groupTag);
+        section->AddIt(u"Desc"_s, QString::fromUtf16(description));
+        section->AddIt(u"Amt"_s, QString::number(amount));
+        section->EndElement(groupTag);
+    }
+}

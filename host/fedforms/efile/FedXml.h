@@ -117,6 +117,9 @@ public:
     TCalcSchedule* Grid = nullptr;
 };
 
+// A cell's text; "" for a row or a column the list does not have.
+QString ScheduleCell(TCalcSchedule* grid, int row, const QString& column);
+
 // A description-and-amount list ("Description", "Amount") as one group per
 // row, each with the description and the amount under the tags given. A row
 // with neither is left out: an empty group is no entry and fails the schema.
@@ -124,6 +127,18 @@ void WriteSimpleSch(TxmlBaseClass* section, const QString& group, const QString&
                     const QString& amountTag, TCalcSchedule* grid);
 // Whether any row of the list holds a description or an amount.
 bool HasSimpleData(TCalcSchedule* grid);
+
+// A Schedule L "other" line's statement: one item under itemTag for the
+// filer (its name, on one or two lines, and its EIN), holding one group per
+// row of the list ("Description", "YrBegin", "YrEnd") with a description or
+// an amount: "Desc", "BeginningAmt", "EndingAmt". An amount of 0 typed in a
+// row is written: the preparer gave it.
+void GetSchLSch(TxmlBaseClass* section, const QString& groupTag, const QString& itemTag, TCalcSchedule* grid,
+                const QString& name, const QString& name2, const QString& ein);
+// The other deductions Form 1120 figures outside the preparer's list, as
+// groups of that list ("Desc", "Amt"): the meals deductible and the
+// amortization, each only when it is not zero.
+void OtherDeductsSch(TxmlBaseClass* section, const QString& groupTag, qint64 meals, qint64 amortization);
 
 // Forms 970 and 3115 of the client's lists. They cannot be e-filed by this
 // program yet: a return that holds one is stopped by CheckForErrors with a

@@ -36,7 +36,7 @@ void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QSt
     c.cePg1Incorp->SetText(incorporated);
     c.ceFYEnd->SetText(u"12/31/24"_s);
     c.ceFirstTime->SetText(u"N"_s);
-    c.cePg3AcctMethod->SetText(u"2"_s);
+    c.cePg3AcctMethod->SetText(u"A"_s);  // accrual: it keeps an inventory
 }
 
 // The books agree with the return: Schedule M-1 takes the income per books

@@ -1,6 +1,11 @@
 #include "modules/corp/efile/Xml1120.h"
 
 #include "modules/corp/efile/Xml1120Form.h"
+#include "modules/corp/efile/Xml1120Stmts.h"
+#include "modules/corp/efile/Xml1120X.h"
+#include "modules/corp/efile/Xml1120M3Stmts.h"
+#include "modules/corp/efile/Xml1120SchB.h"
+#include "modules/corp/efile/Xml1120SchM3.h"
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
@@ -9,12 +14,17 @@
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlCorpA.h"
+#include "host/fedforms/efile/FedXmlCorpB.h"
+#include "host/fedforms/efile/FedXmlCorpBStmts.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Cljumpto1120.h"
+#include "modules/corp/efile/Xml1120SchKG.h"
+#include "modules/corp/efile/Xml1120SchLM.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 
@@ -106,6 +116,7 @@ void T1120xmlReturn::GenReturnHeader()
 
 void T1120xmlReturn::GenFormList()
 {
+    if (DmSchM3) DmSchM3->SetUsingM3(TCDescriptors::InputM3Part1GetInUse(), TCDescriptors::InputM3Part2GetInUse());
     FListed.clear();
     const TDmCClc* c = Cclc();
     const int year = ReturnYear();
@@ -114,43 +125,52 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 1 "ReturnHeader" Txml1120Header.
 
-    // Schedules C and J go inside the Form 1120 document, which lists them.
+    // Schedules C, J, K, L, M-1 and M-2 go inside the Form 1120 document,
+    // which lists them.
     X1120_List<TIRS1120Main>(*this, FListed, u"IRS1120"_s, QString());
 
-    // WRITER PENDING: 3 "IRS1120ScheduleB" TIRS1120SchB.
+    X1120_List<TIRS1120SchB>(*this, FListed, u"IRS1120ScheduleB"_s, u"IRS1120ScheduleB"_s);
 
     X1120_List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
 
-    // WRITER PENDING: 5 "IRS1120ScheduleG" TIRS1120SchG.
+    X1120_List<TIRS1120SchG>(*this, FListed, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleG"_s);
 
-    // WRITER PENDING: 6 "IRS1120ScheduleM3" TIRS1120SchM3.
+    X1120_List<TIRS1120SchM3>(*this, FListed, u"IRS1120ScheduleM3"_s, u"IRS1120ScheduleM3"_s);
 
     // WRITER PENDING: 7 "IRS1120ScheduleO" TIRS1120SchO.
 
     // WRITER PENDING: 8 "IRS1120SchedulePH" TIRS1120SchPH.
 
-    // WRITER PENDING: 9 "IRS1120X" TIRS1120X.
+    X1120_List<TIRS1120X>(*this, FListed, u"IRS1120X"_s, u"IRS1120X"_s);
 
     X1120_List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                         std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
 
-    // WRITER PENDING: 11 "IRS982".
+    X1120_List<TIRS982>(*this, FListed, u"IRS982"_s, u"IRS982"_s);
 
     if (year > 2022)
         X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
 
-    // WRITER PENDING: 12 "IRS1118ScheduleI", "IRS1118ScheduleL" (year after 2022).
+    if (year > 2022) {
+        X1120_List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s);
+        X1120_List<TIRS1118ScheduleL>(*this, FListed, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s);
+    }
 
-    // WRITER PENDING: 13 "IRS1125A", "IRS1125E".
+    X1120_List<TIRS1125A>(*this, FListed, u"IRS1125A"_s, u"IRS1125A"_s);
+    X1120_List<TIRS1125E>(*this, FListed, u"IRS1125E"_s, u"IRS1125E"_s);
 
     X1120_List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
 
-    // WRITER PENDING: 14 "IRS2439".
+    X1120_List<TIRS2439>(*this, FListed, u"IRS2439"_s, u"IRS2439"_s,
+                         std::make_unique<TxmlFreeMe2439>(X1120_Page(&TCDescriptors::InputSchJ)));
 
     X1120_List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                          std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
 
-    // WRITER PENDING: 16 "IRS3468", "IRS3800" before 2023 (TIRS3468Old, TIRS3800Old).
+    if (year < 2023) {
+        X1120_List<TIRS3468Old>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+        X1120_List<TIRS3800Old>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
+    }
 
     if (year >= 2023) {
         X1120_List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
@@ -166,84 +186,190 @@ void T1120xmlReturn::GenFormList()
     if (year > 2022)
         X1120_List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
 
-    // WRITER PENDING: 20 "IRS4684".
+    X1120_List<TIRS4684>(*this, FListed, u"IRS4684"_s, u"IRS4684Part2"_s);
 
     X1120_List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
 
-    // WRITER PENDING: 21 "IRS5884".
+    X1120_List<TIRS5884>(*this, FListed, u"IRS5884"_s, u"IRS5884"_s);
 
-    // WRITER PENDING: 22 "IRS6252".
+    X1120_List<TIRS6252>(*this, FListed, u"IRS6252"_s, u"IRS6252"_s);
 
     X1120_List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
 
-    // WRITER PENDING: 24 "IRS7205" (year after 2022).
+    // Page 1 line 20 refers to the deduction's form by the name "Return".
+    if (year > 2022)
+        X1120_List<TIRS7205>(*this, FListed, u"IRS7205"_s, u"Return"_s);
 
     X1120_List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
 
-    // WRITER PENDING: 26 "IRS8586", "IRS8609A".
+    X1120_List<TIRS8586>(*this, FListed, u"IRS8586"_s, u"IRS8586"_s);
+    X1120_List<TIRS8609A>(*this, FListed, u"IRS8609A"_s, u"IRS8609A"_s);
 
-    // WRITER PENDING: 27 "IRS8697".
+    X1120_List<TIRS8697>(*this, FListed, u"IRS8697"_s, u"IRS8697"_s);
 
-    // WRITER PENDING: 28 "IRS8824".
+    X1120_List<TIRS8824>(*this, FListed, u"IRS8824"_s, u"IRS8824"_s);
 
-    // WRITER PENDING: 29 "IRS8826", "IRS8827".
+    X1120_List<TIRS8826>(*this, FListed, u"IRS8826"_s, u"IRS8826"_s);
+    X1120_List<TIRS8827>(*this, FListed, u"IRS8827"_s, u"IRS8827"_s);
 
     X1120_List<TIRS8844>(*this, FListed, u"IRS8844"_s, u"IRS8844"_s);
     X1120_List<TIRS8845>(*this, FListed, u"IRS8845"_s, u"IRS8845"_s);
 
-    // WRITER PENDING: 29 "IRS8846", "IRS8866", "IRS8881", "IRS8882".
+    X1120_List<TIRS8846>(*this, FListed, u"IRS8846"_s, u"IRS8846"_s);
+    X1120_List<TIRS8866>(*this, FListed, u"IRS8866"_s, u"IRS8866"_s);
+    X1120_List<TIRS8881>(*this, FListed, u"IRS8881"_s, u"IRS8881"_s);
+    X1120_List<TIRS8882>(*this, FListed, u"IRS8882"_s, u"IRS8882"_s);
 
-    // WRITER PENDING: 29 "IRS8916A"; 30 "OtherItemsWithDifferencesSch".
+    X1120_List<TIRS8916A>(*this, FListed, u"IRS8916A"_s, u"IRS8916A"_s);
+    if (IsAttached<TIRS8916A>())
+        X1120_List<TxmOtherItemsWithDifferencesSchedule>(*this, FListed, u"OtherItemsWithDifferencesSch"_s,
+                                                         u"OtherItemsWithDifferencesSchedule"_s);
 
-    // WRITER PENDING: 31 "IRS8936"; 32 "IRS8936ScheduleA" (year after 2022).
+    X1120_List<TIRS8936>(*this, FListed, u"IRS8936"_s, u"IRS8936"_s);
+    if (year > 2022)
+        X1120_List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s);
 
     X1120_List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
 
-    // WRITER PENDING: 33 "IRS8949".
+    X1120_List<TIRS8949>(*this, FListed, u"IRS8949"_s, u"IRS8949"_s);
 
-    // WRITER PENDING: 34 "IRS8990" (year after 2022).
+    if (year > 2022)
+        X1120_List<TIRS8990>(*this, FListed, u"IRS8990"_s, u"IRS8990"_s);
 
-    // WRITER PENDING: 35 "IRS8994".
+    X1120_List<TIRS8994>(*this, FListed, u"IRS8994"_s, u"IRS8994"_s);
 
-    // WRITER PENDING: 36 "AdjToShareholdersEquitySch".
+    X1120_List<TxmAdjustmentsToShareholdersEquitySchedule>(*this, FListed, u"AdjToShareholdersEquitySch"_s,
+                                                            u"AdjustmentsToShareholdersEquitySchedule"_s);
 
-    // WRITER PENDING: 37 "ChangeInInventoryStatement".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TChangeInInventoryStatement>(*this, FListed, u"ChangeInInventoryStatement"_s,
+                                                u"ChangeInInventoryStatement"_s);
 
-    // WRITER PENDING: 38 "CharitableContriStatement".
+    X1120_List<TxmCharitableContributionStatement>(*this, FListed, u"CharitableContriStatement"_s,
+                                                   u"CharitableContributionStatement"_s);
 
     // WRITER PENDING: 39 "DeMinimisExceptionElection".
 
-    // WRITER PENDING: 40 "IntercompanyDivAdjustmentsSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmIntercompanyDividendAdjustmentsSchedule>(*this, FListed, u"IntercompanyDivAdjustmentsSch"_s,
+                                                               u"IntercompanyDividendAdjustmentsSchedule"_s);
 
-    // WRITER PENDING: 41 "ItemizedAddnlSect263ACostsSch".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TItemizedAdditionalSection263ACostsSchedule>(*this, FListed, u"ItemizedAddnlSect263ACostsSch"_s,
+                                                                u"ItemizedAdditionalSection263ACostsSchedule"_s);
 
-    // WRITER PENDING: 42 the four Schedule M-1 statements.
+    if (ScheduleM1Required()) {
+        X1120_List<TxmItemizedDeductionsNotChargedAgainstBooksSchedule>(
+            *this, FListed, u"ItemizedDedNotChargedBooksSch"_s, u"ItemizedDeductionsNotChargedAgainstBooksSchedule"_s);
+        X1120_List<TxmItemizedExpensesRecordedOnBooksSchedule>(*this, FListed, u"ItemizedExpensesRecOnBooksSch"_s,
+                                                               u"ItemizedExpensesRecordedOnBooksSchedule"_s);
+        X1120_List<TxmItemizedIncomeNotRecordedOnBooksSchedule>(*this, FListed, u"ItemizedIncomeNotRecOnBooksSch"_s,
+                                                                u"ItemizedIncomeNotRecordedOnBooksSchedule"_s);
+        X1120_List<TxmItemizedIncomeRecordedOnBooksSchedule>(*this, FListed, u"ItemizedIncomeRecOnBooksSch"_s,
+                                                             u"ItemizedIncomeRecordedOnBooksSchedule"_s);
+    }
 
-    // WRITER PENDING: 43 "ItemizedOtherAssetsSchedule".
+    X1120_List<TxmItemizedOtherAssetsSchedule>(*this, FListed, u"ItemizedOtherAssetsSchedule"_s,
+                                               u"ItemizedOtherAssetsSchedule"_s);
 
-    // WRITER PENDING: 44 "ItemizedOtherCostsSchedule".
+    if (IsAttached<TIRS1125A>())
+        X1120_List<TItemizedOtherCostsSchedule>(*this, FListed, u"ItemizedOtherCostsSchedule"_s,
+                                                u"ItemizedOtherCostsSchedule"_s);
 
-    // WRITER PENDING: 45 the eight other-line statements.
+    X1120_List<TxmItemizedOtherCurrentAssetsSchedule>(*this, FListed, u"ItemizedOtherCurrentAssetsSch"_s,
+                                                      u"ItemizedOtherCurrentAssetsSchedule"_s);
+    X1120_List<TxmItemizedOtherCurrentLiabilitiesSchedule>(*this, FListed, u"ItemizedOthCurrLiabilitiesSch"_s,
+                                                           u"ItemizedOtherCurrentLiabilitiesSchedule"_s);
+    X1120_List<TxmItemizedOtherDecreasesSchedule>(*this, FListed, u"ItemizedOtherDecreasesSchedule"_s,
+                                                  u"ItemizedOtherDecreasesSchedule"_s);
+    X1120_List<TxmItemizedOtherDeductionSchedule>(*this, FListed, u"ItemizedOtherDeductionSchedule"_s,
+                                                  u"ItemizedOtherDeductionsSchedule"_s);
+    X1120_List<TxmItemizedOtherIncomeSchedule>(*this, FListed, u"ItemizedOtherIncomeSchedule"_s,
+                                               u"ItemizedOtherIncomeSchedule"_s);
+    X1120_List<TxmItemizedOtherIncreasesSchedule>(*this, FListed, u"ItemizedOtherIncreasesSchedule"_s,
+                                                  u"ItemizedOtherIncreasesSchedule"_s);
+    X1120_List<TxmItemizedOtherInvestmentsSch>(*this, FListed, u"ItemizedOtherInvestmentsSch"_s,
+                                               u"ItemizedOtherInvestmentsSchedule"_s);
+    X1120_List<TxmItemizedOtherLiabilitiesSchedule>(*this, FListed, u"ItemizedOtherLiabilitiesSch"_s,
+                                                    u"ItemizedOtherLiabilitiesSchedule"_s);
 
-    // WRITER PENDING: 46 "OtherFrgnDisregardedEntStmt".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmOtherForeignDisregardedEntitiesStatement>(*this, FListed, u"OtherFrgnDisregardedEntStmt"_s,
+                                                                u"OtherForeignDisregardedEntitiesStatement"_s);
 
-    // WRITER PENDING: 47 "OtherRefundableCreditsSchedule".
+    X1120_List<TxmOtherRefundableCreditsSchedule>(*this, FListed, u"OtherRefundableCreditsSchedule"_s,
+                                                  u"OtherRefundableCreditsSchedule"_s);
 
-    // WRITER PENDING: 48 "OtherStryAcctAdjReconcileSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmOtherStatutoryAccountingAdjustmentstToReconcileSchedule>(
+            *this, FListed, u"OtherStryAcctAdjReconcileSch"_s,
+            u"OtherStatutoryAccountingAdjustmentstToReconcileSchedule"_s);
 
-    // WRITER PENDING: 49 "OtherValuingClosingMethodStmt", "RefiguredClosingInventoryStmt".
+    if (IsAttached<TIRS1125A>()) {
+        X1120_List<TOtherValuingClosingMethodStatement>(*this, FListed, u"OtherValuingClosingMethodStmt"_s,
+                                                        u"OtherValuingClosingMethodStatement"_s);
+        X1120_List<TRefiguredClosingInventoryStatement>(*this, FListed, u"RefiguredClosingInventoryStmt"_s,
+                                                        u"RefiguredClosingInventoryStatement"_s);
+    }
 
-    // WRITER PENDING: 50 "ResearchAndDevelopmentCostSch".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmResearchAndDevelopmentCostSchedule>(*this, FListed, u"ResearchAndDevelopmentCostSch"_s,
+                                                          u"ResearchAndDevelopmentCostSchedule"_s);
 
-    // WRITER PENDING: 51 "RetainedEarningsApprSchedule".
+    X1120_List<TxmRetainedEarningsAppropriatedSchedule>(*this, FListed, u"RetainedEarningsApprSchedule"_s,
+                                                        u"RetainedEarningsAppropriatedSchedule"_s);
 
-    // WRITER PENDING: 52 "Section118ExclusionSchedule".
+    if (IsAttached<TIRS1120SchM3>())
+        X1120_List<TxmSection118ExclusionSchedule>(*this, FListed, u"Section118ExclusionSchedule"_s,
+                                                   u"Section118ExclusionSchedule"_s);
 
     // WRITER PENDING: 53 "SmplfdMarginalImpctMthdElect".
 
     X1120_List<TIRSPayment>(*this, FListed, u"IRSPayment"_s, QString());
 
-    // WRITER PENDING: 55 the eighteen Schedule M-3 statements.
+    if (IsAttached<TIRS1120SchM3>()) {
+        X1120_List<TAdditionalInfoForGrossForeignDistributionsSchedule>(
+            *this, FListed, u"AddnlInfoGrossForeignDistriSch"_s,
+            u"AdditionalInfoForGrossForeignDistributionsSchedule"_s);
+        X1120_List<TAdditionalInfoForGrossForeignDividendsSchedule>(
+            *this, FListed, u"AddnlInfoGrossForeignDivSch"_s, u"AdditionalInfoForGrossForeignDividendsSchedule"_s);
+        X1120_List<TxmAdjustmentToEliminateTransactionBetweenEntitiesSchedule>(
+            *this, FListed, u"AdjToEliminateTransBtwnEntSch"_s,
+            u"AdjustmentToEliminateTransactionBetweenEntitiesSchedule"_s);
+        X1120_List<TxmAdjustmentToReconcileIncomeSchedule>(*this, FListed, u"AdjustmentToReconcileIncomeSch"_s,
+                                                           u"AdjustmentToReconcileIncomeSchedule"_s);
+        X1120_List<TxmAdditionalInfoForEquityMethodOrMinorityInterestSchedule1120>(
+            *this, FListed, u"EquityMethodOrMinorityIntSch"_s,
+            u"AdditionalInfoForEquityMethodOrMinorityInterestSchedule"_s);
+        X1120_List<TxmAdditionalInfoForIncomeInclusionsOrGrossUpSectionsSchedule1120>(
+            *this, FListed, u"IncmInclusionsOrGrossUpSectSch"_s,
+            u"AdditionalInfoForIncomeInclusionsOrGrossUpSectionsSchedule"_s);
+        X1120_List<TxmNonincludibleForeignEntitySchedule>(*this, FListed, u"NonincludibleForeignEntitySch"_s,
+                                                          u"NonincludibleForeignEntitySchedule"_s);
+        X1120_List<TxmNonincludibleUSEntitySchedule>(*this, FListed, u"NonincludibleUSEntitySchedule"_s,
+                                                     u"NonincludibleUSEntitySchedule"_s);
+        X1120_List<TxmOtherExpenseDeductionItemsWithDifferencesSchedule>(
+            *this, FListed, u"OthExpenseDedItemsWithDiffSch"_s, u"OtherExpenseDeductionItemsWithDifferencesSchedule"_s);
+        X1120_List<TxmOtherIncludibleEntitiesSchedule>(*this, FListed, u"OtherIncludibleEntitiesSch"_s,
+                                                       u"OtherIncludibleEntitiesSchedule"_s);
+        X1120_List<TxmOtherIncomeLossItemsWithDifferencesSchedule>(
+            *this, FListed, u"OthIncomeLossItemsWithDiffSch"_s, u"OtherIncomeLossItemsWithDifferencesSchedule"_s);
+        X1120_List<TxmPartnershipInterestSchedule>(*this, FListed, u"PartnershipInterestSchedule"_s,
+                                                   u"PartnershipInterestSchedule"_s);
+        X1120_List<TxmPassThroughEntitiesSchedule>(*this, FListed, u"PassThroughEntitiesSchedule"_s,
+                                                   u"PassThroughEntitiesSchedule"_s);
+        X1120_List<TxmPrecedingPeriodRestatedIncomeStatement>(*this, FListed, u"PrecedingPrdRestatedIncomeStmt"_s,
+                                                              u"PrecedingPeriodRestatedIncomeStatement"_s);
+        X1120_List<TxmRestatedIncomeStatement>(*this, FListed, u"RestatedIncomeStatement"_s,
+                                               u"RestatedIncomeStatement"_s);
+        X1120_List<TxmSupplementalSupportingSchedule>(*this, FListed, u"SupplementalSupportingSchedule"_s,
+                                                      u"SupplementalSupportingSchedule"_s);
+        X1120_List<TxmUSDividendsNotEliminatedInTaxConsolidationSchedule>(
+            *this, FListed, u"USDivNotElimnatedTaxCnsldtSch"_s,
+            u"USDividendsNotEliminatedInTaxConsolidationSchedule"_s);
+        X1120_List<TxmWorthlessStockLossesSchedule>(*this, FListed, u"WorthlessStockLossesSchedule"_s,
+                                                    u"WorthlessStockLossesSchedule"_s);
+    }
 
     // WRITER PENDING: 56 the seven Schedule PH statements.
 
@@ -256,11 +382,22 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 2 Txml3468Supp, Txml4136Supp.
 
-    // WRITER PENDING: 3 "QlfyThrputicDiscvProjectCrStmt" (2022 or earlier).
+    // The module keeps the tax alone: the statement goes once it keeps the explanation.
+    if (year <= 2022 && IsAttached<TIRS4255>())
+        X1120_List<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(
+            *this, FListed, u"QlfyThrputicDiscvProjectCrStmt"_s,
+            u"RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt"_s);
 
-    // WRITER PENDING: 4 "ExplnDisposNotToAvoidTaxStmt".
+    // The module keeps no list of the sales: the statement goes once it has one.
+    if (IsAttached<TIRS6252>())
+        X1120_List<TxmExplanationOfDisposNotToAvoidTaxStatement>(
+            *this, FListed, u"ExplnDisposNotToAvoidTaxStmt"_s, u"ExplanationOfDisposNotToAvoidTaxStatement"_s,
+            std::make_unique<TxmlTableRef>(nullptr));
 
-    // WRITER PENDING: 5 "CapExpensesDedAmountsSch".
+    if (IsAttached<TIRS6765>())
+        X1120_List<TxmCapExpensesDedAmountsSchedule>(
+            *this, FListed, u"CapExpensesDedAmountsSch"_s, u"CapExpensesDedAmountsSchedule"_s,
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"6765"_s, true));
 
     // WRITER PENDING: 6 Txml8283Supp.
 
@@ -268,11 +405,18 @@ void T1120xmlReturn::GenFormList()
 
     // WRITER PENDING: 8 Txml8697Supp.
 
-    // WRITER PENDING: 9 "PrincipalPrpsRltdPartyExchStmt".
+    // The module keeps no list of the exchanges: the statement goes once it has one.
+    if (IsAttached<TIRS8824>())
+        X1120_List<TxmPrincipalPurposeOfRelatedPartyExchangeStatement>(
+            *this, FListed, u"PrincipalPrpsRltdPartyExchStmt"_s,
+            u"PrincipalPurposeOfRelatedPartyExchangeStatement"_s,
+            std::make_unique<TxmlTableRef>(nullptr));
 
     // WRITER PENDING: 10 "ComputationOfMinTaxCrStmt".
 
-    // WRITER PENDING: 11 "ComputationForTippedEmplSch".
+    if (IsAttached<TIRS8846>())
+        X1120_List<TxmComputationForTippedHighWagesEmployeeSchedule>(
+            *this, FListed, u"ComputationForTippedEmplSch"_s, u"ComputationForTippedHighWagesEmployeeSchedule"_s);
 
     // WRITER PENDING: 12 "AdjustmentToTaxableIncomeSch", "ExplanationOfComputedInterest".
 
@@ -281,13 +425,20 @@ void T1120xmlReturn::GenFormList()
         Gen970SupportingXML(this, u"1120"_s);
     }
 
-    // WRITER PENDING: 14 "RdcBssOfDeprecPropUndIRC1017".
+    if (IsAttached<TIRS982>())
+        X1120_List<TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement>(
+            *this, FListed, u"RdcBssOfDeprecPropUndIRC1017"_s,
+            u"ElectionToReduceBasisOfDeprecPropUnderIRC1017Statement"_s);
 
     // WRITER PENDING: 15 the two Form 8283 "GeneralDependencySmall" lists.
 
     // WRITER PENDING: 16 TDeMinimusNote, TxmCommonElections.
 
-    // WRITER PENDING: 17 "F4136TaxHoliday" note (2020 only).
+    if (year == 2020)
+        X1120_List<TxmGeneralDependencySmallNoteID>(
+            *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"F4136TaxHoliday"_s,
+                                                        true));
 
     X1120_List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
@@ -310,11 +461,16 @@ bool T1120xmlReturn::ErrorInGenInfo()
 
     if (X1120_Blank(X1120_Text(c->cePg1Name)))
         e.MissingCtrl(gen, u"QoCorpName"_s, u"Company Name"_s);
+    else
+        e.CheckBusinessName(gen, u"QoCorpName"_s, u"Company Name"_s, X1120_Text(c->cePg1Name),
+                            X1120_Text(c->cePg1Name2));
     const QString ein = X1120_Text(c->cePg1EIN);
     if (X1120_Blank(QString(ein).remove(u'-')))
         e.MissingCtrl(gen, u"QoFEIN"_s, u"Company EIN"_s);
     else if (TErrorEntry::AllNines(ein))
         e.AddFatal(gen, u"QoFEIN"_s, u"EIN of the filer cannot be all nines on the "_s);
+    else
+        e.CheckEIN(gen, u"QoFEIN"_s, u"Company EIN"_s, ein);
     const QString state = X1120_Text(c->ceGenState).trimmed();
     const bool foreign = state == u"OC"_s;
     if (X1120_Blank(X1120_Text(c->cePg1Addr)) || X1120_Blank(X1120_Text(c->ceGenCity)) || X1120_Blank(state)) {

@@ -9,6 +9,8 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120SchCJ.h"
+#include "modules/corp/efile/Xml1120SchKG.h"
+#include "modules/corp/efile/Xml1120SchLM.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 
@@ -74,6 +76,10 @@ bool TIRS1120Main::Needed()
         return true;
     SetupSection<TIRS1120SchC>(u"IRS1120ScheduleC"_s);
     SetupSection<TIRS1120SchJ>(u"IRS1120ScheduleJ"_s);
+    SetupSection<TIRS1120SchK>(u"IRS1120ScheduleK"_s);
+    SetupSection<TIRS1120SchL>(u"IRS1120ScheduleL"_s);
+    SetupSection<TIRS1120SchM1>(u"IRS1120ScheduleM1"_s);
+    SetupSection<TIRS1120SchM2>(u"IRS1120ScheduleM2"_s);
     return true;
 }
 
@@ -159,7 +165,7 @@ void TIRS1120Main::GenXML()
     // From 2023 line 18 is the interest after the section 163(j) limit.
     AddIt(u"InterestDeductionAmt"_s, year >= 2023 ? c.cePg1InterestExp : c.cePg1Interest);
     Xml1120FormRef(*this, Xml1120FormJoinIds({GetAllScheduleDocIDs(u"IRS8283"_s),
-                                  GetScheduleDocID(u"CharitableContributionStatement"_s)}));
+                                  GetScheduleDocID(u"CharitableContriStatement"_s)}));
     AddIt(u"CharitableContributionsTotAmt"_s, c.cePg1Charitable);
     Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s));
     AddIt(u"DepreciationAmt"_s, c.cePg14562Zaz);
@@ -172,7 +178,7 @@ void TIRS1120Main::GenXML()
         Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s));
         AddIt(u"EnergyEffcntCmrclBldgDedAmt"_s, c.cePg17205);
     }
-    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherDeductionsSchedule"_s));
+    Xml1120FormRef(*this, GetScheduleDocID(u"ItemizedOtherDeductionSchedule"_s));
     AddIt(u"OtherDeductionsAmt"_s, c.cePg1OtherDed);
     Xml1120FormAmounts(*this, c,
                  {{u"TotalDeductionAmt", &TDmCClc::cePg1TotDed},

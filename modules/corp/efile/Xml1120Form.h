@@ -1,8 +1,8 @@
 #pragma once
 // The "IRS1120" document of the corporation's e-file return: page 1 of
 // Form 1120 with its references to the forms and statements its lines rest
-// on, and the schedules of the form nested inside it (C and J here; K, L,
-// M-1 and M-2 join them in Needed as their writers come). Its checks tie
+// on, and the schedules of the form nested inside it (C, J, K, L, M-1 and
+// M-2, listed by Needed). Its checks tie
 // page 1 to the schedules and to the federal forms the return attaches.
 //
 // Every value is read from DmCClc; the return year from the return the

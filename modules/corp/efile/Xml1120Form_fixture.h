@@ -6,21 +6,37 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // A document the return attaches, written empty: enough for its id.
 class Xml1120FormStandIn final : public TxmFormDocID {};
+
+// Lists a stand-in for each of `attached`: "TAG" or "TAG|name".
+inline void Xml1120FormStandIns(TxmForm& list, const QStringList& attached)
+{
+    for (const QString& item : attached) {
+        const QStringList parts = item.split(u'|');
+        list.SetupSection<Xml1120FormStandIn>(parts[0], parts.value(1));
+    }
+}
 
 class Xml1120FormReturn final : public TxmlReturn {
 public:
@@ -33,18 +49,54 @@ public:
     void GenFormList() override
     {
         SetupSection<TIRS1120Main>(QStringLiteral("IRS1120"));
-        for (const QString& item : FAttached) {
-            const QStringList parts = item.split(u'|');
-            SetupSection<Xml1120FormStandIn>(parts[0], parts.value(1));
-        }
+        Xml1120FormStandIns(*this, FAttached);
     }
 
 private:
     QStringList FAttached;
 };
 
+// The problems in the return's error list: "page control: message" each.
+inline QStringList Xml1120FormMessages(TxmlReturn& r)
+{
+    QStringList messages;
+    for (const TErrorItem& item : r.Errors().Items())
+        messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
+                        QStringLiteral(": ") + item.Message;
+    return messages;
+}
+
+// The problems the checks of the first section of class T in the return
+// find, the return's list made: "page control: message" each, the page and
+// control being where the preparer is taken to mend it.
+template <class T>
+QStringList Xml1120FormProblemsOf(TxmlReturn& r)
+{
+    r.RegenList();
+    r.Errors().Clear();
+    if (T* section = r.FindClassInstance<T>())
+        section->CheckForErrors();
+    return Xml1120FormMessages(r);
+}
+
+// Replaces the rows of a table: one row per entry, each "column, text".
+inline void Xml1120FormRows(TCalcSchedule* table,
+                            const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>>& rows)
+{
+    table->Clear();
+    for (const auto& row : rows) {
+        const int n = table->AddRow();
+        for (const auto& [column, text] : row)
+            table->GetSchItem(n, column)->SetText(QString::fromUtf16(text));
+    }
+}
+
 class Xml1120FormBed {
 public:
+    Xml1120FormBed() = default;
+    // Another demo corporation ("CONTINEN").
+    explicit Xml1120FormBed(const QString& client) : Bed(client) {}
+
     TCorpPageBed Bed;
 
     QByteArray Xml(const QStringList& attached, int year)
@@ -60,37 +112,7 @@ public:
         return LeavesOf(Xml(attached, year), formTag);
     }
 
-    static QStringList LeavesOf(const QByteArray& xml, const QString& formTag)
-    {
-        QStringList leaves, path;
-        QString text;
-        bool inside = false, leaf = false;
-        QXmlStreamReader r(xml);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement()) {
-                if (!inside && r.name() == formTag) {
-                    inside = true;
-                    continue;
-                }
-                if (inside) {
-                    path << r.name().toString();
-                    text.clear();
-                    leaf = true;
-                }
-            } else if (r.isCharacters() && inside) {
-                text += r.text();
-            } else if (r.isEndElement() && inside) {
-                if (path.isEmpty())
-                    break;
-                if (leaf)
-                    leaves << path.join(u'/') + u'=' + text.trimmed();
-                leaf = false;
-                path.removeLast();
-            }
-        }
-        return leaves;
-    }
+    static QStringList LeavesOf(const QByteArray& xml, const QString& formTag) { return XmlLeavesOf(xml, formTag); }
 
     // The problems the checks of the first section of class T find, the
     // return listed for the year: "page control: message" each, the page
@@ -99,15 +121,7 @@ public:
     QStringList Problems(const QStringList& attached, int year)
     {
         Xml1120FormReturn r(attached, year);
-        r.RegenList();
-        r.Errors().Clear();
-        if (T* section = r.FindClassInstance<T>())
-            section->CheckForErrors();
-        QStringList messages;
-        for (const TErrorItem& item : r.Errors().Items())
-            messages << (item.Page ? item.Page->objectName() : QStringLiteral("-")) + u' ' + item.Control +
-                            QStringLiteral(": ") + item.Message;
-        return messages;
+        return Xml1120FormProblemsOf<T>(r);
     }
 };
 
@@ -115,7 +129,9 @@ public:
 // display stylesheet of the form never reads, once each.
 inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag)
 {
-    static QSet<QString> known;
+    // One set of paths per form: the stylesheets of two forms read different names.
+    static QHash<QString, QSet<QString>> knownByForm;
+    QSet<QString>& known = knownByForm[formTag];
     if (known.isEmpty()) {
         QFile f(IrsSchemasDir() + QStringLiteral("/../element-names/mef-stylesheet-paths-TY2023-2025.csv"));
         if (!f.open(QIODevice::ReadOnly))
@@ -137,54 +153,24 @@ inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString&
     return unknown;
 }
 
-// The first `formTag` element against the IRS types: each leaf by the type
-// its name ends in ("Amt" amounts, "Ind" check boxes, "Dt" dates), any
-// group holding any of them.
-inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
+// The first `formTag` element as a document of its own in the IRS
+// namespace; "" when there is none.
+inline QString Xml1120FormDocument(const QByteArray& xml, const QString& formTag)
 {
-    if (IrsSchemaFolder().isEmpty())
-        return {};
     const QString text = QString::fromUtf8(xml);
-    const qsizetype start = text.indexOf(u'<' + formTag);
-    const qsizetype end = text.indexOf(QStringLiteral("</") + formTag + u'>');
-    if (start < 0 || end < 0)
-        return {QStringLiteral("no ") + formTag};
+    static const QRegularExpression boundary(QStringLiteral("[ />]"));
+    qsizetype start = -1;
+    for (qsizetype at = text.indexOf(u'<' + formTag); at >= 0 && start < 0; at = text.indexOf(u'<' + formTag, at + 1))
+        if (boundary.match(text, at + formTag.size() + 1, QRegularExpression::NormalMatch,
+                           QRegularExpression::AnchorAtOffsetMatchOption)
+                .hasMatch())
+            start = at;
+    const qsizetype end = start < 0 ? -1 : text.indexOf(QStringLiteral("</") + formTag + u'>', start);
+    if (end < 0)
+        return {};
     QString document = text.mid(start, end - start + formTag.size() + 3);
     document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
-    QSet<QString> names;
-    static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
-    for (auto it = open.globalMatch(document); it.hasNext();)
-        names.insert(it.next().captured(1));
-    QString xsd = QStringLiteral(
-        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
-        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
-    for (const QString& name : names) {
-        QString type;
-        if (name.endsWith(QStringLiteral("Amt")))
-            type = QStringLiteral("USAmountType");
-        else if (name.endsWith(QStringLiteral("Ind")))
-            type = QStringLiteral("CheckboxType");
-        else if (name.endsWith(QStringLiteral("Dt")))
-            type = QStringLiteral("DateType");
-        if (type.isEmpty())
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
-                                  "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-                                  "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType></xsd:element>")
-                       .arg(name);
-        else
-            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
-                                  "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
-                                  "</xsd:extension></xsd:simpleContent></xsd:complexType></xsd:element>")
-                       .arg(name, type);
-    }
-    xsd += QStringLiteral("</xsd:schema>");
-    // A schema of its own each time: the names differ from one return to
-    // the next.
-    static int made = 0;
-    return XsdErrors(document.toUtf8(), WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made),
-                                                        xsd.toUtf8()));
+    return document;
 }
 
 // The first element `tag` as written, its attributes included.
@@ -193,4 +179,237 @@ inline QString Xml1120FormFirstTag(const QByteArray& xml, const QString& tag)
     const QString text = QString::fromUtf8(xml);
     const qsizetype start = text.indexOf(u'<' + tag);
     return start < 0 ? QString() : text.mid(start, text.indexOf(u'>', start) - start + 1);
+}
+
+// ---- the amended return and the supporting statements
+
+// A return made of what `list` sets up, for a return year: a document
+// with the sections it rests on, as the return lists them.
+class Xml1120FormSections final : public TxmlReturn {
+public:
+    Xml1120FormSections(std::function<void(TxmlReturn&)> list, int year)
+        : TxmlReturn(QStringLiteral("Return"), DmCClc), FList(std::move(list))
+    {
+        SetReturnYear(year);
+    }
+    void GenFormList() override { FList(*this); }
+
+    // The problems the checks of every listed section find: "page control:
+    // message" each.
+    QStringList Problems()
+    {
+        RegenList();
+        Errors().Clear();
+        ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+        return Xml1120FormMessages(*this);
+    }
+
+private:
+    std::function<void(TxmlReturn&)> FList;
+};
+
+// The preparer's notes of a group in the federal notes table, in order
+// (line reference, text); the group's earlier notes go.
+inline void Xml1120FormNotes(const QString& group, const QList<std::pair<QString, QString>>& notes)
+{
+    TCalcSchedule* table = DmFed->soNotes;
+    for (int row = table->RowCount() - 1; row >= 0; --row)
+        if (table->GetSchItem(row, u"Group")->Text() == group)
+            table->DeleteRecord(row);
+    int key = 0;
+    for (const auto& [line, text] : notes) {
+        const int row = table->AddRow();
+        table->GetSchItem(row, u"Group")->SetText(group);
+        table->GetSchItem(row, u"FormID")->SetText(group + QString::number(++key));
+        table->GetSchItem(row, u"LineRef")->SetText(line);
+        table->GetSchItem(row, u"Explanation")->SetText(text);
+    }
+}
+
+// The marina's 2023 return amended on the Form 1120-X page: the original
+// left a customer's invoice out of the income and so paid too little tax;
+// it was filed at Ogden from the same address. Two notes explain the
+// changes.
+inline void Xml1120FormEnterAmended(TDmCClc& c)
+{
+    const std::pair<TCalcElement*, const char16_t*> entries[] = {
+        {c.ceXTotIncClc, u"3500000"}, {c.ceXTotIncRep, u"3534650"}, {c.ceXTotDedClc, u"2627354"},
+        {c.ceXTotDedRep, u"2627354"}, {c.ceXTaxClc, u"160000"},     {c.ceXTaxRep, u"168104"},
+        {c.ceXPriorYrClc, u"12000"},  {c.ceXPriorYrRep, u"12000"},  {c.ceXEstTaxClc, u"160000"},
+        {c.ceXEstTaxRep, u"160000"},  {c.ceXTaxPaid, u"0"},         {c.ceXoverpay, u"12000"},
+        {c.ceXIRSCenter, u"Ogden"},   {c.ceXAddrChange, u"N"},      {c.ceXPrintPhone, u"N"},
+        {c.ceXDueToNOL, u"N"},          {c.ceFYEnd, u"12/31/2023"},
+    };
+    for (const auto& [element, text] : entries)
+        element->SetText(QString::fromUtf16(text));
+    Xml1120FormNotes(QStringLiteral("1120X"),
+                     {{QStringLiteral("1"), QStringLiteral("A customer's invoice of December\nwas left out of sales.")},
+                      {QStringLiteral("4"), QStringLiteral("The tax on the income left out.")}});
+    c.RecalcAll();
+}
+
+// The IRS type of an element of the 1120 documents by its name, for
+// Xml1120FormTypeErrors: amounts, dates, numbers and codes by the ending of
+// the name; Schedule K's questions are yes/no Booleans, other indicators
+// check boxes ("X"), and the controlled-group indicator is a check box on
+// Schedule J (to 2022) and a question on Schedule K (from 2023); the
+// countries of Schedules K and G's owners and owned entities may be the
+// US; any other leaf text.
+inline QString Xml1120FormIrsType(const QString& name)
+{
+    static const QSet<QString> questions = {
+        QStringLiteral("AcquireForeignCorpStockInd"), QStringLiteral("ApplicableCorpSect59k1CYInd"),
+        QStringLiteral("ApplicableCorpSect59k1PYInd"), QStringLiteral("AqrOrRepurchasePubTradedStkInd"),
+        QStringLiteral("CnsldtRetGroSlsSpcfdBssAdjInd"), QStringLiteral("ControlledGroupMemberInd"),
+        QStringLiteral("CooperativeBasisInd"), QStringLiteral("CorporationOwnPctPrtshpInd"),
+        QStringLiteral("CorporationOwnedPctVtngStkInd"), QStringLiteral("DisposOver65PctAstTxblTransInd"),
+        QStringLiteral("ExcessDividendsPaidInd"), QStringLiteral("ForeignEntityRepurchasesInd"),
+        QStringLiteral("Form8996AttachedInd"), QStringLiteral("FrgnOwn25PctTotVotingPowerInd"),
+        QStringLiteral("GrossReceiptsLast3YearsInd"), QStringLiteral("IndivEstTrOwnPctVtngStkInd"),
+        QStringLiteral("NondedIntRoyaltyUndSect267AInd"), QStringLiteral("OwnershipChg80PctOrMoreInd"),
+        QStringLiteral("OwnershipPctVoteVlGrtr50PctInd"), QStringLiteral("PrtshpCorpTrOwnPctVtngStkInd"),
+        QStringLiteral("RequiredForms1099FiledInd"), QStringLiteral("RequiredToFileForms1042Ind"),
+        QStringLiteral("RequiredToFileForms1099Ind"), QStringLiteral("SatisfyOneOrMoreConditionsInd"),
+        QStringLiteral("SatisfyRqrSect59k3ACYInd"), QStringLiteral("Sect351TrnsfrFMVFMBOverLmtInd"),
+        QStringLiteral("Section163jElectionInd"), QStringLiteral("TotalRcptsAssetsLessThanLmtInd"),
+        QStringLiteral("UncertainTaxPositionStmtInd"), QStringLiteral("VirtualCurAcquiredDurTYInd"),
+        // Schedule M-3, Part I
+        QStringLiteral("CorporationFiledSECForm10KInd"), QStringLiteral("CorpPrepCertAuditedIncmStmtInd"),
+        QStringLiteral("CorporationPreparedIncmStmtInd"), QStringLiteral("CorporationIncmStmtRestatedInd"),
+        QStringLiteral("CorpIncmStmtRestated5PrecInd"), QStringLiteral("CorporationVtngComStkPubTrdInd"),
+        // Schedule B
+        QStringLiteral("AllocationReflectCorpPrtshpInd"), QStringLiteral("CorpSellIntIntngblAstToPrsnInd"),
+        QStringLiteral("CorpAcqIntrestIntngblAssetInd"), QStringLiteral("CorpEnterCostSharingAgrmtInd"),
+        QStringLiteral("CorpPartcpCostSharingAgrmtInd"), QStringLiteral("ChangeInAccountingPrincipleInd"),
+        QStringLiteral("ChangeInMethodOfAccountingInd"), QStringLiteral("VoluntaryEmplBenefAssocTrInd"),
+        QStringLiteral("CorpUseVariedAllocnMthdCostInd"), QStringLiteral("TreatIndrCostAsMxdSrvcCostInd"),
+        QStringLiteral("CorpSectTakeContriNonShrInd")};
+    // Texts whose IRS element has a type of its own.
+    static const QHash<QString, QString> byName = {
+        {QStringLiteral("CUSIPNum"), QStringLiteral("CUSIPNumberType")},
+        {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
+        {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
+        {QStringLiteral("LineNum"), QStringLiteral("LineExplanationType")}};
+    static const QSet<QString> anyCountry = {QStringLiteral("IncorporationCountryCd"),
+                                             QStringLiteral("OrganizationCountryCd"),
+                                             QStringLiteral("CitizenCountryCd")};
+    static const std::pair<const char*, const char*> bySuffix[] = {
+        {"Amt", "USAmountType"},        {"Ind", "CheckboxType"},       {"Dt", "DateType"},
+        {"MonthYr", "YearMonthType"},   {"Yr", "YearType"},            {"EIN", "EINType"},
+        {"PhoneNum", "PhoneNumberType"}, {"ZIPCd", "ZIPCodeType"},     {"StateAbbreviationCd", "StateType"},
+        {"CountryCd", "CountryType"},   {"Cnt", "IntegerNNType"},      {"SSN", "SSNType"},
+        {"Pct", "RatioType"},           {"Line1Txt", "BusinessNameLine1Type"},
+        {"Line2Txt", "BusinessNameLine2Type"}, {"NameControlTxt", "BusinessNameControlType"},
+        {"EstateNm", "PersonNameType"},
+    };
+    if (name == QStringLiteral("MemberOfControlledGroupInd"))
+        return QStringLiteral("CheckboxOrBooleanType");
+    if (questions.contains(name))
+        return QStringLiteral("BooleanType");
+    if (const auto own = byName.constFind(name); own != byName.cend())
+        return *own;
+    if (anyCountry.contains(name))
+        return QStringLiteral("AllCountriesType");
+    for (const auto& [suffix, type] : bySuffix)
+        if (name.endsWith(QLatin1String(suffix)))
+            return QString::fromLatin1(type);
+    return QStringLiteral("TextType");
+}
+
+// The first `formTag` element against the IRS types, text leaves included:
+// each leaf by the type Xml1120FormIrsType gives its name, the groups
+// holding any of them; document references as id lists.
+inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& formTag)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    const QString document = Xml1120FormDocument(xml, formTag);
+    if (document.isEmpty())
+        return {QStringLiteral("no ") + formTag};
+    QSet<QString> leaves, groups;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList path = leaf.section(u'=', 0, 0).split(u'/');
+        leaves.insert(path.last());
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            groups.insert(path[i]);
+    }
+    groups.insert(formTag);
+    QString xsd = QStringLiteral(
+        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>"
+        "<xsd:simpleType name=\"CheckboxOrBooleanType\"><xsd:union memberTypes=\"CheckboxType BooleanType\"/>"
+        "</xsd:simpleType>");
+    for (const QString& name : groups)
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
+                              "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+                              "</xsd:sequence><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:complexType>"
+                              "</xsd:element>")
+                   .arg(name);
+    for (const QString& name : leaves) {
+        if (groups.contains(name))
+            continue;
+        const QString type = Xml1120FormIrsType(name);
+        xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:simpleContent><xsd:extension "
+                              "base=\"%2\"><xsd:attribute name=\"referenceDocumentId\" type=\"IdListType\"/>"
+                              "<xsd:anyAttribute processContents=\"lax\"/></xsd:extension>"
+                              "</xsd:simpleContent></xsd:complexType></xsd:element>")
+                   .arg(name, type);
+    }
+    xsd += QStringLiteral("</xsd:schema>");
+    static int made = 0;
+    return XsdErrors(document.toUtf8(),
+                     WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
+}
+
+// The element names under the first element `formTag` that the IRS's 2023
+// display stylesheet `stylesheet` ("IRS1120ScheduleG") never reads, once
+// each. A leaf is known when the stylesheet reads its whole path, or, inside
+// a repeating group (whose children the stylesheet reads relative to the
+// group), when it reads the group's path and every name on the way.
+inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet)
+{
+    struct Known {
+        QSet<QString> Paths, Names;
+    };
+    static QHash<QString, Known> bySheet;
+    if (!bySheet.contains(stylesheet)) {
+        Known& k = bySheet[stylesheet];
+        const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
+        const QString prefix = QStringLiteral("2023,") + stylesheet + QStringLiteral(".xsl,");
+        for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv"}) {
+            QFile f(dir + QString::fromLatin1(file));
+            if (!f.open(QIODevice::ReadOnly))
+                return {QStringLiteral("no stylesheet names at ") + f.fileName()};
+            QTextStream in(&f);
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                if (!line.startsWith(prefix))
+                    continue;
+                if (QByteArray(file).contains("-paths-"))
+                    k.Paths.insert(line.section(u',', 3, 3));
+                else
+                    k.Names.insert(line.section(u',', 2, 2));
+            }
+        }
+    }
+    const Known& k = bySheet[stylesheet];
+    const QString base = u'/' + formTag;
+    QStringList unknown;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
+        for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {
+            if (!k.Paths.contains(base + u'/' + names.mid(0, depth).join(u'/')))
+                continue;
+            known = true;
+            for (qsizetype i = depth; i < names.size(); ++i)
+                known = known && k.Names.contains(names[i]);
+        }
+        const QString path = base + u'/' + names.join(u'/');
+        if (!known && !unknown.contains(path))
+            unknown << path;
+    }
+    return unknown;
 }

@@ -176,7 +176,8 @@ TEST_F(Xml1120Form, PageOneChecks)
     };
     // A return whose page 1 adds up and attaches nothing.
     const auto balanced = [&] {
-        set({{C.cePg1CGNetInc, u"0"}, {C.cePg1NetGain4797II, u"0"}, {C.cePg1Depreciation, u"0"},
+        // Line 13 yes: no Schedule L of the marina's own, only the stand-in a case attaches.
+        set({{C.cePg3TotRec, u"Y"}, {C.cePg1CGNetInc, u"0"}, {C.cePg1NetGain4797II, u"0"}, {C.cePg1Depreciation, u"0"},
              {C.ceDEDZazOvr, u""}, {C.cePg1SpecialDed, u"0"}, {C.cePg1Tax, u"1000"}, {C.cePg3JTotTax, u"1000"},
              {C.ceSchJ965BTaxLiabOvr, u""}, {C.cePg1Penalty, u"0"}, {C.cePg1Payments, u"1000"},
              {C.cePg1TaxDue, u"0"}, {C.cePg1Overpayment, u"0"}});

@@ -4,7 +4,12 @@
 #include "host/app/DmCommon.h"
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm6765.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -111,6 +116,17 @@ TEST_F(Xml1120Return, EachFaultOfTheGeneralInformationIsReported)
         {"EIN only a dash", [](TDmCClc& c) { Set(c.cePg1EIN, u"-"_s); }, u"missing|QoFEIN|Company EIN"_s},
         {"EIN all nines", [](TDmCClc& c) { Set(c.cePg1EIN, u"99-9999999"_s); },
          u"fatal|QoFEIN|EIN of the filer cannot be all nines on the "_s + gis},
+        {"EIN of ten digits", [](TDmCClc& c) { Set(c.cePg1EIN, u"12-34567890"_s); },
+         u"fatal|QoFEIN|Company EIN: \"12-34567890\" cannot be e-filed as an EIN, it has 10 digits where the IRS "
+         "takes nine"_s},
+        {"name in characters the IRS has none of", [](TDmCClc& c) { Set(c.cePg1Name, u"\u6e2f\u53e3"_s); },
+         u"fatal|QoCorpName|Company Name: \"\u6e2f\u53e3\" cannot be e-filed as a business name, none of its "
+         "characters is one a business name may hold"_s},
+        {"name longer than its two lines",
+         [](TDmCClc& c) { Set(c.cePg1Name, u"Harbor Marine Services "_s.repeated(7).trimmed()); },
+         u"fatal|QoCorpName|Company Name: \""_s + u"Harbor Marine Services "_s.repeated(7).trimmed() +
+             u"\" cannot be e-filed as a business name, it is longer than the two lines of 75 characters the IRS "
+             "takes"_s},
         {"no city", [](TDmCClc& c) { Set(c.ceGenCity, QString()); }, u"missing|QoAddress|Company Address"_s},
         {"no zip", [](TDmCClc& c) { Set(c.ceGenZip, QString()); },
          u"missing|edZip|Zipcode"_s, u"fatal|edZip|Company zip code does not map to the state indicated on the "_s + gis},
@@ -236,27 +252,91 @@ TEST_F(Xml1120Return, RefusedYearStopsTheFileWithItsMessage)
 
 TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
 {
-    const QStringList common1 = {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS970"_s};
-    const QStringList tail = {u"IRSPayment"_s, u"Gen3115SupportingXML(1120)"_s, u"GeneralDependencySmall"_s,
-                              u"BinaryAttachment"_s};
-    const QStringList y2024 = common1 + QStringList{u"IRS1118"_s, u"IRS2220"_s, u"IRS3115"_s, u"IRS3468"_s,
-                                                    u"IRS3800"_s, u"IRS4136"_s, u"IRS4255"_s, u"IRS4562"_s,
-                                                    u"IRS4626"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
-    const QStringList y2022 = common1 + QStringList{u"IRS2220"_s, u"IRS3115"_s, u"IRS4136"_s, u"IRS4255"_s,
-                                                    u"IRS4562"_s, u"IRS4797"_s, u"IRS6765"_s, u"IRS8283"_s,
-                                                    u"IRS8844"_s, u"IRS8845"_s, u"IRS8941"_s} + tail;
+    // The return's sections in the schema's order, each with the years it
+    // is listed in. The marina has a cost of goods sold: its Form 1125-A
+    // brings the inventory statements.
+    const auto always = [](int) { return true; };
+    const auto from2023 = [](int year) { return year > 2022; };
+    const auto only2020 = [](int year) { return year == 2020; };
     const struct {
-        int Year;
-        QStringList Listed;
-    } cases[] = {{2024, y2024}, {2022, y2022}};
-    for (const auto& c : cases) {
+        QString Tag;
+        std::function<bool(int)> Listed;
+    } rows[] = {
+        {u"IRS1120"_s, always}, {u"IRS1120ScheduleB"_s, always}, {u"IRS1120ScheduleD"_s, always},
+        {u"IRS1120ScheduleG"_s, always}, {u"IRS1120ScheduleM3"_s, always}, {u"IRS1120X"_s, always},
+        {u"IRS970"_s, always}, {u"IRS982"_s, always}, {u"IRS1118"_s, from2023},
+        {u"IRS1118ScheduleI"_s, from2023}, {u"IRS1118ScheduleL"_s, from2023}, {u"IRS1125A"_s, always},
+        {u"IRS1125E"_s, always}, {u"IRS2220"_s, always}, {u"IRS2439"_s, always}, {u"IRS3115"_s, always},
+        {u"IRS3468"_s, always}, {u"IRS3800"_s, always}, {u"IRS4136"_s, always}, {u"IRS4255"_s, always},
+        {u"IRS4562"_s, always}, {u"IRS4626"_s, from2023}, {u"IRS4684"_s, always}, {u"IRS4797"_s, always},
+        {u"IRS5884"_s, always}, {u"IRS6252"_s, always}, {u"IRS6765"_s, always}, {u"IRS7205"_s, from2023},
+        {u"IRS8283"_s, always}, {u"IRS8586"_s, always}, {u"IRS8609A"_s, always}, {u"IRS8697"_s, always},
+        {u"IRS8824"_s, always}, {u"IRS8826"_s, always}, {u"IRS8827"_s, always}, {u"IRS8844"_s, always},
+        {u"IRS8845"_s, always}, {u"IRS8846"_s, always}, {u"IRS8866"_s, always}, {u"IRS8881"_s, always},
+        {u"IRS8882"_s, always}, {u"IRS8916A"_s, always}, {u"IRS8936"_s, always},
+        {u"IRS8936ScheduleA"_s, from2023}, {u"IRS8941"_s, always}, {u"IRS8949"_s, always},
+        {u"IRS8990"_s, from2023}, {u"IRS8994"_s, always}, {u"AdjToShareholdersEquitySch"_s, always},
+        {u"ChangeInInventoryStatement"_s, always},
+        {u"CharitableContriStatement"_s, always}, {u"ItemizedAddnlSect263ACostsSch"_s, always},
+        // With Schedule M-1: the marina files no Schedule M-3.
+        {u"ItemizedDedNotChargedBooksSch"_s, always}, {u"ItemizedExpensesRecOnBooksSch"_s, always},
+        {u"ItemizedIncomeNotRecOnBooksSch"_s, always}, {u"ItemizedIncomeRecOnBooksSch"_s, always},
+        {u"ItemizedOtherAssetsSchedule"_s, always}, {u"ItemizedOtherCostsSchedule"_s, always},
+        {u"ItemizedOtherCurrentAssetsSch"_s, always}, {u"ItemizedOthCurrLiabilitiesSch"_s, always},
+        {u"ItemizedOtherDecreasesSchedule"_s, always}, {u"ItemizedOtherDeductionSchedule"_s, always},
+        {u"ItemizedOtherIncomeSchedule"_s, always}, {u"ItemizedOtherIncreasesSchedule"_s, always},
+        {u"ItemizedOtherInvestmentsSch"_s, always}, {u"ItemizedOtherLiabilitiesSch"_s, always},
+        {u"OtherRefundableCreditsSchedule"_s, always}, {u"OtherValuingClosingMethodStmt"_s, always},
+        {u"RefiguredClosingInventoryStmt"_s, always}, {u"RetainedEarningsApprSchedule"_s, always},
+        {u"IRSPayment"_s, always}, {u"Gen3115SupportingXML(1120)"_s, always},
+        {u"GeneralDependencySmall"_s, only2020}, {u"GeneralDependencySmall"_s, always},
+        {u"BinaryAttachment"_s, always},
+    };
+    for (const int year : {2024, 2023, 2022, 2020}) {
+        QStringList expected;
+        for (const auto& row : rows)
+            if (row.Listed(year))
+                expected << row.Tag;
         auto r = NewReturn();
-        r->SetReturnYear(c.Year);
+        r->SetReturnYear(year);
         r->GenFormList();
         QStringList listed = r->ListedSections();
         listed.removeAll(u"Gen970SupportingXML(1120)"_s);
-        EXPECT_EQ(listed, c.Listed) << c.Year;
+        EXPECT_EQ(listed.join(u' '), expected.join(u' ')) << year;
+    }
+}
+
+// The statements of a form are listed after the list only with their form,
+// the recapture statement of Form 4255 only before 2023.
+TEST_F(Xml1120Return, StatementsFollowTheirFormsAndTheYear)
+{
+    ASSERT_TRUE(Dm4255 && Dm6252 && Dm6765 && Dm8824 && DmFed);
+    const struct {
+        const char* Form;
+        TCalcElement* Figure;
+        QString Statement;
+        QList<int> Years;  // the years it is listed
+    } cases[] = {
+        {"4255", Dm4255->ce4255TaxEntered, u"QlfyThrputicDiscvProjectCrStmt"_s, {2020, 2022}},
+        {"6252", Dm6252->ce6252To4797LT, u"ExplnDisposNotToAvoidTaxStmt"_s, {2020, 2022, 2023}},
+        {"6765", Dm6765->ce6765Credit, u"CapExpensesDedAmountsSch"_s, {2020, 2022, 2023}},
+        {"8824", Dm8824->ce8824To4797LT, u"PrincipalPrpsRltdPartyExchStmt"_s, {2020, 2022, 2023}},
+        {"8846", DmFed->ce8846CreditEntered, u"ComputationForTippedEmplSch"_s, {2020, 2022, 2023}},
+    };
+    for (const auto& c : cases) {
+        for (const int year : {2020, 2022, 2023}) {
+            c.Figure->SetText(QString());
+            auto r = NewReturn();
+            r->SetReturnYear(year);
+            r->GenFormList();
+            EXPECT_FALSE(r->ListedSections().contains(c.Statement)) << c.Form << " without its form, " << year;
+            c.Figure->SetText(u"1200"_s);
+            r = NewReturn();
+            r->SetReturnYear(year);
+            r->GenFormList();
+            EXPECT_EQ(r->ListedSections().contains(c.Statement), c.Years.contains(year)) << c.Form << ", " << year;
+        }
+        c.Figure->SetText(QString());
     }
 }
 
@@ -301,9 +381,9 @@ TEST_F(Xml1120Return, ExtensionDoesNotPostponeThePayment)
     Dm7004->ce7004FileIt->SetText(QString());
 }
 
-// Schedule M-3 asked for on page 1 while its writer is not there: the
-// return must not go out without it.
-TEST(Xml1120ReturnM3, ScheduleM3AskedForMustBeAttached)
+// Schedule M-3 asked for on page 1 goes with the return, and with it the
+// check that it must be attached is met.
+TEST(Xml1120ReturnM3, ScheduleM3AskedForIsAttached)
 {
     TCorpPageBed bed{u"CONTINEN"_s};
     ASSERT_TRUE(TCDescriptors::InputM3Part1GetInUse());
@@ -311,14 +391,14 @@ TEST(Xml1120ReturnM3, ScheduleM3AskedForMustBeAttached)
     r.SetReturnYear(2024);
     r.RegenList();
     r.GenerateErrorsAndWarnings();
+    EXPECT_TRUE(r.IsAttachedTag(u"IRS1120ScheduleM3"_s));
+    EXPECT_TRUE(r.IsAttachedTag(u"IRS1120ScheduleB"_s));
     const auto& items = r.Errors().Items();
     const auto m3 = std::find_if(items.begin(), items.end(), [](const TErrorItem& i) {
-        return i.Message == u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s;
+        return i.Message == u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s ||
+               i.Message == u"If total assets is greater than $10,000,000 then Schedule M-3 must be attached"_s;
     });
-    ASSERT_NE(m3, items.end());
-    EXPECT_EQ(m3->Kind, TErrorKind::Fatal);
-    EXPECT_EQ(m3->Control, u"bbSchB"_s);
-    EXPECT_EQ(m3->Page, bed.Forms().InputM3Part1);
+    EXPECT_EQ(m3, items.end()) << m3->Message.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,500 @@
+#include "host/fedforms/efile/FedXmlCorpA.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm7205.h"
+#include "host/fedforms/Dm8990.h"
+#include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/F8949Print.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/DateFuncs.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool FXA_HasValue(const ICalcElement* element) { return element && !element->Text().trimmed().isEmpty(); }
+bool FXA_HasAmount(const ICalcElement* element) { return FXA_HasValue(element) && element->AsAmount() != 0; }
+
+// A row of a list with a description or an amount other than zero.
+bool FXA_RowHolds(TCalcSchedule* list, int row, std::initializer_list<const char16_t*> amounts,
+                  const char16_t* description = nullptr)
+{
+    if (description && FXA_HasValue(list->GetSchItem(row, QStringView(description))))
+        return true;
+    for (const char16_t* column : amounts)
+        if (FXA_HasAmount(list->GetSchItem(row, QStringView(column))))
+            return true;
+    return false;
+}
+
+bool FXA_AnyRow(TCalcSchedule* list, std::initializer_list<const char16_t*> amounts,
+                const char16_t* description = nullptr)
+{
+    for (int row = 0; list && row < list->RowCount(); ++row)
+        if (FXA_RowHolds(list, row, amounts, description))
+            return true;
+    return false;
+}
+
+// The document a line refers to, staged for the line's element.
+void FXA_Ref(TxmForm& form, const QString& statementTag)
+{
+    form.AddRefDocID(form.GetScheduleDocID(statementTag));
+}
+
+const QString FXA_Sec263ATag = u"ItemizedAddnlSect263ACostsSch"_s;
+const QString FXA_OtherCostsTag = u"ItemizedOtherCostsSchedule"_s;
+const QString FXA_OtherDiffTag = u"OtherItemsWithDifferencesSch"_s;
+
+}  // namespace
+
+// ------------------------------------------------------------------ 1125-A
+
+std::vector<TXmlFigure> TIRS1125A::Figures() const
+{
+    const TDm1125A* a = Dm1125A;
+    if (!a)
+        return {};
+    return {
+        {u"BeginningOfYearInventoryAmt"_s, a->ce1125AInvBegin},
+        {u"PurchasesAmt"_s, a->ce1125APurchases},
+        {u"CostOfLaborAmt"_s, a->ce1125ALabor},
+        {u"AdditionalSection263ACostsAmt"_s, a->ce1125ALine4},
+        {u"OtherCostsAmt"_s, a->ce1125ALine5},
+        {u"TotalCostsAmt"_s, a->ce1125ALine6},
+        {u"EndOfYearInventoryAmt"_s, a->ce1125AInvEnd},
+        {u"CostOfGoodsSoldAmt"_s, a->ce1125ACOGS},
+    };
+}
+
+void TIRS1125A::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (FXA_HasValue(lines[i].Element)) {
+            if (lines[i].Tag == u"AdditionalSection263ACostsAmt")
+                FXA_Ref(*this, FXA_Sec263ATag);
+            else if (lines[i].Tag == u"OtherCostsAmt")
+                FXA_Ref(*this, FXA_OtherCostsTag);
+        }
+        WriteFigures(lines, i, i + 1);
+    }
+}
+
+bool TItemizedAdditionalSection263ACostsSchedule::Needed()
+{
+    return Dm1125A && FXA_AnyRow(Dm1125A->so1125ASec263a, {u"Amount"}, u"Description");
+}
+
+void TItemizedAdditionalSection263ACostsSchedule::GenXML()
+{
+    GenSimple(Dm1125A->so1125ASec263a, u"AdditionalSection263ACosts"_s, -1, u"Amt"_s,
+              u"AdditionalSect263ACostTypeDesc"_s);
+}
+
+bool TItemizedOtherCostsSchedule::Needed()
+{
+    return Dm1125A && FXA_AnyRow(Dm1125A->so1125AOthCosts, {u"Amount"}, u"Description");
+}
+
+void TItemizedOtherCostsSchedule::GenXML()
+{
+    GenSimple(Dm1125A->so1125AOthCosts, u"ItemizedOtherCosts"_s, -1, u"Amt"_s, u"Desc"_s);
+}
+
+// ------------------------------------------------------------------ 1125-E
+
+bool TIRS1125E::OfficerListed(int row)
+{
+    return FXA_RowHolds(Dm1125A->so1125E, row, {u"Compensation"}, u"Name");
+}
+
+bool TIRS1125E::Needed()
+{
+    const TDm1125A* a = Dm1125A;
+    if (!a)
+        return false;
+    for (int row = 0; a->so1125E && row < a->so1125E->RowCount(); ++row)
+        if (FXA_HasAmount(a->so1125E->GetSchItem(row, u"Compensation")))
+            return true;
+    return FXA_HasAmount(a->ce1125ELine3);
+}
+
+bool TIRS1125E::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    TCalcSchedule& officers = *Dm1125A->so1125E;
+    bool found = false;
+    for (int row = 0; row < officers.RowCount(); ++row)
+        if (OfficerListed(row))
+            found = !errors->CheckPersonName(nullptr, {},
+                                             u"Form 1125-E, line 1, officer %1, (a) Name of officer"_s.arg(row + 1),
+                                             officers.GetSchItem(row, u"Name")->Text()) ||
+                    found;
+    return found;
+}
+
+void TIRS1125E::GenXML()
+{
+    const TDm1125A& a = *Dm1125A;
+    TCalcSchedule& officers = *a.so1125E;
+    for (int row = 0; row < officers.RowCount(); ++row) {
+        if (!OfficerListed(row))
+            continue;
+        auto cell = [&](const char16_t* column) { return officers.GetSchItem(row, QStringView(column)); };
+        StartElement(u"OfficerTyp"_s);
+        AddPerson(u"OfficerNm"_s, cell(u"Name")->Text().trimmed());
+        AddIt(u"SSN"_s, cell(u"SSN"));
+        AddRatio(u"TimeDevotedBusinessPercentRt"_s, cell(u"TimePct"));
+        AddRatio(u"CommonStockOwnedPercentRt"_s, cell(u"CommonPct"));
+        AddRatio(u"PreferredStockOwnedPercentRt"_s, cell(u"PreferredPct"));
+        AddIt(u"CompensationAmt"_s, cell(u"Compensation"));
+        EndElement(u"OfficerTyp"_s);
+    }
+    AddIt(u"OfficersTotalCompensationAmt"_s, a.ce1125ELine2);
+    AddIt(u"CompensationClaimedFrm1125AAmt"_s, a.ce1125ELine3);
+    AddIt(u"OfficersNetCompensationAmt"_s, a.ce1125ELine4);
+}
+
+// ------------------------------------------------------------------ 8916-A
+
+namespace {
+
+// A line of Form 8916-A: its column in the module's part, its group and,
+// for the lines of Part I line 2, the group they sit in.
+struct FXA_8916Line {
+    const char16_t* Column;
+    const char16_t* Group;
+    const char16_t* Within = nullptr;
+};
+
+// Each part's rows are its columns (a) to (d); the names of their figures.
+struct FXA_8916Part {
+    TCalcSchedule* TDmSchM3::*List;
+    std::vector<FXA_8916Line> Lines;
+    const char16_t* Columns[4];
+};
+
+const std::vector<FXA_8916Part>& FXA_8916Parts()
+{
+    static const std::vector<FXA_8916Part> parts = {
+        {&TDmSchM3::so8916ACOG,
+         {{u"CostFlow", u"AmtAttrblCostFlowAssumptionGrp"},
+          {u"StockOption", u"StockOptionExpense", u"AmountsAttributableGrp"},
+          {u"EquityBased", u"OtherEquityBasedCompensation", u"AmountsAttributableGrp"},
+          {u"Meals", u"MealsAndEntertainmentGrp", u"AmountsAttributableGrp"},
+          {u"Parachute", u"ParachutePayments", u"AmountsAttributableGrp"},
+          {u"CompSec162", u"CompWithSect162mLimitation", u"AmountsAttributableGrp"},
+          {u"Pension", u"PensionAndProfitSharing", u"AmountsAttributableGrp"},
+          {u"Retirement", u"OtherPostRetirementBenefits", u"AmountsAttributableGrp"},
+          {u"DefComp", u"DeferredCompensation", u"AmountsAttributableGrp"},
+          {u"Amortization", u"Amortization", u"AmountsAttributableGrp"},
+          {u"Depletion", u"DepletionGrp", u"AmountsAttributableGrp"},
+          {u"Depreciation", u"DepreciationGrp", u"AmountsAttributableGrp"},
+          {u"CorpOwnLifeIns", u"CorpOwnedLifeInsurancePremiums", u"AmountsAttributableGrp"},
+          {u"OtherSec263A", u"OtherSection263ACostsGrp", u"AmountsAttributableGrp"},
+          {u"Shrinkage", u"InventoryShrinkageAccrualsGrp"},
+          {u"ExcessReserve", u"ExInvntryObsolescenceReserves"},
+          {u"LowerOfCost", u"LowerCostOrMarketWritedownsGrp"},
+          {u"OtherDiff", u"OtherItemsWithDifferencesGrp"},
+          {u"OtherNoDiff", u"OtherItemsNoDifferences"},
+          {u"Total", u"CostOfGoodsSoldGrp"}},
+         {u"ExpensePerIncomeStmtAmt", u"TemporaryDifferenceAmt", u"PermanentDifferenceAmt",
+          u"DeductionPerTaxReturnAmt"}},
+        {&TDmSchM3::so8916AIntInc,
+         {{u"TaxExempt", u"TaxExemptInterestIncomeGrp"},
+          {u"Hybrid", u"HybridSecuritiesIntIncomeGrp"},
+          {u"SaleLease", u"SaleLeaseInterestIncomeGrp"},
+          {u"IntercoOutside", u"IntercompanyIntIncOutsideGrp"},
+          {u"IntercoInside", u"IntercompanyIntIncAffldGrp"},
+          {u"OtherInterest", u"OtherInterestIncomeGrp"},
+          {u"Total", u"TotalInterestIncomeGrp"}},
+         {u"IncomeLossPerIncomeStmtAmt", u"TemporaryDifferenceAmt", u"PermanentDifferenceAmt",
+          u"IncomeLossPerTaxReturnAmt"}},
+        {&TDmSchM3::so8916AIntExp,
+         {{u"Hybrid", u"HybridSecuritiesIntExpenseGrp"},
+          {u"LeasePurchase", u"LeasePurchaseInterestExpnsGrp"},
+          {u"IntercoOutside", u"IntercompanyIntExpnsOutsideGrp"},
+          {u"IntercoInside", u"IntercompanyIntExpAffiliatdGrp"},
+          {u"OtherInterest", u"OtherInterestExpenseInfoGrp"},
+          {u"Total", u"TotalInterestExpenseInfoGrp"}},
+         {u"ExpensePerIncomeStmtAmt", u"TemporaryDifferenceAmt", u"PermanentDifferenceAmt",
+          u"DeductionPerTaxReturnAmt"}},
+    };
+    return parts;
+}
+
+// The form's shaded cells: tax-exempt interest has no tax-return column,
+// the items with no differences neither difference.
+bool FXA_8916Shaded(const FXA_8916Line& line, int column)
+{
+    const QStringView name(line.Column);
+    return (name == u"TaxExempt" && column == 3) || (name == u"OtherNoDiff" && (column == 1 || column == 2));
+}
+
+}  // namespace
+
+bool TIRS8916A::Needed()
+{
+    const TDmSchM3* m = DmSchM3;
+    if (!m)
+        return false;
+    for (const FXA_8916Part& part : FXA_8916Parts()) {
+        TCalcSchedule* list = m->*part.List;
+        for (int row = 0; list && row < list->RowCount(); ++row)
+            for (const FXA_8916Line& line : part.Lines)
+                if (QStringView(line.Column) != u"Total" &&
+                    FXA_HasAmount(list->GetSchItem(row, QStringView(line.Column))))
+                    return true;
+    }
+    return false;
+}
+
+void TIRS8916A::GenXML()
+{
+    for (const FXA_8916Part& part : FXA_8916Parts()) {
+        TCalcSchedule* list = DmSchM3->*part.List;
+        QString openWithin;
+        for (const FXA_8916Line& line : part.Lines) {
+            std::vector<std::pair<QString, const ICalcElement*>> cells;
+            for (int column = 0; column < 4 && list && column < list->RowCount(); ++column) {
+                const ICalcElement* cell = list->GetSchItem(column, QStringView(line.Column));
+                if (!FXA_8916Shaded(line, column) && FXA_HasValue(cell))
+                    cells.emplace_back(QString::fromUtf16(part.Columns[column]), cell);
+            }
+            if (cells.empty())
+                continue;
+            const QString within = line.Within ? QString::fromUtf16(line.Within) : QString();
+            if (openWithin != within) {
+                if (!openWithin.isEmpty())
+                    EndElement(openWithin);
+                if (!within.isEmpty())
+                    StartElement(within);
+                openWithin = within;
+            }
+            const QString group = QString::fromUtf16(line.Group);
+            if (group == u"OtherItemsWithDifferencesGrp")
+                FXA_Ref(*this, FXA_OtherDiffTag);
+            StartElement(group);
+            for (const auto& [name, cell] : cells)
+                AddIt(name, cell);
+            EndElement(group);
+        }
+        if (!openWithin.isEmpty())
+            EndElement(openWithin);
+    }
+}
+
+bool TxmOtherItemsWithDifferencesSchedule::Needed()
+{
+    return DmSchM3 &&
+           FXA_AnyRow(DmSchM3->so8916AOtherDiff, {u"ColA", u"ColB", u"ColC", u"ColD"}, u"Description");
+}
+
+void TxmOtherItemsWithDifferencesSchedule::GenXML()
+{
+    TCalcSchedule& list = *DmSchM3->so8916AOtherDiff;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        if (!FXA_RowHolds(&list, row, {u"ColA", u"ColB", u"ColC", u"ColD"}, u"Description"))
+            continue;
+        StartElement(u"OthItemsWithDifferencesDescGrp"_s);
+        AddIt(u"ShortExplanationTxt"_s, list.GetSchItem(row, u"Description")->Text().trimmed());
+        AddIt(u"IncomeLossPerIncomeStmtAmt"_s, list.GetSchItem(row, u"ColA"));
+        AddIt(u"TemporaryDifferenceAmt"_s, list.GetSchItem(row, u"ColB"));
+        AddIt(u"PermanentDifferenceAmt"_s, list.GetSchItem(row, u"ColC"));
+        AddIt(u"IncomeLossPerTaxReturnAmt"_s, list.GetSchItem(row, u"ColD"));
+        EndElement(u"OthItemsWithDifferencesDescGrp"_s);
+    }
+}
+
+// -------------------------------------------------------------------- 8990
+
+bool TIRS8990::Needed()
+{
+    // An exempt taxpayer deducts all of its interest: a limit on the form
+    // would contradict the return.
+    if (!Dm8990 || Dm8990->ce8990Exempt->AsBoolean())
+        return false;
+    return TxmFedFigures::Needed();
+}
+
+std::vector<TXmlFigure> TIRS8990::Figures() const
+{
+    const TDm8990* f = Dm8990;
+    if (!f)
+        return {};
+    return {
+        {u"CYBusIntExpnsBfr163jLmtAmt"_s, f->ce8990BusIntExp},
+        {u"CfwdPrevDsallwIntExpenseAmt"_s, f->ce8990PYDisallowed},
+        {u"FlrPlanFinancingIntExpnsAmt"_s, f->ce8990FloorPlan},
+        {u"TotalAllowableBusIntExpnsAmt"_s, f->ce8990TotalIntExp, false},
+        {u"TaxableIncomeAmt"_s, f->ce8990TaxableIncome, false},
+        {u"BusInterestExpnsNotPassThruAmt"_s, f->ce8990IntDeducted, false},
+        {u"Sect172NOLTakenAmt"_s, f->ce8990NOLDeduction, false},
+        // The other additions of Part II go here (GenXML) ...
+        {u"NotPassThruEntBusIntIncomeAmt"_s, f->ce8990BusIntInc, false},
+        // ... and its other reductions here.
+        {u"AdjustedTaxableIncomeAmt"_s, f->ce8990ATI, false},
+        {u"CYBusinessInterestIncomeAmt"_s, f->ce8990BusIntInc},
+        {u"AdjTaxableIncomeApplcblPctAmt"_s, f->ce8990ATILimit, false},
+        {u"TotalBusIntExpnsLimitationAmt"_s, f->ce8990Limit, false},
+        {u"TotCYBusinessIntExpnsDedAmt"_s, f->ce8990Allowed, false},
+        {u"DisallowedBusInterestExpnsAmt"_s, f->ce8990CarryForward, false},
+    };
+}
+
+// The module keeps the other adjustments of Part II as one net figure: an
+// addition when above zero, a reduction (never negative on the form) when
+// below. The business interest income is a reduction of Part II as well as
+// line 23.
+void TIRS8990::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    const size_t additions = 7, reductions = 8;
+    const qint64 net = Dm8990->ce8990ATIAdjust->AsAmount();
+    WriteFigures(lines, 0, additions);
+    if (net > 0)
+        AddElement(u"AdjTxblIncomeOtherAdditionsAmt"_s, QString::number(net));
+    WriteFigures(lines, additions, reductions);
+    if (net < 0)
+        AddElement(u"AdjTxblIncmOtherReductionsAmt"_s, QString::number(-net));
+    WriteFigures(lines, reductions, lines.size());
+}
+
+// -------------------------------------------------------------------- 8949
+
+bool TIRS8949::Needed() { return !Form8949Sales().empty(); }
+
+namespace {
+
+// A date of a sale as the IRS takes it: a date, or one of its words for a
+// date no single day gives.
+struct FXA_8949Date {
+    const char16_t* DateTag;
+    const char16_t* CodeTag;
+    std::initializer_list<const char16_t*> Codes;
+    const char16_t* Label;
+    const char16_t* Words;  // the codes as a message names them
+};
+const FXA_8949Date FXA_8949Acquired = {u"AcquiredDt", u"DateAcquiredInheritedCd", {u"VARIOUS", u"INHERITED"},
+                                       u"date acquired", u"VARIOUS or INHERITED"};
+const FXA_8949Date FXA_8949Sold = {u"SoldOrDisposedDt", u"SoldOrDisposedCd", {u"BANKRUPT", u"WORTHLESS"},
+                                   u"date sold", u"BANKRUPT or WORTHLESS"};
+
+// The IRS's word the text is, or none.
+QString FXA_8949Code(const FXA_8949Date& kind, const QString& text)
+{
+    const QString word = text.trimmed().toUpper();
+    for (const char16_t* code : kind.Codes)
+        if (word == QStringView(code))
+            return word;
+    return {};
+}
+
+// An entry that is neither: the form would go out without it.
+bool FXA_8949Unusable(const FXA_8949Date& kind, const QString& text)
+{
+    return !text.trimmed().isEmpty() && !mdyToDateTime(text.trimmed()).isValid() &&
+           FXA_8949Code(kind, text).isEmpty();
+}
+
+void FXA_8949WriteDate(TxmlBaseClass& out, const FXA_8949Date& kind, const QString& text)
+{
+    if (const QDate date = mdyToDateTime(text.trimmed()); date.isValid())
+        out.AddDate(QString::fromUtf16(kind.DateTag), date);
+    else if (const QString code = FXA_8949Code(kind, text); !code.isEmpty())
+        out.AddElement(QString::fromUtf16(kind.CodeTag), code);
+}
+
+const char16_t* const FXA_8949BoxInd[] = {u"TransRptOn1099BThatShowBssInd", u"TransRptOn1099BNotShowBasisInd",
+                                          u"TransactionsNotRptedOn1099BInd"};
+
+void FXA_8949Total(std::optional<qint64>& total, const QString& text)
+{
+    if (const std::optional<qint64> amount = AmountIn(text))
+        total = total.value_or(0) + *amount;
+}
+
+}  // namespace
+
+bool TIRS8949::CheckForErrors()
+{
+    TErrorEntry* errors = GetErrorObj();
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputSchD) : nullptr;
+    bool found = false;
+    for (const T8949Sale& sale : Form8949Sales())
+        for (const auto& [kind, text] : {std::pair{&FXA_8949Acquired, sale.Acquired}, std::pair{&FXA_8949Sold, sale.Sold}})
+            if (FXA_8949Unusable(*kind, text)) {
+                errors->AddFatal(page, {},
+                                 u"Form 8949, \"%1\": the %2 \"%3\" is neither a date nor %4"_s.arg(
+                                     sale.Description, QString::fromUtf16(kind->Label), text.trimmed(),
+                                     QString::fromUtf16(kind->Words)));
+                found = true;
+            }
+    return found;
+}
+
+void TIRS8949::GenXML()
+{
+    const std::vector<T8949Sale> sales = Form8949Sales();
+    for (const bool longTerm : {false, true}) {
+        const QString part = longTerm ? u"LongTermCapitalGainAndLossGrp"_s : u"ShortTermCapitalGainAndLossGrp"_s;
+        const QString boxes = longTerm ? u"DEF"_s : u"ABC"_s;
+        for (int box = 0; box <= 3; ++box) {
+            const QChar letter = box < 3 ? boxes[box] : QChar();
+            std::vector<const T8949Sale*> group;
+            for (const T8949Sale& sale : sales)
+                if (sale.LongTerm == longTerm && sale.Box == letter)
+                    group.push_back(&sale);
+            if (group.empty())
+                continue;
+            StartElement(part);
+            if (box < 3)
+                CheckYes(QString::fromUtf16(FXA_8949BoxInd[box]), true);
+            std::optional<qint64> proceeds, cost, adjustment, gain;
+            for (const T8949Sale* sale : group) {
+                const QString saleGain = Form8949Gain(*sale);
+                StartElement(u"CapitalGainAndLossAssetGrp"_s);
+                AddIt(u"PropertyDesc"_s, sale->Description);
+                FXA_8949WriteDate(*this, FXA_8949Acquired, sale->Acquired);
+                FXA_8949WriteDate(*this, FXA_8949Sold, sale->Sold);
+                AddIt(u"ProceedsSalesPriceAmt"_s, sale->Proceeds);
+                AddIt(u"CostOrOtherBasisAmt"_s, sale->Cost);
+                AddIt(u"AdjustmentsToGainOrLossCd"_s, sale->Code);
+                AddIt(u"AdjustmentsToGainOrLossAmt"_s, sale->Adjustment);
+                AddIt(u"GainOrLossAmt"_s, saleGain);
+                EndElement(u"CapitalGainAndLossAssetGrp"_s);
+                FXA_8949Total(proceeds, sale->Proceeds);
+                FXA_8949Total(cost, sale->Cost);
+                FXA_8949Total(adjustment, sale->Adjustment);
+                FXA_8949Total(gain, saleGain);
+            }
+            const auto total = [this](const QString& name, const std::optional<qint64>& amount) {
+                if (amount)
+                    AddElement(name, QString::number(*amount));
+            };
+            total(u"TotalProceedsSalesPriceAmt"_s, proceeds);
+            total(u"TotalCostOrOtherBasisAmt"_s, cost);
+            total(u"TotAdjustmentsToGainOrLossAmt"_s, adjustment);
+            total(u"TotalGainOrLossAmt"_s, gain);
+            EndElement(part);
+        }
+    }
+}
+
+// -------------------------------------------------------------------- 7205
+
+std::vector<TXmlFigure> TIRS7205::Figures() const
+{
+    const TDm7205* d = Dm7205;
+    if (!d)
+        return {};
+    return {{u"EnergyEffcntCmrclBldgDedAmt"_s,
+             FXA_HasValue(d->ce7205Deduction) ? d->ce7205Deduction : d->ce7205DeductionEntered}};
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The e-file sections of the federal forms a corporation's return carries
+// for its cost of goods sold, officers, book-tax differences, interest
+// limitation, capital sales and deductions (Forms 1125-A, 1125-E, 8916-A,
+// 8990, 8949, 7205), with the statements behind their lines, and of the
+// forms whose modules keep their records as read (Forms 982, 8936 and its
+// Schedule A, 8994).
+//
+// Each goes out only when its module holds a figure of its own. A module
+// that keeps its record as read names no figure a section could write: its
+// form is listed with the return, so that the list stays the return's, and
+// never goes out until the module names what it holds.
+
+#include "host/fedforms/efile/FedXmlForms.h"
+
+// ---- Form 1125-A (Dm1125A) and its statements
+
+// Lines 1 to 8. Lines 4 and 5 refer to their statements when the preparer
+// itemized them. The answers of line 9 are not kept by the module.
+class TIRS1125A : public TxmFedFigures {
+public:
+    void GenXML() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// The itemized section 263A costs and other costs of lines 4 and 5: one
+// group per row with a description or an amount.
+class TItemizedAdditionalSection263ACostsSchedule : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+class TItemizedOtherCostsSchedule : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// The statements of line 9 (a change in determining inventory, another
+// valuation method, a refigured closing inventory): the module keeps none
+// of the answers they explain, so none is ever needed.
+class T1125ALine9Statement : public TxmFormDocID {
+public:
+    bool Needed() override { return false; }
+};
+class TChangeInInventoryStatement final : public T1125ALine9Statement {};
+class TOtherValuingClosingMethodStatement final : public T1125ALine9Statement {};
+class TRefiguredClosingInventoryStatement final : public T1125ALine9Statement {};
+
+// ---- Form 1125-E (Dm1125A): the officers, then lines 2 to 4.
+class TIRS1125E : public TxmFormDocID {
+public:
+    // Each officer's name must go out as the IRS takes a person's name.
+    bool CheckForErrors() override;
+    bool Needed() override;
+    void GenXML() override;
+
+private:
+    // An officer's row holds something worth a line of the form.
+    static bool OfficerListed(int row);
+};
+
+// ---- Form 8916-A (DmSchM3): the three parts, each line a group of its
+// four columns, line 6 of Part I referring to its statement.
+class TIRS8916A : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// The other items with differences behind Part I line 6.
+class TxmOtherItemsWithDifferencesSchedule : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// ---- Form 8990 (Dm8990). A taxpayer exempt by the gross receipts test
+// files no Form 8990: it deducts all of its interest.
+class TIRS8990 : public TxmFedFigures {
+public:
+    bool Needed() override;
+    void GenXML() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// ---- Form 8949 (Dm8949): the sales of each part, one group per box of
+// the form (sales that name no box in a group of their own, no box
+// checked), each with its sales and the totals of line 2. A date no
+// single day gives goes out as the IRS's word for it (VARIOUS, INHERITED;
+// BANKRUPT, WORTHLESS).
+class TIRS8949 : public TxmFormDocID {
+public:
+    // A date of a sale the IRS would not take would go out missing.
+    bool CheckForErrors() override;
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// ---- Form 7205 (Dm7205): the deduction the return takes.
+class TIRS7205 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// ---- Forms whose modules keep their records as read.
+// Form 982 (Dm982) and the election statement of its line 5.
+class TIRS982 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+class TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement : public TxmFormDocID {
+public:
+    bool Needed() override { return false; }
+};
+// Form 8936 and its Schedule A (Dm8936), Form 8994 (Dm3800).
+class TIRS8936 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+class TIRS8936SchA : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+class TIRS8994 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};

@@ -1,0 +1,493 @@
+// The corporation's federal forms of cost of goods sold, officers,
+// book-tax differences, interest limitation, capital sales and the
+// buildings deduction: when each goes out, what it writes, and that the
+// IRS's own material knows what it writes.
+
+#include "host/fedforms/efile/FedXmlCorpA.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm7205.h"
+#include "host/fedforms/Dm8936.h"
+#include "host/fedforms/Dm8990.h"
+#include "host/fedforms/Dm982.h"
+#include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every module these forms read, empty.
+struct TCorpAModules {
+    TDm1125A F1125A;
+    TDmSchM3 SchM3;
+    TDm8990 F8990;
+    TDm8949 F8949;
+    TDm7205 F7205;
+    TDm982 F982;
+    TDm8936 F8936;
+    TDm3800 F3800;  // holds Form 8994
+
+    void Row(TCalcSchedule* list, std::initializer_list<std::pair<const char16_t*, const char16_t*>> cells)
+    {
+        const int row = list->RowCount();
+        list->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            list->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(text));
+    }
+    // A cell of a Form 8916-A part: the form's line (the list's column) in
+    // column (a) to (d) (the list's rows).
+    void Cell8916(TCalcSchedule* part, const char16_t* line, int column, const QString& text)
+    {
+        TDmSchM3::CreateScheduleRecords({part});
+        part->GetSchItem(column, QStringView(line))->SetText(text);
+    }
+    // The sales as the Form 8949 record keeps them.
+    void Sales(const QList<QStringList>& rows)
+    {
+        QJsonArray array;
+        for (const QStringList& row : rows)
+            array.append(QJsonArray::fromStringList(row));
+        F8949.io8949->OtherMembers()[u"table"_s] =
+            QJsonObject{{u"columns"_s, QJsonArray{u"Description"_s, u"DateAcq"_s, u"Sold"_s, u"SalesPrice"_s,
+                                                  u"Cost"_s, u"AdjCode"_s, u"Adjustment"_s, u"Gain"_s, u"Box"_s}},
+                        {u"rows"_s, array}};
+    }
+};
+
+template <class T>
+bool CorpAListed()
+{
+    bool listed = false;
+    TFedReturn r([&](TFedReturn& ret) { listed = ret.SetupSection<T>(u"Form"_s, u"Form"_s) != nullptr; });
+    r.RegenList();
+    return listed;
+}
+
+template <class T>
+QByteArray CorpAXml(const QString& tag)
+{
+    TFedReturn r([&](TFedReturn& ret) { ret.SetupSection<T>(tag, tag); });
+    return r.GenXmlBytes();
+}
+
+// Each text under the first `tag` as "Path/To/Leaf=text", the path from
+// inside that element.
+QStringList CorpALeaves(const QByteArray& xml, const QString& tag)
+{
+    QStringList out, open;
+    QXmlStreamReader reader(xml);
+    bool inside = false;
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (inside)
+                open.append(reader.name().toString());
+            inside = inside || reader.name() == tag;
+        } else if (reader.isEndElement()) {
+            if (!inside)
+                continue;
+            if (open.isEmpty())
+                break;
+            open.removeLast();
+        } else if (inside && reader.isCharacters() && !reader.isWhitespace()) {
+            out.append(open.join(u'/') + u'=' + reader.text().toString());
+        }
+    }
+    return out;
+}
+
+// The names in the leaves' paths that the IRS's 2023 display stylesheet of
+// the form never reads, once each.
+QStringList CorpAUnknownNames(const QStringList& leaves, const QString& stylesheet)
+{
+    QSet<QString> known;
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet names at "_s + f.fileName()};
+    QTextStream in(&f);
+    const QString prefix = u"2023,"_s + stylesheet + u".xsl,"_s;
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            known.insert(line.mid(prefix.size()));
+    QStringList unknown;
+    for (const QString& leaf : leaves)
+        for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
+            if (!known.contains(name) && !unknown.contains(name))
+                unknown.append(name);
+    return unknown;
+}
+
+// The return's figures behind every form of the test.
+void CorpAFill(TCorpAModules& m)
+{
+    TDm1125A& a = m.F1125A;
+    a.ce1125AInvBegin->SetText(u"10000"_s);
+    a.ce1125APurchases->SetText(u"50000"_s);
+    a.ce1125ALabor->SetText(u"8000"_s);
+    a.ce1125ASec263A->SetText(u"999"_s);  // the itemized costs stand in for the line
+    m.Row(a.so1125ASec263a, {{u"Description", u"Storage & handling"}, {u"Amount", u"1500"}});
+    m.Row(a.so1125ASec263a, {{u"Description", u"Purchasing"}, {u"Amount", u"500"}});
+    a.ce1125AOtherCosts->SetText(u"700"_s);
+    a.ce1125AInvEnd->SetText(u"12000"_s);
+    m.Row(a.so1125E, {{u"Name", u"Dana Reyes"},
+                      {u"SSN", u"123-45-6789"},
+                      {u"TimePct", u"100"},
+                      {u"CommonPct", u"60"},
+                      {u"Compensation", u"90000"}});
+    m.Row(a.so1125E, {{u"Name", u"Lee Park"}, {u"TimePct", u"50"}, {u"PreferredPct", u"12.5"}});
+    m.Row(a.so1125E, {{u"TimePct", u"10"}});  // nobody: a row the preparer left
+    a.ce1125ELine3->SetText(u"10000"_s);
+    a.CalculateAllSchedules(nullptr);
+
+    TDmSchM3& s = m.SchM3;
+    m.Cell8916(s.so8916ACOG, u"Meals", 0, u"1000"_s);
+    m.Cell8916(s.so8916ACOG, u"Meals", 2, u"-500"_s);
+    m.Cell8916(s.so8916ACOG, u"Depreciation", 1, u"2500"_s);
+    m.Cell8916(s.so8916ACOG, u"OtherDiff", 0, u"300"_s);
+    m.Cell8916(s.so8916ACOG, u"OtherNoDiff", 0, u"4000"_s);
+    m.Cell8916(s.so8916AIntInc, u"TaxExempt", 0, u"2000"_s);
+    m.Cell8916(s.so8916AIntInc, u"TaxExempt", 2, u"-2000"_s);
+    s.Calc8916A();
+    m.Row(s.so8916AOtherDiff, {{u"Description", u"Freight <in> & out"}, {u"ColA", u"300"}, {u"ColD", u"300"}});
+
+    TDm8990& i = m.F8990;
+    i.ce8990BusIntExp->SetText(u"100000"_s);
+    i.ce8990ATIAdjust->SetText(u"-5000"_s);
+    i.ce8990BusIntInc->SetText(u"1000"_s);
+    i.ce8990GrossReceipts->SetText(u"50000000"_s);
+    i.Calc8990ATI(2023, [&] {
+        i.ce8990TaxableIncome->SetText(u"200000"_s);
+        i.ce8990IntDeducted->SetText(u"100000"_s);
+    });
+
+    m.Sales({{u"100 sh. Pier Co."_s, u"02/01/2023"_s, u"06/30/2023"_s, u"5000"_s, u"4200"_s, {}, {}, {}, u"A"_s},
+             {u"Land"_s, u"01/15/2010"_s, u"09/01/2023"_s, u"80000"_s, u"30000"_s, u"B"_s, u"-1000"_s, {}, {}},
+             {u"Mooring rights"_s, u"03/01/2015"_s, u"10/01/2023"_s, u"7000"_s, u"9000"_s, {}, {}, {}, {}},
+             {u"Painting"_s, u"Inherited"_s, u"12/01/2023"_s, u"2500"_s, u"1000"_s, {}, {}, {}, u"D"_s}});
+
+    m.F7205.ce7205DeductionEntered->SetText(u"3333"_s);
+    m.F7205.Calc7205();
+}
+
+}  // namespace
+
+// A form goes out for a figure of its own, never for an empty module, a
+// zero, or a figure the return merely hands it.
+TEST(FedXmlCorpA, AFormIsNeededOnlyForAFigureOfItsOwn)
+{
+    TCorpAModules m;
+    using TSet = std::function<void(const QString&)>;
+    const auto element = [](TCalcElement* e) { return TSet([e](const QString& text) { e->SetText(text); }); };
+    const auto cell = [](TCalcSchedule* list, const char16_t* column, int row = 0) {
+        return TSet([=](const QString& text) {
+            list->EnsureRow(row);
+            list->GetSchItem(row, QStringView(column))->SetText(text);
+        });
+    };
+    struct TCase {
+        const char* Form;
+        std::function<bool()> IsListed;
+        TSet Own;
+        TSet Given;  // none: the form has no figure from the return
+    };
+    const TCase cases[] = {
+        {"1125-A", CorpAListed<TIRS1125A>, element(m.F1125A.ce1125AInvEnd), {}},
+        {"1125-A line 4 statement", CorpAListed<TItemizedAdditionalSection263ACostsSchedule>,
+         cell(m.F1125A.so1125ASec263a, u"Amount"), {}},
+        {"1125-A line 5 statement", CorpAListed<TItemizedOtherCostsSchedule>, cell(m.F1125A.so1125AOthCosts, u"Amount"),
+         {}},
+        {"1125-E", CorpAListed<TIRS1125E>, cell(m.F1125A.so1125E, u"Compensation"), {}},
+        {"8916-A", CorpAListed<TIRS8916A>, cell(m.SchM3.so8916AIntExp, u"Hybrid", 2),
+         cell(m.SchM3.so8916AIntExp, u"Total", 2)},
+        {"8916-A line 6 statement", CorpAListed<TxmOtherItemsWithDifferencesSchedule>,
+         cell(m.SchM3.so8916AOtherDiff, u"ColB"), {}},
+        {"8990", CorpAListed<TIRS8990>, element(m.F8990.ce8990PYDisallowed), element(m.F8990.ce8990TaxableIncome)},
+        {"7205", CorpAListed<TIRS7205>, element(m.F7205.ce7205DeductionEntered), {}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_FALSE(c.IsListed()) << c.Form << ": empty module";
+        if (c.Given) {
+            c.Given(u"5000"_s);
+            EXPECT_FALSE(c.IsListed()) << c.Form << ": only the return's figure";
+        }
+        c.Own(u"0"_s);
+        EXPECT_FALSE(c.IsListed()) << c.Form << ": a zero";
+        c.Own(u"-1200"_s);
+        EXPECT_TRUE(c.IsListed()) << c.Form << ": a loss is a figure";
+        c.Own(QString());
+        if (c.Given)
+            c.Given(QString());
+    }
+
+    // A sale is a sale whatever it made.
+    EXPECT_FALSE(CorpAListed<TIRS8949>());
+    m.Sales({{u"Boat slip"_s, {}, {}, {}, {}, {}, {}, {}, {}}});
+    EXPECT_TRUE(CorpAListed<TIRS8949>());
+}
+
+// The modules of Forms 982, 8936 and 8994 keep their records as read, and
+// the module of Form 1125-A no answer of line 9: nothing of theirs is a
+// figure a section could write.
+TEST(FedXmlCorpA, FormsOfRecordsKeptAsReadNeverGoOut)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const std::pair<const char*, std::function<bool()>> forms[] = {
+        {"982", CorpAListed<TIRS982>},
+        {"982 line 5 statement", CorpAListed<TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement>},
+        {"8936", CorpAListed<TIRS8936>},
+        {"8936 Schedule A", CorpAListed<TIRS8936SchA>},
+        {"8994", CorpAListed<TIRS8994>},
+        {"1125-A line 9f", CorpAListed<TChangeInInventoryStatement>},
+        {"1125-A line 9a", CorpAListed<TOtherValuingClosingMethodStatement>},
+        {"1125-A line 9c", CorpAListed<TRefiguredClosingInventoryStatement>},
+    };
+    for (const auto& [form, listed] : forms)
+        EXPECT_FALSE(listed()) << form;
+}
+
+// What each form writes, in schema order.
+TEST(FedXmlCorpA, EachFormsLinesInOrder)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const struct {
+        const char* Tag;
+        std::function<QByteArray()> Xml;
+        QStringList Leaves;
+    } forms[] = {
+        {"IRS1125A",
+         [] { return CorpAXml<TIRS1125A>(u"IRS1125A"_s); },
+         {u"BeginningOfYearInventoryAmt=10000"_s, u"PurchasesAmt=50000"_s, u"CostOfLaborAmt=8000"_s,
+          u"AdditionalSection263ACostsAmt=2000"_s, u"OtherCostsAmt=700"_s, u"TotalCostsAmt=70700"_s,
+          u"EndOfYearInventoryAmt=12000"_s, u"CostOfGoodsSoldAmt=58700"_s}},
+        {"ItemizedAddnlSect263ACostsSch",
+         [] { return CorpAXml<TItemizedAdditionalSection263ACostsSchedule>(u"ItemizedAddnlSect263ACostsSch"_s); },
+         {u"AdditionalSection263ACosts/AdditionalSect263ACostTypeDesc=Storage & handling"_s,
+          u"AdditionalSection263ACosts/Amt=1500"_s, u"AdditionalSection263ACosts/AdditionalSect263ACostTypeDesc=Purchasing"_s,
+          u"AdditionalSection263ACosts/Amt=500"_s}},
+        {"IRS1125E",
+         [] { return CorpAXml<TIRS1125E>(u"IRS1125E"_s); },
+         {u"OfficerTyp/OfficerNm=Dana Reyes"_s, u"OfficerTyp/SSN=123456789"_s,
+          u"OfficerTyp/TimeDevotedBusinessPercentRt=1.00000"_s, u"OfficerTyp/CommonStockOwnedPercentRt=0.60000"_s,
+          u"OfficerTyp/CompensationAmt=90000"_s, u"OfficerTyp/OfficerNm=Lee Park"_s,
+          u"OfficerTyp/TimeDevotedBusinessPercentRt=0.50000"_s, u"OfficerTyp/PreferredStockOwnedPercentRt=0.12500"_s,
+          u"OfficersTotalCompensationAmt=90000"_s, u"CompensationClaimedFrm1125AAmt=10000"_s,
+          u"OfficersNetCompensationAmt=80000"_s}},
+        {"IRS8916A",
+         [] { return CorpAXml<TIRS8916A>(u"IRS8916A"_s); },
+         {u"AmountsAttributableGrp/MealsAndEntertainmentGrp/ExpensePerIncomeStmtAmt=1000"_s,
+          u"AmountsAttributableGrp/MealsAndEntertainmentGrp/PermanentDifferenceAmt=-500"_s,
+          u"AmountsAttributableGrp/MealsAndEntertainmentGrp/DeductionPerTaxReturnAmt=500"_s,
+          u"AmountsAttributableGrp/DepreciationGrp/TemporaryDifferenceAmt=2500"_s,
+          u"AmountsAttributableGrp/DepreciationGrp/DeductionPerTaxReturnAmt=2500"_s,
+          u"OtherItemsWithDifferencesGrp/ExpensePerIncomeStmtAmt=300"_s,
+          u"OtherItemsWithDifferencesGrp/DeductionPerTaxReturnAmt=300"_s,
+          u"OtherItemsNoDifferences/ExpensePerIncomeStmtAmt=4000"_s,
+          u"OtherItemsNoDifferences/DeductionPerTaxReturnAmt=4000"_s,
+          u"CostOfGoodsSoldGrp/ExpensePerIncomeStmtAmt=5300"_s, u"CostOfGoodsSoldGrp/TemporaryDifferenceAmt=2500"_s,
+          u"CostOfGoodsSoldGrp/PermanentDifferenceAmt=-500"_s, u"CostOfGoodsSoldGrp/DeductionPerTaxReturnAmt=7300"_s,
+          u"TaxExemptInterestIncomeGrp/IncomeLossPerIncomeStmtAmt=2000"_s,
+          u"TaxExemptInterestIncomeGrp/PermanentDifferenceAmt=-2000"_s,
+          u"TotalInterestIncomeGrp/IncomeLossPerIncomeStmtAmt=2000"_s,
+          u"TotalInterestIncomeGrp/PermanentDifferenceAmt=-2000"_s}},
+        {"OtherItemsWithDifferencesSch",
+         [] { return CorpAXml<TxmOtherItemsWithDifferencesSchedule>(u"OtherItemsWithDifferencesSch"_s); },
+         {u"OthItemsWithDifferencesDescGrp/ShortExplanationTxt=Freight <in> & out"_s,
+          u"OthItemsWithDifferencesDescGrp/IncomeLossPerIncomeStmtAmt=300"_s,
+          u"OthItemsWithDifferencesDescGrp/IncomeLossPerTaxReturnAmt=300"_s}},
+        {"IRS8949",
+         [] { return CorpAXml<TIRS8949>(u"IRS8949"_s); },
+         {u"ShortTermCapitalGainAndLossGrp/TransRptOn1099BThatShowBssInd=X"_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=100 sh. Pier Co."_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AcquiredDt=2023-02-01"_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/SoldOrDisposedDt=2023-06-30"_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/ProceedsSalesPriceAmt=5000"_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/CostOrOtherBasisAmt=4200"_s,
+          u"ShortTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/GainOrLossAmt=800"_s,
+          u"ShortTermCapitalGainAndLossGrp/TotalProceedsSalesPriceAmt=5000"_s,
+          u"ShortTermCapitalGainAndLossGrp/TotalCostOrOtherBasisAmt=4200"_s,
+          u"ShortTermCapitalGainAndLossGrp/TotalGainOrLossAmt=800"_s,
+          u"LongTermCapitalGainAndLossGrp/TransRptOn1099BThatShowBssInd=X"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=Painting"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/DateAcquiredInheritedCd=INHERITED"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/SoldOrDisposedDt=2023-12-01"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/ProceedsSalesPriceAmt=2500"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/CostOrOtherBasisAmt=1000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/GainOrLossAmt=1500"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalProceedsSalesPriceAmt=2500"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalCostOrOtherBasisAmt=1000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalGainOrLossAmt=1500"_s,
+          // Sales naming no box: a group of their own, no box checked.
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=Land"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AcquiredDt=2010-01-15"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/SoldOrDisposedDt=2023-09-01"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/ProceedsSalesPriceAmt=80000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/CostOrOtherBasisAmt=30000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AdjustmentsToGainOrLossCd=B"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AdjustmentsToGainOrLossAmt=-1000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/GainOrLossAmt=49000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/PropertyDesc=Mooring rights"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/AcquiredDt=2015-03-01"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/SoldOrDisposedDt=2023-10-01"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/ProceedsSalesPriceAmt=7000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/CostOrOtherBasisAmt=9000"_s,
+          u"LongTermCapitalGainAndLossGrp/CapitalGainAndLossAssetGrp/GainOrLossAmt=-2000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalProceedsSalesPriceAmt=87000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalCostOrOtherBasisAmt=39000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotAdjustmentsToGainOrLossAmt=-1000"_s,
+          u"LongTermCapitalGainAndLossGrp/TotalGainOrLossAmt=47000"_s}},
+        {"IRS8990",
+         [] { return CorpAXml<TIRS8990>(u"IRS8990"_s); },
+         {u"CYBusIntExpnsBfr163jLmtAmt=100000"_s, u"TotalAllowableBusIntExpnsAmt=100000"_s,
+          u"TaxableIncomeAmt=200000"_s, u"BusInterestExpnsNotPassThruAmt=100000"_s,
+          u"NotPassThruEntBusIntIncomeAmt=1000"_s, u"AdjTxblIncmOtherReductionsAmt=5000"_s,
+          u"AdjustedTaxableIncomeAmt=294000"_s, u"CYBusinessInterestIncomeAmt=1000"_s,
+          u"AdjTaxableIncomeApplcblPctAmt=88200"_s, u"TotalBusIntExpnsLimitationAmt=89200"_s,
+          u"TotCYBusinessIntExpnsDedAmt=89200"_s, u"DisallowedBusInterestExpnsAmt=10800"_s}},
+        {"IRS7205",
+         [] { return CorpAXml<TIRS7205>(u"IRS7205"_s); },
+         {u"EnergyEffcntCmrclBldgDedAmt=3333"_s}},
+    };
+    for (const auto& f : forms) {
+        const QString tag = QString::fromLatin1(f.Tag);
+        EXPECT_EQ(CorpALeaves(f.Xml(), tag), f.Leaves) << f.Tag;
+    }
+}
+
+// Lines 4 and 5 of Form 1125-A, and line 6 of Form 8916-A Part I, refer to
+// the statement behind them when there is one.
+TEST(FedXmlCorpA, LinesReferToTheirStatements)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    TFedReturn r([](TFedReturn& ret) {
+        ret.SetupSection<TIRS1125A>(u"IRS1125A"_s, u"IRS1125A"_s);
+        ret.SetupSection<TIRS8916A>(u"IRS8916A"_s, u"IRS8916A"_s);
+        ret.SetupSection<TItemizedAdditionalSection263ACostsSchedule>(u"ItemizedAddnlSect263ACostsSch"_s,
+                                                                      u"ItemizedAdditionalSection263ACostsSchedule"_s);
+        ret.SetupSection<TxmOtherItemsWithDifferencesSchedule>(u"OtherItemsWithDifferencesSch"_s,
+                                                               u"OtherItemsWithDifferencesSchedule"_s);
+    });
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_TRUE(xml.contains("<AdditionalSection263ACostsAmt referenceDocumentId=\"RetDoc3\">2000<")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<OtherCostsAmt>700<")) << "line 5 was entered, not itemized";
+    EXPECT_TRUE(xml.contains("<OtherItemsWithDifferencesGrp referenceDocumentId=\"RetDoc4\">")) << xml.constData();
+}
+
+// Form 8990 holds to the IRS's schema; the other adjustments of Part II
+// go to the side their sign says; an exempt taxpayer files no Form 8990.
+TEST(FedXmlCorpA, Form8990HoldsToItsIrsSchema)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const QByteArray xml = CorpAXml<TIRS8990>(u"IRS8990"_s);
+
+    QString why;
+    if (IrsSchemaFolder(&why).isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString xsd = WriteTestSchema(u"Test/CorpA8990.xsd"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<xsd:schema targetNamespace="http://www.irs.gov/efile" xmlns="http://www.irs.gov/efile"
+  xmlns:xsd="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified" attributeFormDefault="unqualified">
+  <xsd:include schemaLocation="../Shared/IRS8990/IRS8990.xsd"/>
+  <xsd:element name="Return">
+    <xsd:complexType><xsd:sequence><xsd:element ref="IRS8990"/></xsd:sequence></xsd:complexType>
+  </xsd:element>
+</xsd:schema>
+)");
+    EXPECT_EQ(XsdErrors(xml, xsd), QStringList()) << xml.constData();
+
+    m.F8990.ce8990ATIAdjust->SetText(u"750"_s);
+    EXPECT_TRUE(CorpALeaves(CorpAXml<TIRS8990>(u"IRS8990"_s), u"IRS8990"_s)
+                    .contains(u"AdjTxblIncomeOtherAdditionsAmt=750"_s));
+
+    m.F8990.ce8990GrossReceipts->SetText(u"1000000"_s);
+    m.F8990.Calc8990BusIntExp(2023);
+    ASSERT_TRUE(m.F8990.ce8990Exempt->AsBoolean());
+    EXPECT_FALSE(CorpAListed<TIRS8990>());
+}
+
+// Forms 1125-A and 1125-E write only names the IRS's 2023 stylesheets read.
+TEST(FedXmlCorpA, Forms1125WriteNamesTheIrsReads)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    EXPECT_EQ(CorpAUnknownNames(CorpALeaves(CorpAXml<TIRS1125A>(u"IRS1125A"_s), u"IRS1125A"_s), u"IRS1125A"_s),
+              QStringList());
+    EXPECT_EQ(CorpAUnknownNames(CorpALeaves(CorpAXml<TIRS1125E>(u"IRS1125E"_s), u"IRS1125E"_s), u"IRS1125E"_s),
+              QStringList());
+}
+
+// An officer's name the IRS cannot take as a person's name stops the
+// return, naming the officer; the officers' names that fit pass.
+TEST(FedXmlCorpA, Form1125EChecksEachOfficersName)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const auto problems = [] {
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1125E>(u"IRS1125E"_s, u"IRS1125E"_s); });
+        r.RegenList();
+        r.CheckForErrors();
+        QStringList out;
+        for (const TErrorItem& item : r.Errors().Items())
+            out.append(item.Message);
+        return out;
+    };
+    EXPECT_EQ(problems(), QStringList());
+    m.F1125A.so1125E->GetSchItem(1, u"Name")->SetText(u"Lee Park, Chief Operating Officer and Treasurer"_s);
+    const QStringList found = problems();
+    ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found[0].startsWith(u"Form 1125-E, line 1, officer 2, (a) Name of officer: "_s))
+        << found[0].toStdString();
+}
+
+// A date of a sale that is neither a date nor one of the IRS's words for
+// it would go out missing: it stops the return, naming the sale.
+TEST(FedXmlCorpA, Form8949RefusesADateTheIrsWouldNotTake)
+{
+    TCorpAModules m;
+    const struct {
+        const char16_t* Acquired;
+        const char16_t* Sold;
+        const char* Problem;  // none: the sale passes
+    } cases[] = {
+        {u"01/05/2022", u"02/06/2023", nullptr},
+        {u"various", u"Worthless", nullptr},
+        {u"", u"", nullptr},  // nothing entered: nothing lost
+        {u"early 2019", u"02/06/2023",
+         "Form 8949, \"Boat slip\": the date acquired \"early 2019\" is neither a date nor VARIOUS or INHERITED"},
+        {u"01/05/2022", u"Inherited",
+         "Form 8949, \"Boat slip\": the date sold \"Inherited\" is neither a date nor BANKRUPT or WORTHLESS"},
+    };
+    for (const auto& c : cases) {
+        m.Sales({{u"Boat slip"_s, QString::fromUtf16(c.Acquired), QString::fromUtf16(c.Sold), u"900"_s, {}, {}, {}, {},
+                  {}}});
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8949>(u"IRS8949"_s, u"IRS8949"_s); });
+        r.RegenList();
+        const QStringList expected = c.Problem ? QStringList{QString::fromUtf8(c.Problem)} : QStringList();
+        QStringList found;
+        EXPECT_EQ(r.CheckForErrors(), c.Problem != nullptr) << QString::fromUtf16(c.Acquired).toStdString();
+        for (const TErrorItem& item : r.Errors().Items())
+            found.append(item.Message);
+        EXPECT_EQ(found, expected);
+    }
+}

@@ -1,0 +1,264 @@
+#include "host/fedforms/efile/FedXmlCorpB.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/fedforms/Dm2439.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/fedforms/Dm8826.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/PageForm.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool XCB_HasValue(const ICalcElement* e) { return e && !e->Text().trimmed().isEmpty(); }
+
+// The calculated figure, else the entry it is made from: the credit forms'
+// figure is empty until the module calculates.
+const ICalcElement* XCB_Either(const ICalcElement* figure, const ICalcElement* entered)
+{
+    return XCB_HasValue(figure) ? figure : entered;
+}
+
+TXmlFigure XCB_Given(const QString& tag, const ICalcElement* e) { return {tag, e, false}; }
+TXmlFigure XCB_Open(const QString& tag) { return {u'<' + tag, nullptr, false}; }
+TXmlFigure XCB_Close(const QString& tag) { return {u'>' + tag, nullptr, false}; }
+
+qint64 XCB_Amount(const ICalcElement* e) { return e ? e->AsAmount() : 0; }
+
+// The line `tag` of the form holds a negative amount where the IRS takes
+// none: a fatal error on the form's page, before the file is written.
+bool XCB_RefuseNegative(TxmForm& section, const std::vector<TXmlFigure>& lines, const QString& tag,
+                        QObject* page, const QString& message)
+{
+    const auto line = std::find_if(lines.begin(), lines.end(), [&tag](const TXmlFigure& l) { return l.Tag == tag; });
+    if (line == lines.end() || XCB_Amount(line->Element) >= 0)
+        return false;
+    section.GetErrorObj()->AddFatal(dynamic_cast<TQoformInfo*>(page), QString(), message);
+    return true;
+}
+
+QObject* XCB_Page(QObject* TDmFed::TFedFormInfos::*page) { return DmFed ? DmFed->FormInfos.*page : nullptr; }
+
+}  // namespace
+
+// --------------------------------------------------------------------- 2439
+
+std::vector<TXmlFigure> TIRS2439::Figures() const
+{
+    const TDm2439* f = Dm2439;
+    if (!f)
+        return {};
+    return {
+        {u"TotalUndistributedLTCapGainAmt"_s, f->ce2439Amount2},
+        {u"TaxPaidByRICOrREITAmt"_s, XCB_Either(f->ce2439Credit, f->ce2439Amount1)},
+    };
+}
+
+void TIRS2439::GenXML()
+{
+    // The filer is the shareholder the notice was sent to.
+    if (DmFed) {
+        AddEIN(u"ShareholderEIN"_s, DmFed->GenInfo.EIN);
+        AddBusName(u"ShareholderBusinessName"_s, DmFed->GenInfo.Name, DmFed->GenInfo.Name2);
+    }
+    TxmFedFigures::GenXML();
+}
+
+bool TIRS2439::CheckForErrors()
+{
+    // The tax the company paid is a credit; a negative one has no place on
+    // the notice.
+    const auto* param = dynamic_cast<const TxmlFreeMe2439*>(DataObject());
+    return XCB_RefuseNegative(*this, Figures(), u"TaxPaidByRICOrREITAmt"_s, param ? param->SchJ : nullptr,
+                              u"Form 2439, box 2: the tax paid by the RIC or REIT cannot be negative"_s);
+}
+
+// ---------------------------------------------------------------- 3800 old
+
+std::vector<TXmlFigure> TIRS3800Old::Figures() const
+{
+    const TDm3800* c = Dm3800;
+    if (!c)
+        return {};
+    return {
+        {u"CYGeneralBusCrCarryforwardAmt"_s, c->ce3800Carryforward},
+        XCB_Given(u"RegularTaxBeforeCreditsAmt"_s, c->ce3800RegTax),
+        XCB_Given(u"AlternativeMinimumTaxAmt"_s, c->ce3800AltMin),
+        XCB_Given(u"ForeignTaxCreditAmt"_s, c->ce3800ForTaxCred),
+        {u"TentativeMinimumTaxAmt"_s, c->ce3800TentMinTax},
+        {u"CurrentYearCreditAllowedAmt"_s, c->ce3800Allowed},
+    };
+}
+
+// --------------------------------------------------------------------- 4684
+
+std::vector<TXmlFigure> TIRS4684::Figures() const
+{
+    const TDm4684* f = Dm4684;
+    if (!f)
+        return {};
+    return {
+        XCB_Open(u"BusinessProperties"_s),
+        {u"CostOrAdjustedBasisAmt"_s, f->ce4684Line20},
+        {u"InsuranceOrOthReimbursementAmt"_s, f->ce4684Line21},
+        {u"GainFromCasualtyOrTheftAmt"_s, f->ce4684Line22},
+        {u"FairMarketValueBeforeTheftAmt"_s, f->ce4684Line23},
+        {u"FairMarketValueAfterTheftAmt"_s, f->ce4684Line24},
+        {u"NetFairMarketValueAmt"_s, f->ce4684Line25},
+        {u"SmllrOfCostOrNetFairMrktVlAmt"_s, f->ce4684Line26},
+        {u"NetBusinessPropertyLossAmt"_s, f->ce4684Line27},
+        XCB_Close(u"BusinessProperties"_s),
+        {u"TotalBusPropertyTheftLossAmt"_s, f->ce4684Line28},
+        // Part II, property held more than a year: the module's property
+        // goes to Form 4797 as such.
+        {u"LongTermTotalGainsTheftAmt"_s, f->ce4684TotGain},
+        {u"LongTermPropertyTotalLossesAmt"_s, f->ce4684Line28},
+        XCB_Open(u"LongTermPropNetGainOrLossGrp"_s),
+        {u"LongTermPropNetGainOrLossAmt"_s, f->ce4684To4797Loss},
+        XCB_Close(u"LongTermPropNetGainOrLossGrp"_s),
+        XCB_Open(u"LongTermPropIncomePlusGainGrp"_s),
+        {u"LongTermPropIncomePlusGainAmt"_s, f->ce4684To4797Gain},
+        XCB_Close(u"LongTermPropIncomePlusGainGrp"_s),
+    };
+}
+
+// --------------------------------------------------------------------- 5884
+
+std::vector<TXmlFigure> TIRS5884::Figures() const
+{
+    if (!DmFed)
+        return {};
+    return {{u"TotalCreditsAmt"_s, XCB_Either(DmFed->ce5884Credit, DmFed->ce5884CreditEntered)}};
+}
+
+// --------------------------------------------------------------------- 6252
+
+namespace {
+
+// Line 25, the recapture that goes to Form 4797 as ordinary gain, and line
+// 26, the rest: to Form 4797 as section 1231 gain or to Schedule D.
+struct XCB_Installment {
+    qint64 Recapture = 0, Rest = 0;
+    bool Any = false;
+};
+
+XCB_Installment XCB_InstallmentOf(const TDm6252* f)
+{
+    XCB_Installment s;
+    if (!f)
+        return s;
+    for (const ICalcElement* e : {f->ce6252To4797LT, f->ce6252ToSchDLT, f->ce6252ToSchDST})
+        s.Rest += XCB_Amount(e);
+    s.Recapture = XCB_Amount(f->ce6252To4797ST);
+    s.Any = s.Recapture != 0 || s.Rest != 0;
+    return s;
+}
+
+}  // namespace
+
+bool TIRS6252::Needed() { return XCB_InstallmentOf(Dm6252).Any; }
+
+void TIRS6252::GenXML()
+{
+    const XCB_Installment s = XCB_InstallmentOf(Dm6252);
+    AddElement(u"InstallmentSaleIncomeAmt"_s, QString::number(s.Recapture + s.Rest));
+    if (s.Recapture != 0)
+        AddElement(u"OrdinaryIncomePartAmt"_s, QString::number(s.Recapture));
+    if (s.Rest != 0)
+        AddElement(u"InstalSaleLessOrdnryIncmAmt"_s, QString::number(s.Rest));
+}
+
+// --------------------------------------------------------------------- 8586
+
+std::vector<TXmlFigure> TIRS8586::Figures() const
+{
+    if (!Dm8586)
+        return {};
+    return {{u"LowIncmHsnCrPlusCurYrCrAF07Amt"_s, XCB_Either(Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered)}};
+}
+
+// --------------------------------------------------------------------- 8697
+
+std::vector<TXmlFigure> TIRS8697::Figures() const
+{
+    const TDm8697* f = Dm8697;
+    if (!f)
+        return {};
+    return {
+        XCB_Open(u"RegularMethodFilingYrGrp"_s),
+        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f->ce8697Income),
+        {u"IncomeAdjustmentAmt"_s, f->ce8697Adjustment},
+        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f->ce8697Recomputed),
+        XCB_Given(u"TaxLiabilityAmt"_s, f->ce8697Tax),
+        XCB_Close(u"RegularMethodFilingYrGrp"_s),
+        XCB_Open(u"TotLookBackRegularMethodGrp"_s),
+        {u"NetAmtOfInterestOwedAmt"_s, XCB_Either(f->ce8697Interest, f->ce8697InterestEntered)},
+        XCB_Close(u"TotLookBackRegularMethodGrp"_s),
+    };
+}
+
+// --------------------------------------------------------------------- 8824
+
+std::vector<TXmlFigure> TIRS8824::Figures() const
+{
+    const TDm8824* f = Dm8824;
+    if (!f)
+        return {};
+    return {
+        {u"OrdinaryIncmUndRecaptureRlsAmt"_s, f->ce8824To4797ST},
+        {u"SmllrGainLossLessOrdnryIncmAmt"_s, f->ce8824To4797LT},
+    };
+}
+
+// ------------------------------------------------------------ credit forms
+
+std::vector<TXmlFigure> TIRS8826::Figures() const
+{
+    if (!Dm8826)
+        return {};
+    return {{u"PrtshpandSCorpReportAmt"_s, XCB_Either(Dm8826->ce8826Credit, Dm8826->ce8826CreditEntered)}};
+}
+
+bool TIRS8826::CheckForErrors()
+{
+    return XCB_RefuseNegative(*this, Figures(), u"PrtshpandSCorpReportAmt"_s,
+                              XCB_Page(&TDmFed::TFedFormInfos::Input8826),
+                              u"Form 8826, line 7: the disabled access credit cannot be negative"_s);
+}
+
+bool TIRS8846::CheckForErrors()
+{
+    return XCB_RefuseNegative(*this, Figures(), u"TotalCrTipsAndEmplrSSMedcrAmt"_s,
+                              XCB_Page(&TDmFed::TFedFormInfos::Input8846),
+                              u"Form 8846, line 6: the credit for tax paid on tips cannot be negative"_s);
+}
+
+std::vector<TXmlFigure> TIRS8846::Figures() const
+{
+    if (!DmFed)
+        return {};
+    return {{u"TotalCrTipsAndEmplrSSMedcrAmt"_s, XCB_Either(DmFed->ce8846Credit, DmFed->ce8846CreditEntered)}};
+}
+
+std::vector<TXmlFigure> TIRS8881::Figures() const
+{
+    if (!Dm3800)
+        return {};
+    return {{u"PensionPlanStartupCostsCrAmt"_s, XCB_Either(Dm3800->ce8881Credit, Dm3800->ce8881CreditEntered)}};
+}
+
+std::vector<TXmlFigure> TIRS8882::Figures() const
+{
+    if (!Dm3800)
+        return {};
+    return {{u"SmllrOfEntitiesSumOr150000Amt"_s, XCB_Either(Dm3800->ce8882Credit, Dm3800->ce8882CreditEntered)}};
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The e-file sections of the corporation's credit, casualty, installment,
+// exchange and look-back forms. Like the other figure forms, each writes
+// what its federal module holds and is needed only for a figure of the
+// module's own.
+//
+// The modules keep each of these forms as the figure it hands the return
+// (a credit, a gain, an interest): the lines that figure comes from are
+// worked on the form itself and are not written. A form whose module holds
+// none of its lines (Form 1118's Schedules I and L, Form 8609-A, whose
+// records are kept as read) is never needed, so that no empty document
+// stands in for one the preparer has to attach.
+
+#include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlForms.h"
+
+class TQoformInfo;
+
+// Form 1118, Schedule I (reduction of oil and gas extraction taxes) and
+// Schedule L (foreign tax redeterminations): Dm1118 keeps neither.
+class TIRS1118ScheduleI : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+class TIRS1118ScheduleL : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+
+// What Form 2439's section is given: the page of Schedule J, where the
+// credit for the tax paid is taken (Dm2439 keeps the form as one record of
+// figures, read through the module).
+class TxmlFreeMe2439 : public TxmlFreeMe {
+public:
+    explicit TxmlFreeMe2439(TQoformInfo* schJ) : SchJ(schJ) {}
+    TQoformInfo* SchJ;  // not owned
+};
+
+// Form 2439, the notice of undistributed long-term capital gains, as the
+// shareholder (the filer) received it: the filer's name and EIN, the gains
+// and the tax the company paid. The company's own name and EIN are not kept.
+class TIRS2439 : public TxmFedFigures {
+public:
+    bool CheckForErrors() override;
+    void GenXML() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Forms 3468 and 3800 of the years before 2023. Form 3800 writes the
+// lines the IRS reads under their names (the carryforward into the year,
+// the taxes the credit is limited by, the credit allowed); the year's
+// credits form by form are not kept apart by the module and are not
+// written.
+class TIRS3468Old : public TIRS3468 {};
+class TIRS3800Old : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 4684, Section B: the business property of the record (Part I) and
+// what goes to Form 4797 (Part II).
+class TIRS4684 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 5884, the work opportunity credit (DmFed's).
+class TIRS5884 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 6252: the year's installment sale income, the part that is
+// recapture (to Form 4797 as ordinary gain) and the rest (to Form 4797 or
+// Schedule D), summed over the sales the module's figures gather.
+class TIRS6252 : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// Form 8586, the low-income housing credit, and the Forms 8609-A of its
+// buildings (kept as read by Dm8586: never written).
+class TIRS8586 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8609A : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+
+// Form 8697, the look-back interest: the filing year's income as reported,
+// the change, the income and tax recomputed, and the interest owed (a
+// refund negative).
+class TIRS8697 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Form 8824: the year's gain from like-kind exchanges, the part that is
+// recapture and the rest.
+class TIRS8824 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// The credit forms whose module keeps the credit alone: Forms 8826, 8846,
+// 8881 (Part I) and 8882, each on the line that goes to Form 3800.
+// A negative credit on Forms 8826 and 8846, which the IRS refuses, is
+// reported on the form's page.
+class TIRS8826 : public TxmFedFigures {
+public:
+    bool CheckForErrors() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8846 : public TxmFedFigures {
+public:
+    bool CheckForErrors() override;
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8881 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+class TIRS8882 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override;
+};
+
+// Forms 8827 and 8866: the IRS material at hand names none of their lines,
+// so no line of them is written and neither form goes out.
+class TIRS8827 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};
+class TIRS8866 : public TxmFedFigures {
+public:
+    std::vector<TXmlFigure> Figures() const override { return {}; }
+};

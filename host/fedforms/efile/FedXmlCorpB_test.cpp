@@ -1,0 +1,498 @@
+// The corporation's credit, casualty, installment, exchange and look-back
+// forms and their statements: when each goes out, what it writes, and
+// whether the IRS's schema of the form takes it.
+
+#include "host/fedforms/efile/FedXmlCorpB.h"
+#include "host/fedforms/efile/FedXmlCorpBStmts.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
+#include "host/fedforms/Dm2439.h"
+#include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/fedforms/Dm8826.h"
+#include "host/fedforms/Dm8827.h"
+#include "host/fedforms/Dm8866.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Notes.h"
+#include "host/runtime/forms/PageForm.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every module the forms read, made for one case: the first of a kind made
+// is the one the sections reach.
+struct XCBT_Modules {
+    XCBT_Modules() { Fed.GenInfo.SetCorpInfo(u"Harbor & Sons Marina, Inc."_s, QString(), u"12-3456789"_s, {}, {}); }
+    TDmFed Fed;
+    TDm2439 F2439;
+    TDm3468 F3468;
+    TDm3800 F3800;
+    TDm4684 F4684;
+    TDm6252 F6252;
+    TDm8586 F8586;
+    TDm8697 F8697;
+    TDm8824 F8824;
+    TDm8826 F8826;
+    TDm8827 F8827;
+    TDm8866 F8866;
+};
+
+using XCBT_List = std::function<void(TFedReturn&)>;
+
+template <class T>
+XCBT_List XCBT_Section(const QString& tag, std::function<std::unique_ptr<TxmlFreeMe>()> param = {})
+{
+    return [tag, param](TFedReturn& r) { r.SetupSection<T>(tag, tag, param ? param() : nullptr); };
+}
+
+bool XCBT_IsListed(const XCBT_List& list)
+{
+    bool any = false;
+    TFedReturn r([&](TFedReturn& ret) {
+        list(ret);
+        any = ret.FormListCount() > 0;
+    });
+    r.RegenList();
+    return any;
+}
+
+// The first `tag` document as a document of its own, against the schema of
+// the 2022 package at `xsd` (relative to the package).
+QStringList XCBT_SchemaErrors(const QByteArray& xml, const QString& tag, const QString& xsd)
+{
+    const QString folder = IrsSchemaFolder();
+    if (folder.isEmpty())
+        return {};
+    QString text = QString::fromUtf8(xml);
+    const qsizetype start = text.indexOf(u'<' + tag + u' ');
+    const qsizetype end = text.indexOf(u"</"_s + tag + u'>');
+    if (start < 0 || end < 0)
+        return {u"no "_s + tag};
+    QString document = text.mid(start, end - start + tag.size() + 3);
+    document.insert(tag.size() + 1, u" xmlns=\"http://www.irs.gov/efile\""_s);
+    return XsdErrors(document.toUtf8(), folder + u'/' + xsd);
+}
+
+// The leaf paths of the first `tag` that the IRS's 2023 display stylesheet
+// of `sheet` never reads: for the forms the 2022 package does not have.
+QStringList XCBT_UnknownToStylesheet(const QByteArray& xml, const QString& tag, const QString& sheet)
+{
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-TY2023-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet paths at "_s + f.fileName()};
+    QSet<QString> known;
+    QTextStream in(&f);
+    const QString prefix = u"2023,"_s + sheet + u".xsl,"_s;
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            known.insert(line.section(u',', 3, 3));
+    QStringList unknown;
+    for (const QString& leaf : XmlLeavesOf(xml, tag))
+        if (const QString path = u'/' + sheet + u'/' + leaf.section(u'=', 0, 0); !known.contains(path))
+            unknown << path;
+    return unknown;
+}
+
+const QString kXCBT_Common = u"CorporateIncomeTax/Common/"_s;
+
+}  // namespace
+
+// Each form from its module's figures: nothing for an empty module, then
+// the lines in the schema's order, valid against the form's schema.
+TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
+{
+    struct TCase {
+        const char* Form;
+        QString Tag;
+        std::function<XCBT_List()> List;
+        std::function<void(XCBT_Modules&)> Enter;
+        QStringList Leaves;
+        QString Xsd;  // none: no schema in the 2022 package
+    };
+    const TCase cases[] = {
+        {"2439", u"IRS2439"_s,
+         [] {
+             return XCBT_Section<TIRS2439>(u"IRS2439"_s,
+                                      [] { return std::make_unique<TxmlFreeMe2439>(nullptr); });
+         },
+         [](XCBT_Modules& m) {
+             m.F2439.ce2439Amount1->SetText(u"350"_s);
+             m.F2439.ce2439Amount2->SetText(u"1000"_s);
+         },
+         {u"ShareholderEIN=123456789"_s, u"ShareholderBusinessName/BusinessNameLine1Txt=Harbor & Sons Marina Inc"_s,
+          u"TotalUndistributedLTCapGainAmt=1000"_s, u"TaxPaidByRICOrREITAmt=350"_s},
+         u"IRS2439/IRS2439.xsd"_s},
+        {"3468 before 2023", u"IRS3468"_s, [] { return XCBT_Section<TIRS3468Old>(u"IRS3468"_s); },
+         [](XCBT_Modules& m) { m.F3468.ce3468CreditEntered->SetText(u"4200"_s); },
+         {u"TotalInvestmentCreditAmt=4200"_s}, u"IRS3468/IRS3468.xsd"_s},
+        {"4684", u"IRS4684"_s, [] { return XCBT_Section<TIRS4684>(u"IRS4684"_s); },
+         [](XCBT_Modules& m) {
+             m.F4684.ce4684Line20->SetText(u"30000"_s);
+             m.F4684.ce4684Line21->SetText(u"12000"_s);
+             m.F4684.ce4684Line23->SetText(u"25000"_s);
+             m.F4684.ce4684Line24->SetText(u"5000"_s);
+             m.F4684.Calc4684();
+         },
+         {u"BusinessProperties/CostOrAdjustedBasisAmt=30000"_s,
+          u"BusinessProperties/InsuranceOrOthReimbursementAmt=12000"_s,
+          u"BusinessProperties/FairMarketValueBeforeTheftAmt=25000"_s,
+          u"BusinessProperties/FairMarketValueAfterTheftAmt=5000"_s,
+          u"BusinessProperties/NetFairMarketValueAmt=20000"_s,
+          u"BusinessProperties/SmllrOfCostOrNetFairMrktVlAmt=20000"_s,
+          u"BusinessProperties/NetBusinessPropertyLossAmt=8000"_s, u"TotalBusPropertyTheftLossAmt=8000"_s,
+          u"LongTermPropertyTotalLossesAmt=8000"_s,
+          u"LongTermPropNetGainOrLossGrp/LongTermPropNetGainOrLossAmt=-8000"_s},
+         u"IRS4684/IRS4684.xsd"_s},
+        {"5884", u"IRS5884"_s, [] { return XCBT_Section<TIRS5884>(u"IRS5884"_s); },
+         [](XCBT_Modules& m) {
+             m.Fed.ce5884CreditEntered->SetText(u"2400"_s);
+             m.Fed.Calc5884();
+         },
+         {u"TotalCreditsAmt=2400"_s}, u"IRS5884/IRS5884.xsd"_s},
+        {"6252", u"IRS6252"_s, [] { return XCBT_Section<TIRS6252>(u"IRS6252"_s); },
+         [](XCBT_Modules& m) {
+             m.F6252.ce6252To4797ST->SetText(u"1500"_s);
+             m.F6252.ce6252To4797LT->SetText(u"4000"_s);
+             m.F6252.ce6252ToSchDLT->SetText(u"600"_s);
+         },
+         {u"InstallmentSaleIncomeAmt=6100"_s, u"OrdinaryIncomePartAmt=1500"_s, u"InstalSaleLessOrdnryIncmAmt=4600"_s},
+         {}},
+        {"8586", u"IRS8586"_s, [] { return XCBT_Section<TIRS8586>(u"IRS8586"_s); },
+         [](XCBT_Modules& m) { m.F8586.ce8586CreditEntered->SetText(u"18000"_s); },
+         {u"LowIncmHsnCrPlusCurYrCrAF07Amt=18000"_s}, u"IRS8586/IRS8586.xsd"_s},
+        {"8697", u"IRS8697"_s, [] { return XCBT_Section<TIRS8697>(u"IRS8697"_s); },
+         [](XCBT_Modules& m) {
+             m.F8697.ce8697Income->SetText(u"250000"_s);
+             m.F8697.ce8697Adjustment->SetText(u"-40000"_s);
+             m.F8697.ce8697Recomputed->SetText(u"210000"_s);
+             m.F8697.ce8697Tax->SetText(u"44100"_s);
+             m.F8697.ce8697InterestEntered->SetText(u"-730"_s);
+         },
+         {u"RegularMethodFilingYrGrp/TaxableIncomeOrLossAmt=250000"_s,
+          u"RegularMethodFilingYrGrp/IncomeAdjustmentAmt=-40000"_s,
+          u"RegularMethodFilingYrGrp/AdjTaxableIncomeLookBackAmt=210000"_s,
+          u"RegularMethodFilingYrGrp/TaxLiabilityAmt=44100"_s,
+          u"TotLookBackRegularMethodGrp/NetAmtOfInterestOwedAmt=-730"_s},
+         u"IRS8697/IRS8697.xsd"_s},
+        {"8824", u"IRS8824"_s, [] { return XCBT_Section<TIRS8824>(u"IRS8824"_s); },
+         [](XCBT_Modules& m) {
+             m.F8824.ce8824To4797ST->SetText(u"900"_s);
+             m.F8824.ce8824To4797LT->SetText(u"-2500"_s);
+         },
+         {u"OrdinaryIncmUndRecaptureRlsAmt=900"_s, u"SmllrGainLossLessOrdnryIncmAmt=-2500"_s},
+         u"IRS8824/IRS8824.xsd"_s},
+        {"8826", u"IRS8826"_s, [] { return XCBT_Section<TIRS8826>(u"IRS8826"_s); },
+         [](XCBT_Modules& m) { m.F8826.ce8826CreditEntered->SetText(u"5000"_s); }, {u"PrtshpandSCorpReportAmt=5000"_s},
+         u"IRS8826/IRS8826.xsd"_s},
+        {"8846", u"IRS8846"_s, [] { return XCBT_Section<TIRS8846>(u"IRS8846"_s); },
+         [](XCBT_Modules& m) { m.Fed.ce8846CreditEntered->SetText(u"3060"_s); },
+         {u"TotalCrTipsAndEmplrSSMedcrAmt=3060"_s}, u"IRS8846/IRS8846.xsd"_s},
+        {"8881", u"IRS8881"_s, [] { return XCBT_Section<TIRS8881>(u"IRS8881"_s); },
+         [](XCBT_Modules& m) { m.F3800.ce8881CreditEntered->SetText(u"1500"_s); },
+         {u"PensionPlanStartupCostsCrAmt=1500"_s}, u"IRS8881/IRS8881.xsd"_s},
+        {"8882", u"IRS8882"_s, [] { return XCBT_Section<TIRS8882>(u"IRS8882"_s); },
+         [](XCBT_Modules& m) { m.F3800.ce8882CreditEntered->SetText(u"150000"_s); },
+         {u"SmllrOfEntitiesSumOr150000Amt=150000"_s}, u"IRS8882/IRS8882.xsd"_s},
+    };
+    for (const TCase& c : cases) {
+        XCBT_Modules m;
+        EXPECT_FALSE(XCBT_IsListed(c.List())) << c.Form << ": empty module";
+        c.Enter(m);
+        ASSERT_TRUE(XCBT_IsListed(c.List())) << c.Form;
+        TFedReturn r(c.List());
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), c.Leaves) << c.Form;
+        if (!c.Xsd.isEmpty()) {
+            EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList())
+                << c.Form << "\n" << xml.constData();
+        }
+    }
+}
+
+// The figures the return hands a module (the income as reported, the tax
+// on it) are shown on the form but never send it on their own; a zero is
+// no figure.
+TEST(FedXmlCorpB, OnlyAFigureOfTheModulesOwnSendsTheForm)
+{
+    XCBT_Modules m;
+    const XCBT_List list = XCBT_Section<TIRS8697>(u"IRS8697"_s);
+    m.F8697.ce8697Income->SetText(u"250000"_s);
+    m.F8697.ce8697Tax->SetText(u"52500"_s);
+    m.F8697.ce8697InterestEntered->SetText(u"0"_s);
+    EXPECT_FALSE(XCBT_IsListed(list));
+    m.F8697.ce8697Adjustment->SetText(u"15000"_s);
+    EXPECT_TRUE(XCBT_IsListed(list));
+
+    // The installment sale's gains are its own; a loss is a figure too.
+    EXPECT_FALSE(XCBT_IsListed(XCBT_Section<TIRS6252>(u"IRS6252"_s)));
+    m.F6252.ce6252ToSchDST->SetText(u"-300"_s);
+    TFedReturn r(XCBT_Section<TIRS6252>(u"IRS6252"_s));
+    EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS6252"_s),
+              (QStringList{u"InstallmentSaleIncomeAmt=-300"_s, u"InstalSaleLessOrdnryIncmAmt=-300"_s}));
+}
+
+// The forms whose lines no module keeps never go out, whatever the
+// modules beside them hold: an empty document is no form.
+TEST(FedXmlCorpB, FormsWithoutLinesOfTheirOwnNeverGoOut)
+{
+    XCBT_Modules m;
+    m.F8586.ce8586CreditEntered->SetText(u"18000"_s);
+    m.F8827.ce8827Available->SetText(u"7000"_s);
+    m.F8866.ce8866InterestEntered->SetText(u"400"_s);
+    m.F8866.ce8866Adjustment->SetText(u"9000"_s);
+    const struct {
+        const char* Form;
+        XCBT_List List;
+    } cases[] = {
+        {"1118 Sch I", XCBT_Section<TIRS1118ScheduleI>(u"IRS1118ScheduleI"_s)},
+        {"1118 Sch L", XCBT_Section<TIRS1118ScheduleL>(u"IRS1118ScheduleL"_s)},
+        {"8609-A", XCBT_Section<TIRS8609A>(u"IRS8609A"_s)},
+        {"8827", XCBT_Section<TIRS8827>(u"IRS8827"_s)},
+        {"8866", XCBT_Section<TIRS8866>(u"IRS8866"_s)},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(XCBT_IsListed(c.List)) << c.Form;
+}
+
+// Before 2023 Form 3800 goes out under the names the IRS reads, its own
+// figures in the form's order and the taxes the return hands it beside
+// them; the elective payment, a part of the later form, stays off.
+TEST(FedXmlCorpB, TheOlderForm3800WritesTheLinesTheIRSReads)
+{
+    XCBT_Modules m;
+    const XCBT_List list = XCBT_Section<TIRS3800Old>(u"IRS3800"_s);
+    m.F3800.ce3800RegTax->SetText(u"21000"_s);
+    m.F3800.ce3800ElectivePayEntered->SetText(u"900"_s);
+    EXPECT_FALSE(XCBT_IsListed(list)) << "the return's tax and a later year's payment";
+    m.F3800.ce3800Carryforward->SetText(u"2600"_s);
+    m.F3800.ce3800TentMinTax->SetText(u"0"_s);
+    m.F3800.ce3800Allowed->SetText(u"2600"_s);
+    TFedReturn r(list);
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
+              (QStringList{u"CYGeneralBusCrCarryforwardAmt=2600"_s, u"RegularTaxBeforeCreditsAmt=21000"_s,
+                           u"TentativeMinimumTaxAmt=0"_s, u"CurrentYearCreditAllowedAmt=2600"_s}));
+    EXPECT_EQ(XCBT_UnknownToStylesheet(xml, u"IRS3800"_s, u"IRS3800"_s), QStringList());
+}
+
+// A negative credit, which the IRS refuses on these forms, is reported on
+// the page where the preparer mends it (Form 2439's on Schedule J, where
+// the credit is taken) before the file is written; a positive one passes.
+TEST(FedXmlCorpB, ANegativeCreditIsRefusedOnItsPage)
+{
+    XCBT_Modules m;
+    TQoformInfo schJ, page8826, page8846;
+    m.Fed.FormInfos.Input8826 = &page8826;
+    m.Fed.FormInfos.Input8846 = &page8846;
+    const struct {
+        const char* Form;
+        TCalcElement* Entry;
+        XCBT_List List;
+        TQoformInfo* Page;
+    } cases[] = {
+        {"2439", m.F2439.ce2439Amount1,
+         XCBT_Section<TIRS2439>(u"IRS2439"_s, [&schJ] { return std::make_unique<TxmlFreeMe2439>(&schJ); }), &schJ},
+        {"8826", m.F8826.ce8826CreditEntered, XCBT_Section<TIRS8826>(u"IRS8826"_s), &page8826},
+        {"8846", m.Fed.ce8846CreditEntered, XCBT_Section<TIRS8846>(u"IRS8846"_s), &page8846},
+    };
+    for (const auto& c : cases) {
+        for (const char* credit : {"350", "-350"}) {
+            c.Entry->SetText(QString::fromLatin1(credit));
+            TFedReturn r(c.List);
+            r.RegenList();
+            r.Errors().Clear();
+            ASSERT_EQ(r.FormListCount(), 1) << c.Form;
+            const bool refused = r.FormListItem(0)->CheckForErrors();
+            EXPECT_EQ(refused, credit[0] == '-') << c.Form << " " << credit;
+            if (refused) {
+                ASSERT_EQ(r.Errors().Items().size(), 1u) << c.Form;
+                EXPECT_EQ(r.Errors().Items().front().Page, c.Page) << c.Form;
+            }
+        }
+        c.Entry->SetText(QString());
+    }
+}
+
+// ------------------------------------------------------------- statements
+
+// An explanation statement says on one line what the rows of its table
+// say, and goes out only when they say anything; the IRS takes 1000
+// characters, so a longer one is refused rather than cut.
+TEST(FedXmlCorpBStmts, AnExplanationStatementIsTheTablesTextOnOneLine)
+{
+    XCBT_Modules m;
+    TCalcSchedule* table = m.Fed.soNotes;
+    const auto list = [table] {
+        return XCBT_Section<TxmExplanationOfDisposNotToAvoidTaxStatement>(
+            u"ExplnDisposNotToAvoidTaxStmt"_s, [table] { return std::make_unique<TxmlTableRef>(table); });
+    };
+    EXPECT_FALSE(XCBT_IsListed(list())) << "no rows";
+    table->AddRow();
+    EXPECT_FALSE(XCBT_IsListed(list())) << "a row that says nothing";
+    table->GetSchItem(0, kNoteExplanation)->SetText(u"The buyer, a related party,\r\nresold the land"_s);
+    const int second = table->AddRow();
+    table->GetSchItem(second, kNoteExplanation)->SetText(u"  after an  involuntary conversion.  "_s);
+    ASSERT_TRUE(XCBT_IsListed(list()));
+    TFedReturn r(list());
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(XmlLeavesOf(xml, u"ExplnDisposNotToAvoidTaxStmt"_s),
+              QStringList{u"ShortExplanationTxt=The buyer, a related party, resold the land after an involuntary "
+                          u"conversion."_s});
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"ExplnDisposNotToAvoidTaxStmt"_s,
+                           kXCBT_Common + u"IRS6252/ExplanationOfDisposNotToAvoidTaxStatement.xsd"_s),
+              QStringList());
+
+    table->GetSchItem(second, kNoteExplanation)->SetText(QString(990, u'x'));
+    TFedReturn longer(list());
+    longer.RegenList();
+    longer.Errors().Clear();
+    EXPECT_TRUE(longer.FindClassInstance<TxmShortExplanationStmt>()->CheckForErrors());
+    ASSERT_EQ(longer.Errors().Items().size(), 1u);
+    EXPECT_EQ(longer.Errors().Items().front().Message,
+              u"Form 6252, disposition not to avoid tax: the explanation is longer than 1000 characters; shorten it"_s);
+}
+
+// The other explanation statements are the same writer under their own
+// element, each valid against its schema.
+TEST(FedXmlCorpBStmts, EachExplanationStatementUnderItsOwnElement)
+{
+    XCBT_Modules m;
+    TCalcSchedule* table = m.Fed.soNotes;
+    table->GetSchItem(table->AddRow(), kNoteExplanation)->SetText(u"Tips & wages < base"_s);
+    const auto param = [table] { return std::make_unique<TxmlTableRef>(table); };
+    const struct {
+        QString Tag;
+        XCBT_List List;
+        QString Xsd;
+    } cases[] = {
+        {u"PrincipalPrpsRltdPartyExchStmt"_s,
+         XCBT_Section<TxmPrincipalPurposeOfRelatedPartyExchangeStatement>(u"PrincipalPrpsRltdPartyExchStmt"_s, param),
+         u"IRS8824/PrincipalPurposeOfRelatedPartyExchangeStatement.xsd"_s},
+        {u"ComputationForTippedEmplSch"_s,
+         XCBT_Section<TxmComputationForTippedHighWagesEmployeeSchedule>(u"ComputationForTippedEmplSch"_s, param),
+         u"IRS8846/ComputationForTippedHighWagesEmployeesSchedule.xsd"_s},
+        {u"QlfyThrputicDiscvProjectCrStmt"_s,
+         XCBT_Section<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(u"QlfyThrputicDiscvProjectCrStmt"_s,
+                                                                                   param),
+         u"IRS4255/RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt.xsd"_s},
+    };
+    for (const auto& c : cases) {
+        TFedReturn r(c.List);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), QStringList{u"ShortExplanationTxt=Tips & wages < base"_s})
+            << c.Tag.toStdString();
+        EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList()) << c.Tag.toStdString();
+    }
+}
+
+// The note of one key goes out as a document of its own, with the filer's
+// name and EIN; no note of that key, or one without text, no document.
+TEST(FedXmlCorpBStmts, TheNoteOfOneKeyIsOneDocument)
+{
+    XCBT_Modules m;
+    TCalcSchedule* notes = m.Fed.soNotes;
+    const auto list = [notes] {
+        return XCBT_Section<TxmGeneralDependencySmallNoteID>(u"GeneralDependencySmall"_s, [notes] {
+            return std::make_unique<TxmGeneralDependencyParam>(notes, u"F4136TaxHoliday"_s, true);
+        });
+    };
+    const int other = notes->AddRow();
+    notes->GetSchItem(other, kNoteKey)->SetText(u"F8827Computation"_s);
+    notes->GetSchItem(other, kNoteExplanation)->SetText(u"Another note"_s);
+    const int holiday = notes->AddRow();
+    notes->GetSchItem(holiday, kNoteKey)->SetText(u"F4136TaxHoliday"_s);
+    EXPECT_FALSE(XCBT_IsListed(list())) << "a note without text";
+    notes->GetSchItem(holiday, kNoteDescription)->SetText(u"Fuel tax holiday"_s);
+    notes->GetSchItem(holiday, kNoteExplanation)->SetText(u"Fuel bought\nduring the holiday"_s);
+    TFedReturn r(list());
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(xml.count("<GeneralDependencySmall "), 1);
+    EXPECT_EQ(XmlLeavesOf(xml, u"GeneralDependencySmall"_s),
+              (QStringList{u"BusinessName/BusinessNameLine1Txt=Harbor & Sons Marina Inc"_s, u"EIN=123456789"_s,
+                           u"Desc=Fuel tax holiday"_s,
+                           u"AttachmentInformationSmllDesc=Fuel bought during the holiday"_s}));
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"GeneralDependencySmall"_s,
+                                kXCBT_Common + u"Dependencies/GeneralDependencySmall.xsd"_s),
+              QStringList());
+}
+
+// The research expenses capitalized or deducted: one group per note of the
+// group, and a note short of its kind, line number or amount is reported
+// on the form's page rather than dropped.
+TEST(FedXmlCorpBStmts, CapitalizedExpensesOneGroupPerNoteOfTheGroup)
+{
+    XCBT_Modules m;
+    TQoformInfo page;
+    m.Fed.FormInfos.Input6765 = &page;
+    TCalcSchedule* notes = m.Fed.soNotes;
+    const auto note = [notes](const QString& group, const QString& kind, const QString& line, const QString& amount) {
+        const int row = notes->AddRow();
+        notes->GetSchItem(row, kNoteGroup)->SetText(group);
+        notes->GetSchItem(row, kNoteDescription)->SetText(kind);
+        notes->GetSchItem(row, u"LineRef"_s)->SetText(line);
+        notes->GetSchItem(row, u"Amount1"_s)->SetText(amount);
+        return row;
+    };
+    const XCBT_List list = XCBT_Section<TxmCapExpensesDedAmountsSchedule>(u"CapExpensesDedAmountsSch"_s, [notes] {
+        return std::make_unique<TxmGeneralDependencyParam>(notes, u"6765"_s, true);
+    });
+    note(u"IRS Reg"_s, u"Not this one"_s, u"1"_s, u"5"_s);
+    EXPECT_FALSE(XCBT_IsListed(list));
+    note(u"6765"_s, u"Section 174 wages"_s, u"48"_s, u"120000"_s);
+    const int incomplete = note(u"6765"_s, u"Supplies"_s, u"49"_s, u"0"_s);
+
+    TFedReturn r(list);
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(XmlLeavesOf(xml, u"CapExpensesDedAmountsSch"_s),
+              (QStringList{u"CapitalizedExpnssDeductionGrp/CapExpensesDedType=Section 174 wages"_s,
+                           u"CapitalizedExpnssDeductionGrp/Amt=120000"_s, u"CapitalizedExpnssDeductionGrp/LineNum=48"_s,
+                           u"CapitalizedExpnssDeductionGrp/CapExpensesDedType=Supplies"_s,
+                           u"CapitalizedExpnssDeductionGrp/Amt=0"_s, u"CapitalizedExpnssDeductionGrp/LineNum=49"_s}));
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"CapExpensesDedAmountsSch"_s,
+                                kXCBT_Common + u"IRS6765/CapExpensesDedAmountsSchedule.xsd"_s),
+              QStringList());
+
+    const QString tooLong(101, u'k');
+    const struct {
+        QString Kind;
+        const char* Line;
+        const char* Amount;
+        bool Refused;
+    } cases[] = {{u"Supplies"_s, "49", "0", false}, {u"Supplies"_s, "Line 49", "0", true},
+                 {u"Supplies"_s, "49", "", true},   {u"Supplies"_s, "", "70", true},
+                 {QString(), "49", "70", true},     {tooLong.left(100), "49", "70", false},
+                 {tooLong, "49", "70", true}};
+    for (const auto& c : cases) {
+        notes->GetSchItem(incomplete, kNoteDescription)->SetText(c.Kind);
+        notes->GetSchItem(incomplete, u"LineRef"_s)->SetText(QString::fromLatin1(c.Line));
+        notes->GetSchItem(incomplete, u"Amount1"_s)->SetText(QString::fromLatin1(c.Amount));
+        TFedReturn checked(list);
+        checked.RegenList();
+        checked.Errors().Clear();
+        EXPECT_EQ(checked.FindClassInstance<TxmCapExpensesDedAmountsSchedule>()->CheckForErrors(), c.Refused)
+            << c.Kind.size() << "/" << c.Line << "/" << c.Amount;
+        if (c.Refused) {
+            ASSERT_EQ(checked.Errors().Items().size(), 1u);
+            EXPECT_EQ(checked.Errors().Items().front().Page, &page);
+        }
+    }
+}
