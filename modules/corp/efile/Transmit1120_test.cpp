@@ -132,6 +132,9 @@ protected:
         // The pages' PDF is made as the preparer's transmission makes it;
         // the pauses while waiting for it are the test's own.
         AReturn1120->F1120PDFWaitMs = 0;
+        // The shipped marina leaves Schedule K's digital-assets question
+        // open, which the checks rightly stop; the preparer answers it.
+        DmCClc->ceKDigitalAsset->SetText(u"N"_s);
         Messages.Messages.clear();
     }
 
@@ -157,14 +160,18 @@ protected:
     }
 
     // The e-file set-up as the officer signed Form 8879-C and the firm
-    // enters it; the problem list of a return the checks stop is kept.
+    // enters it; the problem list of a return the checks stop is kept and
+    // closed.
     void AnswerSetUp()
     {
-        TQoDialog::SetExecHook([this](TQoDialog* dialog) {
-            if (auto* list = dynamic_cast<TFmDgEfileErrors*>(dialog)) {
+        QObject::connect(&ProblemWatch, &QTimer::timeout, [this] {
+            if (auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget())) {
                 Problems << ListedProblems(*list);
-                return;
+                list->reject();
             }
+        });
+        ProblemWatch.start(10);
+        TQoDialog::SetExecHook([this](TQoDialog* dialog) {
             if (auto* review = dynamic_cast<TFmWebService*>(dialog)) {
                 for (int i = 0; i < review->twTransmissions->topLevelItemCount(); ++i) {
                     const QTreeWidgetItem* line = review->twTransmissions->topLevelItem(i);
@@ -212,6 +219,7 @@ protected:
     // the safe answer to a question.
     TMessageRecorder Messages;
     QStringList Questions, Problems, Reviewed;
+    QTimer ProblemWatch;
 };
 
 // Go To from a problem shows the page with the field the problem names.
