@@ -3,6 +3,7 @@
 #include "host/fedforms/efile/Xml7004.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
@@ -13,8 +14,6 @@
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
-#include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,26 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The leaves of the IRS7004 document, "name=text", in order.
-QStringList X7004T_Leaves(const QByteArray& xml)
-{
-    QStringList leaves;
-    QXmlStreamReader r(xml);
-    bool inside = false;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == u"IRS7004")
-            inside = true;
-        else if (r.isEndElement() && r.name() == u"IRS7004")
-            inside = false;
-        else if (inside && r.isStartElement()) {
-            const QString name = r.name().toString();
-            leaves << name + u'=' + r.readElementText();
-        }
-    }
-    return leaves;
-}
 
 class Extension7004 : public ::testing::Test {
 protected:
@@ -102,7 +81,7 @@ TEST_F(Extension7004, SaysWhichReturnItExtendsAndItsThreeLines)
         Dm7004->ce7004Payments->SetText(QString::fromUtf16(c.Payments));
         Dm7004->Calc7004();
         const QByteArray xml = Written();
-        EXPECT_EQ(X7004T_Leaves(xml), c.Leaves) << c.What;
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS7004"_s), c.Leaves) << c.What;
         // The header names the corporation and the return as an extension.
         EXPECT_TRUE(xml.contains("<ReturnTypeCd>7004</ReturnTypeCd>")) << c.What;
         EXPECT_TRUE(xml.contains("<EFIN>123456</EFIN>")) << c.What;

@@ -29,6 +29,7 @@
 #include "host/webservice/WsPayment.h"
 #include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120Form_fixture.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
 #include "shell/mainform.h"
@@ -36,12 +37,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
-#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -54,39 +52,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The leaf paths under `formTag` (elements and attributes) that the IRS's
-// 2023 display stylesheet of the form never reads.
-QStringList T1120_UnknownPaths(const QByteArray& xml, const QString& formTag)
-{
-    QSet<QString> known;
-    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-TY2023-2025.csv"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return {u"no stylesheet paths at "_s + f.fileName()};
-    QTextStream in(&f);
-    const QString prefix = u"2023,"_s + formTag + u".xsl,"_s;
-    while (!in.atEnd())
-        if (const QString line = in.readLine(); line.startsWith(prefix))
-            known.insert(line.section(u',', 3, 3));
-    QStringList unknown;
-    QXmlStreamReader reader(xml);
-    QStringList path;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (!path.isEmpty() || reader.name() == formTag)
-                path << reader.name().toString();
-        } else if (reader.isEndElement() && !path.isEmpty()) {
-            const QString here = u'/' + path.join(u'/');
-            if (reader.name() != formTag && !known.contains(here) && !unknown.contains(here))
-                unknown << here;
-            path.removeLast();
-            if (path.isEmpty())
-                break;
-        }
-    }
-    return unknown;
-}
 
 QString T1120_FirstText(const QByteArray& xml, const QString& name)
 {
@@ -291,7 +256,7 @@ TEST_F(Transmit1120, TheReturnAndItsExtensionLandInTheOutbox)
             EXPECT_EQ(T1120_FirstText(xml, u"ReturnTypeCd"_s), u"7004"_s);
             EXPECT_EQ(T1120_FirstText(xml, u"ExtensionReturnCd"_s), u"12"_s);
             EXPECT_EQ(T1120_FirstText(xml, u"BalanceDueAmt"_s), u"0"_s);
-            EXPECT_EQ(T1120_UnknownPaths(xml, u"IRS7004"_s), QStringList());
+            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS7004"_s), QStringList());
         }
     }
     Reviewed.clear();
