@@ -32,6 +32,7 @@
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
+#include "shell/ClientList_fixture.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -80,19 +81,12 @@ protected:
         OldPayment = TBankInformation::SetPaymentHook([](TBankInformation&) { return 1; });
 
         Demo.FirstSession();
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->resize(1180, 760);
-        ShowActive(Window.get());
+        Window = ShownMainWindow();
         TaxApi->Confirm = [this](const QString& question) {
             Questions << question;
             return true;
         };
-        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(Demo.ClientFile());
-        clients->OpenSelected();
-        QApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prCorporation)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prCorporation)) << Demo.TakeMessages().toStdString();
         ASSERT_NE(AReturn1120, nullptr);
         // The pages' PDF is made as the preparer's transmission makes it;
         // the pauses while waiting for it are the test's own.

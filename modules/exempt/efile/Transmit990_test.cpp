@@ -34,6 +34,7 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "shell/ClientList_fixture.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -62,19 +63,12 @@ protected:
         Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
         Outbox = Box->Folder;
 
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->resize(1180, 760);
-        ShowActive(Window.get());
+        Window = ShownMainWindow();
         TaxApi->Confirm = [this](const QString& question) {
             Questions << question;
             return true;
         };
-        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(Demo.ClientFile());
-        clients->OpenSelected();
-        QApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prExempt)) << Demo.TakeMessages().toStdString();
         ASSERT_EQ(TaxApi->GetReturnYear().GetAsInt(), 2024);
     }
 
