@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class IMEFEFileInfo;
+
 class TDm7004 final : public TControlledDataModule {
 public:
     TDm7004();
@@ -48,6 +50,13 @@ public:
     // The application is the year's: its request, figures and print mark
     // go; whether it is made for Form 1120-H and the group's members stay.
     void Rollover();
+
+    // Checks the extension, offers the payment of its balance due, asks for
+    // the go-ahead and writes its e-file return (the e-file writers of the
+    // federal forms define it); false, with nothing written, when a check
+    // or the preparer stopped it. `supplement`: the affiliated group's
+    // members are to go along.
+    bool BuildExtension(IMEFEFileInfo* info, bool supplement);
 };
 
 extern TDm7004* Dm7004;

@@ -278,6 +278,8 @@ QString SoftwareId(const QString& kind)
         return u"24019902"_s;
     if (k == u"990" || k == u"990EZ" || k == u"990N" || k.startsWith(u"8868"))
         return u"24019901"_s;
+    if (k == u"1120" || k == u"7004")
+        return u"24011201"_s;
     throw Exception(u"No IRS software identifier for the return kind \"%1\""_s.arg(kind));
 }
 

@@ -146,6 +146,7 @@ bool ShowPdfAttachments(QWidget* parent, const QString& prog);
 
 // The software identifier the IRS assigned this program for a return kind
 // ("990" and the rest of the 990 family, "990EZ", "990N", "8868", "8868T";
+// "1120", "7004";
 // "990T"): eight digits. Raises Exception for a kind this program files none of.
 QString SoftwareId(const QString& kind);
 // The sender's external IP address. The source can be replaced (tests, a

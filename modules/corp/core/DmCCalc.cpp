@@ -154,9 +154,8 @@ int TDmCClc::LoadF(const QString& AFile)
     CalcLayer->ClearCalcElements();
     dfC1120->Clear(true);
     dfCompareYears->Clear(true);
-    // The 1120 file keeps no e-file signature answers (whether the return is
-    // e-filed, the officer's PIN): the last client's answers must not become
-    // this corporation's, so they start empty.
+    // A file that keeps no e-file set-up yet (written before the record was
+    // kept) must not take the last client's officer and PINs for its own.
     if (DmFed)
         FedRecords::EmptyRecord(DmFed->ioEFileSign);
 

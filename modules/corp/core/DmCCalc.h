@@ -655,6 +655,10 @@ public:
     TRemoteHeader* ioNotes = nullptr;  // "NOTES$"
     TOneLineHeader* ioBill = nullptr;  // "PRNTbILL$"
     TCalcElement *ceBill = nullptr;
+    // The federal forms' e-file set-up of the return (officer, PINs, the
+    // ERO, the consent), kept with the corporation so that it is there
+    // when the return is opened again.
+    TRemoteHeader* ioEFileSign = nullptr;  // "EFILESIGN$"
     TRemoteHeader* io1120CompareOptions = nullptr;  // "COMPAREOPTIONS$"
     TRemoteHeader* io1120Data = nullptr;  // "FEDDATA$"
 

@@ -108,6 +108,12 @@ void T1120xmlReturn::GenReturn()
     TxmlMEFReturn::GenReturn();
 }
 
+void T1120xmlReturn::GenReturnHeader()
+{
+    if (IsAttachedTag(u"ReturnHeader"_s))
+        TxmlMEFReturn::GenReturnHeader();
+}
+
 void T1120xmlReturn::GenFormList()
 {
     if (DmSchM3) DmSchM3->SetUsingM3(TCDescriptors::InputM3Part1GetInUse(), TCDescriptors::InputM3Part2GetInUse());

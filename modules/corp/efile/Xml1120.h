@@ -32,6 +32,9 @@ public:
     void GenReturn() override;
     void GenFormList() override;
     bool ErrorInGenInfo() override;
+    // The header is written once the return lists it; until its writer is
+    // in the program the return goes without one.
+    void GenReturnHeader() override;
 
     // What the last GenFormList listed, in order, kept or not: the tags,
     // and the supporting calls as "Gen970SupportingXML(1120)".

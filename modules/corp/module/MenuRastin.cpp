@@ -5,14 +5,20 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
+#include "host/webservice/WsEFileInfo.h"
+#include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/corp/print/DgEmailRastin.h"
@@ -114,6 +120,24 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     MnTools = RastinMenu(MainMenu1, u"MnTools"_s, u"&Tools"_s, 5, 8);
     MnCalculator = RastinMenuItem(MnTools, u"MnCalculator"_s, u"&Calculator"_s, 20006, 1);
     MnCalculator->setShortcut(QKeySequence(Qt::Key_F2));
+    mnDiagnostics = RastinMenuItem(MnTools, u"mnDiagnostics"_s, u"Diagnostics"_s, 20197, 1);
+
+    mnefileSetup = RastinMenuItem(MnSetup, u"mnefileSetup"_s, u"EFile Client Setup"_s, 0, 1);
+    EFileTransmissionSettings1 =
+        RastinMenuItem(MnSetup, u"EFileTransmissionSettings1"_s, u"EFile Transmission Settings"_s, 0, 1);
+
+    mnefile = RastinMenu(MainMenu1, u"mnefile"_s, u"e-file"_s, 6, 0);
+    mnTransmit = RastinMenuItem(mnefile, u"mnTransmit"_s, u"1120 - &Transmit Return"_s, 0, 1);
+    mnSuperseded = RastinMenuItem(mnefile, u"mnSuperseded"_s, u"1120 - Transmit Superseded Return"_s, 0, 2);
+    mnTransmit7004 = RastinMenuItem(mnefile, u"mnTransmit7004"_s, u"7004 - Transmit &Return"_s, 0, 4);
+    mnefile->addSeparator()->setObjectName(u"N6"_s);
+    mnAttachPDF = RastinMenuItem(mnefile, u"mnAttachPDF"_s, u"Attach PDF document to return"_s, 0, 4);
+    mnefile->addSeparator()->setObjectName(u"N1"_s);
+    mnLaunchEI = RastinMenuItem(mnefile, u"mnLaunchEI"_s, u"Review Transmissions"_s, 20087, 4);
+    mnWebService = RastinMenuItem(mnefile, u"mnWebService"_s, u"Launch Web Service"_s, 0, 4);
+    // Whether Form 7004 is filed changes on its page: the item follows it
+    // whenever the menu opens.
+    connect(mnefile, &QMenu::aboutToShow, this, [this] { RastinGuarded([this] { InitMenuItems(); }); });
     // The shell's own Help menu stands for the module's: the program has no
     // help file whose topics the module's help items would open.
 
@@ -134,6 +158,17 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     bind(mnElections, &TFmMenuRastin::mnElectionsClick);
     bind(xmlNotes1, &TFmMenuRastin::xmlNotes1Click);
     bind(MnCalculator, &TFmMenuRastin::MnCalculatorClick);
+    bind(mnDiagnostics, &TFmMenuRastin::mnDiagnosticsClick);
+    bind(mnefileSetup, &TFmMenuRastin::mnefileSetupClick);
+    connect(EFileTransmissionSettings1, &QAction::triggered, this,
+            [this] { RastinGuarded([this] { EFileTransmissionSettings1Click(EFileTransmissionSettings1); }); });
+    bind(mnTransmit, &TFmMenuRastin::mnTransmitClick);
+    bind(mnSuperseded, &TFmMenuRastin::mnSupersededClick);
+    bind(mnTransmit7004, &TFmMenuRastin::Transmit70041Click);
+    bind(mnAttachPDF, &TFmMenuRastin::mnAttachPDFClick);
+    bind(mnLaunchEI, &TFmMenuRastin::mnLaunchEIClick);
+    connect(mnWebService, &QAction::triggered, this,
+            [this] { RastinGuarded([this] { mnWebServiceClick(mnWebService); }); });
     hide();
 }
 
@@ -149,10 +184,148 @@ void TFmMenuRastin::InitMenuItems()
     // drawn they would only report that it cannot.
     const TCDescriptors* forms = AReturn1120 ? AReturn1120->Forms() : nullptr;
     const bool printable = forms && ClassRegistered(forms->PrintPg1->GetFormClass());
-    for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF, PrintPreview1})
-        action->setEnabled(printable);
-    // Elections are set on a dialog another part of the program provides.
-    mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
+    UpdateEFileMenu(mnLaunchEI, mnWebService, [this, printable] {
+        for (QAction* action : {mnPrintReturn, mnPrintForms, PrintAnyForm1, mnViewAsPDF, PrintPreview1})
+            action->setEnabled(printable);
+        // Elections are set on a dialog another part of the program provides.
+        mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
+        mnTransmit7004->setEnabled(Dm7004 && Dm7004->Filed());
+    });
+}
+
+bool TFmMenuRastin::event(QEvent* e)
+{
+    if (e->type() == DiagnosticsMessage) {
+        RastinGuarded([this] { mnDiagnosticsClick(); });
+        return true;
+    }
+    return TPageForm::event(e);
+}
+
+// ------------------------------------------------------------------ e-file
+
+bool TFmMenuRastin::ReadyToEFile()
+{
+    if (!DmCClc)
+        return false;
+    DmCClc->RecalcAll();
+    if (AReturn1120)
+        AReturn1120->HandCorporationToFederalForms();
+    return true;
+}
+
+bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind)
+{
+    if (!DmCClc)
+        return false;
+    // The extension is signed by no one: it has no authorization to print.
+    std::function<void(const QString&)> printAuthorization;
+    if (Kind == u"1120" || FormName.isEmpty())
+        printAuthorization = [this](const QString& pageID) { PrintEFileAuthorization(pageID); };
+    return AskEFileSetup(
+        RastinDialogOwner(this), !FormName.isEmpty(), FormName.isEmpty() ? u"1120"_s : FormName,
+        DmCClc->cePg1PrepSSN->Text(), DmCClc->cePg1EIN->Text(), QString(),
+        [] {
+            if (AReturn1120)
+                AReturn1120->SetPreparerAndFirmElements(nullptr);
+        },
+        std::move(printAuthorization));
+}
+
+bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
+{
+    if (!DmCClc || !EFileInfo)
+        return false;
+    Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
+    T1120xmlReturn xml(u"Return"_s, DmCClc);
+    xml.SetSupersededReturn(Kind == u"S");
+    xml.SetEFileInfo(EFileInfo);
+    return BuildEFileXml(
+        xml, EFileInfo, [&payment] { return payment.ShowPaymentIfAmountDue() != mrCancel; },
+        [] {
+            // The pages go into the archive before the return is written;
+            // the preparer's cancel while waiting for them stops here,
+            // nothing written.
+            if (AReturn1120)
+                AReturn1120->GenerateXMLAttachmentforMainPages();
+        });
+}
+
+void TFmMenuRastin::Transmit1120(bool superseded)
+{
+    if (!DmCClc || !AReturn1120)
+        return;
+    TEFileTransmission t;
+    t.DataModule = DmCClc;
+    t.Code = 18;
+    t.Attachments = u"1120"_s;
+    t.Ready = [this] { return ReadyToEFile(); };
+    t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
+    t.Setup = [this] { return getEfileSetup(u"1120"_s, u"1120"_s); };
+    t.Build = [this, superseded](IMEFEFileInfo* info) { return BuildReturn(info, superseded ? u"S"_s : QString()); };
+    t.Save = [] {
+        if (AReturn1120)
+            AReturn1120->SaveDataFile(-1);
+    };
+    TransmitEFile(t);
+}
+
+void TFmMenuRastin::mnTransmitClick() { Transmit1120(false); }
+
+void TFmMenuRastin::mnSupersededClick() { Transmit1120(true); }
+
+void TFmMenuRastin::Transmit70041Click()
+{
+    if (!DmCClc || !AReturn1120 || !Dm7004)
+        return;
+    TEFileTransmission t;
+    t.DataModule = DmCClc;
+    t.Code = 20;
+    t.Firm = TEFileTransmission::TFirm::Originates;
+    t.Ready = [this] { return ReadyToEFile(); };
+    t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
+    t.Setup = [this] { return getEfileSetup(u"7004"_s, QString()); };
+    t.Build = [](IMEFEFileInfo* info) { return Dm7004 && Dm7004->BuildExtension(info, false); };
+    // An extension in the outbox is as much the return's history as the
+    // return itself: without its record the preparer could not tell it
+    // was ever sent, and the next open would not know it either.
+    t.Save = [] {
+        if (AReturn1120)
+            AReturn1120->SaveDataFile(-1);
+    };
+    TransmitEFile(t);
+}
+
+void TFmMenuRastin::mnDiagnosticsClick()
+{
+    if (!ReadyToEFile())
+        return;
+    Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
+    T1120xmlReturn xml(u"Return"_s, DmCClc);
+    xml.SetSupersededReturn(false);
+    xml.Diagnostics();
+}
+
+void TFmMenuRastin::mnefileSetupClick() { getEfileSetup(QString(), QString()); }
+
+void TFmMenuRastin::EFileTransmissionSettings1Click(QObject* sender)
+{
+    if (AskTransmissionSettings(RastinDialogOwner(this), sender == nullptr))
+        InitMenuItems();
+}
+
+void TFmMenuRastin::ShowEFileAttachments(const QString& FormName)
+{
+    ShowPdfAttachments(RastinDialogOwner(this), FormName);
+}
+
+void TFmMenuRastin::mnAttachPDFClick() { ShowEFileAttachments(u"1120"_s); }
+
+void TFmMenuRastin::mnLaunchEIClick() { ReviewTransmissions(RastinDialogOwner(this)); }
+
+void TFmMenuRastin::mnWebServiceClick(QObject* sender)
+{
+    LaunchWebService(RastinDialogOwner(this), sender != nullptr);
 }
 
 // ------------------------------------------------------------------ commands

@@ -6,8 +6,10 @@
 
 #include "host/runtime/forms/PageForm.h"
 
+#include <QEvent>
 #include <QString>
 
+class IMEFEFileInfo;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -40,6 +42,19 @@ public:
     QAction* xmlNotes1;
     QMenu* MnTools;
     QAction* MnCalculator;
+    QAction* mnefileSetup;
+    QAction* EFileTransmissionSettings1;
+    QAction* mnDiagnostics;
+    QMenu* mnefile;
+    QAction* mnTransmit;
+    QAction* mnSuperseded;
+    QAction* mnTransmit7004;
+    QAction* mnAttachPDF;
+    QAction* mnLaunchEI;
+    QAction* mnWebService;
+
+    // The message a page posts to the menu form to run the diagnostics.
+    static constexpr QEvent::Type DiagnosticsMessage = QEvent::Type(QEvent::User + 1134);
 
     // Set once the preparer confirmed "Quit without saving": the close that
     // follows saves nothing. Start clears it.
@@ -64,8 +79,51 @@ public:
     void mnElectionsClick();
     void xmlNotes1Click();
     void MnCalculatorClick();
-    // Refreshes the items after the forms menu was rebuilt.
+    // Refreshes the items after the forms menu was rebuilt or the
+    // transmission settings changed.
     void InitMenuItems();
+
+    // ---- the e-file commands
+    void mnefileSetupClick();
+    // Without a sender it is the question a transmission asks before the
+    // first transmission of a processing year: "do not transmit" ends the
+    // transmission without a word (EAbort).
+    void EFileTransmissionSettings1Click(QObject* sender = nullptr);
+    // The transmit commands: each readies the return, asks for the e-file
+    // set-up, builds the XML and puts the submission in the outbox; a
+    // package that reached the outbox is recorded in the return, which is
+    // then saved. Returns the IRS no longer takes are refused.
+    void mnTransmitClick();
+    void mnSupersededClick();
+    void Transmit70041Click();
+    // The e-file checks of the return, listed with their jumps, without
+    // writing it.
+    void mnDiagnosticsClick();
+    void mnAttachPDFClick();
+    void mnLaunchEIClick();
+    // With a sender (the menu) the web-service season is read anew.
+    void mnWebServiceClick(QObject* sender = nullptr);
+
+    // ---- the e-file steps
+    // Recalculates the return and hands the federal forms the corporation's
+    // name, EIN and address. Always true.
+    bool ReadyToEFile();
+    // The e-file set-up dialog for the form ("" from the set-up command:
+    // the 1120) and kind ("1120" prints the authorization, "" for the
+    // 7004 does not); true when the preparer confirmed it.
+    bool getEfileSetup(const QString& FormName, const QString& Kind);
+    // Checks, offers the payment, asks for the go-ahead, puts the PDF of
+    // the main pages in the archive and writes the XML of the return; kind
+    // "S" is a superseded return. False, with nothing written, when the
+    // checks or the preparer stopped it.
+    bool BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind);
+    // The PDF attachments of the form ("1120").
+    void ShowEFileAttachments(const QString& FormName);
+
+protected:
+    bool event(QEvent* e) override;
+
+public:
 
     // Runs a print action of the host's print set-up (0 return, 1 forms,
     // 2 any form, 3 view as PDF, 4 save as PDF of the return the sender's
@@ -99,6 +157,7 @@ public:
 
 private:
     int SenderTag(const QObject* sender, bool* valid = nullptr) const;
+    void Transmit1120(bool superseded);
 };
 
 TFmMenuRastin* FmMenuRastin();

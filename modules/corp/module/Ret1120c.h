@@ -125,6 +125,18 @@ public:
     // client's archive for the e-file return; answers its path, "" when no
     // PDF was made.
     QString GenerateXMLAttachmentforMainPages();
+    // Waits for the PDF of the main pages, ten pauses at a time, for as
+    // long as the preparer asks; true once it is there. When the preparer
+    // stops waiting: go on without it (false), or cancel, which raises
+    // EAbort so that the e-file goes nowhere.
+    bool WaitForF1120PDF(const QString& pdf);
+    // Whether a PDF has been written (tests stand in for the disk), and the
+    // length of one pause.
+    std::function<bool(const QString&)> F1120PDFExists;
+    int F1120PDFWaitMs = 1000;
+    // The corporation's name, EIN and address for the federal forms'
+    // general information.
+    void HandCorporationToFederalForms();
     bool HasPrintPreview() const override { return true; }
     void DoPrintPreview() override;
     // Prints the print page selected in the side list.

@@ -46,6 +46,7 @@
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -56,8 +57,10 @@
 #include "modules/corp/print/CzSidePrint.h"
 #include "modules/corp/print/TransRastin.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -99,6 +102,19 @@ private:
 
 // ------------------------------------------------------------------ print list
 
+void T1120CReturn::HandCorporationToFederalForms()
+{
+    // The federal forms print and file the corporation as the return names
+    // it now.
+    if (!DmFed || !DmCClc)
+        return;
+    const TDmCClc& c = *DmCClc;
+    DmFed->GenInfo.SetCorpInfo(c.cePg1Name->Text(), c.cePg1Name2->Text(), c.cePg1EIN->Text(), QString(), QString());
+    DmFed->GenInfo.SetAddress(c.cePg1Addr->Text(), c.ceGenCity->Text(), c.ceGenState->Text(), c.ceGenZip->Text(),
+                              c.ceGenForeignProvince->Text(), c.ceGenForeignCountry->Text(),
+                              c.ceGenForeignZip->Text());
+}
+
 void T1120CReturn::UpdatePrintList() { UpdatePrintList(false); }
 
 void T1120CReturn::UpdatePrintList(bool bAll)
@@ -108,14 +124,7 @@ void T1120CReturn::UpdatePrintList(bool bAll)
     c.RecalcAll();
     if (Dm1120CmpYrs && Dm1120CmpYrs->AnyYearsToCompare())
         Dm1120CmpYrs->AddYearlyComparisonRecord();
-    // The federal forms print the corporation as the return names it now.
-    if (DmFed) {
-        DmFed->GenInfo.SetCorpInfo(c.cePg1Name->Text(), c.cePg1Name2->Text(), c.cePg1EIN->Text(), QString(),
-                                   QString());
-        DmFed->GenInfo.SetAddress(c.cePg1Addr->Text(), c.ceGenCity->Text(), c.ceGenState->Text(),
-                                  c.ceGenZip->Text(), c.ceGenForeignProvince->Text(),
-                                  c.ceGenForeignCountry->Text(), c.ceGenForeignZip->Text());
-    }
+    HandCorporationToFederalForms();
     // The federal forms' pages head themselves with it.
     SetFedNameOnReturn(c.cePg1Name->Text(), c.cePg1EIN->Text());
     c.ceHeader->SetText(c.cePg1Name->Text() + u"   "_s + c.cePg1EIN->Text());
@@ -596,10 +605,8 @@ QString T1120CReturn::GenerateXMLAttachmentforMainPages()
                 WithFormsNamed(page->Description, [this](int index) { SetPrintFormCopies(index, 1); });
     };
     const QString pdf = setup.Run();
-    if (pdf.isEmpty() || !QFile::exists(pdf)) {
-        LogData(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s);
+    if (!WaitForF1120PDF(pdf))
         return {};
-    }
     QFile file(pdf);
     if (!ClZip || !file.open(QIODevice::ReadOnly))
         return {};
@@ -607,6 +614,36 @@ QString T1120CReturn::GenerateXMLAttachmentforMainPages()
     ClZip->AddEntryToProcess(u"1120.pdf"_s, file.readAll());
     ClZip->Zip();
     return pdf;
+}
+
+bool T1120CReturn::WaitForF1120PDF(const QString& pdf)
+{
+    const auto appeared = [this, &pdf] {
+        return !pdf.isEmpty() && (F1120PDFExists ? F1120PDFExists(pdf) : QFile::exists(pdf));
+    };
+    for (;;) {
+        for (int wait = 0; wait < 10 && !appeared(); ++wait) {
+            LogData(u"Waiting 1 second(file "_s + pdf + u" doesn't exist yet)..."_s);
+            QEventLoop pause;
+            QTimer::singleShot(F1120PDFWaitMs, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        if (appeared())
+            return true;
+        if (MessageDlg(u"Federal PDF file is having problems saving.  Continue waiting?"_s,
+                       TMsgDlgType::mtConfirmation, mbYes | mbNo)
+            != mrYes)
+            break;
+    }
+    // The return may go without its pages, but only when the preparer says
+    // so: a return sent without them silently would be missing what the
+    // preparer believes it carries.
+    LogData(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s);
+    if (MessageDlg(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s, TMsgDlgType::mtWarning,
+                   mbOK | mbCancel)
+        != mrOk)
+        throw EAbort(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s);
+    return false;
 }
 
 void T1120CReturn::PrintOneForm()

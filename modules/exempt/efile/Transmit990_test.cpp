@@ -16,9 +16,11 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/ProblemList_fixture.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/Outbox_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -32,6 +34,7 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "shell/ClientList_fixture.h"
 #include "shell/mainform.h"
 
 #include <QAction>
@@ -53,40 +56,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The lines of the e-file problem list, "Kind | Screen | Problem".
-QStringList ListedProblems(const TFmDgEfileErrors& list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.lvErrors->topLevelItem(i);
-        lines << item->text(0) + u" | "_s + item->text(1) + u" | "_s + item->text(2);
-    }
-    return lines;
-}
-
 class Transmit990 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Outbox = Dir.filePath(u"outbox"_s);
-        SavedSettings = wsInfo();
-        wsInfo().Outbox = Outbox;
-        wsInfo().ProcessingYear = Demo.Api().GetProcessingYear().GetAsInt();
-        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
+        Outbox = Box->Folder;
 
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->resize(1180, 760);
-        ShowActive(Window.get());
+        Window = ShownMainWindow();
         TaxApi->Confirm = [this](const QString& question) {
             Questions << question;
             return true;
         };
-        auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(Demo.ClientFile());
-        clients->OpenSelected();
-        QApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << Demo.TakeMessages().toStdString();
+        ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prExempt)) << Demo.TakeMessages().toStdString();
         ASSERT_EQ(TaxApi->GetReturnYear().GetAsInt(), 2024);
     }
 
@@ -96,35 +78,16 @@ protected:
         if (TaxApi)
             TaxApi->CloseClient();
         Window.reset();
-        SetExternalIPAddressSource(std::move(OldIP));
-        wsInfo() = SavedSettings;
+        Box.reset();
     }
 
     // Runs a menu command while the e-file problem list it shows is answered
     // by `answer` (nothing: closed as it is); answers the listed lines.
     QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
     {
-        QStringList listed;
-        // Other dialogs (the set-up) may come first: the list is waited for.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            watch.stop();
-            listed = ListedProblems(*list);
-            if (answer)
-                answer(*list);
-            else
-                list->reject();
-        });
-        watch.start(10);
         QAction* action = MergedItem(Window->xMainMenu1, item);
         EXPECT_NE(action, nullptr) << item.toStdString();
-        if (action)
-            action->trigger();
-        QApplication::processEvents();
-        return listed;
+        return ::RunWithProblemList(action, answer);
     }
 
     // The e-file set-up as the officer signed Form 8879-EO and the firm
@@ -154,10 +117,8 @@ protected:
 
     TDemo990Client Demo{TDemo990Client::ShellControls};
     std::unique_ptr<TfmParven> Window;
-    QTemporaryDir Dir;
+    std::unique_ptr<TScratchOutbox> Box;
     QString Outbox;
-    TWebServiceInfo SavedSettings;
-    TIPAddressSource OldIP;
     QStringList Questions;
 };
 
@@ -220,15 +181,9 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 
     const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
     ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
-    const QString package = QDir(Outbox).filePath(packages.first());
-    QProcess unzip;
-    unzip.start(u"unzip"_s, {u"-t"_s, package});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
-    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
-    QProcess extract;
-    extract.start(u"unzip"_s, {u"-p"_s, package, u"xml/submission.xml"_s});
-    ASSERT_TRUE(extract.waitForFinished(30000));
-    const QByteArray submission = extract.readAllStandardOutput();
+    const QString package = Box->Path(packages.first());
+    EXPECT_EQ(Box->UnzipProblem(packages.first()), QString());
+    const QByteArray submission = Box->ReturnXml(packages.first());
     ASSERT_FALSE(submission.isEmpty());
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990"_s);
     EXPECT_EQ(FirstText(submission, u"TaxYr"_s), u"2024"_s);
@@ -380,10 +335,7 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
 
     const QStringList packages = QDir(Outbox).entryList({u"*.zip"_s}, QDir::Files);
     ASSERT_EQ(packages.size(), 1) << Demo.TakeMessages().toStdString();
-    QProcess extract;
-    extract.start(u"unzip"_s, {u"-p"_s, QDir(Outbox).filePath(packages.first()), u"xml/submission.xml"_s});
-    ASSERT_TRUE(extract.waitForFinished(30000));
-    const QByteArray submission = extract.readAllStandardOutput();
+    const QByteArray submission = Box->ReturnXml(packages.first());
     EXPECT_EQ(XmlParseError(submission), QString());
     EXPECT_EQ(FirstText(submission, u"ReturnTypeCd"_s), u"990T"_s);
     EXPECT_EQ(FirstText(submission, u"PrincipalBusinessActivityCd"_s), u"453220"_s);

@@ -9,6 +9,7 @@
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -35,8 +36,6 @@
 #include "modules/exempt/print/Trans990.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -197,29 +196,20 @@ void TFmMenuVelmo::InitMenuItems()
         printable = ClassRegistered(first->GetFormClass());
     }
     // The main menu shows the items once they are all set.
-    QMenuBar* mainMenu = TaxApi ? TaxApi->MainControls().MainMenu : nullptr;
-    const bool updating = mainMenu && mainMenu->updatesEnabled();
-    if (updating)
-        mainMenu->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([mainMenu, updating] {
-        if (updating)
-            mainMenu->setUpdatesEnabled(true);
+    UpdateEFileMenu(GetMergedItem(mnLaunchEI), GetMergedItem(mnWebService), [&] {
+        for (QAction* action : {GetMergedItem(mnPrintReturn), GetMergedItem(mnPrintForms), GetMergedItem(PrintAnyForm1),
+                                GetMergedItem(mnViewAsPDF)})
+            action->setEnabled(printable);
+
+        const QString returnType = DmNClc ? DmNClc->ceGenReturnType->Text() : QString();
+        const bool is990T = returnType == u"990T";
+        GetMergedItem(mnDiagnostics)->setProperty("Tag", is990T ? 84 : 0);
+        QAction* transmit = GetMergedItem(mnTransmitReturn);
+        transmit->setText((DmNClc && DmNClc->ceFile990EZ->AsBoolean() ? u"990-EZ"_s : u"990"_s)
+                          + u" - Transmit Return"_s);
+        transmit->setEnabled(!is990T);
+        GetMergedItem(mn990TTransmitReturn)->setEnabled(is990T);
     });
-
-    for (QAction* action : {GetMergedItem(mnPrintReturn), GetMergedItem(mnPrintForms), GetMergedItem(PrintAnyForm1),
-                            GetMergedItem(mnViewAsPDF)})
-        action->setEnabled(printable);
-
-    const QString returnType = DmNClc ? DmNClc->ceGenReturnType->Text() : QString();
-    const bool is990T = returnType == u"990T";
-    GetMergedItem(mnDiagnostics)->setProperty("Tag", is990T ? 84 : 0);
-    QAction* transmit = GetMergedItem(mnTransmitReturn);
-    transmit->setText((DmNClc && DmNClc->ceFile990EZ->AsBoolean() ? u"990-EZ"_s : u"990"_s)
-                      + u" - Transmit Return"_s);
-    transmit->setEnabled(!is990T);
-    GetMergedItem(mn990TTransmitReturn)->setEnabled(is990T);
-    GetMergedItem(mnLaunchEI)->setVisible(wsInfo().GetLaunchEI());
-    GetMergedItem(mnWebService)->setVisible(wsInfo().GetLaunchWebservice());
 }
 
 QString TFmMenuVelmo::ShortName()
@@ -625,13 +615,6 @@ ICalcElement* OptionalCell(TCalcSchedule* table, int row, const QString& column)
 
 }  // namespace
 
-bool TFmMenuVelmo::YearAccepted()
-{
-    if (!TaxApi)
-        return false;
-    return TaxApi->GetReturnYear().GetAsInt() >= TaxApi->GetProcessingYear().GetAsInt() - 3;
-}
-
 bool TFmMenuVelmo::ReadyToEFile()
 {
     if (!DmNClc)
@@ -690,22 +673,17 @@ bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
     if (kind != u"990N")
         PrefillEFileOfficerFromReturn(*DmNClc);
     const QString formText = form.isEmpty() ? DmNClc->ceGenReturnType->Text() : form;
-    QString text = (form.isEmpty() ? u"N"_s : u"Y"_s) + u'\r' + formText + u'\r' + DmNClc->ceGenPrepSSN->Text()
-                   + u'\r' + DmNClc->ceGenEIN->Text();
-    if (formText != kind)
-        text += u'\r' + kind;
     std::function<void(const QString&)> printAuthorization;
     // The e-Postcard is signed by no one: it has no authorization to print.
     if (kind != u"990N")
         printAuthorization = [this](const QString& pageID) { PrintEFileAuthorization(pageID); };
-    auto params = std::make_unique<TEFileParamFreeMe>(
-        text,
+    return AskEFileSetup(
+        DialogOwner(this), !form.isEmpty(), formText, DmNClc->ceGenPrepSSN->Text(), DmNClc->ceGenEIN->Text(), kind,
         [] {
             if (AReturn)
                 AReturn->SetPreparerAndFirmElements(nullptr);
         },
         std::move(printAuthorization));
-    return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), DialogOwner(this)) == mrOk;
 }
 
 bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
@@ -722,21 +700,8 @@ bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
     } else {
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
     }
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
     xml->SetEFileInfo(info);
-    if (xml->CheckForErrors())
-        return false;
-    if (payment && payment->ShowPaymentIfAmountDue() == 2)
-        return false;
-    if (!info->ConfirmTransmission())
-        return false;
-    // A withdrawal chosen (or dropped) in the payment dialog adds (or drops)
-    // the payment section.
-    if (payment && needsPayment() != neededPayment)
-        xml->RegenList();
-    xml->GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(*xml, info, [&payment] { return !payment || payment->ShowPaymentIfAmountDue() != 2; });
 }
 
 bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
@@ -763,115 +728,55 @@ bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
     }
 
     T8868xmlReturn xml(u"Return"_s, DmNClc);
-    const auto needsPayment = [] { return DmCommon && DmCommon->NeedsPayment(false); };
-    const bool neededPayment = needsPayment();
     xml.EFileInfo = info;
     xml.SetEFileInfo(info);
-    if (xml.CheckForErrors())
-        return false;
-    if (amount->AsAmount() > 0 && ExtensionTakesPayment(type) && payment->ShowPayment() == 2)
-        return false;
-    if (!info->ConfirmTransmission())
-        return false;
-    // A withdrawal chosen (or dropped) in the payment dialog adds (or
-    // drops) the payment section.
-    if (needsPayment() != neededPayment)
-        xml.RegenList();
-    xml.GenFile(u"xml"_s);
-    return true;
+    return BuildEFileXml(xml, info, [&] {
+        return !(amount->AsAmount() > 0 && ExtensionTakesPayment(type)) || payment->ShowPayment() != 2;
+    });
 }
 
 void TFmMenuVelmo::Transmit(const TTransmission& t)
 {
     if (!DmNClc || !AReturn || !TaxApi)
         return;
-    if (t.YearTest && !YearAccepted()) {
-        MessageDlg(u"IRS only accepts efile returns for the current year and 2 prior years"_s, TMsgDlgType::mtError,
-                   mbOK);
-        return;
-    }
-    TaxApi->MakeExit();
-    if (!ReadyToEFile())
-        return;
-    if (t.Before && !t.Before())
-        return;
-    wsInfo().SetupWebserviceForNewProcessingYear([this] { EFileTransmissionSettings1Click(nullptr); });
-
-    TMEFEFileInfo info(DmNClc, t.Code);
-    SetupEFileInfo(&info);
+    TEFileTransmission e;
+    e.DataModule = DmNClc;
+    e.Code = t.Code;
     // The go-ahead question and the manifest name the form as filed.
     if (t.BuildKind == u"990EZ" || t.BuildKind == u"990N")
-        info.SetKind(t.BuildKind);
-
-    std::unique_ptr<TPrepAndERO> firm;
-    QString originator = HostEFIN();
-    const auto readFirm = [&] {
-        firm = TPrepAndERO::FromSignedIn();
-        if (!firm)
-            firm = std::make_unique<TPrepAndERO>();
-        originator = firm->EFIN;
-        SetCurrentPrepAndERO(firm.get());
+        e.Kind = t.BuildKind;
+    e.YearTest = t.YearTest;
+    const bool extension = t.BuildKind == u"8868";
+    e.Firm = extension ? TEFileTransmission::TFirm::Host : TEFileTransmission::TFirm::Transmits;
+    e.Record = t.Record;
+    e.RecordKind = t.RecordKind;
+    e.Attachments = t.Attachments;
+    e.Ready = [this] { return ReadyToEFile(); };
+    e.Before = t.Before;
+    e.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
+    if (extension)
+        e.PrepareInfo = [](TMEFEFileInfo& info) {
+            // A Form 5330 extension covers the plan's year, not the organization's.
+            TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
+            const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(u"990"_s) : -1;
+            if (table && row >= 0 && Is5330Extension(table, row)) {
+                ICalcElement* begin = OptionalCell(table, row, u"PlanBeginDate"_s);
+                ICalcElement* end = OptionalCell(table, row, u"PlanEndDate"_s);
+                if (begin && end)
+                    info.SetTaxPeriod(begin->AsDate(), end->AsDate());
+            }
+        };
+    e.Setup = [this, &t] { return getEfileSetup(t.Form, t.Kind); };
+    e.Build = [this, &t, extension](IMEFEFileInfo* info) {
+        return extension ? BuildExtension(info) : BuildReturn(info, t.BuildKind);
     };
-    if (t.BuildKind == u"8868") {
-        // A Form 5330 extension covers the plan's year, not the organization's.
-        TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
-        const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(u"990"_s) : -1;
-        if (table && row >= 0 && Is5330Extension(table, row)) {
-            ICalcElement* begin = OptionalCell(table, row, u"PlanBeginDate"_s);
-            ICalcElement* end = OptionalCell(table, row, u"PlanEndDate"_s);
-            if (begin && end)
-                info.SetTaxPeriod(begin->AsDate(), end->AsDate());
-        }
-    } else {
-        readFirm();
-    }
-    SetCurrentPrepAndERO(firm.get());
-    const auto dropFirm = qScopeGuard([] { SetCurrentPrepAndERO(nullptr); });
-
-    if (!getEfileSetup(t.Form, t.Kind))
-        return;
-    // The set-up may have taken the firm's EFIN or PIN just now: the return
-    // is checked and sent with what the firm's record holds after it.
-    if (firm)
-        readFirm();
-    if (!(t.BuildKind == u"8868" ? BuildExtension(&info) : BuildReturn(&info, t.BuildKind)))
-        return;
-
-    TxmlMEFSubmission submission(u"IRSSubmissionManifest"_s, &info);
-    submission.SetOriginator(originator);
-    const QString outbox = wsInfo().OutboxFolder();
-    if (!outbox.isEmpty())
-        submission.SetOutbox(outbox);
-    if (!t.Attachments.isEmpty())
-        submission.SetAttachmentNames(GetPDFAttachmentNames(t.Attachments));
-    submission.CreateSubmissionFile();
-    TTransmissionRecord record;
-    try {
-        // Tells the preparer where the package is and that it is prepared,
-        // not yet accepted.
-        record = submission.TransmitFile();
-    } catch (const Exception&) {
-        // A package that reached the outbox may be sent: the return keeps
-        // its record even when the outbox's own list could not take it.
-        if (submission.PackageFile().isEmpty() || !t.Record)
-            throw;
-        record.SubmissionId = submission.SubmissionId();
-        record.ReturnType = info.SubmissionType();
-        record.Time = QDateTime::currentDateTime();
-        record.Status = TTransmissionHistory::Prepared();
-        record.Package = QFileInfo(submission.PackageFile()).fileName();
-        record.TIN = info.TIN();
-        record.TaxYear = info.TaxYear();
-        WriteTransmission(t.RecordKind, record);
-        AReturn->SaveDataFile(-1);
-        throw;
-    }
-    if (!t.Record)
-        return;
     if (t.AfterTransmit)
-        t.AfterTransmit();
-    WriteTransmission(t.RecordKind, record);
-    AReturn->SaveDataFile(-1);
+        e.AfterTransmit = [&t](const QString&) { t.AfterTransmit(); };
+    e.Save = [] {
+        if (AReturn)
+            AReturn->SaveDataFile(-1);
+    };
+    TransmitEFile(e);
 }
 
 void TFmMenuVelmo::mnTransmitReturnClick()
@@ -976,14 +881,7 @@ void TFmMenuVelmo::mnEFileSetupClick()
 
 void TFmMenuVelmo::EFileTransmissionSettings1Click(QObject* sender)
 {
-    const TWebServiceInfo before = wsInfo();
-    const bool currentYear =
-        TaxApi && TaxApi->GetTaxYear().GetAsInt() == TaxApi->GetProcessingYear().GetAsInt();
-    if (ShowTransSettingsDlg(DialogOwner(this), wsInfo(), sender == nullptr, currentYear) == mrNo) {
-        LogData(ETransmissionCanceled::Reason());
-        throw ETransmissionCanceled();
-    }
-    if (!wsInfo().Equal(before))
+    if (AskTransmissionSettings(DialogOwner(this), sender == nullptr))
         InitMenuItems();
 }
 
@@ -1015,9 +913,5 @@ void TFmMenuVelmo::mnLaunchEIClick() { ReviewTransmissions(DialogOwner(this)); }
 
 void TFmMenuVelmo::mnWebServiceClick(QObject* sender)
 {
-    if (TDmWebSrv::SeasonOutOfDate() || sender)
-        TDmWebSrv::InitSeason();
-    if (sender)
-        TDmWebSrv::ReadMainFile();
-    ShowWebServiceDlg(DialogOwner(this));
+    LaunchWebService(DialogOwner(this), sender != nullptr);
 }

@@ -5,6 +5,7 @@
 // Its commands act on the open return (AReturn).
 
 #include "host/runtime/forms/PageForm.h"
+#include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QString>
@@ -18,13 +19,6 @@ class QMenuBar;
 class TFmPrDlg;
 struct TPrintChoice;
 
-// The preparer chose "do not transmit" in the transmission settings asked
-// for before a transmission: the transmission ends without a word.
-class ETransmissionCanceled final : public EAbort {
-public:
-    ETransmissionCanceled() : EAbort(Reason()) {}
-    static QString Reason() { return QStringLiteral("Transmission canceled by user"); }
-};
 
 class TFmMenuVelmo final : public TPageForm {
 public:
@@ -191,8 +185,6 @@ private:
         std::function<void()> AfterTransmit;  // run before the transmission is recorded
     };
     void Transmit(const TTransmission& t);
-    // The IRS takes returns of the processing year's three prior years.
-    static bool YearAccepted();
     // The "Tag" of a menu item, or of this form.
     int SenderTag(const QObject* sender, bool* valid = nullptr) const;
     // Runs a command, reporting what it raises to the preparer.

@@ -6,7 +6,11 @@
 // the client or not, so that every page can be looked at.
 //
 //   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages] [--print-pdf=FILE]
+//              [--efile=FOLDER]
 //
+// With --efile it pictures the e-file road into that folder: the e-file
+// menu opened, Diagnostics with its list of problems, and the e-file
+// set-up dialog (each dialog closed without a change).
 // With --print-pdf it prints the return with "Print Return" of the File
 // menu into that PDF file, as a preparer without a printer would.
 //
@@ -21,10 +25,14 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/app/efile/DgEfileErrors.h"
+#include "host/fedforms/efile/EFileSetupDlg.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
@@ -175,6 +183,92 @@ bool PrintCorpReturnToPdf(TfmParven& window, const QString& pdf)
     return true;
 }
 
+// Pictures a window once it is laid out and painted.
+bool PictureCorpWindow(QWidget* window, const QString& file)
+{
+    window->show();
+    window->raise();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    if (!window->grab().save(file, "PNG")) {
+        SayCorp(u"the picture could not be written to "_s + file);
+        return false;
+    }
+    SayCorp(u"pictured %1 (%2 x %3)"_s.arg(QFileInfo(file).fileName()).arg(window->width()).arg(window->height()));
+    return true;
+}
+
+// The e-file road of the module's menus: the e-file menu, Diagnostics with
+// its list, the e-file set-up. Every dialog is closed as it is.
+bool PictureCorpEFile(TfmParven& window, const QString& folder)
+{
+    QDir().mkpath(folder);
+    bool ok = true;
+    QMenu* efile = nullptr;
+    for (QAction* top : window.xMainMenu1->actions())
+        if (top->menu() && top->menu()->objectName() == u"mnefile")
+            efile = top->menu();
+    if (!efile) {
+        SayCorp(u"the module's e-file menu is not merged"_s);
+        return false;
+    }
+    Q_EMIT efile->aboutToShow();
+    efile->popup(window.mapToGlobal(QPoint(300, 24)));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ok = PictureCorpWindow(efile, folder + u"/1-efile-menu.png"_s) && ok;
+    efile->hide();
+
+    QStringList taken;
+    const TQoDialog::TExecHook old = TQoDialog::SetExecHook([&](TQoDialog* dialog) {
+        QString name;
+        if (dynamic_cast<TFmDgEFileSetup*>(dialog))
+            name = u"3-efile-setup"_s;
+        else
+            SayCorp(u"not expected, closed: "_s + dialog->windowTitle());
+        if (!name.isEmpty() && PictureCorpWindow(dialog, folder + u'/' + name + u".png"_s))
+            taken << name;
+    });
+    const TMessageHandler oldMessages = SetMessageHandler([](const TMessageRequest& request) {
+        SayCorp(u"answered: "_s + request.Text.simplified());
+        return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
+    });
+    // The problem list is a modal window of its own: it is looked for while
+    // it is up. The demo corporation has no problem, so its EIN is taken
+    // away for the picture and given back.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget());
+        if (!list || !list->isVisible())
+            return;
+        watch.stop();
+        if (PictureCorpWindow(list, folder + u"/2-diagnostics.png"_s))
+            taken << u"2-diagnostics"_s;
+        list->reject();
+    });
+    watch.start(40);
+    ICalcElement* ein = FindCalcPath(u"DmCClc.cePg1EIN");
+    const QString keptEIN = ein ? ein->Text() : QString();
+    if (ein)
+        ein->SetText(QString());
+    if (QAction* action = CorpMergedItem(window.xMainMenu1, u"mnDiagnostics"_s))
+        action->trigger();
+    watch.stop();
+    if (ein)
+        ein->SetText(keptEIN);
+    if (QAction* action = CorpMergedItem(window.xMainMenu1, u"mnefileSetup"_s))
+        action->trigger();
+    QCoreApplication::processEvents();
+    SetMessageHandler(oldMessages);
+    TQoDialog::SetExecHook(old);
+    for (const QString& name : {u"2-diagnostics"_s, u"3-efile-setup"_s})
+        if (!taken.contains(name)) {
+            SayCorp(u"not pictured: "_s + name);
+            ok = false;
+        }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -191,6 +285,8 @@ int main(int argc, char* argv[])
     parser.addOption(allPagesOption);
     const QCommandLineOption pdfOption(u"print-pdf"_s, u"Prints the return into this PDF file."_s, u"file"_s);
     parser.addOption(pdfOption);
+    const QCommandLineOption efileOption(u"efile"_s, u"Where the pictures of the e-file windows go."_s, u"folder"_s);
+    parser.addOption(efileOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -219,6 +315,8 @@ int main(int argc, char* argv[])
             if (!pictured)
                 exitCode = 1;
         }
+        if (exitCode == 0 && parser.isSet(efileOption) && !PictureCorpEFile(window, parser.value(efileOption)))
+            exitCode = 1;
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption) && !window.grab().save(parser.value(screenshotOption), "PNG")) {
             SayCorp(u"the picture could not be written"_s);

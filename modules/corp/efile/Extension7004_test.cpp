@@ -1,0 +1,130 @@
+// The marina's extension of time to file (Form 7004) as its own e-file
+// return: what it says, what stops it, and what its payment asks for.
+#include "host/fedforms/efile/Xml7004.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
+#include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/webservice/WsEFileInfo.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/Ret1120c.h"
+#include "modules/corp/pages/CorpPageBed_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Extension7004 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Dm7004, nullptr);
+        Bed.Return().HandCorporationToFederalForms();
+        Dm7004->ce7004FileIt->SetText(u"Y"_s);
+        Dm7004->ce7004For1120H->SetText(QString());
+        Dm7004->ce7004TentTax->SetText(u"5000"_s);
+        Dm7004->ce7004Payments->SetText(u"3200"_s);
+        Dm7004->Calc7004();
+        Info = std::make_unique<TMEFEFileInfo>(DmCClc, 20);
+        Info->SetEFIN(u"123456"_s);
+    }
+    // The problems the extension's checks list.
+    QStringList Problems(bool supplement = false)
+    {
+        T7004xmlReturn xml(u"Return"_s, DmCClc, supplement);
+        xml.SetEFileInfo(Info.get());
+        xml.RegenList();
+        xml.GenerateErrorsAndWarnings();
+        return xml.GetErrorsAndWarnings();
+    }
+    QByteArray Written()
+    {
+        T7004xmlReturn xml(u"Return"_s, DmCClc);
+        xml.SetEFileInfo(Info.get());
+        return xml.GenXmlBytes();
+    }
+
+    TCorpPageBed Bed;
+    std::unique_ptr<TMEFEFileInfo> Info;
+};
+
+TEST_F(Extension7004, SaysWhichReturnItExtendsAndItsThreeLines)
+{
+    const struct {
+        const char* What;
+        const char16_t* For1120H;
+        const char16_t* Tax;
+        const char16_t* Payments;
+        QStringList Leaves;
+    } cases[] = {
+        {"a balance due", u"", u"5000", u"3200",
+         {u"ExtensionReturnCd=12"_s, u"TentativeTaxAmt=5000"_s, u"EstTaxPymtAndRfdblCreditAmt=3200"_s,
+          u"BalanceDueAmt=1800"_s}},
+        {"paid in full: the form's zero lines", u"", u"", u"",
+         {u"ExtensionReturnCd=12"_s, u"TentativeTaxAmt=0"_s, u"EstTaxPymtAndRfdblCreditAmt=0"_s,
+          u"BalanceDueAmt=0"_s}},
+        {"Form 1120-H", u"Y", u"700", u"900",
+         {u"ExtensionReturnCd=17"_s, u"TentativeTaxAmt=700"_s, u"EstTaxPymtAndRfdblCreditAmt=900"_s,
+          u"BalanceDueAmt=0"_s}},
+    };
+    for (const auto& c : cases) {
+        Dm7004->ce7004For1120H->SetText(QString::fromUtf16(c.For1120H));
+        Dm7004->ce7004TentTax->SetText(QString::fromUtf16(c.Tax));
+        Dm7004->ce7004Payments->SetText(QString::fromUtf16(c.Payments));
+        Dm7004->Calc7004();
+        const QByteArray xml = Written();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS7004"_s), c.Leaves) << c.What;
+        // The header names the corporation and the return as an extension.
+        EXPECT_TRUE(xml.contains("<ReturnTypeCd>7004</ReturnTypeCd>")) << c.What;
+        EXPECT_TRUE(xml.contains("<EFIN>123456</EFIN>")) << c.What;
+        EXPECT_TRUE(xml.contains(QByteArray("<EIN>") + QString(DmCClc->cePg1EIN->Text()).remove(u'-').toUtf8() + "</EIN>"))
+            << c.What;
+    }
+}
+
+TEST_F(Extension7004, WhatStopsIt)
+{
+    EXPECT_EQ(Problems(), QStringList());
+    const struct {
+        const char* What;
+        std::function<void()> Break;
+        bool Supplement;
+        const char16_t* Problem;
+    } cases[] = {
+        {"not filed", [] { Dm7004->ce7004FileIt->SetText(QString()); }, false, u"Form 7004 is not marked to be filed"},
+        {"no EIN", [] { DmFed->GenInfo.EIN.clear(); }, false, u"Company EIN"},
+        {"no name", [] { DmFed->GenInfo.Name.clear(); }, false, u"Company Name"},
+        {"no city", [] { DmFed->GenInfo.City.clear(); }, false, u"Company Address"},
+        {"an EIN of nines", [] { DmFed->GenInfo.EIN = u"99-9999999"_s; }, false, u"cannot be all nines"},
+        {"no EFIN", [this] { Info->SetEFIN(QString()); }, false, u"EFIN"},
+        {"the group's members asked for", [] {}, true, u"members of Form 7004 cannot be e-filed"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.Break();
+        const QString problems = Problems(c.Supplement).join(u'\n');
+        EXPECT_TRUE(problems.contains(QString::fromUtf16(c.Problem))) << c.What << ": " << problems.toStdString();
+    }
+}
+
+// The extension's payment is asked as the extension's: due on the
+// return's unextended due date.
+TEST_F(Extension7004, ItsPaymentIsDueWhenTheReturnIs)
+{
+    T7004BankInfo payment(Dm7004->ce7004BalDue);
+    EXPECT_EQ(payment.FormName(), u"Form 7004"_s);
+    EXPECT_EQ(payment.DocumentWord(), u"extension"_s);
+    EXPECT_EQ(payment.AmountDue(), 1800);
+    ASSERT_NE(Dm2220, nullptr);
+    EXPECT_EQ(payment.RequestedPaymentDate(), Dm2220->ce2220DueDate->AsDate());
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// The road a preparer walks to e-file the demo marina, in the real main
+// window: the client opened from the client list, "Diagnostics" from the
+// Tools menu with Go To landing on the field a problem names, and the
+// e-file menu's "1120 - Transmit Return" and "7004 - Transmit Return"
+// through the e-file set-up to the submission package in the outbox, the
+// transmission recorded in the return and listed in Review Transmissions.
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/Programs.h"
+#include "host/app/Return.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/efile/DgEfileErrors.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/ProblemList_fixture.h"
+#include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/Outbox_fixture.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/webservice/DgWebService.h"
+#include "host/webservice/WsPayment.h"
+#include "host/webservice/WsSettings.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120Form_fixture.h"
+#include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/module/Ret1120c.h"
+#include "shell/ClientList_fixture.h"
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString T1120_FirstText(const QByteArray& xml, const QString& name)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            return reader.readElementText();
+    return {};
+}
+
+// Whether the bytes are one well-formed XML document; the reader's
+// complaint when not.
+QString T1120_XmlProblem(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+class Transmit1120 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
+        OldPayment = TBankInformation::SetPaymentHook([](TBankInformation&) { return 1; });
+
+        Demo.FirstSession();
+        Window = ShownMainWindow();
+        TaxApi->Confirm = [this](const QString& question) {
+            Questions << question;
+            return true;
+        };
+        ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prCorporation)) << Demo.TakeMessages().toStdString();
+        ASSERT_NE(AReturn1120, nullptr);
+        // The pages' PDF is made as the preparer's transmission makes it;
+        // the pauses while waiting for it are the test's own.
+        AReturn1120->F1120PDFWaitMs = 0;
+        // The shipped marina leaves Schedule K's digital-assets question
+        // open, which the checks rightly stop; the preparer answers it.
+        DmCClc->ceKDigitalAsset->SetText(u"N"_s);
+        Messages.Messages.clear();
+    }
+
+    void TearDown() override
+    {
+        TQoDialog::SetExecHook(nullptr);
+        if (TaxApi)
+            TaxApi->CloseClient();
+        Window.reset();
+        TBankInformation::SetPaymentHook(OldPayment);
+        Box.reset();
+    }
+
+    QAction* Item(const QString& name) { return MergedItem(Window->xMainMenu1, name); }
+
+    // Runs a menu command while the e-file problem list it shows is answered
+    // by `answer` (nothing: closed as it is); answers the listed lines.
+    QStringList RunWithProblemList(const QString& item, const std::function<void(TFmDgEfileErrors&)>& answer = {})
+    {
+        QAction* action = Item(item);
+        EXPECT_NE(action, nullptr) << item.toStdString();
+        return ::RunWithProblemList(action, answer);
+    }
+
+    // The e-file set-up as the officer signed Form 8879-C and the firm
+    // enters it; the problem list of a return the checks stop is kept and
+    // closed.
+    void AnswerSetUp()
+    {
+        QObject::connect(&ProblemWatch, &QTimer::timeout, [this] {
+            if (auto* list = dynamic_cast<TFmDgEfileErrors*>(QApplication::activeModalWidget())) {
+                Problems << ListedProblems(*list);
+                list->reject();
+            }
+        });
+        ProblemWatch.start(10);
+        TQoDialog::SetExecHook([this](TQoDialog* dialog) {
+            if (auto* review = dynamic_cast<TFmWebService*>(dialog)) {
+                for (int i = 0; i < review->twTransmissions->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* line = review->twTransmissions->topLevelItem(i);
+                    Reviewed << line->text(TFmWebService::colType) + u" | "_s +
+                                    line->text(TFmWebService::colPackage);
+                }
+                return;
+            }
+            auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog);
+            if (!setup)
+                return;
+            ShowActive(setup);
+            const std::pair<TSEdit*, const char16_t*> entries[] = {
+                {setup->edEFIN, u"123456"},         {setup->edEROPIN, u"54321"},
+                {setup->edOfficerFirst, u"Dana"},   {setup->edOfficerLast, u"Reyes"},
+                {setup->edOfficerTitle, u"President"}, {setup->edOfficerPIN, u"24680"},
+                {setup->edSignatureDate, u"05/01/25"},
+            };
+            for (const auto& [edit, text] : entries) {
+                if (!edit || !edit->isVisibleTo(setup))
+                    continue;
+                edit->setFocus();
+                edit->selectAll();
+                TypeText(edit, QString::fromUtf16(text));
+                PressKey(edit, Qt::Key_Tab);
+            }
+            setup->bbOKClick();
+        });
+    }
+
+    QStringList Packages() const { return Box->Packages(); }
+
+    // The package passes `unzip -t`; answers its return XML.
+    QByteArray CheckPackage(const QString& name)
+    {
+        EXPECT_EQ(Box->UnzipProblem(name), QString()) << name.toStdString();
+        return Box->ReturnXml(name);
+    }
+
+    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C', TDemoDataClient::ShellControls};
+    std::unique_ptr<TfmParven> Window;
+    std::unique_ptr<TScratchOutbox> Box;
+    TBankInformation::TPaymentHook OldPayment;
+    // Answers the message boxes from its queue, then OK to a message and
+    // the safe answer to a question.
+    TMessageRecorder Messages;
+    QStringList Questions, Problems, Reviewed;
+    QTimer ProblemWatch;
+};
+
+// Go To from a problem shows the page with the field the problem names.
+TEST_F(Transmit1120, DiagnosticsGoesToTheFieldTheProblemNames)
+{
+    DmCClc->cePg1EIN->SetText(QString());
+    const QStringList listed = RunWithProblemList(u"mnDiagnostics"_s, [](TFmDgEfileErrors& list) {
+        for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i)
+            if (list.lvErrors->topLevelItem(i)->text(2).contains(u"Company EIN"_s))
+                list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+        list.btGoTo->click();
+    });
+    ASSERT_TRUE(listed.join(u'\n').contains(u"Company EIN"_s)) << listed.join(u'\n').toStdString();
+    TQoformInfo* page = TaxApi->GetPack(prCorporation)->GetRet()->GetActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), u"InputGen"_s);
+    QApplication::processEvents();
+    QWidget* focus = Window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), u"QoFEIN"_s);
+}
+
+// The return and its extension, each into the outbox, recorded in the
+// return, which is saved, and listed in Review Transmissions.
+TEST_F(Transmit1120, TheReturnAndItsExtensionLandInTheOutbox)
+{
+    AnswerSetUp();
+    const struct {
+        const char16_t* Item;
+        const char16_t* Type;
+        const char16_t* Document;
+    } transmissions[] = {
+        {u"mnTransmit", u"1120", u"IRS1120"},
+        {u"mnTransmit7004", u"7004", u"IRS7004"},
+    };
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    Dm7004->ce7004TentTax->SetText(u"1500"_s);
+    Dm7004->ce7004Payments->SetText(u"1500"_s);
+    Dm7004->Calc7004();
+    FmMenuRastin()->InitMenuItems();
+    for (const auto& t : transmissions) {
+        const QString type = QString::fromUtf16(t.Type);
+        const QStringList before = Packages();
+        const int recorded = DmFed->soTransHistory->RowCount();
+        Problems.clear();
+        QAction* item = Item(QString::fromUtf16(t.Item));
+        ASSERT_NE(item, nullptr) << type.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << type.toStdString();
+        item->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(Packages().size(), before.size() + 1)
+            << type.toStdString() << Problems.join(u'\n').toStdString() << Messages.Texts().join(u'\n').toStdString()
+            << Demo.TakeMessages().toStdString();
+        QString package;
+        for (const QString& name : Packages())
+            if (!before.contains(name))
+                package = name;
+        const QByteArray xml = CheckPackage(package);
+        ASSERT_FALSE(xml.isEmpty()) << type.toStdString();
+        EXPECT_EQ(T1120_XmlProblem(xml), QString()) << type.toStdString();
+        EXPECT_TRUE(xml.contains(QString(u'<' + QString::fromUtf16(t.Document)).toUtf8())) << type.toStdString();
+
+        ASSERT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1) << type.toStdString();
+        EXPECT_EQ(DmFed->soTransHistory->GetSchItem(recorded, u"Kind")->Text(), type);
+        EXPECT_EQ(DmFed->soTransHistory->GetSchItem(recorded, u"Status")->Text(), u"Prepared"_s);
+        EXPECT_FALSE(DmCClc->dfC1120->Modified()) << type.toStdString() << ": the return is saved with its record";
+
+        if (type == u"7004") {
+            EXPECT_EQ(T1120_FirstText(xml, u"ReturnTypeCd"_s), u"7004"_s);
+            EXPECT_EQ(T1120_FirstText(xml, u"ExtensionReturnCd"_s), u"12"_s);
+            EXPECT_EQ(T1120_FirstText(xml, u"BalanceDueAmt"_s), u"0"_s);
+            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS7004"_s), QStringList());
+        }
+    }
+    Reviewed.clear();
+    Item(u"mnLaunchEI"_s)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Reviewed.size(), 2) << Reviewed.join(u'\n').toStdString();
+    EXPECT_EQ(Reviewed.filter(QRegularExpression(u"^1120 \\| .+\\.zip$"_s)).size(), 1) << Reviewed.join(u'\n').toStdString();
+    EXPECT_EQ(Reviewed.filter(QRegularExpression(u"^7004 \\| .+\\.zip$"_s)).size(), 1) << Reviewed.join(u'\n').toStdString();
+}
+
+// The superseded return says so; the original does not.
+TEST_F(Transmit1120, TheSupersededReturnSaysSo)
+{
+    AnswerSetUp();
+    for (const auto& [item, superseded] : {std::pair{u"mnTransmit"_s, false}, std::pair{u"mnSuperseded"_s, true}}) {
+        const QStringList before = Packages();
+        Item(item)->trigger();
+        QApplication::processEvents();
+        const QStringList after = Packages();
+        ASSERT_EQ(after.size(), before.size() + 1) << item.toStdString() << Problems.join(u'\n').toStdString();
+        QString added;
+        for (const QString& name : after)
+            if (!before.contains(name))
+                added = name;
+        const QByteArray xml = CheckPackage(added);
+        EXPECT_EQ(xml.contains("<SupersededReturnInd>X</SupersededReturnInd>"), superseded) << item.toStdString();
+    }
+}
+
+// The PDF of the main pages does not appear and the preparer cancels:
+// nothing goes to the outbox, nothing is recorded.
+TEST_F(Transmit1120, CancelledForWantOfThePagesNothingIsSent)
+{
+    AnswerSetUp();
+    AReturn1120->F1120PDFExists = [](const QString&) { return false; };
+    Messages.Answers = {mrNo, mrCancel};
+    const int recorded = DmFed->soTransHistory->RowCount();
+    Item(u"mnTransmit"_s)->trigger();
+    QApplication::processEvents();
+    AReturn1120->F1120PDFExists = {};
+    EXPECT_TRUE(Messages.Texts().contains(u"PDF's for 1120 pages 1-5 will not be included in the F1120 efile"_s))
+        << Messages.Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(Packages().isEmpty());
+    EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded);
+}
+
+}  // namespace

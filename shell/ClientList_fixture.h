@@ -1,0 +1,36 @@
+#pragma once
+// The main window as a preparer starts with it in a test: shown at a
+// working size, a client opened from its client list.
+
+#include "host/app/ManagerPage.h"
+#include "host/app/Package.h"
+#include "host/app/TaxInterface.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "shell/mainform.h"
+
+#include <QApplication>
+
+#include <memory>
+
+// The main window, shown and active.
+inline std::unique_ptr<TfmParven> ShownMainWindow()
+{
+    auto window = std::make_unique<TfmParven>(u'N');
+    window->resize(1180, 760);
+    ShowActive(window.get());
+    return window;
+}
+
+// Selects the client in the client list and opens it, as the preparer
+// does; true when the program's return is open.
+inline bool OpenFromClientList(const QString& clientFile, int program)
+{
+    auto* clients = TaxApi ? dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName())) : nullptr;
+    if (!clients)
+        return false;
+    clients->SelectClient(clientFile);
+    clients->OpenSelected();
+    QApplication::processEvents();
+    const TPackage* pack = TaxApi->GetPack(program);
+    return pack && pack->ClientOpen();
+}
