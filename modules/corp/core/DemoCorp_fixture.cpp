@@ -37,6 +37,9 @@ void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QSt
     c.ceFYEnd->SetText(u"12/31/24"_s);
     c.ceFirstTime->SetText(u"N"_s);
     c.cePg3AcctMethod->SetText(u"A"_s);  // accrual: it keeps an inventory
+    // The question the IRS asks of every return from 2022 on: answered, as a
+    // preparer must before the return can be e-filed.
+    c.ceKDigitalAsset->SetText(u"N"_s);
 }
 
 // The books agree with the return: Schedule M-1 takes the income per books
