@@ -35,7 +35,7 @@ public:
     {
     }
     TQoformInfo* DemoType;  // the demographics page: jumps of the header's errors
-    QString ReturnID;       // "990", "990EZ", "990N", "990T", "8868"
+    QString ReturnID;       // "990", "990EZ", "990N", "990T", "8868", "1120"
     QString IRSDiscuss;     // "Y": the IRS may discuss the return with the preparer
 };
 

@@ -6,6 +6,9 @@
 #include "modules/corp/efile/Xml1120M3Stmts.h"
 #include "modules/corp/efile/Xml1120SchB.h"
 #include "modules/corp/efile/Xml1120SchM3.h"
+#include "modules/corp/efile/Xml1120Header.h"
+#include "modules/corp/efile/Xml1120SchO.h"
+#include "modules/corp/efile/Xml1120SchPH.h"
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
@@ -22,6 +25,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/efile/Cljumpto1120.h"
 #include "modules/corp/efile/Xml1120SchKG.h"
 #include "modules/corp/efile/Xml1120SchLM.h"
@@ -123,7 +127,9 @@ void T1120xmlReturn::GenFormList()
     // Lines marked WRITER PENDING hold the place of a section whose writer
     // the module does not have yet; the return goes without it until then.
 
-    // WRITER PENDING: 1 "ReturnHeader" Txml1120Header.
+    X1120_List<Txml1120Header>(*this, FListed, u"ReturnHeader"_s, u"ReturnHeader"_s,
+                               std::make_unique<TxmlFreeMe1120Hdr>(X1120_Page(&TCDescriptors::InputGen), u"1120"_s,
+                                                                   X1120_Text(c ? c->ceGenIRSDiscuss : nullptr)));
 
     // Schedules C, J, K, L, M-1 and M-2 go inside the Form 1120 document,
     // which lists them.
@@ -137,9 +143,9 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS1120SchM3>(*this, FListed, u"IRS1120ScheduleM3"_s, u"IRS1120ScheduleM3"_s);
 
-    // WRITER PENDING: 7 "IRS1120ScheduleO" TIRS1120SchO.
+    X1120_List<TIRS1120SchO>(*this, FListed, u"IRS1120ScheduleO"_s, u"IRS1120ScheduleO"_s);
 
-    // WRITER PENDING: 8 "IRS1120SchedulePH" TIRS1120SchPH.
+    X1120_List<TIRS1120SchPH>(*this, FListed, u"IRS1120SchedulePH"_s, u"IRS1120SchedulePH"_s);
 
     X1120_List<TIRS1120X>(*this, FListed, u"IRS1120X"_s, u"IRS1120X"_s);
 
@@ -371,7 +377,23 @@ void T1120xmlReturn::GenFormList()
                                                     u"WorthlessStockLossesSchedule"_s);
     }
 
-    // WRITER PENDING: 56 the seven Schedule PH statements.
+    if (IsAttached<TIRS1120SchPH>()) {
+        X1120_List<TxmDedAllocableToMineralOilGasRoyaltiesStmt>(*this, FListed, u"DedAllcblMnrlOilGasRyltsStmt"_s,
+                                                                u"DedAllocableToMineralOilGasRoyaltiesStmt"_s);
+        X1120_List<TxmDeductionsAllocableToRentStatement>(*this, FListed, u"DedAllocableToRentStatement"_s,
+                                                          u"DeductionsAllocableToRentStatement"_s);
+        X1120_List<TxmExcludedInterestIncomeSchedule>(*this, FListed, u"ExcludedInterestIncomeSchedule"_s,
+                                                      u"ExcludedInterestIncomeSchedule"_s);
+        X1120_List<TxmDivCarryoverFromPrecedingYrsStmt>(*this, FListed, u"DivCarryoverPrecedingYrsStmt"_s,
+                                                        u"DivCarryoverFromPrecedingYrsStmt"_s);
+        X1120_List<TxmFedForeignTxsNotDedFiguringTxblIncmStmt>(*this, FListed, u"FedFrgnTaxesNotDedTxblIncmStmt"_s,
+                                                               u"FedForeignTxsNotDedFiguringTxblIncmStmt"_s);
+        X1120_List<TxmIncomeTaxOnNetCapitalGainSch>(*this, FListed, u"IncomeTaxOnNetCapitalGainSch"_s,
+                                                    u"IncomeTaxOnNetCapitalGainSch"_s);
+        X1120_List<TxmRepairsInsAndOtherSect162ExpnssStmt>(
+            *this, FListed, u"RprsInsAndOthSect162ExpnssStmt"_s, u"RepairsInsAndOtherSect162ExpnssStmt"_s,
+            std::make_unique<TxmlTableRef>(Dm1120PH ? Dm1120PH->soPHExcessExp : nullptr));
+    }
 
     // After the list.
 

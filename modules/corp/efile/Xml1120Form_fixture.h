@@ -12,6 +12,9 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/Dm1120PH.h"
+#include "modules/corp/core/Dm1120SchO.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
@@ -412,4 +415,176 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
             unknown << path;
     }
     return unknown;
+}
+
+// The marina entered as a personal holding company: page 1's line A2, the
+// income and deductions of Schedule PH, two shareholders (the second
+// abroad, with no preferred stock), a rental property with its repairs and
+// a row of each statement's grid.
+inline void Xml1120EnterHoldingCompany()
+{
+    TDmCClc& c = *DmCClc;
+    TDm1120PH& ph = *Dm1120PH;
+    c.cePg1HoldingCo->SetText(QStringLiteral("Y"));
+    const auto set = [](TCalcElement* e, const char* text) { e->SetText(QString::fromLatin1(text)); };
+    set(ph.cePHDividendsGross, "40000");
+    set(ph.cePHDividendsExcl, "1000");
+    set(ph.cePHInterest, "12000");
+    set(ph.cePHRoyalties, "3000");
+    set(ph.cePHRents, "18000");
+    set(ph.cePHwsDivPaid, "5000");
+    set(ph.cePHwsDivCO, "700");
+    set(ph.cePHNOL, "2500");
+    const auto row = [](TCalcSchedule* grid, std::initializer_list<std::pair<const char16_t*, const char*>> cells) {
+        const int r = grid->AddRow();
+        for (const auto& [column, text] : cells)
+            grid->GetSchItem(r, QStringView(column))->SetText(QString::fromLatin1(text));
+        return r;
+    };
+    row(ph.soPHSH, {{u"Name", "Ada Marsh"}, {u"Address", "12 Pier Rd"}, {u"City", "Duluth"}, {u"State", "MN"},
+                    {u"Zip", "55802"}, {u"Preferred", "60"}, {u"Common", "45.5"}});
+    row(ph.soPHSH, {{u"Name", "Ole Berg"}, {u"Address", "Strandveien 4"}, {u"City", "Bergen"}, {u"State", "OC"},
+                    {u"Country", "NO"}, {u"ForZip", "5003"}, {u"Common", "20"}});
+    const int property = row(ph.soPHExcessExp, {{u"Description", "Boat house"}, {u"DateAcq", "06/01/2015"},
+                                                {u"Cost", "90000"}, {u"Depreciation", "4000"}, {u"Rent", "2500"}});
+    TCalcSchedule* repairs = ph.soPHExcessExp->GetEmbSch(property);
+    row(repairs, {{u"Description", "Roof"}, {u"Amount", "1200"}});
+    row(repairs, {{u"Amount", "300"}});
+    row(ph.soPHWarProfits, {{u"Description", "Excise"}, {u"TaxYear", "98"}, {u"Amount", "400"}});
+    row(ph.soPHSchDTax, {{u"Description", "Tax on gain"}, {u"Amount", "900"}});
+    row(ph.soPHLessExcluded, {{u"Description", "Bank deposits"}, {u"Amount", "2000"}});
+    row(ph.soPHRentsAdj, {{u"Description", "Upkeep"}, {u"Amount", "1500"}});
+    row(ph.soPHOilAdj, {{u"Description", "Depletion"}, {u"Amount", "250"}});
+    row(ph.soPHDivCO, {{u"Description", "2022 excess"}, {u"Amount", "700"}});
+    c.CalculateAllSchedules(nullptr);
+    c.RecalcAll();
+}
+
+// The marina entered as the parent of a controlled group on Schedule O: a
+// member all year that terminates its apportionment plan and adopts a new
+// one, with the statute extended by agreement; the other apportionments of
+// the marina (its row named as the return) and of two members, one of
+// which apportions nothing.
+inline void Xml1120EnterControlledGroupMember()
+{
+    TDmCClc& c = *DmCClc;
+    TDm1120SchO& o = *DmSchO();
+    c.cePg3JCtrlGrp->SetText(QStringLiteral("Y"));
+    o.ioSchO->Clear();
+    o.soSchOother->Clear();
+    const auto set = [](TCalcElement* e, const char* text) { e->SetText(QString::fromLatin1(text)); };
+    set(o.ceSchOGroupType, "Parent");
+    set(o.ceSchOCalenderYear, "Y");
+    set(o.ceSchOConsent, "Redo");
+    set(o.ceSchOAppPlanEnd, "12/31/23");
+    set(o.ceSchOVoluntary, "V");
+    set(o.ceSchOAppPlan, "Exists");
+    set(o.ceSchOAppAdoptedDate, "12/31/19");
+    set(o.ceSchOOneYearRemaining, "Y");
+    set(o.ceSchOExtendSOL, "Y");
+    set(o.ceSchOAgreementDate, "03/01/23");
+    set(o.ceSchONewStatuteDate, "12/31/25");
+    const auto row = [&o](std::initializer_list<std::pair<const char16_t*, QString>> cells) {
+        const int r = o.soSchOother->AddRow();
+        for (const auto& [column, text] : cells)
+            o.soSchOother->GetSchItem(r, QStringView(column))->SetText(text);
+    };
+    row({{u"Name", QStringLiteral("Lakeview Holdings Inc")}, {u"EIN", QStringLiteral("41-2345678")},
+         {u"YearEnd", QStringLiteral("23/06")}, {u"AccumEarn", QStringLiteral("100000")},
+         {u"Penalty", QStringLiteral("75")}});
+    row({{u"Name", c.cePg1Name->Text()}, {u"EIN", c.cePg1EIN->Text()}, {u"YearEnd", QStringLiteral("23/12")},
+         {u"AccumEarn", QStringLiteral("150000")}, {u"Other", QStringLiteral("20")}});
+    row({{u"Name", QStringLiteral("Dockside Fuel LLC")}, {u"EIN", QStringLiteral("41-7654321")},
+         {u"YearEnd", QStringLiteral("12/31/23")}});
+    c.CalculateAllSchedules(nullptr);
+}
+
+// The leaves of the first `formTag` against the IRS types, each by how its
+// name ends ("Amt" amounts, "Rt" ratios, "CityNm" cities, ...; the caller's
+// `types` first, by whole name): the names a writer gives its values decide
+// what the IRS takes in them.
+inline QStringList Xml1120LeafTypeErrors(const QByteArray& xml, const QString& formTag,
+                                         const QList<std::pair<QString, QString>>& types = {})
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    static const std::pair<const char*, const char*> bySuffix[] = {
+        {"Amt", "USAmountType"},
+        {"Ind", "CheckboxType"},
+        {"Dt", "DateType"},
+        {"Rt", "RatioType"},
+        {"PersonNm", "PersonNameType"},
+        {"BusinessNameLine1Txt", "BusinessNameLine1Type"},
+        {"BusinessNameLine2Txt", "BusinessNameLine2Type"},
+        {"AddressLine1Txt", "StreetAddressType"},
+        {"AddressLine2Txt", "StreetAddressType"},
+        {"CityNm", "CityType"},
+        {"StateAbbreviationCd", "StateType"},
+        {"ZIPCd", "ZIPCodeType"},
+        {"CountryCd", "CountryType"},
+        {"EIN", "EINType"},
+        {"Yr", "YearType"},
+        {"Desc", "ShortDescriptionType"},
+        {"ExplanationTxt", "ExplanationType"},
+    };
+    QString xsd = QStringLiteral(
+        "<xsd:schema xmlns=\"http://www.irs.gov/efile\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "targetNamespace=\"http://www.irs.gov/efile\" elementFormDefault=\"qualified\">"
+        "<xsd:include schemaLocation=\"../Common/efileTypes.xsd\"/>");
+    QString document = QString::fromUtf8(xml);
+    const qsizetype start = document.indexOf(u'<' + formTag);
+    const qsizetype end = document.indexOf(QStringLiteral("</") + formTag + u'>');
+    if (start < 0 || end < 0)
+        return {QStringLiteral("no ") + formTag};
+    document = document.mid(start, end - start + formTag.size() + 3);
+    document.insert(formTag.size() + 1, QStringLiteral(" xmlns=\"http://www.irs.gov/efile\""));
+    // Groups of a type of their own are checked whole against it.
+    QList<std::pair<QString, QString>> wholeTypes = types;
+    wholeTypes << std::pair{QStringLiteral("USAddress"), QStringLiteral("USAddressType")}
+               << std::pair{QStringLiteral("ForeignAddress"), QStringLiteral("ForeignAddressType")}
+               << std::pair{QStringLiteral("BusinessName"), QStringLiteral("BusinessNameType")};
+    const auto wholeType = [&wholeTypes](const QString& name) {
+        for (const auto& [whole, t] : wholeTypes)
+            if (name == whole)
+                return t;
+        return QString();
+    };
+    QSet<QString> leafNames, untyped;
+    for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
+        const QStringList path = leaf.section(u'=', 0, 0).split(u'/');
+        bool inTypedGroup = false;
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            inTypedGroup = inTypedGroup || !wholeType(path[i]).isEmpty();
+        if (!inTypedGroup)
+            leafNames.insert(path.last());
+    }
+    QSet<QString> names;
+    static const QRegularExpression open(QStringLiteral("<(\\w+)[ >/]"));
+    for (auto it = open.globalMatch(document); it.hasNext();)
+        names.insert(it.next().captured(1));
+    for (const QString& name : names) {
+        QString type = wholeType(name);
+        for (const auto& [suffix, t] : bySuffix)
+            if (type.isEmpty() && leafNames.contains(name) && name.endsWith(QLatin1String(suffix)))
+                type = QString::fromLatin1(t);
+        if (type.isEmpty() && leafNames.contains(name))
+            untyped.insert(name);
+        if (type.isEmpty())
+            xsd += QStringLiteral("<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any "
+                                  "namespace=\"##targetNamespace\" minOccurs=\"0\" maxOccurs=\"unbounded\" "
+                                  "processContents=\"lax\"/></xsd:sequence><xsd:anyAttribute "
+                                  "processContents=\"lax\"/></xsd:complexType></xsd:element>")
+                       .arg(name);
+        else
+            xsd += QStringLiteral("<xsd:element name=\"%1\" type=\"%2\"/>").arg(name, type);
+    }
+    xsd += QStringLiteral("</xsd:schema>");
+    static int made = 0;
+    QStringList errors = XsdErrors(document.toUtf8(), WriteTestSchema(QStringLiteral("Test/Xml1120Leaf%1%2.xsd")
+                                                                          .arg(formTag)
+                                                                          .arg(++made),
+                                                                      xsd.toUtf8()));
+    for (const QString& name : untyped)
+        errors << QStringLiteral("no type known for ") + name;
+    return errors;
 }

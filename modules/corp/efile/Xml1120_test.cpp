@@ -10,6 +10,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8824.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -19,6 +20,8 @@
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -262,8 +265,10 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         QString Tag;
         std::function<bool(int)> Listed;
     } rows[] = {
+        {u"ReturnHeader"_s, always},
         {u"IRS1120"_s, always}, {u"IRS1120ScheduleB"_s, always}, {u"IRS1120ScheduleD"_s, always},
-        {u"IRS1120ScheduleG"_s, always}, {u"IRS1120ScheduleM3"_s, always}, {u"IRS1120X"_s, always},
+        {u"IRS1120ScheduleG"_s, always}, {u"IRS1120ScheduleM3"_s, always}, {u"IRS1120ScheduleO"_s, always},
+        {u"IRS1120SchedulePH"_s, always}, {u"IRS1120X"_s, always},
         {u"IRS970"_s, always}, {u"IRS982"_s, always}, {u"IRS1118"_s, from2023},
         {u"IRS1118ScheduleI"_s, from2023}, {u"IRS1118ScheduleL"_s, from2023}, {u"IRS1125A"_s, always},
         {u"IRS1125E"_s, always}, {u"IRS2220"_s, always}, {u"IRS2439"_s, always}, {u"IRS3115"_s, always},
@@ -386,6 +391,9 @@ TEST_F(Xml1120Return, ExtensionDoesNotPostponeThePayment)
 TEST(Xml1120ReturnM3, ScheduleM3AskedForIsAttached)
 {
     TCorpPageBed bed{u"CONTINEN"_s};
+    // The return header's checks ask for the sender's address.
+    auto oldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+    const auto restoreIP = qScopeGuard([&oldIP] { SetExternalIPAddressSource(std::move(oldIP)); });
     ASSERT_TRUE(TCDescriptors::InputM3Part1GetInUse());
     T1120xmlReturn r(u"Return"_s, DmCClc);
     r.SetReturnYear(2024);

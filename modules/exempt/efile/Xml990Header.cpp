@@ -5,6 +5,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlHeader.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/webservice/WsEFileInfo.h"
@@ -18,27 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Shared by every header made between the checks and the writing.
-QString KeptIP;
-
 using XmlReads::TextOf;
 
 using XmlReads::Blank;
-
-bool HasDigit(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.isDigit())
-            return true;
-    return false;
-}
-
-using XmlReads::PinIsNumberNotZero;
-
-QString JoinName(const QString& first, const QString& last)
-{
-    return (first.trimmed() + u' ' + last.trimmed()).trimmed();
-}
 
 // The signing officer's first and last names: those given for signing when
 // both are, else the officer's; whether they are the officer's.
@@ -53,16 +36,6 @@ TSigningName SigningName(const QString& officerFirst, const QString& officerLast
     if (Blank(name.First) || Blank(name.Last))
         name = {officerFirst, officerLast, true};
     return name;
-}
-
-// Printable ASCII only: the title type allows nothing else.
-QString PrintableTitle(const QString& title)
-{
-    QString out;
-    for (const QChar c : title)
-        if (c >= u' ' && c <= u'~')
-            out.append(c);
-    return out;
 }
 
 // The paid preparer is reported only for a return that names one: a return
@@ -84,10 +57,6 @@ TDmNClc* ReturnNClc(const TxmForm* section)
         return n;
     return DmNClc;
 }
-
-bool T990Filer::EINAppliedFor() const { return EIN.trimmed().compare(u"Appld For"_s, Qt::CaseInsensitive) == 0; }
-
-bool T990Filer::Foreign() const { return State.trimmed().compare(u"OC"_s, Qt::CaseInsensitive) == 0; }
 
 T990Filer Read990Filer()
 {
@@ -133,36 +102,11 @@ T990Filer Read990Filer()
     return f;
 }
 
-QString FirmEFIN()
-{
-    if (const TPrepAndERO* firm = CurrentPrepAndERO())
-        return firm->EFIN;
-    return HostEFIN();
-}
-
-QString FirmPIN()
-{
-    if (const TPrepAndERO* firm = CurrentPrepAndERO())
-        return firm->PIN;
-    return HostPIN();
-}
-
 // ----------------------------------------------------------------- header
 
-QString Txml990Header::KeptIPAddress() { return KeptIP; }
+QString Txml990Header::KeptIPAddress() { return KeptHeaderIPAddress(); }
 
-void Txml990Header::SetKeptIPAddress(const QString& address) { KeptIP = address; }
-
-void Txml990Header::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
-{
-    auto* params = dynamic_cast<TxmlFreeMe1120Hdr*>(dataObject.get());
-    if (!params)
-        throw Exception(u"990/8868 Header needs a dataobject to initialize"_s);
-    DemoType = params->DemoType;
-    ReturnID = params->ReturnID;
-    IRSDiscuss = params->IRSDiscuss;
-    TxmForm::Create(xmlTag, std::move(dataObject));
-}
+void Txml990Header::SetKeptIPAddress(const QString& address) { SetKeptHeaderIPAddress(address); }
 
 int Txml990Header::Year() const
 {
@@ -190,17 +134,7 @@ void Txml990Header::AddOtherFormLevelAttributes()
     AddAttr(u"binaryAttachmentCnt"_s, QString::number(BinaryAttachmentCount(prog)));
 }
 
-QString Txml990Header::PreparationDate() const
-{
-    const QString entered = DmFed ? TextOf(DmFed->ceEFPrepDate) : QString();
-    if (!Blank(entered))
-        return entered;
-    const QDate today = QDate::currentDate();
-    const int year = Year();
-    if (year > 0 && today < QDate(year, 1, 10))
-        return u"01/10/"_s + QString::number(year);
-    return today.toString(u"MM/dd/yyyy"_s);
-}
+QString Txml990Header::PreparationDate() const { return HeaderPreparationDate(Year()); }
 
 void Txml990Header::GenXML()
 {
@@ -231,66 +165,26 @@ void Txml990Header::GenXML()
 
     // The preparer's firm only when its address is complete: the group
     // requires name and address.
-    if (!Is8868() && !Is990N() && firm && !Blank(firm->FirmName) && !Blank(firm->Address) &&
-        !Blank(firm->City) && !Blank(firm->State) && HasDigit(firm->Zip)) {
-        StartElement(u"PreparerFirmGrp"_s);
-        AddEIN(u"PreparerFirmEIN"_s, firm->EIN);
-        AddBusName(u"PreparerFirmName"_s, firm->FirmName);
-        AddAddress(u"PreparerUSAddress"_s, firm->Address, firm->City, firm->State, firm->Zip);
-        EndElement(u"PreparerFirmGrp"_s);
-    }
+    if (!Is8868() && !Is990N() && firm)
+        WritePreparerFirmGrp(*this, firm->FirmName, *firm);
 
     AddIt(u"SoftwareId"_s, SoftwareId(ReturnID == u"990T"_s ? u"990T"_s : u"990"_s));
     if (!Is8868())
         YesOrNo(u"MultSoftwarePackagesUsedInd"_s, false);
 
-    StartElement(u"OriginatorGrp"_s);
-    AddIt(u"EFIN"_s, IrsDigits(FirmEFIN()));
-    AddIt(u"OriginatorTypeCd"_s, Is990N() ? u"OnlineFiler"_s : u"ERO"_s);
-    if (!Is990N() && !has8453) {
-        StartElement(u"PractitionerPINGrp"_s);
-        AddIt(u"EFIN"_s, IrsDigits(FirmEFIN()));
-        AddIt(u"PIN"_s, IrsDigits(FirmPIN()));
-        EndElement(u"PractitionerPINGrp"_s);
-    }
-    EndElement(u"OriginatorGrp"_s);
-
-    if (!Is990N()) {
-        AddIt(u"PINEnteredByCd"_s, has8453 ? u"Taxpayer"_s : u"ERO"_s);
-        AddIt(u"SignatureOptionCd"_s, has8453 ? u"Binary Attachment 8453 Signature Document"_s : u"PIN Number"_s);
-    }
+    WriteOriginatorGrp(*this, Is990N() ? u"OnlineFiler"_s : u"ERO"_s, !Is990N() && !has8453);
+    if (!Is990N())
+        WriteSignatureOption(*this, has8453);
     AddIt(u"ReturnTypeCd"_s, ReturnID);
     if (!Is8868From2023())
         AddDate(u"TaxPeriodBeginDt"_s, filer.Begin);
 
-    StartElement(u"Filer"_s);
-    AddEIN(u"EIN"_s, filer.EIN);
-    AddBusName(u"BusinessName"_s, filer.Name, filer.Name2);
-    AddNmCtrlB(u"BusinessNameControlTxt"_s, filer.Name);
-    if (!Is8868() && n)
-        AddPhone(u"PhoneNum"_s, n->ceGenPhone);
-    AddAddressGrp(u"USAddress"_s, u"ForeignAddress"_s, filer.Address, filer.City, filer.State, filer.Zip,
-                  filer.ForeignProvince, filer.ForeignCountry, filer.ForeignZip);
-    EndElement(u"Filer"_s);
+    WriteHeaderFiler(*this, filer, !Is8868() && n ? n->ceGenPhone : nullptr);
 
     const QString officerFirst = DmFed ? TextOf(DmFed->ceEFOfficerFirst) : QString();
     const QString officerLast = DmFed ? TextOf(DmFed->ceEFOfficerLast) : QString();
-    if (!Is990N() && DmFed) {
-        StartElement(u"BusinessOfficerGrp"_s);
-        AddPerson(u"PersonNm"_s, JoinName(officerFirst, officerLast));
-        AddIt(u"PersonTitleTxt"_s, IrsPersonTitle(PrintableTitle(TextOf(DmFed->ceEFOfficerTitle))));
-        if (!Is8868()) {
-            AddPhone(u"PhoneNum"_s, DmFed->ceEFOfficerPhone);
-            AddIt(u"EmailAddressTxt"_s, DmFed->ceEFOfficerEMail);
-        }
-        if (DmFed->ceEFSignatureDate && Blank(DmFed->ceEFSignatureDate->Text()))
-            DmFed->ceEFSignatureDate->SetText(QDate::currentDate().toString(u"MM/dd/yy"_s));
-        AddDate(u"SignatureDt"_s, DmFed->ceEFSignatureDate);
-        AddIt(u"TaxpayerPIN"_s, IrsDigits(TextOf(DmFed->ceEFOfficerPIN)));
-        if (!Is8868() && n && n->NamesPaidPreparer())
-            YesOrNo(u"DiscussWithPaidPreparerInd"_s, IRSDiscuss);
-        EndElement(u"BusinessOfficerGrp"_s);
-    }
+    if (!Is990N())
+        WriteBusinessOfficerGrp(*this, !Is8868(), !Is8868() && n && n->NamesPaidPreparer() ? &IRSDiscuss : nullptr);
 
     if (HasSigningOfficer() && DmFed) {
         const TSigningName signing = SigningName(officerFirst, officerLast);
@@ -308,25 +202,11 @@ void Txml990Header::GenXML()
     if (!Is8868() && !Is990N() && year > 2021 && DmFed)
         YesOrNo(u"IRSResponsiblePrtyInfoCurrInd"_s, DmFed->ceEFIRSRespParty);
 
-    if (!Is8868() && ReportsPaidPreparer(firm, n) && !Blank(firm->PTIN)) {
-        StartElement(u"PreparerPersonGrp"_s);
-        AddPerson(u"PreparerPersonNm"_s, firm->PreparerName);
-        AddIt(u"PTIN"_s, firm->PTIN.trimmed());
-        AddPhone(u"PhoneNum"_s, firm->Phone);
-        AddIt(u"EmailAddressTxt"_s, firm->EMail);
-        AddDate(u"PreparationDt"_s, PreparationDate());
-        CheckYes(u"SelfEmployedInd"_s, firm->SelfEmployed);
-        EndElement(u"PreparerPersonGrp"_s);
-    }
+    if (!Is8868() && ReportsPaidPreparer(firm, n) && !Blank(firm->PTIN))
+        WritePreparerPersonGrp(*this, *firm, firm->EMail, PreparationDate());
 
-    if (!Is8868() && year > 2021 && !KeptIP.trimmed().isEmpty()) {
-        const QString ip = KeptIP.trimmed();
-        StartElement(u"FilingSecurityInformation"_s);
-        StartElement(u"IPAddress"_s);
-        AddIt(ip.contains(u':') ? u"IPv6AddressTxt"_s : u"IPv4AddressTxt"_s, ip);
-        EndElement(u"IPAddress"_s);
-        EndElement(u"FilingSecurityInformation"_s);
-    }
+    if (!Is8868() && year > 2021)
+        WriteFilingSecurity(*this);
 
     if (!Is8868From2023())
         AddIt(u"TaxYr"_s, QString::number(year));
@@ -338,27 +218,13 @@ bool Txml990Header::CheckForErrors()
     const QString screen = u"Setup menu | efile dialog"_s;
     errors->SetScreen(screen);
 
-    KeptIP.clear();
+    SetKeptHeaderIPAddress({});
     if (!errors->Diagnostics()) {
-        try {
-            KeptIP = GetExternalIPAddress();
-        } catch (const Exception&) {
-            errors->AddFatal(
-                u"An internet connection is required to write required IRS security information (sender's "
-                "external IP Address). The address service is set in \"Setup | EFile Transmission Settings\""_s);
-        }
-
-        const QString first = DmFed ? TextOf(DmFed->ceEFOfficerFirst) : QString();
-        const QString last = DmFed ? TextOf(DmFed->ceEFOfficerLast) : QString();
-        if (Blank(first) || Blank(last))
-            errors->AppendMissing(u"Officer Name"_s);
+        FetchHeaderIPAddress(*errors);
         if (HasSigningOfficer() && DmFed &&
             Blank(TextOf(DmFed->ceEFSignFirst)) != Blank(TextOf(DmFed->ceEFSignLast)))
             errors->AddFatal(u"Signing officer name is incomplete on the "_s);
-        if (!DmFed || TextOf(DmFed->ceEFOfficerTitle).isEmpty())
-            errors->AppendMissing(u"Officer Title"_s);
-        if (!PinIsNumberNotZero(DmFed ? TextOf(DmFed->ceEFOfficerPIN) : QString()))
-            errors->AddFatal(u"Officer PIN must be entered and must not be 0 on the "_s);
+        CheckHeaderOfficer(*errors);
         if (Read990Filer().EINAppliedFor())
             errors->AddFatal(DemoType, u"QoFEIN"_s, u"Can not Efile with Applied For EIN"_s);
         errors->AddMissing(screen);
@@ -377,7 +243,7 @@ void Txml990Header::CheckOfficerNames(const QString& screen)
         return;
     TErrorEntry* errors = GetErrorObj();
     const QString first = TextOf(DmFed->ceEFOfficerFirst), last = TextOf(DmFed->ceEFOfficerLast);
-    errors->CheckPersonName(nullptr, {}, screen + u", Officer name"_s, JoinName(first, last));
+    errors->CheckPersonName(nullptr, {}, screen + u", Officer name"_s, HeaderPersonName(first, last));
     if (!HasSigningOfficer())
         return;
     const TSigningName signing = SigningName(first, last);
@@ -388,16 +254,7 @@ void Txml990Header::CheckOfficerNames(const QString& screen)
 
 void Txml990Header::CheckEFIN(const QString& efin, const QString& pin)
 {
-    TErrorEntry* errors = GetErrorObj();
-    const QString trimmed = efin.trimmed();
-    if (trimmed.isEmpty())
-        errors->AppendMissing(u"Preparer EFIN"_s);
-    else if (trimmed.size() == 6)
-        errors->CheckInternetAppEFIN(trimmed);
-    else
-        errors->AddFatal(u"EFIN should be 6 digits on the "_s);
-    if (pin.isEmpty())
-        errors->AppendMissing(u"5 digit ERO PIN"_s);
+    CheckHeaderEFIN(*GetErrorObj(), efin, pin);
 }
 
 bool Txml990Header::ErrorInPreparer()
@@ -428,38 +285,7 @@ bool Txml990Header::ErrorInPreparer()
         errors->AddMissing(screen);
         return errors->HasErrors();
     }
-    if (TErrorEntry::AllZerosOrNines(firm->EIN))
-        errors->AddFatal(u"EIN of the preparer's firm cannot be all zeros or nines on the "_s);
-    if (IRSDiscuss == u"Y"_s && !HasDigit(firm->Phone))
-        errors->AddFatal(DemoType, u"cbIRSDiscuss"_s,
-                         u"If you authorize a third party to discuss this return with the IRS (Gen Info scrn) then "
-                         "you must include the preparer's phone number on the "_s);
-
-    const bool firmAll = !Blank(firm->FirmName) && !Blank(firm->Address) && !Blank(firm->City) &&
-                         !Blank(firm->State) && HasDigit(firm->Zip);
-    QString ptinMarks = firm->PTIN;
-    ptinMarks.remove(u'-').remove(u'P').remove(u'S');
-    if (!ptinMarks.trimmed().isEmpty()) {
-        if (!TErrorEntry::GoodPTIN(firm->PTIN.trimmed()))
-            errors->AddFatal(u"PTIN ("_s + firm->PTIN + u") of preparer is invalid"_s);
-        const bool firmAny = !Blank(firm->FirmName) || !Blank(firm->Address) || !Blank(firm->City) ||
-                             !Blank(firm->State) || HasDigit(firm->Zip);
-        if (firmAny && !firmAll)
-            errors->AddFatal(u"To report preparer's firm correctly, the firm name,  address, city, state and zip "
-                             "must be complete"_s);
-    } else {
-        if (!HasDigit(firm->EIN) && firm->SelfEmployed)
-            errors->AddFatal(DemoType, u"cbIRSDiscuss"_s,
-                             u"Preparer's PTIN or Preparer Firm's EIN must have a value when \"Self Employed\" is "
-                             "checked"_s);
-        if (!firmAll)
-            errors->AddFatal(u"When using a paid preparer and preparer's SSN/PTIN is blank, all of the following "
-                             "information must be entered on the firm information screen in the program manager: "
-                             "Firm's name, address, city, state and zip."_s);
-    }
-    if (!Blank(firm->PTIN))
-        errors->CheckPersonName(nullptr, {}, u"Firm information screen in the program manager, Preparer's name"_s,
-                                firm->PreparerName);
+    CheckPaidPreparer(*errors, *firm, firm->FirmName, IRSDiscuss, DemoType);
     errors->AddMissing(screen);
     return errors->HasErrors();
 }

@@ -11,6 +11,7 @@
 // (CurrentPrepAndERO), else the host's own EFIN and PIN.
 
 #include "host/app/efile/XmlForm.h"
+#include "host/fedforms/efile/FedXmlHeader.h"
 
 #include <QDate>
 #include <QString>
@@ -24,46 +25,27 @@ TDmNClc* ReturnNClc(const TxmForm* section);
 
 // The filer as the federal forms' general information holds it; what it
 // was not handed yet (identity, address or period) is the return's own.
-struct T990Filer {
-    QString Name, Name2, EIN;
-    QString Address, City, State, Zip, ForeignProvince, ForeignCountry, ForeignZip;
-    QDate Begin, End;
-
-    // "Appld For": the organization has no EIN yet.
-    bool EINAppliedFor() const;
-    // A foreign address (state "OC").
-    bool Foreign() const;
-};
+using T990Filer = THeaderFiler;
 T990Filer Read990Filer();
 
-// The originator of the transmission: the firm record's EFIN and PIN, the
-// host's own where there is no firm record.
-QString FirmEFIN();
-QString FirmPIN();
-
-class Txml990Header : public TxmForm {
+// ReturnID: "990", "990EZ", "990N", "990T" or "8868"; DemoType: the
+// demographics page.
+class Txml990Header : public TxmlReturnHeader {
 public:
-    // Raises Exception without a TxmlFreeMe1120Hdr.
-    void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
-    bool Needed() override { return true; }
     void AddOtherFormLevelAttributes() override;
     bool CheckForErrors() override;
     void GenXML() override;
     // The preparer and originator checks; true when errors were found.
     bool ErrorInPreparer();
 
-    // "Y": the IRS may discuss the return with the paid preparer.
-    QString IRSDiscuss;
-    // "990", "990EZ", "990N", "990T" or "8868".
-    QString ReturnID;
-    // The demographics page the header's errors jump to.
-    TQoformInfo* DemoType = nullptr;
-
     // The sender's IP address the checks fetched; the writing reads it. It
     // outlives the section, since a return lists its sections anew between
     // its checks and its writing.
     static QString KeptIPAddress();
     static void SetKeptIPAddress(const QString& address);
+
+protected:
+    QString HeaderKind() const override { return QStringLiteral("990/8868"); }
 
 private:
     int Year() const;

@@ -1,0 +1,263 @@
+// The return header of the marina's Form 1120 (HARBORMA): what it writes,
+// against the IRS's header types, the paid preparer it names, the name
+// control, and the checks of what the IRS types refuse.
+
+#include "modules/corp/efile/Xml1120Header.h"
+#include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form_fixture.h"
+
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/efile/FedXml.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/corp/core/DmCCalc.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string XHdrTest_Lines(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
+
+// The marina's return ready to go: the officer signed, the firm's EFIN and
+// PIN for the transmission, the sender's address at hand.
+class Xml1120Header : public ::testing::Test {
+protected:
+    Xml1120FormBed Bed;
+    TDmCClc& C = *DmCClc;
+    TPrepAndERO Firm;
+    TIPAddressSource OldIP;
+
+    void SetUp() override
+    {
+        OldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        const auto set = [](TCalcElement* e, const char16_t* text) { e->SetText(QString::fromUtf16(text)); };
+        set(DmFed->ceEFOfficerFirst, u"Grace");
+        set(DmFed->ceEFOfficerLast, u"Hopper");
+        set(DmFed->ceEFOfficerTitle, u"President");
+        set(DmFed->ceEFOfficerPhone, u"410-555-0142");
+        set(DmFed->ceEFOfficerEMail, u"grace@harbormarine.example");
+        set(DmFed->ceEFOfficerPIN, u"24680");
+        set(DmFed->ceEFSignatureDate, u"03/01/24");
+        set(DmFed->ceEFPrepDate, u"02/27/2024");
+        set(C.ceGenIRSDiscuss, u"Y");
+        Firm.EFIN = u"246810"_s;
+        Firm.PIN = u"13579"_s;
+        Firm.PTIN = C.cePg1PrepSSN->Text();
+        Firm.EMail = u"returns@chesapeaketax.example"_s;
+        SetCurrentPrepAndERO(&Firm);
+    }
+    void TearDown() override
+    {
+        SetCurrentPrepAndERO(nullptr);
+        SetExternalIPAddressSource(std::move(OldIP));
+    }
+
+    std::unique_ptr<T1120xmlReturn> Return(bool superseded = false)
+    {
+        auto r = std::make_unique<T1120xmlReturn>(u"Return"_s, DmCClc);
+        r->SetReturnYear(C.ReturnYear());
+        r->SetSupersededReturn(superseded);
+        r->RegenList();
+        return r;
+    }
+    static Txml1120Header* Header(TxmlReturn& r) { return r.FindClassInstance<Txml1120Header>(); }
+    // The header's checks alone.
+    static QStringList Problems(TxmlReturn& r)
+    {
+        r.Errors().Clear();
+        Header(r)->CheckForErrors();
+        return r.GetErrorsAndWarnings();
+    }
+    // The header as the return writes it, after its checks.
+    static QByteArray Write(TxmlReturn& r)
+    {
+        Problems(r);
+        TxmlDocument doc;
+        r.SetDocument(&doc);
+        Header(r)->WriteSection();
+        r.SetDocument(nullptr);
+        return doc.Finish();
+    }
+    // Its leaves but the moment it was written.
+    static QStringList Leaves(const QByteArray& xml)
+    {
+        QStringList leaves = Xml1120FormBed::LeavesOf(xml, u"ReturnHeader"_s);
+        leaves.removeIf([](const QString& leaf) { return leaf.startsWith(u"ReturnTs="_s); });
+        return leaves;
+    }
+};
+
+}  // namespace
+
+TEST_F(Xml1120Header, TheMarinasHeader)
+{
+    const QString year = QString::number(C.ReturnYear());
+    const QStringList expected = {
+        u"TaxPeriodEndDt=2024-12-31"_s,
+        u"PreparerFirmGrp/PreparerFirmEIN=520000000"_s,
+        u"PreparerFirmGrp/PreparerFirmName/BusinessNameLine1Txt=Chesapeake Tax Associates"_s,
+        u"PreparerFirmGrp/PreparerUSAddress/AddressLine1Txt=220 Main Street"_s,
+        u"PreparerFirmGrp/PreparerUSAddress/CityNm=Annapolis"_s,
+        u"PreparerFirmGrp/PreparerUSAddress/StateAbbreviationCd=MD"_s,
+        u"PreparerFirmGrp/PreparerUSAddress/ZIPCd=21401"_s,
+        u"SoftwareId="_s + SoftwareId(u"1120"_s),
+        u"MultSoftwarePackagesUsedInd=false"_s,
+        u"OriginatorGrp/EFIN=246810"_s,
+        u"OriginatorGrp/OriginatorTypeCd=ERO"_s,
+        u"OriginatorGrp/PractitionerPINGrp/EFIN=246810"_s,
+        u"OriginatorGrp/PractitionerPINGrp/PIN=13579"_s,
+        u"PINEnteredByCd=ERO"_s,
+        u"SignatureOptionCd=PIN Number"_s,
+        u"ReturnTypeCd=1120"_s,
+        u"TaxPeriodBeginDt=2024-01-01"_s,
+        u"Filer/EIN=522345678"_s,
+        u"Filer/BusinessName/BusinessNameLine1Txt=Harbor Marine Supply Inc"_s,
+        u"Filer/BusinessNameControlTxt=HARB"_s,
+        u"Filer/USAddress/AddressLine1Txt=45 Dock Street"_s,
+        u"Filer/USAddress/CityNm=Annapolis"_s,
+        u"Filer/USAddress/StateAbbreviationCd=MD"_s,
+        u"Filer/USAddress/ZIPCd=21403"_s,
+        u"BusinessOfficerGrp/PersonNm=Grace Hopper"_s,
+        u"BusinessOfficerGrp/PersonTitleTxt=President"_s,
+        u"BusinessOfficerGrp/PhoneNum=4105550142"_s,
+        u"BusinessOfficerGrp/EmailAddressTxt=grace@harbormarine.example"_s,
+        u"BusinessOfficerGrp/SignatureDt=2024-03-01"_s,
+        u"BusinessOfficerGrp/TaxpayerPIN=24680"_s,
+        u"BusinessOfficerGrp/DiscussWithPaidPreparerInd=true"_s,
+        u"PreparerPersonGrp/PreparerPersonNm=Demo Preparer"_s,
+        u"PreparerPersonGrp/PTIN=P01234567"_s,
+        u"PreparerPersonGrp/PhoneNum=4105550100"_s,
+        u"PreparerPersonGrp/EmailAddressTxt=returns@chesapeaketax.example"_s,
+        u"PreparerPersonGrp/PreparationDt=2024-02-27"_s,
+        u"FilingSecurityInformation/IPAddress/IPv4AddressTxt=192.0.2.10"_s,
+        u"TaxYr="_s + year,
+    };
+    const QStringList written = Leaves(Write(*Return()));
+    EXPECT_EQ(XHdrTest_Lines(written), XHdrTest_Lines(expected));
+    // A superseded return is told by its Form 1120, not by its header.
+    EXPECT_EQ(XHdrTest_Lines(Leaves(Write(*Return(true)))), XHdrTest_Lines(written));
+}
+
+TEST_F(Xml1120Header, TheMarinasHeaderHoldsTheIrsHeaderTypes)
+{
+    QString why;
+    const QString folder = IrsSchemaFolder(&why);
+    if (folder.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    // The 1120's header shares its types with the exempt organizations'
+    // header, whose schema knows no return type "1120".
+    QByteArray xml = Write(*Return());
+    xml.replace("<ReturnTypeCd>1120</ReturnTypeCd>", "<ReturnTypeCd>990</ReturnTypeCd>");
+    EXPECT_EQ(XHdrTest_Lines(XsdErrors(xml, folder + u"/TEGE/Common/ReturnHeader990x.xsd"_s)), "") << xml.toStdString();
+}
+
+TEST_F(Xml1120Header, TheMarinaReadyToGoPassesTheHeaderChecks)
+{
+    auto r = Return();
+    EXPECT_EQ(XHdrTest_Lines(Problems(*r)), "");
+}
+
+TEST_F(Xml1120Header, ThePaidPreparerIsTheOneTheReturnNames)
+{
+    const struct {
+        const char* Why;
+        QString Number;
+        QStringList Preparer;
+    } cases[] = {
+        {"a PTIN", u"P01234567"_s, {u"PreparerPersonNm=Demo Preparer"_s, u"PTIN=P01234567"_s}},
+        {"an SSN, which the IRS still takes", u"123-45-6789"_s,
+         {u"PreparerPersonNm=Demo Preparer"_s, u"SSN=123456789"_s}},
+        {"no number: prepared by the corporation", QString(), {}},
+    };
+    for (const auto& c : cases) {
+        C.cePg1PrepSSN->SetText(c.Number);
+        const QByteArray xml = Write(*Return());
+        QStringList preparer;
+        for (const QString& leaf : Leaves(xml))
+            if (leaf.startsWith(u"PreparerPersonGrp/PreparerPersonNm"_s) || leaf.startsWith(u"PreparerPersonGrp/PTIN"_s) ||
+                leaf.startsWith(u"PreparerPersonGrp/SSN"_s))
+                preparer << leaf.section(u'/', 1);
+        EXPECT_EQ(XHdrTest_Lines(preparer), XHdrTest_Lines(c.Preparer)) << c.Why;
+        const QString text = QString::fromUtf8(xml);
+        EXPECT_EQ(text.contains(u"<PreparerFirmGrp>"_s), !c.Preparer.isEmpty()) << c.Why;
+        EXPECT_EQ(text.contains(u"<DiscussWithPaidPreparerInd>"_s), !c.Preparer.isEmpty()) << c.Why;
+    }
+}
+
+TEST_F(Xml1120Header, TheNameControlIsMadeOfTheNameAsTyped)
+{
+    const struct {
+        const char16_t* Name;
+        const char* Control;
+    } cases[] = {
+        {u"The Harbor Group", "HARB"},
+        {u"A & B Marine", "A&BM"},
+        {u"Śnieżka Boats", "SNIE"},
+        {u"O'Neil Boats", "ONEI"},
+    };
+    for (const auto& c : cases) {
+        C.cePg1Name->SetText(QString::fromUtf16(c.Name));
+        const QStringList leaves = Leaves(Write(*Return()));
+        EXPECT_TRUE(leaves.contains(u"Filer/BusinessNameControlTxt="_s + QString::fromLatin1(c.Control)))
+            << XHdrTest_Lines(leaves);
+    }
+}
+
+TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
+{
+    const QString gen = u"InputGen "_s;
+    const struct {
+        const char* Why;
+        QString Name, Name2, EIN;
+        QStringList Problems;
+    } cases[] = {
+        {"all as the IRS takes it", u"Harbor Marine Supply Inc"_s, QString(), u"52-2345678"_s, {}},
+        {"an EIN of eight digits", u"Harbor Marine Supply Inc"_s, QString(), u"52-234567"_s,
+         {gen + u"QoFEIN: EIN of the filer must be 9 digits on the General information screen"_s}},
+        {"an EIN applied for", u"Harbor Marine Supply Inc"_s, QString(), u"Appld For"_s,
+         {gen + u"QoFEIN: EIN of the filer must be 9 digits on the General information screen"_s}},
+        {"a letter the IRS has no form for", u"海港 Marine"_s, QString(), u"52-2345678"_s,
+         {gen + u"QoCorpName: Company name \"海港 Marine\" cannot be e-filed, the IRS cannot take \"海\", on the "
+                "General information screen"_s}},
+        {"on the second line", u"Harbor Marine"_s, u"d/b/a 海港"_s, u"52-2345678"_s,
+         {gen + u"QoSecondName: Company name \"d/b/a 海港\" cannot be e-filed, the IRS cannot take \"海\", on the "
+                "General information screen"_s}},
+        {"longer than two lines hold", QString(u"Harbor "_s).repeated(22).trimmed(), QString(), u"52-2345678"_s,
+         {gen + u"QoCorpName: Company name \""_s + QString(u"Harbor "_s).repeated(22).trimmed() +
+          u"\" cannot be e-filed, the IRS takes two lines of at most 75 characters, on the General information "
+          "screen"_s}},
+        {"nothing but punctuation", u"***"_s, QString(), u"52-2345678"_s,
+         {gen + u"QoCorpName: Company name \"***\" cannot be e-filed, nothing of it is a name the IRS takes, on "
+                "the General information screen"_s}},
+    };
+    for (const auto& c : cases) {
+        C.cePg1Name->SetText(c.Name);
+        C.cePg1Name2->SetText(c.Name2);
+        C.cePg1EIN->SetText(c.EIN);
+        auto r = Return();
+        r->Errors().Clear();
+        Header(*r)->CheckForErrors();
+        QStringList problems;
+        for (const TErrorItem& item : r->Errors().Items())
+            if (item.Page)
+                problems << item.Page->objectName() + u' ' + item.Control + u": "_s + item.Message;
+        EXPECT_EQ(XHdrTest_Lines(problems), XHdrTest_Lines(c.Problems)) << c.Why;
+    }
+}
+
+TEST(Xml1120HeaderMade, WithoutItsParametersAHeaderIsRefused)
+{
+    Txml1120Header header;
+    try {
+        header.Create(u"ReturnHeader"_s, nullptr);
+        ADD_FAILURE() << "a header without parameters was made";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"1120 Header needs a dataobject to initialize"_s);
+    }
+    header.Create(u"ReturnHeader"_s, std::make_unique<TxmlFreeMe1120Hdr>(nullptr, u"1120"_s, u"N"_s));
+    EXPECT_EQ(header.ReturnID, u"1120"_s);
+    EXPECT_EQ(header.IRSDiscuss, u"N"_s);
+}
