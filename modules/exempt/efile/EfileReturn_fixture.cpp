@@ -16,6 +16,9 @@ TEfileReturn::TEfileReturn(int returnYear) : FYear(returnYear)
     DmFed->soNotes->Clear();
     DmFed->soPDFFiles->Clear();
     DmFed->soTransHistory->Clear();
+    // Each return starts from its own e-file answers, as a file loads them:
+    // none of an earlier test's signing officer is left over.
+    FedRecords::EmptyRecord(DmFed->ioEFileSign);
     N.CalcLayer->SetClientType(u"E"_s);
     N.CalcLayer->SetClientName(u"DEMOFOUN"_s);
     Demo990::Fill(N);
