@@ -3,6 +3,7 @@
 // entry's recalculation of the whole return with every bound control of the
 // page shown again.
 
+#include "bench/WidgetBenchMain.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ParvenForm.h"
@@ -21,7 +22,11 @@ namespace {
 // One client for every benchmark: opening it is no part of what is measured.
 TCorpPageBed& CorpBed()
 {
-    static std::unique_ptr<TCorpPageBed> bed = std::make_unique<TCorpPageBed>();
+    static std::unique_ptr<TCorpPageBed> bed;
+    if (!bed) {
+        bed = std::make_unique<TCorpPageBed>();
+        AtBenchEnd([] { bed.reset(); });
+    }
     return *bed;
 }
 

@@ -4,6 +4,8 @@
 // command runs them once the preparer confirmed (no dialog shown). Then the
 // same with 500 rows in the other-deductions statement.
 
+#include "bench/WidgetBenchMain.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120.h"
@@ -19,7 +21,14 @@ namespace {
 
 TCorpPageBed& M3Bed()
 {
-    static std::unique_ptr<TCorpPageBed> bed = std::make_unique<TCorpPageBed>(u"CONTINEN"_s);
+    static std::unique_ptr<TCorpPageBed> bed;
+    if (!bed) {
+        bed = std::make_unique<TCorpPageBed>(u"CONTINEN"_s);
+        // The sender's address is asked of a service while transmitting; the
+        // benchmark measures the program, not the network.
+        SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+        AtBenchEnd([] { bed.reset(); });
+    }
     return *bed;
 }
 

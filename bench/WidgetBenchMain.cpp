@@ -2,9 +2,25 @@
 // first (the offscreen platform unless a display is chosen), then Google
 // Benchmark with the command line.
 
+#include "bench/WidgetBenchMain.h"
+
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& Undos()
+{
+    static std::vector<std::function<void()>> undos;
+    return undos;
+}
+
+}  // namespace
+
+void AtBenchEnd(std::function<void()> undo) { Undos().push_back(std::move(undo)); }
 
 int main(int argc, char** argv)
 {
@@ -14,5 +30,8 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (auto it = Undos().rbegin(); it != Undos().rend(); ++it)
+        (*it)();
+    Undos().clear();
     return 0;
 }

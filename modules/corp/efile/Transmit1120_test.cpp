@@ -91,9 +91,6 @@ protected:
         // The pages' PDF is made as the preparer's transmission makes it;
         // the pauses while waiting for it are the test's own.
         AReturn1120->F1120PDFWaitMs = 0;
-        // The shipped marina leaves Schedule K's digital-assets question
-        // open, which the checks rightly stop; the preparer answers it.
-        DmCClc->ceKDigitalAsset->SetText(u"N"_s);
         Messages.Messages.clear();
     }
 

@@ -84,6 +84,7 @@ private:
 TEST_F(Xml1120SchKG, TheMarinasSchedulesOf2022And2023)
 {
     const QStringList both = {
+        u"MethodOfAccountingAccrualInd=X"_s,
         u"PrincipalBusinessActivityCd=423990"_s,
         u"PrincipalBusinessActivityDesc=Wholesale"_s,
         u"PrincipalProductDesc=Marine hardware"_s,
@@ -93,8 +94,8 @@ TEST_F(Xml1120SchKG, TheMarinasSchedulesOf2022And2023)
         u"TotalRcptsAssetsLessThanLmtInd=false"_s,
     };
     EXPECT_EQ(Lines(ScheduleK(2022)), Lines(both));
-    // 2023 asks line 27 of everyone: the marina has not answered it.
-    EXPECT_EQ(Lines(ScheduleK(2023)), Lines(both));
+    // 2023 asks line 27 of everyone: the marina answers no.
+    EXPECT_EQ(Lines(ScheduleK(2023)), Lines(QStringList(both) << u"VirtualCurAcquiredDurTYInd=false"_s));
     const QStringList g = {
         u"IndividualInformation/IndividualEstateNm=Margaret Halloran"_s,
         u"IndividualInformation/SSN=212554821"_s,
@@ -334,7 +335,8 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
           "$10,000,000 then there must be a choice indicated on Schedule K, line 14"_s}},
         {"assets of 10,000,000 with line 14 answered", [&] { Set({{C().cePg4TotAssetsB, u"10000000"}, {C().cePg3SchUTP, u"N"}}); },
          {u"IRS1120ScheduleG"_s}, 2022, {}},
-        {"2023: line 27 unanswered, a controlled group without Schedule O", [&] { Set({{C().cePg3JCtrlGrp, u"Y"}}); },
+        {"2023: line 27 unanswered, a controlled group without Schedule O",
+         [&] { Set({{C().cePg3JCtrlGrp, u"Y"}, {C().ceKDigitalAsset, u""}}); },
          {u"IRS1120ScheduleG"_s}, 2023,
          {u"InputSchK cb27N: Schedule K, line 27, digital assets/crypto currency must be answered"_s,
           u"InputSchK cb28Y: If Schedule K, line 28 is checked then Schedule O must be attached"_s}},
