@@ -89,6 +89,17 @@ void TDm3800::Calc8844() { Gbc3800Pass(ce8844CreditEntered, ce8844Credit); }
 
 void TDm3800::Calc8845() { Gbc3800Pass(ce8845CreditEntered, ce8845Credit); }
 
+bool TDm3800::CreditsGenerate3800(bool generated) const
+{
+    if (generated)
+        return true;
+    for (const TCalcElement* credit : {ce3800InvestCredit, ce8844Credit, ce8845Credit, ce5884ACredit, ce8881Credit,
+                                       ce8882Credit, ce3800ReturnCredits, ce3800ResearchCredit})
+        if (credit && credit->AsAmount() != 0)
+            return false;
+    return true;
+}
+
 void TDm3800::Calc3800(const std::function<void()>& getReturnValues)
 {
     ce3800ReturnCredits->SetText(QString());

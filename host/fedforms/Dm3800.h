@@ -67,6 +67,10 @@ public:
     void Calc8844();
     void Calc8845();
     void Calc3800(const std::function<void()>& getReturnValues);
+    // False when a form that transfers its credit to Form 3800 holds one but
+    // Form 3800 is not generated (`generated`: the return carries it): the
+    // credit, or its carryforward, would go unreported.
+    bool CreditsGenerate3800(bool generated) const;
     void CalcElectivePayment(int returnYear);
     void Rollover();
 };

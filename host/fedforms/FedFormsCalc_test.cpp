@@ -441,6 +441,35 @@ TEST(GeneralBusinessCredit, IsLimitedByTheNetIncomeTaxLessAQuarterAbove25000)
     EXPECT_EQ(f.ce3800ElectivePay->Text(), QString());
 }
 
+// A credit a form hands to Form 3800 goes unreported when the return does not
+// carry the 3800; the form's own entries (other credits, carryforward) are
+// the 3800's, not a form's.
+TEST(GeneralBusinessCredit, ACreditHandedToForm3800WantsTheFormGenerated)
+{
+    TDm3800 f;
+    const struct {
+        const char* What;
+        TCalcElement* Credit;
+        const char16_t* Amount;
+        bool Generated;
+        bool Fine;
+    } cases[] = {
+        {"nothing handed over", nullptr, u"", false, true},
+        {"Form 8844's credit, no 3800", f.ce8844Credit, u"500", false, false},
+        {"Form 8844's credit with the 3800", f.ce8844Credit, u"500", true, true},
+        {"Form 3468's credit, no 3800", f.ce3800InvestCredit, u"1200", false, false},
+        {"a credit of 0", f.ce3800InvestCredit, u"0", false, true},
+        {"the 3800's own other credits", f.ce3800OtherCredits, u"700", false, true},
+    };
+    for (const auto& c : cases) {
+        for (TCalcElement* e : {f.ce8844Credit, f.ce3800InvestCredit, f.ce3800OtherCredits})
+            Set(e, QString());
+        if (c.Credit)
+            Set(c.Credit, QString::fromUtf16(c.Amount));
+        EXPECT_EQ(f.CreditsGenerate3800(c.Generated), c.Fine) << c.What;
+    }
+}
+
 TEST(QualifiedBusinessIncome, IsTwentyPercentLimitedByIncomeLessNetCapitalGain)
 {
     TDm8995 f;

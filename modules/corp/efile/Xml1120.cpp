@@ -13,6 +13,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
@@ -555,6 +556,9 @@ void T1120xmlReturn::GenerateErrorsAndWarnings()
     if (TCDescriptors::InputM3Part1GetInUse() && !hasM3)
         e.AddFatal(m3, u"bbSchB"_s, u"If Page 1, line A4 is checked then Schedule M-3 must be attached"_s);
     TxmlMEFReturn::GenerateErrorsAndWarnings();
+    if (Dm3800 && !Dm3800->CreditsGenerate3800(IsAttachedTag(u"IRS3800"_s)))
+        e.AddWarning(u"You have filled out forms that transfer to Form 3800 but Form 3800 is not being generated.  Is "
+                     "this correct?"_s);
 }
 
 namespace Rastin {
