@@ -787,6 +787,21 @@ void Print4562FormPg2Print(TQoformInfo* sender)
     F4562_PutAmountText(F4562_Line44, dm.FormFigure(activity, entry, u"Amort"));
 }
 
+void AddBlank4562PagesWhereMissing(TfiList& list, QObject* owner)
+{
+    // A statement's preparation moves the pages before it into the list:
+    // the Form 4562 pages may be there already.
+    const QStringList prepared = list.TempDescriptions() + list.Descriptions();
+    const auto held = [&prepared](const QString& description) {
+        return std::any_of(prepared.begin(), prepared.end(),
+                           [&description](const QString& page) { return page.startsWith(description); });
+    };
+    if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
+        list.AddBlankPages(owner, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
+    if (!held(u"4562 Pg 2"_s))
+        list.AddBlankPages(owner, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
+}
+
 int PrintPrepare4562s()
 {
     if (!dm4562)

@@ -34,3 +34,10 @@ int Form4562PageParam(int activity, int entry);
 // "4562 Supp Schs ..."); records whether the summary carries Part I. The
 // caller moves them into its list (AddTempToList). Answers the forms prepared.
 int PrintPrepare4562s();
+
+// When the list (its pages and those still temporary) holds no Form 4562
+// page 1 or page 2, adds that page blank ("Blank 4562 pg 1", "Blank 4562 pg
+// 2"), owned by `owner`: the full return always carries the form.
+class TfiList;
+class QObject;
+void AddBlank4562PagesWhereMissing(TfiList& list, QObject* owner);

@@ -1,6 +1,7 @@
 #include "modules/corp/module/CorpPrintBed_fixture.h"
 
 #include "host/app/ManagerPage.h"
+#include "shell/ClientList_fixture.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
@@ -44,17 +45,8 @@ TCorpPrintBed::~TCorpPrintBed()
 bool TCorpPrintBed::Open()
 {
     Demo.FirstSession();
-    Window = std::make_unique<TfmParven>(u'N');
-    Window->resize(1180, 760);
-    ShowActive(Window.get());
-    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-    if (!clients)
-        return false;
-    clients->SelectClient(Demo.ClientFile());
-    clients->OpenSelected();
-    QApplication::processEvents();
-    TPackage* corp = TaxApi->GetPack(prCorporation);
-    return corp && corp->ClientOpen();
+    Window = ShownMainWindow();
+    return OpenFromClientList(Demo.ClientFile(), prCorporation);
 }
 
 bool TCorpPrintBed::PrintReturnInto(const QString& pdf)

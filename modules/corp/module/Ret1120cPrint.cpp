@@ -424,16 +424,7 @@ void T1120CReturn::PrintPrepare4562(bool all)
     PrintPrepare4562s();
     if (!all)
         return;
-    TfiList& list = fiList();
-    const QStringList prepared = list.TempDescriptions() + list.Descriptions();
-    const auto held = [&prepared](const QString& description) {
-        return std::any_of(prepared.begin(), prepared.end(),
-                           [&description](const QString& page) { return page.startsWith(description); });
-    };
-    if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
-        list.AddBlankPages(this, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
-    if (!held(u"4562 Pg 2"_s))
-        list.AddBlankPages(this, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
+    AddBlank4562PagesWhereMissing(fiList(), this);
 }
 
 QString T1120CReturn::PrintPrepareF1120FedForms()

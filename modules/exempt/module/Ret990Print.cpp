@@ -310,19 +310,8 @@ void T990Return::Update990TList()
             add(f.Print4562Sum);
         PrintPrepare4562s();
     }
-    if (all) {
-        // A statement's preparation moves the pages before it into the list:
-        // the Form 4562 pages may be there already.
-        const QStringList prepared = list.TempDescriptions() + list.Descriptions();
-        const auto held = [&prepared](const QString& description) {
-            return std::any_of(prepared.begin(), prepared.end(),
-                               [&description](const QString& page) { return page.startsWith(description); });
-        };
-        if (!held(u"4562 Pg 1"_s) && !held(u"Form 4562"_s))
-            list.AddBlankPages(nullptr, {u"4562 Pg1"_s}, {u"Blank 4562 pg 1"_s});
-        if (!held(u"4562 Pg 2"_s))
-            list.AddBlankPages(nullptr, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
-    }
+    if (all)
+        AddBlank4562PagesWhereMissing(list, nullptr);
     list.AddTempToList();
     if (year > 2022 && needs(f.Input4626)) {
         add(f.Print4626p1);

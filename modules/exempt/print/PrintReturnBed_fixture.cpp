@@ -1,6 +1,7 @@
 #include "modules/exempt/print/PrintReturnBed_fixture.h"
 
 #include "host/app/ManagerPage.h"
+#include "shell/ClientList_fixture.h"
 #include "host/app/Package.h"
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
@@ -38,17 +39,8 @@ TPrintReturnBed::~TPrintReturnBed()
 bool TPrintReturnBed::Open()
 {
     Demo.FirstSession();
-    Window = std::make_unique<TfmParven>(u'N');
-    Window->resize(1180, 760);
-    ShowActive(Window.get());
-    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-    if (!clients)
-        return false;
-    clients->SelectClient(Demo.ClientFile());
-    clients->OpenSelected();
-    QApplication::processEvents();
-    TPackage* exempt = TaxApi->GetPack(prExempt);
-    return exempt && exempt->ClientOpen();
+    Window = ShownMainWindow();
+    return OpenFromClientList(Demo.ClientFile(), prExempt);
 }
 
 bool TPrintReturnBed::PrintReturnInto(const QString& pdf)
