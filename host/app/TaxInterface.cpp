@@ -905,6 +905,8 @@ void TTaxInterface::SetTempClFile(const QString& clientFile)
 
 void TTaxInterface::SetActivePage(TQoformInfo* page) { TurnTo(page, true); }
 
+void TTaxInterface::SetActivePageNoBack(TQoformInfo* page) { TurnTo(page, false); }
+
 TPageForm* TTaxInterface::HeldForm(const TQoformInfo* page) const
 {
     const auto it = FForms.find(page);

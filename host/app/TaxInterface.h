@@ -248,6 +248,8 @@ public:
     // when the class is not registered), pushes the page left on the back
     // stack and raises PageTurn and DoActivate. None leaves the page only.
     void SetActivePage(TQoformInfo* page);
+    // Turns to the page without a way Back to the page left.
+    void SetActivePageNoBack(TQoformInfo* page);
     TQoformInfo* ActivePage() const { return FActivePage; }
     // The page form of a class the host holds (shown, or kept to be shown
     // again without being made anew); none when it holds none.

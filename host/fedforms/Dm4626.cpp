@@ -12,33 +12,23 @@ using namespace Qt::StringLiterals;
 
 TDm4626* Dm4626 = nullptr;
 
-TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s), Form1118(std::make_unique<TDm1118>(*this))
+TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
 {
-    TDm1118& f = *Form1118;
     // The block stores what it holds; records of a fuller layout stay kept as read beside these.
     CalcLayer->Build({
         Nul(u"hb4626"_s,
             {Simple(u"FORM4626$"_s, u"io4626"_s, &io4626, {El(u"ce4626TentMinTax"_s, &ce4626TentMinTax)}),
-             Simple(u"FORM1118$"_s, u"io1118"_s, &f.io1118,
-                 {El(u"ce1118ForeignIncome"_s, &f.ce1118ForeignIncome),
-                  El(u"ce1118TaxableIncome"_s, &f.ce1118TaxableIncome),
-                  El(u"ce1118TaxesAvail"_s, &f.ce1118TaxesAvail)})},
+             Simple(u"FORM1118$"_s, u"io1118Old"_s, &io1118Old, {Reusable(3)})},
             &hb4626),
         Nul(u"Loose_Elements"_s,
-            {El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
-             El(u"ce1118TaxInput"_s, &f.ce1118TaxInput), El(u"ce1118Limitation"_s, &f.ce1118Limitation),
-             El(u"ce1118Credit"_s, &f.ce1118Credit)}),
+            {El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax)}),
     });
     if (!Dm4626)
         Dm4626 = this;
-    if (!Dm1118)
-        Dm1118 = Form1118.get();
 }
 
 TDm4626::~TDm4626()
 {
-    if (Dm1118 == Form1118.get())
-        Dm1118 = nullptr;
     if (Dm4626 == this)
         Dm4626 = nullptr;
 }
@@ -55,7 +45,7 @@ void TDm4626::Calc4626()
 
 void TDm4626::Rollover()
 {
-    RefuseKeptAsRead(*this, {io4626, Form1118->io1118}, u"Form 4626"_s, u"carryover"_s);
+    RefuseKeptAsRead(*this, {io4626, io1118Old}, u"Form 4626"_s, u"carryover"_s);
     EmptyRecord(io4626);
-    Form1118->Rollover();
+    EmptyRecord(io1118Old);
 }

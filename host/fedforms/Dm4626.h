@@ -2,9 +2,6 @@
 
 #include "host/runtime/calc/DataModule.h"
 
-#include "host/fedforms/Dm1118.h"
-
-#include <memory>
 
 // Form 4626, the corporate alternative minimum tax: the tentative minimum
 // tax is figured on the form (adjusted financial statement income) and
@@ -20,9 +17,11 @@ public:
     TCalcElement* ce4626RegTax = nullptr;      // handed over: line 9, regular tax
     TCalcElement* ce4626BEAT = nullptr;        // handed over: line 10, the return empties it
     TCalcElement* ce4626Tax = nullptr;         // calculated: line 11
-    std::unique_ptr<TDm1118> Form1118;
+    // Form 1118's plain lines of earlier builds, which its own module
+    // replaced: kept as read so that a file holding them loses nothing.
+    TSimpleHeader* io1118Old = nullptr;
     void Calc4626();
-    // The tentative minimum tax is the year's, as are the Form 1118 entries;
+    // The tentative minimum tax is the year's, as were the old Form 1118 lines;
     // records of the block a fuller layout keeps (the financial statement
     // loss carryover among them) refuse.
     void Rollover();

@@ -508,7 +508,7 @@ std::unique_ptr<TControlledDataModule> Make()
 const std::vector<TFederalForm>& FederalFormList()
 {
     static const std::vector<TFederalForm> list = {
-        {u"DmSchD", Make<TDmSchD>}, {u"Dm1041SchI", Make<TDm1041SchI>}, {u"Dm1116", Make<TDm1116>},
+        {u"DmSchD", Make<TDmSchD>}, {u"Dm1041SchI", Make<TDm1041SchI>}, {u"Dm1116", Make<TDm1116>}, {u"Dm1118", Make<TDm1118>},
         {u"Dm2220", Make<TDm2220>}, {u"Dm2439", Make<TDm2439>},         {u"Dm3468", Make<TDm3468>},
         {u"Dm3800", Make<TDm3800>}, {u"Dm4136", Make<TDm4136>},         {u"Dm4255", Make<TDm4255>},
         {u"Dm4562", Make<Tdm4562>}, {u"Dm4626", Make<TDm4626>},         {u"Dm4684", Make<TDm4684>},

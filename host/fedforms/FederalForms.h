@@ -11,6 +11,7 @@
 // for the life of the program; FreeFederalForms frees what it made.
 
 #include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm2439.h"

@@ -159,12 +159,8 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
     if (!f)
         return {};
     return {
-        {u"TotalForeignSourceTaxableIncmAmt"_s, f->ce1118ForeignIncome},
-        {u"TaxableIncomeAllSourcesAmt"_s, f->ce1118TaxableIncome},
         Given(u"TotalUSIncomeTaxAmt"_s, f->ce1118TaxInput),
-        Given(u"ForeignTaxCreditLimitationAmt"_s, f->ce1118Limitation),
-        {u"TotalForeignTaxesAvailableAmt"_s, f->ce1118TaxesAvail},
-        Given(u"TotalForeignTaxCreditAmt"_s, f->ce1118Credit),
+        {u"TotalForeignTaxCreditAmt"_s, f->ce1118TaxCredit},
     };
 }
 

@@ -2,19 +2,20 @@
 // the module's figures stand on the form.
 #include "host/fedforms/print/F1118Print.h"
 
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/F1116Print.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The module's record is kept with the corporate minimum tax block.
-QString F1118(const char16_t* name) { return u"Dm4626."_s + QString::fromUtf16(name); }
+// The 1118 printed is the current row of the module's list of 1118s.
+QString F1118(const char16_t* name) { return u"Dm1118.so1118."_s + QString::fromUtf16(name); }
 
 enum : int {
     F1118_Line1a = 1, F1118_Line1b, F1118_Line2, F1118_Line3, F1118_Line4, F1118_Line5, F1118_Line8b, F1118_Line8c,
@@ -42,23 +43,23 @@ public:
         l.Amount(u"4"_s, u"Taxes reclassified under high-tax kickout"_s, Slot(F1118_Line4));
         l.Amount(u"5"_s, u"Carryover of foreign taxes plus any carrybacks to the current tax year"_s,
                  Slot(F1118_Line5));
-        l.Amount(u"6"_s, u"Total foreign taxes (combine lines 1a through 5)"_s, F1118(u"ce1118TaxesAvail"));
+        l.Amount(u"6"_s, u"Total foreign taxes (combine lines 1a through 5)"_s, F1118(u"FrgnTaxTotal"));
         l.Amount(u"7"_s, u"Taxable income or (loss) from sources outside the United States (Schedule J, Part I, "
                          u"line 11)"_s,
-                 F1118(u"ce1118ForeignIncome"));
+                 F1118(u"IncomeFromSch"));
         l.Amount(u"8a"_s, u"Total taxable income from all sources (taxable income from the corporation's tax "
                           u"return)"_s,
-                 F1118(u"ce1118TaxableIncome"));
+                 F1118(u"IncomeFromReturn"));
         l.Amount(u"8b"_s, u"Adjustments to line 8a"_s, Slot(F1118_Line8b));
         l.Amount(u"8c"_s, u"Subtract line 8b from line 8a"_s, Slot(F1118_Line8c));
         l.Number(u"9"_s, u"Divide line 7 by line 8c. If line 7 is greater than line 8c, enter 1"_s,
                  Slot(F1118_Line9));
-        l.Amount(u"10"_s, u"Total U.S. income tax against which credit is allowed"_s, F1118(u"ce1118TaxInput"));
-        l.Amount(u"11"_s, u"Multiply line 9 by line 10"_s, F1118(u"ce1118Limitation"));
+        l.Amount(u"10"_s, u"Total U.S. income tax against which credit is allowed"_s, F1118(u"TaxOnReturn"));
+        l.Amount(u"11"_s, u"Multiply line 9 by line 10"_s, F1118(u"CreditLimit"));
         l.Amount(u"12"_s, u"Increase in limitation (section 960(c))"_s, Slot(F1118_Line12));
         l.Amount(u"13"_s, u"Credit limitation (add lines 11 and 12)"_s, Slot(F1118_Line13));
         l.Amount(u"14"_s, u"Separate foreign tax credit (enter the smaller of line 6 or line 13)"_s,
-                 F1118(u"ce1118Credit"));
+                 F1118(u"Credit"));
         BoldAll();
     }
 };
@@ -70,14 +71,21 @@ const TFedPrintClass F1118_ClassSchB(u"TFmz1118SchB", [](QWidget* parent) -> QWi
 void F1118_PrintSchB(TQoformInfo*)
 {
     ClearFedPrintSlots();
-    if (!Dm1118)
+    if (!Dm1118 || !Dm1118->so1118->CurrentRow())
         return;
-    const TDm1118& f = *Dm1118;
-    // No adjustment to line 8a nor increase of the limitation is held:
-    // line 8c is line 8a and line 13 is line 11.
-    PutAmount(F1118_Line8c, f.ce1118TaxableIncome);
-    PutSlot(F1118_Line9, ForeignIncomeShare(f.ce1118ForeignIncome, f.ce1118TaxableIncome));
-    PutAmount(F1118_Line13, f.ce1118Limitation);
+    TCalcSchedule* f = Dm1118->so1118;
+    const int row = f->Current();
+    const auto put = [f, row](int slot, const char16_t* column) { PutAmount(slot, f->GetSchItem(row, column)); };
+    put(F1118_Line1a, u"SchBPart1PorA");
+    put(F1118_Line1b, u"PYTaxSuspended");
+    put(F1118_Line2, u"SchBPart1Deemed");
+    put(F1118_Line3, u"SchGTotal");
+    put(F1118_Line4, u"HighTaxKickout");
+    put(F1118_Line5, u"COandCB");
+    put(F1118_Line8c, u"Income");
+    PutSlot(F1118_Line9, f->GetSchItem(row, u"USFraction")->Text());
+    put(F1118_Line12, u"CreditIncrease");
+    put(F1118_Line13, u"CreditAllowed");
 }
 
 TQoformInfo* F1118_Link(TQoformInfo*)
@@ -89,7 +97,7 @@ TQoformInfo* F1118_Link(TQoformInfo*)
 
 void PrintPrepare1118(bool all)
 {
-    if (!Dm1118 || !Dm1118->io1118 || (!all && !RecordHoldsEntries(Dm1118->io1118)))
+    if (!Dm1118 || (!all && Dm1118->so1118->RowCount() == 0))
         return;
     AddFormCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, &F1118_PrintSchB,
                   &F1118_Link);

@@ -2,7 +2,7 @@
 #include "host/fedforms/print/FedSuppStatements.h"
 
 #include "host/app/print/PrintCon.h"
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -373,15 +373,21 @@ QStringList TPrint1118::Lines()
     if (!Dm1118)
         return {};
     const TDm1118& f = *Dm1118;
-    const auto line = [](const QString& label, const TCalcElement* element) {
-        return label + u"\t"_s + (element ? element->Text().trimmed() : QString());
-    };
-    return {line(u"Foreign source taxable income"_s, f.ce1118ForeignIncome),
-            line(u"Taxable income from all sources"_s, f.ce1118TaxableIncome),
-            line(u"Tax against which the credit is taken"_s, f.ce1118TaxInput),
-            line(u"Limitation (tax x foreign source / all taxable income)"_s, f.ce1118Limitation),
-            line(u"Foreign taxes available for credit"_s, f.ce1118TaxesAvail),
-            line(u"Credit (lesser of the taxes available and the limitation)"_s, f.ce1118Credit)};
+    QStringList lines;
+    TCalcSchedule* forms = f.so1118;
+    for (int row = 0; row < forms->RowCount(); ++row) {
+        const auto line = [forms, row](const QString& label, const char16_t* column) {
+            return label + u"\t"_s + forms->GetSchItem(row, column)->Text().trimmed();
+        };
+        lines << u"Category: "_s + f.GetCategoryAndCountry(row) + u"\t"_s
+              << line(u"Foreign source taxable income"_s, u"IncomeFromSch")
+              << line(u"Taxable income from all sources"_s, u"Income")
+              << line(u"Tax against which the credit is taken"_s, u"TaxOnReturn")
+              << line(u"Limitation (tax x foreign source / all taxable income)"_s, u"CreditAllowed")
+              << line(u"Foreign taxes available for credit"_s, u"FrgnTaxTotal")
+              << line(u"Credit (lesser of the taxes available and the limitation)"_s, u"Credit");
+    }
+    return lines;
 }
 
 int TPrint1118::PrintHdr(TObjSuppSchs* sender)
@@ -396,7 +402,7 @@ int TPrint1118::GetCount() { return int(Lines().size()); }
 
 bool TPrint1118::Needed()
 {
-    return Dm1118 && !(IsBlank(Dm1118->ce1118ForeignIncome->Text()) && IsBlank(Dm1118->ce1118TaxesAvail->Text()));
+    return Dm1118 && Dm1118->so1118->RowCount() > 0;
 }
 
 void TPrint1118::PrintIt(TObjSuppSchs* sender)

@@ -11,8 +11,8 @@ void TDmCClc::FedSchedules4626(QObject* Sender)
 {
     Q_UNUSED(Sender);
     // The foreign tax credit's schedules stand before the tax that limits it.
-    if (TDm1118* foreign = Dm1118 ? Dm1118 : (Dm4626 ? Dm4626->Form1118.get() : nullptr))
-        foreign->RecalculateAllSchedules();
+    if (Dm1118)
+        Dm1118->CalculateAllSchedules();
 }
 
 void TDmCClc::FedSchedules2439(QObject* Sender)

@@ -4,7 +4,7 @@
 #include "modules/corp/core/DmCCalc.h"
 
 #include "host/fedforms/Dm3115calc.h"
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm4562calc.h"

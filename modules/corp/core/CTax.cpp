@@ -53,9 +53,7 @@ QString TDmCClc::CalcTaxComp()
     // The corporate minimum tax and the base erosion tax came with 2023;
     // the foreign tax credit is limited by the tax they make.
     if (year >= 2023) {
-        TDm1118* foreign = Dm1118 ? Dm1118 : (Dm4626 ? Dm4626->Form1118.get() : nullptr);
-        if (foreign)
-            foreign->RecalculateAllSchedules();
+        TDm1118* foreign = Dm1118;
         if (Dm4626) {
             Dm4626->ce4626RegTax->SetText(cePg3JTax->Text());
             Dm4626->ce4626BEAT->SetText(ceSchJ8991Ovr->Text());
@@ -67,8 +65,8 @@ QString TDmCClc::CalcTaxComp()
         cePg3JSubtot->SetText(AddEm({cePg3JTax, ceSchJ8991Ovr, ceSchJ4626Part2}));
         if (foreign) {
             foreign->ce1118TaxInput->SetText(cePg3JSubtot->Text());
-            foreign->RecalcCredit();
-            ceSchJ1118->SetText(foreign->ce1118Credit->Text());
+            foreign->CalculateAllSchedules();
+            ceSchJ1118->SetText(foreign->ce1118TaxCredit->Text());
         } else {
             ceSchJ1118->SetText(QString());
         }

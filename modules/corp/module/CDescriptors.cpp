@@ -266,7 +266,7 @@ void TCDescriptors::SetClassNames()
     // that has one takes its class (and its in-use answer, which SetInUse
     // replaces where the return answers for the form itself).
     const std::pair<TQoformInfo*, const char16_t*> federal[] = {
-        {InputSchD, u"SchD1120"}, {Input1118List, u"1118"}, {Input1125A, u"1125A"}, {Input1125E, u"1125E"},
+        {InputSchD, u"SchD1120"}, {Input1125A, u"1125A"}, {Input1125E, u"1125E"},
         {Input2220, u"2220"},     {Input3468, u"3468"},     {Input3800, u"3800"},   {Input4136, u"4136"},
         {Input4255, u"4255"},     {Input4626, u"4626"},     {Input46842List, u"4684"}, {Input4797, u"4797"},
         {Input5884, u"5884"},     {Input5884A, u"5884-A"},  {Detail8916A, u"8916A"}, {Input6252, u"6252"},
@@ -278,6 +278,7 @@ void TCDescriptors::SetClassNames()
     };
     for (const auto& [info, form] : federal)
         AttachFedFormPage(info, QString::fromUtf16(form));
+    Input1118List->OnGetInUse = [](TQoformInfo*) { return Dm1118 && Dm1118->Input1118ListGetInUse(); };
 }
 
 // ---------------------------------------------------------------- in use

@@ -1,4 +1,5 @@
 #include "modules/corp/module/Ret1120c.h"
+#include "modules/foreign/Ovaris.h"
 
 #include "host/app/BackStack.h"
 #include "host/app/DmCommon.h"
@@ -608,6 +609,8 @@ void InitializeCorpUnits()
 {
     for (const TRastinClassEntry& entry : RastinClasses())
         RegisterClass(entry.Name, entry.Factory);
+    // The Form 1118 pages.
+    OvarisInitialize();
     // The side modules keep their records in the 1120 file: they are there
     // before the first client's file is read.
     if (!Dm1120CmpYrs)
@@ -650,6 +653,7 @@ void FinalizeCorpUnits()
     OwnCmpYrs.reset();
     for (const TRastinClassEntry& entry : RastinClasses())
         UnRegisterClass(entry.Name);
+    OvarisFinalize();
 }
 
 }  // namespace

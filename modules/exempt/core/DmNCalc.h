@@ -580,6 +580,9 @@ public:
     TRemoteHeader *io1041SchI1 = nullptr, *io1041SchI2 = nullptr, *io1041SchI3 = nullptr, *io1041SchIAdj = nullptr;
     // kept for Dm1116
     TRemoteHeader *io1116Misc = nullptr, *io1116 = nullptr;
+    // Form 1118 of a 990-T taxed as a corporation, each record under its own tag.
+    TRemoteHeader *io1118Misc = nullptr, *io1118 = nullptr, *io1118Corp = nullptr, *io1118SchHPart1 = nullptr,
+                  *io1118SchHPart2 = nullptr, *io1118SchL = nullptr;
     // kept for DmSchD
     TRemoteHeader* io1120SchD = nullptr;
     // kept for Dm2220

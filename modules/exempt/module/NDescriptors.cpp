@@ -626,7 +626,7 @@ void TNDescriptors::SetInUse()
     // The federal forms the 990-T reads, each a page of the form's lines,
     // in use once one of its entries holds a figure.
     const std::pair<TQoformInfo*, const char16_t*> formPages[] = {
-        {Input1041SchI, u"1041SchI"}, {Input1116List, u"1116"}, {Input1118List, u"1118"}, {Input2220, u"2220"},
+        {Input1041SchI, u"1041SchI"}, {Input1116List, u"1116"}, {Input2220, u"2220"},
         {Input3800, u"3800"},         {Input4136, u"4136"},     {Input4255, u"4255"},     {Input4626, u"4626"},
         {Input4797, u"4797"},         {Input4952, u"4952"},     {Input6252, u"6252"},     {Input6765, u"6765"},
         {Input8801, u"8801"},         {Input8824, u"8824"},     {Input8844, u"8844"},     {Input8845, u"8845"},
@@ -636,6 +636,11 @@ void TNDescriptors::SetInUse()
     // Form 3468 keeps its own in-use answer; only its page is the form's.
     if (const TFedFormPage* page = FindFedFormPage(u"3468"_s))
         Input3468->PageForm = page->ClassName;
+    // Form 1118 is the corporation's foreign tax credit from 2023; before,
+    // the credit is an entry of the 990-T.
+    Input1118List->OnGetInUse = [](TQoformInfo*) {
+        return TaxedAsACorp() && ReturnYear() >= 2023 && Dm1118 && Dm1118->Input1118ListGetInUse();
+    };
     // Schedule D is the corporation's or the trust's, as the 990-T is taxed.
     InputSchD->OnGetClassName = [](TQoformInfo*) {
         return TaxedAsACorp() ? u"TFmFedSchD1120"_s : u"TFmFedSchD1041"_s;

@@ -1,4 +1,5 @@
 #include "modules/exempt/module/Ret990.h"
+#include "modules/foreign/Ovaris.h"
 #include "modules/exempt/module/Ret990Units.h"
 
 #include "host/app/BackStack.h"
@@ -864,6 +865,8 @@ void InitializeUnits()
 {
     for (const TClassEntry& entry : VelmoClasses())
         RegisterClass(entry.Name, entry.Factory);
+    // The 990-T's Form 1118 pages.
+    OvarisInitialize();
     // The 990-T keeps its records in the 990 data file: it is there before
     // the first client's file is read.
     if (!Dm990T)
@@ -902,6 +905,7 @@ void FinalizeUnits()
     OwnDm990T.reset();
     for (const TClassEntry& entry : VelmoClasses())
         UnRegisterClass(entry.Name);
+    OvarisFinalize();
 }
 
 }  // namespace

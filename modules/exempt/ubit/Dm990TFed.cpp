@@ -138,25 +138,12 @@ void TDm990T::CalcTrustTaxWorksheetAndCredits()
     ce990TAltMin->SetText(clcOvr(ce990TAltMinClc, ceT2AltMin));
 }
 
-namespace {
-
-TDm1118* Form1118()
-{
-    if (Dm1118)
-        return Dm1118;
-    return Dm4626 ? Dm4626->Form1118.get() : nullptr;
-}
-
-}  // namespace
-
 void TDm990T::CalcCorporateAltMinTax()
 {
-    TDm1118* f1118 = Form1118();
-    if (f1118)
-        f1118->RecalculateAllSchedules();
+    // The foreign tax credit is limited by the tax this figures: it is not known yet.
     if (Dm4626) {
         const qint64 regular = ceT2CorpTax->AsAmount() + cePrxTax->AsAmount() + ceTOtherTaxes->AsAmount() +
-                               ceT2NonCompFacil->AsAmount() - (f1118 ? f1118->ce1118Credit->AsAmount() : 0);
+                               ceT2NonCompFacil->AsAmount();
         Dm4626->ce4626RegTax->SetAmount(regular);
         Dm4626->ce4626BEAT->SetText(QString());
         Dm4626->Calc4626();
@@ -167,11 +154,11 @@ void TDm990T::CalcCorporateAltMinTax()
 
 void TDm990T::CalcCorporateForeignTaxCredit()
 {
-    if (TDm1118* f1118 = Form1118()) {
+    if (TDm1118* f1118 = Dm1118) {
         f1118->ce1118TaxInput->SetText(ceT2SubTot->Text());
-        f1118->RecalcCredit();
+        f1118->CalculateAllSchedules();
         // From 2023 the corporation's credit is Form 1118's, not an entry.
-        ceT2ForTaxCred->SetText(f1118->ce1118Credit->Text());
+        ceT2ForTaxCred->SetText(f1118->ce1118TaxCredit->Text());
     }
     ce990TFrgnTaxCred->SetText(ceT2ForTaxCred->Text());
 }
