@@ -221,6 +221,14 @@ void TFm1118SchA::PageTurn(QObject* sender)
     TFm1118Page::PageTurn(sender);
 }
 
+void TFm1118SchA::Recalculate(QObject* sender)
+{
+    // Until the page is turned to it shows no 1118 to recalculate for.
+    if (!soThis)
+        return;
+    TFm1118Page::Recalculate(sender);
+}
+
 QString TFm1118SchA::RowCode(int row) const
 {
     if (!soThis || row < 0 || row >= soThis->RowCount())

@@ -22,6 +22,7 @@ public:
 
     void PageCreate() override;
     void PageTurn(QObject* sender) override;
+    void Recalculate(QObject* sender) override;
 
     // The list's line of a row: the code or the corporation's name, its
     // country, and the row's income, taxes and taxes deemed paid.

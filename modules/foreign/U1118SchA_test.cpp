@@ -7,6 +7,8 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/foreign/Bed1118_fixture.h"
+#include "modules/foreign/Dg1118AllocCatTotalToCorp.h"
+#include "modules/foreign/Dg1118CorpMgr.h"
 #include "modules/foreign/Dg1118PickCorp.h"
 #include "modules/foreign/Dg1118SchBCurrConv.h"
 #include "modules/foreign/U1118SchA.h"
@@ -249,6 +251,47 @@ TEST_F(SchAPage, EntriesLandInTheRowSelectedAndTheListFollowsItsFigures)
     EXPECT_EQ(line.section(u'\t', 2, 2), u"      25,000"_s);
     EXPECT_EQ(line.section(u'\t', 4, 4), u"       4,100"_s);
     EXPECT_EQ(F1118::SelectedRow(Bed.Control<TRkTabbedListBox>(u"ls"_s)), 1) << "the selection stays";
+}
+
+TEST_F(SchAPage, AnHTKORowTakesItsLine17AsTyped)
+{
+    Form = Bed1118::Add1118(u"PAS"_s);
+    Bed1118::AddSchARow(Form, Bed1118::AddCorporation(u"Rhein Tool"_s, u"GM"_s));
+    const int htko = Bed1118::AddSchARow(Form, {}, u"HTKO"_s);
+    ASSERT_NE(Turn(), nullptr);
+    Bed.Type(u"edTotalIncomeLoss", u"-5,000"_s);
+    EXPECT_EQ(Cell(htko, u"TotalIncomeLoss"), u"-5000"_s);
+    EXPECT_EQ(Lines().value(htko).section(u'\t', 2, 2).trimmed(), u"-5,000"_s);
+
+    // Back on the corporation, line 17 is the corporation's figure again.
+    Bed.Select(u"ls", 0);
+    EXPECT_TRUE(ReadOnly(u"edTotalIncomeLoss"));
+    EXPECT_FALSE(Bed.Edit(u"edTotalIncomeLoss")->font().bold());
+    EXPECT_TRUE(Cell(0, u"TotalIncomeLoss").isEmpty());
+}
+
+TEST_F(SchAPage, TheDialogsOfThePageWorkOnThe1118AndTheRowsShowTheirChanges)
+{
+    const QString corp = Bed1118::AddCorporation(u"Rhein Tool"_s, u"GM"_s);
+    Bed1118::Add1118(u"GEN"_s);
+    Form = Bed1118::Add1118(u"PAS"_s);
+    Bed1118::AddSchARow(Form, corp);
+    Bed1118::AddSchARow(Form, {}, u"RIC"_s);
+    ASSERT_NE(Turn(), nullptr);
+
+    InDialog<TFmDg1118AllocCatTotalToCorp>([&](TFmDg1118AllocCatTotalToCorp& dialog) {
+        EXPECT_EQ(dialog.CategoryIndex, Form);
+        EXPECT_FALSE(dialog.ShowCategory) << "the page's own 1118 only";
+        dialog.OkClick();
+    }, [&] { Bed.Click<QPushButton>(u"bbApportion"_s); });
+
+    // A corporation renamed in the manager shows under its new name.
+    InDialog<TFmDg1118CorpMgr>([&](TFmDg1118CorpMgr& dialog) {
+        Dm1118->so1118Corp->GetSchItem(Dm1118->GetCorpIndex(corp), u"Name")->SetText(u"Rhein Werkzeug"_s);
+        dialog.OkClick();
+    }, [&] { Bed.Click<QPushButton>(u"bbCorporations"_s); });
+    EXPECT_TRUE(Lines().value(0).startsWith(u"Rhein Werkzeug\tGM\t"_s)) << Lines().value(0).toStdString();
+    EXPECT_EQ(Lines().size(), 2);
 }
 
 TEST_F(SchAPage, TheCurrencyGridShowsTheRowsCurrencyAndKeepsEachRowsExplanation)
