@@ -38,8 +38,8 @@ TFm1118SchD::TFm1118SchD(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchD"_s
         Section(u"Tax Deemed Paid with respect to Sec 951A Income by Dom Corp filing the return (Sec 960(d))"_s, {
             Row({Label(u"lbYear"_s)}),
             Row({Label(u"lbHeader"_s)}),
-            Row({Label(u"lbGroups"_s, groups)}),
-            Row({Label(u"lbHeadings"_s, headings)}),
+            Row({Label(u"lbGroups"_s, groups)}).Across(),
+            Row({Label(u"lbHeadings"_s, headings)}).Across(),
             Row({List(u"ls"_s, kSchDStops).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),
             Row({Button(u"btForeignCorps"_s, u"Foreign Corporations"_s).Pressed([this](QAbstractButton*) {
                 ForeignCorporationsClick();
@@ -69,8 +69,8 @@ TFm1118SchD::TFm1118SchD(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchD"_s
     }));
     FindFrameLabels();
     lbPart1 = FindControl<QLabel>(this, u"lbPart1"_s);
-    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbGroups"_s));
-    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbHeadings"_s));
+    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbGroups"_s), ls);
+    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbHeadings"_s), ls);
     FFormFields = FindControls(this, {u"edFormSchDTestIncProRata", u"edFormSchDTaxesPorA"});
 }
 

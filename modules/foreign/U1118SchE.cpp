@@ -76,7 +76,7 @@ TFm1118SchE::TFm1118SchE(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchE"_s
         Section(u"Part 2  Tax Deemed Paid by First- and Lower-Tier Foreign Corporations"_s, {
             Row(u"Distributing corporation:"_s,
                 {Label(u"lbCodePart2"_s).To(&lbCodePart2), Label(u"lbNamePart2"_s).To(&lbNamePart2)}),
-            Row({Label(u"lbHeadings"_s, headings)}),
+            Row({Label(u"lbHeadings"_s, headings)}).Across(),
             Row({List(u"ls"_s, kSchEStops).Rows(5).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })}).Across(),
             Row({Button(u"btNew"_s, u"New"_s).Pressed([this](QAbstractButton*) { NewClick(); }).To(&btNew),
                  Button(u"btDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { DeleteClick(); }).To(&btDelete)}),
@@ -104,7 +104,7 @@ TFm1118SchE::TFm1118SchE(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchE"_s
     FindFrameLabels();
     lbPart1 = FindControl<QLabel>(this, u"lbPart1"_s);
     lbPart2 = FindControl<QLabel>(this, u"lbPart2"_s);
-    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbHeadings"_s));
+    F1118Sch::UseListFont(FindControl<QLabel>(this, u"lbHeadings"_s), ls);
 }
 
 TFm1118SchE::~TFm1118SchE() = default;

@@ -4,7 +4,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/foreign/U1118Frame.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 
 #include <algorithm>
@@ -105,14 +104,10 @@ QString HeadingText(const QList<THeading>& headings, const QList<int>& stops)
     return line;
 }
 
-void UseListFont(QLabel* label)
+void UseListFont(QLabel* label, const QWidget* list)
 {
-    if (!label)
-        return;
-    QFont fixed = label->font();
-    fixed.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
-    fixed.setStyleHint(QFont::Monospace);
-    label->setFont(fixed);
+    if (label && list)
+        label->setFont(list->font());
 }
 
 }  // namespace F1118Sch

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class QLabel;
+class QWidget;
 class TCalcSchedule;
 
 namespace F1118Sch {
@@ -45,7 +46,7 @@ struct THeading {
     int RightWidth = 0;
 };
 QString HeadingText(const QList<THeading>& headings, const QList<int>& stops);
-// The label set in the list's fixed font, so its captions stand over the columns.
-void UseListFont(QLabel* label);
+// The label set in the list's own font, so its captions stand over the columns.
+void UseListFont(QLabel* label, const QWidget* list);
 
 }  // namespace F1118Sch
