@@ -120,6 +120,21 @@ TEST_F(Schedule1118E, NewCorporationIsListedAndItsEntriesRebuildTheLine)
         EXPECT_EQ(Tiered(row)->GetSchItem(0, c.Column)->Text(), c.Stored);
     }
     EXPECT_EQ(Shown(u"lbTierCurrencyName"), Dm1118->GetCurrencyName(u"EUR"_s));
+    // A partial EIN or year end is refused; what was entered before stays.
+    EXPECT_TRUE(Messages.Take().isEmpty());
+    const TCase refused[] = {
+        {u"edEIN", u"EIN", u"9812"_s, u"98-1234567"_s},
+        {u"edTaxYearEnd", u"TaxYearEnd", u"1"_s, u"12/24"_s},
+    };
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
+        Bed.Type(c.Edit, c.Typed, Qt::Key_Tab);
+        EXPECT_EQ(Tiered(row)->GetSchItem(0, c.Column)->Text(), c.Stored);
+        EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(c.Edit));
+        const QStringList said = Messages.Take();
+        EXPECT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        Bed.Type(c.Edit, c.Stored, Qt::Key_Tab);
+    }
     TQoComboBox* group = Bed.Control<TQoComboBox>(u"cbGroupCode");
     TDemoPageBed::Pick(group, u"Sec 951A PTEP"_s);
     EXPECT_EQ(Tiered(row)->GetSchItem(0, u"GroupCode")->Text(), u"951A"_s);
