@@ -163,6 +163,9 @@ struct TDeleteCase {
     QStringList Left;
 };
 
+void PrintTo(const TDeleteCase& c, std::ostream* os) { for (int line : c.Picked) *os << line << ' '; }
+
+
 class SchHPart1Delete : public SchHPart1Page, public ::testing::WithParamInterface<TDeleteCase> {};
 
 TEST_P(SchHPart1Delete, EverySelectedProductLineGoesWhateverTheOrderItWasSelectedIn)
@@ -238,10 +241,13 @@ TEST(SchHRecordBinding, AMissingRecordStopsTheBindingNamingItsIDAndKeepsTheEdits
     records->Clear();
     const int total = records->AddRow();
     records->GetSchItem(total, u"ID")->SetText(u"Total"_s);
-    TSEdit first, second, category;
-    const QList<SchH::TRecordEdit> edits = {{u"Total"_s, u"AvgValueNonFi"_s, false, &first},
-                                           {u"Sec1861"_s, u"AvgValueNonFi"_s, false, &second},
-                                           {u"Sec245A"_s, u"AvgValueNonFi"_s, true, &category}};
+    QWidget form;
+    auto* first = new TSEdit(&form);
+    auto* second = new TSEdit(&form);
+    auto* category = new TSEdit(&form);
+    const QList<SchH::TRecordEdit> edits = {{u"Total"_s, u"AvgValueNonFi"_s, false, first},
+                                           {u"Sec1861"_s, u"AvgValueNonFi"_s, false, second},
+                                           {u"Sec245A"_s, u"AvgValueNonFi"_s, true, category}};
     const auto find = [records](const QString& id) {
         for (int row = 0; row < records->RowCount(); ++row)
             if (records->GetSchItem(row, u"ID")->Text() == id)
@@ -254,15 +260,16 @@ TEST(SchHRecordBinding, AMissingRecordStopsTheBindingNamingItsIDAndKeepsTheEdits
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), u"Invalid ID (Sec1861) in HookupEdits"_s);
     }
-    EXPECT_EQ(first.Calc(), records->GetSchItem(total, u"AvgValueNonFi"));
-    EXPECT_EQ(second.Calc(), nullptr);
+    EXPECT_EQ(first->Calc(), records->GetSchItem(total, u"AvgValueNonFi"));
+    EXPECT_EQ(second->Calc(), nullptr);
 
     // Without a category its lines are left out, and the others bind.
     const int sec1861 = records->AddRow();
     records->GetSchItem(sec1861, u"ID")->SetText(u"Sec1861"_s);
     SchH::BindRecords(edits, records, QString(), find);
-    EXPECT_EQ(second.Calc(), records->GetSchItem(sec1861, u"AvgValueNonFi"));
-    EXPECT_EQ(category.Calc(), nullptr);
+    EXPECT_EQ(second->Calc(), records->GetSchItem(sec1861, u"AvgValueNonFi"));
+    EXPECT_EQ(category->Calc(), nullptr);
+    SchH::UnbindRecords(edits);
     records->Clear();
 }
 
