@@ -49,7 +49,7 @@ TFmDg1118AllocCatTotalToCorp::TFmDg1118AllocCatTotalToCorp(QWidget* parent) : TQ
             Row(u"Total from Sch H:"_s, {AllocCat_Cell(u"lbSchH1"_s), AllocCat_Cell(u"lbSchH2"_s),
                                          AllocCat_Cell(u"lbSchH3"_s)})
                 .Named(u"lbTotalCaption"_s),
-            Row({Label(u"lbListHeading"_s)}),
+            Row({Label(u"lbListHeading"_s)}).Across(),
             Row({List(u"lsRows"_s, {30, 46, 60, 74}).Rows(10).To(&lsRows).Select([this](TRkTabbedListBox*) {
                 ListClick();
             })}).Across(),
@@ -72,9 +72,10 @@ TFmDg1118AllocCatTotalToCorp::TFmDg1118AllocCatTotalToCorp(QWidget* parent) : TQ
     }
     lbCategory = FindControl<QLabel>(this, u"lbCategory"_s);
     lbTotalCaption = FindControl<QLabel>(this, u"lbTotalCaption"_s);
-    if (auto* heading = FindControl<QLabel>(this, u"lbListHeading"_s))
-        heading->setText(u"Corporation or code\tCountry\tPart 1 R&&E\tPart 2 non-Sec245A\tPart 3 non-Sec245A"_s
-                             .replace(u'\t', u"    "_s));
+    SchH::SetListHeading(FindControl<QLabel>(this, u"lbListHeading"_s), lsRows,
+                         {{QString(), QString(), u"Part 1 R&E"_s, u"Part 2"_s, u"Part 3"_s},
+                          {u"Corporation or code"_s, u"Country"_s, u"deductions"_s, u"non-Sec245A"_s, u"non-Sec245A"_s}},
+                         {0, 0, 12, 12, 12});
     connect(cbCategory, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;

@@ -27,8 +27,9 @@ protected:
         Dm1118->so1118SchHPart1->Clear();
         Dm1118->so1118SchHPart2->Clear();
         Dm1118->ce1118SchHCategory->SetText(QString());
-        Pas = Bed1118::Add1118(u"PAS"_s);
+        // GEN first: the category box lists PAS before it.
         Gen = Bed1118::Add1118(u"GEN"_s);
+        Pas = Bed1118::Add1118(u"PAS"_s);
         const QString harbor = Bed1118::AddCorporation(u"Harbor Imports Ltd"_s, u"CA"_s);
         HarborRow = Bed1118::AddSchARow(Gen, harbor);
         CodeRow = Bed1118::AddSchARow(Gen, QString(), u"RIC"_s);

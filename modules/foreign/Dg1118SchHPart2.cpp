@@ -52,7 +52,7 @@ TFmDg1118SchHPart2::TFmDg1118SchHPart2(QWidget* parent) : TQoDialog(parent)
 
     BuildPage(this, Page(QString(), {
         Section(QString(), {
-            Row({Label(u"lbListHeading"_s, u"Deduction\tCategory\tSec 245A\tOther\tTotal"_s)}),
+            Row({Label(u"lbListHeading"_s)}).Across(),
             Row({List(u"lsDeductions"_s, {38, 52, 64, 76}).Rows(12).To(&lsDeductions).Select([this](TRkTabbedListBox*) {
                 ListClick();
             })}).Across(),
@@ -89,9 +89,9 @@ TFmDg1118SchHPart2::TFmDg1118SchHPart2(QWidget* parent) : TQoDialog(parent)
     lbIntSec245A = FindControl<QLabel>(this, u"lbIntSec245A"_s);
     lbIntOther = FindControl<QLabel>(this, u"lbIntOther"_s);
     lbIntTotal = FindControl<QLabel>(this, u"lbIntTotal"_s);
-    if (auto* heading = FindControl<QLabel>(this, u"lbListHeading"_s))
-        heading->setText(u"Deduction%1Category%2Sec 245A%3Other%4Total"_s.arg(QString(27, u' '), QString(6, u' '),
-                                                                                 QString(6, u' '), QString(7, u' ')));
+    SchH::SetListHeading(FindControl<QLabel>(this, u"lbListHeading"_s), lsDeductions,
+                         {{u"Deduction"_s, u"Category"_s, u"Sec 245A"_s, u"Other"_s, u"Total"_s}},
+                         {0, 0, DgSchH2_ListWidth, DgSchH2_ListWidth, DgSchH2_ListWidth});
     resize(760, 560);
 }
 
@@ -190,6 +190,8 @@ void TFmDg1118SchHPart2::ListClick()
         SetupCalcLayer();
     }
     Enable(!column.isEmpty());
+    // The totals are those of the Part the line is in, from the first look.
+    ShowTotals();
 }
 
 void TFmDg1118SchHPart2::Enable(bool selected)
@@ -214,22 +216,27 @@ void TFmDg1118SchHPart2::QoDialogRecalculate(QObject*)
 {
     F1118::RecalculateReturn();
     const int line = F1118::SelectedRow(lsDeductions);
-    const QString column = LineColumn(line);
-    if (!column.isEmpty()) {
-        const bool part2 = Part2Column(column);
-        const QString columns = part2 ? DgSchH2_Part2Columns : DgSchH2_Part3Columns;
-        Tclc1118SchHPart2& calc = *Dm1118->clcSchHPart2;
-        lbTotSec245A->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Sec245A-"_s, columns)));
-        lbTotOther->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Other-"_s, columns)));
-        lbTotTotal->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Total-"_s, columns)));
-        if (part2) {
-            lbIntSec245A->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Sec245A-"_s, DgSchH2_InterestColumns)));
-            lbIntOther->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Other-"_s, DgSchH2_InterestColumns)));
-            lbIntTotal->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Total-"_s, DgSchH2_InterestColumns)));
-        }
-        RebuildEntry(line);
-    }
+    ShowTotals();
+    RebuildEntry(line);
     ForceUpdate();
+}
+
+void TFmDg1118SchHPart2::ShowTotals()
+{
+    const QString column = LineColumn(F1118::SelectedRow(lsDeductions));
+    if (column.isEmpty())
+        return;
+    const bool part2 = Part2Column(column);
+    const QString columns = part2 ? DgSchH2_Part2Columns : DgSchH2_Part3Columns;
+    Tclc1118SchHPart2& calc = *Dm1118->clcSchHPart2;
+    lbTotSec245A->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Sec245A-"_s, columns)));
+    lbTotOther->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Other-"_s, columns)));
+    lbTotTotal->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Total-"_s, columns)));
+    if (part2) {
+        lbIntSec245A->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Sec245A-"_s, DgSchH2_InterestColumns)));
+        lbIntOther->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Other-"_s, DgSchH2_InterestColumns)));
+        lbIntTotal->setText(DgSchH2_Amount(calc.GetColumnTotal(u"Total-"_s, DgSchH2_InterestColumns)));
+    }
 }
 
 void TFmDg1118SchHPart2::QoDialogCloseQuery(bool& canClose)

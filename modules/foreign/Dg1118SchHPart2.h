@@ -43,6 +43,7 @@ private:
     void ListClick();
     void Enable(bool selected);
     void RebuildEntry(int line);
+    void ShowTotals();
 
     QLabel* lbLineNo1 = nullptr;
     QLabel* lbColumn = nullptr;

@@ -11,6 +11,7 @@
 #include "modules/foreign/U1118Frame.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,18 @@ TEST_P(SchHDeductionColumn, ALineBindsItsColumnOfItsCategorysRecordsAndReadsAsIt
         EXPECT_EQ(Label(d, u"lbLineNo2"_s), QString::fromUtf16(c.LineNo2));
         EXPECT_EQ(d.findChild<QLabel*>(u"lbInterestCaption"_s)->isVisibleTo(&d), c.Part2);
         EXPECT_EQ(d.findChild<QLabel*>(u"lbIntTotal"_s)->isVisibleTo(&d), c.Part2);
+
+        // A line of the other Part shows that Part's totals at once.
+        const QString other = c.Part2 ? u"Amort"_s : u"Stewardship"_s;
+        const QString otherColumns = c.Part2 ? u"$CompExpense$Amort$Depletion$ProductDamages$Part3Other$"_s
+                                             : u"$Stewardship$IndusDamages$Part2Other$"_s;
+        d.lsDeductions->setCurrentRow(LineOf(d, other, u"PAS"_s));
+        d.lsDeductions->OnClick(d.lsDeductions);
+        EXPECT_EQ(Label(d, u"lbTotalsCaption"_s),
+                  c.Part2 ? u"Part 3, Totals:"_s : u"Part 2, Totals (this screen):"_s);
+        EXPECT_EQ(Label(d, u"lbTotOther"_s),
+                  QLocale(QLocale::English).toString(Dm1118->clcSchHPart2->GetColumnTotal(u"Other-"_s, otherColumns)));
+        EXPECT_NE(Label(d, u"lbTotOther"_s), u"2,500"_s);
     });
     // Closing keeps what was entered.
     EXPECT_EQ(Record(u"Other-GEN"_s, c.Column), u"2500"_s);

@@ -96,6 +96,28 @@ QList<QWidget*> CategoryEdits(const QList<TRecordEdit>& edits)
     return controls;
 }
 
+void SetListHeading(QLabel* label, const TRkTabbedListBox* list, const QList<QStringList>& lines,
+                    const QList<int>& rightJustified)
+{
+    if (!label || !list)
+        return;
+    QStringList texts;
+    for (const QStringList& fields : lines) {
+        QString text;
+        for (int i = 0; i < fields.size(); ++i) {
+            if (i > 0 && i - 1 < list->TabStops.size())
+                text = text.leftJustified(list->TabStops.at(i - 1), u' ');
+            const int width = i < rightJustified.size() ? rightJustified.at(i) : 0;
+            text += width > 0 ? fields.at(i).rightJustified(width, u' ') : fields.at(i);
+        }
+        texts << text;
+    }
+    label->setFont(list->font());
+    label->setTextFormat(Qt::PlainText);
+    label->setIndent(list->frameWidth() + 2);
+    label->setText(texts.join(u'\n'));
+}
+
 void MarkColumnCell(QWidget* label)
 {
     if (label)

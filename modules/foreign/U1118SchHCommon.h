@@ -9,7 +9,9 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
+class TRkTabbedListBox;
 class TCalcSchedule;
 class TSEdit;
 
@@ -52,6 +54,12 @@ QList<QWidget*> CategoryEdits(const QList<TRecordEdit>& edits);
 // column cells (labels made by ColumnCell) take one width, so that every
 // column stands under its heading.
 void LineUpColumns(QWidget* page, int amountChars);
+// A heading over a tabbed list, in the list's font: each line's fields set
+// at the list's tab stops, a field right-justified in the width given for
+// its column (0: from the stop), as the list sets its amounts.
+void SetListHeading(QLabel* label, const TRkTabbedListBox* list, const QList<QStringList>& lines,
+                    const QList<int>& rightJustified);
+
 // Marks a label made by the page as a column cell (a heading or a gap).
 void MarkColumnCell(QWidget* label);
 

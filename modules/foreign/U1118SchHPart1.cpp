@@ -7,6 +7,7 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +117,7 @@ TFm1118SchHPart1::TFm1118SchHPart1(QWidget* parent) : TFm1118Page(parent, u"TFm1
     lines.pop_back();
 
     std::vector<TRowDef> productLine = {
+        Row({Label(u"lbListHeading"_s)}).Across(),
         Row({List(u"lsProductLines"_s, {6, 36}).Multi().Rows(6).To(&lsProductLines).Select([this](TRkTabbedListBox*) {
             ListClick();
         })}).Across(),
@@ -161,6 +163,8 @@ TFm1118SchHPart1::TFm1118SchHPart1(QWidget* parent) : TFm1118Page(parent, u"TFm1
     bbApportionment = FindControl<QAbstractButton>(this, u"bbApportionment"_s);
     cbCategory->BackspaceSelectsEmpty = true;
     SchH::LineUpColumns(this, SchH1_AmountChars);
+    SchH::SetListHeading(FindControl<QLabel>(this, u"lbListHeading"_s), lsProductLines,
+                         {{u"SIC"_s, u"Product line"_s, u"Line 5d R&E"_s}}, {0, 0, 12});
 
     for (const TSchH1Line& line : SchH1_Lines)
         for (const auto& [cell, field] : {std::pair{line.GII, u"GII"}, std::pair{line.Receipts, u"Receipts"},

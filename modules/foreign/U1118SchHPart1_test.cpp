@@ -234,6 +234,24 @@ TEST_F(SchHPart1Page, ApportionmentOpensTheAllocationOfTheChosenCategorysForm)
         [&] { Bed.Click(u"bbApportionment"); });
 }
 
+TEST_F(SchHPart1Page, ApportionmentFindsTheFormOfTheChosenCountryNotTheFirstOfItsCategory)
+{
+    const int cuba = Bed1118::Add1118(u"901j"_s, u"CU"_s);
+    const int northKorea = Bed1118::Add1118(u"901j"_s, u"KN"_s);
+    const QString category = Dm1118->GetCategoryAndCountry(northKorea);
+    ASSERT_NE(category, Dm1118->GetCategoryAndCountry(cuba));
+    AddProductLines({u"Sensors"});
+    Dm1118->ce1118SchHCategory->SetText(category);
+    Turn();
+    EXPECT_TRUE(Bed.Enabled(u"edFrgnSrcTpGrossCatGII"));
+    InDialog<TFmDg1118AllocCatTotalToCorp>(
+        [&](TFmDg1118AllocCatTotalToCorp& d) {
+            EXPECT_EQ(d.CategoryIndex, northKorea);
+            EXPECT_EQ(d.cbCategory->currentText(), category);
+        },
+        [&] { Bed.Click(u"bbApportionment"); });
+}
+
 TEST(SchHRecordBinding, AMissingRecordStopsTheBindingNamingItsIDAndKeepsTheEditsBoundBefore)
 {
     T990T1118Bed bed;
