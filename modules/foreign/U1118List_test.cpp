@@ -98,6 +98,10 @@ protected:
 // adds the 1118 the list then shows; the corporation's own descriptor the same.
 TEST_F(Form1118List, TheReturnsLeadToTheListWhereNewAddsA1118)
 {
+    EXPECT_TRUE(Bed.InFormsMenu(Bed.Forms().Input1118List));
+    Bed.Turn(Bed.Forms().InputT1);
+    Bed.Detail(u"SEdit10");
+    EXPECT_NE(dynamic_cast<TFm1118List*>(Bed.Page()), nullptr) << "the credit's detail key leads to the list";
     Bed.Turn(Bed.Forms().InputT1);
     Bed.Click(u"sb1118");
     auto* page = dynamic_cast<TFm1118List*>(Bed.Page());
@@ -118,6 +122,7 @@ TEST(Form1118ListCorporation, TheCorporationsListPageAddsA1118)
     TCorp1118Bed bed;
     List1118Clear();
     EXPECT_TRUE(bed.Forms().Input1118List->InUse());
+    EXPECT_TRUE(bed.InFormsMenu(bed.Forms().Input1118List));
     auto* page = dynamic_cast<TFm1118List*>(bed.TurnToList());
     ASSERT_NE(page, nullptr);
     InDialog<TFmDg1118Category>([](TFmDg1118Category& d) { List1118Choose(d, u"901j"_s, u"Cuba"_s, u"Accrued"_s); },
