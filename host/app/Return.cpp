@@ -294,8 +294,10 @@ struct TRemoteDetail {
 
 std::vector<TRemoteDetail>& RemoteDetails()
 {
-    static std::vector<TRemoteDetail> details;
-    return details;
+    // Kept past the program's end: a module's data module may unregister
+    // its pages while the statics are being destroyed.
+    static auto* details = new std::vector<TRemoteDetail>;
+    return *details;
 }
 
 }  // namespace
