@@ -20,7 +20,9 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -412,9 +414,14 @@ TEST_F(Form1118List, TheListsHintNamesTheEntry)
     Bed1118::Add1118(u"GEN"_s);
     Bed1118::Add1118(u"901j"_s, u"CU"_s);
     TFm1118List* page = Turn();
-    page->lsHintAt(1);
+    const auto pointAt = [page](int line) {
+        QMouseEvent move(QEvent::MouseMove, page->ls->visualItemRect(page->ls->item(line)).center(),
+                         page->ls->viewport()->mapToGlobal(QPoint()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page->ls->viewport(), &move);
+    };
+    pointAt(1);
     EXPECT_EQ(page->ls->toolTip(), u"Section 901(j) income associated with Cuba"_s);
-    page->lsHintAt(0);
+    pointAt(0);
     EXPECT_EQ(page->ls->toolTip(), u"General category income"_s);
 }
 
