@@ -206,9 +206,12 @@ void TFm1118List::PageTurn(QObject* sender)
 
 void TFm1118List::FillAndSelect()
 {
+    // A country left from a category that took one is kept in the row but
+    // not shown: the 1118's category takes none.
     F1118::FillList(ls, soThis, [this](int row) {
-        return soThis->GetSchItem(row, u"Category")->Text() + u"\t"_s +
-               soThis->GetSchItem(row, u"CategoryCountry")->Text();
+        const QString category = soThis->GetSchItem(row, u"Category")->Text();
+        return category + u"\t"_s +
+               (Dm1118->NeedsCatCountry(category) ? soThis->GetSchItem(row, u"CategoryCountry")->Text() : QString());
     });
     F1118::SelectRow(ls, soThis);
 }

@@ -258,7 +258,8 @@ TEST_F(Form1118List, SelectingA1118MakesItTheOneWorkedOn)
 {
     Bed1118::Add1118(u"901j"_s, u"CU"_s, u"Accrued"_s);
     Bed1118::Add1118(u"PAS"_s, u"CU"_s, u"Paid"_s);  // a country the category does not take
-    Turn();
+    TFm1118List* page = Turn();
+    EXPECT_EQ(List1118Lines(page), (QStringList{u"901j\tCU"_s, u"PAS\t"_s}));
     const struct {
         int Line;
         const char16_t *Category, *Country, *Basis, *Header;
