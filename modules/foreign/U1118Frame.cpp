@@ -245,9 +245,17 @@ void EnableDetail(const QList<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls) {
         EnableControl(control, enabled);
-        if (!enabled)
-            if (auto* edit = dynamic_cast<TSEdit*>(control))
-                ClearShown(edit);
+        auto* edit = dynamic_cast<TSEdit*>(control);
+        if (!edit)
+            continue;
+        // Every recalculation shows the elements again: a disabled edit lets
+        // go of its element so that it stays empty and can write nothing.
+        if (!enabled) {
+            edit->Unbind();
+            ClearShown(edit);
+        } else if (!edit->Calc() && !edit->CalcNm().isEmpty()) {
+            edit->Bind();
+        }
     }
 }
 

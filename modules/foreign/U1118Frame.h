@@ -86,7 +86,9 @@ enum TControlKinds { ckEdits = 1, ckChecks = 2, ckCombos = 4, ckSpeeds = 8, ckBu
 // (exclusive; none: to the end) in the form's reading order.
 QList<QWidget*> ControlsBetween(const QWidget* form, const QWidget* from, const QWidget* to, int kinds);
 // Enables the controls; disabling also empties what the edits among them
-// show, never their elements.
+// show, never their elements: a disabled edit is let go of its element
+// (so no refresh shows it again and nothing is written through it) and
+// bound again when it is enabled.
 void EnableDetail(const QList<QWidget*>& controls, bool enabled);
 // Empties what an edit shows, leaving its element as it is.
 void ClearShown(TSEdit* edit);
