@@ -20,6 +20,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The corporation's line chosen in the pick dialog (-1: none).
+void SchITest_Choose(TFmDg1118PickCorp& pick, int line)
+{
+    pick.ls->clearSelection();
+    if (line >= 0) {
+        pick.ls->setCurrentRow(line);
+        pick.ls->item(line)->setSelected(true);
+    }
+}
+
 class SchIPage : public ::testing::Test {
 protected:
     T990T1118Bed Bed;
@@ -41,15 +51,16 @@ protected:
         return row;
     }
 
-    // "New" with the pick dialog answered: OK with the code or the
-    // corporation row given, or Cancel.
+    // "New" with the pick dialog answered: its code button, or the
+    // corporation's line (-1: none) and OK or Cancel.
     void New(bool ok, int pickIndex, const QString& code = {})
     {
         InDialog<TFmDg1118PickCorp>(
             [&](TFmDg1118PickCorp& pick) {
-                pick.PickIndex = pickIndex;
-                pick.Code = code;
-                pick.done(ok ? mrOk : mrCancel);
+                if (!code.isEmpty())
+                    return pick.CodeClick(code);
+                SchITest_Choose(pick, pickIndex);
+                ok ? pick.OkClick() : pick.CancelClick();
             },
             [&] { Bed.Click(u"bbNew"); });
     }

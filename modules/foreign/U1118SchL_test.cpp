@@ -22,6 +22,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The corporation's line chosen in the pick dialog (-1: none).
+void SchLTest_Choose(TFmDg1118PickCorp& pick, int line)
+{
+    pick.ls->clearSelection();
+    if (line >= 0) {
+        pick.ls->setCurrentRow(line);
+        pick.ls->item(line)->setSelected(true);
+    }
+}
+
 const char16_t* const SchLTest_Suffix[3] = {u"Inc", u"Dec", u"Chg"};
 
 class SchLPage : public ::testing::Test {
@@ -60,14 +70,14 @@ protected:
         Table(part)->GetSchItem(row, u"BackYear")->SetText(backYear);
         return row;
     }
-    // The part's add button with the pick dialog answered: OK with the
-    // corporation row given.
+    // The part's add button with the corporation's line chosen in the pick
+    // dialog and OK.
     void Add(int part, int pickIndex)
     {
         InDialog<TFmDg1118PickCorp>(
             [&](TFmDg1118PickCorp& pick) {
-                pick.PickIndex = pickIndex;
-                pick.done(mrOk);
+                SchLTest_Choose(pick, pickIndex);
+                pick.OkClick();
             },
             [&] { Bed.Click(Name(u"bbAdd", part)); });
     }
@@ -127,8 +137,8 @@ TEST_F(SchLPage, CancelOrNoCorporationPickedAddsNothing)
         for (int part : {0, 1}) {
             InDialog<TFmDg1118PickCorp>(
                 [&](TFmDg1118PickCorp& pick) {
-                    pick.PickIndex = c.PickIndex;
-                    pick.done(c.Result);
+                    SchLTest_Choose(pick, c.PickIndex);
+                    c.Result == mrOk ? pick.OkClick() : pick.CancelClick();
                 },
                 [&] { Bed.Click(Name(u"bbAdd", part)); });
             EXPECT_EQ(Table(part)->RowCount(), 0) << part << " " << c.Result;
