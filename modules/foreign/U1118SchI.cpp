@@ -21,7 +21,7 @@ const TOvarisClass RegisteredFm1118SchI(u"TFm1118SchI", [](QWidget* p) -> QWidge
 const QString SchI_Path = u"Dm1118.so1118.soSchI."_s;
 constexpr int SchI_AmountWidth = 14;
 
-const QList<int> SchI_Stops = {38, 44, 60};
+const QList<int> SchI_Stops = {38, 47, 63};
 
 QString SchI_Cell(TCalcSchedule* table, int row, const char16_t* column)
 {
@@ -59,7 +59,7 @@ TFm1118SchI::TFm1118SchI(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchI"_s
         }),
         Section(u"Schedule I, Part 1"_s, {
             Note(u"Reduction of Foreign Oil and Gas Taxes"_s),
-            Row({Label(u"lbListHeadings"_s, SchI_Headings())}),
+            Row({Label(u"lbListHeadings"_s, SchI_Headings())}).Across(),
             Row({List(u"ls"_s, SchI_Stops).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
             Row({Button(u"bbNew"_s, u"New"_s).Pressed([this](QAbstractButton*) { bbNewClick(); }),

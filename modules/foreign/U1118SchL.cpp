@@ -98,7 +98,7 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
         rows.push_back(Row({Label(u"lbListHeadings"_s + s,
                                   SchL_Headings({u"Back Year"_s, u"Corporation"_s, u"Cty"_s, F1118::rjn(u"Local"_s),
                                                  F1118::rjn(u"Dollars"_s), F1118::rjn(u"Revised tax"_s)},
-                                                SchL_RedetStops))}));
+                                                SchL_RedetStops))}).Across());
         rows.push_back(Row({List(u"ls"_s + s, SchL_RedetStops).Rows(4).Select([this, part](TRkTabbedListBox*) {
                                lsClick(part);
                            })}).Across());
@@ -163,7 +163,7 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
     changes.push_back(Row({Label(u"lbListHeadingsChg"_s,
                                  SchL_Headings({u"Back Year"_s, u"Tax Types"_s, F1118::rjn(u"Total Redet."_s),
                                                 F1118::rjn(u"Total Per Ret"_s), F1118::rjn(u"Difference"_s)},
-                                               SchL_ChangeStops))}));
+                                               SchL_ChangeStops))}).Across());
     changes.push_back(Row({List(u"lsChg"_s, SchL_ChangeStops).Rows(4).Select([this](TRkTabbedListBox*) {
                           lsClick(Changes);
                       })}).Across());
@@ -177,7 +177,8 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
                           {Date(u"edBackYearChg"_s, SchL_Path + u"soChanges.BackYear"_s).Exit([this](TSEdit* e) {
                               BackYearExit(Changes, e);
                           })}));
-    changes.push_back(Row({Label(u"lbColumnsChg"_s, u"Redetermined / Per return / Difference"_s)}));
+    changes.push_back(Row({Label(u"lbColRedetermined"_s, u"Redetermined"_s), Label(u"lbColReturn"_s, u"Per return"_s),
+                           Label(u"lbColDifference"_s, u"Difference"_s)}));
     for (int i = 0; i < int(std::size(SchL_TaxTypes)); ++i) {
         const TSchLTaxType& type = SchL_TaxTypes[i];
         const QString n = QString::number(i + 1);
@@ -222,8 +223,12 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
         FRedetermined << findChild<TSEdit*>(u"edRedetermined"_s + QString::number(i + 1));
         FReturn << findChild<TSEdit*>(u"edReturn"_s + QString::number(i + 1));
     }
-    if (auto* gap = findChild<QLabel*>(u"lbGapFTC"_s))
-        gap->setFixedWidth(FRedetermined.front()->sizeHint().width());
+    // The column captions and the gap before FTC's per-return amount are as
+    // wide as the amounts, so each amount stands under its caption.
+    const int amountWidth = FRedetermined.front()->sizeHint().width();
+    for (const char16_t* name : {u"lbGapFTC", u"lbColRedetermined", u"lbColReturn", u"lbColDifference"})
+        if (auto* label = findChild<QLabel*>(QString::fromUtf16(name)))
+            label->setFixedWidth(amountWidth);
 }
 
 TFm1118SchL::~TFm1118SchL() = default;
