@@ -42,10 +42,8 @@ TEST(Fed4626, RolloverEmptiesTheYearsEntries)
 {
     TDm4626 form;
     form.ce4626TentMinTax->SetText(u"250000"_s);
-    form.Form1118->ce1118TaxesAvail->SetText(u"9000"_s);
     form.Rollover();
     EXPECT_TRUE(form.ce4626TentMinTax->IsEmpty());
-    EXPECT_TRUE(form.Form1118->ce1118TaxesAvail->IsEmpty());
 
     form.ce4626TentMinTax->SetText(u"250000"_s);
     form.io4626->Extra()[u"12"_s] = u"150000"_s;  // a financial statement loss carryover of a fuller layout

@@ -187,8 +187,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 58 headers and 3 blocks kept for 28 owners.
-    ASSERT_EQ(federal, 61);
+    // The 990 file's federal records: 64 headers and 3 blocks kept for 29 owners.
+    ASSERT_EQ(federal, 67);
     file.Write(records);
     file.Load();
 
