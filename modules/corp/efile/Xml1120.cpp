@@ -22,6 +22,7 @@
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlCorpBStmts.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -156,7 +157,9 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS982>(*this, FListed, u"IRS982"_s, u"IRS982"_s);
 
     if (year > 2022)
-        X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+        for (int row = 0; Dm1118 && row < Dm1118->so1118->RowCount(); ++row)
+            X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
+                                    std::make_unique<TxmlFreeMe>(QString::number(row)));
 
     if (year > 2022) {
         X1120_List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s);

@@ -4,6 +4,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Header.h"
@@ -63,7 +64,9 @@ void T990TxmlReturn::GenFormList()
     }
     if (corp) {
         if (year >= 2023)
-            List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+            for (int row = 0; Dm1118 && row < Dm1118->so1118->RowCount(); ++row)
+                List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
+                                  std::make_unique<TxmlFreeMe>(QString::number(row)));
         List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
     }
     List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
