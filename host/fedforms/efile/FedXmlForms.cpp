@@ -61,9 +61,6 @@ void TxmFedFigures::WriteFigures(const std::vector<TXmlFigure>& lines, size_t fr
             StartElement(name);
         } else if (tag.startsWith(u'>')) {
             EndElement(tag.mid(1));
-        } else if (tag.startsWith(u'%')) {
-            // A fraction, though the IRS names it an amount.
-            AddRatio(tag.mid(1), lines[i].Element, 4, false);
         } else {
             AddIt(tag, lines[i].Element);
         }
@@ -180,7 +177,8 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
         {u"ScheduleJOrTotalIncmBfrAdjAmt"_s, cell(u"IncomeFromSch")},
         Given(u"TotalTaxableIncomeAmt"_s, cell(u"IncomeFromReturn")),
         Given(u"NetTotalTaxableIncomeAdjAmt"_s, cell(u"Income")),
-        Given(u"%NumLimitationFractionAmt"_s, cell(u"USFraction")),
+        // Line 9, the fraction, is left out: its type is not known here, and
+        // written as a whole-dollar amount it would be wrong.
         Given(u"TotalUSIncomeTaxCrAllowedAmt"_s, cell(u"TaxOnReturn")),
         Given(u"LmtFrctnTimesTotUSIncmTaxCrAmt"_s, cell(u"CreditLimit")),
         Given(u"CreditLimitationAmt"_s, cell(u"CreditAllowed")),

@@ -23,8 +23,7 @@ class TCalcSchedule;
 
 // One line of a figure form: a leaf written when its element holds a value,
 // or the start ("<Tag") or end (">Tag") of a group written only around a
-// leaf that is; a leaf "%Tag" is a fraction, written with four decimals
-// whatever its name says. `Own` lines are the module's own entries and results: a
+// leaf that is. `Own` lines are the module's own entries and results: a
 // form is needed only when one of them holds an amount other than zero.
 struct TXmlFigure {
     QString Tag;

@@ -228,7 +228,7 @@ TEST(FedXmlForms, Form1118WritesEachCategorysScheduleBAndTheSummaryOnce)
     EXPECT_EQ(ChildLines(xml, u"IRS1118ScheduleB"_s),
               (QStringList{u"TotalTaxesDeemedPaidAmt=500"_s, u"TotalForeignTaxesAmt=500"_s,
                            u"ScheduleJOrTotalIncmBfrAdjAmt=40000"_s, u"TotalTaxableIncomeAmt=100000"_s,
-                           u"NetTotalTaxableIncomeAdjAmt=100000"_s, u"NumLimitationFractionAmt=0.4000"_s,
+                           u"NetTotalTaxableIncomeAdjAmt=100000"_s,
                            u"TotalUSIncomeTaxCrAllowedAmt=21000"_s, u"LmtFrctnTimesTotUSIncmTaxCrAmt=8400"_s,
                            u"CreditLimitationAmt=8400"_s, u"SeparateForeignTaxCreditAmt=500"_s,
                            u"SummaryOfSeparateCredits"_s}));

@@ -36,6 +36,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -157,7 +159,8 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS982>(*this, FListed, u"IRS982"_s, u"IRS982"_s);
 
     if (year > 2022)
-        for (int row = 0; Dm1118 && row < Dm1118->so1118->RowCount(); ++row)
+        // One document per 1118; the first is listed also without one.
+        for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
             X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
                                     std::make_unique<TxmlFreeMe>(QString::number(row)));
 

@@ -12,6 +12,8 @@
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,7 +66,8 @@ void T990TxmlReturn::GenFormList()
     }
     if (corp) {
         if (year >= 2023)
-            for (int row = 0; Dm1118 && row < Dm1118->so1118->RowCount(); ++row)
+            // One document per 1118; the first is listed also without one.
+            for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
                 List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
                                   std::make_unique<TxmlFreeMe>(QString::number(row)));
         List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
