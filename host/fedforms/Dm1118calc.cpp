@@ -206,9 +206,10 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
 
 TDm1118::~TDm1118()
 {
-    for (TQoformInfo* page : {Input1118SchA, Input1118SchC, Input1118SchD, Input1118SchE, Input1118SchG,
-                              Input1118SchHPart1, Input1118SchHPart2, Input1118SchI, Input1118SchL})
-        UnregisterRemoteDetailForm(page);
+    // The pages are not unregistered one by one: the register watches them
+    // and forgets each as its descriptor goes with FDescriptors. A module
+    // left to the end of the program goes after the register itself, which
+    // it must not touch then.
     FedRecords::Unregister(Dm1118, this);
 }
 
@@ -851,7 +852,9 @@ void M1118CalcSchI(TDm1118& dm, int form)
     const ICalcElement* income = M1118Item(f, form, u"SchILessRecap");
     // No limit on a loss: the limit is the rate times the income, never below 0.
     M1118Put(f, form, u"SchIHighTaxRate",
-             rate < 0 || income->IsEmpty() ? QString() : QString::number(RoundIt(std::max<qint64>(0, income->AsAmount()) * rate)));
+             rate < 0 || income->IsEmpty()
+                 ? QString()
+                 : QString::number(RoundIt(double(std::max<qint64>(0, income->AsAmount())) * rate)));
     M1118Put(f, form, u"SchITaxFromPart1", M1118ColumnSum(t, u"Total"));
     const ICalcElement* limit = M1118Item(f, form, u"SchIHighTaxRate");
     const ICalcElement* taxes = M1118Item(f, form, u"SchITaxFromPart1");
@@ -885,7 +888,8 @@ void M1118CalcSchBPart2(TDm1118& dm, int form)
     M1118Put(f, form, u"FrgnTaxTotal", Subtract(before, f->GetSchItem(form, u"SchGTotal")->Text()));
 
     M1118Put(f, form, u"IncomeFromSchA", f->GetSchItem(form, u"TotalIncomeLoss")->Text());
-    M1118Put(f, form, u"IncomeFromSch", clcOvr(M1118Item(f, form, u"IncomeFromSchA"), M1118Item(f, form, u"IncomeFromSchAOvr")));
+    M1118Put(f, form, u"IncomeFromSch",
+             clcOvr(M1118Item(f, form, u"IncomeFromSchA"), M1118Item(f, form, u"IncomeFromSchAOvr")));
     const QString category = dm.GetCategoryAndCountry(form);
     TCalcSchedule* part2 = dm.so1118SchHPart2;
     M1118Put(f, form, u"SchHPart2Sec245A",
@@ -1106,7 +1110,8 @@ QString Tclc1118SchLChanges::GetTaxTypes(int row) const
     if (types)
         for (const QString& type : TaxTypeCodes()) {
             const int r = FindTaxType(row, type);
-            if (r >= 0 && (!types->GetSchItem(r, u"Redetermined")->IsEmpty() || !types->GetSchItem(r, u"Return")->IsEmpty()))
+            if (r >= 0 &&
+                (!types->GetSchItem(r, u"Redetermined")->IsEmpty() || !types->GetSchItem(r, u"Return")->IsEmpty()))
                 held << type;
         }
     return held.join(u", "_s);
@@ -1130,13 +1135,16 @@ void M1118CalcSchL(TDm1118& dm)
     for (int row = 0; row < dm.so1118SchL->RowCount(); ++row) {
         if (TCalcSchedule* inc = dm.Getso1118SchLIncrease(row))
             for (int r = 0; r < inc->RowCount(); ++r) {
-                M1118Put(inc, r, u"AddlTaxDollars", M1118Dollars(M1118Item(inc, r, u"AddlTaxLocal"), M1118Item(inc, r, u"LocalConvRate")));
+                M1118Put(inc, r, u"AddlTaxDollars",
+                         M1118Dollars(M1118Item(inc, r, u"AddlTaxLocal"), M1118Item(inc, r, u"LocalConvRate")));
                 M1118Put(inc, r, u"RevisedTax", M1118RowSum(inc, r, {u"ReturnAmt", u"AddlTaxDollars"}));
             }
         if (TCalcSchedule* dec = dm.Getso1118SchLDecrease(row))
             for (int r = 0; r < dec->RowCount(); ++r) {
-                M1118Put(dec, r, u"RefundedDollars", M1118Dollars(M1118Item(dec, r, u"RefundedLocal"), M1118Item(dec, r, u"LocalConvRate")));
-                M1118Put(dec, r, u"RevisedTax", Subtract(M1118Item(dec, r, u"ReturnAmt"), M1118Item(dec, r, u"RefundedDollars")));
+                M1118Put(dec, r, u"RefundedDollars",
+                         M1118Dollars(M1118Item(dec, r, u"RefundedLocal"), M1118Item(dec, r, u"LocalConvRate")));
+                M1118Put(dec, r, u"RevisedTax",
+                         Subtract(M1118Item(dec, r, u"ReturnAmt"), M1118Item(dec, r, u"RefundedDollars")));
             }
         if (TCalcSchedule* changes = dm.Getso1118SchLChanges(row))
             for (int r = 0; r < changes->RowCount(); ++r)

@@ -1,6 +1,7 @@
 #include "host/fedforms/FederalForms.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/Return.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -295,6 +296,23 @@ TEST(FederalForms, AForm1118WithItsNestedTablesComesBackFromThe990File)
     ASSERT_GE(us, 0);
     EXPECT_EQ(f->GetsoSchLTaxTypes(back, 0)->GetSchItem(us, u"Return")->Text(), u"3500"_s);
     EXPECT_EQ(file.Saved(), saved) << "written again, the file holds what it was read with";
+}
+
+// The 990 file keeps Form 1118's records: its schedule pages are the
+// return's detail pages, those of the module there now only.
+TEST(FederalForms, Form1118sSchedulePagesAreThoseOfTheModuleThere)
+{
+    TDmNClc n;
+    {
+        TDm1118 gone;
+    }
+    TDm1118 f;
+    std::vector<TQoformInfo*> pages;
+    AddRemoteDetailForms(n, [&pages](TQoformInfo* page) { pages.push_back(page); });
+    const std::vector<TQoformInfo*> expected = {f.Input1118SchA, f.Input1118SchC, f.Input1118SchD,
+                                                f.Input1118SchE, f.Input1118SchG, f.Input1118SchHPart1,
+                                                f.Input1118SchHPart2, f.Input1118SchI, f.Input1118SchL};
+    EXPECT_EQ(pages, expected);
 }
 
 TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)
