@@ -146,7 +146,8 @@ TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
     TDm1118& f = *Dm1118;
     EXPECT_TRUE(Prepare([] { PrintPrepare1118(false); }, 0).empty());
     // Two 1118s against a tax of 25,200 on 120,000: a quarter of it for the
-    // general category's 30,000, half for the passive category's 60,000.
+    // general category's 30,000; the passive category's 60,000 over the
+    // 100,000 left after 20,000 of adjustments.
     f.ce1118TaxInput->SetText(u"25200"_s);
     const struct {
         const char16_t *Category, *Income, *Taxes;
@@ -163,6 +164,7 @@ TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
         grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(QString::fromUtf16(c.Taxes));
         grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
     }
+    f.so1118->GetSchItem(1, u"OtherAdj")->SetText(u"20000"_s);
     f.CalculateAllSchedules();
     f.so1118->SetCurrent(0);
     const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1118(false); }, 11);
@@ -174,8 +176,8 @@ TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
     // Lines 1a to 5, 8b, 8c, 9, 12 and 13 of each page's own 1118.
     EXPECT_EQ(pages[0].Slots, QStringList({u"700"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
                                            u"0.2500"_s, u""_s, u"6300"_s}));
-    EXPECT_EQ(pages[1].Slots, QStringList({u"9000"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
-                                           u"0.5000"_s, u""_s, u"12600"_s}));
+    EXPECT_EQ(pages[1].Slots, QStringList({u"9000"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"20000"_s, u"100000"_s,
+                                           u"0.6000"_s, u""_s, u"15120"_s}));
     EXPECT_EQ(f.so1118->Current(), 1) << "the page printed last made its 1118 current";
     EXPECT_EQ(f.ce1118TaxCredit->Text(), u"9700"_s);
 }

@@ -82,6 +82,11 @@ void F1118_PrintSchB(TQoformInfo*)
     put(F1118_Line3, u"SchGTotal");
     put(F1118_Line4, u"HighTaxKickout");
     put(F1118_Line5, u"COandCB");
+    // Line 8b as the form takes it, subtracted from line 8a: what the
+    // adjustments took off (the section 245A deductions add back).
+    const qint64 adjustments = f->GetSchItem(row, u"IncomeFromReturn")->AsAmount() -
+                               f->GetSchItem(row, u"Income")->AsAmount();
+    PutSlot(F1118_Line8b, adjustments == 0 ? QString() : QString::number(adjustments));
     put(F1118_Line8c, u"Income");
     PutSlot(F1118_Line9, f->GetSchItem(row, u"USFraction")->Text());
     put(F1118_Line12, u"CreditIncrease");
