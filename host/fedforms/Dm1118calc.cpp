@@ -206,10 +206,9 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
 
 TDm1118::~TDm1118()
 {
-    // The pages are not unregistered one by one: the register watches them
-    // and forgets each as its descriptor goes with FDescriptors. A module
-    // left to the end of the program goes after the register itself, which
-    // it must not touch then.
+    for (TQoformInfo* page : {Input1118SchA, Input1118SchC, Input1118SchD, Input1118SchE, Input1118SchG,
+                              Input1118SchHPart1, Input1118SchHPart2, Input1118SchI, Input1118SchL})
+        UnregisterRemoteDetailForm(page);
     FedRecords::Unregister(Dm1118, this);
 }
 
