@@ -292,10 +292,12 @@ struct TRemoteDetail {
     QPointer<TQoformInfo> Descriptor;
 };
 
+// Never freed: a federal module made for the whole run withdraws its pages
+// as the program's statics go, when a list freed before it would be gone.
 std::vector<TRemoteDetail>& RemoteDetails()
 {
-    static std::vector<TRemoteDetail> details;
-    return details;
+    static auto* details = new std::vector<TRemoteDetail>;
+    return *details;
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ int Add1118(const QString& category, const QString& country = {}, const QString&
 // single-line code; made current; answers its row.
 int AddSchARow(int form, const QString& corpId, const QString& code = {});
 
+// A Form 1118 as a preparer would leave it, for pictures and walks: a
+// general-category 1118 on the paid basis with a Norwegian subsidiary's
+// income and taxes (two currency conversion lines), a high-tax kickout
+// code row, a product line on Schedule H, a Schedule I row and a Schedule L
+// redetermination. Answers the 1118's row.
+int FillDemo1118();
+
 }  // namespace Bed1118
 
 // The demo museum (BAYSIDEM), whose 990-T is a corporation's.
