@@ -42,10 +42,11 @@ TEST(Fed4626, RolloverEmptiesTheYearsEntries)
 {
     TDm4626 form;
     form.ce4626TentMinTax->SetText(u"250000"_s);
-    form.Form1118->ce1118TaxesAvail->SetText(u"9000"_s);
+    // The plain Form 1118 lines an earlier build kept here were the year's too.
+    form.io1118Old->Field(3)->SetText(u"9000"_s);
     form.Rollover();
     EXPECT_TRUE(form.ce4626TentMinTax->IsEmpty());
-    EXPECT_TRUE(form.Form1118->ce1118TaxesAvail->IsEmpty());
+    EXPECT_TRUE(form.io1118Old->Field(3)->IsEmpty());
 
     form.ce4626TentMinTax->SetText(u"250000"_s);
     form.io4626->Extra()[u"12"_s] = u"150000"_s;  // a financial statement loss carryover of a fuller layout

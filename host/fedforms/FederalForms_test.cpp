@@ -1,10 +1,12 @@
 #include "host/fedforms/FederalForms.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/Return.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcFileFormat.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
 
 #include <QCryptographicHash>
@@ -187,8 +189,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 58 headers and 3 blocks kept for 28 owners.
-    ASSERT_EQ(federal, 61);
+    // The 990 file's federal records: 64 headers and 3 blocks kept for 29 owners.
+    ASSERT_EQ(federal, 67);
     file.Write(records);
     file.Load();
 
@@ -225,6 +227,92 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
     EXPECT_EQ(file.Saved(), T990File::Text(records));
     FreeFederalForms();
     EXPECT_EQ(file.Saved(), T990File::Text(records));
+}
+
+// A Form 1118 of a 990-T taxed as a corporation lives in six records of the
+// 990 file, its nested tables inside them.
+TEST(FederalForms, AForm1118WithItsNestedTablesComesBackFromThe990File)
+{
+    TDmCommon common;
+    TFederalForms forms;
+    TDmNClc n;
+    T990File file(n);
+    auto* f = Owner<TDm1118>(u"Dm1118");
+    ASSERT_NE(f, nullptr);
+    f->ce1118Boycott->SetText(u"250"_s);
+    f->so1118Corp->GetSchItem(f->so1118Corp->AddRow(), u"Name")->SetText(u"Harbor GmbH"_s);
+    const int form = f->so1118->AddRow();
+    f->so1118->GetSchItem(form, u"Category")->SetText(u"901j"_s);
+    f->so1118->GetSchItem(form, u"CategoryCountry")->SetText(u"CU"_s);
+    f->so1118->GetSchItem(form, u"CarryBack")->SetText(u"700"_s);
+    TCalcSchedule* schA = f->Getso1118SchAandSchB(form);
+    schA->GetSchItem(schA->AddRow(), u"Dividends")->SetText(u"4000"_s);
+    TCalcSchedule* grid = f->GetsoSchBCurrConv(form, 0);
+    grid->GetSchItem(grid->AddRow(), u"FrgnCurrAmt")->SetText(u"1250"_s);
+    TCalcSchedule* tiered = f->GetsoSchETiered(form, 0);
+    tiered->GetSchItem(tiered->AddRow(), u"Name")->SetText(u"Lower Tier SA"_s);
+    TCalcSchedule* schI = f->GetsoSchI(form);
+    schI->GetSchItem(schI->AddRow(), u"ExtractionInc")->SetText(u"90"_s);
+    const int line = f->so1118SchHPart1->AddRow();
+    f->so1118SchHPart1->GetSchItem(line, u"ProductLine")->SetText(u"Pumps"_s);
+    f->clcSchHPart1->CreateAllRecords(line);
+    TCalcSchedule* recs = f->GetsoSchHPart1Recs(line);
+    recs->GetSchItem(f->clcSchHPart1->FindID(line, u"Worldwide"_s), u"RandE")->SetText(u"800"_s);
+    const int l = f->so1118SchL->AddRow();
+    TCalcSchedule* changes = f->Getso1118SchLChanges(l);
+    changes->GetSchItem(changes->AddRow(), u"BackYear")->SetText(u"12/31/22"_s);
+    Tclc1118SchLChanges(changes).CreateAllTaxTypes(0);
+    TCalcSchedule* types = f->GetsoSchLTaxTypes(changes, 0);
+    types->GetSchItem(Tclc1118SchLChanges(changes).FindTaxType(0, u"US"_s), u"Return")->SetText(u"3500"_s);
+    const std::string saved = file.Saved();
+
+    f->ce1118Boycott->SetText(QString());
+    for (TCalcSchedule* table : {f->so1118, f->so1118Corp, f->so1118SchHPart1, f->so1118SchL})
+        table->Clear(true);
+    file.Load();
+    EXPECT_EQ(f->ce1118Boycott->Text(), u"250"_s);
+    ASSERT_EQ(f->so1118Corp->RowCount(), 1);
+    EXPECT_EQ(f->so1118Corp->GetSchItem(0, u"Name")->Text(), u"Harbor GmbH"_s);
+    ASSERT_EQ(f->so1118->RowCount(), 1);
+    EXPECT_EQ(f->GetCategoryAndCountry(0), u"901j - CU"_s);
+    EXPECT_EQ(f->so1118->GetSchItem(0, u"CarryBack")->Text(), u"700"_s);
+    ASSERT_NE(f->GetsoSchBCurrConv(0, 0), nullptr);
+    EXPECT_EQ(f->Getso1118SchAandSchB(0)->GetSchItem(0, u"Dividends")->Text(), u"4000"_s);
+    ASSERT_EQ(f->GetsoSchBCurrConv(0, 0)->RowCount(), 1);
+    EXPECT_EQ(f->GetsoSchBCurrConv(0, 0)->GetSchItem(0, u"FrgnCurrAmt")->Text(), u"1250"_s);
+    ASSERT_EQ(f->GetsoSchETiered(0, 0)->RowCount(), 1);
+    EXPECT_EQ(f->GetsoSchETiered(0, 0)->GetSchItem(0, u"Name")->Text(), u"Lower Tier SA"_s);
+    ASSERT_EQ(f->GetsoSchI(0)->RowCount(), 1);
+    EXPECT_EQ(f->GetsoSchI(0)->GetSchItem(0, u"ExtractionInc")->Text(), u"90"_s);
+    ASSERT_EQ(f->so1118SchHPart1->RowCount(), 1);
+    const int world = f->clcSchHPart1->FindID(0, u"Worldwide"_s);
+    ASSERT_GE(world, 0);
+    EXPECT_EQ(f->GetsoSchHPart1Recs(0)->GetSchItem(world, u"RandE")->Text(), u"800"_s);
+    ASSERT_EQ(f->so1118SchL->RowCount(), 1);
+    TCalcSchedule* back = f->Getso1118SchLChanges(0);
+    ASSERT_EQ(back->RowCount(), 1);
+    EXPECT_EQ(back->GetSchItem(0, u"BackYear")->Text(), u"12/31/22"_s);
+    const int us = Tclc1118SchLChanges(back).FindTaxType(0, u"US"_s);
+    ASSERT_GE(us, 0);
+    EXPECT_EQ(f->GetsoSchLTaxTypes(back, 0)->GetSchItem(us, u"Return")->Text(), u"3500"_s);
+    EXPECT_EQ(file.Saved(), saved) << "written again, the file holds what it was read with";
+}
+
+// The 990 file keeps Form 1118's records: its schedule pages are the
+// return's detail pages, those of the module there now only.
+TEST(FederalForms, Form1118sSchedulePagesAreThoseOfTheModuleThere)
+{
+    TDmNClc n;
+    {
+        TDm1118 gone;
+    }
+    TDm1118 f;
+    std::vector<TQoformInfo*> pages;
+    AddRemoteDetailForms(n, [&pages](TQoformInfo* page) { pages.push_back(page); });
+    const std::vector<TQoformInfo*> expected = {f.Input1118SchA, f.Input1118SchC, f.Input1118SchD,
+                                                f.Input1118SchE, f.Input1118SchG, f.Input1118SchHPart1,
+                                                f.Input1118SchHPart2, f.Input1118SchI, f.Input1118SchL};
+    EXPECT_EQ(pages, expected);
 }
 
 TEST(FederalForms, RecordsTheOwnerDoesNotDeclareKeepTheirShape)

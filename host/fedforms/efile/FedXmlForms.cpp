@@ -158,10 +158,48 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
     const TDm1118* f = Dm1118;
     if (!f)
         return {};
-    return {
-        Given(u"TotalUSIncomeTaxAmt"_s, f->ce1118TaxInput),
-        {u"TotalForeignTaxCreditAmt"_s, f->ce1118TaxCredit},
+    // One document per 1118: the data object names its row, the first when
+    // none is named.
+    bool ok = true;
+    const int row = DataObject() && !DataObject()->Text.trimmed().isEmpty() ? DataObject()->Text.toInt(&ok) : 0;
+    TCalcSchedule* forms = f->so1118;
+    if (!ok || row < 0 || row >= forms->RowCount())
+        return {};
+    const auto cell = [forms, row](const char16_t* column) -> const ICalcElement* {
+        return forms->GetSchItem(row, QStringView(column));
     };
+    std::vector<TXmlFigure> lines = {
+        Open(u"IRS1118ScheduleB"_s),
+        {u"AggrtTotFrgnTaxesPaidOrAccrAmt"_s, cell(u"SchBPart1PorA")},
+        {u"TotalTaxesDeemedPaidAmt"_s, cell(u"SchBPart1Deemed")},
+        {u"ForeignIncHighTaxKickOutAdjAmt"_s, cell(u"HighTaxKickout")},
+        {u"TotalForeignTaxesAmt"_s, cell(u"FrgnTaxTotal")},
+        {u"ScheduleJOrTotalIncmBfrAdjAmt"_s, cell(u"IncomeFromSch")},
+        Given(u"TotalTaxableIncomeAmt"_s, cell(u"IncomeFromReturn")),
+        Given(u"NetTotalTaxableIncomeAdjAmt"_s, cell(u"Income")),
+        // Line 9, the fraction, is left out: its type is not known here, and
+        // written as a whole-dollar amount it would be wrong.
+        Given(u"TotalUSIncomeTaxCrAllowedAmt"_s, cell(u"TaxOnReturn")),
+        Given(u"LmtFrctnTimesTotUSIncmTaxCrAmt"_s, cell(u"CreditLimit")),
+        Given(u"CreditLimitationAmt"_s, cell(u"CreditAllowed")),
+        {u"SeparateForeignTaxCreditAmt"_s, cell(u"Credit")},
+    };
+    // The summary of the separate credits goes with the first 1118 only.
+    if (row == 0)
+        lines.insert(lines.end(), {
+            Open(u"SummaryOfSeparateCredits"_s),
+            {u"ForeignIncmSection951ACrAmt"_s, f->ce1118951A},
+            {u"ForeignBranchIncomeCrAmt"_s, f->ce1118FB},
+            {u"ForeignPassiveIncTaxCreditAmt"_s, f->ce1118PAS},
+            {u"ForeignGeneralIncTaxCreditAmt"_s, f->ce1118GEN},
+            {u"ForeignIncmSection901jCrAmt"_s, f->ce1118901j},
+            {u"ForeignIncRsrcdTreatyTaxCrAmt"_s, f->ce1118RBT},
+            Given(u"IntlBoycottCreditReductionAmt"_s, f->ce1118Boycott),
+            {u"ForeignTaxCreditAmt"_s, f->ce1118TaxCredit},
+            Close(u"SummaryOfSeparateCredits"_s),
+        });
+    lines.push_back(Close(u"IRS1118ScheduleB"_s));
+    return lines;
 }
 
 // --------------------------------------------------------------------- 2220

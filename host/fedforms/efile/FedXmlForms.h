@@ -58,7 +58,10 @@ class TIRS1041SchI : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
-// Forms 1116 (Dm1116) and 1118 (Dm1118).
+// Forms 1116 (Dm1116) and 1118 (Dm1118). Form 1118 is one document per
+// category: its data object's text is the row of Dm1118.so1118 (none: the
+// first); the document writes that 1118's Schedule B Part II, the first also
+// the summary of the separate credits.
 class TIRS1116 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;

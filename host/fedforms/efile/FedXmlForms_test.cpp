@@ -53,7 +53,9 @@ struct TModules {
     TDmSchD SchD;
     TDm1041SchI SchI;
     TDm1116 F1116;
-    TDm4626 F4626;  // holds Form 1118
+    TDm4626 F4626;
+    TDm1118 F1118;  // with one 1118, a row to hold its figures
+    int Form1118 = F1118.so1118->AddRow();
     TDm2220 F2220;
     TDm4797 F4797;
     TDm3800 F3800;
@@ -86,15 +88,16 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
     struct TCase {
         const char* Form;
         std::function<bool()> IsListed;
-        TCalcElement* Own;
-        TCalcElement* Given;  // none: the form has no figure from the return
+        ICalcElement* Own;
+        ICalcElement* Given;  // none: the form has no figure from the return
     };
     const TCase cases[] = {
         {"1120 Sch D", Listed<TIRS1120SchD>, m.SchD.ce1120DLTGain, m.SchD.ce1120D4797},
         {"1041 Sch D", Listed<TIRS1041SchD>, m.SchD.ce1041DSTCarryover, m.SchD.ce1041DTaxableIncome},
         {"1041 Sch I", Listed<TIRS1041SchI>, m.SchI.ce1041SchIAMT, m.SchI.ce1041SchITaxes},
         {"1116", Listed<TIRS1116>, m.F1116.ce1116TaxesAvail, m.F1116.ce1116TotalTax},
-        {"1118", Listed<TIRS1118>, m.F4626.Form1118->ce1118TaxesAvail, m.F4626.Form1118->ce1118TaxInput},
+        {"1118", Listed<TIRS1118>, m.F1118.so1118->GetSchItem(m.Form1118, u"Credit"),
+         m.F1118.so1118->GetSchItem(m.Form1118, u"TaxOnReturn")},
         {"4797", Listed<TIRS4797>, m.F4797.ce4797OrdinaryGain, nullptr},
         {"4626", Listed<TIRS4626>, m.F4626.ce4626TentMinTax, m.F4626.ce4626RegTax},
         {"3800", Listed<TIRS3800>, m.F3800.ce3800Carryforward, m.F3800.ce3800InvestCredit},
@@ -198,6 +201,42 @@ TEST(FedXmlForms, TheFigureLinesInOrderWithTheOverrideInPlace)
     EXPECT_EQ(ChildLines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
               (QStringList{u"ShortTermCapitalGainLossAmt=-400"_s, u"LongTermCapitalGainLossAmt=3000"_s,
                            u"TotalNetGainLossAmt=2600"_s, u"TaxOnAllTaxableIncomeAmt=395"_s}));
+}
+
+// Each 1118 is a document of its own; the first also sums up the credits.
+TEST(FedXmlForms, Form1118WritesEachCategorysScheduleBAndTheSummaryOnce)
+{
+    TModules m;
+    TDm1118& f = m.F1118;
+    f.ce1118TaxInput->SetText(u"21000"_s);
+    f.so1118->GetSchItem(0, u"Category")->SetText(u"GEN"_s);
+    f.so1118->GetSchItem(0, u"IncomeFromReturn")->SetText(u"100000"_s);
+    f.Getso1118SchAandSchB(0)->AddRow();
+    f.Getso1118SchAandSchB(0)->GetSchItem(0, u"Dividends")->SetText(u"40000"_s);
+    f.Getso1118SchAandSchB(0)->GetSchItem(0, u"SchEDeemedPaid")->SetText(u"500"_s);
+    const int pas = f.so1118->AddRow();
+    f.so1118->GetSchItem(pas, u"Category")->SetText(u"PAS"_s);
+    f.so1118->GetSchItem(pas, u"CarryBack")->SetText(u"300"_s);
+    f.so1118->GetSchItem(pas, u"IncomeFromSchAOvr")->SetText(u"10000"_s);
+    f.so1118->GetSchItem(pas, u"IncomeFromReturn")->SetText(u"100000"_s);
+    f.CalculateAllSchedules();
+    TFedReturn r([&](TFedReturn& ret) {
+        for (int row = 0; row < f.so1118->RowCount(); ++row)
+            ret.SetupSection<TIRS1118>(u"IRS1118"_s, u"IRS1118"_s, std::make_unique<TxmlFreeMe>(QString::number(row)));
+    });
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(ChildLines(xml, u"IRS1118ScheduleB"_s),
+              (QStringList{u"TotalTaxesDeemedPaidAmt=500"_s, u"TotalForeignTaxesAmt=500"_s,
+                           u"ScheduleJOrTotalIncmBfrAdjAmt=40000"_s, u"TotalTaxableIncomeAmt=100000"_s,
+                           u"NetTotalTaxableIncomeAdjAmt=100000"_s,
+                           u"TotalUSIncomeTaxCrAllowedAmt=21000"_s, u"LmtFrctnTimesTotUSIncmTaxCrAmt=8400"_s,
+                           u"CreditLimitationAmt=8400"_s, u"SeparateForeignTaxCreditAmt=500"_s,
+                           u"SummaryOfSeparateCredits"_s}));
+    EXPECT_EQ(ChildLines(xml, u"SummaryOfSeparateCredits"_s),
+              (QStringList{u"ForeignPassiveIncTaxCreditAmt=300"_s, u"ForeignGeneralIncTaxCreditAmt=500"_s,
+                           u"ForeignTaxCreditAmt=800"_s}));
+    EXPECT_EQ(xml.count("<IRS1118ScheduleB>"), 2) << "one per 1118";
+    EXPECT_EQ(xml.count("<SummaryOfSeparateCredits>"), 1);
 }
 
 // ------------------------------------------------------------------ 4562

@@ -4,7 +4,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/F1118Print.h"
 #include "host/fedforms/print/F6252Print.h"
@@ -140,24 +140,46 @@ TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWith
     }
 }
 
-TEST_F(ForeignTaxPrintTest, Form1118sScheduleBFollowsItsEntries)
+TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
 {
     ASSERT_TRUE(Dm1118);
     TDm1118& f = *Dm1118;
     EXPECT_TRUE(Prepare([] { PrintPrepare1118(false); }, 0).empty());
-    f.ce1118TaxesAvail->SetText(u"700"_s);
-    f.ce1118ForeignIncome->SetText(u"30000"_s);
-    f.ce1118TaxableIncome->SetText(u"120000"_s);
+    // Two 1118s against a tax of 25,200 on 120,000: a quarter of it for the
+    // general category's 30,000; the passive category's 60,000 over the
+    // 100,000 left after 20,000 of adjustments.
     f.ce1118TaxInput->SetText(u"25200"_s);
-    f.RecalcCredit();
+    const struct {
+        const char16_t *Category, *Income, *Taxes;
+    } forms[] = {{u"GEN", u"30000", u"700"}, {u"PAS", u"60000", u"9000"}};
+    for (const auto& c : forms) {
+        const int form = f.so1118->AddRow();
+        f.so1118->GetSchItem(form, u"Category")->SetText(QString::fromUtf16(c.Category));
+        f.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"120000"_s);
+        TCalcSchedule* schA = f.Getso1118SchAandSchB(form);
+        schA->GetSchItem(schA->AddRow(), u"Dividends")->SetText(QString::fromUtf16(c.Income));
+        TCalcSchedule* grid = f.GetsoSchBCurrConv(form, 0);
+        const int tax = grid->AddRow();
+        grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2a"_s);
+        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(QString::fromUtf16(c.Taxes));
+        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+    }
+    f.so1118->GetSchItem(1, u"OtherAdj")->SetText(u"20000"_s);
+    f.CalculateAllSchedules();
+    f.so1118->SetCurrent(0);
     const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1118(false); }, 11);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].Description, u"Form 1118 Sch B"_s);
-    EXPECT_EQ(pages[0].Class, u"TFmz1118SchB"_s);
-    // 8c is 8a, 9 the share, 13 is 11; the other slots are lines not held.
-    EXPECT_EQ(pages[0].Slots, QStringList({u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
+    ASSERT_EQ(pages.size(), 2u);
+    for (const TPrinted& page : pages) {
+        EXPECT_EQ(page.Description, u"Form 1118 Sch B"_s);
+        EXPECT_EQ(page.Class, u"TFmz1118SchB"_s);
+    }
+    // Lines 1a to 5, 8b, 8c, 9, 12 and 13 of each page's own 1118.
+    EXPECT_EQ(pages[0].Slots, QStringList({u"700"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
                                            u"0.2500"_s, u""_s, u"6300"_s}));
-    EXPECT_EQ(f.ce1118Credit->Text(), u"700"_s);
+    EXPECT_EQ(pages[1].Slots, QStringList({u"9000"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"20000"_s, u"100000"_s,
+                                           u"0.6000"_s, u""_s, u"15120"_s}));
+    EXPECT_EQ(f.so1118->Current(), 1) << "the page printed last made its 1118 current";
+    EXPECT_EQ(f.ce1118TaxCredit->Text(), u"9700"_s);
 }
 
 TEST_F(ForeignTaxPrintTest, Form6252AddsItsGainsUpAsThePartIILinesDo)

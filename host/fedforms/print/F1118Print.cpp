@@ -82,6 +82,11 @@ void F1118_PrintSchB(TQoformInfo*)
     put(F1118_Line3, u"SchGTotal");
     put(F1118_Line4, u"HighTaxKickout");
     put(F1118_Line5, u"COandCB");
+    // Line 8b as the form takes it, subtracted from line 8a: what the
+    // adjustments took off (the section 245A deductions add back).
+    const qint64 adjustments = f->GetSchItem(row, u"IncomeFromReturn")->AsAmount() -
+                               f->GetSchItem(row, u"Income")->AsAmount();
+    PutSlot(F1118_Line8b, adjustments == 0 ? QString() : QString::number(adjustments));
     put(F1118_Line8c, u"Income");
     PutSlot(F1118_Line9, f->GetSchItem(row, u"USFraction")->Text());
     put(F1118_Line12, u"CreditIncrease");
@@ -97,8 +102,25 @@ TQoformInfo* F1118_Link(TQoformInfo*)
 
 void PrintPrepare1118(bool all)
 {
-    if (!Dm1118 || (!all && Dm1118->so1118->RowCount() == 0))
+    if (!Dm1118)
         return;
-    AddFormCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s, &F1118_PrintSchB,
-                  &F1118_Link);
+    TCalcSchedule* forms = Dm1118->so1118;
+    if (forms->RowCount() == 0) {
+        // The blank form of the whole list.
+        if (all)
+            AddFormCopy(u"Form 1118 Sch B"_s, u"Foreign Tax Credit - Corporations"_s, u"TFmz1118SchB"_s,
+                        &F1118_PrintSchB, &F1118_Link);
+        return;
+    }
+    // One Schedule B per 1118, each printed with its 1118 made current.
+    for (int row = 0; row < forms->RowCount(); ++row)
+        AddFormCopy(u"Form 1118 Sch B"_s,
+                    u"Foreign Tax Credit - Corporations ("_s + Dm1118->GetCategoryAndCountry(row) + u')',
+                    u"TFmz1118SchB"_s,
+                    [row](TQoformInfo* page) {
+                        if (Dm1118 && row < Dm1118->so1118->RowCount())
+                            Dm1118->so1118->SetCurrent(row);
+                        F1118_PrintSchB(page);
+                    },
+                    &F1118_Link);
 }

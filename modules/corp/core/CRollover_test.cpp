@@ -106,6 +106,11 @@ TEST(CorpRollover, WhatCarriesAndWhatIsCleared)
     c.soDEDOthDed->EnsureRow(0);
     c.soDEDOthDed->GetSchItem(0, u"Description")->SetText(u"Insurance"_s);
     c.soDEDOthDed->GetSchItem(0, u"Amount")->SetText(u"33000"_s);
+    ASSERT_NE(Dm1118, nullptr);
+    const int f1118 = Dm1118->so1118->AddRow();
+    Dm1118->so1118->GetSchItem(f1118, u"Category")->SetText(u"GEN"_s);
+    Dm1118->so1118->GetSchItem(f1118, u"Excess")->SetText(u"4100"_s);
+    Dm1118->so1118->GetSchItem(f1118, u"PYTaxSuspended")->SetText(u"300"_s);
     c.Rollover();
 
     EXPECT_EQ(c.cePg1Name->Text(), u"Harbor Marine Supply Inc"_s);
@@ -123,6 +128,12 @@ TEST(CorpRollover, WhatCarriesAndWhatIsCleared)
     ASSERT_EQ(c.soDEDOthDed->RowCount(), 1);
     EXPECT_EQ(c.soDEDOthDed->GetSchItem(0, u"Description")->Text(), u"Insurance"_s);
     EXPECT_EQ(c.soDEDOthDed->GetSchItem(0, u"Amount")->Text(), QString());
+    // Form 1118: the category stays, its unused foreign taxes are next
+    // year's carryover (Schedule B Part II line 5).
+    ASSERT_EQ(Dm1118->so1118->RowCount(), 1);
+    EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"Category")->Text(), u"GEN"_s);
+    EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"CarryBack")->Text(), u"4100"_s);
+    EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"PYTaxSuspended")->Text(), QString());
 }
 
 // A net operating loss the preparer replaced by a figure of their own,

@@ -8,6 +8,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
     const TCase cases[] = {
         {2022, u"210700", u"", u"9000", u"201700"},
         // Tentative minimum tax 250,000 over the regular tax and BEAT: 39,000.
-        // The 1118 limit: 250,000 * 200,000 / 1,000,000 = 50,000, above the 9,000 available.
+        // The 1118 limit: 250,000 * 200,000 / 1,000,000 = 50,000, above the 9,000 paid.
         {2023, u"250000", u"39000", u"9000", u"241000"},
         {2024, u"250000", u"39000", u"9000", u"241000"},
     };
@@ -126,10 +127,21 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
         r->cePg3JForTaxCred->SetText(u"9000"_s);
         r->ceSchJ8991Ovr->SetText(u"1000"_s);
         Dm4626->ce4626TentMinTax->SetText(u"250000"_s);
-        TDm1118& f1118 = *Dm4626->Form1118;
-        f1118.ce1118ForeignIncome->SetText(u"200000"_s);
-        f1118.ce1118TaxableIncome->SetText(u"1000000"_s);
-        f1118.ce1118TaxesAvail->SetText(u"9000"_s);
+        // A general category 1118: one corporation's income and its taxes
+        // converted from 36,000 units at 4 to the dollar.
+        TDm1118& f1118 = *Dm1118;
+        const int form = f1118.so1118->AddRow();
+        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"1000000"_s);
+        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
+        const int row = schA->AddRow();
+        schA->GetSchItem(row, u"CorpID")->SetText(u"1"_s);
+        schA->GetSchItem(row, u"Dividends")->SetText(u"200000"_s);
+        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, row);
+        const int tax = grid->AddRow();
+        grid->GetSchItem(tax, u"FormAndLine")->SetText(f1118.GetAllSchBFormsAndLines().first());
+        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"36000"_s);
+        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"4"_s);
         r->CalcSchJ();
         EXPECT_EQ(r->cePg3JSubtot->Text(), QString::fromUtf16(c.Subtot)) << c.Year;
         EXPECT_EQ(r->ceSchJ4626Part2->Text(), QString::fromUtf16(c.Part2)) << c.Year;

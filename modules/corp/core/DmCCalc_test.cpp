@@ -1,6 +1,10 @@
 #include "modules/corp/core/DmCCalc.h"
 
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcFileBytes.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +64,42 @@ TEST(DmCClcTree, FieldsReadBackIntoTheSameElements)
     ASSERT_EQ(dm.soNOL->RowCount(), 2);
     EXPECT_EQ(dm.soNOL->GetSchItem(1, u"LossCO")->Text(), u"12000"_s);
     EXPECT_EQ(dm.ceBill->Text(), u"150"_s);
+}
+
+// The Form 1118 block of the 1120 file keeps the module's tables with the
+// tables nested in their rows.
+TEST(DmCClcTree, TheForm1118BlockKeepsItsNestedTables)
+{
+    CreateFederalForms();
+    const auto freeForms = qScopeGuard([] { FreeFederalForms(); });
+    ASSERT_NE(Dm1118, nullptr);
+    QByteArray bytes;
+    {
+        TDmCClc dm;
+        const int form = Dm1118->so1118->AddRow();
+        Dm1118->so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+        TCalcSchedule* schA = Dm1118->Getso1118SchAandSchB(form);
+        schA->GetSchItem(schA->AddRow(), u"CorpID")->SetText(u"1"_s);
+        TCalcSchedule* grid = Dm1118->GetsoSchBCurrConv(form, 0);
+        grid->GetSchItem(grid->AddRow(), u"ConversionRate")->SetText(u"1.0825"_s);
+        const int l = Dm1118->so1118SchL->AddRow();
+        TCalcSchedule* increase = Dm1118->Getso1118SchLIncrease(l);
+        increase->GetSchItem(increase->AddRow(), u"AddlTaxLocal")->SetText(u"640"_s);
+        Dm1118->ce1118Boycott->SetText(u"75"_s);
+        bytes = CalcFileBytes::Save(*dm.dfC1120);
+        for (TCalcSchedule* table : {Dm1118->so1118, Dm1118->so1118SchL})
+            table->Clear(true);
+        Dm1118->ce1118Boycott->SetText(QString());
+    }
+    TDmCClc dm;
+    CalcFileBytes::Load(*dm.CalcLayer, *dm.dfC1120, bytes, u"test"_s, -1);
+    EXPECT_EQ(Dm1118->ce1118Boycott->Text(), u"75"_s);
+    ASSERT_EQ(Dm1118->so1118->RowCount(), 1);
+    EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"Category")->Text(), u"GEN"_s);
+    ASSERT_NE(Dm1118->GetsoSchBCurrConv(0, 0), nullptr);
+    ASSERT_EQ(Dm1118->GetsoSchBCurrConv(0, 0)->RowCount(), 1);
+    EXPECT_EQ(Dm1118->GetsoSchBCurrConv(0, 0)->GetSchItem(0, u"ConversionRate")->Text(), u"1.0825"_s);
+    ASSERT_EQ(Dm1118->so1118SchL->RowCount(), 1);
+    ASSERT_EQ(Dm1118->Getso1118SchLIncrease(0)->RowCount(), 1);
+    EXPECT_EQ(Dm1118->Getso1118SchLIncrease(0)->GetSchItem(0, u"AddlTaxLocal")->Text(), u"640"_s);
 }

@@ -22,6 +22,7 @@
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlCorpBStmts.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -34,6 +35,8 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -156,7 +159,10 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS982>(*this, FListed, u"IRS982"_s, u"IRS982"_s);
 
     if (year > 2022)
-        X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+        // One document per 1118; the first is listed also without one.
+        for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
+            X1120_List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
+                                    std::make_unique<TxmlFreeMe>(QString::number(row)));
 
     if (year > 2022) {
         X1120_List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s);

@@ -5,7 +5,7 @@
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
@@ -732,22 +732,33 @@ TEST_F(Form1118Statement, ShowsHowTheCreditIsLimitedFrom2023On)
     ASSERT_NE(Dm1118, nullptr);
     const QString title = u"Form 1118 - Foreign Tax Credit Limitation"_s;
     EXPECT_TRUE(Supplemental().Statement(title).isEmpty());
-    Dm1118->ce1118ForeignIncome->SetText(u"200000"_s);
-    Dm1118->ce1118TaxableIncome->SetText(u"1000000"_s);
-    Dm1118->ce1118TaxesAvail->SetText(u"50000"_s);
+    // A general category 1118: 200,000 of the 1,000,000 taxable income is
+    // foreign, 50,000 of taxes paid on it; the tax of 210,000 limits the
+    // credit to a fifth of it.
+    TCalcSchedule* forms = Dm1118->so1118;
+    const int form = forms->AddRow();
+    forms->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+    forms->GetSchItem(form, u"IncomeFromReturn")->SetText(u"1000000"_s);
+    TCalcSchedule* schA = Dm1118->Getso1118SchAandSchB(form);
+    schA->GetSchItem(schA->AddRow(), u"Dividends")->SetText(u"200000"_s);
+    TCalcSchedule* grid = Dm1118->GetsoSchBCurrConv(form, 0);
+    const int tax = grid->AddRow();
+    grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2i"_s);
+    grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"50000"_s);
+    grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
     Dm1118->ce1118TaxInput->SetText(u"210000"_s);
-    Dm1118->ce1118Limitation->SetText(u"42000"_s);
-    Dm1118->ce1118Credit->SetText(u"42000"_s);
+    Dm1118->CalculateAllSchedules();
     const QStringList s = Supplemental().Statement(title);
-    ASSERT_EQ(s.size(), 7) << s.join(u'\n').toStdString();
+    ASSERT_EQ(s.size(), 8) << s.join(u'\n').toStdString();
+    EXPECT_EQ(s[1].trimmed(), u"Category: GEN"_s) << "each 1118 under its category";
     const std::pair<const char16_t*, const char16_t*> lines[] = {
         {u"Foreign source taxable income", u"200,000"},      {u"Taxable income from all sources", u"1,000,000"},
         {u"Tax against which the credit is taken", u"210,000"}, {u"Limitation", u"42,000"},
         {u"Foreign taxes available for credit", u"50,000"},  {u"Credit (lesser", u"42,000"}};
     for (size_t i = 0; i < std::size(lines); ++i) {
-        EXPECT_TRUE(s[qsizetype(i) + 1].trimmed().startsWith(QString::fromUtf16(lines[i].first))) << i;
+        EXPECT_TRUE(s[qsizetype(i) + 2].trimmed().startsWith(QString::fromUtf16(lines[i].first))) << i;
         // In the amount column of the set's other lists of single amounts.
-        EXPECT_EQ(CzSuppTest_EndOf(s[qsizetype(i) + 1], QString::fromUtf16(lines[i].second)), 78) << i;
+        EXPECT_EQ(CzSuppTest_EndOf(s[qsizetype(i) + 2], QString::fromUtf16(lines[i].second)), 78) << i;
     }
     C.SetReturnYear(2022);
     TSuppSch set(true);

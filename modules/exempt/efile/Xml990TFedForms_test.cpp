@@ -143,7 +143,15 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         e.Set(DmSchD->ce1041DUnrecap1250, u"800"_s);
         e.Set(Dm1041SchI->ce1041SchIAMT, u"120"_s);
         e.Set(Dm1116->ce1116TaxesAvail, u"340"_s);
-        e.Set(Dm1118->ce1118TaxesAvail, u"340"_s);
+        // A general category 1118 with 340 dollars of taxes withheld on the
+        // dividends of its one Schedule A row.
+        const int f1118 = Dm1118->so1118->AddRow();
+        TEfileReturn::SetRow(Dm1118->so1118, f1118, {{u"Category", u"GEN"_s}, {u"IncomeFromReturn", u"90000"_s}});
+        TEfileReturn::SetRow(Dm1118->Getso1118SchAandSchB(f1118), 0, {{u"CorpID", u"1"_s}, {u"Dividends", u"12000"_s}});
+        TEfileReturn::SetRow(Dm1118->GetsoSchBCurrConv(f1118, 0), 0,
+                             {{u"FormAndLine", u"2a"_s}, {u"FrgnCurrAmt", u"340"_s}, {u"ConversionRate", u"1"_s}});
+        e.Set(Dm1118->ce1118TaxInput, u"18900"_s);
+        Dm1118->CalculateAllSchedules();
         // A penalty is owed only on a tax of 500 dollars or more.
         e.Set(Dm2220->ce2220Tax, u"2400"_s);
         Dm2220->Calc2220();
@@ -179,7 +187,7 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                 for (TCalcSchedule* list : Lists)
                     list->Clear();
             }
-        } clearLists{{gifts, Dm4797->so4797Sch}};
+        } clearLists{{gifts, Dm4797->so4797Sch, Dm1118->so1118}};
         const QByteArray xml = r.Xml();
         ASSERT_EQ(XmlParseError(xml), QString());
         EXPECT_EQ(ChildNames(xml, u"IRS4797"_s),

@@ -4,12 +4,15 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990Header.h"
 #include "modules/exempt/efile/XmlSectionList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -63,7 +66,10 @@ void T990TxmlReturn::GenFormList()
     }
     if (corp) {
         if (year >= 2023)
-            List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s);
+            // One document per 1118; the first is listed also without one.
+            for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
+                List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
+                                  std::make_unique<TxmlFreeMe>(QString::number(row)));
         List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
     }
     List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);

@@ -275,6 +275,8 @@ void TDmNClc::Rollover()
         f->Rollover();
     if (auto* f = Fed<TDm1116>(u"Dm1116"))
         f->Rollover();
+    if (auto* f = Fed<TDm1118>(u"Dm1118"))
+        f->Rollover();
     if (auto* f = Fed<TDm2220>(u"Dm2220"))
         f->Rollover();
     if (auto* f = Fed<TDm2439>(u"Dm2439"))

@@ -395,6 +395,15 @@ TEST_F(Rollover990, TheFederalFormsCarryWhatNextYearsFormsStartFrom)
         // The client's accounting method change, shared by its programs.
         const int change = Dm3115->so3115List->AddRow();
         Dm3115->so3115List->GetSchItem(change, u"Description")->SetText(u"Cash to accrual"_s);
+        // A 1118 whose foreign taxes the limitation left 2,700 of.
+        TCalcSchedule& f1118 = *Dm1118->so1118;
+        const int category = f1118.AddRow();
+        f1118.GetSchItem(category, u"Category")->SetText(u"PAS"_s);
+        f1118.GetSchItem(category, u"IncomeFromReturn")->SetText(u"100000"_s);
+        f1118.GetSchItem(category, u"Excess")->SetText(u"2700"_s);
+        TCalcSchedule* schA = Dm1118->Getso1118SchAandSchB(category);
+        schA->GetSchItem(schA->AddRow(), u"CorpID")->SetText(u"1"_s);
+        schA->GetSchItem(0, u"Dividends")->SetText(u"30000"_s);
     });
 
     RollOver(Next.path());
@@ -432,6 +441,15 @@ TEST_F(Rollover990, TheFederalFormsCarryWhatNextYearsFormsStartFrom)
     EXPECT_EQ(Cell(listed, 0, u"Percent"), QString());
     EXPECT_EQ(Cell(listed, 0, u"Deprec"), QString());
     EXPECT_EQ(Dm4797->so4797Sch->RowCount(), 0);
+    // The 1118 keeps its category and corporation; the taxes it could not
+    // credit are next year's line 5.
+    ASSERT_EQ(Dm1118->so1118->RowCount(), 1);
+    EXPECT_EQ(Cell(Dm1118->so1118, 0, u"Category"), u"PAS"_s);
+    EXPECT_EQ(Cell(Dm1118->so1118, 0, u"CarryBack"), u"2700"_s);
+    EXPECT_EQ(Cell(Dm1118->so1118, 0, u"IncomeFromReturn"), QString());
+    ASSERT_EQ(Dm1118->Getso1118SchAandSchB(0)->RowCount(), 1);
+    EXPECT_EQ(Cell(Dm1118->Getso1118SchAandSchB(0), 0, u"CorpID"), u"1"_s);
+    EXPECT_EQ(Cell(Dm1118->Getso1118SchAandSchB(0), 0, u"Dividends"), QString());
     // The method change goes with the client into next year's archive.
     Dm3115->Load3115(RolledClient() + u"25"_s);
     ASSERT_EQ(Dm3115->so3115List->RowCount(), 1);

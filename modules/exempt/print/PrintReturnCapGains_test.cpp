@@ -6,7 +6,8 @@
 #include "modules/exempt/module/Demo990Client_fixture.h"
 
 #include "host/app/print/PrintList.h"
-#include "host/fedforms/Dm1118.h"
+#include "host/fedforms/Dm1118calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/print/PrintPages_fixture.h"
@@ -90,9 +91,20 @@ TEST_F(PrintReturnCapGains, TheMuseumPrintsItsScheduleDAndTheCorporationsForms)
         DmSchD->ce1120DLTGain->SetText(u"24000"_s);
         DmSchD->ce1120DCapGainDist->SetText(u"800"_s);
         ASSERT_TRUE(Dm1118);
-        Dm1118->ce1118TaxesAvail->SetText(u"700"_s);
-        Dm1118->ce1118ForeignIncome->SetText(u"3000"_s);
-        Dm1118->ce1118TaxableIncome->SetText(u"12000"_s);
+        // A general category 1118: 3,000 of the 12,000 taxable income is
+        // foreign, 700 of taxes withheld on it.
+        TCalcSchedule* forms = Dm1118->so1118;
+        const int form = forms->AddRow();
+        forms->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+        forms->GetSchItem(form, u"IncomeFromReturn")->SetText(u"12000"_s);
+        TCalcSchedule* schA = Dm1118->Getso1118SchAandSchB(form);
+        schA->GetSchItem(schA->AddRow(), u"Dividends")->SetText(u"3000"_s);
+        TCalcSchedule* grid = Dm1118->GetsoSchBCurrConv(form, 0);
+        const int tax = grid->AddRow();
+        grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2a"_s);
+        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"700"_s);
+        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+        Dm1118->CalculateAllSchedules();
         Dm6252->ce6252ToSchDLT->SetText(u"2500"_s);
         Dm6252->ce6252To4797ST->SetText(u"1500"_s);
         Dm8824->ce8824To4797LT->SetText(u"3000"_s);

@@ -663,3 +663,38 @@ TEST(Rollover990T, AReinsuranceEntityOf2020ChoosesItsTypeAnew)
     bed.T.Rollover();
     EXPECT_EQ(bed.T.ceGenTType->Text(), QString());
 }
+
+// From 2023 a corporation's foreign tax credit is Form 1118's: the tax goes
+// to the 1118s as the tax the credit is allowed against, the credit comes
+// back, never above the limitation of its category.
+TEST(Calc990T, ACorporationsForeignTaxCreditIsForm1118sWithinItsLimitation)
+{
+    const struct {
+        const char16_t *Taxes, *Credit, *AfterCredit;
+    } cases[] = {
+        {u"5000", u"5000", u"16000"},   // within 21,000 x 40,000 / 100,000 = 8,400
+        {u"20000", u"8400", u"12600"},  // the limitation
+        {u"", u"0", u"21000"},          // no foreign taxes
+    };
+    for (const auto& c : cases) {
+        T990TBed bed(2024);
+        TDm1118 f1118;
+        const int form = f1118.so1118->AddRow();
+        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"100000"_s);
+        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
+        schA->GetSchItem(schA->AddRow(), u"Interest")->SetText(u"40000"_s);
+        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, 0);
+        const int tax = grid->AddRow();
+        grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2d"_s);
+        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(S(c.Taxes));
+        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+        OneActivity(bed.T, u"100000");
+        bed.T.Calc990T();
+        ASSERT_EQ(bed.T.ceT2SubTot->Text(), u"21000"_s);
+        EXPECT_EQ(f1118.ce1118TaxInput->Text(), u"21000"_s);
+        EXPECT_EQ(bed.T.ceT2ForTaxCred->Text(), S(c.Credit)) << S(c.Taxes).toStdString();
+        EXPECT_EQ(bed.T.ce990TFrgnTaxCred->Text(), S(c.Credit)) << S(c.Taxes).toStdString();
+        EXPECT_EQ(bed.T.ceT2TaxAfterCred->Text(), S(c.AfterCredit)) << S(c.Taxes).toStdString();
+    }
+}
