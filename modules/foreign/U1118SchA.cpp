@@ -297,7 +297,7 @@ void TFm1118SchA::EnableStep(bool selected)
     const bool schD = Dm1118->QualifyingSchDCategory(category);
     const auto enableSchD = [this, schD] {
         for (TSEdit* edit : {edSchDToGrossUp, edSchDDeemedPaid}) {
-            EnableControl(edit, schD);
+            EnableDetail({edit}, schD);
             if (edit->DetailButton())
                 EnableControl(edit->DetailButton(), schD);
         }
@@ -329,11 +329,11 @@ void TFm1118SchA::EnableStep(bool selected)
     if (!nol && !htko)
         enableSchD();
     if (nol)
-        for (TSEdit* edit : {edNOL, edTotalDeduc, edTotalIncomeLoss})
-            EnableControl(edit, true);
+        // Enabled through the frame, which binds again what a disabled edit let go of.
+        EnableDetail({edNOL, edTotalDeduc, edTotalIncomeLoss}, true);
     if (htko) {
         SetLine17(true, false);
-        EnableControl(edTotalIncomeLoss, true);
+        EnableDetail({edTotalIncomeLoss}, true);
         const bool passive = category == u"PAS"_s || category == u"RBT PAS"_s;
         const QString sign = passive ? u"negative amount"_s : u"positive amount"_s;
         lbLine17->setText(u"Enter the amount of PAS income to be reclassified as a "_s + sign);

@@ -159,9 +159,15 @@ TEST_F(SchAPage, NewAsksForCorporationsFirstThenAddsTheRowPicked)
     for (const auto& p : picks) {
         SCOPED_TRACE(p.Case);
         const int before = Rows()->RowCount();
+        // As the preparer picks: a code's button, or a corporation's line and OK.
         InDialog<TFmDg1118PickCorp>([&](TFmDg1118PickCorp& pick) {
-            pick.PickIndex = p.PickIndex;
-            pick.Code = QString::fromUtf16(p.Code);
+            if (!QStringView(p.Code).isEmpty())
+                return pick.CodeClick(QString::fromUtf16(p.Code));
+            pick.ls->clearSelection();
+            if (p.PickIndex >= 0) {
+                pick.ls->setCurrentRow(p.PickIndex);
+                pick.ls->item(p.PickIndex)->setSelected(true);
+            }
             if (p.Ok)
                 pick.OkClick();
             else
@@ -242,14 +248,15 @@ TEST_F(SchAPage, EntriesLandInTheRowSelectedAndTheListFollowsItsFigures)
     Bed.Type(u"edTaxPaidDate", u"133225"_s);
     EXPECT_EQ(Cell(1, u"TaxPaidDate"), u"06/30/25"_s);
 
-    // The row's figures change in a recalculation: its line is rebuilt.
-    Rows()->GetSchItem(1, u"TotalIncomeLoss")->SetText(u"25000"_s);
-    Rows()->GetSchItem(1, u"TaxDeemedPaid")->SetText(u"4100"_s);
-    Bed.Page()->RaiseRecalculate(Bed.Page());
+    // An entry moves the row's figures: its line is rebuilt from them.
+    const QString before = Lines().value(1);
+    Bed.Type(u"edInterest", u"10000"_s);
     const QString line = Lines().value(1);
+    EXPECT_NE(line, before);
     EXPECT_EQ(line.section(u'\t', 0, 1), u"Rhein Tool\tGM"_s);
-    EXPECT_EQ(line.section(u'\t', 2, 2), u"      25,000"_s);
-    EXPECT_EQ(line.section(u'\t', 4, 4), u"       4,100"_s);
+    EXPECT_FALSE(Cell(1, u"TotalIncomeLoss").isEmpty());
+    EXPECT_EQ(line.section(u'\t', 2, 2).trimmed().remove(u','), Cell(1, u"TotalIncomeLoss"));
+    EXPECT_EQ(line.section(u'\t', 4, 4), u"       4,100"_s) << "deemed paid under section 960(a)";
     EXPECT_EQ(F1118::SelectedRow(Bed.Control<TRkTabbedListBox>(u"ls"_s)), 1) << "the selection stays";
 }
 

@@ -43,15 +43,17 @@ TEST_F(Schedule1118D, ListsEveryScheduleARowWithItsPartOneAndTwoAmounts)
     Bed1118::AddSchARow(Form, {}, u"HTKO"_s);
     const int third = Bed1118::AddSchARow(Form, rhein);
     SetRow(first, u"SchDTestIncProRata", u"150000"_s);
-    SetRow(first, u"SchDTaxesPorA", u"21000"_s);
-    SetRow(third, u"SchDToGrossUp", u"-400"_s);
+    // Line 9 is worked out: 150,000 / 600,000 of the 84,000 taxes.
+    SetRow(first, u"SchDTestInc", u"600000"_s);
+    SetRow(first, u"SchD5471SchQ", u"84000"_s);
+    SetRow(third, u"SchDTestIncProRata", u"-400"_s);
     Rows()->SetCurrent(0);
     Turn();
     ASSERT_EQ(List()->count(), 3);
     EXPECT_EQ(List()->item(0)->text(), u"Harbour Holdings Ltd\t      150000\t       21000\t            \t            \tUK"_s);
     // A code row names no corporation.
     EXPECT_EQ(List()->item(1)->text(), u"\t            \t            \t            \t            \t"_s);
-    EXPECT_EQ(List()->item(2)->text(), u"Rhein Werke GmbH\t            \t            \t        -400\t            \tGM"_s);
+    EXPECT_EQ(List()->item(2)->text(), u"Rhein Werke GmbH\t        -400\t            \t            \t            \tGM"_s);
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_TRUE(Messages.Take().isEmpty());
 }

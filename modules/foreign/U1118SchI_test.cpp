@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -240,14 +238,6 @@ TEST_F(SchIPage, TheExplanationBoxShowsWhetherTheRowsNoteHasText)
     EXPECT_EQ(Bed.Edit(u"edExplain")->text(), u"Attached"_s);
     Bed.Select(u"ls", 1);
     EXPECT_EQ(Bed.Edit(u"edExplain")->text(), QString());
-
-    if (const QString folder = qEnvironmentVariable("SHOTS_DIR"); !folder.isEmpty()) {
-        Bed.Select(u"ls", 0);
-        Bed.Type(u"edExtractionInc", u"250000"_s);
-        Bed.Type(u"edPaidOrAccrued", u"61000"_s);
-        QDir().mkpath(folder);
-        Bed.Page()->grab().save(folder + u"/U1118SchI.png"_s);
-    }
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -279,8 +277,7 @@ TEST_F(SchLPage, APartThreeRowBindsItsNineTaxTypesAndUSShowsTheDifference)
     EXPECT_TRUE(Bed.Enabled(u"bbDeleteChg"));
     EXPECT_TRUE(Bed.Enabled(u"edBackYearChg"));
     const Tclc1118SchLChanges clc(changes);
-    if (clc.FindTaxType(0, u"US"_s) < 0)
-        GTEST_SKIP() << "the module makes no tax types yet";
+    ASSERT_GE(clc.FindTaxType(0, u"US"_s), 0) << "the back year is made with its tax types";
 
     TCalcSchedule* types = Dm1118->GetsoSchLTaxTypes(changes, 0);
     const QStringList& codes = Tclc1118SchLChanges::TaxTypeCodes();
@@ -310,25 +307,6 @@ TEST_F(SchLPage, APartThreeRowBindsItsNineTaxTypesAndUSShowsTheDifference)
     EXPECT_EQ(Bed.Edit(u"edRedetermined1")->text(), QString());
     Bed.Select(u"lsChg", 0);
     EXPECT_EQ(Bed.ShownAmount(u"edRedetermined1"), 1000);
-}
-
-TEST_F(SchLPage, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("SHOTS_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "SHOTS_DIR names the folder of the pictures";
-    const QString id = Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
-    const int inc = AddRow(0, id, u"12/31/18"_s);
-    Table(0)->GetSchItem(inc, u"Country")->SetText(u"CA"_s);
-    Table(0)->GetSchItem(inc, u"AddlTaxLocal")->SetText(u"45000"_s);
-    Table(0)->GetSchItem(inc, u"OwnerTypeOfName")->SetText(BUS_NAME());
-    Table(0)->GetSchItem(inc, u"OwnerName")->SetText(u"Vela Holdings SA"_s);
-    AddRow(2, {}, u"12/31/17"_s);
-    ASSERT_NE(Turn(), nullptr);
-    QDir().mkpath(folder);
-    QWidget* page = Bed.Page();
-    page->resize(page->width(), page->sizeHint().height());
-    page->grab().save(folder + u"/U1118SchL.png"_s);
 }
 
 }  // namespace
