@@ -13,6 +13,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/Dg1118CorpMgr.h"
+#include "modules/foreign/Dg1118PickCorp.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -130,6 +131,33 @@ void ShowForeignCorporations(QWidget* parent)
 {
     TFmDg1118CorpMgr dialog(parent);
     dialog.ShowModal();
+}
+
+bool PickCorporation(QWidget* parent, bool corporationsOnly, TPicked& picked)
+{
+    TFmDg1118PickCorp pick(parent);
+    if (corporationsOnly)
+        pick.PickIndex = -2;
+    if (pick.ShowModal() != mrOk)
+        return false;
+    picked.Code = corporationsOnly ? QString() : pick.Code;
+    picked.CorpRow = -1;
+    if (!picked.Code.isEmpty())
+        return true;
+    if (!Dm1118 || pick.PickIndex < 0 || pick.PickIndex >= Dm1118->so1118Corp->RowCount())
+        return false;
+    picked.CorpRow = pick.PickIndex;
+    return true;
+}
+
+int AddPickedRow(TCalcSchedule* rows, const TPicked& picked)
+{
+    const int row = rows->AddRow();
+    rows->GetSchItem(row, u"SingleLineCode")->SetText(picked.Code);
+    rows->GetSchItem(row, u"CorpID")
+        ->SetText(picked.Code.isEmpty() ? Dm1118->so1118Corp->GetSchItem(picked.CorpRow, u"ID")->Text() : QString());
+    rows->SetCurrent(row);
+    return row;
 }
 
 // ------------------------------------------------------------------ lists

@@ -66,6 +66,20 @@ void RecalculateReturn();
 // The foreign corporations dialog, shown modally.
 void ShowForeignCorporations(QWidget* parent);
 
+// What the pick dialog gave for a new schedule row: a single-line code, or
+// a corporation (its row of so1118Corp).
+struct TPicked {
+    QString Code;
+    int CorpRow = -1;
+};
+// The pick dialog over the foreign corporations, with the single-line codes
+// unless corporationsOnly; whether the preparer picked a code or one of the
+// corporations (OK with nothing picked, or Cancel, is no pick).
+bool PickCorporation(QWidget* parent, bool corporationsOnly, TPicked& picked);
+// A new row of a Schedule A or I table for what was picked: its code, or
+// its corporation's ID; made current. Answers the row.
+int AddPickedRow(TCalcSchedule* rows, const TPicked& picked);
+
 // ---- lists over a table
 // Clears the list and adds entry(row) for each row of the table.
 void FillList(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<QString(int row)>& entry);

@@ -8,7 +8,6 @@
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/forms/ParamFreeMe.h"
 #include "modules/foreign/Dg1118AllocCatTotalToCorp.h"
-#include "modules/foreign/Dg1118PickCorp.h"
 #include "modules/foreign/Dg1118SchBCurrConv.h"
 #include "modules/foreign/Ovaris.h"
 
@@ -372,20 +371,11 @@ void TFm1118SchA::bbNewClick()
         F1118::Inform(u"Use the Foreign Corporations button to add corporations before creating a new Schedule A"_s);
         return;
     }
-    TFmDg1118PickCorp pick(this);
-    if (pick.ShowModal() != mrOk)
+    F1118::TPicked picked;
+    if (!F1118::PickCorporation(this, false, picked))
         return;
-    QString corpId;
-    if (pick.Code.isEmpty()) {
-        if (pick.PickIndex < 0 || pick.PickIndex >= Dm1118->so1118Corp->RowCount())
-            return;
-        corpId = Dm1118->so1118Corp->GetSchItem(pick.PickIndex, u"ID")->Text();
-    }
     ReleaseCalcLayer();
-    const int row = soThis->AddRow();
-    soThis->GetSchItem(row, u"SingleLineCode")->SetText(pick.Code);
-    soThis->GetSchItem(row, u"CorpID")->SetText(corpId);
-    soThis->SetCurrent(row);
+    F1118::AddPickedRow(soThis, picked);
     SetupCalcLayer();
     FillAndSelect();
     RaiseRecalculate(this);

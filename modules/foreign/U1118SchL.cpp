@@ -8,7 +8,6 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
-#include "modules/foreign/Dg1118PickCorp.h"
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
@@ -394,15 +393,14 @@ void TFm1118SchL::AddClick(TPart part)
                       SchL_Parts[part].Title);
         return;
     }
-    TFmDg1118PickCorp pick(this);
-    pick.PickIndex = -2;
-    if (pick.ShowModal() != mrOk || !pick.Code.isEmpty() || pick.PickIndex < 0 || pick.PickIndex >= corps->RowCount())
+    F1118::TPicked picked;
+    if (!F1118::PickCorporation(this, true, picked))
         return;
     const int row = p.Table->AddRow();
     p.Table->SetCurrent(row);
-    p.Table->GetSchItem(row, u"CorpID")->SetText(corps->GetSchItem(pick.PickIndex, u"ID")->Text());
+    p.Table->GetSchItem(row, u"CorpID")->SetText(corps->GetSchItem(picked.CorpRow, u"ID")->Text());
     p.Table->GetSchItem(row, u"OwnerTypeOfName")->SetText(BUS_NAME());
-    p.Table->GetSchItem(row, u"Country")->SetText(corps->GetSchItem(pick.PickIndex, u"Country")->Text());
+    p.Table->GetSchItem(row, u"Country")->SetText(corps->GetSchItem(picked.CorpRow, u"Country")->Text());
     FillAndSelect(part);
 }
 

@@ -1,4 +1,5 @@
 #include "modules/corp/module/CDescriptors.h"
+#include "modules/foreign/Ovaris.h"
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/print/PrintList.h"
@@ -179,11 +180,15 @@ TEST_F(CorpDescriptors, FederalFormsOpenOnTheirPagesOfLines)
                               Forms->Input6252, Forms->Input6765, Forms->Input7004, Forms->Input7205,
                               Forms->Input8586, Forms->Input8697, Forms->Input8824, Forms->Input8826,
                               Forms->Input8844, Forms->Input8845, Forms->Input8846, Forms->Input8866,
-                              Forms->Input8881, Forms->Input8882, Forms->Input8941, Forms->Input1118List,
-                              Forms->Input3115List, Forms->Input970List, Forms->Detail8916A,
+                              Forms->Input8881, Forms->Input8882, Forms->Input8941, Forms->Input3115List, Forms->Input970List, Forms->Detail8916A,
                               Forms->Input46842List})
         EXPECT_NE(FindClass(page->GetFormClass()), nullptr)
             << page->objectName().toStdString() << " " << page->GetFormClass().toStdString();
+    // Form 1118 has pages of its own, which come with the foreign-reporting library.
+    OvarisInitialize();
+    EXPECT_EQ(Forms->Input1118List->GetFormClass(), u"TFm1118List"_s);
+    EXPECT_NE(FindClass(Forms->Input1118List->GetFormClass()), nullptr);
+    OvarisFinalize();
     std::vector<TQoformInfo*> offered = Forms->InputScreens();
     for (TQoformInfo* page : {Forms->Input5884A, Forms->Input8881, Forms->Input7004, Forms->Input46842List})
         EXPECT_NE(std::find(offered.begin(), offered.end(), page), offered.end()) << page->objectName().toStdString();

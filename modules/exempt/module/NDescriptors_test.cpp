@@ -1,4 +1,5 @@
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/foreign/Ovaris.h"
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
@@ -314,7 +315,7 @@ TEST_F(Descriptors, The990TsFederalFormsOpenThePageOfTheirLines)
 {
     RegisterFedFormPages();
     const auto unregister = qScopeGuard([] { UnRegisterFedFormPages(); });
-    for (TQoformInfo* page : {Forms.Input1041SchI, Forms.Input1116List, Forms.Input1118List, Forms.Input2220,
+    for (TQoformInfo* page : {Forms.Input1041SchI, Forms.Input1116List, Forms.Input2220,
                               Forms.Input3468, Forms.Input3800, Forms.Input4136, Forms.Input4255, Forms.Input4626,
                               Forms.Input4797, Forms.Input4952, Forms.Input6252, Forms.Input6765, Forms.Input8801,
                               Forms.Input8824, Forms.Input8844, Forms.Input8845, Forms.Input8941, Forms.Input8995}) {
@@ -322,6 +323,11 @@ TEST_F(Descriptors, The990TsFederalFormsOpenThePageOfTheirLines)
         EXPECT_TRUE(className.startsWith(u"TFmFed")) << page->objectName().toStdString() << ": " << className.toStdString();
         EXPECT_TRUE(FindClass(className)) << className.toStdString();
     }
+    // Form 1118 has pages of its own, which come with the foreign-reporting library.
+    OvarisInitialize();
+    EXPECT_EQ(Forms.Input1118List->GetFormClass(), u"TFm1118List"_s);
+    EXPECT_TRUE(FindClass(Forms.Input1118List->GetFormClass()));
+    OvarisFinalize();
     T.ceGenTaxedAs->SetText(u"Corp"_s);
     EXPECT_EQ(Forms.InputSchD->GetFormClass(), u"TFmFedSchD1120"_s);
     T.ceGenTaxedAs->SetText(u"Trust"_s);
