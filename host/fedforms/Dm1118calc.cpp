@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <utility>
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
@@ -740,14 +741,22 @@ void M1118CalcSchARow(TDm1118& dm, int form, int row, const ICalcElement* schDTe
     // Schedule B Part I line 2: the converted taxes by line.
     TCalcSchedule* grid = dm.GetsoSchBCurrConv(form, row);
     M1118ConvertRows(grid, nullptr);
+    // Each grid row's line read once, not once for every line it might be.
+    std::vector<std::pair<QString, const ICalcElement*>> converted;
+    if (grid) {
+        const int lineColumn = grid->ColumnIndex(u"FormAndLine");
+        const int dollarColumn = grid->ColumnIndex(u"DollarAmt");
+        for (int g = 0; g < grid->RowCount(); ++g)
+            converted.emplace_back(M1118LineKey(grid->GetSchItem(g, lineColumn)->Text()),
+                                   grid->GetSchItem(g, dollarColumn));
+    }
     std::vector<const ICalcElement*> lines;
     for (const TM1118SchBLine& line : M1118SchBLines) {
         const QString key = M1118LineKey(QString::fromUtf16(line.Item));
         std::vector<const ICalcElement*> dollars;
-        if (grid)
-            for (int g = 0; g < grid->RowCount(); ++g)
-                if (M1118LineKey(grid->GetSchItem(g, u"FormAndLine")->Text()) == key)
-                    dollars.push_back(grid->GetSchItem(g, u"DollarAmt"));
+        for (const auto& [lineKey, amount] : converted)
+            if (lineKey == key)
+                dollars.push_back(amount);
         M1118Put(t, row, line.Column, AddEm(dollars));
         lines.push_back(t->GetSchItem(row, line.Column));
     }
