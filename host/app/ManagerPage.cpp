@@ -4,6 +4,7 @@
 #include "host/app/IniText.h"
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
+#include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/log/Log.h"
@@ -121,6 +122,9 @@ std::vector<TClientRow> ReadClients(const QString& folder)
                     row.Return.ExtendedTo = h.ExtendedTo;
                     row.Return.EFile = h.EFile;
                 }
+            } else if (ProgramOfClientType(row.ClientType) == prPassThrough) {
+                // A partnership's or S corporation's Schedules K-2 and K-3.
+                row.Return = TReturnFacts::Read(clientFile, fpdPassThrough);
             }
         } catch (const Exception& e) {
             // Listed all the same: a client that vanished from the list

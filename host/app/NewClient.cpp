@@ -307,13 +307,22 @@ TfmNewClient::TfmNewClient(const QString& folder, QWidget* parent)
       edZip(new QLineEdit), edEMail(new QLineEdit), edAddressee(new QLineEdit), edSalutation(new QLineEdit)
 {
     setWindowTitle(u"New Client"_s);
-    // A preparer used to a package of every return looks for the others.
-    QStringList names;
+    // A preparer used to a package of every return looks for the others. A
+    // partnership or S corporation has its Schedules K-2 and K-3 here, not
+    // its return: the note says which is which.
+    const auto joined = [](const QStringList& names) {
+        return names.size() > 1 ? names.mid(0, names.size() - 1).join(u", "_s) + u" and "_s + names.last()
+                                : names.value(0);
+    };
+    QStringList returns;
+    QStringList schedules;
     for (const QChar type : ShippedClientTypes())
-        names << TPrmFile::ClientTypeName(type);
-    const QString listed = names.size() > 1 ? names.mid(0, names.size() - 1).join(u", "_s) + u" and "_s + names.last()
-                                            : names.value(0);
-    Build(ShippedClientTypes(), u"Returns are prepared here for %1 clients."_s.arg(listed));
+        (ProgramOfClientType(type) == prPassThrough ? schedules : returns) << TPrmFile::ClientTypeName(type);
+    QString note = u"Returns are prepared here for %1 clients."_s.arg(joined(returns));
+    if (!schedules.isEmpty())
+        note = u"Returns are prepared here for %1 clients, Schedules K-2 and K-3 for %2 clients."_s.arg(
+            joined(returns), joined(schedules));
+    Build(ShippedClientTypes(), note);
     cmClientType->setCurrentIndex(std::max(0, cmClientType->findData(u"E"_s)));
 }
 

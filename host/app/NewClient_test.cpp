@@ -117,6 +117,9 @@ TEST(CheckNewClient, EachClientTypeTakesItsOwnKindOfNumber)
         {u'C', u"123456789"_s, u"12-3456789"_s},
         {u'C', u" 12 3456789 "_s, u"12-3456789"_s},
         {u'E', u"52-1234567"_s, u"52-1234567"_s},
+        // A partnership and an S corporation are known by their EIN too.
+        {u'P', u"123456789"_s, u"12-3456789"_s},
+        {u'S', u"98 7654321"_s, u"98-7654321"_s},
         {u'I', u"123-45-6789"_s, u"123-45-6789"_s},
         {u'I', u"123 45 6789"_s, u"123-45-6789"_s},
         {u'I', u"123456789"_s, u"123-45-6789"_s},
@@ -365,12 +368,14 @@ TEST(TfmNewClient, OffersTheTypesThisProgramOpensAndHoldsTheName)
     QStringList offered;
     for (int i = 0; i < types->count(); ++i)
         offered << types->itemText(i);
-    EXPECT_EQ(offered, (QStringList{u"C - Corporation"_s, u"E - Exempt Organization"_s}));
+    EXPECT_EQ(offered, (QStringList{u"C - Corporation"_s, u"E - Exempt Organization"_s, u"P - Partnership"_s,
+                                    u"S - S Corporation"_s}));
     EXPECT_EQ(dialog.Entry().ClientType, u'E');
     // The dialog says so: the other client types have no return program here.
     auto* note = dialog.findChild<QLabel*>(u"lbReturnPrograms"_s);
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), u"Returns are prepared here for Corporation and Exempt Organization clients."_s);
+    EXPECT_EQ(note->text(), u"Returns are prepared here for Corporation and Exempt Organization clients, "
+                            u"Schedules K-2 and K-3 for Partnership and S Corporation clients."_s);
 
     ShowActive(&dialog);
     auto* name = dialog.findChild<QLineEdit*>(u"edName"_s);

@@ -74,7 +74,7 @@ QString ThreadText(std::thread::id id)
 // The test module is not in the program table: it is made a program here.
 TProgramInfo TestModProgram(const QString& moduleName = u"TestMod24"_s)
 {
-    return {90, u"Test Module"_s, u'T', moduleName, QChar()};
+    return {90, u"Test Module"_s, u'T', moduleName, QString()};
 }
 
 QString ErrorOfGetRet(TPackage& package)
@@ -165,9 +165,7 @@ TEST_F(PackageTest, ProgramsWithoutModuleAreNotInstalled)
         const char* Message;
     };
     const TCase cases[] = {
-        {u'S', prSCorporation, "The S Corporation program is not installed."},
         {u'I', prIndividual, "The Individual program is not installed."},
-        {u'P', prPartnership, "The Partnership program is not installed."},
         {u'F', prFiduciary, "The Fiduciary program is not installed."},
     };
     for (const TCase& c : cases) {
@@ -186,7 +184,7 @@ TEST_F(PackageTest, ProgramsWithoutModuleAreNotInstalled)
 TEST_F(PackageTest, MissingLibraryIsNamed)
 {
     TEnvironmentVariable moduleDir("PARVEN_MODULE_DIR", FEmpty.path());
-    TPackage package({prExempt, u"Exempt Organization"_s, u'N', u"Absent24"_s, u'E'});
+    TPackage package({prExempt, u"Exempt Organization"_s, u'N', u"Absent24"_s, u"E"_s});
     EXPECT_FALSE(package.Installed());
     EXPECT_EQ(ErrorOfGetRet(package),
               u"The Exempt Organization program is not installed: libAbsent24.so was not found."_s);

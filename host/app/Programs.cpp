@@ -4,20 +4,24 @@ using namespace Qt::StringLiterals;
 
 const std::vector<TProgramInfo>& ProgramTable()
 {
-    // The programs this host knows. Only the corporation, depreciation and
-    // exempt-organization programs ship a module; the others are listed so a
-    // client of their type gets a clear "not installed" instead of nothing.
+    // The programs this host knows. Only the corporation, depreciation,
+    // exempt-organization and pass-through programs ship a module; the others
+    // are listed so a client of their type gets a clear "not installed"
+    // instead of nothing. The 1065 and 1120-S returns are not prepared here:
+    // a partnership or S corporation client opens the pass-through program,
+    // its Schedules K-2 and K-3.
     static const std::vector<TProgramInfo> table = {
-        {prCorporation, u"Corporation"_s, u'C', u"Rastin24"_s, u'C'},
-        {prSCorporation, u"S Corporation"_s, u'S', QString(), u'S'},
-        {prIndividual, u"Individual"_s, u'I', QString(), u'I'},
-        {prPartnership, u"Partnership"_s, u'P', QString(), u'P'},
-        {prFiduciary, u"Fiduciary"_s, u'F', QString(), u'F'},
-        {prDepreciation, u"Depreciation"_s, u'D', u"Skarbo24"_s, QChar()},
-        {prExempt, u"Exempt Organization"_s, u'N', u"Velmo24"_s, u'E'},
+        {prCorporation, u"Corporation"_s, u'C', u"Rastin24"_s, u"C"_s},
+        {prSCorporation, u"S Corporation"_s, u'S', QString(), QString()},
+        {prIndividual, u"Individual"_s, u'I', QString(), u"I"_s},
+        {prPartnership, u"Partnership"_s, u'P', QString(), QString()},
+        {prFiduciary, u"Fiduciary"_s, u'F', QString(), u"F"_s},
+        {prDepreciation, u"Depreciation"_s, u'D', u"Skarbo24"_s, QString()},
+        {prExempt, u"Exempt Organization"_s, u'N', u"Velmo24"_s, u"E"_s},
         // The manager is the host's own program: no module, no data file.
-        {prManager, u"Client Manager"_s, QChar(), QString(), QChar()},
-        {prManagerBE, u"Client Manager"_s, QChar(), QString(), QChar()},
+        {prManager, u"Client Manager"_s, QChar(), QString(), QString()},
+        {prManagerBE, u"Client Manager"_s, QChar(), QString(), QString()},
+        {prPassThrough, u"Pass-Through Entity"_s, u'K', u"Tovin24"_s, u"PS"_s},
     };
     return table;
 }
@@ -38,7 +42,7 @@ int ProgramOfClientType(QChar clientType)
     if (type.isNull())
         return 0;
     for (const TProgramInfo& program : ProgramTable())
-        if (program.ClientType == type)
+        if (program.ClientTypes.contains(type))
             return program.Number;
     return 0;
 }
@@ -47,7 +51,7 @@ QString ShippedClientTypes()
 {
     QString types;
     for (const TProgramInfo& program : ProgramTable())
-        if (!program.ClientType.isNull() && !program.ModuleName.isEmpty())
-            types += program.ClientType;
+        if (!program.ModuleName.isEmpty())
+            types += program.ClientTypes;
     return types;
 }

@@ -13,8 +13,10 @@ TEST(Programs, ClientTypeLeadsToItsProgram)
         int Program;
     };
     const TCase cases[] = {
-        {u'C', prCorporation}, {u'S', prSCorporation}, {u'I', prIndividual}, {u'P', prPartnership},
-        {u'F', prFiduciary},   {u'E', prExempt},       {u'e', prExempt},     {u'N', 0},  // 'N' is a file letter
+        {u'C', prCorporation}, {u'S', prPassThrough}, {u'I', prIndividual}, {u'P', prPassThrough},
+        {u'p', prPassThrough}, {u'F', prFiduciary},   {u'E', prExempt},     {u'e', prExempt},
+        {u'N', 0},  // 'N' is a file letter
+        {u'K', 0},  // and so is 'K'
         {u'D', 0},             {u'X', 0},              {u'\0', 0},
     };
     for (const TCase& c : cases)
@@ -28,7 +30,11 @@ TEST(Programs, FileLetterIsNotClientType)
     const TProgramInfo* exempt = FindProgram(prExempt);
     ASSERT_NE(exempt, nullptr);
     EXPECT_EQ(exempt->Letter, u'N');
-    EXPECT_EQ(exempt->ClientType, u'E');
+    EXPECT_EQ(exempt->ClientTypes, u"E"_s);
+    const TProgramInfo* passThrough = FindProgram(prPassThrough);
+    ASSERT_NE(passThrough, nullptr);
+    EXPECT_EQ(passThrough->Letter, u'K');
+    EXPECT_EQ(passThrough->ModuleName, u"Tovin24"_s);
     EXPECT_EQ(FindProgram(13), nullptr);
     EXPECT_EQ(FindProgram(0), nullptr);
 }
@@ -37,7 +43,7 @@ TEST(Programs, FileLetterIsNotClientType)
 // client of any other type could be made but never opened.
 TEST(Programs, ShippedClientTypesAreThoseWithAModule)
 {
-    EXPECT_EQ(ShippedClientTypes(), u"CE"_s);
+    EXPECT_EQ(ShippedClientTypes(), u"CEPS"_s);
 }
 
 }  // namespace

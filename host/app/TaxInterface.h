@@ -66,8 +66,9 @@ struct TShellCallbacks {
 };
 
 // The returns a client's permanent file keeps due dates and statuses for;
-// the corporation's own is its program number, as the status window files it.
-enum TPrmReturnID : int { fpd990 = 1, fpd990T = 2, fpd1120 = 4, fpd1120H = 104 };
+// the corporation's own and a pass-through entity's Schedules K-2 and K-3 are
+// their program numbers, as the status window files them.
+enum TPrmReturnID : int { fpd990 = 1, fpd990T = 2, fpd1120 = 4, fpdPassThrough = 15, fpd1120H = 104 };
 
 // What the status-update window is opened with when a client closes.
 struct TStatusUpdate {

@@ -298,7 +298,7 @@ protected:
     // The corporation program runs the loader's test module.
     void UseTestModule(const QString& module = u"TestMod24"_s)
     {
-        Api().SetPackage({prCorporation, u"Corporation"_s, u'C', module, u'C'});
+        Api().SetPackage({prCorporation, u"Corporation"_s, u'C', module, u"C"_s});
     }
 
     bool AnyClientOpen()
@@ -333,9 +333,7 @@ TEST_F(TaxInterfaceClientTest, ClientTypesWithoutAModuleOfferTheirDepreciation)
         QChar type;
         QString program;
     } cases[] = {
-        {u'S', u"S Corporation"_s},
         {u'I', u"Individual"_s},
-        {u'P', u"Partnership"_s},
         {u'F', u"Fiduciary"_s},
     };
     for (const Case& c : cases) {
