@@ -1,0 +1,295 @@
+#include "modules/passthru/RetPassThru.h"
+
+#include "host/app/ManagerPage.h"
+#include "host/app/NewClient.h"
+#include "host/app/Package.h"
+#include "host/app/PrmFile.h"
+#include "host/app/Programs.h"
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
+#include "modules/passthru/DmPassThru.h"
+#include "shell/UserSettings_fixture.h"
+#include "shell/mainform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum TListColumn { colName, colFile, colType, colEIN, colFYEnd, colForm };
+
+// The main window over the demo data with the demo preparer signed in and
+// the client list up, as the preparer meets it.
+class PassThruClient : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TaxApi->CurrentPreparer(), u"DEMO"_s);
+    }
+    void TearDown() override
+    {
+        if (TaxApi && TaxApi->GetPack(prPassThrough)->ClientOpen())
+            TaxApi->CloseClient();
+        Window.reset();
+    }
+
+    TfmMainMenu* Clients() const
+    {
+        return dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    }
+
+    // A new client made in the New Client dialog of the client list; its
+    // client file, selected in the list.
+    QString NewClient(const QString& name, QChar type, const QString& ein)
+    {
+        TfmMainMenu* clients = Clients();
+        if (!clients)
+            return {};
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = dynamic_cast<TfmNewClient*>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                shown = true;
+                TNewClientEntry entry = dialog->Entry();
+                entry.Name = name;
+                entry.ClientType = type;
+                entry.EIN = ein;
+                entry.FYEndMonth = 12;
+                dialog->SetEntry(entry);
+                if (!dialog->TryAccept())
+                    dialog->reject();
+                return;
+            }
+        });
+        clients->NewClient();
+        EXPECT_TRUE(shown);
+        return clients->SelectedClientFile();
+    }
+
+    void Open(const QString& clientFile)
+    {
+        TfmMainMenu* clients = Clients();
+        ASSERT_NE(clients, nullptr);
+        clients->SelectClient(clientFile);
+        clients->OpenSelected();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(TaxApi->GetPack(prPassThrough)->ClientOpen()) << Demo.TakeMessages().toStdString();
+    }
+
+    QTreeWidgetItem* ListItem(const QString& clientFile) const
+    {
+        Clients()->RefreshList();
+        Clients()->SelectClient(clientFile);
+        return Clients()->ClientList()->currentItem();
+    }
+
+    QString Shown(const char16_t* control) const
+    {
+        const TQoformInfo* page = TaxApi->ActivePage();
+        const QWidget* form = page ? page->GetPageForm() : nullptr;
+        const auto* edit = form ? form->findChild<QLineEdit*>(QString::fromUtf16(control)) : nullptr;
+        return edit ? edit->text() : u"<no %1>"_s.arg(QString::fromUtf16(control));
+    }
+
+    static QString ArchiveOf(const QString& clientFile) { return clientFile + u"24Z"_s; }
+    static bool ArchiveHolds(const QString& archive, const QString& entry)
+    {
+        TClientZipFile zip;
+        zip.SetFilename(archive);
+        return QFileInfo::exists(archive) && zip.FileexistsInZip(entry);
+    }
+
+    TUserSettingsFolder Settings;
+    TDemoDataClient Demo{u"HARBORMA"_s, prPassThrough, u'K', TDemoDataClient::ShellControls};
+    std::unique_ptr<TfmParven> Window;
+};
+
+}  // namespace
+
+TEST(Tovin24Library, TheHostLoadsItAsTheProgramOfPartnershipsAndSCorporations)
+{
+    TDemoDataClient demo(u"HARBORMA"_s, prPassThrough, u'K');
+    for (const QChar type : {u'P', u'S'})
+        EXPECT_EQ(ProgramOfClientType(type), prPassThrough) << QString(type).toStdString();
+    TPackage* pack = demo.Api().GetPack(prPassThrough);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetModuleName(), u"Tovin24"_s);
+    EXPECT_EQ(pack->Letter(), u'K');
+    ASSERT_TRUE(pack->Installed());
+    TReturn* ret = pack->GetRet();
+    ASSERT_NE(dynamic_cast<TPassThruReturn*>(ret), nullptr);
+    ASSERT_TRUE(ret->GetLoaded());
+    EXPECT_EQ(ret->DataModule(), DmPassThru);
+    EXPECT_TRUE(TovinClassNames().contains(u"TFmPassThruGen"_s));
+    pack->Unload();
+    EXPECT_EQ(DmPassThru, nullptr);
+}
+
+// Each kind from New Client to a reopened client: the general page shows the
+// entity as its record names it, the data file goes into the archive at the
+// save, and the client list shows the form the schedules go with.
+TEST_F(PassThruClient, NewClientOpensSavesClosesAndReopens)
+{
+    struct TCase {
+        QString Name;
+        QChar Type;
+        QString EIN, TypeShown, FormShown;
+    };
+    const TCase cases[] = {
+        {u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s, u"P - Partnership"_s, u"1065 K-2/K-3"_s},
+        {u"Granite Peak Holdings Inc"_s, u'S', u"86-7654321"_s, u"S - S Corporation"_s, u"1120-S K-2/K-3"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        const QString clientFile = NewClient(c.Name, c.Type, c.EIN);
+        ASSERT_FALSE(clientFile.isEmpty());
+        QTreeWidgetItem* item = ListItem(clientFile);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(colType), c.TypeShown);
+        EXPECT_EQ(item->text(colEIN), c.EIN);
+
+        Open(clientFile);
+        ASSERT_NE(AReturnPassThru, nullptr);
+        EXPECT_EQ(TaxApi->ActivePage(), AReturnPassThru->InputGen) << "a new client opens on its first page";
+        EXPECT_EQ(Shown(u"edName"), c.Name);
+        EXPECT_EQ(Shown(u"edEIN"), c.EIN);
+        EXPECT_EQ(Shown(u"edTaxYear"), u"2024"_s);
+        EXPECT_FALSE(AReturnPassThru->InputForms().empty());
+        EXPECT_EQ(AReturnPassThru->InputForms().front(), AReturnPassThru->InputGen);
+
+        QToolButton* save = TaxApi->GetTool(u"BM_SAVE"_s);
+        ASSERT_NE(save, nullptr);
+        save->click();
+        EXPECT_TRUE(Demo.TakeMessages().isEmpty());
+        const QString entry = QFileInfo(clientFile).fileName() + u"24K"_s;
+        EXPECT_TRUE(ArchiveHolds(ArchiveOf(clientFile), entry));
+        EXPECT_FALSE(QFileInfo::exists(clientFile + u"24K"_s)) << "no loose copy of the data beside the archive";
+
+        ASSERT_TRUE(TaxApi->CloseClient());
+        EXPECT_FALSE(TaxApi->GetPack(prPassThrough)->ClientOpen());
+        item = ListItem(clientFile);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(colForm), c.FormShown);
+
+        Open(clientFile);
+        EXPECT_EQ(DmPassThru->ceGenName->Text(), c.Name);
+        EXPECT_EQ(DmPassThru->ceGenClientType->Text(), QString(c.Type));
+        EXPECT_FALSE(DmPassThru->dfPassThru->Modified()) << "a file that agrees with the client is not written again";
+        ASSERT_TRUE(TaxApi->CloseClient());
+    }
+}
+
+// A name changed in the client list reaches the file at the next close.
+TEST_F(PassThruClient, AClientRecordChangedSinceTheLastSaveIsWrittenAtClose)
+{
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    Open(clientFile);
+    ASSERT_TRUE(TaxApi->CloseClient());
+    ASSERT_TRUE(ArchiveHolds(ArchiveOf(clientFile), QFileInfo(clientFile).fileName() + u"24K"_s))
+        << "a client new to the program is written when it closes";
+
+    TPrmFile prm;
+    prm.Load(clientFile);
+    prm.Name = u"Cedar Ridge Partners II LP"_s;
+    prm.Save();
+    Open(clientFile);
+    EXPECT_EQ(Shown(u"edName"), u"Cedar Ridge Partners II LP"_s);
+    ASSERT_TRUE(TaxApi->CloseClient());
+    Open(clientFile);
+    EXPECT_FALSE(DmPassThru->dfPassThru->Modified());
+    EXPECT_EQ(DmPassThru->ceGenName->Text(), u"Cedar Ridge Partners II LP"_s);
+}
+
+namespace {
+
+// Stands in for the federal forms' Schedule K-2 module: one record in the
+// block the pass-through file keeps.
+class TPassThruStandInK2 final : public TControlledDataModule {
+public:
+    TPassThruStandInK2() : TControlledDataModule(u"DmSchK2"_s)
+    {
+        using namespace CalcDef;
+        CalcLayer->Build({
+            Nul(u"hbSchK2"_s, {
+                Simple(u"K2STANDIN$"_s, u"ioK2StandIn"_s, &ioK2StandIn, {El(u"ceK2StandIn"_s, &ceK2StandIn)}),
+            }),
+        });
+    }
+    TSimpleHeader* ioK2StandIn = nullptr;
+    TCalcElement* ceK2StandIn = nullptr;
+};
+
+}  // namespace
+
+// The Schedule K-2 records are the federal forms module's: whether or not it
+// is loaded when the file is read and written, what the file holds of them
+// is never lost.
+TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithOrWithoutTheirModule)
+{
+    if (FindDataModule(u"DmSchK2"))
+        GTEST_SKIP() << "the federal forms' own Schedule K-2 module is loaded";
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    {
+        TPassThruStandInK2 k2;
+        Open(clientFile);
+        k2.ceK2StandIn->SetText(u"1234"_s);
+        DmPassThru->dfPassThru->MarkModified();
+        ASSERT_TRUE(TaxApi->CloseClient());
+    }
+    // Without the module: read, carried and written back with a change of
+    // the file's own.
+    TPrmFile prm;
+    prm.Load(clientFile);
+    prm.Name = u"Cedar Ridge Partners II LP"_s;
+    prm.Save();
+    Open(clientFile);
+    ASSERT_TRUE(DmPassThru->dfPassThru->Modified());
+    ASSERT_TRUE(TaxApi->CloseClient());
+
+    TPassThruStandInK2 k2;
+    Open(clientFile);
+    EXPECT_EQ(k2.ceK2StandIn->Text(), u"1234"_s);
+    ASSERT_TRUE(TaxApi->CloseClient());
+}
+
+// Next year's client keeps its schedules' file under next year's name.
+TEST_F(PassThruClient, RollsOverIntoNextYearsFolder)
+{
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    Open(clientFile);
+    ASSERT_TRUE(TaxApi->CloseClient());
+
+    QTemporaryDir nextYear;
+    const TTaxInterface::TRolloverResult result = TaxApi->RollOverClient(clientFile, nextYear.path());
+    EXPECT_EQ(result.Outcome, TTaxInterface::TRolloverResult::Rolled) << result.Reason.toStdString();
+    const QString base = QFileInfo(clientFile).fileName();
+    const QString rolled = QDir(nextYear.path()).filePath(base);
+    EXPECT_TRUE(QFileInfo::exists(rolled + u".prm"_s));
+    EXPECT_TRUE(ArchiveHolds(rolled + u"25Z"_s, base + u"25K"_s));
+    EXPECT_TRUE(ArchiveHolds(ArchiveOf(clientFile), base + u"24K"_s)) << "this year's file stays as it was";
+}
