@@ -6,7 +6,8 @@
 // entry of its own that would hide it. Beside it, the demo corporation's
 // larger register, its bridge and its Form 1120, a homeowners association's
 // Form 1120-H, a manufacturer's Form 1120 with Schedule M-3, and two Forms
-// 990-T: a museum's and an employees' benefit trust's.
+// 990-T: a museum's and an employees' benefit trust's; a partnership's and an
+// S corporation's Schedules K-2 and K-3 file, which names the entity.
 //
 //   makedemo FOLDER [YEAR]   (writes FOLDER/DEMOFOUN24Z, or the archive of
 //                             the tax year given: the same client a year
@@ -39,6 +40,7 @@
 #include "modules/exempt/schedules/SchModules.h"
 #include "modules/exempt/ubit/DemoT_fixture.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "modules/passthru/DmPassThru.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,6 +191,33 @@ void Write990T(const QDir& folder, const QString& client, const QString& yy, int
 
 }  // namespace
 
+// A pass-through client's file of its Schedules K-2 and K-3, as the program
+// writes it when the client is first opened: the entity as its client record
+// names it.
+void WritePassThru(const QDir& folder, const QString& client, const QString& yy, int year, const QString& name,
+                   const QString& ein, QChar type)
+{
+    const QString file = folder.filePath(client + yy + u'K');
+    {
+        CreateFederalForms();
+        const auto freeForms = qScopeGuard([] { FreeFederalForms(); });
+        TDmPassThru p;
+        p.CalcLayer->SetClientType(QString(type));
+        p.CalcLayer->SetClientName(client);
+        p.ceGenName->SetText(name);
+        p.ceGenEIN->SetText(ein);
+        p.ceGenClientType->SetText(QString(type));
+        p.ceGenFYEnd->SetText(QStringLiteral("12/31/%1").arg(year));
+        p.ceGenTaxYear->SetText(QString::number(year));
+        p.dfPassThru->SetEncryptionType(year, true);
+        p.CalcLayer->SaveFile(p.dfPassThru, file);
+    }
+    TClientZipFile zip(folder.filePath(client + yy + u'Z'));
+    zip.AddFileToProcess(file);
+    zip.Zip();
+    QFile::remove(file);
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -322,6 +351,10 @@ int main(int argc, char** argv)
         WriteCorp1120(folder, QStringLiteral("CONTINEN"), yy, year, FillContinentalM3);
         Write990T(folder, QStringLiteral("BAYSIDEM"), yy, year, Demo990T::FillMuseum);
         Write990T(folder, QStringLiteral("MILLWORK"), yy, year, Demo990T::FillTrust);
+        WritePassThru(folder, QStringLiteral("CEDARRID"), yy, year, QStringLiteral("Cedar Ridge Partners LP"),
+                      QStringLiteral("86-1234567"), u'P');
+        WritePassThru(folder, QStringLiteral("GRANITEP"), yy, year, QStringLiteral("Granite Peak Holdings Inc"),
+                      QStringLiteral("86-7654321"), u'S');
         QTextStream(stdout) << "Form 4562 depreciation and amortization from the register: " << bridgeDepreciation
                             << '\n';
     } catch (const Exception& e) {

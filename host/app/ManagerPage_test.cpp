@@ -452,9 +452,14 @@ TEST(DemoData, SignsTheDemoPreparerInAndListsAClientOfEachKind)
         EXPECT_TRUE(row.Readable) << row.Name.toStdString();
         kinds += row.ClientType;
     }
-    // By name: the museum, the manufacturer, the marine supplier, the
-    // individual, the homeowners association, the benefit trust, the food bank.
-    EXPECT_EQ(kinds, u"ECCICEE"_s);
+    // By name: the museum, the partnership, the manufacturer, the S
+    // corporation, the marine supplier, the individual, the homeowners
+    // association, the benefit trust, the food bank.
+    EXPECT_EQ(kinds, u"EPCSCICEE"_s);
+    // The pass-through clients show the form their schedules go with.
+    for (const TClientRow& row : ReadClients(bed.ClientFolder()))
+        if (row.ClientType == u'P' || row.ClientType == u'S')
+            EXPECT_EQ(row.Return.Form, row.ClientType == u'P' ? u"1065 K-2/K-3"_s : u"1120-S K-2/K-3"_s);
 
     QFile shipped(QStringLiteral(PARVEN_SOURCE_DIR "/demo/clients/DEMOFOUN24Z"));
     QFile copied(bed.ClientFolder() + u"/DEMOFOUN24Z"_s);
