@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -292,4 +293,82 @@ TEST_F(PassThruClient, RollsOverIntoNextYearsFolder)
     EXPECT_TRUE(QFileInfo::exists(rolled + u".prm"_s));
     EXPECT_TRUE(ArchiveHolds(rolled + u"25Z"_s, base + u"25K"_s));
     EXPECT_TRUE(ArchiveHolds(ArchiveOf(clientFile), base + u"24K"_s)) << "this year's file stays as it was";
+}
+
+// The side list is the general page, then the Schedule K-2 and K-3 pages the
+// federal forms library registers, by their order, for as long as the client
+// is open; pages registered for other modules stay out.
+TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
+{
+    TQoformInfo k3(nullptr), k2Second(nullptr), k2First(nullptr), other(nullptr);
+    const struct {
+        TQoformInfo* Page;
+        QString Module, Description;
+        int Order;
+    } registered[] = {
+        {&k3, u"DmSchK3"_s, u"Schedule K-3 - Part II"_s, 300},
+        {&k2Second, u"DmSchK2"_s, u"Schedule K-2 - Part II"_s, 120},
+        {&k2First, u"DmSchK2"_s, u"Schedule K-2 - Part I"_s, 110},
+        {&other, u"Dm1118"_s, u"Form 1118 - Schedule Z"_s, 1},
+    };
+    for (const auto& r : registered) {
+        r.Page->Description = r.Description;
+        r.Page->Order = r.Order;
+        r.Page->PageForm = u"TFmPassThruGen"_s;
+        RegisterRemoteDetailForm(r.Module, r.Page);
+    }
+    const auto unregister = qScopeGuard([&] {
+        for (const auto& r : registered)
+            UnregisterRemoteDetailForm(r.Page);
+    });
+
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    Open(clientFile);
+    const std::vector<TQoformInfo*> expected{AReturnPassThru->InputGen, &k2First, &k2Second, &k3};
+    EXPECT_EQ(AReturnPassThru->InputForms(), expected);
+    TfmSide* side = AReturnPassThru->SideList();
+    ASSERT_NE(side, nullptr);
+    QStringList listed;
+    for (int i = 0; i < side->List()->count(); ++i)
+        listed << side->List()->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{u"General Information"_s, u"Schedule K-2 - Part I"_s, u"Schedule K-2 - Part II"_s,
+                                   u"Schedule K-3 - Part II"_s}));
+    ASSERT_TRUE(TaxApi->CloseClient());
+    EXPECT_TRUE(AReturnPassThru->ScheduleK2K3Pages().empty()) << "taken in only while the client is open";
+}
+
+// The demo partnership opens as the demo data holds it: nothing to write.
+TEST(DemoPassThru, TheDemoClientsOpenOnTheirGeneralPage)
+{
+    for (const auto& [client, name] : {std::pair{u"CEDARRID"_s, u"Cedar Ridge Partners LP"_s},
+                                       std::pair{u"GRANITEP"_s, u"Granite Peak Holdings Inc"_s}}) {
+        SCOPED_TRACE(client.toStdString());
+        TDemoDataClient demo(client, prPassThrough, u'K');
+        ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+        EXPECT_EQ(TaxApi->ActivePage(), AReturnPassThru->InputGen);
+        EXPECT_EQ(DmPassThru->ceGenName->Text(), name);
+        EXPECT_FALSE(DmPassThru->dfPassThru->Modified());
+        const QByteArray before = demo.ArchiveBytes();
+        ASSERT_TRUE(demo.Close());
+        EXPECT_EQ(demo.ArchiveBytes(), before) << "opening and closing writes nothing";
+    }
+}
+
+// A data file that cannot be read is named, and the client's archive keeps
+// it as it was: the close does not save what little was read over it.
+TEST(DemoPassThru, AFileThatCannotBeReadIsNeverSavedOver)
+{
+    TDemoDataClient demo(u"CEDARRID"_s, prPassThrough, u'K');
+    demo.ReplaceStoredDataFile("not a data file");
+    const QByteArray damaged = demo.ArchiveBytes();
+    ASSERT_TRUE(demo.Open());
+    EXPECT_TRUE(demo.TakeMessages().contains(u"could not be read"_s));
+    EXPECT_TRUE(AReturnPassThru->LoadFailed());
+    // Even with the file marked changed: Save refuses and says why, and so
+    // does the close.
+    DmPassThru->dfPassThru->MarkModified();
+    EXPECT_THROW(AReturnPassThru->SaveDataFile(-1), Exception);
+    ASSERT_TRUE(demo.Close());
+    EXPECT_TRUE(demo.TakeMessages().contains(u"were not saved"_s));
+    EXPECT_EQ(demo.ArchiveBytes(), damaged);
 }
