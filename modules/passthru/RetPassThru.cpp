@@ -150,7 +150,9 @@ void TPassThruReturn::Start()
     LoadAndRecalculate();
     RedoFormsMenu();
 
-    const bool found = !LastPageString().isEmpty() && OpenPageOfSetupText(PageDescriptors(), LastPageString());
+    // The page last used may be one of the schedules' pages as well as the
+    // general page.
+    const bool found = !LastPageString().isEmpty() && OpenPageOfSetupText(InputForms(), LastPageString());
     if (!found)
         SetActivePage(InputGen);
     PassThruSideBar->MyShow();

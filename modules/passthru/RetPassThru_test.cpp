@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/passthru/DmPassThru.h"
@@ -311,15 +312,17 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
         {&k2First, u"DmSchK2"_s, u"Schedule K-2 - Part I"_s, 110},
         {&other, u"Dm1118"_s, u"Form 1118 - Schedule Z"_s, 1},
     };
+    RegisterClass(u"TFmPassThruStandInK2"_s, [](QWidget* parent) -> QWidget* { return new TPageForm(parent); });
     for (const auto& r : registered) {
         r.Page->Description = r.Description;
         r.Page->Order = r.Order;
-        r.Page->PageForm = u"TFmPassThruGen"_s;
+        r.Page->PageForm = u"TFmPassThruStandInK2"_s;
         RegisterRemoteDetailForm(r.Module, r.Page);
     }
     const auto unregister = qScopeGuard([&] {
         for (const auto& r : registered)
             UnregisterRemoteDetailForm(r.Page);
+        UnRegisterClass(u"TFmPassThruStandInK2"_s);
     });
 
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
@@ -333,8 +336,13 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
         listed << side->List()->item(i)->text();
     EXPECT_EQ(listed, (QStringList{u"General Information"_s, u"Schedule K-2 - Part I"_s, u"Schedule K-2 - Part II"_s,
                                    u"Schedule K-3 - Part II"_s}));
+    // Left on a schedule's page, the client opens on it again.
+    AReturnPassThru->NextPage();
+    ASSERT_EQ(TaxApi->ActivePage(), &k2First);
     ASSERT_TRUE(TaxApi->CloseClient());
     EXPECT_TRUE(AReturnPassThru->ScheduleK2K3Pages().empty()) << "taken in only while the client is open";
+    Open(clientFile);
+    EXPECT_EQ(TaxApi->ActivePage(), &k2First);
 }
 
 // The demo partnership opens as the demo data holds it: nothing to write.
