@@ -376,12 +376,13 @@ void TclcK2Grid::Calculate()
 
 void TclcK2Assets::Calculate()
 {
-    // Line 6a by category, the columns and each other category alike.
+    // Line 6a by category, the columns and each other category alike: every
+    // category with a figure on one of the lines it is figured from.
+    static const QStringList from = {u"AvgValue"_s, u"Assets10e"_s, u"Assets10T"_s, u"Excluded"_s};
     QStringList categories;
     for (int row = 0; row < FTable->RowCount(); ++row) {
-        const QString lineID = K2Cell(FTable, row, u"LineID");
         const QString category = K2Cell(FTable, row, u"Category");
-        if (lineID == u"AvgValue"_s && !categories.contains(category))
+        if (from.contains(K2Cell(FTable, row, u"LineID")) && !categories.contains(category))
             categories << category;
     }
     for (const QString& category : categories) {

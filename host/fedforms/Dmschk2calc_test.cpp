@@ -221,6 +221,7 @@ TEST(DmSchK2Totals, LineTotalsOtherCategoriesAndLineSixA)
     put(assets, dm.soK2Assets, u"AvgValue"_s, u"RBT PAS(FR"_s, u"20"_s);
     put(assets, dm.soK2Assets, u"Assets10e"_s, u"GEN"_s, u"100"_s);
     put(assets, dm.soK2Assets, u"Excluded"_s, u"GEN"_s, u"50"_s);
+    put(assets, dm.soK2Assets, u"Excluded"_s, u"RBT GEN(FR"_s, u"15"_s);
     put(*dm.clcOthTax, dm.soK2OthTax, u"Sec743bPos"_s, u"951A"_s, u"70"_s);
     put(*dm.clcOthTax, dm.soK2OthTax, u"Sec743bPos"_s, u"RBT PAS(FR"_s, u"5"_s);
     dm.CalculateAllSchedules(nullptr);
@@ -234,10 +235,11 @@ TEST(DmSchK2Totals, LineTotalsOtherCategoriesAndLineSixA)
     const std::vector<TCase> cases = {
         {&assets, u"AvgValueCatTot", QString(), u"1450"},  // every category of the line
         {&assets, u"AvgValue", OTHER_CAT, u"50"},          // 951A counts as other on the asset lines
+        {&assets, u"Apportion", u"RBT GEN(FR"_s, u"-15"},  // excluded assets without a line 1 figure
         {&assets, u"Apportion", u"GEN"_s, u"850"},         // line 1 less lines 3, 4 and 5
         {&assets, u"Apportion", u"U.S. source"_s, u"400"},
         {&assets, u"Apportion", u"RBT PAS(FR"_s, u"20"},  // other categories too
-        {&assets, u"ApportionCatTot", QString(), u"1300"},
+        {&assets, u"ApportionCatTot", QString(), u"1285"},
         {&assets, u"Sec734", OTHER_CAT, u""},              // nothing entered stays empty
         {dm.clcOthTax.get(), u"Sec743bPos", OTHER_CAT, u"5"},  // 951A has a column on the other-tax lines
         {dm.clcOthTax.get(), u"Sec743bPosCatTot", QString(), u"75"},
