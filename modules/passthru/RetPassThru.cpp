@@ -6,6 +6,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -317,6 +318,10 @@ void TPassThruReturn::Rollover(const QString&, const QString& outputPath, const 
         // Read as it is, or raised: a file that cannot be read is never
         // rolled into an empty one.
         dm.LoadF(DataFile(), api.GetTaxYear().GetAsInt());
+        // Schedule K-2 keeps its categories and line rows into next year,
+        // not the year's figures.
+        if (DmSchK2)
+            DmSchK2->Rollover();
         CleanUp(0);
     }
 

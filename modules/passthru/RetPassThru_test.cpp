@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -32,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -229,37 +232,59 @@ TEST_F(PassThruClient, AClientRecordChangedSinceTheLastSaveIsWrittenAtClose)
 
 namespace {
 
-// Stands in for the federal forms' Schedule K-2 module: one record in the
-// block the pass-through file keeps.
-class TPassThruStandInK2 final : public TControlledDataModule {
+// Stands in for a Schedule K-3 module: one record in the block the
+// pass-through file keeps.
+class TPassThruStandInK3 final : public TControlledDataModule {
 public:
-    TPassThruStandInK2() : TControlledDataModule(u"DmSchK2"_s)
+    TPassThruStandInK3() : TControlledDataModule(u"DmSchK3"_s)
     {
         using namespace CalcDef;
         CalcLayer->Build({
-            Nul(u"hbSchK2"_s, {
-                Simple(u"K2STANDIN$"_s, u"ioK2StandIn"_s, &ioK2StandIn, {El(u"ceK2StandIn"_s, &ceK2StandIn)}),
+            Nul(u"hbSchK3"_s, {
+                Simple(u"K3STANDIN$"_s, u"ioK3StandIn"_s, &ioK3StandIn, {El(u"ceK3StandIn"_s, &ceK3StandIn)}),
             }),
         });
     }
-    TSimpleHeader* ioK2StandIn = nullptr;
-    TCalcElement* ceK2StandIn = nullptr;
+    TSimpleHeader* ioK3StandIn = nullptr;
+    TCalcElement* ceK3StandIn = nullptr;
 };
 
 }  // namespace
 
-// The Schedule K-2 records are the federal forms module's: whether or not it
-// is loaded when the file is read and written, what the file holds of them
-// is never lost.
-TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithOrWithoutTheirModule)
+// The Schedule K-2 records are the federal forms module's, kept in the
+// client's file: each client has its own.
+TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithTheClient)
 {
-    if (FindDataModule(u"DmSchK2"))
-        GTEST_SKIP() << "the federal forms' own Schedule K-2 module is loaded";
+    ASSERT_NE(DmSchK2, nullptr);
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    Open(clientFile);
+    const int row = DmSchK2->soK2Income->AddRow();
+    DmSchK2->soK2Income->GetSchItem(row, u"Category")->SetText(u"GEN"_s);
+    ASSERT_TRUE(DmPassThru->dfPassThru->Modified()) << "an entry of the schedule changes the client's file";
+    ASSERT_TRUE(TaxApi->CloseClient());
+
+    // Another client's schedule starts empty; this one's comes back.
+    const QString other = NewClient(u"Granite Peak Holdings Inc"_s, u'S', u"86-7654321"_s);
+    Open(other);
+    EXPECT_EQ(DmSchK2->soK2Income->RowCount(), 0);
+    ASSERT_TRUE(TaxApi->CloseClient());
+    Open(clientFile);
+    ASSERT_EQ(DmSchK2->soK2Income->RowCount(), 1);
+    EXPECT_EQ(DmSchK2->soK2Income->GetSchItem(0, u"Category")->AsText(), u"GEN"_s);
+}
+
+// Schedule K-3's records are kept in their block before their module is
+// built: with or without it when the file is read and written, what the file
+// holds of them is never lost.
+TEST_F(PassThruClient, ScheduleK3RecordsAreKeptWithOrWithoutTheirModule)
+{
+    if (FindDataModule(u"DmSchK3"))
+        GTEST_SKIP() << "the federal forms' own Schedule K-3 module is loaded";
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
     {
-        TPassThruStandInK2 k2;
+        TPassThruStandInK3 k3;
         Open(clientFile);
-        k2.ceK2StandIn->SetText(u"1234"_s);
+        k3.ceK3StandIn->SetText(u"1234"_s);
         DmPassThru->dfPassThru->MarkModified();
         ASSERT_TRUE(TaxApi->CloseClient());
     }
@@ -273,17 +298,22 @@ TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithOrWithoutTheirModule)
     ASSERT_TRUE(DmPassThru->dfPassThru->Modified());
     ASSERT_TRUE(TaxApi->CloseClient());
 
-    TPassThruStandInK2 k2;
+    TPassThruStandInK3 k3;
     Open(clientFile);
-    EXPECT_EQ(k2.ceK2StandIn->Text(), u"1234"_s);
+    EXPECT_EQ(k3.ceK3StandIn->Text(), u"1234"_s);
     ASSERT_TRUE(TaxApi->CloseClient());
 }
 
-// Next year's client keeps its schedules' file under next year's name.
+// Next year's client keeps its schedules' file under next year's name:
+// Schedule K-2's line rows go with it, the year's figures do not.
 TEST_F(PassThruClient, RollsOverIntoNextYearsFolder)
 {
+    ASSERT_NE(DmSchK2, nullptr);
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
     Open(clientFile);
+    const int row = DmSchK2->soK2Income->AddRow();
+    DmSchK2->soK2Income->GetSchItem(row, u"Category")->SetText(u"PAS"_s);
+    DmSchK2->soK2Income->GetSchItem(row, u"Ovr")->SetText(u"5000"_s);
     ASSERT_TRUE(TaxApi->CloseClient());
 
     QTemporaryDir nextYear;
@@ -294,6 +324,15 @@ TEST_F(PassThruClient, RollsOverIntoNextYearsFolder)
     EXPECT_TRUE(QFileInfo::exists(rolled + u".prm"_s));
     EXPECT_TRUE(ArchiveHolds(rolled + u"25Z"_s, base + u"25K"_s));
     EXPECT_TRUE(ArchiveHolds(ArchiveOf(clientFile), base + u"24K"_s)) << "this year's file stays as it was";
+    // What next year's file was written from.
+    ASSERT_EQ(DmSchK2->soK2Income->RowCount(), 1);
+    EXPECT_EQ(DmSchK2->soK2Income->GetSchItem(0, u"Category")->AsText(), u"PAS"_s);
+    EXPECT_TRUE(DmSchK2->soK2Income->GetSchItem(0, u"Ovr")->AsText().isEmpty());
+
+    // This year's client still has its figure.
+    Open(clientFile);
+    ASSERT_EQ(DmSchK2->soK2Income->RowCount(), 1);
+    EXPECT_EQ(DmSchK2->soK2Income->GetSchItem(0, u"Ovr")->AsText(), u"5000"_s);
 }
 
 // The side list is the general page, then the Schedule K-2 and K-3 pages the
@@ -312,37 +351,51 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
         {&k2First, u"DmSchK2"_s, u"Schedule K-2 - Part I"_s, 110},
         {&other, u"Dm1118"_s, u"Form 1118 - Schedule Z"_s, 1},
     };
-    RegisterClass(u"TFmPassThruStandInK2"_s, [](QWidget* parent) -> QWidget* { return new TPageForm(parent); });
+    // A page is known again by its class: each has one of its own.
     for (const auto& r : registered) {
         r.Page->Description = r.Description;
         r.Page->Order = r.Order;
-        r.Page->PageForm = u"TFmPassThruStandInK2"_s;
+        r.Page->PageForm = u"TFmPassThruStandIn%1"_s.arg(r.Order);
+        RegisterClass(r.Page->PageForm, [](QWidget* parent) -> QWidget* { return new TPageForm(parent); });
         RegisterRemoteDetailForm(r.Module, r.Page);
     }
     const auto unregister = qScopeGuard([&] {
-        for (const auto& r : registered)
+        for (const auto& r : registered) {
             UnregisterRemoteDetailForm(r.Page);
-        UnRegisterClass(u"TFmPassThruStandInK2"_s);
+            UnRegisterClass(r.Page->PageForm);
+        }
     });
 
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
     Open(clientFile);
-    const std::vector<TQoformInfo*> expected{AReturnPassThru->InputGen, &k2First, &k2Second, &k3};
-    EXPECT_EQ(AReturnPassThru->InputForms(), expected);
+    // The federal forms' own Schedule K-2 pages come first (order 0), these
+    // after them by their order; the 1118's page is not among them.
+    const std::vector<TQoformInfo*>& pages = AReturnPassThru->InputForms();
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(pages.front(), AReturnPassThru->InputGen);
+    const std::vector<TQoformInfo*> last(pages.end() - 3, pages.end());
+    EXPECT_EQ(last, (std::vector<TQoformInfo*>{&k2First, &k2Second, &k3}));
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), &other), 0);
+    for (size_t i = 1; i + 3 < pages.size(); ++i)
+        EXPECT_TRUE(pages[i]->Description.startsWith(u"Schedule K-2"_s)) << pages[i]->Description.toStdString();
+
     TfmSide* side = AReturnPassThru->SideList();
     ASSERT_NE(side, nullptr);
-    QStringList listed;
-    for (int i = 0; i < side->List()->count(); ++i)
-        listed << side->List()->item(i)->text();
-    EXPECT_EQ(listed, (QStringList{u"General Information"_s, u"Schedule K-2 - Part I"_s, u"Schedule K-2 - Part II"_s,
-                                   u"Schedule K-3 - Part II"_s}));
+    ASSERT_EQ(size_t(side->List()->count()), pages.size());
+    EXPECT_EQ(side->List()->item(0)->text(), u"General Information"_s);
+    QStringList listedLast;
+    for (int i = side->List()->count() - 3; i < side->List()->count(); ++i)
+        listedLast << side->List()->item(i)->text();
+    EXPECT_EQ(listedLast, (QStringList{u"Schedule K-2 - Part I"_s, u"Schedule K-2 - Part II"_s,
+                                       u"Schedule K-3 - Part II"_s}));
+
     // Left on a schedule's page, the client opens on it again.
-    AReturnPassThru->NextPage();
-    ASSERT_EQ(TaxApi->ActivePage(), &k2First);
+    AReturnPassThru->LastPage();
+    ASSERT_EQ(TaxApi->ActivePage(), &k3);
     ASSERT_TRUE(TaxApi->CloseClient());
     EXPECT_TRUE(AReturnPassThru->ScheduleK2K3Pages().empty()) << "taken in only while the client is open";
     Open(clientFile);
-    EXPECT_EQ(TaxApi->ActivePage(), &k2First);
+    EXPECT_EQ(TaxApi->ActivePage(), &k3);
 }
 
 // The demo partnership opens as the demo data holds it: nothing to write.
