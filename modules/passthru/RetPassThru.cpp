@@ -167,7 +167,9 @@ void TPassThruReturn::TakeInRemotePages()
     FRemotePages.clear();
     AddRemoteDetailForms(PassThruDm(), [this](TQoformInfo* descriptor) {
         LoadRemoteDetailList(descriptor);
-        if (descriptor->Kind == pkInput)
+        // A page whose class this build lacks is not offered: it would only
+        // say that it is missing.
+        if (descriptor->Kind == pkInput && FindClass(descriptor->GetFormClass()))
             FRemotePages.push_back(descriptor);
     });
     // Schedule K-2's pages before K-3's, each schedule's in its own order.

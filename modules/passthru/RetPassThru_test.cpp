@@ -368,8 +368,9 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
 
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
     Open(clientFile);
-    // The federal forms' own Schedule K-2 pages come first (order 0), these
-    // after them by their order; the 1118's page is not among them.
+    // The federal forms' own Schedule K-2 pages whose classes this build has
+    // come first (order 0), these after them by their order; the 1118's page
+    // is not among them.
     const std::vector<TQoformInfo*>& pages = AReturnPassThru->InputForms();
     ASSERT_GE(pages.size(), 4u);
     EXPECT_EQ(pages.front(), AReturnPassThru->InputGen);
