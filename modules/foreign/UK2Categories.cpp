@@ -10,6 +10,7 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -28,7 +29,7 @@ TFmK2Categories::TFmK2Categories(QWidget* parent) : TFm1118Page(parent, u"TFmK2C
             Row({Label(u"lbYear"_s)}),
         }),
         Section(u"Categories used"_s, {
-            Note(u"Category &\tSanc/Treaty\n\tCountry"_s),
+            Note(u"Category &"_s, u"lbHeads"_s),
             Row({List(u"ls"_s, {30, 42}).Rows(9).To(&ls)}).Across(),
             Row({Button(u"bbEdit"_s, u"Edit"_s).Pressed([this](QAbstractButton*) { bbEditClick(); }),
                  Button(u"bbNew"_s, u"New"_s).Pressed([this](QAbstractButton*) { bbNewClick(); }),
@@ -37,6 +38,15 @@ TFmK2Categories::TFmK2Categories(QWidget* parent) : TFm1118Page(parent, u"TFmK2C
         }),
     }));
     FindFrameLabels();
+    // The heads stand over the list's columns: the list's own font and its
+    // column start.
+    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
+        const int country = ls->TabStops.value(0);
+        heads->setFont(ls->font());
+        heads->setTextFormat(Qt::PlainText);
+        heads->setText(u"Category &"_s.leftJustified(country) + u"Sanc/Treaty\n"_s + QString(country, u' ') +
+                       u"Country"_s);
+    }
 }
 
 TFmK2Categories::~TFmK2Categories() = default;
