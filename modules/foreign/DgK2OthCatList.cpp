@@ -1,0 +1,308 @@
+#include "modules/foreign/DgK2OthCatList.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/PageDef.h"
+#include "host/runtime/log/Log.h"
+#include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StateCodes.h"
+#include "modules/foreign/U1118Frame.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+using namespace PageDef;
+
+namespace {
+
+const QStringList OthCat_Lines = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6a"_s,
+                                  u"6b"_s, u"6c"_s, u"6d"_s, u"7"_s, u"8"_s};
+// Where the list's columns start, in characters: line, description,
+// category, amount; the line text and the row index stay out of sight.
+const QList<int> OthCat_Stops = {4, 52, 66, 200, 400};
+// The description is cut to its column; the detail label shows it whole.
+constexpr int OthCat_DescWidth = 47;
+
+}  // namespace
+
+TFmDgK2OthCatList::TFmDgK2OthCatList(QWidget* parent) : TQoDialog(parent)
+{
+    setObjectName(u"TFmDgK2OthCatList"_s);
+    setWindowTitle(u"Interest expense apportionment factors - Other category amounts"_s);
+    HelpContext = 21099;
+    std::vector<TControlDef> boxes;
+    for (const QString& line : OthCat_Lines)
+        boxes.push_back(Check(u"cb"_s + line, QString(), line).Click([this](TQoCheckBox* box) { cbLineClick(box); }));
+    BuildPage(this, Page(QString(), {
+        Section(QString(), {
+            Row(u"Show lines:"_s, std::move(boxes)),
+            Note(u"Ln  Description"_s, u"lbHeads"_s),
+            Row({List(u"ls"_s, OthCat_Stops).Rows(12).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
+                .Across(),
+            Row({Label(u"lbLineDesc"_s, u"Line Description"_s).To(&lbLineDesc)}).Across(),
+            Row(u"Category:"_s, {Label(u"lbCategory"_s).To(&lbCategory)}),
+            Row(u"Amount:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr).Exit([this](TSEdit*) { edOvrExit(); })})
+                .Named(u"lbOverride"_s),
+            Row({Button(u"bbAll"_s, u"Generate records for all lines and categories"_s)
+                     .Pressed([this](QAbstractButton*) { bbAllClick(); }),
+                 Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { Close(); }),
+                 Button(u"bbHelp"_s, u"Help"_s)}),
+        }),
+    }));
+    lbOverride = findChild<QLabel*>(u"lbOverride"_s);
+    for (const QString& line : OthCat_Lines)
+        LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
+    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
+        heads->setFont(ls->font());
+        heads->setTextFormat(Qt::PlainText);
+        heads->setText(u"Ln"_s.leftJustified(OthCat_Stops[0]) +
+                       u"Description"_s.leftJustified(OthCat_Stops[1] - OthCat_Stops[0]) +
+                       u"Category"_s.leftJustified(OthCat_Stops[2] - OthCat_Stops[1]) + u"      Amount"_s);
+    }
+}
+
+TFmDgK2OthCatList::~TFmDgK2OthCatList() = default;
+
+TclcK2Grid* TFmDgK2OthCatList::Calculator(const char* where) const
+{
+    if (ThisID == u"Assets"_s)
+        return DmSchK2->clcAssets.get();
+    if (ThisID == u"FDII"_s)
+        return DmSchK2->clcFDII.get();
+    if (ThisID == u"OthTax"_s)
+        return DmSchK2->clcOthTax.get();
+    throw Exception(u"Unknown ID in "_s + QString::fromLatin1(where));
+}
+
+QString TFmDgK2OthCatList::TablePath() const
+{
+    if (ThisID == u"Assets"_s)
+        return u"DmSchK2.soK2Assets"_s;
+    if (ThisID == u"FDII"_s)
+        return u"DmSchK2.soK2FDII"_s;
+    if (ThisID == u"OthTax"_s)
+        return u"DmSchK2.soK2OthTax"_s;
+    return {};
+}
+
+void TFmDgK2OthCatList::QoDialogShow()
+{
+    if (ThisID == u"Assets"_s)
+        soThis = DmSchK2->soK2Assets;
+    else if (ThisID == u"FDII"_s)
+        soThis = DmSchK2->soK2FDII;
+    else if (ThisID == u"OthTax"_s)
+        soThis = DmSchK2->soK2OthTax;
+    else
+        throw Exception(u"Unknown ID ("_s + ThisID + u") in QoDialogShow"_s);
+    TclcK2Grid* calculator = Calculator("QoDialogShow");
+    LineList = u"$"_s + ThisLine + u"$"_s;
+    const int shown = ThisID == u"Assets"_s ? int(OthCat_Lines.size()) : ThisID == u"FDII"_s ? 4 : 2;
+    for (int i = 0; i < LineBoxes.size(); ++i) {
+        TQoCheckBox* box = LineBoxes[i];
+        box->setVisible(i < shown);
+        if (i >= shown)
+            continue;
+        // Line 2 (the 734(b) and 743(b) adjustments) is a partnership's only.
+        if (ThisID == u"Assets"_s && box->text() == u"2"_s)
+            EnableControl(box, TaxApi && TaxApi->GetClType() == u'P');
+        box->setToolTip(calculator->GetLineDescription(box->text()));
+        if (box->text() == ThisLine) {
+            box->setChecked(true);
+            cbLineClick(box);
+        }
+    }
+    FillListBox();
+    if (ls->count() > 0) {
+        ls->setCurrentRow(0);
+        lsClick(false);
+    }
+}
+
+QString TFmDgK2OthCatList::GetLineDescriptions() const
+{
+    TclcK2Grid* calculator = Calculator("GetLineDescriptions");
+    QStringList lines;
+    for (const QString& id : calculator->LineIDs()) {
+        const QString number = calculator->GetLineNumber(id);
+        lines << number + u"\t"_s + id + u"\t"_s + calculator->GetLineDescription(number);
+    }
+    return lines.join(u'\n');
+}
+
+QString TFmDgK2OthCatList::GetListEntry(int row) const
+{
+    Calculator("GetListEntry");
+    return FThisLineNum + u"\t"_s + FThisLineDesc.left(OthCat_DescWidth) + u"\t"_s +
+           soThis->GetSchItem(row, u"Category")->Text() + u"\t"_s +
+           F1118::rjn(soThis->GetSchItem(row, u"Amount")->Text()) + u"\t"_s + FLineAndDesc + u"\t"_s +
+           QString::number(row);
+}
+
+void TFmDgK2OthCatList::FillListBox()
+{
+    TclcK2Grid* calculator = Calculator("GetLineDescriptions");
+    ls->clear();
+    for (const QString& line : GetLineDescriptions().split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        FThisLineNum = fields.value(0);
+        FThisLineDesc = fields.value(2);
+        FLineAndDesc = FThisLineNum + u". "_s + FThisLineDesc;
+        if (!LineList.isEmpty() && !LineList.contains(u"$"_s + FThisLineNum + u"$"_s))
+            continue;
+        for (int row = 0; row < soThis->RowCount(); ++row) {
+            if (soThis->GetSchItem(row, u"LineID")->Text() != fields.value(1) ||
+                !calculator->IsOtherCategory(soThis->GetSchItem(row, u"Category")->Text()))
+                continue;
+            ls->addItem(GetListEntry(row));
+            // Only a line's first entry shows its number and description.
+            FThisLineNum.clear();
+            FThisLineDesc.clear();
+        }
+    }
+}
+
+int TFmDgK2OthCatList::GetActiveRec() const
+{
+    const int item = F1118::SelectedRow(ls);
+    if (item < 0)
+        return -1;
+    bool ok = false;
+    const int row = ls->GetField(item, 5).toInt(&ok);
+    return ok ? row : -1;
+}
+
+void TFmDgK2OthCatList::Setup()
+{
+    const int row = GetActiveRec();
+    if (row < 0) {
+        edOvr->SetCalcNm(QString());
+        edOvr->Unbind();
+        lbLineDesc->setText(u"Line Description"_s);
+        return;
+    }
+    edOvr->SetCalcNm(TablePath() + u".Amount.#"_s + QString::number(row));
+    soThis->SetCurrent(row);
+}
+
+void TFmDgK2OthCatList::lsClick(bool fromList)
+{
+    ReleaseCalcLayer();
+    Setup();
+    SetupCalcLayer();
+    EnableEdits();
+    if (fromList && edOvr->isEnabled())
+        edOvr->setFocus();
+}
+
+void TFmDgK2OthCatList::EnableEdits()
+{
+    lbCategory->clear();
+    const int item = F1118::SelectedRow(ls);
+    if (item < 0) {
+        F1118::EnableDetail({edOvr}, false);
+        return;
+    }
+    F1118::EnableDetail({edOvr}, true);
+    const QString line = ls->GetField(item, 4);
+    lbLineDesc->setText(line);
+    const QString category = ls->GetField(item, 2);
+    const int open = category.indexOf(u'(');
+    if (open >= 0)
+        lbCategory->setText(category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s);
+    if (ThisID == u"Assets"_s) {
+        // Line 6a is figured from lines 1, 3, 4 and 5: its total only is shown.
+        const bool total = line.startsWith(u"6a"_s);
+        edOvr->SetReadOnly(total);
+        QFont font = edOvr->font();
+        font.setBold(total);
+        edOvr->setFont(font);
+        lbOverride->setText(total ? u"Total only:"_s : u"Amount:"_s);
+    }
+}
+
+void TFmDgK2OthCatList::edOvrExit()
+{
+    DmSchK2->CalculateAllSchedules(nullptr);
+    UpdateListItem();
+}
+
+void TFmDgK2OthCatList::UpdateListItem()
+{
+    const int item = F1118::SelectedRow(ls);
+    const int row = GetActiveRec();
+    if (item < 0 || row < 0)
+        return;
+    // The entry keeps its own line number and description: only a line's
+    // first entry shows them.
+    FThisLineNum = ls->GetField(item, 0);
+    FThisLineDesc = ls->GetField(item, 1);
+    FLineAndDesc = ls->GetField(item, 4);
+    const QString entry = GetListEntry(row);
+    F1118::SetEntry(ls, item, entry);
+}
+
+void TFmDgK2OthCatList::RestrictList(TQoCheckBox* box)
+{
+    const QString caption = box->text();
+    if (box->isChecked()) {
+        if (LineList.isEmpty())
+            LineList = u"$"_s;
+        if (!LineList.contains(u"$"_s + caption + u"$"_s))
+            LineList += caption + u"$"_s;
+    } else {
+        LineList.replace(u"$"_s + caption + u"$"_s, u"$"_s);
+        if (LineList == u"$"_s)
+            LineList.clear();
+    }
+}
+
+void TFmDgK2OthCatList::cbLineClick(TQoCheckBox* box)
+{
+    RestrictList(box);
+    FillListBox();
+    if (ls->count() > 0 && F1118::SelectedRow(ls) < 0)
+        ls->setCurrentRow(0);
+    lsClick(false);
+}
+
+bool TFmDgK2OthCatList::GenerateAllOtherCategoryRecs()
+{
+    TclcK2Grid* calculator = Calculator("GenerateAllOtherCategoryRecs");
+    QStringList categories = DmSchK2->GetAllOtherCategoriesAndCountries();
+    if (ThisID == u"OthTax"_s)
+        categories.removeAll(u"951A"_s);
+    if (categories.isEmpty())
+        return false;
+    for (const QString& id : calculator->LineIDs())
+        for (const QString& category : categories) {
+            if (calculator->FindRecord(id, category) >= 0)
+                continue;
+            const int row = soThis->AddRow();
+            soThis->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(calculator->Counter()));
+            soThis->GetSchItem(row, u"LineID")->SetText(id);
+            soThis->GetSchItem(row, u"Category")->SetText(category);
+        }
+    for (int row = 0; row < soThis->RowCount(); ++row)
+        if (calculator->IsOtherCategory(soThis->GetSchItem(row, u"Category")->Text()))
+            JDebug.Send(u"Amount[%1, %2, %3]"_s.arg(row).arg(soThis->GetSchItem(row, u"LineID")->Text(),
+                                                           soThis->GetSchItem(row, u"Category")->Text()),
+                        soThis->GetSchItem(row, u"Amount")->Text());
+    return true;
+}
+
+void TFmDgK2OthCatList::bbAllClick()
+{
+    if (!GenerateAllOtherCategoryRecs()) {
+        F1118::Inform(u"All categories defined on the K-2 category screen have already been generated"_s);
+        return;
+    }
+    FillListBox();
+    if (ls->count() > 0 && F1118::SelectedRow(ls) < 0)
+        ls->setCurrentRow(0);
+    lsClick(false);
+}
