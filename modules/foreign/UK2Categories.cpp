@@ -22,7 +22,7 @@ const TOvarisClass RegisteredFmK2Categories(u"TFmK2Categories",
 
 }  // namespace
 
-TFmK2Categories::TFmK2Categories(QWidget* parent) : TFm1118Page(parent, u"TFmK2Categories"_s, 21099)
+TFmK2Categories::TFmK2Categories(QWidget* parent) : TFmK2Page(parent, u"TFmK2Categories"_s, 21099)
 {
     BuildPage(this, Page(u"Schedule K-2"_s, {
         Section(QString(), {
@@ -53,17 +53,10 @@ TFmK2Categories::~TFmK2Categories() = default;
 
 void TFmK2Categories::PageTurn(QObject* sender)
 {
-    ShowYearAndHeader();
+    ShowYearAndTitle();
     FillListBox();
     SelectListItem();
-    TFm1118Page::PageTurn(sender);
-}
-
-void TFmK2Categories::Recalculate(QObject* sender)
-{
-    if (DmSchK2)
-        DmSchK2->CalculateAllSchedules(nullptr);
-    AfterRecalculate(sender);
+    TFmK2Page::PageTurn(sender);
 }
 
 QString TFmK2Categories::GetListEntry(int row) const

@@ -3,19 +3,17 @@
 // reports, each with its sanctioned or treaty country where the category
 // takes one. Every amount of the other K-2 pages is tied to one of them.
 
-#include "modules/foreign/U1118Frame.h"
+#include "modules/foreign/K2Common.h"
 
 class TCalcSchedule;
 class TRkTabbedListBox;
 
-class TFmK2Categories final : public TFm1118Page {
+class TFmK2Categories final : public TFmK2Page {
 public:
     explicit TFmK2Categories(QWidget* parent = nullptr);
     ~TFmK2Categories() override;
 
     void PageTurn(QObject* sender) override;
-    // The K-2 pages recalculate their own module only, never the return.
-    void Recalculate(QObject* sender) override;
 
     void bbNewClick();
     void bbEditClick();

@@ -1,0 +1,33 @@
+#pragma once
+// What the Schedule K-2 page tests share: a demo pass-through client opened
+// through the host as the preparer opens it from the client list (the
+// partnership CEDARRID by default, the S corporation GRANITEP), its side
+// list, and the K-2 module's pages turned to.
+
+#include "host/fedforms/pages/PageBed_fixture.h"
+
+#include <QString>
+
+class TDmSchK2;
+class TPassThruReturn;
+
+class TK2Bed : public TDemoPageBed {
+public:
+    // Opens the demo client; one that did not open raises Exception.
+    explicit TK2Bed(const QString& client = QStringLiteral("CEDARRID"));
+    ~TK2Bed() override;
+    TK2Bed(const TK2Bed&) = delete;
+    TK2Bed& operator=(const TK2Bed&) = delete;
+
+    TDemoDataClient Demo;
+    TDemoDataClient& DemoClient() override { return Demo; }
+    TfmSide* SideBar() override;
+    TPassThruReturn& Return();
+
+    // A page of the K-2 module, turned to as the side list does.
+    TPageForm* TurnTo(TQoformInfo* TDmSchK2::*page);
+
+    // Saves (the Save button), closes, starts a new session of the host
+    // and opens the client again. Raises Exception when a step fails.
+    void SaveAndReopen();
+};

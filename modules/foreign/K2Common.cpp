@@ -1,0 +1,252 @@
+#include "modules/foreign/K2Common.h"
+
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/StateCodes.h"
+#include "modules/foreign/DgK2NewRec.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace K2 {
+
+namespace {
+
+QChar ClientType() { return TaxApi ? TaxApi->GetClType() : QChar(); }
+
+QString Cell(const TCalcSchedule* table, int row, QStringView column)
+{
+    return const_cast<TCalcSchedule*>(table)->GetSchItem(row, column)->Text();
+}
+
+// "12" gives 12 and "", "6a" gives 6 and "a": numbers first, then the letter.
+std::pair<int, QString> LineOrder(const QString& lineNumber)
+{
+    int digits = 0;
+    while (digits < lineNumber.size() && lineNumber.at(digits).isDigit())
+        ++digits;
+    return {lineNumber.left(digits).toInt(), lineNumber.mid(digits)};
+}
+
+}  // namespace
+
+bool IsSCorp() { return ClientType() == u'S'; }
+
+bool IsPartnership() { return ClientType() == u'P'; }
+
+QString ByClientType(const QString& partner, const QString& shareholder) { return IsSCorp() ? shareholder : partner; }
+
+QString Title()
+{
+    return ByClientType(u"Partners' Distributive Share Items - International"_s,
+                        u"Shareholders' Pro Rata Share Items - International"_s);
+}
+
+QString CountryShown(const QString& codeOrCountry)
+{
+    return codeOrCountry.size() == 2 ? CountryCodeToName(codeOrCountry) : codeOrCountry;
+}
+
+QString CategoryShown(const TCalcSchedule* table, int row)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    const QString category = Cell(table, row, u"Category");
+    if (Cell(table, row, u"Form") == u"1118"_s || !category.isEmpty())
+        return category;
+    const QString source = Cell(table, row, u"OtherFld");
+    if (source == u"U.S. source"_s)
+        return u"U.S. srcd"_s;
+    if (source == u"Sourced by SH"_s)
+        return ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s);
+    return {};
+}
+
+bool IsSourcingMethod(const QString& categoryOrSource)
+{
+    return categoryOrSource == u"U.S. source"_s || categoryOrSource == u"Sourced by SH"_s;
+}
+
+bool InDollarList(const QString& list, const QString& item)
+{
+    return !item.isEmpty() && list.contains(u"$"_s + item + u"$"_s);
+}
+
+QString RestrictLines(QString lineList, const QString& caption, bool checked)
+{
+    if (checked) {
+        if (lineList.isEmpty())
+            lineList = u"$"_s;
+        if (!InDollarList(lineList, caption))
+            lineList += caption + u"$"_s;
+        return lineList;
+    }
+    if (const int at = lineList.indexOf(u"$"_s + caption + u"$"_s); at >= 0)
+        lineList.remove(at + 1, caption.size() + 1);
+    return lineList == u"$"_s ? QString() : lineList;
+}
+
+int RowOfEntry(const TRkTabbedListBox* list, int entry)
+{
+    if (!list || entry < 0 || entry >= list->count())
+        return -1;
+    const QStringList fields = list->item(entry)->text().split(u'\t');
+    bool ok = false;
+    const int row = fields.last().trimmed().toInt(&ok);
+    return ok ? row : -1;
+}
+
+int EntryOfRow(const TRkTabbedListBox* list, int row)
+{
+    if (!list || row < 0)
+        return -1;
+    for (int entry = 0; entry < list->count(); ++entry)
+        if (RowOfEntry(list, entry) == row)
+            return entry;
+    return -1;
+}
+
+int SelectedRowOfEntry(const TRkTabbedListBox* list) { return RowOfEntry(list, F1118::SelectedRow(list)); }
+
+namespace {
+
+void K2Select(TRkTabbedListBox* list, int entry)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        list->setCurrentRow(entry);
+        if (entry >= 0)
+            list->item(entry)->setSelected(true);
+    }
+    if (list->OnClick)
+        list->OnClick(list);
+}
+
+}  // namespace
+
+void SelectShownRow(TRkTabbedListBox* list, TCalcSchedule* table)
+{
+    if (!list || !table)
+        return;
+    int entry = EntryOfRow(list, table->Current() < table->RowCount() ? table->Current() : -1);
+    if (entry < 0 && list->count() > 0) {
+        entry = 0;
+        if (const int row = RowOfEntry(list, 0); row >= 0)
+            table->SetCurrent(row);
+    }
+    K2Select(list, entry);
+}
+
+void SelectAfterDelete(TRkTabbedListBox* list, int position)
+{
+    if (!list)
+        return;
+    K2Select(list, list->count() == 0 ? -1 : std::min(position, list->count() - 1));
+}
+
+void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& less)
+{
+    if (!table || table->RowCount() < 2)
+        return;
+    std::vector<int> order(size_t(table->RowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
+    // order[i] is the row (as it was) that belongs at i; where[r] is where
+    // that row stands now, as the exchanges move it.
+    std::vector<int> where(order.size()), at(order.size());
+    std::iota(where.begin(), where.end(), 0);
+    std::iota(at.begin(), at.end(), 0);
+    for (int i = 0; i < int(order.size()); ++i) {
+        const int from = where[size_t(order[size_t(i)])];
+        if (from == i)
+            continue;
+        table->ExchangeRecords(i, from);
+        const int displaced = at[size_t(i)];
+        std::swap(at[size_t(i)], at[size_t(from)]);
+        where[size_t(order[size_t(i)])] = i;
+        where[size_t(displaced)] = from;
+    }
+}
+
+int SortLineIDbyLineNum(const QString& lineIdA, const QString& lineIdB)
+{
+    const auto a = LineOrder(TTransferToK2::GetLineNumber(lineIdA));
+    const auto b = LineOrder(TTransferToK2::GetLineNumber(lineIdB));
+    if (a.first != b.first)
+        return a.first - b.first;
+    return QString::compare(a.second, b.second);
+}
+
+bool AskNewLine(QWidget* owner, const QString& caption, const QString& dlgType, const QString& presetLine,
+                TNewLine& line)
+{
+    TFmDgK2NewRec dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.ReqInfo->SetDlgType(dlgType);
+    if (dlgType == u"Income"_s || dlgType == u"Deducs"_s)
+        dialog.ReqInfo->SetLineNum(presetLine);
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    line.LineNum = dialog.ReqInfo->LineNum();
+    line.CodeOrCountry = dialog.ReqInfo->CodeOrCountry();
+    line.CategoryOrSrc = dialog.ReqInfo->CategoryOrSrc();
+    return true;
+}
+
+int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line, const QString& codeField,
+               bool withLine)
+{
+    const int row = table->AddRow();
+    table->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(counter));
+    if (withLine)
+        table->GetSchItem(row, u"LineID")->SetText(TTransferToK2::GetLineID(line.LineNum));
+    table->GetSchItem(row, u"Form")->SetText(u"User"_s);
+    if (!codeField.isEmpty())
+        table->GetSchItem(row, codeField)->SetText(line.CodeOrCountry);
+    table->GetSchItem(row, IsSourcingMethod(line.CategoryOrSrc) ? u"OtherFld" : u"Category")
+        ->SetText(line.CategoryOrSrc);
+    table->SetCurrent(row);
+    return row;
+}
+
+}  // namespace K2
+
+void TFmK2Page::Recalculate(QObject* sender)
+{
+    if (DmSchK2)
+        DmSchK2->CalculateAllSchedules(nullptr);
+    AfterRecalculate(sender);
+}
+
+void TFmK2Page::ShowYearAndTitle()
+{
+    if (lbYear && TaxApi)
+        lbYear->setText(TaxApi->GetReturnYear().GetAs4str());
+    if (auto* title = findChild<QLabel*>(u"lbTitle"_s))
+        title->setText(K2::Title());
+}
+
+void TFmK2Page::ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
+                               const std::function<void(bool selected)>& enable)
+{
+    const int row = K2::SelectedRowOfEntry(list);
+    if (row >= 0 && table && row < table->RowCount()) {
+        ReleaseCalcLayer();
+        table->SetCurrent(row);
+        if (bind)
+            bind(row);
+        SetupCalcLayer();
+    }
+    if (enable)
+        enable(row >= 0);
+}

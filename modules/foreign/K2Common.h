@@ -1,0 +1,110 @@
+#pragma once
+// What the Schedule K-2 pages share: the page base (the K-2 module is all
+// they recalculate), the wording by client type, how a line row is shown,
+// lists filtered by the "Show lines" boxes, and the new line row the
+// new-record dialog describes.
+//
+// The owners are named by the client type: an S corporation ("S") has
+// shareholders, everything else partners; a partnership ("P") alone has
+// the partnership-only lines.
+
+#include "modules/foreign/U1118Frame.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class TCalcElement;
+class TCalcSchedule;
+class TRkTabbedListBox;
+
+namespace K2 {
+
+// ---- the client type
+bool IsSCorp();
+bool IsPartnership();
+// shareholder when the client is an S corporation, else partner.
+QString ByClientType(const QString& partner, const QString& shareholder);
+// "Shareholders' Pro Rata Share Items - International" or "Partners'
+// Distributive Share Items - International".
+QString Title();
+
+// ---- a line row as the lists show it
+// A two-letter country code by the country's name; any other value (an
+// 1118 code, "N/A") as it is.
+QString CountryShown(const QString& codeOrCountry);
+// The category column: a row the Form 1118 module filled in shows its
+// Category as stored; another its Category when set, else its sourcing
+// ("U.S. srcd", "Src by SH" for an S corporation, "Ptnr srcd" otherwise).
+QString CategoryShown(const TCalcSchedule* table, int row);
+// "U.S. source" and "Sourced by SH" are sourcing methods, kept in OtherFld;
+// anything else chosen is a category.
+bool IsSourcingMethod(const QString& categoryOrSource);
+
+// ---- the "Show lines" filter: "$1$4$", empty for every line
+bool InDollarList(const QString& list, const QString& item);
+// The filter after a box of that caption was checked or unchecked.
+QString RestrictLines(QString lineList, const QString& caption, bool checked);
+
+// ---- lists whose entries end with their row's index (a filter may leave
+// rows out, so the position of an entry is not its row)
+int RowOfEntry(const TRkTabbedListBox* list, int entry);
+// The entry of a row, -1 when the row is not shown.
+int EntryOfRow(const TRkTabbedListBox* list, int row);
+// The row of the selected entry, -1 with none.
+int SelectedRowOfEntry(const TRkTabbedListBox* list);
+// The table's current row selected when it is shown; else, with entries,
+// the first entry's row made current and selected. Then the list's click.
+void SelectShownRow(TRkTabbedListBox* list, TCalcSchedule* table);
+// After the entry at position was deleted and the list filled again: the
+// entry now at that position, or the last one, selected; nothing when the
+// list is empty. Then the list's click.
+void SelectAfterDelete(TRkTabbedListBox* list, int position);
+
+// ---- sorting a table's rows in place (the module keeps the new order)
+// Stable: rows that compare equal keep their order; nested tables and the
+// current row go with their rows.
+void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& less);
+// The line numbers of two line identifiers as numbers: negative, zero or
+// positive as the first comes before, with or after the second ("10" after
+// "9"; "6a" after "6").
+int SortLineIDbyLineNum(const QString& lineIdA, const QString& lineIdB);
+
+// ---- a new line row
+struct TNewLine {
+    QString LineNum;
+    QString CodeOrCountry;
+    QString CategoryOrSrc;
+};
+// The new-record dialog, captioned, of the type ("Income", "Deducs",
+// "OthInc", "OthDed", "OilNGas", "RcptsBySIC"), with its line preset;
+// whether the preparer chose OK, and then what was chosen.
+bool AskNewLine(QWidget* owner, const QString& caption, const QString& dlgType, const QString& presetLine,
+                TNewLine& line);
+// A row of the table for it: ID from the table's counter, Form "User", the
+// line's identifier in LineID when withLine, the country or code in
+// codeField (none: not kept), the category or source in Category or
+// OtherFld. Answers the row.
+int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line, const QString& codeField,
+               bool withLine);
+
+}  // namespace K2
+
+// A Schedule K-2 page: the frame's lists and enabling, but it recalculates
+// the K-2 module alone, never the return.
+class TFmK2Page : public TFm1118Page {
+public:
+    using TFm1118Page::TFm1118Page;
+    void Recalculate(QObject* sender) override;
+
+protected:
+    // The year label, and the title label "lbTitle" (when the page has one)
+    // worded by the client type.
+    void ShowYearAndTitle();
+    // The frame's list click for a list whose entries end with their row's
+    // index (K2::RowOfEntry): bind(row) with the row made current, then
+    // enable(selected).
+    void ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
+                        const std::function<void(bool selected)>& enable);
+};

@@ -1,0 +1,123 @@
+// What every Schedule K-2 page leans on: the line filter of the "Show
+// lines" boxes, a line row's category column by client type, rows sorted in
+// the module's own table, and the demo pass-through clients opening on
+// their K-2 pages.
+
+#include "modules/foreign/K2Common.h"
+
+#include "modules/foreign/BedK2_fixture.h"
+
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "modules/passthru/RetPassThru.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(K2LineFilter, BoxesCheckedAndUncheckedKeepOneDollarListOfTheLinesShown)
+{
+    struct TCase {
+        QString Before, Caption;
+        bool Checked;
+        QString After;
+    } cases[] = {
+        {{}, u"4"_s, true, u"$4$"_s},
+        {u"$4$"_s, u"1"_s, true, u"$4$1$"_s},
+        {u"$4$1$"_s, u"4"_s, true, u"$4$1$"_s},
+        {u"$4$1$"_s, u"4"_s, false, u"$1$"_s},
+        {u"$4$14$"_s, u"14"_s, false, u"$4$"_s},
+        {u"$14$4$"_s, u"4"_s, false, u"$14$"_s},
+        {u"$1$"_s, u"1"_s, false, QString()},
+        {u"$1$"_s, u"7"_s, false, u"$1$"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Before + u" "_s + c.Caption).toStdString());
+        EXPECT_EQ(K2::RestrictLines(c.Before, c.Caption, c.Checked), c.After);
+    }
+    EXPECT_TRUE(K2::InDollarList(u"$4$14$"_s, u"14"_s));
+    EXPECT_FALSE(K2::InDollarList(u"$14$"_s, u"4"_s));
+    EXPECT_FALSE(K2::InDollarList(u"$14$"_s, QString()));
+}
+
+class K2Rows : public ::testing::Test {
+protected:
+    explicit K2Rows(const QString& client = u"CEDARRID"_s) : Bed(client) {}
+    static TCalcSchedule* Income() { return DmSchK2->soK2Income; }
+    static int Add(const QString& line, const QString& country, const QString& category, const QString& source = {},
+                   const QString& form = u"User"_s)
+    {
+        TCalcSchedule* t = Income();
+        const int row = t->AddRow();
+        t->GetSchItem(row, u"LineID")->SetText(TTransferToK2::GetLineID(line));
+        t->GetSchItem(row, u"CodeCountryOrNA")->SetText(country);
+        t->GetSchItem(row, u"Category")->SetText(category);
+        t->GetSchItem(row, u"OtherFld")->SetText(source);
+        t->GetSchItem(row, u"Form")->SetText(form);
+        return row;
+    }
+    TK2Bed Bed;
+};
+
+class K2RowsOfAnSCorporation : public K2Rows {
+protected:
+    K2RowsOfAnSCorporation() : K2Rows(u"GRANITEP"_s) {}
+};
+
+TEST_F(K2Rows, TheDemoPartnershipOpensWithTheK2PagesInItsSideList)
+{
+    EXPECT_TRUE(K2::IsPartnership());
+    EXPECT_FALSE(K2::IsSCorp());
+    const auto& pages = Bed.Return().ScheduleK2K3Pages();
+    EXPECT_NE(std::find(pages.begin(), pages.end(), DmSchK2->InputK2Categories), pages.end());
+    EXPECT_EQ(K2::Title(), u"Partners' Distributive Share Items - International"_s);
+}
+
+TEST_F(K2Rows, TheCategoryColumnShowsTheCategoryElseTheSourcingOfAPartnership)
+{
+    const int gen = Add(u"1"_s, u"CA"_s, u"GEN"_s);
+    const int us = Add(u"1"_s, u"CA"_s, {}, u"U.S. source"_s);
+    const int bySH = Add(u"1"_s, u"CA"_s, {}, u"Sourced by SH"_s);
+    const int none = Add(u"1"_s, u"CA"_s, {});
+    const int fromForm = Add(u"1"_s, u"CA"_s, {}, u"Sourced by SH"_s, u"1118"_s);
+    EXPECT_EQ(K2::CategoryShown(Income(), gen), u"GEN"_s);
+    EXPECT_EQ(K2::CategoryShown(Income(), us), u"U.S. srcd"_s);
+    EXPECT_EQ(K2::CategoryShown(Income(), bySH), u"Ptnr srcd"_s);
+    EXPECT_EQ(K2::CategoryShown(Income(), none), QString());
+    EXPECT_EQ(K2::CategoryShown(Income(), fromForm), QString()) << "a row of the 1118 shows its category as stored";
+    EXPECT_EQ(K2::CountryShown(u"CA"_s), u"Canada"_s);
+    EXPECT_EQ(K2::CountryShown(u"HTKO"_s), u"HTKO"_s);
+}
+
+TEST_F(K2RowsOfAnSCorporation, TheSourcingByTheOwnersIsTheShareholders)
+{
+    EXPECT_TRUE(K2::IsSCorp());
+    EXPECT_EQ(K2::CategoryShown(Income(), Add(u"1"_s, u"CA"_s, {}, u"Sourced by SH"_s)), u"Src by SH"_s);
+    EXPECT_EQ(K2::Title(), u"Shareholders' Pro Rata Share Items - International"_s);
+}
+
+// Sorted by line number as numbers (10 after 9), rows of one line by
+// country in their order before; the current row goes with its row.
+TEST_F(K2Rows, SortingReordersTheModulesOwnRowsStablyAndKeepsTheCurrentRow)
+{
+    Add(u"10"_s, u"FR"_s, u"GEN"_s);
+    Add(u"9"_s, u"DE"_s, u"GEN"_s);
+    Add(u"10"_s, u"CA"_s, u"GEN"_s);
+    Add(u"2"_s, u"MX"_s, u"GEN"_s);
+    Add(u"10"_s, u"CA"_s, u"PAS"_s);
+    Income()->SetCurrent(2);
+    K2::SortRows(Income(), [](int a, int b) {
+        const int byLine = K2::SortLineIDbyLineNum(Income()->GetSchItem(a, u"LineID")->Text(),
+                                                   Income()->GetSchItem(b, u"LineID")->Text());
+        if (byLine != 0)
+            return byLine < 0;
+        return Income()->GetSchItem(a, u"CodeCountryOrNA")->Text() < Income()->GetSchItem(b, u"CodeCountryOrNA")->Text();
+    });
+    QStringList order;
+    for (int row = 0; row < Income()->RowCount(); ++row)
+        order << TTransferToK2::GetLineNumber(Income()->GetSchItem(row, u"LineID")->Text()) + u" "_s +
+                     Income()->GetSchItem(row, u"CodeCountryOrNA")->Text() + u" "_s +
+                     Income()->GetSchItem(row, u"Category")->Text();
+    EXPECT_EQ(order, (QStringList{u"2 MX GEN"_s, u"9 DE GEN"_s, u"10 CA GEN"_s, u"10 CA PAS"_s, u"10 FR GEN"_s}));
+    EXPECT_EQ(Income()->Current(), 2) << "the line 10 Canada GEN row was current";
+}
