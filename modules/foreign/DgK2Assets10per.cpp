@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTableWidgetItem>
@@ -98,13 +99,16 @@ void TFmDgK2StockByCorp::FormShow()
     SetCalculatorTable();
     TFmGridDlg::FormShow();
     const QFontMetrics metrics(Grid->font());
+    // The headings are long: they wrap within their columns, on up to four lines.
+    Grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    Grid->horizontalHeader()->setFixedHeight(metrics.lineSpacing() * 4 + 8);
     for (int column = 0; column < int(FColumns.size()) && column < Grid->columnCount(); ++column) {
-        // Headings are read whole: a column is at least as wide as its heading's longest word.
-        int heading = 0;
-        for (const QString& word : QString::fromUtf16(FColumns[size_t(column)].Caption).split(u' '))
-            heading = std::max(heading, metrics.horizontalAdvance(word));
-        Grid->setColumnWidth(column, std::max(metrics.horizontalAdvance(u'0') * (FColumns[size_t(column)].Chars + 2),
-                                              heading + 16));
+        const QString caption = QString::fromUtf16(FColumns[size_t(column)].Caption);
+        int longestWord = 0;
+        for (const QString& word : caption.split(u' '))
+            longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+        const int entry = metrics.horizontalAdvance(u'0') * (FColumns[size_t(column)].Chars + 2);
+        Grid->setColumnWidth(column, std::max({entry, longestWord + 16, metrics.horizontalAdvance(caption) / 3 + 24}));
     }
     // The preparer goes on where the list ends.
     const int last = Grid->rowCount() - 1;
@@ -216,11 +220,11 @@ TFmDgK2Assets10per::TFmDgK2Assets10per(QWidget* parent)
                          {{u"CorpName", u"Corporation name", ftGeneral, 25, u"Corporation name"},
                           {u"StockPct", u"Pct of voting stock owned", ftOrdinal, 6,
                            u"Percentage of voting stock owned by the S-Corp/Pship"},
-                          {u"BusExpense", u"Assets attracting business interest expense", ftOrdinal, 8,
+                          {u"BusExpense", u"Assets attracting business interest expense", ftInteger, 8,
                            u"Value of the voting stock owned"},
-                          {u"InvExpense", u"Assets attracting investment interest expense", ftOrdinal, 8,
+                          {u"InvExpense", u"Assets attracting investment interest expense", ftInteger, 8,
                            u"Value of the voting stock owned"},
-                          {u"PasExpense", u"Assets attracting passive interest expense", ftOrdinal, 8,
+                          {u"PasExpense", u"Assets attracting passive interest expense", ftInteger, 8,
                            u"Value of the voting stock owned"}},
                          u"7"_s, u"Stock10CatTot"_s)
 {

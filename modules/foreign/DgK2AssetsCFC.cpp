@@ -21,7 +21,7 @@ TFmDgK2AssetsCFC::TFmDgK2AssetsCFC(QWidget* parent)
                          {{u"CorpName", u"Corporation name", ftGeneral, 25, u"Corporation name"},
                           {u"StockPct", u"Pct of voting stock owned", ftOrdinal, 3,
                            u"Percentage of voting stock owned by the S-Corp/Pship"},
-                          {u"StockValue", u"Value of owned stock", ftOrdinal, 8, u"Value of the voting stock owned"}},
+                          {u"StockValue", u"Value of owned stock", ftInteger, 8, u"Value of the voting stock owned"}},
                          u"8"_s, u"CFCCatTot"_s)
 {
 }
