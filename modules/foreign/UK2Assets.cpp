@@ -89,10 +89,16 @@ TFmK2Assets::TFmK2Assets(QWidget* parent) : TFmK2Page(parent, u"TFmK2Assets"_s, 
                 edit.Display();
             edits.push_back(edit);
         }
-        TControlDef other = Amount(prefix + u"Oth"_s).Length(9).Chars(Assets_AmountChars).Display();
-        if (!sum) {
+        TControlDef other = Amount(prefix + u"Oth"_s).Length(9).Chars(Assets_AmountChars);
+        if (sum) {
+            other.Display();
+        } else {
+            // Entered in the other-category dialog: read-only here, but Tab
+            // stops on it so that the detail key opens the dialog.
             const QString number = QString::fromUtf16(line.Number);
-            other.Detail(Assets_OtherButton(line)).EnterDetail([this, number](TSEdit*) { ShowOtherCat(number); });
+            other.Read().Detail(Assets_OtherButton(line)).EnterDetail([this, number](TSEdit*) {
+                ShowOtherCat(number);
+            });
         }
         edits.push_back(other);
         if (sum) {

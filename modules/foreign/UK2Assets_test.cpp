@@ -120,9 +120,11 @@ TEST_F(K2Assets, Line6aIsLine1LessLines3To5AndTakesNoEntry)
     EXPECT_EQ(Bed.ShownAmount(u"edSumPAS"), 800);
     EXPECT_EQ(Bed.ShownAmount(u"edSumK2"), 7300);
     for (const char16_t* name : {u"edSumK2", u"edSumUSSrc", u"edSumSHSrc", u"edSumFB", u"edSumGEN", u"edSumPAS",
-                                 u"edSumOth", u"edAvgK2", u"edAvgOth"})
+                                 u"edSumOth", u"edAvgK2"})
         EXPECT_TRUE(Bed.Edit(name)->IsResult()) << QStringView(name).toString().toStdString();
     EXPECT_FALSE(Bed.Edit(u"edAvgFB")->IsResult());
+    EXPECT_FALSE(Bed.Edit(u"edAvgFB")->isReadOnly());
+    EXPECT_TRUE(Bed.Edit(u"edAvgOth")->isReadOnly()) << "entered in the other-category dialog only";
     EXPECT_EQ(FindControl<QWidget>(Bed.Page(), u"sbSumOth"_s), nullptr);
 }
 
@@ -231,6 +233,12 @@ TEST_F(K2Assets, EachOtherAmountIsTheTotalOfItsLinesOtherCategories)
             d.Close();
         }, [&] { Bed.Click(Bed.Control<QWidget>(b.Button)); });
     }
+
+    // The detail key on the "Other" amount opens the dialog as its magnifier does.
+    InDialog<TFmDgK2OthCatList>([&](TFmDgK2OthCatList& d) {
+        EXPECT_EQ(d.ThisLine, u"6c"_s);
+        d.Close();
+    }, [&] { Bed.Detail(u"edInvOth"); });
 
     Bed.Type(u"edAvgGEN", u"1000"_s);
     InDialog<TFmDgK2OthCatList>([&](TFmDgK2OthCatList& d) {
