@@ -262,6 +262,13 @@ void TFmK2Deducs::PageTurn(QObject* sender)
     TFmK2Page::PageTurn(sender);
 }
 
+void TFmK2Deducs::PageTurning(QObject*, QObject*)
+{
+    // The value edit holds its row's own element: a page put away lets go
+    // of it, so that nothing reads a row the module drops meanwhile.
+    edOvrDeduc->SetCalc(nullptr);
+}
+
 void TFmK2Deducs::AfterRecalculate(QObject*) { ShowDuplicateSIC(); }
 
 // ------------------------------------------------------------------ the deduction lines

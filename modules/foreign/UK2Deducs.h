@@ -24,6 +24,7 @@ public:
     ~TFmK2Deducs() override;
 
     void PageTurn(QObject* sender) override;
+    void PageTurning(QObject* sender, QObject* argument) override;
 
     void lsDeducClick();
     void lsRandEClick();
