@@ -37,6 +37,11 @@ protected:
     {
         for (TCalcSchedule* table : {Deduc(), RandE(), Other()})
             K2DedEmpty(table);
+        // The categories the new-record dialog offers.
+        TCalcSchedule* categories = DmSchK2->soK2Categories;
+        K2DedEmpty(categories);
+        for (const QString& category : {u"GEN"_s, u"PAS"_s})
+            categories->GetSchItem(categories->AddRow(), u"Category")->SetText(category);
     }
 
     static TCalcSchedule* Deduc() { return DmSchK2->soK2Deduc; }
@@ -483,6 +488,7 @@ TEST_F(K2Deducs, ADeductionOnALineNotShownIsStoredButNotListed)
     AddDeduc(u"31"_s, u"GEN"_s);
     ASSERT_TRUE(Turn());
     Check(31);
+    TMessageRecorder messages;
     QString preset;
     InDialog<TFmDgK2NewRec>(
         [&](TFmDgK2NewRec& d) {
@@ -507,6 +513,7 @@ TEST_F(K2Deducs, ADeductionOnALineNotShownIsStoredButNotListed)
 TEST_F(K2Deducs, ADeductionOnAShownLineIsListedAndSelectedItsSourcingInOtherFld)
 {
     ASSERT_TRUE(Turn());
+    TMessageRecorder messages;
     InDialog<TFmDgK2NewRec>(
         [&](TFmDgK2NewRec& d) {
             K2DedChoose(d, u"33"_s, {}, u"U.S. source"_s);
@@ -538,6 +545,7 @@ TEST_F(K2Deducs, ANewLineFortyNineItemIsListedAsNewItemAndChangesNoOtherRow)
     AddOther(u"Fees"_s, u"GEN"_s);
     const QString feesID = K2DedCell(Other(), 0, u"ID");
     ASSERT_TRUE(Turn());
+    TMessageRecorder messages;
     const QString before = DmSchK2->ceK2DeducOtherID->Text();
     InDialog<TFmDgK2NewRec>(
         [&](TFmDgK2NewRec& d) {
