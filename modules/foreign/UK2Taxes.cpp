@@ -174,8 +174,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
                  Button(u"bbTaxTypes"_s, u"Line and tax types"_s).Pressed([this](QAbstractButton*) {
                      bbTaxTypesClick();
                  })}),
-            Row(u"Line:"_s, {Combo(u"cmLine"_s, QString(), {}).Mapped().Chars(40).To(&cmLine).DropDown(widen)
-                                 .Change([this](TQoComboBox*) { cmLineCloseUp(); }),
+            Row(u"Line:"_s, {Combo(u"cmLine"_s, QString(), {}).Mapped().Chars(40).To(&cmLine).DropDown(widen),
                              Label(u"lbTaxTypeReduc"_s).To(&lbTaxTypeReduc)}),
             Row(u"Category:"_s, {Combo(u"cmCategoryReduc"_s, reduc + u"Category"_s, {}).Chars(10).To(&cmCategoryReduc)
                                      .Change([this](TQoComboBox*) { EnableEditsReduc(SelectedReduc() >= 0); })}),
@@ -221,6 +220,8 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
     }));
     FindFrameLabels();
     cmTaxType->SetStyle(csDropDown);
+    // The line is no element of its own: a pick names the row's line.
+    QObject::connect(cmLine, &QComboBox::activated, this, [this](int) { cmLineCloseUp(); });
     for (const char16_t* name : {u"lbHeadsPart1", u"lbHeadsTaxes", u"lbHeadsReduc", u"lbHeadsRedeter", u"lbSHd",
                                  u"lbSHe", u"lbSHf"})
         if (auto* label = findChild<QLabel*>(QString::fromUtf16(name))) {
@@ -551,7 +552,8 @@ bool TFmK2Taxes::AllDatesValid(const QString& text)
     for (const QString& raw : text.trimmed().split(u',')) {
         const QString piece = raw.trimmed();
         const QString digits = QString(piece).remove(u'/');
-        if (piece.count(u'/') != 2 || piece.size() < 5 || piece.size() > 8 || !Taxes_AllDigits(digits)) {
+        // m/d/yy up to m/dd/yyyy: a two-digit month and day take a two-digit year.
+        if (piece.count(u'/') != 2 || piece.size() < 5 || piece.size() > 9 || !Taxes_AllDigits(digits)) {
             F1118::Inform(u"Date ("_s + piece + u") should be in the m/d/y format and separated by commas"_s);
             return false;
         }
