@@ -50,7 +50,7 @@ TFmK2Splitter::TFmK2Splitter(QWidget* parent) : TFmK2Page(parent, u"TFmK2Splitte
         }),
         Section(u"Potentially suspended taxes"_s, {
             Row({Label(u"lbHeadsSus"_s, Splitter_Heads({u"Category"_s, u"Tax collection country"_s,
-                                                        F1118::rjn(u"Taxes pd/accr"_s), F1118::rjn(u"Income"_s)},
+                                                        F1118::rjn(u"Taxes"_s), F1118::rjn(u"Income"_s)},
                                                        Splitter_SusStops))}).Across(),
             Row({List(u"lsSus"_s, Splitter_SusStops).Rows(4).To(&lsSus).Select([this](TRkTabbedListBox*) {
                 lsSusClick();
@@ -75,7 +75,7 @@ TFmK2Splitter::TFmK2Splitter(QWidget* parent) : TFmK2Page(parent, u"TFmK2Splitte
         }),
         Section(u"Potentially unsuspended taxes"_s, {
             Row({Label(u"lbHeadsUn"_s, Splitter_Heads({u"Category"_s, u"Tax collection country"_s, u"Origin"_s,
-                                                       F1118::rjn(u"Taxes pd/accr"_s), F1118::rjn(u"Income"_s)},
+                                                       F1118::rjn(u"Taxes"_s), F1118::rjn(u"Income"_s)},
                                                       Splitter_UnStops))}).Across(),
             Row({List(u"lsUn"_s, Splitter_UnStops).Rows(4).To(&lsUn).Select([this](TRkTabbedListBox*) {
                 lsUnClick();

@@ -99,7 +99,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Note(u"Part 1, Line 4"_s),
             heads(u"lbHeadsPart1"_s, Taxes_Heads({QString(), u"Ln"_s, u"Date paid"_s, u"Currency"_s,
                                                  F1118::rjn(u"Foreign"_s), F1118::rjn(u"Rate"_s, 8),
-                                                 F1118::rjn(u"U.S. dollars"_s)},
+                                                 F1118::rjn(u"Dollars"_s)},
                                                 Taxes_Part1Stops)),
             Row({List(u"lsPart1"_s, Taxes_Part1Stops).Rows(4).To(&lsPart1).Select([this](TRkTabbedListBox*) {
                 lsPart1Click();
@@ -152,7 +152,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
                  Button(u"bbDeleteTaxes"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteTaxesClick(); })}),
             Row(u"Country:"_s, {Combo(u"cmCountryTaxes"_s, taxes + u"Country"_s, CountryCodes()).Mapped().Chars(30)
                                     .Change([this](TQoComboBox*) { EnableEditsTaxes(SelectedTaxes() >= 0); })}),
-            Row(u"Tax type:"_s, {Combo(u"cmTaxTypeTaxes"_s, taxes + u"TaxType"_s, {}).Mapped().Chars(8)
+            Row(u"Tax type:"_s, {Combo(u"cmTaxTypeTaxes"_s, taxes + u"TaxType"_s, {}).Mapped().Chars(40)
                                      .To(&cmTaxTypeTaxes).DropDown(widen)
                                      .Change([this](TQoComboBox*) { EnableEditsTaxes(SelectedTaxes() >= 0); }),
                                  Label(u"lbTaxTypeTaxes"_s, u"Tax Type"_s).To(&lbTaxTypeTaxes)}),
@@ -201,7 +201,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Row(u"Related tax year:"_s, {Date(u"edRelated"_s, redeter + u"RelatedYear"_s).Exit([](TSEdit* e) {
                 F1118::CheckDate(e);
             })}),
-            Row(u"Tax type:"_s, {Combo(u"cmTaxType"_s, redeter + u"TaxType"_s, {}).Mapped().Chars(8).To(&cmTaxType)
+            Row(u"Tax type:"_s, {Combo(u"cmTaxType"_s, redeter + u"TaxType"_s, {}).Mapped().Chars(40).To(&cmTaxType)
                                      .DropDown(widen)
                                      .Change([this](TQoComboBox*) { EnableEditsRedeter(SelectedRedeter() >= 0); }),
                                  Label(u"lbTaxTypeRedeter"_s).To(&lbTaxTypeRedeter)}),
@@ -233,12 +233,22 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
     const struct {
         const char16_t* Heads;
         int Stop;
-    } owners[] = {{u"lbHeadsTaxes", Taxes_TaxesStops[5] + 11},
-                  {u"lbHeadsReduc", Taxes_ReducStops[6] + 11},
-                  {u"lbHeadsRedeter", Taxes_RedeterStops[6] + 11}};
-    for (const auto& owner : owners)
+        const char16_t* Owner;
+    } owners[] = {{u"lbHeadsTaxes", Taxes_TaxesStops[5], u"lbSHd"},
+                  {u"lbHeadsReduc", Taxes_ReducStops[6], u"lbSHe"},
+                  {u"lbHeadsRedeter", Taxes_RedeterStops[6], u"lbSHf"}};
+    for (const auto& owner : owners) {
         if (auto* label = findChild<QLabel*>(QString::fromUtf16(owner.Heads)))
             label->setFixedWidth(metrics.horizontalAdvance(QString(owner.Stop, u'x')));
+        if (auto* label = findChild<QLabel*>(QString::fromUtf16(owner.Owner))) {
+            label->setFixedWidth(metrics.horizontalAdvance(QString(10, u'x')));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    // The translated amounts are counts of currency: right-aligned as every amount.
+    for (const char16_t* name : {u"edPdFrgn", u"edPdUS", u"edRate"})
+        if (auto* edit = findChild<TSEdit*>(QString::fromUtf16(name)))
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lbReason = findChild<QLabel*>(u"lbReason"_s);
     bbDeletePart1 = findChild<QAbstractButton*>(u"bbDeletePart1"_s);
