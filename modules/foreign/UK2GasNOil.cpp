@@ -17,7 +17,9 @@ namespace {
 
 const TOvarisClass RegisteredFmK2GasNOil(u"TFmK2GasNOil", [](QWidget* p) -> QWidget* { return new TFmK2GasNOil(p); });
 
-const QList<int> GasNOil_Stops = {19, 37, 59, 77};
+// The last stop sets the category and corporation rows, which the entries
+// carry for the page's own use, beyond what the list shows.
+const QList<int> GasNOil_Stops = {19, 37, 59, 77, 250};
 
 QString GasNOil_Cell(TCalcSchedule* table, int row, const char16_t* column)
 {
@@ -29,7 +31,7 @@ QString GasNOil_Headings()
     return u"Category"_s.leftJustified(GasNOil_Stops[0]) +
            u"EIN/Reference ID"_s.leftJustified(GasNOil_Stops[1] - GasNOil_Stops[0]) +
            u"Country or code"_s.leftJustified(GasNOil_Stops[2] - GasNOil_Stops[1]) + F1118::rjn(u"Taxable"_s) +
-           QString().leftJustified(GasNOil_Stops[3] - GasNOil_Stops[2] - 12) + F1118::rjn(u"Paid or accrued"_s, 15);
+           QString().leftJustified(GasNOil_Stops[3] - GasNOil_Stops[2] - 12 - 3) + u"Paid or accrued"_s;
 }
 
 struct TGasNOilLine {
@@ -59,7 +61,7 @@ const TGasNOilLine GasNOil_Lines[] = {
 TFmK2GasNOil::TFmK2GasNOil(QWidget* parent) : TFmK2Page(parent, u"TFmK2GasNOil"_s, 21099)
 {
     const auto amount = [](const char16_t* name) {
-        return Amount(QString::fromUtf16(name)).Type(ftOrdinal).Length(9).Chars(12);
+        return Amount(QString::fromUtf16(name)).Length(9).Chars(12);
     };
     std::vector<TRowDef> part1 = {
         Row({Label(u"lbListHeadings"_s, GasNOil_Headings())}).Across(),

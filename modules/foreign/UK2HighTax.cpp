@@ -52,7 +52,6 @@ TFmK2HighTax::TFmK2HighTax(QWidget* parent) : TFmK2Page(parent, u"TFmK2HighTax"_
 {
     const auto amount = [](const char16_t* field) {
         return Amount(u"ed"_s + QString::fromUtf16(field), HighTax_Path + QString::fromUtf16(field))
-            .Type(ftOrdinal)
             .Length(9)
             .Chars(12);
     };

@@ -22,7 +22,9 @@ const TOvarisClass RegisteredFmK2RandE(u"TFmK2RandE", [](QWidget* p) -> QWidget*
 
 const QString RandE_RcptsPath = u"DmSchK2.soK2RandERcptsFromSchH."_s;
 const QString RandE_TotalsPath = u"DmSchK2.soK2RandESICTotals."_s;
-const QList<int> RandE_Stops = {8, 51, 71, 74};
+// The last stop sets the SIC, product line and row, which the entries carry
+// for the page's own use, beyond what the list shows.
+const QList<int> RandE_Stops = {8, 51, 71, 74, 250};
 
 QString RandE_Cell(TCalcSchedule* table, int row, const char16_t* column)
 {
@@ -55,7 +57,7 @@ TFmK2RandE::TFmK2RandE(QWidget* parent) : TFmK2Page(parent, u"TFmK2RandE"_s, 210
                  })}),
             Row(u"SIC:"_s, {Edit(u"SEdit1"_s, RandE_RcptsPath + u"SIC"_s).Type(ftOrdinal).Length(3).Chars(5).To(&SEdit1)}),
             Row(u"Product line:"_s, {Edit(u"SEdit2"_s, RandE_RcptsPath + u"ProductLine"_s).Length(25).To(&SEdit2)}),
-            Row(u"Value:"_s, {Amount(u"edOvr"_s, RandE_RcptsPath + u"Ovr"_s).Type(ftOrdinal).Length(9).Chars(12).To(&edOvr)})
+            Row(u"Value:"_s, {Amount(u"edOvr"_s, RandE_RcptsPath + u"Ovr"_s).Length(9).Chars(12).To(&edOvr)})
                 .Named(u"lbOverride"_s),
         }),
         Section(u"2  Exclusive apportionment with respect to total R && E expenses entered on Part 2, line 32."_s, {
@@ -74,7 +76,7 @@ TFmK2RandE::TFmK2RandE(QWidget* parent) : TFmK2Page(parent, u"TFmK2RandE"_s, 210
                      .Checked(u"Y"_s)
                      .To(&cbInUS)
                      .Click([this](TQoCheckBox*) { cbInUSClick(); })}),
-            Row(u"Value:"_s, {Amount(u"edOvrRandE"_s, RandE_TotalsPath + u"Ovr"_s).Type(ftOrdinal).Length(9).Chars(12)
+            Row(u"Value:"_s, {Amount(u"edOvrRandE"_s, RandE_TotalsPath + u"Ovr"_s).Length(9).Chars(12)
                                   .To(&edOvrRandE)})
                 .Named(u"lbOverrideRandE"_s),
         }),
