@@ -25,9 +25,9 @@ namespace {
 const QString HighTaxTest_Regs = u"Regs secs 1.904-4(c)(3)"_s;
 
 // How the name field of the selected entry stands.
-struct TNameField {
+struct THighTaxNameField {
     bool Editable, Bold, TabStop, LabelShown;
-    bool operator==(const TNameField&) const = default;
+    bool operator==(const THighTaxNameField&) const = default;
 };
 
 class K2HighTaxPage : public ::testing::Test {
@@ -61,7 +61,7 @@ protected:
             names << Cell(row, u"Description");
         return names;
     }
-    TNameField NameField() const
+    THighTaxNameField NameField() const
     {
         TSEdit* name = Bed.Edit(u"edName");
         return {!name->isReadOnly(), name->font().bold(), name->focusPolicy() == Qt::StrongFocus,
@@ -77,8 +77,8 @@ protected:
     TK2Bed Bed;
 };
 
-const TNameField HighTaxTest_Regs_Field{false, true, false, false};
-const TNameField HighTaxTest_QBU_Field{true, false, true, true};
+const THighTaxNameField HighTaxTest_Regs_Field{false, true, false, false};
+const THighTaxNameField HighTaxTest_QBU_Field{true, false, true, true};
 
 }  // namespace
 
@@ -147,7 +147,7 @@ TEST_F(K2HighTaxPage, TheNameFieldFollowsTheEntrysNameNotItsPlace)
     ASSERT_NE(Turn(), nullptr);
     const struct {
         int Entry;
-        TNameField Field;
+        THighTaxNameField Field;
     } cases[] = {
         {0, HighTaxTest_QBU_Field},
         {1, HighTaxTest_Regs_Field},
