@@ -6,6 +6,7 @@
 #include "modules/foreign/DgK2OthCatList.h"
 
 #include "modules/foreign/Bed1118_fixture.h"
+#include "modules/foreign/U1118Frame.h"
 
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
