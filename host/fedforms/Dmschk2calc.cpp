@@ -47,7 +47,8 @@ const std::vector<TK2Line>& K2Lines()
         {u"16", u"Sec986cGain", u"Section 986(c) gain"},
         {u"17", u"Sec987Gain", u"Section 987 gain"},
         {u"18", u"Sec988Gain", u"Section 988 gain"},
-        {u"19", u"Sec951a", u"Section 951(a)(1) and section 951A inclusions"},
+        // Once the section 951(a) inclusions; the form now holds the line reserved.
+        {u"19", u"Sec951a", u"Reserved for future use"},
         {u"20", u"OtherIncome", u"Other income (see instructions)"},
         {u"21", u"Reserved21", u"Reserved for future use"},
         {u"22", u"Reserved22", u"Reserved for future use"},

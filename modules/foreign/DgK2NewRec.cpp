@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -318,14 +319,21 @@ void TFmDgK2NewRec::bbOKClick()
         ShowEntryRequired();
         return;
     }
-    const QScopedValueRollback byButton(FByButton, true);
     OkClick();
 }
 
-void TFmDgK2NewRec::bbCancelClick()
+void TFmDgK2NewRec::bbCancelClick() { CancelClick(); }
+
+void TFmDgK2NewRec::done(int result)
 {
-    const QScopedValueRollback byButton(FByButton, true);
-    CancelClick();
+    const QScopedValueRollback byWindow(FClosedByWindow, !Closing() && result != QDialog::Accepted);
+    TQoDialog::done(result);
+}
+
+void TFmDgK2NewRec::closeEvent(QCloseEvent* event)
+{
+    const QScopedValueRollback byWindow(FClosedByWindow, isVisible() && !Closing());
+    TQoDialog::closeEvent(event);
 }
 
 void TFmDgK2NewRec::QoDialogCloseQuery(bool& canClose)
@@ -338,7 +346,7 @@ void TFmDgK2NewRec::QoDialogCloseQuery(bool& canClose)
         ShowEntryRequired();
         return;
     }
-    if (FByButton || ResultByte() != 1)
+    if (!FClosedByWindow || ResultByte() != 1)
         return;
     // Closed by the title bar: a whole entry is not thrown away unasked.
     if (LineEntryComplete())

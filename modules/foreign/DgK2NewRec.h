@@ -70,8 +70,13 @@ public:
     TQoComboBox *cmLine = nullptr, *cmCountry = nullptr, *cmCode = nullptr, *cmCategory = nullptr,
                 *cmSrc = nullptr;
 
+    // Escape and the window's close box come here.
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    // Set while the OK or Cancel button closes the dialog: any other close
-    // came by the title bar or Escape.
-    bool FByButton = false;
+    // Set while the dialog closes by the title bar or Escape, not by a button.
+    bool FClosedByWindow = false;
 };

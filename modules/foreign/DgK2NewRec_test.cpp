@@ -322,17 +322,24 @@ TEST_F(K2NewRec, PresetLineIsChosenAndTheListOpensWideEnough)
     }
 }
 
-// Closing by the title bar: an incomplete entry ends as cancelled without a
-// question; a whole one is not lost unasked.
-TEST_F(K2NewRec, TitleBarCloseAsksOnlyForAWholeEntry)
+// Closing by the title bar or Escape: an incomplete entry ends as
+// cancelled without a question; a whole one is not lost unasked. Cancel
+// asks nothing.
+TEST_F(K2NewRec, WindowCloseAsksOnlyForAWholeEntry)
 {
+    enum TClose { TitleBar, Escape, CancelButton };
     const struct {
+        TClose How;
         bool Whole;
         int Answer;
-        bool Chosen;
-    } cases[] = {{false, mrYes, false}, {true, mrYes, true}, {true, mrNo, false}};
+        bool Asked, Chosen;
+    } cases[] = {
+        {TitleBar, false, mrYes, false, false}, {TitleBar, true, mrYes, true, true},
+        {TitleBar, true, mrNo, true, false},    {Escape, true, mrYes, true, true},
+        {Escape, false, mrYes, false, false},   {CancelButton, true, mrYes, false, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Whole) + " " + std::to_string(c.Answer));
+        SCOPED_TRACE(std::to_string(c.How) + " " + std::to_string(c.Whole) + " " + std::to_string(c.Answer));
         TMessageRecorder messages;
         messages.Answers = {c.Answer};
         K2::TNewLine line;
@@ -340,10 +347,15 @@ TEST_F(K2NewRec, TitleBarCloseAsksOnlyForAWholeEntry)
             Pick(d.cmLine, u"25-"_s);
             if (c.Whole)
                 Pick(d.cmCategory, u"GEN"_s);
-            d.close();
+            if (c.How == TitleBar)
+                d.close();
+            else if (c.How == Escape)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                Cancel(d);
             EXPECT_FALSE(d.isVisible());
         }, line);
-        EXPECT_EQ(messages.Texts(), c.Whole ? QStringList{u"Save Information?"_s} : QStringList());
+        EXPECT_EQ(messages.Texts(), c.Asked ? QStringList{u"Save Information?"_s} : QStringList());
         EXPECT_EQ(chosen, c.Chosen);
         if (chosen) {
             EXPECT_EQ(line.LineNum, u"25"_s);
