@@ -280,9 +280,10 @@ const QStringList TTransferK2Deducs::K2Ded_LineID = [] {
     return ids;
 }();
 
-// The currency gains are reported by the partnership's function, not by
-// country: lines 16 to 18 take totals only.
-const QString TclcK2AllIncome::dlTotalsLineOnly = u"$16$17$18$"_s;
+// The form gives these lines one row and no country: guaranteed payments
+// (line 5, a partnership's only) and the currency gains of lines 16 to 18,
+// reported by the partnership's function.
+const QString TclcK2AllIncome::dlTotalsLineOnly = u"$5$16$17$18$"_s;
 
 // ------------------------------------------------------------------ fixed grids
 
