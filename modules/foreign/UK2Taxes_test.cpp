@@ -428,7 +428,8 @@ TEST_F(K2Taxes, WhatIsEnteredOnThePageIsThereAfterSavingAndReopening)
     Categories({u"GEN"_s});
     Page();
     Press(u"bbAddPart1"_s);
-    const QString currency = Combo(u"cmCurrency"_s)->itemText(3);
+    // The euro lies far down the list of currencies.
+    const QString currency = u"EUR"_s;
     TDemoPageBed::Pick(Combo(u"cmCurrency"_s), currency);
     Bed.Type(u"edPdFrgn"_s, u"9000"_s);
     Press(u"bbAddTaxes"_s);

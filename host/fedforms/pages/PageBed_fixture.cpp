@@ -132,7 +132,9 @@ void TDemoPageBed::Pick(TQoComboBox* combo, const QString& start)
     static_cast<QComboBox*>(combo)->showPopup();
     QAbstractItemView* view = combo->view();
     const QModelIndex item = view->model()->index(index, combo->modelColumn());
-    view->scrollTo(item);
+    // In the middle of the list: at its edge the item may lie where the
+    // popup, as tall as the screen, shows none of it.
+    view->scrollTo(item, QAbstractItemView::PositionAtCenter);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
     ASSERT_EQ(combo->currentIndex(), index) << start.toStdString();
 }
