@@ -29,6 +29,36 @@ TFmK2GridPage::TFmK2GridPage(QWidget* parent, const QString& className, const QS
 {
 }
 
+std::vector<TK2GridColumn> TFmK2GridPage::ColumnsWith(const QStringList& foreign)
+{
+    std::vector<TK2GridColumn> columns = {
+        {u"USSrc"_s, u"U.S. source"_s, u"U.S. source (see instuctions)"_s},
+        {u"SHSrc"_s, u"Sourced by SH"_s, u"Sourced by ptnr"_s},
+    };
+    for (const QString& category : foreign)
+        columns.push_back({category, category, category, true});
+    return columns;
+}
+
+void TFmK2GridPage::BuildGridPage(const QString& section, std::vector<TRowDef> before, std::vector<TRowDef> after)
+{
+    std::vector<TRowDef> rows = std::move(before);
+    for (TRowDef& row : GridRows())
+        rows.push_back(std::move(row));
+    for (TRowDef& row : after)
+        rows.push_back(std::move(row));
+    // The wording is the partnership return's, whoever the client is.
+    BuildPage(this, Page(u"Schedule K-2"_s, {
+        Section(QString(), {
+            Row({Label(u"lbYear"_s), Label(u"lbTitle"_s, u"Partners' Distributive Share Items - International"_s)}),
+            Note(u"Part III - Other Information for Preparation of Form 1116"_s),
+        }),
+        Section(section, std::move(rows)),
+    }));
+    FindFrameLabels();
+    FinishGrid();
+}
+
 std::vector<TRowDef> TFmK2GridPage::GridRows()
 {
     // Two rows of heads: "Foreign Source" over the foreign categories, then

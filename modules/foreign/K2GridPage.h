@@ -12,6 +12,7 @@
 #include "host/runtime/forms/PageDef.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -68,14 +69,20 @@ protected:
     virtual const std::vector<TK2GridLine>& Lines() const = 0;
     virtual const std::vector<TK2GridColumn>& Columns() const = 0;
 
-    // The rows of the column heads and of the lines, for the page to place.
+    // The sourcing columns, then one under "Foreign Source" a category.
+    static std::vector<TK2GridColumn> ColumnsWith(const QStringList& foreign);
+    // The page: its year and title, the Part's heading, then the section
+    // with the rows before the grid, the grid and the rows after it.
+    void BuildGridPage(const QString& section, std::vector<TRowDef> before, std::vector<TRowDef> after);
+
+    void AfterRecalculate(QObject* sender) override;
+
+private:
+    // The rows of the column heads and of the lines.
     std::vector<TRowDef> GridRows();
     // After BuildPage: the heads as wide as their columns, and each entry
     // named by its line and column, as a refused entry's message names it.
     void FinishGrid();
 
-    void AfterRecalculate(QObject* sender) override;
-
-private:
     QString FThisID;
 };

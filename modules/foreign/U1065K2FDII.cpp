@@ -15,15 +15,7 @@ const TOvarisClass RegisteredFm1065K2FDII(u"TFm1065K2FDII", [](QWidget* p) -> QW
 TFm1065K2FDII::TFm1065K2FDII(QWidget* parent)
     : TFmK2GridPage(parent, u"TFm1065K2FDII"_s, u"FDII"_s, DmSchK2->soK2FDII)
 {
-    BuildPage(this, Page(u"Schedule K-2"_s, {
-        Section(QString(), {
-            Row({Label(u"lbYear"_s), Label(u"lbTitle"_s, u"Partners' Distributive Share Items - International"_s)}),
-            Note(u"Part III - Other Information for Preparation of Form 1116"_s),
-        }),
-        Section(u"Section 3 - Foreign-Derived Intangible Income (FDII) Deduction Apportionment Factors"_s, GridRows()),
-    }));
-    FindFrameLabels();
-    FinishGrid();
+    BuildGridPage(u"Section 3 - Foreign-Derived Intangible Income (FDII) Deduction Apportionment Factors"_s, {}, {});
 }
 
 TFm1065K2FDII::~TFm1065K2FDII() = default;
@@ -47,12 +39,7 @@ const std::vector<TK2GridLine>& TFm1065K2FDII::Lines() const
 
 const std::vector<TK2GridColumn>& TFm1065K2FDII::Columns() const
 {
-    static const std::vector<TK2GridColumn> columns = {
-        {u"USSrc"_s, u"U.S. source"_s, u"U.S. source (see instuctions)"_s},
-        {u"SHSrc"_s, u"Sourced by SH"_s, u"Sourced by ptnr"_s},
-        {u"GEN"_s, u"GEN"_s, u"GEN"_s, true},
-        {u"PAS"_s, u"PAS"_s, u"PAS"_s, true},
-    };
+    static const std::vector<TK2GridColumn> columns = ColumnsWith({u"GEN"_s, u"PAS"_s});
     return columns;
 }
 

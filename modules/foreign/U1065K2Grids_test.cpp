@@ -33,6 +33,15 @@ using TK2PageOf = TQoformInfo* TDmSchK2::*;
 constexpr TK2PageOf K2Grid_OthTax = &TDmSchK2::InputK21065OthTax;
 constexpr TK2PageOf K2Grid_FDII = &TDmSchK2::InputK21065FDII;
 
+// An entry of a page: its edit and the row it is the Amount of.
+struct TK2GridCell {
+    TK2PageOf Page;
+    const char16_t* Edit;
+    const char16_t* LineID;
+    const char16_t* Category;
+    QString Name() const { return QString::fromUtf16(Edit); }
+};
+
 class K2GridPages : public ::testing::Test {
 protected:
     explicit K2GridPages(const QString& client = u"CEDARRID"_s) : Bed(client)
@@ -53,10 +62,10 @@ protected:
     {
         return page == K2Grid_OthTax ? static_cast<TclcK2Grid*>(DmSchK2->clcOthTax.get()) : DmSchK2->clcFDII.get();
     }
-    static QString AmountOf(TK2PageOf page, const QString& lineID, const QString& category)
+    static QString AmountOf(const TK2GridCell& cell)
     {
-        const int row = CalcOf(page)->FindRecord(lineID, category);
-        return row < 0 ? u"(no row)"_s : TableOf(page)->GetSchItem(row, u"Amount")->Text();
+        const int row = CalcOf(cell.Page)->FindRecord(QString::fromUtf16(cell.LineID), QString::fromUtf16(cell.Category));
+        return row < 0 ? u"(no row)"_s : TableOf(cell.Page)->GetSchItem(row, u"Amount")->Text();
     }
     static void AddCategory(const QString& category, const QString& country = {})
     {
@@ -98,32 +107,27 @@ protected:
 TEST_F(K2GridPages, EachAmountIsItsLineAndCategorysRowAndTheLineTotalAddsThem)
 {
     const struct {
-        TK2PageOf Page;
-        const char16_t* Edit;
-        const char16_t* LineID;
-        const char16_t* Category;
+        TK2GridCell Cell;
         const char16_t* Typed;
         const char16_t* Stored;
     } cases[] = {
-        {K2Grid_OthTax, u"edPosUSSrc", u"Sec743bPos", u"U.S. source", u"1,500", u"1500"},
-        {K2Grid_OthTax, u"edPosSHSrc", u"Sec743bPos", u"Sourced by SH", u"200", u"200"},
-        {K2Grid_OthTax, u"edPos951A", u"Sec743bPos", u"951A", u"30", u"30"},
-        {K2Grid_OthTax, u"edNegFB", u"Sec743bNeg", u"FB", u"(300)", u"-300"},
-        {K2Grid_OthTax, u"edNegGEN", u"Sec743bNeg", u"GEN", u"4", u"4"},
-        {K2Grid_OthTax, u"edNegPAS", u"Sec743bNeg", u"PAS", u"5", u"5"},
-        {K2Grid_FDII, u"edRcptsUSSrc", u"Receipts", u"U.S. source", u"700", u"700"},
-        {K2Grid_FDII, u"edCOGSHSrc", u"COG", u"Sourced by SH", u"25", u"25"},
-        {K2Grid_FDII, u"edDeducGEN", u"Deducs", u"GEN", u"12,000", u"12000"},
-        {K2Grid_FDII, u"edOthPAS", u"OthDed", u"PAS", u"9", u"9"},
+        {{K2Grid_OthTax, u"edPosUSSrc", u"Sec743bPos", u"U.S. source"}, u"1,500", u"1500"},
+        {{K2Grid_OthTax, u"edPosSHSrc", u"Sec743bPos", u"Sourced by SH"}, u"200", u"200"},
+        {{K2Grid_OthTax, u"edPos951A", u"Sec743bPos", u"951A"}, u"30", u"30"},
+        {{K2Grid_OthTax, u"edNegFB", u"Sec743bNeg", u"FB"}, u"(300)", u"-300"},
+        {{K2Grid_OthTax, u"edNegGEN", u"Sec743bNeg", u"GEN"}, u"4", u"4"},
+        {{K2Grid_OthTax, u"edNegPAS", u"Sec743bNeg", u"PAS"}, u"5", u"5"},
+        {{K2Grid_FDII, u"edRcptsUSSrc", u"Receipts", u"U.S. source"}, u"700", u"700"},
+        {{K2Grid_FDII, u"edCOGSHSrc", u"COG", u"Sourced by SH"}, u"25", u"25"},
+        {{K2Grid_FDII, u"edDeducGEN", u"Deducs", u"GEN"}, u"12,000", u"12000"},
+        {{K2Grid_FDII, u"edOthPAS", u"OthDed", u"PAS"}, u"9", u"9"},
     };
     for (const auto& c : cases) {
-        const QString edit = QString::fromUtf16(c.Edit);
-        SCOPED_TRACE(edit.toStdString());
-        Bed.TurnTo(c.Page);
-        Bed.Type(edit, QString::fromUtf16(c.Typed));
-        EXPECT_EQ(AmountOf(c.Page, QString::fromUtf16(c.LineID), QString::fromUtf16(c.Category)),
-                  QString::fromUtf16(c.Stored));
-        EXPECT_EQ(Bed.ShownAmount(edit), QString::fromUtf16(c.Stored).toLongLong());
+        SCOPED_TRACE(c.Cell.Name().toStdString());
+        Bed.TurnTo(c.Cell.Page);
+        Bed.Type(c.Cell.Name(), QString::fromUtf16(c.Typed));
+        EXPECT_EQ(AmountOf(c.Cell), QString::fromUtf16(c.Stored));
+        EXPECT_EQ(Bed.ShownAmount(c.Cell.Name()), QString::fromUtf16(c.Stored).toLongLong());
     }
     Bed.TurnTo(K2Grid_OthTax);
     EXPECT_EQ(Shown(u"edPosUSSrc"_s), u"1,500"_s);
@@ -146,29 +150,25 @@ TEST_F(K2GridPages, EachAmountIsItsLineAndCategorysRowAndTheLineTotalAddsThem)
 TEST_F(K2GridPages, ANonNumberIsRefusedNamingTheFieldAndTheAmountStays)
 {
     const struct {
-        TK2PageOf Page;
-        const char16_t* Edit;
-        const char16_t* LineID;
-        const char16_t* Category;
+        TK2GridCell Cell;
         const char16_t* Field;
     } cases[] = {
-        {K2Grid_OthTax, u"edNegGEN", u"Sec743bNeg", u"GEN", u"\"Line 2 GEN\""},
-        {K2Grid_FDII, u"edRcptsSHSrc", u"Receipts", u"Sourced by SH", u"\"Line 1 Sourced by ptnr\""},
+        {{K2Grid_OthTax, u"edNegGEN", u"Sec743bNeg", u"GEN"}, u"\"Line 2 GEN\""},
+        {{K2Grid_FDII, u"edRcptsSHSrc", u"Receipts", u"Sourced by SH"}, u"\"Line 1 Sourced by ptnr\""},
     };
     for (const auto& c : cases) {
-        const QString edit = QString::fromUtf16(c.Edit);
-        SCOPED_TRACE(edit.toStdString());
-        Bed.TurnTo(c.Page);
-        Bed.Type(edit, u"800"_s);
+        SCOPED_TRACE(c.Cell.Name().toStdString());
+        Bed.TurnTo(c.Cell.Page);
+        Bed.Type(c.Cell.Name(), u"800"_s);
         TMessageRecorder messages;
-        Bed.Type(edit, u"8OO"_s);
+        Bed.Type(c.Cell.Name(), u"8OO"_s);
         ASSERT_EQ(messages.Texts().size(), 1);
         EXPECT_TRUE(messages.Texts().first().contains(QString::fromUtf16(c.Field)))
             << messages.Texts().first().toStdString();
-        EXPECT_EQ(AmountOf(c.Page, QString::fromUtf16(c.LineID), QString::fromUtf16(c.Category)), u"800"_s);
+        EXPECT_EQ(AmountOf(c.Cell), u"800"_s);
         // The preparer puts the figure right.
-        Bed.Type(edit, u"810"_s);
-        EXPECT_EQ(AmountOf(c.Page, QString::fromUtf16(c.LineID), QString::fromUtf16(c.Category)), u"810"_s);
+        Bed.Type(c.Cell.Name(), u"810"_s);
+        EXPECT_EQ(AmountOf(c.Cell), u"810"_s);
     }
 }
 

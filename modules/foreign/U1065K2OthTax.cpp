@@ -26,24 +26,15 @@ TCalcSchedule* OthTax_Notes() { return DmFed ? DmFed->soNotes : nullptr; }
 TFm1065K2OthTax::TFm1065K2OthTax(QWidget* parent)
     : TFmK2GridPage(parent, u"TFm1065K2OthTax"_s, u"OthTax"_s, DmSchK2->soK2OthTax)
 {
-    std::vector<TRowDef> rows{
-        Row({Button(u"BitBtn1"_s, u"Basis adjustment: Property details && amounts"_s)
-                 .Pressed([this](QAbstractButton*) { BitBtn1Click(); }),
-             Amount(u"edNoteTot"_s).Length(9).Display().WithHint(u"Total of the basis adjustments"_s).To(&edNoteTot)}),
-    };
-    for (TRowDef& row : GridRows())
-        rows.push_back(std::move(row));
-    rows.push_back(Row(u"3  Reserved"_s, {}));
-    rows.push_back(Row(u"4  Reserved"_s, {}));
-    BuildPage(this, Page(u"Schedule K-2"_s, {
-        Section(QString(), {
-            Row({Label(u"lbYear"_s), Label(u"lbTitle"_s, u"Partners' Distributive Share Items - International"_s)}),
-            Note(u"Part III - Other Information for Preparation of Form 1116"_s),
-        }),
-        Section(u"Section 5 - Other Tax Information"_s, std::move(rows)),
-    }));
-    FindFrameLabels();
-    FinishGrid();
+    BuildGridPage(u"Section 5 - Other Tax Information"_s,
+                  {Row({Button(u"BitBtn1"_s, u"Basis adjustment: Property details && amounts"_s)
+                            .Pressed([this](QAbstractButton*) { BitBtn1Click(); }),
+                        Amount(u"edNoteTot"_s)
+                            .Length(9)
+                            .Display()
+                            .WithHint(u"Total of the basis adjustments"_s)
+                            .To(&edNoteTot)})},
+                  {Row(u"3  Reserved"_s, {}), Row(u"4  Reserved"_s, {})});
 }
 
 TFm1065K2OthTax::~TFm1065K2OthTax() = default;
@@ -63,14 +54,7 @@ const std::vector<TK2GridLine>& TFm1065K2OthTax::Lines() const
 
 const std::vector<TK2GridColumn>& TFm1065K2OthTax::Columns() const
 {
-    static const std::vector<TK2GridColumn> columns = {
-        {u"USSrc"_s, u"U.S. source"_s, u"U.S. source (see instuctions)"_s},
-        {u"SHSrc"_s, u"Sourced by SH"_s, u"Sourced by ptnr"_s},
-        {u"951A"_s, u"951A"_s, u"951A"_s, true},
-        {u"FB"_s, u"FB"_s, u"FB"_s, true},
-        {u"GEN"_s, u"GEN"_s, u"GEN"_s, true},
-        {u"PAS"_s, u"PAS"_s, u"PAS"_s, true},
-    };
+    static const std::vector<TK2GridColumn> columns = ColumnsWith({u"951A"_s, u"FB"_s, u"GEN"_s, u"PAS"_s});
     return columns;
 }
 
