@@ -303,3 +303,41 @@ TEST_F(K2GridPages, TheBasisAdjustmentsNotesAreTotalled)
 }
 
 }  // namespace
+
+namespace {
+
+// A basis adjustment is an amount: typed with separators or in parentheses
+// it is kept as a number; one that is no number keeps the notes open with a
+// message naming the field, and nothing is written until it is put right.
+TEST_F(K2GridPages, ABasisAdjustmentThatIsNoNumberIsRefused)
+{
+    Bed.TurnTo(K2Grid_OthTax);
+    TMessageRecorder messages;
+    InDialog<TFmNoteGroupEditor>(
+        [&](TFmNoteGroupEditor& e) {
+            EXPECT_TRUE(e.edExtra->alignment() & Qt::AlignRight);
+            for (const QString& amount : {u"1,500"_s, u"(200)"_s, u"12x"_s}) {
+                e.sbAdd->click();
+                e.edExtra->setText(amount);
+                e.edDescription->setText(u"Property "_s + amount);
+            }
+            e.lsNotes->setCurrentRow(0);
+            e.sbOkay->click();
+            ASSERT_TRUE(e.isVisible()) << "refused";
+            EXPECT_EQ(e.lsNotes->currentRow(), 2) << "the note to put right is shown";
+            EXPECT_EQ(NoteGroupCount(DmFed->soNotes, u"K2Sec743bBasisAdj"_s), 0);
+            e.edExtra->setText(u"12"_s);
+            e.sbOkay->click();
+        },
+        [&] { Bed.Click<QAbstractButton>(u"BitBtn1"); });
+    EXPECT_EQ(messages.Texts(), QStringList{u"The entry in \"Basis adjustment\" is not a number - Try again"_s});
+    QStringList kept;
+    TCalcSchedule* notes = DmFed->soNotes;
+    for (int row = 0; row < notes->RowCount(); ++row)
+        if (notes->GetSchItem(row, u"Group")->Text() == u"K2Sec743bBasisAdj"_s)
+            kept << notes->GetSchItem(row, u"Amount2")->Text();
+    EXPECT_EQ(kept, (QStringList{u"1500"_s, u"-200"_s, u"12"_s}));
+    EXPECT_EQ(Shown(u"edNoteTot"_s), u"1,312"_s);
+}
+
+}  // namespace

@@ -78,7 +78,7 @@ void TFm1065K2OthTax::BitBtn1Click()
     if (TCalcSchedule* notes = OthTax_Notes()) {
         TExplanation explanation(u"Sec 743(b) basis adjustments: property detail & amounts"_s, this);
         explanation.SetNotesTable(notes);
-        explanation.SetExtraField(u"Amount2"_s, 9, u"Basis adjustment:"_s);
+        explanation.SetExtraField(u"Amount2"_s, 9, u"Basis adjustment:"_s, true);
         explanation.AddAllGroupRecords(OthTax_NoteGroup);
         explanation.ShowGroup(OthTax_NoteGroup);
     }
