@@ -1366,12 +1366,7 @@ void TDm1118::PackSchIPart1Records(int row)
 
 void TDm1118::Rollover()
 {
-    auto emptyNested = [](TCalcSchedule* table) {
-        if (table && table->RowCount() > 0) {
-            table->Clear(true);
-            table->MarkModified();
-        }
-    };
+    const auto emptyNested = FedRecords::EmptyTable;
     for (int form = 0; form < so1118->RowCount(); ++form) {
         const QString carried = CellOf(so1118, form, u"Excess");
         if (TCalcSchedule* rows = Getso1118SchAandSchB(form)) {

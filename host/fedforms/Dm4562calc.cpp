@@ -1,5 +1,6 @@
 #include "host/fedforms/Dm4562calc.h"
 
+#include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/LineMath.h"
 
 #include "host/fedforms/ArchivedFile.h"
@@ -583,13 +584,6 @@ void KeepOnly(TCalcSchedule* list, const QStringList& columns)
         list->KeepColumns(columns);
 }
 
-void EmptyList(TCalcSchedule* list)
-{
-    if (list && list->RowCount()) {
-        list->Clear(true);
-        list->MarkModified();
-    }
-}
 
 // The dates of a placed-in-service column hold month and year; BumpDate
 // leaves any text that is not a date as it is.
@@ -619,8 +613,8 @@ void Tdm4562::Rollover()
             }
             // Section 179 is elected, and the special allowance declined, for
             // the year's property only.
-            EmptyList(List(*forms, e, Bridge4562::soSec179));
-            EmptyList(List(*forms, e, Bridge4562::soBonusElect));
+            FedRecords::EmptyTable(List(*forms, e, Bridge4562::soSec179));
+            FedRecords::EmptyTable(List(*forms, e, Bridge4562::soBonusElect));
             // Listed property is reported every year it is used; the year's
             // use and depreciation are that year's.
             for (QStringView list : {QStringView(Bridge4562::soListed), QStringView(Bridge4562::soListed179)})

@@ -890,12 +890,6 @@ void TDmSchK2::Rollover()
         if (table && table->RowCount() > 0)
             table->KeepColumns(columns);
     };
-    const auto empty = [](TCalcSchedule* table) {
-        if (table && table->RowCount() > 0) {
-            table->Clear(true);
-            table->MarkModified();
-        }
-    };
     const QStringList lineRow = {u"ID"_s, u"Form"_s, u"LineID"_s, u"Category"_s, u"OtherFld"_s};
     keep(soK2Income, lineRow + QStringList{u"CodeCountryOrNA"_s});
     keep(soK2IncomeOther, lineRow + QStringList{u"CodeOrCountry"_s, u"Description"_s});
@@ -913,7 +907,7 @@ void TDmSchK2::Rollover()
     keep(soK2AssetsCFC, {u"ID"_s, u"CorpName"_s, u"CorpID"_s, u"CorpEIN"_s, u"CorpRefID"_s});
     // What happened in the year itself does not come again.
     for (TCalcSchedule* table : {soK2TaxTrans, soK2Redeter, soK2LoansFromSH, soK2LoansToSH, soK2PersProp})
-        empty(table);
+        FedRecords::EmptyTable(table);
     // An arrangement goes on; the origin year's figures are history, the
     // year's own go.
     keep(soK2SplitSus, {u"ID"_s, u"Description"_s, u"Category"_s, u"Country"_s, u"USorFrgn"_s});

@@ -3,6 +3,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
 using namespace CalcDef;
@@ -25,6 +26,14 @@ void EmptyRecord(TCalcHeader* record)
         return;
     record->Clear(true);
     record->MarkModified();
+}
+
+void EmptyTable(TCalcSchedule* table)
+{
+    if (!table || table->RowCount() == 0)
+        return;
+    table->Clear(true);
+    table->MarkModified();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ICalcElement;
+class TCalcSchedule;
 
 // A tax routine a worksheet is handed: the tax on a taxable income, whole dollars.
 using TTaxRoutine = std::function<qint64(qint64 taxableIncome)>;
@@ -49,6 +50,9 @@ TCalcDef Headers(std::vector<TCalcDef> headers);
 // A record the next year starts without: emptied as the preparer would empty
 // it, so that the file keeping it is written without it.
 void EmptyRecord(TCalcHeader* record);
+// A table the next year starts without rows, marked changed so that the
+// save writes it so; a table that had none stays as it is.
+void EmptyTable(TCalcSchedule* table);
 // A form whose carryover this build cannot compute stops the rollover: carried
 // as it is, this year's figures would pass for next year's.
 void RefuseWithEntries(const TControlledDataModule& module, std::initializer_list<TCalcHeader*> records,

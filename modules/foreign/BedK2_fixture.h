@@ -11,6 +11,19 @@
 class TDmSchK2;
 class TPassThruReturn;
 
+namespace BedK2 {
+
+// A Schedule K-2 as a preparer would leave it, for pictures and walks: the
+// general and passive categories, gross income by country and category
+// (a totals-only line among them) with an other-income item, deductions
+// with a line 32 product line and an other allocable deduction, Canadian
+// taxes, a splitter arrangement, a high-tax entry, the asset grid's main
+// lines, a 10%-owned corporation and a CFC, a loan from a partner and an
+// oil and gas corporation. Everything goes in through the module's tables.
+void FillDemoK2();
+
+}  // namespace BedK2
+
 class TK2Bed : public TDemoPageBed {
 public:
     // Opens the demo client; one that did not open raises Exception.

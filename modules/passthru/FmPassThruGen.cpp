@@ -2,9 +2,13 @@
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "modules/passthru/RetPassThru.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -30,7 +34,35 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
         Section(QString(), {
             Row({Label(u"lbNotPrepared"_s).To(&lbNotPrepared)}),
         }),
+        Section(u"Schedule K-2, Part I"_s, {
+            Row(u"Line 1 - Gain on personal property sale:"_s,
+                {Button(u"bbPersProp"_s, u"Sales..."_s).To(&bbPersProp).Pressed([this](QAbstractButton*) {
+                    ShowK2Grid(u"TFmDgK2PersProp"_s, u"Schedule K-2, Part I, Line 1 - Gain on personal property sale"_s);
+                })}),
+            Row(u"Line 10 - Loan transactions:"_s,
+                {Button(u"bbLoansFromSH"_s, u"Loans to the entity..."_s).To(&bbLoansFromSH).Pressed([this](QAbstractButton*) {
+                     ShowK2Grid(u"TFmDgK2LoansFromSH"_s, bbLoansFromSH->toolTip());
+                 }),
+                 Button(u"bbLoansToSH"_s, u"Loans from the entity..."_s).To(&bbLoansToSH).Pressed([this](QAbstractButton*) {
+                     ShowK2Grid(u"TFmDgK2LoansToSH"_s, bbLoansToSH->toolTip());
+                 })}),
+        }),
     }));
+}
+
+void TFmPassThruGen::ShowK2Grid(const QString& dialogClass, const QString& caption)
+{
+    if (!DmSchK2)
+        return;
+    TCalcSchedule* table = dialogClass == u"TFmDgK2PersProp"_s     ? DmSchK2->soK2PersProp
+                           : dialogClass == u"TFmDgK2LoansFromSH"_s ? DmSchK2->soK2LoansFromSH
+                                                                    : DmSchK2->soK2LoansToSH;
+    TGridDialog grid(this);
+    grid.SetCaption(caption);
+    grid.SetDialogClass(dialogClass);
+    grid.SetDataModule(DmSchK2);
+    grid.SetRecalc([](QObject*) { DmSchK2->CalculateAllSchedules(nullptr); });
+    grid.ShowGridDialog(table);
 }
 
 void TFmPassThruGen::PageTurn(QObject* sender)
@@ -41,5 +73,11 @@ void TFmPassThruGen::PageTurn(QObject* sender)
         u"The name, EIN and year end are the client's: change them with Edit in the client list. The %1 return "
         u"itself is not prepared here; its Schedules K-2 and K-3 are."_s.arg(type == u'S' ? u"1120-S"_s
                                                                                           : u"1065"_s));
+    // The owners are the shareholders of an S corporation, else the partners.
+    const QString owners = type == u'S' ? u"shareholders"_s : u"partners"_s;
+    bbLoansFromSH->setToolTip(u"Schedule K-2, Part I, Line 10 - Loans from %1 to the entity"_s.arg(owners));
+    bbLoansToSH->setToolTip(u"Schedule K-2, Part I, Line 10 - Loans from the entity to %1"_s.arg(owners));
+    bbLoansFromSH->setText(u"Loans from %1..."_s.arg(owners));
+    bbLoansToSH->setText(u"Loans to %1..."_s.arg(owners));
     TPageForm::PageTurn(sender);
 }

@@ -1,16 +1,24 @@
 #pragma once
 // The first page of a pass-through client: the entity as its client record
 // names it (name, EIN, client type, year end) and the tax year, shown and
-// not entered here: they change in the client list's Edit.
+// not entered here: they change in the client list's Edit. Below them, the
+// Schedule K-2 Part I lines whose detail is a grid of their own (the sales
+// of personal property and the loans between the entity and its owners):
+// the 1065 or 1120-S return that would open those grids is not prepared
+// here, so this page does.
 
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
+
+class QPushButton;
 
 class TFmPassThruGen final : public TPageForm {
 public:
     explicit TFmPassThruGen(QWidget* parent = nullptr);
 
     void PageTurn(QObject* sender) override;
+    // The grid of a Part I line over its table of the K-2 module.
+    void ShowK2Grid(const QString& dialogClass, const QString& caption);
 
     TSEdit* edName = nullptr;
     TSEdit* edEIN = nullptr;
@@ -18,4 +26,7 @@ public:
     TSEdit* edFYEnd = nullptr;
     TQoLabel* lbClientType = nullptr;
     TQoLabel* lbNotPrepared = nullptr;
+    QPushButton* bbPersProp = nullptr;
+    QPushButton* bbLoansFromSH = nullptr;
+    QPushButton* bbLoansToSH = nullptr;
 };

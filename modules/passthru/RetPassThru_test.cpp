@@ -17,6 +17,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/passthru/DmPassThru.h"
+#include "modules/passthru/PassThruClient_fixture.h"
 #include "shell/UserSettings_fixture.h"
 #include "shell/mainform.h"
 
@@ -41,98 +42,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum TListColumn { colName, colFile, colType, colEIN, colFYEnd, colForm };
-
-// The main window over the demo data with the demo preparer signed in and
-// the client list up, as the preparer meets it.
-class PassThruClient : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Window = std::make_unique<TfmParven>(u'N');
-        Window->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(TaxApi->CurrentPreparer(), u"DEMO"_s);
-    }
-    void TearDown() override
-    {
-        if (TaxApi && TaxApi->GetPack(prPassThrough)->ClientOpen())
-            TaxApi->CloseClient();
-        Window.reset();
-    }
-
-    TfmMainMenu* Clients() const
-    {
-        return dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-    }
-
-    // A new client made in the New Client dialog of the client list; its
-    // client file, selected in the list.
-    QString NewClient(const QString& name, QChar type, const QString& ein)
-    {
-        TfmMainMenu* clients = Clients();
-        if (!clients)
-            return {};
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* dialog = dynamic_cast<TfmNewClient*>(window);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                shown = true;
-                TNewClientEntry entry = dialog->Entry();
-                entry.Name = name;
-                entry.ClientType = type;
-                entry.EIN = ein;
-                entry.FYEndMonth = 12;
-                dialog->SetEntry(entry);
-                if (!dialog->TryAccept())
-                    dialog->reject();
-                return;
-            }
-        });
-        clients->NewClient();
-        EXPECT_TRUE(shown);
-        return clients->SelectedClientFile();
-    }
-
-    void Open(const QString& clientFile)
-    {
-        TfmMainMenu* clients = Clients();
-        ASSERT_NE(clients, nullptr);
-        clients->SelectClient(clientFile);
-        clients->OpenSelected();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(TaxApi->GetPack(prPassThrough)->ClientOpen()) << Demo.TakeMessages().toStdString();
-    }
-
-    QTreeWidgetItem* ListItem(const QString& clientFile) const
-    {
-        Clients()->RefreshList();
-        Clients()->SelectClient(clientFile);
-        return Clients()->ClientList()->currentItem();
-    }
-
-    QString Shown(const char16_t* control) const
-    {
-        const TQoformInfo* page = TaxApi->ActivePage();
-        const QWidget* form = page ? page->GetPageForm() : nullptr;
-        const auto* edit = form ? form->findChild<QLineEdit*>(QString::fromUtf16(control)) : nullptr;
-        return edit ? edit->text() : u"<no %1>"_s.arg(QString::fromUtf16(control));
-    }
-
-    static QString ArchiveOf(const QString& clientFile) { return clientFile + u"24Z"_s; }
-    static bool ArchiveHolds(const QString& archive, const QString& entry)
-    {
-        TClientZipFile zip;
-        zip.SetFilename(archive);
-        return QFileInfo::exists(archive) && zip.FileexistsInZip(entry);
-    }
-
-    TUserSettingsFolder Settings;
-    TDemoDataClient Demo{u"HARBORMA"_s, prPassThrough, u'K', TDemoDataClient::ShellControls};
-    std::unique_ptr<TfmParven> Window;
-};
+// The tests of the client list's pass-through clients.
+class PassThruClient : public TPassThruClientTest {};
 
 }  // namespace
 

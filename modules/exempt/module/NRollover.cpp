@@ -5,6 +5,7 @@
 
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -27,23 +28,9 @@ T* Fed(QStringView name)
 
 void Copy(TCalcElement* from, TCalcElement* to) { to->SetText(from->Text()); }
 
-// A record the next year starts without, as the preparer would empty it:
-// the save then writes the file without it.
-void Empty(TCalcHeader* record)
-{
-    if (!RecordHoldsEntries(record))
-        return;
-    record->Clear(true);
-    record->MarkModified();
-}
+void Empty(TCalcHeader* record) { FedRecords::EmptyRecord(record); }
 
-void Empty(TCalcSchedule* table)
-{
-    if (!table->RowCount())
-        return;
-    table->Clear(true);
-    table->MarkModified();
-}
+void Empty(TCalcSchedule* table) { FedRecords::EmptyTable(table); }
 
 // Every row keeps only the fields named: the others, its nested tables and
 // what a newer layout stored in it go.

@@ -1,11 +1,14 @@
-// The screenshot run of the Form 1118 pages: the shell's main window signs
-// the preparer in, opens a demo client from the client list as the preparer
-// would (the museum, whose 990-T is a corporation's, unless --client names a
-// corporation), gives it a filled Form 1118, turns to the list page and to
-// every schedule page and pictures each, then opens each dialog of the form
-// and pictures it before closing it with Cancel.
+// The screenshot run of the foreign-reporting pages: the shell's main window
+// signs the preparer in, opens a demo client from the client list as the
+// preparer would (the museum, whose 990-T is a corporation's, unless
+// --client names a corporation), gives it a filled Form 1118, turns to the
+// list page and to every schedule page and pictures each, then opens each
+// dialog of the form and pictures it before closing it with Cancel. With
+// --k2 it does the same with Schedule K-2 on the demo partnership (or, with
+// --s-corporation, the demo S corporation).
 //
-//   ovarisshot --screenshot=OUT.png --pages=FOLDER [--client=CLIENT_FILE] [--corporation]
+//   ovarisshot --screenshot=OUT.png --pages=FOLDER [--client=CLIENT_FILE]
+//              [--corporation | --k2 [--s-corporation]]
 
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
@@ -24,6 +27,7 @@
 #include "modules/foreign/Dg1118CorpMgr.h"
 #include "modules/foreign/Dg1118PickCorp.h"
 #include "modules/foreign/Dg1118SchHPart2.h"
+#include "modules/foreign/shot/Shot.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
@@ -39,81 +43,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void Say1118(const QString& text) { std::fprintf(stderr, "ovarisshot: %s\n", qPrintable(text)); }
-
-bool Open1118Client(const QString& clientFile, int program)
-{
-    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
-    if (!clients) {
-        Say1118(u"the client list is not shown"_s);
-        return false;
-    }
-    clients->SelectClient(clientFile);
-    clients->OpenSelected();
-    QCoreApplication::processEvents();
-    TPackage* package = TaxApi->GetPack(program);
-    if (!package || !package->ClientOpen()) {
-        Say1118(u"the client %1 did not open"_s.arg(clientFile));
-        return false;
-    }
-    return true;
-}
-
-bool Save1118Picture(QWidget* widget, const QString& file)
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    if (!widget || !widget->grab().save(file, "PNG")) {
-        Say1118(u"the picture could not be written to "_s + file);
-        return false;
-    }
-    Say1118(u"pictured %1 (%2 x %3)"_s.arg(QFileInfo(file).fileName()).arg(widget->width()).arg(widget->height()));
-    return true;
-}
-
-bool Picture1118Page(TQoformInfo* descriptor, const QString& file)
-{
-    if (!descriptor) {
-        Say1118(u"no descriptor for "_s + file);
-        return false;
-    }
-    TaxApi->SetActivePage(descriptor);
-    QCoreApplication::processEvents();
-    TQoTabSheet* sheet = TaxApi->PageControl() ? TaxApi->PageControl()->GetActivePage() : nullptr;
-    QWidget* page = sheet ? static_cast<QWidget*>(sheet->PageForm()) : nullptr;
-    if (!page || page->objectName().compare(descriptor->GetFormClass(), Qt::CaseInsensitive) != 0) {
-        Say1118(u"the page %1 is not shown"_s.arg(descriptor->GetFormClass()));
-        return false;
-    }
-    return Save1118Picture(page, file);
-}
-
 TQoformInfo* ListDescriptor(TReturn* ret)
 {
     for (TQoformInfo* descriptor : ret->PageDescriptors())
         if (descriptor->PageForm.compare(u"TFm1118List"_s, Qt::CaseInsensitive) == 0)
             return descriptor;
     return nullptr;
-}
-
-// Opens a dialog and pictures it while it is up; it closes with Cancel.
-bool Picture1118Dialog(const QString& file, const std::function<void()>& open)
-{
-    bool pictured = false;
-    const TQoDialog::TExecHook old = TQoDialog::SetExecHook([&](TQoDialog* dialog) {
-        dialog->show();
-        pictured = Save1118Picture(dialog, file);
-        dialog->CancelClick();
-    });
-    try {
-        open();
-    } catch (const std::exception& error) {
-        Say1118(u"%1: %2"_s.arg(QFileInfo(file).fileName(), QString::fromUtf8(error.what())));
-    }
-    TQoDialog::SetExecHook(old);
-    if (!pictured)
-        Say1118(u"not pictured: "_s + file);
-    return pictured;
 }
 
 bool Picture1118(TfmParven& window, TReturn* ret, const QString& folder)
@@ -134,13 +69,13 @@ bool Picture1118(TfmParven& window, TReturn* ret, const QString& folder)
         {u"10-schedule-l", Dm1118->Input1118SchL},
     };
     for (const auto& [name, descriptor] : pages)
-        ok = Picture1118Page(descriptor, folder + u'/' + QString::fromUtf16(name) + u".png"_s) && ok;
+        ok = Shot::PicturePage(descriptor, folder + u'/' + QString::fromUtf16(name) + u".png"_s) && ok;
 
     // The dialogs, over the list page.
     TaxApi->SetActivePage(ListDescriptor(ret));
     QCoreApplication::processEvents();
     const auto dialog = [&](const char16_t* name, const std::function<void()>& open) {
-        ok = Picture1118Dialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, open) && ok;
+        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, open) && ok;
     };
     dialog(u"11-category", [&] {
         TFmDg1118Category d(&window);
@@ -181,6 +116,8 @@ bool Picture1118(TfmParven& window, TReturn* ret, const QString& folder)
 
 }  // namespace
 
+bool PictureK2(QWidget& window, const QString& folder);
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -189,20 +126,27 @@ int main(int argc, char* argv[])
     const QCommandLineOption clientOption(u"client"_s, u"The client file to open."_s, u"file"_s);
     const QCommandLineOption pagesOption(u"pages"_s, u"Where the pictures go."_s, u"folder"_s);
     const QCommandLineOption corpOption(u"corporation"_s, u"The client is a corporation's."_s);
+    const QCommandLineOption k2Option(u"k2"_s, u"The pictures are of Schedule K-2, the client a pass-through one."_s);
+    const QCommandLineOption sCorpOption(u"s-corporation"_s, u"With --k2: the demo S corporation."_s);
     parser.addOption(screenshotOption);
     parser.addOption(clientOption);
     parser.addOption(pagesOption);
     parser.addOption(corpOption);
+    parser.addOption(k2Option);
+    parser.addOption(sCorpOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
     const THostServices host;
-    host.Unattended(Say1118);
+    host.Unattended(Shot::Say);
     const bool corporation = parser.isSet(corpOption);
-    const int program = corporation ? prCorporation : prExempt;
-    const QString clientFile = parser.isSet(clientOption)
-                                   ? parser.value(clientOption)
-                                   : host.Api().ClientFolder() + (corporation ? u"/HARBORMA"_s : u"/BAYSIDEM"_s);
+    const bool k2 = parser.isSet(k2Option);
+    const int program = k2 ? prPassThrough : corporation ? prCorporation : prExempt;
+    const QString demoClient = k2 ? (parser.isSet(sCorpOption) ? u"/GRANITEP"_s : u"/CEDARRID"_s)
+                               : corporation ? u"/HARBORMA"_s
+                                             : u"/BAYSIDEM"_s;
+    const QString clientFile =
+        parser.isSet(clientOption) ? parser.value(clientOption) : host.Api().ClientFolder() + demoClient;
     int exitCode = 0;
     {
         TfmParven window(u'N');
@@ -210,19 +154,21 @@ int main(int argc, char* argv[])
         window.show();
         QCoreApplication::processEvents();
         if (TaxApi->CurrentPreparer().isEmpty()) {
-            Say1118(u"no preparer signed in (PARVEN_PREPARER)"_s);
+            Shot::Say(u"no preparer signed in (PARVEN_PREPARER)"_s);
             exitCode = 1;
-        } else if (!Open1118Client(clientFile, program)) {
+        } else if (!Shot::OpenClient(clientFile, program)) {
             exitCode = 1;
         }
         if (exitCode == 0 && parser.isSet(pagesOption)) {
             QDir().mkpath(parser.value(pagesOption));
-            if (!Picture1118(window, TaxApi->GetPack(program)->GetRet(), parser.value(pagesOption)))
+            const bool pictured = k2 ? PictureK2(window, parser.value(pagesOption))
+                                     : Picture1118(window, TaxApi->GetPack(program)->GetRet(), parser.value(pagesOption));
+            if (!pictured)
                 exitCode = 1;
         }
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption) && !window.grab().save(parser.value(screenshotOption), "PNG")) {
-            Say1118(u"the picture could not be written"_s);
+            Shot::Say(u"the picture could not be written"_s);
             exitCode = 1;
         }
         // The data folder is a scratch copy of the demo data: the client closes as usual.

@@ -1,0 +1,72 @@
+// The general page of a pass-through client opens the grids of Schedule
+// K-2's Part I lines that no page of the schedule opens, over their tables
+// of the K-2 module and worded for the client's owners.
+
+#include "modules/passthru/FmPassThruGen.h"
+
+#include "host/app/Programs.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/PageForm.h"
+#include "modules/foreign/DgK2LoansFromSH.h"
+#include "modules/foreign/DgK2LoansToSH.h"
+#include "modules/foreign/DgK2PersProp.h"
+#include "modules/passthru/RetPassThru.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class D>
+bool GenIs(const TFmGridDlg& grid)
+{
+    return dynamic_cast<const D*>(&grid) != nullptr;
+}
+
+}  // namespace
+
+TEST(PassThruGeneralPage, ItsPartIButtonsOpenTheGridOfEachLineOverItsTable)
+{
+    struct TCase {
+        QString Client;
+        const char16_t* Button;
+        QString DialogClass;
+        bool (*OfClass)(const TFmGridDlg&);
+        TCalcSchedule* TDmSchK2::*Table;
+        QString Caption;
+    } cases[] = {
+        {u"CEDARRID"_s, u"bbPersProp", u"TFmDgK2PersProp"_s, &GenIs<TFmDgK2PersProp>, &TDmSchK2::soK2PersProp,
+         u"Schedule K-2, Part I, Line 1 - Gain on personal property sale"_s},
+        {u"CEDARRID"_s, u"bbLoansFromSH", u"TFmDgK2LoansFromSH"_s, &GenIs<TFmDgK2LoansFromSH>, &TDmSchK2::soK2LoansFromSH,
+         u"Schedule K-2, Part I, Line 10 - Loans from partners to the entity"_s},
+        {u"GRANITEP"_s, u"bbLoansToSH", u"TFmDgK2LoansToSH"_s, &GenIs<TFmDgK2LoansToSH>, &TDmSchK2::soK2LoansToSH,
+         u"Schedule K-2, Part I, Line 10 - Loans from the entity to shareholders"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.DialogClass.toStdString());
+        TDemoDataClient demo(c.Client, prPassThrough, u'K');
+        ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+        ASSERT_EQ(TaxApi->ActivePage(), AReturnPassThru->InputGen);
+        auto* page = dynamic_cast<TFmPassThruGen*>(TaxApi->ActivePage()->GetPageForm());
+        ASSERT_NE(page, nullptr);
+        auto* button = page->findChild<QPushButton*>(QString::fromUtf16(c.Button));
+        ASSERT_NE(button, nullptr);
+        InDialog<TFmGridDlg>(
+            [&](TFmGridDlg& grid) {
+                EXPECT_TRUE(c.OfClass(grid));
+                EXPECT_EQ(grid.windowTitle(), c.Caption);
+                EXPECT_EQ(grid.Table(), DmSchK2->*c.Table);
+                grid.CancelClick();
+            },
+            [&] { button->click(); });
+        EXPECT_TRUE(demo.TakeMessages().isEmpty());
+        ASSERT_TRUE(demo.Close());
+    }
+}
