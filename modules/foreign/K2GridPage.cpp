@@ -6,7 +6,6 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "modules/foreign/DgK2OthCatList.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 
 #include <algorithm>
@@ -78,11 +77,13 @@ std::vector<TRowDef> TFmK2GridPage::GridRows()
         std::vector<TControlDef> edits{Amount(line.Prefix + K2Grid_Total).Length(K2Grid_Length).Display()};
         for (const TK2GridColumn& column : Columns())
             edits.push_back(Amount(line.Prefix + column.Suffix).Length(K2Grid_Length));
-        edits.push_back(Amount(line.Prefix + K2Grid_Other).Length(K2Grid_Length).Display());
-        edits.push_back(Speed(u"sb"_s + line.Prefix.mid(2) + K2Grid_Other)
-                            .WithTag(99)
-                            .WithHint(u"Other categories of line "_s + line.Number)
-                            .Pressed([this, number = line.Number](QAbstractButton*) { ShowOtherCat(number); }));
+        // Entered in the other-category dialog: read-only here, but Tab stops
+        // on it so that the detail key opens the dialog, as its magnifier does.
+        edits.push_back(Amount(line.Prefix + K2Grid_Other)
+                            .Length(K2Grid_Length)
+                            .Read()
+                            .Detail(u"sb"_s + line.Prefix.mid(2) + K2Grid_Other)
+                            .EnterDetail([this, number = line.Number](TSEdit*) { ShowOtherCat(number); }));
         rows.push_back(Row(line.Number + u"  "_s + line.Caption, std::move(edits)).Named(u"lbLine"_s + line.Number));
     }
     return rows;

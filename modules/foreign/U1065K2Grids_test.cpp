@@ -74,9 +74,10 @@ protected:
         table->GetSchItem(row, u"Category")->SetText(category);
         table->GetSchItem(row, u"CategoryCountry")->SetText(country);
     }
-    // The other-category dialog of a line's magnifier: its rows generated,
-    // amount typed into the entry of category, closed.
-    void EnterOther(const QString& magnifier, const QString& category, const QString& amount)
+    // The other-category dialog of a line's magnifier (or, with detailKey,
+    // the detail key on that edit): its rows generated, amount typed into
+    // the entry of category, closed.
+    void EnterOther(const QString& magnifier, const QString& category, const QString& amount, bool detailKey = false)
     {
         InDialog<TFmDgK2OthCatList>(
             [&](TFmDgK2OthCatList& d) {
@@ -90,7 +91,12 @@ protected:
                 TDemoPageBed::Type(d.edOvr, amount);
                 TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbClose"_s));
             },
-            [&] { Bed.Click<QAbstractButton>(magnifier); });
+            [&] {
+                if (detailKey)
+                    Bed.Detail(magnifier);
+                else
+                    Bed.Click<QAbstractButton>(magnifier);
+            });
     }
     QString Shown(const QString& edit) const { return Bed.Edit(edit)->text(); }
 
@@ -253,7 +259,9 @@ TEST_F(K2GridPages, OtherCategoryAmountsShowInTheirLinesOtherTotal)
     EXPECT_EQ(Bed.ShownAmount(u"edNegK2"_s), 400);
     Bed.Type(u"edNeg951A"_s, u"50"_s);
     EXPECT_EQ(Shown(u"edNegOth"_s), u"300"_s) << "951A has its own column here";
-    EXPECT_TRUE(Bed.Edit(u"edNegOth"_s)->IsResult()) << "the other total is no entry";
+    EXPECT_TRUE(Bed.Edit(u"edNegOth"_s)->isReadOnly()) << "the other total is no entry";
+    EnterOther(u"edNegOth"_s, u"901j(CU"_s, u"310"_s, true);
+    EXPECT_EQ(Shown(u"edNegOth"_s), u"310"_s) << "the detail key opens the dialog too";
 
     Bed.TurnTo(K2Grid_FDII);
     EnterOther(u"sbCOGOth"_s, u"951A"_s, u"2,500"_s);
