@@ -811,9 +811,16 @@ QStringList TDmSchK2::GetAllOtherCategoriesAndCountries() const
 
 qint64 TDmSchK2::GetSec743bBasisAdjTotal(const TCalcSchedule* notes)
 {
-    if (!notes)
+    if (!notes || notes->Def().IndexOf(u"Amount2"_s) < 0)
         return 0;
-    return TProgramNote(const_cast<TCalcSchedule*>(notes), -1).GetGroupTotal(u"K2Sec743bBasisAdj"_s, u"Amount2"_s);
+    // Every adjustment of the group counts, with or without words: a
+    // reader of notes passes over one whose text is empty, but its amount is
+    // still the preparer's.
+    qint64 total = 0;
+    for (int row = 0; row < notes->RowCount(); ++row)
+        if (K2Cell(notes, row, u"Group").compare(u"K2Sec743bBasisAdj"_s, Qt::CaseInsensitive) == 0)
+            total += K2Whole(K2Cell(notes, row, u"Amount2"));
+    return total;
 }
 
 // ------------------------------------------------------------------ calculation

@@ -339,7 +339,8 @@ public:
     QStringList GetAllOtherCategoriesAndCountries() const;
 
     // The sum of "Amount2" over the notes of the group "K2Sec743bBasisAdj"
-    // in the return's notes table: the 743(b) basis adjustments.
+    // in the return's notes table (those without text too): the 743(b)
+    // basis adjustments.
     static qint64 GetSec743bBasisAdjTotal(const TCalcSchedule* notes);
 
     // Next year: the categories, the line rows with their identities and

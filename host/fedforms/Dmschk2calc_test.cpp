@@ -370,6 +370,8 @@ TEST(DmSchK2Texts, TheSection743bBasisAdjustmentsTotal)
     AddRow(notes.soNotes, {{u"Group", u"K2Sec743bBasisAdj"_s}, {u"Explanation", u"Land"_s}, {u"Amount2", u"250"_s}});
     AddRow(notes.soNotes, {{u"Group", u"K2OtherInternational"_s}, {u"Explanation", u"x"_s}, {u"Amount2", u"9"_s}});
     EXPECT_EQ(TDmSchK2::GetSec743bBasisAdjTotal(notes.soNotes), 350);
+    AddRow(notes.soNotes, {{u"Group", u"K2Sec743bBasisAdj"_s}, {u"Description", u"Shed"_s}, {u"Amount2", u"40"_s}});
+    EXPECT_EQ(TDmSchK2::GetSec743bBasisAdjTotal(notes.soNotes), 390) << "an adjustment without words counts";
     EXPECT_EQ(TDmSchK2::GetSec743bBasisAdjTotal(nullptr), 0);
 }
 

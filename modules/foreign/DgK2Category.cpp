@@ -6,7 +6,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/StateCodes.h"
-#include "modules/foreign/U1118Frame.h"
+#include "modules/foreign/CategoryChoice.h"
 
 #include <QAbstractButton>
 
@@ -21,38 +21,24 @@ TFmDgK2Category::TFmDgK2Category(QWidget* parent) : TQoDialog(parent)
     // The boxes answer one question but hold no element: the choice lives
     // in ThisCategory until the opener writes it.
     const auto category = [this](const QString& code, const QString& caption) {
-        return Check(u"cb"_s + QString(code).remove(u' '), QString(), caption)
+        return Check(CategoryChoice::BoxName(code), QString(), caption)
             .Checked(code)
             .Click([this](TQoCheckBox* box) { cbCategoryClick(box); });
     };
     const auto basis = [](const QString& word) { return Check(u"cb"_s + word, QString(), word).Checked(word).Disabled(); };
-    BuildPage(this, Page(QString(), {
-        Section(u"Category of Income"_s, {
-            Row({category(u"951A"_s, u"Section 951A Income"_s)}),
-            Row({category(u"FB"_s, u"Foreign branch income"_s)}),
-            Row({category(u"PAS"_s, u"Passive category income"_s)}),
-            Row({category(u"GEN"_s, u"General category income"_s)}),
-            Row({category(u"901j"_s, u"Section 901(j) income"_s)}),
-        }),
-        Section(u"U.S. Source Income resourced by treaty as Foreign Income"_s, {
-            Row({category(u"RBT 951A"_s, u"Section 951A Income"_s)}),
-            Row({category(u"RBT FB"_s, u"Foreign branch income"_s)}),
-            Row({category(u"RBT PAS"_s, u"Passive Category Income"_s)}),
-            Row({category(u"RBT GEN"_s, u"General Category Income"_s)}),
-        }),
-        Section(QString(), {
-            Row(u"Sanctioned/Treaty Country:"_s,
-                {Combo(u"cmTreaty"_s, QString(), CountryCodes()).Mapped().To(&cmTreaty)}),
-        }),
-        Section(u"Credit is claimed for taxes"_s, {
-            Row({basis(u"Paid"_s), basis(u"Accrued"_s)}),
-        }).Named(u"lbCredit"_s),
-        Section(QString(), {
-            Row({Button(u"bbOK"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
-                 Button(u"bbCancel"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
-                 Button(u"bbHelp"_s, u"Help"_s)}),
-        }),
+    std::vector<TSectionDef> sections = CategoryChoice::Sections(category);
+    sections.push_back(Section(QString(), {
+        Row(u"Sanctioned/Treaty Country:"_s, {Combo(u"cmTreaty"_s, QString(), CountryCodes()).Mapped().To(&cmTreaty)}),
     }));
+    sections.push_back(Section(u"Credit is claimed for taxes"_s, {
+        Row({basis(u"Paid"_s), basis(u"Accrued"_s)}),
+    }).Named(u"lbCredit"_s));
+    sections.push_back(Section(QString(), {
+        Row({Button(u"bbOK"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
+             Button(u"bbCancel"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
+             Button(u"bbHelp"_s, u"Help"_s)}),
+    }));
+    BuildPage(this, Page(QString(), std::move(sections)));
     for (TQoCheckBox* box : findChildren<TQoCheckBox*>())
         if (box != findChild<TQoCheckBox*>(u"cbPaid"_s) && box != findChild<TQoCheckBox*>(u"cbAccrued"_s))
             FCategoryBoxes.append(box);
@@ -108,34 +94,7 @@ void TFmDgK2Category::cmTreatyCloseUp()
 void TFmDgK2Category::QoDialogCloseQuery(bool& canClose)
 {
     TQoDialog::QoDialogCloseQuery(canClose);
-    if (!canClose || ResultByte() != 2)
-        return;
-    const bool needsCountry = Dm1118->NeedsCatCountry(ThisCategory);
-    const auto refuse = [&](const QString& message) {
-        canClose = false;
-        SetResultByte(0);
-        F1118::Inform(message);
-    };
-    if (ThisCategory.isEmpty())
-        return refuse(u"No category selected. Please select a category"_s);
-    if (needsCountry && ThisCountry.isEmpty())
-        return refuse(u"A sanctioned/treaty country is required when using this category."_s);
-    TCalcSchedule* categories = DmSchK2->soK2Categories;
-    for (int row = 0; row < categories->RowCount(); ++row) {
-        if (row == recIndex || categories->GetSchItem(row, u"Category")->Text() != ThisCategory)
-            continue;
-        if (needsCountry && categories->GetSchItem(row, u"CategoryCountry")->Text() != ThisCountry)
-            continue;
-        QString message = recIndex < 0 ? u"You are trying to add a category of income ("_s
-                                       : u"You are trying to change the current record to a category of income ("_s;
-        message += ThisCategory + u")"_s;
-        if (needsCountry)
-            message += u" and Sanctioned/Treaty country ("_s + ThisCountry + u")"_s;
-        // A duplicate ends the dialog as cancelled: nothing is written.
-        SetResultByte(1);
-        F1118::Inform(message + u" that already exists. Canceling add"_s);
-        return;
-    }
+    CategoryChoice::CheckClose(*this, canClose, ThisCategory, ThisCountry, DmSchK2->soK2Categories, recIndex);
 }
 
 void TFmDgK2Category::QoDialogClose() { TQoDialog::QoDialogClose(); }

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -366,15 +368,50 @@ void TFmNoteGroupEditor::SetNotes(std::vector<TNote> notes)
     ShowNote(lsNotes->currentRow());
 }
 
-void TFmNoteGroupEditor::SetExtraField(int width, const QString& label)
+namespace {
+
+// An amount as the preparer may type it ("1,500", "(200)", "$75") as it is
+// kept; none when it is no number. Separators stand only between groups of
+// three digits: "1,5" is no amount rather than fifteen.
+std::optional<QString> NoteAmountEntry(const QString& typed)
+{
+    QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QString();
+    bool negative = false;
+    if (t.startsWith(u'(') && t.endsWith(u')')) {
+        negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    } else if (t.startsWith(u'-')) {
+        negative = true;
+        t = t.mid(1).trimmed();
+    }
+    if (t.startsWith(u'$'))
+        t = t.mid(1).trimmed();
+    static const QRegularExpression plain(u"^\\d+$"_s), grouped(u"^\\d{1,3}(,\\d{3})+$"_s);
+    if (!plain.match(t).hasMatch() && !grouped.match(t).hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> amount = AmountIn(t.remove(u','));
+    if (!amount)
+        return std::nullopt;
+    return QString::number(negative ? -*amount : *amount);
+}
+
+}  // namespace
+
+void TFmNoteGroupEditor::SetExtraField(int width, const QString& label, bool amount)
 {
     if (edExtra)
         return;
+    FExtraAmount = amount;
+    FExtraLabel = label;
     auto* caption = new QLabel(label, this);
     edExtra = new QLineEdit(this);
     edExtra->setObjectName(u"edExtra"_s);
     edExtra->setMaxLength(width);
     edExtra->setFixedWidth(edExtra->fontMetrics().averageCharWidth() * (width + 2) + 8);
+    if (amount)
+        edExtra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setBuddy(edExtra);
     // Above the description, in the order the preparer fills them.
     auto* row = new QHBoxLayout;
@@ -448,6 +485,31 @@ void TFmNoteGroupEditor::QoDialogCloseQuery(bool& canClose)
 {
     TakeEntries();
     TQoDialog::QoDialogCloseQuery(canClose);
+    if (canClose && ResultByte() == 2 && !TakeAmounts()) {
+        canClose = false;
+        SetResultByte(0);
+    }
+}
+
+bool TFmNoteGroupEditor::TakeAmounts()
+{
+    if (!FExtraAmount)
+        return true;
+    for (size_t i = 0; i < Notes.size(); ++i) {
+        const std::optional<QString> amount = NoteAmountEntry(Notes[i].Extra);
+        if (amount) {
+            Notes[i].Extra = *amount;
+            continue;
+        }
+        lsNotes->setCurrentRow(int(i));
+        edExtra->setFocus(Qt::OtherFocusReason);
+        QString field = FExtraLabel.trimmed();
+        if (field.endsWith(u':'))
+            field.chop(1);
+        ShowInformation(u"The entry in \"%1\" is not a number - Try again"_s.arg(field));
+        return false;
+    }
+    return true;
 }
 
 // ------------------------------------------------------------------ TExplanation
@@ -561,11 +623,12 @@ QString TExplanation::NewKey(const QString& group, const std::vector<TFmNoteGrou
     }
 }
 
-void TExplanation::SetExtraField(const QString& column, int width, const QString& label)
+void TExplanation::SetExtraField(const QString& column, int width, const QString& label, bool amount)
 {
     FExtraColumn = column;
     FExtraWidth = width;
     FExtraLabel = label;
+    FExtraAmount = amount;
 }
 
 bool TExplanation::ShowGroup(const QString& group)
@@ -595,7 +658,7 @@ bool TExplanation::ShowGroup(const QString& group)
     editor.setWindowTitle(FCaption);
     editor.NewKey = [this, &editor, &group] { return NewKey(group, editor.Notes); };
     if (!FExtraColumn.isEmpty())
-        editor.SetExtraField(FExtraWidth, FExtraLabel);
+        editor.SetExtraField(FExtraWidth, FExtraLabel, FExtraAmount);
     editor.SetNotes(std::move(notes));
     if (editor.exec() != mrOk)
         return false;

@@ -114,8 +114,10 @@ public:
     std::function<QString()> NewKey;
     // One more field of each note above its description (a line number the
     // note explains): an edit of width characters under the label. Call
-    // before SetNotes.
-    void SetExtraField(int width, const QString& label);
+    // before SetNotes. An amount field is right-aligned, and OK refuses a
+    // note whose entry is no number, naming the field; the amounts are kept
+    // without separators.
+    void SetExtraField(int width, const QString& label, bool amount = false);
     QLineEdit* edExtra = nullptr;
 
     void SetNotes(std::vector<TNote> notes);
@@ -136,7 +138,12 @@ public:
 
 private:
     void ShowNote(int index);
+    // With an amount field: each note's entry as it is kept, or, at the
+    // first that is no number, that note shown and false.
+    bool TakeAmounts();
     int FShown = -1;
+    bool FExtraAmount = false;
+    QString FExtraLabel;
     QBoxLayout* FNoteFields = nullptr;  // the fields of the note shown
 };
 
@@ -164,8 +171,9 @@ public:
     // Queues every note of the group.
     void AddAllGroupRecords(const QString& group);
     // The group editor also edits this column of each note (a line number
-    // the note explains), in an edit of width characters under the label.
-    void SetExtraField(const QString& column, int width, const QString& label);
+    // the note explains, or with amount an amount), in an edit of width
+    // characters under the label.
+    void SetExtraField(const QString& column, int width, const QString& label, bool amount = false);
 
     // Edits the note queued last in an editor under the control and, when the
     // control is an edit, marks it "Attached" while the note holds text.
@@ -192,5 +200,6 @@ private:
     QString FExtraColumn;
     int FExtraWidth = 0;
     QString FExtraLabel;
+    bool FExtraAmount = false;
     std::vector<TRecord> FRecords;
 };
