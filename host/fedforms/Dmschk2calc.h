@@ -283,6 +283,12 @@ public:
     TQoformInfo* InputK21065OthTax = nullptr;
     TQoformInfo* InputK21065FDII = nullptr;
     TQoformInfo* InputK2GasNOil = nullptr;
+    // The pages of the sections only the partnership's schedule has (Part
+    // III Sections 3 and 5): an S corporation's schedule has no such lines.
+    bool PartnershipOnly(const TQoformInfo* page) const
+    {
+        return page && (page == InputK21065OthTax || page == InputK21065FDII);
+    }
 
     std::unique_ptr<TclcK2Assets> clcAssets;
     std::unique_ptr<TclcK2FDII> clcFDII;

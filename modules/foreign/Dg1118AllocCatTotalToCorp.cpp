@@ -173,7 +173,7 @@ void TFmDg1118AllocCatTotalToCorp::Recount()
     for (int line = 0; line < lsRows->count(); ++line)
         for (size_t part = 0; part < 3; ++part) {
             bool number = false;
-            const qint64 amount = F1118::EntryField(lsRows, line, int(part) + 2).toLongLong(&number);
+            const qint64 amount = F1118::EntryField(lsRows, line, int(part) + 2).remove(u',').toLongLong(&number);
             if (number)
                 sums[part] += amount;
         }

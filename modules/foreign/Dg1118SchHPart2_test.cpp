@@ -129,7 +129,7 @@ TEST_P(SchHDeductionColumn, ALineBindsItsColumnOfItsCategorysRecordsAndReadsAsIt
         EXPECT_EQ(Record(u"Other-PAS"_s, c.Column), QString());
         // The line shows what was entered.
         EXPECT_EQ(F1118::EntryField(d.lsDeductions, line, 2), u"700"_s);
-        EXPECT_EQ(F1118::EntryField(d.lsDeductions, line, 3), u"2500"_s);
+        EXPECT_EQ(F1118::EntryField(d.lsDeductions, line, 3), u"2,500"_s);
 
         EXPECT_EQ(Label(d, u"lbLineNo1"_s), QString::fromUtf16(c.LineNo1));
         EXPECT_EQ(Label(d, u"lbColumn"_s), QString::fromUtf16(c.Description));

@@ -43,8 +43,8 @@ TFmDgK2OthCatList::TFmDgK2OthCatList(QWidget* parent) : TQoDialog(parent)
             Note(u"Ln  Description"_s, u"lbHeads"_s),
             Row({List(u"ls"_s, OthCat_Stops).Rows(12).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
-            Row({Label(u"lbLineDesc"_s, u"Line Description"_s).To(&lbLineDesc)}).Across(),
-            Row(u"Category:"_s, {Label(u"lbCategory"_s).To(&lbCategory)}),
+            Row({Label(u"lbLineDesc"_s, u"Line Description"_s).Chars(80).To(&lbLineDesc)}).Across(),
+            Row(u"Category:"_s, {Label(u"lbCategory"_s).Chars(40).To(&lbCategory)}),
             Row(u"Amount:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr).Exit([this](TSEdit*) { edOvrExit(); })})
                 .Named(u"lbOverride"_s),
             Row({Button(u"bbAll"_s, u"Generate records for all lines and categories"_s)

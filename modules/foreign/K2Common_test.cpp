@@ -64,13 +64,38 @@ protected:
     K2RowsOfAnSCorporation() : K2Rows(u"GRANITEP"_s) {}
 };
 
-TEST_F(K2Rows, TheDemoPartnershipOpensWithTheK2PagesInItsSideList)
+namespace {
+
+// The K-2 pages of the client's side list, by their descriptors' names.
+QStringList K2PagesListed(TK2Bed& bed)
+{
+    QStringList names;
+    for (const TQoformInfo* page : bed.Return().ScheduleK2K3Pages())
+        names << page->objectName();
+    return names;
+}
+
+}  // namespace
+
+// Every K-2 page is offered to a partnership; an S corporation's schedule
+// has no FDII or other-tax sections, so it is not offered their pages.
+TEST_F(K2Rows, TheDemoPartnershipOpensWithEveryK2PageInItsSideList)
 {
     EXPECT_TRUE(K2::IsPartnership());
     EXPECT_FALSE(K2::IsSCorp());
-    const auto& pages = Bed.Return().ScheduleK2K3Pages();
-    EXPECT_NE(std::find(pages.begin(), pages.end(), DmSchK2->InputK2Categories), pages.end());
+    EXPECT_EQ(K2PagesListed(Bed),
+              (QStringList{u"InputK2Categories"_s, u"InputK2Income"_s, u"InputK2Deducs"_s, u"InputK2Taxes"_s,
+                           u"InputK2Splitter"_s, u"InputK2RandE"_s, u"InputK2HighTax"_s, u"InputK2Assets"_s,
+                           u"InputK21065OthTax"_s, u"InputK21065FDII"_s, u"InputK2GasNOil"_s}));
     EXPECT_EQ(K2::Title(), u"Partners' Distributive Share Items - International"_s);
+}
+
+TEST_F(K2RowsOfAnSCorporation, TheDemoSCorporationIsNotOfferedThePartnershipsOwnSections)
+{
+    const QStringList listed = K2PagesListed(Bed);
+    EXPECT_EQ(listed.size(), 9);
+    EXPECT_FALSE(listed.contains(u"InputK21065OthTax"_s));
+    EXPECT_FALSE(listed.contains(u"InputK21065FDII"_s));
 }
 
 TEST_F(K2Rows, TheCategoryColumnShowsTheCategoryElseTheSourcingOfAPartnership)

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace F1118 {
 
-QString rjn(const QString& amount, int width) { return amount.trimmed().rightJustified(width, u' '); }
+QString rjn(const QString& amount, int width) { return AmountDisplay(amount.trimmed()).rightJustified(width, u' '); }
 
 QString rjn(qint64 amount, int width) { return rjn(QString::number(amount), width); }
 

@@ -25,8 +25,8 @@ class TSpeedButtonHelper;
 
 namespace F1118 {
 
-// An amount's text right-justified in width characters (an empty amount
-// gives blanks), as the lists show amounts.
+// An amount's text with its thousands separators, right-justified in width
+// characters (an empty amount gives blanks), as the lists show amounts.
 QString rjn(const QString& amount, int width = 12);
 QString rjn(qint64 amount, int width = 12);
 

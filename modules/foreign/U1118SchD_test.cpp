@@ -5,6 +5,7 @@
 #include "host/fedforms/Dm1118calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "modules/foreign/Bed1118_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(Schedule1118D, ListsEveryScheduleARowWithItsPartOneAndTwoAmounts)
     Rows()->SetCurrent(0);
     Turn();
     ASSERT_EQ(List()->count(), 3);
-    EXPECT_EQ(List()->item(0)->text(), u"Harbour Holdings Ltd\t      150000\t       21000\t            \t            \tUK"_s);
+    EXPECT_EQ(List()->item(0)->text(), u"Harbour Holdings Ltd\t     150,000\t      21,000\t            \t            \tUK"_s);
     // A code row names no corporation.
     EXPECT_EQ(List()->item(1)->text(), u"\t            \t            \t            \t            \t"_s);
     EXPECT_EQ(List()->item(2)->text(), u"Rhein Werke GmbH\t        -400\t            \t            \t            \tGM"_s);
@@ -101,7 +102,7 @@ TEST_F(Schedule1118D, EntriesLandInTheSelectedRowAndRebuildItsEntry)
         EXPECT_EQ(Rows()->GetSchItem(0, c.Column)->Text(), QString());
     }
     EXPECT_EQ(List()->item(row)->text().section(u'\t', 1, 1).trimmed(),
-              Rows()->GetSchItem(row, u"SchDTestIncProRata")->Text());
+              AmountDisplay(Rows()->GetSchItem(row, u"SchDTestIncProRata")->Text()));
     EXPECT_EQ(List()->item(row)->text().section(u'\t', 0, 0), u"Rhein Werke GmbH"_s);
 
     Bed.Type(u"edFormSchDTestIncProRata", u"1,350,000"_s);

@@ -99,7 +99,7 @@ TEST_F(Schedule1118E, NewCorporationIsListedAndItsEntriesRebuildTheLine)
     Bed.Type(u"edPTEPPTEP", u"250,000"_s, Qt::Key_Tab);
     Bed.Type(u"edPTEPTaxes", u"40,000"_s, Qt::Key_Tab);
     Bed.Type(u"edPTEPDist", u"125,000"_s, Qt::Key_Tab);
-    EXPECT_EQ(List()->item(0)->text(), u"Lower Tier SA\t      250000\t       40000\t      125000"_s);
+    EXPECT_EQ(List()->item(0)->text(), u"Lower Tier SA\t     250,000\t      40,000\t     125,000"_s);
 
     struct TCase {
         const char16_t* Edit;

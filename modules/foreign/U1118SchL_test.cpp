@@ -211,8 +211,8 @@ TEST_F(SchLPage, EntriesLandInTheSelectedRowOfTheirPart)
         if (e.Part == 0 && Table(1)->Def().IndexOf(e.Field) >= 0)
             EXPECT_EQ(Cell(1 - e.Part, 0, e.Field), QString()) << "Part 2 keeps its own";
     }
-    EXPECT_EQ(Lines(0).value(0).section(u'\t', 3, 3).trimmed(), u"45000"_s) << "the local amount shows at once";
-    EXPECT_EQ(Lines(1).value(0).section(u'\t', 3, 3).trimmed(), u"2500"_s);
+    EXPECT_EQ(Lines(0).value(0).section(u'\t', 3, 3).trimmed(), u"45,000"_s) << "the local amount shows at once";
+    EXPECT_EQ(Lines(1).value(0).section(u'\t', 3, 3).trimmed(), u"2,500"_s);
 
     // Picking a country writes its code and shows it in the entry.
     {
@@ -298,8 +298,8 @@ TEST_F(SchLPage, APartThreeRowBindsItsNineTaxTypesAndUSShowsTheDifference)
     // The entry follows the amounts: the types and the three totals.
     const QString line = Lines(2).value(0);
     EXPECT_EQ(line.section(u'\t', 1, 1), clc.GetTaxTypes(0));
-    EXPECT_EQ(line.section(u'\t', 2, 2).trimmed(), QString::number(clc.GetTotal(0, u"Redetermined"_s)));
-    EXPECT_EQ(line.section(u'\t', 4, 4).trimmed(), QString::number(clc.GetTotal(0, u"Difference"_s)));
+    EXPECT_EQ(line.section(u'\t', 2, 2).trimmed(), AmountDisplay(QString::number(clc.GetTotal(0, u"Redetermined"_s))));
+    EXPECT_EQ(line.section(u'\t', 4, 4).trimmed(), AmountDisplay(QString::number(clc.GetTotal(0, u"Difference"_s))));
 
     // A second back year binds its own records; the first keeps its figures.
     Bed.Click(u"bbAddChg");

@@ -188,7 +188,7 @@ TEST_F(K2Deducs, TheSelectedLinesValueIsBoundToItsOwnRowAndItsEntryFollowsTheEnt
     Bed.Type(u"edOvrDeduc", u"4,500"_s);
     EXPECT_EQ(K2DedCell(Deduc(), 2, u"Ovr"), u"4500"_s);
     EXPECT_EQ(K2DedCell(Deduc(), 1, u"Ovr"), u"200"_s);
-    EXPECT_EQ(Column(u"lsDeduc", 4), (QStringList{u"200"_s, u"4500"_s}));
+    EXPECT_EQ(Column(u"lsDeduc", 4), (QStringList{u"200"_s, u"4,500"_s}));
     EXPECT_EQ(Column(u"lsDeduc", 3), (QStringList{u"PAS"_s, u"GEN"_s}));
 }
 

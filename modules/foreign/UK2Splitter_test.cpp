@@ -201,8 +201,8 @@ TEST_F(K2Splitter, TheListsShowTheArrangementsAsEntered)
     Bed.Click<TQoCheckBox>(u"cbForeignSus"_s);
     auto* list = Bed.Control<TRkTabbedListBox>(u"lsSus"_s);
     EXPECT_EQ(list->GetField(0, 0), u"PAS"_s);
-    EXPECT_EQ(list->GetField(0, 2).trimmed(), u"2500"_s);
-    EXPECT_EQ(list->GetField(0, 3).trimmed(), u"10000"_s);
+    EXPECT_EQ(list->GetField(0, 2).trimmed(), u"2,500"_s);
+    EXPECT_EQ(list->GetField(0, 3).trimmed(), u"10,000"_s);
     EXPECT_EQ(SplitT_Cell(Sus(), 0, u"USorFrgn"), u"FOREIGN"_s);
     EXPECT_EQ(SplitT_Cell(Sus(), 0, u"Category"), u"PAS"_s);
     // An amount that is no number is refused and the old one stays.

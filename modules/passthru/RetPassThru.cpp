@@ -165,12 +165,16 @@ void TPassThruReturn::Start()
 void TPassThruReturn::TakeInRemotePages()
 {
     FRemotePages.clear();
-    AddRemoteDetailForms(PassThruDm(), [this](TQoformInfo* descriptor) {
+    const bool partnership = PassThruApi().GetClType().toUpper() == u'P';
+    AddRemoteDetailForms(PassThruDm(), [this, partnership](TQoformInfo* descriptor) {
         LoadRemoteDetailList(descriptor);
         // A page whose class this build lacks is not offered: it would only
         // say that it is missing.
-        if (descriptor->Kind == pkInput && FindClass(descriptor->GetFormClass()))
-            FRemotePages.push_back(descriptor);
+        if (descriptor->Kind != pkInput || !FindClass(descriptor->GetFormClass()))
+            return;
+        if (!partnership && DmSchK2 && DmSchK2->PartnershipOnly(descriptor))
+            return;
+        FRemotePages.push_back(descriptor);
     });
     // Schedule K-2's pages before K-3's, each schedule's in its own order.
     std::stable_sort(FRemotePages.begin(), FRemotePages.end(),
