@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLayout>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ const TOvarisClass RegisteredFmK2Income(u"TFmK2Income", [](QWidget* p) -> QWidge
 const QList<int> K2Inc_IncomeStops = {4, 38, 40, 52, 200, 400};
 // Other income: description, country or code, mark, category, value; the
 // row index out of sight.
-const QList<int> K2Inc_OtherStops = {29, 39, 41, 53, 400};
+const QList<int> K2Inc_OtherStops = {29, 39, 42, 54, 400};
 constexpr int K2Inc_ValueWidth = 12;
 
 QString K2Inc_Cell(TCalcSchedule* table, int row, QStringView column)
@@ -70,8 +71,8 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
     }
     BuildPage(this, Page(u"Schedule K-2"_s, {
         Section(QString(), {
-            Row({Label(u"lbTitle"_s)}),
-            Row({Label(u"lbYear"_s)}),
+            Row({Label(u"lbTitle"_s)}).Across(),
+            Row({Label(u"lbYear"_s)}).Across(),
             Note(u"Part 2"_s),
             Note(u"Foreign Tax Credit Limitation"_s),
         }),
@@ -89,7 +90,7 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
             Row({Button(u"bbAddInc"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddIncClick(); }),
                  Button(u"bbDeleteInc"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteIncClick(); })}),
             Row({Label(u"lbLineDesc"_s, u"Line Description"_s).To(&lbLineDesc)}).Across(),
-            Row(u"Country:"_s, {Edit(u"edCountry"_s).Read().NoTab().Length(27).Chars(30).To(&edCountry)})
+            Row(u"Country:"_s, {Edit(u"edCountry"_s).Read().NoTab().Chars(36).To(&edCountry)})
                 .Named(u"lbCountryInc"_s),
             Row(u"Value:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr)
                                   .Exit([this](TSEdit*) { edOvrExit(); })})
@@ -131,17 +132,19 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
                 continue;
             head->setFont(list->font());
             head->setFixedWidth(chars * charWidth);
+            // The heads touch, as the columns do.
+            for (int i = 0; i < layout()->count(); ++i)
+                if (QLayout* row = layout()->itemAt(i)->layout(); row && row->indexOf(head) >= 0)
+                    row->setSpacing(0);
         }
     };
-    placeHeads(lsIncome, {{u"lbByLine"_s, 4}, {u"lbByCountry"_s, 35}, {u"lbIncCategoryHead"_s, 11},
+    placeHeads(lsIncome, {{u"lbByLine"_s, 4}, {u"lbByCountry"_s, 36}, {u"lbIncCategoryHead"_s, 12},
                           {u"lbIncValueHead"_s, K2Inc_ValueWidth}});
-    placeHeads(lsOther, {{u"lbDescripSort"_s, 28}, {u"lbOthCountryHead"_s, 7}, {u"lbCodeSort"_s, 5},
-                         {u"lbOthCategoryHead"_s, 11}, {u"lbOthValueHead"_s, K2Inc_ValueWidth}});
+    placeHeads(lsOther, {{u"lbDescripSort"_s, 29}, {u"lbOthCountryHead"_s, 7}, {u"lbCodeSort"_s, 6},
+                         {u"lbOthCategoryHead"_s, 12}, {u"lbOthValueHead"_s, K2Inc_ValueWidth}});
     for (const QString& name : {u"lbIncValueHead"_s, u"lbOthValueHead"_s})
         if (auto* head = findChild<QLabel*>(name))
             head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (auto* head = findChild<QLabel*>(u"lbOthCountryHead"_s))
-        head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const QString& name : {u"lbByLine"_s, u"lbByCountry"_s, u"lbCodeSort"_s, u"lbDescripSort"_s})
         if (auto* head = findChild<QLabel*>(name)) {
             head->setCursor(Qt::PointingHandCursor);
@@ -200,7 +203,7 @@ QString TFmK2Income::GetListEntryIncome(int row) const
     const QString code = K2Inc_Cell(soIncome, row, u"CodeCountryOrNA");
     return line + u"\t"_s + (K2Inc_TotalsOnly(line) ? TTransferToK2::GetLineDescription(line) : K2::CountryShown(code)) +
            u"\t\t"_s + K2::CategoryShown(soIncome, row) + u"\t"_s +
-           F1118::rjn(K2Inc_Cell(soIncome, row, u"Ovr"), K2Inc_ValueWidth) + u"\t"_s + code + u"\t"_s +
+           F1118::rjn(AmountDisplay(K2Inc_Cell(soIncome, row, u"Ovr")), K2Inc_ValueWidth) + u"\t"_s + code + u"\t"_s +
            QString::number(row);
 }
 
@@ -208,7 +211,7 @@ QString TFmK2Income::GetListEntryOther(int row) const
 {
     return K2Inc_Cell(soOther, row, u"Description") + u"\t"_s + K2Inc_Cell(soOther, row, u"CodeOrCountry") +
            u"\t\t"_s + K2::CategoryShown(soOther, row) + u"\t"_s +
-           F1118::rjn(K2Inc_Cell(soOther, row, u"Ovr"), K2Inc_ValueWidth) + u"\t"_s + QString::number(row);
+           F1118::rjn(AmountDisplay(K2Inc_Cell(soOther, row, u"Ovr")), K2Inc_ValueWidth) + u"\t"_s + QString::number(row);
 }
 
 int TFmK2Income::GetActiveRecIncome(int item) const { return K2::RowOfEntry(lsIncome, item); }

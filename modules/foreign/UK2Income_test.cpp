@@ -179,7 +179,7 @@ TEST_F(K2IncomePage, EachRowReadsAsItsLineCountryOrCodeCategoryAndValue)
     AddOther({{u"Prizes"_s, u"MX"_s, u"FB"_s, u"300"_s}, {QString(), u"Sec 965"_s, {}, {}}});
     Turn();
     EXPECT_EQ(Entries(Page->lsIncome), (QStringList{
-                                           u"10|Canada|GEN|1500"_s,
+                                           u"10|Canada|GEN|1,500"_s,
                                            u"2|HTKO|PAS|-20"_s,
                                            u"16|Section 986(c) gain|GEN|7"_s,
                                            u"1|France|U.S. srcd|"_s,
@@ -292,7 +292,7 @@ TEST_F(K2IncomePage, AValueTypedGoesToTheSelectedRowAndItsEntryAndNoNumberIsRefu
     Bed.Type(u"edOvr", u"25,000"_s);
     EXPECT_EQ(Cell(Income(), 1, u"Ovr"), u"25000"_s);
     EXPECT_EQ(Cell(Income(), 0, u"Ovr"), u"10"_s);
-    EXPECT_EQ(SelectedIncome(), u"2|France|GEN|25000"_s);
+    EXPECT_EQ(SelectedIncome(), u"2|France|GEN|25,000"_s);
 
     TMessageCatcher messages;
     Bed.Type(u"edOvr", u"12a"_s);
@@ -305,7 +305,7 @@ TEST_F(K2IncomePage, AValueTypedGoesToTheSelectedRowAndItsEntryAndNoNumberIsRefu
     Bed.Type(u"edOvrOth", u"1,234"_s);
     EXPECT_EQ(Cell(Other(), 0, u"Description"), u"Award"_s);
     EXPECT_EQ(Cell(Other(), 0, u"Ovr"), u"1234"_s);
-    EXPECT_EQ(SelectedOther(), u"Award|MX|FB|1234"_s);
+    EXPECT_EQ(SelectedOther(), u"Award|MX|FB|1,234"_s);
     EXPECT_EQ(LabelText(u"lbCountryOth"_s), u"Mexico"_s);
     Bed.Type(u"edOvrOth", u"x"_s);
     EXPECT_EQ(messages.Take(), QStringList{u"The entry in \"Value\" is not a number - Try again"_s});
