@@ -69,4 +69,9 @@ public:
     QLabel *lbLine = nullptr, *lbCountry = nullptr, *lbCode = nullptr, *lbCategory = nullptr, *lbSrc = nullptr;
     TQoComboBox *cmLine = nullptr, *cmCountry = nullptr, *cmCode = nullptr, *cmCategory = nullptr,
                 *cmSrc = nullptr;
+
+private:
+    // Set while the OK or Cancel button closes the dialog: any other close
+    // came by the title bar or Escape.
+    bool FByButton = false;
 };
