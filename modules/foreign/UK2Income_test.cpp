@@ -16,6 +16,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -42,6 +43,12 @@ protected:
     {
         Clear(Income());
         Clear(Other());
+        // The client's categories, which the new-record dialog offers.
+        Clear(DmSchK2->soK2Categories);
+        for (const QString& category : {u"GEN"_s, u"PAS"_s, u"FB"_s}) {
+            const int row = DmSchK2->soK2Categories->AddRow();
+            DmSchK2->soK2Categories->GetSchItem(row, u"Category")->SetText(category);
+        }
         Turn();
     }
 
@@ -129,6 +136,10 @@ protected:
 
     TK2Bed Bed;
     TFmK2Income* Page = nullptr;
+    // A message box nobody expected is answered (and failed on) instead of
+    // waiting for a hand.
+    TMessageRecorder Unexpected;
+    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
 };
 
 class K2IncomePageOfAnSCorporation : public K2IncomePage {
@@ -143,24 +154,44 @@ struct K2IncAnswer {
     QString Line, Country, Code, Category, Source;
 };
 
+void K2IncPick(TQoComboBox* combo, const QString& start)
+{
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isEnabled()) << start.toStdString();
+    int index = 0;
+    while (index < combo->count() && !combo->itemText(index).startsWith(start))
+        ++index;
+    ASSERT_LT(index, combo->count()) << start.toStdString();
+    // As the mouse picks it from the open list, the item brought to the
+    // middle first: the country list is longer than the screen.
+    static_cast<QComboBox*>(combo)->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex item = view->model()->index(index, combo->modelColumn());
+    view->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    ASSERT_EQ(combo->currentIndex(), index) << start.toStdString();
+}
+
 void K2IncAnswerDialog(TFmDgK2NewRec& d, const K2IncAnswer& a)
 {
-    const auto pick = [](TQoComboBox* combo, const QString& start) {
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isEnabled()) << start.toStdString();
-        TDemoPageBed::Pick(combo, start);
-    };
-    if (!a.Line.isEmpty())
-        pick(d.cmLine, a.Line + u"-"_s);
-    if (!a.Country.isEmpty())
-        pick(d.cmCountry, a.Country);
-    if (!a.Code.isEmpty())
-        pick(d.cmCode, a.Code);
-    if (!a.Category.isEmpty())
-        pick(d.cmCategory, a.Category);
-    if (!a.Source.isEmpty())
-        pick(d.cmSrc, a.Source);
+    [&] {
+        if (!a.Line.isEmpty())
+            K2IncPick(d.cmLine, a.Line + u"-"_s);
+        if (!a.Country.isEmpty())
+            K2IncPick(d.cmCountry, a.Country);
+        if (!a.Code.isEmpty())
+            K2IncPick(d.cmCode, a.Code);
+        if (!a.Category.isEmpty())
+            K2IncPick(d.cmCategory, a.Category);
+        if (!a.Source.isEmpty())
+            K2IncPick(d.cmSrc, a.Source);
+    }();
     TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+    // An answer the dialog refused must not leave it open over the test.
+    if (d.isVisible()) {
+        ADD_FAILURE() << "the dialog stayed open";
+        TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbCancel"_s));
+    }
 }
 
 }  // namespace
@@ -383,7 +414,7 @@ TEST_F(K2IncomePage, ARowAddedThroughTheDialogIsShownOnlyWhenItsLineIsChecked)
         for (const QString& box : c.Boxes)
             Check(box, false);
     }
-    EXPECT_EQ(Cell(Income(), 1, u"CodeCountryOrNA"), u"DE"_s);
+    EXPECT_EQ(Cell(Income(), 1, u"CodeCountryOrNA"), u"GM"_s);
     EXPECT_EQ(Cell(Income(), 1, u"Category"), u"PAS"_s);
     EXPECT_EQ(Cell(Income(), 2, u"CodeCountryOrNA"), u"HTKO"_s);
     EXPECT_EQ(Cell(Income(), 3, u"OtherFld"), u"U.S. source"_s);
