@@ -10,7 +10,6 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -97,9 +96,9 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
                 .Named(u"lbOvrInc"_s),
         }),
         Section(u"Section 1, Gross Income, Line 20 - Other Income"_s, {
-            Row({Label(u"lbDescripSort"_s, u"Description"_s).WithHint(u"Sort by description"_s),
+            Row({Label(u"lbDescripSort"_s, u"Description"_s),
                  Label(u"lbOthCountryHead"_s, u"Country"_s),
-                 Label(u"lbCodeSort"_s, u"/Code"_s).WithHint(u"Sort by country or code"_s),
+                 Label(u"lbCodeSort"_s, u"/Code"_s),
                  Label(u"lbOthCategoryHead"_s, u"Category"_s), Label(u"lbOthValueHead"_s, u"Value"_s)})
                 .Across(),
             Row({List(u"lsOther"_s, K2Inc_OtherStops).Rows(6).To(&lsOther)
