@@ -23,7 +23,7 @@ constexpr int kTaxRows = 100;
 void FillK2Rows()
 {
     BedK2::FillDemoK2();
-    const QStringList countries = {u"CA"_s, u"MX"_s, u"DE"_s, u"GB"_s, u"FR"_s, u"JP"_s, u"NO"_s, u"BR"_s};
+    const QStringList countries = {u"CA"_s, u"MX"_s, u"GM"_s, u"UK"_s, u"FR"_s, u"JA"_s, u"NO"_s, u"BR"_s};
     const QStringList categories = {u"GEN"_s, u"PAS"_s};
     const auto add = [](TCalcSchedule* table, TCalcElement* counter,
                         std::initializer_list<std::pair<const char16_t*, QString>> cells) {

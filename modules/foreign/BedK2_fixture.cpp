@@ -45,8 +45,8 @@ void FillDemoK2()
     const std::tuple<const char16_t*, QString, QString, QString, QString> income[] = {
         {u"1", u"CA"_s, u"GEN"_s, {}, u"480000"_s},
         {u"1", u"MX"_s, u"GEN"_s, {}, u"126500"_s},
-        {u"6", u"DE"_s, u"PAS"_s, {}, u"18500"_s},
-        {u"7", u"GB"_s, {}, u"Sourced by SH"_s, u"9200"_s},
+        {u"6", u"GM"_s, u"PAS"_s, {}, u"18500"_s},
+        {u"7", u"UK"_s, {}, u"Sourced by SH"_s, u"9200"_s},
         {u"17", u"N/A"_s, u"GEN"_s, {}, u"4100"_s},
     };
     for (const auto& [line, country, category, source, amount] : income)
@@ -71,7 +71,7 @@ void FillDemoK2()
               {{u"Form", u"User"_s}, {u"Country", u"CA"_s}, {u"TaxType", u"OTH"_s}, {u"Category", u"GEN"_s},
                {u"FrgnSrc", u"52000"_s}});
     BedK2_Add(k2.soK2Taxes, k2.ceK2TaxesID,
-              {{u"Form", u"User"_s}, {u"Country", u"DE"_s}, {u"TaxType", u"WHTI"_s}, {u"Category", u"PAS"_s},
+              {{u"Form", u"User"_s}, {u"Country", u"GM"_s}, {u"TaxType", u"WHTI"_s}, {u"Category", u"PAS"_s},
                {u"FrgnSrc", u"2775"_s}});
     k2.ceK2TaxesPorA->SetText(u"P"_s);
     BedK2_Add(k2.soK2SplitUn, k2.ceK2SplitUnID,

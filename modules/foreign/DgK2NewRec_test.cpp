@@ -60,21 +60,8 @@ protected:
     }
     static void Pick(TQoComboBox* box, const QString& start)
     {
-        if (start.isEmpty())
-            return;
-        int index = 0;
-        while (index < box->count() && !box->itemText(index).startsWith(start))
-            ++index;
-        ASSERT_LT(index, box->count()) << start.toStdString();
-        // As the mouse picks it from the open list, the item brought to the
-        // middle first: the country list fills the screen and an item at its
-        // foot is cut off.
-        static_cast<QComboBox*>(box)->showPopup();
-        QAbstractItemView* view = box->view();
-        const QModelIndex item = view->model()->index(index, box->modelColumn());
-        view->scrollTo(item, QAbstractItemView::PositionAtCenter);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        ASSERT_EQ(box->currentIndex(), index) << start.toStdString();
+        if (!start.isEmpty())
+            TDemoPageBed::Pick(box, start);
     }
     static void Clear(TQoComboBox* box) { QTest::keyClick(box, Qt::Key_Delete); }
     static void Ok(TFmDgK2NewRec& d) { TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s)); }

@@ -53,7 +53,11 @@ QString Title()
 
 QString CountryShown(const QString& codeOrCountry)
 {
-    return codeOrCountry.size() == 2 ? CountryCodeToName(codeOrCountry) : codeOrCountry;
+    if (codeOrCountry.size() != 2)
+        return codeOrCountry;
+    // A code the IRS's list lacks still shows what was stored.
+    const QString name = CountryCodeToName(codeOrCountry);
+    return name.isEmpty() ? codeOrCountry : name;
 }
 
 QString CategoryShown(const TCalcSchedule* table, int row)

@@ -31,8 +31,8 @@ QString ByClientType(const QString& partner, const QString& shareholder);
 QString Title();
 
 // ---- a line row as the lists show it
-// A two-letter country code by the country's name; any other value (an
-// 1118 code, "N/A") as it is.
+// A two-letter country code by the country's name (a code the country list
+// lacks as it is); any other value (an 1118 code, "N/A") as it is.
 QString CountryShown(const QString& codeOrCountry);
 // The category column: a row the Form 1118 module filled in shows its
 // Category as stored; another its Category when set, else its sourcing

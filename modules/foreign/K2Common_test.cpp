@@ -112,6 +112,7 @@ TEST_F(K2Rows, TheCategoryColumnShowsTheCategoryElseTheSourcingOfAPartnership)
     EXPECT_EQ(K2::CategoryShown(Income(), fromForm), QString()) << "a row of the 1118 shows its category as stored";
     EXPECT_EQ(K2::CountryShown(u"CA"_s), u"Canada"_s);
     EXPECT_EQ(K2::CountryShown(u"HTKO"_s), u"HTKO"_s);
+    EXPECT_EQ(K2::CountryShown(u"QQ"_s), u"QQ"_s) << "a code no country has is not shown as nothing";
 }
 
 TEST_F(K2RowsOfAnSCorporation, TheSourcingByTheOwnersIsTheShareholders)

@@ -27,22 +27,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// As the mouse picks it from the open list, the item brought to the middle
-// first (the country list is longer than the screen); none: left alone.
+// As the mouse picks it from the open list; none: left alone.
 void GasNOilTest_Pick(TQoComboBox* box, const QString& start)
 {
-    if (start.isEmpty())
-        return;
-    int index = 0;
-    while (index < box->count() && !box->itemText(index).startsWith(start))
-        ++index;
-    ASSERT_LT(index, box->count()) << start.toStdString();
-    static_cast<QComboBox*>(box)->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex item = view->model()->index(index, box->modelColumn());
-    view->scrollTo(item, QAbstractItemView::PositionAtCenter);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    ASSERT_EQ(box->currentIndex(), index) << start.toStdString();
+    if (!start.isEmpty())
+        TDemoPageBed::Pick(box, start);
 }
 
 const char16_t* const GasNOilTest_Edits[] = {u"edCorp",  u"edEIN",   u"edRefID", u"SEdit1",  u"SEdit2",

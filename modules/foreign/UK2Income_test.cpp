@@ -158,18 +158,7 @@ void K2IncPick(TQoComboBox* combo, const QString& start)
 {
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(combo->isEnabled()) << start.toStdString();
-    int index = 0;
-    while (index < combo->count() && !combo->itemText(index).startsWith(start))
-        ++index;
-    ASSERT_LT(index, combo->count()) << start.toStdString();
-    // As the mouse picks it from the open list, the item brought to the
-    // middle first: the country list is longer than the screen.
-    static_cast<QComboBox*>(combo)->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex item = view->model()->index(index, combo->modelColumn());
-    view->scrollTo(item, QAbstractItemView::PositionAtCenter);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    ASSERT_EQ(combo->currentIndex(), index) << start.toStdString();
+    TDemoPageBed::Pick(combo, start);
 }
 
 void K2IncAnswerDialog(TFmDgK2NewRec& d, const K2IncAnswer& a)

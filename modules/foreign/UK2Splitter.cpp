@@ -55,7 +55,7 @@ TFmK2Splitter::TFmK2Splitter(QWidget* parent) : TFmK2Page(parent, u"TFmK2Splitte
             Row({List(u"lsSus"_s, Splitter_SusStops).Rows(4).To(&lsSus).Select([this](TRkTabbedListBox*) {
                 lsSusClick();
             })}).Across(),
-            Row({Button(u"bbAddSus"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddSusClick(); }),
+            Row({Button(u"bbAddSus"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddSusClick(); }),
                  Button(u"bbDeleteSus"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteSusClick(); })}),
             Row(u"Describe splitter arrangement"_s, {Edit(u"edSplitterSus"_s, sus + u"Description"_s).Length(100).Chars(60)}),
             Row(u"Category:"_s, {Combo(u"cmCategorySus"_s, sus + u"Category"_s, {}).Chars(14).To(&cmCategorySus)
@@ -80,7 +80,7 @@ TFmK2Splitter::TFmK2Splitter(QWidget* parent) : TFmK2Page(parent, u"TFmK2Splitte
             Row({List(u"lsUn"_s, Splitter_UnStops).Rows(4).To(&lsUn).Select([this](TRkTabbedListBox*) {
                 lsUnClick();
             })}).Across(),
-            Row({Button(u"bbAddUn"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddUnClick(); }),
+            Row({Button(u"bbAddUn"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddUnClick(); }),
                  Button(u"bbDeleteUn"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteUnClick(); })}),
             Row(u"Describe splitter arrangement"_s, {Edit(u"edSplitterUn"_s, un + u"Description"_s).Length(100).Chars(60)}),
             Row(u"Category:"_s, {Combo(u"cmCategoryUn"_s, un + u"Category"_s, {}).Chars(14).To(&cmCategoryUn)
@@ -167,14 +167,14 @@ int TFmK2Splitter::Selected(TRkTabbedListBox* list, TCalcSchedule* table) const
 QString TFmK2Splitter::GetListEntrySus(int row) const
 {
     const auto cell = [&](const char16_t* column) { return soSus->GetSchItem(row, column)->Text(); };
-    return cell(u"Category") + u'\t' + CountryCodeToName(cell(u"Country")) + u'\t' + F1118::rjn(cell(u"PdOrAccrd")) +
+    return cell(u"Category") + u'\t' + K2::CountryShown(cell(u"Country")) + u'\t' + F1118::rjn(cell(u"PdOrAccrd")) +
            u'\t' + F1118::rjn(cell(u"Income"));
 }
 
 QString TFmK2Splitter::GetListEntryUn(int row) const
 {
     const auto cell = [&](const char16_t* column) { return soUn->GetSchItem(row, column)->Text(); };
-    return cell(u"Category") + u'\t' + CountryCodeToName(cell(u"Country")) + u'\t' + cell(u"OriginYr") + u'\t' +
+    return cell(u"Category") + u'\t' + K2::CountryShown(cell(u"Country")) + u'\t' + cell(u"OriginYr") + u'\t' +
            F1118::rjn(cell(u"PdOrAccrd")) + u'\t' + F1118::rjn(cell(u"Income"));
 }
 

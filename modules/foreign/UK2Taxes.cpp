@@ -104,7 +104,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Row({List(u"lsPart1"_s, Taxes_Part1Stops).Rows(4).To(&lsPart1).Select([this](TRkTabbedListBox*) {
                 lsPart1Click();
             })}).Across(),
-            Row({Button(u"bbAddPart1"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddPart1Click(); }),
+            Row({Button(u"bbAddPart1"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddPart1Click(); }),
                  Button(u"bbDeletePart1"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeletePart1Click(); })}),
             Row(u"Line:"_s, {Check(u"cb1"_s, part1 + u"LineNum"_s, u"1. Direct (901/903) taxes"_s).Checked(u"1"_s)
                                  .Group(u"LineNum"_s),
@@ -148,7 +148,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Row({List(u"lsTaxes"_s, Taxes_TaxesStops).Rows(4).To(&lsTaxes).Select([this](TRkTabbedListBox*) {
                 lsTaxesClick();
             })}).Across(),
-            Row({Button(u"bbAddTaxes"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddTaxesClick(); }),
+            Row({Button(u"bbAddTaxes"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddTaxesClick(); }),
                  Button(u"bbDeleteTaxes"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteTaxesClick(); })}),
             Row(u"Country:"_s, {Combo(u"cmCountryTaxes"_s, taxes + u"Country"_s, CountryCodes()).Mapped().Chars(30)
                                     .Change([this](TQoComboBox*) { EnableEditsTaxes(SelectedTaxes() >= 0); })}),
@@ -169,7 +169,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Row({List(u"lsReduc"_s, Taxes_ReducStops).Rows(4).To(&lsReduc).Select([this](TRkTabbedListBox*) {
                 lsReducClick();
             })}).Across(),
-            Row({Button(u"bbAddReduc"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddReducClick(); }),
+            Row({Button(u"bbAddReduc"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddReducClick(); }),
                  Button(u"bbDeleteReduc"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteReducClick(); }),
                  Button(u"bbTaxTypes"_s, u"Line and tax types"_s).Pressed([this](QAbstractButton*) {
                      bbTaxTypesClick();
@@ -191,7 +191,7 @@ TFmK2Taxes::TFmK2Taxes(QWidget* parent) : TFmK2Page(parent, u"TFmK2Taxes"_s, 210
             Row({List(u"lsRedeter"_s, Taxes_RedeterStops).Rows(4).To(&lsRedeter).Select([this](TRkTabbedListBox*) {
                 lsRedeterClick();
             })}).Across(),
-            Row({Button(u"bbAddRedeter"_s, u"+ Add"_s).Pressed([this](QAbstractButton*) { bbAddRedeterClick(); }),
+            Row({Button(u"bbAddRedeter"_s, u"Add"_s).Pressed([this](QAbstractButton*) { bbAddRedeterClick(); }),
                  Button(u"bbDeleteRedeter"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
                      bbDeleteRedeterClick();
                  })}),
@@ -361,7 +361,7 @@ QString TFmK2Taxes::GetListEntryPart1(int row) const
 
 QString TFmK2Taxes::GetListEntryTaxes(int row) const
 {
-    return CountryCodeToName(Cell(soTaxes, row, u"Country")) + u'\t' + Cell(soTaxes, row, u"TaxType") + u'\t' +
+    return K2::CountryShown(Cell(soTaxes, row, u"Country")) + u'\t' + Cell(soTaxes, row, u"TaxType") + u'\t' +
            Taxes_cjn(Cell(soTaxes, row, u"Category"), 8) + u'\t' +
            (Cell(soTaxes, row, u"Form") == u"User"_s ? u"U"_s : QString()) + u'\t' +
            F1118::rjn(Cell(soTaxes, row, u"USSrc"), 10) + u'\t' + F1118::rjn(Cell(soTaxes, row, u"FrgnSrc"), 10) +

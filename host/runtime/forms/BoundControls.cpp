@@ -476,8 +476,9 @@ void TSEdit::SetFieldType(TFieldType type)
     FieldType = type;
     if (type == ftInteger || type == ftReal)
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (type == ftDate && FMask.isEmpty() && maxLength() > 10)
-        setMaxLength(10);
+    if (type == ftDate && FMask.isEmpty() && FEntryLength > 10)
+        FEntryLength = 10;
+    ApplyMaxLength();
 }
 
 void TSEdit::SetSpecialSet(const QString& characters)
@@ -501,8 +502,29 @@ void TSEdit::SetEditMask(const QString& mask)
 
 void TSEdit::SetMaxLength(int length)
 {
-    if (MaskPicture(FMask).isEmpty())
-        setMaxLength(length > 0 ? length : 32767);
+    if (!MaskPicture(FMask).isEmpty())
+        return;
+    FEntryLength = length > 0 ? length : 32767;
+    ApplyMaxLength();
+}
+
+void TSEdit::ApplyMaxLength()
+{
+    if (!MaskPicture(FMask).isEmpty())
+        return;
+    int limit = FEntryLength;
+    if (ShowsSeparators() && !hasFocus())
+        limit = std::min(32767, FEntryLength + (FEntryLength + 2) / 3 + 1);
+    // Narrowed as the preparer comes in to type, the limit never cuts the
+    // figure he comes to: what is stored stays whole until he changes it.
+    if (hasFocus())
+        limit = std::max<int>(limit, std::min<qsizetype>(text().size(), 32767));
+    if (limit == maxLength())
+        return;
+    // Qt sets the text again with a new limit, which forgets that it was changed.
+    const bool modified = isModified();
+    setMaxLength(limit);
+    setModified(modified);
 }
 
 void TSEdit::SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
@@ -575,8 +597,7 @@ void TSEdit::UpdateFromElement()
 bool TSEdit::ShowsSeparators() const
 {
     // A field of four characters or fewer holds a year or a small count: "2,024" would misread.
-    return (FieldType == ftInteger || FieldType == ftReal) && FMask.isEmpty()
-           && (maxLength() <= 0 || maxLength() > 4);
+    return (FieldType == ftInteger || FieldType == ftReal) && FMask.isEmpty() && FEntryLength > 4;
 }
 
 QString TSEdit::DisplayText(const QString& value) const
@@ -661,11 +682,14 @@ void TSEdit::focusInEvent(QFocusEvent* event)
         setText(Calc()->Text());
         ClearPending();
     }
+    ApplyMaxLength();
     QLineEdit::focusInEvent(event);
 }
 
 void TSEdit::focusOutEvent(QFocusEvent* event)
 {
+    // Room for the separators before the exit shows them.
+    ApplyMaxLength();
     QLineEdit::focusOutEvent(event);
     ExitOnFocusLoss(event->reason());
 }

@@ -112,7 +112,10 @@ public:
     // come in by themselves as the digits are typed.
     void SetEditMask(const QString& mask);
     const QString& EditMask() const { return FMask; }
+    // The most characters the preparer may type. An amount shown with its
+    // thousands separators may show more than that when he is not in it.
     void SetMaxLength(int length);
+    int EntryLength() const { return FEntryLength; }
     void SetReadOnly(bool readOnly);
     // A figure the program works out, shown as a result and no entry:
     // read-only, never taking the focus (Tab, Enter and a click pass it by)
@@ -182,8 +185,12 @@ private:
     friend bool BoundEditEnterDetail(QWidget* edit);
     void ExitOnFocusLoss(Qt::FocusReason reason);
     void ClearPending();
+    // The widget's own limit: the entry length while the preparer types,
+    // room for the separators and the sign while the amount is only shown.
+    void ApplyMaxLength();
 
     QString FMask;
+    int FEntryLength = 32767;
     TEditValidator* FValidator = nullptr;
     ICalcElement* FShownElement = nullptr;
     QPointer<QAbstractButton> FDetailButton;

@@ -562,6 +562,29 @@ TEST_F(BoundControlsTest, AmountsShowThousandsSeparatorsWhenNotBeingEdited)
         EXPECT_EQ(AmountDisplay(c.Stored), c.Shown) << S(c.Stored);
 }
 
+// A nine-digit field holds ten million and more: shown, its separators do
+// not count against the nine digits the preparer may type.
+TEST_F(BoundControlsTest, AnAmountAsLongAsItsFieldIsShownWholeWithItsSeparators)
+{
+    auto* amount = Add<TSEdit>(u"SEdit8"_s, u"DmNClc.ceGenGrossRec3"_s);
+    amount->SetFieldType(ftInteger);
+    amount->SetMaxLength(9);
+    auto* other = Add<TSEdit>(u"edOther"_s, u"DmNClc.ceGenState"_s);
+    Element(u"ceGenGrossRec3")->SetText(u"-12345678"_s);
+    Start();
+    other->setFocus();
+    EXPECT_EQ(amount->text(), u"-12,345,678"_s);
+
+    amount->setFocus();
+    amount->selectAll();
+    TypeText(amount, u"12345678901"_s);
+    EXPECT_EQ(amount->text(), u"123456789"_s) << "no more digits than the field takes";
+    other->setFocus();
+    EXPECT_EQ(S(Element(u"ceGenGrossRec3")->Text()), "123456789");
+    EXPECT_EQ(amount->text(), u"123,456,789"_s);
+    EXPECT_EQ(amount->EntryLength(), 9);
+}
+
 TEST_F(BoundControlsTest, AYesNoPairShowsEveryAnswerItsReadersSee)
 {
     auto* yes = Add<TQoCheckBox>(u"cbGroupY"_s, u"DmNClc.ceGenGroupRet"_s);

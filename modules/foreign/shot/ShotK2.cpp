@@ -6,15 +6,16 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/runtime/forms/PageForm.h"
 #include "modules/foreign/BedK2_fixture.h"
-#include "modules/foreign/DgK2Category.h"
-#include "modules/foreign/DgK2NewRec.h"
 #include "modules/foreign/DgK2OthCatList.h"
+#include "modules/passthru/RetPassThru.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -39,30 +40,47 @@ bool PictureK2(QWidget& window, const QString& folder)
     for (const auto& [name, descriptor] : pages)
         ok = Shot::PicturePage(descriptor, folder + u'/' + QString::fromUtf16(name) + u".png"_s) && ok;
 
-    const auto dialog = [&](TQoformInfo* over, const char16_t* name, const std::function<void()>& open) {
+    // A dialog as the preparer opens it: a button of its page pressed.
+    const auto pressed = [&](TQoformInfo* over, const char16_t* name, const char16_t* button) {
         TaxApi->SetActivePage(over);
         QCoreApplication::processEvents();
-        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, open) && ok;
+        QWidget* page = TaxApi->ActivePage() ? TaxApi->ActivePage()->GetPageForm() : nullptr;
+        auto* control = page ? page->findChild<QAbstractButton*>(QString::fromUtf16(button)) : nullptr;
+        if (!control) {
+            Shot::Say(u"no button "_s + QString::fromUtf16(button));
+            ok = false;
+            return;
+        }
+        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, [&] { control->click(); }) && ok;
     };
-    dialog(DmSchK2->InputK2Categories, u"20-category", [&] {
-        TFmDgK2Category d(&window);
-        d.recIndex = 0;
-        d.ShowModal();
-    });
-    for (const auto& [name, type] : {std::pair{u"21-new-line-income", u"Income"_s},
-                                     std::pair{u"22-new-line-deductions", u"Deducs"_s},
-                                     std::pair{u"23-new-line-oil-and-gas", u"OilNGas"_s}})
-        dialog(DmSchK2->InputK2Income, name, [&] {
-            TFmDgK2NewRec d(&window);
-            d.setWindowTitle(u"New line for Sch K-2"_s);
-            d.ReqInfo->SetDlgType(type);
-            d.ShowModal();
-        });
-    dialog(DmSchK2->InputK2Assets, u"30-other-category-amounts", [&] {
-        TFmDgK2OthCatList d(&window);
-        d.ThisID = u"Assets"_s;
-        d.ThisLine = u"1"_s;
-        d.ShowModal();
-    });
+    pressed(DmSchK2->InputK2Categories, u"20-category", u"bbEdit");
+    pressed(DmSchK2->InputK2Income, u"21-new-line-income", u"bbAddInc");
+    pressed(DmSchK2->InputK2Income, u"22-new-line-other-income", u"bbAddOth");
+    pressed(DmSchK2->InputK2Deducs, u"23-new-line-deductions", u"bbAddDeduc");
+    pressed(DmSchK2->InputK2Deducs, u"24-new-line-other-deductions", u"bbAddOther");
+    pressed(DmSchK2->InputK2RandE, u"25-new-line-receipts-by-sic", u"bbAddRcpts");
+    pressed(DmSchK2->InputK2GasNOil, u"26-new-line-oil-and-gas", u"bbAddDeduc");
+    pressed(DmSchK2->InputK2Taxes, u"27-tax-types", u"bbTaxTypes");
+    pressed(DmSchK2->InputK2Assets, u"28-stock-10-percent", u"bb10per");
+    pressed(DmSchK2->InputK2Assets, u"29-stock-cfc", u"bbCFC");
+    pressed(DmSchK2->InputK21065OthTax, u"30-basis-adjustments", u"BitBtn1");
+    for (const auto& [name, id, line] :
+         {std::tuple{u"31-other-category-assets", u"Assets"_s, u"1"_s},
+          std::tuple{u"32-other-category-fdii", u"FDII"_s, u"1"_s},
+          std::tuple{u"33-other-category-other-tax", u"OthTax"_s, u"2"_s}}) {
+        TaxApi->SetActivePage(DmSchK2->InputK2Assets);
+        QCoreApplication::processEvents();
+        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, [&] {
+                 TFmDgK2OthCatList d(&window);
+                 d.ThisID = id;
+                 d.ThisLine = line;
+                 d.ShowModal();
+             }) && ok;
+    }
+    if (AReturnPassThru) {
+        pressed(AReturnPassThru->InputGen, u"34-personal-property", u"bbPersProp");
+        pressed(AReturnPassThru->InputGen, u"35-loans-from-owners", u"bbLoansFromSH");
+        pressed(AReturnPassThru->InputGen, u"36-loans-to-owners", u"bbLoansToSH");
+    }
     return ok;
 }

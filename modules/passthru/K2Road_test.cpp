@@ -1,0 +1,193 @@
+// The road a preparer takes with Schedule K-2 in the real main window: a
+// partnership made with New Client and opened from the client list, its
+// category, gross income, foreign taxes and assets entered on the K-2 pages
+// reached from the side list, saved, and all of it there again once the
+// client is opened the next time; an S corporation's pages name its
+// shareholders where a partnership's name its partners.
+
+#include "modules/passthru/PassThruClient_fixture.h"
+
+#include "host/app/SideList.h"
+#include "host/app/TaxInterface.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/pages/PageBed_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/PageForm.h"
+#include "modules/foreign/DgK2Category.h"
+#include "modules/foreign/DgK2NewRec.h"
+#include "modules/passthru/RetPassThru.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class K2Road : public TPassThruClientTest {
+protected:
+    // The page of the side list's line, clicked as the preparer clicks it.
+    QWidget* PickPage(const QString& description)
+    {
+        TfmSide* side = AReturnPassThru ? AReturnPassThru->SideList() : nullptr;
+        if (!side) {
+            ADD_FAILURE() << "no side list";
+            return nullptr;
+        }
+        const QList<QListWidgetItem*> items = side->List()->findItems(description, Qt::MatchExactly);
+        if (items.isEmpty()) {
+            ADD_FAILURE() << "the side list has no " << description.toStdString();
+            return nullptr;
+        }
+        side->List()->scrollToItem(items.first());
+        QTest::mouseClick(side->List()->viewport(), Qt::LeftButton, {},
+                          side->List()->visualItemRect(items.first()).center());
+        QApplication::processEvents();
+        QWidget* page = TaxApi->ActivePage() ? TaxApi->ActivePage()->GetPageForm() : nullptr;
+        EXPECT_NE(page, nullptr) << description.toStdString();
+        // A dialog closed since leaves the window inactive, and the focus
+        // would not move in it.
+        if (page && !page->window()->isActiveWindow())
+            ShowActive(page->window());
+        EXPECT_EQ(TaxApi->ActivePage()->Description, description);
+        return page;
+    }
+    template <class T>
+    static T* On(QWidget* page, const char16_t* name)
+    {
+        T* control = page ? page->findChild<T*>(QString::fromUtf16(name)) : nullptr;
+        EXPECT_NE(control, nullptr) << QString::fromUtf16(name).toStdString();
+        return control;
+    }
+    static void Press(QWidget* page, const char16_t* name) { TDemoPageBed::Click(On<QAbstractButton>(page, name)); }
+    static void Type(QWidget* page, const char16_t* name, const QString& text)
+    {
+        TSEdit* edit = On<TSEdit>(page, name);
+        if (!edit)
+            return;
+        // A dialog just closed leaves the window inactive.
+        if (!edit->window()->isActiveWindow())
+            ShowActive(edit->window());
+        TDemoPageBed::Type(edit, text);
+    }
+    static QString Cell(TCalcSchedule* table, int row, const char16_t* column)
+    {
+        return table->GetSchItem(row, column)->Text();
+    }
+
+    // Save, close, and open again from the client list.
+    void SaveCloseAndReopen(const QString& clientFile)
+    {
+        QToolButton* save = TaxApi->GetTool(u"BM_SAVE"_s);
+        ASSERT_NE(save, nullptr);
+        save->click();
+        EXPECT_TRUE(Demo.TakeMessages().isEmpty());
+        ASSERT_TRUE(TaxApi->CloseClient());
+        Open(clientFile);
+    }
+
+    // What the road left in the schedule.
+    static void ExpectEntered()
+    {
+        TDmSchK2& k2 = *DmSchK2;
+        ASSERT_EQ(k2.soK2Categories->RowCount(), 1);
+        EXPECT_EQ(Cell(k2.soK2Categories, 0, u"Category"), u"GEN"_s);
+        ASSERT_EQ(k2.soK2Income->RowCount(), 1);
+        EXPECT_EQ(TTransferToK2::GetLineNumber(Cell(k2.soK2Income, 0, u"LineID")), u"1"_s);
+        EXPECT_EQ(Cell(k2.soK2Income, 0, u"CodeCountryOrNA"), u"CA"_s);
+        EXPECT_EQ(Cell(k2.soK2Income, 0, u"Category"), u"GEN"_s);
+        EXPECT_EQ(Cell(k2.soK2Income, 0, u"Ovr"), u"480000"_s);
+        ASSERT_EQ(k2.soK2Taxes->RowCount(), 1);
+        EXPECT_EQ(Cell(k2.soK2Taxes, 0, u"Country"), u"CA"_s);
+        EXPECT_EQ(Cell(k2.soK2Taxes, 0, u"Category"), u"GEN"_s);
+        EXPECT_EQ(Cell(k2.soK2Taxes, 0, u"FrgnSrc"), u"52000"_s);
+        const int usAssets = k2.clcAssets->FindRecord(u"AvgValue"_s, u"U.S. source"_s);
+        const int genAssets = k2.clcAssets->FindRecord(u"AvgValue"_s, u"GEN"_s);
+        ASSERT_GE(usAssets, 0);
+        ASSERT_GE(genAssets, 0);
+        EXPECT_EQ(Cell(k2.soK2Assets, usAssets, u"Amount"), u"8400000"_s);
+        EXPECT_EQ(Cell(k2.soK2Assets, genAssets, u"Amount"), u"1900000"_s);
+    }
+};
+
+}  // namespace
+
+TEST_F(K2Road, APartnershipsScheduleK2IsEnteredOnItsPagesAndIsThereTheNextTime)
+{
+    const QString clientFile = NewClient(u"Alder Creek Ventures LP"_s, u'P', u"86-3456789"_s);
+    ASSERT_FALSE(clientFile.isEmpty());
+    Open(clientFile);
+    ASSERT_EQ(DmSchK2->soK2Income->RowCount(), 0);
+
+    QWidget* page = PickPage(u"Schedule K-2, categories"_s);
+    InDialog<TFmDgK2Category>(
+        [](TFmDgK2Category& d) {
+            TDemoPageBed::Click(d.findChild<TQoCheckBox*>(u"cbGEN"_s));
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+        },
+        [&] { Press(page, u"bbNew"); });
+
+    page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
+    EXPECT_EQ(On<QLabel>(page, u"lbTitle")->text(), u"Partners' Distributive Share Items - International"_s);
+    InDialog<TFmDgK2NewRec>(
+        [](TFmDgK2NewRec& d) {
+            TDemoPageBed::Pick(d.cmLine, u"1-"_s);
+            TDemoPageBed::Pick(d.cmCountry, u"Canada"_s);
+            TDemoPageBed::Pick(d.cmCategory, u"GEN"_s);
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+        },
+        [&] { Press(page, u"bbAddInc"); });
+    Type(page, u"edOvr", u"480000"_s);
+
+    page = PickPage(u"Schedule K-2, foreign taxes"_s);
+    Press(page, u"bbAddTaxes");
+    TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCountryTaxes"), u"Canada"_s);
+    TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCategoryTaxes"), u"GEN"_s);
+    Type(page, u"SEdit2", u"52,000"_s);
+
+    page = PickPage(u"Schedule K-2, Part III, Section 2"_s);
+    Type(page, u"edAvgUSSrc", u"8400000"_s);
+    Type(page, u"edAvgGEN", u"1900000"_s);
+    EXPECT_EQ(On<TSEdit>(page, u"edAvgK2")->text(), u"10,300,000"_s) << "the line's total, shown whole";
+    ExpectEntered();
+
+    SaveCloseAndReopen(clientFile);
+    ExpectEntered();
+    page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
+    auto* income = On<QListWidget>(page, u"lsIncome");
+    ASSERT_EQ(income->count(), 1);
+    EXPECT_TRUE(income->item(0)->text().contains(u"480,000"_s)) << income->item(0)->text().toStdString();
+    EXPECT_TRUE(income->item(0)->text().contains(u"Canada"_s));
+}
+
+// The same pages of an S corporation name its shareholders, and it is not
+// offered the sections only a partnership's schedule has.
+TEST_F(K2Road, AnSCorporationsPagesNameItsShareholders)
+{
+    const QString clientFile = NewClient(u"Basalt Ridge Holdings Inc"_s, u'S', u"86-4567890"_s);
+    Open(clientFile);
+    const QString title = u"Shareholders' Pro Rata Share Items - International"_s;
+    for (const QString& description : {u"Schedule K-2, Part II, Section 1"_s, u"Schedule K-2, Part II, Section 2"_s,
+                                       u"Schedule K-2, foreign taxes"_s, u"Schedule K-2, Part III, Section 2"_s}) {
+        SCOPED_TRACE(description.toStdString());
+        QWidget* page = PickPage(description);
+        EXPECT_EQ(On<QLabel>(page, u"lbTitle")->text(), title);
+    }
+    EXPECT_EQ(On<QLabel>(PickPage(u"Schedule K-2, Part II, Section 2"_s), u"lbOverride")->text(), u"Sourced by SH:"_s);
+    EXPECT_EQ(On<QLabel>(PickPage(u"Schedule K-2, foreign taxes"_s), u"lbSHa")->text(), u"Shareholder:"_s);
+    TfmSide* side = AReturnPassThru->SideList();
+    EXPECT_TRUE(side->List()->findItems(u"Schedule K-2, Part III, Section 3"_s, Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(side->List()->findItems(u"Schedule K-2, Part III, Section 5"_s, Qt::MatchExactly).isEmpty());
+    QWidget* general = PickPage(u"General Information"_s);
+    EXPECT_EQ(On<QAbstractButton>(general, u"bbLoansFromSH")->text(), u"Loans from shareholders..."_s);
+}
