@@ -156,21 +156,10 @@ void TFmDg1118SchBCurrConv::FormShow()
     clc->SetTable(Table());
     TFmGridDlg::FormShow();
     // The grid has its columns once it has its table.
-    const QFontMetrics metrics(Grid->font());
-    const int widths[] = {25, 28, 11, 7, 10};
-    for (int column = 0; column < int(std::size(widths)) && column < Grid->columnCount(); ++column) {
-        // A heading longer than its column's entries is still read whole.
-        const QTableWidgetItem* heading = Grid->horizontalHeaderItem(column);
-        const int headingWidth = heading ? metrics.horizontalAdvance(heading->text()) : 0;
-        Grid->setColumnWidth(column,
-                             std::max(metrics.horizontalAdvance(u'0') * (widths[column] + 1), headingWidth + 16));
-    }
+    SetColumnChars({25, 28, 11, 7, 10});
     // The preparer goes on where the list ends.
-    if (const int last = Grid->rowCount() - 1; last >= 0 && Table()) {
-        Table()->SetCurrent(last);
-        Grid->setCurrentCell(last, 0);
+    if (const int last = GoToLastRow(); last >= 0)
         SyncRowAndPanel(last);
-    }
 }
 
 void TFmDg1118SchBCurrConv::RecalcGrid()

@@ -148,19 +148,9 @@ void TFmDgK2Loans::FormShow()
         clc = std::make_unique<TclcK2Loans>();
     clc->SetTable(Table());
     TFmGridDlg::FormShow();
-    const QFontMetrics metrics(Grid->font());
-    const int widths[] = {25, 5, 11, 8, 10, 10};
-    for (int column = 0; column < int(std::size(widths)) && column < Grid->columnCount(); ++column) {
-        const QTableWidgetItem* heading = Grid->horizontalHeaderItem(column);
-        const int headingWidth = heading ? metrics.horizontalAdvance(heading->text()) : 0;
-        Grid->setColumnWidth(column,
-                             std::max(metrics.horizontalAdvance(u'0') * (widths[column] + 1), headingWidth + 16));
-    }
+    SetColumnChars({25, 5, 11, 8, 10, 10});
     // The preparer goes on where the list ends.
-    if (const int last = Grid->rowCount() - 1; last >= 0 && Table()) {
-        Table()->SetCurrent(last);
-        Grid->setCurrentCell(last, 0);
-    }
+    GoToLastRow();
 }
 
 QString TFmDgK2Loans::IsEINorSSN(const QString& tin)

@@ -243,14 +243,5 @@ void TFmK2Page::ShowYearAndTitle()
 void TFmK2Page::ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
                                const std::function<void(bool selected)>& enable)
 {
-    const int row = K2::SelectedRowOfEntry(list);
-    if (row >= 0 && table && row < table->RowCount()) {
-        ReleaseCalcLayer();
-        table->SetCurrent(row);
-        if (bind)
-            bind(row);
-        SetupCalcLayer();
-    }
-    if (enable)
-        enable(row >= 0);
+    RowClick(K2::SelectedRowOfEntry(list), table, bind, enable);
 }

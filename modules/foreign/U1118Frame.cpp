@@ -333,7 +333,12 @@ void TFm1118Page::ShowHeader(QLabel* label)
 void TFm1118Page::ListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
                             const std::function<void(bool selected)>& enable)
 {
-    const int row = F1118::SelectedRow(list);
+    RowClick(F1118::SelectedRow(list), table, bind, enable);
+}
+
+void TFm1118Page::RowClick(int row, TCalcSchedule* table, const std::function<void(int row)>& bind,
+                           const std::function<void(bool selected)>& enable)
+{
     if (row >= 0 && table && row < table->RowCount()) {
         ReleaseCalcLayer();
         table->SetCurrent(row);

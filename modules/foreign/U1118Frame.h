@@ -136,6 +136,9 @@ protected:
     // again; always ends with enable(selected).
     void ListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
                    const std::function<void(bool selected)>& enable);
+    // The same for the row a list's selection stands for (-1: none).
+    void RowClick(int row, TCalcSchedule* table, const std::function<void(int row)>& bind,
+                  const std::function<void(bool selected)>& enable);
 
     // A jump button: focus to the line's control (none: nothing focused),
     // the page's Back entry pushed (unless pushBack is false), then the

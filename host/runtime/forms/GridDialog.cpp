@@ -747,3 +747,27 @@ void UnRegisterGridDialogClasses()
     UnRegisterClass(TFmDgSimple64::ClassName());
     UnRegisterClass(TFmDgNameFEIN::ClassName());
 }
+
+void TFmGridDlg::SetColumnChars(std::initializer_list<int> widths)
+{
+    const QFontMetrics metrics(Grid->font());
+    int column = 0;
+    for (const int chars : widths) {
+        if (column >= Grid->columnCount())
+            break;
+        const QTableWidgetItem* heading = Grid->horizontalHeaderItem(column);
+        const int headingWidth = heading ? metrics.horizontalAdvance(heading->text()) : 0;
+        Grid->setColumnWidth(column, std::max(metrics.horizontalAdvance(u'0') * (chars + 1), headingWidth + 16));
+        ++column;
+    }
+}
+
+int TFmGridDlg::GoToLastRow()
+{
+    const int last = Grid->rowCount() - 1;
+    if (last < 0 || !Table())
+        return -1;
+    Table()->SetCurrent(last);
+    Grid->setCurrentCell(last, 0);
+    return last;
+}

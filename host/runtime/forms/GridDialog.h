@@ -165,6 +165,12 @@ public:
 
 protected:
     void SetGridModified() { FGridModified = true; }
+    // The columns from the first as wide as so many digits each, or as
+    // their headings where a heading is wider, so that it is read whole.
+    void SetColumnChars(std::initializer_list<int> widths);
+    // The grid's last row made current, where the preparer goes on; its
+    // row, -1 for an empty grid.
+    int GoToLastRow();
     // On OK, runs a row check (raising EInvalidEntry) over every row; a
     // refusal keeps the dialog open with its message.
     void CheckRowsForOk(bool canClose, const std::function<void(int row)>& check);
