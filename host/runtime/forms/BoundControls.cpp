@@ -137,14 +137,37 @@ QString DateEntryProblem(const QString& entry, TFieldType type, const QString& p
 
 QString AmountDisplay(const QString& text)
 {
-    static const QRegularExpression plain(u"^(-?)(\\d+)(\\.\\d*)?$"_s);
-    const QRegularExpressionMatch match = plain.match(text);
-    if (!match.hasMatch())
+    // A plain figure: an optional minus, digits, and a point with digits
+    // after it; any other text is shown as it is. Lists show thousands of
+    // amounts at a page turn, so this reads the text once, without a pattern.
+    const auto digit = [&text](qsizetype i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    const qsizetype size = text.size();
+    const qsizetype first = size > 0 && text.at(0) == u'-' ? 1 : 0;
+    qsizetype end = first;
+    while (end < size && digit(end))
+        ++end;
+    if (end == first)
         return text;
-    QString digits = match.captured(2);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return match.captured(1) + digits + match.captured(3);
+    if (end < size) {
+        if (text.at(end) != u'.')
+            return text;
+        for (qsizetype i = end + 1; i < size; ++i)
+            if (!digit(i))
+                return text;
+    }
+    const qsizetype digits = end - first;
+    if (digits <= 3)
+        return text;
+    QString shown;
+    shown.reserve(size + digits / 3);
+    shown.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0)
+            shown.append(u',');
+        shown.append(text.at(i));
+    }
+    shown.append(QStringView(text).mid(end));
+    return shown;
 }
 
 namespace {

@@ -556,8 +556,11 @@ TEST_F(BoundControlsTest, AmountsShowThousandsSeparatorsWhenNotBeingEdited)
         QString Stored;
         QString Shown;
     };
-    const TCase cases[] = {{u"999"_s, u"999"_s}, {u"1000"_s, u"1,000"_s}, {u"1234.5"_s, u"1,234.5"_s},
-                           {u"abc"_s, u"abc"_s}, {QString(), QString()}};
+    const TCase cases[] = {{u"999"_s, u"999"_s},         {u"1000"_s, u"1,000"_s},   {u"1234.5"_s, u"1,234.5"_s},
+                           {u"-1000"_s, u"-1,000"_s},     {u"-999"_s, u"-999"_s},     {u"1234."_s, u"1,234."_s},
+                           {u"123456789"_s, u"123,456,789"_s}, {u"-"_s, u"-"_s},     {u"12a45"_s, u"12a45"_s},
+                           {u"1.2.3"_s, u"1.2.3"_s},      {u".5"_s, u".5"_s},         {u"abc"_s, u"abc"_s},
+                           {QString(), QString()}};
     for (const TCase& c : cases)
         EXPECT_EQ(AmountDisplay(c.Stored), c.Shown) << S(c.Stored);
 }
