@@ -25,11 +25,11 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
     setObjectName(u"FmPassThruGen"_s);
     BuildPage(this, Page(u"General Information"_s, {
         Section(u"Entity"_s, {
-            Row(u"Name:"_s, {Edit(u"edName"_s, u"DmPassThru.ceGenName"_s).Read().To(&edName)}),
-            Row(u"EIN:"_s, {Edit(u"edEIN"_s, u"DmPassThru.ceGenEIN"_s).Read().To(&edEIN)}),
+            Row(u"Name:"_s, {Edit(u"edName"_s, u"DmPassThru.ceGenName"_s).Read().Chars(40).To(&edName)}),
+            Row(u"EIN:"_s, {Edit(u"edEIN"_s, u"DmPassThru.ceGenEIN"_s).Read().Chars(11).To(&edEIN)}),
             Row(u"Client type:"_s, {Label(u"lbClientType"_s).To(&lbClientType)}),
-            Row(u"Tax year:"_s, {Edit(u"edTaxYear"_s, u"DmPassThru.ceGenTaxYear"_s).Read().To(&edTaxYear)}),
-            Row(u"Year ends:"_s, {Edit(u"edFYEnd"_s, u"DmPassThru.ceGenFYEnd"_s).Read().To(&edFYEnd)}),
+            Row(u"Tax year:"_s, {Edit(u"edTaxYear"_s, u"DmPassThru.ceGenTaxYear"_s).Read().Chars(5).To(&edTaxYear)}),
+            Row(u"Year ends:"_s, {Edit(u"edFYEnd"_s, u"DmPassThru.ceGenFYEnd"_s).Read().Chars(10).To(&edFYEnd)}),
         }),
         Section(QString(), {
             Row({Label(u"lbNotPrepared"_s).To(&lbNotPrepared)}),
@@ -48,6 +48,8 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
                  })}),
         }),
     }));
+    // The note reads within the page rather than widening it.
+    lbNotPrepared->setWordWrap(true);
 }
 
 void TFmPassThruGen::ShowK2Grid(const QString& dialogClass, const QString& caption)

@@ -1249,15 +1249,22 @@ public:
                                           opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
         const QStringList fields = line.split(u'\t');
+        const auto stopOf = [&](qsizetype field) {
+            return field - 1 < FList->TabStops.size() ? area.left() + FList->TabStops.at(field - 1) * charWidth : -1;
+        };
         int x = area.left();
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0) {
-                const int stop = i - 1 < FList->TabStops.size() ? area.left() + FList->TabStops.at(i - 1) * charWidth : -1;
-                x = std::max(x + charWidth, stop);
-            }
+            if (i > 0)
+                x = std::max(x + charWidth, stopOf(i));
+            // A field stays in its column: one longer than the column is cut
+            // short ("...") rather than pushing the columns after it aside.
+            const int next = i + 1 < fields.size() ? stopOf(i + 1) : -1;
+            const int width = next > x ? next - x - charWidth : area.right() - x;
+            const QString text = next > x ? fm.elidedText(fields.at(i), Qt::ElideRight, std::max(0, width))
+                                          : fields.at(i);
             const QRect cell(x, area.top(), std::max(0, area.right() - x), area.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields.at(i));
-            x += fm.horizontalAdvance(fields.at(i));
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            x += fm.horizontalAdvance(text);
         }
         painter->restore();
     }

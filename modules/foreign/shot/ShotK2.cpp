@@ -9,12 +9,14 @@
 #include "host/runtime/forms/PageForm.h"
 #include "modules/foreign/BedK2_fixture.h"
 #include "modules/foreign/DgK2OthCatList.h"
+#include "modules/foreign/K2Common.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -37,8 +39,16 @@ bool PictureK2(QWidget& window, const QString& folder)
         {u"10-fdii", DmSchK2->InputK21065FDII},
         {u"11-oil-and-gas", DmSchK2->InputK2GasNOil},
     };
-    for (const auto& [name, descriptor] : pages)
+    for (const auto& [name, descriptor] : pages) {
+        // The pages the client is offered: an S corporation has no FDII or
+        // other-tax sections.
+        if (AReturnPassThru) {
+            const auto& offered = AReturnPassThru->ScheduleK2K3Pages();
+            if (std::find(offered.begin(), offered.end(), descriptor) == offered.end())
+                continue;
+        }
         ok = Shot::PicturePage(descriptor, folder + u'/' + QString::fromUtf16(name) + u".png"_s) && ok;
+    }
 
     // A dialog as the preparer opens it: a button of its page pressed.
     const auto pressed = [&](TQoformInfo* over, const char16_t* name, const char16_t* button) {
@@ -63,7 +73,8 @@ bool PictureK2(QWidget& window, const QString& folder)
     pressed(DmSchK2->InputK2Taxes, u"27-tax-types", u"bbTaxTypes");
     pressed(DmSchK2->InputK2Assets, u"28-stock-10-percent", u"bb10per");
     pressed(DmSchK2->InputK2Assets, u"29-stock-cfc", u"bbCFC");
-    pressed(DmSchK2->InputK21065OthTax, u"30-basis-adjustments", u"BitBtn1");
+    if (AReturnPassThru && K2::IsPartnership())
+        pressed(DmSchK2->InputK21065OthTax, u"30-basis-adjustments", u"BitBtn1");
     for (const auto& [name, id, line] :
          {std::tuple{u"31-other-category-assets", u"Assets"_s, u"1"_s},
           std::tuple{u"32-other-category-fdii", u"FDII"_s, u"1"_s},
