@@ -95,7 +95,7 @@ void FillDemoK2()
     BedK2_Add(k2.soK2AssetsCFC, nullptr,
               {{u"CorpName", u"Cedar Ridge Canada ULC"_s}, {u"StockPct", u"100"_s}, {u"StockValue", u"1150000"_s}});
     BedK2_Add(k2.soK2LoansFromSH, nullptr,
-              {{u"Lender", u"Alder Holdings LLC"_s}, {u"TIN", u"86-2223334"_s}, {u"Date", u"03/15/2024"_s},
+              {{u"Lender", u"Alder Holdings LLC"_s}, {u"TIN", u"86-2223334"_s}, {u"Date", u"03/15/24"_s},
                {u"Amount", u"250000"_s}, {u"IntExpense", u"15000"_s}});
     const int oil = BedK2_Add(k2.soK2GasNOil, k2.ceK2GasNOilID, {{u"Category", u"GEN"_s}});
     k2.AddGasNOilCorporation(oil, u"CA"_s);
