@@ -118,6 +118,8 @@ struct PrinterSetupCase {
     int lpstatCalls;                  // -1: not counted
 };
 
+void PrintTo(const PrinterSetupCase& c, std::ostream* os) { *os << c.name; }
+
 class PrinterSetupEndStates : public ::testing::TestWithParam<PrinterSetupCase> {};
 
 TEST_P(PrinterSetupEndStates, EndsWithItsMessages)
