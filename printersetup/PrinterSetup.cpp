@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +28,18 @@ QLabel* PrinterSetup_label(QWidget* parent, const QString& name, const QRect& pl
     font.setPixelSize(pixels);
     label->setFont(font);
     return label;
+}
+
+// A message longer than its fixed label is set smaller rather than cut: the
+// package to install must be read whole.
+void PrinterSetup_fit(QLabel* label, const QString& text)
+{
+    QFont font = label->font();
+    font.setPixelSize(19);
+    while (font.pixelSize() > 11 && QFontMetrics(font).horizontalAdvance(text) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QString PrinterSetup_printerName() { return QString::fromUtf16(PARVEN_PDF_PRINTER_NAME); }
@@ -218,8 +231,8 @@ void TFmPrinterSetup::endRun(const QString& status, const QString& outcome)
 {
     Timer1->stop();
     Timer2->stop();
-    lbFilename->setText(status);
-    lbSuccess->setText(outcome);
+    PrinterSetup_fit(lbFilename, status);
+    PrinterSetup_fit(lbSuccess, outcome);
     // A long message is cut by the label; the whole of it shows on hover.
     lbSuccess->setToolTip(outcome);
     lbInstalling->show();

@@ -143,6 +143,8 @@ TEST_P(PrinterSetupEndStates, EndsWithItsMessages)
     EXPECT_TRUE(form.lbInstalling->isVisible());
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_FALSE(form.Timer2->isActive());
+    for (const QLabel* label : {form.lbFilename, form.lbSuccess})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
     EXPECT_EQ(standIns.calls(u"lpadmin"_s).size(), c.lpadminCalls);
     if (c.lpstatCalls >= 0) {
         EXPECT_EQ(standIns.calls(u"lpstat"_s).size(), c.lpstatCalls);
