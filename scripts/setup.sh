@@ -16,6 +16,9 @@ packages=(
   libxml2-dev libxml2-utils poppler-utils xdg-utils
   libcsv-dev
   libqpdf-dev qt6-pdf-dev
+  # The print service and its PDF back end, which the PDF printer setup adds
+  # the program's printer to; its tests run a private print service.
+  cups-daemon cups-client printer-driver-cups-pdf
 )
 
 # CXX=clang++ (or clang++-N) asks for clang; it is only installed then.
