@@ -591,6 +591,24 @@ void TDmSchK3::CalcGasNOil(TCalcSchedule* inner, const QString& pct)
                 K3SetCell(lines, line, u"Clc", clc);
                 K3SetCell(lines, line, u"Amount", clcOvrS(clc, K3Cell(lines, line, u"Ovr")));
             }
+            // The totals are the partner's own lines added, so an override
+            // of a line carries into them.
+            const auto amountOf = [&](const QString& lineID) {
+                const int line = FindGasNOilLineID(lines, lineID);
+                return line < 0 ? QString() : K3Cell(lines, line, u"Amount");
+            };
+            const auto total = [&](const QString& lineID, const QString& clc) {
+                const int line = FindGasNOilLineID(lines, lineID);
+                if (line < 0)
+                    return;
+                K3SetCell(lines, line, u"Clc", clc);
+                K3SetCell(lines, line, u"Amount", clcOvrS(clc, K3Cell(lines, line, u"Ovr")));
+            };
+            total(u"TotalIncome"_s, AddTexts({amountOf(u"ExtractionInc"_s), amountOf(u"RelatedIncome"_s),
+                                              amountOf(u"Inclusions"_s), amountOf(u"OtherIncome"_s)}));
+            total(u"TotalDeduc"_s, AddTexts({amountOf(u"AllocableDeduc"_s), amountOf(u"Apportioned"_s)}));
+            total(u"Taxable"_s, Subtract(amountOf(u"TotalIncome"_s), amountOf(u"TotalDeduc"_s)));
+            total(u"TotalTax"_s, AddTexts({amountOf(u"PaidOrAccrued"_s), amountOf(u"DeemedPaid"_s)}));
             K3SetCell(corps, corp, u"Income", K3Cell(lines, FindGasNOilLineID(lines, u"TotalIncome"_s), u"Amount"));
             K3SetCell(corps, corp, u"Deducs", K3Cell(lines, FindGasNOilLineID(lines, u"TotalDeduc"_s), u"Amount"));
             K3SetCell(corps, corp, u"Taxable", K3Cell(lines, FindGasNOilLineID(lines, u"Taxable"_s), u"Amount"));

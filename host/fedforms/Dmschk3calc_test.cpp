@@ -379,3 +379,163 @@ TEST(DmSchK3Select, RuleBSelectsTheCurrentRowsEntryOrRowZero)
         EXPECT_EQ(TDmSchK3::SelectRuleB(c.Current, c.RowCount), c.Expected)
             << "current " << c.Current << " of " << c.RowCount;
 }
+
+// ------------------------------------------------------------------ assets
+
+// The assets of lines 6a and the line totals are the partner's own figures,
+// so an override on a line carries into them; the other categories add up.
+TEST_F(K3Module, AssetOtherCategoriesAndLine6aAreThePartnersOwnFigures)
+{
+    k2.CreateAllAssetRecs();
+    const auto setAsset = [&](const QString& lineID, const QString& category, const QString& amount) {
+        int row = k2.clcAssets->FindRecord(lineID, category);
+        if (row < 0) {
+            row = K3T_AddK2(k2, k2.soK2Assets, k2.ceK2AssetsID, {{u"LineID", lineID}, {u"Category", category}});
+        }
+        K3T_Set(k2.soK2Assets, row, {{u"Amount", amount}});
+        return K3T_Cell(k2.soK2Assets, row, u"ID");
+    };
+    const QString avgFB = setAsset(u"AvgValue"_s, u"FB"_s, u"1000"_s);
+    setAsset(u"AvgValue"_s, u"951A"_s, u"400"_s);
+    setAsset(u"AvgValue"_s, u"RBT GEN"_s, u"200"_s);
+    setAsset(u"Assets10e"_s, u"FB"_s, u"100"_s);
+    k2.CalculateAllSchedules();
+    k3.CalculateAllSchedules();
+
+    const int row = k3.FindAssetID(ann, avgFB);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(k3.FindAssetID(u"99"_s, avgFB), -1);
+    EXPECT_EQ(k3.FindAssetID(ann, u"9999"_s), -1);
+    TCalcSchedule* rows = Inner(k3.soK3Assets, ann, &TDmSchK3::GetsoSHAssets);
+    EXPECT_EQ(K3T_Cell(rows, row, u"Clc"), u"250"_s);
+
+    const struct {
+        QString Override;
+        QString AvgFB, AvgOther, Line6aFB, AvgTotal;
+    } steps[] = {
+        {u""_s, u"250"_s, u"150"_s, u"225"_s, u"400"_s},
+        {u"300"_s, u"300"_s, u"150"_s, u"275"_s, u"450"_s},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE("override '" + s.Override.toStdString() + "'");
+        K3T_Set(rows, row, {{u"Ovr", s.Override}});
+        k3.CalculateAllSchedules();
+        TK3AssetOthCatHelper helper(ann, &k3);
+        EXPECT_EQ(helper.GetdeTotal(u"AvgValue"_s, u"FB"_s)->Text(), s.AvgFB);
+        EXPECT_EQ(helper.GetdeTotal(u"AvgValue"_s, OTHER_CAT)->Text(), s.AvgOther);
+        EXPECT_EQ(helper.GetdeTotal6a(u"FB"_s)->Text(), s.Line6aFB);
+        const int total = k3.FindAssetID(ann, K3T_Cell(k2.soK2Assets, k2.clcAssets->FindRecord(u"AvgValueCatTot"_s, {}), u"ID"));
+        ASSERT_GE(total, 0);
+        EXPECT_EQ(K3T_Cell(rows, total, u"Amount"), s.AvgTotal);
+    }
+    TK3AssetOthCatHelper nobody(u"99"_s, &k3);
+    EXPECT_TRUE(nobody.GetdeTotal(u"AvgValue"_s, OTHER_CAT)->Text().isEmpty());
+}
+
+// ------------------------------------------------------------------ oil and gas
+
+TEST_F(K3Module, OilAndGasLinesAreSharedByCorporationAndAddUpForThePartner)
+{
+    K3T_AddK2(k2, k2.soK2GasNOil, k2.ceK2GasNOilID, {{u"Category", u"GEN"_s}, {u"SchISec907RecapOvr", u"80"_s}});
+    const int corp = k2.AddGasNOilCorporation(0, u"NO"_s);
+    TCalcSchedule* k2Lines = k2.GetsoK2SchIPart1Lines(0, corp);
+    K3T_Set(k2Lines, k2.FindK2SchIPart1Line(0, corp, u"ExtractionInc"_s), {{u"Ovr", u"1000"_s}});
+    K3T_Set(k2Lines, k2.FindK2SchIPart1Line(0, corp, u"AllocableDeduc"_s), {{u"Ovr", u"200"_s}});
+    k2.CalculateAllSchedules();
+    k3.CalculateAllSchedules();
+
+    TCalcSchedule* gas = Inner(k3.soK3GasNOil, ann, &TDmSchK3::GetsoSHGasNOil);
+    ASSERT_EQ(gas->RowCount(), 1);
+    EXPECT_EQ(K3T_Cell(gas, 0, u"SchISec907RecapClc"), u"20"_s);
+    TCalcSchedule* corps = k3.GetsoSHGasNOilPart1(gas, 0);
+    ASSERT_EQ(corps->RowCount(), 1);
+    EXPECT_EQ(K3T_Cell(corps, 0, u"Part1ID"), K3T_Cell(k2.GetsoK2SchIPart1(0), corp, u"Part1ID"));
+    TCalcSchedule* lines = k3.GetsoSHGasNOilLines(corps, 0);
+    EXPECT_EQ(lines->RowCount(), int(TDmSchK2::GasNOilLineIDs().size()));
+    const int extraction = k3.FindGasNOilLineID(lines, u"ExtractionInc"_s);
+    ASSERT_GE(extraction, 0);
+    EXPECT_EQ(K3T_Cell(lines, extraction, u"Clc"), u"250"_s);
+    EXPECT_EQ(K3T_Cell(corps, 0, u"Taxable"), u"200"_s);
+
+    K3T_Set(lines, extraction, {{u"Ovr", u"400"_s}});
+    k3.CalculateAllSchedules();
+    EXPECT_EQ(K3T_Cell(corps, 0, u"Income"), u"400"_s) << "the override carries into the total";
+    EXPECT_EQ(K3T_Cell(corps, 0, u"Taxable"), u"350"_s);
+    EXPECT_EQ(K3T_Cell(gas, 0, u"SchIPart1Total"), u"350"_s);
+    EXPECT_EQ(k3.FindGasNOilLineID(lines, u"Nothing"_s), -1);
+}
+
+// ------------------------------------------------------------------ next year and the file
+
+TEST_F(K3Module, NextYearKeepsThePartnersAndTheirRowsNotTheFigures)
+{
+    K3T_AddK2(k2, k2.soK2Income, k2.ceK2IncomeID, {{u"Ovr", u"1000"_s}});
+    k3.CalculateAllSchedules();
+    K3T_Set(Income(ann), 0, {{u"Ovr", u"300"_s}});
+    k3.CalculateAllSchedules();
+    TCalcSchedule* notes = Inner(k3.soK3OtherIntlNotes, ann, &TDmSchK3::GetsoSHOtherIntlNotes);
+    K3T_Set(notes, notes->AddRow(), {{u"Group", u"K3OtherInternational"_s}, {u"Amount2", u"5"_s}});
+
+    k3.Rollover();
+    ASSERT_EQ(k3.soK3Shareholders->RowCount(), 2);
+    for (const auto& [column, value] : TK3Entries{{u"SHID", ann}, {u"Name", u"Ann Lee"_s},
+                                                   {u"IDNumber", u"123-45-6789"_s}, {u"Pct", u"25"_s}})
+        EXPECT_EQ(K3T_Cell(k3.soK3Shareholders, 0, column), value);
+    ASSERT_EQ(Income(ann)->RowCount(), 1);
+    EXPECT_EQ(K3T_Cell(Income(ann), 0, u"K2ID"), u"1"_s);
+    for (const char16_t* column : {u"Clc", u"Ovr", u"Amount"})
+        EXPECT_TRUE(K3T_Cell(Income(ann), 0, column).isEmpty()) << QString::fromUtf16(column).toStdString();
+    EXPECT_EQ(notes->RowCount(), 0);
+    EXPECT_EQ(k3.AddShareholder(u"Cy Park"_s, {}, u"5"_s), 2);
+    EXPECT_EQ(K3T_Cell(k3.soK3Shareholders, 2, u"SHID"), u"3"_s) << "the counter goes on";
+}
+
+namespace {
+
+// A pass-through client's data file keeping the block, as the program of
+// those clients declares it.
+class TDmK3FileBed final : public TControlledDataModule {
+public:
+    TDmK3FileBed() : TControlledDataModule(u"DmK3FileBed"_s)
+    {
+        using namespace CalcDef;
+        CalcLayer->Build({File(u"dfK3"_s, &dfK3, {RemoteBlock(u"hbSchK3"_s, &hbSchK3, u"DmSchK3"_s, u"hbSchK3"_s)})});
+    }
+    TCalcFile* dfK3 = nullptr;
+    TRemoteHeaderBlock* hbSchK3 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(K3Module, TheBlockRoundTripsThroughAPassThroughClientsDataFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"K3CLIENT24"_s);
+    TDmK3FileBed file;
+    K3T_AddK2(k2, k2.soK2Income, k2.ceK2IncomeID, {{u"Ovr", u"1000"_s}});
+    K3T_AddK2(k2, k2.soK2GasNOil, k2.ceK2GasNOilID, {{u"Category", u"GEN"_s}});
+    k2.AddGasNOilCorporation(0, u"NO"_s);
+    k3.CalculateAllSchedules();
+    K3T_Set(Income(lee), 0, {{u"Ovr", u"700"_s}});
+    TCalcSchedule* gasLines = k3.GetsoSHGasNOilLines(k3.GetsoSHGasNOilPart1(Inner(k3.soK3GasNOil, lee, &TDmSchK3::GetsoSHGasNOil), 0), 0);
+    K3T_Set(gasLines, 0, {{u"Ovr", u"12"_s}});
+    K3T_Set(k3.soK3Attached, k3.FindSHID(k3.soK3Attached, lee), {{u"UseOtherIntlK2orK3", u"K3"_s}});
+
+    file.dfK3->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.dfK3, path);
+    k3.CalcLayer->ClearCalcElements();
+    EXPECT_EQ(k3.soK3Shareholders->RowCount(), 0);
+    file.dfK3->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.dfK3, path);
+
+    ASSERT_EQ(k3.soK3Shareholders->RowCount(), 2);
+    EXPECT_EQ(K3T_Cell(k3.soK3Shareholders, 1, u"Pct"), u"75"_s);
+    EXPECT_EQ(K3T_Cell(Income(lee), 0, u"Ovr"), u"700"_s);
+    EXPECT_EQ(K3T_Cell(Income(lee), 0, u"K2ID"), u"1"_s);
+    gasLines = k3.GetsoSHGasNOilLines(k3.GetsoSHGasNOilPart1(Inner(k3.soK3GasNOil, lee, &TDmSchK3::GetsoSHGasNOil), 0), 0);
+    ASSERT_GT(gasLines->RowCount(), 0);
+    EXPECT_EQ(K3T_Cell(gasLines, 0, u"Ovr"), u"12"_s);
+    EXPECT_EQ(K3T_Cell(k3.soK3Attached, k3.FindSHID(k3.soK3Attached, lee), u"UseOtherIntlK2orK3"), u"K3"_s);
+    EXPECT_EQ(k3.AddShareholder(u"Cy Park"_s, {}, u"5"_s), 2);
+    EXPECT_EQ(K3T_Cell(k3.soK3Shareholders, 2, u"SHID"), u"3"_s) << "the counter is kept with the records";
+}
