@@ -489,6 +489,11 @@ void TDmSchK3::EnsureShareholderRows()
     for (const TSection& section : Sections())
         tables.push_back(section.Outer);
     for (TCalcSchedule* table : tables) {
+        // A row naming no shareholder is one a path wrote through while the
+        // current shareholder had none: its entry belongs to no one.
+        for (int row = table->RowCount() - 1; row >= 0; --row)
+            if (K3Cell(table, row, u"SHID").trimmed().isEmpty())
+                table->DeleteRecord(row);
         for (int row = 0; row < soK3Shareholders->RowCount(); ++row) {
             const QString id = K3Cell(soK3Shareholders, row, u"SHID").trimmed();
             if (!id.isEmpty() && FindSHID(table, id) < 0)

@@ -175,10 +175,22 @@ TEST_F(K3Module, TheCurrentShareholdersRowIsCurrentInEveryOuterTable)
     for (TCalcSchedule* outer : {k3.soK3IncomeOther, k3.soK3Taxes, k3.soK3Assets, k3.soK3Attached})
         EXPECT_EQ(K3T_Cell(outer, outer->Current(), u"SHID"), lee) << outer->Name().toStdString();
 
+    // An override edit bound by path writes into the current shareholder's row.
+    ICalcElement* bound = k3.CalcLayer->Element(u"soK3IncomeOther.soOther.Ovr");
+    bound->SetText(u"55"_s);
+    EXPECT_EQ(K3T_Cell(Inner(k3.soK3IncomeOther, lee, &TDmSchK3::GetsoSHIncomeOther), 0, u"Ovr"), u"55"_s);
+
     k3.SetCurrentSHID(u"99"_s);
     EXPECT_EQ(k3.soK3IncomeOther->CurrentRow(), nullptr);
+    bound->SetText(u"66"_s);
     k3.CalculateAllSchedules();
     EXPECT_EQ(k3.soK3IncomeOther->CurrentRow(), nullptr) << "a recalculation keeps it so";
+    EXPECT_EQ(k3.soK3IncomeOther->RowCount(), 2) << "the row the path made names no one and goes";
+    for (const QString& id : {ann, lee}) {
+        TCalcSchedule* rows = Inner(k3.soK3IncomeOther, id, &TDmSchK3::GetsoSHIncomeOther);
+        ASSERT_EQ(rows->RowCount(), 1);
+        EXPECT_NE(K3T_Cell(rows, 0, u"Ovr"), u"66"_s);
+    }
 }
 
 // ------------------------------------------------------------------ shares
