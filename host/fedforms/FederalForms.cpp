@@ -522,7 +522,7 @@ const std::vector<TFederalForm>& FederalFormList()
         {u"Dm982", Make<TDm982>},
         {u"Dm7004", Make<TDm7004>}, {u"Dm8586", Make<TDm8586>}, {u"Dm8697", Make<TDm8697>},
         {u"Dm8866", Make<TDm8866>},
-        {u"DmSchM3", Make<TDmSchM3>}, {u"DmSchK2", Make<TDmSchK2>},
+        {u"DmSchM3", Make<TDmSchM3>}, {u"DmSchK2", Make<TDmSchK2>}, {u"DmSchK3", Make<TDmSchK3>},
     };
     return list;
 }

@@ -13,6 +13,7 @@
 #include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm2439.h"

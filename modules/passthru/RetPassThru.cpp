@@ -7,6 +7,7 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -324,10 +325,12 @@ void TPassThruReturn::Rollover(const QString&, const QString& outputPath, const 
         // Read as it is, or raised: a file that cannot be read is never
         // rolled into an empty one.
         dm.LoadF(DataFile(), api.GetTaxYear().GetAsInt());
-        // Schedule K-2 keeps its categories and line rows into next year,
-        // not the year's figures.
+        // Schedules K-2 and K-3 keep their categories, partners and line
+        // rows into next year, not the year's figures.
         if (DmSchK2)
             DmSchK2->Rollover();
+        if (DmSchK3)
+            DmSchK3->Rollover();
         CleanUp(0);
     }
 

@@ -8,11 +8,12 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
-#include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
@@ -141,27 +142,6 @@ TEST_F(PassThruClient, AClientRecordChangedSinceTheLastSaveIsWrittenAtClose)
     EXPECT_EQ(DmPassThru->ceGenName->Text(), u"Cedar Ridge Partners II LP"_s);
 }
 
-namespace {
-
-// Stands in for a Schedule K-3 module: one record in the block the
-// pass-through file keeps.
-class TPassThruStandInK3 final : public TControlledDataModule {
-public:
-    TPassThruStandInK3() : TControlledDataModule(u"DmSchK3"_s)
-    {
-        using namespace CalcDef;
-        CalcLayer->Build({
-            Nul(u"hbSchK3"_s, {
-                Simple(u"K3STANDIN$"_s, u"ioK3StandIn"_s, &ioK3StandIn, {El(u"ceK3StandIn"_s, &ceK3StandIn)}),
-            }),
-        });
-    }
-    TSimpleHeader* ioK3StandIn = nullptr;
-    TCalcElement* ceK3StandIn = nullptr;
-};
-
-}  // namespace
-
 // The Schedule K-2 records are the federal forms module's, kept in the
 // client's file: each client has its own.
 TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithTheClient)
@@ -184,34 +164,79 @@ TEST_F(PassThruClient, ScheduleK2RecordsAreKeptWithTheClient)
     EXPECT_EQ(DmSchK2->soK2Income->GetSchItem(0, u"Category")->AsText(), u"GEN"_s);
 }
 
-// Schedule K-3's records are kept in their block before their module is
-// built: with or without it when the file is read and written, what the file
-// holds of them is never lost.
-TEST_F(PassThruClient, ScheduleK3RecordsAreKeptWithOrWithoutTheirModule)
+namespace {
+
+// A partner of 25 % with an override on its share of a K-2 income row of 1,000.
+void K3PT_EnterPartner()
 {
-    if (FindDataModule(u"DmSchK3"))
-        GTEST_SKIP() << "the federal forms' own Schedule K-3 module is loaded";
+    const int k2Row = DmSchK2->soK2Income->AddRow();
+    DmSchK2->soK2Income->GetSchItem(k2Row, u"ID")->SetText(DmSchK2->NextID(DmSchK2->ceK2IncomeID));
+    DmSchK2->soK2Income->GetSchItem(k2Row, u"Ovr")->SetText(u"1000"_s);
+    DmSchK3->AddShareholder(u"Ann Lee"_s, u"123-45-6789"_s, u"25"_s);
+    DmSchK3->CalculateAllSchedules();
+    TCalcSchedule* shares = DmSchK3->GetsoSHIncome(DmSchK3->FindSHID(DmSchK3->soK3Income, u"1"_s));
+    ASSERT_EQ(shares->RowCount(), 1);
+    shares->GetSchItem(0, u"Ovr")->SetText(u"300"_s);
+    DmSchK3->CalculateAllSchedules();
+}
+
+TCalcSchedule* K3PT_Shares() { return DmSchK3->GetsoSHIncome(DmSchK3->FindSHID(DmSchK3->soK3Income, u"1"_s)); }
+
+}  // namespace
+
+// The partners and their shares of Schedule K-3 are kept in the client's
+// file with the K-2 rows they share, the preparer's overrides with them.
+TEST_F(PassThruClient, ScheduleK3RecordsAreKeptWithTheClient)
+{
+    ASSERT_NE(DmSchK2, nullptr);
+    ASSERT_NE(DmSchK3, nullptr);
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
-    {
-        TPassThruStandInK3 k3;
-        Open(clientFile);
-        k3.ceK3StandIn->SetText(u"1234"_s);
-        DmPassThru->dfPassThru->MarkModified();
-        ASSERT_TRUE(TaxApi->CloseClient());
-    }
-    // Without the module: read, carried and written back with a change of
-    // the file's own.
-    TPrmFile prm;
-    prm.Load(clientFile);
-    prm.Name = u"Cedar Ridge Partners II LP"_s;
-    prm.Save();
     Open(clientFile);
+    K3PT_EnterPartner();
     ASSERT_TRUE(DmPassThru->dfPassThru->Modified());
     ASSERT_TRUE(TaxApi->CloseClient());
 
-    TPassThruStandInK3 k3;
+    const QString other = NewClient(u"Granite Peak Holdings Inc"_s, u'S', u"86-7654321"_s);
+    Open(other);
+    EXPECT_EQ(DmSchK3->soK3Shareholders->RowCount(), 0) << "another client's partners are its own";
+    EXPECT_EQ(K3PT_Shares()->RowCount(), 0);
+    ASSERT_TRUE(TaxApi->CloseClient());
+
     Open(clientFile);
-    EXPECT_EQ(k3.ceK3StandIn->Text(), u"1234"_s);
+    ASSERT_EQ(DmSchK3->soK3Shareholders->RowCount(), 1);
+    EXPECT_EQ(DmSchK3->soK3Shareholders->GetSchItem(0, u"Name")->Text(), u"Ann Lee"_s);
+    EXPECT_EQ(DmSchK3->soK3Shareholders->GetSchItem(0, u"Pct")->Text(), u"25"_s);
+    ASSERT_EQ(K3PT_Shares()->RowCount(), 1);
+    DmSchK3->CalculateAllSchedules();
+    EXPECT_EQ(K3PT_Shares()->GetSchItem(0, u"Clc")->Text(), u"250"_s);
+    EXPECT_EQ(K3PT_Shares()->GetSchItem(0, u"Ovr")->Text(), u"300"_s);
+    EXPECT_EQ(K3PT_Shares()->GetSchItem(0, u"Amount")->Text(), u"300"_s);
+    ASSERT_TRUE(TaxApi->CloseClient());
+}
+
+// Next year's client has the same partners sharing the same rows; the year's
+// shares and overrides stay behind in this year's file.
+TEST_F(PassThruClient, ScheduleK3PartnersRollIntoNextYearWithoutTheYearsFigures)
+{
+    ASSERT_NE(DmSchK3, nullptr);
+    const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
+    Open(clientFile);
+    K3PT_EnterPartner();
+    ASSERT_TRUE(TaxApi->CloseClient());
+
+    QTemporaryDir nextYear;
+    const TTaxInterface::TRolloverResult result = TaxApi->RollOverClient(clientFile, nextYear.path());
+    ASSERT_EQ(result.Outcome, TTaxInterface::TRolloverResult::Rolled) << result.Reason.toStdString();
+    // What next year's file was written from.
+    ASSERT_EQ(DmSchK3->soK3Shareholders->RowCount(), 1);
+    EXPECT_EQ(DmSchK3->soK3Shareholders->GetSchItem(0, u"IDNumber")->Text(), u"123-45-6789"_s);
+    ASSERT_EQ(K3PT_Shares()->RowCount(), 1);
+    EXPECT_EQ(K3PT_Shares()->GetSchItem(0, u"K2ID")->Text(), u"1"_s);
+    EXPECT_TRUE(K3PT_Shares()->GetSchItem(0, u"Ovr")->Text().isEmpty());
+
+    Open(clientFile);
+    ASSERT_EQ(K3PT_Shares()->RowCount(), 1);
+    EXPECT_EQ(K3PT_Shares()->GetSchItem(0, u"Ovr")->Text(), u"300"_s) << "this year's client keeps its override";
     ASSERT_TRUE(TaxApi->CloseClient());
 }
 

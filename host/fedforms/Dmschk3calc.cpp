@@ -1,0 +1,713 @@
+#include "host/fedforms/Dmschk3calc.h"
+
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/FedFormRecords.h"
+#include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcHelpers.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <QObject>
+
+using namespace CalcDef;
+using namespace Qt::StringLiterals;
+
+TDmSchK3* DmSchK3 = nullptr;
+
+namespace {
+
+// An amount of a K-3 row: its name (empty for a row of one amount, whose
+// columns are Clc, Ovr and Amount) and the K-2 column it shares.
+struct TK3Amount {
+    QString Name;
+    QString K2Column;
+    QString Clc() const { return Name + u"Clc"_s; }
+    QString Ovr() const { return Name + u"Ovr"_s; }
+    QString Result() const { return Name.isEmpty() ? u"Amount"_s : Name; }
+};
+
+// The eleven amounts of a high-taxed income item, a K-3 row each.
+const QStringList& K3HighTaxAmounts()
+{
+    static const QStringList names = {u"WHHighIncome"_s, u"WHHighExp"_s,    u"WHHighTax"_s, u"WHLowIncome"_s,
+                                      u"WHLowExp"_s,     u"WHLowTax"_s,     u"WHNoneIncome"_s, u"WHNoneExp"_s,
+                                      u"OtherIncome"_s,  u"OtherExp"_s,     u"OtherTax"_s};
+    return names;
+}
+
+QString K3Cell(TCalcSchedule* table, int row, QStringView column)
+{
+    if (!table || row < 0 || row >= table->RowCount())
+        return {};
+    return table->GetSchItem(row, column)->Text();
+}
+
+// Writes only a change, so that a recalculation of what is already there
+// leaves the client's file unchanged.
+void K3SetCell(TCalcSchedule* table, int row, QStringView column, const QString& value)
+{
+    ICalcElement* cell = table->GetSchItem(row, column);
+    if (cell->Text() != value)
+        cell->SetText(value);
+}
+
+bool K3HasColumn(const TCalcSchedule* table, QStringView column) { return table->Def().IndexOf(column) >= 0; }
+
+TCalcSchedule* K3Nested(TCalcSchedule* table, int row)
+{
+    if (!table || row < 0 || row >= table->RowCount() || table->GetEmbSchCount() == 0)
+        return nullptr;
+    return table->GetEmbSch(row, 0);
+}
+
+std::vector<TCalcDef> K3RowColumns(std::initializer_list<const char16_t*> amounts, std::vector<TCalcDef> nested = {})
+{
+    std::vector<TCalcDef> columns = {Col(u"K2ID"_s)};
+    for (const char16_t* name : amounts) {
+        const TK3Amount amount{QString::fromUtf16(name), {}};
+        columns.push_back(Col(amount.Clc()));
+        columns.push_back(Col(amount.Ovr()));
+        columns.push_back(Col(amount.Result()));
+    }
+    for (TCalcDef& table : nested)
+        columns.push_back(std::move(table));
+    return columns;
+}
+
+std::vector<TCalcDef> K3OneAmount() { return K3RowColumns({u""}); }
+std::vector<TCalcDef> K3Sources() { return K3RowColumns({u"USSrc", u"FrgnSrc", u"SHSrc"}); }
+std::vector<TCalcDef> K3HighTaxColumns() { return Cols({u"K2ID", u"LineID", u"Clc", u"Ovr", u"Amount"}); }
+std::vector<TCalcDef> K3NotesColumns() { return Cols({u"Group", u"FormID", u"Description", u"Amount2", u"Explanation"}); }
+std::vector<TCalcDef> K3IntlOvrColumns() { return Cols({u"FormID", u"Clc", u"Ovr", u"Amount"}); }
+std::vector<TCalcDef> K3SplitUnColumns()
+{
+    return K3RowColumns({u"PdOrAccrd", u"Income", u"RelatedIncome", u"RelatedTax"});
+}
+std::vector<TCalcDef> K3GasNOilLineColumns() { return Cols({u"LineID", u"Clc", u"Ovr", u"Amount"}); }
+std::vector<TCalcDef> K3GasNOilPart1Columns()
+{
+    return Cols({u"Part1ID", u"Income", u"Deducs", u"Taxable"},
+                {Nested(u"soLines"_s, nullptr, K3GasNOilLineColumns())});
+}
+std::vector<TCalcDef> K3GasNOilColumns()
+{
+    return Cols({u"K2ID", u"SchIPart1Total", u"SchISec907RecapClc", u"SchISec907RecapOvr", u"SchISec907Recap",
+                 u"SchIPart2", u"SchICOFromLYClc", u"SchICOFromLYOvr", u"SchICOFromLY"},
+                {Nested(u"soPart1"_s, nullptr, K3GasNOilPart1Columns())});
+}
+
+// An outer table: one row per shareholder, holding the shareholder's inner table.
+TCalcDef K3Outer(const QString& tag, const QString& header, TEmbeddedSchHeader** bindHeader, const QString& name,
+                 TCalcSchedule** bindTable, const QString& inner, std::vector<TCalcDef> innerColumns)
+{
+    return Table(tag, header, bindHeader, name, bindTable,
+                 Cols({u"SHID"}, {Nested(inner, nullptr, std::move(innerColumns))}));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the sections
+
+struct TDmSchK3::TSection {
+    TCalcSchedule* Outer;
+    TCalcSchedule* K2Table;
+    std::vector<TK3Amount> Amounts;
+};
+
+std::vector<TDmSchK3::TSection> TDmSchK3::Sections() const
+{
+    TDmSchK2* k2 = K2();
+    if (!k2)
+        return {};
+    // The K-2 line rows keep the preparer's amount in Ovr; the other
+    // tables name their amounts.
+    const std::vector<TK3Amount> entered = {{QString(), u"Ovr"_s}};
+    const std::vector<TK3Amount> amount = {{QString(), u"Amount"_s}};
+    const std::vector<TK3Amount> sources = {
+        {u"USSrc"_s, u"USSrc"_s}, {u"FrgnSrc"_s, u"FrgnSrc"_s}, {u"SHSrc"_s, u"SHSrc"_s}};
+    return {
+        {soK3Income, k2->soK2Income, entered},
+        {soK3IncomeOther, k2->soK2IncomeOther, entered},
+        {soK3Deducs, k2->soK2Deduc, entered},
+        {soK3DeducsRandE, k2->soK2RandESH, amount},
+        {soK3DeducsOther, k2->soK2DeducOther, entered},
+        {soK3TaxTrans, k2->soK2TaxTrans, {{u"Frgn"_s, u"TaxFrgnCurr"_s}, {u"Dollars"_s, u"TaxDollars"_s}}},
+        {soK3Taxes, k2->soK2Taxes, sources},
+        {soK3Reduc, k2->soK2Reduc, sources},
+        {soK3Redeter, k2->soK2Redeter, sources},
+        {soK3SplitSus, k2->soK2SplitSus, {{u"PdOrAccrd"_s, u"PdOrAccrd"_s}, {u"Income"_s, u"Income"_s}}},
+        {soK3SplitUn, k2->soK2SplitUn,
+         {{u"PdOrAccrd"_s, u"PdOrAccrd"_s},
+          {u"Income"_s, u"Income"_s},
+          {u"RelatedIncome"_s, u"RelatedIncome"_s},
+          {u"RelatedTax"_s, u"RelatedTax"_s}}},
+        {soK3RandERcpts, k2->soK2RandERcptsFromSchH, amount},
+        {soK3SICTotals, k2->soK2RandESICTotals, amount},
+        {soK3Assets, k2->soK2Assets, amount},
+        {soK3PersProp, k2->soK2PersProp,
+         {{u"Gain"_s, u"Gains"_s}, {u"TaxPaidUS"_s, u"TaxPaidUS"_s}, {u"TaxPaidFrgn"_s, u"TaxPaidFrgn"_s}}},
+    };
+}
+
+// ------------------------------------------------------------------ the shareholder
+
+int TSHIntf::Row() const
+{
+    TCalcSchedule* table = FOwner.soK3Shareholders;
+    if (FSHID.trimmed().isEmpty())
+        return -1;
+    for (int row = 0; row < table->RowCount(); ++row)
+        if (K3Cell(table, row, u"SHID").trimmed() == FSHID.trimmed())
+            return row;
+    return -1;
+}
+
+void TSHIntf::SetSHID(const QString& id)
+{
+    FSHID = id;
+    FNoPct->SetText(QString());
+}
+
+QString TSHIntf::GetSHName() const { return K3Cell(FOwner.soK3Shareholders, Row(), u"Name"); }
+
+QString TSHIntf::GetSHNumber() const { return K3Cell(FOwner.soK3Shareholders, Row(), u"IDNumber"); }
+
+ICalcElement* TSHIntf::GetdeSHPct() const
+{
+    const int row = Row();
+    if (row < 0) {
+        FNoPct->SetText(QString());
+        return FNoPct.get();
+    }
+    return FOwner.soK3Shareholders->GetSchItem(row, u"Pct");
+}
+
+int TSHIntf::Count() const { return FOwner.soK3Shareholders->RowCount(); }
+QString TSHIntf::NameOf(int row) const { return K3Cell(FOwner.soK3Shareholders, row, u"Name"); }
+QString TSHIntf::NumberOf(int row) const { return K3Cell(FOwner.soK3Shareholders, row, u"IDNumber"); }
+
+// ------------------------------------------------------------------ other-category totals
+
+TK3AssetOthCatHelper::TK3AssetOthCatHelper(const QString& shID, TDmSchK3* owner)
+    : FOwner(owner ? owner : DmSchK3), FSHID(shID)
+{
+}
+
+ICalcElement* TK3AssetOthCatHelper::GetdeTotal(const QString& lineID, const QString& category)
+{
+    FTotals.push_back(std::make_unique<TK3Value>());
+    TK3Value* total = FTotals.back().get();
+    TDmSchK2* k2 = FOwner ? FOwner->K2() : nullptr;
+    if (!k2)
+        return total;
+    TCalcSchedule* inner = FOwner->GetsoSHAssets(FOwner->FindSHID(FOwner->soK3Assets, FSHID));
+    std::vector<const ICalcElement*> amounts;
+    for (int row = 0; row < inner->RowCount(); ++row) {
+        const int k2Row = k2->FindK2ID(k2->soK2Assets, K3Cell(inner, row, u"K2ID"));
+        if (K3Cell(k2->soK2Assets, k2Row, u"LineID") != lineID)
+            continue;
+        const QString rowCategory = K3Cell(k2->soK2Assets, k2Row, u"Category");
+        if (category == OTHER_CAT ? k2->clcAssets->IsOtherCategory(rowCategory) : rowCategory == category)
+            amounts.push_back(inner->GetSchItem(row, u"Amount"));
+    }
+    total->SetText(AddEm(amounts));
+    return total;
+}
+
+ICalcElement* TK3AssetOthCatHelper::GetdeTotal6a(const QString& category)
+{
+    return GetdeTotal(u"Apportion"_s, category);
+}
+
+// ------------------------------------------------------------------ the module
+
+TDmSchK3::TDmSchK3() : TControlledDataModule(u"DmSchK3"_s), SHIntf(std::make_unique<TSHIntf>(*this))
+{
+    CalcLayer->Build({
+        Nul(u"hbSchK3"_s,
+            {FedRecords::Rec(u"K3MISC$"_s, u"ioK3Misc"_s, &ioK3Misc, {El(u"ceK3SHID"_s, &ceK3SHID)}),
+             Table(u"K3SHAREHOLDERS$"_s, u"ioK3Shareholders"_s, &ioK3Shareholders, u"soK3Shareholders"_s,
+                   &soK3Shareholders, Cols({u"SHID", u"Name", u"IDNumber", u"Pct"})),
+             Table(u"K3ATTACHED$"_s, u"ioK3Attached"_s, &ioK3Attached, u"soK3Attached"_s, &soK3Attached,
+                   Cols({u"SHID", u"UseOtherIntlK2orK3"})),
+             K3Outer(u"K3INCOME$"_s, u"ioK3Income"_s, &ioK3Income, u"soK3Income"_s, &soK3Income, u"soIncome"_s,
+                     K3OneAmount()),
+             K3Outer(u"K3INCOMEOTHER$"_s, u"ioK3IncomeOther"_s, &ioK3IncomeOther, u"soK3IncomeOther"_s,
+                     &soK3IncomeOther, u"soOther"_s, K3OneAmount()),
+             K3Outer(u"K3DEDUCS$"_s, u"ioK3Deducs"_s, &ioK3Deducs, u"soK3Deducs"_s, &soK3Deducs, u"soDeduc"_s,
+                     K3OneAmount()),
+             K3Outer(u"K3DEDUCSRANDE$"_s, u"ioK3DeducsRandE"_s, &ioK3DeducsRandE, u"soK3DeducsRandE"_s,
+                     &soK3DeducsRandE, u"soRandE"_s, K3OneAmount()),
+             K3Outer(u"K3DEDUCSOTHER$"_s, u"ioK3DeducsOther"_s, &ioK3DeducsOther, u"soK3DeducsOther"_s,
+                     &soK3DeducsOther, u"soOther"_s, K3OneAmount()),
+             K3Outer(u"K3TAXTRANS$"_s, u"ioK3TaxTrans"_s, &ioK3TaxTrans, u"soK3TaxTrans"_s, &soK3TaxTrans,
+                     u"soTaxTrans"_s, K3RowColumns({u"Frgn", u"Dollars"})),
+             K3Outer(u"K3TAXES$"_s, u"ioK3Taxes"_s, &ioK3Taxes, u"soK3Taxes"_s, &soK3Taxes, u"soTax"_s, K3Sources()),
+             K3Outer(u"K3REDUC$"_s, u"ioK3Reduc"_s, &ioK3Reduc, u"soK3Reduc"_s, &soK3Reduc, u"soReduc"_s,
+                     K3Sources()),
+             K3Outer(u"K3REDETER$"_s, u"ioK3Redeter"_s, &ioK3Redeter, u"soK3Redeter"_s, &soK3Redeter,
+                     u"soRedeter"_s, K3Sources()),
+             K3Outer(u"K3SPLITSUS$"_s, u"ioK3SplitSus"_s, &ioK3SplitSus, u"soK3SplitSus"_s, &soK3SplitSus,
+                     u"soSplitSus"_s, K3RowColumns({u"PdOrAccrd", u"Income"})),
+             K3Outer(u"K3SPLITUN$"_s, u"ioK3SplitUn"_s, &ioK3SplitUn, u"soK3SplitUn"_s, &soK3SplitUn,
+                     u"soSplitUn"_s, K3SplitUnColumns()),
+             K3Outer(u"K3RANDERCPTS$"_s, u"ioK3RandERcpts"_s, &ioK3RandERcpts, u"soK3RandERcpts"_s,
+                     &soK3RandERcpts, u"soRcpts"_s, K3OneAmount()),
+             K3Outer(u"K3SICTOTALS$"_s, u"ioK3SICTotals"_s, &ioK3SICTotals, u"soK3SICTotals"_s, &soK3SICTotals,
+                     u"soSICTotals"_s, K3OneAmount()),
+             K3Outer(u"K3HIGHTAX$"_s, u"ioK3HighTax"_s, &ioK3HighTax, u"soK3HighTax"_s, &soK3HighTax,
+                     u"soHighTax"_s, K3HighTaxColumns()),
+             K3Outer(u"K3ASSETS$"_s, u"ioK3Assets"_s, &ioK3Assets, u"soK3Assets"_s, &soK3Assets, u"soAssets"_s,
+                     K3OneAmount()),
+             K3Outer(u"K3PERSPROP$"_s, u"ioK3PersProp"_s, &ioK3PersProp, u"soK3PersProp"_s, &soK3PersProp,
+                     u"soPersProp"_s, K3RowColumns({u"Gain", u"TaxPaidUS", u"TaxPaidFrgn"})),
+             K3Outer(u"K3GASNOIL$"_s, u"ioK3GasNOil"_s, &ioK3GasNOil, u"soK3GasNOil"_s, &soK3GasNOil,
+                     u"soGasNOil"_s, K3GasNOilColumns()),
+             K3Outer(u"K3INTLNOTES$"_s, u"ioK3OtherIntlNotes"_s, &ioK3OtherIntlNotes, u"soK3OtherIntlNotes"_s,
+                     &soK3OtherIntlNotes, u"soNotes"_s, K3NotesColumns()),
+             K3Outer(u"K3INTLOVR$"_s, u"ioK3OtherIntlOvr"_s, &ioK3OtherIntlOvr, u"soK3OtherIntlOvr"_s,
+                     &soK3OtherIntlOvr, u"soOvr"_s, K3IntlOvrColumns())},
+            &hbSchK3),
+        // Not kept: the current shareholder, and the empty tables handed out
+        // for a shareholder with no row.
+        FedRecords::Loose({El(u"ceK3CurrentSHID"_s, &ceK3CurrentSHID)}),
+        Nul(u"K3NoShareholder"_s,
+            {Table(u"K3NOSH$"_s, u"ioK3NoSH"_s, nullptr, u"soK3NoSH"_s, &soK3NoSH,
+                   Cols({u"SHID"}, {Nested(u"Income"_s, nullptr, K3OneAmount()),
+                                    Nested(u"IncomeOther"_s, nullptr, K3OneAmount()),
+                                    Nested(u"Deducs"_s, nullptr, K3OneAmount()),
+                                    Nested(u"DeducsRandE"_s, nullptr, K3OneAmount()),
+                                    Nested(u"DeducsOther"_s, nullptr, K3OneAmount()),
+                                    Nested(u"TaxTrans"_s, nullptr, K3RowColumns({u"Frgn", u"Dollars"})),
+                                    Nested(u"Taxes"_s, nullptr, K3Sources()),
+                                    Nested(u"Reduc"_s, nullptr, K3Sources()),
+                                    Nested(u"Redeter"_s, nullptr, K3Sources()),
+                                    Nested(u"SplitSus"_s, nullptr, K3RowColumns({u"PdOrAccrd", u"Income"})),
+                                    Nested(u"SplitUn"_s, nullptr, K3SplitUnColumns()),
+                                    Nested(u"RandERcpts"_s, nullptr, K3OneAmount()),
+                                    Nested(u"SICTotals"_s, nullptr, K3OneAmount()),
+                                    Nested(u"HighTax"_s, nullptr, K3HighTaxColumns()),
+                                    Nested(u"Assets"_s, nullptr, K3OneAmount()),
+                                    Nested(u"PersProp"_s, nullptr, K3RowColumns({u"Gain", u"TaxPaidUS", u"TaxPaidFrgn"})),
+                                    Nested(u"GasNOil"_s, nullptr, K3GasNOilColumns()),
+                                    Nested(u"GasNOilPart1"_s, nullptr, K3GasNOilPart1Columns()),
+                                    Nested(u"GasNOilLines"_s, nullptr, K3GasNOilLineColumns()),
+                                    Nested(u"OtherIntlNotes"_s, nullptr, K3NotesColumns()),
+                                    Nested(u"OtherIntlOvr"_s, nullptr, K3IntlOvrColumns())}))}),
+    });
+    FedRecords::Register(DmSchK3, this);
+}
+
+TDmSchK3::~TDmSchK3() { FedRecords::Unregister(DmSchK3, this); }
+
+TDmSchK2* TDmSchK3::K2() const { return FK2 ? FK2 : DmSchK2; }
+
+// ------------------------------------------------------------------ shareholders
+
+int TDmSchK3::AddShareholder(const QString& name, const QString& idNumber, const QString& pct)
+{
+    const QString id = QString::number(ceK3SHID->Text().trimmed().toLongLong() + 1);
+    ceK3SHID->SetText(id);
+    const int row = soK3Shareholders->AddRow();
+    K3SetCell(soK3Shareholders, row, u"SHID", id);
+    K3SetCell(soK3Shareholders, row, u"Name", name);
+    K3SetCell(soK3Shareholders, row, u"IDNumber", idNumber);
+    K3SetCell(soK3Shareholders, row, u"Pct", pct);
+    return row;
+}
+
+void TDmSchK3::DeleteShareholder(const QString& shID)
+{
+    if (shID.trimmed().isEmpty())
+        return;
+    std::vector<TCalcSchedule*> tables = {soK3Shareholders, soK3Attached, soK3HighTax, soK3GasNOil,
+                                          soK3OtherIntlNotes, soK3OtherIntlOvr};
+    for (const TSection& section : Sections())
+        tables.push_back(section.Outer);
+    for (TCalcSchedule* table : tables)
+        for (int row = FindSHID(table, shID); row >= 0; row = FindSHID(table, shID))
+            table->DeleteRecord(row);
+    if (GetCurrentSHID().trimmed() == shID.trimmed())
+        SetCurrentSHID(QString());
+}
+
+QString TDmSchK3::GetCurrentSHID() const { return ceK3CurrentSHID->Text(); }
+
+void TDmSchK3::SetCurrentSHID(const QString& shID)
+{
+    ceK3CurrentSHID->SetText(shID);
+    SHIntf->SetSHID(shID);
+    // With no row of the shareholder the current row lies past the end: a
+    // path through the outer table then reaches no other shareholder's rows.
+    for (TCalcSchedule* table : {soK3Attached, soK3Income, soK3IncomeOther, soK3Deducs, soK3DeducsRandE,
+                                 soK3DeducsOther, soK3TaxTrans, soK3Taxes, soK3Reduc, soK3Redeter, soK3SplitSus,
+                                 soK3SplitUn, soK3RandERcpts, soK3SICTotals, soK3HighTax, soK3Assets, soK3PersProp,
+                                 soK3GasNOil, soK3OtherIntlNotes, soK3OtherIntlOvr}) {
+        const int row = FindSHID(table, shID);
+        table->SetCurrent(row >= 0 ? row : table->RowCount());
+    }
+}
+
+int TDmSchK3::FindSHID(TCalcSchedule* outer, const QString& shID) const
+{
+    if (!outer || shID.trimmed().isEmpty())
+        return -1;
+    for (int row = 0; row < outer->RowCount(); ++row)
+        if (K3Cell(outer, row, u"SHID").trimmed() == shID.trimmed())
+            return row;
+    return -1;
+}
+
+// ------------------------------------------------------------------ inner tables
+
+TCalcSchedule* TDmSchK3::Inner(TCalcSchedule* outer, int row, const char16_t* standIn)
+{
+    if (TCalcSchedule* inner = K3Nested(outer, row))
+        return inner;
+    soK3NoSH->EnsureRow(0);
+    TCalcSchedule* empty = soK3NoSH->GetEmbSch(0, soK3NoSH->Def().NestedOrdinal(soK3NoSH->ColumnIndex(standIn)));
+    if (empty->RowCount() > 0)
+        empty->Clear(true);
+    return empty;
+}
+
+TCalcSchedule* TDmSchK3::GetsoSHAssets(int row) { return Inner(soK3Assets, row, u"Assets"); }
+TCalcSchedule* TDmSchK3::GetsoSHDeducs(int row) { return Inner(soK3Deducs, row, u"Deducs"); }
+TCalcSchedule* TDmSchK3::GetsoSHDeducsOther(int row) { return Inner(soK3DeducsOther, row, u"DeducsOther"); }
+TCalcSchedule* TDmSchK3::GetsoSHDeducsRandE(int row) { return Inner(soK3DeducsRandE, row, u"DeducsRandE"); }
+TCalcSchedule* TDmSchK3::GetsoSHGasNOil(int row) { return Inner(soK3GasNOil, row, u"GasNOil"); }
+TCalcSchedule* TDmSchK3::GetsoSHHighTax(int row) { return Inner(soK3HighTax, row, u"HighTax"); }
+TCalcSchedule* TDmSchK3::GetsoSHIncome(int row) { return Inner(soK3Income, row, u"Income"); }
+TCalcSchedule* TDmSchK3::GetsoSHIncomeOther(int row) { return Inner(soK3IncomeOther, row, u"IncomeOther"); }
+TCalcSchedule* TDmSchK3::GetsoSHOtherIntlNotes(int row) { return Inner(soK3OtherIntlNotes, row, u"OtherIntlNotes"); }
+TCalcSchedule* TDmSchK3::GetsoSHOtherIntlOvr(int row) { return Inner(soK3OtherIntlOvr, row, u"OtherIntlOvr"); }
+TCalcSchedule* TDmSchK3::GetsoSHPersProp(int row) { return Inner(soK3PersProp, row, u"PersProp"); }
+TCalcSchedule* TDmSchK3::GetsoSHRandERcpts(int row) { return Inner(soK3RandERcpts, row, u"RandERcpts"); }
+TCalcSchedule* TDmSchK3::GetsoSHRedeter(int row) { return Inner(soK3Redeter, row, u"Redeter"); }
+TCalcSchedule* TDmSchK3::GetsoSHReduc(int row) { return Inner(soK3Reduc, row, u"Reduc"); }
+TCalcSchedule* TDmSchK3::GetsoSHSICTotals(int row) { return Inner(soK3SICTotals, row, u"SICTotals"); }
+TCalcSchedule* TDmSchK3::GetsoSHSplitSus(int row) { return Inner(soK3SplitSus, row, u"SplitSus"); }
+TCalcSchedule* TDmSchK3::GetsoSHSplitUn(int row) { return Inner(soK3SplitUn, row, u"SplitUn"); }
+TCalcSchedule* TDmSchK3::GetsoSHTaxTrans(int row) { return Inner(soK3TaxTrans, row, u"TaxTrans"); }
+TCalcSchedule* TDmSchK3::GetsoSHTaxes(int row) { return Inner(soK3Taxes, row, u"Taxes"); }
+
+TCalcSchedule* TDmSchK3::GetsoSHGasNOilPart1(TCalcSchedule* gasNOil, int row)
+{
+    return Inner(gasNOil, row, u"GasNOilPart1");
+}
+
+TCalcSchedule* TDmSchK3::GetsoSHGasNOilLines(TCalcSchedule* part1, int row)
+{
+    return Inner(part1, row, u"GasNOilLines");
+}
+
+// ------------------------------------------------------------------ rows
+
+int TDmSchK3::FindAssetID(const QString& shID, const QString& k2ID)
+{
+    TCalcSchedule* inner = K3Nested(soK3Assets, FindSHID(soK3Assets, shID));
+    if (!inner || k2ID.trimmed().isEmpty())
+        return -1;
+    for (int row = 0; row < inner->RowCount(); ++row)
+        if (K3Cell(inner, row, u"K2ID").trimmed() == k2ID.trimmed())
+            return row;
+    return -1;
+}
+
+int TDmSchK3::FindGasNOilLineID(TCalcSchedule* lines, const QString& lineID) const
+{
+    if (!lines)
+        return -1;
+    for (int row = 0; row < lines->RowCount(); ++row)
+        if (K3Cell(lines, row, u"LineID") == lineID)
+            return row;
+    return -1;
+}
+
+int TDmSchK3::FindHighTaxLineID(TCalcSchedule* highTax, const QString& k2ID, const QString& amountName) const
+{
+    if (!highTax || k2ID.trimmed().isEmpty())
+        return -1;
+    for (int row = 0; row < highTax->RowCount(); ++row)
+        if (K3Cell(highTax, row, u"K2ID").trimmed() == k2ID.trimmed() && K3Cell(highTax, row, u"LineID") == amountName)
+            return row;
+    return -1;
+}
+
+int TDmSchK3::CreateK3Record(TCalcSchedule* inner, const QString& k2ID)
+{
+    if (!inner || k2ID.trimmed().isEmpty())
+        return -1;
+    for (int row = 0; row < inner->RowCount(); ++row)
+        if (K3Cell(inner, row, u"K2ID").trimmed() == k2ID.trimmed())
+            return row;
+    const int row = inner->AddRow();
+    K3SetCell(inner, row, u"K2ID", k2ID.trimmed());
+    return row;
+}
+
+// ------------------------------------------------------------------ calculation
+
+QString TDmSchK3::Share(const QString& k2Amount, const QString& pct)
+{
+    bool ok = false;
+    const double percent = QString(pct).remove(u'%').trimmed().toDouble(&ok);
+    if (!ok || percent < 0 || percent > 100 || k2Amount.trimmed().isEmpty())
+        return {};
+    return Multiply(k2Amount.trimmed(), percent / 100.0);
+}
+
+QString TDmSchK3::OverrideMark(TCalcSchedule* inner, int row, const QStringList& amounts)
+{
+    for (const QString& name : amounts)
+        if (!K3Cell(inner, row, QString(name + u"Ovr"_s)).trimmed().isEmpty())
+            return u"O"_s;
+    return {};
+}
+
+TDmSchK3::TSelection TDmSchK3::SelectRuleA(const std::vector<int>& entryRows, int current, int rowCount)
+{
+    if (current >= 0 && current < rowCount)
+        for (size_t item = 0; item < entryRows.size(); ++item)
+            if (entryRows[item] == current)
+                return {int(item), current};
+    if (entryRows.empty())
+        return {-1, current};
+    return {0, entryRows.front()};
+}
+
+TDmSchK3::TSelection TDmSchK3::SelectRuleB(int current, int rowCount)
+{
+    if (current >= 0 && current < rowCount)
+        return {current, current};
+    return {rowCount > 0 ? 0 : -1, 0};
+}
+
+void TDmSchK3::EnsureShareholderRows()
+{
+    std::vector<TCalcSchedule*> tables = {soK3Attached, soK3HighTax, soK3GasNOil, soK3OtherIntlNotes,
+                                          soK3OtherIntlOvr};
+    for (const TSection& section : Sections())
+        tables.push_back(section.Outer);
+    for (TCalcSchedule* table : tables) {
+        // A row naming no shareholder is one a path wrote through while the
+        // current shareholder had none: its entry belongs to no one.
+        for (int row = table->RowCount() - 1; row >= 0; --row)
+            if (K3Cell(table, row, u"SHID").trimmed().isEmpty())
+                table->DeleteRecord(row);
+        for (int row = 0; row < soK3Shareholders->RowCount(); ++row) {
+            const QString id = K3Cell(soK3Shareholders, row, u"SHID").trimmed();
+            if (!id.isEmpty() && FindSHID(table, id) < 0)
+                K3SetCell(table, table->AddRow(), u"SHID", id);
+        }
+    }
+}
+
+void TDmSchK3::CalcSection(const TSection& section, TCalcSchedule* inner, const QString& pct)
+{
+    TDmSchK2* k2 = K2();
+    // A K-2 row the preparer removed takes its shares with it.
+    for (int row = inner->RowCount() - 1; row >= 0; --row)
+        if (k2->FindK2ID(section.K2Table, K3Cell(inner, row, u"K2ID")) < 0)
+            inner->DeleteRecord(row);
+    for (int k2Row = 0; k2Row < section.K2Table->RowCount(); ++k2Row) {
+        const int row = CreateK3Record(inner, K3Cell(section.K2Table, k2Row, u"ID"));
+        if (row < 0)
+            continue;
+        for (const TK3Amount& amount : section.Amounts) {
+            const QString k2Amount =
+                K3HasColumn(section.K2Table, amount.K2Column) ? K3Cell(section.K2Table, k2Row, amount.K2Column) : QString();
+            const QString clc = Share(k2Amount, pct);
+            K3SetCell(inner, row, amount.Clc(), clc);
+            K3SetCell(inner, row, amount.Result(), clcOvrS(clc, K3Cell(inner, row, amount.Ovr())));
+        }
+    }
+}
+
+void TDmSchK3::CalcHighTax(TCalcSchedule* inner, const QString& pct)
+{
+    TDmSchK2* k2 = K2();
+    TCalcSchedule* items = k2->soK2HighTax;
+    for (int row = inner->RowCount() - 1; row >= 0; --row)
+        if (k2->FindK2ID(items, K3Cell(inner, row, u"K2ID")) < 0)
+            inner->DeleteRecord(row);
+    for (int k2Row = 0; k2Row < items->RowCount(); ++k2Row) {
+        const QString id = K3Cell(items, k2Row, u"ID").trimmed();
+        if (id.isEmpty())
+            continue;
+        for (const QString& name : K3HighTaxAmounts()) {
+            int row = FindHighTaxLineID(inner, id, name);
+            if (row < 0) {
+                row = inner->AddRow();
+                K3SetCell(inner, row, u"K2ID", id);
+                K3SetCell(inner, row, u"LineID", name);
+            }
+            const QString clc = Share(K3Cell(items, k2Row, name), pct);
+            K3SetCell(inner, row, u"Clc", clc);
+            K3SetCell(inner, row, u"Amount", clcOvrS(clc, K3Cell(inner, row, u"Ovr")));
+        }
+    }
+}
+
+void TDmSchK3::CalcGasNOil(TCalcSchedule* inner, const QString& pct)
+{
+    TDmSchK2* k2 = K2();
+    TCalcSchedule* categories = k2->soK2GasNOil;
+    for (int row = inner->RowCount() - 1; row >= 0; --row)
+        if (k2->FindK2ID(categories, K3Cell(inner, row, u"K2ID")) < 0)
+            inner->DeleteRecord(row);
+    const auto put = [&](TCalcSchedule* table, int row, const QString& name, const QString& clc) {
+        K3SetCell(table, row, name + u"Clc"_s, clc);
+        K3SetCell(table, row, name, clcOvrS(clc, K3Cell(table, row, name + u"Ovr"_s)));
+    };
+    for (int category = 0; category < categories->RowCount(); ++category) {
+        const int row = CreateK3Record(inner, K3Cell(categories, category, u"ID"));
+        if (row < 0)
+            continue;
+        put(inner, row, u"SchISec907Recap"_s, Share(K3Cell(categories, category, u"SchISec907RecapOvr"), pct));
+        put(inner, row, u"SchICOFromLY"_s, Share(K3Cell(categories, category, u"SchICOFromLYOvr"), pct));
+        TCalcSchedule* k2Corps = k2->GetsoK2SchIPart1(category);
+        TCalcSchedule* corps = GetsoSHGasNOilPart1(inner, row);
+        for (int corp = corps->RowCount() - 1; corp >= 0; --corp)
+            if (k2->FindK2SchIPart1ID(k2Corps, K3Cell(corps, corp, u"Part1ID")) < 0)
+                corps->DeleteRecord(corp);
+        std::vector<const ICalcElement*> taxable;
+        for (int k2Corp = 0; k2Corp < k2Corps->RowCount(); ++k2Corp) {
+            const QString part1ID = K3Cell(k2Corps, k2Corp, u"Part1ID").trimmed();
+            if (part1ID.isEmpty())
+                continue;
+            int corp = -1;
+            for (int r = 0; r < corps->RowCount() && corp < 0; ++r)
+                if (K3Cell(corps, r, u"Part1ID").trimmed() == part1ID)
+                    corp = r;
+            if (corp < 0) {
+                corp = corps->AddRow();
+                K3SetCell(corps, corp, u"Part1ID", part1ID);
+            }
+            TCalcSchedule* k2Lines = k2->GetsoK2SchIPart1Lines(category, k2Corp);
+            TCalcSchedule* lines = GetsoSHGasNOilLines(corps, corp);
+            for (int k2Line = 0; k2Line < k2Lines->RowCount(); ++k2Line) {
+                const QString lineID = K3Cell(k2Lines, k2Line, u"LineID");
+                int line = FindGasNOilLineID(lines, lineID);
+                if (line < 0) {
+                    line = lines->AddRow();
+                    K3SetCell(lines, line, u"LineID", lineID);
+                }
+                const QString clc = Share(K3Cell(k2Lines, k2Line, u"Amount"), pct);
+                K3SetCell(lines, line, u"Clc", clc);
+                K3SetCell(lines, line, u"Amount", clcOvrS(clc, K3Cell(lines, line, u"Ovr")));
+            }
+            // The totals are the partner's own lines added, so an override
+            // of a line carries into them.
+            const auto amountOf = [&](const QString& lineID) {
+                const int line = FindGasNOilLineID(lines, lineID);
+                return line < 0 ? QString() : K3Cell(lines, line, u"Amount");
+            };
+            const auto total = [&](const QString& lineID, const QString& clc) {
+                const int line = FindGasNOilLineID(lines, lineID);
+                if (line < 0)
+                    return;
+                K3SetCell(lines, line, u"Clc", clc);
+                K3SetCell(lines, line, u"Amount", clcOvrS(clc, K3Cell(lines, line, u"Ovr")));
+            };
+            total(u"TotalIncome"_s, AddTexts({amountOf(u"ExtractionInc"_s), amountOf(u"RelatedIncome"_s),
+                                              amountOf(u"Inclusions"_s), amountOf(u"OtherIncome"_s)}));
+            total(u"TotalDeduc"_s, AddTexts({amountOf(u"AllocableDeduc"_s), amountOf(u"Apportioned"_s)}));
+            total(u"Taxable"_s, Subtract(amountOf(u"TotalIncome"_s), amountOf(u"TotalDeduc"_s)));
+            total(u"TotalTax"_s, AddTexts({amountOf(u"PaidOrAccrued"_s), amountOf(u"DeemedPaid"_s)}));
+            K3SetCell(corps, corp, u"Income", K3Cell(lines, FindGasNOilLineID(lines, u"TotalIncome"_s), u"Amount"));
+            K3SetCell(corps, corp, u"Deducs", K3Cell(lines, FindGasNOilLineID(lines, u"TotalDeduc"_s), u"Amount"));
+            K3SetCell(corps, corp, u"Taxable", K3Cell(lines, FindGasNOilLineID(lines, u"Taxable"_s), u"Amount"));
+            taxable.push_back(corps->GetSchItem(corp, u"Taxable"));
+        }
+        K3SetCell(inner, row, u"SchIPart1Total", AddEm(taxable));
+    }
+}
+
+void TDmSchK3::CalcAssetTotals(TCalcSchedule* inner)
+{
+    // Line 6a and the line totals are the shareholder's own figures over
+    // the lines they come from, so an override on a line carries into them.
+    TDmSchK2* k2 = K2();
+    TCalcSchedule* grid = k2->soK2Assets;
+    const auto amountOf = [&](const QString& lineID, const QString& category) {
+        const int k2Row = k2->clcAssets->FindRecord(lineID, category);
+        const int row = k2Row < 0 ? -1 : CreateK3Record(inner, K3Cell(grid, k2Row, u"ID"));
+        return K3Cell(inner, row, u"Amount");
+    };
+    for (int row = 0; row < inner->RowCount(); ++row) {
+        const int k2Row = k2->FindK2ID(grid, K3Cell(inner, row, u"K2ID"));
+        const QString lineID = K3Cell(grid, k2Row, u"LineID");
+        const QString category = K3Cell(grid, k2Row, u"Category");
+        if (lineID == u"Apportion"_s) {
+            const QString excluded = AddTexts({amountOf(u"Assets10e"_s, category), amountOf(u"Assets10T"_s, category),
+                                               amountOf(u"Excluded"_s, category)});
+            const QString apportioned = Subtract(amountOf(u"AvgValue"_s, category), excluded);
+            K3SetCell(inner, row, u"Clc", apportioned);
+            K3SetCell(inner, row, u"Amount", apportioned);
+        }
+    }
+    for (int row = 0; row < inner->RowCount(); ++row) {
+        const int k2Row = k2->FindK2ID(grid, K3Cell(inner, row, u"K2ID"));
+        const QString lineID = K3Cell(grid, k2Row, u"LineID");
+        if (!lineID.endsWith(u"CatTot"_s))
+            continue;
+        const QString line = lineID.chopped(6);
+        std::vector<const ICalcElement*> amounts;
+        for (int other = 0; other < inner->RowCount(); ++other)
+            if (K3Cell(grid, k2->FindK2ID(grid, K3Cell(inner, other, u"K2ID")), u"LineID") == line)
+                amounts.push_back(inner->GetSchItem(other, u"Amount"));
+        const QString total = AddEm(amounts);
+        K3SetCell(inner, row, u"Clc", total);
+        K3SetCell(inner, row, u"Amount", total);
+    }
+}
+
+void TDmSchK3::CalculateAllSchedules(QObject* /*sender*/)
+{
+    if (!K2())
+        return;
+    EnsureShareholderRows();
+    const std::vector<TSection> sections = Sections();
+    for (int sh = 0; sh < soK3Shareholders->RowCount(); ++sh) {
+        const QString id = K3Cell(soK3Shareholders, sh, u"SHID").trimmed();
+        if (id.isEmpty())
+            continue;
+        const QString pct = K3Cell(soK3Shareholders, sh, u"Pct");
+        for (const TSection& section : sections)
+            CalcSection(section, K3Nested(section.Outer, FindSHID(section.Outer, id)), pct);
+        CalcAssetTotals(K3Nested(soK3Assets, FindSHID(soK3Assets, id)));
+        CalcHighTax(K3Nested(soK3HighTax, FindSHID(soK3HighTax, id)), pct);
+        CalcGasNOil(K3Nested(soK3GasNOil, FindSHID(soK3GasNOil, id)), pct);
+    }
+    // The rows may have moved: the current shareholder's stay current.
+    SetCurrentSHID(GetCurrentSHID());
+}
+
+// ------------------------------------------------------------------ next year
+
+void TDmSchK3::Rollover()
+{
+    const auto keep = [](TCalcSchedule* table, const QStringList& columns) {
+        if (table && table->RowCount() > 0)
+            table->KeepColumns(columns);
+    };
+    std::vector<TCalcSchedule*> outers = {soK3HighTax, soK3GasNOil};
+    for (const TSection& section : Sections())
+        outers.push_back(section.Outer);
+    for (TCalcSchedule* outer : outers)
+        for (int row = 0; row < outer->RowCount(); ++row)
+            keep(K3Nested(outer, row), {u"K2ID"_s, u"LineID"_s});
+    for (int sh = 0; sh < soK3GasNOil->RowCount(); ++sh) {
+        TCalcSchedule* categories = K3Nested(soK3GasNOil, sh);
+        for (int category = 0; category < categories->RowCount(); ++category) {
+            TCalcSchedule* corps = K3Nested(categories, category);
+            keep(corps, {u"Part1ID"_s});
+            for (int corp = 0; corp < corps->RowCount(); ++corp)
+                keep(K3Nested(corps, corp), {u"LineID"_s});
+        }
+    }
+    // The year's notes and their overrides do not come again.
+    for (TCalcSchedule* outer : {soK3OtherIntlNotes, soK3OtherIntlOvr})
+        for (int row = 0; row < outer->RowCount(); ++row)
+            FedRecords::EmptyTable(K3Nested(outer, row));
+}
