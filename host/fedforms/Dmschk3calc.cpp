@@ -315,8 +315,10 @@ int TDmSchK3::AddShareholder(const QString& name, const QString& idNumber, const
     return row;
 }
 
-void TDmSchK3::DeleteShareholder(const QString& shID)
+void TDmSchK3::DeleteShareholder(const QString& shareholder)
 {
+    // A copy: the ID handed in may be the text of the very row deleted first.
+    const QString shID = shareholder;
     if (shID.trimmed().isEmpty())
         return;
     std::vector<TCalcSchedule*> tables = {soK3Shareholders, soK3Attached, soK3HighTax, soK3GasNOil,

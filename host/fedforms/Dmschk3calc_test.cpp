@@ -84,6 +84,13 @@ TEST_F(K3Module, ShareholdersGetIDsOfTheirOwnAndTheInterfaceReadsThem)
     EXPECT_EQ(sh.Count(), 2);
     EXPECT_EQ(sh.NameOf(1), u"Cy Park"_s);
     EXPECT_EQ(sh.NumberOf(1), u"987-65-4321"_s);
+
+    // Deleted by the ID its own row shows, as a list's delete does: the
+    // row goes first, and the ID must still name it for the other tables.
+    k3.CalculateAllSchedules(nullptr);
+    while (k3.soK3Shareholders->RowCount() > 0)
+        k3.DeleteShareholder(k3.soK3Shareholders->GetSchItem(0, u"SHID")->Text());
+    EXPECT_EQ(k3.soK3Income->RowCount(), 0) << "each partner's rows went with the partner";
 }
 
 TEST_F(K3Module, AnUnknownShareholderHasNoNameAndItsPercentageIsNoOnesElement)

@@ -1,6 +1,7 @@
 #include "modules/foreign/DgK2LoansFromSH.h"
 
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "modules/foreign/Ovaris.h"
@@ -113,21 +114,16 @@ TFmDgK2Loans::TFmDgK2Loans(QWidget* parent, const QString& className, const QStr
 
 TFmDgK2Loans::~TFmDgK2Loans() = default;
 
-std::function<QList<TK2Owner>()>& TFmDgK2Loans::Owners()
-{
-    static std::function<QList<TK2Owner>()> owners;
-    return owners;
-}
-
 QString TFmDgK2Loans::GetSHNames()
 {
+    // The owners are the partners or shareholders of Schedule K-3.
     fsSH.clear();
     QStringList names;
-    if (Owners())
-        for (const TK2Owner& owner : Owners()()) {
-            fsSH << owner.Name + u"\t"_s + owner.Number;
-            names << owner.Name;
-        }
+    const TSHIntf* owners = DmSchK3 ? DmSchK3->SHIntf.get() : nullptr;
+    for (int row = 0; owners && row < owners->Count(); ++row) {
+        fsSH << owners->NameOf(row) + u"\t"_s + owners->NumberOf(row);
+        names << owners->NameOf(row);
+    }
     return names.join(u'\n');
 }
 

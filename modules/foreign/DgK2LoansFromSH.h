@@ -24,19 +24,9 @@
 class QLabel;
 class TclcK2Loans;
 
-// An owner as the owners' list gives it: name and identifying number.
-struct TK2Owner {
-    QString Name;
-    QString Number;
-};
-
 class TFmDgK2Loans : public TFmGridDlg {
 public:
     ~TFmDgK2Loans() override;
-
-    // The owners of the client: the Schedule K-3 module hands its
-    // shareholder list over here; without one the list is empty.
-    static std::function<QList<TK2Owner>()>& Owners();
 
     void FormCreate() override;
     void FormShow() override;

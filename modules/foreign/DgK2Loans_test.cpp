@@ -11,6 +11,7 @@
 #include "modules/foreign/BedK2_fixture.h"
 
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
@@ -33,11 +34,10 @@ protected:
         for (TCalcSchedule* table : {DmSchK2->soK2LoansFromSH, DmSchK2->soK2LoansToSH, DmSchK2->soK2PersProp})
             while (table->RowCount() > 0)
                 table->DeleteRecord(0);
-        TFmDgK2Loans::Owners() = [] {
-            return QList<TK2Owner>{{u"Ann Lee"_s, u"123-45-6789"_s}, {u"Lee Holdings LLC"_s, u"12-3456789"_s}};
-        };
+        // The owners the grids offer are Schedule K-3's.
+        DmSchK3->AddShareholder(u"Ann Lee"_s, u"123-45-6789"_s, u"60"_s);
+        DmSchK3->AddShareholder(u"Lee Holdings LLC"_s, u"12-3456789"_s, u"40"_s);
     }
-    ~K2Loans() override { TFmDgK2Loans::Owners() = nullptr; }
 
     // The grid opened by its class name over the table, as its opener does.
     template <class D>
@@ -254,3 +254,22 @@ TEST_F(K2Loans, APersonalPropertyRowWithOnlyItsIdentifierIsEmpty)
 }
 
 }  // namespace
+
+// With no partner or shareholder listed yet, a list with nothing to pick
+// would leave the loan without its lender: the lender is typed.
+TEST_F(K2Loans, WithNoOwnersListedTheLenderIsTyped)
+{
+    while (DmSchK3->soK3Shareholders->RowCount() > 0)
+        DmSchK3->DeleteShareholder(DmSchK3->soK3Shareholders->GetSchItem(0, u"SHID")->Text());
+    FillRows(DmSchK2->soK2LoansFromSH, {{{u"Amount", u"5000"_s}}});
+    Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
+        EXPECT_TRUE(d.fsSH.isEmpty());
+        MoveGridCursor(d, 0, 0);
+        d.Grid->editItem(d.Grid->item(0, 0));
+        auto* combo = OpenEditor(d);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_TRUE(combo->isEditable()) << "with nothing to pick, the lender is typed";
+        EXPECT_EQ(combo->count(), 0);
+        d.CancelClick();
+    });
+}
