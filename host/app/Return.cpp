@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QScopeGuard>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QToolBar>
@@ -431,3 +432,10 @@ void TReturn::RestoreCaption()
     FCaptionSet = false;
 }
 
+
+void TReturn::RefuseThisYearsFolder(const QString& folder, const QString& clientFile)
+{
+    const QString thisYears = QFileInfo(clientFile).absoluteDir().canonicalPath();
+    if (!thisYears.isEmpty() && QDir(folder).canonicalPath() == thisYears)
+        throw Exception(u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(folder)));
+}

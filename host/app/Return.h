@@ -231,6 +231,11 @@ public:
     const QString& CheckOutMessage() const { return FCheckOutMessage; }
     void CheckItIn();
 
+    // Next year's client goes by this client's name: written into the
+    // client's own folder it would take this client's place. Raises
+    // Exception when the folder is the client file's.
+    static void RefuseThisYearsFolder(const QString& folder, const QString& clientFile);
+
 protected:
     // Waits for the loader thread to end, without raising what the builder
     // raised. The base destructor calls it; a derived destructor whose

@@ -310,12 +310,7 @@ void TPassThruReturn::Rollover(const QString&, const QString& outputPath, const 
     TTaxInterface& api = PassThruApi();
     TDmPassThru& dm = PassThruDm();
     const QString clientFile = api.GetClFile();
-    // Next year's client goes by this client's name: in this year's folder
-    // it would take this client's place.
-    const QString thisYearsFolder = QFileInfo(clientFile).absoluteDir().canonicalPath();
-    if (!thisYearsFolder.isEmpty() && QDir(outputPath).canonicalPath() == thisYearsFolder)
-        throw Exception(
-            u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(outputPath)));
+    RefuseThisYearsFolder(outputPath, clientFile);
 
     api.SetOrganizersActive(true);
     {

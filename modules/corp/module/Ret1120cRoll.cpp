@@ -92,12 +92,7 @@ void T1120CReturn::Rollover(const QString&, const QString& outputPath, const QSt
     TTaxInterface& api = RollApi();
     TDmCClc& c = RollDm();
     const QString clientFile = api.GetClFile();
-    // Next year's client goes by this client's name: in this year's folder
-    // it would take this client's place.
-    const QString thisYearsFolder = QFileInfo(clientFile).absoluteDir().canonicalPath();
-    if (!thisYearsFolder.isEmpty() && QDir(outputPath).canonicalPath() == thisYearsFolder)
-        throw Exception(
-            u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(outputPath)));
+    RefuseThisYearsFolder(outputPath, clientFile);
 
     api.SetOrganizersActive(true);
     int stamp = -1;

@@ -46,9 +46,7 @@ QString FolderForNextYear(const QString& folder, const QString& clientFile)
 {
     if (folder.trimmed().isEmpty())
         throw Exception(u"No folder was named for the client's next year."_s);
-    const QString thisYears = QFileInfo(clientFile).absoluteDir().canonicalPath();
-    if (!thisYears.isEmpty() && QDir(folder).canonicalPath() == thisYears)
-        throw Exception(u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(folder)));
+    TReturn::RefuseThisYearsFolder(folder, clientFile);
     return QDir(folder).absolutePath() + u'/';
 }
 

@@ -164,11 +164,7 @@ void T990Return::Rollover(const QString&, const QString& folder, const QString&)
     TTaxInterface& api = Api();
     TDmNClc& n = Dm();
     const QString clientFile = api.GetClFile();
-    // Next year's client goes by this client's name: in this year's folder
-    // it would take this client's place.
-    const QString thisYearsFolder = QFileInfo(clientFile).absoluteDir().canonicalPath();
-    if (!thisYearsFolder.isEmpty() && QDir(folder).canonicalPath() == thisYearsFolder)
-        throw Exception(u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(folder)));
+    RefuseThisYearsFolder(folder, clientFile);
 
     api.SetOrganizersActive(true);
     int stamp = -1;
