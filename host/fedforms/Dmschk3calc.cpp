@@ -1,10 +1,12 @@
 #include "host/fedforms/Dmschk3calc.h"
 
+#include "host/app/Return.h"
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/FedFormRecords.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
 
 #include <QObject>
 
@@ -220,7 +222,9 @@ ICalcElement* TK3AssetOthCatHelper::GetdeTotal6a(const QString& category)
 
 // ------------------------------------------------------------------ the module
 
-TDmSchK3::TDmSchK3() : TControlledDataModule(u"DmSchK3"_s), SHIntf(std::make_unique<TSHIntf>(*this))
+TDmSchK3::TDmSchK3()
+    : TControlledDataModule(u"DmSchK3"_s), SHIntf(std::make_unique<TSHIntf>(*this)),
+      FDescriptors(std::make_unique<QObject>())
 {
     CalcLayer->Build({
         Nul(u"hbSchK3"_s,
@@ -294,19 +298,53 @@ TDmSchK3::TDmSchK3() : TControlledDataModule(u"DmSchK3"_s), SHIntf(std::make_uni
                                     Nested(u"OtherIntlNotes"_s, nullptr, K3NotesColumns()),
                                     Nested(u"OtherIntlOvr"_s, nullptr, K3IntlOvrColumns())}))}),
     });
+    // Order 1: after the K-2 pages (order 0) in a side list sorted by order.
+    QObject* owner = FDescriptors.get();
+    const auto page = [owner](const char16_t* name, const char16_t* description, const char16_t* form) {
+        return MakeDescriptor(owner, name, pkInput, 1, description, u"Schedule K-3", form);
+    };
+    InputK3Income = page(u"InputK3Income", u"Schedule K-3, Part II, Section 1", u"TFmSK3Income");
+    InputK3Deducs = page(u"InputK3Deducs", u"Schedule K-3, Part II, Section 2", u"TFmSK3Deducs");
+    InputK3Taxes = page(u"InputK3Taxes", u"Schedule K-3, foreign taxes", u"TFmSK3Taxes");
+    InputK3Splitter = page(u"InputK3Splitter", u"Schedule K-3, Part I, line 3", u"TFmSK3Splitter");
+    InputK3HighTax = page(u"InputK3HighTax", u"Schedule K-3, Part I, line 5", u"TFmSK3HighTax");
+    InputK3Loans = page(u"InputK3Loans", u"Schedule K-3, Part I, line 10", u"TFmSK3Loans");
+    InputK3PersProp = page(u"InputK3PersProp", u"Schedule K-3, Part I, line 1", u"TFmSK3PersProp");
+    InputK3RandE = page(u"InputK3RandE", u"Schedule K-3, Part III, Section 1", u"TFmSK3RandE");
+    InputK3Assets = page(u"InputK3Assets", u"Schedule K-3, Part III, Section 2", u"TFmSK3Assets");
+    InputK3GasNOil = page(u"InputK3GasNOil", u"Schedule K-3, Part I, line 2", u"TFmSK3GasNOil");
+    for (TQoformInfo* descriptor : Pages())
+        RegisterRemoteDetailForm(Name(), descriptor);
     FedRecords::Register(DmSchK3, this);
 }
 
-TDmSchK3::~TDmSchK3() { FedRecords::Unregister(DmSchK3, this); }
+TDmSchK3::~TDmSchK3()
+{
+    for (TQoformInfo* descriptor : Pages())
+        UnregisterRemoteDetailForm(descriptor);
+    FedRecords::Unregister(DmSchK3, this);
+}
+
+std::vector<TQoformInfo*> TDmSchK3::Pages() const
+{
+    return {InputK3Income, InputK3Deducs, InputK3Taxes, InputK3Splitter, InputK3HighTax,
+            InputK3Loans,  InputK3PersProp, InputK3RandE, InputK3Assets, InputK3GasNOil};
+}
 
 TDmSchK2* TDmSchK3::K2() const { return FK2 ? FK2 : DmSchK2; }
 
 // ------------------------------------------------------------------ shareholders
 
-int TDmSchK3::AddShareholder(const QString& name, const QString& idNumber, const QString& pct)
+QString TDmSchK3::NewSHID()
 {
     const QString id = QString::number(ceK3SHID->Text().trimmed().toLongLong() + 1);
     ceK3SHID->SetText(id);
+    return id;
+}
+
+int TDmSchK3::AddShareholder(const QString& name, const QString& idNumber, const QString& pct)
+{
+    const QString id = NewSHID();
     const int row = soK3Shareholders->AddRow();
     K3SetCell(soK3Shareholders, row, u"SHID", id);
     K3SetCell(soK3Shareholders, row, u"Name", name);

@@ -23,6 +23,7 @@
 
 class ICalcElement;
 class QObject;
+class TQoformInfo;
 class TCalcSchedule;
 class TDmSchK2;
 class TDmSchK3;
@@ -138,6 +139,20 @@ public:
     TEmbeddedSchHeader* ioK3OtherIntlOvr = nullptr;
     TCalcSchedule* soK3OtherIntlOvr = nullptr;  // soOvr
 
+    // The K-3 pages, shown for the current shareholder; after the K-2 pages
+    // in a side list.
+    TQoformInfo* InputK3Income = nullptr;
+    TQoformInfo* InputK3Deducs = nullptr;
+    TQoformInfo* InputK3Taxes = nullptr;
+    TQoformInfo* InputK3Splitter = nullptr;
+    TQoformInfo* InputK3HighTax = nullptr;
+    TQoformInfo* InputK3Loans = nullptr;
+    TQoformInfo* InputK3PersProp = nullptr;
+    TQoformInfo* InputK3RandE = nullptr;
+    TQoformInfo* InputK3Assets = nullptr;
+    TQoformInfo* InputK3GasNOil = nullptr;
+    std::vector<TQoformInfo*> Pages() const;
+
     // The current shareholder's ID as text; the pages read it at every page turn.
     TCalcElement* ceK3CurrentSHID = nullptr;
     std::unique_ptr<TSHIntf> SHIntf;
@@ -148,6 +163,7 @@ public:
     TDmSchK2* K2() const;
 
     // Shareholders. A new one gets the next ID; its row.
+    QString NewSHID();
     int AddShareholder(const QString& name, const QString& idNumber, const QString& pct);
     // The shareholder and every row of theirs go.
     void DeleteShareholder(const QString& shID);
@@ -231,6 +247,7 @@ public:
 private:
     struct TSection;
     TDmSchK2* FK2 = nullptr;
+    std::unique_ptr<QObject> FDescriptors;
     TCalcSchedule* soK3NoSH = nullptr;
     std::vector<TSection> Sections() const;
     TCalcSchedule* Inner(TCalcSchedule* outer, int row, const char16_t* standIn);

@@ -3,11 +3,16 @@
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +52,19 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
                      ShowK2Grid(u"TFmDgK2LoansToSH"_s, bbLoansToSH->toolTip());
                  })}),
         }),
+        Section(u"Schedule K-3"_s, {
+            Row(u"Partners:"_s, {Button(u"bbK3Shareholders"_s, u"Partners..."_s).To(&bbK3Shareholders).Pressed(
+                                    [this](QAbstractButton*) { ShowShareholders(); })})
+                .Named(u"lbK3Shareholders"_s),
+            Row(u"Schedule K-3 pages show:"_s,
+                {Combo(u"cbK3Current"_s, QString(), {}).Chars(40).To(&cbK3Current).Change([this](TQoComboBox*) {
+                    CurrentShareholderChosen();
+                })}),
+            Row(u"Other international items:"_s,
+                {Button(u"bbK3International"_s, u"Other international items..."_s)
+                     .To(&bbK3International)
+                     .Pressed([this](QAbstractButton*) { ShowInternational(); })}),
+        }),
     }));
     // The note reads within the page rather than widening it.
     lbNotPrepared->setWordWrap(true);
@@ -67,6 +85,74 @@ void TFmPassThruGen::ShowK2Grid(const QString& dialogClass, const QString& capti
     grid.ShowGridDialog(table);
 }
 
+void TFmPassThruGen::ShowShareholders()
+{
+    if (!DmSchK3)
+        return;
+    TGridDialog grid(this);
+    grid.SetCaption(u"Schedule K-3 - "_s + bbK3Shareholders->text().chopped(3));
+    grid.SetDialogClass(u"TFmDgK3Shareholders"_s);
+    grid.SetDataModule(DmSchK3);
+    grid.ShowGridDialog(DmSchK3->soK3Shareholders);
+    KeepCurrentShareholder();
+    DmSchK3->CalculateAllSchedules(nullptr);
+    FillShareholders();
+}
+
+void TFmPassThruGen::ShowInternational()
+{
+    if (!DmSchK3 || K3CurrentShareholderRow() < 0)
+        return;
+    ShowRegisteredDialog(u"TFmDgK3International"_s);
+}
+
+int TFmPassThruGen::K3CurrentShareholderRow()
+{
+    return DmSchK3 ? DmSchK3->FindSHID(DmSchK3->soK3Shareholders, DmSchK3->GetCurrentSHID()) : -1;
+}
+
+void TFmPassThruGen::KeepCurrentShareholder()
+{
+    if (!DmSchK3)
+        return;
+    TCalcSchedule* listed = DmSchK3->soK3Shareholders;
+    if (K3CurrentShareholderRow() >= 0) {
+        // Again, so that the outer tables' current rows follow a list that changed.
+        DmSchK3->SetCurrentSHID(DmSchK3->GetCurrentSHID());
+        return;
+    }
+    DmSchK3->SetCurrentSHID(listed->RowCount() > 0 ? listed->GetSchItem(0, u"SHID")->Text().trimmed() : QString());
+}
+
+void TFmPassThruGen::FillShareholders()
+{
+    if (!DmSchK3)
+        return;
+    TCalcSchedule* listed = DmSchK3->soK3Shareholders;
+    const QSignalBlocker quiet(cbK3Current);
+    cbK3Current->clear();
+    for (int row = 0; row < listed->RowCount(); ++row) {
+        const QString name = listed->GetSchItem(row, u"Name")->Text().trimmed();
+        const QString number = listed->GetSchItem(row, u"IDNumber")->Text().trimmed();
+        const QString pct = listed->GetSchItem(row, u"Pct")->Text().trimmed();
+        QString shown = name.isEmpty() ? u"(no name)"_s : name;
+        if (!number.isEmpty())
+            shown += u"  "_s + number;
+        if (!pct.isEmpty())
+            shown += u"  @"_s + pct + u'%';
+        cbK3Current->addItem(shown, listed->GetSchItem(row, u"SHID")->Text().trimmed());
+    }
+    cbK3Current->setCurrentIndex(K3CurrentShareholderRow());
+    cbK3Current->setEnabled(listed->RowCount() > 0);
+    bbK3International->setEnabled(listed->RowCount() > 0 && ClassRegistered(u"TFmDgK3International"_s));
+}
+
+void TFmPassThruGen::CurrentShareholderChosen()
+{
+    if (DmSchK3 && cbK3Current->currentIndex() >= 0)
+        DmSchK3->SetCurrentSHID(cbK3Current->currentData().toString());
+}
+
 void TFmPassThruGen::PageTurn(QObject* sender)
 {
     const QChar type = TaxApi ? TaxApi->GetClType().toUpper() : QChar();
@@ -81,5 +167,11 @@ void TFmPassThruGen::PageTurn(QObject* sender)
     bbLoansToSH->setToolTip(u"Schedule K-2, Part I, Line 10 - Loans from the entity to %1"_s.arg(owners));
     bbLoansFromSH->setText(u"Loans from %1..."_s.arg(owners));
     bbLoansToSH->setText(u"Loans to %1..."_s.arg(owners));
+    const QString ownersCaption = type == u'S' ? u"Shareholders"_s : u"Partners"_s;
+    bbK3Shareholders->setText(ownersCaption + u"..."_s);
+    if (auto* caption = findChild<QLabel*>(u"lbK3Shareholders"_s))
+        caption->setText(ownersCaption + u':');
+    KeepCurrentShareholder();
+    FillShareholders();
     TPageForm::PageTurn(sender);
 }

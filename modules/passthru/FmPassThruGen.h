@@ -19,6 +19,14 @@ public:
     void PageTurn(QObject* sender) override;
     // The grid of a Part I line over its table of the K-2 module.
     void ShowK2Grid(const QString& dialogClass, const QString& caption);
+    // The partners or shareholders whose Schedule K-3 is prepared.
+    void ShowShareholders();
+    // The other international items of the K-3 shown, for its partner.
+    void ShowInternational();
+    // The partner whose K-3 the K-3 pages show stays the one chosen while
+    // listed, else becomes the first listed (none with no partners).
+    static void KeepCurrentShareholder();
+    static int K3CurrentShareholderRow();
 
     TSEdit* edName = nullptr;
     TSEdit* edEIN = nullptr;
@@ -29,4 +37,11 @@ public:
     QPushButton* bbPersProp = nullptr;
     QPushButton* bbLoansFromSH = nullptr;
     QPushButton* bbLoansToSH = nullptr;
+    QPushButton* bbK3Shareholders = nullptr;
+    TQoComboBox* cbK3Current = nullptr;
+    QPushButton* bbK3International = nullptr;
+
+private:
+    void FillShareholders();
+    void CurrentShareholderChosen();
 };

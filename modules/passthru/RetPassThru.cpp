@@ -1,5 +1,7 @@
 #include "modules/passthru/RetPassThru.h"
 
+#include "modules/passthru/FmPassThruGen.h"
+
 #include "host/app/BackStack.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
@@ -150,6 +152,8 @@ void TPassThruReturn::Start()
     ClearRemoteDataModules(dm, true);
     TakeInRemotePages();
     LoadAndRecalculate();
+    // The K-3 pages show a partner from the first page turn on.
+    TFmPassThruGen::KeepCurrentShareholder();
     RedoFormsMenu();
 
     // The page last used may be one of the schedules' pages as well as the

@@ -1,0 +1,64 @@
+#pragma once
+// What the Schedule K-3 pages share. A K-3 page shows one partner's or
+// shareholder's share of the K-2 items: the one the pass-through program
+// made current before the page was turned to. The page reads the current
+// shareholder afresh at every page turn, finds that shareholder's inner
+// tables through the K-3 module's outer tables and computes nothing itself:
+// an override edit is the only entry, and the K-3 module works out what goes
+// to the shareholder.
+//
+// Selecting entries: lists that may be filtered or show a row more than once
+// use K2::SelectShownRow, lists of every row once in table order
+// F1118::SelectRow. Sorting: K2::SortRows, which moves the rows in the K-3
+// module's own table.
+
+#include "modules/foreign/K2Common.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class TCalcSchedule;
+class TSEdit;
+
+namespace K3 {
+
+// The current shareholder's ID.
+QString CurrentSHID();
+// The current shareholder's row of an outer table of the K-3 module,
+// negative when the shareholder has none (or there is no current one).
+int SHRow(TCalcSchedule* outer);
+// The K-2 row a K-3 row shares (its K2ID found in the K-2 table), -1 when
+// that row is gone.
+int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
+// A cell's text, trimmed of nothing.
+QString Cell(TCalcSchedule* table, int row, QStringView column);
+// The override column of an entry: "O" when any of the named amounts of the
+// row (the empty name: the row's one amount) has an override.
+QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts = {QString()});
+
+}  // namespace K3
+
+// A Schedule K-3 page: it recalculates the K-3 module alone.
+class TFmK3Page : public TFmK2Page {
+public:
+    using TFmK2Page::TFmK2Page;
+    void Recalculate(QObject* sender) override;
+
+protected:
+    // The year label, the shareholder's name in each name label and the
+    // percentage in each percentage label: "@" + percentage + "%" (withAt
+    // false: without the "@"). Points the shareholder interface at the
+    // current shareholder.
+    void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
+                         bool withAt = true);
+    // The exit of an override edit: what it holds is written into its
+    // element (also when unchanged), the K-3 module recalculated, then
+    // update() rebuilds the list entry so that its "O" and its amount to the
+    // shareholder show the new state. Emptying the edit clears the override.
+    void OverrideExit(TSEdit* edit, const std::function<void()>& update);
+    // OverrideExit for every edit named.
+    void OverrideEdits(std::initializer_list<TSEdit*> edits, const std::function<void()>& update);
+};
