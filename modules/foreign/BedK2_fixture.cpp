@@ -4,6 +4,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -126,6 +127,19 @@ TPassThruReturn& TK2Bed::Return()
 TfmSide* TK2Bed::SideBar() { return Return().SideList(); }
 
 TPageForm* TK2Bed::TurnTo(TQoformInfo* TDmSchK2::*page) { return Turn(DmSchK2->*page); }
+
+TPageForm* TK2Bed::TurnTo(TQoformInfo* TDmSchK3::*page) { return Turn(DmSchK3->*page); }
+
+QStringList BedK2::AddTwoPartners()
+{
+    const int first = DmSchK3->AddShareholder(u"Alder Holdings LLC"_s, u"12-3456789"_s, u"25"_s);
+    const int second = DmSchK3->AddShareholder(u"Birch Family Trust"_s, u"98-7654321"_s, u"75"_s);
+    const QStringList ids = {DmSchK3->soK3Shareholders->GetSchItem(first, u"SHID")->Text(),
+                             DmSchK3->soK3Shareholders->GetSchItem(second, u"SHID")->Text()};
+    DmSchK3->CalculateAllSchedules(nullptr);
+    DmSchK3->SetCurrentSHID(ids.front());
+    return ids;
+}
 
 void TK2Bed::SaveAndReopen()
 {

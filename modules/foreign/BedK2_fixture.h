@@ -7,8 +7,10 @@
 #include "host/fedforms/pages/PageBed_fixture.h"
 
 #include <QString>
+#include <QStringList>
 
 class TDmSchK2;
+class TDmSchK3;
 class TPassThruReturn;
 
 namespace BedK2 {
@@ -21,6 +23,11 @@ namespace BedK2 {
 // lines, a 10%-owned corporation and a CFC, a loan from a partner and an
 // oil and gas corporation. Everything goes in through the module's tables.
 void FillDemoK2();
+
+// Two partners (or shareholders) for Schedule K-3: "Alder Holdings LLC" at
+// 25 % and "Birch Family Trust" at 75 %, the first made current, and the K-3
+// module calculated. Answers their IDs, first and second.
+QStringList AddTwoPartners();
 
 }  // namespace BedK2
 
@@ -39,6 +46,8 @@ public:
 
     // A page of the K-2 module, turned to as the side list does.
     TPageForm* TurnTo(TQoformInfo* TDmSchK2::*page);
+    // A page of the K-3 module, likewise.
+    TPageForm* TurnTo(TQoformInfo* TDmSchK3::*page);
 
     // Saves (the Save button), closes, starts a new session of the host
     // and opens the client again. Raises Exception when a step fails.
