@@ -4,10 +4,10 @@
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidgetItem>
 
@@ -23,10 +23,6 @@ enum { K3SH_Name, K3SH_IDNumber, K3SH_Pct };
 
 QString K3SH_Owner() { return TaxApi && TaxApi->GetClType().toUpper() == u'S' ? u"Shareholder"_s : u"Partner"_s; }
 
-void K3SH_Refuse(QWidget* parent, const QString& problem)
-{
-    QMessageBox::warning(parent, u"Schedule K-3"_s, problem);
-}
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void TFmDgK3Shareholders::GridSelectCell(int col, int row, bool& canSelect)
     if (leftRow >= 0 && Col() == K3SH_Pct) {
         const QTableWidgetItem* cell = Grid->item(leftRow, K3SH_Pct);
         if (const QString problem = PercentageProblem(cell ? cell->text() : QString()); !problem.isEmpty()) {
-            K3SH_Refuse(this, problem);
+            ShowWarning(problem);
             canSelect = false;
             return;
         }
@@ -108,7 +104,7 @@ void TFmDgK3Shareholders::QoDialogCloseQuery(bool& canClose)
         return;
     QString problem;
     if (const int row = BadPercentage(problem); row >= 0) {
-        K3SH_Refuse(this, problem);
+        ShowWarning(problem);
         Grid->setCurrentCell(row, K3SH_Pct);
         canClose = false;
     }

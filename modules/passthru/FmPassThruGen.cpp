@@ -57,7 +57,7 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
                                     [this](QAbstractButton*) { ShowShareholders(); })})
                 .Named(u"lbK3Shareholders"_s),
             Row(u"Schedule K-3 pages show:"_s,
-                {Combo(u"cbK3Current"_s, QString(), {}).Chars(40).To(&cbK3Current).Change([this](TQoComboBox*) {
+                {Combo(u"cbK3Current"_s, u"DmSchK3.ceK3CurrentSHID"_s, {}).Chars(40).To(&cbK3Current).Change([this](TQoComboBox*) {
                     CurrentShareholderChosen();
                 })}),
             Row(u"Other international items:"_s,
@@ -129,8 +129,7 @@ void TFmPassThruGen::FillShareholders()
     if (!DmSchK3)
         return;
     TCalcSchedule* listed = DmSchK3->soK3Shareholders;
-    const QSignalBlocker quiet(cbK3Current);
-    cbK3Current->clear();
+    QStringList items;
     for (int row = 0; row < listed->RowCount(); ++row) {
         const QString name = listed->GetSchItem(row, u"Name")->Text().trimmed();
         const QString number = listed->GetSchItem(row, u"IDNumber")->Text().trimmed();
@@ -140,17 +139,21 @@ void TFmPassThruGen::FillShareholders()
             shown += u"  "_s + number;
         if (!pct.isEmpty())
             shown += u"  @"_s + pct + u'%';
-        cbK3Current->addItem(shown, listed->GetSchItem(row, u"SHID")->Text().trimmed());
+        items << shown + u'\t' + listed->GetSchItem(row, u"SHID")->Text().trimmed();
     }
-    cbK3Current->setCurrentIndex(K3CurrentShareholderRow());
+    const QSignalBlocker quiet(cbK3Current);
+    cbK3Current->MapList = true;
+    cbK3Current->SetItems(items);
+    cbK3Current->UpdateFromElement();
     cbK3Current->setEnabled(listed->RowCount() > 0);
     bbK3International->setEnabled(listed->RowCount() > 0 && ClassRegistered(u"TFmDgK3International"_s));
 }
 
 void TFmPassThruGen::CurrentShareholderChosen()
 {
-    if (DmSchK3 && cbK3Current->currentIndex() >= 0)
-        DmSchK3->SetCurrentSHID(cbK3Current->currentData().toString());
+    // The combo wrote the ID; the module's outer tables follow it.
+    if (DmSchK3)
+        DmSchK3->SetCurrentSHID(DmSchK3->GetCurrentSHID());
 }
 
 void TFmPassThruGen::PageTurn(QObject* sender)
