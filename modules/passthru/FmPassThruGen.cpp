@@ -27,7 +27,7 @@ const TTovinClass RegisteredFmPassThruGen(u"TFmPassThruGen",
 
 TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
 {
-    setObjectName(u"FmPassThruGen"_s);
+    setObjectName(u"TFmPassThruGen"_s);
     BuildPage(this, Page(u"General Information"_s, {
         Section(u"Entity"_s, {
             Row(u"Name:"_s, {Edit(u"edName"_s, u"DmPassThru.ceGenName"_s).Read().Chars(40).To(&edName)}),

@@ -1,11 +1,14 @@
-// The Schedule K-2 part of the screenshot run: the demo pass-through client
-// given a filled K-2, every K-2 page turned to and pictured, then each K-2
-// dialog opened over its page and pictured.
+// The Schedule K-2 and K-3 part of the screenshot run: the demo pass-through
+// client given a filled K-2, every K-2 page turned to and pictured, then each
+// K-2 dialog opened over its page and pictured; then two partners, the
+// general page with them, and every K-3 page this build has for the first.
 
 #include "modules/foreign/shot/Shot.h"
 
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
+#include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/foreign/BedK2_fixture.h"
 #include "modules/foreign/DgK2OthCatList.h"
@@ -92,6 +95,25 @@ bool PictureK2(QWidget& window, const QString& folder)
         pressed(AReturnPassThru->InputGen, u"34-personal-property", u"bbPersProp");
         pressed(AReturnPassThru->InputGen, u"35-loans-from-owners", u"bbLoansFromSH");
         pressed(AReturnPassThru->InputGen, u"36-loans-to-owners", u"bbLoansToSH");
+    }
+
+    BedK2::AddTwoPartners();
+    if (AReturnPassThru) {
+        int number = 50;
+        for (TQoformInfo* descriptor : DmSchK3->Pages()) {
+            const auto& offered = AReturnPassThru->ScheduleK2K3Pages();
+            if (std::find(offered.begin(), offered.end(), descriptor) == offered.end())
+                continue;
+            const QString name = descriptor->objectName().mid(QStringLiteral("InputK3").size()).toLower();
+            ok = Shot::PicturePage(descriptor, folder + u'/' + QString::number(number++) + u"-k3-"_s + name + u".png"_s) &&
+                 ok;
+        }
+        // Turned to afresh: the page shows the partners added.
+        TaxApi->SetActivePage(DmSchK2->InputK2Categories);
+        ok = Shot::PicturePage(AReturnPassThru->InputGen, folder + u"/40-general-with-partners.png"_s) && ok;
+        pressed(AReturnPassThru->InputGen, u"41-partners", u"bbK3Shareholders");
+        if (ClassRegistered(u"TFmDgK3International"_s))
+            pressed(AReturnPassThru->InputGen, u"42-other-international", u"bbK3International");
     }
     return ok;
 }
