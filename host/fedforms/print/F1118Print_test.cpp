@@ -83,6 +83,11 @@ TEST_F(F1118PrintTest, EveryPageBindsAndReadsWithoutOverlap)
         EXPECT_NO_THROW(page->BindElements());
         EXPECT_EQ(CheckLayout(*page).join(u"\n").toStdString(), "");
         EXPECT_EQ(CheckTextFits(*page).join(u"\n").toStdString(), "");
+        // Schedule E's second page never prints bold; every other page asks
+        // the host for each element.
+        const bool bold = className != u"TFmz1118SchE2"_s;
+        for (const TQoElement* element : page->Elements())
+            EXPECT_EQ(bool(element->OnPrint), bold) << element->objectName().toStdString();
     }
     UnRegisterFedPrintPages();
 }
