@@ -140,7 +140,7 @@ TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWith
     }
 }
 
-TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
+TEST_F(ForeignTaxPrintTest, Form1118sPagesPrintOncePerCategory)
 {
     ASSERT_TRUE(Dm1118);
     TDm1118& f = *Dm1118;
@@ -167,12 +167,13 @@ TEST_F(ForeignTaxPrintTest, Form1118sScheduleBPrintsOncePerCategory)
     f.so1118->GetSchItem(1, u"OtherAdj")->SetText(u"20000"_s);
     f.CalculateAllSchedules();
     f.so1118->SetCurrent(0);
-    const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1118(false); }, 11);
+    // Each 1118 prints its page 1, then its Schedule B.
+    std::vector<TPrinted> pages = Prepare([] { PrintPrepare1118(false); }, 11);
+    ASSERT_EQ(pages.size(), 4u);
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].Class, i % 2 ? u"TFmz1118SchB"_s : u"TFmz1118"_s);
+    std::erase_if(pages, [](const TPrinted& page) { return page.Description != u"Form 1118 Sch B"_s; });
     ASSERT_EQ(pages.size(), 2u);
-    for (const TPrinted& page : pages) {
-        EXPECT_EQ(page.Description, u"Form 1118 Sch B"_s);
-        EXPECT_EQ(page.Class, u"TFmz1118SchB"_s);
-    }
     // Lines 1a to 5, 8b, 8c, 9, 12 and 13 of each page's own 1118.
     EXPECT_EQ(pages[0].Slots, QStringList({u"700"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"120000"_s,
                                            u"0.2500"_s, u""_s, u"6300"_s}));

@@ -117,6 +117,8 @@ TEST_F(PrintReturnCapGains, TheMuseumPrintsItsScheduleDAndTheCorporationsForms)
                                   u"24,000"_s, u"line 7 or 9 3,000"_s, u"Form 6252 2,500"_s, u"30,300"_s,
                                   u"28,800"_s});
     ExpectShows(u"Form 1118 Sch B"_s, {u"Form 1118"_s, u"Separate Foreign Tax Credit"_s, u"12,000"_s, u"0.2500"_s});
+    ExpectShows(u"Form 1118 p1"_s, {u"Schedule A"_s, u"GEN"_s, u"3,000"_s});
+    EXPECT_FALSE(Pages.contains(u"Form 1118 Sch C"_s)) << "a schedule with nothing in it stays out";
     // Line 24 is the ordinary income with what goes on to Schedule D.
     ExpectShows(u"Form 6252"_s, {u"Installment Sale Income"_s, u"1,500"_s, u"2,500"_s, u"4,000"_s});
     ExpectShows(u"Form 8824"_s, {u"Like-Kind Exchanges"_s, u"1,200"_s, u"3,000"_s, u"4,200"_s});
