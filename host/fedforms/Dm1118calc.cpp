@@ -182,6 +182,7 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
                            El(u"ce1118FB"_s, &ce1118FB), El(u"ce1118PAS"_s, &ce1118PAS), El(u"ce1118GEN"_s, &ce1118GEN),
                            El(u"ce1118901j"_s, &ce1118901j), El(u"ce1118RBT"_s, &ce1118RBT),
                            El(u"ce1118CategoryTotal"_s, &ce1118CategoryTotal),
+                           El(u"ce1118CreditBeforeBoycott"_s, &ce1118CreditBeforeBoycott),
                            El(u"ce1118SchHPart2Deducs"_s, &ce1118SchHPart2Deducs),
                            El(u"ce1118SchHPart2Sec245A"_s, &ce1118SchHPart2Sec245A),
                            El(u"ce1118SchHPart3Sec245A"_s, &ce1118SchHPart3Sec245A),
@@ -1219,7 +1220,15 @@ void TDm1118::CalculateAllSchedules(QObject*)
     for (int slot = 0; slot < 6; ++slot)
         M1118Put(categoryTotals[slot], AddEm(byCategory[slot]));
     M1118Put(ce1118CategoryTotal, AddEm({ce1118951A, ce1118FB, ce1118PAS, ce1118GEN, ce1118901j, ce1118RBT}));
-    M1118Put(ce1118TaxCredit, Subtract(ce1118CategoryTotal, ce1118Boycott, 0));
+    // The credits of the categories together never exceed the tax they are
+    // allowed against: each category's limit is its own share of the tax,
+    // and with a U.S. source loss the shares can add up to more than all.
+    QString beforeBoycott = ce1118CategoryTotal->Text();
+    if (!ce1118CategoryTotal->IsEmpty() && !ce1118TaxInput->IsEmpty())
+        beforeBoycott = QString::number(
+            std::min(ce1118CategoryTotal->AsAmount(), std::max<qint64>(0, ce1118TaxInput->AsAmount())));
+    M1118Put(ce1118CreditBeforeBoycott, beforeBoycott);
+    M1118Put(ce1118TaxCredit, Subtract(ce1118CreditBeforeBoycott, ce1118Boycott, 0));
 
     M1118Put(ce1118SchHPart2Deducs, AddEm(schHDeducs));
     M1118Put(ce1118SchHPart2Sec245A, AddEm(M1118Part2Items(so1118SchHPart2, u"Sec245A-"_s, false, M1118Part2Columns)));
@@ -1402,7 +1411,7 @@ void TDm1118::Rollover()
     }
     ce1118Boycott->SetText(QString());
     for (TCalcElement* figure : {ce1118TaxCredit, ce1118951A, ce1118FB, ce1118PAS, ce1118GEN, ce1118901j, ce1118RBT,
-                                 ce1118CategoryTotal, ce1118SchHPart2Deducs, ce1118SchHPart2Sec245A,
+                                 ce1118CategoryTotal, ce1118CreditBeforeBoycott, ce1118SchHPart2Deducs, ce1118SchHPart2Sec245A,
                                  ce1118SchHPart3Sec245A, ce1118TaxInput})
         figure->SetText(QString());
 }

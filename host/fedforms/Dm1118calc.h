@@ -140,6 +140,9 @@ public:
     TCalcElement* ce1118901j = nullptr;
     TCalcElement* ce1118RBT = nullptr;
     TCalcElement* ce1118CategoryTotal = nullptr;
+    // Schedule B Part III line 8: the category total held to the tax the
+    // credit is allowed against, before the boycott reduction.
+    TCalcElement* ce1118CreditBeforeBoycott = nullptr;
     TCalcElement* ce1118SchHPart2Deducs = nullptr;
     TCalcElement* ce1118SchHPart2Sec245A = nullptr;
     TCalcElement* ce1118SchHPart3Sec245A = nullptr;

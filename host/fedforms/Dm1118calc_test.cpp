@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <utility>
 #include <vector>
 
@@ -260,6 +262,27 @@ TEST(Dm1118ScheduleB, TheLimitationOfEachCategoryAndTheCreditOfTheReturn)
     bed.Calc();
     EXPECT_EQ(bed.Form(forms[1], u"COandCB"), u"2700"_s);
     EXPECT_EQ(bed.Form(forms[1], u"FrgnTaxTotal"), u"2700"_s);
+}
+
+// A U.S. source loss: each category's foreign income is all the worldwide
+// income, so each category's limit is the whole tax and the credits together
+// would pass it. Schedule B Part III line 8 holds them to the tax.
+TEST(Dm1118ScheduleB, TheCreditsOfAllCategoriesTogetherNeverPassTheTax)
+{
+    T1118Bed bed;
+    bed.Dm.ce1118TaxInput->SetText(u"10000"_s);
+    bed.Dm.ce1118Boycott->SetText(u"1000"_s);
+    for (const auto& [category, income, taxes] : {std::tuple{u"GEN", u"40000", u"5000"},
+                                                  std::tuple{u"PAS", u"30000", u"9000"}}) {
+        const int form = bed.AddForm(QString::fromUtf16(category));
+        SetCells(bed.Dm.so1118, form, {{u"IncomeFromReturn", u"30000"_s}});
+        const int row = bed.AddSchA(form, {{u"CorpID", u"1"_s}, {u"Dividends", QString::fromUtf16(income)}});
+        bed.AddConversion(form, row, u"2a"_s, QString::fromUtf16(taxes), u"1"_s);
+    }
+    bed.Calc();
+    EXPECT_EQ(bed.Dm.ce1118CategoryTotal->Text(), u"14000"_s) << "5000 + 9000, each within its own limit";
+    EXPECT_EQ(bed.Dm.ce1118CreditBeforeBoycott->Text(), u"10000"_s);
+    EXPECT_EQ(bed.Dm.ce1118TaxCredit->Text(), u"9000"_s) << "less the boycott reduction";
 }
 
 TEST(Dm1118ScheduleB, TheLimitIsFiguredFromTheIncomesNotFromTheRoundedFraction)

@@ -664,12 +664,7 @@ void F1118_PrintSchB(int form, int copy)
                                          m.ce1118RBT, m.ce1118CategoryTotal};
     for (int n = 0; n < 7; ++n)
         PutAmount(F1118_Part3Base + n, part3[n]);
-    // Line 8: the total, held to the tax the credit is allowed against.
-    if (!m.ce1118CategoryTotal->IsEmpty()) {
-        const qint64 total = m.ce1118CategoryTotal->AsAmount();
-        const qint64 line8 = m.ce1118TaxInput->IsEmpty() ? total : std::min(total, m.ce1118TaxInput->AsAmount());
-        PutSlot(F1118_Part3Base + 7, QString::number(line8));
-    }
+    PutAmount(F1118_Part3Base + 7, m.ce1118CreditBeforeBoycott);
     PutAmount(F1118_Part3Base + 8, m.ce1118Boycott);
     PutAmount(F1118_Part3Base + 9, m.ce1118TaxCredit);
 }
