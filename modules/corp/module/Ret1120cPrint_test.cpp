@@ -145,7 +145,10 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
         {u"1120 - Sch B", 0},      {u"Sch O p1", 0},          {u"Blank Sch O, p2", 0},   {u"1120 - Sch D", 0},
-        {u"1120 - Sch G", 0},      {u"F970 p1", 0},          {u"Form 982", 0},          {u"Form 1118 Sch B", 2023}, {u"Form 1118 Sch L", 2023},
+        {u"1120 - Sch G", 0},      {u"F970 p1", 0},          {u"Form 982", 0},          {u"Form 1118 Sch B", 2023},
+        {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023},
+        {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch I", 2023}, {u"Form 1118 Sch I", 2023},
+        {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
         {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
