@@ -25,7 +25,7 @@ enum : int { SchL_Category = 1, SchL_Sanctioned, SchL_Treaty, SchL_Election };
 constexpr int SchL_RecordsPerPage = 3;
 int SchL_Cell(int record, int line) { return 10 + 20 * record + line; }
 
-enum TSchLKind { skText, skAmount, skBox };
+enum TSchLKind { SchL_Text, SchL_Amount, SchL_Box };
 struct TSchLLine {
     const char16_t* Line;
     const char16_t* Caption;
@@ -34,23 +34,23 @@ struct TSchLLine {
     TSchLKind Kind;
 };
 const TSchLLine SchL_Lines[] = {
-    {u"1", u"Relation back year", u"BackYear", nullptr, skText},
-    {u"2a", u"Name of payor entity", u"", nullptr, skText},  // from the corporation
-    {u"2b", u"EIN or reference ID of payor", u"", nullptr, skText},
-    {u"2c", u"Name of owner", u"OwnerName", nullptr, skText},
-    {u"2d", u"Owner's reference ID or EIN", u"", nullptr, skText},
-    {u"3", u"Country or U.S. possession (code)", u"Country", nullptr, skText},
-    {u"4", u"Date the tax was paid (refunded)", u"FrgnTaxDate", nullptr, skText},
-    {u"5", u"Foreign tax year", u"FrgnTaxYear", nullptr, skText},
-    {u"6", u"Income", u"Income", nullptr, skAmount},
-    {u"7", u"Tax in local currency", u"AddlTaxLocal", u"RefundedLocal", skAmount},
-    {u"8", u"Tax in functional currency", u"AddlTaxFunc", u"RefundedFunc", skAmount},
-    {u"9", u"Conversion rate", u"LocalConvRate", nullptr, skText},
-    {u"10", u"Tax in U.S. dollars", u"AddlTaxDollars", u"RefundedDollars", skAmount},
-    {u"11", u"Amount reported on return", u"ReturnAmt", nullptr, skAmount},
-    {u"12", u"Revised tax", u"RevisedTax", nullptr, skAmount},
-    {u"13", u"Contested tax reference ID", u"ContestedTaxRefID", u"TwoYear", skText},
-    {u"14", u"Section 954(b)(4) high-tax exception", u"Sec954", nullptr, skBox},
+    {u"1", u"Relation back year", u"BackYear", nullptr, SchL_Text},
+    {u"2a", u"Name of payor entity", u"", nullptr, SchL_Text},  // from the corporation
+    {u"2b", u"EIN or reference ID of payor", u"", nullptr, SchL_Text},
+    {u"2c", u"Name of owner", u"OwnerName", nullptr, SchL_Text},
+    {u"2d", u"Owner's reference ID or EIN", u"", nullptr, SchL_Text},
+    {u"3", u"Country or U.S. possession (code)", u"Country", nullptr, SchL_Text},
+    {u"4", u"Date the tax was paid (refunded)", u"FrgnTaxDate", nullptr, SchL_Text},
+    {u"5", u"Foreign tax year", u"FrgnTaxYear", nullptr, SchL_Text},
+    {u"6", u"Income", u"Income", nullptr, SchL_Amount},
+    {u"7", u"Tax in local currency", u"AddlTaxLocal", u"RefundedLocal", SchL_Amount},
+    {u"8", u"Tax in functional currency", u"AddlTaxFunc", u"RefundedFunc", SchL_Amount},
+    {u"9", u"Conversion rate", u"LocalConvRate", nullptr, SchL_Text},
+    {u"10", u"Tax in U.S. dollars", u"AddlTaxDollars", u"RefundedDollars", SchL_Amount},
+    {u"11", u"Amount reported on return", u"ReturnAmt", nullptr, SchL_Amount},
+    {u"12", u"Revised tax", u"RevisedTax", nullptr, SchL_Amount},
+    {u"13", u"Contested tax reference ID", u"ContestedTaxRefID", u"TwoYear", SchL_Text},
+    {u"14", u"Section 954(b)(4) high-tax exception", u"Sec954", nullptr, SchL_Box},
 };
 constexpr int SchL_PayorName = 1, SchL_PayorID = 2, SchL_OwnerID = 4, SchL_Line13 = 15;
 
@@ -73,17 +73,17 @@ void SchL_RecordLines(TPrintLayout& l, bool increase)
         QString caption = QString::fromUtf16(line.Caption);
         if (i == SchL_Line13 && !increase) {
             caption = u"Section 905(c)(2) two year rule applies"_s;
-            kind = skBox;
+            kind = SchL_Box;
         }
         QStringList calcs;
         for (int record = 0; record < SchL_RecordsPerPage; ++record)
             calcs << TFmzPage::Slot(SchL_Cell(record, i));
         for (TQoElement* cell : l.Amounts(QString::fromUtf16(line.Line), caption, calcs)) {
-            if (kind == skAmount)
+            if (kind == SchL_Amount)
                 continue;
             cell->Currency = false;
             cell->pPoint = 9;
-            if (kind == skBox) {
+            if (kind == SchL_Box) {
                 cell->BoolPrint = bpXTrue;
                 cell->MaxLength = 1;
                 cell->Alignment = taCenter;
@@ -200,9 +200,9 @@ void SchL_PrintRecords(int schL, bool increase, int first)
                                                       : Dm1118->GetEINorRefID(corp));
             } else if (i == SchL_OwnerID) {
                 PutSlot(slot, text(u"OwnerEIN").isEmpty() ? text(u"OwnerRefID") : text(u"OwnerEIN"));
-            } else if (line.Kind == skAmount) {
+            } else if (line.Kind == SchL_Amount) {
                 PutAmount(slot, t->GetSchItem(row, column));
-            } else if (line.Kind == skBox || (i == SchL_Line13 && !increase)) {
+            } else if (line.Kind == SchL_Box || (i == SchL_Line13 && !increase)) {
                 PutBool(slot, t->GetSchItem(row, column)->AsBoolean());
             } else {
                 PutSlot(slot, text(column));
