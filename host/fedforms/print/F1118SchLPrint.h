@@ -1,18 +1,12 @@
 #pragma once
-// Schedule L of Form 1118, foreign tax redeterminations: its page and the
-// print preparation that adds it to a return's print list.
-//
-// No module of this build keeps a foreign tax redetermination: the page
-// prints only as the blank form of every form's print list, its boxes
-// empty for the preparer.
+// Schedule L of Form 1118, foreign tax redeterminations: its three pages
+// and the print preparation that adds them to a return's print list.
 
-#include "host/fedforms/print/FedPrintPage.h"
-
-class TFmz1118SchL final : public TFmzPage {
-public:
-    explicit TFmz1118SchL(QWidget* parent = nullptr);
-};
-
-// The blank "Form 1118 Sch L" after the pages listed so far when every form
-// prints (all); nothing otherwise, as the return holds nothing to report on it.
+// "Form 1118 Sch L" for every category whose Schedule L holds something, in
+// the order of the 1118s (a Schedule L of a category with no 1118 after
+// them): Part I's increases and Part II's decreases three records a page,
+// Parts III and IV's changes by relation back year, each continued on
+// further copies as far as the records go; a page only where its part
+// holds something. The blank set when every form prints (all) and no
+// Schedule L holds anything; with all, every page of each set.
 void PrintPrepare1118SchL(bool all);

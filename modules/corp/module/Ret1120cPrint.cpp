@@ -22,6 +22,8 @@
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F1118SchHPrint.h"
+#include "host/fedforms/print/F1118SchIPrint.h"
 #include "host/fedforms/print/F1118SchLPrint.h"
 #include "host/fedforms/print/F1125Print.h"
 #include "host/fedforms/print/F3800BreakdownPrint.h"
@@ -209,6 +211,8 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     if (year >= 2023)
         step(u"Form 1118"_s, [all] {
             PrintPrepare1118(all);
+            PrintPrepare1118SchH(all);
+            PrintPrepare1118SchI(all);
             PrintPrepare1118SchL(all);
         });
     step(u"Form 1125-A"_s, [&] { add(f.Print1125A, needs(f.Input1125A)); });

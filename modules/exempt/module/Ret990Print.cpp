@@ -32,6 +32,9 @@
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/F1116Print.h"
 #include "host/fedforms/print/F1118Print.h"
+#include "host/fedforms/print/F1118SchHPrint.h"
+#include "host/fedforms/print/F1118SchIPrint.h"
+#include "host/fedforms/print/F1118SchLPrint.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
@@ -255,8 +258,12 @@ void T990Return::Update990TList()
             add(page);
     if (year >= 2021 && trust)
         PrintPrepare1116(all);
-    if (year >= 2023 && corp)
+    if (year >= 2023 && corp) {
         PrintPrepare1118(all);
+        PrintPrepare1118SchH(all);
+        PrintPrepare1118SchI(all);
+        PrintPrepare1118SchL(all);
+    }
     // Form 2220 goes with the return once a penalty is due on it; its
     // second page carries the penalty unless the preparer says none is due.
     if (all || (Dm2220 && Dm2220->Should2220Print())) {
