@@ -46,9 +46,9 @@ TEST(F1118Schedules990TPrint, TheCorporations990TPrintsSchedulesHIAndLOfItsForm1
     TPrintList& list = TfiList::GetInstance().PrintList();
     QStringList pages = list.Descriptions();
     pages.removeIf([](const QString& page) { return !page.startsWith(u"Form 1118"_s); });
-    // Schedule H's Part II for its method, Schedule I's pair, Schedule L's
-    // first page for the election.
-    EXPECT_EQ(pages, QStringList({u"Form 1118 Sch B"_s, u"Form 1118 Sch H"_s, u"Form 1118 Sch I"_s,
+    // Page 1 and Schedule B of every 1118, Schedule H's Part II for its
+    // method, Schedule I's pair, Schedule L's first page for the election.
+    EXPECT_EQ(pages, QStringList({u"Form 1118 p1"_s, u"Form 1118 Sch B"_s, u"Form 1118 Sch H"_s, u"Form 1118 Sch I"_s,
                                   u"Form 1118 Sch I"_s, u"Form 1118 Sch L"_s}));
 
     QTemporaryDir folder;
