@@ -99,7 +99,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
                      .Select([this](TRkTabbedListBox*) { lsIncomeClick(); })})
                 .Across(),
             Row({Label(u"lbLineDesc"_s, u"Line Description"_s).To(&lbLineDesc)}).Across(),
-            Row(u"Country:"_s, {Edit(u"edCountry"_s).Read().NoTab().Length(27).Chars(36).To(&edCountry)})
+            Row(u"Country:"_s, {Edit(u"edCountry"_s).Read().NoTab().Chars(36).To(&edCountry)})
                 .Named(u"lbCountryInc"_s),
             Row(u"Calculated:"_s, {Amount(u"edClc"_s).Read().NoTab().Length(9).Chars(12).To(&edClc)}),
             Row(u"Override:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr)
@@ -114,7 +114,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
                      .Select([this](TRkTabbedListBox*) { lsOtherClick(); })})
                 .Across(),
             Row({Label(u"lbCountryOth"_s, u"Code or Country"_s).To(&lbCountryOth)}).Across(),
-            Row(u"Description:"_s, {Edit(u"edDescrip"_s).Read().NoTab().Length(27).Chars(30).To(&edDescrip)}),
+            Row(u"Description:"_s, {Edit(u"edDescrip"_s).Read().NoTab().Chars(30).To(&edDescrip)}),
             Row(u"Calculated:"_s, {Amount(u"edClcOth"_s, u"DmSchK3.soK3IncomeOther.soOther.Clc"_s)
                                        .Read().NoTab().Length(9).Chars(12).To(&edClcOth)}),
             Row(u"Override:"_s, {Amount(u"edOvrOth"_s, u"DmSchK3.soK3IncomeOther.soOther.Ovr"_s)
