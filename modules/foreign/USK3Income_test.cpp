@@ -6,6 +6,7 @@
 #include "modules/foreign/USK3Income.h"
 
 #include "modules/foreign/BedK2_fixture.h"
+#include "modules/passthru/RetPassThru.h"
 
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
@@ -15,6 +16,7 @@
 #include "host/runtime/util/StateCodes.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,17 @@ TEST_F(SK3IncomePage, EachEntryShowsItsK2RowAndTheFirstPartnersQuarterShare)
     EXPECT_EQ(Other(), QStringList{u"Insurance recovery|CA|GEN|3,200||800"_s});
     // Amounts stand right-justified in their twelve characters.
     EXPECT_EQ(Page->lsIncome->GetField(0, 3), u"     480,000"_s);
+}
+
+TEST_F(SK3IncomePage, TheSideListOffersTheIncomeAndDeductionsPagesAfterTheK2Pages)
+{
+    QStringList names;
+    for (const TQoformInfo* page : Bed.Return().ScheduleK2K3Pages())
+        names << page->objectName();
+    const qsizetype income = names.indexOf(u"InputK3Income"_s);
+    ASSERT_GE(income, 0);
+    EXPECT_GT(names.indexOf(u"InputK3Deducs"_s), income);
+    EXPECT_GT(income, names.lastIndexOf(QRegularExpression(u"^InputK2"_s)));
 }
 
 TEST_F(SK3IncomePage, TheDetailFollowsTheSelectedEntry)
