@@ -70,8 +70,10 @@ namespace {
 QStringList K2PagesListed(TK2Bed& bed)
 {
     QStringList names;
+    // The K-3 pages follow them, one per page class built so far.
     for (const TQoformInfo* page : bed.Return().ScheduleK2K3Pages())
-        names << page->objectName();
+        if (page->objectName().startsWith(u"InputK2"_s))
+            names << page->objectName();
     return names;
 }
 

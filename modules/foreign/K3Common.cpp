@@ -6,7 +6,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,54 @@ QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amou
     if (!inner || row < 0 || row >= inner->RowCount())
         return {};
     return TDmSchK3::OverrideMark(inner, row, QStringList(amounts));
+}
+
+QString CategoryShown(TCalcSchedule* k2Table, int k2Row)
+{
+    const QString category = Cell(k2Table, k2Row, u"Category");
+    if (Cell(k2Table, k2Row, u"Form") == u"1118"_s || !category.isEmpty())
+        return category;
+    const QString source = Cell(k2Table, k2Row, u"OtherFld");
+    if (source == u"Sourced by SH"_s)
+        return u"Src by SH"_s;
+    if (source == u"U.S. source"_s)
+        return u"U.S. srcd"_s;
+    return {};
+}
+
+std::vector<TControlDef> HeadDefs(const QList<THead>& heads)
+{
+    std::vector<TControlDef> defs;
+    for (const THead& head : heads)
+        defs.push_back(PageDef::Label(head.Name, head.Caption));
+    return defs;
+}
+
+void PlaceHeads(QWidget* form, const TRkTabbedListBox* list, const QList<THead>& heads)
+{
+    if (!form || !list)
+        return;
+    const int charWidth = QFontMetrics(list->font()).horizontalAdvance(u'0');
+    // The list draws its text inside its frame and the item's margin.
+    const int indent = list->frameWidth() + 3;
+    bool first = true;
+    for (const THead& head : heads) {
+        auto* label = form->findChild<QLabel*>(head.Name);
+        if (!label)
+            continue;
+        label->setFont(list->font());
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setIndent(first ? indent : 0);
+        label->setFixedWidth(head.Chars * charWidth + (first ? indent : 0));
+        if (head.Amount)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The row's own spacing would push each heading right of its column.
+        if (first)
+            for (QLayout* row : form->findChildren<QLayout*>())
+                if (row->indexOf(label) >= 0)
+                    row->setSpacing(0);
+        first = false;
+    }
 }
 
 }  // namespace K3

@@ -14,13 +14,18 @@
 
 #include "modules/foreign/K2Common.h"
 
+#include "host/runtime/forms/PageDef.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QLabel;
 class TCalcSchedule;
+class TRkTabbedListBox;
 class TSEdit;
 
 namespace K3 {
@@ -38,6 +43,26 @@ QString Cell(TCalcSchedule* table, int row, QStringView column);
 // The override column of an entry: "O" when any of the named amounts of the
 // row (the empty name: the row's one amount) has an override.
 QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts = {QString()});
+// The category column of a K-2 income or deduction row as the K-3 lists show
+// it: a row the Form 1118 module filled in shows its Category as stored;
+// another its Category when set, else its sourcing ("Src by SH",
+// "U.S. srcd"). Shareholder wording whatever the client type.
+QString CategoryShown(TCalcSchedule* k2Table, int k2Row);
+
+// A heading over a list column: its label's name, caption, width in
+// characters and whether it stands over an amount (right-aligned). An
+// empty caption fills the gap over columns without a heading.
+struct THead {
+    QString Name;
+    QString Caption;
+    int Chars = 0;
+    bool Amount = false;
+};
+// The heading labels of a row of headings.
+std::vector<TControlDef> HeadDefs(const QList<THead>& heads);
+// After BuildPage: the headings in the list's own font, each as wide as its
+// columns and touching the next, so that they stand over the columns.
+void PlaceHeads(QWidget* form, const TRkTabbedListBox* list, const QList<THead>& heads);
 
 }  // namespace K3
 
