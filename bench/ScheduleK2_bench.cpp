@@ -1,11 +1,15 @@
-// Schedule K-2 of the demo partnership, opened through the host as the
-// preparer opens it: the demo K-2 with 400 gross income rows, 200 deduction
-// rows and 100 taxes, each by country and category. The module's whole
-// calculation (what every K-2 page runs after an entry) and the turns to
-// the income page, whose lists hold every row, and to the assets grid.
+// Schedules K-2 and K-3 of the demo partnership, opened through the host as
+// the preparer opens it: the demo K-2 with 400 gross income rows, 200
+// deduction rows and 100 taxes, each by country and category, and ten
+// partners. The K-2 module's whole calculation (what every K-2 page runs
+// after an entry) and the turns to the income page, whose lists hold every
+// row, and to the assets grid; the K-3 module's calculation of every
+// partner's shares (what every K-3 page runs at its turn and after an
+// override) and the turn to a partner's K-3 income page.
 
 #include "bench/WidgetBenchMain.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/foreign/BedK2_fixture.h"
@@ -19,6 +23,7 @@ namespace {
 constexpr int kIncomeRows = 400;
 constexpr int kDeductionRows = 200;
 constexpr int kTaxRows = 100;
+constexpr int kPartners = 10;
 
 void FillK2Rows()
 {
@@ -58,6 +63,10 @@ TK2Bed& Bed()
         auto* made = new TK2Bed;
         FillK2Rows();
         DmSchK2->CalculateAllSchedules(nullptr);
+        for (int i = 0; i < kPartners; ++i)
+            DmSchK3->AddShareholder(u"Partner %1"_s.arg(i + 1), QString(), u"10"_s);
+        DmSchK3->CalculateAllSchedules(nullptr);
+        DmSchK3->SetCurrentSHID(DmSchK3->soK3Shareholders->GetSchItem(0, u"SHID")->Text());
         AtBenchEnd([made] { delete made; });
         return made;
     }();
@@ -96,5 +105,26 @@ void BM_K2AssetsPageTurn(benchmark::State& state)
     }
 }
 BENCHMARK(BM_K2AssetsPageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_K3CalculateAllSchedules(benchmark::State& state)
+{
+    Bed();
+    for (auto _ : state)
+        DmSchK3->CalculateAllSchedules(nullptr);
+    state.counters["partners"] = kPartners;
+}
+BENCHMARK(BM_K3CalculateAllSchedules)->Unit(benchmark::kMillisecond);
+
+void BM_K3IncomePageTurn(benchmark::State& state)
+{
+    TK2Bed& bed = Bed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.TurnTo(&TDmSchK2::InputK2Categories);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.TurnTo(&TDmSchK3::InputK3Income));
+    }
+}
+BENCHMARK(BM_K3IncomePageTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

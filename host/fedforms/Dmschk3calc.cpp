@@ -8,7 +8,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
@@ -544,18 +546,35 @@ void TDmSchK3::EnsureShareholderRows()
 
 void TDmSchK3::CalcSection(const TSection& section, TCalcSchedule* inner, const QString& pct)
 {
-    TDmSchK2* k2 = K2();
+    // Looked up by ID rather than searched: a K-2 of hundreds of rows shared
+    // by many partners would otherwise take seconds at every page turn.
+    QSet<QString> k2IDs;
+    for (int k2Row = 0; k2Row < section.K2Table->RowCount(); ++k2Row)
+        if (const QString id = K3Cell(section.K2Table, k2Row, u"ID").trimmed(); !id.isEmpty())
+            k2IDs.insert(id);
     // A K-2 row the preparer removed takes its shares with it.
     for (int row = inner->RowCount() - 1; row >= 0; --row)
-        if (k2->FindK2ID(section.K2Table, K3Cell(inner, row, u"K2ID")) < 0)
+        if (!k2IDs.contains(K3Cell(inner, row, u"K2ID").trimmed()))
             inner->DeleteRecord(row);
+    QHash<QString, int> rows;
+    for (int row = inner->RowCount() - 1; row >= 0; --row)
+        rows.insert(K3Cell(inner, row, u"K2ID").trimmed(), row);  // the first row of an ID wins
+    std::vector<bool> shared;
+    for (const TK3Amount& amount : section.Amounts)
+        shared.push_back(K3HasColumn(section.K2Table, amount.K2Column));
     for (int k2Row = 0; k2Row < section.K2Table->RowCount(); ++k2Row) {
-        const int row = CreateK3Record(inner, K3Cell(section.K2Table, k2Row, u"ID"));
-        if (row < 0)
+        const QString id = K3Cell(section.K2Table, k2Row, u"ID").trimmed();
+        if (id.isEmpty())
             continue;
-        for (const TK3Amount& amount : section.Amounts) {
-            const QString k2Amount =
-                K3HasColumn(section.K2Table, amount.K2Column) ? K3Cell(section.K2Table, k2Row, amount.K2Column) : QString();
+        int row = rows.value(id, -1);
+        if (row < 0) {
+            row = inner->AddRow();
+            K3SetCell(inner, row, u"K2ID", id);
+            rows.insert(id, row);
+        }
+        for (size_t a = 0; a < section.Amounts.size(); ++a) {
+            const TK3Amount& amount = section.Amounts[a];
+            const QString k2Amount = shared[a] ? K3Cell(section.K2Table, k2Row, amount.K2Column) : QString();
             const QString clc = Share(k2Amount, pct);
             K3SetCell(inner, row, amount.Clc(), clc);
             K3SetCell(inner, row, amount.Result(), clcOvrS(clc, K3Cell(inner, row, amount.Ovr())));
@@ -674,8 +693,14 @@ void TDmSchK3::CalcAssetTotals(TCalcSchedule* inner)
         const int row = k2Row < 0 ? -1 : CreateK3Record(inner, K3Cell(grid, k2Row, u"ID"));
         return K3Cell(inner, row, u"Amount");
     };
+    // Each row's K-2 grid row, found once: the totals below look at every
+    // row for every total line.
+    QHash<QString, int> gridRows;
+    for (int k2Row = grid->RowCount() - 1; k2Row >= 0; --k2Row)
+        gridRows.insert(K3Cell(grid, k2Row, u"ID").trimmed(), k2Row);
+    const auto gridRowOf = [&](int row) { return gridRows.value(K3Cell(inner, row, u"K2ID").trimmed(), -1); };
     for (int row = 0; row < inner->RowCount(); ++row) {
-        const int k2Row = k2->FindK2ID(grid, K3Cell(inner, row, u"K2ID"));
+        const int k2Row = gridRowOf(row);
         const QString lineID = K3Cell(grid, k2Row, u"LineID");
         const QString category = K3Cell(grid, k2Row, u"Category");
         if (lineID == u"Apportion"_s) {
@@ -686,17 +711,18 @@ void TDmSchK3::CalcAssetTotals(TCalcSchedule* inner)
             K3SetCell(inner, row, u"Amount", apportioned);
         }
     }
+    // amountOf may have added rows: the lines are read after it.
+    QHash<QString, std::vector<const ICalcElement*>> byLine;
+    std::vector<QString> lines(size_t(inner->RowCount()));
     for (int row = 0; row < inner->RowCount(); ++row) {
-        const int k2Row = k2->FindK2ID(grid, K3Cell(inner, row, u"K2ID"));
-        const QString lineID = K3Cell(grid, k2Row, u"LineID");
+        lines[size_t(row)] = K3Cell(grid, gridRowOf(row), u"LineID");
+        byLine[lines[size_t(row)]].push_back(inner->GetSchItem(row, u"Amount"));
+    }
+    for (int row = 0; row < inner->RowCount(); ++row) {
+        const QString& lineID = lines[size_t(row)];
         if (!lineID.endsWith(u"CatTot"_s))
             continue;
-        const QString line = lineID.chopped(6);
-        std::vector<const ICalcElement*> amounts;
-        for (int other = 0; other < inner->RowCount(); ++other)
-            if (K3Cell(grid, k2->FindK2ID(grid, K3Cell(inner, other, u"K2ID")), u"LineID") == line)
-                amounts.push_back(inner->GetSchItem(other, u"Amount"));
-        const QString total = AddEm(amounts);
+        const QString total = AddEm(byLine.value(lineID.chopped(6)));
         K3SetCell(inner, row, u"Clc", total);
         K3SetCell(inner, row, u"Amount", total);
     }
