@@ -679,6 +679,9 @@ void TDmSchK3::CalcGasNOil(TCalcSchedule* inner, const QString& pct)
             taxable.push_back(corps->GetSchItem(corp, u"Taxable"));
         }
         K3SetCell(inner, row, u"SchIPart1Total", AddEm(taxable));
+        // Part 2: the combined income less the recapture, both the partner's.
+        K3SetCell(inner, row, u"SchIPart2",
+                  Subtract(K3Cell(inner, row, u"SchIPart1Total"), K3Cell(inner, row, u"SchISec907Recap")));
     }
 }
 

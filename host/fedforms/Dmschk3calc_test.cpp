@@ -481,6 +481,10 @@ TEST_F(K3Module, OilAndGasLinesAreSharedByCorporationAndAddUpForThePartner)
     EXPECT_EQ(K3T_Cell(corps, 0, u"Income"), u"400"_s) << "the override carries into the total";
     EXPECT_EQ(K3T_Cell(corps, 0, u"Taxable"), u"350"_s);
     EXPECT_EQ(K3T_Cell(gas, 0, u"SchIPart1Total"), u"350"_s);
+    EXPECT_EQ(K3T_Cell(gas, 0, u"SchIPart2"), u"330"_s) << "less the partner's recapture";
+    K3T_Set(gas, 0, {{u"SchISec907RecapOvr", u"50"_s}});
+    k3.CalculateAllSchedules();
+    EXPECT_EQ(K3T_Cell(gas, 0, u"SchIPart2"), u"300"_s) << "an overridden recapture";
     EXPECT_EQ(k3.FindGasNOilLineID(lines, u"Nothing"_s), -1);
 }
 
