@@ -126,11 +126,11 @@ TFmDgK3International::TFmDgK3International(QWidget* parent) : TQoDialog(parent)
             Row({Check(u"cbK3"_s, mode, u"Modify K-2 note(s) for shareholder's K-3"_s)
                      .Checked(u"K3"_s).Group(u"1"_s).NoClear().To(&cbK3)
                      .Click([this](TQoCheckBox* box) { cbK2Click(box); })}),
-            Row({Label(u"lbHeads"_s).To(&lbHeads), Label(u"lbSHPct"_s).To(&lbSHPct)}),
+            Row({Label(u"lbHeads"_s).To(&lbHeads), Label(u"lbSHPct"_s).To(&lbSHPct)}).Across(),
             Row({List(u"ls"_s, K3Intl_Stops).Rows(8).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
-            Row(u"Calculated:"_s, {Amount(u"edClc"_s).Type(ftOrdinal).Length(9).Chars(12).Display().To(&edClc)}),
-            Row(u"Override:"_s, {Amount(u"edOvr"_s).Type(ftOrdinal).Length(9).Chars(12).To(&edOvr)
+            Row(u"Calculated:"_s, {Amount(u"edClc"_s).Length(9).Chars(12).Display().To(&edClc)}),
+            Row(u"Override:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr)
                                      .Exit([this](TSEdit*) { edOvrExit(); }),
                                  Button(u"btUpdate"_s, u"Update value"_s).Hidden()
                                      .Pressed([this](QAbstractButton*) { btUpdateClick(); })})
@@ -192,6 +192,9 @@ void TFmDgK3International::QoDialogShow()
     DmSchK3->SetCurrentSHID(DmSchK3->GetCurrentSHID());
     ReleaseCalcLayer();
     SetupCalcLayer();
+    // No choice made yet is K-2 mode: the box says so.
+    if (!GetUseK3Notes() && !cbK2->isChecked())
+        cbK2->SetChecked(true);
     lbSH->setText(DmSchK3->SHIntf->GetSHName());
     lbSHPct->setText(Pct().isEmpty() ? QString() : u"@"_s + Pct() + u'%');
     RebuildScreen();

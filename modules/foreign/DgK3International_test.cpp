@@ -139,6 +139,7 @@ TEST_F(K3International, WithoutNotesNothingIsListedOrKept)
         EXPECT_EQ(d.ls->count(), 0);
         EXPECT_FALSE(d.edOvr->isEnabled());
         EXPECT_FALSE(d.edClc->isEnabled());
+        EXPECT_TRUE(d.cbK2->isChecked()) << "no choice yet is K-2 mode";
         EXPECT_FALSE(d.cbK3->isChecked());
     });
     EXPECT_EQ(Overrides(Ids[0])->RowCount(), 0);

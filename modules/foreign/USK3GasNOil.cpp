@@ -89,7 +89,7 @@ QString SK3Gas_Path(TCalcSchedule* table, int row, const QString& column)
 // only show.
 TControlDef SK3Gas_Amount(const char16_t* name, bool entry)
 {
-    TControlDef edit = Amount(QString::fromUtf16(name)).Type(ftOrdinal).Length(9).Chars(12);
+    TControlDef edit = Amount(QString::fromUtf16(name)).Length(9).Chars(12);
     return entry ? edit : edit.Display();
 }
 
@@ -153,6 +153,15 @@ TFmSK3GasNOil::TFmSK3GasNOil(QWidget* parent) : TFmK3Page(parent, u"TFmSK3GasNOi
         }),
     }));
     FindFrameLabels();
+    // The heads and the gaps of the total lines as wide as the amounts, so
+    // that the four columns stand under their heads.
+    const int width = findChild<TSEdit*>(u"SEdit45"_s)->sizeHint().width();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(u"lbGap"_s) || label->objectName().startsWith(u"lbHead"_s)) {
+            label->setFixedWidth(width);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
     if (auto* heads = findChild<QLabel*>(u"lbListHeads"_s)) {
         heads->setTextFormat(Qt::PlainText);
         heads->setFont(ls->font());
