@@ -510,10 +510,11 @@ void TFmDgK3International::btK2Click()
         RebuildScreen();
         return;
     }
+    // The line shown still names the note it stood for; the rows are new.
+    const int selected = SelectedRow();
+    const QString formID = selected >= 0 ? ls->GetField(selected, 5) : QString();
     UpdateK3ListFromNewK2();
     QoDialogRecalculate(this);
-    const int selected = SelectedRow();
-    const QString formID = selected >= 0 ? K3Intf->GetK2FormID(selected) : QString();
     FillListBox();
     if (selected < 0)
         return EnableEdits();

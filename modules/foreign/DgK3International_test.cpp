@@ -299,7 +299,8 @@ TEST_F(K3International, UpdateValueCopiesAMissingNoteOnlyWhenAsked)
 
 // After the K-2 notes change in K-2 mode an override follows its note by
 // form ID (its description changed), else by description (deleted and
-// entered again); the one left says its override must be entered again.
+// entered again); the one left says its override must be entered again. The
+// line selected stays selected only while its note does.
 TEST_F(K3International, OverridesFollowChangedK2Notes)
 {
     AddK2Note(u"n1"_s, u"Alpha"_s, u"100"_s);
@@ -324,7 +325,10 @@ TEST_F(K3International, OverridesFollowChangedK2Notes)
         Override(d, 0, u"11"_s);
         Override(d, 1, u"22"_s);
         Override(d, 2, u"33"_s);
+        Select(d, 1);
         TDemoPageBed::Click(d.btK2);
+        EXPECT_TRUE(d.ls->selectedItems().isEmpty()) << "the note selected was deleted";
+        EXPECT_FALSE(d.edOvr->isEnabled());
         EXPECT_EQ(Messages.Texts().last(), u"Could not find matching items for \"Charlie.\" Override (33) must be reentered"_s);
         EXPECT_EQ(Lines(d), (QList<QStringList>{{u"Alpha renamed"_s, u"K2"_s, u"100"_s, u"O"_s, u"11"_s},
                                                {u"bravo"_s, u"K2"_s, u"200"_s, u"O"_s, u"22"_s}}));
