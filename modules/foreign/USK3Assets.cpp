@@ -136,7 +136,7 @@ TFmSK3Assets::TFmSK3Assets(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Assets"_
     BuildPage(this, Page(u"Schedule K-3"_s, {
         Section({}, {
             Row({Label(u"lbYear"_s, u"9999"_s)}),
-            Note(QString(), u"lbNoSH"_s),
+            Row({Label(u"lbNoSH"_s).Chars(90)}).Across(),
         }),
         Section(u"Part III  Other Information for Prepartion of Form 1116"_s, {
             Note(u"Section 2 - Interest Expense Apportionment Factors"_s),
