@@ -6,6 +6,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/foreign/Ovaris.h"
+#include "modules/foreign/U1118SchHCommon.h"
 
 #include <QLabel>
 
@@ -72,8 +73,13 @@ TFmSK3HighTax::TFmSK3HighTax(QWidget* parent) : TFmK3Page(parent, u"TFmSK3HighTa
 {
     const auto amount = [](const char16_t* name) { return Amount(QString::fromUtf16(name)).Length(9).Chars(12); };
     std::vector<TRowDef> rows;
-    rows.push_back(Row({Label(u"lbHeadK2"_s, u"From K-2"_s), Label(u"lbHeadClc"_s, u"Calculated"_s),
-                        Label(u"lbHeadOvr"_s, u"Override"_s)}));
+    const auto head = [](const QString& name, const QString& caption) {
+        TControlDef def = Label(name, caption);
+        def.Assign = [](QWidget* made) { SchH::MarkColumnCell(made); };
+        return def;
+    };
+    rows.push_back(Row({head(u"lbHeadK2"_s, u"From K-2"_s), head(u"lbHeadClc"_s, u"Calculated"_s),
+                        head(u"lbHeadOvr"_s, u"Override"_s)}));
     for (const TSK3HighTaxGroup& group : SK3HighTax_Groups()) {
         rows.push_back(Note(QString::fromUtf16(group.Caption)));
         for (const TSK3HighTaxAmount& item : group.Amounts)
@@ -100,6 +106,7 @@ TFmSK3HighTax::TFmSK3HighTax(QWidget* parent) : TFmK3Page(parent, u"TFmSK3HighTa
         Section({}, std::move(rows)),
     }));
     FindFrameLabels();
+    SchH::LineUpColumns(this, 12);
     if (auto* headings = findChild<QLabel*>(u"lbListHeadings"_s)) {
         headings->setTextFormat(Qt::PlainText);
         headings->setFont(ls->font());

@@ -5,6 +5,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/foreign/Ovaris.h"
+#include "modules/foreign/U1118SchHCommon.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -24,12 +25,6 @@ qint64 SK3Loans_Whole(const QString& text)
     bool ok = false;
     const qint64 value = QString(text).remove(u',').trimmed().toLongLong(&ok);
     return ok ? value : 0;
-}
-
-QString SK3Loans_Headings(const QString& amount)
-{
-    return u"Date"_s.leftJustified(SK3Loans_Stops[0]) + F1118::rjn(amount) +
-           QString().leftJustified(SK3Loans_Stops[1] - SK3Loans_Stops[0] - 12) + F1118::rjn(u"Interest Expense"_s, 16);
 }
 
 TControlDef SK3Loans_Total(const QString& name) { return Amount(name).Length(8).Chars(12).Display(); }
@@ -60,12 +55,12 @@ TFmSK3Loans::TFmSK3Loans(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Loans"_s, 
         }),
     }));
     FindFrameLabels();
-    for (const auto& [name, amount] : {std::pair{u"lbToSHHeads", u"Borrowed"}, std::pair{u"lbFromSHHeads", u"Loaned to S-Corp"}})
-        if (auto* heads = findChild<QLabel*>(QString::fromUtf16(name))) {
-            heads->setTextFormat(Qt::PlainText);
-            heads->setFont(lsToSH->font());
-            heads->setText(SK3Loans_Headings(QString::fromUtf16(amount)));
-        }
+    // Two lines of headings over each list, the amounts' over their figures.
+    SchH::SetListHeading(findChild<QLabel*>(u"lbToSHHeads"_s), lsToSH,
+                         {{u"Date"_s, QString(), u"Interest"_s}, {u"of loan"_s, u"Borrowed"_s, u"Expense"_s}}, {0, 12, 12});
+    SchH::SetListHeading(findChild<QLabel*>(u"lbFromSHHeads"_s), lsFromSH,
+                         {{u"Date"_s, u"Loaned to"_s, u"Interest"_s}, {u"of loan"_s, u"S-Corp"_s, u"Expense"_s}},
+                         {0, 12, 12});
 }
 
 TFmSK3Loans::~TFmSK3Loans() = default;
