@@ -66,12 +66,14 @@ protected:
 
 namespace {
 
-// The K-2 pages of the client's side list, by their descriptors' names.
+// The K-2 pages of the client's side list, by their descriptors' names (the
+// K-3 pages that follow them are the K-3 tests' matter).
 QStringList K2PagesListed(TK2Bed& bed)
 {
     QStringList names;
     for (const TQoformInfo* page : bed.Return().ScheduleK2K3Pages())
-        names << page->objectName();
+        if (page->objectName().startsWith(u"InputK2"_s))
+            names << page->objectName();
     return names;
 }
 
