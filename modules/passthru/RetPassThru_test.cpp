@@ -304,9 +304,9 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
 
     const QString clientFile = NewClient(u"Cedar Ridge Partners LP"_s, u'P', u"86-1234567"_s);
     Open(clientFile);
-    // The federal forms' own Schedule K-2 pages whose classes this build has
-    // come first (order 0), these after them by their order; the 1118's page
-    // is not among them.
+    // The federal forms' own Schedule K-2 and K-3 pages whose classes this
+    // build has come first (order 0), these after them by their order; the
+    // 1118's page is not among them.
     const std::vector<TQoformInfo*>& pages = AReturnPassThru->InputForms();
     ASSERT_GE(pages.size(), 4u);
     EXPECT_EQ(pages.front(), AReturnPassThru->InputGen);
@@ -314,7 +314,9 @@ TEST_F(PassThruClient, TheSideListTakesTheScheduleK2AndK3PagesByTheirOrder)
     EXPECT_EQ(last, (std::vector<TQoformInfo*>{&k2First, &k2Second, &k3}));
     EXPECT_EQ(std::count(pages.begin(), pages.end(), &other), 0);
     for (size_t i = 1; i + 3 < pages.size(); ++i)
-        EXPECT_TRUE(pages[i]->Description.startsWith(u"Schedule K-2"_s)) << pages[i]->Description.toStdString();
+        EXPECT_TRUE(pages[i]->Description.startsWith(u"Schedule K-2"_s) ||
+                    pages[i]->Description.startsWith(u"Schedule K-3"_s))
+            << pages[i]->Description.toStdString();
 
     TfmSide* side = AReturnPassThru->SideList();
     ASSERT_NE(side, nullptr);
