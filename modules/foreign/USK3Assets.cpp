@@ -196,8 +196,6 @@ TFmSK3Assets::TFmSK3Assets(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Assets"_
 
 TFmSK3Assets::~TFmSK3Assets() = default;
 
-void TFmSK3Assets::PageCreate() { TFmK3Page::PageCreate(); }
-
 bool TFmSK3Assets::Line2Open() { return K2::IsPartnership(); }
 
 void TFmSK3Assets::PageTurn(QObject* sender)

@@ -24,7 +24,6 @@ public:
     explicit TFmSK3Assets(QWidget* parent = nullptr);
     ~TFmSK3Assets() override;
 
-    void PageCreate() override;
     void PageTurn(QObject* sender) override;
 
     // Binds every line's edits; false (nothing bound) with no shareholder.
