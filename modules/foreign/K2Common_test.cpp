@@ -66,7 +66,8 @@ protected:
 
 namespace {
 
-// The K-2 pages of the client's side list, by their descriptors' names.
+// The K-2 pages of the client's side list, by their descriptors' names (the
+// K-3 pages that follow them are the K-3 tests' matter).
 QStringList K2PagesListed(TK2Bed& bed)
 {
     QStringList names;

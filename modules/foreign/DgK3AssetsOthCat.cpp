@@ -1,0 +1,278 @@
+#include "modules/foreign/DgK3AssetsOthCat.h"
+
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/PageDef.h"
+#include "host/runtime/util/StateCodes.h"
+#include "modules/foreign/K3Common.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+using namespace PageDef;
+
+namespace {
+
+// Line 2 has no box: it opens from its own button only.
+const QStringList K3OthCat_Lines = {u"1"_s, u"3"_s, u"4"_s, u"5"_s, u"6a"_s, u"6b"_s, u"6c"_s, u"6d"_s, u"7"_s, u"8"_s};
+// Line, description, category, K-2 amount, "O", amount to the shareholder;
+// the line with its description and the row index stay out of sight.
+const QList<int> K3OthCat_Stops = {5, 39, 55, 74, 77, 200, 400};
+constexpr int K3OthCat_DescWidth = 33;
+
+}  // namespace
+
+TFmDgK3AssetsOthCat::TFmDgK3AssetsOthCat(QWidget* parent) : TQoDialog(parent)
+{
+    setObjectName(u"TFmDgK3AssetsOthCat"_s);
+    setWindowTitle(u"Interest expense apportionment factors - Other category amounts"_s);
+    HelpContext = 21099;
+    std::vector<TControlDef> boxes;
+    for (const QString& line : K3OthCat_Lines)
+        boxes.push_back(Check(u"cb"_s + line, QString(), line).Checked(u"Line"_s).Click([this](TQoCheckBox* box) {
+            cbLineClick(box);
+        }));
+    BuildPage(this, Page(QString(), {
+        Section(QString(), {
+            Row(u"Show lines:"_s, std::move(boxes)),
+            Row({Label(u"lbSH"_s, u"Shareholder Name"_s).To(&lbSH),
+                 Label(u"lbSHPct"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPct)}),
+            Note(QString(), u"lbHeads"_s),
+            Row({List(u"ls"_s, K3OthCat_Stops).Rows(12).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
+                .Across(),
+            Row({Label(u"lbLineDesc"_s, u"Line Description"_s).Chars(80).To(&lbLineDesc)}).Across(),
+            Row(u"Category:"_s, {Label(u"lbCategory"_s).Chars(40).To(&lbCategory)}),
+            Row(u"Calculated:"_s, {Amount(u"edClc"_s).Length(9).Chars(12).Display().To(&edClc)}).Named(u"lbOverride"_s),
+            Row(u"Override:"_s, {Amount(u"edOvr"_s).Length(9).Chars(12).To(&edOvr).Exit([this](TSEdit* e) {
+                edExit(e);
+            })}).Named(u"lbOvr"_s),
+            Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbCloseClick(); }),
+                 Button(u"bbHelp"_s, u"Help"_s)}),
+        }),
+    }));
+    lbOverride = findChild<QLabel*>(u"lbOverride"_s);
+    lbOvr = findChild<QLabel*>(u"lbOvr"_s);
+    for (const QString& line : K3OthCat_Lines)
+        LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
+    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
+        const QList<int>& at = K3OthCat_Stops;
+        heads->setFont(ls->font());
+        heads->setTextFormat(Qt::PlainText);
+        heads->setText(u"Ln"_s.leftJustified(at[0]) + u"Description"_s.leftJustified(at[1] - at[0]) +
+                       u"Category"_s.leftJustified(at[2] - at[1]) + F1118::rjn(u"From K-2"_s) +
+                       QString().leftJustified(at[4] - at[2] - 12) + F1118::rjn(u"To SH"_s));
+    }
+}
+
+TFmDgK3AssetsOthCat::~TFmDgK3AssetsOthCat() = default;
+
+void TFmDgK3AssetsOthCat::QoDialogCreate()
+{
+    // Nothing is remembered for a cancel: every override is kept when its
+    // edit is left, and a close of any kind keeps them all.
+    soThis = nullptr;
+}
+
+void TFmDgK3AssetsOthCat::QoDialogShow()
+{
+    QString name;
+    QString percentage;
+    if (DmSchK3) {
+        TSHIntf& shareholder = *DmSchK3->SHIntf;
+        shareholder.SetSHID(K3::CurrentSHID());
+        name = shareholder.GetSHName();
+        if (const QString pct = shareholder.GetdeSHPct()->Text().trimmed(); !pct.isEmpty())
+            percentage = u"@"_s + pct + u"%"_s;
+    }
+    lbSH->setText(name);
+    lbSHPct->setText(percentage);
+    const int shRow = DmSchK3 ? K3::SHRow(DmSchK3->soK3Assets) : -1;
+    soThis = shRow < 0 ? nullptr : DmSchK3->GetsoSHAssets(shRow);
+    LineList = u"$"_s + ThisLine + u"$"_s;
+    for (TQoCheckBox* box : LineBoxes) {
+        if (box->text() == ThisLine) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(true);
+        }
+        if (DmSchK2)
+            box->setToolTip(DmSchK2->clcAssets->GetLineDescription(box->text()));
+    }
+    QoDialogRecalculate(this);
+    FillListBox();
+    {
+        const QSignalBlocker quiet(ls);
+        ls->clearSelection();
+        if (ls->count() > 0) {
+            ls->setCurrentRow(0);
+            ls->item(0)->setSelected(true);
+        }
+    }
+    lsClick();
+}
+
+void TFmDgK3AssetsOthCat::QoDialogRecalculate(QObject*)
+{
+    if (DmSchK3)
+        DmSchK3->CalculateAllSchedules(nullptr);
+}
+
+void TFmDgK3AssetsOthCat::bbCloseClick()
+{
+    // The result byte of an action button: a close keeps what was entered.
+    SetResultByte(2);
+    Close();
+}
+
+QString TFmDgK3AssetsOthCat::GetLineDescriptions()
+{
+    if (!DmSchK2)
+        return {};
+    const TclcK2Assets& assets = *DmSchK2->clcAssets;
+    QStringList lines;
+    for (const QString& id : TclcK2Assets::K2_LineID) {
+        const QString number = assets.GetLineNumber(id);
+        lines << number + u"\t"_s + id + u"\t"_s + assets.GetLineDescription(number);
+    }
+    return lines.join(u'\n');
+}
+
+int TFmDgK3AssetsOthCat::GetK2Info(int row, QString* k2ID) const
+{
+    if (k2ID)
+        *k2ID = K3::Cell(soThis, row, u"K2ID").trimmed();
+    return K3::K2Row(DmSchK2 ? DmSchK2->soK2Assets : nullptr, soThis, row);
+}
+
+QString TFmDgK3AssetsOthCat::GetListEntry(int row) const
+{
+    TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Assets : nullptr;
+    const int k2Row = GetK2Info(row);
+    return FThisLineNum + u"\t"_s + FThisLineDesc.left(K3OthCat_DescWidth) + u"\t"_s +
+           K3::Cell(k2, k2Row, u"Category") + u"\t"_s + F1118::rjn(K3::Cell(k2, k2Row, u"Amount")) + u"\t"_s +
+           K3::OMark(soThis, row) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, u"Amount")) + u"\t"_s +
+           FLineAndDesc + u"\t"_s + QString::number(row);
+}
+
+void TFmDgK3AssetsOthCat::FillListBox()
+{
+    QStringList entries;
+    if (soThis && DmSchK2) {
+        TCalcSchedule* k2 = DmSchK2->soK2Assets;
+        for (const QString& line : GetLineDescriptions().split(u'\n')) {
+            const QStringList fields = line.split(u'\t');
+            FThisLineNum = fields.value(0);
+            FThisLineDesc = fields.value(2);
+            FLineAndDesc = FThisLineNum + u". "_s + FThisLineDesc;
+            if (!LineList.isEmpty() && !K2::InDollarList(LineList, FThisLineNum))
+                continue;
+            for (int row = 0; row < soThis->RowCount(); ++row) {
+                const int k2Row = GetK2Info(row);
+                if (k2Row < 0 || K3::Cell(k2, k2Row, u"LineID") != fields.value(1) ||
+                    !DmSchK2->clcAssets->IsOtherCategory(K3::Cell(k2, k2Row, u"Category")))
+                    continue;
+                entries << GetListEntry(row);
+                // Only a line's first entry shows its number and description.
+                FThisLineNum.clear();
+                FThisLineDesc.clear();
+            }
+        }
+    }
+    const QSignalBlocker quiet(ls);
+    ls->SetLines(entries);
+}
+
+int TFmDgK3AssetsOthCat::GetActiveRec() const
+{
+    const int row = K2::SelectedRowOfEntry(ls);
+    return soThis && row >= 0 && row < soThis->RowCount() ? row : -1;
+}
+
+void TFmDgK3AssetsOthCat::lsClick()
+{
+    ReleaseCalcLayer();
+    Setup();
+    SetupCalcLayer();
+    EnableEdits();
+}
+
+void TFmDgK3AssetsOthCat::Setup()
+{
+    const int row = GetActiveRec();
+    if (row < 0) {
+        edClc->SetCalcNm(QString());
+        edOvr->SetCalcNm(QString());
+        return;
+    }
+    // Line 6a follows from lines 1, 3, 4 and 5: its amount only, no override.
+    const bool total = ls->GetField(F1118::SelectedRow(ls), 6).startsWith(u"6a"_s);
+    edClc->SetCalcNm(soThis->GetSchItem(row, total ? u"Amount" : u"Clc")->CalcPath());
+    edOvr->SetCalcNm(total ? QString() : soThis->GetSchItem(row, u"Ovr")->CalcPath());
+    soThis->SetCurrent(row);
+}
+
+void TFmDgK3AssetsOthCat::EnableEdits()
+{
+    lbCategory->clear();
+    const int item = F1118::SelectedRow(ls);
+    if (GetActiveRec() < 0) {
+        lbLineDesc->setText(u"Line Description"_s);
+        F1118::EnableDetail({edClc, edOvr}, false);
+        return;
+    }
+    const QString line = ls->GetField(item, 6);
+    lbLineDesc->setText(line);
+    const QString category = ls->GetField(item, 2);
+    if (const int open = category.indexOf(u'('); open >= 0)
+        lbCategory->setText(category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s);
+    const bool total = line.startsWith(u"6a"_s);
+    // The calculated share stays read-only on every line: the next
+    // calculation would overwrite anything typed into it.
+    QFont font = edClc->font();
+    font.setBold(total);
+    edClc->setFont(font);
+    lbOverride->setText(total ? u"Total only:"_s : u"Calculated:"_s);
+    lbOvr->setVisible(!total);
+    edOvr->setVisible(!total);
+    F1118::EnableDetail({edClc}, true);
+    F1118::EnableDetail({edOvr}, !total);
+}
+
+void TFmDgK3AssetsOthCat::edExit(TSEdit* edit)
+{
+    // Written also when unchanged, so the shares are worked out again either way.
+    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
+        element->SetText(edit->EntryText());
+    QoDialogRecalculate(edit);
+    ForceUpdate();
+    UpdateListItem();
+}
+
+void TFmDgK3AssetsOthCat::UpdateListItem()
+{
+    const int item = F1118::SelectedRow(ls);
+    const int row = GetActiveRec();
+    if (item < 0 || row < 0)
+        return;
+    // The entry keeps its own line number and description: only a line's
+    // first entry shows them.
+    FThisLineNum = ls->GetField(item, 0);
+    FThisLineDesc = ls->GetField(item, 1);
+    FLineAndDesc = ls->GetField(item, 6);
+    if (const QString entry = GetListEntry(row); ls->item(item)->text() != entry)
+        F1118::SetEntry(ls, item, entry);
+}
+
+void TFmDgK3AssetsOthCat::RestrictList(TQoCheckBox* box) { LineList = K2::RestrictLines(LineList, box->text(), box->isChecked()); }
+
+void TFmDgK3AssetsOthCat::cbLineClick(TQoCheckBox* box)
+{
+    RestrictList(box);
+    FillListBox();
+    lsClick();
+}
