@@ -96,6 +96,10 @@ TFmSK3RandE::~TFmSK3RandE() = default;
 void TFmSK3RandE::PageTurn(QObject* /*sender*/)
 {
     ShowShareholder({lbSHRcpts, lbSHRandE}, {lbSHPctRcp, lbSHPctSIC});
+    // Worked out first: a partner added since the last calculation gets
+    // their rows, and the lists show the shares of the K-2 amounts as they
+    // are now.
+    RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
     soRcpts = soRandE = nullptr;
@@ -105,7 +109,6 @@ void TFmSK3RandE::PageTurn(QObject* /*sender*/)
         if (const int row = K3::SHRow(DmSchK3->soK3SICTotals); row >= 0)
             soRandE = DmSchK3->GetsoSHSICTotals(row);
     }
-    RaiseRecalculate(this);
     FillListBoxRcpts();
     SelectListItemRcpts();
     FillListBoxRandE();

@@ -120,6 +120,10 @@ TFmSK3Splitter::TSide TFmSK3Splitter::Side(bool un) const
 void TFmSK3Splitter::PageTurn(QObject* /*sender*/)
 {
     ShowShareholder({lbSHSus, lbSHUn}, {lbSHPctSus, lbSHPctUn}, false);
+    // Worked out first: a partner added since the last calculation gets
+    // their rows, and the lists show the shares of the K-2 amounts as they
+    // are now.
+    RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
     soSus = soUn = nullptr;
@@ -129,9 +133,6 @@ void TFmSK3Splitter::PageTurn(QObject* /*sender*/)
         if (const int row = K3::SHRow(DmSchK3->soK3SplitUn); row >= 0)
             soUn = DmSchK3->GetsoSHSplitUn(row);
     }
-    // Worked out before the lists are filled, so that they show the shares
-    // of the K-2 amounts as they are now, and every arrangement.
-    RaiseRecalculate(this);
     FillListBoxSus();
     SelectListItemSus();
     FillListBoxUn();

@@ -205,6 +205,10 @@ void TFmSK3Taxes::PageTurn(QObject* /*sender*/)
 {
     ShowShareholder({lbSHPart1, lbSHTax, lbSHReduc, lbSHRedeter},
                     {lbSHPctPart1, lbSHPctTax, lbSHPctReduc, lbSHPctRedeter});
+    // Worked out first: a partner added since the last calculation gets
+    // their rows, and the lists show the shares of the K-2 amounts as they
+    // are now.
+    RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
     soPart1 = soTax = soReduc = soRedeter = nullptr;
@@ -220,7 +224,6 @@ void TFmSK3Taxes::PageTurn(QObject* /*sender*/)
         if (redeter >= 0)
             soRedeter = DmSchK3->GetsoSHRedeter(redeter);
     }
-    RaiseRecalculate(this);
     FillListBoxPart1();
     SelectListItemPart1();
     PrepareChooser(cmSrcTax);
