@@ -22,7 +22,7 @@ const TOvarisClass RegisteredFmSK3RandE(u"TFmSK3RandE", [](QWidget* p) -> QWidge
 
 // Where the lists' fields start, in characters; the SIC, product line and
 // row the lines carry for the page's own use lie beyond what the list shows.
-const QList<int> SK3RandE_Stops = {6, 32, 44, 57, 58, 300};
+const QList<int> SK3RandE_Stops = {6, 33, 45, 59, 61, 300};
 
 QString SK3RandE_Heads(const QString& source)
 {
@@ -50,7 +50,7 @@ TFmSK3RandE::TFmSK3RandE(QWidget* parent) : TFmK3Page(parent, u"TFmSK3RandE"_s, 
         }),
         Section(u"1.  Gross Receipts by SIC"_s, {
             Row({Label(u"lbSHRcpts"_s)}),
-            heads(u"lbHeadsRcpts"_s, SK3RandE_Heads(u"Category or Src"_s), u"lbSHPctRcp"_s),
+            heads(u"lbHeadsRcpts"_s, SK3RandE_Heads(u"Category/Src"_s), u"lbSHPctRcp"_s),
             Row({List(u"lsRcpts"_s, SK3RandE_Stops).Rows(5).To(&lsRcpts).Select([this](TRkTabbedListBox*) {
                 lsRcptsClick();
             })}).Across(),
@@ -87,6 +87,9 @@ TFmSK3RandE::TFmSK3RandE(QWidget* parent) : TFmK3Page(parent, u"TFmSK3RandE"_s, 
             headings->setTextFormat(Qt::PlainText);
             headings->setFont(lsRcpts->font());
         }
+    // The SIC, product line and row the lines carry are not for scrolling to.
+    for (TRkTabbedListBox* list : {lsRcpts, lsRandE})
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OverrideEdits({edOvrRcpts}, [this] { UpdateListItemRcpts(); });
     OverrideEdits({edOvrRandE}, [this] { UpdateListItemRandE(); });
 }

@@ -23,7 +23,7 @@ const TOvarisClass RegisteredFmSK3Splitter(u"TFmSK3Splitter",
                                            [](QWidget* p) -> QWidget* { return new TFmSK3Splitter(p); });
 
 // Where the lists' fields start, in characters; the row index stays out of sight.
-const QList<int> SK3Split_Stops = {12, 36, 44, 57, 58, 300};
+const QList<int> SK3Split_Stops = {12, 36, 45, 59, 61, 300};
 
 // The amounts of a row, in list order, with their labels.
 const std::pair<QString, QString> SK3Split_Amounts[] = {

@@ -21,10 +21,10 @@ namespace {
 const TOvarisClass RegisteredFmSK3Taxes(u"TFmSK3Taxes", [](QWidget* p) -> QWidget* { return new TFmSK3Taxes(p); });
 
 // Where the lists' fields start, in characters; the row index stays out of sight.
-const QList<int> SK3Tax_Part1Stops = {4, 14, 17, 45, 58, 59, 300};
-const QList<int> SK3Tax_TaxStops = {24, 31, 40, 53, 54, 300};
-const QList<int> SK3Tax_ReducStops = {2, 32, 39, 48, 61, 62, 300};
-const QList<int> SK3Tax_RedeterStops = {24, 30, 37, 46, 59, 60, 300};
+const QList<int> SK3Tax_Part1Stops = {4, 14, 17, 46, 60, 62, 300};
+const QList<int> SK3Tax_TaxStops = {24, 37, 47, 61, 63, 300};
+const QList<int> SK3Tax_ReducStops = {2, 34, 47, 57, 71, 73, 300};
+const QList<int> SK3Tax_RedeterStops = {26, 37, 45, 55, 69, 71, 300};
 
 const QStringList SK3Tax_Sources = {u"U.S. source"_s, u"Frgn source"_s, u"Sourced by SH"_s};
 
@@ -116,7 +116,7 @@ TFmSK3Taxes::TFmSK3Taxes(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Taxes"_s, 
                       Row({Label(u"lbTaxTypeReduc"_s, u"Tax Type"_s).To(&lbTaxTypeReduc)}),
                       Row(u"Reason for reduction"_s, {Label(u"lbReason"_s).To(&lbReason)}).Named(u"lbReasonCaption"_s)}),
              section(u"3.  Foreign tax redeterminations"_s, u"Redeter"_s, u"DmSchK3.soK3Redeter.soRedeter."_s,
-                     {u"Country"_s, u"Rel. yr"_s, u"Type"_s, u"Category"_s, fromK2, QString(), toSH},
+                     {u"Country"_s, u"Related yr"_s, u"Type"_s, u"Category"_s, fromK2, QString(), toSH},
                      SK3Tax_RedeterStops, &lsRedeter, &cmSrcRedeter, [this] { lsRedeterClick(); },
                      {Row(u"Country:"_s, {Label(u"lbCountryRedeter"_s).To(&lbCountryRedeter)}),
                       Row({Check(u"cbContested"_s, QString(), u"Contested tax"_s).NoTab().To(&cbContested)}),
@@ -145,11 +145,11 @@ TFmSK3Taxes::TFmSK3Taxes(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Taxes"_s, 
             Row({Label(u"lbCountry"_s, u"Country"_s).To(&lbCountry)}),
             Row({Label(u"lbCurrency"_s, u"Foreign currency"_s).To(&lbCurrency)}),
             Row(QString(), {Label(u"lbClcHeadPart1"_s, u"Calculated"_s), Label(u"lbOvrHeadPart1"_s, u"Override"_s)}),
-            Row(u"Tax paid (foreign currency):"_s, {calculated(u"edClcFrgn"_s, part1 + u"FrgnClc"_s).Type(ftOrdinal),
-                                                   overriding(u"edOvrFrgn"_s, part1 + u"FrgnOvr"_s).Type(ftOrdinal)}),
+            Row(u"Tax paid (foreign currency):"_s, {calculated(u"edClcFrgn"_s, part1 + u"FrgnClc"_s),
+                                                   overriding(u"edOvrFrgn"_s, part1 + u"FrgnOvr"_s)}),
             Row(u"Exchange rate:"_s, {Edit(u"edExch"_s).Chars(12).Read().NoTab().To(&edExch)}),
-            Row(u"Tax paid (dollars):"_s, {calculated(u"edClcDollars"_s, part1 + u"DollarsClc"_s).Type(ftOrdinal),
-                                          overriding(u"edOvrDollars"_s, part1 + u"DollarsOvr"_s).Type(ftOrdinal)}),
+            Row(u"Tax paid (dollars):"_s, {calculated(u"edClcDollars"_s, part1 + u"DollarsClc"_s),
+                                          overriding(u"edOvrDollars"_s, part1 + u"DollarsOvr"_s)}),
         }),
         Section(u"Part 3"_s, std::move(part3)),
     }));
