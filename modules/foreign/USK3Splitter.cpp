@@ -7,7 +7,6 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/Exceptions.h"
-#include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/Ovaris.h"
 
 #include <QLabel>
@@ -170,7 +169,7 @@ QString TFmSK3Splitter::Entry(bool un, int row, const QString& amountName) const
     const TSide side = Side(un);
     const int k2Row = K3::K2Row(side.K2Table, side.Table, row);
     return QStringList{K3::Cell(side.K2Table, k2Row, u"Category"),
-                       CountryCodeToName(K3::Cell(side.K2Table, k2Row, u"Country")), LabelOfAmount(amountName),
+                       K2::CountryShown(K3::Cell(side.K2Table, k2Row, u"Country")), LabelOfAmount(amountName),
                        F1118::rjn(K3::Cell(side.K2Table, k2Row, amountName)), K3::OMark(side.Table, row, {amountName}),
                        F1118::rjn(K3::Cell(side.Table, row, amountName)), QString::number(row)}
         .join(u'\t');

@@ -125,6 +125,14 @@ TEST_F(SK3Splitter, EveryAmountIsAnEntryOfItsOwn)
     }
     EXPECT_EQ(Field(u"lsUn", 0, 1), u"Luxembourg"_s);
     EXPECT_EQ(LabelText(u"lbArrngUn"), u"Disregarded payment"_s);
+
+    // Selecting an entry leaves the current row where it is; a page turn
+    // selects the current row's first entry.
+    EXPECT_EQ(page->soUn->Current(), 0);
+    page->soUn->SetCurrent(1);
+    Page();
+    EXPECT_EQ(F1118::SelectedRow(page->lsUn), 4);
+    EXPECT_EQ(Field(u"lsUn", 4, 2), u"Taxes"_s);
 }
 
 // An override of one amount goes to that amount of the current partner

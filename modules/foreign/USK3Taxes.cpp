@@ -296,7 +296,7 @@ QString TFmSK3Taxes::GetListEntryTax(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Taxes;
     const int k2Row = GetK2TaxInfo(row);
     const QString source = ChosenSource(cmSrcTax);
-    return QStringList{CountryCodeToName(SK3Tax_K2(k2, k2Row, u"Country")), SK3Tax_K2(k2, k2Row, u"TaxType"),
+    return QStringList{K2::CountryShown(SK3Tax_K2(k2, k2Row, u"Country")), SK3Tax_K2(k2, k2Row, u"TaxType"),
                        SK3Tax_cjn(SK3Tax_K2(k2, k2Row, u"Category"), 8), F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
                        K3::OMark(soTax, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
                        F1118::rjn(K3::Cell(soTax, row, source)), QString::number(row)}

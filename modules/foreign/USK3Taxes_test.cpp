@@ -139,8 +139,11 @@ TEST_F(SK3Taxes, ListsShowThePartnersShareOfTheSourceChosen)
         EXPECT_EQ(Field(c.List, c.Line, amounts), c.FromK2);
         EXPECT_EQ(Field(c.List, c.Line, amounts + 2), c.ToSH);
     }
-    // The chooser keeps the preparer's choice over a page turn.
+    // The chooser keeps the preparer's choice over a page turn, and each
+    // list the row left selected.
+    Bed.Select(u"lsTax", 1);
     Page();
+    EXPECT_EQ(F1118::SelectedRow(page->lsTax), 1);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmSrcTax")->currentText(), u"Sourced by SH"_s);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmSrcReduc")->currentText(), u"Frgn source"_s);
 }
