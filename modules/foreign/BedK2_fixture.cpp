@@ -77,7 +77,7 @@ void FillDemoK2()
     k2.ceK2TaxesPorA->SetText(u"P"_s);
     BedK2_Add(k2.soK2SplitUn, k2.ceK2SplitUnID,
               {{u"Description", u"Reverse hybrid in Luxembourg"_s}, {u"Category", u"GEN"_s}, {u"Country", u"LU"_s},
-               {u"OriginYr", u"2022"_s}, {u"PdOrAccrd", u"P"_s}, {u"Income", u"15000"_s}});
+               {u"OriginYr", u"2022"_s}, {u"PdOrAccrd", u"3000"_s}, {u"Income", u"15000"_s}});
     BedK2_Add(k2.soK2HighTax, k2.ceK2HighTaxID,
               {{u"Form", u"User"_s}, {u"Description", u"Regs secs 1.904-4(c)(3)"_s}, {u"WHHighIncome", u"11000"_s},
                {u"WHHighTax", u"2750"_s}});
