@@ -418,6 +418,15 @@ TSourceColumns K2LineColumns(const QString& keyColumn)
     return c;
 }
 
+TSourceColumns GridColumns()
+{
+    TSourceColumns c;
+    c.LineID = u"LineID"_s;
+    c.Category = u"Category"_s;
+    c.Amount = u"Amount"_s;
+    return c;
+}
+
 void Collect(std::vector<TSourceRow>& into, TCalcSchedule* table, const TSourceColumns& columns,
              const std::function<QString(const QString& lineID)>& lineNumber,
              const std::function<QString(int row)>& amount)

@@ -113,6 +113,9 @@ struct TSourceColumns {
 };
 // Part II rows of the K-2 module's line tables.
 TSourceColumns K2LineColumns(const QString& keyColumn = QString());
+// Rows of the fixed grids of Part III (LineID, Category, Amount); their
+// lines are the grid's (TclcK2Grid::GetLineNumber).
+TSourceColumns GridColumns();
 // Adds a source row per table row with an amount. lineNumber turns the
 // LineID into the form's line (default: Part II's line numbers); amount reads a
 // row's amount (default: the Amount column), so that a K-3 owner's share
