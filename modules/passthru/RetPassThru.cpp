@@ -92,6 +92,7 @@ TPassThruReturn::TPassThruReturn()
 TPassThruReturn::~TPassThruReturn()
 {
     JoinLoaderThread();
+    delete FMenu.data();
     if (AReturnPassThru == this)
         AReturnPassThru = nullptr;
 }
@@ -160,6 +161,7 @@ void TPassThruReturn::Start()
     PassThruSideBar->MyShow();
     PassThruSideBar->SyncList();
     ShowToolBarButtons();
+    MergeMenu();
     SetCaption();
 }
 
@@ -297,6 +299,7 @@ void TPassThruReturn::Close()
     if (PassThruSideBar)
         PassThruSideBar->close();
     RemoveToolBarButtons();
+    UnMergeMenu();
     FRemotePages.clear();
     FinishClose();
 }
