@@ -66,6 +66,10 @@ protected:
         EXPECT_TRUE(TFmPrDlg::PrintIntoPdf([print] { print->trigger(); }, pdf));
         EXPECT_TRUE(QFileInfo::exists(pdf)) << demo.TakeMessages().toStdString();
         Pages = TfiList::GetInstance().PrintList().Descriptions();
+        // A look at the pages as a preparer sees them, where asked for.
+        const QString pictures = qEnvironmentVariable("K2_PRINT_PNG");
+        if (!pictures.isEmpty())
+            QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, pictures + u'/' + client});
         QProcess text;
         text.start(u"pdftotext"_s, {pdf, u"-"_s});
         text.waitForFinished(60000);

@@ -289,7 +289,9 @@ std::vector<TTableRow> MakeRows(TTableKind kind, const std::vector<TSourceRow>& 
     };
     // Lines in form order, rows of a line as they came.
     std::map<int, std::vector<Acc>> byLine;
-    std::optional<qint64> income;  // lines 1 to 23, for line 55
+    // Lines 1 to 23 by column and in all, for line 55.
+    std::vector<std::optional<qint64>> incomeColumns(static_cast<size_t>(amountCount));
+    std::optional<qint64> income;
     for (const TSourceRow& s : source) {
         const QString line = s.Line.trimmed();
         const std::optional<qint64> value = SchK2K3_Whole(s.Amount);
@@ -297,6 +299,8 @@ std::vector<TTableRow> MakeRows(TTableKind kind, const std::vector<TSourceRow>& 
             const int n = line.toInt();
             if (n >= 1 && n <= 23) {
                 SchK2K3_Add(income, value);
+                if (const int column = ColumnOf(kind, s.Category); column >= 0)
+                    SchK2K3_Add(incomeColumns[size_t(column)], value);
                 continue;
             }
         }
@@ -361,16 +365,18 @@ std::vector<TTableRow> MakeRows(TTableKind kind, const std::vector<TSourceRow>& 
         const int lastDetail = int(order.indexOf(totalLines.front())) - 1;
         Acc total = sumOf(totalLines.front(), 0, lastDetail);
         result.push_back(finish(total));
-        if (kind == tkDeductions) {
-            // Line 55 by column only when the income is there to subtract from:
-            // the total alone then, as the columns' income is not known here.
+        // Line 55 only when the income was handed in to subtract from: a
+        // net income of the deductions alone would be a figure nobody gave.
+        if (kind == tkDeductions && income) {
             Acc net;
             net.Row.Line = u"55"_s;
             net.Amounts.resize(amountCount);
-            if (income || total.Total)
-                net.Total = income.value_or(0) - total.Total.value_or(0);
-            if (income)
-                result.push_back(finish(net));
+            for (int i = 0; i < amountCount; ++i)
+                if (incomeColumns[size_t(i)] || total.Amounts[size_t(i)])
+                    net.Amounts[size_t(i)] =
+                        incomeColumns[size_t(i)].value_or(0) - total.Amounts[size_t(i)].value_or(0);
+            net.Total = *income - total.Total.value_or(0);
+            result.push_back(finish(net));
         }
     }
     for (TTableRow& row : result)

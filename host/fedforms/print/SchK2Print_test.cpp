@@ -68,6 +68,13 @@ TEST_F(SchK2Print, EveryPageIsReadableForEitherOwner)
             EXPECT_EQ(probe.Problems().join(u"\n").toStdString(), "");
         }
     }
+    // The high-taxed box of both first pages reads the K-2 module itself.
+    for (const QString name : {u"TFmz1065K2p1"_s, u"TFmz1120SK2p1"_s}) {
+        TFedPageProbe probe(name);
+        ASSERT_TRUE(probe.Page);
+        EXPECT_TRUE(probe.Calcs().contains(u"DmSchK2.ceK2HighTaxed"_s)) << name.toStdString();
+        EXPECT_FALSE(probe.Calcs().join(u' ').contains(u"Dm1120SK2"_s)) << name.toStdString();
+    }
     EXPECT_TRUE(K2PrintClasses(true).contains(u"TFmzSchK2p2"_s));
     EXPECT_TRUE(K2PrintClasses(false).contains(u"TFmzSchK2p7"_s));
     EXPECT_FALSE(K2PrintClasses(false).contains(u"TFmz1065K2p3"_s));
