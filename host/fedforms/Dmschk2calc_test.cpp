@@ -473,3 +473,52 @@ TEST(DmSchK2Pack, CorporationsWithoutEntriesAndEmptyCategoriesGo)
     ASSERT_EQ(dm.GetsoK2SchIPart1(0)->RowCount(), 1);
     EXPECT_EQ(Cell(dm.GetsoK2SchIPart1(0), 0, u"EIN"), u"12-3456789"_s);
 }
+
+TEST(DmSchK2PartOne, BoxesOfKeptSchedulesFollowTheirRowsAndThePreparersAnswersAreKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"K2PARTONE24"_s);
+    TDmSchK2 dm;
+    TDmK2FileBed file;
+    const struct {
+        TCalcElement* Box;
+        TCalcSchedule* Table;
+        const char* What;
+    } kept[] = {
+        {dm.ceK2PersPropSale, dm.soK2PersProp, "personal property sales"},
+        {dm.ceK2FrgnGasTax, dm.soK2GasNOil, "oil and gas"},
+        {dm.ceK2Splitter, dm.soK2SplitSus, "suspended splitter taxes"},
+        {dm.ceK2Splitter, dm.soK2SplitUn, "unsuspended splitter taxes"},
+        {dm.ceK2FrgnTaxTrans, dm.soK2TaxTrans, "tax translation"},
+        {dm.ceK2HighTaxed, dm.soK2HighTax, "high-taxed income"},
+        {dm.ceK2SHLoans, dm.soK2LoansFromSH, "loans from owners"},
+        {dm.ceK2SHLoans, dm.soK2LoansToSH, "loans to owners"},
+    };
+    for (const auto& c : kept) {
+        dm.CalculateAllSchedules();
+        EXPECT_EQ(c.Box->Text(), QString()) << c.What << ": no rows, no box";
+        const int row = c.Table->AddRow();
+        dm.CalculateAllSchedules();
+        EXPECT_EQ(c.Box->Text(), u"Y"_s) << c.What;
+        c.Table->DeleteRecord(row);
+    }
+
+    // What only the preparer knows survives the file; the kept boxes are
+    // figured anew, never read back.
+    dm.ceK2Form5471->SetText(u"Y"_s);
+    dm.ceK2FrgnWHPship->SetText(u"N"_s);
+    dm.ceK2DerivDealer->SetText(QString());
+    dm.soK2PersProp->AddRow();
+    dm.CalculateAllSchedules();
+    file.dfK2->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.dfK2, path);
+    dm.CalcLayer->ClearCalcElements();
+    file.dfK2->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.dfK2, path);
+    EXPECT_EQ(dm.ceK2Form5471->Text(), u"Y"_s);
+    EXPECT_EQ(dm.ceK2FrgnWHPship->Text(), u"N"_s) << "an answered No stays No";
+    EXPECT_EQ(dm.ceK2DerivDealer->Text(), QString()) << "an unanswered question stays unanswered";
+    EXPECT_EQ(dm.ceK2Form8858->Text(), QString());
+    dm.CalculateAllSchedules();
+    EXPECT_EQ(dm.ceK2PersPropSale->Text(), u"Y"_s);
+}

@@ -51,6 +51,24 @@ TFmPassThruGen::TFmPassThruGen(QWidget* parent) : TPageForm(parent)
                  Button(u"bbLoansToSH"_s, u"Loans from the entity..."_s).To(&bbLoansToSH).Pressed([this](QAbstractButton*) {
                      ShowK2Grid(u"TFmDgK2LoansToSH"_s, bbLoansToSH->toolTip());
                  })}),
+            // What no schedule the program keeps can tell: the preparer says.
+            Row(u"Line 6:"_s, {Check(u"cbSec267A"_s, u"DmSchK2.ceK2Sec267A"_s,
+                                     u"Section 267A disallowed deduction"_s).To(&cbSec267A)}),
+            Row(u"Line 7:"_s, {Check(u"cbForm8858"_s, u"DmSchK2.ceK2Form8858"_s, u"Form 8858 information"_s)
+                                   .To(&cbForm8858)})
+                .Named(u"lbForm8858"_s),
+            Row(u"Line 8:"_s, {Check(u"cbForm5471"_s, u"DmSchK2.ceK2Form5471"_s, u"Form 5471 information"_s)
+                                   .To(&cbForm5471)}),
+            Row(u"Line 9:"_s, {Check(u"cbOtherForms"_s, u"DmSchK2.ceK2OtherForms"_s, u"Other forms"_s)
+                                   .To(&cbOtherForms)}),
+            Row(u"Line 13:"_s, {Check(u"cbOtherInternational"_s, u"DmSchK2.ceK2OtherInternational"_s,
+                                      u"Other international items"_s).To(&cbOtherInternational)}),
+            Row(u"Withholding foreign partnership?"_s,
+                YesNo(u"cbFrgnWHPshipY"_s, u"cbFrgnWHPshipN"_s, u"DmSchK2.ceK2FrgnWHPship"_s))
+                .Named(u"lbFrgnWHPship"_s),
+            Row(u"Qualified derivatives dealer?"_s,
+                YesNo(u"cbDerivDealerY"_s, u"cbDerivDealerN"_s, u"DmSchK2.ceK2DerivDealer"_s))
+                .Named(u"lbDerivDealer"_s),
         }),
         Section(u"Schedule K-3"_s, {
             Row(u"Partners:"_s, {Button(u"bbK3Shareholders"_s, u"Partners..."_s).To(&bbK3Shareholders).Pressed(
@@ -170,6 +188,17 @@ void TFmPassThruGen::PageTurn(QObject* sender)
     bbLoansToSH->setToolTip(u"Schedule K-2, Part I, Line 10 - Loans from the entity to %1"_s.arg(owners));
     bbLoansFromSH->setText(u"Loans from %1..."_s.arg(owners));
     bbLoansToSH->setText(u"Loans to %1..."_s.arg(owners));
+    // Form 8858 is the S corporation's line 7; the two questions are the
+    // partnership's alone.
+    const auto show = [this](const QStringList& names, bool visible) {
+        for (const QString& name : names)
+            if (QWidget* widget = findChild<QWidget*>(name))
+                widget->setVisible(visible);
+    };
+    show({u"cbForm8858"_s, u"lbForm8858"_s}, type == u'S');
+    show({u"cbFrgnWHPshipY"_s, u"cbFrgnWHPshipN"_s, u"lbFrgnWHPship"_s, u"cbDerivDealerY"_s, u"cbDerivDealerN"_s,
+          u"lbDerivDealer"_s},
+         type != u'S');
     const QString ownersCaption = type == u'S' ? u"Shareholders"_s : u"Partners"_s;
     bbK3Shareholders->setText(ownersCaption + u"..."_s);
     if (auto* caption = findChild<QLabel*>(u"lbK3Shareholders"_s))

@@ -5,7 +5,8 @@
 // Schedule K-2 Part I lines whose detail is a grid of their own (the sales
 // of personal property and the loans between the entity and its owners):
 // the 1065 or 1120-S return that would open those grids is not prepared
-// here, so this page does.
+// here, so this page does; and the Part I attachments and questions no
+// schedule of the program can answer, checked by the preparer.
 
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
@@ -40,6 +41,13 @@ public:
     QPushButton* bbK3Shareholders = nullptr;
     TQoComboBox* cbK3Current = nullptr;
     QPushButton* bbK3International = nullptr;
+
+    // The Part I attachments only the preparer knows of.
+    TQoCheckBox* cbSec267A = nullptr;
+    TQoCheckBox* cbForm8858 = nullptr;
+    TQoCheckBox* cbForm5471 = nullptr;
+    TQoCheckBox* cbOtherForms = nullptr;
+    TQoCheckBox* cbOtherInternational = nullptr;
 
 private:
     void FillShareholders();

@@ -16,6 +16,7 @@
 #include "modules/foreign/DgK2PersProp.h"
 #include "modules/passthru/RetPassThru.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,47 @@ TEST(PassThruGeneralPage, ItsPartIButtonsOpenTheGridOfEachLineOverItsTable)
             },
             [&] { button->click(); });
         EXPECT_TRUE(demo.TakeMessages().isEmpty());
+        ASSERT_TRUE(demo.Close());
+    }
+}
+
+// The Part I attachments no schedule of the program can tell of are the
+// preparer's boxes on the general page, kept in the client's file; each
+// client type sees only the lines of its own form.
+TEST(PassThruGeneralPage, ThePreparersPartIBoxesAreKeptAndFollowTheClientsForm)
+{
+    const struct {
+        QString Client;
+        bool Partnership;
+    } cases[] = {{u"CEDARRID"_s, true}, {u"GRANITEP"_s, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Client.toStdString());
+        TDemoDataClient demo(c.Client, prPassThrough, u'K');
+        ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+        auto* page = dynamic_cast<TFmPassThruGen*>(TaxApi->ActivePage()->GetPageForm());
+        ASSERT_NE(page, nullptr);
+        const auto visible = [page](const char16_t* name) {
+            const QWidget* widget = page->findChild<QWidget*>(QString::fromUtf16(name));
+            return widget && !widget->isHidden();
+        };
+        EXPECT_EQ(visible(u"cbForm8858"), !c.Partnership);
+        EXPECT_EQ(visible(u"cbFrgnWHPshipY"), c.Partnership);
+        EXPECT_EQ(visible(u"cbDerivDealerN"), c.Partnership);
+        EXPECT_TRUE(visible(u"cbForm5471"));
+
+        EXPECT_EQ(DmSchK2->ceK2Form5471->Text(), QString()) << "nothing checked until the preparer checks it";
+        page->cbForm5471->click();
+        EXPECT_EQ(DmSchK2->ceK2Form5471->Text(), u"Y"_s);
+        if (c.Partnership) {
+            page->findChild<QAbstractButton*>(u"cbDerivDealerN"_s)->click();
+            EXPECT_EQ(DmSchK2->ceK2DerivDealer->Text(), u"N"_s);
+        }
+        AReturnPassThru->SaveDataFile(-1);
+        ASSERT_TRUE(demo.Close());
+        ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+        EXPECT_EQ(DmSchK2->ceK2Form5471->Text(), u"Y"_s) << "kept in the client's file";
+        EXPECT_EQ(DmSchK2->ceK2DerivDealer->Text(), c.Partnership ? u"N"_s : QString());
+        EXPECT_EQ(DmSchK2->ceK2FrgnWHPship->Text(), QString()) << "never answered, still unanswered";
         ASSERT_TRUE(demo.Close());
     }
 }

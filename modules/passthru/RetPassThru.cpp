@@ -94,6 +94,7 @@ TPassThruReturn::TPassThruReturn()
 TPassThruReturn::~TPassThruReturn()
 {
     JoinLoaderThread();
+    delete FMenu.data();
     if (AReturnPassThru == this)
         AReturnPassThru = nullptr;
 }
@@ -164,6 +165,7 @@ void TPassThruReturn::Start()
     PassThruSideBar->MyShow();
     PassThruSideBar->SyncList();
     ShowToolBarButtons();
+    MergeMenu();
     SetCaption();
 }
 
@@ -301,6 +303,7 @@ void TPassThruReturn::Close()
     if (PassThruSideBar)
         PassThruSideBar->close();
     RemoveToolBarButtons();
+    UnMergeMenu();
     FRemotePages.clear();
     FinishClose();
 }

@@ -14,6 +14,8 @@
 
 #include "host/app/Return.h"
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,9 @@ public:
     void PrevPage() override;
     void RedoFormsMenu() override;
     void Recalculate() override;
+    // The print list: the K-2 pages of the client's form (Form 1065 for a
+    // partnership, Form 1120-S for an S corporation).
+    void UpdatePrintList() override;
 
     // The first page: the entity as its client record names it.
     TQoformInfo* InputGen = nullptr;
@@ -57,6 +62,13 @@ public:
     // The data file could not be read when the client was opened: it is
     // never saved, so the archive keeps the file as it was.
     bool LoadFailed() const { return FLoadFailed; }
+
+    // "Print Return": the print dialog over the print list, to paper or
+    // into a PDF file.
+    void PrintReturn();
+    // The program's menu, merged into the main window's while a client is
+    // open; none before the first client.
+    QMenuBar* Menu() const { return FMenu; }
 
     // Client file + two-digit tax year + the program's letter.
     static QString DataFileName();
@@ -75,8 +87,11 @@ private:
     void ShowToolBarButtons();
     void RemoveToolBarButtons();
     void SetCaption();
+    void MergeMenu();
+    void UnMergeMenu();
 
     std::vector<TQoformInfo*> FRemotePages;
+    QPointer<QMenuBar> FMenu;
     bool FLoadFailed = false;
     bool FStatusTickled = false;
 };
