@@ -1,0 +1,332 @@
+// Schedule K-3's print pages: one set per partner, each page printing its
+// own partner's share, worded by the client's form.
+#include "host/fedforms/print/SchK3Print.h"
+
+#include "host/app/DmCommon.h"
+#include "host/app/PrmFile.h"
+#include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
+#include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/FedPageProbe_fixture.h"
+#include "host/fedforms/print/FedPrintPage.h"
+#include "host/fedforms/print/SchK3PartsPrint.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
+#include "host/runtime/print/PrintLayout.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TK3PEntries = std::vector<std::pair<const char16_t*, QString>>;
+
+// The demo partnership with two partners at 25 % and 75 % and a K-2 of
+// the test's own rows.
+class SchK3Print : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TaxApi)
+            OwnApi = std::make_unique<TTaxInterface>();
+        TaxApi->SetTempClFile(Dir.filePath(u"CEDARRID"_s));
+        SetClientType(u'P');
+        SetFedNameOnReturn(u"Cedar Ridge Partners"_s, u"12-3456789"_s);
+        Empty();
+        ann = AddPartner(u"Ann Lee"_s, u"123-45-6789"_s, u"25"_s);
+        lee = AddPartner(u"Lee Holdings LLC"_s, u"98-7654321"_s, u"75"_s);
+    }
+    void TearDown() override
+    {
+        TfiList::GetInstance().SetupPrinting(false);
+        TfiList::GetInstance().MoveToPrintList();
+        Empty();
+    }
+    static void SetClientType(QChar type) { TaxApi->PrmFile()->ClientType = type; }
+    // The federal forms live as long as the test program: each test starts
+    // from an empty K-2 and K-3.
+    static void Empty()
+    {
+        while (DmSchK3->soK3Shareholders->RowCount() > 0)
+            DmSchK3->DeleteShareholder(DmSchK3->soK3Shareholders->GetSchItem(0, u"SHID")->Text());
+        DmSchK3->SetCurrentSHID(QString());
+        TDmSchK2& k2 = *DmSchK2;
+        for (TCalcSchedule* table : {k2.soK2Income, k2.soK2IncomeOther, k2.soK2Deduc, k2.soK2TaxTrans, k2.soK2Taxes,
+                                     k2.soK2Reduc, k2.soK2SplitSus, k2.soK2SplitUn, k2.soK2HighTax, k2.soK2PersProp,
+                                     k2.soK2LoansFromSH, k2.soK2LoansToSH, k2.soK2Assets})
+            while (table->RowCount() > 0)
+                table->DeleteRecord(0);
+        k2.ceK2TaxesPorA->SetText(QString());
+    }
+    static QString AddPartner(const QString& name, const QString& number, const QString& pct)
+    {
+        return DmSchK3->soK3Shareholders->GetSchItem(DmSchK3->AddShareholder(name, number, pct), u"SHID")->Text();
+    }
+    static int AddK2(TCalcSchedule* table, TCalcElement* counter, const TK3PEntries& entries)
+    {
+        const int row = table->AddRow();
+        if (counter)
+            table->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(counter));
+        for (const auto& [column, value] : entries)
+            table->GetSchItem(row, QStringView(column))->SetText(value);
+        return row;
+    }
+    // Sales of 10,000 in the passive category from Canada.
+    static void EnterSales()
+    {
+        AddK2(DmSchK2->soK2Income, DmSchK2->ceK2IncomeID,
+              {{u"LineID", u"Sales"_s}, {u"CodeCountryOrNA", u"CA"_s}, {u"Category", u"PAS"_s}, {u"Ovr", u"10000"_s}});
+    }
+    // The pages a preparation added and, for each, its slots after its print event.
+    struct TPrinted {
+        QString Description, Class;
+        QStringList Slots;
+    };
+    std::vector<TPrinted> Prepare(bool all, int slots = 30)
+    {
+        std::vector<TPrinted> printed;
+        for (TQoformInfo* page : PreparedPages([all] { PrintPrepareK3(all); })) {
+            PutSlot(1, u"left by the page before"_s);
+            page->DoOnPrint();
+            TPrinted p{page->Description, page->GetFormClass(), {}};
+            for (int n = 1; n <= slots; ++n)
+                p.Slots << Bed.Slot(n);
+            printed.push_back(p);
+        }
+        return printed;
+    }
+    static QString Descriptions(const std::vector<TPrinted>& pages, const QString& pageClass)
+    {
+        QStringList names;
+        for (const TPrinted& page : pages)
+            if (page.Class == pageClass)
+                names << page.Description;
+        return names.join(u", ");
+    }
+
+    TFedFormsBed Bed;
+    QTemporaryDir Dir;
+    std::unique_ptr<TTaxInterface> OwnApi;
+    QString ann, lee;
+};
+
+TEST_F(SchK3Print, EachPartnerGetsASetInTheTablesOrderAndOnlyWithAShareUnlessEveryFormPrints)
+{
+    EXPECT_TRUE(Prepare(false).empty()) << "no partner has anything";
+    std::vector<TPrinted> pages = Prepare(true);
+    EXPECT_EQ(Descriptions(pages, u"TFmzSchK3p1"_s), u"Sch K-3 p1 (Ann Lee), Sch K-3 p1 (Lee Holdings LLC)"_s);
+    EXPECT_EQ(pages.size(), 2 * (2 + SchK3PartsPages().size()));
+
+    EnterSales();
+    pages = Prepare(false);
+    ASSERT_EQ(pages.size(), 2 * (2 + SchK3PartsPages().size()));
+    EXPECT_EQ(Descriptions(pages, u"TFmzSchK3p2"_s), u"Sch K-3 p2 (Ann Lee), Sch K-3 p2 (Lee Holdings LLC)"_s);
+    for (size_t page = 0; page < pages.size() / 2; ++page) {
+        EXPECT_TRUE(pages[page].Description.endsWith(u"(Ann Lee)"_s)) << pages[page].Description.toStdString();
+        EXPECT_TRUE(pages[page + pages.size() / 2].Description.endsWith(u"(Lee Holdings LLC)"_s));
+    }
+
+    // A partner of no percentage has no share.
+    DmSchK3->soK3Shareholders->GetSchItem(0, u"Pct")->SetText(QString());
+    EXPECT_EQ(Descriptions(Prepare(false), u"TFmzSchK3p1"_s), u"Sch K-3 p1 (Lee Holdings LLC)"_s);
+
+    // No partner at all: the blank set of every form, no one named.
+    Empty();
+    EXPECT_TRUE(Prepare(false).empty());
+    pages = Prepare(true);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].Description, u"Sch K-3 p1"_s);
+    EXPECT_EQ(pages[0].Slots.mid(2).join(QString()), QString()) << "nothing of a partner";
+}
+
+TEST_F(SchK3Print, TheFirstPageNamesEntityAndPartnerAndAnswersThePartsTheModuleKeeps)
+{
+    EnterSales();
+    const std::vector<TPrinted> pages = Prepare(false);
+    std::vector<const TPrinted*> first;
+    for (const TPrinted& page : pages)
+        if (page.Class == u"TFmzSchK3p1"_s)
+            first.push_back(&page);
+    ASSERT_EQ(first.size(), 2u);
+    // Slots: 1 EIN, 2 name, 3 partner's number, 4 name, 5 percentage, 10 + n part n.
+    const struct {
+        int Slot;
+        const char16_t *Ann, *Lee;
+        const char* What;
+    } cases[] = {
+        {1, u"12-3456789", u"12-3456789", "the partnership's EIN"},
+        {2, u"Cedar Ridge Partners", u"Cedar Ridge Partners", "the partnership's name"},
+        {3, u"123-45-6789", u"98-7654321", "the partner's number"},
+        {4, u"Ann Lee", u"Lee Holdings LLC", "the partner's name"},
+        {5, u"25%", u"75%", "the partner's percentage"},
+        {11, u"N", u"N", "Part I: nothing of it entered"},
+        {12, u"Y", u"Y", "Part II: the sales"},
+        {13, u"N", u"N", "Part III: nothing of it entered"},
+        {14, u"", u"", "Part IV: nothing the program keeps, no answer"},
+        {23, u"", u"", "Part XIII"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(first[0]->Slots[c.Slot - 1], QString::fromUtf16(c.Ann)) << c.What;
+        EXPECT_EQ(first[1]->Slots[c.Slot - 1], QString::fromUtf16(c.Lee)) << c.What;
+    }
+}
+
+TEST_F(SchK3Print, PartIsBoxesFollowThePartnersOwnRows)
+{
+    // Part I box n is slot 10 + n of page 2; each case enters one item.
+    const struct {
+        const char* Name;
+        std::function<void(const QString& ann, const QString& lee)> Enter;
+        int Box;  // 0: none for Ann
+    } cases[] = {
+        {"gain on a personal property sale",
+         [](const QString&, const QString&) {
+             AddK2(DmSchK2->soK2PersProp, DmSchK2->ceK2PersPropID, {{u"Gains", u"4000"_s}});
+         },
+         1},
+        {"a splitter arrangement",
+         [](const QString&, const QString&) {
+             AddK2(DmSchK2->soK2SplitSus, DmSchK2->ceK2SplitSusID, {{u"Income", u"800"_s}});
+         },
+         3},
+        {"a foreign tax translation",
+         [](const QString&, const QString&) {
+             AddK2(DmSchK2->soK2TaxTrans, DmSchK2->ceK2TaxTransID, {{u"TaxDollars", u"1200"_s}});
+         },
+         4},
+        {"high-taxed income",
+         [](const QString&, const QString&) {
+             AddK2(DmSchK2->soK2HighTax, DmSchK2->ceK2HighTaxID, {{u"WHHighIncome", u"900"_s}});
+         },
+         5},
+        {"a loan to the partner",
+         [](const QString& ann, const QString&) {
+             AddK2(DmSchK2->soK2LoansToSH, nullptr, {{u"Amount", u"50000"_s}, {u"SHID", ann}});
+         },
+         10},
+        {"a loan to the other partner only",
+         [](const QString&, const QString& lee) {
+             AddK2(DmSchK2->soK2LoansFromSH, nullptr, {{u"Amount", u"50000"_s}, {u"SHID", lee}});
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        c.Enter(ann, lee);
+        const std::vector<TPrinted> pages = Prepare(true);
+        ASSERT_GE(pages.size(), 2u);
+        const TPrinted& p1 = pages[0];
+        const TPrinted& p2 = pages[1];
+        ASSERT_EQ(p2.Class, u"TFmzSchK3p2"_s);
+        EXPECT_EQ(p2.Slots[0], u"Ann Lee"_s);
+        EXPECT_EQ(p2.Slots[1], u"123-45-6789"_s);
+        for (int box = 1; box <= 13; ++box)
+            EXPECT_EQ(p2.Slots[10 + box - 1], box == c.Box ? u"Y"_s : QString()) << "box " << box;
+        EXPECT_EQ(p1.Slots[10], c.Box ? u"Y"_s : u"N"_s) << "Does Part I apply?";
+    }
+}
+
+TEST_F(SchK3Print, APartnerGoneBeforeTheirPagePrintsLeavesItBlank)
+{
+    EnterSales();
+    const std::vector<TQoformInfo*> pages = PreparedPages([] { PrintPrepareK3(false); });
+    ASSERT_FALSE(pages.empty());
+    DmSchK3->DeleteShareholder(ann);
+    for (TQoformInfo* page : pages) {
+        if (!page->Description.endsWith(u"(Ann Lee)"_s))
+            continue;
+        PutSlot(3, u"left over"_s);
+        page->DoOnPrint();
+        for (int n = 1; n <= 30; ++n)
+            if (page->GetFormClass() != u"TFmzSchK3p1"_s || n > 2)
+                EXPECT_EQ(Bed.Slot(n), QString()) << page->Description.toStdString() << " slot " << n;
+    }
+}
+
+TEST_F(SchK3Print, ThePagesAreWordedByTheClientsFormAndReadWithoutOverlaps)
+{
+    const struct {
+        QChar Type;
+        const char16_t *Form, *Title, *Holder, *LastPart, *NoPart;
+    } cases[] = {
+        {u'P', u"Schedule K-3 (Form 1065)", u"Partner's Share of Income, Deductions", u"Partner's name",
+         u"Does Part XIII apply?", nullptr},
+        {u'S', u"Schedule K-3 (Form 1120-S)", u"Shareholder's Share of Income, Deductions",
+         u"Shareholder's name", u"Does Part VII apply?", u"Does Part VIII"},
+    };
+    QStringList classes = {u"TFmzSchK3p1"_s, u"TFmzSchK3p2"_s};
+    for (const TSchK3PartsPage& page : SchK3PartsPages())
+        classes << QString::fromUtf16(page.Class);
+    for (const auto& c : cases) {
+        SetClientType(c.Type);
+        for (const QString& pageClass : classes) {
+            SCOPED_TRACE(pageClass.toStdString() + ' ' + QString(c.Type).toStdString());
+            EXPECT_TRUE(FedPrintClassNames().contains(pageClass));
+            TFedPageProbe probe(pageClass);
+            ASSERT_TRUE(probe.Page);
+            EXPECT_EQ(probe.Problems(), QStringList());
+            probe.Print();
+            const QString text = probe.Text().simplified();
+            EXPECT_TRUE(text.contains(QString::fromUtf16(c.Form))) << text.left(300).toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf16(c.Title))) << text.left(400).toStdString();
+            if (pageClass == u"TFmzSchK3p1"_s) {
+                EXPECT_TRUE(text.contains(QString::fromUtf16(c.LastPart)));
+                if (c.NoPart)
+                    EXPECT_FALSE(text.contains(QString::fromUtf16(c.NoPart)));
+            } else {
+                EXPECT_TRUE(text.contains(QString::fromUtf16(c.Holder)));
+            }
+        }
+    }
+}
+
+// The whole print, as Print Return makes it: both partners' sets in one PDF.
+TEST_F(SchK3Print, BothSetsPrintIntoOnePdfWithEachPartnersShare)
+{
+    EnterSales();
+    RegisterFedPrintPages();
+    const std::vector<TQoformInfo*> pages = PreparedPages([] { PrintPrepareK3(false); });
+    const QString pdf = Dir.filePath(u"k3.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        TPrintJob job(writer);
+        for (TQoformInfo* page : pages)
+            job.PrintForm(page);
+        job.End();
+        EXPECT_EQ(job.PagesPrinted(), int(pages.size()));
+    }
+    UnRegisterFedPrintPages();
+    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(text.Pages, int(pages.size()));
+    const int set = int(pages.size()) / 2;
+    const QString annFirst = PageText(text.Words, 1).simplified();
+    const QString leeFirst = PageText(text.Words, set + 1).simplified();
+    EXPECT_TRUE(annFirst.contains(u"Ann Lee"_s)) << annFirst.toStdString();
+    EXPECT_TRUE(annFirst.contains(u"25%"_s));
+    EXPECT_TRUE(annFirst.contains(u"Cedar Ridge Partners"_s));
+    EXPECT_TRUE(leeFirst.contains(u"Lee Holdings LLC"_s));
+    EXPECT_TRUE(leeFirst.contains(u"75%"_s));
+    for (int page = 2; page <= set; ++page) {
+        EXPECT_TRUE(PageText(text.Words, page).contains(u"Ann Lee"_s)) << "page " << page;
+        EXPECT_TRUE(PageText(text.Words, set + page).contains(u"Lee Holdings LLC"_s)) << "page " << page;
+    }
+}
+
+}  // namespace
