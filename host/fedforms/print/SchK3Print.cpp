@@ -13,7 +13,9 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -175,8 +177,9 @@ int SchK3_PartCount() { return SchK3IsSCorp() ? 7 : 13; }
 
 // ------------------------------------------------------------------ page 1
 
+// Slots 1 and 2 are the partner's, as on every page.
 enum : int {
-    SchK3P1_EntityEIN = 1, SchK3P1_EntityName, SchK3P1_Number, SchK3P1_Name, SchK3P1_Pct,
+    SchK3P1_EntityEIN = 3, SchK3P1_EntityName, SchK3P1_Pct,
     SchK3P1_Parts = 10  // + the part's number
 };
 
@@ -199,8 +202,8 @@ public:
                u"Pg1EIN"_s);
         l.Name(l.Text(u"B"_s, entity + u"'s name"_s, Slot(SchK3P1_EntityName), 40), u"Pg1Name"_s);
         l.Part(QString(), u"Information About the "_s + holder);
-        l.Text(u"C"_s, holder + (sCorp ? u"'s identifying number"_s : u"'s SSN or TIN"_s), Slot(SchK3P1_Number), 12);
-        l.Text(u"D"_s, holder + u"'s name"_s, Slot(SchK3P1_Name), 40);
+        l.Text(u"C"_s, holder + (sCorp ? u"'s identifying number"_s : u"'s SSN or TIN"_s), Slot(2), 12);
+        l.Text(u"D"_s, holder + u"'s name"_s, Slot(1), 40);
         l.Text(QString(), holder + u"'s percentage of the "_s + entity.toLower(), Slot(SchK3P1_Pct), 12);
         l.Part(u"E"_s, u"Check to indicate the parts of Schedule K-3 that apply."_s);
         for (int part = 1; part <= SchK3_PartCount(); ++part) {
@@ -223,22 +226,21 @@ QString SchK3_Percent(const QString& pct)
     return text.isEmpty() || text.endsWith(u'%') ? text : text + u'%';
 }
 
-void SchK3_PrintP1(const QString& shID)
+void SchK3_FillP1(int)
 {
-    ClearFedPrintSlots();
-    if (DmFed) {
-        PutSlot(SchK3P1_EntityEIN, DmFed->ceFEIN->Text());
-        PutSlot(SchK3P1_EntityName, DmFed->ceNameOnReturn->Text());
-    }
-    if (!SchK3MakeCurrent(shID))
-        return;
-    TSHIntf& sh = *DmSchK3->SHIntf;
-    PutSlot(SchK3P1_Number, sh.GetSHNumber());
-    PutSlot(SchK3P1_Name, sh.GetSHName());
-    PutSlot(SchK3P1_Pct, SchK3_Percent(sh.GetdeSHPct()->Text()));
+    PutSlot(SchK3P1_Pct, SchK3_Percent(DmSchK3->SHIntf->GetdeSHPct()->Text()));
     for (int part = 1; part <= SchK3_PartCount(); ++part)
         if (const std::optional<bool> applies = SchK3_PartApplies(part))
             PutBool(SchK3P1_Parts + part, *applies);
+}
+
+// The entity is known with no partner too: a blank set names it.
+void SchK3_EntityP1()
+{
+    if (!DmFed)
+        return;
+    PutSlot(SchK3P1_EntityEIN, DmFed->ceFEIN->Text());
+    PutSlot(SchK3P1_EntityName, DmFed->ceNameOnReturn->Text());
 }
 
 // ------------------------------------------------------------------ page 2
@@ -286,24 +288,15 @@ const TFedPrintClass SchK3_ClassP2(u"TFmzSchK3p2", [](QWidget* parent) -> QWidge
     return new TFmzSchK3p2(parent);
 });
 
-void SchK3_PrintP2(const QString& shID)
+void SchK3_FillP2(int copy)
 {
-    ClearFedPrintSlots();
-    if (!SchK3MakeCurrent(shID))
-        return;
-    SchK3PutPartner();
-    for (int item : SchK3_PartOneItems)
-        if (SchK3_PartOneItem(item))
-            PutBool(SchK3P2_Items + item, true);
-    SchK3FillPartIIStart();
+    // Part I is the partner's whole; a further copy carries only the table.
+    if (copy == 0)
+        for (int item : SchK3_PartOneItems)
+            if (SchK3_PartOneItem(item))
+                PutBool(SchK3P2_Items + item, true);
+    SchK3FillPartIIStart(copy);
 }
-
-// ------------------------------------------------------------------ the sets
-
-struct TSchK3Page {
-    const char16_t* Class;
-    void (*Print)(const QString& shID);
-};
 
 }  // namespace
 
@@ -314,24 +307,50 @@ void SchK3HolderRow(TPrintLayout& l)
                          {holder + u"'s identifying number"_s, TFmzPage::Slot(2), 12, TPrintLayout::TField::fkText}});
 }
 
+const std::vector<TSchK3Page>& SchK3Pages()
+{
+    static const std::vector<TSchK3Page> pages = [] {
+        std::vector<TSchK3Page> set = {{u"TFmzSchK3p1", [] { return 1; }, &SchK3_FillP1},
+                                       {u"TFmzSchK3p2", &SchK3PartIIStartCopies, &SchK3_FillP2}};
+        for (const TSchK3Page& page : SchK3PartsPages())
+            set.push_back(page);
+        return set;
+    }();
+    return pages;
+}
+
+namespace {
+
+void SchK3_Print(const TSchK3Page& page, const QString& shID, int copy)
+{
+    ClearFedPrintSlots();
+    if (page.Class == std::u16string_view(u"TFmzSchK3p1"))
+        SchK3_EntityP1();
+    if (!SchK3MakeCurrent(shID))
+        return;
+    SchK3PutPartner();
+    page.Fill(copy);
+}
+
+}  // namespace
+
 void PrintPrepareK3(bool all)
 {
     if (!DmSchK3)
         return;
-    const std::vector<TSchK3Page> pages = [] {
-        std::vector<TSchK3Page> set = {{u"TFmzSchK3p1", &SchK3_PrintP1}, {u"TFmzSchK3p2", &SchK3_PrintP2}};
-        for (const TSchK3PartsPage& page : SchK3PartsPages())
-            set.push_back({page.Class, page.Print});
-        return set;
-    }();
-    const auto addSet = [&pages](const QString& shID, const QString& name) {
-        for (size_t page = 0; page < pages.size(); ++page) {
-            const QString number = QString::number(page + 1);
-            const QString description =
-                u"Sch K-3 p"_s + number + (name.trimmed().isEmpty() ? QString() : u" ("_s + name.trimmed() + u')');
-            const auto print = pages[page].Print;
-            AddFormCopy(description, SchK3FormName() + u" - "_s + SchK3Holder() + u' ' + name.trimmed(),
-                        QString::fromUtf16(pages[page].Class), [print, shID](TQoformInfo*) { print(shID); });
+    const auto addSet = [](const QString& shID, const QString& name) {
+        const bool known = SchK3MakeCurrent(shID);
+        const QString partner = name.trimmed().isEmpty() ? QString() : u" ("_s + name.trimmed() + u')';
+        const QString hint = SchK3FormName() + (partner.isEmpty() ? QString() : u" -"_s + partner);
+        for (size_t page = 0; page < SchK3Pages().size(); ++page) {
+            const TSchK3Page& each = SchK3Pages()[page];
+            const int copies = known ? std::max(1, each.Copies()) : 1;
+            for (int copy = 0; copy < copies; ++copy) {
+                const QString continued = copy == 0 ? QString() : u", continued "_s + QString::number(copy + 1);
+                AddFormCopy(u"Sch K-3 p"_s + QString::number(page + 1) + partner + continued, hint,
+                            QString::fromUtf16(each.Class),
+                            [page, shID, copy](TQoformInfo*) { SchK3_Print(SchK3Pages()[page], shID, copy); });
+            }
         }
     };
     TCalcSchedule* holders = DmSchK3->soK3Shareholders;

@@ -148,7 +148,9 @@ TEST_F(SchK3Print, EachPartnerGetsASetInTheTablesOrderAndOnlyWithAShareUnlessEve
     pages = Prepare(true);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages[0].Description, u"Sch K-3 p1"_s);
-    EXPECT_EQ(pages[0].Slots.mid(2).join(QString()), QString()) << "nothing of a partner";
+    EXPECT_EQ(pages[0].Slots.mid(0, 2).join(QString()) + pages[0].Slots.mid(4).join(QString()), QString())
+        << "nothing of a partner";
+    EXPECT_EQ(pages[0].Slots[3], u"Cedar Ridge Partners"_s) << "the entity is known all the same";
 }
 
 TEST_F(SchK3Print, TheFirstPageNamesEntityAndPartnerAndAnswersThePartsTheModuleKeeps)
@@ -160,16 +162,16 @@ TEST_F(SchK3Print, TheFirstPageNamesEntityAndPartnerAndAnswersThePartsTheModuleK
         if (page.Class == u"TFmzSchK3p1"_s)
             first.push_back(&page);
     ASSERT_EQ(first.size(), 2u);
-    // Slots: 1 EIN, 2 name, 3 partner's number, 4 name, 5 percentage, 10 + n part n.
+    // Slots: 1 partner's name, 2 number, 3 EIN, 4 name, 5 percentage, 10 + n part n.
     const struct {
         int Slot;
         const char16_t *Ann, *Lee;
         const char* What;
     } cases[] = {
-        {1, u"12-3456789", u"12-3456789", "the partnership's EIN"},
-        {2, u"Cedar Ridge Partners", u"Cedar Ridge Partners", "the partnership's name"},
-        {3, u"123-45-6789", u"98-7654321", "the partner's number"},
-        {4, u"Ann Lee", u"Lee Holdings LLC", "the partner's name"},
+        {1, u"Ann Lee", u"Lee Holdings LLC", "the partner's name"},
+        {2, u"123-45-6789", u"98-7654321", "the partner's number"},
+        {3, u"12-3456789", u"12-3456789", "the partnership's EIN"},
+        {4, u"Cedar Ridge Partners", u"Cedar Ridge Partners", "the partnership's name"},
         {5, u"25%", u"75%", "the partner's percentage"},
         {11, u"N", u"N", "Part I: nothing of it entered"},
         {12, u"Y", u"Y", "Part II: the sales"},
@@ -252,7 +254,7 @@ TEST_F(SchK3Print, APartnerGoneBeforeTheirPagePrintsLeavesItBlank)
         PutSlot(3, u"left over"_s);
         page->DoOnPrint();
         for (int n = 1; n <= 30; ++n)
-            if (page->GetFormClass() != u"TFmzSchK3p1"_s || n > 2)
+            if (page->GetFormClass() != u"TFmzSchK3p1"_s || n <= 2 || n > 4)
                 EXPECT_EQ(Bed.Slot(n), QString()) << page->Description.toStdString() << " slot " << n;
     }
 }
@@ -269,7 +271,7 @@ TEST_F(SchK3Print, ThePagesAreWordedByTheClientsFormAndReadWithoutOverlaps)
          u"Shareholder's name", u"Does Part VII apply?", u"Does Part VIII"},
     };
     QStringList classes = {u"TFmzSchK3p1"_s, u"TFmzSchK3p2"_s};
-    for (const TSchK3PartsPage& page : SchK3PartsPages())
+    for (const TSchK3Page& page : SchK3PartsPages())
         classes << QString::fromUtf16(page.Class);
     for (const auto& c : cases) {
         SetClientType(c.Type);
