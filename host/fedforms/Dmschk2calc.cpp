@@ -475,7 +475,16 @@ TDmSchK2::TDmSchK2() : TControlledDataModule(u"DmSchK2"_s), FDescriptors(std::ma
                               El(u"ceK2HighTaxID"_s, &ceK2HighTaxID), El(u"ceK2AssetsID"_s, &ceK2AssetsID),
                               El(u"ceK2FDIIID"_s, &ceK2FDIIID), El(u"ceK2OthTaxID"_s, &ceK2OthTaxID),
                               El(u"ceK2GasNOilID"_s, &ceK2GasNOilID), El(u"ceK2GasNOilPart1ID"_s, &ceK2GasNOilPart1ID),
-                              El(u"ceK2PersPropID"_s, &ceK2PersPropID)}),
+                              El(u"ceK2PersPropID"_s, &ceK2PersPropID),
+                              // Kept after the fields older files have, so they read as unanswered.
+                              El(u"ceK2Sec267A"_s, &ceK2Sec267A), El(u"ceK2Form5471"_s, &ceK2Form5471),
+                              El(u"ceK2Form8858"_s, &ceK2Form8858), El(u"ceK2OtherForms"_s, &ceK2OtherForms),
+                              El(u"ceK2OtherInternational"_s, &ceK2OtherInternational),
+                              El(u"ceK2FrgnWHPship"_s, &ceK2FrgnWHPship), El(u"ceK2DerivDealer"_s, &ceK2DerivDealer)}),
+             FedRecords::Loose({El(u"ceK2PersPropSale"_s, &ceK2PersPropSale),
+                                El(u"ceK2FrgnGasTax"_s, &ceK2FrgnGasTax), El(u"ceK2Splitter"_s, &ceK2Splitter),
+                                El(u"ceK2FrgnTaxTrans"_s, &ceK2FrgnTaxTrans), El(u"ceK2HighTaxed"_s, &ceK2HighTaxed),
+                                El(u"ceK2SHLoans"_s, &ceK2SHLoans)}),
              Table(u"K2CATEGORIES$"_s, u"ioK2Categories"_s, &ioK2Categories, u"soK2Categories"_s, &soK2Categories,
                    Cols({u"Category", u"CategoryCountry"})),
              Table(u"K2INCOME$"_s, u"ioK2Income"_s, &ioK2Income, u"soK2Income"_s, &soK2Income,
@@ -825,8 +834,27 @@ qint64 TDmSchK2::GetSec743bBasisAdjTotal(const TCalcSchedule* notes)
 
 // ------------------------------------------------------------------ calculation
 
+void TDmSchK2::UpdatePart1Boxes()
+{
+    const auto mark = [](TCalcElement* box, std::initializer_list<const TCalcSchedule*> tables) {
+        bool any = false;
+        for (const TCalcSchedule* table : tables)
+            any = any || (table && table->RowCount() > 0);
+        const QString value = any ? u"Y"_s : QString();
+        if (box->Text() != value)
+            box->SetText(value);
+    };
+    mark(ceK2PersPropSale, {soK2PersProp});
+    mark(ceK2FrgnGasTax, {soK2GasNOil});
+    mark(ceK2Splitter, {soK2SplitSus, soK2SplitUn});
+    mark(ceK2FrgnTaxTrans, {soK2TaxTrans});
+    mark(ceK2HighTaxed, {soK2HighTax});
+    mark(ceK2SHLoans, {soK2LoansFromSH, soK2LoansToSH});
+}
+
 void TDmSchK2::CalculateAllSchedules(QObject* /*sender*/)
 {
+    UpdatePart1Boxes();
     clcAssets->Calculate();
     clcFDII->Calculate();
     clcOthTax->Calculate();

@@ -210,6 +210,24 @@ public:
     TCalcElement* ceK2GasNOilID = nullptr;
     TCalcElement* ceK2GasNOilPart1ID = nullptr;
     TCalcElement* ceK2PersPropID = nullptr;
+    // Part I, the attachments the preparer alone knows of ("Y" when
+    // checked) and the two Yes/No questions of the partnership's page ("Y",
+    // "N", empty when unanswered).
+    TCalcElement* ceK2Sec267A = nullptr;
+    TCalcElement* ceK2Form5471 = nullptr;
+    TCalcElement* ceK2Form8858 = nullptr;
+    TCalcElement* ceK2OtherForms = nullptr;
+    TCalcElement* ceK2OtherInternational = nullptr;
+    TCalcElement* ceK2FrgnWHPship = nullptr;
+    TCalcElement* ceK2DerivDealer = nullptr;
+    // Part I, the attachments whose schedules the module keeps: "Y" when the
+    // schedule has rows, figured by UpdatePart1Boxes, never stored.
+    TCalcElement* ceK2PersPropSale = nullptr;
+    TCalcElement* ceK2FrgnGasTax = nullptr;
+    TCalcElement* ceK2Splitter = nullptr;
+    TCalcElement* ceK2FrgnTaxTrans = nullptr;
+    TCalcElement* ceK2HighTaxed = nullptr;
+    TCalcElement* ceK2SHLoans = nullptr;
 
     // Categories used: Category, CategoryCountry.
     TEmbeddedSchHeader* ioK2Categories = nullptr;
@@ -297,6 +315,9 @@ public:
 
     // Row and column totals of every table. sender: unused, the pages pass none.
     void CalculateAllSchedules(QObject* sender = nullptr);
+
+    // The Part I boxes of the schedules the module keeps, from their rows.
+    void UpdatePart1Boxes();
 
     // The ID of a new row: the counter moves on by one, so no ID comes twice.
     QString NextID(TCalcElement* counter);
