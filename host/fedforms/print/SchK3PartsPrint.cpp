@@ -218,7 +218,7 @@ const TSchK3Table SchK3T_TaxesTable{tkForeignTaxes, 20, SchK3T_FirstSlot, &SchK3
 
 // The redeterminations of foreign taxes: a row each, its country, year,
 // type and category and the partner's amounts by sourcing.
-constexpr int SchK3T_RedeterRows = 24;
+constexpr int SchK3T_RedeterRows = 30;
 constexpr int SchK3T_RedeterSlots = 8;
 const QStringList SchK3T_RedeterKeys = {u"Country"_s, u"RelatedYear"_s, u"TaxType"_s, u"Category"_s};
 const QStringList SchK3T_Sources = {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s};

@@ -89,11 +89,19 @@ const QStringList SchK3_Sources = {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s};
 const QStringList SchK3_OneAmount = {u"Amount"_s};
 
 // The items of Part I, by the number of their box. Items the partner's
-// rows show are found there; the others are nothing this program holds.
+// rows show are found there; the attachments only the preparer knows of
+// are the K-2's answers, which go with every partner's schedule.
 enum : int {
     SchK3_PersProp = 1, SchK3_GasNOil = 2, SchK3_Splitter = 3, SchK3_TaxTrans = 4, SchK3_HighTax = 5,
-    SchK3_Loans = 10, SchK3_OtherIntl = 13
+    SchK3_Sec267A = 6, SchK3_Form8858 = 7, SchK3_Form5471 = 8, SchK3_OtherForms = 9, SchK3_Loans = 10,
+    SchK3_OtherIntl = 13
 };
+
+bool SchK3_K2Checked(TCalcElement* TDmSchK2::*element)
+{
+    TDmSchK2* k2 = DmSchK3->K2();
+    return k2 && k2->*element && (k2->*element)->Text().trimmed() == u"Y"_s;
+}
 
 bool SchK3_PartOneItem(int item)
 {
@@ -124,7 +132,18 @@ bool SchK3_PartOneItem(int item)
                     return true;
         return false;
     }
+    case SchK3_Sec267A:
+        return SchK3_K2Checked(&TDmSchK2::ceK2Sec267A);
+    case SchK3_Form8858:
+        // The partnership's form has no such box (its item 7 is reserved).
+        return SchK3IsSCorp() && SchK3_K2Checked(&TDmSchK2::ceK2Form8858);
+    case SchK3_Form5471:
+        return SchK3_K2Checked(&TDmSchK2::ceK2Form5471);
+    case SchK3_OtherForms:
+        return SchK3_K2Checked(&TDmSchK2::ceK2OtherForms);
     case SchK3_OtherIntl: {
+        if (SchK3_K2Checked(&TDmSchK2::ceK2OtherInternational))
+            return true;
         const TCalcSchedule* notes = SchK3_Inner(&TDmSchK3::GetsoSHOtherIntlNotes, k3.soK3OtherIntlNotes);
         for (int row = 0; row < notes->RowCount(); ++row)
             for (const char16_t* column : {u"Description", u"Explanation", u"Amount2"})
@@ -137,8 +156,9 @@ bool SchK3_PartOneItem(int item)
     }
 }
 
-const int SchK3_PartOneItems[] = {SchK3_PersProp, SchK3_GasNOil, SchK3_Splitter, SchK3_TaxTrans,
-                                  SchK3_HighTax,  SchK3_Loans,   SchK3_OtherIntl};
+const int SchK3_PartOneItems[] = {SchK3_PersProp, SchK3_GasNOil,    SchK3_Splitter,   SchK3_TaxTrans,
+                                  SchK3_HighTax,  SchK3_Sec267A,    SchK3_Form8858,   SchK3_Form5471,
+                                  SchK3_OtherForms, SchK3_Loans,    SchK3_OtherIntl};
 
 // Whether the part applies to the current partner: answered for the parts
 // whose figures the K-3 module keeps (I to III), none for the others, which

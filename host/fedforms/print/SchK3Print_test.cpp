@@ -68,7 +68,13 @@ protected:
                                      k2.soK2LoansFromSH, k2.soK2LoansToSH, k2.soK2Assets})
             while (table->RowCount() > 0)
                 table->DeleteRecord(0);
-        k2.ceK2TaxesPorA->SetText(QString());
+        for (TCalcElement* element : {k2.ceK2TaxesPorA, k2.ceK2Sec267A, k2.ceK2Form5471, k2.ceK2Form8858,
+                                      k2.ceK2OtherForms, k2.ceK2OtherInternational})
+            element->SetText(QString());
+        for (TCalcSchedule* table : {k2.soK2RandESH, k2.soK2DeducOther, k2.soK2Redeter, k2.soK2RandERcptsFromSchH,
+                                     k2.soK2RandESICTotals})
+            while (table->RowCount() > 0)
+                table->DeleteRecord(0);
     }
     static QString AddPartner(const QString& name, const QString& number, const QString& pct)
     {
@@ -218,6 +224,12 @@ TEST_F(SchK3Print, PartIsBoxesFollowThePartnersOwnRows)
              AddK2(DmSchK2->soK2LoansToSH, nullptr, {{u"Amount", u"50000"_s}, {u"SHID", ann}});
          },
          10},
+        {"a Form 5471 the preparer checked on the K-2",
+         [](const QString&, const QString&) { DmSchK2->ceK2Form5471->SetText(u"Y"_s); }, 8},
+        {"other international items the preparer checked",
+         [](const QString&, const QString&) { DmSchK2->ceK2OtherInternational->SetText(u"Y"_s); }, 13},
+        {"Form 8858, which the partnership's form has no box for",
+         [](const QString&, const QString&) { DmSchK2->ceK2Form8858->SetText(u"Y"_s); }, 0},
         {"a loan to the other partner only",
          [](const QString&, const QString& lee) {
              AddK2(DmSchK2->soK2LoansFromSH, nullptr, {{u"Amount", u"50000"_s}, {u"SHID", lee}});
@@ -240,6 +252,148 @@ TEST_F(SchK3Print, PartIsBoxesFollowThePartnersOwnRows)
             EXPECT_EQ(p2.Slots[10 + box - 1], box == c.Box ? u"Y"_s : QString()) << "box " << box;
         EXPECT_EQ(p1.Slots[10], c.Box ? u"Y"_s : u"N"_s) << "Does Part I apply?";
     }
+}
+
+// The tables of Parts II and III: the row of a K-2 entry at its line, the
+// partner's amount in the entry's column and the row's total.
+TEST_F(SchK3Print, PartsIIAndIIIPrintEachPartnersShareOfTheK2Rows)
+{
+    // Row r, amount column c (a U.S., b branch, c passive, d general, ...) of
+    // a table from slot 30: 30 + 12 r + 4 + c.
+    const auto amount = [](int row, int column, int first = 30) { return first + 12 * row + 4 + column; };
+    const struct {
+        const char* Name;
+        void (*Enter)();
+        const char16_t* Class;
+        int Slot;
+        const char16_t *Ann, *Lee;
+    } cases[] = {
+        {"sales, passive", &EnterSales, u"TFmzSchK3p2", amount(0, 2), u"2500", u"7500"},
+        {"the sales row's total", &EnterSales, u"TFmzSchK3p2", amount(0, 6), u"2500", u"7500"},
+        {"the sales row's country", &EnterSales, u"TFmzSchK3p2", 32, u"CA", u"CA"},
+        {"line 24, the total gross income", &EnterSales, u"TFmzSchK3p4", amount(0, 6), u"2500", u"7500"},
+        {"expenses allocable to sales, general",
+         [] {
+             AddK2(DmSchK2->soK2Deduc, DmSchK2->ceK2DeducID,
+                   {{u"LineID", u"SalesExp"_s}, {u"Category", u"GEN"_s}, {u"Ovr", u"4000"_s}});
+         },
+         u"TFmzSchK3p5", amount(0, 3), u"1000", u"3000"},
+        {"line 54, the total deductions",
+         [] {
+             AddK2(DmSchK2->soK2Deduc, DmSchK2->ceK2DeducID,
+                   {{u"LineID", u"SalesExp"_s}, {u"Category", u"GEN"_s}, {u"Ovr", u"4000"_s}});
+         },
+         u"TFmzSchK3p6", amount(0, 6), u"1000", u"3000"},
+        {"R&E gross receipts by SIC code",
+         [] {
+             AddK2(DmSchK2->soK2RandERcptsFromSchH, DmSchK2->ceK2RandERcptsID,
+                   {{u"SIC", u"3571"_s}, {u"CategoryUSorSHSrc", u"GEN"_s}, {u"Amount", u"20000"_s}});
+         },
+         u"TFmzSchK3p6", amount(0, 3, 30 + 10 * 12), u"5000", u"15000"},
+        {"average value of assets, passive",
+         [] {
+             AddK2(DmSchK2->soK2Assets, DmSchK2->ceK2AssetsID,
+                   {{u"LineID", u"AvgValue"_s}, {u"Category", u"PAS"_s}, {u"Amount", u"100000"_s}});
+         },
+         u"TFmzSchK3p7", amount(0, 2), u"25000", u"75000"},
+        {"foreign-source direct taxes, passive",
+         [] {
+             AddK2(DmSchK2->soK2Taxes, DmSchK2->ceK2TaxesID,
+                   {{u"Country", u"CA"_s}, {u"Category", u"PAS"_s}, {u"FrgnSrc", u"800"_s}});
+         },
+         u"TFmzSchK3p8", amount(0, 2), u"200", u"600"},
+        {"a redetermination's foreign source",
+         [] {
+             AddK2(DmSchK2->soK2Redeter, DmSchK2->ceK2RedeterID,
+                   {{u"Country", u"CA"_s}, {u"RelatedYear", u"2022"_s}, {u"Category", u"GEN"_s},
+                    {u"FrgnSrc", u"400"_s}});
+         },
+         u"TFmzSchK3p9", 30 + 5, u"100", u"300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        c.Enter();
+        const std::vector<TPrinted> pages = Prepare(false, 272);
+        QStringList ann, lee;
+        for (const TPrinted& page : pages) {
+            if (page.Class != QStringView(c.Class))
+                continue;
+            (page.Description.contains(u"Ann Lee"_s) ? ann : lee) << page.Slots[c.Slot - 1];
+        }
+        EXPECT_EQ(ann, QStringList{QString::fromUtf16(c.Ann)});
+        EXPECT_EQ(lee, QStringList{QString::fromUtf16(c.Lee)});
+    }
+}
+
+TEST_F(SchK3Print, AnOverrideOfAPartnersSharePrintsInItsPlace)
+{
+    EnterSales();
+    DmSchK3->CalculateAllSchedules();
+    TCalcSchedule* annSales = DmSchK3->GetsoSHIncome(DmSchK3->FindSHID(DmSchK3->soK3Income, ann));
+    ASSERT_EQ(annSales->RowCount(), 1);
+    annSales->GetSchItem(0, u"Ovr")->SetText(u"3000"_s);
+    const std::vector<TPrinted> pages = Prepare(false, 272);
+    QStringList passive;
+    for (const TPrinted& page : pages)
+        if (page.Class == u"TFmzSchK3p2"_s)
+            passive << page.Slots[36 - 1];
+    EXPECT_EQ(passive, QStringList({u"3000"_s, u"7500"_s}));
+    EXPECT_EQ(annSales->GetSchItem(0, u"Ovr")->Text(), u"3000"_s) << "printing keeps the override";
+}
+
+TEST_F(SchK3Print, ALongTableGoesOnOnFurtherCopiesOfItsPageWithNoRowLost)
+{
+    // Sales from 20 countries: page 2 holds 16 rows of gross income.
+    for (int n = 0; n < 20; ++n)
+        AddK2(DmSchK2->soK2Income, DmSchK2->ceK2IncomeID,
+              {{u"LineID", u"Sales"_s}, {u"CodeCountryOrNA", u"C"_s + QString::number(n)}, {u"Category", u"GEN"_s},
+               {u"Ovr", QString::number(100 * (n + 1))}});
+    DmSchK3->DeleteShareholder(lee);
+    const std::vector<TPrinted> pages = Prepare(false, 272);
+    QStringList descriptions, countries;
+    for (const TPrinted& page : pages) {
+        if (page.Class != u"TFmzSchK3p2"_s)
+            continue;
+        descriptions << page.Description;
+        for (int row = 0; row < 16; ++row)
+            if (!page.Slots[30 + 12 * row + 2 - 1].isEmpty())
+                countries << page.Slots[30 + 12 * row + 2 - 1];
+    }
+    EXPECT_EQ(descriptions, QStringList({u"Sch K-3 p2 (Ann Lee)"_s, u"Sch K-3 p2 (Ann Lee), continued 2"_s}));
+    EXPECT_EQ(countries.size(), 20);
+    EXPECT_EQ(countries.last(), u"C19"_s);
+    EXPECT_EQ(pages[1].Slots[0], u"Ann Lee"_s);
+    EXPECT_EQ(pages[2].Slots[0], u"Ann Lee"_s) << "the further copy names the partner too";
+    EXPECT_EQ(pages[2].Slots[10], QString()) << "Part I is the first copy's";
+}
+
+TEST_F(SchK3Print, ThePaidAndAccruedBoxesAreMarkedOnlyForTheirOwnLetter)
+{
+    TCalcElement answer(u"ceK3PorA"_s);
+    const struct {
+        const char16_t* Text;
+        bool Paid, Accrued;
+    } cases[] = {{u"P", true, false}, {u"A", false, true}, {u"", false, false},
+                 {u"p", false, false}, {u"Paid", false, false}, {u"X", false, false}};
+    TFedPageProbe probe(u"TFmzSchK3p8"_s);
+    ASSERT_TRUE(probe.Page);
+    const TQoElement* paid = probe.Page->Element(u"TaxesPaid"_s);
+    const TQoElement* accrued = probe.Page->Element(u"TaxesAccrued"_s);
+    ASSERT_TRUE(paid && accrued);
+    for (const TQoElement* box : {paid, accrued}) {
+        EXPECT_EQ(box->CalcNm, u"DmSchK2.ceK2TaxesPorA"_s);
+        EXPECT_EQ(box->BoolPrint, bpXTrue);
+        ASSERT_TRUE(box->OnPrintX);
+    }
+    for (const auto& c : cases) {
+        answer.SetText(QString::fromUtf16(c.Text));
+        EXPECT_EQ(paid->OnPrintX(&answer), c.Paid) << QString::fromUtf16(c.Text).toStdString();
+        EXPECT_EQ(accrued->OnPrintX(&answer), c.Accrued) << QString::fromUtf16(c.Text).toStdString();
+    }
+    EXPECT_FALSE(SchK3TaxesPaid(nullptr));
+    EXPECT_FALSE(SchK3TaxesAccrued(nullptr));
 }
 
 TEST_F(SchK3Print, APartnerGoneBeforeTheirPagePrintsLeavesItBlank)
@@ -325,6 +479,10 @@ TEST_F(SchK3Print, BothSetsPrintIntoOnePdfWithEachPartnersShare)
     EXPECT_TRUE(annFirst.contains(u"Cedar Ridge Partners"_s));
     EXPECT_TRUE(leeFirst.contains(u"Lee Holdings LLC"_s));
     EXPECT_TRUE(leeFirst.contains(u"75%"_s));
+    // Page 2: the partner's share of the sales, in thousands.
+    EXPECT_TRUE(PageText(text.Words, 2).contains(u"2,500"_s)) << PageText(text.Words, 2).toStdString();
+    EXPECT_TRUE(PageText(text.Words, set + 2).contains(u"7,500"_s));
+    EXPECT_FALSE(PageText(text.Words, 2).contains(u"7,500"_s));
     for (int page = 2; page <= set; ++page) {
         EXPECT_TRUE(PageText(text.Words, page).contains(u"Ann Lee"_s)) << "page " << page;
         EXPECT_TRUE(PageText(text.Words, set + page).contains(u"Lee Holdings LLC"_s)) << "page " << page;
