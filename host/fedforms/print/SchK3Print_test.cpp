@@ -252,6 +252,16 @@ TEST_F(SchK3Print, PartIsBoxesFollowThePartnersOwnRows)
             EXPECT_EQ(p2.Slots[10 + box - 1], box == c.Box ? u"Y"_s : QString()) << "box " << box;
         EXPECT_EQ(p1.Slots[10], c.Box ? u"Y"_s : u"N"_s) << "Does Part I apply?";
     }
+
+    // The S corporation's form has the Form 8858 box, as item 7.
+    TearDown();
+    SetUp();
+    SetClientType(u'S');
+    DmSchK2->ceK2Form8858->SetText(u"Y"_s);
+    const std::vector<TPrinted> pages = Prepare(true);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[1].Slots[17 - 1], u"Y"_s);
+    SetClientType(u'P');
 }
 
 // The tables of Parts II and III: the row of a K-2 entry at its line, the
