@@ -7,6 +7,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/fedforms/print/SchK2Print.h"
+#include "host/fedforms/print/SchK3Print.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -46,6 +47,7 @@ void TPassThruReturn::UpdatePrintList()
         }
     };
     step(u"Schedule K-2"_s, [all] { PrintPrepareK2(all, !PassThruPrint_IsSCorp()); });
+    step(u"Schedule K-3"_s, [all] { PrintPrepareK3(all); });
     if (!failed.isEmpty())
         ShowHostMessage(TTaxInterface::TMessageKind::Warning,
                         u"These schedules could not be prepared and are left out of the printed return: "_s +
