@@ -1,9 +1,12 @@
-// The road a preparer takes with Schedule K-2 in the real main window: a
-// partnership made with New Client and opened from the client list, its
-// category, gross income, foreign taxes and assets entered on the K-2 pages
-// reached from the side list, saved, and all of it there again once the
-// client is opened the next time; an S corporation's pages name its
-// shareholders where a partnership's name its partners.
+// The road a preparer takes with Schedules K-2 and K-3 in the real main
+// window: a partnership made with New Client and opened from the client
+// list, its category, gross income, foreign taxes and assets entered on the
+// K-2 pages reached from the side list, saved, and all of it there again
+// once the client is opened the next time; an S corporation's pages name its
+// shareholders where a partnership's name its partners. Then two partners
+// entered on the general page, each one's K-3 share seen and one overridden
+// on the K-3 pages, kept over a reopening, and the return printed with Print
+// Return into a PDF whose text holds the K-2 and each partner's K-3.
 
 #include "modules/passthru/PassThruClient_fixture.h"
 
@@ -19,16 +22,27 @@
 #include "host/runtime/forms/PageForm.h"
 #include "modules/foreign/DgK2Category.h"
 #include "modules/foreign/DgK2NewRec.h"
+#include "modules/passthru/DgK3Shareholders.h"
+#include "modules/passthru/FmPassThruGen.h"
 #include "modules/passthru/RetPassThru.h"
+#include "host/app/print/PrintSetup.h"
+#include "host/fedforms/Dmschk3calc.h"
+#include "shell/mainform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +99,42 @@ protected:
         return table->GetSchItem(row, column)->Text();
     }
 
+    // The category, gross income, foreign taxes and assets, each on its
+    // page as the preparer enters them.
+    void EnterScheduleK2()
+    {
+        QWidget* page = PickPage(u"Schedule K-2, categories"_s);
+        InDialog<TFmDgK2Category>(
+            [](TFmDgK2Category& d) {
+                TDemoPageBed::Click(d.findChild<TQoCheckBox*>(u"cbGEN"_s));
+                TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+            },
+            [&] { Press(page, u"bbNew"); });
+
+        page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
+        EXPECT_EQ(On<QLabel>(page, u"lbTitle")->text(), u"Partners' Distributive Share Items - International"_s);
+        InDialog<TFmDgK2NewRec>(
+            [](TFmDgK2NewRec& d) {
+                TDemoPageBed::Pick(d.cmLine, u"1-"_s);
+                TDemoPageBed::Pick(d.cmCountry, u"Canada"_s);
+                TDemoPageBed::Pick(d.cmCategory, u"GEN"_s);
+                TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+            },
+            [&] { Press(page, u"bbAddInc"); });
+        Type(page, u"edOvr", u"480000"_s);
+
+        page = PickPage(u"Schedule K-2, foreign taxes"_s);
+        Press(page, u"bbAddTaxes");
+        TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCountryTaxes"), u"Canada"_s);
+        TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCategoryTaxes"), u"GEN"_s);
+        Type(page, u"SEdit2", u"52,000"_s);
+
+        page = PickPage(u"Schedule K-2, Part III, Section 2"_s);
+        Type(page, u"edAvgUSSrc", u"8400000"_s);
+        Type(page, u"edAvgGEN", u"1900000"_s);
+        EXPECT_EQ(On<TSEdit>(page, u"edAvgK2")->text(), u"10,300,000"_s) << "the line's total, shown whole";
+    }
+
     // Save, close, and open again from the client list.
     void SaveCloseAndReopen(const QString& clientFile)
     {
@@ -129,41 +179,12 @@ TEST_F(K2Road, APartnershipsScheduleK2IsEnteredOnItsPagesAndIsThereTheNextTime)
     Open(clientFile);
     ASSERT_EQ(DmSchK2->soK2Income->RowCount(), 0);
 
-    QWidget* page = PickPage(u"Schedule K-2, categories"_s);
-    InDialog<TFmDgK2Category>(
-        [](TFmDgK2Category& d) {
-            TDemoPageBed::Click(d.findChild<TQoCheckBox*>(u"cbGEN"_s));
-            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
-        },
-        [&] { Press(page, u"bbNew"); });
-
-    page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
-    EXPECT_EQ(On<QLabel>(page, u"lbTitle")->text(), u"Partners' Distributive Share Items - International"_s);
-    InDialog<TFmDgK2NewRec>(
-        [](TFmDgK2NewRec& d) {
-            TDemoPageBed::Pick(d.cmLine, u"1-"_s);
-            TDemoPageBed::Pick(d.cmCountry, u"Canada"_s);
-            TDemoPageBed::Pick(d.cmCategory, u"GEN"_s);
-            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
-        },
-        [&] { Press(page, u"bbAddInc"); });
-    Type(page, u"edOvr", u"480000"_s);
-
-    page = PickPage(u"Schedule K-2, foreign taxes"_s);
-    Press(page, u"bbAddTaxes");
-    TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCountryTaxes"), u"Canada"_s);
-    TDemoPageBed::Pick(On<TQoComboBox>(page, u"cmCategoryTaxes"), u"GEN"_s);
-    Type(page, u"SEdit2", u"52,000"_s);
-
-    page = PickPage(u"Schedule K-2, Part III, Section 2"_s);
-    Type(page, u"edAvgUSSrc", u"8400000"_s);
-    Type(page, u"edAvgGEN", u"1900000"_s);
-    EXPECT_EQ(On<TSEdit>(page, u"edAvgK2")->text(), u"10,300,000"_s) << "the line's total, shown whole";
+    EnterScheduleK2();
     ExpectEntered();
 
     SaveCloseAndReopen(clientFile);
     ExpectEntered();
-    page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
+    QWidget* page = PickPage(u"Schedule K-2, Part II, Section 1"_s);
     auto* income = On<QListWidget>(page, u"lsIncome");
     ASSERT_EQ(income->count(), 1);
     EXPECT_TRUE(income->item(0)->text().contains(u"480,000"_s)) << income->item(0)->text().toStdString();
@@ -190,4 +211,71 @@ TEST_F(K2Road, AnSCorporationsPagesNameItsShareholders)
     EXPECT_TRUE(side->List()->findItems(u"Schedule K-2, Part III, Section 5"_s, Qt::MatchExactly).isEmpty());
     QWidget* general = PickPage(u"General Information"_s);
     EXPECT_EQ(On<QAbstractButton>(general, u"bbLoansFromSH")->text(), u"Loans from shareholders..."_s);
+}
+
+TEST_F(K2Road, APartnershipsK3ForTwoPartnersIsSharedOverriddenKeptAndPrintedWithItsK2)
+{
+    const QString clientFile = NewClient(u"Alder Creek Ventures LP"_s, u'P', u"86-3456789"_s);
+    Open(clientFile);
+    EnterScheduleK2();
+
+    auto* general = dynamic_cast<TFmPassThruGen*>(PickPage(u"General Information"_s));
+    ASSERT_NE(general, nullptr);
+    InDialog<TFmDgK3Shareholders>(
+        [](TFmDgK3Shareholders& grid) {
+            for (const auto& [name, number, pct] : {std::tuple{u"Juniper Capital LLC"_s, u"12-3456789"_s, u"25"_s},
+                                                     std::tuple{u"Willow Family Trust"_s, u"98-7654321"_s, u"75"_s}}) {
+                grid.sbInsertClick();
+                TCalcSchedule* table = grid.Table();
+                const int row = table->RowCount() - 1;
+                table->GetSchItem(row, u"Name")->SetText(name);
+                table->GetSchItem(row, u"IDNumber")->SetText(number);
+                table->GetSchItem(row, u"Pct")->SetText(pct);
+            }
+            grid.OkClick();
+        },
+        [&] { Press(general, u"bbK3Shareholders"); });
+    ASSERT_EQ(general->cbK3Current->count(), 2);
+    EXPECT_TRUE(general->cbK3Current->currentText().startsWith(u"Juniper Capital LLC"_s));
+
+    // Each partner's share of line 1's 480,000 on their own K-3; the first
+    // partner's overridden.
+    const auto incomeEntry = [this] {
+        QWidget* page = PickPage(u"Schedule K-3, Part II, Section 1"_s);
+        auto* income = On<QListWidget>(page, u"lsIncome");
+        return income && income->count() == 1 ? income->item(0)->text() : QString();
+    };
+    EXPECT_TRUE(incomeEntry().contains(u"120,000"_s)) << incomeEntry().toStdString();
+    Type(PickPage(u"Schedule K-3, Part II, Section 1"_s), u"edOvr", u"130000"_s);
+    QString entry = incomeEntry();
+    EXPECT_TRUE(entry.contains(u"130,000"_s)) << entry.toStdString();
+    EXPECT_TRUE(entry.split(u'\t').contains(u"O"_s)) << "the override is marked";
+    general = dynamic_cast<TFmPassThruGen*>(PickPage(u"General Information"_s));
+    general->cbK3Current->activated(1);
+    entry = incomeEntry();
+    EXPECT_TRUE(entry.contains(u"360,000"_s)) << entry.toStdString();
+    EXPECT_FALSE(entry.split(u'\t').contains(u"O"_s)) << "the other partner's share is their own";
+
+    SaveCloseAndReopen(clientFile);
+    entry = incomeEntry();
+    EXPECT_TRUE(entry.contains(u"130,000"_s)) << "the first partner, shown at opening, keeps the override: "
+                                             << entry.toStdString();
+    EXPECT_TRUE(entry.split(u'\t').contains(u"O"_s));
+
+    QAction* print = MergedItem(Window->xMainMenu1, u"mnPrintReturn"_s);
+    ASSERT_NE(print, nullptr);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"return.pdf"_s);
+    EXPECT_TRUE(TFmPrDlg::PrintIntoPdf([print] { print->trigger(); }, pdf));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << Demo.TakeMessages().toStdString();
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString& word :
+         {u"Schedule K-2 (Form 1065)"_s, u"Alder Creek Ventures LP"_s, u"480,000"_s, u"52,000"_s,
+          u"Schedule K-3 (Form 1065)"_s, u"Juniper Capital LLC"_s, u"Willow Family Trust"_s, u"130,000"_s,
+          u"360,000"_s, u"39,000"_s})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    EXPECT_FALSE(text.contains(u"120,000"_s)) << "the overridden share is not printed";
 }

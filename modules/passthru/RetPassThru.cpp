@@ -153,7 +153,10 @@ void TPassThruReturn::Start()
     ClearRemoteDataModules(dm, true);
     TakeInRemotePages();
     LoadAndRecalculate();
-    // The K-3 pages show a partner from the first page turn on.
+    // The K-3 pages show a partner from the first page turn on: the first,
+    // never one the client opened before chose (its IDs are its own).
+    if (DmSchK3)
+        DmSchK3->SetCurrentSHID(QString());
     TFmPassThruGen::KeepCurrentShareholder();
     RedoFormsMenu();
 
