@@ -5,14 +5,22 @@
 // after an entry) and the turns to the income page, whose lists hold every
 // row, and to the assets grid; the K-3 module's calculation of every
 // partner's shares (what every K-3 page runs at its turn and after an
-// override) and the turn to a partner's K-3 income page.
+// override) and the turn to a partner's K-3 income page; the printed return
+// (the K-2 and every partner's K-3): its print list made, and every page of
+// it drawn into a PDF.
 
 #include "bench/WidgetBenchMain.h"
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/app/print/PrintJob.h"
+#include "host/app/print/PrintList.h"
 #include "modules/foreign/BedK2_fixture.h"
+#include "modules/passthru/RetPassThru.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,5 +134,35 @@ void BM_K3IncomePageTurn(benchmark::State& state)
     }
 }
 BENCHMARK(BM_K3IncomePageTurn)->Unit(benchmark::kMillisecond);
+
+void BM_PassThruPrintList(benchmark::State& state)
+{
+    TK2Bed& bed = Bed();
+    for (auto _ : state)
+        bed.Return().UpdatePrintList();
+    state.counters["pages"] = TfiList::GetInstance().PrintList().GetPrintListCount();
+}
+BENCHMARK(BM_PassThruPrintList)->Unit(benchmark::kMillisecond);
+
+void BM_PassThruReturnPdf(benchmark::State& state)
+{
+    TK2Bed& bed = Bed();
+    bed.Return().UpdatePrintList();
+    TPrintList& list = TfiList::GetInstance().PrintList();
+    QTemporaryDir folder;
+    int pages = 0;
+    for (auto _ : state) {
+        QPdfWriter pdf(folder.filePath(u"return.pdf"_s));
+        TPrintJob job(pdf);
+        for (int i = 0; i < list.GetPrintListCount(); ++i)
+            job.PrintForm(list.GetfiPrintForm(i));
+        job.End();
+        pages = job.PagesPrinted();
+        if (!job.NotPrinted().isEmpty())
+            state.SkipWithError("a page was not printed");
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PassThruReturnPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
