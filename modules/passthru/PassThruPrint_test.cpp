@@ -13,6 +13,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/fedforms/Dmschk2calc.h"
+#include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/passthru/RetPassThru.h"
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +46,7 @@ protected:
     // The demo client opened from the client list of the real main window,
     // an amount entered on its Schedule K-2, its return printed into a PDF:
     // the PDF's text as pdftotext reads it.
-    QString PrintedText(const QString& client)
+    QString PrintedText(const QString& client, const std::function<void()>& more = {})
     {
         TDemoDataClient demo(client, prPassThrough, u'K', TDemoDataClient::ShellControls);
         demo.FirstSession();
@@ -57,6 +60,8 @@ protected:
             return {};
         }
         EnterIncome(u"6"_s, u"FR"_s, u"PAS"_s, u"7654321"_s);
+        if (more)
+            more();
         QAction* print = MergedItem(window->xMainMenu1, u"mnPrintReturn"_s);
         if (!print) {
             ADD_FAILURE() << "no Print Return in the menu";
@@ -111,6 +116,24 @@ TEST_F(PassThruPrint, EachDemoClientPrintsTheKTwoOfItsOwnForm)
         EXPECT_FALSE(text.contains(c.Other)) << "the other form's pages";
         EXPECT_EQ(Pages.value(0), c.FirstPage) << Pages.join(u", "_s).toStdString();
     }
+}
+
+// The demo partnership's two partners each get a K-3 of their own share,
+// printed after the K-2 in the same PDF.
+TEST_F(PassThruPrint, TheDemoPartnershipsPartnersEachPrintTheirOwnKThree)
+{
+    const QString text = PrintedText(u"CEDARRID"_s, [] {
+        DmSchK3->AddShareholder(u"Juniper Capital LLC"_s, u"12-3456789"_s, u"25"_s);
+        DmSchK3->AddShareholder(u"Willow Family Trust"_s, u"98-7654321"_s, u"75"_s);
+    });
+    // 7,654,321 at 25 % is 1,913,580.25 and at 75 % 5,740,740.75: whole
+    // dollars, halves away from zero.
+    for (const QString& word : {u"Schedule K-2 (Form 1065)"_s, u"Schedule K-3 (Form 1065)"_s, u"Juniper Capital LLC"_s,
+                                u"Willow Family Trust"_s, u"1,913,580"_s, u"5,740,741"_s, u"7,654,321"_s})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    EXPECT_TRUE(Pages.contains(u"Sch K-3 p1 (Juniper Capital LLC)"_s)) << Pages.join(u", "_s).toStdString();
+    EXPECT_TRUE(Pages.contains(u"Sch K-3 p1 (Willow Family Trust)"_s));
+    EXPECT_LT(Pages.indexOf(u"Sch K-2 (1065) p1"_s), Pages.indexOf(u"Sch K-3 p1 (Juniper Capital LLC)"_s));
 }
 
 }  // namespace
