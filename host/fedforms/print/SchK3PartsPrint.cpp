@@ -127,9 +127,13 @@ struct TSchK3Table {
 int SchK3T_Copies(std::initializer_list<TSchK3Table> tables)
 {
     int copies = 1;
-    for (const TSchK3Table& table : tables)
-        copies = std::max(copies, CopiesFor(table.Slots(), table.Source()));
-    return copies;
+    bool any = false;
+    for (const TSchK3Table& table : tables) {
+        const auto rows = table.Source();
+        any = any || !rows.empty();
+        copies = std::max(copies, CopiesFor(table.Slots(), rows));
+    }
+    return any ? copies : 0;
 }
 
 void SchK3T_Fill(std::initializer_list<TSchK3Table> tables, int copy)
@@ -417,7 +421,7 @@ const TFedPrintClass SchK3T_ClassP9 = SchK3T_Register<TFmzSchK3p9>(u"TFmzSchK3p9
 int SchK3T_RedeterCopies()
 {
     const size_t rows = SchK3T_Redeter().size();
-    return std::max(1, int((rows + SchK3T_RedeterRows - 1) / SchK3T_RedeterRows));
+    return int((rows + SchK3T_RedeterRows - 1) / SchK3T_RedeterRows);
 }
 
 void SchK3T_FillRedeter(int copy)

@@ -13,8 +13,8 @@ class TPrintLayout;
 struct TSchK3Page {
     const char16_t* Class;
     // With the partner current and recalculated: the copies the page takes
-    // (a table longer than a page goes on on further copies; at least one)
-    // and the slots of one copy, from 0.
+    // (a table longer than a page goes on on further copies; none when the
+    // page has nothing of the partner's) and the slots of one copy, from 0.
     std::function<int()> Copies;
     std::function<void(int copy)> Fill;
 };

@@ -331,7 +331,7 @@ const std::vector<TSchK3Page>& SchK3Pages()
 {
     static const std::vector<TSchK3Page> pages = [] {
         std::vector<TSchK3Page> set = {{u"TFmzSchK3p1", [] { return 1; }, &SchK3_FillP1},
-                                       {u"TFmzSchK3p2", &SchK3PartIIStartCopies, &SchK3_FillP2}};
+                                       {u"TFmzSchK3p2", [] { return std::max(1, SchK3PartIIStartCopies()); }, &SchK3_FillP2}};
         for (const TSchK3Page& page : SchK3PartsPages())
             set.push_back(page);
         return set;
@@ -358,13 +358,18 @@ void PrintPrepareK3(bool all)
 {
     if (!DmSchK3)
         return;
-    const auto addSet = [](const QString& shID, const QString& name) {
+    const auto addSet = [all](const QString& shID, const QString& name) {
         const bool known = SchK3MakeCurrent(shID);
         const QString partner = name.trimmed().isEmpty() ? QString() : u" ("_s + name.trimmed() + u')';
         const QString hint = SchK3FormName() + (partner.isEmpty() ? QString() : u" -"_s + partner);
         for (size_t page = 0; page < SchK3Pages().size(); ++page) {
             const TSchK3Page& each = SchK3Pages()[page];
-            const int copies = known ? std::max(1, each.Copies()) : 1;
+            int copies = known ? each.Copies() : 1;
+            // A page with nothing of the partner's is left out, as the K-2's
+            // are, unless every form prints.
+            if (copies == 0 && !all)
+                continue;
+            copies = std::max(1, copies);
             for (int copy = 0; copy < copies; ++copy) {
                 const QString continued = copy == 0 ? QString() : u", continued "_s + QString::number(copy + 1);
                 AddFormCopy(u"Sch K-3 p"_s + QString::number(page + 1) + partner + continued, hint,

@@ -137,7 +137,11 @@ TEST_F(SchK3Print, EachPartnerGetsASetInTheTablesOrderAndOnlyWithAShareUnlessEve
 
     EnterSales();
     pages = Prepare(false);
-    ASSERT_EQ(pages.size(), 2 * (2 + SchK3PartsPages().size()));
+    // Pages 1 and 2 always; of the others only page 4, with line 24's total
+    // of the sales: a page with nothing of the partner's is left out.
+    ASSERT_EQ(pages.size(), 2u * 3u);
+    EXPECT_EQ(Descriptions(pages, u"TFmzSchK3p4"_s), u"Sch K-3 p4 (Ann Lee), Sch K-3 p4 (Lee Holdings LLC)"_s);
+    EXPECT_EQ(Descriptions(pages, u"TFmzSchK3p3"_s), QString());
     EXPECT_EQ(Descriptions(pages, u"TFmzSchK3p2"_s), u"Sch K-3 p2 (Ann Lee), Sch K-3 p2 (Lee Holdings LLC)"_s);
     for (size_t page = 0; page < pages.size() / 2; ++page) {
         EXPECT_TRUE(pages[page].Description.endsWith(u"(Ann Lee)"_s)) << pages[page].Description.toStdString();
