@@ -8,7 +8,9 @@
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/DgK2NewRec.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -120,6 +122,38 @@ int EntryOfRow(const TRkTabbedListBox* list, int row)
 }
 
 int SelectedRowOfEntry(const TRkTabbedListBox* list) { return RowOfEntry(list, F1118::SelectedRow(list)); }
+
+namespace {
+
+class K2Common_HeadingClick : public QObject {
+public:
+    K2Common_HeadingClick(QLabel* head, std::function<void()> click) : QObject(head), FClick(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (FClick)
+                FClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FClick;
+};
+
+}  // namespace
+
+void SortHeading(QLabel* head, const std::function<void()>& click)
+{
+    if (!head)
+        return;
+    head->setCursor(Qt::PointingHandCursor);
+    head->installEventFilter(new K2Common_HeadingClick(head, click));
+}
 
 namespace {
 

@@ -70,6 +70,9 @@ void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& les
 // positive as the first comes before, with or after the second ("10" after
 // "9"; "6a" after "6").
 int SortLineIDbyLineNum(const QString& lineIdA, const QString& lineIdB);
+// A heading that sorts its list when clicked: the pointing-hand cursor, and
+// a left-button release on it runs click (and goes no further).
+void SortHeading(QLabel* head, const std::function<void()>& click);
 
 // ---- a new line row
 struct TNewLine {

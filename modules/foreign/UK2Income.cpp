@@ -10,10 +10,8 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLayout>
 #include <QSignalBlocker>
 
@@ -144,34 +142,17 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
     for (const QString& name : {u"lbIncValueHead"_s, u"lbOthValueHead"_s})
         if (auto* head = findChild<QLabel*>(name))
             head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const QString& name : {u"lbByLine"_s, u"lbByCountry"_s, u"lbCodeSort"_s, u"lbDescripSort"_s})
-        if (auto* head = findChild<QLabel*>(name)) {
-            head->setCursor(Qt::PointingHandCursor);
-            head->installEventFilter(this);
-        }
+    const std::pair<QString, std::function<void()>> sorts[] = {
+        {u"lbByLine"_s, [this] { lbByLineClick(); }},
+        {u"lbByCountry"_s, [this] { lbByCountryClick(); }},
+        {u"lbCodeSort"_s, [this] { lbCodeSortClick(); }},
+        {u"lbDescripSort"_s, [this] { lbDescripSortClick(); }},
+    };
+    for (const auto& [name, click] : sorts)
+        K2::SortHeading(findChild<QLabel*>(name), click);
 }
 
 TFmK2Income::~TFmK2Income() = default;
-
-bool TFmK2Income::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QString name = watched->objectName();
-        if (name == u"lbByLine"_s)
-            lbByLineClick();
-        else if (name == u"lbByCountry"_s)
-            lbByCountryClick();
-        else if (name == u"lbCodeSort"_s)
-            lbCodeSortClick();
-        else if (name == u"lbDescripSort"_s)
-            lbDescripSortClick();
-        else
-            return TFmK2Page::eventFilter(watched, event);
-        return true;
-    }
-    return TFmK2Page::eventFilter(watched, event);
-}
 
 void TFmK2Income::PageTurn(QObject* sender)
 {

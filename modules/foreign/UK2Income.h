@@ -69,9 +69,6 @@ public:
     QLabel *lbLineDesc = nullptr, *lbCountryInc = nullptr, *lbCountryOth = nullptr, *lbOtherIncomeHdr = nullptr;
     QList<TQoCheckBox*> LineBoxes;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // A sort head was clicked: the value being typed is committed first; a
     // refused one keeps the list as it is.

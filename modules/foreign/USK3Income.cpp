@@ -9,11 +9,9 @@
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/Ovaris.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +40,6 @@ bool SK3Inc_TotalsOnly(const QString& lineNumber)
 
 int SK3Inc_CompareText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
-const QStringList SK3Inc_SortHeads = {u"lbByLine"_s, u"lbByCountryDesc"_s, u"lbDescripSort"_s, u"lbCodeSort"_s};
 
 }  // namespace
 
@@ -132,11 +129,16 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
     K3::PlaceHeads(this, lsIncome, incomeHeads);
     K3::PlaceHeads(this, lsOther, otherTopHeads);
     K3::PlaceHeads(this, lsOther, otherHeads);
-    for (const QString& name : SK3Inc_SortHeads)
+    const std::pair<QString, std::function<void()>> sorts[] = {
+        {u"lbByLine"_s, [this] { lbByLineClick(); }},
+        {u"lbByCountryDesc"_s, [this] { lbByCountryDescClick(); }},
+        {u"lbDescripSort"_s, [this] { lbDescripSortClick(); }},
+        {u"lbCodeSort"_s, [this] { lbCodeSortClick(); }},
+    };
+    for (const auto& [name, click] : sorts)
         if (auto* head = findChild<QLabel*>(name)) {
             head->setStyleSheet(u"color: navy; text-decoration: underline"_s);
-            head->setCursor(Qt::PointingHandCursor);
-            head->installEventFilter(this);
+            K2::SortHeading(head, click);
         }
     if (auto* head = findChild<QLabel*>(u"lbDescripSort"_s))
         head->setToolTip(u"Sort by Description"_s);
@@ -145,26 +147,6 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
 }
 
 TFmSK3Income::~TFmSK3Income() = default;
-
-bool TFmSK3Income::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QString name = watched->objectName();
-        if (name == u"lbByLine"_s)
-            lbByLineClick();
-        else if (name == u"lbByCountryDesc"_s)
-            lbByCountryDescClick();
-        else if (name == u"lbDescripSort"_s)
-            lbDescripSortClick();
-        else if (name == u"lbCodeSort"_s)
-            lbCodeSortClick();
-        else
-            return TFmK3Page::eventFilter(watched, event);
-        return true;
-    }
-    return TFmK3Page::eventFilter(watched, event);
-}
 
 void TFmSK3Income::PageTurn(QObject* sender)
 {

@@ -81,9 +81,6 @@ public:
     QLabel *lbLineDesc = nullptr, *lbCountryInc = nullptr, *lbCountryOth = nullptr;
     QList<TQoCheckBox*> LineBoxes;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // A sort head was clicked while the list's override edit holds an entry
     // being typed: the entry is committed first; a refused one keeps the
