@@ -81,19 +81,8 @@ void TFmDgK3AssetsOthCat::QoDialogCreate()
 
 void TFmDgK3AssetsOthCat::QoDialogShow()
 {
-    QString name;
-    QString percentage;
-    if (DmSchK3) {
-        TSHIntf& shareholder = *DmSchK3->SHIntf;
-        shareholder.SetSHID(K3::CurrentSHID());
-        name = shareholder.GetSHName();
-        if (const QString pct = shareholder.GetdeSHPct()->Text().trimmed(); !pct.isEmpty())
-            percentage = u"@"_s + pct + u"%"_s;
-    }
-    lbSH->setText(name);
-    lbSHPct->setText(percentage);
-    const int shRow = DmSchK3 ? K3::SHRow(DmSchK3->soK3Assets) : -1;
-    soThis = shRow < 0 ? nullptr : DmSchK3->GetsoSHAssets(shRow);
+    K3::ShowShareholder({lbSH}, {lbSHPct});
+    soThis = K3::SHTable(&TDmSchK3::soK3Assets, &TDmSchK3::GetsoSHAssets);
     LineList = u"$"_s + ThisLine + u"$"_s;
     for (TQoCheckBox* box : LineBoxes) {
         if (box->text() == ThisLine) {
@@ -245,9 +234,7 @@ void TFmDgK3AssetsOthCat::EnableEdits()
 
 void TFmDgK3AssetsOthCat::edExit(TSEdit* edit)
 {
-    // Written also when unchanged, so the shares are worked out again either way.
-    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
-        element->SetText(edit->EntryText());
+    K3::WriteOverride(edit);
     QoDialogRecalculate(edit);
     ForceUpdate();
     UpdateListItem();

@@ -195,8 +195,7 @@ void TFmDgK3International::QoDialogShow()
     // No choice made yet is K-2 mode: the box says so.
     if (!GetUseK3Notes() && !cbK2->isChecked())
         cbK2->SetChecked(true);
-    lbSH->setText(DmSchK3->SHIntf->GetSHName());
-    lbSHPct->setText(Pct().isEmpty() ? QString() : u"@"_s + Pct() + u'%');
+    K3::ShowShareholder({lbSH}, {lbSHPct});
     RebuildScreen();
 }
 

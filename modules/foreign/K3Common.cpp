@@ -18,6 +18,48 @@ QString CurrentSHID() { return DmSchK3 ? DmSchK3->GetCurrentSHID().trimmed() : Q
 
 int SHRow(TCalcSchedule* outer) { return DmSchK3 ? DmSchK3->FindSHID(outer, CurrentSHID()) : -1; }
 
+TCalcSchedule* SHTable(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row))
+{
+    if (!DmSchK3)
+        return nullptr;
+    const int row = SHRow(DmSchK3->*outer);
+    return row < 0 ? nullptr : (DmSchK3->*inner)(row);
+}
+
+TCalcSchedule* SHTableOrEmpty(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row))
+{
+    return DmSchK3 ? (DmSchK3->*inner)(SHRow(DmSchK3->*outer)) : nullptr;
+}
+
+void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages, bool withAt)
+{
+    QString name;
+    QString percentage;
+    if (DmSchK3) {
+        TSHIntf& shareholder = *DmSchK3->SHIntf;
+        shareholder.SetSHID(CurrentSHID());
+        name = shareholder.GetSHName();
+        const QString pct = shareholder.GetdeSHPct()->Text().trimmed();
+        // No shareholder, no percentage: a lone "@%" would read as a figure.
+        if (!pct.isEmpty())
+            percentage = (withAt ? u"@"_s : QString()) + pct + u'%';
+    }
+    for (QLabel* label : names)
+        if (label)
+            label->setText(name);
+    for (QLabel* label : percentages)
+        if (label)
+            label->setText(percentage);
+}
+
+void WriteOverride(TSEdit* edit)
+{
+    if (!edit)
+        return;
+    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
+        element->SetText(edit->EntryText());
+}
+
 QString Cell(TCalcSchedule* table, int row, QStringView column)
 {
     if (!table || row < 0 || row >= table->RowCount())
@@ -100,33 +142,14 @@ void TFmK3Page::ShowShareholder(std::initializer_list<QLabel*> names, std::initi
                                 bool withAt)
 {
     ShowYearAndTitle();
-    QString name;
-    QString percentage;
-    if (DmSchK3) {
-        TSHIntf& shareholder = *DmSchK3->SHIntf;
-        shareholder.SetSHID(K3::CurrentSHID());
-        name = shareholder.GetSHName();
-        const QString pct = shareholder.GetdeSHPct()->Text().trimmed();
-        // No shareholder, no percentage: a lone "@%" would read as a figure.
-        if (!pct.isEmpty())
-            percentage = (withAt ? u"@"_s : QString()) + pct + u'%';
-    }
-    for (QLabel* label : names)
-        if (label)
-            label->setText(name);
-    for (QLabel* label : percentages)
-        if (label)
-            label->setText(percentage);
+    K3::ShowShareholder(names, percentages, withAt);
 }
 
 void TFmK3Page::OverrideExit(TSEdit* edit, const std::function<void()>& update)
 {
     if (!edit)
         return;
-    // The bound edit writes a changed entry itself; an unchanged one is
-    // written too, so the shares are worked out again either way.
-    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
-        element->SetText(edit->EntryText());
+    K3::WriteOverride(edit);
     Recalculate(edit);
     if (update)
         update();

@@ -25,6 +25,7 @@
 
 class QLabel;
 class TCalcSchedule;
+class TDmSchK3;
 class TRkTabbedListBox;
 class TSEdit;
 
@@ -35,6 +36,25 @@ QString CurrentSHID();
 // The current shareholder's row of an outer table of the K-3 module,
 // negative when the shareholder has none (or there is no current one).
 int SHRow(TCalcSchedule* outer);
+// The current shareholder's inner table of an outer table of the K-3
+// module (outer, and the accessor of its inner tables), nullptr when the
+// shareholder has no row there: a page then shows nothing of the section
+// and takes no entry, rather than keep the previous shareholder's table.
+TCalcSchedule* SHTable(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row));
+// The same for a page whose lists and selection run through the table
+// even when it is empty: a shareholder with no row gets the K-3 module's
+// empty stand-in table, which keeps nothing. nullptr without the module.
+TCalcSchedule* SHTableOrEmpty(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row));
+// The shareholder's name in each name label and the percentage in each
+// percentage label: "@" + percentage + "%" (withAt false: without the "@").
+// Points the shareholder interface at the current shareholder.
+void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
+                     bool withAt = true);
+// What an override edit holds written into its element, also when
+// unchanged (the bound edit writes a changed entry itself), so that the
+// shares are worked out again either way. Nothing for a disabled or
+// read-only edit.
+void WriteOverride(TSEdit* edit);
 // The K-2 row a K-3 row shares (its K2ID found in the K-2 table), -1 when
 // that row is gone.
 int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
@@ -73,14 +93,11 @@ public:
     void Recalculate(QObject* sender) override;
 
 protected:
-    // The year label, the shareholder's name in each name label and the
-    // percentage in each percentage label: "@" + percentage + "%" (withAt
-    // false: without the "@"). Points the shareholder interface at the
-    // current shareholder.
+    // The year label, then K3::ShowShareholder.
     void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
                          bool withAt = true);
-    // The exit of an override edit: what it holds is written into its
-    // element (also when unchanged), the K-3 module recalculated, then
+    // The exit of an override edit: K3::WriteOverride, the K-3 module
+    // recalculated, then
     // update() rebuilds the list entry so that its "O" and its amount to the
     // shareholder show the new state. Emptying the edit clears the override.
     void OverrideExit(TSEdit* edit, const std::function<void()>& update);

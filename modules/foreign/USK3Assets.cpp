@@ -244,15 +244,14 @@ void TFmSK3Assets::Unbind(const QString& why)
 bool TFmSK3Assets::Setup()
 {
     const QString shID = K3::CurrentSHID();
-    const int shRow = DmSchK3 ? K3::SHRow(DmSchK3->soK3Assets) : -1;
-    if (!DmSchK2 || shRow < 0) {
+    TCalcSchedule* shares = K3::SHTable(&TDmSchK3::soK3Assets, &TDmSchK3::GetsoSHAssets);
+    if (!DmSchK2 || !shares) {
         Unbind(shID.isEmpty()
                    ? u"No shareholder is chosen: choose one under \"Schedule K-3 pages show:\" on the general page."_s
                    : u"The shareholder chosen has no Schedule K-3 amounts: choose one under \"Schedule K-3 pages "
                      u"show:\" on the general page."_s);
         return false;
     }
-    TCalcSchedule* shares = DmSchK3->GetsoSHAssets(shRow);
     TCalcSchedule* k2 = DmSchK2->soK2Assets;
     const bool line2 = Line2Open();
     ReleaseCalcLayer();

@@ -142,9 +142,9 @@ void TFmSK3Deducs::PageTurn(QObject* sender)
     // The shareholder's tables are looked up after the calculation, which
     // makes the rows of a shareholder added since the last one.
     RaiseRecalculate(this);
-    soDeduc = DmSchK3 ? DmSchK3->GetsoSHDeducs(K3::SHRow(DmSchK3->soK3Deducs)) : nullptr;
-    soRandE = DmSchK3 ? DmSchK3->GetsoSHDeducsRandE(K3::SHRow(DmSchK3->soK3DeducsRandE)) : nullptr;
-    soOther = DmSchK3 ? DmSchK3->GetsoSHDeducsOther(K3::SHRow(DmSchK3->soK3DeducsOther)) : nullptr;
+    soDeduc = K3::SHTableOrEmpty(&TDmSchK3::soK3Deducs, &TDmSchK3::GetsoSHDeducs);
+    soRandE = K3::SHTableOrEmpty(&TDmSchK3::soK3DeducsRandE, &TDmSchK3::GetsoSHDeducsRandE);
+    soOther = K3::SHTableOrEmpty(&TDmSchK3::soK3DeducsOther, &TDmSchK3::GetsoSHDeducsOther);
     FillListBoxDeduc();
     SelectListItemDeduc();
     FillListBoxRandE();

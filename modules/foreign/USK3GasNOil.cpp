@@ -201,7 +201,7 @@ void TFmSK3GasNOil::PageTurn(QObject* sender)
     // added on the K-2 page since the last calculation is listed, one
     // deleted there is not.
     Recalculate(this);
-    soThis = DmSchK3 ? DmSchK3->GetsoSHGasNOil(K3::SHRow(DmSchK3->soK3GasNOil)) : nullptr;
+    soThis = K3::SHTableOrEmpty(&TDmSchK3::soK3GasNOil, &TDmSchK3::GetsoSHGasNOil);
     FillListBox();
     SelectListItem();
     TFmK3Page::PageTurn(sender);

@@ -135,10 +135,7 @@ TFmSK3HighTax::~TFmSK3HighTax() = default;
 
 TCalcSchedule* TFmSK3HighTax::ShareholderTable()
 {
-    if (!DmSchK3)
-        return nullptr;
-    const int row = K3::SHRow(DmSchK3->soK3HighTax);
-    return row < 0 ? nullptr : DmSchK3->GetsoSHHighTax(row);
+    return K3::SHTable(&TDmSchK3::soK3HighTax, &TDmSchK3::GetsoSHHighTax);
 }
 
 void TFmSK3HighTax::PageTurn(QObject* sender)

@@ -159,8 +159,8 @@ void TFmSK3Income::PageTurn(QObject* sender)
     // The shareholder's tables are looked up after the calculation, which
     // makes the rows of a shareholder added since the last one.
     RaiseRecalculate(this);
-    soIncome = DmSchK3 ? DmSchK3->GetsoSHIncome(K3::SHRow(DmSchK3->soK3Income)) : nullptr;
-    soOther = DmSchK3 ? DmSchK3->GetsoSHIncomeOther(K3::SHRow(DmSchK3->soK3IncomeOther)) : nullptr;
+    soIncome = K3::SHTableOrEmpty(&TDmSchK3::soK3Income, &TDmSchK3::GetsoSHIncome);
+    soOther = K3::SHTableOrEmpty(&TDmSchK3::soK3IncomeOther, &TDmSchK3::GetsoSHIncomeOther);
     FillListBoxIncome();
     SelectListItemIncome();
     FillListBoxOther();

@@ -109,8 +109,7 @@ void TFmSK3PersProp::PageTurn(QObject* sender)
     // changed since shows its new share in every entry.
     if (DmSchK3)
         DmSchK3->CalculateAllSchedules(nullptr);
-    const int row = DmSchK3 ? K3::SHRow(DmSchK3->soK3PersProp) : -1;
-    soThis = row < 0 ? nullptr : DmSchK3->GetsoSHPersProp(row);
+    soThis = K3::SHTable(&TDmSchK3::soK3PersProp, &TDmSchK3::GetsoSHPersProp);
     FillListBox();
     SelectListItem();
     TFmK3Page::PageTurn(sender);

@@ -105,13 +105,8 @@ void TFmSK3RandE::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soRcpts = soRandE = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3RandERcpts); row >= 0)
-            soRcpts = DmSchK3->GetsoSHRandERcpts(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3SICTotals); row >= 0)
-            soRandE = DmSchK3->GetsoSHSICTotals(row);
-    }
+    soRcpts = K3::SHTable(&TDmSchK3::soK3RandERcpts, &TDmSchK3::GetsoSHRandERcpts);
+    soRandE = K3::SHTable(&TDmSchK3::soK3SICTotals, &TDmSchK3::GetsoSHSICTotals);
     FillListBoxRcpts();
     SelectListItemRcpts();
     FillListBoxRandE();

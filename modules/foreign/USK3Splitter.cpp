@@ -125,13 +125,8 @@ void TFmSK3Splitter::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soSus = soUn = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3SplitSus); row >= 0)
-            soSus = DmSchK3->GetsoSHSplitSus(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3SplitUn); row >= 0)
-            soUn = DmSchK3->GetsoSHSplitUn(row);
-    }
+    soSus = K3::SHTable(&TDmSchK3::soK3SplitSus, &TDmSchK3::GetsoSHSplitSus);
+    soUn = K3::SHTable(&TDmSchK3::soK3SplitUn, &TDmSchK3::GetsoSHSplitUn);
     FillListBoxSus();
     SelectListItemSus();
     FillListBoxUn();

@@ -211,19 +211,12 @@ void TFmSK3Taxes::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soPart1 = soTax = soReduc = soRedeter = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3TaxTrans); row >= 0)
-            soPart1 = DmSchK3->GetsoSHTaxTrans(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3Taxes); row >= 0)
-            soTax = DmSchK3->GetsoSHTaxes(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3Reduc); row >= 0)
-            soReduc = DmSchK3->GetsoSHReduc(row);
-        const int redeter = K3::SHRow(DmSchK3->soK3Redeter);
-        JDebug.Send(u"soK3Redeter.K3Index"_s, redeter);
-        if (redeter >= 0)
-            soRedeter = DmSchK3->GetsoSHRedeter(redeter);
-    }
+    soPart1 = K3::SHTable(&TDmSchK3::soK3TaxTrans, &TDmSchK3::GetsoSHTaxTrans);
+    soTax = K3::SHTable(&TDmSchK3::soK3Taxes, &TDmSchK3::GetsoSHTaxes);
+    soReduc = K3::SHTable(&TDmSchK3::soK3Reduc, &TDmSchK3::GetsoSHReduc);
+    if (DmSchK3)
+        JDebug.Send(u"soK3Redeter.K3Index"_s, K3::SHRow(DmSchK3->soK3Redeter));
+    soRedeter = K3::SHTable(&TDmSchK3::soK3Redeter, &TDmSchK3::GetsoSHRedeter);
     FillListBoxPart1();
     SelectListItemPart1();
     PrepareChooser(cmSrcTax);
