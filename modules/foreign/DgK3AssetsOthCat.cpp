@@ -6,7 +6,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
-#include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/K3Common.h"
 
 #include <QAbstractButton>
@@ -118,19 +117,6 @@ void TFmDgK3AssetsOthCat::bbCloseClick()
     Close();
 }
 
-QString TFmDgK3AssetsOthCat::GetLineDescriptions()
-{
-    if (!DmSchK2)
-        return {};
-    const TclcK2Assets& assets = *DmSchK2->clcAssets;
-    QStringList lines;
-    for (const QString& id : TclcK2Assets::K2_LineID) {
-        const QString number = assets.GetLineNumber(id);
-        lines << number + u"\t"_s + id + u"\t"_s + assets.GetLineDescription(number);
-    }
-    return lines.join(u'\n');
-}
-
 int TFmDgK3AssetsOthCat::GetK2Info(int row, QString* k2ID) const
 {
     if (k2ID)
@@ -138,14 +124,14 @@ int TFmDgK3AssetsOthCat::GetK2Info(int row, QString* k2ID) const
     return K3::K2Row(DmSchK2 ? DmSchK2->soK2Assets : nullptr, soThis, row);
 }
 
-QString TFmDgK3AssetsOthCat::GetListEntry(int row) const
+QString TFmDgK3AssetsOthCat::GetListEntry(int row, const K2::TOthCatLine& line) const
 {
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Assets : nullptr;
     const int k2Row = GetK2Info(row);
-    return FThisLineNum + u"\t"_s + FThisLineDesc.left(K3OthCat_DescWidth) + u"\t"_s +
+    return line.Number + u"\t"_s + line.Description.left(K3OthCat_DescWidth) + u"\t"_s +
            K3::Cell(k2, k2Row, u"Category") + u"\t"_s + F1118::rjn(K3::Cell(k2, k2Row, u"Amount")) + u"\t"_s +
            K3::OMark(soThis, row) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, u"Amount")) + u"\t"_s +
-           FLineAndDesc + u"\t"_s + QString::number(row);
+           line.LineAndDesc + u"\t"_s + QString::number(row);
 }
 
 void TFmDgK3AssetsOthCat::FillListBox()
@@ -153,24 +139,15 @@ void TFmDgK3AssetsOthCat::FillListBox()
     QStringList entries;
     if (soThis && DmSchK2) {
         TCalcSchedule* k2 = DmSchK2->soK2Assets;
-        for (const QString& line : GetLineDescriptions().split(u'\n')) {
-            const QStringList fields = line.split(u'\t');
-            FThisLineNum = fields.value(0);
-            FThisLineDesc = fields.value(2);
-            FLineAndDesc = FThisLineNum + u". "_s + FThisLineDesc;
-            if (!LineList.isEmpty() && !K2::InDollarList(LineList, FThisLineNum))
-                continue;
-            for (int row = 0; row < soThis->RowCount(); ++row) {
+        // A share whose K-2 row is gone is not listed.
+        entries = K2::OtherCategoryEntries(
+            *DmSchK2->clcAssets, LineList, soThis->RowCount(),
+            [this, k2](int row) {
                 const int k2Row = GetK2Info(row);
-                if (k2Row < 0 || K3::Cell(k2, k2Row, u"LineID") != fields.value(1) ||
-                    !DmSchK2->clcAssets->IsOtherCategory(K3::Cell(k2, k2Row, u"Category")))
-                    continue;
-                entries << GetListEntry(row);
-                // Only a line's first entry shows its number and description.
-                FThisLineNum.clear();
-                FThisLineDesc.clear();
-            }
-        }
+                return k2Row < 0 ? std::pair<QString, QString>()
+                                 : std::pair{K3::Cell(k2, k2Row, u"LineID"), K3::Cell(k2, k2Row, u"Category")};
+            },
+            [this](int row, const K2::TOthCatLine& line) { return GetListEntry(row, line); });
     }
     const QSignalBlocker quiet(ls);
     ls->SetLines(entries);
@@ -216,9 +193,7 @@ void TFmDgK3AssetsOthCat::EnableEdits()
     }
     const QString line = ls->GetField(item, 6);
     lbLineDesc->setText(line);
-    const QString category = ls->GetField(item, 2);
-    if (const int open = category.indexOf(u'('); open >= 0)
-        lbCategory->setText(category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s);
+    lbCategory->setText(K2::OthCatShown(ls->GetField(item, 2)));
     const bool total = line.startsWith(u"6a"_s);
     // The calculated share stays read-only on every line: the next
     // calculation would overwrite anything typed into it.
@@ -248,10 +223,7 @@ void TFmDgK3AssetsOthCat::UpdateListItem()
         return;
     // The entry keeps its own line number and description: only a line's
     // first entry shows them.
-    FThisLineNum = ls->GetField(item, 0);
-    FThisLineDesc = ls->GetField(item, 1);
-    FLineAndDesc = ls->GetField(item, 6);
-    if (const QString entry = GetListEntry(row); ls->item(item)->text() != entry)
+    if (const QString entry = GetListEntry(row, K2::OthCatLineOfEntry(ls, item, 6)); ls->item(item)->text() != entry)
         F1118::SetEntry(ls, item, entry);
 }
 

@@ -257,6 +257,54 @@ int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line
     return row;
 }
 
+QString GridLineDescriptions(const TclcK2Grid& grid)
+{
+    QStringList lines;
+    for (const QString& id : grid.LineIDs()) {
+        const QString number = grid.GetLineNumber(id);
+        lines << number + u"\t"_s + id + u"\t"_s + grid.GetLineDescription(number);
+    }
+    return lines.join(u'\n');
+}
+
+QStringList OtherCategoryEntries(const TclcK2Grid& grid, const QString& lineList, int rows,
+                                 const std::function<std::pair<QString, QString>(int row)>& lineAndCategory,
+                                 const std::function<QString(int row, const TOthCatLine& line)>& entry)
+{
+    QStringList entries;
+    for (const QString& id : grid.LineIDs()) {
+        TOthCatLine line;
+        line.Number = grid.GetLineNumber(id);
+        line.Description = grid.GetLineDescription(line.Number);
+        line.LineAndDesc = line.Number + u". "_s + line.Description;
+        if (!lineList.isEmpty() && !InDollarList(lineList, line.Number))
+            continue;
+        for (int row = 0; row < rows; ++row) {
+            const auto [lineID, category] = lineAndCategory(row);
+            if (lineID.isEmpty() || lineID != id || !grid.IsOtherCategory(category))
+                continue;
+            entries << entry(row, line);
+            // Only a line's first entry shows its number and description.
+            line.Number.clear();
+            line.Description.clear();
+        }
+    }
+    return entries;
+}
+
+TOthCatLine OthCatLineOfEntry(const TRkTabbedListBox* list, int entry, int lineAndDescField)
+{
+    return {list->GetField(entry, 0), list->GetField(entry, 1), list->GetField(entry, lineAndDescField)};
+}
+
+QString OthCatShown(const QString& category)
+{
+    const int open = category.indexOf(u'(');
+    if (open < 0)
+        return {};
+    return category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s;
+}
+
 }  // namespace K2
 
 void TFmK2Page::Recalculate(QObject* sender)

@@ -17,6 +17,7 @@
 class QLabel;
 class TCalcElement;
 class TCalcSchedule;
+class TclcK2Grid;
 class TRkTabbedListBox;
 
 namespace K2 {
@@ -91,6 +92,34 @@ bool AskNewLine(QWidget* owner, const QString& caption, const QString& dlgType, 
 // OtherFld. Answers the row.
 int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line, const QString& codeField,
                bool withLine);
+
+// ---- the other categories of a fixed-grid section (the K-2 assets, FDII
+// and other-tax lines, and a shareholder's share of the assets on the K-3)
+// A line as the other-category lists show it: its number and description
+// on its first entry only, "number. description" on every entry, out of
+// sight.
+struct TOthCatLine {
+    QString Number;
+    QString Description;
+    QString LineAndDesc;
+};
+// Per line in the grid's order: number, identifier and description,
+// tab-separated, one line each.
+QString GridLineDescriptions(const TclcK2Grid& grid);
+// The entries of rows 0 .. rows - 1 in an other category, line by line in
+// the grid's order, of the lines the filter shows ("$1$6a$", empty: every
+// line): entry(row, line) for each. lineAndCategory gives a row's LineID
+// and Category (an empty LineID: the row is not listed).
+QStringList OtherCategoryEntries(const TclcK2Grid& grid, const QString& lineList, int rows,
+                                 const std::function<std::pair<QString, QString>(int row)>& lineAndCategory,
+                                 const std::function<QString(int row, const TOthCatLine& line)>& entry);
+// The line an entry was built with: its number and description fields (0
+// and 1, empty after a line's first entry) and "number. description" at
+// lineAndDescField.
+TOthCatLine OthCatLineOfEntry(const TRkTabbedListBox* list, int entry, int lineAndDescField);
+// An other category as the detail shows it: a country code in brackets
+// named, "901j(CU" + ")" as "901j(Cuba)"; empty for one without a country.
+QString OthCatShown(const QString& category);
 
 }  // namespace K2
 
