@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/DgK2NewRec.h"
 
@@ -192,6 +193,15 @@ void SelectAfterDelete(TRkTabbedListBox* list, int position)
     K2Select(list, list->count() == 0 ? -1 : std::min(position, list->count() - 1));
 }
 
+void UpdateSelectedEntry(TRkTabbedListBox* list, const TCalcSchedule* table,
+                         const std::function<QString(int row)>& entry)
+{
+    const int item = F1118::SelectedRow(list);
+    const int row = RowOfEntry(list, item);
+    if (row >= 0 && table && row < table->RowCount())
+        F1118::SetEntry(list, item, entry(row));
+}
+
 void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& less)
 {
     if (!table || table->RowCount() < 2)
@@ -326,4 +336,19 @@ void TFmK2Page::ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, con
                                const std::function<void(bool selected)>& enable)
 {
     RowClick(K2::SelectedRowOfEntry(list), table, bind, enable);
+}
+
+bool TFmK2Page::FinishEntry(TSEdit* edit)
+{
+    if (!edit || !edit->hasFocus())
+        return true;
+    try {
+        edit->MakeExit();
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        ShowEntryMessage(edit, e.Message());
+        return false;
+    }
+    return true;
 }

@@ -19,6 +19,7 @@ class TCalcElement;
 class TCalcSchedule;
 class TclcK2Grid;
 class TRkTabbedListBox;
+class TSEdit;
 
 namespace K2 {
 
@@ -62,6 +63,10 @@ void SelectShownRow(TRkTabbedListBox* list, TCalcSchedule* table);
 // entry now at that position, or the last one, selected; nothing when the
 // list is empty. Then the list's click.
 void SelectAfterDelete(TRkTabbedListBox* list, int position);
+// The selected entry made anew by entry(row) after its row changed, when
+// that row is one of the table's.
+void UpdateSelectedEntry(TRkTabbedListBox* list, const TCalcSchedule* table,
+                         const std::function<QString(int row)>& entry);
 
 // ---- sorting a table's rows in place (the module keeps the new order)
 // Stable: rows that compare equal keep their order; nested tables and the
@@ -139,4 +144,8 @@ protected:
     // enable(selected).
     void ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
                         const std::function<void(bool selected)>& enable);
+    // Before a sort: an entry still being typed in the edit is committed;
+    // false when it was refused (its message shown by the edit), and the
+    // list is then left as it is.
+    bool FinishEntry(TSEdit* edit);
 };

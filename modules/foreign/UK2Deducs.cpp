@@ -315,10 +315,7 @@ void TFmK2Deducs::EnableEditsDeduc()
 
 void TFmK2Deducs::UpdateListItemDeduc()
 {
-    const int item = F1118::SelectedRow(lsDeduc);
-    const int row = GetActiveRecDeduc(item);
-    if (row >= 0 && row < soDeduc->RowCount())
-        F1118::SetEntry(lsDeduc, item, GetListEntryDeduc(row));
+    K2::UpdateSelectedEntry(lsDeduc, soDeduc, [this](int row) { return GetListEntryDeduc(row); });
 }
 
 void TFmK2Deducs::edDeducExit() { UpdateListItemDeduc(); }

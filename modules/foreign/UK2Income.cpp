@@ -332,18 +332,12 @@ void TFmK2Income::edOvrOthExit() { UpdateListItemOther(); }
 
 void TFmK2Income::UpdateListItemIncome()
 {
-    const int item = F1118::SelectedRow(lsIncome);
-    const int row = GetActiveRecIncome(item);
-    if (row >= 0 && soIncome && row < soIncome->RowCount())
-        F1118::SetEntry(lsIncome, item, GetListEntryIncome(row));
+    K2::UpdateSelectedEntry(lsIncome, soIncome, [this](int row) { return GetListEntryIncome(row); });
 }
 
 void TFmK2Income::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter
@@ -446,21 +440,6 @@ void TFmK2Income::bbDeleteOthClick()
 }
 
 // ------------------------------------------------------------------ sorting
-
-bool TFmK2Income::FinishEntry(TSEdit* edit)
-{
-    if (!edit || !edit->hasFocus())
-        return true;
-    try {
-        edit->MakeExit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& e) {
-        ShowEntryMessage(edit, e.Message());
-        return false;
-    }
-    return true;
-}
 
 QStringList TFmK2Income::GetIncomeValuesToLookup(int item) const
 {

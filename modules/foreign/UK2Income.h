@@ -70,9 +70,6 @@ public:
     QList<TQoCheckBox*> LineBoxes;
 
 private:
-    // A sort head was clicked: the value being typed is committed first; a
-    // refused one keeps the list as it is.
-    bool FinishEntry(TSEdit* edit);
     void SortIncome(bool byLineFirst);
     void SortOther(bool byCodeFirst);
     // The detail edits of each list: what the enable steps disable.

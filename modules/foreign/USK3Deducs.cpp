@@ -367,26 +367,17 @@ void TFmSK3Deducs::edOvrOtherExit() { OverrideExit(edOvrOther, [this] { UpdateLi
 
 void TFmSK3Deducs::UpdateListItemDeduc()
 {
-    const int item = F1118::SelectedRow(lsDeduc);
-    const int row = GetActiveRecDeduc(item);
-    if (row >= 0 && soDeduc && row < soDeduc->RowCount())
-        F1118::SetEntry(lsDeduc, item, GetListEntryDeduc(row));
+    K2::UpdateSelectedEntry(lsDeduc, soDeduc, [this](int row) { return GetListEntryDeduc(row); });
 }
 
 void TFmSK3Deducs::UpdateListItemRandE()
 {
-    const int item = F1118::SelectedRow(lsRandE);
-    const int row = GetActiveRecRandE(item);
-    if (row >= 0 && soRandE && row < soRandE->RowCount())
-        F1118::SetEntry(lsRandE, item, GetListEntryRandE(row));
+    K2::UpdateSelectedEntry(lsRandE, soRandE, [this](int row) { return GetListEntryRandE(row); });
 }
 
 void TFmSK3Deducs::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter

@@ -353,18 +353,12 @@ void TFmSK3Income::edOvrOthExit() { OverrideExit(edOvrOth, [this] { UpdateListIt
 
 void TFmSK3Income::UpdateListItemIncome()
 {
-    const int item = F1118::SelectedRow(lsIncome);
-    const int row = GetActiveRecIncome(item);
-    if (row >= 0 && soIncome && row < soIncome->RowCount())
-        F1118::SetEntry(lsIncome, item, GetListEntryIncome(row));
+    K2::UpdateSelectedEntry(lsIncome, soIncome, [this](int row) { return GetListEntryIncome(row); });
 }
 
 void TFmSK3Income::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter
@@ -384,21 +378,6 @@ void TFmSK3Income::cbLineClick(TQoCheckBox* box)
 }
 
 // ------------------------------------------------------------------ sorting
-
-bool TFmSK3Income::FinishEntry(TSEdit* edit)
-{
-    if (!edit || !edit->hasFocus())
-        return true;
-    try {
-        edit->MakeExit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& e) {
-        ShowEntryMessage(edit, e.Message());
-        return false;
-    }
-    return true;
-}
 
 int TFmSK3Income::SortIncome(int a, int b) const
 {

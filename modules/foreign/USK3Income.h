@@ -82,10 +82,6 @@ public:
     QList<TQoCheckBox*> LineBoxes;
 
 private:
-    // A sort head was clicked while the list's override edit holds an entry
-    // being typed: the entry is committed first; a refused one keeps the
-    // list as it is.
-    bool FinishEntry(TSEdit* edit);
     void SortIncomeList(int mode);
     void SortOtherList(int mode);
 };
