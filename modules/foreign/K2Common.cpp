@@ -65,6 +65,11 @@ QString CountryShown(const QString& codeOrCountry)
 
 QString CategoryShown(const TCalcSchedule* table, int row)
 {
+    return CategoryShown(table, row, ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s));
+}
+
+QString CategoryShown(const TCalcSchedule* table, int row, const QString& sourcedByOwners)
+{
     if (!table || row < 0 || row >= table->RowCount())
         return {};
     const QString category = Cell(table, row, u"Category");
@@ -74,7 +79,7 @@ QString CategoryShown(const TCalcSchedule* table, int row)
     if (source == u"U.S. source"_s)
         return u"U.S. srcd"_s;
     if (source == u"Sourced by SH"_s)
-        return ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s);
+        return sourcedByOwners;
     return {};
 }
 

@@ -40,6 +40,9 @@ QString CountryShown(const QString& codeOrCountry);
 // Category as stored; another its Category when set, else its sourcing
 // ("U.S. srcd", "Src by SH" for an S corporation, "Ptnr srcd" otherwise).
 QString CategoryShown(const TCalcSchedule* table, int row);
+// The same with the owners' own sourcing worded so ("Src by SH" on the
+// K-3, whatever the client type).
+QString CategoryShown(const TCalcSchedule* table, int row, const QString& sourcedByOwners);
 // "U.S. source" and "Sourced by SH" are sourcing methods, kept in OtherFld;
 // anything else chosen is a category.
 bool IsSourcingMethod(const QString& categoryOrSource);

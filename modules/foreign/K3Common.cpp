@@ -81,18 +81,7 @@ QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amou
     return TDmSchK3::OverrideMark(inner, row, QStringList(amounts));
 }
 
-QString CategoryShown(TCalcSchedule* k2Table, int k2Row)
-{
-    const QString category = Cell(k2Table, k2Row, u"Category");
-    if (Cell(k2Table, k2Row, u"Form") == u"1118"_s || !category.isEmpty())
-        return category;
-    const QString source = Cell(k2Table, k2Row, u"OtherFld");
-    if (source == u"Sourced by SH"_s)
-        return u"Src by SH"_s;
-    if (source == u"U.S. source"_s)
-        return u"U.S. srcd"_s;
-    return {};
-}
+QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }
 
 std::vector<TControlDef> HeadDefs(const QList<THead>& heads)
 {

@@ -356,23 +356,19 @@ int TFmSK3Taxes::GetActiveRecRedeter() const { return SK3Tax_Selected(lsRedeter,
 
 void TFmSK3Taxes::UpdateListItemPart1()
 {
-    if (const int row = GetActiveRecPart1(); row >= 0)
-        F1118::SetEntry(lsPart1, F1118::SelectedRow(lsPart1), GetListEntryPart1(row));
+    K2::UpdateSelectedEntry(lsPart1, soPart1, [this](int row) { return GetListEntryPart1(row); });
 }
 void TFmSK3Taxes::UpdateListItemTax()
 {
-    if (const int row = GetActiveRecTax(); row >= 0)
-        F1118::SetEntry(lsTax, F1118::SelectedRow(lsTax), GetListEntryTax(row));
+    K2::UpdateSelectedEntry(lsTax, soTax, [this](int row) { return GetListEntryTax(row); });
 }
 void TFmSK3Taxes::UpdateListItemReduc()
 {
-    if (const int row = GetActiveRecReduc(); row >= 0)
-        F1118::SetEntry(lsReduc, F1118::SelectedRow(lsReduc), GetListEntryReduc(row));
+    K2::UpdateSelectedEntry(lsReduc, soReduc, [this](int row) { return GetListEntryReduc(row); });
 }
 void TFmSK3Taxes::UpdateListItemRedeter()
 {
-    if (const int row = GetActiveRecRedeter(); row >= 0)
-        F1118::SetEntry(lsRedeter, F1118::SelectedRow(lsRedeter), GetListEntryRedeter(row));
+    K2::UpdateSelectedEntry(lsRedeter, soRedeter, [this](int row) { return GetListEntryRedeter(row); });
 }
 
 // ---- clicks and choosers
