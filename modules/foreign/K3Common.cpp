@@ -83,6 +83,17 @@ QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amou
 
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }
 
+TRowDef ShareholderRow(const QString& suffix, QLabel** name, QLabel** percentage, const QString& caption)
+{
+    TControlDef nameDef = PageDef::Label(u"lbSH"_s + suffix, caption);
+    TControlDef percentageDef = PageDef::Label(u"lbSHPct"_s + suffix).WithHint(u"Shareholder percentage"_s);
+    if (name)
+        nameDef.To(name);
+    if (percentage)
+        percentageDef.To(percentage);
+    return PageDef::Row({std::move(nameDef), std::move(percentageDef)});
+}
+
 std::vector<TControlDef> HeadDefs(const QList<THead>& heads)
 {
     std::vector<TControlDef> defs;

@@ -69,6 +69,12 @@ QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amou
 // "U.S. srcd"). Shareholder wording whatever the client type.
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row);
 
+// The row of the shareholder's name ("lbSH" + suffix, showing caption
+// until a shareholder is shown) and percentage ("lbSHPct" + suffix) over a
+// list, the labels ShowShareholder fills; each into its member when given.
+TRowDef ShareholderRow(const QString& suffix, QLabel** name = nullptr, QLabel** percentage = nullptr,
+                       const QString& caption = {});
+
 // A heading over a list column: its label's name, caption, width in
 // characters and whether it stands over an amount (right-aligned). An
 // empty caption fills the gap over columns without a heading.

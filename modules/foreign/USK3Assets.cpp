@@ -104,8 +104,7 @@ TFmSK3Assets::TFmSK3Assets(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Assets"_
         const bool sum = SK3Assets_IsSum(line);
         if (int index = 0; SK3Assets_NameBefore(line, index)) {
             const QString suffix = index == 0 ? QString() : QString::number(index + 1);
-            rows.push_back(Row({Label(u"lbSH"_s + suffix, u"Shareholder Name"_s),
-                                Label(u"lbSHPct"_s + suffix).WithHint(u"Shareholder percentage"_s)}));
+            rows.push_back(K3::ShareholderRow(suffix, nullptr, nullptr, u"Shareholder Name"_s));
         }
         TRowDef heading = Note(QString::fromUtf16(line.Number) + u"  "_s + QString::fromUtf16(line.Caption),
                                SK3Assets_IsLine2(line) ? u"lbLine2"_s : QString());

@@ -80,8 +80,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
         Section(u"Section 2, Deductions - All lines except line 32 and 49"_s, {
             Row(u"Show lines:"_s, std::move(firstBoxes)),
             Row(std::move(secondBoxes)),
-            Row({Label(u"lbSHDed"_s).To(&lbSHDed),
-                 Label(u"lbSHPctDed"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctDed)}),
+            K3::ShareholderRow(u"Ded"_s, &lbSHDed, &lbSHPctDed),
             Row(K3::HeadDefs(deducHeads)).Across(),
             Row({List(u"lsDeduc"_s, SK3Ded_DeducStops).Rows(7).To(&lsDeduc)
                      .Select([this](TRkTabbedListBox*) { lsDeducClick(); })})
@@ -92,8 +91,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
                                      .Exit([this](TSEdit*) { edDeducExit(); })}),
         }),
         Section(u"Section 2, Deductions, Line 32 - Research && experimental (R&&E) expenses"_s, {
-            Row({Label(u"lbSHRandE"_s).To(&lbSHRandE),
-                 Label(u"lbSHPctRandE"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctRandE)}),
+            K3::ShareholderRow(u"RandE"_s, &lbSHRandE, &lbSHPctRandE),
             Row(K3::HeadDefs(randEHeads)).Across(),
             Row({List(u"lsRandE"_s, SK3Ded_RandEStops).Rows(4).To(&lsRandE)
                      .Select([this](TRkTabbedListBox*) { lsRandEClick(); })})
@@ -105,8 +103,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
                                      .Exit([this](TSEdit*) { edRandEExit(); })}),
         }),
         Section(u"Section 2, Deductions, Line 49 - Other allocable deductions"_s, {
-            Row({Label(u"lbSHOther"_s).To(&lbSHOther),
-                 Label(u"lbSHPctOther"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctOther)}),
+            K3::ShareholderRow(u"Other"_s, &lbSHOther, &lbSHPctOther),
             Row(K3::HeadDefs(otherHeads)).Across(),
             Row({List(u"lsOther"_s, SK3Ded_OtherStops).Rows(4).To(&lsOther)
                      .Select([this](TRkTabbedListBox*) { lsOtherClick(); })})

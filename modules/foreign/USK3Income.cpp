@@ -89,8 +89,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
         Section(u"Section 1, Gross Income - Lines other than 20"_s, {
             Row(u"Show lines:"_s, std::move(firstBoxes)),
             Row(std::move(lastBoxes)),
-            Row({Label(u"lbSHInc"_s).To(&lbSHInc),
-                 Label(u"lbSHPctInc"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctInc)}),
+            K3::ShareholderRow(u"Inc"_s, &lbSHInc, &lbSHPctInc),
             Row(K3::HeadDefs(incomeHeads)).Across(),
             Row({List(u"lsIncome"_s, SK3Inc_IncomeStops).Rows(10).To(&lsIncome)
                      .Select([this](TRkTabbedListBox*) { lsIncomeClick(); })})
@@ -103,8 +102,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
                                       .Exit([this](TSEdit*) { edOvrExit(); })}),
         }),
         Section(u"Section 1, Gross Income, Line 20 - Other Income"_s, {
-            Row({Label(u"lbSHOther"_s).To(&lbSHOther),
-                 Label(u"lbSHPctOther"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctOther)}),
+            K3::ShareholderRow(u"Other"_s, &lbSHOther, &lbSHPctOther),
             Row(K3::HeadDefs(otherTopHeads)).Across(),
             Row(K3::HeadDefs(otherHeads)).Across(),
             Row({List(u"lsOther"_s, SK3Inc_OtherStops).Rows(6).To(&lsOther)
