@@ -83,6 +83,13 @@ QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amou
 
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }
 
+void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount)
+{
+    const bool bound = table && row >= 0 && row < table->RowCount();
+    clc->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Clc"_s))->CalcPath() : QString());
+    ovr->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Ovr"_s))->CalcPath() : QString());
+}
+
 TRowDef ShareholderRow(const QString& suffix, QLabel** name, QLabel** percentage, const QString& caption)
 {
     TControlDef nameDef = PageDef::Label(u"lbSH"_s + suffix, caption);

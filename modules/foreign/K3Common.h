@@ -75,6 +75,13 @@ QString CategoryShown(TCalcSchedule* k2Table, int k2Row);
 TRowDef ShareholderRow(const QString& suffix, QLabel** name = nullptr, QLabel** percentage = nullptr,
                        const QString& caption = {});
 
+// A share's calculated and override edits bound to the row's cells
+// amount + "Clc" and amount + "Ovr" (no amount: the row's one amount), or
+// let go of when the row is not one of the table's (nothing selected, or
+// the shareholder has no rows). Paths to the row's own cells: they hold
+// whatever the K-3 module does to the rows.
+void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount = {});
+
 // A heading over a list column: its label's name, caption, width in
 // characters and whether it stands over an amount (right-aligned). An
 // empty caption fills the gap over columns without a heading.

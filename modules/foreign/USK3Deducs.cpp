@@ -278,14 +278,9 @@ void TFmSK3Deducs::RunTimeClick(TRkTabbedListBox* list, TCalcSchedule* table, TS
 {
     ReleaseCalcLayer();
     const int row = K2::SelectedRowOfEntry(list);
-    if (row < 0 || !table || row >= table->RowCount()) {
-        clc->SetCalcNm(QString());
-        ovr->SetCalcNm(QString());
-    } else {
-        clc->SetCalcNm(table->GetSchItem(row, u"Clc")->CalcPath());
-        ovr->SetCalcNm(table->GetSchItem(row, u"Ovr")->CalcPath());
+    K3::BindShare(clc, ovr, table, row);
+    if (row >= 0 && table && row < table->RowCount())
         table->SetCurrent(row);
-    }
     SetupCalcLayer();
 }
 

@@ -205,18 +205,14 @@ void TFmSK3HighTax::Setup()
     const int item = F1118::SelectedRow(ls);
     TCalcSchedule* shares = ShareholderTable();
     if (item < 0 || !shares || !DmSchK2) {
-        for (const TAmountEdits& edits : FAmounts) {
-            edits.Clc->SetCalcNm(QString());
-            edits.Ovr->SetCalcNm(QString());
-        }
+        for (const TAmountEdits& edits : FAmounts)
+            K3::BindShare(edits.Clc, edits.Ovr, nullptr, -1);
         return;
     }
     DmSchK2->soK2HighTax->SetCurrent(item);
     const QString id = ls->GetField(item, 3).trimmed();
     for (const TAmountEdits& edits : FAmounts) {
-        const int row = DmSchK3->FindHighTaxLineID(shares, id, edits.Name);
-        edits.Clc->SetCalcNm(row < 0 ? QString() : shares->GetSchItem(row, u"Clc")->CalcPath());
-        edits.Ovr->SetCalcNm(row < 0 ? QString() : shares->GetSchItem(row, u"Ovr")->CalcPath());
+        K3::BindShare(edits.Clc, edits.Ovr, shares, DmSchK3->FindHighTaxLineID(shares, id, edits.Name));
     }
 }
 

@@ -261,14 +261,7 @@ void TFmSK3Income::SelectListItemOther() { F1118::SelectRow(lsOther, soOther); }
 
 void TFmSK3Income::SetupIncome()
 {
-    const int row = GetActiveRecIncome(F1118::SelectedRow(lsIncome));
-    if (row < 0 || !soIncome || row >= soIncome->RowCount()) {
-        edClc->SetCalcNm(QString());
-        edOvr->SetCalcNm(QString());
-        return;
-    }
-    edClc->SetCalcNm(soIncome->GetSchItem(row, u"Clc")->CalcPath());
-    edOvr->SetCalcNm(soIncome->GetSchItem(row, u"Ovr")->CalcPath());
+    K3::BindShare(edClc, edOvr, soIncome, GetActiveRecIncome(F1118::SelectedRow(lsIncome)));
 }
 
 void TFmSK3Income::lsIncomeClick()

@@ -183,14 +183,7 @@ void TFmSK3PersProp::lsClick()
 void TFmSK3PersProp::Setup()
 {
     const int row = GetActiveRec();
-    if (row < 0) {
-        edClc->SetCalcNm(QString());
-        edOvr->SetCalcNm(QString());
-        return;
-    }
-    const QString name = GetActiveField();
-    edClc->SetCalcNm(soThis->GetSchItem(row, QString(name + u"Clc"_s))->CalcPath());
-    edOvr->SetCalcNm(soThis->GetSchItem(row, QString(name + u"Ovr"_s))->CalcPath());
+    K3::BindShare(edClc, edOvr, soThis, row, row < 0 ? QString() : GetActiveField());
 }
 
 void TFmSK3PersProp::EnableEdits()

@@ -240,16 +240,8 @@ void TFmSK3Splitter::Click(bool un)
     const TSide side = Side(un);
     const int row = un ? GetActiveRecUn() : GetActiveRecSus();
     ReleaseCalcLayer();
-    if (row >= 0) {
-        // Paths to the row's own cells: they hold whatever the K-3 module
-        // does to the rows, and reach nothing once the row is gone.
-        const QString name = un ? GetActiveFieldUn() : GetActiveFieldSus();
-        side.Clc->SetCalcNm(side.Table->GetSchItem(row, QString(name + u"Clc"_s))->CalcPath());
-        side.Ovr->SetCalcNm(side.Table->GetSchItem(row, QString(name + u"Ovr"_s))->CalcPath());
-    } else {
-        side.Clc->SetCalcNm(QString());
-        side.Ovr->SetCalcNm(QString());
-    }
+    K3::BindShare(side.Clc, side.Ovr, side.Table, row,
+                  row < 0 ? QString() : (un ? GetActiveFieldUn() : GetActiveFieldSus()));
     SetupCalcLayer();
     Enable(un, row >= 0);
 }
