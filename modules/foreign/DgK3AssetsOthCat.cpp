@@ -222,7 +222,8 @@ void TFmDgK3AssetsOthCat::UpdateListItem()
         return;
     // The entry keeps its own line number and description: only a line's
     // first entry shows them.
-    if (const QString entry = GetListEntry(row, K2::OthCatLineOfEntry(ls, item, 6)); ls->item(item)->text() != entry)
+    const QString entry = GetListEntry(row, K2::OthCatLineOfEntry(ls, item, 6));
+    if (ls->item(item)->text() != entry)
         F1118::SetEntry(ls, item, entry);
 }
 
