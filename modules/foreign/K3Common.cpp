@@ -62,7 +62,7 @@ void WriteOverride(TSEdit* edit)
 
 QString Cell(TCalcSchedule* table, int row, QStringView column)
 {
-    if (!table || row < 0 || row >= table->RowCount())
+    if (!table || row < 0 || row >= table->RowCount() || table->Def().IndexOf(column) < 0)
         return {};
     return table->GetSchItem(row, column)->Text();
 }

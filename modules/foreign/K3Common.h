@@ -58,7 +58,8 @@ void WriteOverride(TSEdit* edit);
 // The K-2 row a K-3 row shares (its K2ID found in the K-2 table), -1 when
 // that row is gone.
 int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
-// A cell's text, trimmed of nothing.
+// A cell's text, trimmed of nothing; empty for a row or a column the table
+// lacks (a K-2 table of another client type).
 QString Cell(TCalcSchedule* table, int row, QStringView column);
 // The override column of an entry: "O" when any of the named amounts of the
 // row (the empty name: the row's one amount) has an override.

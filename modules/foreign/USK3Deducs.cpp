@@ -28,8 +28,6 @@ const QList<int> SK3Ded_RandEStops = {6, 50, 71, 74, 400};
 const QList<int> SK3Ded_OtherStops = {43, 52, 72, 75, 400};
 constexpr int SK3Ded_AmountWidth = 12;
 
-QString SK3Ded_Cell(TCalcSchedule* table, int row, QStringView column) { return K3::Cell(table, row, column); }
-
 }  // namespace
 
 TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_s, 21099)
@@ -157,7 +155,7 @@ int TFmSK3Deducs::GetK2DeducInfo(int row, QString* lineNumber) const
     const int k2Row = DmSchK2 ? K3::K2Row(DmSchK2->soK2Deduc, soDeduc, row) : -1;
     if (lineNumber)
         *lineNumber = k2Row < 0 ? QString()
-                                : TTransferToK2::GetLineNumber(SK3Ded_Cell(DmSchK2->soK2Deduc, k2Row, u"LineID"));
+                                : TTransferToK2::GetLineNumber(K3::Cell(DmSchK2->soK2Deduc, k2Row, u"LineID"));
     return k2Row;
 }
 
@@ -181,9 +179,9 @@ QString TFmSK3Deducs::GetListEntryDeduc(int row) const
     return QStringList{line,
                        TTransferToK2::GetLineDescription(line),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
+                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
                        K3::OMark(soDeduc, row),
-                       F1118::rjn(SK3Ded_Cell(soDeduc, row, u"Amount"), SK3Ded_AmountWidth),
+                       F1118::rjn(K3::Cell(soDeduc, row, u"Amount"), SK3Ded_AmountWidth),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -192,11 +190,11 @@ QString TFmSK3Deducs::GetListEntryRandE(int row) const
 {
     const int k2Row = GetK2RandEInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2RandESH : nullptr;
-    return QStringList{SK3Ded_Cell(k2, k2Row, u"SIC"),
-                       SK3Ded_Cell(k2, k2Row, u"ProductLine"),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Amount"), SK3Ded_AmountWidth),
+    return QStringList{K3::Cell(k2, k2Row, u"SIC"),
+                       K3::Cell(k2, k2Row, u"ProductLine"),
+                       F1118::rjn(K3::Cell(k2, k2Row, u"Amount"), SK3Ded_AmountWidth),
                        K3::OMark(soRandE, row),
-                       F1118::rjn(SK3Ded_Cell(soRandE, row, u"Amount"), SK3Ded_AmountWidth),
+                       F1118::rjn(K3::Cell(soRandE, row, u"Amount"), SK3Ded_AmountWidth),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -205,11 +203,11 @@ QString TFmSK3Deducs::GetListEntryOther(int row) const
 {
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2DeducOther : nullptr;
-    return QStringList{SK3Ded_Cell(k2, k2Row, u"Description"),
+    return QStringList{K3::Cell(k2, k2Row, u"Description"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
+                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
                        K3::OMark(soOther, row),
-                       F1118::rjn(SK3Ded_Cell(soOther, row, u"Amount"), SK3Ded_AmountWidth),
+                       F1118::rjn(K3::Cell(soOther, row, u"Amount"), SK3Ded_AmountWidth),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -242,7 +240,7 @@ void TFmSK3Deducs::FillListBoxRandE()
         for (int row = 0; row < soRandE->RowCount(); ++row) {
             const int k2Row = GetK2RandEInfo(row);
             // A product line without an amount has no share to show.
-            if (k2Row >= 0 && !SK3Ded_Cell(DmSchK2->soK2RandESH, k2Row, u"Amount").trimmed().isEmpty())
+            if (k2Row >= 0 && !K3::Cell(DmSchK2->soK2RandESH, k2Row, u"Amount").trimmed().isEmpty())
                 lines << GetListEntryRandE(row);
         }
     const QSignalBlocker quiet(lsRandE);

@@ -58,8 +58,6 @@ const std::vector<TSK3HighTaxGroup>& SK3HighTax_Groups()
     return groups;
 }
 
-QString SK3HighTax_Cell(TCalcSchedule* table, int row, const QString& column) { return K3::Cell(table, row, column); }
-
 bool SK3HighTax_Positive(const QString& amount)
 {
     bool ok = false;
@@ -153,22 +151,22 @@ QString TFmSK3HighTax::GetListEntry(int index) const
     TCalcSchedule* shares = ShareholderTable();
     if (!items || index < 0 || index >= items->RowCount())
         return {};
-    const QString id = SK3HighTax_Cell(items, index, u"ID"_s).trimmed();
+    const QString id = K3::Cell(items, index, u"ID"_s).trimmed();
     QString mark;
     if (shares)
         for (int row = 0; row < shares->RowCount() && mark.isEmpty(); ++row)
-            if (SK3HighTax_Cell(shares, row, u"K2ID"_s).trimmed() == id)
+            if (K3::Cell(shares, row, u"K2ID"_s).trimmed() == id)
                 mark = K3::OMark(shares, row);
     QStringList types;
     for (const TSK3HighTaxGroup& group : SK3HighTax_Groups())
         for (const TSK3HighTaxAmount& item : group.Amounts) {
             const int row = DmSchK3 && shares ? DmSchK3->FindHighTaxLineID(shares, id, QString::fromUtf16(item.Name)) : -1;
-            if (row >= 0 && SK3HighTax_Positive(SK3HighTax_Cell(shares, row, u"Amount"_s))) {
+            if (row >= 0 && SK3HighTax_Positive(K3::Cell(shares, row, u"Amount"_s))) {
                 types << QString::fromUtf16(group.Types);
                 break;
             }
         }
-    return SK3HighTax_Cell(items, index, u"Description"_s) + u"\t"_s + mark + u"\t"_s + types.join(u", "_s) +
+    return K3::Cell(items, index, u"Description"_s) + u"\t"_s + mark + u"\t"_s + types.join(u", "_s) +
            u"\t"_s + id;
 }
 

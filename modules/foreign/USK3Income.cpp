@@ -31,8 +31,6 @@ const QList<int> SK3Inc_IncomeStops = {4, 44, 53, 73, 76, 300, 400};
 const QList<int> SK3Inc_OtherStops = {36, 44, 53, 73, 76, 400};
 constexpr int SK3Inc_AmountWidth = 12;
 
-QString SK3Inc_Cell(TCalcSchedule* table, int row, QStringView column) { return K3::Cell(table, row, column); }
-
 bool SK3Inc_TotalsOnly(const QString& lineNumber)
 {
     return K2::InDollarList(TclcK2AllIncome::dlTotalsLineOnly, lineNumber);
@@ -170,24 +168,24 @@ void TFmSK3Income::PageTurn(QObject* sender)
 int TFmSK3Income::GetK2IncomeInfo(int row, QString* k2ID, QString* lineNumber) const
 {
     if (k2ID)
-        *k2ID = SK3Inc_Cell(soIncome, row, u"K2ID");
+        *k2ID = K3::Cell(soIncome, row, u"K2ID");
     const int k2Row = DmSchK2 ? K3::K2Row(DmSchK2->soK2Income, soIncome, row) : -1;
     if (lineNumber)
         *lineNumber = k2Row < 0 ? QString()
-                                : TTransferToK2::GetLineNumber(SK3Inc_Cell(DmSchK2->soK2Income, k2Row, u"LineID"));
+                                : TTransferToK2::GetLineNumber(K3::Cell(DmSchK2->soK2Income, k2Row, u"LineID"));
     return k2Row;
 }
 
 int TFmSK3Income::GetK2OtherInfo(int row, QString* k2ID) const
 {
     if (k2ID)
-        *k2ID = SK3Inc_Cell(soOther, row, u"K2ID");
+        *k2ID = K3::Cell(soOther, row, u"K2ID");
     return DmSchK2 ? K3::K2Row(DmSchK2->soK2IncomeOther, soOther, row) : -1;
 }
 
-QString TFmSK3Income::GetK2IDIncome(int item) const { return SK3Inc_Cell(soIncome, GetActiveRecIncome(item), u"K2ID"); }
+QString TFmSK3Income::GetK2IDIncome(int item) const { return K3::Cell(soIncome, GetActiveRecIncome(item), u"K2ID"); }
 
-QString TFmSK3Income::GetK2IDOther(int item) const { return SK3Inc_Cell(soOther, GetActiveRecOther(item), u"K2ID"); }
+QString TFmSK3Income::GetK2IDOther(int item) const { return K3::Cell(soOther, GetActiveRecOther(item), u"K2ID"); }
 
 // ------------------------------------------------------------------ entries
 
@@ -196,14 +194,14 @@ QString TFmSK3Income::GetListEntryIncome(int row) const
     QString line;
     const int k2Row = GetK2IncomeInfo(row, nullptr, &line);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Income : nullptr;
-    const QString code = SK3Inc_Cell(k2, k2Row, u"CodeCountryOrNA");
+    const QString code = K3::Cell(k2, k2Row, u"CodeCountryOrNA");
     const QString shown = SK3Inc_TotalsOnly(line) ? TTransferToK2::GetLineDescription(line) : K2::CountryShown(code);
     return QStringList{line,
                        shown,
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Inc_Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
+                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
                        K3::OMark(soIncome, row),
-                       F1118::rjn(SK3Inc_Cell(soIncome, row, u"Amount"), SK3Inc_AmountWidth),
+                       F1118::rjn(K3::Cell(soIncome, row, u"Amount"), SK3Inc_AmountWidth),
                        code,
                        QString::number(row)}
         .join(u'\t');
@@ -213,12 +211,12 @@ QString TFmSK3Income::GetListEntryOther(int row) const
 {
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr;
-    return QStringList{SK3Inc_Cell(k2, k2Row, u"Description"),
-                       SK3Inc_Cell(k2, k2Row, u"CodeOrCountry"),
+    return QStringList{K3::Cell(k2, k2Row, u"Description"),
+                       K3::Cell(k2, k2Row, u"CodeOrCountry"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Inc_Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
+                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
                        K3::OMark(soOther, row),
-                       F1118::rjn(SK3Inc_Cell(soOther, row, u"Amount"), SK3Inc_AmountWidth),
+                       F1118::rjn(K3::Cell(soOther, row, u"Amount"), SK3Inc_AmountWidth),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -332,8 +330,8 @@ void TFmSK3Income::EnableEditsOther()
     F1118::EnableDetail({edClcOth, edOvrOth}, true);
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr;
-    lbCountryOth->setText(K2::CountryShown(SK3Inc_Cell(k2, k2Row, u"CodeOrCountry")));
-    edDescrip->QLineEdit::setText(SK3Inc_Cell(k2, k2Row, u"Description"));
+    lbCountryOth->setText(K2::CountryShown(K3::Cell(k2, k2Row, u"CodeOrCountry")));
+    edDescrip->QLineEdit::setText(K3::Cell(k2, k2Row, u"Description"));
 }
 
 // ------------------------------------------------------------------ overrides
@@ -375,11 +373,11 @@ int TFmSK3Income::SortIncome(int a, int b) const
     TCalcSchedule* k2 = DmSchK2->soK2Income;
     const int rowA = GetK2IncomeInfo(a);
     const int rowB = GetK2IncomeInfo(b);
-    const QString lineA = SK3Inc_Cell(k2, rowA, u"LineID");
-    const QString lineB = SK3Inc_Cell(k2, rowB, u"LineID");
+    const QString lineA = K3::Cell(k2, rowA, u"LineID");
+    const QString lineB = K3::Cell(k2, rowB, u"LineID");
     // "N/A" stands for no country: such a row sorts by its line's name.
     const auto countryKey = [k2](int k2Row, const QString& lineID) {
-        const QString code = SK3Inc_Cell(k2, k2Row, u"CodeCountryOrNA");
+        const QString code = K3::Cell(k2, k2Row, u"CodeCountryOrNA");
         return code == u"N/A"_s ? TTransferToK2::GetLineDescription(TTransferToK2::GetLineNumber(lineID)) : code;
     };
     const int byLine = K2::SortLineIDbyLineNum(lineA, lineB);
@@ -395,9 +393,9 @@ int TFmSK3Income::SortOther(int a, int b) const
     const int rowA = GetK2OtherInfo(a);
     const int rowB = GetK2OtherInfo(b);
     const int byDescription =
-        SK3Inc_CompareText(SK3Inc_Cell(k2, rowA, u"Description"), SK3Inc_Cell(k2, rowB, u"Description"));
+        SK3Inc_CompareText(K3::Cell(k2, rowA, u"Description"), K3::Cell(k2, rowB, u"Description"));
     const int byCode =
-        SK3Inc_CompareText(SK3Inc_Cell(k2, rowA, u"CodeOrCountry"), SK3Inc_Cell(k2, rowB, u"CodeOrCountry"));
+        SK3Inc_CompareText(K3::Cell(k2, rowA, u"CodeOrCountry"), K3::Cell(k2, rowB, u"CodeOrCountry"));
     if (SortMode == 3)
         return byDescription != 0 ? byDescription : byCode;
     return byCode != 0 ? byCode : byDescription;

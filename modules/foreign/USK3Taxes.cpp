@@ -28,14 +28,6 @@ const QList<int> SK3Tax_RedeterStops = {26, 37, 45, 55, 69, 71, 300};
 
 const QStringList SK3Tax_Sources = {u"U.S. source"_s, u"Frgn source"_s, u"Sourced by SH"_s};
 
-// A K-2 cell; a column the table does not keep reads as empty.
-QString SK3Tax_K2(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || table->Def().IndexOf(column) < 0)
-        return {};
-    return K3::Cell(table, row, column);
-}
-
 // A text centred in width characters.
 QString SK3Tax_cjn(const QString& text, int width)
 {
@@ -274,11 +266,11 @@ QString TFmSK3Taxes::GetListEntryPart1(int row) const
 {
     TCalcSchedule* k2 = DmSchK2->soK2TaxTrans;
     const int k2Row = GetK2Part1Info(row);
-    const QString currency = SK3Tax_K2(k2, k2Row, u"Currency").trimmed();
+    const QString currency = K3::Cell(k2, k2Row, u"Currency").trimmed();
     const QString shown =
         currency.isEmpty() ? QString() : currency + u'(' + (Dm1118 ? Dm1118->GetCurrencyName(currency) : QString()) + u')';
-    return QStringList{SK3Tax_K2(k2, k2Row, u"LineNum"), SK3Tax_K2(k2, k2Row, u"PaidDate"),
-                       SK3Tax_K2(k2, k2Row, u"PdOrAccrd"), shown, F1118::rjn(SK3Tax_K2(k2, k2Row, u"TaxDollars")),
+    return QStringList{K3::Cell(k2, k2Row, u"LineNum"), K3::Cell(k2, k2Row, u"PaidDate"),
+                       K3::Cell(k2, k2Row, u"PdOrAccrd"), shown, F1118::rjn(K3::Cell(k2, k2Row, u"TaxDollars")),
                        K3::OMark(soPart1, row, {u"Frgn"_s, u"Dollars"_s}), F1118::rjn(K3::Cell(soPart1, row, u"Dollars")),
                        QString::number(row)}
         .join(u'\t');
@@ -289,8 +281,8 @@ QString TFmSK3Taxes::GetListEntryTax(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Taxes;
     const int k2Row = GetK2TaxInfo(row);
     const QString source = ChosenSource(cmSrcTax);
-    return QStringList{K2::CountryShown(SK3Tax_K2(k2, k2Row, u"Country")), SK3Tax_K2(k2, k2Row, u"TaxType"),
-                       SK3Tax_cjn(SK3Tax_K2(k2, k2Row, u"Category"), 8), F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
+    return QStringList{K2::CountryShown(K3::Cell(k2, k2Row, u"Country")), K3::Cell(k2, k2Row, u"TaxType"),
+                       SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8), F1118::rjn(K3::Cell(k2, k2Row, source)),
                        K3::OMark(soTax, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
                        F1118::rjn(K3::Cell(soTax, row, source)), QString::number(row)}
         .join(u'\t');
@@ -301,13 +293,13 @@ QString TFmSK3Taxes::GetListEntryReduc(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Reduc;
     const int k2Row = GetK2ReducInfo(row);
     const QString source = ChosenSource(cmSrcReduc);
-    const QString id = SK3Tax_K2(k2, k2Row, u"LineID");
+    const QString id = K3::Cell(k2, k2Row, u"LineID");
     const bool other = id == u"Other"_s;
     // The first column marks a reduction the preparer described, not an override.
     return QStringList{other ? u"O"_s : QString(),
-                       other ? SK3Tax_K2(k2, k2Row, u"Reason") : DmSchK2->GetReducLineDesc(id, u"Short"_s),
-                       DmSchK2->GetReducTaxType(id), SK3Tax_cjn(SK3Tax_K2(k2, k2Row, u"Category"), 8),
-                       F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
+                       other ? K3::Cell(k2, k2Row, u"Reason") : DmSchK2->GetReducLineDesc(id, u"Short"_s),
+                       DmSchK2->GetReducTaxType(id), SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8),
+                       F1118::rjn(K3::Cell(k2, k2Row, source)),
                        K3::OMark(soReduc, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
                        F1118::rjn(K3::Cell(soReduc, row, source)), QString::number(row)}
         .join(u'\t');
@@ -318,10 +310,10 @@ QString TFmSK3Taxes::GetListEntryRedeter(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Redeter;
     const int k2Row = GetK2RedeterInfo(row);
     const QString source = ChosenSource(cmSrcRedeter);
-    const QString country = SK3Tax_K2(k2, k2Row, u"Country").trimmed();
+    const QString country = K3::Cell(k2, k2Row, u"Country").trimmed();
     return QStringList{country.isEmpty() ? QString() : country + u'(' + CountryCodeToName(country) + u')',
-                       SK3Tax_K2(k2, k2Row, u"RelatedYear"), SK3Tax_K2(k2, k2Row, u"TaxType"),
-                       SK3Tax_K2(k2, k2Row, u"Category"), F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
+                       K3::Cell(k2, k2Row, u"RelatedYear"), K3::Cell(k2, k2Row, u"TaxType"),
+                       K3::Cell(k2, k2Row, u"Category"), F1118::rjn(K3::Cell(k2, k2Row, source)),
                        K3::OMark(soRedeter, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
                        F1118::rjn(K3::Cell(soRedeter, row, source)), QString::number(row)}
         .join(u'\t');
@@ -440,18 +432,18 @@ void TFmSK3Taxes::EnableEditsPart1(bool selected)
     }
     TCalcSchedule* k2 = DmSchK2->soK2TaxTrans;
     const int k2Row = GetK2Part1Info(GetActiveRecPart1());
-    const int line = SK3Tax_K2(k2, k2Row, u"LineNum").trimmed().toInt();
+    const int line = K3::Cell(k2, k2Row, u"LineNum").trimmed().toInt();
     lbLineNum->setText(line == 1   ? u"1. Direct (901/903) taxes"_s
                        : line == 2 ? u"2. Reduction of taxes"_s
                        : line == 3 ? u"3. Foreign tax redeterminations"_s
                                    : u"unknown"_s);
-    lbTaxDesc->setText(SK3Tax_K2(k2, k2Row, u"TaxDescrip"));
-    lbCategoryPart1->setText(SK3Tax_K2(k2, k2Row, u"Category"));
-    const QString country = SK3Tax_K2(k2, k2Row, u"Country").trimmed();
+    lbTaxDesc->setText(K3::Cell(k2, k2Row, u"TaxDescrip"));
+    lbCategoryPart1->setText(K3::Cell(k2, k2Row, u"Category"));
+    const QString country = K3::Cell(k2, k2Row, u"Country").trimmed();
     lbCountry->setText(country.isEmpty() ? QString() : country + u" ("_s + CountryCodeToName(country) + u')');
-    const QString currency = SK3Tax_K2(k2, k2Row, u"Currency").trimmed();
+    const QString currency = K3::Cell(k2, k2Row, u"Currency").trimmed();
     lbCurrency->setText(currency.isEmpty() ? u"undefined"_s : (Dm1118 ? Dm1118->GetCurrencyName(currency) : currency));
-    edExch->setText(SK3Tax_K2(k2, k2Row, u"Rate"));
+    edExch->setText(K3::Cell(k2, k2Row, u"Rate"));
 }
 
 void TFmSK3Taxes::EnableEditsTax(bool selected)
@@ -460,7 +452,7 @@ void TFmSK3Taxes::EnableEditsTax(bool selected)
     lbTaxTypeTax->setText(u"Tax type"_s);
     if (!selected)
         return;
-    const QString type = SK3Tax_K2(DmSchK2->soK2Taxes, GetK2TaxInfo(GetActiveRecTax()), u"TaxType");
+    const QString type = K3::Cell(DmSchK2->soK2Taxes, GetK2TaxInfo(GetActiveRecTax()), u"TaxType");
     lbTaxTypeTax->setText(u"Tax type: "_s + DmSchK2->GetTaxTypeDescription(type));
 }
 
@@ -471,14 +463,14 @@ void TFmSK3Taxes::EnableEditsReduc(bool selected)
     lbLineDesc->setText(u"Line description"_s);
     lbReason->clear();
     const int k2Row = selected ? GetK2ReducInfo(GetActiveRecReduc()) : -1;
-    const QString id = SK3Tax_K2(DmSchK2->soK2Reduc, k2Row, u"LineID");
+    const QString id = K3::Cell(DmSchK2->soK2Reduc, k2Row, u"LineID");
     ControlsVisible({lbReasonCaption, lbReason}, selected && id == u"Other"_s);
     if (!selected)
         return;
     lbTaxTypeReduc->setText(u"Tax type: "_s + DmSchK2->GetTaxTypeDescription(DmSchK2->GetReducTaxType(id)));
     lbLineDesc->setText(DmSchK2->GetReducLineDesc(id, u"Long"_s));
     if (id == u"Other"_s)
-        lbReason->setText(SK3Tax_K2(DmSchK2->soK2Reduc, k2Row, u"Reason"));
+        lbReason->setText(K3::Cell(DmSchK2->soK2Reduc, k2Row, u"Reason"));
 }
 
 void TFmSK3Taxes::EnableEditsRedeter(bool selected)
@@ -493,8 +485,8 @@ void TFmSK3Taxes::EnableEditsRedeter(bool selected)
     TCalcSchedule* k2 = DmSchK2->soK2Redeter;
     const int k2Row = GetK2RedeterInfo(GetActiveRecRedeter());
     lbCountryRedeter->setText(F1118::EntryField(lsRedeter, F1118::SelectedRow(lsRedeter), 0));
-    cbContested->setChecked(TQoCheckBox::SameAnswer(SK3Tax_K2(k2, k2Row, u"Contested"), u"Y"_s));
-    lbDates->setText(SK3Tax_K2(k2, k2Row, u"CombinedPaidDates"));
+    cbContested->setChecked(TQoCheckBox::SameAnswer(K3::Cell(k2, k2Row, u"Contested"), u"Y"_s));
+    lbDates->setText(K3::Cell(k2, k2Row, u"CombinedPaidDates"));
     lbTaxTypeRedeter->setText(u"Tax type: "_s +
-                              DmSchK2->GetTaxTypeDescription(SK3Tax_K2(k2, k2Row, u"TaxType")));
+                              DmSchK2->GetTaxTypeDescription(K3::Cell(k2, k2Row, u"TaxType")));
 }
