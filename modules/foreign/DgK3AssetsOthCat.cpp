@@ -128,8 +128,8 @@ QString TFmDgK3AssetsOthCat::GetListEntry(int row, const K2::TOthCatLine& line) 
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Assets : nullptr;
     const int k2Row = GetK2Info(row);
     return line.Number + u"\t"_s + line.Description.left(K3OthCat_DescWidth) + u"\t"_s +
-           K3::Cell(k2, k2Row, u"Category") + u"\t"_s + F1118::rjn(K3::Cell(k2, k2Row, u"Amount")) + u"\t"_s +
-           K3::OMark(soThis, row) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, u"Amount")) + u"\t"_s +
+           K3::Cell(k2, k2Row, u"Category") + u"\t"_s + K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), soThis, row) +
+           u"\t"_s +
            line.LineAndDesc + u"\t"_s + QString::number(row);
 }
 

@@ -74,11 +74,17 @@ int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row)
     return DmSchK2->FindK2ID(k2Table, Cell(inner, row, u"K2ID"));
 }
 
-QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts)
+QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts)
 {
     if (!inner || row < 0 || row >= inner->RowCount())
         return {};
-    return TDmSchK3::OverrideMark(inner, row, QStringList(amounts));
+    return TDmSchK3::OverrideMark(inner, row, amounts);
+}
+
+QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row, const QString& toSH,
+                     const QStringList& overridden)
+{
+    return F1118::rjn(fromK2) + u'\t' + OMark(inner, row, overridden) + u'\t' + F1118::rjn(Cell(inner, row, toSH));
 }
 
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }

@@ -63,7 +63,14 @@ int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
 QString Cell(TCalcSchedule* table, int row, QStringView column);
 // The override column of an entry: "O" when any of the named amounts of the
 // row (the empty name: the row's one amount) has an override.
-QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts = {QString()});
+QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts = {QString()});
+// The three columns a K-3 list shows of every share, tab-separated: the
+// K-2 amount fromK2, the override mark of the named amounts (OMark) and
+// the row's toSH column, the amounts right-justified with thousands
+// separators.
+QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row,
+                     const QString& toSH = QStringLiteral("Amount"),
+                     const QStringList& overridden = {QString()});
 // The category column of a K-2 income or deduction row as the K-3 lists show
 // it: a row the Form 1118 module filled in shows its Category as stored;
 // another its Category when set, else its sourcing ("Src by SH",

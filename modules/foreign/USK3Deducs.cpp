@@ -179,9 +179,7 @@ QString TFmSK3Deducs::GetListEntryDeduc(int row) const
     return QStringList{line,
                        TTransferToK2::GetLineDescription(line),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
-                       K3::OMark(soDeduc, row),
-                       F1118::rjn(K3::Cell(soDeduc, row, u"Amount"), SK3Ded_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soDeduc, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -192,9 +190,7 @@ QString TFmSK3Deducs::GetListEntryRandE(int row) const
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2RandESH : nullptr;
     return QStringList{K3::Cell(k2, k2Row, u"SIC"),
                        K3::Cell(k2, k2Row, u"ProductLine"),
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Amount"), SK3Ded_AmountWidth),
-                       K3::OMark(soRandE, row),
-                       F1118::rjn(K3::Cell(soRandE, row, u"Amount"), SK3Ded_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), soRandE, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -205,9 +201,7 @@ QString TFmSK3Deducs::GetListEntryOther(int row) const
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2DeducOther : nullptr;
     return QStringList{K3::Cell(k2, k2Row, u"Description"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
-                       K3::OMark(soOther, row),
-                       F1118::rjn(K3::Cell(soOther, row, u"Amount"), SK3Ded_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soOther, row),
                        QString::number(row)}
         .join(u'\t');
 }

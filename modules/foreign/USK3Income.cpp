@@ -199,9 +199,7 @@ QString TFmSK3Income::GetListEntryIncome(int row) const
     return QStringList{line,
                        shown,
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
-                       K3::OMark(soIncome, row),
-                       F1118::rjn(K3::Cell(soIncome, row, u"Amount"), SK3Inc_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soIncome, row),
                        code,
                        QString::number(row)}
         .join(u'\t');
@@ -214,9 +212,7 @@ QString TFmSK3Income::GetListEntryOther(int row) const
     return QStringList{K3::Cell(k2, k2Row, u"Description"),
                        K3::Cell(k2, k2Row, u"CodeOrCountry"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
-                       K3::OMark(soOther, row),
-                       F1118::rjn(K3::Cell(soOther, row, u"Amount"), SK3Inc_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soOther, row),
                        QString::number(row)}
         .join(u'\t');
 }

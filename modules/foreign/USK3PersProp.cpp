@@ -125,9 +125,9 @@ QString TFmSK3PersProp::GetListEntry(int row, const QString& amountName) const
     const int k2Row = K2RowOf(row);
     return K3::Cell(k2, k2Row, u"Description") + u"\t"_s + K2::CountryShown(K3::Cell(k2, k2Row, u"Country")) +
            u"\t"_s + QString::fromUtf16(amount->Label) + u"\t"_s +
-           F1118::rjn(K3::Cell(k2, k2Row, QString::fromUtf16(amount->K2))) + u"\t"_s +
-           K3::OMark(soThis, row, {amountName}) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, amountName)) + u"\t"_s +
-           QString::number(row);
+           K3::ShareColumns(K3::Cell(k2, k2Row, QString::fromUtf16(amount->K2)), soThis, row, amountName,
+                            {amountName}) +
+           u"\t"_s + QString::number(row);
 }
 
 void TFmSK3PersProp::FillListBox()

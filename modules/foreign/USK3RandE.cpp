@@ -149,8 +149,8 @@ QString TFmSK3RandE::Entry(bool randE, int row, bool showFirst) const
     const QString sic = K3::Cell(k2, k2Row, u"SIC");
     const QString productLine = K3::Cell(k2, k2Row, u"ProductLine");
     return QStringList{showFirst ? sic : QString(), showFirst ? productLine : QString(), source,
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Amount")), K3::OMark(table, row),
-                       F1118::rjn(K3::Cell(table, row, u"Amount")), sic, productLine, QString::number(row)}
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), table, row), sic, productLine,
+                       QString::number(row)}
         .join(u'\t');
 }
 

@@ -165,8 +165,9 @@ QString TFmSK3Splitter::Entry(bool un, int row, const QString& amountName) const
     const int k2Row = K3::K2Row(side.K2Table, side.Table, row);
     return QStringList{K3::Cell(side.K2Table, k2Row, u"Category"),
                        K2::CountryShown(K3::Cell(side.K2Table, k2Row, u"Country")), LabelOfAmount(amountName),
-                       F1118::rjn(K3::Cell(side.K2Table, k2Row, amountName)), K3::OMark(side.Table, row, {amountName}),
-                       F1118::rjn(K3::Cell(side.Table, row, amountName)), QString::number(row)}
+                       K3::ShareColumns(K3::Cell(side.K2Table, k2Row, amountName), side.Table, row, amountName,
+                                        {amountName}),
+                       QString::number(row)}
         .join(u'\t');
 }
 

@@ -27,6 +27,8 @@ const QList<int> SK3Tax_ReducStops = {2, 34, 47, 57, 71, 73, 300};
 const QList<int> SK3Tax_RedeterStops = {26, 37, 45, 55, 69, 71, 300};
 
 const QStringList SK3Tax_Sources = {u"U.S. source"_s, u"Frgn source"_s, u"Sourced by SH"_s};
+// The amounts by source of a share, any of which may be overridden.
+const QStringList SK3Tax_SourceAmounts = {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s};
 
 // A text centred in width characters.
 QString SK3Tax_cjn(const QString& text, int width)
@@ -270,8 +272,9 @@ QString TFmSK3Taxes::GetListEntryPart1(int row) const
     const QString shown =
         currency.isEmpty() ? QString() : currency + u'(' + (Dm1118 ? Dm1118->GetCurrencyName(currency) : QString()) + u')';
     return QStringList{K3::Cell(k2, k2Row, u"LineNum"), K3::Cell(k2, k2Row, u"PaidDate"),
-                       K3::Cell(k2, k2Row, u"PdOrAccrd"), shown, F1118::rjn(K3::Cell(k2, k2Row, u"TaxDollars")),
-                       K3::OMark(soPart1, row, {u"Frgn"_s, u"Dollars"_s}), F1118::rjn(K3::Cell(soPart1, row, u"Dollars")),
+                       K3::Cell(k2, k2Row, u"PdOrAccrd"), shown,
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"TaxDollars"), soPart1, row, u"Dollars"_s,
+                                        {u"Frgn"_s, u"Dollars"_s}),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -282,9 +285,9 @@ QString TFmSK3Taxes::GetListEntryTax(int row) const
     const int k2Row = GetK2TaxInfo(row);
     const QString source = ChosenSource(cmSrcTax);
     return QStringList{K2::CountryShown(K3::Cell(k2, k2Row, u"Country")), K3::Cell(k2, k2Row, u"TaxType"),
-                       SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8), F1118::rjn(K3::Cell(k2, k2Row, source)),
-                       K3::OMark(soTax, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soTax, row, source)), QString::number(row)}
+                       SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soTax, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -299,9 +302,8 @@ QString TFmSK3Taxes::GetListEntryReduc(int row) const
     return QStringList{other ? u"O"_s : QString(),
                        other ? K3::Cell(k2, k2Row, u"Reason") : DmSchK2->GetReducLineDesc(id, u"Short"_s),
                        DmSchK2->GetReducTaxType(id), SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8),
-                       F1118::rjn(K3::Cell(k2, k2Row, source)),
-                       K3::OMark(soReduc, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soReduc, row, source)), QString::number(row)}
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soReduc, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -313,9 +315,9 @@ QString TFmSK3Taxes::GetListEntryRedeter(int row) const
     const QString country = K3::Cell(k2, k2Row, u"Country").trimmed();
     return QStringList{country.isEmpty() ? QString() : country + u'(' + CountryCodeToName(country) + u')',
                        K3::Cell(k2, k2Row, u"RelatedYear"), K3::Cell(k2, k2Row, u"TaxType"),
-                       K3::Cell(k2, k2Row, u"Category"), F1118::rjn(K3::Cell(k2, k2Row, source)),
-                       K3::OMark(soRedeter, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soRedeter, row, source)), QString::number(row)}
+                       K3::Cell(k2, k2Row, u"Category"),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soRedeter, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
