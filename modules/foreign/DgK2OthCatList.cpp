@@ -55,13 +55,10 @@ TFmDgK2OthCatList::TFmDgK2OthCatList(QWidget* parent) : TQoDialog(parent)
     lbOverride = findChild<QLabel*>(u"lbOverride"_s);
     for (const QString& line : OthCat_Lines)
         LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
-    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
-        heads->setFont(ls->font());
-        heads->setTextFormat(Qt::PlainText);
-        heads->setText(u"Ln"_s.leftJustified(OthCat_Stops[0]) +
-                       u"Description"_s.leftJustified(OthCat_Stops[1] - OthCat_Stops[0]) +
-                       u"Category"_s.leftJustified(OthCat_Stops[2] - OthCat_Stops[1]) + u"      Amount"_s);
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbHeads"_s), ls,
+                  u"Ln"_s.leftJustified(OthCat_Stops[0]) +
+                      u"Description"_s.leftJustified(OthCat_Stops[1] - OthCat_Stops[0]) +
+                      u"Category"_s.leftJustified(OthCat_Stops[2] - OthCat_Stops[1]) + u"      Amount"_s);
 }
 
 TFmDgK2OthCatList::~TFmDgK2OthCatList() = default;

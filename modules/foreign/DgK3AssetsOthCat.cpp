@@ -58,14 +58,10 @@ TFmDgK3AssetsOthCat::TFmDgK3AssetsOthCat(QWidget* parent) : TQoDialog(parent)
     lbOvr = findChild<QLabel*>(u"lbOvr"_s);
     for (const QString& line : K3OthCat_Lines)
         LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
-    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
-        const QList<int>& at = K3OthCat_Stops;
-        heads->setFont(ls->font());
-        heads->setTextFormat(Qt::PlainText);
-        heads->setText(u"Ln"_s.leftJustified(at[0]) + u"Description"_s.leftJustified(at[1] - at[0]) +
-                       u"Category"_s.leftJustified(at[2] - at[1]) + F1118::rjn(u"From K-2"_s) +
-                       QString().leftJustified(at[4] - at[2] - 12) + F1118::rjn(u"To SH"_s));
-    }
+    const QList<int>& at = K3OthCat_Stops;
+    K2::ListHeads(findChild<QLabel*>(u"lbHeads"_s), ls,
+                  u"Ln"_s.leftJustified(at[0]) + u"Description"_s.leftJustified(at[1] - at[0]) +
+                      u"Category"_s.leftJustified(at[2] - at[1]) + K3::ShareHeads(at[2], at[4]));
 }
 
 TFmDgK3AssetsOthCat::~TFmDgK3AssetsOthCat() = default;

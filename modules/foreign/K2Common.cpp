@@ -153,6 +153,16 @@ private:
 
 }  // namespace
 
+void ListHeads(QLabel* label, const TRkTabbedListBox* list, const QString& text)
+{
+    if (!label || !list)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(list->font());
+    if (!text.isEmpty())
+        label->setText(text);
+}
+
 void SortHeading(QLabel* head, const std::function<void()>& click)
 {
     if (!head)

@@ -79,6 +79,9 @@ void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& les
 // positive as the first comes before, with or after the second ("10" after
 // "9"; "6a" after "6").
 int SortLineIDbyLineNum(const QString& lineIdA, const QString& lineIdB);
+// A heading label over a tabbed list: plain text in the list's font, so
+// that its words stand over the columns; text, when given, put in.
+void ListHeads(QLabel* label, const TRkTabbedListBox* list, const QString& text = {});
 // A heading that sorts its list when clicked: the pointing-hand cursor, and
 // a left-button release on it runs click (and goes no further).
 void SortHeading(QLabel* head, const std::function<void()>& click);

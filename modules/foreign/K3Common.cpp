@@ -87,6 +87,11 @@ QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row, const
     return F1118::rjn(fromK2) + u'\t' + OMark(inner, row, overridden) + u'\t' + F1118::rjn(Cell(inner, row, toSH));
 }
 
+QString ShareHeads(int fromStop, int toStop)
+{
+    return F1118::rjn(u"From K-2"_s) + QString().leftJustified(toStop - fromStop - 12) + F1118::rjn(u"To SH"_s);
+}
+
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }
 
 void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount)

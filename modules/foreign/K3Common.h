@@ -71,6 +71,10 @@ QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts = {QStri
 QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row,
                      const QString& toSH = QStringLiteral("Amount"),
                      const QStringList& overridden = {QString()});
+// The headings over ShareColumns in a list whose K-2 amount starts at the
+// stop fromStop and the amount to the shareholder at toStop: "From K-2"
+// and "To SH" over their figures.
+QString ShareHeads(int fromStop, int toStop);
 // The category column of a K-2 income or deduction row as the K-3 lists show
 // it: a row the Form 1118 module filled in shows its Category as stored;
 // another its Category when set, else its sourcing ("Src by SH",

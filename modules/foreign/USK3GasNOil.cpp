@@ -155,10 +155,7 @@ TFmSK3GasNOil::TFmSK3GasNOil(QWidget* parent) : TFmK3Page(parent, u"TFmSK3GasNOi
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    if (auto* heads = findChild<QLabel*>(u"lbListHeads"_s)) {
-        heads->setTextFormat(Qt::PlainText);
-        heads->setFont(ls->font());
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeads"_s), ls);
     QList<TSEdit*> overrides;
     for (const TSK3GasLine& line : SK3Gas_Lines)
         if (line.Ovr)

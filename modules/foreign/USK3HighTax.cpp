@@ -104,11 +104,8 @@ TFmSK3HighTax::TFmSK3HighTax(QWidget* parent) : TFmK3Page(parent, u"TFmSK3HighTa
     }));
     FindFrameLabels();
     SchH::LineUpColumns(this, 12);
-    if (auto* headings = findChild<QLabel*>(u"lbListHeadings"_s)) {
-        headings->setTextFormat(Qt::PlainText);
-        headings->setFont(ls->font());
-        headings->setText(u"Regs / QBU Name"_s.leftJustified(SK3HighTax_Stops[1]) + u"Types of passive income"_s);
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeadings"_s), ls,
+                  u"Regs / QBU Name"_s.leftJustified(SK3HighTax_Stops[1]) + u"Types of passive income"_s);
     for (const TSK3HighTaxGroup& group : SK3HighTax_Groups())
         for (const TSK3HighTaxAmount& item : group.Amounts) {
             TAmountEdits edits{QString::fromUtf16(item.Name), findChild<TSEdit*>(QString::fromUtf16(item.K2)),

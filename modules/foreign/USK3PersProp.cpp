@@ -68,14 +68,10 @@ TFmSK3PersProp::TFmSK3PersProp(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Pers
         }),
     }));
     FindFrameLabels();
-    if (auto* headings = findChild<QLabel*>(u"lbListHeadings"_s)) {
-        headings->setTextFormat(Qt::PlainText);
-        headings->setFont(ls->font());
-        const QList<int>& at = SK3PersProp_Stops;
-        headings->setText(u"Property Description"_s.leftJustified(at[0]) + u"Country"_s.leftJustified(at[2] - at[0]) +
-                          F1118::rjn(u"From K-2"_s) + QString().leftJustified(at[4] - at[2] - 12) +
-                          F1118::rjn(u"To SH"_s));
-    }
+    const QList<int>& at = SK3PersProp_Stops;
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeadings"_s), ls,
+                  u"Property Description"_s.leftJustified(at[0]) + u"Country"_s.leftJustified(at[2] - at[0]) +
+                      K3::ShareHeads(at[2], at[4]));
 }
 
 TFmSK3PersProp::~TFmSK3PersProp() = default;

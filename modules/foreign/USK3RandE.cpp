@@ -83,10 +83,7 @@ TFmSK3RandE::TFmSK3RandE(QWidget* parent) : TFmK3Page(parent, u"TFmSK3RandE"_s, 
     lbSICandProduct = label(u"lbSICandProduct");
     lbSICandProduct2 = label(u"lbSICandProduct2");
     for (const char16_t* name : {u"lbHeadsRcpts", u"lbHeadsRandE"})
-        if (QLabel* headings = label(name)) {
-            headings->setTextFormat(Qt::PlainText);
-            headings->setFont(lsRcpts->font());
-        }
+        K2::ListHeads(label(name), lsRcpts);
     // The SIC, product line and row the lines carry are not for scrolling to.
     for (TRkTabbedListBox* list : {lsRcpts, lsRandE})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -98,10 +98,7 @@ TFmSK3Splitter::TFmSK3Splitter(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Spli
     lbSHPctSus = label(u"lbSHPctSus");
     lbSHPctUn = label(u"lbSHPctUn");
     for (const char16_t* name : {u"lbHeadsSus", u"lbHeadsUn"})
-        if (QLabel* headings = label(name)) {
-            headings->setTextFormat(Qt::PlainText);
-            headings->setFont(lsSus->font());
-        }
+        K2::ListHeads(label(name), lsSus);
     OverrideEdits({edSusOvr}, [this] { UpdateListItemSus(); });
     OverrideEdits({edUnOvr}, [this] { UpdateListItemUn(); });
 }

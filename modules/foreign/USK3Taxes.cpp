@@ -159,10 +159,7 @@ TFmSK3Taxes::TFmSK3Taxes(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Taxes"_s, 
     lbSHPctRedeter = label(u"lbSHPctRedeter");
     lbReasonCaption = label(u"lbReasonCaption");
     for (const char16_t* name : {u"lbHeadsPart1", u"lbHeadsTax", u"lbHeadsReduc", u"lbHeadsRedeter"})
-        if (QLabel* heads = label(name)) {
-            heads->setTextFormat(Qt::PlainText);
-            heads->setFont(lsPart1->font());
-        }
+        K2::ListHeads(label(name), lsPart1);
     if (cbContested)
         cbContested->SetReadOnly(true);
     for (TQoComboBox* chooser : {cmSrcTax, cmSrcReduc, cmSrcRedeter}) {
