@@ -7,6 +7,7 @@
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/fedforms/pages/PageBed_fixture.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "modules/foreign/U1118Frame.h"
 
 #include <QLabel>
@@ -105,4 +106,40 @@ protected:
 
 private:
     TQoformInfo* TDmSchK3::*FPage;
+};
+
+// A K-3 page test on the demo K-2 (BedK2::FillDemoK2) and the two
+// partners, the first current: Turn() turns to the page from its K-2 page
+// as the side list does. No message may come up unasked.
+template <class TPage>
+class TK3DemoPageTest : public ::testing::Test {
+protected:
+    TK3DemoPageTest(TQoformInfo* TDmSchK2::*k2Page, TQoformInfo* TDmSchK3::*k3Page) : FK2Page(k2Page), FK3Page(k3Page)
+    {
+    }
+    void SetUp() override
+    {
+        BedK2::FillDemoK2();
+        Partners = BedK2::AddTwoPartners();
+        Turn();
+    }
+    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
+
+    void Turn()
+    {
+        Bed.TurnTo(FK2Page);
+        Page = dynamic_cast<TPage*>(Bed.TurnTo(FK3Page));
+        ASSERT_NE(Page, nullptr);
+    }
+    // The "Show lines" box of that caption checked or unchecked.
+    void Check(const QString& caption, bool checked) { BedK2::SetLineBox(Bed, caption, checked); }
+
+    TK2Bed Bed;
+    QStringList Partners;
+    TPage* Page = nullptr;
+    TMessageRecorder Unexpected;
+
+private:
+    TQoformInfo* TDmSchK2::*FK2Page;
+    TQoformInfo* TDmSchK3::*FK3Page;
 };

@@ -21,28 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SK3DeducsPage : public ::testing::Test {
+class SK3DeducsPage : public TK3DemoPageTest<TFmSK3Deducs> {
 protected:
-    void SetUp() override
-    {
-        BedK2::FillDemoK2();
-        Partners = BedK2::AddTwoPartners();
-        Turn();
-    }
-
-    void Turn()
-    {
-        Bed.TurnTo(&TDmSchK2::InputK2Deducs);
-        Page = dynamic_cast<TFmSK3Deducs*>(Bed.TurnTo(&TDmSchK3::InputK3Deducs));
-        ASSERT_NE(Page, nullptr);
-    }
+    SK3DeducsPage() : TK3DemoPageTest(&TDmSchK2::InputK2Deducs, &TDmSchK3::InputK3Deducs) {}
 
     // The shown columns of each entry.
     QStringList Deduc() const { return BedK2::EntriesShown(Page->lsDeduc, 6); }
     QStringList RandE() const { return BedK2::EntriesShown(Page->lsRandE, 5); }
     QStringList Other() const { return BedK2::EntriesShown(Page->lsOther, 5); }
     static QString Selected(TRkTabbedListBox* list, int shownFields) { return BedK2::SelectedShown(list, shownFields); }
-    void Check(const QString& caption, bool checked) { BedK2::SetLineBox(Bed, caption, checked); }
     // Every override the partner has in the three sections.
     static QStringList Overrides(const QString& shID)
     {
@@ -60,12 +47,6 @@ protected:
         }
         return found;
     }
-
-    TK2Bed Bed;
-    QStringList Partners;
-    TFmSK3Deducs* Page = nullptr;
-    TMessageRecorder Unexpected;
-    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
 };
 
 }  // namespace

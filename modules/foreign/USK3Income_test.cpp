@@ -24,21 +24,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SK3IncomePage : public ::testing::Test {
+class SK3IncomePage : public TK3DemoPageTest<TFmSK3Income> {
 protected:
-    void SetUp() override
-    {
-        BedK2::FillDemoK2();
-        Partners = BedK2::AddTwoPartners();
-        Turn();
-    }
-
-    void Turn()
-    {
-        Bed.TurnTo(&TDmSchK2::InputK2Income);
-        Page = dynamic_cast<TFmSK3Income*>(Bed.TurnTo(&TDmSchK3::InputK3Income));
-        ASSERT_NE(Page, nullptr);
-    }
+    SK3IncomePage() : TK3DemoPageTest(&TDmSchK2::InputK2Income, &TDmSchK3::InputK3Income) {}
 
     // The shown columns of each entry; the row index and the stored code
     // left out.
@@ -55,7 +43,6 @@ protected:
         ADD_FAILURE() << "no entry " << start.toStdString();
         return -1;
     }
-    void Check(const QString& caption, bool checked) { BedK2::SetLineBox(Bed, caption, checked); }
     // Every override of the partner's rows in one section, by K-2 ID.
     static QStringList Overrides(TCalcSchedule* outer, const QString& shID)
     {
@@ -67,12 +54,6 @@ protected:
                 found << K3::Cell(inner, row, u"K2ID") + u'=' + ovr;
         return found;
     }
-
-    TK2Bed Bed;
-    QStringList Partners;
-    TFmSK3Income* Page = nullptr;
-    TMessageRecorder Unexpected;
-    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
 };
 
 }  // namespace
