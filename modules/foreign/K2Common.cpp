@@ -282,6 +282,32 @@ int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line
     return row;
 }
 
+bool TAssetLine::IsSum() const { return QStringView(ID) == u"Apportion"; }
+
+bool TAssetLine::IsLine2() const { return QStringView(ID) == u"Sec734"; }
+
+const std::vector<TAssetLine>& AssetLines()
+{
+    static const std::vector<TAssetLine> lines = {
+        {u"1", u"Total average value of assets", u"AvgValue", u"Avg"},
+        {u"2", u"Sections 734(b) and 743(b) adjustment to assets - average value", u"Sec734", u"734"},
+        {u"3", u"Assets attracting directly allocable interest expense under Regulations section 1.861-10(e)",
+         u"Assets10e", u"10e"},
+        {u"4", u"Other assets attracting directly allocable interest expense under Regulations section 1.861.10T",
+         u"Assets10T", u"10T"},
+        {u"5", u"Assets excluded from apportionment formula", u"Excluded", u"Excl"},
+        {u"6a", u"Total assets used for apportionment  (Line 1 minus the sum of lines 3, 4, and 5)", u"Apportion",
+         u"Sum"},
+        {u"6b", u"Assets attracting business interest expense", u"BusExp", u"Bus"},
+        {u"6c", u"Assets attracting investment interest expense", u"InvExp", u"Inv"},
+        {u"6d", u"Assets attracting passive activity expense", u"Passive", u"Pas"},
+        {u"7", u"Basis in stock of 10%-owned noncontrolled foreign corporations (see attachment)", u"Stock10",
+         u"Stk"},
+        {u"8", u"Basis in stock of CFCs (see attachment)", u"CFC", u"CFC"},
+    };
+    return lines;
+}
+
 QString GridLineDescriptions(const TclcK2Grid& grid)
 {
     QStringList lines;

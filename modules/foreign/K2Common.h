@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class TCalcElement;
@@ -85,6 +86,20 @@ void ListHeads(QLabel* label, const TRkTabbedListBox* list, const QString& text 
 // A heading that sorts its list when clicked: the pointing-hand cursor, and
 // a left-button release on it runs click (and goes no further).
 void SortHeading(QLabel* head, const std::function<void()>& click);
+
+// ---- the lines of the asset grid, as the K-2 assets page and the K-3
+// shares of it lay them out
+struct TAssetLine {
+    const char16_t* Number;
+    const char16_t* Caption;  // line 2's is the client type's (page turn)
+    const char16_t* ID;       // the K-2 module's LineID
+    const char16_t* Part;     // of its edits' names: "ed" + Part + column
+    // Line 6a, figured from lines 1, 3, 4 and 5.
+    bool IsSum() const;
+    // The 734(b) and 743(b) adjustments, a partnership's only.
+    bool IsLine2() const;
+};
+const std::vector<TAssetLine>& AssetLines();
 
 // ---- a new line row
 struct TNewLine {
