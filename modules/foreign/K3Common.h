@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -122,9 +123,9 @@ protected:
     void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
                          bool withAt = true);
     // The exit of an override edit: K3::WriteOverride, the K-3 module
-    // recalculated, then
-    // update() rebuilds the list entry so that its "O" and its amount to the
-    // shareholder show the new state. Emptying the edit clears the override.
+    // recalculated, then update() rebuilds the list entry so that its "O"
+    // and its amount to the shareholder show the new state. Emptying the
+    // edit clears the override.
     void OverrideExit(TSEdit* edit, const std::function<void()>& update);
     // OverrideExit for every edit named.
     void OverrideEdits(std::initializer_list<TSEdit*> edits, const std::function<void()>& update);
