@@ -7,7 +7,6 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
-#include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/U1118Frame.h"
 
 #include <QAbstractButton>
@@ -56,13 +55,10 @@ TFmDgK2OthCatList::TFmDgK2OthCatList(QWidget* parent) : TQoDialog(parent)
     lbOverride = findChild<QLabel*>(u"lbOverride"_s);
     for (const QString& line : OthCat_Lines)
         LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
-    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
-        heads->setFont(ls->font());
-        heads->setTextFormat(Qt::PlainText);
-        heads->setText(u"Ln"_s.leftJustified(OthCat_Stops[0]) +
-                       u"Description"_s.leftJustified(OthCat_Stops[1] - OthCat_Stops[0]) +
-                       u"Category"_s.leftJustified(OthCat_Stops[2] - OthCat_Stops[1]) + u"      Amount"_s);
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbHeads"_s), ls,
+                  u"Ln"_s.leftJustified(OthCat_Stops[0]) +
+                      u"Description"_s.leftJustified(OthCat_Stops[1] - OthCat_Stops[0]) +
+                      u"Category"_s.leftJustified(OthCat_Stops[2] - OthCat_Stops[1]) + u"      Amount"_s);
 }
 
 TFmDgK2OthCatList::~TFmDgK2OthCatList() = default;
@@ -125,21 +121,15 @@ void TFmDgK2OthCatList::QoDialogShow()
 
 QString TFmDgK2OthCatList::GetLineDescriptions() const
 {
-    TclcK2Grid* calculator = Calculator("GetLineDescriptions");
-    QStringList lines;
-    for (const QString& id : calculator->LineIDs()) {
-        const QString number = calculator->GetLineNumber(id);
-        lines << number + u"\t"_s + id + u"\t"_s + calculator->GetLineDescription(number);
-    }
-    return lines.join(u'\n');
+    return K2::GridLineDescriptions(*Calculator("GetLineDescriptions"));
 }
 
-QString TFmDgK2OthCatList::GetListEntry(int row) const
+QString TFmDgK2OthCatList::GetListEntry(int row, const K2::TOthCatLine& line) const
 {
     Calculator("GetListEntry");
-    return FThisLineNum + u"\t"_s + FThisLineDesc.left(OthCat_DescWidth) + u"\t"_s +
+    return line.Number + u"\t"_s + line.Description.left(OthCat_DescWidth) + u"\t"_s +
            soThis->GetSchItem(row, u"Category")->Text() + u"\t"_s +
-           F1118::rjn(soThis->GetSchItem(row, u"Amount")->Text()) + u"\t"_s + FLineAndDesc + u"\t"_s +
+           F1118::rjn(soThis->GetSchItem(row, u"Amount")->Text()) + u"\t"_s + line.LineAndDesc + u"\t"_s +
            QString::number(row);
 }
 
@@ -147,23 +137,14 @@ void TFmDgK2OthCatList::FillListBox()
 {
     TclcK2Grid* calculator = Calculator("GetLineDescriptions");
     ls->clear();
-    for (const QString& line : GetLineDescriptions().split(u'\n')) {
-        const QStringList fields = line.split(u'\t');
-        FThisLineNum = fields.value(0);
-        FThisLineDesc = fields.value(2);
-        FLineAndDesc = FThisLineNum + u". "_s + FThisLineDesc;
-        if (!LineList.isEmpty() && !LineList.contains(u"$"_s + FThisLineNum + u"$"_s))
-            continue;
-        for (int row = 0; row < soThis->RowCount(); ++row) {
-            if (soThis->GetSchItem(row, u"LineID")->Text() != fields.value(1) ||
-                !calculator->IsOtherCategory(soThis->GetSchItem(row, u"Category")->Text()))
-                continue;
-            ls->addItem(GetListEntry(row));
-            // Only a line's first entry shows its number and description.
-            FThisLineNum.clear();
-            FThisLineDesc.clear();
-        }
-    }
+    const QStringList entries = K2::OtherCategoryEntries(
+        *calculator, LineList, soThis->RowCount(),
+        [this](int row) {
+            return std::pair{soThis->GetSchItem(row, u"LineID")->Text(), soThis->GetSchItem(row, u"Category")->Text()};
+        },
+        [this](int row, const K2::TOthCatLine& line) { return GetListEntry(row, line); });
+    for (const QString& entry : entries)
+        ls->addItem(entry);
 }
 
 int TFmDgK2OthCatList::GetActiveRec() const
@@ -210,10 +191,7 @@ void TFmDgK2OthCatList::EnableEdits()
     F1118::EnableDetail({edOvr}, true);
     const QString line = ls->GetField(item, 4);
     lbLineDesc->setText(line);
-    const QString category = ls->GetField(item, 2);
-    const int open = category.indexOf(u'(');
-    if (open >= 0)
-        lbCategory->setText(category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s);
+    lbCategory->setText(K2::OthCatShown(ls->GetField(item, 2)));
     if (ThisID == u"Assets"_s) {
         // Line 6a is figured from lines 1, 3, 4 and 5: its total only is shown.
         const bool total = line.startsWith(u"6a"_s);
@@ -239,26 +217,12 @@ void TFmDgK2OthCatList::UpdateListItem()
         return;
     // The entry keeps its own line number and description: only a line's
     // first entry shows them.
-    FThisLineNum = ls->GetField(item, 0);
-    FThisLineDesc = ls->GetField(item, 1);
-    FLineAndDesc = ls->GetField(item, 4);
-    const QString entry = GetListEntry(row);
-    F1118::SetEntry(ls, item, entry);
+    F1118::SetEntry(ls, item, GetListEntry(row, K2::OthCatLineOfEntry(ls, item, 4)));
 }
 
 void TFmDgK2OthCatList::RestrictList(TQoCheckBox* box)
 {
-    const QString caption = box->text();
-    if (box->isChecked()) {
-        if (LineList.isEmpty())
-            LineList = u"$"_s;
-        if (!LineList.contains(u"$"_s + caption + u"$"_s))
-            LineList += caption + u"$"_s;
-    } else {
-        LineList.replace(u"$"_s + caption + u"$"_s, u"$"_s);
-        if (LineList == u"$"_s)
-            LineList.clear();
-    }
+    LineList = K2::RestrictLines(LineList, box->text(), box->isChecked());
 }
 
 void TFmDgK2OthCatList::cbLineClick(TQoCheckBox* box)

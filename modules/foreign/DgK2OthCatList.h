@@ -6,6 +6,7 @@
 // ("Assets", "FDII" or "OthTax") and the line it wants shown.
 
 #include "host/runtime/forms/Dialogs.h"
+#include "modules/foreign/K2Common.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +30,8 @@ public:
     void bbAllClick();
 
     void FillListBox();
-    QString GetListEntry(int row) const;
+    // The entry of a row of the line.
+    QString GetListEntry(int row, const K2::TOthCatLine& line) const;
     // Per line in the calculator's order: number, identifier and
     // description, tab-separated, one line each.
     QString GetLineDescriptions() const;
@@ -58,6 +60,4 @@ private:
     TclcK2Grid* Calculator(const char* where) const;
     // The path of the table for ThisID, empty for none.
     QString TablePath() const;
-
-    QString FLineAndDesc, FThisLineNum, FThisLineDesc;
 };

@@ -6,7 +6,6 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
-#include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/K3Common.h"
 
 #include <QAbstractButton>
@@ -41,8 +40,7 @@ TFmDgK3AssetsOthCat::TFmDgK3AssetsOthCat(QWidget* parent) : TQoDialog(parent)
     BuildPage(this, Page(QString(), {
         Section(QString(), {
             Row(u"Show lines:"_s, std::move(boxes)),
-            Row({Label(u"lbSH"_s, u"Shareholder Name"_s).To(&lbSH),
-                 Label(u"lbSHPct"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPct)}),
+            K3::ShareholderRow({}, &lbSH, &lbSHPct, u"Shareholder Name"_s),
             Note(QString(), u"lbHeads"_s),
             Row({List(u"ls"_s, K3OthCat_Stops).Rows(12).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
@@ -60,14 +58,10 @@ TFmDgK3AssetsOthCat::TFmDgK3AssetsOthCat(QWidget* parent) : TQoDialog(parent)
     lbOvr = findChild<QLabel*>(u"lbOvr"_s);
     for (const QString& line : K3OthCat_Lines)
         LineBoxes.append(findChild<TQoCheckBox*>(u"cb"_s + line));
-    if (auto* heads = findChild<QLabel*>(u"lbHeads"_s)) {
-        const QList<int>& at = K3OthCat_Stops;
-        heads->setFont(ls->font());
-        heads->setTextFormat(Qt::PlainText);
-        heads->setText(u"Ln"_s.leftJustified(at[0]) + u"Description"_s.leftJustified(at[1] - at[0]) +
-                       u"Category"_s.leftJustified(at[2] - at[1]) + F1118::rjn(u"From K-2"_s) +
-                       QString().leftJustified(at[4] - at[2] - 12) + F1118::rjn(u"To SH"_s));
-    }
+    const QList<int>& at = K3OthCat_Stops;
+    K2::ListHeads(findChild<QLabel*>(u"lbHeads"_s), ls,
+                  u"Ln"_s.leftJustified(at[0]) + u"Description"_s.leftJustified(at[1] - at[0]) +
+                      u"Category"_s.leftJustified(at[2] - at[1]) + K3::ShareHeads(at[2], at[4]));
 }
 
 TFmDgK3AssetsOthCat::~TFmDgK3AssetsOthCat() = default;
@@ -81,19 +75,8 @@ void TFmDgK3AssetsOthCat::QoDialogCreate()
 
 void TFmDgK3AssetsOthCat::QoDialogShow()
 {
-    QString name;
-    QString percentage;
-    if (DmSchK3) {
-        TSHIntf& shareholder = *DmSchK3->SHIntf;
-        shareholder.SetSHID(K3::CurrentSHID());
-        name = shareholder.GetSHName();
-        if (const QString pct = shareholder.GetdeSHPct()->Text().trimmed(); !pct.isEmpty())
-            percentage = u"@"_s + pct + u"%"_s;
-    }
-    lbSH->setText(name);
-    lbSHPct->setText(percentage);
-    const int shRow = DmSchK3 ? K3::SHRow(DmSchK3->soK3Assets) : -1;
-    soThis = shRow < 0 ? nullptr : DmSchK3->GetsoSHAssets(shRow);
+    K3::ShowShareholder({lbSH}, {lbSHPct});
+    soThis = K3::SHTable(&TDmSchK3::soK3Assets, &TDmSchK3::GetsoSHAssets);
     LineList = u"$"_s + ThisLine + u"$"_s;
     for (TQoCheckBox* box : LineBoxes) {
         if (box->text() == ThisLine) {
@@ -129,19 +112,6 @@ void TFmDgK3AssetsOthCat::bbCloseClick()
     Close();
 }
 
-QString TFmDgK3AssetsOthCat::GetLineDescriptions()
-{
-    if (!DmSchK2)
-        return {};
-    const TclcK2Assets& assets = *DmSchK2->clcAssets;
-    QStringList lines;
-    for (const QString& id : TclcK2Assets::K2_LineID) {
-        const QString number = assets.GetLineNumber(id);
-        lines << number + u"\t"_s + id + u"\t"_s + assets.GetLineDescription(number);
-    }
-    return lines.join(u'\n');
-}
-
 int TFmDgK3AssetsOthCat::GetK2Info(int row, QString* k2ID) const
 {
     if (k2ID)
@@ -149,14 +119,14 @@ int TFmDgK3AssetsOthCat::GetK2Info(int row, QString* k2ID) const
     return K3::K2Row(DmSchK2 ? DmSchK2->soK2Assets : nullptr, soThis, row);
 }
 
-QString TFmDgK3AssetsOthCat::GetListEntry(int row) const
+QString TFmDgK3AssetsOthCat::GetListEntry(int row, const K2::TOthCatLine& line) const
 {
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Assets : nullptr;
     const int k2Row = GetK2Info(row);
-    return FThisLineNum + u"\t"_s + FThisLineDesc.left(K3OthCat_DescWidth) + u"\t"_s +
-           K3::Cell(k2, k2Row, u"Category") + u"\t"_s + F1118::rjn(K3::Cell(k2, k2Row, u"Amount")) + u"\t"_s +
-           K3::OMark(soThis, row) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, u"Amount")) + u"\t"_s +
-           FLineAndDesc + u"\t"_s + QString::number(row);
+    return line.Number + u"\t"_s + line.Description.left(K3OthCat_DescWidth) + u"\t"_s +
+           K3::Cell(k2, k2Row, u"Category") + u"\t"_s + K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), soThis, row) +
+           u"\t"_s +
+           line.LineAndDesc + u"\t"_s + QString::number(row);
 }
 
 void TFmDgK3AssetsOthCat::FillListBox()
@@ -164,24 +134,15 @@ void TFmDgK3AssetsOthCat::FillListBox()
     QStringList entries;
     if (soThis && DmSchK2) {
         TCalcSchedule* k2 = DmSchK2->soK2Assets;
-        for (const QString& line : GetLineDescriptions().split(u'\n')) {
-            const QStringList fields = line.split(u'\t');
-            FThisLineNum = fields.value(0);
-            FThisLineDesc = fields.value(2);
-            FLineAndDesc = FThisLineNum + u". "_s + FThisLineDesc;
-            if (!LineList.isEmpty() && !K2::InDollarList(LineList, FThisLineNum))
-                continue;
-            for (int row = 0; row < soThis->RowCount(); ++row) {
+        // A share whose K-2 row is gone is not listed.
+        entries = K2::OtherCategoryEntries(
+            *DmSchK2->clcAssets, LineList, soThis->RowCount(),
+            [this, k2](int row) {
                 const int k2Row = GetK2Info(row);
-                if (k2Row < 0 || K3::Cell(k2, k2Row, u"LineID") != fields.value(1) ||
-                    !DmSchK2->clcAssets->IsOtherCategory(K3::Cell(k2, k2Row, u"Category")))
-                    continue;
-                entries << GetListEntry(row);
-                // Only a line's first entry shows its number and description.
-                FThisLineNum.clear();
-                FThisLineDesc.clear();
-            }
-        }
+                return k2Row < 0 ? std::pair<QString, QString>()
+                                 : std::pair{K3::Cell(k2, k2Row, u"LineID"), K3::Cell(k2, k2Row, u"Category")};
+            },
+            [this](int row, const K2::TOthCatLine& line) { return GetListEntry(row, line); });
     }
     const QSignalBlocker quiet(ls);
     ls->SetLines(entries);
@@ -227,9 +188,7 @@ void TFmDgK3AssetsOthCat::EnableEdits()
     }
     const QString line = ls->GetField(item, 6);
     lbLineDesc->setText(line);
-    const QString category = ls->GetField(item, 2);
-    if (const int open = category.indexOf(u'('); open >= 0)
-        lbCategory->setText(category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s);
+    lbCategory->setText(K2::OthCatShown(ls->GetField(item, 2)));
     const bool total = line.startsWith(u"6a"_s);
     // The calculated share stays read-only on every line: the next
     // calculation would overwrite anything typed into it.
@@ -245,9 +204,7 @@ void TFmDgK3AssetsOthCat::EnableEdits()
 
 void TFmDgK3AssetsOthCat::edExit(TSEdit* edit)
 {
-    // Written also when unchanged, so the shares are worked out again either way.
-    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
-        element->SetText(edit->EntryText());
+    K3::WriteOverride(edit);
     QoDialogRecalculate(edit);
     ForceUpdate();
     UpdateListItem();
@@ -261,10 +218,8 @@ void TFmDgK3AssetsOthCat::UpdateListItem()
         return;
     // The entry keeps its own line number and description: only a line's
     // first entry shows them.
-    FThisLineNum = ls->GetField(item, 0);
-    FThisLineDesc = ls->GetField(item, 1);
-    FLineAndDesc = ls->GetField(item, 6);
-    if (const QString entry = GetListEntry(row); ls->item(item)->text() != entry)
+    const QString entry = GetListEntry(row, K2::OthCatLineOfEntry(ls, item, 6));
+    if (ls->item(item)->text() != entry)
         F1118::SetEntry(ls, item, entry);
 }
 

@@ -7,6 +7,7 @@
 // as soon as its edit is left: closing the dialog keeps everything.
 
 #include "host/runtime/forms/Dialogs.h"
+#include "modules/foreign/K2Common.h"
 
 #include <QList>
 #include <QString>
@@ -30,11 +31,9 @@ public:
     void lsClick();
     void edExit(TSEdit* edit);
 
-    // Per line in the K-2 asset grid's order: number, identifier and
-    // description, tab-separated, one line each.
-    static QString GetLineDescriptions();
     void FillListBox();
-    QString GetListEntry(int row) const;
+    // The entry of a share row of the line.
+    QString GetListEntry(int row, const K2::TOthCatLine& line) const;
     // The shareholder's row of the selected entry, -1 with none.
     int GetActiveRec() const;
     // The K-2 asset row a share row shares, -1 when it is gone.
@@ -57,7 +56,4 @@ public:
     QLabel *lbSH = nullptr, *lbSHPct = nullptr, *lbLineDesc = nullptr, *lbCategory = nullptr;
     QLabel *lbOverride = nullptr, *lbOvr = nullptr;
     QList<TQoCheckBox*> LineBoxes;
-
-private:
-    QString FThisLineNum, FThisLineDesc, FLineAndDesc;
 };

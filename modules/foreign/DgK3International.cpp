@@ -153,11 +153,10 @@ TFmDgK3International::TFmDgK3International(QWidget* parent) : TQoDialog(parent)
     edClc->setStyleSheet(u"color: navy;"_s);
     for (QLabel* warning : {lbOnly1, lbOnly2})
         warning->setStyleSheet(u"color: maroon;"_s);
-    lbHeads->setFont(ls->font());
-    lbHeads->setTextFormat(Qt::PlainText);
-    lbHeads->setText(QString(K3Intl_Stops[0], u' ') + u"Applicable\n"_s + u"Note description"_s.leftJustified(43) +
-                     u"Note"_s.leftJustified(5) + u"From K-2"_s.rightJustified(12) + QString(13, u' ') +
-                     u"To SH"_s.rightJustified(12));
+    K2::ListHeads(lbHeads, ls,
+                  QString(K3Intl_Stops[0], u' ') + u"Applicable\n"_s + u"Note description"_s.leftJustified(43) +
+                      u"Note"_s.leftJustified(5) + u"From K-2"_s.rightJustified(12) + QString(13, u' ') +
+                      u"To SH"_s.rightJustified(12));
 }
 
 TFmDgK3International::~TFmDgK3International() = default;
@@ -195,8 +194,7 @@ void TFmDgK3International::QoDialogShow()
     // No choice made yet is K-2 mode: the box says so.
     if (!GetUseK3Notes() && !cbK2->isChecked())
         cbK2->SetChecked(true);
-    lbSH->setText(DmSchK3->SHIntf->GetSHName());
-    lbSHPct->setText(Pct().isEmpty() ? QString() : u"@"_s + Pct() + u'%');
+    K3::ShowShareholder({lbSH}, {lbSHPct});
     RebuildScreen();
 }
 

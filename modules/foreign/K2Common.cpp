@@ -5,10 +5,13 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/DgK2NewRec.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -62,6 +65,11 @@ QString CountryShown(const QString& codeOrCountry)
 
 QString CategoryShown(const TCalcSchedule* table, int row)
 {
+    return CategoryShown(table, row, ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s));
+}
+
+QString CategoryShown(const TCalcSchedule* table, int row, const QString& sourcedByOwners)
+{
     if (!table || row < 0 || row >= table->RowCount())
         return {};
     const QString category = Cell(table, row, u"Category");
@@ -71,7 +79,7 @@ QString CategoryShown(const TCalcSchedule* table, int row)
     if (source == u"U.S. source"_s)
         return u"U.S. srcd"_s;
     if (source == u"Sourced by SH"_s)
-        return ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s);
+        return sourcedByOwners;
     return {};
 }
 
@@ -123,6 +131,48 @@ int SelectedRowOfEntry(const TRkTabbedListBox* list) { return RowOfEntry(list, F
 
 namespace {
 
+class K2Common_HeadingClick : public QObject {
+public:
+    K2Common_HeadingClick(QLabel* head, std::function<void()> click) : QObject(head), FClick(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (FClick)
+                FClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FClick;
+};
+
+}  // namespace
+
+void ListHeads(QLabel* label, const TRkTabbedListBox* list, const QString& text)
+{
+    if (!label || !list)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(list->font());
+    if (!text.isEmpty())
+        label->setText(text);
+}
+
+void SortHeading(QLabel* head, const std::function<void()>& click)
+{
+    if (!head)
+        return;
+    head->setCursor(Qt::PointingHandCursor);
+    head->installEventFilter(new K2Common_HeadingClick(head, click));
+}
+
+namespace {
+
 void K2Select(TRkTabbedListBox* list, int entry)
 {
     {
@@ -156,6 +206,15 @@ void SelectAfterDelete(TRkTabbedListBox* list, int position)
     if (!list)
         return;
     K2Select(list, list->count() == 0 ? -1 : std::min(position, list->count() - 1));
+}
+
+void UpdateSelectedEntry(TRkTabbedListBox* list, const TCalcSchedule* table,
+                         const std::function<QString(int row)>& entry)
+{
+    const int item = F1118::SelectedRow(list);
+    const int row = RowOfEntry(list, item);
+    if (row >= 0 && table && row < table->RowCount())
+        F1118::SetEntry(list, item, entry(row));
 }
 
 void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& less)
@@ -223,6 +282,80 @@ int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line
     return row;
 }
 
+bool TAssetLine::IsSum() const { return QStringView(ID) == u"Apportion"; }
+
+bool TAssetLine::IsLine2() const { return QStringView(ID) == u"Sec734"; }
+
+const std::vector<TAssetLine>& AssetLines()
+{
+    static const std::vector<TAssetLine> lines = {
+        {u"1", u"Total average value of assets", u"AvgValue", u"Avg"},
+        {u"2", u"Sections 734(b) and 743(b) adjustment to assets - average value", u"Sec734", u"734"},
+        {u"3", u"Assets attracting directly allocable interest expense under Regulations section 1.861-10(e)",
+         u"Assets10e", u"10e"},
+        {u"4", u"Other assets attracting directly allocable interest expense under Regulations section 1.861.10T",
+         u"Assets10T", u"10T"},
+        {u"5", u"Assets excluded from apportionment formula", u"Excluded", u"Excl"},
+        {u"6a", u"Total assets used for apportionment  (Line 1 minus the sum of lines 3, 4, and 5)", u"Apportion",
+         u"Sum"},
+        {u"6b", u"Assets attracting business interest expense", u"BusExp", u"Bus"},
+        {u"6c", u"Assets attracting investment interest expense", u"InvExp", u"Inv"},
+        {u"6d", u"Assets attracting passive activity expense", u"Passive", u"Pas"},
+        {u"7", u"Basis in stock of 10%-owned noncontrolled foreign corporations (see attachment)", u"Stock10",
+         u"Stk"},
+        {u"8", u"Basis in stock of CFCs (see attachment)", u"CFC", u"CFC"},
+    };
+    return lines;
+}
+
+QString GridLineDescriptions(const TclcK2Grid& grid)
+{
+    QStringList lines;
+    for (const QString& id : grid.LineIDs()) {
+        const QString number = grid.GetLineNumber(id);
+        lines << number + u"\t"_s + id + u"\t"_s + grid.GetLineDescription(number);
+    }
+    return lines.join(u'\n');
+}
+
+QStringList OtherCategoryEntries(const TclcK2Grid& grid, const QString& lineList, int rows,
+                                 const std::function<std::pair<QString, QString>(int row)>& lineAndCategory,
+                                 const std::function<QString(int row, const TOthCatLine& line)>& entry)
+{
+    QStringList entries;
+    for (const QString& id : grid.LineIDs()) {
+        TOthCatLine line;
+        line.Number = grid.GetLineNumber(id);
+        line.Description = grid.GetLineDescription(line.Number);
+        line.LineAndDesc = line.Number + u". "_s + line.Description;
+        if (!lineList.isEmpty() && !InDollarList(lineList, line.Number))
+            continue;
+        for (int row = 0; row < rows; ++row) {
+            const auto [lineID, category] = lineAndCategory(row);
+            if (lineID.isEmpty() || lineID != id || !grid.IsOtherCategory(category))
+                continue;
+            entries << entry(row, line);
+            // Only a line's first entry shows its number and description.
+            line.Number.clear();
+            line.Description.clear();
+        }
+    }
+    return entries;
+}
+
+TOthCatLine OthCatLineOfEntry(const TRkTabbedListBox* list, int entry, int lineAndDescField)
+{
+    return {list->GetField(entry, 0), list->GetField(entry, 1), list->GetField(entry, lineAndDescField)};
+}
+
+QString OthCatShown(const QString& category)
+{
+    const int open = category.indexOf(u'(');
+    if (open < 0)
+        return {};
+    return category.left(open + 1) + CountryCodeToName(category.mid(open + 1, 2)) + u")"_s;
+}
+
 }  // namespace K2
 
 void TFmK2Page::Recalculate(QObject* sender)
@@ -244,4 +377,19 @@ void TFmK2Page::ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, con
                                const std::function<void(bool selected)>& enable)
 {
     RowClick(K2::SelectedRowOfEntry(list), table, bind, enable);
+}
+
+bool TFmK2Page::FinishEntry(TSEdit* edit)
+{
+    if (!edit || !edit->hasFocus())
+        return true;
+    try {
+        edit->MakeExit();
+    } catch (const EAbort&) {
+        return false;
+    } catch (const Exception& e) {
+        ShowEntryMessage(edit, e.Message());
+        return false;
+    }
+    return true;
 }

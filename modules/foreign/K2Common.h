@@ -13,11 +13,14 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class TCalcElement;
 class TCalcSchedule;
+class TclcK2Grid;
 class TRkTabbedListBox;
+class TSEdit;
 
 namespace K2 {
 
@@ -38,6 +41,9 @@ QString CountryShown(const QString& codeOrCountry);
 // Category as stored; another its Category when set, else its sourcing
 // ("U.S. srcd", "Src by SH" for an S corporation, "Ptnr srcd" otherwise).
 QString CategoryShown(const TCalcSchedule* table, int row);
+// The same with the owners' own sourcing worded so ("Src by SH" on the
+// K-3, whatever the client type).
+QString CategoryShown(const TCalcSchedule* table, int row, const QString& sourcedByOwners);
 // "U.S. source" and "Sourced by SH" are sourcing methods, kept in OtherFld;
 // anything else chosen is a category.
 bool IsSourcingMethod(const QString& categoryOrSource);
@@ -61,6 +67,10 @@ void SelectShownRow(TRkTabbedListBox* list, TCalcSchedule* table);
 // entry now at that position, or the last one, selected; nothing when the
 // list is empty. Then the list's click.
 void SelectAfterDelete(TRkTabbedListBox* list, int position);
+// The selected entry made anew by entry(row) after its row changed, when
+// that row is one of the table's.
+void UpdateSelectedEntry(TRkTabbedListBox* list, const TCalcSchedule* table,
+                         const std::function<QString(int row)>& entry);
 
 // ---- sorting a table's rows in place (the module keeps the new order)
 // Stable: rows that compare equal keep their order; nested tables and the
@@ -70,6 +80,26 @@ void SortRows(TCalcSchedule* table, const std::function<bool(int a, int b)>& les
 // positive as the first comes before, with or after the second ("10" after
 // "9"; "6a" after "6").
 int SortLineIDbyLineNum(const QString& lineIdA, const QString& lineIdB);
+// A heading label over a tabbed list: plain text in the list's font, so
+// that its words stand over the columns; text, when given, put in.
+void ListHeads(QLabel* label, const TRkTabbedListBox* list, const QString& text = {});
+// A heading that sorts its list when clicked: the pointing-hand cursor, and
+// a left-button release on it runs click (and goes no further).
+void SortHeading(QLabel* head, const std::function<void()>& click);
+
+// ---- the lines of the asset grid, as the K-2 assets page and the K-3
+// shares of it lay them out
+struct TAssetLine {
+    const char16_t* Number;
+    const char16_t* Caption;  // line 2's is the client type's (page turn)
+    const char16_t* ID;       // the K-2 module's LineID
+    const char16_t* Part;     // of its edits' names: "ed" + Part + column
+    // Line 6a, figured from lines 1, 3, 4 and 5.
+    bool IsSum() const;
+    // The 734(b) and 743(b) adjustments, a partnership's only.
+    bool IsLine2() const;
+};
+const std::vector<TAssetLine>& AssetLines();
 
 // ---- a new line row
 struct TNewLine {
@@ -89,6 +119,34 @@ bool AskNewLine(QWidget* owner, const QString& caption, const QString& dlgType, 
 int AddLineRow(TCalcSchedule* table, TCalcElement* counter, const TNewLine& line, const QString& codeField,
                bool withLine);
 
+// ---- the other categories of a fixed-grid section (the K-2 assets, FDII
+// and other-tax lines, and a shareholder's share of the assets on the K-3)
+// A line as the other-category lists show it: its number and description
+// on its first entry only, "number. description" on every entry, out of
+// sight.
+struct TOthCatLine {
+    QString Number;
+    QString Description;
+    QString LineAndDesc;
+};
+// Per line in the grid's order: number, identifier and description,
+// tab-separated, one line each.
+QString GridLineDescriptions(const TclcK2Grid& grid);
+// The entries of rows 0 .. rows - 1 in an other category, line by line in
+// the grid's order, of the lines the filter shows ("$1$6a$", empty: every
+// line): entry(row, line) for each. lineAndCategory gives a row's LineID
+// and Category (an empty LineID: the row is not listed).
+QStringList OtherCategoryEntries(const TclcK2Grid& grid, const QString& lineList, int rows,
+                                 const std::function<std::pair<QString, QString>(int row)>& lineAndCategory,
+                                 const std::function<QString(int row, const TOthCatLine& line)>& entry);
+// The line an entry was built with: its number and description fields (0
+// and 1, empty after a line's first entry) and "number. description" at
+// lineAndDescField.
+TOthCatLine OthCatLineOfEntry(const TRkTabbedListBox* list, int entry, int lineAndDescField);
+// An other category as the detail shows it: a country code in brackets
+// named, "901j(CU" + ")" as "901j(Cuba)"; empty for one without a country.
+QString OthCatShown(const QString& category);
+
 }  // namespace K2
 
 // A Schedule K-2 page: the frame's lists and enabling, but it recalculates
@@ -107,4 +165,8 @@ protected:
     // enable(selected).
     void ShownListClick(TRkTabbedListBox* list, TCalcSchedule* table, const std::function<void(int row)>& bind,
                         const std::function<void(bool selected)>& enable);
+    // Before a sort: an entry still being typed in the edit is committed;
+    // false when it was refused (its message shown by the edit), and the
+    // list is then left as it is.
+    bool FinishEntry(TSEdit* edit);
 };

@@ -11,6 +11,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/passthru/RetPassThru.h"
 
+#include <QLabel>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -149,4 +152,20 @@ TEST_F(K2Rows, SortingReordersTheModulesOwnRowsStablyAndKeepsTheCurrentRow)
                      Income()->GetSchItem(row, u"Category")->Text();
     EXPECT_EQ(order, (QStringList{u"2 MX GEN"_s, u"9 DE GEN"_s, u"10 CA GEN"_s, u"10 CA PAS"_s, u"10 FR GEN"_s}));
     EXPECT_EQ(Income()->Current(), 2) << "the line 10 Canada GEN row was current";
+}
+
+TEST_F(K2Rows, ASortHeadingSortsOnALeftClickOnly)
+{
+    QLabel head(u"Description"_s);
+    int clicks = 0;
+    K2::SortHeading(&head, [&clicks] { ++clicks; });
+    EXPECT_EQ(head.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&head, Qt::RightButton);
+    QTest::mouseClick(&head, Qt::MiddleButton);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(&head, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A heading that is not there is passed over.
+    K2::SortHeading(nullptr, [&clicks] { ++clicks; });
+    EXPECT_EQ(clicks, 1);
 }

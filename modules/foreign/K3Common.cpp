@@ -18,9 +18,51 @@ QString CurrentSHID() { return DmSchK3 ? DmSchK3->GetCurrentSHID().trimmed() : Q
 
 int SHRow(TCalcSchedule* outer) { return DmSchK3 ? DmSchK3->FindSHID(outer, CurrentSHID()) : -1; }
 
+TCalcSchedule* SHTable(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row))
+{
+    if (!DmSchK3)
+        return nullptr;
+    const int row = SHRow(DmSchK3->*outer);
+    return row < 0 ? nullptr : (DmSchK3->*inner)(row);
+}
+
+TCalcSchedule* SHTableOrEmpty(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row))
+{
+    return DmSchK3 ? (DmSchK3->*inner)(SHRow(DmSchK3->*outer)) : nullptr;
+}
+
+void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages, bool withAt)
+{
+    QString name;
+    QString percentage;
+    if (DmSchK3) {
+        TSHIntf& shareholder = *DmSchK3->SHIntf;
+        shareholder.SetSHID(CurrentSHID());
+        name = shareholder.GetSHName();
+        const QString pct = shareholder.GetdeSHPct()->Text().trimmed();
+        // No shareholder, no percentage: a lone "@%" would read as a figure.
+        if (!pct.isEmpty())
+            percentage = (withAt ? u"@"_s : QString()) + pct + u'%';
+    }
+    for (QLabel* label : names)
+        if (label)
+            label->setText(name);
+    for (QLabel* label : percentages)
+        if (label)
+            label->setText(percentage);
+}
+
+void WriteOverride(TSEdit* edit)
+{
+    if (!edit)
+        return;
+    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
+        element->SetText(edit->EntryText());
+}
+
 QString Cell(TCalcSchedule* table, int row, QStringView column)
 {
-    if (!table || row < 0 || row >= table->RowCount())
+    if (!table || row < 0 || row >= table->RowCount() || table->Def().IndexOf(column) < 0)
         return {};
     return table->GetSchItem(row, column)->Text();
 }
@@ -32,24 +74,42 @@ int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row)
     return DmSchK2->FindK2ID(k2Table, Cell(inner, row, u"K2ID"));
 }
 
-QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts)
+QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts)
 {
     if (!inner || row < 0 || row >= inner->RowCount())
         return {};
-    return TDmSchK3::OverrideMark(inner, row, QStringList(amounts));
+    return TDmSchK3::OverrideMark(inner, row, amounts);
 }
 
-QString CategoryShown(TCalcSchedule* k2Table, int k2Row)
+QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row, const QString& toSH,
+                     const QStringList& overridden)
 {
-    const QString category = Cell(k2Table, k2Row, u"Category");
-    if (Cell(k2Table, k2Row, u"Form") == u"1118"_s || !category.isEmpty())
-        return category;
-    const QString source = Cell(k2Table, k2Row, u"OtherFld");
-    if (source == u"Sourced by SH"_s)
-        return u"Src by SH"_s;
-    if (source == u"U.S. source"_s)
-        return u"U.S. srcd"_s;
-    return {};
+    return F1118::rjn(fromK2) + u'\t' + OMark(inner, row, overridden) + u'\t' + F1118::rjn(Cell(inner, row, toSH));
+}
+
+QString ShareHeads(int fromStop, int toStop)
+{
+    return F1118::rjn(u"From K-2"_s) + QString().leftJustified(toStop - fromStop - 12) + F1118::rjn(u"To SH"_s);
+}
+
+QString CategoryShown(TCalcSchedule* k2Table, int k2Row) { return K2::CategoryShown(k2Table, k2Row, u"Src by SH"_s); }
+
+void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount)
+{
+    const bool bound = table && row >= 0 && row < table->RowCount();
+    clc->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Clc"_s))->CalcPath() : QString());
+    ovr->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Ovr"_s))->CalcPath() : QString());
+}
+
+TRowDef ShareholderRow(const QString& suffix, QLabel** name, QLabel** percentage, const QString& caption)
+{
+    TControlDef nameDef = PageDef::Label(u"lbSH"_s + suffix, caption);
+    TControlDef percentageDef = PageDef::Label(u"lbSHPct"_s + suffix).WithHint(u"Shareholder percentage"_s);
+    if (name)
+        nameDef.To(name);
+    if (percentage)
+        percentageDef.To(percentage);
+    return PageDef::Row({std::move(nameDef), std::move(percentageDef)});
 }
 
 std::vector<TControlDef> HeadDefs(const QList<THead>& heads)
@@ -100,33 +160,14 @@ void TFmK3Page::ShowShareholder(std::initializer_list<QLabel*> names, std::initi
                                 bool withAt)
 {
     ShowYearAndTitle();
-    QString name;
-    QString percentage;
-    if (DmSchK3) {
-        TSHIntf& shareholder = *DmSchK3->SHIntf;
-        shareholder.SetSHID(K3::CurrentSHID());
-        name = shareholder.GetSHName();
-        const QString pct = shareholder.GetdeSHPct()->Text().trimmed();
-        // No shareholder, no percentage: a lone "@%" would read as a figure.
-        if (!pct.isEmpty())
-            percentage = (withAt ? u"@"_s : QString()) + pct + u'%';
-    }
-    for (QLabel* label : names)
-        if (label)
-            label->setText(name);
-    for (QLabel* label : percentages)
-        if (label)
-            label->setText(percentage);
+    K3::ShowShareholder(names, percentages, withAt);
 }
 
 void TFmK3Page::OverrideExit(TSEdit* edit, const std::function<void()>& update)
 {
     if (!edit)
         return;
-    // The bound edit writes a changed entry itself; an unchanged one is
-    // written too, so the shares are worked out again either way.
-    if (ICalcElement* element = edit->Calc(); element && edit->isEnabled() && !edit->isReadOnly())
-        element->SetText(edit->EntryText());
+    K3::WriteOverride(edit);
     Recalculate(edit);
     if (update)
         update();

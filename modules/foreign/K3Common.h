@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,7 @@
 
 class QLabel;
 class TCalcSchedule;
+class TDmSchK3;
 class TRkTabbedListBox;
 class TSEdit;
 
@@ -35,19 +37,63 @@ QString CurrentSHID();
 // The current shareholder's row of an outer table of the K-3 module,
 // negative when the shareholder has none (or there is no current one).
 int SHRow(TCalcSchedule* outer);
+// The current shareholder's inner table of an outer table of the K-3
+// module (outer, and the accessor of its inner tables), nullptr when the
+// shareholder has no row there: a page then shows nothing of the section
+// and takes no entry, rather than keep the previous shareholder's table.
+TCalcSchedule* SHTable(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row));
+// The same for a page whose lists and selection run through the table
+// even when it is empty: a shareholder with no row gets the K-3 module's
+// empty stand-in table, which keeps nothing. nullptr without the module.
+TCalcSchedule* SHTableOrEmpty(TCalcSchedule* TDmSchK3::*outer, TCalcSchedule* (TDmSchK3::*inner)(int row));
+// The shareholder's name in each name label and the percentage in each
+// percentage label: "@" + percentage + "%" (withAt false: without the "@").
+// Points the shareholder interface at the current shareholder.
+void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
+                     bool withAt = true);
+// What an override edit holds written into its element, also when
+// unchanged (the bound edit writes a changed entry itself), so that the
+// shares are worked out again either way. Nothing for a disabled or
+// read-only edit.
+void WriteOverride(TSEdit* edit);
 // The K-2 row a K-3 row shares (its K2ID found in the K-2 table), -1 when
 // that row is gone.
 int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
-// A cell's text, trimmed of nothing.
+// A cell's text, trimmed of nothing; empty for a row or a column the table
+// lacks (a K-2 table of another client type).
 QString Cell(TCalcSchedule* table, int row, QStringView column);
 // The override column of an entry: "O" when any of the named amounts of the
 // row (the empty name: the row's one amount) has an override.
-QString OMark(TCalcSchedule* inner, int row, std::initializer_list<QString> amounts = {QString()});
+QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts = {QString()});
+// The three columns a K-3 list shows of every share, tab-separated: the
+// K-2 amount fromK2, the override mark of the named amounts (OMark) and
+// the row's toSH column, the amounts right-justified with thousands
+// separators.
+QString ShareColumns(const QString& fromK2, TCalcSchedule* inner, int row,
+                     const QString& toSH = QStringLiteral("Amount"),
+                     const QStringList& overridden = {QString()});
+// The headings over ShareColumns in a list whose K-2 amount starts at the
+// stop fromStop and the amount to the shareholder at toStop: "From K-2"
+// and "To SH" over their figures.
+QString ShareHeads(int fromStop, int toStop);
 // The category column of a K-2 income or deduction row as the K-3 lists show
 // it: a row the Form 1118 module filled in shows its Category as stored;
 // another its Category when set, else its sourcing ("Src by SH",
 // "U.S. srcd"). Shareholder wording whatever the client type.
 QString CategoryShown(TCalcSchedule* k2Table, int k2Row);
+
+// The row of the shareholder's name ("lbSH" + suffix, showing caption
+// until a shareholder is shown) and percentage ("lbSHPct" + suffix) over a
+// list, the labels ShowShareholder fills; each into its member when given.
+TRowDef ShareholderRow(const QString& suffix, QLabel** name = nullptr, QLabel** percentage = nullptr,
+                       const QString& caption = {});
+
+// A share's calculated and override edits bound to the row's cells
+// amount + "Clc" and amount + "Ovr" (no amount: the row's one amount), or
+// let go of when the row is not one of the table's (nothing selected, or
+// the shareholder has no rows). Paths to the row's own cells: they hold
+// whatever the K-3 module does to the rows.
+void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount = {});
 
 // A heading over a list column: its label's name, caption, width in
 // characters and whether it stands over an amount (right-aligned). An
@@ -73,16 +119,13 @@ public:
     void Recalculate(QObject* sender) override;
 
 protected:
-    // The year label, the shareholder's name in each name label and the
-    // percentage in each percentage label: "@" + percentage + "%" (withAt
-    // false: without the "@"). Points the shareholder interface at the
-    // current shareholder.
+    // The year label, then K3::ShowShareholder.
     void ShowShareholder(std::initializer_list<QLabel*> names, std::initializer_list<QLabel*> percentages,
                          bool withAt = true);
-    // The exit of an override edit: what it holds is written into its
-    // element (also when unchanged), the K-3 module recalculated, then
-    // update() rebuilds the list entry so that its "O" and its amount to the
-    // shareholder show the new state. Emptying the edit clears the override.
+    // The exit of an override edit: K3::WriteOverride, the K-3 module
+    // recalculated, then update() rebuilds the list entry so that its "O"
+    // and its amount to the shareholder show the new state. Emptying the
+    // edit clears the override.
     void OverrideExit(TSEdit* edit, const std::function<void()>& update);
     // OverrideExit for every edit named.
     void OverrideEdits(std::initializer_list<TSEdit*> edits, const std::function<void()>& update);

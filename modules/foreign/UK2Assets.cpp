@@ -25,42 +25,14 @@ const TOvarisClass RegisteredFmK2Assets(u"TFmK2Assets", [](QWidget* p) -> QWidge
 
 constexpr int Assets_AmountChars = 13;
 
-struct TAssetLine {
-    const char16_t* Number;
-    const char16_t* Caption;
-    const char16_t* ID;
-    const char16_t* Prefix;
-};
-
-// Line 2's caption is the client type's (page turn).
-const TAssetLine Assets_Lines[] = {
-    {u"1", u"Total average value of assets", u"AvgValue", u"edAvg"},
-    {u"2", u"Sections 734(b) and 743(b) adjustment to assets - average value", u"Sec734", u"ed734"},
-    {u"3", u"Assets attracting directly allocable interest expense under Regulations section 1.861-10(e)",
-     u"Assets10e", u"ed10e"},
-    {u"4", u"Other assets attracting directly allocable interest expense under Regulations section 1.861.10T",
-     u"Assets10T", u"ed10T"},
-    {u"5", u"Assets excluded from apportionment formula", u"Excluded", u"edExcl"},
-    {u"6a", u"Total assets used for apportionment  (Line 1 minus the sum of lines 3, 4, and 5)", u"Apportion",
-     u"edSum"},
-    {u"6b", u"Assets attracting business interest expense", u"BusExp", u"edBus"},
-    {u"6c", u"Assets attracting investment interest expense", u"InvExp", u"edInv"},
-    {u"6d", u"Assets attracting passive activity expense", u"Passive", u"edPas"},
-    {u"7", u"Basis in stock of 10%-owned noncontrolled foreign corporations (see attachment)", u"Stock10",
-     u"edStk"},
-    {u"8", u"Basis in stock of CFCs (see attachment)", u"CFC", u"edCFC"},
-};
-
 // The columns with a category of their own: edit suffix and the category
 // of the row.
 const std::pair<const char16_t*, const char16_t*> Assets_Columns[] = {
     {u"USSrc", u"U.S. source"}, {u"SHSrc", u"Sourced by SH"}, {u"FB", u"FB"}, {u"GEN", u"GEN"}, {u"PAS", u"PAS"}};
 
-bool Assets_IsSum(const TAssetLine& line) { return QStringView(line.ID) == u"Apportion"; }
-bool Assets_IsLine2(const TAssetLine& line) { return QStringView(line.ID) == u"Sec734"; }
 
-// The magnifier of a line's "Other" amount: "sb" + the prefix without "ed" + "Oth".
-QString Assets_OtherButton(const TAssetLine& line) { return u"sb"_s + QString::fromUtf16(line.Prefix).mid(2) + u"Oth"_s; }
+// The magnifier of a line's "Other" amount: "sb" + the line's part + "Oth".
+QString Assets_OtherButton(const K2::TAssetLine& line) { return u"sb"_s + QString::fromUtf16(line.Part) + u"Oth"_s; }
 
 TControlDef Assets_Cell(const QString& name, const QString& caption = {})
 {
@@ -74,12 +46,12 @@ TControlDef Assets_Cell(const QString& name, const QString& caption = {})
 TFmK2Assets::TFmK2Assets(QWidget* parent) : TFmK2Page(parent, u"TFmK2Assets"_s, 21099)
 {
     std::vector<TRowDef> rows;
-    for (const TAssetLine& line : Assets_Lines) {
-        const QString prefix = QString::fromUtf16(line.Prefix);
+    for (const K2::TAssetLine& line : K2::AssetLines()) {
+        const QString prefix = u"ed"_s + QString::fromUtf16(line.Part);
         const QString caption = QString::fromUtf16(line.Number) + u"  "_s + QString::fromUtf16(line.Caption);
-        const bool sum = Assets_IsSum(line);
+        const bool sum = line.IsSum();
         std::vector<TControlDef> edits;
-        if (Assets_IsLine2(line))
+        if (line.IsLine2())
             edits.push_back(Assets_Cell(QString()));
         else
             edits.push_back(Amount(prefix + u"K2"_s).Length(9).Chars(Assets_AmountChars).Display());
@@ -114,7 +86,7 @@ TFmK2Assets::TFmK2Assets(QWidget* parent) : TFmK2Page(parent, u"TFmK2Assets"_s, 
                                         Assets_Cell(QString(), u"GEN"_s), Assets_Cell(QString(), u"PAS"_s),
                                         Assets_Cell(QString(), u"Other"_s)})
                               .Across();
-        if (Assets_IsLine2(line))
+        if (line.IsLine2())
             heading.Named(u"lbLine2"_s);
         rows.push_back(std::move(heading));
         rows.push_back(Row(std::move(edits)).Across());
@@ -140,8 +112,8 @@ TFmK2Assets::TFmK2Assets(QWidget* parent) : TFmK2Page(parent, u"TFmK2Assets"_s, 
     SchH::LineUpColumns(this, Assets_AmountChars);
     lbLine2 = findChild<QLabel*>(u"lbLine2"_s);
 
-    for (const TAssetLine& line : Assets_Lines) {
-        const QString prefix = QString::fromUtf16(line.Prefix);
+    for (const K2::TAssetLine& line : K2::AssetLines()) {
+        const QString prefix = u"ed"_s + QString::fromUtf16(line.Part);
         const QString id = QString::fromUtf16(line.ID);
         // A refused entry names its line and column: the grid has no label beside each amount.
         const QString named = u"Line "_s + QString::fromUtf16(line.Number) + u" "_s;
@@ -158,7 +130,7 @@ TFmK2Assets::TFmK2Assets(QWidget* parent) : TFmK2Page(parent, u"TFmK2Assets"_s, 
         FOtherEdits.last()->setAccessibleName(named + u"Other"_s);
         if (auto* sourced = findChild<QLabel*>(u"lb"_s + prefix.mid(2) + u"SHSrc"_s))
             FSourcedBy << sourced;
-        if (Assets_IsLine2(line)) {
+        if (line.IsLine2()) {
             for (const auto& [suffix, category] : Assets_Columns)
                 FLine2 << findChild<TSEdit*>(prefix + QString::fromUtf16(suffix));
             FLine2 << findChild<TSEdit*>(prefix + u"Oth"_s) << findChild<QWidget*>(Assets_OtherButton(line));

@@ -8,10 +8,8 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -209,39 +207,23 @@ TFmK2Deducs::TFmK2Deducs(QWidget* parent) : TFmK2Page(parent, u"TFmK2Deducs"_s, 
     K2Ded_LineUpHeadings(lsOther,
                          labels({u"lbDescripSort", u"lbOtherGapHead", u"lbOtherCatHead", u"lbOtherValueHead"}),
                          K2Ded_OtherStops, 12);
-    for (QLabel* sort : {lbLineSort, lbSICSort, lbDescripSort}) {
-        sort->setCursor(Qt::PointingHandCursor);
+    const std::pair<QLabel*, std::function<void()>> sorts[] = {
+        {lbLineSort, [this] { lbLineSortClick(); }},
+        {lbSICSort, [this] { lbSICSortClick(); }},
+        {lbDescripSort, [this] { lbDescripSortClick(); }},
+    };
+    for (const auto& [sort, click] : sorts) {
         sort->setToolTip(u"Sort"_s);
         QFont underlined = sort->font();
         underlined.setUnderline(true);
         sort->setFont(underlined);
-        sort->installEventFilter(this);
+        K2::SortHeading(sort, click);
     }
     for (int line = 25; line <= 48; ++line)
         LineBoxes << FindControl<TQoCheckBox>(this, u"cb"_s + QString::number(line));
 }
 
 TFmK2Deducs::~TFmK2Deducs() = default;
-
-bool TFmK2Deducs::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lbLineSort) {
-            lbLineSortClick();
-            return true;
-        }
-        if (watched == lbSICSort) {
-            lbSICSortClick();
-            return true;
-        }
-        if (watched == lbDescripSort) {
-            lbDescripSortClick();
-            return true;
-        }
-    }
-    return TFmK2Page::eventFilter(watched, event);
-}
 
 void TFmK2Deducs::PageTurn(QObject* sender)
 {
@@ -333,10 +315,7 @@ void TFmK2Deducs::EnableEditsDeduc()
 
 void TFmK2Deducs::UpdateListItemDeduc()
 {
-    const int item = F1118::SelectedRow(lsDeduc);
-    const int row = GetActiveRecDeduc(item);
-    if (row >= 0 && row < soDeduc->RowCount())
-        F1118::SetEntry(lsDeduc, item, GetListEntryDeduc(row));
+    K2::UpdateSelectedEntry(lsDeduc, soDeduc, [this](int row) { return GetListEntryDeduc(row); });
 }
 
 void TFmK2Deducs::edDeducExit() { UpdateListItemDeduc(); }

@@ -85,7 +85,6 @@ public:
 
 protected:
     void AfterRecalculate(QObject* sender) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A list whose every row is shown: the row at the entry's position.

@@ -10,10 +10,8 @@
 #include "modules/foreign/Ovaris.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLayout>
 #include <QSignalBlocker>
 
@@ -144,34 +142,17 @@ TFmK2Income::TFmK2Income(QWidget* parent) : TFmK2Page(parent, u"TFmK2Income"_s, 
     for (const QString& name : {u"lbIncValueHead"_s, u"lbOthValueHead"_s})
         if (auto* head = findChild<QLabel*>(name))
             head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const QString& name : {u"lbByLine"_s, u"lbByCountry"_s, u"lbCodeSort"_s, u"lbDescripSort"_s})
-        if (auto* head = findChild<QLabel*>(name)) {
-            head->setCursor(Qt::PointingHandCursor);
-            head->installEventFilter(this);
-        }
+    const std::pair<QString, std::function<void()>> sorts[] = {
+        {u"lbByLine"_s, [this] { lbByLineClick(); }},
+        {u"lbByCountry"_s, [this] { lbByCountryClick(); }},
+        {u"lbCodeSort"_s, [this] { lbCodeSortClick(); }},
+        {u"lbDescripSort"_s, [this] { lbDescripSortClick(); }},
+    };
+    for (const auto& [name, click] : sorts)
+        K2::SortHeading(findChild<QLabel*>(name), click);
 }
 
 TFmK2Income::~TFmK2Income() = default;
-
-bool TFmK2Income::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QString name = watched->objectName();
-        if (name == u"lbByLine"_s)
-            lbByLineClick();
-        else if (name == u"lbByCountry"_s)
-            lbByCountryClick();
-        else if (name == u"lbCodeSort"_s)
-            lbCodeSortClick();
-        else if (name == u"lbDescripSort"_s)
-            lbDescripSortClick();
-        else
-            return TFmK2Page::eventFilter(watched, event);
-        return true;
-    }
-    return TFmK2Page::eventFilter(watched, event);
-}
 
 void TFmK2Income::PageTurn(QObject* sender)
 {
@@ -351,18 +332,12 @@ void TFmK2Income::edOvrOthExit() { UpdateListItemOther(); }
 
 void TFmK2Income::UpdateListItemIncome()
 {
-    const int item = F1118::SelectedRow(lsIncome);
-    const int row = GetActiveRecIncome(item);
-    if (row >= 0 && soIncome && row < soIncome->RowCount())
-        F1118::SetEntry(lsIncome, item, GetListEntryIncome(row));
+    K2::UpdateSelectedEntry(lsIncome, soIncome, [this](int row) { return GetListEntryIncome(row); });
 }
 
 void TFmK2Income::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter
@@ -465,21 +440,6 @@ void TFmK2Income::bbDeleteOthClick()
 }
 
 // ------------------------------------------------------------------ sorting
-
-bool TFmK2Income::FinishEntry(TSEdit* edit)
-{
-    if (!edit || !edit->hasFocus())
-        return true;
-    try {
-        edit->MakeExit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& e) {
-        ShowEntryMessage(edit, e.Message());
-        return false;
-    }
-    return true;
-}
 
 QStringList TFmK2Income::GetIncomeValuesToLookup(int item) const
 {

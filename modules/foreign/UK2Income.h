@@ -69,13 +69,7 @@ public:
     QLabel *lbLineDesc = nullptr, *lbCountryInc = nullptr, *lbCountryOth = nullptr, *lbOtherIncomeHdr = nullptr;
     QList<TQoCheckBox*> LineBoxes;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // A sort head was clicked: the value being typed is committed first; a
-    // refused one keeps the list as it is.
-    bool FinishEntry(TSEdit* edit);
     void SortIncome(bool byLineFirst);
     void SortOther(bool byCodeFirst);
     // The detail edits of each list: what the enable steps disable.

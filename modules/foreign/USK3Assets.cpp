@@ -21,31 +21,6 @@ const TOvarisClass RegisteredFmSK3Assets(u"TFmSK3Assets", [](QWidget* p) -> QWid
 
 constexpr int SK3Assets_AmountChars = 13;
 
-struct TSK3AssetLine {
-    const char16_t* Number;
-    const char16_t* Caption;
-    const char16_t* ID;
-    const char16_t* Part;  // of its edits' names
-};
-
-// Line 2's caption is the client type's (page turn).
-const TSK3AssetLine SK3Assets_Lines[] = {
-    {u"1", u"Total average value of assets", u"AvgValue", u"Avg"},
-    {u"2", u"Sections 734(b) and 743(b) adjustment to assets - average value", u"Sec734", u"734"},
-    {u"3", u"Assets attracting directly allocable interest expense under Regulations section 1.861-10(e)",
-     u"Assets10e", u"10e"},
-    {u"4", u"Other assets attracting directly allocable interest expense under Regulations section 1.861.10T",
-     u"Assets10T", u"10T"},
-    {u"5", u"Assets excluded from apportionment formula", u"Excluded", u"Excl"},
-    {u"6a", u"Total assets used for apportionment  (Line 1 minus the sum of lines 3, 4, and 5)", u"Apportion",
-     u"Sum"},
-    {u"6b", u"Assets attracting business interest expense", u"BusExp", u"Bus"},
-    {u"6c", u"Assets attracting investment interest expense", u"InvExp", u"Inv"},
-    {u"6d", u"Assets attracting passive activity expense", u"Passive", u"Pas"},
-    {u"7", u"Basis in stock of 10%-owned noncontrolled foreign corporations (see attachment)", u"Stock10", u"Stk"},
-    {u"8", u"Basis in stock of CFCs (see attachment)", u"CFC", u"CFC"},
-};
-
 struct TSK3AssetRow {
     const char16_t* Caption;
     const char16_t* RowText;  // the K-2 row's source or category; none for "Other:"
@@ -58,17 +33,15 @@ const TSK3AssetRow SK3Assets_Rows[] = {
     {u"PAS:", u"PAS", u"PAS"},                   {u"Other:", nullptr, u"Oth"},
 };
 
-bool SK3Assets_IsSum(const TSK3AssetLine& line) { return QStringView(line.ID) == u"Apportion"; }
-bool SK3Assets_IsLine2(const TSK3AssetLine& line) { return QStringView(line.ID) == u"Sec734"; }
 
 // Line 2's first two K-2 edits keep the names they have always had.
-QString SK3Assets_K2Name(const TSK3AssetLine& line, const TSK3AssetRow& row)
+QString SK3Assets_K2Name(const K2::TAssetLine& line, const TSK3AssetRow& row)
 {
     const QString part = QString::fromUtf16(line.Part);
     const QString suffix = QString::fromUtf16(row.Suffix);
-    if (SK3Assets_IsLine2(line) && suffix == u"USSrc"_s)
+    if (line.IsLine2() && suffix == u"USSrc"_s)
         return u"ed734USSRC"_s;
-    if (SK3Assets_IsLine2(line) && suffix == u"SHSrc"_s)
+    if (line.IsLine2() && suffix == u"SHSrc"_s)
         return u"ed734SHSrc"_s;
     return u"ed"_s + part + suffix + u"K2"_s;
 }
@@ -83,7 +56,7 @@ TControlDef SK3Assets_Head(const QString& caption)
 }
 
 // The shareholder's name and percentage labels placed before these lines.
-bool SK3Assets_NameBefore(const TSK3AssetLine& line, int& index)
+bool SK3Assets_NameBefore(const K2::TAssetLine& line, int& index)
 {
     static const char16_t* const before[] = {u"AvgValue", u"Excluded", u"BusExp", u"Stock10"};
     for (int i = 0; i < 4; ++i)
@@ -99,16 +72,15 @@ bool SK3Assets_NameBefore(const TSK3AssetLine& line, int& index)
 TFmSK3Assets::TFmSK3Assets(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Assets"_s, 21099)
 {
     std::vector<TRowDef> rows;
-    for (const TSK3AssetLine& line : SK3Assets_Lines) {
+    for (const K2::TAssetLine& line : K2::AssetLines()) {
         const QString part = QString::fromUtf16(line.Part);
-        const bool sum = SK3Assets_IsSum(line);
+        const bool sum = line.IsSum();
         if (int index = 0; SK3Assets_NameBefore(line, index)) {
             const QString suffix = index == 0 ? QString() : QString::number(index + 1);
-            rows.push_back(Row({Label(u"lbSH"_s + suffix, u"Shareholder Name"_s),
-                                Label(u"lbSHPct"_s + suffix).WithHint(u"Shareholder percentage"_s)}));
+            rows.push_back(K3::ShareholderRow(suffix, nullptr, nullptr, u"Shareholder Name"_s));
         }
         TRowDef heading = Note(QString::fromUtf16(line.Number) + u"  "_s + QString::fromUtf16(line.Caption),
-                               SK3Assets_IsLine2(line) ? u"lbLine2"_s : QString());
+                               line.IsLine2() ? u"lbLine2"_s : QString());
         rows.push_back(std::move(heading));
         rows.push_back(Row({SK3Assets_Head(u"From K-2"_s), SK3Assets_Head(sum ? u"Amount"_s : u"Calculated"_s),
                             SK3Assets_Head(sum ? QString() : u"Override"_s)}));
@@ -153,10 +125,10 @@ TFmSK3Assets::TFmSK3Assets(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Assets"_
     }
 
     QList<TSEdit*> overrides;
-    for (const TSK3AssetLine& line : SK3Assets_Lines) {
+    for (const K2::TAssetLine& line : K2::AssetLines()) {
         const QString part = QString::fromUtf16(line.Part);
         const QString id = QString::fromUtf16(line.ID);
-        const bool sum = SK3Assets_IsSum(line);
+        const bool sum = line.IsSum();
         // A refused entry names its line and row: the grid's row labels repeat.
         const QString named = u"Line "_s + QString::fromUtf16(line.Number) + u" "_s;
         for (const TSK3AssetRow& row : SK3Assets_Rows) {
@@ -244,15 +216,14 @@ void TFmSK3Assets::Unbind(const QString& why)
 bool TFmSK3Assets::Setup()
 {
     const QString shID = K3::CurrentSHID();
-    const int shRow = DmSchK3 ? K3::SHRow(DmSchK3->soK3Assets) : -1;
-    if (!DmSchK2 || shRow < 0) {
+    TCalcSchedule* shares = K3::SHTable(&TDmSchK3::soK3Assets, &TDmSchK3::GetsoSHAssets);
+    if (!DmSchK2 || !shares) {
         Unbind(shID.isEmpty()
                    ? u"No shareholder is chosen: choose one under \"Schedule K-3 pages show:\" on the general page."_s
                    : u"The shareholder chosen has no Schedule K-3 amounts: choose one under \"Schedule K-3 pages "
                      u"show:\" on the general page."_s);
         return false;
     }
-    TCalcSchedule* shares = DmSchK3->GetsoSHAssets(shRow);
     TCalcSchedule* k2 = DmSchK2->soK2Assets;
     const bool line2 = Line2Open();
     ReleaseCalcLayer();

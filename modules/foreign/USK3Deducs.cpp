@@ -28,8 +28,6 @@ const QList<int> SK3Ded_RandEStops = {6, 50, 71, 74, 400};
 const QList<int> SK3Ded_OtherStops = {43, 52, 72, 75, 400};
 constexpr int SK3Ded_AmountWidth = 12;
 
-QString SK3Ded_Cell(TCalcSchedule* table, int row, QStringView column) { return K3::Cell(table, row, column); }
-
 }  // namespace
 
 TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_s, 21099)
@@ -80,8 +78,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
         Section(u"Section 2, Deductions - All lines except line 32 and 49"_s, {
             Row(u"Show lines:"_s, std::move(firstBoxes)),
             Row(std::move(secondBoxes)),
-            Row({Label(u"lbSHDed"_s).To(&lbSHDed),
-                 Label(u"lbSHPctDed"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctDed)}),
+            K3::ShareholderRow(u"Ded"_s, &lbSHDed, &lbSHPctDed),
             Row(K3::HeadDefs(deducHeads)).Across(),
             Row({List(u"lsDeduc"_s, SK3Ded_DeducStops).Rows(7).To(&lsDeduc)
                      .Select([this](TRkTabbedListBox*) { lsDeducClick(); })})
@@ -92,8 +89,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
                                      .Exit([this](TSEdit*) { edDeducExit(); })}),
         }),
         Section(u"Section 2, Deductions, Line 32 - Research && experimental (R&&E) expenses"_s, {
-            Row({Label(u"lbSHRandE"_s).To(&lbSHRandE),
-                 Label(u"lbSHPctRandE"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctRandE)}),
+            K3::ShareholderRow(u"RandE"_s, &lbSHRandE, &lbSHPctRandE),
             Row(K3::HeadDefs(randEHeads)).Across(),
             Row({List(u"lsRandE"_s, SK3Ded_RandEStops).Rows(4).To(&lsRandE)
                      .Select([this](TRkTabbedListBox*) { lsRandEClick(); })})
@@ -105,8 +101,7 @@ TFmSK3Deducs::TFmSK3Deducs(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Deducs"_
                                      .Exit([this](TSEdit*) { edRandEExit(); })}),
         }),
         Section(u"Section 2, Deductions, Line 49 - Other allocable deductions"_s, {
-            Row({Label(u"lbSHOther"_s).To(&lbSHOther),
-                 Label(u"lbSHPctOther"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctOther)}),
+            K3::ShareholderRow(u"Other"_s, &lbSHOther, &lbSHPctOther),
             Row(K3::HeadDefs(otherHeads)).Across(),
             Row({List(u"lsOther"_s, SK3Ded_OtherStops).Rows(4).To(&lsOther)
                      .Select([this](TRkTabbedListBox*) { lsOtherClick(); })})
@@ -142,9 +137,9 @@ void TFmSK3Deducs::PageTurn(QObject* sender)
     // The shareholder's tables are looked up after the calculation, which
     // makes the rows of a shareholder added since the last one.
     RaiseRecalculate(this);
-    soDeduc = DmSchK3 ? DmSchK3->GetsoSHDeducs(K3::SHRow(DmSchK3->soK3Deducs)) : nullptr;
-    soRandE = DmSchK3 ? DmSchK3->GetsoSHDeducsRandE(K3::SHRow(DmSchK3->soK3DeducsRandE)) : nullptr;
-    soOther = DmSchK3 ? DmSchK3->GetsoSHDeducsOther(K3::SHRow(DmSchK3->soK3DeducsOther)) : nullptr;
+    soDeduc = K3::SHTableOrEmpty(&TDmSchK3::soK3Deducs, &TDmSchK3::GetsoSHDeducs);
+    soRandE = K3::SHTableOrEmpty(&TDmSchK3::soK3DeducsRandE, &TDmSchK3::GetsoSHDeducsRandE);
+    soOther = K3::SHTableOrEmpty(&TDmSchK3::soK3DeducsOther, &TDmSchK3::GetsoSHDeducsOther);
     FillListBoxDeduc();
     SelectListItemDeduc();
     FillListBoxRandE();
@@ -160,7 +155,7 @@ int TFmSK3Deducs::GetK2DeducInfo(int row, QString* lineNumber) const
     const int k2Row = DmSchK2 ? K3::K2Row(DmSchK2->soK2Deduc, soDeduc, row) : -1;
     if (lineNumber)
         *lineNumber = k2Row < 0 ? QString()
-                                : TTransferToK2::GetLineNumber(SK3Ded_Cell(DmSchK2->soK2Deduc, k2Row, u"LineID"));
+                                : TTransferToK2::GetLineNumber(K3::Cell(DmSchK2->soK2Deduc, k2Row, u"LineID"));
     return k2Row;
 }
 
@@ -184,9 +179,7 @@ QString TFmSK3Deducs::GetListEntryDeduc(int row) const
     return QStringList{line,
                        TTransferToK2::GetLineDescription(line),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
-                       K3::OMark(soDeduc, row),
-                       F1118::rjn(SK3Ded_Cell(soDeduc, row, u"Amount"), SK3Ded_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soDeduc, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -195,11 +188,9 @@ QString TFmSK3Deducs::GetListEntryRandE(int row) const
 {
     const int k2Row = GetK2RandEInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2RandESH : nullptr;
-    return QStringList{SK3Ded_Cell(k2, k2Row, u"SIC"),
-                       SK3Ded_Cell(k2, k2Row, u"ProductLine"),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Amount"), SK3Ded_AmountWidth),
-                       K3::OMark(soRandE, row),
-                       F1118::rjn(SK3Ded_Cell(soRandE, row, u"Amount"), SK3Ded_AmountWidth),
+    return QStringList{K3::Cell(k2, k2Row, u"SIC"),
+                       K3::Cell(k2, k2Row, u"ProductLine"),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), soRandE, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -208,11 +199,9 @@ QString TFmSK3Deducs::GetListEntryOther(int row) const
 {
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2DeducOther : nullptr;
-    return QStringList{SK3Ded_Cell(k2, k2Row, u"Description"),
+    return QStringList{K3::Cell(k2, k2Row, u"Description"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Ded_Cell(k2, k2Row, u"Ovr"), SK3Ded_AmountWidth),
-                       K3::OMark(soOther, row),
-                       F1118::rjn(SK3Ded_Cell(soOther, row, u"Amount"), SK3Ded_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soOther, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -245,7 +234,7 @@ void TFmSK3Deducs::FillListBoxRandE()
         for (int row = 0; row < soRandE->RowCount(); ++row) {
             const int k2Row = GetK2RandEInfo(row);
             // A product line without an amount has no share to show.
-            if (k2Row >= 0 && !SK3Ded_Cell(DmSchK2->soK2RandESH, k2Row, u"Amount").trimmed().isEmpty())
+            if (k2Row >= 0 && !K3::Cell(DmSchK2->soK2RandESH, k2Row, u"Amount").trimmed().isEmpty())
                 lines << GetListEntryRandE(row);
         }
     const QSignalBlocker quiet(lsRandE);
@@ -281,14 +270,9 @@ void TFmSK3Deducs::RunTimeClick(TRkTabbedListBox* list, TCalcSchedule* table, TS
 {
     ReleaseCalcLayer();
     const int row = K2::SelectedRowOfEntry(list);
-    if (row < 0 || !table || row >= table->RowCount()) {
-        clc->SetCalcNm(QString());
-        ovr->SetCalcNm(QString());
-    } else {
-        clc->SetCalcNm(table->GetSchItem(row, u"Clc")->CalcPath());
-        ovr->SetCalcNm(table->GetSchItem(row, u"Ovr")->CalcPath());
+    K3::BindShare(clc, ovr, table, row);
+    if (row >= 0 && table && row < table->RowCount())
         table->SetCurrent(row);
-    }
     SetupCalcLayer();
 }
 
@@ -367,26 +351,17 @@ void TFmSK3Deducs::edOvrOtherExit() { OverrideExit(edOvrOther, [this] { UpdateLi
 
 void TFmSK3Deducs::UpdateListItemDeduc()
 {
-    const int item = F1118::SelectedRow(lsDeduc);
-    const int row = GetActiveRecDeduc(item);
-    if (row >= 0 && soDeduc && row < soDeduc->RowCount())
-        F1118::SetEntry(lsDeduc, item, GetListEntryDeduc(row));
+    K2::UpdateSelectedEntry(lsDeduc, soDeduc, [this](int row) { return GetListEntryDeduc(row); });
 }
 
 void TFmSK3Deducs::UpdateListItemRandE()
 {
-    const int item = F1118::SelectedRow(lsRandE);
-    const int row = GetActiveRecRandE(item);
-    if (row >= 0 && soRandE && row < soRandE->RowCount())
-        F1118::SetEntry(lsRandE, item, GetListEntryRandE(row));
+    K2::UpdateSelectedEntry(lsRandE, soRandE, [this](int row) { return GetListEntryRandE(row); });
 }
 
 void TFmSK3Deducs::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter

@@ -21,49 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SK3DeducsPage : public ::testing::Test {
+class SK3DeducsPage : public TK3DemoPageTest<TFmSK3Deducs> {
 protected:
-    void SetUp() override
-    {
-        BedK2::FillDemoK2();
-        Partners = BedK2::AddTwoPartners();
-        Turn();
-    }
+    SK3DeducsPage() : TK3DemoPageTest(&TDmSchK2::InputK2Deducs, &TDmSchK3::InputK3Deducs) {}
 
-    void Turn()
-    {
-        Bed.TurnTo(&TDmSchK2::InputK2Deducs);
-        Page = dynamic_cast<TFmSK3Deducs*>(Bed.TurnTo(&TDmSchK3::InputK3Deducs));
-        ASSERT_NE(Page, nullptr);
-    }
-
-    // The shown columns of each entry, "|"-separated and trimmed.
-    static QStringList Entries(TRkTabbedListBox* list, int shownFields)
-    {
-        QStringList entries;
-        for (int item = 0; item < list->count(); ++item) {
-            QStringList fields;
-            for (int field = 0; field < shownFields; ++field)
-                fields << list->GetField(item, field).trimmed();
-            entries << fields.join(u'|');
-        }
-        return entries;
-    }
-    QStringList Deduc() const { return Entries(Page->lsDeduc, 6); }
-    QStringList RandE() const { return Entries(Page->lsRandE, 5); }
-    QStringList Other() const { return Entries(Page->lsOther, 5); }
-    static QString Selected(TRkTabbedListBox* list, int shownFields)
-    {
-        const int item = F1118::SelectedRow(list);
-        return item < 0 ? QString() : Entries(list, shownFields).at(item);
-    }
-    void Check(const QString& caption, bool checked)
-    {
-        auto* box = Bed.Control<TQoCheckBox>(u"cb"_s + caption);
-        ASSERT_TRUE(box->isEnabled());
-        if (box->isChecked() != checked)
-            TDemoPageBed::Click(box);
-    }
+    // The shown columns of each entry.
+    QStringList Deduc() const { return BedK2::EntriesShown(Page->lsDeduc, 6); }
+    QStringList RandE() const { return BedK2::EntriesShown(Page->lsRandE, 5); }
+    QStringList Other() const { return BedK2::EntriesShown(Page->lsOther, 5); }
+    static QString Selected(TRkTabbedListBox* list, int shownFields) { return BedK2::SelectedShown(list, shownFields); }
     // Every override the partner has in the three sections.
     static QStringList Overrides(const QString& shID)
     {
@@ -81,12 +47,6 @@ protected:
         }
         return found;
     }
-
-    TK2Bed Bed;
-    QStringList Partners;
-    TFmSK3Deducs* Page = nullptr;
-    TMessageRecorder Unexpected;
-    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
 };
 
 }  // namespace

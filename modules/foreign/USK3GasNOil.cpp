@@ -71,13 +71,6 @@ const TSK3GasPart23 SK3Gas_Part3 = {
     u"2  Enter the sum of any carryover of foreign oil and gas tax to the current year", u"SEdit49", u"SEdit24",
     u"SEdit21", u"SEdit25", u"SchICOFromLY"};
 
-QString SK3Gas_Cell(TCalcSchedule* table, int row, const QString& column)
-{
-    if (!table || row < 0 || row >= table->RowCount() || table->Def().IndexOf(column) < 0)
-        return {};
-    return table->GetSchItem(row, column)->Text();
-}
-
 QString SK3Gas_Path(TCalcSchedule* table, int row, const QString& column)
 {
     if (!table || row < 0 || row >= table->RowCount())
@@ -162,10 +155,7 @@ TFmSK3GasNOil::TFmSK3GasNOil(QWidget* parent) : TFmK3Page(parent, u"TFmSK3GasNOi
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    if (auto* heads = findChild<QLabel*>(u"lbListHeads"_s)) {
-        heads->setTextFormat(Qt::PlainText);
-        heads->setFont(ls->font());
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeads"_s), ls);
     QList<TSEdit*> overrides;
     for (const TSK3GasLine& line : SK3Gas_Lines)
         if (line.Ovr)
@@ -201,7 +191,7 @@ void TFmSK3GasNOil::PageTurn(QObject* sender)
     // added on the K-2 page since the last calculation is listed, one
     // deleted there is not.
     Recalculate(this);
-    soThis = DmSchK3 ? DmSchK3->GetsoSHGasNOil(K3::SHRow(DmSchK3->soK3GasNOil)) : nullptr;
+    soThis = K3::SHTableOrEmpty(&TDmSchK3::soK3GasNOil, &TDmSchK3::GetsoSHGasNOil);
     FillListBox();
     SelectListItem();
     TFmK3Page::PageTurn(sender);
@@ -218,10 +208,10 @@ QString TFmSK3GasNOil::GetHasPart1Overrides(TCalcSchedule* part1, int row, const
         return {};
     TCalcSchedule* lines = DmSchK3->GetsoSHGasNOilLines(part1, row);
     for (int line = 0; line < lines->RowCount(); ++line) {
-        const QString id = SK3Gas_Cell(lines, line, u"LineID"_s);
+        const QString id = K3::Cell(lines, line, u"LineID"_s);
         const bool counted = std::any_of(SK3Gas_OverrideLines.begin(), SK3Gas_OverrideLines.end(),
                                          [&id](const QString& l) { return l.compare(id, Qt::CaseInsensitive) == 0; });
-        if (counted && !SK3Gas_Cell(lines, line, u"Ovr"_s).trimmed().isEmpty())
+        if (counted && !K3::Cell(lines, line, u"Ovr"_s).trimmed().isEmpty())
             return u", "_s + part;
     }
     return {};
@@ -237,8 +227,8 @@ QString TFmSK3GasNOil::OverridesOf(int i, int j) const
     if (!DmSchK3 || !soThis)
         return {};
     return CombineOverrides(GetHasPart1Overrides(DmSchK3->GetsoSHGasNOilPart1(soThis, i), j, u"Part 1"_s),
-                            GetHasOvr(u"Part 2"_s, SK3Gas_Cell(soThis, i, u"SchISec907RecapOvr"_s)),
-                            GetHasOvr(u"Part 3"_s, SK3Gas_Cell(soThis, i, u"SchICOFromLYOvr"_s)));
+                            GetHasOvr(u"Part 2"_s, K3::Cell(soThis, i, u"SchISec907RecapOvr"_s)),
+                            GetHasOvr(u"Part 3"_s, K3::Cell(soThis, i, u"SchICOFromLYOvr"_s)));
 }
 
 void TFmSK3GasNOil::FillListBox()
@@ -246,19 +236,19 @@ void TFmSK3GasNOil::FillListBox()
     fsThis.clear();
     TDmSchK2* k2 = DmSchK2;
     for (int i = 0; DmSchK3 && k2 && soThis && i < soThis->RowCount(); ++i) {
-        const int c = k2->FindK2ID(k2->soK2GasNOil, SK3Gas_Cell(soThis, i, u"K2ID"_s));
+        const int c = k2->FindK2ID(k2->soK2GasNOil, K3::Cell(soThis, i, u"K2ID"_s));
         TCalcSchedule* k2Corps = c >= 0 ? k2->GetsoK2SchIPart1(c) : nullptr;
         TCalcSchedule* part1 = DmSchK3->GetsoSHGasNOilPart1(soThis, i);
         for (int j = 0; j < part1->RowCount(); ++j) {
-            const int k = k2Corps ? k2->FindK2SchIPart1ID(k2Corps, SK3Gas_Cell(part1, j, u"Part1ID"_s)) : -1;
+            const int k = k2Corps ? k2->FindK2SchIPart1ID(k2Corps, K3::Cell(part1, j, u"Part1ID"_s)) : -1;
             // The K-2 page keeps the corporation's name with its row.
-            fsThis << QStringList{SK3Gas_Cell(k2->soK2GasNOil, c, u"Category"_s),
-                                  SK3Gas_Cell(k2Corps, k, u"EINorRefID"_s),
-                                  SK3Gas_Cell(k2Corps, k, u"CodeOrCountry"_s),
+            fsThis << QStringList{K3::Cell(k2->soK2GasNOil, c, u"Category"_s),
+                                  K3::Cell(k2Corps, k, u"EINorRefID"_s),
+                                  K3::Cell(k2Corps, k, u"CodeOrCountry"_s),
                                   OverridesOf(i, j),
                                   QString::number(i),
                                   QString::number(j),
-                                  SK3Gas_Cell(k2Corps, k, u"CorpName"_s)}
+                                  K3::Cell(k2Corps, k, u"CorpName"_s)}
                           .join(u'\t');
         }
     }
@@ -342,9 +332,9 @@ void TFmSK3GasNOil::Setup()
     TCalcSchedule* part1 = DmSchK3->GetsoSHGasNOilPart1(soThis, i);
     part1->SetCurrent(j);
     TCalcSchedule* lines = DmSchK3->GetsoSHGasNOilLines(part1, j);
-    const int c = k2->FindK2ID(k2->soK2GasNOil, SK3Gas_Cell(soThis, i, u"K2ID"_s));
+    const int c = k2->FindK2ID(k2->soK2GasNOil, K3::Cell(soThis, i, u"K2ID"_s));
     TCalcSchedule* k2Corps = c >= 0 ? k2->GetsoK2SchIPart1(c) : nullptr;
-    const int k = k2Corps ? k2->FindK2SchIPart1ID(k2Corps, SK3Gas_Cell(part1, j, u"Part1ID"_s)) : -1;
+    const int k = k2Corps ? k2->FindK2SchIPart1ID(k2Corps, K3::Cell(part1, j, u"Part1ID"_s)) : -1;
     TCalcSchedule* k2Lines = k >= 0 ? k2->GetsoK2SchIPart1Lines(c, k) : nullptr;
 
     const auto edit = [this](const char16_t* name) { return name ? findChild<TSEdit*>(QString::fromUtf16(name)) : nullptr; };
@@ -362,7 +352,7 @@ void TFmSK3GasNOil::Setup()
     for (const TSK3GasLine& l : SK3Gas_Lines) {
         const QString id = QString::fromUtf16(l.LineID);
         const int k2Line = k >= 0 ? k2->FindK2SchIPart1Line(c, k, id) : -1;
-        show(l.K2, SK3Gas_Cell(k2Lines, k2Line, u"Amount"_s));
+        show(l.K2, K3::Cell(k2Lines, k2Line, u"Amount"_s));
         if (l.Part1Field) {
             bind(l.SH, part1, j, QString::fromUtf16(l.Part1Field));
             continue;
@@ -381,11 +371,11 @@ void TFmSK3GasNOil::Setup()
             taxable.push_back(k2->GetsoK2SchIPart1Lines(c, corp)->GetSchItem(row, u"Amount"));
     }
     const QString combined = AddEm(taxable);
-    const QString recapture = SK3Gas_Cell(k2->soK2GasNOil, c, u"SchISec907RecapOvr"_s);
+    const QString recapture = K3::Cell(k2->soK2GasNOil, c, u"SchISec907RecapOvr"_s);
     show(SK3Gas_Part2[0].K2, combined);
     show(SK3Gas_Part2[1].K2, recapture);
     show(SK3Gas_Part2[2].K2, Subtract(combined, recapture));
-    show(SK3Gas_Part3.K2, SK3Gas_Cell(k2->soK2GasNOil, c, u"SchICOFromLYOvr"_s));
+    show(SK3Gas_Part3.K2, K3::Cell(k2->soK2GasNOil, c, u"SchICOFromLYOvr"_s));
     for (const TSK3GasPart23* l : {&SK3Gas_Part2[0], &SK3Gas_Part2[1], &SK3Gas_Part2[2], &SK3Gas_Part3}) {
         const QString field = QString::fromUtf16(l->Field);
         if (l->Clc) {

@@ -26,9 +26,7 @@ class K3GasNOilPage : public ::testing::Test {
 protected:
     K3GasNOilPage()
     {
-        TCalcSchedule* categories = DmSchK2->soK2GasNOil;
-        while (categories->RowCount() > 0)
-            categories->DeleteRecord(0);
+        BedK2::ClearRows(DmSchK2->soK2GasNOil);
         Ids = BedK2::AddTwoPartners();
     }
     // A category with a Canadian corporation (lines 2, 7 and 11 entered), a

@@ -58,8 +58,6 @@ const std::vector<TSK3HighTaxGroup>& SK3HighTax_Groups()
     return groups;
 }
 
-QString SK3HighTax_Cell(TCalcSchedule* table, int row, const QString& column) { return K3::Cell(table, row, column); }
-
 bool SK3HighTax_Positive(const QString& amount)
 {
     bool ok = false;
@@ -97,8 +95,7 @@ TFmSK3HighTax::TFmSK3HighTax(QWidget* parent) : TFmK3Page(parent, u"TFmSK3HighTa
             Row({Label(u"lbYear"_s, u"9999"_s)}),
         }),
         Section(u"High-taxed income"_s, {
-            Row({Label(u"lbSH"_s, u"Shareholder Name"_s).To(&lbSH),
-                 Label(u"lbSHPct"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPct)}),
+            K3::ShareholderRow({}, &lbSH, &lbSHPct, u"Shareholder Name"_s),
             Row({Label(u"lbListHeadings"_s)}).Across(),
             Row({List(u"ls"_s, SK3HighTax_Stops).Rows(6).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
@@ -107,11 +104,8 @@ TFmSK3HighTax::TFmSK3HighTax(QWidget* parent) : TFmK3Page(parent, u"TFmSK3HighTa
     }));
     FindFrameLabels();
     SchH::LineUpColumns(this, 12);
-    if (auto* headings = findChild<QLabel*>(u"lbListHeadings"_s)) {
-        headings->setTextFormat(Qt::PlainText);
-        headings->setFont(ls->font());
-        headings->setText(u"Regs / QBU Name"_s.leftJustified(SK3HighTax_Stops[1]) + u"Types of passive income"_s);
-    }
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeadings"_s), ls,
+                  u"Regs / QBU Name"_s.leftJustified(SK3HighTax_Stops[1]) + u"Types of passive income"_s);
     for (const TSK3HighTaxGroup& group : SK3HighTax_Groups())
         for (const TSK3HighTaxAmount& item : group.Amounts) {
             TAmountEdits edits{QString::fromUtf16(item.Name), findChild<TSEdit*>(QString::fromUtf16(item.K2)),
@@ -135,10 +129,7 @@ TFmSK3HighTax::~TFmSK3HighTax() = default;
 
 TCalcSchedule* TFmSK3HighTax::ShareholderTable()
 {
-    if (!DmSchK3)
-        return nullptr;
-    const int row = K3::SHRow(DmSchK3->soK3HighTax);
-    return row < 0 ? nullptr : DmSchK3->GetsoSHHighTax(row);
+    return K3::SHTable(&TDmSchK3::soK3HighTax, &TDmSchK3::GetsoSHHighTax);
 }
 
 void TFmSK3HighTax::PageTurn(QObject* sender)
@@ -157,22 +148,22 @@ QString TFmSK3HighTax::GetListEntry(int index) const
     TCalcSchedule* shares = ShareholderTable();
     if (!items || index < 0 || index >= items->RowCount())
         return {};
-    const QString id = SK3HighTax_Cell(items, index, u"ID"_s).trimmed();
+    const QString id = K3::Cell(items, index, u"ID"_s).trimmed();
     QString mark;
     if (shares)
         for (int row = 0; row < shares->RowCount() && mark.isEmpty(); ++row)
-            if (SK3HighTax_Cell(shares, row, u"K2ID"_s).trimmed() == id)
+            if (K3::Cell(shares, row, u"K2ID"_s).trimmed() == id)
                 mark = K3::OMark(shares, row);
     QStringList types;
     for (const TSK3HighTaxGroup& group : SK3HighTax_Groups())
         for (const TSK3HighTaxAmount& item : group.Amounts) {
             const int row = DmSchK3 && shares ? DmSchK3->FindHighTaxLineID(shares, id, QString::fromUtf16(item.Name)) : -1;
-            if (row >= 0 && SK3HighTax_Positive(SK3HighTax_Cell(shares, row, u"Amount"_s))) {
+            if (row >= 0 && SK3HighTax_Positive(K3::Cell(shares, row, u"Amount"_s))) {
                 types << QString::fromUtf16(group.Types);
                 break;
             }
         }
-    return SK3HighTax_Cell(items, index, u"Description"_s) + u"\t"_s + mark + u"\t"_s + types.join(u", "_s) +
+    return K3::Cell(items, index, u"Description"_s) + u"\t"_s + mark + u"\t"_s + types.join(u", "_s) +
            u"\t"_s + id;
 }
 
@@ -209,18 +200,14 @@ void TFmSK3HighTax::Setup()
     const int item = F1118::SelectedRow(ls);
     TCalcSchedule* shares = ShareholderTable();
     if (item < 0 || !shares || !DmSchK2) {
-        for (const TAmountEdits& edits : FAmounts) {
-            edits.Clc->SetCalcNm(QString());
-            edits.Ovr->SetCalcNm(QString());
-        }
+        for (const TAmountEdits& edits : FAmounts)
+            K3::BindShare(edits.Clc, edits.Ovr, nullptr, -1);
         return;
     }
     DmSchK2->soK2HighTax->SetCurrent(item);
     const QString id = ls->GetField(item, 3).trimmed();
     for (const TAmountEdits& edits : FAmounts) {
-        const int row = DmSchK3->FindHighTaxLineID(shares, id, edits.Name);
-        edits.Clc->SetCalcNm(row < 0 ? QString() : shares->GetSchItem(row, u"Clc")->CalcPath());
-        edits.Ovr->SetCalcNm(row < 0 ? QString() : shares->GetSchItem(row, u"Ovr")->CalcPath());
+        K3::BindShare(edits.Clc, edits.Ovr, shares, DmSchK3->FindHighTaxLineID(shares, id, edits.Name));
     }
 }
 

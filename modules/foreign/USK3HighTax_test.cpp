@@ -20,18 +20,12 @@ namespace {
 
 class K3HighTaxPage : public ::testing::Test {
 protected:
-    K3HighTaxPage()
-    {
-        while (Items()->RowCount() > 0)
-            Items()->DeleteRecord(0);
-    }
+    K3HighTaxPage() { BedK2::ClearRows(Items()); }
     static TCalcSchedule* Items() { return DmSchK2->soK2HighTax; }
-    static int AddItem(const QString& description, std::initializer_list<std::pair<const char16_t*, QString>> amounts)
+    static int AddItem(const QString& description, BedK2::TCells amounts)
     {
-        const int row = Items()->AddRow();
-        Items()->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(DmSchK2->ceK2HighTaxID));
-        Items()->GetSchItem(row, u"Form")->SetText(u"User"_s);
-        Items()->GetSchItem(row, u"Description")->SetText(description);
+        const int row =
+            BedK2::AddRow(Items(), DmSchK2->ceK2HighTaxID, {{u"Form", u"User"_s}, {u"Description", description}});
         for (const auto& [name, amount] : amounts)
             Items()->GetSchItem(row, name)->SetText(amount);
         return row;

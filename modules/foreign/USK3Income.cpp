@@ -9,11 +9,9 @@
 #include "host/runtime/util/StateCodes.h"
 #include "modules/foreign/Ovaris.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -33,8 +31,6 @@ const QList<int> SK3Inc_IncomeStops = {4, 44, 53, 73, 76, 300, 400};
 const QList<int> SK3Inc_OtherStops = {36, 44, 53, 73, 76, 400};
 constexpr int SK3Inc_AmountWidth = 12;
 
-QString SK3Inc_Cell(TCalcSchedule* table, int row, QStringView column) { return K3::Cell(table, row, column); }
-
 bool SK3Inc_TotalsOnly(const QString& lineNumber)
 {
     return K2::InDollarList(TclcK2AllIncome::dlTotalsLineOnly, lineNumber);
@@ -42,7 +38,6 @@ bool SK3Inc_TotalsOnly(const QString& lineNumber)
 
 int SK3Inc_CompareText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
-const QStringList SK3Inc_SortHeads = {u"lbByLine"_s, u"lbByCountryDesc"_s, u"lbDescripSort"_s, u"lbCodeSort"_s};
 
 }  // namespace
 
@@ -92,8 +87,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
         Section(u"Section 1, Gross Income - Lines other than 20"_s, {
             Row(u"Show lines:"_s, std::move(firstBoxes)),
             Row(std::move(lastBoxes)),
-            Row({Label(u"lbSHInc"_s).To(&lbSHInc),
-                 Label(u"lbSHPctInc"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctInc)}),
+            K3::ShareholderRow(u"Inc"_s, &lbSHInc, &lbSHPctInc),
             Row(K3::HeadDefs(incomeHeads)).Across(),
             Row({List(u"lsIncome"_s, SK3Inc_IncomeStops).Rows(10).To(&lsIncome)
                      .Select([this](TRkTabbedListBox*) { lsIncomeClick(); })})
@@ -106,8 +100,7 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
                                       .Exit([this](TSEdit*) { edOvrExit(); })}),
         }),
         Section(u"Section 1, Gross Income, Line 20 - Other Income"_s, {
-            Row({Label(u"lbSHOther"_s).To(&lbSHOther),
-                 Label(u"lbSHPctOther"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPctOther)}),
+            K3::ShareholderRow(u"Other"_s, &lbSHOther, &lbSHPctOther),
             Row(K3::HeadDefs(otherTopHeads)).Across(),
             Row(K3::HeadDefs(otherHeads)).Across(),
             Row({List(u"lsOther"_s, SK3Inc_OtherStops).Rows(6).To(&lsOther)
@@ -132,11 +125,16 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
     K3::PlaceHeads(this, lsIncome, incomeHeads);
     K3::PlaceHeads(this, lsOther, otherTopHeads);
     K3::PlaceHeads(this, lsOther, otherHeads);
-    for (const QString& name : SK3Inc_SortHeads)
+    const std::pair<QString, std::function<void()>> sorts[] = {
+        {u"lbByLine"_s, [this] { lbByLineClick(); }},
+        {u"lbByCountryDesc"_s, [this] { lbByCountryDescClick(); }},
+        {u"lbDescripSort"_s, [this] { lbDescripSortClick(); }},
+        {u"lbCodeSort"_s, [this] { lbCodeSortClick(); }},
+    };
+    for (const auto& [name, click] : sorts)
         if (auto* head = findChild<QLabel*>(name)) {
             head->setStyleSheet(u"color: navy; text-decoration: underline"_s);
-            head->setCursor(Qt::PointingHandCursor);
-            head->installEventFilter(this);
+            K2::SortHeading(head, click);
         }
     if (auto* head = findChild<QLabel*>(u"lbDescripSort"_s))
         head->setToolTip(u"Sort by Description"_s);
@@ -145,26 +143,6 @@ TFmSK3Income::TFmSK3Income(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Income"_
 }
 
 TFmSK3Income::~TFmSK3Income() = default;
-
-bool TFmSK3Income::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QString name = watched->objectName();
-        if (name == u"lbByLine"_s)
-            lbByLineClick();
-        else if (name == u"lbByCountryDesc"_s)
-            lbByCountryDescClick();
-        else if (name == u"lbDescripSort"_s)
-            lbDescripSortClick();
-        else if (name == u"lbCodeSort"_s)
-            lbCodeSortClick();
-        else
-            return TFmK3Page::eventFilter(watched, event);
-        return true;
-    }
-    return TFmK3Page::eventFilter(watched, event);
-}
 
 void TFmSK3Income::PageTurn(QObject* sender)
 {
@@ -177,8 +155,8 @@ void TFmSK3Income::PageTurn(QObject* sender)
     // The shareholder's tables are looked up after the calculation, which
     // makes the rows of a shareholder added since the last one.
     RaiseRecalculate(this);
-    soIncome = DmSchK3 ? DmSchK3->GetsoSHIncome(K3::SHRow(DmSchK3->soK3Income)) : nullptr;
-    soOther = DmSchK3 ? DmSchK3->GetsoSHIncomeOther(K3::SHRow(DmSchK3->soK3IncomeOther)) : nullptr;
+    soIncome = K3::SHTableOrEmpty(&TDmSchK3::soK3Income, &TDmSchK3::GetsoSHIncome);
+    soOther = K3::SHTableOrEmpty(&TDmSchK3::soK3IncomeOther, &TDmSchK3::GetsoSHIncomeOther);
     FillListBoxIncome();
     SelectListItemIncome();
     FillListBoxOther();
@@ -190,24 +168,24 @@ void TFmSK3Income::PageTurn(QObject* sender)
 int TFmSK3Income::GetK2IncomeInfo(int row, QString* k2ID, QString* lineNumber) const
 {
     if (k2ID)
-        *k2ID = SK3Inc_Cell(soIncome, row, u"K2ID");
+        *k2ID = K3::Cell(soIncome, row, u"K2ID");
     const int k2Row = DmSchK2 ? K3::K2Row(DmSchK2->soK2Income, soIncome, row) : -1;
     if (lineNumber)
         *lineNumber = k2Row < 0 ? QString()
-                                : TTransferToK2::GetLineNumber(SK3Inc_Cell(DmSchK2->soK2Income, k2Row, u"LineID"));
+                                : TTransferToK2::GetLineNumber(K3::Cell(DmSchK2->soK2Income, k2Row, u"LineID"));
     return k2Row;
 }
 
 int TFmSK3Income::GetK2OtherInfo(int row, QString* k2ID) const
 {
     if (k2ID)
-        *k2ID = SK3Inc_Cell(soOther, row, u"K2ID");
+        *k2ID = K3::Cell(soOther, row, u"K2ID");
     return DmSchK2 ? K3::K2Row(DmSchK2->soK2IncomeOther, soOther, row) : -1;
 }
 
-QString TFmSK3Income::GetK2IDIncome(int item) const { return SK3Inc_Cell(soIncome, GetActiveRecIncome(item), u"K2ID"); }
+QString TFmSK3Income::GetK2IDIncome(int item) const { return K3::Cell(soIncome, GetActiveRecIncome(item), u"K2ID"); }
 
-QString TFmSK3Income::GetK2IDOther(int item) const { return SK3Inc_Cell(soOther, GetActiveRecOther(item), u"K2ID"); }
+QString TFmSK3Income::GetK2IDOther(int item) const { return K3::Cell(soOther, GetActiveRecOther(item), u"K2ID"); }
 
 // ------------------------------------------------------------------ entries
 
@@ -216,14 +194,12 @@ QString TFmSK3Income::GetListEntryIncome(int row) const
     QString line;
     const int k2Row = GetK2IncomeInfo(row, nullptr, &line);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Income : nullptr;
-    const QString code = SK3Inc_Cell(k2, k2Row, u"CodeCountryOrNA");
+    const QString code = K3::Cell(k2, k2Row, u"CodeCountryOrNA");
     const QString shown = SK3Inc_TotalsOnly(line) ? TTransferToK2::GetLineDescription(line) : K2::CountryShown(code);
     return QStringList{line,
                        shown,
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Inc_Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
-                       K3::OMark(soIncome, row),
-                       F1118::rjn(SK3Inc_Cell(soIncome, row, u"Amount"), SK3Inc_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soIncome, row),
                        code,
                        QString::number(row)}
         .join(u'\t');
@@ -233,12 +209,10 @@ QString TFmSK3Income::GetListEntryOther(int row) const
 {
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr;
-    return QStringList{SK3Inc_Cell(k2, k2Row, u"Description"),
-                       SK3Inc_Cell(k2, k2Row, u"CodeOrCountry"),
+    return QStringList{K3::Cell(k2, k2Row, u"Description"),
+                       K3::Cell(k2, k2Row, u"CodeOrCountry"),
                        K3::CategoryShown(k2, k2Row),
-                       F1118::rjn(SK3Inc_Cell(k2, k2Row, u"Ovr"), SK3Inc_AmountWidth),
-                       K3::OMark(soOther, row),
-                       F1118::rjn(SK3Inc_Cell(soOther, row, u"Amount"), SK3Inc_AmountWidth),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Ovr"), soOther, row),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -281,14 +255,7 @@ void TFmSK3Income::SelectListItemOther() { F1118::SelectRow(lsOther, soOther); }
 
 void TFmSK3Income::SetupIncome()
 {
-    const int row = GetActiveRecIncome(F1118::SelectedRow(lsIncome));
-    if (row < 0 || !soIncome || row >= soIncome->RowCount()) {
-        edClc->SetCalcNm(QString());
-        edOvr->SetCalcNm(QString());
-        return;
-    }
-    edClc->SetCalcNm(soIncome->GetSchItem(row, u"Clc")->CalcPath());
-    edOvr->SetCalcNm(soIncome->GetSchItem(row, u"Ovr")->CalcPath());
+    K3::BindShare(edClc, edOvr, soIncome, GetActiveRecIncome(F1118::SelectedRow(lsIncome)));
 }
 
 void TFmSK3Income::lsIncomeClick()
@@ -359,8 +326,8 @@ void TFmSK3Income::EnableEditsOther()
     F1118::EnableDetail({edClcOth, edOvrOth}, true);
     const int k2Row = GetK2OtherInfo(row);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr;
-    lbCountryOth->setText(K2::CountryShown(SK3Inc_Cell(k2, k2Row, u"CodeOrCountry")));
-    edDescrip->QLineEdit::setText(SK3Inc_Cell(k2, k2Row, u"Description"));
+    lbCountryOth->setText(K2::CountryShown(K3::Cell(k2, k2Row, u"CodeOrCountry")));
+    edDescrip->QLineEdit::setText(K3::Cell(k2, k2Row, u"Description"));
 }
 
 // ------------------------------------------------------------------ overrides
@@ -371,18 +338,12 @@ void TFmSK3Income::edOvrOthExit() { OverrideExit(edOvrOth, [this] { UpdateListIt
 
 void TFmSK3Income::UpdateListItemIncome()
 {
-    const int item = F1118::SelectedRow(lsIncome);
-    const int row = GetActiveRecIncome(item);
-    if (row >= 0 && soIncome && row < soIncome->RowCount())
-        F1118::SetEntry(lsIncome, item, GetListEntryIncome(row));
+    K2::UpdateSelectedEntry(lsIncome, soIncome, [this](int row) { return GetListEntryIncome(row); });
 }
 
 void TFmSK3Income::UpdateListItemOther()
 {
-    const int item = F1118::SelectedRow(lsOther);
-    const int row = GetActiveRecOther(item);
-    if (row >= 0 && soOther && row < soOther->RowCount())
-        F1118::SetEntry(lsOther, item, GetListEntryOther(row));
+    K2::UpdateSelectedEntry(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
 }
 
 // ------------------------------------------------------------------ the line filter
@@ -403,31 +364,16 @@ void TFmSK3Income::cbLineClick(TQoCheckBox* box)
 
 // ------------------------------------------------------------------ sorting
 
-bool TFmSK3Income::FinishEntry(TSEdit* edit)
-{
-    if (!edit || !edit->hasFocus())
-        return true;
-    try {
-        edit->MakeExit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& e) {
-        ShowEntryMessage(edit, e.Message());
-        return false;
-    }
-    return true;
-}
-
 int TFmSK3Income::SortIncome(int a, int b) const
 {
     TCalcSchedule* k2 = DmSchK2->soK2Income;
     const int rowA = GetK2IncomeInfo(a);
     const int rowB = GetK2IncomeInfo(b);
-    const QString lineA = SK3Inc_Cell(k2, rowA, u"LineID");
-    const QString lineB = SK3Inc_Cell(k2, rowB, u"LineID");
+    const QString lineA = K3::Cell(k2, rowA, u"LineID");
+    const QString lineB = K3::Cell(k2, rowB, u"LineID");
     // "N/A" stands for no country: such a row sorts by its line's name.
     const auto countryKey = [k2](int k2Row, const QString& lineID) {
-        const QString code = SK3Inc_Cell(k2, k2Row, u"CodeCountryOrNA");
+        const QString code = K3::Cell(k2, k2Row, u"CodeCountryOrNA");
         return code == u"N/A"_s ? TTransferToK2::GetLineDescription(TTransferToK2::GetLineNumber(lineID)) : code;
     };
     const int byLine = K2::SortLineIDbyLineNum(lineA, lineB);
@@ -443,9 +389,9 @@ int TFmSK3Income::SortOther(int a, int b) const
     const int rowA = GetK2OtherInfo(a);
     const int rowB = GetK2OtherInfo(b);
     const int byDescription =
-        SK3Inc_CompareText(SK3Inc_Cell(k2, rowA, u"Description"), SK3Inc_Cell(k2, rowB, u"Description"));
+        SK3Inc_CompareText(K3::Cell(k2, rowA, u"Description"), K3::Cell(k2, rowB, u"Description"));
     const int byCode =
-        SK3Inc_CompareText(SK3Inc_Cell(k2, rowA, u"CodeOrCountry"), SK3Inc_Cell(k2, rowB, u"CodeOrCountry"));
+        SK3Inc_CompareText(K3::Cell(k2, rowA, u"CodeOrCountry"), K3::Cell(k2, rowB, u"CodeOrCountry"));
     if (SortMode == 3)
         return byDescription != 0 ? byDescription : byCode;
     return byCode != 0 ? byCode : byDescription;

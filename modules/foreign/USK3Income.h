@@ -81,14 +81,7 @@ public:
     QLabel *lbLineDesc = nullptr, *lbCountryInc = nullptr, *lbCountryOth = nullptr;
     QList<TQoCheckBox*> LineBoxes;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // A sort head was clicked while the list's override edit holds an entry
-    // being typed: the entry is committed first; a refused one keeps the
-    // list as it is.
-    bool FinishEntry(TSEdit* edit);
     void SortIncomeList(int mode);
     void SortOtherList(int mode);
 };

@@ -24,58 +24,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SK3IncomePage : public ::testing::Test {
+class SK3IncomePage : public TK3DemoPageTest<TFmSK3Income> {
 protected:
-    void SetUp() override
-    {
-        BedK2::FillDemoK2();
-        Partners = BedK2::AddTwoPartners();
-        Turn();
-    }
+    SK3IncomePage() : TK3DemoPageTest(&TDmSchK2::InputK2Income, &TDmSchK3::InputK3Income) {}
 
-    void Turn()
-    {
-        Bed.TurnTo(&TDmSchK2::InputK2Income);
-        Page = dynamic_cast<TFmSK3Income*>(Bed.TurnTo(&TDmSchK3::InputK3Income));
-        ASSERT_NE(Page, nullptr);
-    }
-
-    // The shown columns of each entry, "|"-separated and trimmed; the row
-    // index and the stored code left out.
-    static QStringList Entries(TRkTabbedListBox* list, int shownFields)
-    {
-        QStringList entries;
-        for (int item = 0; item < list->count(); ++item) {
-            QStringList fields;
-            for (int field = 0; field < shownFields; ++field)
-                fields << list->GetField(item, field).trimmed();
-            entries << fields.join(u'|');
-        }
-        return entries;
-    }
-    QStringList Income() const { return Entries(Page->lsIncome, 6); }
-    QStringList Other() const { return Entries(Page->lsOther, 6); }
-    QString Selected(TRkTabbedListBox* list, int shownFields) const
-    {
-        const int item = F1118::SelectedRow(list);
-        return item < 0 ? QString() : Entries(list, shownFields).at(item);
-    }
+    // The shown columns of each entry; the row index and the stored code
+    // left out.
+    QStringList Income() const { return BedK2::EntriesShown(Page->lsIncome, 6); }
+    QStringList Other() const { return BedK2::EntriesShown(Page->lsOther, 6); }
+    static QString Selected(TRkTabbedListBox* list, int shownFields) { return BedK2::SelectedShown(list, shownFields); }
     // The first entry that starts so.
     int EntryOf(TRkTabbedListBox* list, const QString& start) const
     {
-        const QStringList entries = Entries(list, 6);
+        const QStringList entries = BedK2::EntriesShown(list, 6);
         for (int item = 0; item < entries.size(); ++item)
             if (entries.at(item).startsWith(start))
                 return item;
         ADD_FAILURE() << "no entry " << start.toStdString();
         return -1;
-    }
-    void Check(const QString& caption, bool checked)
-    {
-        auto* box = Bed.Control<TQoCheckBox>(u"cb"_s + caption);
-        ASSERT_TRUE(box->isEnabled());
-        if (box->isChecked() != checked)
-            TDemoPageBed::Click(box);
     }
     // Every override of the partner's rows in one section, by K-2 ID.
     static QStringList Overrides(TCalcSchedule* outer, const QString& shID)
@@ -88,12 +54,6 @@ protected:
                 found << K3::Cell(inner, row, u"K2ID") + u'=' + ovr;
         return found;
     }
-
-    TK2Bed Bed;
-    QStringList Partners;
-    TFmSK3Income* Page = nullptr;
-    TMessageRecorder Unexpected;
-    void TearDown() override { EXPECT_EQ(Unexpected.Texts(), QStringList()); }
 };
 
 }  // namespace

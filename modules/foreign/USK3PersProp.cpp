@@ -53,8 +53,7 @@ TFmSK3PersProp::TFmSK3PersProp(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Pers
             Row({Label(u"lbYear"_s, u"9999"_s)}),
         }),
         Section(u"Gain on personal property sale"_s, {
-            Row({Label(u"lbSH"_s, u"Shareholder Name"_s).To(&lbSH),
-                 Label(u"lbSHPct"_s).WithHint(u"Shareholder percentage"_s).To(&lbSHPct)}),
+            K3::ShareholderRow({}, &lbSH, &lbSHPct, u"Shareholder Name"_s),
             Row({Label(u"lbListHeadings"_s)}).Across(),
             Row({List(u"ls"_s, SK3PersProp_Stops).Rows(9).To(&ls).Select([this](TRkTabbedListBox*) { lsClick(); })})
                 .Across(),
@@ -69,14 +68,10 @@ TFmSK3PersProp::TFmSK3PersProp(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Pers
         }),
     }));
     FindFrameLabels();
-    if (auto* headings = findChild<QLabel*>(u"lbListHeadings"_s)) {
-        headings->setTextFormat(Qt::PlainText);
-        headings->setFont(ls->font());
-        const QList<int>& at = SK3PersProp_Stops;
-        headings->setText(u"Property Description"_s.leftJustified(at[0]) + u"Country"_s.leftJustified(at[2] - at[0]) +
-                          F1118::rjn(u"From K-2"_s) + QString().leftJustified(at[4] - at[2] - 12) +
-                          F1118::rjn(u"To SH"_s));
-    }
+    const QList<int>& at = SK3PersProp_Stops;
+    K2::ListHeads(findChild<QLabel*>(u"lbListHeadings"_s), ls,
+                  u"Property Description"_s.leftJustified(at[0]) + u"Country"_s.leftJustified(at[2] - at[0]) +
+                      K3::ShareHeads(at[2], at[4]));
 }
 
 TFmSK3PersProp::~TFmSK3PersProp() = default;
@@ -109,8 +104,7 @@ void TFmSK3PersProp::PageTurn(QObject* sender)
     // changed since shows its new share in every entry.
     if (DmSchK3)
         DmSchK3->CalculateAllSchedules(nullptr);
-    const int row = DmSchK3 ? K3::SHRow(DmSchK3->soK3PersProp) : -1;
-    soThis = row < 0 ? nullptr : DmSchK3->GetsoSHPersProp(row);
+    soThis = K3::SHTable(&TDmSchK3::soK3PersProp, &TDmSchK3::GetsoSHPersProp);
     FillListBox();
     SelectListItem();
     TFmK3Page::PageTurn(sender);
@@ -127,9 +121,9 @@ QString TFmSK3PersProp::GetListEntry(int row, const QString& amountName) const
     const int k2Row = K2RowOf(row);
     return K3::Cell(k2, k2Row, u"Description") + u"\t"_s + K2::CountryShown(K3::Cell(k2, k2Row, u"Country")) +
            u"\t"_s + QString::fromUtf16(amount->Label) + u"\t"_s +
-           F1118::rjn(K3::Cell(k2, k2Row, QString::fromUtf16(amount->K2))) + u"\t"_s +
-           K3::OMark(soThis, row, {amountName}) + u"\t"_s + F1118::rjn(K3::Cell(soThis, row, amountName)) + u"\t"_s +
-           QString::number(row);
+           K3::ShareColumns(K3::Cell(k2, k2Row, QString::fromUtf16(amount->K2)), soThis, row, amountName,
+                            {amountName}) +
+           u"\t"_s + QString::number(row);
 }
 
 void TFmSK3PersProp::FillListBox()
@@ -185,14 +179,7 @@ void TFmSK3PersProp::lsClick()
 void TFmSK3PersProp::Setup()
 {
     const int row = GetActiveRec();
-    if (row < 0) {
-        edClc->SetCalcNm(QString());
-        edOvr->SetCalcNm(QString());
-        return;
-    }
-    const QString name = GetActiveField();
-    edClc->SetCalcNm(soThis->GetSchItem(row, QString(name + u"Clc"_s))->CalcPath());
-    edOvr->SetCalcNm(soThis->GetSchItem(row, QString(name + u"Ovr"_s))->CalcPath());
+    K3::BindShare(edClc, edOvr, soThis, row, row < 0 ? QString() : GetActiveField());
 }
 
 void TFmSK3PersProp::EnableEdits()

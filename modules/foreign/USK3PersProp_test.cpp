@@ -24,27 +24,18 @@ namespace {
 
 class K3PersPropPage : public ::testing::Test {
 protected:
-    K3PersPropPage()
-    {
-        while (Sales()->RowCount() > 0)
-            Sales()->DeleteRecord(0);
-    }
+    K3PersPropPage() { BedK2::ClearRows(Sales()); }
     static TCalcSchedule* Sales() { return DmSchK2->soK2PersProp; }
     static void AddSale(const QString& description, const QString& country, const QString& type)
     {
-        const int row = Sales()->AddRow();
-        const std::pair<const char16_t*, QString> cells[] = {
-            {u"ID", DmSchK2->NextID(DmSchK2->ceK2PersPropID)},
-            {u"Description", description},
-            {u"Country", country},
-            {u"CGType", type},
-            {u"Gains", u"8000"_s},
-            {u"TaxPaidUS", u"400"_s},
-            {u"TaxPaidFrgn", u"1202"_s},
-            {u"TaxPaidFrgnCurr", u"EUR"_s},
-        };
-        for (const auto& [column, text] : cells)
-            Sales()->GetSchItem(row, column)->SetText(text);
+        BedK2::AddRow(Sales(), DmSchK2->ceK2PersPropID,
+                      {{u"Description", description},
+                       {u"Country", country},
+                       {u"CGType", type},
+                       {u"Gains", u"8000"_s},
+                       {u"TaxPaidUS", u"400"_s},
+                       {u"TaxPaidFrgn", u"1202"_s},
+                       {u"TaxPaidFrgnCurr", u"EUR"_s}});
     }
     TPageForm* Turn() { return Bed.TurnFrom(DmSchK3->InputK3Loans, DmSchK3->InputK3PersProp); }
     TRkTabbedListBox* List() const { return Bed.Control<TRkTabbedListBox>(u"ls"); }

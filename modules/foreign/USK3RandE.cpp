@@ -83,10 +83,7 @@ TFmSK3RandE::TFmSK3RandE(QWidget* parent) : TFmK3Page(parent, u"TFmSK3RandE"_s, 
     lbSICandProduct = label(u"lbSICandProduct");
     lbSICandProduct2 = label(u"lbSICandProduct2");
     for (const char16_t* name : {u"lbHeadsRcpts", u"lbHeadsRandE"})
-        if (QLabel* headings = label(name)) {
-            headings->setTextFormat(Qt::PlainText);
-            headings->setFont(lsRcpts->font());
-        }
+        K2::ListHeads(label(name), lsRcpts);
     // The SIC, product line and row the lines carry are not for scrolling to.
     for (TRkTabbedListBox* list : {lsRcpts, lsRandE})
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,13 +102,8 @@ void TFmSK3RandE::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soRcpts = soRandE = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3RandERcpts); row >= 0)
-            soRcpts = DmSchK3->GetsoSHRandERcpts(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3SICTotals); row >= 0)
-            soRandE = DmSchK3->GetsoSHSICTotals(row);
-    }
+    soRcpts = K3::SHTable(&TDmSchK3::soK3RandERcpts, &TDmSchK3::GetsoSHRandERcpts);
+    soRandE = K3::SHTable(&TDmSchK3::soK3SICTotals, &TDmSchK3::GetsoSHSICTotals);
     FillListBoxRcpts();
     SelectListItemRcpts();
     FillListBoxRandE();
@@ -154,8 +146,8 @@ QString TFmSK3RandE::Entry(bool randE, int row, bool showFirst) const
     const QString sic = K3::Cell(k2, k2Row, u"SIC");
     const QString productLine = K3::Cell(k2, k2Row, u"ProductLine");
     return QStringList{showFirst ? sic : QString(), showFirst ? productLine : QString(), source,
-                       F1118::rjn(K3::Cell(k2, k2Row, u"Amount")), K3::OMark(table, row),
-                       F1118::rjn(K3::Cell(table, row, u"Amount")), sic, productLine, QString::number(row)}
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"Amount"), table, row), sic, productLine,
+                       QString::number(row)}
         .join(u'\t');
 }
 

@@ -21,35 +21,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void SK3RandET_Clear(TCalcSchedule* table)
-{
-    while (table->RowCount() > 0)
-        table->DeleteRecord(0);
-}
-
 void SK3RandET_Add(TCalcSchedule* table, TCalcElement* counter, const QString& sic, const QString& productLine,
                    const char16_t* sourceColumn, const QString& source, const QString& amount)
 {
-    const int row = table->AddRow();
-    table->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(counter));
-    table->GetSchItem(row, u"Form")->SetText(u"User"_s);
-    table->GetSchItem(row, u"SIC")->SetText(sic);
-    table->GetSchItem(row, u"ProductLine")->SetText(productLine);
-    table->GetSchItem(row, sourceColumn)->SetText(source);
-    // What the preparer enters; the K-2 module makes it the row's amount.
-    table->GetSchItem(row, u"Ovr")->SetText(amount);
-    table->GetSchItem(row, u"Amount")->SetText(amount);
+    // Ovr is what the preparer enters; the K-2 module makes it the row's
+    // amount.
+    BedK2::AddRow(table, counter,
+                  {{u"Form", u"User"_s}, {u"SIC", sic}, {u"ProductLine", productLine}, {sourceColumn, source},
+                   {u"Ovr", amount}, {u"Amount", amount}});
 }
 
 }  // namespace
 
-class SK3RandE : public ::testing::Test {
+class SK3RandE : public TK3PageTest<TFmSK3RandE> {
 protected:
-    SK3RandE()
+    SK3RandE() : TK3PageTest(&TDmSchK3::InputK3RandE)
     {
         TDmSchK2& k2 = *DmSchK2;
-        SK3RandET_Clear(k2.soK2RandERcptsFromSchH);
-        SK3RandET_Clear(k2.soK2RandESICTotals);
+        BedK2::ClearRows(k2.soK2RandERcptsFromSchH);
+        BedK2::ClearRows(k2.soK2RandESICTotals);
         // Entered out of order: the list orders them by SIC, then source.
         SK3RandET_Add(k2.soK2RandERcptsFromSchH, k2.ceK2RandERcptsID, u"334"_s, u"Measuring instruments"_s,
                       u"CategoryUSorSHSrc", u"U.S. source"_s, u"60000"_s);
@@ -68,12 +58,6 @@ protected:
         Partners = BedK2::AddTwoPartners();
     }
 
-    TFmSK3RandE* Page()
-    {
-        auto* page = dynamic_cast<TFmSK3RandE*>(Bed.TurnFrom(DmSchK2->InputK2Categories, DmSchK3->InputK3RandE));
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
     QStringList Line(QStringView list, int line)
     {
         QStringList fields;
@@ -81,10 +65,6 @@ protected:
             fields << F1118::EntryField(Bed.Control<TRkTabbedListBox>(list), line, field);
         return fields;
     }
-    QString LabelText(QStringView name) { return Bed.Control<QLabel>(name)->text(); }
-
-    TK2Bed Bed;
-    QStringList Partners;
 };
 
 // In SIC order, each SIC and its product line on its first line only; the

@@ -98,10 +98,7 @@ TFmSK3Splitter::TFmSK3Splitter(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Spli
     lbSHPctSus = label(u"lbSHPctSus");
     lbSHPctUn = label(u"lbSHPctUn");
     for (const char16_t* name : {u"lbHeadsSus", u"lbHeadsUn"})
-        if (QLabel* headings = label(name)) {
-            headings->setTextFormat(Qt::PlainText);
-            headings->setFont(lsSus->font());
-        }
+        K2::ListHeads(label(name), lsSus);
     OverrideEdits({edSusOvr}, [this] { UpdateListItemSus(); });
     OverrideEdits({edUnOvr}, [this] { UpdateListItemUn(); });
 }
@@ -125,13 +122,8 @@ void TFmSK3Splitter::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soSus = soUn = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3SplitSus); row >= 0)
-            soSus = DmSchK3->GetsoSHSplitSus(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3SplitUn); row >= 0)
-            soUn = DmSchK3->GetsoSHSplitUn(row);
-    }
+    soSus = K3::SHTable(&TDmSchK3::soK3SplitSus, &TDmSchK3::GetsoSHSplitSus);
+    soUn = K3::SHTable(&TDmSchK3::soK3SplitUn, &TDmSchK3::GetsoSHSplitUn);
     FillListBoxSus();
     SelectListItemSus();
     FillListBoxUn();
@@ -170,8 +162,9 @@ QString TFmSK3Splitter::Entry(bool un, int row, const QString& amountName) const
     const int k2Row = K3::K2Row(side.K2Table, side.Table, row);
     return QStringList{K3::Cell(side.K2Table, k2Row, u"Category"),
                        K2::CountryShown(K3::Cell(side.K2Table, k2Row, u"Country")), LabelOfAmount(amountName),
-                       F1118::rjn(K3::Cell(side.K2Table, k2Row, amountName)), K3::OMark(side.Table, row, {amountName}),
-                       F1118::rjn(K3::Cell(side.Table, row, amountName)), QString::number(row)}
+                       K3::ShareColumns(K3::Cell(side.K2Table, k2Row, amountName), side.Table, row, amountName,
+                                        {amountName}),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -245,16 +238,8 @@ void TFmSK3Splitter::Click(bool un)
     const TSide side = Side(un);
     const int row = un ? GetActiveRecUn() : GetActiveRecSus();
     ReleaseCalcLayer();
-    if (row >= 0) {
-        // Paths to the row's own cells: they hold whatever the K-3 module
-        // does to the rows, and reach nothing once the row is gone.
-        const QString name = un ? GetActiveFieldUn() : GetActiveFieldSus();
-        side.Clc->SetCalcNm(side.Table->GetSchItem(row, QString(name + u"Clc"_s))->CalcPath());
-        side.Ovr->SetCalcNm(side.Table->GetSchItem(row, QString(name + u"Ovr"_s))->CalcPath());
-    } else {
-        side.Clc->SetCalcNm(QString());
-        side.Ovr->SetCalcNm(QString());
-    }
+    K3::BindShare(side.Clc, side.Ovr, side.Table, row,
+                  row < 0 ? QString() : (un ? GetActiveFieldUn() : GetActiveFieldSus()));
     SetupCalcLayer();
     Enable(un, row >= 0);
 }

@@ -18,67 +18,29 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void SK3SplitT_Clear(TCalcSchedule* table)
-{
-    while (table->RowCount() > 0)
-        table->DeleteRecord(0);
-}
-
-void SK3SplitT_Add(TCalcSchedule* table, TCalcElement* counter,
-                   std::initializer_list<std::pair<const char16_t*, QString>> cells)
-{
-    const int row = table->AddRow();
-    table->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(counter));
-    for (const auto& [column, text] : cells)
-        table->GetSchItem(row, column)->SetText(text);
-}
-
-}  // namespace
-
-class SK3Splitter : public ::testing::Test {
+class SK3Splitter : public TK3PageTest<TFmSK3Splitter> {
 protected:
-    SK3Splitter()
+    SK3Splitter() : TK3PageTest(&TDmSchK3::InputK3Splitter)
     {
         TDmSchK2& k2 = *DmSchK2;
-        SK3SplitT_Clear(k2.soK2SplitSus);
-        SK3SplitT_Clear(k2.soK2SplitUn);
-        SK3SplitT_Add(k2.soK2SplitSus, k2.ceK2SplitSusID,
+        BedK2::ClearRows(k2.soK2SplitSus);
+        BedK2::ClearRows(k2.soK2SplitUn);
+        BedK2::AddRow(k2.soK2SplitSus, k2.ceK2SplitSusID,
                       {{u"Description", u"Hybrid instrument in Spain"_s}, {u"Category", u"GEN"_s},
                        {u"Country", u"SP"_s}, {u"PdOrAccrd", u"4000"_s}, {u"Income", u"20000"_s},
                        {u"USorFrgn", u"FOREIGN"_s}});
-        SK3SplitT_Add(k2.soK2SplitUn, k2.ceK2SplitUnID,
+        BedK2::AddRow(k2.soK2SplitUn, k2.ceK2SplitUnID,
                       {{u"Description", u"Reverse hybrid in Luxembourg"_s}, {u"Category", u"GEN"_s},
                        {u"Country", u"LU"_s}, {u"OriginYr", u"2022"_s}, {u"PdOrAccrd", u"3000"_s},
                        {u"Income", u"15000"_s}, {u"RelatedIncome", u"9000"_s}, {u"RelatedTax", u"1800"_s},
                        {u"USorFrgn", u"US"_s}});
-        SK3SplitT_Add(k2.soK2SplitUn, k2.ceK2SplitUnID,
+        BedK2::AddRow(k2.soK2SplitUn, k2.ceK2SplitUnID,
                       {{u"Description", u"Disregarded payment"_s}, {u"Category", u"PAS"_s}, {u"Country", u"IE"_s},
                        {u"OriginYr", u"2021"_s}, {u"Income", u"500"_s}});
         Partners = BedK2::AddTwoPartners();
     }
-
-    TFmSK3Splitter* Page()
-    {
-        auto* page =
-            dynamic_cast<TFmSK3Splitter*>(Bed.TurnFrom(DmSchK2->InputK2Categories, DmSchK3->InputK3Splitter));
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
-    QString Field(QStringView list, int line, int field)
-    {
-        return F1118::EntryField(Bed.Control<TRkTabbedListBox>(list), line, field);
-    }
-    QString LabelText(QStringView name) { return Bed.Control<QLabel>(name)->text(); }
-
-    TK2Bed Bed;
-    QStringList Partners;
 };
 
 // A suspended arrangement is two entries, an unsuspended one four, each

@@ -27,14 +27,8 @@ const QList<int> SK3Tax_ReducStops = {2, 34, 47, 57, 71, 73, 300};
 const QList<int> SK3Tax_RedeterStops = {26, 37, 45, 55, 69, 71, 300};
 
 const QStringList SK3Tax_Sources = {u"U.S. source"_s, u"Frgn source"_s, u"Sourced by SH"_s};
-
-// A K-2 cell; a column the table does not keep reads as empty.
-QString SK3Tax_K2(TCalcSchedule* table, int row, QStringView column)
-{
-    if (!table || table->Def().IndexOf(column) < 0)
-        return {};
-    return K3::Cell(table, row, column);
-}
+// The amounts by source of a share, any of which may be overridden.
+const QStringList SK3Tax_SourceAmounts = {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s};
 
 // A text centred in width characters.
 QString SK3Tax_cjn(const QString& text, int width)
@@ -165,10 +159,7 @@ TFmSK3Taxes::TFmSK3Taxes(QWidget* parent) : TFmK3Page(parent, u"TFmSK3Taxes"_s, 
     lbSHPctRedeter = label(u"lbSHPctRedeter");
     lbReasonCaption = label(u"lbReasonCaption");
     for (const char16_t* name : {u"lbHeadsPart1", u"lbHeadsTax", u"lbHeadsReduc", u"lbHeadsRedeter"})
-        if (QLabel* heads = label(name)) {
-            heads->setTextFormat(Qt::PlainText);
-            heads->setFont(lsPart1->font());
-        }
+        K2::ListHeads(label(name), lsPart1);
     if (cbContested)
         cbContested->SetReadOnly(true);
     for (TQoComboBox* chooser : {cmSrcTax, cmSrcReduc, cmSrcRedeter}) {
@@ -211,19 +202,12 @@ void TFmSK3Taxes::PageTurn(QObject* /*sender*/)
     RaiseRecalculate(this);
     // A shareholder with no row of a section has nothing there: the
     // previous shareholder's table must not stay on show, nor take entries.
-    soPart1 = soTax = soReduc = soRedeter = nullptr;
-    if (DmSchK3) {
-        if (const int row = K3::SHRow(DmSchK3->soK3TaxTrans); row >= 0)
-            soPart1 = DmSchK3->GetsoSHTaxTrans(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3Taxes); row >= 0)
-            soTax = DmSchK3->GetsoSHTaxes(row);
-        if (const int row = K3::SHRow(DmSchK3->soK3Reduc); row >= 0)
-            soReduc = DmSchK3->GetsoSHReduc(row);
-        const int redeter = K3::SHRow(DmSchK3->soK3Redeter);
-        JDebug.Send(u"soK3Redeter.K3Index"_s, redeter);
-        if (redeter >= 0)
-            soRedeter = DmSchK3->GetsoSHRedeter(redeter);
-    }
+    soPart1 = K3::SHTable(&TDmSchK3::soK3TaxTrans, &TDmSchK3::GetsoSHTaxTrans);
+    soTax = K3::SHTable(&TDmSchK3::soK3Taxes, &TDmSchK3::GetsoSHTaxes);
+    soReduc = K3::SHTable(&TDmSchK3::soK3Reduc, &TDmSchK3::GetsoSHReduc);
+    if (DmSchK3)
+        JDebug.Send(u"soK3Redeter.K3Index"_s, K3::SHRow(DmSchK3->soK3Redeter));
+    soRedeter = K3::SHTable(&TDmSchK3::soK3Redeter, &TDmSchK3::GetsoSHRedeter);
     FillListBoxPart1();
     SelectListItemPart1();
     PrepareChooser(cmSrcTax);
@@ -281,12 +265,13 @@ QString TFmSK3Taxes::GetListEntryPart1(int row) const
 {
     TCalcSchedule* k2 = DmSchK2->soK2TaxTrans;
     const int k2Row = GetK2Part1Info(row);
-    const QString currency = SK3Tax_K2(k2, k2Row, u"Currency").trimmed();
+    const QString currency = K3::Cell(k2, k2Row, u"Currency").trimmed();
     const QString shown =
         currency.isEmpty() ? QString() : currency + u'(' + (Dm1118 ? Dm1118->GetCurrencyName(currency) : QString()) + u')';
-    return QStringList{SK3Tax_K2(k2, k2Row, u"LineNum"), SK3Tax_K2(k2, k2Row, u"PaidDate"),
-                       SK3Tax_K2(k2, k2Row, u"PdOrAccrd"), shown, F1118::rjn(SK3Tax_K2(k2, k2Row, u"TaxDollars")),
-                       K3::OMark(soPart1, row, {u"Frgn"_s, u"Dollars"_s}), F1118::rjn(K3::Cell(soPart1, row, u"Dollars")),
+    return QStringList{K3::Cell(k2, k2Row, u"LineNum"), K3::Cell(k2, k2Row, u"PaidDate"),
+                       K3::Cell(k2, k2Row, u"PdOrAccrd"), shown,
+                       K3::ShareColumns(K3::Cell(k2, k2Row, u"TaxDollars"), soPart1, row, u"Dollars"_s,
+                                        {u"Frgn"_s, u"Dollars"_s}),
                        QString::number(row)}
         .join(u'\t');
 }
@@ -296,10 +281,10 @@ QString TFmSK3Taxes::GetListEntryTax(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Taxes;
     const int k2Row = GetK2TaxInfo(row);
     const QString source = ChosenSource(cmSrcTax);
-    return QStringList{K2::CountryShown(SK3Tax_K2(k2, k2Row, u"Country")), SK3Tax_K2(k2, k2Row, u"TaxType"),
-                       SK3Tax_cjn(SK3Tax_K2(k2, k2Row, u"Category"), 8), F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
-                       K3::OMark(soTax, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soTax, row, source)), QString::number(row)}
+    return QStringList{K2::CountryShown(K3::Cell(k2, k2Row, u"Country")), K3::Cell(k2, k2Row, u"TaxType"),
+                       SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soTax, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -308,15 +293,14 @@ QString TFmSK3Taxes::GetListEntryReduc(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Reduc;
     const int k2Row = GetK2ReducInfo(row);
     const QString source = ChosenSource(cmSrcReduc);
-    const QString id = SK3Tax_K2(k2, k2Row, u"LineID");
+    const QString id = K3::Cell(k2, k2Row, u"LineID");
     const bool other = id == u"Other"_s;
     // The first column marks a reduction the preparer described, not an override.
     return QStringList{other ? u"O"_s : QString(),
-                       other ? SK3Tax_K2(k2, k2Row, u"Reason") : DmSchK2->GetReducLineDesc(id, u"Short"_s),
-                       DmSchK2->GetReducTaxType(id), SK3Tax_cjn(SK3Tax_K2(k2, k2Row, u"Category"), 8),
-                       F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
-                       K3::OMark(soReduc, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soReduc, row, source)), QString::number(row)}
+                       other ? K3::Cell(k2, k2Row, u"Reason") : DmSchK2->GetReducLineDesc(id, u"Short"_s),
+                       DmSchK2->GetReducTaxType(id), SK3Tax_cjn(K3::Cell(k2, k2Row, u"Category"), 8),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soReduc, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -325,12 +309,12 @@ QString TFmSK3Taxes::GetListEntryRedeter(int row) const
     TCalcSchedule* k2 = DmSchK2->soK2Redeter;
     const int k2Row = GetK2RedeterInfo(row);
     const QString source = ChosenSource(cmSrcRedeter);
-    const QString country = SK3Tax_K2(k2, k2Row, u"Country").trimmed();
+    const QString country = K3::Cell(k2, k2Row, u"Country").trimmed();
     return QStringList{country.isEmpty() ? QString() : country + u'(' + CountryCodeToName(country) + u')',
-                       SK3Tax_K2(k2, k2Row, u"RelatedYear"), SK3Tax_K2(k2, k2Row, u"TaxType"),
-                       SK3Tax_K2(k2, k2Row, u"Category"), F1118::rjn(SK3Tax_K2(k2, k2Row, source)),
-                       K3::OMark(soRedeter, row, {u"USSrc"_s, u"FrgnSrc"_s, u"SHSrc"_s}),
-                       F1118::rjn(K3::Cell(soRedeter, row, source)), QString::number(row)}
+                       K3::Cell(k2, k2Row, u"RelatedYear"), K3::Cell(k2, k2Row, u"TaxType"),
+                       K3::Cell(k2, k2Row, u"Category"),
+                       K3::ShareColumns(K3::Cell(k2, k2Row, source), soRedeter, row, source, SK3Tax_SourceAmounts),
+                       QString::number(row)}
         .join(u'\t');
 }
 
@@ -363,23 +347,19 @@ int TFmSK3Taxes::GetActiveRecRedeter() const { return SK3Tax_Selected(lsRedeter,
 
 void TFmSK3Taxes::UpdateListItemPart1()
 {
-    if (const int row = GetActiveRecPart1(); row >= 0)
-        F1118::SetEntry(lsPart1, F1118::SelectedRow(lsPart1), GetListEntryPart1(row));
+    K2::UpdateSelectedEntry(lsPart1, soPart1, [this](int row) { return GetListEntryPart1(row); });
 }
 void TFmSK3Taxes::UpdateListItemTax()
 {
-    if (const int row = GetActiveRecTax(); row >= 0)
-        F1118::SetEntry(lsTax, F1118::SelectedRow(lsTax), GetListEntryTax(row));
+    K2::UpdateSelectedEntry(lsTax, soTax, [this](int row) { return GetListEntryTax(row); });
 }
 void TFmSK3Taxes::UpdateListItemReduc()
 {
-    if (const int row = GetActiveRecReduc(); row >= 0)
-        F1118::SetEntry(lsReduc, F1118::SelectedRow(lsReduc), GetListEntryReduc(row));
+    K2::UpdateSelectedEntry(lsReduc, soReduc, [this](int row) { return GetListEntryReduc(row); });
 }
 void TFmSK3Taxes::UpdateListItemRedeter()
 {
-    if (const int row = GetActiveRecRedeter(); row >= 0)
-        F1118::SetEntry(lsRedeter, F1118::SelectedRow(lsRedeter), GetListEntryRedeter(row));
+    K2::UpdateSelectedEntry(lsRedeter, soRedeter, [this](int row) { return GetListEntryRedeter(row); });
 }
 
 // ---- clicks and choosers
@@ -451,18 +431,18 @@ void TFmSK3Taxes::EnableEditsPart1(bool selected)
     }
     TCalcSchedule* k2 = DmSchK2->soK2TaxTrans;
     const int k2Row = GetK2Part1Info(GetActiveRecPart1());
-    const int line = SK3Tax_K2(k2, k2Row, u"LineNum").trimmed().toInt();
+    const int line = K3::Cell(k2, k2Row, u"LineNum").trimmed().toInt();
     lbLineNum->setText(line == 1   ? u"1. Direct (901/903) taxes"_s
                        : line == 2 ? u"2. Reduction of taxes"_s
                        : line == 3 ? u"3. Foreign tax redeterminations"_s
                                    : u"unknown"_s);
-    lbTaxDesc->setText(SK3Tax_K2(k2, k2Row, u"TaxDescrip"));
-    lbCategoryPart1->setText(SK3Tax_K2(k2, k2Row, u"Category"));
-    const QString country = SK3Tax_K2(k2, k2Row, u"Country").trimmed();
+    lbTaxDesc->setText(K3::Cell(k2, k2Row, u"TaxDescrip"));
+    lbCategoryPart1->setText(K3::Cell(k2, k2Row, u"Category"));
+    const QString country = K3::Cell(k2, k2Row, u"Country").trimmed();
     lbCountry->setText(country.isEmpty() ? QString() : country + u" ("_s + CountryCodeToName(country) + u')');
-    const QString currency = SK3Tax_K2(k2, k2Row, u"Currency").trimmed();
+    const QString currency = K3::Cell(k2, k2Row, u"Currency").trimmed();
     lbCurrency->setText(currency.isEmpty() ? u"undefined"_s : (Dm1118 ? Dm1118->GetCurrencyName(currency) : currency));
-    edExch->setText(SK3Tax_K2(k2, k2Row, u"Rate"));
+    edExch->setText(K3::Cell(k2, k2Row, u"Rate"));
 }
 
 void TFmSK3Taxes::EnableEditsTax(bool selected)
@@ -471,7 +451,7 @@ void TFmSK3Taxes::EnableEditsTax(bool selected)
     lbTaxTypeTax->setText(u"Tax type"_s);
     if (!selected)
         return;
-    const QString type = SK3Tax_K2(DmSchK2->soK2Taxes, GetK2TaxInfo(GetActiveRecTax()), u"TaxType");
+    const QString type = K3::Cell(DmSchK2->soK2Taxes, GetK2TaxInfo(GetActiveRecTax()), u"TaxType");
     lbTaxTypeTax->setText(u"Tax type: "_s + DmSchK2->GetTaxTypeDescription(type));
 }
 
@@ -482,14 +462,14 @@ void TFmSK3Taxes::EnableEditsReduc(bool selected)
     lbLineDesc->setText(u"Line description"_s);
     lbReason->clear();
     const int k2Row = selected ? GetK2ReducInfo(GetActiveRecReduc()) : -1;
-    const QString id = SK3Tax_K2(DmSchK2->soK2Reduc, k2Row, u"LineID");
+    const QString id = K3::Cell(DmSchK2->soK2Reduc, k2Row, u"LineID");
     ControlsVisible({lbReasonCaption, lbReason}, selected && id == u"Other"_s);
     if (!selected)
         return;
     lbTaxTypeReduc->setText(u"Tax type: "_s + DmSchK2->GetTaxTypeDescription(DmSchK2->GetReducTaxType(id)));
     lbLineDesc->setText(DmSchK2->GetReducLineDesc(id, u"Long"_s));
     if (id == u"Other"_s)
-        lbReason->setText(SK3Tax_K2(DmSchK2->soK2Reduc, k2Row, u"Reason"));
+        lbReason->setText(K3::Cell(DmSchK2->soK2Reduc, k2Row, u"Reason"));
 }
 
 void TFmSK3Taxes::EnableEditsRedeter(bool selected)
@@ -504,8 +484,8 @@ void TFmSK3Taxes::EnableEditsRedeter(bool selected)
     TCalcSchedule* k2 = DmSchK2->soK2Redeter;
     const int k2Row = GetK2RedeterInfo(GetActiveRecRedeter());
     lbCountryRedeter->setText(F1118::EntryField(lsRedeter, F1118::SelectedRow(lsRedeter), 0));
-    cbContested->setChecked(TQoCheckBox::SameAnswer(SK3Tax_K2(k2, k2Row, u"Contested"), u"Y"_s));
-    lbDates->setText(SK3Tax_K2(k2, k2Row, u"CombinedPaidDates"));
+    cbContested->setChecked(TQoCheckBox::SameAnswer(K3::Cell(k2, k2Row, u"Contested"), u"Y"_s));
+    lbDates->setText(K3::Cell(k2, k2Row, u"CombinedPaidDates"));
     lbTaxTypeRedeter->setText(u"Tax type: "_s +
-                              DmSchK2->GetTaxTypeDescription(SK3Tax_K2(k2, k2Row, u"TaxType")));
+                              DmSchK2->GetTaxTypeDescription(K3::Cell(k2, k2Row, u"TaxType")));
 }

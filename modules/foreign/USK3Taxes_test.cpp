@@ -24,21 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void SK3TaxT_Clear(TCalcSchedule* table)
-{
-    while (table->RowCount() > 0)
-        table->DeleteRecord(0);
-}
-
-void SK3TaxT_Add(TCalcSchedule* table, TCalcElement* counter,
-                 std::initializer_list<std::pair<const char16_t*, QString>> cells)
-{
-    const int row = table->AddRow();
-    table->GetSchItem(row, u"ID")->SetText(DmSchK2->NextID(counter));
-    for (const auto& [column, text] : cells)
-        table->GetSchItem(row, column)->SetText(text);
-}
-
 // The partner's inner table of an outer table.
 TCalcSchedule* SK3TaxT_Inner(TCalcSchedule* outer, const QString& shID)
 {
@@ -53,51 +38,36 @@ QString SK3TaxT_Cell(TCalcSchedule* table, int row, const char16_t* column)
 
 }  // namespace
 
-class SK3Taxes : public ::testing::Test {
+class SK3Taxes : public TK3PageTest<TFmSK3Taxes> {
 protected:
-    SK3Taxes()
+    SK3Taxes() : TK3PageTest(&TDmSchK3::InputK3Taxes)
     {
         TDmSchK2& k2 = *DmSchK2;
         for (TCalcSchedule* table : {k2.soK2TaxTrans, k2.soK2Taxes, k2.soK2Reduc, k2.soK2Redeter})
-            SK3TaxT_Clear(table);
-        SK3TaxT_Add(k2.soK2TaxTrans, k2.ceK2TaxTransID,
+            BedK2::ClearRows(table);
+        BedK2::AddRow(k2.soK2TaxTrans, k2.ceK2TaxTransID,
                     {{u"LineNum", u"2"_s}, {u"PaidDate", u"03/15/24"_s}, {u"PdOrAccrd", u"P"_s}, {u"Country", u"CA"_s},
                      {u"Currency", u"CAD"_s}, {u"TaxFrgnCurr", u"10000"_s}, {u"Rate", u"1.35"_s},
                      {u"TaxDollars", u"7400"_s}, {u"TaxDescrip", u"Provincial tax"_s}});
-        SK3TaxT_Add(k2.soK2TaxTrans, k2.ceK2TaxTransID, {{u"LineNum", u"1"_s}, {u"TaxDollars", u"2000"_s}});
-        SK3TaxT_Add(k2.soK2Taxes, k2.ceK2TaxesID,
+        BedK2::AddRow(k2.soK2TaxTrans, k2.ceK2TaxTransID, {{u"LineNum", u"1"_s}, {u"TaxDollars", u"2000"_s}});
+        BedK2::AddRow(k2.soK2Taxes, k2.ceK2TaxesID,
                     {{u"Form", u"User"_s}, {u"Country", u"CA"_s}, {u"TaxType", u"WHTI"_s}, {u"Category", u"GEN"_s},
                      {u"USSrc", u"400"_s}, {u"FrgnSrc", u"52000"_s}, {u"SHSrc", u"1000"_s}});
-        SK3TaxT_Add(k2.soK2Taxes, k2.ceK2TaxesID,
+        BedK2::AddRow(k2.soK2Taxes, k2.ceK2TaxesID,
                     {{u"Form", u"User"_s}, {u"Country", u"GM"_s}, {u"TaxType", u"WHTD"_s}, {u"Category", u"PAS"_s},
                      {u"USSrc", u"800"_s}, {u"FrgnSrc", u"2776"_s}});
-        SK3TaxT_Add(k2.soK2Reduc, k2.ceK2ReducID,
+        BedK2::AddRow(k2.soK2Reduc, k2.ceK2ReducID,
                     {{u"LineID", u"Boycott"_s}, {u"Category", u"GEN"_s}, {u"FrgnSrc", u"1200"_s}});
-        SK3TaxT_Add(k2.soK2Reduc, k2.ceK2ReducID,
+        BedK2::AddRow(k2.soK2Reduc, k2.ceK2ReducID,
                     {{u"LineID", u"Other"_s}, {u"Reason", u"Treaty refund"_s}, {u"Category", u"GEN"_s},
                      {u"FrgnSrc", u"800"_s}});
-        SK3TaxT_Add(k2.soK2Redeter, k2.ceK2RedeterID,
+        BedK2::AddRow(k2.soK2Redeter, k2.ceK2RedeterID,
                     {{u"Country", u"FR"_s}, {u"RelatedYear", u"2022"_s}, {u"TaxType", u"WHTI"_s},
                      {u"Category", u"PAS"_s}, {u"Contested", u"Y"_s}, {u"CombinedPaidDates", u"1/5/24, 2/9/24"_s},
                      {u"USSrc", u"100"_s}, {u"FrgnSrc", u"3000"_s}});
         Partners = BedK2::AddTwoPartners();
     }
 
-    // The page as the preparer comes to it, turned to anew.
-    TFmSK3Taxes* Page()
-    {
-        auto* page = dynamic_cast<TFmSK3Taxes*>(Bed.TurnFrom(DmSchK2->InputK2Categories, DmSchK3->InputK3Taxes));
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
-    QString Field(QStringView list, int line, int field)
-    {
-        return F1118::EntryField(Bed.Control<TRkTabbedListBox>(list), line, field);
-    }
-    QString LabelText(QStringView name) { return Bed.Control<QLabel>(name)->text(); }
-
-    TK2Bed Bed;
-    QStringList Partners;
 };
 
 // Each list shows the K-2 amount and the first partner's 25 % of it; a
