@@ -323,12 +323,18 @@ TCalcElement* TclcK2Assets::Counter() const { return FOwner.ceK2AssetsID; }
 TCalcElement* TclcK2FDII::Counter() const { return FOwner.ceK2FDIIID; }
 TCalcElement* TclcK2OthTax::Counter() const { return FOwner.ceK2OthTaxID; }
 
-QString TclcK2Assets::GetLineNumber(const QString& lineID) const { return GridNumber(AssetLines(), lineID); }
-QString TclcK2Assets::GetLineDescription(const QString& n) const { return GridDescription(AssetLines(), n); }
-QString TclcK2FDII::GetLineNumber(const QString& lineID) const { return GridNumber(FDIILines(), lineID); }
-QString TclcK2FDII::GetLineDescription(const QString& n) const { return GridDescription(FDIILines(), n); }
-QString TclcK2OthTax::GetLineNumber(const QString& lineID) const { return GridNumber(OthTaxLines(), lineID); }
-QString TclcK2OthTax::GetLineDescription(const QString& n) const { return GridDescription(OthTaxLines(), n); }
+QString TclcK2Assets::NumberOf(const QString& lineID) { return GridNumber(AssetLines(), lineID); }
+QString TclcK2Assets::DescriptionOf(const QString& n) { return GridDescription(AssetLines(), n); }
+QString TclcK2FDII::NumberOf(const QString& lineID) { return GridNumber(FDIILines(), lineID); }
+QString TclcK2FDII::DescriptionOf(const QString& n) { return GridDescription(FDIILines(), n); }
+QString TclcK2OthTax::NumberOf(const QString& lineID) { return GridNumber(OthTaxLines(), lineID); }
+QString TclcK2OthTax::DescriptionOf(const QString& n) { return GridDescription(OthTaxLines(), n); }
+QString TclcK2Assets::GetLineNumber(const QString& lineID) const { return NumberOf(lineID); }
+QString TclcK2Assets::GetLineDescription(const QString& n) const { return DescriptionOf(n); }
+QString TclcK2FDII::GetLineNumber(const QString& lineID) const { return NumberOf(lineID); }
+QString TclcK2FDII::GetLineDescription(const QString& n) const { return DescriptionOf(n); }
+QString TclcK2OthTax::GetLineNumber(const QString& lineID) const { return NumberOf(lineID); }
+QString TclcK2OthTax::GetLineDescription(const QString& n) const { return DescriptionOf(n); }
 
 int TclcK2Grid::FindRecord(const QString& lineID, const QString& category) const
 {

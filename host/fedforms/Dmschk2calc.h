@@ -92,6 +92,10 @@ public:
     using TclcK2Grid::TclcK2Grid;
     TCalcElement* Counter() const override;
     static const QStringList K2_LineID;
+    // The form's number of a line and the description of a line number,
+    // without a module (the print pages lay the lines out from them).
+    static QString NumberOf(const QString& lineID);
+    static QString DescriptionOf(const QString& lineNumber);
     const QStringList& LineIDs() const override { return K2_LineID; }
     const QStringList& Columns() const override;
     QString GetLineNumber(const QString& lineID) const override;
@@ -105,6 +109,10 @@ public:
     using TclcK2Grid::TclcK2Grid;
     TCalcElement* Counter() const override;
     static const QStringList K2_LineID;
+    // The form's number of a line and the description of a line number,
+    // without a module (the print pages lay the lines out from them).
+    static QString NumberOf(const QString& lineID);
+    static QString DescriptionOf(const QString& lineNumber);
     const QStringList& LineIDs() const override { return K2_LineID; }
     const QStringList& Columns() const override;
     QString GetLineNumber(const QString& lineID) const override;
@@ -116,6 +124,10 @@ public:
     using TclcK2Grid::TclcK2Grid;
     TCalcElement* Counter() const override;
     static const QStringList K2_LineID;
+    // The form's number of a line and the description of a line number,
+    // without a module (the print pages lay the lines out from them).
+    static QString NumberOf(const QString& lineID);
+    static QString DescriptionOf(const QString& lineNumber);
     const QStringList& LineIDs() const override { return K2_LineID; }
     const QStringList& Columns() const override;
     QString GetLineNumber(const QString& lineID) const override;

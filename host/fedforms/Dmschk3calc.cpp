@@ -389,6 +389,17 @@ void TDmSchK3::SetCurrentSHID(const QString& shID)
     }
 }
 
+void TDmSchK3::KeepCurrentSHID()
+{
+    // Set again also when kept, so that the outer tables' current rows
+    // follow a list that changed.
+    const QString current = GetCurrentSHID();
+    if (FindSHID(soK3Shareholders, current) >= 0)
+        SetCurrentSHID(current);
+    else
+        SetCurrentSHID(soK3Shareholders->RowCount() > 0 ? K3Cell(soK3Shareholders, 0, u"SHID").trimmed() : QString());
+}
+
 int TDmSchK3::FindSHID(TCalcSchedule* outer, const QString& shID) const
 {
     if (!outer || shID.trimmed().isEmpty())

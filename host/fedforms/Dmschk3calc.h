@@ -171,6 +171,9 @@ public:
     // Makes the shareholder current: every outer table's current row is
     // theirs, so that a path through an outer table reaches their rows.
     void SetCurrentSHID(const QString& shID);
+    // The current shareholder stays while listed, else the first listed
+    // becomes current (none with none listed).
+    void KeepCurrentSHID();
 
     // For each shareholder and each K-2 row, the K-3 row of its share: the
     // share calculated, the override kept, the amount to the shareholder.

@@ -112,34 +112,16 @@ void TFmPassThruGen::ShowShareholders()
     grid.SetDialogClass(u"TFmDgK3Shareholders"_s);
     grid.SetDataModule(DmSchK3);
     grid.ShowGridDialog(DmSchK3->soK3Shareholders);
-    KeepCurrentShareholder();
+    DmSchK3->KeepCurrentSHID();
     DmSchK3->CalculateAllSchedules(nullptr);
     FillShareholders();
 }
 
 void TFmPassThruGen::ShowInternational()
 {
-    if (!DmSchK3 || K3CurrentShareholderRow() < 0)
+    if (!DmSchK3 || DmSchK3->FindSHID(DmSchK3->soK3Shareholders, DmSchK3->GetCurrentSHID()) < 0)
         return;
     ShowRegisteredDialog(u"TFmDgK3International"_s);
-}
-
-int TFmPassThruGen::K3CurrentShareholderRow()
-{
-    return DmSchK3 ? DmSchK3->FindSHID(DmSchK3->soK3Shareholders, DmSchK3->GetCurrentSHID()) : -1;
-}
-
-void TFmPassThruGen::KeepCurrentShareholder()
-{
-    if (!DmSchK3)
-        return;
-    TCalcSchedule* listed = DmSchK3->soK3Shareholders;
-    if (K3CurrentShareholderRow() >= 0) {
-        // Again, so that the outer tables' current rows follow a list that changed.
-        DmSchK3->SetCurrentSHID(DmSchK3->GetCurrentSHID());
-        return;
-    }
-    DmSchK3->SetCurrentSHID(listed->RowCount() > 0 ? listed->GetSchItem(0, u"SHID")->Text().trimmed() : QString());
 }
 
 void TFmPassThruGen::FillShareholders()
@@ -203,7 +185,8 @@ void TFmPassThruGen::PageTurn(QObject* sender)
     bbK3Shareholders->setText(ownersCaption + u"..."_s);
     if (auto* caption = findChild<QLabel*>(u"lbK3Shareholders"_s))
         caption->setText(ownersCaption + u':');
-    KeepCurrentShareholder();
+    if (DmSchK3)
+        DmSchK3->KeepCurrentSHID();
     FillShareholders();
     TPageForm::PageTurn(sender);
 }

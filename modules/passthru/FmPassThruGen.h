@@ -24,10 +24,6 @@ public:
     void ShowShareholders();
     // The other international items of the K-3 shown, for its partner.
     void ShowInternational();
-    // The partner whose K-3 the K-3 pages show stays the one chosen while
-    // listed, else becomes the first listed (none with no partners).
-    static void KeepCurrentShareholder();
-    static int K3CurrentShareholderRow();
 
     TSEdit* edName = nullptr;
     TSEdit* edEIN = nullptr;

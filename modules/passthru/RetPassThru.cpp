@@ -1,6 +1,5 @@
 #include "modules/passthru/RetPassThru.h"
 
-#include "modules/passthru/FmPassThruGen.h"
 
 #include "host/app/BackStack.h"
 #include "host/app/Package.h"
@@ -155,9 +154,10 @@ void TPassThruReturn::Start()
     LoadAndRecalculate();
     // The K-3 pages show a partner from the first page turn on: the first,
     // never one the client opened before chose (its IDs are its own).
-    if (DmSchK3)
+    if (DmSchK3) {
         DmSchK3->SetCurrentSHID(QString());
-    TFmPassThruGen::KeepCurrentShareholder();
+        DmSchK3->KeepCurrentSHID();
+    }
     RedoFormsMenu();
 
     // The page last used may be one of the schedules' pages as well as the

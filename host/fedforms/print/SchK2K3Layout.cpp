@@ -30,54 +30,43 @@ constexpr int SchK2K3_OtherLeft = 640;
 constexpr int SchK2K3_OtherWidth = TPrintLayout::Right - SchK2K3_OtherLeft;
 
 struct SchK2K3_Line {
-    const char16_t* Number;
-    const char16_t* Caption;
+    QString Number;
+    QString Caption;
 };
+
+// A fixed grid's lines as the K-2 module numbers and describes them.
+template <class TGrid>
+std::vector<SchK2K3_Line> SchK2K3_GridLines()
+{
+    std::vector<SchK2K3_Line> lines;
+    for (const QString& id : TGrid::K2_LineID) {
+        const QString number = TGrid::NumberOf(id);
+        lines.push_back({number, TGrid::DescriptionOf(number)});
+    }
+    return lines;
+}
 
 const std::vector<SchK2K3_Line>& SchK2K3_Lines(TTableKind kind)
 {
     static const std::vector<SchK2K3_Line> randE = {
-        {u"1", u"Gross receipts by SIC code"},
-        {u"2", u"Research & experimental (R&E) expenses by SIC code"},
+        {u"1"_s, u"Gross receipts by SIC code"_s},
+        {u"2"_s, u"Research & experimental (R&E) expenses by SIC code"_s},
     };
-    static const std::vector<SchK2K3_Line> assets = {
-        {u"1", u"Total average value of assets"},
-        {u"2", u"Sections 734(b) and 743(b) adjustment to assets - average value"},
-        {u"3", u"Assets attracting directly allocable interest expense under Regulations section 1.861-10(e)"},
-        {u"4", u"Other assets attracting directly allocable interest expense under Regulations section 1.861-10T"},
-        {u"5", u"Assets excluded from apportionment formula"},
-        {u"6a", u"Total assets used for apportionment (line 1 minus the sum of lines 3, 4, and 5)"},
-        {u"6b", u"Assets attracting business interest expense"},
-        {u"6c", u"Assets attracting investment interest expense"},
-        {u"6d", u"Assets attracting passive activity interest expense"},
-        {u"7", u"Basis in stock of 10%-owned noncontrolled foreign corporations (see attachment)"},
-        {u"8", u"Basis in stock of CFCs (see attachment)"},
-    };
-    static const std::vector<SchK2K3_Line> fdii = {
-        {u"1", u"Foreign-derived gross receipts"},
-        {u"2", u"Cost of goods sold (COGS)"},
-        {u"3", u"Partnership deductions allocable to foreign-derived gross receipts"},
-        {u"4", u"Other partnership deductions apportioned to foreign-derived gross receipts"},
-    };
+    static const std::vector<SchK2K3_Line> assets = SchK2K3_GridLines<TclcK2Assets>();
+    static const std::vector<SchK2K3_Line> fdii = SchK2K3_GridLines<TclcK2FDII>();
     static const std::vector<SchK2K3_Line> taxes = {
-        {u"1", u"Direct (section 901 or 903) foreign taxes"},
-        {u"2A", u"Reduction: taxes on foreign mineral income"},
-        {u"2B", u"Reduction: reserved for future use"},
-        {u"2C", u"Reduction: international boycott provisions"},
-        {u"2D", u"Reduction: failure-to-file penalties"},
-        {u"2E", u"Reduction: taxes with respect to splitter arrangements"},
-        {u"2F", u"Reduction: taxes on foreign corporate distributions"},
-        {u"2G", u"Reduction: other"},
+        {u"1"_s, u"Direct (section 901 or 903) foreign taxes"_s},
+        {u"2A"_s, u"Reduction: taxes on foreign mineral income"_s},
+        {u"2B"_s, u"Reduction: reserved for future use"_s},
+        {u"2C"_s, u"Reduction: international boycott provisions"_s},
+        {u"2D"_s, u"Reduction: failure-to-file penalties"_s},
+        {u"2E"_s, u"Reduction: taxes with respect to splitter arrangements"_s},
+        {u"2F"_s, u"Reduction: taxes on foreign corporate distributions"_s},
+        {u"2G"_s, u"Reduction: other"_s},
     };
-    static const std::vector<SchK2K3_Line> otherTax = {
-        {u"1", u"Section 743(b) positive income adjustment"},
-        {u"2", u"Section 743(b) negative income adjustment"},
-    };
-    static const std::vector<SchK2K3_Line> partII = [] {
-        // The line numbers alone: the captions are the K-2 module's.
-        std::vector<SchK2K3_Line> lines;
-        return lines;
-    }();
+    static const std::vector<SchK2K3_Line> otherTax = SchK2K3_GridLines<TclcK2OthTax>();
+    // The line numbers alone: the captions are the K-2 module's.
+    static const std::vector<SchK2K3_Line> partII;
     switch (kind) {
     case tkRandE: return randE;
     case tkAssets: return assets;
@@ -100,7 +89,7 @@ QStringList SchK2K3_LineNumbers(TTableKind kind)
         return numbers;
     }
     for (const SchK2K3_Line& line : SchK2K3_Lines(kind))
-        numbers << QString::fromUtf16(line.Number);
+        numbers << line.Number;
     return numbers;
 }
 
@@ -201,8 +190,8 @@ QString LineCaption(TTableKind kind, const QString& line)
     if (kind == tkGrossIncome || kind == tkDeductions)
         return TTransferToK2::GetLineDescription(line);
     for (const SchK2K3_Line& entry : SchK2K3_Lines(kind))
-        if (line == QStringView(entry.Number))
-            return QString::fromUtf16(entry.Caption);
+        if (line == entry.Number)
+            return entry.Caption;
     return {};
 }
 

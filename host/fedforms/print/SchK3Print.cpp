@@ -62,10 +62,7 @@ bool SchK3MakeCurrent(const QString& shID)
     if (!DmSchK3)
         return false;
     DmSchK3->SetCurrentSHID(shID);
-    if (DmSchK3->SHIntf->Row() < 0)
-        return false;
-    DmSchK3->CalculateAllSchedules();
-    return true;
+    return DmSchK3->SHIntf->Row() >= 0;
 }
 
 void SchK3PutPartner()
@@ -358,6 +355,9 @@ void PrintPrepareK3(bool all)
 {
     if (!DmSchK3)
         return;
+    // Once for every partner and every page: a print builds its list afresh,
+    // so the pages print the shares as they stand now.
+    DmSchK3->CalculateAllSchedules();
     const auto addSet = [all](const QString& shID, const QString& name) {
         const bool known = SchK3MakeCurrent(shID);
         const QString partner = name.trimmed().isEmpty() ? QString() : u" ("_s + name.trimmed() + u')';

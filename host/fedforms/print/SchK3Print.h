@@ -23,8 +23,8 @@ QString SchK3FormName();  // "Schedule K-3 (Form 1065)"
 QString SchK3Title();     // "Partner's Share of Income, Deductions, Credits, etc.—International"
 QString SchK3Holder();    // "Partner" or "Shareholder"
 
-// Makes the partner current and recalculates the K-3 module: the rows the
-// page prints are then the partner's. False when the partner is no longer
+// Makes the partner current: the rows the page prints are then the
+// partner's, as the print preparation calculated them. False when the partner is no longer
 // in the table (nothing of anyone else's may print in their place).
 bool SchK3MakeCurrent(const QString& shID);
 
