@@ -176,7 +176,8 @@ void TDm1120PH::InitializeCalcComponent()
                 EL(cePHContribLimit), EL(cePHSchDTax), EL(cePHCGLessTax), EL(cePHTotalDeduc), EL(cePHNetIncome),
                 EL(cePHDivLimit), EL(cePHUndisPHCInc), EL(cePHLessExcluded), EL(cePHIntLessExcl), EL(cePHRentsAdj),
                 EL(cePHRentsLessAdj), EL(cePHOilAdj), EL(cePHOilLessAdj), EL(cePHCIncome), EL(cePHCTax),
-                EL(cePHExcessExp), EL(cePHCommonTot), EL(cePHPreferredTot), EL(cePHCTaxRate), EL(cePHDividends)}),
+                EL(cePHExcessExp), EL(cePHCommonTot), EL(cePHPreferredTot), EL(cePHCTaxRate), EL(cePHDividends),
+                EL(cePHEndOfYearDivAllowed)}),
         }),
     });
 }
@@ -220,7 +221,8 @@ void TDm1120PH::Calc1120PH()
 {
     BlankOutElements({cePHwsTaxableDist, cePHwsDeducForDiv, cePHTotalInc, cePHWarProfits, cePHCGLessTax,
                       cePHTotalDeduc, cePHNetIncome, cePHDivLimit, cePHUndisPHCInc, cePHIntLessExcl,
-                      cePHRentsLessAdj, cePHCIncome, cePHCTax, cePHCTaxRate, cePHDividends, cePHOilLessAdj});
+                      cePHRentsLessAdj, cePHCIncome, cePHCTax, cePHCTaxRate, cePHDividends, cePHOilLessAdj,
+                      cePHEndOfYearDivAllowed});
     if (!Input1120phGetInUse())
         return;
     const TDmCClc& c = *DmCClc;
@@ -240,7 +242,12 @@ void TDm1120PH::Calc1120PH()
     // 20 % of the dividends paid during it, and never beyond line 11.
     if (!cePHwsDivPaid->IsEmpty() || !cePHNetIncome->IsEmpty())
         cePHDivLimit->SetAmount(min(RoundIt(cePHwsDivPaid->AsAmount() * 0.20), cePHNetIncome->AsAmount()));
-    cePHUndisPHCInc->SetText(Subtract(cePHNetIncome, cePHEndOfYearDiv, 0));
+    // The entry stays as typed; what the return counts follows the limitation
+    // whenever the dividends or the income change.
+    if (!cePHEndOfYearDiv->IsEmpty())
+        cePHEndOfYearDivAllowed->SetAmount(
+            std::max<qint64>(0, min(cePHEndOfYearDiv->AsAmount(), cePHDivLimit->AsAmount())));
+    cePHUndisPHCInc->SetText(Subtract(cePHNetIncome, cePHEndOfYearDivAllowed, 0));
 
     // ---- personal holding company income
     cePHDividends->SetText(Subtract(cePHDividendsGross, cePHDividendsExcl, 0));

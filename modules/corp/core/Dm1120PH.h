@@ -110,6 +110,9 @@ public:
                  *cePHOilAdj = nullptr, *cePHOilLessAdj = nullptr, *cePHCIncome = nullptr, *cePHCTax = nullptr,
                  *cePHExcessExp = nullptr, *cePHCommonTot = nullptr, *cePHPreferredTot = nullptr,
                  *cePHCTaxRate = nullptr, *cePHDividends = nullptr;
+    // Line 12 as the return counts it: the dividends paid after the year's
+    // end, as typed, held to their limitation.
+    TCalcElement* cePHEndOfYearDivAllowed = nullptr;
 
 protected:
     void InitializeCalcComponent() override;

@@ -46,8 +46,9 @@ TEST(Dm1120PH, TwentyPercentOfUndistributedIncome)
         {"dividend limit is the net income when smaller", u"100000"_s, {}, {}, u"90000"_s, {}, {}, u"10000"_s,
          u"10000"_s, u"10000"_s, u"2000"_s},
         {"deductions beyond the income", u"10000"_s, {}, u"25000"_s, {}, {}, {}, u"0"_s, u"0"_s, u"0"_s, u"0"_s},
-        {"dividends after year end", u"100000"_s, {}, {}, {}, {}, u"40000"_s, u"100000"_s, u"0"_s, u"60000"_s,
-         u"12000"_s},
+        // Nothing paid during the year: nothing paid after its end counts.
+        {"dividends after year end", u"100000"_s, {}, {}, {}, {}, u"40000"_s, u"100000"_s, u"0"_s, u"100000"_s,
+         u"20000"_s},
         {"nothing entered", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -64,6 +65,53 @@ TEST(Dm1120PH, TwentyPercentOfUndistributedIncome)
         EXPECT_EQ(bed.P.cePHUndisPHCInc->Text(), c.Undistributed) << c.Name;
         EXPECT_EQ(bed.P.cePHCTax->Text(), c.Tax) << c.Name;
     }
+}
+
+// Dividends paid after the year's end count up to 20 % of those paid during
+// it and never beyond line 11, whenever the figures change after the entry;
+// the entry itself stays as typed.
+TEST(Dm1120PH, LineTwelveCountsNoMoreThanItsLimitationAndKeepsTheEntry)
+{
+    struct Case {
+        const char* Name;
+        QString BeforeNol, DivPaid, EndOfYearDiv;
+        QString Allowed, Undistributed, Tax;
+    };
+    const Case cases[] = {
+        {"within the limitation", u"100000"_s, u"30000"_s, u"5000"_s, u"5000"_s, u"65000"_s, u"13000"_s},
+        {"exactly the limitation", u"100000"_s, u"30000"_s, u"6000"_s, u"6000"_s, u"64000"_s, u"12800"_s},
+        {"beyond 20 % of the dividends paid", u"100000"_s, u"30000"_s, u"40000"_s, u"6000"_s, u"64000"_s,
+         u"12800"_s},
+        {"beyond line 11", u"100000"_s, u"95000"_s, u"40000"_s, u"5000"_s, u"0"_s, u"0"_s},
+        {"nothing paid during the year", u"100000"_s, {}, u"40000"_s, u"0"_s, u"100000"_s, u"20000"_s},
+        {"no entry", u"100000"_s, u"30000"_s, {}, {}, u"70000"_s, u"14000"_s},
+    };
+    for (const Case& c : cases) {
+        PHBed bed;
+        bed.C.cePg1BeforeNetOpLoss->SetText(c.BeforeNol);
+        bed.P.cePHwsDivPaid->SetText(c.DivPaid);
+        bed.P.cePHEndOfYearDiv->SetText(c.EndOfYearDiv);
+        bed.P.Calc1120PH();
+        EXPECT_EQ(bed.P.cePHEndOfYearDivAllowed->Text(), c.Allowed) << c.Name;
+        EXPECT_EQ(bed.P.cePHUndisPHCInc->Text(), c.Undistributed) << c.Name;
+        EXPECT_EQ(bed.P.cePHCTax->Text(), c.Tax) << c.Name;
+        EXPECT_EQ(bed.P.cePHEndOfYearDiv->Text(), c.EndOfYearDiv) << c.Name << ": the entry as typed";
+    }
+
+    // An entry within the limitation when typed, beyond it once the dividends
+    // paid during the year are lowered.
+    PHBed bed;
+    bed.C.cePg1BeforeNetOpLoss->SetText(u"100000"_s);
+    bed.P.cePHwsDivPaid->SetText(u"30000"_s);
+    bed.P.cePHEndOfYearDiv->SetText(u"6000"_s);
+    bed.P.Calc1120PH();
+    EXPECT_EQ(bed.P.cePHUndisPHCInc->Text(), u"64000"_s);
+    bed.P.cePHwsDivPaid->SetText(u"10000"_s);
+    bed.P.Calc1120PH();
+    EXPECT_EQ(bed.P.cePHEndOfYearDivAllowed->Text(), u"2000"_s);
+    EXPECT_EQ(bed.P.cePHUndisPHCInc->Text(), u"88000"_s);
+    EXPECT_EQ(bed.P.cePHCTax->Text(), u"17600"_s);
+    EXPECT_EQ(bed.P.cePHEndOfYearDiv->Text(), u"6000"_s);
 }
 
 TEST(Dm1120PH, NotAHoldingCompanyLeavesTheScheduleBlank)

@@ -93,7 +93,7 @@ void TIRS1120SchPH::GenXML()
                  {u"NetCapitalGainLessIncomeTaxAmt", &TDm1120PH::cePHCGLessTax},
                  {u"TotalDeductionsAmt", &TDm1120PH::cePHTotalDeduc},
                  {u"AdditionsLessDeductionsAmt", &TDm1120PH::cePHNetIncome},
-                 {u"DivPaidAfterEndOfTaxYearAmt", &TDm1120PH::cePHEndOfYearDiv},
+                 {u"DivPaidAfterEndOfTaxYearAmt", &TDm1120PH::cePHEndOfYearDivAllowed},
                  {u"UndistributedPHCIncomeAmt", &TDm1120PH::cePHUndisPHCInc},
                  {u"DividendAmt", &TDm1120PH::cePHDividendsGross},
                  {u"ExcludedDividendAmt", &TDm1120PH::cePHDividendsExcl},

@@ -335,3 +335,28 @@ TEST_F(Xml1120SchPH, TheReturnAttachesScheduleAndStatementsAsPageOneSays)
                                 u"RprsInsAndOthSect162ExpnssStmt"})
         EXPECT_FALSE(r.IsAttachedTag(QString::fromUtf16(tag))) << QString::fromUtf16(tag).toStdString();
 }
+
+// Line 12 says what the return counts of the dividends paid after the year's
+// end: no more than 20 % of those paid during it, the entry kept as typed.
+TEST_F(Xml1120SchPH, LineTwelveIsTheCountedFigure)
+{
+    const struct {
+        const char16_t *Paid, *After;
+        QString Written;  // the line-12 leaf, empty when none is written
+    } cases[] = {
+        {u"10000", u"1500", u"DivPaidAfterEndOfTaxYearAmt=1500"_s},
+        {u"10000", u"5000", u"DivPaidAfterEndOfTaxYearAmt=2000"_s},
+        {u"", u"5000", QString()},
+    };
+    for (const auto& c : cases) {
+        PH.cePHwsDivPaid->SetText(QString::fromUtf16(c.Paid));
+        PH.cePHEndOfYearDiv->SetText(QString::fromUtf16(c.After));
+        C.RecalcAll();
+        QStringList line12;
+        for (const QString& leaf : Xml1120FormBed::LeavesOf(Xml(), u"IRS1120SchedulePH"_s))
+            if (leaf.startsWith(u"DivPaidAfterEndOfTaxYearAmt="_s))
+                line12 << leaf;
+        EXPECT_EQ(line12.join(u'\n'), c.Written) << QString::fromUtf16(c.After).toStdString();
+        EXPECT_EQ(PH.cePHEndOfYearDiv->Text(), QString::fromUtf16(c.After));
+    }
+}

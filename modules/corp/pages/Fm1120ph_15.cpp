@@ -16,8 +16,7 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -127,6 +126,8 @@ TFm1120ph_15::TFm1120ph_15(QWidget* parent) : TPageForm(parent)
                 {PHEntry(u"SEdit8"_s, u"cePHEndOfYearDiv").Exit([this](TSEdit* e) { SEdit8Exit(e); })}),
             Row(u"      Limitation on line 12"_s,
                 {PHShown(u"SEdit9"_s, PHPath(u"cePHDivLimit"))}),
+            Row(u"      Line 12 as counted (not more than its limitation)"_s,
+                {PHShown(u"SEdit50"_s, PHPath(u"cePHEndOfYearDivAllowed"))}),
             Row(u"13  Undistributed personal holding company income. Subtract line 12 from line 11"_s,
                 {PHShown(u"SEdit10"_s, PHPath(u"cePHUndisPHCInc"))}),
         }),
@@ -225,6 +226,8 @@ void TFm1120ph_15::ShowStockOwnership()
 
 void TFm1120ph_15::SEdit8Exit(TSEdit* edit)
 {
+    // The entry stays as typed: the calculation counts no more than the
+    // limitation, and follows it when the dividends or the income change.
     if (!edit || !Dm1120PH)
         return;
     ICalcElement* dividends = edit->Calc();
@@ -233,13 +236,8 @@ void TFm1120ph_15::SEdit8Exit(TSEdit* edit)
     ICalcElement* limit = Dm1120PH->cePHDivLimit;
     if (dividends->AsAmount() <= limit->AsAmount())
         return;
-    ShowInformation(u"Line 12 cannot be greater than the smaller of \"20% of line 1, Part VI\" or \"line 11\""_s);
-    edit->SetText(limit->Text());
-    QPointer<TSEdit> keep(edit);
-    QTimer::singleShot(0, edit, [keep] {
-        if (keep)
-            keep->ResumeFocus();
-    });
+    ShowInformation(u"Line 12 cannot be greater than the smaller of \"20% of line 1, Part VI\" or \"line 11\": "_s
+                    u"the return counts %1 of it."_s.arg(std::max<qint64>(0, limit->AsAmount())));
 }
 
 void TFm1120ph_15::SpeedButton5Click()

@@ -141,8 +141,8 @@ TEST_F(SchedulePHPage, AnEntryThatIsNoNumberIsRefusedNamingItsLineAndTheOldValue
     }
 }
 
-// Line 12 is at most its limitation: the limitation itself stands, a
-// dollar more is replaced by it with the reason.
+// Line 12 counts no more than its limitation: the entry stays as typed, the
+// page shows what the return counts, and a dollar more is told.
 TEST_F(SchedulePHPage, LineTwelveIsHeldToItsLimitation)
 {
     ASSERT_NE(TurnAsPHC(), nullptr);
@@ -153,18 +153,20 @@ TEST_F(SchedulePHPage, LineTwelveIsHeldToItsLimitation)
     ASSERT_GT(limit, 0);
     struct {
         qint64 Typed;
-        qint64 Stays;
+        qint64 Counted;
         bool Told;
     } cases[] = {{limit, limit, false}, {limit + 1, limit, true}, {limit - 1000, limit - 1000, false}};
     for (const auto& c : cases) {
         Bed.Type(u"SEdit8", QString::number(c.Typed));
         QApplication::processEvents();
-        EXPECT_EQ(Dm1120PH->cePHEndOfYearDiv->AsAmount(), c.Stays) << c.Typed;
-        EXPECT_EQ(Bed.ShownAmount(u"SEdit8"), c.Stays) << c.Typed;
-        EXPECT_EQ(Told(), c.Told ? QStringList{u"Line 12 cannot be greater than the smaller of \"20% of line 1, Part VI\" or \"line 11\""_s}
+        EXPECT_EQ(Dm1120PH->cePHEndOfYearDiv->AsAmount(), c.Typed) << c.Typed;
+        EXPECT_EQ(Bed.ShownAmount(u"SEdit8"), c.Typed) << c.Typed;
+        EXPECT_EQ(Bed.ShownAmount(u"SEdit50"), c.Counted) << c.Typed;
+        EXPECT_EQ(Told(), c.Told ? QStringList{u"Line 12 cannot be greater than the smaller of \"20% of line 1, "
+                                               u"Part VI\" or \"line 11\": the return counts %1 of it."_s.arg(limit)}
                                  : QStringList())
             << c.Typed;
-        EXPECT_EQ(Bed.ShownAmount(u"SEdit10"), std::max<qint64>(0, Bed.ShownAmount(u"SEdit7") - c.Stays));
+        EXPECT_EQ(Bed.ShownAmount(u"SEdit10"), std::max<qint64>(0, Bed.ShownAmount(u"SEdit7") - c.Counted));
     }
 }
 

@@ -54,7 +54,7 @@ TFmCz1120ph1_15::TFmCz1120ph1_15(QWidget* parent) : TPrintPageForm(parent)
     amount(u"10", u"Total. Add lines 5 through 7, 8c, and 9", CzPh1_P(u"cePHTotalDeduc"));
     amount(u"11", u"Subtract line 10 from line 4", CzPh1_P(u"cePHNetIncome"));
     amount(u"12", u"Dividends paid after the end of the tax year (not more than the limit)",
-           CzPh1_P(u"cePHEndOfYearDiv"));
+           CzPh1_P(u"cePHEndOfYearDivAllowed"));
     amount(u"13", u"Undistributed personal holding company income. Subtract line 12 from line 11",
            CzPh1_P(u"cePHUndisPHCInc"));
 
