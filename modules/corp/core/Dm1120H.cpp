@@ -51,7 +51,45 @@ bool HoaMealsInFull(int year) { return year == 2021 || year == 2022; }
 
 using THoaItems = std::vector<std::pair<QString, const ICalcElement*>>;
 
-THoaItems HoaOtherDeductionItems(const TDmCClc& c)
+// What makes up one of the lines that gather several Form 1120 figures: a
+// Form 1120 line with a list behind it, then the single figures. The line's
+// amount and the list the preparer may start from it both come from here,
+// so a list started from the return totals to the line.
+struct THoaParts {
+    const ICalcElement* Listed = nullptr;  // the Form 1120 line its list totals to
+    TCalcSchedule* Rows = nullptr;          // that list
+    QString ListedDescription;              // the line's own name, while its list has no rows
+    THoaItems Items;
+
+    QString Total() const
+    {
+        std::vector<const ICalcElement*> amounts{Listed};
+        for (const auto& item : Items)
+            amounts.push_back(item.second);
+        return AddEm(amounts);
+    }
+    // The parts that hold an amount, as pairs of description and amount:
+    // the list's rows (or the line itself while the list has none), then
+    // the single figures.
+    QStringList Pairs() const
+    {
+        QStringList list;
+        const auto add = [&list](const QString& description, const ICalcElement* amount) {
+            if (!amount->Text().isEmpty())
+                list << description << amount->Text();
+        };
+        if (Rows->RowCount() > 0)
+            for (int row = 0; row < Rows->RowCount(); ++row)
+                add(Rows->GetSchItem(row, u"Description")->Text(), Rows->GetSchItem(row, u"Amount"));
+        else
+            add(ListedDescription, Listed);
+        for (const auto& [description, amount] : Items)
+            add(description, amount);
+        return list;
+    }
+};
+
+THoaParts HoaOtherDeductionParts(const TDmCClc& c)
 {
     THoaItems items{{u"Officer Compensation"_s, c.cePg1OfficerComp},
                     {u"Bad debts"_s, c.cePg1BadDebts},
@@ -67,17 +105,12 @@ THoaItems HoaOtherDeductionItems(const TDmCClc& c)
         items.emplace_back(u"Meals"_s, c.ceDEDMealsAt50);
     }
     items.emplace_back(u"Amortization"_s, c.ceDEDAmort);
-    return items;
+    return {c.ceDEDOtherSch, c.soDEDOthDed, u"Other deductions"_s, std::move(items)};
 }
 
-THoaItems HoaOtherIncomeItems(const TDmCClc& c) { return {{u"Gross profits from sales"_s, c.cePg1GrossProfit}}; }
-
-void HoaAddItems(QStringList& list, const THoaItems& items)
+THoaParts HoaOtherIncomeParts(const TDmCClc& c)
 {
-    for (const auto& [description, amount] : items)
-        if (!amount->Text().isEmpty()) {
-            list << description << amount->Text();
-        }
+    return {c.cePg1OtherIncome, c.soINCOthInc, u"Other income"_s, {{u"Gross profits from sales"_s, c.cePg1GrossProfit}}};
 }
 
 QString HoaItemsText(const THoaItems& items)
@@ -169,16 +202,14 @@ void TDm1120H::CalcHOA()
         {ceHOAINCroyClc, ceHOAINCroyOvr, ceHOAINCroy, c.cePg1GrossRoy->Text()},
         {ceHOAINCSchDclc, ceHOAINCSchDOvr, ceHOAINCSchD, c.cePg1CGNetInc->Text()},
         {ceHOAINC4797clc, ceHOAINC4797Ovr, ceHOAINC4797, c.cePg1NetGain4797II->Text()},
-        {ceHOAINCothClc, ceHOAINCothOvr, ceHOAINCoth, AddEm({c.cePg1OtherIncome, c.cePg1GrossProfit})},
+        {ceHOAINCothClc, ceHOAINCothOvr, ceHOAINCoth, HoaOtherIncomeParts(c).Total()},
         {ceHOADEDwagesClc, ceHOADEDwagesOvr, ceHOADEDwages, c.cePg1Salaries->Text()},
         {ceHOADEDmaintClc, ceHOADEDmaintOvr, ceHOADEDmaint, c.cePg1Repairs->Text()},
         {ceHOADEDrentsClc, ceHOADEDrentsOvr, ceHOADEDrents, c.cePg1Rents->Text()},
         {ceHOADEDtaxesClc, ceHOADEDtaxesOvr, ceHOADEDtaxes, c.cePg1Licenses->Text()},
         {ceHOADEDintClc, ceHOADEDintOvr, ceHOADEDint, c.cePg1Interest->Text()},
         {ceHOADEDdepClc, ceHOADEDdepOvr, ceHOADEDdep, c.cePg14562Zaz->Text()},
-        {ceHOADEDothClc, ceHOADEDothOvr, ceHOADEDoth,
-         AddEm({c.cePg1OfficerComp, c.cePg1BadDebts, c.cePg1Charitable, c.cePg1Advertising, c.cePg1Pension,
-                c.cePg1EmpBenefit, c.cePg1DomProduc, c.ceDEDMealsAt50, c.ceDEDOtherSch, c.ceDEDAmort})},
+        {ceHOADEDothClc, ceHOADEDothOvr, ceHOADEDoth, HoaOtherDeductionParts(c).Total()},
         {ceHOATAXCredClc, ceHOATAXCredOvr, ceHOATAXCred,
          Subtract(AddEm({c.ceSchJ1118, c.cePg3JOthCred}), investCredit, 0)},
         {ceHOATAXoverpayClc, ceHOATAXoverpayOvr, ceHOATAXoverpay, c.cePg1PriorOverpayment->Text()},
@@ -283,15 +314,21 @@ QString TDm1120H::Input1120HGetClassName() const
 void TDm1120H::GetHOAOthInc(QStringList& Items) const
 {
     if (DmCClc)
-        HoaAddItems(Items, HoaOtherIncomeItems(*DmCClc));
+        Items << HoaOtherIncomeParts(*DmCClc).Pairs();
 }
 
 void TDm1120H::GetHOAOthDed(QStringList& Items) const
 {
     if (DmCClc)
-        HoaAddItems(Items, HoaOtherDeductionItems(*DmCClc));
+        Items << HoaOtherDeductionParts(*DmCClc).Pairs();
 }
 
-QString TDm1120H::GetHOAOthInc() const { return DmCClc ? HoaItemsText(HoaOtherIncomeItems(*DmCClc)) : QString(); }
+QString TDm1120H::GetHOAOthInc() const
+{
+    return DmCClc ? HoaItemsText(HoaOtherIncomeParts(*DmCClc).Items) : QString();
+}
 
-QString TDm1120H::GetHOAOthDed() const { return DmCClc ? HoaItemsText(HoaOtherDeductionItems(*DmCClc)) : QString(); }
+QString TDm1120H::GetHOAOthDed() const
+{
+    return DmCClc ? HoaItemsText(HoaOtherDeductionParts(*DmCClc).Items) : QString();
+}

@@ -31,10 +31,12 @@ public:
     bool Input1120HGetInUse() const;
     QString Input1120HGetClassName() const;
 
-    // The Form 1120 items that make up the 1120-H other income and other
-    // deductions: as pairs of description and amount for the detail grids
-    // (only the items that hold an amount), and as one text, tab between
-    // description and amount, one item a line (every item).
+    // What makes up the 1120-H other income and other deductions: as pairs of
+    // description and amount for the detail grids (the rows of the Form 1120
+    // list behind the line, then the single Form 1120 figures, each only when
+    // it holds an amount), and as one text of the single figures, tab between
+    // description and amount, one a line (every one; the list's rows print
+    // from the list itself).
     void GetHOAOthInc(QStringList& Items) const;
     void GetHOAOthDed(QStringList& Items) const;
     QString GetHOAOthInc() const;

@@ -255,3 +255,72 @@ TEST(Dm1120H, RecordsReadBackThroughTheReturnsDataFile)
     ASSERT_EQ(bed.H.soHOAOthDed->RowCount(), 1);
     EXPECT_EQ(bed.H.soHOAOthDed->GetSchItem(0, u"Description")->Text(), u"Pool"_s);
 }
+
+// A list started from the return carries every part of its line: the rows
+// of the Form 1120 list behind it and the single figures, and they total to
+// the line.
+TEST(Dm1120H, AListStartedFromTheReturnTotalsToItsLine)
+{
+    struct Case {
+        const char* Name;
+        int Year;
+        bool Income;
+        QStringList Listed;
+        QString Line;
+    };
+    const Case cases[] = {
+        {"other income: the list's rows and the gross profit", 2023, true,
+         {u"Laundry"_s, u"250"_s, u"Vending"_s, u"75"_s, u"Gross profits from sales"_s, u"450"_s}, u"775"_s},
+        {"other deductions: the list's rows and the single figures", 2023, false,
+         {u"Landscaping"_s, u"600"_s, u"Officer Compensation"_s, u"10"_s, u"Meals"_s, u"20"_s}, u"630"_s},
+        {"meals in full in 2022", 2022, false,
+         {u"Landscaping"_s, u"600"_s, u"Officer Compensation"_s, u"10"_s, u"Meals @100%"_s, u"30"_s,
+          u"Meals @50%"_s, u"20"_s},
+         u"660"_s},
+    };
+    for (const Case& c : cases) {
+        HoaBed bed(c.Year);
+        const auto row = [](TCalcSchedule* grid, const QString& description, const QString& amount) {
+            const int r = grid->AddRow();
+            grid->GetSchItem(r, u"Description")->SetText(description);
+            grid->GetSchItem(r, u"Amount")->SetText(amount);
+        };
+        row(bed.C.soINCOthInc, u"Laundry"_s, u"250"_s);
+        row(bed.C.soINCOthInc, u"Vending"_s, u"75"_s);
+        row(bed.C.soINCOthInc, u"Not yet priced"_s, QString());
+        row(bed.C.soDEDOthDed, u"Landscaping"_s, u"600"_s);
+        bed.C.cePg1OtherIncome->SetText(u"325"_s);
+        bed.C.ceDEDOtherSch->SetText(u"600"_s);
+        bed.C.cePg1GrossProfit->SetText(u"450"_s);
+        bed.C.cePg1OfficerComp->SetText(u"10"_s);
+        bed.C.ceDEDMealsAt50->SetText(u"20"_s);
+        bed.C.cePg1Meals100->SetText(u"30"_s);
+        bed.H.CalcHOA();
+        QStringList listed;
+        c.Income ? bed.H.GetHOAOthInc(listed) : bed.H.GetHOAOthDed(listed);
+        EXPECT_EQ(listed, c.Listed) << c.Name;
+        qint64 total = 0;
+        for (qsizetype i = 1; i < listed.size(); i += 2)
+            total += listed[i].toLongLong();
+        const TCalcElement* line = c.Income ? bed.H.ceHOAINCoth : bed.H.ceHOADEDoth;
+        EXPECT_EQ(line->Text(), c.Line) << c.Name;
+        EXPECT_EQ(QString::number(total), line->Text()) << c.Name;
+    }
+}
+
+// A Form 1120 line whose list has no rows is listed as itself.
+TEST(Dm1120H, ALineOfTheReturnWithoutItsListIsListedAsItself)
+{
+    HoaBed bed;
+    bed.C.cePg1OtherIncome->SetText(u"40"_s);
+    bed.C.cePg1GrossProfit->SetText(u"60"_s);
+    bed.C.ceDEDOtherSch->SetText(u"70"_s);
+    bed.H.CalcHOA();
+    QStringList income, deductions;
+    bed.H.GetHOAOthInc(income);
+    bed.H.GetHOAOthDed(deductions);
+    EXPECT_EQ(income, (QStringList{u"Other income"_s, u"40"_s, u"Gross profits from sales"_s, u"60"_s}));
+    EXPECT_EQ(bed.H.ceHOAINCoth->Text(), u"100"_s);
+    EXPECT_EQ(deductions, (QStringList{u"Other deductions"_s, u"70"_s}));
+    EXPECT_EQ(bed.H.ceHOADEDoth->Text(), u"70"_s);
+}
