@@ -490,6 +490,8 @@ void TGenInfo::SetFYDates(const QDate& begin, const QDate& end)
     FYEnd = end;
 }
 
+void TGenInfo::Clear() { *this = TGenInfo{}; }
+
 // ---------------------------------------------------------------- creation
 
 namespace {

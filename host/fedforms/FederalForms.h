@@ -278,6 +278,8 @@ struct TGenInfo {
     void SetAddress(const QString& addr, const QString& city, const QString& state, const QString& zip,
                     const QString& foreignProvince, const QString& foreignCountry, const QString& foreignZip);
     void SetFYDates(const QDate& begin, const QDate& end);
+    // Nothing of the last client's stays for the next one.
+    void Clear();
 };
 
 // The federal forms' shared module: e-file responsibility, attached PDF

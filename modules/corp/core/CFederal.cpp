@@ -37,10 +37,20 @@ QString FedReturnActivityFigure(const Tclc4562Assets* assets, QStringView column
 
 }  // namespace
 
+void TDmCClc::HandCorporationToFederalForms() const
+{
+    if (!DmFed)
+        return;
+    DmFed->GenInfo.SetCorpInfo(cePg1Name->Text(), cePg1Name2->Text(), cePg1EIN->Text(), QString(), QString());
+    DmFed->GenInfo.SetAddress(cePg1Addr->Text(), ceGenCity->Text(), ceGenState->Text(), ceGenZip->Text(),
+                              ceGenForeignProvince->Text(), ceGenForeignCountry->Text(), ceGenForeignZip->Text());
+}
+
 void TDmCClc::FedSideForms()
 {
-    if (DmFed)
-        DmFed->GenInfo.SetCorpInfo(cePg1Name->Text(), cePg1Name2->Text(), cePg1EIN->Text(), QString(), QString());
+    // Every due date and relief the forms figure from here on follows this
+    // corporation's state, not the one last printed.
+    HandCorporationToFederalForms();
     if (Dm8824)
         Dm8824->Calc8824();
     if (Dm4797)

@@ -1,5 +1,6 @@
 #include "modules/corp/core/DmCCalc.h"
 
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -322,4 +323,47 @@ TEST(CorpFederalRecords, TheFormsEntriesTravelWithThe1120File)
     EXPECT_EQ(DmSchD->ce1120DExpiringCarryover->Text(), u"2500"_s);
     EXPECT_EQ(Dm6252->ce6252ToSchDLT->Text(), u"900"_s);
     EXPECT_EQ(Dm8824->ce8824To4797LT->Text(), u"300"_s);
+}
+
+// One client after another: the recalculation hands the federal forms the
+// corporation's own address, so the due date, the disaster relief and the
+// IRS center follow this client's state and never the last one's.
+TEST_F(CorpFederal, TheFederalFormsFollowTheStateOfTheClientOpen)
+{
+    ASSERT_NE(DmFed, nullptr);
+    ASSERT_NE(Dm2220, nullptr);
+    struct Client {
+        const char16_t *Name, *Street, *City, *State, *Zip;
+        QString Due;   // the unextended due date of the 2024 return
+        bool Relief;   // the page-1 disaster-relief entries offered
+    };
+    const Client clients[] = {
+        // Hurricanes Helene and Milton moved Florida's spring 2025 dates.
+        {u"Gulf Charters Inc", u"1 Bay St", u"Tampa", u"FL", u"33602", u"05/01/25"_s, true},
+        {u"Lake Erie Tool Co", u"9 Main St", u"Toledo", u"OH", u"43604", u"04/15/25"_s, false},
+    };
+    Dm.SetReturnYear(2024);
+    for (const Client& client : clients) {
+        SCOPED_TRACE(QString::fromUtf16(client.State).toStdString());
+        // A client opened: the last one's entries are gone, this one's read.
+        Dm.CalcLayer->ClearCalcElements();
+        Dm.cePg1Name->SetText(QString::fromUtf16(client.Name));
+        Dm.cePg1Addr->SetText(QString::fromUtf16(client.Street));
+        Dm.ceGenCity->SetText(QString::fromUtf16(client.City));
+        Dm.ceGenState->SetText(QString::fromUtf16(client.State));
+        Dm.ceGenZip->SetText(QString::fromUtf16(client.Zip));
+        Dm.ceFYEnd->SetText(u"12/31/2024"_s);
+        Dm2220->ceUseHurricaneDueDate->SetText(u"Y"_s);
+        Dm.Recalc();
+        EXPECT_EQ(DmFed->GenInfo.Name, QString::fromUtf16(client.Name));
+        EXPECT_EQ(DmFed->GenInfo.Address, QString::fromUtf16(client.Street));
+        EXPECT_EQ(DmFed->GenInfo.City, QString::fromUtf16(client.City));
+        EXPECT_EQ(DmFed->GenInfo.State, QString::fromUtf16(client.State));
+        EXPECT_EQ(DmFed->GenInfo.Zip, QString::fromUtf16(client.Zip));
+        EXPECT_EQ(TDmCClc::GetDueDate(Dm.dtFYEnd, 0), client.Due);
+        EXPECT_EQ(TDmCClc::QualifiesForFEMAFilingRelief(), client.Relief);
+    }
+    DmFed->GenInfo.Clear();
+    EXPECT_TRUE(DmFed->GenInfo.State.isEmpty());
+    EXPECT_TRUE(DmFed->GenInfo.Name.isEmpty());
 }

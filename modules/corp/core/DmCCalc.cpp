@@ -156,8 +156,11 @@ int TDmCClc::LoadF(const QString& AFile)
     dfCompareYears->Clear(true);
     // A file that keeps no e-file set-up yet (written before the record was
     // kept) must not take the last client's officer and PINs for its own.
-    if (DmFed)
+    if (DmFed) {
         FedRecords::EmptyRecord(DmFed->ioEFileSign);
+        // Nor its state, which moves due dates and picks the IRS center.
+        DmFed->GenInfo.Clear();
+    }
 
     const bool archiveExists = QFileInfo::exists(archiveName);
     TClientZipFile& zip = Archive();

@@ -161,6 +161,9 @@ public:
 
     // ---- amended return, estimated tax (C1120X.cpp, C1120W.cpp)
     void Calc1120x();
+    // What tells the preparer that Form 1120-X line 3, column (c), is not the
+    // return's taxable income, naming both and the difference; empty when it is.
+    QString AmendedTaxableIncomeCheck() const;
     void Calc1120w();
 
     // ---- Schedule K
@@ -170,6 +173,9 @@ public:
     // ---- the federal forms (CFederal.cpp): what the recalculation hands to
     // and takes from the federal forms library, step by step.
     void FedSideForms();        // Forms 8824, 4797, 4684, 6252, Schedule D, 7205
+    // The corporation's name, EIN and address as the federal forms read them
+    // (the IRS center, the disaster postponements, the pages' headings).
+    void HandCorporationToFederalForms() const;
     void FedCostOfGoods();      // Form 1125-A into line 2
     void FedGains();            // Schedule D and Form 4797 into lines 8 and 9
     void FedDepreciation();     // Form 4562 into line 20 and the amortization

@@ -108,13 +108,8 @@ void T1120CReturn::HandCorporationToFederalForms()
 {
     // The federal forms print and file the corporation as the return names
     // it now.
-    if (!DmFed || !DmCClc)
-        return;
-    const TDmCClc& c = *DmCClc;
-    DmFed->GenInfo.SetCorpInfo(c.cePg1Name->Text(), c.cePg1Name2->Text(), c.cePg1EIN->Text(), QString(), QString());
-    DmFed->GenInfo.SetAddress(c.cePg1Addr->Text(), c.ceGenCity->Text(), c.ceGenState->Text(), c.ceGenZip->Text(),
-                              c.ceGenForeignProvince->Text(), c.ceGenForeignCountry->Text(),
-                              c.ceGenForeignZip->Text());
+    if (DmCClc)
+        DmCClc->HandCorporationToFederalForms();
 }
 
 void T1120CReturn::UpdatePrintList() { UpdatePrintList(false); }
