@@ -4,10 +4,32 @@
 
 #include "host/runtime/calc/CalcHelpers.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 
 using namespace Qt::StringLiterals;
+
+QString TDmCClc::AmendedTaxableIncomeCheck() const
+{
+    // Column (c) is what the preparer typed: its line 2 holds the total
+    // deductions with the net operating loss and special deductions (Form
+    // 1120 lines 27 and 29c), so its line 3 is the corrected line 30. A line 3
+    // apart from the return's taxable income is said, not figured away.
+    if (ceXTaxIncRep->IsEmpty())
+        return QString();
+    const qint64 amended = ceXTaxIncRep->AsAmount();
+    const qint64 returned = cePg1TaxableIncome->AsAmount();
+    if (amended == returned)
+        return QString();
+    const auto figure = [](qint64 amount) { return QLocale(QLocale::English).toString(amount); };
+    return u"Form 1120-X line 3, column (c), taxable income %1 differs from the taxable income of Form 1120, line 30, "
+           u"%2, by %3: line 2, column (c), takes the total deductions with the net operating loss and special "
+           u"deductions (Form 1120, lines 27 and 29c)."_s.arg(figure(amended), figure(returned),
+                                                             figure(std::llabs(amended - returned)));
+}
 
 void TDmCClc::Calc1120x()
 {

@@ -231,13 +231,14 @@ inline void Xml1120FormNotes(const QString& group, const QList<std::pair<QString
 
 // The marina's 2023 return amended on the Form 1120-X page: the original
 // left a customer's invoice out of the income and so paid too little tax;
-// it was filed at Ogden from the same address. Two notes explain the
-// changes.
+// it was filed at Ogden from the same address. Line 2 holds the total
+// deductions with the net operating loss and special deductions (90,000 and
+// 16,800), so line 3 is the taxable income. Two notes explain the changes.
 inline void Xml1120FormEnterAmended(TDmCClc& c)
 {
     const std::pair<TCalcElement*, const char16_t*> entries[] = {
-        {c.ceXTotIncClc, u"3500000"}, {c.ceXTotIncRep, u"3534650"}, {c.ceXTotDedClc, u"2627354"},
-        {c.ceXTotDedRep, u"2627354"}, {c.ceXTaxClc, u"160000"},     {c.ceXTaxRep, u"168104"},
+        {c.ceXTotIncClc, u"3500000"}, {c.ceXTotIncRep, u"3534650"}, {c.ceXTotDedClc, u"2734154"},
+        {c.ceXTotDedRep, u"2734154"}, {c.ceXTaxClc, u"160000"},     {c.ceXTaxRep, u"168104"},
         {c.ceXPriorYrClc, u"12000"},  {c.ceXPriorYrRep, u"12000"},  {c.ceXEstTaxClc, u"160000"},
         {c.ceXEstTaxRep, u"160000"},  {c.ceXTaxPaid, u"0"},         {c.ceXoverpay, u"12000"},
         {c.ceXIRSCenter, u"Ogden"},   {c.ceXAddrChange, u"N"},      {c.ceXPrintPhone, u"N"},

@@ -165,5 +165,7 @@ bool TIRS1120X::CheckForErrors()
     if (c.ceXAddrChange->AsBoolean())
         refused |= Xml1120Refuse(errors, page, u"QoCorpName"_s, u"Form 1120-X, name on the original return"_s,
                                  Xml1120NameRefusal(X1120XText(c.ceXOldName)));
+    if (const QString check = c.AmendedTaxableIncomeCheck(); !check.isEmpty())
+        errors.AddWarning(page, u"SEdit3"_s, check);
     return refused;
 }

@@ -62,12 +62,12 @@ TEST_F(Xml1120X, TheMarinasAmendedReturnOf2023)
         u"TotalIncomeOriginallyRptAmt=3500000"_s,
         u"TotalIncomeNetChangeAmt=34650"_s,
         u"TotalIncomeCorrectAmt=3534650"_s,
-        u"TotalDeductionOriginallyRptAmt=2627354"_s,
+        u"TotalDeductionOriginallyRptAmt=2734154"_s,
         u"TotalDeductionNetChangeAmt=0"_s,
-        u"TotalDeductionCorrectAmt=2627354"_s,
-        u"TaxableIncomeOriginallyRptAmt=872646"_s,
+        u"TotalDeductionCorrectAmt=2734154"_s,
+        u"TaxableIncomeOriginallyRptAmt=765846"_s,
         u"TaxableIncomeNetChangeAmt=34650"_s,
-        u"TaxableIncomeCorrectAmt=907296"_s,
+        u"TaxableIncomeCorrectAmt=800496"_s,
         u"TotalTaxOriginallyRptAmt=160000"_s,
         u"TotalTaxNetChangeAmt=8104"_s,
         u"TotalTaxCorrectAmt=168104"_s,
@@ -259,5 +259,37 @@ TEST_F(Xml1120X, EntriesTheIrsRefusesStopTheReturnAtTheirEdit)
         const QStringList problems = Problems();
         k.Element->SetText(before);
         EXPECT_EQ(problems.join(u'\n').toStdString(), k.Expected.toStdString());
+    }
+}
+
+// Line 3, column (c), apart from the return's taxable income is said before
+// transmission, naming both figures and the difference; it stops nothing.
+TEST_F(Xml1120X, ACorrectTaxableIncomeApartFromTheReturnsIsSaid)
+{
+    struct Case {
+        const char* Why;
+        const char16_t* Deductions;  // line 2, column (c)
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"with the net operating loss and special deductions", u"2734154", {}},
+        {"without them",
+         u"2627354",
+         u"Input1120X SEdit3: Form 1120-X line 3, column (c), taxable income 907,296 differs from the taxable income "
+         u"of Form 1120, line 30, 800,496, by 106,800: line 2, column (c), takes the total deductions with the net "
+         u"operating loss and special deductions (Form 1120, lines 27 and 29c)."_s},
+        {"line 3 blank", nullptr, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Why);
+        if (k.Deductions) {
+            Set({{C.ceXTotDedRep, k.Deductions}});
+        } else {
+            Set({{C.ceXTotDedRep, u""}, {C.ceXTotIncRep, u""}});
+        }
+        C.RecalcAll();
+        EXPECT_EQ(C.cePg1TaxableIncome->Text(), u"800496"_s);
+        EXPECT_EQ(Problems().join(u'\n').toStdString(), k.Expected.toStdString());
+        EXPECT_TRUE(Xml().contains("<IRS1120X")) << "a check that stops nothing";
     }
 }

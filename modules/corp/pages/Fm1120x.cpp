@@ -114,6 +114,7 @@ TFm1120x::TFm1120x(QWidget* parent) : TPageForm(parent)
             AmendedLine(u"3  Taxable income. Subtract line 2 from line 1"_s, u"3"_s,
                         CorpColumnShown(u"SEdit9"_s, u"ceXTaxIncClc"_s), CorpColumnShown(u"SEdit13"_s, u"ceXTaxIncChg"_s),
                         CorpColumnShown(u"SEdit4"_s, u"ceXTaxIncRep"_s)),
+            Row({Label(u"lbTaxIncCheck"_s).To(&lbTaxIncCheck)}),
             AmendedLine(u"4  Tax"_s, u"4"_s, CorpColumnEntry(u"SEdit10"_s, u"ceXTaxClc"_s), CorpColumnShown(u"SEdit14"_s, u"ceXTaxChg"_s),
                         CorpColumnEntry(u"SEdit5"_s, u"ceXTaxRep"_s)),
             Note(u"Payments and credits"_s),
@@ -208,6 +209,7 @@ void TFm1120x::PageTurn(QObject* sender)
     cbAddrChangeClick();
     if (DmCClc)
         ShowForeignCountry(DmCClc->ceXOldState->Text() == u"OC"_s);
+    ShowTaxableIncomeCheck();
     TPageForm::PageTurn(sender);
 }
 
@@ -229,6 +231,18 @@ void TFm1120x::Recalculate(QObject*)
         return;
     DmCClc->RecalcAll();
     CleanUpNo();
+    ShowTaxableIncomeCheck();
+}
+
+void TFm1120x::ShowTaxableIncomeCheck()
+{
+    const QString check = DmCClc ? DmCClc->AmendedTaxableIncomeCheck() : QString();
+    lbTaxIncCheck->setText(check);
+    lbTaxIncCheck->setWordWrap(true);
+    QPalette palette = lbTaxIncCheck->palette();
+    palette.setColor(QPalette::WindowText, QColor(Qt::red));
+    lbTaxIncCheck->setPalette(palette);
+    ControlVisible(lbTaxIncCheck, !check.isEmpty());
 }
 
 void TFm1120x::DoDeactivate() { CleanUpNo(); }

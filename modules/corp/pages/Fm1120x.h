@@ -39,12 +39,15 @@ private:
     void FillColumn(const std::vector<TCalcElement*>& column, const QString& question);
     void CleanUpNo();
     void ShowForeignCountry(bool foreign);
+    // Says when line 3, column (c), is not the return's taxable income.
+    void ShowTaxableIncomeCheck();
     void StateChanged();
     // Focuses the line's edit (where Back returns) and turns to the form.
     void GoToForm(TSEdit* edit, TQoformInfo* form);
 
     TSpeedButtonHelper* SpeedButtonHelper1 = nullptr;
     QLabel* lbYear = nullptr;
+    QLabel* lbTaxIncCheck = nullptr;
     QLabel* GroupBox1 = nullptr;
     TQoCheckBox* cbAddrChange = nullptr;
     TSEdit *QoCorpName = nullptr, *SEdit1 = nullptr, *SEdit2 = nullptr, *edZip = nullptr;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTextEdit>
@@ -281,3 +282,30 @@ TEST_F(Form1120xPage, TheFormButtonsOfLines5eAnd5gTurnToTheFormAndBackReturnsToT
 }
 
 }  // namespace
+
+// Line 3, column (c), apart from the return's taxable income is said under
+// the line, naming both figures; a column (c) taken from the return says
+// nothing.
+TEST_F(Form1120xPage, ACorrectTaxableIncomeApartFromTheReturnsIsSaidUnderLine3)
+{
+    Clear(ColumnC());
+    ASSERT_NE(TurnAgain(), nullptr);
+    const auto* check = Bed.Control<QLabel>(u"lbTaxIncCheck");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isHidden()) << "nothing in column (c)";
+
+    Bed.Click<QAbstractButton>(u"bbReport");
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit4"), Dm.cePg1TaxableIncome->AsAmount());
+    EXPECT_TRUE(check->isHidden()) << "column (c) from the return";
+
+    // The total deductions of line 27 alone, without lines 29a and 29b.
+    ASSERT_GT(Dm.cePg1TotSpecialDed->AsAmount(), 0);
+    Bed.Type(u"SEdit3", Dm.cePg1TotDed->Text());
+    EXPECT_FALSE(check->isHidden());
+    const QLocale english(QLocale::English);
+    EXPECT_TRUE(check->text().contains(english.toString(Bed.ShownAmount(u"SEdit4")))) << check->text().toStdString();
+    EXPECT_TRUE(check->text().contains(english.toString(Dm.cePg1TaxableIncome->AsAmount())))
+        << check->text().toStdString();
+    EXPECT_TRUE(check->text().contains(english.toString(Dm.cePg1TotSpecialDed->AsAmount())))
+        << check->text().toStdString();
+}
