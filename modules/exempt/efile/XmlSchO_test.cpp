@@ -319,6 +319,20 @@ TEST(ScheduleOPrintedAndFiled, EveryTypedTextPrintedIsInTheReturn)
         }
         typed << u"Typed expense of row five"_s << u"Typed program 4"_s << u"Typed achievement of program 4"_s
               << u"Typed program 5"_s << u"Typed achievement of program 5"_s;
+        // The first program's achievements past the form's room.
+        TCalcSchedule* achievements = programs->GetEmbSch(0, 0);
+        for (int line = 1; line <= 14; ++line) {
+            const QString text = u"Typed achievement %1 of program 1"_s.arg(line);
+            TEfileReturn::SetRow(achievements, achievements->RowCount(), {{u"Line", text}});
+            typed << text;
+        }
+        // The 990-EZ's primary exempt purpose past its line and its own
+        // program list.
+        const QString purpose = u"Typed exempt purpose of the short form, longer than its line"_s;
+        f.N.ce2IIIExemptPurpose->SetText(purpose);
+        TEfileReturn::SetRow(f.N.soOthPrgSrv, 0, {{u"Desc", u"Typed other program of the short form"_s},
+                                                  {u"Exp", u"100"_s}});
+        typed << purpose << u"Typed other program of the short form"_s;
 
         const QString printed = PrintedScheduleO().Text().join(u' ').simplified();
         QString xml;
@@ -334,7 +348,7 @@ TEST(ScheduleOPrintedAndFiled, EveryTypedTextPrintedIsInTheReturn)
             ++walked;
             EXPECT_TRUE(xml.contains(text)) << text.toStdString();
         }
-        EXPECT_GE(walked, c.EZ ? 4 : 20);
+        EXPECT_EQ(walked, c.EZ ? 7 : 44);
     }
 }
 
