@@ -1,6 +1,7 @@
 #include "modules/exempt/efile/XmlSchO.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -305,9 +306,28 @@ void TIRS990ScheduleO::GenXML()
 void TIRS990ScheduleO::WriteDetail(const QString& reference)
 {
     // The writer makes every text the IRS text type: the line breaks become
-    // single blanks there.
-    if (!Expl.isEmpty())
-        AddExplanation(reference, Expl);
+    // single blanks there. A text past the type's length continues in
+    // further details of the same line.
+    for (const QString& part : ExplanationParts(IrsText(Expl)))
+        AddExplanation(reference, part);
+}
+
+QStringList TIRS990ScheduleO::ExplanationParts(const QString& text)
+{
+    QStringList parts;
+    QStringView rest = QStringView(text).trimmed();
+    while (rest.size() > kExplanationLength) {
+        // Broken at the last blank that leaves a part within the length; a
+        // word longer than the whole length is cut.
+        qsizetype cut = rest.left(kExplanationLength + 1).lastIndexOf(u' ');
+        if (cut <= 0)
+            cut = kExplanationLength;
+        parts << rest.left(cut).trimmed().toString();
+        rest = rest.mid(cut).trimmed();
+    }
+    if (!rest.isEmpty())
+        parts << rest.toString();
+    return parts;
 }
 
 void TIRS990ScheduleO::AddPair(const QString& label, const QString& value)

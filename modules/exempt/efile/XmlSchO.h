@@ -39,6 +39,11 @@ public:
 
     // The line that ends each line of a detail but the last.
     static constexpr QChar kLineBreak = u'\n';
+    // The most characters the IRS explanation type holds.
+    static constexpr qsizetype kExplanationLength = 9000;
+    // An explanation (in the IRS text type) in parts of at most that length,
+    // broken between words; none for an empty one.
+    static QStringList ExplanationParts(const QString& text);
 
     // The 990-EZ details as built, lines ending in kLineBreak but the last;
     // empty when there is nothing to say.

@@ -200,6 +200,36 @@ TEST(ScheduleO990, WritesEachExplanationUnderItsLineAndFitsTheSchema)
     EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
+// The IRS explanation type holds 9,000 characters: a longer explanation
+// continues in further details of its line, broken between words.
+TEST(ScheduleO990, AnExplanationPastTheTypesLengthContinuesUnderTheSameLine)
+{
+    const QString words = u"word%1 "_s;
+    QString text;
+    for (int i = 0; text.size() < 12000; ++i)
+        text += words.arg(i, 5, 10, QChar(u'0'));
+    text = text.trimmed();
+    TEfileReturn f;
+    f.SetNote(u"Review Process"_s, text);
+    auto r = f.Make<TSchOOnly>();
+    const QByteArray xml = r->GenXmlBytes();
+    QStringList parts;
+    for (const QString& detail : Details(xml))
+        if (detail.startsWith(u"Part 6, Line 11b | "_s))
+            parts << detail.section(u" | "_s, 1);
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_LE(parts[0].size(), 9000);
+    EXPECT_GT(parts[0].size(), 9000 - 11);
+    EXPECT_EQ(parts.join(u' '), text);
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+
+    // A text of the length exactly is one part; a word longer than it is cut.
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(QString(9000, u'x')), QStringList{QString(9000, u'x')});
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(QString(9001, u'x')),
+              (QStringList{QString(9000, u'x'), u"x"_s}));
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(u"  "_s), QStringList());
+}
+
 TEST(ScheduleO990, ANoteEmptiedAfterItWasCollectedWritesNoDetail)
 {
     TEfileReturn f;
