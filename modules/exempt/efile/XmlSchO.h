@@ -66,7 +66,8 @@ public:
     static QString OtherProgramServicesText();
     static inline const QString OtherProgramServicesReference =
         QStringLiteral("Form 990, Part 3, Line 4d - Other program services");
-    static inline const QString Form990OtherExpensesReference = QStringLiteral("Form 990, Part 9, Line 24e - Other Expenses");
+    static inline const QString Form990OtherExpensesReference =
+        QStringLiteral("Form 990, Part 9, Line 24e - Other Expenses");
 
     // The 990-EZ Part V answers that want an explanation which the notes do
     // not hold, as warnings on the Part V page. The 990-EZ's own checks run

@@ -2,6 +2,7 @@
 
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -11,7 +12,6 @@
 #include "modules/exempt/efile/Xml990EZ.h"
 #include "modules/exempt/print/NSuppSchO.h"
 #include "modules/exempt/print/SchOReturn_fixture.h"
-#include "host/app/print/PrintList.h"
 
 #include <QXmlStreamReader>
 
@@ -261,8 +261,8 @@ TEST(ScheduleO990, TheOtherExpensesPastTheFormAreListedAboveATenthOfTheExpenses)
         TEfileReturn f;
         f.N.soFuncExp->GetSchItem(0, u"Total")->SetText(u"10000"_s);
         TCalcSchedule* others = f.N.soOthExp;
-        TEfileReturn::SetRow(others, 4,
-                             {{u"Desc", u"Postage"_s}, {u"PrgSrv", u"500"_s}, {u"Mgt", u"100"_s}, {u"Total", u"600"_s}});
+        TEfileReturn::SetRow(
+            others, 4, {{u"Desc", u"Postage"_s}, {u"PrgSrv", u"500"_s}, {u"Mgt", u"100"_s}, {u"Total", u"600"_s}});
         TEfileReturn::SetRow(others, 5, {{u"Desc", u" "_s}, {u"Total", c.Rest}});
         auto r = f.Make<TSchOOnly>();
         const QByteArray xml = r->GenXmlBytes();
