@@ -738,8 +738,12 @@ void TIRS990Main::GenPart7()
     YesOrNo(u"TotalCompGreaterThan150KInd"_s, n.ceecGT150G);
     YesOrNo(u"CompensationFromOtherSrcsInd"_s, n.ceecPaidBothWays);
 
+    // Section B has room for five contractors, as the printed form; the
+    // printed Schedule O lists them all, the count of those paid over
+    // $100,000 follows.
+    constexpr int contractorLines = 5;
     TCalcSchedule* contractors = n.soContractor;
-    for (int row = 0; contractors && row < contractors->RowCount(); ++row) {
+    for (int row = 0; contractors && row < contractorLines && row < contractors->RowCount(); ++row) {
         const auto cell = [&](const QString& column) { return Cell(contractors, row, column); };
         StartElement(u"ContractorCompensationGrp"_s);
         const QString name = cell(u"Name"_s);

@@ -853,6 +853,22 @@ TEST(Xml990Write, ContractorsNameKindAndAddress)
     }
 }
 
+// Section B has the form's five rows: a sixth contractor is not written
+// there, where the schema allows five.
+TEST(Xml990Write, FiveContractorsAtMost)
+{
+    TDemo fx;
+    ClearRows(fx.N.soContractor);
+    for (int row = 0; row < 6; ++row)
+        TEfileReturn::SetRow(fx.N.soContractor, row,
+                             {{u"TypeOfName", u"B"_s}, {u"Name", u"Contractor "_s + QString::number(row + 1)},
+                              {u"Services", u"Hauling"_s}, {u"Comp", QString::number(200000 - row)}});
+    const TWritten w = Write(fx);
+    EXPECT_EQ(Texts(w.F().All(u"ContractorCompensationGrp"_s), u"ContractorName/BusinessName/BusinessNameLine1Txt"_s),
+              (QStringList{u"Contractor 1"_s, u"Contractor 2"_s, u"Contractor 3"_s, u"Contractor 4"_s,
+                           u"Contractor 5"_s}));
+}
+
 // ---------------------------------------------------------------- Part VIII
 
 TEST(Xml990Write, RevenueRowsBeyondTheFormsLinesGoToTheirOtherLine)
