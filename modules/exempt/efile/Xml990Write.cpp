@@ -738,9 +738,8 @@ void TIRS990Main::GenPart7()
     YesOrNo(u"TotalCompGreaterThan150KInd"_s, n.ceecGT150G);
     YesOrNo(u"CompensationFromOtherSrcsInd"_s, n.ceecPaidBothWays);
 
-    // Section B has room for five contractors, as the printed form; the
-    // printed Schedule O lists them all, the count of those paid over
-    // $100,000 follows.
+    // Section B holds five contractors on the form and in the schema; the
+    // printed Schedule O lists every one.
     constexpr int contractorLines = 5;
     TCalcSchedule* contractors = n.soContractor;
     for (int row = 0; contractors && row < contractorLines && row < contractors->RowCount(); ++row) {
