@@ -7,6 +7,7 @@
 #include "host/app/efile/XmlForm.h"
 
 class TCalcSchedule;
+class TDmNClc;
 
 class TIRS990Main : public TxmFormDocID {
 public:
@@ -15,6 +16,11 @@ public:
     bool CheckForErrors() override;
     bool Needed() override { return true; }
     void GenXML() override;
+
+    // Whether Part III of the organization's Form 990 holds the program
+    // services past lines 4a to 4c (501(c)(3), 501(c)(4) and 4947(a)(1)
+    // organizations); any other's go to Schedule O.
+    static bool HoldsOtherProgramServices(const TDmNClc& n);
 
     // ---- Part VII rows, shared by the checks and the writer
     // A row with name, title, hours and the three amounts entered and at

@@ -707,9 +707,11 @@ void TIRS990Main::CheckPart9()
         errors->MissingCtrl(page, u"SEdit114"_s, u"line 25, column A, Total functional expenses"_s);
     errors->AddMissing(screen);
 
+    // A column without entries totals 0 in the e-file; only expenses that
+    // were never split among the columns leave the total unaccounted for.
     const QString status = n.ExemptStatus();
     if ((status == u"501(c)(3)" || status == u"501(c)(4)" || status == u"4947(a)(1)") && Dollars(totalA) != 0 &&
-        (PrintSlot(147)->IsEmpty() || PrintSlot(148)->IsEmpty() || PrintSlot(149)->IsEmpty()))
+        PrintSlot(147)->IsEmpty() && PrintSlot(148)->IsEmpty() && PrintSlot(149)->IsEmpty())
         errors->AddFatal(page, u"SEdit114"_s,
                          u"When Form 990, Part 9, line 25, column A, Total functional expenses, has a value, column "
                          u"B, C, and D must also have a value for 501(c)(3), 501(c)(4) and 4947(a)(1) "

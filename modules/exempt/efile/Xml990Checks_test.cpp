@@ -806,14 +806,26 @@ TEST(Form990Checks, FunctionalExpenses)
     const auto clearTotalOfRow = [](int row) {
         return [row](TEfileReturn& fx) { fx.N.soFuncExp->GetSchItem(row, u"Total")->SetText({}); };
     };
+    const auto clearColumns = [clearTotalOfRow](TEfileReturn& fx) {
+        for (int row = 1; row <= 3; ++row)
+            clearTotalOfRow(row)(fx);
+    };
     const TCase cases[] = {
         {"line 25 blank", clearTotalOfRow(0),
          u"Missing: line 25, column A, Total functional expenses (Functional expenses screen)"_s, p, u"SEdit114"_s},
-        {"column B blank", clearTotalOfRow(1), columns, p, u"SEdit114"_s},
-        {"column D blank", clearTotalOfRow(3), columns, p, u"SEdit114"_s},
+        {"columns B to D all blank", clearColumns, columns, p, u"SEdit114"_s},
     };
     for (const TCase& c : cases)
         ExpectProblem(c);
+
+    // A column without expenses totals 0: the return is not held up for it.
+    for (const int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        TCompleteDemo fx;
+        clearTotalOfRow(row)(fx);
+        TRun run = RunChecks(fx);
+        EXPECT_FALSE(TEfileReturn::Find(*run.Return, columns).Found) << Joined(run.Problems).toStdString();
+    }
 
     // An organization that does not split its expenses has no columns B to D.
     TCompleteDemo fx;

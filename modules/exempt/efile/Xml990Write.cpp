@@ -67,6 +67,13 @@ void Always(TxmlBaseClass& w, const QString& name, const QString& text)
 }
 void Always(TxmlBaseClass& w, const QString& name, const ICalcElement* element) { Always(w, name, Text(element)); }
 
+// A column of a total the schema requires: the sum of a column without
+// entries is 0, which the IRS accepts where it refuses an empty amount.
+void ColumnTotal(TxmlBaseClass& w, const QString& name, const QString& text)
+{
+    Always(w, name, IsBlank(text) ? u"0"_s : text);
+}
+
 // The sum of amounts, blank while none of them has text.
 QString SumOrBlank(const QStringList& texts)
 {
@@ -158,8 +165,8 @@ void TwoColumnGroup(TxmlBaseClass& w, const QString& group, const QString& first
         return;
     w.StartElement(group);
     if (always) {
-        Always(w, firstName, first);
-        Always(w, secondName, second);
+        ColumnTotal(w, firstName, first);
+        ColumnTotal(w, secondName, second);
     } else {
         w.AddIt(firstName, first);
         w.AddIt(secondName, second);
@@ -197,7 +204,7 @@ void ExpenseLine(TxmlBaseClass& w, TCalcSchedule* grid, const QString& group, co
     for (int column = 0; column < columns; ++column) {
         const QString value = Cell(grid, column, field);
         if (always)
-            Always(w, ExpenseAmountName(column), value);
+            ColumnTotal(w, ExpenseAmountName(column), value);
         else
             w.AddIt(ExpenseAmountName(column), value);
     }
@@ -257,6 +264,8 @@ QString GroupExemptionNumber(const QString& entry)
 }  // namespace
 
 // ------------------------------------------------------------ the section
+
+bool TIRS990Main::HoldsOtherProgramServices(const TDmNClc& n) { return n.IsC3() || n.IsC4() || n.Is4947(); }
 
 void TIRS990Main::AddOtherFormLevelAttributes()
 {
@@ -393,9 +402,9 @@ void TIRS990Main::GenPart3()
     TCalcSchedule* programs = n.sopsaExemptPurpose;
     const int rows = programs ? programs->RowCount() : 0;
 
-    CheckYes(u"InfoInScheduleOPartIIIInd"_s,
-             (IsTrue(n.cepsaNewProgramServices) && HasNote(u"ActivityNotReported"_s)) ||
-                 (IsTrue(n.cepsaSignificantChanges) && HasNote(u"psaChanges"_s)));
+    // The box follows what the Schedule O of this return writes of Part III.
+    const TIRS990ScheduleO* scheduleO = FindClassInstance<TIRS990ScheduleO>();
+    CheckYes(u"InfoInScheduleOPartIIIInd"_s, scheduleO && scheduleO->RespondsToPart(3));
     AddIt(u"MissionDesc"_s, NoteXmlText(u"Purpose"_s));
     YesOrNo(u"SignificantNewProgramSrvcInd"_s, n.cepsaNewProgramServices);
     YesOrNo(u"SignificantChangeInd"_s, n.cepsaSignificantChanges);
@@ -409,7 +418,7 @@ void TIRS990Main::GenPart3()
         EndElement(groups[row - 1]);
     }
 
-    if (!(n.IsC3() || n.IsC4() || n.Is4947()))
+    if (!HoldsOtherProgramServices(n))
         return;
     for (int row = 3; row < rows; ++row) {
         StartElement(u"ProgSrvcAccomActyOtherGrp"_s);
@@ -445,20 +454,30 @@ void TIRS990Main::GenPart4()
     // A yes/no answer with the reference to the schedule it calls for, when
     // that schedule is in the return. A question its line does not ask of
     // this organization is left out, as is one nobody answered.
-    const auto answer = [this](const QString& name, const ICalcElement* value, const QString& schedule = {},
-                               bool asked = true) {
+    const auto refer = [this](const QString& schedule) {
+        AddRefDocID(GetScheduleDocID(u"IRS990Schedule"_s + schedule));
+    };
+    const auto answer = [this, refer](const QString& name, const ICalcElement* value, const QString& schedule = {},
+                                      bool asked = true) {
         if (!asked)
             return;
         if (!schedule.isEmpty())
-            AddRefDocID(GetScheduleDocID(u"IRS990Schedule"_s + schedule));
+            refer(schedule);
         YesOrNo(name, value);
     };
     answer(u"DescribedInSection501c3Ind"_s, n.cersIsC3or4947, u"A"_s);
     answer(u"ScheduleBRequiredInd"_s, n.cersSchBrequired, u"B"_s);
     answer(u"PoliticalCampaignActyInd"_s, n.cersCampaign, u"C"_s);
     answer(u"LobbyingActivitiesInd"_s, n.cersLobby, u"C"_s, c3or4947);
+    // Line 5 concerns only these organizations; for any other the program
+    // knows the answer is No.
     const bool proxyTaxFiler = status == u"501(c)(4)" || status == u"501(c)(5)" || status == u"501(c)(6)";
-    answer(u"SubjectToProxyTaxInd"_s, n.cersSec6033, u"C"_s, proxyTaxFiler);
+    if (proxyTaxFiler) {
+        answer(u"SubjectToProxyTaxInd"_s, n.cersSec6033, u"C"_s);
+    } else {
+        refer(u"C"_s);
+        YesOrNo(u"SubjectToProxyTaxInd"_s, false);
+    }
 
     const std::pair<const char16_t*, TCalcElement*> scheduleD[] = {
         {u"DonorAdvisedFundInd", n.cersDonorAdvised},
@@ -719,8 +738,11 @@ void TIRS990Main::GenPart7()
     YesOrNo(u"TotalCompGreaterThan150KInd"_s, n.ceecGT150G);
     YesOrNo(u"CompensationFromOtherSrcsInd"_s, n.ceecPaidBothWays);
 
+    // Section B holds five contractors on the form and in the schema; the
+    // printed Schedule O lists every one.
+    constexpr int contractorLines = 5;
     TCalcSchedule* contractors = n.soContractor;
-    for (int row = 0; contractors && row < contractors->RowCount(); ++row) {
+    for (int row = 0; contractors && row < contractorLines && row < contractors->RowCount(); ++row) {
         const auto cell = [&](const QString& column) { return Cell(contractors, row, column); };
         StartElement(u"ContractorCompensationGrp"_s);
         const QString name = cell(u"Name"_s);
@@ -840,8 +862,11 @@ void TIRS990Main::GenPart9()
             allOther[c] << Cell(others, row, otherColumns[c]);
     const QString allOtherTotal = SumOrBlank(allOther[0]);
 
+    // Line 24e above a tenth of the total sends its list to Schedule O: the
+    // box follows what the Schedule O of this return writes.
+    const TIRS990ScheduleO* scheduleO = FindClassInstance<TIRS990ScheduleO>();
+    CheckYes(u"InfoInScheduleOPartIXInd"_s, scheduleO && scheduleO->RespondsToPart(9));
     const qint64 total = Dollars(Cell(expenses, ecTotal, u"Total"_s));
-    CheckYes(u"InfoInScheduleOPartIXInd"_s, Dollars(allOtherTotal) > RoundIt(double(total) * 0.1));
 
     const std::pair<const char16_t*, const char16_t*> columnsAB[] = {
         {u"GrantsToDomesticOrgsGrp", u"GrantsInUS"},

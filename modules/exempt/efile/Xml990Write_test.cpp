@@ -430,11 +430,14 @@ TEST(Xml990Write, ProgramServicesBeyondThreeAreOtherProgramsOfCharities)
         int OtherGroups;
         QString OtherExpenses;  // TotalOtherProgSrvcExpenseAmt
         QString TotalExpenses;  // TotalProgramServiceExpensesAmt
+        // Where the form has no room for them, Schedule O describes them
+        // under line 4d, and Part III says so.
+        QString PartIIIBox;
     };
     const TCase cases[] = {
-        {u"501(c)(3)"_s, 2, u"900"_s, u"1500"_s},
-        {u"501(c)(4)"_s, 2, u"900"_s, u"1500"_s},
-        {u"501(c)(7)"_s, 0, u"(none)"_s, u"(none)"_s},
+        {u"501(c)(3)"_s, 2, u"900"_s, u"1500"_s, u"(none)"_s},
+        {u"501(c)(4)"_s, 2, u"900"_s, u"1500"_s, u"(none)"_s},
+        {u"501(c)(7)"_s, 0, u"(none)"_s, u"(none)"_s, u"X"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Status.toStdString());
@@ -468,6 +471,16 @@ TEST(Xml990Write, ProgramServicesBeyondThreeAreOtherProgramsOfCharities)
         EXPECT_EQ(f[u"TotalOtherProgSrvcGrantAmt"_s], c.OtherGroups ? u"90"_s : u"(none)"_s);
         EXPECT_EQ(f[u"TotalOtherProgSrvcRevenueAmt"_s], c.OtherGroups ? u"9"_s : u"(none)"_s);
         EXPECT_EQ(f[u"TotalProgramServiceExpensesAmt"_s], c.TotalExpenses);
+        EXPECT_EQ(f[u"InfoInScheduleOPartIIIInd"_s], c.PartIIIBox);
+        const TNode* scheduleO = FindFirst(w.Root.get(), u"IRS990ScheduleO"_s);
+        ASSERT_NE(scheduleO, nullptr);
+        QStringList details;
+        for (const TNode* detail : scheduleO->All(u"SupplementalInformationDetail"_s))
+            if ((*detail)[u"FormAndLineReferenceDesc"_s] == TIRS990ScheduleO::OtherProgramServicesReference)
+                details << (*detail)[u"ExplanationTxt"_s];
+        EXPECT_EQ(details, c.OtherGroups ? QStringList()
+                                         : QStringList{u"Code: 104, Description: Program 4; "
+                                                       u"Code: 105, Description: Program 5"_s});
     }
 }
 
@@ -541,8 +554,14 @@ TEST(Xml990Write, AnswersFollowTheirConditions)
          u"true"_s},
         {"proxy tax of a 501(c)(4)", u"501(c)(4)"_s, 2023, set(&TDmNClc::cersSec6033, u"Y"_s),
          u"SubjectToProxyTaxInd"_s, u"true"_s},
+        // Line 5 is a question of 501(c)(4), (5) and (6) organizations: any
+        // other organization answers No, whatever was left in the field.
         {"no proxy tax for a charity", u"501(c)(3)"_s, 2023, set(&TDmNClc::cersSec6033, u"Y"_s),
-         u"SubjectToProxyTaxInd"_s, u"(none)"_s},
+         u"SubjectToProxyTaxInd"_s, u"false"_s},
+        {"no proxy tax for a social club never asked", u"501(c)(7)"_s, 2023, set(&TDmNClc::cersSec6033, QString()),
+         u"SubjectToProxyTaxInd"_s, u"false"_s},
+        {"proxy tax of a 501(c)(6) answered No", u"501(c)(6)"_s, 2023, set(&TDmNClc::cersSec6033, u"N"_s),
+         u"SubjectToProxyTaxInd"_s, u"false"_s},
         {"excess benefit of a 501(c)(29)", u"501(c)(29)"_s, 2023,
          set(&TDmNClc::cersExcessBenefitCurrent, u"Y"_s), u"EngagedInExcessBenefitTransInd"_s, u"true"_s},
         {"no excess benefit question for a 501(c)(7)", u"501(c)(7)"_s, 2023,
@@ -834,6 +853,22 @@ TEST(Xml990Write, ContractorsNameKindAndAddress)
     }
 }
 
+// Section B has the form's five rows: a sixth contractor is not written
+// there, where the schema allows five.
+TEST(Xml990Write, FiveContractorsAtMost)
+{
+    TDemo fx;
+    ClearRows(fx.N.soContractor);
+    for (int row = 0; row < 6; ++row)
+        TEfileReturn::SetRow(fx.N.soContractor, row,
+                             {{u"TypeOfName", u"B"_s}, {u"Name", u"Contractor "_s + QString::number(row + 1)},
+                              {u"Services", u"Hauling"_s}, {u"Comp", QString::number(200000 - row)}});
+    const TWritten w = Write(fx);
+    EXPECT_EQ(Texts(w.F().All(u"ContractorCompensationGrp"_s), u"ContractorName/BusinessName/BusinessNameLine1Txt"_s),
+              (QStringList{u"Contractor 1"_s, u"Contractor 2"_s, u"Contractor 3"_s, u"Contractor 4"_s,
+                           u"Contractor 5"_s}));
+}
+
 // ---------------------------------------------------------------- Part VIII
 
 TEST(Xml990Write, RevenueRowsBeyondTheFormsLinesGoToTheirOtherLine)
@@ -982,6 +1017,41 @@ TEST(Xml990Write, FunctionalExpenseLinesAndTheirColumns)
                            u"FundraisingAmt"_s}));
 }
 
+// A charity whose expenses fall in no column of one kind: the column's
+// total is 0, which the schema takes where it refuses an empty amount.
+TEST(Xml990Write, ExpenseColumnWithoutEntriesTotalsZero)
+{
+    struct TCase {
+        int Row;  // of the functional expenses: 2 management, 3 fundraising
+        const char16_t* OtherColumn;
+        QString Element;
+    };
+    const TCase cases[] = {
+        {2, u"Mgt", u"ManagementAndGeneralAmt"_s},
+        {3, u"FundRaise", u"FundraisingAmt"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Element.toStdString());
+        TDemo fx;
+        TCalcSchedule* expenses = fx.N.soFuncExp;
+        for (const TCalcColumn* column : expenses->Def().Columns())
+            expenses->GetSchItem(c.Row, column->Index())->SetText(QString());
+        // Depreciation is entered as a total and split by the program and
+        // management columns: the program takes all but the management part.
+        const qint64 depreciation = expenses->GetSchItem(0, u"Depreciation")->AsAmount();
+        expenses->GetSchItem(1, u"Depreciation")
+            ->SetText(QString::number(depreciation - expenses->GetSchItem(2, u"Depreciation")->AsAmount()));
+        for (TCalcSchedule* grid : {fx.N.soOthFees, fx.N.soOthExp})
+            for (int row = 0; row < grid->RowCount(); ++row)
+                grid->GetSchItem(row, c.OtherColumn)->SetText(QString());
+        const TWritten w = Write(fx);
+        const TNode* total = w.F().At(u"TotalFunctionalExpensesGrp"_s);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ((*total)[c.Element], u"0"_s);
+        EXPECT_EQ((*total)[u"TotalAmt"_s], expenses->GetSchItem(0, u"Total")->Text());
+    }
+}
+
 // ---------------------------------------------------------------- Part X
 
 TEST(Xml990Write, BalanceSheetGroupsHoldTheColumnsEntered)
@@ -1000,6 +1070,23 @@ TEST(Xml990Write, BalanceSheetGroupsHoldTheColumnsEntered)
     EXPECT_EQ(f.At(u"SavingsAndTempCashInvstGrp"_s)->ChildNames(), QStringList{u"EOYAmt"_s});
     EXPECT_FALSE(f.Has(u"InventoriesForSaleOrUseGrp"_s));
     EXPECT_EQ(f.At(u"TotalAssetsGrp"_s)->ChildNames(), (QStringList{u"BOYAmt"_s, u"EOYAmt"_s}));
+}
+
+// The total lines of the balance sheet are required in both columns: a
+// column without entries totals 0.
+TEST(Xml990Write, BalanceSheetTotalsOfAnEmptyColumnAreZero)
+{
+    TDemo fx;
+    for (TCalcElement* TDmNClc::*total : {&TDmNClc::cc3IVTotAssetsA, &TDmNClc::cc3IVTotLiabA,
+                                          &TDmNClc::cc3IVNetAssetsA, &TDmNClc::cc3IVTotLiabFundA})
+        (fx.N.*total)->SetText(QString());
+    const TWritten w = Write(fx, false);
+    for (const QString& group : {u"TotalAssetsGrp"_s, u"TotalLiabilitiesGrp"_s, u"TotalNetAssetsFundBalanceGrp"_s,
+                                 u"TotLiabNetAssetsFundBalanceGrp"_s}) {
+        SCOPED_TRACE(group.toStdString());
+        EXPECT_EQ(w.F()[group + u"/BOYAmt"_s], u"0"_s);
+        EXPECT_NE(w.F()[group + u"/EOYAmt"_s], u"0"_s);
+    }
 }
 
 TEST(Xml990Write, NetAssetLinesFollowTheReportingStandard)

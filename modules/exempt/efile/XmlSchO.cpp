@@ -1,13 +1,17 @@
 #include "modules/exempt/efile/XmlSchO.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/Xml990.h"
 #include "modules/exempt/efile/Xml990Common.h"
 #include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/efile/XmlModuleReads.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/NSuppPrinters.h"
+#include "modules/exempt/print/ProgramServiceText.h"
 
 #include <functional>
 #include <utility>
@@ -199,6 +203,8 @@ bool TIRS990ScheduleO::RespondsToPart(int part) const
 {
     if (IsEZ())
         return false;
+    if ((part == 3 && !OtherProgramServicesText().isEmpty()) || (part == 9 && !Form990OtherExpensesText().isEmpty()))
+        return true;
     const QString named = u"Part "_s + QString::number(part) + u',';
     for (const QString& entry : fsNoteIDs)
         if (Field(entry, 2).contains(named) && HasNote(Field(entry, 0)))
@@ -263,8 +269,13 @@ void TIRS990ScheduleO::GenXML()
         Expl = NotePlainText(key);
         WriteDetail(Field(entry, 2));
     }
-    if (!IsEZ())
+    if (!IsEZ()) {
+        Expl = OtherProgramServicesText();
+        WriteDetail(OtherProgramServicesReference);
+        Expl = Form990OtherExpensesText();
+        WriteDetail(Form990OtherExpensesReference);
         return;
+    }
 
     const TDmNClc& n = *Dm();
     // Each line's Form 990 parts, then the short form's own list.
@@ -295,9 +306,28 @@ void TIRS990ScheduleO::GenXML()
 void TIRS990ScheduleO::WriteDetail(const QString& reference)
 {
     // The writer makes every text the IRS text type: the line breaks become
-    // single blanks there.
-    if (!Expl.isEmpty())
-        AddExplanation(reference, Expl);
+    // single blanks there. A text past the type's length continues in
+    // further details of the same line.
+    for (const QString& part : ExplanationParts(IrsText(Expl)))
+        AddExplanation(reference, part);
+}
+
+QStringList TIRS990ScheduleO::ExplanationParts(const QString& text)
+{
+    QStringList parts;
+    QStringView rest = QStringView(text).trimmed();
+    while (rest.size() > kExplanationLength) {
+        // Broken at the last blank that leaves a part within the length; a
+        // word longer than the whole length is cut.
+        qsizetype cut = rest.left(kExplanationLength + 1).lastIndexOf(u' ');
+        if (cut <= 0)
+            cut = kExplanationLength;
+        parts << rest.left(cut).trimmed().toString();
+        rest = rest.mid(cut).trimmed();
+    }
+    if (!rest.isEmpty())
+        parts << rest.toString();
+    return parts;
 }
 
 void TIRS990ScheduleO::AddPair(const QString& label, const QString& value)
@@ -420,6 +450,44 @@ QString TIRS990ScheduleO::OtherExpensesText(TCalcSchedule* grid)
         return u"Description: "_s + DescriptionOrMisc(Cell(grid, row, u"Desc"_s)) + u", "_s +
                Cell(grid, row, u"Total"_s);
     });
+}
+
+QString TIRS990ScheduleO::OtherProgramServicesText()
+{
+    const TDmNClc* n = Dm();
+    if (!n || TIRS990Main::HoldsOtherProgramServices(*n))
+        return {};
+    TCalcSchedule* programs = n->sopsaExemptPurpose;
+    QStringList items;
+    // The first three services are lines 4a to 4c of the form.
+    for (int row = 3; programs && row < programs->RowCount(); ++row) {
+        const QString code = Cell(programs, row, u"Code"_s).trimmed();
+        const QString text = ProgramServiceText::Text(programs, row);
+        if (code.isEmpty() && text.isEmpty())
+            continue;
+        items << u"Code: "_s + code + u", Description: "_s + text;
+    }
+    return items.join(u"; "_s);
+}
+
+QString TIRS990ScheduleO::Form990OtherExpensesText()
+{
+    const TDmNClc* n = Dm();
+    if (!n)
+        return {};
+    QStringList items;
+    for (const TListedExpense& row : Form990ScheduleOExpenses(n->soOthExp)) {
+        QString item = u"Description: "_s + DescriptionOrMisc(row.Desc);
+        const std::pair<const char16_t*, const QString*> amounts[] = {{u"Program services", &row.Program},
+                                                                      {u"Management and general", &row.Management},
+                                                                      {u"Fundraising", &row.Fundraising},
+                                                                      {u"Total", &row.Total}};
+        for (const auto& [label, amount] : amounts)
+            if (!amount->isEmpty())
+                item += u", "_s + QString::fromUtf16(label) + u": "_s + *amount;
+        items << item;
+    }
+    return items.join(u"; "_s);
 }
 
 QString TIRS990ScheduleO::OtherAmountsText(TCalcSchedule* grid)

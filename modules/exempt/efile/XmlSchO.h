@@ -39,6 +39,11 @@ public:
 
     // The line that ends each line of a detail but the last.
     static constexpr QChar kLineBreak = u'\n';
+    // The most characters the IRS explanation type holds.
+    static constexpr qsizetype kExplanationLength = 9000;
+    // An explanation (in the IRS text type) in parts of at most that length,
+    // broken between words; none for an empty one.
+    static QStringList ExplanationParts(const QString& text);
 
     // The 990-EZ details as built, lines ending in kLineBreak but the last;
     // empty when there is nothing to say.
@@ -49,6 +54,20 @@ public:
     // amount is entered and not zero; a blank description is "Misc".
     static QString OtherExpensesText(TCalcSchedule* grid);
     static QString OtherAmountsText(TCalcSchedule* grid);
+    // Form 990's line 24e list as the printed Schedule O holds it, when the
+    // form sends it there: "Description: ..., Program services: 1000,
+    // Management and general: 30, Total: 1030; ..." with the amounts
+    // entered; empty when it does not.
+    static QString Form990OtherExpensesText();
+    // The program services past Part III's lines 4a to 4c of an organization
+    // whose Form 990 has no room for them (any but a 501(c)(3), 501(c)(4) or
+    // 4947(a)(1) trust): "Code: 104, Description: <name>: <achievements>;
+    // ..."; empty when there are none.
+    static QString OtherProgramServicesText();
+    static inline const QString OtherProgramServicesReference =
+        QStringLiteral("Form 990, Part 3, Line 4d - Other program services");
+    static inline const QString Form990OtherExpensesReference =
+        QStringLiteral("Form 990, Part 9, Line 24e - Other Expenses");
 
     // The 990-EZ Part V answers that want an explanation which the notes do
     // not hold, as warnings on the Part V page. The 990-EZ's own checks run

@@ -2,12 +2,18 @@
 
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/app/print/PrintList.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/efile/Xml990.h"
 #include "modules/exempt/efile/Xml990EZ.h"
+#include "modules/exempt/print/NSuppSchO.h"
+#include "modules/exempt/print/SchOReturn_fixture.h"
+
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +38,17 @@ public:
     void GenFormList() override
     {
         SetupSection<TIRS990EZMain>(u"IRS990EZ"_s);
+        SetupSection<TIRS990ScheduleO>(u"IRS990ScheduleO"_s, u"IRS990ScheduleO"_s);
+    }
+};
+
+// The Form 990 with its Schedule O.
+class T990WithSchO : public TxmlReturn {
+public:
+    using TxmlReturn::TxmlReturn;
+    void GenFormList() override
+    {
+        SetupSection<TIRS990Main>(u"IRS990"_s);
         SetupSection<TIRS990ScheduleO>(u"IRS990ScheduleO"_s, u"IRS990ScheduleO"_s);
     }
 };
@@ -78,6 +95,23 @@ void Grant(TEfileReturn& f, int row, TEfileReturn::TValues values)
     TEfileReturn::SetRow(f.N.soGrantAlloc, row, values);
 }
 
+// Every Form 990 and 990-EZ answer that asks for an explanation on
+// Schedule O.
+void AskEveryExplanation(TDmNClc& n)
+{
+    for (TCalcElement* yes :
+         {n.cepsaNewProgramServices, n.cepsaSignificantChanges, n.ceifUnrelatedBusIncome, n.ce990IndoorTan,
+          n.cegvOfficerRelationship, n.cegvOffRespOutsourced, n.cegvOrgDocumentChanges, n.cegvDiversionOfAssets,
+          n.cegvMembersOrSH, n.cegvMembersCanElect, n.cegvDecisSubjToApprov, n.cegvOfficerNotAtOffice, n.cegvHasAffil,
+          n.cedsOther, n.cefsAuditRequired, n.ceplConflictOfInterest, n.ceplMonitorCompliance,
+          n.ceplCEOsalaryReviewed, n.ceplOffSalaryReviewed, n.cefsReviewedByAccountant, n.ce5IRSActivity,
+          n.ce5DocChanges, n.ceEZ3Tanning})
+        yes->SetText(u"Y"_s);
+    for (TCalcElement* no : {n.ceifFiled990ThisYear, n.ce990IndoorTan720, n.cegvRecordsOnGovBody,
+                             n.cegvRecordsOnCommittee, n.cegvHasAffilPolicy, n.cefsUnderwentAudit, n.ceEZ3Form720})
+        no->SetText(u"N"_s);
+}
+
 // ---------------------------------------------------------------- Form 990
 
 TEST(ScheduleO990, WithoutTheTwoRequiredExplanationsBothAreFatalAndTheScheduleStays)
@@ -112,19 +146,7 @@ TEST(ScheduleO990, CollectsTheExplanationsWhoseAnswersAskForThem)
         QStringList Keys;
     } cases[] = {
         {"the demo's answers", {}, demo},
-        {"every answer that asks",
-         [](TDmNClc& n) {
-             for (TCalcElement* yes : {n.cepsaNewProgramServices, n.cepsaSignificantChanges, n.ceifUnrelatedBusIncome,
-                                       n.ce990IndoorTan, n.cegvOfficerRelationship, n.cegvOffRespOutsourced,
-                                       n.cegvOrgDocumentChanges, n.cegvDiversionOfAssets, n.cegvMembersOrSH,
-                                       n.cegvMembersCanElect, n.cegvDecisSubjToApprov, n.cegvOfficerNotAtOffice,
-                                       n.cegvHasAffil, n.cedsOther, n.cefsAuditRequired})
-                 yes->SetText(u"Y"_s);
-             for (TCalcElement* no : {n.ceifFiled990ThisYear, n.ce990IndoorTan720, n.cegvRecordsOnGovBody,
-                                      n.cegvRecordsOnCommittee, n.cegvHasAffilPolicy, n.cefsUnderwentAudit})
-                 no->SetText(u"N"_s);
-         },
-         everyKey},
+        {"every answer that asks", AskEveryExplanation, everyKey},
         {"unanswered is no \"N\"",
          [](TDmNClc& n) {
              n.cegvRecordsOnGovBody->SetText({});
@@ -178,6 +200,36 @@ TEST(ScheduleO990, WritesEachExplanationUnderItsLineAndFitsTheSchema)
     EXPECT_EQ(XPathProblems(xml, u"IRS990ScheduleO"_s), QStringList());
 }
 
+// The IRS explanation type holds 9,000 characters: a longer explanation
+// continues in further details of its line, broken between words.
+TEST(ScheduleO990, AnExplanationPastTheTypesLengthContinuesUnderTheSameLine)
+{
+    const QString words = u"word%1 "_s;
+    QString text;
+    for (int i = 0; text.size() < 12000; ++i)
+        text += words.arg(i, 5, 10, QChar(u'0'));
+    text = text.trimmed();
+    TEfileReturn f;
+    f.SetNote(u"Review Process"_s, text);
+    auto r = f.Make<TSchOOnly>();
+    const QByteArray xml = r->GenXmlBytes();
+    QStringList parts;
+    for (const QString& detail : Details(xml))
+        if (detail.startsWith(u"Part 6, Line 11b | "_s))
+            parts << detail.section(u" | "_s, 1);
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_LE(parts[0].size(), 9000);
+    EXPECT_GT(parts[0].size(), 9000 - 11);
+    EXPECT_EQ(parts.join(u' '), text);
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+
+    // A text of the length exactly is one part; a word longer than it is cut.
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(QString(9000, u'x')), QStringList{QString(9000, u'x')});
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(QString(9001, u'x')),
+              (QStringList{QString(9000, u'x'), u"x"_s}));
+    EXPECT_EQ(TIRS990ScheduleO::ExplanationParts(u"  "_s), QStringList());
+}
+
 TEST(ScheduleO990, ANoteEmptiedAfterItWasCollectedWritesNoDetail)
 {
     TEfileReturn f;
@@ -186,6 +238,148 @@ TEST(ScheduleO990, ANoteEmptiedAfterItWasCollectedWritesNoDetail)
     f.SetNote(u"PublicDocs"_s, {});
     EXPECT_EQ(Details(r->GenXmlBytes()),
               QStringList{u"Part 6, Line 11b | The finance committee reviewed the return before it was filed."_s});
+}
+
+// The other expenses past the four lines Part IX gives them (line 24e) are
+// listed under their line once they are more than a tenth of the total
+// functional expenses, with the amounts entered in each column.
+TEST(ScheduleO990, TheOtherExpensesPastTheFormAreListedAboveATenthOfTheExpenses)
+{
+    const QString reference = TIRS990ScheduleO::Form990OtherExpensesReference;
+    struct TCase {
+        const char* Name;
+        QString Rest;  // the sixth row's total, beside a fifth of 600
+        QStringList Details;
+    } cases[] = {
+        {"a tenth exactly", u"400"_s, {}},
+        {"above a tenth", u"401"_s,
+         {reference + u" | Description: Postage, Program services: 500, Management and general: 100, Total: 600; "
+                      u"Description: Misc, Total: 401"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEfileReturn f;
+        f.N.soFuncExp->GetSchItem(0, u"Total")->SetText(u"10000"_s);
+        TCalcSchedule* others = f.N.soOthExp;
+        TEfileReturn::SetRow(
+            others, 4, {{u"Desc", u"Postage"_s}, {u"PrgSrv", u"500"_s}, {u"Mgt", u"100"_s}, {u"Total", u"600"_s}});
+        TEfileReturn::SetRow(others, 5, {{u"Desc", u" "_s}, {u"Total", c.Rest}});
+        auto r = f.Make<TSchOOnly>();
+        const QByteArray xml = r->GenXmlBytes();
+        QStringList listed;
+        for (const QString& detail : Details(xml))
+            if (detail.startsWith(reference))
+                listed << detail;
+        EXPECT_EQ(listed, c.Details);
+        EXPECT_EQ(SchO(*r)->RespondsToPart(9), !c.Details.isEmpty());
+        EXPECT_EQ(SectionSchemaErrors(xml, u"IRS990ScheduleO"_s), QStringList());
+    }
+}
+
+// ---------------------------------------------------------------- printed and e-filed alike
+
+// Schedule O as the print list gets it.
+TPrintedStatements PrintedScheduleO()
+{
+    TPrintedStatements printed = PrintStatements([] { return TPrintSuppBase::PrintPrepare<TSuppSchSchO>(); });
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    list.MoveToPrintList();
+    return printed;
+}
+
+// The text of every element of a return, one blank between texts and
+// between words.
+QString XmlTexts(const QByteArray& xml)
+{
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            texts << reader.text().toString();
+    return texts.join(u' ').simplified();
+}
+
+// Whatever the preparer typed that the printed Schedule O shows, the e-filed
+// return holds: every explanation Schedule O prints for its answers, with
+// every answer that asks for one, and the lists of the lines that send
+// their rows to Schedule O.
+TEST(ScheduleOPrintedAndFiled, EveryTypedTextPrintedIsInTheReturn)
+{
+    const QStringList keys = {
+        u"Purpose"_s,           u"ActivityNotReported"_s, u"psaChanges"_s,        u"ReasonNo990T"_s,
+        u"No720Filed"_s,        u"ReasonNo720"_s,         u"Officer Relationship"_s, u"Delegate Mgt"_s,
+        u"Change Org Docs"_s,   u"Material Diversion"_s,  u"Members And SH"_s,    u"Elect Gov Body"_s,
+        u"Member Approval"_s,   u"Gov Body Docs"_s,       u"Committee Docs"_s,    u"Mailing Addresses"_s,
+        u"Affiliate Policy"_s,  u"Review Process"_s,      u"Conflict Policy"_s,   u"Compensation Review"_s,
+        u"PublicDocsOth"_s,     u"PublicDocs"_s,          u"ReconcilChanges"_s,   u"AcctMethChange"_s,
+        u"OversightProcess"_s,  u"AuditProcess"_s};
+    struct TCase {
+        const char* Name;
+        bool EZ;
+        QString Status;
+    } cases[] = {
+        {"a charity's Form 990", false, u"501(c)(3)"_s},
+        {"a social club's Form 990", false, u"501(c)(7)"_s},
+        {"a 990-EZ", true, u"501(c)(3)"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEfileReturn f;
+        if (c.EZ)
+            f.FillEZPages();
+        f.N.ceGenExemptStatus->SetText(c.Status);
+        AskEveryExplanation(f.N);
+        QStringList typed;
+        for (const QString& key : keys) {
+            // Long enough for the mission to outgrow the form's lines.
+            const QString text = u"Typed for %1: "_s.arg(key) + u"the board explained this at length. "_s.repeated(6);
+            f.SetNote(key, text);
+            typed << text.simplified();
+        }
+        // Other expenses past the form's four lines, above a tenth of the
+        // expenses, and programs past the form's three.
+        f.N.soFuncExp->GetSchItem(0, u"Total")->SetText(u"10000"_s);
+        TEfileReturn::SetRow(f.N.soOthExp, 4, {{u"Desc", u"Typed expense of row five"_s}, {u"Total", u"1500"_s}});
+        TCalcSchedule* programs = f.N.sopsaExemptPurpose;
+        for (int row = 2; row < 5; ++row) {
+            const QString n = QString::number(row + 1);
+            TEfileReturn::SetRow(programs, row, {{u"Code", u"10"_s + n}, {u"Description", u"Typed program "_s + n}});
+            TEfileReturn::SetRow(programs->GetEmbSch(row, 0), 0, {{u"Line", u"Typed achievement of program "_s + n}});
+        }
+        typed << u"Typed expense of row five"_s << u"Typed program 4"_s << u"Typed achievement of program 4"_s
+              << u"Typed program 5"_s << u"Typed achievement of program 5"_s;
+        // The first program's achievements past the form's room.
+        TCalcSchedule* achievements = programs->GetEmbSch(0, 0);
+        for (int line = 1; line <= 14; ++line) {
+            const QString text = u"Typed achievement %1 of program 1"_s.arg(line);
+            TEfileReturn::SetRow(achievements, achievements->RowCount(), {{u"Line", text}});
+            typed << text;
+        }
+        // The 990-EZ's primary exempt purpose past its line and its own
+        // program list.
+        const QString purpose = u"Typed exempt purpose of the short form, longer than its line"_s;
+        f.N.ce2IIIExemptPurpose->SetText(purpose);
+        TEfileReturn::SetRow(f.N.soOthPrgSrv, 0, {{u"Desc", u"Typed other program of the short form"_s},
+                                                  {u"Exp", u"100"_s}});
+        typed << purpose << u"Typed other program of the short form"_s;
+
+        const QString printed = PrintedScheduleO().Text().join(u' ').simplified();
+        QString xml;
+        if (c.EZ)
+            xml = XmlTexts(f.Make<TEZWithSchO>()->GenXmlBytes());
+        else
+            xml = XmlTexts(f.Make<T990WithSchO>()->GenXmlBytes());
+        int walked = 0;
+        for (const QString& text : typed) {
+            // The printed lines break a text where they wrap: compared word by word.
+            if (!printed.contains(text))
+                continue;
+            ++walked;
+            EXPECT_TRUE(xml.contains(text)) << text.toStdString();
+        }
+        EXPECT_EQ(walked, c.EZ ? 7 : 44);
+    }
 }
 
 // ---------------------------------------------------------------- 990-EZ: whether it is written

@@ -79,7 +79,33 @@ int PrintWrapped(int column, int room, const QString& text)
 
 int LastDataLine() { return TPrintCon::Current()->LastLine(); }
 
+// The rows of an expense grid from `first` on.
+std::vector<TListedExpense> ExpenseRows(TCalcSchedule* grid, int first)
+{
+    std::vector<TListedExpense> rows;
+    for (int row = first; grid && row < grid->RowCount(); ++row)
+        rows.push_back({row, At(grid, row, u"Desc"), At(grid, row, u"PrgSrv"), At(grid, row, u"Mgt"),
+                        At(grid, row, u"FundRaise"), At(grid, row, u"Total")});
+    return rows;
+}
+
 }  // namespace
+
+std::vector<TListedExpense> Form990ScheduleOExpenses(TCalcSchedule* grid)
+{
+    TDmNClc& n = N();
+    // The first four other expenses have lines of their own on the form.
+    const int first = grid == n.soOthFees ? 0 : 4;
+    std::vector<TListedExpense> rows = ExpenseRows(grid, first);
+    qint64 sum = 0;
+    for (const TListedExpense& row : rows)
+        Add(sum, grid, row.Row, u"Total");
+    TCalcSchedule* funcExp = n.soFuncExp;
+    const qint64 total = funcExp->RowCount() > 0 ? funcExp->GetSchItem(0, u"Total")->AsAmount() : 0;
+    if (rows.empty() || sum <= RoundIt(double(total) / 10.0))
+        rows.clear();
+    return rows;
+}
 
 bool BooksManEntered()
 {
@@ -315,25 +341,21 @@ TOthExp::TOthExp(TObjSuppSchs* set, TClassParameters* parameters)
 {
     HdrSize = 4;
     AmountWidth = 11;
-    // The first four other expenses have lines of their own on Form 990.
-    FirstRow = FEZ || soTemp == N().soOthFees ? 0 : 4;
     if (FEZ && soTemp == N().soOthExp)
         for (const TDmNClc::TLinePart& part : N().OtherExpensesFrom990())
             FParts.emplace_back(part.Caption, part.Amount);
+}
+
+std::vector<TListedExpense> TOthExp::Listed() const
+{
+    return FEZ ? ExpenseRows(soTemp, 0) : Form990ScheduleOExpenses(soTemp);
 }
 
 bool TOthExp::Needed()
 {
     if (FEZ)
         return !FParts.empty() || TPrintGeneric::Needed();
-    if (!soTemp || soTemp->RowCount() <= FirstRow)
-        return false;
-    qint64 sum = 0;
-    for (int row = FirstRow; row < soTemp->RowCount(); ++row)
-        Add(sum, soTemp, row, u"Total");
-    TCalcSchedule* funcExp = N().soFuncExp;
-    const qint64 total = funcExp->RowCount() > 0 ? funcExp->GetSchItem(0, u"Total")->AsAmount() : 0;
-    return sum > RoundIt(double(total) / 10.0);
+    return soTemp && !Listed().empty();
 }
 
 int TOthExp::PrintHdr(TObjSuppSchs* sender)
@@ -356,7 +378,8 @@ void TOthExp::PrintIt(TObjSuppSchs* sender)
 {
     AmountWidth = 11;
     Columns = {1, 28, 40, 52, 64};
-    PlannedLines = GetCount() - FirstRow + int(FParts.size()) + 2;
+    const std::vector<TListedExpense> rows = Listed();
+    PlannedLines = int(rows.size() + FParts.size()) + 2;
     Set()->PrintScheduleHeader();
     const std::vector<std::pair<int, const char16_t*>> amounts =
         FEZ ? std::vector<std::pair<int, const char16_t*>>{{4, u"Total"}}
@@ -369,8 +392,9 @@ void TOthExp::PrintIt(TObjSuppSchs* sender)
         PrRJ(Col(amounts.back().first), 0, AmountWidth, fmt(amount));
         sums.back() += AmountOf(amount);
     }
-    for (int row = FirstRow; row < soTemp->RowCount(); ++row) {
-        PrintWrapped(Col(0), room, At(soTemp, row, u"Desc"));
+    for (const TListedExpense& listed : rows) {
+        const int row = listed.Row;
+        PrintWrapped(Col(0), room, listed.Desc);
         for (size_t i = 0; i < amounts.size(); ++i) {
             PrRJ(Col(amounts[i].first), 0, AmountWidth, fmt(At(soTemp, row, amounts[i].second)));
             Add(sums[i], soTemp, row, amounts[i].second);

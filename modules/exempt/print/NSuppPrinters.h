@@ -32,6 +32,22 @@ bool BooksManEntered();
 // publicly traded security: those are listed one by one.
 bool IsSecurityItem(TCalcSchedule* assetSales, int row);
 
+// A row of Form 990's other expenses or other fees as Schedule O lists it:
+// the grid's row, its description and its program services, management and
+// general, fundraising and total amounts, as entered.
+struct TListedExpense {
+    int Row = 0;
+    QString Desc;
+    QString Program, Management, Fundraising, Total;
+};
+
+// What Form 990 lists on Schedule O of a Part IX grid: of the other expenses
+// (line 24e) the rows after the four the form has lines for, of the other
+// fees (line 11g) every row, when their totals add up to more than a tenth of
+// the total functional expenses (line 25, column A, rounded); none
+// otherwise. The printed and the e-filed Schedule O list the same.
+std::vector<TListedExpense> Form990ScheduleOExpenses(TCalcSchedule* grid);
+
 // Kind 0: sales of securities and other non-inventory assets.
 class TPrintSecurities : public TPrintGeneric {
 public:
@@ -77,6 +93,8 @@ public:
     void PrintIt(TObjSuppSchs* sender) override;
 
 private:
+    // The rows the statement lists: the 990-EZ's every row.
+    std::vector<TListedExpense> Listed() const;
     bool FEZ;
     // The Form 990 lines the 990-EZ's line 16 takes in beside the list:
     // caption and amount.
