@@ -486,6 +486,7 @@ TEST(FedXml4562, TheColumnsOfLines19And20AsTheIrsTypesTakeThem)
         const QByteArray xml = r.GenXmlBytes();
         EXPECT_EQ(ChildLines(xml, c.Group), c.Lines) << xml.constData();
         EXPECT_EQ(X4562T_SchemaErrors(xml), QStringList());
+        EXPECT_EQ(X4562T_UnknownNames(xml), QStringList());
     }
 }
 
