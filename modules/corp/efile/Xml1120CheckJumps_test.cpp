@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QGridLayout>
@@ -147,4 +148,49 @@ TEST(Xml1120CheckJumps, EachCheckLandsOnTheLineItNames)
         EXPECT_TRUE(bound && bound->CalcNm().endsWith(QString::fromLatin1(c.Element)))
             << error->Control.toStdString() << " shows " << (bound ? bound->CalcNm().toStdString() : "nothing");
     }
+}
+
+// Every amount of Schedules L, M-1 and M-2 that is no amount: the jump from
+// its error lands on the control that shows that very amount.
+TEST(Xml1120CheckJumps, AnAmountThatIsNoAmountLandsOnItsOwnControl)
+{
+    Xml1120FormBed bed;
+    DmCClc->cePg3TotRec->SetText(u"N"_s);
+    Rastin::TFormJumper jumper(DmCClc, &bed.Bed.Return());
+    TErrorItem sheet;
+    sheet.Page = Xml1120Page(&TCDescriptors::InputBalSheet);
+    ASSERT_TRUE(jumper.JumpTo(sheet));
+    TPageForm* page = TaxApi->FormByClass(sheet.Page->GetFormClass());
+    ASSERT_NE(page, nullptr);
+
+    // Each amount of the page a text of its own that is no amount; the
+    // total assets at the end keep Schedule L on the return.
+    QHash<QString, QString> shownBy;  // text -> the element that holds it
+    for (TSEdit* edit : page->findChildren<TSEdit*>()) {
+        ICalcElement* element = edit->Calc();
+        if (!element || !edit->CalcNm().contains(u"cePg4"_s) || edit->CalcNm().endsWith(u"cePg4TotAssetsD"_s))
+            continue;
+        const QString text = u"no amount %1"_s.arg(shownBy.size() + 1);
+        element->SetText(text);
+        shownBy.insert(text, edit->CalcNm());
+    }
+    ASSERT_GT(shownBy.size(), 60);
+
+    Xml1120FormReturn r({}, 2023);
+    r.RegenList();
+    r.Errors().Clear();
+    r.ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
+    const std::vector<TErrorItem> errors = r.Errors().Items();
+    int amounts = 0;
+    for (const TErrorItem& error : errors) {
+        const QString quoted = error.Message.section(u'"', 1, 1);
+        if (!shownBy.contains(quoted))
+            continue;
+        ++amounts;
+        SCOPED_TRACE(error.Message.toStdString());
+        ASSERT_TRUE(jumper.JumpTo(error)) << error.Control.toStdString();
+        auto* bound = dynamic_cast<IBoundControl*>(page->focusWidget());
+        EXPECT_EQ(bound ? bound->CalcNm() : QString(), shownBy.value(quoted)) << error.Control.toStdString();
+    }
+    EXPECT_GT(amounts, 60);
 }
