@@ -7,6 +7,8 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/DateFuncs.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -484,60 +486,285 @@ void TIRS8283::GenXML()
 
 namespace {
 
-// The lines 19 and 20 rows: group, basis column, depreciation column and
-// the date column of the real property rows (YearMonthType).
+// Column (b) of line 19 as the forms keep it: "mm/yy" from the register,
+// or what the preparer typed. A line of assets placed in service in
+// different months says so in words; it has no month to report.
+QString X4562_MonthAndYear(const QString& text, int taxYear)
+{
+    const QString t = text.trimmed();
+    // A full date gives its month; "mm/yy", "m/yyyy" and "yyyy-mm" are the
+    // month and year themselves.
+    QDate date = mdyToDateTime(t);
+    if (!date.isValid()) {
+        static const QRegularExpression monthYear(u"^(\\d{1,2})[/-](\\d{2}|\\d{4})$"_s);
+        static const QRegularExpression yearMonth(u"^(\\d{4})-(\\d{1,2})$"_s);
+        int month = 0, year = 0;
+        if (const auto m = monthYear.match(t); m.hasMatch()) {
+            month = m.captured(1).toInt();
+            year = m.captured(2).toInt();
+            if (m.capturedLength(2) == 2)
+                year = ExpandYear(year, taxYear);
+        } else if (const auto y = yearMonth.match(t); y.hasMatch()) {
+            year = y.captured(1).toInt();
+            month = y.captured(2).toInt();
+        }
+        date = QDate(year, month, 1);
+    }
+    return date.isValid() && date.year() >= 1000 ? date.toString(u"yyyy-MM"_s) : QString();
+}
+
+QString X4562_RecoveryPeriod(const QString& text)
+{
+    // "5", "27.5", "39 yrs."; a line of assets with different periods says so
+    // in words, and the IRS's period is a number.
+    static const QRegularExpression period(u"^(\\d{1,2})(\\.\\d)?\\s*(yrs?\\.?|years?)?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = period.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    return m.captured(1).toInt() == 0 && m.captured(2).isEmpty() ? QString() : m.captured(1) + m.captured(2);
+}
+
+QString X4562_Convention(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    for (const char16_t* code : {u"HY", u"MQ", u"MM", u"S/L"})
+        if (t == QStringView(code))
+            return t;
+    return {};
+}
+
+QString X4562_Method(const QString& text)
+{
+    QString t = text.trimmed().toUpper();
+    t.remove(u' ');
+    t.remove(u'%');
+    if (t == u"200DB" || t == u"M")
+        return u"200 DB"_s;
+    if (t == u"150DB" || t == u"2")
+        return u"150 DB"_s;
+    if (t == u"DB" || t == u"D" || t == u"5" || t == u"B" || t == u"125DB")
+        return u"DB"_s;
+    if (t == u"S/L" || t == u"SL" || t == u"3" || t == u"S" || t == u"O")
+        return u"S/L"_s;
+    if (t == u"VAR" || t == u"VARS" || t == u"VARIOUS")
+        return u"Various"_s;
+    return {};
+}
+
+// A row of lines 19 and 20: its group and the columns of the form that
+// group holds, in the schema's order (b) to (g); nullptr where the group has
+// no such column.
 struct T4562Row {
     const char16_t* Group;
-    const char16_t* Basis;
-    const char16_t* Deprec;
-    const char16_t* Date;
+    const char16_t* Date;        // (b) month and year placed in service
+    const char16_t* Basis;       // (c)
+    const char16_t* Period;      // (d)
+    const char16_t* Convention;  // (e)
+    const char16_t* Method;      // (f)
+    const char16_t* Deprec;      // (g)
 };
 
 constexpr T4562Row GdsRows[] = {
-    {u"GDS3YearProperty", u"GDS3YrBasis", u"GDS3YrDeprec", nullptr},
-    {u"GDS5YearProperty", u"GDS5YrBasis", u"GDS5YrDeprec", nullptr},
-    {u"GDS7YearProperty", u"GDS7YrBasis", u"GDS7YrDeprec", nullptr},
-    {u"GDS10YearProperty", u"GDS10YrBasis", u"GDS10YrDeprec", nullptr},
-    {u"GDS15YearProperty", u"GDS15YrBasis", u"GDS15YrDeprec", nullptr},
-    {u"GDS20YearProperty", u"GDS20YrBasis", u"GDS20YrDeprec", nullptr},
-    {u"GDS25YearProperty", u"GDS25YrBasis", u"GDS25YrDeprec", nullptr},
-    {u"GDSResidentialRentalProperty", u"GDSResBasis1", u"GDSResDeprec1", u"GDSResDateAcq1"},
-    {u"GDSResidentialRentalProperty", u"GDSResBasis2", u"GDSResDeprec2", u"GDSResDateAcq2"},
-    {u"GDSNonRsdntlRealProp", u"GDSNonResBasis1", u"GDSNonResDeprec1", u"GDSNonResDateAcq1"},
-    {u"GDSNonRsdntlRealProp", u"GDSNonResBasis2", u"GDSNonResDeprec2", u"GDSNonResDateAcq2"},
+    {u"GDS3YearProperty", nullptr, u"GDS3YrBasis", u"GDS3YrLife", u"GDS3YrConvention", u"GDS3YrMethod", u"GDS3YrDeprec"},
+    {u"GDS5YearProperty", nullptr, u"GDS5YrBasis", u"GDS5YrLife", u"GDS5YrConvention", u"GDS5YrMethod", u"GDS5YrDeprec"},
+    {u"GDS7YearProperty", nullptr, u"GDS7YrBasis", u"GDS7YrLife", u"GDS7YrConvention", u"GDS7YrMethod", u"GDS7YrDeprec"},
+    {u"GDS10YearProperty", nullptr, u"GDS10YrBasis", u"GDS10YrLife", u"GDS10YrConvention", u"GDS10YrMethod",
+     u"GDS10YrDeprec"},
+    {u"GDS15YearProperty", nullptr, u"GDS15YrBasis", u"GDS15YrLife", u"GDS15YrConvention", u"GDS15YrMethod",
+     u"GDS15YrDeprec"},
+    {u"GDS20YearProperty", nullptr, u"GDS20YrBasis", u"GDS20YrLife", u"GDS20YrConvention", u"GDS20YrMethod",
+     u"GDS20YrDeprec"},
+    {u"GDS25YearProperty", nullptr, u"GDS25YrBasis", nullptr, u"GDS25YrConvention", nullptr, u"GDS25YrDeprec"},
+    {u"GDSResidentialRentalProperty", u"GDSResDateAcq1", u"GDSResBasis1", nullptr, nullptr, nullptr, u"GDSResDeprec1"},
+    {u"GDSResidentialRentalProperty", u"GDSResDateAcq2", u"GDSResBasis2", nullptr, nullptr, nullptr, u"GDSResDeprec2"},
+    {u"GDSNonRsdntlRealProp", u"GDSNonResDateAcq1", u"GDSNonResBasis1", nullptr, nullptr, nullptr, u"GDSNonResDeprec1"},
+    // The second row of line 19i is the property of a period other than 39 years.
+    {u"GDSNonRsdntlRealPropSpecify", u"GDSNonResDateAcq2", u"GDSNonResBasis2", u"GDSNonResLife", nullptr, nullptr,
+     u"GDSNonResDeprec2"},
 };
 
 constexpr T4562Row AdsRows[] = {
-    {u"ADSClassLifeProperty", u"ADSClassBasis", u"ADSClassDeprec", nullptr},
-    {u"ADS12YearProperty", u"ADS12YrBasis", u"ADS12YrDeprec", nullptr},
-    {u"ADS30YearProperty", u"ADS30YrBasis", u"ADS30YrDeprec", u"ADS30YrDateAcq"},
-    {u"ADS40YearProperty", u"ADS40YrBasis", u"ADS40YrDeprec", u"ADS40YrDateAcq"},
+    {u"ADSClassLifeProperty", nullptr, u"ADSClassBasis", u"ADSClassLife", u"ADSClassConvention", nullptr,
+     u"ADSClassDeprec"},
+    {u"ADS12YearProperty", nullptr, u"ADS12YrBasis", nullptr, u"ADS12YrConvention", nullptr, u"ADS12YrDeprec"},
+    {u"ADS30YearProperty", u"ADS30YrDateAcq", u"ADS30YrBasis", nullptr, nullptr, nullptr, u"ADS30YrDeprec"},
+    {u"ADS40YearProperty", u"ADS40YrDateAcq", u"ADS40YrBasis", nullptr, nullptr, nullptr, u"ADS40YrDeprec"},
 };
 
-template <size_t N>
-void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, const QString& part, const T4562Row (&rows)[N])
+const QString& X4562_Text(const ICalcElement* element)
 {
-    auto cell = [&](const char16_t* column) { return forms.GetSchItem(form, QStringView(column)); };
+    static const QString none;
+    return element ? element->Text() : none;
+}
+
+// What a form's list row holds in a column; "" when the list has no such column.
+QString X4562_Cell(TCalcSchedule* list, int row, QStringView column)
+{
+    return list && list->Def().IndexOf(column) >= 0 ? list->GetSchItem(row, column)->Text().trimmed() : QString();
+}
+
+int X4562_Rows(TCalcSchedule* list) { return list ? list->RowCount() : 0; }
+
+// A text of the IRS type's length: cut at a word rather than refused whole.
+QString X4562_Fit(const QString& text, int width)
+{
+    const QString t = text.simplified();
+    if (t.size() <= width)
+        return t;
+    const int cut = int(t.left(width + 1).lastIndexOf(u' '));
+    return (cut > 0 ? t.left(cut) : t.left(width)).trimmed();
+}
+
+template <size_t N>
+void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, int taxYear, const QString& part,
+               const T4562Row (&rows)[N])
+{
+    auto text = [&](const char16_t* column) {
+        return column ? forms.GetSchItem(form, QStringView(column))->Text() : QString();
+    };
     bool opened = false;
     for (const T4562Row& row : rows) {
-        if (!HasValue(cell(row.Basis)) && !HasValue(cell(row.Deprec)))
+        if (IsBlank(text(row.Basis)) && IsBlank(text(row.Deprec)))
             continue;
         if (!opened)
             out.StartElement(part);
         opened = true;
         const QString group = QString::fromUtf16(row.Group);
         out.StartElement(group);
-        if (row.Date) {
-            const QDate date = cell(row.Date)->AsDate();
-            if (date.isValid())
-                out.AddElement(u"MonthAndYearPlacedInServiceDt"_s, date.toString(u"yyyy-MM"_s));
-        }
-        out.AddIt(u"BasisForDepreciationAmt"_s, cell(row.Basis));
-        out.AddIt(u"DepreciationDeductionAmt"_s, cell(row.Deprec));
+        if (row.Date)
+            if (const QString month = X4562_MonthAndYear(text(row.Date), taxYear); !month.isEmpty())
+                out.AddElement(u"MonthAndYearPlacedInServiceDt"_s, month);
+        out.AddIt(u"BasisForDepreciationAmt"_s, text(row.Basis));
+        if (const QString period = X4562_RecoveryPeriod(text(row.Period)); !period.isEmpty())
+            out.AddElement(u"RecoveryPrd"_s, period);
+        if (const QString convention = X4562_Convention(text(row.Convention)); !convention.isEmpty())
+            out.AddElement(u"DepreciationConventionCd"_s, convention);
+        if (const QString method = X4562_Method(text(row.Method)); !method.isEmpty())
+            out.AddElement(u"DepreciationMethodCd"_s, method);
+        out.AddIt(u"DepreciationDeductionAmt"_s, text(row.Deprec));
         out.EndElement(group);
     }
     if (opened)
         out.EndElement(part);
+}
+
+// The convention of a listed property row: the preparer's code, or the
+// register's mark of a mid-quarter asset; a MACRS asset without the mark
+// takes the half-year convention.
+QString X4562_ListedConvention(const QString& convention, const QString& method)
+{
+    if (const QString code = X4562_Convention(convention); !code.isEmpty())
+        return code;
+    const QString c = convention.trimmed().toUpper();
+    if (c == u"Y")
+        return u"MQ"_s;
+    if (c == u"PRE")
+        return c;
+    const QString m = method.trimmed().toUpper();
+    return c.isEmpty() && (m == u"M" || m == u"2" || m == u"3") ? u"HY"_s : QString();
+}
+
+// Lines 26 and 27: one group per row of the form's listed property.
+void X4562_WriteListed(TxmlBaseClass& out, TCalcSchedule* list, bool moreThanHalf)
+{
+    const QString group = moreThanHalf ? u"MoreThanHalfBusinessUseProp"_s : u"LessThanHalfBusinessUseProp"_s;
+    for (int r = 0; r < X4562_Rows(list); ++r) {
+        auto cell = [&](QStringView column) { return X4562_Cell(list, r, column); };
+        if (!TxmlBaseClass::HasValues(QStringList{cell(u"Description"), cell(u"Cost"), cell(u"Basis"), cell(u"Deprec"), cell(u"Sec179")}))
+            continue;
+        out.StartElement(group);
+        out.AddIt(u"PropertyDesc"_s, X4562_Fit(cell(u"Description"), 20));
+        out.AddIt(u"PlacedInServiceDt"_s, cell(u"DateAcq"));
+        out.AddRatio(u"BusinessInvestmentUsePct"_s, cell(u"Percent"));
+        out.AddIt(u"CostOrOtherBasisAmt"_s, cell(u"Cost"));
+        out.AddIt(u"BasisForDepreciationAmt"_s, cell(u"Basis"));
+        if (const QString period = X4562_RecoveryPeriod(cell(u"Life")); !period.isEmpty())
+            out.AddElement(u"RecoveryPrd"_s, period);
+        const QString convention = X4562_ListedConvention(cell(u"Convention"), cell(u"Method"));
+        if (moreThanHalf) {
+            const QString method = X4562_Method(cell(u"Method"));
+            if (!method.isEmpty() && method != u"Various" && !convention.isEmpty())
+                out.AddElement(u"DeprecMthdAndConventionTypeCd"_s, method + u'-' + convention);
+        } else if (!convention.isEmpty()) {
+            out.AddElement(u"DepreciationConventionAndPreCd"_s, convention);
+        }
+        out.AddIt(u"DepreciationDeductionAmt"_s, cell(u"Deprec"));
+        if (moreThanHalf)
+            out.AddIt(u"ElectedSection179CostAmt"_s, cell(u"Sec179"));
+        out.EndElement(group);
+    }
+}
+
+// A sum of list cells: empty when no cell holds a figure ("0" is one).
+QString X4562_Sum(std::initializer_list<std::pair<TCalcSchedule*, QStringView>> columns, const QString& start = {})
+{
+    bool any = !IsBlank(start);
+    qint64 sum = any ? AmountOf(start) : 0;
+    for (const auto& [list, column] : columns)
+        for (int r = 0; r < X4562_Rows(list); ++r)
+            if (const QString text = X4562_Cell(list, r, column); !text.isEmpty()) {
+                any = true;
+                sum += AmountOf(text);
+            }
+    return any ? QString::number(sum) : QString();
+}
+
+// Lines 30 to 36, one group per vehicle. Line 32 is what line 33's total
+// leaves after lines 30 and 31; a vehicle whose use is given as a percentage
+// has no miles to report.
+void X4562_WriteVehicles(TxmlBaseClass& out, TCalcSchedule* vehicles)
+{
+    static const QRegularExpression count(u"^-?[\\d,]+$"_s);
+    for (int v = 0; v < X4562_Rows(vehicles); ++v) {
+        auto cell = [&](QStringView column) { return X4562_Cell(vehicles, v, column); };
+        auto miles = [&](QStringView column) {
+            const QString text = cell(column);
+            return count.match(text).hasMatch() ? text : QString();
+        };
+        const QString business = miles(u"BusMiles"), commuting = miles(u"CommMiles"), total = miles(u"TotMiles");
+        QString other;
+        if (!total.isEmpty()) {
+            const qint64 rest = AmountOf(total) - AmountOf(business) - AmountOf(commuting);
+            if (rest >= 0)
+                other = QString::number(rest);
+        }
+        if (!TxmlBaseClass::HasValues(QStringList{business, commuting, total, cell(u"PersUse"), cell(u"PrinUse"), cell(u"OthVeh")}))
+            continue;
+        out.StartElement(u"VehicleUsage"_s);
+        out.AddIt(u"BusinessMilesCnt"_s, business);
+        out.AddIt(u"CommutingMilesCnt"_s, commuting);
+        out.AddIt(u"OtherPersonalMilesCnt"_s, other);
+        out.AddIt(u"TotalMilesCnt"_s, total);
+        out.YesOrNo(u"VehicleAvailableOffDutyHrsInd"_s, cell(u"PersUse"));
+        out.YesOrNo(u"UsedPrimarilyByOwnerInd"_s, cell(u"PrinUse"));
+        out.YesOrNo(u"AnotherVehicleForPrsnlUseInd"_s, cell(u"OthVeh"));
+        out.EndElement(u"VehicleUsage"_s);
+    }
+}
+
+// Line 42: the amortization of costs that begins this year.
+void X4562_WriteAmortization(TxmlBaseClass& out, TCalcSchedule* costs)
+{
+    bool opened = false;
+    for (int r = 0; r < X4562_Rows(costs); ++r) {
+        auto cell = [&](QStringView column) { return X4562_Cell(costs, r, column); };
+        if (!TxmlBaseClass::HasValues(QStringList{cell(u"Description"), cell(u"Cost"), cell(u"Deprec")}))
+            continue;
+        if (!opened)
+            out.StartElement(u"AmortizationInfo"_s);
+        opened = true;
+        out.StartElement(u"AmortizationInfoTable"_s);
+        out.AddIt(u"CostDesc"_s, X4562_Fit(cell(u"Description"), 20));
+        out.AddIt(u"AmortizationBeginDt"_s, cell(u"DateAcq"));
+        out.AddIt(u"AmortizableAmt"_s, cell(u"Cost"));
+        out.AddIt(u"CodeSectionTxt"_s, X4562_Fit(cell(u"AmortCode"), 25));
+        out.AddIt(u"AmortizationPeriodOrPctTxt"_s, X4562_Fit(cell(u"Life"), 6));
+        out.AddIt(u"AmortizationThisYearAmt"_s, cell(u"Deprec"));
+        out.EndElement(u"AmortizationInfoTable"_s);
+    }
+    if (opened)
+        out.EndElement(u"AmortizationInfo"_s);
 }
 
 }  // namespace
@@ -608,6 +835,24 @@ void TIRS4562::WritePart1()
     amount(u"ThresholdCostOfSect179PropAmt"_s, s.Threshhold);
     amount(u"ReductionInLimitationAmt"_s, s.LimitReduction);
     amount(u"DollarLimitationForTaxYearAmt"_s, s.DollarLimitTot);
+    // Line 6: the Section 179 property of every form the return carries.
+    const T4562Activities activities = dm4562->ClientActivities();
+    for (int a = 0; a < BridgeActivityCount; ++a) {
+        TCalcSchedule* forms = activities.Contains(a) ? dm4562->FormsOf(a) : nullptr;
+        for (int e = 0; forms && e < forms->RowCount(); ++e) {
+            TCalcSchedule* property = Tdm4562::FormList(*forms, e, Bridge4562::soSec179);
+            for (int r = 0; r < X4562_Rows(property); ++r) {
+                auto cell = [&](QStringView column) { return X4562_Cell(property, r, column); };
+                if (!HasValues(QStringList{cell(u"Description"), cell(u"Cost"), cell(u"Sec179")}))
+                    continue;
+                StartElement(u"ElectedProperty"_s);
+                AddIt(u"PropertyDesc"_s, X4562_Fit(cell(u"Description"), 100));
+                AddIt(u"CostForBusinessUseOnlyAmt"_s, cell(u"Cost"));
+                AddIt(u"ElectedCostAmt"_s, cell(u"Sec179"));
+                EndElement(u"ElectedProperty"_s);
+            }
+        }
+    }
     amount(u"TotalElectedCostSect179PropAmt"_s, s.ElectedCost);
     amount(u"TentativeDeductionAmt"_s, s.TentDeduc);
     amount(u"DisallowedDeductionCyovAmt"_s, s.PriorDisallowed);
@@ -638,13 +883,40 @@ void TIRS4562::GenXMLItem(int index)
     if (first == this && !Items().empty() && Items().front() == index)
         WritePart1();
 
+    // Parts II and III.
     AddIt(u"SpecialAllowanceAmt"_s, cell(u"Sep11Unlisted"));
     AddIt(u"Section168f1ElectedPropertyAmt"_s, cell(u"Sec168Property"));
     AddIt(u"OtherDepreciationAmt"_s, cell(u"OtherDeprec"));
     AddIt(u"MACRSDedForAstInSrvcBfrPYAmt"_s, cell(u"PriorGDSandADS"));
-    WriteRows(*this, forms, index, u"GeneralDepreciationSystem"_s, GdsRows);
-    WriteRows(*this, forms, index, u"AlternativeDepreciationSystem"_s, AdsRows);
+    CheckYes(u"GeneralAssetAccountElectionInd"_s, cell(u"Sec168GroupAssets"));
+    const int year = dm4562->TaxYear();
+    WriteRows(*this, forms, index, year, u"GeneralDepreciationSystem"_s, GdsRows);
+    WriteRows(*this, forms, index, year, u"AlternativeDepreciationSystem"_s, AdsRows);
+
+    // Part IV.
     AddIt(u"TotalDepreciationAmt"_s, CalcFigure(index, u"Deprec"_s));
+    AddIt(u"Section263ACurrentYearCostAmt"_s, cell(u"Sec263Costs"));
+
+    // Part V: listed property (line 21 is line 28) and the use of vehicles.
+    TCalcSchedule* listed179 = Tdm4562::FormList(forms, index, Bridge4562::soListed179);
+    TCalcSchedule* listed = Tdm4562::FormList(forms, index, Bridge4562::soListed);
+    YesOrNo(u"EvidenceToSupportDeductionInd"_s, cell(u"BusUseProof"));
+    YesOrNo(u"EvidenceWrittenInd"_s, cell(u"WrittenBusUseProof"));
+    AddIt(u"TotalSpecialDeprecAllwncAmt"_s, cell(u"Sep11Listed"));
+    X4562_WriteListed(*this, listed179, true);
+    X4562_WriteListed(*this, listed, false);
+    AddIt(u"TotalListedDepreciationAmt"_s,
+          X4562_Sum({{listed179, u"Deprec"}, {listed, u"Deprec"}}, X4562_Text(cell(u"Sep11Listed"))));
+    AddIt(u"TotalSection179ExpenseAmt"_s, X4562_Sum({{listed179, u"Sec179"}}));
+    X4562_WriteVehicles(*this, Tdm4562::FormList(forms, index, Bridge4562::soAutoUse));
+    YesOrNo(u"PolicyNoPrsnlOrCmmtngUseInd"_s, cell(u"ProhibitAllPers"));
+    YesOrNo(u"PolicyNoPrsnlExcCmmtngUseInd"_s, cell(u"AllowCommuting"));
+    YesOrNo(u"TreatAllVehUseAsPrsnlUseInd"_s, cell(u"AllIsPersUse"));
+    YesOrNo(u"ProvideOverNumVehAndHaveRecInd"_s, cell(u"MoreThan5Veh"));
+    YesOrNo(u"MeetRqrForAutoDemoUseInd"_s, cell(u"QualAutoDemoUse"));
+
+    // Part VI.
+    X4562_WriteAmortization(*this, Tdm4562::FormList(forms, index, Bridge4562::soAmort));
     AddIt(u"AmortizationCostsBeforeTYAmt"_s, cell(u"PriorAmort"));
     AddIt(u"TotalAmortizationAmt"_s, CalcFigure(index, u"Amort"_s));
 }

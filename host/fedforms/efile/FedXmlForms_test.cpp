@@ -3,6 +3,8 @@
 
 #include "host/fedforms/efile/FedXmlForms.h"
 
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
@@ -13,6 +15,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -347,4 +352,214 @@ TEST(FedXml4562, ThePreparersFormsBeforeTheRegistersAndPartIOnce)
     xml = write();
     EXPECT_EQ(xml.count("<DisallowedDeductionCyovAmt>500<"), 1) << "Part I on the first form only";
     EXPECT_TRUE(ChildLines(xml, u"IRS4562"_s).contains(u"DisallowedDeductionCyovAmt=500"_s)) << "the return's form";
+}
+
+namespace {
+
+// The first Form 4562 of the return against the IRS's 2022 schema of the form.
+QStringList X4562T_SchemaErrors(const QByteArray& xml)
+{
+    if (IrsSchemaFolder().isEmpty())
+        return {};
+    // The form's own attributes keep their place after the IRS namespace.
+    const QString form = QString::fromUtf8(xml).section(u"<IRS4562 "_s, 1, 1).section(u"</IRS4562>"_s, 0, 0);
+    if (form.isEmpty())
+        return {u"no IRS4562"_s};
+    const QString document = u"<IRS4562 xmlns=\"http://www.irs.gov/efile\" "_s + form + u"</IRS4562>"_s;
+    const QString xsd = WriteTestSchema(
+        u"Test/Fed4562.xsd"_s,
+        QByteArrayLiteral(R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                          R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+                          R"(<xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS4562/IRS4562.xsd"/>)"
+                          R"(</xsd:schema>)"));
+    return XsdErrors(document.toUtf8(), xsd);
+}
+
+// The names of the form's leaves that the IRS's 2024 stylesheet of the form
+// never reads.
+QStringList X4562T_UnknownNames(const QByteArray& xml)
+{
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet names at "_s + f.fileName()};
+    QSet<QString> names;
+    QTextStream in(&f);
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(u"2024,IRS4562.xsl,"_s))
+            names.insert(line.section(u',', 2, 2));
+    QStringList unknown;
+    for (const QString& leaf : XmlLeavesOf(xml, u"IRS4562"_s))
+        for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
+            if (!names.contains(name) && !unknown.contains(name))
+                unknown << name;
+    return unknown;
+}
+
+TCalcSchedule* X4562T_List(TCalcSchedule* forms, int entry, const char16_t* name)
+{
+    return Tdm4562::FormList(*forms, entry, QStringView(name));
+}
+
+}  // namespace
+
+// Each column of lines 19 and 20 as the forms keep it, and what the IRS
+// gets of it: the month and year in its own form, the period as a number,
+// the convention and method as its codes, and nothing where a line of
+// several assets says they differ.
+TEST(FedXml4562, TheColumnsOfLines19And20AsTheIrsTypesTakeThem)
+{
+    const struct {
+        const char* Why;
+        std::map<QString, QString> Cells;
+        QString Group;
+        QStringList Lines;
+    } cases[] = {
+        {"month and year as the register keeps them",
+         {{u"GDSResDateAcq1"_s, u"03/23"_s}, {u"GDSResBasis1"_s, u"275000"_s}, {u"GDSResDeprec1"_s, u"7917"_s}},
+         u"GDSResidentialRentalProperty"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-03"_s, u"BasisForDepreciationAmt=275000"_s,
+          u"DepreciationDeductionAmt=7917"_s}},
+        {"a month without its leading zero",
+         {{u"GDSResDateAcq1"_s, u"7/23"_s}, {u"GDSResBasis1"_s, u"1000"_s}},
+         u"GDSResidentialRentalProperty"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-07"_s, u"BasisForDepreciationAmt=1000"_s}},
+        {"a four-digit year",
+         {{u"ADS30YrDateAcq"_s, u"11/2023"_s}, {u"ADS30YrBasis"_s, u"5000"_s}},
+         u"ADS30YearProperty"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-11"_s, u"BasisForDepreciationAmt=5000"_s}},
+        {"a whole date typed by the preparer",
+         {{u"ADS40YrDateAcq"_s, u"02/15/2023"_s}, {u"ADS40YrBasis"_s, u"9000"_s}},
+         u"ADS40YearProperty"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-02"_s, u"BasisForDepreciationAmt=9000"_s}},
+        {"the year and month already",
+         {{u"GDSNonResDateAcq1"_s, u"2023-09"_s}, {u"GDSNonResBasis1"_s, u"390000"_s}},
+         u"GDSNonRsdntlRealProp"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-09"_s, u"BasisForDepreciationAmt=390000"_s}},
+        {"assets of different months",
+         {{u"GDSResDateAcq2"_s, u" VARS "_s}, {u"GDSResBasis2"_s, u"800"_s}},
+         u"GDSResidentialRentalProperty"_s,
+         {u"BasisForDepreciationAmt=800"_s}},
+        {"no month of the year",
+         {{u"GDSResDateAcq1"_s, u"13/23"_s}, {u"GDSResBasis1"_s, u"800"_s}},
+         u"GDSResidentialRentalProperty"_s,
+         {u"BasisForDepreciationAmt=800"_s}},
+        {"period, convention and method of a class",
+         {{u"GDS5YrBasis"_s, u"40000"_s}, {u"GDS5YrLife"_s, u"5"_s}, {u"GDS5YrConvention"_s, u"HY"_s},
+          {u"GDS5YrMethod"_s, u"200DB"_s}, {u"GDS5YrDeprec"_s, u"8000"_s}},
+         u"GDS5YearProperty"_s,
+         {u"BasisForDepreciationAmt=40000"_s, u"RecoveryPrd=5"_s, u"DepreciationConventionCd=HY"_s,
+          u"DepreciationMethodCd=200 DB"_s, u"DepreciationDeductionAmt=8000"_s}},
+        {"a class of assets whose columns differ",
+         {{u"GDS7YrBasis"_s, u"30000"_s}, {u"GDS7YrLife"_s, u" VAR "_s}, {u"GDS7YrConvention"_s, u"vars"_s},
+          {u"GDS7YrMethod"_s, u" VAR "_s}, {u"GDS7YrDeprec"_s, u"4287"_s}},
+         u"GDS7YearProperty"_s,
+         {u"BasisForDepreciationAmt=30000"_s, u"DepreciationMethodCd=Various"_s,
+          u"DepreciationDeductionAmt=4287"_s}},
+        {"straight line at mid-quarter",
+         {{u"GDS15YrBasis"_s, u"20000"_s}, {u"GDS15YrLife"_s, u"15"_s}, {u"GDS15YrConvention"_s, u"MQ"_s},
+          {u"GDS15YrMethod"_s, u" S/L "_s}, {u"GDS15YrDeprec"_s, u"1250"_s}},
+         u"GDS15YearProperty"_s,
+         {u"BasisForDepreciationAmt=20000"_s, u"RecoveryPrd=15"_s, u"DepreciationConventionCd=MQ"_s,
+          u"DepreciationMethodCd=S/L"_s, u"DepreciationDeductionAmt=1250"_s}},
+        {"nonresidential property of another period",
+         {{u"GDSNonResDateAcq2"_s, u"05/23"_s}, {u"GDSNonResBasis2"_s, u"310000"_s}, {u"GDSNonResLife"_s, u"31"_s},
+          {u"GDSNonResDeprec2"_s, u"5417"_s}},
+         u"GDSNonRsdntlRealPropSpecify"_s,
+         {u"MonthAndYearPlacedInServiceDt=2023-05"_s, u"BasisForDepreciationAmt=310000"_s, u"RecoveryPrd=31"_s,
+          u"DepreciationDeductionAmt=5417"_s}},
+        {"a class life",
+         {{u"ADSClassBasis"_s, u"12000"_s}, {u"ADSClassLife"_s, u"9.5"_s}, {u"ADSClassConvention"_s, u"HY"_s},
+          {u"ADSClassDeprec"_s, u"632"_s}},
+         u"ADSClassLifeProperty"_s,
+         {u"BasisForDepreciationAmt=12000"_s, u"RecoveryPrd=9.5"_s, u"DepreciationConventionCd=HY"_s,
+          u"DepreciationDeductionAmt=632"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        T4562Bed bed;
+        std::map<QString, QString> cells = c.Cells;
+        cells[u"Description"_s] = u"Office"_s;
+        cells[u"OtherDeprec"_s] = u"100"_s;  // a form with depreciation to file
+        bed.Form(bed.Dm.so4562RetBridge, 0, cells);
+        bed.Dm.CalculateAll4562s();
+        TFedReturn r([&](TFedReturn& ret) { bed.List(ret); });
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(ChildLines(xml, c.Group), c.Lines) << xml.constData();
+        EXPECT_EQ(X4562T_SchemaErrors(xml), QStringList());
+        EXPECT_EQ(X4562T_UnknownNames(xml), QStringList());
+    }
+}
+
+// Section 179 property (line 6), listed property (lines 24 to 29), the use
+// of each vehicle (lines 30 to 36), the employer's answers (37 to 41) and
+// the amortization that begins this year (line 42) go out as the form shows
+// them, each a name the IRS reads and of its type.
+TEST(FedXml4562, ThePropertyListsOfTheFormGoOutWithIt)
+{
+    T4562Bed bed;
+    bed.Dm.ceBrdgSec179CostClc->SetText(u"52000"_s);
+    bed.Form(bed.Dm.so4562RetBridge, 0,
+             {{u"Description"_s, u"Office"_s}, {u"BusUseProof"_s, u"Y"_s}, {u"WrittenBusUseProof"_s, u"N"_s},
+              {u"Sep11Listed"_s, u"0"_s}, {u"ProhibitAllPers"_s, u"Y"_s}, {u"MoreThan5Veh"_s, u"N"_s},
+              {u"Sec168GroupAssets"_s, u"Y"_s}, {u"Sec263Costs"_s, u"1200"_s}});
+    TCalcSchedule* forms = bed.Dm.so4562RetBridge;
+    bed.Form(X4562T_List(forms, 0, Bridge4562::soSec179), 0,
+             {{u"Description"_s, u"Forklift"_s}, {u"Cost"_s, u"40000"_s}, {u"Sec179"_s, u"40000"_s}});
+    bed.Form(X4562T_List(forms, 0, Bridge4562::soListed179), 0,
+             {{u"Description"_s, u"Delivery truck for the east route"_s}, {u"DateAcq"_s, u"04/01/23"_s},
+              {u"Percent"_s, u"80"_s}, {u"Cost"_s, u"45000"_s}, {u"Basis"_s, u"24000"_s}, {u"Life"_s, u"5"_s},
+              {u"Method"_s, u"M"_s}, {u"Deprec"_s, u"4800"_s}, {u"Sec179"_s, u"12000"_s}});
+    bed.Form(X4562T_List(forms, 0, Bridge4562::soListed), 0,
+             {{u"Description"_s, u"Sedan"_s}, {u"DateAcq"_s, u"10/20/23"_s}, {u"Percent"_s, u"40"_s},
+              {u"Cost"_s, u"30000"_s}, {u"Basis"_s, u"12000"_s}, {u"Life"_s, u"5"_s}, {u"Method"_s, u"3"_s},
+              {u"Deprec"_s, u"600"_s}, {u"Convention"_s, u"Y"_s}});
+    TCalcSchedule* vehicles = X4562T_List(forms, 0, Bridge4562::soAutoUse);
+    bed.Form(vehicles, 0,
+             {{u"Description"_s, u"Delivery truck"_s}, {u"TotMiles"_s, u"20000"_s}, {u"BusMiles"_s, u"16000"_s},
+              {u"CommMiles"_s, u"1000"_s}, {u"PersUse"_s, u"N"_s}, {u"PrinUse"_s, u"Y"_s}, {u"OthVeh"_s, u"Y"_s}});
+    // The use given as a share: no miles the IRS could count.
+    bed.Form(vehicles, 1, {{u"Description"_s, u"Sedan"_s}, {u"TotMiles"_s, u"40%"_s}, {u"PersUse"_s, u"Y"_s}});
+    bed.Form(X4562T_List(forms, 0, Bridge4562::soAmort), 0,
+             {{u"Description"_s, u"Start-up costs"_s}, {u"DateAcq"_s, u"01/02/23"_s}, {u"Cost"_s, u"18000"_s},
+              {u"AmortCode"_s, u"195"_s}, {u"Life"_s, u"180"_s}, {u"Deprec"_s, u"1200"_s}});
+    bed.Dm.CalculateAll4562s();
+
+    TFedReturn r([&](TFedReturn& ret) { bed.List(ret); });
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(ChildLines(xml, u"ElectedProperty"_s),
+              (QStringList{u"PropertyDesc=Forklift"_s, u"CostForBusinessUseOnlyAmt=40000"_s, u"ElectedCostAmt=40000"_s}));
+    EXPECT_EQ(ChildLines(xml, u"MoreThanHalfBusinessUseProp"_s),
+              (QStringList{u"PropertyDesc=Delivery truck for"_s, u"PlacedInServiceDt=2023-04-01"_s,
+                           u"BusinessInvestmentUsePct=0.80000"_s, u"CostOrOtherBasisAmt=45000"_s,
+                           u"BasisForDepreciationAmt=24000"_s, u"RecoveryPrd=5"_s,
+                           u"DeprecMthdAndConventionTypeCd=200 DB-HY"_s, u"DepreciationDeductionAmt=4800"_s,
+                           u"ElectedSection179CostAmt=12000"_s}));
+    EXPECT_EQ(ChildLines(xml, u"LessThanHalfBusinessUseProp"_s),
+              (QStringList{u"PropertyDesc=Sedan"_s, u"PlacedInServiceDt=2023-10-20"_s,
+                           u"BusinessInvestmentUsePct=0.40000"_s, u"CostOrOtherBasisAmt=30000"_s,
+                           u"BasisForDepreciationAmt=12000"_s, u"RecoveryPrd=5"_s,
+                           u"DepreciationConventionAndPreCd=MQ"_s, u"DepreciationDeductionAmt=600"_s}));
+    EXPECT_EQ(ChildLines(xml, u"AmortizationInfoTable"_s),
+              (QStringList{u"CostDesc=Start-up costs"_s, u"AmortizationBeginDt=2023-01-02"_s,
+                           u"AmortizableAmt=18000"_s, u"CodeSectionTxt=195"_s,
+                           u"AmortizationPeriodOrPctTxt=180"_s, u"AmortizationThisYearAmt=1200"_s}));
+    const QStringList form = ChildLines(xml, u"IRS4562"_s);
+    for (const QString& line : {u"GeneralAssetAccountElectionInd=X"_s, u"Section263ACurrentYearCostAmt=1200"_s,
+                                u"EvidenceToSupportDeductionInd=true"_s, u"EvidenceWrittenInd=false"_s,
+                                u"TotalSpecialDeprecAllwncAmt=0"_s, u"TotalListedDepreciationAmt=5400"_s,
+                                u"TotalSection179ExpenseAmt=12000"_s, u"PolicyNoPrsnlOrCmmtngUseInd=true"_s,
+                                u"ProvideOverNumVehAndHaveRecInd=false"_s})
+        EXPECT_TRUE(form.contains(line)) << line.toStdString() << "\n" << form.join(u'\n').toStdString();
+    // Unanswered questions are left out: nobody said No.
+    EXPECT_FALSE(xml.contains("<TreatAllVehUseAsPrsnlUseInd>")) << xml.constData();
+    // Both vehicles, line 32 the rest of line 33's miles.
+    const QString text = QString::fromUtf8(xml);
+    EXPECT_EQ(text.count(u"<VehicleUsage>"_s), 2);
+    EXPECT_EQ(ChildLines(xml, u"VehicleUsage"_s),
+              (QStringList{u"BusinessMilesCnt=16000"_s, u"CommutingMilesCnt=1000"_s, u"OtherPersonalMilesCnt=3000"_s,
+                           u"TotalMilesCnt=20000"_s, u"VehicleAvailableOffDutyHrsInd=false"_s,
+                           u"UsedPrimarilyByOwnerInd=true"_s, u"AnotherVehicleForPrsnlUseInd=true"_s}));
+    EXPECT_FALSE(xml.contains("40%"));
+    EXPECT_EQ(X4562T_SchemaErrors(xml), QStringList());
+    EXPECT_EQ(X4562T_UnknownNames(xml), QStringList());
 }

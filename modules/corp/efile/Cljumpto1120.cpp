@@ -10,6 +10,8 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,7 +26,27 @@ Rastin::TFormJumper::TVehicleBackEntry& J1120_VehicleLookup()
 
 namespace Rastin {
 
-void TFormJumper::SetVehicleBackEntry(TVehicleBackEntry lookup) { J1120_VehicleLookup() = std::move(lookup); }
+TFormJumper::TVehicleBackEntry TFormJumper::SetVehicleBackEntry(TVehicleBackEntry lookup)
+{
+    return std::exchange(J1120_VehicleLookup(), std::move(lookup));
+}
+
+IBackEntry TFormJumper::VehicleBackEntry(TQoformInfo* vehiclePage, const QString& vin)
+{
+    return VehicleOfVin(FindGrid(u"Dm8283"_s, u"so8283Veh"_s), vehiclePage, vin);
+}
+
+IBackEntry TFormJumper::VehicleOfVin(TCalcSchedule* vehicles, TQoformInfo* vehiclePage, const QString& vin)
+{
+    const QString wanted = vin.trimmed();
+    if (!vehiclePage || !vehicles || wanted.isEmpty() || vehicles->Def().IndexOf(u"VIN") < 0)
+        return {};
+    for (int r = 0; r < vehicles->RowCount(); ++r)
+        if (const ICalcElement* cell = vehicles->GetSchItem(r, u"VIN");
+            cell && cell->Text().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return std::make_shared<TBackEntry>(vehiclePage, r, vehicles);
+    return {};
+}
 
 TCalcSchedule* TFormJumper::FindGrid(const QString& module, const QString& grid)
 {
@@ -72,7 +94,7 @@ void TFormJumper::JumpToVehicle8283(QObject* listPage) const
     // A row the table does not have asks the module for nothing.
     if (MakeCurrent(vehicles) && J1120_VehicleLookup()) {
         const ICalcElement* vin = vehicles->GetSchItem(Row(), u"VIN");
-        vehicle = J1120_VehicleLookup()(vin ? vin->Text() : QString());
+        vehicle = J1120_VehicleLookup()(Page(), vin ? vin->Text() : QString());
     }
     PushBackButtonEntry(listPage);
     Push(vehicle);

@@ -38,10 +38,16 @@ public:
     static constexpr QStringView Detail8283Page2Name = u"Detail8283Page2";
     static constexpr QStringView Detail8824Name = u"Detail8824";
 
-    // The back entry of the vehicle a VIN names, which the Form 8283 module
-    // answers; none while it answers none.
-    using TVehicleBackEntry = std::function<IBackEntry(const QString& vin)>;
-    static void SetVehicleBackEntry(TVehicleBackEntry lookup);
+    // The back entry of the vehicle a VIN names on the vehicle page, which
+    // the module sets when it loads; none while it answers none. Answers
+    // the lookup it replaces.
+    using TVehicleBackEntry = std::function<IBackEntry(TQoformInfo* vehiclePage, const QString& vin)>;
+    static TVehicleBackEntry SetVehicleBackEntry(TVehicleBackEntry lookup);
+    // The module's answer: the row of the Form 8283 vehicle table that holds
+    // the VIN, on the vehicle page; none when no row holds it.
+    static IBackEntry VehicleBackEntry(TQoformInfo* vehiclePage, const QString& vin);
+    // The same in a vehicle table given.
+    static IBackEntry VehicleOfVin(TCalcSchedule* vehicles, TQoformInfo* vehiclePage, const QString& vin);
 
     // A grid of another module by its data module's and its own name; none
     // while that module or grid is not there.

@@ -6,7 +6,10 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/Calculator.h"
+#include "host/runtime/calc/DataModule.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/module/CDescriptors.h"
@@ -42,7 +45,6 @@ protected:
             Pages.push_back(std::move(page));
         }
     }
-    ~Jump1120() override { TFormJumper::SetVehicleBackEntry({}); }
 
     static TCalcSchedule* List3115() { return Dm3115 ? Dm3115->so3115List : nullptr; }
     static TCalcSchedule* List8283() { return Dm8283 ? Dm8283->so8283 : nullptr; }
@@ -152,13 +154,56 @@ TEST_F(Jump1120, DetailPagesWhoseListKeepsNoGridStillReturnToTheirList)
 TEST_F(Jump1120, VehicleRowBeyondTheTableAsksForNoVehicle)
 {
     int asked = 0;
-    TFormJumper::SetVehicleBackEntry([&](const QString&) {
+    const auto shipped = TFormJumper::SetVehicleBackEntry([&](TQoformInfo*, const QString&) {
         ++asked;
         return IBackEntry();
     });
     Jump(Named(TFormJumper::Detail8283VehicleName), u"7,SEdit1"_s);
+    TFormJumper::SetVehicleBackEntry(shipped);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{Fed(&TDmFed::TFedFormInfos::InputContrib)});
+}
+
+// The module answers the vehicle of a VIN itself once it is loaded: the
+// row of its vehicle table that holds the VIN, whatever its case and blanks,
+// on the vehicle page; the page then opens on that row.
+TEST_F(Jump1120, TheLoadedModuleFindsTheVehicleOfAVin)
+{
+    // The module set its own lookup when the host loaded it.
+    const auto shipped = TFormJumper::SetVehicleBackEntry({});
+    TFormJumper::SetVehicleBackEntry(shipped);
+    ASSERT_TRUE(bool(shipped));
+
+    class TVehicles final : public TControlledDataModule {
+    public:
+        TVehicles() : TControlledDataModule(u"Jump1120Vehicles"_s)
+        {
+            using namespace CalcDef;
+            CalcLayer->Build({Table(u"VEHICLES$"_s, u"ioVeh"_s, &Header, u"soVeh"_s, &Grid, {Col(u"VIN"_s)})});
+        }
+        TEmbeddedSchHeader* Header = nullptr;
+        TCalcSchedule* Grid = nullptr;
+    } module;
+    for (const char16_t* vin : {u"1FTFW1E50PFA00001", u"", u"5YJ3E1EA7PF000002"})
+        module.Grid->GetSchItem(module.Grid->AddRow(), u"VIN")->SetText(QString::fromUtf16(vin));
+    TQoformInfo* page = Named(TFormJumper::Detail8283VehicleName);
+
+    const struct {
+        const char16_t* Vin;
+        int Row;  // -1: no vehicle
+    } cases[] = {{u"5YJ3E1EA7PF000002", 2}, {u" 1ftfw1e50pfa00001 ", 0}, {u"", -1}, {u"JH4KA7561PC008269", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Vin).toStdString());
+        const IBackEntry entry = TFormJumper::VehicleOfVin(module.Grid, page, QString::fromUtf16(c.Vin));
+        ASSERT_EQ(bool(entry), c.Row >= 0);
+        if (entry) {
+            EXPECT_EQ(entry->Page, page);
+            EXPECT_EQ(entry->Row, c.Row);
+            EXPECT_EQ(entry->Table, module.Grid);
+        }
+    }
+    // A client whose Form 8283 keeps no vehicles has none to find.
+    EXPECT_FALSE(shipped(page, u"1FTFW1E50PFA00001"_s));
 }
 
 TEST_F(Jump1120, ScheduleCPoolRowThatIsNoNumberLeavesThePools)

@@ -220,7 +220,7 @@ bool TIRS1120Main::CheckForErrors()
     };
 
     if (IsAttachedTag(u"IRS1120ScheduleL"_s) && Xml1120Amount(c.cePg1TotAssets) != Xml1120Amount(c.cePg4TotAssetsD))
-        errors.AddFatal(Xml1120Page(&TCDescriptors::InputBalSheet), u"SEdit73"_s,
+        errors.AddFatal(Xml1120Page(&TCDescriptors::InputBalSheet), u"SEdit74"_s,
                         u"Page 1, line D must equal to Schedule L, line 15d"_s);
 
     const qint64 capGain = Xml1120Amount(c.cePg1CGNetInc);
@@ -241,12 +241,12 @@ bool TIRS1120Main::CheckForErrors()
     if (Xml1120Amount(c.cePg1Depreciation) != 0 &&
         (Xml1120Amount(c.ceDEDZazOvr) != 0 || (GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s).isEmpty() &&
                                           GetScheduleDocIDNamed(u"IRS4562"_s, u"Summary"_s).isEmpty())))
-        fatal(u"SEdit57", u"If Page 1, line 20 is non-zero then Form 4562 must be attached"_s);
+        fatal(u"SEdit24", u"If Page 1, line 20 is non-zero then Form 4562 must be attached"_s);
 
     if (Xml1120Amount(c.cePg1SpecialDed) != 0 && Xml1120Amount(c.cePg1SpecialDed) != Xml1120Amount(c.cePg2CDedTot))
         fatal(u"SEdit32", u"Page 1, line 29b must equal Schedule C, line 24"_s);
     if (Xml1120Amount(c.cePg1Tax) != Xml1120Amount(c.cePg3JTotTax))
-        fatal(u"SEdit36", u"Page 1, line 31 must equal to Schedule J, line 11"_s);
+        fatal(u"SEdit35", u"Page 1, line 31 must equal to Schedule J, line 11"_s);
 
     const qint64 penalty = Xml1120Amount(c.cePg1Penalty);
     if (penalty != 0) {
@@ -260,8 +260,8 @@ bool TIRS1120Main::CheckForErrors()
     const qint64 owed = Xml1120Amount(c.cePg1Tax) + Xml1120Amount(c.ceSchJ965BTaxLiabOvr) + penalty;
     const qint64 payments = Xml1120Amount(c.cePg1Payments);
     if (payments < owed && Xml1120Amount(c.cePg1TaxDue) != owed - payments)
-        fatal(u"SEdit44", u"Page 1, Line 35, \"Amount owed\" is not equal to Line 31 + Line 34 - Line 33"_s);
+        fatal(u"SEdit45", u"Page 1, Line 35, \"Amount owed\" is not equal to Line 31 + Line 34 - Line 33"_s);
     if (owed < payments && Xml1120Amount(c.cePg1Overpayment) != payments - owed)
-        fatal(u"SEdit44", u"Page 1, Line 36, Overpayment is not equal to Line 33 - Line 31 - Line 34"_s);
+        fatal(u"SEdit46", u"Page 1, Line 36, Overpayment is not equal to Line 33 - Line 31 - Line 34"_s);
     return errors.HasErrors();
 }

@@ -258,7 +258,7 @@ inline void Xml1120FormEnterAmended(TDmCClc& c)
 // check boxes ("X"), and the controlled-group indicator is a check box on
 // Schedule J (to 2022) and a question on Schedule K (from 2023); the
 // countries of Schedules K and G's owners and owned entities may be the
-// US; any other leaf text.
+// US; Form 4562 answers its questions yes or no; any other leaf text.
 inline QString Xml1120FormIrsType(const QString& name)
 {
     static const QSet<QString> questions = {
@@ -287,13 +287,20 @@ inline QString Xml1120FormIrsType(const QString& name)
         QStringLiteral("CorpPartcpCostSharingAgrmtInd"), QStringLiteral("ChangeInAccountingPrincipleInd"),
         QStringLiteral("ChangeInMethodOfAccountingInd"), QStringLiteral("VoluntaryEmplBenefAssocTrInd"),
         QStringLiteral("CorpUseVariedAllocnMthdCostInd"), QStringLiteral("TreatIndrCostAsMxdSrvcCostInd"),
-        QStringLiteral("CorpSectTakeContriNonShrInd")};
+        QStringLiteral("CorpSectTakeContriNonShrInd"),
+        // Form 4562, Part V
+        QStringLiteral("EvidenceToSupportDeductionInd"), QStringLiteral("EvidenceWrittenInd"),
+        QStringLiteral("VehicleAvailableOffDutyHrsInd"), QStringLiteral("UsedPrimarilyByOwnerInd"),
+        QStringLiteral("AnotherVehicleForPrsnlUseInd"), QStringLiteral("PolicyNoPrsnlOrCmmtngUseInd"),
+        QStringLiteral("PolicyNoPrsnlExcCmmtngUseInd"), QStringLiteral("TreatAllVehUseAsPrsnlUseInd"),
+        QStringLiteral("ProvideOverNumVehAndHaveRecInd"), QStringLiteral("MeetRqrForAutoDemoUseInd")};
     // Texts whose IRS element has a type of its own.
     static const QHash<QString, QString> byName = {
         {QStringLiteral("CUSIPNum"), QStringLiteral("CUSIPNumberType")},
         {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
         {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
-        {QStringLiteral("LineNum"), QStringLiteral("LineExplanationType")}};
+        {QStringLiteral("LineNum"), QStringLiteral("LineExplanationType")},
+        {QStringLiteral("MonthAndYearPlacedInServiceDt"), QStringLiteral("YearMonthType")}};
     static const QSet<QString> anyCountry = {QStringLiteral("IncorporationCountryCd"),
                                              QStringLiteral("OrganizationCountryCd"),
                                              QStringLiteral("CitizenCountryCd")};

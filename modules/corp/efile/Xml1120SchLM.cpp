@@ -228,7 +228,7 @@ bool TIRS1120SchL::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     if (DmCClc->cePg4TotAssetsD->IsEmpty())
-        errors.AddFatal(XLM_Page(), u"SEdit73"_s,
+        errors.AddFatal(XLM_Page(), u"SEdit74"_s,
                         u"Schedule L, line 15d must have a value when Schedule K, line 13 is not checked Yes"_s);
     XLM_CheckAll(errors, XLM_Page(), XLM_ScheduleL);
     const XLM_Line totals[] = {XLM_ScheduleLTotalAssets};
@@ -247,7 +247,7 @@ bool TIRS1120SchM1::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     if (GetScheduleDocID(u"IRS1120ScheduleM3"_s).isEmpty() && Xml1120Amount(DmCClc->cePg4M1Total) == 0)
-        errors.AddFatal(XLM_Page(), u"SEdit84"_s,
+        errors.AddFatal(XLM_Page(), u"SEdit102"_s,
                         u"Schedule M-1, line 10 must have a value when Schedule K, line 13 is not checked Yes and "
                         "Schedule M-3 is not attached"_s);
     XLM_CheckAll(errors, XLM_Page(), XLM_ScheduleM1);
@@ -264,7 +264,7 @@ bool TIRS1120SchM2::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     if (Xml1120Amount(DmCClc->cePg4M2Total) == 0)
-        errors.AddFatal(XLM_Page(), u"SEdit106"_s,
+        errors.AddFatal(XLM_Page(), u"SEdit126"_s,
                         u"Schedule M-2, line 8 must have a value when Schedule K, line 13 is not checked Yes"_s);
     XLM_CheckAll(errors, XLM_Page(), XLM_ScheduleM2);
     return errors.HasErrors();

@@ -350,7 +350,7 @@ TEST_F(Xml1120SchLM, Checks)
         {"the marina as it is", [] {}, {}, {}, {}, {}, {}},
         {"no total of assets at the end",
          [] { Set({{C().cePg4TotAssetsD, u""}, {C().cePg4TotAssetsB, u"10"}}); }, {},
-         {u"InputBalSheet SEdit73: Schedule L, line 15d must have a value when Schedule K, line 13 is not checked "
+         {u"InputBalSheet SEdit74: Schedule L, line 15d must have a value when Schedule K, line 13 is not checked "
           "Yes"_s},
          {}, {}, {}},
         {"Schedule M-1 line 10 of zero",
@@ -359,13 +359,13 @@ TEST_F(Xml1120SchLM, Checks)
              Set({{C().cePg4M1Total, u"0"}});
          },
          {}, {},
-         {u"InputBalSheet SEdit84: Schedule M-1, line 10 must have a value when Schedule K, line 13 is not checked "
+         {u"InputBalSheet SEdit102: Schedule M-1, line 10 must have a value when Schedule K, line 13 is not checked "
           "Yes and Schedule M-3 is not attached"_s},
          {}, {}},
         {"Schedule M-1 line 10 of zero with Schedule M-3 attached", [] { Set({{C().cePg4M1Total, u"0"}}); },
          {u"IRS1120ScheduleM3"_s}, {}, {}, {}, {}},
         {"Schedule M-2 line 8 of zero", [] { Set({{C().cePg4M2Total, u""}}); }, {}, {}, {},
-         {u"InputBalSheet SEdit106: Schedule M-2, line 8 must have a value when Schedule K, line 13 is not checked "
+         {u"InputBalSheet SEdit126: Schedule M-2, line 8 must have a value when Schedule K, line 13 is not checked "
           "Yes"_s},
          {}},
         {"amounts that are no amounts",

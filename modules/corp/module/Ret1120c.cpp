@@ -24,6 +24,7 @@
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/core/Dm1120SchO.h"
+#include "modules/corp/efile/Cljumpto1120.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/MenuRastin.h"
 
@@ -624,10 +625,13 @@ void InitializeCorpUnits()
     AReturn1120 = new T1120CReturn;
     CorpSideBar = nullptr;
     SetFmMenuRastin(nullptr);
+    // An e-file error on a donated vehicle finds the vehicle by its VIN.
+    Rastin::TFormJumper::SetVehicleBackEntry(&Rastin::TFormJumper::VehicleBackEntry);
 }
 
 void FinalizeCorpUnits()
 {
+    Rastin::TFormJumper::SetVehicleBackEntry({});
     if (DmFed)
         DmFed->FormInfos = {};
     // The print list and the federal forms' print set-up hold events of

@@ -1,0 +1,55 @@
+// The marina's Form 4562 (HARBORMA) in its e-file return: every line that
+// makes up line 22 is written, so the form the IRS reads adds up.
+
+#include "host/app/efile/XmlLeaves_fixture.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The leaves of the first Form 4562 that line 22 adds: lines 12, 14 to 17,
+// column (g) of lines 19 and 20, and line 21 (line 28 of Part V).
+bool XD_AddsToLine22(const QString& path)
+{
+    static const QStringList lines = {u"Section179ExpenseDeductionAmt"_s, u"SpecialAllowanceAmt"_s,
+                                      u"Section168f1ElectedPropertyAmt"_s, u"OtherDepreciationAmt"_s,
+                                      u"MACRSDedForAstInSrvcBfrPYAmt"_s, u"TotalListedDepreciationAmt"_s};
+    if (lines.contains(path))
+        return true;
+    return (path.startsWith(u"GeneralDepreciationSystem/"_s) || path.startsWith(u"AlternativeDepreciationSystem/"_s)) &&
+           path.endsWith(u"/DepreciationDeductionAmt"_s);
+}
+
+}  // namespace
+
+TEST(Xml1120Depreciation, TheLinesOfTheMarinasForm4562AddUpToLine22)
+{
+    const auto oldIP = SetExternalIPAddressSource([] { return u"192.0.2.10"_s; });
+    Xml1120FormBed bed;
+    T1120xmlReturn r(u"Return"_s, DmCClc);
+    r.SetReturnYear(2023);
+    const QByteArray xml = r.GenXmlBytes();
+    SetExternalIPAddressSource(oldIP);
+
+    qint64 sum = 0;
+    QString line22;
+    QStringList added;
+    for (const QString& leaf : XmlLeavesOf(xml, u"IRS4562"_s)) {
+        const QString path = leaf.section(u'=', 0, 0);
+        const QString value = leaf.section(u'=', 1);
+        if (path == u"TotalDepreciationAmt"_s)
+            line22 = value;
+        else if (XD_AddsToLine22(path)) {
+            sum += value.toLongLong();
+            added << leaf;
+        }
+    }
+    EXPECT_EQ(line22, u"1140643"_s);
+    EXPECT_EQ(QString::number(sum), line22) << added.join(u'\n').toStdString();
+}
