@@ -180,6 +180,12 @@ void TEfileReturn::RemoveNote(const QString& key)
             notes->DeleteRecord(row);
 }
 
+void TEfileReturn::ClearRows(TCalcSchedule* table)
+{
+    for (int row = table->RowCount() - 1; row >= 0; --row)
+        table->DeleteRecord(row);
+}
+
 void TEfileReturn::SetRow(TCalcSchedule* table, int row, TValues values)
 {
     table->EnsureRow(row);

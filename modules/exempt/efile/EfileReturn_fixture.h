@@ -56,6 +56,7 @@ public:
     using TValues = std::initializer_list<std::pair<const char16_t*, QString>>;
     // Writes the columns of a table row, adding rows up to it.
     static void SetRow(TCalcSchedule* table, int row, TValues values);
+    static void ClearRows(TCalcSchedule* table);
 
     // A return of class R over the data module for the fixture's year, its
     // form list made.

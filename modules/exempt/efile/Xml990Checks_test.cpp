@@ -84,11 +84,7 @@ TRun RunChecks(TEfileReturn& fx, bool withScheduleM = false, bool withAffiliates
     return run;
 }
 
-void ClearRows(TCalcSchedule* table)
-{
-    for (int row = table->RowCount() - 1; row >= 0; --row)
-        table->DeleteRecord(row);
-}
+void ClearRows(TCalcSchedule* table) { TEfileReturn::ClearRows(table); }
 
 QString Joined(const QStringList& lines) { return lines.join(u'\n'); }
 

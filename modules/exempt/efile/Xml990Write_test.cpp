@@ -194,11 +194,7 @@ TWritten Write(TEfileReturn& fx, bool recalc = true, bool validate = true)
     return w;
 }
 
-void ClearRows(TCalcSchedule* table)
-{
-    for (int row = table->RowCount() - 1; row >= 0; --row)
-        table->DeleteRecord(row);
-}
+void ClearRows(TCalcSchedule* table) { TEfileReturn::ClearRows(table); }
 
 QStringList Texts(const std::vector<const TNode*>& nodes, const QString& path = {})
 {
@@ -989,6 +985,7 @@ TEST(Xml990Write, ScheduleOIndicatorOfPartIXAboveATenthOfTheExpenses)
         // rest of the return having to add up to them.
         TCalcSchedule* others = fx.N.soOthExp;
         ClearRows(others);
+        ClearRows(fx.N.soOthFees);
         for (int row = 0; row < 4; ++row)
             TEfileReturn::SetRow(others, row, {{u"Desc", u"Line"_s}, {u"Total", u"1"_s}});
         TEfileReturn::SetRow(others, 4, {{u"Desc", u"Rest"_s}, {u"Total", c.Rest}});

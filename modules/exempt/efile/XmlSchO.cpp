@@ -203,7 +203,8 @@ bool TIRS990ScheduleO::RespondsToPart(int part) const
 {
     if (IsEZ())
         return false;
-    if ((part == 3 && !OtherProgramServicesText().isEmpty()) || (part == 9 && !Form990OtherExpensesText().isEmpty()))
+    if ((part == 3 && !OtherProgramServicesText().isEmpty()) || (part == 9 && (!Form990OtherExpensesText(Dm() ? Dm()->soOthExp : nullptr).isEmpty() ||
+                        !Form990OtherExpensesText(Dm() ? Dm()->soOthFees : nullptr).isEmpty())))
         return true;
     const QString named = u"Part "_s + QString::number(part) + u',';
     for (const QString& entry : fsNoteIDs)
@@ -272,7 +273,9 @@ void TIRS990ScheduleO::GenXML()
     if (!IsEZ()) {
         Expl = OtherProgramServicesText();
         WriteDetail(OtherProgramServicesReference);
-        Expl = Form990OtherExpensesText();
+        Expl = Form990OtherExpensesText(Dm()->soOthFees);
+        WriteDetail(Form990OtherFeesReference);
+        Expl = Form990OtherExpensesText(Dm()->soOthExp);
         WriteDetail(Form990OtherExpensesReference);
         return;
     }
@@ -470,13 +473,12 @@ QString TIRS990ScheduleO::OtherProgramServicesText()
     return items.join(u"; "_s);
 }
 
-QString TIRS990ScheduleO::Form990OtherExpensesText()
+QString TIRS990ScheduleO::Form990OtherExpensesText(TCalcSchedule* grid)
 {
-    const TDmNClc* n = Dm();
-    if (!n)
+    if (!grid)
         return {};
     QStringList items;
-    for (const TListedExpense& row : Form990ScheduleOExpenses(n->soOthExp)) {
+    for (const TListedExpense& row : Form990ScheduleOExpenses(grid)) {
         QString item = u"Description: "_s + DescriptionOrMisc(row.Desc);
         const std::pair<const char16_t*, const QString*> amounts[] = {{u"Program services", &row.Program},
                                                                       {u"Management and general", &row.Management},

@@ -54,11 +54,12 @@ public:
     // amount is entered and not zero; a blank description is "Misc".
     static QString OtherExpensesText(TCalcSchedule* grid);
     static QString OtherAmountsText(TCalcSchedule* grid);
-    // Form 990's line 24e list as the printed Schedule O holds it, when the
-    // form sends it there: "Description: ..., Program services: 1000,
-    // Management and general: 30, Total: 1030; ..." with the amounts
-    // entered; empty when it does not.
-    static QString Form990OtherExpensesText();
+    // A Part IX list as the printed Schedule O holds it (the other expenses
+    // of line 24e, or the other fees of line 11g), when the form sends it
+    // there: "Description: ..., Program services: 1000, Management and
+    // general: 30, Total: 1030; ..." with the amounts entered; empty when it
+    // does not.
+    static QString Form990OtherExpensesText(TCalcSchedule* grid);
     // The program services past Part III's lines 4a to 4c of an organization
     // whose Form 990 has no room for them (any but a 501(c)(3), 501(c)(4) or
     // 4947(a)(1) trust): "Code: 104, Description: <name>: <achievements>;
@@ -68,6 +69,8 @@ public:
         QStringLiteral("Form 990, Part 3, Line 4d - Other program services");
     static inline const QString Form990OtherExpensesReference =
         QStringLiteral("Form 990, Part 9, Line 24e - Other Expenses");
+    static inline const QString Form990OtherFeesReference =
+        QStringLiteral("Form 990, Part 9, Line 11g - Other Fees");
 
     // The 990-EZ Part V answers that want an explanation which the notes do
     // not hold, as warnings on the Part V page. The 990-EZ's own checks run

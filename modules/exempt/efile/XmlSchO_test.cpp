@@ -240,35 +240,45 @@ TEST(ScheduleO990, ANoteEmptiedAfterItWasCollectedWritesNoDetail)
               QStringList{u"Part 6, Line 11b | The finance committee reviewed the return before it was filed."_s});
 }
 
-// The other expenses past the four lines Part IX gives them (line 24e) are
-// listed under their line once they are more than a tenth of the total
-// functional expenses, with the amounts entered in each column.
-TEST(ScheduleO990, TheOtherExpensesPastTheFormAreListedAboveATenthOfTheExpenses)
+// The other expenses past the four lines Part IX gives them (line 24e), and
+// every other fee (line 11g), are listed under their line once they are more
+// than a tenth of the total functional expenses, with the amounts entered in
+// each column.
+TEST(ScheduleO990, PartIXListsPastTheFormAreListedAboveATenthOfTheExpenses)
 {
-    const QString reference = TIRS990ScheduleO::Form990OtherExpensesReference;
+    const QString expenses = TIRS990ScheduleO::Form990OtherExpensesReference;
+    const QString fees = TIRS990ScheduleO::Form990OtherFeesReference;
     struct TCase {
         const char* Name;
-        QString Rest;  // the sixth row's total, beside a fifth of 600
+        bool Fees;     // the rows are line 11g's rather than line 24e's
+        QString Rest;  // the last row's total, beside 600
         QStringList Details;
     } cases[] = {
-        {"a tenth exactly", u"400"_s, {}},
-        {"above a tenth", u"401"_s,
-         {reference + u" | Description: Postage, Program services: 500, Management and general: 100, Total: 600; "
-                      u"Description: Misc, Total: 401"_s}},
+        {"other expenses, a tenth exactly", false, u"400"_s, {}},
+        {"other expenses above a tenth", false, u"401"_s,
+         {expenses + u" | Description: Postage, Program services: 500, Management and general: 100, Total: 600; "
+                     u"Description: Misc, Total: 401"_s}},
+        {"other fees, a tenth exactly", true, u"400"_s, {}},
+        {"other fees above a tenth", true, u"401"_s,
+         {fees + u" | Description: Postage, Program services: 500, Management and general: 100, Total: 600; "
+                 u"Description: Misc, Total: 401"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TEfileReturn f;
         f.N.soFuncExp->GetSchItem(0, u"Total")->SetText(u"10000"_s);
-        TCalcSchedule* others = f.N.soOthExp;
+        // Line 24e's first four rows have lines of their own; every fee is listed.
+        TCalcSchedule* grid = c.Fees ? f.N.soOthFees : f.N.soOthExp;
+        TEfileReturn::ClearRows(f.N.soOthFees);
+        const int first = c.Fees ? 0 : 4;
         TEfileReturn::SetRow(
-            others, 4, {{u"Desc", u"Postage"_s}, {u"PrgSrv", u"500"_s}, {u"Mgt", u"100"_s}, {u"Total", u"600"_s}});
-        TEfileReturn::SetRow(others, 5, {{u"Desc", u" "_s}, {u"Total", c.Rest}});
+            grid, first, {{u"Desc", u"Postage"_s}, {u"PrgSrv", u"500"_s}, {u"Mgt", u"100"_s}, {u"Total", u"600"_s}});
+        TEfileReturn::SetRow(grid, first + 1, {{u"Desc", u" "_s}, {u"Total", c.Rest}});
         auto r = f.Make<TSchOOnly>();
         const QByteArray xml = r->GenXmlBytes();
         QStringList listed;
         for (const QString& detail : Details(xml))
-            if (detail.startsWith(reference))
+            if (detail.startsWith(expenses) || detail.startsWith(fees))
                 listed << detail;
         EXPECT_EQ(listed, c.Details);
         EXPECT_EQ(SchO(*r)->RespondsToPart(9), !c.Details.isEmpty());
