@@ -14,6 +14,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
+#include "modules/corp/print/CorpIrsAddress.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -79,7 +80,10 @@ TFm1120x::TFm1120x(QWidget* parent) : TPageForm(parent)
                      .Click([this](TQoCheckBox*) { cbAddrChangeClick(); }),
                  Check(u"cbPhone"_s, CorpPath(u"ceXPrintPhone"_s), u"Print telephone number?"_s)}),
             Row(u"IRS Center where original return filed"_s,
-                {Combo(u"cmIRS"_s, CorpPath(u"ceXIRSCenter"_s), {u"Cincinnati"_s, u"Ogden"_s, u"Philadelphia"_s, u"efile"_s})
+                // Kansas City: where a smaller corporation of the eastern
+                // states files on paper, and so what the page proposes.
+                {Combo(u"cmIRS"_s, CorpPath(u"ceXIRSCenter"_s),
+                       {u"Cincinnati"_s, u"Kansas City"_s, u"Ogden"_s, u"Philadelphia"_s, u"efile"_s})
                      .Chars(12)}),
         }),
         Section(u"Name && Address used on original return:"_s, {
@@ -206,8 +210,14 @@ void TFm1120x::PageTurn(QObject* sender)
         yearEnd = DmCClc->dtFYEnd;
     lbYear->setText(yearEnd.isValid() ? yearEnd.toString(u"MM/dd/yyyy"_s) : QString());
     cbAddrChangeClick();
-    if (DmCClc)
+    if (DmCClc) {
+        // Unless the preparer named another, the original went where a
+        // paper return of this corporation goes.
+        const QString centre = Rastin::TIrsAddress::ForReturn(*DmCClc).Centre();
+        if (DmCClc->ceXIRSCenter->Text().trimmed().isEmpty() && !centre.isEmpty())
+            DmCClc->ceXIRSCenter->SetText(centre);
         ShowForeignCountry(DmCClc->ceXOldState->Text() == u"OC"_s);
+    }
     TPageForm::PageTurn(sender);
 }
 
