@@ -210,14 +210,9 @@ void TFm1120x::PageTurn(QObject* sender)
         yearEnd = DmCClc->dtFYEnd;
     lbYear->setText(yearEnd.isValid() ? yearEnd.toString(u"MM/dd/yyyy"_s) : QString());
     cbAddrChangeClick();
-    if (DmCClc) {
-        // Unless the preparer named another, the original went where a
-        // paper return of this corporation goes.
-        const QString centre = Rastin::TIrsAddress::ForReturn(*DmCClc).Centre();
-        if (DmCClc->ceXIRSCenter->Text().trimmed().isEmpty() && !centre.isEmpty())
-            DmCClc->ceXIRSCenter->SetText(centre);
+    ProposeIRSCentre();
+    if (DmCClc)
         ShowForeignCountry(DmCClc->ceXOldState->Text() == u"OC"_s);
-    }
     TPageForm::PageTurn(sender);
 }
 
@@ -239,6 +234,19 @@ void TFm1120x::Recalculate(QObject*)
         return;
     DmCClc->RecalcAll();
     CleanUpNo();
+    ProposeIRSCentre();
+}
+
+void TFm1120x::ProposeIRSCentre()
+{
+    // Unless the preparer named another, the original went where a paper
+    // return of this corporation goes. An amended return not begun keeps
+    // nothing: looking at the page changes no return.
+    if (!DmCClc || !TCDescriptors::Input1120XGetInUse() || !DmCClc->ceXIRSCenter->Text().trimmed().isEmpty())
+        return;
+    const QString centre = Rastin::TIrsAddress::ForReturn(*DmCClc).Centre();
+    if (!centre.isEmpty())
+        DmCClc->ceXIRSCenter->SetText(centre);
 }
 
 void TFm1120x::DoDeactivate() { CleanUpNo(); }

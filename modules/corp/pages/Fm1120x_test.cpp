@@ -215,10 +215,18 @@ TEST_F(Form1120xPage, TheForeignAddressButtonIsShownOnlyForAForeignState)
 }
 
 // Without a centre the page proposes the one a paper return of the
-// corporation goes to, by its state and size; a centre the preparer chose
-// stays.
+// corporation goes to, by its state and size, once the amended return is
+// begun; a centre the preparer chose stays.
 TEST_F(Form1120xPage, AnEmptyIRSCentreIsProposedByStateAndSizeAndAChosenOneStays)
 {
+    const QString tax = Dm.ceXTaxRep->Text();
+    Clear(ColumnA());
+    Clear(ColumnC());
+    Dm.ceXIRSCenter->SetText(QString());
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_EQ(Dm.ceXIRSCenter->Text(), QString()) << "an amended return not begun keeps nothing";
+    Dm.ceXTaxRep->SetText(u"1200"_s);
+
     const struct {
         const char16_t* State;
         bool M3;
@@ -249,6 +257,7 @@ TEST_F(Form1120xPage, AnEmptyIRSCentreIsProposedByStateAndSizeAndAChosenOneStays
     }
     Dm.ceGenState->SetText(state);
     Dm.ceGenVoluntaryM3->SetText(m3);
+    Dm.ceXTaxRep->SetText(tax);
 }
 
 TEST_F(Form1120xPage, PartIIExplanationsAreKeptByOkAndCancelLeavesThem)
