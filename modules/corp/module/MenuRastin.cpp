@@ -190,7 +190,25 @@ void TFmMenuRastin::InitMenuItems()
         // Elections are set on a dialog another part of the program provides.
         mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
         mnTransmit7004->setEnabled(Dm7004 && Dm7004->Filed());
+        // An association's Form 1120-H goes on paper: there is no 1120 to send.
+        const bool onPaper = TCDescriptors::Print1120HGetInUse();
+        mnTransmit->setEnabled(!onPaper);
+        mnSuperseded->setEnabled(!onPaper);
     });
+}
+
+bool TFmMenuRastin::Refuse1120H()
+{
+    if (!TCDescriptors::Print1120HGetInUse())
+        return false;
+    MessageDlg(Paper1120HText(), TMsgDlgType::mtInformation, mbOK);
+    return true;
+}
+
+QString TFmMenuRastin::Paper1120HText()
+{
+    return u"This association files Form 1120-H. This program does not e-file Form 1120-H: print the return and "
+           u"file it on paper."_s;
 }
 
 bool TFmMenuRastin::event(QEvent* e)
@@ -234,7 +252,7 @@ bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind)
 
 bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
 {
-    if (!DmCClc || !EFileInfo)
+    if (!DmCClc || !EFileInfo || Refuse1120H())
         return false;
     Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
     T1120xmlReturn xml(u"Return"_s, DmCClc);
@@ -260,6 +278,9 @@ void TFmMenuRastin::Transmit1120(bool superseded)
     t.Code = 18;
     t.Attachments = u"1120"_s;
     t.Ready = [this] { return ReadyToEFile(); };
+    // Asked once the return is recalculated: whether it qualifies as an
+    // 1120-H may have changed with the last entry.
+    t.Before = [this] { return !Refuse1120H(); };
     t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
     t.Setup = [this] { return getEfileSetup(u"1120"_s, u"1120"_s); };
     t.Build = [this, superseded](IMEFEFileInfo* info) { return BuildReturn(info, superseded ? u"S"_s : QString()); };
@@ -298,7 +319,7 @@ void TFmMenuRastin::Transmit70041Click()
 
 void TFmMenuRastin::mnDiagnosticsClick()
 {
-    if (!ReadyToEFile())
+    if (!ReadyToEFile() || Refuse1120H())
         return;
     Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
     T1120xmlReturn xml(u"Return"_s, DmCClc);

@@ -92,12 +92,13 @@ public:
     // The transmit commands: each readies the return, asks for the e-file
     // set-up, builds the XML and puts the submission in the outbox; a
     // package that reached the outbox is recorded in the return, which is
-    // then saved. Returns the IRS no longer takes are refused.
+    // then saved. Returns the IRS no longer takes are refused, and so is an
+    // association's Form 1120-H (the 7004 extension is not).
     void mnTransmitClick();
     void mnSupersededClick();
     void Transmit70041Click();
     // The e-file checks of the return, listed with their jumps, without
-    // writing it.
+    // writing it; an association's Form 1120-H is told it is not e-filed.
     void mnDiagnosticsClick();
     void mnAttachPDFClick();
     void mnLaunchEIClick();
@@ -117,6 +118,11 @@ public:
     // "S" is a superseded return. False, with nothing written, when the
     // checks or the preparer stopped it.
     bool BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind);
+    // An association that files Form 1120-H files it on paper: told so,
+    // true. False for every other return.
+    bool Refuse1120H();
+    // What the preparer is told of it.
+    static QString Paper1120HText();
     // The PDF attachments of the form ("1120").
     void ShowEFileAttachments(const QString& FormName);
 

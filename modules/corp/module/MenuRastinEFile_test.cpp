@@ -10,6 +10,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/Outbox_fixture.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -17,6 +18,7 @@
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsSettings.h"
+#include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/Ret1120c.h"
 
@@ -31,15 +33,17 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The demo marina opened; message boxes answered from a queue and kept;
+// A demo corporation opened; message boxes answered from a queue and kept;
 // dialogs shown are named and closed.
-class RastinEFileMenu : public ::testing::Test {
+class RastinEFileMenuOf : public ::testing::Test {
 protected:
+    explicit RastinEFileMenuOf(const QString& client) : Demo{client, prCorporation, u'C'} {}
     void SetUp() override
     {
         FOldHook = TQoDialog::SetExecHook([this](TQoDialog* dialog) {
@@ -67,12 +71,18 @@ protected:
     // Answers the message boxes from its queue, then OK to a message and
     // the safe answer to a question.
     TMessageRecorder Messages;
-    TDemoDataClient Demo{u"HARBORMA"_s, prCorporation, u'C'};
+    TDemoDataClient Demo;
     QStringList Dialogs;
 
 private:
     TQoDialog::TExecHook FOldHook;
     TWebServiceInfo FSettings;
+};
+
+// The demo marina, which files Form 1120.
+class RastinEFileMenu : public RastinEFileMenuOf {
+protected:
+    RastinEFileMenu() : RastinEFileMenuOf(u"HARBORMA"_s) {}
 };
 
 TEST_F(RastinEFileMenu, TheEFileItemsAreWhereThePreparerLooksForThem)
@@ -287,6 +297,92 @@ TEST_F(RastinEFileMenu, TheDiagnosticsMessageRunsTheDiagnostics)
     QCoreApplication::postEvent(&Menu(), new QEvent(TFmMenuRastin::DiagnosticsMessage));
     QCoreApplication::processEvents();
     EXPECT_TRUE(Dialogs.contains(u"TFmDgEfileErrors"_s)) << Dialogs.join(u", ").toStdString() << Boxes().join(u"\n").toStdString();
+}
+
+// ---------------------------------------------------------------- Form 1120-H
+
+// The demo association, which qualifies for Form 1120-H and files it: a
+// return this program prints for the paper, never sends as a Form 1120.
+class RastinEFileAssociation : public RastinEFileMenuOf {
+protected:
+    RastinEFileAssociation() : RastinEFileMenuOf(u"LAKESIDE"_s) {}
+    void SetUp() override
+    {
+        RastinEFileMenuOf::SetUp();
+        Box = std::make_unique<TScratchOutbox>(Demo.Api().GetProcessingYear().GetAsInt());
+    }
+    void TearDown() override
+    {
+        Box.reset();
+        RastinEFileMenuOf::TearDown();
+    }
+    // Whether the association passes the 60 % and 90 % tests.
+    static void Qualify(bool qualifies)
+    {
+        Dm1120H->ceHOAPEROpExp->SetText(qualifies ? Dm1120H->ceHOAPERTotExp->Text() : QString());
+        DmCClc->RecalcAll();
+    }
+
+    std::unique_ptr<TScratchOutbox> Box;
+};
+
+TEST_F(RastinEFileAssociation, TheDemoAssociationFilesForm1120H)
+{
+    EXPECT_TRUE(Dm1120H->Input1120HGetInUse());
+    // The two returns tax it differently: the Form 1120 would understate it.
+    EXPECT_NE(Dm1120H->ceHOATOTtax->AsAmount(), DmCClc->cePg1Tax->AsAmount());
+}
+
+// Sending it, as an original or a superseded return, is refused with the
+// reason before anything is asked; nothing reaches the outbox.
+TEST_F(RastinEFileAssociation, ItsReturnIsNeverSentAsAForm1120)
+{
+    const struct {
+        void (TFmMenuRastin::*Command)();
+        const char* Name;
+    } commands[] = {{&TFmMenuRastin::mnTransmitClick, "1120"}, {&TFmMenuRastin::mnSupersededClick, "superseded"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.Name);
+        Messages.Messages.clear();
+        Dialogs.clear();
+        (Menu().*command.Command)();
+        EXPECT_EQ(Boxes(), QStringList{TFmMenuRastin::Paper1120HText()});
+        EXPECT_EQ(Dialogs, QStringList());
+        EXPECT_EQ(Box->Packages(), QStringList());
+    }
+}
+
+// Diagnostics tells the same instead of finding nothing wrong with a Form
+// 1120 nobody files.
+TEST_F(RastinEFileAssociation, DiagnosticsSaysTheReturnGoesOnPaper)
+{
+    Demo.TakeMessages();
+    Menu().mnDiagnosticsClick();
+    EXPECT_EQ(Boxes(), QStringList{TFmMenuRastin::Paper1120HText()});
+    EXPECT_EQ(Dialogs, QStringList());
+    EXPECT_FALSE(Demo.TakeMessages().contains(u"No e-file errors"_s));
+}
+
+// The Form 1120 items are off while the association qualifies, and on again
+// once it does not (then it files Form 1120); the extension is sent as for
+// any corporation.
+TEST_F(RastinEFileAssociation, TheItemsFollowWhetherItQualifies)
+{
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    for (const bool qualifies : {true, false, true}) {
+        SCOPED_TRACE(qualifies ? "qualifies" : "does not qualify");
+        Qualify(qualifies);
+        Q_EMIT Menu().mnefile->aboutToShow();
+        EXPECT_EQ(Menu().mnTransmit->isEnabled(), !qualifies);
+        EXPECT_EQ(Menu().mnSuperseded->isEnabled(), !qualifies);
+        EXPECT_TRUE(Menu().mnTransmit7004->isEnabled());
+        EXPECT_TRUE(Menu().mnDiagnostics->isEnabled());
+    }
+    Messages.Messages.clear();
+    Dialogs.clear();
+    Menu().Transmit70041Click();
+    EXPECT_FALSE(Boxes().contains(TFmMenuRastin::Paper1120HText()));
+    EXPECT_TRUE(Dialogs.contains(u"TFmDgEFileSetup"_s));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
+#include "modules/corp/print/CorpIrsAddress.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -79,7 +80,10 @@ TFm1120x::TFm1120x(QWidget* parent) : TPageForm(parent)
                      .Click([this](TQoCheckBox*) { cbAddrChangeClick(); }),
                  Check(u"cbPhone"_s, CorpPath(u"ceXPrintPhone"_s), u"Print telephone number?"_s)}),
             Row(u"IRS Center where original return filed"_s,
-                {Combo(u"cmIRS"_s, CorpPath(u"ceXIRSCenter"_s), {u"Cincinnati"_s, u"Ogden"_s, u"Philadelphia"_s, u"efile"_s})
+                // Kansas City: where a smaller corporation of the eastern
+                // states files on paper, and so what the page proposes.
+                {Combo(u"cmIRS"_s, CorpPath(u"ceXIRSCenter"_s),
+                       {u"Cincinnati"_s, u"Kansas City"_s, u"Ogden"_s, u"Philadelphia"_s, u"efile"_s})
                      .Chars(12)}),
         }),
         Section(u"Name && Address used on original return:"_s, {
@@ -207,6 +211,7 @@ void TFm1120x::PageTurn(QObject* sender)
         yearEnd = DmCClc->dtFYEnd;
     lbYear->setText(yearEnd.isValid() ? yearEnd.toString(u"MM/dd/yyyy"_s) : QString());
     cbAddrChangeClick();
+    ProposeIRSCentre();
     if (DmCClc)
         ShowForeignCountry(DmCClc->ceXOldState->Text() == u"OC"_s);
     ShowTaxableIncomeCheck();
@@ -231,6 +236,7 @@ void TFm1120x::Recalculate(QObject*)
         return;
     DmCClc->RecalcAll();
     CleanUpNo();
+    ProposeIRSCentre();
     ShowTaxableIncomeCheck();
 }
 
@@ -243,6 +249,18 @@ void TFm1120x::ShowTaxableIncomeCheck()
     palette.setColor(QPalette::WindowText, QColor(Qt::red));
     lbTaxIncCheck->setPalette(palette);
     ControlVisible(lbTaxIncCheck, !check.isEmpty());
+}
+
+void TFm1120x::ProposeIRSCentre()
+{
+    // Unless the preparer named another, the original went where a paper
+    // return of this corporation goes. An amended return not begun keeps
+    // nothing: looking at the page changes no return.
+    if (!DmCClc || !TCDescriptors::Input1120XGetInUse() || !DmCClc->ceXIRSCenter->Text().trimmed().isEmpty())
+        return;
+    const QString centre = Rastin::TIrsAddress::ForReturn(*DmCClc).Centre();
+    if (!centre.isEmpty())
+        DmCClc->ceXIRSCenter->SetText(centre);
 }
 
 void TFm1120x::DoDeactivate() { CleanUpNo(); }

@@ -38,6 +38,9 @@ private:
     // column holds.
     void FillColumn(const std::vector<TCalcElement*>& column, const QString& question);
     void CleanUpNo();
+    // An empty IRS centre of an amended return begun takes the centre of
+    // the corporation's state and size.
+    void ProposeIRSCentre();
     void ShowForeignCountry(bool foreign);
     // Says when line 3, column (c), is not the return's taxable income.
     void ShowTaxableIncomeCheck();

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QColor>
 #include <QLabel>
 #include <QLocale>
@@ -212,6 +213,52 @@ TEST_F(Form1120xPage, TheForeignAddressButtonIsShownOnlyForAForeignState)
         EXPECT_EQ(Bed.Shown(u"sbForeign"), c.Foreign);
         EXPECT_EQ(Bed.Enabled(u"edZip"), !c.Foreign);
     }
+}
+
+// Without a centre the page proposes the one a paper return of the
+// corporation goes to, by its state and size, once the amended return is
+// begun; a centre the preparer chose stays.
+TEST_F(Form1120xPage, AnEmptyIRSCentreIsProposedByStateAndSizeAndAChosenOneStays)
+{
+    const QString tax = Dm.ceXTaxRep->Text();
+    Clear(ColumnA());
+    Clear(ColumnC());
+    Dm.ceXIRSCenter->SetText(QString());
+    ASSERT_NE(TurnAgain(), nullptr);
+    EXPECT_EQ(Dm.ceXIRSCenter->Text(), QString()) << "an amended return not begun keeps nothing";
+    Dm.ceXTaxRep->SetText(u"1200"_s);
+
+    const struct {
+        const char16_t* State;
+        bool M3;
+        const char16_t* Centre;
+    } cases[] = {
+        {u"OH", false, u"Kansas City"}, {u"OH", true, u"Ogden"}, {u"MN", false, u"Ogden"},
+        {u"OC", false, u"Ogden"},       {u"", false, u""},
+    };
+    const QString state = Dm.ceGenState->Text();
+    const QString m3 = Dm.ceGenVoluntaryM3->Text();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.State).toStdString() + (c.M3 ? " with M-3" : ""));
+        Dm.ceGenState->SetText(QString::fromUtf16(c.State));
+        Dm.ceGenVoluntaryM3->SetBoolean(c.M3);
+        Dm.ceXIRSCenter->SetText(QString());
+        TPageForm* page = TurnAgain();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Dm.ceXIRSCenter->Text(), QString::fromUtf16(c.Centre));
+        auto* combo = page->findChild<QComboBox*>(u"cmIRS"_s);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), QString::fromUtf16(c.Centre)) << "shown as proposed";
+    }
+    Dm.ceGenState->SetText(u"OH"_s);
+    for (const char16_t* chosen : {u"Philadelphia", u"efile", u"Cincinnati"}) {
+        Dm.ceXIRSCenter->SetText(QString::fromUtf16(chosen));
+        ASSERT_NE(TurnAgain(), nullptr);
+        EXPECT_EQ(Dm.ceXIRSCenter->Text(), QString::fromUtf16(chosen));
+    }
+    Dm.ceGenState->SetText(state);
+    Dm.ceGenVoluntaryM3->SetText(m3);
+    Dm.ceXTaxRep->SetText(tax);
 }
 
 TEST_F(Form1120xPage, PartIIExplanationsAreKeptByOkAndCancelLeavesThem)

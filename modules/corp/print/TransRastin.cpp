@@ -5,13 +5,13 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm7004.h"
-#include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/print/CzPages.h"
 
 #include <QDateTime>
@@ -59,43 +59,12 @@ const std::pair<const char16_t*, const char16_t*> CzTransHints[] = {
     {u"@INSTALLMENTS@", u"List of Installments"},
 };
 
-// The states whose smaller corporations file with the Kansas City centre;
-// every other state files with Ogden whatever its size.
-const char16_t* const CzTransEasternStates[] = {
-    u"CT", u"DE", u"DC", u"GA", u"IL", u"IN", u"KY", u"ME", u"MD", u"MA", u"MI", u"NH",
-    u"NJ", u"NY", u"NC", u"OH", u"PA", u"RI", u"SC", u"TN", u"VT", u"VA", u"WV", u"WI",
-};
-const char16_t* const CzTransWesternStates[] = {
-    u"AL", u"AK", u"AZ", u"AR", u"CA", u"CO", u"FL", u"HI", u"ID", u"IA", u"KS", u"LA", u"MN", u"MS",
-    u"MO", u"MT", u"NE", u"NV", u"NM", u"ND", u"OK", u"OR", u"SD", u"TX", u"UT", u"WA", u"WY",
-};
-
-bool CzTransIn(const QString& state, const auto& states)
-{
-    return std::any_of(std::begin(states), std::end(states),
-                       [&](const char16_t* code) { return state == QStringView(code); });
-}
-
 // The module's letter class, for the host's wildcard letter.
 const TTransLtr::TClassRegistration RegisteredTransRastin(prCorporation, &Rastin::TTransLtrRet::Create);
 
 }  // namespace
 
 namespace Rastin {
-
-TIrsAddress TIrsAddress::ForState(const QString& stateCode, qint64 threshold)
-{
-    const QString state = stateCode.trimmed().toUpper();
-    if (state.isEmpty())
-        return {};
-    if (CzTransIn(state, CzTransEasternStates) && threshold < TDmSchM3::M3FilingThreshhold)
-        return {QString(), u"Kansas City, MO"_s, u"64999-0012"_s};
-    if (CzTransIn(state, CzTransEasternStates) || CzTransIn(state, CzTransWesternStates))
-        return {QString(), u"Ogden, UT"_s, u"84201-0012"_s};
-    // A foreign address ("OC"), a U.S. possession or an overseas military
-    // address.
-    return {u"PO Box 409101"_s, u"Ogden, UT"_s, u"84409"_s};
-}
 
 TTransLtrRet::TTransLtrRet(TTransLtrSettings settings, TControlledDataModule* dataModule)
     : TTransLtr(prCorporation, std::move(settings), dataModule)
@@ -135,7 +104,10 @@ const TDmCClc& TTransLtrRet::Dm() const
     return static_cast<const TDmCClc&>(*DataModule());
 }
 
-bool TTransLtrRet::Is1120H() const { return Dm7004 && Dm1120H && Dm7004->For1120H(); }
+bool TTransLtrRet::Is1120H() const
+{
+    return Dm1120H && (TCDescriptors::Print1120HGetInUse() || (Dm7004 && Dm7004->For1120H()));
+}
 
 const ICalcElement* TTransLtrRet::TaxDue() const { return Is1120H() ? Dm1120H->ceHOATOTdue : Dm().cePg1TaxDue; }
 
@@ -291,9 +263,7 @@ QString TTransLtrRet::GetOnOrBefore(const QDateTime& now) const { return TTransL
 
 QString TTransLtrRet::GetIRSAddress(QString& line2, QString& line3) const
 {
-    const TDmCClc& c = Dm();
-    const qint64 threshold = c.MustFileM3() || c.VoluntaryM3Filer() ? TDmSchM3::M3FilingThreshhold : 0;
-    const TIrsAddress address = TIrsAddress::ForState(c.ceGenState->Text(), threshold);
+    const TIrsAddress address = TIrsAddress::ForReturn(Dm());
     line2 = address.POBox;
     line3 = address.City.isEmpty() ? QString() : address.City + u"  "_s + address.Zip;
     if (!line2.isEmpty())

@@ -5,6 +5,7 @@
 // texts. The class keeps the letter engine's usual name inside this
 // library's namespace, since the 990's library has its own of that name.
 #include "host/app/print/TransLtr.h"
+#include "modules/corp/print/CorpIrsAddress.h"
 
 #include <memory>
 
@@ -12,18 +13,6 @@ class QDateTime;
 class TDmCClc;
 
 namespace Rastin {
-
-// The IRS's address for a paper Form 1120 by the corporation's state and
-// whether it is a large one (threshold: total assets, or the Schedule M-3
-// filing threshold when it files Schedule M-3): a post-office box for a
-// corporation abroad or in a U.S. possession, else the service centre's
-// city and ZIP. An unknown state has no address.
-struct TIrsAddress {
-    QString POBox;
-    QString City;
-    QString Zip;
-    static TIrsAddress ForState(const QString& state, qint64 threshold);
-};
 
 class TTransLtrRet : public TTransLtr {
 public:
@@ -75,8 +64,8 @@ public:
 
 private:
     const TDmCClc& Dm() const;
-    // The Form 1120-H's figures stand for the 1120's when the return is an
-    // 1120-H.
+    // The Form 1120-H's figures stand for the 1120's when the association
+    // files it, or the preparer says the return is one.
     bool Is1120H() const;
     const ICalcElement* TaxDue() const;
     const ICalcElement* Overpayment() const;

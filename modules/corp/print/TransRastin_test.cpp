@@ -65,6 +65,16 @@ public:  // the table cases arrange the return through it
         SetUp();
     }
 
+    // The association's exempt function income and expenditures: 90 % and
+    // 95 % of the whole qualify it for Form 1120-H, 50 % each do not.
+    void Qualify(bool qualifies)
+    {
+        H->ceHOAPERGross->SetText(u"10000"_s);
+        H->ceHOAPERExempt->SetText(qualifies ? u"9000"_s : u"5000"_s);
+        H->ceHOAPERTotExp->SetText(u"1000"_s);
+        H->ceHOAPEROpExp->SetText(qualifies ? u"950"_s : u"500"_s);
+    }
+
     static QString Value(const std::unique_ptr<TTransLtr>& letter, const char16_t* mnemonic)
     {
         return letter->Value(QString::fromUtf16(mnemonic));
@@ -141,6 +151,22 @@ TEST_F(RastinTransLetter, TheMainLetterFollowsTheReturnItsFilingAndWhatIsDue)
          },
          {1, 4, 6}},
         {"1120-H with nothing due", [](RastinTransLetter*) { Dm7004->ce7004For1120H->SetBoolean(true); }, {1, 3, 6}},
+        // An association that qualifies files the 1120-H whether or not its
+        // extension says so.
+        {"qualifying association, tax due on the 1120-H",
+         [](RastinTransLetter* t) {
+             t->Qualify(true);
+             DmFed->ceEFileIt->SetBoolean(true);
+             t->H->ceHOATOTdue->SetText(u"660"_s);
+         },
+         {1, 2, 6}},
+        {"association that does not qualify, e-filed",
+         [](RastinTransLetter* t) {
+             t->Qualify(false);
+             DmFed->ceEFileIt->SetBoolean(true);
+             t->H->ceHOATOTdue->SetText(u"660"_s);
+         },
+         {3, 6, 12}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -285,6 +311,37 @@ TEST_F(RastinTransLetter, EveryMnemonicHasTheReturnsValue)
     };
     for (const auto& [mnemonic, value] : hoaValues)
         EXPECT_EQ(Value(hoa, mnemonic), QString::fromUtf16(value)) << QString::fromUtf16(mnemonic).toStdString();
+}
+
+// The letter of an association quotes the return it files: its Form
+// 1120-H's tax at 30 %, not the 21 % a Form 1120 would owe.
+TEST_F(RastinTransLetter, AnAssociationsLetterQuotesTheFormItFiles)
+{
+    const struct {
+        const char* Name;
+        bool Qualifies;
+        const char16_t *TaxDue, *Overpaid, *Applied, *Refund;
+    } cases[] = {
+        {"qualifies", true, u"$660", u"$75", u"$25", u"$50"},
+        {"does not qualify", false, u"$483", u"$0", u"$10", u"$20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        C->cePg1TaxDue->SetText(u"483"_s);
+        C->cePg1Credited->SetText(u"10"_s);
+        C->cePg1Refund->SetText(u"20"_s);
+        H->ceHOATOTdue->SetText(u"660"_s);
+        H->ceHOATOToverpay->SetText(u"75"_s);
+        H->ceHOATOTcredited->SetText(u"25"_s);
+        H->ceHOATOTrefund->SetText(u"50"_s);
+        Qualify(c.Qualifies);
+        const auto letter = TTransLtrRet::Create();
+        EXPECT_EQ(Value(letter, u"@TAXDUE@"), QString::fromUtf16(c.TaxDue));
+        EXPECT_EQ(Value(letter, u"@OVERPAID@"), QString::fromUtf16(c.Overpaid));
+        EXPECT_EQ(Value(letter, u"@APPLIED@"), QString::fromUtf16(c.Applied));
+        EXPECT_EQ(Value(letter, u"@REFUND@"), QString::fromUtf16(c.Refund));
+        Reset();
+    }
 }
 
 TEST_F(RastinTransLetter, AForeignAddressSpreadsOverTwoLines)
