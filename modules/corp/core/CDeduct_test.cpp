@@ -197,3 +197,40 @@ TEST(CorpContributions, TheRolloverCarriesFiveYearsOldestFirst)
         EXPECT_EQ(form.csContribCO->Pub526(), nullptr);
     }
 }
+
+// A carryover past its five years is left out of the deduction and of what
+// carries on, and stays in the table as typed; the one still within them
+// takes the limit the year's gifts leave.
+TEST(CorpContributions, AnExpiredCarryoverIsLeftOut)
+{
+    const struct {
+        const char* Name;
+        QString Cash, Deduction, ToNextYear;
+        std::vector<std::pair<QString, QString>> Next;
+    } cases[] = {
+        {"the carryover alone", {}, u"900"_s, u"0"_s, {}},
+        {"the limit leaves 500 to the carryover", u"9500"_s, u"10000"_s, u"400"_s, {{u"2019"_s, u"400"_s}}},
+        {"the limit leaves 200", u"9800"_s, u"10000"_s, u"700"_s, {{u"2019"_s, u"700"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDm8283 form;
+        TDmCClc dm;
+        dm.SetReturnYear(2023);
+        dm.cePg1TotIncome->SetText(u"100000"_s);
+        dm.cePg1CashContrib->SetText(c.Cash);
+        DeductRow(form.soContribCO, {{u"Year", u"2017"_s}, {u"Amount", u"500"_s}});
+        DeductRow(form.soContribCO, {{u"Year", u"2019"_s}, {u"Amount", u"900"_s}});
+        dm.CalcContributions(0);
+        EXPECT_EQ(dm.cePg1Charitable->Text(), c.Deduction);
+        EXPECT_EQ(dm.cePg1CharToF1120->Text(), c.ToNextYear);
+        ASSERT_EQ(form.soContribCO->RowCount(), 2);
+        EXPECT_EQ(form.soContribCO->GetSchItem(0, u"Amount")->Text(), u"500"_s) << "the entry stays";
+        dm.RolloverContributions();
+        std::vector<std::pair<QString, QString>> next;
+        for (int row = 0; row < form.soContribCO->RowCount(); ++row)
+            next.emplace_back(form.soContribCO->GetSchItem(row, u"Year")->Text(),
+                              form.soContribCO->GetSchItem(row, u"Amount")->Text());
+        EXPECT_EQ(next, c.Next);
+    }
+}
