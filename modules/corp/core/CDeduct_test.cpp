@@ -1,6 +1,10 @@
 #include "host/fedforms/Dm8283.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/log/Log.h"
 #include "modules/corp/core/DmCCalc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -235,7 +239,16 @@ TEST(CorpContributions, AnExpiredCarryoverIsLeftOut)
         EXPECT_EQ(dm.cePg1CharToF1120->Text(), c.ToNextYear);
         ASSERT_EQ(form.soContribCO->RowCount(), 2);
         EXPECT_EQ(form.soContribCO->GetSchItem(0, u"Amount")->Text(), u"500"_s) << "the entry stays";
+        QTemporaryDir dir;
+        SetLogFile(dir.filePath(u"rollover.log"_s));
         dm.RolloverContributions();
+        SetLogFile(QString());
         EXPECT_EQ(CarryoverRows(form), c.Next);
+        // The rollover says which gift it let go.
+        QFile log(dir.filePath(u"rollover.log"_s));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(logged.contains(u"carryover of 2017 expired"_s)) << logged.toStdString();
+        EXPECT_FALSE(logged.contains(u"carryover of 2019 expired"_s)) << logged.toStdString();
     }
 }

@@ -89,7 +89,7 @@ void TDmCClc::Recalc()
         const qint64 base = cePg1TotDed->AsAmount();
         cePg1Charitable->SetText(QString());
         cePg1DomProduc->SetText(QString());
-        // Each pass moves the figures by a tenth of the last move at most;
+        // Each pass moves the figures by a small part of the last move;
         // the bound only keeps figures that never settle (a rounding that
         // swings a dollar back and forth) from hanging the program.
         for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
