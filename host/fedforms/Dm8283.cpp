@@ -7,6 +7,7 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
@@ -63,11 +64,17 @@ QString Tclc8283::GetTotalCY() const { return ContribGiftsOf(FTable, false).Text
 
 QString Tclc8283::GetTotalCash() const { return ContribGiftsOf(FTable, true).Text(); }
 
-QString TclcContribCO::GetTotal() const
+QString TclcContribCO::GetTotal() const { return GetTotalFor(0); }
+
+QString TclcContribCO::GetTotalFor(int year) const
 {
     TFigure total;
-    for (int row = 0; FTable && row < FTable->RowCount(); ++row)
-        total.Add(FTable->GetSchItem(row, u"Amount"));
+    for (int row = 0; FTable && row < FTable->RowCount(); ++row) {
+        bool ok = false;
+        const int giftYear = FTable->GetSchItem(row, u"Year")->Text().trimmed().toInt(&ok);
+        if (year <= 0 || !ok || !Expired(giftYear, year))
+            total.Add(FTable->GetSchItem(row, u"Amount"));
+    }
     return total.Text();
 }
 
@@ -168,7 +175,7 @@ void TclcPub526::LimitContrib()
     const qint64 base = std::max<qint64>(0, FBase);
     const qint64 property = std::max<qint64>(0, AmountOf(FContributions.GetTotalCY()));
     const qint64 cash = std::max<qint64>(0, AmountOf(FContributions.GetTotalCash()));
-    const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotal()));
+    const qint64 carryover = std::max<qint64>(0, AmountOf(FCarryover.GetTotalFor(year)));
     if (FCorporation) {
         TclcCorpContribLimit limit(base, 0, cash, 0, 0);
         limit.UseNoncash = true;
@@ -212,13 +219,22 @@ void TclcPub526::RollAndDistributeCarryover()
         gifts.push_back({giftYear, amount->AsAmount()});
     }
     std::stable_sort(gifts.begin(), gifts.end(), [](const TCarriedGift& a, const TCarriedGift& b) { return a.Year < b.Year; });
+    // The carryover deducted this year came from the oldest gifts still
+    // within their five years; what is left of a gift in its fifth year,
+    // or of one already past it, goes no further, and the log says so.
     qint64 used = FAllowedCarryover;
     for (TCarriedGift& gift : gifts) {
-        const qint64 take = std::clamp<qint64>(gift.Amount, 0, used);
-        gift.Amount -= take;
-        used -= take;
-        // A gift carries for the five years after its own.
-        if (gift.Amount > 0 && gift.Year > year - 5)
+        if (!TclcContribCO::Expired(gift.Year, year)) {
+            const qint64 take = std::clamp<qint64>(gift.Amount, 0, used);
+            gift.Amount -= take;
+            used -= take;
+        }
+        if (gift.Amount <= 0)
+            continue;
+        if (TclcContribCO::Expired(gift.Year, year + 1))
+            LogValue(u"Charitable contribution carryover of %1 expired, not carried to %2"_s.arg(gift.Year).arg(year + 1),
+                     gift.Amount);
+        else
             FNext.push_back(gift);
     }
     if (FUnusedCY > 0)

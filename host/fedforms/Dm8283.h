@@ -46,6 +46,12 @@ public:
     TCalcSchedule* Table() const { return FTable; }
     // The carryover into this year; empty while no year holds an amount.
     QString GetTotal() const;
+    // The part of it a return of the year may still deduct: a gift carries
+    // for the five years after its own (IRC 170(d)), so an older row stays
+    // in the table, left out. A row without a year counts.
+    QString GetTotalFor(int year) const;
+    static bool Expired(int giftYear, int year) { return giftYear < year - CarryYears; }
+    static constexpr int CarryYears = 5;
     void SetPub526(TclcPub526* worksheet) { FPub526 = worksheet; }
     TclcPub526* Pub526() const { return FPub526; }
 

@@ -1,6 +1,10 @@
 #include "host/fedforms/Dm8283.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/log/Log.h"
 #include "modules/corp/core/DmCCalc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,28 @@ void DeductRow(TCalcSchedule* table, std::initializer_list<std::pair<const char1
     const int row = table->AddRow();
     for (const auto& [column, value] : cells)
         table->GetSchItem(row, column)->SetText(value);
+}
+
+// A return of 2023: its total income, its cash gifts and the carryover
+// (year, amount) of earlier years.
+void GiftsOf2023(TDmCClc& dm, TDm8283& form, const QString& income, const QString& cash,
+                 std::initializer_list<std::pair<QString, QString>> carryover)
+{
+    dm.SetReturnYear(2023);
+    dm.cePg1TotIncome->SetText(income);
+    dm.cePg1CashContrib->SetText(cash);
+    for (const auto& [year, amount] : carryover)
+        DeductRow(form.soContribCO, {{u"Year", year}, {u"Amount", amount}});
+}
+
+// The carryover table as year and amount, row by row.
+std::vector<std::pair<QString, QString>> CarryoverRows(const TDm8283& form)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (int row = 0; row < form.soContribCO->RowCount(); ++row)
+        rows.emplace_back(form.soContribCO->GetSchItem(row, u"Year")->Text(),
+                          form.soContribCO->GetSchItem(row, u"Amount")->Text());
+    return rows;
 }
 
 }  // namespace
@@ -181,19 +207,48 @@ TEST(CorpContributions, TheRolloverCarriesFiveYearsOldestFirst)
     for (const auto& c : cases) {
         TDm8283 form;
         TDmCClc dm;
-        dm.SetReturnYear(2023);
-        dm.cePg1TotIncome->SetText(u"72000"_s);
-        dm.cePg1CashContrib->SetText(c.Cash);
-        DeductRow(form.soContribCO, {{u"Year", u"2020"_s}, {u"Amount", u"400"_s}});
-        DeductRow(form.soContribCO, {{u"Year", u"2018"_s}, {u"Amount", u"300"_s}});
-        DeductRow(form.soContribCO, {{u"Year", u"2019"_s}, {u"Amount", u"900"_s}});
+        GiftsOf2023(dm, form, u"72000"_s, c.Cash, {{u"2020"_s, u"400"_s}, {u"2018"_s, u"300"_s}, {u"2019"_s, u"900"_s}});
         dm.CalcContributions(0);
         dm.RolloverContributions();
-        std::vector<std::pair<QString, QString>> next;
-        for (int row = 0; row < form.soContribCO->RowCount(); ++row)
-            next.emplace_back(form.soContribCO->GetSchItem(row, u"Year")->Text(),
-                              form.soContribCO->GetSchItem(row, u"Amount")->Text());
-        EXPECT_EQ(next, c.Next) << c.Name;
+        EXPECT_EQ(CarryoverRows(form), c.Next) << c.Name;
         EXPECT_EQ(form.csContribCO->Pub526(), nullptr);
+    }
+}
+
+// A carryover past its five years is left out of the deduction and of what
+// carries on, and stays in the table as typed; the one still within them
+// takes the limit the year's gifts leave.
+TEST(CorpContributions, AnExpiredCarryoverIsLeftOut)
+{
+    const struct {
+        const char* Name;
+        QString Cash, Deduction, ToNextYear;
+        std::vector<std::pair<QString, QString>> Next;
+    } cases[] = {
+        {"the carryover alone", {}, u"900"_s, u"0"_s, {}},
+        {"the limit leaves 500 to the carryover", u"9500"_s, u"10000"_s, u"400"_s, {{u"2019"_s, u"400"_s}}},
+        {"the limit leaves 200", u"9800"_s, u"10000"_s, u"700"_s, {{u"2019"_s, u"700"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDm8283 form;
+        TDmCClc dm;
+        GiftsOf2023(dm, form, u"100000"_s, c.Cash, {{u"2017"_s, u"500"_s}, {u"2019"_s, u"900"_s}});
+        dm.CalcContributions(0);
+        EXPECT_EQ(dm.cePg1Charitable->Text(), c.Deduction);
+        EXPECT_EQ(dm.cePg1CharToF1120->Text(), c.ToNextYear);
+        ASSERT_EQ(form.soContribCO->RowCount(), 2);
+        EXPECT_EQ(form.soContribCO->GetSchItem(0, u"Amount")->Text(), u"500"_s) << "the entry stays";
+        QTemporaryDir dir;
+        SetLogFile(dir.filePath(u"rollover.log"_s));
+        dm.RolloverContributions();
+        SetLogFile(QString());
+        EXPECT_EQ(CarryoverRows(form), c.Next);
+        // The rollover says which gift it let go.
+        QFile log(dir.filePath(u"rollover.log"_s));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(logged.contains(u"carryover of 2017 expired"_s)) << logged.toStdString();
+        EXPECT_FALSE(logged.contains(u"carryover of 2019 expired"_s)) << logged.toStdString();
     }
 }

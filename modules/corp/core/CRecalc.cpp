@@ -13,7 +13,8 @@
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/core/Dm1120SchO.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int MaxSettlingPasses = 100;
@@ -75,9 +76,11 @@ void TDmCClc::Recalc()
         Fed8990Interest();
 
     // ---- total deductions, the NOL, contributions and taxable income. The
-    // contribution limit reads taxable income before the NOL and the NOL
-    // reads it after contributions, so the two settle together; with Form
-    // 8990 limiting interest on taxable income the lines run once more.
+    // contribution limit reads taxable income after the NOL deduction, the
+    // NOL's 80 % limit and the dividends-received limit read it after
+    // contributions: the passes go on until none of the three moves, so
+    // every limit holds on the final figures. With Form 8990 limiting
+    // interest on taxable income the lines run once more.
     bool firstPass = true;
     for (;;) {
         cePg1TotDed->SetText(AddEm({cePg1OfficerComp, cePg1Salaries, cePg1Repairs, cePg1BadDebts, cePg1Rents,
@@ -86,22 +89,20 @@ void TDmCClc::Recalc()
         const qint64 base = cePg1TotDed->AsAmount();
         cePg1Charitable->SetText(QString());
         cePg1DomProduc->SetText(QString());
-        const bool hasNolOverride = !ceTAXNOLOvr->IsEmpty();
-        // Two passes agree within a dollar long before this; the bound only
-        // keeps figures that never settle from hanging the program.
+        // Each pass moves the figures by a small part of the last move;
+        // the bound only keeps figures that never settle (a rounding that
+        // swings a dollar back and forth) from hanging the program.
         for (int pass = 0; pass < MaxSettlingPasses; ++pass) {
-            const qint64 prevDed = cePg1TotDed->AsAmount();
+            const QString before[] = {cePg1Charitable->Text(), cePg1NetOpLoss->Text(), cePg1SpecialDed->Text()};
             cePg1TotDed->SetAmount(base + cePg1Charitable->AsAmount());
-            const qint64 prevSpecial = cePg1TotSpecialDed->AsAmount();
             cePg1BeforeNetOpLoss->SetText(Subtract(cePg1TotIncome, cePg1TotDed));
+            LimitDividendsReceived();
             CalcNOL();
             cePg1TotSpecialDed->SetText(AddEm({cePg1NetOpLoss, cePg1SpecialDed}));
             cePg1TaxableIncome->SetText(Subtract(cePg1BeforeNetOpLoss, cePg1TotSpecialDed));
             CalcContributions(base + cePg1SpecialDed->AsAmount() + cePg1NetOpLoss->AsAmount());
-            const bool dedSettled = std::llabs(prevDed - cePg1TotDed->AsAmount()) <= 1;
-            const bool specialSettled =
-                !hasNolOverride || std::llabs(prevSpecial - cePg1TotSpecialDed->AsAmount()) <= 1;
-            if (dedSettled && specialSettled)
+            const QString after[] = {cePg1Charitable->Text(), cePg1NetOpLoss->Text(), cePg1SpecialDed->Text()};
+            if (std::equal(std::begin(before), std::end(before), std::begin(after)))
                 break;
         }
         cePg1TotDed->SetAmount(base + cePg1Charitable->AsAmount() + cePg1DomProduc->AsAmount());
@@ -151,7 +152,9 @@ void TDmCClc::Recalc()
     Calc1120x();
     ceWTaxIncClc->SetText(cePg1TaxableIncome->Text());
     ceWTaxInc->SetText(clcOvrS(ceWTaxIncClc->Text(), ceWTaxIncOvr->Text()));
-    ceWPriorYrTaxClc->SetText(cePg1Tax->Text());
+    // The tax the next year's instalments may rest on leaves out the
+    // personal holding company tax (IRC 6655(g)(1)).
+    ceWPriorYrTaxClc->SetText(cePg3JPHTax->IsEmpty() ? cePg1Tax->Text() : Subtract(cePg1Tax, cePg3JPHTax, 0));
     Calc1120w();
     CalcBalSheet();
     CalcSchM1();

@@ -1,5 +1,6 @@
 // The year-end rollover of the 1120 data: what goes on into the new year,
 // what moves from the end of the year to its beginning, what is cleared.
+#include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
@@ -167,4 +168,21 @@ TEST(CorpRollover, AnAssociationCarriesWhatItCredited)
     ASSERT_TRUE(bed.Association.Input1120HGetInUse());
     c.Rollover();
     EXPECT_EQ(c.cePg1PriorOverpayment->Text(), u"300"_s);
+}
+
+// Cash gifts over the 10 % limit typed on page 1, with no Form 8283, carry
+// into next year's file with their year.
+TEST(CorpRollover, TheContributionsOverTheLimitCarry)
+{
+    TRollBed bed;
+    TDmCClc& c = bed.C();
+    ASSERT_NE(Dm8283, nullptr);
+    c.cePg1GrossSales->SetText(u"100000"_s);
+    c.cePg1CashContrib->SetText(u"15000"_s);
+    c.RecalcAll();
+    ASSERT_EQ(c.cePg1Charitable->Text(), u"10000"_s);
+    c.Rollover();
+    ASSERT_EQ(Dm8283->soContribCO->RowCount(), 1);
+    EXPECT_EQ(Dm8283->soContribCO->GetSchItem(0, u"Year")->Text(), u"2023"_s);
+    EXPECT_EQ(Dm8283->soContribCO->GetSchItem(0, u"Amount")->Text(), u"5000"_s);
 }

@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TclcSchedule;
@@ -37,6 +38,7 @@ class TclcM3Part2;
 class TclcM3Part3;
 class TclcM31DivAdj;
 class TclcBigBalSheetBCD;
+class TclcCorpContribLimit;
 
 class TDmCClc final : public TControlledDataModule {
 public:
@@ -130,6 +132,10 @@ public:
 
     // ---- special deductions and contributions (CDeduct.cpp)
     void Calc1120SchC();
+    // The taxable-income limit of the percentage deductions, figured once
+    // page 1 line 28 is known; it sets Schedule C's totals and page 1's
+    // special deductions.
+    void LimitDividendsReceived();
     // Reduction: what the recalculation takes off total income (the other
     // deductions, the special deductions, the NOL deduction).
     void CalcContributions(qint64 Reduction);
@@ -137,7 +143,8 @@ public:
     // module's own rollover: its carryover becomes what this year's limit
     // left (five years at most, the oldest used first).
     void RolloverContributions();
-    qint64 ContribReduction = 0;  // the last Reduction, for the rollover
+    // The limit of the last computation: the rollover carries what it left.
+    std::shared_ptr<const TclcCorpContribLimit> ContribLimit;
 
     // ---- balance sheet, Schedules M-1 and M-2 (CBalSheet.cpp)
     void CalcBalSheet();
@@ -261,6 +268,9 @@ public:
     TLimboHeader* ioNOLClc = nullptr;
     TCalcElement *ceNOLCarryover = nullptr, *ceNOLTI = nullptr, *ceNOLTILimit = nullptr;
     TLimboHeader* ioPg2Clc = nullptr;
+    // The limit of the percentage deductions as figured, and the one that
+    // holds (the preparer's ceDIVSpecLimit when entered).
+    TCalcElement *ceDIVSpecLimitClc = nullptr, *ceDIVSpecLimitUsed = nullptr;
     TCalcElement *cePg2Labor = nullptr, *cePg2CDedTot = nullptr, *cePg2CDivSubtot = nullptr,
         *cePg2CFrgn10perDed = nullptr, *cePg2CSubpartFDed = nullptr;
     TLimboHeader* ioPg3Clc = nullptr;

@@ -77,7 +77,7 @@ void TIRS1120SchC::GenXML()
                    {u"FrgnCorp20OrMoreOwnDedAmt", &D::cePg2CFor80Ded},
                    {u"WhollyOwnFrgnSbsdryDivRcvdAmt", &D::cePg2CForSubsidDiv},
                    {u"WhollyOwnFrgnSbsdryDedAmt", &D::cePg2CForSubsidDed},
-                   {u"DivRcvdLimitationAmt", &D::ceDIVSpecLimit},
+                   {u"DivRcvdLimitationAmt", &D::ceDIVSpecLimitUsed},
                    {u"DivRcvdDedLimitationAmt", &D::cePg2CDedSubtot},
                    {u"DomSmallBusInvstCoDivRcvdAmt", &D::cePg2C1958Div},
                    {u"DomSmallBusInvstCoDedAmt", &D::cePg2C1958Ded},

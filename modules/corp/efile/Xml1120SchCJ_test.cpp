@@ -74,7 +74,7 @@ TEST_F(Xml1120SchCJ, EveryElementIsOneTheIrsReadsAndOfItsType)
           &TDmCClc::cePg2CDebtFinanceDiv, &TDmCClc::cePg2CDebtFinanceDed, &TDmCClc::cePg2CPreferredDiv,
           &TDmCClc::cePg2CPreferredDed, &TDmCClc::cePg2CPrefMoreDiv, &TDmCClc::cePg2CPrefMoreDed,
           &TDmCClc::cePg2CFor70Div, &TDmCClc::cePg2CFor70Ded, &TDmCClc::cePg2CFor80Div, &TDmCClc::cePg2CFor80Ded,
-          &TDmCClc::cePg2CForSubsidDiv, &TDmCClc::cePg2CForSubsidDed, &TDmCClc::ceDIVSpecLimit,
+          &TDmCClc::cePg2CForSubsidDiv, &TDmCClc::cePg2CForSubsidDed, &TDmCClc::ceDIVSpecLimitUsed,
           &TDmCClc::cePg2CDedSubtot, &TDmCClc::cePg2C1958Div, &TDmCClc::cePg2C1958Ded, &TDmCClc::cePg2CFSCDiv,
           &TDmCClc::cePg2CFSCDed, &TDmCClc::cePg2CAffGrpDiv, &TDmCClc::cePg2CAffGrpDed, &TDmCClc::cePg2CFrgn10perDiv,
           &TDmCClc::cePg2CFrgn10perDed, &TDmCClc::cePg2COthForDiv, &TDmCClc::cePg2CSubpartFDiv,
@@ -133,6 +133,26 @@ TEST_F(Xml1120SchCJ, WrittenOnlyWhenTheyHoldSomething)
         const QByteArray xml = Bed.Xml({}, 2023);
         EXPECT_EQ(xml.contains("<IRS1120ScheduleC>"), k.C);
         EXPECT_EQ(xml.contains("<IRS1120ScheduleJ>"), k.J);
+    }
+}
+
+// Line 9's limitation is the one the return figured on taxable income, or
+// the preparer's in its place.
+TEST_F(Xml1120SchCJ, TheLimitationOfLine9)
+{
+    const struct {
+        const char16_t* Override;
+        QString Written;
+    } cases[] = {{u"", u"52000"_s}, {u"60000", u"60000"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Override).toStdString());
+        Set({{C.cePg2CDom70Div, u""}, {C.cePg2CDom80Div, u"100000"}, {C.ceDIVSpecLimit, c.Override}});
+        C.Calc1120SchC();
+        C.cePg1BeforeNetOpLoss->SetText(u"80000"_s);
+        C.LimitDividendsReceived();
+        const QStringList leaves = Schedule(u"IRS1120ScheduleC"_s, 2023);
+        EXPECT_TRUE(leaves.contains(u"DivRcvdLimitationAmt="_s + c.Written)) << leaves.join(u' ').toStdString();
+        EXPECT_TRUE(leaves.contains(u"DivRcvdDedLimitationAmt="_s + c.Written)) << leaves.join(u' ').toStdString();
     }
 }
 

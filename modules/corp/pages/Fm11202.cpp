@@ -128,7 +128,11 @@ TFm11202_18::TFm11202_18(QWidget* parent) : TPageForm(parent)
                        {SchC_Amount(u"SEdit12"_s, u"cePg2CDivSubtot"_s, true),
                         Label(u"lbSchCPct9"_s, u"see instructions"_s).Chars(kSchC_PercentChars),
                         SchC_Amount(u"SEdit25"_s, u"cePg2CDedSubtot"_s, true)}));
-    rows.push_back(Row(u"      Special deduction limitation (see instructions)"_s,
+    // The limit the return figures, and the preparer's in its place.
+    rows.push_back(Row(u"      Special deduction limitation (see instructions), calculated"_s,
+                       {SchC_Gap(u"lbSchCNoDiv9C"_s, kCorpAmountChars), SchC_Gap(u"lbSchCPct9C"_s, kSchC_PercentChars),
+                        SchC_Amount(u"SEdit43"_s, u"ceDIVSpecLimitClc"_s, true)}));
+    rows.push_back(Row(u"      Special deduction limitation, override"_s,
                        {SchC_Gap(u"lbSchCNoDiv9L"_s, kCorpAmountChars), SchC_Gap(u"lbSchCPct9L"_s, kSchC_PercentChars),
                         SchC_Amount(u"SEdit42"_s, u"ceDIVSpecLimit"_s, false)}));
     for (const SchC_Line& line : kSchC_LinesAfter9)

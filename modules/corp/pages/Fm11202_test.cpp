@@ -90,3 +90,28 @@ TEST_F(Form1120SchCPage, TheSection965RowIsOpenOnlyInTheTransitionYears)
 }
 
 }  // namespace
+
+// The limit figured on taxable income is shown beside the preparer's, which
+// takes its place while typed and gives it back once cleared.
+TEST_F(Form1120SchCPage, TheFiguredLimitAndThePreparersInItsPlace)
+{
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_TRUE(Bed.Edit(u"SEdit43")->isReadOnly());
+    // The marina without its dividends and gifts, its rents raised so that
+    // 100,000 of dividends leave page 1 line 28 at 80,000.
+    DmCClc->cePg1CashContrib->SetText(QString());
+    Bed.Type(u"SEdit3", QString());
+    Bed.Type(u"SEdit5", QString());
+    const qint64 withoutDividends = DmCClc->cePg1BeforeNetOpLoss->AsAmount();
+    DmCClc->cePg1Rents->SetAmount(DmCClc->cePg1Rents->AsAmount() + withoutDividends + 20000);
+    Bed.Type(u"SEdit5", u"100,000"_s);
+    ASSERT_EQ(DmCClc->cePg1BeforeNetOpLoss->AsAmount(), 80000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit43"), 52000) << "65 % of 80,000";
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit25"), 52000);
+    Bed.Type(u"SEdit42", u"60,000"_s);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit43"), 52000);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit25"), 60000);
+    Bed.Type(u"SEdit42", QString());
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit25"), 52000);
+    EXPECT_EQ(DmCClc->ceDIVSpecLimit->Text(), QString());
+}
