@@ -312,6 +312,11 @@ inline QString Xml1120FormIrsType(const QString& name)
         QStringLiteral("CorpSectTakeContriNonShrInd")};
     // Texts whose IRS element has a type of its own.
     static const QHash<QString, QString> byName = {
+        // Schedule O's year ends are a year and a month; its statute question
+        // is answered either way.
+        {QStringLiteral("FilerTaxYearEndDt"), QStringLiteral("YearMonthType")},
+        {QStringLiteral("TaxYearEndDt"), QStringLiteral("YearMonthType")},
+        {QStringLiteral("OneYearRemainingStatuteLmtInd"), QStringLiteral("BooleanType")},
         {QStringLiteral("CUSIPNum"), QStringLiteral("CUSIPNumberType")},
         {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
         {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
@@ -423,10 +428,20 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
         }
     }
     const Known& k = bySheet[prefix];
+    // An address group the stylesheet names is shown through the IRS's
+    // shared address templates, which read its lines by these names.
+    static const QSet<QString> addressLines = {
+        QStringLiteral("AddressLine1Txt"), QStringLiteral("AddressLine2Txt"),   QStringLiteral("CityNm"),
+        QStringLiteral("StateAbbreviationCd"), QStringLiteral("ZIPCd"),        QStringLiteral("ProvinceOrStateNm"),
+        QStringLiteral("CountryCd"),       QStringLiteral("ForeignPostalCd")};
     const QString base = u'/' + formTag;
     QStringList unknown;
     for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
         const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        const qsizetype n = names.size();
+        if (n >= 2 && (names[n - 2] == QStringLiteral("USAddress") || names[n - 2] == QStringLiteral("ForeignAddress")) &&
+            k.Names.contains(names[n - 2]) && addressLines.contains(names[n - 1]))
+            continue;
         bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
         for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {
             if (!k.Paths.contains(base + u'/' + names.mid(0, depth).join(u'/')))

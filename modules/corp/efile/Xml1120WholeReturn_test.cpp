@@ -147,7 +147,9 @@ TEST_P(Xml1120WholeReturn, EveryDocumentHoldsToTheIrsOwnMaterial)
 
 // What each demo files: the marina its cost of goods, officers,
 // depreciation, ownership and itemized lines; the manufacturer its
-// Schedule M-3 with Schedule B.
+// Schedule M-3 with Schedule B. The marina once more amended, with a
+// penalty and an interest limit, as a personal holding company, and as the
+// parent of a controlled group.
 INSTANTIATE_TEST_SUITE_P(
     DemoCorporations, Xml1120WholeReturn,
     ::testing::Values(
@@ -161,5 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                   u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}},
         XWR_Case{"HARBORMA_PenaltyAndInterestLimit", u"HARBORMA", &Xml1120FormEnterPenaltyAndInterestLimit,
                  {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1125A"_s, u"IRS1125E"_s, u"IRS2220"_s, u"IRS4562"_s,
-                  u"IRS8990"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}}),
+                  u"IRS8990"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}},
+        XWR_Case{"HARBORMA_HoldingCompany", u"HARBORMA", [](TDmCClc&) { Xml1120EnterHoldingCompany(); },
+                 {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1120SchedulePH"_s, u"IRS1125A"_s, u"IRS1125E"_s,
+                  u"IRS4562"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s,
+                  u"DedAllcblMnrlOilGasRyltsStmt"_s, u"DedAllocableToRentStatement"_s,
+                  u"ExcludedInterestIncomeSchedule"_s, u"DivCarryoverPrecedingYrsStmt"_s,
+                  u"FedFrgnTaxesNotDedTxblIncmStmt"_s, u"IncomeTaxOnNetCapitalGainSch"_s,
+                  u"RprsInsAndOthSect162ExpnssStmt"_s}},
+        XWR_Case{"HARBORMA_ControlledGroup", u"HARBORMA", [](TDmCClc&) { Xml1120EnterControlledGroupMember(); },
+                 {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleO"_s, u"IRS1125A"_s, u"IRS1125E"_s,
+                  u"IRS4562"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}}),
     [](const ::testing::TestParamInfo<XWR_Case>& info) { return std::string(info.param.Name); });
