@@ -12,8 +12,13 @@
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/DmSchD.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/DataModule.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -98,6 +103,29 @@ struct XWR_Case {
 
 void PrintTo(const XWR_Case& c, std::ostream* out) { *out << c.Name; }
 
+// The marina sold fund shares at a short-term loss and a building lot at a
+// long-term gain (on Form 8949, with the boxes of their Forms 1099-B), had
+// a capital gain distribution and a loss carried over.
+void XWR_EnterCapitalGains(TDmCClc& c)
+{
+    auto* sales = dynamic_cast<TDm8949*>(FindDataModule(u"Dm8949"));
+    ASSERT_TRUE(sales);
+    QJsonArray rows;
+    rows.append(QJsonArray{u"Bond fund shares"_s, u"02/01/2024"_s, u"09/15/2024"_s, u"8500"_s, u"10000"_s, QString(),
+                           QString(), QString(), u"A"_s});
+    rows.append(QJsonArray{u"Building lot"_s, u"03/10/2015"_s, u"06/30/2024"_s, u"64000"_s, u"40000"_s, QString(),
+                           QString(), QString(), u"E"_s});
+    sales->io8949->OtherMembers()[u"table"_s] =
+        QJsonObject{{u"columns"_s, QJsonArray{u"Description"_s, u"DateAcq"_s, u"Sold"_s, u"SalesPrice"_s, u"Cost"_s,
+                                              u"AdjCode"_s, u"Adjustment"_s, u"Gain"_s, u"Box"_s}},
+                    {u"rows"_s, rows}};
+    DmSchD->ce1120DSTGain->SetText(u"-1500"_s);
+    DmSchD->ce1120DSTCarryover->SetText(u"700"_s);
+    DmSchD->ce1120DLTGain->SetText(u"24000"_s);
+    DmSchD->ce1120DCapGainDist->SetText(u"800"_s);
+    c.RecalcAll();
+}
+
 class Xml1120WholeReturn : public ::testing::TestWithParam<XWR_Case> {};
 
 TEST_P(Xml1120WholeReturn, EveryDocumentHoldsToTheIrsOwnMaterial)
@@ -148,8 +176,8 @@ TEST_P(Xml1120WholeReturn, EveryDocumentHoldsToTheIrsOwnMaterial)
 // What each demo files: the marina its cost of goods, officers,
 // depreciation, ownership and itemized lines; the manufacturer its
 // Schedule M-3 with Schedule B. The marina once more amended, with a
-// penalty and an interest limit, as a personal holding company, and as the
-// parent of a controlled group.
+// penalty and an interest limit, as a personal holding company, with
+// capital gains, and as the parent of a controlled group.
 INSTANTIATE_TEST_SUITE_P(
     DemoCorporations, Xml1120WholeReturn,
     ::testing::Values(
@@ -171,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                   u"ExcludedInterestIncomeSchedule"_s, u"DivCarryoverPrecedingYrsStmt"_s,
                   u"FedFrgnTaxesNotDedTxblIncmStmt"_s, u"IncomeTaxOnNetCapitalGainSch"_s,
                   u"RprsInsAndOthSect162ExpnssStmt"_s}},
+        XWR_Case{"HARBORMA_CapitalGains", u"HARBORMA", &XWR_EnterCapitalGains,
+                 {u"IRS1120"_s, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleG"_s, u"IRS1125A"_s, u"IRS1125E"_s,
+                  u"IRS4562"_s, u"IRS8949"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}},
         XWR_Case{"HARBORMA_ControlledGroup", u"HARBORMA", [](TDmCClc&) { Xml1120EnterControlledGroupMember(); },
                  {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleO"_s, u"IRS1125A"_s, u"IRS1125E"_s,
                   u"IRS4562"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}}),
