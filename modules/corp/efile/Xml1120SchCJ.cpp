@@ -220,9 +220,10 @@ bool TIRS1120SchJ::CheckForErrors()
 
     if (year <= 2022 && c.cePg3JCtrlGrp->AsBoolean() && GetScheduleDocID(u"IRS1120ScheduleO"_s).isEmpty())
         fatal(u"cbCtrlGrp", u"If Schedule J, line 1 is checked then Schedule O must be attached"_s);
+    // The base erosion tax moved from line 3 to line 2 in 2023 and to line 1f in 2024.
     if (year < 2023 ? Xml1120Amount(c.cePg3JAltMin) > 0 : Xml1120Amount(c.ceSchJ8991Ovr) > 0)
         fatal(u"SEdit16", u"If Schedule J, line %1 is non-zero then Form 8991 must be attached. PARVEN does not "
-                          "support Form 8991"_s.arg(year < 2023 ? u"3"_s : u"2"_s));
+                          "support Form 8991"_s.arg(year < 2023 ? u"3"_s : year < 2024 ? u"2"_s : u"1f"_s));
     if (Xml1120Amount(c.ceSchJ1118) != 0 && (year < 2023 || GetScheduleDocID(u"IRS1118"_s).isEmpty()))
         fatal(u"SEdit6", u"Cannot efile this return because Form 1118 is required when Schedule J, line 5a is "
                          "non-zero"_s);

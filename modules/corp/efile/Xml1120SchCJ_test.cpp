@@ -227,6 +227,8 @@ TEST_F(Xml1120SchCJ, Checks)
          {u"InputSchJ SEdit16: If Schedule J, line 3 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"base erosion tax, 2023", [&] { Set({{C.ceSchJ8991Ovr, u"9"}}); }, {}, 2023, false,
          {u"InputSchJ SEdit16: If Schedule J, line 2 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
+        {"base erosion tax, 2024", [&] { Set({{C.ceSchJ8991Ovr, u"9"}}); }, {}, 2024, false,
+         {u"InputSchJ SEdit16: If Schedule J, line 1f is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"a foreign tax credit with Form 1118, 2022", [&] { Set({{C.ceSchJ1118, u"9"}}); }, {u"IRS1118"_s}, 2022,
          false,
          {u"InputSchJ SEdit6: Cannot efile this return because Form 1118 is required when Schedule J, line 5a is non-zero"_s}},
