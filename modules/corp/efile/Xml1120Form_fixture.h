@@ -439,8 +439,9 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
     for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
         const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
         const qsizetype n = names.size();
-        if (n >= 2 && (names[n - 2] == QStringLiteral("USAddress") || names[n - 2] == QStringLiteral("ForeignAddress")) &&
-            k.Names.contains(names[n - 2]) && addressLines.contains(names[n - 1]))
+        const QString group = n >= 2 ? names[n - 2] : QString();
+        if ((group == QStringLiteral("USAddress") || group == QStringLiteral("ForeignAddress")) &&
+            k.Names.contains(group) && addressLines.contains(names[n - 1]))
             continue;
         bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
         for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {

@@ -372,7 +372,8 @@ TEST_P(Xml1120Printed, EveryAmountOnTheMainPagesIsInTheXmlUnderItsLine)
             const QString path = QString::fromUtf16(line->Path);
             if (leaves.value(path).contains(figure) == line->Unwritten)
                 missing << className + u" line "_s + QString::fromUtf16(line->Line) + u' ' + calc + u" = "_s +
-                               figure + u": "_s + path + u" holds "_s + leaves.value(path).join(u", "_s);
+                               figure + u": "_s + path + u" holds "_s + leaves.value(path).join(u", "_s) +
+                               (line->Unwritten ? u" (the line is written now: it is unwritten no more)"_s : QString());
         }
     }
     EXPECT_EQ(unmapped.join(u'\n').toStdString(), "");

@@ -168,7 +168,7 @@ void TIRS1120SchJ::GenXML()
                    {u"TaxLessCreditsAmt", &D::cePg3JTaxAfterCred},
                    {u"PersonalHoldingCompanyTaxAmt", &D::cePg3JPHTax, 0, 9999, u"IRS1120SchedulePH"},
                    {u"TotalIncreaseInTaxAmt", &D::cePg3J4255, 0, 2023, u"IRS4255"},
-                   // Line 9a: the recapture that is no chapter 1 tax.
+                   // From 2024 line 9a, where the return carries the recapture of Form 4255.
                    {u"TotalNonChapter1TaxAmt", &D::cePg3J4255, 2024, 9999, u"IRS4255"},
                    {u"RecaptureTaxAmt", &D::cePg3J8611},
                    {u"IntDueUndLkbckMthdLTCntrctAmt", &D::ceSchJ8697, 0, 9999, u"IRS8697"},
