@@ -440,6 +440,32 @@ bool TIRS8949::CheckForErrors()
     return found;
 }
 
+T8949Box Form8949Box(const std::vector<T8949Sale>& sales, bool longTerm, QChar box)
+{
+    T8949Box group;
+    for (const T8949Sale& sale : sales)
+        if (sale.LongTerm == longTerm && sale.Box == box) {
+            group.Sales.push_back(&sale);
+            FXA_8949Total(group.Proceeds, sale.Proceeds);
+            FXA_8949Total(group.Cost, sale.Cost);
+            FXA_8949Total(group.Adjustment, sale.Adjustment);
+            FXA_8949Total(group.Gain, Form8949Gain(sale));
+        }
+    return group;
+}
+
+void Write8949BoxTotals(TxmlBaseClass& out, const T8949Box& box)
+{
+    const auto total = [&out](const QString& name, const std::optional<qint64>& amount) {
+        if (amount)
+            out.AddElement(name, QString::number(*amount));
+    };
+    total(u"TotalProceedsSalesPriceAmt"_s, box.Proceeds);
+    total(u"TotalCostOrOtherBasisAmt"_s, box.Cost);
+    total(u"TotAdjustmentsToGainOrLossAmt"_s, box.Adjustment);
+    total(u"TotalGainOrLossAmt"_s, box.Gain);
+}
+
 void TIRS8949::GenXML()
 {
     const std::vector<T8949Sale> sales = Form8949Sales();
@@ -447,19 +473,13 @@ void TIRS8949::GenXML()
         const QString part = longTerm ? u"LongTermCapitalGainAndLossGrp"_s : u"ShortTermCapitalGainAndLossGrp"_s;
         const QString boxes = longTerm ? u"DEF"_s : u"ABC"_s;
         for (int box = 0; box <= 3; ++box) {
-            const QChar letter = box < 3 ? boxes[box] : QChar();
-            std::vector<const T8949Sale*> group;
-            for (const T8949Sale& sale : sales)
-                if (sale.LongTerm == longTerm && sale.Box == letter)
-                    group.push_back(&sale);
-            if (group.empty())
+            const T8949Box group = Form8949Box(sales, longTerm, box < 3 ? boxes[box] : QChar());
+            if (group.Sales.empty())
                 continue;
             StartElement(part);
             if (box < 3)
                 CheckYes(QString::fromUtf16(FXA_8949BoxInd[box]), true);
-            std::optional<qint64> proceeds, cost, adjustment, gain;
-            for (const T8949Sale* sale : group) {
-                const QString saleGain = Form8949Gain(*sale);
+            for (const T8949Sale* sale : group.Sales) {
                 StartElement(u"CapitalGainAndLossAssetGrp"_s);
                 AddIt(u"PropertyDesc"_s, sale->Description);
                 FXA_8949WriteDate(*this, FXA_8949Acquired, sale->Acquired);
@@ -468,21 +488,10 @@ void TIRS8949::GenXML()
                 AddIt(u"CostOrOtherBasisAmt"_s, sale->Cost);
                 AddIt(u"AdjustmentsToGainOrLossCd"_s, sale->Code);
                 AddIt(u"AdjustmentsToGainOrLossAmt"_s, sale->Adjustment);
-                AddIt(u"GainOrLossAmt"_s, saleGain);
+                AddIt(u"GainOrLossAmt"_s, Form8949Gain(*sale));
                 EndElement(u"CapitalGainAndLossAssetGrp"_s);
-                FXA_8949Total(proceeds, sale->Proceeds);
-                FXA_8949Total(cost, sale->Cost);
-                FXA_8949Total(adjustment, sale->Adjustment);
-                FXA_8949Total(gain, saleGain);
             }
-            const auto total = [this](const QString& name, const std::optional<qint64>& amount) {
-                if (amount)
-                    AddElement(name, QString::number(*amount));
-            };
-            total(u"TotalProceedsSalesPriceAmt"_s, proceeds);
-            total(u"TotalCostOrOtherBasisAmt"_s, cost);
-            total(u"TotAdjustmentsToGainOrLossAmt"_s, adjustment);
-            total(u"TotalGainOrLossAmt"_s, gain);
+            Write8949BoxTotals(*this, group);
             EndElement(part);
         }
     }

@@ -1,5 +1,9 @@
 #include "host/fedforms/efile/FedXmlForms.h"
 
+#include "host/fedforms/efile/FedXmlCorpA.h"
+#include "host/app/efile/ErrorEntry.h"
+#include "host/runtime/forms/PageForm.h"
+
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
@@ -63,7 +67,7 @@ void TxmFedFigures::WriteFigures(const std::vector<TXmlFigure>& lines, size_t fr
             StartElement(name);
         } else if (tag.startsWith(u'>')) {
             EndElement(tag.mid(1));
-        } else {
+        } else if (!tag.isEmpty()) {
             AddIt(tag, lines[i].Element);
         }
     }
@@ -71,25 +75,83 @@ void TxmFedFigures::WriteFigures(const std::vector<TXmlFigure>& lines, size_t fr
 
 // --------------------------------------------------------------- Schedule D
 
+// The module keeps the sales and exchanges of each part (lines 1a to 3 and
+// 8a to 10) as one total, while the IRS takes them by the box of Form 8949
+// they were reported in: the totals make the schedule, and the sales of
+// Form 8949 give the lines of their boxes.
 std::vector<TXmlFigure> TIRS1120SchD::Figures() const
 {
     const TDmSchD* d = DmSchD;
     if (!d)
         return {};
     return {
-        {u"ShortTermCapitalGainLossAmt"_s, d->ce1120DSTGain},
-        Given(u"ShortTermGainForm6252Amt"_s, d->ce1120D6252ST),
-        {u"ShortTermCapitalLossCyovAmt"_s, d->ce1120DSTCarryover},
-        Given(u"NetShortTermCapitalGainLossAmt"_s, d->ce1120DNetST),
-        {u"LongTermCapitalGainLossAmt"_s, d->ce1120DLTGain},
-        Given(u"Form4797GainAmt"_s, d->ce1120D4797),
-        Given(u"LongTermGainForm6252Amt"_s, d->ce1120D6252LT),
+        {QString(), d->ce1120DSTGain},
+        Given(u"STCapGainInstalSlsAmt"_s, d->ce1120D6252ST),
+        {u"UnusedCapitalLossCarryoverAmt"_s, d->ce1120DSTCarryover},
+        Given(u"NetSTCapitalGainOrLossAmt"_s, d->ce1120DNetST),
+        {QString(), d->ce1120DLTGain},
+        Given(u"Form4797GainOrLossAmt"_s, d->ce1120D4797),
+        Given(u"LTCapGainInstalSlsAmt"_s, d->ce1120D6252LT),
         {u"CapitalGainDistributionsAmt"_s, d->ce1120DCapGainDist},
-        Given(u"NetLongTermCapitalGainLossAmt"_s, d->ce1120DNetLT),
-        Given(u"NetSTCGainMoreNetLTCLossAmt"_s, d->ce1120DSTExcess),
+        Given(u"NetLTCapitalGainOrLossAmt"_s, d->ce1120DNetLT),
+        Given(u"ExcNetSTGainOverNetLTLossAmt"_s, d->ce1120DSTExcess),
         Given(u"NetCapitalGainAmt"_s, d->ce1120DLTExcess),
-        Given(u"TotalNetCapitalGainAmt"_s, d->ce1120DNetCapGain),
+        Given(u"CapitalGainNetIncomeAmt"_s, d->ce1120DNetCapGain),
     };
+}
+
+void TIRS1120SchD::WriteSalesByBox(bool longTerm)
+{
+    static const char16_t* const groups[2][3] = {
+        {u"TotalSTCGL1099BShowsBasisGrp", u"TotalSTCGL1099BNotShowBasisGrp", u"TotalSTCGL1099BNotReceivedGrp"},
+        {u"TotalLTCGL1099BShowsBasisGrp", u"TotalLTCGL1099BNotShowBasisGrp", u"TotalLTCGL1099BNotReceivedGrp"}};
+    const std::vector<T8949Sale> sales = Form8949Sales();
+    const QString boxes = longTerm ? u"DEF"_s : u"ABC"_s;
+    for (int box = 0; box < 3; ++box) {
+        const T8949Box group = Form8949Box(sales, longTerm, boxes[box]);
+        if (group.Sales.empty())
+            continue;
+        const QString tag = QString::fromUtf16(groups[longTerm][box]);
+        StartElement(tag);
+        Write8949BoxTotals(*this, group);
+        EndElement(tag);
+    }
+}
+
+void TIRS1120SchD::GenXML()
+{
+    // Lines 1b to 7, then 8b to 18.
+    const std::vector<TXmlFigure> lines = Figures();
+    WriteSalesByBox(false);
+    WriteFigures(lines, 0, 4);
+    WriteSalesByBox(true);
+    WriteFigures(lines, 4, lines.size());
+}
+
+bool TIRS1120SchD::CheckForErrors()
+{
+    const TDmSchD* d = DmSchD;
+    if (!d)
+        return false;
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputSchD) : nullptr;
+    const std::vector<T8949Sale> sales = Form8949Sales();
+    bool found = false;
+    for (const bool longTerm : {false, true}) {
+        qint64 boxed = 0;
+        for (const QChar box : longTerm ? u"DEF"_s : u"ABC"_s)
+            boxed += Form8949Box(sales, longTerm, box).Gain.value_or(0);
+        const ICalcElement* total = longTerm ? d->ce1120DLTGain : d->ce1120DSTGain;
+        if (total->AsAmount() == boxed)
+            continue;
+        GetErrorObj()->AddFatal(
+            page, {},
+            u"Schedule D, lines %1: the sales and exchanges (%2) must be the total of column (h) of the %3 sales "
+            "on Form 8949 that name their box (%4): the IRS takes them by box"_s.arg(
+                longTerm ? u"8a through 10"_s : u"1a through 3"_s, QString::number(total->AsAmount()),
+                longTerm ? u"long-term"_s : u"short-term"_s, QString::number(boxed)));
+        found = true;
+    }
+    return found;
 }
 
 std::vector<TXmlFigure> TIRS1041SchD::Figures() const

@@ -26,7 +26,7 @@ class TCalcSchedule;
 // leaf that is. `Own` lines are the module's own entries and results: a
 // form is needed only when one of them holds an amount other than zero.
 struct TXmlFigure {
-    QString Tag;
+    QString Tag;  // none: a figure that makes the form but has no element of its own
     const ICalcElement* Element = nullptr;  // none when the module is not there
     bool Own = true;
 };
@@ -44,10 +44,19 @@ protected:
     void WriteFigures(const std::vector<TXmlFigure>& lines, size_t from, size_t to);
 };
 
-// Schedule D of Form 1120 and of Form 1041 (DmSchD).
+// Schedule D of Form 1120 and of Form 1041 (DmSchD). The sales and
+// exchanges of Form 1120's schedule go out by the box of Form 8949 they
+// were reported in (lines 1b to 3 and 8b to 10).
 class TIRS1120SchD : public TxmFedFigures {
 public:
+    // A part's sales the boxes of Form 8949 do not account for would go out
+    // on no line.
+    bool CheckForErrors() override;
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
+
+private:
+    void WriteSalesByBox(bool longTerm);
 };
 class TIRS1041SchD : public TxmFedFigures {
 public:

@@ -168,7 +168,8 @@ void TIRS1120Main::GenXML()
                                   GetScheduleDocID(u"CharitableContriStatement"_s)}));
     AddIt(u"CharitableContributionsTotAmt"_s, c.cePg1Charitable);
     Xml1120FormRef(*this, GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s));
-    AddIt(u"DepreciationAmt"_s, c.cePg14562Zaz);
+    // Line 20 is the depreciation not claimed on Form 1125-A.
+    AddIt(u"DepreciationAmt"_s, c.cePg1Depreciation);
     Xml1120FormAmounts(*this, c,
                  {{u"DepletionAmt", &TDmCClc::cePg1Depletion},
                   {u"AdvertisingAmt", &TDmCClc::cePg1Advertising},

@@ -8,6 +8,8 @@
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/Dm2220.h"
+#include "host/fedforms/Dm8990.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -128,19 +130,20 @@ public:
     }
 };
 
-// The leaf paths under the first element `formTag` that the IRS's 2023
-// display stylesheet of the form never reads, once each.
-inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag)
+// The leaf paths under the first element `formTag` that the IRS's display
+// stylesheet of the form for tax year `year` never reads, once each.
+inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag, int year = 2023)
 {
-    // One set of paths per form: the stylesheets of two forms read different names.
+    // One set of paths per form and year: the stylesheets of two forms, or
+    // of two years of one form, read different names.
     static QHash<QString, QSet<QString>> knownByForm;
-    QSet<QString>& known = knownByForm[formTag];
+    const QString prefix = QString::number(year) + u',' + formTag + QStringLiteral(".xsl,");
+    QSet<QString>& known = knownByForm[prefix];
     if (known.isEmpty()) {
         QFile f(IrsSchemasDir() + QStringLiteral("/../element-names/mef-stylesheet-paths-TY2023-2025.csv"));
         if (!f.open(QIODevice::ReadOnly))
             return {QStringLiteral("no stylesheet paths at ") + f.fileName()};
         QTextStream in(&f);
-        const QString prefix = QStringLiteral("2023,") + formTag + QStringLiteral(".xsl,");
         while (!in.atEnd()) {
             const QString line = in.readLine();
             if (line.startsWith(prefix))
@@ -252,6 +255,26 @@ inline void Xml1120FormEnterAmended(TDmCClc& c)
     c.RecalcAll();
 }
 
+// The marina paying most of its estimated tax late in the year and
+// borrowing heavily: its first instalments fall short of the required ones
+// and the preparer enters the penalty figured on Form 2220; its gross
+// receipts are over the small business limit, so its business interest is
+// limited (Form 8990, Schedule K, line 23).
+inline void Xml1120FormEnterPenaltyAndInterestLimit(TDmCClc& c)
+{
+    const std::pair<TCalcElement*, const char16_t*> entries[] = {
+        {Dm2220->ce2220PriorYearTax, u"150000"}, {Dm2220->ceEstTaxPaid1, u"10000"},
+        {Dm2220->ceEstTaxPaid2, u"30000"},       {Dm2220->ceEstTaxPaid3, u"50000"},
+        {Dm2220->ceEstTaxPaid4, u"70000"},       {Dm2220->ce2220PenaltyClc, u"412"},
+        {c.cePg1Interest, u"400000"},
+        {Dm8990->ce8990BusIntExp, u"400000"},    {Dm8990->ce8990GrossReceipts, u"40000000"},
+        {c.ceKNeeds8990, u"Y"},
+    };
+    for (const auto& [element, text] : entries)
+        element->SetText(QString::fromUtf16(text));
+    c.RecalcAll();
+}
+
 // The IRS type of an element of the 1120 documents by its name, for
 // Xml1120FormTypeErrors: amounts, dates, numbers and codes by the ending of
 // the name; Schedule K's questions are yes/no Booleans, other indicators
@@ -296,6 +319,11 @@ inline QString Xml1120FormIrsType(const QString& name)
         QStringLiteral("ProvideOverNumVehAndHaveRecInd"), QStringLiteral("MeetRqrForAutoDemoUseInd")};
     // Texts whose IRS element has a type of its own.
     static const QHash<QString, QString> byName = {
+        // Schedule O's year ends are a year and a month; its statute question
+        // is answered either way.
+        {QStringLiteral("FilerTaxYearEndDt"), QStringLiteral("YearMonthType")},
+        {QStringLiteral("TaxYearEndDt"), QStringLiteral("YearMonthType")},
+        {QStringLiteral("OneYearRemainingStatuteLmtInd"), QStringLiteral("BooleanType")},
         {QStringLiteral("CUSIPNum"), QStringLiteral("CUSIPNumberType")},
         {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
         {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
@@ -374,21 +402,23 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
                      WriteTestSchema(QStringLiteral("Test/Xml1120%1%2.xsd").arg(formTag).arg(++made), xsd.toUtf8()));
 }
 
-// The element names under the first element `formTag` that the IRS's 2023
-// display stylesheet `stylesheet` ("IRS1120ScheduleG") never reads, once
-// each. A leaf is known when the stylesheet reads its whole path, or, inside
-// a repeating group (whose children the stylesheet reads relative to the
-// group), when it reads the group's path and every name on the way.
-inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet)
+// The element names under the first element `formTag` that the IRS's
+// display stylesheet `stylesheet` ("IRS1120ScheduleG") of tax year `year`
+// never reads, once each. A leaf is known when the stylesheet reads its
+// whole path, or, inside a repeating group (whose children the stylesheet
+// reads relative to the group), when it reads the group's path and every
+// name on the way.
+inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet,
+                                           int year = 2023)
 {
     struct Known {
         QSet<QString> Paths, Names;
     };
     static QHash<QString, Known> bySheet;
-    if (!bySheet.contains(stylesheet)) {
-        Known& k = bySheet[stylesheet];
+    const QString prefix = QString::number(year) + u',' + stylesheet + QStringLiteral(".xsl,");
+    if (!bySheet.contains(prefix)) {
+        Known& k = bySheet[prefix];
         const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
-        const QString prefix = QStringLiteral("2023,") + stylesheet + QStringLiteral(".xsl,");
         for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv"}) {
             QFile f(dir + QString::fromLatin1(file));
             if (!f.open(QIODevice::ReadOnly))
@@ -405,11 +435,22 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
             }
         }
     }
-    const Known& k = bySheet[stylesheet];
+    const Known& k = bySheet[prefix];
+    // An address group the stylesheet names is shown through the IRS's
+    // shared address templates, which read its lines by these names.
+    static const QSet<QString> addressLines = {
+        QStringLiteral("AddressLine1Txt"), QStringLiteral("AddressLine2Txt"),   QStringLiteral("CityNm"),
+        QStringLiteral("StateAbbreviationCd"), QStringLiteral("ZIPCd"),        QStringLiteral("ProvinceOrStateNm"),
+        QStringLiteral("CountryCd"),       QStringLiteral("ForeignPostalCd")};
     const QString base = u'/' + formTag;
     QStringList unknown;
     for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
         const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        const qsizetype n = names.size();
+        const QString group = n >= 2 ? names[n - 2] : QString();
+        if ((group == QStringLiteral("USAddress") || group == QStringLiteral("ForeignAddress")) &&
+            k.Names.contains(group) && addressLines.contains(names[n - 1]))
+            continue;
         bool known = k.Paths.contains(base + u'/' + names.join(u'/'));
         for (qsizetype depth = 1; !known && depth < names.size(); ++depth) {
             if (!k.Paths.contains(base + u'/' + names.mid(0, depth).join(u'/')))

@@ -8,6 +8,7 @@
 #include "host/fedforms/efile/FedXml.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/core/SchJLines.h"
 #include "modules/corp/module/CDescriptors.h"
 
 using namespace Qt::StringLiterals;
@@ -81,10 +82,10 @@ void TIRS1120SchC::GenXML()
                    {u"DivRcvdDedLimitationAmt", &D::cePg2CDedSubtot},
                    {u"DomSmallBusInvstCoDivRcvdAmt", &D::cePg2C1958Div},
                    {u"DomSmallBusInvstCoDedAmt", &D::cePg2C1958Ded},
-                   {u"CertainAffltCompanyDivRcvdAmt", &D::cePg2CFSCDiv},
-                   {u"CertainAffltCompanyDedAmt", &D::cePg2CFSCDed},
-                   {u"CertainFSCDivRcvdAmt", &D::cePg2CAffGrpDiv},
-                   {u"CertainFSCDedAmt", &D::cePg2CAffGrpDed},
+                   {u"CertainAffltCompanyDivRcvdAmt", &D::cePg2CAffGrpDiv},
+                   {u"CertainAffltCompanyDedAmt", &D::cePg2CAffGrpDed},
+                   {u"CertainFSCDivRcvdAmt", &D::cePg2CFSCDiv},
+                   {u"CertainFSCDedAmt", &D::cePg2CFSCDed},
                    {u"FrgnSrceDiv10PctOwnDivRcvdAmt", &D::cePg2CFrgn10perDiv},
                    {u"FrgnSrceDiv10PctOwnDedAmt", &D::cePg2CFrgn10perDed},
                    {u"OtherDivForeignCorpTotRcvdAmt", &D::cePg2COthForDiv},
@@ -148,6 +149,13 @@ void TIRS1120SchJ::GenXML()
                    {u"IncomeTaxAmt", &D::cePg3JTax},
                    {u"BaseErosionMinimumTaxAmt", &D::cePg3JAltMin, 0, 2022},
                    {u"BaseErosionMinimumTaxAmt", &D::ceSchJ8991Ovr, 2023},
+               });
+    // From 2024 the taxes of chapter 1 come to a total of their own (line 2)
+    // before the minimum tax is added.
+    if (year >= 2024)
+        AddIt(u"TotalIncomeTaxAmt"_s, SchJTotalIncomeTax(c));
+    Xml1120SchCJWrite(*this, year,
+               {
                    {u"CorpAlternativeMinimumTaxAmt", &D::ceSchJ4626Part2, 2023, 9999, u"IRS4626"},
                    {u"IncomeTaxPlusBaseErosionTaxAmt", &D::cePg3JSubtot, 0, 2022},
                    {u"IncmTxBaseErosionTxCAMTSumAmt", &D::cePg3JSubtot, 2023},
@@ -158,8 +166,10 @@ void TIRS1120SchJ::GenXML()
                    {u"CurrentYearAllowableCreditAmt", &D::cePg3JZoneCred},
                    {u"TotalCreditAmt", &D::cePg3JTotCred},
                    {u"TaxLessCreditsAmt", &D::cePg3JTaxAfterCred},
-                   {u"PersonalHoldingCompanyTaxAmt", &D::cePg3JPHCoTax, 0, 9999, u"IRS1120SchedulePH"},
-                   {u"TotalIncreaseInTaxAmt", &D::cePg3J4255, 0, 9999, u"IRS4255"},
+                   {u"PersonalHoldingCompanyTaxAmt", &D::cePg3JPHTax, 0, 9999, u"IRS1120SchedulePH"},
+                   {u"TotalIncreaseInTaxAmt", &D::cePg3J4255, 0, 2023, u"IRS4255"},
+                   // From 2024 line 9a, where the return carries the recapture of Form 4255.
+                   {u"TotalNonChapter1TaxAmt", &D::cePg3J4255, 2024, 9999, u"IRS4255"},
                    {u"RecaptureTaxAmt", &D::cePg3J8611},
                    {u"IntDueUndLkbckMthdLTCntrctAmt", &D::ceSchJ8697, 0, 9999, u"IRS8697"},
                    {u"IntDueUndLkbckMthdIncmFrcstAmt", &D::ceSchJ8866, 0, 9999, u"IRS8866"},
@@ -169,12 +179,14 @@ void TIRS1120SchJ::GenXML()
                    {u"InterestTaxDueSection453Amt", &D::ceSchJSec453A, 0, 2022},
                    {u"OtherTaxesAmt", &D::cePg3JOther},
                    {u"TotalOtherTaxesAndInterestAmt", &D::cePg3JRecapTax},
+                   // No deferred tax is kept: the total before them is the total.
+                   {u"TotTaxBeforeDefrdTaxesAmt", &D::cePg3JTotTax, 2024},
                    {u"TotalTaxAmt", &D::cePg3JTotTax},
                    {u"NetSection965TaxLiabPaidAmt", &D::ceSchJ965BTaxLiabOvr, 0, 2020},
                    {u"PriorYearOverpaymentCreditAmt", &D::cePg1PriorOverpayment},
                    {u"EstimatedTaxPaymentsAmt", &D::cePg1EstTax},
                    {u"OverpaymentOfEstimatedTaxAmt", &D::cePg1PriorRefund},
-                   {u"BalanceAmt", &D::cePg1PaymentsSubtot},
+                   {u"BalanceAmt", &D::cePg1PaymentsSubtot, 0, 2023},
                    {u"TaxPaidForm7004Amt", &D::cePg17004Tax},
                });
     if (Xml1120Amount(c.ceSchJWH) >= 500)
@@ -208,9 +220,10 @@ bool TIRS1120SchJ::CheckForErrors()
 
     if (year <= 2022 && c.cePg3JCtrlGrp->AsBoolean() && GetScheduleDocID(u"IRS1120ScheduleO"_s).isEmpty())
         fatal(u"cbCtrlGrp", u"If Schedule J, line 1 is checked then Schedule O must be attached"_s);
+    // The base erosion tax moved from line 3 to line 2 in 2023 and to line 1f in 2024.
     if (year < 2023 ? Xml1120Amount(c.cePg3JAltMin) > 0 : Xml1120Amount(c.ceSchJ8991Ovr) > 0)
         fatal(u"SEdit16", u"If Schedule J, line %1 is non-zero then Form 8991 must be attached. PARVEN does not "
-                          "support Form 8991"_s.arg(year < 2023 ? u"3"_s : u"2"_s));
+                          "support Form 8991"_s.arg(year < 2023 ? u"3"_s : year < 2024 ? u"2"_s : u"1f"_s));
     if (Xml1120Amount(c.ceSchJ1118) != 0 && (year < 2023 || GetScheduleDocID(u"IRS1118"_s).isEmpty()))
         fatal(u"SEdit6", u"Cannot efile this return because Form 1118 is required when Schedule J, line 5a is "
                          "non-zero"_s);
@@ -251,5 +264,10 @@ bool TIRS1120SchJ::CheckForErrors()
             fatal(u"ed2439", u"Schedule J, line 20a must be equal to the sum of all 2439s, line 2 (and must not be "
                              "overridden)"_s);
     }
+    if (Xml1120Amount(c.cePg1FuelCredit) != 0 && !has(u"IRS4136"))
+        fatal(u"SEdit8", u"If Schedule J, line 20b is non-zero then Form 4136 must be attached"_s);
+    if (year <= 2020 && Xml1120Amount(c.ceSchJ965BPaidOvr) > 0)
+        fatal(u"SEdit14", u"Cannot efile this return because Form 965-B is required when Schedule J, line 22 has a "
+                          "value. PARVEN does not support Form 965-B."_s);
     return errors.HasErrors();
 }

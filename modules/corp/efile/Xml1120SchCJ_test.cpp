@@ -93,12 +93,14 @@ TEST_F(Xml1120SchCJ, EveryElementIsOneTheIrsReadsAndOfItsType)
           &TDmCClc::cePg1Payments})
         (C.*e)->SetText(u"1234"_s);
     C.cePg3JCtrlGrp->SetText(u"Y"_s);
-    for (int year : {2022, 2023}) {
+    for (int year : {2022, 2023, 2024}) {
         SCOPED_TRACE(year);
         const QByteArray xml = Bed.Xml({u"IRS1120ScheduleO"_s, u"IRS3800"_s}, year);
-        // The names of 2022 are older than the stylesheets.
-        if (year == 2023)
-            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
+        // The names of 2022 are older than the stylesheets; each later year
+        // is judged by its own.
+        if (year >= 2023) {
+            EXPECT_EQ(Xml1120FormUnknownPaths(xml, u"IRS1120"_s, year).join(u'\n').toStdString(), "");
+        }
         EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1120"_s).join(u'\n').toStdString(), "");
     }
 }
@@ -160,7 +162,8 @@ TEST_F(Xml1120SchCJ, ElementsFollowTheReturnYear)
 {
     Set({{C.cePg2CTotDiv, u"100"}, {C.cePg2CSec965aDiv, u"11"}, {C.cePg3JAltMin, u"21"}, {C.ceSchJ8991Ovr, u"22"},
          {C.cePg3JSubtot, u"23"}, {C.ceSchJSec453A, u"31"}, {C.ceSchJSec453, u"32"}, {C.ceSchJ965BPaidOvr, u"41"},
-         {C.ceSchJ3800Pymt, u"42"}, {C.cePg3JCtrlGrp, u"Y"}, {C.ceSchJ4626Part2, u"43"}});
+         {C.ceSchJ3800Pymt, u"42"}, {C.cePg3JCtrlGrp, u"Y"}, {C.ceSchJ4626Part2, u"43"}, {C.cePg3JTax, u"1000"},
+         {C.cePg3J4255, u"44"}, {C.cePg3JTotTax, u"45"}, {C.cePg1PaymentsSubtot, u"46"}});
     struct Case {
         int Year;
         QStringList Written, NotWritten;
@@ -179,9 +182,16 @@ TEST_F(Xml1120SchCJ, ElementsFollowTheReturnYear)
         {2023,
          {u"J:BaseErosionMinimumTaxAmt=22"_s, u"J:CorpAlternativeMinimumTaxAmt=43"_s,
           u"J:IncmTxBaseErosionTxCAMTSumAmt=23"_s, u"J:InterestTaxDueSection453AcAmt=31"_s,
-          u"J:InterestTaxDueSection453IAmt=32"_s, u"J:ElectivePaymentAmt=42"_s},
+          u"J:InterestTaxDueSection453IAmt=32"_s, u"J:ElectivePaymentAmt=42"_s, u"J:BalanceAmt=46"_s,
+          u"J:TotalIncreaseInTaxAmt=44"_s},
          {u"J:MemberOfControlledGroupInd=X"_s, u"J:InterestTaxDueSection453Amt=31"_s,
-          u"J:IncomeTaxPlusBaseErosionTaxAmt=23"_s}},
+          u"J:IncomeTaxPlusBaseErosionTaxAmt=23"_s, u"J:TotalIncomeTaxAmt=1022"_s,
+          u"J:TotalNonChapter1TaxAmt=44"_s, u"J:TotTaxBeforeDefrdTaxesAmt=45"_s}},
+        {2024,
+         {u"J:BaseErosionMinimumTaxAmt=22"_s, u"J:TotalIncomeTaxAmt=1022"_s, u"J:CorpAlternativeMinimumTaxAmt=43"_s,
+          u"J:IncmTxBaseErosionTxCAMTSumAmt=23"_s, u"J:TotalNonChapter1TaxAmt=44"_s,
+          u"J:TotTaxBeforeDefrdTaxesAmt=45"_s, u"J:TotalTaxAmt=45"_s, u"J:ElectivePaymentAmt=42"_s},
+         {u"J:BalanceAmt=46"_s, u"J:TotalIncreaseInTaxAmt=44"_s, u"J:MemberOfControlledGroupInd=X"_s}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Year);
@@ -213,7 +223,7 @@ TEST_F(Xml1120SchCJ, Checks)
                                 C.cePg3JAltMin, C.ceSchJ8991Ovr, C.ceSchJ1118, C.cePg38834, C.cePg3JBusCred,
                                 C.cePg3JPriorMinTax, C.cePg3JZoneCred, C.cePg3JPHTax, C.cePg3JPHCoTax, C.cePg3J4255,
                                 C.cePg3J8611, C.cePg3J8697Ovr, C.ceSchJ8697, C.cePg3J8866Ovr, C.ceSchJ8866,
-                                C.ceSchJWH, C.cePg1UndisCGs})
+                                C.ceSchJWH, C.cePg1UndisCGs, C.cePg1FuelCredit, C.ceSchJ965BPaidOvr})
             e->SetText({});
         Dm2439->ce2439Credit->SetText({});
     };
@@ -237,6 +247,8 @@ TEST_F(Xml1120SchCJ, Checks)
          {u"InputSchJ SEdit16: If Schedule J, line 3 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"base erosion tax, 2023", [&] { Set({{C.ceSchJ8991Ovr, u"9"}}); }, {}, 2023, false,
          {u"InputSchJ SEdit16: If Schedule J, line 2 is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
+        {"base erosion tax, 2024", [&] { Set({{C.ceSchJ8991Ovr, u"9"}}); }, {}, 2024, false,
+         {u"InputSchJ SEdit16: If Schedule J, line 1f is non-zero then Form 8991 must be attached. PARVEN does not support Form 8991"_s}},
         {"a foreign tax credit with Form 1118, 2022", [&] { Set({{C.ceSchJ1118, u"9"}}); }, {u"IRS1118"_s}, 2022,
          false,
          {u"InputSchJ SEdit6: Cannot efile this return because Form 1118 is required when Schedule J, line 5a is non-zero"_s}},
@@ -285,6 +297,17 @@ TEST_F(Xml1120SchCJ, Checks)
         {"undistributed gains as on Form 2439",
          [&] { Set({{C.cePg1UndisCGs, u"300"}, {Dm2439->ce2439Credit, u"300"}}); }, {u"IRS2439"_s}, 2023, false,
          {}},
+        {"a fuel credit without Form 4136", [&] { Set({{C.cePg1FuelCredit, u"-7"}}); }, {}, 2024, false,
+         {u"InputSchJ SEdit8: If Schedule J, line 20b is non-zero then Form 4136 must be attached"_s}},
+        {"a fuel credit with Form 4136", [&] { Set({{C.cePg1FuelCredit, u"7"}}); }, {u"IRS4136"_s}, 2024, false,
+         {}},
+        {"a section 965 liability paid, 2020", [&] { Set({{C.ceSchJ965BPaidOvr, u"1"}}); }, {}, 2020, false,
+         {u"InputSchJ SEdit14: Cannot efile this return because Form 965-B is required when Schedule J, line 22 "
+          "has a value. PARVEN does not support Form 965-B."_s}},
+        {"a negative section 965 amount, 2020", [&] { Set({{C.ceSchJ965BPaidOvr, u"-1"}}); }, {}, 2020, false,
+         {}},
+        {"a section 965 amount left from an older year, 2021", [&] { Set({{C.ceSchJ965BPaidOvr, u"1"}}); }, {},
+         2021, false, {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);

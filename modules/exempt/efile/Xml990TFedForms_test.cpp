@@ -11,10 +11,13 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/DataModule.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -139,6 +142,22 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         TEntries& e = r.E;
         e.Set(DmSchD->ce1120DSTGain, u"-1500"_s);
         e.Set(DmSchD->ce1120DLTGain, u"6000"_s);
+        // The corporation's sales behind those totals, by the box of their
+        // Forms 1099-B: the IRS takes the schedule's sales by box.
+        auto* f8949 = dynamic_cast<TDm8949*>(FindDataModule(u"Dm8949"));
+        ASSERT_TRUE(f8949);
+        struct TClearSales {
+            TDm8949* Form;
+            ~TClearSales() { Form->io8949->OtherMembers().remove(u"table"_s); }
+        } clearSales{f8949};
+        if (taxedAs == std::u16string_view(u"Corp"))
+            f8949->io8949->OtherMembers()[u"table"_s] = QJsonObject{
+                {u"columns"_s, QJsonArray{u"Description"_s, u"DateAcq"_s, u"Sold"_s, u"SalesPrice"_s, u"Cost"_s,
+                                          u"AdjCode"_s, u"Adjustment"_s, u"Gain"_s, u"Box"_s}},
+                {u"rows"_s, QJsonArray{QJsonArray{u"Fund shares"_s, u"02/01/2023"_s, u"05/01/2023"_s, u"1000"_s,
+                                                  u"2500"_s, QString(), QString(), QString(), u"A"_s},
+                                       QJsonArray{u"Lot"_s, u"01/10/2015"_s, u"07/01/2023"_s, u"9000"_s, u"3000"_s,
+                                                  QString(), QString(), QString(), u"D"_s}}}};
         e.Set(DmSchD->ce1041DLTGain, u"6000"_s);
         e.Set(DmSchD->ce1041DUnrecap1250, u"800"_s);
         e.Set(Dm1041SchI->ce1041SchIAMT, u"120"_s);
