@@ -35,8 +35,9 @@ struct XPR_Line {
     // What the print takes the figure from, for the return that fills every
     // line: none, the printed element itself; "", left as it is.
     const char16_t* Source = nullptr;
-    // Printed, yet the XML is known to carry it under no element: the
-    // writer of the line is another change's.
+    // Printed, yet the XML carries it under no element of its own: line
+    // 9's first element holds the dividends-received limitation, not the
+    // dividends' subtotal.
     bool Unwritten = false;
 };
 
