@@ -472,6 +472,8 @@ bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
 
 bool TIRS8283::CheckForErrors()
 {
+    if (!Dm8283)
+        return false;
     TErrorEntry& errors = *GetErrorObj();
     const int before = errors.Count(TErrorKind::Fatal);
     TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputContrib) : nullptr;
