@@ -1,14 +1,13 @@
 #include "host/fedforms/efile/FedXmlForms.h"
 
-#include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/app/efile/ErrorEntry.h"
-#include "host/runtime/forms/PageForm.h"
-
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/DateFuncs.h"
 
 #include <QRegularExpression>
@@ -529,6 +528,29 @@ std::vector<TXmlFigure> TIRS8995::Figures() const
 // --------------------------------------------------------------------- 8283
 
 bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
+
+bool TIRS8283::CheckForErrors()
+{
+    if (!Dm8283)
+        return false;
+    TErrorEntry& errors = *GetErrorObj();
+    const int before = errors.Count(TErrorKind::Fatal);
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputContrib) : nullptr;
+    TCalcSchedule& list = *Dm8283->so8283;
+    for (int r : Dm8283->PropertyRows()) {
+        const auto at = [r](const char16_t* column) { return QString::number(r) + u',' + QString::fromUtf16(column); };
+        const QString line = u"Form 8283, Section A, line 1, row %1, "_s.arg(r + 1);
+        const QString donee = list.GetSchItem(r, u"Donee")->Text().trimmed();
+        const QString doneeField = line + u"(a) Name of donee organization"_s;
+        if (donee.isEmpty())
+            errors.AddFatal(page, at(u"Donee"), doneeField + u" must be entered"_s);
+        else
+            errors.CheckBusinessName(page, at(u"Donee"), doneeField, donee);
+        if (list.GetSchItem(r, u"Description")->Text().trimmed().isEmpty())
+            errors.AddFatal(page, at(u"Description"), line + u"(c) Description of donated property must be entered"_s);
+    }
+    return errors.Count(TErrorKind::Fatal) > before;
+}
 
 void TIRS8283::GenXML()
 {

@@ -152,9 +152,13 @@ public:
 // Form 8283, Section A: one group per donation of property (a row of
 // Dm8283's list that is not cash), with its donee, description and value.
 // Needed when the property given is over 500 dollars, as the form asks.
+// CheckForErrors stops a row that would go out without its donee or its
+// description, or with a donee the IRS refuses; each problem
+// names the row ("row,column") on the federal contributions list page.
 class TIRS8283 : public TxmFormDocID {
 public:
     bool Needed() override;
+    bool CheckForErrors() override;
     void GenXML() override;
 };
 

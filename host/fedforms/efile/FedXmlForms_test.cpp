@@ -3,6 +3,7 @@
 
 #include "host/fedforms/efile/FedXmlForms.h"
 
+#include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/app/efile/XmlReturn.h"
@@ -190,6 +191,65 @@ TEST(FedXmlForms, Form8283ListsThePropertyGivenOnceItIsOver500Dollars)
     EXPECT_EQ(ChildLines(xml, u"InformationOnDonatedProperty"_s),
               (QStringList{u"DoneeOrganizationName"_s, u"DonatedPropertyDesc=Office furniture"_s,
                            u"FairMarketValueAmt=500"_s}));
+}
+
+// A donation of property the form reports stops the return while it lacks
+// what Section A needs or a donee the IRS refuses, each problem naming
+// the row of the contributions list the preparer mends; rows the form does
+// not report (cash, no value) are not asked about.
+TEST(FedXmlForms, Form8283StopsARowWithoutItsDoneeOrDescription)
+{
+    TModules m;
+    TDmFed fed;
+    TQoformInfo contributions;
+    fed.FormInfos.InputContrib = &contributions;
+    TCalcSchedule* list = m.F8283.so8283;
+    const struct {
+        const char16_t *Kind, *Donee, *Description, *Amount;
+        const char* Problems;  // "control|message start", one a line
+    } rows[] = {
+        {u"Property", u"City Food Pantry", u"Office furniture", u"900", ""},
+        {u"Cash", u"", u"", u"9000", ""},
+        {u"Property", u"", u"A gift without a value", u"", ""},
+        {u"Stock", u"", u"10 shares", u"2500",
+         "3,Donee|Form 8283, Section A, line 1, row 4, (a) Name of donee organization must be entered"},
+        {u"Property", u"Harbor Museum", u"  ", u"1200",
+         "4,Description|Form 8283, Section A, line 1, row 5, (c) Description of donated property must be entered"},
+        {u"Art", u"Tokyo Museum \u6771\u4eac", u"", u"3000",
+         "5,Donee|Form 8283, Section A, line 1, row 6, (a) Name of donee organization: \"Tokyo Museum \n"
+         "5,Description|Form 8283, Section A, line 1, row 6, (c) Description of donated property must be entered"},
+    };
+    QStringList expected;
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        list->EnsureRow(r);
+        list->GetSchItem(r, u"Kind")->SetText(QString::fromUtf16(rows[r].Kind));
+        list->GetSchItem(r, u"Donee")->SetText(QString::fromUtf16(rows[r].Donee));
+        list->GetSchItem(r, u"Description")->SetText(QString::fromUtf16(rows[r].Description));
+        list->GetSchItem(r, u"Amount")->SetText(QString::fromUtf16(rows[r].Amount));
+        if (*rows[r].Problems)
+            expected += QString::fromUtf8(rows[r].Problems).split(u'\n');
+    }
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    QStringList found;
+    for (const TErrorItem& item : r.Errors().Items()) {
+        EXPECT_EQ(item.Kind, TErrorKind::Fatal) << item.Message.toStdString();
+        EXPECT_EQ(item.Page, &contributions) << item.Message.toStdString();
+        const QString& start = expected.value(int(found.size())).section(u'|', 1);
+        found.append(item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message));
+    }
+    EXPECT_EQ(found, expected);
+
+    // Mended, the rows pass.
+    for (int row : {3, 5})
+        list->GetSchItem(row, u"Donee")->SetText(u"Harbor Museum"_s);
+    for (int row : {4, 5})
+        list->GetSchItem(row, u"Description")->SetText(u"Painting"_s);
+    r.Errors().Clear();
+    EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+    EXPECT_TRUE(r.Errors().IsEmpty());
 }
 
 // The lines go out in schema order, each only with a value, an override in

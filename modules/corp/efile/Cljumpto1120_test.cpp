@@ -6,6 +6,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
@@ -119,6 +120,73 @@ TEST_F(Jump1120, RowOfAListPageIsMadeCurrentAndDetailPagesReturnToTheirList)
         Jump(c.Page, QString::fromLatin1(c.Control));
         EXPECT_EQ(Currents(), c.Currents) << c.What;
         EXPECT_EQ(Backs(), c.Backs) << c.What;
+    }
+}
+
+// The return's own check of Form 8283 names the row it stops, and picking
+// that error, as the error dialog does, opens the contributions list on the
+// row; the list is a page of its own, so nothing goes on the back stack.
+TEST_F(Jump1120, PickingAForm8283ErrorOpensTheListOnItsRow)
+{
+    TQoformInfo* list8283 = Fed(&TDmFed::TFedFormInfos::InputContrib);
+    ASSERT_NE(list8283, nullptr);
+    const struct {
+        const char16_t *Kind, *Donee, *Description, *Amount;
+    } rows[] = {
+        {u"Cash", u"", u"", u"4000"},
+        {u"Property", u"Harbor Museum", u"Ship model", u"700"},
+        {u"Stock", u"", u"100 shares", u"2500"},
+        {u"Property", u"Sailing School", u"", u"1200"},
+    };
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        List8283()->GetSchItem(r, u"Kind")->SetText(QString::fromUtf16(rows[r].Kind));
+        List8283()->GetSchItem(r, u"Donee")->SetText(QString::fromUtf16(rows[r].Donee));
+        List8283()->GetSchItem(r, u"Description")->SetText(QString::fromUtf16(rows[r].Description));
+        List8283()->GetSchItem(r, u"Amount")->SetText(QString::fromUtf16(rows[r].Amount));
+    }
+    T1120xmlReturn ret(u"Return"_s, DmCClc);
+    ret.SetReturnYear(2024);
+    ret.RegenList();
+    // The Form 8283 section the return lists checks its rows (the whole
+    // return's checks would also ask for the filer's internet address).
+    int checked = 0;
+    ret.ForEachSection([&checked](TxmForm* section) {
+        if (dynamic_cast<TIRS8283*>(section) && section->CheckForErrors())
+            ++checked;
+    });
+    EXPECT_EQ(checked, 1);
+    std::vector<TErrorItem> on8283;
+    for (const TErrorItem& item : ret.Errors().Items())
+        if (item.Page == list8283)
+            on8283.push_back(item);
+
+    const struct {
+        const char* Control;
+        const char* Message;
+        int Row;
+        const char* Focus;
+    } cases[] = {
+        {"2,Donee", "Form 8283, Section A, line 1, row 3, (a) Name of donee organization must be entered", 2, "Donee"},
+        {"3,Description", "Form 8283, Section A, line 1, row 4, (c) Description of donated property must be entered",
+         3, "Description"},
+    };
+    ASSERT_EQ(on8283.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const TErrorItem& item = on8283[i];
+        EXPECT_EQ(item.Control, QString::fromLatin1(c.Control));
+        EXPECT_EQ(item.Message, QString::fromLatin1(c.Message));
+        // From the list itself, so that the host's own entry for the page
+        // left does not count.
+        TaxApi->SetActivePage(list8283);
+        List8283()->SetCurrent(0);
+        TaxApi->BackStack()->Init({});
+        ret.JumpTo(item);
+        EXPECT_EQ(List8283()->Current(), c.Row) << c.Control;
+        EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{}) << c.Control;
+        const auto jumper = ret.CreateFormJumper();
+        jumper->SetJumpParameters(item);
+        EXPECT_EQ(jumper->FocusControl(), QString::fromLatin1(c.Focus)) << c.Control;
     }
 }
 
