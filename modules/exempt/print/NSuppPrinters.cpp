@@ -96,15 +96,16 @@ std::vector<TListedExpense> Form990ScheduleOExpenses(TCalcSchedule* grid)
     TDmNClc& n = N();
     // The first four other expenses have lines of their own on the form.
     const int first = grid == n.soOthFees ? 0 : 4;
-    std::vector<TListedExpense> rows = ExpenseRows(grid, first);
     qint64 sum = 0;
-    for (const TListedExpense& row : rows)
-        Add(sum, grid, row.Row, u"Total");
+    for (int row = first; grid && row < grid->RowCount(); ++row)
+        Add(sum, grid, row, u"Total");
     TCalcSchedule* funcExp = n.soFuncExp;
     const qint64 total = funcExp->RowCount() > 0 ? funcExp->GetSchItem(0, u"Total")->AsAmount() : 0;
-    if (rows.empty() || sum <= RoundIt(double(total) / 10.0))
-        rows.clear();
-    return rows;
+    // The e-file asks this of every return: the rows are only read out when
+    // the form sends them to Schedule O.
+    if (!grid || grid->RowCount() <= first || sum <= RoundIt(double(total) / 10.0))
+        return {};
+    return ExpenseRows(grid, first);
 }
 
 bool BooksManEntered()
