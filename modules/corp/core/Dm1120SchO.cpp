@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace CalcDef;
@@ -278,30 +280,71 @@ void TDm1120SchO::PrintPrepareSchOOther(TQoformInfo* linkForm)
     list.AddTempToList();
 }
 
-void TDm1120SchO::PrintSchOOtherPrint(TQoformInfo* Sender)
+namespace {
+
+// One grid page's print slots: each row of the page's block of ten takes
+// its own ten slots (the name in up to three lines, then the columns in
+// order), and the page totals add only the rows on this page.
+struct TSchOGridPage {
+    std::function<QStringList(const QString&)> NameLines;
+    std::vector<const char16_t*> Columns;
+    std::vector<std::pair<const char16_t*, int>> Totals;  // column, slot
+};
+
+void SchOPrintGridPage(TCalcSchedule* grid, const TQoformInfo* Sender, const TSchOGridPage& page)
 {
     if (!DmCommon)
         return;
     DmCommon->ClearPrintElements();
+    constexpr int rowsOnPage = TDm1120SchO::SchO_MembersOnPage;
     const int first = Sender ? std::max(0, Sender->PageParam) : 0;
-    const int last = std::min(soSchOother->RowCount(), first + SchO_MembersOnPage);
-    qint64 accumEarn = 0, penalty = 0, other = 0;
+    const int last = std::min(grid->RowCount(), first + rowsOnPage);
+    std::vector<qint64> totals(page.Totals.size(), 0);
     for (int row = first; row < last; ++row) {
-        const int slot = SchO_MembersOnPage * (row % SchO_MembersOnPage) + 1;
-        const auto cell = [this, row](const char16_t* column) { return soSchOother->GetSchItem(row, column); };
-        const QStringList name = BustupNote(cell(u"Name")->Text(), 15, 27);
+        const int slot = rowsOnPage * (row % rowsOnPage) + 1;
+        const QStringList name = page.NameLines(grid->GetSchItem(row, u"Name")->Text());
         for (int line = 0; line < std::min<int>(3, int(name.size())); ++line)
             SchOPut(slot + line, name[line]);
-        SchOPut(slot + 3, cell(u"EIN")->Text());
-        SchOPut(slot + 4, cell(u"YearEnd")->Text());
-        SchOPut(slot + 5, cell(u"AccumEarn")->Text());
-        SchOPut(slot + 6, cell(u"Penalty")->Text());
-        SchOPut(slot + 7, cell(u"Other")->Text());
-        AddAmount(accumEarn, cell(u"AccumEarn")->AsAmount(), cell(u"AccumEarn"));
-        AddAmount(penalty, cell(u"Penalty")->AsAmount(), cell(u"Penalty"));
-        AddAmount(other, cell(u"Other")->AsAmount(), cell(u"Other"));
+        int next = slot + 3;
+        for (const char16_t* column : page.Columns)
+            SchOPut(next++, grid->GetSchItem(row, column)->Text());
+        size_t t = 0;
+        for (const auto& [column, totalSlot] : page.Totals) {
+            const ICalcElement* cell = grid->GetSchItem(row, column);
+            AddAmount(totals[t++], cell->AsAmount(), cell);
+        }
     }
-    for (const auto& [slot, total] : {std::pair{104, accumEarn}, std::pair{107, penalty}, std::pair{108, other}})
-        if (total != 0)
-            SchOPut(slot, QString::number(total));
+    size_t t = 0;
+    for (const auto& [column, totalSlot] : page.Totals) {
+        if (totals[t] != 0)
+            SchOPut(totalSlot, QString::number(totals[t]));
+        ++t;
+    }
+}
+
+}  // namespace
+
+void TDm1120SchO::PrintSchOOtherPrint(TQoformInfo* Sender)
+{
+    SchOPrintGridPage(soSchOother, Sender,
+                      {[](const QString& name) { return BustupNote(name, 15, 27); },
+                       {u"EIN", u"YearEnd", u"AccumEarn", u"Penalty", u"Other"},
+                       {{u"AccumEarn", 104}, {u"Penalty", 107}, {u"Other", 108}}});
+}
+
+void TDm1120SchO::PrintSchOp2Print(TQoformInfo* Sender)
+{
+    SchOPrintGridPage(soSchOIncome, Sender,
+                      {[](const QString& name) { return BustupNote(name, 11, 20); },
+                       {u"EIN", u"YearEnd", u"15", u"25", u"34", u"35", u"Total"},
+                       {{u"15", 106}, {u"25", 107}, {u"34", 108}, {u"35", 109}, {u"Total", 110}}});
+}
+
+void TDm1120SchO::PrintSchOp3Print(TQoformInfo* Sender)
+{
+    SchOPrintGridPage(soSchOIncome, Sender,
+                      {[](const QString& name) { return BreakupString(name, 13); },
+                       {u"Tax15", u"Tax25", u"Tax34", u"Tax35", u"Tax5", u"Tax3", u"TaxTotal"},
+                       {{u"Tax15", 104}, {u"Tax25", 105}, {u"Tax34", 106}, {u"Tax35", 107}, {u"Tax5", 108},
+                        {u"Tax3", 109}, {u"TaxTotal", 110}}});
 }

@@ -97,6 +97,13 @@ public:
     // year end, accumulated earnings credit, penalty, other), the page's
     // own totals 104, 107 and 108.
     void PrintSchOOtherPrint(TQoformInfo* Sender);
+    // The income grid's pages, ten members from the descriptor's PageParam,
+    // each member in its own ten slots and the page's own totals: the
+    // brackets' income (name in three lines, EIN, year end, 15 % to 35 %,
+    // total; totals 106-110) and their tax (name in three lines, the six
+    // taxes and their total; totals 104-110).
+    void PrintSchOp2Print(TQoformInfo* Sender);
+    void PrintSchOp3Print(TQoformInfo* Sender);
     static constexpr int SchO_MembersOnPage = 10;
 
     TclcSchOIncome* csSchOIncome = nullptr;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +26,7 @@ protected:
     {
         ASSERT_NE(Dm1120SchO, nullptr);
         O.soSchOother->Clear(true);
+        O.soSchOIncome->Clear(true);
         for (TCalcElement* e : {O.ceSchOGroupType, O.ceSchOCalenderYear, O.ceSchOYearStart, O.ceSchOYearEnd,
                                 O.ceSchOConsent, O.ceSchOAppPlan, O.ceSchOAppPlanEnd, O.ceSchOAppPlanEndReason,
                                 O.ceSchOOneYearRemaining, O.ceSchOExtendSOL, O.ceSchOStatuteDate,
@@ -54,6 +56,24 @@ protected:
             set(u"AccumEarn", QString::number(100 * n));
             set(u"Penalty", QString::number(n));
             set(u"Other", QString());
+        }
+    }
+
+    // The income grid's members: each bracket and tax column a multiple of
+    // the member's number, so a slot shows whose figure it holds.
+    void AddIncomeMembers(int count)
+    {
+        const std::pair<const char16_t*, int> amounts[] = {
+            {u"15", 1000}, {u"25", 2000}, {u"34", 3000}, {u"35", 4000}, {u"Total", 10000},
+            {u"Tax15", 150}, {u"Tax25", 500}, {u"Tax34", 1020}, {u"Tax35", 1400}, {u"Tax5", 5}, {u"Tax3", 3},
+            {u"TaxTotal", 3078}};
+        for (int n = 1; n <= count; ++n) {
+            const int row = O.soSchOIncome->AddRow();
+            O.soSchOIncome->GetSchItem(row, u"Name")->SetText(u"Member Corporation Number "_s + QString::number(n));
+            O.soSchOIncome->GetSchItem(row, u"EIN")->SetText(u"12-00000"_s + u"%1"_s.arg(n, 2, 10, QChar(u'0')));
+            O.soSchOIncome->GetSchItem(row, u"YearEnd")->SetText(u"24/12"_s);
+            for (const auto& [column, unit] : amounts)
+                O.soSchOIncome->GetSchItem(row, column)->SetText(QString::number(unit * n));
         }
     }
 
@@ -193,6 +213,72 @@ TEST_F(CzSchOPrint, Page2RepeatsForEveryTenMembersWithItsOwnTotals)
     pages.GetfiPrintForm(0)->DoOnPrint();
     EXPECT_EQ(Slot(94), u"12-0000010"_s);
     EXPECT_EQ(Slot(104), QString::number(100 * 55));
+}
+
+// The income grid's two pages print the ten members of their descriptor's
+// block, each in its own ten slots, and the totals of those members only.
+TEST_F(CzSchOPrint, IncomeGridPagesShowTheirOwnTenMembersAndTotals)
+{
+    struct Case {
+        const char* Name;
+        void (TDm1120SchO::*Print)(TQoformInfo*);
+        const char16_t* SecondLine;  // the name's lines are "Member", this, and the rest
+        const char16_t* ThirdLine;   // before the member's number
+        std::vector<std::pair<int, int>> Columns;  // slot within the row, figure per member number
+        std::vector<std::pair<int, int>> Totals;   // slot, figure per member number
+    };
+    const Case cases[] = {
+        {"brackets", &TDm1120SchO::PrintSchOp2Print, u"Corporation Number", u"",
+         {{6, 1000}, {7, 2000}, {8, 3000}, {9, 4000}, {10, 10000}},
+         {{106, 1000}, {107, 2000}, {108, 3000}, {109, 4000}, {110, 10000}}},
+        {"taxes", &TDm1120SchO::PrintSchOp3Print, u"Corporation", u"Number ",
+         {{4, 150}, {5, 500}, {6, 1020}, {7, 1400}, {8, 5}, {9, 3}, {10, 3078}},
+         {{104, 150}, {105, 500}, {106, 1020}, {107, 1400}, {108, 5}, {109, 3}, {110, 3078}}},
+    };
+    AddIncomeMembers(23);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The third page: members 21 to 23 in the first three rows, nothing
+        // after them, and the totals of those three only.
+        TQoformInfo third(nullptr);
+        third.PageParam = 20;
+        DmCommon->cePrint(41)->SetText(u"left by another page"_s);
+        (O.*c.Print)(&third);
+        for (int r = 0; r < 3; ++r) {
+            const int member = 21 + r;
+            SCOPED_TRACE(member);
+            const int s = 10 * r;
+            EXPECT_EQ(Slot(s + 1), u"Member"_s);
+            EXPECT_EQ(Slot(s + 2), QString::fromUtf16(c.SecondLine));
+            EXPECT_EQ(Slot(s + 3), QString::fromUtf16(c.ThirdLine) + QString::number(member));
+            for (const auto& [slot, unit] : c.Columns)
+                EXPECT_EQ(Slot(s + slot), QString::number(unit * member)) << "slot " << s + slot;
+        }
+        if (c.Columns.front().first == 6) {
+            EXPECT_EQ(Slot(4), u"12-0000021"_s);
+            EXPECT_EQ(Slot(5), u"24/12"_s);
+        }
+        for (int slot = 31; slot <= 100; ++slot)
+            EXPECT_EQ(Slot(slot), QString()) << "slot " << slot;
+        for (const auto& [slot, unit] : c.Totals)
+            EXPECT_EQ(Slot(slot), QString::number(unit * (21 + 22 + 23))) << "total slot " << slot;
+
+        // The first page: ten members, their own totals.
+        TQoformInfo first(nullptr);
+        (O.*c.Print)(&first);
+        EXPECT_EQ(Slot(91).left(6), u"Member"_s);
+        for (const auto& [slot, unit] : c.Totals)
+            EXPECT_EQ(Slot(slot), QString::number(unit * 55)) << "total slot " << slot;
+    }
+
+    // A page of members with nothing entered prints no totals.
+    O.soSchOIncome->Clear(true);
+    O.soSchOIncome->GetSchItem(O.soSchOIncome->AddRow(), u"Name")->SetText(u"Bay Freight"_s);
+    TQoformInfo only(nullptr);
+    O.PrintSchOp3Print(&only);
+    EXPECT_EQ(Slot(1), u"Bay Freight"_s);
+    for (int slot = 104; slot <= 110; ++slot)
+        EXPECT_EQ(Slot(slot), QString()) << "slot " << slot;
 }
 
 TEST_F(CzSchOPrint, NoMembersPrintNoPage2ButABlankOneWhenEveryFormPrints)
