@@ -64,6 +64,9 @@ public:
     // The optional print-preview operation; the host asks first.
     virtual bool HasPrintPreview() const { return false; }
     virtual void DoPrintPreview() {}
+    // The side list back on the input pages; nothing where the return has
+    // no print preview to come back from.
+    virtual void DoUserInput() {}
 
     // ---- what the constructor sets
     int Program() const { return FProgram; }

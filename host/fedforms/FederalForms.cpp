@@ -402,7 +402,8 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),
                         Col(u"RegRef"_s), Col(u"Amount1"_s), Col(u"Amount2"_s), Col(u"Explanation"_s)}),
                  Rec(u"C5884SCRN$"_s, u"io5884"_s, &io5884, {El(u"ce5884CreditEntered"_s, &ce5884CreditEntered)}),
-                 Rec(u"C8846SCRN$"_s, u"io8846"_s, &io8846, {El(u"ce8846CreditEntered"_s, &ce8846CreditEntered)})}),
+                 Rec(u"C8846SCRN$"_s, u"io8846"_s, &io8846, {El(u"ce8846CreditEntered"_s, &ce8846CreditEntered)}),
+                 Rec(u"PREPTIME$"_s, u"ioPrepTime"_s, &ioPrepTime, {El(u"cePrepTime"_s, &cePrepTime)})}),
         Loose({El(u"ceNameOnReturn"_s, &ceNameOnReturn), El(u"ceFEIN"_s, &ceFEIN),
                El(u"ceefPYIncome"_s, &ceefPYIncome), El(u"ce5884Credit"_s, &ce5884Credit),
                El(u"ce8846Credit"_s, &ce8846Credit)}),
@@ -426,6 +427,7 @@ void TDmFed::RolloverEFile()
 {
     EmptyRecord(ioPDFFiles);
     EmptyRecord(ioTransHistory);
+    EmptyRecord(ioPrepTime);
     // A signature is given for one return: next year's is signed anew.
     BlankOutElements({ceEFOfficerPIN, ceEFSignatureDate, ceEFEROPIN, ceEFPayByWithdrawal});
 }

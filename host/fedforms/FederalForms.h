@@ -38,6 +38,7 @@
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/Dm8868calc.h"
+#include "host/fedforms/PrepTime.h"
 #include "host/runtime/calc/DataModule.h"
 
 #include <QDate>
@@ -363,12 +364,20 @@ public:
     TCalcElement *ce5884Credit = nullptr, *ce8846Credit = nullptr;
     void Calc5884();
     void Calc8846();
+
+    // "PREPTIME$" position 1 (added by this build): the seconds the
+    // preparer has worked on the return, written when the return is saved on
+    // closing; the clock that counts them.
+    TSimpleHeader* ioPrepTime = nullptr;
+    TCalcElement* cePrepTime = nullptr;
+    TPrepTime PrepTime{cePrepTime};
     // Both credits are the year's; what they leave unused carries on Form 3800.
     void RolloverCredits();
 
     // The e-file set-up and the signing officer carry into next year; the
-    // files attached to this year's return, its transmissions and what was
-    // signed for it (the PINs, the date signed, the payment authorized) do not.
+    // files attached to this year's return, its transmissions, what was
+    // signed for it (the PINs, the date signed, the payment authorized) and
+    // the time spent preparing it do not.
     void RolloverEFile();
 };
 

@@ -675,6 +675,7 @@ public:
     // ERO, the consent), kept with the corporation so that it is there
     // when the return is opened again.
     TRemoteHeader* ioEFileSign = nullptr;  // "EFILESIGN$"
+    TRemoteHeader* ioPrepTime = nullptr;  // "PREPTIME$"
     TRemoteHeader* io1120CompareOptions = nullptr;  // "COMPAREOPTIONS$"
     TRemoteHeader* io1120Data = nullptr;  // "FEDDATA$"
 

@@ -237,6 +237,7 @@ void TDmCClc::InitializeCalcComponent()
             Remote(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"DmFed"_s, u"ioNotes"_s),
             OneLine(u"PRNTbILL$"_s, u"ioBill"_s, &ioBill, EL(ceBill)),
             Remote(u"EFILESIGN$"_s, u"ioEFileSign"_s, &ioEFileSign, u"DmFed"_s, u"ioEFileSign"_s),
+            Remote(u"PREPTIME$"_s, u"ioPrepTime"_s, &ioPrepTime, u"DmFed"_s, u"ioPrepTime"_s),
         }),
         File(u"dfCompareYears"_s, &dfCompareYears, {
             Remote(u"COMPAREOPTIONS$"_s, u"io1120CompareOptions"_s, &io1120CompareOptions, u"Dm1120CmpYrs"_s, u"io1120CompareOptions"_s),

@@ -29,13 +29,15 @@ TEST(DmCClcTree, RecordsInFileOrderWithTheirTags)
     TDmCClc dm;
     EXPECT_EQ(DmCClc, &dm);
     const QStringList tags = TagsOf(*dm.dfC1120);
-    // The five blocks carry no tag of their own; the e-file set-up is kept
-    // after the bill, so that older files read every record where it was.
-    ASSERT_EQ(tags.size(), 169 - 5 + 1);
+    // The five blocks carry no tag of their own; the e-file set-up and the
+    // preparation time are kept after the bill, so that older files read
+    // every record where it was.
+    ASSERT_EQ(tags.size(), 169 - 5 + 2);
     EXPECT_EQ(tags.first(), u"CGENSCRN$"_s);
     EXPECT_EQ(tags[4], u"DIVIDENDS$"_s);
-    EXPECT_EQ(tags[tags.size() - 2], u"PRNTbILL$"_s);
-    EXPECT_EQ(tags.last(), u"EFILESIGN$"_s);
+    EXPECT_EQ(tags[tags.size() - 3], u"PRNTbILL$"_s);
+    EXPECT_EQ(tags[tags.size() - 2], u"EFILESIGN$"_s);
+    EXPECT_EQ(tags.last(), u"PREPTIME$"_s);
     EXPECT_EQ(dm.ioGen->ChildCount(), 32);
     EXPECT_EQ(dm.ioOther2->ChildCount(), 40);
     EXPECT_EQ(dm.soM3Part3->Def().Columns().size(), 39u);

@@ -200,6 +200,8 @@ void T1120CReturn::Start()
     CorpSideBar->SyncList();
     ShowToolBarButtons();
     SetCaption();
+    if (DmFed)
+        DmFed->PrepTime.RestartIt();
 }
 
 void T1120CReturn::LoadAndRecalculate()
@@ -295,7 +297,7 @@ void T1120CReturn::SetPreparerAndFirmElements(QObject*)
     if (DmCommon)
         DmCommon->SetPreparerInformation(*preparer);
     TCalcElement* const page1[] = {c.cePg1FirmName, c.cePg1FirmAddr, c.cePg1FirmCity,
-                                   c.cePg1FirmEIN,  c.cePg1PrepName, c.cePg1PrepPhone};
+                                   c.cePg1FirmEIN,  c.cePg1PrepName, c.cePg1PrepPhone, c.cePg1SelfEmployed};
     if (!preparer->PrintPreparer) {
         for (TCalcElement* element : page1)
             element->SetText(QString());
@@ -315,6 +317,7 @@ void T1120CReturn::SetPreparerAndFirmElements(QObject*)
     c.cePg1FirmEIN->SetText(preparer->EIN);
     c.cePg1PrepName->SetText(preparer->PreparerName);
     c.cePg1PrepPhone->SetText(preparer->Phone);
+    c.cePg1SelfEmployed->SetText(preparer->SelfEmployed ? u"Y"_s : u"N"_s);
 }
 
 void T1120CReturn::LoadAndRecalc(const QString& id)
@@ -372,8 +375,13 @@ bool T1120CReturn::CanClose()
         if (FLoadFailed)
             ShowHostMessage(TTaxInterface::TMessageKind::Warning,
                             u"The changes to this return were not saved. "_s + CorpLoadFailedText());
-        else
+        else {
+            if (DmFed) {
+                DmFed->PrepTime.UpdateTimeInProgram();
+                DmFed->cePrepTime->SetText(QString::number(DmFed->PrepTime.GetTotalPrepTime()));
+            }
             SaveDataFile(-1);
+        }
     }
     CleanUp(-1);
     return true;
@@ -558,8 +566,11 @@ void T1120CReturn::ShowToolBarButtons()
         if (FmMenuRastin())
             FmMenuRastin()->mnPrintFormsClick();
     });
-    // The business edition has no letters.
-    if (!api.IsBusinessEdition())
+    // The business edition has no letters and no set-up of them.
+    const bool business = api.IsBusinessEdition();
+    if (FmMenuRastin() && FmMenuRastin()->MnSetup)
+        FmMenuRastin()->MnSetup->menuAction()->setVisible(!business);
+    if (!business)
         api.ShowTool(u"BM_LETTER"_s, u"Prepare Transmittal Letter"_s, true, [] {
             if (FmMenuRastin())
                 FmMenuRastin()->MnLetterDefaultsClick();

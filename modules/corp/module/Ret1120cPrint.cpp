@@ -648,6 +648,12 @@ void T1120CReturn::DoPrintPreview()
         SideList()->SetMode(TfmSide::rmPreview);
 }
 
+void T1120CReturn::DoUserInput()
+{
+    if (SideList())
+        SideList()->SetMode(TfmSide::rmInput);
+}
+
 // ------------------------------------------------------------------ the Schedule D page
 
 void T1120CReturn::AttachSchDPrintPage()

@@ -13,10 +13,15 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/module/MenuRastin.h"
+#include "host/app/FirmInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -181,5 +186,100 @@ TEST_F(DemoCorporation, EntriesOfTheFederalFormsPagesAreKeptWithTheReturn)
         EXPECT_EQ(FindCalcPath(QString::fromUtf16(path))->Text(), QString::fromUtf16(value))
             << QString::fromUtf16(path).toStdString();
     EXPECT_EQ(FindCalcPath(u"Dm4684.ce4684Line26"_s)->Text(), u"5000"_s) << "destroyed: the basis is the loss";
+    ASSERT_TRUE(Demo.Close());
+}
+
+// The preparation time: each session that saves on closing adds its time
+// to what the file kept, one quit without saving adds none; a rolled-over
+// return starts at none.
+TEST_F(DemoCorporation, ClosingWithChangesAddsTheSessionsTimeToThePreparationTime)
+{
+    ASSERT_NE(DmFed, nullptr);
+    qint64 now = 5'000'000;
+    DmFed->PrepTime.Clock = [&now] { return now; };
+    const auto restore = qScopeGuard([] {
+        if (DmFed)
+            DmFed->PrepTime.Clock = {};
+    });
+    struct TSession {
+        qint64 Ms;
+        bool QuitWithoutSaving;
+        const char16_t* Kept;
+    };
+    for (const TSession s : {TSession{90'500, false, u"90"}, TSession{30'000, true, u"90"},
+                             TSession{45'000, false, u"135"}}) {
+        SCOPED_TRACE(s.Ms);
+        ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+        now += s.Ms;
+        DmCClc->cePg1Advertising->SetText(QString::number(s.Ms));
+        FmMenuRastin()->QuitIt = s.QuitWithoutSaving;
+        ASSERT_TRUE(Demo.Close());
+        Demo.Restart();
+        ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+        EXPECT_EQ(DmFed->cePrepTime->Text(), QString::fromUtf16(s.Kept));
+        ASSERT_TRUE(Demo.Close());
+        Demo.Restart();
+    }
+
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    ASSERT_TRUE(Demo.Close());
+    QTemporaryDir nextYear;
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    Return().Rollover(QString(), nextYear.path(), QString());
+    EXPECT_TRUE(DmFed->cePrepTime->IsEmpty());
+}
+
+// The business edition has no letters: neither their button nor the
+// "&Setup" menu that sets them up.
+TEST_F(DemoCorporation, TheBusinessEditionHidesTheLetterButtonAndTheSetupMenu)
+{
+    for (const QChar edition : {u'Y', u'N'}) {
+        SCOPED_TRACE(QString(edition).toStdString());
+        Demo.Restart();
+        Demo.Api().SetBusinessEdition(edition);
+        ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+        const bool standard = edition == u'N';
+        ASSERT_NE(FmMenuRastin(), nullptr);
+        EXPECT_EQ(FmMenuRastin()->MnSetup->menuAction()->isVisible(), standard);
+        EXPECT_EQ(Demo.Api().GetTool(u"BM_LETTER"_s)->isHidden(), !standard);
+        ASSERT_TRUE(Demo.Close());
+    }
+}
+
+// The paid-preparer block says whether the preparer is self-employed as the
+// firm's record does, and says nothing when the firm prints no preparer.
+TEST_F(DemoCorporation, ThePreparerBlockCarriesTheFirmsSelfEmployedFlag)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    TFirmInfo* firm = Demo.Api().FirmInfo();
+    ASSERT_NE(firm, nullptr);
+    const TFirmInfo kept = *firm;
+    const auto restore = qScopeGuard([&] { *Demo.Api().FirmInfo() = kept; });
+    DmCClc->cePg1PrepSSN->SetText(firm->PTIN);
+    struct TCase {
+        bool PrintPreparer;
+        bool SelfEmployed;
+        const char16_t* Expected;
+    };
+    for (const TCase c : {TCase{true, true, u"Y"}, TCase{true, false, u"N"}, TCase{false, true, u""}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.Expected).toStdString());
+        firm->PrintPreparer = c.PrintPreparer;
+        firm->SelfEmployed = c.SelfEmployed;
+        Return().SetPreparerAndFirmElements(nullptr);
+        EXPECT_EQ(DmCClc->cePg1SelfEmployed->Text(), QString::fromUtf16(c.Expected));
+    }
+    ASSERT_TRUE(Demo.Close());
+}
+
+// The host's input command brings the side list back from the print preview.
+TEST_F(DemoCorporation, UserInputReturnsTheSideListFromThePrintPreview)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    TReturn& ret = Return();
+    ASSERT_NE(Return().SideList(), nullptr);
+    ret.DoPrintPreview();
+    ASSERT_EQ(Return().SideList()->Mode(), TfmSide::rmPreview);
+    ret.DoUserInput();
+    EXPECT_EQ(Return().SideList()->Mode(), TfmSide::rmInput);
     ASSERT_TRUE(Demo.Close());
 }
