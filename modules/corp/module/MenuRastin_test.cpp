@@ -87,6 +87,14 @@ private:
     TMessageHandler FOldMessages;
 };
 
+// What the preparer is asked before a letter names the out-of-country centre.
+QString RastinMenu_AbroadText()
+{
+    return u"The abbreviation for the state you have entered on the general information screen is not recognized "
+           u"as one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the "
+           u"center for out of country returns.  Continue printing?"_s;
+}
+
 QAction* RastinMenu_TopMenu(QMenuBar* bar, const QString& name)
 {
     for (QAction* top : bar->actions())
@@ -214,10 +222,7 @@ TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousan
 
 TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
 {
-    const QString abroad =
-        u"The abbreviation for the state you have entered on the general information screen is not recognized as "
-        u"one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the center "
-        u"for out of country returns.  Continue printing?"_s;
+    const QString abroad = RastinMenu_AbroadText();
     const QString unknown =
         u"The abbreviation for the state you have entered on the general information screen cannot be recognized.  "
         u"The program recognizes 2 letter state abbreviations or full state names.  The IRS center printed in the "
@@ -255,10 +260,7 @@ TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
 // only when the transmittal letter is among them.
 TEST_F(RastinMenu, PrintFormsAsksAboutTheCentreOnlyForTheLetter)
 {
-    const QString abroad =
-        u"The abbreviation for the state you have entered on the general information screen is not recognized as "
-        u"one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the center "
-        u"for out of country returns.  Continue printing?"_s;
+    const QString abroad = RastinMenu_AbroadText();
     DmCClc->ceGenState->SetText(u"GU"_s);
     DmFed->GenInfo.State = u"GU"_s;
     QTemporaryDir folder;
