@@ -396,7 +396,7 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                       El(u"ceEFOfficerPhone"_s, &ceEFOfficerPhone), El(u"ceEFSignFirst"_s, &ceEFSignFirst),
                       El(u"ceEFSignLast"_s, &ceEFSignLast), El(u"ceEFSignSSN"_s, &ceEFSignSSN),
                       El(u"ceEFPrepDate"_s, &ceEFPrepDate), El(u"ceEFIRSRespParty"_s, &ceEFIRSRespParty),
-                      El(u"ceEFTaxpayerPIN"_s, &ceEFTaxpayerPIN)}),
+                      El(u"ceEFTaxpayerPIN"_s, &ceEFTaxpayerPIN), El(u"ceSubmissionID"_s, &ceSubmissionID)}),
                  // One row per note; "FormID" keys it, "Group" gathers the notes of one purpose.
                  Table(u"NOTES$"_s, u"ioNotes"_s, &ioNotes, u"soNotes"_s, &soNotes,
                        {Col(u"FormID"_s), Col(u"Group"_s), Col(u"Description"_s), Col(u"LineRef"_s),
@@ -429,7 +429,7 @@ void TDmFed::RolloverEFile()
     EmptyRecord(ioTransHistory);
     EmptyRecord(ioPrepTime);
     // A signature is given for one return: next year's is signed anew.
-    BlankOutElements({ceEFOfficerPIN, ceEFSignatureDate, ceEFEROPIN, ceEFPayByWithdrawal});
+    BlankOutElements({ceEFOfficerPIN, ceEFSignatureDate, ceEFEROPIN, ceEFPayByWithdrawal, ceSubmissionID});
 }
 
 QString TDmFed::BumpupFriday415(const QString& due) const { return BumpupFriday415Rule(due); }

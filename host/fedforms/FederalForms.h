@@ -352,6 +352,9 @@ public:
     TCalcElement *ceEFOfficerPhone = nullptr, *ceEFSignFirst = nullptr, *ceEFSignLast = nullptr,
                  *ceEFSignSSN = nullptr, *ceEFPrepDate = nullptr, *ceEFIRSRespParty = nullptr,
                  *ceEFTaxpayerPIN = nullptr;
+    // The submission id of the last original return sent (a superseded
+    // one leaves it): what the return was filed as.
+    TCalcElement* ceSubmissionID = nullptr;
 
     // Forms 5884 (work opportunity credit) and 8846 (credit for employer
     // social security tax paid on tips), which a corporation's return keeps

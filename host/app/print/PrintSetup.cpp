@@ -364,10 +364,22 @@ TFmPrDlg::TFmPrDlg(const QString& title, const QStringList& forms, const QString
     connect(FPrinter, &QComboBox::currentIndexChanged, this, follow);
     follow();
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(FButtons);
+}
+
+void TFmPrDlg::OfferDiagnostics()
+{
+    if (findChild<QPushButton*>(u"btDiagnostics"_s))
+        return;
+    QPushButton* button = FButtons->addButton(u"Diagnostics"_s, QDialogButtonBox::ActionRole);
+    button->setObjectName(u"btDiagnostics"_s);
+    connect(button, &QPushButton::clicked, this, [this] {
+        FDiagnosticsChosen = true;
+        reject();
+    });
 }
 
 void TFmPrDlg::AdjustPrntDlgFormat(bool showForms)
@@ -542,11 +554,23 @@ TPrintReturnSetup::TPrintReturnSetup(QObject* owner) : QObject(owner)
         QString base = title.isEmpty() ? u"Return"_s : title;
         if (TaxApi && !TaxApi->GetClName().isEmpty())
             base = TaxApi->GetClName() + u' ' + base;
-        TFmPrDlg dialog(title, forms, QDir(GetPDFFolder()).filePath(FileSafe(base) + u".pdf"_s));
-        if (FCustomizeDialog)
-            FCustomizeDialog(dialog);
-        dialog.exec();
-        return dialog.Choice();
+        TPrintChoice choice;
+        bool diagnostics = false;
+        {
+            TFmPrDlg dialog(title, forms, QDir(GetPDFFolder()).filePath(FileSafe(base) + u".pdf"_s));
+            if (FCustomizeDialog)
+                FCustomizeDialog(dialog);
+            if (OnDiagnostics)
+                dialog.OfferDiagnostics();
+            dialog.exec();
+            choice = dialog.Choice();
+            diagnostics = dialog.DiagnosticsChosen();
+        }
+        // The list of problems may jump to a page: the print dialog is gone
+        // by then.
+        if (diagnostics && OnDiagnostics)
+            OnDiagnostics(this);
+        return choice;
     };
     MakePrinter = [](const TPrintChoice& choice) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -584,12 +608,14 @@ void TPrintReturnSetup::SetNonReturnCopiesToZero()
     list.SetThisFormsCopies(u"Client Bill"_s, 0);
 }
 
-bool TPrintReturnSetup::OKtoPrint()
+bool TPrintReturnSetup::OKtoPrint(bool askCentre)
 {
     // Forms carry the day they are printed.
     if (DmCommon)
         DmCommon->cePrintDate->SetText(DateIntoMDY(QDate::currentDate(), true));
-    return !OnOKtoPrint || OnOKtoPrint(this);
+    if (OnOKtoPrint && !OnOKtoPrint(this))
+        return false;
+    return !askCentre || !OnBadIRSCenter || !OnBadIRSCenter(this, nullptr);
 }
 
 void TPrintReturnSetup::RebuildList(bool all)
@@ -711,13 +737,21 @@ void TPrintReturnSetup::PrintThisReturn()
 
 void TPrintReturnSetup::PrintFormList()
 {
-    if (!OKtoPrint())
+    if (!OKtoPrint(false))
         return;
     RebuildList(FAction == paPrintAnyForm);
     TPrintList& list = List();
-    const TPrintChoice choice = Ask(list.Descriptions());
+    const QStringList descriptions = list.Descriptions();
+    const TPrintChoice choice = Ask(descriptions);
     if (!choice.Accepted || choice.Pages.isEmpty())
         return;
+    if (OnBadIRSCenter) {
+        QStringList chosen;
+        for (int page : choice.Pages)
+            chosen << descriptions.value(page);
+        if (OnBadIRSCenter(this, &chosen))
+            return;
+    }
     list.SetAllPrintFormCopies(0);
     for (int page : choice.Pages)
         list.SetCopies(page, choice.Copies);

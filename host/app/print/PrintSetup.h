@@ -24,6 +24,7 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QSpinBox;
 class QComboBox;
+class QDialogButtonBox;
 class QFormLayout;
 class QLineEdit;
 class TPrintList;
@@ -133,6 +134,11 @@ public:
     void AdjustPrntDlgFormat(bool showForms);
     void SetCopiesCaption(const QString& caption);
     void SetHelpContext(int context) { HelpContext = context; }
+    // A "Diagnostics" button: it closes the dialog with nothing printed and
+    // DiagnosticsChosen answers true, so the return's problems are listed
+    // in place of the print.
+    void OfferDiagnostics();
+    bool DiagnosticsChosen() const { return FDiagnosticsChosen; }
 
     // The kinds of copies a return's print can ask apart, by position:
     // 0 the transmittal letter, 1 the return, 2 the bill, 3 the worksheets,
@@ -169,6 +175,8 @@ private:
     QSpinBox* FCopies = nullptr;
     QComboBox* FPrinter = nullptr;
     QLineEdit* FPdfFile = nullptr;
+    QDialogButtonBox* FButtons = nullptr;
+    bool FDiagnosticsChosen = false;
 };
 
 // The print dialog and the progress window of the print running now (none
@@ -240,7 +248,13 @@ public:
     // (TFmPrDlg::SetCustomCopies); the callback may give the dialog its
     // profile map. Unset, the dialog asks one count for everything.
     std::function<QString(QObject*, TFmPrDlg*)> OnPrintReturnCustomSetup;
+    // Set: the print dialog offers the diagnostics, which run once it is
+    // closed for them.
     std::function<void(QObject*)> OnDiagnostics;
+    // The IRS-centre check of a transmittal letter; true cancels. Print
+    // Forms and Print Any Form hand it the descriptions of the pages chosen,
+    // the other actions none (before anything is asked).
+    std::function<bool(QObject*, const QStringList* chosen)> OnBadIRSCenter;
 
     // ---- the print actions
     void PrintThisReturn();            // 0
@@ -266,7 +280,8 @@ public:
 
 private:
     TPrintList& List();
-    bool OKtoPrint();
+    // askCentre false: the IRS-centre check waits for the pages chosen.
+    bool OKtoPrint(bool askCentre = true);
     void RebuildList(bool all);
     // Prints every copy of the list on the device: passes while copies are
     // left, the module's print-everything routine or the list's own.

@@ -277,6 +277,34 @@ TEST_F(Transmit1120, TheSupersededReturnSaysSo)
     }
 }
 
+// The return keeps the submission id of the original it was filed as: a
+// superseded return sent after it leaves the id, and the id is there again
+// when the return is opened anew.
+TEST_F(Transmit1120, TheReturnKeepsTheIdOfTheOriginalItWasFiledAs)
+{
+    AnswerSetUp();
+    const auto transmit = [this](const QString& item) {
+        const int recorded = DmFed->soTransHistory->RowCount();
+        Item(item)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1) << item.toStdString()
+                                                                    << Problems.join(u'\n').toStdString();
+        return DmFed->soTransHistory->GetSchItem(recorded, u"SubmissionId")->Text();
+    };
+    const QString original = transmit(u"mnTransmit"_s);
+    ASSERT_FALSE(original.isEmpty());
+    EXPECT_EQ(DmFed->ceSubmissionID->Text(), original);
+
+    const QString superseding = transmit(u"mnSuperseded"_s);
+    ASSERT_FALSE(superseding.isEmpty());
+    EXPECT_NE(superseding, original);
+    EXPECT_EQ(DmFed->ceSubmissionID->Text(), original);
+
+    ASSERT_TRUE(TaxApi->CloseClient());
+    ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prCorporation)) << Demo.TakeMessages().toStdString();
+    EXPECT_EQ(DmFed->ceSubmissionID->Text(), original);
+}
+
 // The PDF of the main pages does not appear and the preparer cancels:
 // nothing goes to the outbox, nothing is recorded.
 TEST_F(Transmit1120, CancelledForWantOfThePagesNothingIsSent)

@@ -12,6 +12,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/forms/WindowMessage.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
@@ -26,12 +27,12 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -284,6 +285,13 @@ void TFmMenuRastin::Transmit1120(bool superseded)
     t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
     t.Setup = [this] { return getEfileSetup(u"1120"_s, u"1120"_s); };
     t.Build = [this, superseded](IMEFEFileInfo* info) { return BuildReturn(info, superseded ? u"S"_s : QString()); };
+    // The return keeps the submission id it was filed under; a superseded
+    // return leaves the id of the original.
+    if (!superseded)
+        t.AfterTransmit = [](const QString& submissionId) {
+            if (DmFed)
+                DmFed->ceSubmissionID->SetText(submissionId);
+        };
     t.Save = [] {
         if (AReturn1120)
             AReturn1120->SaveDataFile(-1);
@@ -358,6 +366,13 @@ void TFmMenuRastin::mnSaveClick()
     if (TaxApi)
         TaxApi->MakeExit();
     AReturn1120->SaveDataFile(-1);
+    postsaved();
+}
+
+void TFmMenuRastin::postsaved()
+{
+    PostWindowMessage(TaxApi ? TaxApi->MainControls().MainMenu : nullptr, SavedMessage,
+                      FIle1->actions().indexOf(mnQuitwithoutsaving), 0);
 }
 
 void TFmMenuRastin::PrintPreview1Click()
@@ -528,7 +543,12 @@ QString TFmMenuRastin::SetupAndPrint(QObject* sender, int action)
         setup.SetHelpContext(sender->property("HelpContext").toInt());
     setup.SetReturn(AReturn1120);
     setup.SetLetterList({u"Transmittal Letter"_s, u"Amended Letter"_s, u"Wild card letter"_s});
+    setup.SetDiagnosticsID(1120, 0);
+    setup.OnDiagnostics = [this](QObject*) { RastinGuarded([this] { mnDiagnosticsClick(); }); };
     setup.OnOKtoPrint = [this](QObject* printing) { return OKtoPrint(printing); };
+    setup.OnBadIRSCenter = [this](QObject* printing, const QStringList* chosen) {
+        return BadIRSCenter(printing, chosen);
+    };
     setup.OnPrintAllPages = [this](QObject* printing) { PrintAllPages(printing); };
     setup.OnAfterPrint = [this](QObject* printing) { UpdateLettersAndPrintDate(printing); };
 
@@ -578,9 +598,7 @@ void TFmMenuRastin::PrintEFileAuthorization(const QString&) { SetupAndPrint(this
 
 bool TFmMenuRastin::OKtoPrint(QObject* Sender)
 {
-    if (ShowOutOfBalanceMessage())
-        return false;
-    return !BadIRSCenter(Sender, nullptr);
+    return !ShowOutOfBalanceMessage();
 }
 
 bool TFmMenuRastin::ShowOutOfBalanceMessage()
@@ -631,13 +649,12 @@ bool TFmMenuRastin::ShowOutOfBalanceMessage()
     return false;
 }
 
-bool TFmMenuRastin::BadIRSCenter(QObject* Sender, const QListWidget* ListBox)
+bool TFmMenuRastin::BadIRSCenter(QObject* Sender, const QStringList* Chosen)
 {
     const auto isLetter = [](const QString& text) { return text.startsWith(u"Transmittal Letter"); };
     bool letter = false;
-    if (ListBox) {
-        for (const QListWidgetItem* item : ListBox->selectedItems())
-            letter = letter || isLetter(item->text());
+    if (Chosen) {
+        letter = std::any_of(Chosen->begin(), Chosen->end(), isLetter);
     } else {
         const auto* setup = dynamic_cast<const TPrintReturnSetup*>(Sender);
         letter = true;

@@ -11,7 +11,6 @@
 
 class IMEFEFileInfo;
 class QAction;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class TQoformInfo;
@@ -53,6 +52,9 @@ public:
     QAction* mnLaunchEI;
     QAction* mnWebService;
 
+    // Posted to the host's main menu after every save: first parameter the
+    // position of "Quit without saving" in its menu, second 0.
+    static constexpr int SavedMessage = 1136;
     // The message a page posts to the menu form to run the diagnostics.
     static constexpr QEvent::Type DiagnosticsMessage = QEvent::Type(QEvent::User + 1134);
 
@@ -66,6 +68,8 @@ public:
 
     // ---- the commands
     void mnSaveClick();
+    // Tells the host's main menu the return was saved (SavedMessage).
+    void postsaved();
     void PrintPreview1Click();
     void mnPrintReturnClick();
     void mnPrintFormsClick();
@@ -145,14 +149,15 @@ public:
 
     // ---- the print set-up's callbacks (the sender is the set-up)
     // The go-ahead: false when the preparer stopped an out-of-balance
-    // return or one whose receipts answer on Schedule K is wrong.
+    // return or one whose receipts answer on Schedule K is wrong (the IRS
+    // centre is the set-up's to ask, once it knows the pages).
     bool OKtoPrint(QObject* Sender);
     // True means cancel printing.
     bool ShowOutOfBalanceMessage();
-    // The state's IRS centre check before a transmittal letter prints; the
-    // list holds the pages chosen (none: the set-up's action decides). True
-    // means cancel printing.
-    bool BadIRSCenter(QObject* Sender, const QListWidget* ListBox);
+    // The state's IRS centre check before a transmittal letter prints;
+    // Chosen holds the descriptions of the pages chosen (none: the set-up's
+    // action decides). True means cancel printing.
+    bool BadIRSCenter(QObject* Sender, const QStringList* Chosen);
     void SetReturnCopies(QObject* Sender, const TPrintChoice& Values);
     void PrintAllPages(QObject* Sender);
     // Whether the page printed alone carries the print date.

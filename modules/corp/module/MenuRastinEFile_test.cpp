@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
+#include "host/app/print/PrintSetup.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,34 @@ TEST_F(RastinEFileMenu, TheDiagnosticsMessageRunsTheDiagnostics)
     watch.start(10);
     QCoreApplication::postEvent(&Menu(), new QEvent(TFmMenuRastin::DiagnosticsMessage));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(Dialogs.contains(u"TFmDgEfileErrors"_s)) << Dialogs.join(u", ").toStdString() << Boxes().join(u"\n").toStdString();
+}
+
+// The print dialog offers the diagnostics: chosen, nothing prints and the
+// problems of the return are listed.
+TEST_F(RastinEFileMenu, ThePrintDialogOffersTheDiagnostics)
+{
+    DmCClc->cePg1EIN->SetText(QString());
+    bool offered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* print = dynamic_cast<TFmPrDlg*>(modal)) {
+            auto* diagnostics = print->findChild<QPushButton*>(u"btDiagnostics"_s);
+            offered = diagnostics != nullptr;
+            if (diagnostics)
+                diagnostics->click();
+            else
+                print->reject();
+        } else if (auto* list = dynamic_cast<TFmDgEfileErrors*>(modal)) {
+            Dialogs << u"TFmDgEfileErrors"_s;
+            list->reject();
+        }
+    });
+    watch.start(10);
+    Menu().mnPrintFormsClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(offered);
     EXPECT_TRUE(Dialogs.contains(u"TFmDgEfileErrors"_s)) << Dialogs.join(u", ").toStdString() << Boxes().join(u"\n").toStdString();
 }
 

@@ -12,15 +12,22 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/WindowMessage.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -79,6 +86,14 @@ protected:
 private:
     TMessageHandler FOldMessages;
 };
+
+// What the preparer is asked before a letter names the out-of-country centre.
+QString RastinMenu_AbroadText()
+{
+    return u"The abbreviation for the state you have entered on the general information screen is not recognized "
+           u"as one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the "
+           u"center for out of country returns.  Continue printing?"_s;
+}
 
 QAction* RastinMenu_TopMenu(QMenuBar* bar, const QString& name)
 {
@@ -207,10 +222,7 @@ TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousan
 
 TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
 {
-    const QString abroad =
-        u"The abbreviation for the state you have entered on the general information screen is not recognized as "
-        u"one of the 50 states.  The IRS center printed in the transmittal letter will be identified as the center "
-        u"for out of country returns.  Continue printing?"_s;
+    const QString abroad = RastinMenu_AbroadText();
     const QString unknown =
         u"The abbreviation for the state you have entered on the general information screen cannot be recognized.  "
         u"The program recognizes 2 letter state abbreviations or full state names.  The IRS center printed in the "
@@ -234,17 +246,49 @@ TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
     }
     // Pages chosen without the letter ask nothing.
     DmFed->GenInfo.State = u"GU"_s;
-    QListWidget chosen;
-    chosen.setSelectionMode(QAbstractItemView::MultiSelection);
-    chosen.addItems({u"1120 - Page 1"_s, u"Transmittal Letter"_s});
-    chosen.item(0)->setSelected(true);
+    QStringList chosen{u"1120 - Page 1"_s};
     Boxes.clear();
     EXPECT_FALSE(Menu().BadIRSCenter(nullptr, &chosen));
     EXPECT_EQ(Boxes, QStringList());
-    chosen.item(1)->setSelected(true);
+    chosen << u"Transmittal Letter"_s;
     Answers = {mrCancel};
     EXPECT_TRUE(Menu().BadIRSCenter(nullptr, &chosen));
     EXPECT_EQ(Boxes, QStringList{abroad});
+}
+
+// Print Forms asks about the IRS centre only once the pages are chosen, and
+// only when the transmittal letter is among them.
+TEST_F(RastinMenu, PrintFormsAsksAboutTheCentreOnlyForTheLetter)
+{
+    const QString abroad = RastinMenu_AbroadText();
+    DmCClc->ceGenState->SetText(u"GU"_s);
+    DmFed->GenInfo.State = u"GU"_s;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool letter : {false, true}) {
+        const QString pdf = folder.filePath(letter ? u"letter.pdf"_s : u"page.pdf"_s);
+        QString chosen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFmPrDlg*>(QApplication::activeModalWidget());
+            auto* forms = dialog ? dialog->findChild<QListWidget*>(u"lsForms"_s) : nullptr;
+            if (!forms)
+                return;
+            for (int i = 0; i < forms->count() && chosen.isEmpty(); ++i)
+                if (forms->item(i)->text().startsWith(u"Transmittal Letter") == letter) {
+                    forms->item(i)->setSelected(true);
+                    chosen = forms->item(i)->text();
+                }
+            auto* printer = dialog->findChild<QComboBox*>(u"cmPrinter"_s);
+            printer->setCurrentIndex(printer->findText(TFmPrDlg::PdfFileChoice()));
+            dialog->findChild<QLineEdit*>(u"edPdfFile"_s)->setText(pdf);
+            dialog->accept();
+        });
+        Boxes.clear();
+        MergedItem(Demo.MainMenu(), u"mnPrintForms"_s)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(chosen.isEmpty()) << letter << Boxes.join(u'\n').toStdString();
+        EXPECT_EQ(Boxes.contains(abroad), letter) << chosen.toStdString() << Boxes.join(u'\n').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- PDF copies
@@ -286,6 +330,37 @@ TEST_F(RastinMenu, APdfThatCannotBeWrittenKeepsTheEarlierCopyAndSaysWhy)
     EXPECT_TRUE(messages.contains(QFileInfo(path).fileName())) << messages.toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), bytes);
+}
+
+// ---------------------------------------------------------------- saving
+
+// Each save tells the host's main menu, after the save, with the place of
+// "Quit without saving" in the File menu.
+TEST_F(RastinMenu, EverySaveTellsTheMainMenu)
+{
+    struct RastinMenu_Saved : QObject {
+        QList<QPair<qintptr, qintptr>> Received;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == TWindowMessage::TypeOf(TFmMenuRastin::SavedMessage)) {
+                const auto* m = static_cast<const TWindowMessage*>(e);
+                Received << qMakePair(m->WParam, m->LParam);
+            }
+            return false;
+        }
+    } saved;
+    Demo.MainMenu()->installEventFilter(&saved);
+    const qintptr quit = Menu().FIle1->actions().indexOf(Menu().mnQuitwithoutsaving);
+    ASSERT_GE(quit, 0);
+    for (int save = 1; save <= 2; ++save) {
+        DmCClc->cePg1GrossSales->SetText(QString::number(7000 * save));
+        MergedItem(Demo.MainMenu(), u"mnSave"_s)->trigger();
+        EXPECT_FALSE(DmCClc->dfC1120->Modified());
+        QCoreApplication::sendPostedEvents(Demo.MainMenu());
+        EXPECT_EQ(saved.Received.size(), save);
+    }
+    EXPECT_EQ(saved.Received.value(1), qMakePair(quit, qintptr(0)));
+    Demo.MainMenu()->removeEventFilter(&saved);
 }
 
 // ---------------------------------------------------------------- quitting
