@@ -64,8 +64,8 @@ public:
     // The optional print-preview operation; the host asks first.
     virtual bool HasPrintPreview() const { return false; }
     virtual void DoPrintPreview() {}
-    // The side list back on the input pages; nothing where the return has
-    // no print preview to come back from.
+    // The side list back on the input pages, the counterpart of
+    // DoPrintPreview; a return without a print preview keeps this default.
     virtual void DoUserInput() {}
 
     // ---- what the constructor sets

@@ -8,6 +8,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/fedforms/pages/PageBed_fixture.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +113,10 @@ protected:
 TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
 {
     const QByteArray opened = Demo.StoredDataFile();
+    // The walk is about entries: the preparation-time clock stands still,
+    // so a slow machine's seconds are not taken for something saved.
+    ASSERT_NE(DmFed, nullptr);
+    const auto clock = std::exchange(DmFed->PrepTime.Clock, [] { return qint64(0); });
     OpenFromList();
     T1120CReturn& ret = Return();
     TfmSide* side = ret.SideList();
@@ -171,6 +177,7 @@ TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(TaxApi->CloseClient());
+    DmFed->PrepTime.Clock = clock;
     EXPECT_EQ(Demo.StoredDataFile(), opened) << "turning pages saved something new";
 }
 
