@@ -556,6 +556,50 @@ void TDmSchK3::EnsureShareholderRows()
     }
 }
 
+bool TDmSchK3::ShareTotalsOf(const ICalcElement* overrideElement, TShareTotals& totals) const
+{
+    if (!overrideElement)
+        return false;
+    // An edit bound by a column's path addresses the current row of the
+    // table the column currently reaches: that row's cell is the one meant.
+    if (const auto* column = dynamic_cast<const TCalcColumn*>(overrideElement)) {
+        TCalcSchedule* table = column->CurrentInstance();
+        TCalcRow* row = table ? table->CurrentRow() : nullptr;
+        if (!row)
+            return false;
+        overrideElement = &row->Cell(column->Index());
+    }
+    const QString path = overrideElement->CalcPath();
+    for (const TSection& section : Sections()) {
+        TCalcSchedule* outer = section.Outer;
+        for (int sh = 0; sh < outer->RowCount(); ++sh) {
+            TCalcSchedule* inner = K3Nested(outer, sh);
+            for (int row = 0; inner && row < inner->RowCount(); ++row)
+                for (const TK3Amount& amount : section.Amounts) {
+                    // A bound edit may hold the row's element or one found by its
+                    // path: either names the same cell.
+                    const ICalcElement* cell = inner->GetSchItem(row, amount.Ovr());
+                    if (cell != overrideElement &&
+                        (!path.contains(u'.' + amount.Ovr() + u".#"_s) || cell->CalcPath() != path))
+                        continue;
+                    const QString k2ID = K3Cell(inner, row, u"K2ID").trimmed();
+                    totals = {};
+                    for (int other = 0; other < outer->RowCount(); ++other) {
+                        TCalcSchedule* theirs = K3Nested(outer, other);
+                        for (int r = 0; theirs && r < theirs->RowCount(); ++r)
+                            if (K3Cell(theirs, r, u"K2ID").trimmed() == k2ID) {
+                                totals.Shares += AmountOf(K3Cell(theirs, r, amount.Result()));
+                                totals.Figured += AmountOf(K3Cell(theirs, r, amount.Clc()));
+                                break;
+                            }
+                    }
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
 void TDmSchK3::CalcSection(const TSection& section, TCalcSchedule* inner, const QString& pct)
 {
     // Looked up by ID rather than searched: a K-2 of hundreds of rows shared

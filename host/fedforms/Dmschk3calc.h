@@ -184,6 +184,16 @@ public:
     // from 0 to 100.
     static QString Share(const QString& k2Amount, const QString& pct);
 
+    // The shares of one K-2 amount across the shareholders, found by the
+    // override element of one of them: what the amounts to the shareholders
+    // add to, and what their percentages give. False for an element that is
+    // no override of a share.
+    struct TShareTotals {
+        qint64 Shares = 0;
+        qint64 Figured = 0;
+    };
+    bool ShareTotalsOf(const ICalcElement* overrideElement, TShareTotals& totals) const;
+
     // The override column's mark: "O" when any of the named amounts of the
     // row (the empty name: the row's one amount) has an override, else empty.
     static QString OverrideMark(TCalcSchedule* inner, int row, const QStringList& amounts = {QString()});

@@ -104,6 +104,60 @@ void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QS
     const bool bound = table && row >= 0 && row < table->RowCount();
     clc->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Clc"_s))->CalcPath() : QString());
     ovr->SetCalcNm(bound ? table->GetSchItem(row, QString(amount + u"Ovr"_s))->CalcPath() : QString());
+    ShowShareNote(ovr);
+}
+
+namespace {
+
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* box = BoxHolding(layout->itemAt(i)->layout(), widget))
+            return box;
+    return nullptr;
+}
+
+}  // namespace
+
+QLabel* ShareNote(TSEdit* ovr)
+{
+    QWidget* parent = ovr ? ovr->parentWidget() : nullptr;
+    return parent ? parent->findChild<QLabel*>(ovr->objectName() + u"Note"_s, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ShowShareNote(TSEdit* ovr)
+{
+    if (!ovr || !ovr->parentWidget())
+        return;
+    TDmSchK3::TShareTotals totals;
+    const bool differs =
+        DmSchK3 && DmSchK3->ShareTotalsOf(ovr->Calc(), totals) && totals.Shares != totals.Figured;
+    QLabel* note = ShareNote(ovr);
+    if (!differs) {
+        if (note)
+            note->clear();
+        return;
+    }
+    if (!note) {
+        // Told beside the edit rather than in a message box: an override the
+        // preparer means is kept, and the page goes on taking entries.
+        QWidget* parent = ovr->parentWidget();
+        note = new QLabel(parent);
+        note->setObjectName(ovr->objectName() + u"Note"_s);
+        note->setWordWrap(true);
+        if (QBoxLayout* box = BoxHolding(parent->layout(), ovr))
+            box->insertWidget(box->indexOf(ovr) + 1, note, 1);
+        else
+            note->setGeometry(ovr->geometry().right() + 8, ovr->y(), qMax(0, parent->width() - ovr->geometry().right() - 16),
+                              ovr->height() * 2);
+        note->show();
+    }
+    note->setText(u"The %1s' shares of this Schedule K-2 amount add to %2; their percentages give %3."_s.arg(
+        Owner().toLower(), F1118::rjn(totals.Shares, 0).trimmed(), F1118::rjn(totals.Figured, 0).trimmed()));
 }
 
 TRowDef ShareholderRow(const QString& suffix, QLabel** name, QLabel** percentage, const QString& caption)
@@ -176,7 +230,10 @@ void TFmK3Page::OverrideExit(TSEdit* edit, const std::function<void()>& update)
     Recalculate(edit);
     if (update)
         update();
+    K3::ShowShareNote(edit);
 }
+
+void TFmK3Page::DetailShown(TSEdit* edit) { K3::ShowShareNote(edit); }
 
 void TFmK3Page::OverrideEdits(std::initializer_list<TSEdit*> edits, const std::function<void()>& update)
 {

@@ -102,6 +102,12 @@ TRowDef ShareholderRow(const QString& suffix, QLabel** name = nullptr, QLabel** 
 // the shareholder has no rows). Paths to the row's own cells: they hold
 // whatever the K-3 module does to the rows.
 void BindShare(TSEdit* clc, TSEdit* ovr, TCalcSchedule* table, int row, const QString& amount = {});
+// The note beside an override edit that tells, without stopping the
+// preparer, when the shareholders' shares of its K-2 amount no longer add up
+// to what their percentages give; emptied when they do. BindShare and the
+// override's exit call it.
+void ShowShareNote(TSEdit* ovr);
+QLabel* ShareNote(TSEdit* ovr);
 
 // A heading over a list column: its label's name, caption, width in
 // characters and whether it stands over an amount (right-aligned). An
@@ -137,4 +143,6 @@ protected:
     void OverrideExit(TSEdit* edit, const std::function<void()>& update);
     // OverrideExit for every edit named.
     void OverrideEdits(std::initializer_list<TSEdit*> edits, const std::function<void()>& update);
+    // An override edit shown again tells whether the shares still add up.
+    void DetailShown(TSEdit* edit) override;
 };

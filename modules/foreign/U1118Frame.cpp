@@ -284,6 +284,11 @@ void EnableDetail(const QList<QWidget*>& controls, bool enabled)
         } else if (!edit->Calc() && !edit->CalcNm().isEmpty()) {
             edit->Bind();
         }
+        for (QWidget* owner = edit->parentWidget(); owner; owner = owner->parentWidget())
+            if (auto* page = dynamic_cast<TFm1118Page*>(owner)) {
+                page->DetailShown(edit);
+                break;
+            }
     }
 }
 

@@ -120,6 +120,10 @@ public:
     // AfterRecalculate, where a page refreshes the entries its list shows.
     void Recalculate(QObject* sender) override;
 
+    // EnableDetail calls it for each edit of the page it has just bound or
+    // let go of, so that the page can show what goes with the edit's value.
+    virtual void DetailShown(TSEdit* edit) {}
+
 protected:
     virtual void AfterRecalculate(QObject* sender) {}
 

@@ -136,19 +136,31 @@ TEST_F(SK3IncomePage, AnOverrideTypedShowsItsOAndAmountAndEmptiedGivesTheShareBa
         const char16_t* Start;
         const char16_t* Edit;
         TCalcSchedule* Outer;
-        QString Overridden, Calculated;
+        QString Overridden, Calculated, Note;
     };
     const Case cases[] = {
         {u"lsIncome", u"6|Germany", u"edOvr", DmSchK3->soK3Income, u"6|Germany|PAS|18,500|O|5,000"_s,
-         u"6|Germany|PAS|18,500||4,625"_s},
+         u"6|Germany|PAS|18,500||4,625"_s,
+         u"The partners' shares of this Schedule K-2 amount add to 18,875; their percentages give 18,500."_s},
         {u"lsOther", u"Insurance", u"edOvrOth", DmSchK3->soK3IncomeOther,
-         u"Insurance recovery|CA|GEN|3,200|O|5,000"_s, u"Insurance recovery|CA|GEN|3,200||800"_s},
+         u"Insurance recovery|CA|GEN|3,200|O|5,000"_s, u"Insurance recovery|CA|GEN|3,200||800"_s,
+         u"The partners' shares of this Schedule K-2 amount add to 7,400; their percentages give 3,200."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Edit).toStdString());
         auto* list = Bed.Control<TRkTabbedListBox>(c.List);
         Bed.Select(c.List, EntryOf(list, QString::fromUtf16(c.Start)));
-        Bed.Type(c.Edit, u"5,000"_s, Qt::Key_Tab);
+        {
+            // Told beside the edit, never in a box the preparer must close.
+            TMessageRecorder messages;
+            Bed.Type(c.Edit, u"5,000"_s, Qt::Key_Tab);
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+        auto note = [&] {
+            QLabel* label = K3::ShareNote(Bed.Control<TSEdit>(c.Edit));
+            return label ? label->text() : QString();
+        };
+        EXPECT_EQ(note(), c.Note);
         EXPECT_EQ(Selected(list, 6), c.Overridden);
         EXPECT_EQ(Overrides(c.Outer, Partners.at(0)).size(), 1);
         EXPECT_TRUE(Overrides(c.Outer, Partners.at(0)).front().endsWith(u"=5000"_s));
@@ -160,8 +172,10 @@ TEST_F(SK3IncomePage, AnOverrideTypedShowsItsOAndAmountAndEmptiedGivesTheShareBa
         Bed.Select(c.List, EntryOf(list, QString::fromUtf16(c.Start)));
         EXPECT_EQ(Selected(list, 6), c.Overridden);
         EXPECT_EQ(Bed.ShownAmount(c.Edit), 5000);
+        EXPECT_EQ(note(), c.Note) << "shown again when the row is chosen again";
 
         Bed.Type(c.Edit, QString(), Qt::Key_Tab);
+        EXPECT_EQ(note(), QString());
         EXPECT_EQ(Selected(list, 6), c.Calculated);
         EXPECT_EQ(Overrides(c.Outer, Partners.at(0)), QStringList());
     }
