@@ -300,7 +300,8 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         {u"ItemizedOtherInvestmentsSch"_s, always}, {u"ItemizedOtherLiabilitiesSch"_s, always},
         {u"OtherRefundableCreditsSchedule"_s, always}, {u"OtherValuingClosingMethodStmt"_s, always},
         {u"RefiguredClosingInventoryStmt"_s, always}, {u"RetainedEarningsApprSchedule"_s, always},
-        {u"IRSPayment"_s, always}, {u"Gen3115SupportingXML(1120)"_s, always},
+        {u"IRSPayment"_s, always}, {u"Gen1118SupportingXML(1120)"_s, always},
+        {u"Gen3115SupportingXML(1120)"_s, always},
         // The de minimis election and the other common elections.
         {u"GeneralDependencySmall"_s, always}, {u"GeneralDependencySmall"_s, always},
         {u"GeneralDependencySmall"_s, only2020}, {u"GeneralDependencySmall"_s, always},
