@@ -343,6 +343,29 @@ TEST_F(Xml1120Return, EachForm1118ListsItsOwnScheduleI)
     }
 }
 
+// Schedule L is listed once per category it is kept for (once also
+// without one), so that each category's redeterminations can go out.
+TEST_F(Xml1120Return, EachScheduleLCategoryIsListed)
+{
+    ASSERT_TRUE(Dm1118);
+    TCalcSchedule* schL = Dm1118->so1118SchL;
+    const int before = schL->RowCount();
+    const auto restore = qScopeGuard([schL, before] {
+        while (schL->RowCount() > before)
+            schL->DeleteRecord(schL->RowCount() - 1);
+    });
+    for (const int count : {0, 1, 3}) {
+        while (schL->RowCount() < count)
+            schL->AddRow();
+        if (schL->RowCount() != count)
+            continue;  // the client keeps more categories than the case
+        auto r = NewReturn();
+        r->SetReturnYear(2024);
+        r->GenFormList();
+        EXPECT_EQ(r->ListedSections().count(u"IRS1118ScheduleL"_s), std::max(1, count)) << count;
+    }
+}
+
 // The statements of a form are listed after the list only with their form,
 // the recapture statement of Form 4255 only before 2023.
 TEST_F(Xml1120Return, StatementsFollowTheirFormsAndTheYear)
