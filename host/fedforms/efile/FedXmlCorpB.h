@@ -7,8 +7,8 @@
 // The modules keep each of these forms as the figure it hands the return
 // (a credit, a gain, an interest): the lines that figure comes from are
 // worked on the form itself and are not written. A form whose module holds
-// none of its lines (Form 1118's Schedule L) is never needed, so that no empty document
-// stands in for one the preparer has to attach.
+// none of its lines is never needed, so that no empty document stands in
+// for one the preparer has to attach.
 
 #include "host/fedforms/PostalAddress.h"
 #include "host/fedforms/efile/FedXml.h"
@@ -29,11 +29,40 @@ public:
     bool CheckForErrors() override;
     void GenXML() override;
 };
-// Schedule L (foreign tax redeterminations): not written yet.
-class TIRS1118ScheduleL : public TxmFedFigures {
+// Schedule L (foreign tax redeterminations), one document per category
+// (and country) the schedule is kept for: its data object's text is the
+// row of Dm1118.so1118SchL (none: the first). Parts I and II a group per
+// payor and relation back year with their totals, Part III a group per
+// back year of the changes by tax type, Part IV the U.S. tax liability's
+// (FedXml1118Sch.cpp). Needed when the category holds an entry.
+class TIRS1118ScheduleL : public TxmFormDocID {
 public:
-    std::vector<TXmlFigure> Figures() const override { return {}; }
+    bool Needed() override;
+    void GenXML() override;
 };
+
+// The statements the preparer attached to the 1118s: the explanations of
+// Schedule B, the Schedule I carryover computation, the Schedule G
+// reductions and each Schedule I row's taxes, one "GeneralDependencySmall"
+// each, naming the 1118's category and the form's line.
+class Txm1118Explanations : public TxmScheduleDocID {
+public:
+    int GetItemCount() override;
+    bool NeedItem(int index) override;
+    void GenXMLItem(int index) override;
+
+private:
+    struct TNote {
+        int Form;
+        TCalcSchedule* Notes;
+        int Row;
+        int SchIRow;  // -1: the 1118's own notes
+    };
+    std::vector<TNote> Collect() const;
+    std::vector<TNote> FNotes;
+};
+// Lists the 1118 statements in the return's list, when it holds a Form 1118.
+void Gen1118SupportingXML(TxmForm* list);
 
 // What Form 2439's section is given: the page of Schedule J, where the
 // credit for the tax paid is taken (Dm2439 keeps the form as one record of

@@ -28,6 +28,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QFile>
 #include <QSet>
@@ -884,4 +885,207 @@ TEST(FedXmlCorpBStmts, EachCertifiedHistoricStructureIsAGroupOfWhatWasEnteredOfI
     ASSERT_EQ(refused.Errors().Items().size(), 1u);
     EXPECT_TRUE(refused.Errors().Items().front().Message.startsWith(
         u"Form 3468, certified historic structure 3: the NPS project number \"45-124/B\""_s));
+}
+
+namespace {
+
+void XCBT_Enter(TCalcSchedule* t, int row, std::initializer_list<std::pair<QStringView, QString>> cells)
+{
+    for (const auto& [column, text] : cells)
+        t->GetSchItem(row, column)->SetText(text);
+}
+
+// A 1118 module with two foreign corporations, one known by its EIN, the
+// other by its reference ID.
+struct XCBT_1118 {
+    XCBT_1118()
+    {
+        XCBT_Enter(F.so1118Corp, F.so1118Corp->AddRow(),
+                   {{u"ID", u"1"_s}, {u"Name", u"Nordsea Drilling AS"_s}, {u"EIN", u"98-7654321"_s},
+                    {u"RefIDNum", u"NORDSEA-01"_s}, {u"Country", u"NO"_s}});
+        XCBT_Enter(F.so1118Corp, F.so1118Corp->AddRow(),
+                   {{u"ID", u"2"_s}, {u"Name", u"Gulf Offshore Ltd"_s}, {u"RefIDNum", u"GULF-7"_s}, {u"Country", u"TC"_s}});
+    }
+    static XCBT_List SchL(int row)
+    {
+        return XCBT_Section<TIRS1118ScheduleL>(u"IRS1118ScheduleL"_s,
+                                               [row] { return std::make_unique<TxmlFreeMe>(QString::number(row)); });
+    }
+    TDm1118 F;
+};
+
+}  // namespace
+
+// Schedule L goes out per category it is kept for: Parts I and II a group
+// per payor and relation back year (the payor by its EIN, else its
+// reference ID; the owner a business or a person) with the totals, Part
+// III a group per back year of the tax types that hold an amount, Part IV
+// the U.S. tax's. A category with nothing entered sends nothing.
+TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    const int gen = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, gen, {{u"Category", u"GEN"_s}, {u"Sec19055e", u"X"_s}});
+    TCalcSchedule* inc = f.Getso1118SchLIncrease(gen);
+    XCBT_Enter(inc, inc->AddRow(),
+               {{u"CorpID", u"1"_s}, {u"BackYear", u"12/31/2021"_s}, {u"OwnerTypeOfName", BUS_NAME()},
+                {u"OwnerName", u"Nordsea Holding ASA"_s}, {u"OwnerRefID", u"NH-2"_s}, {u"Country", u"NO"_s},
+                {u"FrgnTaxDate", u"03/15/2024"_s}, {u"FrgnTaxYear", u"12/31/2021"_s}, {u"Income", u"50000"_s},
+                {u"AddlTaxLocal", u"20000"_s}, {u"AddlTaxFunc", u"20000"_s}, {u"LocalConvRate", u"10"_s},
+                {u"ReturnAmt", u"8000"_s}, {u"Sec954", u"X"_s}});
+    inc->GetSchItem(inc->AddRow(), u"OwnerTypeOfName")->SetText(BUS_NAME());  // started, nothing entered
+    TCalcSchedule* dec = f.Getso1118SchLDecrease(gen);
+    XCBT_Enter(dec, dec->AddRow(),
+               {{u"CorpID", u"2"_s}, {u"BackYear", u"12/31/2022"_s}, {u"OwnerTypeOfName", PERSON_NAME()},
+                {u"OwnerName", u"Ana Ortiz"_s}, {u"OwnerEIN", u"11-2223334"_s}, {u"Country", u"TC"_s},
+                {u"RefundedLocal", u"5000"_s}, {u"LocalConvRate", u"2"_s}, {u"ReturnAmt", u"6000"_s},
+                {u"TwoYear", u"X"_s}});
+    TCalcSchedule* changes = f.Getso1118SchLChanges(gen);
+    Tclc1118SchLChanges clc(changes);
+    const auto change = [&](const QString& year, std::initializer_list<std::tuple<QString, QString, QString>> types) {
+        const int r = changes->AddRow();
+        changes->GetSchItem(r, u"BackYear")->SetText(year);
+        clc.CreateAllTaxTypes(r);
+        TCalcSchedule* t = f.GetsoSchLTaxTypes(changes, r);
+        for (const auto& [type, redetermined, perReturn] : types)
+            XCBT_Enter(t, clc.FindTaxType(r, type), {{u"Redetermined", redetermined}, {u"Return", perReturn}});
+    };
+    change(u"12/31/2021"_s, {{u"901"_s, u"10000"_s, u"8000"_s}, {u"FTC"_s, u"10000"_s, u"8000"_s},
+                             {u"US"_s, u"4000"_s, u"5000"_s}});
+    change(u"12/31/2020"_s, {});  // a back year with no amount
+    change(u"12/31/2019"_s, {{u"US"_s, u"700"_s, u"900"_s}});
+    const int pas = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, pas, {{u"Category", u"PAS"_s}});
+    f.CalculateAllSchedules();
+
+    EXPECT_FALSE(XCBT_IsListed(XCBT_1118::SchL(pas))) << "nothing entered for the category";
+    ASSERT_TRUE(XCBT_IsListed(XCBT_1118::SchL(gen)));
+    TFedReturn r(XCBT_1118::SchL(gen));
+    const QByteArray xml = r.GenXmlBytes();
+    const QString p1 = u"IncrAmtFrgnTaxesAccruedGrp/"_s;
+    const QString p1Row = p1 + u"PayorEntityRelationBackYearGrp/"_s;
+    const QString p2 = u"DecrAmtFrgnTaxesPdAccruedGrp/"_s;
+    const QString p2Row = p2 + u"DecrPayorEntRelationBackYrGrp/"_s;
+    const QString p3 = u"ChgInclsnTxsPdAccrDmdCrClmGrp/"_s;
+    const QString p4 = u"ChgUSTxLiabilityGrp/"_s;
+    EXPECT_EQ(XmlLeavesOf(xml, u"IRS1118ScheduleL"_s),
+              (QStringList{u"CorporationName/BusinessNameLine1Txt=Harbor & Sons Marina Inc"_s,
+                           u"CorporationEIN=123456789"_s,
+                           u"SeparateCategoryCd=GEN"_s,
+                           u"Section19055eElectionInd=X"_s,
+                           p1Row + u"RlnBackYrOrAffectedTaxYrEndDt=2021-12-31"_s,
+                           p1Row + u"PayorName/BusinessNameLine1Txt=Nordsea Drilling AS"_s,
+                           p1Row + u"PayorEIN=987654321"_s,
+                           p1Row + u"BusinessOwnerName/BusinessNameLine1Txt=Nordsea Holding ASA"_s,
+                           p1Row + u"OwnerFrgnEntIdentificationGrp/ForeignEntityReferenceIdNum=NH-2"_s,
+                           p1Row + u"ForeignCountryOrUSPossessionCd=NO"_s,
+                           p1Row + u"AdditionalForeignTaxPaidDt=2024-03-15"_s,
+                           p1Row + u"ForeignTaxYearEndDt=2021-12-31"_s,
+                           p1Row + u"ForeignTaxableIncomeAmt=50000"_s,
+                           p1Row + u"AddnlTaxForeignCurrencyAmt=20000"_s,
+                           p1Row + u"AddnlTaxFunctionalCurrencyAmt=20000"_s,
+                           p1Row + u"ConversionRt=10"_s,
+                           p1Row + u"AddnlTaxUSDollarsAmt=2000"_s,
+                           p1Row + u"TaxOriginalAmdRetAmt=8000"_s,
+                           p1Row + u"RevisedTaxAccruedAmt=10000"_s,
+                           p1Row + u"HighTaxExceptionExclusionInd=X"_s,
+                           p1 + u"TotalAddnlTaxUSDollarsAmt=2000"_s,
+                           p1 + u"TotalTaxOriginalAmdRetAmt=8000"_s,
+                           p1 + u"TotalRevisedTaxAccruedAmt=10000"_s,
+                           p2Row + u"RlnBackYrOrAffectedTaxYrEndDt=2022-12-31"_s,
+                           p2Row + u"PayorName/BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
+                           p2Row + u"ForeignEntityIdentificationGrp/ForeignEntityReferenceIdNum=GULF-7"_s,
+                           p2Row + u"OwnerNm=Ana Ortiz"_s,
+                           p2Row + u"OwnerEIN=112223334"_s,
+                           p2Row + u"ForeignCountryOrUSPossessionCd=TC"_s,
+                           p2Row + u"TxRefundedInForeignCurrencyAmt=5000"_s,
+                           p2Row + u"ConversionRt=2"_s,
+                           p2Row + u"RefundInUSDollarsAmt=2500"_s,
+                           p2Row + u"TaxOriginalAmdRetAmt=6000"_s,
+                           p2Row + u"RevisedTaxPaidAccruedAmt=3500"_s,
+                           p2Row + u"Section905c2TwoYrRuleInd=X"_s,
+                           p2 + u"TotalRefundInUSDollarsAmt=2500"_s,
+                           p2 + u"TotalTaxOriginalAmdRetAmt=6000"_s,
+                           p2 + u"TotalRevisedTaxPaidAccruedAmt=3500"_s,
+                           p3 + u"RlnBackYrOrAffectedTaxYrEndDt=2021-12-31"_s,
+                           p3 + u"RedetermSect901Or903TaxesAmt=10000"_s,
+                           p3 + u"DirectSect901Or903PerReturnAmt=8000"_s,
+                           p3 + u"FTCClmRedetermAmt=10000"_s,
+                           p3 + u"FTCClmPerReturnAmt=8000"_s,
+                           p4 + u"RlnBackYrOrAffectedTaxYrEndDt=2021-12-31"_s,
+                           p4 + u"TotRedetermUSTaxLiabilityAmt=4000"_s,
+                           p4 + u"TotUSTaxLiabilityPerReturnAmt=5000"_s,
+                           p4 + u"DifferenceBetweenTotalsAmt=-1000"_s,
+                           p4 + u"RlnBackYrOrAffectedTaxYrEndDt=2019-12-31"_s,
+                           p4 + u"TotRedetermUSTaxLiabilityAmt=700"_s,
+                           p4 + u"TotUSTaxLiabilityPerReturnAmt=900"_s,
+                           p4 + u"DifferenceBetweenTotalsAmt=-200"_s}))
+        << xml.constData();
+    EXPECT_EQ(xml.count("<PayorEntityRelationBackYearGrp>"), 1) << "a record started with nothing in it is none";
+    // Beside the groups read relative to each record and back year, every
+    // leaf is one the IRS's own stylesheet reads.
+    QStringList unknown = XCBT_UnknownToStylesheet(xml, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s);
+    unknown.removeIf([](const QString& path) {
+        return path.contains(u"RelationBackYearGrp/"_s) || path.contains(u"RelationBackYrGrp/"_s) ||
+               path.startsWith(u"/IRS1118ScheduleL/Chg"_s);
+    });
+    EXPECT_EQ(unknown, QStringList());
+
+    // The election alone is an entry of the category's.
+    XCBT_Enter(f.so1118SchL, pas, {{u"Sec19055e", u"X"_s}});
+    EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+}
+
+// The explanations the 1118 pages keep go out as statements of their own,
+// each naming its 1118's category and the form's line (a Schedule I row by
+// the letter it is written with); a note without text sends nothing, and
+// without a Form 1118 in the return none goes out.
+TEST(FedXmlCorpBStmts, Form1118ExplanationsNameTheirCategoryAndLine)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    const int gen = f.so1118->AddRow();
+    XCBT_Enter(f.so1118, gen, {{u"Category", u"GEN"_s}, {u"SchGSec901e", u"400"_s}, {u"IncomeFromReturn", u"1000"_s}});
+    const auto note = [](TCalcSchedule* notes, const QString& group, const QString& key, const QString& text) {
+        XCBT_Enter(notes, notes->AddRow(), {{kNoteGroup, group}, {kNoteKey, key}, {kNoteExplanation, text}});
+    };
+    note(f.Getso1118Notes(gen), u"SchG"_s, u"Sec901e"_s, u"Taxes on income\nexcluded by treaty"_s);
+    note(f.Getso1118Notes(gen), u"SchG"_s, u"SchGOther"_s, QString());  // opened, nothing written
+    TCalcSchedule* schI = f.GetsoSchI(gen);
+    schI->AddRow();  // nothing entered: no row of the form
+    const int oil = schI->AddRow();
+    XCBT_Enter(schI, oil, {{u"CorpID", u"1"_s}, {u"ExtractionInc", u"9000"_s}});
+    note(f.GetsoSchINotes(gen, oil), u"SchI"_s, u"PdorAccrd"_s, u"Withheld at source"_s);
+    f.CalculateAllSchedules();
+
+    const auto listed = [](bool with1118) {
+        QStringList refs;
+        TFedReturn r([with1118](TFedReturn& ret) {
+            if (with1118)
+                ret.SetupSection<TIRS1118>(u"IRS1118"_s, u"IRS1118"_s, std::make_unique<TxmlFreeMe>(u"0"_s));
+            Gen1118SupportingXML(&ret);
+        });
+        const QByteArray xml = r.GenXmlBytes();
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                (reader.name() == u"FormLineOrInstructionRefTxt"_s || reader.name() == u"Desc"_s ||
+                 reader.name() == u"AttachmentInformationSmllDesc"_s))
+                refs << reader.readElementText();
+        if (with1118 && !refs.isEmpty())
+            EXPECT_EQ(XCBT_SchemaErrors(xml, u"GeneralDependencySmall"_s,
+                                        kXCBT_Common + u"Dependencies/GeneralDependencySmall.xsd"_s),
+                      QStringList());
+        return refs;
+    };
+    EXPECT_EQ(listed(false), QStringList());
+    EXPECT_EQ(listed(true), (QStringList{u"Form 1118 (GEN), Schedule G, line A"_s,
+                                         u"Reduction of taxes under section 901(e)"_s,
+                                         u"Taxes on income excluded by treaty"_s,
+                                         u"Form 1118 (GEN), Schedule I, Part I, line A"_s,
+                                         u"How taxes paid, accrued, or deemed paid were figured"_s,
+                                         u"Withheld at source"_s}));
 }

@@ -217,6 +217,10 @@ std::vector<TXmlFigure> TIRS1116::Figures() const
     };
 }
 
+namespace {
+const QString k1118Fraction = u"NumLimitationFractionAmt"_s;
+}  // namespace
+
 std::vector<TXmlFigure> TIRS1118::Figures() const
 {
     const TDm1118* f = Dm1118;
@@ -241,8 +245,9 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
         {u"ScheduleJOrTotalIncmBfrAdjAmt"_s, cell(u"IncomeFromSch")},
         Given(u"TotalTaxableIncomeAmt"_s, cell(u"IncomeFromReturn")),
         Given(u"NetTotalTaxableIncomeAdjAmt"_s, cell(u"Income")),
-        // Line 9, the fraction, is left out: its type is not known here, and
-        // written as a whole-dollar amount it would be wrong.
+        // Line 9, the fraction: a decimal, never a whole-dollar amount
+        // (GenXML writes it).
+        Given(k1118Fraction, cell(u"USFraction")),
         Given(u"TotalUSIncomeTaxCrAllowedAmt"_s, cell(u"TaxOnReturn")),
         Given(u"LmtFrctnTimesTotUSIncmTaxCrAmt"_s, cell(u"CreditLimit")),
         Given(u"CreditLimitationAmt"_s, cell(u"CreditAllowed")),
@@ -266,14 +271,16 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
     return lines;
 }
 
-int Form1118Row(const TxmlFreeMe* dataObject)
+int DataObjectRow(const TxmlFreeMe* dataObject, const TCalcSchedule* table)
 {
-    if (!Dm1118)
+    if (!table)
         return -1;
     bool ok = true;
     const int row = dataObject && !dataObject->Text.trimmed().isEmpty() ? dataObject->Text.toInt(&ok) : 0;
-    return ok && row >= 0 && row < Dm1118->so1118->RowCount() ? row : -1;
+    return ok && row >= 0 && row < table->RowCount() ? row : -1;
 }
+
+int Form1118Row(const TxmlFreeMe* dataObject) { return DataObjectRow(dataObject, Dm1118 ? Dm1118->so1118 : nullptr); }
 
 QString XmlColumnTotal(TCalcSchedule* table, const char16_t* column)
 {
@@ -318,7 +325,14 @@ void TIRS1118::GenXML()
     TCalcSchedule* rows = Dm1118->Getso1118SchAandSchB(row);
     for (const TXmlColumn& total : k1118SchBTotals)
         AddIt(QString::fromUtf16(total.Tag), XmlColumnTotal(rows, total.Column));
-    WriteFigures(lines, 1, lines.size() - 1);
+    // Line 9 goes out as the fraction the module figured, to its four places.
+    size_t fraction = 1;
+    while (fraction < lines.size() - 1 && lines[fraction].Tag != k1118Fraction)
+        ++fraction;
+    WriteFigures(lines, 1, fraction);
+    if (fraction < lines.size() - 1)
+        AddRatio(k1118Fraction, lines[fraction].Element, 4, false);
+    WriteFigures(lines, fraction + 1, lines.size() - 1);
     EndElement(u"IRS1118ScheduleB"_s);
 }
 

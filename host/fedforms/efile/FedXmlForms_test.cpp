@@ -323,7 +323,7 @@ TEST(FedXmlForms, Form1118WritesEachCategorysScheduleBAndTheSummaryOnce)
     EXPECT_EQ(ChildLines(xml, u"IRS1118ScheduleB"_s),
               (QStringList{u"TotalTaxesDeemedPaidAmt=500"_s, u"TotalForeignTaxesAmt=500"_s,
                            u"ScheduleJOrTotalIncmBfrAdjAmt=40000"_s, u"TotalTaxableIncomeAmt=100000"_s,
-                           u"NetTotalTaxableIncomeAdjAmt=100000"_s,
+                           u"NetTotalTaxableIncomeAdjAmt=100000"_s, u"NumLimitationFractionAmt=0.4000"_s,
                            u"TotalUSIncomeTaxCrAllowedAmt=21000"_s, u"LmtFrctnTimesTotUSIncmTaxCrAmt=8400"_s,
                            u"CreditLimitationAmt=8400"_s, u"SeparateForeignTaxCreditAmt=500"_s,
                            u"SummaryOfSeparateCredits"_s}));
@@ -381,6 +381,49 @@ TEST(FedXmlForms, Form1118ScheduleBOpensWithPartIsTotalsByKind)
         EXPECT_EQ(lines.mid(0, c.Opening.size()), c.Opening) << lines.join(u' ').toStdString();
         EXPECT_TRUE(lines[c.Opening.size()].startsWith(u"AggrtTotFrgnTaxesPaidOrAccrAmt="_s))
             << lines.join(u' ').toStdString();
+    }
+}
+
+// Line 9 of Schedule B Part II goes out as the fraction the module
+// figured, a decimal to four places between line 8c and line 10: one when
+// the foreign income is the larger, zero for a foreign loss, and nothing
+// when neither income was entered.
+TEST(FedXmlForms, Form1118ScheduleBWritesLine9sFractionAsADecimal)
+{
+    const struct {
+        const char16_t* Foreign;
+        const char16_t* Worldwide;
+        QStringList Lines;  // from line 8c to line 10
+    } cases[] = {
+        {u"40000", u"150000",
+         {u"NetTotalTaxableIncomeAdjAmt=150000"_s, u"NumLimitationFractionAmt=0.2667"_s,
+          u"TotalUSIncomeTaxCrAllowedAmt=21000"_s}},
+        {u"90000", u"60000",
+         {u"NetTotalTaxableIncomeAdjAmt=60000"_s, u"NumLimitationFractionAmt=1.0000"_s,
+          u"TotalUSIncomeTaxCrAllowedAmt=21000"_s}},
+        {u"-5000", u"60000",
+         {u"NetTotalTaxableIncomeAdjAmt=60000"_s, u"NumLimitationFractionAmt=0.0000"_s,
+          u"TotalUSIncomeTaxCrAllowedAmt=21000"_s}},
+        {u"", u"", {u"TotalUSIncomeTaxCrAllowedAmt=21000"_s}},
+    };
+    for (const auto& c : cases) {
+        TModules m;
+        TDm1118& f = m.F1118;
+        f.ce1118TaxInput->SetText(u"21000"_s);
+        f.so1118->GetSchItem(0, u"Category")->SetText(u"GEN"_s);
+        f.so1118->GetSchItem(0, u"CarryBack")->SetText(u"300"_s);
+        f.so1118->GetSchItem(0, u"IncomeFromSchAOvr")->SetText(QString::fromUtf16(c.Foreign));
+        f.so1118->GetSchItem(0, u"IncomeFromReturn")->SetText(QString::fromUtf16(c.Worldwide));
+        f.CalculateAllSchedules();
+        TFedReturn r([](TFedReturn& ret) {
+            ret.SetupSection<TIRS1118>(u"IRS1118"_s, u"IRS1118"_s, std::make_unique<TxmlFreeMe>(u"0"_s));
+        });
+        const QStringList lines = ChildLines(r.GenXmlBytes(), u"IRS1118ScheduleB"_s);
+        const qsizetype line10 = lines.indexOf(u"TotalUSIncomeTaxCrAllowedAmt=21000"_s);
+        SCOPED_TRACE(QString::fromUtf16(c.Foreign).toStdString());
+        ASSERT_GE(line10 + 1, c.Lines.size()) << lines.join(u' ').toStdString();
+        EXPECT_EQ(lines.mid(line10 + 1 - c.Lines.size(), c.Lines.size()), c.Lines) << lines.join(u' ').toStdString();
+        EXPECT_EQ(lines.filter(u"NumLimitationFractionAmt"_s).size(), c.Lines.size() - 2 > 0 ? 1 : 0);
     }
 }
 

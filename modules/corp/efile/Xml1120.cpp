@@ -172,7 +172,10 @@ void T1120xmlReturn::GenFormList()
         for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
             X1120_List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s,
                                           std::make_unique<TxmlFreeMe>(QString::number(row)));
-        X1120_List<TIRS1118ScheduleL>(*this, FListed, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s);
+        // A Schedule L per category it is kept for, listed the same way.
+        for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118SchL->RowCount() : 0); ++row)
+            X1120_List<TIRS1118ScheduleL>(*this, FListed, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s,
+                                          std::make_unique<TxmlFreeMe>(QString::number(row)));
     }
 
     X1120_List<TIRS1125A>(*this, FListed, u"IRS1125A"_s, u"IRS1125A"_s);
@@ -415,7 +418,8 @@ void T1120xmlReturn::GenFormList()
 
     // After the list.
 
-    // WRITER PENDING: 1 Gen1118SupportingXML.
+    FListed.append(u"Gen1118SupportingXML(1120)"_s);
+    Gen1118SupportingXML(this);
 
     FListed.append(u"Gen3115SupportingXML(1120)"_s);
     Gen3115SupportingXML(this, u"1120"_s);

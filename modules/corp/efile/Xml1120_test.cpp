@@ -300,7 +300,8 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         {u"ItemizedOtherInvestmentsSch"_s, always}, {u"ItemizedOtherLiabilitiesSch"_s, always},
         {u"OtherRefundableCreditsSchedule"_s, always}, {u"OtherValuingClosingMethodStmt"_s, always},
         {u"RefiguredClosingInventoryStmt"_s, always}, {u"RetainedEarningsApprSchedule"_s, always},
-        {u"IRSPayment"_s, always}, {u"Gen3115SupportingXML(1120)"_s, always},
+        {u"IRSPayment"_s, always}, {u"Gen1118SupportingXML(1120)"_s, always},
+        {u"Gen3115SupportingXML(1120)"_s, always},
         // The de minimis election and the other common elections.
         {u"GeneralDependencySmall"_s, always}, {u"GeneralDependencySmall"_s, always},
         {u"GeneralDependencySmall"_s, only2020}, {u"GeneralDependencySmall"_s, always},
@@ -339,6 +340,29 @@ TEST_F(Xml1120Return, EachForm1118ListsItsOwnScheduleI)
         const QStringList listed = r->ListedSections();
         EXPECT_EQ(listed.count(u"IRS1118"_s), count);
         EXPECT_EQ(listed.count(u"IRS1118ScheduleI"_s), count);
+    }
+}
+
+// Schedule L is listed once per category it is kept for (once also
+// without one), so that each category's redeterminations can go out.
+TEST_F(Xml1120Return, EachScheduleLCategoryIsListed)
+{
+    ASSERT_TRUE(Dm1118);
+    TCalcSchedule* schL = Dm1118->so1118SchL;
+    const int before = schL->RowCount();
+    const auto restore = qScopeGuard([schL, before] {
+        while (schL->RowCount() > before)
+            schL->DeleteRecord(schL->RowCount() - 1);
+    });
+    for (const int count : {0, 1, 3}) {
+        while (schL->RowCount() < count)
+            schL->AddRow();
+        if (schL->RowCount() != count)
+            continue;  // the client keeps more categories than the case
+        auto r = NewReturn();
+        r->SetReturnYear(2024);
+        r->GenFormList();
+        EXPECT_EQ(r->ListedSections().count(u"IRS1118ScheduleL"_s), std::max(1, count)) << count;
     }
 }
 

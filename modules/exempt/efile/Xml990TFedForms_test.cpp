@@ -71,7 +71,10 @@ QStringList IrsTypeErrors(const QByteArray& xml, const QString& tag)
                   uR"(<xsd:include schemaLocation="../Common/efileTypes.xsd"/>)"_s;
     for (const QString& name : names) {
         QString type;
-        if (name.endsWith(u"Amt"_s))
+        // Form 1118's line 9 is a fraction, though its name says amount.
+        if (name == u"NumLimitationFractionAmt"_s)
+            type = u"Decimal4RatioType"_s;
+        else if (name.endsWith(u"Amt"_s))
             type = u"USAmountType"_s;
         else if (name.endsWith(u"Ind"_s))
             type = u"BooleanType"_s;
@@ -112,13 +115,14 @@ TEST(T990TFederalForms, TheFormListFollowsYearAndTaxation)
         QStringList NotListed;
     };
     const QStringList trustForms{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s};
-    const QStringList corpForms{u"IRS1118"_s, u"IRS1120ScheduleD"_s};
+    const QStringList corpForms{u"IRS1118"_s, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleL"_s, u"IRS1120ScheduleD"_s};
     const TCase cases[] = {
         {2022, u"Trust", trustForms + QStringList{u"IRS4562"_s, u"IRS2220"_s}, corpForms + QStringList{u"IRS4626"_s}},
         {2023, u"Trust", trustForms + QStringList{u"IRS4626"_s, u"IRS8995"_s}, corpForms},
         {2020, u"Trust", {u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s}, {u"IRS1116"_s}},
         {2023, u"Corp", corpForms + QStringList{u"IRS3468"_s, u"IRS4626"_s}, trustForms},
-        {2022, u"Corp", {u"IRS1120ScheduleD"_s}, {u"IRS1118"_s, u"IRS4626"_s}},
+        {2022, u"Corp", {u"IRS1120ScheduleD"_s},
+         {u"IRS1118"_s, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleL"_s, u"IRS4626"_s}},
         {2023, u"", {u"IRS4562"_s, u"IRS4797"_s}, trustForms + corpForms + QStringList{u"IRS8995"_s}},
     };
     for (const TCase& c : cases) {

@@ -3,6 +3,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
@@ -53,8 +54,8 @@ void T990TxmlReturn::GenFormList()
     List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                   std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
     // The federal forms, by taxation and year. Forms whose module keeps no
-    // figure of its own (1118 Schedules I and L, 5884, 8936 and its Schedule
-    // A, 8949, 8994, 8995-A) have no section: there would be nothing to write.
+    // figure of its own (5884, 8936 and its Schedule A, 8949, 8994, 8995-A)
+    // have no section: there would be nothing to write.
     // Form 8995 is the trust's, whenever its module holds a figure.
     const bool trust = Dm990T && Dm990T->TaxedAsATrust();
     const bool corp = Dm990T && Dm990T->TaxedAsACorp();
@@ -65,11 +66,20 @@ void T990TxmlReturn::GenFormList()
             List<TIRS1116>(*this, FListed, u"IRS1116"_s, u"IRS1116"_s);
     }
     if (corp) {
-        if (year >= 2023)
-            // One document per 1118; the first is listed also without one.
-            for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0); ++row)
+        if (year >= 2023) {
+            // One document per 1118, and its Schedule I; the first is listed
+            // also without one. A Schedule L per category it is kept for.
+            const int forms = std::max(1, Dm1118 ? Dm1118->so1118->RowCount() : 0);
+            for (int row = 0; row < forms; ++row)
                 List<TIRS1118>(*this, FListed, u"IRS1118"_s, u"IRS1118"_s,
                                   std::make_unique<TxmlFreeMe>(QString::number(row)));
+            for (int row = 0; row < forms; ++row)
+                List<TIRS1118ScheduleI>(*this, FListed, u"IRS1118ScheduleI"_s, u"IRS1118ScheduleI"_s,
+                                        std::make_unique<TxmlFreeMe>(QString::number(row)));
+            for (int row = 0; row < std::max(1, Dm1118 ? Dm1118->so1118SchL->RowCount() : 0); ++row)
+                List<TIRS1118ScheduleL>(*this, FListed, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s,
+                                        std::make_unique<TxmlFreeMe>(QString::number(row)));
+        }
         List<TIRS1120SchD>(*this, FListed, u"IRS1120ScheduleD"_s, u"IRS1120ScheduleD"_s);
     }
     List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
@@ -96,6 +106,10 @@ void T990TxmlReturn::GenFormList()
     List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
     if (trust)
         List<TIRS8995>(*this, FListed, u"IRS8995"_s, u"IRS8995"_s);
+    if (corp) {
+        FListed.append(u"Gen1118SupportingXML(990T)"_s);
+        Gen1118SupportingXML(this);
+    }
     if (IsAttached<TIRS970>()) {
         FListed.append(u"Gen970SupportingXML(990T)"_s);
         Gen970SupportingXML(this, u"990T"_s);
