@@ -2,6 +2,7 @@
 
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 
@@ -42,7 +43,18 @@ TDm8697::TDm8697() : TControlledDataModule(u"Dm8697"_s)
              Simple(u"FORM8697PART2$"_s, u"io8697Part2"_s, &io8697Part2, {}),
              Table(u"FORM8697DEMINIMUSTRADES$"_s, u"io8697DeminimusTrades"_s, &io8697DeminimusTrades,
                    u"so8697DeminimusTrades"_s, &so8697DeminimusTrades,
-                   Cols({u"Name", u"EIN", u"SSN", u"Business"}))}),
+                   Cols({u"Name", u"EIN", u"SSN", u"Business"})),
+             Table(u"FORM8697YEARS$"_s, u"io8697Years"_s, &io8697Years, u"so8697Years"_s, &so8697Years,
+                   Cols({u"Year", u"Income", u"Adjustment", u"Recomputed", u"Tax", u"TaxShown", u"Change",
+                         u"InterestDue", u"InterestRefunded"})),
+             Table(u"FORM8697SIMPLIFIED$"_s, u"io8697Simplified"_s, &io8697Simplified, u"so8697Simplified"_s,
+                   &so8697Simplified,
+                   Cols({u"Year", u"RegularAdj", u"RegularTax", u"AMTAdj", u"AMTTax", u"Adjustment", u"Ceiling",
+                         u"Change", u"InterestDue", u"InterestRefunded"})),
+             Table(u"FORM8697ALTMETHOD$"_s, u"io8697AltMethod"_s, &io8697AltMethod, u"so8697AltMethod"_s,
+                   &so8697AltMethod, Cols({u"Explanation", u"Amount"})),
+             Table(u"FORM8697PASSTHRUENTITIES$"_s, u"io8697PassThruEntities"_s, &io8697PassThruEntities,
+                   u"so8697PassThruEntities"_s, &so8697PassThruEntities, Cols({u"Name", u"EIN"}))}),
         Nul(u"Loose_Elements"_s,
             {El(u"ce8697Income"_s, &ce8697Income), El(u"ce8697Recomputed"_s, &ce8697Recomputed),
              El(u"ce8697Tax"_s, &ce8697Tax), El(u"ce8697Interest"_s, &ce8697Interest),
@@ -63,7 +75,81 @@ bool TDm8697::FilingSeparately() const { return ce8697FilingSeparately->AsBoolea
 
 bool TDm8697::DeminimusElected() const { return ce8697Deminimus->AsBoolean(); }
 
-void TDm8697::Calc8697Part1(const TLookBackReturnValues& getReturnValues) { Lines.Calc(getReturnValues); }
+QStringList TDm8697::YearColumns()
+{
+    return {u"Year"_s, u"Income"_s, u"Adjustment"_s, u"Recomputed"_s, u"Tax"_s, u"TaxShown"_s, u"Change"_s,
+            u"InterestDue"_s, u"InterestRefunded"_s};
+}
+
+QStringList TDm8697::SimplifiedColumns()
+{
+    return {u"Year"_s,       u"RegularAdj"_s, u"RegularTax"_s, u"AMTAdj"_s,      u"AMTTax"_s,
+            u"Adjustment"_s, u"Ceiling"_s,    u"Change"_s,     u"InterestDue"_s, u"InterestRefunded"_s};
+}
+
+QStringList TDm8697::EnteredYearColumns()
+{
+    QStringList columns = YearColumns();
+    columns.removeAll(u"Recomputed"_s);
+    columns.removeAll(u"Change"_s);
+    return columns;
+}
+
+QList<int> TDm8697::RowsWithEntries(TCalcSchedule* table)
+{
+    QList<int> rows;
+    for (int row = 0; table && row < table->RowCount(); ++row)
+        if (!table->EmptyRecord(row))
+            rows.append(row);
+    return rows;
+}
+
+QString TDm8697::Total(TCalcSchedule* table, const QString& column)
+{
+    TFigure total;
+    for (int row : RowsWithEntries(table))
+        total.Add(table->GetSchItem(row, column));
+    return total.Text();
+}
+
+QString TDm8697::TotalInterestDue() const { return Total(so8697Years, u"InterestDue"_s); }
+
+QString TDm8697::TotalInterestRefunded() const { return Total(so8697Years, u"InterestRefunded"_s); }
+
+bool TDm8697::UsesSimplifiedMethod() const
+{
+    return !RowsWithEntries(so8697Simplified).isEmpty() && ce8697Adjustment->IsEmpty() &&
+           RowsWithEntries(so8697Years).isEmpty();
+}
+
+void TDm8697::Calc8697Part1(const TLookBackReturnValues& getReturnValues)
+{
+    Lines.Calc(getReturnValues);
+    for (int row = 0; row < so8697Years->RowCount(); ++row) {
+        const auto cell = [&](const QString& column) { return so8697Years->GetSchItem(row, column); };
+        TFigure recomputed;
+        if (!cell(u"Adjustment"_s)->Text().trimmed().isEmpty()) {
+            recomputed.Add(cell(u"Income"_s));
+            recomputed.Add(cell(u"Adjustment"_s));
+        }
+        SetFigure(cell(u"Recomputed"_s), recomputed);
+        TFigure change;
+        if (!cell(u"Tax"_s)->Text().trimmed().isEmpty() || !cell(u"TaxShown"_s)->Text().trimmed().isEmpty()) {
+            change.Add(cell(u"Tax"_s));
+            change.Subtract(cell(u"TaxShown"_s));
+        }
+        SetFigure(cell(u"Change"_s), change);
+    }
+    if (!ce8697InterestEntered->IsEmpty())
+        return;
+    TFigure net;
+    for (TCalcSchedule* part : {so8697Years, so8697Simplified})
+        for (int row : RowsWithEntries(part)) {
+            net.Add(part->GetSchItem(row, u"InterestDue"_s));
+            net.Subtract(part->GetSchItem(row, u"InterestRefunded"_s));
+        }
+    SetFigure(ce8697Interest, net);
+}
 
 QString TDm8697::Form8697InterestDue() const { return ce8697Interest->Text(); }
 
@@ -71,5 +157,7 @@ void TDm8697::Rollover()
 {
     for (TSimpleHeader* record : {io8697, io8697PassThruOwner, io8697Contracts, io8697Part1, io8697Part2})
         EmptyRecord(record);
-    FedRecords::EmptyTable(so8697DeminimusTrades);
+    for (TCalcSchedule* table :
+         {so8697DeminimusTrades, so8697Years, so8697Simplified, so8697AltMethod, so8697PassThruEntities})
+        FedRecords::EmptyTable(table);
 }

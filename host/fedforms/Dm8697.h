@@ -42,6 +42,22 @@ public:
     // the name and identifying number of the taxpayer carrying it on.
     TEmbeddedSchHeader* io8697DeminimusTrades = nullptr;  // "FORM8697DEMINIMUSTRADES$"
     TCalcSchedule* so8697DeminimusTrades = nullptr;       // Name, EIN, SSN, Business
+    // Part I's prior years redetermined, one row each: the year ended
+    // ("mm/yyyy"), lines 1 and 2 as entered, line 3 figured, line 4 and
+    // line 5 as entered, line 6 figured, lines 7 and 8 as entered.
+    TEmbeddedSchHeader* io8697Years = nullptr;  // "FORM8697YEARS$"
+    TCalcSchedule* so8697Years = nullptr;
+    // Part II, the simplified marginal impact method, one row per prior
+    // year: the year ended ("mm/yyyy") and lines 1 to 9 as entered.
+    TEmbeddedSchHeader* io8697Simplified = nullptr;  // "FORM8697SIMPLIFIED$"
+    TCalcSchedule* so8697Simplified = nullptr;
+    // The alternative method of interest computation: each step explained
+    // with its amount.
+    TEmbeddedSchHeader* io8697AltMethod = nullptr;  // "FORM8697ALTMETHOD$"
+    TCalcSchedule* so8697AltMethod = nullptr;       // Explanation, Amount
+    // The pass-through entities the contracts are held through.
+    TEmbeddedSchHeader* io8697PassThruEntities = nullptr;  // "FORM8697PASSTHRUENTITIES$"
+    TCalcSchedule* so8697PassThruEntities = nullptr;       // Name, EIN
 
     // Entered ("FORM8697$" positions 1-2): the interest due, the change of income.
     TCalcElement* ce8697InterestEntered = nullptr;
@@ -63,10 +79,30 @@ public:
     TCalcElement* ce8697DueDate = nullptr;
     TLookBackLines Lines;
 
+    // The columns of so8697Years in the form's order of lines.
+    static QStringList YearColumns();
+    // Those the preparer enters (lines 3 and 6 are figured).
+    static QStringList EnteredYearColumns();
+    // The columns of so8697Simplified in the form's order of lines.
+    static QStringList SimplifiedColumns();
+    // The rows of a table holding an entry.
+    static QList<int> RowsWithEntries(TCalcSchedule* table);
+    // The totals of Part I's prior years: lines 7 and 8 (empty while no
+    // year holds an interest).
+    QString TotalInterestDue() const;
+    QString TotalInterestRefunded() const;
+    // A column's total over the rows holding an entry (empty: none holds one).
+    static QString Total(TCalcSchedule* table, const QString& column);
+    // Part II is the part in use: it holds an entry and Part I none.
+    bool UsesSimplifiedMethod() const;
+
     bool FilingSeparately() const;
     // The de minimis exception is elected (the answer is Yes).
     bool DeminimusElected() const;
 
+    // The filing year's computation, then lines 3 and 6 of each prior year;
+    // the interest the return takes is the preparer's entry, else the net
+    // of the prior years' interest due and refunded of both parts.
     void Calc8697Part1(const TLookBackReturnValues& getReturnValues);
     QString Form8697InterestDue() const;
     // Each year's look-back is figured when a contract ends: nothing carries.

@@ -38,6 +38,80 @@ TEST(FedLookBack, RecomputedIncomeTaxAndInterest)
     }
 }
 
+// Lines 3 and 6 of each prior year figured from the lines entered, never
+// from a line nobody gave; the interest the return takes is the entry,
+// else the net of the years' lines 7 and 8.
+TEST(FedLookBack, PriorYearsFigureTheirLinesAndTheNetInterest)
+{
+    struct TCase {
+        const char* Case;
+        const char16_t *Entered, *Due, *Refunded, *Adjustment, *TaxShown;
+        const char16_t *Recomputed, *Change, *Interest;
+    };
+    const TCase cases[] = {
+        {"an increase", u"", u"800", u"", u"20000", u"21000", u"120000", u"4200", u"800"},
+        {"a decrease refunded", u"", u"", u"90", u"-5000", u"26000", u"95000", u"-800", u"-90"},
+        {"both, netted", u"", u"800", u"90", u"20000", u"21000", u"120000", u"4200", u"710"},
+        {"the entry wins", u"650", u"800", u"90", u"20000", u"21000", u"120000", u"4200", u"650"},
+        {"no interest in the years", u"", u"", u"", u"", u"", u"", u"25200", u""},
+    };
+    for (const TCase& c : cases) {
+        TDm8697 form;
+        form.ce8697InterestEntered->SetText(QString::fromUtf16(c.Entered));
+        TCalcSchedule* years = form.so8697Years;
+        years->EnsureRow(0);
+        const auto set = [&](const char16_t* column, const char16_t* text) {
+            years->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(text));
+        };
+        set(u"Income", u"100000");
+        set(u"Adjustment", c.Adjustment);
+        set(u"Tax", u"25200");
+        set(u"TaxShown", c.TaxShown);
+        set(u"InterestDue", c.Due);
+        set(u"InterestRefunded", c.Refunded);
+        set(u"Recomputed", u"stale");
+        form.Calc8697Part1({});
+        EXPECT_EQ(years->GetSchItem(0, u"Recomputed")->Text(), QString::fromUtf16(c.Recomputed)) << c.Case;
+        EXPECT_EQ(years->GetSchItem(0, u"Change")->Text(), QString::fromUtf16(c.Change)) << c.Case;
+        EXPECT_EQ(form.Form8697InterestDue(), QString::fromUtf16(c.Interest)) << c.Case;
+        EXPECT_EQ(form.ce8697InterestEntered->Text(), QString::fromUtf16(c.Entered)) << c.Case << ": entry kept";
+    }
+}
+
+// Part II is the part in use while it alone holds a year; its interest
+// joins Part I's in the net the return takes.
+TEST(FedLookBack, ThePartInUseAndTheNetOfBothParts)
+{
+    const struct {
+        const char* Case;
+        const char16_t *Adjustment, *PartIDue, *PartIIDue, *PartIIRefunded;
+        bool Simplified;
+        const char16_t* Interest;
+    } cases[] = {
+        {"nothing", u"", u"", u"", u"", false, u""},
+        {"Part II alone", u"", u"", u"410", u"", true, u"410"},
+        {"Part II refunds", u"", u"", u"", u"75", true, u"-75"},
+        {"Part I's filing year too", u"9000", u"", u"410", u"", false, u"410"},
+        {"a year in each part", u"", u"800", u"410", u"100", false, u"1110"},
+    };
+    for (const auto& c : cases) {
+        TDm8697 form;
+        form.ce8697Adjustment->SetText(QString::fromUtf16(c.Adjustment));
+        if (*c.PartIDue) {
+            form.so8697Years->EnsureRow(0);
+            form.so8697Years->GetSchItem(0, u"InterestDue")->SetText(QString::fromUtf16(c.PartIDue));
+        }
+        if (*c.PartIIDue || *c.PartIIRefunded) {
+            form.so8697Simplified->EnsureRow(0);
+            form.so8697Simplified->GetSchItem(0, u"InterestDue")->SetText(QString::fromUtf16(c.PartIIDue));
+            form.so8697Simplified->GetSchItem(0, u"InterestRefunded")->SetText(QString::fromUtf16(c.PartIIRefunded));
+        }
+        form.Calc8697Part1({});
+        EXPECT_EQ(form.UsesSimplifiedMethod(), c.Simplified) << c.Case;
+        EXPECT_EQ(form.Form8697InterestDue(), QString::fromUtf16(c.Interest)) << c.Case;
+    }
+}
+
 TEST(FedLookBack, RolloverEmptiesEveryRecordWithItsTables)
 {
     TDm8697 f8697;
@@ -48,6 +122,9 @@ TEST(FedLookBack, RolloverEmptiesEveryRecordWithItsTables)
     f8697.ce8697Deminimus->SetText(u"Y"_s);
     f8697.so8697DeminimusTrades->EnsureRow(0);
     f8866.so8866Sch->EnsureRow(0);
+    for (TCalcSchedule* table :
+         {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod, f8697.so8697PassThruEntities})
+        table->EnsureRow(0);
     f8697.Rollover();
     f8866.Rollover();
     EXPECT_TRUE(f8697.ce8697InterestEntered->IsEmpty());
@@ -56,6 +133,9 @@ TEST(FedLookBack, RolloverEmptiesEveryRecordWithItsTables)
     EXPECT_TRUE(f8697.ce8697Deminimus->IsEmpty());
     EXPECT_EQ(f8697.so8697DeminimusTrades->RowCount(), 0);
     EXPECT_EQ(f8866.so8866Sch->RowCount(), 0);
+    for (TCalcSchedule* table :
+         {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod, f8697.so8697PassThruEntities})
+        EXPECT_EQ(table->RowCount(), 0);
 }
 
 namespace {
@@ -72,10 +152,15 @@ public:
              Remote(u"FORM8697DEMINIMUSTRADES$"_s, u"io8697DeminimusTrades"_s, &r[1], u"Dm8697"_s,
                     u"io8697DeminimusTrades"_s),
              Remote(u"FORM8866$"_s, u"io8866"_s, &r[2], u"Dm8866"_s, u"io8866"_s),
-             Remote(u"FORM8866SCH$"_s, u"io8866Sch"_s, &r[3], u"Dm8866"_s, u"io8866Sch"_s)})});
+             Remote(u"FORM8866SCH$"_s, u"io8866Sch"_s, &r[3], u"Dm8866"_s, u"io8866Sch"_s),
+             Remote(u"FORM8697YEARS$"_s, u"io8697Years"_s, &r[4], u"Dm8697"_s, u"io8697Years"_s),
+             Remote(u"FORM8697ALTMETHOD$"_s, u"io8697AltMethod"_s, &r[5], u"Dm8697"_s, u"io8697AltMethod"_s),
+             Remote(u"FORM8697PASSTHRUENTITIES$"_s, u"io8697PassThruEntities"_s, &r[6], u"Dm8697"_s,
+                    u"io8697PassThruEntities"_s),
+             Remote(u"FORM8697SIMPLIFIED$"_s, u"io8697Simplified"_s, &r[7], u"Dm8697"_s, u"io8697Simplified"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* r[4] = {};
+    TRemoteHeader* r[8] = {};
 };
 
 void LookBack_SetCells(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, QString>> cells)
@@ -111,6 +196,11 @@ TEST(FedLookBack, ElectionsFilingApartAndTheListsAreKeptWithTheClient)
     LookBack_SetCells(f8866.so8866Sch, 0,
                       {{u"Year", u"2021"_s}, {u"Property", u"Film library"_s}, {u"Deducted", u"5000"_s},
                        {u"Allowable", u"4200"_s}});
+    LookBack_SetCells(f8697.so8697Years, 0,
+                      {{u"Year", u"12/2021"_s}, {u"TaxShown", u"21000"_s}, {u"InterestRefunded", u"90"_s}});
+    LookBack_SetCells(f8697.so8697Simplified, 0, {{u"Year", u"12/2020"_s}, {u"Ceiling", u"5000"_s}});
+    LookBack_SetCells(f8697.so8697AltMethod, 0, {{u"Explanation", u"Daily compounding"_s}, {u"Amount", u"640"_s}});
+    LookBack_SetCells(f8697.so8697PassThruEntities, 0, {{u"Name", u"Bayside Contractors LP"_s}, {u"EIN", u"987654321"_s}});
 
     file.df->SetEncryptionType(2024, true);
     file.CalcLayer->SaveFile(file.df, path);
@@ -134,4 +224,14 @@ TEST(FedLookBack, ElectionsFilingApartAndTheListsAreKeptWithTheClient)
     ASSERT_EQ(f8866.so8866Sch->RowCount(), 1);
     EXPECT_EQ(LookBack_Cell(f8866.so8866Sch, 0, u"Property"), u"Film library"_s);
     EXPECT_EQ(LookBack_Cell(f8866.so8866Sch, 0, u"Allowable"), u"4200"_s);
+    ASSERT_EQ(f8697.so8697Years->RowCount(), 1);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Years, 0, u"Year"), u"12/2021"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Years, 0, u"TaxShown"), u"21000"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Years, 0, u"InterestRefunded"), u"90"_s);
+    ASSERT_EQ(f8697.so8697Simplified->RowCount(), 1);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Simplified, 0, u"Ceiling"), u"5000"_s);
+    ASSERT_EQ(f8697.so8697AltMethod->RowCount(), 1);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697AltMethod, 0, u"Amount"), u"640"_s);
+    ASSERT_EQ(f8697.so8697PassThruEntities->RowCount(), 1);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697PassThruEntities, 0, u"Name"), u"Bayside Contractors LP"_s);
 }

@@ -16,6 +16,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -257,6 +260,141 @@ std::vector<TXmlFigure> TIRS8697::Figures() const
         {u"NetAmtOfInterestOwedAmt"_s, XCB_Either(f->ce8697Interest, f->ce8697InterestEntered)},
         XCB_Close(u"TotLookBackRegularMethodGrp"_s),
     };
+}
+
+QString LookBackYearMonth(const QString& text)
+{
+    static const QRegularExpression monthYear(u"^(\\d{1,2})/(\\d{2}|\\d{4})$"_s);
+    const auto m = monthYear.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const int month = m.captured(1).toInt();
+    int year = m.captured(2).toInt();
+    if (m.capturedLength(2) == 2)
+        year += 2000;
+    return month >= 1 && month <= 12 ? QDate(year, month, 1).toString(u"yyyy-MM"_s) : QString();
+}
+
+bool TIRS8697::Needed()
+{
+    return TxmFedFigures::Needed() ||
+           (Dm8697 && (!TDm8697::RowsWithEntries(Dm8697->so8697Years).isEmpty() ||
+                       !TDm8697::RowsWithEntries(Dm8697->so8697Simplified).isEmpty()));
+}
+
+bool TIRS8697::CheckForErrors()
+{
+    TErrorEntry& e = *GetErrorObj();
+    const int before = e.Count(TErrorKind::Fatal);
+    TCalcSchedule* years = Dm8697->so8697Years;
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8697) : nullptr;
+    for (const auto& [part, name] : {std::pair{years, u"Part I"}, {Dm8697->so8697Simplified, u"Part II"}})
+        for (int row : TDm8697::RowsWithEntries(part)) {
+            const QString year = part->GetSchItem(row, u"Year"_s)->Text().trimmed();
+            if (!year.isEmpty() && LookBackYearMonth(year).isEmpty())
+                e.AddFatal(page, QString::number(row) + u",Year"_s,
+                           u"Form 8697, %1, prior year %2: the year ended \"%3\" is not a month and year "
+                           u"(mm/yyyy)"_s.arg(QString::fromUtf16(name)).arg(row + 1).arg(year));
+        }
+    return e.Count(TErrorKind::Fatal) > before;
+}
+
+void TIRS8697::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    const auto total = std::find_if(lines.begin(), lines.end(), [](const TXmlFigure& l) {
+        return l.Tag == u"<TotLookBackRegularMethodGrp"_s;
+    });
+    const size_t split = size_t(total - lines.begin());
+    WriteFigures(lines, 0, split);
+    TCalcSchedule* years = Dm8697->so8697Years;
+    for (int row : TDm8697::RowsWithEntries(years)) {
+        const auto cell = [&](const char16_t* column) { return years->GetSchItem(row, QString::fromUtf16(column)); };
+        StartElement(u"RegularMethodRedetermYrGrp"_s);
+        const QString yearEnded = LookBackYearMonth(cell(u"Year")->Text());
+        if (!yearEnded.isEmpty())
+            AddElement(u"YearEndedDt"_s, yearEnded);
+        AddIt(u"TaxableIncomeOrLossAmt"_s, cell(u"Income"));
+        AddIt(u"IncomeAdjustmentAmt"_s, cell(u"Adjustment"));
+        AddIt(u"AdjTaxableIncomeLookBackAmt"_s, cell(u"Recomputed"));
+        AddIt(u"TaxLiabilityAmt"_s, cell(u"Tax"));
+        AddIt(u"FederalIncomeTaxLiabilityAmt"_s, cell(u"TaxShown"));
+        AddIt(u"IncreaseOrDecreaseInTxForPYAmt"_s, cell(u"Change"));
+        AddIt(u"InterestDueOnIncreaseAmt"_s, cell(u"InterestDue"));
+        AddIt(u"InterestToBeRefundedOnDecrAmt"_s, cell(u"InterestRefunded"));
+        EndElement(u"RegularMethodRedetermYrGrp"_s);
+    }
+    // The interest the return takes is the net of the part in use.
+    const ICalcElement* owed = XCB_Either(Dm8697->ce8697Interest, Dm8697->ce8697InterestEntered);
+    const bool simplified = Dm8697->UsesSimplifiedMethod();
+    WritePartTotals(u"TotLookBackRegularMethodGrp"_s, years, simplified ? nullptr : owed);
+    TCalcSchedule* part2 = Dm8697->so8697Simplified;
+    const std::pair<const char16_t*, const char16_t*> part2Lines[] = {
+        {u"RegularAdj", u"RegularTaxableIncomeAdjAmt"},   {u"RegularTax", u"PriorYearRegTaxIncrOrDecrAmt"},
+        {u"AMTAdj", u"AltMinTaxableIncomeAdjAmt"},        {u"AMTTax", u"PriorYearAMTIncrOrDecrAmt"},
+        {u"Adjustment", u"AdjustmentToTaxableIncomeAmt"}, {u"Ceiling", u"OverpaymentCeilingAmt"},
+        {u"Change", u"IncreaseOrDecreaseInTxForPYAmt"},   {u"InterestDue", u"InterestDueOnIncreaseAmt"},
+        {u"InterestRefunded", u"InterestToBeRefundedOnDecrAmt"}};
+    for (int row : TDm8697::RowsWithEntries(part2)) {
+        StartElement(u"SimplifiedMethodComputation"_s);
+        const QString yearEnded = LookBackYearMonth(part2->GetSchItem(row, u"Year"_s)->Text());
+        if (!yearEnded.isEmpty())
+            AddElement(u"YearEndedDt"_s, yearEnded);
+        for (const auto& [column, tag] : part2Lines)
+            AddIt(QString::fromUtf16(tag), part2->GetSchItem(row, QString::fromUtf16(column)));
+        EndElement(u"SimplifiedMethodComputation"_s);
+    }
+    WritePartTotals(u"TotLookBackSmplfdMthdGrp"_s, part2, simplified ? owed : nullptr);
+}
+
+void TIRS8697::WritePartTotals(const QString& group, TCalcSchedule* part, const ICalcElement* owed)
+{
+    const QString due = TDm8697::Total(part, u"InterestDue"_s);
+    const QString refunded = TDm8697::Total(part, u"InterestRefunded"_s);
+    if (due.isEmpty() && refunded.isEmpty() && !XCB_HasValue(owed))
+        return;
+    StartElement(group);
+    AddIt(u"TotalInterestDueOnIncreaseAmt"_s, due);
+    AddIt(u"TotalInterestToBeRefundedAmt"_s, refunded);
+    AddIt(u"NetAmtOfInterestOwedAmt"_s, owed);
+    EndElement(group);
+}
+
+bool TxmAltMethodInterestComputationStatement::Needed()
+{
+    return Dm8697 && !TDm8697::RowsWithEntries(Dm8697->so8697AltMethod).isEmpty();
+}
+
+void TxmAltMethodInterestComputationStatement::GenXML()
+{
+    TCalcSchedule* table = Dm8697->so8697AltMethod;
+    for (int row : TDm8697::RowsWithEntries(table)) {
+        StartElement(u"ComputationStmtGrp"_s);
+        AddIt(u"ExplanationTxt"_s, table->GetSchItem(row, u"Explanation"_s)->Text().simplified());
+        AddIt(u"Amt"_s, table->GetSchItem(row, u"Amount"_s));
+        EndElement(u"ComputationStmtGrp"_s);
+    }
+}
+
+bool TxmIdentificationOfPassThroughEntitiesStatement::Needed()
+{
+    return Dm8697 && !TDm8697::RowsWithEntries(Dm8697->so8697PassThruEntities).isEmpty();
+}
+
+void TxmIdentificationOfPassThroughEntitiesStatement::GenXML()
+{
+    TCalcSchedule* table = Dm8697->so8697PassThruEntities;
+    for (int row : TDm8697::RowsWithEntries(table)) {
+        StartElement(u"IdOfPassThruEntitiesGrp"_s);
+        const QString name = table->GetSchItem(row, u"Name"_s)->Text().simplified();
+        if (!name.isEmpty()) {
+            StartElement(u"BusinessName"_s);
+            AddIt(u"BusinessNameLine1Txt"_s, name);
+            EndElement(u"BusinessName"_s);
+        }
+        AddIt(u"EIN"_s, table->GetSchItem(row, u"EIN"_s));
+        EndElement(u"IdOfPassThruEntitiesGrp"_s);
+    }
 }
 
 // --------------------------------------------------------------------- 8824

@@ -15,6 +15,7 @@
 #include "host/fedforms/efile/FedXmlForms.h"
 
 class TQoformInfo;
+class TCalcSchedule;
 
 // Form 1118, Schedule I (reduction of foreign oil and gas taxes), one
 // document per 1118 like the form: its data object's text is the row of
@@ -149,10 +150,39 @@ public:
 // Form 8697, the look-back interest: the filing year's income as reported,
 // the change, the income and tax recomputed, and the interest owed (a
 // refund negative).
+// The prior years redetermined go out one group each, with the totals of
+// their interest lines.
 class TIRS8697 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
+    bool Needed() override;
+    // A prior year whose year ended is not a month and year is named.
+    bool CheckForErrors() override;
+    void GenXML() override;
+
+private:
+    // A part's totals of interest due and refunded, with the net owed when
+    // it is the part in use.
+    void WritePartTotals(const QString& group, TCalcSchedule* part, const ICalcElement* owed);
 };
+
+// Form 8697's statements, written with the return when the form goes with
+// it: the alternative method of interest computation, step by step with
+// its amount, and the pass-through entities with their identifying number.
+class TxmAltMethodInterestComputationStatement : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+class TxmIdentificationOfPassThroughEntitiesStatement : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
+};
+
+// The year ended a prior year's row holds, as the IRS writes a year and
+// month ("2021-12" of "12/2021" or "12/21"); empty when it holds no such date.
+QString LookBackYearMonth(const QString& text);
 
 // Form 8824: the year's gain from like-kind exchanges, the part that is
 // recapture and the rest.

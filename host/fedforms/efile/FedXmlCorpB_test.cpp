@@ -146,6 +146,36 @@ void XCBT_Enter8609A(TDm8586& f)
     XCBT_Line(f, u"ce8609ALine18", u"86400");
 }
 
+// Rows of a table, cell by cell; an empty row stays empty.
+void XCBT_Rows(TCalcSchedule* table,
+               std::initializer_list<std::initializer_list<std::pair<const char16_t*, QString>>> rows)
+{
+    int row = 0;
+    for (const auto& cells : rows) {
+        table->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            table->GetSchItem(row, QStringView(column))->SetText(text);
+        ++row;
+    }
+}
+
+// Two prior years of Form 8697's Part I: an increase of tax, a decrease.
+void XCBT_EnterLookBackYears(TDm8697& f)
+{
+    XCBT_Rows(f.so8697Years, {{{u"Year", u"12/2021"_s},
+                               {u"Income", u"100000"_s},
+                               {u"Adjustment", u"20000"_s},
+                               {u"Tax", u"25200"_s},
+                               {u"TaxShown", u"21000"_s},
+                               {u"InterestDue", u"800"_s}},
+                              {{u"Year", u"06/22"_s},
+                               {u"Income", u"80000"_s},
+                               {u"Adjustment", u"-5000"_s},
+                               {u"Tax", u"15750"_s},
+                               {u"TaxShown", u"16800"_s},
+                               {u"InterestRefunded", u"90"_s}}});
+}
+
 }  // namespace
 
 // Each form from its module's figures: nothing for an empty module, then
@@ -225,6 +255,74 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
           u"RegularMethodFilingYrGrp/TaxLiabilityAmt=44100"_s,
           u"TotLookBackRegularMethodGrp/NetAmtOfInterestOwedAmt=-730"_s},
          u"IRS8697/IRS8697.xsd"_s},
+        // Each prior year redetermined in a group of its own, lines 3 and 6
+        // figured; the net interest of the years when none is entered.
+        {"8697 prior years", u"IRS8697"_s, [] { return XCBT_Section<TIRS8697>(u"IRS8697"_s); },
+         [](XCBT_Modules& m) {
+             XCBT_EnterLookBackYears(m.F8697);
+             m.F8697.Calc8697Part1({});
+         },
+         {u"RegularMethodRedetermYrGrp/YearEndedDt=2021-12"_s,
+          u"RegularMethodRedetermYrGrp/TaxableIncomeOrLossAmt=100000"_s,
+          u"RegularMethodRedetermYrGrp/IncomeAdjustmentAmt=20000"_s,
+          u"RegularMethodRedetermYrGrp/AdjTaxableIncomeLookBackAmt=120000"_s,
+          u"RegularMethodRedetermYrGrp/TaxLiabilityAmt=25200"_s,
+          u"RegularMethodRedetermYrGrp/FederalIncomeTaxLiabilityAmt=21000"_s,
+          u"RegularMethodRedetermYrGrp/IncreaseOrDecreaseInTxForPYAmt=4200"_s,
+          u"RegularMethodRedetermYrGrp/InterestDueOnIncreaseAmt=800"_s,
+          u"RegularMethodRedetermYrGrp/YearEndedDt=2022-06"_s,
+          u"RegularMethodRedetermYrGrp/TaxableIncomeOrLossAmt=80000"_s,
+          u"RegularMethodRedetermYrGrp/IncomeAdjustmentAmt=-5000"_s,
+          u"RegularMethodRedetermYrGrp/AdjTaxableIncomeLookBackAmt=75000"_s,
+          u"RegularMethodRedetermYrGrp/TaxLiabilityAmt=15750"_s,
+          u"RegularMethodRedetermYrGrp/FederalIncomeTaxLiabilityAmt=16800"_s,
+          u"RegularMethodRedetermYrGrp/IncreaseOrDecreaseInTxForPYAmt=-1050"_s,
+          u"RegularMethodRedetermYrGrp/InterestToBeRefundedOnDecrAmt=90"_s,
+          u"TotLookBackRegularMethodGrp/TotalInterestDueOnIncreaseAmt=800"_s,
+          u"TotLookBackRegularMethodGrp/TotalInterestToBeRefundedAmt=90"_s,
+          u"TotLookBackRegularMethodGrp/NetAmtOfInterestOwedAmt=710"_s},
+         u"IRS8697/IRS8697.xsd"_s},
+        // Part II alone: its years and totals, the interest the return takes
+        // as its net; Part I's totals stay out.
+        {"8697 simplified method", u"IRS8697"_s, [] { return XCBT_Section<TIRS8697>(u"IRS8697"_s); },
+         [](XCBT_Modules& m) {
+             XCBT_Rows(m.F8697.so8697Simplified, {{{u"Year", u"12/2021"_s},
+                                                   {u"RegularAdj", u"15000"_s},
+                                                   {u"RegularTax", u"3150"_s},
+                                                   {u"Change", u"3150"_s},
+                                                   {u"InterestDue", u"410"_s}}});
+             m.F8697.Calc8697Part1({});
+         },
+         {u"SimplifiedMethodComputation/YearEndedDt=2021-12"_s,
+          u"SimplifiedMethodComputation/RegularTaxableIncomeAdjAmt=15000"_s,
+          u"SimplifiedMethodComputation/PriorYearRegTaxIncrOrDecrAmt=3150"_s,
+          u"SimplifiedMethodComputation/IncreaseOrDecreaseInTxForPYAmt=3150"_s,
+          u"SimplifiedMethodComputation/InterestDueOnIncreaseAmt=410"_s,
+          u"TotLookBackSmplfdMthdGrp/TotalInterestDueOnIncreaseAmt=410"_s,
+          u"TotLookBackSmplfdMthdGrp/NetAmtOfInterestOwedAmt=410"_s},
+         u"IRS8697/IRS8697.xsd"_s},
+        {"8697 alternative method", u"AltMethodInterestCmptStmt"_s,
+         [] { return XCBT_Section<TxmAltMethodInterestComputationStatement>(u"AltMethodInterestCmptStmt"_s); },
+         [](XCBT_Modules& m) {
+             XCBT_Rows(m.F8697.so8697AltMethod,
+                       {{{u"Explanation", u"Interest on the 2021 increase at the overpayment rate"_s},
+                         {u"Amount", u"640"_s}},
+                        {},
+                        {{u"Explanation", u"Interest on the 2022 decrease"_s}, {u"Amount", u"-90"_s}}});
+         },
+         {u"ComputationStmtGrp/ExplanationTxt=Interest on the 2021 increase at the overpayment rate"_s,
+          u"ComputationStmtGrp/Amt=640"_s, u"ComputationStmtGrp/ExplanationTxt=Interest on the 2022 decrease"_s,
+          u"ComputationStmtGrp/Amt=-90"_s},
+         u"IRS8697/AlternativeMethodOfInterestComputationStatement.xsd"_s},
+        {"8697 pass-through entities", u"IDOfPassThruEntitiesStmt"_s,
+         [] { return XCBT_Section<TxmIdentificationOfPassThroughEntitiesStatement>(u"IDOfPassThruEntitiesStmt"_s); },
+         [](XCBT_Modules& m) {
+             XCBT_Rows(m.F8697.so8697PassThruEntities,
+                       {{{u"Name", u"Bayside Contractors LP"_s}, {u"EIN", u"98-7654321"_s}}});
+         },
+         {u"IdOfPassThruEntitiesGrp/BusinessName/BusinessNameLine1Txt=Bayside Contractors LP"_s,
+          u"IdOfPassThruEntitiesGrp/EIN=987654321"_s},
+         u"IRS8697/IdentificationOfPassThroughEntitiesStatement.xsd"_s},
         {"8824", u"IRS8824"_s, [] { return XCBT_Section<TIRS8824>(u"IRS8824"_s); },
          [](XCBT_Modules& m) {
              m.F8824.ce8824To4797ST->SetText(u"900"_s);

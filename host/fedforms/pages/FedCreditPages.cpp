@@ -2,6 +2,7 @@
 
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
 
 using namespace Qt::StringLiterals;
@@ -141,6 +142,37 @@ std::vector<TFedFormPage> CorpCreditFormPages()
             CreditIn(QString(), u"Interest due (a refund negative) figured on the form"_s,
                      u"Dm8697.ce8697InterestEntered"_s),
             CreditAsk(u"Form 8697 filed separately from the return"_s, u"Dm8697.ce8697FilingSeparately"_s)}},
+          {u"Part I  Regular Method: prior years redetermined"_s,
+           {},
+           // Lines 3 and 6 are figured; the printed form and the e-file show them.
+           {{u"Dm8697.so8697Years"_s, TDm8697::EnteredYearColumns(),
+             {u"Year ended (mo./yr.)"_s,
+              u"1 Taxable income (or loss) shown on tax return (or as previously adjusted)"_s,
+              u"2 Adjustment to income"_s,
+              u"4 Income tax liability on line 3 amount using tax rates in effect for the prior year"_s,
+              u"5 Income tax liability shown on return (or as previously adjusted)"_s,
+              u"7 Interest due on increase"_s, u"8 Interest to be refunded on decrease"_s},
+             u"year"_s}}},
+          // The lines as the 2022 schema of the form words them.
+          {u"Part II  Simplified Marginal Impact Method"_s,
+           {},
+           {{u"Dm8697.so8697Simplified"_s, TDm8697::SimplifiedColumns(),
+             {u"Year ended (mo./yr.)"_s, u"1 Adjustment to regular taxable income"_s,
+              u"2 Increase (or decrease) in regular tax for the prior year(s)"_s,
+              u"3 Adjustment to alternative minimum taxable income"_s,
+              u"4 Increase (or decrease) in alternative minimum tax for the prior year(s)"_s,
+              u"5 Adjustment to taxable income"_s, u"6 Overpayment ceiling"_s,
+              u"7 Increase (or decrease) in tax for the prior year(s)"_s, u"8 Interest due on increase"_s,
+              u"9 Interest to be refunded on decrease"_s},
+             u"year"_s}}},
+          {u"Alternative Method of Interest Computation"_s,
+           {},
+           {{u"Dm8697.so8697AltMethod"_s, {u"Explanation"_s, u"Amount"_s}, {u"Explanation"_s, u"Amount"_s},
+             u"step"_s}}},
+          {u"Identification of Pass-Through Entities"_s,
+           {},
+           {{u"Dm8697.so8697PassThruEntities"_s, {u"Name"_s, u"EIN"_s},
+             {u"Name of pass-through entity"_s, u"Employer identification number"_s}, u"entity"_s}}},
           {u"De Minimis Exception Election"_s,
            {CreditAsk(u"Elect not to apply the look-back method in de minimis cases"_s, u"Dm8697.ce8697Deminimus"_s),
             CreditDate(u"Effective date of election"_s, u"Dm8697.ce8697DeminimusDate"_s)},

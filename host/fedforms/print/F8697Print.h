@@ -41,10 +41,20 @@ public:
     explicit TFmz86971(QWidget* parent = nullptr);
 };
 
-// Part II, the simplified marginal impact method of pass-through entities:
-// the module keeps nothing of it, the page prints its lines blank.
+// Part II, the simplified marginal impact method: the first three prior
+// years in columns (a) to (c) (every year prints in the interest
+// computation), the interest totals and the net in column (d).
 class TFmz86972 final : public TFmzPage {
 public:
+    enum : int {
+        sYearColumns = 3,
+        sTotalDue = 50,       // line 8 (d)
+        sTotalRefunded = 51,  // line 9 (d)
+        sNetRefunded = 52,    // line 10 (d)
+        sNetOwed = 53,        // line 11 (d)
+    };
+    // Line 0 is the year ended, lines 1 to 9 the form's.
+    static int YearSlot(int line, int column) { return 10 + line * sYearColumns + column; }
     explicit TFmz86972(QWidget* parent = nullptr);
 };
 
@@ -55,18 +65,27 @@ public:
 
 // Fills the interest lines from a computation: an interest due goes to
 // lines 7 and 10, a refund (negative) as a positive amount to lines 8 and 9;
-// no interest leaves them blank.
-void PrintLookBackInterest(const TLookBackLines& lines);
+// no interest leaves them blank. Totals of prior years' lines 7 and 8, when
+// there are any, print on those lines in place of the interest's sign.
+void PrintLookBackInterest(const TLookBackLines& lines, const QString& totalDue = {},
+                           const QString& totalRefunded = {});
 void Print8697Part1Print(TQoformInfo* sender);
 void Print8866Print(TQoformInfo* sender);
 
 // Whether a module holds a look-back entry (the net change or the interest).
 bool LookBackHoldsEntry(const TLookBackLines& lines);
+// Form 8697 holds one: the filing year's or a prior year's of Part I.
+bool Form8697HoldsEntry();
+
+// The prior years redetermined of Parts I and II, each under its year
+// ended with the lines it holds (none without the module or a year).
+std::vector<TFedFigureLine> Form8697PriorYearLines();
 
 // "Form 8697 p1" once the module holds an entry, or when every form prints
 // (all); none otherwise. linkForm answers the page the copy leads back to.
 void PrintPrepare8697Part1(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
-// "Form 8697 p2" blank when every form prints; none otherwise.
+// "Form 8697 p2" once Part II holds a year, or blank when every form prints.
+void Print8697Part2Print(TQoformInfo* sender);
 void PrintPrepare8697Part2(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 // "Form 8866" as Form 8697's page 1.
 void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
@@ -76,6 +95,19 @@ void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
 // holds an entry. Answer the pages added (0: none).
 int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
+// The statements of a form filed apart, printed with that form ("Form 8697
+// Statements p1", "Form 8866 Statements p1"): what the return's statements
+// would carry, once the form is filed apart and holds an entry. Answer the
+// pages added (0: none).
+int PrintPrepare8697FiledApart(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+int PrintPrepare8866FiledApart(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+
+// Form 8697's statement lines beyond the computation: the prior years, the
+// alternative method of interest computation and the pass-through entities.
+std::vector<TFedFigureLine> Form8697StatementLines();
+// Form 8866's property list, each property under its year.
+std::vector<TFedFigureLine> Form8866StatementLines();
 
 // The look-back computation line by line: label and figure (a figure empty
 // while the module holds none). interestTo: the date the interest runs to.
@@ -102,8 +134,10 @@ protected:
 class TPrint8697 : public TPrintLookBack {
 public:
     using TPrintLookBack::TPrintLookBack;
+    bool Needed() override;
 
 protected:
+    std::vector<TFedFigureLine> FigureLines() const override;
     const TLookBackLines* Lines() const override;
     QString Form() const override { return QStringLiteral("Form 8697"); }
     QString InterestTo() const override;
@@ -114,6 +148,7 @@ public:
     using TPrintLookBack::TPrintLookBack;
 
 protected:
+    std::vector<TFedFigureLine> FigureLines() const override;
     const TLookBackLines* Lines() const override;
     QString Form() const override { return QStringLiteral("Form 8866"); }
 };

@@ -14,6 +14,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,28 @@ protected:
             TFedFormsBed::Empty({lines->Income, lines->Adjustment, lines->Recomputed, lines->RecomputedTax,
                                  lines->InterestEntered, lines->Interest});
         TFedFormsBed::Empty({Dm8697->ce8697DueDate, Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered});
+        for (TCalcSchedule* table :
+             {Dm8697->so8697Years, Dm8697->so8697Simplified, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
+              Dm8866->so8866Sch})
+            table->Clear(true);
+        TFedFormsBed::Empty({Dm8697->ce8697FilingSeparately, Dm8866->ce8866FilingSeparately, Dm8866->ce8866Explanation});
+    }
+    // Two prior years of Part I: an increase of tax with interest due, a
+    // decrease with interest to be refunded.
+    static void PriorYears()
+    {
+        TCalcSchedule* years = Dm8697->so8697Years;
+        const std::vector<std::vector<std::pair<const char16_t*, QString>>> rows = {
+            {{u"Year", u"12/2021"_s}, {u"Income", u"100000"_s}, {u"Adjustment", u"20000"_s}, {u"Tax", u"25200"_s},
+             {u"TaxShown", u"21000"_s}, {u"InterestDue", u"800"_s}},
+            {{u"Year", u"12/2022"_s}, {u"Income", u"80000"_s}, {u"Adjustment", u"-5000"_s}, {u"Tax", u"15750"_s},
+             {u"TaxShown", u"16800"_s}, {u"InterestRefunded", u"90"_s}}};
+        for (int row = 0; row < int(rows.size()); ++row) {
+            years->EnsureRow(row);
+            for (const auto& [column, text] : rows[size_t(row)])
+                years->GetSchItem(row, QStringView(column))->SetText(text);
+        }
+        Dm8697->Calc8697Part1({});
     }
     // A look-back computation as the return's calculation leaves it.
     static void LookBack(TLookBackLines& lines, const QString& income, const QString& adjustment,
@@ -198,6 +221,125 @@ TEST_F(F8697Print, TheInterestComputationStatementListsTheComputationToTheDueDat
           u"Recomputed taxable income 290,000"_s, u"Income tax on the recomputed taxable income 60,900"_s,
           u"Interest due, figured to 04/15/25 1,200"_s})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+// The prior years' interest lines total on lines 7 and 8 of the page, the
+// net on line 10; the statement lists each year's lines under its year.
+TEST_F(F8697Print, PriorYearsPrintTheirInterestTotalsAndTheirLines)
+{
+    PriorYears();
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8697Part1(false, LinkTo()); })),
+              QStringList{u"Form 8697 p1"_s});
+    Print8697Part1Print(nullptr);
+    const TFedSlotCase slots[] = {
+        {TFmzLookBackPage::sInterestDue, u"800"_s, "line 7"},
+        {TFmzLookBackPage::sInterestRefunded, u"90"_s, "line 8"},
+        {TFmzLookBackPage::sNetRefunded, QString(), "line 9"},
+        {TFmzLookBackPage::sNetOwed, u"710"_s, "line 10"},
+    };
+    ExpectFedSlots(slots);
+
+    const QString text = StatementText(PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); }));
+    for (const QString& s : {u"Prior years redetermined"_s, u"Part I, year ended 12/2021"_s,
+                             u"3 Recomputed taxable income (or loss) 120,000"_s,
+                             u"6 Increase (or decrease) in tax 4,200"_s, u"7 Interest due on increase 800"_s,
+                             u"Part I, year ended 12/2022"_s, u"6 Increase (or decrease) in tax -1,050"_s,
+                             u"8 Interest to be refunded on decrease 90"_s, u"Interest due 710"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+// Part II prints its years in columns (a) to (c), the totals and the net
+// in column (d); the page comes once Part II holds a year.
+TEST_F(F8697Print, PartTwoPrintsItsYearsInColumnsAndTheNetInTotal)
+{
+    EXPECT_EQ(PreparedPages([this] { PrintPrepare8697Part2(false, LinkTo()); }).size(), 0u) << "no year: no page";
+    TCalcSchedule* part = Dm8697->so8697Simplified;
+    const QString rows[][3] = {{u"12/2020"_s, u"300"_s, {}}, {u"12/2021"_s, u"410"_s, {}}, {u"12/2022"_s, {}, u"90"_s},
+                               {u"12/2023"_s, u"50"_s, {}}};
+    for (int row = 0; row < 4; ++row) {
+        part->EnsureRow(row);
+        part->GetSchItem(row, u"Year")->SetText(rows[row][0]);
+        part->GetSchItem(row, u"InterestDue")->SetText(rows[row][1]);
+        part->GetSchItem(row, u"InterestRefunded")->SetText(rows[row][2]);
+    }
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8697Part2(false, LinkTo()); })),
+              QStringList{u"Form 8697 p2"_s});
+    Print8697Part2Print(nullptr);
+    const TFedSlotCase slots[] = {
+        {TFmz86972::YearSlot(0, 0), u"12/2020"_s, "year (a)"},
+        {TFmz86972::YearSlot(0, 2), u"12/2022"_s, "year (c)"},
+        {TFmz86972::YearSlot(8, 1), u"410"_s, "line 8 (b)"},
+        {TFmz86972::YearSlot(9, 2), u"90"_s, "line 9 (c)"},
+        {TFmz86972::sTotalDue, u"760"_s, "line 8 (d): every year, the fourth too"},
+        {TFmz86972::sTotalRefunded, u"90"_s, "line 9 (d)"},
+        {TFmz86972::sNetRefunded, QString(), "line 10"},
+        {TFmz86972::sNetOwed, u"670"_s, "line 11"},
+    };
+    ExpectFedSlots(slots);
+    TFedPageProbe probe(u"TFmz86972"_s);
+    ASSERT_TRUE(probe.Page);
+    probe.Print();
+    EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz86972::sNetOwed)), u"670"_s);
+    EXPECT_TRUE(probe.Text().contains(u"Overpayment ceiling"_s)) << probe.Text().toStdString();
+}
+
+// A prior year holding no interest still makes the form and its statement.
+TEST_F(F8697Print, APriorYearAloneMakesTheForm)
+{
+    Dm8697->so8697Years->EnsureRow(0);
+    Dm8697->so8697Years->GetSchItem(0, u"TaxShown")->SetText(u"21000"_s);
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8697Part1(false, LinkTo()); })),
+              QStringList{u"Form 8697 p1"_s});
+    EXPECT_EQ(PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); }).size(), 1u);
+}
+
+// A form filed apart takes its statements in a set of its own, printed with
+// it; a form that goes with the return leaves them to the return's set.
+TEST_F(F8697Print, AFormFiledApartPrintsItsStatementsWithIt)
+{
+    const auto enter = [](TCalcSchedule* table, std::initializer_list<std::pair<const char16_t*, QString>> cells) {
+        table->EnsureRow(0);
+        for (const auto& [column, text] : cells)
+            table->GetSchItem(0, QStringView(column))->SetText(text);
+    };
+    const struct {
+        const char* Case;
+        QString FiledApart;
+        QStringList Pages8697, Pages8866;
+    } cases[] = {
+        {"with the return", u"N"_s, {}, {}},
+        {"not answered", QString(), {}, {}},
+        {"filed apart", u"Y"_s, {u"Form 8697 Statements p1"_s}, {u"Form 8866 Statements p1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        EmptyAll();
+        LookBack(Dm8697->Lines, u"250000"_s, u"40000"_s, u"60900"_s, u"1200"_s);
+        LookBack(Dm8866->Lines, u"180000"_s, u"9000"_s, u"39690"_s, u"400"_s);
+        enter(Dm8697->so8697AltMethod, {{u"Explanation", u"Daily compounding at the overpayment rate of each "
+                                                          u"quarter from the due date of the return"_s},
+                                        {u"Amount", u"1200"_s}});
+        enter(Dm8697->so8697PassThruEntities, {{u"Name", u"Bayside Contractors LP"_s}, {u"EIN", u"98-7654321"_s}});
+        enter(Dm8866->so8866Sch, {{u"Year", u"2021"_s}, {u"Property", u"Film library"_s}, {u"Deducted", u"5000"_s}});
+        Dm8697->ce8697FilingSeparately->SetText(c.FiledApart);
+        Dm8866->ce8866FilingSeparately->SetText(c.FiledApart);
+        // A preparation's pages last until the next one.
+        std::vector<TQoformInfo*> pages = PreparedPages([this] { PrintPrepare8697FiledApart(LinkTo()); });
+        EXPECT_EQ(Descriptions(pages), c.Pages8697);
+        QString text = StatementText(pages);
+        pages = PreparedPages([this] { PrintPrepare8866FiledApart(LinkTo()); });
+        EXPECT_EQ(Descriptions(pages), c.Pages8866);
+        text += u'\n' + StatementText(pages);
+        if (c.Pages8697.isEmpty())
+            continue;
+        for (const QString& s : {u"Interest due 1,200"_s, u"Alternative Method of Interest Computation"_s,
+                                 u"Explanation: Daily compounding at the overpayment rate"_s,
+                                 u"each quarter from the due date of the return"_s,
+                                 u"Name of pass-through entity: Bayside Contractors LP"_s,
+                                 u"Name of property: Film library"_s,
+                                 u"Column A: depreciation previously deducted 5,000"_s})
+            EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+    }
 }
 
 TEST_F(F8866Print, ARefundPrintsOnTheRefundLinesAndInTheStatement)

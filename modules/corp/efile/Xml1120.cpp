@@ -453,7 +453,15 @@ void T1120xmlReturn::GenFormList()
         X1120_List<TxmMultipleBuildingsProjectSchedule>(*this, FListed, u"MultipleBuildingProjectSch"_s,
                                                         u"MultipleBuildingProjectSchedule"_s);
 
-    // WRITER PENDING: 8 Txml8697Supp.
+    // A Form 8697 filed apart takes its statements with it.
+    if (IsAttached<TIRS8697>() && Dm8697 && !Dm8697->FilingSeparately()) {
+        if (!TDm8697::RowsWithEntries(Dm8697->so8697AltMethod).isEmpty())
+            X1120_List<TxmAltMethodInterestComputationStatement>(
+                *this, FListed, u"AltMethodInterestCmptStmt"_s, u"AlternativeMethodOfInterestComputationStatement"_s);
+        if (!TDm8697::RowsWithEntries(Dm8697->so8697PassThruEntities).isEmpty())
+            X1120_List<TxmIdentificationOfPassThroughEntitiesStatement>(
+                *this, FListed, u"IDOfPassThruEntitiesStmt"_s, u"IdentificationOfPassThroughEntitiesStatement"_s);
+    }
 
     if (IsAttached<TIRS8824>())
         X1120_List<TxmPrincipalPurposeOfRelatedPartyExchangeStatement>(

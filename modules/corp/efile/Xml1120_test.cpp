@@ -550,11 +550,21 @@ TEST_F(Xml1120Return, LookBackStatementsFollowTheirForms)
         for (TCalcElement* e : {Dm8697->ce8697Adjustment, Dm8697->ce8697InterestEntered, Dm8697->ce8697Interest,
                                 Dm8866->ce8866InterestEntered, Dm8866->ce8866Interest})
             e->SetText(QString());
-        Dm8866->so8866Sch->Clear(true);
+        Dm8697->ce8697FilingSeparately->SetText(QString());
+        for (TCalcSchedule* table : {Dm8866->so8866Sch, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities})
+            table->Clear(true);
     };
     const auto restore = qScopeGuard(clear);
-    const QStringList statements = {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s,
+    const QStringList statements = {u"DeMinimisExceptionElection"_s,   u"SmplfdMarginalImpctMthdElect"_s,
+                                    u"AltMethodInterestCmptStmt"_s,    u"IDOfPassThruEntitiesStmt"_s,
                                     u"AdjustmentToTaxableIncomeSch"_s, u"ExplanationOfComputedInterest"_s};
+    const auto statementsOf8697 = [] {
+        Dm8697->ce8697Adjustment->SetText(u"15000"_s);
+        Dm8697->so8697AltMethod->EnsureRow(0);
+        Dm8697->so8697AltMethod->GetSchItem(0, u"Amount")->SetText(u"640"_s);
+        Dm8697->so8697PassThruEntities->EnsureRow(0);
+        Dm8697->so8697PassThruEntities->GetSchItem(0, u"Name")->SetText(u"Bayside Contractors LP"_s);
+    };
     const struct {
         const char* Case;
         std::function<void()> Enter;
@@ -562,6 +572,15 @@ TEST_F(Xml1120Return, LookBackStatementsFollowTheirForms)
     } cases[] = {
         {"nothing", [] {}, {}},
         {"8697", [] { Dm8697->ce8697Adjustment->SetText(u"15000"_s); },
+         {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s}},
+        {"8697 with its statements", statementsOf8697,
+         {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s, u"AltMethodInterestCmptStmt"_s,
+          u"IDOfPassThruEntitiesStmt"_s}},
+        {"8697 filed apart: its statements go with it, not the return",
+         [&] {
+             statementsOf8697();
+             Dm8697->ce8697FilingSeparately->SetText(u"Y"_s);
+         },
          {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s}},
         {"8866 without a list", [] { Dm8866->ce8866InterestEntered->SetText(u"400"_s); }, {}},
         {"8866 refund",

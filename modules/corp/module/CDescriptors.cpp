@@ -7,6 +7,7 @@
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
@@ -450,7 +451,11 @@ void TCDescriptors::SetLinks()
     // The federal Forms 6252 and 3468 keep one form, so its row is the first.
     Input6252->OnGetLinkForm = indexed(u"Form 6252", nullptr);
     Input7205->OnGetLinkForm = indexed(u"7205", nullptr);
-    Input8697->OnGetLinkForm = indexed(u"Form 8697 p1", nullptr);
+    // Form 8697 leads to the part in use.
+    Input8697->OnGetLinkForm = [this](TQoformInfo*) {
+        return GetIndexedPrintForm(Dm8697 && Dm8697->UsesSimplifiedMethod() ? u"Form 8697 p2"_s : u"Form 8697 p1"_s,
+                                   0);
+    };
     Input8824->OnGetLinkForm = indexed(u"Form 8824", nullptr);
     Input8866->OnGetLinkForm = indexed(u"Form 8866", nullptr);
     Input3468->OnGetLinkForm = [this](TQoformInfo*) {

@@ -7,6 +7,7 @@
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/Dm8697.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
@@ -17,6 +18,8 @@
 #include "modules/corp/core/Dm1120H.h"
 
 #include <QStringList>
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +327,48 @@ TEST_F(CorpDescriptors, FindAPrintPageByDescriptionAndIndex)
     EXPECT_EQ(LinkOf(Forms->Input6252), firstZero);
     // A declared page comes before the pages made while printing.
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"Form 3468 p"_s, 0), Forms->Print34681);
+}
+
+// Form 8697's page leads to the page of the part in use: Part II once it
+// alone holds a year, else Part I.
+TEST_F(CorpDescriptors, Form8697LeadsToThePartInUse)
+{
+    ASSERT_TRUE(Dm8697);
+    QObject printed;
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    TQoformInfo* part1 = CorpDesc_Made(&printed, u"Form 8697 p1"_s, 0);
+    TQoformInfo* part2 = CorpDesc_Made(&printed, u"Form 8697 p2"_s, 0);
+    list.Add(part1);
+    list.Add(part2);
+    list.MoveToPrintList();
+    const auto clear = [] {
+        Dm8697->so8697Years->Clear(true);
+        Dm8697->so8697Simplified->Clear(true);
+    };
+    const auto restore = qScopeGuard(clear);
+    const struct {
+        const char* Case;
+        bool PartI, PartII;
+        TQoformInfo* To;
+    } cases[] = {
+        {"nothing entered", false, false, part1},
+        {"Part II alone", false, true, part2},
+        {"both parts", true, true, part1},
+        {"Part I alone", true, false, part1},
+    };
+    for (const auto& c : cases) {
+        clear();
+        if (c.PartI) {
+            Dm8697->so8697Years->EnsureRow(0);
+            Dm8697->so8697Years->GetSchItem(0, u"TaxShown")->SetText(u"21000"_s);
+        }
+        if (c.PartII) {
+            Dm8697->so8697Simplified->EnsureRow(0);
+            Dm8697->so8697Simplified->GetSchItem(0, u"RegularAdj")->SetText(u"15000"_s);
+        }
+        EXPECT_EQ(LinkOf(Forms->Input8697), c.To) << c.Case;
+    }
 }
 
 TEST_F(CorpDescriptors, LinkInputPagesAndPrintPagesBothWays)

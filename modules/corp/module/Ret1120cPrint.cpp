@@ -332,11 +332,13 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     step(u"Form 8609-A"_s, [&] { PrintPrepare8609A(all, CorpLinkTo(f.Detail8609A)); });
     // The interest computation prints with the form whether it goes with
     // the return or is filed apart; the return's statements carry it again
-    // only for a form that goes with the return.
+    // only for a form that goes with the return, a form filed apart takes
+    // them in a set of its own.
     step(u"Form 8697"_s, [&] {
         PrintPrepare8697Part1(all, CorpLinkTo(f.Input8697));
         PrintPrepare8697Part2(all, CorpLinkTo(f.Input8697));
         PrintPrepare8697InterestCalc(CorpLinkTo(f.Input8697));
+        PrintPrepare8697FiledApart(CorpLinkTo(f.Input8697));
     });
     step(u"Form 8824"_s, [all] { PrintPrepare8824(all); });
     step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826)); });
@@ -348,6 +350,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     step(u"Form 8866"_s, [&] {
         PrintPrepare8866(all, CorpLinkTo(f.Input8866));
         PrintPrepare8866InterestCalc(CorpLinkTo(f.Input8866));
+        PrintPrepare8866FiledApart(CorpLinkTo(f.Input8866));
     });
 
     // One authorization alone when the e-file set-up asks to print it.

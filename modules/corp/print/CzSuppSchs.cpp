@@ -346,7 +346,7 @@ void TSuppSch::SetupStatements()
     if (Dm8697 && Dm8697->DeminimusElected())
         SetupPrinting<TPrint8697Deminimus>(ss8697Deminimus);
     // A form filed apart carries its computation with it.
-    if (Dm8697 && !Dm8697->FilingSeparately() && LookBackHoldsEntry(Dm8697->Lines))
+    if (Dm8697 && !Dm8697->FilingSeparately() && Form8697HoldsEntry())
         SetupPrinting<TPrint8697>(ss8697);
     if (Dm8866 && !Dm8866->FilingSeparately() && LookBackHoldsEntry(Dm8866->Lines))
         SetupPrinting<TPrint8866>(ss8866);

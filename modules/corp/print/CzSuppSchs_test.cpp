@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -1099,6 +1101,40 @@ TEST_F(CzSuppStatements, ALookBackComputationPrintsWithTheReturnUnlessTheFormIsF
             EXPECT_TRUE(text.filter(u"Interest to be refunded"_s).value(0).endsWith(u"400"_s))
                 << text.join(u'\n').toStdString();
     }
+}
+
+// Form 8697's statement comes with a prior year alone and lists each year's
+// lines, the alternative method and the pass-through entities; Form 8866's
+// lists its properties.
+TEST_F(CzSuppStatements, TheLookBackStatementsListThePriorYearsAndTheFormsLists)
+{
+    const auto clear = qScopeGuard([] {
+        for (TCalcSchedule* table : {Dm8697->so8697Years, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
+                                     Dm8866->so8866Sch})
+            table->Clear(true);
+        Dm8866->ce8866InterestEntered->SetText(QString());
+        Dm8866->Calc8866({});
+    });
+    CzSuppTest_Fill(Dm8697->so8697Years, {{{u"Year"_s, u"12/2021"_s}, {u"TaxShown"_s, u"21000"_s}}});
+    CzSuppTest_Fill(Dm8697->so8697AltMethod, {{{u"Explanation"_s, u"Daily compounding"_s}, {u"Amount"_s, u"640"_s}}});
+    CzSuppTest_Fill(Dm8697->so8697PassThruEntities, {{{u"Name"_s, u"Bayside Contractors LP"_s}}});
+    Dm8866->ce8866InterestEntered->SetText(u"400"_s);
+    Dm8866->Calc8866({});
+    CzSuppTest_Fill(Dm8866->so8866Sch, {{{u"Year"_s, u"2021"_s}, {u"Property"_s, u"Film library"_s},
+                                         {u"Allowable"_s, u"4200"_s}}});
+    const QStringList text = Supplemental().Text();
+    const auto line = [&text](const QString& label) { return text.filter(label).value(0).simplified(); };
+    EXPECT_TRUE(text.contains(u"Form 8697 - Interest Computation Under the Look-Back Method"_s))
+        << text.join(u'\n').toStdString();
+    EXPECT_FALSE(line(u"Part I, year ended 12/2021"_s).isEmpty()) << text.join(u'\n').toStdString();
+    EXPECT_TRUE(line(u"5 Income tax liability shown on return"_s).endsWith(u"21,000"_s));
+    EXPECT_TRUE(line(u"Explanation: Daily compounding"_s).startsWith(u"Explanation"_s));
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](const QString& l) {
+        return l.simplified().startsWith(u"Amount"_s) && l.simplified().endsWith(u" 640"_s);
+    })) << text.join(u'\n').toStdString();
+    EXPECT_FALSE(line(u"Name of pass-through entity: Bayside Contractors LP"_s).isEmpty());
+    EXPECT_FALSE(line(u"Name of property: Film library"_s).isEmpty());
+    EXPECT_TRUE(line(u"Column B: depreciation allowable for prior year"_s).endsWith(u"4,200"_s));
 }
 
 // The de minimis exception election lists each trade or business under the
