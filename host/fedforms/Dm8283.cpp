@@ -37,7 +37,174 @@ TFigure ContribGiftsOf(TCalcSchedule* table, bool cash)
     return total;
 }
 
+TFigure Dm8283_SectionBClaimed(TCalcSchedule* table)
+{
+    TFigure total;
+    for (int row = 0; table && row < table->RowCount(); ++row)
+        total.Add(table->GetSchItem(row, u"Claimed"));
+    return total;
+}
+
+std::vector<TCalcDef> Dm8283_SectionBColumnDefs()
+{
+    std::vector<TCalcDef> columns;
+    for (const TDm8283::TColumnCaption& column : TDm8283::SectionBColumns())
+        columns.push_back(Col(QString::fromUtf16(column.Name)));
+    return columns;
+}
+
 }  // namespace
+
+const std::vector<TDm8283::TColumnCaption>& TDm8283::SectionBColumns()
+{
+    // The columns of Section B, Part I, line 3, then the property's answers
+    // to Part II, each property its own.
+    static const std::vector<TColumnCaption> columns{
+        {u"Description", u"(a) Description of donated property"},
+        {u"Condition", u"(b) If any tangible personal property or real property was donated, a brief summary of "
+                       u"the overall physical condition of the property at the time of the gift"},
+        {u"Appraised", u"(c) Appraised fair market value"},
+        {u"Acquired", u"(d) Date acquired by donor (mo., yr.)"},
+        {u"HowAcquired", u"(e) How acquired by donor"},
+        {u"Basis", u"(f) Donor's cost or adjusted basis"},
+        {u"Bargain", u"(g) For bargain sales, enter amount received"},
+        {u"Claimed", u"(h) Amount claimed as a deduction"},
+        {u"Date", u"(i) Date of contribution"},
+        {u"ThisYear", u"4b(1) Total amount claimed as a deduction for the property: For this tax year", u"4b(1)"},
+        {u"PriorYears", u"4b(2) For any prior tax years", u"4b(2)"},
+        {u"PriorOrg", u"4c Name of each organization to which any such contribution was made in a prior year "
+                      u"(complete only if different from the donee organization)", u"4c"},
+        {u"PriorOrgAddress", u"4c Address (number, street, and room or suite no.)", u"4c"},
+        {u"PriorOrgCity", u"4c City or town", u"4c"},
+        {u"PriorOrgState", u"4c State", u"4c"},
+        {u"PriorOrgZip", u"4c ZIP code", u"4c"},
+        {u"Location", u"4d For tangible property, enter the place where the property is located or kept", u"4d"},
+        {u"Possessor", u"4e Name of any person, other than the donee organization, having actual possession of the "
+                       u"property", u"4e"},
+        {u"Restricted", u"5a Is there a restriction, either temporary or permanent, on the donee's right to use or "
+                        u"dispose of the donated property? (Y/N)", u"5a"},
+        {u"RightsGiven", u"5b Did you give to anyone (other than the donee organization or another organization "
+                         u"participating with the donee organization in cooperative fundraising) the right to the "
+                         u"income from the donated property or to the possession of the property? (Y/N)", u"5b"},
+        {u"UseLimited", u"5c Is there a restriction limiting the donated property for a particular use? (Y/N)",
+         u"5c"},
+        {u"Terms", u"Terms of the agreement or understanding regarding the restriction", u"5"},
+    };
+    return columns;
+}
+
+const std::vector<TFormLine>& TDm8283::SectionBLines()
+{
+    static const std::vector<TFormLine> lines = [] {
+        const auto box = [](const char16_t* letter, const char16_t* caption) {
+            const QString number = u"2"_s + QString::fromUtf16(letter);
+            return TFormLine{1, number, QString::fromUtf16(caption), u"ce8283B"_s + number, TFormLine::flBox};
+        };
+        const auto line = [](int part, const char16_t* caption, const char16_t* element, TFormLine::TKind kind) {
+            return TFormLine{part, QString(), QString::fromUtf16(caption), u"ce8283B"_s + QString::fromUtf16(element),
+                             kind};
+        };
+        using K = TFormLine;
+        return std::vector<TFormLine>{
+            box(u"a", u"Art (contribution of $20,000 or more)"),
+            box(u"b", u"Qualified conservation contribution"),
+            box(u"c", u"Equipment"),
+            box(u"d", u"Art (contribution of less than $20,000)"),
+            box(u"e", u"Other real estate"),
+            box(u"f", u"Securities"),
+            box(u"g", u"Collectibles"),
+            box(u"h", u"Intellectual property"),
+            box(u"i", u"Vehicles"),
+            box(u"j", u"Clothing and household items"),
+            box(u"k", u"Other"),
+            line(4, u"Appraiser name", u"AppraiserName", K::flText),
+            line(4, u"Title", u"AppraiserTitle", K::flText),
+            line(4, u"Business address (including room or suite no.)", u"AppraiserAddress", K::flText),
+            line(4, u"City or town", u"AppraiserCity", K::flText),
+            line(4, u"State", u"AppraiserState", K::flText),
+            line(4, u"ZIP code", u"AppraiserZip", K::flText),
+            line(4, u"Identifying number", u"AppraiserId", K::flText),
+            line(4, u"Date signed by appraiser", u"AppraiserDate", K::flText),
+            line(5, u"Name of charitable organization (donee)", u"DoneeName", K::flText),
+            line(5, u"Employer identification number", u"DoneeEIN", K::flText),
+            line(5, u"Address (number, street, and room or suite no.)", u"DoneeAddress", K::flText),
+            line(5, u"City or town", u"DoneeCity", K::flText),
+            line(5, u"State", u"DoneeState", K::flText),
+            line(5, u"ZIP code", u"DoneeZip", K::flText),
+            line(5, u"Date the organization received the donated property", u"DoneeReceived", K::flText),
+            line(5, u"Does the organization intend to use the property for an unrelated use?", u"DoneeUnrelated",
+                 K::flYesNo),
+        };
+    }();
+    return lines;
+}
+
+ICalcElement* TDm8283::SectionBLine(const QString& element) const { return CalcLayer->Element(element); }
+
+namespace {
+
+bool Dm8283_RowHolds(TCalcSchedule* table, int row, bool partTwoOnly)
+{
+    for (const TDm8283::TColumnCaption& column : TDm8283::SectionBColumns())
+        if ((!partTwoOnly || column.Line) && !table->GetSchItem(row, QStringView(column.Name))->Text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QList<int> TDm8283::SectionBRows() const
+{
+    QList<int> rows;
+    for (int r = 0; so8283B && r < so8283B->RowCount(); ++r)
+        if (Dm8283_RowHolds(so8283B, r, false))
+            rows.append(r);
+    return rows;
+}
+
+QList<int> TDm8283::PartTwoItems() const
+{
+    QList<int> items;
+    const QList<int> rows = SectionBRows();
+    for (int n = 0; n < rows.size(); ++n)
+        if (Dm8283_RowHolds(so8283B, rows[n], true))
+            items.append(n);
+    return items;
+}
+
+QStringList TDm8283::PartTwoAnswers(int item) const
+{
+    QStringList answers;
+    const QList<int> rows = SectionBRows();
+    if (item < 0 || item >= rows.size())
+        return answers;
+    for (const TColumnCaption& column : SectionBColumns()) {
+        if (!column.Line)
+            continue;
+        const QString text = so8283B->GetSchItem(rows[item], QStringView(column.Name))->Text().trimmed();
+        if (!text.isEmpty())
+            answers << QString::fromUtf16(column.Caption) + u": "_s + text;
+    }
+    return answers;
+}
+
+QList<int> TDm8283::OriginalReturnRows() const
+{
+    QList<int> rows;
+    for (int r = 0; so8283Orig && r < so8283Orig->RowCount(); ++r)
+        if (!so8283Orig->GetSchItem(r, u"Name")->Text().trimmed().isEmpty() ||
+            !so8283Orig->GetSchItem(r, u"Id")->Text().trimmed().isEmpty())
+            rows.append(r);
+    return rows;
+}
+
+QString TDm8283::PropertyLetter(int n)
+{
+    QString letters;
+    for (++n; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
 
 QList<int> TDm8283::PropertyRows() const
 {
@@ -54,13 +221,20 @@ QList<int> TDm8283::PropertyRows() const
 
 bool TDm8283::Needs8283() const
 {
+    if (!SectionBRows().isEmpty())
+        return true;
     qint64 total = 0;
     for (int r : PropertyRows())
         total += so8283->GetSchItem(r, u"Amount")->AsAmount();
     return total > FilingMinimum;
 }
 
-QString Tclc8283::GetTotalCY() const { return ContribGiftsOf(FTable, false).Text(); }
+QString Tclc8283::GetTotalCY() const
+{
+    TFigure total = ContribGiftsOf(FTable, false);
+    total.Add(Dm8283_SectionBClaimed(FSectionB));
+    return total.Text();
+}
 
 QString Tclc8283::GetTotalCash() const { return ContribGiftsOf(FTable, true).Text(); }
 
@@ -129,13 +303,19 @@ TDm8283::TDm8283()
             {Table(u"CONTRIB8283$"_s, u"io8283"_s, &io8283, u"so8283"_s, &so8283,
                    {Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s), Col(u"Amount"_s)}),
              Table(u"CONTRIBCOYEARS$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
-                   {Col(u"Year"_s), Col(u"Amount"_s)})},
+                   {Col(u"Year"_s), Col(u"Amount"_s)}),
+             Table(u"CONTRIB8283B$"_s, u"io8283B"_s, &io8283B, u"so8283B"_s, &so8283B, Dm8283_SectionBColumnDefs()),
+             Table(u"CONTRIB8283ORIG$"_s, u"io8283Orig"_s, &io8283Orig, u"so8283Orig"_s, &so8283Orig,
+                   {Col(u"Name"_s), Col(u"Id"_s)}),
+             FedRecords::Rec(u"CONTRIB8283B$LINES"_s, u"io8283BLines"_s, &io8283BLines,
+                             FedRecords::LineFields(SectionBLines()))},
             &hb8283),
         Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll), El(u"ce8283IsCorp"_s, &ce8283IsCorp),
                El(u"ce8283IsSCorp"_s, &ce8283IsSCorp), El(u"ce8283TotalCY"_s, &ce8283TotalCY),
                El(u"ce8283TotalCash"_s, &ce8283TotalCash)}),
     });
     cs8283->SetTable(so8283);
+    cs8283->SetSectionB(so8283B);
     csContribCO->SetTable(soContribCO);
     Register(Dm8283, this);
 }
@@ -149,7 +329,8 @@ void TDm8283::Rollover()
     if (!worksheet) {
         // What carries is what the limit of the year left over: without the
         // worksheet that figured it, this year's gifts cannot be carried.
-        RefuseWithEntries(*this, {io8283, ioContribCO}, u"Form 8283"_s, u"charitable contribution carryover"_s);
+        RefuseWithEntries(*this, {io8283, ioContribCO, io8283B, io8283Orig, io8283BLines}, u"Form 8283"_s,
+                          u"charitable contribution carryover"_s);
         return;
     }
     soContribCO->Clear();
@@ -160,6 +341,9 @@ void TDm8283::Rollover()
     }
     soContribCO->MarkModified();
     EmptyRecord(io8283);
+    EmptyRecord(io8283B);
+    EmptyRecord(io8283Orig);
+    EmptyRecord(io8283BLines);
 }
 
 TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)

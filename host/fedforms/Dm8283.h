@@ -5,10 +5,12 @@
 // the next year. The 1120 and the 990-T keep the module's block in their
 // data files.
 
+#include "host/fedforms/FedFormRecords.h"
 #include "host/runtime/calc/DataModule.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -26,12 +28,16 @@ public:
     Tclc8283() = default;
     explicit Tclc8283(TCalcSchedule* table) : FTable(table) {}
     void SetTable(TCalcSchedule* table) { FTable = table; }
+    // Section B's property, whose amount claimed as a deduction is a gift
+    // of property of the year as well.
+    void SetSectionB(TCalcSchedule* table) { FSectionB = table; }
     // The property (non-cash) gifts and the cash gifts of the year.
     QString GetTotalCY() const;
     QString GetTotalCash() const;
 
 private:
     TCalcSchedule* FTable = nullptr;
+    TCalcSchedule* FSectionB = nullptr;
 };
 
 // The charitable contributions carried over from earlier years, one row per
@@ -163,6 +169,39 @@ public:
     TCalcSchedule* so8283 = nullptr;
     TEmbeddedSchHeader* ioContribCO = nullptr;  // "CONTRIBCOYEARS$" in the block
     TCalcSchedule* soContribCO = nullptr;
+    // Section B, donated property over $5,000: its property, one row per
+    // item or group of similar items of the table "CONTRIB8283B$" (columns
+    // SectionBColumns(): Part I's line 3, then Part II's answers about the
+    // item), and the form's other lines (the kind of property, the
+    // appraiser, the donee) in the record "CONTRIB8283B$LINES"
+    // (SectionBLines()); the tax returns where a contribution was originally
+    // reported, when not this one, in the table "CONTRIB8283ORIG$" ("Name",
+    // "Id"). All added by this build.
+    TEmbeddedSchHeader* io8283B = nullptr;
+    TCalcSchedule* so8283B = nullptr;
+    TEmbeddedSchHeader* io8283Orig = nullptr;
+    TCalcSchedule* so8283Orig = nullptr;
+    TSimpleHeader* io8283BLines = nullptr;
+    struct TColumnCaption {
+        const char16_t* Name;
+        const char16_t* Caption;
+        const char16_t* Line = nullptr;  // Part II's line; none for Part I's columns
+    };
+    static const std::vector<TColumnCaption>& SectionBColumns();
+    static const std::vector<TFormLine>& SectionBLines();
+    // A line's element by the element's name ("ce8283B5a"); raises for a
+    // name that is not one of the lines.
+    ICalcElement* SectionBLine(const QString& element) const;
+    // The rows of Section B's table the preparer entered anything on.
+    QList<int> SectionBRows() const;
+    // The form's letter of the n-th of those rows (0 "A", 25 "Z", 26 "AA").
+    static QString PropertyLetter(int n);
+    // The items (n as above) Part II is answered for, and the answers given
+    // for one, each "caption: answer".
+    QList<int> PartTwoItems() const;
+    QStringList PartTwoAnswers(int item) const;
+    // The rows of "CONTRIB8283ORIG$" holding a name or a number.
+    QList<int> OriginalReturnRows() const;
     TCalcElement* ce8283ContribCOAll = nullptr;  // prior years' carryover; calculated, never stored
     // Handed over by the return: organized as a corporation; a second flag the return clears.
     TCalcElement* ce8283IsCorp = nullptr;
@@ -180,7 +219,7 @@ public:
     // gift that is not cash and has an amount.
     QList<int> PropertyRows() const;
     // The form is filed, and printed, once those gifts come to more than
-    // FilingMinimum.
+    // FilingMinimum, or once Section B lists property.
     bool Needs8283() const;
 
     void SetOrgedAsCorp(bool corp);

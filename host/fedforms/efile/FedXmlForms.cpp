@@ -5,6 +5,7 @@
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
+#include "host/fedforms/efile/FedXmlFormLines.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -631,6 +632,12 @@ std::vector<TXmlFigure> TIRS8995::Figures() const
 
 // --------------------------------------------------------------------- 8283
 
+namespace {
+
+QString X4562_MonthAndYear(const QString& text, int taxYear);
+
+}  // namespace
+
 bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
 
 bool TIRS8283::CheckForErrors()
@@ -653,7 +660,48 @@ bool TIRS8283::CheckForErrors()
         if (list.GetSchItem(r, u"Description")->Text().trimmed().isEmpty())
             errors.AddFatal(page, at(u"Description"), line + u"(c) Description of donated property must be entered"_s);
     }
+    CheckSectionB(errors, page);
     return errors.Count(TErrorKind::Fatal) > before;
+}
+
+void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
+{
+    // What the IRS takes of a text; longer, it would go out cut.
+    static const struct {
+        const char16_t* Column;
+        int Chars;
+    } kLimits[] = {{u"Description", 100}, {u"Condition", 100}, {u"HowAcquired", 35}, {u"Location", 35},
+                   {u"Possessor", 35}};
+    TCalcSchedule& items = *Dm8283->so8283B;
+    const QList<int> rows = Dm8283->SectionBRows();
+    for (int n = 0; n < rows.size(); ++n) {
+        const auto caption = [](const char16_t* column) {
+            for (const TDm8283::TColumnCaption& c : TDm8283::SectionBColumns())
+                if (QStringView(c.Name) == QStringView(column))
+                    return QString::fromUtf16(c.Caption);
+            return QString();
+        };
+        // The row and column of Section B's list on the page ("row,column,grid").
+        const auto at = [&](const char16_t* column) {
+            return u"%1,%2,grso8283B"_s.arg(rows[n]).arg(QString::fromUtf16(column));
+        };
+        const auto text = [&](const char16_t* column) {
+            return items.GetSchItem(rows[n], QStringView(column))->Text().trimmed();
+        };
+        const QString item = u"Form 8283, Section B, item %1, "_s.arg(TDm8283::PropertyLetter(n));
+        if (text(u"Description").isEmpty())
+            errors.AddFatal(page, at(u"Description"), item + caption(u"Description") + u" must be entered"_s);
+        const QString acquired = text(u"Acquired");
+        if (!acquired.isEmpty() && acquired.compare(u"Various", Qt::CaseInsensitive) != 0 &&
+            X4562_MonthAndYear(acquired, DmFed ? DmFed->ReturnYear : 0).isEmpty())
+            errors.AddFatal(page, at(u"Acquired"),
+                            item + caption(u"Acquired") + u": \""_s + acquired +
+                                u"\" is no month and year (mm/yyyy), nor \"Various\""_s);
+        for (const auto& limit : kLimits)
+            if (text(limit.Column).size() > limit.Chars)
+                errors.AddFatal(page, at(limit.Column),
+                                item + caption(limit.Column) + u": the IRS takes %1 characters at most"_s.arg(limit.Chars));
+    }
 }
 
 void TIRS8283::GenXML()
@@ -668,6 +716,174 @@ void TIRS8283::GenXML()
         AddIt(u"FairMarketValueAmt"_s, list.GetSchItem(r, u"Amount"));
         EndElement(u"InformationOnDonatedProperty"_s);
     }
+    GenSectionB();
+}
+
+namespace {
+
+const ICalcElement* X8283_Line(const char16_t* element)
+{
+    return Dm8283->SectionBLine(u"ce8283B"_s + QString::fromUtf16(element));
+}
+
+QString X8283_Text(const char16_t* element) { return X8283_Line(element)->Text().trimmed(); }
+
+// The kinds of property of line 2 under the IRS's elements.
+const std::vector<TFormLineTag>& X8283_KindTags()
+{
+    static const std::vector<TFormLineTag> tags = {
+        {u"ce8283B2a"_s, u"ArtWorthAtLeast20000DollarsInd"_s}, {u"ce8283B2b"_s, u"QualifiedConservationContriInd"_s},
+        {u"ce8283B2c"_s, u"EquipmentInd"_s},                   {u"ce8283B2d"_s, u"ArtWorthLssThan20000DollarsInd"_s},
+        {u"ce8283B2e"_s, u"OtherRealEstateInd"_s},             {u"ce8283B2f"_s, u"SecuritiesInd"_s},
+        {u"ce8283B2g"_s, u"CollectiblesInd"_s},                {u"ce8283B2h"_s, u"IntellectualPropertyInd"_s},
+        {u"ce8283B2i"_s, u"VehicleInd"_s},                     {u"ce8283B2j"_s, u"ClothingHouseholdItemsInd"_s},
+        {u"ce8283B2k"_s, u"OtherInd"_s},
+    };
+    return tags;
+}
+
+// A person's name as the IRS takes it: the last word the last name.
+void X8283_PersonName(TxmlBaseClass& out, const QString& tag, const QString& name)
+{
+    const QString full = name.simplified();
+    if (full.isEmpty())
+        return;
+    const qsizetype space = full.lastIndexOf(u' ');
+    out.StartElement(tag);
+    out.AddPerson(u"PersonFirstNm"_s, space < 0 ? full : full.left(space));
+    if (space >= 0)
+        out.AddPerson(u"PersonLastNm"_s, full.mid(space + 1));
+    out.EndElement(tag);
+}
+
+}  // namespace
+
+void TIRS8283::GenSectionB()
+{
+    WriteFormLines(*this, Dm8283, TDm8283::SectionBLines(), X8283_KindTags());
+    TCalcSchedule& items = *Dm8283->so8283B;
+    const QList<int> rows = Dm8283->SectionBRows();
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    for (int n = 0; n < rows.size(); ++n) {
+        const auto cell = [&](const char16_t* column) { return items.GetSchItem(rows[n], QStringView(column)); };
+        const auto text = [&](const char16_t* column) { return cell(column)->Text().trimmed(); };
+        StartElement(u"PropertyInformation"_s);
+        AddIt(u"PropertyId"_s, TDm8283::PropertyLetter(n));
+        AddIt(u"DonatedPropertyDesc"_s, text(u"Description"));
+        AddIt(u"DonatedPropertyPhysicalCondTxt"_s, text(u"Condition"));
+        AddIt(u"AppraisedFairMarketValueAmt"_s, cell(u"Appraised"));
+        const QString acquired = text(u"Acquired");
+        AddIt(u"DonorAcquiredDt"_s, acquired.compare(u"Various", Qt::CaseInsensitive) == 0
+                                        ? u"VARIOUS"_s
+                                        : X4562_MonthAndYear(acquired, year));
+        AddIt(u"DonorAcquisitionDesc"_s, text(u"HowAcquired"));
+        AddIt(u"DonorCostOrAdjustedBasisAmt"_s, cell(u"Basis"));
+        AddIt(u"BargainSalesReceivedAmt"_s, cell(u"Bargain"));
+        AddIt(u"DeductionClaimedAmt"_s, cell(u"Claimed"));
+        AddDate(u"ContributionDt"_s, cell(u"Date"));
+        AddIt(u"TotalDeductionClaimedThisTYAmt"_s, cell(u"ThisYear"));
+        AddIt(u"TotalDeductionClaimedPrTYAmt"_s, cell(u"PriorYears"));
+        AddBusName(u"OrganizationNm"_s, text(u"PriorOrg"));
+        AddAddress(u"OrganizationUSAddress"_s, cell(u"PriorOrgAddress"), cell(u"PriorOrgCity"),
+                   cell(u"PriorOrgState"), cell(u"PriorOrgZip"));
+        AddIt(u"TangiblePropertyLocationTxt"_s, text(u"Location"));
+        AddIt(u"PersonPossessingPropPersonNm"_s, text(u"Possessor"));
+        YesOrNo(u"DonatedPropertyRestrictionInd"_s, cell(u"Restricted"));
+        YesOrNo(u"DonatedPropertyRightsGivenInd"_s, cell(u"RightsGiven"));
+        YesOrNo(u"DonatedPropertyLimitingRstrInd"_s, cell(u"UseLimited"));
+        EndElement(u"PropertyInformation"_s);
+    }
+    X8283_PersonName(*this, u"AppraiserName"_s, X8283_Text(u"AppraiserName"));
+    AddIt(u"AppraiserTitleTxt"_s, X8283_Text(u"AppraiserTitle"));
+    AddDate(u"AppraiserSignedDt"_s, X8283_Line(u"AppraiserDate"));
+    AddAddress(u"AppraiserUSAddress"_s, X8283_Line(u"AppraiserAddress"), X8283_Line(u"AppraiserCity"),
+               X8283_Line(u"AppraiserState"), X8283_Line(u"AppraiserZip"));
+    AddIt(u"AppraiserIdentifyingNum"_s, X8283_Text(u"AppraiserId"));
+    AddDate(u"ReceivedDt"_s, X8283_Line(u"DoneeReceived"));
+    YesOrNo(u"UsePropertyForUnrelatedUseInd"_s, X8283_Line(u"DoneeUnrelated"));
+    AddBusName(u"DoneeName"_s, X8283_Text(u"DoneeName"));
+    AddEIN(u"DoneeEIN"_s, X8283_Line(u"DoneeEIN"));
+    AddAddress(u"DoneeUSAddress"_s, X8283_Line(u"DoneeAddress"), X8283_Line(u"DoneeCity"), X8283_Line(u"DoneeState"),
+               X8283_Line(u"DoneeZip"));
+}
+
+namespace {
+
+QString X8283_ItemCell(int item, const char16_t* column)
+{
+    const QList<int> rows = Dm8283 ? Dm8283->SectionBRows() : QList<int>();
+    return item >= 0 && item < rows.size() ? Dm8283->so8283B->GetSchItem(rows[item], QStringView(column))->Text().trimmed()
+                                           : QString();
+}
+
+// The statement's reference to the form, and who files it.
+void X8283_Filer(TxmlBaseClass& out)
+{
+    if (DmFed) {
+        out.AddBusName(u"BusinessName"_s, DmFed->GenInfo.Name, DmFed->GenInfo.Name2);
+        out.AddEIN(u"EIN"_s, DmFed->GenInfo.EIN);
+    }
+}
+
+}  // namespace
+
+int TxmRestrictedUseStatement::GetItemCount() { return Dm8283 ? int(Dm8283->SectionBRows().size()) : 0; }
+
+bool TxmRestrictedUseStatement::NeedItem(int index)
+{
+    if (X8283_ItemCell(index, u"Terms").isEmpty())
+        return false;
+    for (const char16_t* question : {u"Restricted", u"RightsGiven", u"UseLimited"})
+        if (IsYes(X8283_ItemCell(index, question)))
+            return true;
+    return false;
+}
+
+void TxmRestrictedUseStatement::GenXMLItem(int index)
+{
+    StartElement(u"RestrictedUseAgreementDetail"_s);
+    AddIt(u"ExplanationTxt"_s, X8283_ItemCell(index, u"Terms"));
+    EndElement(u"RestrictedUseAgreementDetail"_s);
+}
+
+int Txm8283OrigRptList::GetItemCount() { return Dm8283 ? int(Dm8283->OriginalReturnRows().size()) : 0; }
+
+void Txm8283OrigRptList::GenXMLItem(int index)
+{
+    const int row = Dm8283->OriginalReturnRows().value(index);
+    const QString name = Dm8283->so8283Orig->GetSchItem(row, u"Name")->Text().trimmed();
+    const QString id = Dm8283->so8283Orig->GetSchItem(row, u"Id")->Text().trimmed();
+    AddBusName(u"BusinessName"_s, name);
+    AddEIN(u"EIN"_s, id);
+    AddIt(u"FormLineOrInstructionRefTxt"_s, u"Form 8283"_s);
+    AddIt(u"Desc"_s, u"Tax return where the noncash charitable contribution was originally reported"_s);
+}
+
+int Txm8283PartialInterestMultiProp::GetItemCount()
+{
+    const qsizetype items = Dm8283 ? Dm8283->PartTwoItems().size() : 0;
+    return items > 1 ? int(items) : 0;
+}
+
+void Txm8283PartialInterestMultiProp::GenXMLItem(int index)
+{
+    const int item = Dm8283->PartTwoItems().value(index);
+    X8283_Filer(*this);
+    AddIt(u"FormLineOrInstructionRefTxt"_s, u"Form 8283, Section B, Part II"_s);
+    AddIt(u"Desc"_s, u"Property "_s + TDm8283::PropertyLetter(item));
+    AddIt(u"AttachmentInformationSmllDesc"_s, Dm8283->PartTwoAnswers(item).join(u"; "_s));
+}
+
+void Gen8283SupportingXML(TxmForm* list, const QString&)
+{
+    list->SetupSection<TxmRestrictedUseStatement>(u"RestrictedUseStatement"_s, u"RestrictedUseStatement"_s);
+}
+
+void Gen8283Notes(TxmForm* list, QStringList& listed)
+{
+    listed << u"GeneralDependencySmall"_s << u"GeneralDependencySmall"_s;
+    list->SetupSection<Txm8283OrigRptList>(u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s);
+    list->SetupSection<Txm8283PartialInterestMultiProp>(u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s);
 }
 
 // --------------------------------------------------------------------- 4562

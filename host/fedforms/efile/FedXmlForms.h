@@ -16,6 +16,9 @@
 
 #include <vector>
 
+class TErrorEntry;
+class TQoformInfo;
+
 class ICalcElement;
 class TCalcSchedule;
 
@@ -177,7 +180,47 @@ public:
     bool Needed() override;
     bool CheckForErrors() override;
     void GenXML() override;
+
+private:
+    // Section B: the kind of property, its items with each one's answers to
+    // Part II, the appraiser and the donee.
+    void GenSectionB();
+    // An item without its description, a date acquired that is no month,
+    // a text longer than the IRS takes: each names the item and the column.
+    void CheckSectionB(TErrorEntry& errors, TQoformInfo* page);
 };
+
+// One statement per item of Form 8283, Section B, with a Yes to a question
+// of line 5 and the terms of the agreement or understanding regarding the
+// restriction entered.
+class TxmRestrictedUseStatement : public TxmScheduleDocID {
+public:
+    int GetItemCount() override;
+    bool NeedItem(int index) override;
+    void GenXMLItem(int index) override;
+};
+
+// The tax returns where the contributions were originally reported, one
+// statement each.
+class Txm8283OrigRptList : public TxmScheduleDocID {
+public:
+    int GetItemCount() override;
+    void GenXMLItem(int index) override;
+};
+
+// Part II of Section B answered for more than one item: the form asks for a
+// statement, one per item with its answers.
+class Txm8283PartialInterestMultiProp : public TxmScheduleDocID {
+public:
+    int GetItemCount() override;
+    void GenXMLItem(int index) override;
+};
+
+// The statements Form 8283 calls for, listed on the return (kind "1120" or
+// "990T") after its forms, and the form's notes, listed with the return's
+// other notes.
+void Gen8283SupportingXML(TxmForm* list, const QString& kind);
+void Gen8283Notes(TxmForm* list, QStringList& listed);
 
 // ---- Form 4562
 

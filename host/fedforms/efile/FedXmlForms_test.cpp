@@ -765,3 +765,159 @@ TEST(FedXml4562, ThePropertyListsOfTheFormGoOutWithIt)
     EXPECT_EQ(X4562T_SchemaErrors(xml), QStringList());
     EXPECT_EQ(X4562T_UnknownNames(xml), QStringList());
 }
+
+// Section B goes out item by item, each with its own answers to Part II,
+// after the kinds of property, then the appraiser and the donee, valid
+// against the IRS's schema; the statements the form asks for go with it
+// only where the entries call for them: the terms of a restriction with an
+// item whose line 5 says Yes, Part II apart for each item once it is
+// answered for more than one, the return where the gift was first reported.
+TEST(FedXmlForms, Form8283SectionBGoesOutItemByItemWithTheStatementsItCallsFor)
+{
+    TModules m;
+    TDm8283& f = m.F8283;
+    const auto set = [&](int row, std::initializer_list<std::pair<const char16_t*, QString>> cells) {
+        f.so8283B->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            f.so8283B->GetSchItem(row, QStringView(column))->SetText(text);
+    };
+    set(0, {{u"Description", u"Bronze sculpture"_s}, {u"Condition", u"Good"_s}, {u"Appraised", u"42000"_s},
+            {u"Acquired", u"03/2011"_s}, {u"HowAcquired", u"Purchase"_s}, {u"Basis", u"15000"_s},
+            {u"Claimed", u"42000"_s}, {u"Date", u"06/15/2023"_s}, {u"ThisYear", u"42000"_s},
+            {u"Location", u"Harbor Arts gallery"_s}, {u"Restricted", u"Y"_s}, {u"UseLimited", u"N"_s},
+            {u"Terms", u"To be shown to the public for ten years"_s}});
+    set(2, {{u"Description", u"Farmland"_s}, {u"Appraised", u"90000"_s}, {u"Acquired", u"Various"_s},
+            {u"Claimed", u"85000"_s}, {u"PriorYears", u"5000"_s}, {u"PriorOrg", u"County Land Trust"_s},
+            {u"PriorOrgAddress", u"12 Mill Road"_s}, {u"PriorOrgCity", u"Dover"_s}, {u"PriorOrgState", u"DE"_s},
+            {u"PriorOrgZip", u"19901"_s}});
+    for (const auto& [line, text] :
+         {std::pair{u"2a", u"Y"_s}, std::pair{u"2e", u"Y"_s}, std::pair{u"AppraiserName", u"Ada B Quill"_s},
+          std::pair{u"AppraiserTitle", u"Certified appraiser"_s}, std::pair{u"AppraiserAddress", u"4 Elm St"_s},
+          std::pair{u"AppraiserCity", u"Newark"_s}, std::pair{u"AppraiserState", u"DE"_s},
+          std::pair{u"AppraiserZip", u"19711"_s}, std::pair{u"AppraiserId", u"AQ-1234"_s},
+          std::pair{u"AppraiserDate", u"07/01/2023"_s}, std::pair{u"DoneeName", u"Harbor Arts Council"_s},
+          std::pair{u"DoneeEIN", u"12-3456789"_s}, std::pair{u"DoneeAddress", u"1 Quay St"_s},
+          std::pair{u"DoneeCity", u"Lewes"_s}, std::pair{u"DoneeState", u"DE"_s}, std::pair{u"DoneeZip", u"19958"_s},
+          std::pair{u"DoneeReceived", u"06/15/2023"_s}, std::pair{u"DoneeUnrelated", u"N"_s}})
+        f.SectionBLine(u"ce8283B"_s + QString::fromUtf16(line))->SetText(text);
+    f.so8283Orig->EnsureRow(0);
+    f.so8283Orig->GetSchItem(0, u"Name")->SetText(u"Harbour Holdings Inc"_s);
+    f.so8283Orig->GetSchItem(0, u"Id")->SetText(u"98-7654321"_s);
+    ASSERT_TRUE(Listed<TIRS8283>()) << "Section B alone files the form";
+
+    const auto write = [] {
+        QStringList listed;
+        TFedReturn r([&](TFedReturn& ret) {
+            ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s);
+            Gen8283SupportingXML(&ret, u"1120"_s);
+            Gen8283Notes(&ret, listed);
+        });
+        return r.GenXmlBytes();
+    };
+    const QByteArray xml = write();
+    EXPECT_EQ(ChildLines(xml, u"IRS8283"_s),
+              (QStringList{u"ArtWorthAtLeast20000DollarsInd=X"_s, u"OtherRealEstateInd=X"_s, u"PropertyInformation"_s,
+                           u"PropertyInformation"_s, u"AppraiserName"_s, u"AppraiserTitleTxt=Certified appraiser"_s,
+                           u"AppraiserSignedDt=2023-07-01"_s, u"AppraiserUSAddress"_s,
+                           u"AppraiserIdentifyingNum=AQ-1234"_s, u"ReceivedDt=2023-06-15"_s,
+                           u"UsePropertyForUnrelatedUseInd=false"_s, u"DoneeName"_s, u"DoneeEIN=123456789"_s,
+                           u"DoneeUSAddress"_s}));
+    EXPECT_EQ(ChildLines(xml, u"PropertyInformation"_s),
+              (QStringList{u"PropertyId=A"_s, u"DonatedPropertyDesc=Bronze sculpture"_s,
+                           u"DonatedPropertyPhysicalCondTxt=Good"_s, u"AppraisedFairMarketValueAmt=42000"_s,
+                           u"DonorAcquiredDt=2011-03"_s, u"DonorAcquisitionDesc=Purchase"_s,
+                           u"DonorCostOrAdjustedBasisAmt=15000"_s, u"DeductionClaimedAmt=42000"_s,
+                           u"ContributionDt=2023-06-15"_s, u"TotalDeductionClaimedThisTYAmt=42000"_s,
+                           u"TangiblePropertyLocationTxt=Harbor Arts gallery"_s,
+                           u"DonatedPropertyRestrictionInd=true"_s, u"DonatedPropertyLimitingRstrInd=false"_s}));
+    EXPECT_TRUE(xml.contains("<PropertyId>B</PropertyId>")) << "the empty row is no item: the next is B";
+    EXPECT_TRUE(xml.contains("<DonorAcquiredDt>VARIOUS</DonorAcquiredDt>"));
+    EXPECT_EQ(xml.count("<RestrictedUseStatement "), 1);
+    EXPECT_EQ(ChildLines(xml, u"RestrictedUseAgreementDetail"_s),
+              QStringList{u"ExplanationTxt=To be shown to the public for ten years"_s});
+    // The first return the gift was reported on, then items A and B apart.
+    EXPECT_EQ(xml.count("<GeneralDependencySmall "), 3);
+    EXPECT_EQ(ChildLines(xml, u"GeneralDependencySmall"_s),
+              (QStringList{u"BusinessName"_s, u"EIN=987654321"_s, u"FormLineOrInstructionRefTxt=Form 8283"_s,
+                           u"Desc=Tax return where the noncash charitable contribution was originally reported"_s}));
+    EXPECT_TRUE(xml.contains("<Desc>Property B</Desc>"));
+
+    QString why;
+    if (IrsSchemaFolder(&why).isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString xsd = WriteTestSchema(u"Test/Form8283SectionB.xsd"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<xsd:schema targetNamespace="http://www.irs.gov/efile" xmlns="http://www.irs.gov/efile"
+  xmlns:xsd="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified" attributeFormDefault="unqualified">
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/IRS8283.xsd"/>
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"/>
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/Dependencies/GeneralDependencySmall.xsd"/>
+  <xsd:element name="Return">
+    <xsd:complexType><xsd:sequence>
+      <xsd:element ref="IRS8283"/>
+      <xsd:element ref="RestrictedUseStatement" minOccurs="0" maxOccurs="unbounded"/>
+      <xsd:element ref="GeneralDependencySmall" minOccurs="0" maxOccurs="unbounded"/>
+    </xsd:sequence></xsd:complexType>
+  </xsd:element>
+</xsd:schema>
+)");
+    EXPECT_EQ(XsdErrors(xml, xsd), QStringList()) << xml.constData();
+
+    // Terms without a Yes on line 5 call for no statement; Part II answered
+    // for one item is the form's own.
+    f.so8283B->GetSchItem(0, u"Restricted")->SetText(u"N"_s);
+    for (const char16_t* column : {u"PriorYears", u"PriorOrg", u"PriorOrgAddress", u"PriorOrgCity", u"PriorOrgState",
+                                   u"PriorOrgZip"})
+        f.so8283B->GetSchItem(2, QStringView(column))->SetText(QString());
+    const QByteArray fewer = write();
+    EXPECT_EQ(fewer.count("<RestrictedUseStatement "), 0);
+    EXPECT_EQ(fewer.count("<GeneralDependencySmall "), 1);
+    EXPECT_EQ(XsdErrors(fewer, xsd), QStringList()) << fewer.constData();
+}
+
+// A Section B item stops the return while it lacks its description, holds a
+// date acquired that is no month and year, or a text longer than the IRS
+// takes, each problem naming the item's row and column of Section B's list;
+// what the IRS takes passes.
+TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
+{
+    TModules m;
+    TDmFed fed;
+    TQoformInfo contributions;
+    fed.FormInfos.InputContrib = &contributions;
+    TCalcSchedule* items = m.F8283.so8283B;
+    const QString longText = QString(36, u'x');
+    const struct {
+        const char16_t* Column;
+        QString Text;
+        const char* Problem;  // "control|message start"; "" for none
+    } cases[] = {
+        {u"Acquired", u"03/2011"_s, ""},
+        {u"Acquired", u"various"_s, ""},
+        {u"Acquired", u"2011-03"_s, ""},
+        {u"Acquired", u"long ago"_s, "0,Acquired,grso8283B|Form 8283, Section B, item A, (d) Date acquired by donor"},
+        {u"Location", QString(35, u'x'), ""},
+        {u"Location", longText, "0,Location,grso8283B|Form 8283, Section B, item A, 4d For tangible property"},
+        {u"HowAcquired", longText, "0,HowAcquired,grso8283B|Form 8283, Section B, item A, (e) How acquired by donor"},
+        {u"Description", QString(), "0,Description,grso8283B|Form 8283, Section B, item A, (a) Description of donated property must be entered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Column).toStdString() + " " + c.Text.toStdString());
+        items->Clear();
+        items->EnsureRow(0);
+        items->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
+        items->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
+        items->GetSchItem(0, QStringView(c.Column))->SetText(c.Text);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        const QString expected = QString::fromUtf8(c.Problem);
+        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
+        QStringList found;
+        for (const TErrorItem& item : r.Errors().Items()) {
+            EXPECT_EQ(item.Page, &contributions);
+            const QString start = expected.section(u'|', 1);
+            found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
+        }
+        EXPECT_EQ(found, expected.isEmpty() ? QStringList() : QStringList{expected});
+    }
+}

@@ -1,6 +1,7 @@
 #include "host/fedforms/pages/Fm3115Lists.h"
 
 #include "host/fedforms/Dm8283.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -33,14 +34,17 @@ void TFmFedFormList::PageCreate()
         names << QString::fromUtf16(column.Name);
         captions << QString::fromUtf16(column.Caption);
     }
-    BuildPage(this, Page(FTitle, {Section(QString(), {
+    std::vector<TSectionDef> sections{Section(FListTitle, {
         Note(FNote),
         Row({PageDef::Grid(u"grForms"_s, FTablePath, names, captions).Rows(8).To(&FGrid)}).Across(),
         Row({Button(u"bbAdd"_s, u"Add %1"_s.arg(FItem)).Pressed([this](QAbstractButton*) { AddForm(); }),
              Button(u"bbDelete"_s, u"Delete %1"_s.arg(FItem)).Pressed([this](QAbstractButton*) {
                  DeleteForm();
              })}),
-    })}));
+    })};
+    for (const TFedSection& section : MoreSections())
+        sections.push_back(FedSectionDef(this, section));
+    BuildPage(this, Page(FTitle, std::move(sections)));
     // Every heading reads whole; the descriptions take what is left.
     QHeaderView* header = FGrid->horizontalHeader();
     header->setStretchLastSection(false);
@@ -121,6 +125,42 @@ TFm8283List::TFm8283List(QWidget* parent)
     SetItem(u"contribution"_s, u"One line for each gift of the year. A gift that is not \"Cash\" is property: "
                                u"Form 8283 reports the property gifts once they come to more than $%1."_s
                                    .arg(TDm8283::FilingMinimum));
+    SetListTitle(u"Section A  Donated Property of $5,000 or Less and Publicly Traded Securities, and the cash "
+                 u"contributions"_s);
+}
+
+std::vector<TFedSection> TFm8283List::MoreSections() const
+{
+    const auto lines = [](int part) {
+        std::vector<TFedLine> out;
+        for (const TFormLine& l : TDm8283::SectionBLines()) {
+            if (l.Part != part)
+                continue;
+            TFedLine line{l.Line, l.Caption, u"Dm8283."_s + l.Element};
+            line.YesNo = l.Kind == TFormLine::flYesNo;
+            line.Box = l.Kind == TFormLine::flBox;
+            line.IsText = l.Kind == TFormLine::flText;
+            out.push_back(std::move(line));
+        }
+        return out;
+    };
+    TFedGrid property{u"Dm8283.so8283B"_s, {}, {}, u"item"_s};
+    for (const TDm8283::TColumnCaption& column : TDm8283::SectionBColumns()) {
+        property.Columns << QString::fromUtf16(column.Name);
+        property.Captions << QString::fromUtf16(column.Caption);
+    }
+    return {
+        {u"Section B  Donated Property Over $5,000, Part I  Information on Donated Property (line 3, with each "
+         u"item's Part II  Partial Interests and Restricted Use Property)"_s,
+         lines(1),
+         {property}},
+        {u"Entity name and identifying number from the tax return where the noncash charitable contribution was "
+         u"originally reported, if different"_s,
+         {},
+         {{u"Dm8283.so8283Orig"_s, {u"Name"_s, u"Id"_s}, {u"Name"_s, u"Identifying number"_s}, u"return"_s}}},
+        {u"Part IV  Declaration of Appraiser"_s, lines(4)},
+        {u"Part V  Donee Acknowledgment"_s, lines(5)},
+    };
 }
 
 void Register3115Lists()

@@ -5,6 +5,7 @@
 // The lists are the client's, not one return's (TDm3115), so every return
 // program of the client shows the same forms.
 
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/PageForm.h"
 
 #include <QString>
@@ -42,11 +43,16 @@ protected:
         FItem = item;
         FNote = note;
     }
+    // The heading over the list; none by default.
+    void SetListTitle(const QString& title) { FListTitle = title; }
+    // Sections of the form's other entries under the list.
+    virtual std::vector<TFedSection> MoreSections() const { return {}; }
 
 private:
     QString FForm;
     QString FItem;
     QString FNote;
+    QString FListTitle;
     QString FTitle;
     QString FTablePath;
     std::vector<TColumn> FColumns;
@@ -71,6 +77,11 @@ class TFm8283List final : public TFmFedFormList {
 public:
     explicit TFm8283List(QWidget* parent = nullptr);
     static QString ClassName() { return QStringLiteral("TFm8283List"); }
+
+protected:
+    // Section B: the kind of property, its items, the returns where the
+    // contributions were originally reported, the appraiser and the donee.
+    std::vector<TFedSection> MoreSections() const override;
 };
 
 void Register3115Lists();

@@ -363,42 +363,46 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
 
 }  // namespace
 
+TSectionDef FedSectionDef(QWidget* form, const TFedSection& section)
+{
+    std::vector<TRowDef> rows;
+    for (const TFedLine& line : section.Lines) {
+        const QString name = TFmFedForm::ControlName(line);
+        if (line.YesNo) {
+            rows.push_back(Row(LabelOf(line), YesNo(name + u"Y"_s, name + u"N"_s, line.CalcPath)));
+            continue;
+        }
+        if (line.Box) {
+            rows.push_back(Row(LabelOf(line), {Check(name, line.CalcPath, QString())}));
+            continue;
+        }
+        if (line.Explanation) {
+            rows.push_back(Row(LabelOf(line), {Edit(name, line.CalcPath).Chars(60)}));
+            continue;
+        }
+        TControlDef amount = line.IsDate   ? Date(name, line.CalcPath)
+                             : line.IsText ? Edit(name, line.CalcPath).Chars(12)
+                                           : Amount(name, line.CalcPath);
+        // A figure the form calculates is shown, never typed over.
+        if (!line.Entered)
+            amount.Display();
+        rows.push_back(Row(LabelOf(line), {amount}));
+    }
+    for (const TFedGrid& grid : section.Grids)
+        AddGridRows(form, rows, grid);
+    for (const TFedButton& button : section.Buttons)
+        rows.push_back(Row({Button(button.Name, button.Caption).Pressed([open = button.Pressed](QAbstractButton*) {
+            if (open)
+                open();
+        })}));
+    return Section(section.Title, std::move(rows));
+}
+
 void TFmFedForm::PageCreate()
 {
     std::vector<TSectionDef> sections;
-    for (const TFedSection& section : FPage.Sections) {
-        std::vector<TRowDef> rows;
-        for (const TFedLine& line : section.Lines) {
-            const QString name = ControlName(line);
-            if (line.YesNo) {
-                rows.push_back(Row(LabelOf(line), YesNo(name + u"Y"_s, name + u"N"_s, line.CalcPath)));
-                continue;
-            }
-            if (line.Box) {
-                rows.push_back(Row(LabelOf(line), {Check(name, line.CalcPath, QString())}));
-                continue;
-            }
-            if (line.Explanation) {
-                rows.push_back(Row(LabelOf(line), {Edit(name, line.CalcPath).Chars(60)}));
-                continue;
-            }
-            TControlDef amount = line.IsDate   ? Date(name, line.CalcPath)
-                                 : line.IsText ? Edit(name, line.CalcPath).Chars(12)
-                                               : Amount(name, line.CalcPath);
-            // A figure the form calculates is shown, never typed over.
-            if (!line.Entered)
-                amount.Display();
-            rows.push_back(Row(LabelOf(line), {amount}));
-        }
-        for (const TFedGrid& grid : section.Grids)
-            AddGridRows(this, rows, grid);
-        for (const TFedButton& button : section.Buttons)
-            rows.push_back(Row({Button(button.Name, button.Caption).Pressed([open = button.Pressed](QAbstractButton*) {
-                if (open)
-                    open();
-            })}));
-        sections.push_back(Section(section.Title, std::move(rows)));
-    }
+    for (const TFedSection& section : FPage.Sections)
+        sections.push_back(FedSectionDef(this, section));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
 }
 

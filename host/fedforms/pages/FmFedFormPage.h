@@ -6,6 +6,7 @@
 // page is registered by its own class name, so a page descriptor names it
 // like any other page.
 
+#include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
 
 #include <QString>
@@ -72,6 +73,10 @@ const std::vector<TFedFormPage>& FedFormPages();
 // The page of a form ("SchD1120", "4797", "2220" ...); none for a form
 // without a page.
 const TFedFormPage* FindFedFormPage(const QString& form);
+
+// The entries of a section as a page of form shows them: its lines, its
+// lists with their buttons, its other buttons.
+TSectionDef FedSectionDef(QWidget* form, const TFedSection& section);
 
 class TFmFedForm final : public TPageForm {
 public:

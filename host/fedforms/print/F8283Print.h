@@ -4,6 +4,7 @@
 // print list by its print preparation.
 
 #include "host/fedforms/print/FedPrintPage.h"
+#include "host/fedforms/print/FedSuppStatements.h"
 
 #include <functional>
 
@@ -30,6 +31,27 @@ public:
     }
 };
 
+// Section B: the kind of property, as many items as one page lists, Part
+// II's answers for the one item they are given for (with more than one
+// the statement holds them), and the appraiser and the donee.
+class TFmz8283p2 final : public TFmzPage {
+public:
+    explicit TFmz8283p2(QWidget* parent = nullptr);
+    static constexpr int Rows = 4;
+    // Row k reads slots FirstSlot(k) + the slot of its column.
+    static constexpr int FirstSlot(int row) { return 10 * row + 1; }
+    enum TColumnSlot : int {
+        csLetter = 0, csDescription, csCondition, csAppraised, csAcquired, csHowAcquired, csBasis, csBargain,
+        csClaimed, csDate
+    };
+    // Part II's slots, from PartTwoSlot.
+    static constexpr int PartTwoSlot = 60;
+    enum TPartTwoSlot : int {
+        psLetter = 0, psThisYear, psPriorYears, psOrg, psOrgAddress, psOrgCity, psLocation, psPossessor,
+        psRestricted, psRightsGiven, psUseLimited
+    };
+};
+
 // One page "Form 8283", "Form 8283 (2)" ... per four gifts of property
 // (Dm8283's rows that are not cash and have an amount), once the property
 // given comes to more than the form's filing minimum or every form prints
@@ -41,3 +63,33 @@ void PrintPrepare8283(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
 // Fills the rows of the page sender stands for; raises when its gifts are no
 // longer in the return.
 void Print8283Print(TQoformInfo* sender);
+// Fills the Section B page sender stands for; raises as Print8283Print.
+void Print8283SectionB(TQoformInfo* sender);
+
+// ---- The statements Form 8283 asks to attach, printed among a return's
+// statements.
+
+// The tax returns where the contributions were originally reported, when
+// not this one: each one's name and identifying number.
+class TPrint8283OrigRpt : public TPrintFedFigures {
+public:
+    using TPrintFedFigures::TPrintFedFigures;
+    bool Needed() override;
+
+protected:
+    QString Title() const override;
+    std::vector<TFedFigureLine> FigureLines() const override;
+};
+
+// Section B, Part II for each item it is answered for, when that is more
+// than one item or the terms of a restriction are given (line 5 asks for
+// them): the item's letter, then its answers.
+class TPrint8283 : public TPrintFedFigures {
+public:
+    using TPrintFedFigures::TPrintFedFigures;
+    bool Needed() override;
+
+protected:
+    QString Title() const override;
+    std::vector<TFedFigureLine> FigureLines() const override;
+};

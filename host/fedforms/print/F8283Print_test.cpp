@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,11 @@ namespace {
 
 class Form8283Print : public ::testing::Test {
 protected:
-    void SetUp() override { F8283.so8283->Clear(); }
+    void SetUp() override
+    {
+        F8283.so8283->Clear();
+        F8283.so8283B->Clear();
+    }
     void TearDown() override
     {
         TfiList::GetInstance().SetupPrinting(false);
@@ -157,6 +162,84 @@ TEST_F(Form8283Print, ThePageReadsAsSectionA)
     for (const QString& s : {u"Noncash Charitable Contributions"_s, u"Section A"_s, u"(h) Fair market"_s,
                              u"A Harbor Arts Council of the Ship model, 1:48 scale 03/15/2024 12,500"_s})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+}
+
+// Section B's page: its items lettered on from page to page, each with its
+// columns; Part II's answers for the one item they are given for, and for
+// more than one a pointer to the statement holding them.
+TEST_F(Form8283Print, SectionBPrintsItsItemsAndPartTwoOnItsOwnPage)
+{
+    const auto item = [this](int row, std::initializer_list<std::pair<const char16_t*, QString>> cells) {
+        F8283.so8283B->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            F8283.so8283B->GetSchItem(row, QStringView(column))->SetText(text);
+    };
+    for (int i = 0; i < 5; ++i)
+        item(i, {{u"Description", u"Item %1"_s.arg(i + 1)}, {u"Claimed", QString::number(6000 + i)}});
+    item(0, {{u"Condition", u"Good"_s}, {u"Acquired", u"03/2011"_s}, {u"Appraised", u"9000"_s},
+             {u"Date", u"06/15/2024"_s}});
+    item(4, {{u"PriorYears", u"2500"_s}, {u"PriorOrg", u"County Land Trust"_s}, {u"PriorOrgCity", u"Dover"_s},
+             {u"PriorOrgState", u"DE"_s}, {u"PriorOrgZip", u"19901"_s}, {u"Restricted", u"Y"_s},
+             {u"UseLimited", u"N"_s}});
+    std::vector<TQoformInfo*> pages = Prepare();
+    QStringList descriptions;
+    for (TQoformInfo* page : pages)
+        descriptions << page->Description + u' ' + page->GetFormClass();
+    // The form goes out whole: its first page with no gift of Section A.
+    EXPECT_EQ(descriptions, (QStringList{u"Form 8283 TFmz8283"_s, u"Form 8283 Section B TFmz8283p2"_s,
+                                         u"Form 8283 Section B (2) TFmz8283p2"_s}));
+    pages.erase(pages.begin());
+
+    const auto cell = [this](int row, TFmz8283p2::TColumnSlot column) {
+        return Slot(TFmz8283p2::FirstSlot(row) + column);
+    };
+    const auto two = [this](TFmz8283p2::TPartTwoSlot slot) { return Slot(TFmz8283p2::PartTwoSlot + slot); };
+    pages[0]->DoOnPrint();
+    EXPECT_EQ(cell(0, TFmz8283p2::csLetter), u"A"_s);
+    EXPECT_EQ(cell(0, TFmz8283p2::csCondition), u"Good"_s);
+    EXPECT_EQ(cell(0, TFmz8283p2::csAcquired), u"03/2011"_s);
+    EXPECT_EQ(cell(0, TFmz8283p2::csAppraised), u"9000"_s);
+    EXPECT_EQ(cell(3, TFmz8283p2::csClaimed), u"6003"_s);
+    EXPECT_EQ(two(TFmz8283p2::psLetter), u"E"_s) << "Part II is the fifth item's, whatever page";
+    EXPECT_EQ(two(TFmz8283p2::psPriorYears), u"2500"_s);
+    EXPECT_EQ(two(TFmz8283p2::psOrgCity), u"Dover, DE 19901"_s);
+    EXPECT_EQ(two(TFmz8283p2::psRestricted), u"Y"_s);
+    EXPECT_EQ(two(TFmz8283p2::psUseLimited), u"N"_s);
+    EXPECT_EQ(two(TFmz8283p2::psRightsGiven), QString()) << "a question nobody answered";
+    pages[1]->DoOnPrint();
+    EXPECT_EQ(cell(0, TFmz8283p2::csLetter), u"E"_s);
+    EXPECT_EQ(cell(0, TFmz8283p2::csDescription), u"Item 5"_s);
+    EXPECT_EQ(cell(1, TFmz8283p2::csDescription), QString());
+
+    item(1, {{u"Location", u"Main gallery"_s}});
+    pages[0]->DoOnPrint();
+    EXPECT_EQ(two(TFmz8283p2::psLetter), u"See statement"_s);
+    EXPECT_EQ(two(TFmz8283p2::psPriorYears), QString());
+
+    F8283.so8283B->Clear();
+    EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
+}
+
+TEST_F(Form8283Print, TheSectionBPageReadsAsTheForm)
+{
+    F8283.so8283B->EnsureRow(0);
+    F8283.so8283B->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
+    F8283.so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
+    F8283.SectionBLine(u"ce8283B2a"_s)->SetText(u"Y"_s);
+    F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(u"Ada Quill"_s);
+    TQoformInfo page;
+    page.PageParam = 0;
+    Print8283SectionB(&page);
+    TFedPageProbe probe(u"TFmz8283p2"_s);
+    ASSERT_TRUE(probe.Page);
+    EXPECT_EQ(probe.Problems(), QStringList());
+    probe.Print();
+    const QString text = probe.Text();
+    for (const QString& s : {u"Section B"_s, u"Part II"_s, u"Declaration of Appraiser"_s, u"Donee Acknowledgment"_s,
+                             u"A Bronze sculpture"_s, u"42,000"_s, u"Ada Quill"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
+    F8283.SectionBLine(u"ce8283B2a"_s)->SetText(QString());
+    F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(QString());
 }
 
 }  // namespace

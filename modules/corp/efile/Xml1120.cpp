@@ -447,7 +447,10 @@ void T1120xmlReturn::GenFormList()
             *this, FListed, u"CapExpensesDedAmountsSch"_s, u"CapExpensesDedAmountsSchedule"_s,
             std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"6765"_s, true));
 
-    // WRITER PENDING: 6 Txml8283Supp.
+    if (IsAttached<TIRS8283>()) {
+        FListed.append(u"Gen8283SupportingXML(1120)"_s);
+        Gen8283SupportingXML(this, u"1120"_s);
+    }
 
     if (IsAttached<TIRS8586>())
         X1120_List<TxmMultipleBuildingsProjectSchedule>(*this, FListed, u"MultipleBuildingProjectSch"_s,
@@ -498,7 +501,8 @@ void T1120xmlReturn::GenFormList()
             *this, FListed, u"RdcBssOfDeprecPropUndIRC1017"_s,
             u"ElectionToReduceBasisOfDeprecPropUnderIRC1017Statement"_s);
 
-    // WRITER PENDING: 15 the two Form 8283 "GeneralDependencySmall" lists.
+    if (IsAttached<TIRS8283>())
+        Gen8283Notes(this, FListed);
 
     X1120_List<TDeMinimusNote>(*this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
                                std::make_unique<TxmlTableRef>(DmFed ? DmFed->soNotes : nullptr));

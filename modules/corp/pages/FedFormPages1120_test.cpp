@@ -118,6 +118,33 @@ TEST(CorpFedFormPages, TheContributionsPageListsTheGiftsThatPage1Deducts)
     EXPECT_TRUE(Dm8283->Needs8283());
 }
 
+// Section B has its place on the same page: its items in a list of their
+// own under the gifts, the kind of property, the appraiser and the donee;
+// what is typed there is kept with the return and page 1 counts the item.
+TEST(CorpFedFormPages, TheContributionsPageTakesSectionBWhichIsKeptAndCounted)
+{
+    TCorpPageBed bed;
+    auto* page = dynamic_cast<TFm8283List*>(bed.Turn(bed.Forms().InputContrib));
+    ASSERT_NE(page, nullptr);
+    auto* items = page->findChild<TQoGrid*>(u"grso8283B"_s);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->Schedule(), Dm8283->so8283B);
+    for (const char* control : {"edce8283B2a", "edce8283BAppraiserName", "edce8283BDoneeEIN"})
+        EXPECT_NE(page->findChild<QWidget*>(QString::fromUtf8(control)), nullptr) << control;
+    bed.Click(u"bbAddso8283B");
+    ASSERT_EQ(Dm8283->so8283B->RowCount(), 1);
+    Dm8283->so8283B->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
+    Dm8283->so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
+    Dm8283->so8283B->MarkModified();
+    Dm8283->SectionBLine(u"ce8283BAppraiserName"_s)->SetText(u"Ada Quill"_s);
+    bed.SaveAndReopen();
+    DmCClc->RecalcAll();
+    ASSERT_EQ(Dm8283->SectionBRows(), QList<int>{0});
+    EXPECT_EQ(Dm8283->so8283B->GetSchItem(0, u"Description")->Text(), u"Bronze sculpture"_s);
+    EXPECT_EQ(Dm8283->SectionBLine(u"ce8283BAppraiserName"_s)->Text(), u"Ada Quill"_s);
+    EXPECT_GE(DmCClc->cePg18283->AsAmount(), 42000) << "page 1 counts the item";
+}
+
 // Form 3800's line detail: the Form 3800 page opens it, Back returns there,
 // its rows are kept with the return and reach the credits available, and
 // the page opens again on the row it was left on.

@@ -156,3 +156,54 @@ TEST(CzCreditStatements, Form3468ListsEachCertifiedHistoricStructure)
                               u"Qualified rehabilitation expenditures incurred 50,000"_s}));
     buildings->Clear(true);
 }
+
+// Form 8283's statements: the returns where the gifts were first reported,
+// and Section B's Part II item by item once it is answered for more than
+// one item or the terms of a restriction are given; neither otherwise.
+TEST(CzCreditStatements, Form8283PrintsTheReturnsOfFirstReportAndPartTwoItemByItem)
+{
+    TCorpPageBed bed(u"HARBORMA"_s);
+    ASSERT_NE(Dm8283, nullptr);
+    TDm8283& f = *Dm8283;
+    const QString origin = u"Form 8283 - Tax Return Where the Noncash Charitable Contribution Was Originally Reported"_s;
+    const QString partTwo = u"Form 8283, Section B, Part II - Partial Interests and Restricted Use Property"_s;
+    const auto clear = [&f] {
+        f.so8283B->Clear(true);
+        f.so8283Orig->Clear(true);
+    };
+    clear();
+    const auto cells = [&f](int row, std::initializer_list<std::pair<const char16_t*, QString>> values) {
+        f.so8283B->EnsureRow(row);
+        for (const auto& [column, text] : values)
+            f.so8283B->GetSchItem(row, QStringView(column))->SetText(text);
+    };
+    cells(0, {{u"Description", u"Painting"_s}, {u"Claimed", u"30000"_s}, {u"Location", u"Main gallery"_s}});
+    cells(1, {{u"Description", u"Farmland"_s}, {u"Claimed", u"80000"_s}});
+    QStringList lines = CzCreditTest_Lines(bed);
+    EXPECT_FALSE(lines.contains(origin));
+    EXPECT_FALSE(lines.contains(partTwo)) << "Part II for one item is the form's own";
+
+    f.so8283Orig->EnsureRow(0);
+    f.so8283Orig->GetSchItem(0, u"Name")->SetText(u"Harbour Holdings Inc"_s);
+    f.so8283Orig->GetSchItem(0, u"Id")->SetText(u"98-7654321"_s);
+    cells(1, {{u"PriorYears", u"5000"_s}});
+    lines = CzCreditTest_Lines(bed);
+    qsizetype at = lines.indexOf(origin);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2).replaceInStrings(QRegularExpression(u"\\s+"_s), u" "_s),
+              (QStringList{u" Name Harbour Holdings Inc"_s, u" Identifying number 98-7654321"_s}));
+    // Each answer under its item, broken to the statement's width.
+    EXPECT_EQ(CzCreditTest_Statement(lines, partTwo).mid(1).join(u' '),
+              u"Property A 4d For tangible property, enter the place where the property is located or kept: Main "
+              u"gallery Property B 4b(2) For any prior tax years: 5000"_s)
+        << lines.join(u'\n').toStdString();
+
+    // One item with the terms of its restriction: the statement holds them.
+    cells(1, {{u"PriorYears", QString()}});
+    cells(0, {{u"Location", QString()}, {u"Restricted", u"Y"_s}, {u"Terms", u"Shown for ten years"_s}});
+    EXPECT_EQ(CzCreditTest_Statement(CzCreditTest_Lines(bed), partTwo).mid(1).join(u' '),
+              u"Property A 5a Is there a restriction, either temporary or permanent, on the donee's right to use or "
+              u"dispose of the donated property? (Y/N): Y Terms of the agreement or understanding regarding the "
+              u"restriction: Shown for ten years"_s);
+    clear();
+}

@@ -12,6 +12,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditSuppStatements.h"
+#include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8697Print.h"
 #include "host/fedforms/print/FedSuppStatements.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -332,6 +333,8 @@ void TSuppSch::SetupStatements()
     if (c.ReturnYear() >= 2023)
         SetupPrinting<TPrint4626>(ss4626);
     SetupPrinting<TPrint6252>(ss6252);
+    SetupPrinting<TPrint8283OrigRpt>(ss8283OrigRpt);
+    SetupPrinting<TPrint8283>(ss8283);
     SetupPrinting<TPrint8824>(ss8824);
     if (DmSchM3 && TCDescriptors::InputM3Part2GetInUse() && FedFormPageHoldsEntries(u"8916A"_s)) {
         auto* otherItems = new TM3IncAllParameters(DmSchM3->cs8916AOtherDiff);

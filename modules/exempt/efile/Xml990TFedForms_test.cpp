@@ -199,6 +199,12 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         TCalcSchedule* gifts = Dm8283->so8283;
         TEfileReturn::SetRow(gifts, 0, {{u"Kind", u"Property"_s}, {u"Amount", u"2500"_s},
                                         {u"Description", u"Display cases"_s}, {u"Donee", u"Harbor Arts Council"_s}});
+        // A painting over $5,000 given on the condition that it is shown: Section
+        // B, and the terms of the restriction in a statement after the forms.
+        TEfileReturn::SetRow(Dm8283->so8283B, 0, {{u"Description", u"Harbor painting"_s}, {u"Appraised", u"8000"_s},
+                                                  {u"Acquired", u"05/2015"_s}, {u"Claimed", u"8000"_s},
+                                                  {u"Restricted", u"Y"_s}, {u"Terms", u"Shown for five years"_s}});
+        e.Set(Dm8283->SectionBLine(u"ce8283B2d"_s), u"Y"_s);
         TEfileReturn::SetRow(Dm4797->so4797Sch, 0, {{u"Description", u"Delivery van"_s}, {u"DateAcq", u"03/01/2019"_s},
                                                     {u"Sold", u"06/30/2023"_s}, {u"Cost", u"30000"_s},
                                                     {u"Deprec", u"24000"_s}, {u"SalesPrice", u"5000"_s}});
@@ -212,13 +218,17 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                 for (TCalcSchedule* list : Lists)
                     list->Clear();
             }
-        } clearLists{{gifts, Dm4797->so4797Sch, Dm1118->so1118}};
+        } clearLists{{gifts, Dm8283->so8283B, Dm4797->so4797Sch, Dm1118->so1118}};
         const QByteArray xml = r.Xml();
         ASSERT_EQ(XmlParseError(xml), QString());
         EXPECT_EQ(ChildNames(xml, u"IRS4797"_s),
                   (QStringList{u"PropertySaleOrExchange"_s, u"TotalPropertyGainLossAmt"_s, u"OrdinaryGainLoss"_s,
                                u"TotalOrdinaryGainLossAmt"_s}));
         EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
+        EXPECT_TRUE(xml.contains("<ExplanationTxt>Shown for five years</ExplanationTxt>"));
+        EXPECT_EQ(SectionSchemaErrors(xml, u"RestrictedUseStatement"_s,
+                                      u"CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"_s),
+                  QStringList());
 
         for (const QString& tag : {u"IRS2220"_s, u"IRS8283"_s, u"IRS4797"_s, u"IRS3468"_s, u"IRS4255"_s,
                                    u"IRS6765"_s, u"IRS8844"_s, u"IRS8845"_s}) {

@@ -162,7 +162,13 @@ void T990TxmlReturn::GenFormList()
         ListStatement<TxmStraightlineDepreciationSchedule>(l, s, u"StraightlineDepreciationSch"_s,
                                                            u"StraightlineDepreciationSchedule"_s);
     }
+    if (IsAttached<TIRS8283>()) {
+        FListed.append(u"Gen8283SupportingXML(990T)"_s);
+        Gen8283SupportingXML(this, u"990T"_s);
+    }
     List<TIRSPayment>(*this, FListed, u"IRSPayment"_s, u"IRSPayment"_s);
+    if (IsAttached<TIRS8283>())
+        Gen8283Notes(this, FListed);
     List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
         std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"IRS 990T"_s, true));
