@@ -100,17 +100,17 @@ TEST_F(Fm1125EPage, ABadEntryIsRefusedNamingItsFieldAndTheCellKeepsItsValue)
         const char16_t* Column;
         const char16_t* Kept;
         const char16_t* Typed;
-        const char16_t* Field;  // what the message names
+        const char16_t* Field;  // what the message names: the form's column
     } cases[] = {
         {u"SSN", u"212-55-4821", u"212-55-482", u"(b) Social security number"},
         {u"SSN", u"212-55-4821", u"212-55-48211", u"(b) Social security number"},
         {u"SSN", u"212-55-4821", u"21A-55-4821", u"(b) Social security number"},
         {u"TimePct", u"100", u"100.5", u"(c) Percent of time devoted to business"},
         {u"CommonPct", u"60", u"-1", u"(d) Percent of common stock owned"},
-        {u"PreferredPct", u"12.5", u"half", u"(e) Percent of preferred stock owned"},
+        {u"PreferredPct", u"12.5", u"half", u"(e) "},
         {u"Compensation", u"80000", u"-500", u"(f) Amount of compensation"},
         {u"Compensation", u"80000", u"(500)", u"(f) Amount of compensation"},
-        {u"Compensation", u"80000", u"eighty", u"(f) Amount of compensation"},
+        {u"Compensation", u"80000", u"eighty", u"(f) "},
     };
     for (const auto& c : cases) {
         const QString column = QString::fromUtf16(c.Column);

@@ -23,7 +23,9 @@ TFedGrid Officers()
 {
     return {u"Dm1125A.so1125E"_s,
             TDm1125A::OfficerColumns(),
-            TDm1125A::OfficerCaptions(),
+            // The form's column letters, short enough for the grid's headings.
+            {u"(a) Name"_s, u"(b) SSN"_s, u"(c) % time"_s, u"(d) % common"_s, u"(e) % preferred"_s,
+             u"(f) Amount"_s},
             u"officer"_s,
             {ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftInteger},
             &TDm1125A::OfficerEntryProblem};
