@@ -6,6 +6,8 @@
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/Calculator.h"
 
+#include <algorithm>
+
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,57 @@ void ItemizedLine(TclcSimple& list, const ICalcElement* entered, ICalcElement* l
 }
 
 }  // namespace
+
+const QStringList& TDm1125A::OfficerColumns()
+{
+    static const QStringList columns{u"Name"_s,      u"SSN"_s,          u"TimePct"_s,
+                                     u"CommonPct"_s, u"PreferredPct"_s, u"Compensation"_s};
+    return columns;
+}
+
+const QStringList& TDm1125A::OfficerCaptions()
+{
+    static const QStringList captions{u"(a) Name of officer"_s,
+                                      u"(b) Social security number"_s,
+                                      u"(c) Percent of time devoted to business"_s,
+                                      u"(d) Percent of common stock owned"_s,
+                                      u"(e) Percent of preferred stock owned"_s,
+                                      u"(f) Amount of compensation"_s};
+    return captions;
+}
+
+QString TDm1125A::OfficerEntryProblem(int row, const QString& column, const QString& entry)
+{
+    const QString text = entry.trimmed();
+    const qsizetype index = OfficerColumns().indexOf(column);
+    if (text.isEmpty() || index < 0)
+        return {};
+    const QString field = u"Form 1125-E, officer %1, %2"_s.arg(row + 1).arg(OfficerCaptions().at(index));
+    const auto refused = [&](const QString& why) { return u"%1: \"%2\" %3"_s.arg(field, text, why); };
+    if (column == u"SSN") {
+        // Written with or without its dashes; nothing else may stand in it.
+        QString digits = text;
+        digits.remove(u'-');
+        const bool allDigits = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+        if (!allDigits || digits.size() != 9)
+            return refused(u"is not a social security number; enter its 9 digits"_s);
+        return {};
+    }
+    if (column.endsWith(u"Pct")) {
+        bool number = false;
+        const double percent = text.toDouble(&number);
+        if (!number || percent < 0 || percent > 100)
+            return refused(u"is not a percentage; enter a number from 0 to 100"_s);
+        return {};
+    }
+    if (column == u"Compensation") {
+        bool number = false;
+        const double amount = text.toDouble(&number);
+        if (!number || amount < 0)
+            return refused(u"is not an amount of compensation; enter a figure that is not negative"_s);
+    }
+    return {};
+}
 
 void TDm1125A::Calc1125A()
 {

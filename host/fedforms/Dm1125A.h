@@ -7,6 +7,7 @@
 #include "host/runtime/calc/DataModule.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -53,6 +54,15 @@ public:
     TCalcElement* ce1125ELine4 = nullptr;
 
     std::unique_ptr<TclcSimple> cs1125ASec263a, cs1125AOthCosts, cs1125E;
+
+    // The officers' columns in the form's order, with the form's captions.
+    static const QStringList& OfficerColumns();
+    static const QStringList& OfficerCaptions();
+    // What refuses an officer's entry, "" for one the form takes: the
+    // social security number holds 9 digits, the percentages run from 0 to
+    // 100, the compensation is no negative figure. The message names the
+    // field (the officer's line and the form's column).
+    static QString OfficerEntryProblem(int row, const QString& column, const QString& entry);
 
     // Both forms' lines from the entries and the lists.
     void Calc1125A();

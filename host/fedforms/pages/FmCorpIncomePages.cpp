@@ -1,5 +1,7 @@
 #include "host/fedforms/pages/FmCorpIncomePages.h"
 
+#include "host/fedforms/Dm1125A.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +15,20 @@ TFedLine CorpDate(const QString& caption, const QString& path) { return {QString
 TFedLine CorpAsk(const QString& line, const QString& caption, const QString& path)
 {
     return {line, caption, path, true, true};
+}
+
+// Line 1's list: each officer with the shares the form asks for and the
+// compensation, whose total is line 2.
+TFedGrid Officers()
+{
+    return {u"Dm1125A.so1125E"_s,
+            TDm1125A::OfficerColumns(),
+            // The form's column letters, short enough for the grid's headings.
+            {u"(a) Name"_s, u"(b) SSN"_s, u"(c) % time"_s, u"(d) % common"_s, u"(e) % preferred"_s,
+             u"(f) Amount"_s},
+            u"officer"_s,
+            {ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftInteger},
+            &TDm1125A::OfficerEntryProblem};
 }
 
 }  // namespace
@@ -33,9 +49,10 @@ std::vector<TFedFormPage> CorpIncomeFormPages()
             CorpIn(u"7"_s, u"Inventory at end of year"_s, u"Dm1125A.ce1125AInvEnd"_s),
             CorpOut(u"8"_s, u"Cost of goods sold"_s, u"Dm1125A.ce1125ACOGS"_s)}}}},
         {u"TFmFed1125E"_s, u"1125E"_s, u"Form 1125-E"_s, u"Form 1125-E - Compensation of Officers"_s,
-         {{QString(),
-           {CorpOut(QString(), u"Total receipts"_s, u"Dm1125A.ce1125ETotalReceipts"_s),
-            CorpOut(u"2"_s, u"Total compensation of officers"_s, u"Dm1125A.ce1125ELine2"_s),
+         {{QString(), {CorpOut(QString(), u"Total receipts"_s, u"Dm1125A.ce1125ETotalReceipts"_s)}},
+          {u"1  Compensation of officers"_s, {}, {Officers()}},
+          {QString(),
+           {CorpOut(u"2"_s, u"Total compensation of officers"_s, u"Dm1125A.ce1125ELine2"_s),
             CorpIn(u"3"_s, u"Compensation of officers claimed on Form 1125-A or elsewhere"_s,
                    u"Dm1125A.ce1125ELine3"_s),
             CorpOut(u"4"_s, u"Compensation of officers deducted"_s, u"Dm1125A.ce1125ELine4"_s)}}}},

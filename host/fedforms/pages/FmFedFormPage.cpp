@@ -332,7 +332,16 @@ namespace {
 void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid)
 {
     const QString name = u"gr"_s + grid.TablePath.section(u'.', -1);
-    rows.push_back(Row({PageDef::Grid(name, grid.TablePath, grid.Columns, grid.Captions).Rows(5)}).Across());
+    TControlDef list = PageDef::Grid(name, grid.TablePath, grid.Columns, grid.Captions).Rows(5);
+    list.Assign = [types = grid.Types, check = grid.Check](QWidget* made) {
+        auto* g = qobject_cast<TQoGrid*>(made);
+        if (!g)
+            return;
+        for (int column = 0; column < types.size(); ++column)
+            g->SetColumnFormat(column, types.at(column));
+        g->OnCheckCell = check;
+    };
+    rows.push_back(Row({list}).Across());
     const auto gridOf = [form, name] { return form->findChild<TQoGrid*>(name); };
     rows.push_back(Row({Button(u"bbAdd"_s + name.mid(2), u"Add %1"_s.arg(grid.RowName)).Pressed([gridOf](QAbstractButton*) {
                             TQoGrid* g = gridOf();

@@ -6,6 +6,7 @@
 // page is registered by its own class name, so a page descriptor names it
 // like any other page.
 
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
 
@@ -41,6 +42,10 @@ struct TFedGrid {
     QStringList Columns;
     QStringList Captions;
     QString RowName;  // what a row is, for the buttons ("member")
+    // What each column's cells accept, in column order (none: any text).
+    QList<TFieldType> Types = {};
+    // Refuses a cell's entry with a message naming the field; "" takes it.
+    std::function<QString(int row, const QString& column, const QString& entry)> Check = {};
 };
 
 // A button under a section's lines that opens another page.

@@ -26,9 +26,6 @@ const QString F1125_EDescription = u"Form 1125-E"_s;
 
 QString F1125_A(const char16_t* name) { return u"Dm1125A."_s + QString::fromUtf16(name); }
 
-// The officers' columns as the module's list names them, in the form's order.
-const char16_t* const F1125_EColumns[TFmz1125E::csColumns] = {u"Name",      u"SSN",          u"TimePct",
-                                                              u"CommonPct", u"PreferredPct", u"Compensation"};
 
 }  // namespace
 
@@ -124,9 +121,9 @@ void Print1125EPrint(TQoformInfo* sender)
     for (int k = 0; k < TFmz1125E::Rows && first + k < officers; ++k) {
         for (int column = 0; column < TFmz1125E::csCompensation; ++column)
             PutSlot(TFmz1125E::RowSlot(k, TFmz1125E::TColumnSlot(column)),
-                    table.GetSchItem(first + k, QStringView(F1125_EColumns[column]))->Text().trimmed());
+                    table.GetSchItem(first + k, TDm1125A::OfficerColumns().at(column))->Text().trimmed());
         PutAmount(TFmz1125E::RowSlot(k, TFmz1125E::csCompensation),
-                  table.GetSchItem(first + k, QStringView(F1125_EColumns[TFmz1125E::csCompensation])));
+                  table.GetSchItem(first + k, TDm1125A::OfficerColumns().at(TFmz1125E::csCompensation)));
     }
     // The totals of every officer go on the form the return's line 12 cites;
     // the further pages continue its list.

@@ -1527,6 +1527,8 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
         problem = AmountEntryProblem(value, format.Type, field);
     if (problem.isEmpty())
         problem = DateEntryProblem(value, format.Type, MaskPicture(format.Mask), field);
+    if (problem.isEmpty() && OnCheckCell)
+        problem = OnCheckCell(row, FColumns.at(column), value);
     if (!problem.isEmpty()) {
         // The cell shows its value again; the table never held the entry.
         ShowEntryMessage(this, problem);

@@ -381,6 +381,10 @@ public:
     void SetReadOnly(bool readOnly);
     // Shows the table's rows again.
     void Refresh();
+    // Checks a cell's entry before the table takes it: answers the message
+    // (naming the field) that refuses it, "" to take it. A refused entry
+    // never reaches the table; the cell shows its value again.
+    std::function<QString(int row, const QString& column, const QString& entry)> OnCheckCell;
     // Called after each change the grid made to the table.
     std::function<void(TQoGrid*)> OnChanged;
     // Called after the preparer moved to another row (now the table's current row).

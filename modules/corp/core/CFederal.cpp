@@ -140,7 +140,8 @@ void TDmCClc::FedOfficers()
     Dm1125A->ce1125ETotalReceipts->SetText(
         Subtract(AddEm({cePg1TotIncome, cePg1GrossSales}), cePg1GrossProfit->Text()));
     Dm1125A->Calc1125A();
-    cePg1OfficerComp->SetText(Dm1125A->ce1125ELine4->Text());
+    cePg1OfficerComp->SetText(cePg1OfficerCompOvr->IsEmpty() ? Dm1125A->ce1125ELine4->Text()
+                                                             : cePg1OfficerCompOvr->Text());
 }
 
 void TDmCClc::Fed8990Interest()

@@ -213,6 +213,23 @@ TEST_F(CorpFederal, OfficersCompensationComesFromForm1125E)
     EXPECT_TRUE(Dm.cePg1OfficerComp->IsEmpty()) << "no officer listed, no compensation";
 }
 
+TEST_F(CorpFederal, ATypedLine12OverridesForm1125EAndIsKept)
+{
+    AddRow(Dm1125A->so1125E, {{u"Name", u"Ada Marsh"_s}, {u"Compensation", u"80000"_s}});
+    const struct {
+        const char16_t *Typed, *Line12;
+    } cases[] = {{u"75000", u"75000"}, {u"0", u"0"}, {u"", u"80000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        Dm.cePg1OfficerCompOvr->SetText(QString::fromUtf16(c.Typed));
+        Dm.Recalc();
+        EXPECT_EQ(Dm.cePg1OfficerComp->Text(), QString::fromUtf16(c.Line12));
+        EXPECT_EQ(Dm.cePg1OfficerCompOvr->Text(), QString::fromUtf16(c.Typed)) << "the entry itself stays";
+        EXPECT_EQ(Dm1125A->ce1125ELine4->Text(), u"80000"_s) << "the form keeps its own figure";
+        EXPECT_EQ(Dm.cePg1TotDed->AsAmount(), Dm.cePg1OfficerComp->AsAmount()) << "line 27 adds line 12";
+    }
+}
+
 TEST_F(CorpFederal, Form8990LimitRunsTheDeductionLinesOnceMore)
 {
     ASSERT_NE(Dm8990, nullptr);

@@ -388,7 +388,9 @@ public:
         *ceDEDF1120Tax = nullptr, *ceDEDOtherTax = nullptr, *cePg1DomProduc = nullptr, *ceNOLOtherMod = nullptr,
         *ceNOLCarryBack = nullptr, *ceNOLCalc2019At100 = nullptr, *cePg1CashContrib25Per = nullptr,
         *cePg1CashContrib100Per = nullptr, *cePg1Meals100 = nullptr, *ceNOLTILimitRate = nullptr,
-        *cePg17205Ovr = nullptr;
+        *cePg17205Ovr = nullptr,
+        // Line 12 as the preparer types it, in place of Form 1125-E's line 4.
+        *cePg1OfficerCompOvr = nullptr;
     TEmbeddedSchHeader* ioDEDOthTax = nullptr;  // "OTHERTAXES$"
     TCalcSchedule* soDEDOthTax = nullptr;
     TEmbeddedSchHeader* ioNoncashContrib = nullptr;  // "NONCASHCONTRIB$"

@@ -120,6 +120,7 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
             {Pg1Out(u"SEdit17"_s, u"cePg1OfficerComp"_s)
                  .Detail(u"GoToOfficer"_s)
                  .EnterDetail(jump(&TCDescriptors::Input1125E, u"SEdit17"_s))}),
+        Row(u"      Override:"_s, {Pg1In(u"ed1125EOvr"_s, u"cePg1OfficerCompOvr"_s, Pg1PartChars)}),
         Row(u"13  Salaries and wages (less employment credits)"_s, {Pg1In(u"SEdit14"_s, u"cePg1SalariesGross"_s)}),
         Row(u"14  Repairs and maintenance"_s, {Pg1In(u"SEdit15"_s, u"cePg1Repairs"_s)}),
         Row(u"15  Bad debts"_s, {Pg1In(u"SEdit16"_s, u"cePg1BadDebts"_s)}),

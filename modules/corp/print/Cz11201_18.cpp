@@ -134,11 +134,16 @@ TFmCz11201_18::TFmCz11201_18(QWidget* parent)
                    {Cz1_C(u"cePg1Credited")}, {Cz1_C(u"cePg1Refund")}, 120);
 
 
+    // The officer signs by hand; the title is the one the return's e-file
+    // set-up names.
+    l.Name(l.Fields(u"Sign"_s, {Cz1_Value(u"Title of officer"_s, u"DmFed.ceEFOfficerTitle"_s, 30)}).front(),
+           u"Pg1OfficerTitle"_s);
     // The form asks about the preparer in its signature block; here the
-    // question stands beside the firm's city, under the preparer it names.
+    // question stands under the preparer it names.
     CzPage::PaidPreparerBlock(l, Cz1_C(u"cePg1PrepPhone"),
                               {Cz1_Caption(u"May the IRS discuss this return with the preparer?"_s),
-                               Cz1_Box(u"Yes"_s, Cz1_S(14)), Cz1_Box(u"No"_s, Cz1_S(14), bpXFalse)});
+                               Cz1_Box(u"Yes"_s, Cz1_S(14)), Cz1_Box(u"No"_s, Cz1_S(14), bpXFalse)},
+                              CzPage::TFirmCity::OnAddressLine);
     const std::pair<int, const char16_t*> named[] = {{8, u"Pg1Name2"},          {9, u"Pg1Addr"},
                                                      {11, u"Pg12220Attached"}, {12, u"Pg1City"},
                                                      {13, u"Pg1Interest"},      {15, u"Pg1TotAssets"}};

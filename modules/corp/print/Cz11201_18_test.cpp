@@ -9,12 +9,14 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/FederalForms.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,7 @@ TEST_F(Cz11201OfficialMap, EachValueIsInTheFieldOfItsLine)
         {u"6", u"Firm’s address.", 0},
         {u"4", u"Firm's E I N.", 0},
         {u"dmCClc.cePg1PrepPhone", u"Phone no.", 0},
+        {u"DmFed.ceEFOfficerTitle", u"Sign Here. Title.", 0},
     };
     const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
     const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
@@ -332,6 +335,56 @@ TEST_F(Cz11201PrintEvent, TheDemoCorporationsPage1PrintsOnThe2024FormWithEachVal
         ASSERT_TRUE(field);
         EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Shown);
         EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
+    }
+}
+
+// The signature block and the preparer's: the officer's title in its box,
+// the firm's city on the firm's address line, nothing of them in the footer.
+TEST_F(Cz11201PrintEvent, TheOfficersTitleAndTheFirmsCityPrintInTheirBlocks)
+{
+    TPrintSettings saved = PrintSettings();
+    PrintSettings().ReturnYear = [] { return u"2024"_s; };
+    const auto restore = qScopeGuard([&saved] { PrintSettings() = saved; });
+    ASSERT_NE(DmFed, nullptr);
+    DmFed->ceEFOfficerTitle->SetText(u"President"_s);
+    Common.cePrintPreparer->SetText(u"Y"_s);
+    C.cePg1FirmAddr->SetText(u"200 Pier Ave"_s);
+    C.cePg1FirmCity->SetText(u"Tacoma, WA 98402"_s);
+    const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
+    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+    ASSERT_TRUE(official);
+
+    const struct {
+        const char16_t* What;
+        const char16_t *Street, *City, *Line;
+    } cases[] = {
+        {u"street and city", u"200 Pier Ave", u"Tacoma, WA 98402", u"200 Pier Ave, Tacoma, WA 98402"},
+        {u"no street", u"", u"Tacoma, WA 98402", u"Tacoma, WA 98402"},
+        {u"no city", u"200 Pier Ave", u"", u"200 Pier Ave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.What).toStdString());
+        C.cePg1FirmAddr->SetText(QString::fromUtf16(c.Street));
+        C.cePg1FirmCity->SetText(QString::fromUtf16(c.City));
+        TCzPrint::LoadFormPage1(nullptr);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"page1.pdf"_s);
+        ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
+        const TPdfText text = ReadPdfText(pdf);
+        const auto boxOf = [&](const QString& calc) {
+            const TQoElement* element = Cz1Test_ElementOf(*page, calc);
+            const TOfficialField* field = element ? official->FieldOf(element->objectName()) : nullptr;
+            return field ? field->Box : QRectF();
+        };
+        const QRectF title = boxOf(u"DmFed.ceEFOfficerTitle"_s), address = boxOf(Cz1Test_Slot(6));
+        ASSERT_FALSE(title.isEmpty()) << "the title has its box";
+        ASSERT_FALSE(address.isEmpty());
+        EXPECT_EQ(WordsInBox(text.Words, 1, title), u"President"_s);
+        EXPECT_EQ(WordsInBox(text.Words, 1, address), QString::fromUtf16(c.Line));
+        EXPECT_TRUE(WordsWhollyInside(text.Words, 1, address));
+        // Below the firm's address is the form's footer: none of the firm's there.
+        const QRectF footer(0, address.bottom() + 1, 816, 1056 - address.bottom() - 1);
+        EXPECT_FALSE(WordsInBox(text.Words, 1, footer).contains(u"Tacoma"_s)) << WordsInBox(text.Words, 1, footer).toStdString();
     }
 }
 

@@ -65,8 +65,12 @@ std::vector<TQoElement*> NameAndEIN(TPrintLayout& l);
 // The paid preparer's block the print event fills (TCzPrint::PaidPreparer):
 // the preparer's name over two lines, the signature in its own type, the
 // date, PTIN, firm, address with the phone, and the firm's city, followed on
-// its row by cityRow. Its elements take the names page 1's map knows.
-void PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow);
+// its row by cityRow. A form with one line for the firm's address takes the
+// city on it (the print event joins them) and gives it no line of its own.
+// Its elements take the names page 1's map knows.
+enum class TFirmCity { OwnLine, OnAddressLine };
+void PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow,
+                       TFirmCity firmCity = TFirmCity::OwnLine);
 // Schedule J's page: the lines of the returns from 2023 or of those before.
 void ScheduleJ(TPrintPageForm& page, bool from2023);
 // Schedule K questions 13 to 26, which page 5 prints in every year.

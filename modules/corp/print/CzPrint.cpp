@@ -104,7 +104,8 @@ void TCzPrint::PaidPreparer(int phoneSlot)
         CzPrint_Put(1, common.cePrintDate);
 }
 
-void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow)
+void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow,
+                               TFirmCity firmCity)
 {
     using TField = TPrintLayout::TField;
     const auto value = [](const QString& caption, const QString& calc, int chars) {
@@ -123,10 +124,12 @@ void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::v
     dated.erase(dated.begin());
     const std::vector<TQoElement*> firm =
         l.Fields(QString(), {value(u"Firm's name"_s, Slot(5), 36), value(u"Firm's EIN"_s, Slot(4), 11)});
-    const std::vector<TQoElement*> address =
-        l.Fields(QString(), {value(u"Firm's address"_s, Slot(6), 36), value(u"Phone no."_s, phoneCalc, 14)});
-    cityRow.insert(cityRow.begin(), value(QString(), Slot(7), 36));
-    const std::vector<TQoElement*> city = l.Fields(QString(), cityRow);
+    const bool ownLine = firmCity == TFirmCity::OwnLine;
+    const std::vector<TQoElement*> address = l.Fields(
+        QString(), {value(u"Firm's address"_s, Slot(6), ownLine ? 36 : 52), value(u"Phone no."_s, phoneCalc, 14)});
+    if (ownLine)
+        cityRow.insert(cityRow.begin(), value(QString(), Slot(7), 36));
+    const std::vector<TQoElement*> city = cityRow.empty() ? std::vector<TQoElement*>() : l.Fields(QString(), cityRow);
 
     // The names the print event's slots are known by.
     l.Name(dated[0], u"Pg1ReturnDate"_s);
@@ -135,7 +138,8 @@ void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::v
     l.Name(firm[0], u"Pg1PrepName"_s);
     l.Name(firm[1], u"Pg1PrepEIN"_s);
     l.Name(address[0], u"Pg1PrepAddr"_s);
-    l.Name(city[0], u"Pg1PrepCity"_s);
+    if (ownLine)
+        l.Name(city[0], u"Pg1PrepCity"_s);
 }
 
 QString CzPage::Calc(const char16_t* name) { return u"dmCClc."_s + QString::fromUtf16(name); }
@@ -184,6 +188,11 @@ void TCzPrint::LoadFormPage1(TQoformInfo*)
     // A penalty means Form 2220 goes with the return.
     DmCommon->cePrint(11)->SetBoolean(c.cePg1Penalty->AsAmount() > 0);
     TCzPrint::PaidPreparer(0);
+    // The form gives the firm one line for its address: its city goes on it.
+    const QString street = DmCommon->cePrint(6)->Text().trimmed(), city = DmCommon->cePrint(7)->Text().trimmed();
+    if (!city.isEmpty())
+        CzPrint_Put(6, street.isEmpty() ? city : street + u", "_s + city);
+    CzPrint_Put(7, QString());
     CzPrint_Put(14, c.ceGenIRSDiscuss);
 }
 
