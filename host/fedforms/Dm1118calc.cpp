@@ -90,7 +90,9 @@ std::vector<TCalcDef> Form1118Columns()
                  u"SchGSec901e", u"SchGFromSchI", u"SchG5713SchC", u"SchGSec6038c", u"SchGSec909", u"SchGSec965g",
                  u"SchGSec245A", u"SchGOther", u"SchGSec901m", u"SchGSec901j",
                  // Schedule D Part I of the 1118
-                 u"SchDTestIncProRata", u"SchDTaxesPorA"},
+                 u"SchDTestIncProRata", u"SchDTaxesPorA",
+                 // Line 8a: the return's figure and the one taken (the return's or the typed)
+                 u"IncomeFromReturnClc", u"IncomeAllSources"},
                 {Nested(u"soSchAandSchB"_s, nullptr, SchAandSchBColumns()),
                  Nested(u"soSchI"_s, nullptr, SchIColumns()), Nested(u"soNotes"_s, nullptr, NotesColumns())});
 }
@@ -186,7 +188,8 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
                            El(u"ce1118SchHPart2Deducs"_s, &ce1118SchHPart2Deducs),
                            El(u"ce1118SchHPart2Sec245A"_s, &ce1118SchHPart2Sec245A),
                            El(u"ce1118SchHPart3Sec245A"_s, &ce1118SchHPart3Sec245A),
-                           El(u"ce1118TaxInput"_s, &ce1118TaxInput)}),
+                           El(u"ce1118TaxInput"_s, &ce1118TaxInput),
+                           El(u"ce1118IncomeInput"_s, &ce1118IncomeInput)}),
     });
     QObject* owner = FDescriptors.get();
     Input1118SchA = Descriptor(owner, u"Input1118SchA", u"Form 1118, Schedule A", u"TFm1118SchA");
@@ -905,8 +908,13 @@ void M1118CalcSchBPart2(TDm1118& dm, int form)
              AddEm(M1118Part2Items(part2, u"Sec245A-"_s + category, true, M1118Part2Columns)));
     M1118Put(f, form, u"SchHPart3Sec245A",
              AddEm(M1118Part2Items(part2, u"Sec245A-"_s + category, true, M1118Part3Columns)));
+    // Line 8a is the return's own figure; a typed one stands in its place
+    // and is kept when the return changes.
+    M1118Put(f, form, u"IncomeFromReturnClc", dm.ce1118IncomeInput->Text());
+    M1118Put(f, form, u"IncomeAllSources",
+             clcOvr(M1118Item(f, form, u"IncomeFromReturnClc"), M1118Item(f, form, u"IncomeFromReturn")));
     M1118Put(f, form, u"Income",
-             Subtract(M1118RowSum(f, form, {u"IncomeFromReturn", u"SchHPart2Sec245A", u"SchHPart3Sec245A"}),
+             Subtract(M1118RowSum(f, form, {u"IncomeAllSources", u"SchHPart2Sec245A", u"SchHPart3Sec245A"}),
                       f->GetSchItem(form, u"OtherAdj")->Text()));
 
     const ICalcElement* foreign = M1118Item(f, form, u"IncomeFromSch");
@@ -1412,6 +1420,6 @@ void TDm1118::Rollover()
     ce1118Boycott->SetText(QString());
     for (TCalcElement* figure : {ce1118TaxCredit, ce1118951A, ce1118FB, ce1118PAS, ce1118GEN, ce1118901j, ce1118RBT,
                                  ce1118CategoryTotal, ce1118CreditBeforeBoycott, ce1118SchHPart2Deducs, ce1118SchHPart2Sec245A,
-                                 ce1118SchHPart3Sec245A, ce1118TaxInput})
+                                 ce1118SchHPart3Sec245A, ce1118TaxInput, ce1118IncomeInput})
         figure->SetText(QString());
 }

@@ -149,6 +149,8 @@ public:
     // Handed over by the return: the U.S. income tax against which the
     // credit is allowed (Schedule B Part II line 10 of every 1118).
     TCalcElement* ce1118TaxInput = nullptr;
+    // The return's taxable income before the NOL and special deductions (line 8a).
+    TCalcElement* ce1118IncomeInput = nullptr;
 
     // The pages of the schedules, which the list page and the schedules turn
     // to; both returns show them as detail pages of this module.

@@ -298,6 +298,34 @@ TEST_F(Form1118List, EntriesLandInTheSelected1118)
     EXPECT_EQ(Bed.Edit(u"edIncomeFromReturn")->alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
+// Line 8a is the return's taxable income before the NOL deduction, followed
+// as the return is figured again; a typed figure stands in its place, shown
+// beside the return's, and leaves when it is cleared.
+TEST_F(Form1118List, Line8aIsTheReturnsIncomeUnlessTyped)
+{
+    Bed1118::Add1118(u"GEN"_s);
+    Turn();
+    Bed.Select(u"ls", 0);
+    Bed.Type(u"edCarryBack", u"100"_s);
+    const QString fromReturn = AmountDisplay(Dm990T->ceT2BeforeNOL->Text());
+    ASSERT_FALSE(fromReturn.isEmpty()) << "the museum's 990-T has an unrelated business income";
+    const struct {
+        const char16_t *Typed, *Stored, *Line8a;
+    } cases[] = {
+        {u"", u"", nullptr},
+        {u"1,000,000", u"1000000", u"1,000,000"},
+        {u"", u"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        Bed.Type(u"edIncomeFromReturn", QString::fromUtf16(c.Typed));
+        EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"IncomeFromReturn")->Text(), QString::fromUtf16(c.Stored));
+        EXPECT_EQ(Bed.Edit(u"edIncomeFromReturnClc")->text(), fromReturn);
+        EXPECT_EQ(Bed.Edit(u"edIncomeAllSources")->text(), c.Line8a ? QString::fromUtf16(c.Line8a) : fromReturn);
+        EXPECT_TRUE(Bed.Edit(u"edIncomeAllSources")->isReadOnly());
+    }
+}
+
 // A page with nothing worked on disables its fields and shows them empty,
 // but what the rows hold stays: turning the page and clicking erases nothing.
 TEST_F(Form1118List, DisabledFieldsEraseNothing)

@@ -244,7 +244,7 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
         {u"TotCYCarryoverFrgnOilAndTxAmt"_s, cell(u"COandCB")},
         {u"TotalForeignTaxesAmt"_s, cell(u"FrgnTaxTotal")},
         {u"ScheduleJOrTotalIncmBfrAdjAmt"_s, cell(u"IncomeFromSch")},
-        Given(u"TotalTaxableIncomeAmt"_s, cell(u"IncomeFromReturn")),
+        Given(u"TotalTaxableIncomeAmt"_s, cell(u"IncomeAllSources")),
         Given(u"NetTotalTaxableIncomeAdjAmt"_s, cell(u"Income")),
         // Line 9, the fraction: a decimal, never a whole-dollar amount
         // (GenXML writes it).

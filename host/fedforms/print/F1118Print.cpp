@@ -484,7 +484,7 @@ public:
                  F1118(u"IncomeFromSch"));
         l.Amount(u"8a"_s, u"Total taxable income from all sources (taxable income from the corporation's tax "
                           u"return)"_s,
-                 F1118(u"IncomeFromReturn"));
+                 F1118(u"IncomeAllSources"));
         l.Amount(u"8b"_s, u"Adjustments to line 8a"_s, Slot(F1118_Line8b));
         l.Amount(u"8c"_s, u"Subtract line 8b from line 8a"_s, Slot(F1118_Line8c));
         l.Number(u"9"_s, u"Divide line 7 by line 8c. If line 7 is greater than line 8c, enter 1"_s,
@@ -650,7 +650,7 @@ void F1118_PrintSchB(int form, int copy)
     put(F1118_Line5, u"COandCB");
     // Line 8b as the form takes it, subtracted from line 8a: what the
     // adjustments took off (the section 245A deductions add back).
-    const qint64 adjustments = f->GetSchItem(form, u"IncomeFromReturn")->AsAmount() -
+    const qint64 adjustments = f->GetSchItem(form, u"IncomeAllSources")->AsAmount() -
                                f->GetSchItem(form, u"Income")->AsAmount();
     PutSlot(F1118_Line8b, adjustments == 0 ? QString() : QString::number(adjustments));
     put(F1118_Line8c, u"Income");

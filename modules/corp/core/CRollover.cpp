@@ -116,8 +116,7 @@ void TDmCClc::Rollover()
     for (const auto& [end, begin] : endToBegin)
         RollCopy(end, begin);
 
-    if (DmFed)
-        DmFed->ceefPYIncome->SetText(cePg1TotIncome->Text());
+    ceGenPYIncome->SetText(cePg1TotIncome->Text());
     if (Dm1120PH)
         Dm1120PH->Rollover();
 
@@ -139,7 +138,7 @@ void TDmCClc::Rollover()
     ioGen->Rollover({cePg1Name, cePg1EIN, cePg1Name2, cePg1Addr, cePg1Incorp, ce5253weekBegin, ce5253weekEnd,
                      cePg1Consolidated, cePg1HoldingCo, cePg1PersServiceCorp, ceGenLifeConsol, cePg1PrepSSN,
                      cePg1SelfEmployed, ceGenIRSDiscuss, cePrmFileOvr, ceGenCity, ceGenState, ceGenZip,
-                     ceGenForeignProvince, ceGenForeignCountry, ceGenForeignZip, ceGenVoluntaryM3});
+                     ceGenForeignProvince, ceGenForeignCountry, ceGenForeignZip, ceGenVoluntaryM3, ceGenPYIncome});
 
     EmptyRecord(ioIncome);
     EmptyRecord(ioDividends);

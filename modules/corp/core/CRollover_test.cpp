@@ -68,6 +68,22 @@ TEST(CorpRollover, TheIncomeStatementPeriodMovesOnAYear)
     }
 }
 
+// The year's total income is the new year's prior-year income, kept with
+// the client's own general information.
+TEST(CorpRollover, TheTotalIncomeIsNextYearsPriorYearIncome)
+{
+    for (const QString& income : {u"812500"_s, QString()}) {
+        SCOPED_TRACE(income.toStdString());
+        TRollBed bed;
+        bed.C().ceGenPYIncome->SetText(u"99"_s);
+        bed.C().cePg1TotIncome->SetText(income);
+        bed.C().Rollover();
+        EXPECT_EQ(bed.C().ceGenPYIncome->Text(), income);
+        TCalcHeader* general = bed.C().ioGen;
+        EXPECT_EQ(general->Child(general->ChildCount() - 1), bed.C().ceGenPYIncome) << "stored with the client";
+    }
+}
+
 // A 52-53 week year: the new year begins the day after this one ended and
 // ends 364 days later; both are kept for the new year's return.
 TEST(CorpRollover, AFiftyTwoFiftyThreeWeekYearMovesOn)

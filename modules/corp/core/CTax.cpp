@@ -62,15 +62,18 @@ QString TDmCClc::CalcTaxComp()
         } else {
             ceSchJ4626Part2->SetText(QString());
         }
-        cePg3JSubtot->SetText(AddEm({cePg3JTax, ceSchJ8991Ovr, ceSchJ4626Part2}));
+        ceSchJIncomeTax->SetText(AddEm({cePg3JTax, ceSchJ8991Ovr}));
+        cePg3JSubtot->SetText(AddEm({ceSchJIncomeTax, ceSchJ4626Part2}));
         if (foreign) {
             foreign->ce1118TaxInput->SetText(cePg3JSubtot->Text());
+            foreign->ce1118IncomeInput->SetText(cePg1BeforeNetOpLoss->Text());
             foreign->CalculateAllSchedules();
             ceSchJ1118->SetText(foreign->ce1118TaxCredit->Text());
         } else {
             ceSchJ1118->SetText(QString());
         }
     } else {
+        ceSchJIncomeTax->SetText(QString());
         cePg3JSubtot->SetText(AddEm({cePg3JTax, cePg3JAltMin}));
         ceSchJ1118->SetText(cePg3JForTaxCred->Text());
     }

@@ -150,6 +150,51 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
     }
 }
 
+// Form 1118 line 8a is the return's taxable income before the NOL and
+// special deductions, followed as the return changes; a typed figure stands
+// in its place and is kept.
+TEST(CorpTax, Form1118WorldwideIncomeFromTheReturn)
+{
+    struct TCase {
+        const char16_t *Typed, *BeforeNol, *Line8a, *Credit;
+    };
+    const TCase cases[] = {
+        // 210,000 tax * 200,000 / 800,000 = 52,500: the 9,000 paid is allowed.
+        {u"", u"800000", u"800000", u"9000"},
+        // The return changed: its new figure, not the one of the last calculation.
+        {u"", u"400000", u"400000", u"9000"},
+        // 210,000 * 200,000 / 5,000,000 = 8,400.
+        {u"5000000", u"800000", u"5000000", u"8400"},
+        {u"", u"", u"", u"0"},
+    };
+    for (const TCase& c : cases) {
+        TTaxReturn r(2024);
+        r->cePg1TaxableIncome->SetText(u"1000000"_s);
+        TDm1118& f1118 = *Dm1118;
+        const int form = f1118.so1118->AddRow();
+        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(QString::fromUtf16(c.Typed));
+        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
+        const int row = schA->AddRow();
+        schA->GetSchItem(row, u"CorpID")->SetText(u"1"_s);
+        schA->GetSchItem(row, u"Dividends")->SetText(u"200000"_s);
+        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, row);
+        const int tax = grid->AddRow();
+        grid->GetSchItem(tax, u"FormAndLine")->SetText(f1118.GetAllSchBFormsAndLines().first());
+        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"9000"_s);
+        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+        // A figure of an earlier calculation must not linger.
+        r->cePg1BeforeNetOpLoss->SetText(u"123456"_s);
+        r->CalcSchJ();
+        r->cePg1BeforeNetOpLoss->SetText(QString::fromUtf16(c.BeforeNol));
+        r->CalcSchJ();
+        SCOPED_TRACE(QString::fromUtf16(c.BeforeNol).toStdString());
+        EXPECT_EQ(f1118.so1118->GetSchItem(form, u"IncomeAllSources")->Text(), QString::fromUtf16(c.Line8a));
+        EXPECT_EQ(f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->Text(), QString::fromUtf16(c.Typed));
+        EXPECT_EQ(r->ceSchJ1118->Text(), QString::fromUtf16(c.Credit));
+    }
+}
+
 TEST(CorpTax, CreditsNeverTakeTheTaxBelowZero)
 {
     TTaxReturn r(2024);

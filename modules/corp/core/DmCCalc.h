@@ -278,7 +278,9 @@ public:
         *cePg3J5884 = nullptr, *cePg3J8846 = nullptr, *ceSchJRefundable = nullptr, *ceSchJPayments = nullptr,
         *ceSchJOthRefundable = nullptr, *ceSchJTaxWsLine2 = nullptr, *ceSchJ8697Clc = nullptr,
         *ceSchJ8697 = nullptr, *ceSchJ8866Clc = nullptr, *ceSchJ8866 = nullptr, *ceSchJ1118 = nullptr,
-        *ceSchJ4626Part2 = nullptr, *ceSchJ3800Pymt = nullptr;
+        *ceSchJ4626Part2 = nullptr, *ceSchJ3800Pymt = nullptr,
+        // Schedule J line 2 from 2024: the income tax and the base erosion tax.
+        *ceSchJIncomeTax = nullptr;
     TLimboHeader* ioPg4Clc = nullptr;
     TCalcElement *cePg4BadDebtsB = nullptr, *cePg4BadDebtsD = nullptr, *cePg4OtherCurrAssetsB = nullptr,
         *cePg4OtherCurrAssetsD = nullptr, *cePg4OtherInvestmentsB = nullptr, *cePg4OtherInvestmentsD = nullptr,
@@ -352,7 +354,9 @@ public:
         *cePg1NameChange = nullptr, *ceGenIRSDiscuss = nullptr, *cePrmFileOvr = nullptr, *ceFirstTime = nullptr,
         *ceGenCity = nullptr, *ceGenState = nullptr, *ceGenZip = nullptr, *ceGenLifeConsol = nullptr,
         *ceGenForeignProvince = nullptr, *ceGenForeignCountry = nullptr, *ceGenForeignZip = nullptr,
-        *ceGenVoluntaryM3 = nullptr;
+        *ceGenVoluntaryM3 = nullptr,
+        // The total income of this client's return of the year before, set by the rollover.
+        *ceGenPYIncome = nullptr;
     TSimpleHeader* ioIncome = nullptr;  // "CINCOMESCRN$"
     TCalcElement *cePg1GrossSales = nullptr, *cePg1LessReturns = nullptr, *cePg1ReceiptsMinusReturns = nullptr,
         *cePg1CostOfGoods = nullptr, *cePg1GrossProfit = nullptr, *cePg1Dividends = nullptr,

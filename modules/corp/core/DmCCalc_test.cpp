@@ -43,7 +43,8 @@ TEST(DmCClcTree, RecordsInFileOrderWithTheirTags)
     EXPECT_EQ(tags[tags.size() - 3], u"PRNTbILL$"_s);
     EXPECT_EQ(tags[tags.size() - 2], u"EFILESIGN$"_s);
     EXPECT_EQ(tags.last(), u"PREPTIME$"_s);
-    EXPECT_EQ(dm.ioGen->ChildCount(), 32);
+    // The prior year's income came last to the general information.
+    EXPECT_EQ(dm.ioGen->ChildCount(), 33);
     EXPECT_EQ(dm.ioOther2->ChildCount(), 40);
     EXPECT_EQ(dm.soM3Part3->Def().Columns().size(), 39u);
 }

@@ -15,6 +15,7 @@
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "host/app/FirmInfo.h"
+#include "host/app/NewClient.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +161,30 @@ TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
     for (int row = 0; row < DmCClc->soNOL->RowCount(); ++row)
         carried += DmCClc->soNOL->GetSchItem(row, u"LossCO")->AsAmount();
     EXPECT_EQ(carried, remaining);
+}
+
+// The rolled client's total income is its own next year's prior-year
+// income; a client opened after it never shows it.
+TEST_F(DemoCorporation, PriorYearIncomeIsTheRolledClientsOwn)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    const QString income = DmCClc->cePg1TotIncome->Text();
+    ASSERT_FALSE(income.isEmpty());
+    ASSERT_TRUE(Demo.Close());
+
+    QTemporaryDir nextYear;
+    T1120CReturn& ret = Return();
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    ret.Rollover(QString(), nextYear.path(), QString());
+    EXPECT_EQ(DmCClc->ceGenPYIncome->Text(), income);
+
+    TNewClientEntry entry;
+    entry.Name = u"Second Street Holdings Inc"_s;
+    entry.ClientType = u'C';
+    const QString other = CreateClient(Demo.Bed.ClientFolder(), entry);
+    Demo.Api().OpenClient(other, prCorporation);
+    Return();
+    EXPECT_TRUE(DmCClc->ceGenPYIncome->IsEmpty()) << DmCClc->ceGenPYIncome->Text().toStdString();
 }
 
 // The federal forms whose pages a corporation now offers keep what the

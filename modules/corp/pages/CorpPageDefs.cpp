@@ -4,9 +4,15 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
+
+#include <QLabel>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +26,45 @@ const TRastinClass RegisteredFm8827_19(u"TFm8827_19", [](QWidget* parent) -> QWi
 });
 
 }  // namespace
+
+namespace {
+
+// The caption the preparer knows an edit by: its label's, else its own name.
+QString CorpFieldName(const TSEdit* edit)
+{
+    QString caption = edit->accessibleName();
+    if (const QWidget* window = edit->window())
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == edit && !label->text().trimmed().isEmpty()) {
+                caption = label->text();
+                break;
+            }
+    caption = caption.trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.isEmpty() ? edit->objectName() : u"\"%1\""_s.arg(caption);
+}
+
+}  // namespace
+
+void LimitCorpAmounts(QWidget* page)
+{
+    if (!page)
+        return;
+    for (TSEdit* edit : page->findChildren<TSEdit*>()) {
+        if (edit->FieldType != ftInteger)
+            continue;
+        edit->OnExit = [then = std::move(edit->OnExit)](TSEdit* e) {
+            const QString entry = e->EntryText();
+            // Only what is typed now: a figure stored before is never a reason to stop the preparer.
+            if (e->EntryPending() && !e->isReadOnly() && std::count_if(entry.begin(), entry.end(), [](QChar c) { return c.isDigit(); }) > kCorpAmountDigits)
+                throw EInvalidEntry(u"The amount in %1 has more than %2 digits - Try again"_s.arg(CorpFieldName(e))
+                                        .arg(kCorpAmountDigits));
+            if (then)
+                then(e);
+        };
+    }
+}
 
 void RecalcCorpReturn()
 {

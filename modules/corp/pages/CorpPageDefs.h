@@ -13,8 +13,10 @@ class TQoformInfo;
 class TSEdit;
 class TclcSchedule;
 
-// Amounts of 13 digits still show whole, separators included.
+// An amount of the corporation's pages holds whole dollars of up to 12
+// digits: all of them show in the edit, separators included.
 inline constexpr int kCorpAmountChars = 15;
+inline constexpr int kCorpAmountDigits = 12;
 
 inline QString CorpPath(const QString& element) { return QStringLiteral("DmCClc.") + element; }
 
@@ -53,9 +55,17 @@ TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description
 void ShowCorpList(TParvenForm* page, const QString& caption, const QString& dialogClass, TclcSchedule* calculator,
                   TSEdit* edit);
 
+// Every amount the preparer types on the page refuses more digits than
+// kCorpAmountDigits, naming its line; the amount before stays.
+void LimitCorpAmounts(QWidget* page);
+
 // Registers a page or dialog class by name for the library's life.
 template <class T>
 TRastinClass RegisterCorpClass(const char16_t* name)
 {
-    return TRastinClass(name, [](QWidget* parent) -> QWidget* { return new T(parent); });
+    return TRastinClass(name, [](QWidget* parent) -> QWidget* {
+        auto* page = new T(parent);
+        LimitCorpAmounts(page);
+        return page;
+    });
 }

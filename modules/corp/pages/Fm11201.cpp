@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/EntryChecks.h"
 #include "host/runtime/forms/LineDetails.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
@@ -124,7 +125,7 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
         Row(u"13  Salaries and wages (less employment credits)"_s, {Pg1In(u"SEdit14"_s, u"cePg1SalariesGross"_s)}),
         Row(u"14  Repairs and maintenance"_s, {Pg1In(u"SEdit15"_s, u"cePg1Repairs"_s)}),
         Row(u"15  Bad debts"_s, {Pg1In(u"SEdit16"_s, u"cePg1BadDebts"_s)}),
-        Row(u"16  Rents"_s, {Pg1In(u"SEdit18"_s, u"cePg1Rents"_s)}),
+        Row(u"16  Rents"_s, {Pg1In(u"SEdit18"_s, u"cePg1Rents"_s).Exit(NotNegative(u"\"16  Rents\""_s))}),
         Row(u"17  Taxes and licenses     F1120:"_s,
             {Pg1In(u"SEdit23"_s, u"ceDEDF1120Tax"_s, Pg1PartChars),
              Speed(u"SpeedButton2"_s, u"Import"_s).WithHint(u"Import from F1120"_s).Pressed([this](QAbstractButton*) {
@@ -153,9 +154,12 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
     const auto to8283 = jump(&TCDescriptors::InputContrib, u"SEdit21"_s);
     for (TRowDef& row : std::vector<TRowDef>{
              Row(u"19  Charitable contributions     Cash at the 100% limit"_s,
-                 {Pg1In(u"SEdit42"_s, u"cePg1CashContrib100Per"_s, Pg1PartChars)}),
-             Row(u"      Cash at the 25% limit"_s, {Pg1In(u"SEdit41"_s, u"cePg1CashContrib25Per"_s, Pg1PartChars)}),
-             Row(u"      Cash at the 10% limit"_s, {Pg1In(u"SEdit39"_s, u"cePg1CashContrib"_s, Pg1PartChars)}),
+                 {Pg1In(u"SEdit42"_s, u"cePg1CashContrib100Per"_s, Pg1PartChars)})
+                 .Named(u"lbCash100"_s),
+             Row(u"      Cash at the 25% limit"_s, {Pg1In(u"SEdit41"_s, u"cePg1CashContrib25Per"_s, Pg1PartChars)})
+                 .Named(u"lbCash25"_s),
+             Row(u"      Cash at the 10% limit"_s, {Pg1In(u"SEdit39"_s, u"cePg1CashContrib"_s, Pg1PartChars)})
+                 .Named(u"lbCash10"_s),
              Row(u"      Non-cash contributions"_s, {Pg1Out(u"SEdit37"_s, u"cePg1NoncashSmall"_s, Pg1PartChars)
                                  .To(&SEdit37)
                                  .Detail(u"sbLess"_s)
@@ -344,6 +348,7 @@ void TFm11201::PageTurn(QObject* sender)
         EnableControl(SEdit1, false);
         GenLabel31->setText(u"32  Reserved"_s);
     }
+    ShowCashContributionLimits(year);
     if (cbHurricane) {
         const bool fema = Fema();
         ControlVisible(cbHurricane, fema);
@@ -353,6 +358,36 @@ void TFm11201::PageTurn(QObject* sender)
     }
     SetEditsReadOnly();
     TPageForm::PageTurn(sender);
+}
+
+void TFm11201::ShowCashContributionLimits(int year)
+{
+    // The 25 % and 100 % limits were for cash given in 2020 and 2021; in
+    // another year such gifts are cash at the 10 % limit. An amount typed
+    // there before is kept and shown for what it is.
+    const bool special = year == 2020 || year == 2021;
+    const struct {
+        const char16_t *Label, *Edit, *Percent;
+        TCalcElement* TDmCClc::*Element;
+    } limits[] = {{u"lbCash100", u"SEdit42", u"100", &TDmCClc::cePg1CashContrib100Per},
+                  {u"lbCash25", u"SEdit41", u"25", &TDmCClc::cePg1CashContrib25Per},
+                  {u"lbCash10", u"SEdit39", u"10", &TDmCClc::cePg1CashContrib}};
+    bool first = true;
+    for (const auto& limit : limits) {
+        const bool ordinary = limit.Element == &TDmCClc::cePg1CashContrib;
+        const bool shown = ordinary || special || (DmCClc && !(DmCClc->*limit.Element)->IsEmpty());
+        auto* label = FindControl<QLabel>(this, QString::fromUtf16(limit.Label));
+        ControlVisible(label, shown);
+        ControlVisible(FindControl<QWidget>(this, QString::fromUtf16(limit.Edit)), shown);
+        if (!shown || !label)
+            continue;
+        QString caption = (first ? u"19  Charitable contributions     "_s : u"      "_s) +
+                          u"Cash at the %1% limit"_s.arg(QString::fromUtf16(limit.Percent));
+        if (!ordinary && !special)
+            caption += u" (2020 and 2021 only: taken at the 10% limit)"_s;
+        label->setText(caption);
+        first = false;
+    }
 }
 
 void TFm11201::DoActivate()

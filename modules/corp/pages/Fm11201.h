@@ -71,6 +71,8 @@ private:
     void GoToDivClick(const QString& from);
     void ShowGrid(const QString& caption, const QString& dialogClass, const QString& edit, TclcSimple* calculator);
     void ShowContribCarryovers();
+    // Line 19's cash at the limits of the return year.
+    void ShowCashContributionLimits(int year);
     void ShowFemaRelief();
     bool Fema() const;
 

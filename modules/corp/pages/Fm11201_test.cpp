@@ -179,6 +179,78 @@ TEST_F(Form1120Page1, AnAmountThatIsNoNumberIsRefusedNamingTheLineAndTheOldValue
     }
 }
 
+// A deduction below zero and an amount longer than an amount holds are
+// refused naming the line; the figure before stays.
+TEST_F(Form1120Page1, ABadAmountIsRefusedNamingTheLineAndTheOldValueStays)
+{
+    struct TCase {
+        const char16_t *Edit, *Typed, *Line;  // no line: the amount is taken
+    };
+    const TCase cases[] = {
+        {u"SEdit18", u"-500", u"16  Rents"},
+        {u"SEdit18", u"(500)", u"16  Rents"},
+        {u"SEdit65", u"1234567890123", u"Gross receipts or sales"},
+        {u"SEdit39", u"9,999,999,999,999", u"Cash at the 10% limit"},
+        {u"SEdit65", u"999,999,999,999", nullptr},
+        {u"SEdit18", u"0", nullptr},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(QString::fromUtf16(k.Typed).toStdString());
+        TSEdit* edit = Bed.Edit(k.Edit);
+        auto* element = dynamic_cast<TCalcElement*>(edit->Calc());
+        ASSERT_NE(element, nullptr);
+        Bed.Type(edit, u"1,234"_s);
+        ASSERT_TRUE(Caught.Take().isEmpty());
+        Bed.Type(edit, QString::fromUtf16(k.Typed));
+        const QString kept = element->Text();
+        const QStringList messages = Caught.Take();
+        Bed.Type(edit, u"1,234"_s);
+        if (!k.Line) {
+            EXPECT_EQ(kept, QString::fromUtf16(k.Typed).remove(u','));
+            EXPECT_TRUE(messages.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(kept, u"1234"_s);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf16(k.Line))) << messages[0].toStdString();
+    }
+}
+
+// Line 19 offers the 25 % and 100 % cash limits only for the years that
+// had them; an amount typed there in another year is kept, shown as what
+// the calculation takes it for.
+TEST_F(Form1120Page1, Line19OffersTheCashLimitsOfTheReturnYear)
+{
+    struct TCase {
+        int Year;
+        const char16_t* Cash25;  // kept from before; empty: none
+        bool Shows25, Shows100;
+        const char16_t *Caption25, *Caption10;
+    };
+    const TCase cases[] = {
+        {2021, u"", true, true, u"      Cash at the 25% limit", u"      Cash at the 10% limit"},
+        {2022, u"", false, false, nullptr, u"19  Charitable contributions     Cash at the 10% limit"},
+        {2024, u"", false, false, nullptr, u"19  Charitable contributions     Cash at the 10% limit"},
+        {2024, u"700",
+         true, false,
+         u"19  Charitable contributions     Cash at the 25% limit (2020 and 2021 only: taken at the 10% limit)",
+         u"      Cash at the 10% limit"},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Year);
+        C->cePg1CashContrib25Per->SetText(QString::fromUtf16(k.Cash25));
+        C->cePg1CashContrib100Per->SetText(QString());
+        InYear(k.Year);
+        EXPECT_EQ(Bed.Shown(u"SEdit41"), k.Shows25);
+        EXPECT_EQ(Bed.Shown(u"SEdit42"), k.Shows100);
+        if (k.Caption25)
+            EXPECT_EQ(Bed.Control<QLabel>(u"lbCash25")->text(), QString::fromUtf16(k.Caption25));
+        EXPECT_EQ(Bed.Control<QLabel>(u"lbCash10")->text(), QString::fromUtf16(k.Caption10));
+        EXPECT_EQ(C->cePg1CashContrib25Per->Text(), QString::fromUtf16(k.Cash25)) << "never erased";
+    }
+    C->cePg1CashContrib25Per->SetText(QString());
+}
+
 TEST_F(Form1120Page1, FiguresTheReturnWorksOutAreShownNeverTyped)
 {
     for (const char16_t* name : {u"SEdit6", u"SEdit3", u"SEdit4", u"SEdit5", u"SEdit10", u"SEdit11", u"SEdit12",

@@ -413,10 +413,10 @@ void TFm1120BalSheet::ShowNotRequiredNote()
     if (dm.cePg3TotRec->AsBoolean())
         ShowHostMessage(TTaxInterface::TMessageKind::Information,
                         u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less than "
-                        u"$250,000.  (See Page 3, Schedule K, Line 13)"_s);
+                        u"$250,000.  (See Page 5, Schedule K, Line 13)"_s);
     else if (dm.cePg3TotRec->IsEmpty())
         ShowHostMessage(TTaxInterface::TMessageKind::Information,
-                        u"Schedules L, M-1 and M-2 may not be required.  See Page 3, Schedule K, Line 13."_s);
+                        u"Schedules L, M-1 and M-2 may not be required.  See Page 5, Schedule K, Line 13."_s);
     GenLabel62->setText(u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."_s);
     QoCheckBox4->setText(u"Check here to force print of Schedules L, M-1 and M-2 even if not required."_s);
 }

@@ -160,8 +160,8 @@ TEST_F(Form1120BalSheetPage, AnEntryThatIsNoNumberIsRefusedNamingItsFieldAndTheO
 TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForcePrintBox)
 {
     const QString notRequired = u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are "
-                                u"less than $250,000.  (See Page 3, Schedule K, Line 13)"_s;
-    const QString mayNot = u"Schedules L, M-1 and M-2 may not be required.  See Page 3, Schedule K, Line 13."_s;
+                                u"less than $250,000.  (See Page 5, Schedule K, Line 13)"_s;
+    const QString mayNot = u"Schedules L, M-1 and M-2 may not be required.  See Page 5, Schedule K, Line 13."_s;
     const struct {
         const char16_t* Line13;
         const char16_t* ForcePrint;

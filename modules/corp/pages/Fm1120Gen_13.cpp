@@ -127,7 +127,7 @@ TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
         }),
         Section(u"E-file"_s, {
             Row(u"Prior year Income:"_s,
-                {Amount(u"edPYIncome"_s, u"DmFed.ceefPYIncome"_s)
+                {Amount(u"edPYIncome"_s, u"DmCClc.ceGenPYIncome"_s)
                      .Length(9)
                      .Chars(kCorpAmountChars)
                      .WithHint(u"Zero will be reported if this field is left empty"_s)

@@ -60,7 +60,7 @@ TEST_F(Form1120GenPage, EveryControlIsThereByItsNameOnItsElement)
         {u"QoINC", u"dmCClc.cePg1Incorp"},             {u"QoShort", u"dmCClc.ceShortYearBegin"},
         {u"Qo5253Begin", u"dmCClc.ce5253weekBegin"},   {u"Qo5253End", u"dmCClc.ce5253weekEnd"},
         {u"qoPreparerSSN", u"dmCClc.cePg1PrepSSN"},    {u"cbIRSDiscuss", u"dmCClc.ceGenIRSDiscuss"},
-        {u"cmPrmFileOvr", u"DmCClc.cePrmFileOvr"},     {u"edPYIncome", u"DmFed.ceefPYIncome"},
+        {u"cmPrmFileOvr", u"DmCClc.cePrmFileOvr"},     {u"edPYIncome", u"DmCClc.ceGenPYIncome"},
     };
     for (const auto& [name, path] : bound) {
         auto* control = dynamic_cast<IBoundControl*>(FindControl<QWidget>(Page, QString::fromUtf16(name)));
@@ -299,11 +299,10 @@ TEST_F(Form1120GenPage, PreparerDropInAndTheIrsDiscussAnswer)
 
 TEST_F(Form1120GenPage, PriorYearIncomeThatIsNoNumberIsRefusedAndTheOldValueStays)
 {
-    ASSERT_NE(DmFed, nullptr);
     Bed.Type(Page->edPYIncome, u"125,000"_s);
-    EXPECT_EQ(DmFed->ceefPYIncome->Text(), u"125000"_s);
+    EXPECT_EQ(C->ceGenPYIncome->Text(), u"125000"_s);
     Bed.Type(Page->edPYIncome, u"12a"_s);
-    EXPECT_EQ(DmFed->ceefPYIncome->Text(), u"125000"_s);
+    EXPECT_EQ(C->ceGenPYIncome->Text(), u"125000"_s);
     const QStringList messages = Caught.Take();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"Prior year Income"_s, Qt::CaseInsensitive)) << messages[0].toStdString();

@@ -87,12 +87,19 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
         part1.push_back(Row(u"4  Add lines 2 and 3"_s, {SchJ_Shown(u"SEdit17"_s, u"cePg3JSubtot"_s)}));
         part1.push_back(Row(u"5a  Foreign tax credit (Form 1118)"_s, {SchJ_Entry(u"SEdit6"_s, u"cePg3JForTaxCred"_s)}));
     } else {
-        part1.push_back(Row(u"1  Income tax"_s, {SchJ_Shown(u"SEdit5"_s, u"cePg3JTax"_s), annualize, schOButton}));
-        part1.push_back(Row(u"2  Base erosion minimum tax (Form 8991)"_s, {SchJ_Entry(u"SEdit16"_s, u"ceSchJ8991Ovr"_s)}));
+        // The captions of the lines the 2024 form renumbered are the return year's (set at page turn).
+        part1.push_back(Row(u"1  Income tax"_s, {SchJ_Shown(u"SEdit5"_s, u"cePg3JTax"_s), annualize, schOButton})
+                            .Named(u"lbJIncomeTax"_s));
+        part1.push_back(Row(u"2  Base erosion minimum tax (Form 8991)"_s, {SchJ_Entry(u"SEdit16"_s, u"ceSchJ8991Ovr"_s)})
+                            .Named(u"lbJ8991"_s));
+        part1.push_back(Row(u"2  Total income tax. Add lines 1a through 1z"_s,
+                            {SchJ_Shown(u"edTotIncomeTax"_s, u"ceSchJIncomeTax"_s)})
+                            .Named(u"lbJTotIncomeTax"_s));
         part1.push_back(Row(u"3  Corporate alternative minimum tax (AMT) from Form 4626, Part 2"_s,
                             {SchJ_Jumping(SchJ_Shown(u"ed4626"_s, u"ceSchJ4626Part2"_s), u"sb4626"_s, page,
                                           &TCDescriptors::Input4626)}));
-        part1.push_back(Row(u"4  Add lines 1 through 3"_s, {SchJ_Shown(u"SEdit17"_s, u"cePg3JSubtot"_s)}));
+        part1.push_back(Row(u"4  Add lines 1 through 3"_s, {SchJ_Shown(u"SEdit17"_s, u"cePg3JSubtot"_s)})
+                            .Named(u"lbJLine4"_s));
         part1.push_back(Row(u"5a  Foreign tax credit (Form 1118)"_s,
                             {SchJ_Jumping(SchJ_Shown(u"SEdit6"_s, u"ceSchJ1118"_s), u"sb1118"_s, page,
                                           &TCDescriptors::Input1118List)}));
@@ -106,7 +113,8 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
                              .Detail(u"SpeedButton3"_s)
                              .EnterDetail([this](TSEdit*) { SpeedButton3Click(); })}));
     part1.push_back(Row(u"5e  Bond credits from Form 8912"_s, {SchJ_Entry(u"SEdit18"_s, u"cePg3JZoneCred"_s)}));
-    part1.push_back(Row(u"6  Total credits. Add lines 5a through 5e"_s, {SchJ_Shown(u"SEdit11"_s, u"cePg3JTotCred"_s)}));
+    part1.push_back(Row(u"6  Total credits. Add lines 5a through 5e"_s, {SchJ_Shown(u"SEdit11"_s, u"cePg3JTotCred"_s)})
+                        .Named(u"lbJLine6"_s));
     part1.push_back(Row(u"7  Subtract line 6 from line 4"_s, {SchJ_Shown(u"SEdit12"_s, u"cePg3JTaxAfterCred"_s)}));
     part1.push_back(Row(u"8  Personal holding company tax (Schedule PH (Form 1120))"_s,
                         {Label(QString(), u"Calculated:"_s),
@@ -117,7 +125,8 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
     // The recapture lines of Form 4255's own, with their neighbours' results.
     const auto to4255 = [page](TSEdit*) { SchJ_Jump(page, u"SEdit15"_s, &TCDescriptors::Input4255); };
     part1.push_back(Row(u"9a  Recapture of investment credit (Form 4255)"_s,
-                        {SchJ_Shown(u"SEdit15"_s, u"cePg3J4255"_s).Detail(u"GoTo4255"_s).EnterDetail(to4255)}));
+                        {SchJ_Shown(u"SEdit15"_s, u"cePg3J4255"_s).Detail(u"GoTo4255"_s).EnterDetail(to4255)})
+                        .Named(u"lbJLine9a"_s));
     part1.push_back(Row(u"9b  Recapture of low-income housing credit (Form 8611)"_s,
                         {SchJ_Entry(u"SEdit26"_s, u"cePg3J8611"_s)}));
     part1.push_back(Row(u"9c  Interest due under the look-back method - completed long-term contracts (Form 8697)"_s,
@@ -144,8 +153,14 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
         part1.push_back(Row(u"9z  Other (see instructions - attach statement)"_s, {SchJ_Entry(u"SEdit33"_s, u"cePg3JOther"_s)}));
     }
     part1.push_back(Row(u"10  Total. Add lines 9a through 9z"_s, {SchJ_Shown(u"SEdit19"_s, u"cePg3JRecapTax"_s)}));
+    if (v23)
+        // No deferred tax is kept: the total before them is the total tax.
+        part1.push_back(Row(u"11a  Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
+                            {SchJ_Shown(u"edTaxBeforeDeferred"_s, u"cePg3JTotTax"_s)})
+                            .Named(u"lbJLine11a"_s));
     part1.push_back(Row(u"11  Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"_s,
-                        {SchJ_Shown(u"SEdit24"_s, u"cePg3JTotTax"_s)}));
+                        {SchJ_Shown(u"SEdit24"_s, u"cePg3JTotTax"_s)})
+                        .Named(u"lbJTotalTax"_s));
 
     std::vector<TRowDef> part2;
     if (!v23) {
@@ -161,12 +176,14 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
                         .Named(u"GenLabel25"_s));
     part2.push_back(Row(u"15  Less $$$$ refund applied for"_s, {SchJ_Entry(u"SEdit21"_s, u"cePg1PriorRefund"_s)})
                         .Named(u"GenLabel9"_s));
-    part2.push_back(Row(u"16  Combine lines 13 through 15"_s, {SchJ_Shown(u"SEdit20"_s, u"cePg1PaymentsSubtot"_s)}));
+    part2.push_back(Row(u"16  Combine lines 13 through 15"_s, {SchJ_Shown(u"SEdit20"_s, u"cePg1PaymentsSubtot"_s)})
+                        .Named(u"lbJLine16"_s));
     part2.push_back(Row(u"17  Tax deposited with Form 7004"_s,
                         {SchJ_Jumping(SchJ_Shown(u"SEdit9"_s, u"cePg17004Tax"_s), u"GoTo7004"_s, page,
                                       &TCDescriptors::Input7004)}));
     part2.push_back(Row(u"18  Withholding (see instructions)"_s, {SchJ_Entry(u"SEdit25"_s, u"ceSchJWH"_s)}));
-    part2.push_back(Row(u"19  Total payments. Add lines 16, 17, and 18"_s, {SchJ_Shown(u"SEdit29"_s, u"ceSchJPayments"_s)}));
+    part2.push_back(Row(u"19  Total payments. Add lines 16, 17, and 18"_s, {SchJ_Shown(u"SEdit29"_s, u"ceSchJPayments"_s)})
+                        .Named(u"lbJLine19"_s));
     part2.push_back(Note(u"20  Refundable credits from:"_s));
     // Form 2439's credit is the form's figure: the recalculation writes it;
     // the page turn makes the line an entry when there is no form to open.
@@ -181,8 +198,10 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
     part2.push_back(Row(u"20d  Other (attach statement - see instructions)"_s,
                         {SchJ_Shown(u"SEdit30"_s, u"ceSchJOthRefundable"_s)
                              .Detail(u"SpeedButton5"_s)
-                             .EnterDetail([this](TSEdit*) { SpeedButton5Click(); })}));
-    part2.push_back(Row(u"21  Total credits. Add lines 20a through 20d"_s, {SchJ_Shown(u"SEdit31"_s, u"ceSchJRefundable"_s)}));
+                             .EnterDetail([this](TSEdit*) { SpeedButton5Click(); })})
+                        .Named(u"lbJLine20Other"_s));
+    part2.push_back(Row(u"21  Total credits. Add lines 20a through 20d"_s, {SchJ_Shown(u"SEdit31"_s, u"ceSchJRefundable"_s)})
+                        .Named(u"lbJLine21"_s));
     if (!v23) {
         part2.push_back(Row(u"22  Reserved"_s, {SchJ_Entry(u"SEdit14"_s, u"ceSchJ965BPaidOvr"_s).Disabled()})
                             .Named(u"GenLabel2"_s));
@@ -236,6 +255,8 @@ void TFm1120SchJ::PageTurn(QObject* sender)
             label->setText(u"22  "_s + (transition ? u"2018 net 965 tax liability from Form 965-B, Part 1, col (d)"_s
                                                     : u"Reserved"_s));
     }
+    if (Layout23())
+        ShowLinesOfYear(year);
     // Without Form 2439's dialog the line is typed: the return keeps what
     // the preparer enters there.
     const bool form2439 = Form2439Dialog();
@@ -251,6 +272,40 @@ void TFm1120SchJ::PageTurn(QObject* sender)
         }
     TPageForm::PageTurn(sender);
     FLineDetails->CheckAll();
+}
+
+void TFm1120SchJ::ShowLinesOfYear(int year)
+{
+    // From 2024 the form splits the income tax into lines 1a to 1z and takes
+    // the deferred taxes off a line 11a; the figures are the same.
+    const bool from2024 = year >= 2024;
+    const std::pair<const char16_t*, std::pair<const char16_t*, const char16_t*>> captions[] = {
+        {u"lbJIncomeTax", {u"1  Income tax", u"1a  Income tax"}},
+        {u"lbJ8991", {u"2  Base erosion minimum tax (Form 8991)", u"1f  Base erosion minimum tax from Form 8991"}},
+        {u"lbJLine4", {u"4  Add lines 1 through 3", u"4  Add lines 2 and 3"}},
+        {u"lbJLine6", {u"6  Total credits. Add lines 5a through 5e", u"6  Total credits. Add lines 5a through 5f"}},
+        {u"lbJLine9a",
+         {u"9a  Recapture of investment credit (Form 4255)", u"9a  Amount from Form 4255, Part I, line 3, column (r)"}},
+        {u"lbJTotalTax",
+         {u"11  Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31",
+          u"12  Total tax. Subtract the sum of lines 11b and 11c from line 11a. Enter here and on page 1, line 31"}},
+        {u"lbJLine16", {u"16  Combine lines 13 through 15", u"16  Reserved for future use"}},
+        {u"lbJLine19",
+         {u"19  Total payments. Add lines 16, 17, and 18", u"19  Total payments. Combine lines 13 through 18"}},
+        {u"lbJLine20Other",
+         {u"20d  Other (attach statement - see instructions)", u"20z  Other (attach statement - see instructions)"}},
+        {u"lbJLine21",
+         {u"21  Total credits. Add lines 20a through 20d", u"21  Total credits. Add lines 20a through 20z"}},
+    };
+    for (const auto& [name, caption] : captions)
+        if (auto* label = FindControl<QLabel>(this, QString::fromUtf16(name)))
+            label->setText(QString::fromUtf16(from2024 ? caption.second : caption.first));
+    for (QWidget* control : FindControls(this, {u"lbJTotIncomeTax", u"edTotIncomeTax", u"lbJLine11a", u"edTaxBeforeDeferred"}))
+        ControlVisible(control, from2024);
+    // Line 16 is no subtotal from 2024, and line 20c names a credit the
+    // return keeps no figure of.
+    for (QWidget* control : FindControls(this, {u"SEdit20", u"lb8827R", u"SEdit2"}))
+        ControlVisible(control, !from2024);
 }
 
 void TFm1120SchJ::Recalculate(QObject*)

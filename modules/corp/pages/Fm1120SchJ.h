@@ -35,6 +35,8 @@ public:
 protected:
     void cbCtrlGrpClick();
     void SetAnnualizeIncome();
+    // The captions of the return year's form and its lines of that year only.
+    void ShowLinesOfYear(int year);
     void SpeedButton3Click();
     void GoToEstTaxPaidClick();
     void sb2439Click();

@@ -62,6 +62,55 @@ TEST_F(Form1120SchJPage, TheLayoutFollowsTheReturnYear)
     }
 }
 
+// The page reads as the form of the return's year: from 2024 the income
+// taxes are lines 1a to 1z totalled on line 2 and the total tax is line 12.
+TEST_F(Form1120SchJPage, TheLinesAreTheReturnYearsForm)
+{
+    const struct {
+        int Year;
+        const char16_t *Label, *Caption;
+    } cases[] = {
+        {2023, u"lbJIncomeTax", u"1  Income tax"},
+        {2023, u"lbJ8991", u"2  Base erosion minimum tax (Form 8991)"},
+        {2023, u"lbJLine4", u"4  Add lines 1 through 3"},
+        {2023, u"lbJTotalTax", u"11  Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"},
+        {2023, u"lbJLine20Other", u"20d  Other (attach statement - see instructions)"},
+        {2024, u"lbJIncomeTax", u"1a  Income tax"},
+        {2024, u"lbJ8991", u"1f  Base erosion minimum tax from Form 8991"},
+        {2024, u"lbJTotIncomeTax", u"2  Total income tax. Add lines 1a through 1z"},
+        {2024, u"lbJLine4", u"4  Add lines 2 and 3"},
+        {2024, u"lbJLine6", u"6  Total credits. Add lines 5a through 5f"},
+        {2024, u"lbJLine11a", u"11a  Total tax before deferred taxes. Add lines 7, 8, and 10"},
+        {2024, u"lbJTotalTax",
+         u"12  Total tax. Subtract the sum of lines 11b and 11c from line 11a. Enter here and on page 1, line 31"},
+        {2024, u"lbJLine16", u"16  Reserved for future use"},
+        {2024, u"lbJLine19", u"19  Total payments. Combine lines 13 through 18"},
+        {2024, u"lbJLine20Other", u"20z  Other (attach statement - see instructions)"},
+        {2024, u"lbJLine21", u"21  Total credits. Add lines 20a through 20z"},
+    };
+    int turned = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        if (c.Year != turned) {
+            ASSERT_NE(TurnIn(c.Year), nullptr);
+            turned = c.Year;
+            const bool from2024 = c.Year >= 2024;
+            for (const char16_t* name : {u"lbJTotIncomeTax", u"edTotIncomeTax", u"lbJLine11a", u"edTaxBeforeDeferred"})
+                EXPECT_EQ(Bed.Shown(name), from2024) << QString::fromUtf16(name).toStdString();
+            for (const char16_t* name : {u"SEdit20", u"lb8827R", u"SEdit2"})
+                EXPECT_EQ(Bed.Shown(name), !from2024) << QString::fromUtf16(name).toStdString();
+            if (from2024) {
+                Bed.Type(u"SEdit16", u"1,000"_s);
+                EXPECT_EQ(Bed.ShownAmount(u"edTotIncomeTax"), DmCClc->cePg3JTax->AsAmount() + 1000);
+                EXPECT_EQ(Bed.ShownAmount(u"edTaxBeforeDeferred"), DmCClc->cePg1Tax->AsAmount());
+                EXPECT_EQ(Bed.ShownAmount(u"SEdit17"),
+                          Bed.ShownAmount(u"edTotIncomeTax") + DmCClc->ceSchJ4626Part2->AsAmount());
+            }
+        }
+        EXPECT_EQ(Bed.Control<QLabel>(c.Label)->text(), QString::fromUtf16(c.Caption));
+    }
+}
+
 TEST_F(Form1120SchJPage, EntriesLandAndTheTotalTaxIsPage1sTax)
 {
     ASSERT_NE(Turn(), nullptr);

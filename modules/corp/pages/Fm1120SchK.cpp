@@ -37,7 +37,7 @@ TControlDef SchK_Percent(const QString& name, const QString& element, int length
 }
 TControlDef SchK_Count(const QString& name, const QString& element, int digits)
 {
-    return Edit(name, CorpPath(element)).Type(ftInteger).Length(digits).Chars(digits + 3);
+    return Edit(name, CorpPath(element)).Type(ftOrdinal).Length(digits).Chars(digits + 3);
 }
 
 // The ownership questions of lines 4 and 5, each with the list of the
@@ -92,6 +92,13 @@ TRowDef SchK_Question(const QString& caption, const QString& yes, const QString&
     for (TControlDef& control : after)
         controls.push_back(std::move(control));
     return Row(caption, std::move(controls));
+}
+
+// The gross receipts test of section 163(j)(3), in millions: indexed for
+// inflation, as the form of the year prints it.
+int SchK_SmallBusinessMillions(int year)
+{
+    return year < 2022 ? 26 : year == 2022 ? 27 : year == 2023 ? 29 : year == 2024 ? 30 : 31;
 }
 
 }  // namespace
@@ -316,9 +323,8 @@ void TFm1120SchK::PageTurn(QObject* sender)
         cb31Click();
     }
     // The threshold of the small business exemption of section 163(j).
-    GenLabel64->setText(Layout23()     ? u"$29 million, and the corporation has business interest expense."_s
-                        : year < 2022 ? u"$26 million, and the corporation has business interest expense."_s
-                                      : u"$27 million, and the corporation has business interest expense."_s);
+    GenLabel64->setText(u"$%1 million, and the corporation has business interest expense."_s.arg(
+        SchK_SmallBusinessMillions(Layout23() ? std::max(year, 2023) : std::min(year, 2022))));
     IsCtrlGroup = DmCClc && SchK_Yes(DmCClc->cePg3JCtrlGrp);
     TPageForm::PageTurn(sender);
     FLineDetails->CheckAll();

@@ -36,7 +36,8 @@ TEST_F(Form1120SchKPage, TheLayoutFollowsTheReturnYear)
         const char16_t* Line24b;
     } cases[] = {{2021, u"TFm1120SchK_20", u"$26 million, and the corporation has business interest expense."},
                  {2022, u"TFm1120SchK_20", u"$27 million, and the corporation has business interest expense."},
-                 {2023, u"TFm1120SchK_23", u"$29 million, and the corporation has business interest expense."}};
+                 {2023, u"TFm1120SchK_23", u"$29 million, and the corporation has business interest expense."},
+                 {2024, u"TFm1120SchK_23", u"$30 million, and the corporation has business interest expense."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Year);
         TPageForm* page = TurnIn(c.Year);
@@ -188,6 +189,8 @@ TEST_F(Form1120SchKPage, EntriesLandAndANonNumberIsRefusedNamingItsField)
     });
     ExpectRefused({{u"SEdit4", u"30.5", u"3o", &TDmCClc::cePg3KForAt25Per, u"30.5", u"Percentage owned"},
                    {u"SEdit30", u"12", u"1z", &TDmCClc::cePg3K35orLess, u"12", u"10  Enter the number of shareholders"},
+                   {u"SEdit30", u"12", u"-5", &TDmCClc::cePg3K35orLess, u"12", u"10  Enter the number of shareholders"},
+                   {u"SEdit8", u"2", u"-1", &TDmCClc::cePg3K5472, u"2", u"Number of Forms 5472 attached"},
                    {u"SEdit24", u"5,000", u"5k", &TDmCClc::cePg3CashDist, u"5000",
                     u"the total amount of cash distributions"},
                    {u"SEdit25", u"700", u"7k", &TDmCClc::cePg3PropDist, u"700", u"13  Property distributions"},

@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/forms/EntryChecks.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
@@ -60,18 +61,6 @@ std::vector<TControlDef> Rule(const QString& yes, const QString& no, const QStri
 {
     return {Check(yes, kRules + element, u"Yes"_s).Checked(u"Y"_s).Group(group).Click(click),
             Check(no, kRules + element, u"No"_s).Checked(u"N"_s).Group(group).Click(click)};
-}
-
-// A figure of the schedule is never below zero: the IRS takes none, and a
-// minus typed by mistake would otherwise reach the printed schedule.
-std::function<void(TSEdit*)> NotNegative(const QString& field, std::function<void(TSEdit*)> then = {})
-{
-    return [field, then = std::move(then)](TSEdit* edit) {
-        if (edit->EntryText().startsWith(u'-'))
-            throw EInvalidEntry(u"The amount in %1 cannot be negative - Try again"_s.arg(field));
-        if (then)
-            then(edit);
-    };
 }
 
 bool Foreign(const TQoComboBox* state) { return state && state->Value() == kForeign; }
