@@ -90,6 +90,9 @@ QString ToolCaption(const QString& name)
         {u"BM_990T"_s, u"990/990-T"_s},
         {u"BM_ZOOMIN"_s, u"Zoom In"_s},
         {u"BM_ZOOMOUT"_s, u"Zoom Out"_s},
+        {u"BM_MAINTENANCE"_s, u"Asset Maintenance"_s},
+        {u"BM_ADD"_s, u"New Asset"_s},
+        {u"BM_DELREC"_s, u"Delete Record"_s},
     };
     const auto it = captions.find(name);
     if (it != captions.end())
