@@ -10,6 +10,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -293,6 +294,50 @@ TEST_F(ManagerPageTest, ShowsEachReturnsFormDueDateStatusAndEFile)
     keep(museum, {{u"DueDates"_s, u"06/15/25"_s}});
     Page->RefreshList();
     EXPECT_EQ(Shown().mid(0, 3), (QStringList{u"TRUST"_s, u"DEMOFOUN"_s, u"MUSEUM"_s}));
+}
+
+// A closed client's return asks for its status over the client list: the
+// question opens in front, the Enter that answers it goes to it and not to
+// the client behind, and the list shows the answer without being read again.
+TEST_F(ManagerPageTest, TheReturnStatusAnsweredWithEnterIsListedAtOnce)
+{
+    ShowActive(Bed.PageControl()->window());
+    Page->SelectClient(Food);
+    Page->ClientList()->setFocus();
+    const auto listed = [this] {
+        for (int i = 0; i < Page->ClientList()->topLevelItemCount(); ++i)
+            if (Page->ClientList()->topLevelItem(i)->data(0, Qt::UserRole).toString() == Food)
+                return Page->ClientList()->topLevelItem(i)->text(7);
+        return QString();
+    };
+    ASSERT_EQ(listed(), QString());
+
+    Bed.Api().ShowStatusUpdate({Food, u"Riverside Community Food Bank"_s, prExempt, true, {}});
+    QWidget* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"StatusUpdate" && widget->isVisible())
+            window = widget;
+    ASSERT_NE(window, nullptr);
+    // The window asks to be activated and gives its answer the focus; the
+    // window system then activates it (the test's platform does not).
+    auto* status = window->findChild<QComboBox*>(u"cbStatus"_s);
+    ASSERT_NE(window->focusWidget(), nullptr) << "nothing of the question takes the keys";
+    EXPECT_TRUE(window->focusWidget() == status || status->isAncestorOf(window->focusWidget()));
+    ShowActive(window);
+    const QRect over = Bed.PageControl()->window()->frameGeometry();
+    EXPECT_LE((window->frameGeometry().center() - over.center()).manhattanLength(), 4)
+        << "opens at " << window->x() << "," << window->y() << " over " << over.x() << "," << over.y() << " "
+        << over.width() << "x" << over.height();
+
+    status->setCurrentText(u"Complete"_s);
+    PressKeyOnFocus(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Bed.Questions.isEmpty()) << "no client is opened";
+    EXPECT_EQ(listed(), u"Complete"_s);
+    bool stillShown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        stillShown = stillShown || (widget->objectName() == u"StatusUpdate" && widget->isVisible());
+    EXPECT_FALSE(stillShown);
 }
 
 TEST_F(ManagerPageTest, TheSortOrderIsKeptAcrossStarts)

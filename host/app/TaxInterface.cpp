@@ -26,7 +26,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +90,9 @@ QString ToolCaption(const QString& name)
         {u"BM_990T"_s, u"990/990-T"_s},
         {u"BM_ZOOMIN"_s, u"Zoom In"_s},
         {u"BM_ZOOMOUT"_s, u"Zoom Out"_s},
+        {u"BM_MAINTENANCE"_s, u"Asset Maintenance"_s},
+        {u"BM_ADD"_s, u"New Asset"_s},
+        {u"BM_DELREC"_s, u"Delete Record"_s},
     };
     const auto it = captions.find(name);
     if (it != captions.end())
@@ -130,8 +135,9 @@ QString LastPageKey(int program) { return u"LastPage/%1"_s.arg(program); }
 // preparer answers.
 class TStatusUpdateWindow final : public QWidget {
 public:
-    explicit TStatusUpdateWindow(const TStatusUpdate& update, QWidget* parent)
-        : QWidget(parent, Qt::Tool), FUpdate(update)
+    // `stored` runs once the answer is in the permanent file.
+    TStatusUpdateWindow(const TStatusUpdate& update, QWidget* parent, std::function<void()> stored)
+        : QWidget(parent, Qt::Tool), FUpdate(update), FStored(std::move(stored))
     {
         setObjectName(u"StatusUpdate"_s);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -159,6 +165,39 @@ public:
         layout->addLayout(buttons);
         connect(ok, &QPushButton::clicked, this, [this] { Store(); });
         connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+        ok->setDefault(true);
+    }
+
+    // Over the middle of the window it asks from, and holding the keys: the
+    // Enter that answers it must not reach the client list behind it.
+    void ShowOver(QWidget* parent)
+    {
+        adjustSize();
+        if (parent) {
+            const QRect area = parent->window()->frameGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        show();
+        raise();
+        activateWindow();
+        FStatus->setFocus();
+        FStatus->lineEdit()->selectAll();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Store();
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
     }
 
 private:
@@ -176,11 +215,22 @@ private:
             return;
         }
         close();
+        if (FStored)
+            FStored();
     }
 
     TStatusUpdate FUpdate;
+    std::function<void()> FStored;
     QComboBox* FStatus = nullptr;
 };
+
+// The client list, when the manager's page is made, reads the client folder
+// again: a return's answer stored from elsewhere is listed at once.
+void RefreshClientListOf(QWidget* managerPage)
+{
+    if (auto* page = dynamic_cast<TfmMainMenu*>(managerPage))
+        page->RefreshList();
+}
 
 QString Describe(const std::exception& e)
 {
@@ -232,9 +282,9 @@ TTaxInterface::TTaxInterface() : FBackStack(std::make_unique<TBackStack>())
     ShowStatusUpdate = [this](const TStatusUpdate& update) {
         if (FStatusWindow)
             FStatusWindow->close();
-        auto* window = new TStatusUpdateWindow(update, DialogParent());
+        auto* window = new TStatusUpdateWindow(update, DialogParent(), [this] { RefreshClientListOf(HeldForm(FManagerInfo.get())); });
         FStatusWindow = window;
-        window->show();
+        window->ShowOver(DialogParent());
     };
 }
 
@@ -627,8 +677,8 @@ void TTaxInterface::SetManagerActive()
     FActivePackage = manager;
     if (FControls.SidePanel)
         FControls.SidePanel->hide();
-    if (auto* page = dynamic_cast<TfmMainMenu*>(HeldForm(FManagerInfo.get())); page && shown)
-        page->RefreshList();
+    if (shown)
+        RefreshClientListOf(HeldForm(FManagerInfo.get()));
 }
 
 void TTaxInterface::UpdateLastProgramPage(int program)

@@ -518,7 +518,7 @@ QString TTransLtr::LetterText() const
 {
     QStringList parts;
     for (int paragraph : PrintOrder()) {
-        QString text = Fill(ParagraphText(paragraph));
+        QString text = Fill(PrintedText(paragraph));
         while (text.endsWith(u'\n') || text.endsWith(u' '))
             text.chop(1);
         if (!text.trimmed().isEmpty())

@@ -222,6 +222,9 @@ protected:
     QString TabDescriptions(const QStringList& names, std::span<const THint> hints);
     // The letter's paragraphs in the order given.
     std::vector<int> ParagraphsInOrder(std::initializer_list<int> order) const;
+    // The text a paragraph prints from: ParagraphText, unless the letter
+    // class words the program's own text another way for the figures.
+    virtual QString PrintedText(int paragraph) const { return ParagraphText(paragraph); }
 
 private:
     int FProgram;

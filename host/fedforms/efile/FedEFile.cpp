@@ -23,6 +23,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -213,6 +214,20 @@ void WriteTransmission(const QString& kind, const TTransmissionRecord& record)
     // Only the IRS's acknowledgement says more than that it was prepared.
     table->GetSchItem(row, u"Status")->SetText(TTransmissionHistory::Prepared());
     table->MarkModified();
+}
+
+QString LatestSubmission(std::initializer_list<QStringView> kinds)
+{
+    TCalcSchedule* history = DmFed ? DmFed->soTransHistory : nullptr;
+    for (int row = history ? history->RowCount() - 1 : -1; row >= 0; --row) {
+        const QString kind = history->GetSchItem(row, u"Kind")->Text().trimmed();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            continue;
+        return (history->GetSchItem(row, u"Status")->Text().trimmed() + u' ' +
+                history->GetSchItem(row, u"Date")->Text().trimmed())
+            .trimmed();
+    }
+    return {};
 }
 
 // ------------------------------------------------------------------ PDF attachments

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class IMEFEFileInfo;
@@ -120,6 +121,9 @@ void SetupEFileInfo(IMEFEFileInfo* info);
 // the return's data file as changed. A record without a submission id is
 // no submission: Exception, and nothing is recorded.
 void WriteTransmission(const QString& kind, const TTransmissionRecord& record);
+// The state of the latest submission recorded of one of the kinds
+// ("Prepared 12/01/2025"), for the client list; empty before the first.
+QString LatestSubmission(std::initializer_list<QStringView> kinds);
 
 // ---- PDF attachments ("PDFFILES$": "Prog", "Description", "FileName")
 

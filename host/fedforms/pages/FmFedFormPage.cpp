@@ -407,6 +407,38 @@ TSectionDef FedSectionDef(QWidget* form, const TFedSection& section)
     return Section(section.Title, std::move(rows));
 }
 
+namespace {
+
+// The recalculation of a descriptor's page, held as the descriptor's child.
+class TFedEntryRecalculation final : public QObject {
+public:
+    TFedEntryRecalculation(QObject* owner, std::function<void()> recalculate)
+        : QObject(owner), Recalculate(std::move(recalculate))
+    {
+    }
+    std::function<void()> Recalculate;
+};
+
+}  // namespace
+
+void SetFedFormEntryRecalculation(TQoformInfo* descriptor, std::function<void()> recalculate)
+{
+    if (!descriptor)
+        return;
+    delete descriptor->findChild<TFedEntryRecalculation*>(QString(), Qt::FindDirectChildrenOnly);
+    if (recalculate)
+        new TFedEntryRecalculation(descriptor, std::move(recalculate));
+}
+
+void TFmFedForm::Recalculate(QObject* sender)
+{
+    // The turn to the page is recalculated by the return already.
+    if (sender == this || !Descriptor())
+        return;
+    if (auto* own = Descriptor()->findChild<TFedEntryRecalculation*>(QString(), Qt::FindDirectChildrenOnly))
+        own->Recalculate();
+}
+
 void TFmFedForm::PageCreate()
 {
     std::vector<TSectionDef> sections;

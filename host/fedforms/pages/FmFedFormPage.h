@@ -91,10 +91,17 @@ public:
     static QString ControlName(const TFedLine& line);
 
     void PageCreate() override;
+    void Recalculate(QObject* sender) override;
 
 private:
     const TFedFormPage& FPage;
 };
+
+// What an entry on the page of a descriptor recalculates (the figures the
+// page shows come from its return); without one an entry changes only its
+// own element and the totals wait for the next page turn. Kept with the
+// descriptor.
+void SetFedFormEntryRecalculation(TQoformInfo* descriptor, std::function<void()> recalculate);
 
 // A page descriptor for a form's page, owned by owner: an input page with
 // the form's description and class. None for a form without a page. The

@@ -182,6 +182,8 @@ void TDm1120PH::InitializeCalcComponent()
     });
 }
 
+double TDm1120PH::TaxRate(int year) { return PHTaxRate(year); }
+
 bool TDm1120PH::Input1120phGetInUse() const { return DmCClc && DmCClc->cePg1HoldingCo->AsBoolean(); }
 
 QString TDm1120PH::Print1120ph1GetClassName() const { return u"TFmCz1120ph1_15"_s; }
@@ -261,7 +263,7 @@ void TDm1120PH::Calc1120PH()
     // ---- the tax
     if (cePHUndisPHCInc->IsEmpty())
         return;
-    const double rate = cePHUndisPHCInc->AsAmount() > 0 ? PHTaxRate(c.ReturnYear()) : 0.20;
+    const double rate = cePHUndisPHCInc->AsAmount() > 0 ? TaxRate(c.ReturnYear()) : 0.20;
     cePHCTaxRate->SetText(QString::number(rate));
     cePHCTax->SetText(Multiply(cePHUndisPHCInc, rate));
     if (cePHCTax->IsEmpty())

@@ -69,6 +69,9 @@ public:
     // Amounts go; descriptions, shareholders and properties stay.
     void Rollover();
     bool Input1120phGetInUse() const;
+    // The personal holding company tax rate of a return year; ECalcError
+    // for a year the program has none for.
+    static double TaxRate(int year);
 
     // Page 2's print slots: the five largest shareholders (name, street,
     // city line, preferred and common percentages) and the rental

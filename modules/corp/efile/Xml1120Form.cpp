@@ -67,6 +67,13 @@ int Xml1120Year(const TxmForm& section)
 
 qint64 Xml1120Amount(const TCalcElement* element) { return element ? element->AsAmount() : 0; }
 
+TQoformInfo* Xml1120CheckedPage(TErrorEntry& errors, TQoformInfo* TCDescriptors::*page)
+{
+    TQoformInfo* info = Xml1120Page(page);
+    errors.SetScreen(info ? info->Description + u" screen"_s : QString());
+    return info;
+}
+
 void Set1120SupersededReturn(bool superseded) { Xml1120FormSuperseded = superseded; }
 bool Is1120SupersededReturn() { return Xml1120FormSuperseded; }
 
@@ -215,7 +222,7 @@ bool TIRS1120Main::CheckForErrors()
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
     const int year = Xml1120Year(*this);
-    TQoformInfo* pg1 = Xml1120Page(&TCDescriptors::InputPg1);
+    TQoformInfo* pg1 = Xml1120CheckedPage(errors, &TCDescriptors::InputPg1);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(pg1, QString::fromUtf16(control), text);
     };

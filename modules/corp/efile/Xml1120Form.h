@@ -12,6 +12,7 @@
 
 class TCDescriptors;
 class TCalcElement;
+class TErrorEntry;
 class TQoformInfo;
 
 // The return is a superseded one (the menu's "Transmit Superseded Return"):
@@ -27,6 +28,10 @@ bool Is1120SupersededReturn();
 TQoformInfo* Xml1120Page(TQoformInfo* TCDescriptors::*page);
 int Xml1120Year(const TxmForm& section);
 qint64 Xml1120Amount(const TCalcElement* element);
+// The page a check routine sends the preparer to; the problems it finds
+// are listed under that page's screen from here on, so that none is filed
+// under a screen checked before it.
+TQoformInfo* Xml1120CheckedPage(TErrorEntry& errors, TQoformInfo* TCDescriptors::*page);
 
 class TIRS1120Main final : public TxmFormDocID {
 public:

@@ -43,7 +43,7 @@ struct XPR_Line {
 
 constexpr const char16_t* P1 = u"TFmCz11201_18";
 constexpr const char16_t* P2 = u"TFmCz11202_18";
-constexpr const char16_t* P3 = u"TFmCz11203_23";
+constexpr const char16_t* P3 = u"TFmCz11203_24";
 constexpr const char16_t* P4 = u"TFmCz11204_18";
 constexpr const char16_t* P5 = u"TFmCz11205_23";
 constexpr const char16_t* P6 = u"TFmCz11206";

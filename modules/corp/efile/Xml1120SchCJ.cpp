@@ -110,10 +110,11 @@ bool TIRS1120SchC::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputPg2);
     if (Xml1120Year(*this) <= 2021 &&
         (Xml1120Amount(c.cePg2CSubpartFDiv) > 0 || Xml1120Amount(c.cePg2CSubpartFHybrid) > 0 ||
          Xml1120Amount(c.cePg2CSubpartFOther) > 0))
-        errors.AddFatal(Xml1120Page(&TCDescriptors::InputPg2), u"SEdit33"_s,
+        errors.AddFatal(page, u"SEdit33"_s,
                         u"Cannot efile this return because Form 5471 is required when Schedule C, line 16a, "
                         "16b, or 16c has a non-zero value"_s);
     return errors.HasErrors();
@@ -212,7 +213,7 @@ bool TIRS1120SchJ::CheckForErrors()
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
     const int year = Xml1120Year(*this);
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::InputSchJ);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchJ);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(page, QString::fromUtf16(control), text);
     };

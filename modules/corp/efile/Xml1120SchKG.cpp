@@ -270,7 +270,7 @@ bool TIRS1120SchK::CheckForErrors()
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
     const int year = Xml1120Year(*this);
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::InputSchK);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchK);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(page, QString::fromUtf16(control), text);
     };
@@ -404,7 +404,7 @@ void TIRS1120SchG::GenXML()
 bool TIRS1120SchG::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::InputSchK);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchK);
     if (DmCClc->cePg3KCorpOwnsMe->AsBoolean())
         XKG_CheckOwners(errors, page, {&TDmCClc::soCorpOwnsMe, u"4a", u"SpeedButton6", false});
     if (DmCClc->cePg3KIndOwnsMe->AsBoolean())

@@ -365,6 +365,24 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
     }
 }
 
+// The general information is checked first: what Schedule K and Schedule
+// G find is listed under their own page, not under the screen before them.
+TEST_F(Xml1120SchKG, ProblemsAreListedUnderTheirPage)
+{
+    Set({{C().cePg3BusCode, u"000000"}, {C().cePg3SchUTP, u"Y"}, {C().cePg3KCorpOwnsMe, u"Y"}});
+    Rows(C().soCorpOwnsMe, {{{u"Name", u"Dock Parts"}, {u"EIN", u"1234"}, {u"Country", u"US"}}});
+    Xml1120FormSections r(XKGT_List({u"IRS1120ScheduleG"_s}), 2024);
+    r.RegenList();
+    r.Errors().Clear();
+    r.Errors().SetScreen(u"General information screen"_s);
+    r.FindClassInstance<TIRS1120SchK>()->CheckForErrors();
+    r.FindClassInstance<TIRS1120SchG>()->CheckForErrors();
+    // The business code, line 14 and the owner's EIN.
+    ASSERT_EQ(r.Errors().Items().size(), 3u);
+    for (const TErrorItem& item : r.Errors().Items())
+        EXPECT_EQ(item.Screen, u"1120 - Sch K screen"_s) << item.Message.toStdString();
+}
+
 TEST_F(Xml1120SchKG, ScheduleGChecks)
 {
     struct Case {

@@ -227,6 +227,7 @@ void TIRS1120SchL::GenXML()
 bool TIRS1120SchL::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
+    Xml1120CheckedPage(errors, &TCDescriptors::InputBalSheet);
     if (DmCClc->cePg4TotAssetsD->IsEmpty())
         errors.AddFatal(XLM_Page(), u"SEdit74"_s,
                         u"Schedule L, line 15d must have a value when Schedule K, line 13 is not checked Yes"_s);
@@ -246,6 +247,7 @@ void TIRS1120SchM1::GenXML() { XLM_WriteAll(*this, XLM_ScheduleM1); }
 bool TIRS1120SchM1::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
+    Xml1120CheckedPage(errors, &TCDescriptors::InputBalSheet);
     if (GetScheduleDocID(u"IRS1120ScheduleM3"_s).isEmpty() && Xml1120Amount(DmCClc->cePg4M1Total) == 0)
         errors.AddFatal(XLM_Page(), u"SEdit102"_s,
                         u"Schedule M-1, line 10 must have a value when Schedule K, line 13 is not checked Yes and "
@@ -263,6 +265,7 @@ void TIRS1120SchM2::GenXML() { XLM_WriteAll(*this, XLM_ScheduleM2); }
 bool TIRS1120SchM2::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
+    Xml1120CheckedPage(errors, &TCDescriptors::InputBalSheet);
     if (Xml1120Amount(DmCClc->cePg4M2Total) == 0)
         errors.AddFatal(XLM_Page(), u"SEdit126"_s,
                         u"Schedule M-2, line 8 must have a value when Schedule K, line 13 is not checked Yes"_s);

@@ -354,7 +354,7 @@ bool TIRS1120SchM3::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
-    TQoformInfo* part1 = Xml1120Page(&TCDescriptors::InputM3Part1);
+    TQoformInfo* part1 = Xml1120CheckedPage(errors, &TCDescriptors::InputM3Part1);
     if (c.ceM31PubliclyTraded->AsBoolean() && c.ceM31Cusip->Text().trimmed() == u"000000000"_s)
         errors.AddFatal(part1, u"SEdit4"_s, u"Cusip on M-3 must not be all zeros"_s);
 

@@ -41,7 +41,7 @@ bool TIRS1120SchO::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     TCalcSchedule* grid = DmSchO() ? DmSchO()->soSchOother : nullptr;
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::InputSchO);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchO);
     const int filer = GetFilerIndex();
     // The filer's row goes without its name and EIN: the return's own are
     // checked on the general information.

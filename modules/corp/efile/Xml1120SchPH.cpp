@@ -59,7 +59,7 @@ bool TIRS1120SchPH::Needed() { return Dm1120PH && Dm1120PH->Input1120phGetInUse(
 bool TIRS1120SchPH::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::Input1120ph);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::Input1120ph);
     if (Dm1120PH && Xml1120Amount(Dm1120PH->cePHwsConsentDiv) != 0)
         errors.AddFatal(page, u"SEdit5"_s,
                         u"Cannot efile this return because Forms 972 and 973 are required when Schedule PH (Form "

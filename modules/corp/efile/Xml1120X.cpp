@@ -148,7 +148,7 @@ bool TIRS1120X::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
     const TDmCClc& c = *DmCClc;
-    TQoformInfo* page = Xml1120Page(&TCDescriptors::Input1120X);
+    TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::Input1120X);
     bool refused = false;
     const auto amount = [&](const char16_t* edit, const QString& what, const TCalcElement* e) {
         if (*edit)

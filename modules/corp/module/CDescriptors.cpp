@@ -261,7 +261,11 @@ void TCDescriptors::SetClassNames()
         return Dm1120H ? Dm1120H->Input1120HGetClassName()
                        : QString::fromUtf16(CDesc_Year() < 2023 ? u"Tfm1120H" : u"TFm1120H_23");
     };
-    PrintPg3->OnGetClassName = byYear(2023, u"TFmCz11203_20", u"TFmCz11203_23");
+    // Each year prints page 3 on the lines of its own form.
+    PrintPg3->OnGetClassName = [](TQoformInfo*) {
+        const int year = CDesc_Year();
+        return year < 2023 ? u"TFmCz11203_20"_s : year < 2024 ? u"TFmCz11203_23"_s : u"TFmCz11203_24"_s;
+    };
     PrintPg5->OnGetClassName = byYear(2023, u"TFmCz11205_19", u"TFmCz11205_23");
     Print1120H->OnGetClassName = byYear(2023, u"TFmCz1120H_03", u"TFmCz1120H_23");
     Print1120w->OnGetClassName = byYear(2022, u"TFmCz1120W_18", u"TFmCz1120W_22");
@@ -488,6 +492,8 @@ void TCDescriptors::SetEvents()
     }
     for (TQoformInfo* info : {Input5884, Input8846})
         info->OnExit = recalc;
+    // Form 1125-A's totals and page 1's cost of goods sold follow each entry.
+    SetFedFormEntryRecalculation(Input1125A, &CommonInputRecalcAll);
     Detail3800Line->Tag = 128;
     Detail3800Line->OnGetBackButtonEntry = &Detail3800LineGetBackButtonEntry;
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;

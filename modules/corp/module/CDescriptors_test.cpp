@@ -144,7 +144,7 @@ TEST_F(CorpDescriptors, NameTheirPageClassByReturnYear)
         {u"InputSchJ", 2024, u"TFm1120SchJ_23"},  {u"InputSchK", 2022, u"TFm1120SchK_20"},
         {u"InputSchK", 2023, u"TFm1120SchK_23"},  {u"Input1120H", 2022, u"TFm1120H"},
         {u"Input1120H", 2023, u"TFm1120H_23"},    {u"PrintPg3", 2022, u"TFmCz11203_20"},
-        {u"PrintPg3", 2023, u"TFmCz11203_23"},    {u"PrintPg5", 2022, u"TFmCz11205_19"},
+        {u"PrintPg3", 2023, u"TFmCz11203_23"},    {u"PrintPg3", 2024, u"TFmCz11203_24"},    {u"PrintPg5", 2022, u"TFmCz11205_19"},
         {u"PrintPg5", 2023, u"TFmCz11205_23"},    {u"Print1120H", 2022, u"TFmCz1120H_03"},
         {u"Print1120H", 2023, u"TFmCz1120H_23"},  {u"Print1120w", 2021, u"TFmCz1120W_18"},
         {u"Print1120w", 2022, u"TFmCz1120W_22"},  {u"Print1120w", 2024, u"TFmCz1120W_22"},

@@ -139,6 +139,9 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     // Whether Form 7004 is filed changes on its page: the item follows it
     // whenever the menu opens.
     connect(mnefile, &QMenu::aboutToShow, this, [this] { RastinGuarded([this] { InitMenuItems(); }); });
+    // So does whether the association files Form 1120-H, which the set-up
+    // items follow.
+    connect(MnSetup, &QMenu::aboutToShow, this, [this] { RastinGuarded([this] { InitMenuItems(); }); });
     // The shell's own Help menu stands for the module's: the program has no
     // help file whose topics the module's help items would open.
 
@@ -191,10 +194,15 @@ void TFmMenuRastin::InitMenuItems()
         // Elections are set on a dialog another part of the program provides.
         mnElections->setEnabled(ClassRegistered(u"TFmDgUsrElec"_s));
         mnTransmit7004->setEnabled(Dm7004 && Dm7004->Filed());
-        // An association's Form 1120-H goes on paper: there is no 1120 to send.
+        // An association's Form 1120-H goes on paper: there is no 1120 to
+        // send, to set up for sending or to attach a PDF to. The items say why.
         const bool onPaper = TCDescriptors::Print1120HGetInUse();
-        mnTransmit->setEnabled(!onPaper);
-        mnSuperseded->setEnabled(!onPaper);
+        const QString why = onPaper ? Paper1120HText() : QString();
+        for (QAction* action : {mnTransmit, mnSuperseded, mnAttachPDF, mnefileSetup}) {
+            action->setEnabled(!onPaper);
+            action->setToolTip(why);
+            action->setStatusTip(why);
+        }
     });
 }
 

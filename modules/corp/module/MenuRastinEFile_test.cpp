@@ -403,11 +403,21 @@ TEST_F(RastinEFileAssociation, TheItemsFollowWhetherItQualifies)
         SCOPED_TRACE(qualifies ? "qualifies" : "does not qualify");
         Qualify(qualifies);
         Q_EMIT Menu().mnefile->aboutToShow();
-        EXPECT_EQ(Menu().mnTransmit->isEnabled(), !qualifies);
-        EXPECT_EQ(Menu().mnSuperseded->isEnabled(), !qualifies);
+        // The return's own e-file items, the PDF attachments and the client's
+        // e-file set-up among them, say why they are off.
+        for (QAction* item : {Menu().mnTransmit, Menu().mnSuperseded, Menu().mnAttachPDF, Menu().mnefileSetup}) {
+            SCOPED_TRACE(item->objectName().toStdString());
+            EXPECT_EQ(item->isEnabled(), !qualifies);
+            EXPECT_EQ(item->statusTip(), qualifies ? TFmMenuRastin::Paper1120HText() : QString());
+            EXPECT_EQ(item->toolTip() == TFmMenuRastin::Paper1120HText(), qualifies);
+        }
         EXPECT_TRUE(Menu().mnTransmit7004->isEnabled());
         EXPECT_TRUE(Menu().mnDiagnostics->isEnabled());
     }
+    // The set-up menu follows it without the e-file menu being opened.
+    Qualify(false);
+    Q_EMIT Menu().MnSetup->aboutToShow();
+    EXPECT_TRUE(Menu().mnefileSetup->isEnabled());
     Messages.Messages.clear();
     Dialogs.clear();
     Menu().Transmit70041Click();

@@ -7,6 +7,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/log/Log.h"
@@ -58,6 +59,8 @@ void T1120CReturn::SetReturnDueDates(QObject*)
     api.SetReturnForm(fpd1120, files1120H ? u"1120-H"_s : u"1120"_s);
     if (files1120H)
         api.SetDueDates(fpd1120H, due, extended);
+    // The client list shows how far the return's e-file got.
+    api.SetEFileStatus(fpd1120, LatestSubmission({u"1120"}));
 }
 
 int T1120CReturn::RollLoadDataFile()

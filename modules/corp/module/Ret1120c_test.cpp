@@ -1,6 +1,7 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include "host/app/Package.h"
+#include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
@@ -110,6 +111,33 @@ TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
     EXPECT_EQ(DmCClc->cePg1Advertising->Text(), u"141000"_s);
     EXPECT_EQ(DmCClc->cePg1TaxableIncome->Text(), changedIncome);
     EXPECT_EQ(DmCClc->cePg1Tax->Text(), changedTax);
+    ASSERT_TRUE(Demo.Close());
+}
+
+// The client list reads the form and the e-file state the return leaves in
+// the permanent file when it is saved: the latest 1120 submission, not the
+// extension's.
+TEST_F(DemoCorporation, SavingTellsTheClientListTheEFileStatus)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    const QString client = Demo.Api().GetClFile();
+    TCalcSchedule* history = DmFed->soTransHistory;
+    while (history->RowCount() > 0)
+        history->DeleteRecord(0);
+    const auto submitted = [&](const QString& kind, const QString& day) {
+        const int row = history->AddRow();
+        history->GetSchItem(row, u"Kind")->SetText(kind);
+        history->GetSchItem(row, u"Date")->SetText(day);
+        history->GetSchItem(row, u"Status")->SetText(u"Prepared"_s);
+    };
+    Return().SaveDataFile(-1);
+    EXPECT_EQ(TReturnFacts::Read(client, fpd1120).EFile, QString()) << "nothing submitted yet";
+    submitted(u"1120"_s, u"03/02/2025"_s);
+    submitted(u"7004"_s, u"03/10/2025"_s);
+    Return().SaveDataFile(-1);
+    const TReturnFacts facts = TReturnFacts::Read(client, fpd1120);
+    EXPECT_EQ(facts.Form, u"1120"_s);
+    EXPECT_EQ(facts.EFile, u"Prepared 03/02/2025"_s);
     ASSERT_TRUE(Demo.Close());
 }
 

@@ -4,6 +4,7 @@
 // figures the return reads; and the links of the print pages that lead
 // back to a page.
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -89,6 +90,22 @@ TEST(CorpFedFormPages, AnEntryTypedOnTheFormsPageIsKeptAndReachesForm3800)
                   - Dm3800->ce5884ACredit->AsAmount() - Dm3800->ce8881Credit->AsAmount()
                   - Dm3800->ce8882Credit->AsAmount(),
               3250 + 7500);
+}
+
+// Form 1125-A's page shows its totals and page 1's cost of goods sold as
+// each entry is made, not only when the page is turned to again.
+TEST(CorpFedFormPages, TheCostOfGoodsSoldPageTotalsFollowEachEntry)
+{
+    TCorpPageBed bed;
+    ASSERT_NE(bed.Turn(bed.Forms().Input1125A), nullptr);
+    const qint64 total = bed.ShownAmount(u"edce1125ALine6");
+    const qint64 cost = bed.ShownAmount(u"edce1125ACOGS");
+    const qint64 purchases = Dm1125A->ce1125APurchases->AsAmount();
+    bed.Type(u"edce1125APurchases", QString::number(purchases + 10000));
+    EXPECT_EQ(bed.ShownAmount(u"edce1125ALine6"), total + 10000);
+    EXPECT_EQ(bed.ShownAmount(u"edce1125ACOGS"), cost + 10000);
+    EXPECT_EQ(DmCClc->cePg1CostOfGoods->AsAmount(), cost + 10000);
+    EXPECT_EQ(Dm1125A->ce1125APurchases->AsAmount(), purchases + 10000) << "the entry is kept";
 }
 
 TEST(CorpFedFormPages, TheContributionsPageListsTheGiftsThatPage1Deducts)

@@ -10,6 +10,7 @@
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/module/CDescriptors.h"
@@ -209,11 +210,20 @@ void TFm1120ph_15::PageFormActivate()
         ReplaceYear(GenLabel11, year);
     }
     if (GenLabel66 && Dm1120PH) {
+        // Before the schedule figures a tax (the box on page 1 unticked) the
+        // line still quotes the year's rate, as the form prints it.
         bool ok = false;
-        const double rate = Dm1120PH->cePHCTaxRate->Text().trimmed().toDouble(&ok);
-        const qint64 percent = ok ? RoundIt(rate * 100.0) : 0;
-        GenLabel66->setText(u"26  PHC tax.  Enter "_s + QString::number(percent) +
-                            u"% of line 13 here and on Schedule J, line 8"_s);
+        double rate = Dm1120PH->cePHCTaxRate->Text().trimmed().toDouble(&ok);
+        if (!ok) {
+            try {
+                rate = TDm1120PH::TaxRate(year);
+                ok = true;
+            } catch (const ECalcError&) {
+            }
+        }
+        GenLabel66->setText(ok ? u"26  PHC tax.  Enter "_s + QString::number(RoundIt(rate * 100.0)) +
+                                     u"% of line 13 here and on Schedule J, line 8"_s
+                               : u"26  PHC tax on line 13 here and on Schedule J, line 8"_s);
     }
     ShowStockOwnership();
 }

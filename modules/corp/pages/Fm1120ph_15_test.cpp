@@ -68,6 +68,17 @@ TEST_F(SchedulePHPage, ThePageIsInUseOnceThePersonalHoldingCompanyBoxIsTicked)
     EXPECT_EQ(Bed.ShownAmount(u"SEdit49"), DmCClc->cePg1BeforeNetOpLoss->AsAmount());
 }
 
+// Opened before page 1 says the corporation is one, the page quotes the
+// year's rate all the same: the schedule has figured no tax to take it from.
+TEST_F(SchedulePHPage, LineTwentySixQuotesTheYearsRateBeforeATaxIsFigured)
+{
+    ASSERT_FALSE(Dm1120PH->Input1120phGetInUse());
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_EQ(Dm1120PH->cePHCTaxRate->Text(), QString()) << "no tax figured";
+    EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel66")->text(),
+              u"26  PHC tax.  Enter 20% of line 13 here and on Schedule J, line 8"_s);
+}
+
 // Lines 1 and 8a come from page 1 and Schedule D: their buttons go there,
 // and Back returns.
 TEST_F(SchedulePHPage, TheLinesFromOtherPagesJumpToThem)

@@ -12,5 +12,5 @@ const TRastinClass RegisteredFmCz11203_20 = RegisterCorpClass<TFmCz11203_20>(u"T
 TFmCz11203_20::TFmCz11203_20(QWidget* parent)
     : TPrintPageForm(parent)
 {
-    CzPage::ScheduleJ(*this, false);
+    CzPage::ScheduleJ(*this, 2022);
 }

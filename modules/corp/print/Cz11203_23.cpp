@@ -1,7 +1,9 @@
 // Form 1120, page 3, Schedule J: the taxes that make up a total in the inner
-// column, the totals at the right. From 2023 the income tax and the base
-// erosion tax are parts of the total income tax beside the corporate
-// minimum tax; before, the controlled group's box and the section 965 lines.
+// column, the totals at the right. Before 2023 the controlled group's box
+// and the section 965 lines; 2023 adds the base erosion tax and the
+// corporate minimum tax to the income tax on lines 1 to 4; from 2024 the
+// income tax and the base erosion tax are parts of the total income tax of
+// line 2, and the deferred taxes come off the total tax.
 #include "modules/corp/print/CzPages.h"
 
 #include "modules/corp/pages/CorpPageDefs.h"
@@ -10,11 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const TRastinClass RegisteredFmCz11203_23 = RegisterCorpClass<TFmCz11203_23>(u"TFmCz11203_23");
+const TRastinClass RegisteredFmCz11203_24 = RegisterCorpClass<TFmCz11203_24>(u"TFmCz11203_24");
 }  // namespace
 
-void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
+void CzPage::ScheduleJ(TPrintPageForm& page, int formYear)
 {
-    page.SetScrollBack(u"1120 pg3"_s, from2023 ? u"2023"_s : u"2022"_s);
+    const bool from2023 = formYear >= 2023;
+    const bool from2024 = formYear >= 2024;
+    page.SetScrollBack(u"1120 pg3"_s, from2023 ? QString::number(formYear) : u"2022"_s);
     page.SetHeader(u"Form 1120"_s, u"Schedule J  Tax Computation and Payment"_s, u"Page 3"_s);
     TPrintLayout l(page);
     l.Fields(QString(), {{QString(), Calc(u"ceHeader"), 60}});
@@ -27,7 +32,7 @@ void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
     };
 
     l.Part(u"Part I"_s, u"Tax Computation"_s);
-    if (from2023) {
+    if (from2024) {
         inner(u"1a", u"Income tax. See instructions", Calc(u"cePg3JTax"));
         inner(u"f", u"Base erosion minimum tax from Form 8991", Calc(u"ceSchJ8991Ovr"));
         outer(u"2", u"Total income tax. Add lines 1a through 1z", Slot(1));
@@ -35,6 +40,13 @@ void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
         outer(u"3", u"Corporate alternative minimum tax from Form 4626, Part II, line 13 (attach Form 4626)",
               Calc(u"ceSchJ4626Part2"));
         outer(u"4", u"Add lines 2 and 3", Calc(u"cePg3JSubtot"));
+        inner(u"5a", u"Foreign tax credit (attach Form 1118)", Calc(u"ceSchJ1118"));
+    } else if (from2023) {
+        outer(u"1", u"Income tax. See instructions", Calc(u"cePg3JTax"));
+        outer(u"2", u"Base erosion minimum tax amount (attach Form 8991)", Calc(u"ceSchJ8991Ovr"));
+        outer(u"3", u"Corporate alternative minimum tax from Form 4626, Part II, line 13 (attach Form 4626)",
+              Calc(u"ceSchJ4626Part2"));
+        outer(u"4", u"Add lines 1, 2, and 3", Calc(u"cePg3JSubtot"));
         inner(u"5a", u"Foreign tax credit (attach Form 1118)", Calc(u"ceSchJ1118"));
     } else {
         l.Check(u"1"_s,
@@ -49,11 +61,12 @@ void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
     inner(u"c", u"General business credit (attach Form 3800)", Calc(u"cePg3JBusCred"));
     inner(u"d", u"Credit for prior year minimum tax (attach Form 8827)", Calc(u"cePg3JPriorMinTax"));
     inner(u"e", u"Bond credits from Form 8912", Calc(u"cePg3JZoneCred"));
-    outer(u"6", from2023 ? u"Total credits. Add lines 5a through 5f" : u"Total credits. Add lines 5a through 5e",
+    outer(u"6", from2024 ? u"Total credits. Add lines 5a through 5f" : u"Total credits. Add lines 5a through 5e",
           Calc(u"cePg3JTotCred"));
     outer(u"7", u"Subtract line 6 from line 4", Calc(u"cePg3JTaxAfterCred"));
     outer(u"8", u"Personal holding company tax (attach Schedule PH (Form 1120))", Calc(u"cePg3JPHTax"));
-    inner(u"9a", u"Recapture of investment credit (Form 4255)", Calc(u"cePg3J4255"));
+    inner(u"9a", from2024 ? u"Amount from Form 4255, Part I, line 3, column (r)" : u"Recapture of investment credit (Form 4255)",
+          Calc(u"cePg3J4255"));
     inner(u"b", u"Recapture of low-income housing credit (attach Form 8611)", Calc(u"cePg3J8611"));
     inner(u"c", u"Interest due under the look-back method - completed long-term contracts (attach Form 8697)",
           Calc(u"ceSchJ8697"));
@@ -65,29 +78,33 @@ void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
         inner(u"g", u"Interest/tax due under section 453(l)", Calc(u"ceSchJSec453"));
         inner(u"z", u"Other (see instructions - attach statement)", Calc(u"cePg3JOther"));
         outer(u"10", u"Total. Add lines 9a through 9z", Calc(u"cePg3JRecapTax"));
+    } else {
+        inner(u"f", u"Interest/tax due under section 453A(c) and section 453(l)", Calc(u"ceSchJSec453A"));
+        inner(u"g", u"Other (see instructions - attach statement)", Calc(u"cePg3JOther"));
+        outer(u"10", u"Total. Add lines 9a through 9g", Calc(u"cePg3JRecapTax"));
+    }
+    if (from2024) {
         // No deferred tax is kept, so the total before them is the total tax.
         inner(u"11a", u"Total tax before deferred taxes. Add lines 7, 8, and 10", Calc(u"cePg3JTotTax"));
         outer(u"12",
               u"Total tax. Subtract the sum of lines 11b and 11c from line 11a. Enter here and on page 1, line 31",
               Calc(u"cePg3JTotTax"));
     } else {
-        inner(u"f", u"Interest/tax due under section 453A(c) and section 453(l)", Calc(u"ceSchJSec453A"));
-        inner(u"g", u"Other (see instructions - attach statement)", Calc(u"cePg3JOther"));
-        outer(u"10", u"Total. Add lines 9a through 9g", Calc(u"cePg3JRecapTax"));
         outer(u"11", u"Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31", Calc(u"cePg3JTotTax"));
-        outer(u"12", u"Total net section 965 tax liability paid", Calc(u"ceSchJ965BTaxLiabOvr"));
+        if (!from2023)
+            outer(u"12", u"Total net section 965 tax liability paid", Calc(u"ceSchJ965BTaxLiabOvr"));
     }
 
     l.Part(u"Part II"_s, u"Payments and Refundable Credits"_s);
     outer(u"13", u"Preceding year's overpayment credited to the current year", Calc(u"cePg1PriorOverpayment"));
     outer(u"14", u"Current year's estimated tax payments", Calc(u"cePg1EstTax"));
     outer(u"15", u"Current year's refund applied for on Form 4466", Calc(u"cePg1PriorRefund"));
-    // From 2023 the form no longer subtotals the payments.
-    if (!from2023)
+    // From 2024 the form no longer subtotals the payments.
+    if (!from2024)
         outer(u"16", u"Combine lines 13, 14, and 15", Calc(u"cePg1PaymentsSubtot"));
     outer(u"17", u"Tax deposited with Form 7004", Calc(u"cePg17004Tax"));
     outer(u"18", u"Withholding (see instructions)", Calc(u"ceSchJWH"));
-    outer(u"19", from2023 ? u"Total payments. Combine lines 13 through 18" : u"Total payments. Add lines 16, 17, and 18",
+    outer(u"19", from2024 ? u"Total payments. Combine lines 13 through 18" : u"Total payments. Add lines 16, 17, and 18",
           Calc(u"ceSchJPayments"));
     inner(u"20a", u"Refundable credits from: Form 2439", Calc(u"cePg1UndisCGs"));
     inner(u"b", u"Form 4136", Calc(u"cePg1FuelCredit"));
@@ -112,5 +129,11 @@ void CzPage::ScheduleJ(TPrintPageForm& page, bool from2023)
 TFmCz11203_23::TFmCz11203_23(QWidget* parent)
     : TPrintPageForm(parent)
 {
-    CzPage::ScheduleJ(*this, true);
+    CzPage::ScheduleJ(*this, 2023);
+}
+
+TFmCz11203_24::TFmCz11203_24(QWidget* parent)
+    : TPrintPageForm(parent)
+{
+    CzPage::ScheduleJ(*this, 2024);
 }

@@ -65,7 +65,8 @@ TEST_F(Cz1120PagesLayout, EachPageIsRegisteredAndReadsWhatItsFormAsks)
     };
     const Case cases[] = {
         {u"TFmCz11202_18", u"1120 pg2", u"2023", 42, 0},  {u"TFmCz11203_20", u"1120 pg3", u"2022", 36, 0},
-        {u"TFmCz11203_23", u"1120 pg3", u"2023", 36, 1},  {u"TFmCz11204_18", u"1120 pg4", u"2023", 26, 30},
+        {u"TFmCz11203_23", u"1120 pg3", u"2023", 36, 0},  {u"TFmCz11203_24", u"1120 pg3", u"2024", 36, 1},
+        {u"TFmCz11204_18", u"1120 pg4", u"2023", 26, 30},
         {u"TFmCz11205_19", u"1120 pg5", u"2022", 21, 16}, {u"TFmCz11205_23", u"1120 pg5", u"2023", 35, 20},
         {u"TFmCz11206", u"1120 pg6", u"2023", 77, 35},    {u"TFmCzSchB", u"1120 Sch B", u"2021", 24, 0},
         {u"TFmCzSchG", u"1120G pg1", u"2021", 2, 90},
@@ -94,6 +95,48 @@ TEST_F(Cz1120PagesLayout, EachPageIsRegisteredAndReadsWhatItsFormAsks)
             PrintSettings() = saved;
             QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, pdf, pictures + u'/' + name});
         }
+    }
+}
+
+// Each year's page 3 numbers Schedule J's lines as that year's form does:
+// the 2023 return does not print the lines of the 2024 form.
+TEST_F(Cz1120PagesLayout, ScheduleJPrintsTheLinesOfItsYearsForm)
+{
+    const struct {
+        const char16_t* Class;
+        QStringList Present, Absent;
+    } cases[] = {
+        {u"TFmCz11203_23",
+         {u"Income tax. See instructions"_s, u"Base erosion minimum tax amount (attach Form 8991)"_s,
+          u"Add lines 1, 2, and 3"_s, u"Total credits. Add lines 5a through 5e"_s,
+          u"Recapture of investment credit (Form 4255)"_s,
+          u"Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"_s,
+          u"Combine lines 13, 14, and 15"_s, u"Total payments. Add lines 16, 17, and 18"_s},
+         {u"Total income tax. Add lines 1a through 1z"_s, u"Add lines 2 and 3"_s,
+          u"Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
+          u"Total payments. Combine lines 13 through 18"_s}},
+        {u"TFmCz11203_24",
+         {u"Total income tax. Add lines 1a through 1z"_s, u"Add lines 2 and 3"_s,
+          u"Amount from Form 4255, Part I, line 3, column (r)"_s,
+          u"Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
+          u"Total payments. Combine lines 13 through 18"_s},
+         {u"Add lines 1, 2, and 3"_s, u"Combine lines 13, 14, and 15"_s,
+          u"Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"_s}},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.Class);
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<TPrintPageForm> page = Cz1120PgTest_Make(name);
+        ASSERT_TRUE(page);
+        // A caption too long for its row goes on in the next label.
+        QString text;
+        for (const TPrintLabel& label : page->Labels())
+            text += label.Text + u' ';
+        text = text.simplified();
+        for (const QString& line : c.Present)
+            EXPECT_TRUE(text.contains(line)) << line.toStdString();
+        for (const QString& line : c.Absent)
+            EXPECT_FALSE(text.contains(line)) << line.toStdString();
     }
 }
 
@@ -149,7 +192,7 @@ protected:
 TEST_F(Cz1120PagesOfficialMap, EachPageOfThe2024FormTakesEveryElement)
 {
     const std::pair<const char16_t*, int> pages[] = {{u"TFmCz11202_18", 1},
-                                                     {u"TFmCz11203_23", 2},
+                                                     {u"TFmCz11203_24", 2},
                                                      {u"TFmCz11204_18", 3},
                                                      {u"TFmCz11205_23", 4},
                                                      {u"TFmCz11206", 5}};
@@ -168,7 +211,7 @@ TEST_F(Cz1120PagesOfficialMap, EachPageOfThe2024FormTakesEveryElement)
     }
     // The layouts of earlier years and the schedules the program ships no
     // form of print as the substitute.
-    for (const char16_t* name : {u"TFmCz11203_20", u"TFmCz11205_19", u"TFmCzSchB", u"TFmCzSchG"}) {
+    for (const char16_t* name : {u"TFmCz11203_20", u"TFmCz11203_23", u"TFmCz11205_19", u"TFmCzSchB", u"TFmCzSchG"}) {
         const std::unique_ptr<TPrintPageForm> page = Cz1120PgTest_Make(QString::fromUtf16(name));
         ASSERT_TRUE(page);
         EXPECT_FALSE(FindOfficialPage(*page, u"2024"_s)) << QString::fromUtf16(name).toStdString();
@@ -191,15 +234,15 @@ TEST_F(Cz1120PagesOfficialMap, EachValueIsInTheFieldOfItsLine)
         {u"TFmCz11202_18", u"dmCClc.cePg2CUtilitiesDed", 0, u"Row: 21."},
         {u"TFmCz11202_18", u"dmCClc.cePg2CTotDiv", 0, u"Row: 23. Total dividends"},
         {u"TFmCz11202_18", u"dmCClc.cePg2CDedTot", 0, u"Row: 24. Total special deductions"},
-        {u"TFmCz11203_23", u"dmCClc.cePg3JTax", 0, u"1a. Inc"},
-        {u"TFmCz11203_23", u"dmCClc.ceSchJ8991Ovr", 0, u"1f. Base erosion"},
-        {u"TFmCz11203_23", u"1", 0, u"2. Total income tax."},
-        {u"TFmCz11203_23", u"dmCClc.ceSchJ4626Part2", 0, u"3. Corporate alternative minimum tax"},
-        {u"TFmCz11203_23", u"dmCClc.cePg3JZoneCred", 0, u"5e. Bond credits"},
-        {u"TFmCz11203_23", u"dmCClc.cePg3JTotTax", 1, u"12. Total tax."},
-        {u"TFmCz11203_23", u"dmCClc.cePg1PriorRefund", 0, u"15."},
-        {u"TFmCz11203_23", u"dmCClc.ceSchJ3800Pymt", 0, u"22. Elective payment"},
-        {u"TFmCz11203_23", u"dmCClc.cePg1Payments", 0, u"23. Total payments and credits."},
+        {u"TFmCz11203_24", u"dmCClc.cePg3JTax", 0, u"1a. Inc"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ8991Ovr", 0, u"1f. Base erosion"},
+        {u"TFmCz11203_24", u"1", 0, u"2. Total income tax."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ4626Part2", 0, u"3. Corporate alternative minimum tax"},
+        {u"TFmCz11203_24", u"dmCClc.cePg3JZoneCred", 0, u"5e. Bond credits"},
+        {u"TFmCz11203_24", u"dmCClc.cePg3JTotTax", 1, u"12. Total tax."},
+        {u"TFmCz11203_24", u"dmCClc.cePg1PriorRefund", 0, u"15."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ3800Pymt", 0, u"22. Elective payment"},
+        {u"TFmCz11203_24", u"dmCClc.cePg1Payments", 0, u"23. Total payments and credits."},
         {u"TFmCz11204_18", u"dmCClc.cePg3AcctMethod", 1, u"1b. Accrual."},
         {u"TFmCz11204_18", u"60", 0, u"1c. Other (specify)."},
         {u"TFmCz11204_18", u"dmCClc.cePg3BusCode", 0, u"Business activity code no."},
@@ -277,7 +320,7 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
         void (*Event)(TQoformInfo*);
         std::vector<std::pair<QString, QString>> Shown;  // calc, text read back
     } pages[] = {
-        {u"TFmCz11203_23", &TCzPrint::PrintPg3Print,
+        {u"TFmCz11203_24", &TCzPrint::PrintPg3Print,
          {{u"dmCClc.cePg3JTax"_s, FormatAmount(c.cePg3JTax->AsAmount())},
           {Cz1120PgTest_Slot(1), FormatAmount(c.cePg3JTax->AsAmount() + c.ceSchJ8991Ovr->AsAmount())},
           {u"dmCClc.ceHeader"_s, c.ceHeader->Text().simplified()}}},

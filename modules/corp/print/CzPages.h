@@ -37,6 +37,7 @@ CZ_PRINT_PAGE(TFmCz11202_18)
 // Page 3, Schedule J, of the returns before 2023 and from 2023.
 CZ_PRINT_PAGE(TFmCz11203_20)
 CZ_PRINT_PAGE(TFmCz11203_23)
+CZ_PRINT_PAGE(TFmCz11203_24)
 // Page 4, Schedule K questions 1 to 12.
 CZ_PRINT_PAGE(TFmCz11204_18)
 // Page 5, the rest of Schedule K, before 2023 and from 2023.
@@ -71,8 +72,9 @@ std::vector<TQoElement*> NameAndEIN(TPrintLayout& l);
 enum class TFirmCity { OwnLine, OnAddressLine };
 void PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::vector<TPrintLayout::TField> cityRow,
                        TFirmCity firmCity = TFirmCity::OwnLine);
-// Schedule J's page: the lines of the returns from 2023 or of those before.
-void ScheduleJ(TPrintPageForm& page, bool from2023);
+// Schedule J's page as the form of the year numbers its lines: the form of
+// 2020 to 2022 (any year before 2023), of 2023, or of 2024 and later.
+void ScheduleJ(TPrintPageForm& page, int formYear);
 // Schedule K questions 13 to 26, which page 5 prints in every year.
 void ScheduleKQuestions13To26(TPrintLayout& l);
 }  // namespace CzPage

@@ -237,6 +237,29 @@ TTransLtr::TParagraphs TTransLtrRet::GetDialogParagraphs() const
     return paragraphs;
 }
 
+QString TTransLtrRet::PrintedText(int paragraph) const
+{
+    // The program's overpayment paragraph splits the overpayment in two;
+    // where one part is nothing it would say "Of it, None is applied". The
+    // preparer's own wording is printed as written.
+    const bool amended = paragraph == pOverpaymentAmended;
+    if ((paragraph != pOverpayment && !amended) || IsEdited(paragraph))
+        return TTransLtr::PrintedText(paragraph);
+    const TDmCClc& c = Dm();
+    const qint64 applied = amended ? c.ceXCredited->AsAmount() : Credited()->AsAmount();
+    const qint64 refunded = amended ? c.ceXRefund->AsAmount() : Refund()->AsAmount();
+    if (applied > 0 && refunded > 0)
+        return TTransLtr::PrintedText(paragraph);
+    const QString opening = amended ? u"The amended return shows an overpayment of @AOVERPAID@"_s
+                                    : u"The return shows an overpayment of @OVERPAID@"_s;
+    if (applied > 0)
+        return opening + (amended ? u", all of which is applied to estimated tax."_s
+                                  : u", all of which is applied to next year's estimated tax."_s);
+    if (refunded > 0)
+        return opening + u", all of which is to be refunded."_s;
+    return opening + u"."_s;
+}
+
 QString TTransLtrRet::GetTabDescriptions()
 {
     QStringList names;

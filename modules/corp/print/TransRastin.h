@@ -62,6 +62,9 @@ public:
     // "Installment 1  04/15/2025  $1,250." for n 1 to 4; "" otherwise.
     QString InstallmentLine(int n) const;
 
+protected:
+    QString PrintedText(int paragraph) const override;
+
 private:
     const TDmCClc& Dm() const;
     // The Form 1120-H's figures stand for the 1120's when the association

@@ -179,6 +179,44 @@ TEST_F(RastinTransLetter, TheMainLetterFollowsTheReturnItsFilingAndWhatIsDue)
     }
 }
 
+// The overpayment is told as a sentence however it is split; the
+// preparer's own wording is printed as written.
+TEST_F(RastinTransLetter, TheOverpaymentReadsAsASentenceWhenOnePartIsNothing)
+{
+    const struct {
+        const char* Name;
+        const char16_t* Applied;
+        const char16_t* Refunded;
+        const char16_t* Expected;
+    } cases[] = {
+        {"all refunded", u"0", u"1300", u"The return shows an overpayment of $1,300, all of which is to be refunded."},
+        {"all applied", u"1300", u"", u"The return shows an overpayment of $1,300, all of which is applied to next "
+                                      "year's estimated tax."},
+        {"split", u"300", u"1000", u"The return shows an overpayment of $1,300. Of it, $300 is applied to next "
+                                   "year's estimated tax and $1,000 is to be refunded."},
+    };
+    for (const auto& k : cases) {
+        C->cePg1Overpayment->SetText(u"1300"_s);
+        C->cePg1Credited->SetText(QString::fromUtf16(k.Applied));
+        C->cePg1Refund->SetText(QString::fromUtf16(k.Refunded));
+        const QString text = TTransLtrRet::CreateMainLetter()->LetterText();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(k.Expected))) << k.Name << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(u"None"_s)) << k.Name;
+    }
+
+    C->ceXCredited->SetText(u"0"_s);
+    C->ceXRefund->SetText(u"60"_s);
+    const QString amended = TTransLtrRet::CreateAmendedLetter()->LetterText();
+    EXPECT_TRUE(amended.contains(u"The amended return shows an overpayment of $60, all of which is to be refunded."_s))
+        << amended.toStdString();
+
+    C->cePg1Credited->SetText(u"0"_s);
+    C->cePg1Refund->SetText(u"1300"_s);
+    auto edited = TTransLtrRet::CreateMainLetter();
+    edited->SetParagraphText(TTransLtrRet::pOverpayment, u"Refund: @REFUND@; applied: @APPLIED@."_s);
+    EXPECT_TRUE(edited->LetterText().contains(u"Refund: $1,300; applied: None."_s)) << edited->LetterText().toStdString();
+}
+
 TEST_F(RastinTransLetter, TheAmendedLetterFollowsWhatTheAmendedReturnShows)
 {
     const struct {

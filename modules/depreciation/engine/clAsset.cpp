@@ -247,6 +247,11 @@ void TAuto::Recompute()
 
 // ---------------------------------------------------------------- date types and defaults
 
+bool AmtFollowsRegularBook(TBookIndex book, const TDateTypes& types, QChar clientType)
+{
+    return (book == biAMT || book == biACE) && types.Contains(NoCorpAMT) && clientType != u'I';
+}
+
 TDateTypes GetDateTypes(QStringView dateAcq, int referenceYear)
 {
     TDateTypes types;

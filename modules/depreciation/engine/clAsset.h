@@ -223,6 +223,10 @@ private:
 
 // The date windows that decide which methods, lives and checks apply.
 TDateTypes GetDateTypes(QStringView dateAcq, int referenceYear);
+// Only individuals keep an AMT adjustment for property placed in service
+// after 09/27/2017: for any other client the AMT and ACE books of such an
+// asset take the regular book's methods and ask for nothing of their own.
+bool AmtFollowsRegularBook(TBookIndex book, const TDateTypes& types, QChar clientType);
 
 // "Default" + field + the book's suffix ("", "A", "C", "I", "S", "O").
 QString GetDefaultField(TBookIndex book, const QString& field);

@@ -509,7 +509,7 @@ QString TDropDownLists::GetDropDownMethod(TBookIndex book) const
     } else {
         TBookIndex effective = book;
         if ((book == biAMT || book == biACE) &&
-            (FDoingDefaults || (types.Contains(NoCorpAMT) && FCtx.Host.ClientType != u'I')))
+            (FDoingDefaults || AmtFollowsRegularBook(book, types, FCtx.Host.ClientType)))
             effective = biReg;
         const bool realOnS = type == u'R' && (regMethod == u'O' || regMethod == u'S');
         const auto residentialTo3 = [&](QString l) {

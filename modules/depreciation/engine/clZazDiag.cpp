@@ -346,8 +346,11 @@ void TAssetDiagnostics::MethodAndLifeChecks()
     TAsset& a = Current(FCtx);
     const QString& col = FBookColumn;
     const QChar method = a.Method().AsChar();
+    // A book that follows the regular one needs no method or life typed.
+    const bool followsRegular = AmtFollowsRegularBook(a.BookIndex, FDateTypes, FCtx.Host.ClientType);
     if (a.Method().Empty()) {
-        Add(u"Method not entered in "_s + col + u" column"_s);
+        if (!followsRegular)
+            Add(u"Method not entered in "_s + col + u" column"_s);
     } else if (method == u'N') {
         Add(u"Method for "_s + col + u" column is  \"No Depreciation\""_s);
     } else {
@@ -360,9 +363,10 @@ void TAssetDiagnostics::MethodAndLifeChecks()
             NonAmortizationChecks();
     }
 
-    if (a.Life().AsStr().trimmed().isEmpty())
-        Add(u"Life not entered in "_s + col);
-    else if (!a.Method().Empty() && !FSkipDate)
+    if (a.Life().AsStr().trimmed().isEmpty()) {
+        if (!followsRegular)
+            Add(u"Life not entered in "_s + col);
+    } else if (!a.Method().Empty() && !FSkipDate)
         LifeChecks();
 }
 

@@ -230,6 +230,43 @@ TEST(TAssetDiagnostics, FindingsOfTheOtherBooks)
     Check(std::begin(cases), std::end(cases), keepAll);
 }
 
+// A corporation has no AMT adjustment for property placed in service after
+// 09/27/2017: its AMT and ACE books follow the regular one and no method or
+// life is asked of them. An individual's are, and so are a corporation's
+// for older property.
+TEST(TAssetDiagnostics, AmtMethodAndLifeAreAskedOnlyWhereTheAdjustmentApplies)
+{
+    const TCells keepAmt = {{u"ceKeepAMT"_s, u"Y"_s}, {u"ceKeepACE"_s, u"Y"_s}};
+    const TCells blank = {{u"Method"_s, u""_s}, {u"Life"_s, u""_s}};
+    const QStringList asked = {u"Method not entered in AMT column"_s, u"Life not entered in AMT"_s,
+                               u"Method not entered in ACE column"_s, u"Life not entered in ACE"_s};
+    const struct {
+        const char* Name;
+        QChar ClientType;
+        const char16_t* Placed;
+        QStringList Expected;
+    } cases[] = {
+        {"a corporation's desk of 2024", u'C', u"03/15/24", {}},
+        {"a corporation's desk placed 09/28/2017", u'C', u"09/28/17", {}},
+        {"an exempt organization's desk of 2024", u'E', u"03/15/24", {}},
+        {"an individual's desk of 2024", u'I', u"03/15/24", asked},
+        {"a corporation's desk placed 09/27/2017", u'C', u"09/27/17", asked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDiagBed bed(keepAmt);
+        bed.Ctx.Host.ClientType = c.ClientType;
+        const QString placed = QString::fromUtf16(c.Placed);
+        const bool thisYear = placed.endsWith(u"24");
+        const TCells prior = thisYear ? TCells{} : TCells{{u"Prior"_s, u"4000"_s}};
+        TCells amt = blank;
+        amt.insert(amt.end(), prior.begin(), prior.end());
+        const int a = bed.AddAsset(bed.G, Desk({{u"DateAcq"_s, placed}}),
+                                   {BookRow(u"F"_s, prior), BookRow(u"A"_s, amt), BookRow(u"C"_s, amt)});
+        EXPECT_EQ(bed.Findings(bed.G, a), c.Expected);
+    }
+}
+
 TEST(TAssetDiagnostics, RealPropertyLivesOfAMTAndACEFollowTheYearPlacedInService)
 {
     // Regular, AMT and ACE books of a building on straight line; a building

@@ -267,6 +267,23 @@ TEST_F(ZazSession, PagesTheBackButtonAndFirstPage)
     EXPECT_EQ(Bed.Api().ActivePage(), ZazPages().InputSummary);
 }
 
+// The asset commands on the toolbar read as the commands they are, not as
+// the buttons' internal names.
+TEST_F(ZazSession, TheAssetButtonsOfTheToolbarNameTheirCommands)
+{
+    Open();
+    ASSERT_NE(FmMenuZaz(), nullptr);
+    FmMenuZaz()->ShowAssetButtonsOnToolbar(true);
+    const std::pair<const char16_t*, const char16_t*> buttons[] = {
+        {u"BM_MAINTENANCE", u"Asset Maintenance"}, {u"BM_ADD", u"New Asset"}, {u"BM_DELREC", u"Delete Record"}};
+    for (const auto& [name, caption] : buttons) {
+        QToolButton* button = Bed.Api().GetTool(QString::fromUtf16(name));
+        EXPECT_EQ(button->text(), QString::fromUtf16(caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf16(caption));
+    }
+    FmMenuZaz()->ShowAssetButtonsOnToolbar(false);
+}
+
 TEST_F(ZazSession, TheMenuGoesToAGroupWithAnAmpersandAndACancelledNewGroupLeavesNoTrace)
 {
     Probe(u"TFmDgGroup"_s);

@@ -8,6 +8,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/log/Log.h"
@@ -45,21 +46,6 @@ QString ExtensionCode(const QString& prog, int returnYear)
 QString DueDateKind990T(int returnYear) { return returnYear > 0 && returnYear < 2023 ? u"T"_s : u"990T"_s; }
 
 QString FileNameOf(const QString& clientFile) { return QFileInfo(clientFile).fileName(); }
-
-// The state of the latest submission made of one of the kinds
-// ("Prepared 12/01/2025"); empty before the first.
-QString LatestSubmission(std::initializer_list<QStringView> kinds)
-{
-    TCalcSchedule* history = DmFed ? DmFed->soTransHistory : nullptr;
-    for (int row = history ? history->RowCount() - 1 : -1; row >= 0; --row) {
-        const QString kind = history->GetSchItem(row, u"Kind")->Text().trimmed();
-        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-            continue;
-        return (history->GetSchItem(row, u"Status")->Text().trimmed() + u' '
-                + history->GetSchItem(row, u"Date")->Text().trimmed()).trimmed();
-    }
-    return {};
-}
 
 }  // namespace
 
