@@ -266,13 +266,15 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
     return lines;
 }
 
-int Form1118Row(const TxmlFreeMe* dataObject)
+int Form1118Row(const TxmlFreeMe* dataObject) { return Dm1118 ? XmlListRow(dataObject, Dm1118->so1118) : -1; }
+
+int XmlListRow(const TxmlFreeMe* dataObject, const TCalcSchedule* list)
 {
-    if (!Dm1118)
+    if (!list)
         return -1;
     bool ok = true;
     const int row = dataObject && !dataObject->Text.trimmed().isEmpty() ? dataObject->Text.toInt(&ok) : 0;
-    return ok && row >= 0 && row < Dm1118->so1118->RowCount() ? row : -1;
+    return ok && row >= 0 && row < list->RowCount() ? row : -1;
 }
 
 QString XmlColumnTotal(TCalcSchedule* table, const char16_t* column)

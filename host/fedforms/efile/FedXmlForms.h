@@ -94,6 +94,10 @@ QString XmlColumnTotal(TCalcSchedule* table, const char16_t* column);
 // object's text, the first row when it names none; -1 when there is no
 // such row.
 int Form1118Row(const TxmlFreeMe* dataObject);
+// The row of a list a document of one row is written for: the data
+// object's text, the first row when it names none; -1 when the list has no
+// such row.
+int XmlListRow(const TxmlFreeMe* dataObject, const TCalcSchedule* list);
 // Form 2220 (Dm2220): needed only when a penalty is due and the preparer
 // did not say none is.
 class TIRS2220 : public TxmFedFigures {
