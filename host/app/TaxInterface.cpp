@@ -1202,6 +1202,27 @@ void TTaxInterface::StepPage(int step)
     }
 }
 
+bool TTaxInterface::PrintPreview() { return SwitchReturnView(&TReturn::DoPrintPreview); }
+
+bool TTaxInterface::UserInput() { return SwitchReturnView(&TReturn::DoUserInput); }
+
+bool TTaxInterface::SwitchReturnView(void (TReturn::*view)())
+{
+    TPackage* package = ClientPackage();
+    if (!package || package != FActivePackage || !package->Loaded())
+        return false;
+    TReturn* ret = package->GetRet();
+    if (!ret || !ret->HasPrintPreview())
+        return false;
+    try {
+        (ret->*view)();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(TMessageKind::Error, Describe(e));
+    }
+    return true;
+}
+
 void TTaxInterface::ShowBackEntry(const TBackEntry& entry)
 {
     // Through the open return, as any other turn of its pages: what it

@@ -264,6 +264,12 @@ public:
     void NextPage();
     // The return's own step, else the next or previous page of the input list.
     void StepPage(int step);
+    // The menu's "Print Preview" and "User Input" commands: the open
+    // return, when it is the active one and has a print preview, shows its
+    // printed pages or goes back to its input pages. Answers whether a
+    // return was reached; a failure is reported, not raised.
+    bool PrintPreview();
+    bool UserInput();
     TBackStack* BackStack() const { return FBackStack.get(); }
     // Back through the back stack (the host's own handler of "BM_BACK");
     // a page that refuses to be left is reported, not raised.
@@ -325,6 +331,7 @@ private:
     void DropPageForms(bool manager);
     void UpdateBackTool();
     TPackage* ClientPackage() const;
+    bool SwitchReturnView(void (TReturn::*view)());
     void AbandonClient(TPackage* package, TReturn* ret);
     QString AutoSignIn(const QString& iniFile) const;
     TClientZipFile* Archive();

@@ -459,6 +459,24 @@ TEST_F(TaxInterfaceClientTest, NextAndPreviousWalkTheInputListOfAReturnThatLeave
     EXPECT_TRUE(Bed.Messages.empty());
 }
 
+TEST_F(TaxInterfaceClientTest, PrintPreviewAndUserInputReachTheActiveReturn)
+{
+    UseTestModule();
+    EXPECT_FALSE(Api().UserInput()) << "no client open";
+    Api().OpenClient(Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C'));
+    TReturn* ret = Api().GetPack(prCorporation)->GetRet();
+    EXPECT_TRUE(Api().PrintPreview());
+    EXPECT_EQ(ret->property("view").toString(), u"preview"_s);
+    EXPECT_TRUE(Api().UserInput());
+    EXPECT_EQ(ret->property("view").toString(), u"input"_s);
+
+    ret->setProperty("view", QString());
+    Api().SetManagerActive();
+    EXPECT_FALSE(Api().UserInput()) << "the client list is showing: the return is not the active one";
+    EXPECT_EQ(ret->property("view").toString(), QString());
+    EXPECT_TRUE(Bed.Messages.empty());
+}
+
 TEST_F(TaxInterfaceClientTest, OpeningAnotherClientClosesTheFirst)
 {
     UseTestModule();

@@ -44,7 +44,7 @@ TEST(CreditStatementsKept, TheExplanationsAndBuildingsComeBackWithTheClient)
     TCreditFileBed file;
     f4255.ce4255TaxEntered->SetText(u"900"_s);
     f4255.ce4255TherapeuticExpln->SetText(u"Grant repaid"_s);
-    f6252.ce6252To4797LT->SetText(u"4000"_s);
+    f6252.ce6252OneFormTo4797LT->SetText(u"4000"_s);
     f6252.ce6252NotAvoidTaxExpln->SetText(u"Involuntary conversion"_s);
     f8824.ce8824PrincipalPurposeExpln->SetText(u"Exchange for business reasons"_s);
     TCalcSchedule* buildings = f3468.so3468Buildings;
@@ -63,7 +63,7 @@ TEST(CreditStatementsKept, TheExplanationsAndBuildingsComeBackWithTheClient)
 
     EXPECT_EQ(f4255.ce4255TaxEntered->Text(), u"900"_s);
     EXPECT_EQ(f4255.ce4255TherapeuticExpln->Text(), u"Grant repaid"_s);
-    EXPECT_EQ(f6252.ce6252To4797LT->Text(), u"4000"_s);
+    EXPECT_EQ(f6252.ce6252OneFormTo4797LT->Text(), u"4000"_s);
     EXPECT_EQ(f6252.ce6252NotAvoidTaxExpln->Text(), u"Involuntary conversion"_s);
     EXPECT_EQ(f8824.ce8824PrincipalPurposeExpln->Text(), u"Exchange for business reasons"_s);
     ASSERT_EQ(buildings->RowCount(), 1);

@@ -567,15 +567,20 @@ TEST(Extension8868, BalancesAndTheTaxDepositedOfTheReturnsRows)
 TEST(Rollover6252, TheYearsGainsGoWhileASaleKeptAsReadStillRefuses)
 {
     TDm6252 f;
-    Set(f.ce6252ToSchDLT, u"1200"_s);
+    const int sale = f.so6252->AddRow();
+    Set(f.so6252->GetSchItem(sale, u"Desc"), u"Warehouse lot"_s);
+    Set(f.so6252->GetSchItem(sale, u"ToSchDLT"), u"1200"_s);
+    Set(f.ce6252OneFormTo4797ST, u"300"_s);
     f.Rollover();
-    EXPECT_EQ(f.ce6252ToSchDLT->Text(), QString());
+    EXPECT_EQ(f.so6252->GetSchItem(sale, u"ToSchDLT")->Text(), QString());
+    EXPECT_EQ(f.ce6252OneFormTo4797ST->Text(), QString());
+    EXPECT_EQ(f.so6252->GetSchItem(sale, u"Desc")->Text(), u"Warehouse lot"_s) << "the sale goes on";
 
-    Set(f.ce6252ToSchDLT, u"1200"_s);
+    Set(f.so6252->GetSchItem(sale, u"ToSchDLT"), u"1200"_s);
     f.io6252->OtherMembers().insert(u"table"_s, QJsonObject{{u"columns"_s, QJsonArray{u"DateAcq"_s}},
                                                             {u"rows"_s, QJsonArray{QJsonArray{u"01/02/20"_s}}}});
     EXPECT_ANY_THROW(f.Rollover());
-    EXPECT_EQ(f.ce6252ToSchDLT->Text(), u"1200"_s) << "a refusal empties nothing";
+    EXPECT_EQ(f.so6252->GetSchItem(sale, u"ToSchDLT")->Text(), u"1200"_s) << "a refusal empties nothing";
 }
 
 // ---------------------------------------------------------------- Form 4562

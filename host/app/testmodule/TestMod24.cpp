@@ -82,6 +82,12 @@ public:
 
     TQoformInfo* InputTestMod = nullptr;
 
+    // The view the menu's commands asked for, read by the host's tests as
+    // the return's "view" property.
+    bool HasPrintPreview() const override { return true; }
+    void DoPrintPreview() override { setProperty("view", u"preview"_s); }
+    void DoUserInput() override { setProperty("view", u"input"_s); }
+
 private:
     void DoLoading()
     {

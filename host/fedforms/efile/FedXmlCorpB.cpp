@@ -150,32 +150,37 @@ std::vector<TXmlFigure> TIRS5884::Figures() const
 
 namespace {
 
-// Line 25, the recapture that goes to Form 4797 as ordinary gain, and line
-// 26, the rest: to Form 4797 as section 1231 gain or to Schedule D.
+// Line 25 of a sale's form, the recapture that goes to Form 4797 as
+// ordinary gain, and line 26, the rest: to Form 4797 as section 1231 gain
+// or to Schedule D.
 struct XCB_Installment {
     qint64 Recapture = 0, Rest = 0;
     bool Any = false;
 };
 
-XCB_Installment XCB_InstallmentOf(const TDm6252* f)
+// The sale a document writes; none for a row the list no longer has.
+int XCB_SaleRow(const TxmlFreeMe* dataObject) { return DataObjectRow(dataObject, Dm6252 ? Dm6252->so6252 : nullptr); }
+
+XCB_Installment XCB_InstallmentOf(int row)
 {
     XCB_Installment s;
-    if (!f)
+    if (row < 0)
         return s;
-    for (const ICalcElement* e : {f->ce6252To4797LT, f->ce6252ToSchDLT, f->ce6252ToSchDST})
-        s.Rest += XCB_Amount(e);
-    s.Recapture = XCB_Amount(f->ce6252To4797ST);
+    TCalcSchedule* sales = Dm6252->so6252;
+    for (const char16_t* column : {u"To4797LT", u"ToSchDLT", u"ToSchDST"})
+        s.Rest += XCB_Amount(sales->GetSchItem(row, QStringView(column)));
+    s.Recapture = XCB_Amount(sales->GetSchItem(row, u"To4797ST"));
     s.Any = s.Recapture != 0 || s.Rest != 0;
     return s;
 }
 
 }  // namespace
 
-bool TIRS6252::Needed() { return XCB_InstallmentOf(Dm6252).Any; }
+bool TIRS6252::Needed() { return XCB_InstallmentOf(XCB_SaleRow(DataObject())).Any; }
 
 void TIRS6252::GenXML()
 {
-    const XCB_Installment s = XCB_InstallmentOf(Dm6252);
+    const XCB_Installment s = XCB_InstallmentOf(XCB_SaleRow(DataObject()));
     AddElement(u"InstallmentSaleIncomeAmt"_s, QString::number(s.Recapture + s.Rest));
     if (s.Recapture != 0)
         AddElement(u"OrdinaryIncomePartAmt"_s, QString::number(s.Recapture));

@@ -108,9 +108,10 @@ public:
     std::vector<TXmlFigure> Figures() const override;
 };
 
-// Form 6252: the year's installment sale income, the part that is
-// recapture (to Form 4797 as ordinary gain) and the rest (to Form 4797 or
-// Schedule D), summed over the sales the module's figures gather.
+// Form 6252 of one installment sale (the row of the module's list its
+// parameter names, the first without one): the year's installment sale
+// income, the part that is recapture (to Form 4797 as ordinary gain) and the
+// rest (to Form 4797 or Schedule D).
 class TIRS6252 : public TxmFormDocID {
 public:
     bool Needed() override;

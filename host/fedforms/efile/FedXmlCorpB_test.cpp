@@ -232,9 +232,10 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
          {u"TotalCreditsAmt=2400"_s}, u"IRS5884/IRS5884.xsd"_s},
         {"6252", u"IRS6252"_s, [] { return XCBT_Section<TIRS6252>(u"IRS6252"_s); },
          [](XCBT_Modules& m) {
-             m.F6252.ce6252To4797ST->SetText(u"1500"_s);
-             m.F6252.ce6252To4797LT->SetText(u"4000"_s);
-             m.F6252.ce6252ToSchDLT->SetText(u"600"_s);
+             const int sale = m.F6252.so6252->AddRow();
+             m.F6252.so6252->GetSchItem(sale, u"To4797ST")->SetText(u"1500"_s);
+             m.F6252.so6252->GetSchItem(sale, u"To4797LT")->SetText(u"4000"_s);
+             m.F6252.so6252->GetSchItem(sale, u"ToSchDLT")->SetText(u"600"_s);
          },
          {u"InstallmentSaleIncomeAmt=6100"_s, u"OrdinaryIncomePartAmt=1500"_s, u"InstalSaleLessOrdnryIncmAmt=4600"_s},
          {}},
@@ -400,10 +401,37 @@ TEST(FedXmlCorpB, OnlyAFigureOfTheModulesOwnSendsTheForm)
 
     // The installment sale's gains are its own; a loss is a figure too.
     EXPECT_FALSE(XCBT_IsListed(XCBT_Section<TIRS6252>(u"IRS6252"_s)));
-    m.F6252.ce6252ToSchDST->SetText(u"-300"_s);
+    m.F6252.so6252->GetSchItem(m.F6252.so6252->AddRow(), u"ToSchDST")->SetText(u"-300"_s);
     TFedReturn r(XCBT_Section<TIRS6252>(u"IRS6252"_s));
     EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS6252"_s),
               (QStringList{u"InstallmentSaleIncomeAmt=-300"_s, u"InstalSaleLessOrdnryIncmAmt=-300"_s}));
+}
+
+// One Form 6252 per installment sale, each with its own figures; a sale
+// without figures of the year sends no form, and a row the list no longer
+// has sends nothing.
+TEST(FedXmlCorpB, EachInstallmentSaleIsAFormOfItsOwn)
+{
+    XCBT_Modules m;
+    TCalcSchedule* sales = m.F6252.so6252;
+    const struct {
+        const char16_t *ToSchDLT, *To4797ST;
+    } rows[] = {{u"2500", u"1500"}, {u"", u""}, {u"900", u""}};
+    for (const auto& row : rows) {
+        const int sale = sales->AddRow();
+        sales->GetSchItem(sale, u"Desc")->SetText(u"Property"_s);
+        sales->GetSchItem(sale, u"ToSchDLT")->SetText(QString::fromUtf16(row.ToSchDLT));
+        sales->GetSchItem(sale, u"To4797ST")->SetText(QString::fromUtf16(row.To4797ST));
+    }
+    TFedReturn r([](TFedReturn& ret) {
+        for (int row = 0; row < 4; ++row)
+            ret.SetupSection<TIRS6252>(u"IRS6252"_s, u"IRS6252"_s, std::make_unique<TxmlFreeMe>(QString::number(row)));
+    });
+    const QString xml = QString::fromUtf8(r.GenXmlBytes());
+    EXPECT_EQ(xml.count(u"<IRS6252 "_s), 2) << "the sale without figures and the row past the list send none";
+    EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>4000</InstallmentSaleIncomeAmt>"_s));
+    EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>900</InstallmentSaleIncomeAmt>"_s));
+    EXPECT_FALSE(xml.contains(u"<InstallmentSaleIncomeAmt>4900</InstallmentSaleIncomeAmt>"_s)) << "no year's total";
 }
 
 // The forms whose lines no module keeps never go out, whatever the

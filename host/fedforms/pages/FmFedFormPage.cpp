@@ -12,6 +12,7 @@
 #include "host/fedforms/pages/FmDgSchM3.h"
 
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm6252.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -100,11 +101,21 @@ std::vector<TFedFormPage> MakePages()
             Out(u"16"_s, u"Ordinary gain (loss) from like-kind exchanges (Form 8824)"_s, u"Dm4797.ce47978824ST"_s),
             Out(u"17"_s, u"Ordinary gain (loss)"_s, u"Dm4797.ce4797OrdinaryGain"_s)}}}},
         {u"TFmFed6252"_s, u"6252"_s, u"Form 6252"_s, u"Form 6252 - Installment Sale Income"_s,
-         {{u"Gain of the year from installment sales"_s,
-           {In(QString(), u"Section 1231 gain to Form 4797, line 4"_s, u"Dm6252.ce6252To4797LT"_s),
-            In(QString(), u"Ordinary gain to Form 4797, line 15"_s, u"Dm6252.ce6252To4797ST"_s),
-            In(QString(), u"Long-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDLT"_s),
-            In(QString(), u"Short-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDST"_s)}},
+         {{u"Installment sales (one Form 6252 each)"_s,
+           {},
+           {{u"Dm6252.so6252"_s,
+             TDm6252::SaleColumns(),
+             {u"1 Description of property"_s, u"2a Date acquired"_s, u"2b Date sold"_s,
+              u"3 Sold to a related party (Y/N)"_s,
+              u"25 Ordinary income under the recapture rules (Form 4797, line 15)"_s,
+              u"26 Section 1231 gain to Form 4797, line 4"_s, u"26 Long-term capital gain to Schedule D"_s,
+              u"26 Short-term capital gain to Schedule D"_s},
+             u"sale"_s}}},
+          {u"Gain of the year from installment sales"_s,
+           {Out(QString(), u"Section 1231 gain to Form 4797, line 4"_s, u"Dm6252.ce6252To4797LT"_s),
+            Out(QString(), u"Ordinary gain to Form 4797, line 15"_s, u"Dm6252.ce6252To4797ST"_s),
+            Out(QString(), u"Long-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDLT"_s),
+            Out(QString(), u"Short-term capital gain to Schedule D"_s, u"Dm6252.ce6252ToSchDST"_s)}},
           {u"Part III  Related Party Installment Sale Income"_s,
            {Explain(u"29e"_s,
                     u"It can be established to the satisfaction of the IRS that tax avoidance wasn't a principal "

@@ -187,7 +187,7 @@ TEST_F(ForeignTaxPrintTest, Form6252AddsItsGainsUpAsThePartIILinesDo)
 {
     TDm6252& f = *Dm6252;
     EXPECT_TRUE(Prepare([] { PrintPrepare6252(false); }, 0).empty());
-    // Slots: 6 line 24, 7 line 26.
+    // Slots: 5 line 24, 6 line 25, 7 line 26.
     const struct {
         const char16_t *To4797LT, *To4797ST, *SchDLT, *SchDST, *L24, *L26;
     } cases[] = {
@@ -197,16 +197,48 @@ TEST_F(ForeignTaxPrintTest, Form6252AddsItsGainsUpAsThePartIILinesDo)
         {u"0", u"", u"", u"", u"0", u"0"},
     };
     for (const auto& c : cases) {
-        f.ce6252To4797LT->SetText(QString::fromUtf16(c.To4797LT));
-        f.ce6252To4797ST->SetText(QString::fromUtf16(c.To4797ST));
-        f.ce6252ToSchDLT->SetText(QString::fromUtf16(c.SchDLT));
-        f.ce6252ToSchDST->SetText(QString::fromUtf16(c.SchDST));
+        f.so6252->Clear();
+        const int sale = f.so6252->AddRow();
+        f.so6252->GetSchItem(sale, u"To4797LT")->SetText(QString::fromUtf16(c.To4797LT));
+        f.so6252->GetSchItem(sale, u"To4797ST")->SetText(QString::fromUtf16(c.To4797ST));
+        f.so6252->GetSchItem(sale, u"ToSchDLT")->SetText(QString::fromUtf16(c.SchDLT));
+        f.so6252->GetSchItem(sale, u"ToSchDST")->SetText(QString::fromUtf16(c.SchDST));
         const std::vector<TPrinted> pages = Prepare([] { PrintPrepare6252(false); }, 7);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].Description, u"Form 6252"_s);
-        EXPECT_EQ(pages[0].Slots,
-                  QStringList({u""_s, u""_s, u""_s, u""_s, u""_s, QString::fromUtf16(c.L24), QString::fromUtf16(c.L26)}));
+        EXPECT_EQ(pages[0].Slots, QStringList({u""_s, u""_s, u""_s, u""_s, QString::fromUtf16(c.L24),
+                                               QString::fromUtf16(c.To4797ST), QString::fromUtf16(c.L26)}));
     }
+}
+
+// Each installment sale prints on a form of its own: its property, dates and
+// related-party answer, and its own income, never the year's total.
+TEST_F(ForeignTaxPrintTest, EachInstallmentSalePrintsItsOwnForm6252)
+{
+    TDm6252& f = *Dm6252;
+    f.so6252->Clear();
+    const struct {
+        const char16_t *Desc, *Acquired, *Sold, *Related, *To4797ST, *ToSchDLT;
+    } sales[] = {
+        {u"Warehouse", u"03/01/2015", u"06/30/2023", u"N", u"1500", u"2500"},
+        {u"Dock crane", u"05/01/2019", u"01/15/2024", u"Y", u"", u"900"},
+    };
+    for (const auto& sale : sales) {
+        const int row = f.so6252->AddRow();
+        f.so6252->GetSchItem(row, u"Desc")->SetText(QString::fromUtf16(sale.Desc));
+        f.so6252->GetSchItem(row, u"DateAcq")->SetText(QString::fromUtf16(sale.Acquired));
+        f.so6252->GetSchItem(row, u"Sold")->SetText(QString::fromUtf16(sale.Sold));
+        f.so6252->GetSchItem(row, u"Related")->SetText(QString::fromUtf16(sale.Related));
+        f.so6252->GetSchItem(row, u"To4797ST")->SetText(QString::fromUtf16(sale.To4797ST));
+        f.so6252->GetSchItem(row, u"ToSchDLT")->SetText(QString::fromUtf16(sale.ToSchDLT));
+    }
+    const std::vector<TPrinted> pages = Prepare([] { PrintPrepare6252(false); }, 9);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[1].Description.startsWith(u"Form 6252"_s)) << "the list's page finds each by the prefix";
+    EXPECT_EQ(pages[0].Slots, QStringList({u"Warehouse"_s, u"03/01/2015"_s, u"06/30/2023"_s, u"No"_s, u"4000"_s,
+                                           u"1500"_s, u"2500"_s, u""_s, u"2500"_s}));
+    EXPECT_EQ(pages[1].Slots, QStringList({u"Dock crane"_s, u"05/01/2019"_s, u"01/15/2024"_s, u"Yes"_s, u"900"_s,
+                                           u""_s, u"900"_s, u""_s, u"900"_s}));
 }
 
 TEST_F(ForeignTaxPrintTest, Form8824sRecognizedGainIsItsTwoLinesAddedUp)

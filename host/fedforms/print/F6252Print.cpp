@@ -1,22 +1,34 @@
-// Form 6252: the module holds the year's installment sale income as it
-// goes on, the ordinary income under the recapture rules to Form 4797 and
-// the rest to Schedule D or Form 4797; the page prints them where Part II
-// of the form figures them.
+// Form 6252: one form per installment sale of the module's list, with the
+// sale's income of the year as it goes on: the ordinary income under the
+// recapture rules to Form 4797 and the rest to Schedule D or Form 4797;
+// the page prints them where Part II of the form figures them.
 #include "host/fedforms/print/F6252Print.h"
 
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/LineMath.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/Exceptions.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString F6252(const char16_t* name) { return u"Dm6252."_s + QString::fromUtf16(name); }
-
-enum : int { F6252_Line1 = 1, F6252_Line2a, F6252_Line2b, F6252_Line3, F6252_Line4, F6252_Line24, F6252_Line26 };
+enum : int {
+    F6252_Line1 = 1,
+    F6252_Line2a,
+    F6252_Line2b,
+    F6252_Line3,
+    F6252_Line24,
+    F6252_Line25,
+    F6252_Line26,
+    F6252_To4797LT,
+    F6252_ToSchDLT,
+    F6252_ToSchDST
+};
 
 class TFmz6252 final : public TFmzPage {
 public:
@@ -28,50 +40,62 @@ public:
         l.Text(u"1"_s, u"Description of property"_s, Slot(F6252_Line1), 40);
         l.Text(u"2a"_s, u"Date acquired (mm/dd/yyyy)"_s, Slot(F6252_Line2a), 10);
         l.Text(u"2b"_s, u"Date sold (mm/dd/yyyy)"_s, Slot(F6252_Line2b), 10);
-        l.Text(u"3"_s, u"Was the property sold to a related party after May 14, 1980?"_s, Slot(F6252_Line3), 3);
-        l.Text(u"4"_s, u"If the answer to question 3 is \"Yes,\" was the property a marketable security?"_s,
-               Slot(F6252_Line4), 3);
+        l.Text(u"3"_s, u"Was the property sold to a related party?"_s, Slot(F6252_Line3), 3);
         l.Part(u"Part II"_s, u"Installment Sale Income"_s);
         l.Columns(1);
         l.Amount(u"24"_s, u"Installment sale income: the gain recognized this year"_s, Slot(F6252_Line24));
         l.Amount(u"25"_s, u"Enter the part of line 24 that is ordinary income under the recapture rules "
                           u"(Form 4797, line 15)"_s,
-                 F6252(u"ce6252To4797ST"));
+                 Slot(F6252_Line25));
         l.Amount(u"26"_s, u"Subtract line 25 from line 24. Enter here and on Schedule D or Form 4797"_s,
                  Slot(F6252_Line26));
         l.Columns({u"Of line 26"_s});
-        l.Amount(QString(), u"Section 1231 gain to Form 4797, line 4"_s, F6252(u"ce6252To4797LT"));
-        l.Amount(QString(), u"Long-term capital gain to Schedule D"_s, F6252(u"ce6252ToSchDLT"));
-        l.Amount(QString(), u"Short-term capital gain to Schedule D"_s, F6252(u"ce6252ToSchDST"));
+        l.Amount(QString(), u"Section 1231 gain to Form 4797, line 4"_s, Slot(F6252_To4797LT));
+        l.Amount(QString(), u"Long-term capital gain to Schedule D"_s, Slot(F6252_ToSchDLT));
+        l.Amount(QString(), u"Short-term capital gain to Schedule D"_s, Slot(F6252_ToSchDST));
         BoldAll();
     }
 };
 
 const TFedPrintClass F6252_Class(u"TFmz6252", [](QWidget* parent) -> QWidget* { return new TFmz6252(parent); });
 
-// A figure of the sum of the module's lines, empty while none holds one.
-void F6252_PutSum(int slot, std::initializer_list<const ICalcElement*> lines)
+// The sale a page prints: its row of the list; a page whose sale was
+// deleted must not go out blank as if the client had reported nothing.
+int F6252_RowOf(const TQoformInfo* sender, const TCalcSchedule* sales)
 {
-    qint64 sum = 0;
-    bool any = false;
-    for (const ICalcElement* line : lines)
-        if (line && !line->IsEmpty()) {
-            sum += line->AsAmount();
-            any = true;
-        }
-    PutSlot(slot, any ? QString::number(sum) : QString());
+    const int row = sender ? sender->PageParam : 0;
+    if (!sales || row < 0 || row >= sales->RowCount())
+        throw Exception(u"The installment sale printed on \"%1\" is no longer in the client's list"_s.arg(
+            sender ? sender->Description : u"Form 6252"_s));
+    return row;
 }
 
-void F6252_Print(TQoformInfo*)
+void F6252_Print(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
-    if (!Dm6252)
-        return;
-    const TDm6252& f = *Dm6252;
+    if (!Dm6252 || Dm6252->SaleRows().isEmpty())
+        return;  // the blank form
+    TCalcSchedule* sales = Dm6252->so6252;
+    const int row = F6252_RowOf(sender, sales);
+    const auto cell = [&](const QString& column) { return sales->GetSchItem(row, column); };
+    PutSlot(F6252_Line1, cell(u"Desc"_s)->Text().trimmed());
+    PutSlot(F6252_Line2a, cell(u"DateAcq"_s)->Text().trimmed());
+    PutSlot(F6252_Line2b, cell(u"Sold"_s)->Text().trimmed());
+    if (const QString related = cell(u"Related"_s)->Text().trimmed(); !related.isEmpty())
+        PutSlot(F6252_Line3, BooleanOf(related) ? u"Yes"_s : u"No"_s);
+    PutAmount(F6252_Line25, cell(u"To4797ST"_s));
+    PutAmount(F6252_To4797LT, cell(u"To4797LT"_s));
+    PutAmount(F6252_ToSchDLT, cell(u"ToSchDLT"_s));
+    PutAmount(F6252_ToSchDST, cell(u"ToSchDST"_s));
     // Line 26 goes on to Schedule D or Form 4797; line 24 is it with the
     // ordinary income of line 25.
-    F6252_PutSum(F6252_Line26, {f.ce6252To4797LT, f.ce6252ToSchDLT, f.ce6252ToSchDST});
-    F6252_PutSum(F6252_Line24, {f.ce6252To4797LT, f.ce6252ToSchDLT, f.ce6252ToSchDST, f.ce6252To4797ST});
+    TFigure line26;
+    for (const QString& column : {u"To4797LT"_s, u"ToSchDLT"_s, u"ToSchDST"_s})
+        line26.Add(cell(column));
+    TFigure line24 = line26;
+    line24.Add(cell(u"To4797ST"_s));
+    PutSlot(F6252_Line26, line26.Text());
+    PutSlot(F6252_Line24, line24.Text());
 }
 
 TQoformInfo* F6252_Link(TQoformInfo*)
@@ -83,8 +107,12 @@ TQoformInfo* F6252_Link(TQoformInfo*)
 
 void PrintPrepare6252(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
-    if (!Dm6252 || (!all && !RecordHoldsEntries(Dm6252->io6252)))
+    // One form per sale, each page's PageParam its row, so that the list's
+    // page finds the form of its current sale; the blank form only when
+    // every form prints.
+    const int sales = Dm6252 && !Dm6252->SaleRows().isEmpty() ? Dm6252->so6252->RowCount() : 0;
+    if (!Dm6252 || (sales == 0 && !all))
         return;
-    AddFormCopy(u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
-                  linkForm ? std::move(linkForm) : &F6252_Link);
+    AddListPages(sales, 1, u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
+                 linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F6252_Link));
 }

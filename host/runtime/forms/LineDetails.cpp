@@ -106,6 +106,9 @@ bool GetDetails(TCalcSchedule* lineDetails, TSEdit* edit)
     const QString caption = LineCaption(edit);
     dialog.setWindowTitle(caption.isEmpty() ? u"Line Details"_s : u"Line Details - "_s + caption);
     const bool hadRows = HasLineDetails(lineDetails, tag->Key);
+    // Rows with no amount (kept into a new year, whose amounts were last
+    // year's) did not make what the line holds: it was typed or carried.
+    const bool rowsMadeLine = LineDetails::Total(lineDetails, KeyRow(lineDetails, tag->Key)).has_value();
     dialog.Load(lineDetails, tag->Key);
     // The amount already on a line being itemized for the first time (typed,
     // or carried from last year) is its first row, so that the rows' total
@@ -117,9 +120,10 @@ bool GetDetails(TCalcSchedule* lineDetails, TSEdit* edit)
 
     const std::optional<qint64> total = dialog.Store(lineDetails);
     if (line) {
-        if (HasLineDetails(lineDetails, tag->Key))
-            line->SetText(total ? QString::number(*total) : QString());
-        else if (hadRows)
+        if (HasLineDetails(lineDetails, tag->Key)) {
+            if (total || rowsMadeLine)
+                line->SetText(total ? QString::number(*total) : QString());
+        } else if (rowsMadeLine)
             // The line was the rows' total: with them gone nobody gave it.
             line->SetText(QString());
     }

@@ -330,6 +330,40 @@ TEST_F(LineDetailsTest, AFigureThatSumsTheLineSendsTheTotalToTheLine)
     EXPECT_TRUE(edPayments->IsResult());
 }
 
+// The rows a new year keeps have lost their amounts while the line holds
+// what the year carried (last year's overpayment credited): OK with the rows
+// still without an amount leaves that amount; a line the rows' amounts had
+// made goes blank once they are cleared.
+TEST_F(LineDetailsTest, OkWithoutAmountsKeepsAnAmountTheRowsDidNotMake)
+{
+    struct TCase {
+        const char* Name;
+        const char* RowAmount;  // what the kept row holds before the dialog
+        const char* Expected;   // the line after OK
+    };
+    for (const TCase& c : {TCase{"rolled over: the row kept without its amount", "", "1500"},
+                           TCase{"the row's amount cleared in the dialog", "1500", ""}}) {
+        SCOPED_TRACE(c.Name);
+        m->soLineDetails->Clear();
+        const int row = m->soLineDetails->AddRow();
+        m->soLineDetails->GetSchItem(row, u"Line")->SetText(u"C1,32a"_s);
+        TCalcSchedule* rows = m->soLineDetails->GetEmbSch(row, 0);
+        rows->AddRow();
+        rows->GetSchItem(0, u"Description")->SetText(u"Overpayment credited from the prior year"_s);
+        rows->GetSchItem(0, u"Amount")->SetText(QString::fromLatin1(c.RowAmount));
+        m->ceOverpaid->SetText(u"1500"_s);
+        page->Recalculate(nullptr);
+        edPayments->UpdateFromElement();
+        Details(edPayments, [](TFmDgLineDetails& d) {
+            ASSERT_EQ(d.Grid->rowCount(), 1);
+            d.Grid->item(0, 1)->setText(QString());
+            d.sbOkay->click();
+        });
+        EXPECT_EQ(m->ceOverpaid->Text(), QString::fromLatin1(c.Expected));
+        EXPECT_EQ(DetailRows(u"C1,32a"_s), "Overpayment credited from the prior year|") << "the row is kept";
+    }
+}
+
 TEST_F(LineDetailsTest, MarksFollowTheTable)
 {
     const int row = m->soLineDetails->AddRow();

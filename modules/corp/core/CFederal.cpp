@@ -57,6 +57,8 @@ void TDmCClc::FedSideForms()
         Dm4797->CalcTotals();
     if (Dm4684)
         Dm4684->Calc4684();
+    // The installment sales' totals before Form 4797 and Schedule D take them.
+    FedSchedules6252(nullptr);
     if (Dm4797) {
         Dm4797->ce47976252LT->SetText(FedTextOf(Dm6252 ? Dm6252->ce6252To4797LT : nullptr));
         Dm4797->ce47976252ST->SetText(FedTextOf(Dm6252 ? Dm6252->ce6252To4797ST : nullptr));

@@ -113,8 +113,9 @@ TEST_F(CorpFederal, SalesOfBusinessPropertyReachLines8And9ThroughForm4797)
     // Held long, no recapture code: a section 1231 gain, to Schedule D.
     AddRow(Dm4797->so4797Sch, {{u"Description", u"Land"_s}, {u"DateAcq", u"02/01/2015"_s},
                                {u"Sold", u"09/01/2023"_s}, {u"SalesPrice", u"50000"_s}, {u"Cost", u"40000"_s}});
-    Dm6252->ce6252To4797ST->SetText(u"500"_s);
-    Dm6252->ce6252ToSchDST->SetText(u"300"_s);
+    // Two installment sales: their figures add up on Form 4797 and Schedule D.
+    AddRow(Dm6252->so6252, {{u"Desc", u"Warehouse"_s}, {u"To4797ST", u"200"_s}, {u"ToSchDST", u"300"_s}});
+    AddRow(Dm6252->so6252, {{u"Desc", u"Dock crane"_s}, {u"To4797ST", u"300"_s}});
     // A casualty: the insurance pays 1,000 less than the basis.
     Dm4684->ce4684Line20->SetText(u"5000"_s);
     Dm4684->ce4684Line21->SetText(u"4000"_s);
@@ -323,7 +324,9 @@ TEST(CorpFederalRecords, TheFormsEntriesTravelWithThe1120File)
         Dm7205->ce7205DeductionEntered->SetText(u"4200"_s);
         Dm2220->ce2220LateFilingDate->SetText(u"11/20/2024"_s);
         DmSchD->ce1120DExpiringCarryover->SetText(u"2500"_s);
-        Dm6252->ce6252ToSchDLT->SetText(u"900"_s);
+        const int sale = Dm6252->so6252->AddRow();
+        Dm6252->so6252->GetSchItem(sale, u"Desc")->SetText(u"Lot 4"_s);
+        Dm6252->so6252->GetSchItem(sale, u"ToSchDLT")->SetText(u"900"_s);
         Dm8824->ce8824To4797LT->SetText(u"300"_s);
         bytes = CalcFileBytes::Save(*dm.dfC1120);
     }
@@ -338,7 +341,8 @@ TEST(CorpFederalRecords, TheFormsEntriesTravelWithThe1120File)
     EXPECT_EQ(Dm7205->ce7205DeductionEntered->Text(), u"4200"_s);
     EXPECT_EQ(Dm2220->ce2220LateFilingDate->Text(), u"11/20/2024"_s);
     EXPECT_EQ(DmSchD->ce1120DExpiringCarryover->Text(), u"2500"_s);
-    EXPECT_EQ(Dm6252->ce6252ToSchDLT->Text(), u"900"_s);
+    ASSERT_EQ(Dm6252->so6252->RowCount(), 1) << "the installment sale is kept with the return";
+    EXPECT_EQ(Dm6252->so6252->GetSchItem(0, u"ToSchDLT")->Text(), u"900"_s);
     EXPECT_EQ(Dm8824->ce8824To4797LT->Text(), u"300"_s);
 }
 

@@ -564,6 +564,7 @@ public:
     TRemoteHeader* io5884 = nullptr;  // "C5884SCRN$"
     TRemoteHeader* io5884A = nullptr;  // "FORM5884A$"
     TRemoteHeader* io6252Sch = nullptr;  // "FORM6252$"
+    TRemoteHeader* io6252Sales = nullptr;  // "FORM6252SALE$"
     TRemoteHeader* io6765 = nullptr;  // "FORM6765$"
     TRemoteHeader* io7004 = nullptr;  // "C7004SCRN$"
     TRemoteHeader* io7004Subsid = nullptr;  // "7004SCH$"

@@ -143,6 +143,7 @@ void TDmCClc::InitializeCalcComponent()
             Remote(u"C5884SCRN$"_s, u"io5884"_s, &io5884, u"DmFed"_s, u"io5884"_s),
             Remote(u"FORM5884A$"_s, u"io5884A"_s, &io5884A, u"Dm3800"_s, u"io5884A"_s),
             Remote(u"FORM6252$"_s, u"io6252Sch"_s, &io6252Sch, u"Dm6252"_s, u"io6252"_s),
+            Remote(u"FORM6252SALE$"_s, u"io6252Sales"_s, &io6252Sales, u"Dm6252"_s, u"io6252Sales"_s),
             Remote(u"FORM6765$"_s, u"io6765"_s, &io6765, u"Dm6765"_s, u"io6765"_s),
             Remote(u"C7004SCRN$"_s, u"io7004"_s, &io7004, u"Dm7004"_s, u"io7004"_s),
             Remote(u"7004SCH$"_s, u"io7004Subsid"_s, &io7004Subsid, u"Dm7004"_s, u"io7004Subsid"_s),

@@ -4,6 +4,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXmlForms.h"
@@ -217,6 +218,24 @@ TEST_F(Jump1120, DetailPagesWhoseListKeepsNoGridStillReturnToTheirList)
         Jump(Fed(page), u"1,SEdit1"_s);
         EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{});
     }
+}
+
+// An error of an installment sale makes its sale current in the list the
+// page goes back to; a row the list does not have is not made.
+TEST_F(Jump1120, AnInstallmentSaleJumpedToIsTheCurrentOne)
+{
+    ASSERT_NE(Dm6252, nullptr);
+    TCalcSchedule* sales = Dm6252->so6252;
+    sales->Clear();
+    for (int row = 0; row < 3; ++row)
+        sales->AddRow();
+    sales->SetCurrent(0);
+    Jump(Named(TFormJumper::Detail6252Name), u"2,SEdit1"_s);
+    EXPECT_EQ(sales->Current(), 2);
+    Jump(Named(TFormJumper::Detail6252Name), u"7,SEdit1"_s);
+    EXPECT_EQ(sales->Current(), 2);
+    EXPECT_EQ(sales->RowCount(), 3);
+    sales->Clear();
 }
 
 TEST_F(Jump1120, VehicleRowBeyondTheTableAsksForNoVehicle)

@@ -214,7 +214,10 @@ void T1120xmlReturn::GenFormList()
 
     X1120_List<TIRS5884>(*this, FListed, u"IRS5884"_s, u"IRS5884"_s);
 
-    X1120_List<TIRS6252>(*this, FListed, u"IRS6252"_s, u"IRS6252"_s);
+    // One document per installment sale.
+    for (int row = 0; row < std::max(1, Dm6252 ? Dm6252->so6252->RowCount() : 0); ++row)
+        X1120_List<TIRS6252>(*this, FListed, u"IRS6252"_s, u"IRS6252"_s,
+                             std::make_unique<TxmlFreeMe>(QString::number(row)));
 
     X1120_List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);
 

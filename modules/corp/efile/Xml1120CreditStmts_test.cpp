@@ -31,14 +31,17 @@ TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
     ASSERT_TRUE(Dm4255 && Dm6252 && Dm8824);
     const struct {
         const char* Form;
-        TCalcElement* Figure;       // what sends the form
+        ICalcElement* Figure;       // what sends the form
         TCalcElement* Explanation;  // what the page takes
         QString Tag, Xsd;
         int Year;
     } cases[] = {
         {"4255", Dm4255->ce4255TaxEntered, Dm4255->ce4255TherapeuticExpln, u"QlfyThrputicDiscvProjectCrStmt"_s,
          u"IRS4255/RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt.xsd"_s, 2022},
-        {"6252", Dm6252->ce6252To4797LT, Dm6252->ce6252NotAvoidTaxExpln, u"ExplnDisposNotToAvoidTaxStmt"_s,
+        {"6252", [] {
+             Dm6252->so6252->EnsureRow(0);
+             return Dm6252->so6252->GetSchItem(0, u"To4797LT");
+         }(), Dm6252->ce6252NotAvoidTaxExpln, u"ExplnDisposNotToAvoidTaxStmt"_s,
          u"IRS6252/ExplanationOfDisposNotToAvoidTaxStatement.xsd"_s, 2023},
         {"8824", Dm8824->ce8824To4797LT, Dm8824->ce8824PrincipalPurposeExpln, u"PrincipalPrpsRltdPartyExchStmt"_s,
          u"IRS8824/PrincipalPurposeOfRelatedPartyExchangeStatement.xsd"_s, 2023},

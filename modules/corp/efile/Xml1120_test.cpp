@@ -373,12 +373,15 @@ TEST_F(Xml1120Return, StatementsFollowTheirFormsAndTheYear)
     ASSERT_TRUE(Dm4255 && Dm6252 && Dm6765 && Dm8586 && Dm8824 && Dm8827 && DmFed);
     const struct {
         const char* Form;
-        TCalcElement* Figure;
+        ICalcElement* Figure;
         QString Statement;
         QList<int> Years;  // the years it is listed
     } cases[] = {
         {"4255", Dm4255->ce4255TaxEntered, u"QlfyThrputicDiscvProjectCrStmt"_s, {2020, 2022}},
-        {"6252", Dm6252->ce6252To4797LT, u"ExplnDisposNotToAvoidTaxStmt"_s, {2020, 2022, 2023}},
+        {"6252", [] {
+             Dm6252->so6252->EnsureRow(0);
+             return Dm6252->so6252->GetSchItem(0, u"To4797LT");
+         }(), u"ExplnDisposNotToAvoidTaxStmt"_s, {2020, 2022, 2023}},
         {"6765", Dm6765->ce6765Credit, u"CapExpensesDedAmountsSch"_s, {2020, 2022, 2023}},
         {"8824", Dm8824->ce8824To4797LT, u"PrincipalPrpsRltdPartyExchStmt"_s, {2020, 2022, 2023}},
         {"8846", DmFed->ce8846CreditEntered, u"ComputationForTippedEmplSch"_s, {2020, 2022, 2023}},

@@ -6,6 +6,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
@@ -452,8 +453,8 @@ void TCDescriptors::SetLinks()
     Input3115List->OnGetLinkForm = indexed(u"F3115 p1", [] { return Dm3115 ? Dm3115->so3115List->Current() : 0; });
     Input970List->OnGetLinkForm = indexed(u"F970 p1", [] { return Dm3115 ? Dm3115->so970List->Current() : 0; });
     Input4255->OnGetLinkForm = indexed(u"Form 4255", nullptr);
-    // The federal Forms 6252 and 3468 keep one form, so its row is the first.
-    Input6252->OnGetLinkForm = indexed(u"Form 6252", nullptr);
+    // The federal Form 3468 keeps one form, so its row is the first.
+    Input6252->OnGetLinkForm = indexed(u"Form 6252", [] { return Dm6252 ? Dm6252->so6252->Current() : 0; });
     Input7205->OnGetLinkForm = indexed(u"7205", nullptr);
     // Form 8697 leads to the part in use.
     Input8697->OnGetLinkForm = [this](TQoformInfo*) {

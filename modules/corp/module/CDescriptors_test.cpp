@@ -6,6 +6,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -324,6 +325,14 @@ TEST_F(CorpDescriptors, FindAPrintPageByDescriptionAndIndex)
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"Form 6252"_s, 0), firstZero) << "index 0: the first of index 0";
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"6252"_s, 2), nullptr) << "the prefix stands at the beginning";
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"Form 6252"_s, 2, pkSchedule), nullptr) << "of the kind asked";
+    EXPECT_EQ(LinkOf(Forms->Input6252), firstZero);
+    // The installment sales' page leads to the form of its current sale.
+    ASSERT_NE(Dm6252, nullptr);
+    while (Dm6252->so6252->RowCount() < 3)
+        Dm6252->so6252->AddRow();
+    Dm6252->so6252->SetCurrent(2);
+    EXPECT_EQ(LinkOf(Forms->Input6252), two);
+    Dm6252->so6252->SetCurrent(0);
     EXPECT_EQ(LinkOf(Forms->Input6252), firstZero);
     // A declared page comes before the pages made while printing.
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"Form 3468 p"_s, 0), Forms->Print34681);

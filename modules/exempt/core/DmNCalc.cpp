@@ -485,6 +485,7 @@ void TDmNClc::InitializeCalcComponent()
             Remote(u"FORM4797SALEIDS$"_s, u"io4797SaleIDs"_s, &io4797SaleIDs, u"Dm4797"_s, u"io4797SaleIDsZaz"_s),
             Remote(u"FORM4952$"_s, u"io4952"_s, &io4952, u"Dm4952"_s, u"io4952"_s),
             Remote(u"FORM6252$"_s, u"io6252"_s, &io6252, u"Dm6252"_s, u"io6252"_s),
+            Remote(u"FORM6252SALE$"_s, u"io6252Sales"_s, &io6252Sales, u"Dm6252"_s, u"io6252Sales"_s),
             Remote(u"FORM6765$"_s, u"io6765"_s, &io6765, u"Dm6765"_s, u"io6765"_s),
             RemoteBlock(u"hb8283"_s, &hb8283, u"Dm8283"_s, u"hb8283"_s),
             Remote(u"FORM8801$"_s, u"io8801"_s, &io8801, u"Dm8801"_s, u"io8801"_s),

@@ -608,7 +608,7 @@ public:
     // kept for Dm4952
     TRemoteHeader* io4952 = nullptr;
     // kept for Dm6252
-    TRemoteHeader* io6252 = nullptr;
+    TRemoteHeader *io6252 = nullptr, *io6252Sales = nullptr;
     // kept for Dm6765
     TRemoteHeader* io6765 = nullptr;
     TRemoteHeaderBlock* hb8283 = nullptr;  // every record of Dm8283

@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dm6252.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/FedPrintPage.h"
@@ -742,7 +743,10 @@ void TNDescriptors::SetLinks()
     Input4255->OnGetLinkForm = indexed(u"Form 4255", 0);
     Input970List->OnGetLinkForm = indexed(u"F970 p1", 0);
     Input3115List->OnGetLinkForm = indexed(u"F3115 p1", 0);
-    Input6252->OnGetLinkForm = indexed(u"Form 6252", 0);
+    Input6252->OnGetLinkForm = [this](TQoformInfo*) {
+        // The form of the sale current in the federal list.
+        return GetIndexedPrintForm(u"Form 6252"_s, Dm6252 ? Dm6252->so6252->Current() : 0);
+    };
     Input8824->OnGetLinkForm = indexed(u"Form 8824", 0);
     Input8868->OnGetLinkForm = indexed(u"Form 8868", 0);
     Input3468->OnGetLinkForm = [this](TQoformInfo*) {

@@ -105,8 +105,9 @@ TEST_F(PrintReturnCapGains, TheMuseumPrintsItsScheduleDAndTheCorporationsForms)
         grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"700"_s);
         grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
         Dm1118->CalculateAllSchedules();
-        Dm6252->ce6252ToSchDLT->SetText(u"2500"_s);
-        Dm6252->ce6252To4797ST->SetText(u"1500"_s);
+        const int sale = Dm6252->so6252->AddRow();
+        Dm6252->so6252->GetSchItem(sale, u"ToSchDLT")->SetText(u"2500"_s);
+        Dm6252->so6252->GetSchItem(sale, u"To4797ST")->SetText(u"1500"_s);
         Dm8824->ce8824To4797LT->SetText(u"3000"_s);
         Dm8824->ce8824To4797ST->SetText(u"1200"_s);
     });

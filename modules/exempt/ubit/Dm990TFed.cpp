@@ -34,6 +34,9 @@ void TDm990T::CalcSalesOfProperty()
     ceT14797->SetText(QString());
     if (Dm8824)
         Dm8824->Calc8824();
+    // The installment sales' totals before Form 4797 takes them.
+    if (Dm6252)
+        Dm6252->CalculateAllSchedules(nullptr);
     if (Dm4797) {
         Dm4797->CalcTotals();
         Dm4797->ce47976252LT->SetText(Dm6252 ? Dm6252->ce6252To4797LT->Text() : QString());

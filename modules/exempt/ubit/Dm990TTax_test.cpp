@@ -204,8 +204,9 @@ TEST(Calc990T, AnInstallmentSalesGainReachesScheduleDAtTheNextRecalculation)
         T990TBed bed(2024, type);
         OneActivity(bed.T, u"10000");
         bed.T.Calc990T();
-        f6252.ce6252ToSchDLT->SetText(u"2500"_s);
-        f6252.ce6252ToSchDST->SetText(u"300"_s);
+        const int sale = f6252.so6252->AddRow();
+        f6252.so6252->GetSchItem(sale, u"ToSchDLT")->SetText(u"2500"_s);
+        f6252.so6252->GetSchItem(sale, u"ToSchDST")->SetText(u"300"_s);
         bed.T.Calc990T();
         const bool corp = bed.T.TaxedAsACorp();
         EXPECT_EQ((corp ? schD.ce1120D6252LT : schD.ce1041D6252LT)->Text(), u"2500"_s) << QString::fromUtf16(type).toStdString();
