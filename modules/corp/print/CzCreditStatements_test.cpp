@@ -131,12 +131,13 @@ TEST(CzCreditStatements, Form4626ShowsPartTwoFromTheIncomeToTheTax)
 }
 
 // Form 3468's buildings each under their NPS project number, with only what
-// was entered of them.
+// was entered of them; the form's other statements each under its name,
+// only when something of it was entered.
 TEST(CzCreditStatements, Form3468ListsEachCertifiedHistoricStructure)
 {
     TCorpPageBed bed(u"HARBORMA"_s);
     ASSERT_NE(Dm3468, nullptr);
-    const QString title = u"Form 3468 - Certified Historic Structures"_s;
+    const QString title = u"Form 3468 - Investment Credit"_s;
     TCalcSchedule* buildings = Dm3468->so3468Buildings;
     buildings->Clear(true);
     buildings->AddRow();
@@ -145,14 +146,45 @@ TEST(CzCreditStatements, Form3468ListsEachCertifiedHistoricStructure)
     buildings->GetSchItem(0, u"RehabEndDt")->SetText(u"06/30/2024"_s);
     buildings->GetSchItem(0, u"Credit")->SetText(u"36000"_s);
     buildings->GetSchItem(buildings->AddRow(), u"QualExpend")->SetText(u"50000"_s);
-    const QStringList lines = CzCreditTest_Lines(bed);
-    const qsizetype at = lines.indexOf(title);
+    const auto statement = [&bed, &title] {
+        const QStringList lines = CzCreditTest_Lines(bed);
+        const qsizetype at = lines.indexOf(title);
+        QStringList s;
+        for (const QString& line : lines.mid(at + 1))
+            if (at >= 0 && !line.simplified().isEmpty())
+                s << line.simplified();
+        return s;
+    };
+    QStringList s = statement();
+    ASSERT_GE(s.size(), 6);
+    EXPECT_EQ(s.mid(0, 6), (QStringList{u"Certified Historic Structures"_s, u"NPS project number: 45123"_s,
+                                        u"Rehabilitation period end date 06/30/2024"_s,
+                                        u"Certified historic structure credit 36,000"_s, u"NPS project number:"_s,
+                                        u"Qualified rehabilitation expenditures incurred 50,000"_s}));
+    EXPECT_FALSE(s.contains(u"Pre 1936 Buildings"_s)) << "no pre-1936 building entered";
+
+    TCalcSchedule* pre1936 = Dm3468->so3468Pre1936;
+    pre1936->Clear(true);
+    pre1936->GetSchItem(pre1936->AddRow(), u"RehabBeginDt")->SetText(u"01/01/2023"_s);
+    pre1936->GetSchItem(0, u"Credit")->SetText(u"2000"_s);
+    TCalcSchedule* lessee = Dm3468->so3468Lessee;
+    lessee->Clear(true);
+    lessee->GetSchItem(lessee->AddRow(), u"Name")->SetText(u"Bayside Holdings LLC"_s);
+    lessee->GetSchItem(0, u"AcquiredAmt")->SetText(u"65000"_s);
+    Dm3468->ce3468AdjBasisStmt->SetText(u"Basis figured on acquisition"_s);
+    s = statement();
+    const qsizetype at = s.indexOf(u"Pre 1936 Buildings"_s);
     ASSERT_GE(at, 0);
-    QStringList s;
-    for (const QString& line : lines.mid(at + 1, 5))
-        s << line.simplified();
-    EXPECT_EQ(s, (QStringList{u"NPS project number: 45123"_s, u"Rehabilitation period end date 06/30/2024"_s,
-                              u"Certified historic structure credit 36,000"_s, u"NPS project number:"_s,
-                              u"Qualified rehabilitation expenditures incurred 50,000"_s}));
+    EXPECT_EQ(s.mid(at, 8), (QStringList{u"Pre 1936 Buildings"_s, u"Rehabilitation period begin date: 01/01/2023"_s,
+                                         u"Pre 1936 building credit 2,000"_s, u"Multiple Lessee Property"_s,
+                                         u"Name of lessor: Bayside Holdings LLC"_s,
+                                         u"Amount treated as acquired property 65,000"_s,
+                                         u"Section 1.48-12(b)(2)(viii) Adjusted Basis of Building Statement"_s,
+                                         u"Basis figured on acquisition"_s}));
+    EXPECT_FALSE(s.contains(u"Rehabilitation Credit Claimed in Prior Year Explanation"_s));
+
     buildings->Clear(true);
+    pre1936->Clear(true);
+    lessee->Clear(true);
+    Dm3468->ce3468AdjBasisStmt->SetText(QString());
 }

@@ -4,6 +4,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/fedforms/efile/Xml3468Supp.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -148,6 +149,8 @@ void T990TxmlReturn::GenFormList()
         ListStatement<TxmStraightlineDepreciationSchedule>(l, s, u"StraightlineDepreciationSch"_s,
                                                            u"StraightlineDepreciationSchedule"_s);
     }
+    if (IsAttached<TIRS3468>())
+        Gen3468SupportingXML(*this, FListed);
     List<TIRSPayment>(*this, FListed, u"IRSPayment"_s, u"IRSPayment"_s);
     List<TxmGeneralDependencySmall>(
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
