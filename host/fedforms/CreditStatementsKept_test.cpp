@@ -32,10 +32,13 @@ public:
                                 Remote(u"FORM3468LESSEE$"_s, u"io3468Lessee"_s, &remote[6], u"Dm3468"_s,
                                        u"io3468Lessee"_s),
                                 Remote(u"FORM3468STMT$"_s, u"io3468Stmt"_s, &remote[7], u"Dm3468"_s, u"io3468Stmt"_s),
-                                Remote(u"FORM3468$"_s, u"io3468"_s, &remote[8], u"Dm3468"_s, u"io3468"_s)})});
+                                Remote(u"FORM3468$"_s, u"io3468"_s, &remote[8], u"Dm3468"_s, u"io3468"_s),
+                                Remote(u"FORM4136SCH$"_s, u"io4136Sch"_s, &remote[9], u"Dm4136"_s, u"io4136Sch"_s),
+                                Remote(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &remote[10], u"Dm4136"_s,
+                                       u"io4136Fuel"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* remote[9] = {};
+    TRemoteHeader* remote[11] = {};
 };
 
 }  // namespace
@@ -132,4 +135,46 @@ TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
     EXPECT_EQ(f.ce3468PriorYearExpln->Text(), QString());
     EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), QString());
     EXPECT_EQ(f.ce3468CreditEntered->Text(), QString());
+}
+
+// Form 4136's fuels come back with the client, line 17 adds each one's
+// rate times its gallons, and the next year starts without them.
+TEST(CreditStatementsKept, Form4136sFuelsComeBackAndLine17AddsThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT24F"_s);
+    TDm4136 f;
+    TCreditFileBed file;
+    const QStringList rows[] = {
+        {u"1a"_s, QString(), u"1,000"_s, u"3400"_s},   // 1,000 x $.183 = 183.00
+        {u"3C "_s, u"6"_s, u"2500.5"_s, QString()},    // 2,500.5 x $.243 = 607.62
+        {u"12a"_s, QString(), u"400"_s, QString()},    // a line the form reserves: kept, no credit
+    };
+    for (int row = 0; row < 3; ++row) {
+        f.so4136Fuel->EnsureRow(row);
+        for (int column = 0; column < 4; ++column)
+            f.so4136Fuel->GetSchItem(row, TDm4136::FuelColumns()[column])->SetText(rows[row][column]);
+    }
+    f.ce4136CreditEntered->SetText(u"900"_s);
+
+    file.df->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    file.df->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    ASSERT_EQ(f.so4136Fuel->RowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(f.so4136Fuel->GetSchItem(row, TDm4136::FuelColumns()[column])->Text(), rows[row][column]);
+
+    f.Calc4136();
+    EXPECT_EQ(f.CreditRows(), (QList<int>{0, 1}));
+    EXPECT_EQ(f.TotalCreditCents(), 18300 + 60762);
+    EXPECT_EQ(f.ce4136Credit->Text(), u"791"_s);
+    EXPECT_EQ(f.ce4136CreditEntered->Text(), u"900"_s) << "the entry stays as typed";
+    EXPECT_EQ(f.so4136Fuel->GetSchItem(2, u"Line"_s)->Text(), u"12a"_s) << "the reserved line is kept";
+
+    f.Rollover();
+    EXPECT_EQ(f.so4136Fuel->RowCount(), 0);
+    EXPECT_EQ(f.ce4136CreditEntered->Text(), QString());
 }

@@ -189,8 +189,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 68 headers and 3 blocks kept for 29 owners.
-    ASSERT_EQ(federal, 71);
+    // The 990 file's federal records: 69 headers and 3 blocks kept for 29 owners.
+    ASSERT_EQ(federal, 72);
     file.Write(records);
     file.Load();
 

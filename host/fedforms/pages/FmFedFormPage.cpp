@@ -12,6 +12,7 @@
 #include "host/fedforms/pages/FmDgSchM3.h"
 
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm4136.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -295,7 +296,15 @@ std::vector<TFedFormPage> MakePages()
            {In(u"1a"_s, u"Total undistributed long-term capital gains"_s, u"Dm2439.ce2439Amount2"_s),
             In(u"2"_s, u"Tax paid by the RIC or REIT on the box 1a gains"_s, u"Dm2439.ce2439Amount1"_s)}}}},
         {u"TFmFed4136"_s, u"4136"_s, u"Form 4136"_s, u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s,
-         {{QString(), {In(u"17"_s, u"Credit for federal tax paid on fuels"_s, u"Dm4136.ce4136CreditEntered"_s)}}}},
+         {{u"Part II  Credits"_s,
+           {In(u"17"_s, u"Credit for federal tax paid on fuels"_s,
+               u"Dm4136.ce4136CreditEntered"_s),
+            Out(u"17"_s, u"Total income tax credit claimed"_s, u"Dm4136.ce4136Credit"_s)},
+           {{u"Dm4136.so4136Fuel"_s,
+             TDm4136::FuelColumns(),
+             {u"Line"_s, u"(a) Type of use"_s, u"(c) Qualified gallons"_s,
+              u"(d) Actual fuel cost from your records"_s},
+             u"fuel"_s}}}}},
     };
 }
 

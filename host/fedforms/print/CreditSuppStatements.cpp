@@ -202,3 +202,38 @@ std::vector<TFedFigureLine> TPrint3468::FigureLines() const
                        CreditSupp_Explanation(f->ce3468AdjBasisStmt));
     return lines;
 }
+
+// ---------------------------------------------------------------- Form 4136
+
+bool TPrint4136::Needed() { return Dm4136 && !Dm4136->CreditRows().isEmpty(); }
+
+QString TPrint4136::Title() const { return u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s; }
+
+std::vector<TFedFigureLine> TPrint4136::FigureLines() const
+{
+    if (!Dm4136)
+        return {};
+    const TDm4136& f = *Dm4136;
+    std::vector<TFedFigureLine> lines;
+    for (const int row : f.CreditRows()) {
+        const auto cell = [&f, row](const QString& column) { return FedSuppCell(f.so4136Fuel, row, column).trimmed(); };
+        const TFuelLine& line = *TDm4136::FindFuelLine(cell(u"Line"_s));
+        if (!lines.empty())
+            lines.push_back({QString(), QString(), false});
+        const QStringList caption = TPrintFedExplanation::TextLines(u"Line "_s + line.Line + u" - "_s + line.Caption);
+        for (const QString& text : caption)
+            lines.push_back({text, QString(), false});
+        const QString use = cell(u"UseType"_s).isEmpty() ? line.Use : cell(u"UseType"_s);
+        if (!use.isEmpty())
+            lines.push_back({u"    (a) Type of use"_s, use, false});
+        lines.push_back({u"    (b) Rate"_s, TDm4136::RateText(line.RateMills), false});
+        lines.push_back({u"    (c) Gallons"_s, cell(u"Gallons"_s), false});
+        if (const QString cost = cell(u"FuelCost"_s); !cost.isEmpty())
+            lines.push_back({u"    (d) Actual fuel cost from your records"_s, cost, false});
+        lines.push_back({u"    (e) Amount of credit"_s, TDm4136::CentsText(*f.RowCreditCents(row)), false});
+        lines.push_back({u"    (f) CRN"_s, line.Crn, false});
+    }
+    lines.push_back({QString(), QString(), false});
+    lines.push_back({u"Line 17 - Total income tax credit claimed"_s, TDm4136::CentsText(f.TotalCreditCents()), false});
+    return lines;
+}

@@ -69,6 +69,21 @@ protected:
     std::vector<TFedFigureLine> FigureLines() const override;
 };
 
+// ---- Form 4136: each fuel listed under its line, with the type of use,
+// rate, gallons, actual fuel cost, credit and credit reference number,
+// then line 17.
+
+class TPrint4136 : public TPrintFedFigures {
+public:
+    using TPrintFedFigures::TPrintFedFigures;
+    // A fuel listed holds a credit.
+    bool Needed() override;
+
+protected:
+    QString Title() const override;
+    std::vector<TFedFigureLine> FigureLines() const override;
+};
+
 // ---- Form 3468: the statements of the rehabilitation credit and of the
 // leased property, each under its name: the certified historic structures
 // each under its NPS project number, the other buildings and the property

@@ -31,9 +31,9 @@ TEST(DmCClcTree, RecordsInFileOrderWithTheirTags)
     const QStringList tags = TagsOf(*dm.dfC1120);
     // The five blocks carry no tag of their own; the e-file set-up and the
     // preparation time are kept after the bill, so that older files read
-    // every record where it was. The buildings of Form 8586 and Form 3468's
-    // four other statements came later.
-    ASSERT_EQ(tags.size(), 169 - 5 + 2 + 1 + 4);
+    // every record where it was. The buildings of Form 8586, Form 3468's
+    // four other statements and Form 4136's fuels came later.
+    ASSERT_EQ(tags.size(), 169 - 5 + 2 + 1 + 4 + 1);
     EXPECT_EQ(tags.first(), u"CGENSCRN$"_s);
     EXPECT_EQ(tags[4], u"DIVIDENDS$"_s);
     EXPECT_EQ(tags[tags.size() - 3], u"PRNTbILL$"_s);

@@ -477,6 +477,8 @@ void TDmNClc::InitializeCalcComponent()
             Remote(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch, u"Dm3800"_s, u"io3800Sch"_s),
             Remote(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch, u"Dm4136"_s, u"io4136Sch"_s),
             Remote(u"FORM4136MISC$"_s, u"io4136Misc"_s, &io4136Misc, u"Dm4136"_s, u"io4136RegNum"_s),
+            // The fuels are read only by their module.
+            Remote(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, nullptr, u"Dm4136"_s, u"io4136Fuel"_s),
             Remote(u"FORM4255PROP$"_s, u"io4255Prop"_s, &io4255Prop, u"Dm4255"_s, u"io4255Prop"_s),
             Remote(u"FORM4255$"_s, u"io4255"_s, &io4255, u"Dm4255"_s, u"io4255"_s),
             Remote(u"MANUAL179SUM$"_s, u"io4562Sum"_s, &io4562Sum, u"dm4562"_s, u"io4562Sec179"_s),
