@@ -84,7 +84,8 @@ void Print4136Print(TQoformInfo*)
     // Each line adds its fuels' credits, in dollars and cents as on the form.
     std::map<int, qint64> byLine;
     for (const int row : f.CreditRows())
-        byLine[TDm4136::FindFuelLine(f.so4136Fuel->GetSchItem(row, u"Line"_s)->Text())->Line.toInt()] +=
+        // The line's number without the letter of its row ("13" of "13a").
+        byLine[TDm4136::FindFuelLine(f.so4136Fuel->GetSchItem(row, u"Line"_s)->Text())->Line.chopped(1).toInt()] +=
             *f.RowCreditCents(row);
     for (const auto& [line, cents] : byLine)
         PutSlot(F4136_LineSlot(line), TDm4136::CentsText(cents));
