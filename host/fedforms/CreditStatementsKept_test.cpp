@@ -25,10 +25,20 @@ public:
                                {Remote(u"FORM3468SCH$"_s, u"io3468Sch"_s, &remote[0], u"Dm3468"_s, u"io3468Sch"_s),
                                 Remote(u"FORM4255$"_s, u"io4255"_s, &remote[1], u"Dm4255"_s, u"io4255"_s),
                                 Remote(u"FORM6252$"_s, u"io6252Sch"_s, &remote[2], u"Dm6252"_s, u"io6252"_s),
-                                Remote(u"FORM8824$"_s, u"io8824"_s, &remote[3], u"Dm8824"_s, u"io8824"_s)})});
+                                Remote(u"FORM8824$"_s, u"io8824"_s, &remote[3], u"Dm8824"_s, u"io8824"_s),
+                                Remote(u"FORM3468OTHER$"_s, u"io3468Other"_s, &remote[4], u"Dm3468"_s, u"io3468Other"_s),
+                                Remote(u"FORM3468PRE1936$"_s, u"io3468Pre1936"_s, &remote[5], u"Dm3468"_s,
+                                       u"io3468Pre1936"_s),
+                                Remote(u"FORM3468LESSEE$"_s, u"io3468Lessee"_s, &remote[6], u"Dm3468"_s,
+                                       u"io3468Lessee"_s),
+                                Remote(u"FORM3468STMT$"_s, u"io3468Stmt"_s, &remote[7], u"Dm3468"_s, u"io3468Stmt"_s),
+                                Remote(u"FORM3468$"_s, u"io3468"_s, &remote[8], u"Dm3468"_s, u"io3468"_s),
+                                Remote(u"FORM4136SCH$"_s, u"io4136Sch"_s, &remote[9], u"Dm4136"_s, u"io4136Sch"_s),
+                                Remote(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &remote[10], u"Dm4136"_s,
+                                       u"io4136Fuel"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* remote[4] = {};
+    TRemoteHeader* remote[11] = {};
 };
 
 }  // namespace
@@ -70,4 +80,101 @@ TEST(CreditStatementsKept, TheExplanationsAndBuildingsComeBackWithTheClient)
     EXPECT_EQ(buildings->GetSchItem(0, u"NPSProjectNum")->Text(), u"45123"_s);
     EXPECT_EQ(buildings->GetSchItem(0, u"RehabEndDt")->Text(), u"06/30/2024"_s);
     EXPECT_EQ(buildings->GetSchItem(0, u"Credit")->Text(), u"36000"_s);
+}
+
+// Form 3468's other statements come back with the client, and the next
+// year keeps the rehabilitated buildings (their credit is taken over
+// several years) while the year's credit, leased property and explanations
+// go.
+TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT24C"_s);
+    TDm3468 f;
+    TCreditFileBed file;
+    struct TCell {
+        TCalcSchedule* Table;
+        QString Column;
+        QString Text;
+        bool Rolls;  // kept for the next year
+    };
+    const std::vector<TCell> cells = {
+        {f.so3468Buildings, u"NPSProjectNum"_s, u"45123"_s, true},
+        {f.so3468Buildings, u"Credit"_s, u"36000"_s, true},
+        {f.so3468Other, u"NPSProjectNum"_s, u"45-777"_s, true},
+        {f.so3468Other, u"Explanation"_s, u"Second phase"_s, true},
+        {f.so3468Pre1936, u"AdjBasis"_s, u"80000"_s, true},
+        {f.so3468Lessee, u"Name"_s, u"Bayside Holdings LLC"_s, false},
+        {f.so3468Lessee, u"AcquiredAmt"_s, u"65000"_s, false},
+    };
+    for (const TCell& c : cells) {
+        c.Table->EnsureRow(0);
+        c.Table->GetSchItem(0, c.Column)->SetText(c.Text);
+    }
+    f.ce3468PriorYearExpln->SetText(u"Credit claimed in 2023"_s);
+    f.ce3468AdjBasisStmt->SetText(u"Basis figured on acquisition"_s);
+    f.ce3468CreditEntered->SetText(u"42800"_s);
+
+    file.df->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    file.df->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    for (const TCell& c : cells) {
+        ASSERT_EQ(c.Table->RowCount(), 1) << c.Column.toStdString();
+        EXPECT_EQ(c.Table->GetSchItem(0, c.Column)->Text(), c.Text);
+    }
+    EXPECT_EQ(f.ce3468PriorYearExpln->Text(), u"Credit claimed in 2023"_s);
+    EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), u"Basis figured on acquisition"_s);
+
+    f.Rollover();
+    for (const TCell& c : cells) {
+        const QString kept = c.Table->RowCount() > 0 ? c.Table->GetSchItem(0, c.Column)->Text() : QString();
+        EXPECT_EQ(kept, c.Rolls ? c.Text : QString()) << c.Column.toStdString();
+    }
+    EXPECT_EQ(f.ce3468PriorYearExpln->Text(), QString());
+    EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), QString());
+    EXPECT_EQ(f.ce3468CreditEntered->Text(), QString());
+}
+
+// Form 4136's fuels come back with the client, line 17 adds each one's
+// rate times its gallons, and the next year starts without them.
+TEST(CreditStatementsKept, Form4136sFuelsComeBackAndLine17AddsThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT24F"_s);
+    TDm4136 f;
+    TCreditFileBed file;
+    const QStringList rows[] = {
+        {u"1a"_s, QString(), u"1,000"_s, u"3400"_s},   // 1,000 x $.183 = 183.00
+        {u"3C "_s, u"6"_s, u"2500.5"_s, QString()},    // 2,500.5 x $.243 = 607.62
+        {u"12a"_s, QString(), u"400"_s, QString()},    // a line the form reserves: kept, no credit
+    };
+    for (int row = 0; row < 3; ++row) {
+        f.so4136Fuel->EnsureRow(row);
+        for (int column = 0; column < 4; ++column)
+            f.so4136Fuel->GetSchItem(row, TDm4136::FuelColumns()[column])->SetText(rows[row][column]);
+    }
+    f.ce4136CreditEntered->SetText(u"900"_s);
+
+    file.df->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    file.df->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    ASSERT_EQ(f.so4136Fuel->RowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(f.so4136Fuel->GetSchItem(row, TDm4136::FuelColumns()[column])->Text(), rows[row][column]);
+
+    f.Calc4136();
+    EXPECT_EQ(f.CreditRows(), (QList<int>{0, 1}));
+    EXPECT_EQ(f.TotalCreditCents(), 18300 + 60762);
+    EXPECT_EQ(f.ce4136Credit->Text(), u"791"_s);
+    EXPECT_EQ(f.ce4136CreditEntered->Text(), u"900"_s) << "the entry stays as typed";
+    EXPECT_EQ(f.so4136Fuel->GetSchItem(2, u"Line"_s)->Text(), u"12a"_s) << "the reserved line is kept";
+
+    f.Rollover();
+    EXPECT_EQ(f.so4136Fuel->RowCount(), 0);
+    EXPECT_EQ(f.ce4136CreditEntered->Text(), QString());
 }

@@ -20,12 +20,32 @@ const QStringList& TDm3468::BuildingColumns()
     return columns;
 }
 
+const QStringList& TDm3468::OtherBuildingColumns()
+{
+    static const QStringList columns = BuildingColumns() + QStringList{u"Explanation"_s};
+    return columns;
+}
+
+const QStringList& TDm3468::Pre1936Columns()
+{
+    static const QStringList columns = {u"RehabBeginDt"_s, u"RehabEndDt"_s, u"AdjBasis"_s, u"QualExpend"_s,
+                                        u"Credit"_s};
+    return columns;
+}
+
+const QStringList& TDm3468::LesseeColumns()
+{
+    static const QStringList columns = {u"Name"_s,    u"Address"_s,      u"City"_s,       u"State"_s,
+                                        u"Zip"_s,     u"Country"_s,      u"PropertyDesc"_s, u"AcquiredAmt"_s};
+    return columns;
+}
+
 namespace {
 
-std::vector<TCalcDef> Dm3468_Columns()
+std::vector<TCalcDef> Dm3468_Columns(const QStringList& names)
 {
     std::vector<TCalcDef> columns;
-    for (const QString& name : TDm3468::BuildingColumns())
+    for (const QString& name : names)
         columns.push_back(Col(name));
     return columns;
 }
@@ -36,7 +56,16 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
 {
     CalcLayer->Build({
         Nul(u"Headers"_s, {Table(u"FORM3468SCH$"_s, u"io3468Sch"_s, &io3468Sch, u"so3468Buildings"_s,
-                       &so3468Buildings, Dm3468_Columns()),
+                       &so3468Buildings, Dm3468_Columns(BuildingColumns())),
+                 Table(u"FORM3468OTHER$"_s, u"io3468Other"_s, &io3468Other, u"so3468Other"_s, &so3468Other,
+                       Dm3468_Columns(OtherBuildingColumns())),
+                 Table(u"FORM3468PRE1936$"_s, u"io3468Pre1936"_s, &io3468Pre1936, u"so3468Pre1936"_s,
+                       &so3468Pre1936, Dm3468_Columns(Pre1936Columns())),
+                 Table(u"FORM3468LESSEE$"_s, u"io3468Lessee"_s, &io3468Lessee, u"so3468Lessee"_s, &so3468Lessee,
+                       Dm3468_Columns(LesseeColumns())),
+                 Simple(u"FORM3468STMT$"_s, u"io3468Stmt"_s, &io3468Stmt,
+                        {El(u"ce3468PriorYearExpln"_s, &ce3468PriorYearExpln),
+                         El(u"ce3468AdjBasisStmt"_s, &ce3468AdjBasisStmt)}),
                  Simple(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
                  Simple(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce3468Credit"_s, &ce3468Credit)}),
@@ -53,9 +82,11 @@ TDm3468::~TDm3468()
 
 void TDm3468::Rollover()
 {
-    // The property placed in service in the year; what the credit leaves
-    // unused carries on Form 3800, not here.
-    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468Sch, io3468, io3468Lessor})
+    // The rehabilitation credit of a building is taken over several years,
+    // so its buildings stay for the next year's form. The rest is the
+    // property placed in service in the year; what the credit leaves unused
+    // carries on Form 3800, not here.
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468, io3468Lessor, io3468Lessee, io3468Stmt})
         EmptyRecord(record);
 }
 

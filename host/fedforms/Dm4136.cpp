@@ -4,20 +4,105 @@
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 
-#include <algorithm>
+#include <QLocale>
+
+#include <cmath>
+#include <cstdlib>
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
 TDm4136* Dm4136 = nullptr;
 
+const QStringList& TDm4136::FuelColumns()
+{
+    static const QStringList columns = {u"Line"_s, u"UseType"_s, u"Gallons"_s, u"FuelCost"_s};
+    return columns;
+}
+
+// The form's lines, rates and credit reference numbers as the IRS prints
+// them on the 2025 form; the lines it reserves take no fuel.
+const std::vector<TFuelLine>& TDm4136::FuelLines()
+{
+    static const std::vector<TFuelLine> lines = {
+        {u"1a"_s, u"Nontaxable Use of Gasoline: Off-highway business use"_s, u"2"_s, 183, u"362"_s},
+        {u"1b"_s, u"Nontaxable Use of Gasoline: Use on a farm for farming purposes"_s, u"1"_s, 183, u"362"_s},
+        {u"1c"_s, u"Nontaxable Use of Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 183, u"362"_s},
+        {u"1d"_s, u"Nontaxable Use of Gasoline: Exported"_s, u"3"_s, 184, u"411"_s},
+        {u"2a"_s, u"Nontaxable Use of Aviation Gasoline: Use in commercial aviation (other than foreign trade)"_s, u""_s, 150, u"354"_s},
+        {u"2b"_s, u"Nontaxable Use of Aviation Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 193, u"324"_s},
+        {u"2c"_s, u"Nontaxable Use of Aviation Gasoline: Exported"_s, u"3"_s, 194, u"412"_s},
+        {u"2d"_s, u"Nontaxable Use of Aviation Gasoline: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
+        {u"3a"_s, u"Nontaxable Use of Undyed Diesel Fuel: Nontaxable use"_s, u""_s, 243, u"360"_s},
+        {u"3b"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use on a farm for farming purposes"_s, u"1"_s, 243, u"360"_s},
+        {u"3c"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in trains"_s, u""_s, 243, u"353"_s},
+        {u"3d"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"350"_s},
+        {u"3e"_s, u"Nontaxable Use of Undyed Diesel Fuel: Exported"_s, u"3"_s, 244, u"413"_s},
+        {u"4a"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.244"_s, u""_s, 243, u"346"_s},
+        {u"4b"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use on a farm for farming purposes"_s, u"1"_s, 243, u"346"_s},
+        {u"4c"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"347"_s},
+        {u"4d"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Exported"_s, u"3"_s, 244, u"414"_s},
+        {u"4e"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.044"_s, u""_s, 43, u"377"_s},
+        {u"4f"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.219"_s, u""_s, 218, u"369"_s},
+        {u"5a"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s},
+        {u"5b"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s},
+        {u"5c"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.244"_s, u""_s, 243, u"346"_s},
+        {u"5d"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.219"_s, u""_s, 218, u"369"_s},
+        {u"5e"_s, u"Kerosene Used in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
+        {u"6a"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use by a state or local government"_s, u""_s, 243, u"360"_s},
+        {u"6b"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use in certain intercity and local buses"_s, u""_s, 170, u"350"_s},
+        {u"7a"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use by a state or local government"_s, u""_s, 243, u"346"_s},
+        {u"7b"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Sales from a blocked pump"_s, u""_s, 243, u"346"_s},
+        {u"7c"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use in certain intercity and local buses"_s, u""_s, 170, u"347"_s},
+        {u"8a"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s},
+        {u"8b"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s},
+        {u"8c"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Nonexempt use in noncommercial aviation"_s, u""_s, 25, u"418"_s},
+        {u"8d"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.244"_s, u""_s, 243, u"346"_s},
+        {u"8e"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.219"_s, u""_s, 218, u"369"_s},
+        {u"8f"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
+        {u"11a"_s, u"Nontaxable Use of Alternative Fuel: Liquefied petroleum gas (LPG) (see instructions)"_s, u""_s, 183, u"419"_s},
+        {u"11b"_s, u"Nontaxable Use of Alternative Fuel: \u201CP Series\u201D fuels"_s, u""_s, 183, u"420"_s},
+        {u"11c"_s, u"Nontaxable Use of Alternative Fuel: Compressed natural gas (CNG) (see instructions)"_s, u""_s, 183, u"421"_s},
+        {u"11d"_s, u"Nontaxable Use of Alternative Fuel: Liquefied hydrogen"_s, u""_s, 183, u"422"_s},
+        {u"11e"_s, u"Nontaxable Use of Alternative Fuel: Fischer-Tropsch process liquid fuel from coal (including peat)"_s, u""_s, 243, u"423"_s},
+        {u"11f"_s, u"Nontaxable Use of Alternative Fuel: Liquid fuel derived from biomass"_s, u""_s, 243, u"424"_s},
+        {u"11g"_s, u"Nontaxable Use of Alternative Fuel: Liquefied natural gas (LNG) (see instructions)"_s, u""_s, 243, u"425"_s},
+        {u"11h"_s, u"Nontaxable Use of Alternative Fuel: Liquefied gas derived from biomass"_s, u""_s, 183, u"435"_s},
+        {u"13a"_s, u"Registered Credit Card Issuers: Diesel fuel sold for the exclusive use of a state or local government"_s, u""_s, 243, u"360"_s},
+        {u"13b"_s, u"Registered Credit Card Issuers: Kerosene sold for the exclusive use of a state or local government"_s, u""_s, 243, u"346"_s},
+        {u"13c"_s, u"Registered Credit Card Issuers: Kerosene for use in aviation sold for the exclusive use of a state or local government taxed at $.219"_s, u""_s, 218, u"369"_s},
+        {u"14a"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Nontaxable use"_s, u""_s, 197, u"309"_s},
+        {u"14b"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Exported"_s, u"3"_s, 198, u"306"_s},
+        {u"15a"_s, u"Diesel-Water Fuel Emulsion Blending: Blender credit"_s, u""_s, 46, u"310"_s},
+        {u"16a"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed diesel fuel and exported gasoline blendstocks taxed at $.001"_s, u""_s, 1, u"415"_s},
+        {u"16b"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed kerosene"_s, u""_s, 1, u"416"_s},
+    };
+    return lines;
+}
+
+const TFuelLine* TDm4136::FindFuelLine(const QString& line)
+{
+    const QString wanted = line.trimmed().toLower();
+    for (const TFuelLine& l : FuelLines())
+        if (l.Line == wanted)
+            return &l;
+    return nullptr;
+}
+
 TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
 {
+    std::vector<TCalcDef> fuelColumns;
+    for (const QString& name : FuelColumns())
+        fuelColumns.push_back(Col(name));
     CalcLayer->Build({
         Nul(u"Headers"_s, {Simple(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch,
                      {El(u"ce4136CreditEntered"_s, &ce4136CreditEntered)}),
-                 Simple(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum, {})}),
+                 Simple(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum, {}),
+                 Table(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &io4136Fuel, u"so4136Fuel"_s, &so4136Fuel,
+                       std::move(fuelColumns))}),
         Nul(u"Loose_Elements"_s, {El(u"ce4136Credit"_s, &ce4136Credit)}),
     });
     if (!Dm4136)
@@ -35,6 +120,60 @@ void TDm4136::Rollover()
     // The year's fuel goes; the registration numbers are the organization's
     // and stay.
     EmptyRecord(io4136Sch);
+    EmptyRecord(io4136Fuel);
 }
 
-void TDm4136::Calc4136() { SetFigure(ce4136Credit, TFigure::Of(ce4136CreditEntered)); }
+std::optional<qint64> TDm4136::RowCreditCents(int row) const
+{
+    if (!so4136Fuel || row < 0 || row >= so4136Fuel->RowCount())
+        return std::nullopt;
+    const auto cell = [this, row](const QString& column) {
+        const ICalcElement* c = so4136Fuel->GetSchItem(row, column);
+        return c ? c->Text().trimmed() : QString();
+    };
+    const TFuelLine* line = FindFuelLine(cell(u"Line"_s));
+    bool read = false;
+    const double gallons = QString(cell(u"Gallons"_s)).remove(u',').toDouble(&read);
+    if (!line || !read)
+        return std::nullopt;
+    // Rate in thousandths of a dollar times gallons, to the nearest cent.
+    return std::llround(gallons * line->RateMills / 10.0);
+}
+
+QList<int> TDm4136::CreditRows() const
+{
+    QList<int> rows;
+    for (int row = 0; so4136Fuel && row < so4136Fuel->RowCount(); ++row)
+        if (RowCreditCents(row))
+            rows << row;
+    return rows;
+}
+
+qint64 TDm4136::TotalCreditCents() const
+{
+    qint64 total = 0;
+    for (const int row : CreditRows())
+        total += *RowCreditCents(row);
+    return total;
+}
+
+QString TDm4136::CentsText(qint64 cents)
+{
+    const qint64 whole = std::abs(cents);
+    return (cents < 0 ? u"-"_s : QString()) + QLocale(QLocale::English).toString(whole / 100) + u'.'
+        + QString::number(whole % 100).rightJustified(2, u'0');
+}
+
+QString TDm4136::RateText(int mills) { return u"$."_s + QString::number(mills).rightJustified(3, u'0'); }
+
+void TDm4136::Calc4136()
+{
+    // Line 17 adds the fuels listed, in whole dollars for the return; without
+    // fuels the credit is the one entered, which stays as typed either way.
+    if (CreditRows().isEmpty()) {
+        SetFigure(ce4136Credit, TFigure::Of(ce4136CreditEntered));
+        return;
+    }
+    const qint64 cents = TotalCreditCents();
+    SetFigure(ce4136Credit, TFigure((cents + (cents >= 0 ? 50 : -50)) / 100, true));
+}

@@ -1,6 +1,33 @@
 #pragma once
+// Form 4136, the credit for federal tax paid on fuels. The fuels are a
+// list ("FORM4136FUEL$"): a row each of the form's line (1a ... 16b), the
+// type of use, the gallons and the actual fuel cost; the form's rate and
+// credit reference number come with the line, and each row's credit is
+// its rate times its gallons. Line 17 adds them; a return without fuels
+// listed takes the credit as entered.
 
 #include "host/runtime/calc/DataModule.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class TCalcSchedule;
+
+// A line of the form's Part II: its number, the IRS's caption (the
+// line's heading and its row), the type of use the form prints (empty:
+// the claimant enters it), the rate in thousandths of a dollar a gallon and
+// the credit reference number.
+struct TFuelLine {
+    QString Line;  // "1a"
+    QString Caption;
+    QString Use;
+    int RateMills;
+    QString Crn;
+};
 
 class TDm4136 final : public TControlledDataModule {
 public:
@@ -8,10 +35,28 @@ public:
     ~TDm4136() override;
     TSimpleHeader* io4136Sch = nullptr;
     TSimpleHeader* io4136RegNum = nullptr;
+    // "FORM4136FUEL$": the fuels, a row each: "Line", "UseType", "Gallons", "FuelCost".
+    TEmbeddedSchHeader* io4136Fuel = nullptr;
+    TCalcSchedule* so4136Fuel = nullptr;
+    static const QStringList& FuelColumns();
+    // The lines of the form that take a credit, in its order.
+    static const std::vector<TFuelLine>& FuelLines();
+    // The line of that number ("1a", " 1A "), none for a number the form
+    // has not or reserves.
+    static const TFuelLine* FindFuelLine(const QString& line);
     // Entered ("FORM4136SCH$" position 1, added by this build): the credit
     // of Form 4136, line 17, a figure of the year's fuel.
     TCalcElement* ce4136CreditEntered = nullptr;
     TCalcElement* ce4136Credit = nullptr;  // calculated
+    // A row's credit in cents (rate times gallons, to the nearest cent);
+    // none for a row without gallons, a line of the form or readable gallons.
+    std::optional<qint64> RowCreditCents(int row) const;
+    // The rows listed that hold a credit, and their total in cents.
+    QList<int> CreditRows() const;
+    qint64 TotalCreditCents() const;
+    // "1,234.56"; "$.183" for a rate.
+    static QString CentsText(qint64 cents);
+    static QString RateText(int mills);
     void Calc4136();
     void Rollover();
 };

@@ -189,8 +189,8 @@ TEST(FederalForms, EveryFederalRecordOfThe990FileReachesItsOwnerAndComesBack)
         }
         records.append(FilledRecord(header));
     }
-    // The 990 file's federal records: 65 headers and 3 blocks kept for 29 owners.
-    ASSERT_EQ(federal, 68);
+    // The 990 file's federal records: 70 headers and 3 blocks kept for 29 owners.
+    ASSERT_EQ(federal, 73);
     file.Write(records);
     file.Load();
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int XCBS_MaxShortExplanation = 1000;
 constexpr int XCBS_MaxLineExplanation = 100;
-constexpr int XCBS_MaxStructures = 100;
 
 QString XCBS_Cell(TCalcSchedule* table, int row, const QString& column)
 {
@@ -149,68 +148,4 @@ void TxmGeneralDependencySmallNoteID::GenXML()
     }
     AddIt(u"Desc"_s, XCBS_Cell(param->Notes, NoteRow(), kNoteDescription).trimmed());
     AddIt(u"AttachmentInformationSmllDesc"_s, TProgramNote::GetXmlText(param->Notes, param->Group));
-}
-
-// ---------------------------------- TxmCertifiedHistoricStructuresSchedule
-
-TCalcSchedule* TxmCertifiedHistoricStructuresSchedule::Table() const
-{
-    const auto* ref = dynamic_cast<const TxmlTableRef*>(DataObject());
-    return ref ? ref->Table : nullptr;
-}
-
-QList<int> TxmCertifiedHistoricStructuresSchedule::Rows() const
-{
-    TCalcSchedule* table = Table();
-    QList<int> rows;
-    for (int row = 0; table && row < table->RowCount(); ++row)
-        for (const QString& column : TDm3468::BuildingColumns())
-            if (!XCBS_Cell(table, row, column).trimmed().isEmpty()) {
-                rows << row;
-                break;
-            }
-    return rows;
-}
-
-bool TxmCertifiedHistoricStructuresSchedule::Needed() { return !Rows().isEmpty(); }
-
-bool TxmCertifiedHistoricStructuresSchedule::CheckForErrors()
-{
-    const QList<int> rows = Rows();
-    bool failed = false;
-    if (rows.size() > XCBS_MaxStructures) {
-        GetErrorObj()->AddFatal(u"Form 3468, certified historic structures: %1 buildings are listed; the IRS takes "
-                                u"%2 at most"_s.arg(rows.size())
-                                    .arg(XCBS_MaxStructures));
-        failed = true;
-    }
-    static const QRegularExpression projectNumber(u"^[A-Za-z0-9\\- ]{1,18}$"_s);
-    for (const int row : rows) {
-        const QString number = XCBS_Cell(Table(), row, u"NPSProjectNum"_s).trimmed();
-        if (number.isEmpty() || projectNumber.match(number).hasMatch())
-            continue;
-        GetErrorObj()->AddFatal(u"Form 3468, certified historic structure %1: the NPS project number \"%2\" may hold "
-                                u"only letters, digits, hyphens and spaces, 18 at most"_s.arg(row + 1)
-                                    .arg(number));
-        failed = true;
-    }
-    return failed;
-}
-
-void TxmCertifiedHistoricStructuresSchedule::GenXML()
-{
-    TCalcSchedule* table = Table();
-    for (const int row : Rows()) {
-        const auto cell = [table, row](const QString& column) { return XCBS_Cell(table, row, column).trimmed(); };
-        StartElement(u"CertifiedHistoricStructure"_s);
-        AddIt(u"CertHistoricStructureCrAmt"_s, cell(u"Credit"_s));
-        AddIt(u"NPSProjectNum"_s, cell(u"NPSProjectNum"_s));
-        AddDate(u"NPSApprovalDt"_s, cell(u"NPSApprovalDt"_s));
-        AddDate(u"RehabilitationPeriodBeginDt"_s, cell(u"RehabBeginDt"_s));
-        AddDate(u"RehabilitationPeriodEndDt"_s, cell(u"RehabEndDt"_s));
-        AddIt(u"AdjustedBasisOfBuildingAmt"_s, cell(u"AdjBasis"_s));
-        AddIt(u"QlfyRehbltExpendIncurredAmt"_s, cell(u"QualExpend"_s));
-        AddDate(u"PriorYearCreditDt"_s, cell(u"PriorYearCreditDt"_s));
-        EndElement(u"CertifiedHistoricStructure"_s);
-    }
 }

@@ -52,22 +52,6 @@ public:
         return QStringLiteral("Form 4255, therapeutic discovery project credit recapture");
     }
 };
-// The certified historic structures of the rehabilitation credit, one group
-// per building of the data object's table (TxmlTableRef, the rows of
-// TDm3468::BuildingColumns()). Needed when a building holds an entry.
-class TxmCertifiedHistoricStructuresSchedule : public TxmFormDocID {
-public:
-    bool Needed() override;
-    // More buildings than the IRS takes, or an NPS project number it
-    // refuses, names the building's row.
-    bool CheckForErrors() override;
-    void GenXML() override;
-
-private:
-    TCalcSchedule* Table() const;
-    QList<int> Rows() const;
-};
-
 // Form 8846: how the tips of the employees paid above the wage base were
 // figured.
 class TxmComputationForTippedHighWagesEmployeeSchedule : public TxmShortExplanationStmt {

@@ -4,6 +4,7 @@
 
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlCorpBStmts.h"
+#include "host/fedforms/efile/Xml3468Supp.h"
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
@@ -1214,4 +1215,144 @@ TEST(FedXmlCorpBStmts, Form1118ExplanationsNameTheirCategoryAndLine)
                                          u"Form 1118 (GEN), Schedule I, Part I, line A"_s,
                                          u"How taxes paid, accrued, or deemed paid were figured"_s,
                                          u"Withheld at source"_s}));
+}
+
+// Form 3468's other statements: each goes out only with what was entered
+// of it, in the schema's order, and the IRS's schema of the statement
+// takes it.
+TEST(FedXmlCorpBStmts, Form3468sOtherStatementsCarryWhatWasEntered)
+{
+    using TCells = std::vector<std::pair<QString, QString>>;
+    struct TCase {
+        const char* Name;
+        QString Tag;
+        XCBT_List List;
+        std::function<void(XCBT_Modules&)> Enter;
+        QStringList Leaves;
+        QString Xsd;
+    };
+    const auto fill = [](TCalcSchedule* table, int row, const TCells& cells) {
+        table->EnsureRow(row);
+        for (const auto& [column, text] : cells)
+            table->GetSchItem(row, column)->SetText(text);
+    };
+    XCBT_Modules m;
+    const auto tableOf = [&m](TCalcSchedule* TDm3468::* member) {
+        return [&m, member] { return std::make_unique<TxmlTableRef>(m.F3468.*member); };
+    };
+    const auto textOf = [&m](TCalcElement* TDm3468::* member) {
+        return [&m, member] { return std::make_unique<TxmlTextRef>(m.F3468.*member); };
+    };
+    const std::vector<TCase> cases = {
+        {"other certified historic structures", u"OtherCertHistoricStructuresSch"_s,
+         XCBT_Section<TxmOtherCertHistoricStructuresSch>(u"OtherCertHistoricStructuresSch"_s,
+                                                         tableOf(&TDm3468::so3468Other)),
+         [&](XCBT_Modules& mm) {
+             // The first row says nothing and is no building.
+             fill(mm.F3468.so3468Other, 1,
+                  {{u"NPSProjectNum"_s, u"45-777"_s}, {u"RehabEndDt"_s, u"12/31/2024"_s},
+                   {u"QualExpend"_s, u"120000"_s}, {u"Explanation"_s, u"Second phase of the project"_s},
+                   {u"Credit"_s, u"4800"_s}});
+         },
+         {u"OtherCertHistoricStructures/OtherCertifiedHistStrctrCrAmt=4800"_s,
+          u"OtherCertHistoricStructures/NPSProjectNum=45-777"_s,
+          u"OtherCertHistoricStructures/RehabilitationPeriodEndDt=2024-12-31"_s,
+          u"OtherCertHistoricStructures/QlfyRehbltExpendIncurredAmt=120000"_s,
+          u"OtherCertHistoricStructures/ExplanationTxt=Second phase of the project"_s},
+         u"IRS3468/OtherCertifiedHistoricStructuresSchedule.xsd"_s},
+        {"pre-1936 buildings", u"Pre1936BuildingsSchedule"_s,
+         XCBT_Section<TxmPre1936BuildingsSchedule>(u"Pre1936BuildingsSchedule"_s, tableOf(&TDm3468::so3468Pre1936)),
+         [&](XCBT_Modules& mm) {
+             fill(mm.F3468.so3468Pre1936, 0,
+                  {{u"RehabBeginDt"_s, u"01/01/2023"_s}, {u"AdjBasis"_s, u"80000"_s}, {u"Credit"_s, u"2000"_s}});
+         },
+         {u"Pre1936BuildingCreditsGrp/Pre1936BuildingCreditAmt=2000"_s,
+          u"Pre1936BuildingCreditsGrp/RehabilitationPeriodBeginDt=2023-01-01"_s,
+          u"Pre1936BuildingCreditsGrp/AdjustedBasisOfBuildingAmt=80000"_s},
+         u"IRS3468/Pre1936BuildingsSchedule.xsd"_s},
+        {"multiple lessee property", u"MultiLesseePropStmt"_s,
+         XCBT_Section<TxmMultiLesseePropStmt>(u"MultiLesseePropStmt"_s, tableOf(&TDm3468::so3468Lessee)),
+         [&](XCBT_Modules& mm) {
+             fill(mm.F3468.so3468Lessee, 0,
+                  {{u"Name"_s, u"Bayside Holdings LLC"_s}, {u"Address"_s, u"12 Wharf St"_s}, {u"City"_s, u"Salem"_s},
+                   {u"State"_s, u"MA"_s}, {u"Zip"_s, u"01970"_s}, {u"PropertyDesc"_s, u"Boat lift"_s},
+                   {u"AcquiredAmt"_s, u"65000"_s}});
+         },
+         {u"MultipleLesseeProperty/LessorBusinessName/BusinessNameLine1Txt=Bayside Holdings LLC"_s,
+          u"MultipleLesseeProperty/LessorUSAddress/AddressLine1Txt=12 Wharf St"_s,
+          u"MultipleLesseeProperty/LessorUSAddress/CityNm=Salem"_s,
+          u"MultipleLesseeProperty/LessorUSAddress/StateAbbreviationCd=MA"_s,
+          u"MultipleLesseeProperty/LessorUSAddress/ZIPCd=01970"_s,
+          u"MultipleLesseeProperty/PropertyDesc=Boat lift"_s,
+          u"MultipleLesseeProperty/TreatedAsAcquiredPropertyAmt=65000"_s},
+         u"IRS3468/MultipleLesseePropertyStatement.xsd"_s},
+        {"credit claimed in a prior year", u"RehabilitationCrExplanation"_s,
+         XCBT_Section<TxmRehabilitationCrExplanation>(u"RehabilitationCrExplanation"_s,
+                                                      textOf(&TDm3468::ce3468PriorYearExpln)),
+         [](XCBT_Modules& mm) {
+             mm.F3468.ce3468PriorYearExpln->SetText(u"Credit claimed in 2023\r\nfor the first phase"_s);
+         },
+         {u"ShortExplanationTxt=Credit claimed in 2023 for the first phase"_s},
+         u"IRS3468/RehabilitationCreditClaimedInPriorYearExplanation.xsd"_s},
+        {"adjusted basis of building", u"Sect14812b2viiiAdjBssBldgStmt"_s,
+         XCBT_Section<TxmSect14812b2viiiAdjBssBldgStmt>(u"Sect14812b2viiiAdjBssBldgStmt"_s,
+                                                        textOf(&TDm3468::ce3468AdjBasisStmt)),
+         [](XCBT_Modules& mm) { mm.F3468.ce3468AdjBasisStmt->SetText(u"Basis figured on acquisition"_s); },
+         {u"ShortExplanationTxt=Basis figured on acquisition"_s},
+         u"IRS3468/Sect14812b2viiiAdjBasisOfBuildingStatement.xsd"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m.F3468.CalcLayer->ClearCalcElements();
+        EXPECT_FALSE(XCBT_IsListed(c.List)) << "nothing entered";
+        c.Enter(m);
+        ASSERT_TRUE(XCBT_IsListed(c.List));
+        TFedReturn r(c.List);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, c.Tag), c.Leaves);
+        EXPECT_EQ(XCBT_SchemaErrors(xml, c.Tag, kXCBT_Common + c.Xsd), QStringList());
+    }
+    m.F3468.CalcLayer->ClearCalcElements();
+}
+
+// A prior-year explanation longer than one IRS text goes in parts, none of
+// it lost; a lessor's address short of its city stops the return naming
+// the property.
+TEST(FedXmlCorpBStmts, Form3468sLongExplanationGoesInPartsAndAnIncompleteLessorIsRefused)
+{
+    XCBT_Modules m;
+    QStringList words;
+    for (int i = 0; i < 300; ++i)
+        words << u"phase%1"_s.arg(i);
+    m.F3468.ce3468PriorYearExpln->SetText(words.join(u' '));
+    const auto list = XCBT_Section<TxmRehabilitationCrExplanation>(
+        u"RehabilitationCrExplanation"_s, [&m] { return std::make_unique<TxmlTextRef>(m.F3468.ce3468PriorYearExpln); });
+    TFedReturn r(list);
+    r.RegenList();
+    r.Errors().Clear();
+    EXPECT_FALSE(r.FindClassInstance<TxmRehabilitationCrExplanation>()->CheckForErrors());
+    const QByteArray xml = r.GenXmlBytes();
+    QStringList parts;
+    for (const QString& leaf : XmlLeavesOf(xml, u"RehabilitationCrExplanation"_s))
+        parts << leaf.section(u'=', 1);
+    EXPECT_GE(parts.size(), 2);
+    for (const QString& part : parts)
+        EXPECT_LE(part.size(), 1000);
+    EXPECT_EQ(parts.join(u' '), words.join(u' '));
+    EXPECT_EQ(XCBT_SchemaErrors(xml, u"RehabilitationCrExplanation"_s,
+                                kXCBT_Common + u"IRS3468/RehabilitationCreditClaimedInPriorYearExplanation.xsd"_s),
+              QStringList());
+
+    TCalcSchedule* lessee = m.F3468.so3468Lessee;
+    lessee->EnsureRow(1);
+    lessee->GetSchItem(1, u"Name"_s)->SetText(u"Bayside Holdings LLC"_s);
+    lessee->GetSchItem(1, u"Address"_s)->SetText(u"12 Wharf St"_s);
+    TFedReturn refused(XCBT_Section<TxmMultiLesseePropStmt>(
+        u"MultiLesseePropStmt"_s, [lessee] { return std::make_unique<TxmlTableRef>(lessee); }));
+    refused.RegenList();
+    refused.Errors().Clear();
+    EXPECT_TRUE(refused.FindClassInstance<TxmMultiLesseePropStmt>()->CheckForErrors());
+    ASSERT_EQ(refused.Errors().Items().size(), 1u);
+    EXPECT_EQ(refused.Errors().Items().front().Message,
+              u"Form 3468, multiple lessee property 2: the lessor's address is incomplete"_s);
 }

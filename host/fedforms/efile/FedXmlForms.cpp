@@ -536,6 +536,30 @@ std::vector<TXmlFigure> TIRS3468::Figures() const
     return {{u"TotalInvestmentCreditAmt"_s, Either(Dm3468->ce3468Credit, Dm3468->ce3468CreditEntered)}};
 }
 
+bool TIRS4136::CheckForErrors()
+{
+    TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
+    bool failed = false;
+    for (int row = 0; fuels && row < fuels->RowCount(); ++row) {
+        const auto cell = [fuels, row](const QString& column) {
+            const ICalcElement* c = fuels->GetSchItem(row, column);
+            return c ? c->Text().trimmed() : QString();
+        };
+        bool entered = false;
+        for (const QString& column : TDm4136::FuelColumns())
+            entered = entered || !cell(column).isEmpty();
+        if (!entered || Dm4136->RowCreditCents(row))
+            continue;
+        const QString what = u"Form 4136, fuel %1: "_s.arg(row + 1);
+        if (!TDm4136::FindFuelLine(cell(u"Line"_s)))
+            GetErrorObj()->AddFatal(what + u"line \"%1\" is no line of the form that takes a credit"_s.arg(cell(u"Line"_s)));
+        else
+            GetErrorObj()->AddFatal(what + u"(c) gallons \"%1\" must be a number"_s.arg(cell(u"Gallons"_s)));
+        failed = true;
+    }
+    return failed;
+}
+
 std::vector<TXmlFigure> TIRS4136::Figures() const
 {
     if (!Dm4136)

@@ -134,8 +134,11 @@ class TIRS3468 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 4136: line 17. A fuel listed on no line of the form, or with
+// gallons that are no number, would be left out of it: it names the row.
 class TIRS4136 : public TxmFedFigures {
 public:
+    bool CheckForErrors() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS4255 : public TxmFedFigures {

@@ -921,3 +921,47 @@ TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
         EXPECT_EQ(found, expected.isEmpty() ? QStringList() : QStringList{expected});
     }
 }
+
+// Form 4136's line 17 follows the fuels listed; a fuel on no line of the
+// form, or without gallons that are a number, stops the return naming its
+// row, since line 17 would leave it out.
+TEST(FedXmlForms, Form4136TakesItsFuelsAndStopsOneItCannotCount)
+{
+    TModules m;
+    TCalcSchedule* fuels = m.F4136.so4136Fuel;
+    const struct {
+        const char16_t *Line, *Gallons;
+        const char* Problem;
+    } rows[] = {
+        {u"1b", u"2000", ""},
+        {u"", u"", ""},
+        {u"10a", u"50", "Form 4136, fuel 3: line \"10a\" is no line of the form that takes a credit"},
+        {u"2a", u"many", "Form 4136, fuel 4: (c) gallons \"many\" must be a number"},
+    };
+    QStringList expected;
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        fuels->EnsureRow(r);
+        fuels->GetSchItem(r, u"Line"_s)->SetText(QString::fromUtf16(rows[r].Line));
+        fuels->GetSchItem(r, u"Gallons"_s)->SetText(QString::fromUtf16(rows[r].Gallons));
+        if (*rows[r].Problem)
+            expected << QString::fromUtf8(rows[r].Problem);
+    }
+    m.F4136.Calc4136();
+    EXPECT_EQ(m.F4136.ce4136Credit->Text(), u"366"_s);  // 2,000 x $.183
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4136>(u"IRS4136"_s, u"IRS4136"_s); });
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    QStringList found;
+    for (const TErrorItem& item : r.Errors().Items())
+        found << item.Message;
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s).contains(u"TotalIncomeTaxCreditAmt=366"_s));
+
+    fuels->GetSchItem(2, u"Line"_s)->SetText(u"11a"_s);
+    fuels->GetSchItem(3, u"Gallons"_s)->SetText(u"100"_s);
+    r.Errors().Clear();
+    EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+    m.F4136.Calc4136();
+    EXPECT_EQ(m.F4136.ce4136Credit->Text(), u"390"_s);  // 366.00 + 9.15 + 15.00
+}

@@ -12,6 +12,7 @@
 #include "host/fedforms/pages/FmDgSchM3.h"
 
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm4136.h"
 #include "host/fedforms/Dm6252.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -196,7 +197,36 @@ std::vector<TFedFormPage> MakePages()
               u"Rehabilitation period end date"_s, u"Adjusted basis of building"_s,
               u"Qualified rehabilitation expenditures incurred"_s, u"Prior year credit date"_s,
               u"Certified historic structure credit"_s},
-             u"structure"_s}}}}},
+             u"structure"_s}}},
+          {u"Other Certified Historic Structures"_s,
+           {},
+           {{u"Dm3468.so3468Other"_s,
+             TDm3468::OtherBuildingColumns(),
+             {u"NPS project number"_s, u"NPS approval date"_s, u"Rehabilitation period begin date"_s,
+              u"Rehabilitation period end date"_s, u"Adjusted basis of building"_s,
+              u"Qualified rehabilitation expenditures incurred"_s, u"Prior year credit date"_s,
+              u"Other certified historic structures credit"_s, u"Explanation"_s},
+             u"structure"_s}}},
+          {u"Pre 1936 Buildings"_s,
+           {},
+           {{u"Dm3468.so3468Pre1936"_s,
+             TDm3468::Pre1936Columns(),
+             {u"Rehabilitation period begin date"_s, u"Rehabilitation period end date"_s,
+              u"Adjusted basis of building"_s, u"Qualified rehabilitation expenditures incurred"_s,
+              u"Pre 1936 building credit"_s},
+             u"building"_s}}},
+          {u"Multiple Lessee Property"_s,
+           {},
+           {{u"Dm3468.so3468Lessee"_s,
+             TDm3468::LesseeColumns(),
+             {u"Name of lessor"_s, u"Address"_s, u"City"_s, u"State"_s, u"ZIP code"_s, u"Country"_s,
+              u"Description of property"_s, u"Amount treated as acquired property"_s},
+             u"property"_s}}},
+          {u"Statements"_s,
+           {Explain(QString(), u"Rehabilitation credit claimed in prior year explanation"_s,
+                    u"Dm3468.ce3468PriorYearExpln"_s),
+            Explain(QString(), u"Section 1.48-12(b)(2)(viii) adjusted basis of building statement"_s,
+                    u"Dm3468.ce3468AdjBasisStmt"_s)}}}},
         {u"TFmFed6765"_s, u"6765"_s, u"Form 6765"_s, u"Form 6765 - Credit for Increasing Research Activities"_s,
          {{u"Section C  Current Year Credit"_s,
            {In(QString(), u"Credit figured in Section A or B"_s, u"Dm6765.ce6765CreditAB"_s),
@@ -277,7 +307,15 @@ std::vector<TFedFormPage> MakePages()
            {In(u"1a"_s, u"Total undistributed long-term capital gains"_s, u"Dm2439.ce2439Amount2"_s),
             In(u"2"_s, u"Tax paid by the RIC or REIT on the box 1a gains"_s, u"Dm2439.ce2439Amount1"_s)}}}},
         {u"TFmFed4136"_s, u"4136"_s, u"Form 4136"_s, u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s,
-         {{QString(), {In(u"17"_s, u"Credit for federal tax paid on fuels"_s, u"Dm4136.ce4136CreditEntered"_s)}}}},
+         {{u"Part II  Credits"_s,
+           {In(u"17"_s, u"Credit for federal tax paid on fuels"_s,
+               u"Dm4136.ce4136CreditEntered"_s),
+            Out(u"17"_s, u"Total income tax credit claimed"_s, u"Dm4136.ce4136Credit"_s)},
+           {{u"Dm4136.so4136Fuel"_s,
+             TDm4136::FuelColumns(),
+             {u"Line"_s, u"(a) Type of use"_s, u"(c) Qualified gallons"_s,
+              u"(d) Actual fuel cost from your records"_s},
+             u"fuel"_s}}}}},
     };
 }
 

@@ -449,3 +449,34 @@ TEST_F(CreditPrint, TheCapitalExpensesStatementTakesTheNotesOfForm6765ThatSaySom
 }
 
 }  // namespace
+
+// Form 4136's pages with fuels listed: each line's column (e) adds its
+// fuels' credits in dollars and cents, line 17 all of them; a line without
+// fuel stays blank.
+TEST_F(CreditPrint, Form4136PutsEachLinesFuelsAndLine17)
+{
+    TCalcSchedule* fuels = Dm4136->so4136Fuel;
+    fuels->Clear(true);
+    const std::pair<const char16_t*, const char16_t*> rows[] = {
+        {u"1a", u"1000"}, {u"1d", u"500"}, {u"3b", u"200"}, {u"13a", u"100"}, {u"12c", u"900"}};
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        fuels->EnsureRow(row);
+        fuels->GetSchItem(row, u"Line"_s)->SetText(QString::fromUtf16(rows[row].first));
+        fuels->GetSchItem(row, u"Gallons"_s)->SetText(QString::fromUtf16(rows[row].second));
+    }
+    Dm4136->ce4136CreditEntered->SetText(u"999"_s);
+    Print4136Print(nullptr);
+    // Slot 1 is line 17, slot n + 1 line n.
+    const std::pair<int, QString> slots[] = {
+        {2, u"275.00"_s},  // 1,000 x $.183 + 500 x $.184
+        {4, u"48.60"_s},   // 200 x $.243
+        {14, u"24.30"_s},  // 100 x $.243
+        {13, QString()},   // a reserved line takes nothing
+        {3, QString()},
+        {1, u"347.90"_s},
+    };
+    for (const auto& [slot, text] : slots)
+        EXPECT_EQ(SlotText(slot), text) << slot;
+    fuels->Clear(true);
+    Dm4136->ce4136CreditEntered->SetText(QString());
+}

@@ -97,39 +97,143 @@ std::vector<TFedFigureLine> TPrint4626::FigureLines() const
 
 bool TPrint3468::Needed() { return !FigureLines().empty(); }
 
-QString TPrint3468::Title() const { return u"Form 3468 - Certified Historic Structures"_s; }
+QString TPrint3468::Title() const { return u"Form 3468 - Investment Credit"_s; }
+
+namespace {
+
+struct CreditSupp_Item {
+    const char16_t* Column;
+    const char16_t* Caption;
+    bool Amount;
+};
+
+// What was entered of each row, the rows apart by a blank line, each under
+// its first item's caption and text (a row without it under the caption
+// alone); nothing for rows that say nothing.
+std::vector<TFedFigureLine> CreditSupp_Rows(TCalcSchedule* table, std::initializer_list<CreditSupp_Item> items)
+{
+    std::vector<TFedFigureLine> lines;
+    const CreditSupp_Item& head = *items.begin();
+    for (int row = 0; table && row < table->RowCount(); ++row) {
+        std::vector<TFedFigureLine> entered;
+        for (const CreditSupp_Item& item : items)
+            if (&item != &head)
+                if (const QString text = FedSuppCell(table, row, item.Column).trimmed(); !text.isEmpty())
+                    entered.push_back({u"    "_s + QString::fromUtf16(item.Caption), text, item.Amount});
+        const QString first = FedSuppCell(table, row, head.Column).trimmed();
+        if (entered.empty() && first.isEmpty())
+            continue;
+        if (!lines.empty())
+            lines.push_back({QString(), QString(), false});
+        lines.push_back({u"  "_s + QString::fromUtf16(head.Caption) + u": "_s + first, QString(), false});
+        lines.insert(lines.end(), entered.begin(), entered.end());
+    }
+    return lines;
+}
+
+void CreditSupp_Section(std::vector<TFedFigureLine>& lines, const QString& heading,
+                        const std::vector<TFedFigureLine>& section)
+{
+    if (section.empty())
+        return;
+    if (!lines.empty())
+        lines.push_back({QString(), QString(), false});
+    lines.push_back({heading, QString(), false});
+    lines.insert(lines.end(), section.begin(), section.end());
+}
+
+std::vector<TFedFigureLine> CreditSupp_Explanation(const ICalcElement* element)
+{
+    std::vector<TFedFigureLine> lines;
+    for (const QString& line : TPrintFedExplanation::TextLines(CreditSupp_Text(element)))
+        lines.push_back({line, QString(), false});
+    return lines;
+}
+
+}  // namespace
 
 std::vector<TFedFigureLine> TPrint3468::FigureLines() const
 {
-    TCalcSchedule* table = Dm3468 ? Dm3468->so3468Buildings : nullptr;
-    struct TItem {
-        const char16_t* Column;
-        const char16_t* Caption;
-        bool Amount;
-    };
-    static const TItem items[] = {
-        {u"NPSApprovalDt", u"NPS approval date", false},
-        {u"RehabBeginDt", u"Rehabilitation period begin date", false},
-        {u"RehabEndDt", u"Rehabilitation period end date", false},
-        {u"AdjBasis", u"Adjusted basis of building", true},
-        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
-        {u"PriorYearCreditDt", u"Prior year credit date", false},
-        {u"Credit", u"Certified historic structure credit", true},
-    };
+    const TDm3468* f = Dm3468;
+    if (!f)
+        return {};
+    // The captions are the IRS's names of the statements and of their fields.
     std::vector<TFedFigureLine> lines;
-    for (int row = 0; table && row < table->RowCount(); ++row) {
-        std::vector<TFedFigureLine> building;
-        for (const TItem& item : items)
-            if (const QString text = FedSuppCell(table, row, item.Column).trimmed(); !text.isEmpty())
-                building.push_back({u"  "_s + QString::fromUtf16(item.Caption), text, item.Amount});
-        const QString number = FedSuppCell(table, row, u"NPSProjectNum").trimmed();
-        if (building.empty() && number.isEmpty())
-            continue;
-        // A blank line between buildings, then each under its project number.
+    CreditSupp_Section(lines, u"Certified Historic Structures"_s,
+                       CreditSupp_Rows(f->so3468Buildings,
+                                       {{u"NPSProjectNum", u"NPS project number", false},
+                                        {u"NPSApprovalDt", u"NPS approval date", false},
+                                        {u"RehabBeginDt", u"Rehabilitation period begin date", false},
+                                        {u"RehabEndDt", u"Rehabilitation period end date", false},
+                                        {u"AdjBasis", u"Adjusted basis of building", true},
+                                        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
+                                        {u"PriorYearCreditDt", u"Prior year credit date", false},
+                                        {u"Credit", u"Certified historic structure credit", true}}));
+    CreditSupp_Section(lines, u"Other Certified Historic Structures"_s,
+                       CreditSupp_Rows(f->so3468Other,
+                                       {{u"NPSProjectNum", u"NPS project number", false},
+                                        {u"NPSApprovalDt", u"NPS approval date", false},
+                                        {u"RehabBeginDt", u"Rehabilitation period begin date", false},
+                                        {u"RehabEndDt", u"Rehabilitation period end date", false},
+                                        {u"AdjBasis", u"Adjusted basis of building", true},
+                                        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
+                                        {u"Explanation", u"Explanation", false},
+                                        {u"PriorYearCreditDt", u"Prior year credit date", false},
+                                        {u"Credit", u"Other certified historic structures credit", true}}));
+    CreditSupp_Section(lines, u"Pre 1936 Buildings"_s,
+                       CreditSupp_Rows(f->so3468Pre1936,
+                                       {{u"RehabBeginDt", u"Rehabilitation period begin date", false},
+                                        {u"RehabEndDt", u"Rehabilitation period end date", false},
+                                        {u"AdjBasis", u"Adjusted basis of building", true},
+                                        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
+                                        {u"Credit", u"Pre 1936 building credit", true}}));
+    CreditSupp_Section(lines, u"Multiple Lessee Property"_s,
+                       CreditSupp_Rows(f->so3468Lessee, {{u"Name", u"Name of lessor", false},
+                                                         {u"Address", u"Address", false},
+                                                         {u"City", u"City", false},
+                                                         {u"State", u"State", false},
+                                                         {u"Zip", u"ZIP code", false},
+                                                         {u"Country", u"Country", false},
+                                                         {u"PropertyDesc", u"Description of property", false},
+                                                         {u"AcquiredAmt", u"Amount treated as acquired property", true}}));
+    CreditSupp_Section(lines, u"Rehabilitation Credit Claimed in Prior Year Explanation"_s,
+                       CreditSupp_Explanation(f->ce3468PriorYearExpln));
+    CreditSupp_Section(lines, u"Section 1.48-12(b)(2)(viii) Adjusted Basis of Building Statement"_s,
+                       CreditSupp_Explanation(f->ce3468AdjBasisStmt));
+    return lines;
+}
+
+// ---------------------------------------------------------------- Form 4136
+
+bool TPrint4136::Needed() { return Dm4136 && !Dm4136->CreditRows().isEmpty(); }
+
+QString TPrint4136::Title() const { return u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s; }
+
+std::vector<TFedFigureLine> TPrint4136::FigureLines() const
+{
+    if (!Dm4136)
+        return {};
+    const TDm4136& f = *Dm4136;
+    std::vector<TFedFigureLine> lines;
+    for (const int row : f.CreditRows()) {
+        const auto cell = [&f, row](const QString& column) { return FedSuppCell(f.so4136Fuel, row, column).trimmed(); };
+        const TFuelLine& line = *TDm4136::FindFuelLine(cell(u"Line"_s));
         if (!lines.empty())
             lines.push_back({QString(), QString(), false});
-        lines.push_back({u"NPS project number: "_s + number, QString(), false});
-        lines.insert(lines.end(), building.begin(), building.end());
+        const QStringList caption = TPrintFedExplanation::TextLines(u"Line "_s + line.Line + u" - "_s + line.Caption);
+        for (const QString& text : caption)
+            lines.push_back({text, QString(), false});
+        const QString use = cell(u"UseType"_s).isEmpty() ? line.Use : cell(u"UseType"_s);
+        if (!use.isEmpty())
+            lines.push_back({u"    (a) Type of use"_s, use, false});
+        lines.push_back({u"    (b) Rate"_s, TDm4136::RateText(line.RateMills), false});
+        lines.push_back({u"    (c) Gallons"_s, cell(u"Gallons"_s), false});
+        if (const QString cost = cell(u"FuelCost"_s); !cost.isEmpty())
+            lines.push_back({u"    (d) Actual fuel cost from your records"_s, cost, false});
+        lines.push_back({u"    (e) Amount of credit"_s, TDm4136::CentsText(*f.RowCreditCents(row)), false});
+        lines.push_back({u"    (f) CRN"_s, line.Crn, false});
     }
+    lines.push_back({QString(), QString(), false});
+    lines.push_back({u"Line 17 - Total income tax credit claimed"_s, TDm4136::CentsText(f.TotalCreditCents()), false});
     return lines;
 }

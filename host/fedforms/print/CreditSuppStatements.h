@@ -69,14 +69,30 @@ protected:
     std::vector<TFedFigureLine> FigureLines() const override;
 };
 
-// ---- Form 3468: the certified historic structures of the rehabilitation
-// credit, each building under its NPS project number with what was
-// entered of it.
+// ---- Form 4136: each fuel listed under its line, with the type of use,
+// rate, gallons, actual fuel cost, credit and credit reference number,
+// then line 17.
+
+class TPrint4136 : public TPrintFedFigures {
+public:
+    using TPrintFedFigures::TPrintFedFigures;
+    // A fuel listed holds a credit.
+    bool Needed() override;
+
+protected:
+    QString Title() const override;
+    std::vector<TFedFigureLine> FigureLines() const override;
+};
+
+// ---- Form 3468: the statements of the rehabilitation credit and of the
+// leased property, each under its name: the certified historic structures
+// each under its NPS project number, the other buildings and the property
+// each with what was entered of it, then the explanations as written.
 
 class TPrint3468 : public TPrintFedFigures {
 public:
     using TPrintFedFigures::TPrintFedFigures;
-    // A building holds an entry.
+    // One of the statements holds an entry.
     bool Needed() override;
 
 protected:

@@ -2,10 +2,17 @@
 
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Line 17 is slot 1, line n's column (e) slot n + 1.
+int F4136_LineSlot(int line) { return line + 1; }
 
 // Each line of fuels with its box of column (e), the amount of credit.
 TCreditPageDef F4136_Page(int page)
@@ -34,7 +41,8 @@ TCreditPageDef F4136_Page(int page)
     def.Lines.push_back(CreditPart(u"Part II"_s, page == 1 ? u"Credits"_s : u"Credits (continued)"_s));
     def.Lines.push_back(CreditColumn(u"(e) Amount of credit"_s));
     for (const auto& [line, caption] : lines[page - 1])
-        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), QString::fromUtf16(caption)));
+        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), QString::fromUtf16(caption),
+                                         TFmzPage::Slot(F4136_LineSlot(QString::fromUtf16(line).toInt()))));
     if (page == 4)
         def.Lines.push_back(CreditAmount(u"17"_s, u"Total income tax credit claimed. Add lines 1 through 16, "
                                                   u"column (e)"_s,
@@ -66,6 +74,20 @@ const TFedPrintDescriptor F4136_Print41364(u"Print41364", [] { return F4136_Name
 void Print4136Print(TQoformInfo*)
 {
     ClearFedPrintSlots();
-    if (Dm4136)
-        PutEither(1, Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered);
+    if (!Dm4136)
+        return;
+    const TDm4136& f = *Dm4136;
+    if (f.CreditRows().isEmpty()) {
+        PutEither(1, f.ce4136Credit, f.ce4136CreditEntered);
+        return;
+    }
+    // Each line adds its fuels' credits, in dollars and cents as on the form.
+    std::map<int, qint64> byLine;
+    for (const int row : f.CreditRows())
+        // The line's number without the letter of its row ("13" of "13a").
+        byLine[TDm4136::FindFuelLine(f.so4136Fuel->GetSchItem(row, u"Line"_s)->Text())->Line.chopped(1).toInt()] +=
+            *f.RowCreditCents(row);
+    for (const auto& [line, cents] : byLine)
+        PutSlot(F4136_LineSlot(line), TDm4136::CentsText(cents));
+    PutSlot(1, TDm4136::CentsText(f.TotalCreditCents()));
 }

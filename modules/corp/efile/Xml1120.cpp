@@ -23,6 +23,7 @@
 #include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlCorpBStmts.h"
+#include "host/fedforms/efile/Xml3468Supp.h"
 #include "host/fedforms/efile/FedXmlLookBack.h"
 #include "host/fedforms/efile/FedXmlElections.h"
 #include "host/fedforms/efile/FedXmlForms.h"
@@ -427,12 +428,8 @@ void T1120xmlReturn::GenFormList()
     FListed.append(u"Gen3115SupportingXML(1120)"_s);
     Gen3115SupportingXML(this, u"1120"_s);
 
-    // Of Form 3468's statements the module keeps the certified historic
-    // structures; Form 4136's supporting information it keeps none of.
     if (IsAttached<TIRS3468Old>() || IsAttached<TIRS3468>())
-        X1120_List<TxmCertifiedHistoricStructuresSchedule>(
-            *this, FListed, u"CertifiedHistoricStructuresSch"_s, u"CertifiedHistoricStructuresSchedule"_s,
-            std::make_unique<TxmlTableRef>(Dm3468 ? Dm3468->so3468Buildings : nullptr));
+        Gen3468SupportingXML(*this, FListed);
 
     if (year <= 2022 && IsAttached<TIRS4255>())
         X1120_List<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(

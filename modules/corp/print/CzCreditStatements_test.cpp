@@ -35,6 +35,17 @@ QStringList CzCreditTest_Lines(TCorpPageBed& bed)
     return lines;
 }
 
+// Every line after a title, its spaces evened; none without the title.
+QStringList CzCreditTest_After(const QStringList& lines, const QString& title)
+{
+    const qsizetype at = lines.indexOf(title);
+    QStringList s;
+    for (const QString& line : lines.mid(at + 1))
+        if (at >= 0 && !line.simplified().isEmpty())
+            s << line.simplified();
+    return s;
+}
+
 // The lines after a statement's title up to the next unindented line.
 QStringList CzCreditTest_Statement(const QStringList& lines, const QString& title)
 {
@@ -131,12 +142,13 @@ TEST(CzCreditStatements, Form4626ShowsPartTwoFromTheIncomeToTheTax)
 }
 
 // Form 3468's buildings each under their NPS project number, with only what
-// was entered of them.
+// was entered of them; the form's other statements each under its name,
+// only when something of it was entered.
 TEST(CzCreditStatements, Form3468ListsEachCertifiedHistoricStructure)
 {
     TCorpPageBed bed(u"HARBORMA"_s);
     ASSERT_NE(Dm3468, nullptr);
-    const QString title = u"Form 3468 - Certified Historic Structures"_s;
+    const QString title = u"Form 3468 - Investment Credit"_s;
     TCalcSchedule* buildings = Dm3468->so3468Buildings;
     buildings->Clear(true);
     buildings->AddRow();
@@ -145,16 +157,80 @@ TEST(CzCreditStatements, Form3468ListsEachCertifiedHistoricStructure)
     buildings->GetSchItem(0, u"RehabEndDt")->SetText(u"06/30/2024"_s);
     buildings->GetSchItem(0, u"Credit")->SetText(u"36000"_s);
     buildings->GetSchItem(buildings->AddRow(), u"QualExpend")->SetText(u"50000"_s);
-    const QStringList lines = CzCreditTest_Lines(bed);
-    const qsizetype at = lines.indexOf(title);
+    const auto statement = [&bed, &title] { return CzCreditTest_After(CzCreditTest_Lines(bed), title); };
+    QStringList s = statement();
+    ASSERT_GE(s.size(), 6);
+    EXPECT_EQ(s.mid(0, 6), (QStringList{u"Certified Historic Structures"_s, u"NPS project number: 45123"_s,
+                                        u"Rehabilitation period end date 06/30/2024"_s,
+                                        u"Certified historic structure credit 36,000"_s, u"NPS project number:"_s,
+                                        u"Qualified rehabilitation expenditures incurred 50,000"_s}));
+    EXPECT_FALSE(s.contains(u"Pre 1936 Buildings"_s)) << "no pre-1936 building entered";
+
+    TCalcSchedule* pre1936 = Dm3468->so3468Pre1936;
+    pre1936->Clear(true);
+    pre1936->GetSchItem(pre1936->AddRow(), u"RehabBeginDt")->SetText(u"01/01/2023"_s);
+    pre1936->GetSchItem(0, u"Credit")->SetText(u"2000"_s);
+    TCalcSchedule* lessee = Dm3468->so3468Lessee;
+    lessee->Clear(true);
+    lessee->GetSchItem(lessee->AddRow(), u"Name")->SetText(u"Bayside Holdings LLC"_s);
+    lessee->GetSchItem(0, u"AcquiredAmt")->SetText(u"65000"_s);
+    Dm3468->ce3468AdjBasisStmt->SetText(u"Basis figured on acquisition"_s);
+    s = statement();
+    const qsizetype at = s.indexOf(u"Pre 1936 Buildings"_s);
     ASSERT_GE(at, 0);
-    QStringList s;
-    for (const QString& line : lines.mid(at + 1, 5))
-        s << line.simplified();
-    EXPECT_EQ(s, (QStringList{u"NPS project number: 45123"_s, u"Rehabilitation period end date 06/30/2024"_s,
-                              u"Certified historic structure credit 36,000"_s, u"NPS project number:"_s,
-                              u"Qualified rehabilitation expenditures incurred 50,000"_s}));
+    EXPECT_EQ(s.mid(at, 8), (QStringList{u"Pre 1936 Buildings"_s, u"Rehabilitation period begin date: 01/01/2023"_s,
+                                         u"Pre 1936 building credit 2,000"_s, u"Multiple Lessee Property"_s,
+                                         u"Name of lessor: Bayside Holdings LLC"_s,
+                                         u"Amount treated as acquired property 65,000"_s,
+                                         u"Section 1.48-12(b)(2)(viii) Adjusted Basis of Building Statement"_s,
+                                         u"Basis figured on acquisition"_s}));
+    EXPECT_FALSE(s.contains(u"Rehabilitation Credit Claimed in Prior Year Explanation"_s));
+
     buildings->Clear(true);
+    pre1936->Clear(true);
+    lessee->Clear(true);
+    Dm3468->ce3468AdjBasisStmt->SetText(QString());
+}
+
+// Form 4136's fuels each under their line with the form's rate and credit
+// reference number and the credit their gallons come to; a fuel on a line
+// the form has not is left out, and nothing prints without a fuel.
+TEST(CzCreditStatements, Form4136ListsEachFuelUnderItsLine)
+{
+    TCorpPageBed bed(u"HARBORMA"_s);
+    ASSERT_NE(Dm4136, nullptr);
+    const QString title = u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s;
+    TCalcSchedule* fuels = Dm4136->so4136Fuel;
+    fuels->Clear(true);
+    const auto statement = [&bed, &title] { return CzCreditTest_After(CzCreditTest_Lines(bed), title); };
+    Dm4136->ce4136CreditEntered->SetText(u"500"_s);
+    EXPECT_FALSE(CzCreditTest_Lines(bed).contains(title)) << "the credit alone, no fuel listed";
+    const auto enter = [fuels](int row, const QString& line, const QString& gallons) {
+        fuels->EnsureRow(row);
+        fuels->GetSchItem(row, u"Line"_s)->SetText(line);
+        fuels->GetSchItem(row, u"Gallons"_s)->SetText(gallons);
+    };
+    enter(0, u"9z"_s, u"100"_s);
+    EXPECT_FALSE(CzCreditTest_Lines(bed).contains(title)) << "no line of the form";
+    enter(1, u"3b"_s, u"1200"_s);
+    enter(2, u"4c"_s, u"300"_s);
+    fuels->GetSchItem(2, u"UseType"_s)->SetText(u"5"_s);
+    fuels->GetSchItem(2, u"FuelCost"_s)->SetText(u"1150.40"_s);
+    const QStringList s = statement();
+    ASSERT_GE(s.size(), 17) << s.join(u'\n').toStdString();
+    EXPECT_EQ(s.mid(0, 17),
+              (QStringList{u"Line 3b - Nontaxable Use of Undyed Diesel Fuel: Use on a farm for"_s,
+                           u"farming purposes"_s, u"(a) Type of use 1"_s, u"(b) Rate $.243"_s,
+                           u"(c) Gallons 1200"_s, u"(e) Amount of credit 291.60"_s, u"(f) CRN 360"_s,
+                           u"Line 4c - Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used"_s,
+                           u"in Aviation): Use in certain intercity and local buses (see Caution"_s,
+                           u"above line 1)"_s,
+                           u"(a) Type of use 5"_s, u"(b) Rate $.170"_s, u"(c) Gallons 300"_s,
+                           u"(d) Actual fuel cost from your records 1150.40"_s, u"(e) Amount of credit 51.00"_s,
+                           u"(f) CRN 347"_s, u"Line 17 - Total income tax credit claimed 342.60"_s}))
+        << s.join(u'\n').toStdString();
+    fuels->Clear(true);
+    Dm4136->ce4136CreditEntered->SetText(QString());
 }
 
 // Form 8283's statements: the returns where the gifts were first reported,

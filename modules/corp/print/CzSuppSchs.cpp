@@ -329,6 +329,7 @@ void TSuppSch::SetupStatements()
     if (Dm2220)
         SetupPrinting<TPrint2220PenCalc>(ss2220);
     SetupPrinting<TPrint3468>(ss3468);
+    SetupPrinting<TPrint4136>(ss4136);
     SetupPrinting<TPrint4255>(ss4255);
     if (c.ReturnYear() >= 2023)
         SetupPrinting<TPrint4626>(ss4626);

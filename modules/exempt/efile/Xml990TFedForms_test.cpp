@@ -287,3 +287,46 @@ TEST(T990TFederalForms, ScheduleADepreciationFindsTheActivitysForm4562)
               QStringList{u"InputTSchA 1,edZazOvrD: Error: When 990T, Schedule A, Part 2, line 7, Depreciation for the "
                           u"business code 541800 has a value, Form 4562 must be attached and not overridden"_s});
 }
+
+// Form 3468's statements go with the 990-T's Form 3468, each only when
+// something of it was entered, each as its IRS schema takes it.
+TEST(T990TFederalForms, Form3468GoesOutWithItsStatements)
+{
+    TFedReturn r(2023, u"Corp"_s);
+    r.E.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
+    const QStringList statements = {u"CertifiedHistoricStructuresSch"_s, u"MultiLesseePropStmt"_s,
+                                    u"OtherCertHistoricStructuresSch"_s, u"Pre1936BuildingsSchedule"_s,
+                                    u"RehabilitationCrExplanation"_s, u"Sect14812b2viiiAdjBssBldgStmt"_s};
+    QByteArray xml = r.Xml();
+    for (const QString& tag : statements)
+        EXPECT_FALSE(xml.contains(tag.toUtf8() + ' ')) << "nothing entered: " << tag.toStdString();
+
+    TEfileReturn::SetRow(Dm3468->so3468Buildings, 0, {{u"NPSProjectNum", u"45123"_s}, {u"Credit", u"600"_s}});
+    TEfileReturn::SetRow(Dm3468->so3468Other, 0, {{u"NPSProjectNum", u"45-777"_s}, {u"Credit", u"200"_s}});
+    TEfileReturn::SetRow(Dm3468->so3468Pre1936, 0, {{u"AdjBasis", u"80000"_s}, {u"Credit", u"300"_s}});
+    TEfileReturn::SetRow(Dm3468->so3468Lessee, 0, {{u"Name", u"Bayside Holdings LLC"_s}, {u"AcquiredAmt", u"6500"_s}});
+    r.E.Set(Dm3468->ce3468PriorYearExpln, u"Credit claimed in 2022"_s);
+    r.E.Set(Dm3468->ce3468AdjBasisStmt, u"Basis figured on acquisition"_s);
+    struct TClearLists {
+        ~TClearLists()
+        {
+            for (TCalcSchedule* list : {Dm3468->so3468Buildings, Dm3468->so3468Other, Dm3468->so3468Pre1936,
+                                        Dm3468->so3468Lessee})
+                list->Clear();
+        }
+    } clearLists;
+    const QStringList listed = r.Listed();
+    for (const QString& tag : statements)
+        EXPECT_GT(listed.indexOf(tag), listed.indexOf(u"IRS3468"_s)) << tag.toStdString();
+    xml = r.Xml();
+    ASSERT_EQ(XmlParseError(xml), QString());
+    const QStringList files = {u"CertifiedHistoricStructuresSchedule"_s, u"MultipleLesseePropertyStatement"_s,
+                               u"OtherCertifiedHistoricStructuresSchedule"_s, u"Pre1936BuildingsSchedule"_s,
+                               u"RehabilitationCreditClaimedInPriorYearExplanation"_s,
+                               u"Sect14812b2viiiAdjBasisOfBuildingStatement"_s};
+    for (qsizetype i = 0; i < statements.size(); ++i)
+        EXPECT_EQ(SectionSchemaErrors(xml, statements[i], u"CorporateIncomeTax/Common/IRS3468/"_s + files[i] + u".xsd"_s),
+                  QStringList())
+            << statements[i].toStdString();
+    EXPECT_EQ(ValidateReturn(xml).Errors, QStringList());
+}

@@ -5,6 +5,7 @@
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlForms.h"
+#include "host/fedforms/efile/Xml3468Supp.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -162,6 +163,8 @@ void T990TxmlReturn::GenFormList()
         ListStatement<TxmStraightlineDepreciationSchedule>(l, s, u"StraightlineDepreciationSch"_s,
                                                            u"StraightlineDepreciationSchedule"_s);
     }
+    if (IsAttached<TIRS3468>())
+        Gen3468SupportingXML(*this, FListed);
     if (IsAttached<TIRS8283>()) {
         FListed.append(u"Gen8283SupportingXML(990T)"_s);
         Gen8283SupportingXML(this, u"990T"_s);
