@@ -2,7 +2,11 @@
 
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/SuppPrinters.h"
+#include "host/fedforms/Dm4255.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/print/CreditSuppStatements.h"
+#include "host/fedforms/print/F8283Print.h"
+#include "host/fedforms/print/FedSuppStatements.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/Calculator.h"
@@ -491,6 +495,20 @@ void TSuppSch990T::PrintAllPages()
                                       new TPrintNoteParameters(notes, QString::fromUtf16(AcctMethChgKey), 2, 70));
     if (year > 2020)
         set.SetupPrinting<TPrintNOLPriorCO>(ssNOLCOByActivity);
+    // The federal forms' own statements; each prints only what its form holds.
+    if (year > 2022 && t.TaxedAsACorp())
+        set.SetupPrinting<TPrint1118>(ss1118);
+    set.SetupPrinting<TPrint3468>(ss3468);
+    if (t.ceT24136Clc && t.ceT24136Clc->AsAmount() > 0)
+        set.SetupPrinting<TPrint4136>(ss4136);
+    if (year <= 2022 && Dm4255 && Dm4255->ce4255Tax && Dm4255->ce4255Tax->AsAmount() != 0)
+        set.SetupPrinting<TPrint4255>(ss4255);
+    set.SetupPrinting<TPrint6252>(ss6252);
+    if (notes)
+        set.SetupPrinting<TPrintNoteGroup>(ss6765, new TPrintNoteParameters(notes, u"6765"_s));
+    set.SetupPrinting<TPrint8283OrigRpt>(ss8283OrigRpt);
+    set.SetupPrinting<TPrint8283>(ss8283);
+    set.SetupPrinting<TPrint8824>(ss8824);
     if (notes)
         set.SetupPrinting<TPrintNoteGroup>(ssIRSNotes, new TPrintNoteParameters(notes, QString::fromUtf16(IrsNotesKey)));
     set.PrintSch();

@@ -4,6 +4,9 @@
 
 #include "modules/exempt/print/NSuppSchs990T.h"
 
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm8824.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -64,6 +67,30 @@ TEST_F(Supp990T, StatementPagesCarryTheReturnsHeadingAndLeadToThe990T)
     EXPECT_EQ(info.Description, u"990T ws p2"_s);
     ASSERT_TRUE(info.OnGetLinkForm);
     EXPECT_EQ(info.OnGetLinkForm(&info), R.Forms.InputT1);
+}
+
+TEST_F(Supp990T, TheFederalFormsExplanationsPrintWithTheReturnsStatements)
+{
+    struct TCase {
+        const char* Name;
+        TCalcElement* Explanation;
+        QString Title;
+    };
+    ASSERT_TRUE(Dm6252 && Dm8824 && Dm4255);
+    Dm4255->ce4255Tax->SetText(u"1200"_s);
+    const TCase cases[] = {
+        {"6252", Dm6252->ce6252NotAvoidTaxExpln, u"Form 6252, Line 29e"_s},
+        {"8824", Dm8824->ce8824PrincipalPurposeExpln, u"Form 8824, Line 11c"_s},
+        {"4255", Dm4255->ce4255TherapeuticExpln, u"Form 4255 - Recapture"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Explanation->SetText(u"Sold to a related party for a business reason."_s);
+        const QString text = Lines(Statements()).join(u'\n');
+        EXPECT_TRUE(text.contains(c.Title)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Sold to a related party for a business reason."_s));
+        c.Explanation->SetText(QString());
+    }
 }
 
 TEST_F(Supp990T, TheBooksKeeperPrintsFrom2022WithAWholeAddress)
