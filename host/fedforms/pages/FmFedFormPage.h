@@ -40,6 +40,10 @@ struct TFedGrid {
     QStringList Columns;
     QStringList Captions;
     QString RowName;  // what a row is, for the buttons ("member")
+    // The table path of the grid above whose current row's nested table
+    // this grid lists ("" for a table of the module); TablePath then names
+    // the nested table under it ("Dm8697.so8697Contracts.Years").
+    QString Outer = {};
 };
 
 // A button under a section's lines that opens another page.
@@ -81,8 +85,15 @@ public:
     static QString ControlName(const TFedLine& line);
 
     void PageCreate() override;
+    void PageTurn(QObject* sender) override;
+    void DoDeactivate() override;
 
 private:
+    // Each grid of a nested table lists the one of its outer grid's current
+    // row (none without a row): the rows, and with them their nested
+    // tables, change with the client and with each row added or deleted.
+    void ShowNestedTables();
+
     const TFedFormPage& FPage;
 };
 
