@@ -30,7 +30,8 @@ QString F8697_ShortTitle(const QString& form) { return form + u" - Interest Comp
 // The interest computation of one module, line by line, as a statement.
 int F8697_InterestStatement(const TLookBackLines& lines, const QString& form, const QString& interestTo,
                             std::function<TQoformInfo*(TQoformInfo*)> linkForm,
-                            const std::vector<TFedFigureLine>& years = {})
+                            const std::vector<TFedFigureLine>& years = {},
+                            const std::vector<TFedFigureLine>& contracts = {})
 {
     if (!LookBackHoldsEntry(lines) && years.empty())
         return 0;
@@ -40,13 +41,16 @@ int F8697_InterestStatement(const TLookBackLines& lines, const QString& form, co
     for (const TFedFigureLine& line : LookBackFigureLines(lines, interestTo))
         part.Rows.push_back({line.Label, line.Figure});
     std::vector<TDeprecListPart> parts = {part};
-    if (!years.empty()) {
-        TDeprecListPart prior;
-        prior.Title = u"Prior years redetermined"_s;
-        prior.Columns = part.Columns;
-        for (const TFedFigureLine& line : years)
-            prior.Rows.push_back({line.Label, line.Figure});
-        parts.push_back(std::move(prior));
+    for (const auto& [title, rows] : {std::pair{u"Prior years redetermined"_s, &years},
+                                      std::pair{u"Adjustments to Long-Term Contracts"_s, &contracts}}) {
+        if (rows->empty())
+            continue;
+        TDeprecListPart more;
+        more.Title = title;
+        more.Columns = part.Columns;
+        for (const TFedFigureLine& line : *rows)
+            more.Rows.push_back({line.Label, line.Figure});
+        parts.push_back(std::move(more));
     }
     auto* parameters = new TDeprecListParameters(F8697_ShortTitle(form), form + u" Interest"_s, std::move(parts));
     parameters->OnGetLinkForm = std::move(linkForm);
@@ -284,7 +288,7 @@ int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkF
     if (!Dm8697)
         return 0;
     return F8697_InterestStatement(Dm8697->Lines, u"Form 8697"_s, Dm8697->ce8697DueDate->Text(),
-                                   std::move(linkForm), Form8697PriorYearLines());
+                                   std::move(linkForm), Form8697PriorYearLines(), Form8697ContractLines());
 }
 
 int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm)

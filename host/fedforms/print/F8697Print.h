@@ -92,7 +92,8 @@ void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
 
 // The interest computation statements ("Form 8697 Interest p1", "Form 8866
 // Interest p1"): the computation's figures line by line, once the module
-// holds an entry. Answer the pages added (0: none).
+// holds an entry; Form 8697's then its prior years and its contracts.
+// Answer the pages added (0: none).
 int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 

@@ -284,6 +284,25 @@ TEST_F(F8697Print, PartTwoPrintsItsYearsInColumnsAndTheNetInTotal)
 }
 
 // A prior year holding no interest still makes the form and its statement.
+// The form's interest computation lists its contracts after its years,
+// each under the schedule it goes on.
+TEST_F(F8697Print, TheInterestComputationListsTheContracts)
+{
+    PriorYears();
+    TCalcSchedule* contracts = Dm8697->so8697Contracts;
+    contracts->EnsureRow(0);
+    contracts->GetSchItem(0, u"EntityName")->SetText(u"Bayside Contractors LP"_s);
+    Dm8697->ContractYears(0)->EnsureRow(0);
+    Dm8697->ContractYears(0)->GetSchItem(0, u"Year")->SetText(u"2020"_s);
+    Dm8697->ContractYears(0)->GetSchItem(0, u"K1Adjustment")->SetText(u"-900"_s);
+    const QString text = StatementText(PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); }));
+    const QString lines = u"Schedule of Adjustments to Long-Term Contracts from\nSchedules K-1\n"
+                          u"Entity name: Bayside Contractors LP\nYear 2020\nAdjustment from K-1 -900"_s;
+    EXPECT_TRUE(text.contains(lines)) << text.toStdString();
+    EXPECT_LT(text.indexOf(u"Part I, year ended 12/2022"_s), text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s));
+    EXPECT_LT(text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s), text.indexOf(lines));
+}
+
 TEST_F(F8697Print, APriorYearAloneMakesTheForm)
 {
     Dm8697->so8697Years->EnsureRow(0);
