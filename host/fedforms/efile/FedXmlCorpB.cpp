@@ -448,6 +448,14 @@ const std::pair<const char16_t*, const char16_t*> kXCB_ContractElements[] = {
     {u"NetAdjustment", u"PYNetAdjToIncmAmt"},
 };
 
+// The longest text the schema's types of a contract's identification take.
+const std::pair<const char16_t*, int> kXCB_ContractTextLengths[] = {
+    {u"ContractNum", 20},
+    {u"JobName", 100},
+    {u"OtherInfo", 100},
+    {u"EntityName", 75},
+};
+
 QString XCB_ContractElement(const QString& column)
 {
     for (const auto& [name, tag] : kXCB_ContractElements)
@@ -497,6 +505,15 @@ bool TxmLongTermContractsScheduleBase::CheckForErrors()
             for (const QString& column : {u"ContractNum"_s, u"JobName"_s, u"OtherInfo"_s})
                 if (!contracts->GetSchItem(row, column)->Text().trimmed().isEmpty())
                     refuse(TDm8697::ContractYearCaption(column), column);
+        for (const auto& [name, longest] : kXCB_ContractTextLengths) {
+            const QString column = QString::fromUtf16(name);
+            if ((column == u"EntityName") != TDm8697::FromK1(schedule))
+                continue;
+            if (const QString text = contracts->GetSchItem(row, column)->Text().simplified(); text.size() > longest)
+                e.AddFatal(page, QString::number(row) + u',' + column,
+                           u"%1: %2 is longer than the %3 characters the IRS takes"_s.arg(
+                               where, TDm8697::ContractYearCaption(column), QString::number(longest)));
+        }
         TCalcSchedule* years = Dm8697->ContractYears(row);
         for (int year : TDm8697::RowsWithEntries(years)) {
             const QString text = years->GetSchItem(year, u"Year"_s)->Text().trimmed();

@@ -632,6 +632,12 @@ TEST(FedXmlCorpB, Form8697ContractsStopOnAnEntryTheirScheduleHasNoPlaceFor)
          "contract 1: Adjustment from K-1 of year 1"},
         {"a contract number on an entity's row", false, 2, u"ContractNum", u"C-9", "contract 3: Contract number"},
         {"income reported on an entity's row", true, 2, u"Years.Reported", u"100", "contract 3: Income previously"},
+        {"a contract number of 20 characters", false, 0, u"ContractNum", u"HB-2021-0114-DECK-07", nullptr},
+        {"a contract number of 21", false, 0, u"ContractNum", u"HB-2021-0114-DECK-007",
+         "contract 1: Contract number is longer than the 20 characters"},
+        {"an entity name of 76 characters", false, 2, u"EntityName",
+         u"Bayside Contractors and Engineers of the Northern Coast Limited Partnership2",
+         "contract 3: Entity name is longer than the 75 characters"},
     };
     for (const auto& c : cases) {
         XCBT_Modules m;
