@@ -448,12 +448,12 @@ const std::pair<const char16_t*, const char16_t*> kXCB_ContractElements[] = {
     {u"NetAdjustment", u"PYNetAdjToIncmAmt"},
 };
 
-// The longest text the schema's types of a contract's identification take.
+// The longest text the schema's types of a contract's identification take
+// (an entity's name goes on a second line).
 const std::pair<const char16_t*, int> kXCB_ContractTextLengths[] = {
     {u"ContractNum", 20},
     {u"JobName", 100},
     {u"OtherInfo", 100},
-    {u"EntityName", 75},
 };
 
 QString XCB_ContractElement(const QString& column)
@@ -507,8 +507,8 @@ bool TxmLongTermContractsScheduleBase::CheckForErrors()
                     refuse(TDm8697::ContractYearCaption(column), column);
         for (const auto& [name, longest] : kXCB_ContractTextLengths) {
             const QString column = QString::fromUtf16(name);
-            if ((column == u"EntityName") != TDm8697::FromK1(schedule))
-                continue;
+            if (TDm8697::FromK1(schedule))
+                break;
             if (const QString text = contracts->GetSchItem(row, column)->Text().simplified(); text.size() > longest)
                 e.AddFatal(page, QString::number(row) + u',' + column,
                            u"%1: %2 is longer than the %3 characters the IRS takes"_s.arg(
@@ -541,9 +541,7 @@ void TxmLongTermContractsScheduleBase::GenXML()
     for (int row : Dm8697->ContractRows(schedule)) {
         StartElement(group);
         if (TDm8697::FromK1(schedule)) {
-            StartElement(u"EntityName"_s);
-            AddIt(u"BusinessNameLine1Txt"_s, contracts->GetSchItem(row, u"EntityName"_s)->Text().simplified());
-            EndElement(u"EntityName"_s);
+            AddBusName(u"EntityName"_s, contracts->GetSchItem(row, u"EntityName"_s)->Text().simplified(), QString());
         } else {
             for (const QString& column : {u"ContractNum"_s, u"JobName"_s, u"OtherInfo"_s})
                 AddIt(XCB_ContractElement(column), contracts->GetSchItem(row, column)->Text().simplified());

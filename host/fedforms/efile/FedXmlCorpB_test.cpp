@@ -635,9 +635,8 @@ TEST(FedXmlCorpB, Form8697ContractsStopOnAnEntryTheirScheduleHasNoPlaceFor)
         {"a contract number of 20 characters", false, 0, u"ContractNum", u"HB-2021-0114-DECK-07", nullptr},
         {"a contract number of 21", false, 0, u"ContractNum", u"HB-2021-0114-DECK-007",
          "contract 1: Contract number is longer than the 20 characters"},
-        {"an entity name of 76 characters", false, 2, u"EntityName",
-         u"Bayside Contractors and Engineers of the Northern Coast Limited Partnership2",
-         "contract 3: Entity name is longer than the 75 characters"},
+        {"an entity name of 76 characters: on two lines", false, 2, u"EntityName",
+         u"Bayside Contractors and Engineers of the Northern Coast Limited Partnership2", nullptr},
     };
     for (const auto& c : cases) {
         XCBT_Modules m;
