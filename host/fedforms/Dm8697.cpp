@@ -6,6 +6,8 @@
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 
+#include <QHash>
+
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
@@ -38,7 +40,14 @@ TDm8697::TDm8697() : TControlledDataModule(u"Dm8697"_s)
                      El(u"ce8697Deminimus"_s, &ce8697Deminimus), El(u"ce8697DeminimusDate"_s, &ce8697DeminimusDate),
                      El(u"ce8697SimplifiedElection"_s, &ce8697SimplifiedElection)}),
              Simple(u"FORM8697PASSTHRUOWNER$"_s, u"io8697PassThruOwner"_s, &io8697PassThruOwner, {}),
-             Simple(u"FORM8697CONTRACTS$"_s, u"io8697Contracts"_s, &io8697Contracts, {}),
+             // Files of earlier releases kept this record as read; what
+             // they hold beyond these columns is written back as read.
+             Table(u"FORM8697CONTRACTS$"_s, u"io8697Contracts"_s, &io8697Contracts, u"so8697Contracts"_s,
+                   &so8697Contracts,
+                   Cols({u"ContractNum", u"JobName", u"OtherInfo", u"EntityName", u"AMT"},
+                        {Nested(u"Years"_s, nullptr,
+                                Cols({u"Year", u"Reported", u"Allocable", u"OtherAdj", u"K1Adjustment",
+                                      u"NetAdjustment"}))})),
              Simple(u"FORM8697PART1$"_s, u"io8697Part1"_s, &io8697Part1, {}),
              Simple(u"FORM8697PART2$"_s, u"io8697Part2"_s, &io8697Part2, {}),
              Table(u"FORM8697DEMINIMUSTRADES$"_s, u"io8697DeminimusTrades"_s, &io8697DeminimusTrades,
@@ -93,6 +102,101 @@ QStringList TDm8697::EnteredYearColumns()
     columns.removeAll(u"Recomputed"_s);
     columns.removeAll(u"Change"_s);
     return columns;
+}
+
+QStringList TDm8697::ContractColumns()
+{
+    return {u"ContractNum"_s, u"JobName"_s, u"OtherInfo"_s, u"EntityName"_s, u"AMT"_s};
+}
+
+QStringList TDm8697::ContractYearColumns()
+{
+    return {u"Year"_s, u"Reported"_s, u"Allocable"_s, u"OtherAdj"_s, u"K1Adjustment"_s, u"NetAdjustment"_s};
+}
+
+TCalcSchedule* TDm8697::ContractYears(int row) const
+{
+    if (row < 0 || row >= so8697Contracts->RowCount())
+        return nullptr;
+    return so8697Contracts->GetEmbSch(row, 0);
+}
+
+TDm8697::TContractSchedule TDm8697::ScheduleOf(int row) const
+{
+    const bool fromK1 = !so8697Contracts->GetSchItem(row, u"EntityName"_s)->Text().trimmed().isEmpty();
+    if (!UsesSimplifiedMethod())
+        return fromK1 ? TContractSchedule::RegularFromK1 : TContractSchedule::Regular;
+    // The column is marked as a box is: "Y" or "X".
+    const QString amt = so8697Contracts->GetSchItem(row, u"AMT"_s)->Text().trimmed().toUpper();
+    if (amt == u"Y" || amt == u"X")
+        return fromK1 ? TContractSchedule::AMTFromK1 : TContractSchedule::AMT;
+    return fromK1 ? TContractSchedule::SimplifiedFromK1 : TContractSchedule::Simplified;
+}
+
+QList<int> TDm8697::ContractRows(TContractSchedule schedule) const
+{
+    QList<int> rows;
+    for (int row : RowsWithEntries(so8697Contracts))
+        if (ScheduleOf(row) == schedule)
+            rows.append(row);
+    return rows;
+}
+
+QString TDm8697::ScheduleCaption(TContractSchedule schedule)
+{
+    switch (schedule) {
+    case TContractSchedule::Regular:
+        return u"Adjustments to Long-Term Contracts Schedule"_s;
+    case TContractSchedule::RegularFromK1:
+        return u"Schedule of Adjustments to Long-Term Contracts from Schedules K-1"_s;
+    case TContractSchedule::Simplified:
+        return u"Adjustments to Long-Term Contracts Under Simplified Marginal Impact Method Schedule"_s;
+    case TContractSchedule::SimplifiedFromK1:
+        return u"Schedule of Adjustments to Long-Term Contracts Under Simplified Marginal Impact Method from "
+               u"Schedules K-1"_s;
+    case TContractSchedule::AMT:
+        return u"Alternative Minimum Taxable Income Adjustments Under Simplified Marginal Impact Method Schedule"_s;
+    case TContractSchedule::AMTFromK1:
+        return u"Schedule of Alternative Minimum Taxable Income Adjustments Under Simplified Marginal Impact Method "
+               u"from Schedules K-1"_s;
+    }
+    return {};
+}
+
+bool TDm8697::FromK1(TContractSchedule schedule)
+{
+    return schedule == TContractSchedule::RegularFromK1 || schedule == TContractSchedule::SimplifiedFromK1 ||
+           schedule == TContractSchedule::AMTFromK1;
+}
+
+QString TDm8697::ContractYearCaption(const QString& column)
+{
+    static const QHash<QString, QString> captions = {
+        {u"Year"_s, u"Year identifier"_s},
+        {u"Reported"_s, u"Income previously reported based on estimated contract price and costs"_s},
+        {u"Allocable"_s, u"Income allocable to each prior year based on actual contract price and costs"_s},
+        {u"OtherAdj"_s, u"Other adjustments"_s},
+        {u"K1Adjustment"_s, u"Adjustment from K-1"_s},
+        {u"NetAdjustment"_s, u"Net adjustment to income from long-term contracts"_s},
+        {u"ContractNum"_s, u"Contract number"_s},
+        {u"JobName"_s, u"Job name"_s},
+        {u"OtherInfo"_s, u"Other identifying information"_s},
+        {u"EntityName"_s, u"Entity name"_s},
+    };
+    return captions.value(column, column);
+}
+
+QStringList TDm8697::ScheduleYearColumns(TContractSchedule schedule)
+{
+    switch (schedule) {
+    case TContractSchedule::Regular:
+        return {u"Year"_s, u"Reported"_s, u"Allocable"_s, u"OtherAdj"_s, u"NetAdjustment"_s};
+    case TContractSchedule::Simplified:
+    case TContractSchedule::AMT:
+        return {u"Year"_s, u"Reported"_s, u"Allocable"_s, u"NetAdjustment"_s};
+    default:
+        return {u"Year"_s, u"K1Adjustment"_s, u"NetAdjustment"_s};
+    }
 }
 
 QList<int> TDm8697::RowsWithEntries(TCalcSchedule* table)
@@ -155,7 +259,8 @@ QString TDm8697::Form8697InterestDue() const { return ce8697Interest->Text(); }
 
 void TDm8697::Rollover()
 {
-    for (TSimpleHeader* record : {io8697, io8697PassThruOwner, io8697Contracts, io8697Part1, io8697Part2})
+    for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io8697, io8697PassThruOwner, io8697Contracts,
+                                                                    io8697Part1, io8697Part2})
         EmptyRecord(record);
     for (TCalcSchedule* table :
          {so8697DeminimusTrades, so8697Years, so8697Simplified, so8697AltMethod, so8697PassThruEntities})

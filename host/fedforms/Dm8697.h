@@ -35,7 +35,6 @@ public:
     ~TDm8697() override;
     TSimpleHeader* io8697 = nullptr;                 // "FORM8697$"
     TSimpleHeader* io8697PassThruOwner = nullptr;    // kept as read
-    TSimpleHeader* io8697Contracts = nullptr;        // kept as read
     TSimpleHeader* io8697Part1 = nullptr;            // kept as read
     TSimpleHeader* io8697Part2 = nullptr;            // kept as read
     // The de minimis election's trades or businesses: one row each, with
@@ -51,6 +50,14 @@ public:
     // year: the year ended ("mm/yyyy") and lines 1 to 9 as entered.
     TEmbeddedSchHeader* io8697Simplified = nullptr;  // "FORM8697SIMPLIFIED$"
     TCalcSchedule* so8697Simplified = nullptr;
+    // The contracts whose look-back adjusts the prior years' income, one
+    // row each: a contract of the taxpayer's own (its number, job name and
+    // other identifying information) or the contracts an entity's Schedule
+    // K-1 reports (the entity's name). AMT marks a contract's adjustment to
+    // alternative minimum taxable income under the simplified method. Each
+    // row holds its prior years in the nested table Years.
+    TEmbeddedSchHeader* io8697Contracts = nullptr;  // "FORM8697CONTRACTS$"
+    TCalcSchedule* so8697Contracts = nullptr;
     // The alternative method of interest computation: each step explained
     // with its amount.
     TEmbeddedSchHeader* io8697AltMethod = nullptr;  // "FORM8697ALTMETHOD$"
@@ -85,6 +92,27 @@ public:
     static QStringList EnteredYearColumns();
     // The columns of so8697Simplified in the form's order of lines.
     static QStringList SimplifiedColumns();
+    // The columns of so8697Contracts and of its nested table of years.
+    static QStringList ContractColumns();
+    static QStringList ContractYearColumns();
+    // A contract's years (none for a row out of range).
+    TCalcSchedule* ContractYears(int row) const;
+    // Rows of so8697Contracts holding an entry that go on the schedule
+    // named: the schedule of Part I or of Part II (whichever part is in use,
+    // UsesSimplifiedMethod), of contracts or of Schedules K-1 (fromK1), and
+    // under Part II of regular or of alternative minimum taxable income.
+    enum class TContractSchedule { Regular, RegularFromK1, Simplified, SimplifiedFromK1, AMT, AMTFromK1 };
+    QList<int> ContractRows(TContractSchedule schedule) const;
+    // The schedule's title as the IRS gives it.
+    static QString ScheduleCaption(TContractSchedule schedule);
+    static bool FromK1(TContractSchedule schedule);
+    // A year column's caption, as the schedules word it (without the
+    // letter, which differs between them).
+    static QString ContractYearCaption(const QString& column);
+    // The year columns a contract's schedule carries, in its order.
+    static QStringList ScheduleYearColumns(TContractSchedule schedule);
+    // The schedule a contract row goes on.
+    TContractSchedule ScheduleOf(int row) const;
     // The rows of a table holding an entry.
     static QList<int> RowsWithEntries(TCalcSchedule* table);
     // The totals of Part I's prior years: lines 7 and 8 (empty while no

@@ -122,9 +122,10 @@ TEST(FedLookBack, RolloverEmptiesEveryRecordWithItsTables)
     f8697.ce8697Deminimus->SetText(u"Y"_s);
     f8697.so8697DeminimusTrades->EnsureRow(0);
     f8866.so8866Sch->EnsureRow(0);
-    for (TCalcSchedule* table :
-         {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod, f8697.so8697PassThruEntities})
+    for (TCalcSchedule* table : {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod,
+                                 f8697.so8697PassThruEntities, f8697.so8697Contracts})
         table->EnsureRow(0);
+    f8697.ContractYears(0)->EnsureRow(0);
     f8697.Rollover();
     f8866.Rollover();
     EXPECT_TRUE(f8697.ce8697InterestEntered->IsEmpty());
@@ -133,8 +134,8 @@ TEST(FedLookBack, RolloverEmptiesEveryRecordWithItsTables)
     EXPECT_TRUE(f8697.ce8697Deminimus->IsEmpty());
     EXPECT_EQ(f8697.so8697DeminimusTrades->RowCount(), 0);
     EXPECT_EQ(f8866.so8866Sch->RowCount(), 0);
-    for (TCalcSchedule* table :
-         {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod, f8697.so8697PassThruEntities})
+    for (TCalcSchedule* table : {f8697.so8697Years, f8697.so8697Simplified, f8697.so8697AltMethod,
+                                 f8697.so8697PassThruEntities, f8697.so8697Contracts})
         EXPECT_EQ(table->RowCount(), 0);
 }
 
@@ -157,10 +158,27 @@ public:
              Remote(u"FORM8697ALTMETHOD$"_s, u"io8697AltMethod"_s, &r[5], u"Dm8697"_s, u"io8697AltMethod"_s),
              Remote(u"FORM8697PASSTHRUENTITIES$"_s, u"io8697PassThruEntities"_s, &r[6], u"Dm8697"_s,
                     u"io8697PassThruEntities"_s),
-             Remote(u"FORM8697SIMPLIFIED$"_s, u"io8697Simplified"_s, &r[7], u"Dm8697"_s, u"io8697Simplified"_s)})});
+             Remote(u"FORM8697SIMPLIFIED$"_s, u"io8697Simplified"_s, &r[7], u"Dm8697"_s, u"io8697Simplified"_s),
+             Remote(u"FORM8697CONTRACTS$"_s, u"io8697Contracts"_s, &r[8], u"Dm8697"_s, u"io8697Contracts"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* r[8] = {};
+    TRemoteHeader* r[9] = {};
+};
+
+// A file of an earlier release, whose contracts record held fields.
+class TLookBackOldFileBed final : public TControlledDataModule {
+public:
+    TLookBackOldFileBed() : TControlledDataModule(u"LookBackFileBed"_s)
+    {
+        using namespace CalcDef;
+        CalcLayer->Build({File(u"dfLookBack"_s, &df,
+                               {Simple(u"FORM8697CONTRACTS$"_s, u"ioOldContracts"_s, &record,
+                                       {El(u"ceOldFirst"_s, &first), El(u"ceOldSecond"_s, &second)})})});
+    }
+    TCalcFile* df = nullptr;
+    TSimpleHeader* record = nullptr;
+    TCalcElement* first = nullptr;
+    TCalcElement* second = nullptr;
 };
 
 void LookBack_SetCells(TCalcSchedule* table, int row, std::initializer_list<std::pair<const char16_t*, QString>> cells)
@@ -201,6 +219,10 @@ TEST(FedLookBack, ElectionsFilingApartAndTheListsAreKeptWithTheClient)
     LookBack_SetCells(f8697.so8697Simplified, 0, {{u"Year", u"12/2020"_s}, {u"Ceiling", u"5000"_s}});
     LookBack_SetCells(f8697.so8697AltMethod, 0, {{u"Explanation", u"Daily compounding"_s}, {u"Amount", u"640"_s}});
     LookBack_SetCells(f8697.so8697PassThruEntities, 0, {{u"Name", u"Bayside Contractors LP"_s}, {u"EIN", u"987654321"_s}});
+    LookBack_SetCells(f8697.so8697Contracts, 1, {{u"EntityName", u"Bayside Contractors LP"_s}, {u"AMT", u"Y"_s}});
+    LookBack_SetCells(f8697.so8697Contracts, 0, {{u"ContractNum", u"C-114"_s}, {u"JobName", u"Bridge deck"_s}});
+    LookBack_SetCells(f8697.ContractYears(0), 1, {{u"Year", u"2022"_s}, {u"NetAdjustment", u"-2000"_s}});
+    LookBack_SetCells(f8697.ContractYears(1), 0, {{u"Year", u"2020"_s}, {u"K1Adjustment", u"-900"_s}});
 
     file.df->SetEncryptionType(2024, true);
     file.CalcLayer->SaveFile(file.df, path);
@@ -234,4 +256,77 @@ TEST(FedLookBack, ElectionsFilingApartAndTheListsAreKeptWithTheClient)
     EXPECT_EQ(LookBack_Cell(f8697.so8697AltMethod, 0, u"Amount"), u"640"_s);
     ASSERT_EQ(f8697.so8697PassThruEntities->RowCount(), 1);
     EXPECT_EQ(LookBack_Cell(f8697.so8697PassThruEntities, 0, u"Name"), u"Bayside Contractors LP"_s);
+    ASSERT_EQ(f8697.so8697Contracts->RowCount(), 2);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Contracts, 0, u"ContractNum"), u"C-114"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Contracts, 0, u"JobName"), u"Bridge deck"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Contracts, 1, u"EntityName"), u"Bayside Contractors LP"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.so8697Contracts, 1, u"AMT"), u"Y"_s);
+    ASSERT_EQ(f8697.ContractYears(0)->RowCount(), 2);
+    EXPECT_EQ(LookBack_Cell(f8697.ContractYears(0), 1, u"Year"), u"2022"_s);
+    EXPECT_EQ(LookBack_Cell(f8697.ContractYears(0), 1, u"NetAdjustment"), u"-2000"_s);
+    ASSERT_EQ(f8697.ContractYears(1)->RowCount(), 1);
+    EXPECT_EQ(LookBack_Cell(f8697.ContractYears(1), 0, u"K1Adjustment"), u"-900"_s);
+}
+
+// A file whose contracts record an earlier release kept as fields is read
+// and written back without losing them.
+TEST(FedLookBack, AnEarlierFilesContractsRecordIsWrittenBackAsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT24C"_s);
+    {
+        TLookBackOldFileBed old;
+        old.first->SetText(u"C-114"_s);
+        old.second->SetText(u"Bridge deck"_s);
+        old.df->SetEncryptionType(2024, false);
+        old.CalcLayer->SaveFile(old.df, path);
+    }
+    {
+        TDm8697 f8697;
+        TLookBackFileBed file;
+        file.df->SetEncryptionType(2024, false);
+        file.CalcLayer->LoadFile(file.df, path);
+        file.CalcLayer->SaveFile(file.df, path);
+    }
+    TLookBackOldFileBed old;
+    old.df->SetEncryptionType(2024, false);
+    old.CalcLayer->LoadFile(old.df, path);
+    EXPECT_EQ(old.first->Text(), u"C-114"_s);
+    EXPECT_EQ(old.second->Text(), u"Bridge deck"_s);
+}
+
+// Each contract goes on the schedule of the part in use, of the taxpayer's
+// contracts or of an entity's Schedule K-1; under Part II the mark of
+// alternative minimum taxable income sends it to that schedule.
+TEST(FedLookBack, EachContractGoesOnTheScheduleOfItsPartAndSource)
+{
+    using TSchedule = TDm8697::TContractSchedule;
+    const struct {
+        const char* Case;
+        bool PartII;
+        const char16_t* Entity;
+        const char16_t* AMT;
+        TSchedule Schedule;
+    } cases[] = {
+        {"Part I, a contract", false, u"", u"", TSchedule::Regular},
+        {"Part I, an entity's", false, u"Bayside Contractors LP", u"", TSchedule::RegularFromK1},
+        {"Part I, marked AMT", false, u"", u"Y", TSchedule::Regular},
+        {"Part II, a contract", true, u"", u"", TSchedule::Simplified},
+        {"Part II, an entity's", true, u"Bayside Contractors LP", u"N", TSchedule::SimplifiedFromK1},
+        {"Part II, AMT", true, u"", u"X", TSchedule::AMT},
+        {"Part II, an entity's AMT", true, u"Bayside Contractors LP", u"Y", TSchedule::AMTFromK1},
+    };
+    for (const auto& c : cases) {
+        TDm8697 form;
+        if (c.PartII)
+            LookBack_SetCells(form.so8697Simplified, 0, {{u"InterestDue", u"300"_s}});
+        LookBack_SetCells(form.so8697Contracts, 1,
+                          {{u"EntityName", QString::fromUtf16(c.Entity)}, {u"AMT", QString::fromUtf16(c.AMT)}});
+        LookBack_SetCells(form.ContractYears(1), 0, {{u"NetAdjustment", u"100"_s}});
+        EXPECT_EQ(form.ScheduleOf(1), c.Schedule) << c.Case;
+        for (TSchedule other : {TSchedule::Regular, TSchedule::RegularFromK1, TSchedule::Simplified,
+                                TSchedule::SimplifiedFromK1, TSchedule::AMT, TSchedule::AMTFromK1})
+            // The empty row before it goes on none.
+            EXPECT_EQ(form.ContractRows(other), other == c.Schedule ? QList<int>{1} : QList<int>{}) << c.Case;
+    }
 }

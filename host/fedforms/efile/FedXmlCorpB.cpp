@@ -402,6 +402,169 @@ void TxmIdentificationOfPassThroughEntitiesStatement::GenXML()
     }
 }
 
+namespace {
+
+using TContractSchedule = TDm8697::TContractSchedule;
+
+// The groups of each schedule in the schema's words; the schedules of
+// Schedules K-1 share theirs.
+struct XCB_ContractsSchedule {
+    TContractSchedule Schedule;
+    const char16_t* Tag;
+    const char16_t* Name;
+    const char16_t* Group;
+    const char16_t* YearGroup;
+    const char16_t* InfoGroup;
+};
+
+const XCB_ContractsSchedule kXCB_ContractsSchedules[] = {
+    {TContractSchedule::Regular, u"AdjustmentLongTermContractsSch", u"AdjustmentsToLongTermContractsSchedule",
+     u"AdjustmentLongTermContractsGrp", u"PYLongTermContractGrp", u"PYScheduleAdjustmentsGrp"},
+    {TContractSchedule::RegularFromK1, u"AdjLongTermContractsFromK1Sch", u"AdjustmentsToLongTermContractsFromK1Schedule",
+     u"AdjLongTermContractsK1Grp", u"PYLongTermContractsFromK1Grp", u"PYScheduleK1YearlyInfoGrp"},
+    {TContractSchedule::Simplified, u"AdjLTContractsSimplifiedSch", u"AdjustmentsToLongTermContractsSimplifiedSchedule",
+     u"AdjLTCntrctsSmplfdScheduleGrp", u"PYLongTermCntrctIncmGrp", u"PYLTSmplfdYearlyInfoGrp"},
+    {TContractSchedule::SimplifiedFromK1, u"AdjLTContractsSimplifiedK1Sch",
+     u"AdjustmentsToLongTermContractsSimplifiedFromK1Schedule", u"AdjLongTermContractsK1Grp",
+     u"PYLongTermContractsFromK1Grp", u"PYScheduleK1YearlyInfoGrp"},
+    {TContractSchedule::AMT, u"AltMinTxblIncmAdjSimplifiedSch", u"AltMinTxblIncomeAdjSimplifiedSchedule",
+     u"AdjSimplifiedScheduleGrp", u"PYLongTermCntrctIncmGrp", u"PYLTSmplfdYearlyInfoGrp"},
+    {TContractSchedule::AMTFromK1, u"AltMinTxblIncmAdjSmplfdK1Sch", u"AltMinTxblIncmAdjSimplifiedFromK1Schedule",
+     u"AdjLongTermContractsK1Grp", u"PYLongTermContractsFromK1Grp", u"PYScheduleK1YearlyInfoGrp"},
+};
+
+const XCB_ContractsSchedule& XCB_ScheduleOf(int schedule)
+{
+    for (const XCB_ContractsSchedule& s : kXCB_ContractsSchedules)
+        if (int(s.Schedule) == schedule)
+            return s;
+    return kXCB_ContractsSchedules[0];
+}
+
+// The schema's element of each column of a contract and of its years.
+const std::pair<const char16_t*, const char16_t*> kXCB_ContractElements[] = {
+    {u"ContractNum", u"ContractNum"},
+    {u"JobName", u"JobNm"},
+    {u"OtherInfo", u"OtherIdentifyingInformationTxt"},
+    {u"Reported", u"PYIncmPrevRptBsdOnEstCntrctAmt"},
+    {u"Allocable", u"PYIncmAllocBsdOnActlCntrctAmt"},
+    {u"OtherAdj", u"PYOtherAdjustmentsAmt"},
+    {u"K1Adjustment", u"PYAdjustmentAmt"},
+    {u"NetAdjustment", u"PYNetAdjToIncmAmt"},
+};
+
+// The longest text the schema's types of a contract's identification take
+// (an entity's name goes on a second line).
+const std::pair<const char16_t*, int> kXCB_ContractTextLengths[] = {
+    {u"ContractNum", 20},
+    {u"JobName", 100},
+    {u"OtherInfo", 100},
+};
+
+QString XCB_ContractElement(const QString& column)
+{
+    for (const auto& [name, tag] : kXCB_ContractElements)
+        if (column == QStringView(name))
+            return QString::fromUtf16(tag);
+    return {};
+}
+
+}  // namespace
+
+QString LookBackYear(const QString& text)
+{
+    const QString year = text.trimmed();
+    static const QRegularExpression four(u"^\\d{4}$"_s);
+    if (four.match(year).hasMatch())
+        return year;
+    return LookBackYearMonth(year).left(4);
+}
+
+TLongTermContractsDocument LongTermContractsDocument(int schedule)
+{
+    const XCB_ContractsSchedule& s = XCB_ScheduleOf(schedule);
+    return {QString::fromUtf16(s.Tag), QString::fromUtf16(s.Name)};
+}
+
+bool TxmLongTermContractsScheduleBase::Needed()
+{
+    return Dm8697 && !Dm8697->ContractRows(TContractSchedule(FSchedule)).isEmpty();
+}
+
+bool TxmLongTermContractsScheduleBase::CheckForErrors()
+{
+    TErrorEntry& e = *GetErrorObj();
+    const int before = e.Count(TErrorKind::Fatal);
+    const auto schedule = TContractSchedule(FSchedule);
+    const QStringList carried = TDm8697::ScheduleYearColumns(schedule);
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8697) : nullptr;
+    TCalcSchedule* contracts = Dm8697->so8697Contracts;
+    for (int row : Dm8697->ContractRows(schedule)) {
+        const QString where = u"Form 8697, contract %1"_s.arg(row + 1);
+        const auto refuse = [&](const QString& field, const QString& column) {
+            e.AddFatal(page, QString::number(row) + u',' + column,
+                       u"%1: %2 has no place on the %3"_s.arg(
+                           where, field, TDm8697::ScheduleCaption(schedule)));
+        };
+        if (TDm8697::FromK1(schedule))
+            for (const QString& column : {u"ContractNum"_s, u"JobName"_s, u"OtherInfo"_s})
+                if (!contracts->GetSchItem(row, column)->Text().trimmed().isEmpty())
+                    refuse(TDm8697::ContractYearCaption(column), column);
+        for (const auto& [name, longest] : kXCB_ContractTextLengths) {
+            const QString column = QString::fromUtf16(name);
+            if (TDm8697::FromK1(schedule))
+                break;
+            if (const QString text = contracts->GetSchItem(row, column)->Text().simplified(); text.size() > longest)
+                e.AddFatal(page, QString::number(row) + u',' + column,
+                           u"%1: %2 is longer than the %3 characters the IRS takes"_s.arg(
+                               where, TDm8697::ContractYearCaption(column), QString::number(longest)));
+        }
+        TCalcSchedule* years = Dm8697->ContractYears(row);
+        for (int year : TDm8697::RowsWithEntries(years)) {
+            const QString text = years->GetSchItem(year, u"Year"_s)->Text().trimmed();
+            if (!text.isEmpty() && LookBackYear(text).isEmpty())
+                e.AddFatal(page, QString::number(row) + u",Year"_s,
+                           u"%1, year %2: \"%3\" is not a year (yyyy)"_s.arg(where).arg(year + 1).arg(text));
+            for (const QString& column : TDm8697::ContractYearColumns())
+                if (!carried.contains(column) && !years->GetSchItem(year, column)->Text().trimmed().isEmpty())
+                    refuse(TDm8697::ContractYearCaption(column) + u" of year "_s + QString::number(year + 1), column);
+        }
+    }
+    return e.Count(TErrorKind::Fatal) > before;
+}
+
+void TxmLongTermContractsScheduleBase::GenXML()
+{
+    const auto schedule = TContractSchedule(FSchedule);
+    const XCB_ContractsSchedule& s = XCB_ScheduleOf(FSchedule);
+    const QString group = QString::fromUtf16(s.Group);
+    const QString yearGroup = QString::fromUtf16(s.YearGroup);
+    const QString infoGroup = QString::fromUtf16(s.InfoGroup);
+    QStringList amounts = TDm8697::ScheduleYearColumns(schedule);
+    amounts.removeAll(u"Year"_s);
+    TCalcSchedule* contracts = Dm8697->so8697Contracts;
+    for (int row : Dm8697->ContractRows(schedule)) {
+        StartElement(group);
+        if (TDm8697::FromK1(schedule)) {
+            AddBusName(u"EntityName"_s, contracts->GetSchItem(row, u"EntityName"_s)->Text().simplified(), QString());
+        } else {
+            for (const QString& column : {u"ContractNum"_s, u"JobName"_s, u"OtherInfo"_s})
+                AddIt(XCB_ContractElement(column), contracts->GetSchItem(row, column)->Text().simplified());
+        }
+        TCalcSchedule* years = Dm8697->ContractYears(row);
+        for (int year : TDm8697::RowsWithEntries(years)) {
+            StartElement(yearGroup);
+            AddIt(u"Yr"_s, LookBackYear(years->GetSchItem(year, u"Year"_s)->Text()));
+            StartElement(infoGroup);
+            for (const QString& column : amounts)
+                AddIt(XCB_ContractElement(column), years->GetSchItem(year, column));
+            EndElement(infoGroup);
+            EndElement(yearGroup);
+        }
+        EndElement(group);
+    }
+}
+
 // --------------------------------------------------------------------- 8824
 
 std::vector<TXmlFigure> TIRS8824::Figures() const

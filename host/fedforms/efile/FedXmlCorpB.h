@@ -181,6 +181,38 @@ public:
     void GenXML() override;
 };
 
+// Form 8697's schedules of the contracts whose look-back adjusts the prior
+// years' income (Dm8697.so8697Contracts), one document each, the rows of
+// its schedule (TDm8697::ContractRows) each with its years. Needed once a
+// row goes on it.
+class TxmLongTermContractsScheduleBase : public TxmFormDocID {
+public:
+    bool Needed() override;
+    // A year that is no year, an entry the schedule has no place for.
+    bool CheckForErrors() override;
+    void GenXML() override;
+
+protected:
+    explicit TxmLongTermContractsScheduleBase(int schedule) : FSchedule(schedule) {}
+
+private:
+    int FSchedule;
+};
+template <int Schedule>
+class TxmLongTermContractsSchedule final : public TxmLongTermContractsScheduleBase {
+public:
+    TxmLongTermContractsSchedule() : TxmLongTermContractsScheduleBase(Schedule) {}
+};
+// The tag and document name of each schedule, by TDm8697::TContractSchedule.
+struct TLongTermContractsDocument {
+    QString Tag, Name;
+};
+TLongTermContractsDocument LongTermContractsDocument(int schedule);
+
+// A prior year as the IRS writes a year ("2021" of "2021", "12/2021" or
+// "12/21"); empty when it holds none.
+QString LookBackYear(const QString& text);
+
 // The year ended a prior year's row holds, as the IRS writes a year and
 // month ("2021-12" of "12/2021" or "12/21"); empty when it holds no such date.
 QString LookBackYearMonth(const QString& text);

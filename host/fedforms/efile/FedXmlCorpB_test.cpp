@@ -177,6 +177,26 @@ void XCBT_EnterLookBackYears(TDm8697& f)
                                {u"InterestRefunded", u"90"_s}}});
 }
 
+// Form 8697's contracts: one of the taxpayer's with two years, an empty
+// row, an entity's of its Schedule K-1 marked for alternative minimum
+// taxable income; withOther: the first year's other adjustments (Part I's
+// schedule alone has them).
+void XCBT_EnterContracts(TDm8697& f, bool withOther = true)
+{
+    XCBT_Rows(f.so8697Contracts, {{{u"ContractNum", u"C-114"_s}, {u"JobName", u"Harbour bridge deck"_s}},
+                                  {},
+                                  {{u"EntityName", u"Bayside Contractors LP"_s}, {u"AMT", u"Y"_s}}});
+    XCBT_Rows(f.so8697Contracts->GetEmbSch(0, 0),
+              {{{u"Year", u"12/2021"_s},
+                {u"Reported", u"120000"_s},
+                {u"Allocable", u"135000"_s},
+                {u"OtherAdj", withOther ? u"-500"_s : QString()},
+                {u"NetAdjustment", u"14500"_s}},
+               {{u"Year", u"2022"_s}, {u"NetAdjustment", u"-2000"_s}}});
+    XCBT_Rows(f.so8697Contracts->GetEmbSch(2, 0),
+              {{{u"Year", u"2020"_s}, {u"K1Adjustment", u"-900"_s}, {u"NetAdjustment", u"-900"_s}}});
+}
+
 }  // namespace
 
 // Each form from its module's figures: nothing for an empty module, then
@@ -325,6 +345,75 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
          {u"IdOfPassThruEntitiesGrp/BusinessName/BusinessNameLine1Txt=Bayside Contractors LP"_s,
           u"IdOfPassThruEntitiesGrp/EIN=987654321"_s},
          u"IRS8697/IdentificationOfPassThroughEntitiesStatement.xsd"_s},
+        // Part I in use: a contract of the taxpayer's, an entity's of its
+        // Schedule K-1 (its AMT mark is Part II's), an empty row between.
+        {"8697 contracts", u"AdjustmentLongTermContractsSch"_s,
+         [] {
+             return XCBT_Section<TxmLongTermContractsSchedule<int(TDm8697::TContractSchedule::Regular)>>(
+                 u"AdjustmentLongTermContractsSch"_s);
+         },
+         [](XCBT_Modules& m) { XCBT_EnterContracts(m.F8697); },
+         {u"AdjustmentLongTermContractsGrp/ContractNum=C-114"_s,
+          u"AdjustmentLongTermContractsGrp/JobNm=Harbour bridge deck"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/Yr=2021"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/PYScheduleAdjustmentsGrp/"
+          u"PYIncmPrevRptBsdOnEstCntrctAmt=120000"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/PYScheduleAdjustmentsGrp/"
+          u"PYIncmAllocBsdOnActlCntrctAmt=135000"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/PYScheduleAdjustmentsGrp/PYOtherAdjustmentsAmt=-500"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/PYScheduleAdjustmentsGrp/PYNetAdjToIncmAmt=14500"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/Yr=2022"_s,
+          u"AdjustmentLongTermContractsGrp/PYLongTermContractGrp/PYScheduleAdjustmentsGrp/PYNetAdjToIncmAmt=-2000"_s},
+         u"IRS8697/AdjustmentsToLongTermContractsSchedule.xsd"_s},
+        {"8697 contracts from Schedules K-1", u"AdjLongTermContractsFromK1Sch"_s,
+         [] {
+             return XCBT_Section<TxmLongTermContractsSchedule<int(TDm8697::TContractSchedule::RegularFromK1)>>(
+                 u"AdjLongTermContractsFromK1Sch"_s);
+         },
+         [](XCBT_Modules& m) { XCBT_EnterContracts(m.F8697); },
+         {u"AdjLongTermContractsK1Grp/EntityName/BusinessNameLine1Txt=Bayside Contractors LP"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/Yr=2020"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/PYScheduleK1YearlyInfoGrp/PYAdjustmentAmt=-900"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/PYScheduleK1YearlyInfoGrp/"
+          u"PYNetAdjToIncmAmt=-900"_s},
+         u"IRS8697/AdjustmentsToLongTermContractsFromK1Schedule.xsd"_s},
+        // Part II in use: the entity's contracts are of alternative
+        // minimum taxable income.
+        {"8697 simplified contracts", u"AdjLTContractsSimplifiedSch"_s,
+         [] {
+             return XCBT_Section<TxmLongTermContractsSchedule<int(TDm8697::TContractSchedule::Simplified)>>(
+                 u"AdjLTContractsSimplifiedSch"_s);
+         },
+         [](XCBT_Modules& m) {
+             XCBT_EnterContracts(m.F8697, false);
+             XCBT_Rows(m.F8697.so8697Simplified, {{{u"Year", u"12/2021"_s}, {u"InterestDue", u"300"_s}}});
+         },
+         {u"AdjLTCntrctsSmplfdScheduleGrp/ContractNum=C-114"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/JobNm=Harbour bridge deck"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/Yr=2021"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/PYLTSmplfdYearlyInfoGrp/"
+          u"PYIncmPrevRptBsdOnEstCntrctAmt=120000"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/PYLTSmplfdYearlyInfoGrp/"
+          u"PYIncmAllocBsdOnActlCntrctAmt=135000"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/PYLTSmplfdYearlyInfoGrp/PYNetAdjToIncmAmt=14500"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/Yr=2022"_s,
+          u"AdjLTCntrctsSmplfdScheduleGrp/PYLongTermCntrctIncmGrp/PYLTSmplfdYearlyInfoGrp/PYNetAdjToIncmAmt=-2000"_s},
+         u"IRS8697/AdjustmentsToLongTermContractsSimplifiedSchedule.xsd"_s},
+        {"8697 alternative minimum taxable income from Schedules K-1", u"AltMinTxblIncmAdjSmplfdK1Sch"_s,
+         [] {
+             return XCBT_Section<TxmLongTermContractsSchedule<int(TDm8697::TContractSchedule::AMTFromK1)>>(
+                 u"AltMinTxblIncmAdjSmplfdK1Sch"_s);
+         },
+         [](XCBT_Modules& m) {
+             XCBT_EnterContracts(m.F8697, false);
+             XCBT_Rows(m.F8697.so8697Simplified, {{{u"Year", u"12/2021"_s}, {u"InterestDue", u"300"_s}}});
+         },
+         {u"AdjLongTermContractsK1Grp/EntityName/BusinessNameLine1Txt=Bayside Contractors LP"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/Yr=2020"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/PYScheduleK1YearlyInfoGrp/PYAdjustmentAmt=-900"_s,
+          u"AdjLongTermContractsK1Grp/PYLongTermContractsFromK1Grp/PYScheduleK1YearlyInfoGrp/"
+          u"PYNetAdjToIncmAmt=-900"_s},
+         u"IRS8697/AltMinTxblIncmAdjSimplifiedFromK1Schedule.xsd"_s},
         {"8824", u"IRS8824"_s, [] { return XCBT_Section<TIRS8824>(u"IRS8824"_s); },
          [](XCBT_Modules& m) {
              m.F8824.ce8824To4797ST->SetText(u"900"_s);
@@ -541,6 +630,83 @@ TEST(FedXmlCorpB, Form8609AIsStoppedWithoutTheAnswersTheIRSRequires)
         if (c.Named) {
             ASSERT_EQ(texts.size(), 1) << c.Case << ": " << texts.join(u" | "_s).toStdString();
             EXPECT_TRUE(texts.front().contains(u"Form 8609-A, "_s + QString::fromLatin1(c.Named) + u':'))
+                << c.Case << ": " << texts.front().toStdString();
+        } else {
+            EXPECT_TRUE(texts.isEmpty()) << c.Case << ": " << texts.join(u" | "_s).toStdString();
+        }
+    }
+}
+
+// A contract's entry its schedule has no place for, or a year that is no
+// year, stops the file with the contract and the entry named, rather than
+// go out without it.
+TEST(FedXmlCorpB, Form8697ContractsStopOnAnEntryTheirScheduleHasNoPlaceFor)
+{
+    using TSchedule = TDm8697::TContractSchedule;
+    const struct {
+        const char* Case;
+        bool Simplified;
+        int Row;
+        const char16_t* Column;  // of the contract (Years: of its first year)
+        const char16_t* Text;
+        const char* Named;       // none: no error
+    } cases[] = {
+        {"as entered", false, 0, nullptr, nullptr, nullptr},
+        {"simplified, as entered", true, 0, nullptr, nullptr, nullptr},
+        {"a year as month and year", false, 0, u"Years.Year", u"06/21", nullptr},
+        {"a year that is no year", false, 0, u"Years.Year", u"last year", "contract 1, year 1: \"last year\""},
+        {"other adjustments under Part II", true, 0, u"Years.OtherAdj", u"-500",
+         "contract 1: Other adjustments of year 1"},
+        {"a K-1 adjustment on a contract of the taxpayer's", false, 0, u"Years.K1Adjustment", u"400",
+         "contract 1: Adjustment from K-1 of year 1"},
+        {"a contract number on an entity's row", false, 2, u"ContractNum", u"C-9", "contract 3: Contract number"},
+        {"income reported on an entity's row", true, 2, u"Years.Reported", u"100", "contract 3: Income previously"},
+        {"a contract number of 20 characters", false, 0, u"ContractNum", u"HB-2021-0114-DECK-07", nullptr},
+        {"a contract number of 21", false, 0, u"ContractNum", u"HB-2021-0114-DECK-007",
+         "contract 1: Contract number is longer than the 20 characters"},
+        {"an entity name of 76 characters: on two lines", false, 2, u"EntityName",
+         u"Bayside Contractors and Engineers of the Northern Coast Limited Partnership2", nullptr},
+    };
+    for (const auto& c : cases) {
+        XCBT_Modules m;
+        XCBT_EnterContracts(m.F8697, !c.Simplified);
+        if (c.Simplified)
+            XCBT_Rows(m.F8697.so8697Simplified, {{{u"InterestDue", u"300"_s}}});
+        if (c.Column) {
+            const QString column = QString::fromUtf16(c.Column);
+            TCalcSchedule* table = m.F8697.so8697Contracts;
+            if (column.startsWith(u"Years."))
+                table = table->GetEmbSch(c.Row, 0);
+            table->GetSchItem(column.startsWith(u"Years.") ? 0 : c.Row, column.section(u'.', -1))
+                ->SetText(QString::fromUtf16(c.Text));
+        }
+        const TSchedule schedule = m.F8697.ScheduleOf(c.Row);
+        TFedReturn r([schedule](TFedReturn& ret) {
+            switch (schedule) {
+            case TSchedule::Regular:
+                ret.SetupSection<TxmLongTermContractsSchedule<int(TSchedule::Regular)>>(u"A"_s, u"A"_s);
+                break;
+            case TSchedule::Simplified:
+                ret.SetupSection<TxmLongTermContractsSchedule<int(TSchedule::Simplified)>>(u"A"_s, u"A"_s);
+                break;
+            case TSchedule::RegularFromK1:
+                ret.SetupSection<TxmLongTermContractsSchedule<int(TSchedule::RegularFromK1)>>(u"A"_s, u"A"_s);
+                break;
+            default:
+                ret.SetupSection<TxmLongTermContractsSchedule<int(TSchedule::AMTFromK1)>>(u"A"_s, u"A"_s);
+                break;
+            }
+        });
+        r.RegenList();
+        r.Errors().Clear();
+        ASSERT_EQ(r.FormListCount(), 1) << c.Case;
+        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), c.Named != nullptr) << c.Case;
+        QStringList texts;
+        for (const auto& item : r.Errors().Items())
+            texts << item.Text();
+        if (c.Named) {
+            ASSERT_EQ(texts.size(), 1) << c.Case << ": " << texts.join(u" | "_s).toStdString();
+            EXPECT_TRUE(texts.front().contains(u"Form 8697, "_s + QString::fromLatin1(c.Named)))
                 << c.Case << ": " << texts.front().toStdString();
         } else {
             EXPECT_TRUE(texts.isEmpty()) << c.Case << ": " << texts.join(u" | "_s).toStdString();

@@ -378,10 +378,14 @@ QString TFmFedForm::ControlName(const TFedLine& line)
 namespace {
 
 // A list under a section's lines, with its add and delete buttons.
-void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid)
+QString GridName(const QString& tablePath) { return u"gr"_s + tablePath.section(u'.', -1); }
+
+void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid, std::function<void()> changed)
 {
-    const QString name = u"gr"_s + grid.TablePath.section(u'.', -1);
-    TControlDef list = PageDef::Grid(name, grid.TablePath, grid.Columns, grid.Captions).Rows(5);
+    const QString name = GridName(grid.TablePath);
+    // A nested table is handed to its grid (ShowNestedTables), never bound by path.
+    const QString bound = grid.Outer.isEmpty() ? grid.TablePath : QString();
+    TControlDef list = PageDef::Grid(name, bound, grid.Columns, grid.Captions).Rows(5);
     list.Assign = [types = grid.Types, check = grid.Check](QWidget* made) {
         auto* g = qobject_cast<TQoGrid*>(made);
         if (!g)
@@ -404,7 +408,7 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
                             g->setFocus(Qt::OtherFocusReason);
                         }),
                         Button(u"bbDelete"_s + name.mid(2), u"Delete %1"_s.arg(grid.RowName))
-                            .Pressed([gridOf, what = grid.RowName](QAbstractButton*) {
+                            .Pressed([gridOf, changed, what = grid.RowName](QAbstractButton*) {
                                 TQoGrid* g = gridOf();
                                 TCalcSchedule* table = g ? g->Schedule() : nullptr;
                                 const int row = g ? g->currentRow() : -1;
@@ -416,12 +420,14 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
                                 g->Refresh();
                                 if (table->RowCount() > 0)
                                     g->setCurrentCell(std::min(row, table->RowCount() - 1), 0);
+                                // The row's nested table went with it.
+                                changed();
                             })}));
 }
 
 }  // namespace
 
-TSectionDef FedSectionDef(QWidget* form, const TFedSection& section)
+TSectionDef FedSectionDef(QWidget* form, const TFedSection& section, std::function<void()> changed)
 {
     std::vector<TRowDef> rows;
     for (const TFedLine& line : section.Lines) {
@@ -447,7 +453,7 @@ TSectionDef FedSectionDef(QWidget* form, const TFedSection& section)
         rows.push_back(Row(LabelOf(line), {amount}));
     }
     for (const TFedGrid& grid : section.Grids)
-        AddGridRows(form, rows, grid);
+        AddGridRows(form, rows, grid, changed ? changed : [] {});
     for (const TFedButton& button : section.Buttons)
         rows.push_back(Row({Button(button.Name, button.Caption).Pressed([open = button.Pressed](QAbstractButton*) {
             if (open)
@@ -492,8 +498,50 @@ void TFmFedForm::PageCreate()
 {
     std::vector<TSectionDef> sections;
     for (const TFedSection& section : FPage.Sections)
-        sections.push_back(FedSectionDef(this, section));
+        sections.push_back(FedSectionDef(this, section, [this] { ShowNestedTables(); }));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
+    for (const TFedSection& section : FPage.Sections)
+        for (const TFedGrid& grid : section.Grids)
+            if (TQoGrid* outer = grid.Outer.isEmpty() ? nullptr : findChild<TQoGrid*>(GridName(grid.Outer)))
+                outer->OnSelect = [this](TQoGrid*) { ShowNestedTables(); };
+}
+
+void TFmFedForm::PageTurn(QObject* sender)
+{
+    ShowNestedTables();
+    TPageForm::PageTurn(sender);
+}
+
+void TFmFedForm::DoDeactivate()
+{
+    // A hidden page holds no nested table: the client may change meanwhile.
+    for (const TFedSection& section : FPage.Sections)
+        for (const TFedGrid& grid : section.Grids)
+            if (auto* inner = grid.Outer.isEmpty() ? nullptr : findChild<TQoGrid*>(GridName(grid.TablePath))) {
+                inner->MakeExit();
+                inner->SetSchedule(nullptr, grid.Columns, grid.Captions);
+            }
+    TPageForm::DoDeactivate();
+}
+
+void TFmFedForm::ShowNestedTables()
+{
+    for (const TFedSection& section : FPage.Sections)
+        for (const TFedGrid& grid : section.Grids) {
+            if (grid.Outer.isEmpty())
+                continue;
+            auto* inner = findChild<TQoGrid*>(GridName(grid.TablePath));
+            auto* outer = findChild<TQoGrid*>(GridName(grid.Outer));
+            if (!inner || !outer)
+                continue;
+            inner->MakeExit();
+            TCalcSchedule* table = outer->Schedule();
+            const int row = table ? outer->currentRow() : -1;
+            TCalcSchedule* nested = row >= 0 && row < table->RowCount() && table->GetEmbSchCount() > 0
+                                        ? table->GetEmbSch(row, 0)
+                                        : nullptr;
+            inner->SetSchedule(nested, grid.Columns, grid.Captions);
+        }
 }
 
 TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner)

@@ -46,6 +46,10 @@ struct TFedGrid {
     QList<TFieldType> Types = {};
     // Refuses a cell's entry with a message naming the field; "" takes it.
     std::function<QString(int row, const QString& column, const QString& entry)> Check = {};
+    // The table path of the grid above whose current row's nested table
+    // this grid lists ("" for a table of the module); TablePath then names
+    // the nested table under it ("Dm8697.so8697Contracts.Years").
+    QString Outer = {};
 };
 
 // A button under a section's lines that opens another page.
@@ -81,7 +85,7 @@ const TFedFormPage* FindFedFormPage(const QString& form);
 
 // The entries of a section as a page of form shows them: its lines, its
 // lists with their buttons, its other buttons.
-TSectionDef FedSectionDef(QWidget* form, const TFedSection& section);
+TSectionDef FedSectionDef(QWidget* form, const TFedSection& section, std::function<void()> changed = {});
 
 class TFmFedForm final : public TPageForm {
 public:
@@ -92,8 +96,15 @@ public:
 
     void PageCreate() override;
     void Recalculate(QObject* sender) override;
+    void PageTurn(QObject* sender) override;
+    void DoDeactivate() override;
 
 private:
+    // Each grid of a nested table lists the one of its outer grid's current
+    // row (none without a row): the rows, and with them their nested
+    // tables, change with the client and with each row added or deleted.
+    void ShowNestedTables();
+
     const TFedFormPage& FPage;
 };
 

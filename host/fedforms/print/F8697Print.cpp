@@ -30,7 +30,8 @@ QString F8697_ShortTitle(const QString& form) { return form + u" - Interest Comp
 // The interest computation of one module, line by line, as a statement.
 int F8697_InterestStatement(const TLookBackLines& lines, const QString& form, const QString& interestTo,
                             std::function<TQoformInfo*(TQoformInfo*)> linkForm,
-                            const std::vector<TFedFigureLine>& years = {})
+                            const std::vector<TFedFigureLine>& years = {},
+                            const std::vector<TFedFigureLine>& contracts = {})
 {
     if (!LookBackHoldsEntry(lines) && years.empty())
         return 0;
@@ -40,13 +41,16 @@ int F8697_InterestStatement(const TLookBackLines& lines, const QString& form, co
     for (const TFedFigureLine& line : LookBackFigureLines(lines, interestTo))
         part.Rows.push_back({line.Label, line.Figure});
     std::vector<TDeprecListPart> parts = {part};
-    if (!years.empty()) {
-        TDeprecListPart prior;
-        prior.Title = u"Prior years redetermined"_s;
-        prior.Columns = part.Columns;
-        for (const TFedFigureLine& line : years)
-            prior.Rows.push_back({line.Label, line.Figure});
-        parts.push_back(std::move(prior));
+    for (const auto& [title, rows] : {std::pair{u"Prior years redetermined"_s, &years},
+                                      std::pair{u"Adjustments to Long-Term Contracts"_s, &contracts}}) {
+        if (rows->empty())
+            continue;
+        TDeprecListPart more;
+        more.Title = title;
+        more.Columns = part.Columns;
+        for (const TFedFigureLine& line : *rows)
+            more.Rows.push_back({line.Label, line.Figure});
+        parts.push_back(std::move(more));
     }
     auto* parameters = new TDeprecListParameters(F8697_ShortTitle(form), form + u" Interest"_s, std::move(parts));
     parameters->OnGetLinkForm = std::move(linkForm);
@@ -284,7 +288,7 @@ int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkF
     if (!Dm8697)
         return 0;
     return F8697_InterestStatement(Dm8697->Lines, u"Form 8697"_s, Dm8697->ce8697DueDate->Text(),
-                                   std::move(linkForm), Form8697PriorYearLines());
+                                   std::move(linkForm), Form8697PriorYearLines(), Form8697ContractLines());
 }
 
 int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm)
@@ -360,13 +364,59 @@ int F8697_LinesStatement(const QString& form, const QString& title, const std::v
     return PrintPrepareDeprecLists(parameters);
 }
 
+// A label wider than the label column on lines of its own, the figure on
+// the last.
+void F8697_Wrapped(std::vector<TFedFigureLine>& out, const QString& indent, const QString& label,
+                   const QString& figure)
+{
+    const QStringList lines = WrapFedText(label, F8697_LabelChars - int(indent.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out.push_back({indent + lines[i], i + 1 == lines.size() ? figure : QString(), i + 1 == lines.size()});
+}
+
 }  // namespace
+
+std::vector<TFedFigureLine> Form8697ContractLines()
+{
+    std::vector<TFedFigureLine> out;
+    if (!Dm8697)
+        return out;
+    using TSchedule = TDm8697::TContractSchedule;
+    TCalcSchedule* contracts = Dm8697->so8697Contracts;
+    for (TSchedule schedule : {TSchedule::Regular, TSchedule::RegularFromK1, TSchedule::Simplified,
+                               TSchedule::SimplifiedFromK1, TSchedule::AMT, TSchedule::AMTFromK1}) {
+        const QList<int> rows = Dm8697->ContractRows(schedule);
+        if (rows.isEmpty())
+            continue;
+        F8697_Wrapped(out, QString(), TDm8697::ScheduleCaption(schedule), QString());
+        out.back().Amount = false;
+        for (int row : rows) {
+            for (const QString& column : TDm8697::ContractColumns())
+                if (const QString text = F8697_Cell(contracts, row, column); !text.isEmpty() && column != u"AMT")
+                    for (const QString& line :
+                         WrapFedText(TDm8697::ContractYearCaption(column) + u": "_s + text, F8697_LabelChars - 2))
+                        out.push_back({u"  "_s + line, QString(), false});
+            TCalcSchedule* years = Dm8697->ContractYears(row);
+            for (int year : TDm8697::RowsWithEntries(years)) {
+                const QString yr = F8697_Cell(years, year, u"Year"_s);
+                out.push_back({u"  Year "_s + (yr.isEmpty() ? u"(not given)"_s : yr), QString(), false});
+                // Every amount entered prints, the schedule's or not.
+                for (const QString& column : TDm8697::ContractYearColumns())
+                    if (const QString figure = F8697_Cell(years, year, column); !figure.isEmpty() && column != u"Year")
+                        F8697_Wrapped(out, u"    "_s, TDm8697::ContractYearCaption(column), figure);
+            }
+        }
+    }
+    return out;
+}
 
 std::vector<TFedFigureLine> Form8697StatementLines()
 {
     std::vector<TFedFigureLine> out = Form8697PriorYearLines();
     if (!Dm8697)
         return out;
+    for (TFedFigureLine& line : Form8697ContractLines())
+        out.push_back(std::move(line));
     F8697_TableLines(out, Dm8697->so8697AltMethod, u"Alternative Method of Interest Computation"_s,
                      {{u"Explanation"_s, u"Explanation"_s}, {u"Amount"_s, u"Amount"_s, true}});
     F8697_TableLines(out, Dm8697->so8697PassThruEntities, u"Identification of Pass-Through Entities"_s,

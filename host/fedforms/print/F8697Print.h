@@ -92,7 +92,8 @@ void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
 
 // The interest computation statements ("Form 8697 Interest p1", "Form 8866
 // Interest p1"): the computation's figures line by line, once the module
-// holds an entry. Answer the pages added (0: none).
+// holds an entry; Form 8697's then its prior years and its contracts.
+// Answer the pages added (0: none).
 int PrintPrepare8697InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
@@ -103,8 +104,13 @@ int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkF
 int PrintPrepare8697FiledApart(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 int PrintPrepare8866FiledApart(std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 
+// The contracts whose look-back adjusts the prior years' income, under the
+// title of the schedule each goes on: the contract's identification or the
+// entity's name, then each year with the amounts entered.
+std::vector<TFedFigureLine> Form8697ContractLines();
 // Form 8697's statement lines beyond the computation: the prior years, the
-// alternative method of interest computation and the pass-through entities.
+// contracts, the alternative method of interest computation and the
+// pass-through entities.
 std::vector<TFedFigureLine> Form8697StatementLines();
 // Form 8866's property list, each property under its year.
 std::vector<TFedFigureLine> Form8866StatementLines();

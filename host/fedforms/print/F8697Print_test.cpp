@@ -45,7 +45,7 @@ protected:
         TFedFormsBed::Empty({Dm8697->ce8697DueDate, Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered});
         for (TCalcSchedule* table :
              {Dm8697->so8697Years, Dm8697->so8697Simplified, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
-              Dm8866->so8866Sch})
+              Dm8697->so8697Contracts, Dm8866->so8866Sch})
             table->Clear(true);
         TFedFormsBed::Empty({Dm8697->ce8697FilingSeparately, Dm8866->ce8866FilingSeparately, Dm8866->ce8866Explanation});
     }
@@ -284,6 +284,25 @@ TEST_F(F8697Print, PartTwoPrintsItsYearsInColumnsAndTheNetInTotal)
 }
 
 // A prior year holding no interest still makes the form and its statement.
+// The form's interest computation lists its contracts after its years,
+// each under the schedule it goes on.
+TEST_F(F8697Print, TheInterestComputationListsTheContracts)
+{
+    PriorYears();
+    TCalcSchedule* contracts = Dm8697->so8697Contracts;
+    contracts->EnsureRow(0);
+    contracts->GetSchItem(0, u"EntityName")->SetText(u"Bayside Contractors LP"_s);
+    Dm8697->ContractYears(0)->EnsureRow(0);
+    Dm8697->ContractYears(0)->GetSchItem(0, u"Year")->SetText(u"2020"_s);
+    Dm8697->ContractYears(0)->GetSchItem(0, u"K1Adjustment")->SetText(u"-900"_s);
+    const QString text = StatementText(PreparedPages([this] { PrintPrepare8697InterestCalc(LinkTo()); }));
+    const QString lines = u"Schedule of Adjustments to Long-Term Contracts from\nSchedules K-1\n"
+                          u"Entity name: Bayside Contractors LP\nYear 2020\nAdjustment from K-1 -900"_s;
+    EXPECT_TRUE(text.contains(lines)) << text.toStdString();
+    EXPECT_LT(text.indexOf(u"Part I, year ended 12/2022"_s), text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s));
+    EXPECT_LT(text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s), text.indexOf(lines));
+}
+
 TEST_F(F8697Print, APriorYearAloneMakesTheForm)
 {
     Dm8697->so8697Years->EnsureRow(0);
@@ -321,6 +340,10 @@ TEST_F(F8697Print, AFormFiledApartPrintsItsStatementsWithIt)
                                         {u"Amount", u"1200"_s}});
         enter(Dm8697->so8697PassThruEntities, {{u"Name", u"Bayside Contractors LP"_s}, {u"EIN", u"98-7654321"_s}});
         enter(Dm8866->so8866Sch, {{u"Year", u"2021"_s}, {u"Property", u"Film library"_s}, {u"Deducted", u"5000"_s}});
+        enter(Dm8697->so8697Contracts, {{u"ContractNum", u"C-114"_s}, {u"JobName", u"Harbour bridge deck"_s}});
+        enter(Dm8697->ContractYears(0), {{u"Year", u"2021"_s}, {u"Allocable", u"135000"_s}});
+        Dm8697->ContractYears(0)->EnsureRow(1);
+        Dm8697->ContractYears(0)->GetSchItem(1, u"NetAdjustment")->SetText(u"-2000"_s);
         Dm8697->ce8697FilingSeparately->SetText(c.FiledApart);
         Dm8866->ce8866FilingSeparately->SetText(c.FiledApart);
         // A preparation's pages last until the next one.
@@ -337,7 +360,12 @@ TEST_F(F8697Print, AFormFiledApartPrintsItsStatementsWithIt)
                                  u"each quarter from the due date of the return"_s,
                                  u"Name of pass-through entity: Bayside Contractors LP"_s,
                                  u"Name of property: Film library"_s,
-                                 u"Column A: depreciation previously deducted 5,000"_s})
+                                 u"Column A: depreciation previously deducted 5,000"_s,
+                                 u"Adjustments to Long-Term Contracts Schedule\nContract number: C-114\n"
+                                 u"Job name: Harbour bridge deck\nYear 2021\n"
+                                 u"Income allocable to each prior year based on actual\n"
+                                 u"contract price and costs 135,000\nYear (not given)\n"
+                                 u"Net adjustment to income from long-term contracts -2,000"_s})
             EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
     }
 }

@@ -78,6 +78,19 @@ void X1120_List(TxmForm& list, QStringList& listed, const QString& tag, const QS
     list.SetupSection<T>(tag, name, std::move(param));
 }
 
+// Form 8697's schedules of contracts, each once a contract goes on it.
+template <TDm8697::TContractSchedule... Schedules>
+void X1120_ListLongTermContracts(TxmForm& list, QStringList& listed)
+{
+    const auto one = [&]<TDm8697::TContractSchedule Schedule>() {
+        if (Dm8697->ContractRows(Schedule).isEmpty())
+            return;
+        const TLongTermContractsDocument document = LongTermContractsDocument(int(Schedule));
+        X1120_List<TxmLongTermContractsSchedule<int(Schedule)>>(list, listed, document.Tag, document.Name);
+    };
+    (one.template operator()<Schedules>(), ...);
+}
+
 }  // namespace
 
 QString Form1120SchemaVersion(int year)
@@ -464,6 +477,10 @@ void T1120xmlReturn::GenFormList()
         if (!TDm8697::RowsWithEntries(Dm8697->so8697PassThruEntities).isEmpty())
             X1120_List<TxmIdentificationOfPassThroughEntitiesStatement>(
                 *this, FListed, u"IDOfPassThruEntitiesStmt"_s, u"IdentificationOfPassThroughEntitiesStatement"_s);
+        X1120_ListLongTermContracts<TDm8697::TContractSchedule::Regular, TDm8697::TContractSchedule::RegularFromK1,
+                                    TDm8697::TContractSchedule::Simplified,
+                                    TDm8697::TContractSchedule::SimplifiedFromK1, TDm8697::TContractSchedule::AMT,
+                                    TDm8697::TContractSchedule::AMTFromK1>(*this, FListed);
     }
 
     if (IsAttached<TIRS8824>())

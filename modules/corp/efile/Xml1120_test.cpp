@@ -554,13 +554,29 @@ TEST_F(Xml1120Return, LookBackStatementsFollowTheirForms)
                                 Dm8866->ce8866InterestEntered, Dm8866->ce8866Interest})
             e->SetText(QString());
         Dm8697->ce8697FilingSeparately->SetText(QString());
-        for (TCalcSchedule* table : {Dm8866->so8866Sch, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities})
+        for (TCalcSchedule* table : {Dm8866->so8866Sch, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
+                                     Dm8697->so8697Contracts, Dm8697->so8697Simplified})
             table->Clear(true);
     };
     const auto restore = qScopeGuard(clear);
     const QStringList statements = {u"DeMinimisExceptionElection"_s,   u"SmplfdMarginalImpctMthdElect"_s,
                                     u"AltMethodInterestCmptStmt"_s,    u"IDOfPassThruEntitiesStmt"_s,
-                                    u"AdjustmentToTaxableIncomeSch"_s, u"ExplanationOfComputedInterest"_s};
+                                    u"AdjustmentToTaxableIncomeSch"_s, u"ExplanationOfComputedInterest"_s,
+                                    u"AdjustmentLongTermContractsSch"_s, u"AdjLongTermContractsFromK1Sch"_s,
+                                    u"AdjLTContractsSimplifiedSch"_s,    u"AdjLTContractsSimplifiedK1Sch"_s,
+                                    u"AltMinTxblIncmAdjSimplifiedSch"_s, u"AltMinTxblIncmAdjSmplfdK1Sch"_s};
+    // A contract of the taxpayer's own, an entity's from its Schedule K-1
+    // (marked for alternative minimum taxable income: Part II only), and
+    // one that holds nothing.
+    const auto contracts = [] {
+        TCalcSchedule* t = Dm8697->so8697Contracts;
+        t->EnsureRow(2);
+        t->GetSchItem(0, u"ContractNum")->SetText(u"C-114"_s);
+        t->GetSchItem(1, u"EntityName")->SetText(u"Bayside Contractors LP"_s);
+        t->GetSchItem(1, u"AMT")->SetText(u"Y"_s);
+        t->GetEmbSch(1, 0)->EnsureRow(0);
+        t->GetEmbSch(1, 0)->GetSchItem(0, u"K1Adjustment")->SetText(u"-900"_s);
+    };
     const auto statementsOf8697 = [] {
         Dm8697->ce8697Adjustment->SetText(u"15000"_s);
         Dm8697->so8697AltMethod->EnsureRow(0);
@@ -583,6 +599,28 @@ TEST_F(Xml1120Return, LookBackStatementsFollowTheirForms)
          [&] {
              statementsOf8697();
              Dm8697->ce8697FilingSeparately->SetText(u"Y"_s);
+         },
+         {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s}},
+        {"8697 with its contracts: Part I",
+         [&] {
+             Dm8697->ce8697Adjustment->SetText(u"15000"_s);
+             contracts();
+         },
+         {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s, u"AdjustmentLongTermContractsSch"_s,
+          u"AdjLongTermContractsFromK1Sch"_s}},
+        {"8697 with its contracts: Part II",
+         [&] {
+             Dm8697->so8697Simplified->EnsureRow(0);
+             Dm8697->so8697Simplified->GetSchItem(0, u"InterestDue")->SetText(u"300"_s);
+             contracts();
+         },
+         {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s, u"AdjLTContractsSimplifiedSch"_s,
+          u"AltMinTxblIncmAdjSmplfdK1Sch"_s}},
+        {"8697 filed apart: its contracts go with it",
+         [&] {
+             Dm8697->ce8697Adjustment->SetText(u"15000"_s);
+             Dm8697->ce8697FilingSeparately->SetText(u"Y"_s);
+             contracts();
          },
          {u"DeMinimisExceptionElection"_s, u"SmplfdMarginalImpctMthdElect"_s}},
         {"8866 without a list", [] { Dm8866->ce8866InterestEntered->SetText(u"400"_s); }, {}},

@@ -1110,7 +1110,7 @@ TEST_F(CzSuppStatements, TheLookBackStatementsListThePriorYearsAndTheFormsLists)
 {
     const auto clear = qScopeGuard([] {
         for (TCalcSchedule* table : {Dm8697->so8697Years, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
-                                     Dm8866->so8866Sch})
+                                     Dm8697->so8697Contracts, Dm8866->so8866Sch})
             table->Clear(true);
         Dm8866->ce8866InterestEntered->SetText(QString());
         Dm8866->Calc8866({});
@@ -1118,6 +1118,8 @@ TEST_F(CzSuppStatements, TheLookBackStatementsListThePriorYearsAndTheFormsLists)
     CzSuppTest_Fill(Dm8697->so8697Years, {{{u"Year"_s, u"12/2021"_s}, {u"TaxShown"_s, u"21000"_s}}});
     CzSuppTest_Fill(Dm8697->so8697AltMethod, {{{u"Explanation"_s, u"Daily compounding"_s}, {u"Amount"_s, u"640"_s}}});
     CzSuppTest_Fill(Dm8697->so8697PassThruEntities, {{{u"Name"_s, u"Bayside Contractors LP"_s}}});
+    CzSuppTest_Fill(Dm8697->so8697Contracts, {{{u"EntityName"_s, u"Bayside Contractors LP"_s}}});
+    CzSuppTest_Fill(Dm8697->ContractYears(0), {{{u"Year"_s, u"2020"_s}, {u"K1Adjustment"_s, u"-900"_s}}});
     Dm8866->ce8866InterestEntered->SetText(u"400"_s);
     Dm8866->Calc8866({});
     CzSuppTest_Fill(Dm8866->so8866Sch, {{{u"Year"_s, u"2021"_s}, {u"Property"_s, u"Film library"_s},
@@ -1133,6 +1135,11 @@ TEST_F(CzSuppStatements, TheLookBackStatementsListThePriorYearsAndTheFormsLists)
         return l.simplified().startsWith(u"Amount"_s) && l.simplified().endsWith(u" 640"_s);
     })) << text.join(u'\n').toStdString();
     EXPECT_FALSE(line(u"Name of pass-through entity: Bayside Contractors LP"_s).isEmpty());
+    EXPECT_FALSE(line(u"Schedule of Adjustments to Long-Term Contracts from"_s).isEmpty())
+        << text.join(u'\n').toStdString();
+    EXPECT_FALSE(line(u"Entity name: Bayside Contractors LP"_s).isEmpty());
+    EXPECT_FALSE(line(u"Year 2020"_s).isEmpty());
+    EXPECT_TRUE(line(u"Adjustment from K-1"_s).endsWith(u"-900"_s)) << text.join(u'\n').toStdString();
     EXPECT_FALSE(line(u"Name of property: Film library"_s).isEmpty());
     EXPECT_TRUE(line(u"Column B: depreciation allowable for prior year"_s).endsWith(u"4,200"_s));
 }
