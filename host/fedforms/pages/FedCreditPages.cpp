@@ -178,7 +178,7 @@ std::vector<TFedFormPage> CorpCreditFormPages()
               u"b. Income allocable to each prior year based on actual contract price and costs"_s,
               u"c. Other adjustments"_s, u"Adjustment from K-1"_s,
               u"Net adjustment to income from long-term contracts"_s},
-             u"contract year"_s, u"Dm8697.so8697Contracts"_s}}},
+             u"contract year"_s, {}, {}, u"Dm8697.so8697Contracts"_s}}},
           {u"Alternative Method of Interest Computation"_s,
            {},
            {{u"Dm8697.so8697AltMethod"_s, {u"Explanation"_s, u"Amount"_s}, {u"Explanation"_s, u"Amount"_s},
