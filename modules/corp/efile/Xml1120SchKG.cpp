@@ -308,15 +308,17 @@ void XKG_CheckAnswered(TErrorEntry& errors, TQoformInfo* page, int year, bool sm
         {c.ceK8996, u"cb25Y", u"Schedule K, line 25, Qualified Opportunity Fund", 0, true},
         {c.ceKForeignCorp, u"cb26Y", u"Schedule K, line 26, acquisition by a foreign corporation", 0, true},
         {c.cePg3JCtrlGrp, u"cb28Y", u"Schedule K, line 28, member of a controlled group", 2023, true},
-        {c.ceKPYSec59k1, u"cb29aY", u"Schedule K, line 29a, applicable corporation in the prior year", 2023, true},
+        {c.ceKPYSec59k1, u"cb29aY", u"Schedule K, line 29a, applicable corporation in any prior year", 2023, true},
         {c.ceKCY4626Required, u"cb29bY", u"Schedule K, line 29b, applicable corporation this year", 2023,
          yes(c.ceKPYSec59k1)},
         {c.ceK4626SafeHarbor, u"cb29cY", u"Schedule K, line 29c, safe harbor", 2023,
          no(c.ceKPYSec59k1) || (yes(c.ceKPYSec59k1) && no(c.ceKCY4626Required))},
-        {c.ceK7208Repurch, u"cb30aY", u"Schedule K, line 30a, Form 7208 under the stock repurchase rules", 2023, true},
-        {c.ceK7208FrgnRule, u"cb30bY", u"Schedule K, line 30b, Form 7208 under the applicable foreign corporation rules", 2023,
+        {c.ceK7208Repurch, u"cb30aY", u"Schedule K, line 30a, Form 7208 under the stock repurchase rules", 2023,
          true},
-        {c.ceK7208Surrogate, u"cb30cY", u"Schedule K, line 30c, Form 7208 under the covered surrogate foreign corporation rules", 2023, true},
+        {c.ceK7208FrgnRule, u"cb30bY",
+         u"Schedule K, line 30b, Form 7208 under the applicable foreign corporation rules", 2023, true},
+        {c.ceK7208Surrogate, u"cb30cY",
+         u"Schedule K, line 30c, Form 7208 under the covered surrogate foreign corporation rules", 2023, true},
         {c.ceKConsolBigMoney, u"cb31Y", u"Schedule K, line 31, consolidated return of $1 billion", 2023, true},
     };
     for (const auto& q : questions)
@@ -337,7 +339,9 @@ bool TIRS1120SchK::CheckForErrors()
         errors.AddFatal(page, QString::fromUtf16(control), text);
     };
 
-    const auto dollars = [](qint64 amount) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount); };
+    const auto dollars = [](qint64 amount) {
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount);
+    };
 
     const QString code = XKG_Text(c.cePg3BusCode).remove(u' ');
     if (!code.isEmpty()) {

@@ -413,7 +413,8 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
          2024,
          {u"InputSchK SEdit31: Schedule K, line 12 must show the NOL carryover from prior years when the return "
           "carries a net operating loss of $90,000 (NOL worksheet or Page 1, line 29a)"_s}},
-        {"a 90,000 NOL deducted, line 12 filled", [&] { Set({{C().cePg1NetOpLoss, u"90000"}, {C().cePg3KNOLCarryover, u"120000"}}); },
+        {"a 90,000 NOL deducted, line 12 filled",
+         [&] { Set({{C().cePg1NetOpLoss, u"90000"}, {C().cePg3KNOLCarryover, u"120000"}}); },
          {u"IRS1120ScheduleG"_s}, 2024, {}},
         {"amounts that are no amounts",
          [&] {
