@@ -42,6 +42,27 @@ void DemoIdentity(TDmCClc& c, const QString& name, const QString& ein, const QSt
     c.ceKDigitalAsset->SetText(u"N"_s);
 }
 
+// Schedule K's questions as a domestic corporation with no group, no
+// foreign owner and no unusual transaction answers them: each answered, as
+// the return must be before it is e-filed. The marina and the manufacturer
+// then answer "yes" where their own figures say so.
+void DemoScheduleKAnswers(TDmCClc& c)
+{
+    for (TCalcElement* no :
+         {c.cePg3AffGrp, c.cePg3KCorpOwnsMe, c.cePg3KIndOwnsMe, c.cePg3KiOwnCorp, c.cePg3KiOwnPship,
+          c.cePg3PayExcess, c.cePg3KForAt25, c.cePg3SchUTP, c.ceSchKSignifOwnerChg, c.ceSchKTrashedAssets,
+          c.ceSchKSec351, c.ceSchK1042, c.ceKCoopBasis, c.ceKUnallowed267A, c.ceKNeeds8991, c.ceKSec163jElection,
+          c.ceKNeeds8990, c.ceK8996, c.ceKForeignCorp, c.cePg3JCtrlGrp, c.ceKPYSec59k1, c.ceK7208Repurch,
+          c.ceK7208FrgnRule, c.ceK7208Surrogate, c.ceKConsolBigMoney})
+        no->SetText(u"N"_s);
+    // It pays rent and professional fees: Forms 1099 are due, and filed.
+    c.ceSchK1099Req->SetText(u"Y"_s);
+    c.ceSchK1099Filed->SetText(u"Y"_s);
+    // Never an applicable corporation, its statement income far under the
+    // minimum tax's threshold: the safe harbor holds.
+    c.ceK4626SafeHarbor->SetText(u"Y"_s);
+}
+
 // The books agree with the return: Schedule M-1 takes the income per books
 // back to line 28, Schedule M-2 carries it into retained earnings, and the
 // year-end cash is what the balance sheet then needs to balance.
@@ -124,11 +145,16 @@ void FillHarborMarine(TDmCClc& c)
             paid->SetText(u"40000"_s);
 
     // Schedule K
-    c.cePg3KCorpOwnsMe->SetText(u"N"_s);
+    DemoScheduleKAnswers(c);
     c.cePg3KIndOwnsMe->SetText(u"Y"_s);
     DemoRow(c.soIndOwnsMe, {{u"Name", u"Margaret Halloran"_s}, {u"EIN", u"212-55-4821"_s},
                             {u"Country", u"US"_s}, {u"Percent", u"60"_s}});
-    c.cePg3KForAt25->SetText(u"N"_s);
+    // The 20 %-owned corporation whose dividends page 2 takes.
+    c.cePg3KiOwnCorp->SetText(u"Y"_s);
+    DemoRow(c.soiOwnCorp, {{u"Name", u"Chesapeake Rigging Co"_s}, {u"EIN", u"52-3344556"_s},
+                           {u"Country", u"US"_s}, {u"Percent", u"20"_s}});
+    // The loss of 2019 the NOL worksheet carries into the year.
+    c.cePg3KNOLCarryover->SetText(u"90000"_s);
     c.cePg3CashDist->SetText(u"40000"_s);
 
     // Schedule L: beginning and end of the year
@@ -186,6 +212,9 @@ void FillContinentalM3(TDmCClc& c)
     c.cePg3BusActivity->SetText(u"Manufacturing"_s);
     c.cePg3Product->SetText(u"Bolts, nuts and screws"_s);
     c.cePg3TotRec->SetText(u"N"_s);
+    // Its receipts passed $30 million only this year, so Form 8990 is not
+    // yet due (line 24); Schedule UTP is not required (line 14).
+    DemoScheduleKAnswers(c);
     c.cePg1GrossSales->SetText(u"38400000"_s);
     c.cePg1LessReturns->SetText(u"210000"_s);
     c.cePg1INCInterest->SetText(u"84000"_s);

@@ -27,8 +27,10 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // A document the return attaches, written empty: enough for its id.
@@ -131,29 +133,53 @@ public:
 };
 
 // The leaf paths under the first element `formTag` that the IRS's display
-// stylesheet of the form for tax year `year` never reads, once each.
+// stylesheet of the form for tax year `year` never reads, once each. A
+// repeating group's rows are read relative to the group, so below a group
+// the stylesheet reads but none of whose inner paths it names, a path
+// counts as read when each name below the group is one the stylesheet uses.
 inline QStringList Xml1120FormUnknownPaths(const QByteArray& xml, const QString& formTag, int year = 2023)
 {
-    // One set of paths per form and year: the stylesheets of two forms, or
-    // of two years of one form, read different names.
+    // One set of paths and names per form and year: the stylesheets of two
+    // forms, or of two years of one form, read different names.
     static QHash<QString, QSet<QString>> knownByForm;
+    static QHash<QString, QSet<QString>> namesByForm;
     const QString prefix = QString::number(year) + u',' + formTag + QStringLiteral(".xsl,");
     QSet<QString>& known = knownByForm[prefix];
+    QSet<QString>& names = namesByForm[prefix];
     if (known.isEmpty()) {
-        QFile f(IrsSchemasDir() + QStringLiteral("/../element-names/mef-stylesheet-paths-TY2023-2025.csv"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("no stylesheet paths at ") + f.fileName()};
-        QTextStream in(&f);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            if (line.startsWith(prefix))
-                known.insert(line.section(u',', 3, 3));
+        const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
+        for (const auto& [file, column, into] :
+             {std::tuple{u"mef-stylesheet-paths-TY2023-2025.csv", 3, &known},
+              std::tuple{u"mef-stylesheet-vocab-TY2023-2025.csv", 2, &names}}) {
+            QFile f(dir + QString::fromUtf16(file));
+            if (!f.open(QIODevice::ReadOnly))
+                return {QStringLiteral("no stylesheet names at ") + f.fileName()};
+            QTextStream in(&f);
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                if (line.startsWith(prefix))
+                    into->insert(line.section(u',', column, column));
+            }
         }
     }
+    const auto readInGroup = [&](const QString& path) {
+        const QStringList steps = path.split(u'/');
+        for (qsizetype group = steps.size() - 1; group > 2; --group) {
+            const QString groupPath = steps.first(group).join(u'/');
+            if (!known.contains(groupPath))
+                continue;
+            const QString inside = groupPath + u'/';
+            const bool namesRows = std::any_of(known.begin(), known.end(),
+                                               [&](const QString& path) { return path.startsWith(inside); });
+            return !namesRows && std::all_of(steps.begin() + group, steps.end(),
+                                             [&](const QString& step) { return names.contains(step); });
+        }
+        return false;
+    };
     QStringList unknown;
     for (const QString& leaf : Xml1120FormBed::LeavesOf(xml, formTag)) {
         const QString path = u'/' + formTag + u'/' + leaf.section(u'=', 0, 0);
-        if (!known.contains(path) && !unknown.contains(path))
+        if (!known.contains(path) && !readInGroup(path) && !unknown.contains(path))
             unknown << path;
     }
     return unknown;

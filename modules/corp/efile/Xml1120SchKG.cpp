@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -265,6 +266,69 @@ void TIRS1120SchK::GenXML()
     }
 }
 
+namespace {
+
+// The yes/no questions of Schedule K the form asks of every corporation of
+// the year (and those a previous answer leads to): a blank one is missing.
+// Line 27 has its own message; lines 13 and 14 are not listed twice where
+// their own checks already ask for them.
+void XKG_CheckAnswered(TErrorEntry& errors, TQoformInfo* page, int year, bool smallCorporation, bool utpAsked)
+{
+    const TDmCClc& c = *DmCClc;
+    const auto yes = [](const TCalcElement* e) { return e->AsBoolean(); };
+    const auto no = [](const TCalcElement* e) { return !e->IsEmpty() && !e->AsBoolean(); };
+    const struct {
+        const TCalcElement* Answer;
+        const char16_t* Control;
+        const char16_t* Label;
+        int FirstYear;
+        bool Asked;
+    } questions[] = {
+        {c.cePg3AffGrp, u"QoCheckBox19", u"Schedule K, line 3, subsidiary in an affiliated group", 0, true},
+        {c.cePg3KCorpOwnsMe, u"QoCheckBox15", u"Schedule K, line 4a, an entity owning 20% or more", 0, true},
+        {c.cePg3KIndOwnsMe, u"QoCheckBox17", u"Schedule K, line 4b, an individual owning 20% or more", 0, true},
+        {c.cePg3KiOwnCorp, u"QoCheckBox11", u"Schedule K, line 5a, owning 20% or more of a corporation", 0, true},
+        {c.cePg3KiOwnPship, u"QoCheckBox13", u"Schedule K, line 5b, owning 20% or more of a partnership", 0, true},
+        {c.cePg3PayExcess, u"QoCheckBox9", u"Schedule K, line 6, dividends beyond earnings and profits", 0, true},
+        {c.cePg3KForAt25, u"QoCheckBox7", u"Schedule K, line 7, a foreign person owning 25% or more", 0, true},
+        {c.cePg3TotRec, u"QoCheckBox3", u"Schedule K, line 13, receipts and assets under $250,000", 0,
+         !smallCorporation},
+        {c.cePg3SchUTP, u"QoCheckBox2", u"Schedule K, line 14, uncertain tax positions", 0, !utpAsked},
+        {c.ceSchK1099Req, u"cb15aY", u"Schedule K, line 15a, payments requiring Forms 1099", 0, true},
+        {c.ceSchK1099Filed, u"cb15bY", u"Schedule K, line 15b, Forms 1099 filed", 0, yes(c.ceSchK1099Req)},
+        {c.ceSchKSignifOwnerChg, u"cb16Y", u"Schedule K, line 16, an 80%-or-more change in ownership", 0, true},
+        {c.ceSchKTrashedAssets, u"cb17Y", u"Schedule K, line 17, disposal of more than 65% of assets", 0, true},
+        {c.ceSchKSec351, u"cb18Y", u"Schedule K, line 18, section 351 transfer", 0, true},
+        {c.ceSchK1042, u"cb19Y", u"Schedule K, line 19, Forms 1042 and 1042-S", 0, true},
+        {c.ceKCoopBasis, u"cb20Y", u"Schedule K, line 20, cooperative basis", 0, true},
+        {c.ceKUnallowed267A, u"cb21Y", u"Schedule K, line 21, section 267A deductions", 0, true},
+        {c.ceKNeeds8991, u"cb22Y", u"Schedule K, line 22, gross receipts of $500 million", 0, true},
+        {c.ceKSec163jElection, u"cb23Y", u"Schedule K, line 23, section 163(j) election", 0, true},
+        {c.ceKNeeds8990, u"cb8990Y", u"Schedule K, line 24, Form 8990 conditions", 0, true},
+        {c.ceK8996, u"cb25Y", u"Schedule K, line 25, Qualified Opportunity Fund", 0, true},
+        {c.ceKForeignCorp, u"cb26Y", u"Schedule K, line 26, acquisition by a foreign corporation", 0, true},
+        {c.cePg3JCtrlGrp, u"cb28Y", u"Schedule K, line 28, member of a controlled group", 2023, true},
+        {c.ceKPYSec59k1, u"cb29aY", u"Schedule K, line 29a, applicable corporation in any prior year", 2023, true},
+        {c.ceKCY4626Required, u"cb29bY", u"Schedule K, line 29b, applicable corporation this year", 2023,
+         yes(c.ceKPYSec59k1)},
+        {c.ceK4626SafeHarbor, u"cb29cY", u"Schedule K, line 29c, safe harbor", 2023,
+         no(c.ceKPYSec59k1) || (yes(c.ceKPYSec59k1) && no(c.ceKCY4626Required))},
+        {c.ceK7208Repurch, u"cb30aY", u"Schedule K, line 30a, Form 7208 under the stock repurchase rules", 2023,
+         true},
+        {c.ceK7208FrgnRule, u"cb30bY",
+         u"Schedule K, line 30b, Form 7208 under the applicable foreign corporation rules", 2023, true},
+        {c.ceK7208Surrogate, u"cb30cY",
+         u"Schedule K, line 30c, Form 7208 under the covered surrogate foreign corporation rules", 2023, true},
+        {c.ceKConsolBigMoney, u"cb31Y", u"Schedule K, line 31, consolidated return of $1 billion", 2023, true},
+    };
+    for (const auto& q : questions)
+        if (year >= q.FirstYear && q.Asked && q.Answer->IsEmpty())
+            errors.MissingCtrl(page, QString::fromUtf16(q.Control), QString::fromUtf16(q.Label));
+    errors.AddMissing(errors.Screen());
+}
+
+}  // namespace
+
 bool TIRS1120SchK::CheckForErrors()
 {
     TErrorEntry& errors = *GetErrorObj();
@@ -273,6 +337,10 @@ bool TIRS1120SchK::CheckForErrors()
     TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchK);
     const auto fatal = [&](const char16_t* control, const QString& text) {
         errors.AddFatal(page, QString::fromUtf16(control), text);
+    };
+
+    const auto dollars = [](qint64 amount) {
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount);
     };
 
     const QString code = XKG_Text(c.cePg3BusCode).remove(u' ');
@@ -318,18 +386,29 @@ bool TIRS1120SchK::CheckForErrors()
     for (const TCalcElement* e : {c.cePg1GrossSales, c.cePg1Dividends, c.cePg1INCInterest, c.cePg1GrossRents,
                                   c.cePg1GrossRoy, c.cePg1CGNetInc, c.cePg1NetGain4797II, c.cePg1OtherIncome})
         receipts += Xml1120Amount(e);
-    if (assets < 250000 && receipts < 250000 && !c.cePg3TotRec->AsBoolean())
+    const bool smallCorporation = assets < 250000 && receipts < 250000;
+    if (smallCorporation && !c.cePg3TotRec->AsBoolean())
         fatal(u"QoCheckBox3", u"Schedule K, line 13 must be checked \"yes\" when Total Assets < $250,000 and Page 1, "
                               "line 1a + lines 4 thru 10 is also less than $250,000"_s);
     if (c.cePg3SchUTP->AsBoolean())
         fatal(u"QoCheckBox2", u"Cannot efile this return because Schedule UTP is required when Schedule K, line 14 is "
                               "checked"_s);
     const qint64 utpThreshold = 10'000'000;
-    if ((Xml1120Amount(c.cePg4TotAssetsB) >= utpThreshold || Xml1120Amount(c.cePg4TotAssetsD) >= utpThreshold) &&
-        c.cePg3SchUTP->IsEmpty())
+    const bool utpAsked =
+        Xml1120Amount(c.cePg4TotAssetsB) >= utpThreshold || Xml1120Amount(c.cePg4TotAssetsD) >= utpThreshold;
+    if (utpAsked && c.cePg3SchUTP->IsEmpty())
         fatal(u"QoCheckBox2", u"When Form 1120, Schedule L, line 15b or line 15d, is greater than or equal to $"_s +
-                                  QLocale(QLocale::English, QLocale::UnitedStates).toString(utpThreshold) +
+                                  dollars(utpThreshold) +
                                   u" then there must be a choice indicated on Schedule K, line 14"_s);
+    // A net operating loss carried into the year is reported on line 12
+    // whatever part of it line 29a deducts.
+    const qint64 nol = std::max(Xml1120Amount(c.ceNOLTotCarryover), Xml1120Amount(c.cePg1NetOpLoss));
+    if (nol > 0 && Xml1120Amount(c.cePg3KNOLCarryover) == 0)
+        fatal(u"SEdit31", u"Schedule K, line 12 must show the NOL carryover from prior years when the return carries a "
+                          "net operating loss of $"_s +
+                              dollars(nol) +
+                              u" (NOL worksheet or Page 1, line 29a)"_s);
+    XKG_CheckAnswered(errors, page, year, smallCorporation, utpAsked);
     if (year >= 2023) {
         if (c.ceKDigitalAsset->IsEmpty())
             fatal(u"cb27N", u"Schedule K, line 27, digital assets/crypto currency must be answered"_s);

@@ -83,19 +83,52 @@ private:
 
 TEST_F(Xml1120SchKG, TheMarinasSchedulesOf2022And2023)
 {
+    // Every question answered, the 20 %-owned corporation listed and the
+    // loss of 2019 carried in on line 12.
     const QStringList both = {
         u"MethodOfAccountingAccrualInd=X"_s,
         u"PrincipalBusinessActivityCd=423990"_s,
         u"PrincipalBusinessActivityDesc=Wholesale"_s,
         u"PrincipalProductDesc=Marine hardware"_s,
+        u"ControlledGroupMemberInd=false"_s,
         u"PrtshpCorpTrOwnPctVtngStkInd=false"_s,
         u"IndivEstTrOwnPctVtngStkInd=true"_s,
+        u"CorporationOwnedPctVtngStkInd=true"_s,
+        u"CorpOwnPercentVotingStockInfo/CorporationName/BusinessNameLine1Txt=Chesapeake Rigging Co"_s,
+        u"CorpOwnPercentVotingStockInfo/CorporationEIN=523344556"_s,
+        u"CorpOwnPercentVotingStockInfo/IncorporationCountryCd=US"_s,
+        u"CorpOwnPercentVotingStockInfo/VotingStockOwnedPct=0.20000"_s,
+        u"CorporationOwnPctPrtshpInd=false"_s,
+        u"ExcessDividendsPaidInd=false"_s,
         u"FrgnOwn25PctTotVotingPowerInd=false"_s,
+        u"NOLCarryoverFromPriorYearAmt=90000"_s,
         u"TotalRcptsAssetsLessThanLmtInd=false"_s,
+        u"UncertainTaxPositionStmtInd=false"_s,
+        u"RequiredToFileForms1099Ind=true"_s,
+        u"RequiredForms1099FiledInd=true"_s,
+        u"OwnershipChg80PctOrMoreInd=false"_s,
+        u"DisposOver65PctAstTxblTransInd=false"_s,
+        u"Sect351TrnsfrFMVFMBOverLmtInd=false"_s,
+        u"RequiredToFileForms1042Ind=false"_s,
+        u"CooperativeBasisInd=false"_s,
+        u"NondedIntRoyaltyUndSect267AInd=false"_s,
+        u"GrossReceiptsLast3YearsInd=false"_s,
+        u"Section163jElectionInd=false"_s,
+        u"SatisfyOneOrMoreConditionsInd=false"_s,
+        u"Form8996AttachedInd=false"_s,
+        u"OwnershipPctVoteVlGrtr50PctInd=false"_s,
     };
     EXPECT_EQ(Lines(ScheduleK(2022)), Lines(both));
-    // 2023 asks line 27 of everyone: the marina answers no.
-    EXPECT_EQ(Lines(ScheduleK(2023)), Lines(QStringList(both) << u"VirtualCurAcquiredDurTYInd=false"_s));
+    // 2023 asks lines 27 to 31 of everyone; line 29b is skipped after a
+    // "no" on line 29a.
+    EXPECT_EQ(Lines(ScheduleK(2023)), Lines(QStringList(both) << u"VirtualCurAcquiredDurTYInd=false"_s
+                                                              << u"MemberOfControlledGroupInd=false"_s
+                                                              << u"ApplicableCorpSect59k1PYInd=false"_s
+                                                              << u"SatisfyRqrSect59k3ACYInd=true"_s
+                                                              << u"AqrOrRepurchasePubTradedStkInd=false"_s
+                                                              << u"AcquireForeignCorpStockInd=false"_s
+                                                              << u"ForeignEntityRepurchasesInd=false"_s
+                                                              << u"CnsldtRetGroSlsSpcfdBssAdjInd=false"_s));
     const QStringList g = {
         u"IndividualInformation/IndividualEstateNm=Margaret Halloran"_s,
         u"IndividualInformation/SSN=212554821"_s,
@@ -348,6 +381,41 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
           u"InputSchK cb28Y: If Schedule K, line 28 is checked then Schedule O must be attached"_s}},
         {"2023 answered, with Schedule O", [&] { Set({{C().cePg3JCtrlGrp, u"Y"}, {C().ceKDigitalAsset, u"N"}}); },
          {u"IRS1120ScheduleG"_s, u"IRS1120ScheduleO"_s}, 2023, {}},
+        {"line 18 unanswered", [&] { Set({{C().ceSchKSec351, u""}}); }, {u"IRS1120ScheduleG"_s}, 2022,
+         {u"InputSchK cb18Y: Schedule K, line 18, section 351 transfer"_s}},
+        {"line 15a answered yes, line 15b not",
+         [&] { Set({{C().ceSchK1099Req, u"Y"}, {C().ceSchK1099Filed, u""}}); }, {u"IRS1120ScheduleG"_s}, 2022,
+         {u"InputSchK cb15bY: Schedule K, line 15b, Forms 1099 filed"_s}},
+        {"line 15a answered no, line 15b not asked",
+         [&] { Set({{C().ceSchK1099Req, u"N"}, {C().ceSchK1099Filed, u""}}); }, {u"IRS1120ScheduleG"_s}, 2022, {}},
+        {"2022: line 30a is not on the form", [&] { Set({{C().ceK7208Repurch, u""}}); }, {u"IRS1120ScheduleG"_s},
+         2022, {}},
+        {"2024: line 30a unanswered", [&] { Set({{C().ceK7208Repurch, u""}}); }, {u"IRS1120ScheduleG"_s}, 2024,
+         {u"InputSchK cb30aY: Schedule K, line 30a, Form 7208 under the stock repurchase rules"_s}},
+        {"2024: line 29a no, line 29c unanswered",
+         [&] { Set({{C().ceKPYSec59k1, u"N"}, {C().ceKCY4626Required, u""}, {C().ceK4626SafeHarbor, u""}}); },
+         {u"IRS1120ScheduleG"_s}, 2024, {u"InputSchK cb29cY: Schedule K, line 29c, safe harbor"_s}},
+        {"2024: line 29a yes, line 29b unanswered",
+         [&] { Set({{C().ceKPYSec59k1, u"Y"}, {C().ceKCY4626Required, u""}, {C().ceK4626SafeHarbor, u""}}); },
+         {u"IRS1120ScheduleG"_s}, 2024,
+         {u"InputSchK cb29bY: Schedule K, line 29b, applicable corporation this year"_s}},
+        {"a small corporation without line 13 is told once",
+         [&] {
+             Set({{C().cePg1TotAssets, u"1000"}, {C().cePg1GrossSales, u"1000"}, {C().cePg1Dividends, u""},
+                  {C().cePg1INCInterest, u""}, {C().cePg1OtherIncome, u""}, {C().cePg1NetGain4797II, u""},
+                  {C().cePg3TotRec, u""}});
+         },
+         {u"IRS1120ScheduleG"_s}, 2022,
+         {u"InputSchK QoCheckBox3: Schedule K, line 13 must be checked \"yes\" when Total Assets < $250,000 and "
+          "Page 1, line 1a + lines 4 thru 10 is also less than $250,000"_s}},
+        {"a 90,000 NOL deducted, line 12 blank",
+         [&] { Set({{C().cePg1NetOpLoss, u"90000"}, {C().cePg3KNOLCarryover, u""}}); }, {u"IRS1120ScheduleG"_s},
+         2024,
+         {u"InputSchK SEdit31: Schedule K, line 12 must show the NOL carryover from prior years when the return "
+          "carries a net operating loss of $90,000 (NOL worksheet or Page 1, line 29a)"_s}},
+        {"a 90,000 NOL deducted, line 12 filled",
+         [&] { Set({{C().cePg1NetOpLoss, u"90000"}, {C().cePg3KNOLCarryover, u"120000"}}); },
+         {u"IRS1120ScheduleG"_s}, 2024, {}},
         {"amounts that are no amounts",
          [&] {
              Set({{C().cePg3KExempt, u"about 100"},

@@ -53,9 +53,17 @@ struct CzSuppTest_Printed {
     // next statement's title.
     QStringList Statement(const QString& caption) const
     {
+        // Each page opens with the corporation's name, its EIN and the
+        // form: a statement that ends a page does not run into them.
         QStringList all;
-        for (const QStringList& page : Pages)
-            all << page;
+        for (const QStringList& page : Pages) {
+            int heading = 3;
+            for (const QString& line : page)
+                if (heading > 0 && !line.trimmed().isEmpty())
+                    --heading;
+                else if (heading == 0)
+                    all << line;
+        }
         const qsizetype i = all.indexOf(caption);
         QStringList lines;
         if (i < 0)
