@@ -18,20 +18,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every printed line of the statement pages, blank ones left out.
+// Every printed line of the statement pages, blank ones left out, and with
+// them what each page carries of its own (the corporation's name, its EIN
+// and the form atop it, the continuation and page number at its foot, a
+// statement's title repeated as continued): a statement that runs over a
+// page reads on.
 QStringList CzCreditTest_Lines(TCorpPageBed& bed)
 {
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(false);
     bed.Forms().PrintPrepareSupplementalSchedules();
     list.MoveToPrintList();
+    static const QRegularExpression pageFoot(u"^\\s*(Page \\d+|\\(Continued on next page\\)|.* \\(continued\\))$"_s);
     QStringList lines;
     TPrintList& pages = list.PrintList();
     for (int i = 0; i < pages.GetPrintListCount(); ++i)
-        if (auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i)))
-            for (const QString& line : page->Document()->PageLines(page->Page()))
-                if (!line.trimmed().isEmpty())
+        if (auto* page = dynamic_cast<TImageFormInfo*>(pages.GetfiPrintForm(i))) {
+            int heading = 3;
+            for (const QString& line : page->Document()->PageLines(page->Page())) {
+                if (line.trimmed().isEmpty())
+                    continue;
+                if (heading > 0) {
+                    --heading;
+                    continue;
+                }
+                if (!pageFoot.match(line).hasMatch())
                     lines << line;
+            }
+        }
     return lines;
 }
 
