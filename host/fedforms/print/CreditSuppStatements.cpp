@@ -110,10 +110,12 @@ struct CreditSupp_Item {
 // What was entered of each row, the rows apart by a blank line, each under
 // its first item's caption and text (a row without it under the caption
 // alone); nothing for rows that say nothing.
-std::vector<TFedFigureLine> CreditSupp_Rows(TCalcSchedule* table, std::initializer_list<CreditSupp_Item> items)
+std::vector<TFedFigureLine> CreditSupp_Rows(TCalcSchedule* table, const std::vector<CreditSupp_Item>& items)
 {
     std::vector<TFedFigureLine> lines;
-    const CreditSupp_Item& head = *items.begin();
+    if (items.empty())
+        return lines;
+    const CreditSupp_Item& head = items.front();
     for (int row = 0; table && row < table->RowCount(); ++row) {
         std::vector<TFedFigureLine> entered;
         for (const CreditSupp_Item& item : items)
@@ -158,28 +160,29 @@ std::vector<TFedFigureLine> TPrint3468::FigureLines() const
     if (!f)
         return {};
     // The captions are the IRS's names of the statements and of their fields.
+    // Both lists of certified structures open with the building's project
+    // and rehabilitation, then what each asks of its own.
+    const auto building = [](std::initializer_list<CreditSupp_Item> own) {
+        std::vector<CreditSupp_Item> items = {
+            {u"NPSProjectNum", u"NPS project number", false},
+            {u"NPSApprovalDt", u"NPS approval date", false},
+            {u"RehabBeginDt", u"Rehabilitation period begin date", false},
+            {u"RehabEndDt", u"Rehabilitation period end date", false},
+            {u"AdjBasis", u"Adjusted basis of building", true},
+            {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true}};
+        items.insert(items.end(), own);
+        return items;
+    };
     std::vector<TFedFigureLine> lines;
     CreditSupp_Section(lines, u"Certified Historic Structures"_s,
                        CreditSupp_Rows(f->so3468Buildings,
-                                       {{u"NPSProjectNum", u"NPS project number", false},
-                                        {u"NPSApprovalDt", u"NPS approval date", false},
-                                        {u"RehabBeginDt", u"Rehabilitation period begin date", false},
-                                        {u"RehabEndDt", u"Rehabilitation period end date", false},
-                                        {u"AdjBasis", u"Adjusted basis of building", true},
-                                        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
-                                        {u"PriorYearCreditDt", u"Prior year credit date", false},
-                                        {u"Credit", u"Certified historic structure credit", true}}));
+                                       building({{u"PriorYearCreditDt", u"Prior year credit date", false},
+                                                 {u"Credit", u"Certified historic structure credit", true}})));
     CreditSupp_Section(lines, u"Other Certified Historic Structures"_s,
                        CreditSupp_Rows(f->so3468Other,
-                                       {{u"NPSProjectNum", u"NPS project number", false},
-                                        {u"NPSApprovalDt", u"NPS approval date", false},
-                                        {u"RehabBeginDt", u"Rehabilitation period begin date", false},
-                                        {u"RehabEndDt", u"Rehabilitation period end date", false},
-                                        {u"AdjBasis", u"Adjusted basis of building", true},
-                                        {u"QualExpend", u"Qualified rehabilitation expenditures incurred", true},
-                                        {u"Explanation", u"Explanation", false},
-                                        {u"PriorYearCreditDt", u"Prior year credit date", false},
-                                        {u"Credit", u"Other certified historic structures credit", true}}));
+                                       building({{u"Explanation", u"Explanation", false},
+                                                 {u"PriorYearCreditDt", u"Prior year credit date", false},
+                                                 {u"Credit", u"Other certified historic structures credit", true}})));
     CreditSupp_Section(lines, u"Pre 1936 Buildings"_s,
                        CreditSupp_Rows(f->so3468Pre1936,
                                        {{u"RehabBeginDt", u"Rehabilitation period begin date", false},
