@@ -1,5 +1,7 @@
 #include "host/runtime/archive/ClientZipFile.h"
 
+#include "host/runtime/archive/ProcessLock.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/DosTime.h"
 #include "host/runtime/util/Exceptions.h"
@@ -563,11 +565,13 @@ std::unique_ptr<QLockFile> TClientZipFile::TryLock(bool forWriting) const
         LogData(u"Client archive: "_s + message);
         throw EClientLocked(message);
     }
-    // The lock file cannot be made: the folder is read-only or unreachable.
-    // Reading may go on unguarded; writing would fail anyway, so say why now.
+    // The lock file cannot be made: the folder is read-only or unreachable,
+    // or its disk is full. Reading may go on unguarded; writing would fail
+    // anyway, so say why now.
     if (!forWriting)
         return nullptr;
-    ThrowSaveError(FFilename, u"the lock file %1 cannot be created in that folder"_s.arg(Native(LockFilename())));
+    ThrowSaveError(FFilename, u"its lock file %1 cannot be made, as %2"_s.arg(
+                                  Native(LockFilename()), WhyNotWritten(LockFilename(), LockFileError(LockFilename()))));
 }
 
 void TClientZipFile::Lock()
@@ -577,14 +581,9 @@ void TClientZipFile::Lock()
     FLock = TryLock(false);
     // Taking a client for work is an opening, not a save: say so, and why
     // the lock cannot be made.
-    if (!FLock) {
-        const QFileInfo folder(QFileInfo(FFilename).absolutePath());
-        const QString why = !folder.isDir()       ? u"its folder %1 cannot be reached"_s
-                            : !folder.isWritable() ? u"its folder %1 is read-only to you"_s
-                                                   : u"the disk of its folder %1 may be full"_s;
-        ThrowArchiveError(u"The client %1 cannot be opened: its lock file %2 cannot be made, as %3. Nothing was "
-                          u"changed."_s.arg(ClientName(), Native(LockFilename()), why.arg(Native(folder.filePath()))));
-    }
+    if (!FLock)
+        ThrowArchiveError(NothingChangedMessage(u"The client %1 cannot be opened"_s.arg(ClientName()),
+                                                u"its lock file"_s, LockFilename(), LockFileError(LockFilename())));
     // With the lock no other process can be saving this client: whatever
     // temporary archive lies beside it belongs to a save that never finished.
     if (FLock)
