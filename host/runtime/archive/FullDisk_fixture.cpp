@@ -2,14 +2,18 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -94,8 +98,21 @@ std::optional<QString> RunOnAFullDisk(const QString& folder, const std::function
     ::close(pipe[1]);
     QByteArray got;
     char buffer[4096];
+    // A child that waits on what only a thread of the parent would do (a
+    // fork keeps one thread) must not hang the test.
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    bool late = false;
     for (;;) {
-        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+        pollfd ready{pipe[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (polled == 0) {
+            late = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (polled < 0 && errno == EINTR)
+            continue;
+        const ssize_t n = polled < 0 ? -1 : ::read(pipe[0], buffer, sizeof buffer);
         if (n > 0)
             got.append(buffer, n);
         else if (n == 0 || errno != EINTR)
@@ -104,6 +121,8 @@ std::optional<QString> RunOnAFullDisk(const QString& folder, const std::function
     ::close(pipe[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (late)
+        return QStringLiteral("the child took too long and was ended");
     if (got.isEmpty())
         return std::nullopt;
     // An answer the work could not give is the test's fault, not the disk's.
