@@ -261,20 +261,32 @@ void SyncToDisk(const QString& archivePath)
 #endif
 }
 
+const QString LinkCircle = u"is a symbolic link that leads round in a circle"_s;
+
+// Where the symbolic links from `path` end (`path` itself when it is none);
+// empty when they lead round in a circle.
+QString LinkEnd(const QString& path)
+{
+    QString end = path;
+    // More links in a row than any system allows: they go round in a circle.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(end);
+        if (!info.isSymLink())
+            return end;
+        end = info.symLinkTarget();
+    }
+    return {};
+}
+
 // The file a save replaces: a client archive that is a symbolic link (kept on
 // another drive, shared between installations) is written where the link
 // leads, so libzip's rename replaces the target and the link stays a link.
 QString WrittenPath(const QString& archivePath)
 {
-    QString path = archivePath;
-    // More links in a row than any system allows: they go round in a circle.
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        if (!info.isSymLink())
-            return path;
-        path = info.symLinkTarget();
-    }
-    ThrowSaveError(archivePath, u"it is a symbolic link that leads round in a circle"_s);
+    const QString end = LinkEnd(archivePath);
+    if (end.isEmpty())
+        ThrowSaveError(archivePath, u"it "_s + LinkCircle);
+    return end;
 }
 
 void Commit(TZipPtr archive, const QString& path)
@@ -578,6 +590,12 @@ void TClientZipFile::Lock()
 {
     if (IsLocked())
         return;
+    // A circle of links reads as no archive at all: the client would open
+    // empty, and its every save be refused. Refused here, before its lock
+    // file is made.
+    if (!FFilename.isEmpty() && LinkEnd(FFilename).isEmpty())
+        ThrowArchiveError(u"The client %1 cannot be opened: its archive %2 %3. Nothing was changed."_s.arg(
+            ClientName(), Native(FFilename), LinkCircle));
     FLock = TryLock(false);
     // Taking a client for work is an opening, not a save: say so, and why
     // the lock cannot be made.

@@ -1088,4 +1088,16 @@ TEST_F(ClientZipFileTest, AnArchiveThatIsALinkIsSavedThroughItToItsTarget)
         EXPECT_TRUE(e.Message().contains(u"circle"_s)) << qPrintable(e.Message());
         EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(circle))) << qPrintable(e.Message());
     }
+
+    // Nor is such a client opened: it would open empty and never be saved.
+    const QStringList before = FolderListing(Path(u"clients"_s));
+    try {
+        zip.Lock();
+        ADD_FAILURE() << "a circle of links was opened as a client";
+    } catch (const EArchiveError& e) {
+        EXPECT_EQ(e.Message(), u"The client CIRCLE cannot be opened: its archive %1 is a symbolic link that leads round "
+                               u"in a circle. Nothing was changed."_s.arg(QDir::toNativeSeparators(circle)));
+    }
+    EXPECT_FALSE(zip.IsLocked());
+    EXPECT_EQ(FolderListing(Path(u"clients"_s)), before);
 }
