@@ -277,6 +277,21 @@ TEST_F(ZazSession, AClientWhoseWorkingFolderAFullDiskKeepsOutIsNotOpened)
     EXPECT_EQ(ArchiveBytes(), before);
 }
 
+// The register's archive as a circle of symbolic links would read as no
+// register at all: the client is refused at the opening, naming it.
+TEST_F(ZazSession, AnArchiveThatIsACircleOfLinksIsNotOpened)
+{
+    ASSERT_TRUE(QFile::remove(Archive()));
+    ASSERT_TRUE(QFile::link(Archive() + u"-loop"_s, Archive()));
+    ASSERT_TRUE(QFile::link(Archive(), Archive() + u"-loop"_s));
+    Bed.Api().OpenClient(ClientFile, prDepreciation);
+    EXPECT_FALSE(Bed.Api().GetPack(prDepreciation)->ClientOpen());
+    EXPECT_TRUE(Messages().contains(u"its archive %1 is a symbolic link that leads round in a circle"_s.arg(
+        QDir::toNativeSeparators(Archive()))))
+        << qPrintable(Messages());
+    EXPECT_FALSE(QFileInfo::exists(Archive() + u".lck"_s));
+}
+
 TEST_F(ZazSession, AssetGroupsVanishingWhileOpenStopTheClose)
 {
     TZazReturn& ret = Open();
