@@ -11,6 +11,7 @@
 #include "host/app/SignIn.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/ProcessLock.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -44,7 +45,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -497,9 +501,10 @@ QString TempRoot(const QString& dataFolder) { return dataFolder + u"/Temp"_s; }
 std::unique_ptr<QLockFile> TakeFolderLock(const QString& folder, QString* why = nullptr)
 {
     bool unmakeable = false;
-    std::unique_ptr<QLockFile> lock = TakeProcessLock(folder, &unmakeable);
+    int osError = 0;
+    std::unique_ptr<QLockFile> lock = TakeProcessLock(folder, &unmakeable, &osError);
     if (!lock && unmakeable && why)
-        *why = WhyNothingCanBeMadeIn(QFileInfo(folder).absolutePath());
+        *why = NothingChangedMessage({}, u"its lock file"_s, folder + u".lck"_s, osError);
     return lock;
 }
 
@@ -566,8 +571,8 @@ QString TTaxInterface::TempFolder() const
         // The lock is free, so whatever lies there is a dead process's.
         if (QFileInfo::exists(folder))
             QDir(folder).removeRecursively();
-        if (!QDir().mkdir(folder, kOwnerOnly))
-            throw refuse(WhyNothingCanBeMadeIn(root));
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+            throw refuse(NothingChangedMessage({}, u"the folder"_s, folder, errno));
         FTempFolder = std::make_unique<TPrivateFolder>(folder, std::move(lock));
         return folder;
     }

@@ -8,6 +8,7 @@
 #include "host/app/print/OfficialPdf.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ProcessLock.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -224,7 +225,12 @@ QPdfWriter& TSaveAsPDF::InitializeSaveAsPDF()
     for (const QString& part : folder.entryList({u"*.pdf.part"_s}, QDir::Files | QDir::Hidden))
         RemoveAbandoned(folder.filePath(part));
     const QString partFile = target + u".part"_s;
-    FPartLock = TakeProcessLock(partFile);
+    bool unmakeable = false;
+    int osError = 0;
+    FPartLock = TakeProcessLock(partFile, &unmakeable, &osError);
+    if (unmakeable)
+        throw Exception(NothingChangedMessage(u"The PDF %1 was not saved"_s.arg(QDir::toNativeSeparators(target)),
+                                              u"its lock file"_s, partFile + u".lck"_s, osError));
     if (!FPartLock)
         throw Exception(u"The PDF %1 is being written by another program"_s.arg(QDir::toNativeSeparators(target)));
     FPartFile = partFile;

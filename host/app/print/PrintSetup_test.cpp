@@ -5,6 +5,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintReturn_fixture.h"
 #include "host/runtime/archive/DyingProcess_fixture.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
@@ -206,6 +207,53 @@ TEST_F(PrintSetupTest, APdfThatFailsAtAnyWriteKeepsTheEarlierCopyAndSaysWhy)
         EXPECT_EQ(ReadAll(path), before);
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), listing);
     }
+}
+
+// A PDF folder on a full disk, where not even the lock of the file being
+// written can be made: the preparer is told the disk is full, which PDF,
+// and that nothing was changed, never that another program is writing it;
+// the earlier copy and the folder stay as they were.
+TEST_F(PrintSetupTest, APdfOnAFullDiskSaysTheDiskIsFullAndKeepsTheEarlierCopy)
+{
+    const QString folder = Bed.Folder() + u"/small disk"_s;
+    const QByteArray earlier = "%PDF-1.4 the earlier copy";
+    QString path;
+    const std::optional<QString> answer = RunOnAFullDisk(
+        folder,
+        [&] {
+            auto target = std::make_unique<TSaveAsPDF>(folder, Dm.ceOrgName->Text());
+            target->FormName = u"FD990"_s;
+            target->Year = u"2024"_s;
+            path = target->FileName();
+            QFile copy(path);
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(earlier) != earlier.size())
+                throw Exception(u"no earlier copy"_s);
+            Setup.SetPDFTarget(std::move(target));
+        },
+        [&] {
+            const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            QString message = u"saved"_s;
+            try {
+                Setup.SaveAsPDF();
+            } catch (const Exception& e) {
+                message = e.Message();
+            }
+            const bool unchanged =
+                ReadAll(path) == earlier && QDir(folder).entryList(QDir::Files | QDir::Hidden) == before;
+            return message + u'\n' + (unchanged ? u"unchanged"_s : u"changed"_s);
+        });
+    if (!answer)
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QStringList lines = answer->split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << qPrintable(*answer);
+    const QString& message = lines[0];
+    const QString pdf = QDir::toNativeSeparators(folder + u"/Acme Community Foundation FD990 2024.pdf"_s);
+    EXPECT_TRUE(message.startsWith(u"The PDF %1 was not saved: "_s.arg(pdf))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(folder))))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains(u"Nothing was changed"_s)) << qPrintable(message);
+    EXPECT_FALSE(message.contains(u"another program"_s)) << qPrintable(message);
+    EXPECT_EQ(lines[1], u"unchanged"_s);
 }
 
 // A print killed while it wrote leaves its ".part" and the lock beside it;

@@ -1,5 +1,7 @@
 #include "host/runtime/archive/ClientZipFile.h"
 
+#include "host/runtime/archive/ProcessLock.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/DosTime.h"
 #include "host/runtime/util/Exceptions.h"
@@ -259,20 +261,32 @@ void SyncToDisk(const QString& archivePath)
 #endif
 }
 
+const QString LinkCircle = u"is a symbolic link that leads round in a circle"_s;
+
+// Where the symbolic links from `path` end (`path` itself when it is none);
+// empty when they lead round in a circle.
+QString LinkEnd(const QString& path)
+{
+    QString end = path;
+    // More links in a row than any system allows: they go round in a circle.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(end);
+        if (!info.isSymLink())
+            return end;
+        end = info.symLinkTarget();
+    }
+    return {};
+}
+
 // The file a save replaces: a client archive that is a symbolic link (kept on
 // another drive, shared between installations) is written where the link
 // leads, so libzip's rename replaces the target and the link stays a link.
 QString WrittenPath(const QString& archivePath)
 {
-    QString path = archivePath;
-    // More links in a row than any system allows: they go round in a circle.
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(path);
-        if (!info.isSymLink())
-            return path;
-        path = info.symLinkTarget();
-    }
-    ThrowSaveError(archivePath, u"it is a symbolic link that leads round in a circle"_s);
+    const QString end = LinkEnd(archivePath);
+    if (end.isEmpty())
+        ThrowSaveError(archivePath, u"it "_s + LinkCircle);
+    return end;
 }
 
 void Commit(TZipPtr archive, const QString& path)
@@ -563,28 +577,31 @@ std::unique_ptr<QLockFile> TClientZipFile::TryLock(bool forWriting) const
         LogData(u"Client archive: "_s + message);
         throw EClientLocked(message);
     }
-    // The lock file cannot be made: the folder is read-only or unreachable.
-    // Reading may go on unguarded; writing would fail anyway, so say why now.
+    // The lock file cannot be made: the folder is read-only or unreachable,
+    // or its disk is full. Reading may go on unguarded; writing would fail
+    // anyway, so say why now.
     if (!forWriting)
         return nullptr;
-    ThrowSaveError(FFilename, u"the lock file %1 cannot be created in that folder"_s.arg(Native(LockFilename())));
+    ThrowSaveError(FFilename, u"its lock file %1 cannot be made, as %2"_s.arg(
+                                  Native(LockFilename()), WhyNotWritten(LockFilename(), LockFileError(LockFilename()))));
 }
 
 void TClientZipFile::Lock()
 {
     if (IsLocked())
         return;
+    // A circle of links reads as no archive at all: the client would open
+    // empty, and its every save be refused. Refused here, before its lock
+    // file is made.
+    if (!FFilename.isEmpty() && LinkEnd(FFilename).isEmpty())
+        ThrowArchiveError(u"The client %1 cannot be opened: its archive %2 %3. Nothing was changed."_s.arg(
+            ClientName(), Native(FFilename), LinkCircle));
     FLock = TryLock(false);
     // Taking a client for work is an opening, not a save: say so, and why
     // the lock cannot be made.
-    if (!FLock) {
-        const QFileInfo folder(QFileInfo(FFilename).absolutePath());
-        const QString why = !folder.isDir()       ? u"its folder %1 cannot be reached"_s
-                            : !folder.isWritable() ? u"its folder %1 is read-only to you"_s
-                                                   : u"the disk of its folder %1 may be full"_s;
-        ThrowArchiveError(u"The client %1 cannot be opened: its lock file %2 cannot be made, as %3. Nothing was "
-                          u"changed."_s.arg(ClientName(), Native(LockFilename()), why.arg(Native(folder.filePath()))));
-    }
+    if (!FLock)
+        ThrowArchiveError(NothingChangedMessage(u"The client %1 cannot be opened"_s.arg(ClientName()),
+                                                u"its lock file"_s, LockFilename(), LockFileError(LockFilename())));
     // With the lock no other process can be saving this client: whatever
     // temporary archive lies beside it belongs to a save that never finished.
     if (FLock)

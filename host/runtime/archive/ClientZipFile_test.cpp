@@ -1,4 +1,5 @@
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -483,6 +484,33 @@ TEST_F(ClientZipFileTest, AClientWhoseLockCannotBeMadeIsRefusedAsAnOpening)
         EXPECT_FALSE(e.Message().contains(u"save"_s, Qt::CaseInsensitive)) << e.what();
     }
     EXPECT_FALSE(zip.IsLocked());
+}
+
+// A client on a full disk: the opening is refused with what the system said
+// (the disk is full), not a guess, and leaves the folder as it was.
+TEST_F(ClientZipFileTest, AClientOnAFullDiskIsRefusedAsAnOpeningOnAFullDisk)
+{
+    const QString disk = FDir.filePath(u"small disk"_s);
+    const QString archive = disk + u"/ACMEFOUN24Z"_s;
+    const std::optional<QString> answer = RunOnAFullDisk(
+        disk, [&] { WriteBytes(archive, "the client's archive"); },
+        [&] {
+            const QStringList before = FolderListing(disk);
+            TClientZipFile zip(archive);
+            QString message = u"opened"_s;
+            try {
+                zip.Lock();
+            } catch (const EArchiveError& e) {
+                message = e.Message();
+            }
+            const bool unchanged = FolderListing(disk) == before && ReadBytes(archive) == "the client's archive";
+            return message + u'\n' + (unchanged ? u"unchanged"_s : u"changed"_s);
+        });
+    if (!answer)
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    EXPECT_EQ(*answer, u"The client ACMEFOUN cannot be opened: its lock file %1.lck cannot be made, as the disk of its "
+                       u"folder %2 is full. Nothing was changed.\nunchanged"_s.arg(QDir::toNativeSeparators(archive),
+                                                                                QDir::toNativeSeparators(disk)));
 }
 
 TEST_F(ClientZipFileTest, ClientLockedByAnotherProcessCannotBeTakenOrChanged)
@@ -1060,4 +1088,16 @@ TEST_F(ClientZipFileTest, AnArchiveThatIsALinkIsSavedThroughItToItsTarget)
         EXPECT_TRUE(e.Message().contains(u"circle"_s)) << qPrintable(e.Message());
         EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(circle))) << qPrintable(e.Message());
     }
+
+    // Nor is such a client opened: it would open empty and never be saved.
+    const QStringList before = FolderListing(Path(u"clients"_s));
+    try {
+        zip.Lock();
+        ADD_FAILURE() << "a circle of links was opened as a client";
+    } catch (const EArchiveError& e) {
+        EXPECT_EQ(e.Message(), u"The client CIRCLE cannot be opened: its archive %1 is a symbolic link that leads round "
+                               u"in a circle. Nothing was changed."_s.arg(QDir::toNativeSeparators(circle)));
+    }
+    EXPECT_FALSE(zip.IsLocked());
+    EXPECT_EQ(FolderListing(Path(u"clients"_s)), before);
 }

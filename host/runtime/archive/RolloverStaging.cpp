@@ -1,6 +1,7 @@
 #include "host/runtime/archive/RolloverStaging.h"
 
 #include "host/runtime/archive/ProcessLock.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -26,7 +27,11 @@ QString NativePath(const QString& path) { return QDir::toNativeSeparators(path);
 TRolloverStaging::TRolloverStaging(const QString& folder, const QString& baseName)
     : FFolder(folder), FPath(QDir(folder).filePath(StagingPrefix + baseName))
 {
-    FLock = TakeProcessLock(FPath);
+    bool unmakeable = false;
+    int osError = 0;
+    FLock = TakeProcessLock(FPath, &unmakeable, &osError);
+    if (unmakeable)
+        throw Exception(NothingChangedMessage({}, u"its lock file"_s, FPath + u".lck"_s, osError));
     if (!FLock)
         throw Exception(u"another program is rolling %1 over into %2 now"_s.arg(baseName, NativePath(folder)));
     FFinishedEarlier = SettleLeftover(folder, FPath);

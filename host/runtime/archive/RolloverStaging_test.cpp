@@ -1,6 +1,7 @@
 #include "host/runtime/archive/RolloverStaging.h"
 
 #include "host/runtime/archive/DyingProcess_fixture.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QDir>
@@ -141,6 +142,37 @@ TEST_F(RolloverStagingTest, AMoveThatFailsLeavesNothingOfTheClientInTheFolder)
     }
     EXPECT_EQ(Listing(Folder()), QStringList{u"ACME.prm"_s});
     EXPECT_EQ(Bytes(Folder() + u"/ACME.prm"_s), "next year's work begun");
+}
+
+// A folder on a full disk: its staging cannot even be locked. The preparer
+// is told the disk is full and which file could not be made, never that
+// another program is rolling the client over; the folder stays as it was.
+TEST_F(RolloverStagingTest, AFolderOnAFullDiskIsRefusedAsFullNotAsInUse)
+{
+    const QString folder = Folder() + u"/next year"_s;
+    const std::optional<QString> answer = RunOnAFullDisk(
+        folder, [&] { Write(folder + u"/OTHER.prm"_s, "another client"); },
+        [&] {
+            const QStringList before = Listing(folder);
+            QString message = u"no refusal"_s;
+            try {
+                TRolloverStaging staging(folder, u"HARBORMA"_s);
+            } catch (const Exception& e) {
+                message = e.Message();
+            }
+            return message + u'\n' + (Listing(folder) == before ? u"unchanged"_s : Listing(folder).join(u' '));
+        });
+    if (!answer)
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QStringList lines = answer->split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << qPrintable(*answer);
+    const QString& message = lines[0];
+    EXPECT_TRUE(message.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(folder))))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder + u"/.rollover-HARBORMA.lck"_s))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(u"Nothing was changed"_s)) << qPrintable(message);
+    EXPECT_FALSE(message.contains(u"another program"_s)) << qPrintable(message);
+    EXPECT_EQ(lines[1], u"unchanged"_s);
 }
 
 }  // namespace

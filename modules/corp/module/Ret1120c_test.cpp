@@ -170,6 +170,28 @@ TEST_F(DemoCorporation, AFailedLoadNeverSavesOverTheArchive)
     EXPECT_EQ(Demo.StoredDataFile(), before);
 }
 
+// An archive that is a circle of symbolic links reads as no archive: the
+// return would open empty and every save be refused. It is refused at the
+// opening, naming the archive, and nothing is made or changed beside it.
+TEST_F(DemoCorporation, AnArchiveThatIsACircleOfLinksIsRefusedAtTheOpening)
+{
+    const QString archive = Demo.ArchivePath();
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_TRUE(QFile::link(archive + u"-loop"_s, archive));
+    ASSERT_TRUE(QFile::link(archive, archive + u"-loop"_s));
+    const QDir folder = QFileInfo(archive).absoluteDir();
+    const auto listing = [&] { return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    const QStringList before = listing();
+    EXPECT_FALSE(Demo.Open());
+    const QString messages = Demo.TakeMessages();
+    EXPECT_TRUE(messages.contains(u"its archive %1 is a symbolic link that leads round in a circle"_s.arg(
+        QDir::toNativeSeparators(archive))))
+        << qPrintable(messages);
+    EXPECT_TRUE(messages.contains(u"Nothing was changed"_s)) << qPrintable(messages);
+    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(QFileInfo(archive).isSymLink());
+}
+
 TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
 {
     ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();

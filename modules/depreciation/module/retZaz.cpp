@@ -494,6 +494,10 @@ void TZazReturn::Start()
         throw EClientLocked(CheckOutMessage());
     TTaxInterface& api = Api();
     TDmDClc& dm = LoadedDm();
+    // The register is read and saved through the working folder: without it
+    // the client is not opened at all, since a register left unread would
+    // be refused at every save with nothing saying why.
+    api.TempFolder();
 
     Quitting = false;
     PreviewFormIndex = -1;

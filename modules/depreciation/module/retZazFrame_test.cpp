@@ -11,6 +11,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -232,6 +233,63 @@ TEST_F(ZazSession, ClosingSavesOnlyChangesOfARegisterThatWasRead)
         EXPECT_FALSE(QFileInfo::exists(ClientFile + u"24D"_s)) << "the loose data file stayed";
         Bed.Messages.clear();
     }
+}
+
+// A data folder on a full disk, where the client's working folder cannot be
+// made: the client is not opened at all (a register left unread would only
+// be refused at the save, for a reason the preparer never saw), the
+// preparer is told the disk is full and which file, and the archive stays
+// as it was.
+TEST_F(ZazSession, AClientWhoseWorkingFolderAFullDiskKeepsOutIsNotOpened)
+{
+    const QString data = Bed.Folder() + u"/data on a small disk"_s;
+    const QByteArray before = ArchiveBytes();
+    // The module's data is loaded by a thread, which the child would not have.
+    Bed.Api().GetPack(prDepreciation)->GetRet()->GetLoaded();
+    const std::optional<QString> answer = RunOnAFullDisk(
+        data, [&] { QDir().mkpath(data + u"/Temp"_s); },
+        [&] {
+            qputenv("PARVEN_DATA_DIR", QFile::encodeName(data));
+            Bed.Api().OpenClient(ClientFile, prDepreciation);
+            QString outcome = u"not opened"_s;
+            if (Bed.Api().GetPack(prDepreciation)->ClientOpen()) {
+                outcome = u"opened; the save "_s;
+                DmDClc->ceScreenBook->SetText(u"A"_s);
+                try {
+                    FmMenuZaz()->mnSaveClick();
+                    outcome += u"worked"_s;
+                } catch (const std::exception& e) {
+                    outcome += u"said: "_s + QString::fromUtf8(e.what());
+                }
+            }
+            return outcome + u'\n' + Messages();
+        });
+    if (!answer)
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString outcome = answer->section(u'\n', 0, 0);
+    const QString messages = answer->section(u'\n', 1);
+    EXPECT_EQ(outcome, u"not opened"_s) << qPrintable(messages);
+    EXPECT_TRUE(messages.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(data + u"/Temp"_s))))
+        << qPrintable(messages);
+    EXPECT_TRUE(messages.contains(u"its lock file %1/"_s.arg(QDir::toNativeSeparators(data + u"/Temp"_s))))
+        << qPrintable(messages);
+    EXPECT_TRUE(messages.contains(u"Nothing was changed"_s)) << qPrintable(messages);
+    EXPECT_EQ(ArchiveBytes(), before);
+}
+
+// The register's archive as a circle of symbolic links would read as no
+// register at all: the client is refused at the opening, naming it.
+TEST_F(ZazSession, AnArchiveThatIsACircleOfLinksIsNotOpened)
+{
+    ASSERT_TRUE(QFile::remove(Archive()));
+    ASSERT_TRUE(QFile::link(Archive() + u"-loop"_s, Archive()));
+    ASSERT_TRUE(QFile::link(Archive(), Archive() + u"-loop"_s));
+    Bed.Api().OpenClient(ClientFile, prDepreciation);
+    EXPECT_FALSE(Bed.Api().GetPack(prDepreciation)->ClientOpen());
+    EXPECT_TRUE(Messages().contains(u"its archive %1 is a symbolic link that leads round in a circle"_s.arg(
+        QDir::toNativeSeparators(Archive()))))
+        << qPrintable(Messages());
+    EXPECT_FALSE(QFileInfo::exists(Archive() + u".lck"_s));
 }
 
 TEST_F(ZazSession, AssetGroupsVanishingWhileOpenStopTheClose)
