@@ -86,7 +86,14 @@ TfmSide::TfmSide(TReturn* ret, QWidget* parent)
             ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
         }
     };
-    connect(sbAvailable, &QToolButton::clicked, this, [choose] { choose(rmInput); });
+    connect(sbAvailable, &QToolButton::clicked, this, [this, choose] {
+        // The host's input command: the open return goes back to its input
+        // pages its own way. A return the host does not have open and
+        // active, or one with no print preview, is switched here.
+        if (FReturn && TaxApi && TaxApi->ActiveReturn() == FReturn && TaxApi->UserInput())
+            return;
+        choose(rmInput);
+    });
     connect(sbUsed, &QToolButton::clicked, this, [choose] { choose(rmUsed); });
     connect(sbPreview, &QToolButton::clicked, this, [choose] { choose(rmPreview); });
     const auto pick = [this](QListWidgetItem* item) {

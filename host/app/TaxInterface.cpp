@@ -1211,12 +1211,17 @@ bool TTaxInterface::PrintPreview() { return SwitchReturnView(&TReturn::DoPrintPr
 
 bool TTaxInterface::UserInput() { return SwitchReturnView(&TReturn::DoUserInput); }
 
-bool TTaxInterface::SwitchReturnView(void (TReturn::*view)())
+TReturn* TTaxInterface::ActiveReturn() const
 {
     TPackage* package = ClientPackage();
     if (!package || package != FActivePackage || !package->Loaded())
-        return false;
-    TReturn* ret = package->GetRet();
+        return nullptr;
+    return package->GetRet();
+}
+
+bool TTaxInterface::SwitchReturnView(void (TReturn::*view)())
+{
+    TReturn* ret = ActiveReturn();
     if (!ret || !ret->HasPrintPreview())
         return false;
     try {

@@ -270,6 +270,9 @@ public:
     // return was reached; a failure is reported, not raised.
     bool PrintPreview();
     bool UserInput();
+    // The return of the open client when it is the active one; none while
+    // the client list shows or no client is open.
+    TReturn* ActiveReturn() const;
     TBackStack* BackStack() const { return FBackStack.get(); }
     // Back through the back stack (the host's own handler of "BM_BACK");
     // a page that refuses to be left is reported, not raised.

@@ -7,6 +7,7 @@
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Return.h"
+#include "host/app/SideList.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/TestModules_fixture.h"
@@ -475,6 +476,29 @@ TEST_F(TaxInterfaceClientTest, PrintPreviewAndUserInputReachTheActiveReturn)
     EXPECT_FALSE(Api().UserInput()) << "the client list is showing: the return is not the active one";
     EXPECT_EQ(ret->property("view").toString(), QString());
     EXPECT_TRUE(Bed.Messages.empty());
+}
+
+// The side list's Input tab is the host's input command: the open return
+// goes back to its input pages its own way; the side list of a return that
+// is not the active one switches by itself.
+TEST_F(TaxInterfaceClientTest, TheSideListsInputTabIsTheActiveReturnsUserInput)
+{
+    UseTestModule();
+    Api().OpenClient(Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C'));
+    TReturn* ret = Api().GetPack(prCorporation)->GetRet();
+    EXPECT_EQ(Api().ActiveReturn(), ret);
+    TfmSide side(ret);
+    auto* input = side.findChild<QToolButton*>(u"sbAvailable"_s);
+    ASSERT_NE(input, nullptr);
+    input->click();
+    EXPECT_EQ(ret->property("view").toString(), u"input"_s);
+
+    ret->setProperty("view", QString());
+    Api().SetManagerActive();
+    EXPECT_EQ(Api().ActiveReturn(), nullptr) << "the client list is showing";
+    input->click();
+    EXPECT_EQ(ret->property("view").toString(), QString());
+    EXPECT_EQ(side.Mode(), TfmSide::rmInput);
 }
 
 TEST_F(TaxInterfaceClientTest, OpeningAnotherClientClosesTheFirst)

@@ -14,57 +14,6 @@ public:
     TDeprecListPart Part;
 };
 
-// One continued list: its column headings, then a line per row.
-class TDeprecListPrinter final : public TPrintGeneric {
-public:
-    TDeprecListPrinter(TObjSuppSchs* set, TClassParameters* parameters)
-        : TPrintGeneric(set, parameters), FPart(static_cast<TDeprecListPartParameters*>(parameters)->Part)
-    {
-    }
-    int GetCount() override { return int(FPart.Rows.size()); }
-    bool Needed() override { return !FPart.Rows.empty(); }
-    int PrintHdr(TObjSuppSchs* sender) override
-    {
-        int y = TPrintGeneric::PrintHdr(sender);
-        ++y;
-        for (size_t c = 0; c < FPart.Columns.size(); ++c) {
-            const TDeprecListPart::TColumn& column = FPart.Columns[c];
-            const QString heading = column.Heading.left(column.Chars);
-            PrintColHeader(Col(int(c)), y,
-                           column.Amount ? heading.rightJustified(column.Chars) : heading.leftJustified(column.Chars));
-        }
-        SetYPos(++y);
-        return y;
-    }
-    void PrintIt(TObjSuppSchs* sender) override
-    {
-        Columns.clear();
-        int left = sender->LeftColumn;
-        for (const TDeprecListPart::TColumn& column : FPart.Columns) {
-            Columns.push_back(left);
-            left += column.Chars + 1;
-        }
-        HdrSize = 3;
-        PlannedLines = GetCount();
-        Set()->SetScheduleDescription(FPart.Title);
-        sender->PrintScheduleHeader();
-        // The headings leave the line before the first row current.
-        for (const QStringList& row : FPart.Rows) {
-            for (size_t c = 0; c < FPart.Columns.size() && int(c) < row.size(); ++c) {
-                const TDeprecListPart::TColumn& column = FPart.Columns[c];
-                const int line = c == 0 ? -1 : 0;
-                if (column.Amount)
-                    PrRJ(Col(int(c)), line, column.Chars, fmt(row[int(c)]));
-                else
-                    Print(Col(int(c)), line, row[int(c)].trimmed().left(column.Chars));
-            }
-        }
-    }
-
-private:
-    TDeprecListPart FPart;
-};
-
 class TDeprecListStatement final : public TPrintSuppBase {
 public:
     explicit TDeprecListStatement(TClassParameters* parameters) : TPrintSuppBase(parameters) {}
@@ -79,7 +28,15 @@ public:
         heading << lists->FormTitle;
         set.HeadingLines = heading;
         for (size_t i = 0; i < lists->Parts.size(); ++i)
-            set.SetupPrinting<TDeprecListPrinter>(int(i), new TDeprecListPartParameters(lists->Parts[i]));
+            set.SetupPrinting(
+                int(i),
+                [](TObjSuppSchs* owner, TClassParameters* part) -> std::unique_ptr<TPrintGeneric> {
+                    return std::make_unique<TDeprecListPrinter>(
+                        owner, part,
+                        std::vector<TDeprecListPrinter::TList>{
+                            {QString(), static_cast<TDeprecListPartParameters*>(part)->Part}});
+                },
+                new TDeprecListPartParameters(lists->Parts[i]));
         set.PrintSch();
     }
     void SetFormInfo(TQoformInfo* info) override
@@ -92,6 +49,77 @@ public:
 };
 
 }  // namespace
+
+// ---------------------------------------------------------------- TDeprecListPrinter
+
+TDeprecListPrinter::TDeprecListPrinter(TObjSuppSchs* set, TClassParameters* parameters, std::vector<TList> lists)
+    : TPrintGeneric(set, parameters), FLists(std::move(lists))
+{
+}
+
+int TDeprecListPrinter::GetCount()
+{
+    int count = 0;
+    for (const TList& list : FLists)
+        count += int(list.Part.Rows.size());
+    return count;
+}
+
+bool TDeprecListPrinter::Needed() { return GetCount() > 0; }
+
+int TDeprecListPrinter::PrintHdr(TObjSuppSchs* sender)
+{
+    // The page broke before a list's own headings: they follow on the new
+    // page, the list before them is not continued there.
+    if (FStarting && sender && sender->Continued())
+        return GetYPos();
+    int y = TPrintGeneric::PrintHdr(sender);
+    ++y;
+    const TDeprecListPart& part = FLists[FCurrent].Part;
+    for (size_t c = 0; c < part.Columns.size(); ++c) {
+        const TDeprecListPart::TColumn& column = part.Columns[c];
+        const QString heading = column.Heading.left(column.Chars);
+        PrintColHeader(Col(int(c)), y,
+                       column.Amount ? heading.rightJustified(column.Chars) : heading.leftJustified(column.Chars));
+    }
+    SetYPos(++y);
+    return y;
+}
+
+void TDeprecListPrinter::PrintIt(TObjSuppSchs* sender)
+{
+    for (FCurrent = 0; FCurrent < FLists.size(); ++FCurrent) {
+        const TList& list = FLists[FCurrent];
+        const TDeprecListPart& part = list.Part;
+        if (part.Rows.empty())
+            continue;
+        Columns.clear();
+        int left = sender->LeftColumn;
+        for (const TDeprecListPart::TColumn& column : part.Columns) {
+            Columns.push_back(left);
+            left += column.Chars + 1;
+        }
+        HdrSize = list.Above.isEmpty() ? 3 : 4;
+        PlannedLines = int(part.Rows.size());
+        Set()->SetScheduleDescription(list.Above.isEmpty() ? part.Title : list.Above);
+        Set()->SecondTitleLine = list.Above.isEmpty() ? QString() : part.Title;
+        FStarting = true;
+        sender->PrintScheduleHeader();
+        FStarting = false;
+        // The headings leave the line before the first row current.
+        for (const QStringList& row : part.Rows) {
+            for (size_t c = 0; c < part.Columns.size() && int(c) < row.size(); ++c) {
+                const TDeprecListPart::TColumn& column = part.Columns[c];
+                const int line = c == 0 ? -1 : 0;
+                if (column.Amount)
+                    PrRJ(Col(int(c)), line, column.Chars, fmt(row[int(c)]));
+                else
+                    Print(Col(int(c)), line, row[int(c)].trimmed().left(column.Chars));
+            }
+        }
+    }
+    FCurrent = 0;
+}
 
 int PrintPrepareDeprecLists(TDeprecListParameters* parameters)
 {

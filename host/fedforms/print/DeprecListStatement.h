@@ -38,6 +38,29 @@ public:
     std::function<TQoformInfo*(TQoformInfo*)> OnGetLinkForm;
 };
 
+// Prints continued lists as one item of a statement set: each list with
+// rows under its title, its column headings again where a page breaks inside
+// it. A list's `Above` line names whose list it is (a form of several) when
+// the pages' heading does not; the list's title then follows on a line of
+// its own.
+class TDeprecListPrinter : public TPrintGeneric {
+public:
+    struct TList {
+        QString Above;
+        TDeprecListPart Part;
+    };
+    TDeprecListPrinter(TObjSuppSchs* set, TClassParameters* parameters, std::vector<TList> lists);
+    int GetCount() override;
+    bool Needed() override;
+    int PrintHdr(TObjSuppSchs* sender) override;
+    void PrintIt(TObjSuppSchs* sender) override;
+
+private:
+    std::vector<TList> FLists;
+    size_t FCurrent = 0;
+    bool FStarting = false;
+};
+
 // Prepares the statement of the parts that have rows; answers its page
 // count (0: every list fitted on the form, nothing prints). Takes the
 // parameters.

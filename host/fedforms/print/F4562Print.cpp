@@ -588,15 +588,41 @@ std::vector<TDeprecListPart::TColumn> F4562_ListedStatementColumns(bool sec179)
     return columns;
 }
 
-void F4562_PrepareStatement(const Tdm4562& dm, TCalcSchedule& forms, int entry, const QString& name,
-                            const std::vector<QStringList>& line6Rows, bool withLine6)
+TDeprecListPart F4562_Line6Part(const std::vector<QStringList>& rows)
 {
+    return F4562_Continued(u"Line 6 - Section 179 property (continued)"_s,
+                           {{u"Description of property"_s, 40}, {u"Cost"_s, 12, true}, {u"Elected cost"_s, 12, true}},
+                           rows, F4562_Line6Rows);
+}
+
+// The forms that print, with where Part I prints recorded for their pages.
+std::vector<F4562_Form> F4562_Prepare(Tdm4562& dm)
+{
+    dm.CalculateSec179Summary();
+    dm.CalculateSummary();
+    std::vector<F4562_Form> forms = F4562_PrintedForms(dm);
+    dm.PrintSetup.SummaryCarriesPartI = dm.HasPartI() && forms.size() > 1;
+    return forms;
+}
+
+const QString F4562_SummaryName = u"Section 179 Summary"_s;
+
+// Part I's property past the summary's room, when the summary carries Part I.
+std::vector<TDeprecListPart> F4562_SummaryParts(const Tdm4562& dm, const std::vector<F4562_Form>& forms)
+{
+    if (!dm.PrintSetup.SummaryCarriesPartI)
+        return {};
+    return {F4562_Line6Part(F4562_Sec179Rows(dm, forms))};
+}
+
+// A form's lists past its room, each under the line it continues.
+std::vector<TDeprecListPart> F4562_FormParts(const Tdm4562& dm, const F4562_Form& form)
+{
+    TCalcSchedule& forms = *dm.FormsOf(form.Activity);
+    const int entry = form.Entry;
     std::vector<TDeprecListPart> parts;
-    if (withLine6)
-        parts.push_back(F4562_Continued(u"Line 6 - Section 179 property (continued)"_s,
-                                        {{u"Description of property"_s, 40}, {u"Cost"_s, 12, true},
-                                         {u"Elected cost"_s, 12, true}},
-                                        line6Rows, F4562_Line6Rows));
+    if (F4562_FormCarriesPartI(dm))
+        parts.push_back(F4562_Line6Part(F4562_Sec179Rows(dm, {form})));
     const auto listed = [&](const char16_t* list, bool sec179) {
         return F4562_ListRows(F4562_List(forms, entry, list),
                               sec179 ? std::initializer_list<const char16_t*>{u"Description", u"DateAcq", u"Percent",
@@ -626,8 +652,14 @@ void F4562_PrepareStatement(const Tdm4562& dm, TCalcSchedule& forms, int entry, 
         F4562_ListRows(F4562_List(forms, entry, Bridge4562::soAmort),
                        {u"Description", u"DateAcq", u"Cost", u"AmortCode", u"Life", u"Deprec"}),
         F4562_Line42Rows));
-    (void)dm;
-    auto* parameters = new TDeprecListParameters(u"Form 4562 - "_s + name, u"4562 Supp Schs - "_s + name, parts);
+    return parts;
+}
+
+// The lists past the room as a statement of their own after the form's pages.
+void F4562_PrepareStatement(const Tdm4562& dm, const QString& name, std::vector<TDeprecListPart> parts)
+{
+    auto* parameters =
+        new TDeprecListParameters(u"Form 4562 - "_s + name, u"4562 Supp Schs - "_s + name, std::move(parts));
     parameters->OnGetLinkForm = dm.PrintSetup.OnGetLinkForm;
     PrintPrepareDeprecLists(parameters);
 }
@@ -802,27 +834,17 @@ void AddBlank4562PagesWhereMissing(TfiList& list, QObject* owner)
         list.AddBlankPages(owner, {u"4562 Pg2"_s}, {u"Blank 4562 pg 2"_s});
 }
 
-int PrintPrepare4562s()
+int PrintPrepare4562s(T4562Continued continued)
 {
     if (!dm4562)
         return 0;
     Tdm4562& dm = *dm4562;
-    dm.CalculateSec179Summary();
-    dm.CalculateSummary();
-    const std::vector<F4562_Form> forms = F4562_PrintedForms(dm);
-    dm.PrintSetup.SummaryCarriesPartI = dm.HasPartI() && forms.size() > 1;
+    const std::vector<F4562_Form> forms = F4562_Prepare(dm);
+    const bool ownStatements = continued == T4562Continued::OwnStatement;
     TfiList& list = TfiList::GetInstance();
     // Part I's property past the form's room, after the page that carries Part I.
-    const std::vector<QStringList> line6 = F4562_Sec179Rows(dm, forms);
-    if (dm.PrintSetup.SummaryCarriesPartI && line6.size() > size_t(F4562_Line6Rows)) {
-        auto* parameters = new TDeprecListParameters(
-            u"Form 4562 - Section 179 Summary"_s, u"4562 Supp Schs - Section 179 Summary"_s,
-            {F4562_Continued(u"Line 6 - Section 179 property (continued)"_s,
-                             {{u"Description of property"_s, 40}, {u"Cost"_s, 12, true}, {u"Elected cost"_s, 12, true}},
-                             line6, F4562_Line6Rows)});
-        parameters->OnGetLinkForm = dm.PrintSetup.OnGetLinkForm;
-        PrintPrepareDeprecLists(parameters);
-    }
+    if (ownStatements)
+        F4562_PrepareStatement(dm, F4562_SummaryName, F4562_SummaryParts(dm, forms));
     for (const F4562_Form& form : forms) {
         TCalcSchedule& table = *dm.FormsOf(form.Activity);
         const QString name = F4562_FormName(dm, form.Activity, form.Entry);
@@ -830,11 +852,40 @@ int PrintPrepare4562s()
         list.AddTemp(F4562_Descriptor(u"4562 Pg 1 - "_s + name, u"TFmz45621"_s, param, &Print4562FormPg1Print, dm));
         if (F4562_HasPage2(table, form.Entry))
             list.AddTemp(F4562_Descriptor(u"4562 Pg 2 - "_s + name, u"TFmz45622"_s, param, &Print4562FormPg2Print, dm));
-        const bool line6Here = F4562_FormCarriesPartI(dm);
-        F4562_PrepareStatement(dm, table, form.Entry, name,
-                               line6Here ? F4562_Sec179Rows(dm, {form}) : std::vector<QStringList>{}, line6Here);
+        if (ownStatements)
+            F4562_PrepareStatement(dm, name, F4562_FormParts(dm, form));
     }
-    // The overrides were this print's.
-    dm.PrintSetup.NoForms.clear();
+    // The overrides were this print's; the return's statement set still
+    // has to find the same forms when it prints their lists.
+    if (ownStatements)
+        dm.PrintSetup.NoForms.clear();
     return int(forms.size());
+}
+
+// ---------------------------------------------------------------- TPrint4562
+
+namespace {
+
+std::vector<TDeprecListPrinter::TList> F4562_ContinuedLists()
+{
+    std::vector<TDeprecListPrinter::TList> lists;
+    if (!dm4562)
+        return lists;
+    Tdm4562& dm = *dm4562;
+    const std::vector<F4562_Form> forms = F4562_Prepare(dm);
+    const auto add = [&lists](const QString& name, const std::vector<TDeprecListPart>& parts) {
+        for (const TDeprecListPart& part : parts)
+            lists.push_back({u"Form 4562 - "_s + name, part});
+    };
+    add(F4562_SummaryName, F4562_SummaryParts(dm, forms));
+    for (const F4562_Form& form : forms)
+        add(F4562_FormName(dm, form.Activity, form.Entry), F4562_FormParts(dm, form));
+    return lists;
+}
+
+}  // namespace
+
+TPrint4562::TPrint4562(TObjSuppSchs* set, TClassParameters* parameters)
+    : TDeprecListPrinter(set, parameters, F4562_ContinuedLists())
+{
 }

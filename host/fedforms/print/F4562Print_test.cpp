@@ -8,6 +8,7 @@
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Access4562.h"
 #include "host/fedforms/Dm4562calc.h"
@@ -24,6 +25,7 @@
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,24 @@ protected:
         PrintPrepare4562s();
         // A statement moves what came before it into the list.
         return TfiList::GetInstance().Descriptions() + TfiList::GetInstance().TempDescriptions();
+    }
+    // The pages of a return's statement set that carries the rows past the
+    // forms' room: its other statements, then TPrint4562.
+    static std::vector<QStringList> ReturnStatementPages()
+    {
+        TmetafileSupp document;
+        {
+            TPrintCon con(document);
+            TObjSuppSchs set(0);
+            set.HeadingLines = {u"Harbor Marine Supply Inc"_s};
+            set.SetupPrinting<TPrint4562>(0);
+            set.PrintSch();
+        }
+        document.Finish();
+        std::vector<QStringList> pages;
+        for (int p = 0; p < document.GetCount(); ++p)
+            pages.push_back(document.PageLines(p));
+        return pages;
     }
     // The page's print event run as the host runs it before drawing.
     static void PrintPage(const QString& description, int pageParam, bool page2 = false)
@@ -283,6 +303,100 @@ TEST_F(Form4562Print, RowsPastTheFormsRoomGoToAStatementNothingIsDropped)
     rows->DeleteRecord(4);
     rows->DeleteRecord(3);
     EXPECT_EQ(Prepared().size(), 2);
+}
+
+// A return whose own statements carry the rows past the room: the forms'
+// pages alone join the list, and its statement set prints each list once,
+// under the form's name, for the forms that printed.
+TEST_F(Form4562Print, RowsPastTheRoomPrintOnceAmongTheReturnsStatementsWhenItCarriesThem)
+{
+    dm4562->SetClient(u'E', 2024, 2024);
+    const int fleet = Form({{u"Description", u"Fleet"_s}}, actSchA);
+    for (int v = 1; v <= 5; ++v)
+        ListRow(fleet, Bridge4562::soListed179, {{u"Description", u"Truck %1"_s.arg(v)}, {u"Deprec", u"1000"_s}},
+                actSchA);
+    const int startup = Form({{u"Description", u"Startup"_s}}, actSchA);
+    for (int a = 1; a <= 3; ++a)
+        ListRow(startup, Bridge4562::soAmort, {{u"Description", u"Cost %1"_s.arg(a)}, {u"Deprec", u"100"_s}}, actSchA);
+    const int overridden = Form({{u"Description", u"Overridden"_s}}, actSchA);
+    for (int v = 1; v <= 5; ++v)
+        ListRow(overridden, Bridge4562::soListed, {{u"Description", u"Boat %1"_s.arg(v)}, {u"Deprec", u"50"_s}},
+                actSchA);
+    TF4562TestActivities activities;
+    activities.Rows->EnsureRow(overridden);
+    activities.Rows->GetSchItem(overridden, u"ZazOvr")->SetText(u"700"_s);
+    TWhich4562::No4562s(actSchA, activities.Rows, u"ZazOvr"_s, u"AmortOvr"_s);
+
+    dm4562->CalculateAll4562s();
+    PrintPrepare4562s(T4562Continued::ReturnStatements);
+    const QStringList prepared = TfiList::GetInstance().Descriptions() + TfiList::GetInstance().TempDescriptions();
+    EXPECT_EQ(prepared, (QStringList{u"4562 Pg 1 - Fleet"_s, u"4562 Pg 2 - Fleet"_s, u"4562 Pg 1 - Startup"_s,
+                                     u"4562 Pg 2 - Startup"_s}));
+
+    const std::vector<QStringList> pages = ReturnStatementPages();
+    ASSERT_EQ(pages.size(), size_t(1));
+    QStringList text;
+    for (const QString& line : pages[0])
+        if (!line.trimmed().isEmpty())
+            text << line.trimmed();
+    const QString line26 = u"Line 26 - Property used more than 50% in a qualified business use (continued)"_s;
+    ASSERT_TRUE(text.indexOf(line26) > 0) << text.join(u"\n"_s).toStdString();
+    EXPECT_EQ(text[text.indexOf(line26) - 1], u"Form 4562 - Fleet"_s);
+    EXPECT_TRUE(text[text.indexOf(line26) + 1].startsWith(u"Property"_s));
+    EXPECT_TRUE(text[text.indexOf(line26) + 2].startsWith(u"Truck 4"_s));
+    EXPECT_TRUE(text[text.indexOf(line26) + 3].startsWith(u"Truck 5"_s));
+    const QString line42 = u"Line 42 - Amortization of costs that begins during the tax year (continued)"_s;
+    ASSERT_TRUE(text.indexOf(line42) > text.indexOf(line26)) << text.join(u"\n"_s).toStdString();
+    EXPECT_EQ(text[text.indexOf(line42) - 1], u"Form 4562 - Startup"_s);
+    EXPECT_TRUE(text[text.indexOf(line42) + 2].startsWith(u"Cost 3"_s));
+    for (const QString& row : {u"Truck 1"_s, u"Truck 3"_s, u"Cost 1"_s, u"Cost 2"_s, u"Boat 4"_s, u"Overridden"_s})
+        EXPECT_FALSE(text.join(u"\n"_s).contains(row)) << row.toStdString() << ": on its form, or its form overridden";
+    EXPECT_EQ(text.filter(u"Truck 4"_s).size(), 1);
+    EXPECT_EQ(text.filter(u"Cost 3"_s).size(), 1);
+
+    // A return that does not carry them keeps the statement of their own.
+    TfiList::GetInstance().SetupPrinting(false);
+    PrintPrepare4562s();
+    EXPECT_TRUE(TfiList::GetInstance().Descriptions().contains(u"4562 Supp Schs - Fleet p1"_s));
+}
+
+// A list that starts at the foot of a page starts on the next under its own
+// headings; the list before it is not shown continued there with no row
+// under it, and no row is dropped or printed twice.
+TEST_F(Form4562Print, AListStartingAtAPageBreakIsHeadedOnceOnTheNewPage)
+{
+    const int e = Form({{u"Description", u"Fleet"_s}});
+    for (int a = 1; a <= 4; ++a)
+        ListRow(e, Bridge4562::soAmort, {{u"Description", u"Cost %1"_s.arg(a)}, {u"Deprec", u"100"_s}});
+    TCalcSchedule* listed = Tdm4562::FormList(*dm4562->BridgeTables()[actReturn], e, Bridge4562::soListed179);
+    bool brokeBeforeAList = false;
+    for (int rows = 40; rows <= 60; ++rows) {
+        while (listed->RowCount() < rows)
+            ListRow(e, Bridge4562::soListed179,
+                    {{u"Description", u"Truck %1"_s.arg(listed->RowCount() + 1)}, {u"Deprec", u"10"_s}});
+        dm4562->CalculateAll4562s();
+        PrintPrepare4562s(T4562Continued::ReturnStatements);
+        QStringList all;
+        const std::vector<QStringList> pages = ReturnStatementPages();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            QStringList lines;
+            for (const QString& line : pages[p])
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+            // The page's heading, then its first title.
+            ASSERT_GE(lines.size(), 3);
+            if (p > 0 && lines[1] == u"Form 4562 - Fleet"_s && lines[2].startsWith(u"Line 42"_s))
+                brokeBeforeAList = true;
+            for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+                if (lines[i].startsWith(u"Property"_s) || lines[i].startsWith(u"Description of costs"_s))
+                    EXPECT_FALSE(lines[i + 1].startsWith(u"Form 4562"_s)) << rows << ": headings with no row";
+            all += lines;
+        }
+        for (int t = 4; t <= rows; ++t)
+            EXPECT_EQ(all.filter(QRegularExpression(u"^Truck %1\\b"_s.arg(t))).size(), 1) << rows << " truck " << t;
+        EXPECT_EQ(all.filter(u"Cost 4"_s).size(), 1) << rows;
+    }
+    EXPECT_TRUE(brokeBeforeAList) << "some length ends a page just before the amortization";
 }
 
 TEST_F(Form4562Print, APageWhoseFormWentRaisesRatherThanPrintingBlank)

@@ -448,7 +448,9 @@ void T1120CReturn::PrintPrepare4562(bool all)
     setup.OnGetLinkForm = CorpLinkTo(FForms->InputPg1);
     dm4562->PrintSetup = setup;
     TWhich4562::No4562s(0, c.ceDEDZazOvr, c.ceDEDAmortOvr);
-    PrintPrepare4562s();
+    // The rows past the forms' room print among the 1120's statements, in
+    // the reduced set as in the full one.
+    PrintPrepare4562s(T4562Continued::ReturnStatements);
     if (!all)
         return;
     AddBlank4562PagesWhereMissing(fiList(), this);

@@ -6,6 +6,7 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
@@ -96,7 +97,7 @@ TEST_F(CorpPrintList, TheMarinaPrintsItsFormsInTheOrderOfTheReturn)
 {
     const QStringList expected = CorpPrint_Main + QStringList{
         u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"Form 1125-E"_s, u"4562 Pg 1 - Page 1"_s,
-        u"4562 Pg 2 - Page 1"_s, u"4562 Supp Schs - Page 1 p1"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s};
+        u"4562 Pg 2 - Page 1"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s, u"Supp Sch-Pg 2"_s};
     EXPECT_EQ(Built(), expected);
     // Built anew each time: nothing of the last print stays.
     EXPECT_EQ(Built(), expected);
@@ -158,7 +159,6 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 3800 Part III", 2022},
         {u"Form 4136 p1", 0},      {u"Form 4136 p2", 0},      {u"Form 4136 p3", 0},      {u"Form 4136 p4", 0},
         {u"Form 4255", 0},         {u"4562 Pg 1 - Page 1", 0}, {u"4562 Pg 2 - Page 1", 0},
-        {u"4562 Supp Schs - Page 1 p1", 0},
         {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
         {u"Form 4626 p5", 0},      {u"Form 4626 p6", 0},      {u"Form 4626 p7", 0},
         {u"Form 4684 Page 2", 0},  {u"Form 4684 Section C", 0},
@@ -171,7 +171,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 8916-A p1", 0},    {u"Form 8916-A p2", 0},    {u"Form 8936 p1", 0},      {u"Form 8936 p2", 2022},
         {u"Form 8936 Sch A", 2023},
         {u"Form 8941", 0},         {u"Form 8990 p1", 2023},   {u"Form 8990 p2", 2023},   {u"Form 8994", 0},
-        {u"1120-W", 0},            {u"Supp Sch-Pg 1", 0},     {u"1120-H", 0},            {u"1120H Supp Sch-Pg 1", 0},
+        {u"1120-W", 0},            {u"Supp Sch-Pg 1", 0},     {u"Supp Sch-Pg 2", 0},     {u"1120-H", 0},            {u"1120H Supp Sch-Pg 1", 0},
         {u"Amended Letter", 0},    {u"1120X p1", 0},          {u"Blank 1120X pg 2", 0},
     };
     for (const int year : {2022, 2023, 2024}) {
@@ -287,7 +287,7 @@ TEST_F(CorpPrintList, FormsAskedForOnTheirPagesJoinTheList)
     DmFed->ceEFileIt->SetText(u"Y"_s);
     const QStringList expected = CorpPrint_Main + QStringList{
         u"1120 - Page 6"_s, u"1120 - Sch G"_s, u"Form 1125-A"_s, u"Form 1125-E"_s, u"4562 Pg 1 - Page 1"_s,
-        u"4562 Pg 2 - Page 1"_s, u"4562 Supp Schs - Page 1 p1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s,
+        u"4562 Pg 2 - Page 1"_s, u"Form 7004"_s, u"Form 8879-C"_s, u"1120-W"_s, u"Supp Sch-Pg 1"_s, u"Supp Sch-Pg 2"_s,
         u"Amended Letter"_s, u"1120X p1"_s};
     EXPECT_EQ(Built(), expected);
 }
@@ -459,6 +459,48 @@ TEST_F(CorpPrintList, ThePdfOfEachReturnHoldsOnlyItsOwnPages)
         Ret().SetCopies(3);
         (Ret().*c.Set)(nullptr);
         EXPECT_EQ(Copies(), c.Copies) << c.Return;
+    }
+}
+
+// The rows past Form 4562's room print once, among the 1120's statements:
+// in the full set after the return's forms, and in the reduced set that goes
+// with the federal pages of Form 1120.
+TEST_F(CorpPrintList, Form4562RowsPastItsRoomPrintOnceAmongTheStatementsOfBothSets)
+{
+    TfiList& list = TfiList::GetInstance();
+    const std::function<void()> builds[] = {
+        [this] { Ret().UpdatePrintList(false); },
+        [this, &list] {
+            list.SetupPrinting(false);
+            Ret().PrintPrepareF1120FedForms();
+            list.MoveToPrintList();
+        },
+    };
+    const QString statements[] = {u"Supp Sch-Pg "_s, u"Federal Supp Sch-Pg "_s};
+    for (int reduced = 0; reduced < 2; ++reduced) {
+        builds[reduced]();
+        QStringList text;
+        QStringList pages;
+        TPrintList& printed = list.PrintList();
+        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+            TQoformInfo* page = printed.GetfiPrintForm(i);
+            pages << page->Description;
+            auto* image = dynamic_cast<TImageFormInfo*>(page);
+            if (image && page->Description.startsWith(statements[reduced]))
+                for (const QString& line : image->Document()->PageLines(image->Page()))
+                    if (!line.trimmed().isEmpty())
+                        text << line.trimmed();
+        }
+        EXPECT_TRUE(pages.filter(u"4562 Supp Schs"_s).isEmpty()) << reduced << ": " << pages.join(u", "_s).toStdString();
+        EXPECT_TRUE(pages.contains(u"4562 Pg 1 - Page 1"_s)) << reduced;
+        const qsizetype form = text.indexOf(u"Form 4562 - Page 1"_s);
+        ASSERT_GT(form, 0) << reduced << "\n" << text.join(u"\n"_s).toStdString();
+        EXPECT_EQ(text[form + 1], u"Line 26 - Property used more than 50% in a qualified business use (continued)"_s);
+        EXPECT_EQ(text.indexOf(u"Lines 30 to 36 - Information on use of vehicles (continued)"_s),
+                  text.lastIndexOf(u"Form 4562 - Page 1"_s) + 1);
+        // The first and the last row past line 26's three, each once.
+        for (const QString& row : {u"Heavy SUV, yard  06/03/24"_s, u"Cargo van #6     07/11/20"_s})
+            EXPECT_EQ(text.filter(row).size(), 1) << reduced << ": " << row.toStdString();
     }
 }
 

@@ -358,3 +358,27 @@ TEST_F(DemoCorporation, UserInputReturnsTheSideListFromThePrintPreview)
     EXPECT_EQ(Return().SideList()->Mode(), TfmSide::rmInput);
     ASSERT_TRUE(Demo.Close());
 }
+
+// The side list's Input tab takes the return from its print preview back to
+// the input page it was on, through the return's own input command.
+TEST_F(DemoCorporation, TheSideListsInputTabLeavesThePrintPreviewForTheInputPage)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    T1120CReturn& ret = Return();
+    TfmSide* side = ret.SideList();
+    ASSERT_NE(side, nullptr);
+    TQoformInfo* input = TaxApi->ActivePage();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Kind, pkForm);
+    ret.DoPrintPreview();
+    ASSERT_EQ(side->Mode(), TfmSide::rmPreview);
+    ASSERT_EQ(TaxApi->ActivePage()->Kind, pkForm);
+    ASSERT_EQ(TaxApi->ActiveReturn(), &ret);
+
+    side->findChild<QToolButton*>(u"sbAvailable"_s)->click();
+    EXPECT_EQ(side->Mode(), TfmSide::rmInput);
+    EXPECT_EQ(TaxApi->ActivePage(), input);
+    EXPECT_EQ(side->SelectedIndex(), ret.InputFormIndexOf(input));
+    EXPECT_TRUE(Demo.TakeMessages().isEmpty());
+    ASSERT_TRUE(Demo.Close());
+}

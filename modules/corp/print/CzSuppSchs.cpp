@@ -12,6 +12,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditSuppStatements.h"
+#include "host/fedforms/print/F4562Print.h"
 #include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8697Print.h"
 #include "host/fedforms/print/FedSuppStatements.h"
@@ -313,6 +314,7 @@ void TSuppSch::SetupStatements()
     if (c.ReturnYear() >= 2023)
         SetupPrinting<TPrint1118>(ss1118);
     SetupPrinting<TPrint1125A>(ss1125A);
+    SetupPrinting<TPrint4562>(ss4562);
     if (!Full)
         return;
     if (Dm1120PH) {

@@ -88,6 +88,7 @@ struct CzSuppTest_Printed {
         return line.startsWith(u"Page 1, Line 19 - Non-cash"_s) || line.startsWith(u"Page 1, Line 29a"_s)
             || line.startsWith(u"Schedule PH, "_s) || line.startsWith(u"Sch PH, "_s)
             || line.startsWith(u"Form 1125-A - "_s) || line.startsWith(u"Form 1118 - "_s)
+            || line.startsWith(u"Form 4562 - "_s)
             || line.trimmed() == u"Section 1.263(a)-1(f) de minimis safe harbor election"_s
             || line.startsWith(u"Form 2220 - "_s);
     }
@@ -966,7 +967,7 @@ TEST_F(Form2220Statement, ShowsThePenaltyAndALateReturnsPenaltiesWithWhatTheyAre
     clear();
 }
 
-TEST_F(FedStatementSet, BothSetsKeepTheM3DetailsAnd1125AAndLeaveOutTheFormsWithNothingToList)
+TEST_F(FedStatementSet, BothSetsKeepTheM3Details1125AAnd4562AndLeaveOutTheFormsWithNothingToList)
 {
     using namespace Rastin;
     for (const bool full : {true, false}) {
@@ -975,11 +976,11 @@ TEST_F(FedStatementSet, BothSetsKeepTheM3DetailsAnd1125AAndLeaveOutTheFormsWithN
         for (const int kind : {int(ssM31Foreign), int(ssM31US), int(ssM31ForeignDisregard), int(ssM31Disregard),
                                int(ssM31Corp), int(ssM31OtherStatutory), int(ssM31OtherAdj), int(ssM32EqMethForCorps),
                                int(ssM32GrossForDiv), int(ssM32GrossForDistrib), int(ssM32EqMethUSCorps),
-                               int(ssM32MinorityInterest), int(ss1118), int(ss1125A)})
+                               int(ssM32MinorityInterest), int(ss1118), int(ss1125A), int(ss4562)})
             EXPECT_TRUE(set.IsSetUp(kind)) << full << " statement " << kind;
         // These forms' modules keep single figures or print their rows on
         // their own pages: no statement of theirs is set up.
-        for (const int kind : {int(ss4562), int(ss4797LT), int(ss4797ST), int(ss7205), int(ss8697), int(ss8866)})
+        for (const int kind : {int(ss4797LT), int(ss4797ST), int(ss7205), int(ss8697), int(ss8866)})
             EXPECT_FALSE(set.IsSetUp(kind)) << full << " statement " << kind;
         // The explanations and lists the forms ask for go with the full set alone.
         for (const int kind : {int(ss3468), int(ss4136), int(ss4255), int(ss6252), int(ss8283OrigRpt), int(ss8283),

@@ -855,6 +855,12 @@ void T990Return::DoPrintPreview()
         SideBar->SetMode(TfmSide::rmPreview);
 }
 
+void T990Return::DoUserInput()
+{
+    if (SideBar)
+        SideBar->SetMode(TfmSide::rmInput);
+}
+
 // ------------------------------------------------------------------ the library
 
 namespace {

@@ -52,6 +52,8 @@ public:
     void Recalculate() override;
     bool HasPrintPreview() const override { return true; }
     void DoPrintPreview() override;
+    // Back on the input pages, as the side list's own Input tab goes.
+    void DoUserInput() override;
 
     // ---- input pages and navigation
     // The input list of the current client: its pages by return kind, year
