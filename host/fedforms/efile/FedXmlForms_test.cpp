@@ -74,6 +74,28 @@ QString X8283T_Schema()
 )");
 }
 
+// Form 8283's checks run on the return: whether they stop it as expected
+// ("control|message start", "" for none) says, each error found is
+// "control|message", the message cut to the expected start where it begins
+// so, and on the page given. xml, when given, takes what the form writes.
+QStringList X8283T_Problems(const QString& expected, const TQoformInfo* page, QByteArray* xml = nullptr)
+{
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    r.RegenList();
+    if (r.FormListCount() != 1)
+        return {u"the form is not listed"_s};
+    EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
+    QStringList found;
+    for (const TErrorItem& item : r.Errors().Items()) {
+        EXPECT_EQ(item.Page, page);
+        const QString start = expected.section(u'|', 1);
+        found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
+    }
+    if (xml)
+        *xml = r.GenXmlBytes();
+    return found;
+}
+
 // Every federal module the figure forms read.
 struct TModules {
     TDmSchD SchD;
@@ -914,18 +936,8 @@ TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
         items->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
         items->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
         items->GetSchItem(0, QStringView(c.Column))->SetText(c.Text);
-        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
-        r.RegenList();
-        ASSERT_EQ(r.FormListCount(), 1);
         const QString expected = QString::fromUtf8(c.Problem);
-        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
-        QStringList found;
-        for (const TErrorItem& item : r.Errors().Items()) {
-            EXPECT_EQ(item.Page, &contributions);
-            const QString start = expected.section(u'|', 1);
-            found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
-        }
-        EXPECT_EQ(found, expected.isEmpty() ? QStringList() : QStringList{expected});
+        EXPECT_EQ(X8283T_Problems(expected, &contributions), expected.isEmpty() ? QStringList() : QStringList{expected});
     }
 }
 
@@ -1057,24 +1069,15 @@ TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
             f.so8283P3->GetSchItem(row, u"Letter")->SetText(c.PartThree[size_t(row)].first);
             f.so8283P3->GetSchItem(row, u"Description")->SetText(c.PartThree[size_t(row)].second);
         }
-        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
-        r.RegenList();
-        ASSERT_EQ(r.FormListCount(), 1);
         const QString expected = QString::fromUtf8(c.Problem);
-        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
-        QStringList found;
-        for (const TErrorItem& item : r.Errors().Items()) {
-            EXPECT_EQ(item.Page, &contributions);
-            const QString start = expected.section(u'|', 1);
-            found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
-        }
-        EXPECT_EQ(found, expected.isEmpty() ? QStringList() : QStringList{expected});
+        QByteArray xml;
+        EXPECT_EQ(X8283T_Problems(expected, &contributions, &xml),
+                  expected.isEmpty() ? QStringList() : QStringList{expected});
         if (!expected.isEmpty())
             continue;
         QString why;
         if (IrsSchemaFolder(&why).isEmpty())
             continue;
-        const QByteArray xml = r.GenXmlBytes();
         EXPECT_EQ(XsdErrors(xml, X8283T_Schema()), QStringList()) << xml.constData();
     }
 }
