@@ -2,7 +2,6 @@
 
 #include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/FederalForms.h"
-#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -76,8 +75,9 @@ const std::vector<TDm8283::TColumnCaption>& TDm8283::SectionBColumns()
                       u"(complete only if different from the donee organization)", u"4c"},
         {u"PriorOrgAddress", u"4c Address (number, street, and room or suite no.)", u"4c"},
         {u"PriorOrgCity", u"4c City or town", u"4c"},
-        {u"PriorOrgState", u"4c State", u"4c"},
-        {u"PriorOrgZip", u"4c ZIP code", u"4c"},
+        {u"PriorOrgState", u"4c State or province", u"4c"},
+        {u"PriorOrgZip", u"4c ZIP or foreign postal code", u"4c"},
+        {u"PriorOrgCountry", u"4c Country", u"4c"},
         {u"Location", u"4d For tangible property, enter the place where the property is located or kept", u"4d"},
         {u"Possessor", u"4e Name of any person, other than the donee organization, having actual possession of the "
                        u"property", u"4e"},
@@ -121,16 +121,18 @@ const std::vector<TFormLine>& TDm8283::SectionBLines()
             line(4, u"Title", u"AppraiserTitle", K::flText),
             line(4, u"Business address (including room or suite no.)", u"AppraiserAddress", K::flText),
             line(4, u"City or town", u"AppraiserCity", K::flText),
-            line(4, u"State", u"AppraiserState", K::flText),
-            line(4, u"ZIP code", u"AppraiserZip", K::flText),
+            line(4, u"State or province", u"AppraiserState", K::flText),
+            line(4, u"ZIP or foreign postal code", u"AppraiserZip", K::flText),
+            line(4, u"Country", u"AppraiserCountry", K::flText),
             line(4, u"Identifying number", u"AppraiserId", K::flText),
             line(4, u"Date signed by appraiser", u"AppraiserDate", K::flText),
             line(5, u"Name of charitable organization (donee)", u"DoneeName", K::flText),
             line(5, u"Employer identification number", u"DoneeEIN", K::flText),
             line(5, u"Address (number, street, and room or suite no.)", u"DoneeAddress", K::flText),
             line(5, u"City or town", u"DoneeCity", K::flText),
-            line(5, u"State", u"DoneeState", K::flText),
-            line(5, u"ZIP code", u"DoneeZip", K::flText),
+            line(5, u"State or province", u"DoneeState", K::flText),
+            line(5, u"ZIP or foreign postal code", u"DoneeZip", K::flText),
+            line(5, u"Country", u"DoneeCountry", K::flText),
             line(5, u"Date the organization received the donated property", u"DoneeReceived", K::flText),
             line(5, u"Does the organization intend to use the property for an unrelated use?", u"DoneeUnrelated",
                  K::flYesNo),
@@ -140,6 +142,55 @@ const std::vector<TFormLine>& TDm8283::SectionBLines()
 }
 
 ICalcElement* TDm8283::SectionBLine(const QString& element) const { return CalcLayer->Element(element); }
+
+const std::vector<TDm8283::TColumnCaption>& TDm8283::PartThreeColumns()
+{
+    static const std::vector<TColumnCaption> columns{
+        {u"Letter", u"Letter from Part I that identifies the property"},
+        {u"Description", u"Property item description"},
+    };
+    return columns;
+}
+
+QList<int> TDm8283::PartThreeRows() const
+{
+    QStringList columns;
+    for (const TColumnCaption& column : PartThreeColumns())
+        columns << QString::fromUtf16(column.Name);
+    return RowsWithEntries(so8283P3, columns);
+}
+
+namespace {
+
+QString Dm8283_Cell(TCalcSchedule* table, int row, const char16_t* column)
+{
+    return table->GetSchItem(row, QStringView(column))->Text().trimmed();
+}
+
+}  // namespace
+
+TPostalAddress TDm8283::PriorOrgAddress(int row) const
+{
+    const auto cell = [this, row](const char16_t* column) { return Dm8283_Cell(so8283B, row, column); };
+    return {cell(u"PriorOrgAddress"), cell(u"PriorOrgCity"), cell(u"PriorOrgState"), cell(u"PriorOrgZip"),
+            cell(u"PriorOrgCountry")};
+}
+
+namespace {
+
+TPostalAddress Dm8283_LinesAddress(const TDm8283& f, const QString& who)
+{
+    const auto line = [&](const char16_t* part) {
+        return f.SectionBLine(u"ce8283B"_s + who + QString::fromUtf16(part))->Text().trimmed();
+    };
+    return {line(u"Address"), line(u"City"), line(u"State"), line(u"Zip"), line(u"Country")};
+}
+
+}  // namespace
+
+TPostalAddress TDm8283::AppraiserAddress() const { return Dm8283_LinesAddress(*this, u"Appraiser"_s); }
+
+TPostalAddress TDm8283::DoneeAddress() const { return Dm8283_LinesAddress(*this, u"Donee"_s); }
 
 namespace {
 
@@ -308,7 +359,9 @@ TDm8283::TDm8283()
              Table(u"CONTRIB8283ORIG$"_s, u"io8283Orig"_s, &io8283Orig, u"so8283Orig"_s, &so8283Orig,
                    {Col(u"Name"_s), Col(u"Id"_s)}),
              FedRecords::Rec(u"CONTRIB8283B$LINES"_s, u"io8283BLines"_s, &io8283BLines,
-                             FedRecords::LineFields(SectionBLines()))},
+                             FedRecords::LineFields(SectionBLines())),
+             Table(u"CONTRIB8283P3$"_s, u"io8283P3"_s, &io8283P3, u"so8283P3"_s, &so8283P3,
+                   {Col(u"Letter"_s), Col(u"Description"_s)})},
             &hb8283),
         Loose({El(u"ce8283ContribCOAll"_s, &ce8283ContribCOAll), El(u"ce8283IsCorp"_s, &ce8283IsCorp),
                El(u"ce8283IsSCorp"_s, &ce8283IsSCorp), El(u"ce8283TotalCY"_s, &ce8283TotalCY),
@@ -329,7 +382,7 @@ void TDm8283::Rollover()
     if (!worksheet) {
         // What carries is what the limit of the year left over: without the
         // worksheet that figured it, this year's gifts cannot be carried.
-        RefuseWithEntries(*this, {io8283, ioContribCO, io8283B, io8283Orig, io8283BLines}, u"Form 8283"_s,
+        RefuseWithEntries(*this, {io8283, ioContribCO, io8283B, io8283Orig, io8283BLines, io8283P3}, u"Form 8283"_s,
                           u"charitable contribution carryover"_s);
         return;
     }
@@ -344,6 +397,7 @@ void TDm8283::Rollover()
     EmptyRecord(io8283B);
     EmptyRecord(io8283Orig);
     EmptyRecord(io8283BLines);
+    EmptyRecord(io8283P3);
 }
 
 TclcPub526::TclcPub526(qint64 contributionBase, Tclc8283& contributions, TclcContribCO& carryover)

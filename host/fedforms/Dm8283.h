@@ -6,6 +6,7 @@
 // data files.
 
 #include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/PostalAddress.h"
 #include "host/runtime/calc/DataModule.h"
 
 #include <QList>
@@ -176,12 +177,17 @@ public:
     // appraiser, the donee) in the record "CONTRIB8283B$LINES"
     // (SectionBLines()); the tax returns where a contribution was originally
     // reported, when not this one, in the table "CONTRIB8283ORIG$" ("Name",
-    // "Id"). All added by this build.
+    // "Id"); Part III's items of $500 or less in the table "CONTRIB8283P3$"
+    // (PartThreeColumns()). All added by this build. An address abroad
+    // keeps its province and postal code where the state and ZIP code go,
+    // with its country.
     TEmbeddedSchHeader* io8283B = nullptr;
     TCalcSchedule* so8283B = nullptr;
     TEmbeddedSchHeader* io8283Orig = nullptr;
     TCalcSchedule* so8283Orig = nullptr;
     TSimpleHeader* io8283BLines = nullptr;
+    TEmbeddedSchHeader* io8283P3 = nullptr;
+    TCalcSchedule* so8283P3 = nullptr;
     struct TColumnCaption {
         const char16_t* Name;
         const char16_t* Caption;
@@ -189,6 +195,17 @@ public:
     };
     static const std::vector<TColumnCaption>& SectionBColumns();
     static const std::vector<TFormLine>& SectionBLines();
+    // Part III: each item of a property of Part I the appraisal values at
+    // $500 or less, by the property's letter ("Letter") and its own
+    // description ("Description").
+    static const std::vector<TColumnCaption>& PartThreeColumns();
+    // The rows of Part III's table holding a letter or a description.
+    QList<int> PartThreeRows() const;
+    // The addresses of line 4c's organization of a row of Section B's
+    // table, of the appraiser and of the donee.
+    TPostalAddress PriorOrgAddress(int row) const;
+    TPostalAddress AppraiserAddress() const;
+    TPostalAddress DoneeAddress() const;
     // A line's element by the element's name ("ce8283B5a"); raises for a
     // name that is not one of the lines.
     ICalcElement* SectionBLine(const QString& element) const;

@@ -55,6 +55,12 @@ TEST(Dm8283, SectionBIsKeptWithTheClient)
     f.SectionBLine(u"ce8283B2a"_s)->SetText(u"Y"_s);
     f.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(u"Ada Quill"_s);
     f.SectionBLine(u"ce8283BDoneeUnrelated"_s)->SetText(u"N"_s);
+    // Part III's items and the addresses abroad.
+    Dm8283_SetCells(f.so8283P3, 0, {{u"Letter", u"B"_s}, {u"Description", u"Pewter candlestick"_s}});
+    Dm8283_SetCells(f.so8283B, 1, {{u"PriorOrgCity", u"Toronto"_s}, {u"PriorOrgState", u"Ontario"_s},
+                                   {u"PriorOrgZip", u"M5V 2T6"_s}, {u"PriorOrgCountry", u"CA"_s}});
+    f.SectionBLine(u"ce8283BAppraiserCountry"_s)->SetText(u"UK"_s);
+    f.SectionBLine(u"ce8283BDoneeCountry"_s)->SetText(u"FR"_s);
 
     file.df->SetEncryptionType(2024, true);
     file.CalcLayer->SaveFile(file.df, path);
@@ -74,6 +80,16 @@ TEST(Dm8283, SectionBIsKeptWithTheClient)
     EXPECT_EQ(f.SectionBLine(u"ce8283BAppraiserName"_s)->Text(), u"Ada Quill"_s);
     EXPECT_EQ(f.SectionBLine(u"ce8283BDoneeUnrelated"_s)->Text(), u"N"_s);
     EXPECT_EQ(f.SectionBRows(), QList<int>{1}) << "the empty row 0 is no item";
+    ASSERT_EQ(f.PartThreeRows(), QList<int>{0});
+    EXPECT_EQ(Dm8283_Cell(f.so8283P3, 0, u"Letter"), u"B"_s);
+    EXPECT_EQ(Dm8283_Cell(f.so8283P3, 0, u"Description"), u"Pewter candlestick"_s);
+    const TPostalAddress prior = f.PriorOrgAddress(1);
+    EXPECT_EQ(prior.State, u"Ontario"_s);
+    EXPECT_EQ(prior.Zip, u"M5V 2T6"_s);
+    EXPECT_EQ(prior.Country, u"CA"_s);
+    EXPECT_TRUE(prior.Abroad());
+    EXPECT_EQ(f.AppraiserAddress().Country, u"UK"_s);
+    EXPECT_EQ(f.DoneeAddress().Country, u"FR"_s);
 }
 
 // An item of Section B is a gift of property of the year: its amount claimed
@@ -139,8 +155,11 @@ TEST(Dm8283, TheRolloverStartsTheYearWithoutSectionB)
     Dm8283_SetCells(f.so8283B, 0, {{u"Description", u"Painting"_s}, {u"Claimed", u"30000"_s}});
     Dm8283_SetCells(f.so8283Orig, 0, {{u"Name", u"Harbour Holdings Inc"_s}});
     f.SectionBLine(u"ce8283BDoneeName"_s)->SetText(u"City Museum"_s);
+    f.SectionBLine(u"ce8283BDoneeCountry"_s)->SetText(u"FR"_s);
+    Dm8283_SetCells(f.so8283P3, 0, {{u"Letter", u"A"_s}, {u"Description", u"Frame"_s}});
     EXPECT_ANY_THROW(f.Rollover());
     EXPECT_EQ(f.so8283B->RowCount(), 1) << "nothing is emptied by a refusal";
+    EXPECT_EQ(f.PartThreeRows(), QList<int>{0});
 
     TclcPub526 worksheet(1000000, *f.cs8283, *f.csContribCO);
     worksheet.SetYear(2024);
@@ -153,4 +172,6 @@ TEST(Dm8283, TheRolloverStartsTheYearWithoutSectionB)
     EXPECT_EQ(f.SectionBRows(), QList<int>());
     EXPECT_EQ(f.OriginalReturnRows(), QList<int>());
     EXPECT_EQ(f.SectionBLine(u"ce8283BDoneeName"_s)->Text(), QString());
+    EXPECT_EQ(f.SectionBLine(u"ce8283BDoneeCountry"_s)->Text(), QString());
+    EXPECT_EQ(f.PartThreeRows(), QList<int>());
 }

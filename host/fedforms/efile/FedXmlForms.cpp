@@ -1,16 +1,19 @@
 #include "host/fedforms/efile/FedXmlForms.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
+#include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlFormLines.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/DateFuncs.h"
+#include "host/runtime/util/StateCodes.h"
 
 #include <QRegularExpression>
 
@@ -660,6 +663,43 @@ namespace {
 
 QString X4562_MonthAndYear(const QString& text, int taxYear);
 
+// What of an address the IRS would not take whole, and the part of it at
+// fault ("Country"; none when it takes it).
+struct X8283_AddressProblem {
+    const char16_t* Part = nullptr;
+    QString Message;
+    QString PriorOrgColumn() const { return u"PriorOrg"_s + QString::fromUtf16(Part); }
+};
+
+// Abroad the state and ZIP code fields hold the province and the postal
+// code. whole: the IRS takes the address only with every part its type
+// requires (street and city, and in the United States state and ZIP code).
+X8283_AddressProblem X8283_CheckAddress(const TPostalAddress& address, bool whole)
+{
+    if (address.Empty())
+        return {};
+    if (whole && !address.Complete())
+        return {u"Address", u": the address is incomplete"_s};
+    if (address.Abroad()) {
+        if (!GoodCountryCode(IrsCountry(address.Country)))
+            return {u"Country", u": \""_s + address.Country + u"\" is no country the IRS knows"_s};
+        if (address.State.size() > 17)
+            return {u"State", u": the IRS takes a province of 17 characters at most"_s};
+        if (address.Zip.size() > 16)
+            return {u"Zip", u": the IRS takes a foreign postal code of 16 characters at most"_s};
+        return {};
+    }
+    if (!address.State.isEmpty() && !GoodStateCode(address.State, false))
+        return {u"State", u": \""_s + address.State + u"\" is no state code (a foreign address takes its country)"_s};
+    const qsizetype digits = IrsDigits(address.Zip).size();
+    if (!address.Zip.isEmpty() && digits != 5 && digits != 9)
+        return {u"Zip", u": \""_s + address.Zip + u"\" is no ZIP code of 5 or 9 digits"_s};
+    return {};
+}
+
+// Part III's description as the IRS takes it.
+constexpr int X8283_PartThreeChars = 25;
+
 }  // namespace
 
 bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
@@ -699,16 +739,14 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
     TCalcSchedule& items = *Dm8283->so8283B;
     const QList<int> rows = Dm8283->SectionBRows();
     for (int n = 0; n < rows.size(); ++n) {
-        const auto caption = [](const char16_t* column) {
+        const auto caption = [](QStringView column) {
             for (const TDm8283::TColumnCaption& c : TDm8283::SectionBColumns())
-                if (QStringView(c.Name) == QStringView(column))
+                if (QStringView(c.Name) == column)
                     return QString::fromUtf16(c.Caption);
             return QString();
         };
         // The row and column of Section B's list on the page ("row,column,grid").
-        const auto at = [&](const char16_t* column) {
-            return u"%1,%2,grso8283B"_s.arg(rows[n]).arg(QString::fromUtf16(column));
-        };
+        const auto at = [&](QStringView column) { return u"%1,%2,grso8283B"_s.arg(rows[n]).arg(column); };
         const auto text = [&](const char16_t* column) {
             return items.GetSchItem(rows[n], QStringView(column))->Text().trimmed();
         };
@@ -725,6 +763,52 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
             if (text(limit.Column).size() > limit.Chars)
                 errors.AddFatal(page, at(limit.Column),
                                 item + caption(limit.Column) + u": the IRS takes %1 characters at most"_s.arg(limit.Chars));
+        // The IRS takes line 4c's organization only with its whole address.
+        const X8283_AddressProblem problem = X8283_CheckAddress(Dm8283->PriorOrgAddress(rows[n]), true);
+        if (problem.Part)
+            errors.AddFatal(page, at(problem.PriorOrgColumn()), item + caption(problem.PriorOrgColumn()) + problem.Message);
+    }
+    const auto line = [](const QString& element) {
+        for (const TFormLine& l : TDm8283::SectionBLines())
+            if (l.Element == element)
+                return l;
+        return TFormLine{};
+    };
+    for (const auto& [who, address] :
+         {std::pair{u"Appraiser"_s, Dm8283->AppraiserAddress()}, std::pair{u"Donee"_s, Dm8283->DoneeAddress()}}) {
+        const X8283_AddressProblem problem = X8283_CheckAddress(address, false);
+        if (!problem.Part)
+            continue;
+        const TFormLine field = line(u"ce8283B"_s + who + QString::fromUtf16(problem.Part));
+        errors.AddFatal(page, u"ed"_s + field.Element,
+                        u"Form 8283, Section B, Part %1, "_s.arg(field.Part == 4 ? u"IV"_s : u"V"_s) + field.Caption +
+                            problem.Message);
+    }
+    CheckPartThree(errors, page);
+}
+
+void TIRS8283::CheckPartThree(TErrorEntry& errors, TQoformInfo* page)
+{
+    QStringList letters;
+    for (int n = 0; n < Dm8283->SectionBRows().size(); ++n)
+        letters << TDm8283::PropertyLetter(n);
+    TCalcSchedule& table = *Dm8283->so8283P3;
+    for (int row : Dm8283->PartThreeRows()) {
+        const auto caption = [](int column) { return QString::fromUtf16(TDm8283::PartThreeColumns()[column].Caption); };
+        const auto at = [row](const char16_t* column) { return u"%1,%2,grso8283P3"_s.arg(row).arg(QString::fromUtf16(column)); };
+        const QString where = u"Form 8283, Section B, Part III, row %1, "_s.arg(row + 1);
+        const QString letter = table.GetSchItem(row, u"Letter")->Text().trimmed().toUpper();
+        const QString description = table.GetSchItem(row, u"Description")->Text().trimmed();
+        if (letter.isEmpty())
+            errors.AddFatal(page, at(u"Letter"), where + caption(0) + u" must be entered"_s);
+        else if (!letters.contains(letter))
+            errors.AddFatal(page, at(u"Letter"),
+                            where + caption(0) + u": \""_s + letter + u"\" is no property of Part I"_s);
+        if (description.isEmpty())
+            errors.AddFatal(page, at(u"Description"), where + caption(1) + u" must be entered"_s);
+        else if (description.size() > X8283_PartThreeChars)
+            errors.AddFatal(page, at(u"Description"),
+                            where + caption(1) + u": the IRS takes %1 characters at most"_s.arg(X8283_PartThreeChars));
     }
 }
 
@@ -808,8 +892,8 @@ void TIRS8283::GenSectionB()
         AddIt(u"TotalDeductionClaimedThisTYAmt"_s, cell(u"ThisYear"));
         AddIt(u"TotalDeductionClaimedPrTYAmt"_s, cell(u"PriorYears"));
         AddBusName(u"OrganizationNm"_s, text(u"PriorOrg"));
-        AddAddress(u"OrganizationUSAddress"_s, cell(u"PriorOrgAddress"), cell(u"PriorOrgCity"),
-                   cell(u"PriorOrgState"), cell(u"PriorOrgZip"));
+        AddPostalAddress(*this, u"OrganizationUSAddress"_s, u"OrganizationForeignAddress"_s,
+                         Dm8283->PriorOrgAddress(rows[n]));
         AddIt(u"TangiblePropertyLocationTxt"_s, text(u"Location"));
         AddIt(u"PersonPossessingPropPersonNm"_s, text(u"Possessor"));
         YesOrNo(u"DonatedPropertyRestrictionInd"_s, cell(u"Restricted"));
@@ -817,18 +901,23 @@ void TIRS8283::GenSectionB()
         YesOrNo(u"DonatedPropertyLimitingRstrInd"_s, cell(u"UseLimited"));
         EndElement(u"PropertyInformation"_s);
     }
+    TCalcSchedule& partThree = *Dm8283->so8283P3;
+    for (int row : Dm8283->PartThreeRows()) {
+        StartElement(u"PropertyIdLetterAndDescGrp"_s);
+        AddIt(u"PropertyId"_s, partThree.GetSchItem(row, u"Letter")->Text().trimmed().toUpper());
+        AddIt(u"DonatedPropertyDesc"_s, partThree.GetSchItem(row, u"Description")->Text().trimmed());
+        EndElement(u"PropertyIdLetterAndDescGrp"_s);
+    }
     X8283_PersonName(*this, u"AppraiserName"_s, X8283_Text(u"AppraiserName"));
     AddIt(u"AppraiserTitleTxt"_s, X8283_Text(u"AppraiserTitle"));
     AddDate(u"AppraiserSignedDt"_s, X8283_Line(u"AppraiserDate"));
-    AddAddress(u"AppraiserUSAddress"_s, X8283_Line(u"AppraiserAddress"), X8283_Line(u"AppraiserCity"),
-               X8283_Line(u"AppraiserState"), X8283_Line(u"AppraiserZip"));
+    AddPostalAddress(*this, u"AppraiserUSAddress"_s, u"AppraiserForeignAddress"_s, Dm8283->AppraiserAddress());
     AddIt(u"AppraiserIdentifyingNum"_s, X8283_Text(u"AppraiserId"));
     AddDate(u"ReceivedDt"_s, X8283_Line(u"DoneeReceived"));
     YesOrNo(u"UsePropertyForUnrelatedUseInd"_s, X8283_Line(u"DoneeUnrelated"));
     AddBusName(u"DoneeName"_s, X8283_Text(u"DoneeName"));
     AddEIN(u"DoneeEIN"_s, X8283_Line(u"DoneeEIN"));
-    AddAddress(u"DoneeUSAddress"_s, X8283_Line(u"DoneeAddress"), X8283_Line(u"DoneeCity"), X8283_Line(u"DoneeState"),
-               X8283_Line(u"DoneeZip"));
+    AddPostalAddress(*this, u"DoneeUSAddress"_s, u"DoneeForeignAddress"_s, Dm8283->DoneeAddress());
 }
 
 namespace {

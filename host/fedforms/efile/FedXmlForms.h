@@ -190,7 +190,12 @@ private:
     void GenSectionB();
     // An item without its description, a date acquired that is no month,
     // a text longer than the IRS takes: each names the item and the column.
+    // An address the IRS would not take (line 4c's incomplete, a country it
+    // does not know) names its field.
     void CheckSectionB(TErrorEntry& errors, TQoformInfo* page);
+    // Part III: a row without the letter of a property of Part I or without
+    // its description, or a description longer than the IRS takes.
+    void CheckPartThree(TErrorEntry& errors, TQoformInfo* page);
 };
 
 // One statement per item of Form 8283, Section B, with a Yes to a question

@@ -54,6 +54,48 @@ QStringList ChildLines(const QByteArray& xml, const QString& parent)
     return lines;
 }
 
+// Form 8283 with the statements it calls for, as the IRS's schema takes them.
+QString X8283T_Schema()
+{
+    return WriteTestSchema(u"Test/Form8283SectionB.xsd"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<xsd:schema targetNamespace="http://www.irs.gov/efile" xmlns="http://www.irs.gov/efile"
+  xmlns:xsd="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified" attributeFormDefault="unqualified">
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/IRS8283.xsd"/>
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"/>
+  <xsd:include schemaLocation="../CorporateIncomeTax/Common/Dependencies/GeneralDependencySmall.xsd"/>
+  <xsd:element name="Return">
+    <xsd:complexType><xsd:sequence>
+      <xsd:element ref="IRS8283"/>
+      <xsd:element ref="RestrictedUseStatement" minOccurs="0" maxOccurs="unbounded"/>
+      <xsd:element ref="GeneralDependencySmall" minOccurs="0" maxOccurs="unbounded"/>
+    </xsd:sequence></xsd:complexType>
+  </xsd:element>
+</xsd:schema>
+)");
+}
+
+// Form 8283's checks run on the return: whether they stop it as expected
+// ("control|message start", "" for none) says, each error found is
+// "control|message", the message cut to the expected start where it begins
+// so, and on the page given. xml, when given, takes what the form writes.
+QStringList X8283T_Problems(const QString& expected, const TQoformInfo* page, QByteArray* xml = nullptr)
+{
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    r.RegenList();
+    if (r.FormListCount() != 1)
+        return {u"the form is not listed"_s};
+    EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
+    QStringList found;
+    for (const TErrorItem& item : r.Errors().Items()) {
+        EXPECT_EQ(item.Page, page);
+        const QString start = expected.section(u'|', 1);
+        found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
+    }
+    if (xml)
+        *xml = r.GenXmlBytes();
+    return found;
+}
+
 // Every federal module the figure forms read.
 struct TModules {
     TDmSchD SchD;
@@ -845,21 +887,7 @@ TEST(FedXmlForms, Form8283SectionBGoesOutItemByItemWithTheStatementsItCallsFor)
     QString why;
     if (IrsSchemaFolder(&why).isEmpty())
         GTEST_SKIP() << why.toStdString();
-    const QString xsd = WriteTestSchema(u"Test/Form8283SectionB.xsd"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
-<xsd:schema targetNamespace="http://www.irs.gov/efile" xmlns="http://www.irs.gov/efile"
-  xmlns:xsd="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified" attributeFormDefault="unqualified">
-  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/IRS8283.xsd"/>
-  <xsd:include schemaLocation="../CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"/>
-  <xsd:include schemaLocation="../CorporateIncomeTax/Common/Dependencies/GeneralDependencySmall.xsd"/>
-  <xsd:element name="Return">
-    <xsd:complexType><xsd:sequence>
-      <xsd:element ref="IRS8283"/>
-      <xsd:element ref="RestrictedUseStatement" minOccurs="0" maxOccurs="unbounded"/>
-      <xsd:element ref="GeneralDependencySmall" minOccurs="0" maxOccurs="unbounded"/>
-    </xsd:sequence></xsd:complexType>
-  </xsd:element>
-</xsd:schema>
-)");
+    const QString xsd = X8283T_Schema();
     EXPECT_EQ(XsdErrors(xml, xsd), QStringList()) << xml.constData();
 
     // Terms without a Yes on line 5 call for no statement; Part II answered
@@ -899,6 +927,7 @@ TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
         {u"Location", longText, "0,Location,grso8283B|Form 8283, Section B, item A, 4d For tangible property"},
         {u"HowAcquired", longText, "0,HowAcquired,grso8283B|Form 8283, Section B, item A, (e) How acquired by donor"},
         {u"Description", QString(), "0,Description,grso8283B|Form 8283, Section B, item A, (a) Description of donated property must be entered"},
+        {u"PriorOrgCity", u"Dover"_s, "0,PriorOrgAddress,grso8283B|Form 8283, Section B, item A, 4c Address (number, street, and room or suite no.): the address is incomplete"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Column).toStdString() + " " + c.Text.toStdString());
@@ -907,18 +936,149 @@ TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
         items->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
         items->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
         items->GetSchItem(0, QStringView(c.Column))->SetText(c.Text);
-        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
-        r.RegenList();
-        ASSERT_EQ(r.FormListCount(), 1);
         const QString expected = QString::fromUtf8(c.Problem);
-        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
-        QStringList found;
-        for (const TErrorItem& item : r.Errors().Items()) {
-            EXPECT_EQ(item.Page, &contributions);
-            const QString start = expected.section(u'|', 1);
-            found << item.Control + u'|' + (item.Message.startsWith(start) ? start : item.Message);
+        EXPECT_EQ(X8283T_Problems(expected, &contributions), expected.isEmpty() ? QStringList() : QStringList{expected});
+    }
+}
+
+// Part III lists the items of $500 or less after Section B's property, and
+// the appraiser, the donee and line 4c's organization abroad go out with
+// their foreign addresses, the province and postal code where the state and
+// ZIP code go; the IRS's schema takes them.
+TEST(FedXmlForms, Form8283PartThreeAndAddressesAbroadGoOutWhereTheIRSTakesThem)
+{
+    TModules m;
+    TDm8283& f = m.F8283;
+    f.so8283B->EnsureRow(0);
+    for (const auto& [column, text] :
+         {std::pair{u"Description", u"Antique furniture"_s}, std::pair{u"Claimed", u"12000"_s},
+          std::pair{u"PriorOrg", u"Maple Heritage Society"_s}, std::pair{u"PriorOrgAddress", u"80 Front St"_s},
+          std::pair{u"PriorOrgCity", u"Toronto"_s}, std::pair{u"PriorOrgState", u"Ontario"_s},
+          std::pair{u"PriorOrgZip", u"M5V 2T6"_s}, std::pair{u"PriorOrgCountry", u"Canada"_s}})
+        f.so8283B->GetSchItem(0, QStringView(column))->SetText(text);
+    for (const auto& [line, text] :
+         {std::pair{u"AppraiserName", u"Ada Quill"_s}, std::pair{u"AppraiserAddress", u"4 Elm St"_s},
+          std::pair{u"AppraiserCity", u"London"_s}, std::pair{u"AppraiserZip", u"SW1A 1AA"_s},
+          std::pair{u"AppraiserCountry", u"UK"_s}, std::pair{u"DoneeName", u"Harbor Arts Council"_s},
+          std::pair{u"DoneeAddress", u"1 Quay St"_s}, std::pair{u"DoneeCity", u"Lewes"_s},
+          std::pair{u"DoneeState", u"DE"_s}, std::pair{u"DoneeZip", u"19958"_s}, std::pair{u"DoneeCountry", u"US"_s}})
+        f.SectionBLine(u"ce8283B"_s + QString::fromUtf16(line))->SetText(text);
+    f.so8283P3->EnsureRow(2);
+    for (const auto& [row, letter, description] :
+         {std::tuple{0, u"a"_s, u"Pine footstool"_s}, std::tuple{2, u"A"_s, u"Brass lamp"_s}}) {
+        f.so8283P3->GetSchItem(row, u"Letter")->SetText(letter);
+        f.so8283P3->GetSchItem(row, u"Description")->SetText(description);
+    }
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+    const QByteArray xml = r.GenXmlBytes();
+    EXPECT_EQ(ChildLines(xml, u"IRS8283"_s),
+              (QStringList{u"PropertyInformation"_s, u"PropertyIdLetterAndDescGrp"_s, u"PropertyIdLetterAndDescGrp"_s,
+                           u"AppraiserName"_s, u"AppraiserForeignAddress"_s, u"DoneeName"_s, u"DoneeUSAddress"_s}));
+    EXPECT_EQ(ChildLines(xml, u"PropertyIdLetterAndDescGrp"_s),
+              (QStringList{u"PropertyId=A"_s, u"DonatedPropertyDesc=Pine footstool"_s}))
+        << "the empty row between them is no item";
+    EXPECT_TRUE(xml.contains("<DonatedPropertyDesc>Brass lamp</DonatedPropertyDesc>"));
+    EXPECT_EQ(ChildLines(xml, u"OrganizationForeignAddress"_s),
+              (QStringList{u"AddressLine1Txt=80 Front St"_s, u"CityNm=Toronto"_s, u"ProvinceOrStateNm=Ontario"_s,
+                           u"CountryCd=CA"_s, u"ForeignPostalCd=M5V 2T6"_s}));
+    EXPECT_EQ(ChildLines(xml, u"AppraiserForeignAddress"_s),
+              (QStringList{u"AddressLine1Txt=4 Elm St"_s, u"CityNm=London"_s, u"CountryCd=UK"_s,
+                           u"ForeignPostalCd=SW1A 1AA"_s}));
+    EXPECT_EQ(ChildLines(xml, u"DoneeUSAddress"_s),
+              (QStringList{u"AddressLine1Txt=1 Quay St"_s, u"CityNm=Lewes"_s, u"StateAbbreviationCd=DE"_s,
+                           u"ZIPCd=19958"_s}));
+
+    QString why;
+    if (IrsSchemaFolder(&why).isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(XsdErrors(xml, X8283T_Schema()), QStringList()) << xml.constData();
+}
+
+// An address or a Part III row the IRS would not take whole stops the
+// return, naming the field on the contributions page: the row and column
+// of Section B's or Part III's list, or the appraiser's or donee's line.
+TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
+{
+    TModules m;
+    TDmFed fed;
+    TQoformInfo contributions;
+    fed.FormInfos.InputContrib = &contributions;
+    TDm8283& f = m.F8283;
+    using TCells = std::vector<std::pair<QString, QString>>;
+    const TCells abroad{{u"Address"_s, u"80 Front St"_s}, {u"City"_s, u"Toronto"_s}, {u"State"_s, u"Ontario"_s},
+                        {u"Zip"_s, u"M5V 2T6"_s}, {u"Country"_s, u"CA"_s}};
+    const auto with = [](TCells cells, const QString& part, const QString& text) {
+        for (auto& [name, value] : cells)
+            if (name == part)
+                value = text;
+        return cells;
+    };
+    const struct {
+        const char* Case;
+        QString Who;  // "PriorOrg" (item A's line 4c), "Appraiser" or "Donee"
+        TCells Address;
+        TCells PartThree;  // letter and description, a row each
+        const char* Problem;  // "control|message start"; "" for none
+    } cases[] = {
+        {"4c abroad", u"PriorOrg"_s, abroad, {}, ""},
+        {"4c in a country the IRS does not know", u"PriorOrg"_s, with(abroad, u"Country"_s, u"Atlantis"_s), {},
+         "0,PriorOrgCountry,grso8283B|Form 8283, Section B, item A, 4c Country: \"Atlantis\" is no country the IRS knows"},
+        {"4c without its city", u"PriorOrg"_s, with(abroad, u"City"_s, QString()), {},
+         "0,PriorOrgAddress,grso8283B|Form 8283, Section B, item A, 4c Address (number, street, and room or suite no.): the address is incomplete"},
+        {"a province too long", u"Appraiser"_s, with(abroad, u"State"_s, u"Newfoundland and Labrador"_s), {},
+         "edce8283BAppraiserState|Form 8283, Section B, Part IV, State or province: the IRS takes a province of 17 characters at most"},
+        {"a postal code too long", u"Donee"_s, with(abroad, u"Zip"_s, QString(17, u'9')), {},
+         "edce8283BDoneeZip|Form 8283, Section B, Part V, ZIP or foreign postal code: the IRS takes a foreign postal code of 16 characters at most"},
+        {"the appraiser's city alone abroad", u"Appraiser"_s, {{u"City"_s, u"Paris"_s}, {u"Country"_s, u"France"_s}}, {}, ""},
+        {"a state that is no code", u"Donee"_s,
+         {{u"City"_s, u"Austin"_s}, {u"State"_s, u"Texas"_s}, {u"Zip"_s, u"78701"_s}}, {},
+         "edce8283BDoneeState|Form 8283, Section B, Part V, State or province: \"Texas\" is no state code"},
+        {"a ZIP code of four digits", u"Donee"_s, {{u"State"_s, u"TX"_s}, {u"Zip"_s, u"7870"_s}}, {},
+         "edce8283BDoneeZip|Form 8283, Section B, Part V, ZIP or foreign postal code: \"7870\" is no ZIP code"},
+        {"Part III of item A", u"Donee"_s, {}, {{u"a"_s, u"Brass lamp"_s}}, ""},
+        {"Part III without its letter", u"Donee"_s, {}, {{QString(), u"Brass lamp"_s}},
+         "0,Letter,grso8283P3|Form 8283, Section B, Part III, row 1, Letter from Part I that identifies the property must be entered"},
+        {"Part III of an item Part I does not have", u"Donee"_s, {}, {{u"C"_s, u"Brass lamp"_s}},
+         "0,Letter,grso8283P3|Form 8283, Section B, Part III, row 1, Letter from Part I that identifies the property: \"C\" is no property of Part I"},
+        {"Part III without its description", u"Donee"_s, {}, {{u"A"_s, QString()}},
+         "0,Description,grso8283P3|Form 8283, Section B, Part III, row 1, Property item description must be entered"},
+        {"Part III's description too long", u"Donee"_s, {}, {{u"A"_s, QString(26, u'x')}},
+         "0,Description,grso8283P3|Form 8283, Section B, Part III, row 1, Property item description: the IRS takes 25 characters at most"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        f.so8283B->Clear();
+        f.so8283P3->Clear();
+        f.so8283B->EnsureRow(0);
+        f.so8283B->GetSchItem(0, u"Description")->SetText(u"Antique furniture"_s);
+        f.so8283B->GetSchItem(0, u"Claimed")->SetText(u"12000"_s);
+        for (const QString& who : {u"Appraiser"_s, u"Donee"_s})
+            for (const QString& part : {u"Address"_s, u"City"_s, u"State"_s, u"Zip"_s, u"Country"_s})
+                f.SectionBLine(u"ce8283B"_s + who + part)->SetText(QString());
+        for (const auto& [part, text] : c.Address) {
+            if (c.Who == u"PriorOrg")
+                f.so8283B->GetSchItem(0, u"PriorOrg"_s + part)->SetText(text);
+            else
+                f.SectionBLine(u"ce8283B"_s + c.Who + part)->SetText(text);
         }
-        EXPECT_EQ(found, expected.isEmpty() ? QStringList() : QStringList{expected});
+        for (int row = 0; row < int(c.PartThree.size()); ++row) {
+            f.so8283P3->EnsureRow(row);
+            f.so8283P3->GetSchItem(row, u"Letter")->SetText(c.PartThree[size_t(row)].first);
+            f.so8283P3->GetSchItem(row, u"Description")->SetText(c.PartThree[size_t(row)].second);
+        }
+        const QString expected = QString::fromUtf8(c.Problem);
+        QByteArray xml;
+        EXPECT_EQ(X8283T_Problems(expected, &contributions, &xml),
+                  expected.isEmpty() ? QStringList() : QStringList{expected});
+        if (!expected.isEmpty())
+            continue;
+        QString why;
+        if (IrsSchemaFolder(&why).isEmpty())
+            continue;
+        EXPECT_EQ(XsdErrors(xml, X8283T_Schema()), QStringList()) << xml.constData();
     }
 }
 

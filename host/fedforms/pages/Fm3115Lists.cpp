@@ -144,20 +144,27 @@ std::vector<TFedSection> TFm8283List::MoreSections() const
         }
         return out;
     };
-    TFedGrid property{u"Dm8283.so8283B"_s, {}, {}, u"item"_s};
-    for (const TDm8283::TColumnCaption& column : TDm8283::SectionBColumns()) {
-        property.Columns << QString::fromUtf16(column.Name);
-        property.Captions << QString::fromUtf16(column.Caption);
-    }
+    const auto grid = [](const QString& table, const std::vector<TDm8283::TColumnCaption>& columns) {
+        TFedGrid items{table, {}, {}, u"item"_s};
+        for (const TDm8283::TColumnCaption& column : columns) {
+            items.Columns << QString::fromUtf16(column.Name);
+            items.Captions << QString::fromUtf16(column.Caption);
+        }
+        return items;
+    };
     return {
         {u"Section B  Donated Property Over $5,000, Part I  Information on Donated Property (line 3, with each "
          u"item's Part II  Partial Interests and Restricted Use Property)"_s,
          lines(1),
-         {property}},
+         {grid(u"Dm8283.so8283B"_s, TDm8283::SectionBColumns())}},
         {u"Entity name and identifying number from the tax return where the noncash charitable contribution was "
          u"originally reported, if different"_s,
          {},
          {{u"Dm8283.so8283Orig"_s, {u"Name"_s, u"Id"_s}, {u"Name"_s, u"Identifying number"_s}, u"return"_s}}},
+        {u"Part III  Taxpayer (Donor) Statement: each item included in Part I above that the appraisal identifies "
+         u"as having a value of $500 or less"_s,
+         {},
+         {grid(u"Dm8283.so8283P3"_s, TDm8283::PartThreeColumns())}},
         {u"Part IV  Declaration of Appraiser"_s, lines(4)},
         {u"Part V  Donee Acknowledgment"_s, lines(5)},
     };

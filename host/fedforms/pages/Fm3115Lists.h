@@ -80,7 +80,8 @@ public:
 
 protected:
     // Section B: the kind of property, its items, the returns where the
-    // contributions were originally reported, the appraiser and the donee.
+    // contributions were originally reported, Part III's items of $500 or
+    // less, the appraiser and the donee.
     std::vector<TFedSection> MoreSections() const override;
 };
 

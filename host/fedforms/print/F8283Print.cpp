@@ -119,6 +119,14 @@ TFmz8283p2::TFmz8283p2(QWidget* parent)
     l.YesNo(u"5b"_s, u"Right to the income from or possession of the donated property given to anyone?"_s,
             two(psRightsGiven));
     l.YesNo(u"5c"_s, u"Restriction limiting the donated property for a particular use?"_s, two(psUseLimited));
+    l.Part(u"Part III"_s, u"Taxpayer (Donor) Statement"_s);
+    l.Table(QString(), u"Each item included in Part I above that the appraisal identifies as having a value of $500 "
+                       u"or less"_s,
+            {{u"Letter"_s, 40}, {u"Property item description"_s, 200}, {u"Letter"_s, 40},
+             {u"Property item description"_s, 200}});
+    for (int k = 0; k < PartThreeRows; k += 2)
+        l.Row({Slot(PartThreeSlot + 2 * k), Slot(PartThreeSlot + 2 * k + 1), Slot(PartThreeSlot + 2 * k + 2),
+               Slot(PartThreeSlot + 2 * k + 3)});
     l.Part(u"Part IV"_s, u"Declaration of Appraiser"_s);
     const auto line = [](const char16_t* element) { return u"Dm8283.ce8283B"_s + QString::fromUtf16(element); };
     l.Fields(QString(), {Value(u"Appraiser name"_s, line(u"AppraiserName"), 30),
@@ -126,7 +134,8 @@ TFmz8283p2::TFmz8283p2(QWidget* parent)
     l.Fields(QString(), {Value(u"Business address"_s, line(u"AppraiserAddress"), 30),
                          Value(u"Identifying number"_s, line(u"AppraiserId"), 15)});
     l.Fields(QString(), {Value(u"City or town"_s, line(u"AppraiserCity"), 20), Value(u"State"_s, line(u"AppraiserState"), 3),
-                         Value(u"ZIP code"_s, line(u"AppraiserZip"), 10), Value(u"Date"_s, line(u"AppraiserDate"), 10)});
+                         Value(u"ZIP code"_s, line(u"AppraiserZip"), 10), Value(u"Country"_s, line(u"AppraiserCountry"), 12),
+                         Value(u"Date"_s, line(u"AppraiserDate"), 10)});
     l.Part(u"Part V"_s, u"Donee Acknowledgment"_s);
     l.Text(QString(), u"Date the organization received the donated property"_s, line(u"DoneeReceived"), 12);
     l.YesNo(QString(), u"Does the organization intend to use the property for an unrelated use?"_s,
@@ -134,7 +143,8 @@ TFmz8283p2::TFmz8283p2(QWidget* parent)
     l.Fields(QString(), {Value(u"Name of charitable organization (donee)"_s, line(u"DoneeName"), 30),
                          Value(u"Employer identification number"_s, line(u"DoneeEIN"), 10)});
     l.Fields(QString(), {Value(u"Address"_s, line(u"DoneeAddress"), 30), Value(u"City or town"_s, line(u"DoneeCity"), 20),
-                         Value(u"State"_s, line(u"DoneeState"), 3), Value(u"ZIP code"_s, line(u"DoneeZip"), 10)});
+                         Value(u"State"_s, line(u"DoneeState"), 3), Value(u"ZIP code"_s, line(u"DoneeZip"), 10),
+                         Value(u"Country"_s, line(u"DoneeCountry"), 12)});
     BoldAll();
 }
 
@@ -146,18 +156,27 @@ void PrintPrepare8283(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
     // The blank form of every form's print lists nothing.
     AddListPages(int(gifts), TFmz8283::Rows, F8283_Description, u"Noncash Charitable Contributions"_s, u"TFmz8283"_s,
                  &Print8283Print, linkForm);
-    const qsizetype items = Dm8283 ? Dm8283->SectionBRows().size() : 0;
     // Section B's page goes out with its items; the blank form stays the list.
-    if (items > 0)
-        AddListPages(int(items), TFmz8283p2::Rows, F8283_SectionBDescription, u"Noncash Charitable Contributions"_s,
-                     u"TFmz8283p2"_s, &Print8283SectionB, linkForm);
+    if (const int pages = TFmz8283p2::Pages(); pages > 0)
+        AddListPages(pages * TFmz8283p2::Rows, TFmz8283p2::Rows, F8283_SectionBDescription,
+                     u"Noncash Charitable Contributions"_s, u"TFmz8283p2"_s, &Print8283SectionB, linkForm);
+}
+
+int TFmz8283p2::Pages()
+{
+    const qsizetype items = Dm8283 ? Dm8283->SectionBRows().size() : 0;
+    if (items == 0)
+        return 0;
+    const auto pages = [](qsizetype rows, int perPage) { return int((rows + perPage - 1) / perPage); };
+    return std::max(pages(items, Rows), pages(Dm8283->PartThreeRows().size(), PartThreeRows));
 }
 
 void Print8283SectionB(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
     const QList<int> rows = Dm8283 ? Dm8283->SectionBRows() : QList<int>();
-    const qsizetype first = F8283_FirstRow(sender, rows.size(), TFmz8283p2::Rows, F8283_SectionBDescription);
+    const qsizetype first = F8283_FirstRow(sender, qsizetype(TFmz8283p2::Pages()) * TFmz8283p2::Rows,
+                                           TFmz8283p2::Rows, F8283_SectionBDescription);
     TCalcSchedule& table = *Dm8283->so8283B;
     for (int k = 0; k < TFmz8283p2::Rows && first + k < rows.size(); ++k) {
         const int row = rows[first + k];
@@ -173,6 +192,15 @@ void Print8283SectionB(TQoformInfo* sender)
              {std::pair{TFmz8283p2::csAppraised, u"Appraised"}, std::pair{TFmz8283p2::csBasis, u"Basis"},
               std::pair{TFmz8283p2::csBargain, u"Bargain"}, std::pair{TFmz8283p2::csClaimed, u"Claimed"}})
             PutAmount(slot + column, cell(name));
+    }
+    // A page past the items lists the rest of Part III.
+    const QList<int> partThree = Dm8283->PartThreeRows();
+    const qsizetype firstOfPartThree = first / TFmz8283p2::Rows * TFmz8283p2::PartThreeRows;
+    for (int k = 0; k < TFmz8283p2::PartThreeRows && firstOfPartThree + k < partThree.size(); ++k) {
+        const int row = partThree[firstOfPartThree + k];
+        const int slot = TFmz8283p2::PartThreeSlot + 2 * k;
+        PutSlot(slot, Dm8283->so8283P3->GetSchItem(row, u"Letter")->Text().trimmed().toUpper());
+        PutSlot(slot + 1, Dm8283->so8283P3->GetSchItem(row, u"Description")->Text().trimmed());
     }
     // Part II is the form's for one item; for more the statement holds each.
     const QList<int> partTwo = Dm8283->PartTwoItems();
@@ -190,12 +218,16 @@ void Print8283SectionB(TQoformInfo* sender)
     PutAmount(two + TFmz8283p2::psThisYear, cell(u"ThisYear"));
     PutAmount(two + TFmz8283p2::psPriorYears, cell(u"PriorYears"));
     PutSlot(two + TFmz8283p2::psOrg, text(u"PriorOrg"));
-    PutSlot(two + TFmz8283p2::psOrgAddress, text(u"PriorOrgAddress"));
+    const TPostalAddress address = Dm8283->PriorOrgAddress(row);
+    PutSlot(two + TFmz8283p2::psOrgAddress, address.Street);
     QStringList place;
-    for (const char16_t* part : {u"PriorOrgCity", u"PriorOrgState"})
-        if (!text(part).isEmpty())
-            place << text(part);
-    PutSlot(two + TFmz8283p2::psOrgCity, (place.join(u", "_s) + u" "_s + text(u"PriorOrgZip")).trimmed());
+    for (const QString& part : {address.City, address.State})
+        if (!part.isEmpty())
+            place << part;
+    QString cityLine = (place.join(u", "_s) + u" "_s + address.Zip).trimmed();
+    if (address.Abroad())
+        cityLine += (cityLine.isEmpty() ? u""_s : u", "_s) + address.Country;
+    PutSlot(two + TFmz8283p2::psOrgCity, cityLine);
     PutSlot(two + TFmz8283p2::psLocation, text(u"Location"));
     PutSlot(two + TFmz8283p2::psPossessor, text(u"Possessor"));
     for (const auto& [slot, name] : {std::pair{TFmz8283p2::psRestricted, u"Restricted"},

@@ -33,7 +33,8 @@ public:
 
 // Section B: the kind of property, as many items as one page lists, Part
 // II's answers for the one item they are given for (with more than one
-// the statement holds them), and the appraiser and the donee.
+// the statement holds them), as many of Part III's items of $500 or less
+// as one page lists, and the appraiser and the donee.
 class TFmz8283p2 final : public TFmzPage {
 public:
     explicit TFmz8283p2(QWidget* parent = nullptr);
@@ -50,6 +51,13 @@ public:
         psLetter = 0, psThisYear, psPriorYears, psOrg, psOrgAddress, psOrgCity, psLocation, psPossessor,
         psRestricted, psRightsGiven, psUseLimited
     };
+    // Part III's item k of the page: its letter at PartThreeSlot + 2k, its
+    // description after it.
+    static constexpr int PartThreeSlot = 80;
+    static constexpr int PartThreeRows = 4;
+    // The pages Section B takes: its items' and Part III's, whichever are
+    // more; none without an item.
+    static int Pages();
 };
 
 // One page "Form 8283", "Form 8283 (2)" ... per four gifts of property

@@ -24,6 +24,7 @@ protected:
     {
         F8283.so8283->Clear();
         F8283.so8283B->Clear();
+        F8283.so8283P3->Clear();
     }
     void TearDown() override
     {
@@ -220,6 +221,83 @@ TEST_F(Form8283Print, SectionBPrintsItsItemsAndPartTwoOnItsOwnPage)
     EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
 }
 
+// Part III lists its items four to a Section B page, taking pages of its
+// own past the items' when it has more; each row prints its letter as the
+// form letters the items.
+TEST_F(Form8283Print, PartThreeFillsTheSectionBPagesAndTakesMoreWhenItNeedsThem)
+{
+    const struct {
+        const char* Case;
+        int Items, PartThree;
+        QStringList Pages;
+    } cases[] = {
+        {"Part III alone files nothing", 0, 3, {}},
+        {"within the items' page", 1, 4, {u"Form 8283 Section B"_s}},
+        {"one more: a page of its own", 1, 5, {u"Form 8283 Section B"_s, u"Form 8283 Section B (2)"_s}},
+        {"fewer than the items' pages", 9, 2,
+         {u"Form 8283 Section B"_s, u"Form 8283 Section B (2)"_s, u"Form 8283 Section B (3)"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        F8283.so8283B->Clear();
+        F8283.so8283P3->Clear();
+        for (int i = 0; i < c.Items; ++i) {
+            F8283.so8283B->EnsureRow(i);
+            F8283.so8283B->GetSchItem(i, u"Description")->SetText(u"Item %1"_s.arg(i + 1));
+        }
+        for (int i = 0; i < c.PartThree; ++i) {
+            F8283.so8283P3->EnsureRow(i);
+            F8283.so8283P3->GetSchItem(i, u"Letter")->SetText(u"a"_s);
+            F8283.so8283P3->GetSchItem(i, u"Description")->SetText(u"Piece %1"_s.arg(i + 1));
+        }
+        QStringList sectionB;
+        std::vector<TQoformInfo*> pages;
+        for (TQoformInfo* page : Prepare())
+            if (page->GetFormClass() == u"TFmz8283p2") {
+                sectionB << page->Description;
+                pages.push_back(page);
+            }
+        EXPECT_EQ(sectionB, c.Pages);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            pages[page]->DoOnPrint();
+            for (int k = 0; k < TFmz8283p2::PartThreeRows; ++k) {
+                const int n = int(page) * TFmz8283p2::PartThreeRows + k;
+                const bool listed = n < c.PartThree;
+                EXPECT_EQ(Slot(TFmz8283p2::PartThreeSlot + 2 * k), listed ? u"A"_s : QString()) << page << k;
+                EXPECT_EQ(Slot(TFmz8283p2::PartThreeSlot + 2 * k + 1), listed ? u"Piece %1"_s.arg(n + 1) : QString())
+                    << page << k;
+            }
+        }
+    }
+}
+
+// Line 4c's organization abroad prints its province, postal code and
+// country on the line of its city.
+TEST_F(Form8283Print, Line4cAbroadPrintsItsCountry)
+{
+    const struct {
+        const char* Case;
+        QString State, Zip, Country, Printed;
+    } cases[] = {
+        {"in the United States", u"DE"_s, u"19901"_s, QString(), u"Dover, DE 19901"_s},
+        {"the United States named", u"DE"_s, u"19901"_s, u"US"_s, u"Dover, DE 19901"_s},
+        {"abroad", u"Ontario"_s, u"M5V 2T6"_s, u"Canada"_s, u"Dover, Ontario M5V 2T6, Canada"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        F8283.so8283B->EnsureRow(0);
+        for (const auto& [column, text] :
+             {std::pair{u"Description", u"Land"_s}, std::pair{u"PriorOrg", u"County Land Trust"_s},
+              std::pair{u"PriorOrgCity", u"Dover"_s}, std::pair{u"PriorOrgState", c.State},
+              std::pair{u"PriorOrgZip", c.Zip}, std::pair{u"PriorOrgCountry", c.Country}})
+            F8283.so8283B->GetSchItem(0, QStringView(column))->SetText(text);
+        TQoformInfo page;
+        page.PageParam = 0;
+        Print8283SectionB(&page);
+        EXPECT_EQ(Slot(TFmz8283p2::PartTwoSlot + TFmz8283p2::psOrgCity), c.Printed);
+    }
+}
+
 TEST_F(Form8283Print, TheSectionBPageReadsAsTheForm)
 {
     F8283.so8283B->EnsureRow(0);
@@ -227,6 +305,10 @@ TEST_F(Form8283Print, TheSectionBPageReadsAsTheForm)
     F8283.so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
     F8283.SectionBLine(u"ce8283B2a"_s)->SetText(u"Y"_s);
     F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(u"Ada Quill"_s);
+    F8283.SectionBLine(u"ce8283BDoneeCountry"_s)->SetText(u"France"_s);
+    F8283.so8283P3->EnsureRow(0);
+    F8283.so8283P3->GetSchItem(0, u"Letter")->SetText(u"A"_s);
+    F8283.so8283P3->GetSchItem(0, u"Description")->SetText(u"Bronze base"_s);
     TQoformInfo page;
     page.PageParam = 0;
     Print8283SectionB(&page);
@@ -236,10 +318,12 @@ TEST_F(Form8283Print, TheSectionBPageReadsAsTheForm)
     probe.Print();
     const QString text = probe.Text();
     for (const QString& s : {u"Section B"_s, u"Part II"_s, u"Declaration of Appraiser"_s, u"Donee Acknowledgment"_s,
-                             u"A Bronze sculpture"_s, u"42,000"_s, u"Ada Quill"_s})
+                             u"A Bronze sculpture"_s, u"42,000"_s, u"Ada Quill"_s, u"Part III"_s,
+                             u"Taxpayer (Donor) Statement"_s, u"A Bronze base"_s, u"France"_s})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
     F8283.SectionBLine(u"ce8283B2a"_s)->SetText(QString());
     F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(QString());
+    F8283.SectionBLine(u"ce8283BDoneeCountry"_s)->SetText(QString());
 }
 
 }  // namespace

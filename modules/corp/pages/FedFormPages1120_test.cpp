@@ -136,8 +136,9 @@ TEST(CorpFedFormPages, TheContributionsPageListsTheGiftsThatPage1Deducts)
 }
 
 // Section B has its place on the same page: its items in a list of their
-// own under the gifts, the kind of property, the appraiser and the donee;
-// what is typed there is kept with the return and page 1 counts the item.
+// own under the gifts, the kind of property, Part III's items of $500 or
+// less, the appraiser and the donee with their countries; what is typed
+// there is kept with the return and page 1 counts the item.
 TEST(CorpFedFormPages, TheContributionsPageTakesSectionBWhichIsKeptAndCounted)
 {
     TCorpPageBed bed;
@@ -146,19 +147,34 @@ TEST(CorpFedFormPages, TheContributionsPageTakesSectionBWhichIsKeptAndCounted)
     auto* items = page->findChild<TQoGrid*>(u"grso8283B"_s);
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->Schedule(), Dm8283->so8283B);
-    for (const char* control : {"edce8283B2a", "edce8283BAppraiserName", "edce8283BDoneeEIN"})
+    for (const char* control : {"edce8283B2a", "edce8283BAppraiserName", "edce8283BDoneeEIN",
+                                "edce8283BAppraiserCountry", "edce8283BDoneeCountry"})
         EXPECT_NE(page->findChild<QWidget*>(QString::fromUtf8(control)), nullptr) << control;
+    auto* partThree = page->findChild<TQoGrid*>(u"grso8283P3"_s);
+    ASSERT_NE(partThree, nullptr);
+    ASSERT_EQ(partThree->Schedule(), Dm8283->so8283P3);
+    bed.Click(u"bbAddso8283P3");
+    ASSERT_EQ(Dm8283->so8283P3->RowCount(), 1);
+    Dm8283->so8283P3->GetSchItem(0, u"Letter")->SetText(u"A"_s);
+    Dm8283->so8283P3->GetSchItem(0, u"Description")->SetText(u"Bronze base"_s);
+    Dm8283->so8283P3->MarkModified();
     bed.Click(u"bbAddso8283B");
     ASSERT_EQ(Dm8283->so8283B->RowCount(), 1);
+    Dm8283->so8283B->GetSchItem(0, u"PriorOrgCountry")->SetText(u"CA"_s);
     Dm8283->so8283B->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
     Dm8283->so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
     Dm8283->so8283B->MarkModified();
     Dm8283->SectionBLine(u"ce8283BAppraiserName"_s)->SetText(u"Ada Quill"_s);
+    Dm8283->SectionBLine(u"ce8283BDoneeCountry"_s)->SetText(u"FR"_s);
     bed.SaveAndReopen();
     DmCClc->RecalcAll();
     ASSERT_EQ(Dm8283->SectionBRows(), QList<int>{0});
     EXPECT_EQ(Dm8283->so8283B->GetSchItem(0, u"Description")->Text(), u"Bronze sculpture"_s);
     EXPECT_EQ(Dm8283->SectionBLine(u"ce8283BAppraiserName"_s)->Text(), u"Ada Quill"_s);
+    EXPECT_EQ(Dm8283->SectionBLine(u"ce8283BDoneeCountry"_s)->Text(), u"FR"_s);
+    EXPECT_EQ(Dm8283->so8283B->GetSchItem(0, u"PriorOrgCountry")->Text(), u"CA"_s);
+    ASSERT_EQ(Dm8283->PartThreeRows(), QList<int>{0});
+    EXPECT_EQ(Dm8283->so8283P3->GetSchItem(0, u"Description")->Text(), u"Bronze base"_s);
     EXPECT_GE(DmCClc->cePg18283->AsAmount(), 42000) << "page 1 counts the item";
 }
 
