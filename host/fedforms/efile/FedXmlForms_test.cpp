@@ -940,6 +940,9 @@ TEST(FedXmlForms, Form8283StopsAnAppraisersNameTheIRSWouldNotTake)
         {u"Mary & Ann Lee"_s, "Form 8283, Section B, Part IV, Appraiser name (first name): \"Mary & Ann\""},
         {u"Ann O'Hara"_s, "Form 8283, Section B, Part IV, Appraiser name (last name, its last word): \"O'Hara\""},
     };
+    m.F8283.so8283B->EnsureRow(0);
+    m.F8283.so8283B->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
+    m.F8283.so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());
         m.F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(c.Name);
