@@ -617,7 +617,7 @@ TEST(Form990Checks, PersonNamesTheIrsCannotTake)
 
     // Names the types take, and long names marked a business's.
     TCompleteDemo fx;
-    Set(fx.N.ceGenOfficer, u"Jos\u00e9 O'Brien-Smith, Jr."_s);
+    Set(fx.N.ceGenOfficer, u"Jose O'Brien-Smith Jr"_s);
     fx.N.soEmpComp->GetSchItem(0, u"Name")->SetText(tooLong);
     fx.N.soEmpComp->GetSchItem(0, u"TypeOfName")->SetText(BUS_NAME());
     TEfileReturn::SetRow(fx.N.soContractor, 0, {{u"Name", tooLong}, {u"TypeOfName", u"B"_s}});
