@@ -306,7 +306,7 @@ public:
                 *Input8994 = nullptr, *Input8995 = nullptr, *Input982 = nullptr, *Input3800 = nullptr,
                 *Input46842List = nullptr, *Input7205 = nullptr, *Input8586 = nullptr, *Input8697 = nullptr,
                 *Input8826 = nullptr, *Input8846 = nullptr, *Input8866 = nullptr, *Input8881 = nullptr,
-                *Input8882 = nullptr;
+                *Input8882 = nullptr, *Input1125E = nullptr;
     } FormInfos;
 
     // Due dates, "mm/dd/yy" in and out; a text that is not a date, or a date

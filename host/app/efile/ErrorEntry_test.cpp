@@ -94,7 +94,7 @@ TEST(ErrorEntry, APersonNameTheIrsCannotTakeIsAFatalErrorOnItsField)
     TErrorEntry errors;
     TQoformInfo part7;
     EXPECT_TRUE(errors.CheckPersonName(&part7, u"0,SEdit6"_s, u"Form 990, Part 7, row 1, (A) Name"_s,
-                                       u"Jos\u00e9 O'Brien, Jr."_s));
+                                       u"Jose O'Brien Jr"_s));
     EXPECT_TRUE(errors.CheckPersonName(&part7, u"1,SEdit6"_s, u"Form 990, Part 7, row 2, (A) Name"_s, u""_s));
     EXPECT_TRUE(errors.IsEmpty());
 
@@ -102,7 +102,9 @@ TEST(ErrorEntry, APersonNameTheIrsCannotTakeIsAFatalErrorOnItsField)
                                         u"\u674e\u5c0f\u9f8d"_s));
     EXPECT_FALSE(errors.CheckPersonName(nullptr, {}, u"Efile dialog, Signing officer first name"_s,
                                         u"Bartholomew-Alexander"_s, TPersonNameType::FirstOrLast));
-    ASSERT_EQ(errors.Items().size(), 2u);
+    EXPECT_FALSE(errors.CheckPersonName(&part7, u"3,SEdit6"_s, u"Form 990, Part 7, row 4, (A) Name"_s,
+                                        u"John & Mary\tRoe"_s));
+    ASSERT_EQ(errors.Items().size(), 3u);
     const TErrorItem& chinese = errors.Items()[0];
     EXPECT_EQ(chinese.Kind, TErrorKind::Fatal);
     EXPECT_EQ(chinese.Page, &part7);
@@ -113,6 +115,11 @@ TEST(ErrorEntry, APersonNameTheIrsCannotTakeIsAFatalErrorOnItsField)
     const QString& first = errors.Items()[1].Message;
     EXPECT_TRUE(first.contains(u"21 characters long"_s) && first.contains(u"at most 20 characters"_s))
         << first.toStdString();
+    const TErrorItem& joined = errors.Items()[2];
+    EXPECT_EQ(joined.Control, u"3,SEdit6"_s);
+    EXPECT_EQ(joined.Message, u"Form 990, Part 7, row 4, (A) Name: \"John & Mary Roe\" cannot be e-filed as a "
+                              u"person's name, the IRS cannot take \"&\" or a tab. The IRS takes a name of at most "
+                              u"35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s);
     EXPECT_TRUE(errors.HasErrors());
 }
 

@@ -5,7 +5,9 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/StateCodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -151,11 +153,7 @@ QString CleanName(QStringView text, TNameKind kind)
                 out.Add(f);
             else if (c == u'.' || c == u'\'')
                 continue;
-            else if (c == u'&' && (kind == TNameKind::Person || kind == TNameKind::PersonPart)) {
-                out.Separate();
-                out.Add(u"and"_s);
-                out.Separate();
-            } else
+            else
                 out.Separate();
         }
     }
@@ -343,29 +341,53 @@ TNameKind PersonKind(TPersonNameType type)
 
 int PersonWidth(TPersonNameType type) { return type == TPersonNameType::Name ? 35 : 20; }
 
-// The letters and digits of the text (whole code points, so a character
-// beyond the BMP counts as one) that the name type holds in no form.
-QString LostLetters(QStringView text, TNameKind kind)
+// One character as the preparer can find it in what was typed: itself in
+// quotes when it shows, otherwise its name or its code.
+QString DescribeCharacter(char32_t cp)
 {
-    QString lost;
+    switch (cp) {
+    case 0x9: return u"a tab"_s;
+    case 0xA: case 0xD: return u"a line break"_s;
+    case 0xA0: return u"a non-breaking blank"_s;
+    default: break;
+    }
+    const QChar::Category cat = QChar::category(cp);
+    const bool shows = QChar::isPrint(cp) && cat != QChar::Separator_Space;
+    if (!shows)
+        return u"the invisible character U+"_s + QString::number(uint(cp), 16).rightJustified(4, u'0').toUpper();
+    return u'"' + QString::fromUcs4(&cp, 1) + u'"';
+}
+
+// The characters of the text (whole code points, each once, in the order
+// typed) that the name type refuses. A blank is the type's own separator.
+std::vector<char32_t> RefusedCharacters(QStringView text, TNameKind kind)
+{
+    std::vector<char32_t> refused;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         char32_t cp = ch.unicode();
-        QString whole(ch);
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(ch, text[i + 1]);
-            whole += text[++i];
-        }
-        if (!QChar::isLetterOrNumber(cp))
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            cp = QChar::surrogateToUcs4(ch, text[++i]);
+        if (cp == u' ' || (cp < 0x10000 && NameAllows(kind, char16_t(cp))))
             continue;
-        bool kept = false;
-        if (whole.size() == 1)
-            for (QChar f : (cp < 0x80 ? whole : Fold(ch)))
-                kept = kept || NameAllows(kind, f.unicode());
-        if (!kept && !lost.contains(whole))
-            lost += whole;
+        if (std::find(refused.begin(), refused.end(), cp) == refused.end())
+            refused.push_back(cp);
     }
-    return lost;
+    return refused;
+}
+
+// Blanks made single and none at either end, as the type's pattern has
+// them; every other character stays as typed.
+QString SingleBlanks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!out.isEmpty())
+            out += u' ';
+        out += word;
+    }
+    return out;
 }
 
 }  // namespace
@@ -374,16 +396,20 @@ QString IrsPersonNameProblem(QStringView text, TPersonNameType type)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const TNameKind kind = PersonKind(type);
-    const QString lost = LostLetters(text, kind);
-    if (!lost.isEmpty())
-        return u"the IRS cannot take \"%1\""_s.arg(lost);
-    const QString clean = CleanName(text, kind);
-    if (clean.isEmpty())
-        return u"it holds no letter or digit"_s;
-    if (clean.size() > PersonWidth(type))
-        return u"it is %1 characters long"_s.arg(clean.size());
-    return {};
+    QStringList problems;
+    const std::vector<char32_t> refused = RefusedCharacters(text, PersonKind(type));
+    if (!refused.empty()) {
+        QStringList named;
+        for (char32_t cp : refused)
+            named.append(DescribeCharacter(cp));
+        const QString last = named.takeLast();
+        problems.append(u"the IRS cannot take "_s + (named.isEmpty() ? last : named.join(u", "_s) + u" or "_s + last));
+    }
+    const QString written = SingleBlanks(XmlSafeText(text));
+    const qsizetype length = written.toUcs4().size();
+    if (length > PersonWidth(type))
+        problems.append(u"it is %1 characters long"_s.arg(length));
+    return problems.join(u", and "_s);
 }
 
 QString IrsPersonNameRule(TPersonNameType type)
@@ -393,13 +419,11 @@ QString IrsPersonNameRule(TPersonNameType type)
     return u"at most 20 characters: letters A-Z, hyphens and single blanks"_s;
 }
 
-// Single blanks, none at either end, are the type's own pattern, so
-// spacing is made so silently; what the check reports is never changed here.
-QString IrsPersonName(QStringView text, TPersonNameType type)
+// The check has refused whatever the type cannot take, so nothing is
+// changed here but spacing: the name goes out as the preparer typed it.
+QString IrsPersonName(QStringView text, TPersonNameType)
 {
-    if (!IrsPersonNameProblem(text, type).isEmpty())
-        return XmlSafeText(text).simplified();
-    return CleanName(text, PersonKind(type));
+    return SingleBlanks(XmlSafeText(text));
 }
 
 QString IrsPersonTitle(QStringView text)

@@ -36,22 +36,23 @@ QString IrsNameControl(QStringView businessName);
 // The IRS types of a person's name: PersonNameType (a whole name, 35
 // characters of letters, digits, hyphens and apostrophes) and
 // PersonFirstNameType / PersonLastNameType (20 characters of letters and
-// hyphens).
+// hyphens). Unlike a business name's "&", no character outside them has a
+// place in a person's name.
 enum class TPersonNameType { Name, FirstOrLast };
-// Why the name cannot go into its IRS type: a letter or digit the type has no
-// form for (a name in Chinese characters), nothing of the name left, or more
-// characters than the type holds once cleaned. Empty when the name fits, and
-// for a blank name. Every writer of a person's name checks it with this
-// before writing (TErrorEntry::CheckPersonName).
+// Why the name cannot go into its IRS type: each character the type refuses
+// (anything but the letters A-Z and a-z, digits, hyphens, apostrophes and
+// blanks; a first or last name takes no digit or apostrophe either), named
+// as the preparer can find it ("&", "é", "a tab"), and more characters than
+// the type holds. Empty when the name fits, and for a blank name. Every
+// writer of a person's name checks it with this before writing
+// (TErrorEntry::CheckPersonName).
 QString IrsPersonNameProblem(QStringView text, TPersonNameType type = TPersonNameType::Name);
 // The type's rule in words, for the preparer: its length and characters.
 QString IrsPersonNameRule(TPersonNameType type = TPersonNameType::Name);
-// The name in its type: single blanks between words, accented letters as
-// their plain letter, periods left out, "&" as "and", other punctuation a
-// word break; a first or last name loses its apostrophes. A name with a
-// problem above is never cut or emptied: it comes back as typed (blanks
-// made single), so a return written past the check is refused by the IRS
-// rather than sent with a name the preparer never gave.
+// The name as typed, its blanks made single and none at either end: no
+// character is changed, dropped or spelt out, so a name the check refused
+// and that is written anyway is refused by the IRS rather than sent as a
+// name the preparer never gave.
 QString IrsPersonName(QStringView text, TPersonNameType type = TPersonNameType::Name);
 // PersonTitleType: printable ASCII and single blanks, at most 35 characters.
 QString IrsPersonTitle(QStringView text);

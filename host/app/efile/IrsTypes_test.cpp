@@ -60,9 +60,9 @@ TEST(IrsTypes, NamesKeepOnlyWhatTheirTypeAllows)
     EXPECT_EQ(IrsStreet(u"1/2 Main St"_s).first, u"1/2 Main St"_s);
 }
 
-// A person's name goes into its type only when every letter and digit has a
-// place there and it fits; otherwise the check names the problem and the
-// writer hands the name on as typed, never cut or emptied.
+// A person's name goes into its type only as typed: a character the type
+// refuses, or a name too long for it, is a problem the check names, and the
+// writer never drops, spells out or cuts a character.
 TEST(IrsTypes, PersonNamesTheTypeCannotTakeAreReportedNotCut)
 {
     const QString longName = u"Maximilian Alexander Bartholomew von Habsburg-Lothrin"_s;  // 53 characters
@@ -72,22 +72,22 @@ TEST(IrsTypes, PersonNamesTheTypeCannotTakeAreReportedNotCut)
         QString out;
         QString problem;  // a piece of the problem, empty for none
     } cases[] = {
-        {u"Jos\u00e9 O'Brien-Smith, Jr."_s, TPersonNameType::Name, u"Jose O'Brien-Smith Jr"_s, {}},
-        {u"John & Mary Roe"_s, TPersonNameType::Name, u"John and Mary Roe"_s, {}},
-        {u"  Ann \t  Lee  "_s, TPersonNameType::Name, u"Ann Lee"_s, {}},
+        {u"  Ann   O'Brien-Smith 3  "_s, TPersonNameType::Name, u"Ann O'Brien-Smith 3"_s, {}},
         {u"Maximilian Alexander Bartholomew V"_s, TPersonNameType::Name, u"Maximilian Alexander Bartholomew V"_s, {}},
         {u"   "_s, TPersonNameType::Name, u""_s, {}},
+        {u"Jos\u00e9 O'Brien, Jr."_s, TPersonNameType::Name, u"Jos\u00e9 O'Brien, Jr."_s,
+         u"cannot take \"\u00e9\", \",\" or \".\""_s},
         {u"\u674e\u5c0f\u9f8d"_s, TPersonNameType::Name, u"\u674e\u5c0f\u9f8d"_s,
-         u"cannot take \"\u674e\u5c0f\u9f8d\""_s},
+         u"cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\""_s},
         {u"Wei  \u674e"_s, TPersonNameType::Name, u"Wei \u674e"_s, u"cannot take \"\u674e\""_s},
         {u"Lee \U00020000"_s, TPersonNameType::Name, u"Lee \U00020000"_s, u"cannot take \"\U00020000\""_s},
         {u"\u0391\u03bd\u03bd\u03b1 Roe"_s, TPersonNameType::Name, u"\u0391\u03bd\u03bd\u03b1 Roe"_s,
-         u"cannot take"_s},
+         u"cannot take \"\u0391\""_s},
         {longName, TPersonNameType::Name, longName, u"53 characters"_s},
-        {u"???"_s, TPersonNameType::Name, u"???"_s, u"no letter or digit"_s},
+        {longName + u'&', TPersonNameType::Name, longName + u'&', u"cannot take \"&\", and it is 54 characters"_s},
         // First and last names: letters and hyphens only, 20 at most.
-        {u"O'Brien"_s, TPersonNameType::FirstOrLast, u"OBrien"_s, {}},
         {u"Mary-Ann"_s, TPersonNameType::FirstOrLast, u"Mary-Ann"_s, {}},
+        {u"O'Brien"_s, TPersonNameType::FirstOrLast, u"O'Brien"_s, u"cannot take \"'\""_s},
         {u"John 3rd"_s, TPersonNameType::FirstOrLast, u"John 3rd"_s, u"cannot take \"3\""_s},
         {u"Bartholomew-Alexander"_s, TPersonNameType::FirstOrLast, u"Bartholomew-Alexander"_s,
          u"21 characters"_s},
@@ -102,6 +102,56 @@ TEST(IrsTypes, PersonNamesTheTypeCannotTakeAreReportedNotCut)
     }
     EXPECT_TRUE(IrsPersonNameRule().contains(u"35 characters"));
     EXPECT_TRUE(IrsPersonNameRule(TPersonNameType::FirstOrLast).contains(u"20 characters"));
+}
+
+// Each character against the IRS's person-name patterns: the ones they take
+// pass and are written unchanged; each other one is named in the problem
+// (a character that does not show by what it is) and is still written as
+// typed, never spelt out ("&" as "and") or dropped.
+TEST(IrsTypes, EachCharacterOfAPersonsNameIsTakenOrNamed)
+{
+    const struct {
+        QString c;
+        QString named;      // in the problem; empty: the type takes it
+        QString namedPart;  // for a first or last name, when it differs
+    } characters[] = {
+        {u"Q"_s, {}, {}},
+        {u"q"_s, {}, {}},
+        {u"-"_s, {}, {}},
+        {u"7"_s, {}, u"\"7\""_s},
+        {u"'"_s, {}, u"\"'\""_s},
+        {u"&"_s, u"\"&\""_s, {}},
+        {u"<"_s, u"\"<\""_s, {}},
+        {u">"_s, u"\">\""_s, {}},
+        {u"\t"_s, u"a tab"_s, {}},
+        {u"\n"_s, u"a line break"_s, {}},
+        {u"\u00a0"_s, u"a non-breaking blank"_s, {}},
+        {u"\u200b"_s, u"the invisible character U+200B"_s, {}},
+        {u"."_s, u"\".\""_s, {}},
+        {u","_s, u"\",\""_s, {}},
+        {u"/"_s, u"\"/\""_s, {}},
+        {u"#"_s, u"\"#\""_s, {}},
+        {u"("_s, u"\"(\""_s, {}},
+        {u"\""_s, u"\"\"\""_s, {}},
+        {u"\u2019"_s, u"\"\u2019\""_s, {}},
+        {u"\u00e9"_s, u"\"\u00e9\""_s, {}},
+        {u"\u00df"_s, u"\"\u00df\""_s, {}},
+        {u"\u674e"_s, u"\"\u674e\""_s, {}},
+    };
+    for (const auto& ch : characters)
+        for (const TPersonNameType type : {TPersonNameType::Name, TPersonNameType::FirstOrLast}) {
+            const QString name = u"Ann"_s + ch.c + u"Lee"_s;
+            const QString named =
+                type == TPersonNameType::FirstOrLast && !ch.namedPart.isEmpty() ? ch.namedPart : ch.named;
+            const QString problem = IrsPersonNameProblem(name, type);
+            const std::string what = "U+" + QString::number(ch.c[0].unicode(), 16).toStdString() +
+                                     (type == TPersonNameType::Name ? " in a name" : " in a first or last name");
+            EXPECT_EQ(IrsPersonName(name, type), name) << what;
+            if (named.isEmpty())
+                EXPECT_EQ(problem, QString()) << what;
+            else
+                EXPECT_EQ(problem, u"the IRS cannot take "_s + named) << what;
+        }
 }
 
 TEST(IrsTypes, TooLongNamesContinueOnTheSecondLine)

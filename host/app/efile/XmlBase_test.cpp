@@ -161,10 +161,17 @@ TEST(XmlHelpers, EachHelperWritesItsValueInTheIrsTypeOrNothing)
          u"<BusinessNameControlTxt>A&amp;BC</BusinessNameControlTxt>"_s},
         {"name control leaves out The", [](auto& w) { w.AddNmCtrlB(u"BusinessNameControlTxt"_s, u"The Flower Shop"_s); },
          u"<BusinessNameControlTxt>FLOW</BusinessNameControlTxt>"_s},
-        {"person", [](auto& w) { w.AddPerson(u"PersonNm"_s, u"Jos\u00e9 O'Brien-Smith, Jr."_s); },
-         u"<PersonNm>Jose O'Brien-Smith Jr</PersonNm>"_s},
-        {"persons joined by &", [](auto& w) { w.AddPerson(u"PersonNm"_s, u"John & Mary Roe"_s); },
-         u"<PersonNm>John and Mary Roe</PersonNm>"_s},
+        {"person", [](auto& w) { w.AddPerson(u"PersonNm"_s, u" Ann   O'Brien-Smith 3 "_s); },
+         u"<PersonNm>Ann O'Brien-Smith 3</PersonNm>"_s},
+        // What the name check refuses is still written as typed, never
+        // spelt out or dropped.
+        {"person with characters the type refuses",
+         [](auto& w) { w.AddPerson(u"PersonNm"_s, u"Jos\u00e9 O'Brien-Smith, Jr."_s); },
+         u"<PersonNm>Jos\u00e9 O'Brien-Smith, Jr.</PersonNm>"_s},
+        {"persons joined by &", [](auto& w) { w.AddPerson(u"PersonNm"_s, u"John & Mary <Roe>"_s); },
+         u"<PersonNm>John &amp; Mary &lt;Roe&gt;</PersonNm>"_s},
+        {"first name with an apostrophe", [](auto& w) { w.AddPerson(u"PersonFirstNm"_s, u"D'Arcy"_s); },
+         u"<PersonFirstNm>D'Arcy</PersonFirstNm>"_s},
         // addresses
         {"US address",
          [](auto& w) { w.AddAddress(u"USAddress"_s, u"123 Main St., #5"_s, u"St. Louis"_s, u"mo"_s, u"63101-1234"_s); },
@@ -445,7 +452,8 @@ TEST(XmlHelpers, WhatTheHelpersWriteHoldsToTheIrsTypes)
         w.AddBusName(u"BusinessName"_s, name, u"c/o Ma\u00f1ana & Sons 100%"_s);
     for (const QString& name : names)
         w.AddNmCtrlB(u"BusinessNameControlTxt"_s, name);
-    for (const QString& person : {u"Jos\u00e9 O'Brien-Smith, Jr."_s, u"John & Mary \"Jack\" Roe"_s,
+    // The names the person-name check lets through.
+    for (const QString& person : {u"Jose O'Brien-Smith Jr"_s, u"  John   and Mary Roe 2nd "_s,
                                   u"Maximilian von Habsburg-Lothringen"_s})
         w.AddPerson(u"PersonNm"_s, person);
     w.AddIt(u"PersonTitleTxt"_s, IrsPersonTitle(u"Pr\u00e9sident & C.E.O.  "_s));

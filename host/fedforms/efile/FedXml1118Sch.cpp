@@ -293,6 +293,34 @@ bool TIRS1118ScheduleL::Needed()
     return false;
 }
 
+// An owner named as a person must fit the IRS's person-name type; the
+// error opens the record on the schedule's page ("category row, table,
+// record, control").
+bool TIRS1118ScheduleL::CheckForErrors()
+{
+    const int row = SchL_Row(DataObject());
+    if (row < 0)
+        return false;
+    bool fatal = false;
+    for (const TSchLPart& part : kSchLParts) {
+        const bool increase = part.Table == QStringView(u"soIncrease");
+        TCalcSchedule* t = increase ? Dm1118->Getso1118SchLIncrease(row) : Dm1118->Getso1118SchLDecrease(row);
+        for (int r = 0; t && r < t->RowCount(); ++r) {
+            if (!SchL_RecordHolds(t, r) || SchL_Cell(t, r, u"OwnerTypeOfName") != PERSON_NAME())
+                continue;
+            const QString control = u"%1,%2,%3,edOwnerName%4"_s.arg(row).arg(QString::fromUtf16(part.Table)).arg(r).arg(
+                increase ? u"Inc"_s : u"Dec"_s);
+            const QString field = u"Form 1118, Schedule L (%1), Part %2, record %3, line 2c Name of owner"_s
+                                      .arg(SchL_Cell(Dm1118->so1118SchL, row, u"Category"), increase ? u"I"_s : u"II"_s)
+                                      .arg(r + 1);
+            fatal = !GetErrorObj()->CheckPersonName(Dm1118->Input1118SchL, control, field,
+                                                     SchL_Cell(t, r, u"OwnerName")) ||
+                    fatal;
+        }
+    }
+    return fatal;
+}
+
 void TIRS1118ScheduleL::GenXML()
 {
     const int row = SchL_Row(DataObject());

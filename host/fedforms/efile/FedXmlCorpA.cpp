@@ -130,10 +130,12 @@ bool TIRS1125E::CheckForErrors()
 {
     TErrorEntry* errors = GetErrorObj();
     TCalcSchedule& officers = *Dm1125A->so1125E;
+    // The officers' list on the form's page, its row and the name's column.
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input1125E) : nullptr;
     bool found = false;
     for (int row = 0; row < officers.RowCount(); ++row)
         if (OfficerListed(row))
-            found = !errors->CheckPersonName(nullptr, {},
+            found = !errors->CheckPersonName(page, u"%1,Name,grso1125E"_s.arg(row),
                                              u"Form 1125-E, line 1, officer %1, (a) Name of officer"_s.arg(row + 1),
                                              officers.GetSchItem(row, u"Name")->Text()) ||
                     found;

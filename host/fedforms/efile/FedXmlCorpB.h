@@ -39,6 +39,7 @@ public:
 class TIRS1118ScheduleL : public TxmFormDocID {
 public:
     bool Needed() override;
+    bool CheckForErrors() override;
     void GenXML() override;
 };
 

@@ -1209,6 +1209,40 @@ struct XCBT_1118 {
 
 }  // namespace
 
+// An owner named as a person that the IRS's person-name type refuses stops
+// the category's Schedule L on the record's name of the schedule's page; a
+// business owner's "&" is its own type's and passes.
+TEST(FedXmlCorpB, Form1118ScheduleLStopsAPersonOwnersNameTheIRSRefuses)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    TQoformInfo schL;
+    f.Input1118SchL = &schL;
+    const int gen = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, gen, {{u"Category", u"GEN"_s}});
+    TCalcSchedule* inc = f.Getso1118SchLIncrease(gen);
+    XCBT_Enter(inc, inc->AddRow(),
+               {{u"CorpID", u"1"_s}, {u"OwnerTypeOfName", BUS_NAME()}, {u"OwnerName", u"Nordsea & Co ASA"_s}});
+    TCalcSchedule* dec = f.Getso1118SchLDecrease(gen);
+    XCBT_Enter(dec, dec->AddRow(),
+               {{u"CorpID", u"2"_s}, {u"OwnerTypeOfName", PERSON_NAME()}, {u"OwnerName", u"Ana Ortiz"_s}});
+    XCBT_Enter(dec, dec->AddRow(),
+               {{u"CorpID", u"2"_s}, {u"OwnerTypeOfName", PERSON_NAME()}, {u"OwnerName", u"Ana & Luis Ortiz"_s}});
+    TFedReturn r(XCBT_1118::SchL(gen));
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    ASSERT_EQ(r.Errors().Items().size(), 1u);
+    const TErrorItem& item = r.Errors().Items().front();
+    EXPECT_EQ(item.Page, &schL);
+    EXPECT_EQ(item.Control, u"0,soDecrease,1,edOwnerNameDec"_s);
+    EXPECT_TRUE(item.Message.startsWith(
+                    u"Form 1118, Schedule L (GEN), Part II, record 2, line 2c Name of owner: \"Ana & Luis Ortiz\""_s) &&
+                item.Message.contains(u"cannot take \"&\""_s))
+        << item.Message.toStdString();
+}
+
 // Schedule L goes out per category it is kept for: Parts I and II a group
 // per payor and relation back year (the payor by its EIN, else its
 // reference ID; the owner a business or a person) with the totals, Part

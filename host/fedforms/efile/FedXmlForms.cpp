@@ -704,6 +704,21 @@ constexpr int X8283_PartThreeChars = 25;
 
 bool TIRS8283::Needed() { return Dm8283 && Dm8283->Needs8283(); }
 
+namespace {
+
+// A name typed whole, as the IRS's first and last names of it: the last
+// word the last name.
+std::pair<QString, QString> X8283_NameParts(const QString& name)
+{
+    const QString full = name.simplified();
+    const qsizetype space = full.lastIndexOf(u' ');
+    if (space < 0)
+        return {full, {}};
+    return {full.left(space), full.mid(space + 1)};
+}
+
+}  // namespace
+
 bool TIRS8283::CheckForErrors()
 {
     if (!Dm8283)
@@ -810,6 +825,14 @@ void TIRS8283::CheckPartThree(TErrorEntry& errors, TQoformInfo* page)
             errors.AddFatal(page, at(u"Description"),
                             where + caption(1) + u": the IRS takes %1 characters at most"_s.arg(X8283_PartThreeChars));
     }
+    // The appraiser's name goes out as a first and a last name, each in its
+    // own type.
+    const auto [first, last] = X8283_NameParts(Dm8283->SectionBLine(u"ce8283BAppraiserName"_s)->Text());
+    const QString appraiser = u"Form 8283, Section B, Part IV, Appraiser name"_s;
+    errors.CheckPersonName(page, u"edce8283BAppraiserName"_s, appraiser + u" (first name)"_s, first,
+                           TPersonNameType::FirstOrLast);
+    errors.CheckPersonName(page, u"edce8283BAppraiserName"_s, appraiser + u" (last name, its last word)"_s, last,
+                           TPersonNameType::FirstOrLast);
 }
 
 void TIRS8283::GenXML()
@@ -853,14 +876,13 @@ const std::vector<TFormLineTag>& X8283_KindTags()
 // A person's name as the IRS takes it: the last word the last name.
 void X8283_PersonName(TxmlBaseClass& out, const QString& tag, const QString& name)
 {
-    const QString full = name.simplified();
-    if (full.isEmpty())
+    const auto [first, last] = X8283_NameParts(name);
+    if (first.isEmpty())
         return;
-    const qsizetype space = full.lastIndexOf(u' ');
     out.StartElement(tag);
-    out.AddPerson(u"PersonFirstNm"_s, space < 0 ? full : full.left(space));
-    if (space >= 0)
-        out.AddPerson(u"PersonLastNm"_s, full.mid(space + 1));
+    out.AddPerson(u"PersonFirstNm"_s, first);
+    if (!last.isEmpty())
+        out.AddPerson(u"PersonLastNm"_s, last);
     out.EndElement(tag);
 }
 

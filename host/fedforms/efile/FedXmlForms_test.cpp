@@ -1082,6 +1082,47 @@ TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
     }
 }
 
+// The appraiser's name goes out as a first and a last name: a character
+// either type refuses stops the return on the appraiser's entry of Form
+// 8283's page, naming the part it is in; what they take is written as typed.
+TEST(FedXmlForms, Form8283StopsAnAppraisersNameTheIRSWouldNotTake)
+{
+    TModules m;
+    TDmFed fed;
+    TQoformInfo contributions;
+    fed.FormInfos.InputContrib = &contributions;
+    const struct {
+        QString Name;
+        const char* Problem;  // the start of the message; "" for none
+    } cases[] = {
+        {u"Mary Ann   Lee-Hart"_s, ""},
+        {u"Lee"_s, ""},
+        {u"Mary & Ann Lee"_s, "Form 8283, Section B, Part IV, Appraiser name (first name): \"Mary & Ann\""},
+        {u"Ann O'Hara"_s, "Form 8283, Section B, Part IV, Appraiser name (last name, its last word): \"O'Hara\""},
+    };
+    m.F8283.so8283B->EnsureRow(0);
+    m.F8283.so8283B->GetSchItem(0, u"Description")->SetText(u"Bronze sculpture"_s);
+    m.F8283.so8283B->GetSchItem(0, u"Claimed")->SetText(u"42000"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        m.F8283.SectionBLine(u"ce8283BAppraiserName"_s)->SetText(c.Name);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8283>(u"IRS8283"_s, u"IRS8283"_s); });
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        const QString expected = QString::fromUtf8(c.Problem);
+        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !expected.isEmpty());
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(r.Errors().IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(r.Errors().Items().size(), 1u);
+        const TErrorItem& item = r.Errors().Items().front();
+        EXPECT_EQ(item.Page, &contributions);
+        EXPECT_EQ(item.Control, u"edce8283BAppraiserName"_s);
+        EXPECT_TRUE(item.Message.startsWith(expected)) << item.Message.toStdString();
+    }
+}
+
 // Form 4136's line 17 follows the fuels listed; a fuel on no line of the
 // form, or without gallons that are a number, stops the return naming its
 // row, since line 17 would leave it out.

@@ -7,6 +7,7 @@
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/PageForm.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,12 @@ QList<int> TDeMinimisExceptionElection::Rows() const
 
 bool TDeMinimisExceptionElection::Needed() { return !Rows().isEmpty(); }
 
+// One known by a social security number is a person, not a corporation.
+bool TDeMinimisExceptionElection::IsPerson(int row) const
+{
+    return XLB_Cell(Table(), row, u"EIN"_s).isEmpty() && !XLB_Cell(Table(), row, u"SSN"_s).isEmpty();
+}
+
 bool TDeMinimisExceptionElection::CheckForErrors()
 {
     // The IRS reads the election by its trade or business and the date it
@@ -59,12 +66,19 @@ bool TDeMinimisExceptionElection::CheckForErrors()
         GetErrorObj()->AddFatal(u"Form 8697, de minimis exception election: enter the date the election takes effect"_s);
         fatal = true;
     }
-    for (const int row : Rows())
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8697) : nullptr;
+    for (const int row : Rows()) {
         if (XLB_Cell(table, row, u"Business"_s).isEmpty()) {
             GetErrorObj()->AddFatal(u"Form 8697, de minimis exception election, row %1: enter the trade or business"_s
                                         .arg(row + 1));
             fatal = true;
         }
+        if (IsPerson(row) &&
+            !GetErrorObj()->CheckPersonName(page, u"%1,Name,grso8697DeminimusTrades"_s.arg(row),
+                                            u"Form 8697, de minimis exception election, row %1, Name"_s.arg(row + 1),
+                                            XLB_Cell(table, row, u"Name"_s)))
+            fatal = true;
+    }
     return fatal;
 }
 
@@ -73,13 +87,11 @@ void TDeMinimisExceptionElection::GenXML()
     TCalcSchedule* table = Table();
     for (const int row : Rows()) {
         StartElement(u"DeMinimisExceptionGrp"_s);
-        // One known by a social security number is a person, not a corporation.
         const QString name = XLB_Cell(table, row, u"Name"_s);
         const QString ein = XLB_Cell(table, row, u"EIN"_s);
-        const QString ssn = XLB_Cell(table, row, u"SSN"_s);
-        if (ein.isEmpty() && !ssn.isEmpty()) {
+        if (IsPerson(row)) {
             AddPerson(u"PersonNm"_s, name);
-            AddIt(u"SSN"_s, ssn);
+            AddIt(u"SSN"_s, XLB_Cell(table, row, u"SSN"_s));
         } else {
             AddBusName(u"CorporationName"_s, name);
             AddEIN(u"CorporationEIN"_s, ein);

@@ -27,6 +27,7 @@ public:
 private:
     TCalcSchedule* Table() const;
     QList<int> Rows() const;
+    bool IsPerson(int row) const;
 };
 
 // Form 8697: the election of the simplified marginal impact method, as the

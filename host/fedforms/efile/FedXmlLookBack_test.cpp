@@ -202,3 +202,34 @@ TEST(FedXmlLookBack, Form8866StatementsNeedTheListAndInterestOwed)
         EXPECT_EQ(Form8866StatementsNeeded(), c.Needed) << QString::fromUtf16(c.Interest).toStdString() << c.Row;
     }
 }
+
+// A person's name the IRS's name type refuses is reported on the list's row
+// of the form's page; a corporation's name keeps its own type's "&".
+TEST(FedXmlLookBack, APersonsNameTheIrsRefusesIsReportedOnItsRow)
+{
+    XLBT_Modules m;
+    TQoformInfo page8697;
+    m.Fed.FormInfos.Input8697 = &page8697;
+    m.F8697.ce8697Deminimus->SetText(u"Y"_s);
+    m.F8697.ce8697DeminimusDate->SetText(u"01/01/2024"_s);
+    XLBT_Row(m.F8697.so8697DeminimusTrades, 0,
+             {{u"Name", u"Harbour & Sons Inc"_s}, {u"EIN", u"12-3456789"_s}, {u"Business", u"Bridges"_s}});
+    XLBT_Row(m.F8697.so8697DeminimusTrades, 1,
+             {{u"Name", u"Ann & Lee Carver"_s}, {u"SSN", u"123-45-6789"_s}, {u"Business", u"Ships"_s}});
+    TFedReturn r(XLBT_Section<TDeMinimisExceptionElection>(u"DeMinimisExceptionElection"_s,
+                                                            m.F8697.so8697DeminimusTrades));
+    r.RegenList();
+    r.Errors().Clear();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    ASSERT_EQ(r.Errors().Items().size(), 1u);
+    const TErrorItem& item = r.Errors().Items().front();
+    EXPECT_EQ(item.Page, &page8697);
+    EXPECT_EQ(item.Control, u"1,Name,grso8697DeminimusTrades"_s);
+    EXPECT_TRUE(item.Message.startsWith(u"Form 8697, de minimis exception election, row 2, Name: \"Ann & Lee Carver\""_s) &&
+                item.Message.contains(u"cannot take \"&\""_s))
+        << item.Message.toStdString();
+    EXPECT_TRUE(XmlLeavesOf(r.GenXmlBytes(), u"DeMinimisExceptionElection"_s)
+                    .contains(u"DeMinimisExceptionGrp/PersonNm=Ann & Lee Carver"_s))
+        << "written as typed";
+}

@@ -487,11 +487,16 @@ TEST(FedXml8868, ChecksForTheExtensionRowAndItsType)
          {u"Missing: Books in care of: foreign country (Form 8868 screen)"_s}, true},
         {"books kept by a person named in Chinese characters", u"990"_s, u"Form 990/Form 990-EZ"_s,
          {u"Error: Form 8868, Books are in care of, Name: \"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's "
-          u"name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 characters: "
-          u"letters A-Z, digits, hyphens, apostrophes and single blanks"_s},
+          u"name, the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\". The IRS takes a name of at most 35 "
+          u"characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s},
          false, u"\u674e\u5c0f\u9f8d"_s},
         {"books kept by a person of a name the type takes", u"990"_s, u"Form 990/Form 990-EZ"_s, {}, false,
-         u"Jos\u00e9 O'Brien, Jr."_s},
+         u"Jose O'Brien-Smith 3"_s},
+        {"books kept by a person of a name with a period and an accent", u"990"_s, u"Form 990/Form 990-EZ"_s,
+         {u"Error: Form 8868, Books are in care of, Name: \"Jos\u00e9 O'Brien, Jr.\" cannot be e-filed as a "
+          u"person's name, the IRS cannot take \"\u00e9\", \",\" or \".\". The IRS takes a name of at most 35 "
+          u"characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s},
+         false, u"Jos\u00e9 O'Brien, Jr."_s},
     };
     for (const TCase& c : cases) {
         TBed bed;

@@ -5,8 +5,10 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm6252.h"
+#include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm8283.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -305,6 +307,46 @@ TEST_F(Jump1120, ReturnCreatesTheCorporationsJumper)
 {
     T1120xmlReturn r(u"Return"_s, DmCClc);
     EXPECT_NE(dynamic_cast<TFormJumper*>(r.CreateFormJumper().get()), nullptr);
+}
+
+// An officer's name Form 1125-E cannot e-file names the officer's row, and
+// picking the error opens the form's page on that row of the officers' list.
+TEST_F(Jump1120, PickingAForm1125EOfficerNameErrorOpensItsRow)
+{
+    TQoformInfo* page1125E = Fed(&TDmFed::TFedFormInfos::Input1125E);
+    ASSERT_NE(page1125E, nullptr);
+    TCalcSchedule* officers = Dm1125A->so1125E;
+    officers->Clear();
+    const struct {
+        const char16_t *Name, *Compensation;
+    } rows[] = {{u"Ada Marsh", u"80000"}, {u"Ben & Cleo Oduya", u"60000"}, {u"Dora Vance", u"1000"}};
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        officers->AddRow();
+        officers->GetSchItem(r, u"Name")->SetText(QString::fromUtf16(rows[r].Name));
+        officers->GetSchItem(r, u"Compensation")->SetText(QString::fromUtf16(rows[r].Compensation));
+    }
+    T1120xmlReturn ret(u"Return"_s, DmCClc);
+    ret.SetReturnYear(2024);
+    ret.RegenList();
+    int checked = 0;
+    ret.ForEachSection([&checked](TxmForm* section) {
+        if (dynamic_cast<TIRS1125E*>(section) && section->CheckForErrors())
+            ++checked;
+    });
+    EXPECT_EQ(checked, 1);
+    ASSERT_EQ(ret.Errors().Items().size(), 1u);
+    const TErrorItem& item = ret.Errors().Items().front();
+    EXPECT_EQ(item.Page, page1125E);
+    EXPECT_EQ(item.Control, u"1,Name,grso1125E"_s);
+    EXPECT_TRUE(item.Message.startsWith(u"Form 1125-E, line 1, officer 2, (a) Name of officer: \"Ben & Cleo Oduya\""_s) &&
+                item.Message.contains(u"cannot take \"&\""_s))
+        << item.Message.toStdString();
+
+    TaxApi->SetActivePage(page1125E);
+    officers->SetCurrent(0);
+    ret.JumpTo(item);
+    EXPECT_EQ(officers->Current(), 1);
+    officers->Clear();
 }
 
 }  // namespace

@@ -463,7 +463,7 @@ TEST_F(Xml1120SchKG, ScheduleGChecks)
         {"an owner's name in Chinese characters",
          [&] { Rows(C().soIndOwnsMe, {{{u"Name", u"王芳"}, {u"EIN", u"123-45-6789"}, {u"Country", u"CH"}}}); },
          {u"InputSchK SpeedButton7: Schedule K, line 4b, row 1, name: \"王芳\" cannot be e-filed as a person's name, "
-          "the IRS cannot take \"王芳\". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+          "the IRS cannot take \"王\" or \"芳\". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
           "apostrophes and single blanks"_s}},
         {"an owning corporation's EIN of 10 digits",
          [&] {

@@ -290,7 +290,7 @@ TEST_F(Xml1120SchPH, AShareholderNameTheIrsCannotTakeStopsTheReturn)
         bool Stopped;
     } cases[] = {
         {"a plain name", u"Ada Marsh"_s, false},
-        {"accents the IRS takes plain", u"Zoë Brontë"_s, false},
+        {"accented letters, which the IRS does not take", u"Zoë Brontë"_s, true},
         {"letters the IRS has no form for", u"李 Reyes"_s, true},
         {"longer than 35 characters", u"Adelaide Philippa Montgomery-Fairweather"_s, true},
     };

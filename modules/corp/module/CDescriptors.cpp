@@ -580,6 +580,7 @@ void TCDescriptors::SetFedFormInfos() const
     infos = {};
     infos.Input1118List = Input1118List;
     infos.InputSchD = InputSchD;
+    infos.Input1125E = Input1125E;
     infos.Input3115List = Input3115List;
     infos.Input970List = Input970List;
     infos.Input3468 = Input3468;

@@ -587,7 +587,7 @@ TEST(Form990Checks, PersonNamesTheIrsCannotTake)
     const auto problem = [&](const QString& field, const QString& name, const QString& why) {
         return u"Error: "_s + field + u": \""_s + name + u"\" cannot be e-filed as a person's name, "_s + why + rule;
     };
-    const QString lost = u"the IRS cannot take \""_s + chinese + u"\""_s;
+    const QString lost = u"the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\""_s;
     const TCase cases[] = {
         {"principal officer in Chinese characters", [&](TEfileReturn& fx) { Set(fx.N.ceGenOfficer, chinese); },
          problem(u"General Information, Item F, Name of principal officer"_s, chinese, lost), u"GenInfo"_s,
@@ -617,7 +617,7 @@ TEST(Form990Checks, PersonNamesTheIrsCannotTake)
 
     // Names the types take, and long names marked a business's.
     TCompleteDemo fx;
-    Set(fx.N.ceGenOfficer, u"Jos\u00e9 O'Brien-Smith, Jr."_s);
+    Set(fx.N.ceGenOfficer, u"Jose O'Brien-Smith Jr"_s);
     fx.N.soEmpComp->GetSchItem(0, u"Name")->SetText(tooLong);
     fx.N.soEmpComp->GetSchItem(0, u"TypeOfName")->SetText(BUS_NAME());
     TEfileReturn::SetRow(fx.N.soContractor, 0, {{u"Name", tooLong}, {u"TypeOfName", u"B"_s}});

@@ -351,7 +351,7 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
         {"books kept by a person named in Chinese characters", set(&TDmNClc::ce5HasBooksName, u"\u674e\u5c0f\u9f8d"_s),
          {},
          {u"InputZ3 SEdit19: Error: Form 990-EZ, Part 5, line 42a, Name of the person with the books: "
-          u"\"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". "
+          u"\"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\". "
           u"The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single "
           u"blanks"_s}},
         {"books kept by a business of that name", [](TEfileReturn& f) {
@@ -380,7 +380,7 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
              f.N.soEmpComp->GetSchItem(2, u"Name")->SetText(u"\u674e\u5c0f\u9f8d"_s);
          }, {},
          {u"InputZ2 2,SEdit26: Error: Form 990-EZ, Part 4, (a) Name, row 3: \"\u674e\u5c0f\u9f8d\" cannot be e-filed "
-          u"as a person's name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 "
+          u"as a person's name, the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\". The IRS takes a name of at most 35 "
           u"characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
         // ---- the Part V explanations Schedule O would ask for
         {"activities not reported, without their explanation", set(&TDmNClc::ce5IRSActivity, u"Y"_s), {},

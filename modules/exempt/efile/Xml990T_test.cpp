@@ -604,7 +604,7 @@ TEST(T990TChecks, ScheduleALineAndNestedRowChecksJumpToTheRow)
          },
          {u"DetailSchASupport 0,Officer,0,edOfficer: Error: Form 990T, Schedule A, Part 10, for the business code "
           u"453220, (a) Name of officer #1: \"\u674e\u5c0f\u9f8d\" cannot be e-filed as a person's name, the IRS "
-          u"cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name of at most 35 characters: letters A-Z, "
+          u"cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\". The IRS takes a name of at most 35 characters: letters A-Z, "
           u"digits, hyphens, apostrophes and single blanks"_s}},
         {"books kept by a person of 53 characters",
          [](TDm990T& t) {

@@ -268,8 +268,8 @@ TEST(ScheduleBEfile, PersonsNamesTheIrsCannotTakeAreFatalOnTheirField)
                          u"apostrophes and single blanks"_s;
     EXPECT_EQ(r.Problems(),
               (QStringList{u"InputSchB 0,SEdit26: Error: Schedule B, Part 1, contributor #1, (b) Name: \""_s + chinese +
-                               u"\" cannot be e-filed as a person's name, the IRS cannot take \""_s + chinese +
-                               u"\""_s + rule,
+                               u"\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\", \"\u5c0f\" or "
+                               u"\"\u9f8d\""_s + rule,
                            u"InputSchB 1,SEdit18: Error: Schedule B, Part 3, contributor #2, (e) Transferee's name: "
                            u"\""_s + tooLong + u"\" cannot be e-filed as a person's name, it is 53 characters long"_s +
                                rule}));

@@ -164,7 +164,7 @@ TEST_F(SchGEfile, PersonsNamesTheIrsCannotTakeAreFatalOnTheirField)
     EXPECT_EQ(TEfileReturn::SectionProblems(*r),
               (QStringList{u"InputSchG1 1,SEdit1: Error: Schedule G, Part 1, line 4, (i) Name of individual or "
                            u"entity, row 2: \""_s + chinese + u"\" cannot be e-filed as a person's name, the IRS "
-                           u"cannot take \""_s + chinese + u"\""_s + rule,
+                           u"cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\""_s + rule,
                            u"InputSchG3 SEdit16: Error: Schedule G, Part 3, line 14, Name of the person with the "
                            u"books: \""_s + tooLong + u"\" cannot be e-filed as a person's name, it is 53 "
                            u"characters long"_s + rule,

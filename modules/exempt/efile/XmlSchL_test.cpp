@@ -102,7 +102,7 @@ TEST_F(SchLEfile, PersonsNamesTheIrsCannotTakeAreFatalInEveryPartWritten)
                          {{u"TypeOfName", u"Person's Name:"_s}, {u"NameIntPerson", chinese}});
     const QString rule = u". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
                          u"apostrophes and single blanks"_s;
-    const QString lost = u"\" cannot be e-filed as a person's name, the IRS cannot take \""_s + chinese + u"\""_s;
+    const QString lost = u"\" cannot be e-filed as a person's name, the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\""_s;
     const QString long53 = u"\" cannot be e-filed as a person's name, it is 53 characters long"_s;
     const QStringList parts12{
         u"InputSchL 0,SEdit8: Error: Schedule L, Part 1, (a) Name of disqualified person, row 1: \""_s + chinese +

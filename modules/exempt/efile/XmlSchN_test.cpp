@@ -86,13 +86,19 @@ TEST_F(SchNEfile, AnAssetWithoutItsRecipientIsFatalAndJumpsToTheRow)
              TEfileReturn::SetRow(t, 1, {{u"BusOrIndiv", u"Person's Name:"_s}, {u"Name", u"\u674e\u5c0f\u9f8d"_s}});
          },
          {u"InputSchN 1,SEdit1: Error: Schedule N, Part II, \"Vans\", (f) Name of recipient: \"\u674e\u5c0f\u9f8d\" "
-          u"cannot be e-filed as a person's name, the IRS cannot take \"\u674e\u5c0f\u9f8d\". The IRS takes a name "
+          u"cannot be e-filed as a person's name, the IRS cannot take \"\u674e\", \"\u5c0f\" or \"\u9f8d\". The IRS takes a name "
           u"of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
-        {"a person whose name the type takes once its accent and period go",
+        {"a person whose name the type takes", [](TCalcSchedule* t) {
+             TEfileReturn::SetRow(t, 1, {{u"BusOrIndiv", u"Person's Name:"_s}, {u"Name", u"Jose Ruiz Jr"_s}});
+         },
+         {}},
+        {"a person whose name holds an accent and a period",
          [](TCalcSchedule* t) {
              TEfileReturn::SetRow(t, 1, {{u"BusOrIndiv", u"Person's Name:"_s}, {u"Name", u"Jos\u00e9 Ruiz, Jr."_s}});
          },
-         {}},
+         {u"InputSchN 1,SEdit1: Error: Schedule N, Part II, \"Vans\", (f) Name of recipient: \"Jos\u00e9 Ruiz, Jr.\" "
+          u"cannot be e-filed as a person's name, the IRS cannot take \"\u00e9\", \",\" or \".\". The IRS takes a "
+          u"name of at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
