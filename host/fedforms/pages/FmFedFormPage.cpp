@@ -393,6 +393,8 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
         for (int column = 0; column < types.size(); ++column)
             g->SetColumnFormat(column, types.at(column));
         g->OnCheckCell = check;
+        // The form's column captions are long; a page is not wide enough for them on one line.
+        g->FitHeadings(22);
     };
     rows.push_back(Row({list}).Across());
     const auto gridOf = [form, name] { return form->findChild<TQoGrid*>(name); };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -1411,14 +1412,61 @@ void TQoGrid::SetColumns(const QStringList& columns, const QStringList& captions
     Refresh();
 }
 
+QString TQoGrid::Caption(int column) const
+{
+    if (column < 0 || column >= FColumns.size())
+        return {};
+    return column < FCaptions.size() && !FCaptions.at(column).isEmpty() ? FCaptions.at(column) : FColumns.at(column);
+}
+
+namespace {
+
+// Words joined into lines of at most lineChars characters; a longer word
+// keeps a line of its own.
+QStringList HeadingWrapped(const QString& caption, int lineChars)
+{
+    QStringList lines;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && lines.last().size() + 1 + word.size() <= lineChars)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TQoGrid::FitHeadings(int lineChars)
+{
+    FHeadingChars = lineChars;
+    ApplyHeaders();
+}
+
 void TQoGrid::ApplyHeaders()
 {
     const QSignalBlocker block(this);
     setColumnCount(int(FColumns.size()));
     QStringList labels;
-    for (qsizetype i = 0; i < FColumns.size(); ++i)
-        labels << (i < FCaptions.size() && !FCaptions.at(i).isEmpty() ? FCaptions.at(i) : FColumns.at(i));
+    for (int i = 0; i < FColumns.size(); ++i)
+        labels << Caption(i);
+    if (FHeadingChars <= 0) {
+        setHorizontalHeaderLabels(labels);
+        return;
+    }
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    qsizetype mostLines = 1;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QStringList lines = HeadingWrapped(labels.at(i), FHeadingChars);
+        mostLines = std::max(mostLines, lines.size());
+        int width = columnWidth(i);
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line) + 16);
+        labels[i] = lines.join(u'\n');
+        setColumnWidth(i, width);
+    }
     setHorizontalHeaderLabels(labels);
+    horizontalHeader()->setMinimumHeight(metrics.height() * int(mostLines) + 8);
 }
 
 void TQoGrid::Bind()
@@ -1520,8 +1568,7 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
         return;
     const TColumnFormat format = Format(column);
     const QString value = NormalizedEntry(changed->text(), format.Type, MaskPicture(format.Mask), false);
-    const QString caption = horizontalHeaderItem(column) ? horizontalHeaderItem(column)->text() : FColumns.at(column);
-    const QString field = u"\"%1\" on line %2"_s.arg(caption).arg(row + 1);
+    const QString field = u"\"%1\" on line %2"_s.arg(Caption(column)).arg(row + 1);
     QString problem = NumberEntryProblem(changed->text(), value, format.Type, field);
     if (problem.isEmpty())
         problem = AmountEntryProblem(value, format.Type, field);

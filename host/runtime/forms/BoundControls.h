@@ -379,6 +379,13 @@ public:
     void SetColumnReadOnly(int column, bool readOnly);
     bool ColumnReadOnly(int column) const;
     void SetReadOnly(bool readOnly);
+    // Breaks each heading into lines of about lineChars characters and widens
+    // each column to its heading's longest line, so every heading reads whole
+    // on a page too narrow for the headings on one line.
+    void FitHeadings(int lineChars);
+    // The column's caption as given (its name when it has none): what a
+    // refused cell's message calls the field.
+    QString Caption(int column) const;
     // Shows the table's rows again.
     void Refresh();
     // Checks a cell's entry before the table takes it: answers the message
@@ -409,6 +416,7 @@ private:
     bool FGivenTable = false;
     bool FReadOnly = false;
     bool FFilling = false;
+    int FHeadingChars = 0;
 };
 
 class TQoLabel : public QLabel {

@@ -9,6 +9,7 @@
 #include "host/runtime/util/StateCodes.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -1093,6 +1094,30 @@ TEST_F(GridTest, AmountCellPastFifteenDigitsIsRefusedNamingColumnAndLine)
     Grid->item(1, 1)->setText(u"999,999,999,999,999"_s);
     EXPECT_TRUE(messages.Take().isEmpty());
     EXPECT_EQ(S(Dm->soAssetSales->GetSchItem(1, u"Price")->Text()), "999999999999999");
+}
+
+TEST_F(GridTest, LongHeadingsReadWholeOnLinesAndTheMessageNamesTheCaptionAsGiven)
+{
+    Grid->SetColumns({u"Desc"_s, u"Price"_s, u"Gain"_s},
+                     {u"Description of donated property"_s, u"Appraised fair market value of the item"_s});
+    Grid->SetColumnFormat(1, ftInteger);
+    Grid->FitHeadings(12);
+    Start();
+    const QHeaderView* header = Grid->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    for (int column = 0; column < Grid->columnCount(); ++column) {
+        const QStringList lines = Grid->horizontalHeaderItem(column)->text().split(u'\n');
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 12) << line.toStdString();
+            EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(line)) << "reads whole: " << line.toStdString();
+        }
+    }
+    EXPECT_GE(header->minimumHeight(), 4 * metrics.height()) << "the longest heading's four lines show";
+
+    TMessageCatcher messages;
+    Grid->item(0, 1)->setText(u"9223372036854775808"_s);
+    EXPECT_EQ(messages.Take(),
+              QStringList{u"The amount in \"Appraised fair market value of the item\" on line 1 has more than 15 digits - Try again"_s});
 }
 
 TEST_F(GridTest, SelectedRowIsTheTablesCurrentRow)
