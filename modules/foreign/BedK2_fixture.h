@@ -1,2 +1,0 @@
-#pragma once
-#include "modules/foreign/common/BedK2_fixture.h"

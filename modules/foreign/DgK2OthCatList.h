@@ -1,2 +1,0 @@
-#pragma once
-#include "modules/foreign/k2/DgK2OthCatList.h"
