@@ -79,6 +79,18 @@ int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row)
     return DmSchK2->FindK2ID(k2Table, Cell(inner, row, u"K2ID"));
 }
 
+TK2Rows::TK2Rows(TCalcSchedule* k2Table)
+{
+    if (!DmSchK2 || !k2Table)
+        return;
+    // Read from the last row up, so that the first row of an ID wins.
+    for (int row = k2Table->RowCount() - 1; row >= 0; --row)
+        if (const QString id = Cell(k2Table, row, u"ID").trimmed(); !id.isEmpty())
+            FRows.insert(id, row);
+}
+
+int TK2Rows::Of(TCalcSchedule* inner, int row) const { return FRows.value(Cell(inner, row, u"K2ID").trimmed(), -1); }
+
 QString OMark(TCalcSchedule* inner, int row, const QStringList& amounts)
 {
     if (!inner || row < 0 || row >= inner->RowCount())

@@ -16,6 +16,7 @@
 
 #include "host/runtime/forms/PageDef.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,17 @@ void WriteOverride(TSEdit* edit);
 // The K-2 row a K-3 row shares (its K2ID found in the K-2 table), -1 when
 // that row is gone.
 int K2Row(TCalcSchedule* k2Table, TCalcSchedule* inner, int row);
+// The K-2 rows by their IDs, read once for a list's fill: a search of the
+// K-2 table for each of hundreds of entries made the page turn take several
+// frames. Answers as K2Row while the K-2 table stays as it was read.
+class TK2Rows {
+public:
+    explicit TK2Rows(TCalcSchedule* k2Table);
+    int Of(TCalcSchedule* inner, int row) const;
+
+private:
+    QHash<QString, int> FRows;
+};
 // A cell's text, trimmed of nothing; empty for a row or a column the table
 // lacks (a K-2 table of another client type).
 QString Cell(TCalcSchedule* table, int row, QStringView column);

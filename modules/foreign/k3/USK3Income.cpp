@@ -165,22 +165,22 @@ void TFmSK3Income::PageTurn(QObject* sender)
 
 // ------------------------------------------------------------------ K-2 rows
 
-int TFmSK3Income::GetK2IncomeInfo(int row, QString* k2ID, QString* lineNumber) const
+int TFmSK3Income::GetK2IncomeInfo(int row, QString* k2ID, QString* lineNumber, const K3::TK2Rows* k2Rows) const
 {
     if (k2ID)
         *k2ID = K3::Cell(soIncome, row, u"K2ID");
-    const int k2Row = DmSchK2 ? K3::K2Row(DmSchK2->soK2Income, soIncome, row) : -1;
+    const int k2Row = !DmSchK2 ? -1 : k2Rows ? k2Rows->Of(soIncome, row) : K3::K2Row(DmSchK2->soK2Income, soIncome, row);
     if (lineNumber)
         *lineNumber = k2Row < 0 ? QString()
                                 : TTransferToK2::GetLineNumber(K3::Cell(DmSchK2->soK2Income, k2Row, u"LineID"));
     return k2Row;
 }
 
-int TFmSK3Income::GetK2OtherInfo(int row, QString* k2ID) const
+int TFmSK3Income::GetK2OtherInfo(int row, QString* k2ID, const K3::TK2Rows* k2Rows) const
 {
     if (k2ID)
         *k2ID = K3::Cell(soOther, row, u"K2ID");
-    return DmSchK2 ? K3::K2Row(DmSchK2->soK2IncomeOther, soOther, row) : -1;
+    return !DmSchK2 ? -1 : k2Rows ? k2Rows->Of(soOther, row) : K3::K2Row(DmSchK2->soK2IncomeOther, soOther, row);
 }
 
 QString TFmSK3Income::GetK2IDIncome(int item) const { return K3::Cell(soIncome, GetActiveRecIncome(item), u"K2ID"); }
@@ -189,10 +189,10 @@ QString TFmSK3Income::GetK2IDOther(int item) const { return K3::Cell(soOther, Ge
 
 // ------------------------------------------------------------------ entries
 
-QString TFmSK3Income::GetListEntryIncome(int row) const
+QString TFmSK3Income::GetListEntryIncome(int row, const K3::TK2Rows* k2Rows) const
 {
     QString line;
-    const int k2Row = GetK2IncomeInfo(row, nullptr, &line);
+    const int k2Row = GetK2IncomeInfo(row, nullptr, &line, k2Rows);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2Income : nullptr;
     const QString code = K3::Cell(k2, k2Row, u"CodeCountryOrNA");
     const QString shown = SK3Inc_TotalsOnly(line) ? TTransferToK2::GetLineDescription(line) : K2::CountryShown(code);
@@ -205,9 +205,9 @@ QString TFmSK3Income::GetListEntryIncome(int row) const
         .join(u'\t');
 }
 
-QString TFmSK3Income::GetListEntryOther(int row) const
+QString TFmSK3Income::GetListEntryOther(int row, const K3::TK2Rows* k2Rows) const
 {
-    const int k2Row = GetK2OtherInfo(row);
+    const int k2Row = GetK2OtherInfo(row, nullptr, k2Rows);
     TCalcSchedule* k2 = DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr;
     return QStringList{K3::Cell(k2, k2Row, u"Description"),
                        K3::Cell(k2, k2Row, u"CodeOrCountry"),
@@ -224,13 +224,14 @@ int TFmSK3Income::GetActiveRecOther(int item) const { return K2::RowOfEntry(lsOt
 void TFmSK3Income::FillListBoxIncome()
 {
     QStringList lines;
+    const K3::TK2Rows k2Rows(DmSchK2 ? DmSchK2->soK2Income : nullptr);
     if (soIncome)
         for (int row = 0; row < soIncome->RowCount(); ++row) {
             QString line;
-            if (GetK2IncomeInfo(row, nullptr, &line) < 0)
+            if (GetK2IncomeInfo(row, nullptr, &line, &k2Rows) < 0)
                 continue;
             if (LineList.isEmpty() || K2::InDollarList(LineList, line))
-                lines << GetListEntryIncome(row);
+                lines << GetListEntryIncome(row, &k2Rows);
         }
     const QSignalBlocker quiet(lsIncome);
     lsIncome->SetLines(lines);
@@ -238,7 +239,8 @@ void TFmSK3Income::FillListBoxIncome()
 
 void TFmSK3Income::FillListBoxOther()
 {
-    F1118::FillList(lsOther, soOther, [this](int row) { return GetListEntryOther(row); });
+    const K3::TK2Rows k2Rows(DmSchK2 ? DmSchK2->soK2IncomeOther : nullptr);
+    F1118::FillList(lsOther, soOther, [this, &k2Rows](int row) { return GetListEntryOther(row, &k2Rows); });
 }
 
 void TFmSK3Income::SelectListItemIncome()

@@ -43,15 +43,17 @@ public:
     void FillListBoxOther();
     void SelectListItemIncome();
     void SelectListItemOther();
-    QString GetListEntryIncome(int row) const;
-    QString GetListEntryOther(int row) const;
+    // k2Rows, when given, finds the K-2 rows of a whole list's fill.
+    QString GetListEntryIncome(int row, const K3::TK2Rows* k2Rows = nullptr) const;
+    QString GetListEntryOther(int row, const K3::TK2Rows* k2Rows = nullptr) const;
     // The K-3 row of a list entry, -1 for none.
     int GetActiveRecIncome(int item) const;
     int GetActiveRecOther(int item) const;
     // The K-2 row a K-3 row shares (-1 when gone), and for an income row
     // the line number it is on.
-    int GetK2IncomeInfo(int row, QString* k2ID = nullptr, QString* lineNumber = nullptr) const;
-    int GetK2OtherInfo(int row, QString* k2ID = nullptr) const;
+    int GetK2IncomeInfo(int row, QString* k2ID = nullptr, QString* lineNumber = nullptr,
+                        const K3::TK2Rows* k2Rows = nullptr) const;
+    int GetK2OtherInfo(int row, QString* k2ID = nullptr, const K3::TK2Rows* k2Rows = nullptr) const;
     QString GetK2IDIncome(int item) const;
     QString GetK2IDOther(int item) const;
     void SetupIncome();
