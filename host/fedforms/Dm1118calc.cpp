@@ -1258,7 +1258,16 @@ void TDm1118::CalculateAllSchedules(QObject*)
 
 TDm1118::TCalculated TDm1118::Snapshot() const
 {
-    TCalculated now{TCalcSchedule::ChangeClock(), M1118ReturnYear(), {}};
+    // A table's rows carry the clock of their last change, nested tables'
+    // changes included: the latest of them is when the module's tables last
+    // changed, whatever the rest of the return did since.
+    quint64 clock = 0;
+    for (const TCalcSchedule* table : {so1118, so1118Corp, so1118SchHPart1, so1118SchHPart2, so1118SchL}) {
+        clock = std::max(clock, table->RowsChanged());
+        for (int row = 0; row < table->RowCount(); ++row)
+            clock = std::max(clock, table->Row(row)->Changed());
+    }
+    TCalculated now{clock, M1118ReturnYear(), {}};
     now.Texts.reserve(FElements.size());
     for (const TCalcElement* element : FElements)
         now.Texts.push_back(element->Text());
