@@ -8,8 +8,8 @@
 #include "bench/WidgetBenchMain.h"
 #include "host/fedforms/Dm1118calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
-#include "modules/foreign/Bed1118_fixture.h"
-#include "modules/foreign/U1118Frame.h"
+#include "modules/foreign/common/Bed1118_fixture.h"
+#include "modules/foreign/common/U1118Frame.h"
 
 #include <benchmark/benchmark.h>
 

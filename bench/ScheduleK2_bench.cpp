@@ -16,7 +16,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
-#include "modules/foreign/BedK2_fixture.h"
+#include "modules/foreign/common/BedK2_fixture.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QPdfWriter>

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace CalcDef;
@@ -206,6 +207,15 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
         RegisterRemoteDetailForm(Name(), page);
     clcSchHPart1 = std::make_unique<Tclc1118SchHPart1>(*this);
     clcSchHPart2 = std::make_unique<Tclc1118SchHPart2>(*this);
+    // Every element, whether the calculation reads or writes it: a change to
+    // any of them outside the calculation calls for it again.
+    const std::function<void(const TCalcItem&)> collect = [&](const TCalcItem& item) {
+        if (item.Kind() == TCalcKind::Element)
+            FElements.push_back(static_cast<const TCalcElement*>(&item));
+        for (const auto& child : item.Children())
+            collect(*child);
+    };
+    collect(*CalcLayer);
     FedRecords::Register(Dm1118, this);
 }
 
@@ -1243,6 +1253,34 @@ void TDm1118::CalculateAllSchedules(QObject*)
     M1118Put(ce1118SchHPart3Sec245A, AddEm(M1118Part2Items(so1118SchHPart2, u"Sec245A-"_s, false, M1118Part3Columns)));
 
     M1118CalcSchL(*this);
+    FCalculated = Snapshot();
+}
+
+TDm1118::TCalculated TDm1118::Snapshot() const
+{
+    // A table's rows carry the clock of their last change, nested tables'
+    // changes included: the latest of them is when the module's tables last
+    // changed, whatever the rest of the return did since.
+    quint64 clock = 0;
+    for (const TCalcSchedule* table : {so1118, so1118Corp, so1118SchHPart1, so1118SchHPart2, so1118SchL}) {
+        clock = std::max(clock, table->RowsChanged());
+        for (int row = 0; row < table->RowCount(); ++row)
+            clock = std::max(clock, table->Row(row)->Changed());
+    }
+    TCalculated now{clock, M1118ReturnYear(), {}};
+    now.Texts.reserve(FElements.size());
+    for (const TCalcElement* element : FElements)
+        now.Texts.push_back(element->Text());
+    return now;
+}
+
+void TDm1118::CalculateUnlessCurrent()
+{
+    const TCalculated now = Snapshot();
+    if (FCalculated.Clock != 0 && now.Clock == FCalculated.Clock && now.Year == FCalculated.Year &&
+        now.Texts == FCalculated.Texts)
+        return;
+    CalculateAllSchedules();
 }
 
 void Tclc1118SchBCurrConv::CalcTotals() { M1118ConvertRows(FTable, &FTotal); }

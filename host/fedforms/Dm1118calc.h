@@ -171,6 +171,10 @@ public:
     // tax handed over, the category totals and the credit. sender: unused,
     // the pages pass none.
     void CalculateAllSchedules(QObject* sender = nullptr);
+    // The same, skipped while nothing it reads or writes changed since it
+    // last ran: a return's recalculation right after a page's finds the
+    // figures already made.
+    void CalculateUnlessCurrent();
 
     // ---- rows, negative when absent
     int GetCorpIndex(const QString& id) const;
@@ -239,6 +243,16 @@ public:
 
 private:
     std::unique_ptr<QObject> FDescriptors;
+    // What the last whole calculation left: the tables' change clock, the
+    // year, and the text of every element of the module.
+    struct TCalculated {
+        quint64 Clock = 0;
+        int Year = 0;
+        std::vector<QString> Texts;
+    };
+    TCalculated FCalculated;
+    std::vector<const TCalcElement*> FElements;
+    TCalculated Snapshot() const;
 };
 
 extern TDm1118* Dm1118;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include <utility>
@@ -262,6 +263,59 @@ TEST(Dm1118ScheduleB, TheLimitationOfEachCategoryAndTheCreditOfTheReturn)
     bed.Calc();
     EXPECT_EQ(bed.Form(forms[1], u"COandCB"), u"2700"_s);
     EXPECT_EQ(bed.Form(forms[1], u"FrgnTaxTotal"), u"2700"_s);
+}
+
+// The return's recalculation skips a calculation the page just made; any
+// entry since, a figure handed over, or a result written over by something
+// else calls for it again.
+TEST(Dm1118ScheduleB, ACalculationIsSkippedOnlyWhileNothingChanged)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(T1118Bed&, int form, int row)> Change;
+        QString Credit;
+    };
+    const TCase cases[] = {
+        // 21000 x 20000 / 100000 = 4200 of the 5000 taxes
+        {"an amount of a Schedule A row",
+         [](T1118Bed& bed, int form, int row) {
+             SetCells(bed.Dm.Getso1118SchAandSchB(form), row, {{u"Dividends", u"20000"_s}});
+         },
+         u"4200"_s},
+        {"a tax converted",
+         [](T1118Bed& bed, int form, int row) {
+             SetCells(bed.Dm.GetsoSchBCurrConv(form, row), 0, {{u"FrgnCurrAmt", u"6000"_s}});
+         },
+         u"6000"_s},
+        {"a Schedule A row added",
+         [](T1118Bed& bed, int form, int) {
+             const int row = bed.AddSchA(form, {{u"CorpID", u"2"_s}, {u"Dividends", u"1000"_s}});
+             bed.AddConversion(form, row, u"2a"_s, u"300"_s, u"1"_s);
+         },
+         u"5300"_s},
+        // 10000 x 40000 / 100000 = 4000 of the 5000 taxes
+        {"the tax the return hands over",
+         [](T1118Bed& bed, int, int) { bed.Dm.ce1118TaxInput->SetText(u"10000"_s); }, u"4000"_s},
+        {"the boycott reduction", [](T1118Bed& bed, int, int) { bed.Dm.ce1118Boycott->SetText(u"1000"_s); },
+         u"4000"_s},
+        {"the credit written over", [](T1118Bed& bed, int, int) { bed.Dm.ce1118TaxCredit->SetText(u"1"_s); },
+         u"5000"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        T1118Bed bed;
+        bed.Dm.ce1118TaxInput->SetText(u"21000"_s);
+        const int form = bed.AddForm(u"GEN"_s);
+        SetCells(bed.Dm.so1118, form, {{u"IncomeFromReturn", u"100000"_s}});
+        const int row = bed.AddSchA(form, {{u"CorpID", u"1"_s}, {u"Dividends", u"40000"_s}});
+        bed.AddConversion(form, row, u"2a"_s, u"5000"_s, u"1"_s);
+        bed.Calc();
+        bed.Dm.CalculateUnlessCurrent();
+        ASSERT_EQ(bed.Dm.ce1118TaxCredit->Text(), u"5000"_s);
+        c.Change(bed, form, row);
+        bed.Dm.CalculateUnlessCurrent();
+        EXPECT_EQ(bed.Dm.ce1118TaxCredit->Text(), c.Credit);
+    }
 }
 
 // A U.S. source loss: each category's foreign income is all the worldwide

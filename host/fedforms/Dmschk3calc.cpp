@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <optional>
+
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
@@ -53,8 +55,6 @@ void K3SetCell(TCalcSchedule* table, int row, QStringView column, const QString&
     if (cell->Text() != value)
         cell->SetText(value);
 }
-
-bool K3HasColumn(const TCalcSchedule* table, QStringView column) { return table->Def().IndexOf(column) >= 0; }
 
 TCalcSchedule* K3Nested(TCalcSchedule* table, int row)
 {
@@ -501,14 +501,29 @@ int TDmSchK3::CreateK3Record(TCalcSchedule* inner, const QString& k2ID)
 
 // ------------------------------------------------------------------ calculation
 
-QString TDmSchK3::Share(const QString& k2Amount, const QString& pct)
+namespace {
+
+// A percentage as the fraction a share is figured at, none for one that is no
+// number from 0 to 100.
+std::optional<double> ShareFraction(const QString& pct)
 {
     bool ok = false;
     const double percent = QString(pct).remove(u'%').trimmed().toDouble(&ok);
-    if (!ok || percent < 0 || percent > 100 || k2Amount.trimmed().isEmpty())
-        return {};
-    return Multiply(k2Amount.trimmed(), percent / 100.0);
+    if (!ok || percent < 0 || percent > 100)
+        return std::nullopt;
+    return percent / 100.0;
 }
+
+QString ShareAt(const QString& k2Amount, std::optional<double> fraction)
+{
+    if (!fraction || k2Amount.trimmed().isEmpty())
+        return {};
+    return Multiply(k2Amount.trimmed(), *fraction);
+}
+
+}  // namespace
+
+QString TDmSchK3::Share(const QString& k2Amount, const QString& pct) { return ShareAt(k2Amount, ShareFraction(pct)); }
 
 QString TDmSchK3::OverrideMark(TCalcSchedule* inner, int row, const QStringList& amounts)
 {
@@ -569,71 +584,135 @@ bool TDmSchK3::ShareTotalsOf(const ICalcElement* overrideElement, TShareTotals& 
             return false;
         overrideElement = &row->Cell(column->Index());
     }
-    const QString path = overrideElement->CalcPath();
+    // A cell tells its row and table; any other element is found by its path.
+    // Either way only the amount the element overrides is searched for.
+    const auto* cell = dynamic_cast<const TCalcCell*>(overrideElement);
+    const QString path = cell ? QString() : overrideElement->CalcPath();
     for (const TSection& section : Sections()) {
         TCalcSchedule* outer = section.Outer;
-        for (int sh = 0; sh < outer->RowCount(); ++sh) {
-            TCalcSchedule* inner = K3Nested(outer, sh);
-            for (int row = 0; inner && row < inner->RowCount(); ++row)
-                for (const TK3Amount& amount : section.Amounts) {
-                    // A bound edit may hold the row's element or one found by its
-                    // path: either names the same cell.
-                    const ICalcElement* cell = inner->GetSchItem(row, amount.Ovr());
-                    if (cell != overrideElement &&
-                        (!path.contains(u'.' + amount.Ovr() + u".#"_s) || cell->CalcPath() != path))
-                        continue;
-                    const QString k2ID = K3Cell(inner, row, u"K2ID").trimmed();
-                    totals = {};
-                    for (int other = 0; other < outer->RowCount(); ++other) {
-                        TCalcSchedule* theirs = K3Nested(outer, other);
-                        for (int r = 0; theirs && r < theirs->RowCount(); ++r)
-                            if (K3Cell(theirs, r, u"K2ID").trimmed() == k2ID) {
-                                totals.Shares += AmountOf(K3Cell(theirs, r, amount.Result()));
-                                totals.Figured += AmountOf(K3Cell(theirs, r, amount.Clc()));
-                                break;
-                            }
-                    }
-                    return true;
+        for (const TK3Amount& amount : section.Amounts) {
+            const QString ovr = amount.Ovr();
+            int found = -1;
+            TCalcSchedule* inner = nullptr;
+            if (cell) {
+                TCalcRow* row = cell->Row();
+                TCalcRow* ownerRow = row->Table()->OwnerRow();
+                if (!ownerRow || ownerRow->Table() != outer || K3Nested(outer, ownerRow->Index()) != row->Table())
+                    break;
+                const int column = row->Table()->Def().IndexOf(ovr);
+                if (column < 0 || &row->Cell(column) != cell)
+                    continue;
+                inner = row->Table();
+                found = row->Index();
+            } else {
+                if (!path.contains(u'.' + ovr + u".#"_s))
+                    continue;
+                for (int sh = 0; sh < outer->RowCount() && found < 0; ++sh) {
+                    inner = K3Nested(outer, sh);
+                    const int column = inner ? inner->Def().IndexOf(ovr) : -1;
+                    for (int row = 0; column >= 0 && row < inner->RowCount() && found < 0; ++row)
+                        if (inner->Row(row)->Cell(column).CalcPath() == path)
+                            found = row;
                 }
+                if (found < 0)
+                    continue;
+            }
+            const QString k2ID = K3Cell(inner, found, u"K2ID").trimmed();
+            const int k2IDColumn = inner->ColumnIndex(u"K2ID");
+            const int resultColumn = inner->ColumnIndex(amount.Result());
+            const int clcColumn = inner->ColumnIndex(amount.Clc());
+            totals = {};
+            for (int other = 0; other < outer->RowCount(); ++other) {
+                TCalcSchedule* theirs = K3Nested(outer, other);
+                for (int r = 0; theirs && r < theirs->RowCount(); ++r) {
+                    const TCalcRow* row = theirs->Row(r);
+                    if (row->Cell(k2IDColumn).Text().trimmed() == k2ID) {
+                        totals.Shares += AmountOf(row->Cell(resultColumn).Text());
+                        totals.Figured += AmountOf(row->Cell(clcColumn).Text());
+                        break;
+                    }
+                }
+            }
+            return true;
         }
     }
     return false;
 }
 
-void TDmSchK3::CalcSection(const TSection& section, TCalcSchedule* inner, const QString& pct)
+struct TDmSchK3::TK2Shares {
+    // Per K-2 row its ID, trimmed (empty: the row is shared by no one), and
+    // row by row the K-2 text of each of the section's amounts.
+    std::vector<QString> IDs;
+    std::vector<QString> Amounts;
+    QSet<QString> Known;
+};
+
+TDmSchK3::TK2Shares TDmSchK3::K2SharesOf(const TSection& section) const
 {
-    // Looked up by ID rather than searched: a K-2 of hundreds of rows shared
-    // by many partners would otherwise take seconds at every page turn.
-    QSet<QString> k2IDs;
-    for (int k2Row = 0; k2Row < section.K2Table->RowCount(); ++k2Row)
-        if (const QString id = K3Cell(section.K2Table, k2Row, u"ID").trimmed(); !id.isEmpty())
-            k2IDs.insert(id);
+    // Read once for every shareholder: a K-2 of hundreds of rows shared by
+    // many partners would otherwise be read again for each of them.
+    TK2Shares k2;
+    TCalcSchedule* table = section.K2Table;
+    if (table->RowCount() == 0)
+        return k2;
+    const int idColumn = table->ColumnIndex(u"ID");
+    std::vector<int> columns;
+    for (const TK3Amount& amount : section.Amounts)
+        columns.push_back(table->Def().IndexOf(amount.K2Column));
+    for (int k2Row = 0; k2Row < table->RowCount(); ++k2Row) {
+        const TCalcRow* row = table->Row(k2Row);
+        const QString id = row->Cell(idColumn).Text().trimmed();
+        if (!id.isEmpty())
+            k2.Known.insert(id);
+        k2.IDs.push_back(id);
+        for (int column : columns)
+            k2.Amounts.push_back(column >= 0 ? row->Cell(column).Text() : QString());
+    }
+    return k2;
+}
+
+void TDmSchK3::CalcSection(const TSection& section, const TK2Shares& k2, TCalcSchedule* inner,
+                           std::optional<double> fraction)
+{
+    if (!inner)
+        return;
+    struct TColumns {
+        int Clc, Ovr, Result;
+    };
+    std::vector<TColumns> columns;
+    for (const TK3Amount& amount : section.Amounts)
+        columns.push_back({inner->ColumnIndex(amount.Clc()), inner->ColumnIndex(amount.Ovr()),
+                           inner->ColumnIndex(amount.Result())});
+    const int k2IDColumn = inner->ColumnIndex(u"K2ID");
+    const auto text = [inner](int row, int column) -> const QString& { return inner->Row(row)->Cell(column).Text(); };
+    // Writes only a change, as K3SetCell does.
+    const auto put = [inner](int row, int column, const QString& value) {
+        TCalcCell& cell = inner->Row(row)->Cell(column);
+        if (cell.Text() != value)
+            cell.SetText(value);
+    };
     // A K-2 row the preparer removed takes its shares with it.
     for (int row = inner->RowCount() - 1; row >= 0; --row)
-        if (!k2IDs.contains(K3Cell(inner, row, u"K2ID").trimmed()))
+        if (!k2.Known.contains(text(row, k2IDColumn).trimmed()))
             inner->DeleteRecord(row);
     QHash<QString, int> rows;
     for (int row = inner->RowCount() - 1; row >= 0; --row)
-        rows.insert(K3Cell(inner, row, u"K2ID").trimmed(), row);  // the first row of an ID wins
-    std::vector<bool> shared;
-    for (const TK3Amount& amount : section.Amounts)
-        shared.push_back(K3HasColumn(section.K2Table, amount.K2Column));
-    for (int k2Row = 0; k2Row < section.K2Table->RowCount(); ++k2Row) {
-        const QString id = K3Cell(section.K2Table, k2Row, u"ID").trimmed();
+        rows.insert(text(row, k2IDColumn).trimmed(), row);  // the first row of an ID wins
+    const size_t amounts = columns.size();
+    for (size_t k2Row = 0; k2Row < k2.IDs.size(); ++k2Row) {
+        const QString& id = k2.IDs[k2Row];
         if (id.isEmpty())
             continue;
         int row = rows.value(id, -1);
         if (row < 0) {
             row = inner->AddRow();
-            K3SetCell(inner, row, u"K2ID", id);
+            put(row, k2IDColumn, id);
             rows.insert(id, row);
         }
-        for (size_t a = 0; a < section.Amounts.size(); ++a) {
-            const TK3Amount& amount = section.Amounts[a];
-            const QString k2Amount = shared[a] ? K3Cell(section.K2Table, k2Row, amount.K2Column) : QString();
-            const QString clc = Share(k2Amount, pct);
-            K3SetCell(inner, row, amount.Clc(), clc);
-            K3SetCell(inner, row, amount.Result(), clcOvrS(clc, K3Cell(inner, row, amount.Ovr())));
+        for (size_t a = 0; a < amounts; ++a) {
+            const QString clc = ShareAt(k2.Amounts[k2Row * amounts + a], fraction);
+            put(row, columns[a].Clc, clc);
+            put(row, columns[a].Result, clcOvrS(clc, text(row, columns[a].Ovr)));
         }
     }
 }
@@ -793,13 +872,17 @@ void TDmSchK3::CalculateAllSchedules(QObject* /*sender*/)
         return;
     EnsureShareholderRows();
     const std::vector<TSection> sections = Sections();
+    std::vector<TK2Shares> shared;
+    for (const TSection& section : sections)
+        shared.push_back(K2SharesOf(section));
     for (int sh = 0; sh < soK3Shareholders->RowCount(); ++sh) {
         const QString id = K3Cell(soK3Shareholders, sh, u"SHID").trimmed();
         if (id.isEmpty())
             continue;
         const QString pct = K3Cell(soK3Shareholders, sh, u"Pct");
-        for (const TSection& section : sections)
-            CalcSection(section, K3Nested(section.Outer, FindSHID(section.Outer, id)), pct);
+        const std::optional<double> fraction = ShareFraction(pct);
+        for (size_t s = 0; s < sections.size(); ++s)
+            CalcSection(sections[s], shared[s], K3Nested(sections[s].Outer, FindSHID(sections[s].Outer, id)), fraction);
         CalcAssetTotals(K3Nested(soK3Assets, FindSHID(soK3Assets, id)));
         CalcHighTax(K3Nested(soK3HighTax, FindSHID(soK3HighTax, id)), pct);
         CalcGasNOil(K3Nested(soK3GasNOil, FindSHID(soK3GasNOil, id)), pct);

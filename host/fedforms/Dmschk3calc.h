@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ICalcElement;
@@ -265,7 +266,9 @@ private:
     std::vector<TSection> Sections() const;
     TCalcSchedule* Inner(TCalcSchedule* outer, int row, const char16_t* standIn);
     void EnsureShareholderRows();
-    void CalcSection(const TSection& section, TCalcSchedule* inner, const QString& pct);
+    struct TK2Shares;
+    TK2Shares K2SharesOf(const TSection& section) const;
+    void CalcSection(const TSection& section, const TK2Shares& k2, TCalcSchedule* inner, std::optional<double> fraction);
     void CalcHighTax(TCalcSchedule* inner, const QString& pct);
     void CalcGasNOil(TCalcSchedule* inner, const QString& pct);
     void CalcAssetTotals(TCalcSchedule* inner);

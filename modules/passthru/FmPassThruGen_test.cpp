@@ -11,9 +11,9 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageForm.h"
-#include "modules/foreign/DgK2LoansFromSH.h"
-#include "modules/foreign/DgK2LoansToSH.h"
-#include "modules/foreign/DgK2PersProp.h"
+#include "modules/foreign/k2/DgK2LoansFromSH.h"
+#include "modules/foreign/k2/DgK2LoansToSH.h"
+#include "modules/foreign/k2/DgK2PersProp.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QAbstractButton>

@@ -18,7 +18,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
-#include "modules/foreign/Ovaris.h"
+#include "modules/foreign/common/Ovaris.h"
 #include "modules/passthru/DmPassThru.h"
 
 #include <QDir>

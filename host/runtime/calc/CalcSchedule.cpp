@@ -10,6 +10,21 @@
 
 int TColumnList::IndexOf(QStringView name) const
 {
+    // Every cell a calculation reads by name comes here: a short ASCII name
+    // is lowered on the stack, not in two new strings, which took a third
+    // of a Form 1118 recalculation.
+    constexpr qsizetype kShort = 64;
+    if (name.size() <= kShort) {
+        char16_t lower[kShort];
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const char16_t c = name[i].unicode();
+            ascii = c < 0x80;
+            lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        if (ascii)
+            return FByName.value(QString::fromRawData(reinterpret_cast<const QChar*>(lower), name.size()), -1);
+    }
     return FByName.value(name.toString().toLower(), -1);
 }
 

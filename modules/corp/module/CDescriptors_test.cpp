@@ -1,5 +1,5 @@
 #include "modules/corp/module/CDescriptors.h"
-#include "modules/foreign/Ovaris.h"
+#include "modules/foreign/common/Ovaris.h"
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/print/PrintList.h"

@@ -1,5 +1,5 @@
 #include "modules/corp/module/Ret1120c.h"
-#include "modules/foreign/Ovaris.h"
+#include "modules/foreign/common/Ovaris.h"
 
 #include "host/app/BackStack.h"
 #include "host/app/DmCommon.h"

@@ -1,5 +1,5 @@
 #include "modules/exempt/module/NDescriptors.h"
-#include "modules/foreign/Ovaris.h"
+#include "modules/foreign/common/Ovaris.h"
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"

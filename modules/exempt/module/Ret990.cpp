@@ -1,5 +1,5 @@
 #include "modules/exempt/module/Ret990.h"
-#include "modules/foreign/Ovaris.h"
+#include "modules/foreign/common/Ovaris.h"
 #include "modules/exempt/module/Ret990Units.h"
 
 #include "host/app/BackStack.h"

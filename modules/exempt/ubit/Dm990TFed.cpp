@@ -160,7 +160,7 @@ void TDm990T::CalcCorporateForeignTaxCredit()
     if (TDm1118* f1118 = Dm1118) {
         f1118->ce1118TaxInput->SetText(ceT2SubTot->Text());
         f1118->ce1118IncomeInput->SetText(ceT2BeforeNOL->Text());
-        f1118->CalculateAllSchedules();
+        f1118->CalculateUnlessCurrent();
         // From 2023 the corporation's credit is Form 1118's, not an entry.
         ceT2ForTaxCred->SetText(f1118->ce1118TaxCredit->Text());
     }

@@ -10,9 +10,9 @@
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
-#include "modules/foreign/BedK2_fixture.h"
-#include "modules/foreign/DgK2OthCatList.h"
-#include "modules/foreign/K2Common.h"
+#include "modules/foreign/common/BedK2_fixture.h"
+#include "modules/foreign/k2/DgK2OthCatList.h"
+#include "modules/foreign/k2/K2Common.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QAbstractButton>

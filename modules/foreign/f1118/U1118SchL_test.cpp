@@ -1,0 +1,312 @@
+// Schedule L page on the demo museum's 990-T: the increases and decreases
+// added through the pick dialog (refused without corporations), each part's
+// own delete button and question, entries landing in the part's row, the
+// back-year edits rebuilding only their own part's entry, and Part 3's tax
+// types bound to the back year's records.
+#include "host/fedforms/Dm1118calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
+#include "modules/foreign/common/Bed1118_fixture.h"
+#include "modules/foreign/f1118/Dg1118PickCorp.h"
+#include "modules/foreign/f1118/U1118SchL.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The corporation's line chosen in the pick dialog (-1: none).
+void SchLTest_Choose(TFmDg1118PickCorp& pick, int line)
+{
+    pick.ls->clearSelection();
+    if (line >= 0) {
+        pick.ls->setCurrentRow(line);
+        pick.ls->item(line)->setSelected(true);
+    }
+}
+
+const char16_t* const SchLTest_Suffix[3] = {u"Inc", u"Dec", u"Chg"};
+
+class SchLPage : public ::testing::Test {
+protected:
+    T990T1118Bed Bed;
+    int Form = Bed1118::Add1118(u"901j"_s, u"CU"_s);
+    // The Schedule L row of the 1118, made current as the list page makes it.
+    int SchL = [] {
+        const int row = Dm1118->so1118SchL->AddRow();
+        Dm1118->so1118SchL->GetSchItem(row, u"Category")->SetText(u"901j"_s);
+        Dm1118->so1118SchL->GetSchItem(row, u"CategoryCountry")->SetText(u"CU"_s);
+        Dm1118->so1118SchL->SetCurrent(row);
+        return row;
+    }();
+
+    TPageForm* Turn() { return Bed.TurnTo(&TDm1118::Input1118SchL); }
+    TCalcSchedule* Table(int part) const
+    {
+        return part == 0 ? Dm1118->Getso1118SchLIncrease(SchL)
+                         : part == 1 ? Dm1118->Getso1118SchLDecrease(SchL) : Dm1118->Getso1118SchLChanges(SchL);
+    }
+    QString Name(const char16_t* prefix, int part) const
+    {
+        return QString::fromUtf16(prefix) + QString::fromUtf16(SchLTest_Suffix[part]);
+    }
+    QStringList Lines(int part) const { return Bed.Control<TRkTabbedListBox>(Name(u"ls", part))->Lines(); }
+    QString Cell(int part, int row, const char16_t* column) const
+    {
+        return Table(part)->GetSchItem(row, column)->Text();
+    }
+    int AddRow(int part, const QString& corpId = {}, const QString& backYear = {})
+    {
+        const int row = Table(part)->AddRow();
+        if (part < 2)
+            Table(part)->GetSchItem(row, u"CorpID")->SetText(corpId);
+        Table(part)->GetSchItem(row, u"BackYear")->SetText(backYear);
+        return row;
+    }
+    // The part's add button with the corporation's line chosen in the pick
+    // dialog and OK.
+    void Add(int part, int pickIndex)
+    {
+        InDialog<TFmDg1118PickCorp>(
+            [&](TFmDg1118PickCorp& pick) {
+                SchLTest_Choose(pick, pickIndex);
+                pick.OkClick();
+            },
+            [&] { Bed.Click(Name(u"bbAdd", part)); });
+    }
+};
+
+TEST_F(SchLPage, PartsOneAndTwoRefuseAddsWithoutCorporations)
+{
+    ASSERT_NE(Turn(), nullptr);
+    const QString start = u"Use the Foreign Corporations button at the top of the form to add corporations before "
+                          u"creating a new Schedule L"_s;
+    for (int part : {0, 1}) {
+        SCOPED_TRACE(part);
+        TMessageRecorder messages;
+        TDialogDriver noDialog([](TQoDialog*) { ADD_FAILURE() << "no pick dialog without corporations"; });
+        Bed.Click(Name(u"bbAdd", part));
+        EXPECT_EQ(messages.Texts(), QStringList{start + (part == 0 ? u", Part 1"_s : u", Part 2"_s)});
+        EXPECT_EQ(Table(part)->RowCount(), 0);
+        EXPECT_EQ(noDialog.Shown, 0);
+    }
+}
+
+TEST_F(SchLPage, TheFirstRowOfAPartEnablesOnlyThatPartsDeleteButton)
+{
+    Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    const QString id = Bed1118::AddCorporation(u"Ostra Mining"_s, u"NO"_s);
+    for (int part : {0, 1}) {
+        SCOPED_TRACE(part);
+        const int other = 1 - part;
+        ASSERT_NE(Bed.TurnFrom(Dm1118->Input1118SchA, Dm1118->Input1118SchL), nullptr);
+        EXPECT_FALSE(Bed.Enabled(Name(u"bbDelete", part)));
+        EXPECT_FALSE(Bed.Enabled(Name(u"edBackYear", part)));
+        const bool otherHasRows = Table(other)->RowCount() > 0;
+
+        Add(part, 1);
+        ASSERT_EQ(Table(part)->RowCount(), 1);
+        EXPECT_EQ(Cell(part, 0, u"CorpID"), id);
+        EXPECT_EQ(Cell(part, 0, u"OwnerTypeOfName"), BUS_NAME());
+        EXPECT_EQ(Cell(part, 0, u"Country"), u"NO"_s);
+        EXPECT_EQ(Lines(part).value(0).section(u'\t', 1, 2), u"Ostra Mining\tNO"_s);
+        EXPECT_TRUE(Bed.Enabled(Name(u"bbDelete", part))) << "at once, without another click";
+        EXPECT_TRUE(Bed.Enabled(Name(u"edBackYear", part)));
+        EXPECT_EQ(Bed.Enabled(Name(u"bbDelete", other)), otherHasRows);
+        EXPECT_EQ(Bed.Enabled(Name(u"edBackYear", other)), otherHasRows);
+        EXPECT_FALSE(Bed.Enabled(u"bbDeleteChg"));
+    }
+}
+
+TEST_F(SchLPage, CancelOrNoCorporationPickedAddsNothing)
+{
+    Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    ASSERT_NE(Turn(), nullptr);
+    const struct {
+        int Result;
+        int PickIndex;
+    } cases[] = {{mrCancel, 0}, {mrOk, -1}};
+    for (const auto& c : cases)
+        for (int part : {0, 1}) {
+            InDialog<TFmDg1118PickCorp>(
+                [&](TFmDg1118PickCorp& pick) {
+                    SchLTest_Choose(pick, c.PickIndex);
+                    c.Result == mrOk ? pick.OkClick() : pick.CancelClick();
+                },
+                [&] { Bed.Click(Name(u"bbAdd", part)); });
+            EXPECT_EQ(Table(part)->RowCount(), 0) << part << " " << c.Result;
+        }
+}
+
+TEST_F(SchLPage, LeavingABackYearRebuildsOnlyItsOwnPartsEntry)
+{
+    const QString id = Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    AddRow(0, id, u"12/31/18"_s);
+    AddRow(2, {}, u"12/31/17"_s);
+    ASSERT_NE(Turn(), nullptr);
+    ASSERT_TRUE(Lines(1).isEmpty());
+
+    const struct {
+        int Part;
+        QString Typed;
+        QString Stored;  // what the row and the entry hold after
+    } cases[] = {
+        {2, u"06/30/19"_s, u"06/30/19"_s},
+        {0, u"03/31/20"_s, u"03/31/20"_s},
+        {2, u"13/45/19"_s, u"06/30/19"_s},  // no date: refused, the row keeps its year
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        const QStringList before[3] = {Lines(0), Lines(1), Lines(2)};
+        Bed.Type(Name(u"edBackYear", c.Part), c.Typed, Qt::Key_Tab);
+        EXPECT_EQ(Cell(c.Part, 0, u"BackYear"), c.Stored);
+        EXPECT_EQ(Lines(c.Part).value(0).section(u'\t', 0, 0), c.Stored);
+        for (int part = 0; part < 3; ++part)
+            if (part != c.Part)
+                EXPECT_EQ(Lines(part), before[part]) << "part " << part;
+        EXPECT_TRUE(Lines(1).isEmpty());
+        // Leaving the focus where the next case types.
+        Bed.Edit(Name(u"edBackYear", c.Part))->setText(c.Stored);
+    }
+}
+
+TEST_F(SchLPage, EntriesLandInTheSelectedRowOfTheirPart)
+{
+    const QString id = Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    AddRow(0, id);
+    AddRow(1, id);
+    ASSERT_NE(Turn(), nullptr);
+
+    const struct {
+        int Part;
+        const char16_t* Edit;
+        const char16_t* Field;
+        QString Typed, Stored;
+    } entries[] = {
+        {0, u"edOwnerNameInc", u"OwnerName", u"Vela Holdings SA"_s, u"Vela Holdings SA"_s},
+        {0, u"edOwnerRefIDInc", u"OwnerRefID", u"VH-001"_s, u"VH-001"_s},
+        {0, u"edOwnerEINInc", u"OwnerEIN", u"98-7654321"_s, u"98-7654321"_s},
+        {0, u"edFrgnTaxDateInc", u"FrgnTaxDate", u"04/15/20"_s, u"04/15/20"_s},
+        {0, u"edIncomeInc", u"Income", u"1,200,000"_s, u"1200000"_s},
+        {0, u"edAddlTaxLocal", u"AddlTaxLocal", u"45,000"_s, u"45000"_s},
+        {0, u"edAddlTaxFunc", u"AddlTaxFunc", u"44000"_s, u"44000"_s},
+        {0, u"edLocalConvRateInc", u"LocalConvRate", u"1.3254"_s, u"1.3254"_s},
+        {0, u"edReturnAmtInc", u"ReturnAmt", u"30000"_s, u"30000"_s},
+        {0, u"edContestedTaxRefID", u"ContestedTaxRefID", u"CT-22"_s, u"CT-22"_s},
+        {1, u"edOwnerNameDec", u"OwnerName", u"Vela Holdings SA"_s, u"Vela Holdings SA"_s},
+        {1, u"edRefundedLocal", u"RefundedLocal", u"2,500"_s, u"2500"_s},
+        {1, u"edRefundedFunc", u"RefundedFunc", u"2400"_s, u"2400"_s},
+        {1, u"edLocalConvRateDec", u"LocalConvRate", u"0.75"_s, u"0.75"_s},
+        {1, u"edReturnAmtDec", u"ReturnAmt", u"(100)"_s, u"-100"_s},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(QString::fromUtf16(e.Edit).toStdString());
+        Bed.Type(e.Edit, e.Typed, Qt::Key_Tab);
+        EXPECT_EQ(Cell(e.Part, 0, e.Field), e.Stored);
+        if (e.Part == 0 && Table(1)->Def().IndexOf(e.Field) >= 0)
+            EXPECT_EQ(Cell(1 - e.Part, 0, e.Field), QString()) << "Part 2 keeps its own";
+    }
+    EXPECT_EQ(Lines(0).value(0).section(u'\t', 3, 3).trimmed(), u"45,000"_s) << "the local amount shows at once";
+    EXPECT_EQ(Lines(1).value(0).section(u'\t', 3, 3).trimmed(), u"2,500"_s);
+
+    // Picking a country writes its code and shows it in the entry.
+    {
+        // As the preparer's pick from the list raises it.
+        auto* combo = Bed.Control<TQoComboBox>(u"cmCountryDec");
+        int index = 0;
+        while (index < combo->count() && !combo->itemText(index).startsWith(CountryCodeToName(u"JA"_s)))
+            ++index;
+        ASSERT_LT(index, combo->count());
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+    EXPECT_EQ(Cell(1, 0, u"Country"), u"JA"_s);
+    EXPECT_EQ(Lines(1).value(0).section(u'\t', 2, 2), u"JA"_s);
+    EXPECT_EQ(Lines(0).value(0).section(u'\t', 2, 2), QString()) << "Part 1's entry is its own";
+
+    // A bad EIN is refused with its message and never reaches the row.
+    {
+        TMessageRecorder messages;
+        Bed.Type(u"edOwnerEINDec", u"12-34"_s, Qt::Key_Tab);
+        EXPECT_EQ(messages.Texts(), QStringList{u"Invalid EIN - Try again"_s});
+        EXPECT_EQ(Cell(1, 0, u"OwnerEIN"), QString());
+        Bed.Edit(u"edOwnerEINDec")->setText(QString());
+    }
+}
+
+TEST_F(SchLPage, DeleteAsksNamingTheRecordAndTheCategoryAndDeletesOnlyOnOK)
+{
+    const QString id = Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    AddRow(0, id);
+    AddRow(1, id);
+    AddRow(2, {}, u"12/31/17"_s);
+    ASSERT_NE(Turn(), nullptr);
+    const QString category = u" for the following 1118: \"Section 901(j) income\" associated with \"Cuba\". "
+                             u"Are you sure?"_s;
+    const QString questions[3] = {
+        u"Delete Schedule L, Part 1, Increase record for \"Vela Holdings\" in Canada"_s + category,
+        u"Delete Schedule L, Part 2, Decrease record for \"Vela Holdings\" in Canada"_s + category,
+        u"Delete Schedule L, Part 3, change record for Back Year = 12/31/17"_s + category,
+    };
+    for (int part = 0; part < 3; ++part)
+        for (int answer : {mrCancel, mrOk}) {
+            SCOPED_TRACE(std::to_string(part) + " answer " + std::to_string(answer));
+            TMessageRecorder messages;
+            messages.Answers = {answer};
+            Bed.Click(Name(u"bbDelete", part));
+            EXPECT_EQ(messages.Texts(), QStringList{questions[part]});
+            const int left = answer == mrOk ? 0 : 1;
+            EXPECT_EQ(Table(part)->RowCount(), left);
+            EXPECT_EQ(Lines(part).size(), left);
+            EXPECT_EQ(Bed.Enabled(Name(u"bbDelete", part)), left > 0);
+        }
+}
+
+TEST_F(SchLPage, APartThreeRowBindsItsNineTaxTypesAndUSShowsTheDifference)
+{
+    ASSERT_NE(Turn(), nullptr);
+    Bed.Click(u"bbAddChg");
+    TCalcSchedule* changes = Table(2);
+    ASSERT_EQ(changes->RowCount(), 1);
+    EXPECT_EQ(Lines(2).size(), 1);
+    EXPECT_TRUE(Bed.Enabled(u"bbDeleteChg"));
+    EXPECT_TRUE(Bed.Enabled(u"edBackYearChg"));
+    const Tclc1118SchLChanges clc(changes);
+    ASSERT_GE(clc.FindTaxType(0, u"US"_s), 0) << "the back year is made with its tax types";
+
+    TCalcSchedule* types = Dm1118->GetsoSchLTaxTypes(changes, 0);
+    const QStringList& codes = Tclc1118SchLChanges::TaxTypeCodes();
+    ASSERT_EQ(codes.size(), 9);
+    for (int i = 0; i < codes.size(); ++i) {
+        SCOPED_TRACE(codes[i].toStdString());
+        const int record = clc.FindTaxType(0, codes[i]);
+        ASSERT_GE(record, 0);
+        const QString n = QString::number(i + 1);
+        Bed.Type(u"edRedetermined"_s + n, QString::number(1000 * (i + 1)), Qt::Key_Tab);
+        Bed.Type(u"edReturn"_s + n, QString::number(100 * (i + 1)), Qt::Key_Tab);
+        EXPECT_EQ(types->GetSchItem(record, u"Redetermined")->Text(), QString::number(1000 * (i + 1)));
+        EXPECT_EQ(types->GetSchItem(record, u"Return")->Text(), QString::number(100 * (i + 1)));
+    }
+    const int us = clc.FindTaxType(0, u"US"_s);
+    EXPECT_EQ(Bed.ShownAmount(u"edDifference9"), types->GetSchItem(us, u"Difference")->Text().toLongLong());
+    EXPECT_NE(types->GetSchItem(us, u"Difference")->Text().toLongLong(), 0);
+    // The entry follows the amounts: the types and the three totals.
+    const QString line = Lines(2).value(0);
+    EXPECT_EQ(line.section(u'\t', 1, 1), clc.GetTaxTypes(0));
+    EXPECT_EQ(line.section(u'\t', 2, 2).trimmed(), AmountDisplay(QString::number(clc.GetTotal(0, u"Redetermined"_s))));
+    EXPECT_EQ(line.section(u'\t', 4, 4).trimmed(), AmountDisplay(QString::number(clc.GetTotal(0, u"Difference"_s))));
+
+    // A second back year binds its own records; the first keeps its figures.
+    Bed.Click(u"bbAddChg");
+    ASSERT_EQ(changes->RowCount(), 2);
+    EXPECT_EQ(Bed.Edit(u"edRedetermined1")->text(), QString());
+    Bed.Select(u"lsChg", 0);
+    EXPECT_EQ(Bed.ShownAmount(u"edRedetermined1"), 1000);
+}
+
+}  // namespace
