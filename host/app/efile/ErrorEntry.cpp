@@ -42,7 +42,7 @@ constexpr TZipRange kZipRanges[] = {
 bool SameItem(const TErrorItem& a, const TErrorItem& b)
 {
     return a.Kind == b.Kind && a.Page == b.Page && a.Control == b.Control && a.Message == b.Message &&
-           a.Screen == b.Screen;
+           a.Screen == b.Screen && a.Dialog == b.Dialog;
 }
 
 void AddOnce(std::vector<TErrorItem>& items, TErrorItem item)
@@ -75,16 +75,31 @@ QString TErrorEntry::Complete(const QString& message) const
     return message;
 }
 
-bool TErrorEntry::CheckPersonName(TQoformInfo* page, const QString& control, const QString& field,
-                                  const QString& name, TPersonNameType type)
+QString TErrorEntry::PersonNameError(const QString& field, const QString& name, TPersonNameType type)
 {
     const QString problem = IrsPersonNameProblem(name, type);
     if (problem.isEmpty())
-        return true;
-    AddFatal(page, control,
-             u"%1: \"%2\" cannot be e-filed as a person's name, %3. The IRS takes a name of %4"_s.arg(
-                 field, XmlSafeText(name).simplified(), problem, IrsPersonNameRule(type)));
-    return false;
+        return {};
+    return u"%1: \"%2\" cannot be e-filed as a person's name, %3. The IRS takes a name of %4"_s.arg(
+        field, XmlSafeText(name).simplified(), problem, IrsPersonNameRule(type));
+}
+
+bool TErrorEntry::CheckPersonName(TQoformInfo* page, const QString& control, const QString& field,
+                                  const QString& name, TPersonNameType type)
+{
+    const QString error = PersonNameError(field, name, type);
+    if (!error.isEmpty())
+        AddFatal(page, control, error);
+    return error.isEmpty();
+}
+
+bool TErrorEntry::CheckPersonNameInDialog(const QString& dialog, const QString& control, const QString& field,
+                                          const QString& name, TPersonNameType type)
+{
+    const QString error = PersonNameError(field, name, type);
+    if (!error.isEmpty())
+        AddFatalInDialog(dialog, control, error);
+    return error.isEmpty();
 }
 
 bool TErrorEntry::CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field,
@@ -126,6 +141,11 @@ void TErrorEntry::AddFatal(TQoformInfo* page, const QString& control, const QStr
 }
 
 void TErrorEntry::AddFatal(const QString& message) { AddFatal(nullptr, {}, message); }
+
+void TErrorEntry::AddFatalInDialog(const QString& dialog, const QString& control, const QString& message)
+{
+    AddOnce(FItems, {TErrorKind::Fatal, nullptr, control, Complete(message), FScreen, dialog});
+}
 
 void TErrorEntry::AddWarning(TQoformInfo* page, const QString& control, const QString& message)
 {

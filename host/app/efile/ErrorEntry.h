@@ -26,8 +26,11 @@ struct TErrorItem {
     QString Control;             // jump text: a control name, or a row and a control
     QString Message;             // for a missing entry its label
     QString Screen;              // the screen a missing entry is filed under
+    // An entry no page holds, mended in a dialog: its registered class
+    // name; Control is then the dialog's control to focus.
+    QString Dialog;
 
-    bool CanJump() const { return !Page.isNull(); }
+    bool CanJump() const { return !Page.isNull() || !Dialog.isEmpty(); }
     // One line for lists and logs: "Missing: Officer Name (Efile Setup dialog)".
     QString Text() const;
 };
@@ -38,6 +41,8 @@ public:
     // A message ending in "on the " is completed with the current screen.
     void AddFatal(TQoformInfo* page, const QString& control, const QString& message);
     void AddFatal(const QString& message);
+    // An error of an entry made in a dialog (its registered class name).
+    void AddFatalInDialog(const QString& dialog, const QString& control, const QString& message);
     void AddWarning(TQoformInfo* page, const QString& control, const QString& message);
     void AddWarning(const QString& message);
     // Queues a missing entry with its jump; AddMissing files the queue.
@@ -88,6 +93,10 @@ public:
     // row 2, (A) Name"). Answers whether the name passed.
     bool CheckPersonName(TQoformInfo* page, const QString& control, const QString& field, const QString& name,
                          TPersonNameType type = TPersonNameType::Name);
+    // The same for a name entered in a dialog (its registered class name),
+    // the jump opening it at the control.
+    bool CheckPersonNameInDialog(const QString& dialog, const QString& control, const QString& field,
+                                 const QString& name, TPersonNameType type = TPersonNameType::Name);
     // A business name or EIN the preparer entered that the IRS type refuses
     // (IrsBusinessNameProblem, IrsValueProblem) is a fatal error naming the
     // page's field and the value. Answer whether it passed; a blank passes
@@ -104,6 +113,9 @@ public:
 
 private:
     QString Complete(const QString& message) const;
+    // The fatal error of a person's name the IRS name type refuses, empty
+    // when it passes.
+    static QString PersonNameError(const QString& field, const QString& name, TPersonNameType type);
 
     std::vector<TErrorItem> FItems;
     std::vector<TErrorItem> FPending;

@@ -315,6 +315,32 @@ TEST_F(FormJumperTest, TheErrorListTakesThePreparerToTheChosenProblem)
     EXPECT_EQ(Focused(), u"SEdit3"_s);
 }
 
+// An entry no page holds is mended in the dialog it was entered in: the
+// pick opens that dialog through the opener the return was given, at the
+// entry, and the name it then holds is what the next check sees.
+TEST_F(FormJumperTest, AProblemOfADialogsEntryOpensThatDialogAtIt)
+{
+    QString name = u"Ann <Lee>"_s;
+    TListedReturn ret(&Dm);
+    ret.Checks = [&name](TErrorEntry& errors) {
+        errors.CheckPersonNameInDialog(u"TDgSetup"_s, u"edName"_s, u"Setup, Officer name"_s, name);
+    };
+    QStringList opened;
+    ret.SetDialogOpener(u"TDgSetup"_s, [&](const QString& focus) {
+        opened << focus;
+        name = u"Ann Lee"_s;
+        return true;
+    });
+    WhenDialogShows([](TFmDgEfileErrors* dialog) {
+        dialog->lvErrors->setCurrentItem(dialog->lvErrors->topLevelItem(0));
+        EXPECT_TRUE(dialog->btGoTo->isEnabled()) << "the dialog is somewhere to go";
+        dialog->btGoTo->click();
+    });
+    EXPECT_TRUE(ret.CheckForErrors());
+    EXPECT_EQ(opened, QStringList{u"edName"_s});
+    EXPECT_FALSE(ret.CheckForErrors()) << ret.GetErrorsAndWarnings().join(u'\n').toStdString();
+}
+
 TEST_F(FormJumperTest, WarningsAloneMayBeAccepted)
 {
     for (const bool accept : {true, false}) {

@@ -112,12 +112,13 @@ private:
     bool FPending = false;
 };
 
-enum class TNameKind { Business1, Business2, Person, PersonPart, Street, City, Title };
+enum class TNameKind { Business1, Business2, Person, PersonPart, NameLine1, Street, City, Title };
 
 bool NameAllows(TNameKind kind, char16_t c)
 {
     if (IsAsciiLetterOrDigit(c))
-        return (kind != TNameKind::City && kind != TNameKind::PersonPart) || !(c >= u'0' && c <= u'9');
+        return (kind != TNameKind::City && kind != TNameKind::PersonPart && kind != TNameKind::NameLine1) ||
+               !(c >= u'0' && c <= u'9');
     switch (kind) {
     case TNameKind::Business2:
         if (c == u'/' || c == u'%')
@@ -129,6 +130,8 @@ bool NameAllows(TNameKind kind, char16_t c)
         return c == u'\'' || c == u'-';
     case TNameKind::PersonPart:
         return c == u'-';
+    case TNameKind::NameLine1:
+        return c == u'-' || c == u'&' || c == u'#' || c == u'<';
     case TNameKind::Street:
         return c == u'-' || c == u'/';
     case TNameKind::City:
@@ -336,10 +339,15 @@ namespace {
 
 TNameKind PersonKind(TPersonNameType type)
 {
-    return type == TPersonNameType::Name ? TNameKind::Person : TNameKind::PersonPart;
+    switch (type) {
+    case TPersonNameType::Name: return TNameKind::Person;
+    case TPersonNameType::FirstOrLast: return TNameKind::PersonPart;
+    case TPersonNameType::NameLine1: return TNameKind::NameLine1;
+    }
+    return TNameKind::Person;
 }
 
-int PersonWidth(TPersonNameType type) { return type == TPersonNameType::Name ? 35 : 20; }
+int PersonWidth(TPersonNameType type) { return type == TPersonNameType::FirstOrLast ? 20 : 35; }
 
 // One character as the preparer can find it in what was typed: itself in
 // quotes when it shows, otherwise its name or its code.
@@ -392,12 +400,16 @@ QString SingleBlanks(QStringView text)
 
 }  // namespace
 
-QString IrsPersonNameProblem(QStringView text, TPersonNameType type)
+namespace {
+
+// The refused characters, each named, and a length beyond the type's width;
+// "" when the text fits or is blank.
+QString TypeProblem(QStringView text, TNameKind kind, int width)
 {
     if (text.trimmed().isEmpty())
         return {};
     QStringList problems;
-    const std::vector<char32_t> refused = RefusedCharacters(text, PersonKind(type));
+    const std::vector<char32_t> refused = RefusedCharacters(text, kind);
     if (!refused.empty()) {
         QStringList named;
         for (char32_t cp : refused)
@@ -406,16 +418,27 @@ QString IrsPersonNameProblem(QStringView text, TPersonNameType type)
         problems.append(u"the IRS cannot take "_s + (named.isEmpty() ? last : named.join(u", "_s) + u" or "_s + last));
     }
     const QString written = SingleBlanks(XmlSafeText(text));
+    if (kind == TNameKind::NameLine1 && refused.empty() && !IsAsciiLetterOrDigit(written.front().unicode()))
+        problems.append(u"it does not begin with a letter"_s);
     const qsizetype length = written.toUcs4().size();
-    if (length > PersonWidth(type))
+    if (length > width)
         problems.append(u"it is %1 characters long"_s.arg(length));
     return problems.join(u", and "_s);
+}
+
+}  // namespace
+
+QString IrsPersonNameProblem(QStringView text, TPersonNameType type)
+{
+    return TypeProblem(text, PersonKind(type), PersonWidth(type));
 }
 
 QString IrsPersonNameRule(TPersonNameType type)
 {
     if (type == TPersonNameType::Name)
         return u"at most 35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s;
+    if (type == TPersonNameType::NameLine1)
+        return u"at most 35 characters: letters A-Z, hyphens, \"&\", \"#\", \"<\" and single blanks, a letter first"_s;
     return u"at most 20 characters: letters A-Z, hyphens and single blanks"_s;
 }
 
@@ -426,10 +449,10 @@ QString IrsPersonName(QStringView text, TPersonNameType)
     return SingleBlanks(XmlSafeText(text));
 }
 
-QString IrsPersonTitle(QStringView text)
-{
-    return Shorten(CleanName(text, TNameKind::Title), 35, u"title");
-}
+QString IrsPersonTitleProblem(QStringView text) { return TypeProblem(text, TNameKind::Title, 35); }
+
+// As for a name: the check has refused what the type cannot take.
+QString IrsPersonTitle(QStringView text) { return SingleBlanks(XmlSafeText(text)); }
 
 std::pair<QString, QString> IrsStreet(QStringView line1, QStringView line2)
 {

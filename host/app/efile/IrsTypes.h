@@ -37,8 +37,10 @@ QString IrsNameControl(QStringView businessName);
 // characters of letters, digits, hyphens and apostrophes) and
 // PersonFirstNameType / PersonLastNameType (20 characters of letters and
 // hyphens). Unlike a business name's "&", no character outside them has a
-// place in a person's name.
-enum class TPersonNameType { Name, FirstOrLast };
+// place in a person's name. NameLine1Type (35 characters of letters,
+// hyphens, "&", "#", "<" and blanks, a letter first) holds a name written
+// on one line that may be a person's.
+enum class TPersonNameType { Name, FirstOrLast, NameLine1 };
 // Why the name cannot go into its IRS type: each character the type refuses
 // (anything but the letters A-Z and a-z, digits, hyphens, apostrophes and
 // blanks; a first or last name takes no digit or apostrophe either), named
@@ -54,7 +56,11 @@ QString IrsPersonNameRule(TPersonNameType type = TPersonNameType::Name);
 // and that is written anyway is refused by the IRS rather than sent as a
 // name the preparer never gave.
 QString IrsPersonName(QStringView text, TPersonNameType type = TPersonNameType::Name);
-// PersonTitleType: printable ASCII and single blanks, at most 35 characters.
+// PersonTitleType: printable ASCII and single blanks, at most 35
+// characters. Why a title cannot go into it (each refused character named,
+// its length), "" when it fits or is blank; the title as typed, its blanks
+// made single.
+QString IrsPersonTitleProblem(QStringView text);
 QString IrsPersonTitle(QStringView text);
 // StreetAddressType (35 characters a line), split like a business name.
 std::pair<QString, QString> IrsStreet(QStringView line1, QStringView line2 = {});

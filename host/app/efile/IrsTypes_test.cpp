@@ -285,3 +285,48 @@ TEST(IrsTypes, YesMeansYOrX)
 }
 
 }  // namespace
+
+// A title (PersonTitleType: the keyboard's printable characters) and a name
+// on one line (NameLine1Type: letters, hyphens, "&", "#" and "<") against
+// the IRS's patterns: what they take is written unchanged, anything else is
+// named in the problem and still written as typed, never folded ("é" as
+// "e") or dropped.
+TEST(IrsTypes, EachCharacterOfATitleOrANameLineIsTakenOrNamed)
+{
+    const struct {
+        QString c;
+        QString title;     // named in a title's problem; empty: taken
+        QString nameLine;  // the same in a name line
+    } characters[] = {
+        {u"Q"_s, {}, {}},
+        {u"-"_s, {}, {}},
+        {u"&"_s, {}, {}},
+        {u"#"_s, {}, {}},
+        {u"<"_s, {}, {}},
+        {u">"_s, {}, u"\">\""_s},
+        {u"7"_s, {}, u"\"7\""_s},
+        {u"'"_s, {}, u"\"'\""_s},
+        {u"."_s, {}, u"\".\""_s},
+        {u"~"_s, {}, u"\"~\""_s},
+        {u"\t"_s, u"a tab"_s, u"a tab"_s},
+        {u"\u00a0"_s, u"a non-breaking blank"_s, u"a non-breaking blank"_s},
+        {u"\u00e9"_s, u"\"\u00e9\""_s, u"\"\u00e9\""_s},
+        {u"\u2019"_s, u"\"\u2019\""_s, u"\"\u2019\""_s},
+        {u"\u674e"_s, u"\"\u674e\""_s, u"\"\u674e\""_s},
+    };
+    for (const auto& ch : characters) {
+        const QString text = u"Ann"_s + ch.c + u"Lee"_s;
+        const std::string what = "U+" + QString::number(ch.c[0].unicode(), 16).toStdString();
+        EXPECT_EQ(IrsPersonTitle(text), text) << what;
+        EXPECT_EQ(IrsPersonName(text, TPersonNameType::NameLine1), text) << what;
+        const QString title = IrsPersonTitleProblem(text);
+        const QString line = IrsPersonNameProblem(text, TPersonNameType::NameLine1);
+        EXPECT_EQ(title, ch.title.isEmpty() ? QString() : u"the IRS cannot take "_s + ch.title) << what;
+        EXPECT_EQ(line, ch.nameLine.isEmpty() ? QString() : u"the IRS cannot take "_s + ch.nameLine) << what;
+    }
+    // Their length, blanks made single, and the name line's first letter.
+    EXPECT_EQ(IrsPersonTitleProblem(QString(36, u'T')), u"it is 36 characters long"_s);
+    EXPECT_EQ(IrsPersonTitleProblem(u"  Chief   Financial Officer "_s), QString());
+    EXPECT_EQ(IrsPersonTitle(u"  Chief   Financial Officer "_s), u"Chief Financial Officer"_s);
+    EXPECT_EQ(IrsPersonNameProblem(u"-Lee"_s, TPersonNameType::NameLine1), u"it does not begin with a letter"_s);
+}

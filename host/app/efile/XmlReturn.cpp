@@ -114,6 +114,10 @@ std::unique_ptr<TFormJumperBase> TxmlReturn::CreateFormJumper()
 bool TxmlReturn::JumpTo(const TErrorItem& item)
 {
     try {
+        if (!item.Dialog.isEmpty()) {
+            const TDialogOpener opener = FDialogOpeners.value(item.Dialog);
+            return opener && opener(item.Control);
+        }
         return CreateFormJumper()->JumpTo(item);
     } catch (const EAbort&) {
         return false;

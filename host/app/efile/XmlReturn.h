@@ -14,9 +14,11 @@
 #include "host/app/efile/XmlForm.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TFormJumperBase;
@@ -57,8 +59,13 @@ public:
     // The jumper that takes the preparer from a problem to its control.
     virtual std::unique_ptr<TFormJumperBase> CreateFormJumper();
     // Shows the problem's page and control; a page that refuses to be left
-    // is told to the preparer.
+    // is told to the preparer. A problem mended in a dialog opens it through
+    // the opener its maker gave for that dialog (false without one).
     bool JumpTo(const TErrorItem& item);
+    // Opens the dialog (by registered class name) with the control focused;
+    // false when it could not.
+    using TDialogOpener = std::function<bool(const QString& focusControl)>;
+    void SetDialogOpener(const QString& dialog, TDialogOpener opener) { FDialogOpeners[dialog] = std::move(opener); }
     TErrorEntry& Errors() { return FErrors; }
 
     // ---- writing
@@ -102,4 +109,5 @@ private:
     int FReturnYear = 0;
     QString FFileName;
     QByteArray FXml;
+    QHash<QString, TDialogOpener> FDialogOpeners;
 };

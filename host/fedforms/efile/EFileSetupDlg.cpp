@@ -224,6 +224,8 @@ void TFmDgEFileSetup::QoDialogShow()
     ShowFieldsOfTheReturn();
     // The host's EFIN is filed where the return names none.
     edEFIN->setPlaceholderText(HostEFIN());
+    if (const TEFileParamFreeMe* param = Param(); param && !param->FocusControl.isEmpty())
+        SetFocusControl(param->FocusControl);
 }
 
 void TFmDgEFileSetup::ShowFieldsOfTheReturn()

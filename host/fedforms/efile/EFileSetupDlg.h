@@ -4,7 +4,8 @@
 // name (ShowRegisteredDialog) with a TEFileParamFreeMe: the set-up text
 // says which return it is for, and so which fields it asks (the 990-N has
 // no officer; the signing officer and the responsible-party answer belong
-// to the 990, 990-EZ and 990-T; the taxpayer's PIN to an extension).
+// to the 990, 990-EZ and 990-T; the taxpayer's PIN to an extension). A
+// control the parameter names has the focus (an e-file problem's entry).
 //
 // Entries are checked as they are left: an EFIN of 6 digits, PINs of 5
 // digits not all zeros, an SSN of 9 digits, a telephone of 10 digits, an

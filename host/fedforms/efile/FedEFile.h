@@ -101,6 +101,8 @@ public:
     // None for a return that has no authorization to print (the 990-N).
     std::function<void(const QString& pageID)> PrintAuthorization;
     std::function<void()> Spare1, Spare2;
+    // The control focused when the dialog opens; none: its first.
+    QString FocusControl;
 };
 
 // The registered class name of the e-file set-up dialog ("TFmDgEFileSetup").

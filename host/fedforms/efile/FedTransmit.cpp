@@ -36,13 +36,14 @@ bool AskTransmissionSettings(QWidget* owner, bool beforeTransmission)
 
 bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const QString& preparerSSN,
                    const QString& ein, const QString& kind, std::function<void()> setPreparerAndFirm,
-                   std::function<void(const QString& pageID)> printAuthorization)
+                   std::function<void(const QString& pageID)> printAuthorization, const QString& focus)
 {
     QString text = (transmitting ? u"Y"_s : u"N"_s) + u'\r' + form + u'\r' + preparerSSN + u'\r' + ein;
     if (!kind.isEmpty() && kind != form)
         text += u'\r' + kind;
     auto params = std::make_unique<TEFileParamFreeMe>(text, std::move(setPreparerAndFirm),
                                                       std::move(printAuthorization));
+    params->FocusControl = focus;
     return ShowRegisteredDialog(GetEfileSetupDlgClassName(), std::move(params), owner) == mrOk;
 }
 

@@ -61,10 +61,11 @@ struct TEFileTransmission {
 // transmitting, else "N"; the form; the preparer's SSN; the filer's EIN;
 // the kind where it is not the form), the return's refill of its
 // paid-preparer block and the authorization's print (none: the return has
-// none to print). True when the preparer confirmed it.
+// none to print). True when the preparer confirmed it. `focus` names the
+// control that has the focus when it opens (an e-file problem's entry).
 bool AskEFileSetup(QWidget* owner, bool transmitting, const QString& form, const QString& preparerSSN,
                    const QString& ein, const QString& kind, std::function<void()> setPreparerAndFirm,
-                   std::function<void(const QString& pageID)> printAuthorization);
+                   std::function<void(const QString& pageID)> printAuthorization, const QString& focus = {});
 
 // The build every transmission makes of its XML: the checks (true stops),
 // the payment offered (`offerPayment` false: the preparer cancelled), the

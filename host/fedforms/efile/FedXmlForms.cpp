@@ -749,8 +749,7 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
     static const struct {
         const char16_t* Column;
         int Chars;
-    } kLimits[] = {{u"Description", 100}, {u"Condition", 100}, {u"HowAcquired", 35}, {u"Location", 35},
-                   {u"Possessor", 35}};
+    } kLimits[] = {{u"Description", 100}, {u"Condition", 100}, {u"HowAcquired", 35}, {u"Location", 35}};
     TCalcSchedule& items = *Dm8283->so8283B;
     const QList<int> rows = Dm8283->SectionBRows();
     for (int n = 0; n < rows.size(); ++n) {
@@ -774,6 +773,8 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
             errors.AddFatal(page, at(u"Acquired"),
                             item + caption(u"Acquired") + u": \""_s + acquired +
                                 u"\" is no month and year (mm/yyyy), nor \"Various\""_s);
+        errors.CheckPersonName(page, at(u"Possessor"), item + caption(u"Possessor"), text(u"Possessor"),
+                               TPersonNameType::NameLine1);
         for (const auto& limit : kLimits)
             if (text(limit.Column).size() > limit.Chars)
                 errors.AddFatal(page, at(limit.Column),
@@ -917,7 +918,7 @@ void TIRS8283::GenSectionB()
         AddPostalAddress(*this, u"OrganizationUSAddress"_s, u"OrganizationForeignAddress"_s,
                          Dm8283->PriorOrgAddress(rows[n]));
         AddIt(u"TangiblePropertyLocationTxt"_s, text(u"Location"));
-        AddIt(u"PersonPossessingPropPersonNm"_s, text(u"Possessor"));
+        AddIt(u"PersonPossessingPropPersonNm"_s, IrsPersonName(text(u"Possessor"), TPersonNameType::NameLine1));
         YesOrNo(u"DonatedPropertyRestrictionInd"_s, cell(u"Restricted"));
         YesOrNo(u"DonatedPropertyRightsGivenInd"_s, cell(u"RightsGiven"));
         YesOrNo(u"DonatedPropertyLimitingRstrInd"_s, cell(u"UseLimited"));

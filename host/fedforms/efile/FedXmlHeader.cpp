@@ -28,16 +28,6 @@ bool HeaderHasDigit(const QString& text)
     return false;
 }
 
-// Printable ASCII only: the title type allows nothing else.
-QString HeaderPrintableTitle(const QString& title)
-{
-    QString out;
-    for (const QChar c : title)
-        if (c >= u' ' && c <= u'~')
-            out.append(c);
-    return out;
-}
-
 bool HeaderFirmComplete(const QString& firmName, const TFirmInfo& firm)
 {
     return !HeaderBlank(firmName) && !HeaderBlank(firm.Address) && !HeaderBlank(firm.City) &&
@@ -177,7 +167,7 @@ void WriteBusinessOfficerGrp(TxmlBaseClass& w, bool phoneAndEmail, const QString
     TDmFed& fed = *DmFed;
     w.StartElement(u"BusinessOfficerGrp"_s);
     w.AddPerson(u"PersonNm"_s, HeaderPersonName(HeaderText(fed.ceEFOfficerFirst), HeaderText(fed.ceEFOfficerLast)));
-    w.AddIt(u"PersonTitleTxt"_s, IrsPersonTitle(HeaderPrintableTitle(HeaderText(fed.ceEFOfficerTitle))));
+    w.AddIt(u"PersonTitleTxt"_s, IrsPersonTitle(HeaderText(fed.ceEFOfficerTitle)));
     if (phoneAndEmail) {
         w.AddPhone(u"PhoneNum"_s, fed.ceEFOfficerPhone);
         w.AddIt(u"EmailAddressTxt"_s, fed.ceEFOfficerEMail);
@@ -243,6 +233,23 @@ void CheckHeaderOfficer(TErrorEntry& errors)
         errors.AppendMissing(u"Officer Title"_s);
     if (!HeaderPinIsNumberNotZero(DmFed ? HeaderText(DmFed->ceEFOfficerPIN) : QString()))
         errors.AddFatal(u"Officer PIN must be entered and must not be 0 on the "_s);
+}
+
+void CheckHeaderOfficerNameAndTitle(TErrorEntry& errors, const QString& screen)
+{
+    if (!DmFed)
+        return;
+    const QString dialog = GetEfileSetupDlgClassName();
+    const QString first = HeaderText(DmFed->ceEFOfficerFirst), last = HeaderText(DmFed->ceEFOfficerLast);
+    const bool lastAtFault = IrsPersonNameProblem(first).isEmpty() && !IrsPersonNameProblem(last).isEmpty();
+    errors.CheckPersonNameInDialog(dialog, lastAtFault ? u"edOfficerLast"_s : u"edOfficerFirst"_s,
+                                   screen + u", Officer name"_s, HeaderPersonName(first, last));
+    const QString title = HeaderText(DmFed->ceEFOfficerTitle);
+    if (const QString problem = IrsPersonTitleProblem(title); !problem.isEmpty())
+        errors.AddFatalInDialog(dialog, u"edOfficerTitle"_s,
+                                u"%1, Officer title: \"%2\" cannot be e-filed as a title, %3. The IRS takes a title "
+                                "of at most 35 characters: the keyboard's letters, digits and marks (! to ~) and "
+                                "single blanks"_s.arg(screen, XmlSafeText(title).simplified(), problem));
 }
 
 void CheckHeaderEFIN(TErrorEntry& errors, const QString& efin, const QString& pin)

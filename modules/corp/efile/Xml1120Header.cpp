@@ -150,10 +150,7 @@ bool Txml1120Header::CheckForErrors()
         if (preparer->Paid)
             CheckPaidPreparer(errors, preparer->Record, preparer->FirmName, IRSDiscuss, DemoType, true);
     }
-    if (DmFed)
-        errors.CheckPersonName(nullptr, {}, setup + u", Officer name"_s,
-                               HeaderPersonName(X1120H_Text(DmFed->ceEFOfficerFirst),
-                                                X1120H_Text(DmFed->ceEFOfficerLast)));
+    CheckHeaderOfficerNameAndTitle(errors, setup);
 
     // What the general information holds must fit the IRS's types.
     const QString general = u"General information screen"_s;

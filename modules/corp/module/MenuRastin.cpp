@@ -241,7 +241,7 @@ bool TFmMenuRastin::ReadyToEFile()
     return true;
 }
 
-bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind)
+bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind, const QString& focus)
 {
     if (!DmCClc)
         return false;
@@ -256,7 +256,13 @@ bool TFmMenuRastin::getEfileSetup(const QString& FormName, const QString& Kind)
             if (AReturn1120)
                 AReturn1120->SetPreparerAndFirmElements(nullptr);
         },
-        std::move(printAuthorization));
+        std::move(printAuthorization), focus);
+}
+
+void TFmMenuRastin::OpenSetupFromErrors(TxmlReturn& xml)
+{
+    xml.SetDialogOpener(GetEfileSetupDlgClassName(),
+                        [this](const QString& focus) { return getEfileSetup(QString(), QString(), focus); });
 }
 
 bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
@@ -267,6 +273,7 @@ bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
     T1120xmlReturn xml(u"Return"_s, DmCClc);
     xml.SetSupersededReturn(Kind == u"S");
     xml.SetEFileInfo(EFileInfo);
+    OpenSetupFromErrors(xml);
     return BuildEFileXml(
         xml, EFileInfo, [&payment] { return payment.ShowPaymentIfAmountDue() != mrCancel; },
         [] {
@@ -340,6 +347,7 @@ void TFmMenuRastin::mnDiagnosticsClick()
     Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
     T1120xmlReturn xml(u"Return"_s, DmCClc);
     xml.SetSupersededReturn(false);
+    OpenSetupFromErrors(xml);
     xml.Diagnostics();
 }
 

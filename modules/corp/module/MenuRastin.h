@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class TQoformInfo;
+class TxmlReturn;
 struct TPrintChoice;
 
 class TFmMenuRastin final : public TPageForm {
@@ -115,8 +116,11 @@ public:
     bool ReadyToEFile();
     // The e-file set-up dialog for the form ("" from the set-up command:
     // the 1120) and kind ("1120" prints the authorization, "" for the
-    // 7004 does not); true when the preparer confirmed it.
-    bool getEfileSetup(const QString& FormName, const QString& Kind);
+    // 7004 does not); true when the preparer confirmed it. `focus` names
+    // the entry focused first.
+    bool getEfileSetup(const QString& FormName, const QString& Kind, const QString& focus = {});
+    // The return's problems entered in the set-up open it at their entry.
+    void OpenSetupFromErrors(TxmlReturn& xml);
     // Checks, offers the payment, asks for the go-ahead, puts the PDF of
     // the main pages in the archive and writes the XML of the return; kind
     // "S" is a superseded return. False, with nothing written, when the

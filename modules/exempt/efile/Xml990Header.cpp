@@ -242,14 +242,16 @@ void Txml990Header::CheckOfficerNames(const QString& screen)
     if (!DmFed)
         return;
     TErrorEntry* errors = GetErrorObj();
-    const QString first = TextOf(DmFed->ceEFOfficerFirst), last = TextOf(DmFed->ceEFOfficerLast);
-    errors->CheckPersonName(nullptr, {}, screen + u", Officer name"_s, HeaderPersonName(first, last));
+    CheckHeaderOfficerNameAndTitle(*errors, screen);
     if (!HasSigningOfficer())
         return;
-    const TSigningName signing = SigningName(first, last);
+    const TSigningName signing = SigningName(TextOf(DmFed->ceEFOfficerFirst), TextOf(DmFed->ceEFOfficerLast));
     const QString who = screen + (signing.Officer ? u", Officer "_s : u", Signing officer "_s);
-    errors->CheckPersonName(nullptr, {}, who + u"first name"_s, signing.First, TPersonNameType::FirstOrLast);
-    errors->CheckPersonName(nullptr, {}, who + u"last name"_s, signing.Last, TPersonNameType::FirstOrLast);
+    const QString edit = signing.Officer ? u"edOfficer"_s : u"edSign"_s;
+    errors->CheckPersonNameInDialog(GetEfileSetupDlgClassName(), edit + u"First"_s, who + u"first name"_s,
+                                    signing.First, TPersonNameType::FirstOrLast);
+    errors->CheckPersonNameInDialog(GetEfileSetupDlgClassName(), edit + u"Last"_s, who + u"last name"_s,
+                                    signing.Last, TPersonNameType::FirstOrLast);
 }
 
 void Txml990Header::CheckEFIN(const QString& efin, const QString& pin)

@@ -387,6 +387,7 @@ struct HeaderCheckCase {
     bool Reported = true;
     QString Page = {};
     QString Control = {};
+    QString Dialog = {};
 };
 
 void RunHeaderCases(std::initializer_list<HeaderCheckCase> cases, bool extension = false)
@@ -408,6 +409,7 @@ void RunHeaderCases(std::initializer_list<HeaderCheckCase> cases, bool extension
             if (item.Text() == c.Line) {
                 EXPECT_EQ(item.Page ? item.Page->objectName() : QString(), c.Page);
                 EXPECT_EQ(item.Control, c.Control);
+                EXPECT_EQ(item.Dialog, c.Dialog);
             }
     }
 }
@@ -520,29 +522,45 @@ TEST(HeaderChecks, NamesTheirIrsTypesCannotTakeAreFatal)
         u"blanks"_s;
     const QString part = u". The IRS takes a name of at most 20 characters: letters A-Z, hyphens and single blanks"_s;
     const QString at = u"Error: Setup menu | efile dialog, "_s;
+    // Each is mended in the e-file set-up, which the jump opens at its entry.
+    const QString setup = u"TFmDgEFileSetup"_s;
+    const QString title =
+        u". The IRS takes a title of at most 35 characters: the keyboard's letters, digits and marks (! to ~) and "
+        u"single blanks"_s;
     RunHeaderCases({
         {"the officer's first name in Chinese characters",
          [](TEfileReturn&) { DmFed->ceEFOfficerFirst->SetText(u"\u674e"_s); },
          at + u"Officer name: \"\u674e Reyes\" cannot be e-filed as a person's name, the IRS cannot take "
-              u"\"\u674e\""_s + whole},
+              u"\"\u674e\""_s + whole, true, {}, u"edOfficerFirst"_s, setup},
         {"the same as the signing officer's first name",
          [](TEfileReturn&) { DmFed->ceEFOfficerFirst->SetText(u"\u674e"_s); },
          at + u"Officer first name: \"\u674e\" cannot be e-filed as a person's name, the IRS cannot take "
-              u"\"\u674e\""_s + part},
+              u"\"\u674e\""_s + part, true, {}, u"edOfficerFirst"_s, setup},
+        {"the officer's last name holding a tab",
+         [](TEfileReturn&) { DmFed->ceEFOfficerLast->SetText(u"Re\tyes"_s); },
+         at + u"Officer name: \"Dana Re yes\" cannot be e-filed as a person's name, the IRS cannot take a tab"_s +
+             whole, true, {}, u"edOfficerLast"_s, setup},
+        {"the officer's title with an accent",
+         [](TEfileReturn&) { DmFed->ceEFOfficerTitle->SetText(u"Pr\u00e9sidente"_s); },
+         at + u"Officer title: \"Pr\u00e9sidente\" cannot be e-filed as a title, the IRS cannot take \"\u00e9\""_s +
+             title, true, {}, u"edOfficerTitle"_s, setup},
+        {"a title's \"&\" and \"<\", which the title type takes",
+         [](TEfileReturn&) { DmFed->ceEFOfficerTitle->SetText(u"President & <CEO>"_s); },
+         at + u"Officer title: \"President & <CEO>\" cannot be e-filed as a title"_s, false},
         {"a signing officer's last name of 21 characters",
          [](TEfileReturn&) {
              DmFed->ceEFSignFirst->SetText(u"Lee"_s);
              DmFed->ceEFSignLast->SetText(u"Bartholomew-Alexander"_s);
          },
          at + u"Signing officer last name: \"Bartholomew-Alexander\" cannot be e-filed as a person's name, it is 21 "
-              u"characters long"_s + part},
+              u"characters long"_s + part, true, {}, u"edSignLast"_s, setup},
         {"a signing officer's last name with a digit",
          [](TEfileReturn&) {
              DmFed->ceEFSignFirst->SetText(u"Lee"_s);
              DmFed->ceEFSignLast->SetText(u"Park 3"_s);
          },
          at + u"Signing officer last name: \"Park 3\" cannot be e-filed as a person's name, the IRS cannot take "
-              u"\"3\""_s + part},
+              u"\"3\""_s + part, true, {}, u"edSignLast"_s, setup},
         {"the preparer's name of 40 characters",
          [](TEfileReturn& fx) { fx.Firm->PreparerName = u"Patricia Alexandra Preparer-Worthington"_s; },
          u"Error: Firm information screen in the program manager, Preparer's name: \"Patricia Alexandra "

@@ -665,7 +665,7 @@ void PrefillEFileOfficerFromReturn(const TDmNClc& n)
 
 }  // namespace
 
-bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
+bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind, const QString& focus)
 {
     if (!DmNClc)
         return false;
@@ -683,7 +683,13 @@ bool TFmMenuVelmo::getEfileSetup(const QString& form, const QString& kind)
             if (AReturn)
                 AReturn->SetPreparerAndFirmElements(nullptr);
         },
-        std::move(printAuthorization));
+        std::move(printAuthorization), focus);
+}
+
+void TFmMenuVelmo::OpenSetupFromErrors(TxmlReturn& xml, const QString& kind)
+{
+    xml.SetDialogOpener(GetEfileSetupDlgClassName(),
+                        [this, kind](const QString& focus) { return getEfileSetup(QString(), kind, focus); });
 }
 
 bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
@@ -701,6 +707,7 @@ bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
     }
     xml->SetEFileInfo(info);
+    OpenSetupFromErrors(*xml, kind);
     return BuildEFileXml(*xml, info, [&payment] { return !payment || payment->ShowPaymentIfAmountDue() != 2; });
 }
 
@@ -730,6 +737,7 @@ bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
     T8868xmlReturn xml(u"Return"_s, DmNClc);
     xml.EFileInfo = info;
     xml.SetEFileInfo(info);
+    OpenSetupFromErrors(xml, u"8868"_s + program);
     return BuildEFileXml(xml, info, [&] {
         return !(amount->AsAmount() > 0 && ExtensionTakesPayment(type)) || payment->ShowPayment() != 2;
     });
@@ -847,15 +855,21 @@ void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
     if (!ReadyToEFile())
         return;
     std::unique_ptr<TxmlReturn> xml;
-    if (item->property("Tag").toInt() == 84)
+    QString kind = u"990"_s;
+    if (item->property("Tag").toInt() == 84) {
         xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
-    else if (DmNClc->ce990NQualifies->AsBoolean())
+        kind = u"990T"_s;
+    } else if (DmNClc->ce990NQualifies->AsBoolean()) {
         // The return the print list prints: the 990-N's own test is checked.
         xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
-    else if (DmNClc->ceFile990EZ->AsBoolean())
+        kind = u"990N"_s;
+    } else if (DmNClc->ceFile990EZ->AsBoolean()) {
         xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
-    else
+        kind = u"990EZ"_s;
+    } else {
         xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+    }
+    OpenSetupFromErrors(*xml, kind);
     xml->Diagnostics();
 }
 

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class TFmPrDlg;
+class TxmlReturn;
 struct TPrintChoice;
 
 
@@ -119,8 +120,11 @@ public:
     bool ReadyToEFile();
     // The e-file set-up dialog for the form ("" the return type) and kind
     // ("990", "990EZ", "990N", "990T", "8868" + the 8868 program); true when
-    // the preparer confirmed it.
-    bool getEfileSetup(const QString& form, const QString& kind);
+    // the preparer confirmed it. `focus` names the entry focused first.
+    bool getEfileSetup(const QString& form, const QString& kind, const QString& focus = {});
+    // The return's problems entered in the set-up open it, for that kind,
+    // at their entry.
+    void OpenSetupFromErrors(TxmlReturn& xml, const QString& kind);
     // Checks, asks for the go-ahead and writes the XML of the return of
     // that kind ("990", "990EZ", "990N"); false, with nothing written, when
     // the checks or the preparer stopped it.
