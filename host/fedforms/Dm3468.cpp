@@ -113,8 +113,12 @@ void TDm3468::Rollover()
 
 void TDm3468::Calc3468()
 {
+    TFigure forms;
+    for (int row = 0; row < so3468->RowCount(); ++row)
+        forms.Add(so3468->GetSchItem(row, u"Credit"_s));
+    // Before 2023 the one form; forms of the list count only without it.
     if (!FormsByProperty()) {
-        SetFigure(ce3468Credit, TFigure::Of(ce3468CreditEntered));
+        SetFigure(ce3468Credit, ce3468CreditEntered->IsEmpty() ? forms : TFigure::Of(ce3468CreditEntered));
         return;
     }
     // A file of the one-form layout: its credit is the first form.
@@ -124,9 +128,7 @@ void TDm3468::Calc3468()
         ce3468CreditEntered->SetText(QString());
         so3468->MarkModified();
         io3468->MarkModified();
+        forms = TFigure::Of(so3468->GetSchItem(row, u"Credit"_s));
     }
-    TFigure total;
-    for (int row = 0; row < so3468->RowCount(); ++row)
-        total.Add(so3468->GetSchItem(row, u"Credit"_s));
-    SetFigure(ce3468Credit, total);
+    SetFigure(ce3468Credit, forms);
 }

@@ -601,6 +601,7 @@ TEST(Forms3468, TheCreditAddsTheFormsOfTheYear)
         {"a form without a credit", 2024, u"", {{u"Solar array", u""}}, QString()},
         {"no form: no credit, not even 0", 2025, u"", {}, QString()},
         {"the one form of the year before 2023", 2022, u"700", {{u"Solar array", u"600"}}, u"700"_s},
+        {"before 2023 the forms only without the one form", 2022, u"", {{u"Solar array", u"600"}}, u"600"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
