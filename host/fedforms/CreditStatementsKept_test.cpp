@@ -140,8 +140,9 @@ TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
 }
 
 // A file of the one-form layout of Form 3468, read for a return of 2023
-// on, makes its form the first of the list: the credit is neither lost nor
-// counted twice, and the forms come back with the client.
+// on and repaired as the returns repair a file they read, makes its form
+// the first of the list: the credit is neither lost nor counted twice, and
+// the forms come back with the client.
 TEST(CreditStatementsKept, TheOneForm3468OfAnOlderFileBecomesTheFirstForm)
 {
     QTemporaryDir dir;
@@ -156,14 +157,17 @@ TEST(CreditStatementsKept, TheOneForm3468OfAnOlderFileBecomesTheFirstForm)
     f.CalcLayer->ClearCalcElements();
     file.df->SetEncryptionType(2023, false);
     file.CalcLayer->LoadFile(file.df, path);
+    f.TakeOneFormIntoList(2022);
+    EXPECT_EQ(f.so3468->RowCount(), 0) << "a return before 2023 keeps its one form";
+    f.TakeOneFormIntoList(2023);
 
     f.Calc3468();
     ASSERT_EQ(f.so3468->RowCount(), 1);
     EXPECT_EQ(f.so3468->GetSchItem(0, u"Credit")->Text(), u"42800"_s);
     EXPECT_EQ(f.ce3468Credit->Text(), u"42800"_s);
     EXPECT_TRUE(f.ce3468CreditEntered->IsEmpty()) << "moved, not copied";
-    f.Calc3468();
-    EXPECT_EQ(f.so3468->RowCount(), 1) << "a second calculation adds no form";
+    f.TakeOneFormIntoList(2023);
+    EXPECT_EQ(f.so3468->RowCount(), 1) << "a second repair adds no form";
     EXPECT_EQ(f.ce3468Credit->Text(), u"42800"_s);
 
     const int second = f.so3468->AddRow();

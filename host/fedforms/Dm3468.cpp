@@ -111,24 +111,27 @@ void TDm3468::Rollover()
     }
 }
 
+void TDm3468::TakeOneFormIntoList(int returnYear)
+{
+    // A file of the one-form layout, read for a return of 2023 on: its form
+    // is the first of the list. Only into an empty list, so that the forms
+    // of a file already in the list are never overwritten.
+    if (returnYear < 2023 || ce3468CreditEntered->IsEmpty() || !FormRows().isEmpty())
+        return;
+    const int row = so3468->RowCount() > 0 ? 0 : so3468->AddRow();
+    so3468->GetSchItem(row, u"Credit"_s)->SetText(ce3468CreditEntered->Text());
+    ce3468CreditEntered->SetText(QString());
+    so3468->MarkModified();
+    io3468->MarkModified();
+}
+
 void TDm3468::Calc3468()
 {
     TFigure forms;
     for (int row = 0; row < so3468->RowCount(); ++row)
         forms.Add(so3468->GetSchItem(row, u"Credit"_s));
-    // Before 2023 the one form; forms of the list count only without it.
-    if (!FormsByProperty()) {
-        SetFigure(ce3468Credit, ce3468CreditEntered->IsEmpty() ? forms : TFigure::Of(ce3468CreditEntered));
-        return;
-    }
-    // A file of the one-form layout: its credit is the first form.
-    if (!ce3468CreditEntered->IsEmpty() && FormRows().isEmpty()) {
-        const int row = so3468->RowCount() > 0 ? 0 : so3468->AddRow();
-        so3468->GetSchItem(row, u"Credit"_s)->SetText(ce3468CreditEntered->Text());
-        ce3468CreditEntered->SetText(QString());
-        so3468->MarkModified();
-        io3468->MarkModified();
-        forms = TFigure::Of(so3468->GetSchItem(row, u"Credit"_s));
-    }
-    SetFigure(ce3468Credit, forms);
+    // Before 2023 the one form, the list only without it; from 2023 the
+    // list, the one form only while the list holds none.
+    const bool oneForm = FormsByProperty() ? FormRows().isEmpty() : !ce3468CreditEntered->IsEmpty();
+    SetFigure(ce3468Credit, oneForm ? TFigure::Of(ce3468CreditEntered) : forms);
 }

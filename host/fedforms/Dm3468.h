@@ -54,11 +54,14 @@ public:
     TCalcElement* ce3468AdjBasisStmt = nullptr;    // the building's adjusted basis, Regs. 1.48-12(b)(2)(viii)
     // Entered ("FORM3468$" position 1): the form's credit of the one form
     // before 2023; from 2023 a file of the one-form layout, read, makes it
-    // the first form of the list.
+    // the first form of the list (TakeOneFormIntoList).
     TCalcElement* ce3468CreditEntered = nullptr;
     TCalcElement* ce3468Credit = nullptr;  // calculated: the credit Form 3800 takes
     void Calc3468();
     void Rollover();
+    // The returns' repair of a file just read: for a return of 2023 on, the
+    // one form of an older file becomes the first form of an empty list.
+    void TakeOneFormIntoList(int returnYear);
 };
 
 extern TDm3468* Dm3468;

@@ -602,6 +602,8 @@ TEST(Forms3468, TheCreditAddsTheFormsOfTheYear)
         {"no form: no credit, not even 0", 2025, u"", {}, QString()},
         {"the one form of the year before 2023", 2022, u"700", {{u"Solar array", u"600"}}, u"700"_s},
         {"before 2023 the forms only without the one form", 2022, u"", {{u"Solar array", u"600"}}, u"600"_s},
+        {"from 2023 the one form while the list holds none", 2024, u"4100", {}, u"4100"_s},
+        {"from 2023 the forms, the one form left out", 2024, u"700", {{u"Solar array", u"600"}}, u"600"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
