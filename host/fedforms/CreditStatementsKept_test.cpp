@@ -35,10 +35,12 @@ public:
                                 Remote(u"FORM3468$"_s, u"io3468"_s, &remote[8], u"Dm3468"_s, u"io3468"_s),
                                 Remote(u"FORM4136SCH$"_s, u"io4136Sch"_s, &remote[9], u"Dm4136"_s, u"io4136Sch"_s),
                                 Remote(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &remote[10], u"Dm4136"_s,
-                                       u"io4136Fuel"_s)})});
+                                       u"io4136Fuel"_s),
+                                Remote(u"FORM3468PROP$"_s, u"io3468Forms"_s, &remote[11], u"Dm3468"_s,
+                                       u"io3468Forms"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* remote[11] = {};
+    TRemoteHeader* remote[12] = {};
 };
 
 }  // namespace
@@ -135,6 +137,51 @@ TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
     EXPECT_EQ(f.ce3468PriorYearExpln->Text(), QString());
     EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), QString());
     EXPECT_EQ(f.ce3468CreditEntered->Text(), QString());
+}
+
+// A file of the one-form layout of Form 3468, read for a return of 2023
+// on and repaired as the returns repair a file they read, makes its form
+// the first of the list: the credit is neither lost nor counted twice, and
+// the forms come back with the client.
+TEST(CreditStatementsKept, TheOneForm3468OfAnOlderFileBecomesTheFirstForm)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT23C"_s);
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TDm3468 f;
+    TCreditFileBed file;
+    f.ce3468CreditEntered->SetText(u"42800"_s);
+    file.df->SetEncryptionType(2023, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    file.df->SetEncryptionType(2023, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    f.TakeOneFormIntoList(2022);
+    EXPECT_EQ(f.so3468->RowCount(), 0) << "a return before 2023 keeps its one form";
+    f.TakeOneFormIntoList(2023);
+
+    f.Calc3468();
+    ASSERT_EQ(f.so3468->RowCount(), 1);
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"Credit")->Text(), u"42800"_s);
+    EXPECT_EQ(f.ce3468Credit->Text(), u"42800"_s);
+    EXPECT_TRUE(f.ce3468CreditEntered->IsEmpty()) << "moved, not copied";
+    f.TakeOneFormIntoList(2023);
+    EXPECT_EQ(f.so3468->RowCount(), 1) << "a second repair adds no form";
+    EXPECT_EQ(f.ce3468Credit->Text(), u"42800"_s);
+
+    const int second = f.so3468->AddRow();
+    f.so3468->GetSchItem(second, u"PropertyDesc")->SetText(u"Wind turbine"_s);
+    f.so3468->GetSchItem(second, u"Credit")->SetText(u"1200"_s);
+    file.df->SetEncryptionType(2023, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    file.df->SetEncryptionType(2023, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    ASSERT_EQ(f.so3468->RowCount(), 2);
+    EXPECT_EQ(f.so3468->GetSchItem(1, u"PropertyDesc")->Text(), u"Wind turbine"_s);
+    f.Calc3468();
+    EXPECT_EQ(f.ce3468Credit->Text(), u"44000"_s);
 }
 
 // Form 4136's fuels come back with the client, line 17 adds each one's

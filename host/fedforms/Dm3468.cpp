@@ -2,8 +2,11 @@
 
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
+#include "host/fedforms/PostalAddress.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 
 #include <algorithm>
 
@@ -40,6 +43,16 @@ const QStringList& TDm3468::LesseeColumns()
     return columns;
 }
 
+const QStringList& TDm3468::FormColumns()
+{
+    static const QStringList columns = {u"PropertyDesc"_s, u"Credit"_s};
+    return columns;
+}
+
+QList<int> TDm3468::FormRows() const { return RowsWithEntries(so3468, FormColumns()); }
+
+bool TDm3468::FormsByProperty() { return DmFed && DmFed->ReturnYear >= 2023; }
+
 namespace {
 
 std::vector<TCalcDef> Dm3468_Columns(const QStringList& names)
@@ -66,6 +79,8 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
                  Simple(u"FORM3468STMT$"_s, u"io3468Stmt"_s, &io3468Stmt,
                         {El(u"ce3468PriorYearExpln"_s, &ce3468PriorYearExpln),
                          El(u"ce3468AdjBasisStmt"_s, &ce3468AdjBasisStmt)}),
+                 Table(u"FORM3468PROP$"_s, u"io3468Forms"_s, &io3468Forms, u"so3468"_s, &so3468,
+                       Dm3468_Columns(FormColumns())),
                  Simple(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
                  Simple(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce3468Credit"_s, &ce3468Credit)}),
@@ -88,6 +103,35 @@ void TDm3468::Rollover()
     // carries on Form 3800, not here.
     for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468, io3468Lessor, io3468Lessee, io3468Stmt})
         EmptyRecord(record);
+    // A building's form comes back while its credit is taken; the credit
+    // was the year's.
+    if (so3468->RowCount() > 0) {
+        so3468->ClearColumns({u"Credit"_s});
+        so3468->MarkModified();
+    }
 }
 
-void TDm3468::Calc3468() { SetFigure(ce3468Credit, TFigure::Of(ce3468CreditEntered)); }
+void TDm3468::TakeOneFormIntoList(int returnYear)
+{
+    // A file of the one-form layout, read for a return of 2023 on: its form
+    // is the first of the list. Only into an empty list, so that the forms
+    // of a file already in the list are never overwritten.
+    if (returnYear < 2023 || ce3468CreditEntered->IsEmpty() || !FormRows().isEmpty())
+        return;
+    const int row = so3468->RowCount() > 0 ? 0 : so3468->AddRow();
+    so3468->GetSchItem(row, u"Credit"_s)->SetText(ce3468CreditEntered->Text());
+    ce3468CreditEntered->SetText(QString());
+    so3468->MarkModified();
+    io3468->MarkModified();
+}
+
+void TDm3468::Calc3468()
+{
+    TFigure forms;
+    for (int row = 0; row < so3468->RowCount(); ++row)
+        forms.Add(so3468->GetSchItem(row, u"Credit"_s));
+    // Before 2023 the one form, the list only without it; from 2023 the
+    // list, the one form only while the list holds none.
+    const bool oneForm = FormsByProperty() ? FormRows().isEmpty() : !ce3468CreditEntered->IsEmpty();
+    SetFigure(ce3468Credit, oneForm ? TFigure::Of(ce3468CreditEntered) : forms);
+}

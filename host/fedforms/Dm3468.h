@@ -2,6 +2,7 @@
 
 #include "host/runtime/calc/DataModule.h"
 
+#include <QList>
 #include <QStringList>
 
 class TCalcSchedule;
@@ -35,16 +36,32 @@ public:
     TEmbeddedSchHeader* io3468Lessee = nullptr;
     TCalcSchedule* so3468Lessee = nullptr;
     static const QStringList& LesseeColumns();
+    // "FORM3468PROP$": from return year 2023 the IRS takes a Form 3468 for
+    // each facility or property, a row each: "PropertyDesc" (the facility
+    // or property) and "Credit" (the form's total investment credit).
+    TEmbeddedSchHeader* io3468Forms = nullptr;
+    TCalcSchedule* so3468 = nullptr;
+    static const QStringList& FormColumns();
+    // The rows of the list that hold an entry: the forms of the return.
+    QList<int> FormRows() const;
+    // The return's year files a form per facility or property.
+    static bool FormsByProperty();
     TSimpleHeader* io3468 = nullptr;
     TSimpleHeader* io3468Lessor = nullptr;
     // "FORM3468STMT$": the explanations the form asks to attach.
     TSimpleHeader* io3468Stmt = nullptr;
     TCalcElement* ce3468PriorYearExpln = nullptr;  // the rehabilitation credit claimed in a prior year
     TCalcElement* ce3468AdjBasisStmt = nullptr;    // the building's adjusted basis, Regs. 1.48-12(b)(2)(viii)
-    TCalcElement* ce3468CreditEntered = nullptr;  // entered ("FORM3468$" position 1): the form's credit
-    TCalcElement* ce3468Credit = nullptr;         // calculated: the credit Form 3800 takes
+    // Entered ("FORM3468$" position 1): the form's credit of the one form
+    // before 2023; from 2023 a file of the one-form layout, read, makes it
+    // the first form of the list (TakeOneFormIntoList).
+    TCalcElement* ce3468CreditEntered = nullptr;
+    TCalcElement* ce3468Credit = nullptr;  // calculated: the credit Form 3800 takes
     void Calc3468();
     void Rollover();
+    // The returns' repair of a file just read: for a return of 2023 on, the
+    // one form of an older file becomes the first form of an empty list.
+    void TakeOneFormIntoList(int returnYear);
 };
 
 extern TDm3468* Dm3468;

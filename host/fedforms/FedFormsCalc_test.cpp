@@ -583,6 +583,59 @@ TEST(Rollover6252, TheYearsGainsGoWhileASaleKeptAsReadStillRefuses)
     EXPECT_EQ(f.so6252->GetSchItem(sale, u"ToSchDLT")->Text(), u"1200"_s) << "a refusal empties nothing";
 }
 
+// ---------------------------------------------------------------- Form 3468
+
+// From 2023 the credit Form 3800 takes is the forms' credits together;
+// before, the one form's. An entry the year does not use is kept.
+TEST(Forms3468, TheCreditAddsTheFormsOfTheYear)
+{
+    struct TCase {
+        const char* Name;
+        int Year;
+        const char16_t* OneForm;
+        std::initializer_list<std::pair<const char16_t*, const char16_t*>> Forms;  // description, credit
+        QString Credit;
+    } cases[] = {
+        {"two forms and an empty row", 2023, u"", {{u"Solar array", u"600"}, {u"", u""}, {u"Wind turbine", u"400"}},
+         u"1000"_s},
+        {"a form without a credit", 2024, u"", {{u"Solar array", u""}}, QString()},
+        {"no form: no credit, not even 0", 2025, u"", {}, QString()},
+        {"the one form of the year before 2023", 2022, u"700", {{u"Solar array", u"600"}}, u"700"_s},
+        {"before 2023 the forms only without the one form", 2022, u"", {{u"Solar array", u"600"}}, u"600"_s},
+        {"from 2023 the one form while the list holds none", 2024, u"4100", {}, u"4100"_s},
+        {"from 2023 the forms, the one form left out", 2024, u"700", {{u"Solar array", u"600"}}, u"600"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDmFed fed;
+        fed.ReturnYear = c.Year;
+        TDm3468 f;
+        Set(f.ce3468CreditEntered, QString::fromUtf16(c.OneForm));
+        for (const auto& [desc, credit] : c.Forms) {
+            const int row = f.so3468->AddRow();
+            Set(f.so3468->GetSchItem(row, u"PropertyDesc"), QString::fromUtf16(desc));
+            Set(f.so3468->GetSchItem(row, u"Credit"), QString::fromUtf16(credit));
+        }
+        f.Calc3468();
+        EXPECT_EQ(f.ce3468Credit->Text(), c.Credit);
+        EXPECT_EQ(f.ce3468CreditEntered->Text(), QString::fromUtf16(c.OneForm)) << "the entry is kept";
+        EXPECT_EQ(f.so3468->RowCount(), int(c.Forms.size())) << "the forms are kept";
+    }
+}
+
+// The next year keeps each form's facility or property and drops its credit.
+TEST(Forms3468, TheFormsGoOnWithoutTheYearsCredit)
+{
+    TDm3468 f;
+    const int row = f.so3468->AddRow();
+    Set(f.so3468->GetSchItem(row, u"PropertyDesc"), u"Mill building"_s);
+    Set(f.so3468->GetSchItem(row, u"Credit"), u"36000"_s);
+    f.Rollover();
+    ASSERT_EQ(f.so3468->RowCount(), 1);
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"PropertyDesc")->Text(), u"Mill building"_s);
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"Credit")->Text(), QString());
+}
+
 // ---------------------------------------------------------------- Form 4562
 
 TEST(Spread4562, EachScheduleAFormGoesToItsActivityRowAndRowsWithoutOneAreEmptied)

@@ -532,11 +532,25 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
     return lines;
 }
 
+namespace {
+
+bool X3468_ByList() { return Dm3468 && TDm3468::FormsByProperty() && !Dm3468->FormRows().isEmpty(); }
+
+}  // namespace
+
+int TIRS3468::Forms() { return X3468_ByList() ? Dm3468->so3468->RowCount() : 1; }
+
 std::vector<TXmlFigure> TIRS3468::Figures() const
 {
     if (!Dm3468)
         return {};
-    return {{u"TotalInvestmentCreditAmt"_s, Either(Dm3468->ce3468Credit, Dm3468->ce3468CreditEntered)}};
+    if (!X3468_ByList())
+        return {{u"TotalInvestmentCreditAmt"_s, Either(Dm3468->ce3468Credit, Dm3468->ce3468CreditEntered)}};
+    // Each form's total is its own credit.
+    const int row = DataObjectRow(DataObject(), Dm3468->so3468);
+    if (row < 0)
+        return {};
+    return {{u"TotalInvestmentCreditAmt"_s, Dm3468->so3468->GetSchItem(row, u"Credit"_s)}};
 }
 
 bool TIRS4136::CheckForErrors()

@@ -130,9 +130,14 @@ class TIRS3800 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 3468: from 2023 one document per form of the module's list (a form
+// per facility or property), its data object the row; before, and while
+// the return's one form is not in the list, the one form.
 class TIRS3468 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
+    // The documents the return lists.
+    static int Forms();
 };
 // Form 4136: line 17. A fuel listed on no line of the form, or with
 // gallons that are no number, would be left out of it: it names the row.

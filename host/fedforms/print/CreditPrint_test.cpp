@@ -413,6 +413,42 @@ TEST_F(CreditPrint, TheCopiesOfForms3468And4255AreAddedOnlyWithAFigureOrWhenEver
     }
 }
 
+// From 2023 a Form 3468 per facility or property: a copy per form of the
+// list, each printing its own form and linked to the list's page.
+TEST_F(CreditPrint, Form3468PrintsACopyPerFormOfTheList)
+{
+    TCalcSchedule* forms = Dm3468->so3468;
+    const auto clear = qScopeGuard([forms] {
+        while (forms->RowCount() > 0)
+            forms->DeleteRecord(0);
+    });
+    const QStringList rows[] = {{u"Solar array"_s, u"600"_s}, {u"Wind turbine"_s, u"1400"_s}};
+    for (const QStringList& row : rows) {
+        const int r = forms->AddRow();
+        forms->GetSchItem(r, u"PropertyDesc")->SetText(row[0]);
+        forms->GetSchItem(r, u"Credit")->SetText(row[1]);
+    }
+    TQoformInfo input;
+    TfiList& list = TfiList::GetInstance();
+    PrintPrepare3468(false, [&input](TQoformInfo*) { return &input; });
+    ASSERT_EQ(list.Descriptions(), (QStringList{u"3468 p1"_s, u"3468 p1 (2)"_s}));
+    list.MoveToPrintList();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        TQoformInfo* page = list.PrintList().GetfiPrintForm(i);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFormClass(), u"TFmz3468_23"_s);
+        EXPECT_EQ(page->PageParam, i);
+        EXPECT_EQ(page->OnGetLinkForm(page), &input);
+        page->DoOnPrint();
+        EXPECT_EQ(SlotText(1), rows[i][1]);
+        EXPECT_EQ(SlotText(2), rows[i][0]);
+    }
+    // A copy whose form was deleted since is not printed blank.
+    forms->DeleteRecord(1);
+    EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(1)->DoOnPrint());
+}
+
 TEST_F(CreditPrint, ThePagesOfForm3468Before2023PrintByWhatTheModuleHolds)
 {
     EXPECT_FALSE(Has3468Page1());

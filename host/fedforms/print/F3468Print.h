@@ -1,7 +1,7 @@
 #pragma once
 // Form 3468, the investment credit: before return year 2023 pages 1 to 3,
-// from 2023 one copy per property the module keeps (it keeps one record:
-// one copy), added by PrintPrepare3468.
+// from 2023 one copy per form of the module's list (a form per facility or
+// property), added by PrintPrepare3468.
 
 #include <QString>
 
@@ -17,6 +17,8 @@ bool Has3468Page3();
 
 void Print3468Print(TQoformInfo* sender);
 
-// From 2023: the form's copy ("3468 p1"), when the module holds the credit
-// or every form prints; linkForm answers the page's link.
+// From 2023: a copy ("3468 p1", then "3468 p1 (2)" ...) per form of the
+// list, when the module holds the credit or every form prints; linkForm
+// answers the copies' link (none: the entry page the return handed the
+// federal forms).
 void PrintPrepare3468(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});

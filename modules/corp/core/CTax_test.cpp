@@ -233,6 +233,24 @@ TEST(CorpTax, GeneralBusinessCreditFromTheCreditForms)
     EXPECT_EQ(Dm3800->ce3800Limit->Text(), u"20000"_s);
 }
 
+// From 2023 each facility or property has its own Form 3468: the forms'
+// credits together reach Form 3800 and Schedule J's general business credit.
+TEST(CorpTax, TheForms3468sCreditsAddUpOnForm3800)
+{
+    TTaxReturn r(2024);
+    DmFed->ReturnYear = 2024;
+    r->cePg1TaxableIncome->SetText(u"100000"_s);  // tax 21,000
+    for (const auto& [desc, credit] : {std::pair{u"Solar array"_s, u"1000"_s}, {u"Wind turbine"_s, u"1500"_s}}) {
+        const int row = Dm3468->so3468->AddRow();
+        Dm3468->so3468->GetSchItem(row, u"PropertyDesc")->SetText(desc);
+        Dm3468->so3468->GetSchItem(row, u"Credit")->SetText(credit);
+    }
+    r->CalcSchJ();
+    EXPECT_EQ(Dm3800->ce3800InvestCredit->Text(), u"2500"_s);
+    EXPECT_EQ(r->cePg3JBusCred->Text(), u"2500"_s);
+    EXPECT_EQ(r->cePg3JTaxAfterCred->Text(), u"18500"_s);
+}
+
 TEST(CorpTax, PriorYearMinimumTaxCreditRoom)
 {
     struct TCase {

@@ -302,6 +302,8 @@ void TDmCClc::DoIOFixes()
                 ceSchJSec453->SetText(QString());
         }
     }
+    if (Dm3468)
+        Dm3468->TakeOneFormIntoList(ReturnYear());
     GetComparisonOptions();
 }
 

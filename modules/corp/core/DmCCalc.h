@@ -546,8 +546,9 @@ public:
     TRemoteHeader* io3468Sch = nullptr;  // "FORM3468SCH$"
     TRemoteHeader* io3468 = nullptr;  // "FORM3468$"
     TRemoteHeader* io3468Lessor = nullptr;  // "FORM3468LESSOR$"
-    // "FORM3468OTHER$", "FORM3468PRE1936$", "FORM3468LESSEE$", "FORM3468STMT$"
-    TRemoteHeader *io3468Other = nullptr, *io3468Pre1936 = nullptr, *io3468Lessee = nullptr, *io3468Stmt = nullptr;
+    // "FORM3468OTHER$", "FORM3468PRE1936$", "FORM3468LESSEE$", "FORM3468STMT$", "FORM3468PROP$"
+    TRemoteHeader *io3468Other = nullptr, *io3468Pre1936 = nullptr, *io3468Lessee = nullptr, *io3468Stmt = nullptr,
+                  *io3468Forms = nullptr;
     TRemoteHeaderBlock* hb3800 = nullptr;
     TRemoteHeader* io3800 = nullptr;  // "FORM3800$"
     TRemoteHeader* io3800Sch = nullptr;  // "FORM3800SCH$"

@@ -129,6 +129,7 @@ void TDmCClc::InitializeCalcComponent()
             Remote(u"FORM3468PRE1936$"_s, u"io3468Pre1936"_s, &io3468Pre1936, u"Dm3468"_s, u"io3468Pre1936"_s),
             Remote(u"FORM3468LESSEE$"_s, u"io3468Lessee"_s, &io3468Lessee, u"Dm3468"_s, u"io3468Lessee"_s),
             Remote(u"FORM3468STMT$"_s, u"io3468Stmt"_s, &io3468Stmt, u"Dm3468"_s, u"io3468Stmt"_s),
+            Remote(u"FORM3468PROP$"_s, u"io3468Forms"_s, &io3468Forms, u"Dm3468"_s, u"io3468Forms"_s),
             RemoteBlock(u"hb3800"_s, &hb3800, u"Dm3800"_s, u"hb3800"_s),
             Remote(u"FORM3800$"_s, u"io3800"_s, &io3800, u"Dm3800"_s, u"io3800"_s),
             Remote(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch, u"Dm3800"_s, u"io3800Sch"_s),

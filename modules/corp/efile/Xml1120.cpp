@@ -209,7 +209,10 @@ void T1120xmlReturn::GenFormList()
     }
 
     if (year >= 2023) {
-        X1120_List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+        // One document per form of the federal list.
+        for (int row = 0; row < TIRS3468::Forms(); ++row)
+            X1120_List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s,
+                                 std::make_unique<TxmlFreeMe>(QString::number(row)));
         X1120_List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"1120"_s));
     }
 

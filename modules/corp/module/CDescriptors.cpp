@@ -453,7 +453,6 @@ void TCDescriptors::SetLinks()
     Input3115List->OnGetLinkForm = indexed(u"F3115 p1", [] { return Dm3115 ? Dm3115->so3115List->Current() : 0; });
     Input970List->OnGetLinkForm = indexed(u"F970 p1", [] { return Dm3115 ? Dm3115->so970List->Current() : 0; });
     Input4255->OnGetLinkForm = indexed(u"Form 4255", nullptr);
-    // The federal Form 3468 keeps one form, so its row is the first.
     Input6252->OnGetLinkForm = indexed(u"Form 6252", [] { return Dm6252 ? Dm6252->so6252->Current() : 0; });
     Input7205->OnGetLinkForm = indexed(u"7205", nullptr);
     // Form 8697 leads to the part in use.
@@ -464,7 +463,9 @@ void TCDescriptors::SetLinks()
     Input8824->OnGetLinkForm = indexed(u"Form 8824", nullptr);
     Input8866->OnGetLinkForm = indexed(u"Form 8866", nullptr);
     Input3468->OnGetLinkForm = [this](TQoformInfo*) {
-        return CDesc_Year() < 2023 ? Print34681 : GetIndexedPrintForm(u"3468"_s, 0);
+        // From 2023 the copy of the form current in the federal list.
+        return CDesc_Year() < 2023 ? Print34681
+                                   : GetIndexedPrintForm(u"3468"_s, Dm3468 ? Dm3468->so3468->Current() : 0);
     };
     // The Form 8990 pages lead to the federal form's own page, the one page 1's
     // line 18 opens.

@@ -338,6 +338,30 @@ TEST_F(CorpDescriptors, FindAPrintPageByDescriptionAndIndex)
     EXPECT_EQ(Forms->GetIndexedPrintForm(u"Form 3468 p"_s, 0), Forms->Print34681);
 }
 
+// Form 3468's page leads to its first page before 2023 and from 2023 to
+// the copy of the form current in the federal list.
+TEST_F(CorpDescriptors, Form3468LeadsToTheCopyOfItsCurrentForm)
+{
+    ASSERT_NE(Dm3468, nullptr);
+    QObject printed;
+    TQoformInfo* first = CorpDesc_Made(&printed, u"3468 p1"_s, 0);
+    TQoformInfo* second = CorpDesc_Made(&printed, u"3468 p1 (2)"_s, 1);
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    for (TQoformInfo* page : {first, second})
+        list.Add(page);
+    list.MoveToPrintList();
+    while (Dm3468->so3468->RowCount() < 2)
+        Dm3468->so3468->AddRow();
+    Dm3468->so3468->SetCurrent(1);
+    C->SetReturnYear(2022);
+    EXPECT_EQ(LinkOf(Forms->Input3468), Forms->Print34681);
+    C->SetReturnYear(2023);
+    EXPECT_EQ(LinkOf(Forms->Input3468), second);
+    Dm3468->so3468->SetCurrent(0);
+    EXPECT_EQ(LinkOf(Forms->Input3468), first);
+}
+
 // Form 8697's page leads to the page of the part in use: Part II once it
 // alone holds a year, else Part I.
 TEST_F(CorpDescriptors, Form8697LeadsToThePartInUse)

@@ -114,6 +114,26 @@ TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
     ASSERT_TRUE(Demo.Close());
 }
 
+// A file that keeps Form 3468 as one form, read for a return of 2023 on,
+// opens with that form as the first of the list; no recalculation moves it.
+TEST_F(DemoCorporation, TheOneForm3468OfAFileReadBecomesTheFirstFormOfTheList)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    ASSERT_NE(Dm3468, nullptr);
+    Dm3468->ce3468CreditEntered->SetText(u"4100"_s);
+    Return().Recalculate();
+    EXPECT_EQ(Dm3468->ce3468CreditEntered->Text(), u"4100"_s) << "a calculation keeps the entry";
+    EXPECT_EQ(Dm3468->so3468->RowCount(), 0);
+    ASSERT_TRUE(Demo.Close());
+    Demo.Restart(TDemoDataClient::KeepLastPage);
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    ASSERT_EQ(Dm3468->so3468->RowCount(), 1);
+    EXPECT_EQ(Dm3468->so3468->GetSchItem(0, u"Credit")->Text(), u"4100"_s);
+    EXPECT_TRUE(Dm3468->ce3468CreditEntered->IsEmpty());
+    EXPECT_EQ(DmCClc->ReturnYear(), 2024);
+    ASSERT_TRUE(Demo.Close());
+}
+
 // The client list reads the form and the e-file state the return leaves in
 // the permanent file when it is saved: the latest 1120 submission, not the
 // extension's.

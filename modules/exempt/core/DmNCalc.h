@@ -591,7 +591,8 @@ public:
     TRemoteHeader *io2439 = nullptr, *io2439Misc = nullptr;
     // kept for Dm3468
     TRemoteHeader *io3468Sch = nullptr, *io3468 = nullptr, *io3468Lessor = nullptr;
-    TRemoteHeader *io3468Other = nullptr, *io3468Pre1936 = nullptr, *io3468Lessee = nullptr, *io3468Stmt = nullptr;
+    TRemoteHeader *io3468Other = nullptr, *io3468Pre1936 = nullptr, *io3468Lessee = nullptr, *io3468Stmt = nullptr,
+                  *io3468Forms = nullptr;
     TRemoteHeaderBlock* hb3800 = nullptr;  // every record of Dm3800
     // kept for Dm3800
     TRemoteHeader *io3800 = nullptr, *io3800Sch = nullptr;

@@ -288,6 +288,36 @@ TEST(T990TFederalForms, ScheduleADepreciationFindsTheActivitysForm4562)
                           u"business code 541800 has a value, Form 4562 must be attached and not overridden"_s});
 }
 
+// From 2023 a Form 3468 per facility or property: one document per form of
+// the list, each with its own credit; a return whose one form is not in
+// the list sends that form.
+TEST(T990TFederalForms, Form3468GoesOutOncePerFormOfTheList)
+{
+    TFedReturn r(2023, u"Corp"_s);
+    const auto written = [&r] {
+        static const QRegularExpression credit(u"<TotalInvestmentCreditAmt>([^<]*)<"_s);
+        QStringList credits;
+        for (const QRegularExpressionMatch& m : credit.globalMatch(QString::fromUtf8(r.Xml())))
+            credits << m.captured(1);
+        return credits;
+    };
+    r.E.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
+    EXPECT_EQ(written(), QStringList{u"1100"_s});
+
+    struct TClearForms {
+        ~TClearForms() { Dm3468->so3468->Clear(); }
+    } clearForms;
+    TEfileReturn::SetRow(Dm3468->so3468, 0, {{u"PropertyDesc", u"Solar array"_s}, {u"Credit", u"600"_s}});
+    TEfileReturn::SetRow(Dm3468->so3468, 1, {{u"PropertyDesc", u"Wind turbine"_s}, {u"Credit", u"1400"_s}});
+    EXPECT_EQ(r.Listed().count(u"IRS3468"_s), 2);
+    EXPECT_EQ(written(), (QStringList{u"600"_s, u"1400"_s}));
+    const QByteArray xml = r.Xml();
+    ASSERT_EQ(XmlParseError(xml), QString());
+    EXPECT_EQ(SectionSchemaErrors(xml, u"IRS3468"_s, u"CorporateIncomeTax/Common/IRS3468/IRS3468.xsd"_s),
+              QStringList());
+    EXPECT_EQ(ValidateReturn(xml).Errors, QStringList());
+}
+
 // Form 3468's statements go with the 990-T's Form 3468, each only when
 // something of it was entered, each as its IRS schema takes it.
 TEST(T990TFederalForms, Form3468GoesOutWithItsStatements)

@@ -86,7 +86,9 @@ void T990TxmlReturn::GenFormList()
     List<TIRS2220>(*this, FListed, u"IRS2220"_s, u"IRS2220"_s);
     List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                    std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so3115List : nullptr));
-    List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+    // One document per form of the federal list.
+    for (int row = 0; row < TIRS3468::Forms(); ++row)
+        List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s, std::make_unique<TxmlFreeMe>(QString::number(row)));
     List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s);
     List<TIRS4136>(*this, FListed, u"IRS4136"_s, u"IRS4136"_s);
     List<TIRS4255>(*this, FListed, u"IRS4255"_s, u"IRS4255"_s);

@@ -750,7 +750,9 @@ void TNDescriptors::SetLinks()
     Input8824->OnGetLinkForm = indexed(u"Form 8824", 0);
     Input8868->OnGetLinkForm = indexed(u"Form 8868", 0);
     Input3468->OnGetLinkForm = [this](TQoformInfo*) {
-        return ReturnYear() <= 2022 ? Print34681 : GetIndexedPrintForm(u"3468"_s, 0);
+        // From 2023 the copy of the form current in the federal list.
+        return ReturnYear() <= 2022 ? Print34681
+                                    : GetIndexedPrintForm(u"3468"_s, Dm3468 ? Dm3468->so3468->Current() : 0);
     };
     InputSchD->OnGetLinkForm = [this](TQoformInfo*) { return TaxedAsATrust() ? Print1041D1 : Print1120D; };
     InputSchF2->OnGetLinkForm = [this](TQoformInfo*) -> TQoformInfo* {

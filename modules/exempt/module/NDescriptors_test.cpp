@@ -3,6 +3,7 @@
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
+#include "host/fedforms/Dm3468.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -47,6 +48,16 @@ protected:
     TDmCommon Common;
     TNDescriptors Forms;
 };
+
+// A print copy made for this print, as the federal forms make theirs.
+TQoformInfo* NDesc_Copy(QObject* owner, const QString& description, int param)
+{
+    auto* page = new TQoformInfo(owner);
+    page->Kind = pkForm;
+    page->Description = description;
+    page->PageParam = param;
+    return page;
+}
 
 TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
 {
@@ -105,13 +116,7 @@ TEST_F(Descriptors, NameTheirPageClassByReturnYear)
 
 TEST_F(Descriptors, FindAPrintCopyByDescriptionAndRecord)
 {
-    const auto copy = [this](const QString& description, int param) {
-        auto* page = new TQoformInfo(&Forms);
-        page->Kind = pkForm;
-        page->Description = description;
-        page->PageParam = param;
-        return page;
-    };
+    const auto copy = [this](const QString& description, int param) { return NDesc_Copy(&Forms, description, param); };
     // Nothing printed yet: no copy to link to.
     EXPECT_EQ(Forms.GetIndexedPrintForm(u"Form 8283"_s, 0), nullptr);
 
@@ -157,6 +162,19 @@ TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), Forms.Print34681);
     Bed.Api().SetReturnYear(2023);
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), nullptr);
+    // and to the copy of the form current in the federal list.
+    ASSERT_NE(Dm3468, nullptr);
+    TDm3468& f3468 = *Dm3468;
+    const auto clear = qScopeGuard([&f3468] { f3468.so3468->Clear(); });
+    const auto copy = [this](const QString& description, int param) { return NDesc_Copy(&Forms, description, param); };
+    TQoformInfo* first = copy(u"3468 p1"_s, 0);
+    TQoformInfo* second = copy(u"3468 p1 (2)"_s, 1);
+    f3468.so3468->AddRow();
+    f3468.so3468->AddRow();
+    f3468.so3468->SetCurrent(1);
+    EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), second);
+    f3468.so3468->SetCurrent(0);
+    EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), first);
 }
 
 TEST_F(Descriptors, AnswerWhetherASchedulePageIsInUse)

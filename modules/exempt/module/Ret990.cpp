@@ -163,6 +163,8 @@ void T990Return::DoLoading()
             Dm4952->Calc4952();
         if (Dm4684)
             Dm4684->Calc4684();
+        if (Dm3468)
+            Dm3468->TakeOneFormIntoList(TNDescriptors::ReturnYear());
     });
     DmNClc = module;
     LoadDataModule(module);

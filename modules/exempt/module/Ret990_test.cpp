@@ -9,6 +9,8 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/TransLtr.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -322,6 +324,24 @@ TEST_F(DemoClient, ClosingAChangedReturnSavesIt)
     Demo.ReadBack();
     EXPECT_EQ(DmNClc->ce2IIIPurposeA1->Text(), u"Fresh produce for 41 pantries"_s);
     EXPECT_EQ(DmNClc->ceFirstTime->Text(), u"N"_s);
+}
+
+// A file that keeps Form 3468 as one form, read for a return of 2023 on,
+// opens with that form as the first of the list; no recalculation moves it.
+TEST_F(DemoClient, TheOneForm3468OfAFileReadBecomesTheFirstFormOfTheList)
+{
+    ASSERT_TRUE(Demo.Open());
+    ASSERT_GE(Demo.Api().GetReturnYear().GetAsInt(), 2023);
+    ASSERT_NE(Dm3468, nullptr);
+    Dm3468->ce3468CreditEntered->SetText(u"4100"_s);
+    Demo.Return().Recalculate();
+    EXPECT_EQ(Dm3468->ce3468CreditEntered->Text(), u"4100"_s) << "a calculation keeps the entry";
+    EXPECT_EQ(Dm3468->so3468->RowCount(), 0);
+    ASSERT_TRUE(Demo.Close());
+    Demo.ReadBack();
+    ASSERT_EQ(Dm3468->so3468->RowCount(), 1);
+    EXPECT_EQ(Dm3468->so3468->GetSchItem(0, u"Credit")->Text(), u"4100"_s);
+    EXPECT_TRUE(Dm3468->ce3468CreditEntered->IsEmpty());
 }
 
 TEST_F(DemoClient, AnUnchangedCloseSavesNothing)
