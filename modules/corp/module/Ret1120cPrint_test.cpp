@@ -411,6 +411,20 @@ TEST_F(CorpPrintList, TheExtensionOfAGroupPrintsItsMembersStatement)
     Ret().BatchPrintForm(u"1"_s);
     EXPECT_EQ(Printed, (QStringList{u"Form 7004"_s, u"7004 supp p1"_s}));
 
+    // A page another module freed after the list was made is passed over
+    // and the extension still goes with its statement.
+    TfiList& list = TfiList::GetInstance();
+    auto freed = std::make_unique<TQoformInfo>();
+    freed->Description = u"Schedule G"_s;
+    list.SetupPrinting(false);
+    list.Add(freed.get());
+    list.Add(Forms().Print7004);
+    list.MoveToPrintList();
+    freed.reset();
+    Printed.clear();
+    Ret().BatchPrintForm(u"1"_s);
+    EXPECT_EQ(Printed, (QStringList{u"Form 7004"_s, u"7004 supp p1"_s}));
+
     // Without line 3 the members are kept and not printed.
     Dm7004->ce7004ConsolParent->SetText(QString());
     EXPECT_FALSE(Built().contains(u"7004 supp p1"_s));
