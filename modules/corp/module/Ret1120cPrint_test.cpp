@@ -13,6 +13,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/fedforms/pages/Fm3800LineDetail.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,14 @@ TEST(CorpPrintUnload, TheLibraryGoesAfterAPrintWithoutLeavingItsEventsBehind)
     EXPECT_FALSE(dm4562->PrintSetup.OnGetLinkForm);
     // Replaced as the next return replaces it, as the program's end frees it.
     dm4562->PrintSetup = {};
+    // The Form 3800 page's button no longer reaches into the library.
+    ASSERT_NE(DmFed, nullptr);
+    TQoformInfo detail;
+    const QScopeGuard restore([kept = std::exchange(DmFed->FormInfos.Detail3800Line, &detail)] {
+        DmFed->FormInfos.Detail3800Line = kept;
+    });
+    Open3800LineDetail();
+    EXPECT_NE(demo.Api().ActivePage(), &detail);
 }
 
 TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)
