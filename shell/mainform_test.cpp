@@ -258,12 +258,13 @@ TEST_F(MainWindow, NoActivePackageClosesWithoutStoringAnything)
 
 TEST_F(MainWindow, AClientThatCannotBeClosedKeepsTheProgramOpenAsItWas)
 {
-    // A client open in a program whose module cannot be reached: its return
-    // cannot be asked to close, so nothing may end under it.
+    // A client open in a program whose module cannot be reached (this one
+    // ships none): its return cannot be asked to close, so nothing may end
+    // under it.
     TfmParven& window = Window();
     Show(window);
-    CurrentClient(u'E');
-    TPackage* open = TaxApi->GetPack(prCorporation);
+    CurrentClient(u'I');
+    TPackage* open = TaxApi->GetPack(prIndividual);
     open->SetClientOpen(true);
     TaxApi->SetActivePackage(open);
 

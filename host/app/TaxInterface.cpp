@@ -17,6 +17,7 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PagesIn.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
@@ -332,7 +333,7 @@ void TTaxInterface::SetMainControls(const TMainControls& controls)
     // belong to the modules, which free them when they unload: a main window
     // that goes first must not take them along.
     if (FControls.SidePanel && FControls.SidePanel != controls.SidePanel)
-        for (auto* form : FControls.SidePanel->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly)) {
+        for (auto* form : PagesIn(*FControls.SidePanel, Qt::FindDirectChildrenOnly)) {
             form->hide();
             form->setParent(nullptr);
         }
@@ -650,7 +651,7 @@ void TTaxInterface::SetActiveProgram(int program)
         FActivePackage = package;
         // The manager hid the panel; the program's side list comes back.
         if (QWidget* panel = FControls.SidePanel) {
-            const auto forms = panel->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly);
+            const auto forms = PagesIn(*panel, Qt::FindDirectChildrenOnly);
             if (FUseSidePanel || std::any_of(forms.begin(), forms.end(), [](TPageForm* f) { return !f->isHidden(); }))
                 panel->show();
         }

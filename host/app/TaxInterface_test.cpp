@@ -789,6 +789,26 @@ TEST(TaxInterfaceTools, ButtonsByNameInTheHostsToolBar)
     EXPECT_EQ(api.GetToolByProgramID(prExempt), nullptr);
 }
 
+// A main window that goes first hands back the modules' pages it holds in
+// its side panel; the panel's own widgets stay with it.
+TEST(TaxInterfaceTools, AWindowGoingFirstKeepsItsOwnWidgetsAndLetsTheModulesPagesGo)
+{
+    TAppTestBed bed;
+    TTaxInterface& api = bed.Api();
+    QWidget panel;
+    auto* caption = new QLabel(u"Forms"_s, &panel);
+    auto page = std::make_unique<TPageForm>(&panel);
+    TMainControls controls;
+    controls.SidePanel = &panel;
+    api.SetMainControls(controls);
+    api.SetMainControls({});
+    EXPECT_EQ(page->parentWidget(), nullptr);
+    EXPECT_TRUE(page->isHidden());
+    EXPECT_EQ(caption->parentWidget(), &panel);
+    if (!caption->parentWidget())
+        delete caption;
+}
+
 TEST(TaxInterfaceTools, BackKeepsTheHostsHandlerAfterRemoval)
 {
     TAppTestBed bed;

@@ -207,8 +207,10 @@ TEST_F(F1118PrintTablesTest, EachScheduleWithRowsPrintsAndLongTablesGoOnToMoreCo
     for (const TQoformInfo* page : pages)
         EXPECT_EQ(page->Hint, u"Foreign Tax Credit - Corporations (GEN)"_s);
     // With every form asked, the same copies: a page without rows adds one
-    // (none here), never fewer.
-    EXPECT_EQ(Descriptions(PreparedPages([] { PrintPrepare1118(true); })), Descriptions(pages));
+    // (none here), never fewer. The first list's pages are read before the
+    // second preparation frees them.
+    const QString some = Descriptions(pages);
+    EXPECT_EQ(Descriptions(PreparedPages([] { PrintPrepare1118(true); })), some);
 }
 
 TEST_F(F1118PrintTablesTest, AnEmptyScheduleAddsItsPageOnlyWhenEveryFormPrints)

@@ -532,7 +532,7 @@ void PrintPrepare1118SchH(bool all)
             continue;
         for (int set = 0; set < sets; ++set)
             AddFormCopy(description, SchH_Title + (isPart2 ? u" (Part II)"_s : u" (Part III)"_s), pageClass,
-                        [isPart2, set, last = set == sets - 1](TQoformInfo*) { SchH_PrintGrid(isPart2, set, last); },
+                        [isPart2 = isPart2, set, last = set == sets - 1](TQoformInfo*) { SchH_PrintGrid(isPart2, set, last); },
                         &SchH_Link2);
     }
 }

@@ -220,6 +220,10 @@ TCDescriptors::TCDescriptors(QObject* owner) : QObject(owner)
     AttachFedPrintPages(FAll);
 }
 
+// The host's Form 3800 page outlives this library: its button must not keep
+// code that goes when the library unloads.
+TCDescriptors::~TCDescriptors() { Set3800LineDetailTurner(nullptr); }
+
 void TCDescriptors::Create() { FAll = MakeDescriptors(this, CDesc_Definitions); }
 
 TQoformInfo* TCDescriptors::ByName(QStringView name) const { return DescriptorByName(FAll, name); }

@@ -22,6 +22,7 @@
 class TCDescriptors final : public QObject {
 public:
     explicit TCDescriptors(QObject* owner);
+    ~TCDescriptors() override;
 
     // ---- input pages (pkInput), in Order
     TQoformInfo *InputGen = nullptr, *InputPg1 = nullptr, *InputPg2 = nullptr, *InputSchJ = nullptr,

@@ -533,8 +533,11 @@ void T1120CReturn::BatchPrintForm(const QString& entry)
         // The extension and its members' statement go whole: a list that
         // lacks either is made anew with both.
         bool lacksSupp = Dm7004 && Dm7004->HasMembersStatement();
-        for (int i = 0; lacksSupp && i < GetPrintListCount(); ++i)
-            lacksSupp = !GetfiPrintForm(i)->Description.startsWith(u"7004 supp"_s);
+        for (int i = 0; lacksSupp && i < GetPrintListCount(); ++i) {
+            // A page its module freed since the list was made has no entry.
+            const TQoformInfo* page = GetfiPrintForm(i);
+            lacksSupp = !(page && page->Description.startsWith(u"7004 supp"_s));
+        }
         if (fiList().PrintList().IndexOf(FForms->Print7004->Description) < 0 || lacksSupp) {
             TfiList& list = fiList();
             list.SetupPrinting(false);

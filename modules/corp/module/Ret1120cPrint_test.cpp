@@ -14,6 +14,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/fedforms/pages/Fm3800LineDetail.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -26,6 +27,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +128,14 @@ TEST(CorpPrintUnload, TheLibraryGoesAfterAPrintWithoutLeavingItsEventsBehind)
     EXPECT_FALSE(dm4562->PrintSetup.OnGetLinkForm);
     // Replaced as the next return replaces it, as the program's end frees it.
     dm4562->PrintSetup = {};
+    // The Form 3800 page's button no longer reaches into the library.
+    ASSERT_NE(DmFed, nullptr);
+    TQoformInfo detail;
+    const QScopeGuard restore([kept = std::exchange(DmFed->FormInfos.Detail3800Line, &detail)] {
+        DmFed->FormInfos.Detail3800Line = kept;
+    });
+    Open3800LineDetail();
+    EXPECT_NE(demo.Api().ActivePage(), &detail);
 }
 
 TEST_F(CorpPrintListM3, TheManufacturerPrintsScheduleM3WithScheduleB)
@@ -408,6 +418,20 @@ TEST_F(CorpPrintList, TheExtensionOfAGroupPrintsItsMembersStatement)
     Dm7004->ce7004Printed->SetText(QString());
     Printed.clear();
     Built();
+    Ret().BatchPrintForm(u"1"_s);
+    EXPECT_EQ(Printed, (QStringList{u"Form 7004"_s, u"7004 supp p1"_s}));
+
+    // A page another module freed after the list was made is passed over
+    // and the extension still goes with its statement.
+    TfiList& list = TfiList::GetInstance();
+    auto freed = std::make_unique<TQoformInfo>();
+    freed->Description = u"Schedule G"_s;
+    list.SetupPrinting(false);
+    list.Add(freed.get());
+    list.Add(Forms().Print7004);
+    list.MoveToPrintList();
+    freed.reset();
+    Printed.clear();
     Ret().BatchPrintForm(u"1"_s);
     EXPECT_EQ(Printed, (QStringList{u"Form 7004"_s, u"7004 supp p1"_s}));
 

@@ -84,7 +84,7 @@ bool PictureK2(QWidget& window, const QString& folder)
           std::tuple{u"33-other-category-other-tax", u"OthTax"_s, u"2"_s}}) {
         TaxApi->SetActivePage(DmSchK2->InputK2Assets);
         QCoreApplication::processEvents();
-        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, [&] {
+        ok = Shot::PictureDialog(folder + u'/' + QString::fromUtf16(name) + u".png"_s, [&, id = id, line = line] {
                  TFmDgK2OthCatList d(&window);
                  d.ThisID = id;
                  d.ThisLine = line;

@@ -35,6 +35,7 @@
 #include "host/runtime/forms/LineDetails.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PagesIn.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "shell/HostServices.h"
@@ -66,10 +67,8 @@ void SayCorp(const QString& text) { std::fprintf(stderr, "rastinshot: %s\n", qPr
 
 TfmSide* CorpSideListOf(TfmParven& window)
 {
-    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
-        if (auto* side = dynamic_cast<TfmSide*>(form))
-            return side;
-    return nullptr;
+    const auto sides = PagesIn<TfmSide>(*window.pnSide, Qt::FindDirectChildrenOnly);
+    return sides.isEmpty() ? nullptr : sides.first();
 }
 
 bool OpenCorporation(const QString& clientFile)

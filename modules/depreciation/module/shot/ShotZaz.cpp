@@ -22,6 +22,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PagesIn.h"
 #include "host/runtime/forms/QoDataGrid.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/module/MenuZaz.h"
@@ -153,9 +154,9 @@ public:
 private:
     QWidget* ActivePageForm() const
     {
-        for (TPageForm* form : FWindow.findChildren<TPageForm*>())
-            if (dynamic_cast<TFmZazGrid*>(form) && form->isVisible())
-                return form;
+        for (TFmZazGrid* grid : PagesIn<TFmZazGrid>(FWindow))
+            if (grid->isVisible())
+                return grid;
         return nullptr;
     }
     QString File(const QString& name) const { return QDir(FFolder).filePath(name + u".png"_s); }

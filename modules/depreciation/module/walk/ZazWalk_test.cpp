@@ -21,6 +21,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/forms/PagesIn.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/depreciation/engine/DmDCalc.h"
@@ -109,13 +110,12 @@ QString PdfText(const QString& path)
     return pages.join(u'\n');
 }
 
-// The page shown of that class (the module's pages have no meta-object of
-// their own, so findChildren cannot tell them apart).
+// The page shown of that class.
 template <class TPage>
 TPage* Shown(const QWidget& window)
 {
-    for (TPageForm* form : window.findChildren<TPageForm*>())
-        if (auto* page = dynamic_cast<TPage*>(form); page && page->isVisible())
+    for (TPage* page : PagesIn<TPage>(window))
+        if (page->isVisible())
             return page;
     return nullptr;
 }

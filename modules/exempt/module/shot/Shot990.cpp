@@ -54,6 +54,7 @@
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PagesIn.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/webservice/DgPayment.h"
 #include "host/webservice/DgTransSettings.h"
@@ -105,10 +106,8 @@ QAction* MergedItem(QMenuBar* menu, const QString& name)
 
 TfmSide* SideListOf(TfmParven& window)
 {
-    for (TPageForm* form : window.pnSide->findChildren<TPageForm*>(Qt::FindDirectChildrenOnly))
-        if (auto* side = dynamic_cast<TfmSide*>(form))
-            return side;
-    return nullptr;
+    const auto sides = PagesIn<TfmSide>(*window.pnSide, Qt::FindDirectChildrenOnly);
+    return sides.isEmpty() ? nullptr : sides.first();
 }
 
 // Clicks each line of the side list (those `only` keeps, all when it is
