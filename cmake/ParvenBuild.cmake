@@ -348,3 +348,43 @@ function(parven_finish_targets)
     target_precompile_headers(${_target} REUSE_FROM parven_pch_${_donor})
   endforeach()
 endfunction()
+
+# Test registration. A test program's tests run a few to a process: each
+# ctest entry is one shard of the program (GoogleTest's own sharding), so
+# the suite pays a process and an application start per shard, not per
+# test, and ctest -j still spreads the shards over the cores. A failing
+# test is named in the shard's output. PARVEN_TEST_EACH=1 in ctest's
+# environment registers each test on its own, by its name, as
+# gtest_discover_tests does: `PARVEN_TEST_EACH=1 ctest -R 'Suite\.Test'`.
+# A program whose tests cannot share a process registers its tests one by
+# one always (EACH).
+set(PARVEN_TEST_SHARD_SIZE 30 CACHE STRING
+  "About how many tests of one program run in one process under ctest")
+
+function(parven_add_tests target)
+  cmake_parse_arguments(PT "EACH" "" "" ${ARGN})
+  get_property(_kept DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  # gtest_discover_tests hands ctest its file of single tests; the file
+  # below decides at ctest's start whether to read it or make shards.
+  get_property(_all DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK _all _each_file)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${_kept})
+  set(_each FALSE)
+  if(PT_EACH)
+    set(_each TRUE)
+  endif()
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake)
+  file(GENERATE OUTPUT ${_file} CONTENT
+"include([==[${PROJECT_SOURCE_DIR}/cmake/ParvenTestShards.cmake]==])
+parven_register_tests(
+  [==[${target}]==]
+  [==[$<TARGET_FILE:${target}>]==]
+  [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+  [==[${_each_file}]==]
+  ${_each}
+  ${PARVEN_TEST_SHARD_SIZE})
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_file})
+endfunction()

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QStringList TPrinterSetupSettings::systemBackendDirs()
@@ -40,6 +42,16 @@ void PrinterSetup_fit(QLabel* label, const QString& text)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
+}
+
+// The shorter of two waits, either of which may be without a limit.
+qint64 PrinterSetup_shorter(qint64 a, qint64 b)
+{
+    if (a == TSystemCommands::NoLimit)
+        return b;
+    if (b == TSystemCommands::NoLimit)
+        return a;
+    return std::min(a, b);
 }
 
 QString PrinterSetup_printerName() { return QString::fromUtf16(PARVEN_PDF_PRINTER_NAME); }
@@ -174,19 +186,22 @@ void TFmPrinterSetup::Timer1Timer()
 
     QElapsedTimer spent;
     spent.start();
+    const auto left = [&]() -> qint64 {
+        if (FSettings.VerifyLimitMs == TSystemCommands::NoLimit)
+            return TSystemCommands::NoLimit;
+        return std::max<qint64>(0, FSettings.VerifyLimitMs - spent.elapsed());
+    };
     TCommandResult check;
     for (int round = 1; round <= FSettings.Checks; ++round) {
-        const qint64 left = FSettings.VerifyLimitMs - spent.elapsed();
-        if (left <= 0)
+        if (left() == 0)
             break;
-        if (printerListed(&check, int(std::min<qint64>(FSettings.CheckTimeoutMs, left)))) {
+        if (printerListed(&check, int(PrinterSetup_shorter(FSettings.CheckTimeoutMs, left())))) {
             endRun(u"Installation complete"_s, u"Printer has been installed"_s);
             return;
         }
         if (FClosing)
             return;
-        if (round < FSettings.Checks && !pause(int(std::min<qint64>(FSettings.CheckPauseMs,
-                                                                     FSettings.VerifyLimitMs - spent.elapsed()))))
+        if (round < FSettings.Checks && !pause(int(PrinterSetup_shorter(FSettings.CheckPauseMs, left()))))
             return;
     }
     const QString complaint = check.firstErrorLine();

@@ -20,7 +20,8 @@ inline constexpr char16_t PARVEN_PDF_BACKEND_PACKAGE[] = u"printer-driver-cups-p
 inline constexpr char16_t PARVEN_PDF_CLIENT_PACKAGE[] = u"cups-client";
 
 // Where the setup looks and how long it waits. The defaults are the
-// program's; tests hand in stand-in commands and short times.
+// program's; tests hand in stand-in commands and short times. A time limit
+// may be TSystemCommands::NoLimit: waits end only when the command does.
 struct TPrinterSetupSettings {
     TSystemCommands Commands;
     static QStringList systemBackendDirs();

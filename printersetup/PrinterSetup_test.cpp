@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -49,15 +48,14 @@ QStringList PrinterSetupTest_lines(const QString& path)
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// Shows the window and lets it run until it reaches an end state.
-bool PrinterSetupTest_drive(TFmPrinterSetup& form, int limitMs)
+// Shows the window and lets it run until it reaches an end state. A run
+// that never ends is stopped by the test runner's own limit, and the test's
+// name is the last line it printed.
+void PrinterSetupTest_drive(TFmPrinterSetup& form)
 {
     form.show();
-    QElapsedTimer spent;
-    spent.start();
-    while (!form.finished() && spent.elapsed() < limitMs)
+    while (!form.finished())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return form.finished();
 }
 
 // A folder of stand-ins for the print service's commands, each a small
@@ -91,11 +89,13 @@ public:
         settings.BackendDirs = {FRoot.filePath(u"backend"_s)};
         settings.StartDelayMs = 10;
         settings.BlinkMs = 20;
-        settings.InstallTimeoutMs = 1000;
-        settings.CheckTimeoutMs = 1000;
+        // A stand-in answers when it answers: how fast the machine is never
+        // decides a test. Tests of the limits set their own.
+        settings.InstallTimeoutMs = TSystemCommands::NoLimit;
+        settings.CheckTimeoutMs = TSystemCommands::NoLimit;
         settings.CheckPauseMs = 30;
         settings.Checks = 10;
-        settings.VerifyLimitMs = 5000;
+        settings.VerifyLimitMs = TSystemCommands::NoLimit;
         return settings;
     }
 
@@ -116,6 +116,7 @@ struct PrinterSetupCase {
     QString outcome;                  // lbSuccess at the end
     int lpadminCalls;
     int lpstatCalls;                  // -1: not counted
+    int installLimitMs = TSystemCommands::NoLimit;
 };
 
 void PrintTo(const PrinterSetupCase& c, std::ostream* os) { *os << c.name; }
@@ -135,8 +136,10 @@ TEST_P(PrinterSetupEndStates, EndsWithItsMessages)
     if (!c.queuesBefore.isEmpty())
         standIns.queues(c.queuesBefore);
 
-    TFmPrinterSetup form(standIns.settings());
-    ASSERT_TRUE(PrinterSetupTest_drive(form, 15000));
+    TPrinterSetupSettings settings = standIns.settings();
+    settings.InstallTimeoutMs = c.installLimitMs;
+    TFmPrinterSetup form(settings);
+    PrinterSetupTest_drive(form);
     EXPECT_EQ(form.lbFilename->text(), c.status);
     EXPECT_EQ(form.lbSuccess->text(), c.outcome);
     EXPECT_TRUE(form.lbSuccess->isVisible());
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(PrinterSetup, PrinterSetupEndStates, ::testing::Values(
     PrinterSetupCase{"InstallerCrashes", u"kill -SEGV $$"_s, PrinterSetupTest_listQueues, {}, true,
                      u"1 of 1: lpadmin"_s, u"lpadmin installation FAILED: it crashed"_s, 1, 1},
     PrinterSetupCase{"InstallerHangs", u"exec sleep 30"_s, PrinterSetupTest_listQueues, {}, true,
-                     u"1 of 1: lpadmin"_s, u"lpadmin installation FAILED: no answer in 1 s"_s, 1, 1},
+                     u"1 of 1: lpadmin"_s, u"lpadmin installation FAILED: no answer in 1 s"_s, 1, 1, 1000},
     // The installer says it worked but the printer never shows: ten looks.
     PrinterSetupCase{"NeverListed", u"exit 0"_s, PrinterSetupTest_listQueues, {}, true,
                      u"The print service does not list the printer"_s, u"Error: PARVEN PDF not found"_s, 1, 11},
@@ -228,7 +231,7 @@ TEST(PrinterSetup, AddsTheQueueUnderItsNameWithTheBackendAndDriver)
     standIns.command(u"lpstat"_s, PrinterSetupTest_listQueues);
     standIns.backend();
     TFmPrinterSetup form(standIns.settings());
-    ASSERT_TRUE(PrinterSetupTest_drive(form, 10000));
+    PrinterSetupTest_drive(form);
     const QStringList calls = standIns.calls(u"lpadmin"_s);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_TRUE(calls[0].endsWith(
@@ -247,7 +250,7 @@ TEST(PrinterSetup, LooksForThePrinterWithAPauseBetween)
     TPrinterSetupSettings settings = standIns.settings();
     settings.CheckPauseMs = 100;
     TFmPrinterSetup form(settings);
-    ASSERT_TRUE(PrinterSetupTest_drive(form, 15000));
+    PrinterSetupTest_drive(form);
     const QStringList calls = standIns.calls(u"lpstat"_s);
     ASSERT_EQ(calls.size(), 11);
     // The first call is the look before installing; the ten after it wait
@@ -258,25 +261,37 @@ TEST(PrinterSetup, LooksForThePrinterWithAPauseBetween)
     }
 }
 
+// Once the printer is added, every look hangs and would list it only after
+// half a minute: a look that is not cut at its limit finds the printer.
 TEST(PrinterSetup, LooksStopAtTheirTimeLimit)
 {
     PrinterSetupTest_app();
-    PrinterSetupStandIns standIns;
-    standIns.command(u"lpadmin"_s, u"exit 0"_s);
-    // The first look (before installing) answers; every later one hangs.
-    standIns.command(u"lpstat"_s, u"[ $(wc -l < '@STATE@/lpstat.calls') -ge 2 ] && exec sleep 30; exit 0"_s);
-    standIns.backend();
-    TPrinterSetupSettings settings = standIns.settings();
-    settings.CheckTimeoutMs = 400;
-    settings.VerifyLimitMs = 1000;
-    TFmPrinterSetup form(settings);
-    QElapsedTimer spent;
-    spent.start();
-    ASSERT_TRUE(PrinterSetupTest_drive(form, 15000));
-    // Ten looks of 400 ms would take four seconds.
-    EXPECT_LT(spent.elapsed(), 2500);
-    EXPECT_LE(standIns.calls(u"lpstat"_s).size(), 4);
-    EXPECT_EQ(form.lbSuccess->text(), u"Error: PARVEN PDF not found"_s);
+    const struct {
+        const char* limit;
+        int checks;
+        int checkLimitMs;
+        int verifyLimitMs;
+    } cases[] = {
+        {"each look", 2, 500, TSystemCommands::NoLimit},
+        {"all looks together", 10, TSystemCommands::NoLimit, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        PrinterSetupStandIns standIns;
+        standIns.command(u"lpadmin"_s, u"exit 0"_s);
+        standIns.command(u"lpstat"_s, u"[ -e '@STATE@/lpadmin.calls' ] && { sleep 30; echo PARVEN_PDF; }; exit 0"_s);
+        standIns.backend();
+        TPrinterSetupSettings settings = standIns.settings();
+        settings.Checks = c.checks;
+        settings.CheckTimeoutMs = c.checkLimitMs;
+        settings.VerifyLimitMs = c.verifyLimitMs;
+        TFmPrinterSetup form(settings);
+        PrinterSetupTest_drive(form);
+        EXPECT_EQ(form.lbFilename->text().toStdString(), "The print service does not list the printer");
+        EXPECT_EQ(form.lbSuccess->text().toStdString(), "Error: PARVEN PDF not found");
+        EXPECT_EQ(standIns.calls(u"lpadmin"_s).size(), 1);
+        EXPECT_LE(standIns.calls(u"lpstat"_s).size(), 1 + c.checks);
+    }
 }
 
 TEST(PrinterSetup, AnAdminCommandThatCannotRunIsMissing)
@@ -287,7 +302,7 @@ TEST(PrinterSetup, AnAdminCommandThatCannotRunIsMissing)
     standIns.command(u"lpstat"_s, PrinterSetupTest_listQueues);
     standIns.backend();
     TFmPrinterSetup form(standIns.settings());
-    ASSERT_TRUE(PrinterSetupTest_drive(form, 5000));
+    PrinterSetupTest_drive(form);
     EXPECT_EQ(form.lbFilename->text(), u"FAILED: lpadmin not found."_s);
     EXPECT_EQ(form.lbSuccess->text(), u"Install the package cups-client"_s);
 }
@@ -312,8 +327,8 @@ TEST(SystemCommands, RunsOnlyFromTheGivenFolders)
 
     const TSystemCommands system;
     const TSystemCommands relative({u"."_s, u"bin"_s});
-    const TCommandResult bySystem = system.run(name, {}, 2000);
-    const TCommandResult byRelative = relative.run(name, {}, 2000);
+    const TCommandResult bySystem = system.run(name, {}, TSystemCommands::NoLimit);
+    const TCommandResult byRelative = relative.run(name, {}, TSystemCommands::NoLimit);
     const QString viaDots = system.find(u"../"_s + QFileInfo(here.path()).fileName() + u'/' + name);
     const QString viaPath = system.find(here.filePath(name));
 
@@ -336,7 +351,7 @@ TEST(SystemCommands, ReportsExitCodeAndBothOutputs)
     QTemporaryDir dir;
     PrinterSetupTest_write(dir.filePath(u"tool"_s),
                            u"#!/bin/sh\necho \"out $1\"\necho 'first complaint' >&2\necho more >&2\nexit 7\n"_s, true);
-    const TCommandResult result = TSystemCommands({dir.path()}).run(u"tool"_s, {u"a b"_s}, 5000);
+    const TCommandResult result = TSystemCommands({dir.path()}).run(u"tool"_s, {u"a b"_s}, TSystemCommands::NoLimit);
     EXPECT_EQ(result.outcome, TCommandResult::Exited);
     EXPECT_EQ(result.ExitCode, 7);
     EXPECT_FALSE(result.succeeded());

@@ -65,14 +65,16 @@ TCommandResult TSystemCommands::run(const QString& name, const QStringList& args
     });
 
     process.start();
-    if (!process.waitForStarted(timeoutMs)) {
+    // Qt's own wait takes -1 for no limit.
+    if (!process.waitForStarted(timeoutMs < 0 ? -1 : timeoutMs)) {
         result.outcome = process.error() == QProcess::Timedout ? TCommandResult::TimedOut
                                                                : TCommandResult::NotStarted;
         process.kill();
         process.waitForFinished(1000);
         return result;
     }
-    limit.start(timeoutMs);
+    if (timeoutMs >= 0)
+        limit.start(timeoutMs);
     // The window keeps painting and blinking while the command runs. The
     // loop also ends when the program is asked to quit (closing the window
     // quits every loop), so no close waits on a command.

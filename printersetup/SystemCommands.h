@@ -42,8 +42,12 @@ public:
     // has one; empty when none has, or when `name` is not a bare name.
     QString find(const QString& name) const;
 
+    // A wait without a time limit: it ends when the command does, or when
+    // the program is asked to quit.
+    static constexpr int NoLimit = -1;
+
     // Runs `name` with `args` (no shell in between) and waits at most
-    // `timeoutMs`, keeping the window alive meanwhile.
+    // `timeoutMs` (or NoLimit), keeping the window alive meanwhile.
     TCommandResult run(const QString& name, const QStringList& args, int timeoutMs) const;
 
 private:

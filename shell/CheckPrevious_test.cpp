@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -64,15 +63,12 @@ public:
         }
     }
 
-    // The next line the probe says, "" when it says nothing in time.
-    QString NextLine(int timeoutMs = 10000)
+    // The next line the probe says, "" when it ended without one. No time
+    // limit: a probe started on a loaded machine is slow, not wrong, and one
+    // that hangs is ended by the test's runner.
+    QString NextLine()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!FProcess.canReadLine()) {
-            const int left = timeoutMs - int(timer.elapsed());
-            if (left <= 0 || !FProcess.waitForReadyRead(left))
-                break;
+        while (!FProcess.canReadLine() && FProcess.waitForReadyRead(-1)) {
         }
         if (!FProcess.canReadLine())
             return {};

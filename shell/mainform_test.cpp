@@ -258,13 +258,16 @@ TEST_F(MainWindow, NoActivePackageClosesWithoutStoringAnything)
 
 TEST_F(MainWindow, AClientThatCannotBeClosedKeepsTheProgramOpenAsItWas)
 {
-    // A client open in a program whose module cannot be reached (this one
-    // ships none): its return cannot be asked to close, so nothing may end
-    // under it.
+    // A client open in a program whose module cannot be reached: its return
+    // cannot be asked to close, so nothing may end under it. The module is
+    // one no folder holds: the build's own corporation module would be found
+    // beside the test, and whether its return could be asked would then
+    // hang on its data module's loader thread.
     TfmParven& window = Window();
     Show(window);
-    CurrentClient(u'I');
-    TPackage* open = TaxApi->GetPack(prIndividual);
+    CurrentClient(u'E');
+    TaxApi->SetPackage({prCorporation, u"Corporation"_s, u'C', u"NoSuchModule24"_s, u"C"_s});
+    TPackage* open = TaxApi->GetPack(prCorporation);
     open->SetClientOpen(true);
     TaxApi->SetActivePackage(open);
 
@@ -272,7 +275,8 @@ TEST_F(MainWindow, AClientThatCannotBeClosedKeepsTheProgramOpenAsItWas)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(TaxApi->ActivePackage(), open);
     EXPECT_TRUE(open->ClientOpen());
-    EXPECT_EQ(FMessages.size(), 1) << "the preparer is told why";
+    ASSERT_EQ(FMessages.size(), 1) << "the preparer is told why";
+    EXPECT_TRUE(FMessages.front().contains(u"NoSuchModule24"_s)) << FMessages.front().toStdString();
     EXPECT_FALSE(PlacementSaved());
     open->SetClientOpen(false);
 }

@@ -56,7 +56,10 @@ TDemoDataClient::TDemoDataClient(QString client, int program, QChar dataLetter, 
     if (!DmCommon)
         FCommon = std::make_unique<TDmCommon>();
     // The program makes the federal forms once, before any module loads,
-    // and registers the host's own dialogs the pages open by name.
+    // and registers the host's own dialogs the pages open by name. Forms
+    // made here hold this client's figures and go with it, so the next test
+    // in the process starts without them.
+    FMadeFederalForms = DmFed == nullptr;
     CreateFederalForms();
     RegisterGridDialogClasses();
     RegisterFedEFileDialogs();
@@ -77,6 +80,8 @@ TDemoDataClient::~TDemoDataClient()
     UnRegisterFedFormPages();
     UnRegisterFedPrintPages();
     PrintSettings().ReturnYear = nullptr;
+    if (FMadeFederalForms)
+        FreeFederalForms();
 }
 
 void TDemoDataClient::HandOverControls()

@@ -73,6 +73,7 @@ private:
     void HandOverControls();
 
     TControls FControls;
+    bool FMadeFederalForms = false;
     std::unique_ptr<TDmCommon> FCommon;
     std::unique_ptr<QMainWindow> FWindow;
     QMenuBar* FMenu = nullptr;

@@ -2,9 +2,9 @@
 
 #include "host/runtime/archive/ClientZipFile.h"
 
+#include <cerrno>
 #include <cstring>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,11 +55,10 @@ TClientLockHolder::~TClientLockHolder()
 
 QString TClientLockHolder::NextReport()
 {
+    // No time limit: a child on a loaded machine is slow, not wrong, and one
+    // that hangs is ended by the test's runner.
     QByteArray line;
     for (;;) {
-        pollfd fd{FToParent[0], POLLIN, 0};
-        if (::poll(&fd, 1, 20000) <= 0)
-            return {};
         char c;
         if (::read(FToParent[0], &c, 1) != 1)
             return {};
@@ -82,15 +81,10 @@ int TClientLockHolder::ReleaseAndWait()
         return -1;
     [[maybe_unused]] const auto n = ::write(FToChild[1], "q", 1);
     int status = 0;
-    for (int i = 0; i < 500; ++i) {
-        if (::waitpid(FPid, &status, WNOHANG) == FPid) {
-            FReaped = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        ::usleep(10000);
-    }
-    ::kill(FPid, SIGKILL);
-    ::waitpid(FPid, &status, 0);
+    pid_t ended;
+    do
+        ended = ::waitpid(FPid, &status, 0);
+    while (ended < 0 && errno == EINTR);
     FReaped = true;
-    return -1;
+    return ended == FPid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -17,12 +17,12 @@ public:
     TClientLockHolder& operator=(const TClientLockHolder&) = delete;
 
     pid_t Pid() const { return FPid; }
-    // The child's next report line; "" when it died or took too long.
+    // The child's next report line; "" when it ended without one.
     QString NextReport();
     // Waits for the first report: true when the child holds the lock.
     bool Holding();
-    // Lets go and waits for the child's end (ending it when it does not go in
-    // time); its exit code, -1 when it was ended.
+    // Lets go and waits for the child's end; its exit code, -1 when a signal
+    // ended it.
     int ReleaseAndWait();
 
 private:

@@ -17,7 +17,6 @@
 
 #include <functional>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -410,14 +409,13 @@ public:
         [[maybe_unused]] const auto n = ::read(FToChild[0], &c, 1);
     }
 
-    // In the parent: the child's next line, or "" when it died or took too long.
+    // In the parent: the child's next line, or "" when it ended without one.
+    // No time limit: a child that reads a large archive on a loaded machine
+    // is slow, not wrong, and one that hangs is ended by the test's runner.
     QString NextReport()
     {
         QByteArray line;
         for (;;) {
-            pollfd fd{FToParent[0], POLLIN, 0};
-            if (::poll(&fd, 1, 20000) <= 0)
-                return {};
             char c;
             if (::read(FToParent[0], &c, 1) != 1)
                 return {};

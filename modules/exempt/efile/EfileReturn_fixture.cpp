@@ -1,6 +1,7 @@
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -19,6 +20,10 @@ TEfileReturn::TEfileReturn(int returnYear) : FYear(returnYear)
     // Each return starts from its own e-file answers, as a file loads them:
     // none of an earlier test's signing officer is left over.
     FedRecords::EmptyRecord(DmFed->ioEFileSign);
+    // Nor the Forms 4562 a client opened earlier in the process had its
+    // depreciation register bridge to its return: this return has none.
+    if (dm4562)
+        dm4562->ClearBridge();
     N.CalcLayer->SetClientType(u"E"_s);
     N.CalcLayer->SetClientName(u"DEMOFOUN"_s);
     Demo990::Fill(N);
