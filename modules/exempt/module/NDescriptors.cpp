@@ -270,8 +270,6 @@ QString Kept(QStringView path)
 
 bool KeptYes(QStringView path) { return BooleanOf(Kept(path)); }
 
-qint64 KeptAmount(QStringView path) { return AmountOf(Kept(path)); }
-
 // The table of another module that one of the 990 file's records keeps;
 // none while that module is not loaded.
 TCalcSchedule* KeptTable(TRemoteHeader* remote)

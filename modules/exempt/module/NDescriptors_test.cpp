@@ -4,6 +4,7 @@
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -162,7 +163,15 @@ TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), Forms.Print34681);
     Bed.Api().SetReturnYear(2023);
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), nullptr);
-    // and to the copy of the form current in the federal list.
+    // and to the copy of the form current in the federal list, which this
+    // test makes when no earlier one left the forms made.
+    const bool makeForms = Dm3468 == nullptr;
+    if (makeForms)
+        CreateFederalForms();
+    const auto freeForms = qScopeGuard([makeForms] {
+        if (makeForms)
+            FreeFederalForms();
+    });
     ASSERT_NE(Dm3468, nullptr);
     TDm3468& f3468 = *Dm3468;
     const auto clear = qScopeGuard([&f3468] { f3468.so3468->Clear(); });
