@@ -44,6 +44,15 @@ TFigure Dm8283_SectionBClaimed(TCalcSchedule* table)
     return total;
 }
 
+std::vector<TCalcDef> Dm8283_SectionAColumnDefs()
+{
+    std::vector<TCalcDef> columns{Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s),
+                                  Col(u"Amount"_s)};
+    for (const TDm8283::TColumnCaption& column : TDm8283::SectionADoneeAddressColumns())
+        columns.push_back(Col(QString::fromUtf16(column.Name)));
+    return columns;
+}
+
 std::vector<TCalcDef> Dm8283_SectionBColumnDefs()
 {
     std::vector<TCalcDef> columns;
@@ -53,6 +62,18 @@ std::vector<TCalcDef> Dm8283_SectionBColumnDefs()
 }
 
 }  // namespace
+
+const std::vector<TDm8283::TColumnCaption>& TDm8283::SectionADoneeAddressColumns()
+{
+    static const std::vector<TColumnCaption> columns{
+        {u"DoneeAddress", u"(a) Donee's address (number, street, and room or suite no.)"},
+        {u"DoneeCity", u"(a) Donee's city or town"},
+        {u"DoneeState", u"(a) Donee's state or province"},
+        {u"DoneeZip", u"(a) Donee's ZIP or foreign postal code"},
+        {u"DoneeCountry", u"(a) Donee's country"},
+    };
+    return columns;
+}
 
 const std::vector<TDm8283::TColumnCaption>& TDm8283::SectionBColumns()
 {
@@ -168,6 +189,12 @@ QString Dm8283_Cell(TCalcSchedule* table, int row, const char16_t* column)
 }
 
 }  // namespace
+
+TPostalAddress TDm8283::SectionADoneeAddress(int row) const
+{
+    const auto cell = [this, row](const char16_t* column) { return Dm8283_Cell(so8283, row, column); };
+    return {cell(u"DoneeAddress"), cell(u"DoneeCity"), cell(u"DoneeState"), cell(u"DoneeZip"), cell(u"DoneeCountry")};
+}
 
 TPostalAddress TDm8283::PriorOrgAddress(int row) const
 {
@@ -352,7 +379,7 @@ TDm8283::TDm8283()
     CalcLayer->Build({
         Nul(u"hb8283"_s,
             {Table(u"CONTRIB8283$"_s, u"io8283"_s, &io8283, u"so8283"_s, &so8283,
-                   {Col(u"Description"_s), Col(u"Donee"_s), Col(u"Date"_s), Col(u"Kind"_s), Col(u"Amount"_s)}),
+                   Dm8283_SectionAColumnDefs()),
              Table(u"CONTRIBCOYEARS$"_s, u"ioContribCO"_s, &ioContribCO, u"soContribCO"_s, &soContribCO,
                    {Col(u"Year"_s), Col(u"Amount"_s)}),
              Table(u"CONTRIB8283B$"_s, u"io8283B"_s, &io8283B, u"so8283B"_s, &so8283B, Dm8283_SectionBColumnDefs()),

@@ -21,7 +21,10 @@ class TclcPub526;
 
 // The contributions of the year, one row per gift of the block's table
 // "CONTRIB8283$" (added by this build): "Description", "Donee", "Date",
-// "Kind" ("Cash", else property reported on Form 8283), "Amount". The
+// "Kind" ("Cash", else property reported on Form 8283), "Amount", and the
+// donee's address ("DoneeAddress", "DoneeCity", "DoneeState", "DoneeZip",
+// "DoneeCountry"; abroad the province and postal code in the state and ZIP
+// code columns). The
 // totals are empty while no gift of the kind has an amount, never a zero
 // standing in for what was given.
 class Tclc8283 {
@@ -193,6 +196,8 @@ public:
         const char16_t* Caption;
         const char16_t* Line = nullptr;  // Part II's line; none for Part I's columns
     };
+    // Section A's columns of the donee's address, Part I line 1's column (a).
+    static const std::vector<TColumnCaption>& SectionADoneeAddressColumns();
     static const std::vector<TColumnCaption>& SectionBColumns();
     static const std::vector<TFormLine>& SectionBLines();
     // Part III: each item of a property of Part I the appraisal values at
@@ -201,8 +206,10 @@ public:
     static const std::vector<TColumnCaption>& PartThreeColumns();
     // The rows of Part III's table holding a letter or a description.
     QList<int> PartThreeRows() const;
-    // The addresses of line 4c's organization of a row of Section B's
-    // table, of the appraiser and of the donee.
+    // The addresses of the donee of a row of Section A's table, of line
+    // 4c's organization of a row of Section B's table, of the appraiser and
+    // of Part V's donee.
+    TPostalAddress SectionADoneeAddress(int row) const;
     TPostalAddress PriorOrgAddress(int row) const;
     TPostalAddress AppraiserAddress() const;
     TPostalAddress DoneeAddress() const;

@@ -32,6 +32,19 @@ struct TPostalAddress {
         const auto given = [](const QString& s) { return !s.trimmed().isEmpty(); };
         return given(Street) && given(City) && (Abroad() || (given(State) && given(Zip)));
     }
+    // The line under the street as a form prints it: "City, ST 12345", an
+    // address abroad with its country after.
+    QString PlaceLine() const
+    {
+        QStringList place;
+        for (const QString& part : {City.trimmed(), State.trimmed()})
+            if (!part.isEmpty())
+                place << part;
+        QString line = (place.join(QStringLiteral(", ")) + QLatin1Char(' ') + Zip.trimmed()).trimmed();
+        if (Abroad())
+            line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + Country.trimmed();
+        return line;
+    }
 };
 
 // The address of a table's row from its columns "Address", "City", "State",

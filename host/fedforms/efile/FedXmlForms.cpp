@@ -682,7 +682,9 @@ QString X4562_MonthAndYear(const QString& text, int taxYear);
 struct X8283_AddressProblem {
     const char16_t* Part = nullptr;
     QString Message;
-    QString PriorOrgColumn() const { return u"PriorOrg"_s + QString::fromUtf16(Part); }
+    // The table's column of the part, for the columns that name an address's parts after one
+    // name ("PriorOrg": "PriorOrgCountry"; "Donee": "DoneeCountry").
+    QString Column(const QString& prefix) const { return prefix + QString::fromUtf16(Part); }
 };
 
 // Abroad the state and ZIP code fields hold the province and the postal
@@ -752,6 +754,16 @@ bool TIRS8283::CheckForErrors()
             errors.CheckBusinessName(page, at(u"Donee"), doneeField, donee);
         if (list.GetSchItem(r, u"Description")->Text().trimmed().isEmpty())
             errors.AddFatal(page, at(u"Description"), line + u"(c) Description of donated property must be entered"_s);
+        // The IRS takes the donee's address only whole.
+        const X8283_AddressProblem problem = X8283_CheckAddress(Dm8283->SectionADoneeAddress(r), true);
+        if (problem.Part) {
+            const QString column = problem.Column(u"Donee"_s);
+            QString caption = column;
+            for (const TDm8283::TColumnCaption& c : TDm8283::SectionADoneeAddressColumns())
+                if (QStringView(c.Name) == column)
+                    caption = QString::fromUtf16(c.Caption);
+            errors.AddFatal(page, QString::number(r) + u',' + column, line + caption + problem.Message);
+        }
     }
     CheckSectionB(errors, page);
     return errors.Count(TErrorKind::Fatal) > before;
@@ -796,7 +808,8 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
         // The IRS takes line 4c's organization only with its whole address.
         const X8283_AddressProblem problem = X8283_CheckAddress(Dm8283->PriorOrgAddress(rows[n]), true);
         if (problem.Part)
-            errors.AddFatal(page, at(problem.PriorOrgColumn()), item + caption(problem.PriorOrgColumn()) + problem.Message);
+            errors.AddFatal(page, at(problem.Column(u"PriorOrg"_s)),
+                            item + caption(problem.Column(u"PriorOrg"_s)) + problem.Message);
     }
     const auto line = [](const QString& element) {
         for (const TFormLine& l : TDm8283::SectionBLines())
@@ -858,6 +871,8 @@ void TIRS8283::GenXML()
         const QString donee = list.GetSchItem(r, u"Donee")->Text().trimmed();
         if (!donee.isEmpty())
             AddBusName(u"DoneeOrganizationName"_s, donee);
+        AddPostalAddress(*this, u"DoneeOrganizationUSAddress"_s, u"DoneeOrganizationFrgnAddress"_s,
+                         Dm8283->SectionADoneeAddress(r));
         AddIt(u"DonatedPropertyDesc"_s, list.GetSchItem(r, u"Description")->Text().trimmed());
         AddIt(u"FairMarketValueAmt"_s, list.GetSchItem(r, u"Amount"));
         EndElement(u"InformationOnDonatedProperty"_s);

@@ -942,13 +942,20 @@ TEST(FedXmlForms, Form8283StopsASectionBItemTheIRSWouldNotTakeWhole)
 }
 
 // Part III lists the items of $500 or less after Section B's property, and
-// the appraiser, the donee and line 4c's organization abroad go out with
-// their foreign addresses, the province and postal code where the state and
-// ZIP code go; the IRS's schema takes them.
+// Section A's donee, the appraiser, the donee and line 4c's organization
+// abroad go out with their foreign addresses, the province and postal code
+// where the state and ZIP code go; the IRS's schema takes them.
 TEST(FedXmlForms, Form8283PartThreeAndAddressesAbroadGoOutWhereTheIRSTakesThem)
 {
     TModules m;
     TDm8283& f = m.F8283;
+    f.so8283->EnsureRow(0);
+    for (const auto& [column, text] :
+         {std::pair{u"Kind", u"Property"_s}, std::pair{u"Amount", u"900"_s}, std::pair{u"Description", u"Chairs"_s},
+          std::pair{u"Donee", u"Lakeside Hospice"_s}, std::pair{u"DoneeAddress", u"9 Bay Rd"_s},
+          std::pair{u"DoneeCity", u"Kingston"_s}, std::pair{u"DoneeState", u"Ontario"_s},
+          std::pair{u"DoneeZip", u"K7L 2V7"_s}, std::pair{u"DoneeCountry", u"CA"_s}})
+        f.so8283->GetSchItem(0, QStringView(column))->SetText(text);
     f.so8283B->EnsureRow(0);
     for (const auto& [column, text] :
          {std::pair{u"Description", u"Antique furniture"_s}, std::pair{u"Claimed", u"12000"_s},
@@ -975,8 +982,15 @@ TEST(FedXmlForms, Form8283PartThreeAndAddressesAbroadGoOutWhereTheIRSTakesThem)
     EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
     const QByteArray xml = r.GenXmlBytes();
     EXPECT_EQ(ChildLines(xml, u"IRS8283"_s),
-              (QStringList{u"PropertyInformation"_s, u"PropertyIdLetterAndDescGrp"_s, u"PropertyIdLetterAndDescGrp"_s,
-                           u"AppraiserName"_s, u"AppraiserForeignAddress"_s, u"DoneeName"_s, u"DoneeUSAddress"_s}));
+              (QStringList{u"InformationOnDonatedProperty"_s, u"PropertyInformation"_s,
+                           u"PropertyIdLetterAndDescGrp"_s, u"PropertyIdLetterAndDescGrp"_s, u"AppraiserName"_s,
+                           u"AppraiserForeignAddress"_s, u"DoneeName"_s, u"DoneeUSAddress"_s}));
+    EXPECT_EQ(ChildLines(xml, u"InformationOnDonatedProperty"_s),
+              (QStringList{u"DoneeOrganizationName"_s, u"DoneeOrganizationFrgnAddress"_s,
+                           u"DonatedPropertyDesc=Chairs"_s, u"FairMarketValueAmt=900"_s}));
+    EXPECT_EQ(ChildLines(xml, u"DoneeOrganizationFrgnAddress"_s),
+              (QStringList{u"AddressLine1Txt=9 Bay Rd"_s, u"CityNm=Kingston"_s, u"ProvinceOrStateNm=Ontario"_s,
+                           u"CountryCd=CA"_s, u"ForeignPostalCd=K7L 2V7"_s}));
     EXPECT_EQ(ChildLines(xml, u"PropertyIdLetterAndDescGrp"_s),
               (QStringList{u"PropertyId=A"_s, u"DonatedPropertyDesc=Pine footstool"_s}))
         << "the empty row between them is no item";
@@ -999,7 +1013,8 @@ TEST(FedXmlForms, Form8283PartThreeAndAddressesAbroadGoOutWhereTheIRSTakesThem)
 
 // An address or a Part III row the IRS would not take whole stops the
 // return, naming the field on the contributions page: the row and column
-// of Section B's or Part III's list, or the appraiser's or donee's line.
+// of Section A's, Section B's or Part III's list, or the appraiser's or
+// donee's line.
 TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
 {
     TModules m;
@@ -1018,11 +1033,20 @@ TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
     };
     const struct {
         const char* Case;
-        QString Who;  // "PriorOrg" (item A's line 4c), "Appraiser" or "Donee"
+        QString Who;  // "SectionA" (the donee of Section A's gift), "PriorOrg" (item A's line 4c), "Appraiser" or "Donee"
         TCells Address;
         TCells PartThree;  // letter and description, a row each
         const char* Problem;  // "control|message start"; "" for none
     } cases[] = {
+        {"Section A's donee abroad", u"SectionA"_s, abroad, {}, ""},
+        {"Section A's donee in the United States", u"SectionA"_s,
+         {{u"Address"_s, u"1 Main St"_s}, {u"City"_s, u"Austin"_s}, {u"State"_s, u"TX"_s}, {u"Zip"_s, u"78701"_s}}, {},
+         ""},
+        {"Section A's donee without a street", u"SectionA"_s, with(abroad, u"Address"_s, QString()), {},
+         "0,DoneeAddress|Form 8283, Section A, line 1, row 1, (a) Donee's address (number, street, and room or suite no.): the address is incomplete"},
+        {"Section A's donee in a state that is no code", u"SectionA"_s,
+         {{u"Address"_s, u"1 Main St"_s}, {u"City"_s, u"Austin"_s}, {u"State"_s, u"Texas"_s}, {u"Zip"_s, u"78701"_s}}, {},
+         "0,DoneeState|Form 8283, Section A, line 1, row 1, (a) Donee's state or province: \"Texas\" is no state code"},
         {"4c abroad", u"PriorOrg"_s, abroad, {}, ""},
         {"4c in a country the IRS does not know", u"PriorOrg"_s, with(abroad, u"Country"_s, u"Atlantis"_s), {},
          "0,PriorOrgCountry,grso8283B|Form 8283, Section B, item A, 4c Country: \"Atlantis\" is no country the IRS knows"},
@@ -1050,8 +1074,16 @@ TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
+        f.so8283->Clear();
         f.so8283B->Clear();
         f.so8283P3->Clear();
+        if (c.Who == u"SectionA") {
+            f.so8283->EnsureRow(0);
+            for (const auto& [column, text] : {std::pair{u"Kind", u"Property"_s}, std::pair{u"Amount", u"900"_s},
+                                               std::pair{u"Description", u"Chairs"_s},
+                                               std::pair{u"Donee", u"Lakeside Hospice"_s}})
+                f.so8283->GetSchItem(0, QStringView(column))->SetText(text);
+        }
         f.so8283B->EnsureRow(0);
         f.so8283B->GetSchItem(0, u"Description")->SetText(u"Antique furniture"_s);
         f.so8283B->GetSchItem(0, u"Claimed")->SetText(u"12000"_s);
@@ -1059,7 +1091,9 @@ TEST(FedXmlForms, Form8283StopsAnAddressOrAPartThreeItemTheIRSWouldNotTakeWhole)
             for (const QString& part : {u"Address"_s, u"City"_s, u"State"_s, u"Zip"_s, u"Country"_s})
                 f.SectionBLine(u"ce8283B"_s + who + part)->SetText(QString());
         for (const auto& [part, text] : c.Address) {
-            if (c.Who == u"PriorOrg")
+            if (c.Who == u"SectionA")
+                f.so8283->GetSchItem(0, u"Donee"_s + part)->SetText(text);
+            else if (c.Who == u"PriorOrg")
                 f.so8283B->GetSchItem(0, u"PriorOrg"_s + part)->SetText(text);
             else
                 f.SectionBLine(u"ce8283B"_s + c.Who + part)->SetText(text);

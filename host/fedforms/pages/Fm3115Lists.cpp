@@ -45,7 +45,8 @@ void TFmFedFormList::PageCreate()
     for (const TFedSection& section : MoreSections())
         sections.push_back(FedSectionDef(this, section));
     BuildPage(this, Page(FTitle, std::move(sections)));
-    // Every heading reads whole; the descriptions take what is left.
+    // Every heading reads whole, one past a short line on lines; the descriptions take what is left.
+    FGrid->FitHeadings(40);
     QHeaderView* header = FGrid->horizontalHeader();
     header->setStretchLastSection(false);
     for (int c = 0; c < int(FColumns.size()); ++c) {
@@ -112,14 +113,27 @@ TFm970List::TFm970List(QWidget* parent)
     setObjectName(ClassName().mid(1));
 }
 
+namespace {
+
+// A gift's columns: the donee's name and address together, as the form's
+// column (a) holds them.
+std::vector<TFmFedFormList::TColumn> Fm8283_Columns()
+{
+    std::vector<TFmFedFormList::TColumn> columns{
+        {u"Description", u"Description of donated property", ftGeneral, nullptr, true},
+        {u"Donee", u"Name of the donee organization", ftGeneral, nullptr, true}};
+    for (const TDm8283::TColumnCaption& column : TDm8283::SectionADoneeAddressColumns())
+        columns.push_back({column.Name, column.Caption, ftGeneral, nullptr});
+    columns.push_back({u"Date", u"Date of the contribution", ftDate, u"99/99/99"});
+    columns.push_back({u"Kind", u"Cash or property", ftGeneral, nullptr});
+    columns.push_back({u"Amount", u"Amount", ftInteger, nullptr});
+    return columns;
+}
+
+}  // namespace
+
 TFm8283List::TFm8283List(QWidget* parent)
-    : TFmFedFormList(u"8283"_s, u"Charitable Contributions"_s, u"Dm8283.so8283"_s,
-                     {{u"Description", u"Description of donated property", ftGeneral, nullptr, true},
-                      {u"Donee", u"Name of the donee organization", ftGeneral, nullptr, true},
-                      {u"Date", u"Date of the contribution", ftDate, u"99/99/99"},
-                      {u"Kind", u"Cash or property", ftGeneral, nullptr},
-                      {u"Amount", u"Amount", ftInteger, nullptr}},
-                     parent)
+    : TFmFedFormList(u"8283"_s, u"Charitable Contributions"_s, u"Dm8283.so8283"_s, Fm8283_Columns(), parent)
 {
     setObjectName(ClassName().mid(1));
     SetItem(u"contribution"_s, u"One line for each gift of the year. A gift that is not \"Cash\" is property: "

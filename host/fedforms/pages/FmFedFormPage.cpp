@@ -14,6 +14,7 @@
 #include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm4136.h"
 #include "host/fedforms/Dm6252.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -21,6 +22,9 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
+
+#include <QGridLayout>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -188,13 +192,20 @@ std::vector<TFedFormPage> MakePages()
             Out(u"53"_s, u"Regular tax less the foreign tax credit"_s, u"Dm1041SchI.ce1041SchIRegTaxLessFTC"_s),
             In(u"54"_s, u"Alternative minimum tax"_s, u"Dm1041SchI.ce1041SchIAMT"_s)}}}},
         {u"TFmFed3468"_s, u"3468"_s, u"Form 3468"_s, u"Form 3468 - Investment Credit"_s,
-         {{u"Before 2023: one form"_s, {In(QString(), u"Investment credit"_s, u"Dm3468.ce3468CreditEntered"_s)}},
+         {{u"Before 2023: one form"_s,
+           {In(QString(), u"Investment credit"_s, u"Dm3468.ce3468CreditEntered"_s)},
+           {},
+           {},
+           0,
+           2022},
           {u"From 2023: one Form 3468 per facility or property"_s,
            {Out(QString(), u"Investment credit (to Form 3800)"_s, u"Dm3468.ce3468Credit"_s)},
            {{u"Dm3468.so3468"_s,
              TDm3468::FormColumns(),
              {u"Description of property"_s, u"Total investment credit"_s},
-             u"form"_s}}},
+             u"form"_s}},
+           {},
+           2023},
           {u"Certified Historic Structures"_s,
            {},
            {{u"Dm3468.so3468Buildings"_s,
@@ -502,11 +513,14 @@ void TFmFedForm::Recalculate(QObject* sender)
         own->Recalculate();
 }
 
+QString TFmFedForm::SectionName(int n) { return u"lbSection%1"_s.arg(n); }
+
 void TFmFedForm::PageCreate()
 {
     std::vector<TSectionDef> sections;
     for (const TFedSection& section : FPage.Sections)
-        sections.push_back(FedSectionDef(this, section, [this] { ShowNestedTables(); }));
+        sections.push_back(FedSectionDef(this, section, [this] { ShowNestedTables(); })
+                               .Named(SectionName(int(sections.size()))));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
     for (const TFedSection& section : FPage.Sections)
         for (const TFedGrid& grid : section.Grids)
@@ -517,7 +531,62 @@ void TFmFedForm::PageCreate()
 void TFmFedForm::PageTurn(QObject* sender)
 {
     ShowNestedTables();
+    ShowSectionsOfTheYear();
     TPageForm::PageTurn(sender);
+}
+
+namespace {
+
+// The grid row of a widget of the page's layout; -1 for none.
+int RowOf(QGridLayout* grid, QWidget* widget)
+{
+    const int index = widget ? grid->indexOf(widget) : -1;
+    if (index < 0)
+        return -1;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    return row;
+}
+
+void ShowItem(QLayoutItem* item, bool shown)
+{
+    if (!item)
+        return;
+    if (QWidget* widget = item->widget())
+        widget->setVisible(shown);
+    else if (QLayout* inner = item->layout())
+        for (int n = 0; n < inner->count(); ++n)
+            ShowItem(inner->itemAt(n), shown);
+}
+
+}  // namespace
+
+void TFmFedForm::ShowSectionsOfTheYear()
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid)
+        return;
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    for (int n = 0; n < int(FPage.Sections.size()); ++n) {
+        const TFedSection& section = FPage.Sections[size_t(n)];
+        if (!section.FromYear && !section.ToYear)
+            continue;
+        const bool ofTheYear = year <= 0 || ((!section.FromYear || year >= section.FromYear) &&
+                                             (!section.ToYear || year <= section.ToYear));
+        const bool shown = ofTheYear || FedSectionHoldsEntries(section);
+        const int first = RowOf(grid, findChild<QLabel*>(SectionName(n)));
+        if (first < 0)
+            continue;
+        int end = grid->rowCount();
+        for (int later = n + 1; later < int(FPage.Sections.size()); ++later)
+            if (const int next = RowOf(grid, findChild<QLabel*>(SectionName(later))); next > first) {
+                end = next;
+                break;
+            }
+        for (int row = first; row < end; ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                ShowItem(grid->itemAtPosition(row, column), shown);
+    }
 }
 
 void TFmFedForm::DoDeactivate()
@@ -571,15 +640,21 @@ bool FedFormPageHoldsEntries(const QString& form)
     const TFedFormPage* page = FindFedFormPage(form);
     if (!page)
         return false;
-    for (const TFedSection& section : page->Sections) {
-        for (const TFedLine& line : section.Lines)
-            if (const ICalcElement* element = line.Entered ? FindCalcPath(line.CalcPath) : nullptr;
-                element && !element->IsEmpty())
-                return true;
-        for (const TFedGrid& grid : section.Grids)
-            if (const TCalcSchedule* table = TableOf(grid.TablePath); table && table->RowCount() > 0)
-                return true;
-    }
+    for (const TFedSection& section : page->Sections)
+        if (FedSectionHoldsEntries(section))
+            return true;
+    return false;
+}
+
+bool FedSectionHoldsEntries(const TFedSection& section)
+{
+    for (const TFedLine& line : section.Lines)
+        if (const ICalcElement* element = line.Entered ? FindCalcPath(line.CalcPath) : nullptr;
+            element && !element->IsEmpty())
+            return true;
+    for (const TFedGrid& grid : section.Grids)
+        if (const TCalcSchedule* table = TableOf(grid.TablePath); table && table->RowCount() > 0)
+            return true;
     return false;
 }
 

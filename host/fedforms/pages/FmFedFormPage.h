@@ -64,6 +64,11 @@ struct TFedSection {
     std::vector<TFedLine> Lines;
     std::vector<TFedGrid> Grids = {};
     std::vector<TFedButton> Buttons = {};
+    // The returns' years the section's lines are the form's (0: no bound).
+    // Out of them the page shows it only while it holds an entry, which is
+    // kept and can be seen and cleared.
+    int FromYear = 0;
+    int ToYear = 0;
 };
 
 struct TFedFormPage {
@@ -93,6 +98,8 @@ public:
     const TFedFormPage& Form() const { return FPage; }
     // The control of a line: "ed" + the element's name ("edce2220PenaltyOvr").
     static QString ControlName(const TFedLine& line);
+    // The title label of the page's section n ("lbSection2").
+    static QString SectionName(int n);
 
     void PageCreate() override;
     void Recalculate(QObject* sender) override;
@@ -104,6 +111,8 @@ private:
     // row (none without a row): the rows, and with them their nested
     // tables, change with the client and with each row added or deleted.
     void ShowNestedTables();
+    // Shows a section of other years than the return's only while it holds an entry.
+    void ShowSectionsOfTheYear();
 
     const TFedFormPage& FPage;
 };
@@ -126,6 +135,8 @@ TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner);
 bool AttachFedFormPage(TQoformInfo* info, const QString& form);
 // An entry of the form's page holds a figure.
 bool FedFormPageHoldsEntries(const QString& form);
+// An entry of the section holds a figure, or one of its lists a row.
+bool FedSectionHoldsEntries(const TFedSection& section);
 
 void RegisterFedFormPages();
 void UnRegisterFedFormPages();

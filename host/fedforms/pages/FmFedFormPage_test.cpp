@@ -1,7 +1,9 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 
+#include "host/fedforms/Dm3468.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
@@ -89,4 +91,57 @@ TEST(FedFormPages, AnAttachedPageIsInUseOnceAnEntryHoldsAFigure)
     EXPECT_FALSE(info->InUse());
     FindCalcPath(u"Dm8941.ce8941CreditEntered"_s)->SetText(u"0"_s);
     EXPECT_TRUE(info->InUse());
+}
+
+// Form 3468 changed in 2023 from one form to a form per property: the page
+// shows the part of the return's year, and the other only while it holds
+// an entry, so what was typed there is seen and kept.
+TEST(FedFormPages, ASectionOfOtherYearsShowsOnlyWhileItHoldsAnEntry)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    const struct {
+        const char* Case;
+        int Year;
+        const char16_t* OneForm;
+        bool ListRow;
+        bool OneFormShown, ListShown;
+    } cases[] = {
+        {"2024", 2024, u"", false, false, true},
+        {"2024 with a one-form entry", 2024, u"500", false, true, true},
+        {"2022", 2022, u"", false, true, false},
+        {"2022 with a form in the list", 2022, u"", true, true, true},
+        {"no year known", 0, u"", false, true, true},
+    };
+    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(Dm3468, nullptr);
+    TCalcSchedule* list = Dm3468->so3468;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        DmFed->ReturnYear = c.Year;
+        FindCalcPath(u"Dm3468.ce3468CreditEntered"_s)->SetText(QString::fromUtf16(c.OneForm));
+        list->Clear();
+        if (c.ListRow)
+            list->AddRow();
+        TFmFedForm form(*page);
+        form.PageCreate();
+        form.PageTurn(nullptr);
+        const auto shown = [&form](const QString& name) {
+            const QWidget* w = form.findChild<QWidget*>(name);
+            EXPECT_NE(w, nullptr) << name.toStdString();
+            return w && !w->isHidden();
+        };
+        for (const QString& name : {TFmFedForm::SectionName(0), u"edce3468CreditEntered"_s})
+            EXPECT_EQ(shown(name), c.OneFormShown) << name.toStdString();
+        for (const QString& name : {TFmFedForm::SectionName(1), u"edce3468Credit"_s, u"grso3468"_s, u"bbAddso3468"_s})
+            EXPECT_EQ(shown(name), c.ListShown) << name.toStdString();
+        EXPECT_TRUE(shown(u"grso3468Buildings"_s)) << "a section of every year";
+        // The page turns again to another year as the client changes.
+        DmFed->ReturnYear = 2023;
+        form.PageTurn(nullptr);
+        EXPECT_TRUE(shown(u"grso3468"_s));
+    }
+    UnRegisterFedFormPages();
 }

@@ -8,7 +8,6 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +33,23 @@ qsizetype F8283_FirstRow(TQoformInfo* sender, qsizetype rows, int perPage, const
     return first;
 }
 
+// Column (a)'s lines: the name on the lines the address leaves it, at
+// least one, then the street and the place.
+QStringList F8283_NameAndAddress(const QString& name, const TPostalAddress& address)
+{
+    const int chars = TFmz8283::DoneeChars;
+    QStringList place = WrapFedText(address.Street, chars, 0) + WrapFedText(address.PlaceLine(), chars, 0);
+    const int nameLines = std::max(1, TFmz8283::TextLines - int(place.size()));
+    QStringList lines = WrapFedText(name, chars, nameLines);
+    const int left = TFmz8283::TextLines - int(lines.size());
+    if (place.size() > left) {
+        place.resize(left);
+        if (left > 0)
+            place[left - 1] = place[left - 1].left(chars - 3) + u"..."_s;
+    }
+    return lines + place;
+}
+
 }  // namespace
 
 TFmz8283::TFmz8283(QWidget* parent)
@@ -56,8 +72,10 @@ TFmz8283::TFmz8283(QWidget* parent)
         std::vector<TQoElement*> lines =
             l.Row({text(csDonee, 0), text(csDescription, 0), Slot(first + csDate), Slot(first + csValue)},
                   {text(csDonee, 1), text(csDescription, 1)});
-        const std::vector<TQoElement*> last = l.Row({text(csDonee, 2), text(csDescription, 2)});
-        lines.insert(lines.end(), last.begin(), last.end());
+        for (int line = 2; line < TextLines; ++line) {
+            const std::vector<TQoElement*> more = l.Row({text(csDonee, line), text(csDescription, line)});
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
         // The lines of a text are cut where the print event wraps them.
         for (TQoElement* element : lines)
             for (int line = 0; line < TextLines; ++line) {
@@ -220,14 +238,7 @@ void Print8283SectionB(TQoformInfo* sender)
     PutSlot(two + TFmz8283p2::psOrg, text(u"PriorOrg"));
     const TPostalAddress address = Dm8283->PriorOrgAddress(row);
     PutSlot(two + TFmz8283p2::psOrgAddress, address.Street);
-    QStringList place;
-    for (const QString& part : {address.City, address.State})
-        if (!part.isEmpty())
-            place << part;
-    QString cityLine = (place.join(u", "_s) + u" "_s + address.Zip).trimmed();
-    if (address.Abroad())
-        cityLine += (cityLine.isEmpty() ? u""_s : u", "_s) + address.Country;
-    PutSlot(two + TFmz8283p2::psOrgCity, cityLine);
+    PutSlot(two + TFmz8283p2::psOrgCity, address.PlaceLine());
     PutSlot(two + TFmz8283p2::psLocation, text(u"Location"));
     PutSlot(two + TFmz8283p2::psPossessor, text(u"Possessor"));
     for (const auto& [slot, name] : {std::pair{TFmz8283p2::psRestricted, u"Restricted"},
@@ -246,14 +257,14 @@ void Print8283Print(TQoformInfo* sender)
     for (int k = 0; k < TFmz8283::Rows && first + k < rows.size(); ++k) {
         const int row = rows[first + k];
         const int slot = TFmz8283::FirstSlot(k);
-        for (const auto& [column, name, chars] :
-             {std::tuple{TFmz8283::csDonee, u"Donee", int(TFmz8283::DoneeChars)},
-              std::tuple{TFmz8283::csDescription, u"Description", int(TFmz8283::DescriptionChars)}}) {
-            const QStringList lines =
-                WrapFedText(table.GetSchItem(row, QStringView(name))->Text(), chars, TFmz8283::TextLines);
+        const auto put = [k](TFmz8283::TColumnSlot column, const QStringList& lines) {
             for (int line = 0; line < TFmz8283::TextLines && line < lines.size(); ++line)
                 PutSlot(TFmz8283::TextSlot(k, column, line), lines[line]);
-        }
+        };
+        put(TFmz8283::csDonee, F8283_NameAndAddress(table.GetSchItem(row, u"Donee")->Text(),
+                                                     Dm8283->SectionADoneeAddress(row)));
+        put(TFmz8283::csDescription, WrapFedText(table.GetSchItem(row, u"Description")->Text(),
+                                                 TFmz8283::DescriptionChars, TFmz8283::TextLines));
         PutSlot(slot + TFmz8283::csDate, table.GetSchItem(row, u"Date")->Text().trimmed());
         PutAmount(slot + TFmz8283::csValue, table.GetSchItem(row, u"Amount"));
     }

@@ -18,10 +18,10 @@ public:
     static constexpr int Rows = 4;
     // Row k of the page reads slots FirstSlot(k) + the slot of its column.
     static constexpr int FirstSlot(int row) { return 10 * row + 1; }
-    // The donee and the description run over up to three lines of a row,
-    // so many characters a line.
+    // The donee's name and address and the description run over up to four
+    // lines of a row, so many characters a line.
     enum TColumnSlot : int { csDonee = 0, csDescription = 1, csDate = 2, csValue = 3, csNextLines = 4 };
-    static constexpr int TextLines = 3;
+    static constexpr int TextLines = 4;
     static constexpr int DoneeChars = 28;
     static constexpr int DescriptionChars = 40;
     // Slot of line (0 to TextLines - 1) of the donee or the description.

@@ -42,6 +42,13 @@ protected:
         table->GetSchItem(row, u"Donee")->SetText(donee);
         table->GetSchItem(row, u"Date")->SetText(u"03/15/2024"_s);
     }
+    // The donee's address of a row: street, city, state, ZIP code, country.
+    void DoneeAddress(int row, const QStringList& parts)
+    {
+        const char16_t* columns[] = {u"DoneeAddress", u"DoneeCity", u"DoneeState", u"DoneeZip", u"DoneeCountry"};
+        for (int n = 0; n < int(std::size(columns)); ++n)
+            F8283.so8283->GetSchItem(row, QStringView(columns[n]))->SetText(parts.value(n));
+    }
     // Runs the preparation into a fresh list and answers the pages it made.
     std::vector<TQoformInfo*> Prepare(bool all = false)
     {
@@ -104,7 +111,8 @@ TEST_F(Form8283Print, EachPageListsItsOwnGiftsAndNoneIsLeftOut)
     Gift(u"Cash"_s, u"900"_s, u"Cash"_s);
     Gift(u"Securities"_s, u"2000"_s, u"Item 2"_s);
     Gift(u"Securities"_s, u"3000"_s, u"Item 3"_s,
-         u"Harbor Arts Council of the Chesapeake Bay, 1200 Pier Street, Suite 400, Baltimore MD 21202"_s);
+         u"Harbor Arts Council of the Chesapeake Bay and the Eastern Shore Maritime Heritage Trust"_s);
+    DoneeAddress(3, {u"1200 Pier Street, Suite 400"_s, u"Baltimore"_s, u"MD"_s, u"21202"_s, QString()});
     for (int i = 4; i <= 5; ++i)
         Gift(u"Securities"_s, QString::number(1000 * i), u"Item %1"_s.arg(i));
     Gift(u"Property"_s, QString(), u"Not valued"_s);  // no amount: not a gift the form reports
@@ -124,9 +132,12 @@ TEST_F(Form8283Print, EachPageListsItsOwnGiftsAndNoneIsLeftOut)
     EXPECT_EQ(cell(0, TFmz8283::csDate), u"03/15/2024"_s);
     EXPECT_EQ(cell(0, TFmz8283::csValue), u"1200"_s);
     EXPECT_EQ(text(3, TFmz8283::csDescription, 0), u"Item 4"_s);
-    EXPECT_EQ(text(2, TFmz8283::csDonee, 0), u"Harbor Arts Council of the"_s);
-    // A name and address longer than the row's three lines shows it goes on.
-    EXPECT_EQ(text(2, TFmz8283::csDonee, 2), u"Street, Suite 400, Baltim..."_s);
+    // The address keeps its lines; a name longer than the lines it leaves
+    // shows it goes on.
+    const QStringList donee = {u"Harbor Arts Council of the"_s, u"Chesapeake Bay and the..."_s,
+                               u"1200 Pier Street, Suite 400"_s, u"Baltimore, MD 21202"_s};
+    for (int line = 0; line < TFmz8283::TextLines; ++line)
+        EXPECT_EQ(text(2, TFmz8283::csDonee, line), donee.value(line)) << line;
 
     pages[1]->DoOnPrint();
     EXPECT_EQ(text(0, TFmz8283::csDescription, 0), u"Item 5"_s);
@@ -144,8 +155,8 @@ TEST_F(Form8283Print, ThePageReadsAsSectionA)
 {
     Fed.ReturnYear = 2024;
     SetFedNameOnReturn(u"Bayside Maritime Museum"_s, u"12-3456789"_s);
-    Gift(u"Property"_s, u"12500"_s, u"Ship model, 1:48 scale"_s,
-         u"Harbor Arts Council of the Chesapeake Bay, 1200 Pier Street, Baltimore MD 21202"_s);
+    Gift(u"Property"_s, u"12500"_s, u"Ship model, 1:48 scale"_s, u"Harbor Arts Council"_s);
+    DoneeAddress(0, {u"80 Front Street West"_s, u"Toronto"_s, u"Ontario"_s, u"M5V 2T6"_s, u"Canada"_s});
     TQoformInfo page;
     page.PageParam = 0;
     Print8283Print(&page);
@@ -154,14 +165,14 @@ TEST_F(Form8283Print, ThePageReadsAsSectionA)
     EXPECT_EQ(probe.Problems(), QStringList());
     probe.Print();
     EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz8283::FirstSlot(0) + TFmz8283::csValue)), u"12,500"_s);
-    // A donee's name and address of three lines prints whole.
-    const QString donee[] = {u"Harbor Arts Council of the"_s, u"Chesapeake Bay, 1200 Pier"_s,
-                             u"Street, Baltimore MD 21202"_s};
+    // Column (a): the donee's name, then its address, abroad with the country.
+    const QStringList donee = {u"Harbor Arts Council"_s, u"80 Front Street West"_s, u"Toronto, Ontario M5V 2T6,"_s,
+                               u"Canada"_s};
     for (int line = 0; line < TFmz8283::TextLines; ++line)
-        EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz8283::TextSlot(0, TFmz8283::csDonee, line))), donee[line]);
+        EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(TFmz8283::TextSlot(0, TFmz8283::csDonee, line))), donee.value(line));
     const QString text = probe.Text();
     for (const QString& s : {u"Noncash Charitable Contributions"_s, u"Section A"_s, u"(h) Fair market"_s,
-                             u"A Harbor Arts Council of the Ship model, 1:48 scale 03/15/2024 12,500"_s})
+                             u"A Harbor Arts Council Ship model, 1:48 scale 03/15/2024 12,500"_s})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
 }
 

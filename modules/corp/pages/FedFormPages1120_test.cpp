@@ -126,11 +126,18 @@ TEST(CorpFedFormPages, TheContributionsPageListsTheGiftsThatPage1Deducts)
     gifts->GetSchItem(row, u"Donee")->SetText(u"Sea Scouts"_s);
     gifts->GetSchItem(row, u"Kind")->SetText(u"Property"_s);
     gifts->GetSchItem(row, u"Amount")->SetText(u"18000"_s);
+    // The donee's address follows its name, as the form's column (a) holds both.
+    const QStringList columns = page->Grid()->ColumnNames();
+    EXPECT_EQ(columns.mid(columns.indexOf(u"Donee"_s), 6),
+              (QStringList{u"Donee"_s, u"DoneeAddress"_s, u"DoneeCity"_s, u"DoneeState"_s, u"DoneeZip"_s,
+                           u"DoneeCountry"_s}));
+    gifts->GetSchItem(row, u"DoneeCity")->SetText(u"Annapolis"_s);
     gifts->MarkModified();
     bed.SaveAndReopen();
     DmCClc->RecalcAll();
     ASSERT_GT(Dm8283->so8283->RowCount(), row);
     EXPECT_EQ(Dm8283->so8283->GetSchItem(row, u"Description")->Text(), u"Sailboat"_s);
+    EXPECT_EQ(Dm8283->SectionADoneeAddress(row).City, u"Annapolis"_s);
     EXPECT_GE(DmCClc->cePg18283->AsAmount(), 18000) << "page 1 counts the property gift";
     EXPECT_TRUE(Dm8283->Needs8283());
 }
