@@ -404,7 +404,10 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                  // The elections the preparer makes on the Common Elections dialog.
                  Rec(u"USERELECTIONS$"_s, u"ioUserElections"_s, &ioUserElections,
                      {El(u"ceElectDeMinimis"_s, &ceElectDeMinimis), El(u"ceElect179f"_s, &ceElect179f),
-                      El(u"ceElect179fProperty"_s, &ceElect179fProperty)}),
+                      El(u"ceElect179fProperty"_s, &ceElect179fProperty),
+                      El(u"ceElectCapRepairs"_s, &ceElectCapRepairs),
+                      El(u"ceElectSmallTaxpayer"_s, &ceElectSmallTaxpayer),
+                      El(u"ceElectSmallTaxpayerBuildings"_s, &ceElectSmallTaxpayerBuildings)}),
                  Rec(u"C5884SCRN$"_s, u"io5884"_s, &io5884, {El(u"ce5884CreditEntered"_s, &ce5884CreditEntered)}),
                  Rec(u"C8846SCRN$"_s, u"io8846"_s, &io8846, {El(u"ce8846CreditEntered"_s, &ce8846CreditEntered)}),
                  Rec(u"PREPTIME$"_s, u"ioPrepTime"_s, &ioPrepTime, {El(u"cePrepTime"_s, &cePrepTime)})}),

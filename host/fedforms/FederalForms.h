@@ -334,6 +334,11 @@ public:
     // the property it covers. They stay from year to year as entered.
     TSimpleHeader* ioUserElections = nullptr;
     TCalcElement *ceElectDeMinimis = nullptr, *ceElect179f = nullptr, *ceElect179fProperty = nullptr;
+    // The repair regulations' other two elections: to capitalize repair and
+    // maintenance costs, and the small taxpayers' safe harbor for the
+    // buildings it names.
+    TCalcElement *ceElectCapRepairs = nullptr, *ceElectSmallTaxpayer = nullptr,
+                 *ceElectSmallTaxpayerBuildings = nullptr;
     // The entity's name and EIN as the print pages show them, and the prior
     // year's income the e-file set-up asks for.
     TCalcElement* ceNameOnReturn = nullptr;

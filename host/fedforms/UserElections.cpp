@@ -68,3 +68,32 @@ std::optional<TElectionStatement> RealProperty179fElection()
                      u"Section 179(f) election to treat qualified real property as section 179 property"_s,
                      u"IRC section 179(f)"_s, election);
 }
+
+std::optional<TElectionStatement> SmallTaxpayerElection()
+{
+    if (!DmFed)
+        return std::nullopt;
+    QStringList election{u"The taxpayer is making the safe harbor election for small taxpayers under Treas. Reg. "
+                         u"section 1.263(a)-3(h) for each eligible building property described below."_s};
+    if (const QString buildings = DmFed->ceElectSmallTaxpayerBuildings->Text().trimmed(); !buildings.isEmpty())
+        election << u"Eligible building property: "_s + buildings;
+    return Statement(DmFed->ceElectSmallTaxpayer, u"Section 1.263(a)-3(h) Safe Harbor Election for Small Taxpayers"_s,
+                     u"Treas. Reg. section 1.263(a)-3(h)"_s, election);
+}
+
+std::optional<TElectionStatement> CapitalizeRepairsElection()
+{
+    return Statement(DmFed ? DmFed->ceElectCapRepairs : nullptr, u"Section 1.263(a)-3(n) Election"_s,
+                     u"Treas. Reg. section 1.263(a)-3(n)"_s,
+                     {u"The taxpayer is making the election to capitalize repair and maintenance costs under Treas. "
+                      u"Reg. section 1.263(a)-3(n)."_s});
+}
+
+QList<TElectionStatement> OtherCommonElections()
+{
+    QList<TElectionStatement> made;
+    for (const auto& election : {SmallTaxpayerElection(), CapitalizeRepairsElection()})
+        if (election)
+            made << *election;
+    return made;
+}

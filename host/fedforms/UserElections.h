@@ -4,10 +4,11 @@
 // statement and the e-file note say the same words, so both read them here.
 //
 // An election statement names the taxpayer (name, address, identifying
-// number) and says which election is made; the de minimis safe harbor's is
-// titled as Treas. Reg. 1.263(a)-1(f)(5) requires. An election not made has
-// no statement.
+// number) and says which election is made; the repair regulations'
+// elections are titled as Treas. Reg. 1.263(a)-1(f)(5), 1.263(a)-3(h)(6)
+// and 1.263(a)-3(n)(2) require. An election not made has no statement.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,12 @@ struct TElectionStatement {
 std::optional<TElectionStatement> DeMinimisElection();
 // The section 179(f) election for qualified real property, when made.
 std::optional<TElectionStatement> RealProperty179fElection();
+// The safe harbor election for small taxpayers, with the buildings it is
+// applied to, when made.
+std::optional<TElectionStatement> SmallTaxpayerElection();
+// The election to capitalize repair and maintenance costs, when made.
+std::optional<TElectionStatement> CapitalizeRepairsElection();
+// The elections of the dialog without a statement of their own on the
+// return (all but the de minimis safe harbor and section 179(f)), made, in
+// the dialog's order.
+QList<TElectionStatement> OtherCommonElections();

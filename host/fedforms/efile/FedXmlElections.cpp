@@ -39,4 +39,7 @@ void TxmElectionNotes::GenXMLItem(int index)
 
 QList<TElectionStatement> TDeMinimusNote::Statements() const { return Made({DeMinimisElection()}); }
 
-QList<TElectionStatement> TxmCommonElections::Statements() const { return Made({RealProperty179fElection()}); }
+QList<TElectionStatement> TxmCommonElections::Statements() const
+{
+    return Made({RealProperty179fElection()}) + OtherCommonElections();
+}

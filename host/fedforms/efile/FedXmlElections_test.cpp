@@ -66,23 +66,40 @@ TEST(FedXmlElections, OnlyAnElectionMadeIsWritten)
         u"Annapolis, MD 21401 EIN: 12-3456789 The taxpayer elects under section 179(f) to treat qualified real "
         u"property as section 179 property. The election covers: Roof and HVAC of the marina office, placed in "
         u"service 05/01/2024"_s;
+    const QString smallTaxpayer =
+        u"RegulationReferenceTxt=Treas. Reg. section 1.263(a)-3(h)|Desc=Section 1.263(a)-3(h) Safe Harbor Election "
+        u"for Small Taxpayers|AttachmentInformationSmllDesc=Harbor & Sons Marina, Inc. 12 Dock Street Annapolis, MD "
+        u"21401 EIN: 12-3456789 The taxpayer is making the safe harbor election for small taxpayers under Treas. "
+        u"Reg. section 1.263(a)-3(h) for each eligible building property described below. Eligible building "
+        u"property: Marina office, 12 Dock Street, unadjusted basis $640,000"_s;
+    const QString repairs =
+        u"RegulationReferenceTxt=Treas. Reg. section 1.263(a)-3(n)|Desc=Section 1.263(a)-3(n) Election|"
+        u"AttachmentInformationSmllDesc=Harbor & Sons Marina, Inc. 12 Dock Street Annapolis, MD 21401 EIN: "
+        u"12-3456789 The taxpayer is making the election to capitalize repair and maintenance costs under Treas. "
+        u"Reg. section 1.263(a)-3(n)."_s;
     struct TCase {
         const char* Name;
-        QString DeMinimis, RealProperty;
+        QString DeMinimis, RealProperty, SmallTaxpayer = {}, Repairs = {};
         QStringList Notes;  // the documents' elections, in order
     };
     const TCase cases[] = {
-        {"none made", {}, {}, {}},
-        {"answered no", u"N"_s, u"N"_s, {}},
-        {"de minimis", u"Y"_s, {}, {deMinimis}},
-        {"179(f)", {}, u"Y"_s, {realProperty}},
-        {"both", u"y"_s, u"Y"_s, {deMinimis, realProperty}},
+        {"none made", {}, {}, {}, {}, {}},
+        {"answered no", u"N"_s, u"N"_s, u"N"_s, u"N"_s, {}},
+        {"de minimis", u"Y"_s, {}, {}, {}, {deMinimis}},
+        {"179(f)", {}, u"Y"_s, {}, {}, {realProperty}},
+        {"both", u"y"_s, u"Y"_s, {}, {}, {deMinimis, realProperty}},
+        {"small taxpayers' safe harbor", {}, {}, u"Y"_s, {}, {smallTaxpayer}},
+        {"repairs capitalized", {}, {}, {}, u"Y"_s, {repairs}},
+        {"all four", u"Y"_s, u"Y"_s, u"Y"_s, u"Y"_s, {deMinimis, realProperty, smallTaxpayer, repairs}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         forms.Fed.ceElectDeMinimis->SetText(c.DeMinimis);
         forms.Fed.ceElect179f->SetText(c.RealProperty);
         forms.Fed.ceElect179fProperty->SetText(u"Roof and HVAC of the marina office, placed in service 05/01/2024"_s);
+        forms.Fed.ceElectSmallTaxpayer->SetText(c.SmallTaxpayer);
+        forms.Fed.ceElectSmallTaxpayerBuildings->SetText(u"Marina office, 12 Dock Street, unadjusted basis $640,000"_s);
+        forms.Fed.ceElectCapRepairs->SetText(c.Repairs);
         const QStringList documents = XEL_Documents(XEL_Xml());
         ASSERT_EQ(documents.size(), c.Notes.size());
         for (qsizetype i = 0; i < documents.size(); ++i) {

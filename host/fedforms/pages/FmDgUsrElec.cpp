@@ -36,15 +36,37 @@ TFmDgUsrElec::TFmDgUsrElec(QWidget* parent) : TQoDialog(parent)
     auto* propertyLabel = new QLabel(u"&Qualified real property the election covers:"_s, this);
     propertyLabel->setBuddy(ed179fProperty);
 
+    cbSmallTaxpayer = new TQoCheckBox(this);
+    cbSmallTaxpayer->setObjectName(u"cbSmallTaxpayer"_s);
+    cbSmallTaxpayer->setText(u"The taxpayer is making the safe harbor election for small taxpayers under Treas. "
+                             u"Reg. section 1.263(a)-3(h)"_s);
+    cbSmallTaxpayer->SetCalcNm(u"DmFed.ceElectSmallTaxpayer"_s);
+    edSmallTaxpayerBuildings = new TSEdit(this);
+    edSmallTaxpayerBuildings->setObjectName(u"edSmallTaxpayerBuildings"_s);
+    edSmallTaxpayerBuildings->SetCalcNm(u"DmFed.ceElectSmallTaxpayerBuildings"_s);
+    edSmallTaxpayerBuildings->SetMaxLength(400);
+    edSmallTaxpayerBuildings->SetDisplayWidth(60);
+    auto* buildingsLabel = new QLabel(u"&Eligible building property the election is applied to:"_s, this);
+    buildingsLabel->setBuddy(edSmallTaxpayerBuildings);
+
+    cbCapRepairs = new TQoCheckBox(this);
+    cbCapRepairs->setObjectName(u"cbCapRepairs"_s);
+    cbCapRepairs->setText(u"The taxpayer is making the election to capitalize repair and maintenance costs under "
+                          u"Treas. Reg. section 1.263(a)-3(n)"_s);
+    cbCapRepairs->SetCalcNm(u"DmFed.ceElectCapRepairs"_s);
+
     bbOK = new QPushButton(u"OK"_s, this);
     bbOK->setObjectName(u"bbOK"_s);
     bbCancel = new QPushButton(u"Cancel"_s, this);
     bbCancel->setObjectName(u"bbCancel"_s);
 
-    auto* property = new QVBoxLayout;
-    property->setContentsMargins(fontMetrics().averageCharWidth() * 4, 0, 0, 0);
-    property->addWidget(propertyLabel);
-    property->addWidget(ed179fProperty);
+    const auto indented = [this](QLabel* label, QWidget* field) {
+        auto* under = new QVBoxLayout;
+        under->setContentsMargins(fontMetrics().averageCharWidth() * 4, 0, 0, 0);
+        under->addWidget(label);
+        under->addWidget(field);
+        return under;
+    };
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(bbOK);
@@ -53,12 +75,18 @@ TFmDgUsrElec::TFmDgUsrElec(QWidget* parent) : TQoDialog(parent)
     layout->addWidget(cbDeMinimis);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(cb179f);
-    layout->addLayout(property);
+    layout->addLayout(indented(propertyLabel, ed179fProperty));
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(cbSmallTaxpayer);
+    layout->addLayout(indented(buildingsLabel, edSmallTaxpayerBuildings));
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(cbCapRepairs);
     layout->addStretch();
     layout->addLayout(buttons);
 
     // However the box changes (a click, Cancel putting it back), the field follows it.
     connect(cb179f, &QCheckBox::toggled, this, [this] { ShowState(); });
+    connect(cbSmallTaxpayer, &QCheckBox::toggled, this, [this] { ShowState(); });
     connect(bbOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(bbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
 }
@@ -74,11 +102,18 @@ void TFmDgUsrElec::QoDialogCreate()
 void TFmDgUsrElec::QoDialogCloseQuery(bool& canClose)
 {
     TQoDialog::QoDialogCloseQuery(canClose);
-    // The election must say which property it covers: its statement lists it.
-    if (canClose && ResultByte() == 2 && cb179f->isChecked() && ed179fProperty->text().trimmed().isEmpty()) {
+    if (!canClose || ResultByte() != 2)
+        return;
+    // An election must say which property it covers: its statement lists it.
+    if (cb179f->isChecked() && ed179fProperty->text().trimmed().isEmpty()) {
         ed179fProperty->setFocus(Qt::OtherFocusReason);
         throw EInvalidEntry(u"Qualified real property the election covers: name the property the section 179(f) "
                             u"election is made for"_s);
+    }
+    if (cbSmallTaxpayer->isChecked() && edSmallTaxpayerBuildings->text().trimmed().isEmpty()) {
+        edSmallTaxpayerBuildings->setFocus(Qt::OtherFocusReason);
+        throw EInvalidEntry(u"Eligible building property the election is applied to: describe each building the "
+                            u"small taxpayers' safe harbor election is made for"_s);
     }
 }
 
@@ -86,6 +121,7 @@ void TFmDgUsrElec::ShowState()
 {
     // The property belongs to the election: it is asked for once the election is made.
     ed179fProperty->setEnabled(cb179f->isChecked());
+    edSmallTaxpayerBuildings->setEnabled(cbSmallTaxpayer->isChecked());
 }
 
 void RegisterUsrElecDialog()

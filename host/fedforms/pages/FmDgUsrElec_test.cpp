@@ -11,6 +11,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -112,18 +113,52 @@ TEST_F(CommonElectionsDialog, CancelPutsBackWhatTheReturnHeld)
 }
 
 
-TEST_F(CommonElectionsDialog, ASection179fElectionMustNameItsProperty)
+// An election whose statement lists what it covers is not taken without it:
+// OK keeps the dialog open on a message naming the field.
+TEST_F(CommonElectionsDialog, AnElectionMustNameWhatItCovers)
 {
-    TMessageRecorder boxes;
+    const struct {
+        const char* Name;
+        TQoCheckBox* TFmDgUsrElec::*Box;
+        TSEdit* TFmDgUsrElec::*Field;
+        TCalcElement* TDmFed::*Element;
+        QString Message;
+    } cases[] = {
+        {"section 179(f)", &TFmDgUsrElec::cb179f, &TFmDgUsrElec::ed179fProperty, &TDmFed::ceElect179fProperty,
+         u"Qualified real property the election covers: name the property the section 179(f) election is made "
+         u"for"_s},
+        {"small taxpayers' safe harbor", &TFmDgUsrElec::cbSmallTaxpayer, &TFmDgUsrElec::edSmallTaxpayerBuildings,
+         &TDmFed::ceElectSmallTaxpayerBuildings,
+         u"Eligible building property the election is applied to: describe each building the small taxpayers' "
+         u"safe harbor election is made for"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMessageRecorder boxes;
+        EXPECT_EQ(Run([&](TFmDgUsrElec* d) {
+                      EXPECT_FALSE((d->*c.Field)->isEnabled()) << "asked for once the election is made";
+                      (d->*c.Box)->click();
+                      EXPECT_TRUE((d->*c.Field)->isEnabled());
+                      d->bbOK->click();
+                      EXPECT_TRUE(d->isVisible()) << "kept open to name what it covers";
+                      EXPECT_EQ(QApplication::focusWidget(), d->*c.Field);
+                      Enter(d->*c.Field, u"Parking deck"_s);
+                      d->bbOK->click();
+                  }),
+                  mrOk);
+        EXPECT_EQ(boxes.Texts(), QStringList{c.Message});
+        EXPECT_EQ((DmFed->*c.Element)->Text(), u"Parking deck"_s);
+    }
+}
+
+TEST_F(CommonElectionsDialog, TheRepairsElectionIsKeptWithTheOthers)
+{
     EXPECT_EQ(Run([&](TFmDgUsrElec* d) {
-                  d->cb179f->click();
-                  d->bbOK->click();
-                  EXPECT_TRUE(d->isVisible()) << "kept open to name the property";
-                  Enter(d->ed179fProperty, u"Parking deck"_s);
+                  EXPECT_FALSE(d->cbCapRepairs->isChecked());
+                  d->cbCapRepairs->click();
                   d->bbOK->click();
               }),
               mrOk);
-    EXPECT_EQ(boxes.Texts(), QStringList{u"Qualified real property the election covers: name the property the "
-                                          u"section 179(f) election is made for"_s});
-    EXPECT_EQ(DmFed->ceElect179fProperty->Text(), u"Parking deck"_s);
+    EXPECT_EQ(DmFed->ceElectCapRepairs->Text(), u"Y"_s);
+    EXPECT_TRUE(DmFed->ceElectSmallTaxpayer->Text() != u"Y"_s) << "a box not checked is no election";
 }

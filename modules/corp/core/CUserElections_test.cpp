@@ -26,6 +26,9 @@ void CUE_Elect()
     DmFed->ceElectDeMinimis->SetText(u"Y"_s);
     DmFed->ceElect179f->SetText(u"Y"_s);
     DmFed->ceElect179fProperty->SetText(u"Roof of the main store, placed in service 04/02/2024"_s);
+    DmFed->ceElectSmallTaxpayer->SetText(u"Y"_s);
+    DmFed->ceElectSmallTaxpayerBuildings->SetText(u"Main store, 4 Elm Street"_s);
+    DmFed->ceElectCapRepairs->SetText(u"Y"_s);
 }
 
 void CUE_ExpectElected()
@@ -33,6 +36,9 @@ void CUE_ExpectElected()
     EXPECT_EQ(DmFed->ceElectDeMinimis->Text(), u"Y"_s);
     EXPECT_EQ(DmFed->ceElect179f->Text(), u"Y"_s);
     EXPECT_EQ(DmFed->ceElect179fProperty->Text(), u"Roof of the main store, placed in service 04/02/2024"_s);
+    EXPECT_EQ(DmFed->ceElectSmallTaxpayer->Text(), u"Y"_s);
+    EXPECT_EQ(DmFed->ceElectSmallTaxpayerBuildings->Text(), u"Main store, 4 Elm Street"_s);
+    EXPECT_EQ(DmFed->ceElectCapRepairs->Text(), u"Y"_s);
 }
 
 }  // namespace

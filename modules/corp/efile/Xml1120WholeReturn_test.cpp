@@ -207,10 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                      DmFed->ceElectDeMinimis->SetText(u"Y"_s);
                      DmFed->ceElect179f->SetText(u"Y"_s);
                      DmFed->ceElect179fProperty->SetText(u"Roof of the boat storage building"_s);
+                     DmFed->ceElectSmallTaxpayer->SetText(u"Y"_s);
+                     DmFed->ceElectSmallTaxpayerBuildings->SetText(u"Marina office, 12 Dock Street"_s);
+                     DmFed->ceElectCapRepairs->SetText(u"Y"_s);
                  },
                  {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1125A"_s, u"IRS1125E"_s, u"IRS4562"_s,
                   u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s, u"GeneralDependencySmall"_s,
-                  u"GeneralDependencySmall"_s}},
+                  u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s}},
         XWR_Case{"HARBORMA_ControlledGroup", u"HARBORMA", [](TDmCClc&) { Xml1120EnterControlledGroupMember(); },
                  {u"IRS1120"_s, u"IRS1120ScheduleG"_s, u"IRS1120ScheduleO"_s, u"IRS1125A"_s, u"IRS1125E"_s,
                   u"IRS4562"_s, u"ItemizedOtherDeductionSchedule"_s, u"ItemizedOtherIncomeSchedule"_s}}),

@@ -763,45 +763,68 @@ void TPrintBigBalSheetBCD::PrintIt(TObjSuppSchs* sender)
 
 namespace Rastin {
 
+namespace {
+
+QList<TElectionStatement> CzSupp_Made(const std::optional<TElectionStatement>& statement)
+{
+    return statement ? QList<TElectionStatement>{*statement} : QList<TElectionStatement>{};
+}
+
+}  // namespace
+
 TPrintElection::TPrintElection(TObjSuppSchs* set, TClassParameters* parameters,
-                               std::optional<TElectionStatement> statement, bool titled)
-    : TPrintGeneric(set, parameters), FStatement(std::move(statement)), FTitled(titled)
+                               QList<TElectionStatement> statements, bool titled)
+    : TPrintGeneric(set, parameters), FStatements(std::move(statements)), FTitled(titled)
 {
 }
 
-int TPrintElection::GetCount() { return FStatement ? 1 : 0; }
+int TPrintElection::GetCount() { return FStatements.isEmpty() ? 0 : 1; }
 
-bool TPrintElection::Needed() { return FStatement.has_value(); }
+bool TPrintElection::Needed() { return !FStatements.isEmpty(); }
 
 void TPrintElection::PrintIt(TObjSuppSchs* sender)
 {
-    if (!FStatement)
+    if (FStatements.isEmpty())
         return;
     TObjSuppSchs* set = sender ? sender : Set();
     const int column = set->LeftColumn;
     const int width = qMax(10, GetLineWidthChars() - column + 1);
-    QStringList lines;
-    for (const QString& paragraph : FStatement->Lines)
-        lines << BreakupString(paragraph, width);
-    // The statement stays whole on one page, its title with it.
-    PlannedLines = int(lines.size()) + (FTitled ? 2 : 0);
+    std::vector<QStringList> lines;
+    PlannedLines = 0;
+    for (const TElectionStatement& statement : FStatements) {
+        QStringList own;
+        for (const QString& paragraph : statement.Lines)
+            own << BreakupString(paragraph, width);
+        PlannedLines += int(own.size()) + (FTitled ? 2 : 0) + (lines.empty() ? 0 : 1);
+        lines.push_back(std::move(own));
+    }
+    // The statements stay whole on one page, each title with its statement.
     KeepTogether = PlannedLines;
     set->PrintScheduleHeader();
-    if (FTitled) {
-        CzSuppTitle(column, -1, FStatement->Title);
-        Print(column, -1, QString());
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (n > 0)
+            Print(column, -1, QString());
+        if (FTitled) {
+            CzSuppTitle(column, -1, FStatements[qsizetype(n)].Title);
+            Print(column, -1, QString());
+        }
+        for (const QString& line : lines[n])
+            Print(column, -1, line);
     }
-    for (const QString& line : lines)
-        Print(column, -1, line);
 }
 
 TPrint4562RealPropElection::TPrint4562RealPropElection(TObjSuppSchs* set, TClassParameters* parameters)
-    : TPrintElection(set, parameters, RealProperty179fElection(), false)
+    : TPrintElection(set, parameters, CzSupp_Made(RealProperty179fElection()), false)
 {
 }
 
 TPrintDeMinimusElection::TPrintDeMinimusElection(TObjSuppSchs* set, TClassParameters* parameters)
-    : TPrintElection(set, parameters, DeMinimisElection(), true)
+    : TPrintElection(set, parameters, CzSupp_Made(DeMinimisElection()), true)
+{
+}
+
+TPrintCommonElections::TPrintCommonElections(TObjSuppSchs* set, TClassParameters* parameters)
+    : TPrintElection(set, parameters, OtherCommonElections(), true)
 {
 }
 

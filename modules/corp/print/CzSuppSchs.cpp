@@ -358,6 +358,7 @@ void TSuppSch::SetupStatements()
         SetupPrinting<TPrint8866>(ss8866);
     SetupPrinting<Rastin::TPrint4562RealPropElection>(ss4562RealProp);
     SetupPrinting<Rastin::TPrintDeMinimusElection>(ssDeMinimus);
+    SetupPrinting<Rastin::TPrintCommonElections>(ssCommonElec);
     if (notes) {
         SetupPrinting<TPrintNoteGroup>(ss6765, new TPrintNoteParameters(notes, u"6765"_s));
         if (Dm8827 && CzSupp_Filled(Dm8827->ce8827Available) && CzSupp_Filled(Dm8827->ce8827Credit))

@@ -269,19 +269,20 @@ public:
 
 namespace Rastin {
 
-// An election statement (the federal forms' own words), a paragraph at a
-// time; nothing when the election was not made. Titled: the printer prints
-// the statement's title, where the set gives the statement no caption.
+// Election statements (the federal forms' own words), a paragraph at a
+// time, one after another; nothing when no election was made. Titled: the
+// printer prints each statement's title, where the set gives the statement
+// no caption.
 class TPrintElection : public TPrintGeneric {
 public:
-    TPrintElection(TObjSuppSchs* set, TClassParameters* parameters, std::optional<TElectionStatement> statement,
+    TPrintElection(TObjSuppSchs* set, TClassParameters* parameters, QList<TElectionStatement> statements,
                    bool titled);
     int GetCount() override;
     bool Needed() override;
     void PrintIt(TObjSuppSchs* sender) override;
 
 private:
-    std::optional<TElectionStatement> FStatement;
+    QList<TElectionStatement> FStatements;
     bool FTitled;
 };
 
@@ -295,6 +296,13 @@ public:
 class TPrintDeMinimusElection : public TPrintElection {
 public:
     TPrintDeMinimusElection(TObjSuppSchs* set, TClassParameters* parameters);
+};
+
+// The dialog's other elections: the small taxpayers' safe harbor and the
+// capitalization of repair and maintenance costs.
+class TPrintCommonElections : public TPrintElection {
+public:
+    TPrintCommonElections(TObjSuppSchs* set, TClassParameters* parameters);
 };
 
 }  // namespace Rastin

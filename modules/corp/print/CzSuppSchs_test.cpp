@@ -1072,6 +1072,45 @@ TEST_F(CzSuppStatements, AnElectionPrintsItsStatementOnlyWhenMade)
     }
 }
 
+// The dialog's other elections print as one statement after the others,
+// each under the title its regulation requires; none made, nothing prints.
+TEST_F(CzSuppStatements, TheOtherCommonElectionsPrintEachUnderItsTitle)
+{
+    const QString smallTitle = u"Section 1.263(a)-3(h) Safe Harbor Election for Small Taxpayers"_s;
+    const QString repairsTitle = u"Section 1.263(a)-3(n) Election"_s;
+    const struct {
+        const char* Name;
+        QString SmallTaxpayer, Repairs;
+    } cases[] = {{"none", {}, {}}, {"answered no", u"N"_s, u"N"_s}, {"safe harbor", u"Y"_s, {}},
+                 {"repairs", {}, u"Y"_s}, {"both", u"Y"_s, u"Y"_s}};
+    DmFed->ceElectDeMinimis->SetText(QString());
+    DmFed->ceElect179f->SetText(QString());
+    DmFed->ceElectSmallTaxpayerBuildings->SetText(u"Boat storage building, 12 Dock Street"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DmFed->ceElectSmallTaxpayer->SetText(c.SmallTaxpayer);
+        DmFed->ceElectCapRepairs->SetText(c.Repairs);
+        const QStringList lines = Supplemental().Text();
+        const QString text = lines.join(u'\n');
+        const auto at = [&lines](const QString& title) {
+            for (qsizetype n = 0; n < lines.size(); ++n)
+                if (lines[n].trimmed() == title)
+                    return n;
+            return qsizetype(-1);
+        };
+        const qsizetype small = at(smallTitle);
+        const qsizetype repairs = at(repairsTitle);
+        EXPECT_EQ(small >= 0, c.SmallTaxpayer == u"Y") << text.toStdString();
+        EXPECT_EQ(repairs >= 0, c.Repairs == u"Y") << text.toStdString();
+        EXPECT_EQ(text.contains(u"Eligible building property: Boat storage building"_s), small >= 0);
+        if (small >= 0 && repairs >= 0)
+            EXPECT_LT(small, repairs) << "in the dialog's order";
+        if (small >= 0)
+            EXPECT_TRUE(lines.mid(small).join(u' ').contains(u"EIN: "_s + DmFed->GenInfo.EIN))
+                << "the statement names the taxpayer";
+    }
+}
+
 // ---------------------------------------------------------------- look-back forms
 
 // A look-back form that goes with the return prints its computation among
