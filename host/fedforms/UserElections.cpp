@@ -45,6 +45,15 @@ std::optional<TElectionStatement> Statement(const TCalcElement* answer, const QS
     return TElectionStatement{title, regulationRef, Taxpayer() + election};
 }
 
+// An election's words, then what it covers when the preparer named it.
+QStringList Covering(const QString& election, const QString& lead, const TCalcElement* covered)
+{
+    QStringList lines{election};
+    if (const QString what = covered->Text().trimmed(); !what.isEmpty())
+        lines << lead + what;
+    return lines;
+}
+
 }  // namespace
 
 std::optional<TElectionStatement> DeMinimisElection()
@@ -58,27 +67,25 @@ std::optional<TElectionStatement> DeMinimisElection()
 
 std::optional<TElectionStatement> RealProperty179fElection()
 {
-    if (!DmFed)
-        return std::nullopt;
-    QStringList election{u"The taxpayer elects under section 179(f) to treat qualified real property as section "
-                         u"179 property."_s};
-    if (const QString property = DmFed->ceElect179fProperty->Text().trimmed(); !property.isEmpty())
-        election << u"The election covers: "_s + property;
-    return Statement(DmFed->ceElect179f,
-                     u"Section 179(f) election to treat qualified real property as section 179 property"_s,
-                     u"IRC section 179(f)"_s, election);
+    return DmFed ? Statement(DmFed->ceElect179f,
+                             u"Section 179(f) election to treat qualified real property as section 179 property"_s,
+                             u"IRC section 179(f)"_s,
+                             Covering(u"The taxpayer elects under section 179(f) to treat qualified real property as "
+                                      u"section 179 property."_s,
+                                      u"The election covers: "_s, DmFed->ceElect179fProperty))
+                 : std::nullopt;
 }
 
 std::optional<TElectionStatement> SmallTaxpayerElection()
 {
-    if (!DmFed)
-        return std::nullopt;
-    QStringList election{u"The taxpayer is making the safe harbor election for small taxpayers under Treas. Reg. "
-                         u"section 1.263(a)-3(h) for each eligible building property described below."_s};
-    if (const QString buildings = DmFed->ceElectSmallTaxpayerBuildings->Text().trimmed(); !buildings.isEmpty())
-        election << u"Eligible building property: "_s + buildings;
-    return Statement(DmFed->ceElectSmallTaxpayer, u"Section 1.263(a)-3(h) Safe Harbor Election for Small Taxpayers"_s,
-                     u"Treas. Reg. section 1.263(a)-3(h)"_s, election);
+    return DmFed ? Statement(DmFed->ceElectSmallTaxpayer,
+                             u"Section 1.263(a)-3(h) Safe Harbor Election for Small Taxpayers"_s,
+                             u"Treas. Reg. section 1.263(a)-3(h)"_s,
+                             Covering(u"The taxpayer is making the safe harbor election for small taxpayers under "
+                                      u"Treas. Reg. section 1.263(a)-3(h) for each eligible building property "
+                                      u"described below."_s,
+                                      u"Eligible building property: "_s, DmFed->ceElectSmallTaxpayerBuildings))
+                 : std::nullopt;
 }
 
 std::optional<TElectionStatement> CapitalizeRepairsElection()

@@ -17,43 +17,47 @@ TFmDgUsrElec::TFmDgUsrElec(QWidget* parent) : TQoDialog(parent)
     setObjectName(u"FmDgUsrElec"_s);
     setWindowTitle(u"Common Elections"_s);
 
-    cbDeMinimis = new TQoCheckBox(this);
-    cbDeMinimis->setObjectName(u"cbDeMinimis"_s);
-    cbDeMinimis->setText(u"The taxpayer is making the de minimis safe harbor election under Treas. Reg. "
-                         u"section 1.263(a)-1(f)"_s);
-    cbDeMinimis->SetCalcNm(u"DmFed.ceElectDeMinimis"_s);
-
-    cb179f = new TQoCheckBox(this);
-    cb179f->setObjectName(u"cb179f"_s);
-    cb179f->setText(u"The taxpayer elects under section 179(f) to treat qualified real property as section "
-                    u"179 property"_s);
-    cb179f->SetCalcNm(u"DmFed.ceElect179f"_s);
-    ed179fProperty = new TSEdit(this);
-    ed179fProperty->setObjectName(u"ed179fProperty"_s);
-    ed179fProperty->SetCalcNm(u"DmFed.ceElect179fProperty"_s);
-    ed179fProperty->SetMaxLength(400);
-    ed179fProperty->SetDisplayWidth(60);
-    auto* propertyLabel = new QLabel(u"&Qualified real property the election covers:"_s, this);
-    propertyLabel->setBuddy(ed179fProperty);
-
-    cbSmallTaxpayer = new TQoCheckBox(this);
-    cbSmallTaxpayer->setObjectName(u"cbSmallTaxpayer"_s);
-    cbSmallTaxpayer->setText(u"The taxpayer is making the safe harbor election for small taxpayers under Treas. "
-                             u"Reg. section 1.263(a)-3(h)"_s);
-    cbSmallTaxpayer->SetCalcNm(u"DmFed.ceElectSmallTaxpayer"_s);
-    edSmallTaxpayerBuildings = new TSEdit(this);
-    edSmallTaxpayerBuildings->setObjectName(u"edSmallTaxpayerBuildings"_s);
-    edSmallTaxpayerBuildings->SetCalcNm(u"DmFed.ceElectSmallTaxpayerBuildings"_s);
-    edSmallTaxpayerBuildings->SetMaxLength(400);
-    edSmallTaxpayerBuildings->SetDisplayWidth(60);
-    auto* buildingsLabel = new QLabel(u"&Eligible building property the election is applied to:"_s, this);
-    buildingsLabel->setBuddy(edSmallTaxpayerBuildings);
-
-    cbCapRepairs = new TQoCheckBox(this);
-    cbCapRepairs->setObjectName(u"cbCapRepairs"_s);
-    cbCapRepairs->setText(u"The taxpayer is making the election to capitalize repair and maintenance costs under "
-                          u"Treas. Reg. section 1.263(a)-3(n)"_s);
-    cbCapRepairs->SetCalcNm(u"DmFed.ceElectCapRepairs"_s);
+    const auto box = [this](const QString& name, const QString& text, const QString& element) {
+        auto* made = new TQoCheckBox(this);
+        made->setObjectName(name);
+        made->setText(text);
+        made->SetCalcNm(u"DmFed."_s + element);
+        return made;
+    };
+    // What an election covers, under its box.
+    const auto field = [this](const QString& name, const QString& element, const QString& caption,
+                              QLabel*& label) {
+        auto* made = new TSEdit(this);
+        made->setObjectName(name);
+        made->SetCalcNm(u"DmFed."_s + element);
+        made->SetMaxLength(400);
+        made->SetDisplayWidth(60);
+        label = new QLabel(caption, this);
+        label->setBuddy(made);
+        return made;
+    };
+    cbDeMinimis = box(u"cbDeMinimis"_s,
+                      u"The taxpayer is making the de minimis safe harbor election under Treas. Reg. section "
+                      u"1.263(a)-1(f)"_s,
+                      u"ceElectDeMinimis"_s);
+    cb179f = box(u"cb179f"_s,
+                 u"The taxpayer elects under section 179(f) to treat qualified real property as section 179 "
+                 u"property"_s,
+                 u"ceElect179f"_s);
+    QLabel* propertyLabel = nullptr;
+    ed179fProperty = field(u"ed179fProperty"_s, u"ceElect179fProperty"_s,
+                           u"&Qualified real property the election covers:"_s, propertyLabel);
+    cbSmallTaxpayer = box(u"cbSmallTaxpayer"_s,
+                          u"The taxpayer is making the safe harbor election for small taxpayers under Treas. Reg. "
+                          u"section 1.263(a)-3(h)"_s,
+                          u"ceElectSmallTaxpayer"_s);
+    QLabel* buildingsLabel = nullptr;
+    edSmallTaxpayerBuildings = field(u"edSmallTaxpayerBuildings"_s, u"ceElectSmallTaxpayerBuildings"_s,
+                                     u"&Eligible building property the election is applied to:"_s, buildingsLabel);
+    cbCapRepairs = box(u"cbCapRepairs"_s,
+                       u"The taxpayer is making the election to capitalize repair and maintenance costs under "
+                       u"Treas. Reg. section 1.263(a)-3(n)"_s,
+                       u"ceElectCapRepairs"_s);
 
     bbOK = new QPushButton(u"OK"_s, this);
     bbOK->setObjectName(u"bbOK"_s);
