@@ -1,7 +1,7 @@
 // Page 1 of the demo corporation's Form 1120, opened through the host as the
 // preparer opens it: turning to the page (again, and made anew), and one
 // entry's recalculation of the whole return with every bound control of the
-// page shown again.
+// page shown again; the turn to a federal form's page of lists.
 
 #include "bench/WidgetBenchMain.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -55,6 +55,21 @@ void BM_Corp1120Page1MadeAndTurned(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Corp1120Page1MadeAndTurned)->Unit(benchmark::kMillisecond);
+
+// A federal form's page of many lists (Form 3468: its list of forms and four
+// statement lists), turned to: the lists shown again and the part of
+// another year than the return's hidden.
+void BM_CorpForm3468Turn(benchmark::State& state)
+{
+    TCorpPageBed& bed = CorpBed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.Turn(bed.Forms().InputGen);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bed.Turn(bed.Forms().Input3468));
+    }
+}
+BENCHMARK(BM_CorpForm3468Turn)->Unit(benchmark::kMillisecond);
 
 // An entry in line 7, gross royalties: the whole return recalculates and the
 // page shows every result again.
