@@ -63,6 +63,14 @@ std::vector<TCalcDef> Dm8283_SectionBColumnDefs()
 
 }  // namespace
 
+QString TDm8283::ColumnCaption(const std::vector<TColumnCaption>& columns, QStringView name)
+{
+    for (const TColumnCaption& column : columns)
+        if (QStringView(column.Name) == name)
+            return QString::fromUtf16(column.Caption);
+    return name.toString();
+}
+
 const std::vector<TDm8283::TColumnCaption>& TDm8283::SectionADoneeAddressColumns()
 {
     static const std::vector<TColumnCaption> columns{
@@ -181,27 +189,9 @@ QList<int> TDm8283::PartThreeRows() const
     return RowsWithEntries(so8283P3, columns);
 }
 
-namespace {
+TPostalAddress TDm8283::SectionADoneeAddress(int row) const { return PostalAddressOfRow(so8283, row, u"Donee"_s); }
 
-QString Dm8283_Cell(TCalcSchedule* table, int row, const char16_t* column)
-{
-    return table->GetSchItem(row, QStringView(column))->Text().trimmed();
-}
-
-}  // namespace
-
-TPostalAddress TDm8283::SectionADoneeAddress(int row) const
-{
-    const auto cell = [this, row](const char16_t* column) { return Dm8283_Cell(so8283, row, column); };
-    return {cell(u"DoneeAddress"), cell(u"DoneeCity"), cell(u"DoneeState"), cell(u"DoneeZip"), cell(u"DoneeCountry")};
-}
-
-TPostalAddress TDm8283::PriorOrgAddress(int row) const
-{
-    const auto cell = [this, row](const char16_t* column) { return Dm8283_Cell(so8283B, row, column); };
-    return {cell(u"PriorOrgAddress"), cell(u"PriorOrgCity"), cell(u"PriorOrgState"), cell(u"PriorOrgZip"),
-            cell(u"PriorOrgCountry")};
-}
+TPostalAddress TDm8283::PriorOrgAddress(int row) const { return PostalAddressOfRow(so8283B, row, u"PriorOrg"_s); }
 
 namespace {
 

@@ -196,6 +196,8 @@ public:
         const char16_t* Caption;
         const char16_t* Line = nullptr;  // Part II's line; none for Part I's columns
     };
+    // The caption of a column of the list; its name when the list has none of that name.
+    static QString ColumnCaption(const std::vector<TColumnCaption>& columns, QStringView name);
     // Section A's columns of the donee's address, Part I line 1's column (a).
     static const std::vector<TColumnCaption>& SectionADoneeAddressColumns();
     static const std::vector<TColumnCaption>& SectionBColumns();

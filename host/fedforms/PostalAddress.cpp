@@ -14,11 +14,10 @@ QString PostalAddress_Cell(TCalcSchedule* table, int row, const QString& column)
 
 }  // namespace
 
-TPostalAddress PostalAddressOfRow(TCalcSchedule* table, int row)
+TPostalAddress PostalAddressOfRow(TCalcSchedule* table, int row, const QString& prefix)
 {
-    return {PostalAddress_Cell(table, row, u"Address"_s), PostalAddress_Cell(table, row, u"City"_s),
-            PostalAddress_Cell(table, row, u"State"_s), PostalAddress_Cell(table, row, u"Zip"_s),
-            PostalAddress_Cell(table, row, u"Country"_s)};
+    const auto cell = [&](const QString& part) { return PostalAddress_Cell(table, row, prefix + part); };
+    return {cell(u"Address"_s), cell(u"City"_s), cell(u"State"_s), cell(u"Zip"_s), cell(u"Country"_s)};
 }
 
 QList<int> RowsWithEntries(TCalcSchedule* table, const QStringList& columns)

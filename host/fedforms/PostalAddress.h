@@ -48,8 +48,9 @@ struct TPostalAddress {
 };
 
 // The address of a table's row from its columns "Address", "City", "State",
-// "Zip" and "Country".
-TPostalAddress PostalAddressOfRow(TCalcSchedule* table, int row);
+// "Zip" and "Country", each after prefix where the table names whose
+// address it is ("Donee": "DoneeAddress", "DoneeCity" ...).
+TPostalAddress PostalAddressOfRow(TCalcSchedule* table, int row, const QString& prefix = {});
 
 // The rows of a table that hold an entry in any of the columns: a row left
 // empty is no entry.

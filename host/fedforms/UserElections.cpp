@@ -96,11 +96,16 @@ std::optional<TElectionStatement> CapitalizeRepairsElection()
                       u"Reg. section 1.263(a)-3(n)."_s});
 }
 
-QList<TElectionStatement> OtherCommonElections()
+QList<TElectionStatement> MadeElections(std::initializer_list<std::optional<TElectionStatement>> elections)
 {
     QList<TElectionStatement> made;
-    for (const auto& election : {SmallTaxpayerElection(), CapitalizeRepairsElection()})
+    for (const auto& election : elections)
         if (election)
             made << *election;
     return made;
+}
+
+QList<TElectionStatement> OtherCommonElections()
+{
+    return MadeElections({SmallTaxpayerElection(), CapitalizeRepairsElection()});
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 struct TElectionStatement {
@@ -31,6 +32,8 @@ std::optional<TElectionStatement> RealProperty179fElection();
 std::optional<TElectionStatement> SmallTaxpayerElection();
 // The election to capitalize repair and maintenance costs, when made.
 std::optional<TElectionStatement> CapitalizeRepairsElection();
+// The statements of the elections made, in order: those not made left out.
+QList<TElectionStatement> MadeElections(std::initializer_list<std::optional<TElectionStatement>> elections);
 // The elections of the dialog without a statement of their own on the
 // return (all but the de minimis safe harbor and section 179(f)), made, in
 // the dialog's order.

@@ -4,19 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QList<TElectionStatement> Made(std::initializer_list<std::optional<TElectionStatement>> elections)
-{
-    QList<TElectionStatement> made;
-    for (const auto& election : elections)
-        if (election)
-            made << *election;
-    return made;
-}
-
-}  // namespace
-
 void TxmElectionNotes::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
 {
     TxmScheduleDocID::Create(xmlTag, std::move(dataObject));
@@ -37,9 +24,9 @@ void TxmElectionNotes::GenXMLItem(int index)
     AddIt(u"AttachmentInformationSmllDesc"_s, s.Text());
 }
 
-QList<TElectionStatement> TDeMinimusNote::Statements() const { return Made({DeMinimisElection()}); }
+QList<TElectionStatement> TDeMinimusNote::Statements() const { return MadeElections({DeMinimisElection()}); }
 
 QList<TElectionStatement> TxmCommonElections::Statements() const
 {
-    return Made({RealProperty179fElection()}) + OtherCommonElections();
+    return MadeElections({RealProperty179fElection()}) + OtherCommonElections();
 }

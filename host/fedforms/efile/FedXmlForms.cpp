@@ -758,11 +758,9 @@ bool TIRS8283::CheckForErrors()
         const X8283_AddressProblem problem = X8283_CheckAddress(Dm8283->SectionADoneeAddress(r), true);
         if (problem.Part) {
             const QString column = problem.Column(u"Donee"_s);
-            QString caption = column;
-            for (const TDm8283::TColumnCaption& c : TDm8283::SectionADoneeAddressColumns())
-                if (QStringView(c.Name) == column)
-                    caption = QString::fromUtf16(c.Caption);
-            errors.AddFatal(page, QString::number(r) + u',' + column, line + caption + problem.Message);
+            errors.AddFatal(page, QString::number(r) + u',' + column,
+                            line + TDm8283::ColumnCaption(TDm8283::SectionADoneeAddressColumns(), column) +
+                                problem.Message);
         }
     }
     CheckSectionB(errors, page);
@@ -780,10 +778,7 @@ void TIRS8283::CheckSectionB(TErrorEntry& errors, TQoformInfo* page)
     const QList<int> rows = Dm8283->SectionBRows();
     for (int n = 0; n < rows.size(); ++n) {
         const auto caption = [](QStringView column) {
-            for (const TDm8283::TColumnCaption& c : TDm8283::SectionBColumns())
-                if (QStringView(c.Name) == column)
-                    return QString::fromUtf16(c.Caption);
-            return QString();
+            return TDm8283::ColumnCaption(TDm8283::SectionBColumns(), column);
         };
         // The row and column of Section B's list on the page ("row,column,grid").
         const auto at = [&](QStringView column) { return u"%1,%2,grso8283B"_s.arg(rows[n]).arg(column); };

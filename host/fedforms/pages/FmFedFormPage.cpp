@@ -23,9 +23,6 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
 
-#include <QGridLayout>
-#include <QLabel>
-
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
@@ -535,37 +532,8 @@ void TFmFedForm::PageTurn(QObject* sender)
     TPageForm::PageTurn(sender);
 }
 
-namespace {
-
-// The grid row of a widget of the page's layout; -1 for none.
-int RowOf(QGridLayout* grid, QWidget* widget)
-{
-    const int index = widget ? grid->indexOf(widget) : -1;
-    if (index < 0)
-        return -1;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-    return row;
-}
-
-void ShowItem(QLayoutItem* item, bool shown)
-{
-    if (!item)
-        return;
-    if (QWidget* widget = item->widget())
-        widget->setVisible(shown);
-    else if (QLayout* inner = item->layout())
-        for (int n = 0; n < inner->count(); ++n)
-            ShowItem(inner->itemAt(n), shown);
-}
-
-}  // namespace
-
 void TFmFedForm::ShowSectionsOfTheYear()
 {
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    if (!grid)
-        return;
     const int year = DmFed ? DmFed->ReturnYear : 0;
     for (int n = 0; n < int(FPage.Sections.size()); ++n) {
         const TFedSection& section = FPage.Sections[size_t(n)];
@@ -573,19 +541,7 @@ void TFmFedForm::ShowSectionsOfTheYear()
             continue;
         const bool ofTheYear = year <= 0 || ((!section.FromYear || year >= section.FromYear) &&
                                              (!section.ToYear || year <= section.ToYear));
-        const bool shown = ofTheYear || FedSectionHoldsEntries(section);
-        const int first = RowOf(grid, findChild<QLabel*>(SectionName(n)));
-        if (first < 0)
-            continue;
-        int end = grid->rowCount();
-        for (int later = n + 1; later < int(FPage.Sections.size()); ++later)
-            if (const int next = RowOf(grid, findChild<QLabel*>(SectionName(later))); next > first) {
-                end = next;
-                break;
-            }
-        for (int row = first; row < end; ++row)
-            for (int column = 0; column < grid->columnCount(); ++column)
-                ShowItem(grid->itemAtPosition(row, column), shown);
+        ShowSection(this, SectionName(n), ofTheYear || FedSectionHoldsEntries(section));
     }
 }
 

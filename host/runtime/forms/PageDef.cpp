@@ -139,6 +139,13 @@ TPageDef QuestionsAbove(TPageDef page)
 
 namespace {
 
+// The property of a section's title holding the grid row past its last row.
+constexpr const char* kSectionEnd = "pageSectionEnd";
+
+}  // namespace
+
+namespace {
+
 // Labels without a buddy show "&&" as it is written; the forms mean one "&".
 QString PlainCaption(const QString& caption)
 {
@@ -222,14 +229,18 @@ public:
             FGrid->addWidget(title, FRow++, 0, 1, 2);
         }
         for (const TSectionDef& section : def.Sections) {
+            QLabel* title = nullptr;
             if (!section.Title.isEmpty()) {
-                auto* title = new QLabel(u"<b>%1</b>"_s.arg(PlainCaption(section.Title).toHtmlEscaped()), FForm);
+                title = new QLabel(u"<b>%1</b>"_s.arg(PlainCaption(section.Title).toHtmlEscaped()), FForm);
                 Claim(section.Name, title);
                 title->setContentsMargins(0, FRow ? 10 : 0, 0, 2);
                 FGrid->addWidget(title, FRow++, 0, 1, 2);
             }
             for (const TRowDef& row : section.Rows)
                 AddRow(row);
+            // ShowSection finds the section's rows by its title.
+            if (title)
+                title->setProperty(kSectionEnd, FRow);
         }
         // The rows keep to the top; the space below is the page's.
         FGrid->setRowStretch(FRow, 1);
@@ -469,6 +480,30 @@ private:
 };
 
 }  // namespace
+
+void ShowSection(QWidget* form, const QString& name, bool shown)
+{
+    auto* grid = form ? qobject_cast<QGridLayout*>(form->layout()) : nullptr;
+    auto* title = FindControl<QLabel>(form, name);
+    const int index = grid && title ? grid->indexOf(title) : -1;
+    if (index < 0)
+        return;
+    int first = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &first, &column, &rows, &columns);
+    const int end = title->property(kSectionEnd).toInt();
+    const std::function<void(QLayoutItem*)> show = [&](QLayoutItem* item) {
+        if (!item)
+            return;
+        if (QWidget* widget = item->widget())
+            widget->setVisible(shown);
+        else if (QLayout* inner = item->layout())
+            for (int n = 0; n < inner->count(); ++n)
+                show(inner->itemAt(n));
+    };
+    for (int row = first; row < end; ++row)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            show(grid->itemAtPosition(row, c));
+}
 
 void BuildPage(QWidget* form, const TPageDef& def)
 {

@@ -191,6 +191,10 @@ TPageDef QuestionsAbove(TPageDef page);
 // two controls (without regard to case), or a form that already has a
 // layout, raises Exception naming it.
 void BuildPage(QWidget* form, const TPageDef& def);
+// Shows or hides a section BuildPage made, its title and every row under
+// it, found by the section's name (TSectionDef::Named); nothing for a name
+// the page has no titled section of.
+void ShowSection(QWidget* form, const QString& name, bool shown);
 
 // A control of a page by its exact name; none when there is none of that class.
 template <class T>

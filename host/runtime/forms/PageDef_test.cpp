@@ -291,4 +291,34 @@ TEST(PageDefTest, HiddenDisabledAndWideControls)
     EXPECT_THROW(BuildPage(&form, Page({}, {})), Exception) << "a page is laid out once";
 }
 
+// A section hidden takes its title and every row under it, labels and
+// controls of one line together, and leaves the sections around it alone.
+TEST(PageDefTest, ASectionShowsAndHidesWhole)
+{
+    TestApplication();
+    QWidget form;
+    BuildPage(&form, Page(u"Form"_s, {
+        Section(u"Part I"_s, {Row(u"Line 1:"_s, {Edit(u"SEdit1"_s)})}).Named(u"lbPart1"_s),
+        Section(u"Part II"_s, {
+            Row(u"Line 2:"_s, {Edit(u"SEdit2"_s), Edit(u"SEdit3"_s)}).Named(u"lbLine2"_s),
+            Note(u"A note across the page."_s, u"lbNote"_s),
+        }).Named(u"lbPart2"_s),
+        Section(u"Part III"_s, {Row(u"Line 4:"_s, {Edit(u"SEdit4"_s)})}).Named(u"lbPart3"_s),
+    }));
+    const auto hidden = [&form](const char16_t* name) {
+        return FindControl<QWidget>(&form, QString::fromUtf16(name))->isHidden();
+    };
+    const char16_t* partTwo[] = {u"lbPart2", u"lbLine2", u"SEdit2", u"SEdit3", u"lbNote"};
+    ShowSection(&form, u"lbPart2"_s, false);
+    for (const char16_t* name : partTwo)
+        EXPECT_TRUE(hidden(name)) << QString::fromUtf16(name).toStdString();
+    for (const char16_t* name : {u"lbPart1", u"SEdit1", u"lbPart3", u"SEdit4"})
+        EXPECT_FALSE(hidden(name)) << QString::fromUtf16(name).toStdString();
+    ShowSection(&form, u"lbPart2"_s, true);
+    for (const char16_t* name : partTwo)
+        EXPECT_FALSE(hidden(name)) << QString::fromUtf16(name).toStdString();
+    ShowSection(&form, u"lbNoSuchPart"_s, false);
+    EXPECT_FALSE(hidden(u"SEdit1"));
+}
+
 }  // namespace

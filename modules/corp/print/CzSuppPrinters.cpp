@@ -763,15 +763,6 @@ void TPrintBigBalSheetBCD::PrintIt(TObjSuppSchs* sender)
 
 namespace Rastin {
 
-namespace {
-
-QList<TElectionStatement> CzSupp_Made(const std::optional<TElectionStatement>& statement)
-{
-    return statement ? QList<TElectionStatement>{*statement} : QList<TElectionStatement>{};
-}
-
-}  // namespace
-
 TPrintElection::TPrintElection(TObjSuppSchs* set, TClassParameters* parameters,
                                QList<TElectionStatement> statements, bool titled)
     : TPrintGeneric(set, parameters), FStatements(std::move(statements)), FTitled(titled)
@@ -814,12 +805,12 @@ void TPrintElection::PrintIt(TObjSuppSchs* sender)
 }
 
 TPrint4562RealPropElection::TPrint4562RealPropElection(TObjSuppSchs* set, TClassParameters* parameters)
-    : TPrintElection(set, parameters, CzSupp_Made(RealProperty179fElection()), false)
+    : TPrintElection(set, parameters, MadeElections({RealProperty179fElection()}), false)
 {
 }
 
 TPrintDeMinimusElection::TPrintDeMinimusElection(TObjSuppSchs* set, TClassParameters* parameters)
-    : TPrintElection(set, parameters, CzSupp_Made(DeMinimisElection()), true)
+    : TPrintElection(set, parameters, MadeElections({DeMinimisElection()}), true)
 {
 }
 
