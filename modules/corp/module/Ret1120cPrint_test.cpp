@@ -69,6 +69,37 @@ protected:
         Ret().UpdatePrintList(all);
         return Ret().GetPrintable();
     }
+    // The print list of the return (full) or of the federal pages of Form
+    // 1120 (reduced): its pages, and the non-blank lines of its statement
+    // pages, trimmed.
+    struct TBuiltStatements {
+        QStringList Pages;
+        QStringList Text;
+    };
+    TBuiltStatements BuiltStatements(bool reduced)
+    {
+        TfiList& list = TfiList::GetInstance();
+        if (reduced) {
+            list.SetupPrinting(false);
+            Ret().PrintPrepareF1120FedForms();
+            list.MoveToPrintList();
+        } else {
+            Ret().UpdatePrintList(false);
+        }
+        const QString statements = reduced ? u"Federal Supp Sch-Pg "_s : u"Supp Sch-Pg "_s;
+        TBuiltStatements built;
+        TPrintList& printed = list.PrintList();
+        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+            TQoformInfo* page = printed.GetfiPrintForm(i);
+            built.Pages << page->Description;
+            auto* image = dynamic_cast<TImageFormInfo*>(page);
+            if (image && page->Description.startsWith(statements))
+                for (const QString& line : image->Document()->PageLines(image->Page()))
+                    if (!line.trimmed().isEmpty())
+                        built.Text << line.trimmed();
+        }
+        return built;
+    }
     std::vector<int> Copies()
     {
         std::vector<int> copies;
@@ -492,30 +523,8 @@ TEST_F(CorpPrintList, ThePdfOfEachReturnHoldsOnlyItsOwnPages)
 // with the federal pages of Form 1120.
 TEST_F(CorpPrintList, Form4562RowsPastItsRoomPrintOnceAmongTheStatementsOfBothSets)
 {
-    TfiList& list = TfiList::GetInstance();
-    const std::function<void()> builds[] = {
-        [this] { Ret().UpdatePrintList(false); },
-        [this, &list] {
-            list.SetupPrinting(false);
-            Ret().PrintPrepareF1120FedForms();
-            list.MoveToPrintList();
-        },
-    };
-    const QString statements[] = {u"Supp Sch-Pg "_s, u"Federal Supp Sch-Pg "_s};
-    for (int reduced = 0; reduced < 2; ++reduced) {
-        builds[reduced]();
-        QStringList text;
-        QStringList pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* page = printed.GetfiPrintForm(i);
-            pages << page->Description;
-            auto* image = dynamic_cast<TImageFormInfo*>(page);
-            if (image && page->Description.startsWith(statements[reduced]))
-                for (const QString& line : image->Document()->PageLines(image->Page()))
-                    if (!line.trimmed().isEmpty())
-                        text << line.trimmed();
-        }
+    for (const bool reduced : {false, true}) {
+        const auto [pages, text] = BuiltStatements(reduced);
         EXPECT_TRUE(pages.filter(u"4562 Supp Schs"_s).isEmpty()) << reduced << ": " << pages.join(u", "_s).toStdString();
         EXPECT_TRUE(pages.contains(u"4562 Pg 1 - Page 1"_s)) << reduced;
         const qsizetype form = text.indexOf(u"Form 4562 - Page 1"_s);
@@ -550,30 +559,8 @@ TEST_F(CorpPrintList, Form4797SalesPastPageOnePrintOnceAmongTheFullSetsStatement
         sale(u"Dock lot %1"_s.arg(k), u"01/01/15"_s);
     for (int k = 1; k <= 5; ++k)
         sale(u"Rental skiff %1"_s.arg(k), u"01/01/24"_s);
-    TfiList& list = TfiList::GetInstance();
-    const std::function<void()> builds[] = {
-        [this] { Ret().UpdatePrintList(false); },
-        [this, &list] {
-            list.SetupPrinting(false);
-            Ret().PrintPrepareF1120FedForms();
-            list.MoveToPrintList();
-        },
-    };
-    const QString statements[] = {u"Supp Sch-Pg "_s, u"Federal Supp Sch-Pg "_s};
-    for (int reduced = 0; reduced < 2; ++reduced) {
-        builds[reduced]();
-        QStringList text;
-        QStringList pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* page = printed.GetfiPrintForm(i);
-            pages << page->Description;
-            auto* image = dynamic_cast<TImageFormInfo*>(page);
-            if (image && page->Description.startsWith(statements[reduced]))
-                for (const QString& line : image->Document()->PageLines(image->Page()))
-                    if (!line.trimmed().isEmpty())
-                        text << line.trimmed();
-        }
+    for (const bool reduced : {false, true}) {
+        const auto [pages, text] = BuiltStatements(reduced);
         EXPECT_TRUE(pages.filter(u"4797 Supp Schs"_s).isEmpty()) << reduced << ": " << pages.join(u", "_s).toStdString();
         EXPECT_EQ(pages.contains(u"Form 4797 p1"_s), !reduced) << pages.join(u", "_s).toStdString();
         if (reduced) {
